@@ -11,6 +11,7 @@
 #include "games/lanedefence/board/LaneSystem.h"
 #include "games/lanedefence/board/MovingTiles.h"
 #include "games/lanedefence/board/TileActor.h"
+#include "games/lanedefence/cutscenes/Cutscenes.h"
 #include "games/lanedefence/effects/VFXPlayers.h"
 #include "games/lanedefence/enemies/EnemyActor.h"
 #include "games/lanedefence/enemies/EnemyData.h"
@@ -50,6 +51,7 @@
 #include "games/lanedefence/skills/TimedEffects.h"
 #include "games/lanedefence/spawning/EnemyRandomSpawner.h"
 #include "games/lanedefence/spawning/SpawnScheduleSystem.h"
+#include "games/lanedefence/tutorials/Lessons.h"
 #include "games/lanedefence/tutorials/Tutorials.h"
 #include "games/lanedefence/ui/UICardLayout.h"
 
@@ -74,8 +76,9 @@ void Register(engine::TypeRegistry& types) {
         .Add<UICheatButton, CheatMarker, DeleteOnRun, UIVersion>()
         .Add<UIMenuScreenController, UIMenuStateButton, UITitleScreen, UISagaMap, UIRevealableImage, UIButtonToggle,
              UILabelNumber, UICharacterInfoScreen, UICharacterSelection>()
-        .Add<CharacterLoadout, CharacterLoadoutData, CharacterSelection, UICharacterCard, UICharacterSelectProgress>()
-        .Add<UICharacterLoadout, UICharacterInfo, UICharacterIconList, UICharacterIconSmall>()
+        .Add<CharacterLoadout, CharacterLoadoutData, CharacterSelection, UICharacterCard, UICharacterSelectProgress,
+             UICurrentSelectedCharacter>()
+        .Add<UICharacterLoadout, UICharacterInfo, UICharacterIconList, UICharacterIconSmall, UICharacter>()
         .Add<SkillSpecialPimsyIceBlock, SkillSpecialRakkleMegaStomp, SkillSpecialZandroGeniusAttack>()
         .Add<SkillEffectHatTrick, SkillSpecialHobbertHatTrick>()
         .Add<ThrowEffect, TimeFreezeSequencePlayer, SkillSpecialOrlaineLassoDance>()
@@ -84,7 +87,10 @@ void Register(engine::TypeRegistry& types) {
              SkillPassiveHobbertNoodleCage, SkillPassiveRakkleDrumBeats, SkillEffectDrumBeat>()
         .Add<SkillPassivePimsyIceMines, SkillEffectIceMine, SkillPassiveFabulousFans>()
         .Add<Tutorial, TutorialHandController, AttackTutorial, SagaMapTutorial, FrenzyTutorial>()
-        .Add<BasicVFXPlayer, DirectionalVFXPlayer, VFXController, TimelineVFXPlayer, TimelineDirectionalVFXPlayer>()
+        .Add<LegacyAttackTutorial, CharacterSelectTutorial, CharacterChangeTutorial, SkillTutorial, SkillPart2Tutorial,
+             PowerupTutorial>()
+        .Add<BasicVFXPlayer, DirectionalVFXPlayer, TargetVFXPlayer, VFXController, TimelineVFXPlayer,
+             TimelineDirectionalVFXPlayer>()
         .Add<ParticleAttractor, AttractorActivation, FloatingTileEffect, FallingTileEffect, UICardLayout,
              UICardElement>()
         .Add<SkillData, SkillLevelCheck, PlayableSequence, SkillSpecialTamselSonicBlast, SpecialSkillSystem,
@@ -93,7 +99,8 @@ void Register(engine::TypeRegistry& types) {
         .Add<AudioClipVariation, AudioClipVariationPlayer, SceneAudioPlayer, UIAudioButton>()
         .Add<PowerUpData, PowerUpEffect, PowerUpSystem, PowerUpHealthUp, PowerUpShield, PowerUpSparkleBomb>()
         .Add<LevelMarker, LevelMarkerController, LevelPointerSelector, LevelSelectController>()
-        .Add<ScrollHandler, RegionLockSpriteOverlayEffect, RegionLockParticleEffect, UILevelLabel>();
+        .Add<ScrollHandler, RegionLockSpriteOverlayEffect, RegionLockParticleEffect, UILevelLabel>()
+        .Add<CutsceneController, IntroCutscene, EndingCutsceneController, CutsceneChecker, UIIntroCutscene>();
 }
 
 }  // namespace Wobbletons

@@ -25,6 +25,7 @@
 #include "games/party/minigames/bumpercups/BumperCupsParams.h"
 #include "games/party/minigames/countreact/CountReact2Minigame.h"
 #include "games/party/minigames/countreact/CountReact2Params.h"
+#include "games/party/minigames/countreact/CountReactMinigame.h"
 #include "games/party/minigames/dive/DiveMinigame.h"
 #include "games/party/minigames/dive/DiveParams.h"
 #include "games/party/minigames/fishing/FishingMinigame.h"
@@ -44,6 +45,7 @@
 #include "games/party/minigames/rollingballs/RollingBallsMinigame.h"
 #include "games/party/minigames/shell/ShellParams.h"
 #include "games/party/minigames/shell/ShellTable.h"
+#include "games/party/minigames/sledrace/SledRaceMinigame.h"
 #include "games/party/minigames/timejump/TimeJumpParams.h"
 #include "games/party/minigames/timejump/TimeJumpPlayer.h"
 #include "games/party/minigames/toads/TToad.h"
@@ -144,6 +146,26 @@ void Register(engine::TypeRegistry& types) {
     AddNamed<CountReact2Params>(types, "CountReact2", "CountReact2Params");
     AddNamed<CountReact2AIParams>(types, "CountReact2", "CountReact2AIParams");
     AddNamed<CountReact2Avatar>(types, "CountReact2", "CountReact2Avatar");
+    AddNamed<CountReactParams>(types, "CountReact", "CountReactParams");
+    AddNamed<CountReactAIParams>(types, "CountReact", "CountReactAIParams");
+    AddNamed<CountReactAvatar>(types, "CountReact", "CountReactAvatar");
+
+    using namespace SledRace;
+    AddNamed<SledRaceParams>(types, "SledRace", "SledRaceParams");
+    AddNamed<SledRaceAIParams>(types, "SledRace", "SledRaceAIParams");
+    AddNamed<SledRaceTeam>(types, "SledRace", "SledRaceTeam");
+    AddNamed<SledRaceHazard>(types, "SledRace", "SledRaceHazard");
+    AddNamed<SledRaceTurbo>(types, "SledRace", "SledRaceTurbo");
+    AddNamed<SledRaceOutOfBounds>(types, "SledRace", "SledRaceOutOfBounds");
+    AddNamed<SledRaceGoal>(types, "SledRace", "SledRaceGoal");
+    AddNamed<SledCamera>(types, "SledRace", "SledCamera");
+
+    using namespace Toads;
+    AddNamed<TToad>(types, "Toads.Toads", "TToad");
+    AddNamed<TSeekerToad>(types, "Toads.Toads", "TSeekerToad");
+    AddNamed<TDelayedSeekerToad>(types, "Toads.Toads", "TDelayedSeekerToad");
+    AddNamed<TSeekerAndBackToad>(types, "Toads.Toads", "TSeekerAndBackToad");
+    AddNamed<TWandererToad>(types, "Toads.Toads", "TWandererToad");
 
     using namespace BumperCups;
     AddNamed<BumperCupsParams>(types, "BumperCups", "BumperCupsParams");
@@ -237,11 +259,6 @@ void Register(engine::TypeRegistry& types) {
     AddNamed<ObstacleCourseSlot>(types, "ObstacleCourse", "ObstacleCourseSlot");
     AddNamed<ObstacleCoursePlatform>(types, "ObstacleCourse", "ObstacleCoursePlatform");
     AddNamed<ObstacleCourseTrigger>(types, "ObstacleCourse", "ObstacleCourseTrigger");
-    using namespace Toads;
-    AddNamed<TSeekerToad>(types, "Toads.Toads", "TSeekerToad");
-    AddNamed<TDelayedSeekerToad>(types, "Toads.Toads", "TDelayedSeekerToad");
-    AddNamed<TSeekerAndBackToad>(types, "Toads.Toads", "TSeekerAndBackToad");
-    AddNamed<TWandererToad>(types, "Toads.Toads", "TWandererToad");
     using namespace ZPW;
     AddNamed<ZPWParams>(types, "ZPW", "ZPWParams");
     AddNamed<ZPWAiParams>(types, "ZPW", "ZPWAiParams");

@@ -72,6 +72,11 @@ ScreenSketch& ScreenSketch::Entering(Vec2 from) {
     return *this;
 }
 
+ScreenSketch& ScreenSketch::MoveAll(const std::function<void(Layer&, Vec2)>& keys) {
+    for (const Entry& entry : entries) keys(entry.layer, entry.at);
+    return *this;
+}
+
 ScreenSketch& ScreenSketch::Clip(const std::string& name, const std::string& link, Vec2 at) {
     return Control(name, {{"type", "clip"}, {"link", link}}, at);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <list>
 #include <string>
 
@@ -82,6 +83,9 @@ public:
     ScreenSketch& AsStyle();
     /// Glides in from that far away, to arrive as the screen stops. Give the screen a later `stopFrame` for it.
     ScreenSketch& Entering(engine::Vec2 from);
+    /// Gives every control added so far the same key frames: `keys` adds them to its layer, from its place in the
+    /// clip (y down). For a panel that comes and goes as a whole.
+    ScreenSketch& MoveAll(const std::function<void(Layer& layer, engine::Vec2 at)>& keys);
 
     /// The screen's own clip, for more actions or layers. Its positions are from the top-left corner, y down.
     sample::Clip& clip() { return body; }

@@ -27,6 +27,19 @@ void DriveAll(const engine::Ref<engine::SceneObject>& top, Drive drive) {
     }
 }
 
+/// The first particle system of an effect, alone.
+void DriveFirst(const engine::Ref<engine::SceneObject>& top, Drive drive) {
+    const engine::Ref<engine::ParticleSystem> first =
+        top ? top->GetComponentInChildren<engine::ParticleSystem>(engine::Inactive::Include)
+            : engine::Ref<engine::ParticleSystem>();
+    if (!first) return;
+    switch (drive) {
+        case Drive::Play: first->Play(engine::WithChildren::No); break;
+        case Drive::Pause: first->Pause(engine::WithChildren::No); break;
+        case Drive::Stop: first->Stop(engine::WithChildren::No); break;
+    }
+}
+
 template <class Interface>
 Interface* Carried(const engine::SceneObject* holder) {
     if (!holder) return nullptr;
@@ -77,6 +90,36 @@ void BasicVFXPlayer::Resume() {
 
 void BasicVFXPlayer::Stop() {
     DriveAll(_vfxReference, Drive::Stop);
+    _isPaused = false;
+}
+
+void TargetVFXPlayer::Describe(engine::Type<TargetVFXPlayer>& type) {
+    type.Field("_vfxTemplate", &TargetVFXPlayer::_vfxTemplate)
+        .Method("PlayVFX", &TargetVFXPlayer::PlayVFX)
+        .Method("Stop", &TargetVFXPlayer::Stop);
+}
+
+void TargetVFXPlayer::PlayVFX() {
+    _isPaused = false;
+    const ITarget* aim = Carried<ITarget>(&object());
+    const engine::Ref<engine::Transform> target = aim ? aim->target() : engine::Ref<engine::Transform>();
+    if (!target || !_vfxTemplate) return;
+    _vfxReference = engine::Clone(*_vfxTemplate, {.position = target->position()});
+}
+
+void TargetVFXPlayer::Pause() {
+    DriveFirst(_vfxReference, Drive::Pause);
+    _isPaused = true;
+}
+
+void TargetVFXPlayer::Resume() {
+    if (!_isPaused) return;
+    DriveFirst(_vfxReference, Drive::Play);
+    _isPaused = false;
+}
+
+void TargetVFXPlayer::Stop() {
+    DriveFirst(_vfxReference, Drive::Stop);
     _isPaused = false;
 }
 

@@ -30,6 +30,13 @@ public:
     virtual Direction direction() const = 0;
 };
 
+/// What a special aims at: the lassoed enemy, for one. Absent before an aim.
+class ITarget {
+public:
+    virtual ~ITarget() = default;
+    virtual engine::Ref<engine::Transform> target() const = 0;
+};
+
 /// Effects are drawn pointing left; this turns one towards a lane.
 engine::Quat TurnTowards(Direction direction);
 
@@ -43,6 +50,24 @@ public:
     void Stop() override;
     void Pause() override;
     bool isPaused() const { return _isPaused; }
+
+    engine::Ref<engine::SceneObject> _vfxTemplate;
+
+private:
+    bool _isPaused = false;
+    engine::Ref<engine::SceneObject> _vfxReference;
+};
+
+/// Plays its effect where the `ITarget` beside it aims, on no parent; pausing and resuming drive its first particle
+/// system only.
+class TargetVFXPlayer final : public engine::Component, public IVFXPlayer {
+public:
+    static void Describe(engine::Type<TargetVFXPlayer>& type);
+
+    void PlayVFX() override;
+    void Resume() override;
+    void Stop() override;
+    void Pause() override;
 
     engine::Ref<engine::SceneObject> _vfxTemplate;
 

@@ -20,6 +20,7 @@ namespace {
 
 constexpr int kMaxQueuedCommands = 3;
 constexpr float kFlightSpread = 2;
+constexpr float kHalfwayShare = 0.75f;  // Of a hop, from which it tells that it is nearly there.
 
 /// Where a normal enemy, a boss and the second of a pair land on a lane of each direction.
 int LandingTile(Direction lane, bool boss, bool follower) {
@@ -40,6 +41,7 @@ void EnemyActor::Describe(engine::Type<EnemyActor>& type) {
         .Field("_deathSeconds", &EnemyActor::_deathSeconds)
         .Field("_flyHeight", &EnemyActor::_flyHeight)
         .Field("EventOnHit", &EnemyActor::EventOnHit)
+        .Field("EventMovementHalfway", &EnemyActor::EventMovementHalfway)
         .Method("Damage", &EnemyActor::Damage)
         .Method("Knockback", &EnemyActor::Knockback)
         .Method("ActivateStarMode", &EnemyActor::ActivateStarMode)
@@ -328,9 +330,10 @@ bool EnemyActor::AdvanceHop() {
     const float rise = _enemyData ? _enemyData->HeightAt(completion) : 0;
     Place(motion.from + (motion.to - motion.from) * std::clamp(ground, 0.f, 1.f),
           rise * motion.hop.height + motion.baseHeight);
-    if (completion < 1) return false;
-    motion.moving = false;
-    return true;
+    const bool landed = completion >= 1;
+    if (landed) motion.moving = false;
+    if (completion >= kHalfwayShare) EventMovementHalfway.Raise();
+    return landed;
 }
 
 void EnemyActor::Land() {

@@ -92,6 +92,8 @@ public:
     float _deathSeconds = 0.8f;
     float _flyHeight = 2;
     engine::Event<int> EventOnHit;
+    /// Raised in every frame of a hop from three quarters of its way to its landing.
+    engine::Event<> EventMovementHalfway;
 
 private:
     struct HopMotion {

@@ -8,11 +8,14 @@
 #include "games/lanedefence/session/Timer.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorGraph.h"
+#include "platform/core/PerLaunch.h"
 #include "platform/core/Time.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace Wobbletons {
 namespace {
+
+engine::PerLaunch<engine::Event<CharacterData*>> heroChanges;
 constexpr float kBlinkAlpha = 0.8f;
 constexpr float kPortraitScale = 0.5f;
 }  // namespace
@@ -31,6 +34,8 @@ void CharacterActor::Describe(engine::Type<CharacterActor>& type) {
         .Method("AnimationEnd", [](CharacterActor& self, const std::string& name) { self.AnimationEnd(name); });
 }
 
+engine::Event<CharacterData*>& CharacterActor::EventCharacterChange() { return *heroChanges; }
+
 void CharacterActor::ReplaceCharacter(engine::Ref<CharacterData> character, CharacterSystem& system) {
     _system = system;
     // A change while the shown hero lies beaten shows no new hero.
@@ -41,6 +46,7 @@ void CharacterActor::ReplaceCharacter(engine::Ref<CharacterData> character, Char
     }
     _character = character;
     InitializeCharacter();
+    EventCharacterChange().Raise(_character.Get());
     if (const engine::Ref<InputController> input = InputController::instance(); input && !listening) {
         input->EventDirectionInput.Add(this, &CharacterActor::OnDirectionInput);
         listening = true;

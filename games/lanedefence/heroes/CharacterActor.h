@@ -29,6 +29,8 @@ class CharacterActor final : public engine::Component,
                              public IPausable {
 public:
     static void Describe(engine::Type<CharacterActor>& type);
+    /// Told of every hero an actor takes, for the whole launch.
+    static engine::Event<CharacterData*>& EventCharacterChange();
 
     /// Puts the hero on the actor and starts its entrance.
     void ReplaceCharacter(engine::Ref<CharacterData> character, CharacterSystem& system);

@@ -1,5 +1,6 @@
 #include "games/lanedefence/heroes/HeroWidgets.h"
 
+#include "games/lanedefence/heroes/CharacterActor.h"
 #include "games/lanedefence/heroes/CharacterData.h"
 #include "games/lanedefence/heroes/UICharacterPortrait.h"
 #include "games/lanedefence/skills/SkillData.h"
@@ -230,6 +231,20 @@ void UICharacterIconSmall::Select() {
     SetEnabled(true);
     if (_onSelectedCallback) _onSelectedCallback(_character);
     EventSelect.Raise();
+}
+
+void UICharacter::Describe(engine::Type<UICharacter>& type) { type.Field("text", &UICharacter::text); }
+
+void UICharacter::OnCreate() {
+    if (!text) text = GetComponent<engine::Text>();
+    CharacterActor::EventCharacterChange().Add(this, &UICharacter::OnCharacterChange);
+}
+
+void UICharacter::OnDestroy() { CharacterActor::EventCharacterChange().Remove(this, &UICharacter::OnCharacterChange); }
+
+void UICharacter::OnCharacterChange(CharacterData* character) {
+    if (!text) return;
+    text->text = character ? "Current Character: " + character->_heroName : "Game Over";
 }
 
 }  // namespace Wobbletons

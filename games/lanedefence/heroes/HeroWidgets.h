@@ -122,4 +122,18 @@ private:
     engine::Callback<engine::Ref<CharacterData>> _onSelectedCallback;
 };
 
+/// A label that names the hero in play, or tells that the game is over.
+class UICharacter final : public engine::Component {
+public:
+    static void Describe(engine::Type<UICharacter>& type);
+
+    void OnCharacterChange(CharacterData* character);
+
+    engine::Ref<engine::Text> text;  ///< The label's own when unset.
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+};
+
 }  // namespace Wobbletons

@@ -10,6 +10,8 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Pointers.h"
 
 namespace Wobbletons {
 namespace {
@@ -126,11 +128,18 @@ void TapInputReceiver::OnUpdate() {
     const engine::Vec2 pointer = engine::Input::MousePosition();
     const engine::Vec3 world = camera->ScreenToWorldPoint({pointer.x, pointer.y, 0});
     const engine::Vec2 at{world.x, world.y};
-    if (_isDirectionProcessActive && MaskPasses(at) && callback) {
+    if (_isDirectionProcessActive && MaskPasses(at) && !IsOnTheScreensControls() && callback) {
         const engine::Vec2 direction = at.Length() > kLeastLength ? at / at.Length() : engine::Vec2{};
         callback(SectorOf(direction));
     }
     if (_isRaycastActive) HitAt(at);
+}
+
+// A finger on a button of the screen presses it, and attacks no lane: the mask's colliders cannot follow controls that
+// are anchored to the screen's corners.
+bool TapInputReceiver::IsOnTheScreensControls() {
+    const engine::Ref<engine::SceneObject> under = engine::Pointers::ObjectUnder();
+    return under && under->GetComponent<engine::Graphic>();
 }
 
 bool TapInputReceiver::MaskPasses(engine::Vec2 world) const {

@@ -71,7 +71,8 @@ private:
 };
 
 /// A finger on the screen attacks the lane of its quarter around the hero, in every frame it stays down; in its
-/// other mode a tap hits what lies under it (a power-up). Areas of `_colliderMask` never count as a lane tap.
+/// other mode a tap hits what lies under it (a power-up). Areas of `_colliderMask`, and the screen's controls, never
+/// count as a lane tap.
 class TapInputReceiver final : public engine::Component, public IActionInputReceiver, public IPausable {
 public:
     static void Describe(engine::Type<TapInputReceiver>& type);
@@ -91,6 +92,7 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     bool MaskPasses(engine::Vec2 world) const;
+    static bool IsOnTheScreensControls();
     void HitAt(engine::Vec2 world) const;
 
     Wobbletons::InputCallback callback;

@@ -22,18 +22,35 @@ void ScrollHandler::Describe(engine::Type<ScrollHandler>& type) {
         .Method("GoTo", &ScrollHandler::GoTo);
 }
 
+namespace {
+
+bool IsLifted(const engine::Touch& touch) {
+    return touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled;
+}
+
+}  // namespace
+
 void ScrollHandler::OnCreate() { _initialPointer = true; }
 
 // The platform is a phone: the first finger drags the map.
 void ScrollHandler::SamplePointer() {
-    if (engine::Input::TouchCount() == 0) {
-        _initialPointer = true;
-        return;
-    }
+    ForgetALiftedPointer();
+    if (_initialPointer && (engine::Input::TouchCount() == 0 || IsLifted(engine::Input::GetTouch(0)))) return;
     const engine::Vec2 touch = engine::Input::GetTouch(0).position;
     _isPointerActive = true;
     if (std::exchange(_initialPointer, false)) _previousPointerPosition = {touch.x, touch.y, 0};
     _pointerPosition = {touch.x, touch.y, 0};
+}
+
+void ScrollHandler::OnUpdate() { ForgetALiftedPointer(); }
+
+void ScrollHandler::ForgetALiftedPointer() {
+    if (engine::Input::TouchCount() == 0) {
+        _initialPointer = true;
+        return;
+    }
+    const engine::Touch& touch = engine::Input::GetTouch(0);
+    if (IsLifted(touch) || touch.phase == engine::TouchPhase::Began) _initialPointer = true;
 }
 
 void ScrollHandler::OnFixedUpdate() {

@@ -38,7 +38,10 @@ public:
 private:
     void OnCreate() override;
     void OnFixedUpdate() override;
+    void OnUpdate() override;
     void SamplePointer();
+    /// A drag begins where the finger lands, though the fixed steps may miss the frames of a lift and a new touch.
+    void ForgetALiftedPointer();
     float Bounded(float y) const;
     engine::Transform& Target() const { return _scrollTarget ? *_scrollTarget : transform(); }
 

@@ -5,6 +5,8 @@
 #include "tools/content/Particles.h"
 #include "tools/content/Picture.h"
 #include "tools/content/Scenery.h"
+#include "tools/content/Sound.h"
+#include "tools/content/Timeline.h"
 #include "tools/content/Widgets.h"
 
 namespace content::lanedefence {
@@ -16,6 +18,7 @@ constexpr int kLaneLength = 6;
 constexpr int kPostGame = 128;  // The session's state at a level's end.
 constexpr int kPaused = 32;
 constexpr int kStarted = 16;
+constexpr float kSpecialSeconds = 1.2f;  // The special's scene, in real seconds.
 
 void AddBattleArt(Bundle& bundle) {
     bundle.Add("tileSide", Panel(86, 86, kCream, 14), {{"pixelsPerUnit", 100}});
@@ -38,6 +41,13 @@ void AddBattleArt(Bundle& bundle) {
     bundle.Add("frenzyPointer", Emoji("👆", 128), {{"pixelsPerUnit", 130}});
     bundle.Add("parachute", Emoji("🪂", 96), {{"pixelsPerUnit", 260}});
     bundle.Add("redLight", Emoji("🔴", 64), {{"pixelsPerUnit", 140}});
+    bundle.Add("pointDown", Emoji("👇", 128));
+    bundle.Add("pointUp", Emoji("👆", 128));
+    bundle.Add("lessonChime", Melody({7, 12}, 0.12f));
+    // The special's and the hero change's lessons hold the team still by one lock on the hero change.
+    bundle.AddData("ChangeStop", Our("Attribute.AttributeBase"), {{"_id", "ChangeStop"}, {"_value", 0}});
+    bundle.AddData("HoldHeroChange", Our("Attribute.AttributeModifier"),
+                   {{"_targetAttribute", "@ChangeStop"}, {"_isFlatModifier", true}, {"_modifier", 1}});
 }
 
 void AddTemplates(Bundle& bundle, Bundle& main) {
@@ -184,6 +194,8 @@ void AddKinds(Bundle& bundle) {
                     {"_frameAttack", 8}});
 }
 
+void BindLessons(Node& session);
+
 Node Systems(Bundle& bundle) {
     Node session("Session");
     session.With(Our("GameSession"))
@@ -202,9 +214,13 @@ Node Systems(Bundle& bundle) {
                                    {"_enemyThrowerTemplate", "@EnemyThrower"},
                                    {"_bossData", "@Boss"}})
         .With(Our("KnockbackSystem"))
+        // Before the heroes: the starting hero's announcement, which comes later, starts the special's cooldown.
+        .With(Our("SpecialSkillSystem"),
+              {{"_specialCooldown", "@SpecialCooldown"}, {"_vfxReadyObject", "SpecialCharge"}})
         .With(Our("CharacterSystem"), {{"_health", 3},
                                        {"_characterList", Json::Array({"@Tamsel", "@Orlaine", "@Pimsy"})},
                                        {"_cooldown", 10},
+                                       {"_isChangeStop", "@ChangeStop"},
                                        {"_characterTemplate", "@Hero"},
                                        {"_audioPlayer", "HeroVoice"},
                                        {"_audioAttackVariation", "@AttackSounds"},
@@ -214,8 +230,6 @@ Node Systems(Bundle& bundle) {
               {{"_duration", 6}, {"_frenzyMeter", "FrenzyMeter/Fill"}, {"_meterPanel", "FrenzyPanel"}})
         .With(Our("ScoreSystem"), {{"_textScoreTracker", "ScoreValue"}, {"_scoreObject", "@ScorePop"}})
         .With(Our("Attribute.AttributeSystem"), {{"_defaultAttributes", Json::Array({"@SpecialCooldown"})}})
-        .With(Our("SpecialSkillSystem"),
-              {{"_specialCooldown", "@SpecialCooldown"}, {"_vfxReadyObject", "SpecialCharge"}})
         .With(Our("PowerUpSystem"), {{"_spawnThreshold", 2}, {"_powerUpTemplate", "@PowerUp"}})
         .With(Our("SpawnScheduleSystem"));
     session.Add("HeroVoice").With("AudioSource", {{"playOnAwake", false}});
@@ -260,10 +274,127 @@ Node Systems(Bundle& bundle) {
     session.On(Our("FrenzySystem"), "_eventFrenzyStart", Call(frenzyLesson, "OnFrenzyStart"));
     session.On(Our("EnemySystem"), "EventSpawn", Call(frenzyLesson, "OnEnemySpawn"));
     session.On(Our("EnemySystem"), "EventDeath", Call(frenzyLesson, "OnEnemyDeath"));
+    BindLessons(session);
     session.On(Our("FrenzySystem"), "_eventFrenzyEnd", Call("Session:" + Our("CharacterSystem"), "OnEndGame"));
     session.On(Our("CharacterSystem"), "_eventHealthChanged", Call("Health", "OnHealthChanged"));
     session.On(Our("CharacterSystem"), "_eventAnimationWinComplete", Call("Session:" + Our("ScoreSystem"), "EndGame"));
     return session;
+}
+
+/// The later lessons hear the systems: a muffin about to land beside the hero, the special charged, pressed and aimed,
+/// a hero change, and the first power-up.
+void BindLessons(Node& session) {
+    const std::string bite = "BiteLesson:" + Our("LegacyAttackTutorial");
+    const std::string skill = "SkillLesson:" + Our("SkillTutorial");
+    const std::string aim = "AimLesson:" + Our("SkillPart2Tutorial");
+    const std::string change = "ChangeLesson:" + Our("CharacterChangeTutorial");
+    const std::string power = "PowerLesson:" + Our("PowerupTutorial");
+    session.On(Our("EnemySystem"), "EventSpawn", Call(bite, "OnEnemySpawn"));
+    // The boss is told as a fall at every hit it survives, so throws less falls would soon count below nothing: the
+    // special's lesson counts the throws alone.
+    session.On(Our("EnemySystem"), "EventSpawn", Call(skill, "OnEnemySpawn"));
+    session.On(Our("EnemySystem"), "EventSpawn", Call(aim, "OnEnemySpawn"));
+    session.On(Our("SpecialSkillSystem"), "EventSpecialSkillReady", Call(skill, "SpecialSkillReady"));
+    session.On(Our("SpecialSkillSystem"), "EventSpecialSkillCharging", Call(skill, "EndTutorial"));
+    session.On(Our("SpecialSkillSystem"), "EventSpecialSkillCharging", Call(aim, "StartTutorial"));
+    session.On(Our("SpecialSkillSystem"), "EventSpecialSkillActivated", Call(aim, "EndTutorial"));
+    session.On(Our("CharacterSystem"), "_eventChange", Call(change, "EndTutorial"));
+    session.On(Our("PowerUpSystem"), "EventPowerUpSpawn", Call(power, "OnPowerUpSpawn"));
+    session.On(Our("PowerUpSystem"), "EventPowerUpActivation", Call(power, "OnPowerUpActivation"));
+}
+
+/// Out along one axis and back, turned that way: the arrow's picture points right.
+Clip Slide(std::string_view axis, float reach, float degrees) {
+    return Clip().Keys(axis, {{0, 0}, {0.6f, reach, engine::Ease::OutQuad}}).Turn({{0, degrees}}).Loop();
+}
+
+/// A hint that points along the lanes: its states slide it out along each.
+void PointAlongTheLanes(Bundle& bundle, Node& hint, const std::string& graph) {
+    constexpr float kReach = 70;
+    Graph(graph)
+        .State("Rest", Clip::Still())
+        .State("Up", Slide("localPosition.y", kReach, 90))
+        .State("Down", Slide("localPosition.y", -kReach, -90))
+        .State("Left", Slide("localPosition.x", -kReach, 180))
+        .State("Right", Slide("localPosition.x", kReach, 0))
+        .Float("PlaybackSpeed", 1)
+        .AttachTo(bundle, hint, {{"unscaled", true}});
+}
+
+/// A hint that swells and settles while its lesson shows.
+void Pulsing(Bundle& bundle, Node& hint, const std::string& graph) {
+    Graph(graph)
+        .State("Rest", Clip::Still())
+        .State("Play", Clip::Pulse(0.6f, 1.2f).Loop())
+        .Float("PlaybackSpeed", 1)
+        .AttachTo(bundle, hint, {{"unscaled", true}});
+}
+
+/// A muffin about to land beside the hero: a hint points along its lane until the hero attacks that way. The game
+/// goes on meanwhile.
+Node BiteLesson(Bundle& bundle) {
+    Node lesson = Node("BiteLesson").Stretch();
+    Node& dim = lesson.Add(Node("BiteDim").Stretch().Inactive());
+    dim.Add(ui::Untouchable(ui::Box("BiteShade", 4000, 4000, engine::Color{0, 0, 0, 0.25f})));
+    dim.Add(ui::Title("BiteText", "Quick, swipe at it!", 52).At(0, 200));
+    Node& arrow = lesson.Add(Node("BiteArrowPlace").At(0, -120));
+    Node& hint = arrow.Add(ui::Icon("BiteArrow", "@arrow", 110).Inactive());
+    PointAlongTheLanes(bundle, hint, "BiteHint");
+    lesson.With("AudioSource", {{"clip", "@lessonChime"}, {"playOnAwake", false}})
+        .With(Our("LegacyAttackTutorial"), {{"_repeatCount", 1},
+                                            {"_audio", "BiteLesson"},
+                                            {"_animator", "BiteArrow"},
+                                            {"_overlayDarkBackground", "BiteDim"}});
+    return lesson;
+}
+
+/// The special charged: the game stops while a hand points at its button, and the aim's lesson follows the press.
+Node SkillLessons(Bundle& bundle) {
+    Node lessons = Node("SkillLessons").Stretch();
+    Node& skill = lessons.Add(Node("SkillLesson").Stretch());
+    Node& canvas = skill.Add(Node("SkillLessonCanvas").Stretch().Inactive());
+    canvas.Add(ui::Untouchable(ui::Box("SkillDim", 4000, 4000, kShade)));
+    canvas.Add(ui::Title("SkillText", "Your Blast is ready: tap it!", 52).At(0, 110));
+    Node& hand = canvas.Add(ui::Icon("SkillHand", "@pointDown", 110).Anchor(1, 0).At(-110, 215));
+    Pulsing(bundle, hand, "SkillHint");
+    skill.With(Our("SkillTutorial"), {{"_isTimeFrozen", true},
+                                      {"_timeDelayedActivation", 0.5f},
+                                      {"_canvas", "SkillLessonCanvas"},
+                                      {"_animator", "SkillHand"},
+                                      {"_isPlayerChangeStop", "@HoldHeroChange"}});
+    Node& aim = lessons.Add(Node("AimLesson").Stretch());
+    Node& aimCanvas = aim.Add(Node("AimLessonCanvas").Stretch().Inactive());
+    aimCanvas.Add(ui::Untouchable(ui::Box("AimDim", 4000, 4000, kShade)));
+    aimCanvas.Add(ui::Title("AimText", "Now swipe towards a muffin!", 52).At(0, 110));
+    Node& arrow = aimCanvas.Add(Node("AimArrowPlace").At(0, -120));
+    PointAlongTheLanes(bundle, arrow.Add(ui::Icon("AimArrow", "@arrow", 110)), "AimHint");
+    aim.With(Our("SkillPart2Tutorial"), {{"_isTimeFrozen", true},
+                                         {"_canvas", "AimLessonCanvas"},
+                                         {"_animator", "AimArrow"},
+                                         {"_isPlayerChangeStop", "@HoldHeroChange"}});
+    aim.On(Our("SkillPart2Tutorial"), "TutorialEnd",
+           Call("ChangeLesson:" + Our("CharacterChangeTutorial"), "StartDelayedTutorial"));
+    return lessons;
+}
+
+/// After the special's lesson: the game stops while a hand points at the team, until the hero changes.
+Node ChangeLesson(Bundle& bundle) {
+    Node lesson = Node("ChangeLesson").Stretch();
+    Node& overlay = lesson.Add(Node("ChangeOverlay").Stretch().Inactive());
+    overlay.Add(ui::Untouchable(ui::Box("ChangeDim", 4000, 4000, kShade)));
+    Node& hint = lesson.Add(Node("ChangeHint").Stretch().Inactive());
+    hint.Add(ui::Title("ChangeText", "Tap a friend to swap heroes!", 52).At(0, -160));
+    Node& hand = hint.Add(ui::Icon("ChangeHand", "@pointUp", 100).Anchor(0, 1).At(215, -290));
+    Pulsing(bundle, hand, "ChangeHintPulse");
+    lesson.With("AudioSource", {{"clip", "@lessonChime"}, {"playOnAwake", false}})
+        .With(Our("CharacterChangeTutorial"), {{"_tutorialTitle", "Tutorial.ChangeHero"},
+                                               {"_isTimeFrozen", true},
+                                               {"_timeDelayedActivation", 1.5f},
+                                               {"_audio", "ChangeLesson"},
+                                               {"_animator", "ChangeHand"},
+                                               {"_overlay", "ChangeOverlay"},
+                                               {"_tutorialObject", "ChangeHint"}});
+    return lesson;
 }
 
 /// The first level's lesson: the game stops while a hand shows the swipe towards the first muffin.
@@ -283,6 +414,29 @@ Node AttackLesson(Bundle& bundle) {
         .With(Our("AttackTutorial"), {{"_tutorialCode", "FirstAttack"},
                                       {"_overlayObject", "TutorialOverlay"},
                                       {"_tutorialAnimator", "TutorialHand"}});
+    return lesson;
+}
+
+/// The first power-up's lesson: the game stops while a hand glides to it; a tap on it then collects it.
+Node PowerLesson(Bundle& bundle) {
+    Node lesson("PowerLesson");
+    Node& hand = lesson.Add(Node("PowerHand").Inactive());
+    hand.Add(WorldSprite("PowerHandSprite", "@frenzyPointer", 9950).At(0.15f, -0.6f));
+    Graph("PowerTapHint")
+        .State("Rest", Clip::Still())
+        .State("Tap", Clip::Pulse(0.6f, 1.15f, "PowerHandSprite").Loop())
+        .While("IsPlaying")
+        .Float("PlaybackSpeed", 1)
+        .AttachTo(bundle, hand, {{"unscaled", true}});
+    hand.With(Our("TutorialHandController"), {{"_handObject", "PowerHand"}});
+    lesson.Add(WorldText("PowerHint", "Tap the prize to catch it!", 0.55f, kInk).At(0, -1.5f).Inactive())
+        .Set("TextMesh", {{"sortingOrder", 9950}});
+    lesson.With(Our("PowerupTutorial"),
+                {{"_tutorialCode", "PowerUp"}, {"_tutorialHand", "PowerHand"}, {"_overlayObject", "PowerHint"}});
+    // While it shows, a tap on the screen hits what lies under it.
+    const std::string tap = "Input:" + Our("TapInputReceiver");
+    lesson.On(Our("PowerupTutorial"), "EventTutorialStart", Call(tap, "ActivateRaycast", true));
+    lesson.On(Our("PowerupTutorial"), "EventTutorialEnd", Call(tap, "ActivateRaycast", false));
     return lesson;
 }
 
@@ -331,6 +485,7 @@ Node Hud(Bundle& bundle) {
             .With("Button")
             .On("Button", "onClick", Call("Session:" + Our("CharacterSystem"), "SelectCharacter", RefTo(name)));
     }
+    main.Add(ui::Label("HeroLabel", "", 20, kInk).Anchor(0, 1).At(215, -212)).With(Our("UICharacter"));
     Node& special =
         main.Add(ui::RoundButton("SpecialButton", "Blast!", Call("Input", "OnSpecialActivatePress"), kPurple)
                      .Anchor(1, 0)
@@ -385,6 +540,9 @@ Node Hud(Bundle& bundle) {
     card.Add(ui::Button("AgainButton", "Again", Call(changer, "RestartButton"), kOrange).At(0, -190));
     card.Add(ui::Button("NextButton", "Next", Call(changer, "NextLevelButton")).At(330, -190));
     canvas.Add(AttackLesson(bundle));
+    canvas.Add(BiteLesson(bundle));
+    canvas.Add(SkillLessons(bundle));
+    canvas.Add(ChangeLesson(bundle));
     return canvas;
 }
 
@@ -445,17 +603,22 @@ void AddHeroData(Bundle& bundle) {
     bundle.AddTemplate(spark);
 
     bundle.Add("blast", Emoji("💥", 256), {{"pixelsPerUnit", 60}});
+    // The special's scene plays on real time, since the game's clock stands while it plays.
     Node sequence("SonicSequence");
-    sequence.With(Our("PlayableSequence"), {{"_duration", 1.2f}});
     sequence.Add(WorldSprite("Blast", "@blast", 9700));
-    bundle.AddTemplate(sequence);
+    Timeline("SonicBlastScene")
+        .Animate("Blast", 0, Clip::Pulse(kSpecialSeconds, 1.4f))
+        .Lasting(kSpecialSeconds)
+        .AttachTo(bundle, sequence, {{"unscaled", true}});
+    bundle.AddTemplate(sequence.With(Our("PlayableSequence")));
     bundle.AddTemplate(Node("SonicBlastSkill").With(Our("SkillSpecialTamselSonicBlast")));
-    // The special opens once the first level is won.
+    // The special opens once the first level is won, and goes a level up at the next visit to the map; its lesson
+    // waits for that level.
     bundle.AddData("SpecialCooldown", Our("Attribute.AttributeBase"), {{"_id", "SpecialCooldown"}, {"_value", 6}});
     bundle.AddData("QuickerBlast", Our("Attribute.AttributeModifier"),
                    {{"_targetAttribute", "@SpecialCooldown"}, {"_isFlatModifier", true}, {"_modifier", -1}});
     const Json levels = Json::Array({Json{{"_progressRequirement", 1}, {"_description", "Blasts a whole lane"}},
-                                     Json{{"_progressRequirement", 5},
+                                     Json{{"_progressRequirement", 1},
                                           {"_description", "Blasts sooner"},
                                           {"_modifiers", Json::Array({"@QuickerBlast"})}},
                                      Json{{"_progressRequirement", 10}, {"_description", "Maxed!"}}});
@@ -572,10 +735,13 @@ void AddBattle(Game& game) {
         .With(Our("TapInputReceiver"))
         .With(Our("ButtonInputReceiver"))
         .On(Our("InputController"), "EventDirectionInput",
-            Call("AttackTutorial:" + Our("AttackTutorial"), "OnCharacterAttacked"));
+            Call("AttackTutorial:" + Our("AttackTutorial"), "OnCharacterAttacked"))
+        .On(Our("InputController"), "EventDirectionInput",
+            Call("BiteLesson:" + Our("LegacyAttackTutorial"), "OnPlayerAttack"));
     scene.Add("FrenzySpawner").With(Our("EnemyRandomSpawner"), {{"_spawnDelay", 0.4f}});
     scene.Add(Hud(bundle));
     scene.Add(FrenzyLesson(bundle));
+    scene.Add(PowerLesson(bundle));
 }
 
 }  // namespace content::lanedefence

@@ -5,6 +5,7 @@
 #include "tools/content/Picture.h"
 #include "tools/content/Scenery.h"
 #include "tools/content/Sound.h"
+#include "tools/content/Timeline.h"
 #include "tools/content/Widgets.h"
 
 namespace content::lanedefence {
@@ -13,7 +14,8 @@ namespace {
 constexpr int kMarkerOrder = 5000;  // The markers' band of the layered sort.
 constexpr engine::Vec2 kMarkerPlaces[] = {{-2.2f, -1.7f}, {1.6f, 1.2f}};
 constexpr float kMarkerSize = 1.3f;
-constexpr int kTitle = 1, kSagaMap = 2;  // The menus' states.
+constexpr int kCinematic = 0, kTitle = 1, kSagaMap = 2;  // The menus' states.
+constexpr float kStorySeconds = 3;                       // Each scene of the intro and the ending.
 
 void AddMapArt(Bundle& bundle) {
     bundle.Add("markerNormal", Disc(130, kYellow), {{"pixelsPerUnit", 100}});
@@ -30,6 +32,10 @@ void AddMapArt(Bundle& bundle) {
     bundle.Add("pointer", Emoji("👆", 128), {{"pixelsPerUnit", 130}});
     bundle.Add("mapDim", Disc(1024, engine::Color{0, 0, 0, 0.45f}), {{"pixelsPerUnit", 60}});
     bundle.Add("mapBackground", Backdrop(kGreen, kTeal, 640, 360), {{"pixelsPerUnit", 40}});
+    bundle.Add("town", Emoji("🏡", 256));
+    bundle.Add("trophy", Emoji("🏆", 256));
+    bundle.Add("introTheme", Music(2 * kStorySeconds, 4));
+    bundle.Add("endingTheme", Melody({0, 4, 7, 12, 7, 12, 16}, 0.3f));
 }
 
 Node Marker(int index) {
@@ -72,6 +78,7 @@ struct Hero {
 };
 constexpr Hero kHeroes[] = {{"Tamsel", "@hero"}, {"Orlaine", "@bunny"}, {"Pimsy", "@panda"}};
 constexpr float kCardX[] = {-480, -320, -160};
+constexpr float kSlotReach = 150;  // Across a place of the team where a carried card may be let go, in pixels.
 
 /// The title, whose Play leads to the map once a team is chosen.
 Node TitleScreen() {
@@ -94,7 +101,7 @@ Node TitleScreen() {
 }
 
 /// The team of three: a tap on a card puts its hero in the first free place, a second tap takes it out.
-Node TeamScreen() {
+Node TeamScreen(Bundle& bundle) {
     Node screen = Node("TeamScreen").Stretch().With("CanvasGroup");
     Json cards = Json::Array(), slots = Json::Array(), heroes = Json::Array();
     screen.Add(ui::Label("TeamHint", "Choose your team!", 40).At(-320, 150));
@@ -113,16 +120,41 @@ Node TeamScreen() {
         Node& bar = screen.Add(ui::Box(slot, 130, 24, kWhite, 12).At(kCardX[place], -80));
         bar.Add(ui::Box("Bar", 122, 16, kWhite, 8));
         bar.With(Our("UICharacterSelectProgress"), {{"_progressBar", slot + "/Bar"}});
+        // A place is also where a carried card may be let go.
+        TriggerRect(bar.With(Our("UICharacterCard"), {{"_isDropArea", true}}), {kSlotReach, kSlotReach});
         cards.Add(card);
         slots.Add(slot);
         heroes.Add("@" + hero);
     }
+    // The drag ghost, out of sight until a finger carries a card off its place.
+    Node& ghost = screen.Add(Node("DragGhost").Size(116, 116).At(0, 0));
+    ghost.Add(ui::Untouchable(ui::Image("GhostPortrait", "@hero", 116, 116)))
+        .Set("Image", {{"color", engine::Color{0, 0, 0, 0}}});
+    TriggerRect(ghost.With(Our("UICharacterCard"), {{"_characterPortrait", "DragGhost/GhostPortrait"}}), {60, 60});
+    Body2D(ghost, {{"isKinematic", true}, {"gravityScale", 0}});
+    ghost.With(Our("UICurrentSelectedCharacter"));
+    // The team's lesson: as the title shows, a hand points at the first hero until it is chosen.
+    Node& lesson = screen.Add(Node("ChooseLesson").Stretch());
+    Node& hint = lesson.Add(Node("ChooseHint").Stretch().Inactive());
+    Node& hand = hint.Add(ui::Untouchable(ui::Icon("ChooseHand", "@pointer", 90)).At(kCardX[0] + 40, -20));
+    Graph("ChooseHintPulse")
+        .State("Rest", Clip::Still())
+        .State("Play", Clip::Pulse(0.6f, 1.2f).Loop())
+        .AttachTo(bundle, hand);
+    lesson.With(Our("CharacterSelectTutorial"), {{"_tutorialTitle", "Tutorial.ChooseHero"},
+                                                 {"_animator", "ChooseHand"},
+                                                 {"_tutorialObject", "ChooseHint"},
+                                                 {"_targetCharacter", "@Tamsel"}});
     screen.With(Our("UICharacterSelection"), {{"_stateID", kTitle}})
         .With(Our("CharacterLoadoutData"))
         .With(Our("CharacterSelection"), {{"_characterList", heroes},
                                           {"_characterCardList", cards},
                                           {"_selectedCharacterCardList", slots},
                                           {"_buttonPlay", "PlayButton"}});
+    screen.On(Our("CharacterSelection"), "EventCharacterSelected",
+              Call("ChooseLesson:" + Our("CharacterSelectTutorial"), "OnCharacterSelect"));
+    screen.On(Our("UICharacterSelection"), "EventShow",
+              Call("ChooseLesson:" + Our("CharacterSelectTutorial"), "StartDelayedTutorial"));
     return screen;
 }
 
@@ -205,14 +237,74 @@ Node SagaMapScreen() {
     return screen;
 }
 
-/// The menus of the map's scene, of which the first visit of a run shows the title.
-void AddMenus(Scene& scene) {
+/// One scene of a story: pictures in a row over a line of text, which swell in turn as its timeline plays.
+Node StoryScene(Bundle& bundle, const std::string& name, const std::vector<std::string>& pictures,
+                std::string_view words, bool backed = false) {
+    Node scene = Node(name).Stretch();
+    if (backed) scene.Add(ui::Background(kPurple, kInk));
+    constexpr float kGap = 260;
+    const float first = -kGap * static_cast<float>(pictures.size() - 1) / 2;
+    Timeline timeline(name);
+    for (std::size_t at = 0; at < pictures.size(); ++at) {
+        const std::string picture = "Picture" + std::to_string(at + 1);
+        scene.Add(ui::Icon(picture, pictures[at], 200).At(first + kGap * static_cast<float>(at), 60));
+        const float start = kStorySeconds * static_cast<float>(at) / static_cast<float>(pictures.size() + 1);
+        timeline.Animate(picture, start, Clip::Pulse(0.8f, 1.25f));
+    }
+    scene.Add(ui::Label("Words", words, 48, kWhite).At(0, -170));
+    timeline.Lasting(kStorySeconds).AttachTo(bundle, scene, {{"unscaled", true}});
+    scene.With(Our("PlayableSequence"));
+    return scene;
+}
+
+/// The intro, as the cinematic panel: two scenes, then the title. A skip goes straight to the map.
+Node CinematicScreen(Bundle& bundle) {
+    Node screen = Node("CinematicScreen").Stretch().With("CanvasGroup");
+    screen.With(Our("UIIntroCutscene"), {{"_stateID", kCinematic}});
+    screen.Add(ui::Background(kPurple, kInk));
+    Node& story = screen.Add(Node("IntroStory").Stretch());
+    const std::vector<std::pair<std::string, Node>> scenes = {
+        {"IntroMuffins",
+         StoryScene(bundle, "IntroMuffins", {"@muffin", "@muffin", "@town"}, "The muffins are hopping to town!")},
+        {"IntroHeroes",
+         StoryScene(bundle, "IntroHeroes", {"@hero", "@bunny", "@panda"}, "Three heroes stand in their way!")}};
+    Json list = Json::Array();
+    for (const auto& [name, scene] : scenes) {
+        story.Add(scene).On(Our("PlayableSequence"), "EventSequenceEnd",
+                            Call("IntroStory:" + Our("CutsceneController"), "PlayNextScene"));
+        list.Add("CinematicScreen/IntroStory/" + name);
+    }
+    story.With("AudioSource", {{"playOnAwake", false}, {"volume", 0.5f}})
+        .With(Our("CutsceneController"), {{"_scenes", list}, {"_bgm", "@introTheme"}, {"_bgmPlayer", "IntroStory"}})
+        .With(Our("IntroCutscene"), {{"_introCutscene", "IntroStory"}, {"_levelSelectController", "SagaMap"}})
+        .On(Our("CutsceneController"), "EventCutsceneComplete",
+            Call("MapCanvas:" + Our("UIMenuScreenController"), "ChangeScreen", kTitle));
+    screen.Add(ui::Button("SkipButton", "Skip", Call("SkipButton", "ChangeScene", 1), kOrange)
+                   .Anchor(1, 0)
+                   .At(-190, 72)
+                   .With(Our("UIGameSceneChangerButton")));
+    return screen;
+}
+
+/// The ending, made over the title once the last level is won; the title follows it.
+void AddEnding(Bundle& bundle, Node& canvas) {
+    Node ending =
+        StoryScene(bundle, "EndingStory", {"@hero", "@trophy", "@panda"}, "The town is safe. Well done!", true);
+    bundle.AddTemplate(ending.With("AudioSource", {{"clip", "@endingTheme"}, {"playOnAwake", true}}));
+    canvas.Add(Node("Ending").Stretch())
+        .With(Our("EndingCutsceneController"), {{"_templateEndingCutscene", "@EndingStory"}});
+}
+
+/// The menus of the map's scene, of which the first visit of a run shows the intro and then the title.
+void AddMenus(Bundle& bundle, Scene& scene) {
     Node& canvas = scene.Add(ui::Canvas("MapCanvas"));
     canvas.With(Our("UIMenuScreenController"), {{"_initialScreen", kTitle}});
     canvas.Add(SagaMapScreen());
     canvas.Add(TitleScreen());
-    canvas.Add(TeamScreen());
+    canvas.Add(TeamScreen(bundle));
     canvas.Add(HeroInfoScreen());
+    canvas.Add(CinematicScreen(bundle));
+    AddEnding(bundle, canvas);
 }
 
 }  // namespace
@@ -273,7 +365,7 @@ void AddMap(Game& game) {
     scene.Add(WorldSprite("BossClouds", "@cloud", 5900).At(kMarkerPlaces[1].x + 0.1f, kMarkerPlaces[1].y + 0.25f))
         .With(Our("RegionLockSpriteOverlayEffect"), {{"_requiredProgress", 1}, {"_renderer", "."}});
 
-    AddMenus(scene);
+    AddMenus(bundle, scene);
 }
 
 }  // namespace content::lanedefence

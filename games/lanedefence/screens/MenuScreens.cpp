@@ -3,6 +3,7 @@
 #include "container/Debug.h"
 #include "games/lanedefence/app/GameData.h"
 #include "games/lanedefence/audio/GameAudio.h"
+#include "games/lanedefence/cutscenes/Cutscenes.h"
 #include "games/lanedefence/session/GameTime.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Strings.h"
@@ -76,10 +77,11 @@ void UITitleScreen::OnShow(engine::Callback<> onShowComplete) {
     FixSuperRumboltScaleAndAlpha();
 }
 
+// The checks stop before the completion, which may show this panel again at once.
 void UITitleScreen::OnHide(engine::Callback<> onHideComplete) {
     StopAudio();
-    onHideComplete();
     StopChecks();
+    onHideComplete();
 }
 
 void UITitleScreen::PlayAudio() {
@@ -105,14 +107,39 @@ void UITitleScreen::SetPlaying(bool playing) {
 
 void UITitleScreen::StopChecks() { engine::Timer::Cancel(*this, kAudioCheck); }
 
-// No cut-scene of this scene holds the music back yet: the title's music is free to play.
-void UITitleScreen::DisableSoundsWhilePlaying() {}
+namespace {
+
+/// The ending plays over the title of a finished saga, with sounds of its own.
+engine::Ref<EndingCutsceneController> EndingOverFinishedSaga() {
+    const engine::Ref<GameData> data = engine::FindComponent<GameData>();
+    if (!data || !data->isGameComplete()) return {};
+    return engine::FindComponent<EndingCutsceneController>();
+}
+
+}  // namespace
+
+void UITitleScreen::DisableSoundsWhilePlaying() {
+    const engine::Ref<GameData> data = engine::FindComponent<GameData>();
+    if (!data || !data->hasPlayedIntro()) return;
+    const engine::Ref<EndingCutsceneController> ending = EndingOverFinishedSaga();
+    if (!ending) return;
+    StopAudio();
+    ending->EventCutsceneFinish.Add(this, &UITitleScreen::PlayAudio);
+}
 
 void UITitleScreen::AudioCheck() {
     if (isPlaying) {
         StopChecks();
         return;
     }
+    if (const engine::Ref<CutsceneController> intro = engine::FindComponent<CutsceneController>();
+        intro && intro->isPlaying()) {
+        StopAudio();
+        return;
+    }
+    if (const engine::Ref<EndingCutsceneController> ending = engine::FindComponent<EndingCutsceneController>();
+        ending && ending->isPlaying())
+        return;
     PlayAudio();
 }
 
@@ -122,6 +149,41 @@ void UITitleScreen::FixSuperRumboltScaleAndAlpha() {
         if (const engine::Ref<engine::Image> image = logo->GetComponent<engine::Image>()) image->SetAlpha(1);
         logo->transform().SetLocalScale(engine::Vec3::One);
     }
+}
+
+void UIIntroCutscene::Describe(engine::Type<UIIntroCutscene>& type) {
+    type.Base<UIScreenPanel>()
+        .Field("_audioOnShow", &UIIntroCutscene::_audioOnShow)
+        .Method("PlayAudio", &UIIntroCutscene::PlayAudio)
+        .Method("StopAudio", &UIIntroCutscene::StopAudio);
+}
+
+void UIIntroCutscene::OnStart() { data = engine::FindComponent<GameData>(); }
+
+void UIIntroCutscene::OnShow(engine::Callback<> onShowComplete) {
+    PlayAudio();
+    DisableSoundsWhilePlaying();
+    onShowComplete();
+}
+
+void UIIntroCutscene::OnHide(engine::Callback<> onHideComplete) {
+    StopAudio();
+    onHideComplete();
+}
+
+void UIIntroCutscene::DisableSoundsWhilePlaying() {
+    if (!data) data = engine::FindComponent<GameData>();
+    if (data && data->isGameComplete() && engine::FindComponent<EndingCutsceneController>()) StopAudio();
+}
+
+void UIIntroCutscene::PlayAudio() {
+    for (const engine::Ref<engine::AudioSource>& source : _audioOnShow)
+        if (source) source->Play();
+}
+
+void UIIntroCutscene::StopAudio() {
+    for (const engine::Ref<engine::AudioSource>& source : _audioOnShow)
+        if (source) source->Stop();
 }
 
 void UISagaMap::Describe(engine::Type<UISagaMap>& type) {

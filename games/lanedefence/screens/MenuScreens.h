@@ -12,6 +12,8 @@ class Text;
 
 namespace Wobbletons {
 
+class GameData;
+
 /// The saga-map scene's menus. `NONE` is the intro cinematic's.
 enum class MenuState { NONE = 0, TITLE = 1, SAGAMAP = 2 };
 
@@ -81,6 +83,25 @@ public:
 private:
     void OnShow(engine::Callback<> onShowComplete) override;
     void OnHide(engine::Callback<> onHideComplete) override;
+};
+
+/// The intro cinematic's panel: its sounds play while it shows, unless the ending plays over a finished saga.
+class UIIntroCutscene final : public UIScreenPanel {
+public:
+    static void Describe(engine::Type<UIIntroCutscene>& type);
+
+    void PlayAudio();
+    void StopAudio();
+    void DisableSoundsWhilePlaying();
+
+    std::vector<engine::Ref<engine::AudioSource>> _audioOnShow;
+
+private:
+    void OnStart() override;
+    void OnShow(engine::Callback<> onShowComplete) override;
+    void OnHide(engine::Callback<> onHideComplete) override;
+
+    engine::Ref<GameData> data;
 };
 
 /// The panels of the hero info card and of the team's selection, which show and hide at once.

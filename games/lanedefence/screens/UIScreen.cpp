@@ -1,5 +1,6 @@
 #include "games/lanedefence/screens/UIScreen.h"
 
+#include "container/Debug.h"
 #include "games/lanedefence/app/GameController.h"
 #include "games/lanedefence/app/GameData.h"
 #include "games/lanedefence/progress/StoredProgress.h"
@@ -93,20 +94,27 @@ void UIPostGameScreen::FillIn() {
 }
 
 void UIGameSceneChangerButton::Describe(engine::Type<UIGameSceneChangerButton>& type) {
-    type.Method("RestartButton", &UIGameSceneChangerButton::RestartButton)
+    type.Method("ChangeScene", &UIGameSceneChangerButton::ChangeScene)
+        .Method("RestartButton", &UIGameSceneChangerButton::RestartButton)
         .Method("HomeButton", &UIGameSceneChangerButton::HomeButton)
         .Method("NextLevelButton", &UIGameSceneChangerButton::NextLevelButton);
 }
 
-void UIGameSceneChangerButton::RestartButton() {
-    if (const engine::Ref<GameController> controller = engine::FindComponent<GameController>())
-        controller->LoadScene(GameScene::GAME);
+void UIGameSceneChangerButton::ChangeScene(GameScene scene) {
+    const engine::Ref<GameController> controller = engine::FindComponent<GameController>();
+    if (!controller) return;
+    if (const engine::Ref<GameData> data = engine::FindComponent<GameData>()) {
+        Debug::Log("skipping cutscene");
+        data->SetPlayedIntro(true);
+    } else {
+        Debug::LogError("Data doesnt exist in Game Scene");
+    }
+    controller->LoadScene(scene);
 }
 
-void UIGameSceneChangerButton::HomeButton() {
-    if (const engine::Ref<GameController> controller = engine::FindComponent<GameController>())
-        controller->LoadScene(GameScene::SAGAMAP);
-}
+void UIGameSceneChangerButton::RestartButton() { ChangeScene(GameScene::GAME); }
+
+void UIGameSceneChangerButton::HomeButton() { ChangeScene(GameScene::SAGAMAP); }
 
 void UIGameSceneChangerButton::NextLevelButton() {
     if (_isLoading) return;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "games/lanedefence/app/GameController.h"
 #include "games/lanedefence/screens/ScreenController.h"
 #include "games/lanedefence/session/GameState.h"
 #include "platform/scene/Component.h"
@@ -73,6 +74,8 @@ class UIGameSceneChangerButton final : public engine::Component {
 public:
     static void Describe(engine::Type<UIGameSceneChangerButton>& type);
 
+    /// Counts as a skip of the intro, so that the map's scene opens on the map.
+    void ChangeScene(GameScene scene);
     void RestartButton();
     void HomeButton();
     void NextLevelButton();

@@ -2,7 +2,11 @@
 
 #include "games/lanedefence/heroes/CharacterData.h"
 #include "games/lanedefence/map/LevelMarker.h"
+#include "platform/input/Input.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 
@@ -35,6 +39,7 @@ void CharacterSelection::Describe(engine::Type<CharacterSelection>& type) {
         .Field("_buttonBack", &CharacterSelection::_buttonBack)
         .Field("EventCharacterSelected", &CharacterSelection::EventCharacterSelected)
         .Field("EventTeamComplete", &CharacterSelection::EventTeamComplete)
+        .Field("EventCharacterCardDragged", &CharacterSelection::EventCharacterCardDragged)
         .Method("LockCharacterSelection", &CharacterSelection::LockCharacterSelection)
         .Method("UnlockCharacter", &CharacterSelection::UnlockCharacter);
 }
@@ -223,6 +228,114 @@ void UICharacterCard::OnPointerClick(const engine::PointerEvent&) {
         _isSelected = false;
         _onCharacterDeselectedCallback(_character);
     }
+}
+
+// Only a card of a hero may be carried; the places it may be dropped on stay where they are.
+void UICharacterCard::OnBeginDrag(const engine::PointerEvent&) {
+    if (_isDropArea || !_character) return;
+    if (const engine::Ref<CharacterSelection> selection = engine::FindComponent<CharacterSelection>())
+        selection->EventCharacterCardDragged.Raise(*this);
+}
+
+void UICurrentSelectedCharacter::Describe(engine::Type<UICurrentSelectedCharacter>& type) {
+    type.Field("_isMouseMode", &UICurrentSelectedCharacter::_isMouseMode)
+        .Field("_camera", &UICurrentSelectedCharacter::_camera)
+        .Field("_vfxActive", &UICurrentSelectedCharacter::_vfxActive)
+        .Field("_vfxOnSelect", &UICurrentSelectedCharacter::_vfxOnSelect)
+        .Field("EventSelect", &UICurrentSelectedCharacter::EventSelect)
+        .Method("SelectCharacter", &UICurrentSelectedCharacter::SelectCharacter);
+}
+
+// The platform is a phone: the finger leads, and the mouse only stands in for it.
+void UICurrentSelectedCharacter::OnCreate() {
+    _characterSelection = engine::FindComponent<CharacterSelection>();
+    if (_characterSelection)
+        _characterSelection->EventCharacterCardDragged.Add(this, &UICurrentSelectedCharacter::OnCharacterCardDragged);
+}
+
+void UICurrentSelectedCharacter::OnDestroy() {
+    if (_characterSelection)
+        _characterSelection->EventCharacterCardDragged.Remove(this,
+                                                              &UICurrentSelectedCharacter::OnCharacterCardDragged);
+}
+
+void UICurrentSelectedCharacter::SetGhostPortrait(engine::Color color) {
+    const engine::Ref<UICharacterCard> ghost = GetComponent<UICharacterCard>();
+    if (ghost && ghost->_characterPortrait) ghost->_characterPortrait->color = color;
+}
+
+void UICurrentSelectedCharacter::OnCharacterCardDragged(UICharacterCard& card) {
+    _isDragging = true;
+    _selectedCard = card;
+    if (_vfxActive) _vfxActive->Play();
+    _isInitialTouch = true;
+    if (const engine::Ref<UICharacterCard> ghost = GetComponent<UICharacterCard>()) {
+        ghost->SetCharacter(card.character());
+        // The ghost wears the carried card's picture.
+        if (ghost->_characterPortrait && card._characterPortrait)
+            ghost->_characterPortrait->sprite = card._characterPortrait->sprite;
+    }
+    SetGhostPortrait(engine::Color::White);
+}
+
+void UICurrentSelectedCharacter::OnUpdate() {
+    if (!_isDragging) return;
+    if (_isMouseMode) {
+        Follow(engine::Input::MousePosition());
+        if (engine::Input::MouseUp(0)) {
+            SelectCharacter();
+            _isInitialTouch = true;
+        }
+        return;
+    }
+    if (engine::Input::TouchCount() > 0) {
+        _isTouchActive = true;
+        Follow(engine::Input::GetTouch(0).position);
+        return;
+    }
+    if (_isTouchActive) SelectCharacter();
+    _isInitialTouch = true;
+    _isTouchActive = false;
+}
+
+// The card stays under the finger where it was picked up.
+void UICurrentSelectedCharacter::Follow(engine::Vec2 screen) {
+    constexpr float kDepth = 10;
+    const engine::Vec3 pointer =
+        _camera ? _camera->ScreenToWorldPoint({screen.x, screen.y, kDepth}) : engine::Vec3{screen.x, screen.y, 0};
+    if (std::exchange(_isInitialTouch, false) && _selectedCard)
+        _touchDistance = _selectedCard->transform().position() - pointer;
+    transform().SetPosition(pointer + _touchDistance);
+}
+
+void UICurrentSelectedCharacter::OnTriggerEnter2D(engine::Collider2D& other) { OnTriggerStay2D(other); }
+
+void UICurrentSelectedCharacter::OnTriggerStay2D(engine::Collider2D& other) {
+    const engine::Ref<UICharacterCard> card = other.object().GetComponent<UICharacterCard>();
+    if (!card || !card->_isDropArea) return;
+    _isDropReady = true;
+    _lastCardOnTop = card;
+}
+
+void UICurrentSelectedCharacter::OnTriggerExit2D(engine::Collider2D&) { _isDropReady = false; }
+
+void UICurrentSelectedCharacter::SelectCharacter() {
+    _isDragging = false;
+    const engine::Ref<UICharacterCard> ghost = GetComponent<UICharacterCard>();
+    const engine::Ref<CharacterData> carried = ghost ? ghost->character() : engine::Ref<CharacterData>();
+    if (_lastCardOnTop && _isDropReady) {
+        // A carried drop area swaps heroes with the one under it.
+        if (_selectedCard && _selectedCard->_isDropArea) _selectedCard->SetCharacter(_lastCardOnTop->character());
+        // A hero is taken out and put in as a tap does, so that its place and the stored team follow.
+        if (_lastCardOnTop->character() && _selectedCard && !_selectedCard->_isDropArea && _characterSelection)
+            _characterSelection->OnCharacterDeselectedCallback(_lastCardOnTop->character());
+        _lastCardOnTop->SetCharacter(carried);
+        if (_characterSelection) _characterSelection->OnCharacterSelectedCallback(carried);
+        if (_vfxOnSelect) engine::Clone(*_vfxOnSelect, _lastCardOnTop->transform());
+    }
+    transform().SetPosition(kRestingPlace);
+    SetGhostPortrait(engine::Color{0, 0, 0, 0});
+    EventSelect.Raise();
 }
 
 void UICharacterSelectProgress::Describe(engine::Type<UICharacterSelectProgress>& type) {

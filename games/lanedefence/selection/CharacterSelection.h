@@ -4,13 +4,18 @@
 
 #include "games/lanedefence/heroes/CharacterLoadout.h"
 #include "platform/core/Event.h"
+#include "platform/core/math/Color.h"
+#include "platform/core/math/Vec.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/PointerEvent.h"
 
 namespace engine {
+class Camera;
+class Collider2D;
 class Image;
-}
+class ParticleSystem;
+}  // namespace engine
 
 namespace Wobbletons {
 
@@ -58,6 +63,7 @@ public:
     engine::Event<const CharacterTeam&> EventCharacterListUpdated;  ///< The new team after each tap.
     engine::Event<CharacterData&> EventCharacterSelected;           ///< A hero chosen while the screen shows.
     engine::Event<> EventTeamComplete;
+    engine::Event<UICharacterCard&> EventCharacterCardDragged;  ///< A card that a finger has begun to carry.
 
 private:
     void OnStart() override;
@@ -72,8 +78,9 @@ private:
     int _currentIndex = -1;
 };
 
-/// A hero's card on the selection screen. A tap chooses its hero, or, once chosen, takes it out.
-class UICharacterCard final : public engine::Component, public engine::PointerClickHandler {
+/// A hero's card on the selection screen. A tap chooses its hero, or, once chosen, takes it out; a finger that moves
+/// off it carries it, as the drag ghost. A drop area is a place that the ghost may be let go over.
+class UICharacterCard final : public engine::Component, public engine::PointerClickHandler, public engine::DragHandler {
 public:
     using CharacterCallback = engine::Callback<engine::Ref<CharacterData>>;
 
@@ -99,6 +106,8 @@ public:
 private:
     void OnCreate() override;
     void OnPointerClick(const engine::PointerEvent& event) override;
+    void OnBeginDrag(const engine::PointerEvent& event) override;
+    void OnDrag(const engine::PointerEvent&) override {}
 
     bool _isSelected = false;
     CharacterCallback _onCharacterDeselectedCallback;
@@ -116,6 +125,46 @@ public:
     engine::Ref<CharacterData> selectedCharacter;  ///< None while the place is free.
     engine::Ref<engine::Image> _progressBar;
     engine::Ref<engine::SceneObject> _vfxOnSelect;
+};
+
+/// The drag ghost: a card of its own that follows the finger with the hero of the card being carried, and at the lift
+/// puts that hero on the drop area under it. It lies out of sight between drags.
+class UICurrentSelectedCharacter final : public engine::Component {
+public:
+    static void Describe(engine::Type<UICurrentSelectedCharacter>& type);
+
+    void OnCharacterCardDragged(UICharacterCard& card);
+    /// The drop.
+    void SelectCharacter();
+    bool isDragging() const { return _isDragging; }
+    bool isDropReady() const { return _isDropReady; }
+
+    bool _isMouseMode = false;
+    engine::Ref<engine::Camera> _camera;  ///< Unset under an overlay canvas, whose units are the screen's pixels.
+    engine::Ref<engine::ParticleSystem> _vfxActive;
+    engine::Ref<engine::SceneObject> _vfxOnSelect;
+    engine::Event<> EventSelect;
+
+    static constexpr engine::Vec3 kRestingPlace{100, 100, 0};
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnUpdate() override;
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnTriggerStay2D(engine::Collider2D& other) override;
+    void OnTriggerExit2D(engine::Collider2D& other) override;
+    void Follow(engine::Vec2 screen);
+    void SetGhostPortrait(engine::Color color);
+
+    bool _isTouchActive = false;
+    bool _isDropReady = false;
+    bool _isDragging = false;
+    engine::Ref<CharacterSelection> _characterSelection;
+    engine::Ref<UICharacterCard> _lastCardOnTop;
+    engine::Ref<UICharacterCard> _selectedCard;
+    bool _isInitialTouch = true;
+    engine::Vec3 _touchDistance;
 };
 
 }  // namespace Wobbletons

@@ -19,28 +19,6 @@
 
 namespace Wobbletons {
 
-void PlayableSequence::Describe(engine::Type<PlayableSequence>& type) {
-    type.Field("_duration", &PlayableSequence::_duration).Method("StopSequence", &PlayableSequence::StopSequence);
-}
-
-void PlayableSequence::PlaySequence(engine::Callback<> onEnd) {
-    ended = onEnd;
-    elapsed = 0;
-    playing = true;
-}
-
-void PlayableSequence::StopSequence() {
-    if (!std::exchange(playing, false)) return;
-    const engine::Callback<> call = ended;
-    if (call) call();
-}
-
-void PlayableSequence::OnUpdate() {
-    if (!playing || paused) return;
-    elapsed += engine::Time::UnscaledDelta();
-    if (elapsed >= _duration) StopSequence();
-}
-
 void SkillSpecialTamselSonicBlast::Describe(engine::Type<SkillSpecialTamselSonicBlast>&) {}
 
 void SkillSpecialTamselSonicBlast::Initialize(GameSession& session) {

@@ -5,6 +5,7 @@
 
 #include "games/lanedefence/animation/AnimationListeners.h"
 #include "games/lanedefence/board/Direction.h"
+#include "games/lanedefence/cutscenes/PlayableSequence.h"
 #include "games/lanedefence/effects/VFXPlayers.h"
 #include "games/lanedefence/session/GameState.h"
 #include "games/lanedefence/skills/HatTrick.h"
@@ -27,39 +28,6 @@ class AttributeModifier;
 class CharacterData;
 class Lane;
 class LaneSystem;
-
-/// Anything that plays for a while and reports its end.
-class ISequencePlayer {
-public:
-    virtual ~ISequencePlayer() = default;
-    virtual void PlaySequence(engine::Callback<> onEnd) = 0;
-    virtual void StopSequence() = 0;
-};
-
-/// A hero's special scene, played on real time while the game's clock stands; it stops while the game is paused.
-class PlayableSequence final : public engine::Component, public ISequencePlayer, public IPausable, public IDirection {
-public:
-    static void Describe(engine::Type<PlayableSequence>& type);
-
-    void PlaySequence(engine::Callback<> onEnd) override;
-    void StopSequence() override;
-    void Pause() override { paused = true; }
-    void Resume() override { paused = false; }
-
-    Direction direction() const override { return _direction; }
-    void SetDirection(Direction direction) { _direction = direction; }
-
-    Direction _direction = Direction::Up;  ///< The lane of the move, which effects in the scene turn towards.
-    float _duration = 1;                   ///< Real seconds.
-
-private:
-    void OnUpdate() override;
-
-    engine::Callback<> ended;
-    float elapsed = 0;
-    bool playing = false;
-    bool paused = false;
-};
 
 /// The behaviour of a hero's special: the targets of an aim, and whatever else it does to the board then.
 class ISpecialSkill {

@@ -123,6 +123,7 @@ std::vector<engine::Ref<engine::Component>> SkillSpecialOrlaineLassoDance::Prepa
         return tile ? enemies->Find(tile->Holder()) : nullptr;
     };
     EnemyActor* caught = aim ? holder(aim->caught) : nullptr;
+    _target = caught ? engine::Ref<engine::Transform>(caught->transform()) : engine::Ref<engine::Transform>();
     if (!caught) return {};
     std::vector<engine::Ref<engine::Component>> targets{*caught};
     _throwEffect = caught->object().AddComponent<ThrowEffect>();

@@ -58,15 +58,18 @@ private:
 
 /// Lassoes the nearest enemy of the aimed lane and throws it onto the enemy nearest the hero on another lane; both
 /// take the special's damage. With nobody to throw it at, the lassoed enemy is struck where it stands.
-class SkillSpecialOrlaineLassoDance final : public engine::Component, public ISpecialSkill {
+class SkillSpecialOrlaineLassoDance final : public engine::Component, public ISpecialSkill, public ITarget {
 public:
     static void Describe(engine::Type<SkillSpecialOrlaineLassoDance>& type);
 
     void Initialize(GameSession& session) override;
     std::vector<engine::Ref<engine::Component>> PrepareSkillTargets(Direction direction) override;
+    /// The enemy caught by the last aim.
+    engine::Ref<engine::Transform> target() const override { return _target; }
 
 private:
     engine::Ref<LaneSystem> _laneSystem;
+    engine::Ref<engine::Transform> _target;
     engine::Ref<ThrowEffect> _throwEffect;
 };
 

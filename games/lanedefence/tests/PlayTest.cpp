@@ -15,6 +15,7 @@
 #include "games/lanedefence/heroes/CharacterData.h"
 #include "games/lanedefence/heroes/CharacterSystem.h"
 #include "games/lanedefence/map/LevelMarker.h"
+#include "games/lanedefence/map/ScrollHandler.h"
 #include "games/lanedefence/powerups/PowerUps.h"
 #include "games/lanedefence/progress/StoredProgress.h"
 #include "games/lanedefence/selection/CharacterSelection.h"
@@ -22,6 +23,7 @@
 #include "games/lanedefence/skills/PassiveSkills.h"
 #include "games/lanedefence/skills/SpecialSkills.h"
 #include "games/lanedefence/skills/TimedEffects.h"
+#include "games/lanedefence/tutorials/Tutorials.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
@@ -29,6 +31,7 @@
 #include "platform/scene/Asset.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/StoredSettings.h"
+#include "platform/ui/Image.h"
 #include "testing/rig/Rig.h"
 
 namespace Wobbletons {
@@ -37,16 +40,23 @@ namespace {
 constexpr float kPatience = 90;
 constexpr float kSwipePixels = 320;
 constexpr float kBetweenSwipes = 0.45f;
+constexpr float kFrame = 1.f / 60;
 
 int Stored(std::string_view name) { return engine::StoredSettings::GetInt(StoredProgress::Key(name), -99); }
 
 constexpr const char* kCards[] = {"CardTamsel", "CardOrlaine", "CardPimsy"};
 
-/// The map's scene, past its title: the first visit of each run opens on the title, whose Play shows once a team
-/// of three is chosen, and leads to the map.
-void OpenMap(rig::Rig& rig) {
+/// The map's scene, past its intro: the first visit of each run plays the intro, and then shows the title; later
+/// visits open on the map.
+void OpenMenus(rig::Rig& rig) {
     rig.RunUntilScene("SagaMap", kPatience);
-    rig.Step();
+    rig.RunUntil([&] { return rig.IsShown("TeamHint") || rig.IsShown("MapHint"); }, kPatience);
+}
+
+/// The map's scene, past its intro and its title, whose Play shows once a team of three is chosen, and leads to the
+/// map.
+void OpenMap(rig::Rig& rig) {
+    OpenMenus(rig);
     if (rig.IsShown("TeamHint") && !rig.IsShown("PlayButton"))
         for (const char* card : kCards) rig.Tap(card);
     if (rig.IsShown("PlayButton")) rig.Tap("PlayButton");
@@ -56,7 +66,10 @@ void OpenMap(rig::Rig& rig) {
 /// From the map, by touches: waits for the marker to open, and holds it long enough to choose it.
 void ChooseLevel(rig::Rig& rig, const std::string& marker) {
     OpenMap(rig);
-    rig.RunUntil([&] { return rig.Find<LevelMarker>(marker).isEnabled(); }, kPatience);
+    // A finger on the map while it glides moves it rather than choosing.
+    rig.RunUntil(
+        [&] { return rig.Find<LevelMarker>(marker).isEnabled() && !rig.Find<ScrollHandler>("SagaMap").isMoving(); },
+        kPatience);
     rig.Screenshot("lanedefence-map-" + marker.substr(marker.size() - 1));
     rig.Hold(marker, 0.1f);
     rig.RunUntilScene("Game", kPatience);
@@ -139,22 +152,78 @@ struct IceWatch {
     bool froze = false;
 };
 
-/// Swipes until the level's end shows; answers the lanes that a boss stood on.
-std::set<Direction> SwipeUntilTheEnd(rig::Rig& rig, PowerUpWatch* powerUps = nullptr, IceWatch* ice = nullptr) {
+/// A hero of the team other than the one in play, by its portrait.
+std::string AnotherPortrait() {
+    const engine::Ref<CharacterSystem> heroes = engine::FindComponent<CharacterSystem>();
+    const CharacterData* active = heroes ? heroes->activeCharacter() : nullptr;
+    for (const char* hero : {"Tamsel", "Orlaine", "Pimsy"})
+        if (!active || active->characterName != hero) return std::string("Portrait") + hero;
+    return "PortraitTamsel";
+}
+
+/// The lessons that stop the game until the child does as they say, answered by touches; each is seen once.
+struct LessonWatch {
+    /// True if it touched the screen.
+    bool Answer(rig::Rig& rig) {
+        if (rig.IsShown("SkillLessonCanvas")) {
+            Seen(rig, "skill");
+            rig.Tap("SpecialButton");
+            return true;
+        }
+        if (rig.IsShown("AimLessonCanvas")) Seen(rig, "aim");
+        if (rig.IsShown("BiteDim")) Seen(rig, "bite");
+        if (rig.IsShown("ChangeHint")) {
+            Seen(rig, "change");
+            rig.Tap(AnotherPortrait());
+            return true;
+        }
+        const engine::Ref<PowerUpEffect> prize = engine::FindComponent<PowerUpEffect>();
+        if (rig.IsShown("PowerHint") && prize) {
+            Seen(rig, "power");
+            rig.Tap(*prize);
+            return true;
+        }
+        return false;
+    }
+
+    void Seen(rig::Rig& rig, const std::string& lesson) {
+        if (seen.insert(lesson).second) rig.Screenshot("lanedefence-lesson-" + lesson);
+    }
+
+    std::set<std::string> seen;
+};
+
+/// Swipes until the level's end shows, and answers the lessons on the way; answers the lanes that a boss stood on.
+std::set<Direction> SwipeUntilTheEnd(rig::Rig& rig, PowerUpWatch* powerUps = nullptr, IceWatch* ice = nullptr,
+                                     LessonWatch* lessons = nullptr) {
     BossWatch watch;
+    LessonWatch own;
+    LessonWatch& lessonWatch = lessons ? *lessons : own;
+    const auto look = [&] {
+        watch.Look();
+        if (powerUps) powerUps->Look();
+        if (ice) ice->Look();
+    };
     rig.RunUntil(
         [&] {
-            watch.Look();
-            if (powerUps) powerUps->Look();
-            if (ice) ice->Look();
+            look();
             if (rig.IsShown("PostGame")) return true;
+            if (lessonWatch.Answer(rig)) return false;
             const bool right = TowardsTheRight(watch);
             rig.Swipe(rig.ScreenPoint(right ? 0.6f : 0.4f, 0.5f), {right ? kSwipePixels : -kSwipePixels, 0});
-            rig.RunFor(kBetweenSwipes);
+            // Looked at in every frame: a freeze lasts less than the time between two swipes.
+            for (float waited = 0; waited < kBetweenSwipes && !rig.IsShown("PostGame"); waited += kFrame) {
+                rig.Step();
+                look();
+            }
             return false;
         },
         kPatience);
     return watch.lanes;
+}
+
+bool Playing(rig::Rig& rig, const std::string& name) {
+    return rig.Find(name).RequireComponent<engine::AudioSource>().IsPlaying();
 }
 
 std::string StoredTeam() { return engine::StoredSettings::GetString(StoredProgress::Key("Team"), "none"); }
@@ -164,11 +233,18 @@ std::string StoredTeam() { return engine::StoredSettings::GetString(StoredProgre
 TEST(LaneDefence, ChoosesATeamOfThreeOnTheTitleAndKeepsIt) {
     rig::Rig rig(Register);
     rig.Launch("lanedefence");
-    rig.RunUntilScene("SagaMap", kPatience);
-    rig.Step();
+    OpenMenus(rig);
     const CharacterSelection& selection = rig.Find<CharacterSelection>("TeamScreen");
     EXPECT_FALSE(rig.IsShown("PlayButton"));
+    // A hand points at the first hero until that hero is chosen.
+    rig.RunUntilShown("ChooseHand");
+    rig.Screenshot("lanedefence-lesson-choose");
+    rig.Tap("CardOrlaine");
+    EXPECT_TRUE(rig.IsShown("ChooseHand"));
+    rig.Tap("CardOrlaine");
     rig.Tap("CardTamsel");
+    EXPECT_FALSE(rig.IsShown("ChooseHand"));
+    EXPECT_EQ(Stored("Tutorial.ChooseHero"), 1);
     rig.Tap("CardPimsy");
     EXPECT_FALSE(rig.IsShown("PlayButton"));
     EXPECT_EQ(StoredTeam(), "46");
@@ -187,12 +263,20 @@ TEST(LaneDefence, ChoosesATeamOfThreeOnTheTitleAndKeepsIt) {
     EXPECT_FALSE(rig.IsShown("Slot2/Bar"));
     EXPECT_EQ(StoredTeam(), "45");
     EXPECT_EQ(selection.selectedCount(), 2);
-    rig.Tap("CardPimsy");
+    // A card carried by the finger and let go over a place puts its hero in the team too.
+    rig.Press("CardPimsy");
+    rig.MoveTo("Slot2", 0.3f);
+    EXPECT_TRUE(rig.Find<UICurrentSelectedCharacter>("DragGhost").isDragging());
+    EXPECT_TRUE(rig.IsShown("DragGhost/GhostPortrait"));
+    rig.Screenshot("lanedefence-drag-ghost");
+    rig.Release();
+    rig.Step();
+    EXPECT_FALSE(rig.Find<UICurrentSelectedCharacter>("DragGhost").isDragging());
+    EXPECT_EQ(rig.Find<engine::Image>("DragGhost/GhostPortrait").color.a, 0);
     EXPECT_EQ(StoredTeam(), "465");
 
     rig.Relaunch();
-    rig.RunUntilScene("SagaMap", kPatience);
-    rig.Step();
+    OpenMenus(rig);
     EXPECT_TRUE(rig.IsShown("PlayButton"));
     for (const char* slot : {"Slot1/Bar", "Slot2/Bar", "Slot3/Bar"}) EXPECT_TRUE(rig.IsShown(slot)) << slot;
     EXPECT_EQ(rig.Find<UICharacterSelectProgress>("Slot2").selectedCharacter->_id, "6");
@@ -203,8 +287,7 @@ TEST(LaneDefence, ChoosesATeamOfThreeOnTheTitleAndKeepsIt) {
 TEST(LaneDefence, TellsOfEachHerosSkillsOnItsCard) {
     rig::Rig rig(Register);
     rig.Launch("lanedefence");
-    rig.RunUntilScene("SagaMap", kPatience);
-    rig.Step();
+    OpenMenus(rig);
     EXPECT_EQ(rig.TextOf("HeroName"), "Tamsel the Fox");
     EXPECT_EQ(rig.TextOf("SkillName"), "Spark Shot");
     EXPECT_EQ(rig.TextOf("SkillRequirements"), "Next Level: 1");
@@ -225,8 +308,7 @@ TEST(LaneDefence, TellsOfEachHerosSkillsOnItsCard) {
     ChooseLevel(rig, "LevelMarker - 1");
     SwipeUntilTheEnd(rig);
     rig.Relaunch();
-    rig.RunUntilScene("SagaMap", kPatience);
-    rig.Step();
+    OpenMenus(rig);
     rig.Screenshot("lanedefence-hero-card");
     EXPECT_EQ(rig.TextOf("SkillDescription"), "Sends a spark down a lane");
     EXPECT_EQ(rig.TextOf("SkillRequirements"), "Next Level: 3");
@@ -294,16 +376,12 @@ TEST(LaneDefence, HoldsAMuffinUnhurtOnTheFloatingTile) {
     if (held && held->isAlive()) EXPECT_FALSE(held->isInvulnerable());
 }
 
-bool Playing(rig::Rig& rig, const std::string& name) {
-    return rig.Find(name).RequireComponent<engine::AudioSource>().IsPlaying();
-}
-
 // The first visit of a run opens on the title and its music, with the map put away; later visits go straight to the
 // map, and a new run shows the title again.
 TEST(LaneDefence, OpensOnTheTitleOnceARunAndOnTheMapWhenItComesBack) {
     rig::Rig rig(Register);
     rig.Launch("lanedefence");
-    rig.RunUntilScene("SagaMap", kPatience);
+    OpenMenus(rig);
     rig.RunFor(0.6f);
     for (const char* card : kCards) rig.Tap(card);
     rig.Screenshot("lanedefence-title");
@@ -323,15 +401,46 @@ TEST(LaneDefence, OpensOnTheTitleOnceARunAndOnTheMapWhenItComesBack) {
     ChooseLevel(rig, "LevelMarker - 1");
     rig.Tap("PauseButton");
     rig.Tap("LeaveButton");
-    rig.RunUntilScene("SagaMap", kPatience);
-    rig.Step();
+    OpenMenus(rig);
     EXPECT_FALSE(rig.IsShown("PlayButton"));
     EXPECT_TRUE(rig.IsShown("MapHint"));
 
     rig.Relaunch();
+    OpenMenus(rig);
+    EXPECT_TRUE(rig.IsShown("PlayButton"));
+}
+
+// The first visit of a run plays the intro's two scenes with its music, then shows the title with the map's levels
+// within reach again; the next run plays it again, and its skip goes straight to the map.
+TEST(LaneDefence, PlaysTheIntroOnTheFirstVisitOfARunAndSkipsToTheMap) {
+    rig::Rig rig(Register);
+    rig.Launch("lanedefence");
     rig.RunUntilScene("SagaMap", kPatience);
     rig.Step();
-    EXPECT_TRUE(rig.IsShown("PlayButton"));
+    EXPECT_TRUE(rig.IsShown("IntroMuffins/Words"));
+    EXPECT_FALSE(rig.IsShown("TeamHint"));
+    EXPECT_TRUE(Playing(rig, "IntroStory"));
+    EXPECT_EQ(Stored("FirstTimeRun"), 1);
+    rig.RunFor(1);
+    rig.Screenshot("lanedefence-intro-1");
+    rig.RunUntilShown("IntroHeroes/Words");
+    EXPECT_FALSE(rig.IsShown("IntroMuffins/Words"));
+    rig.RunFor(1);
+    rig.Screenshot("lanedefence-intro-2");
+    rig.RunUntilShown("TeamHint");
+    EXPECT_FALSE(rig.IsShown("IntroHeroes/Words"));
+    EXPECT_FALSE(rig.IsShown("SkipButton"));
+    EXPECT_TRUE(rig.Find<LevelSelectController>("SagaMap").isActive());
+
+    rig.Relaunch();
+    rig.RunUntilScene("SagaMap", kPatience);
+    rig.Step();
+    EXPECT_TRUE(rig.IsShown("IntroMuffins/Words"));
+    rig.Tap("SkipButton");
+    rig.RunUntilShown("MapHint", kPatience);
+    EXPECT_FALSE(rig.IsShown("IntroMuffins/Words"));
+    EXPECT_FALSE(rig.IsShown("TeamHint"));
+    EXPECT_EQ(Stored("IntroPlayed"), 0);  // the skip counts once
 }
 
 TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
@@ -375,9 +484,13 @@ TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
     }
     // A boss that survives a hit leaps to the other lane; every second kill drops a power-up, which a swipe collects.
     // Pimsy's ice mines: each kill leaves one, and the next muffin to land there freezes.
+    // The first power-up stops the game while a hand points at it, until a tap catches it.
     PowerUpWatch powerUps;
     IceWatch ice{.onFirstMine = [&rig] { rig.Screenshot("lanedefence-ice-mine"); }};
-    EXPECT_EQ(SwipeUntilTheEnd(rig, &powerUps, &ice).size(), 2u);
+    LessonWatch lessons;
+    EXPECT_EQ(SwipeUntilTheEnd(rig, &powerUps, &ice, &lessons).size(), 2u);
+    EXPECT_TRUE(lessons.seen.contains("power"));
+    EXPECT_EQ(Stored("Tutorial.PowerUp"), 1);
     EXPECT_TRUE(ice.laid);
     EXPECT_TRUE(ice.froze);
     EXPECT_TRUE(powerUps.dropped);
@@ -385,6 +498,24 @@ TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
     EXPECT_FALSE(rig.IsShown("GameOver"));
     EXPECT_EQ(Stored("LevelProgress"), 2);
     EXPECT_GE(Stored("Level 2"), 1);
+
+    // The saga is complete: the map's scene plays the ending over the title, once, and the title's music follows it.
+    rig.Tap("MapButton");
+    rig.RunUntilScene("SagaMap", kPatience);
+    rig.RunUntilShown("EndingStory(Clone)/Words", kPatience);
+    EXPECT_EQ(Stored("EndingPlayed"), 1);
+    EXPECT_FALSE(Playing(rig, "TitleMusic"));
+    rig.RunFor(1);
+    rig.Screenshot("lanedefence-ending");
+    rig.RunUntil([&] { return rig.FindAll("Words").empty(); }, kPatience);
+    EXPECT_TRUE(rig.IsShown("PlayButton"));
+    rig.RunFor(1);
+    EXPECT_TRUE(Playing(rig, "TitleMusic"));
+    rig.Relaunch();
+    OpenMenus(rig);
+    rig.RunFor(1);
+    EXPECT_TRUE(rig.IsShown("PlayButton"));
+    EXPECT_TRUE(rig.FindAll("Words").empty());
 }
 
 // The special opens with level 1 won. Its scene plays with the clock stopped, holds while the game is paused, and
@@ -395,36 +526,69 @@ TEST(LaneDefence, BlastsALaneWithTheSpecialAndLandsItAfterAPauseInItsScene) {
     ChooseLevel(rig, "LevelMarker - 1");
     EXPECT_FALSE(rig.Find<SpecialSkillSystem>().isEnabled());
     SwipeUntilTheEnd(rig);
+    // Each visit to the map raises a skill by a level at most: the special is at its first level on the second.
     rig.Tap("MapButton");
+    ChooseLevel(rig, "LevelMarker - 2");
+    rig.Tap("PauseButton");
+    rig.Tap("LeaveButton");
     ChooseLevel(rig, "LevelMarker - 2");
     const SpecialSkillSystem& special = rig.Find<SpecialSkillSystem>();
     EXPECT_TRUE(special.isEnabled());
-    engine::Ref<EnemyActor> target;
-    rig.RunUntil(
-        [&] {
-            for (EnemyActor* enemy : rig.Find<EnemySystem>().enemyList())
-                if (enemy->isAlive() && enemy->footing().tile <= 3) target = *enemy;
-            return target && special.currentCooldown() <= 0;
-        },
-        kPatience);
+    // A muffin, not the boss, which leaps away from a blast.
+    const auto muffin = [&] {
+        engine::Ref<EnemyActor> found;
+        for (EnemyActor* enemy : rig.Find<EnemySystem>().enemyList())
+            if (enemy->isAlive() && enemy->footing().tile <= 3 && !enemy->enemyData()->_isBoss) found = *enemy;
+        return found;
+    };
+    rig.RunUntil([&] { return muffin() && special.currentCooldown() <= 0; }, kPatience);
+    // The special's first lesson stops the game a moment after it is charged, with the team held, until it is
+    // pressed; the second then holds the game until the swipe that aims it.
+    EXPECT_FALSE(rig.IsShown("SkillLessonCanvas"));
+    rig.RunUntil([&] { return rig.IsShown("SkillLessonCanvas") && muffin(); }, kPatience);
+    const engine::Ref<EnemyActor> target = muffin();
+    rig.Screenshot("lanedefence-lesson-skill");
+    EXPECT_EQ(engine::Time::Scale(), GameTime::kStoppedScale);
+    const CharacterSystem& heroes = rig.Find<CharacterSystem>();
+    const std::string first = heroes.activeCharacter()->characterName;
+    rig.Tap(AnotherPortrait());
+    EXPECT_EQ(heroes.activeCharacter()->characterName, first);
     // The passives' snow falls about the hero, and rests while the special plays.
     const engine::ParticleSystem& snow = rig.Find<engine::ParticleSystem>("Snow");
     EXPECT_TRUE(snow.IsEmitting());
     rig.Tap("SpecialButton");
     EXPECT_TRUE(special.isCharging());
+    EXPECT_FALSE(rig.IsShown("SkillLessonCanvas"));
+    EXPECT_TRUE(rig.IsShown("AimLessonCanvas"));
+    EXPECT_EQ(Stored("Tutorial.Skill"), -99);
+    rig.Screenshot("lanedefence-lesson-aim");
     const bool right = target->direction() == Direction::Right;
     rig.Swipe(rig.ScreenPoint(right ? 0.6f : 0.4f, 0.5f), {right ? kSwipePixels : -kSwipePixels, 0});
+    EXPECT_FALSE(rig.IsShown("AimLessonCanvas"));
+    EXPECT_EQ(Stored("Tutorial.Skill"), 1);
     EXPECT_EQ(engine::Time::Scale(), 0);
     rig.Screenshot("lanedefence-special");
     EXPECT_FALSE(snow.IsEmitting());
     rig.Tap("PauseButton");
     rig.RunFor(3);
-    EXPECT_EQ(special.currentCooldown(), 0);
+    EXPECT_LE(special.currentCooldown(), 0);  // it crept a little below 0 while the lesson held the game
     rig.Tap("ResumeButton");
     rig.RunUntil([&] { return special.currentCooldown() > 0; });
     EXPECT_EQ(engine::Time::Scale(), 1);
     EXPECT_TRUE(snow.IsEmitting());
     rig.RunUntil([&] { return !target || !target->isAlive(); });
+
+    // Then the lesson on changing heroes stops the game until a portrait is tapped.
+    rig.RunUntilShown("ChangeHint", kPatience);
+    rig.Screenshot("lanedefence-lesson-change");
+    EXPECT_EQ(engine::Time::Scale(), GameTime::kStoppedScale);
+    EXPECT_EQ(rig.TextOf("HeroLabel"), "Current Character: Tamsel the Fox");
+    rig.Tap(AnotherPortrait());
+    EXPECT_NE(heroes.activeCharacter()->characterName, first);
+    EXPECT_EQ(rig.TextOf("HeroLabel"), "Current Character: " + heroes.activeCharacter()->_heroName);
+    EXPECT_FALSE(rig.IsShown("ChangeHint"));
+    EXPECT_EQ(engine::Time::Scale(), 1);
+    EXPECT_EQ(Stored("Tutorial.ChangeHero"), 1);
 }
 
 // A tap on a portrait brings that hero in and pushes every muffin a tile back; the hero changed away from stays out.
@@ -539,6 +703,14 @@ TEST(LaneDefence, LosesLevelOneWhenTheMuffinsReachTheHeroThreeTimes) {
     rig.Launch("lanedefence");
     ChooseLevel(rig, "LevelMarker - 1");
     PassTheLesson(rig);
+    // The first muffin that comes to the hero's side brings a hint along its lane, once, until the hero attacks it.
+    rig.RunUntilShown("BiteDim", kPatience);
+    rig.Screenshot("lanedefence-lesson-bite");
+    EXPECT_EQ(engine::Time::Scale(), 1);
+    EXPECT_EQ(Stored("Tutorial.Attack"), -99);
+    rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {-kSwipePixels, 0});
+    EXPECT_FALSE(rig.IsShown("BiteDim"));
+    EXPECT_EQ(Stored("Tutorial.Attack"), 1);
     rig.RunUntilShown("PostGame", kPatience);
     EXPECT_TRUE(rig.IsShown("GameOver"));
     EXPECT_FALSE(rig.IsShown("NextButton"));

@@ -20,6 +20,9 @@ TEST_P(Shapes, ShowTheBattlesControlsWholeAndApart) {
     rig.Launch("lanedefence");
     rig.RunUntilScene("SagaMap", kPatience);
     rig.Step();
+    rig::ExpectWholeAndApart(rig, {"IntroMuffins/Picture1", "IntroMuffins/Picture2", "IntroMuffins/Picture3",
+                                   "IntroMuffins/Words", "SkipButton"});
+    rig.RunUntilShown("TeamHint", kPatience);
     for (const char* card : {"CardTamsel", "CardOrlaine", "CardPimsy"}) rig.Tap(card);
     rig::ExpectWholeAndApart(rig, {"GameTitle", "TeamHint", "CardTamsel", "CardOrlaine", "CardPimsy", "Slot1", "Slot2",
                                    "Slot3", "HeroInfo", "PlayButton"});
@@ -31,7 +34,7 @@ TEST_P(Shapes, ShowTheBattlesControlsWholeAndApart) {
     rig.RunUntilScene("Game", kPatience);
     rig.RunUntilShown("PauseButton");
     rig::ExpectWholeAndApart(rig, {"ScoreValue", "LevelText", "Health", "PortraitTamsel", "PortraitOrlaine",
-                                   "PortraitPimsy", "SpecialButton", "PauseButton", "SwipeHint"});
+                                   "PortraitPimsy", "HeroLabel", "SpecialButton", "PauseButton", "SwipeHint"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Sideways, Shapes, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);

@@ -374,6 +374,49 @@ TEST_F(Session, PlaysABasicEffectAtTheOriginAndResumesOnlyWhatWasPaused) {
     EXPECT_TRUE(particles.IsPlaying());
 }
 
+/// Stands in for a special that has aimed at something.
+struct AimedAt final : engine::Component, ITarget {
+    static void Describe(engine::Type<AimedAt>&) {}
+    engine::Ref<engine::Transform> target() const override { return aimed; }
+    engine::Ref<engine::Transform> aimed;
+};
+
+// The targeted effect plays where the special aims, on no parent, and only once it has aimed; a pause holds its first
+// particle system alone.
+TEST_F(Session, PlaysATargetedEffectWhereTheSpecialAims) {
+    engine::SceneObject& effect = engine::SceneObject::Create("Burst");
+    effect.AddComponent<engine::ParticleSystem>();
+    engine::SceneObject& second = engine::SceneObject::Create("Sparks");
+    second.AddComponent<engine::ParticleSystem>();
+    second.transform().SetParent(effect.transform());
+    engine::SceneObject& holder = engine::SceneObject::Create("Special");
+    holder.transform().SetPosition({1, 1, 0});
+    AimedAt& aim = holder.AddComponent<AimedAt>();
+    TargetVFXPlayer& player = holder.AddComponent<TargetVFXPlayer>();
+    player._vfxTemplate = effect;
+    player.PlayVFX();
+    EXPECT_EQ(holder.transform().ChildCount(), 0);
+    EXPECT_EQ(engine::FindComponents<engine::ParticleSystem>().size(), 2u);  // nothing made before an aim
+
+    engine::SceneObject& muffin = engine::SceneObject::Create("Muffin");
+    muffin.transform().SetPosition({-3, 0, 0});
+    aim.aimed = muffin.transform();
+    player.PlayVFX();
+    const std::vector<engine::Ref<engine::ParticleSystem>> made = engine::FindComponents<engine::ParticleSystem>();
+    ASSERT_EQ(made.size(), 4u);
+    engine::ParticleSystem& first = *made[2];
+    engine::ParticleSystem& other = *made[3];
+    EXPECT_EQ(first.transform().position(), (engine::Vec3{-3, 0, 0}));
+    EXPECT_FALSE(first.object().parent());
+    first.Play();
+    other.Play();
+    player.Pause();
+    EXPECT_FALSE(first.IsPlaying());
+    EXPECT_TRUE(other.IsPlaying());
+    player.Resume();
+    EXPECT_TRUE(first.IsPlaying());
+}
+
 // Particles within reach of the attractor die in the frame, each told of once; the rest are drawn to it.
 TEST_F(Session, AttractsParticlesAndKillsThoseThatReachIt) {
     engine::SceneObject& effect = engine::SceneObject::Create("Pickup");

@@ -8,6 +8,7 @@
 #include "games/lanedefence/progress/StoredProgress.h"
 #include "games/lanedefence/session/GameTime.h"
 #include "games/lanedefence/session/Timer.h"
+#include "games/lanedefence/tutorials/LessonSteps.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
@@ -15,32 +16,15 @@
 #include "platform/storage/StoredSettings.h"
 
 namespace Wobbletons {
+
+using namespace LessonSteps;
+
 namespace {
 
 constexpr std::string_view kPlayState = "Play";
 constexpr float kFrozenScale = 0.0001f;  // The plain lesson's own stopped clock, with the fixed step left alone.
 constexpr std::string_view kHandPlaying = "IsPlaying";
 constexpr std::string_view kHandSpeed = "PlaybackSpeed";
-
-bool IsDone(const std::string& key) { return engine::StoredSettings::GetInt(key) == 1; }
-void MarkDone(const std::string& key) { engine::StoredSettings::SetInt(key, 1); }
-
-/// A lock is held exactly once: removing takes every modifier of its attribute.
-void HoldLock(const engine::Ref<Attribute::AttributeModifier>& lock, bool held) {
-    const engine::Ref<Attribute::AttributeSystem> attributes = Attribute::AttributeSystem::instance();
-    if (!lock || !attributes) return;
-    attributes->RemoveModifier(*lock);
-    if (held) attributes->AddModifier(*lock);
-}
-
-void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-int Progress() {
-    const engine::Ref<GameData> data = engine::FindComponent<GameData>();
-    return data ? data->progress() : 0;
-}
 
 }  // namespace
 

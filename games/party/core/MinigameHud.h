@@ -28,6 +28,9 @@ public:
     /// Count-and-react's round: the number to count and the colour swatch's frame stay on the HUD, and a banner
     /// shows them with the round's number.
     virtual void SetTargetCountReact(int toadsToWin, int colorIdx, int round) = 0;
+    /// The toad-counting game's objective: how many toads of which colour, as the HUD's popup, until it is hidden.
+    virtual void ShowCountReactObjective(int toadsToWin, int colorIdx) = 0;
+    virtual void HideCountReactObjective() = 0;
     /// Fishing's floating label over `position`: the gems that player `index` won (`win`) or lost.
     virtual void ShowFishingScore(engine::Vec3 position, int index, int score, bool win) = 0;
     /// The same label over a balloon machine or a baker: a little higher, and a little to the right.
@@ -47,6 +50,8 @@ public:
     virtual void SetPlayerGoalDistance(int playerId, float ratio) = 0;
     /// The obstacle course's minimap: each runner's way along the course, and the course itself.
     virtual void ObstacleShowMinimap(bool show) = 0;
+    /// A team's progress control, the `team`-th "mcGuiTeam<digit>", stops at `ratio` (0 to 1) of its frames.
+    virtual void SetTeamProgress(int team, float ratio) = 0;
     /// The timer clip stops at `elapsed` (0 to 1) of its frames.
     virtual void SetTimer(float elapsed) = 0;
     /// The effect `fx` plays under the control `control`, as a warning to that player.

@@ -22,7 +22,21 @@ namespace {
 using namespace Pavo;
 
 constexpr int kCountStep = 2;
-constexpr float kFirstCountWait = 2000, kCountEvery = 100, kButtonsAfter = 1000, kCheckAfter = 100;
+constexpr float kCountEvery = 100, kButtonsAfter = 1000, kCheckAfter = 100;
+constexpr int kRows = 4;
+
+/// The crown's bounce of a standings row: its scale, step by step, each starting when the one before ends.
+struct BounceKey {
+    float from, to;
+    int ms;
+    TweenEasing::FunctionTween easing;
+    int state;
+};
+const std::array<BounceKey, 3> kCrownBounce{{
+    {1, 1.05f, 300, TweenEasing::BounceOut, 0},
+    {1.05f, 0.8f, 200, TweenEasing::LinearNone, ScoreContainter::ST_PLAY_BOUND},
+    {0.8f, 1, 300, TweenEasing::LinearNone, ScoreContainter::ST_PLAY_WAITING},
+}};
 constexpr std::array<const char*, 4> kPlaceTexts{"STR_REP_PLACE_1ST", "STR_REP_PLACE_2ND", "STR_REP_PLACE_3RD",
                                                  "STR_REP_PLACE_4TH"};
 
@@ -36,15 +50,51 @@ bool IsFreeMode() { return Global::Shared().modeSelected == Global::GAMEMODE_MIN
 
 }  // namespace
 
-ScoreContainter::ScoreContainter(std::string clip, int row, int slot, int total, int character, int won, int place)
+PlusContainer::PlusContainer(ScoreContainter& row, int gems)
+    : SScreen("mcGuiContentResults"), plusValue(gems), m_guiParent(&row) {}
+
+void PlusContainer::OnStopScreen() {
+    SScreen::OnStopScreen();
+    if (m_guiParent) m_guiParent->OnStopContainer();
+}
+
+void PlusContainer::StartCount() { timerChange = kCountEvery; }
+
+void PlusContainer::Update(float dt) {
+    SScreen::Update(dt);
+    if (RunsOut(timerChange, dt)) CountStep();
+}
+
+void PlusContainer::CountStep() {
+    plusValue -= kCountStep;
+    const bool goesOn = plusValue > 0;
+    if (goesOn) {
+        timerChange = kCountEvery;
+    } else {
+        plusValue = 0;
+    }
+    SApplication::PlaySound(SoundDemo::HANDLE_SND_AWARDS_GEMS);
+    SetControlTextReplace("mcGuiTextScoreTotal1", "STR_REP_SCORE", "N", plusValue);
+    if (!m_guiParent) return;
+    if (goesOn) {
+        m_guiParent->OnChangePlus(kCountStep);
+    } else {
+        m_guiParent->OnEndPlus();
+    }
+}
+
+ScoreContainter::ScoreContainter(std::string clip, GuiPopupMinigameEnd& popup, int row, int slot, int total,
+                                 int character, int won, int place, int placeTotal)
     : SScreen(std::move(clip)),
       plusValue(won),
       totalScore(total),
       tempScore(total - won),
       nameId(slot),
       m_index(row),
+      m_scoreScreen(&popup),
       m_character(character),
-      m_place(place) {}
+      m_place(place),
+      m_placeTotal(placeTotal) {}
 
 void ScoreContainter::OnCreate() {
     SScreen::OnCreate();
@@ -57,42 +107,125 @@ void ScoreContainter::OnCreate() {
     SetControlFrame("mcGuiCharacter", m_character);
     SetControlFrame("mcGuiBase", nameId);
     SetControlFrame("mcGuiCrown", 1);
-    SetControlVisible("mcGuiResults", plusValue != 0);
-    SetControlVisible("mcGuiTextScoreTotal1", plusValue != 0);
-    SetControlTextReplace("mcGuiTextScoreTotal1", "STR_REP_SCORE", "N", plusValue);
+    if (ExistsControl("mcGuiGem")) {
+        if (const engine::Ref<engine::SceneObject> prefab =
+                AssetManager::Load<engine::SceneObject>(AssetType::GAME_COMMON, "guiFxGemGet")) {
+            engine::SceneObject& burst = engine::Clone(*prefab);
+            burst.transform().SetParent(GetControl("mcGuiGem")->canvas()->gameObject()->transform(),
+                                        engine::Keep::Local);
+            burst.transform().SetLocalPosition({});
+            goFx = burst;
+        }
+    }
+    if (plusValue == 0 || !ExistsControl("mcGuiResults")) {
+        SetControlVisible("mcGuiResults", false);
+        return;
+    }
+    m_plusCont = MakeScreen<PlusContainer>(*this, plusValue);
+    m_plusCont->SetControlTextReplace("mcGuiTextScoreTotal1", "STR_REP_SCORE", "N", plusValue);
+    m_plusCont->SetParent(GetControl("mcGuiResults")->gameObject());
+    if (m_plusCont->clip()) m_plusCont->clip()->GotoAndStop(1);
 }
 
 void ScoreContainter::ShowTotal(int value) {
     SetControlTextReplace("mcGuiTextScoreTotal", "STR_REP_SCREENS_ENDLEVEL_GEMS_04", "#", value);
 }
 
-bool ScoreContainter::CountStep() {
-    SApplication::PlaySound(SoundDemo::HANDLE_SND_AWARDS_GEMS);
-    plusValue -= kCountStep;
-    if (plusValue > 0) {
-        tempScore += kCountStep;
-        SetControlTextReplace("mcGuiTextScoreTotal1", "STR_REP_SCORE", "N", plusValue);
-        ShowTotal(tempScore);
-        return false;
+void ScoreContainter::Enter() {
+    if (m_clip) m_clip->GotoAndPlay(1, false);
+}
+
+void ScoreContainter::Wait() {
+    if (m_clip) m_clip->GotoAndStop(1);
+}
+
+void ScoreContainter::Leave() {
+    if (m_clip) m_clip->GotoAndPlay(kExitFrame, false);
+}
+
+void ScoreContainter::OnStopScreen() {
+    SScreen::OnStopScreen();
+    if (m_scoreScreen) m_scoreScreen->OnContainerStop();
+}
+
+void ScoreContainter::OnFinishScreen() {
+    SScreen::OnFinishScreen();
+    if (m_clip) m_clip->GotoAndStop(m_clip->totalFrames());
+    if (m_scoreScreen) m_scoreScreen->OnContainerFinish();
+}
+
+void ScoreContainter::Update(float dt) {
+    if (!m_clip) return;  // Freed by the chain earlier in this frame.
+    SScreen::Update(dt);
+    m_tween.Update(dt);
+    if (m_initWait > 0) {
+        m_initWait -= dt;
+        return;
     }
+    if (m_plusCont) m_plusCont->Update(dt);
+}
+
+void ScoreContainter::ShowPlusCont() {
+    if (!m_plusCont) return OnStopContainer();
+    if (m_plusCont->clip()) m_plusCont->clip()->GotoAndPlay(1, false);
+}
+
+void ScoreContainter::StartPlus() {
+    if (!m_plusCont) return OnEndPlus();
+    m_plusCont->StartCount();
+}
+
+void ScoreContainter::OnChangePlus(int delta) {
+    tempScore += delta;
+    ShowTotal(tempScore);
+}
+
+void ScoreContainter::OnEndPlus() {
     plusValue = 0;
     tempScore = totalScore;
     SetControlVisible("mcGuiResults", false);
-    SetControlVisible("mcGuiTextScoreTotal1", false);
     ShowTotal(totalScore);
-    if (ExistsControl("mcGuiGem"))
-        UiStage::PlayEffect(AssetType::GAME_COMMON, "guiFxGemGet", *GetControl("mcGuiGem")->canvas()->gameObject(), {});
+    UiStage::Replay(goFx.Get());
     SApplication::PlaySound(SoundDemo::HANDLE_SND_SCORECARD_GEM);
-    return true;
+    if (m_scoreScreen) m_scoreScreen->OnEndPlus();
+}
+
+void ScoreContainter::OnStopContainer() {
+    if (m_scoreScreen) m_scoreScreen->OnEndShowPlus();
 }
 
 void ScoreContainter::SetCrown(bool crown) {
-    if (crown) {
-        if (ExistsControl("mcGuiCrown") && GetControl("mcGuiCrown")->clip())
+    valueCrown = crown;
+    m_statePlay = 0;
+    BounceStep(0);
+}
+
+void ScoreContainter::BounceStep(std::size_t step) {
+    const engine::Ref<DisplayObject> canvas = m_canvas.ref();
+    if (step == kCrownBounce.size()) {
+        if (valueCrown && ExistsControl("mcGuiCrown") && GetControl("mcGuiCrown")->clip()) {
             GetControl("mcGuiCrown")->clip()->GotoAndPlay(1, false);
-    } else {
-        SetControlFrame("mcGuiCrown", 1);
+        } else {
+            SetControlFrame("mcGuiCrown", 1);
+        }
+        SetControlText("mcGuiTextPlace", PlaceText(m_placeTotal >= 0 ? m_placeTotal + 1 : m_index));
+        return;
     }
+    const BounceKey& key = kCrownBounce.at(step);
+    m_statePlay = key.state;
+    m_tween.Start(
+        key.from, key.to, key.ms, key.easing,
+        [canvas](float scale) {
+            if (canvas) canvas->SetScale(scale);
+        },
+        [this, step] { BounceStep(step + 1); });
+}
+
+void ScoreContainter::Free() {
+    m_tween.Free();
+    if (m_plusCont) m_plusCont->Free();
+    m_plusCont.Reset();
+    SScreen::Free();
 }
 
 void GuiPopupMinigameEnd::OnCreate() {
@@ -128,6 +261,7 @@ void GuiPopupMinigameEnd::OnCreate() {
         m_crowns.at(i) = m_playersInfo[i].score >= m_playersInfo.back().score;
     for (const char* name : {"mcGuiTxtWinner", "mcGuiTxtWinner_s"}) SetControlText(name, "STR_REP_POPUP_MINIWIN_TITLE");
     BuildRows(rows, true);
+    containerCounter = 1;
     if (!IsFreeMode()) {
         std::vector<int> totals;
         const std::array<int, 4> gems = MatchGems();
@@ -137,7 +271,6 @@ void GuiPopupMinigameEnd::OnCreate() {
         std::ranges::sort(totals, std::greater{});
         playerPlacesTotal = DensePlaces(totals, {gems.begin(), gems.end()}, {});
     }
-    m_countTimer = kFirstCountWait;
 }
 
 std::array<int, 4> GuiPopupMinigameEnd::MatchGems() const {
@@ -155,51 +288,99 @@ void GuiPopupMinigameEnd::BuildRows(const std::vector<PlayerInfo>& rows, bool wi
     for (engine::Owned<ScoreContainter>& row : m_rows) row->Free();
     m_rows.clear();
     const bool rushGems = IsRush() && Global::Shared().conditionSelected == Global::WIN_COND_GEMS && !withGems;
-    for (std::size_t r = 0; r < rows.size() && r < 4; ++r) {
+    for (std::size_t r = 0; r < rows.size() && r < kRows; ++r) {
         const PlayerInfo& info = rows[r];
-        const int place = withGems ? m_board.places.at(static_cast<std::size_t>(info.index - 1))
-                                   : playerPlacesTotal.at(static_cast<std::size_t>(info.index - 1));
+        const auto slot = static_cast<std::size_t>(info.index - 1);
         engine::Owned<ScoreContainter>& row = m_rows.emplace_back(MakeScreen<ScoreContainter>(
-            rushGems ? "mcGuiContentScoreRushGems" : "mcGuiContentScore", static_cast<int>(r) + 1, info.index,
-            info.score, info.avatar, withGems ? info.plus : 0, place));
+            rushGems ? "mcGuiContentScoreRushGems" : "mcGuiContentScore", *this, static_cast<int>(r) + 1, info.index,
+            info.score, info.avatar, withGems ? info.plus : 0, m_board.places.at(slot), playerPlacesTotal.at(slot)));
         const std::string holder = "mcGuiScore" + std::to_string(r + 1);
         if (ExistsControl(holder)) row->SetParent(GetControl(holder)->gameObject());
     }
+    // The first row enters; each of the others waits for the one above it.
+    for (std::size_t r = 0; r < m_rows.size(); ++r) r == 0 ? m_rows[r]->Enter() : m_rows[r]->Wait();
+}
+
+engine::Ref<ScoreContainter> GuiPopupMinigameEnd::row(int number) const {
+    if (number < 1 || number > static_cast<int>(m_rows.size())) return nullptr;
+    return m_rows.at(static_cast<std::size_t>(number - 1)).ref();
+}
+
+void GuiPopupMinigameEnd::OnContainerStop() {
+    if (m_phase == 2) return;
+    if (containerCounter < static_cast<int>(m_rows.size())) {
+        SApplication::PlaySound(m_initAppear ? SoundDemo::HANDLE_SND_SCORECARD_GEMS
+                                             : SoundDemo::HANDLE_SND_SCORECARD_REARRANGE);
+        Row(++containerCounter).Enter();
+        return;
+    }
+    containerCounter = 1;
+    if (m_phase == 1) {
+        Row(1).ShowPlusCont();
+    } else if (m_phase == 3) {
+        GiveCrowns();
+        m_timer2 = kCheckAfter;
+    }
+}
+
+void GuiPopupMinigameEnd::OnEndShowPlus() {
+    if (containerCounter < static_cast<int>(m_rows.size())) {
+        Row(++containerCounter).ShowPlusCont();
+        return;
+    }
+    containerCounter = 1;
+    Row(1).StartPlus();
+}
+
+void GuiPopupMinigameEnd::OnEndPlus() {
+    if (containerCounter < static_cast<int>(m_rows.size())) {
+        Row(++containerCounter).StartPlus();
+        return;
+    }
+    containerCounter = 1;
+    m_phase = 2;
+    m_timerEnableButton = kButtonsAfter;
+}
+
+void GuiPopupMinigameEnd::OnContainerFinish() {
+    if (containerCounter < static_cast<int>(m_rows.size())) {
+        Row(++containerCounter).Leave();
+        return;
+    }
+    ShowStandings();
+}
+
+void GuiPopupMinigameEnd::GiveCrowns() {
+    // Row 1 shows the leader, the last entry of the sorted list.
+    for (std::size_t r = 0; r < m_rows.size(); ++r) m_rows[r]->SetCrown(m_crowns.at(m_rows.size() - 1 - r));
 }
 
 void GuiPopupMinigameEnd::ShowStandings() {
-    m_phase = 3;
+    containerCounter = 1;
+    m_initAppear = false;
     SApplication::PlaySound(SoundDemo::HANDLE_SND_SCORECARD_REARRANGE);
+    m_phase = 3;
     if (IsParty())
         SetControlText("mcGuiTextTitle", "STR_REP_BOARD_NAME_" + std::to_string(Global::Shared().boardSelected));
     BuildRows({m_playersInfo.rbegin(), m_playersInfo.rend()}, false);
     for (const char* name : {"mcGuiTxtWinner", "mcGuiTxtWinner_s"}) SetControlText(name, "STR_TITLE_STANDINGS");
-    for (std::size_t r = 0; r < m_rows.size(); ++r) m_rows[r]->SetCrown(m_crowns.at(3 - r));
-    m_timer2 = kCheckAfter;
 }
 
 void GuiPopupMinigameEnd::Update(float dt) {
     SScreen::Update(dt);
-    for (const engine::Owned<ScoreContainter>& row : m_rows) row->Update(dt);
-    if (m_phase == 1 && RunsOut(m_countTimer, dt)) {
-        // The rows count one after another, skipping those that won nothing.
-        while (containerCounter < static_cast<int>(m_rows.size()) &&
-               m_rows.at(static_cast<std::size_t>(containerCounter))->plusValue == 0)
-            ++containerCounter;
-        if (containerCounter >= static_cast<int>(m_rows.size())) {
-            m_phase = 2;
-            m_timerEnableButton = kButtonsAfter;
-        } else {
-            if (m_rows.at(static_cast<std::size_t>(containerCounter))->CountStep()) ++containerCounter;
-            m_countTimer = kCountEvery;
-        }
+    // The chain may free and rebuild the rows inside a row's step.
+    std::vector<engine::Ref<ScoreContainter>> rows;
+    for (const engine::Owned<ScoreContainter>& row : m_rows) rows.push_back(row.ref());
+    for (const engine::Ref<ScoreContainter>& row : rows) {
+        if (row) row->Update(dt);
     }
     if (RunsOut(m_timerEnableButton, dt)) {
         if (IsFreeMode()) {
             SetControlVisible("mcGuiBtnReplay", true);
             SetControlVisible("mcGuiBtnHome", true);
-        } else {
-            ShowStandings();
+        } else if (!m_rows.empty()) {
+            containerCounter = 1;
+            Row(1).Leave();
         }
     }
     if (RunsOut(m_timer2, dt)) SetControlVisible(m_checkControlName, true);

@@ -23,6 +23,7 @@
 #include "games/party/gui/ControlHolder.h"
 #include "games/party/gui/GuiGame.h"
 #include "games/party/gui/GuiPopupPause.h"
+#include "games/party/gui/HudCounters.h"
 #include "games/party/gui/UiStage.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/PerLaunch.h"
@@ -116,6 +117,16 @@ public:
     }
     void ObstacleShowMinimap(bool show) override {
         if (hud) hud->ObstacleShowMinimap(show);
+    }
+    void ShowCountReactObjective(int toadsToWin, int colorIdx) override {
+        if (hud) hud->AddPopup(Pavo::MakeScreen<GuiCountReactObjective>(toadsToWin, colorIdx));
+    }
+    void HideCountReactObjective() override {
+        // Only the objective: a pause opened over it has replaced it already.
+        if (hud && hud->popup() && hud->popup().As<GuiCountReactObjective>()) hud->DropPopup();
+    }
+    void SetTeamProgress(int team, float ratio) override {
+        if (hud) hud->SetTeamProgress(team, ratio);
     }
     void ShowMinigameStartMessage(int minigameId) override {
         if (hud) hud->ShowMinigameStartMessage(minigameId);
@@ -582,6 +593,13 @@ void Hud::UpdateTapAlertPosition(int index, engine::Vec3 position) {
     if (index > 1 || index < 0) return;
     const std::string anchor = "mcGuiContentTapP" + N(index);
     if (ExistsControl(anchor)) PlaceOverWorld(anchor, position);
+}
+
+void Hud::SetTeamProgress(int team, float ratio) {
+    const std::vector<engine::Ref<GuiControl>> teams = GetControls<GuiControl>("mcGuiTeam[0-9]$");
+    if (team < 0 || team >= static_cast<int>(teams.size())) return;
+    if (const engine::Ref<GuiControl>& control = teams[static_cast<std::size_t>(team)]; control && control->clip())
+        control->clip()->GotoAndStop(std::clamp(ratio, 0.f, 1.f));
 }
 
 void Hud::SetPlayerGoalDistance(int playerId, float ratio) {

@@ -63,6 +63,7 @@ public:
     void UpdateTapAlertPosition(int index, engine::Vec3 position);
     void SetPlayerGoalDistance(int playerId, float ratio);
     void ObstacleShowMinimap(bool show);
+    void SetTeamProgress(int team, float ratio);
     void OnShowAlertGlow(bool validate);
     void OnApplyBounce(int winId);
     void ShowMsgWinner();

@@ -15,6 +15,12 @@ constexpr Timing kBanner{.stopFrame = 6, .finishFrame = 12};
 constexpr Timing kMessage{.stopFrame = 0, .finishFrame = 45};
 constexpr Timing kTransition{.stopFrame = 0, .finishFrame = 10};
 constexpr Timing kPanel{.stopFrame = 1, .finishFrame = 0};
+/// A result row slides in to its stop, rests, and from its exit frame (17, counted from 1) slides out to its end.
+constexpr Timing kResultRow{.stopFrame = 8, .finishFrame = 0};
+constexpr int kRowExitFrame = 16, kRowGoneFrame = 23;
+constexpr float kRowSlide = 1400;
+/// A gem badge pops in to its stop.
+constexpr Timing kBadge{.stopFrame = 5, .finishFrame = 0};
 /// A screen inside another screen's control has its origin at the reference area's top-left corner: these move its
 /// controls back to the control's own place.
 constexpr Vec2 kNested{-540, 360};
@@ -988,24 +994,32 @@ void AddGamePopups(ScreenSet& screens) {
         .Button("mcGuiBtnHome", IconFace("🏠"), {200, -300})
         .Button("mcGuiBtnCheck", ButtonFace("OK", kGreen, {220, 90}), {0, -300});
     for (const char* row : {"mcGuiContentScore", "mcGuiContentScoreRushGems"}) {
-        screens.Add(row, kPanel)
-            .Clip("mcGuiBase", "row_bases", kNested)
+        ScreenSketch& sketch = screens.Add(row, kResultRow);
+        sketch.Clip("mcGuiBase", "row_bases", kNested)
             .Text("mcGuiTextPlace", "STR_EMPTY", kNested + Vec2{-200, 0}, kSmall)
             .Clip("mcGuiCharacter", "character_icons", kNested + Vec2{-110, 0})
             .Text("mcGuiTextName", "STR_EMPTY", kNested + Vec2{10, 0}, {.size = 28, .box = {200, 40}})
             .Image("gem", Emoji("💎", 36), kNested + Vec2{140, 0})
             .Text("mcGuiTextScoreTotal", "STR_EMPTY", kNested + Vec2{200, 0}, {.size = 34, .box = {100, 44}})
             .Text("mcGuiTextScoreCondition", "STR_EMPTY", kNested + Vec2{200, -30}, kSmall)
-            .Content("mcGuiResults", kNested + Vec2{320, 0})
-            .Text("mcGuiTextScoreTotal1", "STR_EMPTY", kNested + Vec2{320, 0},
-                  {.size = 30, .color = kGreen, .box = {100, 44}})
+            .Content("mcGuiResults", kNested + Vec2{240, 0})
             .Clip("mcGuiCrown", "crown", kNested + Vec2{-300, 0})
             .Content("mcGuiGem", kNested + Vec2{140, 0});
+        sketch.MoveAll([](Layer& layer, Vec2 at) {
+            layer.JumpTo(0, {.at = at + Vec2{kRowSlide, 0}})
+                .GlideTo(kResultRow.stopFrame, {.at = at})
+                .JumpTo(kRowExitFrame, {.at = at})
+                .GlideTo(kRowGoneFrame, {.at = at - Vec2{kRowSlide, 0}});
+        });
+        sketch.clip().On(kRowGoneFrame, "s;fg");
     }
     // The awards' gems set off from this content's pivot and fly left: the "+N" stands to the right of it.
-    screens.Add("mcGuiContentResults", kPanel)
+    screens.Add("mcGuiContentResults", kBadge)
         .Text("mcGuiTextScoreTotal1", "STR_EMPTY", kNested + Vec2{80, 0},
-              {.size = 36, .color = kGreen, .box = {160, 50}});
+              {.size = 36, .color = kGreen, .box = {160, 50}})
+        .MoveAll([](Layer& layer, Vec2 at) {
+            layer.JumpTo(0, {.at = at, .scale = {0, 0}}).GlideTo(kBadge.stopFrame, {.at = at});
+        });
     ScreenSketch& awards = screens.Add("mcGuiScreenEndGameAwards", {.stopFrame = 5, .finishFrame = 12});
     awards.Backdrop(kPurple, kPink)
         .Text("mcGuiTextAwardsTitle1", "STR_EMPTY", {0, 300}, kWhiteTitle)

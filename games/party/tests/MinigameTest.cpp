@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <memory>
+#include <string>
+
 #include "games/party/core/Achievements.h"
 #include "games/party/core/BaseMinigame.h"
 #include "games/party/core/Cheats.h"
@@ -47,6 +50,64 @@ TEST_F(Minigame, GivesTheSlotsAfterTheHumansToComputers) {
         EXPECT_EQ(computers, slots);
         game->Free();
     }
+}
+
+/// Writes down what the bot loop asks of it; ready from `readyFrom` on, done after `steps` steps.
+class ScriptedBehavior final : public AI::AIBehavior {
+public:
+    ScriptedBehavior(BaseMinigame& minigame, AI::BaseAI& ai, std::string& log, int readyFrom, int steps)
+        : AIBehavior(minigame, ai), m_log(log), m_readyFrom(readyFrom), m_steps(steps) {}
+
+    bool ReadyToStart(float) override { return ++m_asked >= m_readyFrom; }
+    void OnStart() override { m_log += 's'; }
+    bool Update(float) override {
+        m_log += 'u';
+        return ++m_stepped % m_steps == 0;
+    }
+    void OnFinish() override { m_log += 'f'; }
+
+private:
+    std::string& m_log;
+    int m_readyFrom, m_steps, m_asked = 0, m_stepped = 0;
+};
+
+class ScriptedAI final : public AI::BaseAI {
+public:
+    ScriptedAI(BaseMinigame& minigame, std::string& log, int readyFrom, int steps)
+        : BaseAI(minigame, 1), m_log(log), m_readyFrom(readyFrom), m_steps(steps) {}
+    void CreateBehaviors() override {
+        behaviors.push_back(std::make_unique<ScriptedBehavior>(Minigame, *this, m_log, m_readyFrom, m_steps));
+    }
+
+private:
+    std::string& m_log;
+    int m_readyFrom, m_steps;
+};
+
+TEST_F(Minigame, ABotsBehaviourCanStartRunAndFinishInOneFrameAndIsAskedAgainInTheNext) {
+    game = engine::MakeOwned<TapMinigame>(nullptr, nullptr, 4);
+    const struct {
+        int readyFrom, steps;
+        const char* frames[4];
+    } cases[] = {
+        {1, 1, {"suf", "suf", "suf", "suf"}},  // Done at once: a whole cycle every frame.
+        {3, 1, {"", "", "suf", "suf"}},        // Ready from the third frame.
+        {1, 2, {"su", "uf", "su", "uf"}},      // Two steps to a cycle.
+    };
+    for (const auto& [readyFrom, steps, frames] : cases) {
+        std::string log;
+        ScriptedAI bot(*game, log, readyFrom, steps);
+        bot.CreateBehaviors();
+        bot.Update(16);
+        EXPECT_EQ(log, "") << "a bot does nothing before its game starts";
+        bot.StartGame();
+        for (const char* expected : frames) {
+            log.clear();
+            bot.Update(16);
+            EXPECT_EQ(log, expected) << "ready from " << readyFrom << ", " << steps << " steps";
+        }
+    }
+    game->Free();
 }
 
 TEST_F(Minigame, PassesTapsOnlyWhilePlayRuns) {

@@ -329,8 +329,8 @@ TEST(PartyPlay, PlaysTheTimeJumpInFreeModeToItsResultsAndHomeWithNoGemsBanked) {
     EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
 }
 
-TEST(PartyPlay, PlaysARushOfTwoMinigamesThroughItsRouletteToTheWinner) {
-    rig::Rig rig(QEL::Register);
+/// A rush's set-up with its defaults, the third character, and the players' ready, to its first roulette.
+void StartRush(rig::Rig& rig) {
     OpenSetUp(rig, 3);
     rig.Tap("mcGuiBtnCheck");
     RunUntilScreen(rig, GuiManager::SC_SELECT_CHAR);
@@ -341,6 +341,11 @@ TEST(PartyPlay, PlaysARushOfTwoMinigamesThroughItsRouletteToTheWinner) {
     rig.RunUntilShown("mcGuiBtnReady1", kPatience);
     rig.RunFor(1.5f);
     rig.Tap("mcGuiBtnReady1");
+}
+
+TEST(PartyPlay, PlaysARushOfTwoMinigamesThroughItsRouletteToTheWinner) {
+    rig::Rig rig(QEL::Register);
+    StartRush(rig);
     for (int round = 1; round <= 2; ++round) {
         RunUntilScreen(rig, GuiManager::SC_RANDOM_GAME);
         if (round == 1) {
@@ -362,6 +367,139 @@ TEST(PartyPlay, PlaysARushOfTwoMinigamesThroughItsRouletteToTheWinner) {
     EXPECT_THAT(rig.host.events, testing::Not(Contains("qel_PartyRounds_2")));
     rig.Tap("mcGuiBtnHome");
     RunUntilScreen(rig, GuiManager::SC_MAIN_MENU);
+}
+
+/// What the results popup's rows do in one frame.
+struct RowsFrame {
+    float ms;
+    int phase;
+    std::array<bool, 4> playing, entering;  ///< The row's clip runs; it runs before its exit frame.
+    std::array<bool, 4> badgePlaying, counting;
+    std::array<float, 4> scale;
+    bool checkShown;
+};
+
+/// The first frame from `from` on in which `is` holds for a row, or -1.
+int FirstFrame(const std::vector<RowsFrame>& frames, std::size_t from,
+               const std::function<bool(const RowsFrame&)>& is) {
+    for (std::size_t f = from; f < frames.size(); ++f)
+        if (is(frames[f])) return static_cast<int>(f);
+    return -1;
+}
+
+TEST(PartyPlay, TheResultsRowsEnterCountAndLeaveOneByOneAndTheStandingsBounceTheirCrowns) {
+    rig::Rig rig(QEL::Register);
+    StartRush(rig);
+    RunUntilScreen(rig, GuiManager::SC_RANDOM_GAME);
+    RunUntilScreen(rig, GuiManager::SC_GAME);
+    PlayMinigame(rig);
+    const engine::Ref<GuiPopupMinigameEnd> popup = GamePopup<GuiPopupMinigameEnd>();
+    ASSERT_TRUE(popup);
+
+    // Frame by frame until the check shows, and 800 ms more for the crowns' bounce.
+    std::vector<RowsFrame> frames;
+    constexpr float kFrameMs = 1000.f / 60;
+    int afterCheck = 0;
+    bool shotMidway = false, shotLeaving = false;
+    int enteringFrames = 0;
+    for (int step = 0; step < 1200 && afterCheck < 60 && popup; ++step) {
+        RowsFrame frame{static_cast<float>(step) * kFrameMs, popup->phase(), {}, {}, {}, {}, {}, false};
+        for (int r = 1; r <= 4; ++r) {
+            const auto at = static_cast<std::size_t>(r - 1);
+            const engine::Ref<ScoreContainter> row = popup->row(r);
+            if (!row || !row->clip()) continue;
+            frame.playing.at(at) = !row->clip()->stop();
+            frame.entering.at(at) =
+                frame.playing.at(at) && row->clip()->currentFrame() + 1 < ScoreContainter::kExitFrame;
+            if (const engine::Ref<PlusContainer> badge = row->badge()) {
+                frame.badgePlaying.at(at) = badge->clip() && !badge->clip()->stop();
+                frame.counting.at(at) = badge->counting();
+            }
+            frame.scale.at(at) = row->canvas()->scaleX();
+        }
+        frame.checkShown = rig.IsShown("mcGuiBtnCheck");
+        if (frame.checkShown) ++afterCheck;
+        frames.push_back(frame);
+        if (!shotMidway && popup->phase() == 1 && frame.counting.at(1)) {
+            rig.Screenshot("party-results-counting");
+            shotMidway = true;
+        }
+        if (frame.entering.at(2) && ++enteringFrames == 6) rig.Screenshot("party-results-entering");
+        if (!shotLeaving && popup->phase() == 2 && frame.playing.at(1) && !frame.entering.at(1)) {
+            rig.Screenshot("party-results-leaving");
+            shotLeaving = true;
+        }
+        rig.RunFor(kFrameMs / 1000);
+    }
+    rig.Screenshot("party-results-standings");
+    ASSERT_FALSE(frames.empty());
+    ASSERT_TRUE(frames.back().checkShown) << "the check never showed";
+
+    // Entry: row 1 plays at once, and each next row starts only once the one above has stopped.
+    const RowsFrame& first = frames.front();
+    EXPECT_TRUE(first.playing[0]);
+    EXPECT_FALSE(first.playing[1] || first.playing[2] || first.playing[3]);
+    std::array<int, 4> entered{}, badged{}, counted{}, left{};
+    for (std::size_t r = 0; r < 4; ++r) {
+        entered[r] = FirstFrame(frames, 0, [r](const RowsFrame& f) { return f.entering[r]; });
+        badged[r] = FirstFrame(frames, 0, [r](const RowsFrame& f) { return f.badgePlaying[r]; });
+        counted[r] = FirstFrame(frames, 0, [r](const RowsFrame& f) { return f.counting[r]; });
+        left[r] =
+            FirstFrame(frames, 0, [r](const RowsFrame& f) { return f.phase == 2 && f.playing[r] && !f.entering[r]; });
+        ASSERT_GE(entered[r], 0) << "row " << r + 1;
+        ASSERT_GE(badged[r], 0) << "row " << r + 1;
+        ASSERT_GE(counted[r], 0) << "row " << r + 1;
+        ASSERT_GE(left[r], 0) << "row " << r + 1;
+    }
+    for (std::size_t r = 1; r < 4; ++r) {
+        EXPECT_FALSE(frames.at(static_cast<std::size_t>(entered[r])).playing[r - 1])
+            << "row " << r + 1 << " entered early";
+        EXPECT_TRUE(frames.at(static_cast<std::size_t>(entered[r] - 1)).playing[r - 1])
+            << "row " << r + 1 << " entered late";
+        EXPECT_GT(badged[r], badged[r - 1]);
+        EXPECT_GT(counted[r], counted[r - 1]);
+        EXPECT_GT(left[r], left[r - 1]);
+        // One at a time: no two badges enter, count or rows leave together.
+        for (const RowsFrame& f : frames) {
+            EXPECT_FALSE(f.badgePlaying[r] && f.badgePlaying[r - 1]);
+            EXPECT_FALSE(f.counting[r] && f.counting[r - 1]);
+        }
+    }
+    // Badges enter after the last row has; they stand still until 2 s after the rows were made, so the first count,
+    // which waits for the last badge, comes after that.
+    EXPECT_GT(badged[0], entered[3]);
+    EXPECT_GT(counted[0], badged[3]);
+    EXPECT_GE(frames.at(static_cast<std::size_t>(counted[0])).ms, 2000);
+    // The exits wait 1000 ms after the last count.
+    const int countsDone = FirstFrame(frames, 0, [](const RowsFrame& f) { return f.phase == 2; });
+    ASSERT_GE(countsDone, 0);
+    EXPECT_NEAR(frames.at(static_cast<std::size_t>(left[0])).ms - frames.at(static_cast<std::size_t>(countsDone)).ms,
+                1000, 2 * kFrameMs);
+
+    // Standings: rows enter again one by one, then every row bounces 1 -> 1.05 -> 0.8 -> 1, and the check shows.
+    const int standings = FirstFrame(frames, 0, [](const RowsFrame& f) { return f.phase == 3; });
+    ASSERT_GE(standings, 0);
+    EXPECT_GT(standings, left[3]);
+    const int bounce =
+        FirstFrame(frames, static_cast<std::size_t>(standings), [](const RowsFrame& f) { return f.scale[0] > 1.001f; });
+    ASSERT_GE(bounce, 0) << "no crown bounce";
+    float highest = 1, lowest = 1;
+    for (std::size_t f = static_cast<std::size_t>(bounce); f < frames.size(); ++f) {
+        highest = std::max(highest, frames[f].scale[0]);
+        lowest = std::min(lowest, frames[f].scale[0]);
+    }
+    EXPECT_NEAR(highest, 1.05f, 0.01f);
+    EXPECT_NEAR(lowest, 0.8f, 0.02f);
+    EXPECT_FLOAT_EQ(frames.back().scale[0], 1);
+    // The check shows 100 ms after the last standings row has stopped, which starts the bounce.
+    const int settled = FirstFrame(frames, static_cast<std::size_t>(standings), [](const RowsFrame& f) {
+        return std::ranges::none_of(f.playing, [](bool playing) { return playing; });
+    });
+    ASSERT_GE(settled, 0);
+    EXPECT_LE(settled, bounce);
+    const int check = FirstFrame(frames, 0, [](const RowsFrame& f) { return f.checkShown; });
+    EXPECT_NEAR(frames.at(static_cast<std::size_t>(check)).ms - frames.at(static_cast<std::size_t>(settled)).ms, 100,
+                2 * kFrameMs);
 }
 
 TEST(PartyPlay, PlaysARushOfFiveRoundsThroughTheRouletteWithADifferentMinigameEachRound) {

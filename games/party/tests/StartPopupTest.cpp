@@ -6,6 +6,7 @@
 #include "games/party/core/BaseMinigame.h"
 #include "games/party/gui/GuiGame.h"
 #include "games/party/gui/GuiManager.h"
+#include "games/party/gui/GuiPopupPause.h"
 #include "games/party/gui/GuiPopupPreGame.h"
 #include "games/party/gui/Hud.h"
 #include "games/party/gui/HudCounters.h"
@@ -110,6 +111,26 @@ TEST(PartyStartPopup, BothSidesTapOnceTheyAreAskedAndTheHudThenStartsTheGame) {
     EXPECT_LT(hud->CountdownFrame(), 20);
     rig.RunFor(0.3f);
     EXPECT_GT(hud->CountdownFrame(), 0);
+}
+
+TEST(PartyStartPopup, AMinigameShowsWhatToCountAsTheHudsPopupAndHidesOnlyThat) {
+    rig::Rig rig(QEL::Register);
+    StartTimeJump(rig);
+    const engine::Ref<Hud> hud = Hud::instance();
+    MinigameHud* seam = BaseMinigame::instance() ? BaseMinigame::instance()->hud() : nullptr;
+    ASSERT_TRUE(hud && seam);
+    seam->ShowCountReactObjective(4, 2);
+    rig.RunFor(0.6f);
+    ASSERT_TRUE(hud->popup().As<GuiCountReactObjective>());
+    EXPECT_EQ(rig.TextOf("SScreen_GuiCountReactObjective/mcGuiTxtDescription1"), "4");
+    seam->HideCountReactObjective();
+    EXPECT_FALSE(hud->popup());
+
+    // A pause that came over it has taken its place, and stays.
+    seam->ShowCountReactObjective(4, 2);
+    hud->AddPopup(Pavo::MakeScreen<GuiPopupPause>("mcGuiPopupPause"));
+    seam->HideCountReactObjective();
+    EXPECT_TRUE(hud->popup().As<GuiPopupPause>());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "frameworks/pavo/app/AppLog.h"
+#include "platform/core/Type.h"
 #include "platform/scene/SceneObject.h"
 
 namespace QEL {
@@ -17,6 +18,13 @@ engine::Ref<T> ParamsOrDefaults(const engine::Ref<engine::SceneObject>& holder, 
     Pavo::AppLog::Warn(std::string(game) + ": the scene has no \"" + std::string(object) +
                        "\"; the defaults and the configuration apply");
     return engine::SceneObject::Create(std::string(object)).AddComponent<T>();
+}
+
+/// Describes a field of a tuning component's `tuning` record under the scene's name for it.
+template <class Owner, class Tuning, class Value>
+void TunedField(engine::Type<Owner>& type, const char* name, Value Tuning::* field) {
+    type.Property(
+        name, [field](Owner& p) { return p.tuning.*field; }, [field](Owner& p, Value v) { p.tuning.*field = v; });
 }
 
 /// The first child of the scene object "AI", which holds the bots' tuning; absent when there is none.

@@ -1,31 +1,61 @@
 #include "games/party/minigames/toads/TToad.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 #include "frameworks/pavo/app/SApplication.h"
-#include "frameworks/pavo/util/Common.h"
-#include "games/party/core/BaseMinigame.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/core/math/Quat.h"
 #include "platform/particles/ParticleSystem.h"
-#include "platform/physics/Collider.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
 
 namespace QEL::Toads {
 namespace {
 
-constexpr float kTiny = 0.00001f;
-constexpr float kRestHopTime = 1.5f;  // A reset's wander, when the host's rest runs out.
-constexpr float kResetRadius = 0.5f;  // A reset wander's reach, and how far inside the zone's edge it is.
+constexpr float kFirstWait = 0.01f;
+constexpr float kWanderJitter = 0.5f;  // Seconds either way on a delayed wander hop.
+constexpr float kMinZigzag = 0.15f, kMaxZigzag = 0.3f;
+constexpr float kMinReach = 0.35f, kMaxReach = 0.65f;
+constexpr float kResetRadius = 0.5f;
 constexpr int kResetHops = 2;
-constexpr float kCenterMin = 0.35f, kCenterMax = 0.65f;  // How far from the centre a seek ends.
 constexpr int kDelayedWanderHops = 4;
 
-engine::Vec3 Horizontal(engine::Vec3 v) { return {v.x, 0, v.z}; }
+bool IsFinishedWander(const TBehavior* behaviour) { return behaviour && behaviour->Finished && !behaviour->IsSeek(); }
+bool IsFinishedSeek(const TBehavior* behaviour) { return behaviour && behaviour->Finished && behaviour->IsSeek(); }
 
 }  // namespace
+
+// Behaviours.
+
+void TSeekBehavior::Begin() {
+    const float width = engine::Random::Range(kMinZigzag, kMaxZigzag);
+    const int side = engine::Random::Unit() < 0.5f ? 1 : -1;
+    toad.SetMovePath(SeekPath(startPos, endPos, pathDuration, hopTime, width, side));
+}
+
+void TWanderBehavior::Begin() {
+    hops = 0;
+    Wander(false);
+}
+
+void TWanderBehavior::Wander(bool withDelay) {
+    const engine::Vec2 p = engine::Random::InsideCircle();
+    const float wait = withDelay ? hopTime + engine::Random::Range(-kWanderJitter, kWanderJitter) : kFirstWait;
+    toad.SetMovePath({{startPos + engine::Vec3{p.x * wanderRadius, 0, p.y * wanderRadius}, wait}});
+}
+
+void TWanderBehavior::OnPathEnd() {
+    ++hops;
+    if (hops < numberOfHops || numberOfHops == INFINITE_HOPS) {
+        Wander(true);
+    } else {
+        Finished = true;
+    }
+}
+
+// The toad.
 
 void TToad::Describe(engine::Type<TToad>& type) {
     type.Field("fakeGravity", &TToad::fakeGravity)
@@ -33,172 +63,152 @@ void TToad::Describe(engine::Type<TToad>& type) {
         .Field("isCenter", &TToad::isCenter)
         .Field("restTimer", &TToad::restTimer)
         .Field("m_colorCondition", &TToad::m_colorCondition)
-        .Field("m_centerRadius", &TToad::m_centerRadius)
-        .Method("Show", &TToad::Show)
-        .Method("Hide", &TToad::Hide)
-        .Method("Stop", &TToad::Stop);
+        .Field("m_centerRadius", &TToad::m_centerRadius);
 }
 
 void TToad::OnCreate() {
-    m_stopped = true;
-    if (BaseMinigame* game = BaseMinigame::instance(); game && dynamic_cast<ToadHost*>(game)) SetHost(*game);
+    stopped = true;
     rbody = object().GetComponent<engine::Rigidbody>();
     if (rbody) rbody->freezeRotation = true;
-    m_moveQueue.clear();
-    model = transform().Find("model");
+    moveQueue.clear();
+    model = object().FindChild("model");
 }
 
-void TToad::SetHost(engine::Object& host) {
-    m_host = host;
-    if (const ToadHost* found = Host()) centerPos = found->GetCenterPos();
+void TToad::Attach(ToadHost& host) {
+    game = &host;
+    centerPos = host.GetCenterPos();
 }
 
-ToadHost* TToad::Host() const { return dynamic_cast<ToadHost*>(m_host.Get()); }
-
-void TToad::SetBehavior(std::unique_ptr<TBehavior> behavior) { m_currentBehavior = std::move(behavior); }
+void TToad::OnStart() { currentBehavior = FirstBehaviour(); }
 
 void TToad::BeginBehaviour() {
-    if (m_currentBehavior) m_currentBehavior->Begin();
+    if (currentBehavior) currentBehavior->Begin();
+}
+
+void TToad::ShowModel(bool shown) {
+    const engine::Ref<engine::SceneObject> mesh = model ? model->FindChild("Rana_mecanica") : nullptr;
+    if (!mesh) return;
+    if (const engine::Ref<engine::Renderer> renderer = mesh->GetComponent<engine::Renderer>())
+        renderer->SetEnabled(shown);
 }
 
 void TToad::Show() {
-    m_stopped = false;
-    if (const auto body = model ? model->Find("Rana_mecanica") : nullptr) {
-        if (const auto renderer = body->object().GetComponent<engine::Renderer>()) renderer->SetEnabled(true);
-    }
+    stopped = false;
+    ShowModel(true);
 }
 
 void TToad::Hide() {
-    m_stopped = true;
-    if (const auto body = model ? model->Find("Rana_mecanica") : nullptr) {
-        if (const auto renderer = body->object().GetComponent<engine::Renderer>()) renderer->SetEnabled(false);
-    }
+    stopped = true;
+    ShowModel(false);
 }
 
 void TToad::Stop() {
-    m_stopped = true;
+    stopped = true;
     StopAllRoutines();
 }
 
 void TToad::SetMovePath(std::vector<TToadMoveItem> items) {
     if (items.empty()) return;
-    m_moveQueue.assign(items.begin(), items.end());
-    moveTimer = m_moveQueue.front().waitTime;
+    moveQueue.assign(items.begin(), items.end());
+    moveTimer = moveQueue.front().waitTime;
+}
+
+void TToad::HopTo(engine::Vec3 target) {
+    const Hop hop = HopTowards(transform().position(), target, speedY, fakeGravity);
+    if (rbody) rbody->SetVelocity(hop.velocity);
+    if (!model) return;
+    model->transform().SetRotation(engine::Quat::Euler(0, hop.heading, 0));
+    if (const engine::Ref<engine::Animator> animator = model->GetComponent<engine::Animator>())
+        animator->Play("Frog_jump");
+    if (const engine::Ref<engine::SceneObject> fx = object().FindChild("aniFxJumpToad")) {
+        if (const engine::Ref<engine::ParticleSystem> particles = fx->GetComponent<engine::ParticleSystem>())
+            particles->Play();
+    }
 }
 
 void TToad::OnUpdate() {
-    if (m_stopped || m_isPaused) {
+    if (stopped || m_isPaused) {
         if (rbody) rbody->SetVelocity({});
         return;
     }
-    float ms = engine::Time::Delta() * 1000;
-    if (const float cap = Pavo::SApplication::MAX_DELTA_TIME(); cap > 0) ms = std::min(ms, cap);
-    const float t = ms / 1000;
-    StepHops(t);
+    Step(std::min(engine::Time::Delta() * 1000, Pavo::SApplication::MAX_DELTA_TIME()) / 1000);
+}
+
+void TToad::Step(float t) {
+    if (moveTimer > 0) {
+        moveTimer -= t;
+        if (moveTimer <= 0 && !moveQueue.empty()) {
+            const TToadMoveItem hop = moveQueue.front();
+            moveQueue.pop_front();
+            HopTo(hop.target);
+            if (moveQueue.empty()) {
+                OnPathEnd();
+            } else {
+                moveTimer = moveQueue.front().waitTime;
+            }
+        }
+    }
     if (restTimer > 0) {
         restTimer -= t;
         if (restTimer <= 0) {
             restTimer = 0;
-            ResetBehaviour(kRestHopTime);
+            ResetBehaviour(1.5f);
         }
     }
-    if (!rbody) return;
-    engine::Vec3 at = transform().position();
+    const engine::Vec3 at = transform().position();
     if (at.y >= 0) {
-        engine::Vec3 velocity = rbody->velocity();
-        if (velocity != engine::Vec3{}) {
+        if (rbody && rbody->velocity() != engine::Vec3{}) {
+            engine::Vec3 velocity = rbody->velocity();
             velocity.y -= fakeGravity * t;
             rbody->SetVelocity(velocity);
         }
     } else {
-        at.y = 0;  // It has landed.
-        transform().SetPosition(at);
-        rbody->SetVelocity({});
+        transform().SetPosition({at.x, 0, at.z});
+        if (rbody) rbody->SetVelocity({});
     }
 }
 
-void TToad::StepHops(float t) {
-    if (moveTimer <= 0) return;
-    moveTimer -= t;
-    if (moveTimer > 0 || m_moveQueue.empty()) return;
-    const engine::Vec3 target = m_moveQueue.front().target;
-    m_moveQueue.pop_front();
-    HopTo(target);
-    if (m_moveQueue.empty()) {
-        OnPathEnd();
-    } else {
-        moveTimer = m_moveQueue.front().waitTime;
-    }
+void TToad::OnTriggerEnter(engine::Collider&) {
+    if (game) game->OnToadChange(true, m_colorCondition);
 }
 
-void TToad::HopTo(engine::Vec3 target) {
-    const engine::Vec3 at = transform().position();
-    const engine::Vec3 way = Horizontal(target - at);
-    const float length = way.Length();
-    const engine::Vec3 d = length > kTiny ? way / length : engine::Vec3{};
-    const float flight = fakeGravity != 0 ? 2 * speedY / fakeGravity : 0;
-    const float reach = flight > 0 ? length / flight : 0;
-    if (rbody) rbody->SetVelocity({d.x * reach, speedY, d.z * reach});
-    if (!model) return;
-    const float yaw = std::atan2(d.x, d.z) * 180 / std::numbers::pi_v<float>;
-    model->SetRotation(engine::Quat::Euler({0, yaw, 0}));
-    if (const auto animator = model->object().GetComponent<engine::Animator>();
-        animator && animator->HasState("Frog_jump"))
-        animator->Play("Frog_jump");
-    if (const auto fx = transform().Find("aniFxJumpToad")) {
-        if (const auto particles = fx->object().GetComponent<engine::ParticleSystem>()) particles->Play();
-    }
+void TToad::OnTriggerExit(engine::Collider&) {
+    if (game) game->OnToadChange(false, m_colorCondition);
 }
 
-void TToad::SeekToCenter(float pathDuration, float hopTime) {
-    const engine::Vec3 at = transform().position();
-    const engine::Vec3 away = at - centerPos;
-    const float length = away.Length();
-    const engine::Vec3 u = length < kTiny ? engine::Vec3{} : away / length;
-    const engine::Vec3 end = centerPos + u * Pavo::Common::Random(kCenterMin, kCenterMax);
-    SetBehavior(std::make_unique<TSeekBehavior>(*this, pathDuration, hopTime, at, end));
+void TToad::OnPathEnd() {
+    if (currentBehavior) currentBehavior->OnPathEnd();
+}
+
+void TToad::Switch(std::unique_ptr<TBehavior> behaviour) {
+    currentBehavior = std::move(behaviour);
+    if (currentBehavior) currentBehavior->Begin();
+}
+
+std::unique_ptr<TBehavior> TToad::SeekToCentre(float pathDuration, float hopTime) {
+    const engine::Vec3 from = transform().position();
+    const engine::Vec3 to = CentreTarget(centerPos, from, engine::Random::Range(kMinReach, kMaxReach));
+    return std::make_unique<TSeekBehavior>(*this, pathDuration, hopTime, from, to);
 }
 
 void TToad::AlternateBehaviour(float pathDuration, float hopTime) {
-    if (!m_currentBehavior || !m_currentBehavior->Finished()) return;
-    if (dynamic_cast<TSeekBehavior*>(m_currentBehavior.get())) {
-        if (ToadHost* host = Host()) host->CheckCenterToads();
-        return;
-    }
-    if (dynamic_cast<TWanderBehavior*>(m_currentBehavior.get())) {
-        SeekToCenter(pathDuration, hopTime);
-        BeginBehaviour();
+    if (IsFinishedSeek(currentBehavior.get())) {
+        if (game) game->CheckCenterToads();
+    } else if (IsFinishedWander(currentBehavior.get())) {
+        Switch(SeekToCentre(pathDuration, hopTime));
     }
 }
 
 void TToad::ResetBehaviour(float hopTime) {
-    const engine::Vec2 p = InsideUnitDisc();
-    const float length = p.Length();
-    const engine::Vec2 v = length < kTiny ? engine::Vec2{} : p / length;
-    const engine::Vec3 home = centerPos + engine::Vec3{v.x, 0, v.y} * (m_centerRadius - kResetRadius);
-    SetBehavior(std::make_unique<TWanderBehavior>(*this, hopTime, kResetRadius, kResetHops, home));
-    BeginBehaviour();
-}
-
-void TToad::OnPathEnd() {
-    if (m_currentBehavior) m_currentBehavior->OnPathEnd();
-}
-
-void TToad::OnTriggerEnter(engine::Collider&) {
-    if (ToadHost* host = Host()) host->OnToadChange(true, m_colorCondition);
-}
-
-void TToad::OnTriggerExit(engine::Collider&) {
-    if (ToadHost* host = Host()) host->OnToadChange(false, m_colorCondition);
+    const engine::Vec3 home = ResetHome(centerPos, engine::Random::InsideCircle(), m_centerRadius);
+    Switch(std::make_unique<TWanderBehavior>(*this, hopTime, kResetRadius, kResetHops, home));
 }
 
 // The kinds.
 
 void TSeekerToad::Describe(engine::Type<TSeekerToad>& type) {
-    type.Field("pathDuration", &TSeekerToad::pathDuration).Field("hopTime", &TSeekerToad::hopTime);
+    type.Base<TToad>().Field("pathDuration", &TSeekerToad::pathDuration).Field("hopTime", &TSeekerToad::hopTime);
 }
-
-void TSeekerToad::CreateFirstBehaviour() { SeekToCenter(pathDuration, hopTime); }
 
 void TSeekerToad::OnPathEnd() {
     TToad::OnPathEnd();
@@ -206,66 +216,61 @@ void TSeekerToad::OnPathEnd() {
 }
 
 void TDelayedSeekerToad::Describe(engine::Type<TDelayedSeekerToad>& type) {
-    type.Field("hopTime", &TDelayedSeekerToad::hopTime)
+    type.Base<TToad>()
+        .Field("hopTime", &TDelayedSeekerToad::hopTime)
         .Field("wanderRadius", &TDelayedSeekerToad::wanderRadius)
-        .Field("pathDuration", &TDelayedSeekerToad::pathDuration)
-        .Field("alreadyReachedCenter", &TDelayedSeekerToad::alreadyReachedCenter);
+        .Field("pathDuration", &TDelayedSeekerToad::pathDuration);
 }
 
-void TDelayedSeekerToad::CreateFirstBehaviour() {
-    SetBehavior(
-        std::make_unique<TWanderBehavior>(*this, hopTime, wanderRadius, kDelayedWanderHops, transform().position()));
+std::unique_ptr<TBehavior> TDelayedSeekerToad::FirstBehaviour() {
+    return std::make_unique<TWanderBehavior>(*this, hopTime, wanderRadius, kDelayedWanderHops, transform().position());
 }
 
 void TDelayedSeekerToad::OnPathEnd() {
     TToad::OnPathEnd();
-    TBehavior* current = currentBehavior();
-    if (!alreadyReachedCenter && current && current->Finished()) {
-        if (dynamic_cast<TWanderBehavior*>(current)) {
-            SeekToCenter(pathDuration, hopTime);
-            BeginBehaviour();
-            return;
-        }
+    if (alreadyReachedCenter) return AlternateBehaviour(pathDuration, hopTime);
+    if (IsFinishedWander(currentBehavior.get())) {
+        Switch(SeekToCentre(pathDuration, hopTime));
+    } else if (IsFinishedSeek(currentBehavior.get())) {
         alreadyReachedCenter = true;
+        AlternateBehaviour(pathDuration, hopTime);
     }
-    if (alreadyReachedCenter) AlternateBehaviour(pathDuration, hopTime);
 }
 
 void TSeekerAndBackToad::Describe(engine::Type<TSeekerAndBackToad>& type) {
-    type.Field("path1Duration", &TSeekerAndBackToad::path1Duration)
+    type.Base<TToad>()
+        .Field("path1Duration", &TSeekerAndBackToad::path1Duration)
         .Field("path2Duration", &TSeekerAndBackToad::path2Duration)
         .Field("hopTime", &TSeekerAndBackToad::hopTime)
-        .Field("wanderRadius", &TSeekerAndBackToad::wanderRadius)
-        .Field("startPos", &TSeekerAndBackToad::startPos);
+        .Field("wanderRadius", &TSeekerAndBackToad::wanderRadius);
 }
 
-void TSeekerAndBackToad::CreateFirstBehaviour() {
+std::unique_ptr<TBehavior> TSeekerAndBackToad::FirstBehaviour() {
     startPos = transform().position();
-    SeekToCenter(path1Duration, hopTime);
+    return SeekToCentre(path1Duration, hopTime);
 }
 
 void TSeekerAndBackToad::OnPathEnd() {
     TToad::OnPathEnd();
-    if (!currentBehavior() || !currentBehavior()->Finished()) return;
+    if (!currentBehavior || !currentBehavior->Finished) return;
     if (behaviorIndex == 0) {
-        SetBehavior(std::make_unique<TSeekBehavior>(*this, path2Duration, hopTime, transform().position(), startPos));
+        Switch(std::make_unique<TSeekBehavior>(*this, path2Duration, hopTime, transform().position(), startPos));
     } else if (behaviorIndex == 1) {
-        SetBehavior(
+        Switch(
             std::make_unique<TWanderBehavior>(*this, hopTime, wanderRadius, TWanderBehavior::INFINITE_HOPS, startPos));
     } else {
         return;
     }
     ++behaviorIndex;
-    BeginBehaviour();
 }
 
 void TWandererToad::Describe(engine::Type<TWandererToad>& type) {
-    type.Field("hopTime", &TWandererToad::hopTime).Field("wanderRadius", &TWandererToad::wanderRadius);
+    type.Base<TToad>().Field("hopTime", &TWandererToad::hopTime).Field("wanderRadius", &TWandererToad::wanderRadius);
 }
 
-void TWandererToad::CreateFirstBehaviour() {
-    SetBehavior(std::make_unique<TWanderBehavior>(*this, hopTime, wanderRadius, TWanderBehavior::INFINITE_HOPS,
-                                                  transform().position()));
+std::unique_ptr<TBehavior> TWandererToad::FirstBehaviour() {
+    return std::make_unique<TWanderBehavior>(*this, hopTime, wanderRadius, TWanderBehavior::INFINITE_HOPS,
+                                             transform().position());
 }
 
 }  // namespace QEL::Toads

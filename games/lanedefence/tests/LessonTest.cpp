@@ -1,0 +1,140 @@
+#include <gmock/gmock.h>
+
+#include "games/lanedefence/Register.h"
+#include "games/lanedefence/app/GameData.h"
+#include "games/lanedefence/progress/StoredProgress.h"
+#include "games/lanedefence/session/GameTime.h"
+#include "games/lanedefence/tutorials/Lessons.h"
+#include "platform/core/Time.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/storage/StoredSettings.h"
+#include "testing/fixture/TestEngine.h"
+
+namespace Wobbletons {
+namespace {
+
+int Stored(std::string_view name) { return engine::StoredSettings::GetInt(StoredProgress::Key(name), -99); }
+
+struct Lessons : testing::Test, rig::TestEngine {
+    Lessons() : TestEngine({Register}) {}
+
+    /// A lesson on an object of its own, with a hint object below it.
+    template <class T>
+    T& Make(engine::SceneObject*& hint, std::function<void(T&)> setUp = {}) {
+        engine::SceneObject& made = engine::SceneObject::Create("Lesson");
+        hint = &engine::SceneObject::Create("Hint");
+        hint->transform().SetParent(made.transform());
+        return made.AddComponent<T>([&](T& lesson) {
+            if (setUp) setUp(lesson);
+        });
+    }
+};
+
+// The plain lessons count their wait on the frame's time scaled once more; the others on game time.
+TEST_F(Lessons, CountTheirWaitOnTheirOwnClock) {
+    const struct {
+        LessonCountdown::Clock clock;
+        float scale;
+        float realSeconds;  // to wait one second
+    } cases[] = {
+        {LessonCountdown::Clock::TwiceScaled, 1, 1},
+        {LessonCountdown::Clock::TwiceScaled, 0.5f, 4},
+        {LessonCountdown::Clock::Game, 0.5f, 2},
+        {LessonCountdown::Clock::Game, 1, 1},
+    };
+    for (const auto& each : cases) {
+        engine::Time::SetScale(each.scale);
+        LessonCountdown countdown;
+        countdown.Start(1);
+        int frames = 0;
+        while (!countdown.Tick(each.clock) && frames < 1000) {
+            Step();
+            ++frames;
+        }
+        EXPECT_NEAR(frames / 60.f, each.realSeconds, 0.05f) << "scale " << each.scale;
+        EXPECT_FALSE(countdown.running);
+    }
+    engine::Time::SetScale(1);
+}
+
+// The special's lesson needs both a charged special and a muffin, and stops the game once its wait is over; it is
+// never there past the fourth level.
+TEST_F(Lessons, ShowTheSpecialOnlyOnceItIsChargedAndAMuffinIsAbout) {
+    const struct {
+        const char* name;
+        int progress;
+        bool spawn, ready, readyFirst, shows;
+    } cases[] = {
+        {"throw, then charge", 1, true, true, false, true},     {"charge, then throw", 1, true, true, true, true},
+        {"charge alone", 1, false, true, false, false},         {"throw alone", 1, true, false, false, false},
+        {"past the fourth level", 4, true, true, false, false},
+    };
+    for (const auto& each : cases) {
+        engine::SceneObject& keeper = engine::SceneObject::Create("Keeper");
+        keeper.AddComponent<GameData>([&](GameData& data) {
+            data._testMode = true;
+            data._testProgress = each.progress;
+        });
+        engine::SceneObject* hint = nullptr;
+        SkillTutorial& lesson = Make<SkillTutorial>(hint, [&](SkillTutorial& made) {
+            made._isTimeFrozen = true;
+            made._timeDelayedActivation = 0.5f;
+            made._canvas = *hint;
+        });
+        const engine::Ref<SkillTutorial> watched = lesson;
+        Step();
+        if (each.ready && each.readyFirst && watched) watched->SpecialSkillReady();
+        if (each.spawn && watched) watched->OnEnemySpawn();
+        if (each.ready && !each.readyFirst && watched) watched->SpecialSkillReady();
+        RunFor(0.6f);
+        EXPECT_EQ(watched && watched->isActive(), each.shows) << each.name;
+        EXPECT_EQ(watched && hint->activeSelf(), each.shows) << each.name;
+        EXPECT_EQ(GameTime::IsStopped(), each.shows) << each.name;
+        if (watched) watched->EndTutorial();
+        EXPECT_EQ(engine::Time::Scale(), 1) << each.name;
+        EXPECT_EQ(Stored("Tutorial.Skill"), -99) << each.name;  // the aim's lesson writes it
+        Step();
+        // Shown, it ends and goes; not shown, an end changes nothing.
+        EXPECT_EQ(!watched, each.shows || each.progress > 3) << each.name;
+        if (watched) engine::DestroyNow(watched->object());
+        engine::DestroyNow(keeper);
+    }
+}
+
+// A lesson that has not shown cannot end: the key stays unwritten and the lesson stays, until it has shown.
+TEST_F(Lessons, EndOnlyOnceTheyHaveShown) {
+    engine::SceneObject* hint = nullptr;
+    CharacterChangeTutorial& lesson = Make<CharacterChangeTutorial>(hint, [&](CharacterChangeTutorial& made) {
+        made._tutorialTitle = "Tutorial.ChangeHero";
+        made._isTimeFrozen = true;
+        made._timeDelayedActivation = 1;
+        made._tutorialObject = *hint;
+    });
+    const engine::Ref<CharacterChangeTutorial> watched = lesson;
+    Step();
+    EXPECT_FALSE(hint->activeSelf());
+    lesson.StartDelayedTutorial();
+    lesson.EndTutorial();
+    RunFor(0.5f);
+    EXPECT_FALSE(lesson.isActive());
+    EXPECT_EQ(Stored("Tutorial.ChangeHero"), -99);
+    RunFor(0.6f);
+    EXPECT_TRUE(lesson.isActive());
+    EXPECT_TRUE(hint->activeSelf());
+    EXPECT_TRUE(GameTime::IsStopped());
+    lesson.EndTutorial();
+    EXPECT_EQ(Stored("Tutorial.ChangeHero"), 1);
+    EXPECT_EQ(engine::Time::Scale(), 1);
+    Step();
+    EXPECT_FALSE(watched);
+
+    // Done, it is gone as soon as it starts again.
+    CharacterChangeTutorial& again = Make<CharacterChangeTutorial>(
+        hint, [](CharacterChangeTutorial& made) { made._tutorialTitle = "Tutorial.ChangeHero"; });
+    const engine::Ref<CharacterChangeTutorial> second = again;
+    Step(2);
+    EXPECT_FALSE(second);
+}
+
+}  // namespace
+}  // namespace Wobbletons

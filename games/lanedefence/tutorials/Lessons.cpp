@@ -1,0 +1,455 @@
+#include "games/lanedefence/tutorials/Lessons.h"
+
+#include "games/lanedefence/attributes/AttributeSystem.h"
+#include "games/lanedefence/enemies/EnemyActor.h"
+#include "games/lanedefence/heroes/CharacterData.h"
+#include "games/lanedefence/progress/StoredProgress.h"
+#include "games/lanedefence/session/GameTime.h"
+#include "games/lanedefence/tutorials/LessonSteps.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Time.h"
+
+namespace Wobbletons {
+
+using namespace LessonSteps;
+
+namespace {
+
+constexpr std::string_view kPlayState = "Play";
+constexpr std::string_view kAttackKey = "Tutorial.Attack";
+constexpr std::string_view kSkillKey = "Tutorial.Skill";
+constexpr int kLastLevelOfTheSkillLesson = 3;
+
+void Freeze(bool frozen, bool freezes) {
+    if (!freezes) return;
+    if (frozen)
+        GameTime::StopTime();
+    else
+        GameTime::ResumeTime();
+}
+
+void PlayHint(const engine::Ref<engine::Animator>& animator, std::string_view state) {
+    if (!animator) return;
+    animator->SetEnabled(true);
+    animator->Play(state);
+}
+
+void StopHint(const engine::Ref<engine::Animator>& animator) {
+    if (animator) animator->SetEnabled(false);
+}
+
+/// Holds the hint during a pause of the game; only a held hint goes on.
+void HoldHint(bool& held, const engine::Ref<engine::Animator>& animator, bool hold) {
+    if (!hold && !std::exchange(held, false)) return;
+    held = hold;
+    SetPlaybackSpeed(animator, hold ? 0 : 1);
+}
+
+}  // namespace
+
+void LessonCountdown::Start(float seconds) {
+    running = true;
+    left = seconds;
+}
+
+bool LessonCountdown::Tick(Clock clock) {
+    if (!running || left < 0) return false;
+    const float frame = engine::Time::Delta();
+    left -= clock == Clock::TwiceScaled ? frame * engine::Time::Scale() : frame;
+    if (left >= 0) return false;
+    running = false;
+    return true;
+}
+
+void LegacyAttackTutorial::Describe(engine::Type<LegacyAttackTutorial>& type) {
+    type.Field("_isTimeFrozen", &LegacyAttackTutorial::_isTimeFrozen)
+        .Field("_timeDelayedActivation", &LegacyAttackTutorial::_timeDelayedActivation)
+        .Field("_repeatCount", &LegacyAttackTutorial::_repeatCount)
+        .Field("_audio", &LegacyAttackTutorial::_audio)
+        .Field("_animator", &LegacyAttackTutorial::_animator)
+        .Field("_overlayDarkBackground", &LegacyAttackTutorial::_overlayDarkBackground)
+        .Method("OnEnemySpawn", &LegacyAttackTutorial::OnEnemySpawn)
+        .Method("OnPlayerAttack", &LegacyAttackTutorial::OnPlayerAttack)
+        .Method("ActivateDelayedTutorial", &LegacyAttackTutorial::ActivateDelayedTutorial)
+        .Method("OnMovementComplete", &LegacyAttackTutorial::OnMovementComplete);
+}
+
+void LegacyAttackTutorial::OnStart() {
+    if (IsDone(StoredProgress::Key(kAttackKey)) || (HasProgress() && Progress() > 0)) {
+        engine::Destroy(object());
+        return;
+    }
+    _isReady = false;
+    countdown.Stop();
+    _currentCount = _repeatCount;
+    ShowHint(false);
+}
+
+void LegacyAttackTutorial::ShowHint(bool shown) {
+    if (!_animator) return;
+    if (shown)
+        PlayHint(_animator, StateTowards(targetDirection));
+    else
+        StopHint(_animator);
+    _animator->object().SetActive(shown);
+}
+
+void LegacyAttackTutorial::Listen(bool listening) {
+    if (!_enemyTarget) return;
+    _enemyTarget->EventMovementHalfway.Remove(this, &LegacyAttackTutorial::OnMovementComplete);
+    if (listening) _enemyTarget->EventMovementHalfway.Add(this, &LegacyAttackTutorial::OnMovementComplete);
+}
+
+void LegacyAttackTutorial::OnEnemySpawn(EnemyActor& enemy) {
+    if (_isReady) return;
+    Listen(false);
+    _enemyTarget = enemy;
+    Listen(true);
+}
+
+void LegacyAttackTutorial::ActivateDelayedTutorial() { countdown.Start(_timeDelayedActivation); }
+
+// Told in every frame of the target's hop from three quarters of the way; it waits for the hop that ends beside the
+// hero.
+void LegacyAttackTutorial::OnMovementComplete() {
+    if (!_enemyTarget || _enemyTarget->footing().tile != 0) return;
+    if (_currentCount > 0 && !countdown.running) {
+        ActivateDelayedTutorial();
+        --_currentCount;
+    }
+    Listen(false);
+}
+
+void LegacyAttackTutorial::OnUpdate() {
+    if (countdown.Tick(LessonCountdown::Clock::Game)) StartTutorial();
+}
+
+// A target that fell meanwhile ends the lesson at once, and counts as one showing.
+void LegacyAttackTutorial::StartTutorial() {
+    if (!_enemyTarget || !_enemyTarget->isAlive()) {
+        EndTutorial();
+        return;
+    }
+    targetDirection = _enemyTarget->direction();
+    Show(_overlayDarkBackground, true);
+    _isActive = _isReady = true;
+    ShowHint(true);
+    if (_audio) _audio->Play();
+    Freeze(true, _isTimeFrozen);
+}
+
+// The lane is the one the hint points along, even if its muffin has gone meanwhile.
+void LegacyAttackTutorial::OnPlayerAttack(Direction direction) {
+    if (_isReady && direction == targetDirection) EndTutorial();
+}
+
+void LegacyAttackTutorial::EndTutorial() {
+    ShowHint(false);
+    Show(_overlayDarkBackground, false);
+    _isReady = _isActive = false;
+    countdown.Stop();
+    Freeze(false, _isTimeFrozen);
+    if (_currentCount >= 1) return;
+    MarkDone(StoredProgress::Key(kAttackKey));
+    engine::Destroy(object());
+}
+
+void LegacyAttackTutorial::Pause() {
+    if (_isActive) HoldHint(_isPaused, _animator, true);
+}
+
+void LegacyAttackTutorial::Resume() { HoldHint(_isPaused, _animator, false); }
+
+void CharacterSelectTutorial::Describe(engine::Type<CharacterSelectTutorial>& type) {
+    type.Field("_isTestMode", &CharacterSelectTutorial::_isTestMode)
+        .Field("_tutorialTitle", &CharacterSelectTutorial::_tutorialTitle)
+        .Field("_isTimeFrozen", &CharacterSelectTutorial::_isTimeFrozen)
+        .Field("_timeDelayedActivation", &CharacterSelectTutorial::_timeDelayedActivation)
+        .Field("_audio", &CharacterSelectTutorial::_audio)
+        .Field("_animator", &CharacterSelectTutorial::_animator)
+        .Field("_tutorialObject", &CharacterSelectTutorial::_tutorialObject)
+        .Field("_targetCharacter", &CharacterSelectTutorial::_targetCharacter)
+        .Field("EventTutorialStart", &CharacterSelectTutorial::EventTutorialStart)
+        .Field("EventTutorialEnd", &CharacterSelectTutorial::EventTutorialEnd)
+        .Method("StartDelayedTutorial", &CharacterSelectTutorial::StartDelayedTutorial)
+        .Method("StartTutorial", &CharacterSelectTutorial::StartTutorial)
+        .Method("EndTutorial", &CharacterSelectTutorial::EndTutorial)
+        .Method("OnCharacterSelect", &CharacterSelectTutorial::OnCharacterSelect);
+}
+
+void CharacterSelectTutorial::OnStart() {
+    if (!_isTestMode && IsDone(StoredProgress::Key(_tutorialTitle))) {
+        engine::Destroy(object());
+        return;
+    }
+    Show(_tutorialObject, false);
+    EndTutorial();
+}
+
+void CharacterSelectTutorial::StartDelayedTutorial() { countdown.Start(_timeDelayedActivation); }
+
+void CharacterSelectTutorial::OnUpdate() {
+    if (countdown.Tick(LessonCountdown::Clock::TwiceScaled)) StartTutorial();
+}
+
+void CharacterSelectTutorial::StartTutorial() {
+    _isActive = true;
+    countdown.Stop();
+    Show(_tutorialObject, true);
+    PlayHint(_animator, kPlayState);
+    Freeze(true, _isTimeFrozen);
+    if (_targetCharacter) EventTutorialStart.Raise(*_targetCharacter);
+}
+
+void CharacterSelectTutorial::OnCharacterSelect(CharacterData& character) {
+    if (_targetCharacter == &character) EndTutorial();
+}
+
+void CharacterSelectTutorial::EndTutorial() {
+    if (!_isActive) return;
+    _isActive = false;
+    countdown.Stop();
+    Show(_tutorialObject, false);
+    StopHint(_animator);
+    Freeze(false, _isTimeFrozen);
+    EventTutorialEnd.Raise();
+    MarkDone(StoredProgress::Key(_tutorialTitle));
+    engine::Destroy(object());
+}
+
+void CharacterChangeTutorial::Describe(engine::Type<CharacterChangeTutorial>& type) {
+    type.Field("_isTestMode", &CharacterChangeTutorial::_isTestMode)
+        .Field("_tutorialTitle", &CharacterChangeTutorial::_tutorialTitle)
+        .Field("_isTimeFrozen", &CharacterChangeTutorial::_isTimeFrozen)
+        .Field("_timeDelayedActivation", &CharacterChangeTutorial::_timeDelayedActivation)
+        .Field("_audio", &CharacterChangeTutorial::_audio)
+        .Field("_animator", &CharacterChangeTutorial::_animator)
+        .Field("_overlay", &CharacterChangeTutorial::_overlay)
+        .Field("_tutorialObject", &CharacterChangeTutorial::_tutorialObject)
+        .Field("_isStopAttack", &CharacterChangeTutorial::_isStopAttack)
+        .Field("EventTutorialStart", &CharacterChangeTutorial::EventTutorialStart)
+        .Field("EventTutorialEnd", &CharacterChangeTutorial::EventTutorialEnd)
+        .Method("StartDelayedTutorial", &CharacterChangeTutorial::StartDelayedTutorial)
+        .Method("StartTutorial", &CharacterChangeTutorial::StartTutorial)
+        .Method("EndTutorial", &CharacterChangeTutorial::EndTutorial);
+}
+
+void CharacterChangeTutorial::OnStart() {
+    if (!_isTestMode && IsDone(StoredProgress::Key(_tutorialTitle))) {
+        engine::Destroy(object());
+        return;
+    }
+    Show(_overlay, false);
+    Show(_tutorialObject, false);
+    EndTutorial();
+}
+
+void CharacterChangeTutorial::StartDelayedTutorial() { countdown.Start(_timeDelayedActivation); }
+
+void CharacterChangeTutorial::OnUpdate() {
+    if (countdown.Tick(LessonCountdown::Clock::TwiceScaled)) StartTutorial();
+}
+
+void CharacterChangeTutorial::StartTutorial() {
+    HoldLock(_isStopAttack, true);
+    Show(_overlay, true);
+    Show(_tutorialObject, true);
+    _isActive = true;
+    countdown.Stop();
+    PlayHint(_animator, kPlayState);
+    if (_audio) _audio->Play();
+    Freeze(true, _isTimeFrozen);
+    EventTutorialStart.Raise();
+}
+
+void CharacterChangeTutorial::EndTutorial() {
+    if (!_isActive) return;
+    HoldLock(_isStopAttack, false);
+    _isActive = false;
+    countdown.Stop();
+    Show(_overlay, false);
+    Show(_tutorialObject, false);
+    StopHint(_animator);
+    if (_audio) _audio->Stop();
+    Freeze(false, _isTimeFrozen);
+    MarkDone(StoredProgress::Key(_tutorialTitle));
+    engine::Destroy(object());
+    EventTutorialEnd.Raise();
+}
+
+void CharacterChangeTutorial::Pause() { HoldHint(_isPaused, _animator, true); }
+
+void CharacterChangeTutorial::Resume() { HoldHint(_isPaused, _animator, false); }
+
+void SkillTutorial::Describe(engine::Type<SkillTutorial>& type) {
+    type.Field("_isTimeFrozen", &SkillTutorial::_isTimeFrozen)
+        .Field("_timeDelayedActivation", &SkillTutorial::_timeDelayedActivation)
+        .Field("_canvas", &SkillTutorial::_canvas)
+        .Field("_animator", &SkillTutorial::_animator)
+        .Field("_isPlayerAttackStop", &SkillTutorial::_isPlayerAttackStop)
+        .Field("_isPlayerChangeStop", &SkillTutorial::_isPlayerChangeStop)
+        .Field("TutorialStart", &SkillTutorial::TutorialStart)
+        .Field("TutorialEnd", &SkillTutorial::TutorialEnd)
+        .Method("OnEnemySpawn", &SkillTutorial::OnEnemySpawn)
+        .Method("OnEnemyDeath", &SkillTutorial::OnEnemyDeath)
+        .Method("SpecialSkillReady", &SkillTutorial::SpecialSkillReady)
+        .Method("StartTutorial", &SkillTutorial::StartTutorial)
+        .Method("EndTutorial", &SkillTutorial::EndTutorial);
+}
+
+void SkillTutorial::OnStart() {
+    if (IsDone(StoredProgress::Key(kSkillKey)) || (HasProgress() && Progress() > kLastLevelOfTheSkillLesson)) {
+        engine::Destroy(object());
+        return;
+    }
+    StopHint(_animator);
+    Show(_canvas, false);
+}
+
+// The lesson waits for both a charged special and a muffin to aim it at, in either order.
+void SkillTutorial::Arm() {
+    if (_isSpecialSkillReady && !_isActive && !countdown.running && _enemyCount >= 1)
+        countdown.Start(_timeDelayedActivation);
+}
+
+void SkillTutorial::OnEnemySpawn() {
+    ++_enemyCount;
+    Arm();
+}
+
+// More falls than counted throws leave the count below 0, and the lesson then waits for more throws.
+void SkillTutorial::OnEnemyDeath() { --_enemyCount; }
+
+void SkillTutorial::SpecialSkillReady() {
+    _isSpecialSkillReady = true;
+    Arm();
+}
+
+void SkillTutorial::StartTutorial() { Arm(); }
+
+void SkillTutorial::OnUpdate() {
+    if (countdown.Tick(LessonCountdown::Clock::Game)) ShowLesson();
+}
+
+void SkillTutorial::ShowLesson() {
+    HoldLock(_isPlayerAttackStop, true);
+    HoldLock(_isPlayerChangeStop, true);
+    _isActive = true;
+    PlayHint(_animator, kPlayState);
+    Show(_canvas, true);
+    Freeze(true, _isTimeFrozen);
+    TutorialStart.Raise();
+}
+
+void SkillTutorial::EndTutorial() {
+    if (!_isActive) return;
+    HoldLock(_isPlayerAttackStop, false);
+    HoldLock(_isPlayerChangeStop, false);
+    _isActive = false;
+    StopHint(_animator);
+    Show(_canvas, false);
+    Freeze(false, _isTimeFrozen);
+    TutorialEnd.Raise();
+    engine::Destroy(object());
+}
+
+void SkillTutorial::Pause() { HoldHint(_isPaused, _animator, true); }
+
+void SkillTutorial::Resume() { HoldHint(_isPaused, _animator, false); }
+
+void SkillPart2Tutorial::Describe(engine::Type<SkillPart2Tutorial>& type) {
+    type.Field("_isTimeFrozen", &SkillPart2Tutorial::_isTimeFrozen)
+        .Field("_canvas", &SkillPart2Tutorial::_canvas)
+        .Field("_animator", &SkillPart2Tutorial::_animator)
+        .Field("_isPlayerChangeStop", &SkillPart2Tutorial::_isPlayerChangeStop)
+        .Field("TutorialStart", &SkillPart2Tutorial::TutorialStart)
+        .Field("TutorialEnd", &SkillPart2Tutorial::TutorialEnd)
+        .Method("OnEnemySpawn", &SkillPart2Tutorial::OnEnemySpawn)
+        .Method("StartTutorial", &SkillPart2Tutorial::StartTutorial)
+        .Method("EndTutorial", &SkillPart2Tutorial::EndTutorial);
+}
+
+void SkillPart2Tutorial::OnStart() {
+    if (IsDone(StoredProgress::Key(kSkillKey))) {
+        engine::Destroy(object());
+        return;
+    }
+    _isActive = false;
+    StopHint(_animator);
+    Show(_canvas, false);
+}
+
+void SkillPart2Tutorial::OnEnemySpawn(EnemyActor& enemy) { _enemyTarget = enemy; }
+
+void SkillPart2Tutorial::StartTutorial() {
+    if (_isActive) return;
+    HoldLock(_isPlayerChangeStop, true);
+    _isActive = true;
+    if (_enemyTarget) PlayHint(_animator, StateTowards(_enemyTarget->direction()));
+    Show(_canvas, true);
+    Freeze(true, _isTimeFrozen);
+    TutorialStart.Raise();
+}
+
+void SkillPart2Tutorial::EndTutorial() {
+    if (!_isActive) return;
+    HoldLock(_isPlayerChangeStop, false);
+    _isActive = false;
+    StopHint(_animator);
+    Show(_canvas, false);
+    Freeze(false, _isTimeFrozen);
+    MarkDone(StoredProgress::Key(kSkillKey));
+    TutorialEnd.Raise();
+    engine::Destroy(object());
+}
+
+void SkillPart2Tutorial::Pause() { HoldHint(_isPaused, _animator, true); }
+
+void SkillPart2Tutorial::Resume() { HoldHint(_isPaused, _animator, false); }
+
+void PowerupTutorial::Describe(engine::Type<PowerupTutorial>& type) {
+    type.Base<TutorialBase>()
+        .Field("_tutorialHand", &PowerupTutorial::_tutorialHand)
+        .Field("_handPositionOffset", &PowerupTutorial::_handPositionOffset)
+        .Method("OnPowerUpSpawn", &PowerupTutorial::OnPowerUpSpawn)
+        .Method("OnPowerUpActivation", &PowerupTutorial::OnPowerUpActivation);
+}
+
+void PowerupTutorial::OnStart() {
+    if (_tutorialHand) _tutorialHand->SetHandActive(false);
+    _isTutorialStarted = false;
+}
+
+void PowerupTutorial::OnPowerUpSpawn(engine::SceneObject& newTarget) {
+    if (_isTutorialStarted) return;
+    _targetPowerupObject = newTarget;
+    StartTutorial();
+}
+
+void PowerupTutorial::StartTutorial() {
+    TutorialBase::StartTutorial();
+    if (_tutorialHand && _targetPowerupObject) {
+        _tutorialHand->SetHandActive(true);
+        const engine::Vec3 at = _targetPowerupObject->transform().position();
+        _tutorialHand->AnimateToPoint({at.x + _handPositionOffset.x, at.y + _handPositionOffset.y, at.z},
+                                      _HAND_MOVE_DURATION);
+    }
+    GameTime::StopTime();
+    _isTutorialStarted = true;
+}
+
+void PowerupTutorial::OnPowerUpActivation() {
+    GameTime::ResumeTime();
+    CompleteTutorial();
+}
+
+void PowerupTutorial::Pause() {
+    if (_tutorialHand) _tutorialHand->PauseAnimation();
+}
+
+void PowerupTutorial::Resume() {
+    if (_tutorialHand) _tutorialHand->ResumeAnimation();
+}
+
+}  // namespace Wobbletons
