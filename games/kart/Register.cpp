@@ -1,6 +1,8 @@
 #include "games/kart/Register.h"
 
 #include "frameworks/pavo/Register.h"
+#include "games/kart/race/cutscenes/PodiumManager.h"
+#include "games/kart/race/data/Settings.h"
 #include "games/kart/race/save/SaveManager.h"
 #include "games/kart/race/track/GameCamera.h"
 #include "games/kart/race/track/Waypoints.h"
@@ -15,11 +17,18 @@ namespace Zipwick {
 void Register(engine::TypeRegistry& types) {
     Pavo::Profile profile = Pavo::Profile::Zipwick();
     profile.game.makeRouter = [] { return engine::MakeOwned<GuiManager>(); };
+    // The kart bundles that the screens load and let go of: every configured racer's, and the child's racer's.
+    profile.game.bundleChoices = [] {
+        Pavo::BundleChoices choices;
+        if (const auto save = SaveManager::instance()) choices.racerId = save->RacerId();
+        if (Settings::instance()) choices.racerIds = Settings::data().GetRacerIds();
+        return choices;
+    };
     Pavo::Register(types, profile);
     types.Add<WaypointManager, Waypoint, GameCamera, EditorStaticObject, EditorBoostPad, EditorHitboxHazard,
               EditorDynamicHazard, EditorBumper, EditorPeriodicSpawn, EditorTriggerSpawn, EditorRamp, EditorDynamicRamp,
               EditorWall, EditorSideConveyor, EditorFwdConveyor, EditorAccelZone, EditorSpeedZone, EditorFlyingZone,
-              EditorJumper, EditorMoonTwist, EditorFxZone, Effect>();
+              EditorJumper, EditorMoonTwist, EditorFxZone, EditorHazardFloor, Effect, PodiumFxTrigger>();
     // The save is named after the host's profile; the checks run with the desktop host's "local".
     engine::StoredRecords::Declare({.name = SaveManager::FileNameFor("local"), .writeForeign = [] {
                                         SaveObject foreign;

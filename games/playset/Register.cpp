@@ -3,11 +3,14 @@
 #include "frameworks/appshell/Register.h"
 #include "frameworks/appshell/app/App.h"
 #include "games/playset/brands/IPSelect.h"
+#include "games/playset/characters/AnimationToPlay.h"
 #include "games/playset/characters/Character.h"
 #include "games/playset/characters/CharacterClothingSwapper.h"
+#include "games/playset/characters/CharacterPartVisibility.h"
 #include "games/playset/characters/CharacterReactionManager.h"
 #include "games/playset/characters/CharacterSavedPropSwapper.h"
 #include "games/playset/characters/CharacterSpawner.h"
+#include "games/playset/characters/HeldEvents.h"
 #include "games/playset/dressing/DressingRoom.h"
 #include "games/playset/dressing/DressingRoomMenus.h"
 #include "games/playset/events/CycleTap.h"
@@ -27,11 +30,21 @@
 #include "games/playset/movement/StandableArea.h"
 #include "games/playset/movement/TransformMovable.h"
 #include "games/playset/objects/FerritObject.h"
+#include "games/playset/objects/PropMotion.h"
 #include "games/playset/objects/SceneObjectQuerier.h"
 #include "games/playset/objects/SimplePropData.h"
+#include "games/playset/objects/Spawners.h"
+#include "games/playset/stations/DoorCenterPiece.h"
+#include "games/playset/stations/DrawingSurface.h"
+#include "games/playset/stations/MedicalTable.h"
 #include "games/playset/stations/Oven.h"
+#include "games/playset/stations/PetToyObject.h"
+#include "games/playset/stations/Slide.h"
+#include "games/playset/stations/ToolObject.h"
+#include "games/playset/stations/VehicleObject.h"
 #include "games/playset/targets/DropTargetBehaviours.h"
 #include "games/playset/targets/Eating.h"
+#include "games/playset/targets/FillableContents.h"
 #include "games/playset/targets/InheritRotationObjectAttachPoint.h"
 #include "games/playset/targets/MultiObjectContainer.h"
 #include "games/playset/targets/ObjectAttachPoint.h"
@@ -73,8 +86,26 @@ void Register(engine::TypeRegistry& types) {
         "CharacterSpawnerManager", "SpawnCharacterOnStart", "CharacterSpawnBubble", "CharacterSpawnerUIManager",
         "DestroyOnTapCharacterSelect");
     AddWithSceneNames<ClothingData, CharacterClothingSwapper>(types, "ClothingData", "CharacterClothingSwapper");
-    AddWithSceneNames<DestroyOnDrop, CharacterSelectDropTarget, OnReceiveInvokeEvent>(
-        types, "DestroyOnDrop", "CharacterSelectDropTarget", "OnReceiveInvokeEvent");
+    AddWithSceneNames<DestroyOnDrop, FillAndDestroyDropTarget, CharacterSelectDropTarget, OnReceiveInvokeEvent>(
+        types, "DestroyOnDrop", "FillAndDestroyDropTarget", "CharacterSelectDropTarget", "OnReceiveInvokeEvent");
+    types.Add<FillRequirements>();
+    AddWithSceneNames<FillableContents, FillOnHover, FillOnHeldEvents, DrinkableHoverCallback, EatingEvents>(
+        types, "FillableContents", "FillOnHover", "FillOnHeldEvents", "DrinkableHoverCallback", "EatingEvents");
+    AddWithSceneNames<SelectItemOnSpawnShuffleBag, SpawnObjectOnSpawnChance, SpawnObjectsGrabBag, SimpleBobTween,
+                      SetRotationFromX>(types, "SelectItemOnSpawnShuffleBag", "SpawnObjectOnSpawnChance",
+                                        "SpawnObjectsGrabBag", "SimpleBobTween", "SetRotationFromX");
+    // The studio's scenes know the balance by its bare name.
+    types.Add<CounterBalanceTween>();
+    types.Alias<CounterBalanceTween>("CounterBalanceTween");
+    AddWithSceneNames<ToolObject, PetToyObject, MedicalTable>(types, "ToolObject", "PetToyObject", "MedicalTable");
+    types.Add<AnimationToPlay>();
+    AddWithSceneNames<Slide, SlideAnimatingObject>(types, "Slide", "SlideAnimatingObject");
+    types.Add<CenterPiece::DefaultCenterPieceItems>();
+    AddWithSceneNames<CenterPiece, DoorCenterPiece>(types, "CenterPiece", "DoorCenterPiece");
+    AddWithSceneNames<VehicleObject, CharacterPartVisibility>(types, "VehicleObject", "CharacterPartVisibility");
+    AddWithSceneNames<DrawingSurfaceManager, PaintingCopier>(types, "DrawingSurfaceManager", "PaintingCopier");
+    AddWithSceneNames<HeldEvents, CharacterHeldEvents, BalloonHeldEvents>(types, "HeldEvents", "CharacterHeldEvents",
+                                                                          "BalloonHeldEvents");
     AddWithSceneNames<InheritRotationObjectAttachPoint, ScalingAttachPoint, WrappingTable, WrappedElement>(
         types, "InheritRotationObjectAttachPoint", "ScalingAttachPoint", "WrappingTable", "WrappedElement");
     AddWithSceneNames<EdibleObject, MouthTarget, CharacterReactionOnTap, MultiObjectContainer, SingleObjectContainer>(

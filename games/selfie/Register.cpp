@@ -22,9 +22,16 @@
 #include "games/selfie/gallery/GalleryTasks.h"
 #include "games/selfie/meme/FrameSelection.h"
 #include "games/selfie/meme/StickerDrag.h"
+#include "games/selfie/microgames/BalancingMinigame.h"
+#include "games/selfie/microgames/FlyCatchingMicrogame.h"
+#include "games/selfie/microgames/FlyingMinigame.h"
 #include "games/selfie/microgames/Microgames.h"
+#include "games/selfie/microgames/ScreechingMicrogame.h"
+#include "games/selfie/microgames/SingingMicrogame.h"
+#include "games/selfie/microgames/SortingHatMicrogame.h"
 #include "games/selfie/microgames/TorviMicrogame.h"
 #include "games/selfie/screens/KitHooks.h"
+#include "games/selfie/tutorials/TutorialTriggers.h"
 #include "games/selfie/unlocks/Unlockables.h"
 
 namespace Selfie {
@@ -83,7 +90,15 @@ void Selfie::Register(engine::TypeRegistry& types) {
               GetPhotosInFolder, DisableIfGalleryEmpty, LoadTexturesForScrapbook>();
     types.Add<UnlockAsset, UnlockPackage, UnlockBrandID, UnlockCamFilters, UnlockData, LoadUnlockablesFromJson>();
     types.Add<UIScorePanel, UITimer, UICountDownPanel, UILerpSprite, UIFinalScorePanel, MinigameUIHandler,
-              MiniGameHandler, MouthMiniGame>();
+              MiniGameHandler, MouthMiniGame, UILivesCounter>();
+    types.Add<BalancingMinigame, BalancingMinigame_Plimsy, BalancingMinigame_Candy, BalancingMinigame_Hat,
+              BalancingMinigame_Collider>();
+    types.Add<FlyCatchingMicrogame, FlyCatchingMicrogame_Fly, FlyCatchingMicrogame_Tongue>();
+    types.Add<SingingMicrogame::Note, SingingMicrogame>();
+    types.Add<ScreechingMicrogame, SortingHatMicrogame, SortingHatMicrogame_Treat, SortingHatMicrogame_Catcher>();
+    types.Add<CheckTutorialPlayed, LoopTutorialUntilCondition>();
+    types.Add<FlyingObjects, FlyingMinigame, FlyingMinigame_Overlap, FlyingMinigame_Obstacle,
+              FlyingMinigame_Collectable>();
     types.Add<Beat, SongData, TempolistLoader, UIGameobjectRefs, SharedObjectInventory, AddObjectToShadredInventory,
               TorviMicrogame, TorviSongPanel>();
     types.Add<AccessoryData, AccessoryDataInfo, SetParentFromInventory, ActiveAccessoryManager, AccessoryStateManager,

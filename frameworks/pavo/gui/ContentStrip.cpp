@@ -152,9 +152,14 @@ void ContentStrip::LayOutLateral() {
     const int limit = neighborDisplayLimit;
     const int middle = (2 * limit + 1) / 2;
     const auto d = static_cast<float>(itemDistance);
-    // With fewer items than the window an item comes more than once; its last place counts.
+    // With fewer items than the window an item comes more than once. Its place nearest the middle counts, the later
+    // of two as near: were it always the last, a list of one would show its only item far to the right.
+    std::vector<int> nearest(m_placements.size(), 2 * limit + 1);
     for (int k = 0; k <= 2 * limit; ++k) {
         const int item = Wrapped(current - limit + k, m_count);
+        const int away = std::abs(k - middle);
+        if (away > nearest[static_cast<std::size_t>(item)]) continue;
+        nearest[static_cast<std::size_t>(item)] = away;
         const float distance = std::abs(static_cast<float>(k - middle) + m_xOffset / d);
         m_placements[static_cast<std::size_t>(item)] = {
             .x = m_xOffset + d * static_cast<float>(k - middle),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frameworks/pavo/Profile.h"
 #include "frameworks/pavo/app/AppSounds.h"
 #include "frameworks/pavo/sound/SoundManager.h"
 #include "frameworks/pavo/sound/SourcePool.h"
@@ -9,6 +10,17 @@
 #include "platform/core/Time.h"
 
 namespace Pavo {
+namespace {
+
+const UtilityTraits& Traits() { return CurrentProfile().utilities; }
+
+/// The handle of a sound that is only stopped or asked about.
+int QuietHandle(std::string_view audioId) {
+    return AppSounds::GetSoundHandle(audioId, /*errorHandled*/ Traits().emitterQuietLookups);
+}
+
+}  // namespace
+
 void MultiAudioSource::Describe(engine::Type<MultiAudioSource>& type) {
     type.Field("data", &MultiAudioSource::data).Field("preplaySounds", &MultiAudioSource::preplaySounds);
 }
@@ -20,7 +32,9 @@ void MultiAudioSource::OnCreate() {
                          /*loop*/ true);
 }
 
-void MultiAudioSource::OnUpdate() { m_timerComp.Update(engine::Time::Delta()); }
+void MultiAudioSource::OnUpdate() {
+    if (!paused || !Traits().emitterPauseHoldsUpkeep) m_timerComp.Update(engine::Time::Delta());
+}
 
 void MultiAudioSource::OnDestroy() {
     if (const engine::Ref<SoundManager> manager = AppSounds::soundManager()) manager->RemoveMultiAudioSource(*this);
@@ -28,7 +42,7 @@ void MultiAudioSource::OnDestroy() {
 
 void MultiAudioSource::PlaySound(int audioIndex, bool loops, float volume) {
     if (!AppSounds::AudioClipExists(audioIndex)) return;
-    const float gain = AppSounds::GetSoundData(audioIndex)->volume * volume;
+    const float gain = AppSounds::GetSoundData(audioIndex)->volume * volume * volumeFactor;
 
     if (const auto own = m_sources.find(audioIndex); own != m_sources.end()) {
         if (!own->second.IsBusy()) return own->second.Replay();
@@ -55,7 +69,7 @@ void MultiAudioSource::PlayRandomSound(const std::vector<std::string>& audioIds,
 void MultiAudioSource::PlayPreplaySounds() {
     const DataSpatialSound own = data;
     for (const PreplayData& entry : preplaySounds) {
-        data = entry.config;
+        data = entry.config.maxDistance > 0 || !Traits().preplayNeedsOwnReach ? entry.config : own;
         PlaySound(entry.sound, entry.loop);
     }
     data = own;
@@ -65,7 +79,7 @@ void MultiAudioSource::StopSound(int audioIndex) {
     if (const auto source = SourceOf(audioIndex)) source->Stop();
 }
 
-void MultiAudioSource::StopSound(std::string_view audioId) { StopSound(AppSounds::GetSoundHandle(audioId)); }
+void MultiAudioSource::StopSound(std::string_view audioId) { StopSound(QuietHandle(audioId)); }
 
 void MultiAudioSource::StopAllSounds() {
     for (const auto& [key, item] : m_sources) item.Source()->Stop();
@@ -76,12 +90,10 @@ bool MultiAudioSource::IsPlaying(int audioIndex) const {
     return source && source->IsPlaying();
 }
 
-bool MultiAudioSource::IsPlaying(std::string_view audioId) const {
-    return IsPlaying(AppSounds::GetSoundHandle(audioId));
-}
+bool MultiAudioSource::IsPlaying(std::string_view audioId) const { return IsPlaying(QuietHandle(audioId)); }
 
 void MultiAudioSource::SetSoundVolume(int audioIndex, float volume) {
-    if (const auto source = SourceOf(audioIndex)) source->volume = volume;
+    if (const auto source = SourceOf(audioIndex)) source->volume = volumeFactor * volume;
 }
 
 void MultiAudioSource::SetSoundVolume(std::string_view audioId, float volume) {
@@ -91,12 +103,19 @@ void MultiAudioSource::SetSoundVolume(std::string_view audioId, float volume) {
 void MultiAudioSource::SetSoundProperties(std::string_view id, float volume, float pitch) {
     const auto source = SourceOf(AppSounds::GetSoundHandle(id));
     if (!source) return;
-    if (volume >= 0) source->volume = volume;
+    if (volume >= 0) source->volume = volumeFactor * volume;
     if (pitch >= 0) source->pitch = pitch;
 }
 
 void MultiAudioSource::SetAllSoundsVolume(float volume) {
     for (const auto& [key, item] : m_sources) item.Source()->volume = volume;
+}
+
+void MultiAudioSource::SetVolumeFactor(float factor) {
+    volumeFactor = factor;
+    for (const auto& [key, item] : m_sources) {
+        if (item.IsBusy() && item.data) item.Source()->volume = item.data->volume * factor;
+    }
 }
 
 void MultiAudioSource::SetMute(bool mute) {
@@ -105,12 +124,14 @@ void MultiAudioSource::SetMute(bool mute) {
 }
 
 void MultiAudioSource::Pause() {
+    paused = true;
     for (const auto& [key, item] : m_sources) {
         if (item.IsBusy()) item.Source()->Pause();
     }
 }
 
 void MultiAudioSource::UnPause() {
+    paused = false;
     for (const auto& [key, item] : m_sources) item.Source()->Resume();
 }
 

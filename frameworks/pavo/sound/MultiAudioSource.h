@@ -11,8 +11,8 @@ namespace Pavo {
 
 /// Plays sounds from its object's place in the world, keyed by their handle (the index in the game's sound list).
 /// Unlike `SAudioSource` a stopped sound restarts as it last played, the volume that the sound manager hands on
-/// replaces every source's volume, and a paused pool goes on ageing its idle sources. Scenes carry it; an unknown
-/// handle, or one that has no source, is ignored.
+/// replaces every source's volume, and a paused pool goes on ageing its idle sources, unless the game's
+/// `UtilityTraits` say otherwise. Scenes carry it; an unknown handle, or one that has no source, is ignored.
 class MultiAudioSource final : public engine::Component, public SoundEmitter {
 public:
     static void Describe(engine::Type<MultiAudioSource>& type);
@@ -28,13 +28,15 @@ public:
     bool IsPlaying(int audioIndex) const;
     bool IsPlaying(std::string_view audioId) const;
 
-    /// In place of the entry's own volume.
+    /// In place of the entry's own volume, times the volume factor.
     void SetSoundVolume(int audioIndex, float volume);
     void SetSoundVolume(std::string_view audioId, float volume);
     /// A negative value changes nothing.
     void SetSoundProperties(std::string_view id, float volume = -1, float pitch = -1);
 
     void SetAllSoundsVolume(float volume) override;
+    /// Scales what plays from now on, and each playing source to its sound's own volume times `factor`.
+    void SetVolumeFactor(float factor) override;
     void SetMute(bool mute) override;
     void Pause() override;
     void UnPause() override;
@@ -59,6 +61,8 @@ private:
     Pool m_sources;
     TimerComponent m_timerComp;
     bool m_mute = false;
+    bool paused = false;
+    float volumeFactor = 1;
 };
 
 }  // namespace Pavo

@@ -123,13 +123,22 @@ TEST(ContentStrip, ShowsTheItemsNearTheCurrentOneAndWrapsSmallLists) {
     EXPECT_FLOAT_EQ(strip.placements()[1].scale, 1 - 0.35f);
     EXPECT_EQ(strip.placements()[0].x, 0);
 
-    // Fewer items than the window: every place still names an item of the list.
-    for (int count : {1, 2, 3}) {
-        ContentStrip small(count, ContentStrip::Mode::Lateral);
-        small.neighborDisplayLimit = 4;
-        small.Update(0);
-        EXPECT_EQ(small.placements().size(), static_cast<std::size_t>(count));
-        for (const auto& p : small.placements()) EXPECT_TRUE(p.visible) << count;
+    // Fewer items than the window: every place still names an item of the list, and each item stands at its place
+    // nearest the middle, so that the current one is in front.
+    const struct {
+        int count;
+        std::vector<float> x;
+    } small[] = {{1, {0}}, {2, {0, 150}}, {3, {0, 150, -150}}};
+    for (const auto& [count, x] : small) {
+        ContentStrip strip(count, ContentStrip::Mode::Lateral);
+        strip.neighborDisplayLimit = 4;
+        strip.Update(0);
+        ASSERT_EQ(strip.placements().size(), static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            const auto& p = strip.placements()[static_cast<std::size_t>(i)];
+            EXPECT_TRUE(p.visible) << count;
+            EXPECT_EQ(p.x, x[static_cast<std::size_t>(i)]) << count << " items, item " << i;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "frameworks/pavo/Profile.h"
 #include "frameworks/pavo/app/AppResources.h"
 #include "frameworks/pavo/app/AppSounds.h"
 #include "frameworks/pavo/sound/SoundManager.h"
@@ -105,6 +106,34 @@ TEST_F(Pool, PlaysItsPresetsEachWithItsOwnRolloff) {
     for (const auto& source : Sources()) reaches.push_back(source->maxDistance);
     EXPECT_THAT(reaches, testing::ElementsAre(20, 0, 12, 12)) << "the pool's own roll-off comes back afterwards";
     EXPECT_TRUE(pool->IsPlaying(0) && Sources()[0]->loop);
+}
+
+// The kart racer's pools: a pause holds their clean-up, the effects factor scales them, a preset without a reach of
+// its own takes the pool's, and a sound that is not registered is stopped and asked about without a word.
+TEST_F(Pool, InTheKartRacerKeepsPausedSoundsScalesByTheEffectsFactorAndLooksUpQuietly) {
+    UseProfile(Profile::Zipwick());
+    pool->preplaySounds = {{.sound = "a"}, {.config = {.maxDistance = 20}, .sound = "b"}};
+    AppSounds::soundManager()->InitMultiAudioSources();
+    ASSERT_EQ(Sources().size(), 2u);
+    EXPECT_EQ(Sources()[0]->maxDistance, 12) << "a preset without a reach of its own takes the pool's";
+    EXPECT_EQ(Sources()[1]->maxDistance, 20);
+
+    pool->StopAllSounds();
+    pool->PlaySound(0, true);
+    pool->PlaySound(1);
+    AppSounds::soundManager()->SetEffectsVolumeFactor(0.5f);
+    EXPECT_FLOAT_EQ(Sources()[0]->volume, 0.4f) << "the sound's own volume times the factor";
+    pool->SetSoundProperties("b", 0.6f, 1.33f);
+    EXPECT_FLOAT_EQ(Sources()[1]->volume, 0.3f);
+    EXPECT_FLOAT_EQ(Sources()[1]->pitch, 1.33f);
+
+    AppSounds::soundManager()->PauseEffects();
+    RunFor(6);
+    EXPECT_EQ(Sources().size(), 2u) << "a paused pool loses nothing";
+    AppSounds::soundManager()->UnPauseEffects();
+    EXPECT_TRUE(pool->IsPlaying(0) && pool->IsPlaying(1));
+    pool->StopSound("unknown");  // no error is logged
+    EXPECT_FALSE(pool->IsPlaying("unknown"));
 }
 
 }  // namespace

@@ -10,7 +10,12 @@ UtilityTraits UtilityTraits::TrvHidden() {
 
 UtilityTraits UtilityTraits::Plinkett() { return {.strictReaders = true, .maxMusicChannels = 3}; }
 
-UtilityTraits UtilityTraits::Zipwick() { return {.readsNumericText = true}; }
+UtilityTraits UtilityTraits::Zipwick() {
+    return {.readsNumericText = true,
+            .emitterPauseHoldsUpkeep = true,
+            .preplayNeedsOwnReach = true,
+            .emitterQuietLookups = true};
+}
 
 UtilityTraits UtilityTraits::Kz9Tower() {
     return {.strictReaders = true, .musicBase = MusicBase::CurrentVolume, .stopSoundDropsClip = true};

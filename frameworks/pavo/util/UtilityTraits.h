@@ -24,6 +24,12 @@ struct UtilityTraits {
     MusicBase musicBase = MusicBase::PlayedVolume;
     bool effectsUseSharedVolume = false;  ///< `SetEffectsVolume` takes the place of each effect's play volume.
     bool stopSoundDropsClip = false;      ///< Stopped music is fetched from its bundle again when it is next played.
+    /// A paused `MultiAudioSource` ages none of its sources, so that no paused sound is lost.
+    bool emitterPauseHoldsUpkeep = false;
+    /// A `MultiAudioSource` pre-play entry without a `maxDistance` of its own plays with the pool's roll-off.
+    bool preplayNeedsOwnReach = false;
+    /// `MultiAudioSource` stops and asks about sounds that are not registered without a word.
+    bool emitterQuietLookups = false;
 };
 
 }  // namespace Pavo

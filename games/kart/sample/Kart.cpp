@@ -1,5 +1,8 @@
+#include <cctype>
+
 #include "games/kart/sample/KartSample.h"
 #include "games/kart/world/powerups/Powerup.h"
+#include "platform/core/Strings.h"
 #include "tools/content/Particles.h"
 #include "tools/content/Samples.h"
 
@@ -131,17 +134,23 @@ Json CarEffects() {
          CarEffect("BofflinGas", boost(2.5f, 4, 10, 3, false)), CarEffect("Graffiti", spray),
          CarEffect("Keytar",
                    {{"duration", 1.2f}, {"hitboxType", 1}, {"halfWidth", 2.5f}, {"frontLength", 3}, {"backLength", 3}}),
-         CarEffect("GraffitiVictim", victim)});
+         CarEffect("GraffitiVictim", victim), CarEffect("HookshotAfterHit", boost(2.5f, 10, 40, 8, true))});
 }
 
-/// The chance tables: the shared boost and shield from the start, and the series' own power-ups, the gas (series 0),
-/// the keytar's blast that tumbles the karts around (series 1) and the spray (series 2). Further behind, the boost
-/// comes more often.
+/// The chance tables: the shared boost and shield from the start, and the hook for those far behind, and the series'
+/// own power-ups, the gas (series 0), the keytar's blast that tumbles the karts around (series 1) and the spray (series
+/// 2). Further behind, the boost comes more often.
 Json Chances(bool exclusive) {
     if (exclusive) return Json::Array({{{"distance", 0}, {"BofflinGas", 1}, {"Keytar", 1}, {"Graffiti", 1}}});
     return Json::Array(
         {{{"distance", 0}, {"HotDog", 2}, {"Frisbee", 2}, {"Gumball", 2}, {"SuperCharge", 1}, {"Mirror", 1}},
-         {{"distance", 40}, {"HotDog", 1}, {"Frisbee", 3}, {"Gumball", 1}, {"SuperCharge", 3}, {"Mirror", 1}}});
+         {{"distance", 40},
+          {"HotDog", 1},
+          {"Frisbee", 3},
+          {"Gumball", 1},
+          {"SuperCharge", 3},
+          {"Mirror", 1},
+          {"Hookshot", 2}}});
 }
 
 /// Every power-up's factor for the computers: they take more when behind, less when ahead.
@@ -156,7 +165,8 @@ Json PowerupFactors() {
     return factors;
 }
 
-/// The hot dog flies straight on and zigzags off the walls; the frisbee steers at the nearest kart ahead.
+/// The hot dog flies straight on and zigzags off the walls; the frisbee steers at the nearest kart ahead, and so
+/// does the hook on its rope.
 Json Projectiles() {
     const auto missile = [](const char* id, int pattern, float speed, float range) {
         return Json{
@@ -165,7 +175,7 @@ Json Projectiles() {
             {"visionForward", 45}, {"hitFx", "fxMissileHit"}, {"sfxShoot", "SND_THROW"}, {"sfxHit", "SND_MISSILE_HIT"},
             {"sfxMove", ""}};
     };
-    return Json::Array({missile("HotDog", 0, 48, 160), missile("Frisbee", 1, 44, 130)});
+    return Json::Array({missile("HotDog", 0, 48, 160), missile("Frisbee", 1, 44, 130), missile("Hookshot", 2, 46, 90)});
 }
 
 Json Config() {
@@ -323,14 +333,47 @@ void AddSounds(Pavo::sample::SampleGame& sample) {
         {"SND_OBJ_HOT_DOG_WALL_1", Tone(300, 0.06f)},
         {"SND_OBJ_HOT_DOG_WALL_2", Tone(340, 0.06f)},
         {"SND_OBJ_HOT_DOG_WALL_3", Tone(380, 0.06f)},
+        {"SND_KART_IDLE", Tone(90, 0.5f)},
+        {"SND_PLY_KART_START", Melody({0, 5, 7})},
+        {"SND_PLY_KART_LOOP", Tone(120, 0.5f)},
+        {"SND_PLY_KART_OFF", Melody({7, 0})},
+        {"SND_KART_STONE", Noise(0.5f)},
+        {"SND_UNDER_WATER", Noise(0.5f)},
+        {"SND_KART_WATER_SPLASH", Noise(0.3f)},
+        {"SND_KART_WATER_EMERGE", Noise(0.2f)},
+        {"SND_KART_FLY", Melody({0, 12})},
+        {"SND_KART_GLIDE", Tone(200, 0.5f)},
+        {"SND_SUPERCHARGE", Melody({0, 4, 7, 12, 16})},
+        {"SND_SUPERCOLLAR_OUT", Tone(990, 0.08f)},
+        {"SND_KART_HIT_1", Noise(0.15f)},
+        {"SND_KART_HIT_2", Noise(0.2f)},
+        {"SND_KART_HIT_3", Noise(0.25f)},
     };
     for (const auto& [id, sound] : effects) sample.AddSound(id, sound);
     for (int step = 1; step <= 6; ++step)
         sample.AddSound("SND_COIN_" + std::to_string(step), Tone(660.f + 80.f * step, 0.08f));
+    // Each driver says one line when hit and one when it hits another.
+    for (const Racer& racer : kRacers) {
+        std::string id = racer.id;
+        for (char& c : id) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        sample.AddSound("VO_" + id + "_HIT_1", Melody({7, 3}));
+        sample.AddSound("VO_" + id + "_TAUNT_1", Melody({0, 4, 7}));
+    }
     for (int hop = 1; hop <= 3; ++hop)
         sample.AddSound("SND_BOFFLIN_GAS_JUMP_" + std::to_string(hop), Tone(300.f + 60.f * hop, 0.1f));
     for (int count = 1; count < 5; ++count) {
         sample.AddSound("SND_INTRO_COUNT_" + std::to_string(count), Tone(440.f + 110.f * count, 0.1f));
+    }
+    // The upgrades: a coin, a level gained, the shines of a racer's last upgrade and its new paint job.
+    sample.AddSound("SND_PODIUM_CONFETI", Noise(0.4f));
+    sample.AddSound("SND_GEM_UPGRADE", Tone(990, 0.1f));
+    sample.AddSound("SND_UPGRADE", Melody({0, 4, 7}));
+    for (int shine = 1; shine <= 4; ++shine)
+        sample.AddSound("SND_UPGRADE_" + std::to_string(shine), Tone(520.f + 130.f * shine, 0.12f));
+    sample.AddSound("SND_UPGRADE_SWOOSH", Noise(0.3f));
+    sample.AddSound("SND_UPGRADE_MAX", Melody({0, 7, 12}));
+    for (const Racer& racer : kRacers) {
+        sample.AddSound("VO_" + engine::Strings::Upper(racer.id) + "_PODIUM", Melody({12, 7, 12}));
     }
 }
 
@@ -345,10 +388,16 @@ void samples::Kart(Game& game) {
     AddSounds(sample);
     AddStrings(sample.screens);
     AddScreens(sample);
+    AddMenuScenes(game);
     AddKarts(sample, game);
     content::Bundle& raceCommon = sample.bundle(Pavo::AssetType::GAME_COMMON);
     raceCommon.AddTemplate(Confetti(raceCommon, "guiFxPopup", 300));
+    // Confetti in front of the camera as the podium comes, and as it shows.
+    for (const char* podium : {"aniFxPodiumIn", "aniFxPodiumOut"}) {
+        raceCommon.AddTemplate(Node(podium).Holding({Confetti(raceCommon, "Confetti", 3).At(0, 1, 8)}));
+    }
     AddThrownObjects(raceCommon);
+    AddKartEffects(raceCommon);
     AddTrack(game, raceCommon);
     sample.Finish();
 }

@@ -25,9 +25,13 @@ engine::Json Ai();
 void AddStrings(Pavo::sample::ScreenSet& screens);
 void AddSounds(Pavo::sample::SampleGame& sample);
 void AddScreens(Pavo::sample::SampleGame& sample);
+/// The scenes that menus load: the upgrades'.
+void AddMenuScenes(content::Game& game);
 void AddKarts(Pavo::sample::SampleGame& sample, content::Game& game);
 /// What drivers hold, throw and drop, and the effects of their hits, among the effects that every race uses.
 void AddThrownObjects(content::Bundle& common);
+/// What the karts show of their boosts, hits, shields and the other car effects.
+void AddKartEffects(content::Bundle& common);
 /// The track's bundle needs `raceCommon`, the effects that every race uses.
 void AddTrack(content::Game& game, content::Bundle& raceCommon);
 

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "games/kart/sample/KartSample.h"
+#include "tools/content/Particles.h"
 #include "tools/content/Samples.h"
+#include "tools/content/Widgets.h"
 
 namespace samples::kart {
 namespace {
@@ -59,6 +61,8 @@ void AddMenus(ScreenSet& screens) {
                Picture(700, 180).Emoji("🐻", {-220, 0}, 150).Emoji("🚗", {0, 0}, 170).Emoji("🐰", {220, 0}, 150),
                {0, 30})
         .Button("mcGuiBtnPlay", ButtonFace("Play", kGreen, {340, 120}), {0, -200})
+        .Button("mcGuiBtnAchievements", IconFace("🏆", kYellow, 120), {-430, -200})
+        .Button("mcGuiBtnLeaderboard", IconFace("📋", kTeal, 120), {430, -200})
         .Entering({0, -500});
 
     screens.Add("mcGuiRaceButtons")
@@ -80,7 +84,9 @@ void AddMenus(ScreenSet& screens) {
     screens.AddPopup("mcGuiPopupSettings", {520, 440})
         .Image("mcGuiBg", Panel(1600, 900, {0, 0, 0, 0.01f}, 0), {})
         .Text("mcTitle", "Settings", {0, 150}, {.size = 56, .box = {460, 80}})
+        .Button("mcGuiButtonTrophies", IconFace("🏆", kYellow), {-140, 30})
         .Switch("mcGuiButtonSound", IconFace("🔊"), IconFace("🔇"), {0, 30})
+        .Button("mcGuiButtonLeaderboard", IconFace("📋", kTeal), {140, 30})
         .Button("mcGuiButtonReset", "Start again", {0, -110}, kRed)
         .Button("mcGuiButtonBack", ButtonFace("X", kRed, {80, 80}), {230, 190});
 
@@ -156,6 +162,8 @@ void AddNews(ScreenSet& screens) {
 }
 
 void AddTrackSelect(ScreenSet& screens) {
+    screens.Add("gui_empty", {.stopFrame = 0, .finishFrame = 0});  // the sliders' own screen
+
     screens.clips().Flipbook("track_pictures", {Picture(520, 320)
                                                     .Box({0, 0}, {520, 320}, kGreen, 30)
                                                     .Box({0, 0}, {420, 220}, kGrey, 110)
@@ -288,6 +296,136 @@ void AddTimeTrial(ScreenSet& screens) {
         .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280});
 }
 
+/// The upgrades: the racer on a stage, a row for each stat with its bar, price and buy button, the coins.
+void AddUpgrades(ScreenSet& screens) {
+    ClipFile& clips = screens.clips();
+    clips.AddClip("guiFxBar", 12)
+        .Add("shine", Panel(330, 44, {1, 1, 0.7f, 0.8f}, 22))
+        .GlideTo(11, {.scale = {1.3f, 1.6f}, .alpha = 0});
+    clips.AddClip("upgrade_glow", 30)
+        .Add("glow", Disc(170, {1, 0.9f, 0.3f, 0.7f}))
+        .GlideTo(15, {.scale = {1.2f, 1.2f}})
+        .GlideTo(29, {.scale = {1, 1}});
+    clips.Still("upgrade_price", Panel(150, 56, kYellow, 28));
+    clips.Still("upgrade_maxed", Panel(330, 50, {1, 0.85f, 0.2f, 0.6f}, 25));
+    ScreenSketch& screen = screens.Add("mcGuiScreenUpgrades", {.stopFrame = 6, .finishFrame = 12});
+    screen.Backdrop(kSky, kCream)
+        .Text("mcTitle", "Upgrades", {0, 290}, {.size = 56, .box = {500, 80}})
+        .Image("mcGuiCoinsBase", Emoji("💰", 64), {380, 295})
+        .Text("mcGuiTxtCoins", "STR_EMPTY", {500, 295}, kSmall)
+        .Image("mcStage", Picture(420, 120).Ellipse({0, 0}, {400, 100}, {0.55f, 0.75f, 0.45f, 1}), {-330, -150})
+        .Content("mcGuiVehicle", {-330, 0}, {420, 360})
+        .Text("mcGuiTxtCharacterName", "STR_EMPTY", {-330, 200}, {.size = 44, .box = {400, 60}});
+    const struct {
+        const char* label;
+        const char* number;
+        const char* bar;
+        const char* glow;
+        const char* cost;
+    } rows[] = {{"Speed", "01", "mcGuiBarSpeed", "mcGuiGlowBarSpeed", "mcGuiTxtCostSpeed"},
+                {"Start", "02", "mcGuiBarAcceleration", "mcGuiGlowBarAcceleration1", "mcGuiTxtCostAcceleration"},
+                {"Steering", "03", "mcGuiBarHandling", "mcGuiGlowBarHandling", "mcGuiTxtCostHandling"},
+                {"Weight", "04", "mcGuiBarWeight", "mcGuiGlowBarWeight", "mcGuiTxtCostWeight"}};
+    screen.Panel({250, 10}, {760, 420}, kWhite);
+    for (int i = 0; i < 4; ++i) {
+        const float y = 155.f - 95 * static_cast<float>(i);
+        screen.Text(fmt::format("mcStat{}", i), rows[i].label, {-40, y}, {.size = 28, .box = {150, 40}})
+            .Clip(rows[i].glow, "upgrade_maxed", {190, y})
+            .Content(rows[i].bar, {190, y}, {310, 40})
+            .Clip(fmt::format("mcGuiCost{}", rows[i].number), "upgrade_price", {440, y})
+            .Text(rows[i].cost, "STR_EMPTY", {440, y}, {.size = 30, .box = {140, 44}})
+            .Button(fmt::format("mcGuiBtnBuy{}", rows[i].number), ButtonFace("+", kGreen, {80, 80}), {570, y});
+    }
+    screen.Clip("FxGlow", "upgrade_glow", {570, 60})
+        .Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {240, 100}), {460, -280})
+        .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280});
+
+    screens.AddPopup("mcGuiPopupUpgrades", {640, 300})
+        .Image("mcGuiBg", Panel(1600, 900, {0, 0, 0, 0.01f}, 0), {})
+        .Image("mcCoins", Emoji("💰", 90), {0, 70})
+        .Text("mcGuiTextInfo", "STR_EMPTY", {0, -50}, {.size = 34, .box = {580, 120}});
+    // The hand points at the button of the first upgrade.
+    screens.Add("mcGuiPopupUpgradesHands", {.stopFrame = 6, .finishFrame = 12})
+        .Image("mcGuiBg", Panel(1600, 900, {0, 0, 0, 0.01f}, 0), {})
+        .Image("mcHand", Picture(200, 200).Disc({0, 0}, 90, {1, 1, 1, 0.7f}).Emoji("👉", {0, 0}, 110), {440, 60});
+}
+
+/// The trophies: six icons, earned or locked, and the chosen one large with what it asks for.
+void AddTrophies(ScreenSet& screens) {
+    ClipFile& clips = screens.clips();
+    const char* looks[] = {"🏆", "⚡", "💥", "🚀", "👑", "🌟"};
+    std::vector<Art> earned, locked;
+    for (int i = 0; i < 6; ++i) {
+        const std::string number = fmt::format("{:02}", i + 1);
+        const auto icon = [&](bool won, engine::Color ring) {
+            Picture face(150, 150);
+            face.Disc({0, 0}, 70, ring).Disc({0, 0}, 60, won ? kWhite : kShade);
+            return won ? face.Emoji(looks[i], {0, 0}, 80) : face.Emoji("🔒", {0, 0}, 64);
+        };
+        for (const bool won : {true, false}) {
+            const std::string state = won ? "_n" : "_i";
+            clips.Still("mcGuiTrophy" + number + state + "_out", icon(won, kShade));
+            clips.AddClip("mcGuiTrophy" + number + state + "_s", 24)
+                .Add("icon", icon(won, kYellow))
+                .GlideTo(12, {.scale = {1.1f, 1.1f}})
+                .GlideTo(23, {.scale = {1, 1}});
+        }
+        earned.emplace_back(Picture(260, 260).Disc({0, 0}, 125, kYellow).Emoji(looks[i], {0, 0}, 160));
+        locked.emplace_back(Picture(260, 260).Disc({0, 0}, 125, kShade).Emoji("🔒", {0, 0}, 120));
+    }
+    clips.Flipbook("mcGuiAchievements_Normal", earned);
+    clips.Flipbook("mcGuiAchievements_Lock", locked);
+    clips.Still("gui_trophies_selector", Picture(170, 170).Ring({0, 0}, 80, kOrange, 8));
+    ScreenSketch& screen = screens.Add("mcGuiScreenTrophies", {.stopFrame = 6, .finishFrame = 12});
+    screen.Backdrop(kSky, kCream).Text("mcTitle", "Trophies", {0, 290}, kTitle);
+    for (int i = 0; i < 6; ++i) {
+        const Vec2 at{-450.f + 180 * static_cast<float>(i), 150};
+        screen.Clip(fmt::format("mcGuiTrophy{:02}", i + 1), fmt::format("mcGuiTrophy{:02}_i_out", i + 1), at)
+            .Button(fmt::format("mcGuiTCollision{:02}", i + 1), Panel(150, 150, {1, 1, 1, 0}, 75), at);
+    }
+    screen.Panel({60, -115}, {880, 300}, kWhite)
+        .Clip("mcGuiTrophy", "mcGuiAchievements_Lock", {-200, -115})
+        .Text("mcGuiTxtTrophyName", "STR_EMPTY", {230, -40}, {.size = 48, .box = {460, 70}})
+        .Text("mcGuiTxtInfo", "STR_EMPTY", {230, -150}, {.size = 30, .box = {460, 120}})
+        .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-520, -300});
+}
+
+/// The leaderboard: the track and the child's record on top, twenty rows under it that a finger scrolls.
+void AddLeaderboard(ScreenSet& screens) {
+    ClipFile& clips = screens.clips();
+    clips.Flipbook("leaderboard_rows", {Panel(880, 50, kWhite, 25), Panel(880, 50, kYellow, 25)});
+    clips.Flipbook("leaderboard_faces", Faces(44));
+    screens.Add("mcGuiLeaderboard")
+        .Clip("mcGuiBase01", "leaderboard_rows", {})
+        .Text("mcGuiPosition01", "STR_EMPTY", {-390, 0}, {.size = 30, .box = {80, 44}})
+        .Content("mcGuiAvatar1", {-320, 0}, {44, 44})
+        .Text("mcGuiUsername01", "STR_EMPTY", {-170, 0}, {.size = 30, .box = {240, 44}})
+        .Clip("mcGuiCharacter01", "leaderboard_faces", {0, 0})
+        .Text("mcGuiRecord01S", "STR_EMPTY", {152, -2}, {.size = 30, .color = kShade, .box = {170, 44}})
+        .Text("mcGuiRecord01", "STR_EMPTY", {150, 0}, {.size = 30, .box = {170, 44}})
+        .Text("mcGuiGems01S", "STR_EMPTY", {332, -2}, {.size = 28, .color = kShade, .box = {170, 44}})
+        .Text("mcGuiGems01", "STR_EMPTY", {330, 0}, {.size = 28, .color = kOrange, .box = {170, 44}});
+    screens.Add("mcGuiScreenLeaderboard", {.stopFrame = 6, .finishFrame = 12})
+        .Backdrop(kSky, kCream)
+        .Button("mcGuiButtonScrollL", ButtonFace("<", kBlue, {70, 70}), {-590, 260})
+        .Clip("mcGuiTrack", "track_thumbs", {-430, 260})
+        .Button("mcGuiButtonScrollR", ButtonFace(">", kBlue, {70, 70}), {-270, 260})
+        .Text("mcGuiTrackName", "STR_EMPTY", {-430, 170}, {.size = 30, .box = {300, 44}})
+        .Panel({190, 245}, {780, 150}, kWhite)
+        .Content("mcGuiAvatar", {-130, 245}, {96, 96})
+        .Clip("mcGuiCharacterPlayer", "record_faces", {-20, 245})
+        .Text("mcGuiUsernamePlayer", "STR_EMPTY", {260, 285}, {.size = 36, .box = {520, 50}})
+        .Text("mcGuiRecordPlayerS", "STR_EMPTY", {182, 217}, {.size = 40, .color = kShade, .box = {220, 56}})
+        .Text("mcGuiRecordPlayer", "STR_EMPTY", {180, 220}, {.size = 40, .box = {220, 56}})
+        .Text("mcGuiGemsPlayerS", "STR_EMPTY", {432, 217}, {.size = 32, .color = kShade, .box = {220, 50}})
+        .Text("mcGuiGemsPlayer", "STR_EMPTY", {430, 220}, {.size = 32, .color = kOrange, .box = {220, 50}})
+        .Panel({0, -60}, {900, 435}, {1, 1, 1, 0.5f})
+        .Content("mcGuiLeaderboard", {0, -60}, {1280, 435})
+        .Image("mcGuiScrollBar", Panel(24, 330, kShade, 12), {520, -60})
+        .Button("mcGuiButtonScroll", ButtonFace("", kOrange, {60, 70}), {520, 95})
+        .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {160, 70}), {-540, -310});
+}
+
 /// The cup select: the cup in front, its tracks as small cards, its stars.
 void AddCupSelect(ScreenSet& screens) {
     ClipFile& clips = screens.clips();
@@ -403,6 +541,12 @@ void AddTutorial(ScreenSet& screens) {
     const Art curtain = Panel(1400, 800, kTeal, 0);
     clips.AddClip("gui_transition_Out", 20).Add("curtain", curtain).GlideTo(19, {.at = {0, 800}});
     clips.AddClip("gui_transition_In", 20).Add("curtain", curtain, {.at = {0, 800}}).GlideTo(19, {.at = {0, 0}});
+    // The end of a cup: a curtain of the podium's colour comes down, then goes up on the podium.
+    const Art podiumCurtain = Panel(1400, 800, kOrange, 0);
+    clips.AddClip("gui_transition_EndCup_In", 20)
+        .Add("curtain", podiumCurtain, {.at = {0, 800}})
+        .GlideTo(19, {.at = {0, 0}});
+    clips.AddClip("gui_transition_EndCup_Out", 20).Add("curtain", podiumCurtain).GlideTo(19, {.at = {0, 800}});
     screens.AddPopup("mcGuiPopupTutorialDialog", {760, 320})
         .Text("mcGuiTxtDialog", "STR_EMPTY", {0, 50}, {.size = 40, .box = {680, 150}})
         .Button("mcGuiBtnSkip", "OK!", {0, -95}, kGreen);
@@ -531,6 +675,12 @@ void AddStrings(ScreenSet& screens) {
         {"STR_REP_TTSETTINGS_RACEAGAINSTGHOST", "Ghost"},
         {"STR_SCREEN_TIMETRIAL_RECORD_TIME", "#:%.&"},
         {"STR_SCREEN_ENDLEVEL_TIMETRIAL_TIME", "#:%.&"},
+        {"STR_REP_LEADERBOARD_RECORDS", "#:%.&"},
+        {"STR_REP_LEADERBOARD_POSITION", "#"},
+        {"STR_REP_SCREENS_UPGRADES_COST", "#"},
+        {"STR_REP_SCREENS_UPGRADES_MAX", "Top!"},
+        {"STR_REP_POPUP_UPGRADES_INFO", "Spend your coins to make your kart better!"},
+        {"STR_REP_POPUP_UPGRADES_INFO2", "Every fourth upgrade gives your kart a new paint job!"},
         {"STR_REP_COMMON_CHARACTER_YOU", "You"},
         {"STR_REP_COMMON_CHARACTER_LOCK", "Locked"},
         {"STR_REP_COMMON_CHARACTER_COMING_SOON", "Coming soon"},
@@ -552,10 +702,21 @@ void AddStrings(ScreenSet& screens) {
         screens.String(fmt::format("STR_REP_COMMON_CHARACTER_{:02}", i + 1), name);
         screens.String(fmt::format("STR_REP_POPUP_NEWCHARACTER_INFO{:02}", i + 1), name + " joins the race!");
     }
-    const char* trophies[] = {"First cup", "Wickedly fast", "Hit hard", "Booster", "All racers", "Legend"};
+    const std::pair<const char*, const char*> trophies[] = {
+        {"First cup", "Win 300 points in one cup."},         {"Wickedly fast", "Set time-trial records on the tracks."},
+        {"Hit hard", "Hit the other karts with power-ups."}, {"Booster", "Fire the turbo again and again."},
+        {"All racers", "Bring every racer to the race."},    {"Legend", "Win three stars in every cup on hard."}};
     for (int i = 0; i < static_cast<int>(std::size(trophies)); ++i) {
-        screens.String(fmt::format("STR_REP_SCREEN_TROPHIES_TITLE_{:02}", i + 1), trophies[i]);
+        screens.String(fmt::format("STR_REP_SCREEN_TROPHIES_TITLE_{:02}", i + 1), trophies[i].first);
+        screens.String(fmt::format("STR_REP_SCREEN_TROPHIES_INFO_{:02}", i + 1), trophies[i].second);
     }
+}
+
+void AddMenuScenes(Game& game) {
+    // The upgrades' popups are drawn on its own canvas; a racer's model is placed as its marker says.
+    Scene& upgrades = game.AddBundle("zpw_gui_upgrades_scene").AddScene("GuiUpgrades");
+    upgrades.Add(ui::Canvas("FgCanvas", ui::kLandscape, 10));
+    for (const Racer& racer : kRacers) upgrades.Add(std::string(racer.id) + "Rot");
 }
 
 void AddScreens(SampleGame& sample) {
@@ -567,6 +728,11 @@ void AddScreens(SampleGame& sample) {
     for (const char* pattern : {"patternWheel", "patternFlag", "patternClock", "patternCup"}) {
         common.AddTemplate(Node(pattern));
     }
+    // A coin that flies to the stat bought, and bursts there.
+    common.Add("fx_coin", Emoji("💰", 96));
+    common.AddTemplate(content::ui::Icon("guiFxCoin", "fx_coin", 72));
+    common.AddTemplate(content::InCanvas(content::Confetti(common, "guiFxCoinOut", 160)));
+
     AddLoader(sample.screens);
 
     sample.screens.UseClipFile("media_content");
@@ -579,6 +745,9 @@ void AddScreens(SampleGame& sample) {
     AddCupSelect(sample.screens);
     AddCharSelect(sample.screens);
     AddTimeTrial(sample.screens);
+    AddTrophies(sample.screens);
+    AddUpgrades(sample.screens);
+    AddLeaderboard(sample.screens);
     AddNews(sample.screens);
     AddHelp(sample.screens);
 

@@ -11,6 +11,7 @@
 #include "tools/content/Samples.h"
 #include "tools/content/Scenery.h"
 #include "tools/content/Timeline.h"
+#include "tools/content/Widgets.h"
 
 namespace samples::kart {
 namespace {
@@ -233,6 +234,32 @@ void AddHazards(Bundle& bundle, Node& objects) {
     logMarker.Add(ModelNode(bundle, "log", log)).Layer(kTrackLayer);
 }
 
+/// A patch of mud across the left half of the back straight, and one of ice across its right half further on.
+void AddFloors(Bundle& bundle, Node& objects) {
+    constexpr float kHalfLength = 5, kHalfWidth = kRoadWidth / 4;
+    const float lap = 2 * kStraight + 2 * std::numbers::pi_v<float> * kRadius;
+    const struct {
+        const char* name;
+        float at, side;
+        int pathType;
+        engine::Color color;
+    } floors[] = {{"Mud", 222, -kHalfWidth, 0, engine::Color::Hex(0x6B4A2B)},
+                  {"Ice", 245, kHalfWidth, 1, engine::Color::Hex(0xBFE9FF)}};
+    for (const auto& floor : floors) {
+        Model patch;
+        patch.Add(Primitive::Box, floor.color, {}, {2 * kHalfWidth, 0.04f, 2 * kHalfLength});
+        Node& marker = objects.Add(floor.name);
+        marker.With("Zipwick.EditorHazardFloor", {{"splinePos", floor.at / lap},
+                                                  {"horizontal", floor.side},
+                                                  {"width", 2 * kHalfWidth},
+                                                  {"frontLength", kHalfLength},
+                                                  {"backLength", kHalfLength},
+                                                  {"type", 9},
+                                                  {"pathType", floor.pathType}});
+        marker.Add(ModelNode(bundle, std::string(floor.name) + "_patch", patch)).At(0, 0.08f, 0).Layer(kTrackLayer);
+    }
+}
+
 void AddCameras(Scene& scene) {
     Node& rig = scene.Add("CameraContainer");
     Node camera("VehicleCamera");
@@ -264,6 +291,45 @@ Node FinishArch(Bundle& bundle) {
     return ModelNode(bundle, "FinishArch", arch).Layer(kTrackLayer);
 }
 
+/// The podium, far off the track: three steps, the racers' places on top, stars that come out for a winner, and the
+/// cutscene's camera. A winner's cutscene lasts a little longer.
+void AddPodium(Bundle& bundle, Scene& scene) {
+    const Vec3 podium{0, 0, 400};
+    Node& root = scene.Add("PodiumCutscene").At(podium.x, podium.y, podium.z);
+    for (const auto& [name, seconds] : {std::pair{"podium", 2.5f}, {"podium1st", 3.5f}}) {
+        Node& cutscene = root.Add(name).Inactive();
+        cutscene.Add(CutsceneCamera(std::string(name) + "Cam", {0, 4, 11}, {0, 2.5f, 0}));
+        cutscene.Add(Node("Wait"));
+        Timeline(name == std::string("podium") ? "KartPodium" : "KartPodium1st")
+            .Show("Wait", 0, seconds)
+            .Show("PodiumFx", 0.5f, seconds - 0.5f)
+            .AttachTo(bundle, cutscene);
+        if (std::string(name) == "podium") root.Add(Node("PodiumFx").Inactive().With("Zipwick.PodiumFxTrigger"));
+    }
+    Model steps;
+    steps.Add(Primitive::Box, kWhite, {0, 1, 0}, {2.4f, 2, 2.4f})
+        .Add(Primitive::Box, kWhite, {-2.5f, 0.65f, 0}, {2.4f, 1.3f, 2.4f})
+        .Add(Primitive::Box, kWhite, {2.5f, 0.4f, 0}, {2.4f, 0.8f, 2.4f})
+        .Add(Primitive::Box, kYellow, {0, 1.6f, 1.25f}, {0.8f, 0.8f, 0.05f});
+    Node& stage = scene.Add("PodiumPrefab").At(podium.x, podium.y, podium.z);
+    stage.Add(ModelNode(bundle, "PodiumSteps", steps)).Layer(kTrackLayer).Inactive();
+    for (int won = 1; won <= 3; ++won) {
+        Node& stars = stage.Add(std::to_string(won) + "Star");
+        for (int star = 0; star < won; ++star) {
+            const float x = 1.2f * (static_cast<float>(star) - static_cast<float>(won - 1) / 2);
+            stars.Add(Shape("Star", Primitive::Sphere, kYellow, {0.5f, 0.5f, 0.5f}))
+                .At(x, 4.6f, 0)
+                .Layer(kTrackLayer)
+                .Inactive();
+        }
+        stage.Add(Confetti(bundle, fmt::format("Fx{}Star", won), 3, {{"playOnEnable", false}}))
+            .At(0, 3, 0)
+            .Layer(kTrackLayer);
+    }
+    Node& places = scene.Add("CharacterPositions").At(podium.x, podium.y + 2, podium.z);
+    for (const Racer& racer : kRacers) places.Add(racer.id).Rotated(0, 180, 0);
+}
+
 void AddCutscenes(Bundle& bundle, Scene& scene) {
     // Each cutscene's camera stays on from its start until the cutscene is put away.
     Node& intro = scene.Add("IntroCutscene").Add("intro").Inactive();
@@ -278,6 +344,24 @@ void AddCutscenes(Bundle& bundle, Scene& scene) {
     outro.Add(Node("Wait"));
     scene.Child("OutroCutscene").Add(Node("Car").At(-1.5f, 0, 4));  // where the racer's kart stands, past the line
     Timeline("KartOutro").Show("Wait", 0, 2.4f).AttachTo(bundle, outro);
+    AddPodium(bundle, scene);
+}
+
+/// The racer standing on the podium, with the cup's trophy beside it, shown only to the winner.
+Node PodiumModel(Bundle& bundle, const Racer& racer) {
+    const std::string name = "podium_" + std::string(racer.id);
+    Model figure, trophy;
+    figure.Add(Primitive::Sphere, racer.color, {0, 0.6f, 0}, {1.1f, 1.1f, 1.1f})
+        .Add(Primitive::Sphere, kWhite, {-0.2f, 0.8f, 0.5f}, {0.2f, 0.2f, 0.2f})
+        .Add(Primitive::Sphere, kWhite, {0.2f, 0.8f, 0.5f}, {0.2f, 0.2f, 0.2f});
+    trophy.Add(Primitive::Cylinder, kYellow, {0, 0.5f, 0}, {0.5f, 0.5f, 0.5f})
+        .Add(Primitive::Box, kYellow, {0, 0.1f, 0}, {0.6f, 0.2f, 0.6f});
+    Node model(name);
+    model.Add(ModelNode(bundle, name + "_figure", figure)).Layer(kTrackLayer);
+    model.Add(ModelNode(bundle, name + "_trophy", trophy, {{"enabled", false}}).Named("PodiumAcorn"))
+        .At(0.9f, 0, 0.3f)
+        .Layer(kTrackLayer);
+    return model;
 }
 
 /// A racer's kart, as the template `name`.
@@ -334,21 +418,73 @@ Graph BodyGraph() {
     return graph.State("Drive", Clip::Still().Loop());
 }
 
+/// A stream of `rate` dots a second that plays only while the race turns it on.
+Json Held(int rate) { return {{"rate", rate}, {"playOnEnable", false}}; }
+
+/// The looks that a kart keeps in its model: the boost flames of each upgrade level (the kart keeps its own), the
+/// drift sparks, the super charge's glow, the mud's dust and the sparks of a turbo on the grid, placed behind.
+void AddKartLooks(Bundle& bundle, Node& car) {
+    const auto behind = [&](Node effect, float x, float y, float z) -> Node& {
+        return car.Add(std::move(effect)).At(x, y, z).Rotated(-90, 0, 0).Layer(kTrackLayer);
+    };
+    const engine::Color flames[] = {kOrange, kRed, kPurple, kBlue};
+    const char* levels[] = {"", "Lv1", "Lv2", "Lv3"};
+    for (int level = 0; level < 4; ++level) {
+        const std::string suffix = levels[level];
+        behind(ParticleStream(bundle, "FxBoost" + suffix, flames[level], 1.6f, Held(60)), 0, 0.5f, -1.3f);
+        for (const auto& [side, x] : {std::pair{"L", -0.7f}, {"R", 0.7f}}) {
+            behind(ParticleStream(bundle, "FxDrift2" + suffix + side, kBlue, 0.8f, Held(40)), x, 0.2f, -0.9f);
+        }
+    }
+    for (const auto& [side, x] : {std::pair{"L", -0.7f}, {"R", 0.7f}}) {
+        behind(ParticleStream(bundle, std::string("FxDrift") + side, kYellow, 0.7f, Held(40)), x, 0.2f, -0.9f);
+        behind(ParticleStream(bundle, std::string("FxDust") + side, kBrown, 1.2f, Held(40)), x, 0.2f, -0.9f);
+    }
+    behind(ParticleStream(bundle, "aniFxWheelSparks", kYellow, 0.6f, Held(30)), 0, 0.15f, -0.9f);
+    car.Add(ParticleStream(bundle, "aniFxSuperCharged", kYellow, 1.2f, Held(40))).At(0, 0.3f, 0).Layer(kTrackLayer);
+    car.Add(ParticleStream(bundle, "aniFxBofflinGas", kGreen, 1, Held(20))).At(0, 0.4f, -1).Layer(kTrackLayer);
+    for (const auto& [name, x] : {std::pair{"TrailL", -0.7f}, {"TrailR", 0.7f}}) {
+        car.Add(Node(name).At(x, 0.3f, -1.1f).With("TrailRenderer", {{"time", 0.5f}, {"widthMultiplier", 0.3f}}))
+            .Layer(kTrackLayer);
+    }
+    // Made from the common effects when they are needed; the model says only where.
+    for (const char* placed :
+         {"aniFxSpin", "aniFxShield", "aniFxGumballsHit", "FxBoostPad", "aniFxSuperChargedOut", "aniFxCoinHit",
+          "aniFxWaterStand", "aniFxAirTrick", "aniFxOilWheel", "FxRainbowWheel", "FxMagicalSecretsAura",
+          "aniFxBoltwingIn", "FxGlidingIn", "FxGlidingOut", "FxGlidingLoop", "FxTurboRingSpeed"}) {
+        car.Add(placed).At(0, 0.6f, 0);
+    }
+}
+
+Node BodyNode(Bundle& bundle, const std::string& name, const Model& model, bool shown) {
+    return ModelNode(bundle, name, model, {{"enabled", shown}}).Layer(kTrackLayer);
+}
+
 Node KartModel(Bundle& bundle, const Racer& racer, const std::string& name) {
-    Model body, driver;
+    Model body, charged, driver;
     body.Add(Primitive::Box, racer.color, {0, 0.45f, 0}, {1.5f, 0.5f, 2.3f})
         .Add(Primitive::Box, kInk, {0, 0.75f, -0.3f}, {0.9f, 0.35f, 0.8f})
         .Add(Primitive::Box, kYellow, {0, 0.5f, 1.2f}, {1.2f, 0.2f, 0.2f});
+    charged.Add(Primitive::Box, kYellow, {0, 0.45f, 0}, {1.6f, 0.55f, 2.4f})
+        .Add(Primitive::Box, racer.color, {0, 0.78f, -0.3f}, {0.9f, 0.35f, 0.8f})
+        .Add(Primitive::Box, kOrange, {0, 0.5f, 1.25f}, {1.3f, 0.25f, 0.25f});
     driver.Add(Primitive::Sphere, racer.color, {}, {0.7f, 0.7f, 0.7f});
     Node kart(name);
     Node& relativeX = kart.Add("RelativeX");
     Node& relativeY = relativeX.Add("RelativeY");
     Node& car = relativeY.Add("Car");
     Node& centre = car.Add("CarCenter");
-    Node& model = centre.Add(ModelNode(bundle, name + "_body", body).Named("MainModel")).Layer(kTrackLayer);
+    Node& model = centre.Add("MainModel").Layer(kTrackLayer);
     BodyGraph().AttachTo(bundle, model);
+    // The child's kart shows the LOD0 meshes, a computer's the others; the race chooses, and all start hidden.
+    for (int lod = 0; lod < 3; ++lod) {
+        model.Add(BodyNode(bundle, fmt::format("CarNormalLOD{}", lod), body, false));
+        model.Add(BodyNode(bundle, fmt::format("CarSuperChargeLOD{}", lod), charged, false));
+    }
     centre.Add("Char").At(0, 1.25f, -0.3f);
-    Node& figure = centre.Add(ModelNode(bundle, name + "_driver", driver).Named("charModel")).Layer(kTrackLayer);
+    Node& figure = centre.Add(Node("charModel")).Layer(kTrackLayer);
+    for (int lod = 0; lod < 3; ++lod)
+        figure.Add(BodyNode(bundle, fmt::format("CharacterLOD{}", lod), driver, lod == 0));
     figure.Add("hand.L").At(-0.45f, 0.1f, 0.45f);
     DriverGraph().AttachTo(bundle, figure);
     for (const auto& [name, x, z] : {std::tuple{"wheelF.L", -0.8f, 0.8f},
@@ -360,10 +496,23 @@ Node KartModel(Bundle& bundle, const Racer& racer, const std::string& name) {
             .Rotated(0, 0, 90)
             .Layer(kTrackLayer);
     }
+    AddKartLooks(bundle, car);
     relativeY.Add(Shape("Shadow", Primitive::Plane, {0, 0, 0, 0.25f}, {0.18f, 1, 0.26f}))
         .At(0, 0.02f, 0)
         .Layer(kTrackLayer);
     return kart;
+}
+
+/// The racer's kart as the menus show it, whose materials the race puts back after the ghost form.
+Node MenuModel(Bundle& bundle, const Racer& racer) {
+    Model body, driver;
+    body.Add(Primitive::Box, racer.color, {0, 0.45f, 0}, {1.5f, 0.5f, 2.3f});
+    driver.Add(Primitive::Sphere, racer.color, {}, {0.7f, 0.7f, 0.7f});
+    Node model("ui_" + std::string(racer.id));
+    model.Add(ModelNode(bundle, "ui_body_" + std::string(racer.id), body).Named("CarNormalLOD0"));
+    model.Add(ModelNode(bundle, "ui_driver_" + std::string(racer.id), driver).Named("CharacterLOD0"))
+        .At(0, 1.25f, -0.3f);
+    return model;
 }
 
 }  // namespace
@@ -373,11 +522,16 @@ void AddKarts(Pavo::sample::SampleGame& sample, Game& game) {
     for (const Racer& racer : kRacers) {
         Bundle& menu = game.AddBundle(std::string(Pavo::BundleNames::Zipwick::AB_UI_KART) + racer.id);
         menu.Add("face_" + std::string(racer.id), Tile(racer.emoji, racer.color, 128));
+        menu.AddTemplate(MenuModel(menu, racer));
+        const engine::Color ghost{0.75f, 0.9f, 1, 0.45f};
+        AddMaterial(menu, "Car_" + std::string(racer.id) + "_GhostForm_Mat", "Lit/Transparent", {{"_Color", ghost}});
+        AddMaterial(menu, std::string(racer.id) + "_GhostForm_Mat", "Lit/Transparent", {{"_Color", ghost}});
         Bundle& race = game.AddBundle(std::string(Pavo::BundleNames::Zipwick::AB_GAME_KART) + racer.id);
         race.DependsOn(menu);
         race.AddTemplate(KartModel(race, racer, "kart_" + std::string(racer.id)));
         race.AddTemplate(KartModel(race, racer, "endlevel_" + std::string(racer.id)));  // the outro's copy
         race.AddTemplate(GhostModel(race, racer));
+        race.AddTemplate(PodiumModel(race, racer));
     }
 }
 
@@ -415,6 +569,20 @@ void AddThrownObjects(Bundle& common) {
     common.AddTemplate(HandObject(common, "MissileFrisbee", frisbee, 0.5f));
     common.AddTemplate(HandObject(common, "GumballHand", machine, 0.8f));
     common.AddTemplate(HandObject(common, "SmokeBomb", bomb, 0.6f));
+    Model launcher, hook;
+    launcher.Add(Primitive::Cylinder, kInk, {0, 0.5f, 0}, {0.35f, 0.6f, 0.35f}, {90, 0, 0})
+        .Add(Primitive::Box, kOrange, {0, 0.5f, 0.35f}, {0.5f, 0.2f, 0.2f});
+    hook.Add(Primitive::Cone, engine::Color::Hex(0xB0B8C8), {0, 0.5f, 0.2f}, {0.5f, 0.6f, 0.5f}, {90, 0, 0})
+        .Add(Primitive::Box, kInk, {0, 0.5f, -0.2f}, {0.2f, 0.2f, 0.4f});
+    Node held = HandObject(common, "HookshotHand", launcher, 0.7f);
+    held.Add("Hook");
+    common.AddTemplate(std::move(held));
+    Node missile("MissileHookshot");
+    missile.Add(ModelNode(common, "hook_mesh", hook)).Layer(kTrackLayer);
+    missile
+        .Add(Node("Line").With("LineRenderer", {{"widthMultiplier", 0.08f}, {"startColor", kInk}, {"endColor", kInk}}))
+        .Layer(kTrackLayer);
+    common.AddTemplate(std::move(missile));
     common.AddTemplate(
         ParticleBurst(common, "aniFxSmokeHit", engine::Color{0.8f, 0.8f, 0.85f, 1}, 4).Layer(kTrackLayer));
     common.AddTemplate(ParticleBurst(common, "fxCrateBurst", engine::Color::Hex(0xC68642), 2.5f).Layer(kTrackLayer));
@@ -423,6 +591,29 @@ void AddThrownObjects(Bundle& common) {
     common.AddTemplate(std::move(landed));
     common.AddTemplate(ParticleBurst(common, "fxMissileHit", kOrange, 2.5f).Layer(kTrackLayer));
     common.AddTemplate(ParticleBurst(common, "aniFxShieldHit", kBlue, 1.5f).Layer(kTrackLayer));
+}
+
+void AddKartEffects(Bundle& common) {
+    const std::pair<const char*, engine::Color> bursts[] = {
+        {"aniFxHit", kYellow},         {"aniFxSpin", kYellow},      {"aniFxGumballsHit", kPurple},
+        {"FxBoostPad", kBlue},         {"FxTurboRingSpeed", kBlue}, {"aniFxSuperChargedOut", kYellow},
+        {"aniFxCoinHit", kYellow},     {"aniFxAirTrick", kBlue},    {"aniFxBoltwingIn", kPurple},
+        {"FxGlidingIn", kBlue},        {"FxGlidingOut", kBlue},     {"aniFxWaterIn", kBlue},
+        {"aniFxWaterOut", kBlue},      {"aniFxHookBoost", kOrange}, {"aniFxSmokeActive", kInk},
+        {"aniFxGhostFormOut", kCream}, {"FxSuperCollar", kYellow},  {"aniFxKeytar", kPurple}};
+    for (const auto& [name, color] : bursts)
+        common.AddTemplate(ParticleBurst(common, name, color, 2).Layer(kTrackLayer));
+    const std::pair<const char*, engine::Color> streams[] = {
+        {"aniFxShield", kBlue},         {"aniFxOilWheel", kInk},
+        {"FxRainbowWheel", kPurple},    {"FxMagicalSecretsAura", kYellow},
+        {"fxDiscoSpotLights", kPurple}, {"FxGlidingLoop", kBlue},
+        {"aniFxWaterStand", kBlue},     {"aniFxFairy", kPurple},
+        {"aniFxFairyBoost", kPurple},   {"FxCorvessasCuffAfterHit", kRed},
+        {"aniFxDuskara", kPurple},      {"FxSpeed", kCream},
+        {"aniFxShrinkStand", kGreen},   {"aniFxGraffiti2", kRed},
+        {"aniFxZuriDid", kOrange},      {"FxRodarEzudBlockedView", kInk}};
+    for (const auto& [name, color] : streams)
+        common.AddTemplate(ParticleStream(common, name, color, 1.5f).Layer(kTrackLayer));
 }
 
 void AddTrack(Game& game, Bundle& raceCommon) {
@@ -435,6 +626,7 @@ void AddTrack(Game& game, Bundle& raceCommon) {
     AddBoxesAndPad(bundle, objects);
     AddHazards(bundle, objects);
     AddRamp(bundle, objects);
+    AddFloors(bundle, objects);
     scene.Add("FxContainer");
     scene.Add("SfxContainer");
     AddCameras(scene);

@@ -243,6 +243,7 @@ void GuiEndCup::OnCreate() {
         row->SetPosition(0, 0);
         items.push_back(std::move(row));
     }
+    if (const engine::Ref<SAnimation> body = clip()) body->SetVisible(false);  // until the podium has been shown
     if (cup->PlayerId().empty()) return;
     const DataVehicle* racer = Settings::data().GetDataVehicle(cup->PlayerId());
     if (racer && racer->series == 0) SApplication::PlaySound(Global::MUS_QBTL_PODIUM);

@@ -49,6 +49,7 @@ void GuiMainMenu::OnFinishScreen() {
         router->GotoScreen(GuiManager::SC_TROPHIES);
     } else if (LastPressed() == kLeaderboard) {
         Global::Race().track = Settings::data().GetTrackIds().at(0);
+        router->prevState = {GuiManager::SC_MAIN_MENU};  // Back would otherwise lead nowhere.
         router->GotoScreen(GuiManager::SC_LEADERBOARD);
     }
 }

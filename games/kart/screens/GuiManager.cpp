@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/bundles/AssetBundleManager.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/bundles/BundleNames.h"
 #include "frameworks/pavo/loading/SLoaderManager.h"
@@ -20,11 +21,14 @@
 #include "games/kart/screens/GuiEndLevel.h"
 #include "games/kart/screens/GuiEndLevelTT.h"
 #include "games/kart/screens/GuiGame.h"
+#include "games/kart/screens/GuiLeaderboard.h"
 #include "games/kart/screens/GuiLoaders.h"
 #include "games/kart/screens/GuiMainMenu.h"
 #include "games/kart/screens/GuiPopupHelp.h"
 #include "games/kart/screens/GuiSelectMode.h"
 #include "games/kart/screens/GuiTrackSelect.h"
+#include "games/kart/screens/GuiTrophies.h"
+#include "games/kart/screens/GuiUpgrades.h"
 #include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -42,6 +46,7 @@ namespace Bundles = BundleNames::Zipwick;
 
 constexpr int kLaunchVariant = 3;
 constexpr const char* kLoaderClip = "mcGuiScreenLoader";
+constexpr const char* kUpgradesScene = "GuiUpgrades";
 
 bool GroupLoaded(const std::string& group) { return SApplication::loaderManager()->CheckBundlesLoaded({group}); }
 
@@ -127,10 +132,23 @@ void GuiManager::GotoScreen(const std::string& id) {
         m_currentScreen =
             GroupLoaded("media_elements") ? MakeScreen<GuiCharSelect>() : GroupLoader(id, "media_elements");
     } else if (id == SC_UPGRADES) {
-        // There is no upgrades screen yet: the way goes on to where its Next leads (the mode select after the
-        // tutorial).
-        const RaceMode mode = Global::Race().gameMode;
-        return GotoScreen(mode == RaceMode::Cup ? SC_SEL_CUP : mode == RaceMode::Tutorial ? SC_SEL_MODE : SC_SEL_TRACK);
+        const std::string kart = AssetManager::GetCurrentVehicleBundle(AssetType::UI_KART);
+        if (SceneLoaded(kUpgradesScene) && AssetBundleManager::IsBundleLoaded(kart)) {
+            m_currentScreen = MakeScreen<GuiUpgrades>();
+        } else {
+            std::vector<ABLoadItem> items;
+            if (!SceneLoaded(kUpgradesScene)) {
+                items.push_back(
+                    {.assetBundle = "zpw_gui_upgrades_scene", .sceneName = kUpgradesScene, .isMainScene = true});
+            }
+            if (!AssetBundleManager::IsBundleLoaded(kart)) items.push_back({.assetBundle = kart});
+            m_currentScreen = MakeScreen<GuiABLoader>(id, Groups{}, items);
+        }
+    } else if (id == SC_TROPHIES) {
+        m_currentScreen = GroupLoaded("media_elements") ? MakeScreen<GuiTrophies>() : GroupLoader(id, "media_elements");
+    } else if (id == SC_LEADERBOARD) {
+        m_currentScreen =
+            GroupLoaded("media_elements") ? MakeScreen<GuiLeaderboard>() : GroupLoader(id, "media_elements");
     } else if (id == SC_HELP) {
         m_currentScreen =
             GroupLoaded("media_elements") ? MakeScreen<GuiPopupHelp>() : GroupLoader(id, "media_elements");

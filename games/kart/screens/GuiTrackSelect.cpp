@@ -9,6 +9,7 @@
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/gui/GuiClip.h"
 #include "frameworks/pavo/gui/GuiContent.h"
+#include "frameworks/pavo/kinetra/SAnimation.h"
 #include "games/kart/race/data/Settings.h"
 #include "games/kart/race/save/SaveManager.h"
 #include "games/kart/race/session/Global.h"
@@ -23,6 +24,10 @@ using namespace Pavo;
 using TrackState = DataTrack::TrackState;
 
 constexpr int kComingSoonFrame = 999;
+constexpr engine::Vec2 kSliderView{1000, 800};
+constexpr int kCardsBeside = 4, kCardDistance = 365;
+constexpr float kCardShrink = 0.3f;
+constexpr engine::Color kNeighbourTint{0.75f, 0.75f, 0.8f, 1};
 constexpr const char* kDifficultyNames[] = {"EASY", "NORMAL", "HARD"};
 
 std::string TrackName(const DataTrack& track) {
@@ -41,6 +46,18 @@ void GuiTrackItem::OnCreate() {
     }
     SetControlText("mcGuiTxtTrackName", TrackName(data));
     SetControlVisible("mcGuiNewFx", false);
+}
+
+// The cards beside the front one grey as they go.
+void GuiTrackItem::NeighborAction(float distFactor) {
+    const float t = std::clamp(distFactor, 0.f, 1.f);
+    const engine::Color tint{1 + (kNeighbourTint.r - 1) * t, 1 + (kNeighbourTint.g - 1) * t,
+                             1 + (kNeighbourTint.b - 1) * t, 1};
+    for (const engine::Ref<GuiControl>& control : GetControls<GuiControl>(".*")) {
+        const std::string& name = control->name();
+        if (name.find("Collision") != std::string::npos || name.find("NewFx") != std::string::npos) continue;
+        if (const engine::Ref<SAnimation> body = control->clip()) body->SetTint(tint);
+    }
 }
 
 void GuiTrackItem::OnUIPress(GuiControl& control, EventData eventData) {
@@ -64,19 +81,42 @@ void GuiTrackSelect::OnCreate() {
         if (track.state != TrackState::Hidden && track.guid > 0) tracks.push_back(track);
     }
     std::ranges::sort(tracks, std::less{}, [&](const DataTrack& track) { return track.GetOrder(now); });
-    const engine::Ref<GuiContent> holder = GetControl<GuiContent>("mcGuiTrack02");
+    std::vector<engine::Ref<GuiTrackItem>> cards;
     for (int k = 0; k < static_cast<int>(tracks.size()); ++k) {
         engine::Owned<GuiTrackItem> card = MakeScreen<GuiTrackItem>(
             k, tracks[static_cast<std::size_t>(k)], GuiTrackItem::TrackAction{this, &GuiTrackSelect::OnTrackPress});
-        if (holder) holder->SetParentOf(card->gameObject());
-        card->SetPosition(0, 0);  // The middle of the holder.
+        cards.emplace_back(card.ref());
         trackItems.push_back(std::move(card));
     }
-    ChangeTrack(static_cast<int>(tracks.size()) - 1);
+    CreateSlider(cards);
     if (const auto save = SaveManager::instance()) {
         SetControlTextReplace("mcGuiTxtCoins", "STR_REP_SCREENS_COINS", "#", save->Coins());
     }
     playFxs = true;
+}
+
+void GuiTrackSelect::CreateSlider(const std::vector<engine::Ref<GuiTrackItem>>& cards) {
+    if (cards.empty()) return;
+    trackSlider = MakeScreen<GuiContentSlider<GuiTrackItem>>(kSliderView, cards, ContentStrip::Mode::Lateral);
+    ContentStrip& strip = trackSlider->strip();
+    strip.neighborDisplayLimit = kCardsBeside;
+    strip.neighborScaleDelta = kCardShrink;
+    strip.itemDistance = kCardDistance;
+    strip.OnChangeIndex = {this, &GuiTrackSelect::ChangeTrack};
+    strip.OnStartSlide = {this, [this] { ShowNewTrackLabel(false); }};
+    trackSlider->SetBlockedByUI(true);
+    trackSlider->SetIndex(static_cast<int>(cards.size()) - 1);
+    for (const char* arrow : {"mcGuiButtonScrollL", "mcGuiButtonScrollR"}) {
+        if (const auto button = GetControl(arrow)) {
+            if (const auto object = button->gameObject()) trackSlider->AddUIBlocker(*object);
+        }
+    }
+    if (const engine::Ref<GuiContent> holder = GetControl<GuiContent>("mcGuiTrack02")) {
+        holder->SetParentOf(trackSlider->gameObject());
+    }
+    trackSlider->SetPosition(0, 0);  // The middle of the holder.
+    for (const engine::Owned<GuiTrackItem>& card : trackItems) card->SetPosition(0, 0);
+    trackSlider->Update(0);
 }
 
 bool GuiTrackSelect::FrontIsAvailable() const {
@@ -90,10 +130,7 @@ void GuiTrackSelect::ChangeTrack(int id) {
     SetControlText("mcGuiTxtCupName", TrackName(tracks[static_cast<std::size_t>(trackId)]));
     SetControlVisible("mcGuiBtnNext", FrontIsAvailable());
     if (playFxs) SApplication::PlaySound(Global::SND_ROLL_CLICK);
-    for (const engine::Owned<GuiTrackItem>& card : trackItems) {
-        card->enabled = card->idx == trackId;
-        card->SetVisible(card->enabled);
-    }
+    for (const engine::Owned<GuiTrackItem>& card : trackItems) card->enabled = card->idx == trackId;
     UpdateNewTrackLabel();
 }
 
@@ -120,13 +157,12 @@ void GuiTrackSelect::OnPress(const std::string& controlName) {
         Global::Race().track = tracks[static_cast<std::size_t>(trackId)].trackId;
         OnResumeScreen();
     } else if ((controlName == "mcGuiButtonScrollL" || controlName == "mcGuiButtonScrollR") && count > 0) {
-        const int step = controlName == "mcGuiButtonScrollL" ? -1 : 1;
-        ChangeTrack((trackId + step + count) % count);
+        if (trackSlider && !trackSlider->IsBusy()) trackSlider->NextItem(controlName == "mcGuiButtonScrollL" ? -1 : 1);
     }
 }
 
 void GuiTrackSelect::OnTrackPress(int id) {
-    if (!Accepts() || id != trackId || !FrontIsAvailable()) return;
+    if (!Accepts() || id != trackId || !FrontIsAvailable() || (trackSlider && trackSlider->IsBusy())) return;
     SApplication::PlaySound(Global::SND_UI_PLAY);
     Global::Race().track = tracks[static_cast<std::size_t>(trackId)].trackId;
     trackItems[static_cast<std::size_t>(trackId)]->OnResumeScreen();
@@ -146,17 +182,19 @@ void GuiTrackSelect::OnStopScreen() {
 
 // The cards are hidden while a popup is open.
 engine::Ref<SScreen> GuiTrackSelect::AddPopup(engine::Owned<SScreen> popup) {
-    for (const engine::Owned<GuiTrackItem>& card : trackItems) card->SetVisible(false);
-    return MenuScreen::AddPopup(std::move(popup));
+    const engine::Ref<SScreen> added = MenuScreen::AddPopup(std::move(popup));
+    if (const auto slider = trackSlider ? trackSlider->gameObject() : nullptr) slider->SetActive(false);
+    return added;
 }
 
 void GuiTrackSelect::DropPopup() {
     MenuScreen::DropPopup();
-    for (const engine::Owned<GuiTrackItem>& card : trackItems) card->SetVisible(card->enabled);
+    if (const auto slider = trackSlider ? trackSlider->gameObject() : nullptr) slider->SetActive(true);
 }
 
 void GuiTrackSelect::Update(float dt) {
     MenuScreen::Update(dt);
+    if (trackSlider) trackSlider->Update(dt);
     for (const engine::Owned<GuiTrackItem>& card : trackItems) card->Update(dt);
 }
 
@@ -170,6 +208,7 @@ void GuiTrackSelect::OnFinishScreen() {
         router->GotoScreen(toLeaderboard ? GuiManager::SC_MAIN_MENU : GuiManager::SC_SEL_CHAR);
     } else if (std::exchange(race.toLeaderboard, false)) {
         Global::OnAnalyticsEvent(Global::ANALYTICS_KEY_MODE, "Leaderboard");
+        router->prevState = {GuiManager::SC_MAIN_MENU};  // Back would otherwise lead nowhere.
         router->GotoScreen(GuiManager::SC_LEADERBOARD);
     } else if (race.gameMode == RaceMode::Time) {
         router->GotoScreen(GuiManager::SC_TIME_TRIAL);
@@ -180,6 +219,7 @@ void GuiTrackSelect::OnFinishScreen() {
 }
 
 void GuiTrackSelect::Free() {
+    if (trackSlider) trackSlider->Free();
     for (engine::Owned<GuiTrackItem>& card : trackItems) card->Free();
     trackItems.clear();
     MenuScreen::Free();

@@ -2,17 +2,21 @@
 
 #include <vector>
 
+#include "frameworks/pavo/gui/GuiContentSlider.h"
 #include "games/kart/race/data/DataContent.h"
 #include "games/kart/screens/MenuScreen.h"
 
 namespace Zipwick {
 
-/// One track's card: its picture and name. Only the card in front takes a tap, which picks its track.
-class GuiTrackItem final : public Pavo::SScreen {
+/// One track's card: its picture and name. Only the card in front takes a tap, which picks its track; the others
+/// grey with their distance from it.
+class GuiTrackItem final : public Pavo::SScreen, public Pavo::IContentItem {
 public:
     using TrackAction = engine::Callback<int>;
 
     GuiTrackItem(int idx, DataTrack data, TrackAction callback);
+
+    void NeighborAction(float distFactor) override;
 
     bool enabled = true;
     const int idx;
@@ -25,8 +29,8 @@ private:
     TrackAction callback;
 };
 
-/// Picks the track of a free race or a time trial, or the track whose leaderboard to show. The tracks stand in a
-/// row of cards ordered by their sort key; the scroll buttons bring the next one to the front.
+/// Picks the track of a free race or a time trial, or the track whose leaderboard to show. The tracks stand as cards
+/// on a lateral slider, ordered by their sort key; a swipe or the scroll buttons bring the next one to the front.
 class GuiTrackSelect final : public MenuScreen {
 public:
     GuiTrackSelect() : MenuScreen("mcGuiScreenSelectTrack") {}
@@ -41,6 +45,7 @@ public:
 private:
     void OnCreate() override;
     void OnPress(const std::string& controlName) override;
+    void CreateSlider(const std::vector<engine::Ref<GuiTrackItem>>& cards);
     void ChangeTrack(int id);
     void OnTrackPress(int id);
     void UpdateNewTrackLabel();
@@ -51,6 +56,7 @@ private:
     int trackId = 0;
     std::vector<DataTrack> tracks;
     std::vector<engine::Owned<GuiTrackItem>> trackItems;
+    engine::Owned<Pavo::GuiContentSlider<GuiTrackItem>> trackSlider;
 };
 
 }  // namespace Zipwick

@@ -2,6 +2,7 @@
 
 #include "games/kart/race/input/VehicleInput.h"
 #include "games/kart/screens/GuiTurboButton.h"
+#include "games/kart/tests/KartModel.h"
 #include "games/kart/tests/RaceTrack.h"
 #include "games/kart/world/effects/CarEffects.h"
 #include "games/kart/world/effects/EffectManager.h"
@@ -58,8 +59,8 @@ protected:
     /// A computer's kart: the child's plays sounds, and the tests have none.
     Vehicle& Make() {
         const DataVehicle& data = *config->GetDataVehicle("bofflin");
-        karts.push_back(engine::MakeOwned<Vehicle>(*race.track, *config, engine::SceneObject::Create("Kart"), input,
-                                                   data, false, UpgradeData{}));
+        karts.push_back(
+            engine::MakeOwned<Vehicle>(*race.track, *config, testing::KartModel(), input, data, false, UpgradeData{}));
         karts.back()->Init();
         return *karts.back();
     }
@@ -332,8 +333,8 @@ TEST_F(Tokens, PayCoinsAndChargeAndTheAuraDoublesCoins) {
 
     // The child's counter stops at three once asked.
     const DataVehicle& data = *config->GetDataVehicle("bofflin");
-    const engine::Owned<Vehicle> player = engine::MakeOwned<Vehicle>(
-        *race.track, *config, engine::SceneObject::Create("Player"), input, data, true, UpgradeData{});
+    const engine::Owned<Vehicle> player = engine::MakeOwned<Vehicle>(*race.track, *config, testing::KartModel("Player"),
+                                                                     input, data, true, UpgradeData{});
     MagicalTokenComponent tokens(*player);
     tokens.AddToken(2);
     EXPECT_FALSE(tokens.IsFull());

@@ -2,6 +2,7 @@
 
 #include "games/kart/race/input/VehicleInput.h"
 #include "games/kart/race/track/GameCamera.h"
+#include "games/kart/tests/KartModel.h"
 #include "games/kart/tests/RaceTrack.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/render/Camera.h"
@@ -14,7 +15,7 @@ using engine::Vec3;
 class ChaseCamera : public ::testing::Test {
 protected:
     ChaseCamera() {
-        kart = engine::MakeOwned<Vehicle>(*race.track, *race.common, engine::SceneObject::Create("Kart"), input,
+        kart = engine::MakeOwned<Vehicle>(*race.track, *race.common, testing::KartModel(), input,
                                           *race.common->GetDataVehicle("bofflin"), false, UpgradeData{});
         kart->Init();
         kart->RefreshVisuals(0);
@@ -38,7 +39,7 @@ TEST_F(ChaseCamera, StandsBehindAndAboveItsKart) {
 
     // Another kart's height step is not the camera's.
     engine::Owned<Vehicle> other =
-        engine::MakeOwned<Vehicle>(*race.track, *race.common, engine::SceneObject::Create("Other"), input,
+        engine::MakeOwned<Vehicle>(*race.track, *race.common, testing::KartModel("Other"), input,
                                    *race.common->GetDataVehicle("bofflin"), false, UpgradeData{});
     camera->AdjustHeight(*other, 3);
     race.test.Step(1);

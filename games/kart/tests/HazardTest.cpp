@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "games/kart/race/input/VehicleInput.h"
+#include "games/kart/tests/KartModel.h"
 #include "games/kart/tests/RaceTrack.h"
 #include "games/kart/world/effects/EffectManager.h"
 #include "games/kart/world/effects/HitboxEffects.h"
@@ -91,8 +92,8 @@ protected:
     }
     Vehicle& Kart(float distance, float horizontal = 0) {
         const DataVehicle& data = *config->GetDataVehicle("bofflin");
-        karts.push_back(engine::MakeOwned<Vehicle>(*race.track, *config, engine::SceneObject::Create("Kart"), input,
-                                                   data, false, UpgradeData{}));
+        karts.push_back(
+            engine::MakeOwned<Vehicle>(*race.track, *config, testing::KartModel(), input, data, false, UpgradeData{}));
         Vehicle& kart = *karts.back();
         kart.Init();
         kart.Distance(distance);

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "games/kart/race/input/VehicleInput.h"
+#include "games/kart/tests/KartModel.h"
 #include "games/kart/tests/RaceTrack.h"
 #include "games/kart/world/effects/EffectManager.h"
 #include "games/kart/world/hazards/DelayedHazards.h"
+#include "games/kart/world/missiles/HookMissiles.h"
 #include "games/kart/world/missiles/Missiles.h"
 #include "games/kart/world/presentation/CharAnimController.h"
 #include "games/kart/world/vehicle/Vehicle.h"
@@ -22,7 +24,9 @@ protected:
             {"effectId": "Mirror", "duration": 5, "invincible": true, "strongBoost": false,
              "affectsInvulnerable": false},
             {"effectId": "ZuriDidBoost", "duration": 1, "addMaxSpeed": 4, "invincible": false, "strongBoost": false,
-             "affectsInvulnerable": false}])"));
+             "affectsInvulnerable": false},
+            {"effectId": "HookshotAfterHit", "duration": 3, "addMaxSpeed": 6, "invincible": false,
+             "strongBoost": false, "affectsInvulnerable": false}])"));
         engine::Json common = values.config.At("vehicleCommon");
         common.Merge(testing::DrivingValues());
         common.Set("speedAfterTumble", 0.5f);
@@ -33,8 +37,8 @@ protected:
     }
     Vehicle& Kart(float distance, float horizontal = 0) {
         const DataVehicle& data = *config->GetDataVehicle("bofflin");
-        karts.push_back(engine::MakeOwned<Vehicle>(*race.track, *config, engine::SceneObject::Create("Kart"), input,
-                                                   data, false, UpgradeData{}));
+        karts.push_back(
+            engine::MakeOwned<Vehicle>(*race.track, *config, testing::KartModel(), input, data, false, UpgradeData{}));
         Vehicle& kart = *karts.back();
         kart.Init();
         kart.Distance(distance);
@@ -231,6 +235,67 @@ TEST(CharAnim, RoundsTheSteeringHalfToEvenAndPosesEachPowerup) {
         EXPECT_EQ(CharAnimController::ArmPose(powerup), pose) << static_cast<int>(powerup);
         EXPECT_EQ(CharAnimController::ThrowCode(powerup), code) << static_cast<int>(powerup);
     }
+}
+
+// The hook sticks and pulls even when a shield spares the rival; the tongue only strikes.
+TEST_F(Missiles, AHookPullsItsOwnerWhateverItHitsAndATongueOnlyStrikes) {
+    Vehicle& owner = Kart(10);
+    Vehicle& shielded = Kart(14);
+    shielded.Effects().ApplyEffect("Mirror", Powerup::None);
+    HookshotMissile& hook = Throw<HookshotMissile>(owner, 0, 30, 60, 2.f, 45.f);
+    EXPECT_TRUE(hook.OnCollidedVehicle(shielded));
+    EXPECT_FALSE(shielded.Tumbling());
+    EXPECT_TRUE(hook.Deleted());
+    EXPECT_TRUE(owner.Effects().HasEffect("HookshotAfterHit"));
+
+    Vehicle& thrower = Kart(40);
+    Vehicle& rival = Kart(44);
+    TongueMissile& tongue = Throw<TongueMissile>(thrower, 0, 30, 60, 2.f, 45.f);
+    EXPECT_TRUE(tongue.OnCollidedVehicle(rival));
+    EXPECT_TRUE(rival.Tumbling());
+    EXPECT_FALSE(thrower.Effects().HasEffect("HookshotAfterHit"));
+}
+
+TEST_F(Missiles, AHookLetsGoWhenItsOwnerTumbles) {
+    Vehicle& owner = Kart(10);
+    HookshotMissile& hook = Throw<HookshotMissile>(owner, 0, 30, 60, 2.f, 45.f);
+    hook.Update(kStep);
+    EXPECT_FALSE(hook.Deleted());
+    ASSERT_TRUE(owner.Tumble());
+    hook.Update(kStep);
+    EXPECT_TRUE(hook.Deleted());
+}
+
+// A stuck hook rides until its owner's front reaches the victim's back, even while the pull goes on.
+TEST_F(Missiles, AStuckHookGoesWhenItsOwnerCatchesUpOrThePullEnds) {
+    Vehicle& owner = Kart(10);
+    Vehicle& victim = Kart(20);
+    owner.Effects().ApplyEffect("HookshotAfterHit", Powerup::Hookshot);
+    StuckHookshot stuck(race.track->rails(), nullptr, 0.5f, 0.5f, 0.5f, 20, 0, 0, victim, owner);
+    stuck.Update(kStep);
+    EXPECT_FALSE(stuck.Deleted());
+    owner.Distance(victim.Distance() - victim.backLength - owner.frontLength + 0.01f);
+    stuck.Update(kStep);
+    EXPECT_TRUE(stuck.Deleted()) << "caught up";
+
+    StuckHookshot another(race.track->rails(), nullptr, 0.5f, 0.5f, 0.5f, 20, 0, 0, victim, owner);
+    owner.Distance(5);
+    owner.Effects().RemoveEffect("HookshotAfterHit");
+    owner.Effects().Update(kStep);
+    another.Update(kStep);
+    EXPECT_TRUE(another.Deleted()) << "the pull has ended";
+}
+
+TEST_F(Missiles, ALetGoRopeFliesOnAndShrinksToAFifthInItsSecond) {
+    LooseHookshot rope(race.track->rails(), nullptr, 0.5f, 0.5f, 0.5f, 50, 1, 0, 10, -1, 0);
+    rope.Update(0.5f);
+    EXPECT_FLOAT_EQ(rope.Distance(), 65);
+    EXPECT_FLOAT_EQ(rope.Length(), 6);
+    rope.Update(0.5f);
+    EXPECT_FLOAT_EQ(rope.Length(), 2);
+    EXPECT_FALSE(rope.Deleted());
+    rope.Update(0.01f);
+    EXPECT_TRUE(rope.Deleted());
 }
 
 }  // namespace

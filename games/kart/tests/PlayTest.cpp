@@ -1,7 +1,13 @@
+#include <functional>
+
 #include <gmock/gmock.h>
+
+#include <fmt/format.h>
 
 #include "games/kart/Register.h"
 #include "games/kart/race/cups/CupManager.h"
+#include "games/kart/race/cutscenes/PodiumManager.h"
+#include "games/kart/race/save/DBDataManager.h"
 #include "games/kart/race/save/SaveManager.h"
 #include "games/kart/race/session/Hud.h"
 #include "games/kart/race/session/RailsGame.h"
@@ -10,14 +16,20 @@
 #include "games/kart/race/tutorial/TutorialManager.h"
 #include "games/kart/screens/GuiCupSelect.h"
 #include "games/kart/screens/GuiEndLevel.h"
+#include "games/kart/screens/GuiLeaderboard.h"
+#include "games/kart/screens/GuiManager.h"
 #include "games/kart/screens/GuiTurboButton.h"
+#include "games/kart/screens/GuiUpgrades.h"
 #include "games/kart/screens/MessagePopups.h"
 #include "games/kart/world/effects/EffectManager.h"
 #include "games/kart/world/hazards/DelayedHazards.h"
+#include "games/kart/world/missiles/HookMissiles.h"
 #include "games/kart/world/missiles/Missile.h"
 #include "games/kart/world/powerups/PowerupManager.h"
+#include "games/kart/world/presentation/VfxController.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/storage/StoredSettings.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
 
@@ -74,6 +86,17 @@ engine::Ref<T> PlayersObject() {
     return nullptr;
 }
 
+/// A kart a little ahead of the child's, in sight of the camera, for which `shows` holds.
+template <class Shows>
+const Vehicle* InSight(const RailsGame& race, Shows shows) {
+    for (const engine::Owned<Vehicle>& kart : race.Vehicles()) {
+        const float ahead = race.Player()->LapDist().MinSignedDistance(kart->Distance());
+        const bool near = kart->isPlayer || (ahead > 1 && ahead < 20);
+        if (near && shows(*kart)) return kart.Get();
+    }
+    return nullptr;
+}
+
 bool AComputerHas(const RailsGame& race, std::initializer_list<std::string_view> ids) {
     return std::ranges::any_of(race.Vehicles(), [&](const engine::Owned<Vehicle>& kart) {
         return !kart->isPlayer && std::ranges::any_of(ids, [&](auto id) { return kart->Effects().HasEffect(id); });
@@ -124,6 +147,34 @@ protected:
         EXPECT_EQ(rig.TextOf("mcGuiTxtCharacterName"), name);
         rig.Tap("mcGuiBtnNext");
         rig.RunUntilHidden("mcGuiBarSpeed", 30);
+        PassTheUpgrades();
+    }
+
+    /// On the upgrades: the two tips of the first visit, `upgradesToBuy` starts, then Next.
+    void PassTheUpgrades() {
+        rig.RunUntilShown("mcGuiBtnBuy01", 30);
+        rig.RunFor(kAtRest);
+        for (const char* tip : {"mcCoins", "mcHand"}) {
+            if (!rig.TryRunUntil([&] { return rig.IsShown(tip); }, 1)) break;
+            rig.Screenshot(std::string("kart-upgrades-") + tip);
+            rig.RunFor(GuiPopupTutUpgrades::kTouchAfterMs / 1000 + 0.1f);
+            rig.Tap(tip);
+            rig.RunUntilHidden(tip);
+        }
+        for (int bought = 0; bought < upgradesToBuy; ++bought) {
+            rig.RunUntil([] { return Upgrades() && Upgrades()->TouchEnabled(); });
+            rig.Tap("mcGuiBtnBuy02");
+            rig.RunFor(3);
+            rig.Screenshot("kart-upgrades");
+        }
+        rig.RunUntil([] { return Upgrades() && Upgrades()->TouchEnabled() && !Upgrades()->popup(); });
+        rig.Tap("mcGuiBtnNext");
+        rig.RunUntilHidden("mcGuiBtnBuy01", 30);
+    }
+
+    static engine::Ref<GuiUpgrades> Upgrades() {
+        const auto router = GuiManager::instance();
+        return router ? router->currentScreen().As<GuiUpgrades>() : nullptr;
     }
 
     void ToTheTracks() {
@@ -203,10 +254,15 @@ protected:
     }
 
     rig::Rig rig;
+    int upgradesToBuy = 0;
 };
 
 TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
+    upgradesToBuy = 1;  // a start, for the first upgrade's price
     ToTheRace();
+    const std::string racer = SaveManager::instance()->RacerId();
+    EXPECT_EQ(SaveManager::instance()->GetUpgradeData(racer).GetUpgrade(DataVehicle::Stat::Accel), 1);
+    constexpr int kFirstUpgrade = 10;
     rig.Screenshot("kart-grid");
     rig.RunUntil([] { return RailsGame::instance() && RailsGame::instance()->RaceStarted(); });
     rig.RunFor(2);
@@ -215,7 +271,38 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
 
     // The computers fire their turbos, and use what the boxes give them: on themselves, thrown ahead, dropped behind.
     bool turbos = false, powerups = false, missiles = false, hazards = false, seen = false, warned = false;
+    // What hazards and power-ups do to the karts shows on them: the mud's dust, the super charge's glow, a tumble.
+    struct Look {
+        const char* screenshot;
+        std::function<bool(const Vehicle&)> shows;
+        bool happened = false, seen = false;  // anywhere, and in sight of the camera
+    };
+    Look looks[] = {
+        {"kart-mud", [](const Vehicle& kart) { return kart.SteppingOnMud() && kart.Vfx().IsActive("FxDustL"); }},
+        {"kart-ice", [](const Vehicle& kart) { return kart.SteppingOnIce(); }},
+        {"kart-supercharge",
+         [](const Vehicle& kart) {
+             return kart.Effects().HasEffect("SuperCharge") && kart.Vfx().IsActive("aniFxSuperCharged");
+         }},
+        {"kart-tumble", [](const Vehicle& kart) { return kart.Tumbling() && kart.Vfx().IsActive("aniFxSpin"); }},
+    };
+    bool hooked = false;  // whether a hook hits in sight, the computers' draws and aims decide
     DriveUntil(rig, [&](const RailsGame& race) {
+        for (Look& look : looks) {
+            look.happened = look.happened ||
+                            std::ranges::any_of(race.Vehicles(), [&](const auto& kart) { return look.shows(*kart); });
+            if (look.seen || !InSight(race, look.shows)) continue;
+            look.seen = true;
+            rig.Screenshot(look.screenshot);
+        }
+        for (const engine::Owned<Interactable>& object : race.TemporaryObjects()) {
+            const auto* hook = dynamic_cast<const StuckHookshot*>(object.Get());
+            const auto victim = hook && !hook->Deleted() ? hook->Victim() : nullptr;
+            if (hooked || !victim || !InSight(race, [&](const Vehicle& kart) { return &kart == victim.Get(); }))
+                continue;
+            hooked = true;
+            rig.Screenshot("kart-hooked");
+        }
         // A computer's missile from behind: the warning shows where it comes from.
         if (!warned && rig.IsShown("mcGuiSignal")) {
             warned = true;
@@ -246,6 +333,7 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
     EXPECT_TRUE(missiles);
     EXPECT_TRUE(hazards);
     EXPECT_TRUE(warned);
+    for (const Look& look : looks) EXPECT_TRUE(look.happened) << look.screenshot;
     ASSERT_TRUE(RailsGame::instance()->RaceOver());
     rig.RunFor(1);
     rig.Screenshot("kart-outro");
@@ -276,10 +364,11 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
     EXPECT_GT(won, 0);  // coins lie across the road on both straights
     const SaveObject& saved = SaveManager::instance()->data();
     EXPECT_EQ(saved.dataVersion, SaveManager::DATA_VERSION);
-    EXPECT_EQ(saved.coins, SaveManager::kStartingCoins + won);
+    EXPECT_EQ(saved.coins, SaveManager::kStartingCoins - kFirstUpgrade + won);
     rig.Relaunch();
     rig.RunUntilShown("mcGuiBtnPlay");
-    EXPECT_EQ(SaveManager::instance()->Coins(), SaveManager::kStartingCoins + won);
+    EXPECT_EQ(SaveManager::instance()->Coins(), SaveManager::kStartingCoins - kFirstUpgrade + won);
+    EXPECT_EQ(SaveManager::instance()->GetUpgradeData(racer).GetUpgrade(DataVehicle::Stat::Accel), 1);
 }
 
 // The sample's cup races the oval twice: its rows count up each race's points, and its end gives the stars of the
@@ -314,7 +403,16 @@ TEST_F(KartPlay, RacesAGrandPrixToItsStandings) {
         }
         rig.Tap("mcGuiBtnNext");
     }
+    // The podium: a curtain comes down, the racer stands on the podium, and the end of the cup shows after it.
+    rig.RunUntil([] { return RailsGame::instance() && RailsGame::instance()->Podium(); }, 10);
+    const PodiumManager* podium = RailsGame::instance()->Podium();
+    rig.RunUntil([&] { return podium && podium->state() == PodiumManager::State::Cutscene; }, 10);
+    rig.RunFor(1);
+    rig.Screenshot("kart-podium");
+    EXPECT_TRUE(rig.IsShown("PodiumSteps"));
+    EXPECT_FALSE(rig.IsShown("mcGuiTextMessage"));  // not before the podium's end
     rig.RunUntilShown("mcGuiTextMessage", 30);
+    EXPECT_EQ(podium->state(), PodiumManager::State::Finished);
     EXPECT_EQ(rig.TextOf("mcGuiTextMessage"), "Acorn Cup");
     EXPECT_FALSE(Global::Race().cupMan);
     // The trophies come first, each until a touch closes it.
@@ -384,6 +482,120 @@ TEST_F(KartPlay, RacesTheClockThenItsGhost) {
     EXPECT_THAT(rig.host.events, Contains("ZPW_Mode_TimeTrial"));
 }
 
+// Twelve purchases bring a racer to its top: every fourth gives it a new paint job, and the first of those brings a
+// tip, once. A stat at its top shows no price and no button.
+TEST_F(KartPlay, UpgradesARacerToItsTopWithANewPaintJobEveryFourthPurchase) {
+    ToTheModes();
+    constexpr int kAllUpgrades = 4 * (10 + 20 + 30);
+    SaveManager::instance()->SetCoins(kAllUpgrades);
+    ChooseMode("mcGuiBtnFreeRace");
+    rig.RunFor(kAtRest);
+    rig.Tap(Below(rig.Find("mcGuiBtnNormal"), "mcGuiBtnDiff"));
+    rig.RunUntilShown("mcGuiBarSpeed", 30);
+    rig.RunFor(kAtRest);
+    rig.Tap("mcGuiBtnNext");
+    rig.RunUntilHidden("mcGuiBarSpeed", 30);
+    upgradesToBuy = 0;
+    rig.RunUntilShown("mcGuiBtnBuy01", 30);
+    for (const char* tip : {"mcCoins", "mcHand"}) {
+        rig.RunUntilShown(tip, 2);
+        rig.RunFor(GuiPopupTutUpgrades::kTouchAfterMs / 1000 + 0.1f);
+        rig.Tap(tip);
+        rig.RunUntilHidden(tip);
+    }
+    const std::string racer = SaveManager::instance()->RacerId();
+    const UpgradeData& bought = SaveManager::instance()->GetUpgradeData(racer);
+    int tips = 0;
+    for (int purchase = 1; purchase <= 12; ++purchase) {
+        rig.RunUntil([] { return Upgrades()->TouchEnabled() && !Upgrades()->popup(); }, 30);
+        rig.Tap(fmt::format("mcGuiBtnBuy0{}", (purchase - 1) % 4 + 1));
+        rig.RunUntil([] { return Upgrades()->TouchEnabled(); }, 30);
+        if (rig.IsShown("mcCoins")) {
+            ++tips;
+            EXPECT_EQ(purchase, 4);
+            EXPECT_EQ(rig.TextOf("mcGuiTextInfo"), "Every fourth upgrade gives your kart a new paint job!");
+            rig.RunFor(GuiPopupTutUpgrades::kTouchAfterMs / 1000 + 0.1f);
+            rig.Tap("mcCoins");
+            rig.RunUntilHidden("mcCoins");
+        }
+        EXPECT_EQ(bought.Level(), purchase / 4) << "purchase " << purchase;
+    }
+    EXPECT_EQ(tips, 1);
+    EXPECT_TRUE(bought.IsMaxed());
+    EXPECT_EQ(SaveManager::instance()->Coins(), 0);
+    for (const char* cost :
+         {"mcGuiTxtCostSpeed", "mcGuiTxtCostAcceleration", "mcGuiTxtCostHandling", "mcGuiTxtCostWeight"}) {
+        EXPECT_EQ(rig.TextOf(cost), "Top!");
+    }
+    for (int button = 1; button <= 4; ++button) EXPECT_FALSE(rig.IsShown(fmt::format("mcGuiBtnBuy0{}", button)));
+    rig.Screenshot("kart-upgrades-top");
+    rig.Tap("mcGuiBtnBack");
+    rig.RunUntilShown("mcGuiBarSpeed", 30);  // the character select
+}
+
+// The main menu's two other buttons: the trophies, none earned yet, and the board of the oval that the server sent,
+// into which the child's record, never raced, is not merged.
+TEST_F(KartPlay, ShowsTheTrophiesAndTheLeaderboardFromTheMainMenu) {
+    using engine::StoredSettings;
+    StoredSettings::SetString(DBDataManager::kSigningKeySetting, "0123456789abcdef");
+    for (const auto setting : {DBDataManager::kProductionUrlSetting, DBDataManager::kStageUrlSetting}) {
+        StoredSettings::SetString(setting, rig.server.Url("/board"));
+    }
+    rig.server.Serve("/board/api/scores/putUserHash", "ok");
+    rig.server.Serve("/board/json/leaderboard1.json", R"({"updated": "now", "size": 3, "ids": ["a", "b", "c"],
+        "names": ["Ada", "Bo", "Cy"], "avatars": ["", "", ""], "characters": [1, 2, 3],
+        "scores": [61230, 65000, 70010], "tokens": [12, 9, 4]})");
+    rig.Launch("kart");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.RunFor(kAtRest);
+
+    rig.Tap("mcGuiBtnAchievements");
+    rig.RunUntilShown("mcGuiTxtTrophyName", 30);
+    rig.RunFor(kAtRest);
+    EXPECT_EQ(rig.TextOf("mcGuiTxtTrophyName"), "First cup");
+    rig.Tap("mcGuiTCollision03");
+    rig.RunFor(0.5f);
+    rig.Screenshot("kart-trophies");
+    EXPECT_EQ(rig.TextOf("mcGuiTxtTrophyName"), "Hit hard");
+    EXPECT_EQ(rig.TextOf("mcGuiTxtInfo"), "Hit the other karts with power-ups.");
+    rig.Tap("mcGuiBtnBack");
+    rig.RunUntilShown("mcGuiBtnPlay", 30);
+    rig.RunFor(kAtRest);
+
+    rig.Tap("mcGuiBtnLeaderboard");
+    rig.RunUntilShown("mcGuiUsernamePlayer", 30);
+    rig.RunFor(kAtRest);
+    rig.Screenshot("kart-leaderboard");
+    const engine::Ref<GuiLeaderboard> board = GuiManager::instance()->currentScreen().As<GuiLeaderboard>();
+    ASSERT_TRUE(board);
+    const auto rowText = [&](int row, std::string_view control) {
+        return rig.TextOf(Below(*board->Item(row)->gameObject(), control));
+    };
+    EXPECT_EQ(rig.TextOf("mcGuiUsernamePlayer"), "Player");
+    const std::pair<const char*, const char*> shown[] = {{"Ada", "1:01.23"}, {"Bo", "1:05.00"}, {"Cy", "1:10.01"}};
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(rowText(row, "mcGuiPosition01"), std::to_string(row + 1));
+        EXPECT_EQ(rowText(row, "mcGuiUsername01"), shown[row].first);
+        EXPECT_EQ(rowText(row, "mcGuiRecord01"), shown[row].second);
+    }
+    EXPECT_EQ(rowText(3, "mcGuiUsername01"), "");
+    // A finger lifts the rows; holding the handle, it pulls them the other way, faster, and no further than the end.
+    rig.Swipe(Below(*board->Item(4)->gameObject(), "mcGuiUsername01"), {0, 120});
+    rig.Step(2);
+    const float lifted = board->ScrollOffset();
+    EXPECT_GT(lifted, 60);
+    EXPECT_LT(lifted, GuiLeaderboard::SCROLL_MAX_Y);
+    rig.Swipe("mcGuiButtonScroll", {0, -400});
+    rig.Step(2);
+    EXPECT_EQ(board->ScrollOffset(), GuiLeaderboard::SCROLL_MAX_Y);
+    rig.Screenshot("kart-leaderboard-scrolled");
+    rig.Tap("mcGuiButtonScrollR");  // the oval is the only track: it shows again
+    rig.Step(2);
+    EXPECT_EQ(rowText(0, "mcGuiUsername01"), "Ada");
+    rig.Tap("mcGuiBtnBack");
+    rig.RunUntilShown("mcGuiBtnPlay", 30);
+}
+
 TEST_F(KartPlay, FiresTheTurboAndAPowerupByTouch) {
     ToTheRace();
     rig.RunUntil([] { return RailsGame::instance() && RailsGame::instance()->RaceStarted(); });
@@ -397,6 +609,9 @@ TEST_F(KartPlay, FiresTheTurboAndAPowerupByTouch) {
     EXPECT_EQ(RailsGame::instance()->Hud()->TurboButton()->FillFrame(), 1);
     EXPECT_GT(player->GetMaxSpeed(), player->maxSpeed);
     rig.Screenshot("kart-turbo");
+    rig.RunFor(0.4f);
+    EXPECT_TRUE(player->Vfx().IsActive(player->Vfx().BoostName())) << "the flames of the boost";
+    rig.Screenshot("kart-boost");
 
     // The boxes lie across both straights. Each power-up is fired by its button: a boost or shield works on the
     // kart, a hot dog or frisbee flies ahead, the gum-balls land behind.
@@ -410,7 +625,8 @@ TEST_F(KartPlay, FiresTheTurboAndAPowerupByTouch) {
         if (!std::exchange(shown, true)) rig.Screenshot("kart-powerup");
         rig.Tap("mcGuiBtnPowerup");
         const auto thrown = [&] { return PlayersObject<Missile>() || PlayersObject<GumballHazard>(); };
-        if (held == Powerup::HotDog || held == Powerup::Frisbee || held == Powerup::Gumball) {
+        if (held == Powerup::HotDog || held == Powerup::Frisbee || held == Powerup::Gumball ||
+            held == Powerup::Hookshot) {
             ASSERT_TRUE(rig.TryRunUntil(thrown, 1)) << PowerupManager::GetName(held);
             if (held == Powerup::Gumball) {
                 dropped = true;

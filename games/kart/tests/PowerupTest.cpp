@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "games/kart/race/input/VehicleInput.h"
+#include "games/kart/tests/KartModel.h"
 #include "games/kart/tests/RaceTrack.h"
 #include "games/kart/world/effects/CarEffects.h"
 #include "games/kart/world/powerups/PowerupManager.h"
@@ -39,8 +40,8 @@ class Controller : public ::testing::Test {
 protected:
     Controller() {
         const DataVehicle& data = *race.common->GetDataVehicle("bofflin");
-        kart = engine::MakeOwned<Vehicle>(*race.track, *race.common, engine::SceneObject::Create("Kart"), input, data,
-                                          false, UpgradeData{});
+        kart = engine::MakeOwned<Vehicle>(*race.track, *race.common, testing::KartModel(), input, data, false,
+                                          UpgradeData{});
     }
 
     testing::RaceTrack race;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "games/kart/race/input/VehicleInput.h"
+#include "games/kart/tests/KartModel.h"
 #include "games/kart/tests/RaceTrack.h"
 #include "games/kart/world/effects/EffectManager.h"
 #include "games/kart/world/markers/EditorHazards.h"
@@ -29,8 +30,8 @@ protected:
     }
     Vehicle& Kart(float distance, float horizontal = 0) {
         const DataVehicle& data = *config->GetDataVehicle("bofflin");
-        karts.push_back(engine::MakeOwned<Vehicle>(*race.track, *config, engine::SceneObject::Create("Kart"), input,
-                                                   data, false, UpgradeData{}));
+        karts.push_back(
+            engine::MakeOwned<Vehicle>(*race.track, *config, testing::KartModel(), input, data, false, UpgradeData{}));
         Vehicle& kart = *karts.back();
         kart.Init();
         kart.Distance(distance);
@@ -179,8 +180,8 @@ TEST(Contacts, AZoneLetsGoOfAKartThatLeftItsSegmentInOneStep) {
                                 });
                             }};
     AIInput input;
-    Vehicle kart(*race.track, *race.common, engine::SceneObject::Create("Kart"), input,
-                 *race.common->GetDataVehicle("bofflin"), false, UpgradeData{});
+    Vehicle kart(*race.track, *race.common, testing::KartModel(), input, *race.common->GetDataVehicle("bofflin"), false,
+                 UpgradeData{});
     kart.Init();
     const float zone = kAt * race.track->TotalLapDistance();
     const Interactable& accelZone = race.track->GetStatic(0);

@@ -3,6 +3,7 @@
 #include "games/kart/race/input/VehicleInput.h"
 #include "games/kart/race/timetrial/TimeTrialManager.h"
 #include "games/kart/screens/GuiEndLevelTT.h"
+#include "games/kart/tests/KartModel.h"
 #include "games/kart/tests/RaceTrack.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 
@@ -25,7 +26,7 @@ TEST(TimeTrial, SplitsATimeAfterRoundingItToHundredths) {
 class Trial : public ::testing::Test {
 protected:
     Trial() {
-        kart = engine::MakeOwned<Vehicle>(*race.track, *race.common, engine::SceneObject::Create("Kart"), input,
+        kart = engine::MakeOwned<Vehicle>(*race.track, *race.common, testing::KartModel(), input,
                                           *race.common->GetDataVehicle("bofflin"), true, UpgradeData{});
     }
 

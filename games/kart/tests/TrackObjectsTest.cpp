@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "games/kart/race/input/VehicleInput.h"
+#include "games/kart/tests/KartModel.h"
 #include "games/kart/tests/RaceTrack.h"
 #include "games/kart/world/markers/EditorStaticObject.h"
 #include "games/kart/world/track/Pickable.h"
@@ -83,8 +84,8 @@ TEST_F(Coins, AreTakenOnceAndComeBack) {
     Track& track = *race->track;
     AIInput input;
     const DataVehicle& data = *race->common->GetDataVehicle("bofflin");
-    engine::Owned<Vehicle> kart = engine::MakeOwned<Vehicle>(track, *race->common, engine::SceneObject::Create("Kart"),
-                                                             input, data, false, UpgradeData{});
+    engine::Owned<Vehicle> kart =
+        engine::MakeOwned<Vehicle>(track, *race->common, testing::KartModel(), input, data, false, UpgradeData{});
     kart->Init();
     const float at = 0.1f * track.TotalLapDistance();
     auto& coin = dynamic_cast<Pickable&>(track.GetStatic(0));

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "games/kart/race/input/VehicleInput.h"
+#include "games/kart/tests/KartModel.h"
 #include "games/kart/tests/RaceTrack.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 
@@ -16,7 +17,7 @@ protected:
     /// A computer's kart, by default: the child's screeches, and the tests have no sounds.
     Vehicle& Make(bool player = false) {
         const DataVehicle& data = *race.common->GetDataVehicle("bofflin");
-        engine::SceneObject& model = engine::SceneObject::Create("Kart");
+        engine::SceneObject& model = testing::KartModel();
         karts.push_back(
             engine::MakeOwned<Vehicle>(*race.track, *race.common, model, input, data, player, UpgradeData{}));
         karts.back()->Init();

@@ -48,10 +48,10 @@ public:
     virtual void ShowKayakPlayerTapIcon(int index, const std::string& phase, bool show) = 0;
     virtual void UpdateTapAlertPosition(int index, engine::Vec3 position) = 0;
     virtual void SetPlayerGoalDistance(int playerId, float ratio) = 0;
-    /// The obstacle course's minimap: each runner's way along the course, and the course itself.
-    virtual void ObstacleShowMinimap(bool show) = 0;
     /// A team's progress control, the `team`-th "mcGuiTeam<digit>", stops at `ratio` (0 to 1) of its frames.
     virtual void SetTeamProgress(int team, float ratio) = 0;
+    /// The obstacle course's minimap: each runner's way along the course, and the course itself.
+    virtual void ObstacleShowMinimap(bool show) = 0;
     /// The timer clip stops at `elapsed` (0 to 1) of its frames.
     virtual void SetTimer(float elapsed) = 0;
     /// The effect `fx` plays under the control `control`, as a warning to that player.

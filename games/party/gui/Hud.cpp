@@ -115,9 +115,6 @@ public:
     void SetPlayerGoalDistance(int playerId, float ratio) override {
         if (hud) hud->SetPlayerGoalDistance(playerId, ratio);
     }
-    void ObstacleShowMinimap(bool show) override {
-        if (hud) hud->ObstacleShowMinimap(show);
-    }
     void ShowCountReactObjective(int toadsToWin, int colorIdx) override {
         if (hud) hud->AddPopup(Pavo::MakeScreen<GuiCountReactObjective>(toadsToWin, colorIdx));
     }
@@ -127,6 +124,9 @@ public:
     }
     void SetTeamProgress(int team, float ratio) override {
         if (hud) hud->SetTeamProgress(team, ratio);
+    }
+    void ObstacleShowMinimap(bool show) override {
+        if (hud) hud->ObstacleShowMinimap(show);
     }
     void ShowMinigameStartMessage(int minigameId) override {
         if (hud) hud->ShowMinigameStartMessage(minigameId);

@@ -62,8 +62,8 @@ public:
     void ShowKayakPlayerTapIcon(int index, const std::string& phase, bool show);
     void UpdateTapAlertPosition(int index, engine::Vec3 position);
     void SetPlayerGoalDistance(int playerId, float ratio);
-    void ObstacleShowMinimap(bool show);
     void SetTeamProgress(int team, float ratio);
+    void ObstacleShowMinimap(bool show);
     void OnShowAlertGlow(bool validate);
     void OnApplyBounce(int winId);
     void ShowMsgWinner();

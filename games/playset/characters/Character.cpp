@@ -9,6 +9,7 @@
 #include "games/playset/objects/ObjectHelper.h"
 #include "games/playset/objects/SceneObjectQuerier.h"
 #include "games/playset/objects/SimplePropData.h"
+#include "games/playset/stations/ToolObject.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
@@ -168,6 +169,16 @@ bool CharacterAttachPoint::CanAcceptObject(FerritObject& object) {
 void CharacterAttachPoint::AcceptObject(FerritObject& object) {
     ObjectAttachPoint::AcceptObject(object);
     if (m_inheritRotation) object.transform().SetLocalRotation(transform().localRotation());
+}
+
+bool Character::CanAcceptObject(FerritObject& object) { return dynamic_cast<ToolObject*>(&object) != nullptr; }
+
+void Character::OnHoverEnter(FerritObject* object) {
+    if (auto* tool = dynamic_cast<ToolObject*>(object)) tool->OnHoverEnter(*this);
+}
+
+void Character::OnHoverExit(FerritObject* object) {
+    if (auto* tool = dynamic_cast<ToolObject*>(object)) tool->OnHoverExit(*this);
 }
 
 void CharacterAttachPoint::OnHoverEnter(FerritObject* object) {

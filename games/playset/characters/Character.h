@@ -37,11 +37,11 @@ public:
     bool RightHandReaching() const { return m_rightIKSolverActive; }
 
     // As a hover target it takes tools only, which play their effect on it.
-    void OnHoverEnter(FerritObject*) override {}
+    void OnHoverEnter(FerritObject* object) override;
     void OnHoverStay(FerritObject*) override {}
-    void OnHoverExit(FerritObject*) override {}
+    void OnHoverExit(FerritObject* object) override;
     bool IsPointOverlappingCollider(engine::Vec2 pos) override { return IsPositionOverlappingWithCollider(pos); }
-    bool CanAcceptObject(FerritObject&) override { return false; }
+    bool CanAcceptObject(FerritObject& object) override;
     engine::Transform& GetTransform() const override { return transform(); }
     int Priority() const override { return m_priority; }
     void SetPriority(int priority) override { m_priority = priority; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/playset/objects/Interfaces.h"
+#include "games/playset/objects/SimplePropData.h"
 #include "platform/core/math/Curve.h"
 #include "platform/core/math/Quat.h"
 #include "platform/scene/Component.h"
@@ -11,14 +12,6 @@ class AudioSource;
 }
 
 namespace Playset {
-
-enum class SimpleTweenSelection {
-    NO_TWEEN = 0,
-    PUNCH_SCALE_TWEEN = 1,
-    ROTATE_TWEEN = 2,
-    PUNCH_POSITION_TWEEN = 3,
-    BOUNCE_TWEEN = 4
-};
 
 /// A tap plays the prop's sound and a short punch, turn or bounce; nothing moves while something holds the prop.
 class DefaultTapTween final : public engine::Component, public ITappable {

@@ -43,7 +43,7 @@ void TapParticlePooling::ParticleWrapper::Activate() {
     ParticleSystem->Play();
 }
 
-void TapParticlePooling::ParticleWrapper::Deactivate() {
+void TapParticlePooling::ParticleWrapper::Deactivate() const {
     if (!ParticleSystem) return;
     ParticleSystem->Stop();
     ThisSceneObject->SetActive(false);

@@ -54,7 +54,7 @@ public:
 
         bool CanUseThisParticle() const;
         void Activate();
-        void Deactivate();
+        void Deactivate() const;
         void SetPosition(engine::Vec2 newPosition);
     };
 

@@ -3,6 +3,7 @@
 #include "games/playset/movement/SortingOrderUtility.h"
 #include "games/playset/objects/FerritObject.h"
 #include "games/playset/objects/SimplePropData.h"
+#include "games/playset/stations/VehicleObject.h"
 #include "platform/physics/Collider2D.h"
 
 namespace Playset {
@@ -63,6 +64,7 @@ engine::Ref<FerritObject> LevelObjectSorter::AttachedOwner(FerritObject& object)
 }
 
 void LevelObjectSorter::HandleSpriteSorting(FerritObject& object, int increment) {
+    if (auto* vehicle = dynamic_cast<VehicleObject*>(&object)) return vehicle->HandleSpriteSorting(*this);
     if (object.IsThisObjectSelected()) return;
     const engine::Ref<SimplePropData> data = object.PropData();
     const std::int32_t freeLayer = data && data->m_isBackground ? kBackgroundLayerId : kMidgroundLayerId;
@@ -76,6 +78,7 @@ void LevelObjectSorter::HandleSpriteSorting(FerritObject& object, int increment)
 }
 
 void LevelObjectSorter::HandleSortingPickup(FerritObject& object, int increment) {
+    if (auto* vehicle = dynamic_cast<VehicleObject*>(&object)) return vehicle->HandleSortingPickup(*this);
     if (const engine::Ref<FerritObject> owner = AttachedOwner(object)) {
         SortingOrderUtility::SetOrder(object, owner->SortOrder() + increment, true, kForegroundLayerId);
         ++m_sortingDepth;

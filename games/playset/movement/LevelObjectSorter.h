@@ -32,6 +32,10 @@ public:
     /// Brings an object and what it holds to the foreground.
     void HandleSortingPickup(FerritObject& object, int increment);
 
+    /// The next free order, which is then taken.
+    int TakeDepth() { return m_sortingDepth++; }
+    void HandleAttachedObjectsSpriteSorting(FerritObject& holder);
+
     const std::vector<engine::Ref<FerritObject>>& SceneObjects() const { return m_sceneObjects.objects(); }
     bool IsPinned(FerritObject& object) const;
 
@@ -39,7 +43,6 @@ private:
     void OnCreate() override { Claim(*this, "LevelObjectSorter"); }
     void OnDestroy() override { Release(*this); }
     void OnLateUpdate() override;
-    void HandleAttachedObjectsSpriteSorting(FerritObject& holder);
     void HandleAttachedObjectsSortingPickup(FerritObject& holder);
     /// The holder of an attached object, when the holder has an owner.
     static engine::Ref<FerritObject> AttachedOwner(FerritObject& object);

@@ -88,6 +88,8 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    /// A prop or character that goes leaves the area it stood on, which would otherwise count it as standing there.
+    void OnDestroy() override { DetachFromStandableArea(); }
     void OnFixedUpdate() override;
     void OnUpdate() override;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "games/playset/characters/CharacterClothingSwapper.h"
+#include "games/playset/characters/HeldEvents.h"
 #include "games/playset/movement/LevelObjectSorter.h"
 #include "games/playset/movement/SortingOrderUtility.h"
 #include "games/playset/movement/TransformMovable.h"
@@ -63,6 +64,7 @@ void FerritObject::Initialize(bool force) {
     m_simplePropData = GetComponent<SimplePropData>();
     IsCharacter = IsCharacterKind();
     HoverCallbacks = object().GetComponentsInChildren<IHoverCallBacks>();
+    m_heldEvents = object().GetComponentsInChildren<Playset::HeldEvents>();
 
     if (!m_isUIProp && !IsCharacter) {
         m_spriteRenderer = GetComponent<engine::SpriteRenderer>();
@@ -131,11 +133,33 @@ void FerritObject::Tap() {
     }
 }
 
-void FerritObject::ObjectAccepted(ObjectAttachPoint& /*attachPoint*/) {
+void FerritObject::SetSpriteRenderer(engine::SpriteRenderer& sprite) { m_spriteRenderer = sprite; }
+
+bool HoldingInfo::Validate(const HoldingInfo* info) {
+    if (!info) {
+        engine::Log::Error("Corrupted data passed through the HeldEvents, something isn't right...");
+        return false;
+    }
+    if (!info->m_owner || !info->m_target) {
+        engine::Log::Error("No Info passed through the HeldEvents, something isn't right...");
+        return false;
+    }
+    return true;
+}
+
+void FerritObject::ObjectAccepted(ObjectAttachPoint& attachPoint) {
+    for (const HoldingInfo info{attachPoint.AttachPointOwner, attachPoint};
+         const engine::Ref<Playset::HeldEvents>& held : std::vector(m_heldEvents)) {
+        if (held) held->OnHold(info);
+    }
     LevelObjectSorter::Instance()->TryDeregisterHeldObject(*this, false);
 }
 
-void FerritObject::ObjectRemoved(ObjectAttachPoint& /*attachPoint*/) {
+void FerritObject::ObjectRemoved(ObjectAttachPoint& attachPoint) {
+    for (const HoldingInfo info{attachPoint.AttachPointOwner, attachPoint};
+         const engine::Ref<Playset::HeldEvents>& held : std::vector(m_heldEvents)) {
+        if (held) held->OnDetach(info);
+    }
     LevelObjectSorter::Instance()->TryRegisterUnHeldObject(*this, true);
 }
 
@@ -175,6 +199,7 @@ engine::Vec2 FerritObject::BottomPoint() const {
 ObjectKinds FerritObject::Kinds() const {
     ObjectKinds kinds;
     if (IsCharacter) kinds.With(Kind::Character);
+    AddKinds(kinds);
     if (!m_simplePropData) return kinds;
     const SimplePropData& data = *m_simplePropData;
     kinds.hasPropData = true;

@@ -18,6 +18,7 @@ namespace Playset {
 
 class ClothingData;
 class EdibleObject;
+class HeldEvents;
 class ObjectAttachPoint;
 class SimplePropData;
 struct FerritTouchData;
@@ -93,6 +94,8 @@ public:
     const std::vector<engine::Ref<ObjectAttachPoint>>& AttachPoints() const { return m_attachPoints; }
     const std::vector<engine::Ref<ITappable>>& TappableScriptList() const { return m_iTappableScriptList; }
     const std::vector<engine::Ref<IDropTarget>>& DropTargetScripts() const { return m_dropTargetScripts; }
+    /// What the object does while an attach point holds it.
+    const std::vector<engine::Ref<Playset::HeldEvents>>& HeldEvents() const { return m_heldEvents; }
 
     int SortingOverideIncrement = 0;  ///< Added to its order when it is sorted as a free object.
     bool IsCharacter = false;         ///< Written only here.
@@ -108,7 +111,10 @@ protected:
     void OnDestroy() override;
     /// A character's kind answers true.
     virtual bool IsCharacterKind() const { return false; }
+    /// What a kind of object adds to the kinds that the filters test: a tool, a pet, a toy.
+    virtual void AddKinds(ObjectKinds& /*kinds*/) const {}
     void SetAttachPointsOwner();
+    void SetSpriteRenderer(engine::SpriteRenderer& sprite);
     /// After the updates: what the attach points hold follows them.
     void OnLateUpdate() override;
 
@@ -129,6 +135,7 @@ private:
     engine::Ref<SimplePropData> m_simplePropData;
     engine::Ref<engine::SortingGroup> m_sortingGroup;
     engine::Ref<EdibleObject> m_edibleObject;  ///< Only for a prop whose data says it is edible.
+    std::vector<engine::Ref<Playset::HeldEvents>> m_heldEvents;
     engine::Vec3 m_currentNonAnimatingScale{1, 1, 1};
     engine::Vec3 m_cachedPosition;
 };

@@ -11,11 +11,21 @@ class Transform;
 namespace Playset {
 
 class FerritObject;
+class ObjectAttachPoint;
 class StandableArea;
 class IDropTarget;
 
 /// A bound event that hands its listeners a playset object.
 using FerritObjectEventWrapper = engine::Event<FerritObject&>;
+
+/// Who holds a prop, and by which of its points: what a held prop's held events are told.
+struct HoldingInfo {
+    engine::Ref<FerritObject> m_owner;  ///< The owner of the attach point, such as a character.
+    engine::Ref<ObjectAttachPoint> m_target;
+
+    /// True for a complete record; otherwise logs why and answers false.
+    static bool Validate(const HoldingInfo* info);
+};
 
 /// The movement of a draggable object. The input handler selects it, moves it under the finger every frame, throws it
 /// on release and tells it that it was dropped; it then decides where the object ends up.

@@ -8,6 +8,13 @@ namespace Playset {
 
 enum class PropSize { INVALID = 0, SMALL = 1, MEDIUM = 2, LARGE = 3 };
 enum class WearablePropEnum { INVALID = 0, HOLDABLE = 1, HAT = 2, FACE = 3 };
+enum class SimpleTweenSelection {
+    NO_TWEEN = 0,
+    PUNCH_SCALE_TWEEN = 1,
+    ROTATE_TWEEN = 2,
+    PUNCH_POSITION_TWEEN = 3,
+    BOUNCE_TWEEN = 4
+};
 
 /// What a prop is: its name, size and wearable kind, and whether it can be eaten, held, floats or belongs to the
 /// background. Containers filter by it, the oven's recipes and the fillables match its name.
@@ -26,7 +33,8 @@ public:
     std::string m_propName;
     std::string m_sfxID, m_sfxPickupID, m_sfxLandID;  ///< Kept for the scene data; nothing reads them.
     PropSize m_propSize = PropSize::INVALID;
-    int m_simpleTween = 0;  ///< A tap tween's selection, kept for the scene data; the tap tween has its own.
+    /// A tap tween's selection, kept for the scene data; the tap tween has its own.
+    SimpleTweenSelection m_simpleTween = SimpleTweenSelection::NO_TWEEN;
     std::string m_tapParticleID;
 };
 

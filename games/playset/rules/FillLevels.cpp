@@ -11,20 +11,25 @@ bool SameLetter(char a, char b) {
     return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
 }
 
+}  // namespace
+
 bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
     return !std::ranges::search(text, part, SameLetter).empty() || part.empty();
 }
-
-}  // namespace
 
 bool FillLevel::CheckRequirements(std::string_view name) const {
     return std::ranges::any_of(requirements, [&](const std::string& r) { return ContainsIgnoringCase(name, r); });
 }
 
 FillMatch MatchFillLevel(std::span<const FillLevel> levels, std::string_view name) {
-    if (levels.empty()) return {true, std::nullopt};
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        if (!levels[i].filled && levels[i].CheckRequirements(name)) return {true, i};
+    return MatchFillLevel(levels.size(), [&](std::size_t i) -> const FillLevel& { return levels[i]; }, name);
+}
+
+FillMatch MatchFillLevel(std::size_t count, const std::function<const FillLevel&(std::size_t)>& levelAt,
+                         std::string_view name) {
+    if (count == 0) return {true, std::nullopt};
+    for (std::size_t i = 0; i < count; ++i) {
+        if (const FillLevel& level = levelAt(i); !level.filled && level.CheckRequirements(name)) return {true, i};
     }
     return {};
 }

@@ -58,14 +58,77 @@ void AddArt(Bundle& shared) {
     shared.Add("panel_closed", Picture(130, 130).Disc({}, 63, kYellow).Emoji("🐾", {}, 80));
     shared.Add("panel_open", Picture(130, 130).Disc({}, 63, kOrange).Emoji("🐾", {}, 80));
     shared.Add("carousel_backdrop", Backdrop(kWhite, kWhite, 400, 400));
+    shared.Add("juice_jug", Emoji("🧃", 100)).Add("pot", Emoji("🍲", 120)).Add("carrot", Emoji("🥕", 90));
+    shared.Add("glass", Picture(80, 110).Box({}, {80, 110}, engine::Color{0.75f, 0.9f, 1, 0.8f}, 14));
+    shared.Add("glass_juice", Picture(80, 110).Box({0, -12}, {64, 74}, kOrange, 10));
+    shared.Add("pot_stew", Picture(120, 120).Emoji("🥕", {14, 34}, 54));
+    for (const auto& [name, colour] : {std::pair{"balloon_red", kRed}, std::pair{"balloon_blue", kSky}}) {
+        shared.Add(name,
+                   Picture(90, 130).Box({0, -38}, {4, 54}, kInk).Disc({0, 22}, 42, colour).Disc({-14, 38}, 9, kWhite));
+    }
+    shared.Add("balloon_rail", Picture(180, 30).Box({}, {180, 22}, kGreen, 10));
+    shared.Add("pop", Noise(0.15f));
+    shared.Add("clinic_wall", Backdrop(kWhite, kSky, 1800, 1000).Box({0, -330}, {1800, 340}, kTeal));
+    shared.Add("doctor_table", Picture(340, 120)
+                                   .Box({0, 30}, {340, 40}, kWhite, 12)
+                                   .Box({-140, -30}, {20, 90}, kGrey)
+                                   .Box({140, -30}, {20, 90}, kGrey));
+    shared.Add("board_frame", Picture(240, 240).Box({}, {240, 240}, kTeal, 24).Box({}, {208, 208}, kWhite, 16));
+    shared.Add("board_cross", Picture(200, 200).Box({}, {44, 130}, kRed, 6).Box({}, {130, 44}, kRed, 6));
+    shared.Add("stethoscope", Emoji("🩺", 90)).Add("thermometer", Emoji("🌡️", 90)).Add("pup", Emoji("🐶", 110));
+    shared.Add("build_up", Sweep(300, 700, 1.5f)).Add("cut_off", Sweep(500, 200, 0.2f));
+    // The beam lies just under where the pans rest level, at the picture's centre.
+    shared.Add("scale_post", Picture(220, 200)
+                                 .Box({0, -60}, {24, 100}, kGrey, 6)
+                                 .Box({0, -20}, {200, 16}, kGrey, 6)
+                                 .Box({0, -96}, {90, 8}, kGrey, 4));
+    shared.Add("scale_pan", Picture(100, 30).Box({}, {100, 24}, kYellow, 10));
+    shared.Add("dispenser", Picture(150, 200)
+                                .Box({}, {150, 200}, kWhite, 18)
+                                .Box({0, 40}, {110, 60}, kSky, 10)
+                                .Box({0, -25}, {30, 30}, kGrey, 6));
+    shared.Add("med_cup", Picture(60, 70).Box({}, {60, 70}, engine::Color{0.9f, 0.9f, 0.95f, 1}, 10));
+    shared.Add("med_cup_full", Picture(60, 70).Box({0, -6}, {48, 46}, kPink, 8));
+    shared.Add("tool_hum", Tone(520, 0.6f)).Add("tool_done", Melody({0, 7}, 0.1f));
+    shared.Add("park_wall", Backdrop(kSky, kWhite, 1800, 1000).Box({0, -330}, {1800, 340}, kGreen));
+    shared.Add("slide_big", Picture(400, 300)
+                                .Line({{-170, -150}, {-170, 140}}, kGrey, 10)
+                                .Line({{-110, -150}, {-110, 140}}, kGrey, 10)
+                                .Line({{-170, 60}, {-110, 60}}, kGrey, 8)
+                                .Line({{-170, -20}, {-110, -20}}, kGrey, 8)
+                                .Line({{-170, -100}, {-110, -100}}, kGrey, 8)
+                                .Box({-140, 125}, {90, 18}, kRed, 6)
+                                .Polygon({{-100, 135}, {-90, 105}, {195, -150}, {170, -150}, {-120, 115}}, kYellow)
+                                .Line({{-100, 130}, {185, -140}}, kOrange, 8));
+    shared.Add(
+        "park_door",
+        Picture(120, 180).Box({}, {120, 180}, kBrown, 12).Box({}, {96, 156}, kOrange, 8).Disc({32, 0}, 9, kYellow));
+    shared.Add("park_door_open", Picture(120, 180).Box({}, {120, 180}, kBrown, 12).Box({}, {96, 156}, kInk, 8));
+    shared.Add("stage_home", Picture(260, 40).Box({}, {260, 40}, kPink, 12));
+    shared.Add("stage_a", Picture(260, 40).Box({}, {260, 40}, kSky, 12));
+    shared.Add("stage_b", Picture(260, 40).Box({}, {260, 40}, kYellow, 12));
+    shared.Add("sunflower", Emoji("🌻", 90)).Add("duck", Emoji("🦆", 90)).Add("kite", Emoji("🪁", 90));
+    shared.Add("platform_hum", Sweep(300, 150, 0.5f));
+    shared.Add("car_back", Picture(300, 170)
+                               .Box({0, 10}, {280, 90}, kRed, 26)
+                               .Box({-20, 62}, {150, 50}, kRed, 20)
+                               .Disc({-85, -45}, 30, kInk)
+                               .Disc({85, -45}, 30, kInk));
+    shared.Add("car_front", Picture(300, 170).Box({20, 0}, {180, 50}, kOrange, 14).Disc({125, 20}, 12, kYellow));
+    shared.Add("board_back", Picture(320, 200).Box({}, {320, 200}, kBrown, 16).Box({}, {300, 180}, kWhite, 10));
+    shared.Add("board_star", Picture(300, 180).Star({0, 0}, 70, engine::Color{0, 0, 0, 0.12f}));
+    shared.Add("brush", Picture(40, 40).Disc({}, 18, kWhite));
+    shared.Add("picture_frame", Picture(180, 180).Box({}, {180, 180}, kOrange, 14).Box({}, {150, 150}, kCream, 8));
+    shared.Add("ball", Emoji("⚽", 80)).Add("whee", Sweep(400, 900, 0.4f)).Add("bump", Noise(0.2f));
+    shared.Add("crate", Picture(150, 110).Box({}, {150, 110}, kBrown, 12).Box({0, 8}, {96, 64}, kCream, 10));
 }
 
 /// One brand's diorama: its picture on a strip of ground, as one piece that the carousel moves.
 Node Diorama(const std::string& name, const std::string& picture, const std::string& label, engine::Color top,
-             engine::Color bottom) {
+             engine::Color bottom, const std::string& level) {
     Node root(name + "Diorama");
     root.With("SortingGroup")
-        .With(TypeOf("IPDiorama"), {{"m_level", "Bakery"},
+        .With(TypeOf("IPDiorama"), {{"m_level", level},
                                     {"m_playsetName", name},
                                     {"m_ipBGM", "@" + name + "Music"},
                                     {"TopColor", top},
@@ -83,9 +146,9 @@ void AddCarousel(Game& game, const Bundle& shared) {
     Bundle& bundle = game.AddBundle(std::string(kPrefix) + "playsets").DependsOn(shared);
     // Each brand has its own tune while the carousel shows it.
     bundle.Add("BakeryMusic", Music(4, 1)).Add("ClinicMusic", Music(4, 2)).Add("ParkMusic", Music(4, 3));
-    bundle.AddTemplate(Diorama("Bakery", "cake", "Bakery", kPink, kCream));
-    bundle.AddTemplate(Diorama("Clinic", "hospital", "Clinic", kTeal, kSky));
-    bundle.AddTemplate(Diorama("Park", "slide", "Park", kGreen, kYellow));
+    bundle.AddTemplate(Diorama("Bakery", "cake", "Bakery", kPink, kCream, "Bakery"));
+    bundle.AddTemplate(Diorama("Clinic", "hospital", "Clinic", kTeal, kSky, "Clinic"));
+    bundle.AddTemplate(Diorama("Park", "slide", "Park", kGreen, kYellow, "Park"));
     bundle.AddData("dioramas", TypeOf("IP_Dioramas"),
                    {{"IPDiorama", Json::Array({"@BakeryDiorama", "@ClinicDiorama", "@ParkDiorama"})}});
 
@@ -137,6 +200,62 @@ Node Food(const std::string& name, const std::string& sprite, float size) {
         .With("Playset.DefaultTapTween", {{"m_tweenType", 1}})
         .With("Playset.FerritObject");
     return food;
+}
+
+/// A balloon on a string. Held in both of a character's paws, balloons lift it; high up for long enough they pop,
+/// and the character falls back.
+Node Balloon(Bundle& bundle, const std::string& name, const std::string& sprite, engine::Color burst) {
+    Node balloon(name);
+    const Json onlyWithAnother = Call(name, "PlayEventsIfOtherTargetsContain", "balloon");
+    balloon.With("SpriteRenderer", {{"sprite", sprite}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{0.8f, 1.2f}}, {"offset", engine::Vec2{0, 0.05f}}})
+        .With("Rigidbody2D", {{"freezeRotation", true}})
+        .With("Playset.TransformMovable", {{"m_standingPoint", engine::Vec2{0, -0.6f}}})
+        .With("Playset.SimplePropData", {{"m_propName", name}, {"m_isHoldable", true}, {"m_propSize", 1}})
+        .With("AudioSource")
+        .With("Playset.BalloonHeldEvents",
+              {{"m_balloonPopHeight", 0.8f},  // Low enough that a grown Pim still shows whole up there.
+               {"m_spriteRenderer", name + ":SpriteRenderer"},
+               {"m_audioSource", name + ":AudioSource"},
+               {"m_popSFX", "pop"},
+               {"m_respondToAcceptEvent",
+                Json{{"m_events", Json::Array({onlyWithAnother, Call(name, "FloatCharacter", false)})}}},
+               {"m_respondToDetachEvent", Json{{"m_events", Json::Array({Call(name, "EndFloatCharacter")})}}}})
+        .With("Playset.FerritObject");
+    balloon.Add(ParticleBurst(bundle, name + "Pop", burst, 1, {{"playOnEnable", false}}));
+    return balloon;
+}
+
+/// A glass that shows juice poured into it from the jug; held at a mouth, it is drunk and shows empty again.
+Node Glass() {
+    Node glass("Glass");
+    glass.With("SortingGroup")
+        .With("SpriteRenderer", {{"sprite", "glass"}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{0.8f, 1.1f}}})
+        .With("Rigidbody2D", {{"freezeRotation", true}})
+        .With("Playset.TransformMovable", {{"m_standingPoint", engine::Vec2{0, -0.55f}}})
+        .With("Playset.SimplePropData",
+              {{"m_propName", "Glass"}, {"m_isEdible", true}, {"m_isHoldable", true}, {"m_propSize", 1}})
+        .With("Playset.FillableContents",
+              {{"m_stayActionRequirements",
+                Json::Array({Json{
+                    {"Requirements", Json::Array({"juice"})},
+                    {"FillActions", Json{{"m_events", Json::Array({Call("GlassJuice", "SetActive", true)})}}},
+                    {"UnFillActions", Json{{"m_events", Json::Array({Call("GlassJuice", "SetActive", false)})}}}}})}})
+        .With("Playset.DrinkableHoverCallback", {{"m_liquidParticle", "Juice"}})
+        .With("Playset.FerritObject");
+    glass.Add(WorldSprite("GlassJuice", "glass_juice", 1)).Inactive();
+    return glass;
+}
+
+/// A carrot: whoever eats it grows to twice its size, once.
+Node Carrot() {
+    Node carrot = Food("Carrot", "carrot", 0.9f);
+    carrot.With("Playset.EatingEvents")
+        .Set("Playset.EdibleObject",
+             {{"m_eatingEvents",
+               Json::Array({Json{{"m_events", Json::Array({Call("Carrot", "GrowEvent")})}, {"m_eventLength", 1}}})}});
+    return carrot;
 }
 
 /// A box that the wrapping counter puts a treat in; a tap opens it.
@@ -201,7 +320,7 @@ Node Pim(Bundle& bundle) {
     Node pim("Pim");
     pim.With("SortingGroup")
         .With("BoxCollider2D", {{"size", engine::Vec2{1.3f, 2.7f}}, {"offset", engine::Vec2{0, 1.35f}}})
-        .With("Rigidbody2D", {{"freezeRotation", true}})
+        .With("Rigidbody2D", {{"freezeRotation", true}, {"mass", 0.4f}})  // Light enough for two balloons.
         .With(TypeOf("TransformMovable"), {{"m_moveBasedOnTouchPosition", true}});
     pim.Add(WorldSprite("Legs", "pim_legs", 0)).At(0, 0.3f);
     Resolved(pim.Add(WorldSprite("Body", "pim_body", 1)).At(0, 1.2f), "@pim_parts", "Body", "pim body default");
@@ -233,6 +352,7 @@ Node Pim(Bundle& bundle) {
                                    {"m_leftHandAttachPoint", "LeftHand:ObjectAttachPoint"}});
     pim.With("Animator", {{"graph", PimGraph(bundle)}});
     pim.With(TypeOf("DestroyOnTapCharacterSelect"));
+    pim.With(TypeOf("CharacterPartVisibility"), {{"m_leftLegParts", Json::Array({"Pim/Legs"})}});
     pim.With(TypeOf("CharacterClothingSwapper"));
     pim.With(TypeOf("CharacterSavedPropSwapper"),
              {{"m_wearablePropType", 0}, {"m_dropTarget", "HatPoint:WearablePropDropTarget"}});
@@ -248,6 +368,7 @@ Node Pim(Bundle& bundle) {
 constexpr float kRoomX = 100;  ///< The dressing room is built away from the playset, under its own camera.
 /// What only the dressing room's camera draws: its pedestal and menu items.
 constexpr int kRoomLayer = 8;
+constexpr int kPaintLayer = 9;  ///< What only the drawing board's camera draws: the brush.
 constexpr engine::LayerMask kRoomCameraSees =
     engine::Layers::Bit(engine::Layers::kDefault) | engine::Layers::Bit(kRoomLayer);
 
@@ -418,6 +539,394 @@ Node Glasses() {
     return glasses;
 }
 
+/// What every playset room holds: its camera and services, the edges that its camera pans between, a wall and a floor.
+void AddRoom(Scene& scene, const std::string& wall) {
+    scene.Add(Camera2D(5, kCream,
+                       {{"cullingMask", engine::Layers::kAll & ~engine::Layers::Bit(kRoomLayer) &
+                                            ~engine::Layers::Bit(kPaintLayer)}}));
+    scene.Add("Services")
+        .With(TypeOf("CharacterSpawnerManager"), {{"m_characterMetaData", "@characters"}})
+        .With(TypeOf("CharacterSpawnerUIManager"), {{"m_characterMetaDataWrapper", "@characters"},
+                                                    {"m_characterBubblePrefab", "@PimBubble"},
+                                                    {"m_visualUIWrapper", "CharacterPanel"},
+                                                    {"m_bubbleUIPanel", "Bubbles"},
+                                                    {"m_closedFaceButtonSprite", "panel_closed"},
+                                                    {"m_openFaceButtonSprite", "panel_open"},
+                                                    {"m_characterSelecButtonImage", "CharacterSelect:Image"}})
+        .With(TypeOf("DressingRoomSceneActivator"))
+        .With(TypeOf("CharacterReactionManager"), {{"m_eatParticle", "Crumbs"}, {"m_drinkParticle", "Juice"}})
+        .With(TypeOf("TapParticlePooling"), {{"m_tapParticlePrefab", "@tap_particles"}, {"m_particleCount", 4}})
+        .With("AudioSource")
+        .With(TypeOf("SceneObjectQuerier"))
+        .With(TypeOf("LevelObjectSorter"))
+        .With(TypeOf("InputHandler"), {{"m_xBoundMin", "LeftEdge"},
+                                       {"m_xBoundMax", "RightEdge"},
+                                       {"m_yBoundMin", "BottomEdge"},
+                                       {"m_yBoundMax", "TopEdge"}});
+    // The room's edges: a screen narrower than the room pans across it.
+    scene.Add("LeftEdge").At(-9, 0);
+    scene.Add("RightEdge").At(9, 0);
+    scene.Add("BottomEdge").At(0, -5);
+    scene.Add("TopEdge").At(0, 5);
+    scene.Add(WorldSprite("Wall", wall, 0, {{"sortingLayer", kBackdropLayer}}));
+    scene.Add("Floor")
+        .At(0, -3.8f)
+        .With("SpriteRenderer", {{"sprite", "floor"}, {"sortingLayer", kBackdropLayer + 1}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{18, 2}}})
+        .With(TypeOf("StandableArea"));
+}
+
+/// The room's buttons: the wardrobe, the character panel and its drop zone, and the way back to the carousel.
+void AddRoomButtons(Scene& scene) {
+    Node& canvas =
+        scene.Add(ui::Canvas("Canvas")).With(TypeOf("RegisterGraphicRaycaster")).With(TypeOf("DisableOnDressingRoom"));
+    canvas.Add(ui::PictureButton("Wardrobe", "wardrobe", Call("Services", "ActivateDressingRoomScene"), 130))
+        .Anchor(1, 1)
+        .Pivot(1, 1)
+        .At(-170, -20);
+    canvas.Add("Exit").With(TypeOf("SceneLoader"), {{"m_sceneToLoadOnClick", "Playsets"}});
+    canvas
+        .Add(ui::PictureButton("CharacterSelect", "panel_closed", Call("Services", "ToggleCharacterSelectPanel"), 130))
+        .Anchor(1, 1)
+        .Pivot(1, 1)
+        .At(-20, -20);
+    // A character dropped on the open panel goes back to it.
+    Node& panel = canvas.Add(ui::Panel("CharacterPanel", 180, 180, kCream))
+                      .Anchor(1, 1)
+                      .Pivot(1, 1)
+                      .At(-20, -170)
+                      .With("BoxCollider2D", {{"size", engine::Vec2{1, 1}}})
+                      .With(TypeOf("FerritObject"), {{"m_isUIProp", true}})
+                      .With(TypeOf("CharacterSelectDropTarget"));
+    panel.Inactive();
+    panel.Add(ui::Group("Bubbles")).Stretch();
+    canvas.Add(ui::Button("Back", "Back", Call("Exit", "LoadSceneOnClick"), kOrange))
+        .Anchor(0, 1)
+        .Pivot(0, 1)
+        .At(20, -20);
+}
+
+/// A doctor's tool that sounds and sparkles while held over a patient.
+Node Tool(Bundle& bundle, const std::string& name, const std::string& sprite, engine::Color sparkle) {
+    Node tool(name);
+    tool.With("SpriteRenderer", {{"sprite", sprite}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{0.9f, 0.9f}}})
+        .With("Rigidbody2D", {{"freezeRotation", true}})
+        .With(TypeOf("TransformMovable"), {{"m_standingPoint", engine::Vec2{0, -0.45f}}})
+        .With(TypeOf("SimplePropData"), {{"m_propName", name}, {"m_isHoldable", true}, {"m_propSize", 1}})
+        .With("AudioSource")
+        .With(TypeOf("ToolObject"), {{"m_uniqueParticleSystemOnHover", name + "/" + name + "Sparkle:ParticleSystem"},
+                                     {"m_uniqueClip", "tool_hum"},
+                                     {"m_uniqueFinishClip", "tool_done"},
+                                     {"m_uniqueClipLoops", true},
+                                     {"m_hoverBufferTime", 0.4f},
+                                     {"m_hoverBufferDistance", 1}});
+    tool.Add(ParticleBurst(bundle, name + "Sparkle", sparkle, 0.5f, {{"playOnEnable", false}}));
+    return tool;
+}
+
+/// A pan of the scales: it takes one prop, and tells the scales when it is loaded or emptied.
+Node ScalePan(const std::string& side, float x) {
+    const std::string name = side + "Pan";
+    Node pan(name);
+    pan.At(x, 0)
+        .With("SpriteRenderer", {{"sprite", "scale_pan"}, {"sortingLayer", kBackdropLayer + 3}})
+        .With(TypeOf("ObjectAttachPoint"), {{"m_snappingPoint", "Scales/" + name},
+                                            {"m_overlappingCheckType", 2},
+                                            {"m_useObjectHoldPoint", false},
+                                            {"m_filter", Json{{"m_acceptHoldable", true}, {"m_acceptPet", true}}},
+                                            {"m_attachEvent", Json::Array({Call("Scales", "Attach" + side)})},
+                                            {"m_detachEvent", Json::Array({Call("Scales", "Detach" + side)})}});
+    return pan;
+}
+
+/// The clinic's scales, which tip to the loaded pan, and a medicine dispenser that fills the cup set in it.
+void AddClinicCorner(Scene& scene) {
+    scene.Add("Scales")
+        .At(-7, -1.8f)
+        .With("SpriteRenderer", {{"sprite", "scale_post"}, {"sortingLayer", kBackdropLayer + 2}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{2, 1.2f}}, {"offset", engine::Vec2{0, -0.4f}}})
+        .With(TypeOf("FerritObject"))
+        .With("CounterBalanceTween", {{"m_lhsBalance", "Scales/LeftPan"},
+                                      {"m_rhsBalance", "Scales/RightPan"},
+                                      {"m_maxHeight", 0.3f},
+                                      {"m_minHeight", -0.3f},
+                                      {"m_tweenTime", 0.5f}})
+        .Holding({ScalePan("Left", -0.8f), ScalePan("Right", 0.8f)});
+    scene.Add("Dispenser")
+        .At(7, -1.5f)
+        .With("SpriteRenderer", {{"sprite", "dispenser"}, {"sortingLayer", kBackdropLayer + 2}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{1.5f, 2}}})
+        .With(TypeOf("SimplePropData"), {{"m_propName", "Medicine dispenser"}})
+        .With(TypeOf("GenericHoverCallbacks"))
+        .With(TypeOf("FerritObject"))
+        .Add("CupSpot")
+        .At(0, -0.55f)
+        .With(TypeOf("ObjectAttachPoint"), {{"m_snappingPoint", "Dispenser/CupSpot"},
+                                            {"m_overlappingCheckType", 2},
+                                            {"m_useObjectHoldPoint", false},
+                                            {"m_filter", Json{{"m_acceptHoldable", true}}}});
+    const Json show = Json::Array({Call("MedicineCup/Medicine", "SetActive", true)});
+    const Json hide = Json::Array({Call("MedicineCup/Medicine", "SetActive", false)});
+    scene.Add("MedicineCup")
+        .At(3, -3.4f)
+        .With("SortingGroup")
+        .With("SpriteRenderer", {{"sprite", "med_cup"}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{0.6f, 0.7f}}})
+        .With("Rigidbody2D", {{"freezeRotation", true}})
+        .With(TypeOf("TransformMovable"), {{"m_standingPoint", engine::Vec2{0, -0.35f}}})
+        .With(TypeOf("SimplePropData"), {{"m_propName", "Medicine cup"}, {"m_isHoldable", true}, {"m_propSize", 1}})
+        .With(TypeOf("FillableContents"),
+              {{"m_stayActionRequirements", Json::Array({Json{{"Requirements", Json::Array({"medicine"})},
+                                                              {"FillActions", Json{{"m_events", show}}},
+                                                              {"UnFillActions", Json{{"m_events", hide}}}}})}})
+        .With(TypeOf("FillOnHeldEvents"))
+        .With(TypeOf("FerritObject"))
+        .Add(WorldSprite("Medicine", "med_cup_full", 1))
+        .Inactive();
+}
+
+/// The clinic: a pup or Pim laid on the table makes the board ask for a tool, which heals them when held over them.
+void AddClinic(Game& game, const Bundle& bakery) {
+    // It borrows the bakery's character panel, bursts and characters.
+    Bundle& bundle = game.AddBundle(std::string(kPrefix) + "clinic").DependsOn(bakery);
+    Scene& scene = bundle.AddScene("Clinic");
+    AddRoom(scene, "clinic_wall");
+    // The board on the wall shows the tool that the patients need, or a red cross.
+    scene.Add(WorldSprite("BoardFrame", "board_frame", 0, {{"sortingLayer", kBackdropLayer + 1}})).At(0, 1.6f);
+    scene.Add("ToolBoard")
+        .At(0, 1.6f)
+        .With("SpriteRenderer",
+              {{"sprite", "board_cross"}, {"size", engine::Vec2{1.7f, 1.7f}}, {"sortingLayer", kBackdropLayer + 2}});
+    scene.Add("DoctorTable")
+        .At(0, -2.3f)
+        .With("SpriteRenderer", {{"sprite", "doctor_table"}, {"sortingLayer", kBackdropLayer + 2}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{3.2f, 0.5f}}, {"offset", engine::Vec2{0, 0.3f}}})
+        .With("AudioSource")
+        .With(TypeOf("MedicalTable"),
+              {{"m_weight", 5},
+               {"m_toolBoard", "ToolBoard:SpriteRenderer"},
+               {"m_defaultBoardSprite", "board_cross"},
+               {"m_hoverArea", "DoctorTable/HoverArea:BoxCollider2D"},
+               {"m_requiredHoverTime", 1.5f},
+               {"m_hoverBufferTime", 0.5f},
+               {"m_hoverBufferDistance", 1},
+               {"m_particleHealOverTime", "HealSparkles"},
+               {"m_healParticleToPlay", "DoctorTable/HealBurst:ParticleSystem"},
+               {"m_audioSource", "DoctorTable:AudioSource"},
+               {"m_healingBuildUp", "build_up"},
+               {"m_healingCutOff", "cut_off"},
+               {"m_changeToolParticle", "TapScreenParticle"},
+               {"m_toolsToUse", Json::Array({"Stethoscope:ToolObject", "Thermometer:ToolObject"})}})
+        .Holding({Node("HoverArea")
+                      .At(0, 1.3f)
+                      .With("BoxCollider2D", {{"size", engine::Vec2{3.2f, 2.4f}}, {"isTrigger", true}}),
+                  ParticleBurst(bundle, "HealBurst", kYellow, 1.5f, {{"playOnEnable", false}})});
+    scene.Add(Tool(bundle, "Stethoscope", "stethoscope", kSky)).At(-5.5f, -3.3f);
+    scene.Add(Tool(bundle, "Thermometer", "thermometer", kRed)).At(5.5f, -3.3f);
+    scene.Add("Pup")
+        .At(-3, -3.3f)
+        .With("SpriteRenderer", {{"sprite", "pup"}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{1.1f, 1}}})
+        .With("Rigidbody2D", {{"freezeRotation", true}})
+        .With(TypeOf("TransformMovable"), {{"m_standingPoint", engine::Vec2{0, -0.5f}}})
+        .With(TypeOf("SimplePropData"), {{"m_propName", "Pup"}, {"m_propSize", 2}})
+        .With(TypeOf("DefaultTapTween"), {{"m_tweenType", 1}})
+        .With(TypeOf("PetToyObject"), {{"m_isPet", true}, {"m_healFX", Json::Array({Call("Pup", "Tap")})}});
+    AddClinicCorner(scene);
+    AddRoomButtons(scene);
+}
+
+/// A prop that stands on a stage piece until the child takes it.
+Node StageProp(const std::string& name, const std::string& sprite) {
+    Node prop(name);
+    prop.With("SpriteRenderer", {{"sprite", sprite}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{0.9f, 0.9f}}})
+        .With("Rigidbody2D", {{"freezeRotation", true}})
+        .With(TypeOf("TransformMovable"), {{"m_standingPoint", engine::Vec2{0, -0.45f}}})
+        .With(TypeOf("SimplePropData"), {{"m_propName", name}, {"m_isHoldable", true}, {"m_propSize", 1}})
+        .With(TypeOf("FerritObject"));
+    return prop;
+}
+
+constexpr engine::Vec2 kStageAt{4.5f, -1.9f};  ///< Where a raised piece stands; a lowered one waits off screen.
+constexpr float kStageBelow = -7;
+
+/// A piece of the stage, with one spot for its default prop. The first piece has no door.
+Node StagePiece(const std::string& name, const std::string& sprite, bool exposed, const std::string& door,
+                const std::string& prop) {
+    Node piece(name);
+    const std::string spot = name + "/" + name + "Spot";
+    piece.At(kStageAt.x, kStageBelow)
+        .With("SpriteRenderer", {{"sprite", sprite}, {"sortingLayer", kBackdropLayer + 2}})
+        .With("TweenAnimation", {{"kind", 1},
+                                 {"value", engine::Vec3{kStageAt.x, kStageAt.y, 0}},
+                                 {"duration", 0.6f},
+                                 {"autoPlay", false},
+                                 {"autoKill", false}})
+        .With(TypeOf("CenterPiece"),
+              {{"TransitionTween", name + ":TweenAnimation"},
+               {"ThisCenterPieceState", exposed ? 2 : 0},
+               {"DoorUsedToOpen", door.empty() ? Json() : Json(door + ":" + TypeOf("FerritObject"))},
+               {"m_listOfAttachPoints", Json::Array({Json{{"AttachPoint", spot + ":" + TypeOf("ObjectAttachPoint")},
+                                                          {"DefaultProp", "@" + prop}}})}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{2.6f, 0.4f}}})
+        .With(TypeOf("FerritObject"));
+    piece.Add(name + "Spot")
+        .At(0, 0.2f)
+        .With(TypeOf("ObjectAttachPoint"), {{"m_snappingPoint", spot},
+                                            {"m_overlappingCheckType", 2},
+                                            {"m_useObjectHoldPoint", false},
+                                            {"m_filter", Json{{"m_acceptHoldable", true}}}});
+    return piece;
+}
+
+/// A door on the park's wall: a tap opens it and brings its piece onto the stage.
+Node StageDoor(const std::string& name, float x, const std::string& piece) {
+    Node door(name);
+    door.At(x, 0.6f)
+        .With("SpriteRenderer", {{"sprite", "park_door"}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{1.2f, 1.8f}}})
+        .With(TypeOf("CycleSprites"), {{"m_cycleSprites", Json::Array({"park_door", "park_door_open"})}})
+        .With(TypeOf("TapInvokeEvent"),
+              {{"m_tapEvent",
+                Json::Array({Call("Stage", "TransitionState", RefTo(piece + ":" + TypeOf("CenterPiece")))})}})
+        .With(TypeOf("FerritObject"));
+    return door;
+}
+
+/// A drawing board on the park's wall with three paint pots, and a frame that shows a copy of the prop dropped on it.
+void AddArtCorner(Bundle& bundle, Scene& scene) {
+    constexpr engine::Vec2 kBoardAt{-5.2f, 1.9f};
+    constexpr engine::Vec2 kBoardSize{3, 1.8f};
+    bundle.AddData("painting", "RenderTarget", {{"width", 300}, {"height", 180}});
+    scene.Add(WorldSprite("BoardBack", "board_back", 0, {{"sortingLayer", kBackdropLayer + 2}}))
+        .At(kBoardAt.x, kBoardAt.y);
+    scene.Add(ui::WorldCanvas("BoardCanvas", {300, 180}))
+        .At(kBoardAt.x, kBoardAt.y)
+        .Add(ui::RawImage("Painting", 300, 180).Set("RawImage", {{"texture", "@painting"}, {"raycastTarget", false}}));
+    scene.Add("PaintCamera")
+        .At(kBoardAt.x, kBoardAt.y, -10)
+        .With("Camera", {{"orthographic", true},
+                         {"orthographicSize", kBoardSize.y / 2},
+                         {"targetTexture", "@painting"},
+                         {"cullingMask", engine::Layers::Bit(kPaintLayer)}});
+    scene.Add("Brush").Layer(kPaintLayer).With("SpriteRenderer", {{"sprite", "brush"}, {"color", kRed}});
+    scene.Add("Board")
+        .At(kBoardAt.x, kBoardAt.y)
+        .With("SpriteRenderer", {{"sprite", "board_star"}})
+        .With("BoxCollider2D", {{"size", kBoardSize}})
+        .With(TypeOf("DrawingSurfaceManager"), {{"m_brush", "Brush:SpriteRenderer"},
+                                                {"m_overlay", "Board:SpriteRenderer"},
+                                                {"m_renderCamera", "PaintCamera:Camera"},
+                                                {"m_ferritObjectOwner", "Board:" + TypeOf("FerritObject")},
+                                                {"m_brushSpeed", 40},
+                                                {"m_numberOfTimesToRender", 3}})
+        .With(TypeOf("FerritObject"));
+    const std::pair<const char*, engine::Color> pots[] = {{"#E53935", kRed}, {"#1E88E5", kBlue}, {"#43A047", kGreen}};
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "Paint" + std::to_string(i + 1);
+        scene.Add(name)
+            .At(kBoardAt.x - 2.1f, kBoardAt.y + 0.6f - 0.6f * static_cast<float>(i))
+            .With("SpriteRenderer",
+                  {{"sprite", "brush"}, {"color", pots[i].second}, {"size", engine::Vec2{0.5f, 0.5f}}})
+            .With("CircleCollider2D", {{"radius", 0.25f}})
+            .With(TypeOf("TapInvokeEvent"), {{"m_tapEvent", Json::Array({Call("Board", "SetColor", pots[i].first)})}})
+            .With(TypeOf("FerritObject"));
+    }
+    // The frame copies what is dropped on its mat, which lets the prop fall again.
+    scene.Add(WorldSprite("Frame", "picture_frame", 0, {{"sortingLayer", kBackdropLayer + 2}}))
+        .At(0.4f, 2.6f)
+        .With("BoxCollider2D", {{"size", engine::Vec2{1.4f, 1.4f}}})
+        .With(TypeOf("PaintingCopier"),
+              {{"m_spawnPoint", "Frame"}, {"m_possibleObjectsToDisplayOnStart", Json::Array({"@Duck", "@Kite"})}});
+    scene.Add("FrameMat")
+        .At(0.4f, 2.6f)
+        .With("SpriteRenderer", {{"sprite", "clear"}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{1.8f, 1.8f}}})
+        .With(TypeOf("FerritObject"))
+        .With(TypeOf("OnReceiveInvokeEvent"), {{"m_filter", Json{{"m_acceptHoldable", true}}},
+                                               {"OnReceivedEvent", Json::Array({Call("Frame", "GiveFerritObject")})}});
+}
+
+/// The park: a character or a ball dropped on the slide rides down it; two doors change the stage's piece.
+void AddPark(Game& game, const Bundle& bakery) {
+    Bundle& bundle = game.AddBundle(std::string(kPrefix) + "park").DependsOn(bakery);
+    Scene& scene = bundle.AddScene("Park");
+    AddRoom(scene, "park_wall");
+    constexpr engine::Vec2 kSlideAt{-2, -1.3f};
+    scene.Add("SlideProp")
+        .At(kSlideAt.x, kSlideAt.y)
+        .With("SpriteRenderer", {{"sprite", "slide_big"}, {"sortingLayer", kBackdropLayer + 2}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{3.6f, 2.8f}}})
+        .With("AudioSource")
+        .With(TypeOf("FerritObject"))
+        .With(TypeOf("Slide"), {{"m_animatingObject", "SlideCarrier:SlideAnimatingObject"},
+                                {"m_filter", Json{{"m_acceptCharacter", true}, {"m_acceptHoldable", true}}},
+                                {"m_endVFX", "SlideProp/Landing:ParticleSystem"},
+                                {"m_audioSrc", "SlideProp:AudioSource"},
+                                {"m_startSFX", "whee"},
+                                {"m_endSFX", "bump"}})
+        .Add(ParticleBurst(bundle, "Landing", kYellow, 0.8f, {{"playOnEnable", false}}))
+        .At(2.1f, -1.3f);
+    // The carrier runs from the top of the chute to its foot; the rider follows it.
+    Node& carrier = scene.Add("SlideCarrier").At(kSlideAt.x - 0.95f, kSlideAt.y + 1.2f);
+    carrier.With(TypeOf("SlideAnimatingObject"),
+                 {{"AnimationToPlay", Json{{"m_animationName", "Ride"}}}, {"m_resetOnFinish", true}});
+    Graph("SlideRide")
+        .State("Still")
+        .State("Ride",
+               Clip()
+                   .Keys("localPosition.x", {{0, kSlideAt.x - 0.95f}, {1.4f, kSlideAt.x + 1.9f, engine::Ease::InQuad}})
+                   .Keys("localPosition.y", {{0, kSlideAt.y + 1.2f}, {1.4f, kSlideAt.y - 1.4f, engine::Ease::InQuad}}))
+        .AttachTo(bundle, carrier);
+    AddArtCorner(bundle, scene);
+    bundle.AddTemplate(StageProp("Sunflower", "sunflower"));
+    bundle.AddTemplate(StageProp("Duck", "duck"));
+    bundle.AddTemplate(StageProp("Kite", "kite"));
+    scene.Add(StageDoor("DoorA", 2.3f, "PieceA"));
+    scene.Add(StageDoor("DoorB", 6.7f, "PieceB"));
+    scene.Add(StagePiece("PieceHome", "stage_home", true, "", "Sunflower"));
+    scene.Add(StagePiece("PieceA", "stage_a", false, "DoorA", "Duck"));
+    scene.Add(StagePiece("PieceB", "stage_b", false, "DoorB", "Kite"));
+    scene.Add("Stage")
+        .With("AudioSource")
+        .With(TypeOf("DoorCenterPiece"),
+              {{"m_platformLoweringClip", "platform_hum"},
+               {"m_centerPieces", Json::Array({"PieceHome:" + TypeOf("CenterPiece"), "PieceA:" + TypeOf("CenterPiece"),
+                                               "PieceB:" + TypeOf("CenterPiece")})}});
+    // A car that Pim can sit in: what rides in it is drawn between its body and its door.
+    const Json seat = RefTo("Car/CarSeat:" + TypeOf("CharacterAttachPoint"));
+    scene.Add("Car")
+        .At(-7, -3.1f)
+        .With("SpriteRenderer", {{"sprite", "car_back"}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{2.8f, 1.4f}}})
+        .With("Rigidbody2D", {{"freezeRotation", true}})
+        .With(TypeOf("TransformMovable"), {{"m_standingPoint", engine::Vec2{0, -0.75f}}})
+        .With(TypeOf("SimplePropData"), {{"m_propName", "Car"}, {"m_propSize", 3}})
+        .With(TypeOf("VehicleObject"), {{"m_backSections", Json::Array({"Car:SpriteRenderer"})},
+                                        {"m_frontSections", Json::Array({"Car/CarFront:SpriteRenderer"})}})
+        .Holding({WorldSprite("CarFront", "car_front", 0),
+                  Node("CarSeat")
+                      .At(-0.3f, -0.2f)
+                      .With(TypeOf("CharacterAttachPoint"),
+                            {{"m_snappingPoint", "Car/CarSeat"},
+                             {"m_useObjectHoldPoint", false},
+                             {"m_attachThresholdMin", 1.5f},
+                             {"m_attachEvent", Json::Array({Call("Car", "AttachCharacter", seat)})},
+                             {"m_detachEvent", Json::Array({Call("Car", "RemoveCharacter", seat)})}})});
+    scene.Add("Ball")
+        .At(1, -3.3f)
+        .With("SpriteRenderer", {{"sprite", "ball"}})
+        .With("CircleCollider2D", {{"radius", 0.4f}})
+        .With("Rigidbody2D", {{"freezeRotation", true}})
+        .With(TypeOf("TransformMovable"), {{"m_standingPoint", engine::Vec2{0, -0.4f}}})
+        .With(TypeOf("SimplePropData"), {{"m_propName", "Ball"}, {"m_isHoldable", true}, {"m_propSize", 1}})
+        .With(TypeOf("DefaultTapTween"), {{"m_tweenType", 4}})
+        .With(TypeOf("FerritObject"));
+    AddRoomButtons(scene);
+}
+
 void AddBakery(Game& game, const Bundle& shared) {
     Bundle& props = game.AddBundle(std::string(kPrefix) + "shared_props").DependsOn(shared);
     props.AddTemplate(Crown());
@@ -444,6 +953,7 @@ void AddBakery(Game& game, const Bundle& shared) {
                            .With(TypeOf("FerritObject"), {{"m_isUIProp", true}}));
     bundle.AddTemplate(Food("ApplePie", "pie", 1.1f));
     bundle.AddTemplate(Food("Bread", "bread", 1.1f));
+    bundle.AddTemplate(Carrot());
     bundle.AddTemplate(GiftBox("GiftBox", "gift_box"));
     bundle.AddTemplate(GiftBox("CakeBox", "cake_box"));
     bundle.AddData("recipes", TypeOf("OvenRecipies"),
@@ -457,46 +967,18 @@ void AddBakery(Game& game, const Bundle& shared) {
     bundle.AddTemplate(ParticleBurst(bundle, "TouchBurst", kSky, 0.8f, quiet));
     bundle.AddTemplate(ParticleBurst(bundle, "TapBurst", kYellow, 1.2f, quiet));
     bundle.AddTemplate(ParticleBurst(bundle, "Crumbs", kBrown, 1, quiet));
+    bundle.AddTemplate(ParticleBurst(bundle, "JuiceDrops", kOrange, 0.6f, quiet));
+    bundle.AddTemplate(ParticleBurst(bundle, "HealSparkles", kGreen, 0.8f, quiet));
     const auto burst = [](std::string_view key, std::string_view name) {
         return Json{{"ParticleKey", key}, {"ParticleSystemPrefab", "@" + std::string(name)}};
     };
     bundle.AddData("tap_particles", TypeOf("SharedParticleList"),
-                   {{"ListOfSharedParticle",
-                     Json::Array({burst("TapScreenParticle", "TapBurst"),
-                                  burst("DefaultTappableParticle", "TouchBurst"), burst("Crumbs", "Crumbs")})}});
+                   {{"ListOfSharedParticle", Json::Array({burst("TapScreenParticle", "TapBurst"),
+                                                          burst("DefaultTappableParticle", "TouchBurst"),
+                                                          burst("Crumbs", "Crumbs"), burst("Juice", "JuiceDrops")})}});
 
     Scene& scene = bundle.AddScene("Bakery");
-    scene.Add(Camera2D(5, kCream, {{"cullingMask", engine::Layers::kAll & ~engine::Layers::Bit(kRoomLayer)}}));
-    scene.Add("Services")
-        .With(TypeOf("CharacterSpawnerManager"), {{"m_characterMetaData", "@characters"}})
-        .With(TypeOf("CharacterSpawnerUIManager"), {{"m_characterMetaDataWrapper", "@characters"},
-                                                    {"m_characterBubblePrefab", "@PimBubble"},
-                                                    {"m_visualUIWrapper", "CharacterPanel"},
-                                                    {"m_bubbleUIPanel", "Bubbles"},
-                                                    {"m_closedFaceButtonSprite", "panel_closed"},
-                                                    {"m_openFaceButtonSprite", "panel_open"},
-                                                    {"m_characterSelecButtonImage", "CharacterSelect:Image"}})
-        .With(TypeOf("DressingRoomSceneActivator"))
-        .With(TypeOf("CharacterReactionManager"), {{"m_eatParticle", "Crumbs"}})
-        .With(TypeOf("TapParticlePooling"), {{"m_tapParticlePrefab", "@tap_particles"}, {"m_particleCount", 4}})
-        .With("AudioSource")
-        .With(TypeOf("SceneObjectQuerier"))
-        .With(TypeOf("LevelObjectSorter"))
-        .With(TypeOf("InputHandler"), {{"m_xBoundMin", "LeftEdge"},
-                                       {"m_xBoundMax", "RightEdge"},
-                                       {"m_yBoundMin", "BottomEdge"},
-                                       {"m_yBoundMax", "TopEdge"}});
-    // The bakery's edges: a screen narrower than the room pans across it.
-    scene.Add("LeftEdge").At(-9, 0);
-    scene.Add("RightEdge").At(9, 0);
-    scene.Add("BottomEdge").At(0, -5);
-    scene.Add("TopEdge").At(0, 5);
-    scene.Add(WorldSprite("Wall", "bakery_wall", 0, {{"sortingLayer", kBackdropLayer}}));
-    scene.Add("Floor")
-        .At(0, -3.8f)
-        .With("SpriteRenderer", {{"sprite", "floor"}, {"sortingLayer", kBackdropLayer + 1}})
-        .With("BoxCollider2D", {{"size", engine::Vec2{18, 2}}})
-        .With(TypeOf("StandableArea"));
+    AddRoom(scene, "bakery_wall");
 
     // The oven's body is drawn behind the playset, so that what it shows inside stands in front of it. It stands on the
     // counter, above the floor's front edge, so that what falls from it (a bake, or food dropped on its shut door)
@@ -583,32 +1065,75 @@ void AddBakery(Game& game, const Bundle& shared) {
     scene.Add(Food("Dough", "dough", 1)).At(0, -3.2f);
     scene.Add(Food("Apple", "apple", 1)).At(2, -3.6f);
 
-    Node& canvas =
-        scene.Add(ui::Canvas("Canvas")).With(TypeOf("RegisterGraphicRaycaster")).With(TypeOf("DisableOnDressingRoom"));
-    canvas.Add(ui::PictureButton("Wardrobe", "wardrobe", Call("Services", "ActivateDressingRoomScene"), 130))
-        .Anchor(1, 1)
-        .Pivot(1, 1)
-        .At(-170, -20);
-    canvas.Add("Exit").With(TypeOf("SceneLoader"), {{"m_sceneToLoadOnClick", "Playsets"}});
-    canvas
-        .Add(ui::PictureButton("CharacterSelect", "panel_closed", Call("Services", "ToggleCharacterSelectPanel"), 130))
-        .Anchor(1, 1)
-        .Pivot(1, 1)
-        .At(-20, -20);
-    // A character dropped on the open panel goes back to it.
-    Node& panel = canvas.Add(ui::Panel("CharacterPanel", 180, 180, kCream))
-                      .Anchor(1, 1)
-                      .Pivot(1, 1)
-                      .At(-20, -170)
-                      .With("BoxCollider2D", {{"size", engine::Vec2{1, 1}}})
-                      .With(TypeOf("FerritObject"), {{"m_isUIProp", true}})
-                      .With(TypeOf("CharacterSelectDropTarget"));
-    panel.Inactive();
-    panel.Add(ui::Group("Bubbles")).Stretch();
-    canvas.Add(ui::Button("Back", "Back", Call("Exit", "LoadSceneOnClick"), kOrange))
-        .Anchor(0, 1)
-        .Pivot(0, 1)
-        .At(20, -20);
+    // The jug pours juice into the glass carried over it; the pot takes a carrot, which it cooks into a stew.
+    scene.Add("JuiceJug")
+        .At(-5.4f, -3.3f)
+        .With("SpriteRenderer", {{"sprite", "juice_jug"}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{1, 1}}})
+        .With("Rigidbody2D", {{"freezeRotation", true}})
+        .With(TypeOf("TransformMovable"), {{"m_standingPoint", engine::Vec2{0, -0.5f}}})
+        .With(TypeOf("SimplePropData"), {{"m_propName", "Juice jug"}, {"m_isHoldable", true}, {"m_propSize", 1}})
+        .With(TypeOf("GenericHoverCallbacks"))
+        .With(TypeOf("FerritObject"));
+    scene.Add(Glass()).At(3.6f, -3.3f);
+    scene.Add("Pot")
+        .At(8, -3.2f)
+        .With("SortingGroup")
+        .With("SpriteRenderer", {{"sprite", "pot"}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{1.2f, 1.1f}}})
+        .With(TypeOf("FerritObject"))
+        .With(TypeOf("FillAndDestroyDropTarget"),
+              {{"m_requirement",
+                Json{{"Requirements", Json::Array({"carrot"})},
+                     {"FillActions", Json{{"m_events", Json::Array({Call("Stew", "SetActive", true)})}}},
+                     {"UnFillActions", Json{{"m_events", Json::Array({Call("Stew", "SetActive", false)})}}}}}})
+        .With(TypeOf("CycleTap"),
+              {{"m_events", Json::Array({Json{{"m_event", Json::Array({Call("Pot", "ForceEmpty")})}}})}})
+        .Add(WorldSprite("Stew", "pot_stew", 1))
+        .Inactive();
+    scene.Add(Carrot()).At(6.4f, -3.4f);
+    // A tap on the crate throws out another carrot; the one that comes next bobs in its window.
+    scene.Add("Crate")
+        .At(7.7f, 1.1f)
+        .With("SortingGroup")
+        .With("SpriteRenderer", {{"sprite", "crate"}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{1.5f, 1.1f}}})
+        .With(TypeOf("FerritObject"))
+        .With(TypeOf("TapInvokeEvent"), {{"m_tapEvent", Json::Array({Call("CrateWindow", "ShuffleAndSpawnObject")})}})
+        .Add("CrateWindow")
+        .At(0, 0.05f)
+        .With("SpriteRenderer", {{"sprite", "carrot"}, {"sortingOrder", 1}, {"size", engine::Vec2{0.55f, 0.55f}}})
+        .With(TypeOf("SimpleBobTween"), {{"m_bobHeight", 0.12f}, {"m_bobDuration", 1.2f}})
+        .With(TypeOf("SelectItemOnSpawnShuffleBag"), {{"m_objectsToSpawn", Json::Array({"@Carrot"})},
+                                                      {"m_showNextItem", true},
+                                                      {"m_spawnOffset", engine::Vec2{-1.4f, -4.4f}},
+                                                      {"m_spawnRadius", engine::Vec2{0.4f, 0}}});
+    // Two balloons wait on a rail on the wall for Pim's paws.
+    scene.Add("BalloonRail")
+        .At(0, 1.2f)
+        .With("SpriteRenderer", {{"sprite", "balloon_rail"}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{1.8f, 0.3f}}})
+        .With(TypeOf("FerritObject"))
+        .Holding({Node("RedSpot")
+                      .At(-0.45f, 0.7f)
+                      .With(TypeOf("ObjectAttachPoint"), {{"m_snappingPoint", "RedSpot"},
+                                                          {"m_overlappingCheckType", 2},
+                                                          {"m_useObjectHoldPoint", false},
+                                                          {"m_objectAttachedOnStart", "RedBalloon"},
+                                                          {"m_filter", Json{{"m_acceptHoldable", true}}}}),
+                  Node("BlueSpot")
+                      .At(0.45f, 0.7f)
+                      .With(TypeOf("ObjectAttachPoint"), {{"m_snappingPoint", "BlueSpot"},
+                                                          {"m_overlappingCheckType", 2},
+                                                          {"m_useObjectHoldPoint", false},
+                                                          {"m_objectAttachedOnStart", "BlueBalloon"},
+                                                          {"m_filter", Json{{"m_acceptHoldable", true}}}})});
+    scene.Add(Balloon(bundle, "RedBalloon", "balloon_red", kRed)).At(-0.45f, 1.9f);
+    scene.Add(Balloon(bundle, "BlueBalloon", "balloon_blue", kSky)).At(0.45f, 1.9f);
+
+    AddRoomButtons(scene);
+    AddClinic(game, bundle);
+    AddPark(game, bundle);
     AddDressingRoom(game, shared, props, pim, bundle);
 }
 

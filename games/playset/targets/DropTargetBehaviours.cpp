@@ -9,6 +9,7 @@
 #include "games/playset/objects/Diagnostics.h"
 #include "games/playset/objects/FerritObject.h"
 #include "games/playset/objects/ObjectHelper.h"
+#include "games/playset/stations/PetToyObject.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider2D.h"
@@ -24,10 +25,7 @@ bool Accepts(const FilterFlags& filter, const FerritObject& object) {
     return filter.ToFilter().AcceptFilter(&kinds);
 }
 
-bool IsPetOrToy(const FerritObject& object) {
-    const ObjectKinds kinds = object.Kinds();
-    return kinds.Is(Kind::Pet) || kinds.Is(Kind::Toy);
-}
+bool IsPetOrToy(const FerritObject& object) { return dynamic_cast<const PetToyObject*>(&object) != nullptr; }
 
 }  // namespace
 
@@ -63,6 +61,37 @@ void DestroyOnDrop::AcceptObject(FerritObject& object) {
 bool DestroyOnDrop::IsPointOverlappingCollider(engine::Vec2 pos) {
     return ObjectHelper::IsInBounds(m_triggerCollider.Get(), pos);
 }
+
+void FillAndDestroyDropTarget::Describe(engine::Type<FillAndDestroyDropTarget>& type) {
+    type.Base<PassingDropTarget>()
+        .Field("m_requirement", &FillAndDestroyDropTarget::m_requirement)
+        .Method("ForceEmpty", &FillAndDestroyDropTarget::ForceEmpty);
+}
+
+void FillAndDestroyDropTarget::OnCreate() {
+    m_owner = GetComponent<FerritObject>();
+    if (!m_owner)
+        Diagnostics::RequiredComponent(*this, "FillAndDestroyDropTarget", "Awake", FullTypeName("FerritObject"));
+}
+
+bool FillAndDestroyDropTarget::CanAcceptObject(FerritObject& object) {
+    return !m_requirement.filled && m_requirement.CheckRequirements(NameForMatching(object));
+}
+
+void FillAndDestroyDropTarget::AcceptObject(FerritObject& object) {
+    StartRoutine(m_requirement.PerformFill());
+    FerritObject::DestroyFerritObject(object);
+}
+
+engine::Transform& FillAndDestroyDropTarget::GetTransform() const {
+    return m_owner ? m_owner->transform() : transform();
+}
+
+bool FillAndDestroyDropTarget::IsPointOverlappingCollider(engine::Vec2 pos) {
+    return m_owner && ObjectHelper::IsInBounds(m_owner->TriggerCollider().Get(), pos);
+}
+
+void FillAndDestroyDropTarget::ForceEmpty() { StartRoutine(m_requirement.PerformUnFill()); }
 
 void CharacterSelectDropTarget::Describe(engine::Type<CharacterSelectDropTarget>& type) {
     type.Base<PassingDropTarget>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/playset/targets/FillableContents.h"
 #include "games/playset/targets/ObjectAttachPoint.h"
 #include "games/playset/targets/PassingDropTarget.h"
 
@@ -30,6 +31,25 @@ private:
 
     engine::Ref<engine::AudioSource> m_source;
     engine::Ref<engine::Collider2D> m_triggerCollider;
+};
+
+/// A pot or bowl that a matching ingredient fills when dropped on it; the ingredient is used up. Once filled it takes
+/// nothing more until it is emptied.
+class FillAndDestroyDropTarget final : public PassingDropTarget {
+public:
+    static void Describe(engine::Type<FillAndDestroyDropTarget>& type);
+
+    bool CanAcceptObject(FerritObject& object) override;
+    void AcceptObject(FerritObject& object) override;
+    engine::Transform& GetTransform() const override;
+    bool IsPointOverlappingCollider(engine::Vec2 pos) override;
+    void ForceEmpty();
+    bool Filled() const { return m_requirement.filled; }
+
+    FillRequirements m_requirement;
+
+private:
+    void OnCreate() override;
 };
 
 /// The drop zone of the open character panel: a character dropped on it keeps what it wears in the save, and leaves

@@ -5,12 +5,20 @@
 #include "games/playset/characters/Character.h"
 #include "games/playset/characters/CharacterClothingSwapper.h"
 #include "games/playset/characters/CharacterSpawner.h"
+#include "games/playset/input/InputHandler.h"
+#include "games/playset/movement/TransformMovable.h"
+#include "games/playset/stations/DoorCenterPiece.h"
+#include "games/playset/stations/DrawingSurface.h"
+#include "games/playset/stations/MedicalTable.h"
 #include "games/playset/stations/Oven.h"
+#include "games/playset/stations/Slide.h"
+#include "games/playset/stations/ToolObject.h"
 #include "games/playset/targets/MultiObjectContainer.h"
 #include "games/playset/tests/BakerySteps.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/rig2d/SpriteLibrary.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Files.h"
@@ -217,6 +225,211 @@ TEST_F(PlayThrough, FromTheTitleThroughTheCarouselToABakedPieAndTheDressingRoom)
     EXPECT_EQ(hat->object().name(), "Crown(Clone)");
     EXPECT_EQ(rig.Find<engine::SpriteResolver>("Body").label, "pim body chef");
     rig.Screenshot("playset-relaunched");
+}
+
+TEST_F(PlayThrough, PimDrinksJuicePouredFromTheJugCooksACarrotAndFloatsOnTwoBalloons) {
+    rig.Launch("playset");
+    EnterBakery(rig);
+    rig.RunFor(0.5f);
+
+    // The jug carried over the glass pours juice into it.
+    rig.Press("JuiceJug");
+    rig.MoveTo(rig.PositionOf("JuiceJug") + engine::Vec2{0, 60});
+    rig.MoveTo(rig.PositionOf("Glass"), 0.4f);
+    rig.RunFor(0.2f);
+    EXPECT_TRUE(rig.IsShown("GlassJuice")) << rig.DescribeScreen();
+    rig.Screenshot("playset-poured");
+    rig.MoveTo(rig.PositionOf("Glass") + engine::Vec2{-100, 0}, 0.2f);
+    rig.Release();
+    rig.RunFor(0.5f);
+
+    // Held at Pim's mouth, the glass tilts, is drunk, and shows empty.
+    BringPim(rig);
+    rig.Tap("CharacterSelect");
+    const engine::Vec2 mouth = ScreenOf(rig.Find("Mouth").transform().position().xy() - engine::Vec2{0, 0.2f});
+    rig.Press("Glass");
+    rig.MoveTo(rig.PositionOf("Glass") + engine::Vec2{0, 60});
+    rig.MoveTo(mouth, 0.3f);
+    rig.RunFor(0.5f);
+    EXPECT_GT(rig.Find("Glass").transform().eulerAngles().z, 10) << "tilted towards the mouth";
+    rig.Screenshot("playset-drinking");
+    rig.RunFor(0.8f);
+    EXPECT_FALSE(rig.IsShown("GlassJuice")) << "drunk";
+    rig.MoveTo(rig.PositionOf("Glass") + engine::Vec2{300, -100}, 0.3f);
+    rig.Release();
+    rig.RunFor(0.5f);
+    EXPECT_TRUE(rig.IsShown("Glass"));
+
+    // The carrot dropped in the pot cooks into a stew; a tap on the pot empties it.
+    Carry("Carrot", rig.PositionOf("Pot"));
+    EXPECT_FALSE(engine::SceneObject::Find("Carrot"));
+    EXPECT_TRUE(rig.IsShown("Stew"));
+    rig.Screenshot("playset-stew");
+    rig.Tap("Pot");
+    rig.RunFor(0.2f);
+    EXPECT_FALSE(rig.IsShown("Stew"));
+    // The crate throws out another carrot, which goes into the pot too.
+    rig.Tap("Crate");
+    rig.RunFor(1);
+    ASSERT_TRUE(rig.IsShown("Carrot(Clone)")) << rig.DescribeScreen();
+    rig.Screenshot("playset-crate");
+    Carry("Carrot(Clone)", rig.PositionOf("Pot"));
+    EXPECT_TRUE(rig.IsShown("Stew"));
+    // A carrot fed to Pim makes it grow to twice its size.
+    rig.Tap("Crate");
+    rig.RunFor(1);
+    Carry("Carrot(Clone)", ScreenOf(rig.Find("Mouth").transform().position().xy() - engine::Vec2{0, 0.2f}));
+    rig.RunFor(1.5f);
+    EXPECT_FALSE(engine::SceneObject::Find("Carrot(Clone)")) << "eaten";
+    EXPECT_NEAR(rig.Find("Pim(Clone)").transform().localScale().x, 2, 0.01f);
+    rig.Screenshot("playset-grown");
+
+    // One balloon in a paw lifts nothing; one in each lifts Pim, until they pop high up and Pim falls back.
+    const float ground = rig.Find("Pim(Clone)").transform().position().y;
+    Carry("RedBalloon", rig.PositionOf("RightHand"));
+    rig.RunFor(0.5f);
+    ASSERT_EQ(rig.Find<ObjectAttachPoint>("RightHand").AttachedObject.Get(), &rig.Find<FerritObject>("RedBalloon"));
+    EXPECT_NEAR(rig.Find("Pim(Clone)").transform().position().y, ground, 0.05f);
+    Carry("BlueBalloon", rig.PositionOf("LeftHand"));
+    rig.RunFor(1.5f);
+    EXPECT_GT(rig.Find("Pim(Clone)").transform().position().y, ground + 1) << "floating";
+    rig.Screenshot("playset-floating");
+    rig.RunFor(6);
+    EXPECT_FALSE(engine::SceneObject::Find("RedBalloon")) << "popped";
+    EXPECT_FALSE(engine::SceneObject::Find("BlueBalloon"));
+    EXPECT_NEAR(rig.Find("Pim(Clone)").transform().position().y, ground, 0.3f);
+    EXPECT_EQ(rig.Find<TransformMovable>("Pim(Clone)").StandingState(), PropStandingState::ON_FLOOR)
+        << "back on the floor";
+    rig.Screenshot("playset-popped");
+}
+
+TEST_F(PlayThrough, InTheClinicThePupOnTheTableIsHealedByTheToolThatTheBoardAsksFor) {
+    rig.Launch("playset");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.RunUntilShown("Enter");
+    rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {300, 0});
+    rig.RunFor(0.6f);
+    rig.Tap("Enter");
+    rig.RunUntilShown("Pup");
+    rig.RunFor(0.5f);
+    rig.Screenshot("playset-clinic");
+    EXPECT_THAT(rig.host.events, Contains("Fennimore_Playset_Clinic"));
+
+    auto& table = rig.Find<MedicalTable>("DoctorTable");
+    Carry("Pup", rig.PositionOf("DoctorTable") + engine::Vec2{0, 40});
+    rig.RunFor(0.5f);
+    ASSERT_EQ(table.PatientCount(), 1u) << rig.DescribeScreen();
+    ASSERT_TRUE(table.RequiredTool());
+    const std::string tool = table.RequiredTool()->name();
+    EXPECT_EQ(rig.Find<engine::SpriteRenderer>("ToolBoard").sprite, rig.Find<engine::SpriteRenderer>(tool).sprite)
+        << "the board shows the tool";
+    rig.Screenshot("playset-clinic-request");
+
+    rig.Press(tool);
+    rig.MoveTo(rig.PositionOf(tool) + engine::Vec2{0, 60});
+    rig.MoveTo(rig.PositionOf("Pup") + engine::Vec2{0, 60}, 0.3f);
+    rig.RunFor(0.8f);
+    rig.Screenshot("playset-clinic-healing");
+    rig.RunFor(1);
+    EXPECT_TRUE(table.Healed());
+    EXPECT_THAT(rig.host.events, Contains("Fennimore_Interaction_quibbDoctorStation"));
+    rig.MoveTo(rig.ScreenPoint(0.8f, 0.3f), 0.3f);
+    rig.Release();
+    rig.RunFor(1);
+    EXPECT_NE(rig.Find<engine::SpriteRenderer>("ToolBoard").sprite, rig.Find<engine::SpriteRenderer>(tool).sprite)
+        << "back to its cross";
+
+    // The cup set in the dispenser fills with medicine; the scales tip to the pan that the other tool is put on.
+    Carry("MedicineCup", ScreenOf(rig.Find("CupSpot").transform().position().xy()));
+    rig.RunFor(0.5f);
+    ASSERT_EQ(rig.Find<ObjectAttachPoint>("CupSpot").AttachedObject.Get(), &rig.Find<FerritObject>("MedicineCup"))
+        << rig.DescribeScreen();
+    EXPECT_TRUE(rig.IsShown("Medicine"));
+    const std::string other = tool == "Stethoscope" ? "Thermometer" : "Stethoscope";
+    Carry(other, rig.PositionOf("LeftPan"));
+    rig.RunFor(0.8f);
+    EXPECT_LT(rig.Find("LeftPan").transform().localPosition().y, rig.Find("RightPan").transform().localPosition().y);
+    rig.Screenshot("playset-clinic-corner");
+}
+
+TEST_F(PlayThrough, InTheParkPimAndTheBallRideDownTheSlide) {
+    rig.Launch("playset");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.RunUntilShown("Enter");
+    for (int turn = 0; turn < 2; ++turn) {
+        rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {300, 0});
+        rig.RunFor(0.6f);
+    }
+    rig.Tap("Enter");
+    rig.RunUntilShown("Ball");
+    rig.RunFor(0.5f);
+    rig.Screenshot("playset-park");
+
+    auto& slide = rig.Find<Slide>("SlideProp");
+    Carry("Ball", rig.PositionOf("SlideProp"));
+    ASSERT_TRUE(slide.GetAttachedObject()) << rig.DescribeScreen();
+    rig.RunFor(0.7f);
+    rig.Screenshot("playset-sliding");
+    EXPECT_NEAR(rig.Find("Ball").transform().position().x, rig.Find("SlideCarrier").transform().position().x, 0.2f);
+    rig.RunFor(1.5f);
+    EXPECT_FALSE(slide.GetAttachedObject()) << "let go at the foot of the slide";
+    EXPECT_GT(rig.Find("Ball").transform().position().x, -1);
+
+    // A finger paints on the board, in the pot's colour that was tapped last.
+    rig.Press("Board");
+    rig.MoveTo(rig.PositionOf("Board") + engine::Vec2{-80, 0});
+    rig.MoveTo(rig.PositionOf("Board") + engine::Vec2{80, 30}, 0.3f);
+    EXPECT_TRUE(rig.Find<InputHandler>("Services").DisablePanning) << "painting does not pan the camera";
+    rig.Release();
+    rig.Tap("Paint2");
+    rig.Press("Board");
+    rig.MoveTo(rig.PositionOf("Board") + engine::Vec2{-40, -40});
+    rig.MoveTo(rig.PositionOf("Board") + engine::Vec2{60, -40}, 0.3f);
+    rig.Release();
+    rig.RunFor(0.2f);
+    EXPECT_FALSE(rig.Find<InputHandler>("Services").DisablePanning);
+    EXPECT_EQ(rig.Find<engine::SpriteRenderer>("Brush").color, engine::Color::Parse("#1E88E5"));
+    // The ball dropped on the frame's mat is copied into the frame.
+    ASSERT_TRUE(rig.Find<PaintingCopier>("Frame").Copy()) << "a prop shows from the start";
+    Carry("Ball", rig.PositionOf("FrameMat"));
+    EXPECT_EQ(rig.Find<PaintingCopier>("Frame").Copy()->name(), "Ball(Clone)");
+    rig.RunFor(1);
+    rig.Screenshot("playset-art-corner");
+
+    // A door brings its piece onto the stage; the other door swaps it, and tapped again brings the first piece back.
+    auto& stage = rig.Find<DoorCenterPiece>("Stage");
+    rig.Tap("DoorA");
+    rig.RunFor(1.5f);
+    EXPECT_EQ(stage.ExposedPiece().Get(), &rig.Find<CenterPiece>("PieceA"));
+    EXPECT_TRUE(rig.IsShown("Duck(Clone)"));
+    rig.Screenshot("playset-stage-a");
+    rig.Tap("DoorB");
+    rig.RunFor(1.5f);
+    EXPECT_EQ(stage.ExposedPiece().Get(), &rig.Find<CenterPiece>("PieceB"));
+    rig.Tap("DoorB");
+    rig.RunFor(1.5f);
+    EXPECT_EQ(stage.ExposedPiece().Get(), &rig.Find<CenterPiece>("PieceHome"));
+    rig.Screenshot("playset-stage-home");
+
+    BringPim(rig);
+    rig.Tap("CharacterSelect");
+    Lead("Body", rig.PositionOf("SlideProp"));
+    EXPECT_EQ(slide.GetAttachedObject().Get(), &rig.Find<FerritObject>("Pim(Clone)")) << rig.DescribeScreen();
+    rig.Screenshot("playset-pim-sliding");
+    rig.RunFor(2);
+    EXPECT_FALSE(slide.GetAttachedObject());
+    rig.Screenshot("playset-pim-slid");
+
+    // Seated in the car, Pim shows no legs; taken out, it has them again.
+    Lead("Body", rig.PositionOf("CarSeat"));
+    ASSERT_EQ(rig.Find<ObjectAttachPoint>("CarSeat").AttachedObject.Get(), &rig.Find<FerritObject>("Pim(Clone)"))
+        << rig.DescribeScreen();
+    EXPECT_FALSE(rig.IsShown("Legs"));
+    rig.Screenshot("playset-car");
+    Lead("Body", rig.ScreenPoint(0.6f, 0.3f));
+    EXPECT_TRUE(rig.IsShown("Legs"));
 }
 
 TEST_F(PlayThrough, ABubbleWhoseCharacterDoesNotComeCanBePressedAgain) {

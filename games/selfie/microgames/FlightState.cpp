@@ -26,9 +26,11 @@ void FlightState::EndSequence() {
     ready = false;
 }
 
-void FlightState::TransitionOver() {
+bool FlightState::TransitionOver() {
     ready = true;
-    if (startPending) StartFlight();
+    if (!startPending) return false;
+    StartFlight();
+    return true;
 }
 
 bool FlightState::StepFrame() {

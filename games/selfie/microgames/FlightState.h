@@ -11,13 +11,16 @@ public:
     void Fail();
     /// The framework's exit: the end sequence plays on the next frame.
     void Exit() { active = false; }
-    /// The wait after an end sequence, or before a flight that `Init` deferred, is over.
-    void TransitionOver();
+    /// The wait after an end sequence, or before a flight that `Init` deferred, is over. True when that deferred
+    /// flight starts now.
+    bool TransitionOver();
 
     bool Flies() const { return active && ready && !ended; }
     /// One frame: true when the flight stopped without its end sequence, which is to play now.
     bool StepFrame();
     bool Ended() const { return ended; }
+    /// The microgame counts as running: from a flight's start until the framework's exit, a fail included.
+    bool Active() const { return active; }
 
 private:
     void StartFlight();

@@ -4,11 +4,18 @@
 
 #include "container/Debug.h"
 #include "frameworks/appshell/saves/MediaFiles.h"
+#include "games/selfie/tutorials/TutorialTriggers.h"
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
 #include "platform/core/math/Math.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -112,15 +119,26 @@ void UIFinalScorePanel::DoneShowingScore() {
     if (game && start) game->EndGame();
 }
 
+void UILivesCounter::Describe(engine::Type<UILivesCounter>& type) { type.Field("m_lives", &UILivesCounter::m_lives); }
+
+void UILivesCounter::setLives(int lives) {
+    for (int i = 0; i < static_cast<int>(m_lives.size()); ++i) SetShown(m_lives[i], i < lives);
+}
+
 void MinigameUIHandler::Describe(engine::Type<MinigameUIHandler>& type) {
     type.Field("TutorialText", &MinigameUIHandler::TutorialText)
+        .Field("ExitButton", &MinigameUIHandler::ExitButton)
+        .Field("m_pretutorialVO", &MinigameUIHandler::m_pretutorialVO)
+        .Field("m_tutorialVO", &MinigameUIHandler::m_tutorialVO)
+        .Field("m_tutorialTrigger", &MinigameUIHandler::m_tutorialTrigger)
         .Field("m_tutorialScreen", &MinigameUIHandler::m_tutorialScreen)
         .Field("m_timer", &MinigameUIHandler::m_timer)
         .Field("m_scorePanel", &MinigameUIHandler::m_scorePanel)
         .Field("m_finalScorePanel", &MinigameUIHandler::m_finalScorePanel)
         .Field("m_countdownPanel", &MinigameUIHandler::m_countdownPanel)
         .Method("DismissTutorialScreen", &MinigameUIHandler::DismissTutorialScreen)
-        .Method("OnMiniGameExit", &MinigameUIHandler::OnMiniGameExit);
+        .Method("OnMiniGameExit", &MinigameUIHandler::OnMiniGameExit)
+        .Method("OnMiniGameFinished", &MinigameUIHandler::OnMiniGameFinished);
 }
 
 void MinigameUIHandler::OnEnable() {
@@ -138,9 +156,25 @@ void MinigameUIHandler::PrepareMinigame() {
 }
 
 void MinigameUIHandler::ShowTutorial() {
+    float voiceSeconds = 0, animationSeconds = 0;
+    const engine::Ref<engine::AudioSource> voice = object().GetComponent<engine::AudioSource>();
+    if (voice && m_tutorialVO) {
+        if (MGH) MGH->killTutorials();
+        voice->SetClip(m_tutorialVO);
+        voice->loop = false;
+        voice->Play();
+        isPlayingAudio = true;
+        voiceSeconds = m_tutorialVO->length();
+    }
+    const engine::Ref<engine::Animator> animator = object().GetComponent<engine::Animator>();
+    if (animator && !m_tutorialTrigger.empty()) {
+        animator->SetTrigger(m_tutorialTrigger);
+        const std::vector<engine::Ref<engine::AnimationClip>> clips = animator->Clips();
+        if (!clips.empty() && clips.front()) animationSeconds = clips.front()->length;
+    }
+    if (!m_tutorialScreen) StartRoutine(WaitThenCount(std::max(voiceSeconds, animationSeconds)));
     SetShown(TutorialText, true);
-    if (m_tutorialScreen) return SetShown(m_tutorialScreen, true);
-    StartRoutine(WaitThenCount(0));
+    SetShown(m_tutorialScreen, true);
 }
 
 engine::Routine MinigameUIHandler::WaitThenCount(float seconds) {
@@ -188,6 +222,10 @@ void MinigameUIHandler::OnMiniGameFinished() {
     if (MGH) MGH->ExitMiniGame();
 }
 
+void MinigameUIHandler::ToggleExitButton(bool interactable) {
+    if (ExitButton) ExitButton->SetInteractable(interactable);
+}
+
 void MiniGameHandler::Describe(engine::Type<MiniGameHandler>& type) {
     type.Field("minigame", &MiniGameHandler::m_minigame)
         .Field("m_startButton", &MiniGameHandler::m_startButton)
@@ -202,7 +240,16 @@ void MiniGameHandler::Describe(engine::Type<MiniGameHandler>& type) {
         .Field("MainUI", &MiniGameHandler::MainUI)
         .Field("HudParent", &MiniGameHandler::HudParent)
         .Field("CharacterObject", &MiniGameHandler::CharacterObject)
+        .Field("m_minigameTutorial", &MiniGameHandler::m_minigameTutorial)
+        .Field("m_boAudioSource", &MiniGameHandler::m_boAudioSource)
+        .Field("m_selfiePanel", &MiniGameHandler::m_selfiePanel)
+        .Field("m_inactiveBottomCover", &MiniGameHandler::m_inactiveBottomCover)
+        .Field("m_activeBottomCover", &MiniGameHandler::m_activeBottomCover)
+        .Field("m_midGroundCamera", &MiniGameHandler::m_midGroundCamera)
+        .Field("m_inactiveMidGroundCamera", &MiniGameHandler::m_inactiveMidGroundCamera)
+        .Field("DuckAmmount", &MiniGameHandler::DuckAmmount)
         .Method("Init", &MiniGameHandler::Init)
+        .Method("killTutorials", &MiniGameHandler::killTutorials)
         .Method("PlayButtonClicked", &MiniGameHandler::PlayButtonClicked)
         .Method("ExitMiniGame", &MiniGameHandler::ExitMiniGame);
 }
@@ -226,6 +273,16 @@ void MiniGameHandler::Init() {
     SetText(m_titleText, game->titleText());
     SetText(m_subText, game->subText());
     if (m_minigameLogo) m_minigameLogo->sprite = game->logo();
+    if (game->ducksBottomPanel()) DuckBottomPanel();
+}
+
+void MiniGameHandler::DuckBottomPanel() {
+    // Each selection moves them again; nothing here moves them back.
+    for (const engine::Ref<engine::RectTransform>& panel : {m_selfiePanel, m_inactiveBottomCover, m_activeBottomCover})
+        if (panel) panel->SetAnchoredPosition(panel->anchoredPosition() + engine::Vec2{0, DuckAmmount});
+    constexpr engine::Rect kDuckedView{0, 0.1f, 1, 1.5f};
+    for (const engine::Ref<engine::Camera>& camera : {m_midGroundCamera, m_inactiveMidGroundCamera})
+        if (camera) camera->rect = kDuckedView;
 }
 
 void MiniGameHandler::PlayButtonClicked() { LoadMinigame(); }
@@ -254,8 +311,13 @@ void MiniGameHandler::LoadMinigame() {
     SetStartButtonVisibility(false);
     SetShown(MainUI, false);
     game->Init();
+    if (m_boAudioSource) m_boAudioSource->Stop();
     SetShown(CharacterObject, false);
     ui->PrepareMinigame();
+}
+
+void MiniGameHandler::killTutorials() {
+    if (m_minigameTutorial) m_minigameTutorial->StopPlayback();
 }
 
 void MiniGameHandler::ActivateMinigame() {

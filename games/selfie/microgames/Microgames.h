@@ -1,12 +1,18 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "games/selfie/face/FaceData.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
 
 namespace engine {
+class Camera;
+class RectTransform;
+class AudioClip;
+class AudioSource;
+class Button;
 class Image;
 class ParticleSystem;
 class Text;
@@ -108,7 +114,16 @@ private:
     engine::Ref<MinigameUIHandler> handler;
 };
 
+/// The lives left, as the first that many of its pictures.
+class UILivesCounter final : public engine::Component {
+public:
+    static void Describe(engine::Type<UILivesCounter>& type);
+    void setLives(int lives);
+    std::vector<engine::Ref<engine::SceneObject>> m_lives;
+};
+
 class MiniGameHandler;
+class CheckTutorialPlayed;
 
 /// On the root of a microgame's interface: its tutorial, countdown, timer and score panels.
 class MinigameUIHandler final : public engine::Component {
@@ -123,14 +138,20 @@ public:
     engine::Ref<UIFinalScorePanel> GetFinalScorePanel() const;
     void OnMiniGameExit();
     void OnMiniGameFinished();
+    void ToggleExitButton(bool interactable);
 
     engine::Ref<MiniGameHandler> MGH;
+    engine::Ref<engine::Button> ExitButton;
     engine::Ref<engine::Text> TutorialText;
     engine::Ref<engine::SceneObject> m_tutorialScreen;
+    engine::Ref<engine::AudioClip> m_pretutorialVO;
+    engine::Ref<engine::AudioClip> m_tutorialVO;
+    std::string m_tutorialTrigger;  ///< Of the tutorial's animation; empty for none.
     engine::Ref<UITimer> m_timer;
     engine::Ref<UIScorePanel> m_scorePanel;
     engine::Ref<UIFinalScorePanel> m_finalScorePanel;
     engine::Ref<UICountDownPanel> m_countdownPanel;
+    bool isPlayingAudio = false;
 
 private:
     void OnEnable() override;
@@ -152,6 +173,7 @@ public:
     void SetStartButtonVisibility(bool visible);
     void ActivateMinigame();
     void ExitMiniGame();
+    void killTutorials();
     IMinigame* minigame() const;
 
     engine::Ref<engine::SceneObject> m_minigame;
@@ -168,9 +190,19 @@ public:
     engine::Ref<engine::Transform> HudParent;
     engine::Ref<engine::SceneObject> CharacterObject;
     engine::Ref<engine::SceneObject> MinigameUI;
+    engine::Ref<CheckTutorialPlayed> m_minigameTutorial;
+    engine::Ref<engine::AudioSource> m_boAudioSource;
+    /// Moved by `DuckAmmount` for a microgame that ducks the bottom panel, while the midground cameras see more.
+    engine::Ref<engine::RectTransform> m_selfiePanel;
+    engine::Ref<engine::RectTransform> m_inactiveBottomCover;
+    engine::Ref<engine::RectTransform> m_activeBottomCover;
+    engine::Ref<engine::Camera> m_midGroundCamera;
+    engine::Ref<engine::Camera> m_inactiveMidGroundCamera;
+    float DuckAmmount = -170;
 
 private:
     void LoadMinigame();
+    void DuckBottomPanel();
 };
 
 /// Open and shut the mouth as often as you can in the time: each opening is a point, and a pile grows with them.

@@ -1,7 +1,10 @@
 #include "games/selfie/sample/SampleParts.h"
+#include "tools/content/Clip.h"
 #include "tools/content/Flow.h"
+#include "tools/content/Graph.h"
 #include "tools/content/Picture.h"
 #include "tools/content/Scenery.h"
+#include "tools/content/Timeline.h"
 #include "tools/content/Widgets.h"
 
 namespace samples::selfie {
@@ -136,9 +139,9 @@ void AddVideo(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
 }
 
 /// The start screen of a microgame, and, for one that the scene holds rather than an accessory, the tray button that
-/// opens it. `prefix` keeps two screens' names apart.
+/// opens it. `prefix` keeps two screens' names apart. A game that shows while it waits is there only with its screen.
 void AddStartScreen(Node& hud, Node* tray, const std::string& prefix, const std::string& game, const std::string& logo,
-                    float trayX) {
+                    engine::Vec2 trayPlace, bool showsGameWithScreen = false) {
     const auto N = [&](const std::string& name) { return prefix + name; };
     Node& start = hud.Add(ui::Group(N("MicrogameStart")).Inactive());
     Node& card = start.Add(ui::Panel(N("MicrogameCard"), 620, 700, {1, 1, 1, 0.85f}).At(0, 150));
@@ -152,8 +155,9 @@ void AddStartScreen(Node& hud, Node* tray, const std::string& prefix, const std:
     last.Add(ui::Label(N("LastScoreCaption"), "Last", 32).At(0, 30));
     last.Add(ui::Label(N("LastScore"), "0", 44).At(0, -20));
     card.Add(ui::Button(N("PlayMicrogame"), "Play", Call(N("MicrogameStart"), "PlayButtonClicked")).At(0, -260));
-    card.Add(
+    Node& close = card.Add(
         ui::RoundButton(N("CloseMicrogame"), "X", Call(N("MicrogameStart"), "SetActive", false), kOrange).At(250, 290));
+    if (showsGameWithScreen) close.On("Button", "onClick", Call(game, "SetActive", false));
     start.Add(ui::Group(N("MicrogameHud")));
     Json handler = {{"m_startButton", N("PlayMicrogame")},
                     {"m_minigameLogo", N("MicrogameLogo")},
@@ -165,16 +169,19 @@ void AddStartScreen(Node& hud, Node* tray, const std::string& prefix, const std:
                     {"m_scorePanel", N("BestScorePanel")},
                     {"m_bottomPanel", N("MicrogameCard")},
                     {"MainUI", "CaptureHud"},
-                    {"HudParent", N("MicrogameHud")}};
+                    {"HudParent", N("MicrogameHud")},
+                    {"m_minigameTutorial", "TrayTutorial"}};
     if (!tray) {
         start.With(Own("MiniGameHandler"), handler);
         return;
     }
     handler.Set("minigame", game);
     start.With(Own("MiniGameHandler"), handler);
-    tray->Add(ui::PictureButton(N("WearMicrogame"), logo, Call(N("MicrogameStart"), "SetActive", true), kTrayButton)
-                  .At(trayX, 0)
-                  .On("Button", "onClick", Call(N("MicrogameStart"), "Init")));
+    Node& wear =
+        tray->Add(ui::PictureButton(N("WearMicrogame"), logo, Call(N("MicrogameStart"), "SetActive", true), kTrayButton)
+                      .At(trayPlace.x, trayPlace.y)
+                      .On("Button", "onClick", Call(N("MicrogameStart"), "Init")));
+    if (showsGameWithScreen) wear.On("Button", "onClick", Call(game, "SetActive", true));
 }
 
 /// The final score of a microgame's interface.
@@ -246,7 +253,270 @@ void AddSongGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                       {"m_music2", "SongMusic"},
                                       {"m_beatMarker", "@BeatMarker"},
                                       {"m_minigameUI", "@SongGameUI"}});
-    AddStartScreen(hud, &tray, "Song", "SongGame", "song_game", -60);
+    AddStartScreen(hud, &tray, "Song", "SongGame", "song_game", {-60, 0});
+}
+
+/// The flying microgame, in the world before the photo camera: a finger steers the flyer past the clouds that fall
+/// down the middle, and to the stars at the side.
+void AddFlightGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
+    constexpr float kCloudsFrom = 7.5f;  ///< Above the top of the view, in world units.
+    bundle.Add("flight_game", Emoji("🕊️")).Add("flyer", Emoji("🐦")).Add("cloud", Emoji("☁️"));
+    bundle.Add("flight_star", Emoji("⭐")).Add("heart", Emoji("❤️"));
+    bundle.Add("flight_hit", Melody({7, 0}, 0.12f)).Add("flight_star_tone", Melody({12, 16}, 0.1f));
+    bundle.AddTemplate(WorldSprite("FlightCloud", "cloud", 5)
+                           .At(0, kCloudsFrom)
+                           .With("BoxCollider2D", {{"isTrigger", true}, {"size", engine::Vec2{1.2f, 0.8f}}})
+                           .With(Own("FlyingMinigame_Obstacle")));
+    bundle.AddTemplate(WorldSprite("FlightStar", "flight_star", 5)
+                           .At(-2, kCloudsFrom)
+                           .With("CircleCollider2D", {{"isTrigger", true}, {"radius", 0.5f}})
+                           .With(Own("FlyingMinigame_Collectable")));
+
+    Node ui = ui::Group("FlightGameUI");
+    Json hearts = Json::Array();
+    for (int i = 0; i < 3; ++i) {
+        const std::string heart = "FlightLife" + std::to_string(i);
+        ui.Add(ui::Icon(heart, "heart", 70).At(-250 + 80.f * static_cast<float>(i), 560));
+        hearts.Add(heart);
+    }
+    ui.Add(ui::Title("FlightLiveScore", "0", 96)
+               .At(0, 470)
+               .With(Own("UIScorePanel"), {{"m_scoreText", "FlightLiveScore"}}));
+    ui.Add(FinalScore("Flight"));
+    ui.Add(ui::RoundButton("ExitFlight", "X", Call("FlightGameUI", "OnMiniGameExit")).At(280, 560));
+    ui.With(Own("MinigameUIHandler"), {{"m_scorePanel", "FlightLiveScore"},
+                                       {"m_finalScorePanel", "FlightFinalScore"},
+                                       {"ExitButton", "ExitFlight"}})
+        .With(Own("UILivesCounter"), {{"m_lives", hearts}});
+    bundle.AddTemplate(std::move(ui));
+
+    Node& game = scene.Add(Node("FlightGame").At(0, 0, -1));
+    game.With("AudioSource", {{"playOnAwake", false}});
+    game.Add(WorldSprite("Flyer", "flyer", 6)
+                 .At(0, -9)
+                 .With("CircleCollider2D", {{"isTrigger", true}, {"radius", 0.45f}})
+                 .With(Own("FlyingMinigame_Overlap"), {{"mg", "FlightGame"}}));
+    game.Add(Node("FlightClouds"));
+    game.With(Own("FlyingMinigame"), {{"m_logo", "@flight_game"},
+                                      {"m_titleText", "Sky flyer"},
+                                      {"m_subText", "Steer past the clouds, catch the stars!"},
+                                      {"m_minigameUI", "@FlightGameUI"},
+                                      {"m_playerTransform", "Flyer"},
+                                      {"m_movementSpeed", 3},
+                                      {"m_activeYPos", -9},
+                                      {"m_inActiveYPos", -3.6f},
+                                      {"m_cloudsToSpawn", Json::Array({"@FlightCloud", "@FlightCloud", "@FlightStar"})},
+                                      {"m_cloudSpeed", -2.5f},
+                                      {"m_cloudSpeedIncrement", -0.05f},
+                                      {"m_cloudSpeedCap", 5},
+                                      {"m_cloudSpawnSpeed", 1.5f},
+                                      {"m_cloudSpawnSpeedIncrement", -0.05f},
+                                      {"m_cloudSpawnSpeedCap", 0.8f},
+                                      {"m_cloudKillPos", -8},
+                                      {"m_cloudParent", "FlightClouds"},
+                                      {"m_bgColorFinalTime", 30},
+                                      {"m_sFX", "FlightGame"},
+                                      {"m_sfx_HitCloud", "@flight_hit"},
+                                      {"m_sfx_Collectable", "@flight_star_tone"}});
+    AddStartScreen(hud, &tray, "Flight", "FlightGame", "flight_game", {300, 150});
+}
+
+/// The fly-catching microgame, in the world before the photo camera: each opening of the mouth shoots the frog's
+/// tongue up to where the flies hover, each fly coming in from the side and going again.
+void AddFrogGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
+    const engine::Vec3 target{0, 3.6f, -1};  ///< Over the head, in the world.
+    bundle.Add("frog_game", Emoji("🐸")).Add("fly", Emoji("🪰")).Add("tongue", Emoji("👅"));
+    bundle.Add("fly_caught", Melody({12, 19}, 0.1f));
+    Clip flight;
+    flight
+        .Keys("localPosition", {{0, engine::Vec3{-3, target.y + 1.5f, target.z}},
+                                {1.2f, target, engine::Ease::OutQuad},
+                                {3.5f, target},
+                                {4.5f, engine::Vec3{3, target.y + 1.5f, target.z}, engine::Ease::InQuad}})
+        .Cue(4.5f, "AnimationEnd");
+    Graph("FlyFlights").Int("Animation").State("FlyIn", flight).AddTo(bundle);
+    bundle.AddTemplate(WorldSprite("Fly", "fly", 6)
+                           .At(-3, target.y + 1.5f, target.z)
+                           .With("SphereCollider", {{"radius", 0.4f}})
+                           .With("Animator", {{"graph", "@FlyFlights"}})
+                           .With(Own("FlyCatchingMicrogame_Fly"), {{"m_animatior", "Fly"}, {"m_numAnimations", 0}}));
+
+    Node ui = ui::Group("FrogGameUI")
+                  .With(Own("MinigameUIHandler"), {{"m_timer", "FrogTimer"},
+                                                   {"m_scorePanel", "FrogLiveScore"},
+                                                   {"m_finalScorePanel", "FrogFinalScore"},
+                                                   {"m_countdownPanel", "FrogCountdown"}})
+                  .With(Own("UIGameobjectRefs"), {{"gameObjects", Json::Array({"FrogGetCloser"})}});
+    ui.Add(ui::Box("FrogTimer", 600, 28, kYellow, 14)
+               .At(0, 600)
+               .Set("Image", {{"imageType", 2}})
+               .With(Own("UITimer"), {{"m_bar", "FrogTimer"}})
+               .Inactive());
+    ui.Add(
+        ui::Title("FrogLiveScore", "0", 96).At(0, 470).With(Own("UIScorePanel"), {{"m_scoreText", "FrogLiveScore"}}));
+    ui.Add(ui::Label("FrogGetCloser", "Come a little closer", 44).At(0, 300).Inactive());
+    ui.Add(ui::Title("FrogCountdown", "3", 200)
+               .With(Own("UICountDownPanel"), {{"m_countText", "FrogCountdown"}})
+               .Inactive());
+    ui.Add(FinalScore("Frog"));
+    ui.Add(ui::RoundButton("ExitFrogGame", "X", Call("FrogGameUI", "OnMiniGameExit")).At(280, 560));
+    bundle.AddTemplate(std::move(ui));
+
+    // The tongue shows on the mouth: only while the game's screen is open.
+    Node& game = scene.Add(Node("FrogGame").Inactive());
+    game.With("AudioSource", {{"playOnAwake", false}});
+    game.Add(Node("TongueRoot").At(0, 0.1f, -1));
+    game.Add(
+        WorldSprite("TongueTip", "tongue", 7)
+            .At(0, 0.1f, -1)
+            .Scaled(0.6f, 0.6f)
+            .With("SphereCollider", {{"isTrigger", true}, {"radius", 0.5f}})
+            .With(Own("FlyCatchingMicrogame_Tongue"),
+                  {{"m_parentMicrogame", "FrogGame"}, {"m_sFX_Source", "FrogGame"}, {"m_sfx_catch", "@fly_caught"}}));
+    game.With(Own("FlyCatchingMicrogame"), {{"maxTime", 20},
+                                            {"m_logo", "@frog_game"},
+                                            {"m_titleText", "Froggy flies"},
+                                            {"m_subText", "Open your mouth to catch the flies!"},
+                                            {"m_tongue", "TongueTip"},
+                                            {"m_tongueRoot", "TongueRoot"},
+                                            {"m_tongueSpeed", 14},
+                                            {"m_tongueRetractSpeed", 10},
+                                            {"m_flies", Json::Array({"@Fly"})},
+                                            {"m_flySpawnSpeed", 5},
+                                            {"m_tongueTarget", target},
+                                            {"m_maxHeadDist", 0.2f},
+                                            {"m_hasTutorial", true},
+                                            {"m_minigameUI", "@FrogGameUI"}});
+    AddStartScreen(hud, &tray, "Frog", "FrogGame", "frog_game", {180, 150}, true);
+}
+
+/// The screeching microgame: howl with an open mouth while the moon is full, and keep quiet while it is not.
+void AddMoonGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
+    bundle.Add("moon_game", Emoji("🐺")).Add("moon_full", Emoji("🌕")).Add("moon_crescent", Emoji("🌙"));
+    bundle.Add("moon_hidden", Emoji("☁️")).Add("howl", Melody({0, 5, 12}, 0.3f));
+    const char* phases[] = {"Full", "Crescent", "Hidden"};
+    const char* pictures[] = {"@moon_full", "@moon_crescent", "@moon_hidden"};
+    Graph moon("MoonPhases");
+    moon.Int("Phase");
+    for (int i = 0; i < 3; ++i) moon.State(phases[i], Clip().On("", "Image").Set("sprite", RefTo(pictures[i])).Loop());
+    for (int from = 0; from < 3; ++from)
+        for (int to = 0; to < 3; ++to)
+            if (from != to) moon.Transition(phases[from], phases[to], {Graph::Equals("Phase", to)});
+    moon.AddTo(bundle);
+
+    bundle.Add("moon_tutorial", Melody({0, 5, 12, 5, 0}, 0.3f));
+    Node ui = ui::Group("MoonGameUI")
+                  .With("AudioSource", {{"playOnAwake", false}})
+                  .With(Own("MinigameUIHandler"), {{"m_timer", "MoonTimer"},
+                                                   {"TutorialText", "MoonTutorialText"},
+                                                   {"m_tutorialVO", "@moon_tutorial"},
+                                                   {"m_scorePanel", "MoonLiveScore"},
+                                                   {"m_finalScorePanel", "MoonFinalScore"},
+                                                   {"m_countdownPanel", "MoonCountdown"}})
+                  .With(Own("UIGameobjectRefs"), {{"gameObjects", Json::Array({"Moon"})}});
+    ui.Add(ui::Box("MoonTimer", 600, 28, kYellow, 14)
+               .At(0, 600)
+               .Set("Image", {{"imageType", 2}})
+               .With(Own("UITimer"), {{"m_bar", "MoonTimer"}})
+               .Inactive());
+    ui.Add(
+        ui::Title("MoonLiveScore", "0", 96).At(0, 470).With(Own("UIScorePanel"), {{"m_scoreText", "MoonLiveScore"}}));
+    ui.Add(
+        ui::Title("MoonTutorialText", "Howl when the moon is full!", 52).At(0, 60).Set("Text", {{"enabled", false}}));
+    ui.Add(ui::Icon("Moon", "moon_full", 200).At(0, 290).With("Animator", {{"graph", "@MoonPhases"}}).Inactive());
+    ui.Add(ui::Title("MoonCountdown", "3", 200)
+               .With(Own("UICountDownPanel"), {{"m_countText", "MoonCountdown"}})
+               .Inactive());
+    ui.Add(FinalScore("Moon"));
+    ui.Add(ui::RoundButton("ExitMoonGame", "X", Call("MoonGameUI", "OnMiniGameExit")).At(280, 560));
+    bundle.AddTemplate(std::move(ui));
+
+    scene.Add("MoonGame")
+        .With("AudioSource", {{"playOnAwake", false}})
+        .With(Own("ScreechingMicrogame"), {{"maxTime", 15},
+                                           {"m_logo", "@moon_game"},
+                                           {"m_titleText", "Moon howl"},
+                                           {"m_subText", "Howl while the moon is full!"},
+                                           {"m_audioSource", "MoonGame"},
+                                           {"m_howlSFX", Json::Array({"@howl"})},
+                                           {"m_moonHowlTime", 3},
+                                           {"m_moonWaitTime", 2},
+                                           {"m_scoreMultiplier", 2},
+                                           {"m_scoreSubtractionMultiplier", 1},
+                                           {"m_hasTutorial", true},
+                                           {"m_minigameUI", "@MoonGameUI"}});
+    AddStartScreen(hud, &tray, "Moon", "MoonGame", "moon_game", {-300, 150});
+}
+
+/// The singing microgame on a short song: each line's marker scrolls to the middle as it begins, and a mouth that
+/// opens then sings it; the song's end finishes the game.
+void AddSingGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
+    constexpr float kSongSeconds = 4.8f;
+    constexpr float kUnitsPerSecond = 200;  ///< Of the carousel.
+    bundle.Add("sing_game", Emoji("🎤")).Add("singer", Emoji("🐤"));
+    bundle.Add("sing_music", Melody({0, 4, 7, 4, 0, 4, 7, 12, 7, 4, 0, 0, 0, 0, 0, 0}, 0.3f));
+    bundle.Add("sing_vocals", Melody({12, 16, 19, 16, 12, 16, 19, 24, 19, 16, 12, 12, 12, 12, 12, 12}, 0.3f));
+    bundle.AddTemplate(ui::Box("NoteMarker", 100, 60, kPink, 20).Pivot(0, 0.5f));
+    const struct {
+        const char* lyrics;
+        float start, end;
+        bool pause;
+    } lines[] = {{"Twin-", 0.6f, 1.2f, false},
+                 {"kle", 1.5f, 2.1f, false},
+                 {"", 2.1f, 2.7f, true},
+                 {"star!", 2.7f, 3.6f, false},
+                 {"", 4, 4.5f, false}};  // The last line is never sung.
+    Json notes = Json::Array();
+    for (const auto& [lyrics, start, end, pause] : lines)
+        notes.Add({{"lyrics", lyrics}, {"timestart", start}, {"timeend", end}, {"isPause", pause}});
+
+    Node ui = ui::Group("SingGameUI");
+    ui.Add(ui::Box("SingLine", 8, 120, kInk, 4).At(0, 300));
+    Node& strip = ui.Add(ui::Group("SingStrip").At(0, 300));
+    strip.Add(Node("SingCarousel").Size(0, 0));
+    ui.Add(ui::Icon("Singer", "singer", 110).At(0, 400));
+    ui.Add(ui::Title("SingLyrics", "", 72).At(0, 180));
+    ui.Add(ui::RoundButton("ExitSingGame", "X", Call("SingGameUI", "OnMiniGameExit")).At(280, 560));
+    ui.With(Own("MinigameUIHandler"))
+        .With(Own("UIGameobjectRefs"), {{"gameObjects", Json::Array({"SingCarousel", "Singer", "SingLyrics"})}});
+    Timeline("SongEnd").Signal(".", kSongSeconds, "OnMiniGameFinished").AttachTo(bundle, ui, {{"playOnEnable", true}});
+    bundle.AddTemplate(std::move(ui));
+
+    Node& game = scene.Add(Node("SingGame").Inactive());
+    game.Add(Node("SingMusic").With("AudioSource", {{"clip", "@sing_music"}, {"playOnAwake", false}}));
+    game.Add(Node("SingVocals").With("AudioSource", {{"clip", "@sing_vocals"}, {"playOnAwake", false}}));
+    game.With(Own("SingingMicrogame"), {{"m_logo", "@sing_game"},
+                                        {"m_titleText", "Sing along"},
+                                        {"m_subText", "Open your mouth as each word comes!"},
+                                        {"m_vocalsAudioSource", "SingVocals"},
+                                        {"m_musicAudioSource", "SingMusic"},
+                                        {"m_minigameUI", "@SingGameUI"},
+                                        {"m_notes", notes},
+                                        {"m_notePrefab", "@NoteMarker"},
+                                        {"m_noteCaroselSize", kUnitsPerSecond}});
+    AddStartScreen(hud, &tray, "Sing", "SingGame", "sing_game", {-180, 150}, true);
+}
+
+/// The first time the selfie mode opens, a finger over the tray says what its buttons are for.
+void AddTrayTutorial(Bundle& bundle, Node& hud) {
+    constexpr float kSeconds = 3;
+    bundle.Add("tutorial_hand", Emoji("👆"));
+    Node& player = hud.Add(ui::Group("TrayTutorial"));
+    Node& hint = player.Add(ui::Group("TrayHint").Inactive());
+    // Over the microgames' buttons above the tray, taking no touches.
+    hint.Add(ui::Untouchable(ui::Icon("TrayHintHand", "tutorial_hand", 120).At(240, -290).Rotated(180)));
+    hint.Add(ui::Untouchable(ui::Title("TrayHintText", "Tap to play!", 56).At(0, -150)));
+    Timeline("TrayTip")
+        .Show("TrayHint", 0, kSeconds)
+        .Animate("TrayHint", 0, Clip::Pulse(0.6f, 1.1f).Loop(), kSeconds)
+        .Lasting(kSeconds + 0.2f)  // Ends with the hint hidden.
+        .AttachTo(bundle, player, {{"playOnEnable", false}});
+    const std::string tip = "@TrayTip";
+    player.With(Own("CheckTutorialPlayed"), {{"m_tutorialGlobal", 3},  // The accessory-crafting screen,
+                                             {"m_director", "TrayTutorial"},
+                                             {"m_lastInScene", true},
+                                             {"m_timelineAssets", Json::Array({tip})},
+                                             {"m_accesoryCraftingState", 0}});  // in the selfie mode.
 }
 
 /// The mouth-counting microgame, an accessory: worn from the tray, it opens its start screen, whose button plays it.
@@ -280,7 +550,7 @@ void AddMicrogame(Bundle& bundle, Node& hud) {
                                                         {"m_hasTutorial", true},
                                                         {"m_minigameUI", "@MouthGameUI"}})
                            .With(Own("AccessoryDataInfo"), {{"m_data", "@MouthGameData"}}));
-    AddStartScreen(hud, nullptr, "", "MouthGame", "mouth_game", 0);
+    AddStartScreen(hud, nullptr, "", "MouthGame", "mouth_game", {});
 }
 
 /// A tray button that wears an accessory and, once it is worn, takes it off: its two looks are two buttons, "Wear"
@@ -400,6 +670,11 @@ void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& feed, 
     view.Add(ui::Group("Stickers"));
     AddVideo(bundle, scene, root, tray);
     AddSongGame(bundle, scene, root, tray);
+    AddFlightGame(bundle, scene, root, tray);
+    AddFrogGame(bundle, scene, root, tray);
+    AddMoonGame(bundle, scene, root, tray);
+    AddSingGame(bundle, scene, root, tray);
+    AddTrayTutorial(bundle, hud);  // With the selfie's buttons, which make way for a microgame.
     tray.Add(ui::PictureButton("StarSticker", "sticker_star", {}, kTrayButton)
                  .At(-300, 0)
                  .With(Own("SpawnStickerPrefab"), {{"m_stickerPrefab", "@Sticker"},

@@ -1,5 +1,10 @@
+#include "games/selfie/microgames/FlyCatchingMicrogame.h"
+#include "games/selfie/microgames/FlyingMinigame.h"
+#include "games/selfie/microgames/ScreechingMicrogame.h"
+#include "games/selfie/microgames/SingingMicrogame.h"
 #include "games/selfie/tests/SelfieRig.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/physics/Collider2D.h"
 
 namespace Selfie {
 namespace {
@@ -69,6 +74,166 @@ TEST_F(Microgame, LeavingBeforeTheSongIsChosenIsSafe) {
     rig.Tap("ExitSongGame");
     rig.RunUntilShown("SongPlayMicrogame");
     EXPECT_EQ(rig.TextOf("SongLastScore"), "0");
+}
+
+// The flight, steered by a finger: the clouds fall down the middle, where the flyer stays unless held to the left,
+// where the stars fall. A point a second and five a star; the third cloud ends it, and its score is kept.
+TEST_F(Microgame, TheFlightScoresItsSecondsAndStarsUntilTheThirdCloud) {
+    OpenSelfieMode();
+    rig.Tap("FlightWearMicrogame");
+    rig.RunUntilShown("FlightPlayMicrogame");
+    EXPECT_EQ(rig.TextOf("FlightMicrogameTitle"), "Sky flyer");
+    rig.Tap("FlightPlayMicrogame");
+    rig.RunUntilShown("FlightLiveScore");
+    const FlyingMinigame& game = *rig.Find("FlightGame").GetComponent<FlyingMinigame>();
+    engine::Transform& clouds = rig.Find("FlightClouds").transform();
+    const auto starComing = [&] {
+        for (int i = 0; i < clouds.ChildCount(); ++i) {
+            engine::Transform& falling = clouds.Child(i);
+            const float y = falling.position().y;
+            if (falling.object().GetComponent<FlyingMinigame_Collectable>() &&
+                falling.object().GetComponent<engine::Collider2D>()->enabled() && y < 1 && y > -5)
+                return true;
+        }
+        return false;
+    };
+    bool holding = false, seen = false;
+    int livesSeen = 3;
+    for (int frame = 0; frame < 60 * 60 && !rig.IsShown("FlightFinalScore"); ++frame) {
+        if (starComing() != holding) {
+            holding = !holding;
+            if (holding)
+                rig.Press(rig.ScreenPoint(0.02f, 0.5f));
+            else
+                rig.Release();
+        }
+        if (game.lives() < livesSeen && !seen) {
+            rig.Screenshot("selfie-flight");
+            seen = true;
+        }
+        livesSeen = game.lives();
+        rig.RunFor(1.f / 60);
+    }
+    if (holding) rig.Release();
+    ASSERT_TRUE(rig.IsShown("FlightFinalScore"));
+    EXPECT_EQ(game.lives(), 0);
+    EXPECT_FALSE(rig.IsShown("FlightLife0") || rig.IsShown("FlightLife1") || rig.IsShown("FlightLife2"));
+    EXPECT_FALSE(rig.IsShown("FlightLiveScore"));
+    const int score = game.GetScore();
+    EXPECT_GE(score, 5) << "at least one star";
+    EXPECT_EQ(rig.TextOf("FlightFinalScoreText"), std::to_string(score));
+    rig.Screenshot("selfie-flight-score");
+    rig.RunUntilShown("FlightLastScorePanel", 10);
+    EXPECT_EQ(rig.TextOf("FlightLastScore"), std::to_string(score));
+    EXPECT_EQ(rig.TextOf("FlightBestScore"), std::to_string(score));
+    rig.RunFor(4);
+    EXPECT_EQ(game.GetScore(), score) << "a flight that failed stays ended";
+}
+
+// The frog: each opening of the mouth shoots the tongue once, and a fly hovering where it reaches is ten points and
+// brings the next fly in from the side. When the time is up the flies go, and the score is kept.
+TEST_F(Microgame, TheFrogCatchesAHoveringFlyWithEachOpeningOfTheMouth) {
+    OpenSelfieMode();
+    EXPECT_FALSE(rig.IsShown("TongueTip")) << "no tongue on the selfie";
+    rig.Tap("FrogWearMicrogame");
+    rig.RunUntilShown("FrogPlayMicrogame");
+    rig.Tap("FrogPlayMicrogame");
+    rig.RunUntilShown("FrogTimer");
+    const FlyCatchingMicrogame& game = *rig.Find("FrogGame").GetComponent<FlyCatchingMicrogame>();
+    const auto flyHovers = [&] {
+        return rig.IsShown("Fly(Clone)") &&
+               engine::Distance(rig.Find("Fly(Clone)").transform().position(), game.tongueTarget()) < 0.05f;
+    };
+    for (const char* score : {"10", "20"}) {
+        rig.RunUntil(flyHovers, 10);
+        phone.face->mouthOpen = 1;
+        rig.RunFor(0.8f);  // Held open: one shot only.
+        EXPECT_FALSE(game.tongueActive());
+        EXPECT_EQ(rig.TextOf("FrogLiveScore"), score);
+        if (std::string(score) == "10") rig.Screenshot("selfie-frog");
+        phone.face->mouthOpen = 0;
+        rig.RunFor(0.3f);
+    }
+    rig.RunUntilShown("FrogFinalScore", 30);
+    EXPECT_EQ(rig.TextOf("FrogFinalScoreText"), "20");
+    rig.RunFor(0.1f);
+    EXPECT_FALSE(rig.IsShown("Fly(Clone)")) << "the flies go when the time is up";
+    rig.Screenshot("selfie-frog-score");
+    rig.RunUntilShown("FrogLastScorePanel", 10);
+    EXPECT_EQ(rig.TextOf("FrogLastScore"), "20");
+    EXPECT_EQ(rig.TextOf("FrogBestScore"), "20");
+    rig.Tap("FrogCloseMicrogame");
+    rig.RunFor(0.1f);
+    EXPECT_FALSE(rig.IsShown("TongueTip"));
+}
+
+// The howl: the mouth open while the moon is full scores, and is shut otherwise; the moon turns hidden after its
+// full time, and back.
+TEST_F(Microgame, HowlingAtTheFullMoonScores) {
+    OpenSelfieMode();
+    rig.Tap("MoonWearMicrogame");
+    rig.RunUntilShown("MoonPlayMicrogame");
+    rig.Tap("MoonPlayMicrogame");
+    rig.RunUntilShown("MoonTutorialText");
+    EXPECT_FALSE(rig.IsShown("MoonCountdown")) << "the countdown waits for the tutorial's voice";
+    rig.RunUntilShown("MoonCountdown");
+    rig.RunUntilShown("MoonTimer");
+    EXPECT_FALSE(rig.IsShown("MoonTutorialText")) << "the tutorial's caption goes as the game starts";
+    EXPECT_TRUE(rig.IsShown("Moon"));
+    const ScreechingMicrogame& game = *rig.Find("MoonGame").GetComponent<ScreechingMicrogame>();
+    bool sawHidden = false, shot = false;
+    for (int frame = 0; frame < 60 * 30 && !rig.IsShown("MoonFinalScore"); ++frame) {
+        phone.face->mouthOpen = game.moon() == MoonStates::Full ? 1 : 0;
+        sawHidden = sawHidden || game.moon() == MoonStates::Hidden;
+        if (!shot && frame == 60) rig.Screenshot("selfie-moon"), shot = true;
+        rig.RunFor(1.f / 60);
+    }
+    phone.face->mouthOpen = 0;
+    EXPECT_TRUE(sawHidden);
+    ASSERT_TRUE(rig.IsShown("MoonFinalScore"));
+    const int score = game.GetScore();
+    EXPECT_GT(score, 0);
+    EXPECT_EQ(rig.TextOf("MoonFinalScoreText"), std::to_string(score));
+    rig.RunUntilShown("MoonLastScorePanel", 10);
+    EXPECT_EQ(rig.TextOf("MoonBestScore"), std::to_string(score));
+}
+
+// The song: a mouth opened as each of its three lines begins sings it, a point each, and the song's end finishes the
+// game with that score kept.
+TEST_F(Microgame, EachLineSungAsItBeginsIsAPoint) {
+    OpenSelfieMode();
+    rig.Tap("SingWearMicrogame");
+    rig.RunUntilShown("SingPlayMicrogame");
+    rig.Tap("SingPlayMicrogame");
+    rig.RunUntilShown("SingLyrics");
+    const engine::AudioSource& music = *rig.Find("SingMusic").GetComponent<engine::AudioSource>();
+    const SingingMicrogame& game = *rig.Find("SingGame").GetComponent<SingingMicrogame>();
+    for (const auto& [starts, lyrics] : {std::pair{0.6f, "Twin-"}, {1.5f, "kle"}, {2.7f, "star!"}}) {
+        rig.RunUntil([&] { return music.time() >= starts - 0.1f; }, 5);
+        phone.face->mouthOpen = 1;
+        rig.RunFor(0.3f);
+        EXPECT_EQ(rig.TextOf("SingLyrics"), lyrics);
+        if (std::string(lyrics) == "kle") rig.Screenshot("selfie-sing");
+        phone.face->mouthOpen = 0;
+        rig.RunFor(0.1f);
+    }
+    EXPECT_EQ(game.GetScore(), 3);
+    rig.RunUntilShown("SingLastScorePanel", 5);
+    EXPECT_EQ(rig.TextOf("SingLastScore"), "3");
+    EXPECT_EQ(rig.TextOf("SingBestScore"), "3");
+}
+
+// The tray's tutorial shows the first time the selfie mode opens, for its three seconds, and never again.
+TEST_F(Microgame, TheTraysTutorialShowsOnTheFirstVisitOnly) {
+    OpenSelfieMode();
+    EXPECT_TRUE(rig.IsShown("TrayHint"));
+    rig.Screenshot("selfie-tray-tutorial");
+    rig.RunFor(3);
+    EXPECT_FALSE(rig.IsShown("TrayHint"));
+    rig.Exit();
+    OpenSelfieMode();
+    rig.RunFor(0.5f);
+    EXPECT_FALSE(rig.IsShown("TrayHint"));
 }
 
 }  // namespace

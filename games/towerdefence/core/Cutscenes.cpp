@@ -7,14 +7,16 @@
 #include "frameworks/pavo/app/SApplication.h"
 #include "games/towerdefence/actors/GorvikActor.h"
 #include "games/towerdefence/core/GameKZ9.h"
+#include "games/towerdefence/core/Global.h"
 #include "games/towerdefence/core/World.h"
+#include "games/towerdefence/data/SaveManager.h"
 #include "platform/core/Type.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Kz9Tower {
 namespace {
 
-engine::Ref<GameKZ9> Level() { return GameKZ9::instance(); }
+engine::Ref<GameKZ9> RunningLevel() { return GameKZ9::instance(); }
 
 }  // namespace
 
@@ -81,11 +83,11 @@ void TimelineListener::ClearCurrentCutscene() {
 
 void TimelineListener::SkipIntro() {
     ClearCurrentCutscene();
-    if (const engine::Ref<GameKZ9> level = Level()) level->OnStart();
+    if (const engine::Ref<GameKZ9> level = RunningLevel()) level->OnStart();
 }
 
 void GameplayListener::WaitingLoop(const std::string& loop, const std::string& next) {
-    const engine::Ref<GameKZ9> level = Level();
+    const engine::Ref<GameKZ9> level = RunningLevel();
     if (!level) return;
     level->EndGameplayCutscene();
     level->PlayGameplayCustcene(std::exchange(nextCutscene, false) ? next : loop);
@@ -112,7 +114,7 @@ bool GameplayListener::IsProtocolCutscene(std::string_view name) {
 }
 
 void GameplayListener::OnFinishedTimeline(const std::string& name) {
-    const engine::Ref<GameKZ9> level = Level();
+    const engine::Ref<GameKZ9> level = RunningLevel();
     if (!level) return;
     if (name == "EnterLevelCutscene_1") {
         level->EndGameplayCutscene();
@@ -145,7 +147,7 @@ void GameplayListener::OnFinishedTimeline(const std::string& name) {
 }
 
 void CutsceneListener::OnFinishedTimeline(const std::string& name) {
-    const engine::Ref<GameKZ9> level = Level();
+    const engine::Ref<GameKZ9> level = RunningLevel();
     if (!level) return;
     const auto loopInto = [&](const char* loop) {
         level->EndAttackCutscene();
@@ -156,6 +158,13 @@ void CutsceneListener::OnFinishedTimeline(const std::string& name) {
         loopInto("WinCutscene_loop");
     } else if (name == "LoseCutscene" || name == "LoseCutsceneShort") {
         loopInto("LoseCutscene_loop");
+    } else if (name == "EndlessLoseCutscene") {
+        const engine::Ref<SaveManager> save = SaveManager::instance();
+        const bool record = save && save->EndlessRecord() < Global::Current().endlessWave;
+        level->EndAttackCutscene();
+        level->PlayAttackCutscene(record ? "EndlessNewRecordCutscene" : "EndlessNoRecordCutscene");
+    } else if (name == "EndlessNewRecordCutscene" || name == "EndlessNoRecordCutscene") {
+        loopInto(name == "EndlessNewRecordCutscene" ? "EndlessNewRecordCutscene_loop" : "EndlessNoRecordCutscene_loop");
     } else if (name == "WinCutscene_loop" || name == "LoseCutscene_loop") {
         if (!std::exchange(nextCutscene, false)) return;
         if (name == "WinCutscene_loop") isLooping = false;

@@ -27,8 +27,13 @@
 #include "games/towerdefence/play/InputManager.h"
 #include "games/towerdefence/play/TowerPoint.h"
 #include "games/towerdefence/play/TrophyManager.h"
+#include "games/towerdefence/tutorials/EighthTutorial.h"
+#include "games/towerdefence/tutorials/FifthTutorial.h"
 #include "games/towerdefence/tutorials/FirstTutorial.h"
 #include "games/towerdefence/tutorials/InfoPopupManager.h"
+#include "games/towerdefence/tutorials/SecondTutorial.h"
+#include "games/towerdefence/tutorials/SeventhTutorial.h"
+#include "games/towerdefence/tutorials/ThirdTutorial.h"
 #include "games/towerdefence/tutorials/Tutorial.h"
 #include "games/towerdefence/waves/WaveManager.h"
 #include "platform/core/PerLaunch.h"
@@ -115,9 +120,15 @@ engine::Owned<Tutorial> GameKZ9::MakeTutorial() const {
     const engine::Ref<SaveManager> save = SaveManager::instance();
     const int level = Global::Current().level;
     const bool show = save && !save->IsLevelClear(level) && !(level == 1 && save->GetTutorialLevel1());
-    // Level 1 has its lesson; the other levels' lessons are still to come, and they get the plain tutorial.
-    if (level == 1) return engine::MakeOwned<FirstTutorial>(show, m_canvasHud);
-    return engine::MakeOwned<Tutorial>(false);
+    switch (level) {
+        case 1: return engine::MakeOwned<FirstTutorial>(show, m_canvasHud);
+        case 2: return engine::MakeOwned<SecondTutorial>(show, m_canvasHud);
+        case 3: return engine::MakeOwned<ThirdTutorial>(show, m_canvasHud);
+        case 5: return engine::MakeOwned<FifthTutorial>(show, m_canvasHud);
+        case 7: return engine::MakeOwned<SeventhTutorial>(show, m_canvasHud);
+        case 8: return engine::MakeOwned<EighthTutorial>(show, m_canvasHud);
+        default: return engine::MakeOwned<Tutorial>(false);
+    }
 }
 
 void GameKZ9::Update(float dt) {
@@ -210,6 +221,11 @@ void GameKZ9::OnEnemyDefeated() {
         for (const engine::Ref<engine::Transform>& child : enemies->Children())
             if (child->object().GetComponent<LandEnemy>()) landEnemyLeft = true;
     WaveManager* waves = m_world->waveManager();
+    // The endless waves decide on their boss themselves, and have no end.
+    if (IsEndless()) {
+        if (waves) waves->OnEnemyDefeated(!landEnemyLeft, static_cast<bool>(currentBoss));
+        return;
+    }
     // The last wave may still have enemies to bring in: the level is won only once every spawner has finished, and
     // the waves ask again then.
     if (landEnemyLeft || currentBoss || !waves || waves->IsThereWaveData() || waves->IsSpawning()) return;
@@ -257,8 +273,9 @@ void GameKZ9::BossIntroFinished() {
 
 void GameKZ9::OnBossDefeated() {
     currentBoss = nullptr;
-    // The endless level's waves go on past a boss; that level is not part of this game yet.
-    StartWinTimer();
+    // The endless level's waves go on past a boss.
+    if (!IsEndless()) return StartWinTimer();
+    if (WaveManager* waves = m_world ? m_world->waveManager() : nullptr) waves->OnBossDefeated();
 }
 
 void GameKZ9::StartWinTimer() {

@@ -19,13 +19,16 @@
 #include "games/towerdefence/core/Global.h"
 #include "games/towerdefence/core/WorldMarkers.h"
 #include "games/towerdefence/data/Factories.h"
+#include "games/towerdefence/data/SaveManager.h"
 #include "games/towerdefence/data/Settings.h"
 #include "games/towerdefence/gui/GuiGame.h"
 #include "games/towerdefence/play/Hotspot.h"
 #include "games/towerdefence/play/HpManager.h"
 #include "games/towerdefence/play/HudGame.h"
 #include "games/towerdefence/play/TowerPoint.h"
+#include "games/towerdefence/play/TrophyManager.h"
 #include "games/towerdefence/tutorials/InfoPopupManager.h"
+#include "games/towerdefence/waves/EndlessWaveManager.h"
 #include "games/towerdefence/waves/WaveManager.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/render/Camera.h"
@@ -107,8 +110,11 @@ void World::Initialize() {
             if (const auto zone = child->object().GetComponent<QMVZone>()) candidates.push_back(zone);
         OrderQMVZones(std::move(candidates));
     }
-    // The endless level's waves are not part of this game yet: every level runs the story waves.
-    waveMan = std::make_unique<WaveManager>(*this, *Settings::data());
+    const engine::Ref<GameKZ9> game = GameKZ9::instance();
+    if (game && game->IsEndless())
+        waveMan = std::make_unique<EndlessWaveManager>(*this, *Settings::data());
+    else
+        waveMan = std::make_unique<WaveManager>(*this, *Settings::data());
     waveMan->Paused(false);
     waveMan->LoadWaveData(Global::Current().level, Global::Current().challenge, 0);
     enemyMan = engine::MakeOwned<EnemyManager>();
@@ -398,6 +404,31 @@ void World::SetNextWaveProgress(float progress) {
 
 void World::ShowNewSpawnAlert() {
     if (const auto hud = Hud()) hud->ShowNewSpawnAlert();
+}
+
+void World::ShowEndlessWaveNumber(int wave) {
+    if (const auto hud = Hud()) hud->SetWaveNumber(wave);
+}
+
+int World::EndlessRecord() const {
+    const engine::Ref<SaveManager> save = SaveManager::instance();
+    return save ? save->EndlessRecord() : 0;
+}
+
+void World::OnNewEndlessRecord(int wave) {
+    const engine::Ref<TrophyManager> trophies = TrophyManager::instance();
+    if (trophies && !trophies->HasTrophy(ID_TROPHY_ENDLESS)) return trophies->OnNewHighScore();
+    if (const auto hud = Hud()) hud->CreateHighScoreMsg(wave);
+}
+
+void World::StartEndlessBoss(const DataEndlessWave& row) {
+    if (const engine::Ref<GameKZ9> game = GameKZ9::instance())
+        game->StartBoss(static_cast<QMVBoss::AttackType>(row.bossType), row.bossHp, row.bossTargets, false);
+}
+
+void World::ClearAfterBoss() {
+    if (enemyMan) enemyMan->DestroyAllEnemies();
+    EnableAllSpawnPoints(true);
 }
 
 }  // namespace Kz9Tower

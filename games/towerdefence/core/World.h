@@ -103,6 +103,11 @@ public:
     void OnWaveEnd() override;
     void SetNextWaveProgress(float progress) override;
     void ShowNewSpawnAlert() override;
+    void ShowEndlessWaveNumber(int wave) override;
+    int EndlessRecord() const override;
+    void OnNewEndlessRecord(int wave) override;
+    void StartEndlessBoss(const DataEndlessWave& row) override;
+    void ClearAfterBoss() override;
 
 private:
     std::optional<SpawnedEnemy> Spawned(const engine::Ref<BaseEnemy>& enemy) const;

@@ -127,8 +127,7 @@ void GuiActionsMenu::SetEnabled(bool enabled) {
 
 engine::Ref<engine::SceneObject> GuiActionsMenu::GetButton(int index) const {
     if (index < 0 || index >= static_cast<int>(m_buttons.size())) return nullptr;
-    const engine::Ref<Pavo::GuiControl> control =
-        m_buttons[static_cast<std::size_t>(index)]->GetControl(kButtons.at(static_cast<std::size_t>(index)).name);
+    const engine::Ref<Pavo::GuiControl> control = m_buttons[static_cast<std::size_t>(index)]->MainControl();
     return control ? control->gameObject() : nullptr;
 }
 

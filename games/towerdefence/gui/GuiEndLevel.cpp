@@ -10,7 +10,9 @@
 #include "frameworks/pavo/screens/SScreenManager.h"
 #include "games/towerdefence/core/Constants.h"
 #include "games/towerdefence/core/Global.h"
+#include "games/towerdefence/data/SaveManager.h"
 #include "games/towerdefence/data/Settings.h"
+#include "games/towerdefence/gui/GuiCutscene.h"
 #include "games/towerdefence/gui/GuiGame.h"
 #include "platform/core/PerLaunch.h"
 
@@ -24,6 +26,7 @@ constexpr float kLoseMusicDelay = 1100;
 
 engine::PerLaunch<engine::Ref<GuiEndLevel>> endLevel;
 engine::PerLaunch<engine::Ref<GuiTryAgain>> tryAgain;
+engine::PerLaunch<engine::Ref<GuiEndLevelEndless>> endEndless;
 
 void GoTo(const std::string& screen) {
     if (const auto router = Pavo::SApplication::guiManager()) router->GotoScreen(screen);
@@ -39,6 +42,7 @@ engine::Ref<GuiEndLevel> GuiEndLevel::instance() { return endLevel.Exists() ? *e
 void GuiEndLevel::ClearInstances() {
     if (endLevel.Exists()) *endLevel = nullptr;
     if (tryAgain.Exists()) *tryAgain = nullptr;
+    if (endEndless.Exists()) *endEndless = nullptr;
 }
 
 void GuiEndLevel::OnCreate() {
@@ -140,7 +144,70 @@ void GuiEndLevel::OnClickControl(Pavo::GuiControl& control) {
 void GuiEndLevel::OnFinishScreen() {
     SScreen::OnFinishScreen();
     const std::string last = m_lastControlClicked;
-    // The story's ending, shown after the first clear of the last level, is not part of this game yet.
+    if (last == "mcGuiBtnResume")
+        ToNextScreen("GuiMetaMap");
+    else if (last == "mcGuiBtnTryagain")
+        GoTo("GuiGame");
+    else if (last == "mcGuiBtnMainmenu")
+        ToNextScreen("GuiMainMenu");
+}
+
+void GuiEndLevel::ToNextScreen(const std::string& next) {
+    // The story's first clear of its last level reads the ending first.
+    const Global::Values& global = Global::Current();
+    const engine::Ref<GuiGame> screen = GuiGame::instance();
+    const int level = screen ? screen->levelId : global.level;
+    if (level != SaveManager::NUM_LEVELS || global.challenge != 0 || !global.levelUnbeaten) return GoTo(next);
+    GuiCutscene::nextScreen() = next;
+    GuiCutscene::isInitial() = false;
+    GoTo("GuiCutscene");
+}
+
+void GuiEndLevel::Free() {
+    if (endLevel.Exists() && endLevel->Get() == this) *endLevel = nullptr;
+    SScreen::Free();
+}
+
+GuiEndLevelEndless::GuiEndLevelEndless() : SScreen("mcGuiPopupEndlevelEndless") {}
+
+engine::Ref<GuiEndLevelEndless> GuiEndLevelEndless::instance() { return endEndless.Exists() ? *endEndless : nullptr; }
+
+void GuiEndLevelEndless::OnCreate() {
+    *endEndless = *this;
+    Pavo::SApplication::StopSoundsBgs();
+    Pavo::SApplication::PlaySound(SND_LEVEL_WIN, 1);
+    m_actionMan.AddCallback([] { Pavo::SApplication::PlaySound(MUS_WIN, 1); }, kWinMusicDelay);
+    const engine::Ref<SaveManager> save = SaveManager::instance();
+    const int record = save ? save->EndlessRecord() : 0;
+    const int reached = Global::Current().endlessWave;
+    m_newRecord = record < reached;  // An equal wave is no new record.
+    if (ExistsControl("mcGuiTxtWavesNumb"))
+        SetControlTextReplace("mcGuiTxtWavesNumb", "STR_SCORECARD_RESULT", "%", reached);
+    if (ExistsControl("mcGuiTxtInfo")) SetControlTextReplace("mcGuiTxtInfo", "STR_SCORECARD_MESSAGE", "#", record);
+    for (const char* text : {"mcGuiTxtTitle", "mcGuiTxtInfo"})
+        if (ExistsControl(text)) SetControlVisible(text, !m_newRecord);
+    if (ExistsControl("mcGuiTxtTitleRecord")) SetControlVisible("mcGuiTxtTitleRecord", m_newRecord);
+    if (!m_newRecord || !save) return;
+    save->SetEndlessRecord(reached);
+    save->Save();
+}
+
+void GuiEndLevelEndless::Update(float dt) {
+    SScreen::Update(dt);
+    m_actionMan.Update(dt);
+}
+
+void GuiEndLevelEndless::OnClickControl(Pavo::GuiControl& control) {
+    if (state() != ST_MAINFRAME) return;
+    SScreen::OnClickControl(control);
+    Pavo::SApplication::PlaySound(SND_CLICK, 1);
+    const std::string& name = control.name();
+    if (name == "mcGuiBtnResume" || name == "mcGuiBtnTryagain" || name == "mcGuiBtnMainmenu") OnResumeScreen();
+}
+
+void GuiEndLevelEndless::OnFinishScreen() {
+    SScreen::OnFinishScreen();
+    const std::string last = m_lastControlClicked;
     if (last == "mcGuiBtnResume")
         GoTo("GuiMetaMap");
     else if (last == "mcGuiBtnTryagain")
@@ -149,8 +216,8 @@ void GuiEndLevel::OnFinishScreen() {
         GoTo("GuiMainMenu");
 }
 
-void GuiEndLevel::Free() {
-    if (endLevel.Exists() && endLevel->Get() == this) *endLevel = nullptr;
+void GuiEndLevelEndless::Free() {
+    if (endEndless.Exists() && endEndless->Get() == this) *endEndless = nullptr;
     SScreen::Free();
 }
 

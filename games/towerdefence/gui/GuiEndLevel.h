@@ -37,6 +37,8 @@ private:
     void SetUpChallenge();
     void SetSheepCounter(int value, bool withAnim);
     void OnCount();
+    /// To `next`, through the story's ending after its first clear of the last level.
+    void ToNextScreen(const std::string& next);
 
     bool m_isChallenge;
     std::vector<engine::Ref<Pavo::GuiContainer>> m_stars;
@@ -47,6 +49,26 @@ private:
     std::array<int, 3> m_starReqs{1, 1, 1};
     engine::Ref<Pavo::SScreen> m_sheepCounter;
     Pavo::TimerComponent m_timerComp;
+    Pavo::ActionManager m_actionMan;
+};
+
+/// The end of an endless run: the wave reached, and either the record it beat, which it stores at once, or the record
+/// that still stands.
+class GuiEndLevelEndless final : public Pavo::SScreen {
+public:
+    GuiEndLevelEndless();
+
+    static engine::Ref<GuiEndLevelEndless> instance();
+    void Update(float dt) override;
+    void Free() override;
+    bool NewRecord() const { return m_newRecord; }
+
+private:
+    void OnCreate() override;
+    void OnClickControl(Pavo::GuiControl& control) override;
+    void OnFinishScreen() override;
+
+    bool m_newRecord = false;
     Pavo::ActionManager m_actionMan;
 };
 

@@ -37,6 +37,12 @@ void GuiHudButton::OnCreate() {
     SetCost(cost);
 }
 
+engine::Ref<Pavo::GuiControl> GuiHudButton::MainControl() const {
+    for (const auto& [id, control] : controls())
+        if (control && control->name() == name) return control.ref();
+    return nullptr;
+}
+
 void GuiHudButton::Refresh() {
     if (ExistsControl("mcGuiTowerConfirm")) SetControlVisible("mcGuiTowerConfirm", state == ControlState::SELECTED);
     for (const auto& [id, control] : controls())

@@ -23,6 +23,8 @@ public:
                  bool hasConfirm);
 
     const std::string& Name() const { return name; }
+    /// The button's face, which carries its name.
+    engine::Ref<Pavo::GuiControl> MainControl() const;
     ControlState State() const { return state; }
     void SetState(ControlState value);
     void SetEnabledState(bool enabled);

@@ -1,5 +1,8 @@
 #include "games/towerdefence/gui/GuiMainMenu.h"
 
+#include "games/towerdefence/data/SaveManager.h"
+#include "games/towerdefence/gui/GuiCutscene.h"
+
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/gui/GuiContainer.h"
@@ -62,7 +65,17 @@ void GuiMainMenu::OnFinishScreen() {
     // The opening story, which a fresh save would show first, is not part of this game yet: Play leads to the map.
     const auto router = Pavo::SApplication::guiManager();
     if (!router) return;
-    if (m_lastControlClicked == "mcGuiBtnResume") router->GotoScreen("GuiMetaMap");
+    if (m_lastControlClicked == "mcGuiBtnResume") {
+        // A fresh save first reads the story's opening.
+        const engine::Ref<SaveManager> save = SaveManager::instance();
+        const Level* first = save ? save->GetLevelData(1) : nullptr;
+        if (first && first->state == LevelState::LOCKED) {
+            GuiCutscene::isInitial() = true;
+            router->GotoScreen("GuiCutscene");
+        } else {
+            router->GotoScreen("GuiMetaMap");
+        }
+    }
     if (m_lastControlClicked == "mcGuiBtnTrophy") router->GotoScreen("GuiTrophy");
 }
 

@@ -9,6 +9,7 @@
 #include "games/towerdefence/core/Global.h"
 #include "games/towerdefence/data/SaveManager.h"
 #include "games/towerdefence/data/Settings.h"
+#include "games/towerdefence/gui/GuiCutscene.h"
 #include "games/towerdefence/gui/GuiEndLevel.h"
 #include "games/towerdefence/gui/GuiGame.h"
 #include "games/towerdefence/gui/GuiLoaders.h"
@@ -76,6 +77,10 @@ engine::Owned<Pavo::SScreen> GuiManager::MakeScreenFor(const std::string& id) {
         return MakeScreen<GuiABLoader>(SC_GAME, "media_gameplay",
                                        std::vector<ABLoadItem>{{AB_GAME_AREA_SCENE + level, "Level" + level, true},
                                                                {AB_GAME_COMMON_SCENE, "GorvikAttack", false}});
+    }
+    if (id == SC_CUTSCENE) {
+        if (IsLoaded("media_element")) return MakeScreen<GuiCutscene>(GuiCutscene::isInitial());
+        return MakeScreen<GuiLoader>(SC_CUTSCENE, "media_element", kLoaderClip);
     }
     if (id == SC_TRY_AGAIN) return MakeScreen<GuiTryAgain>(global.challenge != 0);
     if (id == SC_TROPHY) return MakeScreen<GuiTrophies>();

@@ -11,6 +11,7 @@
 #include "games/towerdefence/core/Global.h"
 #include "games/towerdefence/gui/GuiPopupChallengeUnlock.h"
 #include "games/towerdefence/gui/GuiPopupChallenges.h"
+#include "games/towerdefence/gui/GuiPopupHelp.h"
 #include "games/towerdefence/gui/GuiTrophies.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/scene/SceneObject.h"
@@ -29,6 +30,7 @@ constexpr float kNoticeDelayMs = 1000;
 constexpr float kWalkDelayMs = 750;   ///< After the levels' new looks, the robot sets off.
 constexpr float kAfterWalkMs = 1250;  ///< And the map takes taps this long after it arrives.
 constexpr int kStandChild = 2;        ///< A node's child where the robot stands.
+constexpr const char* kEndlessLook = "metamapEndless";
 
 engine::Ref<SaveManager> Save() { return SaveManager::instance(); }
 
@@ -132,7 +134,31 @@ void GuiMetamap::StartIntro() {
         walking = true;
     }
     if (firstWin) noticeDelay = kNoticeDelayMs;
-    if (!firstWin && !walking) OnIntroEnd(played);
+    const Level* endless = save ? &save->GetEndlessData() : nullptr;
+    if (endless && endless->NextState()) {
+        endlessDelay = kNoticeDelayMs;
+        introPlayed = true;
+    }
+    if (!firstWin && !walking && endlessDelay < 0) OnIntroEnd(introPlayed);
+}
+
+void GuiMetamap::UpdateEndlessIntro(float dt) {
+    if (endlessDelay < 0 || walking || noticeDelay >= 0 || m_challengeUnlock) return;
+    endlessDelay -= dt;
+    if (endlessDelay >= 0) return;
+    const engine::Ref<SaveManager> save = Save();
+    Level* endless = save ? &save->GetEndlessData() : nullptr;
+    if (!endless || !endless->NextState()) return OnIntroEnd(introPlayed);
+    // The story's end brings the endless node, still locked, with its notice; the stars then open it.
+    if (*endless->NextState() == LevelState::NEW_UNLOCK) {
+        endless->state = LevelState::NEW_UNLOCK;
+        endless->SetNextState(std::nullopt);
+        m_challengeUnlock = Pavo::MakeScreen<GuiPopupEndlessUnlock>();
+        if (const auto canvas = Pavo::SApplication::canvas()) m_challengeUnlock->SetParent(canvas);
+        return;
+    }
+    PlayEndlessButtonTransition();
+    endDelay = kAfterWalkMs;
 }
 
 void GuiMetamap::UpdateIntro(float dt) {
@@ -141,6 +167,7 @@ void GuiMetamap::UpdateIntro(float dt) {
         StartIntro();
         return;
     }
+    UpdateEndlessIntro(dt);
     if (walking) {
         if (walkDelay >= 0) {
             walkDelay -= dt;
@@ -152,7 +179,7 @@ void GuiMetamap::UpdateIntro(float dt) {
     } else if (endDelay >= 0) {
         endDelay -= dt;
         // With the challenges' notice to come or open, its close ends the intro.
-        if (endDelay < 0 && noticeDelay < 0 && !m_challengeUnlock) OnIntroEnd(introPlayed);
+        if (endDelay < 0 && noticeDelay < 0 && !m_challengeUnlock && endlessDelay < 0) OnIntroEnd(introPlayed);
     }
     if (noticeDelay >= 0) {
         noticeDelay -= dt;
@@ -166,7 +193,7 @@ void GuiMetamap::UpdateIntro(float dt) {
     if (!m_challengeUnlock || !m_challengeUnlock->IsFinished()) return;
     m_challengeUnlock->Free();
     m_challengeUnlock = nullptr;
-    if (!walking && endDelay < 0) OnIntroEnd(introPlayed);
+    if (!walking && endDelay < 0 && endlessDelay < 0) OnIntroEnd(introPlayed);
 }
 
 void GuiMetamap::CreateButtons() {
@@ -178,7 +205,11 @@ void GuiMetamap::CreateButtons() {
     const engine::Ref<GuiMetamap> self = *this;
     for (const engine::Ref<engine::Transform>& node : nodes->transform().Children()) {
         const Level* record = save->GetLevelData(level);
-        if (!record) break;
+        // The node after the story's last level is the endless level's.
+        if (!record) {
+            CreateEndlessButton(node->object());
+            break;
+        }
         stars += record->numStars + record->GetChallengeStars();
         engine::Owned<GuiMetamapButton> button =
             Pavo::MakeScreen<GuiMetamapButton>(level, node->object(), [self](int id) {
@@ -193,6 +224,41 @@ void GuiMetamap::CreateButtons() {
         ++level;
     }
     if (ExistsControl("mcGuiTxtCounter")) SetControlTextReplace("mcGuiTxtCounter", "STR_METAMAP_COUNTER", "#", stars);
+}
+
+void GuiMetamap::CreateEndlessButton(engine::SceneObject& node) {
+    const engine::Ref<SaveManager> save = Save();
+    if (!save) return;
+    endlessNode = node;
+    if (m_endlessBtn) m_endlessBtn->Free();
+    const engine::Ref<GuiMetamap> self = *this;
+    m_endlessBtn = Pavo::MakeScreen<GuiEndlessButton>(!save->EndlessUnlocked(), node, [self] {
+        if (self) self->OnLevelButtonClick(ENDLESS_LEVEL);
+    });
+    if (node.transform().ChildCount() > 0) m_endlessBtn->SetParent(node.transform().Child(0).object());
+    m_endlessBtn->SetPosition(Pavo::SApplication::halftWidth(), -Pavo::SApplication::halfHeight());
+    if (m_endlessBtn->gameObject()) m_endlessBtn->gameObject()->SetActive(isPressEnabled);
+    SwitchEndlessPrefab(save->GetEndlessData().state, false);
+}
+
+void GuiMetamap::SwitchEndlessPrefab(LevelState state, bool playFx) {
+    if (state != LevelState::UNLOCKED || !endlessNode) return;
+    SwapLook(*endlessNode, kEndlessLook);
+    if (!playFx) return;
+    if (const auto fx =
+            Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::UI_METAMAP, "guiFxEndlessMetamap"))
+        engine::Clone(*fx, endlessNode->transform()).AddComponent<Effect>();
+}
+
+void GuiMetamap::PlayEndlessButtonTransition() {
+    const engine::Ref<SaveManager> save = Save();
+    if (!save || !endlessNode) return;
+    Level& endless = save->GetEndlessData();
+    if (!endless.NextState()) return;
+    SwitchEndlessPrefab(*endless.NextState(), true);
+    endless.state = *endless.NextState();
+    endless.SetNextState(std::nullopt);
+    CreateEndlessButton(*endlessNode);
 }
 
 void GuiMetamap::SwitchButtonPrefab(GuiMetamapButton& button, LevelState state, bool playFx) {
@@ -236,6 +302,7 @@ void GuiMetamap::OnIntroEnd(bool played) {
         const Level* record = save ? save->GetLevelData(button->GetLevelId()) : nullptr;
         if (button->gameObject()) button->gameObject()->SetActive(record && record->state != LevelState::LOCKED);
     }
+    if (m_endlessBtn && m_endlessBtn->gameObject()) m_endlessBtn->gameObject()->SetActive(true);
     if (played && save) save->Save();
 }
 
@@ -244,6 +311,7 @@ void GuiMetamap::Update(float dt) {
     UpdateIntro(dt);
     for (const engine::Owned<GuiMetamapButton>& button : m_buttons)
         if (button) button->Update(dt);
+    if (m_endlessBtn) m_endlessBtn->Update(dt);
 }
 
 void GuiMetamap::OnClickControl(Pavo::GuiControl& control) {
@@ -255,6 +323,8 @@ void GuiMetamap::OnClickControl(Pavo::GuiControl& control) {
         isPressEnabled = false;
     } else if (control.name() == "mcGuiBtnTrophy") {
         AddPopup(Pavo::MakeScreen<GuiTrophies>());
+    } else if (control.name() == "mcGuiBtnHelp") {
+        AddPopup(Pavo::MakeScreen<GuiPopupHelp>());
     }
 }
 
@@ -285,6 +355,8 @@ void GuiMetamap::Free() {
     for (engine::Owned<GuiMetamapButton>& button : m_buttons)
         if (button) button->Free();
     m_buttons.clear();
+    if (m_endlessBtn) m_endlessBtn->Free();
+    m_endlessBtn = nullptr;
     SScreen::Free();
     if (!Pavo::SApplication::IsBeingDestroyed())
         if (const engine::Ref<engine::Scene> scene = engine::Scenes::Find("GuiMetamap"))

@@ -8,6 +8,7 @@
 
 #include "frameworks/pavo/screens/SScreen.h"
 #include "games/towerdefence/data/SaveManager.h"
+#include "games/towerdefence/gui/GuiEndlessButton.h"
 
 namespace Kz9Tower {
 
@@ -56,11 +57,20 @@ private:
     bool PlayButtonTransition(GuiMetamapButton& button);
     void OnIntroEnd(bool played);
     void UpdateIntro(float dt);
+    void UpdateEndlessIntro(float dt);
     void StartIntro();
     void PlaceGorvik();
+    /// The endless node's button, locked or open as the save says, and the node's look to match.
+    void CreateEndlessButton(engine::SceneObject& node);
+    void SwitchEndlessPrefab(LevelState state, bool playFx);
+    /// Commits the endless level's pending state, and rebuilds its button in its new form.
+    void PlayEndlessButtonTransition();
 
     bool isPressEnabled = false;
     std::vector<engine::Owned<GuiMetamapButton>> m_buttons;
+    engine::Owned<GuiEndlessButton> m_endlessBtn;
+    engine::Ref<engine::SceneObject> endlessNode;
+    float endlessDelay = -1;  ///< ms until the endless level's pending change plays; below 0 when none waits.
     engine::Owned<Pavo::SScreen> m_challengeUnlock;  ///< The notice that the challenges are open, while it shows.
     float noticeDelay = -1;                          ///< Milliseconds until it opens; below 0 for none to come.
     bool introPlayed = false;

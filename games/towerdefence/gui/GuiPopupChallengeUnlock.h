@@ -15,4 +15,14 @@ private:
     void OnClickControl(Pavo::GuiControl& control) override;
 };
 
+/// The notice on the map when the endless level opens, which the stars earned in the story unlock.
+class GuiPopupEndlessUnlock final : public Pavo::SScreen {
+public:
+    GuiPopupEndlessUnlock() : SScreen("mcGuiPopupUnlockedEndless") {}
+
+private:
+    void OnCreate() override;
+    void OnClickControl(Pavo::GuiControl& control) override;
+};
+
 }  // namespace Kz9Tower

@@ -23,6 +23,9 @@ public:
     Screen screenType = Screen::DEFAULT;
     engine::Ref<engine::Canvas> canvas;
     engine::Ref<engine::Camera> camera;
+    int goToFrame = 1;  ///< Read from scenes; nothing here uses it.
+    /// A dialogue's text id; an outro's text id, a comma and a name id, and after another comma a sound to play.
+    std::string str;
 
 private:
     void OnEnable() override;

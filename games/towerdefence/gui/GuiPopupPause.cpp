@@ -5,6 +5,8 @@
 #include "frameworks/pavo/sound/SoundManager.h"
 #include "games/towerdefence/core/Constants.h"
 #include "games/towerdefence/core/GameKZ9.h"
+#include "games/towerdefence/core/Global.h"
+#include "games/towerdefence/data/SaveManager.h"
 #include "games/towerdefence/gui/GuiSoundButton.h"
 
 namespace Kz9Tower {
@@ -56,6 +58,17 @@ engine::Owned<Pavo::GuiControl> GuiPopupPause::CreateCustomControlContainer(cons
     return button;
 }
 
+void GuiPopupPause::CheckEndless() {
+    // A run left from the pause keeps its record.
+    const engine::Ref<GameKZ9> game = GameKZ9::instance();
+    const engine::Ref<SaveManager> save = SaveManager::instance();
+    if (!game || !game->IsEndless() || !save) return;
+    const int reached = Global::Current().endlessWave;
+    if (save->EndlessRecord() >= reached) return;
+    save->SetEndlessRecord(reached);
+    save->Save();
+}
+
 void GuiPopupPause::OnCreate() {
     SetSoundsPaused(true);
     Pavo::SApplication::PlaySound(SND_UI_PAUSE, 1);
@@ -64,8 +77,8 @@ void GuiPopupPause::OnCreate() {
 void GuiPopupPause::Confirm(const char* clip, std::string next) {
     engine::Owned<GuiPopupConfirm> confirm = Pavo::MakeScreen<GuiPopupConfirm>(clip);
     confirm->OnCallback = [next](bool yes) {
-        // The endless level's record on leaving is not part of this game yet: only story levels are played.
         if (!yes) return;
+        CheckEndless();
         if (const engine::Ref<GameKZ9> game = GameKZ9::instance()) game->SetPaused(false);
         SetSoundsPaused(false);
         if (const auto router = Pavo::SApplication::guiManager()) router->GotoScreen(next);

@@ -34,6 +34,8 @@ private:
     void OnClickControl(Pavo::GuiControl& control) override;
     void OnFinishScreen() override;
     void Confirm(const char* clip, std::string next);
+    /// In the endless level, a wave reached beyond the record becomes the record, saved at once.
+    static void CheckEndless();
 };
 
 }  // namespace Kz9Tower

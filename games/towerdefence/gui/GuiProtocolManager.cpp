@@ -179,6 +179,7 @@ void GuiProtocolManager::OnClickControl(Pavo::GuiControl& control) {
         if (index == POWER_BOMB && level.tutorial && !level.tutorial->CanClickBombard()) return;
         if (hud) hud->SelectProtocol(index);
         SelectProtocol(index);
+        if (index == POWER_BOMB && level.tutorial) level.tutorial->OnBombardSelected();
         return;
     }
     PressWorldProtocol(index);

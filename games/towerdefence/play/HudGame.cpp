@@ -163,6 +163,11 @@ void HudGame::SetWaveNumber(int num, int total) {
             SetControlTextReplaceGroup(counter, "STR_HUD_WAVE_NUMBER", {"#", "%"}, {num, total});
 }
 
+void HudGame::SetWaveNumber(int num) {
+    for (const char* counter : {"mcGuiTxtWavesCounter", "mcGuiTxtWavesCounter_s"})
+        if (ExistsControl(counter)) SetControlTextReplace(counter, "STR_NUMBER", "#", num);
+}
+
 void HudGame::SetLives(int num) {
     if (ExistsControl("mcGuiTxtSheepCounter")) SetControlTextReplace("mcGuiTxtSheepCounter", "STR_NUMBER", "#", num);
 }
@@ -227,10 +232,11 @@ engine::Vec3 HudGame::GetPositionInCanvas(engine::Vec2 screenPosition) const {
     return local ? engine::Vec3{local->x, local->y, 0} : engine::Vec3{};
 }
 
-void HudGame::ShowFloating(const std::string& clip, int value, std::optional<engine::Vec3> worldPosition, float scale) {
-    if (!Pavo::SApplication::ClipExists(clip) || !canvas()) return;
+engine::Ref<Pavo::GuiEffect> HudGame::ShowFloating(const std::string& clip, int value,
+                                                   std::optional<engine::Vec3> worldPosition, float scale) {
+    if (!Pavo::SApplication::ClipExists(clip) || !canvas()) return nullptr;
     const engine::Ref<Pavo::GuiEffect> effect = CreateGuiEffect(clip, *canvas(), scale);
-    if (!effect) return;
+    if (!effect) return nullptr;
     for (const engine::Ref<Pavo::GuiText>& text : effect->GetControls<Pavo::GuiText>("mcGuiText"))
         text->SetTextReplace("STR_HUD_ENERGY_PLUS", "#", value);
     const LevelParts level;
@@ -238,6 +244,13 @@ void HudGame::ShowFloating(const std::string& clip, int value, std::optional<eng
         const engine::Vec3 screen = level.camera->Component()->WorldToScreenPoint(*worldPosition);
         effect->gameObject()->transform().SetLocalPosition(GetPositionInCanvas({screen.x, screen.y}));
     }
+    return effect;
+}
+
+void HudGame::CreateHighScoreMsg(int waveNumber) {
+    const engine::Ref<Pavo::GuiEffect> effect = ShowFloating("mcGuiPopupNewrecord", 0, std::nullopt, 1);
+    if (effect && effect->ExistsControl("mcGuiTxtDescription"))
+        effect->SetControlTextReplace("mcGuiTxtDescription", "STR_HUD_WAVES_NUMB", "%", waveNumber);
 }
 
 void HudGame::CreateSheepObtainEffect(int value) { ShowFloating("mcGuiMessagesSheep", value, std::nullopt, 1); }

@@ -38,6 +38,10 @@ public:
 
     void SetEnergyDisplay(int value);
     void SetWaveNumber(int num, int total);
+    /// The endless level's waves have no total.
+    void SetWaveNumber(int num);
+    /// A floating notice that a run has passed its record, on its way into wave `waveNumber`.
+    void CreateHighScoreMsg(int waveNumber);
     void SetLives(int num);
     void SetNextWaveProgress(float progress);
     void ShowWaveAlert(bool show);
@@ -122,7 +126,8 @@ private:
     bool vignetteShown = false;
     void OnCreate() override;
     void OnClickControl(Pavo::GuiControl& control) override;
-    void ShowFloating(const std::string& clip, int value, std::optional<engine::Vec3> worldPosition, float scale);
+    engine::Ref<Pavo::GuiEffect> ShowFloating(const std::string& clip, int value,
+                                              std::optional<engine::Vec3> worldPosition, float scale);
     static const char* AlertControl(AlertType type);
 
     HudState state = HudState::NEUTRAL;

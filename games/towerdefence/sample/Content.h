@@ -7,6 +7,7 @@ namespace samples::towerdefence {
 
 engine::Json Config();
 engine::Json Endless();
+engine::Json StoryBook();
 void AddSounds(Pavo::sample::SampleGame& sample);
 void AddStrings(Pavo::sample::ScreenSet& screens);
 void AddScreens(Pavo::sample::SampleGame& sample);

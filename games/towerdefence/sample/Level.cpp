@@ -18,6 +18,7 @@ using engine::Vec3;
 using namespace Kz9Tower::Constants;
 
 constexpr int kBossLevel = 11;
+constexpr int kEndlessLevel = Kz9Tower::Constants::ENDLESS_LEVEL;
 constexpr int kFlyingArea = 4;
 constexpr int kFirewallArea = 9;
 constexpr int kVergeArea = 3;     ///< Ground that no walker's mask holds.
@@ -198,6 +199,18 @@ void AddTemplates(Bundle& common) {
     TriggerSphere(bug, 1.1f);
     common.AddTemplate(std::move(bug));
 
+    // The bug that bursts when stopped, and its burst.
+    Node boomer("Boomer");
+    boomer.Layer(LAYER_GAME_ACTORS);
+    boomer.Add(Sphere("Shell", kOrange, 1.6f)).At(0, 0.8f, 0);
+    common.Add("face_boomer", Emoji("💥", 128));
+    boomer.Add(WorldSprite("Face", "face_boomer")).At(0, 1.4f, -1).Scaled(2);
+    boomer.Add("HitPosition").At(0, 1, 0);
+    Walker(boomer, {{"speed", 5}, {"radius", 0.6f}, {"areaMask", 65}});
+    TriggerSphere(boomer, 1.1f);
+    common.AddTemplate(std::move(boomer));
+    common.AddTemplate(ParticleBurst(common, "aniFxEnemyBoomerExplode", kOrange, 1).Layer(LAYER_IGNORE_RAY));
+
     Node minion("Minion");
     minion.Layer(LAYER_GAME_ACTORS);
     minion.Add(Sphere("Shell", kPurple, 2.2f)).At(0, 1.1f, 0);
@@ -334,9 +347,48 @@ Node ProtocolCutscene(Bundle& bundle, const ProtocolScene& protocol) {
 }
 
 /// A build point on a platform that turns over, behind the right pad: a slot on each face, the bottom one hanging.
-void AddTurningPoint(Node& builds) {
-    Node& point = builds.Add("Tower_R_120_600").At(13, 0, -16);
-    point.With("Kz9Tower.RotatingTowerPoint", {{"minFrame", 0}, {"maxFrame", kLastRailFrame}});
+/// What sets one level of the sample apart: the names its lesson points at, its platforms and bush, the rail's
+/// length, and what its scripted attack and its protocols need.
+struct LevelPlan {
+    int level;
+    std::array<const char*, 2> pads = {"Tower_A_167_459", "Tower_B_263_549"};
+    int railFrames = kLastRailFrame;
+    const char* turning = nullptr;  ///< A platform that turns over.
+    Vec3 turningAt{13, 0, -16};
+    const char* moving = nullptr;  ///< A platform that moves between two spots.
+    const char* bush = nullptr;
+    bool boss = false;               ///< The boss's zones.
+    bool story = false;              ///< The boss level's shortcut, firewall line and protocol marks.
+    bool fliers = false;             ///< The fliers' route.
+    const char* scripted = nullptr;  ///< The template of the enemies that wait under "TutorialEnemies".
+    std::vector<int> protocols;      ///< Indexes into the protocol cutscenes.
+};
+
+const LevelPlan kLevels[] = {
+    {.level = 1},
+    // The lessons' pads, bush and platforms stand on the right, which the rail's later frames show.
+    {.level = 2, .pads = {"Tower_B_263_549", "Tower_A_65_450"}, .bush = "Hotspot_A_30_288"},
+    {.level = 3,
+     .pads = {"Tower_B_165_330", "Tower_A_80_310"},
+     .railFrames = 240,
+     .scripted = "Boomer",
+     .protocols = {0}},
+    {.level = 5, .railFrames = 300, .moving = "Tower_DH_145_484_765_999"},
+    {.level = 7, .fliers = true, .scripted = "Flier", .protocols = {2}},
+    {.level = 8, .railFrames = 900, .turning = "Tower_RF_34_356", .turningAt = {15, 0, 6}},
+    {.level = kBossLevel,
+     .turning = "Tower_R_120_600",
+     .moving = "Tower_M_200_800",
+     .boss = true,
+     .story = true,
+     .fliers = true,
+     .protocols = {0, 1, 2, 3}},
+    {.level = kEndlessLevel, .boss = true, .fliers = true, .protocols = {0, 1, 2, 3}},
+};
+
+void AddTurningPoint(Node& builds, const LevelPlan& plan) {
+    Node& point = builds.Add(plan.turning).At(plan.turningAt);
+    point.With("Kz9Tower.RotatingTowerPoint", {{"minFrame", 0}, {"maxFrame", plan.railFrames}});
     SolidBox(point, {5, 3, 5});
     Node& platform = point.Add("Platform");
     Node& top = platform.Add("Top");
@@ -351,18 +403,18 @@ void AddTurningPoint(Node& builds) {
 
 /// A build point on a platform that moves between two spots on the right of the field, each seen from its own half
 /// of the rail, each with a marker shown while the platform stands at the other.
-void AddMovingPoint(Node& builds) {
-    Node& point = builds.Add("Tower_M_200_800").At(20, 0, -4);
+void AddMovingPoint(Node& builds, const LevelPlan& plan) {
+    Node& point = builds.Add(plan.moving).At(20, 0, -4);
     point.With("Kz9Tower.MobileTowerPoint", {{"minFrame", 0},
-                                             {"maxFrame", kLastRailFrame / 2},
-                                             {"minFrame2", kLastRailFrame / 2 + 1},
-                                             {"maxFrame2", kLastRailFrame}});
+                                             {"maxFrame", plan.railFrames / 2},
+                                             {"minFrame2", plan.railFrames / 2 + 1},
+                                             {"maxFrame2", plan.railFrames}});
     Node& platform = point.Add("TowerPoint");
     platform.Add(Box("Pad", engine::Color::Hex(0xC8E0B0), {5, 0.3f, 5})).At(0, 0.15f, 0);
     platform.Add("Tower").At(0, 0.3f, 0);
     for (const auto& [name, z, down] : {std::tuple{"Down", 0.f, true}, std::tuple{"Up", 12.f, false}}) {
         Node& spot = point.Add(name).At(0, 0, z);
-        spot.With("Kz9Tower.MobileTowerPointSpot", {{"towerPoint", "Tower_M_200_800"}, {"down", down}});
+        spot.With("Kz9Tower.MobileTowerPointSpot", {{"towerPoint", plan.moving}, {"down", down}});
         SolidBox(spot, {5, 3, 5});
         spot.Add("Tower Ref").At(0, 7, -4);
         spot.Add(Curve("OutCurve", {0, 7, -4}, {0, 11, -9}, {0, 9, -16}));
@@ -383,26 +435,67 @@ void AddProtocolMarks(Bundle& bundle, Scene& scene) {
 }
 
 /// The boss's two zones beyond the portal, on two floors. From each, a summoned wave walks down the path.
-void AddBossZones(Scene& scene) {
+void AddBossZones(Scene& scene, const LevelPlan& plan) {
     Node& zones = scene.Add("QMVZones");
     for (const auto& [name, x, floor] : {std::tuple{"ZoneWest", -14.f, 1}, std::tuple{"ZoneEast", 14.f, 2}}) {
         Node& zone = zones.Add(name).At(x, 0, 24);
         zone.With("Kz9Tower.QMVZone",
                   {{"floor", floor},
                    {"waves", Json::Array({0})},
-                   {"staticTowerPoints", Json::Array({x < 0 ? "Tower_A_167_459" : "Tower_B_263_549"})},
-                   {"mobileTowerPoints", x < 0 ? Json::Array() : Json::Array({"Tower_M_200_800/Down"})}});
+                   {"staticTowerPoints", Json::Array({x < 0 ? plan.pads[0] : plan.pads[1]})},
+                   {"mobileTowerPoints",
+                    x < 0 || !plan.moving ? Json::Array() : Json::Array({std::string(plan.moving) + "/Down"})}});
         zone.Add("Spawn").With("Kz9Tower.EnemyPoint", {{"nextLand", "Middle"}});
         zone.Add("Portal").Add(Box("Door", kPink, {5, 5, 0.5f})).At(0, 2.5f, 2);
         zone.Add("Boss").At(0, 0, 6);
     }
 }
 
+/// The rail's length in seconds, at 30 frames a second.
+float RailSeconds(const LevelPlan& plan) {
+    return kRailSeconds * static_cast<float>(plan.railFrames) / static_cast<float>(kLastRailFrame);
+}
+
+/// A bush by the path, where the robot scans for what hides in it.
+void AddBush(Bundle& bundle, Scene& scene, const char* name) {
+    bundle.Add("scenery_bush", Emoji("🌿", 256));
+    Node& bushes = scene.Add("Hotspots");
+    Node& bush = bushes.Add(name).At(17, 0, 8);
+    bush.With("Kz9Tower.Hotspot", {{"minFrame", 0}, {"maxFrame", kLastRailFrame}});
+    SolidBox(bush, {5, 4, 5});
+    bush.Add(WorldSprite("Bush", "scenery_bush")).At(0, 2.5f, 0).Scaled(6);
+    bush.Add("Hotspot Ref").At(0, 7, -4);
+    bush.Add(Curve("OutCurve", {0, 7, -4}, {0, 11, -9}, {0, 9, -16}));
+}
+
+/// Where a lesson's scripted attack is watched from, and the enemies it sends, waiting out of sight until it begins.
+void AddScriptedAttack(Bundle& bundle, Scene& scene, const char* look) {
+    scene.Add("TutorialCamera1").At(0, 55, -95).Rotated(28, 0, 0);
+    Node& enemies = scene.Add("TutorialEnemies");
+    const bool flier = std::string_view(look) == "Flier";
+    bundle.Add("lesson_enemy", Emoji(flier ? "🐝" : "💥", 128));
+    for (int i = 0; i < 3; ++i) {
+        Node& enemy = enemies.Add(std::string(look) + std::to_string(i)).At(flier ? kFlyRouteX : 0, 0, 26.f + 2 * i);
+        enemy.Layer(LAYER_GAME_ACTORS).Inactive();
+        enemy.Add(Sphere("Shell", flier ? kYellow : kOrange, 1.6f)).At(0, 0.8f, 0);
+        enemy.Add(WorldSprite("Face", "lesson_enemy")).At(0, 1.4f, -1).Scaled(2);
+        enemy.Add("HitPosition").At(0, 1, 0);
+        if (flier) {
+            Walker(enemy, {{"speed", 2.5f}, {"radius", 0.6f}, {"areaMask", 16}, {"baseOffset", 8}});
+            enemy.With("Kz9Tower.FlyingEnemy", {{"spawnPoint", "FlySpawn"}});
+        } else {
+            Walker(enemy, {{"speed", 5}, {"radius", 0.6f}, {"areaMask", 65}});
+            enemy.With("Kz9Tower.LandEnemy");
+        }
+        TriggerSphere(enemy, 1.1f);
+    }
+}
+
 /// A level: a path from the portal to the sheep, with two build points beside it. The boss level has its zones and
 /// the cutscenes of the boss's entrance and defeat.
-void AddLevelScene(Bundle& bundle, int level) {
-    const bool boss = level == kBossLevel;
-    Scene& scene = bundle.AddScene("Level" + std::to_string(level));
+void AddLevelScene(Bundle& bundle, const LevelPlan& plan) {
+    const bool boss = plan.story;
+    Scene& scene = bundle.AddScene("Level" + std::to_string(plan.level));
     scene.Add(Sun());
     Node& container = scene.Add("WorldContainer");
     Node& world = container.Add("World");
@@ -421,9 +514,10 @@ void AddLevelScene(Bundle& bundle, int level) {
     world.Add("FxContainer");
     world.Add("CamAxis").At(0, 0, 0);
 
-    if (boss) {
-        // The fliers' route, beside the path: ground that only they may cross.
+    // The fliers' route, beside the path: ground that only they may cross.
+    if (plan.fliers)
         GroundArea(world.Add(Box("FlyRoute", kGrass, {3, 0.02f, 60})).At(kFlyRouteX, 0.01f, 2), kFlyingArea);
+    if (boss) {
         // Down the middle of the path's upper half, the line on which the hero's firewall stands, in a verge that
         // keeps it apart from the walkers' ground, so that a wall on it has a side of the path to turn from. The
         // walkers keep to either side. Both are part of the ground, whose plane is scaled to its size.
@@ -439,7 +533,7 @@ void AddLevelScene(Bundle& bundle, int level) {
     }
 
     Node& points = scene.Add("EnemyPoints");
-    if (boss) {
+    if (plan.fliers) {
         points.Add("FlySpawn")
             .At(kFlyRouteX, 0, 30)
             .With("Kz9Tower.EnemyPoint", {{"isFlyingSpawn", true}, {"nextFlying", "FlyEnd"}});
@@ -463,9 +557,9 @@ void AddLevelScene(Bundle& bundle, int level) {
     points.Add("Goal").At(0, 0, -25).With("Kz9Tower.EnemyPoint", {{"isGoal", true}});
 
     Node& builds = scene.Add("TowerPoints");
-    for (const auto& [name, x] : {std::pair{"Tower_A_167_459", -9.f}, std::pair{"Tower_B_263_549", 9.f}}) {
+    for (const auto& [name, x] : {std::pair{plan.pads[0], -9.f}, std::pair{plan.pads[1], 9.f}}) {
         Node& point = builds.Add(name).At(x, 0, -4);
-        point.With("Kz9Tower.TowerPoint", {{"minFrame", 0}, {"maxFrame", kLastRailFrame}});
+        point.With("Kz9Tower.TowerPoint", {{"minFrame", 0}, {"maxFrame", plan.railFrames}});
         SolidBox(point, {5, 3, 5});
         point.Add(Box("Pad", engine::Color::Hex(0xE0D5B0), {5, 0.3f, 5})).At(0, 0.15f, 0);
         point.Add("Tower").At(0, 0.3f, 0);
@@ -473,10 +567,10 @@ void AddLevelScene(Bundle& bundle, int level) {
         point.Add(Curve("OutCurve", {0, 7, -4}, {0, 11, -9}, {0, 9, -16}));
     }
 
-    if (boss) {
-        AddTurningPoint(builds);
-        AddMovingPoint(builds);
-    }
+    if (plan.turning) AddTurningPoint(builds, plan);
+    if (plan.moving) AddMovingPoint(builds, plan);
+    if (plan.bush) AddBush(bundle, scene, plan.bush);
+    if (plan.scripted) AddScriptedAttack(bundle, scene, plan.scripted);
 
     Node& spheres = scene.Add("ZoomSpheres");
     Node& sphere = spheres.Add("ZoomMeadow").At(0, 2, -20).Layer(LAYER_ZOOM_SPHERE);
@@ -494,7 +588,7 @@ void AddLevelScene(Bundle& bundle, int level) {
     Node& rail = scene.Add("Rail_Camera");
     rail.Add("Bone_Camera").At(-15, 30, -45);
     Graph("Rail")
-        .State("Rail", Clip().On("Bone_Camera").Keys("localPosition.x", {{0, -15}, {kRailSeconds, 15}}))
+        .State("Rail", Clip().On("Bone_Camera").Keys("localPosition.x", {{0, -15}, {RailSeconds(plan), 15}}))
         .Speed(0)
         .AttachTo(bundle, rail);
 
@@ -504,13 +598,13 @@ void AddLevelScene(Bundle& bundle, int level) {
 
     Json cutscenes = Json::Array({"EnterLevelCutscene_1", "EnterLevelCutscene_loop", "EnterLevelCutscene_2",
                                   "ChallengeIntroCutscene", "WinCutscene"});
+    if (plan.boss) AddBossZones(scene, plan);
     if (boss) {
-        AddBossZones(scene);
-        AddProtocolMarks(bundle, scene);
         cutscenes.Add("BossAppearCutscene");
         cutscenes.Add("BossDefeatCutscene");
-        for (const ProtocolScene& protocol : kProtocolScenes) cutscenes.Add(protocol.name);
     }
+    if (!plan.protocols.empty()) AddProtocolMarks(bundle, scene);
+    for (const int protocol : plan.protocols) cutscenes.Add(kProtocolScenes[protocol].name);
     Node& listener = scene.Add("TimelineListener");
     listener.With("Kz9Tower.GameplayListener", {{"cutscenes", std::move(cutscenes)}});
     listener.Add(LevelCutscene(bundle, "EnterLevelCutscene_1", 1));
@@ -518,10 +612,10 @@ void AddLevelScene(Bundle& bundle, int level) {
     listener.Add(LevelCutscene(bundle, "EnterLevelCutscene_2", 0.5f));
     listener.Add(LevelCutscene(bundle, "ChallengeIntroCutscene", 1));
     listener.Add(LevelCutscene(bundle, "WinCutscene", 1.5f));
+    for (const int protocol : plan.protocols) listener.Add(ProtocolCutscene(bundle, kProtocolScenes[protocol]));
     if (!boss) return;
     listener.Add(LevelCutscene(bundle, "BossAppearCutscene", 1.5f));
     listener.Add(LevelCutscene(bundle, "BossDefeatCutscene", 1));
-    for (const ProtocolScene& protocol : kProtocolScenes) listener.Add(ProtocolCutscene(bundle, protocol));
 }
 
 /// An end cutscene that holds its screen: the scene's own camera and a canvas for the popup.
@@ -534,6 +628,8 @@ Node EndLoop(Bundle& bundle, const std::string& name, int screen, engine::Color 
     Node& canvas = loop.Add(ui::Canvas("EndCanvas", ui::kPortrait, 5));
     loop.With("Kz9Tower.GuiPopupInitializer", {{"screenType", screen}, {"canvas", "EndCanvas"}});
     (void)canvas;
+    // Out of sight until it plays: its popup is built when it first shows, from the level's result.
+    loop.Inactive();
     return loop;
 }
 
@@ -542,7 +638,9 @@ void AddAttackScene(Bundle& bundle) {
     Node& listener = scene.Add("CutsceneListener");
     listener.With("Kz9Tower.CutsceneListener",
                   {{"cutscenes", Json::Array({"WinCutscene", "WinCutscene_loop", "LoseCutscene", "LoseCutsceneShort",
-                                              "LoseCutscene_loop"})}});
+                                              "LoseCutscene_loop", "EndlessLoseCutscene", "EndlessNewRecordCutscene",
+                                              "EndlessNewRecordCutscene_loop", "EndlessNoRecordCutscene",
+                                              "EndlessNoRecordCutscene_loop"})}});
     Node win = Cutscene(bundle, "WinCutscene", 1);
     win.At(kStage);
     win.Add(Camera3D({0, 4, -12}, {0, 2, 0}, {{"backgroundColor", kYellow}}).Named("AttackCamera"));
@@ -560,6 +658,17 @@ void AddAttackScene(Bundle& bundle) {
     listener.Add(std::move(lose));
     listener.Add(Cutscene(bundle, "LoseCutsceneShort", 0.5f));
     listener.Add(EndLoop(bundle, "LoseCutscene_loop", 1, kPurple, "🐛"));
+    // The end of an endless run: the bugs have the sheep, then a cheer for a new record or a nod to the old one,
+    // whose loop shows the run's popup.
+    Node endless = Cutscene(bundle, "EndlessLoseCutscene", 1);
+    endless.At(kStage);
+    endless.Add(Camera3D({0, 4, -12}, {0, 2, 0}, {{"backgroundColor", kPurple}}).Named("AttackCamera"));
+    endless.Add(WorldSprite("Scene", "lose_art")).At(0, 2, 0).Scaled(2);
+    listener.Add(std::move(endless));
+    listener.Add(Cutscene(bundle, "EndlessNewRecordCutscene", 0.5f));
+    listener.Add(EndLoop(bundle, "EndlessNewRecordCutscene_loop", 0, kYellow, "🏆"));
+    listener.Add(Cutscene(bundle, "EndlessNoRecordCutscene", 0.5f));
+    listener.Add(EndLoop(bundle, "EndlessNoRecordCutscene_loop", 0, kSky, "🌊"));
 }
 
 }  // namespace
@@ -567,10 +676,10 @@ void AddAttackScene(Bundle& bundle) {
 void AddLevel(Pavo::sample::SampleGame& sample, content::Game& game) {
     Bundle& common = game.AddBundle(AB_GAME_COMMON_ASSETS);
     AddTemplates(common);
-    for (const int number : {1, kBossLevel}) {
-        Bundle& level = game.AddBundle(std::string(AB_GAME_AREA_SCENE) + std::to_string(number));
+    for (const LevelPlan& plan : kLevels) {
+        Bundle& level = game.AddBundle(std::string(AB_GAME_AREA_SCENE) + std::to_string(plan.level));
         level.DependsOn(common);
-        AddLevelScene(level, number);
+        AddLevelScene(level, plan);
     }
     Bundle& attack = game.AddBundle(AB_GAME_COMMON_SCENE);
     attack.DependsOn(common);
@@ -584,6 +693,8 @@ void AddMap(Pavo::sample::SampleGame& sample, content::Game& game) {
     Bundle& looks = game.AddBundle(AB_METAMAP_ASSETS);
     looks.Add("look_won", Emoji("🏡", 96)).Add("look_new", Emoji("🐛", 96));
     for (const char* won : {"metamap1ON", "metamap2ON", "metamap3ON"}) looks.AddTemplate(ui::Icon(won, "look_won", 96));
+    looks.Add("look_endless", Emoji("🌈", 96));
+    looks.AddTemplate(ui::Icon("metamapEndless", "look_endless", 96));
     looks.AddTemplate(ui::Icon("metamapInfected", "look_new", 96));
 
     Bundle& bundle = game.AddBundle(AB_METAMAP_SCENE);

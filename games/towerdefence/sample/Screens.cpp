@@ -60,13 +60,138 @@ void AddLoaderAndMenu(SampleGame& sample) {
         .Control("mcGuiBtnSound", SoundButton(screens, "mcGuiScreenMainMenu", 96), {260, -500}, {96, 96});
 }
 
+/// A clip of a plain button's four frames, under a name of its own, that a tab button takes.
+void AddTabClip(ScreenSet& screens, const std::string& name, const Picture& face) {
+    constexpr Pose kOver{.scale = {1.05f, 1.05f}}, kPressed{.scale = {0.88f, 0.88f}}, kDisabled{.alpha = 0.4f};
+    Pavo::sample::Clip& clip = screens.clips().AddClip(name);
+    clip.Add("art", face).JumpTo(1, kOver).JumpTo(2, kPressed).JumpTo(3, kDisabled);
+    clip.HitArea({240, 80});
+}
+
+/// The map's help book: a tab of the enemies met and one of the towers unlocked, a button for each, and the
+/// carousel of their pages.
+void AddHelpBook(ScreenSet& screens) {
+    const Picture tabOn = ButtonFace("", kOrange, {240, 80});
+    const Picture tabOff = ButtonFace("", kGrey, {240, 80});
+    AddTabClip(screens, "mcGuiTextButton", tabOn);
+    AddTabClip(screens, "mcGuiTextButtonOff", tabOff);
+    const TextLook tab{.size = 32, .color = kWhite, .box = {220, 60}};
+    const TextLook tabDim{.size = 32, .color = kInk, .box = {220, 60}};
+    screens.AddPopup("mcGuiHudHelp", {660, 1080}, kPopupTiming)
+        .Text("mcGuiTxtTitle", "STR_HELP_TITLE", {0, 470}, kTitle)
+        .PlainButton("mcGuiBtnEnemies", tabOn, {-130, 380})
+        .PlainButton("mcGuiBtnTowers", tabOff, {130, 380})
+        .Text("mcGuiTxtEnemies", "STR_HELP_TAB_ENEMIES", {-130, 380}, tab)
+        .Text("mcGuiTxtEnemiesOff", "STR_HELP_TAB_ENEMIES", {-130, 380}, tabDim)
+        .Text("mcGuiTxtTowers", "STR_HELP_TAB_TOWERS", {130, 380}, tab)
+        .Text("mcGuiTxtTowersOff", "STR_HELP_TAB_TOWERS", {130, 380}, tabDim)
+        .Control("mcGuiTabs", engine::Json{{"type", "tabContent"}}, {0, -20})
+        .Button("mcGuiBtnBack", IconFace("⬅️", kWhite, 90), {0, -460});
+    // The enemies, by their numbers: a face each, in four rows.
+    const char* faces[] = {"🐛", "🐝", "🕷️", "🐜", "💥", "🐞", "🦗", "🪲", "🐌", "🦂", "🦟", "🐍", "👾", "😈"};
+    ScreenSketch& enemies = screens.Add("mcGuiHudHelpEnemy", kStill);
+    for (int k = 0; k < 14; ++k) {
+        const Vec2 at{-225.f + 150 * static_cast<float>(k % 4), 220.f - 150 * static_cast<float>(k / 4)};
+        const std::string number = (k < 9 ? "0" : "") + std::to_string(k + 1);
+        enemies.PlainButton("mcGuiBtnEnemy" + number, IconFace(faces[k], kWhite, 120), kNested + at);
+    }
+    // The towers: a row for each family, its fusion last.
+    const std::pair<const char*, const char*> families[] = {
+        {"mcGuiBtnTBullet", "🔫"}, {"mcGuiBtnTBomb", "💣"}, {"mcGuiBtnTLaser", "🔦"}};
+    const char* marks[] = {"1", "2", "A", "B", "✨"};
+    ScreenSketch& towers = screens.Add("mcGuiHudHelpTowers", kStill);
+    for (int family = 0; family < 3; ++family)
+        for (int slot = 0; slot < 5; ++slot) {
+            const Vec2 at{-240.f + 120 * static_cast<float>(slot), 200.f - 200 * static_cast<float>(family)};
+            Picture face = Picture(110, 110).Disc({0, 0}, 52, kWhite).Emoji(families[family].second, {0, 8}, 60);
+            face.Text(marks[slot], {30, -32}, 28, kInk);
+            towers.PlainButton(families[family].first + std::to_string(slot + 1), face, kNested + at);
+        }
+    // A page of the book, on its carousel.
+    screens.AddPopup("mcGuiScreenHelpItem", {660, 1000}, kPopupTiming)
+        .Content("mcGuiHelpPanel", {0, 40}, {640, 820})
+        .Button("mcGuiBtnScrollL", IconFace("◀️", kWhite, 80), {-260, -420})
+        .Button("mcGuiBtnScrollR", IconFace("▶️", kWhite, 80), {260, -420})
+        .Button("mcGuiBtnClose", IconFace("✖️", kWhite, 80), {0, -420});
+    std::vector<Art> enemyPictures, towerPictures;
+    for (const char* face : faces) enemyPictures.push_back(Emoji(face, 200));
+    // By tower help id: each family's four, then the three fusions.
+    const char* towerFaces[] = {"🔫", "🔫", "✌️", "🏀", "💣", "💣", "🌊", "🛸", "🔦", "🔦", "🌋", "⚡", "💥", "🎯", "❄️"};
+    for (const char* face : towerFaces) towerPictures.push_back(Emoji(face, 200));
+    screens.clips().Flipbook("help_enemy_faces", enemyPictures);
+    screens.clips().Flipbook("help_tower_faces", towerPictures);
+    AddBar(screens.clips(), "help_rating", 5, {200, 24}, kGreen);
+    const TextLook label{.size = 28, .color = kInk, .box = {220, 44}};
+    const TextLook story{.size = 30, .color = kInk, .box = {560, 150}};
+    // The pages are centred on their own origin, so that the carousel scales them about their middle.
+    ScreenSketch& enemy = screens.Add("mcGuiScreenHelpPanelEnemy", kStill)
+                              .Panel(Vec2{0, 0}, {600, 800}, kCream)
+                              .Clip("mcGuiTowerImg", "help_enemy_faces", Vec2{0, 270})
+                              .Text("mcGuiTxtTitle", "STR_EMPTY", Vec2{0, 130}, kTitle)
+                              .Text("mcGuiTxtDescription", "STR_EMPTY", Vec2{0, 20}, story);
+    const char* enemyLabels[] = {"STR_HELP_SUMMARY_HEALTH", "STR_HELP_SUMMARY_SIZE", "STR_HELP_SUMMARY_SPEED",
+                                 "STR_HELP_SUMMARY_RESIST", "STR_HELP_SUMMARY_WEAK"};
+    for (int row = 0; row < 5; ++row) {
+        const std::string number = "0" + std::to_string(row + 1);
+        const Vec2 at{0, -100.f - 60 * static_cast<float>(row)};
+        enemy.Text("mcGuiTxtSummary" + number, enemyLabels[row], at + Vec2{-150, 0}, label);
+        if (row < 3)
+            enemy.Clip("mcGuiIconSummary" + number, "help_rating", at + Vec2{120, 0});
+        else
+            enemy.Text("mcGuiIconSummary" + number, "STR_EMPTY", at + Vec2{120, 0}, label);
+    }
+    ScreenSketch& tower = screens.Add("mcGuiScreenHelpPanelTower", kStill)
+                              .Panel(Vec2{0, 0}, {600, 800}, kCream)
+                              .Clip("mcGuiTowerImg", "help_tower_faces", Vec2{0, 270})
+                              .Text("mcGuiTxtTitle", "STR_EMPTY", Vec2{0, 130}, kTitle)
+                              .Text("mcGuiTxtDescription", "STR_EMPTY", Vec2{0, 20}, story);
+    const char* towerLabels[] = {"STR_HELP_SUMMARY_RANGE", "STR_HELP_SUMMARY_RATE", "STR_HELP_SUMMARY_DAMAGE"};
+    for (int row = 0; row < 3; ++row) {
+        const std::string number = "0" + std::to_string(row + 1);
+        const Vec2 at{0, -120.f - 70 * static_cast<float>(row)};
+        tower.Text("mcGuiTxtSummary" + number, towerLabels[row], at + Vec2{-150, 0}, label)
+            .Clip("mcGuiIconSummary" + number, "help_rating", at + Vec2{120, 0});
+    }
+}
+
+/// The story's picture book, and the line that a level's cutscene shows.
+void AddStory(ScreenSet& screens) {
+    screens.clips().Flipbook(
+        "story_pictures",
+        {Picture(560, 420).Box({0, 0}, {560, 420}, kGreen, 30).Emoji("🐑", {-120, 0}, 150).Emoji("👩", {120, 0}, 150),
+         Picture(560, 420).Box({0, 0}, {560, 420}, kSky, 30).Emoji("🤖", {0, 0}, 200),
+         Picture(560, 420).Box({0, 0}, {560, 420}, kPurple, 30).Emoji("🐛", {-120, 0}, 150).Emoji("🐛", {120, 40}, 110),
+         Picture(560, 420).Box({0, 0}, {560, 420}, kYellow, 30).Emoji("🤖", {-120, 0}, 150).Emoji("🎉", {120, 0}, 150),
+         Picture(560, 420).Box({0, 0}, {560, 420}, kGreen, 30).Emoji("🐑", {-120, 0}, 150).Emoji("❤️", {120, 0}, 120)});
+    // The page itself takes taps, which turn it: a button as big as the screen, that is not seen.
+    screens.Add("mcGuiScreenCutscene", kMenuTiming)
+        .Backdrop(kSky, kCream)
+        .PlainButton("mcGuiBackground", Picture(720, 1280).Box({0, 0}, {720, 1280}, engine::Color{1, 1, 1, 0.02f}),
+                     {0, 0})
+        .Clip("mcGuiCutsceneImage", "story_pictures", {0, 220})
+        .Text("mcGuiTxtName", "STR_EMPTY", {0, -40}, {.size = 40, .color = kOrange, .box = {560, 60}})
+        .Text("mcGuiTxtDialog", "STR_EMPTY", {0, -170}, {.size = 38, .color = kInk, .box = {600, 200}})
+        .Button("mcGuiBtnScrollL", IconFace("◀️", kWhite, 90), {-230, -450})
+        .Button("mcGuiBtnScrollR", IconFace("▶️", kWhite, 90), {230, -450})
+        .Button("mcGuiBtnClose", IconFace("✖️", kWhite, 90), {0, -450});
+    screens.AddPopup("mcGuiPopupDialogue", {600, 300}, kPopupTiming)
+        .Image("mcGuiRobot", Emoji("🤖", 100), {-210, 0})
+        .Text("mcGuiTxtDialogue", "STR_EMPTY", {60, 0}, {.size = 32, .color = kInk, .box = {420, 220}});
+    screens.AddPopup("mcGuiPopupDialogueOutro", {600, 340}, kPopupTiming)
+        .Text("mcGuiTxtName", "STR_EMPTY", {0, 110}, {.size = 36, .color = kOrange, .box = {520, 50}})
+        .Text("mcGuiTxtDialogue", "STR_EMPTY", {0, -20}, {.size = 32, .color = kInk, .box = {520, 200}});
+}
+
 void AddMap(ScreenSet& screens) {
     screens.Add("mcGuiHudMetamap", kMenuTiming)
         .Text("mcGuiTxtTitle", "STR_METAMAP_TITLE_1", {-40, 540}, {.size = 56, .color = kWhite, .box = {360, 80}})
         .Text("mcGuiTxtCounter", "STR_EMPTY", {290, 540}, {.size = 40, .color = kWhite, .box = {100, 60}})
         .Image("mcGuiStarIcon", Emoji("⭐", 56), {200, 540})
         .Button("mcGuiBtnBack", IconFace("🏠", kWhite, 96), {-260, 520})
-        .Button("mcGuiBtnTrophy", IconFace("🏆", kWhite, 96), {260, -540});
+        .Button("mcGuiBtnTrophy", IconFace("🏆", kWhite, 96), {260, -540})
+        .Button("mcGuiBtnHelp", IconFace("📖", kWhite, 96), {130, -540});
+    AddHelpBook(screens);
+    AddStory(screens);
     // The challenges of a won level: a carousel of three cards, the selected card's rule, and Play.
     screens.Add("gui_empty", kStill);
     screens.clips().Flipbook("mcGuiButtonRegular", {CardFace("🐑", kGreen)});
@@ -87,6 +212,21 @@ void AddMap(ScreenSet& screens) {
         .Text("mcGuiTxtSummary", "STR_EMPTY", {0, -300}, {.size = 30, .color = kInk, .box = {560, 80}})
         .Button("mcGuiBtnPlay", ButtonFace("Play", kGreen, {240, 100}), {100, -430})
         .Button("mcGuiBtnBack", IconFace("⬅️", kWhite, 90), {-180, -430});
+    screens.AddPopup("mcGuiPopupUnlockedEndless", {600, 520}, kPopupTiming)
+        .Text("mcGuiTxtTitle", "STR_ENDLESS_UNLOCKED", {0, 170}, kTitle)
+        .Image("mcGuiEndlessArt", Emoji("♾️", 130), {0, 30})
+        .Text("mcGuiTxtInfo", "STR_EMPTY", {0, -90}, kLabel)
+        .Button("mcGuiBtnClose", ButtonFace("OK", kGreen, {200, 90}), {0, -190});
+    // The endless node's button: the stars still needed while it is locked, the best wave once it is open.
+    screens.Add("mcGuiHudMetamapRequest", kStill)
+        .Panel(kNested + Vec2{0, -70}, {200, 50}, engine::Color{0, 0, 0, 0.5f})
+        .Image("mcGuiLock", Emoji("🔒", 70), kNested + Vec2{0, 0})
+        .Text("mcGuiTxtCounter", "STR_EMPTY", kNested + Vec2{0, -70}, {.size = 26, .color = kWhite, .box = {190, 44}});
+    screens.Add("mcGuiHudMetamapRecord", kStill)
+        .Button("mcGuiBtn", IconFace("♾️", kYellow, 96), kNested + Vec2{0, 0})
+        .Text("mcGuiTxtTitle", "STR_METAMAP_RECORD", kNested + Vec2{0, -66},
+              {.size = 22, .color = kInk, .box = {190, 30}})
+        .Text("mcGuiTxtWave", "STR_EMPTY", kNested + Vec2{0, -92}, {.size = 26, .color = kInk, .box = {190, 34}});
     screens.AddPopup("mcGuiPopupUnlockedChallenge", {600, 520}, kPopupTiming)
         .Text("mcGuiTxtTitle", "STR_CHALLENGES_UNLOCKED", {0, 170}, kTitle)
         .Image("mcGuiChallengeArt", Emoji("🎯", 130), {0, 30})
@@ -148,19 +288,35 @@ void AddTutorial(ScreenSet& screens) {
     screens.Add("mcGuiMessagesHint", kMessageTiming)
         .Panel({0, 380}, {640, 110}, engine::Color{0, 0, 0, 0.6f})
         .Text("mcGuiTxtTitle", "STR_EMPTY", {0, 380}, hint);
+    // Beside the protocol buttons, which it is about.
     screens.Add("mcGuiMessagesHint02", kMessageTiming)
-        .Panel({0, 380}, {640, 110}, engine::Color{0.2f, 0.1f, 0.4f, 0.75f})
-        .Text("mcGuiTxtTitle", "STR_EMPTY", {0, 380}, hint);
+        .Panel({60, 380}, {540, 110}, engine::Color{0.2f, 0.1f, 0.4f, 0.75f})
+        .Text("mcGuiTxtTitle", "STR_EMPTY", {60, 380}, {.size = 34, .color = kWhite, .box = {500, 90}});
     screens.Add("mcGuiMessageUpgrade", kMessageTiming)
         .Panel({0, 0}, {600, 420}, engine::Color{0, 0, 0, 0.7f})
         .Image("mcGuiRobot", Emoji("🤖", 140), {0, 100})
         .Text("mcGuiTxtDescription", "STR_EMPTY", {0, -80}, {.size = 34, .color = kWhite, .box = {540, 160}});
+    // The robot's card while it loads what it has learnt: the same card in blue, the robot beside its text.
+    screens.Add("mcGuiMessageUploading", kMessageTiming)
+        .Panel({0, 0}, {620, 360}, engine::Color{0.05f, 0.15f, 0.4f, 0.8f})
+        .Image("mcGuiRobot", Emoji("🤖", 120), {-200, 40})
+        .Image("mcGuiUpload", Emoji("📡", 80), {-200, -90})
+        .Text("mcGuiTxtDescription", "STR_EMPTY", {80, 0}, {.size = 32, .color = kWhite, .box = {400, 280}});
     ClipFile& clips = screens.clips();
     const std::pair<const char*, const char*> pointers[] = {{"mcTutorialTap", "👆"},
                                                             {"mcTutorialSwipeLeft", "👈"},
                                                             {"mcTutorialSwipeRight", "👉"},
-                                                            {"mcTutorialBottomArrow", "➡️"}};
-    for (const auto& [name, emoji] : pointers) clips.Flipbook(name, {Emoji(emoji, 110), Emoji(emoji, 96)}, 3);
+                                                            {"mcTutorialBottomArrow", "➡️"},
+                                                            {"mcTutorialSelectUpgrade", "👇"}};
+    for (const auto& [name, emoji] : pointers) {
+        // The finger that points down at a button stands above it.
+        if (std::string_view(name) == "mcTutorialSelectUpgrade") {
+            clips.Flipbook(
+                name, {Picture(110, 260).Emoji(emoji, {0, 80}, 100), Picture(110, 260).Emoji(emoji, {0, 65}, 100)}, 3);
+            continue;
+        }
+        clips.Flipbook(name, {Emoji(emoji, 110), Emoji(emoji, 96)}, 3);
+    }
 }
 
 void AddHud(ScreenSet& screens) {
@@ -241,7 +397,7 @@ void AddHud(ScreenSet& screens) {
     screens.Add("mcGuiTowerButton", kStill)
         .PlainButton("mcGuiBtn", Disc(120, kWhite), kNested + Vec2{0, 0})
         .Image("mcGuiTowerConfirm", Emoji("✅", 50), kNested + Vec2{44, 44})
-        .Panel(kNested + Vec2{0, -78}, {110, 40}, kInk)
+        .Image("mcGuiPriceBase", Picture(110, 40).Box({0, 0}, {110, 40}, kInk, 10), kNested + Vec2{0, -78})
         .Text("mcGuiTextPrice", "STR_EMPTY", kNested + Vec2{0, -78}, {.size = 28, .color = kYellow, .box = {110, 40}})
         .Text("mcGuiTextLabel", "STR_EMPTY", kNested + Vec2{0, 80}, {.size = 24, .color = kWhite, .box = {160, 34}});
     const std::pair<const char*, const char*> faces[] = {{"gui_hud_tower_bomb", "💣"},
@@ -326,6 +482,20 @@ void AddEndScreens(ScreenSet& screens) {
             .Image("mcGuiBugArt", Emoji("🐛", 140), {0, 20})
             .Button("mcGuiBtnRetry", ButtonFace("Try again", kOrange, {260, 100}), {-110, -170})
             .Button("mcGuiBtnMainmenu", IconFace("🏠", kWhite, 96), {170, -170});
+    // The end of an endless run: the wave reached, and the record it beat or the one that stands.
+    screens.AddPopup("mcGuiPopupEndlevelEndless", {620, 640}, kPopupTiming)
+        .Text("mcGuiTxtTitle", "STR_SCORECARD_TITLE", {0, 240}, kTitle)
+        .Text("mcGuiTxtTitleRecord", "STR_SCORECARD_TITLE_RECORD", {0, 240}, kTitle)
+        .Image("mcGuiWaveArt", Emoji("🌊", 110), {0, 120})
+        .Text("mcGuiTxtWavesNumb", "STR_EMPTY", {0, 20}, kLabel)
+        .Text("mcGuiTxtInfo", "STR_EMPTY", {0, -60}, {.size = 30, .color = kInk, .box = {520, 60}})
+        .Button("mcGuiBtnResume", ButtonFace("Map", kGreen, {200, 90}), {-160, -220})
+        .Button("mcGuiBtnTryagain", IconFace("🔁", kWhite, 90), {40, -220})
+        .Button("mcGuiBtnMainmenu", IconFace("🏠", kWhite, 90), {190, -220});
+    // A run that passes its record says so over the level, for a moment.
+    screens.Add("mcGuiPopupNewrecord", {.stopFrame = 6, .finishFrame = 40})
+        .Panel({0, 200}, {520, 130}, engine::Color{0.1f, 0.4f, 0.1f, 0.8f})
+        .Text("mcGuiTxtDescription", "STR_EMPTY", {0, 200}, {.size = 36, .color = kWhite, .box = {480, 100}});
     screens.AddPopup("mcGuiPopupEndlevelChallenge", {620, 620}, kPopupTiming)
         .Text("mcGuiTxtTitle", "Challenge won!", {0, 220}, kTitle)
         .Clip("mcGuiRuleIcon", "challenge_rules", {0, 80})
@@ -350,6 +520,59 @@ void AddStrings(ScreenSet& screens) {
         {"STR_HINT_4", "Tap the magnifier to see the whole field"},
         {"STR_HINT_4_1", "The bugs are coming for the sheep. Your towers will stop them!"},
         {"STR_HINT_5", "Call the bugs when you are ready"},
+        {"STR_HINT_6", "Tap the bush: something is hiding in it!"},
+        {"STR_HINT_6_1", "The robot brings the sheep home"},
+        {"STR_HINT_7", "Oh no! The bugs have stopped the towers. The robot can help!"},
+        {"STR_HINT_7_1", "Tap the field to aim the bombard"},
+        {"STR_HINT_7_2", "Tap the bombard button"},
+        {"STR_HINT_7_4", "Well done! The towers work again."},
+        {"STR_HINT_8_1", "A tower gets stronger when you upgrade it."},
+        {"STR_HINT_8_2", "Tap the tower"},
+        {"STR_HINT_8_3", "Tap the upgrade"},
+        {"STR_HINT_9_1", "A cannon tower is ready for you. Its bombs hit many bugs at once!"},
+        {"STR_HINT_10_1", "Watch out: these bugs burst when they are stopped!"},
+        {"STR_HINT_11_1", "Tap the tower on the platform"},
+        {"STR_HINT_11_2", "Tap the arrows to move it"},
+        {"STR_HINT_11_3", "Tap the arrows to turn it over"},
+        {"STR_HINT_11_4", "Tap the empty spot to call it back"},
+        {"STR_HINT_11_5", "Tap the arrows to move it back"},
+        {"STR_HINT_12_1", "This platform moves its tower between two spots."},
+        {"STR_HINT_13_1", "Flying bugs! No tower can reach them."},
+        {"STR_HINT_13_2", "The robot can send rockets after them."},
+        {"STR_HINT_13_3", "Tap the rocket button"},
+        {"STR_HINT_13_4", "Well done! Rockets bring the fliers down."},
+        {"STR_HINT_14_1", "This platform has a tower on each face. Turn it over to swap them."},
+        {"STR_HUD_WAVES_NUMB", "New record: wave %"},
+        {"STR_HELP_TITLE", "The robot's book"},
+        {"STR_STORY_NAME_SHEPHERD", "The shepherd"},
+        {"STR_STORY_NAME_ROBOT", "Gorvik"},
+        {"STR_STORY_OPENING_1", "My sheep graze on the meadow, far from any trouble."},
+        {"STR_STORY_OPENING_2", "Bugs are coming for them! I will build towers to keep them away."},
+        {"STR_STORY_OPENING_3", "Help the robot keep the sheep safe!"},
+        {"STR_STORY_ENDING_1", "The last bug has gone home. The meadow is quiet again."},
+        {"STR_STORY_ENDING_2", "Thank you! My sheep are safe, every one."},
+        {"STR_HELP_TAB_ENEMIES", "Bugs"},
+        {"STR_HELP_TAB_TOWERS", "Towers"},
+        {"STR_HELP_SUMMARY_HEALTH", "Toughness"},
+        {"STR_HELP_SUMMARY_SIZE", "Size"},
+        {"STR_HELP_SUMMARY_SPEED", "Speed"},
+        {"STR_HELP_SUMMARY_RESIST", "Resists"},
+        {"STR_HELP_SUMMARY_WEAK", "Weak to"},
+        {"STR_HELP_SUMMARY_RANGE", "Reach"},
+        {"STR_HELP_SUMMARY_RATE", "Fire rate"},
+        {"STR_HELP_SUMMARY_DAMAGE", "Damage"},
+        {"STR_HELP_ENEMY_SUMMARY04_1", "Bullets"},
+        {"STR_HELP_ENEMY_SUMMARY04_2", "Bombs"},
+        {"STR_HELP_ENEMY_SUMMARY04_3", "Lasers"},
+        {"STR_SCORECARD_TITLE", "Well played!"},
+        {"STR_SCORECARD_TITLE_RECORD", "A new record!"},
+        {"STR_SCORECARD_RESULT", "You reached wave %"},
+        {"STR_SCORECARD_MESSAGE", "Your record: wave #"},
+        {"STR_METAMAP_ENDLES_RQ", "# / 50 stars"},
+        {"STR_METAMAP_RECORD", "Record"},
+        {"STR_METAMAP_RECORD_NUMB", "Wave #"},
+        {"STR_ENDLESS_UNLOCKED", "Endless!"},
+        {"STR_ENDLESS_UNLOCKED_INFO", "Earn % stars to open the endless field."},
         {"STR_HUD_WAVE_NUMBER", "# / %"},
         {"STR_HUD_ENERGY_PLUS", "+#"},
         {"STR_ENDLEVEL_SUBTITLE", "Sheep kept: # / %"},
@@ -402,6 +625,24 @@ void AddStrings(ScreenSet& screens) {
         {"STR_TUT_ENEMY_RESIST_VALUE_1", "Bullets"},
     };
     for (const auto& [id, text] : texts) screens.String(id, text);
+    // The help book's pages: a name and a line for each kind of enemy and tower.
+    const char* enemies[] = {"The bug",    "The bee",     "The weaver", "The runner", "The burster",
+                             "The beetle", "The cricket", "The digger", "The snail",  "The scorpion",
+                             "The gnat",   "The snake",   "The minion", "The boss"};
+    for (int n = 1; n <= 14; ++n) {
+        const std::string number = (n < 10 ? "0" : "") + std::to_string(n);
+        screens.String("STR_HELP_ENEMY_TITLE" + number, enemies[n - 1]);
+        screens.String("STR_HELP_ENEMY_DESCRIPTION" + number, "It walks to the sheep. Build towers on its way!");
+    }
+    const char* towers[] = {"Bullets",        "Bullets, stronger", "Two barrels",  "Bounce",
+                            "Bombs",          "Bombs, stronger",   "Shock wave",   "Drone",
+                            "Laser",          "Laser, stronger",   "Lava",         "Stun",
+                            "Bouncing burst", "Drone bombs",       "Freezing lava"};
+    for (int n = 1; n <= 15; ++n) {
+        const std::string number = (n < 10 ? "0" : "") + std::to_string(n);
+        screens.String("STR_HELP_TOWER_TITLE" + number, towers[n - 1]);
+        screens.String("STR_HELP_TOWER_DESCRIPTION" + number, "The robot builds it on a pad by the path.");
+    }
     const char* areas[] = {"The meadow", "The hills", "The mountain", "The endless field"};
     for (int area = 1; area <= 4; ++area) screens.String("STR_METAMAP_TITLE_" + std::to_string(area), areas[area - 1]);
 }

@@ -10,6 +10,7 @@ constexpr int kBossLevel = 11;
 constexpr int kFlier = 1;
 constexpr int kWeaver = 2;
 constexpr int kRunner = 3;
+constexpr int kBoomer = 12;          ///< The enemy id of the bug that bursts, which level 3's lesson sends.
 constexpr int kMinion = 14;          ///< The enemy id of the boss's minion.
 constexpr int kSpeedProjector = 22;  ///< A flier's drop that speeds walkers up.
 
@@ -114,6 +115,22 @@ Json Level(int id, Json towerTutorials) {
             {"sheepFor2Stars", 7}};
 }
 
+/// A level with a lesson; levels 3 and 7 offer the protocol that their lesson's scripted attack asks for.
+Json LessonLevel(int id) {
+    Json level = Level(id, Json::Array());
+    if (id == 3) level.Set("protocolsAvailable", Json::Array({1, 0, 0, 0}));
+    if (id == 7) level.Set("protocolsAvailable", Json::Array({0, 0, 1, 0}));
+    return level;
+}
+
+/// The endless level: the story's towers and the robot's four protocols.
+Json EndlessLevel() {
+    Json level = Level(Kz9Tower::Constants::ENDLESS_LEVEL, Json::Array());
+    level.Set("protocolsAvailable", Json::Array({1, 1, 1, 1}));
+    level.Set("hp", 5);
+    return level;
+}
+
 /// The boss's level, where all four of the hero's protocols are offered.
 Json BossLevel() {
     Json level = Level(kBossLevel, Json::Array());
@@ -193,9 +210,18 @@ Json Flier() {
     return row;
 }
 
+/// A bug that bursts when it is stopped, and puts the nearest tower out of action.
+Json Boomer() {
+    Json row = Enemy("boomer", "Boomer", 10);
+    row.Set("boomerRadius", 40);
+    row.Set("boomerChance", 1);
+    row.Set("moveSpeed", 5);
+    return row;
+}
+
 /// The bug at id 0, the flier at 1, the weaver that opens the boss level's shortcut at 2 and the runner that takes
-/// it at 3, the boss's minion at 14; the kinds between are walkers of the bug's look, which no wave of the sample
-/// brings.
+/// it at 3, the bursting bug of level 3's lesson at 12, the flier of level 7's at 13, the boss's minion at 14; the
+/// kinds between are walkers of the bug's look, which no wave of the sample brings.
 Json Enemies() {
     Json weaver = Enemy("weaver", "Weaver", 30);
     weaver.Set("path", 2);
@@ -203,10 +229,36 @@ Json Enemies() {
     Json runner = Enemy("runner", "Runner", 20);
     runner.Set("path", 1);
     Json rows = Json::Array({Enemy(), Flier(), std::move(weaver), std::move(runner)});
-    for (int id = 4; id < kMinion; ++id) rows.Add(Enemy());
+    for (int id = 4; id < kBoomer; ++id) rows.Add(Enemy());
+    rows.Add(Boomer());
+    rows.Add(Flier());
     rows.Add(Enemy("minion", "Minion", 30));
     return rows;
 }
+
+/// The ratings of every tower help, the first three the towers' own.
+Json TowerHelp() {
+    Json rows = Json::Array({Json{{"idDamage", 2}, {"idFrequency", 4}, {"idRange", 3}},
+                             Json{{"idDamage", 5}, {"idFrequency", 2}, {"idRange", 2}},
+                             Json{{"idDamage", 3}, {"idFrequency", 5}, {"idRange", 3}}});
+    for (int id = 3; id < 15; ++id)
+        rows.Add(Json{{"idDamage", 1 + id % 5}, {"idFrequency", 1 + (id + 2) % 5}, {"idRange", 1 + (id + 4) % 5}});
+    return rows;
+}
+
+/// The ratings of every kind of enemy.
+Json EnemyHelp() {
+    Json rows = Json::Array({Json{{"idHealth", 2}, {"idSpeed", 3}, {"idSize", 1}, {"idResist", 1}, {"idWeak", 1}}});
+    for (int id = 1; id < 16; ++id)
+        rows.Add(Json{{"idHealth", 1 + id % 5},
+                      {"idSpeed", 1 + (id + 2) % 5},
+                      {"idSize", 1 + (id + 1) % 5},
+                      {"idResist", 1 + id % 3},
+                      {"idWeak", 1 + (id + 1) % 3}});
+    return rows;
+}
+
+Json LessonWaves() { return Json::Array({Item(3, kFirstWaveDelay, 1500, true), Item(5, 6000, 1000, true)}); }
 
 Json Game() {
     Json game = Json::Object();
@@ -257,32 +309,58 @@ Json Config() {
                   Buff("buff_stun", 24, 1, 1000), Buff("buff_lava", 25, 0, 1000), Buff("buff_freeze", 26, 2, 2000),
                   // The boss's disable lasts until its minion falls or it moves on.
                   Buff(Kz9Tower::Constants::BUFF_BOSS_DISABLE, 11, 1, 60000)})},
-            {"levels", Json::Array({Level(1, Json::Array({0})), BossLevel()})},
-            {"camera", Json::Array({CameraKey(1), CameraKey(kBossLevel)})},
-            {"towerInfo", Json::Array({Json{{"idDamage", 2}, {"idFrequency", 4}, {"idRange", 3}},
-                                       Json{{"idDamage", 5}, {"idFrequency", 2}, {"idRange", 2}},
-                                       Json{{"idDamage", 3}, {"idFrequency", 5}, {"idRange", 3}}})},
-            {"enemyInfo",
-             Json::Array({Json{{"idHealth", 2}, {"idSpeed", 3}, {"idSize", 1}, {"idResist", 1}, {"idWeak", 1}}})},
+            {"levels", Json::Array({Level(1, Json::Array({0})), LessonLevel(2), LessonLevel(3), LessonLevel(5),
+                                    LessonLevel(7), LessonLevel(8), BossLevel(), EndlessLevel()})},
+            {"camera", Json::Array({CameraKey(1), CameraKey(2), CameraKey(3), CameraKey(5), CameraKey(7), CameraKey(8),
+                                    CameraKey(kBossLevel), CameraKey(Kz9Tower::Constants::ENDLESS_LEVEL)})},
+            {"towerInfo", TowerHelp()},
+            {"enemyInfo", EnemyHelp()},
             // The first bugs wait long enough for a first visit's lesson; the next-wave button calls them early.
             {"waves1", Json::Array({Item(3, kFirstWaveDelay, 1500, true, 0), Item(8, 6000, 1000, true)})},
+            // The lessons' levels: bugs that wait for the lesson, then a second wave.
+            {"waves2", LessonWaves()},
+            {"waves3", LessonWaves()},
+            {"waves5", LessonWaves()},
+            {"waves7", LessonWaves()},
+            {"waves8", LessonWaves()},
             {"waves1C1", Json::Array({Item(3, 4000, 1500, true), Item(6, 6000, 1000, true)})},
             {"waves1C2", Json::Array({Item(3, 4000, 1500, true), Item(6, 6000, 1000, true)})},
             {"waves11", Json::Array({Item(3, 4000, 1500, true), Item(1, 3000, 1000, false, -1, kFlier),
                                      Item(1, 500, 1000, false, -1, kWeaver), Item(5, 1000, 1000, true),
                                      Item(2, 6000, 1500, true, -1, kRunner)})},
             // The boss's one wave: a bug, then its minion.
-            {"wavesQMV11", Json::Array({Item(1, 500, 800, false), Item(1, 1000, 800, true, -1, kMinion)})}};
+            {"wavesQMV11", Json::Array({Item(1, 500, 800, false), Item(1, 1000, 800, true, -1, kMinion)})},
+            // The endless level's bosses summon these: the one that leaves towers alone, and the one that attacks them.
+            {"wavesQMV13", Json::Array({Item(1, 500, 800, false), Item(1, 1000, 800, true, -1, kMinion)})},
+            {"wavesQMV14", Json::Array({Item(1, 500, 800, false), Item(1, 1000, 800, true, -1, kMinion)})}};
 }
 
+/// Tier n sends n bugs, in one of two waves: quick, or slow with a pause. The table's first waves are light; past it,
+/// each wave is heavier by two, and every tenth brings the boss that attacks towers.
 Json Endless() {
-    return {{"tier1", Json::Array({Item(2, 1000, 1000, true)})},
-            {"endlessWaves", Json::Array({Json{{"tierWeight", 1},
-                                               {"delay", 3000},
-                                               {"bothSpawnPoints", false},
-                                               {"bossType", -1},
-                                               {"bossHp", -1},
-                                               {"targets", 1}}})}};
+    Json endless = Json::Object();
+    for (int tier = 1; tier <= 7; ++tier)
+        endless.Set("tier" + std::to_string(tier),
+                    Json::Array({Item(tier, 500, 800, true), Item(tier, 1500, 1500, true)}));
+    const auto row = [](int weight, int boss) {
+        return Json{{"tierWeight", weight},        {"delay", 6000}, {"bothSpawnPoints", false}, {"bossType", boss},
+                    {"bossHp", boss < 0 ? -1 : 2}, {"targets", 1}};
+    };
+    endless.Set("endlessWaves", Json::Array({row(1, -1), row(2, -1), row(3, 1)}));
+    return endless;
+}
+
+/// The story's two books: how the bugs came for the sheep, and how the robot sent them home.
+Json StoryBook() {
+    const auto page = [](int book, const char* text, const char* name, int frame) {
+        return Json{
+            {"cutsceneId", book}, {"textId", text}, {"nameId", name}, {"clip", "story_pictures"}, {"frame", frame}};
+    };
+    return {{"cutscene", Json::Array({page(0, "STR_STORY_OPENING_1", "STR_STORY_NAME_SHEPHERD", 1),
+                                      page(0, "STR_STORY_OPENING_2", "STR_STORY_NAME_ROBOT", 2),
+                                      page(0, "STR_STORY_OPENING_3", "", 3),
+                                      page(1, "STR_STORY_ENDING_1", "STR_STORY_NAME_ROBOT", 4),
+                                      page(1, "STR_STORY_ENDING_2", "STR_STORY_NAME_SHEPHERD", 5)})}};
 }
 
 }  // namespace samples::towerdefence

@@ -7,7 +7,7 @@ void samples::Towerdefence(Game& game) {
     game.Listed("A tower defence game");
     Pavo::sample::SampleGame sample(game, Pavo::Profile::Kz9Tower());
     sample.config = Config();
-    sample.Group("urlsPreload").AddJson("endless", Endless());
+    sample.Group("urlsPreload").AddJson("endless", Endless()).AddJson("cutscene", StoryBook());
     AddSounds(sample);
     AddStrings(sample.screens);
     AddScreens(sample);

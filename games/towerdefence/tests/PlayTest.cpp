@@ -28,6 +28,7 @@
 #include "games/towerdefence/play/HudGame.h"
 #include "games/towerdefence/play/InputManager.h"
 #include "games/towerdefence/play/TowerPoint.h"
+#include "games/towerdefence/tests/Play.h"
 #include "games/towerdefence/tutorials/FirstTutorial.h"
 #include "games/towerdefence/tutorials/GorvikFirewall.h"
 #include "platform/core/Screen.h"
@@ -36,35 +37,7 @@
 namespace Kz9Tower {
 namespace {
 
-constexpr float kPatience = 60;
-
-rig::Rig Upright() { return rig::Rig(Register, {.width = 720, .height = 1280}); }
-
-/// The game is played upright: the host says so, as a phone held upright does.
-void Launch(rig::Rig& rig) {
-    rig.host.landscape = false;
-    rig.Launch("towerdefence");
-}
-
-/// Where a build point lies on the screen, through the level's camera; `offset` is in the world.
-engine::Vec2 OnScreen(const char* point, engine::Vec3 offset = {}) {
-    const engine::Ref<GameKZ9> game = GameKZ9::instance();
-    const engine::Ref<World> world = game ? game->world() : nullptr;
-    for (const engine::Ref<TowerPoint>& tower : world->towerPoints()) {
-        if (tower->object().name() != point) continue;
-        const engine::Vec3 at =
-            world->camera()->Component()->WorldToScreenPoint(tower->transform().position() + offset);
-        return {at.x, at.y};
-    }
-    throw std::runtime_error("no build point " + std::string(point));
-}
-
-/// The tower on a build point, or none.
-engine::Ref<BaseTower> TowerOn(const char* point) {
-    for (const engine::Ref<TowerPoint>& tower : GameKZ9::instance()->world()->towerPoints())
-        if (tower->object().name() == point) return tower->CurrentTower();
-    return nullptr;
-}
+using namespace play;
 
 /// A player who has had level 1's lesson: its save says so.
 void LaunchPastTheLesson(rig::Rig& rig) {
@@ -80,7 +53,7 @@ void EnterLevelOne(rig::Rig& rig, bool launch = true) {
     rig.RunUntilShown("mcGuiBtnResume", kPatience);
     rig.RunFor(1);
     rig.Screenshot("towerdefence-menu");
-    rig.Tap("mcGuiBtnResume");
+    ToTheMap(rig);
     rig.RunUntilShown("mcGuiBtnBack", kPatience);
     rig.RunFor(1);
     rig.Screenshot("towerdefence-map");
@@ -99,12 +72,6 @@ void EnterLevelOne(rig::Rig& rig, bool launch = true) {
     EXPECT_FALSE(GameKZ9::instance()->Paused());
     rig.RunFor(1);
 }
-
-/// The level's camera.
-CameraController& LevelCamera() { return *GameKZ9::instance()->world()->camera(); }
-
-/// The level's lesson, or none.
-Tutorial& LevelTutorial() { return *GameKZ9::instance()->tutorial(); }
 
 /// A zoom sphere of the level that the world view shows, on the screen.
 engine::Vec2 ZoomSphereOnScreen(rig::Rig& rig) {
@@ -258,7 +225,7 @@ TEST(TowerDefence, PlaysFromTheMenuToTheEndOfLevelOne) {
     // A won level offers its challenges: the regular card first, then challenge 1 (open since the win), then
     // challenge 2, still locked, whose Play does nothing.
     rig.RunFor(1);
-    rig.Tap("mcGuiBtnResume");
+    ToTheMap(rig);
     rig.RunUntilShown("mcGuiBtnBack", kPatience);
     rig.RunFor(1);
     rig.Tap("mcGuiBtn");
@@ -298,7 +265,7 @@ TEST(TowerDefence, TheIntroShowsTheMeadow) {
     Launch(rig);
     rig.RunUntilShown("mcGuiBtnResume", kPatience);
     rig.RunFor(1);
-    rig.Tap("mcGuiBtnResume");
+    ToTheMap(rig);
     rig.RunUntilShown("mcGuiBtnBack", kPatience);
     rig.RunFor(1);
     rig.Tap("mcGuiBtn");
@@ -416,7 +383,7 @@ void EnterLevelElevenWithTwoTowers(rig::Rig& rig) {
     rig.Relaunch();
     rig.RunUntilShown("mcGuiBtnResume", kPatience);
     rig.RunFor(1);
-    rig.Tap("mcGuiBtnResume");
+    ToTheMap(rig);
     rig.RunUntilShown("Node11/mcGuiBtn", kPatience);
     rig.RunFor(3);
     rig.Tap("Node11/mcGuiBtn");
@@ -999,7 +966,7 @@ TEST(TowerDefence, TheTrophyCabinetShowsEachTrophyEarnedOrNotFromTheTitleAndFrom
     // From the map it is the map's popup, and shows what has been earned since.
     SaveManager::instance()->SetTrophyLevel(0, 0);
     rig.RunFor(1);
-    rig.Tap("mcGuiBtnResume");
+    ToTheMap(rig);
     rig.RunUntilShown("mcGuiBtnTrophy", kPatience);
     rig.RunFor(1);
     rig.Tap("mcGuiBtnTrophy");
@@ -1041,7 +1008,7 @@ TEST(TowerDefence, TheTitlesSoundButtonMutesAndThePausePopupsTurnsTheSoundBackOn
     EXPECT_TRUE(Pavo::SApplication::GetMuteBg());
     EXPECT_TRUE(Pavo::SApplication::GetMuteFx());
     rig.Screenshot("towerdefence-menu-muted");
-    rig.Tap("mcGuiBtnResume");
+    ToTheMap(rig);
     rig.RunUntilShown("mcGuiBtn", kPatience);
     rig.RunFor(1);
     rig.Tap("mcGuiBtn");

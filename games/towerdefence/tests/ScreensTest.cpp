@@ -1,10 +1,13 @@
 #include <fmt/format.h>
 
 #include "games/towerdefence/Register.h"
+#include "games/towerdefence/tests/Play.h"
 #include "testing/rig/ScreenSizes.h"
 
 namespace Kz9Tower {
 namespace {
+
+using play::ToTheMap;
 
 constexpr float kPatience = 60;
 
@@ -35,7 +38,7 @@ TEST_P(OnEveryScreen, LaysEachScreenWholeAndApart) {
     rig.Tap("mcGuiBtnBack");
     rig.RunUntilShown("mcGuiBtnResume", kPatience);
     rig.RunFor(1);
-    rig.Tap("mcGuiBtnResume");
+    ToTheMap(rig);
     rig.RunUntilShown("mcGuiBtnBack", kPatience);
     rig.RunFor(1);
     Shot("map");

@@ -2,6 +2,7 @@
 
 #include "games/towerdefence/data/DemoData.h"
 #include "games/towerdefence/tests/Tables.h"
+#include "games/towerdefence/tests/WaveRecorder.h"
 #include "games/towerdefence/waves/WaveManager.h"
 #include "testing/fixture/TestEngine.h"
 
@@ -22,55 +23,6 @@ Json Spawn(int enemyId, int amount, int delay, int gap, bool closes, int spawnPo
     item.Set("spawnPoint", spawnPoint);
     return item;
 }
-
-/// Stands in for the world, and writes down what the waves ask of it.
-class Recorder : public WaveWorld {
-public:
-    Recorder() {
-        Json flier = EnemyRow(0, -1, 0);
-        flier.Set("path", 3);
-        records.emplace_back(0, EnemyRow(0, -1, 0));
-        records.emplace_back(1, flier);
-    }
-
-    std::optional<SpawnedEnemy> SpawnEnemy(const DataWaveItem& item, int spawnPoint) override {
-        spawns.push_back({frame, item.enemyId, spawnPoint});
-        return SpawnedEnemy{{}, &records.at(item.enemyId == 1 ? 1 : 0), {}};
-    }
-    std::optional<SpawnedEnemy> SpawnEnemyAt(const DataWaveItem& item, const engine::Transform&) override {
-        spawns.push_back({frame, item.enemyId, -1});
-        return SpawnedEnemy{{}, &records.at(0), {}};
-    }
-    void PlayEnvSound(const std::string&, engine::Vec3, float) override { sounds.push_back(frame); }
-    void EnableSpawnPoint(int spawnPoint) override { log.push_back("portal " + std::to_string(spawnPoint)); }
-    float SleepTimer() const override { return sleep; }
-    void AddSkipEnergyBonus(float progress) override { bonuses.push_back(progress); }
-    void OnWavesSpawned() override { log.push_back("all spawned"); }
-    void IntroduceEnemy(int id) override { log.push_back("introduce " + std::to_string(id)); }
-    void HideSheep() override { log.push_back("sheep"); }
-    void HideEnergy() override { log.push_back("energy"); }
-    void ShowWaveNumber(int wave, int count) override {
-        log.push_back("wave " + std::to_string(wave) + "/" + std::to_string(count));
-    }
-    void ShowWaveAlert() override { log.push_back("alert"); }
-    void OnWaveEnd() override { log.push_back("alert off"); }
-    void SetNextWaveProgress(float progress) override { lastProgress = progress; }
-    void ShowNewSpawnAlert() override { log.push_back("new spawn"); }
-
-    struct Spawned {
-        int frame, enemyId, spawnPoint;
-        bool operator==(const Spawned&) const = default;
-    };
-
-    std::vector<DataEnemy> records;
-    int frame = 0;
-    float sleep = 0;
-    float lastProgress = 0;
-    std::vector<Spawned> spawns;
-    std::vector<int> sounds;
-    std::vector<float> bonuses;
-    std::vector<std::string> log;
-};
 
 class StoryWaves : public ::testing::Test {
 protected:

@@ -16,15 +16,6 @@ constexpr const char* kFirstPoint = "Tower_A_167_459";
 constexpr const char* kSecondPoint = "Tower_B_263_549";
 constexpr float kConfirmDelay = 100;
 
-engine::Ref<TowerPoint> PointNamed(std::string_view name) {
-    const engine::Ref<GameKZ9> game = GameKZ9::instance();
-    const engine::Ref<World> world = game ? game->world() : nullptr;
-    if (!world) return nullptr;
-    for (const engine::Ref<TowerPoint>& point : world->towerPoints())
-        if (point && point->object().name() == name) return point;
-    return nullptr;
-}
-
 }  // namespace
 
 FirstTutorial::FirstTutorial(bool showTutorials, engine::Ref<Pavo::DisplayObject> canvas)
@@ -56,7 +47,7 @@ void FirstTutorial::NextTutorial(int id, std::vector<SequenceData>& next) {
         case TUT_ZOOM_IN: m_activeTutorial = std::make_unique<ZoomInTutorialStep>(next, canvas, id); break;
         case TUT_WAIT_ZOOM_IN: m_activeTutorial = std::make_unique<WaitZoomInTutorialStep>(next, canvas, id); break;
         case TUT_SWIPE_ZOOMED: m_activeTutorial = std::make_unique<RailSwipeTutorialStep>(next, canvas, id); break;
-        case TUT_BUILD_TAP: m_activeTutorial = tapStep(TUT_BUILD_TAP, PointNamed(kFirstPoint)); break;
+        case TUT_BUILD_TAP: m_activeTutorial = tapStep(TUT_BUILD_TAP, TowerPointNamed(kFirstPoint)); break;
         case TUT_BUILD_CONFIRM: m_activeTutorial = confirmStep(TUT_BUILD_CONFIRM, "STR_HINT_3_1"); break;
         case TUT_WAIT_BUILD:
         case TUT_WAIT_BUILD2:
@@ -64,9 +55,9 @@ void FirstTutorial::NextTutorial(int id, std::vector<SequenceData>& next) {
             m_activeTutorial = std::make_unique<WaitTowerBuildTutorialStep>(next, canvas, TUT_WAIT_BUILD);
             break;
         case TUT_BUILD_TAP2: {
-            const engine::Ref<TowerPoint> first = PointNamed(kFirstPoint);
+            const engine::Ref<TowerPoint> first = TowerPointNamed(kFirstPoint);
             m_activeTutorial =
-                tapStep(TUT_BUILD_TAP, first && !first->CurrentTower() ? first : PointNamed(kSecondPoint));
+                tapStep(TUT_BUILD_TAP, first && !first->CurrentTower() ? first : TowerPointNamed(kSecondPoint));
             break;
         }
         case TUT_BUILD_CONFIRM2: m_activeTutorial = confirmStep(TUT_BUILD_CONFIRM, "STR_HINT_3_3"); break;
@@ -91,14 +82,6 @@ bool FirstTutorial::TowerButtonIsEnabled(TowerButton button) const {
     if (tutorialIndex == TUT_BUILD_TAP2 || tutorialIndex == TUT_BUILD_CONFIRM2)
         return button == TowerButton::BUILD_BULLET;
     return true;
-}
-
-bool FirstTutorial::IsQueued(int id) const {
-    return std::ranges::any_of(sequence, [&](const SequenceData& entry) { return entry.sequenceID == id; });
-}
-
-void FirstTutorial::MarkDone(std::initializer_list<int> ids) {
-    for (const int id : ids) setAsDone(id);
 }
 
 void FirstTutorial::OnRailSwipe(float frames) {

@@ -36,8 +36,6 @@ public:
 
 private:
     void NextTutorial(int tutorialId, std::vector<SequenceData>& next) override;
-    void MarkDone(std::initializer_list<int> ids);
-    bool IsQueued(int id) const;
 };
 
 }  // namespace Kz9Tower

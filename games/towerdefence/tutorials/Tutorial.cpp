@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+#include "games/towerdefence/core/GameKZ9.h"
+#include "games/towerdefence/core/World.h"
+#include "games/towerdefence/play/Hotspot.h"
+#include "games/towerdefence/play/TowerPoint.h"
+#include "platform/scene/SceneObject.h"
+
 namespace Kz9Tower {
 
 Tutorial::Tutorial(bool showTutorials, engine::Ref<Pavo::DisplayObject> canvas)
@@ -46,6 +52,44 @@ void Tutorial::setAsDone(int sequenceID) {
 
 void Tutorial::CompleteActiveStep() {
     if (m_activeTutorial) m_activeTutorial->forceFinish();
+}
+
+void Tutorial::MarkDone(std::initializer_list<int> ids) {
+    for (const int id : ids) setAsDone(id);
+}
+
+bool Tutorial::IsQueued(int id) const {
+    return std::ranges::any_of(sequence, [&](const SequenceData& entry) { return entry.sequenceID == id; });
+}
+
+void Tutorial::ReplaceSequence(int first, std::initializer_list<int> ids) {
+    // The running step's queue is `sequence` itself, so it sees the new ids.
+    sequence.clear();
+    for (const int id : ids) sequence.emplace_back(id);
+    if (!m_activeTutorial) return NextTutorial(first, sequence);
+    sequence.insert(sequence.begin(), SequenceData(first));
+    m_activeTutorial->forceFinish();
+}
+
+engine::Ref<TowerPoint> Tutorial::TowerPointNamed(std::string_view name) {
+    const engine::Ref<GameKZ9> game = GameKZ9::instance();
+    const engine::Ref<World> world = game ? game->world() : nullptr;
+    if (!world) return nullptr;
+    for (const engine::Ref<TowerPoint>& point : world->towerPoints())
+        if (point && point->object().name() == name) return point;
+    return nullptr;
+}
+
+engine::Ref<Hotspot> Tutorial::HotspotNamed(std::string_view name) {
+    if (!GameKZ9::instance()) return nullptr;
+    const engine::Ref<engine::SceneObject> object = engine::SceneObject::Find(std::string(name));
+    return object ? object->GetComponent<Hotspot>() : nullptr;
+}
+
+WaveManager* Tutorial::LevelWaves() {
+    const engine::Ref<GameKZ9> game = GameKZ9::instance();
+    const engine::Ref<World> world = game ? game->world() : nullptr;
+    return world ? world->waveManager() : nullptr;
 }
 
 }  // namespace Kz9Tower

@@ -11,6 +11,7 @@ namespace Kz9Tower {
 
 class Hotspot;
 class TowerPoint;
+class WaveManager;
 
 /// The tutorial of a level, as input, HUD, camera and actors see it: gates that may forbid an action, filters that
 /// may veto one, and notifications of what happened. This base is the tutorial of every level that teaches nothing,
@@ -37,6 +38,11 @@ public:
     void setAsDone(int sequenceID);
     TutorialStep* ActiveStep() const { return m_activeTutorial.get(); }
     int Index() const { return tutorialIndex; }
+
+    /// The running level's build point, hotspot and waves of these names; none outside a level.
+    static engine::Ref<TowerPoint> TowerPointNamed(std::string_view name);
+    static engine::Ref<Hotspot> HotspotNamed(std::string_view name);
+    static WaveManager* LevelWaves();
 
     /// A dialogue that waits for a tap is on screen.
     virtual bool DialogActive() const;
@@ -72,12 +78,18 @@ public:
     virtual void OnWorldSwipe(float degrees) {
         if (m_activeTutorial) m_activeTutorial->OnWorldSwipe(degrees);
     }
-    virtual void OnWorldScrollFinished() {}
+    virtual void OnWorldScrollFinished() {
+        if (m_activeTutorial) m_activeTutorial->OnWorldScrollFinished();
+    }
     virtual void OnRailSwipe(float frames) {
         if (m_activeTutorial) m_activeTutorial->OnRailSwipe(frames);
     }
-    virtual void OnRailScrollFinished() {}
-    virtual void OnTowerTap(TowerPoint&) {}
+    virtual void OnRailScrollFinished() {
+        if (m_activeTutorial) m_activeTutorial->OnRailScrollFinished();
+    }
+    virtual void OnTowerTap(TowerPoint& point) {
+        if (m_activeTutorial) m_activeTutorial->OnTowerTap(point);
+    }
     virtual void OnTowerBuildSelected() {
         if (m_activeTutorial) m_activeTutorial->OnTowerBuildSelected();
     }
@@ -90,11 +102,39 @@ public:
     virtual void OnTowerBuildFinished() {
         if (m_activeTutorial) m_activeTutorial->OnTowerBuildFinished();
     }
-    virtual void OnTowerUpgradeSelected() {}
-    virtual void OnTowerUpgradeDeselected() {}
-    virtual void OnTowerUpgradeConfirmed() {}
-    virtual void OnTowerUpgradeFinished() {}
-    virtual void OnSheepRescued() {}
+    virtual void OnTowerMove() {
+        if (m_activeTutorial) m_activeTutorial->OnTowerMove();
+    }
+    virtual void OnTowerRotate() {
+        if (m_activeTutorial) m_activeTutorial->OnTowerRotate();
+    }
+    virtual void OnBombardSelected() {
+        if (m_activeTutorial) m_activeTutorial->OnBombardSelected();
+    }
+    virtual void OnBombardFinished() {
+        if (m_activeTutorial) m_activeTutorial->OnBombardFinished();
+    }
+    virtual void OnAirToAirSelected() {
+        if (m_activeTutorial) m_activeTutorial->OnAirToAirSelected();
+    }
+    virtual void OnAirToAirFinished() {
+        if (m_activeTutorial) m_activeTutorial->OnAirToAirFinished();
+    }
+    virtual void OnTowerUpgradeSelected() {
+        if (m_activeTutorial) m_activeTutorial->OnTowerUpgradeSelected();
+    }
+    virtual void OnTowerUpgradeDeselected() {
+        if (m_activeTutorial) m_activeTutorial->OnTowerUpgradeDeselected();
+    }
+    virtual void OnTowerUpgradeConfirmed() {
+        if (m_activeTutorial) m_activeTutorial->OnTowerUpgradeConfirmed();
+    }
+    virtual void OnTowerUpgradeFinished() {
+        if (m_activeTutorial) m_activeTutorial->OnTowerUpgradeFinished();
+    }
+    virtual void OnSheepRescued() {
+        if (m_activeTutorial) m_activeTutorial->OnSheepRescued();
+    }
     virtual void OnZoomedIn() {
         if (m_activeTutorial) m_activeTutorial->OnZoomedIn();
     }
@@ -104,15 +144,15 @@ public:
     virtual void OnStartedWave() {
         if (m_activeTutorial) m_activeTutorial->OnStartedWave();
     }
-    virtual void OnEnemyDied(int /*enemyId*/) {}
-    virtual void OnTowerSold(TowerPoint&) {}
-    virtual void OnBombardHit() {}
-    virtual void OnBombardFinished() {}
-    virtual void OnAirToAirFinished() {}
-    virtual void OnBombardSelected() {}
-    virtual void OnTowerRotate() {}
-    virtual void OnTowerMove() {}
-    virtual void OnAirToAirSelected() {}
+    virtual void OnEnemyDied(int enemyId) {
+        if (m_activeTutorial) m_activeTutorial->OnEnemyDied(enemyId);
+    }
+    virtual void OnTowerSold(TowerPoint& point) {
+        if (m_activeTutorial) m_activeTutorial->OnTowerSold(point);
+    }
+    virtual void OnBombardHit() {
+        if (m_activeTutorial) m_activeTutorial->OnBombardHit();
+    }
 
 protected:
     /// Makes and starts the step of an id; the level tutorials know their steps.
@@ -121,6 +161,11 @@ protected:
     /// Completes the active step, if any.
     void CompleteActiveStep();
     int ActiveSequenceId() const { return m_activeTutorial ? m_activeTutorial->sequenceID() : -1; }
+    void MarkDone(std::initializer_list<int> ids);
+    bool IsQueued(int id) const;
+    /// The queue becomes these ids. With a step running, `first` leads them and the step completes, so that `first`
+    /// follows it; with none, `first` starts at once.
+    void ReplaceSequence(int first, std::initializer_list<int> ids);
 
     std::vector<SequenceData> sequence;  ///< The ids still to run, in order.
     std::unique_ptr<TutorialStep> m_activeTutorial;

@@ -4,8 +4,10 @@
 #include "games/towerdefence/core/CameraController.h"
 #include "games/towerdefence/core/GameKZ9.h"
 #include "games/towerdefence/core/World.h"
+#include "games/towerdefence/gui/GuiActionsMenu.h"
 #include "games/towerdefence/play/HudGame.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/ScreenSpace.h"
 
 namespace Kz9Tower {
 
@@ -95,6 +97,18 @@ engine::Vec3 TutorialStep::CanvasPositionOf(engine::Vec3 worldPoint) const {
     if (!camera || !camera->Component() || !hud) return {};
     const engine::Vec3 screen = camera->Component()->WorldToScreenPoint(worldPoint);
     return hud->GetPositionInCanvas({screen.x, screen.y});
+}
+
+void TutorialStep::PointAtMenuButton(const std::string& clipName, int index) {
+    const engine::Ref<HudGame> hud = HudGame::Instance();
+    const engine::Ref<GuiActionsMenu> menu = hud ? hud->ContextMenu() : nullptr;
+    const engine::Ref<engine::SceneObject> button = menu ? menu->GetButton(index) : nullptr;
+    if (!button) return;
+    // The menu stands on the HUD's canvas: the button's screen point, as its own canvas sees it.
+    const engine::Vec2 screen =
+        engine::ScreenSpace::FromWorld(button->transform().position(), engine::ScreenSpace::CameraOf(*button));
+    const engine::Vec3 at = hud->GetPositionInCanvas(screen);
+    SetTutorialClip(clipName, at.x, at.y);
 }
 
 }  // namespace Kz9Tower

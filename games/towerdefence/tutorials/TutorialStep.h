@@ -43,14 +43,31 @@ public:
     virtual bool ProcessNextWave() { return true; }
 
     virtual void OnWorldSwipe(float) {}
+    virtual void OnWorldScrollFinished() {}
     virtual void OnRailSwipe(float) {}
+    virtual void OnRailScrollFinished() {}
+    virtual void OnTowerTap(TowerPoint&) {}
     virtual void OnTowerBuildSelected() {}
     virtual void OnTowerBuildDeselected() {}
     virtual void OnTowerBuildConfirmed() {}
     virtual void OnTowerBuildFinished() {}
+    virtual void OnTowerMove() {}
+    virtual void OnTowerRotate() {}
+    virtual void OnBombardSelected() {}
+    virtual void OnBombardFinished() {}
+    virtual void OnAirToAirSelected() {}
+    virtual void OnAirToAirFinished() {}
+    virtual void OnTowerUpgradeSelected() {}
+    virtual void OnTowerUpgradeDeselected() {}
+    virtual void OnTowerUpgradeConfirmed() {}
+    virtual void OnTowerUpgradeFinished() {}
+    virtual void OnSheepRescued() {}
     virtual void OnZoomedIn() {}
     virtual void OnZoomedOut() {}
     virtual void OnStartedWave() {}
+    virtual void OnEnemyDied(int /*enemyId*/) {}
+    virtual void OnTowerSold(TowerPoint&) {}
+    virtual void OnBombardHit() {}
 
     std::vector<SequenceData>& NextTutorialSteps() const { return m_nextTutorialSteps; }
     bool IsFinished() const { return m_finished; }
@@ -72,8 +89,10 @@ protected:
     void SetTutorialClip(const std::string& clipName, float x, float y);
     void resetTooltip();
     void resetTutorialClip();
-    /// Where a world point shows on the tutorial's canvas.
+    /// Where a world point shows on the tutorial's canvas, as the game camera sees it.
     engine::Vec3 CanvasPositionOf(engine::Vec3 worldPoint) const;
+    /// Puts the pointer on button `index` of the actions menu, where it stands now; nothing when the menu lacks it.
+    void PointAtMenuButton(const std::string& clipName, int index);
 
     engine::Ref<Pavo::DisplayObject> m_canvas;
 

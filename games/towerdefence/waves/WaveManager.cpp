@@ -37,7 +37,7 @@ void WaveManager::Update(float dt) {
         CreateWaveSpawner(waveIndex);
         if (isSwitchingWaves) {
             isSwitchingWaves = false;
-            world.ShowWaveNumber(waveIndex, m_waveCount);
+            ShowStartedWave();
             world.OnWaveEnd();
         }
         NextWave();

@@ -68,6 +68,9 @@ public:
     void UpdateNextSpawnTime(int waveOffset);
 
 protected:
+    /// The HUD's wave number as the countdown ends.
+    virtual void ShowStartedWave() { world.ShowWaveNumber(waveIndex, m_waveCount); }
+
     WaveWorld& world;
     const DemoData& data;
 

@@ -10,6 +10,7 @@
 
 namespace Kz9Tower {
 
+struct DataEndlessWave;
 struct DataEnemy;
 struct DataWaveItem;
 
@@ -56,6 +57,19 @@ public:
     virtual void OnWaveEnd() = 0;
     virtual void SetNextWaveProgress(float progress) = 0;
     virtual void ShowNewSpawnAlert() = 0;
+
+    // What only the endless level asks.
+    /// The HUD shows the wave's number alone.
+    virtual void ShowEndlessWaveNumber(int wave) = 0;
+    /// The best wave reached in an earlier run: 0 or less before any.
+    virtual int EndlessRecord() const = 0;
+    /// A run has passed the earlier record on its way into `wave`: the endless trophy, or once it is owned, the
+    /// HUD's message.
+    virtual void OnNewEndlessRecord(int wave) = 0;
+    /// The row's boss, at once, without its entrance.
+    virtual void StartEndlessBoss(const DataEndlessWave& row) = 0;
+    /// After a boss: every enemy goes, and every land portal opens again.
+    virtual void ClearAfterBoss() = 0;
 };
 
 }  // namespace Kz9Tower

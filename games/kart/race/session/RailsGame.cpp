@@ -11,6 +11,7 @@
 #include "frameworks/pavo/util/Common.h"
 #include "games/kart/race/ai/AIInstance.h"
 #include "games/kart/race/cups/CupManager.h"
+#include "games/kart/race/cutscenes/PodiumManager.h"
 #include "games/kart/race/cutscenes/TimelineManager.h"
 #include "games/kart/race/data/Settings.h"
 #include "games/kart/race/input/VehicleInput.h"
@@ -120,6 +121,11 @@ engine::Ref<Zipwick::Hud> RailsGame::Hud() const {
     return engine::Ref<Zipwick::Hud>(dynamic_cast<Zipwick::Hud*>(m_hud.Get()));
 }
 
+void RailsGame::Paused(bool value) {
+    paused = value;
+    for (const engine::Owned<Vehicle>& vehicle : vehicles) vehicle->Paused(value);
+}
+
 void RailsGame::CreateVehicles() {
     const std::string racerId = mode == Mode::Tutorial ? config.GetAllVehicles().at(0).vehicleId : save.RacerId();
     const UpgradeData upgrades = mode == Mode::Tutorial ? UpgradeData{} : save.GetUpgradeData(racerId);
@@ -187,7 +193,10 @@ void RailsGame::PlanTurboStarts() {
 void RailsGame::OnRaceStart() {
     started = true;
     SApplication::PlayBgWithIntro(TrackMusic(true), TrackMusic(false), 1);
-    for (const engine::Owned<Vehicle>& vehicle : vehicles) vehicle->Stopped(false);
+    for (const engine::Owned<Vehicle>& vehicle : vehicles) {
+        vehicle->Stopped(false);
+        vehicle->CarStartAnimation(false);  // and the sparks of a turbo on the grid stop
+    }
     if (mode == Mode::Tutorial) {
         if (tutManager) tutManager->Start();
         return;
@@ -382,15 +391,16 @@ void RailsGame::SetMusicVolumeFactor(const std::string& id, float value) {
     SApplication::soundManager()->SetMusicVolumeFactor(quietest->second, SoundManager::kAllChannels);
 }
 
-// The podium is not staged yet: the end of the cup takes the results' place at once.
 void RailsGame::EndCupSequence() {
     if (timelineManager) timelineManager->Finish();
     timelineManager.reset();
-    const engine::Ref<GuiGame> screen = GuiGame::instance();
-    if (!screen) return;
-    screen->DropPopup();
-    screen->AddPopup(MakeScreen<GuiEndCup>());
+    const std::shared_ptr<CupManager> cup = Global::Race().cupMan;
+    if (!cup) return;
+    timelineManager = std::make_unique<PodiumManager>(*this, *cup);
+    timelineManager->Start();
 }
+
+const PodiumManager* RailsGame::Podium() const { return dynamic_cast<const PodiumManager*>(timelineManager.get()); }
 
 Vehicle& RailsGame::GetActiveVehicle() const { return *vehicleCam->tgVehicle; }
 

@@ -24,6 +24,7 @@ class IVehicleInput;
 class Interactable;
 class PowerupManager;
 class SaveManager;
+class PodiumManager;
 class TimelineManager;
 class TimeTrialManager;
 class TutorialManager;
@@ -59,7 +60,8 @@ public:
     void Free() override;
 
     bool Paused() const { return paused; }
-    void Paused(bool value) { paused = value; }
+    /// The karts hold their animations, effects and engines still too.
+    void Paused(bool value);
     bool RaceStarted() const { return started; }
     bool RaceOver() const { return raceOver; }
     Mode GameMode() const { return mode; }
@@ -74,6 +76,8 @@ public:
     /// The computers' copies for the outro, under "OutroCutscene", in a lane beside the player, spaced out.
     std::vector<engine::Owned<FakeVehicle>> CreateFakeVehicles();
     void EndCupSequence();
+    /// The podium at the end of a cup, once it has begun; null before.
+    const PodiumManager* Podium() const;
     Vehicle& GetActiveVehicle() const;
     void SwitchCameraTarget();
     void WarpPlayer(bool next);

@@ -14,11 +14,13 @@
 #include "games/kart/race/session/RailsGame.h"
 #include "games/kart/race/track/GameCamera.h"
 #include "games/kart/race/track/Waypoints.h"
+#include "games/kart/world/components/Emitters.h"
 #include "games/kart/world/hazards/DynamicHazard.h"
 #include "games/kart/world/hazards/HazardSpawners.h"
 #include "games/kart/world/markers/EditorHazards.h"
 #include "games/kart/world/markers/EditorStaticObject.h"
 #include "games/kart/world/track/BoostPad.h"
+#include "games/kart/world/track/HazardFloor.h"
 #include "games/kart/world/track/Interactable.h"
 #include "games/kart/world/track/Pickable.h"
 #include "games/kart/world/track/Ramps.h"
@@ -76,23 +78,20 @@ engine::Ref<Effect> Track::CreateEffect(Pavo::AssetType assetType, std::string_v
     return effect;
 }
 
-// Karts and missiles have no sound emitters of their own: a track sound is played once, at the loudness that the
-// race's sound settings give its distance from the camera.
-void Track::PlayEnvSound(std::string_view soundId, engine::Vec3 position, float volume, float reach) {
+engine::Ref<Pavo::MultiAudioSource> Track::PlayEnvSound(std::string_view soundId, engine::Vec3 position, float volume,
+                                                        float reach, float lifetime) {
     const auto race = RailsGame::instance();
-    if (!race || !race->Camera()) return;
+    if (!race) return nullptr;
     DataSpatialSound curve = race->Config().GetSpatialSoundConfig();
     curve.midDistance *= reach;
     curve.maxDistance *= reach;
-    const float distance = (race->Camera()->transform().position() - position).Length();
-    const auto lerp = [&](float from, float to, float fromVol, float toVol) {
-        return fromVol + (toVol - fromVol) * std::clamp((distance - from) / std::max(to - from, 1e-3f), 0.f, 1.f);
-    };
-    const float loudness = distance <= curve.midDistance
-                               ? lerp(curve.minDistance, curve.midDistance, curve.minDistanceVol, curve.midDistanceVol)
-                               : lerp(curve.midDistance, curve.maxDistance, curve.midDistanceVol, curve.maxDistanceVol);
-    if (distance > curve.maxDistance || loudness * volume <= 0) return;
-    Pavo::SApplication::PlaySound(soundId, loudness * volume);
+    engine::SceneObject& object = engine::SceneObject::Create(std::string(soundId));
+    if (sfxContainer) object.transform().SetParent(*sfxContainer, engine::Keep::World);
+    object.transform().SetPosition(position);
+    const engine::Ref<Pavo::MultiAudioSource> emitter = AddEmitter(object, curve);
+    emitter->PlaySound(soundId, false, volume);
+    if (lifetime > 0) engine::Destroy(object, lifetime);
+    return emitter;
 }
 
 void Track::Load() {
@@ -138,8 +137,8 @@ void Track::InitTrackObjects(const std::vector<engine::Ref<EditorStaticObject>>&
     }
 }
 
-// The moving pickables, the magical secrets and their triggers, and the mud and ice floors are not raced on yet: their
-// markers are removed without an object.
+// The moving pickables, the magical secrets and their triggers are not raced on yet: their markers are removed without
+// an object.
 std::unique_ptr<Interactable> Track::Build(EditorStaticObject& marker) {
     using Type = EditorStaticObject::Type;
     constexpr float kCoinRespawn = 2.5f, kBoxRespawn = 1;
@@ -288,6 +287,13 @@ std::unique_ptr<Interactable> Track::Build(EditorStaticObject& marker) {
         case Type::DropBeforeZone:
             return std::make_unique<DropBeforeZone>(rails(), marker.object(), halfWidth, marker.frontLength,
                                                     marker.backLength, distance, marker.horizontal, marker.vertical);
+        case Type::HazardFloor:
+            if (const auto* floor = dynamic_cast<const EditorHazardFloor*>(&marker)) {
+                return std::make_unique<HazardFloor>(rails(), marker.object(), halfWidth, marker.frontLength,
+                                                     marker.backLength, distance, marker.horizontal,
+                                                     static_cast<HazardFloor::PathType>(floor->pathType));
+            }
+            break;
         case Type::NoShadowZone:
             return std::make_unique<NoShadowZone>(rails(), marker.object(), halfWidth, marker.frontLength,
                                                   marker.backLength, distance, marker.horizontal, marker.vertical);

@@ -17,6 +17,10 @@ class Transform;
 
 }
 
+namespace Pavo {
+class MultiAudioSource;
+}
+
 namespace Zipwick {
 
 class Effect;
@@ -39,6 +43,7 @@ public:
     static constexpr float STATIC_SEGMENT_LENGTH = TrackSections::STATIC_SEGMENT_LENGTH;
     static constexpr float kDefaultWidth = 20;
     static constexpr float kDefaultWaterHeight = -500;
+    static constexpr float kEnvSoundSeconds = 2;
 
     /// `common` outlives the track; `difficulty` picks its counter-steering in bends, and with `mode` (a `RaceMode`)
     /// the objects that the race keeps.
@@ -76,9 +81,11 @@ public:
     engine::Ref<Effect> CreateEffect(std::string_view fxName, std::optional<engine::Vec3> localPosition,
                                      engine::Transform* parent = nullptr, bool loops = false, float scale = 1,
                                      float lifetime = -1);
-    /// A sound of the track at a world position: heard at `volume` near the race's camera, fading out with the
-    /// distance as the race's sound settings say (their distances times `reach`), silent beyond the last.
-    void PlayEnvSound(std::string_view soundId, engine::Vec3 position, float volume = 1, float reach = 1);
+    /// A sound of the track at a world position, played once at `volume` by an object of its own that fades it out
+    /// with the distance as the race's sound settings say (their distances times `reach`), and that goes after
+    /// `lifetime` seconds when that is above 0. Absent outside a race.
+    engine::Ref<Pavo::MultiAudioSource> PlayEnvSound(std::string_view soundId, engine::Vec3 position, float volume = 1,
+                                                     float reach = 1, float lifetime = kEnvSoundSeconds);
     void DrawDebugGizmos();
 
 private:

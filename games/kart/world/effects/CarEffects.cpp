@@ -9,6 +9,9 @@
 #include "games/kart/race/track/GameCamera.h"
 #include "games/kart/world/effects/EffectManager.h"
 #include "games/kart/world/powerups/PowerupManager.h"
+#include "games/kart/world/presentation/ModelController.h"
+#include "games/kart/world/presentation/SfxController.h"
+#include "games/kart/world/presentation/VfxController.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/core/Random.h"
 
@@ -35,8 +38,36 @@ void BoostEffect::OnStart() {
 
 void BoostEffect::Update(float) {
     if (!std::exchange(firstFrame, false) || !vehicle.isPlayer || !values.strongBoost) return;
+    vehicle.StartBoostAnimation();
     const auto race = RailsGame::instance();
     if (race && race->Camera()) race->Camera()->OnSpeedBoost(kCameraBoostSeconds);
+    vehicle.Sfx().PlayVO(SfxController::VOEvent::Turbo, true);
+    vehicle.Sfx().SetOveraccel(true);
+}
+
+// Every boost ends the dash and the engine's higher pitch, even while a stronger one goes on.
+void BoostEffect::AfterStop() {
+    vehicle.EndBoostAnimation();
+    vehicle.Sfx().SetOveraccel(false);
+}
+
+void SuperCollarEffect::OnStart() { vehicle.Vfx().Set("FxSuperCollar"); }
+
+void SuperChargeEffect::OnStart() {
+    vehicle.Models().SetSuperCharge(true);
+    vehicle.Vfx().SetSuperCharge(true);
+}
+
+void SuperChargeEffect::OnStop() {
+    vehicle.Models().SetSuperCharge(false);
+    vehicle.Vfx().SetSuperCharge(false);
+}
+
+void GhostFormEffect::OnStart() { vehicle.Models().SetGhostForm(true); }
+
+void GhostFormEffect::OnStop() {
+    vehicle.Vfx().Set("aniFxGhostFormOut");
+    vehicle.Models().SetGhostForm(false);
 }
 
 void BofflinGasEffect::Update(float deltaTime) {
@@ -82,6 +113,7 @@ void LimitedShieldEffect::OnHit() {
 void SuperCollarEffect::OnHit() {
     if (numHitsLeft <= 0) return;
     LimitedShieldEffect::OnHit();
+    vehicle.Vfx().HideSuperCollarElem(numHitsLeft);
     vehicle.PlaySfx("SND_SUPERCOLLAR_OUT");
 }
 
@@ -136,6 +168,7 @@ void AutoDriveEffect::OnStart() {
     CarEffect::OnStart();
     vehicle.InputHandler(newHandler);
     vehicle.useCurvePush = false;
+    vehicle.Vfx().Set("aniFxBoltwingIn");
     for (const char* id : kEndedByAutoDrive) vehicle.Effects().RemoveEffect(id);
 }
 
@@ -145,6 +178,7 @@ void AutoDriveEffect::OnStop() {
     CarEffect::OnStop();
     vehicle.InputHandler(oldHandler);
     vehicle.useCurvePush = true;
+    vehicle.Vfx().Set("aniFxBoltwingIn");
 }
 
 void CollisionChangeEffect::OnStart() {

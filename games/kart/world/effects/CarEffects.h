@@ -25,6 +25,7 @@ public:
 
     void OnStart() override;
     void Update(float deltaTime) override;
+    void AfterStop() override;
 
     float AdditionalMaxSpeed() const { return values.additionalMaxSpeed; }
     float AdditionalAccel() const { return values.additionalAccel; }
@@ -116,8 +117,26 @@ class SuperCollarEffect final : public LimitedShieldEffect {
 public:
     using LimitedShieldEffect::LimitedShieldEffect;
 
-    void OnStart() override {}
+    void OnStart() override;
     void OnHit() override;
+};
+
+/// The super charge's look: the super-charged body or paint, and its trails. It makes no sound of its own.
+class SuperChargeEffect final : public CarEffect {
+public:
+    using CarEffect::CarEffect;
+
+    void OnStart() override;
+    void OnStop() override;
+};
+
+/// The ghost form's see-through materials, and a puff as it ends. It makes no sound of its own.
+class GhostFormEffect final : public CarEffect {
+public:
+    using CarEffect::CarEffect;
+
+    void OnStart() override;
+    void OnStop() override;
 };
 
 /// A shield whose first coin gives a free turbo boost.

@@ -11,6 +11,7 @@
 #include "games/kart/race/session/RailsGame.h"
 #include "games/kart/world/effects/CarEffects.h"
 #include "games/kart/world/effects/HitboxEffects.h"
+#include "games/kart/world/presentation/SfxController.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 
 namespace Zipwick {
@@ -19,6 +20,7 @@ namespace {
 constexpr int kRefreshOnly = 2;
 constexpr float kForever = std::numeric_limits<float>::max();
 constexpr const char* kGasBounce = "BofflinGasBounce";
+constexpr std::string_view kSuperCharge = "SuperCharge";
 constexpr const char* kMagnetLevitate = "MagnetLevitate";
 constexpr std::array<std::string_view, 7> kBoostFx = {"TurboBoost",    "DriftBoost",        "AirTrickBoost",
                                                       "BoostPadBoost", "RurevarezAfterHit", "CorvessasCuffAfterHit",
@@ -88,6 +90,7 @@ void EffectManager::ApplyEffect(const std::string& effectId, Powerup powerupSour
         for (const auto& effect : activeEffects) {
             if (effect->Id() == data.effectId) effect->timeRemaining = data.duration;
         }
+        if (vehicle.isPlayer && data.effectId == kSuperCharge) vehicle.Sfx().OnSuperChargeStart();
         return;
     }
     tempEffects.clear();
@@ -106,6 +109,11 @@ void EffectManager::ApplyEffect(const std::string& effectId, Powerup powerupSour
             data.collisionType));
     }
     if (data.effectId == "MagnifyingGlass") Add(std::make_unique<CopyEffect>(vehicle, duration, data.effectId));
+    if (data.effectId == kSuperCharge) {
+        Add(std::make_unique<SuperChargeEffect>(vehicle, duration, data.effectId));
+        if (vehicle.isPlayer) vehicle.Sfx().OnSuperChargeStart();
+    }
+    if (data.effectId == "GhostForm") Add(std::make_unique<GhostFormEffect>(vehicle, duration, data.effectId));
     std::vector<std::unique_ptr<CarEffect>> toStart = std::move(tempEffects);
     tempEffects.clear();
     for (std::unique_ptr<CarEffect>& effect : toStart) ApplyEffect(std::move(effect));

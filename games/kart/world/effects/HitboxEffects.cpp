@@ -8,6 +8,7 @@
 #include "games/kart/world/effects/EffectManager.h"
 #include "games/kart/world/hazards/DelayedHazards.h"
 #include "games/kart/world/missiles/Missile.h"
+#include "games/kart/world/presentation/VfxController.h"
 #include "games/kart/world/track/Pickable.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/scene/SceneObject.h"
@@ -98,6 +99,7 @@ void EffectHitboxEffect::Collide(Interactable& interactable) {
 void DestroyHitboxEffect::OnStart() {
     TumbleHitboxEffect::OnStart();
     effectToCreate = "aniFx" + std::string(PowerupManager::GetName(NewPowerUp)) + "Hit";
+    vehicle.Vfx().Set("aniFx" + std::string(PowerupManager::GetName(NewPowerUp)));
 }
 
 bool DestroyHitboxEffect::CanInteractWith(const Interactable& interactable) const {

@@ -9,6 +9,7 @@
 #include "games/kart/world/effects/EffectManager.h"
 #include "games/kart/world/hazards/HazardSpawners.h"
 #include "games/kart/world/missiles/Missile.h"
+#include "games/kart/world/presentation/VfxController.h"
 #include "games/kart/world/utils/Effect.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/animation/Animator.h"
@@ -123,6 +124,7 @@ GumballHazard::GumballHazard(Track& track, engine::Ref<engine::SceneObject> scen
 
 void GumballHazard::HitVehicle(Vehicle& vehicle) {
     HitboxHazard::HitVehicle(vehicle);
+    vehicle.Vfx().Set("aniFxGumballsHit");
     CountHit(vehicle);
 }
 

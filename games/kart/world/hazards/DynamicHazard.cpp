@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frameworks/pavo/sound/MultiAudioSource.h"
+#include "games/kart/race/data/ConfigZazuvIvadad.h"
 #include "games/kart/race/session/Global.h"
+#include "games/kart/race/session/RailsGame.h"
 #include "games/kart/race/track/Track.h"
+#include "games/kart/world/components/Emitters.h"
 #include "games/kart/world/effects/EffectManager.h"
 #include "games/kart/world/markers/EditorHazards.h"
 #include "games/kart/world/missiles/Missile.h"
@@ -19,6 +23,7 @@ namespace {
 using Side = CircularFloat::Side;
 
 constexpr int kAnimLayer = 1;
+constexpr float kLoopReach = 1.3f, kLoopMidVolume = 1.2f;
 
 }  // namespace
 
@@ -70,8 +75,17 @@ DynamicHazard::DynamicHazard(engine::Ref<engine::SceneObject> sceneObject, const
     Prepare();
 }
 
-// The karts and missiles have no positional sound emitters yet, so the loop sound of a hazard is not played.
+// A moving hazard sounds from where it is, its loop heard further off than the race's other sounds.
 void DynamicHazard::Prepare() {
+    const auto race = RailsGame::instance();
+    if (sceneObject && race) {
+        DataSpatialSound curve = race->Config().GetSpatialSoundConfig();
+        curve.maxDistance *= kLoopReach;
+        curve.midDistance *= kLoopReach;
+        curve.midDistanceVol *= kLoopMidVolume;
+        audioSource = AddEmitter(*sceneObject, curve);
+        if (!sfxLoop.empty()) audioSource->PlaySound(sfxLoop, true);
+    }
     points.ValidateData();
     points.CalculateTotalTime();
     type = TypeOf(points);
@@ -120,9 +134,7 @@ void DynamicHazard::Update(float deltaTime) {
     if (at.index != currIndex && !points.list.empty()) {
         currIndex = at.index;
         const DynamicPoints::DynamicPoint& point = points.list.at(static_cast<std::size_t>(currIndex));
-        if (!point.sfxTrigger.sound.empty() && sceneObject) {
-            track.PlayEnvSound(point.sfxTrigger.sound, sceneObject->transform().position());
-        }
+        if (!point.sfxTrigger.sound.empty() && audioSource) audioSource->PlaySound(point.sfxTrigger.sound);
         if (!point.animState.empty() && StdAnimator) StdAnimator->Play(point.animState, kAnimLayer);
     }
     Distance(BaseDistance + at.distance);

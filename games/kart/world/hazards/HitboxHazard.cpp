@@ -5,6 +5,7 @@
 #include "games/kart/race/track/Track.h"
 #include "games/kart/world/effects/EffectManager.h"
 #include "games/kart/world/missiles/Missile.h"
+#include "games/kart/world/presentation/VfxController.h"
 #include "games/kart/world/utils/Effect.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/animation/Animator.h"
@@ -59,6 +60,7 @@ bool HitboxHazard::StartCollision(RailAgent& agent) {
 void HitboxHazard::HitVehicle(Vehicle& vehicle) {
     vehicle.Tumble();
     if (!hitFx.empty()) ShowHitFx(vehicle);
+    if (!vehicleFx.empty()) vehicle.Vfx().Set(vehicleFx);
 }
 
 void HitboxHazard::ShowHitFx(const Vehicle& vehicle) {

@@ -113,6 +113,10 @@ void EditorFxZone::Describe(engine::Type<EditorFxZone>& type) {
         .Field("vfx", &EditorFxZone::vfx);
 }
 
+void EditorHazardFloor::Describe(engine::Type<EditorHazardFloor>& type) {
+    type.Base<EditorStaticObject>().Field("pathType", &EditorHazardFloor::pathType);
+}
+
 void EditorJumper::Describe(engine::Type<EditorJumper>& type) {
     type.Base<EditorStaticObject>()
         .Field("sSpeedX", &EditorJumper::sSpeedX)

@@ -152,6 +152,13 @@ public:
     engine::Ref<engine::ParticleSystem> vfx;
 };
 
+/// A mud or ice floor's marker: 0 is mud, 1 ice.
+class EditorHazardFloor final : public EditorStaticObject {
+public:
+    static void Describe(engine::Type<EditorHazardFloor>& type);
+    int pathType = 0;
+};
+
 /// A jump pad's marker.
 class EditorJumper final : public EditorStaticObject {
 public:

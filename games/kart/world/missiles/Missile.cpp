@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "games/kart/race/data/ConfigZazuvIvadad.h"
 #include "games/kart/race/data/DataTuning.h"
 #include "games/kart/race/session/RailsGame.h"
 #include "games/kart/race/track/Track.h"
+#include "games/kart/world/components/Emitters.h"
 #include "games/kart/world/utils/Effect.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/animation/Animator.h"
@@ -29,8 +31,11 @@ Missile::Missile(Vehicle& owner, engine::Ref<engine::SceneObject> sceneObject, f
       owner(owner),
       maxDistance(maxDistance) {
     ToMaxSpeed();
-    if (!data.sfxMove.empty() && sceneObject)
-        track.PlayEnvSound(data.sfxMove, sceneObject->transform().position(), 1, kMoveSoundReach);
+    if (data.sfxMove.empty() || !sceneObject) return;
+    DataSpatialSound curve = owner.Config().GetSpatialSoundConfig();
+    curve.maxDistance *= kMoveSoundReach;
+    audioSource = AddEmitter(*sceneObject, curve);
+    audioSource->PlaySound(data.sfxMove);
 }
 
 void Missile::Init(const RailAgent& parent, engine::Vec3 prevPos, engine::Quat prevRot, float deltaTime) {

@@ -12,6 +12,10 @@ namespace engine {
 class SceneObject;
 }
 
+namespace Pavo {
+class MultiAudioSource;
+}
+
 namespace Zipwick {
 
 class RailAgent;
@@ -71,6 +75,8 @@ public:
 
     const TrackRails& rails;
     engine::Ref<engine::SceneObject> sceneObject;
+    /// What the object plays its sounds on, when it makes any.
+    engine::Ref<Pavo::MultiAudioSource> audioSource;
     float halfWidth, frontLength, backLength;
     float horizontal, vertical;
     float collisionHeight;  ///< Above its base; 0.01 for floor zones that only touch what is on the ground.

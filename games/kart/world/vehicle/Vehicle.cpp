@@ -8,6 +8,7 @@
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/tween/TweenEasing.h"
+#include "frameworks/pavo/util/Common.h"
 #include "games/kart/race/data/ConfigZazuvIvadad.h"
 #include "games/kart/race/input/VehicleInput.h"
 #include "games/kart/race/session/Global.h"
@@ -16,15 +17,21 @@
 #include "games/kart/race/track/GameCamera.h"
 #include "games/kart/race/track/Track.h"
 #include "games/kart/race/trophies/TrophyManager.h"
+#include "games/kart/world/components/Emitters.h"
 #include "games/kart/world/effects/CarEffects.h"
 #include "games/kart/world/effects/EffectManager.h"
 #include "games/kart/world/effects/HitboxEffects.h"
 #include "games/kart/world/hazards/DelayedHazards.h"
+#include "games/kart/world/missiles/HookMissiles.h"
 #include "games/kart/world/missiles/Missiles.h"
 #include "games/kart/world/presentation/CharAnimController.h"
+#include "games/kart/world/presentation/ModelController.h"
+#include "games/kart/world/presentation/SfxController.h"
+#include "games/kart/world/presentation/VfxController.h"
 #include "games/kart/world/track/Zones.h"
 #include "games/kart/world/utils/Effect.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Zipwick {
@@ -52,6 +59,18 @@ void SetLocalPose(const engine::Ref<engine::SceneObject>& part, engine::Vec3 deg
 }
 
 float Sign(bool positive) { return positive ? 1.f : -1.f; }
+
+constexpr float kForeverGliding = 90000;  ///< Seconds: a glide lasts until the kart lands.
+constexpr float kTumbleTurns = 720;       ///< Degrees that a tumble spins the kart, slowing down.
+constexpr float kTrembleRate = 75, kTrembleHeight = 0.035f;
+constexpr float kComputerCrashVolume = 0.6f;
+constexpr std::array<std::string_view, 3> kCrashSounds{"SND_KART_HIT_1", "SND_KART_HIT_2", "SND_KART_HIT_3"};
+
+/// The power-ups that taunt when they put a rival in trouble: the missiles, the smoke bomb and these.
+constexpr Powerup kTaunting[] = {Powerup::SmokeBomb, Powerup::Gumball,       Powerup::Rurevarez,
+                                 Powerup::ShrinkRay, Powerup::Keytar,        Powerup::ZevoZeziro,
+                                 Powerup::BathBomb,  Powerup::LightningBolt, Powerup::CorvessasCuff,
+                                 Powerup::KBand,     Powerup::DudezIzera,    Powerup::SuperCollar};
 
 /// What a tumble takes away, in this order.
 constexpr const char* kLostInATumble[] = {"TurboBoost",
@@ -124,7 +143,7 @@ Pattern PatternOf(int pattern) {
     }
 }
 
-/// The missile that `data` describes, thrown by `owner`; absent for the hook and tongue, which fly on a rope.
+/// The missile that `data` describes, thrown by `owner`.
 engine::Owned<Missile> MakeMissile(Vehicle& owner, engine::Ref<engine::SceneObject> object, const DataProjectile& data,
                                    Powerup powerup) {
     const float at = owner.Distance(), side = owner.horizontal;
@@ -142,8 +161,8 @@ engine::Owned<Missile> MakeMissile(Vehicle& owner, engine::Ref<engine::SceneObje
                                                : steered.template operator()<HomingMissile>();
         case Pattern::ZuriDid: return plain.template operator()<ZuriDidMissile>();
         case Pattern::Boomerang: return steered.template operator()<BoomerangMissile>();
-        case Pattern::Hookshot:
-        case Pattern::Tongue: return nullptr;
+        case Pattern::Hookshot: return steered.template operator()<HookshotMissile>();
+        case Pattern::Tongue: return steered.template operator()<TongueMissile>();
         case Pattern::Straight: break;
     }
     return plain.template operator()<StraightMissile>();
@@ -211,6 +230,7 @@ Vehicle::Vehicle(Track& track, const ConfigZazuvIvadad& config, engine::SceneObj
     backLength = BaseBackLength;
     series = data.series;
     characterAnimator = std::make_unique<CharAnimController>(*this);
+    if (carCenter) audioSource = AddEmitter(*carCenter, config.GetSpatialSoundConfig());
     const int difficulty = Global::Race().difficulty;
     const auto stat = [&](Stat which) {
         return data.GetStat(which, upgradeData.GetUpgrade(which), difficulty, isPlayer, common);
@@ -219,13 +239,23 @@ Vehicle::Vehicle(Track& track, const ConfigZazuvIvadad& config, engine::SceneObj
     maxSpeed = stat(Stat::MaxSpeed);
     handling = stat(Stat::Handling);
     durability = stat(Stat::Weight);
+    modelController = std::make_unique<ModelController>(*this, upgradeData.Level());
+    vfxController = std::make_unique<VfxController>(*this, upgradeData.Level());
+    sfxController = std::make_unique<SfxController>(*this);
 }
 
 Vehicle::~Vehicle() = default;
 
-void Vehicle::AddMagnetCoinFx(std::unique_ptr<FxMagnetCoin> coin) { magnetCoinFxs.push_back(std::move(coin)); }
+void Vehicle::AddMagnetCoinFx(std::unique_ptr<FxMagnetCoin> coin) { vfxController->AddMagnetCoinFx(std::move(coin)); }
 
-void Vehicle::Init() { ResetState(false); }
+void Vehicle::Init() {
+    sfxController = std::make_unique<SfxController>(*this);
+    sfxController->voCooldownTime = isPlayer ? common.voCooldownTime : common.voCooldownTimeAI;
+    if (isPlayer && carCenter && !carCenter->GetComponent<engine::AudioListener>()) {
+        carCenter->AddComponent<engine::AudioListener>();
+    }
+    ResetState(false);
+}
 
 void Vehicle::ResetState(bool viaWarp) {
     RailAgent::Init();
@@ -237,6 +267,8 @@ void Vehicle::ResetState(bool viaWarp) {
     tumbling = false;
     effectManager->Clear();
     StopScreech();
+    if (audioSource) audioSource->StopAllSounds();
+    sfxController->Restart();
     if (viaWarp) return;
     lap = -1;
     powerupController.SpendPowerup();
@@ -293,6 +325,8 @@ void Vehicle::UseTurbo() {
     PlaySfx(Global::SND_KART_ACT_BOOST);
     PlaySfx(Global::SND_KART_TURBO);
     EmptyTurbo();
+    const auto race = RailsGame::instance();
+    if (race && !race->RaceStarted()) vfxController->SetActive("aniFxWheelSparks", true);
     if (isPlayer) TrophyManager::OnTurboBoost();
 }
 
@@ -368,14 +402,11 @@ void Vehicle::ShootMissile(Powerup powerupId, float deltaTime) {
         Pavo::SApplication::Warn(fmt::format("The power-up {} has no projectile", name));
         return;
     }
-    if (PatternOf(data->pattern) == Pattern::Hookshot || PatternOf(data->pattern) == Pattern::Tongue) {
-        Pavo::SApplication::Warn(fmt::format("The power-up {} flies on a rope, which karts cannot throw", name));
-        return;
-    }
-    const engine::Ref<engine::SceneObject> object = TakeHeldObject(powerupId);
+    const bool onARope = PatternOf(data->pattern) == Pattern::Hookshot || PatternOf(data->pattern) == Pattern::Tongue;
+    const engine::Ref<engine::SceneObject> object = onARope ? LaunchOnARope(powerupId) : TakeHeldObject(powerupId);
     engine::Vec3 position = carCenter ? carCenter->transform().position() : engine::Vec3::Zero;
     engine::Quat rotation = carCenter ? carCenter->transform().rotation() : engine::Quat::Identity;
-    if (object) {
+    if (object && !onARope) {
         position = object->transform().position();
         rotation = object->transform().rotation();
         ShowInHand(*object, false);
@@ -419,6 +450,7 @@ void Vehicle::CollideWithWallObj(float newHorizontal, bool toTheRight) {
     currentSpeed *= common.speedAfterCrash;
     SetCrashPushDistance(curvePushRemaining > 0 ? common.crashDistanceTurning : common.crashDistanceStraight,
                          toTheRight);
+    ShowWallHit(Sign(horizontal >= 0));
     characterAnimator->Crash(toTheRight ? CharAnimController::SIDE_LEFT : CharAnimController::SIDE_RIGHT);
 }
 
@@ -441,6 +473,48 @@ void Vehicle::DropBomb(Powerup bomb) {
 
 void Vehicle::RefreshPowerup(std::string_view powerupAsset, std::string_view disappearFx, int spellbookCharges) {
     characterAnimator->RefreshPowerup(powerupAsset, disappearFx, spellbookCharges);
+}
+
+// The hook and the tongue leave from the held launcher, which stays in the hand.
+engine::Ref<engine::SceneObject> Vehicle::LaunchOnARope(Powerup powerup) {
+    const bool tongue = powerup == Powerup::ZovoVozive;
+    const auto original = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::GAME_COMMON,
+                                                                        tongue ? "MissileTongue" : "MissileHookshot");
+    if (!original) return nullptr;
+    const engine::Ref<engine::SceneObject> held = characterAnimator->PowerupObj;
+    engine::SceneObject& copy = engine::Clone(*original);
+    const engine::Ref<engine::SceneObject> from = held ? held : carCenter;
+    if (from) copy.transform().SetPosition(from->transform().position());
+    if (carCenter) copy.transform().SetRotation(carCenter->transform().rotation());
+    copy.SetActive(true);
+    if (tongue && held) {
+        if (const auto animator = held->GetComponentInChildren<engine::Animator>()) animator->SetTrigger("active");
+    }
+    return copy;
+}
+
+engine::Vec3 Vehicle::HookshotEnd() const {
+    if (const auto anchor = characterAnimator->HookshotEnd) return anchor->transform().position();
+    return relativeY ? relativeY->transform().position() : sceneObject->transform().position();
+}
+
+void Vehicle::GetHookshotEnd(float& side, float& up, float& forward) const {
+    side = up = forward = 0;
+    if (!relativeY) return;
+    const engine::Transform& body = relativeY->transform();
+    const engine::Vec3 offset = HookshotEnd() - body.position();
+    const auto along = [&](engine::Vec3 axis) {
+        const float length = axis.Length();
+        return length < 1e-6f ? 0.f : engine::Dot(offset, axis) / length;
+    };
+    side = along(body.right());
+    up = along(body.up());
+    forward = along(body.forward());
+}
+
+void Vehicle::TongueEnd() {
+    characterAnimator->RefreshPowerup(powerupController.GetPowerupAsset(), powerupController.GetDisappearFx(),
+                                      powerupController.Charges());
 }
 
 void Vehicle::AnimateHookshot() {
@@ -504,7 +578,13 @@ void Vehicle::PlayMirrorHitVfx(engine::Vec3 at) {
 
 void Vehicle::OnHitPowerup(Powerup powerup, Vehicle& victim) {
     if (&victim == this) return;
-    if (IsMissile(powerup) && isPlayer) TrophyManager::OnVehicleHit();
+    const bool missile = IsMissile(powerup);
+    if (!missile && !OneOf(kTaunting, powerup)) return;
+    if (missile && isPlayer) TrophyManager::OnVehicleHit();
+    if (powerup == Powerup::SmokeBomb && carCenter) {
+        track.CreateEffect("aniFxSmokeActive", engine::Vec3::Zero, &carCenter->transform());
+    }
+    sfxController->PlayVO(SfxController::VOEvent::Taunt, true);
     if (powerup != Powerup::SuperCollar) return;
     if (auto* collar = effectManager->GetEffect<LimitedShieldEffect>("SuperCollar")) collar->OnHit();
 }
@@ -539,22 +619,63 @@ void Vehicle::RecalculateCollision() {
     if (shadow && car) shadow->transform().SetLocalScale(car->transform().localScale());
 }
 
-void Vehicle::PlaySfx(std::string_view id, float volume) const {
-    if (isPlayer) Pavo::SApplication::PlaySound(id, volume);
+void Vehicle::PlaySfx(std::string_view id, float volume, bool loops) const {
+    if (audioSource) audioSource->PlaySound(id, loops, volume);
 }
 
 void Vehicle::StopSfx(std::string_view id) const {
-    if (isPlayer) Pavo::SApplication::StopSound(id);
+    if (audioSource) audioSource->StopSound(id);
+}
+
+bool Vehicle::IsPlayingSfx(std::string_view id) const { return audioSource && audioSource->IsPlaying(id); }
+
+void Vehicle::PlayCrashSfx(engine::Vec3 position) const {
+    const std::string_view sound = kCrashSounds.at(static_cast<std::size_t>(Pavo::Common::RandomInt(0, 2)));
+    track.PlayEnvSound(sound, position, isPlayer ? 1 : kComputerCrashVolume);
+}
+
+void Vehicle::Paused(bool value) {
+    characterAnimator->Paused(value);
+    vfxController->Paused(value);
+    sfxController->Paused = value;
+}
+
+void Vehicle::CarStartAnimation(bool value) {
+    characterAnimator->Start(value);
+    if (!value) vfxController->SetActive("aniFxWheelSparks", false);
+}
+
+void Vehicle::StartBoostAnimation() { characterAnimator->DashStart(); }
+void Vehicle::EndBoostAnimation() { characterAnimator->DashEnd(); }
+
+void Vehicle::BofflinLandAnimation() {
+    if (!mainModel) return;
+    if (const auto animator = mainModel->GetComponent<engine::Animator>()) animator->SetTrigger("Land");
+}
+
+void Vehicle::OnGlidingChange(bool gliding) {
+    RailAgent::OnGlidingChange(gliding);
+    sfxController->OnGlidingChange(gliding);
+    vfxController->SetGliding(gliding);
+    if (shadow) shadow->SetActive(!gliding);
+    powerupController.OnGlidingChange(gliding);
+    if (!gliding) {
+        effectManager->RemoveEffect("Gliding");
+        return;
+    }
+    effectManager->RemoveEffectsForCinematicJump();
+    effectManager->ApplyEffect(std::make_unique<GlidingEffect>(*this, kForeverGliding));
 }
 
 float Vehicle::GetMaxSpeed() const {
     const auto race = RailsGame::instance();
     const float rubberBand = isPlayer || !race ? 1 : race->RBFactor;
     const float tumble = tumbling ? common.speedAfterTumble : 1;
+    const float mud = SteppingOnMud() ? common.mudMaxSpeedFactor : 1;
     return (effectManager->GetMaxAdditionalMaxSpeed() +
             rubberBand * (RailAgent::GetMaxSpeed() * aiSpeedFactor * aiLapSpeedMultiplier) +
             effectManager->GetMinReducedMaxSpeed()) *
-           tumble;
+           tumble * mud;
 }
 
 float Vehicle::GetAccel() const { return effectManager->GetMaxAdditionalAccel() + accel * aiAccelFactor; }
@@ -564,7 +685,10 @@ float Vehicle::GetHandling() const {
            effectManager->GetMinReducedHandling();
 }
 
-float Vehicle::GetSlipFactor() const { return std::max(aiSlipFactor, effectManager->GetMaxSlipFactor()); }
+float Vehicle::GetSlipFactor() const {
+    const float ice = SteppingOnIce() ? common.iceTurnTimeMultiplier : 1;
+    return std::max({aiSlipFactor, effectManager->GetMaxSlipFactor(), ice});
+}
 
 float Vehicle::TotalRaceDistance() const {
     const float pastTheLine = LapDist().Distance(track.GoalDistance(), Side::LEFT);
@@ -572,10 +696,13 @@ float Vehicle::TotalRaceDistance() const {
 }
 
 void Vehicle::Update(float deltaTime) {
+    sfxController->Update(deltaTime);
     if (stopped) {
         ReceiveActionInput();  // A turbo on the grid.
     } else {
+        modelController->Update();
         effectManager->Update(deltaTime);
+        vfxController->Update(deltaTime);
         if (drifting != DriftState::NONE) driftTimer += deltaTime;
         if (drifting == DriftState::AFTER_DRIFT && driftTimer >= common.afterDriftTurnTime) {
             timeHoldingTurn = 0;
@@ -592,8 +719,6 @@ void Vehicle::Update(float deltaTime) {
     inputHandler->Update(deltaTime);
     RailAgent::Update(deltaTime);
     if (Followed(*this)) WarnOfIncomingPowerups();
-    for (const std::unique_ptr<FxMagnetCoin>& coin : magnetCoinFxs) coin->Update(deltaTime);
-    std::erase_if(magnetCoinFxs, [](const std::unique_ptr<FxMagnetCoin>& coin) { return coin->IsDone(); });
     if (stopped) {
         characterAnimator->AlignWithBone();
         characterAnimator->UpdateZessaFire();
@@ -682,7 +807,7 @@ void Vehicle::HorizontalPushes(float deltaTime, float travelledDistance, float c
 void Vehicle::StartDrifting(bool /*right*/) {
     drifting = DriftState::DRIFT;
     driftTimer = 0;
-    if (isPlayer) Pavo::SApplication::PlaySound(std::string(Global::SND_SCREECH));
+    if (isPlayer) PlaySfx(Global::SND_SCREECH, 1, /*loops*/ true);
 }
 
 void Vehicle::EndDrift(bool boost) {
@@ -708,7 +833,7 @@ bool Vehicle::HasDrift1Fx() const { return drifting == DriftState::DRIFT && drif
 bool Vehicle::HasDrift2Fx() const { return drifting == DriftState::DRIFT && driftTimer >= common.timeForDriftBoost; }
 
 void Vehicle::StopScreech() {
-    if (isPlayer) Pavo::SApplication::StopSound(std::string(Global::SND_SCREECH));
+    if (isPlayer) StopSfx(Global::SND_SCREECH);
 }
 
 void Vehicle::UpdateDriftTrigger() {
@@ -716,7 +841,7 @@ void Vehicle::UpdateDriftTrigger() {
         if (effectManager->NoDrift()) EndDrift(false);
         return;
     }
-    if (effectManager->NoDrift()) timeHoldingTurn = 0;
+    if (SteppingOnMud() || effectManager->NoDrift()) timeHoldingTurn = 0;
     const bool held = turningDirection != 0 && timeHoldingTurn > common.timeForDrift;
     if (held && !isGliding && !Blocks(inputHandler->BlockedInputs, Inputs::Drift)) StartDrifting(turningDirection > 0);
 }
@@ -744,10 +869,15 @@ bool Vehicle::StartCollision(RailAgent& agent) {
     auto* other = dynamic_cast<Vehicle*>(&agent);
     if (!other) return false;
 
+    if (tumbling || other->tumbling) return false;
+
+    using Anim = CharAnimController;
     const float hov = std::max(0.f, std::min(Right(), other->Right()) - std::max(Left(), other->Left()));
     const float f = LapDist().MinSignedDistance(other->LapFront());
     const float b = LapDist().MinSignedDistance(other->LapBack());
     const float lov = std::max(0.f, std::min(frontLength, f) - std::max(-backLength, b));
+    int side = Anim::SIDE_FRONT, otherSide = Anim::SIDE_BACK;
+    engine::Vec3 hit, otherHit;
     if (hov <= lov) {
         const float w = track.TrackWidth() / 2;
         Vehicle& left = horizontal <= other->horizontal ? *this : *other;
@@ -755,14 +885,52 @@ bool Vehicle::StartCollision(RailAgent& agent) {
         const float m = std::clamp((right.Left() + left.Right()) / 2, 2 * left.halfWidth - w, w - 2 * right.halfWidth);
         left.horizontal = m - left.halfWidth;
         right.horizontal = m + right.halfWidth;
-    } else if (LapDist().NearestSide(other->LapDist().Value()) == Side::LEFT) {
-        Distance(LapDist().Value() + lov);  // The kart in front is moved on.
+        const bool thisLeft = &left == this;
+        side = thisLeft ? Anim::SIDE_RIGHT : Anim::SIDE_LEFT;
+        otherSide = thisLeft ? Anim::SIDE_LEFT : Anim::SIDE_RIGHT;
+        hit = {thisLeft ? halfWidth : -halfWidth, 0, 0};
+        otherHit = {thisLeft ? -other->halfWidth : other->halfWidth, 0, 0};
     } else {
-        other->Distance(other->LapDist().Value() + lov);
+        const bool otherBehind = LapDist().NearestSide(other->LapDist().Value()) == Side::LEFT;
+        if (otherBehind) {
+            Distance(LapDist().Value() + lov);  // The kart in front is moved on.
+        } else {
+            other->Distance(other->LapDist().Value() + lov);
+        }
+        side = otherBehind ? Anim::SIDE_BACK : Anim::SIDE_FRONT;
+        otherSide = otherBehind ? Anim::SIDE_FRONT : Anim::SIDE_BACK;
+        hit = {(other->horizontal - horizontal) / 2, 0, otherBehind ? -backLength : frontLength};
+        otherHit = {(horizontal - other->horizontal) / 2, 0, otherBehind ? other->frontLength : -other->backLength};
     }
     if (IsInvincibleAgainst(*other) || other->IsInvincibleAgainst(*this)) return false;
-    Crash(*other);
-    other->Crash(*this);
+
+    const bool shrunk = effectManager->HasEffect("ShrinkRayVictim");
+    std::optional<engine::Vec3> heard;
+    if (shrunk == other->effectManager->HasEffect("ShrinkRayVictim")) {
+        if (!effectManager->HasShield()) {
+            Crash(*other, side, hit);
+            heard = HitPosition(hit);
+        }
+        if (!other->effectManager->HasShield()) {
+            other->Crash(*this, otherSide, otherHit);
+            heard = other->HitPosition(otherHit);
+        }
+    } else {
+        Vehicle& small = shrunk ? *this : *other;
+        Vehicle& big = shrunk ? *other : *this;
+        const engine::Vec3 smallHit = shrunk ? hit : otherHit;
+        if (small.effectManager->HasShield()) {
+            small.PlayMirrorHitVfx(
+                {small.halfWidth * Sign(small.horizontal < big.horizontal), 0,
+                 small.LapDist().Value() < big.LapDist().Value() ? small.frontLength : -small.backLength});
+            small.OnEvadedPowerup(Powerup::ShrinkRay, big);
+        } else {
+            small.ShrunkCrash(big, smallHit);
+            heard = small.HitPosition(smallHit);
+        }
+    }
+    effectManager->RemoveEffect("LightMagic");
+    if (heard) PlayCrashSfx(*heard);
     return false;
 }
 
@@ -771,13 +939,48 @@ bool Vehicle::IsInvincibleAgainst(const Vehicle& other) const {
     return std::ranges::any_of(crashInvincibility, [&](const auto& entry) { return entry.first.Get() == &other; });
 }
 
-void Vehicle::Crash(Vehicle& other) {
+void Vehicle::Crash(Vehicle& other, int side, engine::Vec3 hitPoint) {
     const float d = other.durability - durability;
     currentSpeed *= common.crashAvgSpeed - d * common.crashSpeedFactor;
     const float push = common.crashAvgDistance + d * common.crashDistanceFactor;
     SetCrashPushSpeed(std::max(2 * (push / common.crashTurnDeaccelTime - currentSpeed * handling), kLeastCrashPush),
                       other.horizontal < horizontal);
     crashInvincibility.emplace_back(other, common.timeForCrashInvincibility);
+    ShowHit(hitPoint);
+    characterAnimator->Crash(side);
+}
+
+// A shrunken kart that a full-sized one runs into tumbles and is thrown twice as far as the heaviest crash.
+void Vehicle::ShrunkCrash(Vehicle& other, engine::Vec3 hitPoint) {
+    Tumble();
+    const float push = 2 * (common.crashAvgDistance + common.maxWeightDelta * common.crashDistanceFactor);
+    SetCrashPushSpeed(std::max(2 * (push / common.crashTurnDeaccelTime - currentSpeed * handling), kLeastCrashPush),
+                      other.horizontal < horizontal);
+    crashInvincibility.emplace_back(other, common.timeForCrashInvincibility);
+    ShowHit(hitPoint);
+    other.Sfx().PlayVO(SfxController::VOEvent::Taunt, true);
+}
+
+void Vehicle::ShowHit(engine::Vec3 hitPoint) {
+    if (!relativeY || !car) return;
+    const engine::Vec3 scale = car->transform().localScale();
+    track.CreateEffect("aniFxHit", engine::Vec3{hitPoint.x / scale.x, 0, hitPoint.z / scale.z},
+                       &relativeY->transform());
+}
+
+engine::Vec3 Vehicle::HitPosition(engine::Vec3 hitPoint) const {
+    if (!relativeY || !car) return sceneObject ? sceneObject->transform().position() : engine::Vec3::Zero;
+    const engine::Vec3 scale = car->transform().localScale();
+    return relativeY->transform().TransformPoint({hitPoint.x / scale.x, 0, hitPoint.z / scale.z});
+}
+
+void Vehicle::ShowWallHit(float side) {
+    if (!relativeY) return;
+    track.CreateEffect("aniFxHit", engine::Vec3{halfWidth * side, 0, -0.5f * backLength}, &relativeY->transform());
+    const engine::Vec3 at =
+        relativeY->transform().position() + relativeY->transform().rotation() * engine::Vec3{halfWidth * side, 0, 0};
+    track.CreateEffect("aniFxHit", at);
+    PlayCrashSfx(at);
 }
 
 void Vehicle::CountDownCrashInvincibility(float deltaTime) {
@@ -797,6 +1000,7 @@ void Vehicle::CollideWithWalls() {
     currentSpeed = std::max(currentSpeed * common.speedAfterCrash, GetMaxSpeed() * common.minSpeedAfterCrash);
     const float distance = curvePushRemaining > 0 ? common.crashDistanceTurning : common.crashDistanceStraight;
     SetCrashPushDistance(distance, horizontal < 0);
+    ShowWallHit(Sign(horizontal >= 0));
 }
 
 void Vehicle::SetCrashPushSpeed(float pushSpeed, bool toTheRight) {
@@ -843,7 +1047,10 @@ bool Vehicle::Tumble() {
     driftTimer = timeHoldingTurn = 0;
     StopScreech();
     PlaySfx(Global::SND_KART_SLIP_1);
+    sfxController->InterruptEngine();
+    sfxController->PlayVO(SfxController::VOEvent::Hit, true);
     characterAnimator->Tumble(CharAnimController::SIDE_NONE);
+    vfxController->Set("aniFxSpin");
     return true;
 }
 
@@ -864,16 +1071,31 @@ const Rectangle* Vehicle::RectToAvoid(float, float, float, float) {
 
 void Vehicle::RefreshVisuals(float deltaTime) {
     UpdateDriftTrigger();
-    const float yaw = carYaw * DriftYawFactor();
+    // A tumble spins the whole kart about its middle, two turns slowing down; otherwise the body turns with the
+    // steering.
+    const float spin = [&] {
+        const float o = tumbleTimer / common.tumbleDuration - 1;
+        return (1 - o * o) * kTumbleTurns;
+    }();
+    const float yaw = tumbling ? spin : carYaw * DriftYawFactor();
     RailAgent::RefreshVisuals(deltaTime);
 
+    if (SteppingOnMud()) {
+        mudTime += deltaTime;
+        TrembleHeight = std::sin(kTrembleRate * mudTime) * kTrembleHeight;
+    } else {
+        mudTime = TrembleHeight = 0;
+    }
     if (relativeX) relativeX->transform().SetLocalPosition({horizontal, rampHeight + kWheelLift, 0});
-    if (relativeY) relativeY->transform().SetLocalPosition({0, vertical, 0});
-    SetLocalPose(car, {-currentRampPitch, isGliding ? 0 : yaw, 0});
+    if (relativeY) {
+        relativeY->transform().SetLocalPosition({0, TrembleHeight + vertical + effectManager->GetEffectsHeight(), 0});
+    }
+    const float bodyYaw = tumbling || isGliding ? 0 : yaw;
+    SetLocalPose(car, {-currentRampPitch, bodyYaw, 0});
     if (car && MoonTwist != 0) car->transform().Rotate({0, 0, MoonTwist});
-    SetLocalPose(carCenter, {0, 0, isGliding ? -yaw : 0});
-    SetLocalPose(shadow, {vertical > 0 ? 0 : -currentRampPitch, yaw, 0});
-    SetLocalPose(shadowCenter, {});
+    SetLocalPose(carCenter, {0, tumbling ? yaw : 0, isGliding && !tumbling ? -yaw : 0});
+    SetLocalPose(shadow, {vertical > 0 ? 0 : -currentRampPitch, tumbling ? 0 : yaw, 0});
+    SetLocalPose(shadowCenter, {0, tumbling ? yaw : 0, 0});
     RefreshWheelVisuals(deltaTime, horizontalInput);
 }
 

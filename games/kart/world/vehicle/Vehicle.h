@@ -8,9 +8,11 @@
 
 #include "games/kart/race/data/DataVehicle.h"
 #include "games/kart/race/save/SaveManager.h"
+#include "games/kart/world/components/FloorEffectComponent.h"
 #include "games/kart/world/components/MagicalTokenComponent.h"
 #include "games/kart/world/components/TurboComponent.h"
 #include "games/kart/world/powerups/PowerupManager.h"
+#include "games/kart/world/track/HazardFloor.h"
 #include "games/kart/world/track/RailAgent.h"
 
 namespace Zipwick {
@@ -21,11 +23,14 @@ class EffectManager;
 class FxMagnetCoin;
 class HitboxInteractable;
 class IVehicleInput;
+class ModelController;
+class SfxController;
+class VfxController;
 
 /// One racer on the track, the child's kart or a computer's. The rail agent moves it; the kart adds its stats and
 /// upgrades, steering and drifting, crashes against other karts and the road's edges, its laps and race distance,
 /// and the pose of its model's parts. Its car effects change its speeds and handling; coins fill its turbo meter;
-/// it holds a power-up from the boxes.
+/// it holds a power-up from the boxes. Its model, effect and sound controllers show and sound all of that.
 ///
 ///     Vehicle kart(track, config, *sceneObject, input, *data, true, upgrades);
 ///     kart.Init();              // on the grid
@@ -56,6 +61,7 @@ public:
             const DataVehicle& data, bool isPlayer, const UpgradeData& upgradeData);
     ~Vehicle() override;
 
+    /// Also a new sound controller; the child's kart hears the race.
     void Init() override;
     /// Places the kart and its model's parts where it stands.
     void RefreshVisuals(float deltaTime) override;
@@ -72,6 +78,19 @@ public:
     const Rectangle* RectToAvoid(float distanceFront, float distanceBack, float speed, float timeDelay) override;
 
     void SetCrashPushSpeed(float pushSpeed, bool toTheRight);
+    /// One of the three knocks, at a world position: quieter for a computer's kart.
+    void PlayCrashSfx(engine::Vec3 position) const;
+    /// The race's pause: animators, resident effects and the sound controller hold still.
+    void Paused(bool value);
+    bool SteppingOnMud() const { return floorEffectComp.IsActiveEffect(HazardFloor::PathType::Mud); }
+    bool SteppingOnIce() const { return floorEffectComp.IsActiveEffect(HazardFloor::PathType::Ice); }
+    FloorEffectComponent<HazardFloor::PathType>& FloorEffects() { return floorEffectComp; }
+    /// The kart waiting to start; the sparks of a turbo fired on the grid stop when it no longer is.
+    void CarStartAnimation(bool value);
+    /// The driver's dash while a boost runs.
+    void StartBoostAnimation();
+    void EndBoostAnimation();
+    void BofflinLandAnimation();
     /// Where what the kart drops lands: `behind` its back, or at the start of the drop zone that it is in.
     float DropDistance(float behind) const;
     /// A wall on the road puts the kart at `newHorizontal`, pushed to the right or the left; a shield rides it out.
@@ -122,6 +141,12 @@ public:
     void RefreshPowerup(std::string_view powerupAsset, std::string_view disappearFx, int spellbookCharges);
     /// Swings the hook of the held hookshot, if it has one.
     void AnimateHookshot();
+    /// Where a hook's or tongue's rope starts: the driver's hook anchor, or the kart's middle without one.
+    engine::Vec3 HookshotEnd() const;
+    /// The same as lengths along the right, up and forward axes of `relativeY`.
+    void GetHookshotEnd(float& horizontal, float& vertical, float& distance) const;
+    /// The tongue is back: the driver holds the power-up's object again.
+    void TongueEnd();
     /// The dangerous power-up that this kart carries as an effect, or `None`.
     Powerup GetDangerPowerup() const;
     /// The mirror shield's hit effect at `at` below `relativeY`, at most every half second, while the mirror is up.
@@ -146,14 +171,20 @@ public:
     PowerupController& Powerups() { return powerupController; }
     const PowerupController& Powerups() const { return powerupController; }
 
-    /// Sounds of the child's kart; a computer's kart is silent.
-    void PlaySfx(std::string_view id, float volume = 1) const;
+    /// Sounds from the kart's place on the track, on its pool of sources.
+    void PlaySfx(std::string_view id, float volume = 1, bool loops = false) const;
     void StopSfx(std::string_view id) const;
+    bool IsPlayingSfx(std::string_view id) const;
+    engine::Ref<Pavo::MultiAudioSource> AudioSource() const { return audioSource; }
+    ModelController& Models() const { return *modelController; }
+    VfxController& Vfx() const { return *vfxController; }
+    SfxController& Sfx() const { return *sfxController; }
 
     float SignedCurvePushSpeed() const { return curvePushRemaining > 0 ? curvePushSpeed * curvePushSign : 0; }
     int Lap() const { return lap; }
     int RacePos = 0;
-    float MoonTwist = 0;  ///< Extra roll of the body in degrees, that a twisting stretch of track gives.
+    float MoonTwist = 0;      ///< Extra roll of the body in degrees, that a twisting stretch of track gives.
+    float TrembleHeight = 0;  ///< How far the mud shakes the kart up or down now.
 
     const DataVehicle& Data() const { return data; }
     const UpgradeData& Upgrades() const { return upgradeData; }
@@ -181,10 +212,18 @@ protected:
     void HorizontalPushes(float deltaTime, float travelledDistance, float curvePushDistance) override;
     void OnLapComplete() override;
     void ModifyVertical(float value) override;
+    void OnGlidingChange(bool gliding) override;
 
 private:
     void CollideWithWalls();
-    void Crash(Vehicle& other);
+    /// The two knocks of a wall on the kart's `side` (+1 right, -1 left), and its sound.
+    void ShowWallHit(float side);
+    /// The knock's effect under `relativeY` at the hit point (sideways, along the track) of the kart's middle.
+    void ShowHit(engine::Vec3 hitPoint);
+    /// The hit point in the world, where its sound plays.
+    engine::Vec3 HitPosition(engine::Vec3 hitPoint) const;
+    void Crash(Vehicle& other, int side, engine::Vec3 hitPoint);
+    void ShrunkCrash(Vehicle& other, engine::Vec3 hitPoint);
     void CountDownCrashInvincibility(float deltaTime);
     bool IsInvincibleAgainst(const Vehicle& other) const;
     void UpdateDriftTrigger();
@@ -193,6 +232,8 @@ private:
     void StopScreech();
     /// The held object, out of the driver's hand and on its own; a new copy of the power-up's when the hand is empty.
     engine::Ref<engine::SceneObject> TakeHeldObject(Powerup powerup);
+    /// A new hook or tongue at the held launcher, turned as the kart.
+    engine::Ref<engine::SceneObject> LaunchOnARope(Powerup powerup);
     void DropGumball();
     void DropBomb(Powerup bomb);
     /// For the kart that the camera follows: the HUD's warning of the nearest power-up on its way, and its alarm.
@@ -224,7 +265,11 @@ private:
     float mirrorVfxTimer = 0;
     bool alarmOn = false;
     std::unique_ptr<CharAnimController> characterAnimator;
-    std::vector<std::unique_ptr<FxMagnetCoin>> magnetCoinFxs;
+    FloorEffectComponent<HazardFloor::PathType> floorEffectComp;
+    float mudTime = 0;
+    std::unique_ptr<ModelController> modelController;
+    std::unique_ptr<VfxController> vfxController;
+    std::unique_ptr<SfxController> sfxController;
 };
 
 }  // namespace Zipwick

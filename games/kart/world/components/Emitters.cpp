@@ -1,0 +1,22 @@
+#include "games/kart/world/components/Emitters.h"
+
+#include "platform/scene/SceneObject.h"
+
+namespace Zipwick {
+
+Pavo::DataSpatialSound Rolloff(const DataSpatialSound& spatial) {
+    return {.minDistance = spatial.minDistance,
+            .minDistanceVol = spatial.minDistanceVol,
+            .midDistance = spatial.midDistance,
+            .midDistanceVol = spatial.midDistanceVol,
+            .maxDistance = spatial.maxDistance,
+            .maxDistanceVol = spatial.maxDistanceVol,
+            .doppler = spatial.doppler};
+}
+
+engine::Ref<Pavo::MultiAudioSource> AddEmitter(engine::SceneObject& object, const DataSpatialSound& spatial) {
+    return object.AddComponent<Pavo::MultiAudioSource>(
+        [&](Pavo::MultiAudioSource& fresh) { fresh.data = Rolloff(spatial); });
+}
+
+}  // namespace Zipwick

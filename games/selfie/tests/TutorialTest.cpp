@@ -1,0 +1,90 @@
+// The tutorial triggers: once a save, in order, apart by their pause; a loop until it is called off.
+#include <gmock/gmock.h>
+
+#include "frameworks/appshell/saves/MediaFiles.h"
+#include "games/selfie/Register.h"
+#include "games/selfie/tutorials/TutorialTriggers.h"
+#include "platform/animation/Register.h"
+#include "platform/animation/Timeline.h"
+#include "platform/animation/TimelinePlayer.h"
+#include "platform/render/Register.h"
+#include "platform/ui/Register.h"
+#include "testing/fixture/TestEngine.h"
+
+namespace Selfie {
+namespace {
+
+struct Tutorials : testing::Test {
+    engine::Timeline& Clip(double seconds) {
+        engine::Timeline& clip = engine::MakeAsset<engine::Timeline>();
+        clip.minDuration = seconds;
+        return clip;
+    }
+    /// When the player is playing, sampled every tenth of a second for `seconds`.
+    std::string PlayingOver(float seconds) {
+        std::string seen;
+        for (int tenth = 0; tenth < static_cast<int>(seconds * 10 + 0.5f); ++tenth) {
+            seen += director.IsPlaying() ? '#' : '.';
+            test.RunFor(0.1f);
+        }
+        return seen;
+    }
+
+    rig::TestEngine test{{engine::RegisterAnimation, engine::RegisterRender, engine::RegisterUi, Register}};
+    engine::SceneObject& screen = engine::SceneObject::Create("Screen");
+    engine::TimelinePlayer& director = screen.AddComponent<engine::TimelinePlayer>();
+};
+
+TEST_F(Tutorials, PlayOnceASaveEachLaterClipAPauseAfterTheLast) {
+    engine::Timeline& first = Clip(1);
+    engine::Timeline& second = Clip(0.5);
+    const auto trigger = [&](engine::SceneObject& on) -> CheckTutorialPlayed& {
+        return on.AddComponent<CheckTutorialPlayed>([&](auto& c) {
+            c.m_tutorialGlobal = GameScenes::HUB;
+            c.m_director = director;
+            c.m_lastInScene = true;
+            c.m_timelineAssets = {first, second};
+            c.m_accesoryCraftingState = TutorialTrigger::currentState::MINIGAME;
+        });
+    };
+    CheckTutorialPlayed& once = trigger(engine::SceneObject::Create("First"));
+    EXPECT_EQ(Quillstep::ARSaveUtility::Save().GetNumTimesWatched("HUB", 2), 1);
+    // The first clip at once for 1 s; its end is seen a frame on, then 1.5 s of pause, then the second for 0.5 s.
+    EXPECT_EQ(PlayingOver(3.5f), ".#########................#####....");
+    EXPECT_TRUE(once.isDone());
+
+    CheckTutorialPlayed& again = trigger(engine::SceneObject::Create("Again"));
+    EXPECT_FALSE(again.canPlay());
+    EXPECT_EQ(PlayingOver(1), "..........") << "watched already";
+}
+
+TEST_F(Tutorials, StoppingDuringThePauseCancelsTheNextClip) {
+    CheckTutorialPlayed& trigger =
+        engine::SceneObject::Create("Trigger").AddComponent<CheckTutorialPlayed>([&](auto& c) {
+            c.m_tutorialGlobal = GameScenes::GALLERY;
+            c.m_director = director;
+            c.m_timelineAssets = {Clip(0.5), Clip(0.5)};
+        });
+    test.RunFor(1);
+    trigger.StopPlayback();
+    EXPECT_EQ(PlayingOver(3), "..............................");
+    EXPECT_EQ(Quillstep::ARSaveUtility::Save().GetNumTimesWatched("GALLERY", 0), 0) << "only the last records it";
+}
+
+TEST_F(Tutorials, ALoopPlaysAgainTwoSecondsAfterEachEndUntilCalledOff) {
+    LoopTutorialUntilCondition& loop =
+        engine::SceneObject::Create("Loop").AddComponent<LoopTutorialUntilCondition>([&](auto& c) {
+            c.m_tutorialGlobal = GameScenes::ACCESSORY_CRAFTING;
+            c.m_director = director;
+            c.m_timelineAsset = Clip(3);
+        });
+    // Plays 0 to 3 s, again from 5 s and from 10 s.
+    const std::string seen = PlayingOver(12);
+    for (const float at : {0.5f, 2.5f, 5.5f, 7.5f, 10.5f}) EXPECT_EQ(seen.at(int(at * 10)), '#') << at;
+    for (const float at : {3.5f, 4.5f, 8.5f, 9.5f}) EXPECT_EQ(seen.at(int(at * 10)), '.') << at;
+    loop.StopPlayback();
+    EXPECT_EQ(PlayingOver(6).find('#'), std::string::npos);
+}
+
+}  // namespace
+}  // namespace Selfie

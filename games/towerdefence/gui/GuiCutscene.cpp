@@ -1,0 +1,120 @@
+#include "games/towerdefence/gui/GuiCutscene.h"
+
+#include <algorithm>
+
+#include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/gui/GuiClip.h"
+#include "frameworks/pavo/kinetra/SAnimation.h"
+#include "frameworks/pavo/screens/SScreenManager.h"
+#include "frameworks/pavo/util/Common.h"
+#include "games/towerdefence/core/Constants.h"
+#include "games/towerdefence/core/Cutscenes.h"
+#include "games/towerdefence/core/Global.h"
+#include "games/towerdefence/gui/GuiManager.h"
+#include "platform/core/PerLaunch.h"
+#include "platform/input/Input.h"
+#include "platform/scene/SceneObject.h"
+
+namespace Kz9Tower {
+namespace {
+
+using namespace Constants;
+
+struct StoryChoice {
+    bool isInitial = true;
+    std::string nextScreen;
+};
+
+engine::PerLaunch<StoryChoice> choice;
+
+constexpr const char* kVoice = "VO_PELLAN_GORVIK";
+
+void GoTo(const std::string& screen) {
+    if (const auto router = Pavo::SApplication::guiManager()) router->GotoScreen(screen);
+}
+
+}  // namespace
+
+DialogueItem::DialogueItem(const engine::Json& table)
+    : lineId(Pavo::Common::GetString(table, "textId")),
+      nameId(Pavo::Common::GetString(table, "nameId")),
+      clipName(Pavo::Common::GetString(table, "clip")),
+      frame(Pavo::Common::GetInt(table, "frame")) {}
+
+bool& GuiCutscene::isInitial() { return choice->isInitial; }
+
+std::string& GuiCutscene::nextScreen() { return choice->nextScreen; }
+
+std::vector<DialogueItem> GuiCutscene::LoadCutsceneItems(const engine::Json& table, int cutsceneId) {
+    std::vector<DialogueItem> items;
+    const engine::Json& pages = table["cutscene"];
+    if (!pages.IsArray()) return items;
+    for (const engine::Json& page : pages.items())
+        if (Pavo::Common::GetInt(page, "cutsceneId") == cutsceneId) items.emplace_back(page);
+    return items;
+}
+
+void GuiCutscene::OnCreate() {
+    if (ExistsControl("mcGuiBackground")) SetControlInteractive("mcGuiBackground", true);
+    m_items = LoadCutsceneItems(Pavo::SApplication::GetJSONData("cutscene"), initial ? kOpening : kEnding);
+    m_cutsceneIndex = 0;
+    UpdateCutscene();
+    Pavo::SApplication::PlaySound(MUS_TITLE, 1);
+}
+
+void GuiCutscene::UpdateCutscene() {
+    if (m_items.empty()) return;
+    const DialogueItem& item = m_items.at(static_cast<std::size_t>(m_cutsceneIndex));
+    SetControlText("mcGuiTxtDialog", item.lineId.empty() ? "STR_EMPTY" : item.lineId);
+    SetControlText("mcGuiTxtName", item.nameId.empty() ? "STR_EMPTY" : item.nameId);
+    if (const auto picture = GetControl<Pavo::GuiClip>("mcGuiCutsceneImage")) {
+        picture->ChangeChild(item.clipName);
+        picture->GotoAndStop(item.frame);
+    }
+}
+
+void GuiCutscene::NextItem(int offset) {
+    if (m_cutsceneIndex >= Pages() - 1) return OnResumeScreen();
+    m_cutsceneIndex = std::clamp(m_cutsceneIndex + offset, 0, Pages() - 1);
+    UpdateCutscene();
+}
+
+void GuiCutscene::OnClickControl(Pavo::GuiControl& control) {
+    // A tap on the page turns it, at any time and without a click.
+    if (control.name() == "mcGuiBackground") return NextItem(1);
+    if (state() != ST_MAINFRAME || popup()) return;
+    SScreen::OnClickControl(control);
+    Pavo::SApplication::PlaySound(SND_CLICK, 1);
+    const std::string& name = control.name();
+    if (name == "mcGuiBtnScrollL") NextItem(-1);
+    if (name == "mcGuiBtnScrollR") NextItem(1);
+    if (name == "mcGuiBtnClose") OnResumeScreen();
+}
+
+void GuiCutscene::OnFinishScreen() {
+    SScreen::OnFinishScreen();
+    GoTo(initial ? GuiManager::SC_METAMAP : nextScreen());
+}
+
+void GuiPopupDialogue::OnCreate() {
+    if (const engine::Ref<Pavo::SAnimation> animation = clip()) animation->SetLoop(false);
+    if (sound) Pavo::SApplication::PlaySound(kVoice, 1);
+    if (ExistsControl("mcGuiTxtDialogue"))
+        SetControlText("mcGuiTxtDialogue", "STR_DIALOGUE_INFO" + std::to_string(Global::Current().level));
+}
+
+void GuiPopupDialogue::Update(float dt) {
+    SScreen::Update(dt);
+    const bool tapped = engine::Input::MouseDown(0) || (engine::Input::TouchCount() > 0 &&
+                                                        engine::Input::GetTouch(0).phase == engine::TouchPhase::Began);
+    if (tapped && state() == ST_MAINFRAME) OnResumeScreen();
+}
+
+void GuiPopupDialogue::OnFinishScreen() {
+    SScreen::OnFinishScreen();
+    if (const engine::Ref<engine::SceneObject> listener = engine::SceneObject::Find("TimelineListener"))
+        if (const engine::Ref<GameplayListener> gameplay = listener->GetComponent<GameplayListener>())
+            gameplay->nextCutscene = true;
+}
+
+}  // namespace Kz9Tower

@@ -1,0 +1,83 @@
+#include <gmock/gmock.h>
+
+#include "games/towerdefence/actors/LandEnemy.h"
+#include "games/towerdefence/core/Global.h"
+#include "games/towerdefence/tests/Play.h"
+#include "games/towerdefence/waves/EndlessWaveManager.h"
+#include "platform/scene/SceneObject.h"
+
+namespace Kz9Tower {
+namespace {
+
+using namespace play;
+
+/// A save that has won the story, with the endless level opening at this visit of the map.
+void LaunchWithTheStoryWon(rig::Rig& rig) {
+    Launch(rig);
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    SaveManager& save = *SaveManager::instance();
+    save.PassedTutorialLevel1();
+    for (int level = 1; level <= SaveManager::NUM_LEVELS; ++level) {
+        save.RegisterLevelClear(level, 3);
+        save.GetLevelData(level)->state = LevelState::UNLOCKED;
+        save.GetLevelData(level)->SetNextState(std::nullopt);
+    }
+    save.GetEndlessData().state = LevelState::NEW_UNLOCK;
+    save.GetEndlessData().SetNextState(LevelState::UNLOCKED);
+    save.Save();
+    rig.Relaunch();
+}
+
+TEST(Endless, TheMapOpensTheEndlessLevelWhoseWavesWaitForTheButtonAndItsRunEndsInARecord) {
+    rig::Rig rig = Upright();
+    LaunchWithTheStoryWon(rig);
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtnResume");
+    // The map opens the endless node: its button takes its open form, with no record yet to show.
+    rig.RunUntilShown("Node13/mcGuiBtn", kPatience);
+    rig.RunUntilShown("mcGuiBtnBack", kPatience);
+    rig.RunFor(1);
+    rig.Screenshot("towerdefence-map-endless");
+    EXPECT_TRUE(SaveManager::instance()->EndlessUnlocked());
+    EXPECT_FALSE(rig.IsShown("Node13/mcGuiTxtWave"));
+    rig.Tap("Node13/mcGuiBtn");
+    rig.RunUntilShown("mcGuiBtnSkip", kPatience);
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtnSkip");
+    rig.RunUntilShown("mcGuiBtnPause", kPatience);
+    EXPECT_EQ(Global::Current().level, 13);
+    auto* waves = dynamic_cast<EndlessWaveManager*>(GameKZ9::instance()->world()->waveManager());
+    ASSERT_TRUE(waves);
+    // Wave 1 waits for the button, however long.
+    rig.RunUntilShown("mcGuiBtnAlert", kPatience);
+    EXPECT_EQ(rig.TextOf("mcGuiTxtWavesCounter"), "1");
+    rig.RunFor(20);
+    EXPECT_FALSE(engine::FindComponent<LandEnemy>());
+    rig.Screenshot("towerdefence-endless");
+    rig.Tap("mcGuiBtnAlert");
+    rig.RunUntil([] { return static_cast<bool>(engine::FindComponent<LandEnemy>()); }, kPatience);
+    EXPECT_EQ(Global::Current().endlessWave, 1);
+    // With no tower the bugs take the sheep; the waves go on, heavier, until the last is gone.
+    rig.RunUntil([&] { return waves->CurrentWaveIndex() >= 2; }, kPatience * 2);
+    rig.RunUntilShown("mcGuiBtnTryagain", kPatience * 4);
+    rig.RunFor(2);
+    rig.Screenshot("towerdefence-endless-end");
+    const int reached = Global::Current().endlessWave;
+    EXPECT_GE(reached, 2);
+    // A first run is a record: the popup says so, and the save keeps it at once.
+    EXPECT_TRUE(rig.IsShown("mcGuiTxtTitleRecord"));
+    EXPECT_FALSE(rig.IsShown("KINETRA_mcGuiPopupEndlevelEndless/mcGuiTxtInfo"));
+    EXPECT_EQ(rig.TextOf("mcGuiTxtWavesNumb"), "You reached wave " + std::to_string(reached));
+    EXPECT_EQ(SaveManager::instance()->EndlessRecord(), reached);
+    // Back on the map, the endless button shows the record.
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilShown("Node13/mcGuiTxtWave", kPatience);
+    EXPECT_EQ(rig.TextOf("Node13/mcGuiTxtWave"), "Wave " + std::to_string(reached));
+    rig.Relaunch();
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    EXPECT_EQ(SaveManager::instance()->EndlessRecord(), reached);
+}
+
+}  // namespace
+}  // namespace Kz9Tower

@@ -1,0 +1,83 @@
+#include <gmock/gmock.h>
+
+#include "games/towerdefence/gui/GuiPopupHelp.h"
+#include "games/towerdefence/gui/GuiPopupHelpDetail.h"
+#include "games/towerdefence/tests/Play.h"
+
+namespace Kz9Tower {
+namespace {
+
+using namespace play;
+
+TEST(HelpBook, ATowerButtonOpensItsHelpAndAFusionNeedsBothOfItsParts) {
+    const struct {
+        const char* button;
+        int id;
+    } buttons[] = {{"mcGuiBtnTBullet1", 0}, {"mcGuiBtnTBullet5", 12}, {"mcGuiBtnTBomb3", 6},
+                   {"mcGuiBtnTLaser5", 14}, {"mcGuiBtnTLaser6", -1},  {"mcGuiBtnBack", -1}};
+    for (const auto& [button, id] : buttons) EXPECT_EQ(GuiItemTowerList::TowerInfoOf(button), id) << button;
+    EXPECT_TRUE(GuiItemTowerList::IsUnlocked(13, {6, 7}));
+    EXPECT_FALSE(GuiItemTowerList::IsUnlocked(13, {6, 13}));
+    EXPECT_FALSE(GuiItemTowerList::IsUnlocked(4, {}));
+}
+
+/// The map of a save that has met these enemies and unlocked these towers' help.
+void OpenTheMap(rig::Rig& rig, std::vector<int> enemies, std::vector<int> towers) {
+    Launch(rig);
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    SaveManager& save = *SaveManager::instance();
+    for (const int enemy : enemies) save.UnlockEnemy(enemy);
+    save.UnlockTowers(towers);
+    save.Save();
+    rig.Relaunch();
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    rig.RunFor(1);
+    ToTheMap(rig);
+    rig.RunFor(1);
+}
+
+TEST(HelpBook, OpensFromTheMapOnTheEnemiesMetAndItsPagesOnTheOneTapped) {
+    rig::Rig rig = Upright();
+    OpenTheMap(rig, {0, 11, 1}, {0, 8});
+    rig.Tap("mcGuiBtnHelp");
+    rig.RunUntilShown("mcGuiBtnEnemies", kPatience);
+    rig.RunFor(1);
+    rig.Screenshot("towerdefence-help");
+    EXPECT_TRUE(rig.IsShown("mcGuiTxtEnemies"));
+    EXPECT_FALSE(rig.IsShown("mcGuiTxtEnemiesOff"));
+    // Enemy 11 is number 5: the fifth button opens the pages on the second of the three met (1, 2, 5).
+    rig.Tap("mcGuiBtnEnemy05");
+    rig.RunUntilShown("mcGuiBtnClose", kPatience);
+    rig.RunFor(1.5f);
+    rig.Screenshot("towerdefence-help-enemy");
+    EXPECT_EQ(rig.TextOf("KINETRA_mcGuiScreenHelpPanelEnemy/mcGuiTxtTitle"), "The burster");
+    EXPECT_TRUE(rig.IsShown("mcGuiBtnScrollL"));
+    EXPECT_FALSE(rig.IsShown("mcGuiBtnScrollR"));
+    rig.Tap("mcGuiBtnClose");
+    rig.RunUntilHidden("mcGuiBtnClose", kPatience);
+    // The towers' tab: two pages unlocked, and the laser's is the second, with nothing after it.
+    rig.Tap("mcGuiBtnTowers");
+    rig.RunFor(0.5f);
+    EXPECT_TRUE(rig.IsShown("mcGuiTxtTowers"));
+    EXPECT_TRUE(rig.IsShown("mcGuiTxtEnemiesOff"));
+    // No bomb tower's help is unlocked: its buttons take no touch.
+    EXPECT_THROW(rig.Tap("mcGuiBtnTBomb1"), std::exception);
+    rig.Tap("mcGuiBtnTLaser1");
+    rig.RunUntilShown("mcGuiBtnClose", kPatience);
+    rig.RunFor(1.5f);
+    rig.Screenshot("towerdefence-help-tower");
+    EXPECT_TRUE(rig.IsShown("mcGuiBtnScrollL"));
+    EXPECT_FALSE(rig.IsShown("mcGuiBtnScrollR"));
+    rig.Tap("mcGuiBtnScrollL");
+    rig.RunFor(1.5f);
+    EXPECT_FALSE(rig.IsShown("mcGuiBtnScrollL"));
+    EXPECT_TRUE(rig.IsShown("mcGuiBtnScrollR"));
+    rig.Tap("mcGuiBtnClose");
+    rig.RunUntilHidden("mcGuiBtnClose", kPatience);
+    rig.Tap("KINETRA_mcGuiHudHelp/mcGuiBtnBack");
+    rig.RunUntilHidden("mcGuiBtnTowers", kPatience);
+    EXPECT_TRUE(rig.IsShown("mcGuiBtnHelp"));
+}
+
+}  // namespace
+}  // namespace Kz9Tower

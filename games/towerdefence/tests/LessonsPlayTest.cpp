@@ -1,0 +1,290 @@
+#include <gmock/gmock.h>
+
+#include "games/towerdefence/actors/FlyingEnemy.h"
+#include "games/towerdefence/actors/GorvikActor.h"
+#include "games/towerdefence/buildings/BaseTower.h"
+#include "games/towerdefence/core/EnemyManager.h"
+#include "games/towerdefence/play/Hotspot.h"
+#include "games/towerdefence/play/InputManager.h"
+#include "games/towerdefence/tests/Play.h"
+#include "games/towerdefence/tutorials/EighthTutorial.h"
+#include "games/towerdefence/tutorials/FifthTutorial.h"
+#include "games/towerdefence/tutorials/SecondTutorial.h"
+#include "games/towerdefence/tutorials/SeventhTutorial.h"
+#include "games/towerdefence/tutorials/ThirdTutorial.h"
+#include "games/towerdefence/waves/WaveManager.h"
+
+namespace Kz9Tower {
+namespace {
+
+using namespace play;
+using ::testing::ElementsAre;
+
+constexpr const char* kHint = "KINETRA_mcGuiMessagesHint/mcGuiTxtTitle";
+constexpr const char* kProtocolHint = "KINETRA_mcGuiMessagesHint02/mcGuiTxtTitle";
+constexpr const char* kCard = "KINETRA_mcGuiMessageUpgrade/mcGuiTxtDescription";
+constexpr const char* kUploadCard = "KINETRA_mcGuiMessageUploading/mcGuiTxtDescription";
+
+/// Writes down each step that the lesson starts, in order.
+class StepLog {
+public:
+    void Look() {
+        // The lesson starts as play starts, a moment after the level shows.
+        const int index = LevelTutorial().Index();
+        if (index != Tutorial::TUT_STARTING && (seen.empty() || seen.back() != index)) seen.push_back(index);
+    }
+    /// Runs until `done` holds, looking at the lesson every frame.
+    template <class Done>
+    void RunUntil(rig::Rig& rig, Done done) {
+        try {
+            rig.RunUntil(
+                [&] {
+                    Look();
+                    return done();
+                },
+                kPatience);
+        } catch (...) {
+            ADD_FAILURE() << "the lesson's steps so far: " << testing::PrintToString(seen);
+            throw;
+        }
+    }
+    void RunUntilIndex(rig::Rig& rig, int index) {
+        RunUntil(rig, [&] { return LevelTutorial().Index() == index; });
+    }
+    void RunFor(rig::Rig& rig, float seconds) {
+        for (float t = 0; t < seconds; t += 0.1f) {
+            rig.RunFor(0.1f);
+            Look();
+        }
+    }
+
+    std::vector<int> seen;
+};
+
+/// Closes the card on the screen, which waits for a tap once it has played in.
+void CloseCard(rig::Rig& rig, StepLog& steps, const char* card) {
+    steps.RunUntil(rig, [&] { return rig.IsShown(card); });
+    steps.RunFor(rig, 1);
+    rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
+    steps.RunUntil(rig, [&] { return !rig.IsShown(card); });
+}
+
+engine::Vec2 WorldOnScreen(engine::Vec3 point) {
+    const engine::Vec3 at = LevelCamera().Component()->WorldToScreenPoint(point);
+    return {at.x, at.y};
+}
+
+TEST(LessonPlays, LevelTwoShowsItsCannonTowerThenTheBushAndTheFirstTapOnABushEndsIt) {
+    rig::Rig rig = Upright();
+    EnterNewLevel(rig, 2);
+    StepLog steps;
+    // The cannon tower stands ready on its pad in the regular level.
+    steps.RunUntilIndex(rig, SecondTutorial::TUT_SCROLL_TO_SHOW);
+    ASSERT_TRUE(TowerOn(SecondTutorial::kCannonPoint));
+    EXPECT_EQ(TowerOn(SecondTutorial::kCannonPoint)->Data().id, SecondTutorial::kCannonTower);
+    // The camera slides to it on its own, and the robot's card tells of it.
+    steps.RunUntil(rig, [&] { return rig.IsShown(kCard); });
+    steps.RunFor(rig, 1);
+    rig.Screenshot("towerdefence-lesson2-cannon");
+    EXPECT_EQ(rig.TextOf(kCard), "A cannon tower is ready for you. Its bombs hit many bugs at once!");
+    CloseCard(rig, steps, kCard);
+    // Then on to the bush, at which a finger points.
+    steps.RunUntilIndex(rig, SecondTutorial::TUT_SCAN);
+    steps.RunFor(rig, 1.5f);
+    rig.Screenshot("towerdefence-lesson2-bush");
+    EXPECT_EQ(rig.TextOf(kHint), "Tap the bush: something is hiding in it!");
+    EXPECT_TRUE(LevelTutorial().ActiveStep()->Pointer());
+    const engine::Ref<Hotspot> bush = Tutorial::HotspotNamed(SecondTutorial::kBush);
+    ASSERT_TRUE(bush);
+    EXPECT_TRUE(!bush->Empty() && !bush->HasEnergy());  // A sheep hides there.
+    // The tap goes through: the robot sets off to scan the bush, and the lesson is over.
+    rig.Tap(WorldOnScreen(bush->transform().position() + engine::Vec3{0, 2, 0}));
+    steps.Look();
+    EXPECT_TRUE(LevelTutorial().IsFinished());
+    EXPECT_TRUE(GameKZ9::instance()->world()->gorvik()->CurrentAction());
+    EXPECT_THAT(steps.seen,
+                ElementsAre(SecondTutorial::TUT_SCROLL_TO_SHOW, SecondTutorial::TUT_SHOW_CANNON_DIALOG,
+                            SecondTutorial::TUT_SCROLL_TO_SCAN, SecondTutorial::TUT_SCAN, Tutorial::TUT_FINISHED));
+}
+
+TEST(LessonPlays, LevelFiveMovesThePlatformsTowerUpAndBackByItsMoveButton) {
+    rig::Rig rig = Upright();
+    EnterNewLevel(rig, 5);
+    StepLog steps;
+    CloseCard(rig, steps, kUploadCard);
+    // The camera slides to the platform; a finger on it asks for a tap.
+    steps.RunUntilIndex(rig, FifthTutorial::TUT_MOVE_PLATFORM);
+    steps.RunUntil(rig, [] { return LevelCamera().CurrentMode() == CameraController::Mode::POINT; });
+    steps.RunFor(rig, 1.5f);
+    EXPECT_EQ(rig.TextOf(kHint), "Tap the tower on the platform");
+    rig.Tap(OnScreen(FifthTutorial::kPlatform, {0, 1, 0}));
+    // The ring offers the move, and the finger stands on it.
+    steps.RunUntilIndex(rig, FifthTutorial::TUT_MOVE_CONFIRM);
+    rig.RunUntilShown("moveTower", kPatience);
+    steps.RunFor(rig, 1.5f);
+    rig.Screenshot("towerdefence-lesson5-move");
+    EXPECT_EQ(rig.TextOf(kHint), "Tap the arrows to move it");
+    EXPECT_TRUE(LevelTutorial().ActiveStep()->Pointer());
+    rig.Tap("moveTower");
+    const auto& platform = *Tutorial::TowerPointNamed(FifthTutorial::kPlatform).As<MobileTowerPoint>();
+    steps.RunUntil(rig, [&] { return platform.MobileState() == MobileTowerPoint::State::UP; });
+    // Back: a finger on the spot that it left, then on the move button again.
+    steps.RunUntilIndex(rig, FifthTutorial::TUT_MOVE_DOWN_PLATFORM);
+    steps.RunFor(rig, 1.5f);
+    EXPECT_EQ(rig.TextOf(kHint), "Tap the empty spot to call it back");
+    rig.Tap(WorldOnScreen(platform.EmptySpot() + engine::Vec3{0, 1, 0}));
+    steps.RunUntilIndex(rig, FifthTutorial::TUT_MOVE_DOWN_CONFIRM);
+    rig.RunUntilShown("moveTower", kPatience);
+    steps.RunFor(rig, 1.5f);
+    EXPECT_EQ(rig.TextOf(kHint), "Tap the arrows to move it back");
+    rig.Tap("moveTower");
+    steps.RunUntil(rig, [&] { return platform.MobileState() == MobileTowerPoint::State::DOWN; });
+    steps.RunFor(rig, 1);
+    // The lesson waits for the bugs; the next-wave button calls them and ends it.
+    EXPECT_FALSE(LevelTutorial().IsFinished());
+    EXPECT_FALSE(LevelTutorial().ActiveStep());
+    rig.RunUntilShown("mcGuiBtnAlert", kPatience);
+    rig.Tap("mcGuiBtnAlert");
+    steps.Look();
+    EXPECT_THAT(steps.seen, ElementsAre(FifthTutorial::TUT_DIALOGUE_1, FifthTutorial::TUT_SHOW_MOVE_PLATFORM,
+                                        FifthTutorial::TUT_MOVE_PLATFORM, FifthTutorial::TUT_MOVE_CONFIRM,
+                                        FifthTutorial::TUT_MOVE_DOWN_PLATFORM, FifthTutorial::TUT_MOVE_DOWN_CONFIRM,
+                                        Tutorial::TUT_FINISHED));
+}
+
+TEST(LessonPlays, LevelEightTurnsThePlatformOverAndItsConfirmEndsOnceItsHintHasPlayedOut) {
+    rig::Rig rig = Upright();
+    EnterNewLevel(rig, 8);
+    StepLog steps;
+    CloseCard(rig, steps, kUploadCard);
+    steps.RunUntilIndex(rig, EighthTutorial::TUT_ROTATE_PLATFORM);
+    steps.RunUntil(rig, [] { return LevelCamera().CurrentMode() == CameraController::Mode::POINT; });
+    steps.RunFor(rig, 1.5f);
+    EXPECT_EQ(rig.TextOf(kHint), "Tap the tower on the platform");
+    rig.Tap(OnScreen(EighthTutorial::kPlatform, {0, 1, 0}));
+    steps.RunUntilIndex(rig, EighthTutorial::TUT_ROTATE_CONFIRM);
+    rig.RunUntilShown("flipTower", kPatience);
+    steps.RunFor(rig, 1);
+    rig.Screenshot("towerdefence-lesson8-flip");
+    EXPECT_EQ(rig.TextOf(kHint), "Tap the arrows to turn it over");
+    rig.Tap("flipTower");
+    // The turn marks the step done: its hint plays out first, and then the step is gone.
+    rig.RunFor(0.05f);
+    ASSERT_TRUE(LevelTutorial().ActiveStep());
+    EXPECT_TRUE(LevelTutorial().ActiveStep()->getTooltip()->Resumed());
+    steps.RunUntil(rig, [] { return !LevelTutorial().ActiveStep(); });
+    EXPECT_EQ(LevelTutorial().Index(), EighthTutorial::TUT_ROTATE_CONFIRM);
+    rig.RunUntilShown("mcGuiBtnAlert", kPatience);
+    rig.Tap("mcGuiBtnAlert");
+    steps.Look();
+    EXPECT_THAT(steps.seen, ElementsAre(EighthTutorial::TUT_DIALOGUE_1, EighthTutorial::TUT_SHOW_ROTATE_PLATFORM,
+                                        EighthTutorial::TUT_ROTATE_PLATFORM, EighthTutorial::TUT_ROTATE_CONFIRM,
+                                        Tutorial::TUT_FINISHED));
+}
+
+TEST(LessonPlays, LevelSevenSendsFliersAtTheFirstPressAndOnlyTheRocketsAnswerThem) {
+    rig::Rig rig = Upright();
+    EnterNewLevel(rig, 7);
+    StepLog steps;
+    steps.RunUntilIndex(rig, SeventhTutorial::TUT_WAIT);
+    EXPECT_TRUE(LevelTutorial().AllowsWorldSwipe());
+    // The first press calls no wave: the fliers set out under the card, the input off and the robot hidden.
+    rig.RunUntilShown("mcGuiBtnAlert", kPatience);
+    rig.Tap("mcGuiBtnAlert");
+    steps.Look();
+    EXPECT_EQ(LevelTutorial().Index(), SeventhTutorial::TUT_DIALOGUE_1);
+    EXPECT_TRUE(GameKZ9::instance()->inputManager()->disabled);
+    EXPECT_FALSE(LevelTutorial().AllowsWorldSwipe());
+    EXPECT_FALSE(LevelTutorial().AllowsTowerTap());
+    EXPECT_FALSE(LevelTutorial().CanClickBombard());
+    EXPECT_FALSE(GameKZ9::instance()->world()->waveManager()->IsActive());
+    CloseCard(rig, steps, kCard);
+    rig.Screenshot("towerdefence-lesson7-fliers");
+    EXPECT_TRUE(engine::FindComponent<FlyingEnemy>());
+    CloseCard(rig, steps, kUploadCard);
+    // The rocket button, with its hint over the protocols: the only one that works now.
+    steps.RunUntilIndex(rig, SeventhTutorial::TUT_SELECT_A2A);
+    EXPECT_TRUE(LevelTutorial().CanClickBombard());
+    rig.RunUntilShown("mcGuiBtnProtocol3", kPatience);
+    steps.RunFor(rig, 1);
+    rig.Screenshot("towerdefence-lesson7-rockets");
+    EXPECT_EQ(rig.TextOf(kProtocolHint), "Tap the rocket button");
+    rig.Tap("mcGuiBtnProtocol3");
+    steps.RunUntilIndex(rig, SeventhTutorial::TUT_DIALOGUE_3);
+    EXPECT_FALSE(engine::FindComponent<FlyingEnemy>());
+    CloseCard(rig, steps, kCard);
+    steps.RunUntil(rig, [] { return LevelTutorial().IsFinished(); });
+    EXPECT_THAT(steps.seen,
+                ElementsAre(SeventhTutorial::TUT_WAIT, SeventhTutorial::TUT_DIALOGUE_1, SeventhTutorial::TUT_DIALOGUE_2,
+                            SeventhTutorial::TUT_SELECT_A2A, SeventhTutorial::TUT_WAIT_A2A,
+                            SeventhTutorial::TUT_DIALOGUE_3, Tutorial::TUT_FINISHED));
+}
+
+TEST(LessonPlays, LevelThreeUpgradesItsTowerThenTheBurstingBugsStopItAndTheBombardAnswersThem) {
+    rig::Rig rig = Upright();
+    EnterNewLevel(rig, 3);
+    StepLog steps;
+    steps.RunUntilIndex(rig, ThirdTutorial::TUT_SCROLL_TO_SHOW);
+    ASSERT_TRUE(TowerOn(ThirdTutorial::kUpgradePoint));
+    // The robot's card about upgrades; meanwhile taps on the pads do nothing.
+    CloseCard(rig, steps, kCard);
+    steps.RunUntilIndex(rig, ThirdTutorial::TUT_UPGRADE_TAP);
+    steps.RunUntil(rig, [] { return LevelCamera().CurrentMode() == CameraController::Mode::POINT; });
+    steps.RunFor(rig, 1.5f);
+    EXPECT_EQ(rig.TextOf(kHint), "Tap the tower");
+    rig.Tap(OnScreen(ThirdTutorial::kUpgradePoint, {0, 2, 0}));
+    steps.RunUntilIndex(rig, ThirdTutorial::TUT_UPGRADE_CONFIRM);
+    rig.RunUntilShown("towerUpgrade", kPatience);
+    steps.RunFor(rig, 0.5f);
+    EXPECT_EQ(rig.TextOf(kHint), "Tap the upgrade");
+    EXPECT_TRUE(LevelTutorial().ActiveStep()->Pointer());
+    rig.Screenshot("towerdefence-lesson3-upgrade");
+    rig.Tap("towerUpgrade");
+    steps.RunFor(rig, 0.3f);
+    EXPECT_EQ(rig.TextOf(kProtocolHint), "Tap it again to build it!");
+    rig.Tap("towerUpgrade");
+    steps.RunUntil(rig, [] { return LevelTutorial().Index() == ThirdTutorial::TUT_WAIT; });
+    EXPECT_FALSE(LevelTutorial().ActiveStep());
+
+    // The next-wave button calls no wave: it brings the scripted attack, with nothing else to touch.
+    rig.RunUntilShown("mcGuiBtnAlert", kPatience);
+    rig.Tap("mcGuiBtnAlert");
+    steps.Look();
+    EXPECT_EQ(LevelTutorial().Index(), ThirdTutorial::TUT_DIALOGUE_1);
+    EXPECT_FALSE(LevelTutorial().AllowsZoomIn());
+    EXPECT_FALSE(LevelTutorial().CanClickBombard());
+    EXPECT_FALSE(GameKZ9::instance()->world()->waveManager()->IsActive());
+    CloseCard(rig, steps, kCard);
+    // The bursting bugs walk in; once the tower has stopped them, it stands out of action.
+    steps.RunUntilIndex(rig, ThirdTutorial::TUT_DIALOGUE_2);
+    EXPECT_TRUE(TowerOn(ThirdTutorial::kUpgradePoint)->Disabled());
+    CloseCard(rig, steps, kUploadCard);
+    steps.RunUntilIndex(rig, ThirdTutorial::TUT_SELECT_BOMBARD);
+    EXPECT_TRUE(LevelTutorial().CanClickBombard());
+    rig.RunUntilShown("mcGuiBtnProtocol1", kPatience);
+    steps.RunFor(rig, 0.5f);
+    rig.Screenshot("towerdefence-lesson3-bombard");
+    EXPECT_EQ(rig.TextOf(kProtocolHint), "Tap the bombard button");
+    rig.Tap("mcGuiBtnProtocol1");
+    steps.RunUntilIndex(rig, ThirdTutorial::TUT_TAP_BOMBARD);
+    steps.RunFor(rig, 0.5f);
+    EXPECT_EQ(rig.TextOf(kProtocolHint), "Tap the field to aim the bombard");
+    // Wherever the child taps, the shell falls on the lesson's point; its blast brings the tower back.
+    rig.Tap(rig.ScreenPoint(0.5f, 0.4f));
+    steps.RunUntilIndex(rig, ThirdTutorial::TUT_WAIT_BOMBARD);
+    // The bombard's cutscene may end before its shell lands far off.
+    steps.RunUntilIndex(rig, ThirdTutorial::TUT_DIALOGUE_3);
+    steps.RunUntil(rig, [] { return !TowerOn(ThirdTutorial::kUpgradePoint)->Disabled(); });
+    CloseCard(rig, steps, kCard);
+    steps.RunUntil(rig, [] { return LevelTutorial().IsFinished(); });
+    EXPECT_THAT(
+        steps.seen,
+        ElementsAre(ThirdTutorial::TUT_SCROLL_TO_SHOW, ThirdTutorial::TUT_SHOW_UPGRADE_POPUP,
+                    ThirdTutorial::TUT_UPGRADE_TAP, ThirdTutorial::TUT_UPGRADE_CONFIRM, ThirdTutorial::TUT_WAIT_UPGRADE,
+                    ThirdTutorial::TUT_WAIT, ThirdTutorial::TUT_DIALOGUE_1, ThirdTutorial::TUT_WAIT_BOOMER,
+                    ThirdTutorial::TUT_DIALOGUE_2, ThirdTutorial::TUT_SELECT_BOMBARD, ThirdTutorial::TUT_TAP_BOMBARD,
+                    ThirdTutorial::TUT_WAIT_BOMBARD, ThirdTutorial::TUT_DIALOGUE_3, Tutorial::TUT_FINISHED));
+}
+
+}  // namespace
+}  // namespace Kz9Tower

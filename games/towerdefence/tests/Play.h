@@ -1,0 +1,96 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "games/towerdefence/Register.h"
+#include "games/towerdefence/core/CameraController.h"
+#include "games/towerdefence/core/GameKZ9.h"
+#include "games/towerdefence/core/World.h"
+#include "games/towerdefence/data/SaveManager.h"
+#include "games/towerdefence/play/TowerPoint.h"
+#include "games/towerdefence/tutorials/Tutorial.h"
+#include "platform/render/Camera.h"
+#include "testing/rig/Rig.h"
+
+/// What the play-throughs of the tower defence share: the upright rig, where things stand on the screen, and the
+/// level's parts.
+namespace Kz9Tower::play {
+
+inline constexpr float kPatience = 60;
+
+inline rig::Rig Upright() { return rig::Rig(Register, {.width = 720, .height = 1280}); }
+
+/// The game is played upright: the host says so, as a phone held upright does.
+inline void Launch(rig::Rig& rig) {
+    rig.host.landscape = false;
+    rig.Launch("towerdefence");
+}
+
+/// Where a build point lies on the screen, through the level's camera; `offset` is in the world.
+inline engine::Vec2 OnScreen(const char* point, engine::Vec3 offset = {}) {
+    const engine::Ref<GameKZ9> game = GameKZ9::instance();
+    const engine::Ref<World> world = game ? game->world() : nullptr;
+    for (const engine::Ref<TowerPoint>& tower : world->towerPoints()) {
+        if (tower->object().name() != point) continue;
+        const engine::Vec3 at =
+            world->camera()->Component()->WorldToScreenPoint(tower->transform().position() + offset);
+        return {at.x, at.y};
+    }
+    throw std::runtime_error("no build point " + std::string(point));
+}
+
+/// The tower on a build point, or none.
+inline engine::Ref<BaseTower> TowerOn(const char* point) {
+    for (const engine::Ref<TowerPoint>& tower : GameKZ9::instance()->world()->towerPoints())
+        if (tower->object().name() == point) return tower->CurrentTower();
+    return nullptr;
+}
+
+/// The level's camera.
+inline CameraController& LevelCamera() { return *GameKZ9::instance()->world()->camera(); }
+
+/// The level's lesson, or none.
+inline Tutorial& LevelTutorial() { return *GameKZ9::instance()->tutorial(); }
+
+/// From the title to the map by touches; a fresh save reads the story's opening on the way, whose book is closed.
+inline void ToTheMap(rig::Rig& rig) {
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntil(
+        [&] { return rig.IsShown("mcGuiBtnHelp") || rig.IsShown("KINETRA_mcGuiScreenCutscene/mcGuiBtnClose"); },
+        kPatience);
+    if (!rig.IsShown("KINETRA_mcGuiScreenCutscene/mcGuiBtnClose")) return;
+    rig.RunFor(1);
+    rig.Tap("KINETRA_mcGuiScreenCutscene/mcGuiBtnClose");
+    rig.RunUntilShown("mcGuiBtnHelp", kPatience);
+}
+
+/// From the title into a level by touches, from a save that has won every level before it; the level itself is new.
+inline void EnterNewLevel(rig::Rig& rig, int level) {
+    Launch(rig);
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    SaveManager& save = *SaveManager::instance();
+    save.PassedTutorialLevel1();
+    for (int won = 1; won < level; ++won) {
+        save.RegisterLevelClear(won, 3);
+        save.GetLevelData(won)->state = LevelState::UNLOCKED;
+    }
+    for (int won = 1; won <= level; ++won) save.GetLevelData(won)->SetNextState(std::nullopt);
+    save.GetLevelData(level)->state = LevelState::NEW_UNLOCK;
+    save.GetEndlessData().SetNextState(std::nullopt);
+    save.Save();
+    rig.Relaunch();
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtnResume");
+    const std::string button = "Node" + std::to_string(level) + "/mcGuiBtn";
+    rig.RunUntilShown(button, kPatience);
+    rig.RunFor(3);
+    rig.Tap(button);
+    rig.RunUntilShown("mcGuiBtnSkip", kPatience);
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtnSkip");
+    rig.RunUntilShown("mcGuiBtnPause", kPatience);
+}
+
+}  // namespace Kz9Tower::play
