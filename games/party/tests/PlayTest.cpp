@@ -40,9 +40,11 @@
 #include "games/party/minigames/zpw/ZPWMinigame.h"
 #include "games/party/tests/ScreenRig.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "testing/rig/Rig.h"
+#include "testing/rig/Sight.h"
 
 namespace QEL::Gui {
 namespace {
@@ -1678,6 +1680,16 @@ TEST(PartyPlay, PlaysTheObstacleCourseInFreeModeByHoldingToItsResultsOnASplitScr
     ASSERT_TRUE(RunUntil(rig, [&] { return course->Started(); }));
     rig.Step();
     EXPECT_TRUE(rig.IsShown("mcGuiMinimapP1"));
+
+    // No button covers a runner: each stands clear of the hold button and the pause button.
+    for (int slot = 0; slot < 4; ++slot) {
+        for (const auto& renderer : course->GetPlayer(slot)->object().GetComponentsInChildren<engine::Renderer>()) {
+            const std::optional<engine::Rect> figure = rig::Sight::AreaOf(renderer->object());
+            ASSERT_TRUE(figure) << "slot " << slot;
+            for (const char* button : {"mcGuiBtnPlayer1", "mcGuiBtnPause"})
+                EXPECT_FALSE(rig::Sight::AreaOf(rig.Find(button))->Overlaps(*figure)) << button << ", slot " << slot;
+        }
+    }
 
     // Every lane has the same pieces, in the same order.
     const auto kinds = [&](int slot) {
