@@ -1681,13 +1681,17 @@ TEST(PartyPlay, PlaysTheObstacleCourseInFreeModeByHoldingToItsResultsOnASplitScr
     rig.Step();
     EXPECT_TRUE(rig.IsShown("mcGuiMinimapP1"));
 
-    // No button covers a runner: each stands clear of the hold button and the pause button.
+    // No button covers a runner: each stands clear of the pause button and of both humans' hold buttons (the second
+    // one's place is kept while it is hidden).
     for (int slot = 0; slot < 4; ++slot) {
         for (const auto& renderer : course->GetPlayer(slot)->object().GetComponentsInChildren<engine::Renderer>()) {
             const std::optional<engine::Rect> figure = rig::Sight::AreaOf(renderer->object());
             ASSERT_TRUE(figure) << "slot " << slot;
-            for (const char* button : {"mcGuiBtnPlayer1", "mcGuiBtnPause"})
-                EXPECT_FALSE(rig::Sight::AreaOf(rig.Find(button))->Overlaps(*figure)) << button << ", slot " << slot;
+            for (const char* button : {"mcGuiBtnPlayer1", "mcGuiBtnPlayer2", "mcGuiBtnPause"}) {
+                const std::optional<engine::Rect> area = rig::Sight::AreaOf(rig.Find(button));
+                ASSERT_TRUE(area) << button;
+                EXPECT_FALSE(area->Overlaps(*figure)) << button << ", slot " << slot;
+            }
         }
     }
 
