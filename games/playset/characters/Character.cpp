@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frameworks/appshell/audio/UiAudio.h"
 #include "games/playset/characters/CharacterReactionManager.h"
 #include "games/playset/input/InputHandler.h"
 #include "games/playset/objects/Diagnostics.h"
@@ -100,6 +101,9 @@ void Character::OnReceiveCostume() {
         reactions->CharacterLaugh(this);
         reactions->AllCharacterSurprise(this);
     }
+    if (!m_costumeChangedAudio) return;
+    if (const engine::Ref<Quillstep::UIPersistantSFX> sounds = Quillstep::UIPersistantSFX::Instance())
+        sounds->PlayOneShot(m_costumeChangedAudio);
 }
 
 void Character::OnLateUpdate() {
