@@ -6,6 +6,7 @@
 #include "games/playset/characters/AnimationToPlay.h"
 #include "games/playset/characters/Character.h"
 #include "games/playset/characters/CharacterClothingSwapper.h"
+#include "games/playset/characters/CharacterObjectResponses.h"
 #include "games/playset/characters/CharacterPartVisibility.h"
 #include "games/playset/characters/CharacterReactionManager.h"
 #include "games/playset/characters/CharacterSavedPropSwapper.h"
@@ -102,7 +103,8 @@ void Register(engine::TypeRegistry& types) {
     AddWithSceneNames<Slide, SlideAnimatingObject>(types, "Slide", "SlideAnimatingObject");
     types.Add<CenterPiece::DefaultCenterPieceItems>();
     AddWithSceneNames<CenterPiece, DoorCenterPiece>(types, "CenterPiece", "DoorCenterPiece");
-    AddWithSceneNames<VehicleObject, CharacterPartVisibility>(types, "VehicleObject", "CharacterPartVisibility");
+    AddWithSceneNames<VehicleObject, CharacterPartVisibility, CharacterObjectResponses>(
+        types, "VehicleObject", "CharacterPartVisibility", "CharacterObjectResponses");
     AddWithSceneNames<DrawingSurfaceManager, PaintingCopier>(types, "DrawingSurfaceManager", "PaintingCopier");
     AddWithSceneNames<HeldEvents, CharacterHeldEvents, BalloonHeldEvents>(types, "HeldEvents", "CharacterHeldEvents",
                                                                           "BalloonHeldEvents");
