@@ -6,6 +6,7 @@
 #include "games/playset/characters/AnimationToPlay.h"
 #include "games/playset/characters/Character.h"
 #include "games/playset/characters/CharacterClothingSwapper.h"
+#include "games/playset/characters/CharacterCulling.h"
 #include "games/playset/characters/CharacterObjectResponses.h"
 #include "games/playset/characters/CharacterPartVisibility.h"
 #include "games/playset/characters/CharacterReactionManager.h"
@@ -103,8 +104,8 @@ void Register(engine::TypeRegistry& types) {
     AddWithSceneNames<Slide, SlideAnimatingObject>(types, "Slide", "SlideAnimatingObject");
     types.Add<CenterPiece::DefaultCenterPieceItems>();
     AddWithSceneNames<CenterPiece, DoorCenterPiece>(types, "CenterPiece", "DoorCenterPiece");
-    AddWithSceneNames<VehicleObject, CharacterPartVisibility, CharacterObjectResponses>(
-        types, "VehicleObject", "CharacterPartVisibility", "CharacterObjectResponses");
+    AddWithSceneNames<VehicleObject, CharacterPartVisibility, CharacterObjectResponses, CharacterCulling>(
+        types, "VehicleObject", "CharacterPartVisibility", "CharacterObjectResponses", "CharacterCulling");
     AddWithSceneNames<DrawingSurfaceManager, PaintingCopier>(types, "DrawingSurfaceManager", "PaintingCopier");
     AddWithSceneNames<HeldEvents, CharacterHeldEvents, BalloonHeldEvents>(types, "HeldEvents", "CharacterHeldEvents",
                                                                           "BalloonHeldEvents");
