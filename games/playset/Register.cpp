@@ -78,6 +78,7 @@ void Register(engine::TypeRegistry& types) {
                                     "RegisterGraphicRaycaster", "TapInvokeEvent", "TappableTest", "TransformMovable",
                                     "LevelObjectSorter", "StandableArea", "InvokeEventStandableArea", "RepulsorArea",
                                     "ObjectAttachPoint", "CycleTap", "CycleSprites", "Oven", "OvenRecipies");
+    AddWithSceneNames<SortingRepulsorArea>(types, "SortingRepulsorArea");
     AddWithSceneNames<IPSelect, IPDiorama, IP_Dioramas>(types, "IPSelect", "IPDiorama", "IP_Dioramas");
     AddWithSceneNames<Character, CharacterAttachPoint, CharacterReactionManager, CharacterSavedPropSwapper>(
         types, "Character", "CharacterAttachPoint", "CharacterReactionManager", "CharacterSavedPropSwapper");

@@ -1,6 +1,12 @@
 #include "games/playset/movement/RepulsorArea.h"
 
+#include <algorithm>
+
+#include "games/playset/events/TapParticlePooling.h"
+#include "games/playset/movement/LevelObjectSorter.h"
+#include "games/playset/movement/TransformMovable.h"
 #include "games/playset/objects/Diagnostics.h"
+#include "games/playset/objects/FerritObject.h"
 #include "games/playset/objects/ObjectHelper.h"
 #include "games/playset/objects/SceneObjectQuerier.h"
 #include "platform/physics/Collider2D.h"
@@ -40,5 +46,29 @@ void RepulsorArea::OnDisable() {
 }
 
 bool RepulsorArea::InBounds(engine::Vec2 pos) const { return ObjectHelper::IsInBounds(m_triggerCollider.Get(), pos); }
+
+void SortingRepulsorArea::Describe(engine::Type<SortingRepulsorArea>& type) {
+    type.Base<RepulsorArea>()
+        .Field("m_playTap", &SortingRepulsorArea::m_playTap)
+        .Field("m_particleOnRepulse", &SortingRepulsorArea::m_particleOnRepulse);
+}
+
+void SortingRepulsorArea::InvokeRepulseEvents(TransformMovable& movable) {
+    if (std::ranges::find(m_repulsingElements, &movable, &engine::Ref<TransformMovable>::Get) ==
+        m_repulsingElements.end()) {
+        m_repulsingElements.emplace_back(movable);
+        RepulsorArea::InvokeRepulseEvents(movable);
+        if (const engine::Ref<TapParticlePooling> pool = TapParticlePooling::Instance(); pool && m_playTap)
+            pool->Tap(movable.transform().position().xy() + movable.GetStandingPoint(), m_particleOnRepulse);
+    }
+    const engine::Ref<FerritObject> owner = movable.GetOwner();
+    if (const engine::Ref<LevelObjectSorter> sorter = LevelObjectSorter::Instance(); sorter && owner)
+        sorter->TryRegisterUnHeldObject(*owner, true);
+}
+
+void SortingRepulsorArea::OnLateUpdate() {
+    std::erase_if(m_repulsingElements,
+                  [](const engine::Ref<TransformMovable>& element) { return !element || !element->Repulsing(); });
+}
 
 }  // namespace Playset

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "games/playset/events/FerritEvent.h"
 #include "platform/scene/Component.h"
 
@@ -34,6 +37,23 @@ protected:
     bool m_canPlayEventsInternal = true;
 
     engine::Ref<engine::Collider2D> m_triggerCollider;
+};
+
+/// A repulsor that plays a burst once as each prop enters it, and keeps what it pushes in the draw-order sort.
+class SortingRepulsorArea final : public RepulsorArea {
+public:
+    static void Describe(engine::Type<SortingRepulsorArea>& type);
+
+    void InvokeRepulseEvents(TransformMovable& movable) override;
+
+    bool m_playTap = false;
+    std::string m_particleOnRepulse;  ///< A key of the scene's tap-particle pool.
+
+private:
+    /// A prop that was not pushed in the latest physics step has left: its burst plays again when it comes back.
+    void OnLateUpdate() override;
+
+    std::vector<engine::Ref<TransformMovable>> m_repulsingElements;
 };
 
 }  // namespace Playset

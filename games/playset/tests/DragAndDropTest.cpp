@@ -605,5 +605,25 @@ TEST(EdgeScrolling, StopsWhenEverythingHeldIsDroppedAtOnce) {
     EXPECT_EQ(camera.position().x, stopped) << "a finger that holds nothing does not scroll";
 }
 
+TEST_F(Playset, AVentPlaysItsEventsOnceForEachPropThatEntersItAndAgainWhenItComesBack) {
+    engine::SceneObject& fan = test.Find("Fan");
+    engine::DestroyNow(*fan.GetComponent<RepulsorArea>());
+    int played = 0;
+    auto& vent =
+        fan.AddComponent<SortingRepulsorArea>([](SortingRepulsorArea& area) { area.m_repuslorDirection = {1, 0}; });
+    vent.m_repulseEvents.m_events.Add(&vent, [&played] { ++played; });
+    test.Step();
+
+    const auto blowThrough = [&] {
+        test.Find("Red").transform().SetPosition({-4, 0.3f, 0});
+        test.RunFor(1.5f);
+        EXPECT_GT(Where("Red").x, -3.4f) << "pushed out of the vent";
+    };
+    blowThrough();
+    EXPECT_EQ(played, 1) << "once as it entered, not at every step it was pushed";
+    blowThrough();
+    EXPECT_EQ(played, 2);
+}
+
 }  // namespace
 }  // namespace Playset
