@@ -12,6 +12,7 @@
 #include "games/playset/characters/CharacterReactionManager.h"
 #include "games/playset/characters/CharacterSavedPropSwapper.h"
 #include "games/playset/characters/CharacterSpawner.h"
+#include "games/playset/characters/CharacterV1.h"
 #include "games/playset/characters/HeldEvents.h"
 #include "games/playset/dressing/DressingRoom.h"
 #include "games/playset/dressing/DressingRoomMenus.h"
@@ -97,6 +98,10 @@ void Register(engine::TypeRegistry& types) {
     AddWithSceneNames<SelectItemOnSpawnShuffleBag, SpawnObjectOnSpawnChance, SpawnObjectsGrabBag, SimpleBobTween,
                       SetRotationFromX>(types, "SelectItemOnSpawnShuffleBag", "SpawnObjectOnSpawnChance",
                                         "SpawnObjectsGrabBag", "SimpleBobTween", "SetRotationFromX");
+    // The first-version character and its areas have no namespace in the studio's scenes.
+    types.Add<CharacterV1, StandableAreaV1>();
+    types.Alias<CharacterV1>("CharacterV1");
+    types.Alias<StandableAreaV1>("StandableAreaV1");
     // The studio's scenes know the balance by its bare name.
     types.Add<CounterBalanceTween>();
     types.Alias<CounterBalanceTween>("CounterBalanceTween");
