@@ -79,7 +79,7 @@ void Register(engine::TypeRegistry& types) {
                                     "RegisterGraphicRaycaster", "TapInvokeEvent", "TappableTest", "TransformMovable",
                                     "LevelObjectSorter", "StandableArea", "InvokeEventStandableArea", "RepulsorArea",
                                     "ObjectAttachPoint", "CycleTap", "CycleSprites", "Oven", "OvenRecipies");
-    AddWithSceneNames<SortingRepulsorArea>(types, "SortingRepulsorArea");
+    AddWithSceneNames<SortingRepulsorArea, TrampolineRepulsor>(types, "SortingRepulsorArea", "TrampolineRepulsor");
     AddWithSceneNames<IPSelect, IPDiorama, IP_Dioramas>(types, "IPSelect", "IPDiorama", "IP_Dioramas");
     AddWithSceneNames<Character, CharacterAttachPoint, CharacterReactionManager, CharacterSavedPropSwapper>(
         types, "Character", "CharacterAttachPoint", "CharacterReactionManager", "CharacterSavedPropSwapper");

@@ -4,14 +4,17 @@
 #include <vector>
 
 #include "games/playset/events/FerritEvent.h"
+#include "games/playset/movement/StopSortList.h"
 #include "platform/scene/Component.h"
 
 namespace engine {
+class AudioClip;
 class Collider2D;
-}
+}  // namespace engine
 
 namespace Playset {
 
+class Character;
 class TransformMovable;
 
 /// Pushes any free prop whose standing point is inside it along a fixed direction, and tells of it. Listed with the
@@ -54,6 +57,32 @@ private:
     void OnLateUpdate() override;
 
     std::vector<engine::Ref<TransformMovable>> m_repulsingElements;
+};
+
+/// A repulsor that bounces props with a sound and a burst, keeps their place in the draw order while they bounce, and
+/// now and then makes a bouncing character look surprised or laugh.
+class TrampolineRepulsor final : public RepulsorArea {
+public:
+    static void Describe(engine::Type<TrampolineRepulsor>& type);
+
+    void InvokeRepulseEvents(TransformMovable& movable) override;
+
+    std::string m_particleOnBounce;  ///< A key of the scene's tap-particle pool.
+    engine::Ref<engine::AudioClip> m_bounceAudio;
+    float m_bounceVolume = 1;
+    float m_invokeSupriseDelay = 0;  ///< Seconds between the reactions of one character.
+
+private:
+    struct SurpriseDelay {
+        engine::Ref<Character> ThisCharacter;
+        float TimerCount = 0;
+    };
+
+    void OnUpdate() override;
+    void ReactNowAndThen(Character& character);
+
+    std::vector<SurpriseDelay> m_invokeSupriseDelayCounter;
+    StopSortList m_dontSortList;
 };
 
 }  // namespace Playset

@@ -605,6 +605,27 @@ TEST(EdgeScrolling, StopsWhenEverythingHeldIsDroppedAtOnce) {
     EXPECT_EQ(camera.position().x, stopped) << "a finger that holds nothing does not scroll";
 }
 
+TEST_F(Playset, ATrampolineKeepsTheDrawOrderOfWhatBouncesOnItUntilAFingerTakesIt) {
+    engine::SceneObject& fan = test.Find("Fan");
+    engine::DestroyNow(*fan.GetComponent<RepulsorArea>());
+    auto& trampoline = fan.AddComponent<TrampolineRepulsor>();
+    test.Step();
+    LevelObjectSorter& sorter = *LevelObjectSorter::Instance();
+
+    trampoline.InvokeRepulseEvents(Movable("Red"));
+    trampoline.InvokeRepulseEvents(Movable("Red"));
+    test.RunFor(0.5f);
+    EXPECT_TRUE(sorter.IsPinned(Prop("Red")));
+
+    Finger(Kind::FingerDown, 1, Where("Red"));
+    test.Step();
+    Slide(1, Where("Red"), {0, 0}, 3);
+    EXPECT_TRUE(Prop("Red").IsThisObjectSelected());
+    EXPECT_FALSE(sorter.IsPinned(Prop("Red"))) << "taken by a finger, it is sorted as picked up";
+    Finger(Kind::FingerUp, 1, {0, 0});
+    test.Step();
+}
+
 TEST_F(Playset, AVentPlaysItsEventsOnceForEachPropThatEntersItAndAgainWhenItComesBack) {
     engine::SceneObject& fan = test.Find("Fan");
     engine::DestroyNow(*fan.GetComponent<RepulsorArea>());
