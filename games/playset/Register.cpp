@@ -16,12 +16,16 @@
 #include "games/playset/characters/HeldEvents.h"
 #include "games/playset/dressing/DressingRoom.h"
 #include "games/playset/dressing/DressingRoomMenus.h"
+#include "games/playset/events/AnimationEvents.h"
 #include "games/playset/events/CycleTap.h"
 #include "games/playset/events/DefaultTapTween.h"
 #include "games/playset/events/FerritEvent.h"
 #include "games/playset/events/ParticleSystemToggleOnTap.h"
+#include "games/playset/events/RandomizePositionFerritEvent.h"
 #include "games/playset/events/SpriteStateEvent.h"
 #include "games/playset/events/TapParticlePooling.h"
+#include "games/playset/events/TimedEvents.h"
+#include "games/playset/events/UniqueAudioEvents.h"
 #include "games/playset/input/InputHandler.h"
 #include "games/playset/input/TapInvokeEvent.h"
 #include "games/playset/movement/CS_TransformMovable.h"
@@ -127,6 +131,12 @@ void Register(engine::TypeRegistry& types) {
         types, "GenericHoverCallbacks", "GenericPlayHoverEvents", "CS_TransformMovable", "MovableVisualSpriteStates");
     AddWithSceneNames<PerformOrvantEventOnTap, CycleSpriteToggleGroup, DefaultTapTween>(
         types, "PerformOrvantEventOnTap", "CycleSpriteToggleGroup", "DefaultTapTween");
+    types.Add<UniqueAudioEvents::AudioPlayEvent>();
+    AddWithSceneNames<InactivityEvents, RandomizePositionFerritEvent, UniqueAudioEvents, AnimationEvents>(
+        types, "InactivityEvents", "RandomizePositionFerritEvent", "UniqueAudioEvents", "AnimationEvents");
+    // The studio's scenes know the timed events by their bare name.
+    types.Add<TimedFerritEvent>();
+    types.Alias<TimedFerritEvent>("TimedFerritEvent");
     types.Add<WearableNameToWearablePrefabElement>();
     AddWithSceneNames<CharacterCostumes, DressingRoomCostumes, WearableNameToWearablePrefabGroup, DisableOnDressingRoom,
                       DressingRoomSceneActivator, DR_SelectButton, DR_TransformMovable, DressingRoomSceneManager,
