@@ -12,6 +12,7 @@
 #include "games/lanedefence/board/MovingTiles.h"
 #include "games/lanedefence/board/TileActor.h"
 #include "games/lanedefence/cutscenes/Cutscenes.h"
+#include "games/lanedefence/effects/CurveAnimators.h"
 #include "games/lanedefence/effects/VFXPlayers.h"
 #include "games/lanedefence/enemies/EnemyActor.h"
 #include "games/lanedefence/enemies/EnemyData.h"
@@ -95,6 +96,7 @@ void Register(engine::TypeRegistry& types) {
              PowerupTutorial>()
         .Add<BasicVFXPlayer, DirectionalVFXPlayer, TargetVFXPlayer, VFXController, TimelineVFXPlayer,
              TimelineDirectionalVFXPlayer>()
+        .Add<FadeController, RotateController, ScaleController, ScaleTarget, DestroyThis>()
         .Add<ParticleAttractor, AttractorActivation, FloatingTileEffect, FallingTileEffect, UICardLayout,
              UICardElement>()
         .Add<SkillData, SkillLevelCheck, UISkillNotification, PlayableSequence, SkillSpecialTamselSonicBlast,

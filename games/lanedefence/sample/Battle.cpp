@@ -1,4 +1,5 @@
 #include "games/lanedefence/sample/Content.h"
+#include "platform/core/math/Curve.h"
 #include "tools/content/Colliders.h"
 #include "tools/content/Graph.h"
 #include "tools/content/Palette.h"
@@ -97,7 +98,10 @@ void AddTemplates(Bundle& bundle, Bundle& main) {
     bundle.AddTemplate(WorldSprite("TempleBackground", "@templeBackground", 1000).Scaled(1.2f));
 
     Node pop = WorldText("ScorePop", "+1", 0.5f, kWhite).Set("TextMesh", {{"sortingOrder", 9900}});
-    pop.With(Our("ScorePopOut"));
+    // It fades and swells as it rises.
+    pop.With(Our("ScorePopOut"))
+        .With(Our("FadeController"), {{"_duration", 0.8f}, {"_curve", engine::Curve::Linear(0, 1, 1, 0)}})
+        .With(Our("ScaleController"), {{"_duration", 0.8f}, {"_curve", engine::Curve::Linear(0, 1, 1, 1.3f)}});
     bundle.AddTemplate(pop);
 
     Node enemy("Enemy");

@@ -6,10 +6,6 @@
 #include "platform/scene/SceneObject.h"
 
 namespace Wobbletons {
-namespace {
-constexpr float kSwell = 0.3f;  // How much larger it grows over its life.
-}
-
 void ScorePopOut::Describe(engine::Type<ScorePopOut>& type) {
     type.Field("_text", &ScorePopOut::_text)
         .Field("_lifetime", &ScorePopOut::_lifetime)
@@ -37,8 +33,6 @@ void ScorePopOut::OnUpdate() {
     engine::Vec3 at = transform().position();
     at.y = startY + _rise * along;
     transform().SetPosition(at);
-    Fade(1 - along);
-    Scale(1 + kSwell * along);
     if (along >= 1) engine::Destroy(object());
 }
 

@@ -6,6 +6,7 @@
 #include "games/lanedefence/board/LaneSystem.h"
 #include "games/lanedefence/board/MovingTiles.h"
 #include "games/lanedefence/board/TileActor.h"
+#include "games/lanedefence/effects/CurveAnimators.h"
 #include "games/lanedefence/effects/VFXPlayers.h"
 #include "games/lanedefence/enemies/EnemyActor.h"
 #include "games/lanedefence/enemies/EnemyStatus.h"
@@ -361,6 +362,34 @@ TEST_F(Session, SwapsTheHeroesAttackSkillModifiersAtEveryChange) {
     attacks.EventCharacterAttack.Add(&attacks, [&told](Direction direction) { told.push_back(direction); });
     attacks.PlayerAttack(Direction::Down);
     EXPECT_THAT(told, ElementsAre(Direction::Down));
+}
+
+// A curve animator hands its curve's value on every frame, tells its end once, in the frame in which the time played
+// first passes its duration, and then holds the end's value; unscaled, it runs on while the game's clock stands.
+TEST_F(Session, PlaysACurveIntoItsTargetAndTellsItsEndOnce) {
+    const struct {
+        bool timeScaled;
+        float scale;
+        int completesOnFrame;  // -1: never within the frames run
+    } cases[] = {{true, 1, 121}, {false, 0, 121}, {true, 0, -1}};
+    for (const auto& c : cases) {
+        engine::SceneObject& made = engine::SceneObject::Create("Pop");
+        made.AddComponent<ScaleTarget>();
+        ScaleController& scaler = made.AddComponent<ScaleController>();
+        scaler._isTimeScaled = c.timeScaled;
+        scaler._duration = 2;
+        scaler._curve = engine::Curve::Linear(0, 1, 1, 3);
+        int completedOn = -1, completions = 0, frame = 0;
+        scaler.EventFadeComplete.Add(&scaler, [&] { completedOn = frame, ++completions; });
+        engine::Time::SetScale(c.scale);
+        for (frame = 1; frame <= 150; ++frame) Step();
+        engine::Time::SetScale(1);
+        EXPECT_EQ(completedOn, c.completesOnFrame) << c.timeScaled << " " << c.scale;
+        EXPECT_LE(completions, 1);
+        if (c.completesOnFrame > 0) EXPECT_NEAR(made.transform().localScale().x, 3, 1e-4f);
+        EXPECT_TRUE(scaler.isActive());
+        engine::DestroyNow(made);
+    }
 }
 
 // Each announcement shows for its time of game clock, in the order queued; then the banner hides, told once.
