@@ -13,6 +13,9 @@ namespace content::lanedefence {
 namespace {
 
 constexpr int kMarkerOrder = 5000;  // The markers' band of the layered sort.
+constexpr int kMarkersLayer = 5;
+constexpr int kLessonDimOrder = 10000;   // Above every marker, below the foreground that lifts the one to choose.
+constexpr int kLessonHandOrder = 12000;  // The top band.
 constexpr engine::Vec2 kMarkerPlaces[] = {{-2.2f, -1.7f}, {1.6f, 1.2f}};
 constexpr float kMarkerSize = 1.3f;
 constexpr int kCinematic = 0, kTitle = 1, kSagaMap = 2;  // The menus' states.
@@ -39,20 +42,26 @@ void AddMapArt(Bundle& bundle) {
     bundle.Add("endingTheme", Melody({0, 4, 7, 12, 7, 12, 16}, 0.3f));
 }
 
+/// A marker's drawing, sorted in the markers' layer, so that the map's lesson can lift it above its dim.
+Node Sorted(Node drawn, int orderInLayer) {
+    return drawn.With(Our("RendererSortingLayer"), {{"_layer", kMarkersLayer}, {"_orderInLayer", orderInLayer}});
+}
+
 Node Marker(int index) {
     const engine::Vec2 at = kMarkerPlaces[index];
     Node marker = Node("Marker " + std::to_string(index + 1)).At(at);
-    marker.Add(WorldSprite("Glow", "@glow", kMarkerOrder).Inactive());
-    marker.Add(WorldSprite("Body", "@markerDisabled", kMarkerOrder + 1));
-    marker.Add(WorldSprite("Mask", "@markerMask", kMarkerOrder + 2).At(0, 0, -1));
-    marker.Add(WorldText("Label", "", 0.6f, kInk).At(0, 0, -2).Set("TextMesh", {{"sortingOrder", kMarkerOrder + 3}}));
-    marker.Add(WorldSprite("Icon", "@hero", kMarkerOrder + 4).At(0.75f, 0.55f).Scaled(0.6f));
-    marker.Add(WorldSprite("Crown", "@crown", kMarkerOrder + 4).At(0, 0.75f).Inactive());
-    marker.Add(WorldSprite("Unlocked", "@sparkles", kMarkerOrder + 5).Inactive());
+    marker.Add(Sorted(WorldSprite("Glow", "@glow", kMarkerOrder), 0).Inactive());
+    marker.Add(Sorted(WorldSprite("Body", "@markerDisabled", kMarkerOrder + 1), 1));
+    marker.Add(Sorted(WorldSprite("Mask", "@markerMask", kMarkerOrder + 2).At(0, 0, -1), 2));
+    marker.Add(Sorted(WorldText("Label", "", 0.6f, kInk).At(0, 0, -2), 3));
+    marker.Add(Sorted(WorldSprite("Icon", "@hero", kMarkerOrder + 4).At(0.75f, 0.55f).Scaled(0.6f), 4));
+    marker.Add(Sorted(WorldSprite("Crown", "@crown", kMarkerOrder + 4).At(0, 0.75f), 4).Inactive());
+    marker.Add(Sorted(WorldSprite("Unlocked", "@sparkles", kMarkerOrder + 5), 5).Inactive());
     Node& stars = marker.Add(Node("Stars").At(0, -0.85f));
     for (int star = 0; star < 3; ++star)
-        stars.Add(WorldSprite("Star " + std::to_string(star + 1), "@star", kMarkerOrder + 4)
-                      .At(0.42f * static_cast<float>(star - 1), star == 1 ? -0.1f : 0)
+        stars.Add(Sorted(WorldSprite("Star " + std::to_string(star + 1), "@star", kMarkerOrder + 4)
+                             .At(0.42f * static_cast<float>(star - 1), star == 1 ? -0.1f : 0),
+                         4)
                       .Inactive());
     SolidBox(marker, {kMarkerSize, kMarkerSize, 0.2f});
     marker.With(Our("LevelMarker"), {{"_markerLabel", "Label"},
@@ -375,9 +384,9 @@ void AddMap(Game& game) {
     map.On(Our("LevelSelectController"), "EventLevelSelected",
            Call("MapLesson:" + Our("SagaMapTutorial"), "OnLevelSelected"));
     Node& lesson = scene.Add("MapLesson");
-    lesson.Add(WorldSprite("MapLessonDim", "@mapDim", 4950));
+    lesson.Add(WorldSprite("MapLessonDim", "@mapDim", kLessonDimOrder));
     Node& hand = lesson.Add(Node("MapHand"));
-    hand.Add(WorldSprite("HandSprite", "@pointer", 6000).At(0.15f, -0.65f));
+    hand.Add(WorldSprite("HandSprite", "@pointer", kLessonHandOrder).At(0.15f, -0.65f));
     Graph("TapHint")
         .State("Rest", Clip::Still())
         .State("Tap", Clip::Pulse(0.6f, 1.15f, "HandSprite").Loop())

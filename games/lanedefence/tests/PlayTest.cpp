@@ -32,6 +32,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Asset.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/StoredSettings.h"
@@ -471,6 +472,9 @@ TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
     rig.Launch("lanedefence");
     OpenMap(rig);
     rig.RunUntilShown("MapHand");  // the map's lesson points at the first level
+    // The lesson's dim lies over the map, and the marker to choose is lifted above it.
+    EXPECT_EQ(rig.Find<engine::SpriteRenderer>("LevelMarker - 1/Body").sortingOrder, 11001);
+    EXPECT_LT(rig.Find<engine::SpriteRenderer>("MapLessonDim").sortingOrder, 11000);
     ChooseLevel(rig, "LevelMarker - 1");
     EXPECT_EQ(Stored("LevelUnlocked1"), 1);
     EXPECT_EQ(Stored("Tutorial.SagaMap"), 1);

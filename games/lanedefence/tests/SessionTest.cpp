@@ -7,6 +7,7 @@
 #include "games/lanedefence/board/MovingTiles.h"
 #include "games/lanedefence/board/TileActor.h"
 #include "games/lanedefence/effects/CurveAnimators.h"
+#include "games/lanedefence/effects/SortingLayers.h"
 #include "games/lanedefence/effects/VFXPlayers.h"
 #include "games/lanedefence/enemies/EnemyActor.h"
 #include "games/lanedefence/enemies/EnemyStatus.h"
@@ -28,6 +29,7 @@
 #include "games/lanedefence/skills/TimedEffects.h"
 #include "platform/core/Time.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Asset.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/StoredSettings.h"
@@ -390,6 +392,24 @@ TEST_F(Session, PlaysACurveIntoItsTargetAndTellsItsEndOnce) {
         EXPECT_TRUE(scaler.isActive());
         engine::DestroyNow(made);
     }
+}
+
+// A layered sorter puts its renderer in its layer's band of a thousand, as it starts and at each sort.
+TEST_F(Session, SortsARendererByItsLayersBandAndItsOrderInIt) {
+    engine::SceneObject& made = engine::SceneObject::Create("Muffin");
+    engine::SpriteRenderer& sprite = made.AddComponent<engine::SpriteRenderer>();
+    sprite.sortingLayer = 3;
+    RendererSortingLayer& sorter = made.AddComponent<RendererSortingLayer>();
+    sorter._layer = SortingLayer::Enemies;
+    sorter._orderInLayer = 5;
+    Step();
+    EXPECT_EQ(sprite.sortingOrder, 6005);
+    EXPECT_EQ(sprite.sortingLayer, 0);
+    sorter.Sort(7);
+    EXPECT_EQ(sprite.sortingOrder, 6007);
+    sorter.Sort(SortingLayer::Foreground, 3);
+    EXPECT_EQ(sprite.sortingOrder, 11003);
+    EXPECT_EQ(sorter.layer(), SortingLayer::Foreground);
 }
 
 // Each announcement shows for its time of game clock, in the order queued; then the banner hides, told once.

@@ -2,6 +2,7 @@
 
 #include "games/lanedefence/app/GameData.h"
 #include "games/lanedefence/attributes/AttributeSystem.h"
+#include "games/lanedefence/effects/SortingLayers.h"
 #include "games/lanedefence/enemies/EnemyActor.h"
 #include "games/lanedefence/levels/LevelData.h"
 #include "games/lanedefence/map/LevelMarker.h"
@@ -235,7 +236,7 @@ std::vector<engine::Ref<LevelMarker>> SagaMapTutorial::Markers() const {
     return _levelMarkerController->object().GetComponentsInChildren<LevelMarker>(engine::Inactive::Include);
 }
 
-// The overlay lies under the markers, so the chosen one needs no lifting above it.
+// The overlay dims every marker; the one to choose is lifted above it.
 void SagaMapTutorial::StartTutorial() {
     TutorialBase::StartTutorial();
     if (!gameData) return;
@@ -243,6 +244,7 @@ void SagaMapTutorial::StartTutorial() {
     for (const engine::Ref<LevelMarker>& marker : Markers())
         if (marker && marker->levelNumber() == progress + 1) _targetLevel = marker->object();
     if (!_targetLevel) return;
+    LiftTarget();
     _levelMarkers = Markers();
     if (progress >= static_cast<int>(_levelMarkers.size())) {
         CompleteTutorial();
@@ -256,7 +258,21 @@ void SagaMapTutorial::StartTutorial() {
 void SagaMapTutorial::OnLevelSelected(engine::SceneObject& selectedLevel) {
     _targetLevel = selectedLevel;
     const engine::Ref<LevelMarker> marker = selectedLevel.GetComponent<LevelMarker>();
-    if (gameData && marker && marker->levelNumber() == gameData->progress() + 1) CompleteTutorial();
+    if (!gameData || !marker || marker->levelNumber() != gameData->progress() + 1) return;
+    for (const engine::Ref<RendererSortingLayer>& lifted : std::exchange(_newSortingLayers, {}))
+        if (lifted) engine::Destroy(*lifted);
+    CompleteTutorial();
+}
+
+void SagaMapTutorial::LiftTarget() {
+    for (const engine::Ref<RendererSortingLayer>& sorter :
+         _targetLevel->GetComponentsInChildren<RendererSortingLayer>(engine::Inactive::Include)) {
+        if (!sorter || !sorter->enabled()) continue;
+        sorter->SetEnabled(false);
+        RendererSortingLayer& lifted = sorter->object().AddComponent<RendererSortingLayer>();
+        lifted.Sort(SortingLayer::Foreground, sorter->orderInLayer());
+        _newSortingLayers.emplace_back(lifted);
+    }
 }
 
 void SagaMapTutorial::Pause() {

@@ -17,6 +17,8 @@ class AudioSource;
 
 namespace Wobbletons {
 
+class RendererSortingLayer;
+
 namespace Attribute {
 class AttributeModifier;
 }
@@ -153,10 +155,13 @@ public:
 private:
     void OnCreate() override;
     std::vector<engine::Ref<LevelMarker>> Markers() const;
+    /// Puts the target's drawings in the foreground, above the overlay, until it is chosen.
+    void LiftTarget();
 
     engine::Ref<GameData> gameData;
     std::vector<engine::Ref<LevelMarker>> _levelMarkers;
     engine::Ref<engine::SceneObject> _targetLevel;
+    std::vector<engine::Ref<RendererSortingLayer>> _newSortingLayers;
 };
 
 /// The first frenzy's lesson: a hand glides to the first target that comes, and the lesson is done when that target
