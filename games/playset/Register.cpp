@@ -6,19 +6,26 @@
 #include "games/playset/characters/AnimationToPlay.h"
 #include "games/playset/characters/Character.h"
 #include "games/playset/characters/CharacterClothingSwapper.h"
+#include "games/playset/characters/CharacterCulling.h"
+#include "games/playset/characters/CharacterObjectResponses.h"
 #include "games/playset/characters/CharacterPartVisibility.h"
 #include "games/playset/characters/CharacterReactionManager.h"
 #include "games/playset/characters/CharacterSavedPropSwapper.h"
 #include "games/playset/characters/CharacterSpawner.h"
+#include "games/playset/characters/CharacterV1.h"
 #include "games/playset/characters/HeldEvents.h"
 #include "games/playset/dressing/DressingRoom.h"
 #include "games/playset/dressing/DressingRoomMenus.h"
+#include "games/playset/events/AnimationEvents.h"
 #include "games/playset/events/CycleTap.h"
 #include "games/playset/events/DefaultTapTween.h"
 #include "games/playset/events/FerritEvent.h"
 #include "games/playset/events/ParticleSystemToggleOnTap.h"
+#include "games/playset/events/RandomizePositionFerritEvent.h"
 #include "games/playset/events/SpriteStateEvent.h"
 #include "games/playset/events/TapParticlePooling.h"
+#include "games/playset/events/TimedEvents.h"
+#include "games/playset/events/UniqueAudioEvents.h"
 #include "games/playset/input/InputHandler.h"
 #include "games/playset/input/TapInvokeEvent.h"
 #include "games/playset/movement/CS_TransformMovable.h"
@@ -76,6 +83,7 @@ void Register(engine::TypeRegistry& types) {
                                     "RegisterGraphicRaycaster", "TapInvokeEvent", "TappableTest", "TransformMovable",
                                     "LevelObjectSorter", "StandableArea", "InvokeEventStandableArea", "RepulsorArea",
                                     "ObjectAttachPoint", "CycleTap", "CycleSprites", "Oven", "OvenRecipies");
+    AddWithSceneNames<SortingRepulsorArea, TrampolineRepulsor>(types, "SortingRepulsorArea", "TrampolineRepulsor");
     AddWithSceneNames<IPSelect, IPDiorama, IP_Dioramas>(types, "IPSelect", "IPDiorama", "IP_Dioramas");
     AddWithSceneNames<Character, CharacterAttachPoint, CharacterReactionManager, CharacterSavedPropSwapper>(
         types, "Character", "CharacterAttachPoint", "CharacterReactionManager", "CharacterSavedPropSwapper");
@@ -94,6 +102,10 @@ void Register(engine::TypeRegistry& types) {
     AddWithSceneNames<SelectItemOnSpawnShuffleBag, SpawnObjectOnSpawnChance, SpawnObjectsGrabBag, SimpleBobTween,
                       SetRotationFromX>(types, "SelectItemOnSpawnShuffleBag", "SpawnObjectOnSpawnChance",
                                         "SpawnObjectsGrabBag", "SimpleBobTween", "SetRotationFromX");
+    // The first-version character and its areas have no namespace in the studio's scenes.
+    types.Add<CharacterV1, StandableAreaV1>();
+    types.Alias<CharacterV1>("CharacterV1");
+    types.Alias<StandableAreaV1>("StandableAreaV1");
     // The studio's scenes know the balance by its bare name.
     types.Add<CounterBalanceTween>();
     types.Alias<CounterBalanceTween>("CounterBalanceTween");
@@ -102,7 +114,8 @@ void Register(engine::TypeRegistry& types) {
     AddWithSceneNames<Slide, SlideAnimatingObject>(types, "Slide", "SlideAnimatingObject");
     types.Add<CenterPiece::DefaultCenterPieceItems>();
     AddWithSceneNames<CenterPiece, DoorCenterPiece>(types, "CenterPiece", "DoorCenterPiece");
-    AddWithSceneNames<VehicleObject, CharacterPartVisibility>(types, "VehicleObject", "CharacterPartVisibility");
+    AddWithSceneNames<VehicleObject, CharacterPartVisibility, CharacterObjectResponses, CharacterCulling>(
+        types, "VehicleObject", "CharacterPartVisibility", "CharacterObjectResponses", "CharacterCulling");
     AddWithSceneNames<DrawingSurfaceManager, PaintingCopier>(types, "DrawingSurfaceManager", "PaintingCopier");
     AddWithSceneNames<HeldEvents, CharacterHeldEvents, BalloonHeldEvents>(types, "HeldEvents", "CharacterHeldEvents",
                                                                           "BalloonHeldEvents");
@@ -118,6 +131,12 @@ void Register(engine::TypeRegistry& types) {
         types, "GenericHoverCallbacks", "GenericPlayHoverEvents", "CS_TransformMovable", "MovableVisualSpriteStates");
     AddWithSceneNames<PerformOrvantEventOnTap, CycleSpriteToggleGroup, DefaultTapTween>(
         types, "PerformOrvantEventOnTap", "CycleSpriteToggleGroup", "DefaultTapTween");
+    types.Add<UniqueAudioEvents::AudioPlayEvent>();
+    AddWithSceneNames<InactivityEvents, RandomizePositionFerritEvent, UniqueAudioEvents, AnimationEvents>(
+        types, "InactivityEvents", "RandomizePositionFerritEvent", "UniqueAudioEvents", "AnimationEvents");
+    // The studio's scenes know the timed events by their bare name.
+    types.Add<TimedFerritEvent>();
+    types.Alias<TimedFerritEvent>("TimedFerritEvent");
     types.Add<WearableNameToWearablePrefabElement>();
     AddWithSceneNames<CharacterCostumes, DressingRoomCostumes, WearableNameToWearablePrefabGroup, DisableOnDressingRoom,
                       DressingRoomSceneActivator, DR_SelectButton, DR_TransformMovable, DressingRoomSceneManager,

@@ -15,6 +15,7 @@ namespace Playset {
 /// An animator state to play, by name; the clip is carried along for reference.
 struct AnimationToPlay {
     static void Describe(engine::Type<AnimationToPlay>& type);
+    bool operator==(const AnimationToPlay&) const = default;
 
     engine::Ref<engine::AnimationClip> m_clip;
     std::string m_animationName;

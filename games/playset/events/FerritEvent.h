@@ -40,7 +40,7 @@ class PerformOrvantEventOnTap final : public engine::Component, public ITappable
 public:
     static void Describe(engine::Type<PerformOrvantEventOnTap>& type);
     void Tap() override;
-    /// Stops the sequence; the prop can be tapped again.
+    /// Stops the sequence. The taps that it turned off stay off.
     void InterruptTapSequence();
 
     engine::Ref<FerritObject> m_ferritObjectComponent;

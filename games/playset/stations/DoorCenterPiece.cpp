@@ -65,7 +65,7 @@ void CenterPiece::PopCharacterOff() {
 engine::Routine CenterPiece::RunTween(bool forward) {
     if (TransitionTween) {
         if (forward) {
-            TransitionTween->Restart();
+            TransitionTween->RestartFromHere();
             TransitionTween->Play();
         } else {
             TransitionTween->PlayBackwards();

@@ -110,6 +110,12 @@ void HotspotAction::Start() {
 void HotspotAction::Update() {
     if (!started || finished) return;
     timer += engine::Time::Delta();
+    if (sheepSequence >= 1) return UpdateSheep();
+    if (presheepSequence) return UpdatePreSheep();
+    UpdateScan();
+}
+
+void HotspotAction::UpdateScan() {
     const Level level;
     if (timer > TIME_FOR_SCAN_SEQUENCE) {
         gorvik.SetAnimatorBool("Scan", false);
@@ -132,11 +138,48 @@ void HotspotAction::Update() {
     }
 }
 
+void HotspotAction::UpdatePreSheep() {
+    if (timer <= TIME_FOR_RESCUE) return;
+    const Level level;
+    // The camera shows the flock, and the level stands still while the sheep is carried there.
+    if (level.camera) level.camera->ShowSheepCamera();
+    Pavo::SApplication::PlaySound(SND_GORVIK_JETPACK, 1);
+    gorvik.MoveManager().EnterSheep();
+    if (gorvik.sheepModel) gorvik.sheepModel->SetActive(true);
+    timer = 0;
+    sheepSequence = 1;
+    if (level.game) level.game->SetFrozen(true);
+}
+
+void HotspotAction::UpdateSheep() {
+    const Level level;
+    if (timer > TIME_TO_SHOW_TOP) {
+        if (level.camera) level.camera->HideSheepCamera();
+        gorvik.MoveManager().ReenterZoomedCamera();
+        if (level.game) level.game->SetFrozen(false);
+        Finish();
+        if (!level.game) return;
+        level.game->PostScanObjects(true);
+        if (level.game->tutorial()) level.game->tutorial()->OnSheepRescued();
+    } else if (sheepSequence == 1 && timer > TIME_FOR_SHEEP) {
+        gorvik.SetAnimatorBool("Sheep", false);
+        if (gorvik.sheepModel) gorvik.sheepModel->SetActive(false);
+        Pavo::SApplication::PlaySound(VO_SHEEP_BAH, 1);
+        if (level.world && level.world->hpManager())
+            level.world->hpManager()->RescueSheep(gorvik.transform().position() + gorvik.transform().forward() * 1.5f);
+        sheepSequence = 2;
+    } else if (sheepSequence == 2 && timer > TIME_FOR_GORVIK_EXIT) {
+        Pavo::SApplication::PlaySound(SND_GORVIK_JETPACK, 1);
+        gorvik.MoveManager().ExitSheep();
+        sheepSequence = 3;
+    }
+}
+
 void HotspotAction::TakeItem() {
     const Level level;
     int amount = 0;
     const Hotspot::HotspotItem item = hotspot ? hotspot->TakeItem(amount) : Hotspot::HotspotItem::NONE;
-    Finish();
+    if (item != Hotspot::HotspotItem::SHEEP) Finish();
     if (!level.game) return;
     switch (item) {
         case Hotspot::HotspotItem::ENERGY:
@@ -146,13 +189,11 @@ void HotspotAction::TakeItem() {
             level.game->PostScanObjects(true);
             break;
         case Hotspot::HotspotItem::SHEEP:
-            // The hero's flight with the sheep is not part of this game yet: it joins the flock in front of him.
-            if (level.world && level.world->hpManager())
-                level.world->hpManager()->RescueSheep(gorvik.transform().position() +
-                                                      gorvik.transform().forward() * 1.5f);
-            level.game->PostScanObjects(true);
-            if (level.game->tutorial()) level.game->tutorial()->OnSheepRescued();
-            break;
+            // The sheep comes out of the bush; the hero carries it home.
+            gorvik.SetAnimatorBool("Sheep", true);
+            presheepSequence = true;
+            timer = 0;
+            return;
         case Hotspot::HotspotItem::NONE: level.game->PostScanObjects(false); break;
     }
 }
@@ -171,9 +212,10 @@ bool GorvikMoveManager::CanZoomOut() const {
            (currentState == State::ENTERING_POINT && timer >= TIME_FOR_CURVE_INTRO);
 }
 
-bool GorvikMoveManager::AdvanceInCurve(float totalTime, Ease ease) {
+bool GorvikMoveManager::AdvanceInCurve(float totalTime, Ease ease, bool backward) {
     if (!currentCurve) return true;
-    const float t = std::clamp(timer / totalTime, 0.f, 1.f);
+    const float progress = std::clamp(timer / totalTime, 0.f, 1.f);
+    const float t = backward ? 1 - progress : progress;
     float p = t;
     switch (ease) {
         case Ease::SMOOTH: p = 3 * t * t - 2 * t * t * t; break;
@@ -182,8 +224,21 @@ bool GorvikMoveManager::AdvanceInCurve(float totalTime, Ease ease) {
         case Ease::POWER_2: p = t * t; break;
     }
     gorvik.transform().SetPosition(currentCurve->Position(p));
-    currentCurve->Rotation(gorvik.transform(), t, true);
-    return t >= 1;
+    currentCurve->Rotation(gorvik.transform(), t, !backward);
+    return progress >= 1;
+}
+
+void GorvikMoveManager::EnterSheep() {
+    const Level level;
+    currentAccessible = nullptr;
+    currentCurve = level.world ? level.world->sheepCurve() : nullptr;
+    SetState(State::ENTERING_SHEEP);
+}
+
+void GorvikMoveManager::ExitSheep() {
+    const Level level;
+    currentCurve = level.world ? level.world->sheepCurve() : nullptr;
+    SetState(State::EXITING_SHEEP);
 }
 
 void GorvikMoveManager::StartLevel() { TeleportToWorld(false); }
@@ -287,6 +342,16 @@ void GorvikMoveManager::Update() {
         case State::EXITING_ACCESIBLE:
             if (AdvanceInCurve(TIME_FOR_EXIT_ACCESSIBLE, Ease::POWER_2_2)) TeleportToPoint();
             break;
+        case State::ENTERING_SHEEP:
+        case State::EXITING_SHEEP: {
+            const bool back = currentState == State::EXITING_SHEEP;
+            if (AdvanceInCurve(back ? TIME_FOR_SHEEP_EXIT : TIME_FOR_SHEEP_ENTER,
+                               back ? Ease::SMOOTH : Ease::POWER_2_2_REVERSED, back)) {
+                SetState(State::IDLE_SHEEP);
+                currentCurve = nullptr;
+            }
+            break;
+        }
         case State::IDLE_WORLD:
         case State::DELAYED_WORLD: FlyInCircle(); break;
         case State::IDLE_POINT:

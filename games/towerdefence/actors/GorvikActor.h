@@ -67,13 +67,19 @@ private:
     bool built = false;
 };
 
-/// Searching a bush: the scan shows from 0.4 s to 1.5 s, and at 2 s the hero takes what the bush hid.
+/// Searching a bush: the scan shows from 0.4 s to 1.5 s, and at 2 s the hero takes what the bush hid. A sheep he
+/// carries home: 0.8 s later the camera shows the flock and the level stands still while he flies there, sets the
+/// sheep down at 1.4 s, flies back at 2.5 s, and at 4 s returns to the zoomed view.
 class HotspotAction final : public GorvikAction {
 public:
     static constexpr float TIME_BEFORE_SCAN_EFFECT = 0.4f;
     static constexpr float TIME_FOR_SCANNED_OBJECT = 1.0f;
     static constexpr float TIME_TO_STOP_SCAN = 1.5f;
     static constexpr float TIME_FOR_SCAN_SEQUENCE = 2.0f;
+    static constexpr float TIME_FOR_RESCUE = 0.8f;
+    static constexpr float TIME_FOR_SHEEP = 1.4f;
+    static constexpr float TIME_FOR_GORVIK_EXIT = 2.5f;
+    static constexpr float TIME_TO_SHOW_TOP = 4.0f;
 
     HotspotAction(GorvikActor& gorvik, Hotspot& hotspot);
 
@@ -84,9 +90,14 @@ public:
 
 private:
     void TakeItem();
+    void UpdateScan();
+    void UpdatePreSheep();
+    void UpdateSheep();
 
     engine::Ref<Hotspot> hotspot;
     int scanSequence = 0;
+    bool presheepSequence = false;
+    int sheepSequence = 0;
 };
 
 /// Flies the hero between the world view, the zoomed point and the inside of a build point, each move a timed flight
@@ -105,13 +116,18 @@ public:
         ENTERING_ACCESIBLE = 8,
         IDLE_ACCESIBLE = 9,
         EXITING_ACCESIBLE = 10,
-        LEAVING_WORLD = 11,
+        ENTERING_SHEEP = 11,
+        IDLE_SHEEP = 12,
+        EXITING_SHEEP = 13,
+        LEAVING_WORLD = 14,
     };
     static constexpr float TIME_FOR_CURVE_INTRO = 0.6f;
     static constexpr float TIME_FOR_CURVE_OUTRO = 0.8f;
     static constexpr float TIME_FOR_ENTER_ACCESSIBLE = 0.4f;
     static constexpr float TIME_FOR_EXIT_ACCESSIBLE = 0.4f;
     static constexpr float TIME_FOR_WORLD_ENTER = 1.5f;
+    static constexpr float TIME_FOR_SHEEP_ENTER = 1.25f;
+    static constexpr float TIME_FOR_SHEEP_EXIT = 0.75f;
 
     explicit GorvikMoveManager(GorvikActor& gorvik);
 
@@ -123,13 +139,18 @@ public:
     void LeaveZoomOut();
     /// After a protocol at the zoomed point: the hero hovers at the camera's rail frame, standing still.
     void RestartZoomedCamera();
+    /// The flight to the flock along the level's sheep curve, and back.
+    void EnterSheep();
+    void ExitSheep();
+    /// After the flock: back into the zoomed view, as when the camera first zooms in.
+    void ReenterZoomedCamera() { TeleportToPoint(); }
     State CurrentState() const { return currentState; }
 
 private:
     enum class Ease { SMOOTH, POWER_2_2_REVERSED, POWER_2_2, POWER_2 };
 
     void SetState(State state) { currentState = state, timer = 0; }
-    bool AdvanceInCurve(float totalTime, Ease ease);
+    bool AdvanceInCurve(float totalTime, Ease ease, bool backward = false);
     void EvaluateState();
     bool IsAtDestination(Destination destination, const CameraAccessible* accessible) const;
     void FindDestination(Destination destination, CameraAccessible* accessible);
@@ -184,6 +205,8 @@ public:
     bool CanOpenTowerMenu(const TowerPoint& towerPoint) const;
     bool CanOpenHotspotMenu(const Hotspot& hotspot) const;
     bool CanZoomOut() const { return moveManager && moveManager->CanZoomOut(); }
+    /// Lives as long as the hero.
+    GorvikMoveManager& MoveManager() const { return *moveManager; }
     bool HasQueuedActions() const;
     GorvikAction* CurrentAction() const { return currentAction.get(); }
     void Show(bool active);

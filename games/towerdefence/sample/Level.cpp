@@ -594,7 +594,12 @@ void AddLevelScene(Bundle& bundle, const LevelPlan& plan) {
 
     scene.Add("Gorvik").At(0, 20, -40);
     scene.Add("GorvikStart").At(-40, 30, -60);
-    scene.Add("MountaintopCamera").At(0, 20, -40).Add(Curve("SheepCurve", {0, 10, -30}, {0, 8, -29}, {0, 2, -28}));
+    // The view of the flock while the robot brings a sheep home: down at the meadow, the robot flying in from the
+    // upper right to just over the flock.
+    scene.Add("MountaintopCamera")
+        .At(0, 16, -48)
+        .Rotated(35, 0, 0)
+        .Add(Curve("SheepCurve", {6, 6, 10}, {3, 4, 18}, {0, -1, 22.8f}));
 
     Json cutscenes = Json::Array({"EnterLevelCutscene_1", "EnterLevelCutscene_loop", "EnterLevelCutscene_2",
                                   "ChallengeIntroCutscene", "WinCutscene"});

@@ -31,6 +31,15 @@ void AddBar(ClipFile& clips, const std::string& name, int frames, Vec2 size, eng
                            .scale = {std::max(0.01f, static_cast<float>(frame) / static_cast<float>(frames - 1)), 1}});
 }
 
+/// A rating of `steps` frames, the first of which shows one step.
+void AddRating(ClipFile& clips, const std::string& name, int steps, Vec2 size, engine::Color color) {
+    Layer& bar = clips.AddClip(name, steps)
+                     .Add("bar", {Panel(static_cast<int>(size.x), static_cast<int>(size.y), color, 10), {0, 0.5f}});
+    for (int frame = 0; frame < steps; ++frame)
+        bar.JumpTo(frame,
+                   {.at = {-size.x / 2, 0}, .scale = {static_cast<float>(frame + 1) / static_cast<float>(steps), 1}});
+}
+
 /// The sound button's description, with its two clip families: sound on, and sound off.
 engine::Json SoundButton(ScreenSet& screens, const std::string& screen, int side) {
     const std::string family = screen + ".mcGuiBtnSound";
@@ -120,7 +129,7 @@ void AddHelpBook(ScreenSet& screens) {
     for (const char* face : towerFaces) towerPictures.push_back(Emoji(face, 200));
     screens.clips().Flipbook("help_enemy_faces", enemyPictures);
     screens.clips().Flipbook("help_tower_faces", towerPictures);
-    AddBar(screens.clips(), "help_rating", 5, {200, 24}, kGreen);
+    AddRating(screens.clips(), "help_rating", 5, {200, 24}, kGreen);
     const TextLook label{.size = 28, .color = kInk, .box = {220, 44}};
     const TextLook story{.size = 30, .color = kInk, .box = {560, 150}};
     // The pages are centred on their own origin, so that the carousel scales them about their middle.
@@ -445,7 +454,7 @@ void AddEndScreens(ScreenSet& screens) {
         .Button("mcGuiBtnTryagain", IconFace("🔁", kWhite, 90), {40, -280})
         .Button("mcGuiBtnMainmenu", IconFace("🏠", kWhite, 90), {190, -280});
     // The card of a new enemy: its ratings are bars of five steps, frame 1 the lowest.
-    AddBar(screens.clips(), "tut_enemy_rating", 5, {200, 24}, kGreen);
+    AddRating(screens.clips(), "tut_enemy_rating", 5, {200, 24}, kGreen);
     screens.clips().Still("gui_hud_tut_enemy_01", Emoji("🐞", 160));
     screens.AddPopup("mcGuiPopupTutEnemy", {600, 760}, kPopupTiming)
         .Text("mcGuiTxtName", "STR_TUT_TITLE_ENEMY1", {0, 300}, kTitle)
@@ -650,6 +659,7 @@ void AddStrings(ScreenSet& screens) {
 void AddSounds(SampleGame& sample) {
     using namespace Kz9Tower::Constants;
     const char* effects[] = {SND_CLICK,
+                             VO_SHEEP_BAH,
                              SND_PLAY_BUTTON,
                              SND_UI_PAUSE,
                              SND_NEW_ENEMY_POP_UP,

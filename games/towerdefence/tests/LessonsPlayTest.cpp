@@ -5,6 +5,7 @@
 #include "games/towerdefence/buildings/BaseTower.h"
 #include "games/towerdefence/core/EnemyManager.h"
 #include "games/towerdefence/play/Hotspot.h"
+#include "games/towerdefence/play/HpManager.h"
 #include "games/towerdefence/play/InputManager.h"
 #include "games/towerdefence/tests/Play.h"
 #include "games/towerdefence/tutorials/EighthTutorial.h"
@@ -101,10 +102,23 @@ TEST(LessonPlays, LevelTwoShowsItsCannonTowerThenTheBushAndTheFirstTapOnABushEnd
     rig.Tap(WorldOnScreen(bush->transform().position() + engine::Vec3{0, 2, 0}));
     steps.Look();
     EXPECT_TRUE(LevelTutorial().IsFinished());
-    EXPECT_TRUE(GameKZ9::instance()->world()->gorvik()->CurrentAction());
+    GameKZ9& game = *GameKZ9::instance();
+    EXPECT_TRUE(game.world()->gorvik()->CurrentAction());
     EXPECT_THAT(steps.seen,
                 ElementsAre(SecondTutorial::TUT_SCROLL_TO_SHOW, SecondTutorial::TUT_SHOW_CANNON_DIALOG,
                             SecondTutorial::TUT_SCROLL_TO_SCAN, SecondTutorial::TUT_SCAN, Tutorial::TUT_FINISHED));
+    // The robot finds the sheep and carries it home: the camera shows the flock, and the level stands still until
+    // he is back in the zoomed view.
+    const int flock = game.world()->hpManager()->Hp();
+    rig.RunUntil([&] { return game.Frozen(); }, kPatience);
+    rig.RunFor(1.2f);
+    rig.Screenshot("towerdefence-sheep-flight");
+    rig.RunUntil([&] { return game.world()->hpManager()->Hp() > flock; }, kPatience);
+    EXPECT_TRUE(game.Frozen());
+    rig.RunUntil([&] { return !game.Frozen(); }, kPatience);
+    EXPECT_EQ(game.world()->hpManager()->Hp(), flock + 1);
+    rig.RunUntil([&] { return !game.world()->gorvik()->CurrentAction(); }, kPatience);
+    EXPECT_TRUE(bush->Empty());
 }
 
 TEST(LessonPlays, LevelFiveMovesThePlatformsTowerUpAndBackByItsMoveButton) {
