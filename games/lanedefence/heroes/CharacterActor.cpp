@@ -19,6 +19,8 @@ namespace {
 
 engine::PerLaunch<engine::Event<CharacterData*>> heroChanges;
 constexpr float kBlinkAlpha = 0.8f;
+constexpr float kPercent = 100;
+constexpr float kPeekLean = 0.25f;  // After a peek to one side, the next goes to the other with a chance of 0.75.
 constexpr float kPortraitScale = 0.5f;
 constexpr int kFullRangeExtraTiles = 10;
 constexpr float kLongestRange = 1000;  // Tiles; far beyond any lane, and safe to make a whole number.
@@ -43,6 +45,13 @@ void CharacterActor::Describe(engine::Type<CharacterActor>& type) {
         .Field("_blinkFrameDelay", &CharacterActor::_blinkFrameDelay)
         .Field("_fadeDuration", &CharacterActor::_fadeDuration)
         .Field("_winDelay", &CharacterActor::_winDelay)
+        .Field("_isPeakingEnabled", &CharacterActor::_isPeakingEnabled)
+        .Field("_peakDelay", &CharacterActor::_peakDelay)
+        .Field("_peakFrequency", &CharacterActor::_peakFrequency)
+        .Field("_peakDurationMin", &CharacterActor::_peakDurationMin)
+        .Field("_peakDurationMax", &CharacterActor::_peakDurationMax)
+        .Field("EventInteracted", &CharacterActor::EventInteracted)
+        .Method("TriggerCharacterReact", &CharacterActor::TriggerCharacterReact)
         .Field("PlayerAttack", &CharacterActor::PlayerAttack)
         .Method("Win", &CharacterActor::Win)
         .Method("AnimationEnd", [](CharacterActor& self, const std::string& name) { self.AnimationEnd(name); });
@@ -87,6 +96,12 @@ void CharacterActor::OnDestroy() {
         input->EventDirectionInput.Remove(this, &CharacterActor::OnDirectionInput);
 }
 
+void CharacterActor::OnCreate() {
+    EventInteracted.Add(this, [this] {
+        if (_state == CharacterState::IDLE) StartPeak();
+    });
+}
+
 void CharacterActor::ChangeState(CharacterState next) {
     if (_state == CharacterState::ATTACK && attack) attack->ExitState();
     _state = next;
@@ -96,7 +111,10 @@ void CharacterActor::ChangeState(CharacterState next) {
             GameTime::ResumeTime();
             ChangeState(CharacterState::IDLE);
             return;
-        case CharacterState::IDLE: _isAttacked = false; return;
+        case CharacterState::IDLE:
+            _isAttacked = false;
+            _currentPeakDelay = _peakDelay;
+            return;
         case CharacterState::ATTACK:
             if (attack) attack->EnterState();
             return;
@@ -185,6 +203,7 @@ void CharacterActor::Resume() {
 
 void CharacterActor::OnUpdate() {
     if (_state == CharacterState::ATTACK) RunAttack();
+    if (_state == CharacterState::IDLE) RunIdle();
     if (_state == CharacterState::IDLE && _isAttacked) ChangeState(CharacterState::ATTACK);
     if (_state == CharacterState::HIT) {
         hitLeft -= engine::Time::Delta();
@@ -200,6 +219,45 @@ void CharacterActor::OnUpdate() {
 void CharacterActor::RunAttack() {
     if (attack) attack->ExecuteState();
     if (!attack || attack->ConditionToIdle()) ChangeState(CharacterState::IDLE);
+}
+
+void CharacterActor::RunIdle() {
+    if (!_isPeakingEnabled) return;
+    if (_currentPeakDelay > 0) {
+        _currentPeakDelay -= engine::Time::Delta();
+        return;
+    }
+    if (_isPeaking) {
+        _peakDuration -= engine::Time::Delta();
+        if (_peakDuration <= 0) EndPeak();
+        return;
+    }
+    if (peekDraws.Range(0.f, kPercent) <= _peakFrequency) StartPeak();
+}
+
+void CharacterActor::StartPeak() {
+    if (_animator && _animator->enabled()) {
+        _animator->SetBool("Peak", true);
+        const bool left = _peakBias + 0.5f >= peekDraws.Range(0.f, 1.f);
+        _animator->SetInteger("Horizontal", left ? -1 : 1);
+        _peakBias = left ? -kPeekLean : kPeekLean;
+    }
+    SetPeaking(true);
+    _peakDuration = peekDraws.Range(_peakDurationMin, _peakDurationMax);
+}
+
+void CharacterActor::EndPeak() {
+    if (!_animator) return;
+    _animator->SetBool("Peak", false);
+    _animator->SetInteger("Horizontal", 0);
+    _peakDuration = 0;
+    SetPeaking(false);
+    _currentPeakDelay = _peakDelay;
+}
+
+void CharacterActor::SetPeaking(bool peaking) {
+    _isPeaking = peaking;
+    if (_animator) _animator->SetBool("Peak", peaking);
 }
 
 void CharacterActor::Blink() {

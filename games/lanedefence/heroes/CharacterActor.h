@@ -5,6 +5,7 @@
 #include "games/lanedefence/session/GameState.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Event.h"
+#include "platform/core/Random.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
@@ -51,6 +52,12 @@ public:
     void OnSpecialCharging();
     void HideCharacter();
     void ShowCharacter();
+    /// A poke: an idle hero peeks at once.
+    void TriggerCharacterReact() { EventInteracted.Raise(); }
+    /// Starts a peek to a side, leaning towards the side not taken last; ends it after its drawn time.
+    void StartPeak();
+    void EndPeak();
+    bool isPeaking() const { return _isPeaking; }
 
     void AnimationEnd(const std::string& animationClipName) override;
     void Pause() override;
@@ -69,17 +76,27 @@ public:
     float _invulnerabilityDuration = 1;
     int _blinkFrameDelay = 4;
     float _fadeDuration = 1;
-    float _winDelay = 1;  ///< Real seconds between the win clip's end and the news of the win.
+    float _winDelay = 1;            ///< Real seconds between the win clip's end and the news of the win.
+    bool _isPeakingEnabled = true;  ///< The idle hero peeks now and then.
+    float _peakDelay = 2;           ///< Quiet seconds before peeks may start, counted again after each.
+    float _peakFrequency = 0;       ///< Percent chance a frame, once the quiet time is over, that a peek starts.
+    float _peakDurationMin = 1;
+    float _peakDurationMax = 2;
+
+    engine::Event<> EventInteracted;
     engine::Callback<> PlayerWin;
     engine::Callback<> PlayerDeath;
     engine::Event<Direction> PlayerAttack;
 
 private:
+    void OnCreate() override;
     void OnDestroy() override;
     void OnUpdate() override;
     void ChangeState(CharacterState next);
     void OnDirectionInput(Direction direction);
     void RunAttack();
+    void RunIdle();
+    void SetPeaking(bool peaking);
     void InitializeCharacter();
     void Blink();
     void SetAlpha(float alpha);
@@ -95,11 +112,18 @@ private:
     float invulnerabilityLeft = 0;
     int blinkDelay = 0;
     float fadeLeft = 0;
+    float _currentPeakDelay = 2;
+    float _peakDuration = 0;
+    float _peakBias = 0;
+    bool _isPeaking = false;
     bool _isInvulnerable = false;
     bool _isAttacked = false;
     bool listening = false;
     bool hasHero = false;
     bool hidden = false;
+    /// The peeks draw apart from the game's stream, so that a look never changes the course of a level.
+    engine::RandomStream peekDraws{kPeekSeedValue};
+    static constexpr std::uint64_t kPeekSeedValue = 7;
 };
 
 }  // namespace Wobbletons

@@ -141,7 +141,7 @@ void AddTemplates(Bundle& bundle, Bundle& main) {
     bundle.AddTemplate(item);
 
     Node hero = HeroRig(main);
-    hero.With(Our("CharacterActor"), {{"_spriteRenderer", "Body"}})
+    hero.With(Our("CharacterActor"), {{"_spriteRenderer", "Body"}, {"_peakFrequency", 1}})
         .With(Our("CharacterAttack"), {{"_attackRange", "@AttackRange"},
                                        {"_isFullRangeActive", "@FullRange"},
                                        {"_isSpecialActive", "@SpecialActive"},

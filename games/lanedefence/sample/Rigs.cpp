@@ -98,6 +98,8 @@ Node HeroRig(Bundle& bundle) {
                             .State("Backswing", Backswing(0.2f, 0.7f, 0.25f))
                             .SpeedBy("BackswingSpeed")
                             .Then("Idle")
+                            .State("Peak", Clip::Wiggle(0.8f, 8, "Body").Loop())
+                            .While("Peak")
                             .State("Hit", Clip::Wiggle(0.4f, 14, "Body"))
                             .OnTrigger("Hit")
                             .Then("Idle")

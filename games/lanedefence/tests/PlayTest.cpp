@@ -701,6 +701,38 @@ TEST(LaneDefence, AttacksAtTheHerosSpeedsUntilItsClipsRestOrTheHeroChanges) {
     rig.Screenshot("lanedefence-attack-impact");
 }
 
+// The idle hero keeps still for its quiet time, then peeks to a side for a drawn time; a poke starts a peek at once.
+TEST(LaneDefence, PeeksAfterItsQuietTimeAndAtAPoke) {
+    rig::Rig rig(Register);
+    rig.Launch("lanedefence");
+    ChooseLevel(rig, "LevelMarker - 1");
+    PassTheLesson(rig);
+    CharacterActor& hero = rig.Find<CharacterActor>();
+    rig.RunUntil([&] { return hero.state() == CharacterState::IDLE && !hero.isPeaking(); });
+    hero._peakFrequency = 100;
+    hero._isPeakingEnabled = false;
+    rig.Step();
+    hero._isPeakingEnabled = true;
+    hero.TriggerCharacterReact();
+    const engine::Ref<engine::Animator> animator = hero.animator();
+    ASSERT_TRUE(animator);
+    EXPECT_TRUE(hero.isPeaking());
+    EXPECT_TRUE(animator->GetBool("Peak"));
+    EXPECT_NE(animator->GetInteger("Horizontal"), 0);
+    // It ends within the longest peek, after the quiet time that the idle state began with has run.
+    rig.RunUntil([&] { return !hero.isPeaking(); }, hero._peakDelay + hero._peakDurationMax + 0.1f);
+    EXPECT_EQ(animator->GetInteger("Horizontal"), 0);
+    EXPECT_FALSE(animator->GetBool("Peak"));
+    // With a chance of 100 the next starts in the first frame after the quiet time (2 s of 1/60 s frames, summed in
+    // floats, may take a frame more).
+    int frames = 0;
+    for (; !hero.isPeaking() && frames < 600 && hero.state() == CharacterState::IDLE; ++frames) rig.Step();
+    if (hero.state() == CharacterState::IDLE) {
+        EXPECT_GE(frames, 121);
+        EXPECT_LE(frames, 122);
+    }
+}
+
 TEST(LaneDefence, RefusesEveryHeroChangeWhileTheChangeIsStopped) {
     rig::Rig rig(Register);
     rig.Launch("lanedefence");
