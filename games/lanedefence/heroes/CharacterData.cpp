@@ -12,6 +12,7 @@ void CharacterData::Describe(engine::Type<CharacterData>& type) {
         .Field("_heroName", &CharacterData::_heroName)
         .Field("portrait", &CharacterData::portrait)
         .Field("_portraitLarge", &CharacterData::_portraitLarge)
+        .Field("_pageIndicator", &CharacterData::_pageIndicator)
         .Field("_characterColor", &CharacterData::_characterColor)
         .Field("_characterColorBackground", &CharacterData::_characterColorBackground)
         .Field("animation", &CharacterData::animation)

@@ -27,6 +27,7 @@ public:
     std::string _id;        ///< One character: the hero's letter in the stored team.
     std::string _heroName;  ///< What the hero screens call it.
     engine::Ref<engine::Sprite> portrait;
+    engine::Ref<engine::Sprite> _pageIndicator;  ///< The small mark of the hero beside the team's health.
     engine::Ref<engine::Sprite> _portraitLarge;  ///< The map's banner shows it when a skill of the hero opens.
     engine::Color _characterColor = engine::Color::White;  ///< Its team slot, info card and skill marks.
     engine::Color _characterColorBackground = engine::Color::White;

@@ -491,7 +491,9 @@ Node Hud(Bundle& bundle) {
         .With(Our("UILevelLabel"));
     main.Add(ui::Label("SwipeHint", "Swipe towards a muffin!", 32, kInk).Anchor(0.5f, 0).At(0, 40));
     main.Add(Node("Health").Anchor(1, 1).Pivot(1, 1).Size(300, 90).At(-40, -20))
-        .With(Our("UIHealthTracker"), {{"_iconTemplate", "@Heart"}, {"_emptySprite", "@heart"}});
+        .With(Our("UIHealthTracker"),
+              {{"_iconTemplate", "@Heart"}, {"_emptySprite", "@heart"}, {"_characterIcon", "HealthHero"}});
+    main.Add(ui::Icon("HealthHero", "", 60).Anchor(1, 1).At(-530, -108));
     Node& frenzy = main.Add(Node("FrenzyPanel").Anchor(0.5f, 1).At(0, -150).Inactive());
     frenzy.Add(ui::Label("FrenzyLabel", "Frenzy!", 40, kPurple).At(0, 30));
     frenzy.Add(ui::Bar("FrenzyMeter", 0, kPurple).At(0, -20));
@@ -684,6 +686,7 @@ void AddHeroData(Bundle& bundle) {
     bundle.AddData("Tamsel", Our("CharacterData"),
                    {{"characterName", "Tamsel"},
                     {"_portraitLarge", "@tamselLarge"},
+                    {"_pageIndicator", "@tamselLarge"},
                     {"type", 0},
                     {"_id", "4"},
                     {"_heroName", "Tamsel the Fox"},
@@ -728,6 +731,7 @@ void AddTeam(Bundle& bundle) {
     bundle.AddData("Orlaine", Our("CharacterData"),
                    {{"characterName", "Orlaine"},
                     {"_portraitLarge", "@orlaineLarge"},
+                    {"_pageIndicator", "@orlaineLarge"},
                     {"type", 1},
                     {"_id", "5"},
                     {"_heroName", "Orlaine the Bunny"},
@@ -755,6 +759,7 @@ void AddTeam(Bundle& bundle) {
     bundle.AddData("Pimsy", Our("CharacterData"),
                    {{"characterName", "Pimsy"},
                     {"_portraitLarge", "@pimsyLarge"},
+                    {"_pageIndicator", "@pimsyLarge"},
                     {"type", 2},
                     {"_id", "6"},
                     {"_heroName", "Pimsy the Panda"},

@@ -1,5 +1,6 @@
 #include "games/lanedefence/screens/UIHealthTracker.h"
 
+#include "games/lanedefence/heroes/CharacterData.h"
 #include "games/lanedefence/heroes/CharacterSystem.h"
 #include "games/lanedefence/session/GameSession.h"
 #include "platform/animation/Animator.h"
@@ -22,6 +23,7 @@ std::vector<float> HealthIconPlaces(float width, float height, int count) {
 void UIHealthTracker::Describe(engine::Type<UIHealthTracker>& type) {
     type.Field("_iconTemplate", &UIHealthTracker::_iconTemplate)
         .Field("_emptySprite", &UIHealthTracker::_emptySprite)
+        .Field("_characterIcon", &UIHealthTracker::_characterIcon)
         .Method("BuildIcons", &UIHealthTracker::BuildIcons)
         .Method("UpdateHealth", &UIHealthTracker::UpdateHealth)
         .Method("OnHealthChanged", &UIHealthTracker::OnHealthChanged)
@@ -41,6 +43,8 @@ void UIHealthTracker::OnGameStateChange(GameState state) {
     if (state != GameState::INITIALIZED) return;
     const engine::Ref<CharacterSystem> heroes = engine::FindComponent<CharacterSystem>();
     _maxHealth = heroes ? heroes->_health : 0;
+    if (const CharacterData* hero = heroes ? heroes->activeCharacter() : nullptr; hero && _characterIcon)
+        _characterIcon->sprite = hero->_pageIndicator;
     BuildIcons();
     UpdateHealth();
 }

@@ -36,6 +36,7 @@ public:
     engine::Ref<engine::SceneObject>
         _iconTemplate;  ///< An image, with an animator that has "HealthOff" and "HealthOn".
     engine::Ref<engine::Sprite> _emptySprite;
+    engine::Ref<engine::Image> _characterIcon;  ///< Shows the level's hero; may be absent.
 
 private:
     void OnCreate() override;

@@ -656,6 +656,9 @@ TEST(LaneDefence, AttacksAtTheHerosSpeedsUntilItsClipsRestOrTheHeroChanges) {
     PassTheLesson(rig);
     const CharacterActor& hero = rig.Find<CharacterActor>();
     const CharacterAttack& attack = rig.Find<CharacterAttack>();
+    // The health's hero mark shows the level's hero.
+    EXPECT_EQ(rig.Find<engine::Image>("HealthHero").sprite, hero.character()->_pageIndicator);
+    EXPECT_TRUE(rig.Find<engine::Image>("HealthHero").sprite);
     std::vector<Direction> told;
     AttackSystem& attacks = rig.Find<AttackSystem>();
     attacks.EventCharacterAttack.Add(&attacks, [&told](Direction direction) { told.push_back(direction); });
