@@ -206,6 +206,12 @@ TEST_F(DressingRoom, ThePedestalsScrollUnderAFingerOnTheirBarAndPimsStandsFirstA
     Open();
     EXPECT_EQ(engine::SceneObject::Find("LineupRowBar")->GetComponent<engine::Scrollbar>()->value(), 0);
     EXPECT_NEAR(rig.PositionOf("Pedestal").x, pimAtStart, 1);
+
+    // A finger on the row itself scrolls it too, and the bar follows.
+    const engine::Vec2 between = rig.PositionOf("Pedestal") + engine::Vec2{300, 0};
+    rig.Drag(between, between - engine::Vec2{150, 0});
+    rig.RunFor(1);
+    EXPECT_GT(engine::SceneObject::Find("LineupRowBar")->GetComponent<engine::Scrollbar>()->value(), 0.2f);
 }
 
 TEST_F(DressingRoom, TheFriendsTabBringsBackTheLineupWithItsMenusHidden) {
