@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "games/selfie/meme/MemePictures.h"
+#include "games/selfie/meme/MemeStateManager.h"
+
+namespace Selfie {
+namespace {
+
+TEST(MemeSteps, GoBackOneStepAtATimeAndNeverBeforeTheBackground) {
+    using enum MemeDecorationState;
+    const struct {
+        MemeDecorationState from, to;
+        std::string_view name;
+    } cases[] = {{REVIEW, DECORATION, "REVIEW"},
+                 {DECORATION, FACE_CHOICE, "DECORATION"},
+                 {FACE_CHOICE, BACKGROUND, "FACE_CHOICE"},
+                 {BACKGROUND, BACKGROUND, "BACKGROUND"}};
+    for (const auto& [from, to, name] : cases) {
+        EXPECT_EQ(StepBack(from), to) << name;
+        EXPECT_EQ(NameOf(from), name);
+    }
+}
+
+TEST(MemeOptions, ArrowsShowOnlyWhereThereIsAnOptionOnTheirSide) {
+    const struct {
+        int index, count;
+        bool left, right;
+    } cases[] = {{0, 3, false, true}, {1, 3, true, true}, {2, 3, true, false}, {0, 2, false, true}};
+    for (const auto& [index, count, left, right] : cases) {
+        const OptionArrows arrows = OptionArrows::For(index, count);
+        EXPECT_EQ(arrows.left, left) << index << " of " << count;
+        EXPECT_EQ(arrows.right, right) << index << " of " << count;
+    }
+}
+
+TEST(FaceSpots, TapsShowEachPhotoThenThePlaceholderAndRoundAgain) {
+    int index = -1;
+    std::vector<int> shown;
+    for (int tap = 0; tap < 4; ++tap) shown.push_back(index = MemeRules::NextFacePhoto(index, 2));
+    EXPECT_EQ(shown, (std::vector<int>{0, 1, -1, 0}));
+    EXPECT_EQ(MemeRules::NextFacePhoto(-1, 0), -1) << "with no photo the placeholder stays";
+}
+
+TEST(FaceSpots, APhotoFillsItsSpotAndIsDraggedOnlyAsFarAsTheLimitOverItsScale) {
+    EXPECT_FLOAT_EQ(MemeRules::FillScale({400, 200}, {100, 100}), 2) << "wide: fills the height";
+    EXPECT_FLOAT_EQ(MemeRules::FillScale({200, 400}, {100, 100}), 2) << "tall: fills the width";
+    EXPECT_FLOAT_EQ(MemeRules::FillScale({360, 640}, {200, 100}), 200.f * 640 / (360 * 100));
+
+    // A drag of 50 with a limit of 20 on a photo scaled twice moves it 10, in the drag's direction.
+    const engine::Vec2 moved = MemeRules::LimitedOffset({30, 40}, 20.f / 2);
+    EXPECT_FLOAT_EQ(moved.x, 6);
+    EXPECT_FLOAT_EQ(moved.y, 8);
+    const engine::Vec2 small = MemeRules::LimitedOffset({3, 4}, 10);
+    EXPECT_FLOAT_EQ(small.x, 3);
+    const engine::Vec2 none = MemeRules::LimitedOffset({0, 0}, 10);
+    EXPECT_FLOAT_EQ(none.x, 0);
+}
+
+TEST(SceneBackgrounds, StayWithinTheirLimitsEitherWay) {
+    const struct {
+        engine::Vec2 wanted, kept;
+    } cases[] = {{{1000, 0}, {300, 0}}, {{-1000, 250}, {-300, 100}}, {{120, -40}, {120, -40}}};
+    for (const auto& [wanted, kept] : cases) {
+        const engine::Vec2 at = MemeRules::ClampedToLimits(wanted, {300, 100});
+        EXPECT_EQ(at.x, kept.x) << wanted.x;
+        EXPECT_EQ(at.y, kept.y) << wanted.y;
+    }
+}
+
+}  // namespace
+}  // namespace Selfie
