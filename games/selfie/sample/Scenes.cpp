@@ -707,9 +707,9 @@ void AddPictureModes(Scene& scene, Node& view, Node& capture) {
     chosen.Add(ui::Icon("MemePointer", "face", 80).Inactive());
 
     Node& tools = capture.Add(ui::Group("PictureTools").Inactive());
-    tools.Add(ui::Title("PicturePrompt", "", 52).At(0, 540));
     Node& choice = tools.Add(ui::Group("ChooseBackground"));
     choice.Add(ui::Shade("ChoiceShade", kCream));
+    choice.Add(ui::Title("PicturePrompt", "", 52).At(0, 540));
     choice.Add(ui::Group("Options").Scaled(0.75f).At(0, 60));
     choice.Add(ui::RoundButton("PrevPicture", "<", Call("PictureSteps", "GoPrevMemeBackground")).At(-300, 60));
     choice.Add(ui::RoundButton("NextPicture", ">", Call("PictureSteps", "GoNextMemeBackground")).At(300, 60));
@@ -882,6 +882,7 @@ void AddHub(Game& game, Bundle& permanent) {
                                                  {"m_brandToAnalyticKeywoardScriptableObject", "@BrandKeywords"},
                                                  {"m_makeAFaceButton", "MakeAFaceMode"},
                                                  {"m_takeASelfieButton", "TakeASelfie"}})
+                   .At(0, -100)  // Below the tutorial's caption.
                    .Inactive());
     AddHubTutorials(bundle, canvas);
 }

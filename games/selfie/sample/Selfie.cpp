@@ -111,9 +111,10 @@ Node MemePicture(const std::string& name, const std::string& picture, engine::Ve
               {{"m_faceSpots", Json::Array({"Spot"})}, {"m_objsToHideOnSelectScreen", Json::Array({"Caption"})}});
     meme.Add(ui::Box("Card", 600, 760, kCream, 40));
     meme.Add(ui::Icon("Picture", picture, 560).At(0, 40));
-    Node& spot = meme.Add(ui::Group("Spot").Size(220, 220).At(face));
+    // The face photo fills the round spot, cut to it.
+    Node& spot = meme.Add(ui::Box("Spot", 220, 220, kCream, 110).At(face).With("Mask", {{"showMaskGraphic", false}}));
     spot.Add(ui::Icon("Placeholder", "face", 200));
-    spot.Add(ui::Image("PlayerFace", "", 200, 200).Inactive());
+    spot.Add(ui::Image("PlayerFace", "", 220, 220).Set("Image", {{"preserveAspect", true}}).Inactive());
     spot.Add(ui::Box("Zone", 200, 200, kClear));
     spot.With(
         Own("FaceSpot"),

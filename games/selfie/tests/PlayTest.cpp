@@ -203,11 +203,11 @@ TEST_F(Play, PutsTheFaceInAMemeAndMakesAScene) {
     rig.Tap("UsePicture");
     rig.RunFor(0.2f);
     EXPECT_TRUE(rig.IsShown("Sun"));
-    rig.Drag(rig.ScreenPoint(0.7f, 0.5f), rig.ScreenPoint(0.05f, 0.55f));
+    rig.Drag(rig.ScreenPoint(0.7f, 0.5f), rig.ScreenPoint(0.05f, 0.5f));
     rig.RunFor(0.2f);
     const engine::Vec2 place = rig.Find("Backdrop").rect().anchoredPosition();
     EXPECT_FLOAT_EQ(place.x, -360) << "half the place's width beyond half the screen's";
-    EXPECT_LE(place.y, 100);
+    EXPECT_FLOAT_EQ(place.y, 0);
     rig.Screenshot("selfie-scene");
     rig.Tap("PictureDone");
     rig.RunUntilShown("SaveToGallery");
