@@ -2,6 +2,12 @@
 
 #include "games/selfie/meme/MemePictures.h"
 #include "games/selfie/meme/MemeStateManager.h"
+#include "platform/input/Input.h"
+#include "platform/render/Register.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Register.h"
+#include "testing/fixture/TestEngine.h"
 
 namespace Selfie {
 namespace {
@@ -65,6 +71,42 @@ TEST(SceneBackgrounds, StayWithinTheirLimitsEitherWay) {
         EXPECT_EQ(at.x, kept.x) << wanted.x;
         EXPECT_EQ(at.y, kept.y) << wanted.y;
     }
+}
+
+TEST(MemeScene, TwoFingersScaleAndTurnTheSelectedFaceWithinItsLimits) {
+    rig::TestEngine test{{engine::RegisterRender, engine::RegisterUi}};
+    engine::SceneObject& picture = engine::SceneObject::Create("Meme");
+    engine::SceneObject& photo = picture.AddChild("PlayerFace");
+    auto& spot = picture.AddComponent<FaceSpot>(
+        [&](FaceSpot& made) { made.m_playerFaceImage = photo.AddComponent<engine::Image>(); });
+    auto& meme = picture.AddComponent<MemeScene>();
+    meme.SetSelectedFace(spot);
+    using Kind = engine::InputEvent::Kind;
+    const auto finger = [&](Kind kind, int id, engine::Vec2 at) {
+        engine::Input::Post({.kind = kind, .id = id, .x = at.x, .y = at.y});
+        test.Step();
+    };
+    const auto scale = [&] { return photo.transform().localScale().x; };
+
+    finger(Kind::FingerDown, 0, {100, 100});
+    finger(Kind::FingerDown, 1, {200, 100});
+    finger(Kind::FingerMove, 1, {400, 100});
+    EXPECT_FLOAT_EQ(scale(), 3) << "100 pixels apart, then 300";
+    EXPECT_TRUE(MemeScene::ScaleGestureInProgress());
+    finger(Kind::FingerMove, 1, {700, 100});
+    EXPECT_FLOAT_EQ(scale(), 4) << "no larger than the largest";
+
+    // Lifting a finger ends the gesture; the next starts from the face as it is, and a quarter turn turns it.
+    finger(Kind::FingerUp, 1, {700, 100});
+    EXPECT_TRUE(MemeScene::ScaleGestureInProgress()) << "until the last finger lifts";
+    finger(Kind::FingerDown, 1, {200, 100});
+    EXPECT_FLOAT_EQ(scale(), 4);
+    finger(Kind::FingerMove, 1, {100, 200});
+    EXPECT_NEAR(photo.transform().localEulerAngles().z, 90, 1e-3f);
+    EXPECT_FLOAT_EQ(scale(), 4);
+    finger(Kind::FingerUp, 1, {100, 200});
+    finger(Kind::FingerUp, 0, {100, 100});
+    EXPECT_FALSE(MemeScene::ScaleGestureInProgress());
 }
 
 }  // namespace
