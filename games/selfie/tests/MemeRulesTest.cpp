@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/appshell/Register.h"
+#include "frameworks/appshell/app/App.h"
+#include "frameworks/appshell/app/Constants.h"
 #include "games/selfie/meme/MemePictures.h"
 #include "games/selfie/meme/MemeStateManager.h"
 #include "platform/input/Input.h"
@@ -25,6 +28,30 @@ TEST(MemeSteps, GoBackOneStepAtATimeAndNeverBeforeTheBackground) {
         EXPECT_EQ(StepBack(from), to) << name;
         EXPECT_EQ(NameOf(from), name);
     }
+}
+
+TEST(MemeSteps, ABrandWithoutOptionsGivesAnEmptyChoiceAfterTheErrors) {
+    rig::TestEngine test{{engine::RegisterRender, engine::RegisterUi, Quillstep::Register}};
+    Quillstep::selfieGlobals->currentSelfieMode = Quillstep::SelfieMode::MakeAMeme;
+    Quillstep::App::Of("ARSelfieApp").bundleMode = Quillstep::BundleLoadingMode::BUNDLES_NONE;
+    test.log.ExpectError("Steps > SetupMemeSceneOptions > Undefined asset 'PIXIE_PARADE', programmer please fix.");
+    test.log.ExpectError("m_pointerFinger missing reference in Steps!");
+    test.log.AllowError(" missing reference in Steps!");
+    engine::SceneObject& steps = engine::SceneObject::Create("Steps");
+    engine::SceneObject& arrow = steps.AddChild("Arrow");
+    engine::SceneObject& choice = steps.AddChild("Choice");
+    choice.SetActive(false);
+    auto& manager = steps.AddComponent<MemeStateManager>([&](MemeStateManager& made) {
+        made.m_btnLeftArrow = arrow;
+        made.m_decorBackground = choice;
+        made.m_sceneOptionsContainer = steps.transform();
+    });
+    EXPECT_EQ(manager.state(), MemeDecorationState::BACKGROUND);
+    EXPECT_TRUE(manager.options().empty());
+    EXPECT_FALSE(arrow.activeSelf());
+    EXPECT_TRUE(choice.activeSelf()) << "the background group shows in the first step";
+    manager.ChooseBackgroundOption();
+    EXPECT_EQ(manager.state(), MemeDecorationState::BACKGROUND) << "nothing to choose";
 }
 
 TEST(MemeOptions, ArrowsShowOnlyWhereThereIsAnOptionOnTheirSide) {
