@@ -2,6 +2,7 @@
 
 #include "games/selfie/sample/SampleParts.h"
 #include "tools/content/Flow.h"
+#include "tools/content/Particles.h"
 #include "tools/content/Picture.h"
 #include "tools/content/Scenery.h"
 #include "tools/content/Sound.h"
@@ -105,7 +106,8 @@ void AddPermanent(Bundle& permanent) {
 }
 
 /// A meme picture whose face spot lies over the animal's face; its caption shows once it is chosen.
-Node MemePicture(const std::string& name, const std::string& picture, engine::Vec2 face, const std::string& caption) {
+Node MemePicture(Bundle& brand, const std::string& name, const std::string& picture, engine::Vec2 face,
+                 const std::string& caption) {
     Node meme = ui::Group(name).Size(600, 760);
     meme.With(Own("MemeScene"),
               {{"m_faceSpots", Json::Array({"Spot"})}, {"m_objsToHideOnSelectScreen", Json::Array({"Caption"})}});
@@ -116,9 +118,12 @@ Node MemePicture(const std::string& name, const std::string& picture, engine::Ve
     spot.Add(ui::Icon("Placeholder", "face", 200));
     spot.Add(ui::Image("PlayerFace", "", 220, 220).Set("Image", {{"preserveAspect", true}}).Inactive());
     spot.Add(ui::Box("Zone", 200, 200, kClear));
-    spot.With(
-        Own("FaceSpot"),
-        {{"m_defaultFaceImage", "Placeholder"}, {"m_playerFaceImage", "PlayerFace"}, {"m_interactionZone", "Zone"}});
+    spot.With(Own("FaceSpot"), {{"m_defaultFaceImage", "Placeholder"},
+                                {"m_playerFaceImage", "PlayerFace"},
+                                {"m_interactionZone", "Zone"},
+                                {"m_sparkleHintVFX", "FaceHint"}});
+    // Beside the spot, whose mask would cut it.
+    meme.Add(InCanvas(ParticleBurst(brand, "FaceHint", kYellow, 180, {{"playOnEnable", false}})).At(face));
     meme.Add(ui::Title("Caption", caption, 56).At(0, -320).Inactive());
     return meme;
 }
@@ -141,8 +146,8 @@ void AddPictureOptions(Bundle& brand) {
                                 .Emoji("🌳", {-480, -200}, 320)
                                 .Emoji("🏡", {380, -220}, 300));
     brand.Add("scene_sun", Emoji("🌞"));
-    brand.AddTemplate(MemePicture("MemeCat", "meme_cat", {0, 60}, "Cat me!"));
-    brand.AddTemplate(MemePicture("MemeDog", "meme_dog", {0, 60}, "Woof!"));
+    brand.AddTemplate(MemePicture(brand, "MemeCat", "meme_cat", {0, 60}, "Cat me!"));
+    brand.AddTemplate(MemePicture(brand, "MemeDog", "meme_dog", {0, 60}, "Woof!"));
     brand.AddTemplate(ScenePlace("ScenePark", "scene_park"));
     // Where the meme and scene modes look for a brand's options.
     brand.AddData("Assets/Resources/Q9_Meme_Option_Configs/PIXIE_PARADE_MemeOptions", Own("MemeOptionCollection"),

@@ -1,5 +1,6 @@
 #include "games/selfie/gallery/GalleryManager.h"
 #include "games/selfie/tests/SelfieRig.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Image.h"
 
 namespace Selfie {
@@ -187,6 +188,11 @@ TEST_F(Play, PutsTheFaceInAMemeAndMakesAScene) {
     EXPECT_TRUE(rig.IsShown("Placeholder"));
     rig.Tap("Zone");
     rig.RunFor(0.2f);
+    const engine::ParticleSystem& hint = rig.Find<engine::ParticleSystem>("FaceHint");
+    rig.RunFor(14);
+    EXPECT_FALSE(hint.IsPlaying());
+    rig.RunFor(1.5f);
+    EXPECT_TRUE(hint.IsPlaying()) << "a spot left alone for 15 s sparkles";
     rig.Screenshot("selfie-meme");
     rig.Tap("PictureDone");
     rig.RunUntilShown("SaveToGallery");
