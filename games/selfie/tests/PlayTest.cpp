@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "games/selfie/gallery/GalleryManager.h"
 #include "games/selfie/tests/SelfieRig.h"
 #include "platform/particles/ParticleSystem.h"
@@ -188,6 +190,14 @@ TEST_F(Play, PutsTheFaceInAMemeAndMakesAScene) {
     EXPECT_TRUE(rig.IsShown("Placeholder"));
     rig.Tap("Zone");
     rig.RunFor(0.2f);
+    // A drag moves the face only a little within its spot, and is no tap.
+    rig.Drag("Zone", rig.ScreenPoint(0.9f, 0.5f));
+    rig.RunFor(0.2f);
+    EXPECT_TRUE(rig.IsShown("PlayerFace")) << "the drag showed no other face";
+    const engine::Vec2 moved = rig.Find("PlayerFace").rect().anchoredPosition();
+    const float scale = rig.Find("PlayerFace").transform().localScale().x;
+    EXPECT_GT(moved.x, 0);
+    EXPECT_NEAR(std::hypot(moved.x, moved.y), 20 / scale, 1e-3f) << "as far as the limit allows, over the face's scale";
     const engine::ParticleSystem& hint = rig.Find<engine::ParticleSystem>("FaceHint");
     rig.RunFor(14);
     EXPECT_FALSE(hint.IsPlaying());
