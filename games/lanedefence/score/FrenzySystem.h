@@ -6,6 +6,7 @@
 
 namespace engine {
 class Image;
+class ParticleSystem;
 }
 
 namespace Wobbletons {
@@ -41,6 +42,7 @@ public:
     float _duration = 8;
     engine::Ref<engine::Image> _frenzyMeter;       ///< May be absent: the meter's fill.
     engine::Ref<engine::SceneObject> _meterPanel;  ///< May be absent: shown while the frenzy runs.
+    engine::Ref<engine::ParticleSystem> _effectActivation;  ///< May be absent: plays while the frenzy runs.
     engine::Event<> _evenFrenzyHit;
     engine::Event<> _eventFrenzyStart;
     engine::Event<> _eventFrenzyEnd;
