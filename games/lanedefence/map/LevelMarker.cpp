@@ -128,7 +128,8 @@ void LevelMarker::CheckProgress() {
     if (_level->_levelNumber == data->progress() + 1) {
         ScrollTo();
         if (const auto* icon = ByHero(_characterIconList, _level->_wobbletonType))
-            for (const engine::Ref<engine::SpriteRenderer>& view : {_characterIconRenderer, _characterIconRendererShadow})
+            for (const engine::Ref<engine::SpriteRenderer>& view :
+                 {_characterIconRenderer, _characterIconRendererShadow})
                 if (view) view->sprite = *icon;
         if (engine::StoredSettings::GetInt(UnlockedKey(_level->_levelNumber)) != 0) {
             ShowIcon(true);

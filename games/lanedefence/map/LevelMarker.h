@@ -53,11 +53,11 @@ public:
     float _delay = 0.5f;
     float _clickableDelay = 0.5f;
     engine::Ref<engine::SceneObject> _markerUnlocked;  ///< Shown as the unlock's effect, until it can be chosen.
-    engine::Ref<engine::AudioClip> _sfxUnlock;  ///< May be absent; never heard for the first level.
+    engine::Ref<engine::AudioClip> _sfxUnlock;         ///< May be absent; never heard for the first level.
     std::vector<engine::Ref<engine::SceneObject>> _starsObject;
     std::vector<engine::Ref<engine::SceneObject>> _bossMarkerParts;
     std::vector<engine::Ref<engine::SceneObject>> _bossMarkerPartsOnPress;  ///< Shown while a boss marker is held.
-    std::vector<engine::Ref<engine::Sprite>> _characterIconList;  ///< By hero kind.
+    std::vector<engine::Ref<engine::Sprite>> _characterIconList;            ///< By hero kind.
     engine::Ref<engine::SpriteRenderer> _characterIconRenderer;
     engine::Ref<engine::SpriteRenderer> _characterIconRendererShadow;
     std::vector<engine::Color> _characterColorList;  ///< By hero kind.

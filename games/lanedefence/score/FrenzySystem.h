@@ -7,7 +7,7 @@
 namespace engine {
 class Image;
 class ParticleSystem;
-}
+}  // namespace engine
 
 namespace Wobbletons {
 
@@ -40,8 +40,8 @@ public:
     float progress() const { return _maxHit > 0 ? static_cast<float>(_hits) / static_cast<float>(_maxHit) : 0; }
 
     float _duration = 8;
-    engine::Ref<engine::Image> _frenzyMeter;       ///< May be absent: the meter's fill.
-    engine::Ref<engine::SceneObject> _meterPanel;  ///< May be absent: shown while the frenzy runs.
+    engine::Ref<engine::Image> _frenzyMeter;                ///< May be absent: the meter's fill.
+    engine::Ref<engine::SceneObject> _meterPanel;           ///< May be absent: shown while the frenzy runs.
     engine::Ref<engine::ParticleSystem> _effectActivation;  ///< May be absent: plays while the frenzy runs.
     engine::Event<> _evenFrenzyHit;
     engine::Event<> _eventFrenzyStart;
