@@ -629,7 +629,7 @@ TEST_F(KartPlay, FiresTheTurboAndAPowerupByTouch) {
             held == Powerup::Hookshot) {
             ASSERT_TRUE(rig.TryRunUntil(thrown, 1)) << PowerupManager::GetName(held);
             if (held == Powerup::Gumball) {
-                dropped = true;
+                if (std::exchange(dropped, true)) continue;  // the first gum-balls may still lie on the road
                 const auto gumballs = PlayersObject<GumballHazard>();
                 EXPECT_LT(gumballs->Distance(), player->Distance());
                 rig.RunFor(0.6f);
