@@ -259,11 +259,6 @@ void Register(engine::TypeRegistry& types) {
     AddNamed<ObstacleCourseSlot>(types, "ObstacleCourse", "ObstacleCourseSlot");
     AddNamed<ObstacleCoursePlatform>(types, "ObstacleCourse", "ObstacleCoursePlatform");
     AddNamed<ObstacleCourseTrigger>(types, "ObstacleCourse", "ObstacleCourseTrigger");
-    using namespace Toads;
-    AddNamed<TSeekerToad>(types, "Toads.Toads", "TSeekerToad");
-    AddNamed<TDelayedSeekerToad>(types, "Toads.Toads", "TDelayedSeekerToad");
-    AddNamed<TSeekerAndBackToad>(types, "Toads.Toads", "TSeekerAndBackToad");
-    AddNamed<TWandererToad>(types, "Toads.Toads", "TWandererToad");
     using namespace ZPW;
     AddNamed<ZPWParams>(types, "ZPW", "ZPWParams");
     AddNamed<ZPWAiParams>(types, "ZPW", "ZPWAiParams");

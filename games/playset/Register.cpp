@@ -6,10 +6,13 @@
 #include "games/playset/characters/AnimationToPlay.h"
 #include "games/playset/characters/Character.h"
 #include "games/playset/characters/CharacterClothingSwapper.h"
+#include "games/playset/characters/CharacterCulling.h"
+#include "games/playset/characters/CharacterObjectResponses.h"
 #include "games/playset/characters/CharacterPartVisibility.h"
 #include "games/playset/characters/CharacterReactionManager.h"
 #include "games/playset/characters/CharacterSavedPropSwapper.h"
 #include "games/playset/characters/CharacterSpawner.h"
+#include "games/playset/characters/CharacterV1.h"
 #include "games/playset/characters/HeldEvents.h"
 #include "games/playset/dressing/DressingRoom.h"
 #include "games/playset/dressing/DressingRoomMenus.h"
@@ -80,6 +83,7 @@ void Register(engine::TypeRegistry& types) {
                                     "RegisterGraphicRaycaster", "TapInvokeEvent", "TappableTest", "TransformMovable",
                                     "LevelObjectSorter", "StandableArea", "InvokeEventStandableArea", "RepulsorArea",
                                     "ObjectAttachPoint", "CycleTap", "CycleSprites", "Oven", "OvenRecipies");
+    AddWithSceneNames<SortingRepulsorArea, TrampolineRepulsor>(types, "SortingRepulsorArea", "TrampolineRepulsor");
     AddWithSceneNames<IPSelect, IPDiorama, IP_Dioramas>(types, "IPSelect", "IPDiorama", "IP_Dioramas");
     AddWithSceneNames<Character, CharacterAttachPoint, CharacterReactionManager, CharacterSavedPropSwapper>(
         types, "Character", "CharacterAttachPoint", "CharacterReactionManager", "CharacterSavedPropSwapper");
@@ -98,6 +102,10 @@ void Register(engine::TypeRegistry& types) {
     AddWithSceneNames<SelectItemOnSpawnShuffleBag, SpawnObjectOnSpawnChance, SpawnObjectsGrabBag, SimpleBobTween,
                       SetRotationFromX>(types, "SelectItemOnSpawnShuffleBag", "SpawnObjectOnSpawnChance",
                                         "SpawnObjectsGrabBag", "SimpleBobTween", "SetRotationFromX");
+    // The first-version character and its areas have no namespace in the studio's scenes.
+    types.Add<CharacterV1, StandableAreaV1>();
+    types.Alias<CharacterV1>("CharacterV1");
+    types.Alias<StandableAreaV1>("StandableAreaV1");
     // The studio's scenes know the balance by its bare name.
     types.Add<CounterBalanceTween>();
     types.Alias<CounterBalanceTween>("CounterBalanceTween");
@@ -106,7 +114,8 @@ void Register(engine::TypeRegistry& types) {
     AddWithSceneNames<Slide, SlideAnimatingObject>(types, "Slide", "SlideAnimatingObject");
     types.Add<CenterPiece::DefaultCenterPieceItems>();
     AddWithSceneNames<CenterPiece, DoorCenterPiece>(types, "CenterPiece", "DoorCenterPiece");
-    AddWithSceneNames<VehicleObject, CharacterPartVisibility>(types, "VehicleObject", "CharacterPartVisibility");
+    AddWithSceneNames<VehicleObject, CharacterPartVisibility, CharacterObjectResponses, CharacterCulling>(
+        types, "VehicleObject", "CharacterPartVisibility", "CharacterObjectResponses", "CharacterCulling");
     AddWithSceneNames<DrawingSurfaceManager, PaintingCopier>(types, "DrawingSurfaceManager", "PaintingCopier");
     AddWithSceneNames<HeldEvents, CharacterHeldEvents, BalloonHeldEvents>(types, "HeldEvents", "CharacterHeldEvents",
                                                                           "BalloonHeldEvents");

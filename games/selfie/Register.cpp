@@ -16,7 +16,10 @@
 #include "games/selfie/capture/PhotoCapture.h"
 #include "games/selfie/capture/VideoRecording.h"
 #include "games/selfie/face/FaceData.h"
+#include "games/selfie/face/FaceSpaceControllers.h"
 #include "games/selfie/face/FaceTrackerFeed.h"
+#include "games/selfie/face/FaceTracking.h"
+#include "games/selfie/face/FeatureControllers.h"
 #include "games/selfie/face/Object3D.h"
 #include "games/selfie/gallery/Collections.h"
 #include "games/selfie/gallery/GalleryTasks.h"
@@ -31,6 +34,7 @@
 #include "games/selfie/microgames/SortingHatMicrogame.h"
 #include "games/selfie/microgames/TorviMicrogame.h"
 #include "games/selfie/screens/KitHooks.h"
+#include "games/selfie/tutorials/TutorialControllers.h"
 #include "games/selfie/tutorials/TutorialTriggers.h"
 #include "games/selfie/unlocks/Unlockables.h"
 
@@ -90,13 +94,20 @@ void Selfie::Register(engine::TypeRegistry& types) {
               GetPhotosInFolder, DisableIfGalleryEmpty, LoadTexturesForScrapbook>();
     types.Add<UnlockAsset, UnlockPackage, UnlockBrandID, UnlockCamFilters, UnlockData, LoadUnlockablesFromJson>();
     types.Add<UIScorePanel, UITimer, UICountDownPanel, UILerpSprite, UIFinalScorePanel, MinigameUIHandler,
-              MiniGameHandler, MouthMiniGame, UILivesCounter>();
+              MiniGameHandler, MouthMiniGame, UILivesCounter, IsMinigame, IsMinigameAccessoryData>();
     types.Add<BalancingMinigame, BalancingMinigame_Plimsy, BalancingMinigame_Candy, BalancingMinigame_Hat,
               BalancingMinigame_Collider>();
     types.Add<FlyCatchingMicrogame, FlyCatchingMicrogame_Fly, FlyCatchingMicrogame_Tongue>();
     types.Add<SingingMicrogame::Note, SingingMicrogame>();
     types.Add<ScreechingMicrogame, SortingHatMicrogame, SortingHatMicrogame_Treat, SortingHatMicrogame_Catcher>();
-    types.Add<CheckTutorialPlayed, LoopTutorialUntilCondition>();
+    types.Add<CheckTutorialPlayed, LoopTutorialUntilCondition, TutorialController_AccessoryCrafting,
+              TutorialController_Gallery, TutorialController_Hub, PlayTutorialOnEnable>();
+    types.Add<StaticFaceTracking, TrackPlayerHeadPosition, SetPositionFromTracking, SetActiveIfTrackerActive,
+              ToggleFaceTracking, PlayParticlesFromFaceData, ReturnBanana>();
+    types.Add<FaceEyesController, FaceEmojiController, FaceMaskController, FaceMaskController2, FaceGumController,
+              FaceRoseController, FacePacifierController>();
+    types.Add<FaceFeatureController, FaceFeatureController_Dressmorph, FaceBGController, FaceMapping,
+              FaceTextureController>();
     types.Add<FlyingObjects, FlyingMinigame, FlyingMinigame_Overlap, FlyingMinigame_Obstacle,
               FlyingMinigame_Collectable>();
     types.Add<Beat, SongData, TempolistLoader, UIGameobjectRefs, SharedObjectInventory, AddObjectToShadredInventory,

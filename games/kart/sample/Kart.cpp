@@ -147,10 +147,10 @@ Json Chances(bool exclusive) {
          {{"distance", 40},
           {"HotDog", 1},
           {"Frisbee", 3},
-          {"Gumball", 1},
+          {"Gumball", 2},
           {"SuperCharge", 3},
           {"Mirror", 1},
-          {"Hookshot", 2}}});
+          {"Hookshot", 1}}});
 }
 
 /// Every power-up's factor for the computers: they take more when behind, less when ahead.

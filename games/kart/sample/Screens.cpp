@@ -281,7 +281,7 @@ void AddTimeTrial(ScreenSet& screens) {
     menu.Backdrop(kSky, kCream)
         .Text("mcGuiTrackName", "STR_EMPTY", {0, 280}, kTitle)
         .Clip("mcGuiTrack", "track_thumbs", {-330, 130})
-        .Panel({230, 80}, {520, 300}, kWhite)
+        .Panel({230, 70}, {520, 320}, kWhite)
         .Text("mcTitle", "Record", {230, 195}, {.size = 40, .box = {400, 56}})
         .Clip("mcGuiCharacter", "record_faces", {60, 40})
         .Text("mcGuiTxtName", "STR_EMPTY", {60, -20}, {.size = 26, .box = {160, 40}})
@@ -293,6 +293,7 @@ void AddTimeTrial(ScreenSet& screens) {
     menu.Text("mcGuiTxtTimeRecord", "STR_EMPTY", {320, -40}, {.size = 36, .color = kOrange, .box = {260, 50}})
         .Content("mcGuiBtnSoloRace", {-220, -170}, {360, 110})
         .Content("mcGuiBtnRaceGhost", {220, -170}, {360, 110})
+        .Button("mcGuiBtnLeaderboard", IconFace("📋", kTeal, 100), {520, -280})
         .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280});
 }
 

@@ -441,10 +441,16 @@ void AddKartLooks(Bundle& bundle, Node& car) {
         behind(ParticleStream(bundle, std::string("FxDust") + side, kBrown, 1.2f, Held(40)), x, 0.2f, -0.9f);
     }
     behind(ParticleStream(bundle, "aniFxWheelSparks", kYellow, 0.6f, Held(30)), 0, 0.15f, -0.9f);
-    car.Add(ParticleStream(bundle, "aniFxSuperCharged", kYellow, 1.2f, Held(40))).At(0, 0.3f, 0).Layer(kTrackLayer);
+    car.Add(ParticleStream(bundle, "aniFxSuperCharged", kYellow, 2.2f, Held(80))).At(0, 0.3f, 0).Layer(kTrackLayer);
     car.Add(ParticleStream(bundle, "aniFxBofflinGas", kGreen, 1, Held(20))).At(0, 0.4f, -1).Layer(kTrackLayer);
     for (const auto& [name, x] : {std::pair{"TrailL", -0.7f}, {"TrailR", 0.7f}}) {
-        car.Add(Node(name).At(x, 0.3f, -1.1f).With("TrailRenderer", {{"time", 0.5f}, {"widthMultiplier", 0.3f}}))
+        car.Add(Node(name)
+                    .At(x, 0.3f, -1.1f)
+                    .With("TrailRenderer", {{"enabled", false},
+                                            {"time", 0.6f},
+                                            {"widthMultiplier", 0.4f},
+                                            {"startColor", kYellow},
+                                            {"endColor", engine::Color{1, 0.8f, 0.2f, 0}}}))
             .Layer(kTrackLayer);
     }
     // Made from the common effects when they are needed; the model says only where.
@@ -460,7 +466,8 @@ Node BodyNode(Bundle& bundle, const std::string& name, const Model& model, bool 
     return ModelNode(bundle, name, model, {{"enabled", shown}}).Layer(kTrackLayer);
 }
 
-Node KartModel(Bundle& bundle, const Racer& racer, const std::string& name) {
+/// `racing`: the race's kart, whose meshes the race chooses; otherwise the outro's copy, which shows its nearest.
+Node KartModel(Bundle& bundle, const Racer& racer, const std::string& name, bool racing) {
     Model body, charged, driver;
     body.Add(Primitive::Box, racer.color, {0, 0.45f, 0}, {1.5f, 0.5f, 2.3f})
         .Add(Primitive::Box, kInk, {0, 0.75f, -0.3f}, {0.9f, 0.35f, 0.8f})
@@ -476,9 +483,9 @@ Node KartModel(Bundle& bundle, const Racer& racer, const std::string& name) {
     Node& centre = car.Add("CarCenter");
     Node& model = centre.Add("MainModel").Layer(kTrackLayer);
     BodyGraph().AttachTo(bundle, model);
-    // The child's kart shows the LOD0 meshes, a computer's the others; the race chooses, and all start hidden.
+    // The child's kart shows the LOD0 meshes, a computer's the others: the race chooses, and they start hidden.
     for (int lod = 0; lod < 3; ++lod) {
-        model.Add(BodyNode(bundle, fmt::format("CarNormalLOD{}", lod), body, false));
+        model.Add(BodyNode(bundle, fmt::format("CarNormalLOD{}", lod), body, !racing && lod == 0));
         model.Add(BodyNode(bundle, fmt::format("CarSuperChargeLOD{}", lod), charged, false));
     }
     centre.Add("Char").At(0, 1.25f, -0.3f);
@@ -528,8 +535,8 @@ void AddKarts(Pavo::sample::SampleGame& sample, Game& game) {
         AddMaterial(menu, std::string(racer.id) + "_GhostForm_Mat", "Lit/Transparent", {{"_Color", ghost}});
         Bundle& race = game.AddBundle(std::string(Pavo::BundleNames::Zipwick::AB_GAME_KART) + racer.id);
         race.DependsOn(menu);
-        race.AddTemplate(KartModel(race, racer, "kart_" + std::string(racer.id)));
-        race.AddTemplate(KartModel(race, racer, "endlevel_" + std::string(racer.id)));  // the outro's copy
+        race.AddTemplate(KartModel(race, racer, "kart_" + std::string(racer.id), true));
+        race.AddTemplate(KartModel(race, racer, "endlevel_" + std::string(racer.id), false));  // the outro's copy
         race.AddTemplate(GhostModel(race, racer));
         race.AddTemplate(PodiumModel(race, racer));
     }

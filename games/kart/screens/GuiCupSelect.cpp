@@ -17,6 +17,7 @@
 #include "games/kart/race/trophies/TrophyManager.h"
 #include "games/kart/screens/GuiEndLevel.h"
 #include "games/kart/screens/GuiManager.h"
+#include "platform/ui/Canvas.h"
 
 namespace Zipwick {
 namespace {
@@ -26,6 +27,11 @@ using TrackState = DataTrack::TrackState;
 
 constexpr const char* kDifficultyNames[] = {"EASY", "NORMAL", "HARD"};
 constexpr const char* kNext = "mcGuiBtnNext";
+constexpr engine::Vec2 kSliderView{1280, 800};
+constexpr float kCupShrink = 0.5f;
+constexpr int kCupDistance = 250;
+constexpr int kStarsOrder = 30;  ///< Over the ring's front cup.
+constexpr engine::Color kNeighbourTint{0.6f, 0.6f, 0.8f, 1};
 
 std::string DifficultyText() {
     return std::string("STR_POPUP_DIFFICULTY_") + kDifficultyNames[std::clamp(Global::Race().difficulty, 0, 2)];
@@ -45,6 +51,16 @@ GuiCupItem::GuiCupItem(const DataCup& data, CupAction callback)
 
 void GuiCupItem::OnCreate() {
     if (const auto icon = GetControl<GuiClip>("mcGuiIcon")) icon->GotoAndStop(available ? id + 1 : kUnavailableFrame);
+}
+
+void GuiCupItem::NeighborAction(float distFactor) {
+    const float t = std::clamp(distFactor, 0.f, 1.f);
+    const engine::Color tint{1 + (kNeighbourTint.r - 1) * t, 1 + (kNeighbourTint.g - 1) * t,
+                             1 + (kNeighbourTint.b - 1) * t, 1};
+    for (const engine::Ref<GuiControl>& control : GetControls<GuiControl>(".*")) {
+        if (control->name().find("Collision") != std::string::npos) continue;
+        if (const engine::Ref<SAnimation> body = control->clip()) body->SetTint(tint);
+    }
 }
 
 void GuiCupItem::OnUIPress(GuiControl& control, EventData eventData) {
@@ -82,19 +98,46 @@ void GuiCupSelect::OnCreate() {
     AddOrvantElement("patternCup", AssetType::COMMON);
     SetControlText("mcGuiTxtDifficulty", DifficultyText());
     trackConts = GetControls<GuiContent>("mcGuiTrack\\d*$", true);
-    const engine::Ref<GuiContent> holder = GetControl<GuiContent>("mcGuiCup02");
     for (const DataCup& cup : Settings::data().GetCups()) {
-        engine::Owned<GuiCupItem> item =
-            MakeScreen<GuiCupItem>(cup, GuiCupItem::CupAction{this, &GuiCupSelect::OnCupPress});
-        if (holder) holder->SetParentOf(item->gameObject());
-        item->SetPosition(0, 0);  // The middle of the holder.
-        cupItems.push_back(std::move(item));
+        cupItems.push_back(MakeScreen<GuiCupItem>(cup, GuiCupItem::CupAction{this, &GuiCupSelect::OnCupPress}));
     }
-    ChangeCup(static_cast<int>(cupItems.size()) - 1);
+    CreateSlider();
+    if (const auto stars = GetControl<GuiClip>("mcGuiStars")) {
+        if (const auto object = stars->gameObject()) {
+            canvasStars = object->GetOrAddComponent<engine::Canvas>();
+            canvasStars->sortingOrder = kStarsOrder;
+        }
+    }
     if (const auto save = SaveManager::instance()) {
         SetControlTextReplace("mcGuiTxtCoins", "STR_REP_SCREENS_COINS", "#", save->Coins());
     }
     playFxs = true;
+}
+
+void GuiCupSelect::CreateSlider() {
+    if (cupItems.empty()) return;
+    std::vector<engine::Ref<GuiCupItem>> items;
+    for (const engine::Owned<GuiCupItem>& item : cupItems) items.emplace_back(item.ref());
+    cupSlider = MakeScreen<GuiContentSlider<GuiCupItem>>(kSliderView, items, ContentStrip::Mode::Circular);
+    ContentStrip& strip = cupSlider->strip();
+    strip.neighborScaleDelta = kCupShrink;
+    strip.itemDistance = kCupDistance;
+    strip.OnChangeIndex = {this, &GuiCupSelect::ChangeCup};
+    strip.OnStartSlide = {this, [this] { ShowStars(0, false); }};
+    strip.OnEndSlide = {this, [this] { ChangeCup(cupId); }};
+    cupSlider->SetBlockedByUI(true);
+    for (const char* arrow : {"mcGuiButtonScrollL", "mcGuiButtonScrollR"}) {
+        if (const auto button = GetControl(arrow)) {
+            if (const auto object = button->gameObject()) cupSlider->AddUIBlocker(*object);
+        }
+    }
+    cupSlider->SetIndex(static_cast<int>(cupItems.size()) - 1);
+    if (const engine::Ref<GuiContent> holder = GetControl<GuiContent>("mcGuiCup02")) {
+        holder->SetParentOf(cupSlider->gameObject());
+    }
+    cupSlider->SetPosition(0, 0);  // The middle of the holder.
+    for (const engine::Owned<GuiCupItem>& item : cupItems) item->SetPosition(0, 0);
+    cupSlider->Update(0);
 }
 
 bool GuiCupSelect::FrontIsAvailable() const {
@@ -103,14 +146,12 @@ bool GuiCupSelect::FrontIsAvailable() const {
            cups[static_cast<std::size_t>(cupId)].state == DataCup::State::Available;
 }
 
-// Without the sliding carousel, the cup in front is the only one shown.
 void GuiCupSelect::ChangeCup(int id) {
     const auto& cups = Settings::data().GetCups();
     if (cups.empty()) return;
     cupId = std::clamp(id, 0, static_cast<int>(cups.size()) - 1);
     for (const engine::Owned<GuiCupItem>& item : cupItems) {
         item->enabled = item->id == cups[static_cast<std::size_t>(cupId)].id;
-        item->SetVisible(item->enabled);
     }
     for (engine::Owned<GuiTrackGPItem>& card : trackItems) card->Free();
     trackItems.clear();
@@ -146,18 +187,17 @@ void GuiCupSelect::OnPress(const std::string& controlName) {
     } else if (controlName == kNext) {
         ConfirmCup();
     } else if ((controlName == "mcGuiButtonScrollL" || controlName == "mcGuiButtonScrollR") && count > 0) {
-        const int step = controlName == "mcGuiButtonScrollL" ? -1 : 1;
-        ChangeCup((cupId + step + count) % count);
+        if (cupSlider && !cupSlider->IsBusy()) cupSlider->NextItem(controlName == "mcGuiButtonScrollL" ? -1 : 1);
     }
 }
 
 void GuiCupSelect::OnCupPress(int id) {
-    if (!Accepts()) return;
+    if (!Accepts() || (cupSlider && cupSlider->IsBusy())) return;
     const auto& cups = Settings::data().GetCups();
     const int count = static_cast<int>(cups.size());
     if (cups[static_cast<std::size_t>(cupId)].id == id) return ConfirmCup();
     const auto index = std::ranges::find(cups, id, &DataCup::id) - cups.begin();
-    ChangeCup((cupId + StepTowards(static_cast<int>(index), cupId, count) + count) % count);
+    if (cupSlider) cupSlider->NextItem(StepTowards(static_cast<int>(index), cupId, count));
 }
 
 // The cards only show the cup's tracks: a grand prix races them all, in turn.
@@ -188,8 +228,22 @@ void GuiCupSelect::CreateCupData(int cup) {
     race.track = race.cupMan->CurrentTrack();
 }
 
+// The cards are hidden while a popup is open.
+engine::Ref<SScreen> GuiCupSelect::AddPopup(engine::Owned<SScreen> popup) {
+    const engine::Ref<SScreen> added = MenuScreen::AddPopup(std::move(popup));
+    if (const auto slider = cupSlider ? cupSlider->gameObject() : nullptr) slider->SetActive(false);
+    return added;
+}
+
+void GuiCupSelect::DropPopup() {
+    MenuScreen::DropPopup();
+    if (const auto slider = cupSlider ? cupSlider->gameObject() : nullptr) slider->SetActive(true);
+}
+
 void GuiCupSelect::Update(float dt) {
     MenuScreen::Update(dt);
+    if (cupSlider) cupSlider->Update(dt);
+    if (canvasStars) canvasStars->overrideSorting = true;
     for (const engine::Owned<GuiCupItem>& item : cupItems) item->Update(dt);
     for (const engine::Owned<GuiTrackGPItem>& card : trackItems) card->Update(dt);
 }
@@ -209,6 +263,7 @@ void GuiCupSelect::OnFinishScreen() {
 }
 
 void GuiCupSelect::Free() {
+    if (cupSlider) cupSlider->Free();
     for (engine::Owned<GuiCupItem>& item : cupItems) item->Free();
     for (engine::Owned<GuiTrackGPItem>& card : trackItems) card->Free();
     cupItems.clear();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frameworks/pavo/actions/ActionManager.h"
+#include "frameworks/pavo/gui/GuiContentSlider.h"
 #include "games/kart/race/data/DataContent.h"
 #include "games/kart/screens/MenuScreen.h"
 
@@ -14,13 +15,16 @@ class GuiContent;
 
 namespace Zipwick {
 
-/// One cup's icon on the cup select; a press on it, while enabled, calls back with the cup's id.
-class GuiCupItem final : public Pavo::SScreen {
+/// One cup's icon on the cup select; a press on it, while enabled, calls back with the cup's id. The cups behind the
+/// front one turn bluish grey.
+class GuiCupItem final : public Pavo::SScreen, public Pavo::IContentItem {
 public:
     using CupAction = engine::Callback<int>;
     static constexpr int kUnavailableFrame = 999;  ///< The icon's last frame.
 
     GuiCupItem(const DataCup& data, CupAction callback);
+
+    void NeighborAction(float distFactor) override;
 
     bool enabled = true;
     const int id;
@@ -50,7 +54,8 @@ private:
 };
 
 /// Picks the grand-prix cup: its name, its tracks as cards, the stars won in it at this difficulty and the coins.
-/// Next builds the cup's run and starts its first race; the scroll buttons bring the next cup to the front.
+/// The cups turn on a ring that a swipe or the scroll buttons turn. Next, or a tap on the cup in front, builds the
+/// cup's run and starts its first race.
 class GuiCupSelect final : public MenuScreen {
 public:
     GuiCupSelect() : MenuScreen("mcGuiScreenSelectCup") {}
@@ -58,6 +63,8 @@ public:
     void Update(float dt) override;
     void OnFinishScreen() override;
     void Free() override;
+    engine::Ref<Pavo::SScreen> AddPopup(engine::Owned<Pavo::SScreen> popup) override;
+    void DropPopup() override;
 
     /// The step a press on cup `id` moves the cups by, with `current` in front: the shorter way round, and the
     /// other way on a tie.
@@ -66,6 +73,7 @@ public:
 private:
     void OnCreate() override;
     void OnPress(const std::string& controlName) override;
+    void CreateSlider();
     void ChangeCup(int id);
     void OnCupPress(int id);
     void OnTrackPress(const std::string& trackId);
@@ -78,6 +86,8 @@ private:
     int cupId = 0;
     std::vector<engine::Ref<Pavo::GuiContent>> trackConts;
     std::vector<engine::Owned<GuiCupItem>> cupItems;
+    engine::Owned<Pavo::GuiContentSlider<GuiCupItem>> cupSlider;
+    engine::Ref<engine::Canvas> canvasStars;
     std::vector<engine::Owned<GuiTrackGPItem>> trackItems;
 };
 

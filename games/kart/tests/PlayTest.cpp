@@ -86,12 +86,12 @@ engine::Ref<T> PlayersObject() {
     return nullptr;
 }
 
-/// A kart a little ahead of the child's, in sight of the camera, for which `shows` holds.
+/// A kart in sight of the camera, about the child's or a little ahead, for which `shows` holds.
 template <class Shows>
 const Vehicle* InSight(const RailsGame& race, Shows shows) {
     for (const engine::Owned<Vehicle>& kart : race.Vehicles()) {
         const float ahead = race.Player()->LapDist().MinSignedDistance(kart->Distance());
-        const bool near = kart->isPlayer || (ahead > 1 && ahead < 20);
+        const bool near = kart->isPlayer || (ahead > -2 && ahead < 32);
         if (near && shows(*kart)) return kart.Get();
     }
     return nullptr;
@@ -480,6 +480,23 @@ TEST_F(KartPlay, RacesTheClockThenItsGhost) {
         rig.RunFor(kAtRest);
     }
     EXPECT_THAT(rig.host.events, Contains("ZPW_Mode_TimeTrial"));
+
+    // The time trial's menu leads to the track's leaderboard, whose header holds the new record, and back.
+    rig.Tap(Below(rig.Find("mcGuiBtnTimeTrial"), "mcGuiBtnRace"));
+    PickTheRacer();
+    rig.RunUntilShown("mcGuiBtnNext", 30);
+    rig.RunFor(kAtRest);
+    rig.Tap("mcGuiBtnNext");
+    rig.RunUntilShown("mcGuiBtnLeaderboard", 30);
+    rig.RunFor(kAtRest);
+    const std::string record = rig.TextOf("mcGuiTxtTimeRecord");
+    rig.Tap("mcGuiBtnLeaderboard");
+    rig.RunUntilShown("mcGuiRecordPlayer", 30);
+    rig.RunFor(kAtRest);
+    EXPECT_EQ(rig.TextOf("mcGuiRecordPlayer"), record);
+    rig.Screenshot("kart-timetrial-leaderboard");
+    rig.Tap("mcGuiBtnBack");
+    rig.RunUntilShown("mcGuiBtnSoloRace", 30);
 }
 
 // Twelve purchases bring a racer to its top: every fourth gives it a new paint job, and the first of those brings a
@@ -638,11 +655,12 @@ TEST_F(KartPlay, FiresTheTurboAndAPowerupByTouch) {
             } else {
                 threw = true;
                 rig.RunFor(0.2f);
-                rig.Screenshot("kart-missile-race");
+                rig.Screenshot(held == Powerup::Hookshot ? "kart-hook" : "kart-missile-race");
             }
         } else {
             rig.RunFor(0.3f);
             EXPECT_TRUE(player->Effects().HasEffect(PowerupManager::GetName(held))) << PowerupManager::GetName(held);
+            rig.Screenshot(std::string("kart-child-") + std::string(PowerupManager::GetName(held)));
         }
         EXPECT_EQ(player->Powerups().CurrentPowerup(), Powerup::None);
         EXPECT_FALSE(rig.IsShown("mcGuiBtnPowerup"));

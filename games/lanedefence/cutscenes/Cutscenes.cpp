@@ -84,9 +84,10 @@ void CutsceneController::PlayScene(PlayableSequence& sequence) {
     _isPlaying = true;
 }
 
+// With no scene of the list under way, the next one is the first.
 void CutsceneController::PlayNextScene() {
     const auto at = std::ranges::find(_scenes, _currentScene);
-    const auto next = at == _scenes.end() ? _scenes.end() : at + 1;
+    const auto next = at == _scenes.end() ? _scenes.begin() : at + 1;
     if (next != _scenes.end() && *next) {
         PlayScene(**next);
         return;

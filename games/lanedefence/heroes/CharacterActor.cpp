@@ -1,5 +1,8 @@
 #include "games/lanedefence/heroes/CharacterActor.h"
 
+#include <algorithm>
+
+#include "games/lanedefence/attributes/AttributeSystem.h"
 #include "games/lanedefence/heroes/CharacterData.h"
 #include "games/lanedefence/heroes/CharacterProjectile.h"
 #include "games/lanedefence/heroes/CharacterSystem.h"
@@ -18,7 +21,21 @@ namespace {
 engine::PerLaunch<engine::Event<CharacterData*>> heroChanges;
 constexpr float kBlinkAlpha = 0.8f;
 constexpr float kPortraitScale = 0.5f;
+constexpr int kFullRangeExtraTiles = 10;
+constexpr float kLongestRange = 1000;  // Tiles; far beyond any lane, and safe to make a whole number.
+
+bool Holds(const engine::Ref<Attribute::AttributeBase>& flag) { return flag && flag->GetValue() != 0; }
 }  // namespace
+
+ProjectileReach ProjectileReach::Of(float attackRange, float fullRange) {
+    ProjectileReach reach;
+    reach.range = attackRange >= 1 ? static_cast<int>(std::min(attackRange, kLongestRange)) : 1;
+    if (fullRange == 1) {
+        reach.range += kFullRangeExtraTiles;
+        reach.piercing = true;
+    }
+    return reach;
+}
 
 void CharacterActor::Describe(engine::Type<CharacterActor>& type) {
     type.Field("_spriteRenderer", &CharacterActor::_spriteRenderer)
@@ -28,6 +45,10 @@ void CharacterActor::Describe(engine::Type<CharacterActor>& type) {
         .Field("_blinkFrameDelay", &CharacterActor::_blinkFrameDelay)
         .Field("_fadeDuration", &CharacterActor::_fadeDuration)
         .Field("_winDelay", &CharacterActor::_winDelay)
+        .Field("_attackRange", &CharacterActor::_attackRange)
+        .Field("_isFullRangeActive", &CharacterActor::_isFullRangeActive)
+        .Field("_isSpecialActive", &CharacterActor::_isSpecialActive)
+        .Field("_isAttackStop", &CharacterActor::_isAttackStop)
         .Field("PlayerAttack", &CharacterActor::PlayerAttack)
         .Method("Attack", &CharacterActor::Attack)
         .Method("Win", &CharacterActor::Win)
@@ -111,6 +132,11 @@ void CharacterActor::OnDirectionInput(Direction direction) {
 }
 
 void CharacterActor::EnterAttack() {
+    // A lesson that holds the attack lets the swipe go by.
+    if (Holds(_isAttackStop)) {
+        ChangeState(CharacterState::IDLE);
+        return;
+    }
     _direction = _inputDirection;
     _isAttacked = false;
     if (!_animator) {
@@ -132,11 +158,13 @@ void CharacterActor::Attack() {
 }
 
 void CharacterActor::CreateProjectile() {
-    if (!_character || !_character->projectile) return;
+    if (!_character || !_character->projectile || Holds(_isSpecialActive)) return;
     engine::SceneObject& made = engine::Clone(*_character->projectile);
     const engine::Ref<CharacterProjectile> projectile = made.GetComponent<CharacterProjectile>();
     if (!projectile) return;
-    projectile->Initialize(_direction, std::max(1, static_cast<int>(_character->attackRange)), false);
+    const ProjectileReach reach = ProjectileReach::Of(_attackRange ? _attackRange->GetValue() : _character->attackRange,
+                                                      _isFullRangeActive ? _isFullRangeActive->GetValue() : 0);
+    projectile->Initialize(_direction, reach.range, reach.piercing);
 }
 
 void CharacterActor::AnimationEnd(const std::string& animationClipName) {

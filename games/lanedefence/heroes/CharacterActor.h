@@ -16,10 +16,24 @@ class SpriteRenderer;
 
 namespace Wobbletons {
 
+namespace Attribute {
+class AttributeBase;
+}
 class CharacterData;
 class CharacterSystem;
 
 enum class CharacterState { INTRO = 0, IDLE = 1, ATTACK = 2, HIT = 3, DEATH = 4, SPECIAL = 5 };
+
+/// How far an attack's projectile flies, in tiles, and whether it flies on through enemies.
+struct ProjectileReach {
+    int range = 1;
+    bool piercing = false;
+
+    /// The range's fraction is dropped, and it is at least one tile. A full range of exactly 1 adds ten tiles, and
+    /// pierces.
+    static ProjectileReach Of(float attackRange, float fullRange);
+    bool operator==(const ProjectileReach&) const = default;
+};
 
 /// The active hero on the centre tile. A swipe towards a lane attacks along it: the attack clip strikes on its
 /// frame and sends a projectile. A hit makes the hero blink, untouchable for a while; the last one makes it fade.
@@ -61,6 +75,11 @@ public:
     int _blinkFrameDelay = 4;
     float _fadeDuration = 1;
     float _winDelay = 1;  ///< Real seconds between the win clip's end and the news of the win.
+    /// The attack's attributes; each may be absent. Without a range, the hero's own range counts.
+    engine::Ref<Attribute::AttributeBase> _attackRange;
+    engine::Ref<Attribute::AttributeBase> _isFullRangeActive;
+    engine::Ref<Attribute::AttributeBase> _isSpecialActive;  ///< While not 0, an attack sends no projectile.
+    engine::Ref<Attribute::AttributeBase> _isAttackStop;     ///< While not 0, a swipe starts no attack.
 
     engine::Callback<> PlayerWin;
     engine::Callback<> PlayerDeath;

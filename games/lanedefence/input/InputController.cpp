@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "games/lanedefence/animation/AnimationListeners.h"
+#include "games/lanedefence/tutorials/Tutorials.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -27,7 +28,8 @@ constexpr float kLeastLength = 0.00001f;
 }  // namespace
 
 void InputController::Describe(engine::Type<InputController>& type) {
-    type.Field("EventSpecialActivate", &InputController::EventSpecialActivate)
+    type.Field("_attackTutorial", &InputController::_attackTutorial)
+        .Field("EventSpecialActivate", &InputController::EventSpecialActivate)
         .Field("EventDirectionInput", &InputController::EventDirectionInput)
         .Method("EnableInput", &InputController::EnableInput)
         .Method("DisableInput", &InputController::DisableInput);
@@ -54,6 +56,7 @@ void InputController::InputCallback(ActionInputs action) {
     if (!_isEnabled) return;
     const engine::Ref<InputController> target = instance();
     if (!target) return;
+    if (_attackTutorial && _attackTutorial->isActive && action != ActionInputs::LEFT) return;
     if (action == ActionInputs::SPECIAL) {
         target->EventSpecialActivate.Raise();
     } else {

@@ -16,6 +16,8 @@ class Collider2D;
 
 namespace Wobbletons {
 
+class AttackTutorial;
+
 enum class ActionInputs { UP = 0, DOWN = 1, LEFT = 2, RIGHT = 3, SPECIAL = 4 };
 using InputCallback = engine::Callback<ActionInputs>;
 
@@ -43,6 +45,8 @@ public:
 
     engine::Event<> EventSpecialActivate;
     engine::Event<Direction> EventDirectionInput;
+    /// May be absent. While its lesson shows, only a swipe to the left gets through.
+    engine::Ref<AttackTutorial> _attackTutorial;
 
 private:
     void OnCreate() override;

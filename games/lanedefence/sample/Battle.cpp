@@ -44,10 +44,14 @@ void AddBattleArt(Bundle& bundle) {
     bundle.Add("pointDown", Emoji("👇", 128));
     bundle.Add("pointUp", Emoji("👆", 128));
     bundle.Add("lessonChime", Melody({7, 12}, 0.12f));
-    // The special's and the hero change's lessons hold the team still by one lock on the hero change.
+    // The special's and the hero change's lessons hold the team still by one lock on the hero change, and the
+    // hero's attack by another.
     bundle.AddData("ChangeStop", Our("Attribute.AttributeBase"), {{"_id", "ChangeStop"}, {"_value", 0}});
     bundle.AddData("HoldHeroChange", Our("Attribute.AttributeModifier"),
                    {{"_targetAttribute", "@ChangeStop"}, {"_isFlatModifier", true}, {"_modifier", 1}});
+    bundle.AddData("AttackStop", Our("Attribute.AttributeBase"), {{"_id", "AttackStop"}, {"_value", 0}});
+    bundle.AddData("HoldAttack", Our("Attribute.AttributeModifier"),
+                   {{"_targetAttribute", "@AttackStop"}, {"_isFlatModifier", true}, {"_modifier", 1}});
 }
 
 void AddTemplates(Bundle& bundle, Bundle& main) {
@@ -129,7 +133,7 @@ void AddTemplates(Bundle& bundle, Bundle& main) {
     bundle.AddTemplate(item);
 
     Node hero = HeroRig(main);
-    hero.With(Our("CharacterActor"), {{"_spriteRenderer", "Body"}});
+    hero.With(Our("CharacterActor"), {{"_spriteRenderer", "Body"}, {"_isAttackStop", "@AttackStop"}});
     bundle.AddTemplate(hero);
 }
 
@@ -361,6 +365,7 @@ Node SkillLessons(Bundle& bundle) {
                                       {"_timeDelayedActivation", 0.5f},
                                       {"_canvas", "SkillLessonCanvas"},
                                       {"_animator", "SkillHand"},
+                                      {"_isPlayerAttackStop", "@HoldAttack"},
                                       {"_isPlayerChangeStop", "@HoldHeroChange"}});
     Node& aim = lessons.Add(Node("AimLesson").Stretch());
     Node& aimCanvas = aim.Add(Node("AimLessonCanvas").Stretch().Inactive());
@@ -393,7 +398,8 @@ Node ChangeLesson(Bundle& bundle) {
                                                {"_audio", "ChangeLesson"},
                                                {"_animator", "ChangeHand"},
                                                {"_overlay", "ChangeOverlay"},
-                                               {"_tutorialObject", "ChangeHint"}});
+                                               {"_tutorialObject", "ChangeHint"},
+                                               {"_isStopAttack", "@HoldAttack"}});
     return lesson;
 }
 
@@ -729,7 +735,7 @@ void AddBattle(Game& game) {
         .With(Our("GameSessionController"), {{"_session", "Session"}})
         .With(Our("CharacterList"), {{"_characterList", Json::Array({"@Tamsel"})}});
     scene.Add("Input")
-        .With(Our("InputController"))
+        .With(Our("InputController"), {{"_attackTutorial", "AttackTutorial"}})
         .With(Our("SwipeInputReceiver"))
         .With(Our("KeyboardInputReceiver"))
         .With(Our("TapInputReceiver"))

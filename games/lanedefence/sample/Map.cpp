@@ -230,6 +230,12 @@ Node SagaMapScreen() {
         ui::RoundButton("SoundButton", "Sound", Call("SoundButton", "Toggle"), kBlue).Anchor(1, 1).At(-110, -80));
     sound.With(Our("UIAudioButton"), {{"_offImage", "SoundOff"}});
     sound.Add(ui::Icon("SoundOff", "@mute", 70).At(55, 40).Inactive());
+    // The team is chosen on the title, which the map opens again; the title has music of its own.
+    screen.Add(ui::RoundButton("TeamButton", "Team", Call("TeamButton:" + Our("UIMenuStateButton"), "OnClick"), kOrange)
+                   .Anchor(1, 0)
+                   .At(-110, 80)
+                   .With(Our("UIMenuStateButton"), {{"_targetState", kTitle}, {"_menuController", "MapCanvas"}})
+                   .On("Button", "onClick", Call("Music:" + Our("SceneAudioPlayer"), "StopBGM")));
     screen.Add(ui::Label("MapHint", "Tap a glowing level!", 36, kWhite).Anchor(0.5f, 0).At(0, 36));
     screen.Add("Music")
         .With("AudioSource", {{"clip", "@mapTheme"}, {"playOnAwake", false}, {"volume", 0.5f}})
@@ -257,7 +263,7 @@ Node StoryScene(Bundle& bundle, const std::string& name, const std::vector<std::
     return scene;
 }
 
-/// The intro, as the cinematic panel: two scenes, then the title. A skip goes straight to the map.
+/// The intro, as the cinematic panel: two scenes, then the map. A skip goes straight there too.
 Node CinematicScreen(Bundle& bundle) {
     Node screen = Node("CinematicScreen").Stretch().With("CanvasGroup");
     screen.With(Our("UIIntroCutscene"), {{"_stateID", kCinematic}});
@@ -278,7 +284,7 @@ Node CinematicScreen(Bundle& bundle) {
         .With(Our("CutsceneController"), {{"_scenes", list}, {"_bgm", "@introTheme"}, {"_bgmPlayer", "IntroStory"}})
         .With(Our("IntroCutscene"), {{"_introCutscene", "IntroStory"}, {"_levelSelectController", "SagaMap"}})
         .On(Our("CutsceneController"), "EventCutsceneComplete",
-            Call("MapCanvas:" + Our("UIMenuScreenController"), "ChangeScreen", kTitle));
+            Call("MapCanvas:" + Our("UIMenuScreenController"), "ChangeScreen", kSagaMap));
     screen.Add(ui::Button("SkipButton", "Skip", Call("SkipButton", "ChangeScene", 1), kOrange)
                    .Anchor(1, 0)
                    .At(-190, 72)
@@ -295,7 +301,7 @@ void AddEnding(Bundle& bundle, Node& canvas) {
         .With(Our("EndingCutsceneController"), {{"_templateEndingCutscene", "@EndingStory"}});
 }
 
-/// The menus of the map's scene, of which the first visit of a run shows the intro and then the title.
+/// The menus of the map's scene, of which the first visit of a run shows the intro and then the map.
 void AddMenus(Bundle& bundle, Scene& scene) {
     Node& canvas = scene.Add(ui::Canvas("MapCanvas"));
     canvas.With(Our("UIMenuScreenController"), {{"_initialScreen", kTitle}});

@@ -155,7 +155,8 @@ void UIIntroCutscene::Describe(engine::Type<UIIntroCutscene>& type) {
     type.Base<UIScreenPanel>()
         .Field("_audioOnShow", &UIIntroCutscene::_audioOnShow)
         .Method("PlayAudio", &UIIntroCutscene::PlayAudio)
-        .Method("StopAudio", &UIIntroCutscene::StopAudio);
+        .Method("StopAudio", &UIIntroCutscene::StopAudio)
+        .Method("DisableSoundsWhilePlaying", &UIIntroCutscene::DisableSoundsWhilePlaying);
 }
 
 void UIIntroCutscene::OnStart() { data = engine::FindComponent<GameData>(); }

@@ -97,7 +97,8 @@ void UIGameSceneChangerButton::Describe(engine::Type<UIGameSceneChangerButton>& 
     type.Method("ChangeScene", &UIGameSceneChangerButton::ChangeScene)
         .Method("RestartButton", &UIGameSceneChangerButton::RestartButton)
         .Method("HomeButton", &UIGameSceneChangerButton::HomeButton)
-        .Method("NextLevelButton", &UIGameSceneChangerButton::NextLevelButton);
+        .Method("NextLevelButton", &UIGameSceneChangerButton::NextLevelButton)
+        .Method("NextUnlockedLevelButton", &UIGameSceneChangerButton::NextUnlockedLevelButton);
 }
 
 void UIGameSceneChangerButton::ChangeScene(GameScene scene) {
@@ -116,12 +117,17 @@ void UIGameSceneChangerButton::RestartButton() { ChangeScene(GameScene::GAME); }
 
 void UIGameSceneChangerButton::HomeButton() { ChangeScene(GameScene::SAGAMAP); }
 
-void UIGameSceneChangerButton::NextLevelButton() {
+void UIGameSceneChangerButton::NextLevelButton() { LoadLevel(&GameSessionSetup::PrepareNextLevel); }
+
+void UIGameSceneChangerButton::NextUnlockedLevelButton() { LoadLevel(&GameSessionSetup::PrepareLatestUnlockedLevel); }
+
+// A level that cannot be prepared leads back to the map; a second press loads nothing more.
+void UIGameSceneChangerButton::LoadLevel(bool (GameSessionSetup::*prepare)()) {
     if (_isLoading) return;
     const engine::Ref<GameController> controller = engine::FindComponent<GameController>();
     if (!controller) return;
     const engine::Ref<GameSessionSetup> setup = controller->GetComponent<GameSessionSetup>();
-    controller->LoadScene(setup && setup->PrepareNextLevel() ? GameScene::GAME : GameScene::SAGAMAP);
+    controller->LoadScene(setup && ((*setup).*prepare)() ? GameScene::GAME : GameScene::SAGAMAP);
     _isLoading = true;
 }
 

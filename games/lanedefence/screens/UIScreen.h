@@ -15,6 +15,7 @@ class Text;
 namespace Wobbletons {
 
 class GameSession;
+class GameSessionSetup;
 class ScoreSystem;
 
 /// The game scene's screens, by the session's state: a panel shows while the state shares a bit with its own.
@@ -79,8 +80,12 @@ public:
     void RestartButton();
     void HomeButton();
     void NextLevelButton();
+    /// Goes to the latest level that is open.
+    void NextUnlockedLevelButton();
 
 private:
+    void LoadLevel(bool (GameSessionSetup::*prepare)());
+
     bool _isLoading = false;
 };
 

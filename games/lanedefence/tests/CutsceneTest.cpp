@@ -83,8 +83,9 @@ TEST_F(Cutscenes, PlaysTheIntroUnlessItWasSkippedOrTheSagaIsCompleteOnALaterVisi
     }
 }
 
-// The scenes play in turn, each to the end of its timeline; after the last the cut-scene completes, then ends. A
-// scene put away while it plays is left without telling its end, so a button that moves on moves one scene only.
+// The scenes play in turn, each to the end of its timeline, from the first; after the last the cut-scene completes,
+// then ends. A scene put away while it plays is left without telling its end, so a button that moves on moves one
+// scene only.
 TEST_F(Cutscenes, PlaysItsScenesInTurnAndEndsAfterTheLast) {
     engine::SceneObject& holder = engine::SceneObject::Create("Intro");
     PlayableSequence& first = Scene("First", &holder);
@@ -97,6 +98,11 @@ TEST_F(Cutscenes, PlaysItsScenesInTurnAndEndsAfterTheLast) {
         scene->EventSequenceEnd.Add(intro, [&intro] { intro.PlayNextScene(); });
     intro.EventCutsceneComplete.Add(intro, [&heard] { heard.emplace_back("complete"); });
     intro.EventCutsceneEnd.Add(intro, [&heard] { heard.emplace_back("end"); });
+
+    // A button's next before any scene plays starts the first.
+    intro.PlayNextScene();
+    EXPECT_EQ(intro.currentScene(), &first);
+    EXPECT_TRUE(heard.empty());
 
     intro.PlayScene();
     EXPECT_EQ(intro.currentScene(), &first);

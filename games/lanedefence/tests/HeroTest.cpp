@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "games/lanedefence/heroes/AttackFrame.h"
+#include "games/lanedefence/heroes/CharacterActor.h"
 #include "games/lanedefence/heroes/CharacterData.h"
 #include "games/lanedefence/heroes/TeamHealth.h"
 #include "games/lanedefence/heroes/UICharacterPortrait.h"
@@ -47,6 +48,18 @@ TEST(AttackFrame, FiresOnceAtOrPastItsFrameOrAtTheClipsEnd) {
         EXPECT_EQ(attack.Exit(), c.firesOnExit) << c.name;
         EXPECT_FALSE(attack.Exit()) << c.name;
     }
+}
+
+TEST(Attack, ReachesTheWholeTilesOfItsRangeAndTenMoreAtFullRange) {
+    const struct {
+        float range, fullRange;
+        ProjectileReach reach;
+    } cases[] = {
+        {2.9f, 0, {2, false}},    {0, 0, {1, false}},    {-3, 0, {1, false}},       {2.9f, 1, {12, true}},
+        {2.9f, 0.5f, {2, false}}, {2.9f, 2, {2, false}}, {1e30f, 0, {1000, false}},
+    };
+    for (const auto& [range, fullRange, reach] : cases)
+        EXPECT_EQ(ProjectileReach::Of(range, fullRange), reach) << range << " " << fullRange;
 }
 
 TEST(AttackFrame, FiresAgainOnTheNextPlay) {

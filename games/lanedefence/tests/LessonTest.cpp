@@ -2,9 +2,12 @@
 
 #include "games/lanedefence/Register.h"
 #include "games/lanedefence/app/GameData.h"
+#include "games/lanedefence/input/InputController.h"
 #include "games/lanedefence/progress/StoredProgress.h"
 #include "games/lanedefence/session/GameTime.h"
+#include "games/lanedefence/session/Timer.h"
 #include "games/lanedefence/tutorials/Lessons.h"
+#include "games/lanedefence/tutorials/Tutorials.h"
 #include "platform/core/Time.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/StoredSettings.h"
@@ -134,6 +137,40 @@ TEST_F(Lessons, EndOnlyOnceTheyHaveShown) {
     const engine::Ref<CharacterChangeTutorial> second = again;
     Step(2);
     EXPECT_FALSE(second);
+}
+
+// While the first attack's lesson shows, only a swipe to the left reaches the hero; before and after, every action
+// does.
+TEST_F(Lessons, LetOnlyTheLeftSwipeThroughWhileTheFirstAttacksLessonShows) {
+    engine::SceneObject& lessonObject = engine::SceneObject::Create("AttackTutorial");
+    lessonObject.AddComponent<Timer>();
+    AttackTutorial& lesson =
+        lessonObject.AddComponent<AttackTutorial>([](AttackTutorial& made) { made._isTestMode = true; });
+    InputController& input = engine::SceneObject::Create("Input").AddComponent<InputController>(
+        [&](InputController& made) { made._attackTutorial = lesson; });
+    std::vector<Direction> directions;
+    int specials = 0;
+    input.EventDirectionInput.Add(input, [&](Direction direction) { directions.push_back(direction); });
+    input.EventSpecialActivate.Add(input, [&] { ++specials; });
+    const auto press = [&] {
+        directions.clear();
+        specials = 0;
+        for (ActionInputs action :
+             {ActionInputs::UP, ActionInputs::DOWN, ActionInputs::LEFT, ActionInputs::RIGHT, ActionInputs::SPECIAL})
+            input.InputCallback(action);
+    };
+
+    press();
+    EXPECT_EQ(directions.size(), 4u);
+    EXPECT_EQ(specials, 1);
+    lesson.isActive = true;
+    press();
+    EXPECT_THAT(directions, testing::ElementsAre(Direction::Left));
+    EXPECT_EQ(specials, 0);
+    lesson.isActive = false;
+    press();
+    EXPECT_EQ(directions.size(), 4u);
+    EXPECT_EQ(specials, 1);
 }
 
 }  // namespace

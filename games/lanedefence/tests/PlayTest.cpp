@@ -46,15 +46,22 @@ int Stored(std::string_view name) { return engine::StoredSettings::GetInt(Stored
 
 constexpr const char* kCards[] = {"CardTamsel", "CardOrlaine", "CardPimsy"};
 
-/// The map's scene, past its intro: the first visit of each run plays the intro, and then shows the title; later
-/// visits open on the map.
+/// The map's scene, past its intro: the first visit of each run plays the intro, and then shows the map, as later
+/// visits do; once the saga is complete, it opens on the title.
 void OpenMenus(rig::Rig& rig) {
     rig.RunUntilScene("SagaMap", kPatience);
     rig.RunUntil([&] { return rig.IsShown("TeamHint") || rig.IsShown("MapHint"); }, kPatience);
 }
 
-/// The map's scene, past its intro and its title, whose Play shows once a team of three is chosen, and leads to the
-/// map.
+/// The title, where the team is chosen: the map's Team button opens it.
+void OpenTitle(rig::Rig& rig) {
+    OpenMenus(rig);
+    if (!rig.IsShown("TeamHint")) rig.Tap("TeamButton");
+    rig.RunUntilShown("TeamHint");
+}
+
+/// The map's scene, past its intro, and past the title when that shows: its Play shows once a team of three is
+/// chosen, and leads to the map.
 void OpenMap(rig::Rig& rig) {
     OpenMenus(rig);
     if (rig.IsShown("TeamHint") && !rig.IsShown("PlayButton"))
@@ -233,7 +240,7 @@ std::string StoredTeam() { return engine::StoredSettings::GetString(StoredProgre
 TEST(LaneDefence, ChoosesATeamOfThreeOnTheTitleAndKeepsIt) {
     rig::Rig rig(Register);
     rig.Launch("lanedefence");
-    OpenMenus(rig);
+    OpenTitle(rig);
     const CharacterSelection& selection = rig.Find<CharacterSelection>("TeamScreen");
     EXPECT_FALSE(rig.IsShown("PlayButton"));
     // A hand points at the first hero until that hero is chosen.
@@ -276,7 +283,7 @@ TEST(LaneDefence, ChoosesATeamOfThreeOnTheTitleAndKeepsIt) {
     EXPECT_EQ(StoredTeam(), "465");
 
     rig.Relaunch();
-    OpenMenus(rig);
+    OpenTitle(rig);
     EXPECT_TRUE(rig.IsShown("PlayButton"));
     for (const char* slot : {"Slot1/Bar", "Slot2/Bar", "Slot3/Bar"}) EXPECT_TRUE(rig.IsShown(slot)) << slot;
     EXPECT_EQ(rig.Find<UICharacterSelectProgress>("Slot2").selectedCharacter->_id, "6");
@@ -287,7 +294,7 @@ TEST(LaneDefence, ChoosesATeamOfThreeOnTheTitleAndKeepsIt) {
 TEST(LaneDefence, TellsOfEachHerosSkillsOnItsCard) {
     rig::Rig rig(Register);
     rig.Launch("lanedefence");
-    OpenMenus(rig);
+    OpenTitle(rig);
     EXPECT_EQ(rig.TextOf("HeroName"), "Tamsel the Fox");
     EXPECT_EQ(rig.TextOf("SkillName"), "Spark Shot");
     EXPECT_EQ(rig.TextOf("SkillRequirements"), "Next Level: 1");
@@ -308,7 +315,7 @@ TEST(LaneDefence, TellsOfEachHerosSkillsOnItsCard) {
     ChooseLevel(rig, "LevelMarker - 1");
     SwipeUntilTheEnd(rig);
     rig.Relaunch();
-    OpenMenus(rig);
+    OpenTitle(rig);
     rig.Screenshot("lanedefence-hero-card");
     EXPECT_EQ(rig.TextOf("SkillDescription"), "Sends a spark down a lane");
     EXPECT_EQ(rig.TextOf("SkillRequirements"), "Next Level: 3");
@@ -376,12 +383,19 @@ TEST(LaneDefence, HoldsAMuffinUnhurtOnTheFloatingTile) {
     if (held && held->isAlive()) EXPECT_FALSE(held->isInvulnerable());
 }
 
-// The first visit of a run opens on the title and its music, with the map put away; later visits go straight to the
-// map, and a new run shows the title again.
-TEST(LaneDefence, OpensOnTheTitleOnceARunAndOnTheMapWhenItComesBack) {
+// The map follows the intro with its music; its Team button opens the title and its music, with the map put away,
+// and the title's Play leads back. A visit that comes back from a level, and a new run, open on the map too.
+TEST(LaneDefence, OpensOnTheMapAndOnTheTitleByItsTeamButton) {
     rig::Rig rig(Register);
     rig.Launch("lanedefence");
     OpenMenus(rig);
+    rig.RunFor(0.6f);
+    EXPECT_TRUE(rig.IsShown("MapHint"));
+    EXPECT_FALSE(rig.IsShown("PlayButton"));
+    EXPECT_TRUE(Playing(rig, "Music"));
+    EXPECT_FALSE(Playing(rig, "TitleMusic"));
+
+    rig.Tap("TeamButton");
     rig.RunFor(0.6f);
     for (const char* card : kCards) rig.Tap(card);
     rig.Screenshot("lanedefence-title");
@@ -407,11 +421,12 @@ TEST(LaneDefence, OpensOnTheTitleOnceARunAndOnTheMapWhenItComesBack) {
 
     rig.Relaunch();
     OpenMenus(rig);
-    EXPECT_TRUE(rig.IsShown("PlayButton"));
+    EXPECT_TRUE(rig.IsShown("MapHint"));
+    EXPECT_FALSE(rig.IsShown("PlayButton"));
 }
 
-// The first visit of a run plays the intro's two scenes with its music, then shows the title with the map's levels
-// within reach again; the next run plays it again, and its skip goes straight to the map.
+// The first visit of a run plays the intro's two scenes with its music, then shows the map with its levels within
+// reach again; the next run plays it again, and its skip goes straight to the map.
 TEST(LaneDefence, PlaysTheIntroOnTheFirstVisitOfARunAndSkipsToTheMap) {
     rig::Rig rig(Register);
     rig.Launch("lanedefence");
@@ -427,7 +442,8 @@ TEST(LaneDefence, PlaysTheIntroOnTheFirstVisitOfARunAndSkipsToTheMap) {
     EXPECT_FALSE(rig.IsShown("IntroMuffins/Words"));
     rig.RunFor(1);
     rig.Screenshot("lanedefence-intro-2");
-    rig.RunUntilShown("TeamHint");
+    rig.RunUntilShown("MapHint");
+    EXPECT_FALSE(rig.IsShown("TeamHint"));
     EXPECT_FALSE(rig.IsShown("IntroHeroes/Words"));
     EXPECT_FALSE(rig.IsShown("SkipButton"));
     EXPECT_TRUE(rig.Find<LevelSelectController>("SagaMap").isActive());
@@ -508,13 +524,13 @@ TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
     rig.RunFor(1);
     rig.Screenshot("lanedefence-ending");
     rig.RunUntil([&] { return rig.FindAll("Words").empty(); }, kPatience);
-    EXPECT_TRUE(rig.IsShown("PlayButton"));
+    EXPECT_TRUE(rig.IsShown("TeamHint"));
     rig.RunFor(1);
     EXPECT_TRUE(Playing(rig, "TitleMusic"));
     rig.Relaunch();
     OpenMenus(rig);
     rig.RunFor(1);
-    EXPECT_TRUE(rig.IsShown("PlayButton"));
+    EXPECT_TRUE(rig.IsShown("TeamHint"));
     EXPECT_TRUE(rig.FindAll("Words").empty());
 }
 
@@ -553,6 +569,12 @@ TEST(LaneDefence, BlastsALaneWithTheSpecialAndLandsItAfterAPauseInItsScene) {
     const std::string first = heroes.activeCharacter()->characterName;
     rig.Tap(AnotherPortrait());
     EXPECT_EQ(heroes.activeCharacter()->characterName, first);
+    // The lesson holds the attack too: a swipe leaves the hero standing.
+    const CharacterActor& hero = rig.Find<CharacterActor>();
+    rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {-kSwipePixels, 0});
+    rig.Step(2);
+    EXPECT_EQ(hero.state(), CharacterState::IDLE);
+    EXPECT_TRUE(rig.IsShown("SkillLessonCanvas"));
     // The passives' snow falls about the hero, and rests while the special plays.
     const engine::ParticleSystem& snow = rig.Find<engine::ParticleSystem>("Snow");
     EXPECT_TRUE(snow.IsEmitting());

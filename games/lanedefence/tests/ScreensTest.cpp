@@ -22,13 +22,15 @@ TEST_P(Shapes, ShowTheBattlesControlsWholeAndApart) {
     rig.Step();
     rig::ExpectWholeAndApart(rig, {"IntroMuffins/Picture1", "IntroMuffins/Picture2", "IntroMuffins/Picture3",
                                    "IntroMuffins/Words", "SkipButton"});
+    rig.RunUntilShown("MapHint", kPatience);
+    rig::ExpectWholeAndApart(rig, {"MapTitle", "SoundButton", "TeamButton", "MapHint"});
+    rig.Tap("TeamButton");
     rig.RunUntilShown("TeamHint", kPatience);
     for (const char* card : {"CardTamsel", "CardOrlaine", "CardPimsy"}) rig.Tap(card);
     rig::ExpectWholeAndApart(rig, {"GameTitle", "TeamHint", "CardTamsel", "CardOrlaine", "CardPimsy", "Slot1", "Slot2",
                                    "Slot3", "HeroInfo", "PlayButton"});
     rig.Tap("PlayButton");
     rig.RunUntilShown("MapHint");
-    rig::ExpectWholeAndApart(rig, {"MapTitle", "SoundButton", "MapHint"});
     rig.RunUntil([&] { return rig.Find<LevelMarker>("LevelMarker - 1").isEnabled(); }, kPatience);
     rig.Hold("LevelMarker - 1", 0.1f);
     rig.RunUntilScene("Game", kPatience);

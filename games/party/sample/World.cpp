@@ -1116,9 +1116,10 @@ void AddObstacleCourse(content::Game& game) {
         runner.Add(ParticleBurst(bundle, "FxJumpLose", kSky, 1.2f).At(0, 0.2f, 0));
         scene.Add(std::move(runner));
     }
-    // High behind the runners, so that what comes shows over their heads.
-    scene.Add(Camera3D({-3.6f, 4.6f, 0}, {5, -0.6f, 0}).With("Korvane.QEL.Game.MinigameCamera"));
-    scene.Add(Camera3D({-3.6f, 4.6f, 40}, {5, -0.6f, 40}).Named("Secondary Camera"));
+    // High behind the runners, so that what comes shows over their heads, and looking down enough that the runners
+    // stand clear above the hold buttons in the lower corners.
+    scene.Add(Camera3D({-3.6f, 4.6f, 0}, {3, -0.6f, 0}).With("Korvane.QEL.Game.MinigameCamera"));
+    scene.Add(Camera3D({-3.6f, 4.6f, 40}, {3, -0.6f, 40}).Named("Secondary Camera"));
 }
 
 /// The lightning gems hop: a board of five by five platforms, the players on its corners, and the lightning, the gems

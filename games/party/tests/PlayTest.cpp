@@ -40,9 +40,11 @@
 #include "games/party/minigames/zpw/ZPWMinigame.h"
 #include "games/party/tests/ScreenRig.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "testing/rig/Rig.h"
+#include "testing/rig/Sight.h"
 
 namespace QEL::Gui {
 namespace {
@@ -1679,6 +1681,20 @@ TEST(PartyPlay, PlaysTheObstacleCourseInFreeModeByHoldingToItsResultsOnASplitScr
     rig.Step();
     EXPECT_TRUE(rig.IsShown("mcGuiMinimapP1"));
 
+    // No button covers a runner: each stands clear of the pause button and of both humans' hold buttons (the second
+    // one's place is kept while it is hidden).
+    for (int slot = 0; slot < 4; ++slot) {
+        for (const auto& renderer : course->GetPlayer(slot)->object().GetComponentsInChildren<engine::Renderer>()) {
+            const std::optional<engine::Rect> figure = rig::Sight::AreaOf(renderer->object());
+            ASSERT_TRUE(figure) << "slot " << slot;
+            for (const char* button : {"mcGuiBtnPlayer1", "mcGuiBtnPlayer2", "mcGuiBtnPause"}) {
+                const std::optional<engine::Rect> area = rig::Sight::AreaOf(rig.Find(button));
+                ASSERT_TRUE(area) << button;
+                EXPECT_FALSE(area->Overlaps(*figure)) << button << ", slot " << slot;
+            }
+        }
+    }
+
     // Every lane has the same pieces, in the same order.
     const auto kinds = [&](int slot) {
         std::vector<int> found;
@@ -1719,15 +1735,19 @@ TEST(PartyPlay, PlaysTheObstacleCourseInFreeModeByHoldingToItsResultsOnASplitScr
     rig.Tap("mcGuiBtnResume");
     rig.RunUntilHidden("mcGuiBtnResume", kPatience);
 
-    // The child stands before each hazard until it opens with time enough to pass, and is never knocked back; the
-    // bots now and then meet one closed. The runner stays at its spot while the lanes slide.
+    // The child stands before each hazard until it opens with time enough to pass, and after the first drop into a
+    // gap is never knocked back; the bots now and then meet one closed. The runner stays at its spot while the lanes
+    // slide.
     const float speed = course->params().gameSpeed;
-    bool humanHit = false, botHit = false, holding = false, shotHazard = false, shotMinimap = false;
+    bool humanHit = false, botHit = false, holding = false, shotHazard = false, shotMinimap = false, fallHeld = false;
     for (int step = 0; step < 9000 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
         if (BaseMinigame::instance() == course && course->Started() && !mine->IsFinished()) {
             const auto hazard = HazardAhead(*mine);
             const float ahead = hazard ? hazard->transform().position().x - mine->transform().position().x : 99;
-            const bool wait = hazard && ahead < 2.6f && (!hazard->IsActive() || hazard->timer() < (ahead + 1) / speed);
+            // Until it has seen a runner drop into a gap, the child runs at gaps whatever they do.
+            const bool test = !fallHeld && hazard && hazard->type == ObstacleCourse::HazardType::Fall;
+            const bool wait =
+                hazard && !test && ahead < 2.6f && (!hazard->IsActive() || hazard->timer() < (ahead + 1) / speed);
             if (wait && !holding) rig.Press("mcGuiBtnPlayer1");
             if (!wait && holding) rig.Release();
             holding = wait;
@@ -1735,7 +1755,23 @@ TEST(PartyPlay, PlaysTheObstacleCourseInFreeModeByHoldingToItsResultsOnASplitScr
                 rig.Screenshot("party-obstacle-hazard");
                 shotHazard = true;
             }
-            humanHit = humanHit || mine->state() == ObstacleCoursePlayer::State::Hit;
+            humanHit = humanHit || (fallHeld && mine->state() == ObstacleCoursePlayer::State::Hit &&
+                                    mine->transform().position().y > -0.2f);
+            // A pause holds a runner that drops into a gap where it is, and it falls on after.
+            for (int slot = 0; slot < 4 && !fallHeld && !holding; ++slot) {
+                const engine::Ref<engine::Rigidbody> body = course->GetPlayer(slot)->body();
+                if (!body || !body->useGravity || body->transform().position().y > -0.2f) continue;
+                rig.Tap("mcGuiBtnPause");
+                rig.RunUntilShown("mcGuiBtnResume", kPatience);
+                const float y = body->transform().position().y;
+                rig.RunFor(0.5f);
+                EXPECT_EQ(body->transform().position().y, y);
+                rig.Tap("mcGuiBtnResume");
+                rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+                rig.RunFor(0.1f);
+                EXPECT_LT(body->transform().position().y, y);
+                fallHeld = true;
+            }
             for (int slot = 1; slot < 4; ++slot)
                 botHit = botHit || course->GetPlayer(slot)->state() == ObstacleCoursePlayer::State::Hit;
             // A platform's ride may leave it a little off, and it walks back.
@@ -1752,6 +1788,7 @@ TEST(PartyPlay, PlaysTheObstacleCourseInFreeModeByHoldingToItsResultsOnASplitScr
     EXPECT_FALSE(humanHit);
     EXPECT_TRUE(botHit);
     EXPECT_TRUE(shotHazard && shotMinimap);
+    EXPECT_TRUE(fallHeld);
     rig.RunUntilShown("mcGuiBtnHome", kPatience);
     rig.Screenshot("party-obstacle-results");
     for (const char* event :

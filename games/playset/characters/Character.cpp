@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frameworks/appshell/audio/UiAudio.h"
+#include "games/playset/characters/CharacterObjectResponses.h"
 #include "games/playset/characters/CharacterReactionManager.h"
 #include "games/playset/input/InputHandler.h"
 #include "games/playset/objects/Diagnostics.h"
@@ -100,6 +102,30 @@ void Character::OnReceiveCostume() {
         reactions->CharacterLaugh(this);
         reactions->AllCharacterSurprise(this);
     }
+    if (!m_costumeChangedAudio) return;
+    if (const engine::Ref<Quillstep::UIPersistantSFX> sounds = Quillstep::UIPersistantSFX::Instance())
+        sounds->PlayOneShot(m_costumeChangedAudio);
+}
+
+namespace {
+
+std::vector<engine::Ref<CharacterObjectResponses>> ResponsesOf(const ObjectAttachPoint& attachPoint) {
+    if (!attachPoint.AttachPointOwner) return {};
+    return attachPoint.AttachPointOwner->object().GetComponentsInChildren<CharacterObjectResponses>();
+}
+
+}  // namespace
+
+void Character::ObjectAccepted(ObjectAttachPoint& attachPoint) {
+    FerritObject::ObjectAccepted(attachPoint);
+    for (const engine::Ref<CharacterObjectResponses>& responses : ResponsesOf(attachPoint))
+        if (responses) responses->RespondToAttach(*this);
+}
+
+void Character::ObjectRemoved(ObjectAttachPoint& attachPoint) {
+    FerritObject::ObjectRemoved(attachPoint);
+    for (const engine::Ref<CharacterObjectResponses>& responses : ResponsesOf(attachPoint))
+        if (responses) responses->RespondToDetach(*this);
 }
 
 void Character::OnLateUpdate() {

@@ -33,6 +33,9 @@ public:
     bool IsObjectNearby(const ObjectAttachPoint& attachPoint, const FerritObject* object);
     /// Laughs, and surprises the others.
     void OnReceiveCostume();
+    /// Also plays what the responses of the attach point's owner ask for.
+    void ObjectAccepted(ObjectAttachPoint& attachPoint) override;
+    void ObjectRemoved(ObjectAttachPoint& attachPoint) override;
     bool LeftHandReaching() const { return m_leftIKSolverActive; }
     bool RightHandReaching() const { return m_rightIKSolverActive; }
 

@@ -80,7 +80,7 @@ void CharacterClothingSwapper::SetCostumeAndSave(const std::string& costume) {
         Save::SaveData().SetCharacterCostume(m_character->GetName(), costume);
         Save::Save();
     }
-    OnCostumeChanged.Raise();
+    StartRoutine(FerritEvent::InvokeFerritEvents(OnCostumeChanged));
 }
 
 std::optional<std::pair<std::string, std::string>> CharacterClothingSwapper::GetCostumeName(

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frameworks/appshell/app/App.h"
+#include "games/playset/events/FerritEvent.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Asset.h"
 #include "platform/scene/Component.h"
@@ -42,7 +43,7 @@ public:
     static std::optional<std::pair<std::string, std::string>> GetCostumeName(const FerritObject& costume);
     const std::string& CurrentOutfit() const { return m_currentOutfit; }
 
-    engine::Event<> OnCostumeChanged;
+    std::vector<FerritEvent> OnCostumeChanged;  ///< Run in order, with their pauses, once a costume is saved.
 
 private:
     void OnStart() override;

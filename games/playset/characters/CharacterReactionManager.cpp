@@ -24,7 +24,7 @@ void CharacterReactionManager::OnCreate() {
     if (!Claim(*this, "CharacterReactionManager")) return;
     m_thisAudioSource = GetComponent<engine::AudioSource>();
     if (!m_thisAudioSource)
-        engine::Log::Warning("CharacterReactionManager does not have a Audio source to play shared audioClips!");
+        engine::Log::Info("CharacterReactionManager does not have a Audio source to play shared audioClips!");
 }
 
 engine::Ref<Character> CharacterReactionManager::Find(const std::string& name) const {

@@ -4,6 +4,7 @@
 #include "frameworks/appshell/saves/FerritSaveData.h"
 #include "frameworks/appshell/saves/SaveGame.h"
 #include "games/playset/characters/Character.h"
+#include "games/playset/dressing/DressingRoom.h"
 #include "games/playset/movement/LevelObjectSorter.h"
 #include "games/playset/objects/Diagnostics.h"
 #include "games/playset/objects/SimplePropData.h"
@@ -25,6 +26,8 @@ const char* LocationName(WearablePropLocation location) {
 
 void CharacterSavedPropSwapper::Describe(engine::Type<CharacterSavedPropSwapper>& type) {
     type.Base<Quillstep::ShellComponent>()
+        .Field("m_wearableNameToWearablePrefabGroupScriptableObject",
+               &CharacterSavedPropSwapper::m_wearableNameToWearablePrefabGroupScriptableObject)
         .Field("m_wearablePropType", &CharacterSavedPropSwapper::m_wearablePropType)
         .Field("m_dropTarget", &CharacterSavedPropSwapper::m_dropTarget)
         .Method("SaveWornProps", [](CharacterSavedPropSwapper& self) { self.SaveWornProps(); })
@@ -92,10 +95,15 @@ void CharacterSavedPropSwapper::LoadWearableOnStart() {
 engine::Routine CharacterSavedPropSwapper::TryLoadSavable(std::string name) {
     // Our bundles name a template by its short name; the studio's path is kept for the messages.
     const std::string path = "Assets/Ferrit/Brands/SHARED/Props/" + name + ".prefab";
-    auto request =
-        Quillstep::BundleManager::Instance(Shell()).LoadAssetAsync<engine::SceneObject>(kSharedPropsBundle, name);
-    co_await engine::Until([request] { return request->IsDone(); });
-    const engine::Ref<engine::SceneObject> prefab = request->Asset;
+    engine::Ref<engine::SceneObject> prefab;
+    if (Shell().bundleMode == Quillstep::BundleLoadingMode::BUNDLES_NONE) {
+        prefab = TemplateFromTable(name);
+    } else {
+        auto request =
+            Quillstep::BundleManager::Instance(Shell()).LoadAssetAsync<engine::SceneObject>(kSharedPropsBundle, name);
+        co_await engine::Until([request] { return request->IsDone(); });
+        prefab = request->Asset;
+    }
     if (!prefab) {
         engine::Log::Error(
             "[{}][TryLoadSavable]: Could not find a prop asset with the name {} at the path {} in the "
@@ -116,7 +124,17 @@ engine::Routine CharacterSavedPropSwapper::TryLoadSavable(std::string name) {
     if (prop->MovableScript() && m_dropTarget) prop->MovableScript()->SelectDropTarget(m_dropTarget.Get());
     if (const engine::Ref<LevelObjectSorter> sorter = LevelObjectSorter::Instance())
         sorter->HandleSpriteSorting(*prop, 1);
-    engine::Log::Info("Loaded prop \"{}\" for character {}.", name, m_character ? m_character->GetName() : "");
+    engine::Log::Info("Loaded prop \"{}\" for character {}. Click here to see where the propName is.", name,
+                      m_character ? m_character->GetName() : "");
+}
+
+engine::Ref<engine::SceneObject> CharacterSavedPropSwapper::TemplateFromTable(const std::string& name) const {
+    if (!m_wearableNameToWearablePrefabGroupScriptableObject) return nullptr;
+    for (const WearableNameToWearablePrefabElement& element :
+         m_wearableNameToWearablePrefabGroupScriptableObject->List) {
+        if (element.Name == name) return element.Prefab;
+    }
+    return nullptr;
 }
 
 }  // namespace Playset

@@ -10,6 +10,7 @@ namespace Playset {
 class Character;
 class FerritObject;
 class ObjectAttachPoint;
+class WearableNameToWearablePrefabGroup;
 
 /// The places on a character whose wearable is kept between visits; their names are the save keys' endings.
 enum class WearablePropLocation { hat = 0, hold_left = 1, hold_right = 2, face = 3 };
@@ -33,6 +34,8 @@ public:
     /// "Crown(Clone)" is kept as "Crown".
     static std::string SavedName(const std::string& objectName);
 
+    /// The wearables by name, where the app runs without bundles.
+    engine::Ref<WearableNameToWearablePrefabGroup> m_wearableNameToWearablePrefabGroupScriptableObject;
     WearablePropLocation m_wearablePropType = WearablePropLocation::hat;
     engine::Ref<ObjectAttachPoint> m_dropTarget;
 
@@ -43,6 +46,8 @@ private:
     void OnDetach();
     std::string Key() const;
     engine::Routine TryLoadSavable(std::string name);
+    /// The template of a saved prop from the wearable table, for an app without bundles; none when it is not listed.
+    engine::Ref<engine::SceneObject> TemplateFromTable(const std::string& name) const;
 
     engine::Ref<Character> m_character;
     bool m_canFunction = true;

@@ -25,11 +25,11 @@ bool IsInBounds(engine::Collider2D* collider, engine::Vec2 pos);
 /// had before (`bOriginalSize`).
 void Rescale(engine::Collider2D& a, FerritObject& b, engine::Vec3 bOriginalSize, bool scaleUp);
 void Rescale(FerritObject& a, FerritObject& b, engine::Vec3 bOriginalSize, bool scaleUp);
-/// The entry nearest to `source` in x and y; of equally near entries the first. Absent for an empty list.
 /// Gives the collider the outline of the sprite's physics shape. Nothing when either is absent.
 void UpdateShapeToSprite(engine::PolygonCollider2D* collider, const engine::Sprite* sprite);
 /// The same with the sprite that the collider's own object shows.
 void TryUpdateShapeToAttachedSprite(engine::PolygonCollider2D* collider);
+/// The entry nearest to `source` in x and y; of equally near entries the first. Absent for an empty list.
 engine::Ref<FerritObject> FindClosestFerritObject(const std::vector<engine::Ref<FerritObject>>& list,
                                                   const engine::SceneObject& source);
 

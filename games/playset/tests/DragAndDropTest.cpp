@@ -605,5 +605,46 @@ TEST(EdgeScrolling, StopsWhenEverythingHeldIsDroppedAtOnce) {
     EXPECT_EQ(camera.position().x, stopped) << "a finger that holds nothing does not scroll";
 }
 
+TEST_F(Playset, ATrampolineKeepsTheDrawOrderOfWhatBouncesOnItUntilAFingerTakesIt) {
+    engine::SceneObject& fan = test.Find("Fan");
+    engine::DestroyNow(*fan.GetComponent<RepulsorArea>());
+    auto& trampoline = fan.AddComponent<TrampolineRepulsor>();
+    test.Step();
+    LevelObjectSorter& sorter = *LevelObjectSorter::Instance();
+
+    trampoline.InvokeRepulseEvents(Movable("Red"));
+    trampoline.InvokeRepulseEvents(Movable("Red"));
+    test.RunFor(0.5f);
+    EXPECT_TRUE(sorter.IsPinned(Prop("Red")));
+
+    Finger(Kind::FingerDown, 1, Where("Red"));
+    test.Step();
+    Slide(1, Where("Red"), {0, 0}, 3);
+    EXPECT_TRUE(Prop("Red").IsThisObjectSelected());
+    EXPECT_FALSE(sorter.IsPinned(Prop("Red"))) << "taken by a finger, it is sorted as picked up";
+    Finger(Kind::FingerUp, 1, {0, 0});
+    test.Step();
+}
+
+TEST_F(Playset, AVentPlaysItsEventsOnceForEachPropThatEntersItAndAgainWhenItComesBack) {
+    engine::SceneObject& fan = test.Find("Fan");
+    engine::DestroyNow(*fan.GetComponent<RepulsorArea>());
+    int played = 0;
+    auto& vent =
+        fan.AddComponent<SortingRepulsorArea>([](SortingRepulsorArea& area) { area.m_repuslorDirection = {1, 0}; });
+    vent.m_repulseEvents.m_events.Add(&vent, [&played] { ++played; });
+    test.Step();
+
+    const auto blowThrough = [&] {
+        test.Find("Red").transform().SetPosition({-4, 0.3f, 0});
+        test.RunFor(1.5f);
+        EXPECT_GT(Where("Red").x, -3.4f) << "pushed out of the vent";
+    };
+    blowThrough();
+    EXPECT_EQ(played, 1) << "once as it entered, not at every step it was pushed";
+    blowThrough();
+    EXPECT_EQ(played, 2);
+}
+
 }  // namespace
 }  // namespace Playset

@@ -38,6 +38,7 @@ void BalancingMinigame::Describe(engine::Type<BalancingMinigame>& type) {
         .Field("m_logo", &BalancingMinigame::m_logo)
         .Field("m_titleText", &BalancingMinigame::m_titleText)
         .Field("m_subText", &BalancingMinigame::m_subText)
+        .Field("m_scoreDisplayTime", &BalancingMinigame::m_scoreDisplayTime)
         .Field("m_plimsyPrefab", &BalancingMinigame::m_plimsyPrefab)
         .Field("m_candyPrefab", &BalancingMinigame::m_candyPrefab)
         .Field("m_playerHat", &BalancingMinigame::m_playerHat)

@@ -30,18 +30,10 @@ class BalancingMinigame_Candy;
 
 /// A hat on the head: the creature dropped onto it slides to the low side as the head tilts, and eats the candy that
 /// it bumps into, for points and a new candy. One that falls off comes back after a while. It lasts `maxTime`.
-class BalancingMinigame final : public engine::Component, public IMinigame {
+class BalancingMinigame final : public MinigameOf<BalancingMinigame, engine::Component> {
 public:
     static void Describe(engine::Type<BalancingMinigame>& type);
 
-    const engine::Ref<engine::SceneObject>& miniGameUI() const override { return m_minigameUI; }
-    void SetMiniGameUIInstance(MinigameUIHandler& handler) override { m_minigameUIInstance = handler; }
-    const engine::Ref<engine::Sprite>& logo() const override { return m_logo; }
-    const std::string& titleText() const override { return m_titleText; }
-    const std::string& subText() const override { return m_subText; }
-    bool active() const override { return m_active; }
-    void SetActive(bool active) override { m_active = active; }
-    bool hasTutorial() const override { return m_hasTutorial; }
     void Init() override;
     void Activate() override;
     void EndGame() override;
@@ -61,6 +53,7 @@ public:
     engine::Ref<engine::Sprite> m_logo;
     std::string m_titleText;
     std::string m_subText;
+    float m_scoreDisplayTime = 0;  ///< Kept for the scenes; nothing reads it.
     engine::Ref<engine::SceneObject> m_plimsyPrefab;
     engine::Ref<engine::SceneObject> m_candyPrefab;
     engine::Ref<engine::SceneObject> m_playerHat;
@@ -81,6 +74,7 @@ public:
     engine::Vec2 m_SFXPitchRange{1, 1};
 
 private:
+    friend MinigameOf;
     void OnUpdate() override;
     float Roll() const;
     engine::Routine RespawnAfterDelay();

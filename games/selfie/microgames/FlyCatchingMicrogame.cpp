@@ -23,8 +23,7 @@ constexpr int kFlyPoints = 10;
 constexpr float kCaughtFlySeconds = 0.2f;
 
 engine::Ref<engine::Camera> SharedCamera(const std::string& name) {
-    const engine::Ref<SharedObjectInventory> inventory = SharedObjectInventory::Instance();
-    const engine::Ref<engine::SceneObject> found = inventory ? inventory->getObject(name) : nullptr;
+    const engine::Ref<engine::SceneObject> found = SharedObjectInventory::Lookup(name);
     return found ? found->GetComponent<engine::Camera>() : nullptr;
 }
 }  // namespace
@@ -48,6 +47,7 @@ void FlyCatchingMicrogame::Describe(engine::Type<FlyCatchingMicrogame>& type) {
         .Field("m_logo", &FlyCatchingMicrogame::m_logo)
         .Field("m_titleText", &FlyCatchingMicrogame::m_titleText)
         .Field("m_subText", &FlyCatchingMicrogame::m_subText)
+        .Field("m_scoreDisplayTime", &FlyCatchingMicrogame::m_scoreDisplayTime)
         .Field("m_tongue", &FlyCatchingMicrogame::m_tongue)
         .Field("m_tongueModel", &FlyCatchingMicrogame::m_tongueModel)
         .Field("m_tongueRoot", &FlyCatchingMicrogame::m_tongueRoot)

@@ -25,18 +25,10 @@ engine::Vec3 TargetFor(engine::Vec3 straightTarget, float yaw);
 
 /// The face is a frog's: each opening of the mouth shoots the tongue at a point that the head's turn moves sideways,
 /// and a fly that it touches is ten points and brings another. The clock runs only while the face is close enough.
-class FlyCatchingMicrogame final : public FaceController, public IMinigame {
+class FlyCatchingMicrogame final : public MinigameOf<FlyCatchingMicrogame, FaceController> {
 public:
     static void Describe(engine::Type<FlyCatchingMicrogame>& type);
 
-    const engine::Ref<engine::SceneObject>& miniGameUI() const override { return m_minigameUI; }
-    void SetMiniGameUIInstance(MinigameUIHandler& handler) override { m_minigameUIInstance = handler; }
-    const engine::Ref<engine::Sprite>& logo() const override { return m_logo; }
-    const std::string& titleText() const override { return m_titleText; }
-    const std::string& subText() const override { return m_subText; }
-    bool active() const override { return m_active; }
-    void SetActive(bool active) override { m_active = active; }
-    bool hasTutorial() const override { return m_hasTutorial; }
     void Init() override;
     void Activate() override {}
     void EndGame() override;
@@ -54,6 +46,7 @@ public:
     engine::Ref<engine::Sprite> m_logo;
     std::string m_titleText;
     std::string m_subText;
+    float m_scoreDisplayTime = 0;  ///< Kept for the scenes; nothing reads it.
     engine::Ref<engine::SceneObject> m_tongue;
     engine::Ref<engine::SceneObject> m_tongueModel;
     engine::Ref<engine::SceneObject> m_tongueRoot;
@@ -72,6 +65,7 @@ public:
     engine::Ref<engine::SceneObject> m_minigameUI;
 
 private:
+    friend MinigameOf;
     void updateFromFaceData(const FaceData& face) override;
     void MoveTongue(float delta);
     void RunClock(const FaceData& face, float delta);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frameworks/selfievariables/TextureScroll.h"
+#include "games/selfie/face/FaceTracking.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
@@ -53,6 +54,7 @@ void FlyingMinigame::Describe(engine::Type<FlyingMinigame>& type) {
         .Field("m_ducksBottomPanel", &FlyingMinigame::m_ducksBottomPanel)
         .Field("m_hasTutorial", &FlyingMinigame::m_hasTutorial)
         .Field("m_minigameUI", &FlyingMinigame::m_minigameUI)
+        .Field("m_faceTracking", &FlyingMinigame::m_faceTracking)
         .Field("m_playerTransform", &FlyingMinigame::m_playerTransform)
         .Field("m_animator", &FlyingMinigame::m_animator)
         .Field("m_movementSpeed", &FlyingMinigame::m_movementSpeed)
@@ -94,6 +96,11 @@ void FlyingMinigame::Describe(engine::Type<FlyingMinigame>& type) {
 void FlyingMinigame::OnCreate() {
     if (m_animator) m_animator->SetBool("Playing", false);
     SetScroll(0);
+    SetFaceShown(false);
+}
+
+void FlyingMinigame::SetFaceShown(bool shown) {
+    if (m_faceTracking) m_faceTracking->faceReplacementDeactivated = !shown;
 }
 
 void FlyingMinigame::SetActive(bool active) {
@@ -116,6 +123,7 @@ void FlyingMinigame::startafterReady() {
     m_lastScoreTime = m_lastCloud = engine::Time::Now();
     if (m_animator) m_animator->SetBool("Playing", true);
     SetScroll(m_bgspeed);
+    SetFaceShown(true);
     PlaySFX(m_sfx_Start);
     if (m_constantSFX && m_constantSound) {
         m_constantSFX->SetClip(m_constantSound);
@@ -251,6 +259,7 @@ engine::Routine FlyingMinigame::Transition() {
 }
 
 void FlyingMinigame::PlayEndAnimation() {
+    SetFaceShown(false);
     newbgcolor = 0;
     if (m_constantSFX) m_constantSFX->Stop();
     PlaySFX(m_sfx_Fail);

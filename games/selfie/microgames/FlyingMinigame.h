@@ -20,6 +20,8 @@ class TextureScroll2UVsModular;
 
 namespace Selfie {
 
+class StaticFaceTracking;
+
 /// The flight's numbers, apart from the scene: where the character is steered, and how the clouds quicken.
 namespace Flight {
 /// The character's x in the game's space, from its steering share (0 at the left edge, 1 at the right).
@@ -75,6 +77,7 @@ public:
     bool m_ducksBottomPanel = false;
     bool m_hasTutorial = false;
     engine::Ref<engine::SceneObject> m_minigameUI;
+    engine::Ref<StaticFaceTracking> m_faceTracking;  ///< The child's face on the flyer, shown only in flight.
     engine::Ref<engine::Transform> m_playerTransform;
     engine::Ref<engine::Animator> m_animator;
     float m_movementSpeed = 2;
@@ -118,6 +121,7 @@ private:
     void ScorePoint();
     void ShowScore();
     void SetScroll(float speed);
+    void SetFaceShown(bool shown);
     void PlayRandomVO(const std::vector<engine::Ref<engine::AudioClip>>& voices);
     engine::Routine ShowFailScore();
     engine::Routine Transition();

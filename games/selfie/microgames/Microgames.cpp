@@ -4,11 +4,13 @@
 
 #include "container/Debug.h"
 #include "frameworks/appshell/saves/MediaFiles.h"
+#include "games/selfie/accessories/Accessories.h"
 #include "games/selfie/tutorials/TutorialTriggers.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/math/Math.h"
 #include "platform/particles/ParticleSystem.h"
@@ -37,6 +39,10 @@ void SetShown(const engine::Ref<engine::Text>& text, bool shown) {
 void UIScorePanel::Describe(engine::Type<UIScorePanel>& type) { type.Field("m_scoreText", &UIScorePanel::m_scoreText); }
 
 void UIScorePanel::SetScore(int score) {
+    if (const engine::Ref<engine::Animator> animator = object().GetComponent<engine::Animator>()) {
+        if (score > shown) animator->SetTrigger("ScoreUp");
+        if (score < shown) animator->SetTrigger("ScoreDown");
+    }
     shown = score;
     SetText(m_scoreText, std::to_string(score));
 }
@@ -86,7 +92,8 @@ void UILerpSprite::OnUpdate() {
 void UIFinalScorePanel::Describe(engine::Type<UIFinalScorePanel>& type) {
     type.Field("m_scoreText", &UIFinalScorePanel::m_scoreText)
         .Field("m_highScoreBadge", &UIFinalScorePanel::m_highScoreBadge)
-        .Field("m_showSeconds", &UIFinalScorePanel::m_showSeconds);
+        .Field("m_showSeconds", &UIFinalScorePanel::m_showSeconds)
+        .Field("m_highScoreVO", &UIFinalScorePanel::m_highScoreVO);
 }
 
 void UIFinalScorePanel::OnCreate() {
@@ -101,6 +108,13 @@ void UIFinalScorePanel::ShowScore(int score) {
     const IMinigame* game = handler && handler->MGH ? handler->MGH->minigame() : nullptr;
     const int best = game ? Quillstep::ARSaveUtility::Save().GetHighScore(game->titleText()) : 0;
     SetShown(m_highScoreBadge, best < score);
+    const engine::Ref<engine::Animator> animator = object().GetComponent<engine::Animator>();
+    if (animator) animator->SetTrigger(best < score ? "High Score" : "Normal Score");
+    const engine::Ref<engine::AudioSource> voice = object().GetComponent<engine::AudioSource>();
+    if (best < score && voice && !m_highScoreVO.empty()) {
+        voice->SetClip(m_highScoreVO.at(engine::Random::Range(0, static_cast<int>(m_highScoreVO.size()))));
+        voice->Play();
+    }
     StartRoutine(ShowForAWhile());
 }
 
@@ -390,6 +404,25 @@ void MouthMiniGame::ShowScore() {
     if (const engine::Ref<UIFinalScorePanel> panel = m_minigameUIInstance->GetFinalScorePanel())
         panel->ShowScore(m_score);
     if (ScorePanel) ScorePanel->Deactivate();
+}
+
+void IsMinigame::Describe(engine::Type<IsMinigame>& type) { type.Field("SpawnedPrefab", &IsMinigame::SpawnedPrefab); }
+
+bool IsMinigame::OnCheck() {
+    const engine::Ref<engine::SceneObject> spawned = Read(SpawnedPrefab);
+    if (!spawned) return false;
+    for (const engine::Ref<engine::Component>& component : spawned->GetComponents<engine::Component>())
+        if (dynamic_cast<const IMinigame*>(component.Get())) return true;
+    return false;
+}
+
+void IsMinigameAccessoryData::Describe(engine::Type<IsMinigameAccessoryData>& type) {
+    type.Field("Accessory", &IsMinigameAccessoryData::Accessory);
+}
+
+bool IsMinigameAccessoryData::OnCheck() {
+    const engine::Ref<AccessoryData> accessory = Read(Accessory);
+    return !accessory || accessory->IsMinigame();
 }
 
 }  // namespace Selfie

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "games/selfie/face/FaceData.h"
+#include "platform/flow/GraphTask.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
 
@@ -20,6 +21,7 @@ class Text;
 
 namespace Selfie {
 
+class AccessoryData;
 class MinigameUIHandler;
 
 /// What every microgame offers the start screen: its look, its interface, and its life from `Init` to `EndGame`.
@@ -45,6 +47,26 @@ public:
 
 protected:
     ~IMinigame() = default;
+};
+
+/// `IMinigame`'s answers from the fields that each microgame `Game` keeps under their usual names (`m_minigameUI`,
+/// `m_minigameUIInstance`, `m_logo`, `m_titleText`, `m_subText`, `m_active`, `m_hasTutorial`), on the component
+/// class `Base`.
+template <class Game, class Base>
+class MinigameOf : public Base, public IMinigame {
+public:
+    const engine::Ref<engine::SceneObject>& miniGameUI() const override { return game().m_minigameUI; }
+    void SetMiniGameUIInstance(MinigameUIHandler& handler) override { game().m_minigameUIInstance = handler; }
+    const engine::Ref<engine::Sprite>& logo() const override { return game().m_logo; }
+    const std::string& titleText() const override { return game().m_titleText; }
+    const std::string& subText() const override { return game().m_subText; }
+    bool active() const override { return game().m_active; }
+    void SetActive(bool active) override { game().m_active = active; }
+    bool hasTutorial() const override { return game().m_hasTutorial; }
+
+private:
+    Game& game() { return static_cast<Game&>(*this); }
+    const Game& game() const { return static_cast<const Game&>(*this); }
 };
 
 /// The live score of a microgame's interface.
@@ -106,6 +128,7 @@ public:
     engine::Ref<engine::Text> m_scoreText;
     engine::Ref<engine::SceneObject> m_highScoreBadge;
     float m_showSeconds = 2;
+    std::vector<engine::Ref<engine::AudioClip>> m_highScoreVO;  ///< One greets a new best score.
 
 private:
     void OnCreate() override;
@@ -206,19 +229,11 @@ private:
 };
 
 /// Open and shut the mouth as often as you can in the time: each opening is a point, and a pile grows with them.
-class MouthMiniGame final : public FaceController, public IMinigame {
+class MouthMiniGame final : public MinigameOf<MouthMiniGame, FaceController> {
 public:
     static void Describe(engine::Type<MouthMiniGame>& type);
     static constexpr int kFullPile = 50;
 
-    const engine::Ref<engine::SceneObject>& miniGameUI() const override { return m_minigameUI; }
-    void SetMiniGameUIInstance(MinigameUIHandler& handler) override { m_minigameUIInstance = handler; }
-    const engine::Ref<engine::Sprite>& logo() const override { return m_logo; }
-    const std::string& titleText() const override { return m_titleText; }
-    const std::string& subText() const override { return m_subText; }
-    bool active() const override { return m_active; }
-    void SetActive(bool active) override { m_active = active; }
-    bool hasTutorial() const override { return m_hasTutorial; }
     void Init() override;
     void Activate() override {}
     void EndGame() override {}
@@ -234,6 +249,7 @@ public:
     engine::Ref<engine::SceneObject> m_minigameUI;
 
 private:
+    friend MinigameOf;
     void updateFromFaceData(const FaceData& face) override;
 
     engine::Ref<MinigameUIHandler> m_minigameUIInstance;
@@ -244,6 +260,26 @@ private:
     int m_score = 0;
     bool m_shouldScore = true;
     bool m_active = false;
+};
+
+/// Whether the object that a graph spawned is a microgame.
+class IsMinigame final : public engine::ConditionTask {
+public:
+    static void Describe(engine::Type<IsMinigame>& type);
+    engine::GraphValue<engine::Ref<engine::SceneObject>> SpawnedPrefab;
+
+private:
+    bool OnCheck() override;
+};
+
+/// Whether the accessory in hand is a microgame; no accessory counts as one.
+class IsMinigameAccessoryData final : public engine::ConditionTask {
+public:
+    static void Describe(engine::Type<IsMinigameAccessoryData>& type);
+    engine::GraphValue<engine::Ref<AccessoryData>> Accessory;
+
+private:
+    bool OnCheck() override;
 };
 
 }  // namespace Selfie

@@ -32,6 +32,7 @@ void ScreechingMicrogame::Describe(engine::Type<ScreechingMicrogame>& type) {
         .Field("m_logo", &ScreechingMicrogame::m_logo)
         .Field("m_titleText", &ScreechingMicrogame::m_titleText)
         .Field("m_subText", &ScreechingMicrogame::m_subText)
+        .Field("m_scoreDisplayTime", &ScreechingMicrogame::m_scoreDisplayTime)
         .Field("m_audioSource", &ScreechingMicrogame::m_audioSource)
         .Field("m_howlSFX", &ScreechingMicrogame::m_howlSFX)
         .Field("m_fx", &ScreechingMicrogame::m_fx)

@@ -26,18 +26,10 @@ int Rounded(float score);
 
 /// Howl at the moon by opening the mouth: points a second while it is full, points lost while it is a crescent or
 /// hidden. The moon changes on its own clock.
-class ScreechingMicrogame final : public FaceController, public IMinigame {
+class ScreechingMicrogame final : public MinigameOf<ScreechingMicrogame, FaceController> {
 public:
     static void Describe(engine::Type<ScreechingMicrogame>& type);
 
-    const engine::Ref<engine::SceneObject>& miniGameUI() const override { return m_minigameUI; }
-    void SetMiniGameUIInstance(MinigameUIHandler& handler) override { m_minigameUIInstance = handler; }
-    const engine::Ref<engine::Sprite>& logo() const override { return m_logo; }
-    const std::string& titleText() const override { return m_titleText; }
-    const std::string& subText() const override { return m_subText; }
-    bool active() const override { return m_active; }
-    void SetActive(bool active) override { m_active = active; }
-    bool hasTutorial() const override { return m_hasTutorial; }
     void Init() override;
     void Activate() override;
     void EndGame() override {}
@@ -52,6 +44,7 @@ public:
     engine::Ref<engine::Sprite> m_logo;
     std::string m_titleText;
     std::string m_subText;
+    float m_scoreDisplayTime = 0;  ///< Kept for the scenes; nothing reads it.
     engine::Ref<engine::AudioSource> m_audioSource;
     std::vector<engine::Ref<engine::AudioClip>> m_howlSFX;
     engine::Ref<engine::ParticleSystem> m_fx;
@@ -64,6 +57,7 @@ public:
     engine::Ref<engine::SceneObject> m_minigameUI;
 
 private:
+    friend MinigameOf;
     void updateFromFaceData(const FaceData& face) override;
     void Howling(bool open);
     void StopHowling();

@@ -17,8 +17,7 @@ namespace {
 constexpr const char* kHubMusic = "BGM";
 
 engine::Ref<engine::AudioSource> HubMusic() {
-    const engine::Ref<SharedObjectInventory> inventory = SharedObjectInventory::Instance();
-    const engine::Ref<engine::SceneObject> found = inventory ? inventory->getObject(kHubMusic) : nullptr;
+    const engine::Ref<engine::SceneObject> found = SharedObjectInventory::Lookup(kHubMusic);
     return found ? found->GetComponent<engine::AudioSource>() : nullptr;
 }
 }  // namespace

@@ -14,7 +14,7 @@ namespace Selfie {
 
 /// Sing along: the song's markers scroll past in step with the music, and a mouth that opens as a note begins is a
 /// point; the vocals sound while the mouth is open and fade while it is shut.
-class SingingMicrogame final : public FaceController, public IMinigame {
+class SingingMicrogame final : public MinigameOf<SingingMicrogame, FaceController> {
 public:
     /// One line of the song, in seconds of the music. A pause has no marker and scores nothing.
     struct Note {
@@ -29,14 +29,6 @@ public:
 
     static void Describe(engine::Type<SingingMicrogame>& type);
 
-    const engine::Ref<engine::SceneObject>& miniGameUI() const override { return m_minigameUI; }
-    void SetMiniGameUIInstance(MinigameUIHandler& handler) override { m_minigameUIInstance = handler; }
-    const engine::Ref<engine::Sprite>& logo() const override { return m_logo; }
-    const std::string& titleText() const override { return m_titleText; }
-    const std::string& subText() const override { return m_subText; }
-    bool active() const override { return m_active; }
-    void SetActive(bool active) override { m_active = active; }
-    bool hasTutorial() const override { return m_hasTutorial; }
     void Init() override;
     void Activate() override {}
     void EndGame() override {}
@@ -60,6 +52,7 @@ public:
     float m_songSilenceSpeed = 4;
 
 private:
+    friend MinigameOf;
     void OnCreate() override;
     void OnDestroy() override;
     void updateFromFaceData(const FaceData& face) override;

@@ -26,6 +26,7 @@ void SortingHatMicrogame::Describe(engine::Type<SortingHatMicrogame>& type) {
         .Field("m_logo", &SortingHatMicrogame::m_logo)
         .Field("m_titleText", &SortingHatMicrogame::m_titleText)
         .Field("m_subText", &SortingHatMicrogame::m_subText)
+        .Field("m_scoreDisplayTime", &SortingHatMicrogame::m_scoreDisplayTime)
         .Field("m_scoreMultiplayer", &SortingHatMicrogame::m_scoreMultiplayer)
         .Field("m_minHeadDist", &SortingHatMicrogame::m_minHeadDist)
         .Field("m_treatPrefabs", &SortingHatMicrogame::m_treatPrefabs)
@@ -59,8 +60,7 @@ void SortingHatMicrogame::Init() {
 }
 
 void SortingHatMicrogame::Activate() {
-    const engine::Ref<SharedObjectInventory> inventory = SharedObjectInventory::Instance();
-    const engine::Ref<engine::SceneObject> lost = inventory ? inventory->getObject("Lost Tracking Panel") : nullptr;
+    const engine::Ref<engine::SceneObject> lost = SharedObjectInventory::Lookup("Lost Tracking Panel");
     if (!lost || !lost->IsActive()) Spawntreat();
 }
 

@@ -19,18 +19,10 @@ class SortingHatMicrogame_Treat;
 
 /// A treat drops onto the hat on the head; a tilt slides it off into a catcher, which eats the kind that it wants
 /// for points and knocks any other away. The clock waits while the face is too close.
-class SortingHatMicrogame final : public FaceController, public IMinigame {
+class SortingHatMicrogame final : public MinigameOf<SortingHatMicrogame, FaceController> {
 public:
     static void Describe(engine::Type<SortingHatMicrogame>& type);
 
-    const engine::Ref<engine::SceneObject>& miniGameUI() const override { return m_minigameUI; }
-    void SetMiniGameUIInstance(MinigameUIHandler& handler) override { m_minigameUIInstance = handler; }
-    const engine::Ref<engine::Sprite>& logo() const override { return m_logo; }
-    const std::string& titleText() const override { return m_titleText; }
-    const std::string& subText() const override { return m_subText; }
-    bool active() const override { return m_active; }
-    void SetActive(bool active) override { m_active = active; }
-    bool hasTutorial() const override { return m_hasTutorial; }
     void Init() override;
     void Activate() override;
     void EndGame() override {}
@@ -48,8 +40,9 @@ public:
     engine::Ref<engine::Sprite> m_logo;
     std::string m_titleText;
     std::string m_subText;
-    int m_scoreMultiplayer = 10;  ///< Points a treat eaten.
-    float m_minHeadDist = 100;    ///< A face whose scale is above it is too close.
+    float m_scoreDisplayTime = 0;  ///< Kept for the scenes; nothing reads it.
+    int m_scoreMultiplayer = 10;   ///< Points a treat eaten.
+    float m_minHeadDist = 100;     ///< A face whose scale is above it is too close.
     std::vector<engine::Ref<engine::SceneObject>> m_treatPrefabs;
     engine::Ref<engine::SceneObject> m_playerHat;
     float m_treatSpeedMultipler = 0.1f;
@@ -66,6 +59,7 @@ public:
     engine::Ref<engine::SceneObject> TreatHint2;
 
 private:
+    friend MinigameOf;
     void updateFromFaceData(const FaceData& face) override;
     void SteerTreat();
 

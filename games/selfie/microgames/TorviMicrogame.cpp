@@ -81,6 +81,11 @@ engine::Ref<engine::SceneObject> SharedObjectInventory::getObject(const std::str
     return nullptr;
 }
 
+engine::Ref<engine::SceneObject> SharedObjectInventory::Lookup(const std::string& name) {
+    const engine::Ref<SharedObjectInventory> inventory = Instance();
+    return inventory ? inventory->getObject(name) : nullptr;
+}
+
 void AddObjectToShadredInventory::OnStart() {
     if (const auto inventory = SharedObjectInventory::Instance()) inventory->addObject(object());
 }

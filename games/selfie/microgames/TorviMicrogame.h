@@ -56,6 +56,8 @@ public:
     static engine::Ref<SharedObjectInventory> Instance();
     void addObject(engine::SceneObject& object);
     engine::Ref<engine::SceneObject> getObject(const std::string& name) const;
+    /// The scene inventory's object of that name; absent without an inventory.
+    static engine::Ref<engine::SceneObject> Lookup(const std::string& name);
 
 private:
     void OnCreate() override;

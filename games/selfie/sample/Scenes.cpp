@@ -745,6 +745,35 @@ void AddTitle(Game& game, Bundle& permanent) {
     }
 }
 
+/// The hub's guidance: until a face is made, a word to make one first on every visit; once a save, a hand that
+/// swipes across the brands.
+void AddHubTutorials(Bundle& bundle, Node& canvas) {
+    constexpr float kSwipeSeconds = 3, kFaceFirstSeconds = 2.5f, kHidden = 0.2f;
+    bundle.Add("hub_hand", Emoji("👆"));
+    Node& player = canvas.Add(ui::Group("HubTutorial"));
+    Node& swipe = player.Add(ui::Group("SwipeHint").Inactive());
+    swipe.Add(ui::Untouchable(ui::Icon("SwipeHand", "hub_hand", 120).At(0, -220)));
+    swipe.Add(ui::Untouchable(ui::Title("SwipeHintText", "Swipe to pick a world!", 48).At(0, 320)));
+    Node& faceFirst = player.Add(ui::Group("FaceFirstHint").Inactive());
+    faceFirst.Add(ui::Untouchable(ui::Title("FaceFirstText", "Make your face first!", 48).At(0, -330)));
+    Clip sway;
+    sway.On("SwipeHint/SwipeHand")
+        .Keys("anchoredPosition.x", {{0, -150}, {1, 150, engine::Ease::InOutQuad}, {1.5f, 150}});
+    Timeline("HubSwipe")
+        .Show("SwipeHint", 0, kSwipeSeconds)
+        .Animate(".", 0, sway.Loop(), kSwipeSeconds)
+        .Lasting(kSwipeSeconds + kHidden)
+        .AttachTo(bundle, player, {{"playOnEnable", false}});
+    Timeline("HubMakeAFace")
+        .Show("FaceFirstHint", 0, kFaceFirstSeconds)
+        .Lasting(kFaceFirstSeconds + kHidden)
+        .AttachTo(bundle, player, {{"playOnEnable", false}});
+    player.With(Own("TutorialController_Hub"), {{"m_director", "HubTutorial"},
+                                                {"m_modeSelectMenu", "ModeMenu"},
+                                                {"m_hubSwipeTutorial", "@HubSwipe"},
+                                                {"m_makeAFaceTutorial", "@HubMakeAFace"}});
+}
+
 void AddHub(Game& game, Bundle& permanent) {
     Scene& scene = SceneOfItsOwn(game, permanent, "Hub");
     Bundle& bundle = game.AddBundle(kPrefix + std::string("hub"));
@@ -787,6 +816,7 @@ void AddHub(Game& game, Bundle& permanent) {
                                                  {"m_makeAFaceButton", "MakeAFaceMode"},
                                                  {"m_takeASelfieButton", "TakeASelfie"}})
                    .Inactive());
+    AddHubTutorials(bundle, canvas);
 }
 
 void AddPhotoScenes(Game& game, Bundle& permanent) {

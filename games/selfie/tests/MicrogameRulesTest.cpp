@@ -11,7 +11,9 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Register.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Register.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/ui/Register.h"
 #include "testing/fixture/TestEngine.h"
 
@@ -178,6 +180,27 @@ TEST(MicrogameRules, TheSortingHatsCatcherEatsItsOwnKindAndKnocksTheOtherAway) {
         }
         FaceData::SetInstance(nullptr);
     }
+}
+
+// A microgame that ducks the bottom panel moves it down by the handler's amount at each selection, and lets the
+// midground cameras see more.
+TEST(MicrogameRules, ADuckingMicrogameMovesTheBottomPanelsAtEachSelection) {
+    rig::TestEngine test{{engine::RegisterRender, engine::RegisterUi, engine::RegisterPhysics, Register}};
+    engine::SceneObject& game = engine::SceneObject::Create("Flight");
+    game.AddComponent<FlyingMinigame>([](auto& c) { c.m_ducksBottomPanel = true; });
+    engine::SceneObject& panel = engine::SceneObject::Create("Panel");
+    panel.rect().SetAnchoredPosition({5, 100});
+    auto& camera = engine::SceneObject::Create("Midground").AddComponent<engine::Camera>();
+    auto& handler = engine::SceneObject::Create("Start").AddComponent<MiniGameHandler>([&](auto& c) {
+        c.m_minigame = game;
+        c.m_selfiePanel = panel.rect();
+        c.m_midGroundCamera = camera;
+    });
+    handler.Init();
+    handler.Init();
+    EXPECT_EQ(panel.rect().anchoredPosition(), (engine::Vec2{5, 100 - 2 * 170}));
+    EXPECT_EQ(camera.rect.y, 0.1f);
+    EXPECT_EQ(camera.rect.height, 1.5f);
 }
 
 // A creature that fell just before the end does not come back onto the start screen; during the game each fall

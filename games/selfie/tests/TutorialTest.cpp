@@ -1,12 +1,16 @@
 // The tutorial triggers: once a save, in order, apart by their pause; a loop until it is called off.
 #include <gmock/gmock.h>
 
+#include "frameworks/appshell/app/Constants.h"
 #include "frameworks/appshell/saves/MediaFiles.h"
 #include "games/selfie/Register.h"
+#include "games/selfie/tests/SelfieRig.h"
+#include "games/selfie/tutorials/TutorialControllers.h"
 #include "games/selfie/tutorials/TutorialTriggers.h"
 #include "platform/animation/Register.h"
 #include "platform/animation/Timeline.h"
 #include "platform/animation/TimelinePlayer.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/render/Register.h"
 #include "platform/ui/Register.h"
 #include "testing/fixture/TestEngine.h"
@@ -84,6 +88,73 @@ TEST_F(Tutorials, ALoopPlaysAgainTwoSecondsAfterEachEndUntilCalledOff) {
     for (const float at : {3.5f, 4.5f, 8.5f, 9.5f}) EXPECT_EQ(seen.at(int(at * 10)), '.') << at;
     loop.StopPlayback();
     EXPECT_EQ(PlayingOver(6).find('#'), std::string::npos);
+}
+
+// A fresh save in the selfie mode: four tutorials, the first at once, each later one 1.5 s after the last ended; the
+// next visit plays none of them.
+TEST_F(Tutorials, TheSelfieModesFourTutorialsPlayOnceASave) {
+    Quillstep::selfieGlobals->currentSelfieMode = Quillstep::SelfieMode::MakeASelfie;
+    const auto controller = [&](engine::SceneObject& on) -> TutorialController_AccessoryCrafting& {
+        return on.AddComponent<TutorialController_AccessoryCrafting>([&](auto& c) {
+            c.m_director = director;
+            c.m_makeASelfie_CameraButton_Tutorial = Clip(0.5);
+            c.m_makeASelfie_SelfieBuddy_Tutorial = Clip(0.5);
+            c.m_makeASelfie_FrameSwipe_Tutorial = Clip(0.5);
+            c.m_makeASelfie_Filter_Tutorial = Clip(0.5);
+        });
+    };
+    TutorialController_AccessoryCrafting& first = controller(engine::SceneObject::Create("Editing"));
+    EXPECT_EQ(first.queued(), 4);
+    for (const int counted : {12, 13, 16, 17})
+        EXPECT_EQ(Quillstep::ARSaveUtility::Save().GetNumTimesWatched("ACCESSORY_CRAFTING", counted), 1) << counted;
+    EXPECT_EQ(PlayingOver(8), ".#####...............#####...............#####...............#####..............");
+    EXPECT_FALSE(first.playing());
+
+    TutorialController_AccessoryCrafting& again = controller(engine::SceneObject::Create("EditingAgain"));
+    EXPECT_EQ(again.queued(), 0);
+}
+
+// Making a face: never the feature stickers' tutorial, and the voice line after the last tutorial, chosen by the face's
+// slot, once it has ended.
+TEST_F(Tutorials, MakingAFaceSkipsTheFeatureStickersAndEndsWithItsVoice) {
+    Quillstep::selfieGlobals->currentSelfieMode = Quillstep::SelfieMode::MakeAFace;
+    engine::AudioSource& voice = screen.AddComponent<engine::AudioSource>();
+    const engine::Ref<engine::AudioClip> line = engine::AudioClip::Create("line", 22'050, 1, 44'100);
+    TutorialController_AccessoryCrafting& controller =
+        engine::SceneObject::Create("Editing").AddComponent<TutorialController_AccessoryCrafting>([&](auto& c) {
+            c.m_director = director;
+            c.m_makeAFace_CaptureFace_Tutorial = Clip(1);
+            c.m_addFeatures_Tutorial = Clip(1);
+            c.m_voSrc = voice;
+            c.m_makeAFaceVO = {line, line};
+        });
+    controller.PlayFeatureStickerTutorials();
+    controller.PlayTutorial(SelfieTutorial::MAKEAMEME_ADD_FEATURES);
+    EXPECT_EQ(controller.queued(), 1) << "the face's capture only";
+    test.RunFor(0.5f);
+    EXPECT_FALSE(voice.IsPlaying()) << "not before the tutorial has ended";
+    test.RunFor(1);
+    EXPECT_TRUE(voice.IsPlaying());
+    EXPECT_EQ(voice.clip(), line);
+}
+
+using HubTutorials = SelfieRig;
+
+// Until a face is made, the hub asks for one on every visit; its swipe tutorial plays once a save, after it.
+TEST_F(HubTutorials, AskForAFaceOnEveryVisitAndShowTheSwipeOnce) {
+    OpenHub();
+    rig.RunUntilShown("FaceFirstHint", 1);
+    rig.RunUntilShown("SwipeHint", 6);
+    rig.Screenshot("selfie-hub-tutorial");
+    EXPECT_FALSE(rig.IsShown("FaceFirstHint"));
+    rig.RunFor(3.5f);
+    EXPECT_FALSE(rig.IsShown("SwipeHint"));
+
+    rig.Exit();
+    OpenHub();
+    rig.RunUntilShown("FaceFirstHint", 1);
+    rig.RunFor(6);
+    EXPECT_FALSE(rig.IsShown("SwipeHint")) << "watched already";
 }
 
 }  // namespace

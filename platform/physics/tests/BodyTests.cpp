@@ -1,3 +1,4 @@
+#include "platform/physics/ConstantForce.h"
 #include "platform/physics/tests/Playground.h"
 #include "tools/content/Colliders.h"
 
@@ -20,6 +21,18 @@ TEST_F(Bodies, FallAndComeToRestOnTheirChildColliders) {
     EXPECT_THAT(table.position(), IsNear(Vec3{0, 1.5f, 0}, 0.1f));
     EXPECT_THAT(witness.heard, ElementsAre("hit Floor", "hit Floor"));
     EXPECT_THAT(witness.normal, IsNear(Vec3::Up, 0.01f));
+}
+
+TEST_F(Bodies, AreDrivenByAConstantForceAtEveryStepWhileItIsEnabled) {
+    auto& body = SceneObject::Create("Balloon").AddComponent<Rigidbody>();
+    body.mass = 2;
+    body.useGravity = false;
+    auto& force = body.object().AddComponent<ConstantForce>([](auto& c) { c.force = {10, 0, 0}; });
+    FixedSteps(50);
+    EXPECT_THAT(body.velocity(), IsNear(Vec3{5, 0, 0}, 0.001f));
+    force.SetEnabled(false);
+    FixedSteps(50);
+    EXPECT_THAT(body.velocity(), IsNear(Vec3{5, 0, 0}, 0.001f));
 }
 
 TEST_F(Bodies, AnswerForcesByTheirMassEvenWithoutACollider) {

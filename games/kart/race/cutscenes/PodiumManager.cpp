@@ -119,6 +119,7 @@ void PodiumManager::PlacePodiumModel() {
 void PodiumManager::FadeOutEnded(SAnimation& /*clip*/) {
     phase = State::Cutscene;
     if (const auto outro = engine::SceneObject::Find("OutroCutscene")) outro->SetActive(false);
+    race.Track().HideCoinsAndPowerupBoxes();
     // The clip that calls this is freed at the end of the frame, not under its own call.
     if (fadeClip) fadeClip->Free();
     fadeClip = Transition("gui_transition_EndCup_Out");

@@ -6,6 +6,7 @@
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/bundles/BundleTraits.h"
+#include "frameworks/pavo/util/Common.h"
 #include "games/kart/race/data/Settings.h"
 #include "games/kart/race/session/Hud.h"
 #include "games/kart/race/session/RailsGame.h"
@@ -17,6 +18,7 @@
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/animation/TimelinePlayer.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Zipwick {
@@ -145,6 +147,10 @@ void OutroManager::PlaceRacersModel(engine::SceneObject& root) {
     engine::SceneObject& model = engine::Clone(*prefab, car->transform());
     model.transform().SetLocalPosition({});
     model.transform().SetLocalRotation(engine::Quat::Identity);
+    // The race's model leaves its bodies hidden for the race to choose; the cutscene shows the nearest.
+    if (const auto body = Pavo::Common::FindChild(model.transform(), "CarNormalLOD0")) {
+        if (const auto renderer = body->object().GetComponent<engine::Renderer>()) renderer->SetEnabled(true);
+    }
     if (place == 0 || model.name().find("Tolvy") != std::string::npos) {
         model.transform().SetLocalScale(engine::Vec3::One * kWinnersScale);
     }

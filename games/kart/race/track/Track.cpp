@@ -338,4 +338,10 @@ void Track::DrawDebugGizmos() {
     for (const std::unique_ptr<Interactable>& object : staticObjects) object->DrawDebugGizmos();
 }
 
+void Track::HideCoinsAndPowerupBoxes() {
+    for (const std::unique_ptr<Interactable>& object : staticObjects) {
+        if (dynamic_cast<const Pickable*>(object.get()) && object->sceneObject) object->sceneObject->SetActive(false);
+    }
+}
+
 }  // namespace Zipwick

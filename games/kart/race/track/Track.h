@@ -87,6 +87,8 @@ public:
     engine::Ref<Pavo::MultiAudioSource> PlayEnvSound(std::string_view soundId, engine::Vec3 position, float volume = 1,
                                                      float reach = 1, float lifetime = kEnvSoundSeconds);
     void DrawDebugGizmos();
+    /// Before the podium: the coins and power-up boxes go from sight.
+    void HideCoinsAndPowerupBoxes();
 
 private:
     std::vector<engine::Ref<EditorStaticObject>> KeptMarkers() const;

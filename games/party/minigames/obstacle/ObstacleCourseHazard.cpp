@@ -2,7 +2,6 @@
 
 #include "frameworks/pavo/app/AppSounds.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
-#include "games/party/core/BaseMinigame.h"
 #include "games/party/core/SoundDemo.h"
 #include "games/party/minigames/obstacle/ObstacleCourseMinigame.h"
 #include "games/party/minigames/obstacle/ObstacleCourseParams.h"
@@ -144,7 +143,7 @@ void ObstacleCourseGoal::Describe(engine::Type<ObstacleCourseGoal>&) {}
 void ObstacleCourseGoal::OnTriggerEnter(engine::Collider& other) {
     const engine::Ref<ObstacleCoursePlayer> runner = other.object().GetComponentInParent<ObstacleCoursePlayer>();
     if (!runner) return;
-    auto* course = dynamic_cast<ObstacleCourseMinigame*>(BaseMinigame::instance());
+    const engine::Ref<ObstacleCourseMinigame> course = runner->game();
     if (!course) return;
     runner->SetFinished(true);
     course->SaveScores();

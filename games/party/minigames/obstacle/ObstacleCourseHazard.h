@@ -38,6 +38,8 @@ public:
 /// "active" (passable).
 class ObstacleCourseHazard final : public engine::Component {
 public:
+    using ObstacleType = HazardType;
+
     static void Describe(engine::Type<ObstacleCourseHazard>& type);
 
     /// `dt` in milliseconds; called by its lane for the pieces from the runner's on.
@@ -56,7 +58,7 @@ public:
     bool IsPaused() const { return m_paused; }
     float timer() const { return m_clock ? m_clock->timer() : 0; }
 
-    HazardType type = HazardType::None;
+    ObstacleType type = ObstacleType::None;
     engine::Ref<engine::Transform> onPlatformRef, offPlatformRef;  ///< A gap's: where a runner boards, and lands.
 
 private:

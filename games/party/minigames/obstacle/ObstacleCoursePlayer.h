@@ -45,6 +45,7 @@ public:
     float Distance() const { return m_finished || !m_path ? 0 : m_path->Distance(); }
     float TotalDistance() const { return m_path ? m_path->TotalDistance() : 0; }
     int playerId() const { return m_playerId; }
+    engine::Ref<ObstacleCourseMinigame> game() const { return m_game; }  ///< Absent before `Init`.
     engine::Ref<ObstacleCoursePath> path() const { return m_path ? engine::Ref(*m_path) : nullptr; }
     engine::Vec3 startPos() const { return m_startPos; }
     engine::Ref<engine::Rigidbody> body() const { return m_rb; }
