@@ -646,7 +646,7 @@ TEST_F(KartPlay, FiresTheTurboAndAPowerupByTouch) {
             held == Powerup::Hookshot) {
             ASSERT_TRUE(rig.TryRunUntil(thrown, 1)) << PowerupManager::GetName(held);
             if (held == Powerup::Gumball) {
-                if (std::exchange(dropped, true)) continue;  // the first gum-balls may still lie on the road
+                dropped = true;
                 const auto gumballs = PlayersObject<GumballHazard>();
                 EXPECT_LT(gumballs->Distance(), player->Distance());
                 rig.RunFor(0.6f);
