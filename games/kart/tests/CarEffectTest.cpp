@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "games/kart/race/ai/AIBehaviors.h"
 #include "games/kart/race/input/VehicleInput.h"
 #include "games/kart/screens/GuiTurboButton.h"
 #include "games/kart/tests/KartModel.h"
@@ -31,6 +32,8 @@ engine::Json Effects() {
         {"effectId": "LightMagic", "duration": 5, "invincible": true},
         {"effectId": "SuperCollar", "duration": 5, "invincible": true},
         {"effectId": "BofflinGas", "duration": 1, "addMaxSpeed": 2},
+        {"effectId": "ShrinkRayVictim", "duration": 5, "collisionType": 2, "colHalfWidth": 0.5, "colFrontLength": 0.5,
+         "colBackLength": 0.5},
         {"effectId": "Wide", "duration": 1, "collisionType": 1, "colHalfWidth": 2, "colFrontLength": 3,
          "colBackLength": 4},
         {"effectId": "Thin", "duration": 2, "collisionType": 2, "colHalfWidth": 0.5, "colFrontLength": 1,
@@ -341,6 +344,50 @@ TEST_F(Tokens, PayCoinsAndChargeAndTheAuraDoublesCoins) {
     tokens.AddToken(2);
     EXPECT_TRUE(tokens.IsFull());
     EXPECT_EQ(tokens.GetCurrTokens(), 3);
+}
+
+TEST_F(CarEffects, AComputerHitsOrAvoidsAKartByItsCharacterAndWhatEachCarries) {
+    enum Carries { Nothing, Shield, Hitbox, Shrunk };
+    const auto give = [](Vehicle& kart, Carries carries) {
+        EffectManager& effects = kart.Effects();
+        if (carries == Shield) effects.ApplyEffect("Guard", Powerup::None);
+        if (carries == Hitbox) {
+            effects.ApplyEffect(std::make_unique<TumbleHitboxEffect>(kart, 5, "Box", 2, 2, 2, Powerup::Keytar));
+        }
+        if (carries == Shrunk) effects.ApplyEffect("ShrinkRayVictim", Powerup::ShrinkRay);
+    };
+    const std::optional<bool> none;
+    const struct {
+        Carries own, other;
+        float ownDurability;
+        int aggression, defensiveness;
+        std::optional<bool> crash;
+        float weight;
+    } cases[] = {
+        {Nothing, Nothing, 1, 3, 3, true, 15},  // the boldest bumps into anyone, the harder with a hit box
+        {Hitbox, Nothing, 1, 3, 0, true, 60},  {Nothing, Nothing, 1, 2, 3, false, 0},
+        {Shield, Nothing, 1, 2, 0, true, 15},  {Nothing, Shield, 1, 0, 2, false, 0},
+        {Shield, Hitbox, 1, 2, 0, none, 0},  // a shield is no advantage over a hit box, nor the box over the shield
+        {Hitbox, Nothing, 1, 1, 0, true, 60},  {Nothing, Shrunk, 1, 1, 0, true, 60},
+        {Shrunk, Nothing, 1, 1, 1, false, 0},  {Hitbox, Shield, 1, 1, 0, none, 0},
+        {Nothing, Nothing, 2, 1, 0, true, 15},  // the heavier kart bumps the lighter
+        {Nothing, Nothing, 1, 1, 0, none, 0},  {Nothing, Nothing, 1, 0, 1, false, 0},
+        {Nothing, Nothing, 1, 0, 0, none, 0},
+    };
+    for (const auto& c : cases) {
+        Vehicle& own = Make();
+        Vehicle& other = Make();
+        give(own, c.own);
+        give(other, c.other);
+        own.durability = c.ownDurability;
+        other.durability = 1;
+        const BehaviorVehicle::Decision decision = BehaviorVehicle::Decide(own, other, c.aggression, c.defensiveness);
+        const std::string which =
+            fmt::format("{} against {}, durability {}, aggression {}, defensiveness {}", static_cast<int>(c.own),
+                        static_cast<int>(c.other), c.ownDurability, c.aggression, c.defensiveness);
+        EXPECT_EQ(decision.crash, c.crash) << which;
+        EXPECT_EQ(decision.weight, c.weight) << which;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "games/lanedefence/progress/StoredProgress.h"
 #include "games/lanedefence/session/GameSessionSetup.h"
 #include "games/lanedefence/session/Timer.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -42,10 +43,13 @@ void LevelMarker::Describe(engine::Type<LevelMarker>& type) {
         .Field("_delay", &LevelMarker::_delay)
         .Field("_clickableDelay", &LevelMarker::_clickableDelay)
         .Field("_markerUnlocked", &LevelMarker::_markerUnlocked)
+        .Field("_sfxUnlock", &LevelMarker::_sfxUnlock)
         .Field("_starsObject", &LevelMarker::_starsObject)
         .Field("_bossMarkerParts", &LevelMarker::_bossMarkerParts)
+        .Field("_bossMarkerPartsOnPress", &LevelMarker::_bossMarkerPartsOnPress)
         .Field("_characterIconList", &LevelMarker::_characterIconList)
         .Field("_characterIconRenderer", &LevelMarker::_characterIconRenderer)
+        .Field("_characterIconRendererShadow", &LevelMarker::_characterIconRendererShadow)
         .Field("_characterColorList", &LevelMarker::_characterColorList)
         .Field("_markerRenderer", &LevelMarker::_markerRenderer)
         .Field("_markerRendererMask", &LevelMarker::_markerRendererMask)
@@ -108,10 +112,13 @@ void LevelMarker::EnablePressedState(bool pressed) {
         _markerRenderer->transform().SetLocalPosition({0, drop, 0});
         _markerRenderer->color = pressed ? kPressedTint : engine::Color::White;
     }
+    for (const engine::Ref<engine::SceneObject>& part : _bossMarkerPartsOnPress)
+        if (part) part->SetActive(pressed && _isBossMarker);
 }
 
 void LevelMarker::ShowIcon(bool shown) {
-    if (_characterIconRenderer) _characterIconRenderer->SetEnabled(shown);
+    for (const engine::Ref<engine::SpriteRenderer>& icon : {_characterIconRenderer, _characterIconRendererShadow})
+        if (icon) icon->SetEnabled(shown);
 }
 
 void LevelMarker::CheckProgress() {
@@ -120,10 +127,10 @@ void LevelMarker::CheckProgress() {
     ShowIcon(false);
     if (_level->_levelNumber == data->progress() + 1) {
         ScrollTo();
-        if (_characterIconRenderer) {
-            if (const auto* icon = ByHero(_characterIconList, _level->_wobbletonType))
-                _characterIconRenderer->sprite = *icon;
-        }
+        if (const auto* icon = ByHero(_characterIconList, _level->_wobbletonType))
+            for (const engine::Ref<engine::SpriteRenderer>& view :
+                 {_characterIconRenderer, _characterIconRendererShadow})
+                if (view) view->sprite = *icon;
         if (engine::StoredSettings::GetInt(UnlockedKey(_level->_levelNumber)) != 0) {
             ShowIcon(true);
             _isEnabled = true;
@@ -147,6 +154,11 @@ void LevelMarker::ScrollTo() {
 void LevelMarker::UnlockLevel() {
     if (!_level) return;
     if (_markerUnlocked) _markerUnlocked->SetActive(true);
+    // The first level opens as the saga starts, in silence.
+    if (_sfxUnlock && _level->_levelNumber != 1) {
+        if (const engine::Ref<engine::AudioSource> player = engine::FindComponent<engine::AudioSource>())
+            player->PlayOneShot(_sfxUnlock);
+    }
     engine::StoredSettings::SetInt(UnlockedKey(_level->_levelNumber), 1);
     engine::StoredSettings::Flush();
     ShowIcon(true);

@@ -10,6 +10,7 @@
 #include "platform/scene/SceneObject.h"
 
 namespace engine {
+class AudioClip;
 class SpriteRenderer;
 class TextMesh;
 }  // namespace engine
@@ -52,10 +53,13 @@ public:
     float _delay = 0.5f;
     float _clickableDelay = 0.5f;
     engine::Ref<engine::SceneObject> _markerUnlocked;  ///< Shown as the unlock's effect, until it can be chosen.
+    engine::Ref<engine::AudioClip> _sfxUnlock;         ///< May be absent; never heard for the first level.
     std::vector<engine::Ref<engine::SceneObject>> _starsObject;
     std::vector<engine::Ref<engine::SceneObject>> _bossMarkerParts;
-    std::vector<engine::Ref<engine::Sprite>> _characterIconList;  ///< By hero kind.
+    std::vector<engine::Ref<engine::SceneObject>> _bossMarkerPartsOnPress;  ///< Shown while a boss marker is held.
+    std::vector<engine::Ref<engine::Sprite>> _characterIconList;            ///< By hero kind.
     engine::Ref<engine::SpriteRenderer> _characterIconRenderer;
+    engine::Ref<engine::SpriteRenderer> _characterIconRendererShadow;
     std::vector<engine::Color> _characterColorList;  ///< By hero kind.
     engine::Ref<engine::SpriteRenderer> _markerRenderer;
     engine::Ref<engine::SpriteRenderer> _markerRendererMask;

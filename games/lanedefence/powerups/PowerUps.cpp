@@ -1,5 +1,10 @@
 #include "games/lanedefence/powerups/PowerUps.h"
 
+#include "games/lanedefence/board/Lane.h"
+#include "games/lanedefence/board/LaneSystem.h"
+#include "games/lanedefence/board/MovingTiles.h"
+#include "games/lanedefence/board/TileActor.h"
+#include "games/lanedefence/effects/VFXPlayers.h"
 #include "games/lanedefence/enemies/EnemyActor.h"
 #include "games/lanedefence/enemies/EnemyData.h"
 #include "games/lanedefence/enemies/EnemySystem.h"
@@ -11,6 +16,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scenes.h"
 
@@ -80,6 +86,7 @@ void PowerUpEffect::Damage(int) {
 }
 
 void PowerUpEffect::StopSequence() {
+    if (const engine::Ref<AttractorActivation> sparkles = GetComponent<AttractorActivation>()) sparkles->Activate();
     // The callback may clear the field, this item with it: it is destroyed at the frame's end either way.
     const engine::Callback<> callback = _onSequenceEndCallback;
     if (callback) callback();
@@ -89,6 +96,7 @@ void PowerUpEffect::StopSequence() {
 engine::Ref<engine::SceneObject> IPowerUp::Spawn(engine::Vec3 position, engine::Callback<> activation) {
     if (!_powerUpTemplate) return {};
     engine::SceneObject& item = engine::Clone(*_powerUpTemplate, {.position = position});
+    PrepareItem(item);
     if (const engine::Ref<PowerUpEffect> effect = item.GetComponent<PowerUpEffect>()) {
         effect->SetPowerUpData(_powerUpData);
         effect->PlaySequence(activation);
@@ -130,12 +138,16 @@ void PowerUpSystem::StartSystem(GameSession& session) {
     _enemySystem = session.GetSessionSystem<EnemySystem>();
     _scoreSystem = session.GetSessionSystem<ScoreSystem>();
     if (_enemySystem) _enemySystem->EventEnemyDeath.Add(this, &PowerUpSystem::OnEnemyDeath);
+    if (CharacterSystem* heroes = session.GetSessionSystem<CharacterSystem>())
+        heroes->EventCharacterChange.Add(this, &PowerUpSystem::OnHeroChange);
     _isActive = true;
 }
 
 void PowerUpSystem::ShutdownSystem(GameSession& session) {
     if (!_isActive) return;
     if (_enemySystem) _enemySystem->EventEnemyDeath.Remove(this, &PowerUpSystem::OnEnemyDeath);
+    if (CharacterSystem* heroes = session.GetSessionSystem<CharacterSystem>())
+        heroes->EventCharacterChange.Remove(this, &PowerUpSystem::OnHeroChange);
     session.RemoveStateChangeListener({this, &PowerUpSystem::OnGameStateChange});
 }
 
@@ -157,11 +169,22 @@ void PowerUpSystem::OnEnemyDeath(EnemyActor& enemy) {
     const engine::Ref<GameSession> session = _session;
     const int target = session && session->GetLevel() ? session->GetLevel()->_targetScore : 0;
     if (_scoreSystem && _scoreSystem->currentScore() + enemy.enemyData()->_points >= target) return;
-    if (++_enemyDeathCounter < _spawnThreshold) return;
+    ++_enemyDeathCounter;
+    // A kill on a floating tile counts, but its item would hover out of reach.
+    if (OnFloatingTile(enemy) || _enemyDeathCounter < _spawnThreshold) return;
     _enemyDeathCounter = 0;
     if (_powerUpList.empty()) return;
     _activePowerUp = engine::Random::Pick(_powerUpList);
     SpawnPowerUpEffect(enemy.transform().position());
+}
+
+bool PowerUpSystem::OnFloatingTile(const EnemyActor& enemy) const {
+    const Footing& footing = enemy.footing();
+    const engine::Ref<GameSession> session = _session;
+    LaneSystem* lanes = session ? session->GetSessionSystem<LaneSystem>() : nullptr;
+    Lane* lane = lanes && footing.lane ? lanes->GetLane(*footing.lane) : nullptr;
+    TileActor* tile = lane ? lane->GetTile(footing.tile) : nullptr;
+    return tile && tile->object().GetComponentInChildren<FloatingTileEffect>();
 }
 
 void PowerUpSystem::SpawnPowerUpEffect(engine::Vec3 position) {
@@ -195,7 +218,14 @@ void PowerUpSystem::OnCharacterChange() {
 void PowerUpHealthUp::Describe(engine::Type<PowerUpHealthUp>& type) {
     type.Field("_powerUpData", &PowerUpHealthUp::_powerUpData)
         .Field("_powerUpTemplate", &PowerUpHealthUp::_powerUpTemplate)
-        .Field("_healthIncrease", &PowerUpHealthUp::_healthIncrease);
+        .Field("_healthIncrease", &PowerUpHealthUp::_healthIncrease)
+        .Field("_particleAttractor", &PowerUpHealthUp::_particleAttractor);
+}
+
+void PowerUpHealthUp::PrepareItem(engine::SceneObject& item) {
+    if (!_particleAttractor) return;
+    if (const engine::Ref<AttractorActivation> sparkles = item.GetComponent<AttractorActivation>())
+        sparkles->Initialize(*_particleAttractor);
 }
 
 void PowerUpHealthUp::Initialize(GameSession& session) {
@@ -211,7 +241,9 @@ void PowerUpShield::Describe(engine::Type<PowerUpShield>& type) {
         .Field("_powerUpTemplate", &PowerUpShield::_powerUpTemplate)
         .Field("_duration", &PowerUpShield::_duration)
         .Field("_trueDuration", &PowerUpShield::_trueDuration)
-        .Field("EventActivation", &PowerUpShield::EventActivation);
+        .Field("EventActivation", &PowerUpShield::EventActivation)
+        .Field("_particleHitEffectList", &PowerUpShield::_particleHitEffectList)
+        .Method("OnHitEffect", &PowerUpShield::OnHitEffect);
 }
 
 void PowerUpShield::OnCreate() {
@@ -250,6 +282,12 @@ void PowerUpShield::OnUpdate() {
     }
     _trueDurationCurrentTimer += step;
     if (_trueDurationCurrentTimer >= _trueDuration) Deactivate();
+}
+
+void PowerUpShield::OnHitEffect() {
+    if (!active) return;
+    for (const engine::Ref<engine::ParticleSystem>& sparks : _particleHitEffectList)
+        if (sparks) sparks->Play();
 }
 
 void PowerUpShield::Deactivate() {

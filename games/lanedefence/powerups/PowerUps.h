@@ -15,15 +15,18 @@
 
 namespace engine {
 class Animator;
+class ParticleSystem;
 class SpriteRenderer;
 }  // namespace engine
 
 namespace Wobbletons {
 
+class CharacterData;
 class CharacterSystem;
 class EnemyActor;
 class EnemySystem;
 class GameSession;
+class ParticleAttractor;
 class ScoreSystem;
 class Timer;
 
@@ -75,6 +78,8 @@ public:
     virtual void Deactivate() = 0;
     /// Drops this kind's item at `position`; collecting it calls `activation`.
     engine::Ref<engine::SceneObject> Spawn(engine::Vec3 position, engine::Callback<> activation);
+    /// Readies a dropped item of this kind before it shows.
+    virtual void PrepareItem(engine::SceneObject&) {}
 
     engine::Ref<PowerUpData> _powerUpData;
     engine::Ref<engine::SceneObject> _powerUpTemplate;  ///< Carries a `PowerUpEffect`.
@@ -111,7 +116,9 @@ public:
 
 private:
     void OnGameStateChange(GameState state);
+    void OnHeroChange(CharacterData&) { OnCharacterChange(); }
     bool AnyActive() const;
+    bool OnFloatingTile(const EnemyActor& enemy) const;
 
     std::vector<engine::Ref<engine::Component>> _powerUpList;
     std::vector<engine::Ref<engine::SceneObject>> _spawnedPowerUpList;
@@ -134,8 +141,10 @@ public:
     void Initialize(GameSession& session) override;
     void Activate(Direction direction) override;
     void Deactivate() override {}
+    void PrepareItem(engine::SceneObject& item) override;
 
     int _healthIncrease = 1;
+    engine::Ref<ParticleAttractor> _particleAttractor;  ///< May be absent: the item's sparkles then stay put.
 
 private:
     engine::Ref<CharacterSystem> _characterSystem;
@@ -150,10 +159,13 @@ public:
     void Initialize(GameSession& session) override;
     void Activate(Direction direction) override;
     void Deactivate() override;
+    /// A hit that the shield took: its sparks fly while it is up.
+    void OnHitEffect();
 
     float _duration = 4;
     float _trueDuration = 5;
     engine::Event<> EventActivation;
+    std::vector<engine::Ref<engine::ParticleSystem>> _particleHitEffectList;
 
 private:
     void OnCreate() override;

@@ -6,6 +6,7 @@
 #include "games/lanedefence/session/GameSession.h"
 #include "games/lanedefence/spawning/EnemyRandomSpawner.h"
 #include "platform/core/Time.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Image.h"
 
 namespace Wobbletons {
@@ -14,6 +15,7 @@ void FrenzySystem::Describe(engine::Type<FrenzySystem>& type) {
     type.Field("_duration", &FrenzySystem::_duration)
         .Field("_frenzyMeter", &FrenzySystem::_frenzyMeter)
         .Field("_meterPanel", &FrenzySystem::_meterPanel)
+        .Field("_effectActivation", &FrenzySystem::_effectActivation)
         .Field("_evenFrenzyHit", &FrenzySystem::_evenFrenzyHit)
         .Field("_eventFrenzyStart", &FrenzySystem::_eventFrenzyStart)
         .Field("_eventFrenzyEnd", &FrenzySystem::_eventFrenzyEnd)
@@ -36,6 +38,7 @@ void FrenzySystem::StartSystem(GameSession& session) { _enemySystem = session.Ge
 
 void FrenzySystem::InitializeFrenzyMode() {
     _isFrenzyTimerActive = true;
+    if (_effectActivation) _effectActivation->Play();
     _hits = -1;
     _wasActive = true;
     _maxHit = FrenzyCount(_levelData ? _levelData->lanesAvailable() : 0);
@@ -68,6 +71,7 @@ void FrenzySystem::OnUpdate() {
 
 void FrenzySystem::EndFrenzy() {
     _isActive = false;
+    if (_effectActivation) _effectActivation->Stop();
     ShowMeter(-1);
     _eventFrenzyEnd.Raise();
 }

@@ -6,7 +6,8 @@
 
 namespace engine {
 class Image;
-}
+class ParticleSystem;
+}  // namespace engine
 
 namespace Wobbletons {
 
@@ -39,8 +40,9 @@ public:
     float progress() const { return _maxHit > 0 ? static_cast<float>(_hits) / static_cast<float>(_maxHit) : 0; }
 
     float _duration = 8;
-    engine::Ref<engine::Image> _frenzyMeter;       ///< May be absent: the meter's fill.
-    engine::Ref<engine::SceneObject> _meterPanel;  ///< May be absent: shown while the frenzy runs.
+    engine::Ref<engine::Image> _frenzyMeter;                ///< May be absent: the meter's fill.
+    engine::Ref<engine::SceneObject> _meterPanel;           ///< May be absent: shown while the frenzy runs.
+    engine::Ref<engine::ParticleSystem> _effectActivation;  ///< May be absent: plays while the frenzy runs.
     engine::Event<> _evenFrenzyHit;
     engine::Event<> _eventFrenzyStart;
     engine::Event<> _eventFrenzyEnd;

@@ -1,24 +1,32 @@
 #include "games/lanedefence/score/ScorePopOut.h"
 
+#include "games/lanedefence/effects/VFXPlayers.h"
 #include "platform/core/Strings.h"
 #include "platform/core/Time.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/render/TextMesh.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Wobbletons {
+
 void ScorePopOut::Describe(engine::Type<ScorePopOut>& type) {
     type.Field("_text", &ScorePopOut::_text)
         .Field("_lifetime", &ScorePopOut::_lifetime)
         .Field("_rise", &ScorePopOut::_rise)
+        .Field("_particleEffect", &ScorePopOut::_particleEffect)
         .Method("Fade", &ScorePopOut::Fade)
         .Method("Scale", &ScorePopOut::Scale);
 }
 
-void ScorePopOut::Initialize(int score) {
+void ScorePopOut::Initialize(engine::Ref<ParticleAttractor> attractor, int score) {
     if (!_text) _text = object().GetComponentInChildren<engine::TextMesh>();
-    if (_text) _text->text = "+" + engine::Strings::Of(score);
+    if (_text) _text->text = engine::Strings::Of(score);
     startY = transform().position().y;
     age = 0;
+    if (!_particleEffect || !attractor) return;
+    _particleEffect->transform().SetParent({});
+    _particleEffect->Play();
+    attractor->AddParticleSystem(*_particleEffect);
 }
 
 void ScorePopOut::Fade(float alpha) {

@@ -1,6 +1,7 @@
 #include "games/lanedefence/score/ScoreSystem.h"
 
 #include "container/Platform.h"
+#include "games/lanedefence/effects/VFXPlayers.h"
 #include "games/lanedefence/enemies/EnemyActor.h"
 #include "games/lanedefence/enemies/EnemyData.h"
 #include "games/lanedefence/enemies/EnemySystem.h"
@@ -8,8 +9,11 @@
 #include "games/lanedefence/score/FrenzySystem.h"
 #include "games/lanedefence/score/ScorePopOut.h"
 #include "games/lanedefence/session/GameSession.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Random.h"
 #include "platform/core/Strings.h"
 #include "platform/input/Input.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/Text.h"
 
 namespace Wobbletons {
@@ -17,11 +21,14 @@ namespace Wobbletons {
 void ScoreSystem::Describe(engine::Type<ScoreSystem>& type) {
     type.Field("_textScoreTracker", &ScoreSystem::_textScoreTracker)
         .Field("_scoreObject", &ScoreSystem::_scoreObject)
+        .Field("_scoreAttractor", &ScoreSystem::_scoreAttractor)
+        .Field("_audioWinVariety", &ScoreSystem::_audioWinVariety)
         .Field("EventUpdateProgress", &ScoreSystem::EventUpdateProgress)
         .Field("EventScoreAdded", &ScoreSystem::EventScoreAdded)
         .Field("EventScoreReached", &ScoreSystem::EventScoreReached)
         .Method("EndGame", &ScoreSystem::EndGame)
-        .Method("StartEndGameSequence", &ScoreSystem::StartEndGameSequence);
+        .Method("StartEndGameSequence", &ScoreSystem::StartEndGameSequence)
+        .Method("PlayEndgameAudio", &ScoreSystem::PlayEndgameAudio);
 }
 
 void ScoreSystem::InitializeSystem(GameSession& session) {
@@ -51,7 +58,8 @@ void ScoreSystem::OnEnemyDeath(EnemyActor& enemy) {
     if (_frenzySystem && _frenzySystem->isActive()) return;
     if (_scoreObject) {
         engine::SceneObject& pop = engine::Clone(*_scoreObject, {.position = enemy.transform().position()});
-        if (const engine::Ref<ScorePopOut> popOut = pop.GetComponent<ScorePopOut>()) popOut->Initialize(points);
+        if (const engine::Ref<ScorePopOut> popOut = pop.GetComponent<ScorePopOut>())
+            popOut->Initialize(_scoreAttractor, points);
     }
     AddScore(points);
 }
@@ -67,6 +75,15 @@ void ScoreSystem::AddScore(int points) {
 void ScoreSystem::StartEndGameSequence() {
     tally.Complete();
     EventScoreReached.Raise();
+}
+
+engine::Ref<engine::AudioClip> ScoreSystem::audioWin() const {
+    return _audioWinVariety.empty() ? engine::Ref<engine::AudioClip>() : engine::Random::Pick(_audioWinVariety);
+}
+
+void ScoreSystem::PlayEndgameAudio() {
+    const engine::Ref<engine::AudioSource> player = engine::FindComponent<engine::AudioSource>();
+    if (const engine::Ref<engine::AudioClip> clip = audioWin(); player && clip) player->PlayOneShot(clip);
 }
 
 void ScoreSystem::EndGame() {

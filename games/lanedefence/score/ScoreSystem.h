@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "games/lanedefence/score/Score.h"
 #include "games/lanedefence/session/GameState.h"
 #include "platform/core/Event.h"
@@ -7,8 +9,9 @@
 #include "platform/scene/SceneObject.h"
 
 namespace engine {
+class AudioClip;
 class Text;
-}
+}  // namespace engine
 
 namespace Wobbletons {
 
@@ -16,6 +19,7 @@ class CharacterSystem;
 class EnemyActor;
 class EnemySystem;
 class FrenzySystem;
+class ParticleAttractor;
 
 /// Kills score their points towards the level's target; reaching it is told once, and later kills still add.
 class ScoreSystem final : public engine::Component, public IGameSessionSystem {
@@ -31,14 +35,20 @@ public:
     /// Ends the level as won, with the stars of the team's health.
     void EndGame();
     void StartEndGameSequence();
+    /// One of the win sounds, once, on the scene's first audio source.
+    void PlayEndgameAudio();
+    /// A win sound drawn at random; none without any.
+    engine::Ref<engine::AudioClip> audioWin() const;
 
     bool isScoreCompleted() const { return tally.reached(); }
     int currentScore() const { return tally.current(); }
     int enemyKills() const { return _currentEnemyKill; }
     int stars() const { return _stars; }
 
-    engine::Ref<engine::Text> _textScoreTracker;    ///< May be absent.
-    engine::Ref<engine::SceneObject> _scoreObject;  ///< May be absent: a template with a `ScorePopOut`.
+    engine::Ref<engine::Text> _textScoreTracker;     ///< May be absent.
+    engine::Ref<engine::SceneObject> _scoreObject;   ///< May be absent: a template with a `ScorePopOut`.
+    engine::Ref<ParticleAttractor> _scoreAttractor;  ///< May be absent: where the pop-outs' sparkles fly.
+    std::vector<engine::Ref<engine::AudioClip>> _audioWinVariety;
     engine::Event<float> EventUpdateProgress;
     engine::Event<> EventScoreAdded;
     engine::Event<> EventScoreReached;

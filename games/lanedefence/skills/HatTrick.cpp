@@ -14,7 +14,31 @@ bool MoveTowards(engine::Vec2& from, engine::Vec2 goal, float distance) {
     return false;
 }
 
+/// Each lane a hat flies along once, though both legs may share one.
+std::vector<Direction> LanesOf(HatTrickLanes lanes) {
+    if (lanes.primary == lanes.secondary) return {lanes.primary};
+    return {lanes.primary, lanes.secondary};
+}
+
+int& HoldsOn(std::array<int, kDirections.size()>& holds, Direction lane) { return holds[static_cast<int>(lane)]; }
+
 }  // namespace
+
+std::vector<Direction> HatLaneHolds::Hold(HatTrickLanes lanes) {
+    std::vector<Direction> shut;
+    for (Direction lane : LanesOf(lanes))
+        if (HoldsOn(holds, lane)++ == 0) shut.push_back(lane);
+    return shut;
+}
+
+std::vector<Direction> HatLaneHolds::Release(HatTrickLanes lanes) {
+    std::vector<Direction> opened;
+    for (Direction lane : LanesOf(lanes)) {
+        int& count = HoldsOn(holds, lane);
+        if (count > 0 && --count == 0) opened.push_back(lane);
+    }
+    return opened;
+}
 
 std::optional<HatTrickLanes> ChooseHatTrickLanes(Board& board, Direction aimed, engine::RandomStream& random) {
     if (!board.LaneOf(aimed)) return std::nullopt;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <optional>
+#include <vector>
 
 #include "games/lanedefence/board/Board.h"
 
@@ -15,6 +17,19 @@ struct HatTrickLanes {
 /// The aimed lane and a crossing lane drawn at random. When the drawn crossing lane is missing the other one serves,
 /// and with neither the hat comes back along the aimed lane. No hat flies when the aimed lane is missing.
 std::optional<HatTrickLanes> ChooseHatTrickLanes(Board& board, Direction aimed, engine::RandomStream& random);
+
+/// The lanes that flying hats keep shut. A second aim may send a second hat while the first still flies, along the
+/// same lanes or others: a lane opens again only once no hat in the air flies along it.
+class HatLaneHolds {
+public:
+    /// Counts a hat in the air, and answers the lanes that it newly shuts.
+    std::vector<Direction> Hold(HatTrickLanes lanes);
+    /// Counts a hat home, and answers the lanes that no hat holds any more.
+    std::vector<Direction> Release(HatTrickLanes lanes);
+
+private:
+    std::array<int, kDirections.size()> holds{};
+};
 
 /// A hat that flies from the hero to the far end of one lane, jumps to the far end of the other and flies back.
 class HatFlight {

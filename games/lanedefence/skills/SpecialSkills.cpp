@@ -120,23 +120,33 @@ void SkillSpecialHobbertHatTrick::Launch() {
     engine::SceneObject& made = engine::Clone(*_hatTrickTemplate, transform());
     _effect = made.GetComponent<SkillEffectHatTrick>();
     if (!_effect) return;
+    flyingHats.push_back({_effect, {_lanePrimary->direction(), _laneSecondary->direction()}});
     _effect->EventEffectStart.Add(this, &SkillSpecialHobbertHatTrick::OnEffectStart);
     _effect->EventEffectEnd.Add(this, &SkillSpecialHobbertHatTrick::OnEffectEnd);
     _effect->Initialize(*_lanePrimary, *_laneSecondary);
 }
 
-void SkillSpecialHobbertHatTrick::OpenLanes(bool open) {
-    for (const engine::Ref<Lane>& lane : {_lanePrimary, _laneSecondary})
-        if (lane) lane->Enable(open);
+void SkillSpecialHobbertHatTrick::SetLanesOpen(const std::vector<Direction>& lanes, bool open) {
+    for (Direction direction : lanes)
+        if (Lane* lane = _laneSystem ? _laneSystem->GetLane(direction) : nullptr) lane->Enable(open);
 }
 
-void SkillSpecialHobbertHatTrick::OnEffectStart() { OpenLanes(false); }
+// Raised from inside the launch, by the hat sent last.
+void SkillSpecialHobbertHatTrick::OnEffectStart() {
+    if (!flyingHats.empty()) SetLanesOpen(laneHolds.Hold(flyingHats.back().lanes), false);
+}
 
+// Any hat may be the one home: each opens the lanes that no other hat still flies along.
 void SkillSpecialHobbertHatTrick::OnEffectEnd() {
-    OpenLanes(true);
-    if (!_effect) return;
-    _effect->EventEffectStart.Remove(this, &SkillSpecialHobbertHatTrick::OnEffectStart);
-    _effect->EventEffectEnd.Remove(this, &SkillSpecialHobbertHatTrick::OnEffectEnd);
+    std::erase_if(flyingHats, [this](const FlyingHat& flying) {
+        if (flying.hat && flying.hat->isFlying()) return false;
+        SetLanesOpen(laneHolds.Release(flying.lanes), true);
+        if (flying.hat) {
+            flying.hat->EventEffectStart.Remove(this, &SkillSpecialHobbertHatTrick::OnEffectStart);
+            flying.hat->EventEffectEnd.Remove(this, &SkillSpecialHobbertHatTrick::OnEffectEnd);
+        }
+        return true;
+    });
 }
 
 void SkillSpecialPimsyIceBlock::Describe(engine::Type<SkillSpecialPimsyIceBlock>& type) {

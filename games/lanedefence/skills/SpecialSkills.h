@@ -74,6 +74,8 @@ public:
 
     void Initialize(Lane& primary, Lane& secondary);
     void EndEffect();
+    /// From its start until it is back with the hero or ended.
+    bool isFlying() const { return flight.has_value(); }
 
     float _speed = 6;  ///< World units a second.
     engine::Event<> EventEffectStart;
@@ -103,11 +105,19 @@ private:
     void Launch();
     void OnEffectStart();
     void OnEffectEnd();
-    void OpenLanes(bool open);
+    void SetLanesOpen(const std::vector<Direction>& lanes, bool open);
+
+    /// A hat in the air, and the lanes it keeps shut.
+    struct FlyingHat {
+        engine::Ref<SkillEffectHatTrick> hat;
+        HatTrickLanes lanes;
+    };
 
     engine::Ref<LaneSystem> _laneSystem;
     engine::Ref<Lane> _lanePrimary, _laneSecondary;
-    engine::Ref<SkillEffectHatTrick> _effect;
+    engine::Ref<SkillEffectHatTrick> _effect;  ///< The hat sent last.
+    std::vector<FlyingHat> flyingHats;
+    HatLaneHolds laneHolds;
     float _currentDelay = 0;
     bool _isActive = false;
 };

@@ -92,7 +92,7 @@ void TimeFreezeSequencePlayer::PlaySequence(engine::Callback<> onEnd) {
 
 // The end comes on the first frame after the time has run out.
 void TimeFreezeSequencePlayer::OnUpdate() {
-    if (!_isAnimationActive) return;
+    if (!_isAnimationActive || held) return;
     if (_currentDuration <= 0) {
         StopSequence();
         return;

@@ -38,12 +38,15 @@ private:
 };
 
 /// A special's scene that is only a pause of the game's clock for a while. It is not held by a pause of the game.
-class TimeFreezeSequencePlayer final : public engine::Component, public ISequencePlayer {
+class TimeFreezeSequencePlayer final : public engine::Component, public ISequencePlayer, public IPausable {
 public:
     static void Describe(engine::Type<TimeFreezeSequencePlayer>& type);
 
     void PlaySequence(engine::Callback<> onEnd) override;
     void StopSequence() override;
+    /// A pause of the game holds the count: the clock is given back only after the game goes on.
+    void Pause() override { held = true; }
+    void Resume() override { held = false; }
 
     float _duration = 1;  ///< Real seconds.
     bool _isTimeFrozenDuringSequence = true;
@@ -54,6 +57,7 @@ private:
     engine::Callback<> ended;
     float _currentDuration = 0;
     bool _isAnimationActive = false;
+    bool held = false;
 };
 
 /// Lassoes the nearest enemy of the aimed lane and throws it onto the enemy nearest the hero on another lane; both

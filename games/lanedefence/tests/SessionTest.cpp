@@ -278,6 +278,29 @@ TEST_F(Session, LandsASpecialThatEndedDuringAPauseWhenTheGameGoesOn) {
     EXPECT_EQ(engine::Time::Scale(), 1);
 }
 
+// The time freeze counts on real time, but a pause of the game holds it: it neither ends nor lets the clock run
+// until the game goes on.
+TEST_F(Session, HoldsATimeFreezeThroughAPause) {
+    session->InitializeSession(Data());
+    session->StartSession();
+    Step();
+    engine::SceneObject& holder = engine::SceneObject::Create("Freeze");
+    TimeFreezeSequencePlayer& freeze = holder.AddComponent<TimeFreezeSequencePlayer>();
+    freeze._duration = 1;
+    int ended = 0;
+    freeze.PlaySequence({holder, [&ended] { ++ended; }});
+    RunFor(0.5f);
+    session->PauseGame();
+    RunFor(2);
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    session->ResumeGame();
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    RunFor(0.7f);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(engine::Time::Scale(), 1);
+}
+
 // The passives' modifiers are in force from the level's set-up, only for those that are open, and all go at its end
 // with the passives themselves; a locked passive still runs.
 TEST_F(Session, PutsTheOpenPassivesModifiersInForceForTheLevelAndClearsThemAtItsEnd) {

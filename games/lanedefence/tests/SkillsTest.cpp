@@ -110,6 +110,21 @@ TEST(HatTrick, JumpsToTheOtherLanesEndAtTheTurn) {
 namespace Wobbletons {
 namespace {
 
+TEST(HatTrick, OpensALaneOnlyWhenNoHatInTheAirStillFliesAlongIt) {
+    using enum Direction;
+    using Lanes = std::vector<Direction>;
+    HatLaneHolds holds;
+    EXPECT_EQ(holds.Hold({Left, Up}), (Lanes{Left, Up}));
+    EXPECT_EQ(holds.Hold({Right, Up}), (Lanes{Right}));   // a second aim while the first hat flies
+    EXPECT_EQ(holds.Release({Left, Up}), (Lanes{Left}));  // the up lane still has a hat on it
+    EXPECT_EQ(holds.Release({Right, Up}), (Lanes{Right, Up}));
+    EXPECT_TRUE(holds.Release({Right, Up}).empty());  // nothing held: nothing to open
+
+    // With no crossing lane the hat comes back along the aimed one, which it holds once.
+    EXPECT_EQ(holds.Hold({Down, Down}), (Lanes{Down}));
+    EXPECT_EQ(holds.Release({Down, Down}), (Lanes{Down}));
+}
+
 TEST(Lasso, LooksAlongTheOtherLanesInItsOwnOrder) {
     using enum Direction;
     const struct {

@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frameworks/pavo/app/AppLog.h"
 #include "games/kart/race/ai/AIInstance.h"
 #include "games/kart/race/session/RailsGame.h"
 #include "games/kart/race/track/Track.h"
+#include "games/kart/world/effects/EffectManager.h"
+#include "games/kart/world/hazards/HitboxHazard.h"
 #include "games/kart/world/track/Pickable.h"
+#include "games/kart/world/track/Ramps.h"
+#include "games/kart/world/track/Zones.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/core/math/Color.h"
 
@@ -23,9 +28,38 @@ constexpr float kRoadAheadHeight = 10, kBeforeCurveHeight = 5;
 constexpr float kRoadAheadShare = 0.95f;
 
 /// A target area with no scene object.
-engine::Owned<Interactable> Zone(const TrackRails& rails) {
-    return engine::MakeOwned<Interactable>(rails, nullptr, 1, 1, 1, 0, 0, 0, Interactable::kUnbounded);
+engine::Owned<Interactable> Zone(const TrackRails& rails, float backLength = 1) {
+    return engine::MakeOwned<Interactable>(rails, nullptr, 1, 1, backLength, 0, 0, 0, Interactable::kUnbounded);
 }
+
+using Seen = std::vector<engine::Ref<Interactable>>;
+
+/// The front of the object has not yet passed the kart's rear.
+bool Ahead(const Interactable& kart, const Interactable& object) {
+    return kart.LapDist().MinSignedDistance(object.LapFront()) > -kart.backLength;
+}
+
+template <class Kind>
+const Kind* AsA(const engine::Ref<Interactable>& object) {
+    return object ? dynamic_cast<const Kind*>(object.Get()) : nullptr;
+}
+
+template <class Kind>
+bool SeesA(const Seen& seen) {
+    return std::ranges::any_of(seen, [](const engine::Ref<Interactable>& o) { return AsA<Kind>(o) != nullptr; });
+}
+
+constexpr engine::Color kKartColor{0, 1, 0, 1};
+constexpr float kKartHeight = 2;
+constexpr float kKartLookAhead = 0.5f;  ///< Seconds of the other kart's speed that its target reaches ahead.
+constexpr std::string_view kShrunk = "ShrinkRayVictim";
+
+constexpr engine::Color kEvadeColor{0, 0, 1, 1};
+constexpr float kEvadeHeight = 1;
+constexpr float kEvadeInset = 0.01f;  ///< Each area's ends are moved in by this, so that touching areas do not meet.
+
+constexpr engine::Color kConveyorColor = kBeforeCurve;
+constexpr float kConveyorHeight = 1;
 
 /// How much of the road to give up before a bend, by how much steering the kart would have to spare.
 float NarrowingFor(float spare) {
@@ -161,6 +195,195 @@ bool BehaviorPuBox::OnUpdate(float, const std::vector<engine::Ref<Interactable>>
         if (!object || !IsBox(*object)) continue;
         if (kart.LapDist().MinSignedDistance(object->LapFront()) <= -kart.backLength) continue;  // behind
         driver.Brain().AddInterest(this, *object, weight, true, true, ID_PUBOX, kBoxColor, kBoxHeight);
+        added = true;
+    }
+    return !added;
+}
+
+}  // namespace Zipwick
+
+namespace Zipwick {
+
+// The karts.
+
+bool BehaviorVehicle::ShouldHit(const Vehicle& first, const Vehicle& second) {
+    const EffectManager& a = first.Effects();
+    const EffectManager& b = second.Effects();
+    if (a.HasHitbox() && !b.HasShield() && (!b.HasHitbox() || a.HasShield())) return true;
+    if (a.HasEffect(kShrunk)) return false;
+    return b.HasEffect(kShrunk);
+}
+
+bool BehaviorVehicle::HasShieldAdvantage(const Vehicle& first, const Vehicle& second) {
+    const EffectManager& a = first.Effects();
+    const EffectManager& b = second.Effects();
+    return a.HasShield() && !a.HasHitbox() && !b.HasShield() && !b.HasHitbox();
+}
+
+// The first rule that applies, from the most aggressive or defensive driver down.
+BehaviorVehicle::Decision BehaviorVehicle::Decide(const Vehicle& own, const Vehicle& other, int aggression,
+                                                  int defensiveness) {
+    using B = BehaviorVehicle;
+    if (aggression >= 3) return {true, B::ShouldHit(own, other) ? B::HITBOX_WEIGHT : B::WEIGHT_ADVANTAGE_WEIGHT};
+    if (defensiveness >= 3) return {false};
+    if (B::HasShieldAdvantage(own, other) && aggression >= 2) return {true, B::WEIGHT_ADVANTAGE_WEIGHT};
+    if (B::HasShieldAdvantage(other, own) && defensiveness >= 2) return {false};
+    if (B::ShouldHit(own, other) && aggression >= 1) return {true, B::HITBOX_WEIGHT};
+    if (B::ShouldHit(other, own) && defensiveness >= 1) return {false};
+    if (own.durability > other.durability && aggression >= 1) return {true, B::WEIGHT_ADVANTAGE_WEIGHT};
+    if (own.durability <= other.durability && defensiveness >= 1) return {false};
+    return {};
+}
+
+Interactable& BehaviorVehicle::TargetFor(const Vehicle& other) {
+    std::erase_if(positiveFeedback, [](const auto& entry) { return !entry.first; });
+    const auto known = std::ranges::find_if(positiveFeedback, [&](const auto& e) { return e.first == &other; });
+    if (known != positiveFeedback.end()) return *known->second;
+    auto target = engine::MakeOwned<Interactable>(other.rails, nullptr, other.halfWidth, 0, other.backLength, 0, 0, 0);
+    Interactable& made = *target;
+    positiveFeedback.emplace_back(other, std::move(target));
+    return made;
+}
+
+bool BehaviorVehicle::OnUpdate(float, const Seen& seen) {
+    const Vehicle& own = driver.Kart();
+    const DataAiPersonality& personality = driver.Personality();
+    AIBrain& brain = driver.Brain();
+    brain.ResetCrashList();
+    int targets = 0;
+    for (const engine::Ref<Interactable>& object : seen) {
+        const Vehicle* other = AsA<Vehicle>(object);
+        if (!other || other == &own || other->Tumbling() || other->IsInvisible()) continue;
+        const Decision decision = Decide(own, *other, personality.carAggression, personality.carDefensiveness);
+        brain.SetCrashList(*other, decision.crash);
+        if (decision.weight <= 0) continue;
+        Interactable& target = TargetFor(*other);
+        target.horizontal = other->horizontal;
+        target.frontLength = other->frontLength + other->CurrentSpeed() * kKartLookAhead;
+        target.Distance(other->LapDist().Value());
+        brain.AddInterest(this, target, decision.weight, true, true, ID_VEHICLE + targets++, kKartColor, kKartHeight);
+    }
+    return false;
+}
+
+// Evading.
+
+BehaviorEvade::BehaviorEvade(AIInstance& driver, float weight, float dynamicHazardsTimeError, float internalOffset)
+    : AIBehaviorContinuous(driver),
+      weight(weight),
+      dynamicHazardsTimeError(dynamicHazardsTimeError),
+      intervals(2 * internalOffset) {
+    for (int i = 0; i < MAX_DIVISIONS; ++i) divisions.push_back(Zone(driver.Kart().rails, 0));
+}
+
+bool BehaviorEvade::ShouldEvade(const Interactable& object) const {
+    const Vehicle& kart = driver.Kart();
+    if (kart.rails.GetYSection(object.PlatformVertical()) != kart.rails.GetYSection(kart.PlatformVertical())) {
+        return false;
+    }
+    if (dynamic_cast<const HitboxHazard*>(&object)) return Ahead(kart, object);
+    if (dynamic_cast<const Wall*>(&object)) return true;
+    const auto* other = dynamic_cast<const Vehicle*>(&object);
+    return other && driver.Brain().ShouldEvade(*other);
+}
+
+bool BehaviorEvade::IsReadyToStart(const Seen& seen) {
+    return std::ranges::any_of(seen, [&](const engine::Ref<Interactable>& o) { return o && ShouldEvade(*o); });
+}
+
+bool BehaviorEvade::OnUpdate(float, const Seen& seen) {
+    const Vehicle& kart = driver.Kart();
+    toEvade.clear();
+    for (const engine::Ref<Interactable>& object : seen) {
+        if (!object || !ShouldEvade(*object)) continue;
+        const Rectangle* area =
+            object->RectToAvoid(kart.LapFront(), kart.LapBack(), kart.CurrentSpeed(), dynamicHazardsTimeError);
+        if (area) toEvade.push_back({dynamic_cast<const Wall*>(object.Get()) != nullptr, *area});
+    }
+    if (toEvade.empty()) return true;
+    MeasureAreas();
+    AddGaps();
+    return false;
+}
+
+// Where each area begins and ends, forward from the kart's rear; its ends inside vision cut the road into slices.
+void BehaviorEvade::MeasureAreas() {
+    const Vehicle& kart = driver.Kart();
+    const CircularFloat& at = kart.LapDist();
+    const float vision = driver.Skill().visionForward;
+    endPoints.clear();
+    const auto addEndPoint = [&](float point) {
+        if (point > 0 && point < vision && std::ranges::find(endPoints, point) == endPoints.end()) {
+            endPoints.push_back(point);
+        }
+    };
+    for (Area& area : toEvade) {
+        const float toTop = at.Distance(area.rect.top, Side::RIGHT);
+        const float toBottom = at.Distance(area.rect.bottom, Side::RIGHT);
+        // An area that began behind the kart and reaches ahead of it starts below 0.
+        const float start =
+            toBottom < toTop ? -(at.Distance(area.rect.top, Side::LEFT) + kart.backLength) : toTop + kart.backLength;
+        const float end = toBottom + kart.backLength;
+        area.start = start + kEvadeInset;
+        area.end = end - kEvadeInset;
+        addEndPoint(start);
+        addEndPoint(end);
+    }
+    endPoints.push_back(vision);
+    std::ranges::sort(endPoints);
+}
+
+void BehaviorEvade::AddGaps() {
+    const Vehicle& kart = driver.Kart();
+    const float edge = kart.rails.trackWidth / 2 - kart.halfWidth;
+    const float shielded = kart.CurrentSpeed() * kart.Effects().GetRemainingShieldTime();
+    int used = 0;
+    for (std::size_t i = 0; i < endPoints.size(); ++i) {
+        const float until = endPoints[i];
+        if (until < shielded) continue;  // the shield still holds there
+        const float from = i == 0 ? 0 : endPoints[i - 1];
+        intervals.Reset(-edge, edge);
+        bool inSlice = false, hazard = false;
+        for (const Area& area : toEvade) {
+            if (!(area.start < until && area.end > from)) continue;
+            inSlice = true;
+            hazard = hazard || !area.isWall;
+            intervals.Remove(area.rect.left - kart.halfWidth, area.rect.right + kart.halfWidth);
+        }
+        if (!inSlice) continue;
+        if (!hazard) {
+            if (i == 0 && intervals.Count() == 1) driver.PerceiveMinMax(intervals.Min(0), intervals.Max(0));
+            continue;
+        }
+        for (int g = 0; g < intervals.Count(); ++g) {
+            Interactable& division = *divisions.at(static_cast<std::size_t>(used + g));
+            division.horizontal = (intervals.Min(g) + intervals.Max(g)) / 2;
+            division.halfWidth = (intervals.Max(g) - intervals.Min(g)) / 2;
+            division.frontLength = until - from;
+            division.Distance(from + kart.LapBack());
+            driver.Brain().AddInterest(this, division, weight, false, false, ID_EVADE + static_cast<int>(i),
+                                       kEvadeColor, kEvadeHeight);
+            if (used + g + 1 == MAX_DIVISIONS) {
+                Pavo::AppLog::Warn("AI: Reached max division rectangles for evading hazards.");
+                return;
+            }
+        }
+        used += intervals.Count();
+    }
+}
+
+// Conveyors.
+
+bool BehaviorConveyorBelt::IsReadyToStart(const Seen& seen) { return SeesA<FwdConveyor>(seen); }
+
+bool BehaviorConveyorBelt::OnUpdate(float, const Seen& seen) {
+    const Vehicle& kart = driver.Kart();
+    bool added = false;
+    for (const engine::Ref<Interactable>& object : seen) {
+        const FwdConveyor* conveyor = AsA<FwdConveyor>(object);
+        if (!conveyor || !Ahead(kart, *conveyor)) continue;
+        // Conveyors share the coins' id: a plan never takes a conveyor and a coin one straight after the other.
+        driver.Brain().AddInterest(this, *object, weight, true, true, ID_COIN, kConveyorColor, kConveyorHeight);
         added = true;
     }
     return !added;

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "games/kart/world/track/Interactable.h"
+#include "games/kart/world/utils/Intervals.h"
 #include "platform/core/Owned.h"
 
 namespace Zipwick {
 
 class AIInstance;
+class Vehicle;
 
 /// A source of a computer driver's goals: at each refresh of its plan it may start, add interests, and finish.
 /// `elapsed` is the length of the last refresh interval, in seconds.
@@ -53,6 +55,79 @@ protected:
     virtual void OnFinish(const std::vector<engine::Ref<Interactable>>& seen) { (void)seen; }
 
     bool isActive = false;
+};
+
+/// The other karts: which to hit and which to keep away from, by the driver's aggression and defensiveness and by
+/// what each kart carries; a kart to hit is a target that reaches half a second ahead of it.
+class BehaviorVehicle final : public AIBehaviorContinuous {
+public:
+    static constexpr float HITBOX_WEIGHT = 60;            ///< A hit that the driver's own power-up wins.
+    static constexpr float WEIGHT_ADVANTAGE_WEIGHT = 15;  ///< A bump that a shield or a heavier kart wins.
+
+    explicit BehaviorVehicle(AIInstance& driver) : AIBehaviorContinuous(driver) {}
+
+    /// `first` running into `second` hurts `second` and not `first`.
+    static bool ShouldHit(const Vehicle& first, const Vehicle& second);
+    static bool HasShieldAdvantage(const Vehicle& first, const Vehicle& second);
+
+    struct Decision {
+        std::optional<bool> crash;  ///< True: hit it; false: keep away from it; none: indifferent.
+        float weight = 0;           ///< Of the target behind it; 0 for none.
+    };
+    /// What a driver of this aggression and defensiveness (0 to 3) makes of another kart.
+    static Decision Decide(const Vehicle& own, const Vehicle& other, int aggression, int defensiveness);
+
+private:
+    bool IsReadyToStart(const std::vector<engine::Ref<Interactable>>&) override { return true; }
+    void OnStart(const std::vector<engine::Ref<Interactable>>&) override {}
+    bool OnUpdate(float elapsed, const std::vector<engine::Ref<Interactable>>& seen) override;
+    Interactable& TargetFor(const Vehicle& other);
+
+    std::vector<std::pair<engine::Ref<const Vehicle>, engine::Owned<Interactable>>> positiveFeedback;
+};
+
+/// The gaps between the hazards, walls and karts to keep away from ahead: the road up to the edge of vision is cut
+/// into slices where those areas begin or end, and each free gap of a slice becomes a target. Walls alone at the
+/// kart narrow the band that it treats as drivable.
+class BehaviorEvade final : public AIBehaviorContinuous {
+public:
+    static constexpr int MAX_DIVISIONS = 20;
+
+    BehaviorEvade(AIInstance& driver, float weight, float dynamicHazardsTimeError, float internalOffset);
+
+private:
+    struct Area {
+        bool isWall;
+        Rectangle rect;
+        float start = 0, end = 0;  ///< Forward from the kart's rear.
+    };
+
+    bool ShouldEvade(const Interactable& object) const;
+    bool IsReadyToStart(const std::vector<engine::Ref<Interactable>>& seen) override;
+    void OnStart(const std::vector<engine::Ref<Interactable>>&) override {}
+    bool OnUpdate(float elapsed, const std::vector<engine::Ref<Interactable>>& seen) override;
+    void MeasureAreas();
+    void AddGaps();
+
+    float weight;
+    float dynamicHazardsTimeError;  ///< Seconds by which the driver misjudges a moving hazard's arrival.
+    std::vector<engine::Owned<Interactable>> divisions;
+    std::vector<Area> toEvade;
+    std::vector<float> endPoints;
+    Intervals intervals;
+};
+
+/// The forward conveyors ahead.
+class BehaviorConveyorBelt final : public AIBehaviorContinuous {
+public:
+    BehaviorConveyorBelt(AIInstance& driver, float weight) : AIBehaviorContinuous(driver), weight(weight) {}
+
+private:
+    bool IsReadyToStart(const std::vector<engine::Ref<Interactable>>& seen) override;
+    void OnStart(const std::vector<engine::Ref<Interactable>>&) override {}
+    bool OnUpdate(float elapsed, const std::vector<engine::Ref<Interactable>>& seen) override;
+
+    float weight;
 };
 
 /// The road ahead: a zone at the far end of the driver's vision, as wide as the road it sees as drivable.

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "frameworks/pavo/app/AppLog.h"
+#include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/core/Random.h"
 
 namespace Zipwick {
@@ -37,6 +38,16 @@ void AIBrain::AddInterest(const AIBehavior* behavior, Interactable& interactable
         interest.MinHorizontal = interest.MaxHorizontal = (interest.MinHorizontal + interest.MaxHorizontal) / 2;
     }
     objectsOfInterest.push_back(interest);
+}
+
+void AIBrain::SetCrashList(const Vehicle& other, std::optional<bool> crash) {
+    std::erase_if(shouldCrash, [&](const auto& entry) { return entry.first.Get() == &other; });
+    if (crash) shouldCrash.emplace_back(other, *crash);
+}
+
+bool AIBrain::ShouldEvade(const Vehicle& other) const {
+    const auto entry = std::ranges::find_if(shouldCrash, [&](const auto& e) { return e.first.Get() == &other; });
+    return entry != shouldCrash.end() && !entry->second;
 }
 
 const std::vector<AIInterest>& AIBrain::OrderedInterests() {

@@ -9,6 +9,8 @@
 
 namespace Zipwick {
 
+class Vehicle;
+
 /// What the planner needs of the driver it plans for, and of its track. All of it outlives the brain.
 struct AIDriver {
     const Interactable& kart;
@@ -47,6 +49,12 @@ public:
     Stretch GetPushAndDistance(const std::optional<AIPathNode>& currentNode, const AIInterest& next) const;
     TrackSections::Stretch GetPushAndDistanceUntilStraight(int splineNode) const;
 
+    /// Which karts this driver wants to hit (true) or to keep away from (false); rewritten at every refresh. A kart
+    /// without an entry leaves it indifferent.
+    void ResetCrashList() { shouldCrash.clear(); }
+    void SetCrashList(const Vehicle& other, std::optional<bool> crash);
+    bool ShouldEvade(const Vehicle& other) const;
+
     const std::vector<AIPathNode>& PlannedPath() const { return *plannedPath; }
     const std::vector<engine::Ref<Interactable>>& LastDecision() const { return lastDecision; }
 
@@ -67,6 +75,7 @@ private:
     std::vector<Branch> tempBestBranches;
     std::vector<AIPathNode> nextNodes, newCurrentNodes;  ///< Stacks, while the chains are followed.
     std::vector<engine::Ref<Interactable>> lastDecision;
+    std::vector<std::pair<engine::Ref<const Vehicle>, bool>> shouldCrash;
     const std::vector<AIPathNode> emptyList;
     const std::vector<AIPathNode>* plannedPath = &emptyList;
 };

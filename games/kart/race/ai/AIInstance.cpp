@@ -43,11 +43,21 @@ AIInstance::AIInstance(Vehicle& vehicle, AIInput& inputHandler, const std::strin
 AIInstance::~AIInstance() = default;
 
 void AIInstance::CreateBehaviors() {
+    // The karts come first: their crash list is what the evading reads, and the evading's walls narrow the band
+    // that the road ahead reads.
+    availableBehaviors.push_back(std::make_unique<BehaviorVehicle>(*this));
+    if (personality.evade > 0) {
+        availableBehaviors.push_back(std::make_unique<BehaviorEvade>(
+            *this, personality.evade, skill.dynamicHazardsTimeError, skill.internalOffset));
+    }
     if (personality.normalDrive > 0) {
         availableBehaviors.push_back(std::make_unique<BehaviorNormalDrive>(*this, personality.normalDrive));
     }
     if (personality.anticipateCurve > 0) {
         availableBehaviors.push_back(std::make_unique<BehaviorAnticipateCurve>(*this, personality.anticipateCurve));
+    }
+    if (personality.conveyorBelt > 0) {
+        availableBehaviors.push_back(std::make_unique<BehaviorConveyorBelt>(*this, personality.conveyorBelt));
     }
     if (personality.coin > 0) {
         availableBehaviors.push_back(

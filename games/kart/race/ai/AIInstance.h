@@ -43,6 +43,7 @@ public:
     AIBrain& Brain() { return *brain; }
     Vehicle& Kart() const { return vehicle; }
     const DataAiSkill& Skill() const { return skill; }
+    const DataAiPersonality& Personality() const { return personality; }
     const std::vector<AIPathNode>& PlannedPath() const { return plannedPath; }
 
     float PerceivedMin = 0, PerceivedMax = 0;

@@ -22,7 +22,7 @@ struct Tag {
     std::string_view name;
     int launch;
 };
-constexpr Tag kTags[] = {{"", 0},
+constexpr Tag kTags[] = {{"", INT_MIN},  // untagged content is in every launch
                          {"FIRST", VersionManager::FIRST_LAUNCH},
                          {"SECOND", VersionManager::SECOND_LAUNCH},
                          {"PEMBLET", VersionManager::PEMBLET_LAUNCH}};
