@@ -76,6 +76,12 @@ std::string AppResources::GetText(std::string_view id) {
     return {};
 }
 
+std::optional<std::string> AppResources::FindText(std::string_view id) {
+    const Json* entry = strings().Find(id);
+    if (!entry) return std::nullopt;
+    return (entry->IsObject() ? (*entry)["value"] : *entry).StringOr("");
+}
+
 bool AppResources::ExistsAnimation(std::string_view id) { return FileHolding(id) != nullptr; }
 
 std::shared_ptr<DataKinetra> AppResources::GetKinetraFileData(std::string_view animationName) {

@@ -29,6 +29,8 @@ public:
     static const engine::Json& guiStyles();  ///< The file "styles".
     static const engine::Json& strings();    ///< The file "strings".
     static std::string GetText(std::string_view id);
+    /// The text of `id`, or nothing, without a word in the log: for the texts that a kind may lack by design.
+    static std::optional<std::string> FindText(std::string_view id);
 
     static const ById<engine::Ref<engine::Font>>& fonts() { return resources().fontResources; }
 

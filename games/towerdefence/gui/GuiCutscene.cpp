@@ -4,6 +4,7 @@
 
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/gui/GuiClip.h"
+#include "frameworks/pavo/gui/GuiText.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/screens/SScreenManager.h"
 #include "frameworks/pavo/util/Common.h"
@@ -65,12 +66,18 @@ void GuiCutscene::OnCreate() {
 void GuiCutscene::UpdateCutscene() {
     if (m_items.empty()) return;
     const DialogueItem& item = m_items.at(static_cast<std::size_t>(m_cutsceneIndex));
-    SetControlText("mcGuiTxtDialog", item.lineId.empty() ? "STR_EMPTY" : item.lineId);
-    SetControlText("mcGuiTxtName", item.nameId.empty() ? "STR_EMPTY" : item.nameId);
+    ShowTextOrNothing("mcGuiTxtDialog", item.lineId);
+    ShowTextOrNothing("mcGuiTxtName", item.nameId);
     if (const auto picture = GetControl<Pavo::GuiClip>("mcGuiCutsceneImage")) {
         picture->ChangeChild(item.clipName);
         picture->GotoAndStop(item.frame);
     }
+}
+
+void GuiCutscene::ShowTextOrNothing(const std::string& control, const std::string& textId) {
+    // A page without a speaker or a line shows none, and that is no missing text.
+    if (!textId.empty()) return SetControlText(control, textId);
+    if (const auto text = GetControl<Pavo::GuiText>(control)) text->SetTextRaw("");
 }
 
 void GuiCutscene::NextItem(int offset) {

@@ -46,6 +46,7 @@ private:
     void OnClickControl(Pavo::GuiControl& control) override;
     void OnFinishScreen() override;
     void UpdateCutscene();
+    void ShowTextOrNothing(const std::string& control, const std::string& textId);
 
     bool initial;
     int m_cutsceneIndex = 0;

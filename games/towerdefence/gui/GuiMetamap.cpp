@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frameworks/pavo/actions/Actions.h"
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/gui/GuiText.h"
@@ -24,11 +25,20 @@ using namespace Constants;
 
 engine::PerLaunch<engine::Ref<GuiMetamap>> open;
 
-constexpr std::array<const char*, 3> kWonLooks = {"metamap1ON", "metamap2ON", "metamap3ON"};
+/// A won level's look, by its area (rows) and its challenges completed (columns).
+constexpr std::array<std::array<const char*, 3>, 3> kWonLooks = {{
+    {"metamap1ON", "metamap1ChallengeA", "metamap1ChallengeB"},
+    {"metamap2ON", "metamap2ChallengeA", "metamap2ChallengeB"},
+    {"metamap3ON", "metamap3ChallengeA", "metamap3ChallengeB"},
+}};
+constexpr const char* kNewLevelFx = "guiFxNewLevel";
 constexpr const char* kNewLook = "metamapInfected";
+constexpr float kTransitionDelayMs = 1000;  ///< From the end of the fly-in, or from the step before.
+constexpr float kShortPauseMs = 500;        ///< Before the other levels turn, after a notice or a new area.
 constexpr float kNoticeDelayMs = 1000;
+constexpr float kEndlessOpenDelayMs = 500;
 constexpr float kWalkDelayMs = 750;   ///< After the levels' new looks, the robot sets off.
-constexpr float kAfterWalkMs = 1250;  ///< And the map takes taps this long after it arrives.
+constexpr float kAfterWalkMs = 1250;  ///< And the map takes taps this long after it sets off.
 constexpr int kStandChild = 2;        ///< A node's child where the robot stands.
 constexpr const char* kEndlessLook = "metamapEndless";
 
@@ -52,6 +62,12 @@ void SwapLook(engine::SceneObject& node, const char* look) {
     engine::SceneObject& made = engine::Clone(*original, node.transform());
     made.transform().SetSiblingIndex(1);
     made.transform().SetLocalPosition(place);
+}
+
+/// A passing effect over the node, which ends by itself.
+void PlayNodeEffect(engine::SceneObject& node, const std::string& effect) {
+    if (const auto fx = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::UI_METAMAP, effect))
+        engine::Clone(*fx, node.transform()).AddComponent<Effect>();
 }
 
 }  // namespace
@@ -116,84 +132,105 @@ void GuiMetamap::PlaceGorvik() {
     gorvik = hero;
 }
 
-/// After the fly-in: the pending progress plays. A level won for the first time sends the robot on to the next node;
-/// the first win of level 1 also brings the notice that the challenges are open, and taps wait until it is closed.
+/// After the fly-in, the pending progress plays as one timed script: the level won for the first time takes its won
+/// look (with the notice that the challenges are open after level 1, which the script waits on), the other pending
+/// levels turn, the robot walks on, the endless level brings its notice or opens; then the map saves and takes taps.
+/// What the script does is decided here, from the save as it stands.
 void GuiMetamap::StartIntro() {
     const engine::Ref<SaveManager> save = Save();
-    const Level* first = save ? save->GetLevelData(1) : nullptr;
-    const bool firstWin = first && first->state == LevelState::NEW_UNLOCK && first->NextState() == LevelState::UNLOCKED;
-    const bool cleared = std::ranges::any_of(m_buttons, [&](const engine::Owned<GuiMetamapButton>& button) {
-        const Level* record = save ? save->GetLevelData(button->GetLevelId()) : nullptr;
+    const auto pending = [&](const GuiMetamapButton& button) {
+        const Level* record = save ? save->GetLevelData(button.GetLevelId()) : nullptr;
+        return record && record->NextState();
+    };
+    const auto firstWin = [&](const GuiMetamapButton& button) {
+        const Level* record = save ? save->GetLevelData(button.GetLevelId()) : nullptr;
         return record && record->state == LevelState::NEW_UNLOCK && record->NextState() == LevelState::UNLOCKED;
-    });
+    };
+    Pavo::ActionList script;
+    const auto after = [&](float ms, auto act) {
+        script.push_back(std::make_shared<Pavo::CallbackAction>(Pavo::CallbackAction::CallbackDelegate(this, act), ms));
+    };
+    const auto untilTheNoticeCloses = [&] {
+        script.push_back(std::make_shared<Pavo::ObserverAction>([this] { return !m_challengeUnlock; }));
+    };
     bool played = false;
-    for (const engine::Owned<GuiMetamapButton>& button : m_buttons) played = PlayButtonTransition(*button) || played;
-    introPlayed = played;
-    if (cleared && gorvik) {
-        walkDelay = kWalkDelayMs;
-        walking = true;
+    float finalPause = 0;
+
+    const auto cleared =
+        std::ranges::find_if(m_buttons, [&](const auto& button) { return button && firstWin(*button); });
+    float pause = kTransitionDelayMs;
+    if (cleared != m_buttons.end()) {
+        const engine::Ref<GuiMetamapButton> button = cleared->ref();
+        const int level = button->GetLevelId();
+        after(kTransitionDelayMs, [this, button] {
+            if (button) PlayButtonTransition(*button);
+        });
+        if (level == 1) {
+            after(kNoticeDelayMs, [this] { OpenNotice(Pavo::MakeScreen<GuiPopupChallengeUnlock>()); });
+            untilTheNoticeCloses();
+        }
+        if (level == 1 || level == LVLS_PER_AREA || level == 2 * LVLS_PER_AREA) pause = kShortPauseMs;
+        played = true;
     }
-    if (firstWin) noticeDelay = kNoticeDelayMs;
+    bool othersPending = false;
+    for (auto button = m_buttons.begin(); button != m_buttons.end(); ++button)
+        othersPending = othersPending || (button != cleared && *button && pending(**button));
+    if (othersPending) {
+        after(pause, [this] {
+            for (const engine::Owned<GuiMetamapButton>& button : m_buttons)
+                if (button) PlayButtonTransition(*button);
+        });
+        if (cleared != m_buttons.end()) after(kWalkDelayMs, [this] { WalkOn(); });
+        finalPause = kAfterWalkMs;
+        played = true;
+    }
     const Level* endless = save ? &save->GetEndlessData() : nullptr;
     if (endless && endless->NextState()) {
-        endlessDelay = kNoticeDelayMs;
-        introPlayed = true;
+        const LevelState next = *endless->NextState();
+        if (next == LevelState::NEW_UNLOCK) {
+            // The story's end brings the endless node, still locked, with its notice; the stars then open it.
+            after(kNoticeDelayMs, [this] {
+                if (const engine::Ref<SaveManager> now = Save()) {
+                    now->GetEndlessData().state = LevelState::NEW_UNLOCK;
+                    now->GetEndlessData().SetNextState(std::nullopt);
+                }
+                OpenNotice(Pavo::MakeScreen<GuiPopupEndlessUnlock>());
+            });
+            untilTheNoticeCloses();
+        }
+        if (next == LevelState::UNLOCKED) {
+            after(kEndlessOpenDelayMs, [this] { PlayEndlessButtonTransition(); });
+            after(kWalkDelayMs, [this] { WalkOn(); });
+            finalPause = kAfterWalkMs;
+        }
+        played = true;
     }
-    if (!firstWin && !walking && endlessDelay < 0) OnIntroEnd(introPlayed);
+    after(finalPause, [this, played] { OnIntroEnd(played); });
+    actionMan.AddSequence(std::move(script));
 }
 
-void GuiMetamap::UpdateEndlessIntro(float dt) {
-    if (endlessDelay < 0 || walking || noticeDelay >= 0 || m_challengeUnlock) return;
-    endlessDelay -= dt;
-    if (endlessDelay >= 0) return;
-    const engine::Ref<SaveManager> save = Save();
-    Level* endless = save ? &save->GetEndlessData() : nullptr;
-    if (!endless || !endless->NextState()) return OnIntroEnd(introPlayed);
-    // The story's end brings the endless node, still locked, with its notice; the stars then open it.
-    if (*endless->NextState() == LevelState::NEW_UNLOCK) {
-        endless->state = LevelState::NEW_UNLOCK;
-        endless->SetNextState(std::nullopt);
-        m_challengeUnlock = Pavo::MakeScreen<GuiPopupEndlessUnlock>();
-        if (const auto canvas = Pavo::SApplication::canvas()) m_challengeUnlock->SetParent(canvas);
-        return;
-    }
-    PlayEndlessButtonTransition();
-    endDelay = kAfterWalkMs;
+void GuiMetamap::OpenNotice(engine::Owned<Pavo::SScreen> notice) {
+    m_challengeUnlock = std::move(notice);
+    if (const auto canvas = Pavo::SApplication::canvas()) m_challengeUnlock->SetParent(canvas);
+}
+
+void GuiMetamap::WalkOn() {
+    if (gorvik) gorvik->MoveToNext(GorvikMetamap::kWalkSeconds);
 }
 
 void GuiMetamap::UpdateIntro(float dt) {
+    actionMan.Update(dt);
+    if (m_challengeUnlock) {
+        m_challengeUnlock->Update(dt);
+        if (m_challengeUnlock && m_challengeUnlock->IsFinished()) {
+            m_challengeUnlock->Free();
+            m_challengeUnlock = nullptr;
+        }
+    }
     if (checkTimelineEnded && !(flyIn && flyIn->IsPlaying())) {
         checkTimelineEnded = false;
         StartIntro();
-        return;
     }
-    UpdateEndlessIntro(dt);
-    if (walking) {
-        if (walkDelay >= 0) {
-            walkDelay -= dt;
-            if (walkDelay < 0 && gorvik) gorvik->MoveToNext(GorvikMetamap::kWalkSeconds);
-        } else if (!gorvik || gorvik->State() == GorvikMetamap::MoveState::IDLE) {
-            walking = false;
-            endDelay = kAfterWalkMs;
-        }
-    } else if (endDelay >= 0) {
-        endDelay -= dt;
-        // With the challenges' notice to come or open, its close ends the intro.
-        if (endDelay < 0 && noticeDelay < 0 && !m_challengeUnlock && endlessDelay < 0) OnIntroEnd(introPlayed);
-    }
-    if (noticeDelay >= 0) {
-        noticeDelay -= dt;
-        if (noticeDelay >= 0) return;
-        m_challengeUnlock = Pavo::MakeScreen<GuiPopupChallengeUnlock>();
-        if (const auto canvas = Pavo::SApplication::canvas()) m_challengeUnlock->SetParent(canvas);
-        return;
-    }
-    if (!m_challengeUnlock) return;
-    m_challengeUnlock->Update(dt);
-    if (!m_challengeUnlock || !m_challengeUnlock->IsFinished()) return;
-    m_challengeUnlock->Free();
-    m_challengeUnlock = nullptr;
-    if (!walking && endDelay < 0 && endlessDelay < 0) OnIntroEnd(introPlayed);
 }
 
 void GuiMetamap::CreateButtons() {
@@ -244,10 +281,7 @@ void GuiMetamap::CreateEndlessButton(engine::SceneObject& node) {
 void GuiMetamap::SwitchEndlessPrefab(LevelState state, bool playFx) {
     if (state != LevelState::UNLOCKED || !endlessNode) return;
     SwapLook(*endlessNode, kEndlessLook);
-    if (!playFx) return;
-    if (const auto fx =
-            Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::UI_METAMAP, "guiFxEndlessMetamap"))
-        engine::Clone(*fx, endlessNode->transform()).AddComponent<Effect>();
+    if (playFx) PlayNodeEffect(*endlessNode, "guiFxEndlessMetamap");
 }
 
 void GuiMetamap::PlayEndlessButtonTransition() {
@@ -269,15 +303,18 @@ void GuiMetamap::SwitchButtonPrefab(GuiMetamapButton& button, LevelState state, 
         case LevelState::NEW_UNLOCK:
             SwapLook(*node, kNewLook);
             button.SetFocused(true);
+            if (playFx) PlayNodeEffect(*node, kNewLevelFx);
             break;
-        case LevelState::UNLOCKED:
-            SwapLook(*node, kWonLooks.at(static_cast<std::size_t>(std::clamp(area, 0, 2))));
+        case LevelState::UNLOCKED: {
+            const engine::Ref<SaveManager> save = Save();
+            const Level* record = save ? save->GetLevelData(button.GetLevelId()) : nullptr;
+            const int challenges = std::clamp(record ? record->GetChallengeStars() : 0, 0, 2);
+            SwapLook(*node, kWonLooks.at(static_cast<std::size_t>(std::clamp(area, 0, 2)))
+                                .at(static_cast<std::size_t>(challenges)));
             button.SetFocused(false);
-            if (playFx)
-                if (const auto fx = Pavo::AssetManager::Load<engine::SceneObject>(
-                        Pavo::AssetType::UI_METAMAP, "guiFxLevelComplete" + std::to_string(area + 1)))
-                    engine::Clone(*fx, node->transform()).AddComponent<Effect>();
+            if (playFx) PlayNodeEffect(*node, "guiFxLevelComplete" + std::to_string(area + 1));
             break;
+        }
         case LevelState::LOCKED: break;
     }
 }
@@ -350,6 +387,7 @@ void GuiMetamap::OnLevelButtonClick(int levelId) {
 }
 
 void GuiMetamap::Free() {
+    actionMan.Free();
     if (m_challengeUnlock) m_challengeUnlock->Free();
     m_challengeUnlock = nullptr;
     for (engine::Owned<GuiMetamapButton>& button : m_buttons)

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "frameworks/pavo/actions/ActionManager.h"
 #include "frameworks/pavo/screens/SScreen.h"
 #include "games/towerdefence/data/SaveManager.h"
 #include "games/towerdefence/gui/GuiEndlessButton.h"
@@ -57,8 +58,9 @@ private:
     bool PlayButtonTransition(GuiMetamapButton& button);
     void OnIntroEnd(bool played);
     void UpdateIntro(float dt);
-    void UpdateEndlessIntro(float dt);
     void StartIntro();
+    void OpenNotice(engine::Owned<Pavo::SScreen> notice);
+    void WalkOn();
     void PlaceGorvik();
     /// The endless node's button, locked or open as the save says, and the node's look to match.
     void CreateEndlessButton(engine::SceneObject& node);
@@ -70,16 +72,12 @@ private:
     std::vector<engine::Owned<GuiMetamapButton>> m_buttons;
     engine::Owned<GuiEndlessButton> m_endlessBtn;
     engine::Ref<engine::SceneObject> endlessNode;
-    float endlessDelay = -1;  ///< ms until the endless level's pending change plays; below 0 when none waits.
-    engine::Owned<Pavo::SScreen> m_challengeUnlock;  ///< The notice that the challenges are open, while it shows.
-    float noticeDelay = -1;                          ///< Milliseconds until it opens; below 0 for none to come.
-    bool introPlayed = false;
+    /// The notice that the challenges, or the endless level, are open, while it shows.
+    engine::Owned<Pavo::SScreen> m_challengeUnlock;
+    Pavo::ActionManager actionMan;  ///< The intro's script, in milliseconds.
     engine::Ref<engine::TimelinePlayer> flyIn;
     bool checkTimelineEnded = false;  ///< Until the fly-in has ended.
     engine::Ref<GorvikMetamap> gorvik;
-    float walkDelay = -1;  ///< Milliseconds until the robot walks on; below 0 for no walk to come.
-    bool walking = false;  ///< The intro waits for the walk to end.
-    float endDelay = -1;   ///< Milliseconds until the intro ends after the walk.
 };
 
 }  // namespace Kz9Tower

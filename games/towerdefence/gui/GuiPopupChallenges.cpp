@@ -5,6 +5,7 @@
 #include "frameworks/pavo/gui/GuiClip.h"
 #include "frameworks/pavo/gui/GuiContainer.h"
 #include "frameworks/pavo/gui/GuiText.h"
+#include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/screens/SScreenManager.h"
 #include "games/towerdefence/core/Constants.h"
 #include "games/towerdefence/core/Global.h"
@@ -20,6 +21,7 @@ using Constants::SND_CLICK;
 constexpr int kCards = 3;
 constexpr float kSliderHeight = 580;
 constexpr int kCardSpacing = 400;
+constexpr const char* kCompletedMark = "layer_1";
 
 ChallengeState StateOf(int levelId, int challenge) {
     const engine::Ref<SaveManager> save = SaveManager::instance();
@@ -29,6 +31,14 @@ ChallengeState StateOf(int levelId, int challenge) {
 const DataLevel* LevelRow(int levelId) {
     const DemoData* tables = Settings::data();
     return tables ? tables->GetDataLevel(levelId) : nullptr;
+}
+
+/// One picture per kind of rule, with the completed mark on the layer "layer_1".
+void ShowRule(Pavo::GuiClip& icon, int type, ChallengeState state) {
+    icon.GotoAndStop(type + 1);
+    const engine::Ref<Pavo::SAnimation> picture = icon.clip();
+    if (const engine::Ref<Pavo::DisplayObject> mark = picture ? picture->GetLayer(kCompletedMark) : nullptr)
+        mark->SetVisible(state == ChallengeState::COMPLETE);
 }
 
 }  // namespace
@@ -85,7 +95,7 @@ void GuiPopupChallenges::OnIndexChange(int index) {
     bool playable = true;
     if (!challenge) {
         SetControlText("mcGuiTxtTitle", "STR_CHALLENGES_TITLE_1");
-        SetControlText("mcGuiTxtRule", "STR_EMPTY");
+        if (const auto rule = GetControl<Pavo::GuiText>("mcGuiTxtRule")) rule->SetTextRaw("");
         SetControlText("mcGuiTxtSummary", "STR_CHALLENGES_INTRO_1");
     } else if (row) {
         const auto entry = static_cast<std::size_t>(index);
@@ -95,8 +105,9 @@ void GuiPopupChallenges::OnIndexChange(int index) {
         SetControlTextReplace("mcGuiTxtRule", "STR_CHALLENGES_RULE_" + std::to_string(type + 1), "#",
                               row->startingHp.at(entry));
         SetControlText("mcGuiTxtSummary", "STR_CHALLENGES_INTRO_" + std::to_string(type + 2));
-        if (const auto icon = GetControl<Pavo::GuiClip>("mcGuiRuleIcon")) icon->GotoAndStop(type + 1);
-        playable = StateOf(m_levelId, index - 1) != ChallengeState::LOCKED;
+        const ChallengeState state = StateOf(m_levelId, index - 1);
+        if (const auto icon = GetControl<Pavo::GuiClip>("mcGuiRuleIcon")) ShowRule(*icon, type, state);
+        playable = state != ChallengeState::LOCKED;
     }
     if (const auto play = GetControl<Pavo::GuiButton>("mcGuiBtnPlay")) play->SetEnabled(playable);
 }

@@ -698,6 +698,12 @@ void AddMap(Pavo::sample::SampleGame& sample, content::Game& game) {
     Bundle& looks = game.AddBundle(AB_METAMAP_ASSETS);
     looks.Add("look_won", Emoji("🏡", 96)).Add("look_new", Emoji("🐛", 96));
     for (const char* won : {"metamap1ON", "metamap2ON", "metamap3ON"}) looks.AddTemplate(ui::Icon(won, "look_won", 96));
+    // A won level whose challenges are completed, one or both, shows a medal or a cup.
+    looks.Add("look_challenge_a", Emoji("🏅", 96)).Add("look_challenge_b", Emoji("🏆", 96));
+    for (const char* area : {"metamap1", "metamap2", "metamap3"}) {
+        looks.AddTemplate(ui::Icon(std::string(area) + "ChallengeA", "look_challenge_a", 96));
+        looks.AddTemplate(ui::Icon(std::string(area) + "ChallengeB", "look_challenge_b", 96));
+    }
     looks.Add("look_endless", Emoji("🌈", 96));
     looks.AddTemplate(ui::Icon("metamapEndless", "look_endless", 96));
     looks.AddTemplate(ui::Icon("metamapInfected", "look_new", 96));

@@ -207,7 +207,10 @@ void AddMap(ScreenSet& screens) {
     screens.clips().Flipbook("mcGuiButtonChallenge1", {CardFace("🎯", kOrange), CardFace("✅", kOrange)});
     screens.clips().Flipbook("mcGuiButtonChallenge2",
                              {CardFace("🏹", kPurple), CardFace("✅", kPurple), CardFace("🔒", kGrey)});
-    screens.clips().Flipbook("challenge_rules", {Emoji("🔫", 80), Emoji("💣", 80), Emoji("🔦", 80), Emoji("🐑", 80)});
+    // The rule's picture, with the mark of a challenge completed on its layer "layer_1".
+    screens.clips()
+        .Flipbook("challenge_rules", {Emoji("🔫", 80), Emoji("💣", 80), Emoji("🔦", 80), Emoji("🐑", 80)})
+        .Add("layer_1", Emoji("✅", 40), {.at = {30, -30}});
     screens.Add("mcGuiScreenChallengeBtn", kStill).Clip("mcGuiBtnChallenge", "mcGuiButtonRegular", {0, 0});
     screens.AddPopup("mcGuiScreenChallenge", {660, 1060}, kPopupTiming)
         .Text("mcGuiTxtTitle", "STR_CHALLENGES_TITLE_1", {0, 440}, kTitle)

@@ -22,6 +22,9 @@ void LaunchWithTheStoryWon(rig::Rig& rig) {
         save.GetLevelData(level)->state = LevelState::UNLOCKED;
         save.GetLevelData(level)->SetNextState(std::nullopt);
     }
+    save.RegisterChallengeClear(1, 0);
+    save.RegisterChallengeClear(5, 0);
+    save.RegisterChallengeClear(5, 1);
     save.GetEndlessData().state = LevelState::NEW_UNLOCK;
     save.GetEndlessData().SetNextState(LevelState::UNLOCKED);
     save.Save();
@@ -41,6 +44,14 @@ TEST(Endless, TheMapOpensTheEndlessLevelWhoseWavesWaitForTheButtonAndItsRunEndsI
     rig.Screenshot("towerdefence-map-endless");
     EXPECT_TRUE(SaveManager::instance()->EndlessUnlocked());
     EXPECT_FALSE(rig.IsShown("Node13/mcGuiTxtWave"));
+    // A won level's look tells its challenges completed: none, one or both, in the look of its area.
+    const auto look = [](const char* node) {
+        const engine::Ref<engine::SceneObject> found = engine::SceneObject::Find(node);
+        return found && found->transform().ChildCount() > 1 ? found->transform().Child(1).object().name() : "";
+    };
+    EXPECT_EQ(look("Node2"), "metamap1ON(Clone)");
+    EXPECT_EQ(look("Node1"), "metamap1ChallengeA(Clone)");
+    EXPECT_EQ(look("Node5"), "metamap2ChallengeB(Clone)");
     rig.Tap("Node13/mcGuiBtn");
     rig.RunUntilShown("mcGuiBtnSkip", kPatience);
     rig.RunFor(1);

@@ -193,21 +193,24 @@ TEST(TowerDefence, PlaysFromTheMenuToTheEndOfLevelOne) {
     const int stars = Global::Current().stars;
     EXPECT_GE(stars, 1);
     rig.Tap("mcGuiBtnResume");
-    // After its fly-in the map shows the progress, and the robot walks on from level 1's node to level 2's.
+    // After its fly-in the map shows the progress: level 1's first win opens the challenges, and the map says so,
+    // with the robot still on level 1's node until the notice is closed.
     rig.RunUntil([] { return static_cast<bool>(engine::FindComponent<GorvikMetamap>()); }, kPatience);
     const engine::Ref<GorvikMetamap> robot = engine::FindComponent<GorvikMetamap>();
+    rig.RunUntilShown("mcGuiBtnClose", kPatience);
+    rig.RunFor(1);
+    rig.Screenshot("towerdefence-challenges-open");
     EXPECT_EQ(robot->Index(), 0);
+    EXPECT_EQ(robot->State(), GorvikMetamap::MoveState::IDLE);
+    EXPECT_FALSE(rig.IsShown("mcGuiBtnBack"));
+    rig.Tap("mcGuiBtnClose");
+    rig.RunUntilHidden("mcGuiBtnClose", kPatience);
+    // Then level 2 turns new and the robot walks on to its node; the map takes taps before he arrives.
     rig.RunUntil([&] { return robot && robot->State() == GorvikMetamap::MoveState::MOVING; }, kPatience);
     rig.RunFor(0.7f);
     rig.Screenshot("towerdefence-map-walk");
     rig.RunUntil([&] { return robot && robot->State() == GorvikMetamap::MoveState::IDLE; }, kPatience);
     EXPECT_EQ(robot->Index(), 1);
-    // Level 1's first win opens the challenges, and the map says so before it takes taps.
-    rig.RunUntilShown("mcGuiBtnClose", kPatience);
-    rig.RunFor(1);
-    rig.Screenshot("towerdefence-challenges-open");
-    rig.Tap("mcGuiBtnClose");
-    rig.RunUntilHidden("mcGuiBtnClose", kPatience);
     rig.RunUntilShown("mcGuiBtnBack", kPatience);
     rig.RunFor(1);
     rig.Screenshot("towerdefence-map-after");
@@ -237,6 +240,7 @@ TEST(TowerDefence, PlaysFromTheMenuToTheEndOfLevelOne) {
     rig.RunFor(1);
     rig.Screenshot("towerdefence-challenges");
     EXPECT_EQ(rig.TextOf("mcGuiTxtRule"), "Bullet towers only, 5 sheep");
+    EXPECT_FALSE(rig.IsShown("layer_1"));  // Open, not yet completed: the rule shows no completed mark.
     rig.Tap("mcGuiScrollR");
     rig.RunFor(1);
     EXPECT_FALSE(rig.IsShown("mcGuiScrollR"));
@@ -1050,6 +1054,12 @@ TEST(TowerDefence, ANewEnemysAlertOpensItsCardOverThePausedLevel) {
     rig.Tap("mcGuiBtnAlert");
     rig.RunFor(3);
     EXPECT_FALSE(rig.IsShown("mcGuiAlertEnemy"));
+    // The bursting bug's weakness has no text: its card leaves that value empty, and logs nothing as wrong.
+    HudGame::Instance()->ShowEnemyTutAlert(12);
+    rig.RunUntilShown("mcGuiAlertEnemy", kPatience);
+    rig.Tap("mcGuiAlertEnemy");
+    rig.RunUntilShown("mcGuiBtnClose");
+    EXPECT_EQ(rig.TextOf("mcGuiTxtDefense"), "");
 }
 
 TEST(TowerDefence, ALevelWithoutTowersIsLostWhenTheBugsTakeTheSheep) {
