@@ -24,6 +24,9 @@
 #include "games/selfie/gallery/Collections.h"
 #include "games/selfie/gallery/GalleryTasks.h"
 #include "games/selfie/meme/FrameSelection.h"
+#include "games/selfie/meme/MemeOptions.h"
+#include "games/selfie/meme/MemePictures.h"
+#include "games/selfie/meme/MemeStateManager.h"
 #include "games/selfie/meme/StickerDrag.h"
 #include "games/selfie/microgames/BalancingMinigame.h"
 #include "games/selfie/microgames/FlyCatchingMicrogame.h"
@@ -117,4 +120,5 @@ void Selfie::Register(engine::TypeRegistry& types) {
               IsAccessoryOneOff, DispatchTutorial, DispatchTutorialOnClick>();
     types.Add<Dressmorph_Collider, Dressmorph_Char, Dressmorph_Accessory, Dressmorph_Hair>();
     types.Add<FrameInfo, FrameSelectionUI, SpawnFrames, DraggedStickerFromOverlayBehavior, SpawnStickerPrefab>();
+    types.Add<MemeOptionCollection, MemeSceneOption, MemeScene, FaceSpot, BackgroundScene, MemeStateManager>();
 }

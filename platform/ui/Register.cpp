@@ -18,6 +18,7 @@
 #include "platform/ui/PagedScrollView.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Raycaster.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/SoftMask.h"
 #include "platform/ui/SwipeTrigger.h"
@@ -33,7 +34,7 @@ void RegisterUi(TypeRegistry& types) {
         .Add<ContentSizeFitter, AspectRatioFitter, SafeAreaFitter>()
         .Add<GraphicRaycaster, PhysicsRaycaster, Physics2DRaycaster, EventTrigger, DragToMove, TwistToRotate>()
         .Add<Selectable, Button, Toggle, ToggleGroup, Slider, InputField, Dropdown>()
-        .Add<ScrollView, PagedScrollView, OnScreenStick, SwipeTrigger>();
+        .Add<ScrollView, PagedScrollView, Scrollbar, OnScreenStick, SwipeTrigger>();
 }
 
 }  // namespace engine

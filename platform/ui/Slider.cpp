@@ -41,6 +41,7 @@ void Slider::SetValueWithoutNotify(float wanted) {
     if (std::isnan(wanted)) return;
     current = Limited(wanted);
     Show();
+    OnValueSet();
 }
 
 RectTransform& Slider::Track() const {

@@ -37,6 +37,8 @@ public:
     Event<float> onValueChanged;
 
 protected:
+    /// Called whenever the value is set, changed or not, with or without notice.
+    virtual void OnValueSet() {}
     void OnEnable() override;
     void OnDisable() override;
     void Advance(float seconds) override;

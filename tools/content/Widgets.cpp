@@ -242,6 +242,17 @@ Node ScrollView(std::string name, float width, float height, std::vector<Node> i
               {{"viewport", "Viewport"}, {"content", "Viewport/Content"}, {"horizontal", isRow}, {"vertical", !isRow}});
 }
 
+Node Scrollbar(std::string name, float width, std::string_view scrollView) {
+    constexpr float kHandle = 96;
+    constexpr float kThickness = 28;
+    Node bar = Box(std::move(name), width, kThickness, kTrack, kFullyRound);
+    bar.Add(Group("Range").Size(-kHandle, 0))
+        .Add(WithShadow(Box("Handle", kHandle, 0, kWhite, kFullyRound), kSoftShadow, 4));
+    return bar.With("Scrollbar", {{"handleRect", "Range/Handle"},
+                                  {"targetGraphic", "Range/Handle"},
+                                  {"scrollView", std::string(scrollView) + ":ScrollView"}});
+}
+
 Node PagedView(std::string name, float width, float height, std::vector<Node> pages) {
     return Window(std::move(name), width, height, Group("Content").Holding(std::move(pages)))
         .With("PagedScrollView", {{"viewport", "Viewport"}, {"content", "Viewport/Content"}});

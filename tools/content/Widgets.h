@@ -83,6 +83,8 @@ Node Grid(std::string name, int columns, engine::Vec2 cellSize, std::vector<Node
 
 /// A "ScrollView" over a row (if it is wider than high) or a column. The items are in "Viewport/Content".
 Node ScrollView(std::string name, float width, float height, std::vector<Node> items = {});
+/// A thin "Scrollbar" with a "Range/Handle", that scrolls the scroll view at `scrollView` (a path) sideways.
+Node Scrollbar(std::string name, float width, std::string_view scrollView);
 /// A "PagedScrollView". The pages are in "Viewport/Content".
 Node PagedView(std::string name, float width, float height, std::vector<Node> pages);
 

@@ -21,6 +21,7 @@
 #include "games/kart/screens/GuiCharSelect.h"
 #include "games/kart/screens/GuiManager.h"
 #include "games/kart/screens/MessagePopups.h"
+#include "games/kart/world/presentation/MaterialSwapper.h"
 #include "games/kart/world/utils/Effect.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Strings.h"
@@ -150,7 +151,6 @@ void GuiUpgrades::InitCharacter() {
     const engine::Ref<engine::SceneObject> reference = engine::SceneObject::Find(id + "Rot");
     charModel = engine::Clone(*prefab);
     SetLayerOfAll(*charModel, kInterfaceLayer);
-    ShowPaintjob(Upgrades().Level());
     if (const auto figure = ChildNamed(*charModel, "charModel"))
         charAnimator = figure->GetComponent<engine::Animator>();
     if (racerData.series == kEmberkin) charBone = ChildNamed(*charModel, "Char");
@@ -176,9 +176,11 @@ bool GuiUpgrades::ChangesCarAtTopLevel() const {
     return racerData.series != kPacerlings && racerData.vehicleId != "Skyhop" && !isStatic;
 }
 
-// Above the second paint job most racers drive their supercharged car.
+// The paint job of `level`; above the second most racers also drive their supercharged car.
 void GuiUpgrades::ShowPaintjob(int level) {
-    if (!charModel || !ChangesCarAtTopLevel()) return;
+    if (!charModel) return;
+    MaterialSwapper::SwapInRacer(*charModel, racerData.vehicleId, level, false, "");
+    if (!ChangesCarAtTopLevel()) return;
     const bool supercharged = level > kSuperchargedAbove;
     ShowRenderer(*charModel, "CarNormalLOD0", !supercharged);
     ShowRenderer(*charModel, "CarSuperChargeLOD0", supercharged);

@@ -32,7 +32,8 @@ class GuiStatBar;
 /// fills, and every fourth purchase flashes in the racer's next paint job. The first visit on which the child can pay
 /// for an upgrade guides them to it. Back leads to the character select; Next to the track or cup select.
 ///
-/// It shows the racer's model from the racer's menu bundle when there is one; without it everything else works.
+/// It shows the racer's model from the racer's menu bundle, in its paint job, when there is one; without it everything
+/// else works.
 class GuiUpgrades final : public MenuScreen {
 public:
     using Stat = DataVehicle::Stat;

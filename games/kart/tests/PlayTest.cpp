@@ -150,7 +150,7 @@ protected:
         PassTheUpgrades();
     }
 
-    /// On the upgrades: the two tips of the first visit, `upgradesToBuy` starts, then Next.
+    /// On the upgrades: the two tips of the first visit, then Next.
     void PassTheUpgrades() {
         rig.RunUntilShown("mcGuiBtnBuy01", 30);
         rig.RunFor(kAtRest);
@@ -160,12 +160,6 @@ protected:
             rig.RunFor(GuiPopupTutUpgrades::kTouchAfterMs / 1000 + 0.1f);
             rig.Tap(tip);
             rig.RunUntilHidden(tip);
-        }
-        for (int bought = 0; bought < upgradesToBuy; ++bought) {
-            rig.RunUntil([] { return Upgrades() && Upgrades()->TouchEnabled(); });
-            rig.Tap("mcGuiBtnBuy02");
-            rig.RunFor(3);
-            rig.Screenshot("kart-upgrades");
         }
         rig.RunUntil([] { return Upgrades() && Upgrades()->TouchEnabled() && !Upgrades()->popup(); });
         rig.Tap("mcGuiBtnNext");
@@ -254,15 +248,10 @@ protected:
     }
 
     rig::Rig rig;
-    int upgradesToBuy = 0;
 };
 
 TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
-    upgradesToBuy = 1;  // a start, for the first upgrade's price
     ToTheRace();
-    const std::string racer = SaveManager::instance()->RacerId();
-    EXPECT_EQ(SaveManager::instance()->GetUpgradeData(racer).GetUpgrade(DataVehicle::Stat::Accel), 1);
-    constexpr int kFirstUpgrade = 10;
     rig.Screenshot("kart-grid");
     rig.RunUntil([] { return RailsGame::instance() && RailsGame::instance()->RaceStarted(); });
     rig.RunFor(2);
@@ -364,11 +353,10 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
     EXPECT_GT(won, 0);  // coins lie across the road on both straights
     const SaveObject& saved = SaveManager::instance()->data();
     EXPECT_EQ(saved.dataVersion, SaveManager::DATA_VERSION);
-    EXPECT_EQ(saved.coins, SaveManager::kStartingCoins - kFirstUpgrade + won);
+    EXPECT_EQ(saved.coins, SaveManager::kStartingCoins + won);
     rig.Relaunch();
     rig.RunUntilShown("mcGuiBtnPlay");
-    EXPECT_EQ(SaveManager::instance()->Coins(), SaveManager::kStartingCoins - kFirstUpgrade + won);
-    EXPECT_EQ(SaveManager::instance()->GetUpgradeData(racer).GetUpgrade(DataVehicle::Stat::Accel), 1);
+    EXPECT_EQ(SaveManager::instance()->Coins(), SaveManager::kStartingCoins + won);
 }
 
 // The sample's cup races the oval twice: its rows count up each race's points, and its end gives the stars of the
@@ -512,7 +500,6 @@ TEST_F(KartPlay, UpgradesARacerToItsTopWithANewPaintJobEveryFourthPurchase) {
     rig.RunFor(kAtRest);
     rig.Tap("mcGuiBtnNext");
     rig.RunUntilHidden("mcGuiBarSpeed", 30);
-    upgradesToBuy = 0;
     rig.RunUntilShown("mcGuiBtnBuy01", 30);
     for (const char* tip : {"mcCoins", "mcHand"}) {
         rig.RunUntilShown(tip, 2);
@@ -527,6 +514,7 @@ TEST_F(KartPlay, UpgradesARacerToItsTopWithANewPaintJobEveryFourthPurchase) {
         rig.RunUntil([] { return Upgrades()->TouchEnabled() && !Upgrades()->popup(); }, 30);
         rig.Tap(fmt::format("mcGuiBtnBuy0{}", (purchase - 1) % 4 + 1));
         rig.RunUntil([] { return Upgrades()->TouchEnabled(); }, 30);
+        if (purchase == 1) rig.Screenshot("kart-upgrades");
         if (rig.IsShown("mcCoins")) {
             ++tips;
             EXPECT_EQ(purchase, 4);
@@ -548,6 +536,14 @@ TEST_F(KartPlay, UpgradesARacerToItsTopWithANewPaintJobEveryFourthPurchase) {
     rig.Screenshot("kart-upgrades-top");
     rig.Tap("mcGuiBtnBack");
     rig.RunUntilShown("mcGuiBarSpeed", 30);  // the character select
+
+    // The purchases were saved as they were made.
+    rig.Relaunch();
+    rig.RunUntilShown("mcGuiBtnPlay");
+    EXPECT_TRUE(SaveManager::instance()->GetUpgradeData(racer).IsMaxed());
+    EXPECT_EQ(SaveManager::instance()->Coins(), 0);
+    EXPECT_FALSE(SaveManager::instance()->FirstUpgrade());
+    EXPECT_FALSE(SaveManager::instance()->FirstPaintjob());
 }
 
 // The main menu's two other buttons: the trophies, none earned yet, and the board of the oval that the server sent,

@@ -210,6 +210,7 @@ void DressingRoomSceneManager::Describe(engine::Type<DressingRoomSceneManager>& 
         .Field("m_characterLineupWrapper", &DressingRoomSceneManager::m_characterLineupWrapper)
         .Field("m_amountOfDummyLineupChildrenPostCharacterSpawn",
                &DressingRoomSceneManager::m_amountOfDummyLineupChildrenPostCharacterSpawn)
+        .Field("m_horizontalScrollbar", &DressingRoomSceneManager::m_horizontalScrollbar)
         .Field("m_characterForceToggle", &DressingRoomSceneManager::m_characterForceToggle)
         .Field("m_removeBTN", &DressingRoomSceneManager::m_removeBTN)
         .Field("m_dressingRoomUIs", &DressingRoomSceneManager::m_dressingRoomUIs)
@@ -302,6 +303,7 @@ void DressingRoomSceneManager::ShowCharacterLineupUI() {
         for (int i = 0; i < m_amountOfDummyLineupChildrenPostCharacterSpawn; ++i)
             engine::Clone(*m_characterLineupPrefab, m_characterLineupParent->transform());
         m_hasSpawnedCharacters = true;
+        if (m_horizontalScrollbar) m_horizontalScrollbar->SetValue(0);
     }
     m_currentlySelectedCharacter = nullptr;
     PerformCharacterPositionUpdate();

@@ -10,6 +10,7 @@
 #include "games/playset/objects/SceneService.h"
 #include "platform/scene/Asset.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/Scrollbar.h"
 
 namespace engine {
 class Camera;
@@ -226,6 +227,7 @@ private:
     engine::Ref<engine::SceneObject> m_characterLineupParent;
     engine::Ref<engine::SceneObject> m_characterLineupWrapper;
     int m_amountOfDummyLineupChildrenPostCharacterSpawn = 1;
+    engine::Ref<engine::Scrollbar> m_horizontalScrollbar;  ///< Scrolls the lineup; may be absent.
     engine::Ref<engine::Toggle> m_characterForceToggle;
     engine::Ref<engine::SceneObject> m_removeBTN;
     std::vector<engine::Ref<DressingRoomUI>> m_dressingRoomUIs;

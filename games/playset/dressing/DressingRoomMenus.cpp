@@ -72,6 +72,7 @@ void CostumeSelectUIManager::DropAllItemsOnCharacter(Character& character) {
 void DressingRoomPropUIManager::Describe(engine::Type<DressingRoomPropUIManager>& type) {
     type.Base<DressingRoomUI>()
         .Field("m_assetList", &DressingRoomPropUIManager::m_assetList)
+        .Field("m_horizontalScrollbar", &DressingRoomPropUIManager::m_horizontalScrollbar)
         .Field("m_audioClip", &DressingRoomPropUIManager::m_audioClip);
 }
 
@@ -86,6 +87,7 @@ void DressingRoomPropUIManager::ShowUI(engine::Ref<Character> character) {
     } else {
         BuildItems();
     }
+    if (m_horizontalScrollbar) m_horizontalScrollbar->SetValue(0);
 }
 
 void DressingRoomPropUIManager::BuildItems() {

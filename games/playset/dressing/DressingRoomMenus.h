@@ -55,7 +55,8 @@ private:
     static bool TryRemove(ObjectAttachPoint& attachPoint);
 
     engine::Ref<WearableNameToWearablePrefabGroup> m_assetList;
-    engine::Ref<engine::AudioSource> m_audioClip;  ///< May be absent.
+    engine::Ref<engine::Scrollbar> m_horizontalScrollbar;  ///< Scrolls the item row; may be absent.
+    engine::Ref<engine::AudioSource> m_audioClip;          ///< May be absent.
     bool m_hasSpawnedItems = false;
 };
 

@@ -1,4 +1,5 @@
 #include "frameworks/appshell/sample/ShellScenes.h"
+#include "platform/render/TextLayout.h"
 #include "platform/scene/Layers.h"
 #include "tools/content/Graph.h"
 #include "tools/content/Particles.h"
@@ -365,7 +366,13 @@ Node Pim(Bundle& bundle) {
     return pim;
 }
 
-constexpr float kRoomX = 100;  ///< The dressing room is built away from the playset, under its own camera.
+constexpr float kRoomX = 100;       ///< The dressing room is built away from the playset, under its own camera.
+constexpr float kSlotWidth = 2.6f;  ///< A lineup pedestal, in world units.
+constexpr float kSlotHeight = 1.2f;
+constexpr float kLineupWidth = 16;
+constexpr int kEmptyPedestals = 5;  ///< Places for friends still to come: the lineup is wider than the screen.
+constexpr float kItemSize = 1.6f;
+constexpr float kItemRowWidth = 7;
 /// What only the dressing room's camera draws: its pedestal and menu items.
 constexpr int kRoomLayer = 8;
 constexpr int kPaintLayer = 9;  ///< What only the drawing board's camera draws: the brush.
@@ -390,6 +397,41 @@ Node Tab(const std::string& name, std::string_view caption, const std::string& h
     return tab;
 }
 
+/// A row of room objects that a finger, or the scrollbar under it, scrolls sideways when it is wider than `width`
+/// units. The objects are placed in `<name>View/Viewport/<row>`; the bar is `<name>Bar`.
+Node RoomRow(const std::string& name, const std::string& row, float width, float height) {
+    constexpr float kSpacing = 0.5f;
+    constexpr float kBarGap = 0.35f;
+    constexpr float kPixel = 0.01f;  // The bar is drawn at the overlay's size.
+    // Not registered with the playset's input: a tap on a pedestal or an item still reaches it.
+    Node canvas =
+        ui::WorldCanvas(name, {width, height + 1}, 1).Set("Canvas", {{"worldCamera", "DressingRoomCamera:Camera"}});
+    Node view = ui::Box(name + "View", width, height, kClear).Anchor(0.5f, 1).Pivot(0.5f, 1);
+    view.Add(ui::Group("Viewport"))
+        .Add(row)
+        .Size(0, height)
+        .Anchor(0, 0.5f)
+        .Pivot(0, 0.5f)
+        .With("HorizontalLayoutGroup", {{"spacing", kSpacing},
+                                        {"padding", engine::Vec4{kSpacing, kSpacing, 0, 0}},
+                                        {"childAlignment", static_cast<int>(engine::TextAnchor::MiddleLeft)}})
+        .With("ContentSizeFitter", {{"fitsWidth", true}});
+    view.With("ScrollView",
+              {{"viewport", "Viewport"}, {"content", "Viewport/" + row}, {"horizontal", true}, {"vertical", false}});
+    canvas.Add(std::move(view));
+    canvas.Add(ui::Scrollbar(name + "Bar", width / kPixel * 0.6f, name + "View"))
+        .Scaled(kPixel)
+        .Anchor(0.5f, 0)
+        .Pivot(0.5f, 0)
+        .At(0, kBarGap);
+    return canvas;
+}
+
+/// A prop menu's row of items, left of the character on show.
+Node ItemRow(const std::string& name, const std::string& row) {
+    return RoomRow(name, row, kItemRowWidth, kItemSize + 0.2f).At(-4, 1);
+}
+
 /// The dressing room, loaded beside the bakery: Pim on a pedestal, then its costumes and hats to choose from.
 void AddDressingRoom(Game& game, const Bundle& shared, const Bundle& props, const Bundle& pim, const Bundle& bakery) {
     Bundle& bundle = game.AddBundle(std::string(kPrefix) + "dressingroom_additive")
@@ -410,10 +452,11 @@ void AddDressingRoom(Game& game, const Bundle& shared, const Bundle& props, cons
                    {{"CharacterName", "Pim"}, {"CharacterCostumePrefabs", Json::Array({"@pim_chef"})}});
     bundle.AddData("costumes", TypeOf("DressingRoomCostumes"),
                    {{"CharacterCostumesList", Json::Array({"@pim_costumes"})}});
-    bundle.AddTemplate(RoomItem("RemoveItem", "remove", {-3, 1}).With(TypeOf("DR_SelectButton")));
-    bundle.AddTemplate(RoomItem("CrownItem", "crown_item", {-3, -1}).With(TypeOf("DR_SelectButton")));
-    bundle.AddTemplate(RoomItem("GlassesItem", "glasses_item", {-3, -1}).With(TypeOf("DR_SelectButton")));
-    bundle.AddTemplate(RoomItem("LollipopItem", "lollipop_item", {-3, -1}).With(TypeOf("DR_SelectButton")));
+    // The prop menus' items stand in a row that lays them out.
+    for (const auto& [name, sprite] :
+         {std::pair{"RemoveItem", "remove"}, std::pair{"CrownItem", "crown_item"},
+          std::pair{"GlassesItem", "glasses_item"}, std::pair{"LollipopItem", "lollipop_item"}})
+        bundle.AddTemplate(RoomItem(name, sprite, {}).Size(kItemSize, kItemSize).With(TypeOf("DR_SelectButton")));
     bundle.AddData(
         "held_items", TypeOf("WearableNameToWearablePrefabGroup"),
         {{"List", Json::Array({Json{
@@ -428,6 +471,7 @@ void AddDressingRoom(Game& game, const Bundle& shared, const Bundle& props, cons
           Json::Array({Json{{"Name", "Crown"}, {"Prefab", "@Crown"}, {"DressingRoomUIPrefab", "@CrownItem"}}})}});
     Node slot("LineupSlot");
     slot.Layer(kRoomLayer)
+        .Size(kSlotWidth, kSlotHeight)
         .Add("Pedestal")
         .Layer(kRoomLayer)
         .With("SpriteRenderer", {{"sprite", "pedestal"}})
@@ -448,15 +492,16 @@ void AddDressingRoom(Game& game, const Bundle& shared, const Bundle& props, cons
                {"m_costumeHatSwapStateButtonWrapper", "Tabs"},
                {"m_characterLineupPrefab", "@LineupSlot"},
                {"m_characterLineupParent", "Lineup"},
-               {"m_characterLineupWrapper", "Lineup"},
-               {"m_amountOfDummyLineupChildrenPostCharacterSpawn", 0},
+               {"m_characterLineupWrapper", "LineupRow"},
+               {"m_amountOfDummyLineupChildrenPostCharacterSpawn", kEmptyPedestals},
+               {"m_horizontalScrollbar", "LineupRowBar:Scrollbar"},
                {"m_characterForceToggle", "CostumeTab:Toggle"},
                {"m_removeBTN", "@RemoveItem"},
                {"m_dressingRoomUIs",
                 Json::Array({"CostumeMenu:CostumeSelectUIManager", "HatMenu:HatSelectUIManager",
                              "FaceMenu:FaceItemSelectUIManager", "LeftHandMenu:HoldablesSelectUIManager",
                              "RightHandMenu:HoldablesSelectUIManager"})}});
-    scene.Add("Lineup").At(kRoomX, -2.8f);
+    scene.Add(RoomRow("LineupRow", "Lineup", kLineupWidth, kSlotHeight + 0.2f)).At(kRoomX, -3.3f);
     scene.Add("ShowPoint").At(kRoomX + 2, -3);
     scene.Add("CostumeMenu")
         .At(kRoomX, 0)
@@ -470,29 +515,32 @@ void AddDressingRoom(Game& game, const Bundle& shared, const Bundle& props, cons
         .At(kRoomX, 0)
         .With(TypeOf("HatSelectUIManager"), {{"m_dressingRoomState", 2},
                                              {"m_characterShowPoint", "ShowPoint"},
-                                             {"m_spawnObjectParent", "HatMenu/HatItems"},
-                                             {"m_UIWrapper", "HatMenu/HatItems"},
+                                             {"m_spawnObjectParent", "HatItems"},
+                                             {"m_UIWrapper", "HatMenuRow"},
+                                             {"m_horizontalScrollbar", "HatMenuRowBar:Scrollbar"},
                                              {"m_assetList", "@wearables"}})
-        .Add("HatItems");
+        .Add(ItemRow("HatMenuRow", "HatItems"));
     for (const auto& [menu, state] : {std::pair{"LeftHandMenu", 3}, std::pair{"RightHandMenu", 4}}) {
         const std::string name = menu;
         scene.Add(name)
             .At(kRoomX, 0)
             .With(TypeOf("HoldablesSelectUIManager"), {{"m_dressingRoomState", state},
                                                        {"m_characterShowPoint", "ShowPoint"},
-                                                       {"m_spawnObjectParent", name + "/Items"},
-                                                       {"m_UIWrapper", name + "/Items"},
+                                                       {"m_spawnObjectParent", name + "Items"},
+                                                       {"m_UIWrapper", name + "Row"},
+                                                       {"m_horizontalScrollbar", name + "RowBar:Scrollbar"},
                                                        {"m_assetList", "@held_items"}})
-            .Add("Items");
+            .Add(ItemRow(name + "Row", name + "Items"));
     }
     scene.Add("FaceMenu")
         .At(kRoomX, 0)
         .With(TypeOf("FaceItemSelectUIManager"), {{"m_dressingRoomState", 5},
                                                   {"m_characterShowPoint", "ShowPoint"},
-                                                  {"m_spawnObjectParent", "FaceMenu/FaceItems"},
-                                                  {"m_UIWrapper", "FaceMenu/FaceItems"},
+                                                  {"m_spawnObjectParent", "FaceItems"},
+                                                  {"m_UIWrapper", "FaceMenuRow"},
+                                                  {"m_horizontalScrollbar", "FaceMenuRowBar:Scrollbar"},
                                                   {"m_assetList", "@face_items"}})
-        .Add("FaceItems");
+        .Add(ItemRow("FaceMenuRow", "FaceItems"));
 
     Node& canvas = scene.Add(ui::Canvas("DressingRoomCanvas", kMenuScreen, 1)).With(TypeOf("RegisterGraphicRaycaster"));
     canvas

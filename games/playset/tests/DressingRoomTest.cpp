@@ -12,6 +12,7 @@
 #include "platform/rig2d/SpriteLibrary.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Files.h"
+#include "platform/ui/Scrollbar.h"
 #include "testing/rig/Rig.h"
 
 namespace Playset {
@@ -107,6 +108,7 @@ TEST_F(DressingRoom, AHatGoesOnBothPimsIsReplacedAndRemovedAndACostumeTakesItOff
     EXPECT_EQ(room->State(), DressingRoomState::CHARACTER_HAT_SELECT);
     rig.Tap("CrownItem(Clone)");
     rig.RunFor(0.3f);
+    rig.Screenshot("dressing_room_hats");
     const engine::Ref<FerritObject> onCopy = Worn(copy), onPim = Worn(playsetPim);
     ASSERT_TRUE(onCopy);
     ASSERT_TRUE(onPim);
@@ -179,6 +181,37 @@ TEST_F(DressingRoom, TheRightHandMenuPutsTheSweetInThePawOnTheViewersRight) {
         EXPECT_FALSE(pim->RightHandAttachPoint()->GetAttachedObject());
     }
     EXPECT_THAT(ReadSave(), testing::HasSubstr(R"("Pim_hold_left"],"m_propertiesValues":["Lollipop"])"));
+}
+
+TEST_F(DressingRoom, ThePedestalsScrollUnderAFingerOnTheirBarAndPimsStandsFirstAtTheStart) {
+    Open();
+    rig.Screenshot("dressing_room_lineup");
+    const auto& bar = *engine::SceneObject::Find("LineupRowBar")->GetComponent<engine::Scrollbar>();
+    const auto& row = *engine::SceneObject::Find("LineupRowView")->GetComponent<engine::ScrollView>();
+    EXPECT_EQ(bar.value(), 0);
+    const float pimAtStart = rig.PositionOf("Pedestal").x;
+    const float copyAtStart = copy->object().transform().position().x;
+    EXPECT_LT(pimAtStart, rig.ScreenPoint(0.25f, 0).x) << "the first pedestal is Pim's, at the left";
+
+    rig.Drag("Handle", rig.ScreenPoint(1, 0.5f));
+    EXPECT_NEAR(bar.value(), 1, 0.001);
+    EXPECT_NEAR(row.normalizedPosition().x, 1, 0.01);
+    EXPECT_LT(rig.PositionOf("Pedestal").x, pimAtStart - 100) << "the pedestals moved left, and Pim with them";
+    EXPECT_LT(copy->object().transform().position().x, copyAtStart - 1) << "the copy stands on its pedestal";
+    rig.Screenshot("dressing_room_lineup_scrolled");
+
+    // The lineup opens at its start again next time.
+    rig.Tap("DressingRoomBack");
+    rig.RunUntil([] { return !DressingRoomSceneManager::Instance(); });
+    Open();
+    EXPECT_EQ(engine::SceneObject::Find("LineupRowBar")->GetComponent<engine::Scrollbar>()->value(), 0);
+    EXPECT_NEAR(rig.PositionOf("Pedestal").x, pimAtStart, 1);
+
+    // A finger on the row itself scrolls it too, and the bar follows.
+    const engine::Vec2 between = rig.PositionOf("Pedestal") + engine::Vec2{300, 0};
+    rig.Drag(between, between - engine::Vec2{150, 0});
+    rig.RunFor(1);
+    EXPECT_GT(engine::SceneObject::Find("LineupRowBar")->GetComponent<engine::Scrollbar>()->value(), 0.2f);
 }
 
 TEST_F(DressingRoom, TheFriendsTabBringsBackTheLineupWithItsMenusHidden) {

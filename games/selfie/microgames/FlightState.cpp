@@ -4,7 +4,12 @@ namespace Selfie {
 
 bool FlightState::Init() {
     ended = false;
-    if (!ready) return startPending = true, false;
+    if (!ready) {
+        // Nothing flies until this flight's own transition is over.
+        active = false;
+        startPending = true;
+        return false;
+    }
     StartFlight();
     return true;
 }
@@ -26,7 +31,7 @@ void FlightState::EndSequence() {
     ready = false;
 }
 
-bool FlightState::TransitionOver() {
+bool FlightState::StartTransitionOver() {
     ready = true;
     if (!startPending) return false;
     StartFlight();

@@ -6,14 +6,16 @@ namespace Selfie {
 /// fail it stays ended, also once the final score has shown for its wait, until the next `Init` starts a flight.
 class FlightState {
 public:
-    /// `Init`: true when the flight starts at once; otherwise it starts when `TransitionOver` is called.
+    /// `Init`: true when the flight starts at once; otherwise it starts when `StartTransitionOver` is called, a
+    /// transition's time after this call.
     bool Init();
     void Fail();
-    /// The framework's exit: the end sequence plays on the next frame.
-    void Exit() { active = false; }
-    /// The wait after an end sequence, or before a flight that `Init` deferred, is over. True when that deferred
-    /// flight starts now.
-    bool TransitionOver();
+    /// The framework's exit: the end sequence plays on the next frame, and a flight still waiting to start will not.
+    void Exit() { active = startPending = false; }
+    /// The wait after an end sequence (the exit's transition, or the final score's) is over: a flight may run.
+    void TransitionOver() { ready = true; }
+    /// The wait that a deferred `Init` started is over. True when that flight starts now.
+    bool StartTransitionOver();
 
     bool Flies() const { return active && ready && !ended; }
     /// One frame: true when the flight stopped without its end sequence, which is to play now.

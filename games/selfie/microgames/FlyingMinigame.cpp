@@ -110,7 +110,7 @@ void FlyingMinigame::SetActive(bool active) {
 
 void FlyingMinigame::Init() {
     if (flight.Init()) return startafterReady();
-    StartRoutine(Transition());
+    StartRoutine(StartTransition());
 }
 
 void FlyingMinigame::startafterReady() {
@@ -120,7 +120,6 @@ void FlyingMinigame::startafterReady() {
     m_currentLives = m_lives;
     m_currentcloudSpeed = m_cloudSpeed;
     m_currentcloudSpawnSpeed = m_cloudSpawnSpeed;
-    m_lastScoreTime = m_lastCloud = engine::Time::Now();
     if (m_animator) m_animator->SetBool("Playing", true);
     SetScroll(m_bgspeed);
     SetFaceShown(true);
@@ -139,7 +138,7 @@ void FlyingMinigame::OnUpdate() {
     if (flight.StepFrame()) {
         // Left without its end sequence, through the exit button.
         PlayEndAnimation();
-        StartRoutine(Transition());
+        StartRoutine(EndTransition());
     }
     if (flight.Flies()) {
         Fly(delta);
@@ -150,8 +149,8 @@ void FlyingMinigame::OnUpdate() {
     if (m_animator) m_animator->SetFloat("XAcc", xpos - inputxpos);
     xpos = Flight::Steered(xpos, inputxpos, m_xMovementSpeed, delta);
     if (!m_playerTransform) return;
-    const engine::Vec3 at = m_playerTransform->localPosition();
-    m_playerTransform->SetLocalPosition({Flight::CharacterX(xpos), ypos, at.z});
+    const engine::Vec3 at = m_playerTransform->position();
+    m_playerTransform->SetPosition({Flight::CharacterX(xpos), ypos, at.z});
 }
 
 void FlyingMinigame::Fly(float delta) {
@@ -160,13 +159,13 @@ void FlyingMinigame::Fly(float delta) {
         inputxpos = engine::Input::GetTouch(0).position.x / static_cast<float>(engine::Screen::Width());
     if (m_cloudParent) {
         engine::Transform& clouds = m_cloudParent->transform();
-        clouds.SetLocalPosition(clouds.localPosition() + engine::Vec3{0, m_currentcloudSpeed * delta, 0});
+        clouds.SetPosition(clouds.position() + engine::Vec3{0, m_currentcloudSpeed * delta, 0});
     }
     mgTime += delta;
     newbgcolor = engine::Math::Clamp01(mgTime / m_bgColorFinalTime);
-    // One cloud goes at most each frame; heights are in the game's own space.
+    // One cloud goes at most each frame.
     const auto gone = std::find_if(m_currentClouds.begin(), m_currentClouds.end(), [&](const auto& cloud) {
-        return cloud && transform().InverseTransformPoint(cloud->transform().position()).y <= m_cloudKillPos;
+        return cloud && cloud->transform().position().y <= m_cloudKillPos;
     });
     if (gone != m_currentClouds.end()) engine::Destroy(*std::exchange(*gone, nullptr)), m_currentClouds.erase(gone);
     const float now = engine::Time::Now();
@@ -253,9 +252,14 @@ engine::Routine FlyingMinigame::ShowFailScore() {
     flight.TransitionOver();
 }
 
-engine::Routine FlyingMinigame::Transition() {
+engine::Routine FlyingMinigame::StartTransition() {
     co_await engine::Seconds(m_animationTransitionTime);
-    if (flight.TransitionOver()) startafterReady();
+    if (flight.StartTransitionOver()) startafterReady();
+}
+
+engine::Routine FlyingMinigame::EndTransition() {
+    co_await engine::Seconds(m_animationTransitionTime);
+    flight.TransitionOver();
 }
 
 void FlyingMinigame::PlayEndAnimation() {
@@ -266,8 +270,8 @@ void FlyingMinigame::PlayEndAnimation() {
     if (m_animator) m_animator->SetTrigger("End");
     if (m_cloudParent) {
         engine::Transform& clouds = m_cloudParent->transform();
-        const engine::Vec3 at = clouds.localPosition();
-        clouds.SetLocalPosition({at.x, 0, at.z});
+        const engine::Vec3 at = clouds.position();
+        clouds.SetPosition({at.x, 0, at.z});
     }
     for (const engine::Ref<engine::SceneObject>& cloud : m_currentClouds)
         if (cloud) engine::Destroy(*cloud);

@@ -124,7 +124,8 @@ private:
     void SetFaceShown(bool shown);
     void PlayRandomVO(const std::vector<engine::Ref<engine::AudioClip>>& voices);
     engine::Routine ShowFailScore();
-    engine::Routine Transition();
+    engine::Routine StartTransition();
+    engine::Routine EndTransition();
 
     engine::Ref<MinigameUIHandler> m_minigameUIInstance;
     engine::Ref<UIScorePanel> m_scorePanel;

@@ -683,6 +683,70 @@ void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& feed, 
                                                    {"m_brandToAnalyticKeywoardScriptableObject", "@BrandKeywords"}}));
 }
 
+/// What the photo scene shows for its mode: the selfie's tools, or the meme and scene modes' steps.
+Json ShowPhotoTools(const std::string& tools) {
+    return {{"m_value", {{"m_constantValue", Asset(tools)}}}, {"m_target", {{"m_variable", "@PhotoTools"}}}};
+}
+
+Node PictureModeButton(const std::string& name, const std::string& caption, const std::string& method,
+                       engine::Color color) {
+    return ui::Button(name, caption, Call("ModeMenu", method), color)
+        .With(Kit("SetGameStateOnClick"), ShowPhotoTools("PictureTools"));
+}
+
+/// The meme and the scene modes: the brand's options on the screen, the chosen one in the photo, a face spot to tap
+/// in a meme, and the photo's keep screen at the end.
+void AddPictureModes(Scene& scene, Node& view, Node& capture) {
+    for (const char* tools : {"SelfieTools", "PictureTools"})
+        scene.Add(std::string(tools) + "Follower")
+            .With(Kit("SetActiveIfGameState"), {{"m_currentState", {{"m_variable", "@PhotoTools"}}},
+                                                {"m_targetState", {{"m_constantValue", Asset(tools)}}},
+                                                {"m_target", {{"m_constantValue", tools}}}});
+    // In the photo, over the camera's picture.
+    Node& chosen = view.Add(ui::Group("ChosenPicture"));
+    chosen.Add(ui::Icon("MemePointer", "face", 80).Inactive());
+
+    Node& tools = capture.Add(ui::Group("PictureTools").Inactive());
+    Node& choice = tools.Add(ui::Group("ChooseBackground"));
+    choice.Add(ui::Shade("ChoiceShade", kCream));
+    choice.Add(ui::Title("PicturePrompt", "", 52).At(0, 540));
+    choice.Add(ui::Group("Options").Scaled(0.75f).At(0, 60));
+    choice.Add(ui::RoundButton("PrevPicture", "<", Call("PictureSteps", "GoPrevMemeBackground")).At(-300, 60));
+    choice.Add(ui::RoundButton("NextPicture", ">", Call("PictureSteps", "GoNextMemeBackground")).At(300, 60));
+    choice.Add(ui::Button("UsePicture", "Use this one", Call("PictureSteps", "ChooseBackgroundOption"))
+                   .On("Button", "onClick", Call("PictureDone", "SetActive", true))
+                   .At(0, -480));
+    tools.Add(ui::PictureButton("PictureDone", "camera", Call("PictureSteps", "GoToReview"), 160)
+                  .On("Button", "onClick", Call("Capture", "SavePhotoToTexture"))
+                  .At(0, -520)
+                  .Inactive());
+    tools.Add(ui::RoundButton("PictureBack", "<", {}, kOrange)
+                  .At(-290, -560)
+                  .With(Kit("SetGameStateOnBack"), {{"m_stateMeme", {{"m_constantValue", "@Capturing"}}},
+                                                    {"m_target", {{"m_variable", "@PhotoState"}}},
+                                                    {"m_memeManager", "PictureSteps"}}));
+    // The scene mode's trays are not in the sample: its two toggles are held, out of sight.
+    Node& trays = tools.Add(ui::Group("SceneTrays").Inactive());
+    trays.Add(ui::Toggle("CharactersToggle", "Characters"));
+    trays.Add(ui::Toggle("FeaturesToggle", "Features"));
+    scene.Add("PictureSteps")
+        .With(Own("MemeStateManager"), {{"m_btnConfirmFace", "PictureDone"},
+                                        {"m_btnLeftArrow", "PrevPicture"},
+                                        {"m_btnRightArrow", "NextPicture"},
+                                        {"m_sceneOptionsContainer", "Options"},
+                                        {"m_chosenOptionContainer", "ChosenPicture"},
+                                        {"m_decorBackground", "ChooseBackground"},
+                                        {"m_pointerFinger", "MemePointer"},
+                                        {"m_cameraToUseForPosition", "PhotoCamera"},
+                                        {"m_backgroundCamera", "PhotoCamera"},
+                                        {"m_canvasRect", "View"},
+                                        {"m_toggleCharactersOnMakeAScene", "CharactersToggle"},
+                                        {"m_toggleFeaturesOffMakeAScene", "FeaturesToggle"},
+                                        {"m_makeASceneChooseBackgroundText", "Pick a place!"},
+                                        {"m_makeAMemeChoosePictureText", "Pick a picture!"},
+                                        {"m_promptForSelection", "PicturePrompt"}});
+}
+
 }  // namespace
 
 void AddTitle(Game& game, Bundle& permanent) {
@@ -805,8 +869,11 @@ void AddHub(Game& game, Bundle& permanent) {
     Node& top = canvas.Add(ui::Group("TopButtons"));
     top.Add(ui::PictureButton("ToGallery", "gallery", Call("ModeMenu", "GoToGalleryScene"), 140).At(250, -520));
     canvas.Add(ui::Menu("ModeMenu", "What shall we make?",
-                        {ui::Button("TakeASelfie", "Take a selfie", Call("ModeMenu", "GoToMakeASelfie")),
+                        {ui::Button("TakeASelfie", "Take a selfie", Call("ModeMenu", "GoToMakeASelfie"))
+                             .With(Kit("SetGameStateOnClick"), ShowPhotoTools("SelfieTools")),
                          ui::Button("MakeAFaceMode", "Make a face", Call("ModeMenu", "GoToMakeAFace"), kOrange),
+                         PictureModeButton("MakeAMeme", "Make a meme", "GoToMakeAMeme", kPink),
+                         PictureModeButton("MakeAScene", "Make a scene", "GoToMakeAScene", kBlue),
                          ui::Button("OpenGallery", "Gallery", Call("ModeMenu", "GoToGalleryScene"), kBlue)})
                    .With(Own("ModeSelectMenu"), {{"m_ipSelectManager", "Strip"},
                                                  {"m_topLevelButtons", "TopButtons"},
@@ -815,6 +882,7 @@ void AddHub(Game& game, Bundle& permanent) {
                                                  {"m_brandToAnalyticKeywoardScriptableObject", "@BrandKeywords"},
                                                  {"m_makeAFaceButton", "MakeAFaceMode"},
                                                  {"m_takeASelfieButton", "TakeASelfie"}})
+                   .At(0, -100)  // Below the tutorial's caption.
                    .Inactive());
     AddHubTutorials(bundle, canvas);
 }
@@ -841,14 +909,17 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
         scene.Add("Cameras").With(
             Own("CameraTable"),
             {{"m_cameras", Json::Array({{{"m_active", "PhotoCamera"}, {"m_inactive", "PhotoCameraSpare"}}})}});
-        Node& view = scene.Add(ui::WorldCanvas("View", kScreen, kWorldUnitsPerPixel));
+        // Its camera lets a meme's face spots and a scene's place be touched.
+        Node& view = scene.Add(
+            ui::WorldCanvas("View", kScreen, kWorldUnitsPerPixel).Set("Canvas", {{"worldCamera", "PhotoCamera"}}));
         Node& feed = AddFeedAndTracker(scene, view);
         scene.Add("PhotoTexture").With(Own("CreateTexture2DAtScreenSize"), {{"m_texture", {{"m_variable", "@Photo"}}}});
 
         Node& hud = scene.Add(ui::Canvas("Hud", kScreen, 10));
         Node& capture = hud.Add(ui::Group("CaptureHud"));
+        Node& tools = face ? capture : capture.Add(ui::Group("SelfieTools"));
         // The long prompt stands a row below the badge, over the oval.
-        capture.Add(ui::Title("Prompt", face ? "Put your face in the oval" : "Smile!", 52).At(0, face ? 430 : 540));
+        tools.Add(ui::Title("Prompt", face ? "Put your face in the oval" : "Smile!", 52).At(0, face ? 430 : 540));
         // The brand's badge, from the brands' pictures.
         capture.Add(ui::Image("BrandBadge", "empty_slot", 110, 110)
                         .At(-280, 540)
@@ -871,7 +942,7 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
             keep.Add(ui::Button("KeepFace", "Keep my face", Call("Capture", "ConfirmPhoto")).At(0, -520));
         } else {
             // Above the tray of stickers.
-            capture.Add(ui::PictureButton("Shutter", "camera", Call("Capture", "SavePhotoToTexture"), 160).At(0, -400));
+            tools.Add(ui::PictureButton("Shutter", "camera", Call("Capture", "SavePhotoToTexture"), 160).At(0, -400));
             scene.Add("Capture").With(Own("SaveDecoratedPhoto"), {{"m_photo", "@Photo"},
                                                                   {"m_cameras", "Cameras"},
                                                                   {"m_gameState", "@PhotoState"},
@@ -884,7 +955,8 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
             keep.Add(ui::PictureButton("SaveToPhone", "phone", {}, 150)
                          .At(120, -520)
                          .With(Own("SaveTextureToCameraRollOnClick"), {{"m_textureToSave", "@Photo"}}));
-            AddFramesAndStickers(bundle, scene, view, feed, capture, hud);
+            AddFramesAndStickers(bundle, scene, view, feed, tools, hud);
+            AddPictureModes(scene, view, capture);
             keep.Add(ui::Image("Preview", "empty_slot", 480, 853)
                          .At(0, 80)
                          .With(Kit("SetImageFromTexture"), {{"m_texture", {{"m_variable", "@Photo"}}}}));

@@ -2,6 +2,7 @@
 
 #include "games/selfie/sample/SampleParts.h"
 #include "tools/content/Flow.h"
+#include "tools/content/Particles.h"
 #include "tools/content/Picture.h"
 #include "tools/content/Scenery.h"
 #include "tools/content/Sound.h"
@@ -98,12 +99,68 @@ void AddPermanent(Bundle& permanent) {
     permanent.Add("pip_on", Disc(28, kInk)).Add("pip_off", Disc(28, kGrey)).Add("empty_slot", Panel(160, 160, kCream));
     permanent.Add("save", Tile("💾", kGreen)).Add("phone", Tile("📱", kBlue)).Add("bin", Tile("🗑️", kOrange));
     permanent.Add("full", Tile("🚫", kGrey));
+    // Which tools the photo scene shows: the hub's mode buttons choose, and it lasts through the scene change.
+    permanent.AddData("SelfieTools", Kit("GameState")).AddData("PictureTools", Kit("GameState"));
+    permanent.AddData("PhotoTools", Kit("GameStateVariable"), {{"m_currentValue", "@SelfieTools"}});
     permanent.Add("hub_song", Melody({0, 4, 7, 12, 7, 4}, 0.3f));
 }
 
+/// A meme picture whose face spot lies over the animal's face; its caption shows once it is chosen.
+Node MemePicture(Bundle& brand, const std::string& name, const std::string& picture, engine::Vec2 face,
+                 const std::string& caption) {
+    Node meme = ui::Group(name).Size(600, 760);
+    meme.With(Own("MemeScene"),
+              {{"m_faceSpots", Json::Array({"Spot"})}, {"m_objsToHideOnSelectScreen", Json::Array({"Caption"})}});
+    meme.Add(ui::Box("Card", 600, 760, kCream, 40));
+    meme.Add(ui::Icon("Picture", picture, 560).At(0, 40));
+    // The face photo fills the round spot, cut to it.
+    Node& spot = meme.Add(ui::Box("Spot", 220, 220, kCream, 110).At(face).With("Mask", {{"showMaskGraphic", false}}));
+    spot.Add(ui::Icon("Placeholder", "face", 200));
+    spot.Add(ui::Image("PlayerFace", "", 220, 220).Set("Image", {{"preserveAspect", true}}).Inactive());
+    spot.Add(ui::Box("Zone", 200, 200, kClear));
+    spot.With(Own("FaceSpot"), {{"m_defaultFaceImage", "Placeholder"},
+                                {"m_playerFaceImage", "PlayerFace"},
+                                {"m_interactionZone", "Zone"},
+                                {"m_sparkleHintVFX", "FaceHint"}});
+    // Beside the spot, whose mask would cut it.
+    meme.Add(InCanvas(ParticleBurst(brand, "FaceHint", kYellow, 180, {{"playOnEnable", false}})).At(face));
+    meme.Add(ui::Title("Caption", caption, 56).At(0, -320).Inactive());
+    return meme;
+}
+
+/// A place wider than the screen, which the child drags sideways; its sun shows once it is chosen.
+Node ScenePlace(const std::string& name, const std::string& backdrop) {
+    Node place = ui::Box(name, 720, 1280, kClear);
+    place.With(Own("BackgroundScene"),
+               {{"m_background", "Backdrop"}, {"m_objsToHideOnSelectScreen", Json::Array({"Sun"})}});
+    place.Add(ui::Image("Backdrop", backdrop, 1440, 1280));
+    place.Add(ui::Icon("Sun", "scene_sun", 200).At(220, 480).Inactive());
+    return place;
+}
+
+void AddPictureOptions(Bundle& brand) {
+    brand.Add("meme_dog", Emoji("🐶"));
+    brand.Add("scene_park", Picture(1440, 1280)
+                                .Box({0, 0}, {1440, 1280}, kSky)
+                                .Box({0, -440}, {1440, 400}, kGreen)
+                                .Emoji("🌳", {-480, -200}, 320)
+                                .Emoji("🏡", {380, -220}, 300));
+    brand.Add("scene_sun", Emoji("🌞"));
+    brand.AddTemplate(MemePicture(brand, "MemeCat", "meme_cat", {0, 60}, "Cat me!"));
+    brand.AddTemplate(MemePicture(brand, "MemeDog", "meme_dog", {0, 60}, "Woof!"));
+    brand.AddTemplate(ScenePlace("ScenePark", "scene_park"));
+    // Where the meme and scene modes look for a brand's options.
+    brand.AddData("Assets/Resources/Q9_Meme_Option_Configs/PIXIE_PARADE_MemeOptions", Own("MemeOptionCollection"),
+                  {{"bgPrefabs", Json::Array({"@MemeCat", "@MemeDog"})}});
+    brand.AddData("Assets/Resources/Q9_Scene_Option_Configs/PIXIE_PARADE_SceneOptions", Own("MemeOptionCollection"),
+                  {{"bgPrefabs", Json::Array({"@ScenePark"})}});
+}
+
 void AddBrands(Game& game, Bundle& permanent) {
-    // Each brand's bundle holds what only it shows: here, a meme picture.
-    game.AddBundle(kPrefix + std::string("pixie_parade")).DependsOn(permanent).Add("meme_cat", Emoji("😹"));
+    // Each brand's bundle holds what only it shows: here, its meme pictures and scene places.
+    Bundle& pixie =
+        game.AddBundle(kPrefix + std::string("pixie_parade")).DependsOn(permanent).Add("meme_cat", Emoji("😹"));
+    AddPictureOptions(pixie);
     game.AddBundle(kPrefix + std::string("rocket_raccoons")).DependsOn(permanent).Add("meme_raccoon", Emoji("🦝"));
     permanent.Add("brand_pixie", Tile("🧚", kPink, 360)).Add("brand_rocket", Tile("🚀", kBlue, 360));
     permanent.AddData("BrandPictures", Own("BrandtoUISprites"),

@@ -6,7 +6,7 @@
 namespace Selfie {
 namespace {
 
-enum class Step { Init, Frame, Fail, Exit, TransitionOver };
+enum class Step { Init, Frame, Fail, Exit, TransitionOver, StartTransitionOver };
 
 TEST(FlightState, StaysEndedAfterAFailUntilTheNextInit) {
     const struct {
@@ -29,9 +29,22 @@ TEST(FlightState, StaysEndedAfterAFailUntilTheNextInit) {
          {Step::Init, Step::Frame, Step::Fail, Step::Init, Step::Frame},
          false,
          false},
-        {"... and flies once it is over",
+        {"... not when the fail's wait is over",
          {Step::Init, Step::Frame, Step::Fail, Step::Init, Step::TransitionOver, Step::Frame},
+         false,
+         false},
+        {"... but once its own transition is",
+         {Step::Init, Step::Frame, Step::Fail, Step::Init, Step::TransitionOver, Step::StartTransitionOver,
+          Step::Frame},
          true,
+         false},
+        {"an Init during the exit's transition flies after its own",
+         {Step::Init, Step::Frame, Step::Exit, Step::Frame, Step::Init, Step::StartTransitionOver, Step::Frame},
+         true,
+         false},
+        {"an exit before a deferred start cancels it",
+         {Step::Init, Step::Frame, Step::Exit, Step::Frame, Step::Init, Step::Exit, Step::StartTransitionOver},
+         false,
          false},
         {"an exit stops the flight", {Step::Init, Step::Frame, Step::Exit, Step::Frame}, false, false},
         {"the exit's transition does not restart it",
@@ -48,6 +61,7 @@ TEST(FlightState, StaysEndedAfterAFailUntilTheNextInit) {
                 case Step::Fail: flight.Fail(); break;
                 case Step::Exit: flight.Exit(); break;
                 case Step::TransitionOver: flight.TransitionOver(); break;
+                case Step::StartTransitionOver: flight.StartTransitionOver(); break;
             }
         }
         EXPECT_EQ(flight.Flies(), flies) << name;
@@ -64,6 +78,8 @@ TEST(FlightState, PlaysTheEndSequenceOnceAfterAnExit) {
     EXPECT_FALSE(flight.StepFrame());
     EXPECT_FALSE(flight.Init()) << "still in the end transition";
     flight.TransitionOver();
+    EXPECT_FALSE(flight.Flies()) << "the exit's transition does not start the deferred flight";
+    EXPECT_TRUE(flight.StartTransitionOver());
     EXPECT_TRUE(flight.Flies());
 
     flight.StepFrame();

@@ -1,5 +1,8 @@
+#include <cmath>
+
 #include "games/selfie/gallery/GalleryManager.h"
 #include "games/selfie/tests/SelfieRig.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Image.h"
 
 namespace Selfie {
@@ -115,6 +118,120 @@ TEST_F(Play, MakesAFaceTakesASelfieAndKeepsItInTheGallery) {
     EXPECT_NE(face.sprite->name(), "empty_slot");
     EXPECT_GT(face.transform().localScale().x, 1) << "the face grows to fill its cell";
     EXPECT_TRUE(FilesUnder(SaveFolder() + "/selfie_photos_binary_720_1280").empty()) << "deleted with its thumbnail";
+}
+
+/// Makes a face and comes back to the hub, where the brand's modes wait.
+void MakeAFaceAndOpenTheModes(rig::Rig& rig) {
+    rig.Launch("selfie");
+    rig.RunUntilShown("MakeAFace");
+    rig.Tap("MakeAFace");
+    rig.RunUntilShown("Face0");
+    rig.Tap("Face0");
+    rig.RunUntilShown("Shutter");
+    rig.RunFor(0.5f);
+    rig.Tap("Shutter");
+    rig.RunUntilShown("KeepFace");
+    rig.Tap("KeepFace");
+    rig.RunUntilShown("FaceGallery");
+    rig.Tap("Back");
+    rig.RunUntilShown("Strip");
+    rig.RunFor(1);
+    rig.Tap("Strip");
+}
+
+TEST_F(Play, PutsTheFaceInAMemeAndMakesAScene) {
+    MakeAFaceAndOpenTheModes(rig);
+    rig.RunUntilShown("MakeAMeme");
+    rig.Screenshot("selfie-modes");
+    rig.Tap("MakeAMeme");
+    rig.RunUntilShown("UsePicture");
+    EXPECT_FALSE(rig.IsShown("Shutter")) << "the selfie's tools make way";
+    EXPECT_EQ(rig.TextOf("PicturePrompt"), "Pick a picture!");
+    const auto shownOption = [&] {
+        const engine::Transform& options = rig.Find("Options").transform();
+        std::string shown;
+        for (int i = 0; i < options.ChildCount(); ++i)
+            if (options.Child(i).object().activeSelf()) shown += options.Child(i).name();
+        return shown;
+    };
+    EXPECT_EQ(shownOption(), "MemeCat(Clone)");
+    EXPECT_TRUE(rig.IsShown("NextPicture"));
+    EXPECT_FALSE(rig.IsShown("PrevPicture"));
+    rig.Tap("NextPicture");
+    EXPECT_EQ(shownOption(), "MemeDog(Clone)");
+    EXPECT_TRUE(rig.IsShown("PrevPicture"));
+    EXPECT_FALSE(rig.IsShown("NextPicture"));
+    rig.Screenshot("selfie-meme-choice");
+
+    // The dog is chosen, then given up for the cat, which comes back fresh.
+    rig.Tap("UsePicture");
+    rig.RunFor(0.2f);
+    EXPECT_FALSE(rig.IsShown("UsePicture"));
+    EXPECT_TRUE(rig.IsShown("Caption"));
+    EXPECT_EQ(rig.TextOf("Caption"), "Woof!");
+    rig.Tap("PictureBack");
+    rig.RunFor(0.2f);
+    EXPECT_TRUE(rig.IsShown("UsePicture"));
+    EXPECT_EQ(rig.Find("ChosenPicture").transform().ChildCount(), 1) << "only the pointer; the dog is gone";
+    EXPECT_EQ(shownOption(), "MemeDog(Clone)") << "the choice shows the option chosen before";
+    rig.Tap("PrevPicture");
+    rig.Tap("UsePicture");
+    rig.RunFor(0.2f);
+    EXPECT_EQ(rig.TextOf("Caption"), "Cat me!");
+
+    // A tap on the face spot shows the face just made; a second shows the placeholder again.
+    EXPECT_TRUE(rig.IsShown("Placeholder"));
+    rig.Tap("Zone");
+    rig.RunFor(0.2f);
+    EXPECT_TRUE(rig.IsShown("PlayerFace"));
+    EXPECT_FALSE(rig.IsShown("Placeholder"));
+    rig.Tap("Zone");
+    rig.RunFor(0.2f);
+    EXPECT_TRUE(rig.IsShown("Placeholder"));
+    rig.Tap("Zone");
+    rig.RunFor(0.2f);
+    // A drag moves the face only a little within its spot, and is no tap.
+    rig.Drag("Zone", rig.ScreenPoint(0.9f, 0.5f));
+    rig.RunFor(0.2f);
+    EXPECT_TRUE(rig.IsShown("PlayerFace")) << "the drag showed no other face";
+    const engine::Vec2 moved = rig.Find("PlayerFace").rect().anchoredPosition();
+    const float scale = rig.Find("PlayerFace").transform().localScale().x;
+    EXPECT_GT(moved.x, 0);
+    EXPECT_NEAR(std::hypot(moved.x, moved.y), 20 / scale, 1e-3f) << "as far as the limit allows, over the face's scale";
+    const engine::ParticleSystem& hint = rig.Find<engine::ParticleSystem>("FaceHint");
+    rig.RunFor(14);
+    EXPECT_FALSE(hint.IsPlaying());
+    rig.RunFor(1.5f);
+    EXPECT_TRUE(hint.IsPlaying()) << "a spot left alone for 15 s sparkles";
+    rig.Screenshot("selfie-meme");
+    rig.Tap("PictureDone");
+    rig.RunUntilShown("SaveToGallery");
+    rig.Screenshot("selfie-meme-keep");
+    rig.Tap("SaveToGallery");
+    rig.RunUntilShown("MakeAScene");
+    EXPECT_EQ(FilesUnder(SaveFolder() + "/selfie_photos_binary_720_1280").size(), 2u) << "the meme and its thumbnail";
+
+    // The scene mode's one place fills the screen's height and is dragged sideways only to its edge.
+    rig.Tap("MakeAScene");
+    rig.RunUntilShown("UsePicture");
+    EXPECT_EQ(rig.TextOf("PicturePrompt"), "Pick a place!");
+    EXPECT_FALSE(rig.IsShown("NextPicture") || rig.IsShown("PrevPicture")) << "one place: no arrows";
+    rig.Tap("UsePicture");
+    rig.RunFor(0.2f);
+    EXPECT_TRUE(rig.IsShown("Sun"));
+    rig.Drag(rig.ScreenPoint(0.7f, 0.5f), rig.ScreenPoint(0.05f, 0.5f));
+    rig.RunFor(0.2f);
+    const engine::Vec2 place = rig.Find("Backdrop").rect().anchoredPosition();
+    EXPECT_FLOAT_EQ(place.x, -360) << "half the place's width beyond half the screen's";
+    EXPECT_FLOAT_EQ(place.y, 0);
+    rig.Screenshot("selfie-scene");
+    rig.Tap("PictureDone");
+    rig.RunUntilShown("SaveToGallery");
+    rig.Tap("SaveToGallery");
+    rig.RunUntilShown("MakeAScene");
+    EXPECT_EQ(FilesUnder(SaveFolder() + "/selfie_photos_binary_720_1280").size(), 4u) << "and the scene";
+    EXPECT_THAT(rig.host.events, Contains("PixQuirk_Mode_FooMeme"));
+    EXPECT_THAT(rig.host.events, Contains("PixQuirk_Mode_FooScene"));
 }
 
 }  // namespace

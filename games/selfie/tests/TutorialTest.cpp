@@ -136,6 +136,12 @@ TEST_F(Tutorials, MakingAFaceSkipsTheFeatureStickersAndEndsWithItsVoice) {
     test.RunFor(1);
     EXPECT_TRUE(voice.IsPlaying());
     EXPECT_EQ(voice.clip(), line);
+
+    voice.Stop();
+    controller.PlayMakeAFaceEntryTutorials();
+    EXPECT_EQ(controller.queued(), 0) << "the capture's tutorial was watched";
+    test.RunFor(0.1f);
+    EXPECT_TRUE(voice.IsPlaying()) << "an empty queue is done at once, and its voice follows";
 }
 
 using HubTutorials = SelfieRig;

@@ -63,6 +63,7 @@ void TutorialQueue::ClearTutorials() {
     m_timelineAssets.clear();
     m_currentIndex = 0;
     m_currentState = TutorialTrigger::IAPState::WAITING_TO_PLAY_PROMPT;
+    OnCleared();
 }
 
 void TutorialQueue::StopPlayback() {
@@ -87,11 +88,7 @@ void TutorialQueue::QueueIfNotSeen(GameScenes scene, int value, const engine::Re
 void TutorialQueue::OnDisable() { m_startDelay.Stop(); }
 
 void TutorialQueue::OnUpdate() {
-    if (!playing()) {
-        if (!std::exchange(doneSeen, true)) OnQueueDone();
-        return;
-    }
-    doneSeen = false;
+    if (!playing()) return OnQueueDone();
     if (!m_director) return;
     if (m_currentState == TutorialTrigger::IAPState::WAITING_TO_PLAY_PROMPT) {
         m_currentState = TutorialTrigger::IAPState::PLAYING_PROMPT;
@@ -159,9 +156,7 @@ void Editing::PlayTutorialIfNotSeen(SelfieTutorial tutorial) {
 }
 
 void Editing::ClearTutorials(bool shouldClear) {
-    if (!shouldClear) return;
-    TutorialQueue::ClearTutorials();
-    m_postTutorialVO = nullptr;
+    if (shouldClear) TutorialQueue::ClearTutorials();
 }
 
 void Editing::PlayMakeAFaceEntryTutorials() {

@@ -79,8 +79,10 @@ protected:
     void QueueIfNotSeen(GameScenes scene, int value, const engine::Ref<engine::Timeline>& timeline, bool logs);
     /// Queues it whatever the save says.
     void Queue(const engine::Ref<engine::Timeline>& timeline) { m_timelineAssets.push_back(timeline); }
-    /// The last of the queue has ended.
+    /// Each frame while nothing of the queue is left to play.
     virtual void OnQueueDone() {}
+    /// The queue has been emptied.
+    virtual void OnCleared() {}
     void OnDisable() override;
     void OnUpdate() override;
 
@@ -92,7 +94,6 @@ private:
     int m_currentIndex = 0;
     bool m_waitForPlayStart = false;
     engine::RoutineHandle m_startDelay;
-    bool doneSeen = true;
 };
 
 /// The editing scene's guidance, for faces, selfies, memes and scenes, chosen by the app's mode.
@@ -133,6 +134,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnQueueDone() override;
+    void OnCleared() override { m_postTutorialVO = nullptr; }
     bool MakingAFace() const;
 
     std::map<SelfieTutorial, engine::Ref<engine::Timeline>> m_tutorialAssets;

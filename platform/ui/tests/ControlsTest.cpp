@@ -4,6 +4,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/OnScreenStick.h"
 #include "platform/ui/PagedScrollView.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/tests/UiTest.h"
@@ -193,4 +194,38 @@ TEST_F(Controls, AStickBelongsToItsFirstFinger) {
 }
 
 }  // namespace
+TEST_F(Controls, AScrollbarFollowsItsRowAndScrollsItWhenDraggedOrSet) {
+    canvas.Add(ui::ScrollView("Row", 600, 200, std::vector(10, ui::Button("Item", "Item")))).At(0, 100);
+    canvas.Add(ui::Scrollbar("Bar", 600, "Row")).At(0, -60);
+    Show();
+    ScrollView& row = Find<ScrollView>("Row");
+    Scrollbar& bar = Find<Scrollbar>("Bar");
+    const Rect range = Where("Bar/Range");
+
+    // The row moves the bar, stretched past its end too: the bar stays within 0..1.
+    row.SetNormalizedPosition({0.25f, 0});
+    Step();
+    EXPECT_NEAR(bar.value(), 0.25f, 0.001);
+    EXPECT_NEAR(Where("Handle").center().x, range.x + range.width / 4, 0.5);
+    row.SetNormalizedPosition({1.2f, 0});
+    Step();
+    EXPECT_EQ(bar.value(), 1);
+
+    // The handle, held where it is and dragged, takes the row along; beyond the track it stops at the start.
+    const Vec2 handle = Where("Handle").center();
+    Drag(handle, handle - Vec2{range.width / 2, 0});
+    EXPECT_NEAR(bar.value(), 0.5f, 0.01);
+    EXPECT_NEAR(row.normalizedPosition().x, 0.5f, 0.01);
+    Drag(Where("Handle").center(), {0, Where("Handle").center().y});
+    EXPECT_EQ(bar.value(), 0);
+    EXPECT_NEAR(row.normalizedPosition().x, 0, 0.001);
+
+    // Set by code, even to the value that it already shows while the row has moved on, it scrolls the row there.
+    row.SetNormalizedPosition({0.75f, 0});
+    bar.SetValue(0);
+    EXPECT_NEAR(row.normalizedPosition().x, 0, 0.001);
+    bar.SetValue(0.6f);
+    EXPECT_NEAR(row.normalizedPosition().x, 0.6f, 0.001);
+}
+
 }  // namespace engine
