@@ -143,6 +143,29 @@ TEST_F(Presentation, MudSlowsTheKartAndIceMakesItSlideWhileItStandsOnThem) {
     EXPECT_FLOAT_EQ(kart.GetSlipFactor(), slip);
 }
 
+// A look whose particles sit on a child of the named part: the part itself shows and hides.
+TEST_F(Presentation, ALookShowsItsWholePartWhenItsParticlesSitBelowIt) {
+    engine::SceneObject& model = testing::KartModel();
+    engine::SceneObject& dust = model.AddChild("FxDustL");
+    dust.AddChild("Puff").AddComponent<engine::ParticleSystem>(
+        [](engine::ParticleSystem& system) { system.loop = true; });
+    karts.push_back(engine::MakeOwned<Vehicle>(*race.track, *config, model, input, *config->GetDataVehicle("bofflin"),
+                                               false, UpgradeData{}));
+    Vehicle& kart = *karts.back();
+    kart.Init();
+    EXPECT_FALSE(dust.activeSelf()) << "hidden until its rule holds";
+    HazardFloor mud(race.track->rails(), nullptr, 2, 2, 2, 10, 0, Path::Mud);
+    mud.StartCollision(kart);
+    kart.currentSpeed = 5;
+    Run(kart, kStep);
+    EXPECT_TRUE(kart.Vfx().IsActive("FxDustL"));
+    EXPECT_TRUE(dust.activeSelf()) << "the part is shown, not only the child that holds the particles";
+    mud.StopCollision(kart);
+    Run(kart, kStep);
+    EXPECT_FALSE(kart.Vfx().IsActive("FxDustL"));
+    EXPECT_FALSE(dust.activeSelf());
+}
+
 TEST_F(Presentation, AKartKeepsTheBoostAndDriftSparksOfItsOwnLevelOnly) {
     UpgradeData second;
     for (const DataVehicle::Stat stat : {DataVehicle::Stat::Accel, DataVehicle::Stat::MaxSpeed,

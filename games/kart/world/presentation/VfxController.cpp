@@ -245,9 +245,7 @@ void VfxController::RegisterTable() {
         if (std::string_view(entry.name) == "FxSuperCollar" && vehicle.carCenter) {
             Instantiate(std::string(kCollarShield), Kind::Resident, vehicle.carCenter->transform());
             const auto shield = carFxs.find(kCollarShield);
-            if (shield != carFxs.end() && shield->second) {
-                superCollarFx.emplace(shield->second->object());
-            }
+            if (shield != carFxs.end() && shield->second.object) superCollarFx.emplace(*shield->second.object);
         }
     }
 }
@@ -269,7 +267,7 @@ void VfxController::Find(const std::string& name, Kind kind) {
     if (system) system->Stop();
     if (kind == Kind::Resident) {
         object.SetActive(false);
-        carFxs.insert_or_assign(name, system);
+        carFxs.insert_or_assign(name, ResidentFx{object, system});
         return;
     }
     const engine::Transform& place = object.transform();
@@ -299,14 +297,13 @@ void VfxController::Instantiate(const std::string& name, Kind kind, engine::Tran
     SceneObject& copy = engine::Clone(*original, anchor);
     const auto system = SystemOf(copy);
     if (system) system->Stop();
-    carFxs.insert_or_assign(name, system);
+    carFxs.insert_or_assign(name, ResidentFx{copy, system});
 }
 
 void VfxController::Retire(VfxData& data) {
-    if (data.fx) {
-        data.fx->Stop();
-        engine::Destroy(data.fx->object(), kDestroyDelay);
-    }
+    if (data.fx) data.fx->Stop();
+    if (data.copy) engine::Destroy(*data.copy, kDestroyDelay);
+    data.copy = nullptr;
     data.fx = nullptr;
     data.isActive = false;
 }
@@ -326,6 +323,7 @@ void VfxController::SetActive(std::string_view fxName, bool active) {
             copy.transform().SetLocalPosition(data.position);
             copy.transform().SetLocalRotation(data.rotation);
             copy.transform().SetLocalScale(data.scale);
+            data.copy = copy;
             data.fx = SystemOf(copy);
             if (data.fx) data.fx->Play();
             FireStart(copy);
@@ -333,8 +331,9 @@ void VfxController::SetActive(std::string_view fxName, bool active) {
         return;
     }
     const auto found = carFxs.find(fxName);
-    if (found == carFxs.end() || !found->second) return;
-    ParticleSystem& system = *found->second;
+    if (found == carFxs.end() || !found->second.fx || !found->second.object) return;
+    ParticleSystem& system = *found->second.fx;
+    SceneObject& object = *found->second.object;
     const bool collar = fxName == kCollarShield;
     if (system.IsPlaying() && !active) {
         system.Stop();
@@ -342,11 +341,11 @@ void VfxController::SetActive(std::string_view fxName, bool active) {
             system.Clear();
             if (superCollarFx) superCollarFx->HideAll();
         }
-        system.object().SetActive(false);
+        object.SetActive(false);
     } else if (!system.IsPlaying() && active) {
-        system.object().SetActive(true);
+        object.SetActive(true);
         system.Play();
-        FireStart(system.object());
+        FireStart(object);
         if (collar && superCollarFx) superCollarFx->Reset();
     }
 }
@@ -368,10 +367,10 @@ void VfxController::AddMagnetCoinFx(std::unique_ptr<FxMagnetCoin> fx) { magnetCo
 void VfxController::Paused(bool value) {
     if (std::exchange(paused, value) == value) return;
     if (value) {
-        for (const auto& [name, system] : carFxs) {
-            if (!system || !system->IsPlaying()) continue;
-            system->Pause();
-            pausedFxs.push_back(system);
+        for (const auto& [name, resident] : carFxs) {
+            if (!resident.fx || !resident.fx->IsPlaying()) continue;
+            resident.fx->Pause();
+            pausedFxs.push_back(resident.fx);
         }
         return;
     }
@@ -391,7 +390,7 @@ bool VfxController::IsRegistered(std::string_view fxName) const {
 bool VfxController::IsActive(std::string_view fxName) const {
     if (const auto found = carFxData.find(fxName); found != carFxData.end()) return found->second.isActive;
     const auto found = carFxs.find(fxName);
-    return found != carFxs.end() && found->second && found->second->IsPlaying();
+    return found != carFxs.end() && found->second.fx && found->second.fx->IsPlaying();
 }
 
 bool VfxController::HasEffect(std::string_view id) const { return vehicle.Effects().HasEffect(id); }

@@ -77,12 +77,19 @@ public:
     const VfxSuperCollar* SuperCollar() const { return superCollarFx ? &*superCollarFx : nullptr; }
 
 private:
+    /// A look of the racer model. Its particle system may sit on a child of the named object, so the object
+    /// itself is what shows and hides.
+    struct ResidentFx {
+        engine::Ref<engine::SceneObject> object;
+        engine::Ref<engine::ParticleSystem> fx;
+    };
     struct VfxData {
         engine::Ref<engine::Transform> parent;
         engine::Vec3 position;
         engine::Quat rotation = engine::Quat::Identity;
         engine::Vec3 scale = engine::Vec3::One;
         bool isActive = false;
+        engine::Ref<engine::SceneObject> copy;  ///< The whole copy, which goes when the effect ends.
         engine::Ref<engine::ParticleSystem> fx;
     };
     enum class Kind { Resident, OnDemand };
@@ -101,7 +108,7 @@ private:
     bool HasAnyEffect(std::initializer_list<std::string_view> ids) const;
 
     Vehicle& vehicle;  ///< Owns the controller.
-    std::map<std::string, engine::Ref<engine::ParticleSystem>, std::less<>> carFxs;
+    std::map<std::string, ResidentFx, std::less<>> carFxs;
     std::map<std::string, VfxData, std::less<>> carFxData;
     std::vector<VfxData*> activeDynFxs;  ///< Into `carFxData`, whose entries never move.
     std::vector<engine::Ref<engine::TrailRenderer>> superChargeTrails;
