@@ -38,7 +38,6 @@ public:
     void ResetPerceived();
     void GetSeen(std::vector<engine::Ref<Interactable>>& result) const;
     bool CanBeSeen(const Interactable& other) const;
-    void DrawDebugGizmos() {}
 
     AIBrain& Brain() { return *brain; }
     Vehicle& Kart() const { return vehicle; }

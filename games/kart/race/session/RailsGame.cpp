@@ -447,11 +447,6 @@ void RailsGame::GetVehiclesNear(std::vector<engine::Ref<Vehicle>>& result, const
     }
 }
 
-void RailsGame::DrawDebugGizmos() {
-    for (const std::unique_ptr<AIInstance>& ai : aiPlayers) ai->DrawDebugGizmos();
-    track->DrawDebugGizmos();
-}
-
 void RailsGame::Free() {
     if (vehicleCam) engine::Destroy(vehicleCam->object());
     for (const engine::Owned<Vehicle>& vehicle : vehicles) vehicle->DestroySceneObject();

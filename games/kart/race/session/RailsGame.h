@@ -84,7 +84,6 @@ public:
     void WarpPlayer(int index);
     void FinishInPlace(int place);
     void GetVehiclesNear(std::vector<engine::Ref<Vehicle>>& result, const Vehicle& vehicle, float distance) const;
-    void DrawDebugGizmos();
 
     const std::vector<engine::Owned<Vehicle>>& Vehicles() const { return vehicles; }
     engine::Ref<Vehicle> Player() const { return player; }

@@ -334,10 +334,6 @@ float Track::CurvePush(int nodeId) const {
     return sectionsIndex->CurvePush(nodeId, common.curveCounterHandling.at(static_cast<std::size_t>(difficulty)));
 }
 
-void Track::DrawDebugGizmos() {
-    for (const std::unique_ptr<Interactable>& object : staticObjects) object->DrawDebugGizmos();
-}
-
 void Track::HideCoinsAndPowerupBoxes() {
     for (const std::unique_ptr<Interactable>& object : staticObjects) {
         if (dynamic_cast<const Pickable*>(object.get()) && object->sceneObject) object->sceneObject->SetActive(false);

@@ -86,7 +86,6 @@ public:
     /// `lifetime` seconds when that is above 0. Absent outside a race.
     engine::Ref<Pavo::MultiAudioSource> PlayEnvSound(std::string_view soundId, engine::Vec3 position, float volume = 1,
                                                      float reach = 1, float lifetime = kEnvSoundSeconds);
-    void DrawDebugGizmos();
     /// Before the podium: the coins and power-up boxes go from sight.
     void HideCoinsAndPowerupBoxes();
 

@@ -65,7 +65,6 @@ public:
     /// Where a computer's kart between these lap distances, at this speed and reacting this late, must not go;
     /// none when there is nothing to avoid. The result is this object's own, overwritten by the next call.
     virtual const Rectangle* RectToAvoid(float distanceFront, float distanceBack, float speed, float timeDelay);
-    virtual void DrawDebugGizmos() {}
 
     void Delete();
     void DestroySceneObject();
