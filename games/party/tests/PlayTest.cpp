@@ -271,27 +271,8 @@ TEST(PartyPlay, PlaysEachOfTheNewestMinigamesThroughAPartysRoulette) {
         } else {
             rig.Relaunch();
         }
-        rig.RunUntilShown("mcGuiBtnPlay", kPatience);
-        rig.RunFor(2);
-        rig.Tap("mcGuiBtnPlay");
-        RunUntilScreen(rig, GuiManager::SC_SELECT_MODE);
-        rig.RunFor(1);
-        rig.Tap("mcGuiCollisionMode");
-        RunUntilScreen(rig, GuiManager::SC_PARTYRUSH_MODE);
-        rig.RunFor(1.5f);
-        rig.Tap("mcGuiBtnCheck");
-        RunUntilScreen(rig, GuiManager::SC_SELECT_CHAR);
-        rig.RunFor(1);
-        rig.Tap("mcGuiSlot1");
-        rig.RunFor(0.5f);
-        rig.Tap("mcGuiBtnCheck1");
-        rig.RunUntilShown("mcGuiCollisionBoard", kPatience);
-        rig.RunFor(1);
-        rig.Tap("mcGuiCollisionBoard");
-        rig.RunUntilShown("mcGuiBtnReady1", kPatience);
-        rig.RunFor(1.5f);
-        rig.Tap("mcGuiBtnReady1");
-        RunUntilScreen(rig, GuiManager::SC_PARTY_BOARD);
+        ScreenRig::OpenPartySetUpFromTitle(rig);
+        ScreenRig::ChooseCharacterAndBoard(rig);
         Global::Shared().minigamesToPlay = std::vector<int>{id};
         PlayBoardToMinigame(rig, 2);
         ASSERT_EQ(Global::Shared().minigameId, id);

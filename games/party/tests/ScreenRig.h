@@ -104,9 +104,8 @@ inline void RunUntilScreen(rig::Rig& rig, const std::string& id) {
     ASSERT_EQ(ScreenName(), id);
 }
 
-/// From the title to the party's set-up.
-inline void OpenPartySetUp(rig::Rig& rig) {
-    rig.Launch("party");
+/// From the title, once it is launched, to the party's set-up.
+inline void OpenPartySetUpFromTitle(rig::Rig& rig) {
     rig.RunUntilShown("mcGuiBtnPlay", kPatience);
     rig.RunFor(2);
     rig.Tap("mcGuiBtnPlay");
@@ -117,9 +116,14 @@ inline void OpenPartySetUp(rig::Rig& rig) {
     rig.RunFor(1.5f);
 }
 
-/// From the title through a party's set-up with one human, its first character and the board, to the board.
-inline void OpenPartyBoard(rig::Rig& rig) {
-    OpenPartySetUp(rig);
+/// From the title to the party's set-up.
+inline void OpenPartySetUp(rig::Rig& rig) {
+    rig.Launch("party");
+    OpenPartySetUpFromTitle(rig);
+}
+
+/// From a party's set-up with one human, through its first character and the board, to the board.
+inline void ChooseCharacterAndBoard(rig::Rig& rig) {
     rig.Tap("mcGuiBtnCheck");
     RunUntilScreen(rig, GuiManager::SC_SELECT_CHAR);
     rig.RunFor(1);
@@ -133,6 +137,12 @@ inline void OpenPartyBoard(rig::Rig& rig) {
     rig.RunFor(1.5f);
     rig.Tap("mcGuiBtnReady1");
     RunUntilScreen(rig, GuiManager::SC_PARTY_BOARD);
+}
+
+/// From the title through a party's set-up with one human, its first character and the board, to the board.
+inline void OpenPartyBoard(rig::Rig& rig) {
+    OpenPartySetUp(rig);
+    ChooseCharacterAndBoard(rig);
 }
 
 }  // namespace QEL::Gui::ScreenRig
