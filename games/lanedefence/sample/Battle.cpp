@@ -21,6 +21,17 @@ constexpr int kPaused = 32;
 constexpr int kStarted = 16;
 constexpr float kSpecialSeconds = 1.2f;  // The special's scene, in real seconds.
 
+/// A hero's special, charging: sparkles of the hero's colour rise about it until the special is aimed.
+std::string ChargeVisual(Bundle& bundle, const std::string& hero, engine::Color color) {
+    const std::string name = hero + "Charge";
+    Node charge(name);
+    charge.With(Our("VFXController"))
+        .Add(ParticleStream(bundle, name + "Sparkles", color, 1.2f, {{"playOnEnable", false}, {"sortingOrder", 9800}})
+                 .At(0, 0.2f));
+    bundle.AddTemplate(charge);
+    return "@" + name;
+}
+
 void AddBattleArt(Bundle& bundle) {
     bundle.Add("tileSide", Panel(86, 86, kCream, 14), {{"pixelsPerUnit", 100}});
     bundle.Add("tileUpright", Panel(86, 86, kYellow, 14), {{"pixelsPerUnit", 100}});
@@ -234,7 +245,7 @@ Node Systems(Bundle& bundle) {
         // Before the heroes: the starting hero's announcement, which comes later, starts the special's cooldown.
         .With(Our("SpecialSkillSystem"), {{"_specialCooldown", "@SpecialCooldown"},
                                           {"_specialActive", "@SpecialUnderWay"},
-                                          {"_vfxReadyObject", "SpecialCharge"}})
+                                          {"_vfxActivationObject", "SpecialActivation"}})
         .With(Our("CharacterSystem"), {{"_health", 3},
                                        {"_characterList", Json::Array({"@Tamsel", "@Orlaine", "@Pimsy"})},
                                        {"_cooldown", 10},
@@ -268,7 +279,10 @@ Node Systems(Bundle& bundle) {
     passives.Add("IceMines")
         .With(Our("SkillPassivePimsyIceMines"),
               {{"_skillData", "@IceMines"}, {"_iceMineChance", "@IceMineChance"}, {"_iceMineTemplate", "@IceMine"}});
-    session.Add(WorldSprite("SpecialCharge", "@spark", 9800).At(0, 0.7f).Scaled(1.6f).Inactive());
+    // The aim of a special sends a ring of stars out from the hero.
+    session.Add(Node("SpecialActivation"))
+        .With(Our("VFXController"))
+        .Add(ParticleBurst(bundle, "ActivationStars", kWhite, 1.4f, {{"playOnEnable", false}, {"sortingOrder", 9800}}));
     for (const char* step : {"Charging", "Activated", "Completed"})
         session.On(Our("SpecialSkillSystem"), std::string("EventSpecialSkill") + step,
                    Call("Session:" + Our("CharacterSystem"), std::string("OnSpecialSkill") + step));
@@ -478,6 +492,37 @@ Node FrenzyLesson(Bundle& bundle) {
     return lesson;
 }
 
+/// The special's icon, dimmed, with the same icon over it filling from the bottom as the cooldown runs. A tap on it
+/// charges the special; once ready it glows and a sparkle turns over it. A locked special shows its lock.
+Node SpecialButton(Bundle& bundle) {
+    constexpr float kIconSize = 130;
+    constexpr int kFillFromBottom = 1;
+    bundle.Add("shine", Emoji("✨", 96));
+    Node special = Node("Special").Anchor(1, 0).Size(kIconSize, kIconSize).At(-120, 110);
+    special.Add(ui::Icon("SpecialButton", "@blast", kIconSize)
+                    .Set("Image", {{"raycastTarget", true}, {"color", engine::Color{0.45f, 0.45f, 0.5f, 1}}})
+                    .With("Button")
+                    .On("Button", "onClick", Call("Input", "OnSpecialActivatePress")));
+    special.Add(ui::Icon("SpecialFill", "@blast", kIconSize)
+                    .Set("Image", {{"imageType", 2}, {"fillOrigin", kFillFromBottom}, {"fillAmount", 0}}));
+    special.Add(ui::Icon("SpecialGlow", "@spark", 60).At(55, 55).Inactive());
+    Node shine = ui::Icon("SpecialShine", "@shine", 90).At(-40, 40).Scaled(0);
+    Timeline("SpecialShineTurn")
+        .Animate(".", 0,
+                 Clip().Scale({{0, 0}, {0.3f, 1.2f, engine::Ease::OutBack}, {0.9f, 0}}).Turn({{0, 0}, {0.9f, 180}}))
+        .AttachTo(bundle, shine, {{"unscaled", true}});
+    special.Add(shine);
+    special.Add(ui::Label("SpecialCaption", "Blast!", 30, kPurple).At(0, 90));
+    special.With(Our("UISpecialCooldown"), {{"_cooldownImage", "SpecialFill"},
+                                            {"_cooldownImageBase", "SpecialButton"},
+                                            {"_glowEffect", "SpecialGlow"},
+                                            {"_shine", "SpecialShine"},
+                                            {"_characterSystem", "Session:" + Our("CharacterSystem")},
+                                            {"_specialSkillSystem", "Session:" + Our("SpecialSkillSystem")},
+                                            {"_button", "SpecialCaption"}});
+    return special;
+}
+
 Node Hud(Bundle& bundle) {
     Node canvas = ui::Canvas("HudCanvas");
     canvas.With(Our("UIGameSessionScreenController"));
@@ -510,13 +555,7 @@ Node Hud(Bundle& bundle) {
             .On("Button", "onClick", Call("Session:" + Our("CharacterSystem"), "SelectCharacter", RefTo(name)));
     }
     main.Add(ui::Label("HeroLabel", "", 20, kInk).Anchor(0, 1).At(215, -212)).With(Our("UICharacter"));
-    Node& special =
-        main.Add(ui::RoundButton("SpecialButton", "Blast!", Call("Input", "OnSpecialActivatePress"), kPurple)
-                     .Anchor(1, 0)
-                     .At(-110, 100));
-    special.With(Our("UISpecialCooldown"), {{"_cooldownImage", "SpecialFill/Fill"}, {"_glowEffect", "SpecialGlow"}});
-    special.Add(ui::Bar("SpecialFill", 0, kYellow).Size(140, 20).At(0, -80));
-    special.Add(ui::Icon("SpecialGlow", "@spark", 60).At(60, 60).Inactive());
+    main.Add(SpecialButton(bundle));
     main.Add(ui::RoundButton("PauseButton", "II", Call("Session:" + Our("GameSession"), "PauseGame"), kBlue)
                  .Anchor(0, 0)
                  .At(90, 90));
@@ -698,6 +737,7 @@ void AddHeroData(Bundle& bundle) {
                     {"projectile", "@Spark"},
                     {"_skillSpecial", "@SonicBlast"},
                     {"_specialSequence", "@SonicSequence"},
+                    {"_vfxSpecialCharge", ChargeVisual(bundle, "Tamsel", kYellow)},
                     {"animation", "@TamselClips"},
                     {"frameAttack", 5},
                     {"_isAttackSpeedCustom", true},
@@ -741,6 +781,7 @@ void AddTeam(Bundle& bundle) {
                     {"_skillPassive", "@FabulousFans"},
                     {"portrait", "@bunny"},
                     {"_skillSpecial", "@LassoDance"},
+                    {"_vfxSpecialCharge", ChargeVisual(bundle, "Orlaine", kPink)},
                     {"projectile", "@Spark"},
                     {"frameAttack", 0},
                     {"attackRange", 5}});
@@ -755,6 +796,19 @@ void AddTeam(Bundle& bundle) {
          {"_skillObject", "@IceBlockSkill"},
          {"_valuesPerLevel", Json::Array({Json{{"_progressRequirement", 1}}, Json{{"_progressRequirement", 5}},
                                           Json{{"_progressRequirement", 10}}})}});
+    // Pimsy rolls in: the board stands still while the panda grows and spins on the centre tile.
+    constexpr float kIntroSeconds = 1.2f;
+    Node intro("PimsyIntro");
+    intro.Add(WorldSprite("Entrance", "@panda", 9700).Scaled(0));
+    intro.Add(WorldText("EntranceName", "Pimsy!", 0.45f, kBlue, {{"sortingOrder", 9750}}).At(0, 1.1f));
+    Timeline("PimsyEntrance")
+        .Animate("Entrance", 0,
+                 Clip()
+                     .Scale({{0, 0}, {0.6f, 0.6f, engine::Ease::OutBack}, {kIntroSeconds, 0.5f}})
+                     .Turn({{0, -360}, {0.6f, 0}}))
+        .Lasting(kIntroSeconds)
+        .AttachTo(bundle, intro, {{"unscaled", true}});
+    bundle.AddTemplate(intro.With(Our("PlayableSequence")));
     AddAttackSkill(bundle, "BambooPoke", "Bamboo Poke", "@spark", "Pokes a spark down a lane");
     bundle.AddData("Pimsy", Our("CharacterData"),
                    {{"characterName", "Pimsy"},
@@ -769,6 +823,8 @@ void AddTeam(Bundle& bundle) {
                     {"_skillPassive", "@IceMines"},
                     {"portrait", "@panda"},
                     {"_skillSpecial", "@IceBlock"},
+                    {"_introSequence", "@PimsyIntro"},
+                    {"_vfxSpecialCharge", ChargeVisual(bundle, "Pimsy", kBlue)},
                     {"projectile", "@Spark"},
                     {"frameAttack", 0},
                     {"attackRange", 5}});

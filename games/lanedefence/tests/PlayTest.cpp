@@ -18,6 +18,7 @@
 #include "games/lanedefence/heroes/CharacterData.h"
 #include "games/lanedefence/heroes/CharacterProjectile.h"
 #include "games/lanedefence/heroes/CharacterSystem.h"
+#include "games/lanedefence/input/InputController.h"
 #include "games/lanedefence/map/LevelMarker.h"
 #include "games/lanedefence/map/ScrollHandler.h"
 #include "games/lanedefence/powerups/PowerUps.h"
@@ -29,6 +30,7 @@
 #include "games/lanedefence/skills/TimedEffects.h"
 #include "games/lanedefence/tutorials/Tutorials.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/TimelinePlayer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
 #include "platform/particles/ParticleSystem.h"
@@ -36,6 +38,7 @@
 #include "platform/scene/Asset.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/StoredSettings.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "testing/rig/Rig.h"
 
@@ -552,6 +555,17 @@ TEST(LaneDefence, BlastsALaneWithTheSpecialAndLandsItAfterAPauseInItsScene) {
     rig.Launch("lanedefence");
     ChooseLevel(rig, "LevelMarker - 1");
     EXPECT_FALSE(rig.Find<SpecialSkillSystem>().isEnabled());
+    // Locked, the special's button shows its lock and takes no press.
+    const auto buttonLooks = [&](const std::string& sprite) {
+        for (const char* image : {"SpecialButton", "SpecialFill"})
+            EXPECT_EQ(rig.Find<engine::Image>(image).sprite->name(), sprite) << image;
+    };
+    const auto buttonScale = [&] { return rig.Find("SpecialButton").transform().localScale().x; };
+    rig.Step(2);
+    buttonLooks("lock");
+    EXPECT_FALSE(rig.IsShown("SpecialCaption"));
+    EXPECT_FALSE(rig.Find<engine::Button>("SpecialButton").interactable());
+    rig.Screenshot("lanedefence-special-locked");
     SwipeUntilTheEnd(rig);
     // Each visit to the map raises a skill by a level at most: the special is at its first level on the second.
     rig.Tap("MapButton");
@@ -568,7 +582,19 @@ TEST(LaneDefence, BlastsALaneWithTheSpecialAndLandsItAfterAPauseInItsScene) {
             if (enemy->isAlive() && enemy->footing().tile <= 3 && !enemy->enemyData()->_isBoss) found = *enemy;
         return found;
     };
+    // Open, it shows the special's icon; it fills as the cooldown runs at 0.9 of its size, then glows at full size.
+    buttonLooks("blast");
+    EXPECT_TRUE(rig.IsShown("SpecialCaption"));
+    EXPECT_TRUE(rig.Find<engine::Button>("SpecialButton").interactable());
+    rig.RunUntil([&] { return special.currentCooldown() < special.fullCooldown() / 2; }, kPatience);
+    EXPECT_FLOAT_EQ(buttonScale(), UISpecialCooldown::kCoolingScale);
+    EXPECT_FALSE(rig.IsShown("SpecialGlow"));
+    EXPECT_NEAR(rig.Find<engine::Image>("SpecialFill").fillAmount, 0.5f, 0.05f);
     rig.RunUntil([&] { return muffin() && special.currentCooldown() <= 0; }, kPatience);
+    EXPECT_FLOAT_EQ(buttonScale(), 1);
+    EXPECT_TRUE(rig.IsShown("SpecialGlow"));
+    EXPECT_TRUE(rig.Find<engine::TimelinePlayer>("SpecialShine").IsPlaying());
+    rig.Screenshot("lanedefence-special-ready");
     // The special's first lesson stops the game a moment after it is charged, with the team held, until it is
     // pressed; the second then holds the game until the swipe that aims it.
     EXPECT_FALSE(rig.IsShown("SkillLessonCanvas"));
@@ -589,8 +615,12 @@ TEST(LaneDefence, BlastsALaneWithTheSpecialAndLandsItAfterAPauseInItsScene) {
     // The passives' snow falls about the hero, and rests while the special plays.
     const engine::ParticleSystem& snow = rig.Find<engine::ParticleSystem>("Snow");
     EXPECT_TRUE(snow.IsEmitting());
+    // Charging, the hero's own sparkles rise about it; the aim sends a ring of stars out.
+    const engine::ParticleSystem& sparkles = rig.Find<engine::ParticleSystem>("TamselChargeSparkles");
+    EXPECT_FALSE(sparkles.IsEmitting());
     rig.Tap("SpecialButton");
     EXPECT_TRUE(special.isCharging());
+    EXPECT_TRUE(sparkles.IsEmitting());
     EXPECT_FALSE(rig.IsShown("SkillLessonCanvas"));
     EXPECT_TRUE(rig.IsShown("AimLessonCanvas"));
     EXPECT_EQ(Stored("Tutorial.Skill"), -99);
@@ -600,6 +630,7 @@ TEST(LaneDefence, BlastsALaneWithTheSpecialAndLandsItAfterAPauseInItsScene) {
     EXPECT_FALSE(rig.IsShown("AimLessonCanvas"));
     EXPECT_EQ(Stored("Tutorial.Skill"), 1);
     EXPECT_EQ(engine::Time::Scale(), 0);
+    EXPECT_TRUE(rig.Find<engine::ParticleSystem>("ActivationStars").IsAlive());
     rig.Screenshot("lanedefence-special");
     EXPECT_FALSE(snow.IsEmitting());
     rig.Tap("PauseButton");
@@ -609,6 +640,10 @@ TEST(LaneDefence, BlastsALaneWithTheSpecialAndLandsItAfterAPauseInItsScene) {
     rig.RunUntil([&] { return special.currentCooldown() > 0; });
     EXPECT_EQ(engine::Time::Scale(), 1);
     EXPECT_TRUE(snow.IsEmitting());
+    EXPECT_FALSE(sparkles.IsEmitting());
+    rig.Step();  // the cooldown's first count shrinks the button again
+    EXPECT_FLOAT_EQ(buttonScale(), UISpecialCooldown::kCoolingScale);
+    EXPECT_FALSE(rig.IsShown("SpecialGlow"));
     rig.RunUntil([&] { return !target || !target->isAlive(); });
 
     // Then the lesson on changing heroes stops the game until a portrait is tapped.
@@ -625,6 +660,8 @@ TEST(LaneDefence, BlastsALaneWithTheSpecialAndLandsItAfterAPauseInItsScene) {
 }
 
 // A tap on a portrait brings that hero in and pushes every muffin a tile back; the hero changed away from stays out.
+// Pimsy rolls in with an intro of its own: the board stands still, the hero hidden and the child's swipes unheard,
+// also through a pause, until it has played.
 TEST(LaneDefence, ChangesHeroByItsPortraitAndPushesTheMuffinsBack) {
     rig::Rig rig(Register);
     rig.Launch("lanedefence");
@@ -637,12 +674,37 @@ TEST(LaneDefence, ChangesHeroByItsPortraitAndPushesTheMuffinsBack) {
         return bool(muffin);
     });
     const int before = muffin->footing().tile;
+    const CharacterActor& hero = rig.Find<CharacterActor>();
+    EXPECT_TRUE(hero.isIntroComplete());  // Tamsel has no intro
     rig.Tap("PortraitPimsy");
-    rig.Screenshot("lanedefence-hero-changed");
     const CharacterSystem& heroes = rig.Find<CharacterSystem>();
     ASSERT_NE(heroes.activeCharacter(), nullptr);
     EXPECT_EQ(heroes.activeCharacter()->characterName, "Pimsy");
     EXPECT_EQ(muffin->footing().tile, before + 1);
+
+    const InputController& input = *InputController::instance();
+    EXPECT_EQ(hero.state(), CharacterState::INTRO);
+    EXPECT_TRUE(hero.isHidden());
+    EXPECT_FALSE(input.isEnabled());
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    rig.RunFor(0.5f);
+    rig.Screenshot("lanedefence-hero-intro");
+    EXPECT_TRUE(rig.IsShown("PimsyIntro(Clone)/Entrance"));
+    rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {-kSwipePixels, 0});
+    EXPECT_EQ(hero.state(), CharacterState::INTRO);
+    EXPECT_EQ(muffin->footing().tile, before + 1);
+    rig.Tap("PauseButton");
+    rig.RunFor(2);
+    EXPECT_EQ(hero.state(), CharacterState::INTRO);
+    rig.Tap("ResumeButton");
+    rig.RunUntil([&] { return hero.state() == CharacterState::IDLE; }, 3);
+    EXPECT_TRUE(hero.isIntroComplete());
+    EXPECT_FALSE(hero.isHidden());
+    EXPECT_TRUE(input.isEnabled());
+    EXPECT_EQ(engine::Time::Scale(), 1);
+    EXPECT_TRUE(rig.FindAll("PimsyIntro(Clone)").empty());
+    rig.Screenshot("lanedefence-hero-changed");
+
     rig.Tap("PortraitTamsel");
     EXPECT_EQ(heroes.activeCharacter()->characterName, "Pimsy");
 }
@@ -696,7 +758,7 @@ TEST(LaneDefence, AttacksAtTheHerosSpeedsUntilItsClipsRestOrTheHeroChanges) {
     rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {-kSwipePixels, 0});
     rig.RunUntil([&] { return hero.state() == CharacterState::ATTACK; });
     EXPECT_FALSE(attack.ConditionToIdle());
-    rig.Find<CharacterSystem>().ChangeCharacter(rig.Find<CharacterSystem>()._characterList.at(2));
+    rig.Find<CharacterSystem>().ChangeCharacter(rig.Find<CharacterSystem>()._characterList.at(1));
     rig.Step(1);
     EXPECT_EQ(hero.state(), CharacterState::IDLE);
     EXPECT_TRUE(attack.ConditionToIdle());
