@@ -104,7 +104,7 @@ void Register(engine::TypeRegistry& types) {
         .Add<SkillData, SkillLevelCheck, UISkillNotification, PlayableSequence, SkillSpecialTamselSonicBlast,
              SpecialSkillSystem, UISpecialCooldown>()
         .Add<Attribute::AttributeBase, Attribute::AttributeModifier, Attribute::AttributeSystem>()
-        .Add<AudioClipVariation, AudioClipVariationPlayer, SceneAudioPlayer, UIAudioButton>()
+        .Add<AudioClipVariation, AudioClipVariationPlayer, ParticleAudioPlayer, SceneAudioPlayer, UIAudioButton>()
         .Add<PowerUpData, PowerUpEffect, PowerUpSystem, PowerUpHealthUp, PowerUpShield, PowerUpSparkleBomb>()
         .Add<LevelMarker, LevelMarkerController, LevelPointerSelector, LevelSelectController>()
         .Add<ScrollHandler, RegionLockSpriteOverlayEffect, RegionLockParticleEffect, UILevelLabel>()

@@ -25,9 +25,12 @@ constexpr float kSpecialSeconds = 1.2f;  // The special's scene, in real seconds
 std::string ChargeVisual(Bundle& bundle, const std::string& hero, engine::Color color) {
     const std::string name = hero + "Charge";
     Node charge(name);
+    // A chime at the start of every run of the sparkles.
     charge.With(Our("VFXController"))
         .Add(ParticleStream(bundle, name + "Sparkles", color, 1.2f, {{"playOnEnable", false}, {"sortingOrder", 9800}})
-                 .At(0, 0.2f));
+                 .At(0, 0.2f)
+                 .With("AudioSource", {{"playOnAwake", false}, {"volume", 0.6f}})
+                 .With(Our("ParticleAudioPlayer"), {{"_audioSource", "."}, {"_audioCipVariation", "@ChargeChimes"}}));
     bundle.AddTemplate(charge);
     return "@" + name;
 }
@@ -56,6 +59,7 @@ void AddBattleArt(Bundle& bundle) {
     bundle.Add("pointDown", Emoji("👇", 128));
     bundle.Add("pointUp", Emoji("👆", 128));
     bundle.Add("lessonChime", Melody({7, 12}, 0.12f));
+
     // The special's and the hero change's lessons hold the team still by one lock on the hero change, and the
     // hero's attack by another.
     bundle.AddData("ChangeStop", Our("Attribute.AttributeBase"), {{"_id", "ChangeStop"}, {"_value", 0}});
@@ -672,6 +676,9 @@ void AddAttackSkill(Bundle& bundle, const std::string& name, const std::string& 
 }  // namespace
 
 void AddHeroData(Bundle& bundle) {
+    // The heroes' specials chime as they charge.
+    bundle.Add("chargeChime", Melody({12, 16, 19}, 0.08f));
+    bundle.AddData("ChargeChimes", Our("AudioClipVariation"), {{"_audioClips", Json::Array({"@chargeChime"})}});
     // The map's banner shows each hero at one size.
     bundle.Add("tamselLarge", Emoji("🦊", 128))
         .Add("orlaineLarge", Emoji("🐰", 128))

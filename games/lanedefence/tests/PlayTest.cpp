@@ -621,6 +621,8 @@ TEST(LaneDefence, BlastsALaneWithTheSpecialAndLandsItAfterAPauseInItsScene) {
     rig.Tap("SpecialButton");
     EXPECT_TRUE(special.isCharging());
     EXPECT_TRUE(sparkles.IsEmitting());
+    rig.Step();
+    EXPECT_TRUE(rig.Find<engine::AudioSource>("TamselChargeSparkles").IsPlaying());  // its chime
     EXPECT_FALSE(rig.IsShown("SkillLessonCanvas"));
     EXPECT_TRUE(rig.IsShown("AimLessonCanvas"));
     EXPECT_EQ(Stored("Tutorial.Skill"), -99);
