@@ -40,6 +40,7 @@
 #include "games/lanedefence/score/ScorePopOut.h"
 #include "games/lanedefence/score/ScoreSystem.h"
 #include "games/lanedefence/screens/MenuScreens.h"
+#include "games/lanedefence/screens/PostGameWidgets.h"
 #include "games/lanedefence/screens/UIHealthTracker.h"
 #include "games/lanedefence/screens/UIScreen.h"
 #include "games/lanedefence/selection/CharacterSelection.h"
@@ -76,7 +77,9 @@ void Register(engine::TypeRegistry& types) {
         .Add<InputController, SwipeInputReceiver, KeyboardInputReceiver, ButtonInputReceiver, TapInputReceiver>()
         .Add<CharacterSystem, CharacterActor, CharacterProjectile, UICharacterPortrait, KnockbackSystem>()
         .Add<AttackSystem, CharacterAttack>()
-        .Add<SpawnScheduleSystem, EnemyRandomSpawner, ScoreSystem, FrenzySystem, ScorePopOut>()
+        .Add<SpawnScheduleSystem, EnemyRandomSpawner, ScoreSystem, FrenzySystem, ScorePopOut, PostGameSystem>()
+        .Add<UIStarsController, PostGameScore, PostGameEnemyKillCount, UIPostGameLabelController,
+             UIPostGameCharacterSelectionController, UINextLevelButton>()
         .Add<UIGameSessionScreenController, UIMainGameScreen, UIPauseGameScreen, UIPostGameScreen,
              UIGameSceneChangerButton, UIClearCacheButton, UIHealthTracker>()
         .Add<UICheatButton, CheatMarker, DeleteOnRun, UIVersion>()

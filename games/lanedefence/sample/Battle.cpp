@@ -262,6 +262,7 @@ Node Systems(Bundle& bundle) {
         .With(Our("FrenzySystem"),
               {{"_duration", 6}, {"_frenzyMeter", "FrenzyMeter/Fill"}, {"_meterPanel", "FrenzyPanel"}})
         .With(Our("ScoreSystem"), {{"_textScoreTracker", "ScoreValue"}, {"_scoreObject", "@ScorePop"}})
+        .With(Our("PostGameSystem"))
         .With(
             Our("Attribute.AttributeSystem"),
             {{"_defaultAttributes", Json::Array({"@SpecialCooldown", "@AttackRange", "@FullRange", "@SpecialActive"})}})
@@ -527,6 +528,60 @@ Node SpecialButton(Bundle& bundle) {
     return special;
 }
 
+/// The end of a level: its headline, the stars won, the score and the muffins, and the ways on. Its widgets fill
+/// themselves in as it shows; "Team" brings up the team that played.
+Node PostGameScreen() {
+    Node screen = Node("PostGameScreen").Stretch();
+    screen.With("CanvasGroup")
+        .With(Our("UIPostGameScreen"), {{"_stateID", kPostGame}, {"_winGroup", "PostGame"}})
+        .With(Our("UIGameSceneChangerButton"));
+    Node& panel = screen.Add(Node("PostGame").Stretch().Inactive());
+    panel.Add(ui::Shade("Dim"));
+    Node& card = panel.Add(ui::Panel("Card", 1040, 560));
+    Node& headline = card.Add(Node("Headline").At(0, 200));
+    headline.With(Our("UIPostGameLabelController"),
+                  {{"_gameOver", "GameOver"}, {"_goodJob", "GoodJob"}, {"_greatJob", "GreatJob"}});
+    headline.Add(ui::Title("GameOver", "Oh no!", 64).Inactive());
+    headline.Add(ui::Title("GoodJob", "Good job!", 64).Inactive());
+    headline.Add(ui::Title("GreatJob", "Great job!", 64).Inactive());
+    Node& stars = card.Add(Node("Stars").At(0, 90));
+    stars.With(Our("UIStarsController"), {{"_starLeft", "Star1"}, {"_starCenter", "Star2"}, {"_starRight", "Star3"}});
+    for (int star = 0; star < 3; ++star)
+        stars.Add(
+            ui::Icon("Star" + std::to_string(star + 1), "@star", 110).At(130.f * static_cast<float>(star - 1), 0));
+    card.Add(ui::Label("ScoreLine", "Score", 36).At(-90, -20));
+    card.Add(ui::Label("FinalScore", "0", 36).At(60, -20))
+        .With(Our("UILabelNumber"), {{"_textValue", "."}})
+        .With(Our("PostGameScore"));
+    card.Add(ui::Label("KillsLine", "Muffins", 36).At(-90, -70));
+    card.Add(ui::Label("FinalKills", "0", 36).At(60, -70))
+        .With(Our("UILabelNumber"), {{"_textValue", "."}})
+        .With(Our("PostGameEnemyKillCount"));
+    const std::string changer = "PostGameScreen:" + Our("UIGameSceneChangerButton");
+    card.Add(ui::Button("MapButton", "Map", Call(changer, "HomeButton"), kBlue).At(-330, -190));
+    card.Add(ui::Button("AgainButton", "Again", Call(changer, "RestartButton"), kOrange).At(0, -190));
+    card.Add(
+            ui::Button("NextButton", "Next", Call("NextButton:" + Our("UINextLevelButton"), "NextLevel")).At(330, -190))
+        .With(Our("UINextLevelButton"));
+    // The team that played, over the card until "Back".
+    const std::string team = "PostGame:" + Our("UIPostGameCharacterSelectionController");
+    card.Add(ui::PictureButton("PostGameTeamButton", "@hero", Call(team, "Show"), 90).At(450, 210));
+    Node& teamPanel = panel.Add(Node("TeamPanel").Stretch()).With("CanvasGroup");
+    panel.With(Our("UIPostGameCharacterSelectionController"), {{"_characterSelectionScreen", "TeamPanel"}});
+    teamPanel.Add(ui::Shade("TeamDim"));
+    Node& teamCard = teamPanel.Add(ui::Panel("TeamCard", 760, 440));
+    teamCard.Add(ui::Title("TeamTitle", "Your team", 56).At(0, 150));
+    const std::pair<const char*, const char*> heroes[] = {
+        {"Tamsel", "@hero"}, {"Orlaine", "@bunny"}, {"Pimsy", "@panda"}};
+    for (int place = 0; place < 3; ++place) {
+        const float x = 230.f * static_cast<float>(place - 1);
+        teamCard.Add(ui::Icon(std::string("Team") + heroes[place].first, heroes[place].second, 140).At(x, 20));
+        teamCard.Add(ui::Label(std::string("TeamName") + heroes[place].first, heroes[place].first, 32).At(x, -80));
+    }
+    teamCard.Add(ui::Button("TeamBackButton", "Back", Call(team, "Hide"), kBlue).At(0, -160));
+    return screen;
+}
+
 Node Hud(Bundle& bundle) {
     Node canvas = ui::Canvas("HudCanvas");
     canvas.With(Our("UIGameSessionScreenController"));
@@ -574,38 +629,7 @@ Node Hud(Bundle& bundle) {
                          ui::Button("LeaveButton", "Map",
                                     Call("PauseScreen:" + Our("UIGameSceneChangerButton"), "HomeButton"), kOrange)}));
 
-    Node& screen = canvas.Add(Node("PostGameScreen").Stretch());
-    screen.With("CanvasGroup")
-        .With(Our("UIPostGameScreen"),
-              {{"_stateID", kPostGame},
-               {"_winGroup", "PostGame"},
-               {"_stars",
-                Json::Array({"PostGame/Card/Stars/Star1", "PostGame/Card/Stars/Star2", "PostGame/Card/Stars/Star3"})},
-               {"_gameOver", "GameOver"},
-               {"_goodJob", "GoodJob"},
-               {"_greatJob", "GreatJob"},
-               {"_score", "FinalScore"},
-               {"_kills", "FinalKills"},
-               {"_nextLevel", "NextButton"}})
-        .With(Our("UIGameSceneChangerButton"));
-    Node& panel = screen.Add(Node("PostGame").Stretch().Inactive());
-    panel.Add(ui::Shade("Dim"));
-    Node& card = panel.Add(ui::Panel("Card", 1040, 560));
-    card.Add(ui::Title("GameOver", "Oh no!", 64).At(0, 200).Inactive());
-    card.Add(ui::Title("GoodJob", "Good job!", 64).At(0, 200).Inactive());
-    card.Add(ui::Title("GreatJob", "Great job!", 64).At(0, 200).Inactive());
-    Node& stars = card.Add(Node("Stars").At(0, 90));
-    for (int star = 0; star < 3; ++star)
-        stars.Add(
-            ui::Icon("Star" + std::to_string(star + 1), "@star", 110).At(130.f * static_cast<float>(star - 1), 0));
-    card.Add(ui::Label("ScoreLine", "Score", 36).At(-90, -20));
-    card.Add(ui::Label("FinalScore", "0", 36).At(60, -20));
-    card.Add(ui::Label("KillsLine", "Muffins", 36).At(-90, -70));
-    card.Add(ui::Label("FinalKills", "0", 36).At(60, -70));
-    const std::string changer = "PostGameScreen:" + Our("UIGameSceneChangerButton");
-    card.Add(ui::Button("MapButton", "Map", Call(changer, "HomeButton"), kBlue).At(-330, -190));
-    card.Add(ui::Button("AgainButton", "Again", Call(changer, "RestartButton"), kOrange).At(0, -190));
-    card.Add(ui::Button("NextButton", "Next", Call(changer, "NextLevelButton")).At(330, -190));
+    canvas.Add(PostGameScreen());
     canvas.Add(AttackLesson(bundle));
     canvas.Add(BiteLesson(bundle));
     canvas.Add(SkillLessons(bundle));

@@ -23,6 +23,7 @@
 #include "games/lanedefence/map/ScrollHandler.h"
 #include "games/lanedefence/powerups/PowerUps.h"
 #include "games/lanedefence/progress/StoredProgress.h"
+#include "games/lanedefence/score/ScoreSystem.h"
 #include "games/lanedefence/selection/CharacterSelection.h"
 #include "games/lanedefence/session/GameTime.h"
 #include "games/lanedefence/skills/PassiveSkills.h"
@@ -39,6 +40,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "testing/rig/Rig.h"
 
@@ -491,7 +493,13 @@ TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
     SwipeUntilTheEnd(rig);
     rig.Screenshot("lanedefence-level1-won");
     EXPECT_TRUE(rig.IsShown("GreatJob"));
+    EXPECT_FALSE(rig.IsShown("GoodJob") || rig.IsShown("GameOver"));
+    for (const char* star : {"Star1", "Star2", "Star3"}) EXPECT_TRUE(rig.IsShown(star)) << star;
+    EXPECT_TRUE(rig.Find<engine::Button>("NextButton").interactable());
     // Throws go on until the win is over, and what stands still then can still be hit.
+    const ScoreSystem& score = rig.Find<ScoreSystem>();
+    EXPECT_EQ(rig.TextOf("FinalScore"), std::to_string(score.currentScore()));
+    EXPECT_EQ(rig.TextOf("FinalKills"), std::to_string(score.enemyKills()));
     EXPECT_GE(std::stoi(rig.TextOf("FinalScore")), 2);
     EXPECT_EQ(Stored("LevelProgress"), 1);
     EXPECT_EQ(Stored("Level 1"), 3);
@@ -899,10 +907,26 @@ TEST(LaneDefence, LosesLevelOneWhenTheMuffinsReachTheHeroThreeTimes) {
     EXPECT_EQ(Stored("Tutorial.Attack"), 1);
     rig.RunUntilShown("PostGame", kPatience);
     EXPECT_TRUE(rig.IsShown("GameOver"));
-    EXPECT_FALSE(rig.IsShown("NextButton"));
+    EXPECT_FALSE(rig.IsShown("GoodJob") || rig.IsShown("GreatJob"));
+    for (const char* star : {"Star1", "Star2", "Star3"}) EXPECT_FALSE(rig.IsShown(star)) << star;
+    EXPECT_TRUE(rig.IsShown("NextButton"));
+    EXPECT_FALSE(rig.Find<engine::Button>("NextButton").interactable());  // a loss leads on to nothing
+    rig.Screenshot("lanedefence-level1-lost");
+    // The card's "?" brings up the team that played, over it until "Back".
+    const engine::CanvasGroup& team = rig.Find<engine::CanvasGroup>("TeamPanel");
+    EXPECT_EQ(team.alpha, 0);
+    EXPECT_FALSE(team.blocksRaycasts);
+    rig.Tap("PostGameTeamButton");
+    EXPECT_EQ(team.alpha, 1);
+    EXPECT_TRUE(team.interactable);
+    rig.Screenshot("lanedefence-post-game-team");
+    rig.Tap("TeamBackButton");
+    EXPECT_EQ(team.alpha, 0);
     EXPECT_EQ(rig.Find<CharacterSystem>().currentHealth(), 0);
     EXPECT_EQ(Stored("LevelProgress"), -99);
     EXPECT_EQ(Stored("Level 1"), -99);
+    rig.Tap("AgainButton");
+    rig.RunUntil([&] { return !rig.IsShown("PostGame"); }, kPatience);
 }
 
 // A scene that cannot come takes the loading bar down, so the map can be tapped again.
