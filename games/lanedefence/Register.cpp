@@ -77,7 +77,8 @@ void Register(engine::TypeRegistry& types) {
         .Add<InputController, SwipeInputReceiver, KeyboardInputReceiver, ButtonInputReceiver, TapInputReceiver>()
         .Add<CharacterSystem, CharacterActor, CharacterProjectile, UICharacterPortrait, KnockbackSystem>()
         .Add<AttackSystem, CharacterAttack>()
-        .Add<SpawnScheduleSystem, EnemyRandomSpawner, ScoreSystem, FrenzySystem, ScorePopOut, PostGameSystem>()
+        .Add<SpawnScheduleSystem, EnemyRandomSpawner, ScoreSystem, FrenzySystem, FrenzyMeter, ScorePopOut,
+             PostGameSystem>()
         .Add<UIStarsController, PostGameScore, PostGameEnemyKillCount, UIPostGameLabelController,
              UIPostGameCharacterSelectionController, UINextLevelButton>()
         .Add<UIGameSessionScreenController, UIMainGameScreen, UIPauseGameScreen, UIPostGameScreen,

@@ -20,6 +20,7 @@ constexpr int kPostGame = 128;  // The session's state at a level's end.
 constexpr int kPaused = 32;
 constexpr int kStarted = 16;
 constexpr float kSpecialSeconds = 1.2f;  // The special's scene, in real seconds.
+constexpr float kFrenzyMeterX = -35;     // The frenzy meter's bar, in its own units, where its spark rides.
 
 /// A hero's special, charging: sparkles of the hero's colour rise about it until the special is aimed.
 std::string ChargeVisual(Bundle& bundle, const std::string& hero, engine::Color color) {
@@ -259,8 +260,7 @@ Node Systems(Bundle& bundle) {
                                        {"_audioAttackVariation", "@AttackSounds"},
                                        {"_audioHurtVariation", "@HurtSounds"},
                                        {"_audioLoseVariation", "@LoseSounds"}})
-        .With(Our("FrenzySystem"),
-              {{"_duration", 6}, {"_frenzyMeter", "FrenzyMeter/Fill"}, {"_meterPanel", "FrenzyPanel"}})
+        .With(Our("FrenzySystem"), {{"_duration", 6}, {"_frenzyMeter", "FrenzyMeter"}})
         .With(Our("ScoreSystem"), {{"_textScoreTracker", "ScoreValue"}, {"_scoreObject", "@ScorePop"}})
         .With(Our("PostGameSystem"))
         .With(
@@ -517,7 +517,7 @@ Node SpecialButton(Bundle& bundle) {
                  Clip().Scale({{0, 0}, {0.3f, 1.2f, engine::Ease::OutBack}, {0.9f, 0}}).Turn({{0, 0}, {0.9f, 180}}))
         .AttachTo(bundle, shine, {{"unscaled", true}});
     special.Add(shine);
-    special.Add(ui::Label("SpecialCaption", "Blast!", 30, kPurple).At(0, 90));
+    special.Add(ui::Label("SpecialCaption", "Special!", 30, kPurple).At(0, 90));
     special.With(Our("UISpecialCooldown"), {{"_cooldownImage", "SpecialFill"},
                                             {"_cooldownImageBase", "SpecialButton"},
                                             {"_glowEffect", "SpecialGlow"},
@@ -582,6 +582,32 @@ Node PostGameScreen() {
     return screen;
 }
 
+/// The frenzy's meter, at the top of the screen: a bar on its left rises with the hits, a spark riding its top, and
+/// its frame turns gold once it is full. Its sizes are the meter's own units, in which the spark is placed.
+Node FrenzyMeter(Bundle& bundle) {
+    constexpr float kScale = 0.8f;
+    bundle.Add("frenzyFrame", Panel(300, 400, kCream, 40)).Add("frenzyFrameFull", Panel(300, 400, kYellow, 40));
+    Node meter = ui::Image("FrenzyMeter", "@frenzyFrame", 150, 200).Anchor(0.5f, 1).At(0, -175).Scaled(kScale);
+    meter.Add(ui::Label("FrenzyLabel", "Frenzy!", 30, kPurple).At(0, 60));
+    meter.Add(Node("FrenzyTrack").Size(24, 65).At(kFrenzyMeterX, -57.5f))
+        .With("Image", {{"color", kShade}})
+        .Add(Node("FrenzyFill").Stretch().With("Image", {{"color", kPurple}, {"imageType", 2}, {"fillOrigin", 1}}));
+    meter.Add(ui::Icon("FrenzyMark", "@muffin", 60).At(25, -55));
+    meter.Add(
+        InCanvas(ParticleBurst(bundle, "FrenzySpark", kYellow, 25, {{"playOnEnable", false}})).At(kFrenzyMeterX, -90));
+    meter.Add(InCanvas(Confetti(bundle, "FrenzyCheer", 90, {{"playOnEnable", false}})));
+    Timeline("FrenzyMeterPop")
+        .Animate(".", 0, Clip().Scale({{0, 0.5f}, {0.35f, 1, engine::Ease::OutBack}, {0.6f, kScale}}))
+        .AttachTo(bundle, meter, {{"unscaled", true}, {"playOnEnable", false}});
+    meter.With(Our("FrenzyMeter"), {{"_healthBar", "FrenzyFill"},
+                                    {"_particle", "FrenzySpark"},
+                                    {"_activationEffect", "FrenzyCheer"},
+                                    {"_borderActive", "@frenzyFrameFull"},
+                                    {"_borderNormal", "@frenzyFrame"},
+                                    {"_activationAnimation", "."}});
+    return meter;
+}
+
 Node Hud(Bundle& bundle) {
     Node canvas = ui::Canvas("HudCanvas");
     canvas.With(Our("UIGameSessionScreenController"));
@@ -598,9 +624,7 @@ Node Hud(Bundle& bundle) {
         .With(Our("UIHealthTracker"),
               {{"_iconTemplate", "@Heart"}, {"_emptySprite", "@heart"}, {"_characterIcon", "HealthHero"}});
     main.Add(ui::Icon("HealthHero", "", 60).Anchor(1, 1).At(-530, -108));
-    Node& frenzy = main.Add(Node("FrenzyPanel").Anchor(0.5f, 1).At(0, -150).Inactive());
-    frenzy.Add(ui::Label("FrenzyLabel", "Frenzy!", 40, kPurple).At(0, 30));
-    frenzy.Add(ui::Bar("FrenzyMeter", 0, kPurple).At(0, -20));
+    main.Add(FrenzyMeter(bundle));
 
     // The team: a tap on a portrait brings that hero in, and every muffin is pushed a tile back.
     Node& team = main.Add(Node("Team").Anchor(0, 1).At(100, -150));

@@ -23,6 +23,7 @@
 #include "games/lanedefence/map/ScrollHandler.h"
 #include "games/lanedefence/powerups/PowerUps.h"
 #include "games/lanedefence/progress/StoredProgress.h"
+#include "games/lanedefence/score/FrenzySystem.h"
 #include "games/lanedefence/score/ScoreSystem.h"
 #include "games/lanedefence/selection/CharacterSelection.h"
 #include "games/lanedefence/session/GameTime.h"
@@ -219,8 +220,14 @@ std::set<Direction> SwipeUntilTheEnd(rig::Rig& rig, PowerUpWatch* powerUps = nul
     BossWatch watch;
     LessonWatch own;
     LessonWatch& lessonWatch = lessons ? *lessons : own;
+    bool frenzySeen = false;
     const auto look = [&] {
         watch.Look();
+        const engine::Ref<FrenzySystem> frenzy = engine::FindComponent<FrenzySystem>();
+        if (!frenzySeen && frenzy && frenzy->isActive() && frenzy->hits() >= 1) {
+            frenzySeen = true;
+            rig.Screenshot("lanedefence-frenzy");
+        }
         if (powerUps) powerUps->Look();
         if (ice) ice->Look();
     };

@@ -16,6 +16,7 @@
 #include "games/lanedefence/heroes/CharacterProjectile.h"
 #include "games/lanedefence/levels/LevelData.h"
 #include "games/lanedefence/progress/StoredProgress.h"
+#include "games/lanedefence/score/FrenzySystem.h"
 #include "games/lanedefence/session/CameraController.h"
 #include "games/lanedefence/session/GameSession.h"
 #include "games/lanedefence/session/GameSessionController.h"
@@ -30,10 +31,12 @@
 #include "platform/core/Time.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Asset.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "testing/fixture/TestEngine.h"
 
@@ -662,6 +665,40 @@ TEST_F(Session, SinksAFallingTileAfterItsDelayAndRaisesItAgain) {
     EXPECT_NEAR(tile.transform().position().y, 1, 0.05f);
     EXPECT_FALSE(tile.GetComponentInChildren<FallingTileEffect>());
     EXPECT_EQ(tile.transform().position().x, 2);
+}
+
+// The frenzy's meter waits hidden, shows with its effect as the frenzy starts, and rises with the hits: its spark
+// rides the top of the bar, and its frame lights up once the bar is full.
+TEST_F(Session, RaisesTheFrenzyMeterWithItsSparkAndLightsItsFrameWhenFull) {
+    engine::SceneObject& made = engine::SceneObject::Create("Meter");
+    made.AddComponent<engine::Image>();
+    FrenzyMeter& meter = made.AddComponent<FrenzyMeter>();
+    meter._healthBar = made.AddChild("Bar").AddComponent<engine::Image>();
+    meter._particle = made.AddChild("Spark").AddComponent<engine::ParticleSystem>();
+    meter._activationEffect = made.AddChild("Cheer").AddComponent<engine::ParticleSystem>();
+    meter._activationEffect->playOnEnable = false;
+    meter._borderNormal = engine::Sprite::Create(*engine::Texture::Create(2, 2));
+    meter._borderActive = engine::Sprite::Create(*engine::Texture::Create(2, 2));
+    Step();
+    EXPECT_FALSE(made.activeSelf());
+    EXPECT_EQ(meter._healthBar->fillAmount, 0);
+
+    meter.Initialize();
+    EXPECT_TRUE(made.activeSelf());
+    EXPECT_TRUE(meter._activationEffect->IsPlaying());
+    const struct {
+        float value, fill, sparkY;
+        bool full;
+    } cases[] = {
+        {0, 0, -90, false}, {0.5f, 0.5f, -57.5f, false}, {-1, 0, -90, false}, {1, 1, -25, true}, {1.5f, 1, -25, true}};
+    for (auto [value, fill, sparkY, full] : cases) {
+        meter.UpdateMeter(value);
+        EXPECT_EQ(meter._healthBar->fillAmount, fill) << value;
+        EXPECT_EQ(meter._particle->transform().localPosition(), (engine::Vec3{-35, sparkY, 0})) << value;
+        EXPECT_TRUE(meter._particle->IsPlaying()) << value;
+        EXPECT_EQ(made.GetComponent<engine::Image>()->sprite, full ? meter._borderActive : meter._borderNormal)
+            << value;
+    }
 }
 
 }  // namespace
