@@ -70,6 +70,22 @@ engine::Ref<T> GamePopup() {
     return game && game->popup() ? game->popup().As<T>() : nullptr;
 }
 
+/// Closes the trophy's popup that a first play can bring up over a minigame.
+void CloseTrophy(rig::Rig& rig) {
+    if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+}
+
+/// Waits for the results of a free game that one child played as Brisa, and checks what it reported: its mode,
+/// minigame, player count and racer, and no gems won outside the board.
+void ExpectFreeResults(rig::Rig& rig, const std::string& minigame, const std::string& picture) {
+    rig.RunUntilShown("mcGuiBtnHome", kPatience);
+    rig.Screenshot(picture);
+    const std::string reported[] = {"qel_Mode_Free", "qel_Minigame_" + minigame, "qel_Mode_1Player",
+                                    "qel_Character_Brisa"};
+    for (const std::string& event : reported) EXPECT_THAT(rig.host.events, Contains(event)) << minigame;
+    EXPECT_EQ(SaveManager::instance()->GetGems(), 0) << minigame;
+}
+
 /// Plays the board by touch until the roulette's minigame starts: the human's ready, throw and dice buttons.
 /// Takes a picture of the first popup of each kind that the game screen shows, a moment after it opens.
 class PopupPictures {
@@ -118,7 +134,7 @@ void PlayMinigame(rig::Rig& rig) {
             }
         }
         // The first minigame completed earns a trophy, shown before the results.
-        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        CloseTrophy(rig);
         rig.RunFor(0.1f);
         if (!shot && step == 80) {
             rig.Screenshot(Global::Shared().minigameId == Global::MINIGAME_BALLOONEXPLOSION ? "party-balloons"
@@ -626,14 +642,10 @@ TEST(PartyPlay, PlaysTheShellGameInFreeModeByTouchToItsResults) {
 
     // The later rounds are left to the bots and the pick's time; the first minigame played earns a trophy.
     for (int step = 0; step < 1200 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
-        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        CloseTrophy(rig);
         rig.RunFor(0.1f);
     }
-    rig.RunUntilShown("mcGuiBtnHome", kPatience);
-    rig.Screenshot("party-shell-results");
-    for (const char* event : {"qel_Mode_Free", "qel_Minigame_Shell", "qel_Mode_1Player", "qel_Character_Brisa"})
-        EXPECT_THAT(rig.host.events, Contains(event));
-    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    ExpectFreeResults(rig, "Shell", "party-shell-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
     const std::vector<int>& scores = *ended->stats;
@@ -707,14 +719,10 @@ TEST(PartyPlay, PlaysCountAndReactInFreeModeByTouchToItsResults) {
                 rig.Screenshot("party-countreact-scored");
             }
         }
-        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        CloseTrophy(rig);
         rig.RunFor(0.1f);
     }
-    rig.RunUntilShown("mcGuiBtnHome", kPatience);
-    rig.Screenshot("party-countreact-results");
-    for (const char* event : {"qel_Mode_Free", "qel_Minigame_CountReact", "qel_Mode_1Player", "qel_Character_Brisa"})
-        EXPECT_THAT(rig.host.events, Contains(event));
-    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    ExpectFreeResults(rig, "CountReact", "party-countreact-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
     const std::vector<int>& scores = *ended->stats;
@@ -770,18 +778,14 @@ TEST(PartyPlay, PlaysBumperCupsInFreeModeByTouchAndAPauseHoldsTheCups) {
     int timer = 0;
     for (int step = 0; step < 900 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
         if (step % 9 == 0 && rig.IsShown("mcGuiBtnPlayer1")) rig.Tap("mcGuiBtnPlayer1");
-        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        CloseTrophy(rig);
         rig.RunFor(0.1f);
         if (BaseMinigame::instance() != cups || !Hud::instance()) continue;
         EXPECT_GE(TimerFrame(), timer);
         timer = TimerFrame();
     }
     EXPECT_EQ(timer, TimerEnd());
-    rig.RunUntilShown("mcGuiBtnHome", kPatience);
-    rig.Screenshot("party-bumpercups-results");
-    for (const char* event : {"qel_Mode_Free", "qel_Minigame_BumperCups", "qel_Mode_1Player", "qel_Character_Brisa"})
-        EXPECT_THAT(rig.host.events, Contains(event));
-    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    ExpectFreeResults(rig, "BumperCups", "party-bumpercups-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
     const std::vector<int>& scores = *ended->stats;
@@ -838,14 +842,10 @@ TEST(PartyPlay, PlaysTheGemRouletteInFreeModeByTouchToItsResults) {
 
     for (int step = 0; step < 900 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
         if (step % 12 == 0 && rig.IsShown("mcGuiBtnPlayer1")) rig.Tap("mcGuiBtnPlayer1");
-        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        CloseTrophy(rig);
         rig.RunFor(0.1f);
     }
-    rig.RunUntilShown("mcGuiBtnHome", kPatience);
-    rig.Screenshot("party-gemroulette-results");
-    for (const char* event : {"qel_Mode_Free", "qel_Minigame_GemRoulette", "qel_Mode_1Player", "qel_Character_Brisa"})
-        EXPECT_THAT(rig.host.events, Contains(event));
-    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    ExpectFreeResults(rig, "GemRoulette", "party-gemroulette-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
     const std::vector<int>& scores = *ended->stats;
@@ -899,15 +899,11 @@ TEST(PartyPlay, PlaysCloseTheGatesInFreeModeByTouchToItsResults) {
 
     for (int step = 0; step < 900 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
         if (step % 8 == 0 && rig.IsShown("mcGuiBtnPlayer1")) rig.Tap("mcGuiBtnPlayer1");
-        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        CloseTrophy(rig);
         rig.RunFor(0.1f);
         if (step == 60) rig.Screenshot("party-closegates-play");
     }
-    rig.RunUntilShown("mcGuiBtnHome", kPatience);
-    rig.Screenshot("party-closegates-results");
-    for (const char* event : {"qel_Mode_Free", "qel_Minigame_CloseGates", "qel_Mode_1Player", "qel_Character_Brisa"})
-        EXPECT_THAT(rig.host.events, Contains(event));
-    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    ExpectFreeResults(rig, "CloseGates", "party-closegates-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
     const std::vector<int>& counts = *ended->stats;
@@ -977,15 +973,11 @@ TEST(PartyPlay, PlaysFishingInFreeModeByTouchToItsResults) {
             rig.RunFor(0.3f);
             rig.Screenshot("party-fishing-catch");
         }
-        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        CloseTrophy(rig);
         rig.RunFor(1.f / 30);
     }
     EXPECT_TRUE(caught);
-    rig.RunUntilShown("mcGuiBtnHome", kPatience);
-    rig.Screenshot("party-fishing-results");
-    for (const char* event : {"qel_Mode_Free", "qel_Minigame_Fishing", "qel_Mode_1Player", "qel_Character_Brisa"})
-        EXPECT_THAT(rig.host.events, Contains(event));
-    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    ExpectFreeResults(rig, "Fishing", "party-fishing-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
     const std::vector<int>& scores = *ended->stats;
@@ -1037,15 +1029,11 @@ TEST(PartyPlay, PlaysTheBakeryDashInFreeModeByTouchThroughItsFiveRounds) {
             onTray = std::max(onTray, items);
             if (onTray > 0 && step % 50 == 0) rig.Screenshot("party-bakerydash-tray");
         }
-        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        CloseTrophy(rig);
         rig.RunFor(1.f / 30);
     }
     EXPECT_GT(onTray, 0) << "a right ingredient goes onto the tray";
-    rig.RunUntilShown("mcGuiBtnHome", kPatience);
-    rig.Screenshot("party-bakerydash-results");
-    for (const char* event : {"qel_Mode_Free", "qel_Minigame_BakeryDash", "qel_Mode_1Player", "qel_Character_Brisa"})
-        EXPECT_THAT(rig.host.events, Contains(event));
-    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    ExpectFreeResults(rig, "BakeryDash", "party-bakerydash-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
     EXPECT_EQ(bakery->round(), 4) << "five rounds";
@@ -1100,14 +1088,10 @@ TEST(PartyPlay, PlaysTheDiveInFreeModeByTouchToItsResults) {
             rig.Screenshot("party-dive-goal");
             shot = true;
         }
-        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        CloseTrophy(rig);
         rig.RunFor(0.1f);
     }
-    rig.RunUntilShown("mcGuiBtnHome", kPatience);
-    rig.Screenshot("party-dive-results");
-    for (const char* event : {"qel_Mode_Free", "qel_Minigame_Dive", "qel_Mode_1Player", "qel_Character_Brisa"})
-        EXPECT_THAT(rig.host.events, Contains(event));
-    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    ExpectFreeResults(rig, "Dive", "party-dive-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
     const std::vector<int>& scores = *ended->stats;
@@ -1165,14 +1149,10 @@ TEST(PartyPlay, PlaysTheKayakRaceInFreeModeByTouchToItsResults) {
                 shot = true;
             }
         }
-        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        CloseTrophy(rig);
         rig.Step();
     }
-    rig.RunUntilShown("mcGuiBtnHome", kPatience);
-    rig.Screenshot("party-kayak-results");
-    for (const char* event : {"qel_Mode_Free", "qel_Minigame_Kayak", "qel_Mode_1Player", "qel_Character_Brisa"})
-        EXPECT_THAT(rig.host.events, Contains(event));
-    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    ExpectFreeResults(rig, "Kayak", "party-kayak-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended);
     EXPECT_FALSE(ended->winners.empty());
@@ -1253,17 +1233,13 @@ TEST(PartyPlay, PlaysMoonstruckInFreeModeByTouchToItsResults) {
                 shot = true;
             }
         }
-        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        CloseTrophy(rig);
         rig.Step();
     }
     EXPECT_FALSE(humanStunned);
     EXPECT_TRUE(botStunned);
     EXPECT_TRUE(shot);
-    rig.RunUntilShown("mcGuiBtnHome", kPatience);
-    rig.Screenshot("party-moonstruck-results");
-    for (const char* event : {"qel_Mode_Free", "qel_Minigame_Moonstruck", "qel_Mode_1Player", "qel_Character_Brisa"})
-        EXPECT_THAT(rig.host.events, Contains(event));
-    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    ExpectFreeResults(rig, "Moonstruck", "party-moonstruck-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
     // Every place was given, each once, before the time ran out.
@@ -1343,18 +1319,13 @@ TEST(PartyPlay, PlaysTheLightningGemsHopInFreeModeByTouchToItsResults) {
                 shot = true;
             }
         }
-        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        CloseTrophy(rig);
         rig.Step();
     }
     EXPECT_TRUE(struck);
     EXPECT_TRUE(stunned);
     EXPECT_GT(best, 0) << "the child took a gem";
-    rig.RunUntilShown("mcGuiBtnHome", kPatience);
-    rig.Screenshot("party-gemshop-results");
-    for (const char* event :
-         {"qel_Mode_Free", "qel_Minigame_LightingGemsHop", "qel_Mode_1Player", "qel_Character_Brisa"})
-        EXPECT_THAT(rig.host.events, Contains(event));
-    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    ExpectFreeResults(rig, "LightingGemsHop", "party-gemshop-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
     const std::vector<int>& scores = *ended->stats;
@@ -1423,14 +1394,10 @@ TEST(PartyPlay, PlaysThePizzaInFreeModeByTouchToItsResults) {
             rig.Screenshot("party-pizza");
             shot = true;
         }
-        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        CloseTrophy(rig);
         rig.Step();
     }
-    rig.RunUntilShown("mcGuiBtnHome", kPatience);
-    rig.Screenshot("party-pizza-results");
-    for (const char* event : {"qel_Mode_Free", "qel_Minigame_Pizza", "qel_Mode_1Player", "qel_Character_Brisa"})
-        EXPECT_THAT(rig.host.events, Contains(event));
-    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    ExpectFreeResults(rig, "Pizza", "party-pizza-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
     const std::vector<int>& scores = *ended->stats;
@@ -1516,16 +1483,12 @@ TEST(PartyPlay, PlaysTheRacerInFreeModeByHoldingToItsResults) {
                 shot = true;
             }
         }
-        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        CloseTrophy(rig);
         rig.Step();
     }
     if (holding) rig.Release();
     EXPECT_TRUE(crashed) << "a bot that drove through the red zone crashed";
-    rig.RunUntilShown("mcGuiBtnHome", kPatience);
-    rig.Screenshot("party-zpw-results");
-    for (const char* event : {"qel_Mode_Free", "qel_Minigame_ZPW", "qel_Mode_1Player", "qel_Character_Brisa"})
-        EXPECT_THAT(rig.host.events, Contains(event));
-    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    ExpectFreeResults(rig, "ZPW", "party-zpw-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
     // One winner, the first car round its three laps.
@@ -1593,16 +1556,12 @@ TEST(PartyPlay, PlaysTheRollingBallsInFreeModeByTouchToItsResults) {
                 shot = true;
             }
         }
-        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        CloseTrophy(rig);
         rig.Step();
     }
     EXPECT_TRUE(dizzy) << "a bot that let a ball pass was hit";
     EXPECT_GT(mine->Score(), 0) << "the child jumped over a ball";
-    rig.RunUntilShown("mcGuiBtnHome", kPatience);
-    rig.Screenshot("party-rollingballs-results");
-    for (const char* event : {"qel_Mode_Free", "qel_Minigame_RollingBalls", "qel_Mode_1Player", "qel_Character_Brisa"})
-        EXPECT_THAT(rig.host.events, Contains(event));
-    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    ExpectFreeResults(rig, "RollingBalls", "party-rollingballs-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
     const std::vector<int>& scores = *ended->stats;
@@ -1762,7 +1721,7 @@ TEST(PartyPlay, PlaysTheObstacleCourseInFreeModeByHoldingToItsResultsOnASplitScr
                 shotMinimap = true;
             }
         }
-        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        CloseTrophy(rig);
         rig.Step();
     }
     if (holding) rig.Release();
@@ -1770,12 +1729,7 @@ TEST(PartyPlay, PlaysTheObstacleCourseInFreeModeByHoldingToItsResultsOnASplitScr
     EXPECT_TRUE(botHit);
     EXPECT_TRUE(shotHazard && shotMinimap);
     EXPECT_TRUE(fallHeld);
-    rig.RunUntilShown("mcGuiBtnHome", kPatience);
-    rig.Screenshot("party-obstacle-results");
-    for (const char* event :
-         {"qel_Mode_Free", "qel_Minigame_ObstacleCourse", "qel_Mode_1Player", "qel_Character_Brisa"})
-        EXPECT_THAT(rig.host.events, Contains(event));
-    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    ExpectFreeResults(rig, "ObstacleCourse", "party-obstacle-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
     // The first at the goal wins, everybody stops, and each scores the ground covered: the winner the whole lane.
