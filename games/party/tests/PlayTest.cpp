@@ -261,6 +261,15 @@ void ChooseFreeModeCharacter(rig::Rig& rig, int turns = 0) {
     rig.Tap("mcGuiBtnCheck1");
 }
 
+/// Free mode as far as its minigame's ready button, pressed: `turns` steps of the ring bring `minigameId`.
+void StartFreeGame(rig::Rig& rig, int turns, int minigameId) {
+    ChooseFreeModeCharacter(rig, turns);
+    RunUntilScreen(rig, GuiManager::SC_GAME);
+    ASSERT_EQ(Global::Shared().minigameId, minigameId);
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.Tap("mcGuiBtnReady1");
+}
+
 /// The newest minigames, each drawn by a party's roulette: the bag that the roulette draws from holds it alone.
 TEST(PartyPlay, PlaysEachOfTheNewestMinigamesThroughAPartysRoulette) {
     using Made = bool (*)(BaseMinigame*);
@@ -573,11 +582,7 @@ bool RunUntil(rig::Rig& rig, Done done) {
 TEST(PartyPlay, PlaysTheShellGameInFreeModeByTouchToItsResults) {
     using Shell::ShellPhases;
     rig::Rig rig(QEL::Register);
-    ChooseFreeModeCharacter(rig, 2);
-    RunUntilScreen(rig, GuiManager::SC_GAME);
-    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_SHELL);
-    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
-    rig.Tap("mcGuiBtnReady1");
+    ASSERT_NO_FATAL_FAILURE(StartFreeGame(rig, 2, Global::MINIGAME_SHELL));
     rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
     auto* shells = dynamic_cast<Shell::ShellMinigame*>(BaseMinigame::instance());
     ASSERT_TRUE(shells);
@@ -737,11 +742,7 @@ TEST(PartyPlay, PlaysCountAndReactInFreeModeByTouchToItsResults) {
 TEST(PartyPlay, PlaysBumperCupsInFreeModeByTouchAndAPauseHoldsTheCups) {
     using BumperCups::BumperCupsMinigame;
     rig::Rig rig(QEL::Register);
-    ChooseFreeModeCharacter(rig, 4);
-    RunUntilScreen(rig, GuiManager::SC_GAME);
-    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_BUMPERCUPS);
-    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
-    rig.Tap("mcGuiBtnReady1");
+    ASSERT_NO_FATAL_FAILURE(StartFreeGame(rig, 4, Global::MINIGAME_BUMPERCUPS));
     rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
     auto* cups = dynamic_cast<BumperCupsMinigame*>(BaseMinigame::instance());
     ASSERT_TRUE(cups);
@@ -802,11 +803,7 @@ TEST(PartyPlay, PlaysBumperCupsInFreeModeByTouchAndAPauseHoldsTheCups) {
 TEST(PartyPlay, PlaysTheGemRouletteInFreeModeByTouchToItsResults) {
     using GemRoulette::GemRouletteMinigame;
     rig::Rig rig(QEL::Register);
-    ChooseFreeModeCharacter(rig, 5);
-    RunUntilScreen(rig, GuiManager::SC_GAME);
-    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_GEMROULETTE);
-    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
-    rig.Tap("mcGuiBtnReady1");
+    ASSERT_NO_FATAL_FAILURE(StartFreeGame(rig, 5, Global::MINIGAME_GEMROULETTE));
     rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
     auto* roulette = dynamic_cast<GemRouletteMinigame*>(BaseMinigame::instance());
     ASSERT_TRUE(roulette);
@@ -859,11 +856,7 @@ TEST(PartyPlay, PlaysTheGemRouletteInFreeModeByTouchToItsResults) {
 TEST(PartyPlay, PlaysCloseTheGatesInFreeModeByTouchToItsResults) {
     using Gates::CloseGatesMinigame;
     rig::Rig rig(QEL::Register);
-    ChooseFreeModeCharacter(rig, 6);
-    RunUntilScreen(rig, GuiManager::SC_GAME);
-    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_CLOSEGAP);
-    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
-    rig.Tap("mcGuiBtnReady1");
+    ASSERT_NO_FATAL_FAILURE(StartFreeGame(rig, 6, Global::MINIGAME_CLOSEGAP));
     rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
     auto* gates = dynamic_cast<CloseGatesMinigame*>(BaseMinigame::instance());
     ASSERT_TRUE(gates);
@@ -923,11 +916,7 @@ TEST(PartyPlay, PlaysFishingInFreeModeByTouchToItsResults) {
     using Fishing::CatchType;
     using Fishing::FishingPhase;
     rig::Rig rig(QEL::Register);
-    ChooseFreeModeCharacter(rig, 7);
-    RunUntilScreen(rig, GuiManager::SC_GAME);
-    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_FISHING);
-    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
-    rig.Tap("mcGuiBtnReady1");
+    ASSERT_NO_FATAL_FAILURE(StartFreeGame(rig, 7, Global::MINIGAME_FISHING));
     rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
     auto* fishing = dynamic_cast<Fishing::FishingMinigame*>(BaseMinigame::instance());
     ASSERT_TRUE(fishing);
@@ -991,11 +980,7 @@ TEST(PartyPlay, PlaysFishingInFreeModeByTouchToItsResults) {
 
 TEST(PartyPlay, PlaysTheBakeryDashInFreeModeByTouchThroughItsFiveRounds) {
     rig::Rig rig(QEL::Register);
-    ChooseFreeModeCharacter(rig, 8);
-    RunUntilScreen(rig, GuiManager::SC_GAME);
-    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_BAKERYDASH);
-    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
-    rig.Tap("mcGuiBtnReady1");
+    ASSERT_NO_FATAL_FAILURE(StartFreeGame(rig, 8, Global::MINIGAME_BAKERYDASH));
     rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
     auto* bakery = dynamic_cast<Bakery::BakeryDashMinigame*>(BaseMinigame::instance());
     ASSERT_TRUE(bakery);
@@ -1047,11 +1032,7 @@ TEST(PartyPlay, PlaysTheBakeryDashInFreeModeByTouchThroughItsFiveRounds) {
 
 TEST(PartyPlay, PlaysTheDiveInFreeModeByTouchToItsResults) {
     rig::Rig rig(QEL::Register);
-    ChooseFreeModeCharacter(rig, 9);
-    RunUntilScreen(rig, GuiManager::SC_GAME);
-    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_DIVE);
-    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
-    rig.Tap("mcGuiBtnReady1");
+    ASSERT_NO_FATAL_FAILURE(StartFreeGame(rig, 9, Global::MINIGAME_DIVE));
     auto* dive = dynamic_cast<Dive::DiveMinigame*>(BaseMinigame::instance());
     ASSERT_TRUE(dive);
     // The intro labels the human's swimmer before the countdown.
@@ -1103,11 +1084,7 @@ TEST(PartyPlay, PlaysTheDiveInFreeModeByTouchToItsResults) {
 
 TEST(PartyPlay, PlaysTheKayakRaceInFreeModeByTouchToItsResults) {
     rig::Rig rig(QEL::Register);
-    ChooseFreeModeCharacter(rig, 10);
-    RunUntilScreen(rig, GuiManager::SC_GAME);
-    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_KAYAKRACE);
-    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
-    rig.Tap("mcGuiBtnReady1");
+    ASSERT_NO_FATAL_FAILURE(StartFreeGame(rig, 10, Global::MINIGAME_KAYAKRACE));
     rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
     auto* race = dynamic_cast<Kayak::KayakRaceMinigame*>(BaseMinigame::instance());
     ASSERT_TRUE(race);
@@ -1162,11 +1139,7 @@ TEST(PartyPlay, PlaysTheKayakRaceInFreeModeByTouchToItsResults) {
 TEST(PartyPlay, PlaysMoonstruckInFreeModeByTouchToItsResults) {
     using Moonstruck::MoonstruckPlayer;
     rig::Rig rig(QEL::Register);
-    ChooseFreeModeCharacter(rig, 11);
-    RunUntilScreen(rig, GuiManager::SC_GAME);
-    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_MOONSTRUCK);
-    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
-    rig.Tap("mcGuiBtnReady1");
+    ASSERT_NO_FATAL_FAILURE(StartFreeGame(rig, 11, Global::MINIGAME_MOONSTRUCK));
     rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
     auto* moon = dynamic_cast<Moonstruck::MoonstruckMinigame*>(BaseMinigame::instance());
     ASSERT_TRUE(moon);
@@ -1258,11 +1231,7 @@ TEST(PartyPlay, PlaysMoonstruckInFreeModeByTouchToItsResults) {
 TEST(PartyPlay, PlaysTheLightningGemsHopInFreeModeByTouchToItsResults) {
     using GemsHop::Platform;
     rig::Rig rig(QEL::Register);
-    ChooseFreeModeCharacter(rig, 12);
-    RunUntilScreen(rig, GuiManager::SC_GAME);
-    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_LIGHTINGGEMSHOP);
-    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
-    rig.Tap("mcGuiBtnReady1");
+    ASSERT_NO_FATAL_FAILURE(StartFreeGame(rig, 12, Global::MINIGAME_LIGHTINGGEMSHOP));
     rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
     auto* hop = dynamic_cast<GemsHop::LightingGemsHopMinigame*>(BaseMinigame::instance());
     ASSERT_TRUE(hop);
@@ -1344,11 +1313,7 @@ TEST(PartyPlay, PlaysTheLightningGemsHopInFreeModeByTouchToItsResults) {
 
 TEST(PartyPlay, PlaysThePizzaInFreeModeByTouchToItsResults) {
     rig::Rig rig(QEL::Register);
-    ChooseFreeModeCharacter(rig, 13);
-    RunUntilScreen(rig, GuiManager::SC_GAME);
-    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_PIZZA);
-    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
-    rig.Tap("mcGuiBtnReady1");
+    ASSERT_NO_FATAL_FAILURE(StartFreeGame(rig, 13, Global::MINIGAME_PIZZA));
     rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
     auto* pizza = dynamic_cast<Pizza::PizzaMinigame*>(BaseMinigame::instance());
     ASSERT_TRUE(pizza);
@@ -1410,11 +1375,7 @@ TEST(PartyPlay, PlaysThePizzaInFreeModeByTouchToItsResults) {
 
 TEST(PartyPlay, PlaysTheRacerInFreeModeByHoldingToItsResults) {
     rig::Rig rig(QEL::Register);
-    ChooseFreeModeCharacter(rig, 14);
-    RunUntilScreen(rig, GuiManager::SC_GAME);
-    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_ZPW);
-    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
-    rig.Tap("mcGuiBtnReady1");
+    ASSERT_NO_FATAL_FAILURE(StartFreeGame(rig, 14, Global::MINIGAME_ZPW));
     auto* race = dynamic_cast<ZPW::ZPWMinigame*>(BaseMinigame::instance());
     ASSERT_TRUE(race);
     // The countdown waits for the tutorial to go: the race cannot start under it.
@@ -1501,11 +1462,7 @@ TEST(PartyPlay, PlaysTheRacerInFreeModeByHoldingToItsResults) {
 TEST(PartyPlay, PlaysTheRollingBallsInFreeModeByTouchToItsResults) {
     using State = RollingBalls::RollingBallsPlayer::RbPlayerState;
     rig::Rig rig(QEL::Register);
-    ChooseFreeModeCharacter(rig, 15);
-    RunUntilScreen(rig, GuiManager::SC_GAME);
-    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_ROLLINGBALLS);
-    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
-    rig.Tap("mcGuiBtnReady1");
+    ASSERT_NO_FATAL_FAILURE(StartFreeGame(rig, 15, Global::MINIGAME_ROLLINGBALLS));
     rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
     auto* game = dynamic_cast<RollingBalls::RollingBallsMinigame*>(BaseMinigame::instance());
     ASSERT_TRUE(game);
@@ -1601,11 +1558,7 @@ engine::Ref<ObstacleCourse::ObstacleCourseHazard> HazardAhead(const ObstacleCour
 TEST(PartyPlay, PlaysTheObstacleCourseInFreeModeByHoldingToItsResultsOnASplitScreen) {
     using ObstacleCourse::ObstacleCoursePlayer;
     rig::Rig rig(QEL::Register);
-    ChooseFreeModeCharacter(rig, 16);
-    RunUntilScreen(rig, GuiManager::SC_GAME);
-    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_OBSTACLECOURSE);
-    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
-    rig.Tap("mcGuiBtnReady1");
+    ASSERT_NO_FATAL_FAILURE(StartFreeGame(rig, 16, Global::MINIGAME_OBSTACLECOURSE));
     rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
     auto* course = dynamic_cast<ObstacleCourse::ObstacleCourseMinigame*>(BaseMinigame::instance());
     ASSERT_TRUE(course);
