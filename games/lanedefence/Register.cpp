@@ -53,6 +53,7 @@
 #include "games/lanedefence/skills/SkillData.h"
 #include "games/lanedefence/skills/SkillNotification.h"
 #include "games/lanedefence/skills/SpecialSkills.h"
+#include "games/lanedefence/skills/SpecialVisuals.h"
 #include "games/lanedefence/skills/ThrowEffect.h"
 #include "games/lanedefence/skills/TimedEffects.h"
 #include "games/lanedefence/spawning/EnemyRandomSpawner.h"
@@ -91,6 +92,8 @@ void Register(engine::TypeRegistry& types) {
         .Add<UICharacterLoadout, UICharacterInfo, UICharacterIconList, UICharacterIconSmall, UICharacter>()
         .Add<SkillSpecialPimsyIceBlock, SkillSpecialRakkleMegaStomp, SkillSpecialZandroGeniusAttack>()
         .Add<SkillEffectHatTrick, SkillSpecialHobbertHatTrick>()
+        .Add<SkillEffectSonicBlast, SkillEffectMegaStomp, SkillAnimationDuration, SkillParticleRange,
+             PowerUpEffectTeamUp>()
         .Add<ThrowEffect, TimeFreezeSequencePlayer, SkillSpecialOrlaineLassoDance>()
         .Add<TimedEffect, SlowEffect, FreezeEffect>()
         .Add<PassiveSkillSystem, SkillPassiveTamselHearingAid, SkillEffectHearingAidNotification,

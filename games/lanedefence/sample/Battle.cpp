@@ -751,6 +751,9 @@ void AddHeroData(Bundle& bundle) {
     // The special's scene plays on real time, since the game's clock stands while it plays.
     Node sequence("SonicSequence");
     sequence.Add(WorldSprite("Blast", "@blast", 9700));
+    // Its sparks fly as long as the hero's attack reaches.
+    sequence.Add(ParticleStream(bundle, "BlastSparks", kYellow, 2, {{"sortingOrder", 9650}}))
+        .With(Our("SkillParticleRange"), {{"_attackRange", "@AttackRange"}});
     Timeline("SonicBlastScene")
         .Animate("Blast", 0, Clip::Pulse(kSpecialSeconds, 1.4f))
         .Lasting(kSpecialSeconds)

@@ -648,6 +648,9 @@ TEST(LaneDefence, BlastsALaneWithTheSpecialAndLandsItAfterAPauseInItsScene) {
     EXPECT_EQ(Stored("Tutorial.Skill"), 1);
     EXPECT_EQ(engine::Time::Scale(), 0);
     EXPECT_TRUE(rig.Find<engine::ParticleSystem>("ActivationStars").IsAlive());
+    // The blast's sparks live 0.3 s for each tile that the hero's attack reaches.
+    EXPECT_FLOAT_EQ(rig.Find<engine::ParticleSystem>("BlastSparks").lifetime.max,
+                    0.3f * rig.Find<CharacterAttack>()._attackRange->GetValue());
     rig.Screenshot("lanedefence-special");
     EXPECT_FALSE(snow.IsEmitting());
     rig.Tap("PauseButton");

@@ -26,14 +26,18 @@
 #include "games/lanedefence/skills/SkillData.h"
 #include "games/lanedefence/skills/SkillNotification.h"
 #include "games/lanedefence/skills/SpecialSkills.h"
+#include "games/lanedefence/skills/SpecialVisuals.h"
 #include "games/lanedefence/skills/ThrowEffect.h"
 #include "games/lanedefence/skills/TimedEffects.h"
+#include "platform/animation/Timeline.h"
+#include "platform/animation/TimelinePlayer.h"
 #include "platform/core/Time.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Asset.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -699,6 +703,66 @@ TEST_F(Session, RaisesTheFrenzyMeterWithItsSparkAndLightsItsFrameWhenFull) {
         EXPECT_EQ(made.GetComponent<engine::Image>()->sprite, full ? meter._borderActive : meter._borderNormal)
             << value;
     }
+}
+
+// The specials' small visuals: the blast's wave turns along its lane, the stomp's dust is let loose, the particles
+// live by the attack's reach, its timeline gets a fixed length for a reach of 1 to 3 tiles, and the team-up shows the
+// first three heroes.
+TEST_F(Session, DressesTheSpecialsVisualsByTheirLaneAndReach) {
+    SkillEffectSonicBlast& wave = engine::SceneObject::Create("Wave").AddComponent<SkillEffectSonicBlast>();
+    const struct {
+        Direction direction;
+        float degrees;
+    } turns[] = {{Direction::Up, 0}, {Direction::Down, 180}, {Direction::Left, 90}, {Direction::Right, 270}};
+    for (auto [direction, degrees] : turns) {
+        wave.Initialize(direction);
+        EXPECT_NEAR(wave.transform().eulerAngles().z, degrees, 1e-3f) << static_cast<int>(direction);
+    }
+
+    SkillEffectMegaStomp& stomp = engine::SceneObject::Create("Stomp").AddComponent<SkillEffectMegaStomp>();
+    stomp._stompParticle = stomp.object().AddChild("Dust").AddComponent<engine::ParticleSystem>();
+    stomp.Activate();
+    EXPECT_FALSE(stomp._stompParticle->transform().parent());
+
+    // Both act as they are made, here as they are first activated with their reach set.
+    Attribute::AttributeBase& reach = engine::MakeAsset<Attribute::AttributeBase>();
+    engine::SceneObject& dust = engine::SceneObject::Create("Dust");
+    dust.SetActive(false);
+    dust.AddComponent<engine::ParticleSystem>();
+    dust.AddComponent<SkillParticleRange>()._attackRange = reach;
+    reach._value = 5;
+    dust.SetActive(true);
+    EXPECT_FLOAT_EQ(dust.GetComponent<engine::ParticleSystem>()->lifetime.max, 1.5f);
+    const struct {
+        float reach;
+        double duration;
+    } lengths[] = {{4, 0.5}, {2.5f, 0.5}, {2, 2.5}, {3.000001f, 2.5}, {1, 2.5}};
+    for (auto [tiles, duration] : lengths) {
+        engine::Timeline& timeline = engine::MakeAsset<engine::Timeline>();
+        timeline.minDuration = 0.5;
+        engine::SceneObject& scene = engine::SceneObject::Create("Scene");
+        scene.SetActive(false);
+        scene.AddComponent<engine::TimelinePlayer>().SetTimeline(timeline);
+        scene.AddComponent<SkillAnimationDuration>()._attackRange = reach;
+        reach._value = tiles;
+        scene.SetActive(true);
+        EXPECT_DOUBLE_EQ(timeline.duration(), duration) << tiles;
+    }
+
+    PowerUpEffectTeamUp& teamUp = engine::SceneObject::Create("TeamUp").AddComponent<PowerUpEffectTeamUp>();
+    teamUp._character1 = teamUp.object().AddChild("One").AddComponent<engine::SpriteRenderer>();
+    teamUp._character3 = teamUp.object().AddChild("Three").AddComponent<engine::SpriteRenderer>();
+    std::vector<engine::Ref<CharacterData>> team;
+    for (int hero = 0; hero < 4; ++hero) {
+        team.emplace_back(engine::MakeAsset<CharacterData>());
+        team.back()->portrait = engine::Sprite::Create(*engine::Texture::Create(2, 2));
+    }
+    teamUp.Initialize(team);
+    EXPECT_EQ(teamUp._character1->sprite, team[0]->portrait);
+    EXPECT_EQ(teamUp._character3->sprite, team[2]->portrait);
+    teamUp.Scale(0.5f);
+    EXPECT_EQ(teamUp._character1->transform().localScale(), engine::Vec3::One * 0.5f);
+    EXPECT_EQ(teamUp.transform().localScale(), engine::Vec3::One * 0.5f);
 }
 
 }  // namespace
