@@ -65,7 +65,9 @@
 namespace Wobbletons {
 
 void Register(engine::TypeRegistry& types) {
-    types.Add<GameController, AssetBundleSceneLoader, GameLoader, GameData, UILoadingBar>()
+    types
+        .Add<GameController, AssetBundleSceneLoader, GameLoader, GameData, UILoadingBar, LoadingCharacterShowcase,
+             LoadingEffect>()
         .Add<AssetList, AssetLoader, FirstLoader, FirstPlay, SplashScreen>()
         .Add<GameSession, GameSessionSetup, GameSessionTest, GameSessionController, Timer, TimedEvent>()
         .Add<CameraController, CameraResolution>()

@@ -51,12 +51,27 @@ Node Controller() {
         .With(Our("AssetBundleSceneLoader"))
         .With(Our("GameSessionSetup"), {{"_levelSet", "@Saga"}})
         .With(Our("GameData"), {{"_version", "1.0"}, {"_lastLevel", 2}});
+    // The loading bar: a hero drawn for each load over the bar, which eases towards each amount with a star on
+    // its edge; its canvas group holds back every touch while it shows.
     Node& canvas = controller.Add(ui::Canvas("LoadingCanvas", ui::kLandscape, 100));
-    canvas.With(Our("UILoadingBar"), {{"_panel", "LoadingPanel"}, {"_fill", "LoadingPanel/LoadingBar/Fill"}});
-    Node& panel = canvas.Add(Node("LoadingPanel").Stretch().Inactive());
+    canvas.With(Our("UILoadingBar"), {{"_isSlowFill", true},
+                                      {"_fillTime", 0.4f},
+                                      {"_character", "LoadingHero"},
+                                      {"_loadingMessageFill", "LoadingBarText"},
+                                      {"_loadingMessageEmpty", "LoadingLabel"},
+                                      {"_loadingBarFill", "LoadingBar/Fill"},
+                                      {"_fillEffect", "LoadingStar"},
+                                      {"_canvasGroup", "LoadingPanel"}});
+    Node& panel =
+        canvas.Add(Node("LoadingPanel").Stretch()).With("CanvasGroup", {{"alpha", 0}, {"blocksRaycasts", false}});
     panel.Add(ui::Shade("LoadingDim"));
-    panel.Add(ui::Label("LoadingLabel", "Loading...", 48, kWhite).At(0, 60));
-    panel.Add(ui::Bar("LoadingBar", 0, kYellow).At(0, -20));
+    panel.Add(ui::Icon("LoadingHero", "@hero", 160).At(0, 170))
+        .With(Our("LoadingCharacterShowcase"), {{"_portraits", Json::Array({"@hero", "@bunny", "@panda"})}});
+    panel.Add(ui::Label("LoadingLabel", "Loading...", 48, kWhite).At(0, 40));
+    panel.Add(ui::Untouchable(ui::Panel("LoadingBarBack", 630, 84)).At(0, -40));
+    Node& bar = panel.Add(ui::Bar("LoadingBar", 0, kOrange).Size(584, 44).At(0, -40));
+    bar.Add(ui::Label("LoadingBarText", "Nearly there!", 26, kInk));
+    bar.Add(ui::Icon("LoadingStar", "@star", 70).Inactive());
     return controller;
 }
 

@@ -108,7 +108,9 @@ void ChooseLevelExpectingNoScene(rig::Rig& rig) {
     rig.RunUntil([&] { return rig.Find<LevelMarker>("LevelMarker - 1").isEnabled(); }, kPatience);
     rig.Hold("LevelMarker - 1", 0.1f);
     rig.RunUntilShown("LoadingPanel");
+    EXPECT_TRUE(rig.Find<engine::CanvasGroup>("LoadingPanel").blocksRaycasts);
     rig.RunUntilHidden("LoadingPanel", kPatience);
+    EXPECT_FALSE(rig.Find<engine::CanvasGroup>("LoadingPanel").blocksRaycasts);
     EXPECT_TRUE(engine::Scenes::Find("SagaMap"));
 }
 
@@ -947,7 +949,12 @@ TEST(LaneDefence, TakesTheLoadingBarDownWhenALevelCannotBeLoadedAndLetsTheChildT
     ChooseLevelExpectingNoScene(rig);
     rig.server.Heal();
     rig.Hold("LevelMarker - 1", 0.1f);
+    // The bar shows a hero drawn for the load until the level comes.
+    EXPECT_TRUE(rig.IsShown("LoadingPanel"));
+    EXPECT_TRUE(rig.IsShown("LoadingHero"));
+    rig.Screenshot("lanedefence-loading");
     rig.RunUntilScene("Game", kPatience);
+    EXPECT_FALSE(rig.IsShown("LoadingPanel"));
 }
 
 }  // namespace
