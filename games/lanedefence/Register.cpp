@@ -13,6 +13,7 @@
 #include "games/lanedefence/board/TileActor.h"
 #include "games/lanedefence/cutscenes/Cutscenes.h"
 #include "games/lanedefence/effects/CurveAnimators.h"
+#include "games/lanedefence/effects/SmallBehaviours.h"
 #include "games/lanedefence/effects/SortingLayers.h"
 #include "games/lanedefence/effects/VFXPlayers.h"
 #include "games/lanedefence/enemies/EnemyActor.h"
@@ -107,6 +108,8 @@ void Register(engine::TypeRegistry& types) {
         .Add<BasicVFXPlayer, DirectionalVFXPlayer, TargetVFXPlayer, VFXController, TimelineVFXPlayer,
              TimelineDirectionalVFXPlayer>()
         .Add<FadeController, RotateController, ScaleController, ScaleTarget, DestroyThis>()
+        .Add<AutoUpdateSortingLayer, AutoFloat, AutoRotate, ActivateTarget, DeactivateTarget, TriggerObjectCreate,
+             RandomizeObjectChildren>()
         .Add<RendererSortingLayer, ParticleSystemSortingLayer, CanvasSortingLayer>()
         .Add<ParticleAttractor, AttractorActivation, FloatingTileEffect, FallingTileEffect, UICardLayout,
              UICardElement>()

@@ -502,7 +502,7 @@ Node FrenzyLesson(Bundle& bundle) {
 Node SpecialButton(Bundle& bundle) {
     constexpr float kIconSize = 130;
     constexpr int kFillFromBottom = 1;
-    bundle.Add("shine", Emoji("✨", 96));
+    bundle.Add("shine", Emoji("✨", 96)).Add("party", Emoji("🎉", 96)).Add("rain", Emoji("🌧️", 96));
     Node special = Node("Special").Anchor(1, 0).Size(kIconSize, kIconSize).At(-120, 110);
     special.Add(ui::Icon("SpecialButton", "@blast", kIconSize)
                     .Set("Image", {{"raycastTarget", true}, {"color", engine::Color{0.45f, 0.45f, 0.5f, 1}}})
@@ -510,7 +510,8 @@ Node SpecialButton(Bundle& bundle) {
                     .On("Button", "onClick", Call("Input", "OnSpecialActivatePress")));
     special.Add(ui::Icon("SpecialFill", "@blast", kIconSize)
                     .Set("Image", {{"imageType", 2}, {"fillOrigin", kFillFromBottom}, {"fillAmount", 0}}));
-    special.Add(ui::Icon("SpecialGlow", "@spark", 60).At(55, 55).Inactive());
+    special.Add(ui::Icon("SpecialGlow", "@spark", 60).At(55, 55).Inactive())
+        .With(Our("AutoRotate"), {{"_rotateValue", 3}});
     Node shine = ui::Icon("SpecialShine", "@shine", 90).At(-40, 40).Scaled(0);
     Timeline("SpecialShineTurn")
         .Animate(".", 0,
@@ -538,12 +539,23 @@ Node PostGameScreen() {
     Node& panel = screen.Add(Node("PostGame").Stretch().Inactive());
     panel.Add(ui::Shade("Dim"));
     Node& card = panel.Add(ui::Panel("Card", 1040, 560));
+    // The headline bobs gently, with a party or a rain cloud beside it by how the level went.
     Node& headline = card.Add(Node("Headline").At(0, 200));
-    headline.With(Our("UIPostGameLabelController"),
-                  {{"_gameOver", "GameOver"}, {"_goodJob", "GoodJob"}, {"_greatJob", "GreatJob"}});
+    headline
+        .With(Our("UIPostGameLabelController"),
+              {{"_gameOver", "GameOver"}, {"_goodJob", "GoodJob"}, {"_greatJob", "GreatJob"}})
+        .With(Our("AutoFloat"), {{"_offset", 200}, {"_rate", 6}});
     headline.Add(ui::Title("GameOver", "Oh no!", 64).Inactive());
     headline.Add(ui::Title("GoodJob", "Good job!", 64).Inactive());
     headline.Add(ui::Title("GreatJob", "Great job!", 64).Inactive());
+    for (const auto& [name, sprite] : {std::pair{"Party", "@party"}, std::pair{"Rain", "@rain"}}) {
+        headline.Add(ui::Icon(name, sprite, 90).At(-280, 0).Inactive());
+        card.Add(Node(std::string("Show") + name)).With(Our("ActivateTarget"), {{"_target", name}});
+    }
+    headline.On(Our("UIPostGameLabelController"), "EventRevealGoodGame",
+                Call("ShowParty:" + Our("ActivateTarget"), "Trigger"));
+    headline.On(Our("UIPostGameLabelController"), "EventRevealGameOver",
+                Call("ShowRain:" + Our("ActivateTarget"), "Trigger"));
     Node& stars = card.Add(Node("Stars").At(0, 90));
     stars.With(Our("UIStarsController"), {{"_starLeft", "Star1"}, {"_starCenter", "Star2"}, {"_starRight", "Star3"}});
     for (int star = 0; star < 3; ++star)

@@ -503,6 +503,8 @@ TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
     rig.Screenshot("lanedefence-level1-won");
     EXPECT_TRUE(rig.IsShown("GreatJob"));
     EXPECT_FALSE(rig.IsShown("GoodJob") || rig.IsShown("GameOver"));
+    EXPECT_TRUE(rig.IsShown("Party"));  // told by the headline's good-game event
+    EXPECT_FALSE(rig.IsShown("Rain"));
     for (const char* star : {"Star1", "Star2", "Star3"}) EXPECT_TRUE(rig.IsShown(star)) << star;
     EXPECT_TRUE(rig.Find<engine::Button>("NextButton").interactable());
     // Throws go on until the win is over, and what stands still then can still be hit.
@@ -920,6 +922,8 @@ TEST(LaneDefence, LosesLevelOneWhenTheMuffinsReachTheHeroThreeTimes) {
     rig.RunUntilShown("PostGame", kPatience);
     EXPECT_TRUE(rig.IsShown("GameOver"));
     EXPECT_FALSE(rig.IsShown("GoodJob") || rig.IsShown("GreatJob"));
+    EXPECT_TRUE(rig.IsShown("Rain"));  // told by the headline's game-over event
+    EXPECT_FALSE(rig.IsShown("Party"));
     for (const char* star : {"Star1", "Star2", "Star3"}) EXPECT_FALSE(rig.IsShown(star)) << star;
     EXPECT_TRUE(rig.IsShown("NextButton"));
     EXPECT_FALSE(rig.Find<engine::Button>("NextButton").interactable());  // a loss leads on to nothing

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <set>
+
 #include "games/lanedefence/Register.h"
 #include "games/lanedefence/app/GameData.h"
 #include "games/lanedefence/attributes/AttributeSystem.h"
@@ -7,6 +10,7 @@
 #include "games/lanedefence/board/MovingTiles.h"
 #include "games/lanedefence/board/TileActor.h"
 #include "games/lanedefence/effects/CurveAnimators.h"
+#include "games/lanedefence/effects/SmallBehaviours.h"
 #include "games/lanedefence/effects/SortingLayers.h"
 #include "games/lanedefence/effects/VFXPlayers.h"
 #include "games/lanedefence/enemies/EnemyActor.h"
@@ -763,6 +767,74 @@ TEST_F(Session, DressesTheSpecialsVisualsByTheirLaneAndReach) {
     teamUp.Scale(0.5f);
     EXPECT_EQ(teamUp._character1->transform().localScale(), engine::Vec3::One * 0.5f);
     EXPECT_EQ(teamUp.transform().localScale(), engine::Vec3::One * 0.5f);
+}
+
+// The small behaviours that scene events call, and those that move every frame.
+TEST_F(Session, FloatsSpinsShowsCopiesAndPicksAsItsSceneAsks) {
+    engine::SceneObject& bob = engine::SceneObject::Create("Bob");
+    AutoFloat& floater = bob.AddComponent<AutoFloat>();
+    floater._offset = 2;
+    floater._rate = 0.5f;
+    bob.transform().SetLocalPosition({3, 0, 4});
+    Step();
+    EXPECT_EQ(bob.transform().localPosition().x, 0);  // pinned to the parent's x and z
+    EXPECT_EQ(bob.transform().localPosition().z, 0);
+    EXPECT_NEAR(bob.transform().localPosition().y, 2 + std::sin(engine::Time::UnscaledNow()) * 0.5f, 1e-5f);
+
+    AutoRotate& spinner = engine::SceneObject::Create("Spinner").AddComponent<AutoRotate>();
+    spinner._rotateValue = 10;
+    Step(3);
+    EXPECT_NEAR(spinner.transform().eulerAngles().z, 30, 1e-3f);
+
+    engine::SceneObject& target = engine::SceneObject::Create("Target");
+    ActivateTarget& show = engine::SceneObject::Create("Show").AddComponent<ActivateTarget>();
+    DeactivateTarget& hide = engine::SceneObject::Create("Hide").AddComponent<DeactivateTarget>();
+    show._target = hide._target = target;
+    hide.Trigger();
+    EXPECT_FALSE(target.activeSelf());
+    show.Trigger();
+    EXPECT_TRUE(target.activeSelf());
+
+    TriggerObjectCreate& maker = engine::SceneObject::Create("Maker").AddComponent<TriggerObjectCreate>();
+    maker.transform().SetPosition({1, 2, 0});
+    maker.transform().SetEulerAngles({0, 0, 45});
+    maker._target = target;
+    maker.Trigger();
+    const engine::Ref<engine::SceneObject> copy = engine::SceneObject::Find("Target(Clone)");
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->transform().position(), (engine::Vec3{1, 2, 0}));
+    EXPECT_EQ(copy->transform().eulerAngles(), engine::Vec3{});
+    EXPECT_FALSE(copy->transform().parent());
+
+    // One child shown at a time, each of them in turn over enough draws; a lone child always.
+    engine::SceneObject& box = engine::SceneObject::Create("Box");
+    for (const char* name : {"A", "B", "C"}) box.AddChild(name);
+    RandomizeObjectChildren& picker = box.AddComponent<RandomizeObjectChildren>();
+    std::set<std::string> shown;
+    for (int draw = 0; draw < 30; ++draw) {
+        picker.Randomize();
+        int active = 0;
+        for (const engine::Ref<engine::Transform>& child : box.transform().Children())
+            if (child->object().activeSelf()) {
+                ++active;
+                shown.insert(child->object().name());
+            }
+        EXPECT_EQ(active, 1);
+    }
+    EXPECT_EQ(shown.size(), 3u);
+    engine::SceneObject& lone = engine::SceneObject::Create("Lone");
+    lone.AddChild("Only").SetActive(false);
+    lone.AddComponent<RandomizeObjectChildren>().Randomize();
+    EXPECT_TRUE(lone.transform().Child(0).object().activeSelf());
+}
+
+TEST(Sorting, DrawsAnEnemyLowerOnTheScreenInFront) {
+    const struct {
+        int original;
+        float y;
+        int order;
+    } cases[] = {{0, 1.5f, 100}, {0, -0.5f, 300}, {6000, 0, 6250}, {0, 0.004f, 250}};
+    for (auto [original, y, order] : cases) EXPECT_EQ(AutoUpdateSortingLayer::OrderAt(original, y), order) << y;
 }
 
 }  // namespace
