@@ -36,6 +36,7 @@
 #include "games/lanedefence/map/LevelMarker.h"
 #include "games/lanedefence/map/RegionLock.h"
 #include "games/lanedefence/map/ScrollHandler.h"
+#include "games/lanedefence/map/SplineDecorator.h"
 #include "games/lanedefence/powerups/PowerUps.h"
 #include "games/lanedefence/score/FrenzySystem.h"
 #include "games/lanedefence/score/ScorePopOut.h"
@@ -119,7 +120,7 @@ void Register(engine::TypeRegistry& types) {
         .Add<AudioClipVariation, AudioClipVariationPlayer, ParticleAudioPlayer, SceneAudioPlayer, UIAudioButton>()
         .Add<PowerUpData, PowerUpEffect, PowerUpSystem, PowerUpHealthUp, PowerUpShield, PowerUpSparkleBomb>()
         .Add<LevelMarker, LevelMarkerController, LevelPointerSelector, LevelSelectController>()
-        .Add<ScrollHandler, RegionLockSpriteOverlayEffect, RegionLockParticleEffect, UILevelLabel>()
+        .Add<ScrollHandler, RegionLockSpriteOverlayEffect, RegionLockParticleEffect, UILevelLabel, SplineDecorator>()
         .Add<CutsceneController, IntroCutscene, EndingCutsceneController, CutsceneChecker, UIIntroCutscene>();
 }
 

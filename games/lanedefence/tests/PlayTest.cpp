@@ -486,6 +486,10 @@ TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
     rig.Launch("lanedefence");
     OpenMap(rig);
     rig.RunUntilShown("MapHand");  // the map's lesson points at the first level
+    // The path's dots are filled in up to the progress: only the first before any level is won.
+    const auto pathDots = [&rig](const std::string& kind) { return rig.FindAll("PathDot" + kind + "(Clone)").size(); };
+    EXPECT_EQ(pathDots("Done"), 1u);
+    EXPECT_EQ(pathDots("Ahead"), 7u);
     // The lesson's dim lies over the map, and the marker to choose is lifted above it.
     EXPECT_EQ(rig.Find<engine::SpriteRenderer>("LevelMarker - 1/Body").sortingOrder, 11001);
     EXPECT_LT(rig.Find<engine::SpriteRenderer>("MapLessonDim").sortingOrder, 11000);
@@ -521,6 +525,8 @@ TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
     OpenMap(rig);
     rig.Step();
     EXPECT_FALSE(rig.IsShown("MapHand"));
+    EXPECT_EQ(pathDots("Done"), 8u);
+    EXPECT_EQ(pathDots("Ahead"), 0u);
     ChooseLevel(rig, "LevelMarker - 2");
     rig.Screenshot("lanedefence-boss-level");
     // The temple lays one slide tile on each lane, two or three tiles out.
