@@ -314,6 +314,10 @@ Node Systems(Bundle& bundle) {
     session.On(Our("EnemySystem"), "EventSpawn", Call(frenzyLesson, "OnEnemySpawn"));
     session.On(Our("EnemySystem"), "EventDeath", Call(frenzyLesson, "OnEnemyDeath"));
     BindLessons(session);
+    // The hint beside the hero goes once the hero strikes along that lane; the first level's lesson listens to the
+    // swipe instead, since it holds the clock that the strike runs on.
+    session.On(Our("AttackSystem"), "EventCharacterAttack",
+               Call("BiteLesson:" + Our("LegacyAttackTutorial"), "OnPlayerAttack"));
     session.On(Our("FrenzySystem"), "_eventFrenzyEnd", Call("Session:" + Our("CharacterSystem"), "OnEndGame"));
     session.On(Our("CharacterSystem"), "_eventHealthChanged", Call("Health", "OnHealthChanged"));
     session.On(Our("CharacterSystem"), "_eventAnimationWinComplete", Call("Session:" + Our("ScoreSystem"), "EndGame"));
@@ -922,9 +926,7 @@ void AddBattle(Game& game) {
         .With(Our("TapInputReceiver"))
         .With(Our("ButtonInputReceiver"))
         .On(Our("InputController"), "EventDirectionInput",
-            Call("AttackTutorial:" + Our("AttackTutorial"), "OnCharacterAttacked"))
-        .On(Our("InputController"), "EventDirectionInput",
-            Call("BiteLesson:" + Our("LegacyAttackTutorial"), "OnPlayerAttack"));
+            Call("AttackTutorial:" + Our("AttackTutorial"), "OnCharacterAttacked"));
     scene.Add("FrenzySpawner").With(Our("EnemyRandomSpawner"), {{"_spawnDelay", 0.4f}});
     scene.Add(Hud(bundle));
     scene.Add(FrenzyLesson(bundle));

@@ -923,7 +923,7 @@ TEST(LaneDefence, LosesLevelOneWhenTheMuffinsReachTheHeroThreeTimes) {
     EXPECT_EQ(engine::Time::Scale(), 1);
     EXPECT_EQ(Stored("Tutorial.Attack"), -99);
     rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {-kSwipePixels, 0});
-    EXPECT_FALSE(rig.IsShown("BiteDim"));
+    rig.RunUntilHidden("BiteDim", 1);  // at the hero's strike along the muffin's lane
     EXPECT_EQ(Stored("Tutorial.Attack"), 1);
     rig.RunUntilShown("PostGame", kPatience);
     EXPECT_TRUE(rig.IsShown("GameOver"));
