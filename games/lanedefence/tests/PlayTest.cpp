@@ -723,6 +723,8 @@ TEST(LaneDefence, ChangesHeroByItsPortraitAndPushesTheMuffinsBack) {
     rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {-kSwipePixels, 0});
     EXPECT_EQ(hero.state(), CharacterState::INTRO);
     EXPECT_EQ(muffin->footing().tile, before + 1);
+    rig.Tap("PortraitOrlaine");  // no change while the hero is hidden
+    EXPECT_EQ(heroes.activeCharacter()->characterName, "Pimsy");
     rig.Tap("PauseButton");
     rig.RunFor(2);
     EXPECT_EQ(hero.state(), CharacterState::INTRO);
