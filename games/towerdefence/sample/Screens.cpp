@@ -18,9 +18,21 @@ constexpr Timing kPopupTiming{.stopFrame = 10, .finishFrame = 18};
 constexpr Timing kStill{.stopFrame = 1, .finishFrame = 0};
 constexpr int kBarFrames = 101;     ///< A frame for each percent, and one for nothing.
 constexpr Vec2 kNested{-360, 640};  ///< Back from a container's corner to its own place.
+constexpr Vec2 kScreen{720, 1280};
+/// The groups of files that the router loads before the map (and the story), and before a level.
+constexpr const char* kMapFiles = "media_element";
+constexpr const char* kLevelFiles = "media_gameplay";
 const TextLook kTitle{.size = 64, .color = kInk, .box = {640, 90}};
 const TextLook kLabel{.size = 36, .color = kInk, .box = {520, 60}};
 const TextLook kCounter{.size = 40, .color = kWhite, .box = {180, 60}};
+
+/// A clip that only takes touches: a clear swatch stretched to that size, which costs next to nothing to decode.
+std::string HitClip(ClipFile& clips, const std::string& name, Vec2 size) {
+    Pavo::sample::Clip& hit = clips.AddClip(name);
+    hit.Fill("art", engine::Color{1, 1, 1, 0.01f}, size);
+    hit.HitArea(size);
+    return hit.name();
+}
 
 /// A bar that grows from its left end over `frames` frames.
 void AddBar(ClipFile& clips, const std::string& name, int frames, Vec2 size, engine::Color color) {
@@ -67,6 +79,8 @@ void AddLoaderAndMenu(SampleGame& sample) {
         .Button("mcGuiBtnResume", ButtonFace("Play", kOrange, {320, 120}), {0, -200})
         .Button("mcGuiBtnTrophy", IconFace("🏆", kWhite, 96), {-260, -500})
         .Control("mcGuiBtnSound", SoundButton(screens, "mcGuiScreenMainMenu", 96), {260, -500}, {96, 96});
+    // A screen with nothing on it, which carousels fill.
+    screens.Add("gui_empty", kStill);
 }
 
 /// A clip of a plain button's four frames, under a name of its own, that a tab button takes.
@@ -175,8 +189,8 @@ void AddStory(ScreenSet& screens) {
     // The page itself takes taps, which turn it: a button as big as the screen, that is not seen.
     screens.Add("mcGuiScreenCutscene", kMenuTiming)
         .Backdrop(kSky, kCream)
-        .PlainButton("mcGuiBackground", Picture(720, 1280).Box({0, 0}, {720, 1280}, engine::Color{1, 1, 1, 0.02f}),
-                     {0, 0})
+        .Control("mcGuiBackground", {{"type", "button"}, {"link", HitClip(screens.clips(), "story_page_tap", kScreen)}},
+                 {0, 0}, kScreen)
         .Clip("mcGuiCutsceneImage", "story_pictures", {0, 220})
         .Text("mcGuiTxtName", "STR_EMPTY", {0, -40}, {.size = 40, .color = kOrange, .box = {560, 60}})
         .Text("mcGuiTxtDialog", "STR_EMPTY", {0, -170}, {.size = 38, .color = kInk, .box = {600, 200}})
@@ -191,6 +205,26 @@ void AddStory(ScreenSet& screens) {
         .Text("mcGuiTxtDialogue", "STR_EMPTY", {0, -20}, {.size = 32, .color = kInk, .box = {520, 200}});
 }
 
+/// The trophy cabinet, which the main menu opens as well as the map: a picture for each trophy, lit once earned, and
+/// its caption or "Not yet".
+void AddTrophyCabinet(ScreenSet& screens) {
+    ScreenSketch& cabinet = screens.AddPopup("mcGuiScreenTrophy", {640, 1000}, kPopupTiming);
+    cabinet.Text("mcGuiTxtTitle", "STR_TROPHIES_TITLE", {0, 420}, kTitle);
+    const char* pictures[] = {"🐞", "🏅", "🤖", "🚀", "⭐", "♾️"};
+    for (int trophy = 0; trophy < 6; ++trophy) {
+        const std::string number = std::to_string(trophy + 1);
+        const Vec2 at{-150.f + 300.f * static_cast<float>(trophy % 2), 250.f - 210.f * static_cast<float>(trophy / 2)};
+        screens.clips().Flipbook("trophy_cabinet_" + number,
+                                 {Emoji(pictures[trophy], 110), Picture(110, 110).Disc({0, 0}, 50, kGrey)});
+        cabinet.Clip("mcGuiTrophy" + number, "trophy_cabinet_" + number, at)
+            .Text("mcGuiTxtTrophy" + number, "STR_TROPHIES_DESC_" + number, at + Vec2{0, -85},
+                  {.size = 24, .color = kInk, .box = {270, 60}})
+            .Text("mcGuiTxtTrophy" + number + "off", "STR_TROPHIES_NOT_YET", at + Vec2{0, -85},
+                  {.size = 24, .color = kGrey, .box = {270, 60}});
+    }
+    cabinet.Button("mcGuiBtnBack", IconFace("⬅️", kWhite, 96), {0, -420});
+}
+
 void AddMap(ScreenSet& screens) {
     screens.Add("mcGuiHudMetamap", kMenuTiming)
         .Text("mcGuiTxtTitle", "STR_METAMAP_TITLE_1", {-40, 540}, {.size = 56, .color = kWhite, .box = {360, 80}})
@@ -202,7 +236,6 @@ void AddMap(ScreenSet& screens) {
     AddHelpBook(screens);
     AddStory(screens);
     // The challenges of a won level: a carousel of three cards, the selected card's rule, and Play.
-    screens.Add("gui_empty", kStill);
     screens.clips().Flipbook("mcGuiButtonRegular", {CardFace("🐑", kGreen)});
     screens.clips().Flipbook("mcGuiButtonChallenge1", {CardFace("🎯", kOrange), CardFace("✅", kOrange)});
     screens.clips().Flipbook("mcGuiButtonChallenge2",
@@ -244,22 +277,6 @@ void AddMap(ScreenSet& screens) {
         .Image("mcGuiChallengeArt", Emoji("🎯", 130), {0, 30})
         .Text("mcGuiTxtInfo", "STR_CHALLENGES_UNLOCKED_INFO", {0, -90}, kLabel)
         .Button("mcGuiBtnClose", ButtonFace("OK", kGreen, {200, 90}), {0, -190});
-    // The trophy cabinet: a picture for each trophy, lit once earned, and its caption or "Not yet".
-    ScreenSketch& cabinet = screens.AddPopup("mcGuiScreenTrophy", {640, 1000}, kPopupTiming);
-    cabinet.Text("mcGuiTxtTitle", "STR_TROPHIES_TITLE", {0, 420}, kTitle);
-    const char* pictures[] = {"🐞", "🏅", "🤖", "🚀", "⭐", "♾️"};
-    for (int trophy = 0; trophy < 6; ++trophy) {
-        const std::string number = std::to_string(trophy + 1);
-        const Vec2 at{-150.f + 300.f * static_cast<float>(trophy % 2), 250.f - 210.f * static_cast<float>(trophy / 2)};
-        screens.clips().Flipbook("trophy_cabinet_" + number,
-                                 {Emoji(pictures[trophy], 110), Picture(110, 110).Disc({0, 0}, 50, kGrey)});
-        cabinet.Clip("mcGuiTrophy" + number, "trophy_cabinet_" + number, at)
-            .Text("mcGuiTxtTrophy" + number, "STR_TROPHIES_DESC_" + number, at + Vec2{0, -85},
-                  {.size = 24, .color = kInk, .box = {270, 60}})
-            .Text("mcGuiTxtTrophy" + number + "off", "STR_TROPHIES_NOT_YET", at + Vec2{0, -85},
-                  {.size = 24, .color = kGrey, .box = {270, 60}});
-    }
-    cabinet.Button("mcGuiBtnBack", IconFace("⬅️", kWhite, 96), {0, -420});
     screens.Add("mcGuiHudMetamapNumber", kStill)
         .Button("mcGuiBtn", IconFace("🛡️", kYellow, 96), kNested + Vec2{0, 0})
         .Text("mcGuiTxtNumber1", "STR_EMPTY", kNested + Vec2{0, -5}, {.size = 44, .color = kInk, .box = {90, 60}})
@@ -721,10 +738,17 @@ void AddSounds(SampleGame& sample) {
 }
 
 void AddScreens(SampleGame& sample) {
+    // The first loader brings the loader, the main menu and the trophies that it opens. The map's screens, its books
+    // and the story come with the group that the router loads before the map and the story, and the level's with the
+    // one that it loads before a level, so that their pictures are decoded only when they are wanted.
+    ScreenSet& screens = sample.screens;
     AddLoaderAndMenu(sample);
-    AddMap(sample.screens);
-    AddHud(sample.screens);
-    AddEndScreens(sample.screens);
+    AddTrophyCabinet(screens);
+    screens.UseClipFile(kMapFiles);
+    AddMap(screens);
+    screens.UseClipFile(kLevelFiles);
+    AddHud(screens);
+    AddEndScreens(screens);
 }
 
 }  // namespace samples::towerdefence
