@@ -232,7 +232,12 @@ void AddMap(ScreenSet& screens) {
         .Image("mcGuiStarIcon", Emoji("⭐", 56), {200, 540})
         .Button("mcGuiBtnBack", IconFace("🏠", kWhite, 96), {-260, 520})
         .Button("mcGuiBtnTrophy", IconFace("🏆", kWhite, 96), {260, -540})
-        .Button("mcGuiBtnHelp", IconFace("📖", kWhite, 96), {130, -540});
+        .Button("mcGuiBtnHelp", IconFace("📖", kWhite, 96), {130, -540})
+        .Button("mcGuiBtnReset", IconFace("🗑️", kWhite, 96), {-260, -540});
+    screens.AddPopup("mcGuiPopupReset", {560, 420}, kPopupTiming)
+        .Text("mcGuiTxtTitle", "STR_METAMAP_RESET", {0, 90}, {.size = 40, .color = kInk, .box = {480, 150}})
+        .Button("mcGuiBtnYes", ButtonFace("Yes", kRed, {180, 90}), {-110, -110})
+        .Button("mcGuiBtnNo", ButtonFace("No", kGreen, {180, 90}), {110, -110});
     AddHelpBook(screens);
     AddStory(screens);
     // The challenges of a won level: a carousel of three cards, the selected card's rule, and Play.
@@ -607,6 +612,7 @@ void AddStrings(ScreenSet& screens) {
         {"STR_ENDLEVEL_SUBTITLE", "Sheep kept: # / %"},
         {"STR_SCORECARD_FRACTION", "of % sheep"},
         {"STR_METAMAP_COUNTER", "#"},
+        {"STR_METAMAP_RESET", "Forget every level won, and start again?"},
         {"STR_HUD_TOWER_LABEL_01", "Sell"},
         {"STR_HUD_TOWER_LABEL_02", "Upgrade"},
         {"STR_HUD_TOWER_LABEL_03", "Bullets"},
