@@ -31,14 +31,15 @@ constexpr float kRoll = -90;        ///< Degrees about z that bring the canvas's
 constexpr float kFieldOfView = 60;  ///< Degrees, from the bottom of the screen to its top.
 constexpr float kFlyInSeconds = 1.5f;
 constexpr float kRunUp = 1.8f;       ///< How much farther away than its place the camera begins the fly-in.
-constexpr float kNodeStep = 260;     ///< Between two nodes of an area, upwards.
-constexpr float kLowestNode = -390;  ///< From an area's middle.
+constexpr float kNodeStep = 245;     ///< Between two nodes of an area, upwards.
+constexpr float kLowestNode = -360;  ///< From an area's middle.
 constexpr float kEntry = 560;        ///< From an area's middle to where the path comes in at its bottom.
 constexpr float kNodeSides[kLevelsPerArea] = {-170, 150, -150, 170};
 constexpr Vec2 kStand{84, 20};  ///< Where the robot stands, beside its node's button.
 constexpr Vec2 kButton{0, -40};
 constexpr Vec2 kLook{0, 44};
 constexpr float kPathWidth = 18;
+constexpr float kOverscan = 3;  ///< How much wider than the screen an area's backdrop is, for the far fly-in.
 const engine::Color kPathOff = engine::Color::Hex(0x8A7A66).WithAlpha(0.55f);
 const engine::Color kPathOn = engine::Color::Hex(0xFFD447);
 
@@ -107,7 +108,7 @@ void AddAreas(Bundle& bundle, Node& canvas) {
         bundle.Add(scenery, Emoji(look.scenery, 256));
         Node& backdrop = canvas.Add(
             Node(look.name)
-                .Size(kArea.x, kArea.y)
+                .Size(kArea.x * kOverscan, kArea.y)
                 .At(0, AreaY(area))
                 .With("Image", {{"color", look.top}, {"bottomColor", look.bottom}, {"raycastTarget", false}}));
         backdrop.Add(ui::Icon("Scenery", scenery, 300)).At(0, 40).Set("Image", {{"color", kWhite.WithAlpha(0.35f)}});
@@ -145,9 +146,12 @@ void AddRobot(Bundle& bundle, Node& canvas) {
 }
 
 /// The glitch over the last area of the story, and the boss's at level 12.
+/// Both stand behind the nodes, clear of their numbers.
 void AddGlitches(Bundle& bundle, Node& canvas) {
-    canvas.Add(InCanvas(ParticleStream(bundle, "aniFxGlitch", kPurple, 500))).At(0, AreaY(kAreas - 2));
-    canvas.Add(InCanvas(ParticleStream(bundle, "aniFxGlitchQMV", kRed, 140))).At(NodeAt(kNodes - 1));
+    canvas.Add(InCanvas(ParticleStream(bundle, "aniFxGlitch", kPurple.WithAlpha(0.45f), 220)))
+        .At(-170, AreaY(kAreas - 2) + 250);
+    canvas.Add(InCanvas(ParticleStream(bundle, "aniFxGlitchQMV", kRed.WithAlpha(0.6f), 90)))
+        .At(NodeAt(kNodes - 1) + Vec2{-120, 20});
 }
 
 /// The points that the map snaps to, the object that the camera follows, and the camera, which flies in along its
@@ -215,8 +219,8 @@ void AddMap(Pavo::sample::SampleGame& sample, content::Game& game) {
                                  .Set("Canvas", {{"worldCamera", "MapCamera:Camera"}}));
     AddAreas(bundle, canvas);
     AddBranches(bundle, canvas);
-    AddNodes(bundle, canvas);
     AddGlitches(bundle, canvas);
+    AddNodes(bundle, canvas);
     AddRobot(bundle, canvas);
     sample.Group("media_element").AddJson("element", Json{{"map", true}});
 }

@@ -227,9 +227,9 @@ void AddTrophyCabinet(ScreenSet& screens) {
 
 void AddMap(ScreenSet& screens) {
     screens.Add("mcGuiHudMetamap", kMenuTiming)
-        .Text("mcGuiTxtTitle", "STR_METAMAP_TITLE_1", {-40, 540}, {.size = 56, .color = kWhite, .box = {360, 80}})
-        .Text("mcGuiTxtCounter", "STR_EMPTY", {290, 540}, {.size = 40, .color = kWhite, .box = {100, 60}})
-        .Image("mcGuiStarIcon", Emoji("⭐", 56), {200, 540})
+        .Text("mcGuiTxtTitle", "STR_METAMAP_TITLE_1", {-50, 540}, {.size = 44, .color = kWhite, .box = {300, 80}})
+        .Text("mcGuiTxtCounter", "STR_EMPTY", {245, 540}, {.size = 40, .color = kWhite, .box = {110, 60}})
+        .Image("mcGuiStarIcon", Emoji("⭐", 56), {160, 540})
         .Button("mcGuiBtnBack", IconFace("🏠", kWhite, 96), {-260, 520})
         .Button("mcGuiBtnTrophy", IconFace("🏆", kWhite, 96), {260, -540})
         .Button("mcGuiBtnHelp", IconFace("📖", kWhite, 96), {130, -540})
@@ -678,7 +678,7 @@ void AddStrings(ScreenSet& screens) {
         screens.String("STR_HELP_TOWER_TITLE" + number, towers[n - 1]);
         screens.String("STR_HELP_TOWER_DESCRIPTION" + number, "The robot builds it on a pad by the path.");
     }
-    const char* areas[] = {"The meadow", "The hills", "The mountain", "The endless field"};
+    const char* areas[] = {"The meadow", "The hills", "The mountain", "Endless field"};
     for (int area = 1; area <= 4; ++area) screens.String("STR_METAMAP_TITLE_" + std::to_string(area), areas[area - 1]);
 }
 
