@@ -2,11 +2,14 @@
 
 #include "games/towerdefence/actors/GorvikMetamap.h"
 #include "games/towerdefence/core/Global.h"
+#include "games/towerdefence/core/Motion.h"
+#include "games/towerdefence/gui/GuiMetamapInput.h"
 #include "games/towerdefence/tests/Play.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/ParentConstraint.h"
 #include "platform/animation/TimelinePlayer.h"
 #include "platform/scene/SceneObject.h"
+#include "testing/fixture/TestEngine.h"
 
 namespace Kz9Tower {
 namespace {
@@ -56,6 +59,46 @@ std::string LookOf(const std::string& node) { return MapObject("Nodes/" + node).
 void DragMap(rig::Rig& rig, float pixels) {
     rig.Swipe(rig.ScreenPoint(0.5f, pixels > 0 ? 0.3f : 0.7f), {0, pixels}, 0.3f);
     rig.RunFor(1);
+}
+
+TEST(MapScroll, EasesFromTheOldSnapPointToTheNewWithACubicEaseOutAndIgnoresPointsThatAreNotThere) {
+    rig::TestEngine test{Register};
+    engine::SceneObject& follow = engine::SceneObject::Create("FollowObject");
+    std::vector<engine::Ref<engine::SceneObject>> snaps;
+    for (const float x : {0.f, 10.f, 30.f}) {
+        snaps.push_back(engine::SceneObject::Create("Snap"));
+        snaps.back()->transform().SetPosition({x, 0, 0});
+    }
+    engine::Owned<GuiMetamapInput> scroll = engine::MakeOwned<GuiMetamapInput>(follow, snaps);
+    std::vector<int> heard;
+    scroll->OnChangeIndex.Add(engine::Callback<int>::Unowned([&](int index) { heard.push_back(index); }));
+    const auto run = [&](float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += 0.05f) scroll->Update(0.05f);
+    };
+    scroll->SetIndex(1);
+    run(0.05f);
+    EXPECT_EQ(follow.transform().position().x, 10);
+    scroll->NextItem(1);
+    EXPECT_EQ(scroll->State(), GuiMetamapInput::SliderState::SNAP);
+    // Each update places the follow object where the update before left the ease, then moves the ease on.
+    constexpr float kStep = 0.05f;
+    const struct {
+        int updates;
+        float x;
+    } cases[] = {{1, 10}, {9, 30 - 20 * (1 - Easings::CubicEaseOut(8 * kStep / 0.85f))}, {19, 30}};
+    int done = 0;
+    for (const auto& [updates, x] : cases) {
+        for (; done < updates; ++done) scroll->Update(kStep);
+        EXPECT_NEAR(follow.transform().position().x, x, 1e-3f) << updates;
+    }
+    EXPECT_TRUE(scroll->IsSnapped());
+    scroll->NextItem(1);
+    scroll->ToItem(-1);
+    EXPECT_TRUE(scroll->IsSnapped()) << "no point there";
+    scroll->ToItem(0);
+    run(0.9f);
+    EXPECT_EQ(follow.transform().position().x, 0);
+    EXPECT_THAT(heard, testing::ElementsAre(1, 2, 0));
 }
 
 TEST(Map, OpensWithAFlyInToTheNewestLevelsAreaAndADragScrollsOnlyToTheAreasThatAreOpen) {
