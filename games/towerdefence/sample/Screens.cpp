@@ -34,6 +34,26 @@ std::string HitClip(ClipFile& clips, const std::string& name, Vec2 size) {
     return hit.name();
 }
 
+/// A raised panel drawn at half its size and shown twice as large: it looks the same, and costs a quarter as much to
+/// load. Panels of one size and colour share their clip.
+std::string PanelClip(ScreenSet& screens, Vec2 size, engine::Color color) {
+    const std::string name =
+        fmt::format("{}_panel_{}x{}_{}", screens.clips().id(), size.x, size.y, color.ToHex().substr(1));
+    if (screens.clips().Has(name)) return name;
+    constexpr float kShrink = 2, kLip = 8;
+    const Vec2 half = size / kShrink, top{half.x, half.y - kLip / kShrink};
+    const float radius = std::min(32.f, size.y * 0.3f) / kShrink;
+    Picture art(static_cast<int>(half.x), static_cast<int>(half.y));
+    art.Box({0, -kLip / 4}, top, engine::Lerp(color, kInk, 0.35f), radius).Box({0, kLip / 4}, top, color, radius);
+    screens.clips().AddClip(name).Add("art", art, {.scale = {kShrink, kShrink}});
+    return name;
+}
+
+/// A popup over a shade, on a panel of that size.
+ScreenSketch& Popup(ScreenSet& screens, const std::string& name, Vec2 size, Timing timing) {
+    return screens.Add(name, timing).Shade().Clip("mcGuiPanel", PanelClip(screens, size, kCream));
+}
+
 /// A bar that grows from its left end over `frames` frames.
 void AddBar(ClipFile& clips, const std::string& name, int frames, Vec2 size, engine::Color color) {
     Layer& bar = clips.AddClip(name, frames)
@@ -100,7 +120,7 @@ void AddHelpBook(ScreenSet& screens) {
     AddTabClip(screens, "mcGuiTextButtonOff", tabOff);
     const TextLook tab{.size = 32, .color = kWhite, .box = {220, 60}};
     const TextLook tabDim{.size = 32, .color = kInk, .box = {220, 60}};
-    screens.AddPopup("mcGuiHudHelp", {660, 1080}, kPopupTiming)
+    Popup(screens, "mcGuiHudHelp", {660, 1080}, kPopupTiming)
         .Text("mcGuiTxtTitle", "STR_HELP_TITLE", {0, 470}, kTitle)
         .PlainButton("mcGuiBtnEnemies", tabOn, {-130, 380})
         .PlainButton("mcGuiBtnTowers", tabOff, {130, 380})
@@ -131,7 +151,7 @@ void AddHelpBook(ScreenSet& screens) {
             towers.PlainButton(families[family].first + std::to_string(slot + 1), face, kNested + at);
         }
     // A page of the book, on its carousel.
-    screens.AddPopup("mcGuiScreenHelpItem", {660, 1000}, kPopupTiming)
+    Popup(screens, "mcGuiScreenHelpItem", {660, 1000}, kPopupTiming)
         .Content("mcGuiHelpPanel", {0, 40}, {640, 820})
         .Button("mcGuiBtnScrollL", IconFace("◀️", kWhite, 80), {-260, -420})
         .Button("mcGuiBtnScrollR", IconFace("▶️", kWhite, 80), {260, -420})
@@ -148,7 +168,7 @@ void AddHelpBook(ScreenSet& screens) {
     const TextLook story{.size = 30, .color = kInk, .box = {560, 150}};
     // The pages are centred on their own origin, so that the carousel scales them about their middle.
     ScreenSketch& enemy = screens.Add("mcGuiScreenHelpPanelEnemy", kStill)
-                              .Panel(Vec2{0, 0}, {600, 800}, kCream)
+                              .Clip("mcGuiPanel", PanelClip(screens, {600, 800}, kCream), Vec2{0, 0})
                               .Clip("mcGuiTowerImg", "help_enemy_faces", Vec2{0, 270})
                               .Text("mcGuiTxtTitle", "STR_EMPTY", Vec2{0, 130}, kTitle)
                               .Text("mcGuiTxtDescription", "STR_EMPTY", Vec2{0, 20}, story);
@@ -164,7 +184,7 @@ void AddHelpBook(ScreenSet& screens) {
             enemy.Text("mcGuiIconSummary" + number, "STR_EMPTY", at + Vec2{120, 0}, label);
     }
     ScreenSketch& tower = screens.Add("mcGuiScreenHelpPanelTower", kStill)
-                              .Panel(Vec2{0, 0}, {600, 800}, kCream)
+                              .Clip("mcGuiPanel", PanelClip(screens, {600, 800}, kCream), Vec2{0, 0})
                               .Clip("mcGuiTowerImg", "help_tower_faces", Vec2{0, 270})
                               .Text("mcGuiTxtTitle", "STR_EMPTY", Vec2{0, 130}, kTitle)
                               .Text("mcGuiTxtDescription", "STR_EMPTY", Vec2{0, 20}, story);
@@ -197,10 +217,10 @@ void AddStory(ScreenSet& screens) {
         .Button("mcGuiBtnScrollL", IconFace("◀️", kWhite, 90), {-230, -450})
         .Button("mcGuiBtnScrollR", IconFace("▶️", kWhite, 90), {230, -450})
         .Button("mcGuiBtnClose", IconFace("✖️", kWhite, 90), {0, -450});
-    screens.AddPopup("mcGuiPopupDialogue", {600, 300}, kPopupTiming)
+    Popup(screens, "mcGuiPopupDialogue", {600, 300}, kPopupTiming)
         .Image("mcGuiRobot", Emoji("🤖", 100), {-210, 0})
         .Text("mcGuiTxtDialogue", "STR_EMPTY", {60, 0}, {.size = 32, .color = kInk, .box = {420, 220}});
-    screens.AddPopup("mcGuiPopupDialogueOutro", {600, 340}, kPopupTiming)
+    Popup(screens, "mcGuiPopupDialogueOutro", {600, 340}, kPopupTiming)
         .Text("mcGuiTxtName", "STR_EMPTY", {0, 110}, {.size = 36, .color = kOrange, .box = {520, 50}})
         .Text("mcGuiTxtDialogue", "STR_EMPTY", {0, -20}, {.size = 32, .color = kInk, .box = {520, 200}});
 }
@@ -208,7 +228,7 @@ void AddStory(ScreenSet& screens) {
 /// The trophy cabinet, which the main menu opens as well as the map: a picture for each trophy, lit once earned, and
 /// its caption or "Not yet".
 void AddTrophyCabinet(ScreenSet& screens) {
-    ScreenSketch& cabinet = screens.AddPopup("mcGuiScreenTrophy", {640, 1000}, kPopupTiming);
+    ScreenSketch& cabinet = Popup(screens, "mcGuiScreenTrophy", {640, 1000}, kPopupTiming);
     cabinet.Text("mcGuiTxtTitle", "STR_TROPHIES_TITLE", {0, 420}, kTitle);
     const char* pictures[] = {"🐞", "🏅", "🤖", "🚀", "⭐", "♾️"};
     for (int trophy = 0; trophy < 6; ++trophy) {
@@ -234,7 +254,7 @@ void AddMap(ScreenSet& screens) {
         .Button("mcGuiBtnTrophy", IconFace("🏆", kWhite, 96), {260, -540})
         .Button("mcGuiBtnHelp", IconFace("📖", kWhite, 96), {130, -540})
         .Button("mcGuiBtnReset", IconFace("🗑️", kWhite, 96), {-260, -540});
-    screens.AddPopup("mcGuiPopupReset", {560, 420}, kPopupTiming)
+    Popup(screens, "mcGuiPopupReset", {560, 420}, kPopupTiming)
         .Text("mcGuiTxtTitle", "STR_METAMAP_RESET", {0, 90}, {.size = 40, .color = kInk, .box = {480, 150}})
         .Button("mcGuiBtnYes", ButtonFace("Yes", kRed, {180, 90}), {-110, -110})
         .Button("mcGuiBtnNo", ButtonFace("No", kGreen, {180, 90}), {110, -110});
@@ -250,7 +270,7 @@ void AddMap(ScreenSet& screens) {
         .Flipbook("challenge_rules", {Emoji("🔫", 80), Emoji("💣", 80), Emoji("🔦", 80), Emoji("🐑", 80)})
         .Add("layer_1", Emoji("✅", 40), {.at = {30, -30}});
     screens.Add("mcGuiScreenChallengeBtn", kStill).Clip("mcGuiBtnChallenge", "mcGuiButtonRegular", {0, 0});
-    screens.AddPopup("mcGuiScreenChallenge", {660, 1060}, kPopupTiming)
+    Popup(screens, "mcGuiScreenChallenge", {660, 1060}, kPopupTiming)
         .Text("mcGuiTxtTitle", "STR_CHALLENGES_TITLE_1", {0, 440}, kTitle)
         .Content("mcGuiBtnCh", {0, 130}, {640, 580})
         .Button("mcGuiScrollL", IconFace("◀️", kWhite, 80), {-260, 130})
@@ -262,7 +282,7 @@ void AddMap(ScreenSet& screens) {
         .Text("mcGuiTxtSummary", "STR_EMPTY", {0, -300}, {.size = 30, .color = kInk, .box = {560, 80}})
         .Button("mcGuiBtnPlay", ButtonFace("Play", kGreen, {240, 100}), {100, -430})
         .Button("mcGuiBtnBack", IconFace("⬅️", kWhite, 90), {-180, -430});
-    screens.AddPopup("mcGuiPopupUnlockedEndless", {600, 520}, kPopupTiming)
+    Popup(screens, "mcGuiPopupUnlockedEndless", {600, 520}, kPopupTiming)
         .Text("mcGuiTxtTitle", "STR_ENDLESS_UNLOCKED", {0, 170}, kTitle)
         .Image("mcGuiEndlessArt", Emoji("♾️", 130), {0, 30})
         .Text("mcGuiTxtInfo", "STR_EMPTY", {0, -90}, kLabel)
@@ -277,7 +297,7 @@ void AddMap(ScreenSet& screens) {
         .Text("mcGuiTxtTitle", "STR_METAMAP_RECORD", kNested + Vec2{0, -66},
               {.size = 22, .color = kInk, .box = {190, 30}})
         .Text("mcGuiTxtWave", "STR_EMPTY", kNested + Vec2{0, -92}, {.size = 26, .color = kInk, .box = {190, 34}});
-    screens.AddPopup("mcGuiPopupUnlockedChallenge", {600, 520}, kPopupTiming)
+    Popup(screens, "mcGuiPopupUnlockedChallenge", {600, 520}, kPopupTiming)
         .Text("mcGuiTxtTitle", "STR_CHALLENGES_UNLOCKED", {0, 170}, kTitle)
         .Image("mcGuiChallengeArt", Emoji("🎯", 130), {0, 30})
         .Text("mcGuiTxtInfo", "STR_CHALLENGES_UNLOCKED_INFO", {0, -90}, kLabel)
@@ -293,8 +313,14 @@ void AddMap(ScreenSet& screens) {
 void AddProtocolButtons(ScreenSet& screens) {
     ClipFile& clips = screens.clips();
     // While a protocol is aimed the field is framed, and the bottom glows in the protocol's colour (a tint of white).
-    clips.Still("hud_protocol_vignette",
-                Picture(720, 1280).Frame({0, 0}, {720, 1280}, engine::Color{0, 0, 0, 0.35f}, 70));
+    // Four stretched swatches make the frame: a picture of the whole screen would cost a page to load.
+    constexpr float kFrame = 70;
+    const engine::Color frame{0, 0, 0, 0.35f};
+    Pavo::sample::Clip& vignette = clips.AddClip("hud_protocol_vignette");
+    vignette.Fill("top", frame, {kScreen.x, kFrame}, {0, -(kScreen.y - kFrame) / 2});
+    vignette.Fill("bottom", frame, {kScreen.x, kFrame}, {0, (kScreen.y - kFrame) / 2});
+    vignette.Fill("left", frame, {kFrame, kScreen.y - 2 * kFrame}, {-(kScreen.x - kFrame) / 2, 0});
+    vignette.Fill("right", frame, {kFrame, kScreen.y - 2 * kFrame}, {(kScreen.x - kFrame) / 2, 0});
     clips.Still("hud_protocol_gradient",
                 Picture(720, 160).Gradient(engine::Color{1, 1, 1, 0}, engine::Color{1, 1, 1, 0.7f}));
     screens.Add("mcGuiProtocolVignette", kStill).Clip("mcGuiFrame", "hud_protocol_vignette", kNested);
@@ -327,12 +353,12 @@ void AddTutorial(ScreenSet& screens) {
         .Panel({60, 380}, {540, 110}, engine::Color{0.2f, 0.1f, 0.4f, 0.75f})
         .Text("mcGuiTxtTitle", "STR_EMPTY", {60, 380}, {.size = 34, .color = kWhite, .box = {500, 90}});
     screens.Add("mcGuiMessageUpgrade", kMessageTiming)
-        .Panel({0, 0}, {600, 420}, engine::Color{0, 0, 0, 0.7f})
+        .Clip("mcGuiPanel", PanelClip(screens, {600, 420}, engine::Color{0, 0, 0, 0.7f}), {0, 0})
         .Image("mcGuiRobot", Emoji("🤖", 140), {0, 100})
         .Text("mcGuiTxtDescription", "STR_EMPTY", {0, -80}, {.size = 34, .color = kWhite, .box = {540, 160}});
     // The robot's card while it loads what it has learnt: the same card in blue, the robot beside its text.
     screens.Add("mcGuiMessageUploading", kMessageTiming)
-        .Panel({0, 0}, {620, 360}, engine::Color{0.05f, 0.15f, 0.4f, 0.8f})
+        .Clip("mcGuiPanel", PanelClip(screens, {620, 360}, engine::Color{0.05f, 0.15f, 0.4f, 0.8f}), {0, 0})
         .Image("mcGuiRobot", Emoji("🤖", 120), {-200, 40})
         .Image("mcGuiUpload", Emoji("📡", 80), {-200, -90})
         .Text("mcGuiTxtDescription", "STR_EMPTY", {80, 0}, {.size = 32, .color = kWhite, .box = {400, 280}});
@@ -468,7 +494,7 @@ void AddEndScreens(ScreenSet& screens) {
         .Text("mcGuiTxtSubtitle", "STR_EMPTY", kNested + Vec2{0, 20}, kLabel)
         .Text("mcGuiTxtFraction", "STR_EMPTY", kNested + Vec2{0, -30}, {.size = 26, .color = kInk, .box = {300, 40}});
     screens.Add("mcGuiStarLit", kStill).Image("mcGuiStarArt", Emoji("⭐", 110), kNested + Vec2{0, 0});
-    ScreenSketch& win = screens.AddPopup("mcGuiPopupEndlevel", {620, 760}, kPopupTiming);
+    ScreenSketch& win = Popup(screens, "mcGuiPopupEndlevel", {620, 760}, kPopupTiming);
     win.Text("mcGuiTxtTitle", "Well done!", {0, 300}, kTitle)
         .Image("mcGuiSheepArt", Emoji("🐑", 120), {0, 170})
         .Content("mcGuiTxtSubtitle", {0, 40}, {8, 8}, "mcGuiContentSheepCounter");
@@ -481,7 +507,7 @@ void AddEndScreens(ScreenSet& screens) {
     // The card of a new enemy: its ratings are bars of five steps, frame 1 the lowest.
     AddRating(screens.clips(), "tut_enemy_rating", 5, {200, 24}, kGreen);
     screens.clips().Still("gui_hud_tut_enemy_01", Emoji("🐞", 160));
-    screens.AddPopup("mcGuiPopupTutEnemy", {600, 760}, kPopupTiming)
+    Popup(screens, "mcGuiPopupTutEnemy", {600, 760}, kPopupTiming)
         .Text("mcGuiTxtName", "STR_TUT_TITLE_ENEMY1", {0, 300}, kTitle)
         .Clip("mcGuiEnemyImg", "gui_hud_tut_enemy_01", {0, 170})
         .Text("mcGuiTxtHardnessD", "Toughness", {-120, 50}, {.size = 36, .color = kInk, .box = {240, 60}})
@@ -493,12 +519,12 @@ void AddEndScreens(ScreenSet& screens) {
         .Text("mcGuiTxtDescription", "STR_TUT_ENEMY_DESCRIPTION_01", {0, -190}, kLabel)
         .Button("mcGuiBtnClose", ButtonFace("OK", kGreen, {200, 90}), {0, -300});
     screens.clips().Still("gui_popups_instructions_tower_0", Emoji("🔫", 160));
-    screens.AddPopup("mcGuiPopupTutTower", {600, 640}, kPopupTiming)
+    Popup(screens, "mcGuiPopupTutTower", {600, 640}, kPopupTiming)
         .Text("mcGuiTxtName", "STR_TITLE_TOWER_0", {0, 230}, kTitle)
         .Clip("mcGuiTowerImg", "gui_popups_instructions_tower_0", {0, 90})
         .Text("mcGuiTxtDescription", "STR_DESC_TOWER_0", {0, -60}, kLabel)
         .Button("mcGuiBtnOk", ButtonFace("OK", kGreen, {200, 90}), {0, -210});
-    screens.AddPopup("mcGuiPopupPause", {560, 560}, kPopupTiming)
+    Popup(screens, "mcGuiPopupPause", {560, 560}, kPopupTiming)
         .Text("mcGuiTxtTitle", "Pause", {0, 190}, kTitle)
         .Button("mcGuiBtnPlay", ButtonFace("Play on", kGreen, {280, 100}), {0, 60})
         .Button("mcGuiBtnTryagain", IconFace("🔁", kWhite, 90), {-150, -120})
@@ -506,18 +532,18 @@ void AddEndScreens(ScreenSet& screens) {
         .Control("mcGuiBtnSound", SoundButton(screens, "mcGuiPopupPause", 90), {150, -120}, {90, 90});
     for (const auto& [clip, question] :
          {std::pair{"mcGuiPopupConfirm", "Start the level again?"}, std::pair{"mcGuiPopupQuit", "Leave the level?"}})
-        screens.AddPopup(clip, {560, 400}, kPopupTiming)
+        Popup(screens, clip, {560, 400}, kPopupTiming)
             .Text("mcGuiTxtTitle", question, {0, 90}, {.size = 44, .color = kInk, .box = {480, 120}})
             .Button("mcGuiBtnYes", ButtonFace("Yes", kRed, {180, 90}), {-110, -90})
             .Button("mcGuiBtnNo", ButtonFace("No", kGreen, {180, 90}), {110, -90});
     for (const char* clip : {"mcGuiPopupTryAgain", "mcGuiPopupTryAgainChallenge"})
-        screens.AddPopup(clip, {620, 560}, kPopupTiming)
+        Popup(screens, clip, {620, 560}, kPopupTiming)
             .Text("mcGuiTxtTitle", "The bugs took the sheep", {0, 180}, kTitle)
             .Image("mcGuiBugArt", Emoji("🐛", 140), {0, 20})
             .Button("mcGuiBtnRetry", ButtonFace("Try again", kOrange, {260, 100}), {-110, -170})
             .Button("mcGuiBtnMainmenu", IconFace("🏠", kWhite, 96), {170, -170});
     // The end of an endless run: the wave reached, and the record it beat or the one that stands.
-    screens.AddPopup("mcGuiPopupEndlevelEndless", {620, 640}, kPopupTiming)
+    Popup(screens, "mcGuiPopupEndlevelEndless", {620, 640}, kPopupTiming)
         .Text("mcGuiTxtTitle", "STR_SCORECARD_TITLE", {0, 240}, kTitle)
         .Text("mcGuiTxtTitleRecord", "STR_SCORECARD_TITLE_RECORD", {0, 240}, kTitle)
         .Image("mcGuiWaveArt", Emoji("🌊", 110), {0, 120})
@@ -530,7 +556,7 @@ void AddEndScreens(ScreenSet& screens) {
     screens.Add("mcGuiPopupNewrecord", {.stopFrame = 6, .finishFrame = 40})
         .Panel({0, 200}, {520, 130}, engine::Color{0.1f, 0.4f, 0.1f, 0.8f})
         .Text("mcGuiTxtDescription", "STR_EMPTY", {0, 200}, {.size = 36, .color = kWhite, .box = {480, 100}});
-    screens.AddPopup("mcGuiPopupEndlevelChallenge", {620, 620}, kPopupTiming)
+    Popup(screens, "mcGuiPopupEndlevelChallenge", {620, 620}, kPopupTiming)
         .Text("mcGuiTxtTitle", "Challenge won!", {0, 220}, kTitle)
         .Clip("mcGuiRuleIcon", "challenge_rules", {0, 80})
         .Text("mcGuiTxtRule", "STR_EMPTY", {0, -40}, kLabel)
