@@ -14,6 +14,7 @@
 #include "games/towerdefence/buildings/ModManager.h"
 #include "games/towerdefence/bullets/BaseBullet.h"
 #include "games/towerdefence/core/CameraController.h"
+#include "games/towerdefence/core/Constants.h"
 #include "games/towerdefence/core/EnemyManager.h"
 #include "games/towerdefence/core/EnemyPoint.h"
 #include "games/towerdefence/core/GameKZ9.h"
@@ -31,7 +32,10 @@
 #include "games/towerdefence/tests/Play.h"
 #include "games/towerdefence/tutorials/FirstTutorial.h"
 #include "games/towerdefence/tutorials/GorvikFirewall.h"
+#include "platform/animation/TimelinePlayer.h"
 #include "platform/core/Screen.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
 #include "testing/rig/Rig.h"
 
 namespace Kz9Tower {
@@ -278,6 +282,20 @@ TEST(TowerDefence, TheIntroShowsTheMeadow) {
     rig.Screenshot("towerdefence-intro");
     const engine::Color32 middle = rig.PixelAt(engine::Screen::Size() * 0.5f);
     EXPECT_GT(std::max({middle.r, middle.g, middle.b}), 40) << "the intro is black";
+}
+
+// The config keeps some layers apart and a level takes one finger at a time; the next game gets the engine's own.
+TEST(TowerDefence, TheConfigsLayerPairsAndTheSingleFingerLastOnlyAsLongAsTheGame) {
+    rig::Rig rig = Upright();
+    const bool multiTouch = engine::Input::MultiTouch();
+    LaunchPastTheLesson(rig);
+    EnterLevelOne(rig, false);
+    EXPECT_TRUE(engine::Physics::GetIgnoreLayerCollision(Constants::LAYER_ZOOM_SPHERE, Constants::LAYER_GAME_ACTORS));
+    EXPECT_FALSE(engine::Physics::GetIgnoreLayerCollision(Constants::LAYER_GAME_ACTORS, Constants::LAYER_BULLETS));
+    EXPECT_FALSE(engine::Input::MultiTouch());
+    rig.Exit();
+    EXPECT_FALSE(engine::Physics::GetIgnoreLayerCollision(Constants::LAYER_ZOOM_SPHERE, Constants::LAYER_GAME_ACTORS));
+    EXPECT_EQ(engine::Input::MultiTouch(), multiTouch);
 }
 
 TEST(TowerDefence, TheHeroBuildsThenATowerIsUpgradedAndSold) {
@@ -1017,7 +1035,11 @@ TEST(TowerDefence, TheTitlesSoundButtonMutesAndThePausePopupsTurnsTheSoundBackOn
     rig.RunFor(1);
     rig.Tap("mcGuiBtn");
     rig.RunUntilShown("mcGuiBtnSkip", kPatience);
-    rig.RunFor(1);
+    // A cutscene's sounds are effects, muted with them from its next pass.
+    engine::Timeline& loop = *rig.Find<engine::TimelinePlayer>("EnterLevelCutscene_loop/Timeline").timeline();
+    loop.tracks.push_back({.name = "Voice", .kind = engine::Timeline::TrackKind::Audio});
+    rig.RunFor(2.5f);
+    EXPECT_TRUE(loop.tracks.back().muted);
     rig.Tap("mcGuiBtnSkip");
     rig.RunUntilShown("mcGuiBtnOk", kPatience);
     rig.RunFor(1);
