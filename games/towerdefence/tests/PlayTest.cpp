@@ -672,6 +672,25 @@ void BuyOnTower(rig::Rig& rig, const char* point, const char* choice) {
     rig.Tap(choice);
 }
 
+// The ground is what a protocol aims at; an enemy that stands in the way of the tap is aimed through, at its feet.
+TEST(TowerDefence, ABombardAimedAtAWalkerLandsOnTheGroundUnderIt) {
+    rig::Rig rig = Upright();
+    EnterLevelElevenWithTwoTowers(rig);
+    GorvikActor& gorvik = *GameKZ9::instance()->world()->gorvik();
+    rig.RunUntilShown("mcGuiBtnProtocol1", kPatience);
+    ZoomIn(rig);
+    rig.RunUntil([] { return static_cast<bool>(WalkerInView()); }, kPatience);
+    const engine::Ref<BaseEnemy> walker = WalkerInView();
+    rig.Tap("mcGuiBtnProtocol1");
+    ASSERT_TRUE(HudGame::Instance()->IsAwaitingSelection());
+    const engine::Vec3 feet = walker->transform().position();
+    const engine::Vec3 onScreen = LevelCamera().Component()->WorldToScreenPoint(feet + engine::Vec3{0, 0.5f, 0});
+    GameKZ9::instance()->inputManager()->OnInteractiveObjectTap(walker->object(), {onScreen.x, onScreen.y}, feet);
+    ASSERT_TRUE(dynamic_cast<Bombard2Action*>(gorvik.CurrentAction()));
+    const engine::Transform& target = engine::SceneObject::Find("BombardTarget")->transform();
+    rig.RunUntil([&] { return engine::Distance(target.position(), feet) < 0.5f; }, 2);
+}
+
 TEST(TowerDefence, ATowerWithoutUpgradesTakesAddOnsThatFuseIntoBouncingShots) {
     rig::Rig rig = Upright();
     EnterLevelElevenWithTwoTowers(rig);
@@ -826,6 +845,12 @@ TEST(TowerDefence, APlatformTurnsOverToBringItsOtherFacesTowerUp) {
     EXPECT_FALSE(platform->TowerSlot());
     rig.RunFor(0.5f);
     rig.Screenshot("towerdefence-platform-turning");
+    // A tap on it meanwhile is lost: nothing behind it is reached through it.
+    rig.RunUntilHidden("flipTower", kPatience);
+    rig.Tap(OnScreen(kPlatform));
+    rig.RunFor(0.2f);
+    EXPECT_EQ(LevelCamera().CurrentMode(), CameraController::Mode::WORLD);
+    EXPECT_EQ(GameKZ9::instance()->inputManager()->momentumImpulse, 0);
     rig.RunUntil([&] { return platform->PlatformState() == RotatingTowerPoint::State::BOTTOM; }, kPatience);
     EXPECT_FALSE(platform->CurrentTower());
     EXPECT_EQ(platform->GetTower(true).Get(), top.Get());
