@@ -26,6 +26,7 @@
 #include "games/lanedefence/score/FrenzySystem.h"
 #include "games/lanedefence/score/ScoreSystem.h"
 #include "games/lanedefence/selection/CharacterSelection.h"
+#include "games/lanedefence/session/GameSession.h"
 #include "games/lanedefence/session/GameTime.h"
 #include "games/lanedefence/skills/PassiveSkills.h"
 #include "games/lanedefence/skills/SpecialSkills.h"
@@ -497,7 +498,7 @@ TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
     // The path's dots are filled in up to the progress: only the first before any level is won.
     const auto pathDots = [&rig](const std::string& kind) { return rig.FindAll("PathDot" + kind + "(Clone)").size(); };
     EXPECT_EQ(pathDots("Done"), 1u);
-    EXPECT_EQ(pathDots("Ahead"), 7u);
+    EXPECT_EQ(pathDots("Ahead"), 11u);
     // The lesson's dim lies over the map, and the marker to choose is lifted above it.
     EXPECT_EQ(rig.Find<engine::SpriteRenderer>("LevelMarker - 1/Body").sortingOrder, 11001);
     EXPECT_LT(rig.Find<engine::SpriteRenderer>("MapLessonDim").sortingOrder, 11000);
@@ -533,8 +534,8 @@ TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
     OpenMap(rig);
     rig.Step();
     EXPECT_FALSE(rig.IsShown("MapHand"));
-    EXPECT_EQ(pathDots("Done"), 8u);
-    EXPECT_EQ(pathDots("Ahead"), 0u);
+    EXPECT_EQ(pathDots("Done"), 6u);  // up to the second level
+    EXPECT_EQ(pathDots("Ahead"), 6u);
     ChooseLevel(rig, "LevelMarker - 2");
     rig.Screenshot("lanedefence-boss-level");
     // The temple lays one slide tile on each lane, two or three tiles out.
@@ -561,6 +562,16 @@ TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
     EXPECT_FALSE(rig.IsShown("GameOver"));
     EXPECT_EQ(Stored("LevelProgress"), 2);
     EXPECT_GE(Stored("Level 2"), 1);
+
+    // Level 3, back in town on both lanes, is the saga's last.
+    rig.Tap("NextButton");
+    rig.RunUntil([&] { return engine::FindComponent<GameSession>() && !rig.IsShown("PostGame"); }, kPatience);
+    EXPECT_EQ(rig.TextOf("LevelText"), "Level 03");
+    rig.RunFor(3);
+    rig.Screenshot("lanedefence-level3");
+    SwipeUntilTheEnd(rig);
+    EXPECT_FALSE(rig.IsShown("GameOver"));
+    EXPECT_EQ(Stored("LevelProgress"), 3);
 
     // The saga is complete: the map's scene plays the ending over the title, once, and the title's music follows it.
     rig.Tap("MapButton");
