@@ -273,6 +273,7 @@ TEST_F(Session, LandsASpecialThatEndedDuringAPauseWhenTheGameGoesOn) {
     engine::SceneObject& scene = engine::SceneObject::Create("SpecialScene");
     scene.AddComponent<PlayableSequence>();
     hero._specialSequence = scene;
+    hero._vfxSpecialCharge = engine::SceneObject::Create("Sparkles");
     special.OnCharacterChange(hero);
     engine::Time::SetScale(1);  // As the hero's entrance leaves it.
     RunFor(7);
@@ -287,6 +288,47 @@ TEST_F(Session, LandsASpecialThatEndedDuringAPauseWhenTheGameGoesOn) {
     EXPECT_FALSE(special.isCharging());
     EXPECT_EQ(special.currentCooldown(), 6);
     EXPECT_EQ(engine::Time::Scale(), 1);
+}
+
+// The charge visual arms the special: a hero without one presses in vain, even after a hero with one. Each step
+// raises the code's event, then the scene's.
+TEST_F(Session, ArmsASpecialOnlyWithAChargeVisualAndRaisesEachStepTwice) {
+    SpecialSkillSystem& special = session->object().AddComponent<SpecialSkillSystem>();
+    special._cooldownSeconds = 1;
+    session->InitializeSession(Data());
+    session->StartSession();
+    Step();
+    std::vector<std::string> told;
+    const auto tell = [&](engine::Event<>& event, const char* name) {
+        event.Add(special, [&told, name] { told.push_back(name); });
+    };
+    tell(special.EventSpecialSkillCharging, "charging");
+    tell(special.EventSpecialCharging, "charging (scene)");
+    tell(special.EventSpecialSkillActivated, "activated");
+    tell(special.EventSpecialActivated, "activated (scene)");
+
+    const auto hero = [](bool sparkles) -> CharacterData& {
+        SkillData& blast = engine::MakeAsset<SkillData>();
+        blast._isLevelForced = true;
+        CharacterData& made = engine::MakeAsset<CharacterData>();
+        made._skillSpecial = blast;
+        if (sparkles) made._vfxSpecialCharge = engine::SceneObject::Create("Sparkles");
+        return made;
+    };
+    for (const bool sparkles : {true, false}) {
+        told.clear();
+        special.OnCharacterChange(hero(sparkles));
+        engine::Time::SetScale(1);
+        RunFor(1.5f);
+        special.OnSpecialActivated();
+        EXPECT_EQ(special.isCharging(), sparkles) << "sparkles " << sparkles;
+        special.OnDirectionInput(Direction::Left);
+        if (sparkles) {
+            EXPECT_THAT(told, ElementsAre("charging", "charging (scene)", "activated", "activated (scene)"));
+        } else {
+            EXPECT_THAT(told, ElementsAre("charging", "charging (scene)"));
+        }
+    }
 }
 
 // The time freeze counts on real time, but a pause of the game holds it: it neither ends nor lets the clock run
