@@ -77,9 +77,13 @@ Bitmap Bitmap::Decode(File file) {
     JudgedSize(file);
     const bool isPng = IsPng(file);
     const Stream stream(SDL_RWFromConstMem(file.data(), int(file.size())), SDL_RWclose);
-    const Surface decoded(isPng ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface);
+    Surface decoded(isPng ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface);
     if (!decoded) throw SdlError("the picture is damaged");
-    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    // A picture with alpha usually comes in our order already, and converting it would only copy it once more.
+    const bool isInOrder = decoded->format->format == SDL_PIXELFORMAT_RGBA32;
+    const Surface rgba =
+        isInOrder ? std::move(decoded)
+                  : Surface(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
     if (!rgba) throw SdlError("the picture cannot be converted");
 
     Bitmap picture(rgba->w, rgba->h);
