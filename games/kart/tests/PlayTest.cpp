@@ -39,6 +39,9 @@ namespace {
 using testing::Contains;
 
 constexpr float kAtRest = 1;  ///< Seconds for a screen to come in.
+constexpr int kFireAttempts = 5;
+constexpr int kWarningPatience = 2 * 60;        ///< Frames to wait for the warning of one thrown hot dog.
+constexpr float kThrowFrom = 8, kThrowTo = 20;  ///< Units behind the child: a hot dog from there is warned of.
 
 /// The first object of that name below `root`.
 engine::Ref<engine::SceneObject> Below(engine::SceneObject& root, std::string_view name) {
@@ -93,6 +96,15 @@ const Vehicle* InSight(const RailsGame& race, Shows shows) {
         const float ahead = race.Player()->LapDist().MinSignedDistance(kart->Distance());
         const bool near = kart->isPlayer || (ahead > -2 && ahead < 32);
         if (near && shows(*kart)) return kart.Get();
+    }
+    return nullptr;
+}
+
+/// A computer's kart between `from` and `to` units behind the child's, on its feet.
+Vehicle* ComputerBehind(const RailsGame& race, float from, float to) {
+    for (const engine::Owned<Vehicle>& kart : race.Vehicles()) {
+        const float behind = -race.Player()->LapDist().MinSignedDistance(kart->Distance());
+        if (!kart->isPlayer && !kart->Tumbling() && behind > from && behind < to) return kart.Get();
     }
     return nullptr;
 }
@@ -275,7 +287,8 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
          }},
         {"kart-tumble", [](const Vehicle& kart) { return kart.Tumbling() && kart.Vfx().IsActive("aniFxSpin"); }},
     };
-    bool hooked = false;  // whether a hook hits in sight, the computers' draws and aims decide
+    bool hooked = false;                // whether a hook hits in sight, the computers' draws and aims decide
+    int sinceThrow = kWarningPatience;  // frames
     DriveUntil(rig, [&](const RailsGame& race) {
         for (Look& look : looks) {
             look.happened = look.happened ||
@@ -292,10 +305,19 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
             hooked = true;
             rig.Screenshot("kart-hooked");
         }
-        // A computer's missile from behind: the warning shows where it comes from.
+        // A computer's missile from behind: the warning shows where it comes from. Whether a computer throws one from
+        // just behind the child, the traffic decides; from the second lap on, the next computer that drives a little
+        // behind the child throws a hot dog at it, and again after each miss.
         if (!warned && rig.IsShown("mcGuiSignal")) {
             warned = true;
             rig.Screenshot("kart-warning");
+        }
+        if (!warned && race.Player()->Lap() >= 1 && ++sinceThrow > kWarningPatience) {
+            if (Vehicle* thrower = ComputerBehind(race, kThrowFrom, kThrowTo)) {
+                thrower->Powerups().SetPowerup(Powerup::HotDog);
+                thrower->ActivatePowerup();
+                sinceThrow = 0;
+            }
         }
         // A computer's gum-balls on the road a little ahead of the child's kart, in sight of the camera.
         for (const engine::Owned<Interactable>& object : race.TemporaryObjects()) {
@@ -636,13 +658,20 @@ TEST_F(KartPlay, FiresTheTurboAndAPowerupByTouch) {
         const Powerup held = player->Powerups().CurrentPowerup();
         rig.Step(1);
         if (!std::exchange(shown, true)) rig.Screenshot("kart-powerup");
-        rig.Tap("mcGuiBtnPowerup");
+        // A kart that tumbles or is pushed aside by a crash keeps its power-up: the child fires again once it is back
+        // on its wheels.
+        const auto spent = [&] { return player->Powerups().CurrentPowerup() == Powerup::None; };
+        for (int attempt = 0; attempt < kFireAttempts && !spent(); ++attempt) {
+            rig.RunUntil([&] { return !player->Tumbling() && !player->Crashing(); }, 5);
+            rig.Tap("mcGuiBtnPowerup");
+            (void)rig.TryRunUntil(spent, 0.5f);
+        }
         const auto thrown = [&] { return PlayersObject<Missile>() || PlayersObject<GumballHazard>(); };
         if (held == Powerup::HotDog || held == Powerup::Frisbee || held == Powerup::Gumball ||
             held == Powerup::Hookshot) {
             ASSERT_TRUE(rig.TryRunUntil(thrown, 1)) << PowerupManager::GetName(held);
             if (held == Powerup::Gumball) {
-                dropped = true;
+                if (std::exchange(dropped, true)) continue;  // the first gum-balls may still lie on the road
                 const auto gumballs = PlayersObject<GumballHazard>();
                 EXPECT_LT(gumballs->Distance(), player->Distance());
                 rig.RunFor(0.6f);
