@@ -395,13 +395,18 @@ bool BehaviorBoostPad::IsReadyToStart(const Seen& seen) {
     return PadBoostLeft(driver.Kart()) <= kBoostLeftToStart && SeesA<BoostPad>(seen);
 }
 
+int BehaviorBoostPad::Rows::Of(const Interactable& pad) {
+    const std::pair<float, float> next{pad.LapBack(), pad.frontLength + pad.backLength};
+    if (!last || *last != next) ++row;
+    last = next;
+    return row;
+}
+
 bool BehaviorBoostPad::OnUpdate(float, const Seen& seen) {
     const Vehicle& kart = driver.Kart();
     bool added = false;
     if (PadBoostLeft(kart) <= kBoostLeftToLook) {
-        // Pads side by side share a row, and so an id: a plan takes one of them.
-        int row = -1;
-        std::optional<std::pair<float, float>> lastRow;  // its back and its length
+        Rows rows;
         for (const engine::Ref<Interactable>& object : seen) {
             const BoostPad* pad = AsA<BoostPad>(object);
             if (!pad || IsBanned(*pad)) continue;
@@ -410,10 +415,8 @@ bool BehaviorBoostPad::OnUpdate(float, const Seen& seen) {
                 continue;
             }
             if (!Ahead(kart, *pad)) continue;
-            const std::pair<float, float> thisRow{pad->LapBack(), pad->frontLength + pad->backLength};
-            if (!lastRow || *lastRow != thisRow) ++row;
-            lastRow = thisRow;
-            driver.Brain().AddInterest(this, *object, weight, true, true, ID_BOOST_PAD + row, kPadColor, kPadHeight);
+            driver.Brain().AddInterest(this, *object, weight, true, true, ID_BOOST_PAD + rows.Of(*pad), kPadColor,
+                                       kPadHeight);
             added = true;
         }
     }

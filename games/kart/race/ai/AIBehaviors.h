@@ -121,6 +121,17 @@ private:
 /// is left alone until it is behind.
 class BehaviorBoostPad final : public AIBehaviorContinuous {
 public:
+    /// Numbers the rows of the pads met one after another: pads side by side, of one back and one length, share a
+    /// row, and so a plan takes one of them.
+    class Rows {
+    public:
+        int Of(const Interactable& pad);
+
+    private:
+        int row = -1;
+        std::optional<std::pair<float, float>> last;  ///< The back and the length of the last pad.
+    };
+
     BehaviorBoostPad(AIInstance& driver, float weight) : AIBehaviorContinuous(driver), weight(weight) {}
 
 private:
