@@ -3,6 +3,7 @@
 #include "frameworks/pavo/Register.h"
 #include "games/kart/race/cutscenes/PodiumManager.h"
 #include "games/kart/race/data/Settings.h"
+#include "games/kart/race/save/LeaderBoardStatic.h"
 #include "games/kart/race/save/SaveManager.h"
 #include "games/kart/race/track/GameCamera.h"
 #include "games/kart/race/track/Waypoints.h"
@@ -29,7 +30,8 @@ void Register(engine::TypeRegistry& types) {
     types.Add<WaypointManager, Waypoint, GameCamera, EditorStaticObject, EditorBoostPad, EditorHitboxHazard,
               EditorDynamicHazard, EditorBumper, EditorPeriodicSpawn, EditorTriggerSpawn, EditorRamp, EditorDynamicRamp,
               EditorWall, EditorSideConveyor, EditorFwdConveyor, EditorAccelZone, EditorSpeedZone, EditorFlyingZone,
-              EditorJumper, EditorMoonTwist, EditorFxZone, EditorHazardFloor, Effect, Shaker, PodiumFxTrigger>();
+              EditorJumper, EditorMoonTwist, EditorFxZone, EditorHazardFloor, Effect, Shaker, PodiumFxTrigger,
+              LeaderBoardStatic>();
     // The save is named after the host's profile; the checks run with the desktop host's "local".
     engine::StoredRecords::Declare({.name = SaveManager::FileNameFor("local"), .writeForeign = [] {
                                         SaveObject foreign;
