@@ -75,7 +75,7 @@ Json Skill(const char* id, float vision, float offset) {
             {"maxWeightDiff", 0.5f},
             {"minRefreshTime", 0.2f},
             {"maxRefreshTime", 0.4f},
-            {"airtrickChance", 0},
+            {"airtrickChance", 0.5f},
             {"dynamicHazardsTimeError", 0.1f},
             {"mindlessTurboMinDelay", 4},
             {"mindlessTurboMaxDelay", 8},

@@ -319,6 +319,7 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
     };
     bool hooked = false;                   // whether a hook hits in sight, the computers' draws and aims decide
     bool tumbling = false, shook = false;  // the child's kart; a tumble shakes the camera
+    bool computerTricked = false;          // off the ramp, if a computer drives over it and its skill's draw says so
     int sinceThrow = kWarningPatience;     // frames
     DriveUntil(rig, [&](const RailsGame& race) {
         for (Look& look : looks) {
@@ -335,6 +336,11 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
                 continue;
             hooked = true;
             rig.Screenshot("kart-hooked");
+        }
+        if (!computerTricked &&
+            InSight(race, [](const Vehicle& kart) { return !kart.isPlayer && kart.AirTrickActive(); })) {
+            computerTricked = true;
+            rig.Screenshot("kart-airtrick-computer");
         }
         if (!std::exchange(tumbling, race.Player()->Tumbling()) && tumbling) {
             EXPECT_TRUE(race.Camera()->Shaker()->Shaking());
