@@ -301,7 +301,8 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
     ASSERT_EQ(RailsGame::instance()->Vehicles().size(), 6u);
 
     // The computers fire their turbos, and use what the boxes give them: on themselves, thrown ahead, dropped behind.
-    bool turbos = false, powerups = false, missiles = false, hazards = false, seen = false, warned = false;
+    bool turbos = false, pads = false, powerups = false, missiles = false, hazards = false, seen = false,
+         warned = false;
     // What hazards and power-ups do to the karts shows on them: the mud's dust, the super charge's glow, a tumble.
     struct Look {
         const char* screenshot;
@@ -371,6 +372,7 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
             }
         }
         turbos = turbos || AComputerHas(race, {"TurboBoost"});
+        pads = pads || AComputerHas(race, {"BoostPadBoost"});
         powerups = powerups || AComputerHas(race, {"SuperCharge", "Mirror", "BofflinGas", "Graffiti", "Keytar"});
         for (const engine::Owned<Interactable>& object : race.TemporaryObjects()) {
             const auto* missile = dynamic_cast<const Missile*>(object.Get());
@@ -381,6 +383,7 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
         return false;
     });
     EXPECT_TRUE(turbos);
+    EXPECT_TRUE(pads);
     EXPECT_TRUE(powerups);
     EXPECT_TRUE(missiles);
     EXPECT_TRUE(hazards);
