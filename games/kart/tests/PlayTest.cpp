@@ -792,8 +792,8 @@ TEST_F(KartPlay, TeachesDriftsAndPowerupsInLessonsOfTheirOwn) {
         ASSERT_TRUE(runUntil([&] { return state() == State::Dialogue; }, 2.1f)) << dialogue;
         EXPECT_TRUE(race.Paused());
         rig.RunUntilShown("mcGuiTextContinue");
-        if (dialogue == 0) rig.Screenshot("kart-lesson-drift");
         runFor(kAtRest);
+        if (dialogue == 1) rig.Screenshot("kart-lesson-drift");
         rig.Tap("mcGuiTextTitle");
         ASSERT_TRUE(runUntil([&] { return state() == State::Wait; }, 2)) << dialogue;
         EXPECT_FALSE(race.Paused());

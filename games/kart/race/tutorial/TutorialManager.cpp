@@ -313,7 +313,8 @@ void TutorialPhaseDrift::OnPhaseProgress() {
         case 2:
             Race().Paused(true);
             ShowDialogue("", true, true);
-            if (currStep == 3) PlayClip("mcGuiTutorialsSteer", 0, 0);
+            // A whole-screen prompt, placed as the curtains are.
+            if (currStep == 3) PlayClip("mcGuiTutorialsSteer", SApplication::width() / 2, -SApplication::height() / 2);
             state = State::Dialogue;
             break;
         case 1:
