@@ -539,6 +539,7 @@ void AddTutorial(ScreenSet& screens) {
     finger("mcGuiTutorialsPressandholdLeft", "👈", 90, {});
     finger("mcGuiTutorialsTapRight", "👉", 30, {-170, 0});
     finger("mcGuiTutorialsTapLeft", "👉", 30, {-160, 0});
+    finger("mcGuiTutorialsSteer", "👆", 90, {0, 260});
     // Curtains of one colour, which cost the atlas next to nothing however large they are.
     const Vec2 curtain{1400, 800};
     const Pose up{.at = {0, 800}, .scale = FillScale(curtain)}, down{.scale = FillScale(curtain)};
@@ -547,6 +548,10 @@ void AddTutorial(ScreenSet& screens) {
     // The end of a cup: a curtain of the podium's colour comes down, then goes up on the podium.
     clips.AddClip("gui_transition_EndCup_In", 20).Fill("curtain", kOrange, curtain, up.at).GlideTo(19, down);
     clips.AddClip("gui_transition_EndCup_Out", 20).Fill("curtain", kOrange, curtain).GlideTo(19, up);
+    screens.AddPopup("mcGuiPopupTutorial", {760, 320})
+        .Image("mcGuiBg", Panel(700, 190, {0.16f, 0.6f, 0.6f, 0.25f}, 24), {0, 40})
+        .Text("mcGuiTextTitle", "STR_EMPTY", {0, 40}, {.size = 40, .box = {680, 150}})
+        .Text("mcGuiTextContinue", "Touch to go on", {0, -110}, {.size = 28, .box = {600, 40}});
     screens.AddPopup("mcGuiPopupTutorialDialog", {760, 320})
         .Text("mcGuiTxtDialog", "STR_EMPTY", {0, 50}, {.size = 40, .box = {680, 150}})
         .Button("mcGuiBtnSkip", "OK!", {0, -95}, kGreen);
@@ -689,6 +694,9 @@ void AddStrings(ScreenSet& screens) {
         {"STR_REP_POPUP_CONFIRM_TITLE", "Leave the race?"},
         {"STR_POPUP_CONFIRM_INFO", "The race will stop."},
         {"STR_REP_TUTORIAL_01", "Welcome! Steer with the buttons, fill the turbo with coins, and grab a box."},
+        {"STR_REP_TUTORIAL_06", "You have a power-up! Tap its button to use it."},
+        {"STR_REP_TUTORIAL_07", "Touch the screen as you leave a ramp to do a trick in the air."},
+        {"STR_REP_TUTORIAL_08", "Your turbo is full! Tap its button to go fast."},
     };
     for (const auto& [id, text] : texts) screens.String(id, text);
     const char* suffixes[] = {"st", "nd", "rd", "th", "th", "th"};
