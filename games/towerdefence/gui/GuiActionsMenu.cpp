@@ -238,7 +238,7 @@ void GuiActionsMenu::UpdateButtons(BaseTower* tower) {
     }
 }
 
-void GuiActionsMenu::UpdateModButton(const DataMod& next, int, GuiHudButton& button, Tutorial::TowerButton key) {
+void GuiActionsMenu::UpdateModButton(const DataMod& next, int level, GuiHudButton& button, Tutorial::TowerButton key) {
     const engine::Ref<GameKZ9> game = GameKZ9::instance();
     button.SetClipName("gui_hud_tower_mod" + std::to_string(next.modId));
     const bool known = next.modId >= 1 && next.modId <= static_cast<int>(kModLabels.size());
@@ -247,6 +247,7 @@ void GuiActionsMenu::UpdateModButton(const DataMod& next, int, GuiHudButton& but
         button.ShowLabel(true);
         button.SetCost(next.energyCost);
         button.SetEnabledState(game->Energy() >= next.energyCost);
+        button.SetModLevel(level);
         return;
     }
     button.ShowLabel(false);

@@ -62,7 +62,6 @@ void GuiMainMenu::OnClickControl(Pavo::GuiControl& control) {
 
 void GuiMainMenu::OnFinishScreen() {
     SScreen::OnFinishScreen();
-    // The opening story, which a fresh save would show first, is not part of this game yet: Play leads to the map.
     const auto router = Pavo::SApplication::guiManager();
     if (!router) return;
     if (m_lastControlClicked == "mcGuiBtnResume") {

@@ -267,6 +267,9 @@ void AddTemplates(Bundle& common) {
     for (int protocol = 0; protocol < 4; ++protocol)
         common.AddTemplate(
             InCanvas(ParticleStream(common, "guiFxProtocolActive" + std::to_string(protocol), kYellow, 60)));
+    // The sparkles of the win popup's stars: a burst as each of the first two lights, a lasting glow on the third.
+    common.AddTemplate(InCanvas(ParticleBurst(common, "guiFxStarAppear", kYellow, 80)));
+    common.AddTemplate(InCanvas(ParticleStream(common, "guiFxStarFull", kOrange, 60)));
     // The laser's lava pool, whose trigger tells who stands in it, and the bomb tower's shock wave.
     Node lava("LavaProjector");
     lava.Layer(LAYER_IGNORE_RAY);
