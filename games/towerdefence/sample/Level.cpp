@@ -167,7 +167,10 @@ Node Boss(const char* name) {
     boss.Add(Sphere("Body", kPurple, 6)).At(0, 3, 0);
     boss.Add(WorldSprite("Face", "face_boss")).At(0, 4, -3.2f).Scaled(5);
     boss.Add(WorldSprite("Summon", "fx_summon")).At(0, 9, -1).Scaled(4).Inactive();
-    boss.Add("HealthBar").At(0, 8, 0);
+    // Its hit points over it, in a canvas that lets touches through to the field.
+    boss.Add(ui::WorldCanvas("HealthBar", {300, 48}, 0.03f).At(0, 11, 0))
+        .With("CanvasGroup", {{"blocksRaycasts", false}, {"interactable", false}})
+        .Holding({ui::Slider("Hp", 1, {}, kRed).Set("Slider", {{"interactable", false}})});
     return boss;
 }
 

@@ -23,6 +23,7 @@
 #include "games/towerdefence/data/SaveManager.h"
 #include "games/towerdefence/gui/GuiGame.h"
 #include "games/towerdefence/gui/GuiProtocolManager.h"
+#include "games/towerdefence/gui/HealthBar.h"
 #include "games/towerdefence/gui/PopupManager.h"
 #include "games/towerdefence/gui/TowerPreviewManager.h"
 #include "games/towerdefence/play/HudGame.h"
@@ -438,6 +439,26 @@ TEST(TowerDefence, TheBossComesAfterLevelElevensWavesAndEachMinionDefeatedCostsI
     rig.RunUntil([&] { return boss && boss->Minion(); }, kPatience);
     rig.Screenshot("towerdefence-boss");
     EXPECT_THAT(boss->State(), testing::AnyOf(QMVBoss::QMVState::SPAWNING, QMVBoss::QMVState::WAITING));
+    // Its hit points stand over it, turned to the screen, and are drawn only while it lies within the camera's arc.
+    {
+        const engine::Ref<HealthBar> bar = boss->object().GetComponentInChildren<HealthBar>();
+        ASSERT_TRUE(bar);
+        const engine::Ref<engine::Canvas> canvas = bar->object().GetComponent<engine::Canvas>();
+        ASSERT_TRUE(canvas);
+        const float facing = game.world()->GetAxisAngle(bar->transform().position());
+        const struct {
+            float turn;
+            bool drawn;
+        } views[] = {{0, true}, {75, true}, {-75, true}, {100, false}, {180, false}, {0, true}};
+        for (const auto& [turn, drawn] : views) {
+            LevelCamera().SetImmediateAngle(facing + turn);
+            rig.RunFor(0.05f);
+            EXPECT_EQ(canvas->enabled(), drawn) << turn;
+            if (turn == 0) rig.Screenshot("towerdefence-boss-health");
+            const engine::Vec3 lens = LevelCamera().Component()->transform().forward();
+            EXPECT_NEAR(engine::Dot(bar->transform().forward(), lens), 1, 1e-4f) << turn;
+        }
+    }
     const engine::Ref<QMVZone> first = boss->CurrentZone();
     // Each minion that the towers defeat costs the boss a hit point; it then teleports to the other zone.
     rig.RunUntil([&] { return boss && boss->Hp() == 1; }, kPatience);

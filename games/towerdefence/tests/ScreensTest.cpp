@@ -1,7 +1,10 @@
 #include <fmt/format.h>
 
+#include "frameworks/pavo/bundles/AssetBundleManager.h"
 #include "games/towerdefence/Register.h"
+#include "games/towerdefence/core/Constants.h"
 #include "games/towerdefence/tests/Play.h"
+#include "platform/scene/Scenes.h"
 #include "testing/rig/ScreenSizes.h"
 
 namespace Kz9Tower {
@@ -66,6 +69,40 @@ TEST_P(OnEveryScreen, LaysEachScreenWholeAndApart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Upright, OnEveryScreen, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
+
+// A level whose bundle cannot be fetched leads back to the title with what its loading brought in gone, instead of
+// loading again without end; once the network is back, the same level opens.
+TEST(TowerDefence, ALevelThatCannotBeFetchedLeadsBackToTheTitle) {
+    rig::Rig rig = play::Upright();
+    rig.log.AllowError("");
+    play::Launch(rig);
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    rig.RunFor(1);
+    ToTheMap(rig);
+    rig.RunUntilShown("mcGuiBtnBack", kPatience);
+    rig.RunFor(1);
+    rig.server.Break("kz9_gameplay_scene_1", rig::Fault::NotFound);
+    rig.Tap("mcGuiBtn");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    EXPECT_TRUE(rig.log.Has("[GuiGame] could not be loaded: back to the main menu"));
+    EXPECT_FALSE(Pavo::AssetBundleManager::GetLoadedAssetBundle(Constants::AB_GAME_COMMON_SCENE));
+    const auto loaded = [](const char* name) {
+        const engine::Ref<engine::Scene> scene = engine::Scenes::Find(name);
+        return scene && scene->IsLoaded();
+    };
+    EXPECT_FALSE(loaded("GorvikAttack"));
+    rig.RunFor(2);
+    EXPECT_EQ(rig.log.Count("could not be loaded"), 1);  // No loader started again by itself.
+
+    rig.server.Heal();
+    rig.RunFor(1);
+    ToTheMap(rig);
+    rig.RunUntilShown("mcGuiBtnBack", kPatience);
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtn");
+    rig.RunUntilShown("mcGuiBtnSkip", kPatience);
+    EXPECT_TRUE(loaded("Level1"));
+}
 
 }  // namespace
 }  // namespace Kz9Tower
