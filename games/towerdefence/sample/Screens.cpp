@@ -99,7 +99,13 @@ void AddLoaderAndMenu(SampleGame& sample) {
         .Text("mcGuiTxtGameName", "Sheep Guard", {0, 60}, {.size = 80, .color = kInk, .box = {640, 110}})
         .Button("mcGuiBtnResume", ButtonFace("Play", kOrange, {320, 120}), {0, -200})
         .Button("mcGuiBtnTrophy", IconFace("🏆", kWhite, 96), {-260, -500})
-        .Control("mcGuiBtnSound", SoundButton(screens, "mcGuiScreenMainMenu", 96), {260, -500}, {96, 96});
+        .Control("mcGuiBtnSound", SoundButton(screens, "mcGuiScreenMainMenu", 96), {260, -500}, {96, 96})
+        .Button("mcGuiBtnReset", IconFace("🗑️", kWhite, 96), {0, -500});
+    // The question before the save starts again, which the title and the map both ask.
+    Popup(screens, "mcGuiPopupReset", {560, 420}, kPopupTiming)
+        .Text("mcGuiTxtTitle", "STR_METAMAP_RESET", {0, 90}, {.size = 40, .color = kInk, .box = {480, 150}})
+        .Button("mcGuiBtnYes", ButtonFace("Yes", kRed, {180, 90}), {-110, -110})
+        .Button("mcGuiBtnNo", ButtonFace("No", kGreen, {180, 90}), {110, -110});
     // A screen with nothing on it, which carousels fill.
     screens.Add("gui_empty", kStill);
 }
@@ -255,10 +261,6 @@ void AddMap(ScreenSet& screens) {
         .Button("mcGuiBtnTrophy", IconFace("🏆", kWhite, 96), {260, -540})
         .Button("mcGuiBtnHelp", IconFace("📖", kWhite, 96), {130, -540})
         .Button("mcGuiBtnReset", IconFace("🗑️", kWhite, 96), {-260, -540});
-    Popup(screens, "mcGuiPopupReset", {560, 420}, kPopupTiming)
-        .Text("mcGuiTxtTitle", "STR_METAMAP_RESET", {0, 90}, {.size = 40, .color = kInk, .box = {480, 150}})
-        .Button("mcGuiBtnYes", ButtonFace("Yes", kRed, {180, 90}), {-110, -110})
-        .Button("mcGuiBtnNo", ButtonFace("No", kGreen, {180, 90}), {110, -110});
     AddHelpBook(screens);
     AddStory(screens);
     // The challenges of a won level: a carousel of three cards, the selected card's rule, and Play.

@@ -30,7 +30,8 @@ TEST_P(OnEveryScreen, LaysEachScreenWholeAndApart) {
     rig.RunUntilShown("mcGuiBtnResume", kPatience);
     rig.RunFor(1);
     Shot("title");
-    rig::ExpectWholeAndApart(rig, {"mcGuiTxtGameName", "mcGuiBtnResume", "mcGuiBtnSound", "mcGuiBtnTrophy"});
+    rig::ExpectWholeAndApart(
+        rig, {"mcGuiTxtGameName", "mcGuiBtnResume", "mcGuiBtnSound", "mcGuiBtnTrophy", "mcGuiBtnReset"});
     rig.Tap("mcGuiBtnTrophy");
     rig.RunUntilShown("mcGuiTrophy1", kPatience);
     rig.RunFor(1);
@@ -69,6 +70,36 @@ TEST_P(OnEveryScreen, LaysEachScreenWholeAndApart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Upright, OnEveryScreen, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
+
+// The title's reset asks first; a no keeps the save, a yes starts it again, and the title stays.
+TEST(TowerDefence, TheTitlesResetAsksFirstAndTheTitleStays) {
+    rig::Rig rig = play::Upright();
+    play::Launch(rig);
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    SaveManager& save = *SaveManager::instance();
+    save.PassedTutorialLevel1();
+    save.RegisterLevelClear(1, 3);
+    rig.RunFor(1);
+    const struct {
+        const char* answer;
+        int stars;
+    } answers[] = {{"mcGuiBtnNo", 3}, {"mcGuiBtnYes", 0}};
+    for (const auto& [answer, stars] : answers) {
+        rig.Tap("mcGuiBtnReset");
+        const std::string button = std::string("KINETRA_mcGuiPopupReset/") + answer;
+        rig.RunUntilShown(button, kPatience);
+        rig.RunFor(1);
+        rig.Tap(button);
+        rig.RunUntilHidden(button, kPatience);
+        rig.RunFor(1);
+        EXPECT_EQ(SaveManager::instance()->GetTotalStars(), stars) << answer;
+        EXPECT_TRUE(rig.IsShown("mcGuiBtnResume")) << answer;
+    }
+    rig.Relaunch();
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    EXPECT_EQ(SaveManager::instance()->GetTotalStars(), 0);
+    EXPECT_EQ(SaveManager::instance()->GetLevelData(1)->state, LevelState::LOCKED);
+}
 
 // A level whose bundle cannot be fetched leads back to the title with what its loading brought in gone, instead of
 // loading again without end; once the network is back, the same level opens.
