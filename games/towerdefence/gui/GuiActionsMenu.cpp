@@ -188,7 +188,9 @@ void GuiActionsMenu::ShowButtons(const std::vector<int>& entries, Layout layout)
         if (button && button->gameObject()) button->gameObject()->SetActive(false);
     const std::vector<engine::Ref<Pavo::GuiContainer>>& slots = m_layouts[layout];
     for (std::size_t i = 0; i < entries.size() && i < kMostSlots && i < slots.size(); ++i) {
-        if (entries[i] < 0 || !slots[i]) continue;
+        // A sale that the lesson does not offer leaves its slot empty.
+        if (entries[i] < 0 || !slots[i] || (entries[i] == IDX_BTN_SELL && !TutorialAllows(Tutorial::TowerButton::SELL)))
+            continue;
         const engine::Owned<GuiHudButton>& button = m_buttons.at(static_cast<std::size_t>(entries[i]));
         button->SetParent(slots[i]->canvas() ? slots[i]->canvas()->gameObject() : nullptr);
         button->SetPosition(Pavo::SApplication::halftWidth(), -Pavo::SApplication::halfHeight());

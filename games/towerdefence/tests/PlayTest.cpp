@@ -146,6 +146,11 @@ TEST(TowerDefence, PlaysFromTheMenuToTheEndOfLevelOne) {
     // The second pad: the bullet tower alone.
     rig.RunUntil([] { return LevelTutorial().Index() == FirstTutorial::TUT_BUILD_TAP2; }, kPatience);
     rig.RunFor(1.5f);
+    // Meanwhile the laser tower's ring leaves out the sale, which the lesson does not offer yet.
+    rig.Tap(OnScreen("Tower_A_167_459", {1.8f, 0, -1.8f}));
+    rig.RunUntilShown("towerMod1", kPatience);
+    EXPECT_FALSE(rig.IsShown("towerSell"));
+    rig.RunFor(0.5f);
     rig.Tap(OnScreen("Tower_B_263_549"));
     rig.RunUntilShown("towerBullet");
     rig.RunFor(0.5f);
