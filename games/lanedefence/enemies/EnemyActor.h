@@ -14,6 +14,7 @@
 
 namespace engine {
 class Animator;
+class ParticleSystem;
 class SpriteRenderer;
 }  // namespace engine
 
@@ -90,6 +91,12 @@ public:
     engine::Ref<engine::SceneObject> _shadowObject;  ///< May be absent; goes when the enemy leaves play.
     engine::Ref<engine::SceneObject> _hitEffect;     ///< May be absent; a template made at every damaging hit.
     engine::Ref<engine::SceneObject> _lassoObject;   ///< May be absent; shown while lassoed.
+    /// Star mode shows itself only where this is set: it plays with the systems below it, then the sparkles and the
+    /// star come on. Each may be absent.
+    engine::Ref<engine::ParticleSystem> _starActivationParticles;
+    engine::Ref<engine::ParticleSystem> _starSparkleParticles;
+    engine::Ref<engine::SceneObject> _starSprite;
+    engine::Ref<engine::ParticleSystem> _frenzyItemParticles;  ///< May be absent; plays as a frenzy target appears.
     float _deathSeconds = 0.8f;
     float _flyHeight = 2;
     engine::Curve _flyAnimation;  ///< The flight's rise over its way, times `_flyHeight`; empty: an even arc.

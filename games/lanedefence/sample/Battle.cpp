@@ -45,6 +45,7 @@ void AddBattleArt(Bundle& bundle) {
     bundle.Add("heart", Emoji("❤️", 96));
     bundle.Add("shieldIcon", Emoji("🛡️", 96), {{"pixelsPerUnit", 140}});
     bundle.Add("bombIcon", Emoji("💫", 96), {{"pixelsPerUnit", 140}});
+    bundle.Add("starBadge", Emoji("⭐", 64), {{"pixelsPerUnit", 160}});
     bundle.Add("healthIcon", Emoji("💖", 96), {{"pixelsPerUnit", 140}});
     bundle.Add("bubble", Disc(180, engine::Color{0.6f, 0.85f, 1, 0.45f}), {{"pixelsPerUnit", 100}});
     bundle.Add("battleBackground", Backdrop(kGreen, kSky, 640, 360), {{"pixelsPerUnit", 40}});
@@ -124,7 +125,18 @@ void AddTemplates(Bundle& bundle, Bundle& main) {
     enemy.Add(WorldSprite("Shadow", "@shadow", 5999).At(0, -0.25f).Scaled(1, 0.4f));
     enemy.Add(WorldSprite("Sprite", "@muffin", 6000));
     enemy.Add(WorldSprite("Lasso", "@rope", 6001).At(0, 0.5f).Inactive());
-    enemy.With(Our("EnemyActor"), {{"_spriteObject", "Sprite"}, {"_shadowObject", "Shadow"}, {"_lassoObject", "Lasso"}})
+    // Star mode: a burst of gold, gold sparkles that last, and a star over the muffin.
+    enemy.Add(WorldSprite("Star", "@starBadge", 6002).At(0.3f, 0.75f).Inactive());
+    enemy.Add(ParticleBurst(bundle, "StarBurst", kYellow, 0.8f, {{"playOnEnable", false}, {"sortingOrder", 6003}}));
+    enemy.Add(ParticleStream(bundle, "StarSparkles", kYellow, 0.5f, {{"playOnEnable", false}, {"sortingOrder", 6003}})
+                  .At(0, 0.3f));
+    enemy
+        .With(Our("EnemyActor"), {{"_spriteObject", "Sprite"},
+                                  {"_shadowObject", "Shadow"},
+                                  {"_lassoObject", "Lasso"},
+                                  {"_starActivationParticles", "StarBurst"},
+                                  {"_starSparkleParticles", "StarSparkles"},
+                                  {"_starSprite", "Star"}})
         .With(Our("EnemyFrozen"));
     TriggerRect(enemy, {0.7f, 0.8f}, {{"offset", Json::Array({0, 0.25f})}});
     bundle.AddTemplate(enemy);

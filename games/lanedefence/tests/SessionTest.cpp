@@ -589,6 +589,38 @@ TEST_F(Session, KeepsAnIceMineUntilAnEnemyLandsOnItsTile) {
     EXPECT_FALSE(enemy.GetComponent<FreezeEffect>());
 }
 
+// Star mode shows itself only on an enemy dressed for it: the burst with what lies below it, the sparkles and the
+// star. Undressed, only the flag changes.
+TEST_F(Session, ShowsStarModeOnlyOnAnEnemyDressedForIt) {
+    for (const bool dressed : {true, false}) {
+        engine::SceneObject& enemy = engine::SceneObject::Create("Enemy");
+        EnemyActor& actor = enemy.AddComponent<EnemyActor>();
+        const auto particles = [&enemy](const char* name) -> engine::ParticleSystem& {
+            engine::SceneObject& made = engine::SceneObject::Create(name);
+            made.transform().SetParent(enemy.transform());
+            engine::ParticleSystem& system = made.AddComponent<engine::ParticleSystem>();
+            system.Stop();
+            return system;
+        };
+        engine::ParticleSystem& burst = particles("StarBurst");
+        engine::ParticleSystem& under = particles("UnderBurst");
+        under.transform().SetParent(burst.transform());
+        engine::ParticleSystem& sparkles = particles("StarSparkles");
+        engine::SceneObject& star = engine::SceneObject::Create("Star");
+        star.SetActive(false);
+        if (dressed) {
+            actor._starActivationParticles = burst;
+            actor._starSparkleParticles = sparkles;
+            actor._starSprite = star;
+        }
+        actor.ActivateStarMode();
+        EXPECT_TRUE(actor.isStarMode());
+        for (const engine::ParticleSystem* system : {&burst, &under, &sparkles})
+            EXPECT_EQ(system->IsEmitting(), dressed) << system->object().name() << " dressed " << dressed;
+        EXPECT_EQ(star.activeSelf(), dressed) << "dressed " << dressed;
+    }
+}
+
 TEST(Effects, TurnFromLeftTowardsTheirLanes) {
     const struct {
         Direction lane;
