@@ -270,7 +270,6 @@ Node Systems(Bundle& bundle) {
                                        {"_characterTemplate", "@Hero"},
                                        {"_audioPlayer", "HeroVoice"},
                                        {"_audioAttackVariation", "@AttackSounds"},
-                                       {"_audioHurtVariation", "@HurtSounds"},
                                        {"_audioLoseVariation", "@LoseSounds"}})
         .With(Our("FrenzySystem"), {{"_duration", 6}, {"_frenzyMeter", "FrenzyMeter"}})
         .With(Our("ScoreSystem"), {{"_textScoreTracker", "ScoreValue"}, {"_scoreObject", "@ScorePop"}})
@@ -824,6 +823,7 @@ void AddHeroData(Bundle& bundle) {
                     {"_skillSpecial", "@SonicBlast"},
                     {"_specialSequence", "@SonicSequence"},
                     {"_vfxSpecialCharge", ChargeVisual(bundle, "Tamsel", kYellow)},
+                    {"_audioDeathVariety", Json::Array({"@ouch"})},
                     {"animation", "@TamselClips"},
                     {"frameAttack", 5},
                     {"_isAttackSpeedCustom", true},
@@ -868,6 +868,7 @@ void AddTeam(Bundle& bundle) {
                     {"portrait", "@bunny"},
                     {"_skillSpecial", "@LassoDance"},
                     {"_vfxSpecialCharge", ChargeVisual(bundle, "Orlaine", kPink)},
+                    {"_audioDeathVariety", Json::Array({"@ouch"})},
                     {"projectile", "@Spark"},
                     {"frameAttack", 0},
                     {"attackRange", 5}});
@@ -911,6 +912,7 @@ void AddTeam(Bundle& bundle) {
                     {"_skillSpecial", "@IceBlock"},
                     {"_introSequence", "@PimsyIntro"},
                     {"_vfxSpecialCharge", ChargeVisual(bundle, "Pimsy", kBlue)},
+                    {"_audioDeathVariety", Json::Array({"@ouch"})},
                     {"projectile", "@Spark"},
                     {"frameAttack", 0},
                     {"attackRange", 5}});
