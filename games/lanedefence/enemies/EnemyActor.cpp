@@ -39,7 +39,6 @@ void EnemyActor::Describe(engine::Type<EnemyActor>& type) {
     type.Field("_spriteObject", &EnemyActor::_spriteObject)
         .Field("_shadowObject", &EnemyActor::_shadowObject)
         .Field("_hitEffect", &EnemyActor::_hitEffect)
-        .Field("_lassoObject", &EnemyActor::_lassoObject)
         .Field("_starActivationParticles", &EnemyActor::_starActivationParticles)
         .Field("_starSparkleParticles", &EnemyActor::_starSparkleParticles)
         .Field("_starSprite", &EnemyActor::_starSprite)
@@ -412,10 +411,6 @@ void EnemyActor::Face(Direction direction) {
 
 void EnemyActor::Tint(engine::Color color) {
     if (_spriteRenderer) _spriteRenderer->color = color;
-}
-
-void EnemyActor::ShowLasso(bool shown) {
-    if (_lassoObject) _lassoObject->SetActive(shown);
 }
 
 void EnemyActor::FaceLane() {

@@ -125,6 +125,8 @@ void AddTemplates(Bundle& bundle, Bundle& main) {
     enemy.Add(WorldSprite("Shadow", "@shadow", 5999).At(0, -0.25f).Scaled(1, 0.4f));
     enemy.Add(WorldSprite("Sprite", "@muffin", 6000));
     enemy.Add(WorldSprite("Lasso", "@rope", 6001).At(0, 0.5f).Inactive());
+    // The rope is a unit long from the muffin; the lasso stretches and turns it to reach the hero's hand.
+    enemy.Add(Node("Rope").Inactive()).Add(WorldSprite("RopeLine", "@ropeLine", 6001).At(0.5f, 0));
     // Star mode: a burst of gold, gold sparkles that last, and a star over the muffin.
     enemy.Add(WorldSprite("Star", "@starBadge", 6002).At(0.3f, 0.75f).Inactive());
     enemy.Add(ParticleBurst(bundle, "StarBurst", kYellow, 0.8f, {{"playOnEnable", false}, {"sortingOrder", 6003}}));
@@ -133,11 +135,11 @@ void AddTemplates(Bundle& bundle, Bundle& main) {
     enemy
         .With(Our("EnemyActor"), {{"_spriteObject", "Sprite"},
                                   {"_shadowObject", "Shadow"},
-                                  {"_lassoObject", "Lasso"},
                                   {"_starActivationParticles", "StarBurst"},
                                   {"_starSparkleParticles", "StarSparkles"},
                                   {"_starSprite", "Star"}})
-        .With(Our("EnemyFrozen"));
+        .With(Our("EnemyFrozen"))
+        .With(Our("EnemyLassoed"), {{"_lassoObject", "Lasso"}, {"_rope", "Rope"}});
     TriggerRect(enemy, {0.7f, 0.8f}, {{"offset", Json::Array({0, 0.25f})}});
     bundle.AddTemplate(enemy);
 
@@ -838,6 +840,7 @@ void AddTeam(Bundle& bundle) {
     bundle.Add("bunny", Emoji("🐰", 128), {{"pixelsPerUnit", 75}})
         .Add("panda", Emoji("🐼", 128), {{"pixelsPerUnit", 75}});
     bundle.Add("rope", Emoji("🪢", 96), {{"pixelsPerUnit", 140}});
+    bundle.Add("ropeLine", Panel(100, 8, engine::Color{0.62f, 0.4f, 0.22f, 1}, 4), {{"pixelsPerUnit", 100}});
     bundle.Add("ice", Emoji("🧊", 96));
     AddPassives(bundle);
     bundle.AddTemplate(Node("LassoSkill")

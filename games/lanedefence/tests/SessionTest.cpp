@@ -245,10 +245,27 @@ TEST_F(Session, ThrowsALassoedEnemyOntoItsTargetWhileTheTimeFreezeHolds) {
     int ended = 0;
     freeze.PlaySequence({target, [&ended] { ++ended; }});
     EXPECT_EQ(engine::Time::Scale(), 0);
+    EnemyLassoed& lasso = thrown.AddComponent<EnemyLassoed>();
+    lasso._lassoObject = engine::SceneObject::Create("Loop");
+    lasso._rope = engine::SceneObject::Create("Rope");
+    Step();
+    EXPECT_FALSE(lasso._rope->activeSelf());
     ThrowEffect& effect = thrown.AddComponent<ThrowEffect>();
     effect.Initialize(struck);
-    RunFor(0.5f);
+    // The lasso shows once the wait is down to its last 0.2 s, its rope reaching from the enemy to the hero's hand.
+    RunFor(0.05f);
+    EXPECT_FALSE(lasso.isActive());
+    RunFor(0.15f);
+    ASSERT_TRUE(lasso.isActive());
+    EXPECT_TRUE(lasso._lassoObject->activeSelf());
+    const engine::Vec3 toHand = EnemyLassoed::kHandPoint - thrown.transform().position();
+    EXPECT_NEAR(lasso._rope->transform().localScale().x, toHand.Length(), 1e-4f);
+    EXPECT_NEAR((lasso._rope->transform().rotation() * engine::Vec3::Right - toHand / toHand.Length()).Length(), 0,
+                1e-4f);
+    RunFor(0.3f);
     EXPECT_EQ(effect.mode(), ThrowEffect::Mode::Falling);
+    EXPECT_FALSE(lasso.isActive());
+    EXPECT_FALSE(lasso._rope->activeSelf());
     EXPECT_GT(thrown.transform().position().y, 2.5f);
     RunFor(1.5f);
     EXPECT_EQ(thrown.transform().position(), (engine::Vec3{0, 2.5f, 0}));
