@@ -224,6 +224,34 @@ TEST_F(Play, PutsTheFaceInAMemeAndMakesAScene) {
     const engine::Vec2 place = rig.Find("Backdrop").rect().anchoredPosition();
     EXPECT_FLOAT_EQ(place.x, -360) << "half the place's width beyond half the screen's";
     EXPECT_FLOAT_EQ(place.y, 0);
+
+    // The characters' tray is open under its tab. A character pulled out onto the place points a finger at its face
+    // spot, whose tap shows the face just made.
+    EXPECT_TRUE(rig.IsShown("CharactersTray"));
+    EXPECT_FALSE(rig.IsShown("StickersTray"));
+    const engine::Transform& characters = rig.Find("CharactersTrayButtons").transform();
+    ASSERT_EQ(characters.ChildCount(), 2) << "the fairy and the robot";
+    rig.Drag(characters.Child(0), rig.ScreenPoint(0.3f, 0.55f));
+    rig.RunFor(0.3f);
+    const engine::Transform& placed = rig.Find("SceneStickers").transform();
+    ASSERT_EQ(placed.ChildCount(), 1);
+    EXPECT_TRUE(rig.IsShown("DrawnFace"));
+    rig.RunUntilShown("SceneFinger");  // After the mode's earlier tutorials.
+    rig.Screenshot("selfie-scene-character");
+    rig.Tap("DrawnFace");
+    rig.RunFor(0.2f);
+    EXPECT_TRUE(rig.IsShown("PlayerFace"));
+    EXPECT_FALSE(rig.IsShown("DrawnFace"));
+    // The stickers' tab shows the other tray; a heart goes beside the character.
+    rig.Tap("FeaturesToggle");
+    rig.RunFor(0.1f);
+    EXPECT_TRUE(rig.IsShown("StickersTray"));
+    EXPECT_FALSE(rig.IsShown("CharactersTray"));
+    const engine::Transform& stickers = rig.Find("StickersTrayButtons").transform();
+    ASSERT_EQ(stickers.ChildCount(), 2) << "the star and the heart";
+    rig.Drag(stickers.Child(1), rig.ScreenPoint(0.7f, 0.65f));
+    rig.RunFor(0.3f);
+    EXPECT_EQ(placed.ChildCount(), 2);
     rig.Screenshot("selfie-scene");
     rig.Tap("PictureDone");
     rig.RunUntilShown("SaveToGallery");
@@ -232,6 +260,8 @@ TEST_F(Play, PutsTheFaceInAMemeAndMakesAScene) {
     EXPECT_EQ(FilesUnder(SaveFolder() + "/selfie_photos_binary_720_1280").size(), 4u) << "and the scene";
     EXPECT_THAT(rig.host.events, Contains("PixQuirk_Mode_FooMeme"));
     EXPECT_THAT(rig.host.events, Contains("PixQuirk_Mode_FooScene"));
+    EXPECT_THAT(rig.host.events, Contains("PixQuirk_Mode_FooSceneMakeASceneCharacter"));
+    EXPECT_THAT(rig.host.events, Contains("PixQuirk_Mode_FooSceneStickers"));
 }
 
 }  // namespace
