@@ -760,7 +760,8 @@ void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& feed, 
 /// its round mask. Its touches come through the photo camera's 2D ray caster, on a layer of their own.
 Node SceneCharacterTemplate(Bundle& bundle, const std::string& name, const std::string& body) {
     constexpr float kHeadHeight = 1.05f;  ///< Units above the character's middle.
-    Node character = Node(name).With(Own("StickerPrefab"), {{"Thumbnail", Asset(body)}}).Layer(kCharacterLayer);
+    Node character =
+        Node(name).With(Own("StickerPrefab"), {{"Thumbnail", Asset(body + "_icon")}}).Layer(kCharacterLayer);
     character.Add(Node("Body").With("SpriteRenderer", {{"sprite", Asset(body)}}).Layer(kCharacterLayer));
     Node& spot = character.Add(Node("FaceSpot").At(0, kHeadHeight, -0.01f).Layer(kCharacterLayer));
     spot.With("CircleCollider2D")
@@ -803,17 +804,23 @@ Node SceneTray(Bundle& bundle, const std::string& name, const std::vector<std::s
 /// The scene mode's two trays, of characters and of stickers, behind two tabs that the mode's steps set; the
 /// characters and stickers placed lie in the photo, over the place.
 void AddSceneTrays(Bundle& bundle, Scene& scene, Node& tools) {
+    const Picture fairy = Picture(240, 420)
+                              .Polygon({{-100, -200}, {100, -200}, {40, 60}, {-40, 60}}, kPink)
+                              .Emoji("🪄", {90, -20}, 90)
+                              .Emoji("👑", {0, 170}, 90);
+    const Picture robot = Picture(240, 420)
+                              .Box({0, -70}, {170, 240}, kBlue, 28)
+                              .Disc({-40, -40}, 18, kYellow)
+                              .Disc({40, -40}, 18, kYellow)
+                              .Line({{0, 140}, {0, 190}}, kInk, 8)
+                              .Disc({0, 195}, 14, kOrange);
+    // The tray shows each character with its drawn face, where the face spot puts it.
+    const auto withFace = [](Picture body) { return body.Emoji("🙂", {0, 105}, 110); };
     bundle.Add("character_face", Emoji("🙂"))
-        .Add("character_fairy", Picture(240, 420)
-                                    .Polygon({{-100, -200}, {100, -200}, {40, 60}, {-40, 60}}, kPink)
-                                    .Emoji("🪄", {90, -20}, 90)
-                                    .Emoji("👑", {0, 170}, 90))
-        .Add("character_robot", Picture(240, 420)
-                                    .Box({0, -70}, {170, 240}, kBlue, 28)
-                                    .Disc({-40, -40}, 18, kYellow)
-                                    .Disc({40, -40}, 18, kYellow)
-                                    .Line({{0, 140}, {0, 190}}, kInk, 8)
-                                    .Disc({0, 195}, 14, kOrange))
+        .Add("character_fairy", fairy)
+        .Add("character_fairy_icon", withFace(fairy))
+        .Add("character_robot", robot)
+        .Add("character_robot_icon", withFace(robot))
         .Add("sticker_heart", Emoji("💖"));
     bundle.AddTemplate(SceneCharacterTemplate(bundle, "FairyCharacter", "character_fairy"));
     bundle.AddTemplate(SceneCharacterTemplate(bundle, "RobotCharacter", "character_robot"));
