@@ -94,12 +94,31 @@ void AddFilters(Bundle& bundle, Node& camera) {
                     {{"m_filter", filter}, {"m_dataGuid", FilterGuid(filter)}, {"enabled", false}});
     }
     bundle.AddData("CameraFilters", Kit("GuidTable"), {{"m_keys", keys}, {"m_values", values}});
-    // The graph runs on the camera, whose filters it collects.
+    // The graph runs on the camera, whose filters it collects. Each ask of the filter button shows the next, and
+    // after the last the plain picture again.
+    bundle.AddData("FilterAsked", Kit("GameStateVariable")).AddData("FilterNext", Kit("GameState"));
+    constexpr int kNoFilter = -1, kAnyIndex = 1 << 20;
     const std::string collect =
         Flow("CollectFilters")
             .Slot("filters", "objects")
+            .Slot("index", "int", kNoFilter)
+            .Slot("filter", "object")
             .Action("collect", Own("GetAllCameraFilterScripts"),
                     {{"guidTable", "@CameraFilters"}, {"cameraFilters", Flow::Bound("filters")}})
+            .Wait("asked", Kit("OnGameStateVariableChanged"), {{"variable", "@FilterAsked"}})
+            .Action("off", Kit("SetBehaviourListEnabled"),
+                    {{"behaviours", Flow::Bound("filters")}, {"isEnabled", false}})
+            .Action("next", Kit("IncrementInterval"),
+                    {{"min", kNoFilter}, {"max", kAnyIndex}, {"index", Flow::Bound("index")}, {"diff", 1}})
+            .Action(
+                "pick", "GetListItem",
+                {{"list", Flow::Bound("filters")}, {"index", Flow::Bound("index")}, {"saveAs", Flow::Bound("filter")}})
+            .OnFailure("plain")
+            .Action("on", Kit("SetBehaviourEnabled"), {{"behaviour", Flow::Bound("filter")}, {"isEnabled", true}})
+            .Then("asked")
+            .Action("plain", Kit("KeepIntInRange"),
+                    {{"target", Flow::Bound("index")}, {"min", kNoFilter}, {"max", kNoFilter}})
+            .Then("asked")
             .AddTo(bundle);
     camera.With("FlowGraphOwner", {{"graph", collect}});
 }
@@ -1132,6 +1151,12 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
         } else {
             // Above the tray of stickers.
             tools.Add(ui::PictureButton("Shutter", "camera", Call("Capture", "SavePhotoToTexture"), 160).At(0, -400));
+            // Across from the brand's badge: each tap shows the camera's picture through the next filter.
+            bundle.Add("filters", Tile("🎨", kPurple));
+            tools.Add(ui::PictureButton("FilterButton", "filters", {}, 110)
+                          .At(280, 540)
+                          .With(Kit("SetGameStateOnClick"), {{"m_value", {{"m_constantValue", "@FilterNext"}}},
+                                                             {"m_target", {{"m_variable", "@FilterAsked"}}}}));
             scene.Add("Capture").With(Own("SaveDecoratedPhoto"), {{"m_photo", "@Photo"},
                                                                   {"m_cameras", "Cameras"},
                                                                   {"m_gameState", "@PhotoState"},

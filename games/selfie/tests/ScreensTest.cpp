@@ -28,7 +28,7 @@ TEST_P(SelfieScreens, LieWholeAndApart) {
     rig.RunUntilShown("Shutter");
     rig.RunFor(0.5f);
     rig.Screenshot("selfie-mode-" + Shape());
-    rig::ExpectWholeAndApart(rig, {"Prompt", "BrandBadge", "Shutter", "StarSticker", "RecordButton",
+    rig::ExpectWholeAndApart(rig, {"Prompt", "BrandBadge", "FilterButton", "Shutter", "StarSticker", "RecordButton",
                                    "SongWearMicrogame", "WearCrown", "WearGlasses", "WearMicrogame"});
 }
 
