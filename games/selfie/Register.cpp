@@ -33,6 +33,7 @@
 #include "games/selfie/microgames/FlyCatchingMicrogame.h"
 #include "games/selfie/microgames/FlyingMinigame.h"
 #include "games/selfie/microgames/Microgames.h"
+#include "games/selfie/microgames/MouthCatchMicrogame.h"
 #include "games/selfie/microgames/ScreechingMicrogame.h"
 #include "games/selfie/microgames/SingingMicrogame.h"
 #include "games/selfie/microgames/SortingHatMicrogame.h"
@@ -103,6 +104,7 @@ void Selfie::Register(engine::TypeRegistry& types) {
               CopyUnlockDataToSave, UnlockIconTable>();
     types.Add<UIScorePanel, UITimer, UICountDownPanel, UILerpSprite, UIFinalScorePanel, MinigameUIHandler,
               MiniGameHandler, MouthMiniGame, UILivesCounter, IsMinigame, IsMinigameAccessoryData>();
+    types.Add<MouthCatchMicrogame, MouthCatchMicrogame_Pickup>();
     types.Add<BalancingMinigame, BalancingMinigame_Plimsy, BalancingMinigame_Candy, BalancingMinigame_Hat,
               BalancingMinigame_Collider>();
     types.Add<FlyCatchingMicrogame, FlyCatchingMicrogame_Fly, FlyCatchingMicrogame_Tongue>();

@@ -19,7 +19,9 @@ constexpr float kTrayButton = 110;  ///< Six buttons side by side fill the tray.
 constexpr int kEnvelopParent = 4;  ///< The aspect fitter's mode that covers the parent.
 constexpr int kTile = 360;
 constexpr float kWorldUnitsPerPixel = 0.01f;
-constexpr int kCharacterLayer = 9;  ///< Scene characters, which the photo camera's 2D ray caster alone touches.
+constexpr int kCharacterLayer = 9;
+constexpr int kTreatLayer = 11;  ///< The treats' world, which only the treat game's camera draws.  ///< Scene
+                                 ///< characters, which the photo camera's 2D ray caster alone touches.
 
 /// Covers every scene during a change; its second child is the picture that shows and hides.
 Node LoadingScreen() {
@@ -518,6 +520,79 @@ void AddSingGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
     AddStartScreen(hud, &tray, "Sing", "SingGame", "sing_game", {-180, 150}, true);
 }
 
+/// Treats falling over the picture, caught by an open mouth and crunched by a shut one. They fall from far above, in
+/// a world of their own that a camera of the game's shows over the picture, on a layer that the photo leaves out.
+void AddTreatGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
+    constexpr float kViewHalfHeight = 25, kViewMiddle = 20;  ///< The treats' camera sees from -5 to 45.
+    constexpr float kMouthHeight = 20.3f;                    ///< Where the face's mouth shows, in that world.
+    constexpr int kClearDepthOnly = 3;                       ///< Over what the photo camera drew.
+    bundle.Add("treat_game", Emoji("🍪"))
+        .Add("treat_cookie", Emoji("🍪"))
+        .Add("treat_candy", Emoji("🍬"))
+        .Add("treat_berry", Emoji("🍓"))
+        .Add("treat_crunch", Melody({7, 12}, 0.08f))
+        .Add("treat_too_close", Melody({4, 0}, 0.3f));
+    const auto onTreatLayer = [](Node node) { return std::move(node).Layer(kTreatLayer); };
+    bundle.AddTemplate(
+        onTreatLayer(WorldSprite("Treat", "treat_cookie", 3)
+                         .Scaled(3, 3)
+                         .With("Rigidbody2D", {{"gravityScale", 0.35f}})
+                         .With("CircleCollider2D", {{"radius", 0.4f}})
+                         .With(Own("MouthCatchMicrogame_Pickup"),
+                               {{"m_sprites", Json::Array({"@treat_cookie", "@treat_candy", "@treat_berry"})},
+                                {"m_spriteRenderer", "Treat"},
+                                {"m_colors", Json::Array({kOrange, kPink, kRed})}})));
+
+    Node ui = ui::Group("TreatGameUI")
+                  .With(Own("MinigameUIHandler"), {{"m_timer", "TreatTimer"},
+                                                   {"m_scorePanel", "TreatLiveScore"},
+                                                   {"m_finalScorePanel", "TreatFinalScore"},
+                                                   {"m_countdownPanel", "TreatCountdown"}})
+                  .With(Own("UIGameobjectRefs"), {{"gameObjects", Json::Array({"TreatTooClose"})}});
+    ui.Add(ui::Box("TreatTimer", 600, 28, kYellow, 14)
+               .At(0, 600)
+               .Set("Image", {{"imageType", 2}})
+               .With(Own("UITimer"), {{"m_bar", "TreatTimer"}})
+               .Inactive());
+    ui.Add(
+        ui::Title("TreatLiveScore", "0", 96).At(0, 470).With(Own("UIScorePanel"), {{"m_scoreText", "TreatLiveScore"}}));
+    ui.Add(ui::Title("TreatTooClose", "Move back a little!", 52).At(0, 300).Inactive());
+    ui.Add(ui::Title("TreatCountdown", "3", 200)
+               .With(Own("UICountDownPanel"), {{"m_countText", "TreatCountdown"}})
+               .Inactive());
+    ui.Add(FinalScore("Treat"));
+    ui.Add(ui::RoundButton("ExitTreatGame", "X", Call("TreatGameUI", "OnMiniGameExit")).At(280, 560));
+    bundle.AddTemplate(std::move(ui));
+
+    Node& game = scene.Add(Node("TreatGame").Inactive());
+    game.With("AudioSource", {{"playOnAwake", false}});
+    game.Add(onTreatLayer(Node("TreatsCamera")
+                              .At(0, kViewMiddle, 0)
+                              .With("Camera", {{"orthographic", true},
+                                               {"orthographicSize", kViewHalfHeight},
+                                               {"depth", 1},
+                                               {"clearMode", kClearDepthOnly},
+                                               {"cullingMask", 1 << kTreatLayer}})));
+    game.Add(onTreatLayer(Node("MouthZone").At(0, kMouthHeight, 100).Scaled(8, 5)));
+    game.Add(onTreatLayer(ParticleBurst(bundle, "CrunchBurst", kOrange, 6, {{"playOnEnable", false}}))
+                 .At(0, kMouthHeight, 99));
+    game.With(Own("MouthCatchMicrogame"), {{"maxTime", 20},
+                                           {"m_logo", "@treat_game"},
+                                           {"m_titleText", "Treat catch"},
+                                           {"m_subText", "Open wide under a treat, then crunch!"},
+                                           {"MouthCollider", "MouthZone"},
+                                           {"m_cooldown", 2},
+                                           {"m_pickup", "@Treat"},
+                                           {"m_MaxScale", 2.5f},
+                                           {"m_crunchFX", "CrunchBurst"},
+                                           {"m_sFX_Source", "TreatGame"},
+                                           {"m_sfx_Collectable", "@treat_crunch"},
+                                           {"m_SFXPitchRange", engine::Vec2{0.9f, 1.1f}},
+                                           {"m_tooCloseVo", "@treat_too_close"},
+                                           {"m_minigameUI", "@TreatGameUI"}});
+    AddStartScreen(hud, &tray, "Treat", "TreatGame", "treat_game", {-300, 280}, true);
+}
+
 /// The first time the selfie mode opens, a finger over the tray says what its buttons are for.
 void AddTrayTutorial(Bundle& bundle, Node& hud) {
     constexpr float kSeconds = 3;
@@ -767,6 +842,7 @@ void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& feed, 
     AddFrogGame(bundle, scene, root, tray);
     AddMoonGame(bundle, scene, root, tray);
     AddSingGame(bundle, scene, root, tray);
+    AddTreatGame(bundle, scene, root, tray);
     AddTrayTutorial(bundle, hud);  // With the selfie's buttons, which make way for a microgame.
     tray.Add(ui::PictureButton("StarSticker", "sticker_star", {}, kTrayButton)
                  .At(-300, 0)
@@ -1105,7 +1181,8 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
 
         // What the photo holds lies in the world, where this camera sees it, and its spare draws it again for a
         // capture.
-        const Json lens = {{"orthographic", true},
+        const Json lens = {{"cullingMask", ~(1 << kTreatLayer)},
+                           {"orthographic", true},
                            {"orthographicSize", kScreen.y * kWorldUnitsPerPixel / 2},
                            {"backgroundColor", kInk}};
         Node& camera = scene.Add(Node("PhotoCamera").At(0, 0, -10).With("Camera", lens));
