@@ -129,9 +129,10 @@ void Selfie::Register(engine::TypeRegistry& types) {
     types.Add<FrameInfo, FrameSelectionUI, SpawnFrames, DraggedStickerFromOverlayBehavior>();
     types.Add<SceneCharacter, StickerPrefab, SpawnStickerPrefab, SpawnDecorationPrefab, SpawnStickersWithGuids,
               SpawnDecorationsWithGuids, SpawnAccesoriesWithGuids>();
-    types.Add<SetAccessoryStateOnClick, SlottedAccessory::Slot, SlottedAccessory, SlottedAccessoryCollider,
-              PlaceAccessoryOnWrenna, PoseWithCharacterMimic::AccessoryMimic, PoseWithCharacterMimic,
-              RemoveAccessoryOnTouch, SlideWrennaOnscreen, WatchForHotspot, SetBaseTextureForDecorationState,
-              SelectAlternateImage, ToggleShowAltermateImages, OutfitPiecesInfo, Hotspot>();
+    types.Add<SetAccessoryStateOnClick, SlottedAccessory::Slot, SlottedAccessory, MimicSlottedAccessory,
+              SlottedAccessoryCollider, PlaceAccessoryOnWrenna, PoseWithCharacterMimic::AccessoryMimic,
+              PoseWithCharacterMimic, RemoveAccessoryOnTouch, SlideWrennaOnscreen, WatchForHotspot,
+              SetBaseTextureForDecorationState, SelectAlternateImage, ToggleShowAltermateImages, OutfitPiecesInfo,
+              Hotspot>();
     types.Add<MemeOptionCollection, MemeSceneOption, MemeScene, FaceSpot, BackgroundScene, MemeStateManager>();
 }

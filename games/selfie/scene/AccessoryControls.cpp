@@ -116,6 +116,34 @@ void SlottedAccessory::Advance(int slotIndex) {
     OnClicked().Raise();
 }
 
+void MimicSlottedAccessory::Describe(engine::Type<MimicSlottedAccessory>& type) {
+    type.Field("index", &MimicSlottedAccessory::index)
+        .Field("items", &MimicSlottedAccessory::items)
+        .Field("objectName", &MimicSlottedAccessory::objectName)
+        .Method("UpdateSlot", &MimicSlottedAccessory::UpdateSlot);
+}
+
+void MimicSlottedAccessory::OnEnable() {
+    const engine::Ref<engine::SceneObject> shared = SharedObjectInventory::Lookup(objectName);
+    if (shared && shared->transform().ChildCount() > 0)
+        accessory = shared->transform().Child(0).object().GetComponent<SlottedAccessory>();
+    UpdateSlot();
+    SlottedAccessory::OnClicked().Add(this, &MimicSlottedAccessory::UpdateSlot);
+}
+
+void MimicSlottedAccessory::OnDisable() {
+    SlottedAccessory::OnClicked().Remove(this, &MimicSlottedAccessory::UpdateSlot);
+}
+
+void MimicSlottedAccessory::UpdateSlot() {
+    for (const auto& item : items)
+        if (item) item->SetActive(false);
+    if (!accessory || index < 0 || index >= static_cast<int>(accessory->Slots().size())) return;
+    const int chosen = accessory->Slots()[static_cast<std::size_t>(index)].selected;
+    if (chosen >= 0 && chosen < static_cast<int>(items.size()))
+        if (const auto& item = items[static_cast<std::size_t>(chosen)]) item->SetActive(true);
+}
+
 void SlottedAccessoryCollider::Describe(engine::Type<SlottedAccessoryCollider>& type) {
     type.Field("slotIndex", &SlottedAccessoryCollider::slotIndex);
 }

@@ -64,6 +64,24 @@ private:
     void OnUpdate() override;
 };
 
+/// Shows, of its items, the one that a slotted accessory shows in one of its slots, found by the shared object's name.
+class MimicSlottedAccessory final : public engine::Component {
+public:
+    static void Describe(engine::Type<MimicSlottedAccessory>& type);
+
+    void UpdateSlot();
+
+    int index = 0;                                        ///< The slot mirrored.
+    std::vector<engine::Ref<engine::SceneObject>> items;  ///< One for each choice of that slot.
+    std::string objectName;  ///< A shared object whose first child carries the slotted accessory.
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    engine::Ref<SlottedAccessory> accessory;
+};
+
 /// Marks a collider of a slotted accessory: a tap on it cycles the slot at `slotIndex`.
 class SlottedAccessoryCollider final : public engine::Component {
 public:

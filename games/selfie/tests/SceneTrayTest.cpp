@@ -6,6 +6,7 @@
 #include "frameworks/variables/values/Types.h"
 #include "games/selfie/Register.h"
 #include "games/selfie/accessories/Accessories.h"
+#include "games/selfie/microgames/TorviMicrogame.h"
 #include "games/selfie/scene/AccessoryControls.h"
 #include "games/selfie/scene/SceneCharacter.h"
 #include "games/selfie/scene/Trays.h"
@@ -261,6 +262,24 @@ TEST_F(AccessoryControls, ASlotCyclesRoundItsItemsAndTellsTheMirrors) {
     accessory.SetActive(false);
     accessory.SetActive(true);
     EXPECT_EQ(shown(), "Red") << "enabled again, every slot starts at its first item";
+
+    // A mirror found through the shared objects shows its own item of the choice.
+    engine::SceneObject::Create("Inventory").AddComponent<SharedObjectInventory>();
+    engine::SceneObject& holder = engine::SceneObject::Create("BowHolder");
+    holder.AddComponent<AddObjectToShadredInventory>();
+    accessory.transform().SetParent(holder.transform());
+    test.Step();
+    engine::SceneObject& mirror = engine::SceneObject::Create("Mirror");
+    std::vector<engine::Ref<engine::SceneObject>> copies;
+    for (const char* name : {"RedCopy", "GreenCopy", "BlueCopy"}) copies.emplace_back(mirror.AddChild(name));
+    mirror.AddComponent<MimicSlottedAccessory>([&](MimicSlottedAccessory& mimic) {
+        mimic.items = copies;
+        mimic.objectName = "BowHolder";
+    });
+    bow.Advance(0);
+    EXPECT_FALSE(copies[0]->activeSelf());
+    EXPECT_TRUE(copies[1]->activeSelf());
+    EXPECT_FALSE(copies[2]->activeSelf());
 }
 
 TEST_F(AccessoryControls, TheDressUpCharacterWearsACopyOfEachChosenAccessory) {
