@@ -3,6 +3,7 @@
 #include "games/selfie/gallery/GalleryManager.h"
 #include "games/selfie/tests/SelfieRig.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
 namespace Selfie {
@@ -118,6 +119,37 @@ TEST_F(Play, MakesAFaceTakesASelfieAndKeepsItInTheGallery) {
     EXPECT_NE(face.sprite->name(), "empty_slot");
     EXPECT_GT(face.transform().localScale().x, 1) << "the face grows to fill its cell";
     EXPECT_TRUE(FilesUnder(SaveFolder() + "/selfie_photos_binary_720_1280").empty()) << "deleted with its thumbnail";
+}
+
+// A second tap on a save button while its scene change is under way keeps nothing twice: one selfie in the gallery,
+// one face written.
+TEST_F(Play, ASecondTapOfSaveWritesThePictureOnce) {
+    rig.Launch("selfie");
+    rig.RunUntilShown("MakeAFace");
+    rig.Tap("MakeAFace");
+    rig.RunUntilShown("Face0");
+    rig.Tap("Face0");
+    rig.RunUntilShown("Shutter");
+    rig.RunFor(0.5f);
+    rig.Tap("Shutter");
+    rig.RunUntilShown("KeepFace");
+    for (int tap = 0; tap < 2; ++tap) rig.Find<engine::Button>("KeepFace").Click();
+    EXPECT_EQ(rig.log.Count("Face photo saved to"), 1);
+    rig.RunUntilShown("FaceGallery");
+    rig.Tap("Back");
+
+    rig.RunUntilShown("Strip");
+    rig.RunFor(1);
+    rig.Tap("Strip");
+    rig.RunUntilShown("TakeASelfie");
+    rig.Tap("TakeASelfie");
+    rig.RunUntilShown("Shutter");
+    rig.RunFor(0.5f);
+    rig.Tap("Shutter");
+    rig.RunUntilShown("SaveToGallery");
+    for (int tap = 0; tap < 2; ++tap) rig.Find<engine::Button>("SaveToGallery").Click();
+    rig.RunUntilShown("OpenGallery");
+    EXPECT_EQ(FilesUnder(PhotoFolder()).size(), 2u) << "one selfie and its thumbnail";
 }
 
 /// Makes a face and comes back to the hub, where the brand's modes wait.
