@@ -28,9 +28,8 @@ constexpr float kGroundSide = 90;
 constexpr float kPlaneSide = 10;      ///< A plane's own side, before it is scaled to the ground's.
 constexpr float kFirewallWidth = 12;  ///< Across the whole path.
 constexpr float kOutOfSight = -2000;  ///< Below the ground and past what the cameras draw.
-constexpr float kMapFlyInSeconds = 1;
-constexpr float kFlyRouteX = 5;    ///< Near enough to the path for a flier to find walkers below.
-constexpr float kRailSeconds = 4;  ///< 120 frames of rail.
+constexpr float kFlyRouteX = 5;       ///< Near enough to the path for a flier to find walkers below.
+constexpr float kRailSeconds = 4;     ///< 120 frames of rail.
 constexpr int kLastRailFrame = 120;
 /// Where the attack scene's stage stands, far from the level's own.
 constexpr Vec3 kStage{600, 0, 0};
@@ -140,6 +139,25 @@ Node Bullet(const std::string& name, engine::Color color, float size) {
     return bullet;
 }
 
+// The walkers' navigation areas: the ground's paths, and with them the shortcut that the weaver opens.
+constexpr int kGroundPaths = 65;
+constexpr int kGroundAndShortcut = 97;
+
+/// A walking enemy of the common size: its shell, its face (the picture `face`, added to `common`), the point that
+/// shots aim at, its walker and its trigger.
+Node Crawler(Bundle& common, const std::string& name, const std::string& face, const char* emoji, engine::Color color,
+             float speed, int areaMask) {
+    Node crawler(name);
+    crawler.Layer(LAYER_GAME_ACTORS);
+    crawler.Add(Sphere("Shell", color, 1.6f)).At(0, 0.8f, 0);
+    common.Add(face, Emoji(emoji, 128));
+    crawler.Add(WorldSprite("Face", face)).At(0, 1.4f, -1).Scaled(2);
+    crawler.Add("HitPosition").At(0, 1, 0);
+    Walker(crawler, {{"speed", speed}, {"radius", 0.6f}, {"areaMask", areaMask}});
+    TriggerSphere(crawler, 1.1f);
+    return crawler;
+}
+
 /// The boss, under the template name that the level asks for; its pictures are "face_boss" and "fx_summon".
 Node Boss(const char* name) {
     Node boss(name);
@@ -189,26 +207,9 @@ void AddTemplates(Bundle& common) {
     sheep.Add(WorldSprite("Face", "face_sheep")).At(0, 1.4f, -0.9f).Scaled(2);
     common.AddTemplate(std::move(sheep));
 
-    Node bug("Bug");
-    bug.Layer(LAYER_GAME_ACTORS);
-    bug.Add(Sphere("Shell", kRed, 1.6f)).At(0, 0.8f, 0);
-    common.Add("face_bug", Emoji("🐛", 128));
-    bug.Add(WorldSprite("Face", "face_bug")).At(0, 1.4f, -1).Scaled(2);
-    bug.Add("HitPosition").At(0, 1, 0);
-    Walker(bug, {{"speed", 3}, {"radius", 0.6f}, {"areaMask", 65}});
-    TriggerSphere(bug, 1.1f);
-    common.AddTemplate(std::move(bug));
-
+    common.AddTemplate(Crawler(common, "Bug", "face_bug", "🐛", kRed, 3, kGroundPaths));
     // The bug that bursts when stopped, and its burst.
-    Node boomer("Boomer");
-    boomer.Layer(LAYER_GAME_ACTORS);
-    boomer.Add(Sphere("Shell", kOrange, 1.6f)).At(0, 0.8f, 0);
-    common.Add("face_boomer", Emoji("💥", 128));
-    boomer.Add(WorldSprite("Face", "face_boomer")).At(0, 1.4f, -1).Scaled(2);
-    boomer.Add("HitPosition").At(0, 1, 0);
-    Walker(boomer, {{"speed", 5}, {"radius", 0.6f}, {"areaMask", 65}});
-    TriggerSphere(boomer, 1.1f);
-    common.AddTemplate(std::move(boomer));
+    common.AddTemplate(Crawler(common, "Boomer", "face_boomer", "💥", kOrange, 5, kGroundPaths));
     common.AddTemplate(ParticleBurst(common, "aniFxEnemyBoomerExplode", kOrange, 1).Layer(LAYER_IGNORE_RAY));
 
     Node minion("Minion");
@@ -217,23 +218,13 @@ void AddTemplates(Bundle& common) {
     common.Add("face_minion", Emoji("👾", 128));
     minion.Add(WorldSprite("Face", "face_minion")).At(0, 1.8f, -1.3f).Scaled(2.4f);
     minion.Add("HitPosition").At(0, 1.2f, 0);
-    Walker(minion, {{"speed", 3}, {"radius", 0.8f}, {"areaMask", 65}});
+    Walker(minion, {{"speed", 3}, {"radius", 0.8f}, {"areaMask", kGroundPaths}});
     TriggerSphere(minion, 1.4f);
     common.AddTemplate(std::move(minion));
 
     // The weaver, which opens the shortcut, and the walker that takes it once open.
-    for (const auto& [name, emoji, color] : {std::tuple{"Weaver", "🕷️", kInk}, std::tuple{"Runner", "🐜", kOrange}}) {
-        Node walker(name);
-        walker.Layer(LAYER_GAME_ACTORS);
-        walker.Add(Sphere("Shell", color, 1.6f)).At(0, 0.8f, 0);
-        const std::string face = std::string("face_") + name;
-        common.Add(face, Emoji(emoji, 128));
-        walker.Add(WorldSprite("Face", face)).At(0, 1.4f, -1).Scaled(2);
-        walker.Add("HitPosition").At(0, 1, 0);
-        Walker(walker, {{"speed", 3}, {"radius", 0.6f}, {"areaMask", 97}});
-        TriggerSphere(walker, 1.1f);
-        common.AddTemplate(std::move(walker));
-    }
+    for (const auto& [name, emoji, color] : {std::tuple{"Weaver", "🕷️", kInk}, std::tuple{"Runner", "🐜", kOrange}})
+        common.AddTemplate(Crawler(common, name, std::string("face_") + name, emoji, color, 3, kGroundAndShortcut));
 
     Node flier("Flier");
     flier.Layer(LAYER_GAME_ACTORS);
@@ -484,7 +475,7 @@ void AddScriptedAttack(Bundle& bundle, Scene& scene, const char* look) {
             Walker(enemy, {{"speed", 2.5f}, {"radius", 0.6f}, {"areaMask", 16}, {"baseOffset", 8}});
             enemy.With("Kz9Tower.FlyingEnemy", {{"spawnPoint", "FlySpawn"}});
         } else {
-            Walker(enemy, {{"speed", 5}, {"radius", 0.6f}, {"areaMask", 65}});
+            Walker(enemy, {{"speed", 5}, {"radius", 0.6f}, {"areaMask", kGroundPaths}});
             enemy.With("Kz9Tower.LandEnemy");
         }
         TriggerSphere(enemy, 1.1f);
@@ -692,53 +683,6 @@ void AddLevel(Pavo::sample::SampleGame& sample, content::Game& game) {
     sample.Group("media_gameplay").AddJson("gameplay", Json{{"level", 1}});
     // The curve that a flier swoops along; it places the three points itself.
     sample.initBundle().AddTemplate(Curve("BezierCurve", {}, {}, {}));
-}
-
-void AddMap(Pavo::sample::SampleGame& sample, content::Game& game) {
-    Bundle& looks = game.AddBundle(AB_METAMAP_ASSETS);
-    looks.Add("look_won", Emoji("🏡", 96)).Add("look_new", Emoji("🐛", 96));
-    for (const char* won : {"metamap1ON", "metamap2ON", "metamap3ON"}) looks.AddTemplate(ui::Icon(won, "look_won", 96));
-    // A won level whose challenges are completed, one or both, shows a medal or a cup.
-    looks.Add("look_challenge_a", Emoji("🏅", 96)).Add("look_challenge_b", Emoji("🏆", 96));
-    for (const char* area : {"metamap1", "metamap2", "metamap3"}) {
-        looks.AddTemplate(ui::Icon(std::string(area) + "ChallengeA", "look_challenge_a", 96));
-        looks.AddTemplate(ui::Icon(std::string(area) + "ChallengeB", "look_challenge_b", 96));
-    }
-    looks.Add("look_endless", Emoji("🌈", 96));
-    looks.AddTemplate(ui::Icon("metamapEndless", "look_endless", 96));
-    looks.AddTemplate(ui::Icon("metamapInfected", "look_new", 96));
-
-    Bundle& bundle = game.AddBundle(AB_METAMAP_SCENE);
-    bundle.DependsOn(looks);
-    Scene& scene = bundle.AddScene("GuiMetamap");
-    Node& canvas = scene.Add(ui::Canvas("MapCanvas", ui::kPortrait, -1));
-    canvas.Add(ui::Background(kGreen, kSky));
-    Node& nodes = canvas.Add(ui::Group("Nodes"));
-    for (int level = 1; level <= 13; ++level) {
-        const int row = (level - 1) / 3, column = (row % 2 == 0) ? (level - 1) % 3 : 2 - (level - 1) % 3;
-        Node& node = nodes.Add(ui::Group("Node" + std::to_string(level)));
-        node.At(-220.f + 220 * static_cast<float>(column), 380.f - 170 * static_cast<float>(row));
-        node.Add(ui::Group("Holder")).At(0, -40);
-        node.Add(ui::Icon("Look", "look_lock", 80)).At(0, 40);
-        node.Add(ui::Group("Stand"));
-    }
-    bundle.Add("look_lock", Emoji("🌫️", 96));
-    // The robot on the node of the newest level, and the curves that it walks from node to node; the fly-in that
-    // opens the map.
-    bundle.Add("map_robot", Emoji("🤖", 96));
-    Node& path = canvas.Add(ui::Group("GorvikPath"));
-    for (int level = 1; level < 13; ++level) {
-        const auto at = [](int n) {
-            const int row = (n - 1) / 3, column = (row % 2 == 0) ? (n - 1) % 3 : 2 - (n - 1) % 3;
-            return Vec3{-220.f + 220 * static_cast<float>(column), 380.f - 170 * static_cast<float>(row), 0};
-        };
-        const Vec3 from = at(level), to = at(level + 1);
-        path.Add(Curve("Segment" + std::to_string(level), from, (from + to) * 0.5f + Vec3{0, 40, 0}, to));
-    }
-    canvas.Add(ui::Icon("GorvikMetamap", "map_robot", 70));
-    Node& flyIn = scene.Add("Timeline");
-    Timeline("MapFlyIn").Lasting(kMapFlyInSeconds).AttachTo(bundle, flyIn);
-    sample.Group("media_element").AddJson("element", Json{{"map", true}});
 }
 
 }  // namespace samples::towerdefence
