@@ -859,9 +859,13 @@ Node SceneCharacterTemplate(Bundle& bundle, const std::string& name, const std::
         Node(name).With(Own("StickerPrefab"), {{"Thumbnail", Asset(body + "_icon")}}).Layer(kCharacterLayer);
     character.Add(Node("Body").With("SpriteRenderer", {{"sprite", Asset(body)}}).Layer(kCharacterLayer));
     Node& spot = character.Add(Node("FaceSpot").At(0, kHeadHeight, -0.01f).Layer(kCharacterLayer));
+    // A face photo is the camera's whole picture, shrunk to the spot's width; so the drag's limit, which the photo's
+    // scale divides, is small: about a third of a unit on the screen.
+    constexpr float kDragLimit = 0.06f;
     spot.With("CircleCollider2D")
         .With(Own("SceneCharacter"), {{"m_defaultFaceRenderer", "DrawnFace"},
                                       {"m_playerFaceRenderer", "PlayerFace"},
+                                      {"m_dragLimitRadius", kDragLimit},
                                       {"m_sparkleHintVFX", "CharacterHint"}});
     spot.Add(Node("DrawnFace").With("SpriteRenderer", {{"sprite", "@character_face"}}).Layer(kCharacterLayer));
     spot.Add(Node("FaceMask").With("SpriteMask", {{"sprite", "@character_face"}}).Layer(kCharacterLayer))

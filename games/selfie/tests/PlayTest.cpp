@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "games/selfie/gallery/GalleryManager.h"
+#include "games/selfie/scene/SceneCharacter.h"
 #include "games/selfie/tests/SelfieRig.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Button.h"
@@ -294,6 +295,43 @@ TEST_F(Play, PutsTheFaceInAMemeAndMakesAScene) {
     EXPECT_THAT(rig.host.events, Contains("PixQuirk_Mode_FooScene"));
     EXPECT_THAT(rig.host.events, Contains("PixQuirk_Mode_FooSceneMakeASceneCharacter"));
     EXPECT_THAT(rig.host.events, Contains("PixQuirk_Mode_FooSceneStickers"));
+}
+
+// A character's face photo moves only within its spot, and a spot left alone sparkles until it is touched.
+TEST_F(Play, ACharactersFaceStaysWithinItsSpotAndAnIdleSpotSparkles) {
+    MakeAFaceAndOpenTheModes(rig);
+    rig.RunUntilShown("MakeAScene");
+    rig.Tap("MakeAScene");
+    rig.RunUntilShown("UsePicture");
+    rig.Tap("UsePicture");
+    rig.RunUntilShown("CharactersTray");
+    rig.Drag(rig.Find("CharactersTrayButtons").transform().Child(1), rig.ScreenPoint(0.5f, 0.5f));
+    rig.RunFor(0.3f);
+    rig.Tap("DrawnFace");
+    rig.RunFor(0.2f);
+    ASSERT_TRUE(rig.IsShown("PlayerFace"));
+    const SceneCharacter& character = rig.Find<SceneCharacter>("FaceSpot");
+    EXPECT_EQ(character.facePhotoIndex(), 0);
+    const engine::Vec3 centre = rig.Find("FaceMask").transform().position();
+    rig.Drag("PlayerFace", rig.ScreenPoint(0.95f, 0.9f));
+    rig.RunFor(0.2f);
+    const engine::Vec3 moved = rig.Find("PlayerFace").transform().position() - centre;
+    EXPECT_GT(moved.x, 0);
+    EXPECT_GT(moved.y, 0);
+    EXPECT_NEAR(std::hypot(moved.x, moved.y), character.m_dragLimitRadius / character.faceScale(), 1e-3f);
+    EXPECT_EQ(character.facePhotoIndex(), 0) << "a drag is no tap";
+    rig.Screenshot("selfie-scene-face-dragged");
+
+    const engine::ParticleSystem& hint = rig.Find<engine::ParticleSystem>("CharacterHint");
+    rig.RunFor(14);
+    EXPECT_FALSE(hint.IsPlaying());
+    rig.RunFor(1.5f);
+    EXPECT_TRUE(hint.IsPlaying()) << "15 s without a touch";
+    rig.Tap(rig.ScreenPoint(0.9f, 0.6f));
+    EXPECT_FALSE(hint.IsPlaying()) << "any touch stops it";
+    rig.Tap("FaceSpot");
+    rig.RunFor(0.2f);
+    EXPECT_TRUE(rig.IsShown("DrawnFace")) << "one face saved: the next tap shows the drawn face again";
 }
 
 }  // namespace
