@@ -700,6 +700,17 @@ void AddAccessories(Bundle& bundle, Scene& scene, Node& feed, Node& hud, Node& t
     crown.Add(ui::Icon("CrownSparkle", "sparkle", 90)
                   .At(150, 60)
                   .With(Own("SetParentFromInventory"), {{"ParentName", "Sparkles"}}));
+    // Its middle jewel is a slot: a tap on it over the camera's picture shows the next.
+    bundle.Add("gem_blue", Emoji("💎")).Add("gem_heart", Emoji("❤️")).Add("gem_star", Emoji("⭐"));
+    Node& gems = crown.Add(ui::Group("CrownGems")
+                               .Size(90, 90)
+                               .At(0, 10)
+                               .With("BoxCollider", {{"size", engine::Vec3{90, 90, 10}}})
+                               .With(Own("SlottedAccessoryCollider"), {{"slotIndex", 0}}));
+    for (const char* gem : {"gem_blue", "gem_heart", "gem_star"}) gems.Add(ui::Icon(gem, gem, 70));
+    crown.With(Own("SlottedAccessory"),
+               {{"m_slots",
+                 Json::Array({{{"name", "Jewel"}, {"items", Json::Array({"gem_blue", "gem_heart", "gem_star"})}}})}});
     bundle.AddTemplate(std::move(crown));
     bundle.AddTemplate(
         ui::Icon("Glasses", "glasses", 260).With(Own("AccessoryDataInfo"), {{"m_data", "@GlassesData"}}));
@@ -1195,6 +1206,12 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
             camera.With("Physics2DRaycaster", {{"eventMask", 1 << kCharacterLayer}});
         }
         scene.Add(Node("PhotoCameraSpare").At(0, 0, -10).With("Camera", lens).Inactive());
+        // What a slotted accessory casts its taps from: the photo camera's view, drawing nothing itself.
+        if (!face)
+            scene.Add(Node("MIDGROUND Camera")
+                          .At(0, 0, -10)
+                          .With("Camera", Json(lens).Merge({{"enabled", false}}))
+                          .With(Own("AddObjectToShadredInventory")));
         scene.Add("Cameras").With(
             Own("CameraTable"),
             {{"m_cameras", Json::Array({{{"m_active", "PhotoCamera"}, {"m_inactive", "PhotoCameraSpare"}}})}});

@@ -57,6 +57,12 @@ TEST_F(Play, MakesAFaceTakesASelfieAndKeepsItInTheGallery) {
     EXPECT_EQ(wornIn("HatSpot"), "Crown(Clone)");
     EXPECT_EQ(wornIn("EyesSpot"), "Glasses(Clone)");
     EXPECT_EQ(wornIn("Sparkles"), "CrownSparkle");
+    // A tap on the crown's jewel shows the next one.
+    EXPECT_TRUE(rig.IsShown("gem_blue"));
+    rig.Tap("CrownGems");
+    rig.RunFor(0.1f);
+    EXPECT_TRUE(rig.IsShown("gem_heart"));
+    EXPECT_FALSE(rig.IsShown("gem_blue"));
     rig.Screenshot("selfie-accessories");
 
     // The mouth microgame, worn from the tray, replaces both, sparkle and all: three openings are three points.
