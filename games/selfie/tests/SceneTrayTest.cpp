@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "frameworks/appshell/bundles/GuidTable.h"
@@ -6,10 +8,12 @@
 #include "frameworks/variables/values/Types.h"
 #include "games/selfie/Register.h"
 #include "games/selfie/accessories/Accessories.h"
+#include "games/selfie/effects/Hotspot.h"
 #include "games/selfie/microgames/TorviMicrogame.h"
 #include "games/selfie/scene/AccessoryControls.h"
 #include "games/selfie/scene/SceneCharacter.h"
 #include "games/selfie/scene/Trays.h"
+#include "games/selfie/unlocks/Unlockables.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/flow/FlowGraph.h"
 #include "platform/flow/FlowGraphOwner.h"
@@ -86,7 +90,8 @@ struct Trays : testing::Test {
     }
 
     /// Runs one task of the graph, on the tray, with the slots given.
-    engine::FlowGraphOwner& Run(const std::string& task, const Json& fields, const std::vector<std::string>& guids) {
+    engine::FlowGraphOwner& Run(const std::string& task, const Json& fields, const std::vector<std::string>& guids,
+                                const std::function<void(engine::Blackboard&)>& more = {}) {
         Json listed = Json::Array();
         for (const std::string& guid : guids) listed.Add(guid);
         const content::Flow flow = content::Flow("Tray")
@@ -99,6 +104,7 @@ struct Trays : testing::Test {
                                        .Slot("unselected", "object")
                                        .Slot("fresh", "object")
                                        .Slot("tutorial", "bool")
+                                       .Slot("icons", "object")
                                        .Action("spawn", task, fields);
         const Json file = Json{{"type", "FlowGraph"}}.Merge(flow.ToJson());
         graph = engine::CreateAssetFor(file);
@@ -113,6 +119,7 @@ struct Trays : testing::Test {
         board.Set("state", engine::Ref<Variables::GameStateVariable>(buttonState));
         board.Set("unselected", engine::Ref<Variables::GameState>(unselected));
         board.Set("fresh", engine::Ref<Variables::GameState>(fresh));
+        if (more) more(board);
         test.Step();
         return owner;
     }
@@ -193,6 +200,41 @@ TEST_F(Trays, OneAccessoryIsChosenAtOnceAndAListIsSeenWholeAndAsksForTheTutorial
     EXPECT_TRUE(save.GetAssetSeen("g-locked-hat"));
     EXPECT_FALSE(save.GetAssetSeen("g-bare"));
     EXPECT_EQ(tray.transform().ChildCount(), 1) << "only the unlocked hat";
+}
+
+TEST_F(Trays, ADecorationListOffersTheUnlockedTemplatesThatHaveAnIcon) {
+    const engine::Ref<engine::Sprite> icon = Picture(32, 32);
+    engine::SceneObject& balloon = engine::SceneObject::Create("Balloon");
+    engine::SceneObject& bare = engine::SceneObject::Create("Bare");
+    table.m_keys = {"g-balloon", "g-bare", "g-picture", "g-locked"};
+    table.m_values = {balloon, bare, icon, balloon};
+    table.FinishLoading();
+    UnlockIconTable& icons = engine::MakeAsset<UnlockIconTable>();
+    icons.m_keys = {"g-balloon", "g-picture", "g-locked"};
+    icons.m_values = {icon, icon, icon};
+    icons.FinishLoading();
+    for (const char* guid : {"g-balloon", "g-bare", "g-picture"})
+        save.SetUnlockState(guid, ItemUnlockStates::UNLOCKED_AND_USED);
+    save.SetUnlockState("g-locked", ItemUnlockStates::LOCKED);
+
+    Run("Selfie.SpawnDecorationsWithGuids",
+        {{"guids", content::Flow::Bound("guids")},
+         {"assetLookupTable", content::Flow::Bound("table")},
+         {"iconLookupTable", content::Flow::Bound("icons")},
+         {"buttonPrefab", content::Flow::Bound("button")},
+         {"decorationVariable", content::Flow::Bound("picture")},
+         {"decorationPrefabVariable", content::Flow::Bound("whole")},
+         {"buttonStateVariable", content::Flow::Bound("state")},
+         {"unselected", content::Flow::Bound("unselected")},
+         {"unselectedAndNew", content::Flow::Bound("fresh")}},
+        {"g-balloon", "g-bare", "g-picture", "g-locked", "g-missing"},
+        [&](engine::Blackboard& board) { board.Set("icons", engine::Ref<UnlockIconTable>(icons)); });
+    // Passed over without a word: no icon, no template, locked, unknown.
+    ASSERT_EQ(tray.transform().ChildCount(), 1);
+    engine::Transform& made = tray.transform().Child(0);
+    EXPECT_EQ(OwnValue(made, whole), engine::Ref<engine::SceneObject>(balloon));
+    EXPECT_EQ(OwnValue(made, picture), icon);
+    EXPECT_EQ(OwnValue(made, buttonState), engine::Ref<Variables::GameState>(unselected));
 }
 
 // The accessory controls on small scenes of their own.
@@ -315,6 +357,47 @@ TEST_F(AccessoryControls, TheDressUpCharacterWearsACopyOfEachChosenAccessory) {
     EXPECT_EQ(place.worn()->name(), "Cap(Clone)");
     chosen.SetValue(nullptr);
     EXPECT_EQ(place.worn()->name(), "Cap(Clone)") << "choosing none keeps it";
+}
+
+TEST_F(AccessoryControls, AWatchedHotspotTakesADecorationAndTheOneBeforeGoes) {
+    Variables::GameStateVariable& hotspotState = engine::MakeAsset<Variables::GameStateVariable>();
+    Variables::GameObjectVariable& held = engine::MakeAsset<Variables::GameObjectVariable>();
+    Variables::GameObjectVariable& chosenHotspot = engine::MakeAsset<Variables::GameObjectVariable>();
+    engine::SceneObject& spot = engine::SceneObject::Create("Hotspot");
+    spot.SetLayer(7);
+    engine::SceneObject& place = spot.AddChild("Place");
+    spot.AddComponent<Hotspot>([&](Hotspot& hotspot) {
+        hotspot.m_currentHotspotState.m_variable = hotspotState;
+        hotspot.m_occupiedHotspotState = Variables::GameStateReference(engine::Ref<Variables::GameState>(on));
+        hotspot.m_currentDecorationState.m_variable = itemState;
+        hotspot.m_decorationInSlotState = Variables::GameStateReference(engine::Ref<Variables::GameState>(on));
+        hotspot.m_decorationParent = place.transform();
+        hotspot.m_target.m_variable = held;
+    });
+    const auto decoration = [&](const char* name) -> engine::SceneObject& {
+        engine::SceneObject& made = engine::SceneObject::Create(name);
+        made.AddComponent<Variables::InstanceVariables>();
+        made.AddChild("Part").AddComponent<WatchForHotspot>(
+            [&](WatchForHotspot& watch) { watch.m_target.m_variable = chosenHotspot; });
+        return made;
+    };
+    engine::SceneObject& balloon = decoration("Balloon");
+    chosenHotspot.SetValue(spot);
+    EXPECT_EQ(balloon.transform().parent().Get(), &place.transform());
+    EXPECT_EQ(balloon.transform().localPosition(), engine::Vec3{});
+    EXPECT_EQ(balloon.transform().Child(0).object().layer(), 7);
+    EXPECT_EQ(held.Value().Get(), &balloon);
+    EXPECT_EQ(hotspotState.Value(), engine::Ref<Variables::GameState>(on));
+    const auto own = balloon.GetComponent<Variables::InstanceVariables>()->GetInstance(
+        engine::Ref<Variables::GameStateVariable>(itemState));
+    EXPECT_EQ(own->Value(), engine::Ref<Variables::GameState>(on)) << "the decoration's own state is in the slot";
+    EXPECT_FALSE(itemState.Value()) << "the shared one is left alone";
+
+    const engine::Ref<engine::SceneObject> first = balloon;
+    engine::SceneObject& bunting = decoration("Bunting");  // Watching from its start: it goes in at once.
+    test.Step();
+    EXPECT_FALSE(first) << "the decoration held before is destroyed";
+    EXPECT_EQ(held.Value().Get(), &bunting);
 }
 
 }  // namespace
