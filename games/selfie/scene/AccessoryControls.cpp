@@ -221,9 +221,10 @@ void SlideWrennaOnscreen::Describe(engine::Type<SlideWrennaOnscreen>& type) {
 }
 
 std::optional<engine::Vec3> SlideWrennaOnscreen::PointInParent(const engine::PointerEvent& event) const {
-    const engine::Vec3 world = event.hit.object ? event.hit.worldPosition : event.pressHit.worldPosition;
+    // A finger over nothing gives no point: the character stays where it is.
+    if (!event.hit.object) return std::nullopt;
     const engine::Ref<engine::Transform> parent = transform().parent();
-    return parent ? parent->InverseTransformPoint(world) : world;
+    return parent ? parent->InverseTransformPoint(event.hit.worldPosition) : event.hit.worldPosition;
 }
 
 void SlideWrennaOnscreen::OnBeginDrag(const engine::PointerEvent& event) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "frameworks/appshell/app/Constants.h"
 #include "frameworks/appshell/bundles/GuidTable.h"
 #include "frameworks/appshell/saves/MediaFiles.h"
 #include "frameworks/variables/states/GameState.h"
@@ -18,11 +19,14 @@
 #include "platform/flow/FlowGraph.h"
 #include "platform/flow/FlowGraphOwner.h"
 #include "platform/flow/Register.h"
+#include "platform/render/Material.h"
 #include "platform/render/Register.h"
+#include "platform/render/Shader.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/SceneReader.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Register.h"
 #include "testing/fixture/TestEngine.h"
@@ -357,6 +361,88 @@ TEST_F(AccessoryControls, TheDressUpCharacterWearsACopyOfEachChosenAccessory) {
     EXPECT_EQ(place.worn()->name(), "Cap(Clone)");
     chosen.SetValue(nullptr);
     EXPECT_EQ(place.worn()->name(), "Cap(Clone)") << "choosing none keeps it";
+}
+
+TEST_F(AccessoryControls, TheDressUpCharacterSlidesWithinItsRangeKeepingWhereItWasGrabbed) {
+    engine::SceneObject& stage = engine::SceneObject::Create("Stage");
+    stage.transform().SetPosition({10, 0, 0});
+    engine::SceneObject& character = stage.AddChild("Character");
+    character.transform().SetLocalPosition({1, 2, 0});
+    SlideWrennaOnscreen& slide = character.AddComponent<SlideWrennaOnscreen>([](SlideWrennaOnscreen& made) {
+        made.m_min = -3;
+        made.m_max = 4;
+    });
+    engine::DragHandler& handler = slide;
+    engine::PointerEvent event;
+    const auto at = [&](float worldX) {
+        event.hit.object = character;
+        event.hit.worldPosition = {worldX, 5, 0};
+    };
+    at(11.5f);  // Grabbed half a unit right of its middle.
+    handler.OnBeginDrag(event);
+    at(12.5f);
+    handler.OnDrag(event);
+    EXPECT_EQ(character.transform().localPosition(), (engine::Vec3{2, 2, 0})) << "no jump; y and z stay";
+    at(40);
+    handler.OnDrag(event);
+    EXPECT_EQ(character.transform().localPosition().x, 4) << "stopped at its right end";
+    event.hit.object = nullptr;
+    handler.OnDrag(event);
+    EXPECT_EQ(character.transform().localPosition().x, 4) << "a finger over nothing moves nothing";
+}
+
+TEST_F(AccessoryControls, TheCompanionRemovalPicturesAndAlternatesFollowTheirSettings) {
+    // A companion shows every copy that names the state, and only those; a press takes the accessory off.
+    engine::SceneObject& companion = engine::SceneObject::Create("Companion");
+    engine::SceneObject& hat = companion.AddChild("Hat");
+    engine::SceneObject& feather = companion.AddChild("Feather");
+    engine::SceneObject& scarf = companion.AddChild("Scarf");
+    const auto mimic = [&](engine::SceneObject& copy, Variables::GameState& state) {
+        return PoseWithCharacterMimic::AccessoryMimic{
+            copy.name(), Variables::GameStateReference(engine::Ref<Variables::GameState>(state)), copy};
+    };
+    itemState.SetValue(on);
+    companion.AddComponent<PoseWithCharacterMimic>([&](PoseWithCharacterMimic& pose) {
+        pose.m_currentState.m_variable = itemState;
+        pose.m_mimicAccessories = {mimic(hat, on), mimic(scarf, off), mimic(feather, on)};
+    });
+    EXPECT_TRUE(hat.activeSelf() && feather.activeSelf());
+    EXPECT_FALSE(scarf.activeSelf());
+    RemoveAccessoryOnTouch& remove = companion.AddComponent<RemoveAccessoryOnTouch>(
+        [&](RemoveAccessoryOnTouch& made) { made.m_selectedAccessory.m_variable = itemState; });
+    static_cast<engine::PointerDownHandler&>(remove).OnPointerDown(engine::PointerEvent{});
+    EXPECT_FALSE(itemState.Value());
+    EXPECT_FALSE(hat.activeSelf() || feather.activeSelf() || scarf.activeSelf());
+
+    // The decoration view shows the chosen place in the scene mode.
+    Variables::Texture2DVariable& place = engine::MakeAsset<Variables::Texture2DVariable>();
+    const engine::Ref<engine::Texture> park = engine::Texture::Create(2, 2);
+    place.SetValue(park);
+    const engine::Ref<engine::Material> view = engine::Material::Create(engine::Shader::kSprite);
+    Quillstep::selfieGlobals->currentSelfieMode = Quillstep::SelfieMode::MakeAScene;
+    engine::SceneObject::Create("View").AddComponent<SetBaseTextureForDecorationState>(
+        [&](SetBaseTextureForDecorationState& base) {
+            base.m_material = view;
+            base.m_memeBackgroundTexture.m_variable = place;
+        });
+    EXPECT_EQ(view->mainTexture(), park);
+
+    // An alternate picture shows only while the app is set to show them, and says what it lacks.
+    const engine::Ref<engine::Sprite> plain = Trays::Picture(2, 2), alternate = Trays::Picture(4, 4);
+    const auto picture = [&](engine::Ref<engine::Sprite> set) {
+        engine::SceneObject& made = engine::SceneObject::Create("Picture");
+        engine::Image& image = made.AddComponent<engine::Image>([&](engine::Image& i) { i.sprite = plain; });
+        made.AddComponent<SelectAlternateImage>([&](SelectAlternateImage& select) { select.m_alternateImage = set; });
+        return image.sprite;
+    };
+    EXPECT_EQ(picture(alternate), plain);
+    ToggleShowAltermateImages::Toggle();
+    EXPECT_EQ(picture(alternate), alternate);
+    test.log.ExpectError("No alternate image set");
+    EXPECT_EQ(picture(nullptr), plain);
+    test.log.ExpectError("Failed to find image component");
+    engine::SceneObject::Create("Bare").AddComponent<SelectAlternateImage>();
+    ToggleShowAltermateImages::Toggle();
 }
 
 TEST_F(AccessoryControls, AWatchedHotspotTakesADecorationAndTheOneBeforeGoes) {
