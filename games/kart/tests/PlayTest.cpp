@@ -611,6 +611,10 @@ TEST_F(KartPlay, ShowsTheTrophiesAndTheLeaderboardFromTheMainMenu) {
 
 TEST_F(KartPlay, FiresTheTurboAndAPowerupByTouch) {
     ToTheRace();
+    // The intro empties the child's meter, and the start charge fills it again before the countdown ends.
+    const auto fill = [] { return RailsGame::instance()->Hud()->TurboButton()->FillFrame(); };
+    ASSERT_TRUE(rig.TryRunUntil([&] { return fill() > 1 && fill() < 6; }, 10));
+    EXPECT_FALSE(RailsGame::instance()->RaceStarted());
     rig.RunUntil([] { return RailsGame::instance() && RailsGame::instance()->RaceStarted(); });
     const engine::Ref<Vehicle> player = RailsGame::instance()->Player();
     ASSERT_TRUE(player->IsTurboFull());

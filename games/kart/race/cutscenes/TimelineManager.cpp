@@ -7,6 +7,7 @@
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/bundles/BundleTraits.h"
 #include "frameworks/pavo/util/Common.h"
+#include "games/kart/race/ai/AIInstance.h"
 #include "games/kart/race/data/Settings.h"
 #include "games/kart/race/session/Hud.h"
 #include "games/kart/race/session/RailsGame.h"
@@ -14,6 +15,8 @@
 #include "games/kart/screens/GuiEndLevel.h"
 #include "games/kart/screens/GuiEndLevelTT.h"
 #include "games/kart/screens/GuiGame.h"
+#include "games/kart/world/presentation/SfxController.h"
+#include "games/kart/world/presentation/VfxController.h"
 #include "games/kart/world/track/FakeVehicle.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/animation/TimelinePlayer.h"
@@ -85,6 +88,9 @@ void IntroManager::Start() {
         }
     }
     if (timeline) timeline->Play();
+    // The child's meter fills again in the start charge, before the countdown.
+    if (player) player->EmptyTurbo();
+    if (const auto hud = race.Hud()) hud->SetTurbo(0, true);
     startTurboFlag = true;
 }
 
@@ -107,6 +113,8 @@ void IntroManager::Update(float deltaTime) {
             } else if (timer <= kPauseBeforeReady && startTurboFlag) {
                 turboTimer = kStartChargeTime;
                 startTurboFlag = false;
+                for (const engine::Owned<Vehicle>& vehicle : race.Vehicles()) vehicle->CarStartAnimation(true);
+                if (const engine::Ref<Vehicle> player = race.Player()) player->Sfx().ForceEngineStart();
             }
             break;
         case State::ReadySet:
@@ -122,16 +130,27 @@ void IntroManager::AdvanceStartCharge(float deltaTime) {
     turboTimer = std::max(turboTimer - deltaTime, 0.f);
     const float t = turboTimer / kStartChargeTime;
     const auto now = static_cast<int>(std::floor(steps * (1 - t)));
+    if (const auto hud = race.Hud()) hud->SetTurbo(1 - t, false);
     for (const engine::Owned<Vehicle>& vehicle : race.Vehicles()) {
         vehicle->currentSpeed = common.startingSpeed * std::clamp(1 - t, 0.f, 1.f);
+    }
+    // The wheels of those about to make a turbo start spin on the spot.
+    for (const std::unique_ptr<AIInstance>& ai : race.AiPlayers()) {
+        if (ai->markForTurboStart) ai->Kart().Vfx().SetActive("aniFxWheelSparks", true);
     }
     if (now > before) {
         Pavo::SApplication::PlaySound(
             now == static_cast<int>(steps) ? Global::CoinSound(6) : Global::IntroCountSound(now), 1);
     }
+    if (turboTimer == 0) {
+        if (const engine::Ref<Vehicle> player = race.Player()) player->FillTurbo();
+    }
 }
 
-void IntroManager::Finish() {}
+// At the start: the wheels stop spinning on the spot.
+void IntroManager::Finish() {
+    for (const engine::Owned<Vehicle>& vehicle : race.Vehicles()) vehicle->CarStartAnimation(false);
+}
 
 // The outro.
 

@@ -157,6 +157,7 @@ void Hud::Update(float dt) {
     if (btnTurbo) btnTurbo->Update(dt);
     if (m_puAlert) m_puAlert->Update(dt);
     actMan.Update(dt / 1000);
+    if (m_gemAnimation) m_gemAnimation->Update(dt);
     if (const engine::Ref<Vehicle> kart = Followed()) {
         lapDist.Value(kart->Distance() - race.Track().GoalDistance());
         ShowPowerup(*kart);
