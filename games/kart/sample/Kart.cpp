@@ -392,6 +392,7 @@ void samples::Kart(Game& game) {
     AddKarts(sample, game);
     content::Bundle& raceCommon = sample.bundle(Pavo::AssetType::GAME_COMMON);
     raceCommon.AddTemplate(Confetti(raceCommon, "guiFxPopup", 300));
+    raceCommon.AddTemplate(Confetti(raceCommon, "guiFxNewBestTime", 300));
     // Confetti in front of the camera as the podium comes, and as it shows.
     for (const char* podium : {"aniFxPodiumIn", "aniFxPodiumOut"}) {
         raceCommon.AddTemplate(Node(podium).Holding({Confetti(raceCommon, "Confetti", 3).At(0, 1, 8)}));

@@ -445,6 +445,12 @@ TEST_F(KartPlay, RacesTheClockThenItsGhost) {
         rig.RunFor(3);
         rig.Screenshot(std::string("kart-timetrial-race-") + race);
         DriveUntil(rig, [](const RailsGame&) { return false; });
+        // The first run beats the track's par: the finish says so.
+        if (std::string(race) == "mcGuiBtnSoloRace") {
+            EXPECT_TRUE(rig.TryRunUntil([&] { return rig.IsShown("mcNewRecord"); }, 2));
+            rig.RunFor(0.3f);
+            rig.Screenshot("kart-timetrial-record");
+        }
         rig.RunUntilShown("mcGuiTextFullTimeP1", 30);
         rig.RunFor(kAtRest);
         rig.Screenshot(std::string("kart-timetrial-end-") + race);

@@ -15,17 +15,22 @@
 #include "games/kart/screens/GuiEndLevel.h"
 #include "games/kart/screens/GuiEndLevelTT.h"
 #include "games/kart/screens/GuiGame.h"
+#include "games/kart/world/presentation/MaterialSwapper.h"
 #include "games/kart/world/presentation/SfxController.h"
 #include "games/kart/world/presentation/VfxController.h"
 #include "games/kart/world/track/FakeVehicle.h"
+#include "games/kart/world/utils/Effect.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/animation/TimelinePlayer.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Zipwick {
 namespace {
+
+constexpr int kTopLevel = 3;
 
 engine::Ref<engine::SceneObject> Below(engine::SceneObject& root, std::string_view name) {
     for (const engine::Ref<engine::Transform>& child : root.transform().Children()) {
@@ -154,8 +159,8 @@ void IntroManager::Finish() {
 
 // The outro.
 
-OutroManager::OutroManager(RailsGame& race, const DataVehicle& racer, int place, float horizontal)
-    : TimelineManager(race), racer(racer), place(place), horizontal(horizontal) {}
+OutroManager::OutroManager(RailsGame& race, const DataVehicle& racer, int place, float horizontal, int level)
+    : TimelineManager(race), racer(racer), place(place), horizontal(horizontal), level(level) {}
 
 // The racer's kart stands in the cutscene's part "Car"; a winner's, and Tolvy's, a little smaller.
 void OutroManager::PlaceRacersModel(engine::SceneObject& root) {
@@ -166,13 +171,49 @@ void OutroManager::PlaceRacersModel(engine::SceneObject& root) {
     engine::SceneObject& model = engine::Clone(*prefab, car->transform());
     model.transform().SetLocalPosition({});
     model.transform().SetLocalRotation(engine::Quat::Identity);
-    // The race's model leaves its bodies hidden for the race to choose; the cutscene shows the nearest.
-    if (const auto body = Pavo::Common::FindChild(model.transform(), "CarNormalLOD0")) {
-        if (const auto renderer = body->object().GetComponent<engine::Renderer>()) renderer->SetEnabled(true);
-    }
     if (place == 0 || model.name().find("Tolvy") != std::string::npos) {
         model.transform().SetLocalScale(engine::Vec3::One * kWinnersScale);
     }
+    ShowBodyOfLevel(model);
+}
+
+// The race's model leaves its bodies hidden for the race to choose; the cutscene shows the nearest, super-charged at
+// the top level outside the first series, else painted for the racer's level. The cutscene is heard from the kart.
+void OutroManager::ShowBodyOfLevel(engine::SceneObject& model) const {
+    const auto rendererOf = [&](std::string_view part) -> engine::Ref<engine::Renderer> {
+        const auto found = Pavo::Common::FindChild(model.transform(), part);
+        return found ? found->object().GetComponent<engine::Renderer>() : nullptr;
+    };
+    const bool hasSuper = racer.vehicleId != "Quorrel";
+    const engine::Ref<engine::Renderer> normal = rendererOf("CarNormalLOD0");
+    const engine::Ref<engine::Renderer> super = hasSuper ? rendererOf("CarSuperChargeLOD0") : nullptr;
+    if (racer.series != 0 && hasSuper && level >= kTopLevel) {
+        if (super) super->SetEnabled(true);
+        if (normal) normal->SetEnabled(false);
+    } else {
+        if (normal) normal->SetEnabled(true);
+        if (normal && level >= 1) MaterialSwapper::SwapInModel(normal->object(), racer.vehicleId, level, false, "");
+    }
+    if (normal) normal->object().AddComponent<engine::AudioListener>();
+}
+
+// A time trial's new record has its own message, with sparkles and a chime.
+void OutroManager::ShowFinishMessage() const {
+    const engine::Ref<GuiGame> screen = GuiGame::instance();
+    if (!screen) return;
+    const bool record = Global::Race().gameMode == RaceMode::Time && GuiEndLevelTT::Shown().playerPlace == 1;
+    if (!record) return screen->ShowMessage("mcGuiMessageFinish");
+    engine::Owned<Pavo::SScreen> message = Pavo::MakeScreen<Pavo::SScreen>("mcGuiMessageNewBestTime");
+    const auto spot = message->GetControl("fx");
+    const auto sparkles =
+        Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::GAME_COMMON, "guiFxNewBestTime");
+    if (spot && spot->gameObject() && sparkles) {
+        engine::SceneObject& fx = engine::Clone(*sparkles, spot->gameObject()->transform());
+        fx.transform().SetLocalRotation(engine::Quat::Identity);
+        fx.AddComponent<Effect>();  // gone once it has played
+    }
+    Pavo::SApplication::PlaySound(Global::SND_LAP2, 1);
+    screen->AddPopup(std::move(message));
 }
 
 void OutroManager::Start() {
@@ -190,7 +231,7 @@ void OutroManager::Start() {
     if (timeline) timeline->Play();
     if (root) PlaceRacersModel(*root);
     fakeVehicles = race.CreateFakeVehicles();
-    if (const auto screen = GuiGame::instance()) screen->ShowMessage("mcGuiMessageFinish");
+    ShowFinishMessage();
 }
 
 void OutroManager::Update(float deltaTime) {

@@ -76,8 +76,8 @@ public:
 
     enum class State { Cutscene, EndLevel };
 
-    /// `place` is the player's, from 0.
-    OutroManager(RailsGame& race, const DataVehicle& racer, int place, float horizontal);
+    /// `place` is the player's, from 0; `level` its upgrade level, 0 to 3.
+    OutroManager(RailsGame& race, const DataVehicle& racer, int place, float horizontal, int level);
 
     void Start() override;
     void Update(float deltaTime) override;
@@ -85,10 +85,13 @@ public:
 
 private:
     void PlaceRacersModel(engine::SceneObject& root);
+    void ShowBodyOfLevel(engine::SceneObject& model) const;
+    void ShowFinishMessage() const;
 
     const DataVehicle& racer;
     int place;
     float horizontal;
+    int level;
     std::vector<engine::Owned<FakeVehicle>> fakeVehicles;
     State phase = State::Cutscene;
 };

@@ -334,8 +334,8 @@ void RailsGame::OnRaceOver() {
     });
 
     if (timelineManager) timelineManager->Finish();
-    timelineManager =
-        std::make_unique<OutroManager>(*this, player->Data(), Global::Race().playerPlace, player->horizontal);
+    timelineManager = std::make_unique<OutroManager>(*this, player->Data(), Global::Race().playerPlace,
+                                                     player->horizontal, player->Upgrades().Level());
     timelineManager->Start();
     ClearRaceElements();
 }
