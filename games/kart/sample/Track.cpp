@@ -602,12 +602,13 @@ void AddThrownObjects(Bundle& common) {
 
 void AddKartEffects(Bundle& common) {
     const std::pair<const char*, engine::Color> bursts[] = {
-        {"aniFxHit", kYellow},         {"aniFxSpin", kYellow},      {"aniFxGumballsHit", kPurple},
-        {"FxBoostPad", kBlue},         {"FxTurboRingSpeed", kBlue}, {"aniFxSuperChargedOut", kYellow},
-        {"aniFxCoinHit", kYellow},     {"aniFxAirTrick", kBlue},    {"aniFxBoltwingIn", kPurple},
-        {"FxGlidingIn", kBlue},        {"FxGlidingOut", kBlue},     {"aniFxWaterIn", kBlue},
-        {"aniFxWaterOut", kBlue},      {"aniFxHookBoost", kOrange}, {"aniFxSmokeActive", kInk},
-        {"aniFxGhostFormOut", kCream}, {"FxSuperCollar", kYellow},  {"aniFxKeytar", kPurple}};
+        {"aniFxHit", kYellow},         {"aniFxSpin", kYellow},       {"aniFxGumballsHit", kPurple},
+        {"FxBoostPad", kBlue},         {"FxTurboRingSpeed", kBlue},  {"aniFxSuperChargedOut", kYellow},
+        {"aniFxCoinHit", kYellow},     {"aniFxAirTrick", kBlue},     {"aniFxBoltwingIn", kPurple},
+        {"FxGlidingIn", kBlue},        {"FxGlidingOut", kBlue},      {"aniFxWaterIn", kBlue},
+        {"aniFxWaterOut", kBlue},      {"aniFxHookBoost", kOrange},  {"aniFxSmokeActive", kInk},
+        {"aniFxGhostFormOut", kCream}, {"FxSuperCollar", kYellow},   {"aniFxKeytar", kPurple},
+        {"aniFxPickCoin", kYellow},    {"aniFxPickPowerup", kPurple}};
     for (const auto& [name, color] : bursts)
         common.AddTemplate(ParticleBurst(common, name, color, 2).Layer(kTrackLayer));
     const std::pair<const char*, engine::Color> streams[] = {

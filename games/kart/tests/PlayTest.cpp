@@ -274,6 +274,10 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
              return kart.Effects().HasEffect("SuperCharge") && kart.Vfx().IsActive("aniFxSuperCharged");
          }},
         {"kart-tumble", [](const Vehicle& kart) { return kart.Tumbling() && kart.Vfx().IsActive("aniFxSpin"); }},
+        {"kart-coin-taken",
+         [](const Vehicle& kart) {
+             return kart.isPlayer && kart.relativeY && Below(*kart.relativeY, "aniFxPickCoin(Clone)");
+         }},
     };
     bool hooked = false;  // whether a hook hits in sight, the computers' draws and aims decide
     DriveUntil(rig, [&](const RailsGame& race) {
