@@ -542,6 +542,7 @@ void AddTutorial(ScreenSet& screens) {
     finger("mcGuiTutorialsPressandholdLeft", "👈", 90, {});
     finger("mcGuiTutorialsTapRight", "👉", 30, {-170, 0});
     finger("mcGuiTutorialsTapLeft", "👉", 30, {-160, 0});
+    finger("mcGuiTutorialsSteer", "↔️", 60, {});  // while gliding
     const Art curtain = Panel(1400, 800, kTeal, 0);
     clips.AddClip("gui_transition_Out", 20).Add("curtain", curtain).GlideTo(19, {.at = {0, 800}});
     clips.AddClip("gui_transition_In", 20).Add("curtain", curtain, {.at = {0, 800}}).GlideTo(19, {.at = {0, 0}});

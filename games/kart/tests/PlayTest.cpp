@@ -642,7 +642,7 @@ TEST_F(KartPlay, FiresTheTurboAndAPowerupByTouch) {
 
     // The boxes lie across both straights. Each power-up is fired by its button: a boost or shield works on the
     // kart, a hot dog or frisbee flies ahead, the gum-balls land behind.
-    bool shown = false, threw = false, dropped = false;
+    bool shown = false, threw = false, dropped = false, glided = false;
     while (!(threw && dropped)) {
         DriveUntil(rig,
                    [](const RailsGame& race) { return race.Player()->Powerups().CurrentPowerup() != Powerup::None; });
@@ -650,6 +650,20 @@ TEST_F(KartPlay, FiresTheTurboAndAPowerupByTouch) {
         const Powerup held = player->Powerups().CurrentPowerup();
         rig.Step(1);
         if (!std::exchange(shown, true)) rig.Screenshot("kart-powerup");
+        // A glide puts the power-up aside and hides its button and picture; the first glide shows how to steer.
+        if (!std::exchange(glided, true)) {
+            EXPECT_FALSE(SaveManager::instance()->GlidingTutorialSeen());
+            player->IsGliding(true);
+            rig.Step(2);
+            EXPECT_FALSE(rig.IsShown("mcGuiBtnPowerup"));
+            EXPECT_FALSE(rig.IsShown("mcGuiPowerups"));
+            EXPECT_TRUE(SaveManager::instance()->GlidingTutorialSeen());
+            rig.Screenshot("kart-gliding");
+            player->IsGliding(false);
+            rig.Step(2);
+            EXPECT_TRUE(rig.IsShown("mcGuiPowerups"));
+            ASSERT_EQ(player->Powerups().CurrentPowerup(), held);
+        }
         rig.Tap("mcGuiBtnPowerup");
         const auto thrown = [&] { return PlayersObject<Missile>() || PlayersObject<GumballHazard>(); };
         if (held == Powerup::HotDog || held == Powerup::Frisbee || held == Powerup::Gumball ||

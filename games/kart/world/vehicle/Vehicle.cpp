@@ -659,6 +659,9 @@ void Vehicle::OnGlidingChange(bool gliding) {
     vfxController->SetGliding(gliding);
     if (shadow) shadow->SetActive(!gliding);
     powerupController.OnGlidingChange(gliding);
+    if (const auto race = isPlayer ? RailsGame::instance() : nullptr) {
+        if (const auto hud = race->Hud()) hud->OnGlidingChange(gliding);
+    }
     if (!gliding) {
         effectManager->RemoveEffect("Gliding");
         return;
