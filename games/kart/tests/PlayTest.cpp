@@ -28,6 +28,7 @@
 #include "games/kart/world/powerups/PowerupManager.h"
 #include "games/kart/world/presentation/VfxController.h"
 #include "games/kart/world/vehicle/Vehicle.h"
+#include "platform/animation/Animator.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/StoredSettings.h"
 #include "testing/rig/Rig.h"
@@ -331,6 +332,11 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
     rig.RunFor(1);
     rig.Screenshot("kart-outro");
     EXPECT_EQ(engine::SceneObject::Find("OutroCutscene")->transform().ChildCount(), 7);  // cutscene, "Car", 5 copies
+    // The child's driver takes the pose of its place: the winner's, a place on the podium's, or the rest's.
+    const auto driver = Below(*engine::SceneObject::Find("OutroCutscene"), "charModel");
+    ASSERT_TRUE(driver);
+    const int place = Global::Race().playerPlace;
+    EXPECT_EQ(driver->GetComponent<engine::Animator>()->GetInteger("Animation"), place == 0 ? 3 : place <= 2 ? 2 : 1);
     // Every racer of the sample can race from the start: the first race earns the trophy of all racers.
     rig.RunUntilShown("mcGuiAchievements", 30);
     rig.RunFor(GuiPopupTrophy::kTouchAfterMs / 1000);

@@ -8,6 +8,7 @@
 #include "frameworks/pavo/bundles/BundleTraits.h"
 #include "frameworks/pavo/util/Common.h"
 #include "games/kart/race/ai/AIInstance.h"
+#include "games/kart/race/cutscenes/OutroVehicle.h"
 #include "games/kart/race/data/Settings.h"
 #include "games/kart/race/session/Hud.h"
 #include "games/kart/race/session/RailsGame.h"
@@ -163,11 +164,11 @@ OutroManager::OutroManager(RailsGame& race, const DataVehicle& racer, int place,
     : TimelineManager(race), racer(racer), place(place), horizontal(horizontal), level(level) {}
 
 // The racer's kart stands in the cutscene's part "Car"; a winner's, and Tolvy's, a little smaller.
-void OutroManager::PlaceRacersModel(engine::SceneObject& root) {
+engine::Ref<OutroVehicle> OutroManager::PlaceRacersModel(engine::SceneObject& root) {
     const engine::Ref<engine::SceneObject> car = Below(root, "Car");
-    const auto prefab = Pavo::AssetManager::LoadVehicleAsset<engine::SceneObject>(Pavo::AssetType::GAME_KART,
-                                                                                  racer.vehicleId, racer.prefab);
-    if (!car || !prefab) return;
+    const auto prefab = Pavo::AssetManager::LoadVehicleAsset<engine::SceneObject>(
+        Pavo::AssetType::GAME_KART, racer.vehicleId, racer.endlevelPrefab);
+    if (!car || !prefab) return nullptr;
     engine::SceneObject& model = engine::Clone(*prefab, car->transform());
     model.transform().SetLocalPosition({});
     model.transform().SetLocalRotation(engine::Quat::Identity);
@@ -175,6 +176,7 @@ void OutroManager::PlaceRacersModel(engine::SceneObject& root) {
         model.transform().SetLocalScale(engine::Vec3::One * kWinnersScale);
     }
     ShowBodyOfLevel(model);
+    return model.GetComponentInChildren<OutroVehicle>();
 }
 
 // The race's model leaves its bodies hidden for the race to choose; the cutscene shows the nearest, super-charged at
@@ -229,9 +231,31 @@ void OutroManager::Start() {
         root->transform().Translate({std::clamp(horizontal, kLeftmostLane, kRightmostLane), 0, 0});
     }
     if (timeline) timeline->Play();
-    if (root) PlaceRacersModel(*root);
+    engine::Ref<OutroVehicle> model = root ? PlaceRacersModel(*root) : nullptr;
     fakeVehicles = race.CreateFakeVehicles();
+    if (root) SetUpTriggers(*root, model);
     ShowFinishMessage();
+}
+
+// The pose that the finish earns: a winner's, a place on the podium's, or the rest's; in a time trial a record's,
+// or the rest's. The karts of series 12 take it too.
+int OutroManager::Pose() const {
+    constexpr int kWinner = 3, kPlaced = 2, kRest = 1, kLastPlaced = 2;
+    if (Global::Race().gameMode != RaceMode::Time) return place == 0 ? kWinner : place <= kLastPlaced ? kPlaced : kRest;
+    if (Global::Race().ttMode == TimeTrialMode::Solo) return kWinner;
+    return GuiEndLevelTT::Shown().playerPlace == 1 ? kWinner : kRest;
+}
+
+void OutroManager::SetUpTriggers(engine::SceneObject& root, const engine::Ref<OutroVehicle>& model) const {
+    constexpr int kSeriesThatPoses = 12;
+    const auto vehicleTrigger = Below(root, "VehicleTrigger");
+    const auto charTrigger = Below(root, "CharacterTrigger");
+    const auto onVehicle = vehicleTrigger ? vehicleTrigger->GetComponent<OutroVehicleTrigger>() : nullptr;
+    const auto onDriver = charTrigger ? charTrigger->GetComponent<OutroCharTrigger>() : nullptr;
+    if (onVehicle) onVehicle->outroVehicle = model;
+    if (onDriver) onDriver->outroVehicle = model;
+    if (onDriver) onDriver->anim = Pose();
+    if (onVehicle && racer.series == kSeriesThatPoses) onVehicle->anim = Pose();
 }
 
 void OutroManager::Update(float deltaTime) {

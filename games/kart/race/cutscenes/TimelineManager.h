@@ -15,6 +15,7 @@ class TimelinePlayer;
 namespace Zipwick {
 
 class FakeVehicle;
+class OutroVehicle;
 class RailsGame;
 struct DataVehicle;
 
@@ -84,9 +85,13 @@ public:
     void Finish() override {}
 
 private:
-    void PlaceRacersModel(engine::SceneObject& root);
+    /// The model's outro controls, absent when it has none.
+    engine::Ref<OutroVehicle> PlaceRacersModel(engine::SceneObject& root);
     void ShowBodyOfLevel(engine::SceneObject& model) const;
     void ShowFinishMessage() const;
+    /// The cutscene's triggers pose this model when the timeline shows them.
+    void SetUpTriggers(engine::SceneObject& root, const engine::Ref<OutroVehicle>& model) const;
+    int Pose() const;
 
     const DataVehicle& racer;
     int place;
