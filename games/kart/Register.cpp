@@ -3,6 +3,7 @@
 #include "frameworks/pavo/Register.h"
 #include "games/kart/race/cutscenes/OutroVehicle.h"
 #include "games/kart/race/cutscenes/PodiumManager.h"
+#include "games/kart/race/cutscenes/TimelineManager.h"
 #include "games/kart/race/data/Settings.h"
 #include "games/kart/race/save/SaveManager.h"
 #include "games/kart/race/track/GameCamera.h"
@@ -30,7 +31,7 @@ void Register(engine::TypeRegistry& types) {
               EditorDynamicHazard, EditorBumper, EditorPeriodicSpawn, EditorTriggerSpawn, EditorRamp, EditorDynamicRamp,
               EditorWall, EditorSideConveyor, EditorFwdConveyor, EditorAccelZone, EditorSpeedZone, EditorFlyingZone,
               EditorJumper, EditorMoonTwist, EditorFxZone, EditorHazardFloor, Effect, PodiumFxTrigger, OutroVehicle,
-              OutroVehicleTrigger, OutroCharTrigger>();
+              OutroVehicleTrigger, OutroCharTrigger, IntroIdleTrigger>();
     // The save is named after the host's profile; the checks run with the desktop host's "local".
     engine::StoredRecords::Declare({.name = SaveManager::FileNameFor("local"), .writeForeign = [] {
                                         SaveObject foreign;

@@ -335,7 +335,8 @@ void AddCutscenes(Bundle& bundle, Scene& scene) {
     Node& intro = scene.Add("IntroCutscene").Add("intro").Inactive();
     intro.Add(CutsceneCamera("IntroCam", {2.5f, 1.6f, 6}, {0, 0.6f, 0}));
     intro.Add(Node("Wait"));
-    Timeline("KartIntro").Show("Wait", 0, 1.6f).AttachTo(bundle, intro);
+    Timeline("KartIntro").Show("Wait", 0, 1.6f).Show("IdleTrigger", 0.3f, 1.3f).AttachTo(bundle, intro);
+    scene.Child("IntroCutscene").Add(Node("IdleTrigger").Inactive().With("Zipwick.IntroIdleTrigger"));  // the fidget
 
     scene.Add("GoalLine").At(kRadius, 0, 0);
     scene.Add(FinishArch(bundle)).At(kRadius, 0, 0);
@@ -348,8 +349,8 @@ void AddCutscenes(Bundle& bundle, Scene& scene) {
     scene.Child("OutroCutscene").Add(Node("Car").At(-1.5f, 0, 4));  // where the racer's kart stands, past the line
     Timeline("KartOutro")
         .Show("Wait", 0, 2.4f)
-        .Show("VehicleTrigger", 0.1f, 2.4f)
-        .Show("CharacterTrigger", 0.6f, 2.4f)
+        .Show("VehicleTrigger", 0.1f, 2.3f)
+        .Show("CharacterTrigger", 0.6f, 1.8f)
         .AttachTo(bundle, outro);
     AddPodium(bundle, scene);
 }

@@ -626,7 +626,14 @@ TEST_F(KartPlay, ShowsTheTrophiesAndTheLeaderboardFromTheMainMenu) {
 }
 
 TEST_F(KartPlay, FiresTheTurboAndAPowerupByTouch) {
-    ToTheRace();
+    ToTheTracks();
+    rig.Tap("mcGuiBtnNext");
+    rig.RunUntil([] { return static_cast<bool>(RailsGame::instance()); }, 30);
+    // The intro presents the child's driver, who fidgets, long before a driver standing still would.
+    const auto driver = Below(*RailsGame::instance()->Player()->sceneObject, "charModel");
+    ASSERT_TRUE(driver);
+    const auto fidgets = [&] { return driver->GetComponent<engine::Animator>()->CurrentState(0).name == "Idle"; };
+    EXPECT_TRUE(rig.TryRunUntil(fidgets, 1));
     // The intro empties the child's meter, and the start charge fills it again before the countdown ends.
     const auto fill = [] { return RailsGame::instance()->Hud()->TurboButton()->FillFrame(); };
     ASSERT_TRUE(rig.TryRunUntil([&] { return fill() > 1 && fill() < 6; }, 10));

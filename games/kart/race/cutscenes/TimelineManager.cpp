@@ -24,6 +24,7 @@
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/animation/TimelinePlayer.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/core/Type.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
@@ -94,6 +95,11 @@ void IntroManager::Start() {
         }
     }
     if (timeline) timeline->Play();
+    if (root && player && root->transform().ChildCount() > 1) {
+        if (const auto trigger = root->transform().Child(1).object().GetComponent<IntroIdleTrigger>()) {
+            trigger->charController = player;
+        }
+    }
     // The child's meter fills again in the start charge, before the countdown.
     if (player) player->EmptyTurbo();
     if (const auto hud = race.Hud()) hud->SetTurbo(0, true);
@@ -156,6 +162,14 @@ void IntroManager::AdvanceStartCharge(float deltaTime) {
 // At the start: the wheels stop spinning on the spot.
 void IntroManager::Finish() {
     for (const engine::Owned<Vehicle>& vehicle : race.Vehicles()) vehicle->CarStartAnimation(false);
+}
+
+void IntroIdleTrigger::Describe(engine::Type<IntroIdleTrigger>& type) {
+    type.Field("charController", &IntroIdleTrigger::charController);
+}
+
+void IntroIdleTrigger::OnEnable() {
+    if (charController && charController->Data().vehicleId != "Pemblet") charController->IntroIdleAnimation();
 }
 
 // The outro.

@@ -6,6 +6,7 @@
 
 #include "platform/core/Owned.h"
 #include "platform/core/Ref.h"
+#include "platform/scene/Component.h"
 
 namespace engine {
 class SceneObject;
@@ -17,6 +18,7 @@ namespace Zipwick {
 class FakeVehicle;
 class OutroVehicle;
 class RailsGame;
+class Vehicle;
 struct DataVehicle;
 
 /// A cutscene that frames a race: a timeline of the race scene, played by the engine, and the game's work around
@@ -66,6 +68,17 @@ private:
     float timer = 0;
     bool startTurboFlag = true;  ///< The start charge has not begun yet.
     float turboTimer = 0;
+};
+
+/// On an object of the intro's cutscene: when the timeline shows it, the presented driver fidgets (but Pemblet).
+class IntroIdleTrigger final : public engine::Component {
+public:
+    static void Describe(engine::Type<IntroIdleTrigger>& type);
+
+    engine::Ref<Vehicle> charController;  ///< Set by the intro; absent, nothing happens.
+
+private:
+    void OnEnable() override;
 };
 
 /// The player's kart at the finish line, then the end screen as a popup of the race screen.

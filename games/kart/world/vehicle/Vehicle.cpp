@@ -645,6 +645,8 @@ void Vehicle::CarStartAnimation(bool value) {
     if (!value) vfxController->SetActive("aniFxWheelSparks", false);
 }
 
+void Vehicle::IntroIdleAnimation() { characterAnimator->Idle(); }
+
 void Vehicle::StartBoostAnimation() { characterAnimator->DashStart(); }
 void Vehicle::EndBoostAnimation() { characterAnimator->DashEnd(); }
 
