@@ -523,6 +523,9 @@ void AddMessages(ScreenSet& screens) {
     screens.Add("mcGuiMessageSecondLap", {.stopFrame = 0, .finishFrame = 60}).Text("mcLap", "Lap 2", {0, 120}, big);
     screens.Add("mcGuiMessageThirdLap", {.stopFrame = 0, .finishFrame = 60}).Text("mcLap", "Last lap!", {0, 120}, big);
     screens.Add("mcGuiMessageFinish", {.stopFrame = 10}).Text("mcFinish", "Finish!", {0, 120}, big);
+    screens.Add("mcGuiMessageNewBestTime", {.stopFrame = 10})
+        .Text("mcNewRecord", "New record!", {0, 120}, big)
+        .Content("fx", {0, -20});
 }
 
 /// The tutorial's prompts: a finger that presses and holds, or taps, and the curtains that open and close it.
