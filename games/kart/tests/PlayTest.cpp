@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "frameworks/pavo/sound/MultiAudioSource.h"
 #include "games/kart/Register.h"
 #include "games/kart/race/cups/CupManager.h"
 #include "games/kart/race/cutscenes/PodiumManager.h"
@@ -730,6 +731,10 @@ TEST_F(KartPlay, StartsAgainFromTheSettings) {
 TEST_F(KartPlay, PausesAndGoesOnByTouch) {
     ToTheRace();
     rig.RunUntil([] { return RailsGame::instance()->RaceStarted(); });
+    // The track's own sounds start with the race.
+    const auto brook = rig.Find("Brook").GetComponent<Pavo::MultiAudioSource>();
+    ASSERT_TRUE(brook);
+    EXPECT_TRUE(brook->IsPlaying("SND_BROOK"));
     rig.Tap("mcGuiBtnPause");
     rig.RunUntilShown("mcGuiBtnResume");
     rig.RunFor(kAtRest);
