@@ -231,10 +231,14 @@ void GameKZ9::OnEnemyDefeated() {
     // The last wave may still have enemies to bring in: the level is won only once every spawner has finished, and
     // the waves ask again then.
     if (landEnemyLeft || currentBoss || !waves || waves->IsThereWaveData() || waves->IsSpawning()) return;
+    if (!IsBossLevel(Global::Current().level)) return StartWinTimer();
+    StartLevelBoss();
+}
+
+void GameKZ9::StartLevelBoss() {
     const int level = Global::Current().level;
-    if (!IsBossLevel(level)) return StartWinTimer();
     const DemoData* tables = Settings::data();
-    if (!tables) return;
+    if (!tables || !IsBossLevel(level)) return;
     const bool enraged = level == kEnragedBossLevel;
     StartBoss(enraged ? QMVBoss::AttackType::DISABLE : QMVBoss::AttackType::NONE,
               enraged ? tables->GameData().QMVLvl12Hp : tables->GameData().QMVLvl11Hp, 1, true);
@@ -338,12 +342,16 @@ void GameKZ9::OnLose() {
     const char* cutscene = IsEndless()                        ? "EndlessLoseCutscene"
                            : Global::Current().challenge == 1 ? "LoseCutsceneShort"
                                                               : "LoseCutscene";
-    PlayAttackCutscene(cutscene);
+    // The bug that took the last sheep shows in the cutscene.
+    CutsceneEnemies enemies;
+    if (const engine::Ref<HpManager> sheep = m_world ? m_world->hpManager() : nullptr; sheep && sheep->LastEnemy())
+        enemies.push_back(sheep->LastEnemy());
+    PlayAttackCutscene(cutscene, enemies);
 }
 
-void GameKZ9::PlayGameplayCustcene(const std::string& name, engine::Value args) {
+void GameKZ9::PlayGameplayCustcene(const std::string& name, const CutsceneEnemies& enemies) {
     if (m_world) m_world->EnableCamera(false);
-    if (const auto listener = ListenerOn<GameplayListener>("TimelineListener")) listener->SetCutscene(name, args, 1);
+    if (const auto listener = ListenerOn<GameplayListener>("TimelineListener")) listener->SetCutscene(name, enemies, 1);
     cutscenePlaying = true;
 }
 
@@ -352,14 +360,14 @@ void GameKZ9::EndGameplayCutscene() {
     cutscenePlaying = false;
 }
 
-void GameKZ9::PlayAttackCutscene(const std::string& name, engine::Value args) {
+void GameKZ9::PlayAttackCutscene(const std::string& name, const CutsceneEnemies& enemies) {
     if (const engine::Ref<engine::Scene> attack = engine::Scenes::Find("GorvikAttack"))
         engine::Scenes::SetActive(*attack);
     if (m_world) {
         m_world->EnableCamera(false);
         m_world->SetWorldContainerActive(false);
     }
-    if (const auto listener = ListenerOn<CutsceneListener>("CutsceneListener")) listener->SetCutscene(name, args, 1);
+    if (const auto listener = ListenerOn<CutsceneListener>("CutsceneListener")) listener->SetCutscene(name, enemies, 1);
     cutscenePlaying = true;
 }
 

@@ -106,6 +106,11 @@ void GuiManager::OnScreenResolutionChanged(int width, int height) {
         if (screen) screen->OnChangeResolution(width, height);
 }
 
+void GuiManager::Update(float dt) {
+    SScreenManager::Update(dt);
+    m_cheatMan.Update();
+}
+
 void GuiManager::AddExtraScreenReference(Pavo::SScreen& screen) {
     if (std::ranges::none_of(m_extraScreens, [&](const auto& listed) { return listed.Get() == &screen; }))
         m_extraScreens.emplace_back(screen);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "frameworks/pavo/screens/SScreenManager.h"
+#include "games/towerdefence/core/Cheats.h"
 
 namespace Kz9Tower {
 
@@ -29,6 +30,8 @@ public:
     void GotoScreen(const std::string& id) override;
     void OnAssetsLoadComplete() override;
     void OnScreenResolutionChanged(int width, int height) override;
+    /// The current screen, then the developers' keys.
+    void Update(float dt) override;
     void Free() override;
 
     void AddExtraScreenReference(Pavo::SScreen& screen);
@@ -40,6 +43,7 @@ private:
 
     engine::Owned<SaveManager> m_saveMan;
     engine::Owned<TrophyManager> m_trophyMan;
+    Cheats m_cheatMan;
     std::vector<engine::Ref<Pavo::SScreen>> m_extraScreens;
 };
 

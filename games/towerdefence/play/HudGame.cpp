@@ -41,6 +41,7 @@ namespace {
 
 constexpr char kVignette[] = "mcGuiBgProtMiddleTarget";
 constexpr char kLowerGradient[] = "mcGuiBgProtLowerGradient";
+constexpr char kMargin[] = "mcGuiMargin";  ///< Optional: the safe margin, a developer's aid.
 /// The vignette's tint while each protocol is aimed: bombard, firewall, air-to-air, sleep mode.
 constexpr std::array<engine::Color, 4> kVignetteTints = {
     engine::Color{27 / 255.f, 205 / 255.f, 140 / 255.f, 1}, engine::Color{1, 115 / 255.f, 66 / 255.f, 1},
@@ -95,6 +96,7 @@ void HudGame::OnCreate() {
         screen && screen->canvasHud() ? screen->canvasHud()->gameObject() : gameObject();
     m_menuPopup->SetParent(levelCanvas);
     m_towerPreview = std::make_unique<TowerPreviewManager>(levelCanvas);
+    ToggleMargin();
     ShowWaveAlert(false);
     HideScanBar();
     ShowProtocolVignette(false, 0);
@@ -215,6 +217,16 @@ void HudGame::ShowEnemyTutAlert(int idEnemy) {
         }
     ShowAlert(AlertType::TUT_ENEMY, true);
     if (const engine::Ref<SaveManager> save = SaveManager::instance()) save->UnlockEnemy(idEnemy);
+}
+
+void HudGame::ShowEnemyInfo(int idEnemy) {
+    if (const engine::Ref<GuiGame> screen = GuiGame::instance())
+        screen->AddPopup(Pavo::MakeScreen<GuiPopupEnemyInfo>(idEnemy));
+    if (const engine::Ref<GameKZ9> game = GameKZ9::instance()) game->SetPaused(true);
+}
+
+void HudGame::ToggleMargin() {
+    if (ExistsControl(kMargin)) SetControlVisible(kMargin, !GetControl(kMargin)->visible());
 }
 
 void HudGame::ShowNewSpawnAlert() {
@@ -492,9 +504,7 @@ void HudGame::OnClickControl(Pavo::GuiControl& control) {
             input->ProcessZoomOut(std::nullopt);
     } else if (name == AlertControl(AlertType::TUT_ENEMY)) {
         ShowAlert(AlertType::TUT_ENEMY, false);
-        if (const engine::Ref<GuiGame> screen = GuiGame::instance(); screen && m_tutEnemyId >= 0)
-            screen->AddPopup(Pavo::MakeScreen<GuiPopupEnemyInfo>(m_tutEnemyId));
-        if (level.game) level.game->SetPaused(true);
+        if (m_tutEnemyId >= 0) ShowEnemyInfo(m_tutEnemyId);
     } else if (name == "mcGuiAlertDanger") {
         if (level.camera && level.world && level.world->dangerZone())
             level.camera->SetAutoFrame(static_cast<float>(level.world->dangerZone()->targetFrame));

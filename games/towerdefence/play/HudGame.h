@@ -57,6 +57,10 @@ public:
     void ShowNewSpawnAlert();
     /// A new kind of enemy is on its way: its alert opens its card. The save marks it as seen.
     void ShowEnemyTutAlert(int idEnemy);
+    /// The card of an enemy over the paused level.
+    void ShowEnemyInfo(int idEnemy);
+    /// Shows or hides the screen's safe margin, where the clip has one.
+    void ToggleMargin();
     int TutEnemyId() const { return m_tutEnemyId; }
 
     void QueueEnergyObtainFx(int value) { guiFxQueue.push_back(value); }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "container/Platform.h"
 #include "frameworks/pavo/app/SApplication.h"
 #include "games/towerdefence/Register.h"
 #include "games/towerdefence/actors/FlyingEnemy.h"
@@ -15,6 +16,7 @@
 #include "games/towerdefence/bullets/BaseBullet.h"
 #include "games/towerdefence/core/CameraController.h"
 #include "games/towerdefence/core/Constants.h"
+#include "games/towerdefence/core/Cutscenes.h"
 #include "games/towerdefence/core/EnemyManager.h"
 #include "games/towerdefence/core/EnemyPoint.h"
 #include "games/towerdefence/core/GameKZ9.h"
@@ -34,6 +36,7 @@
 #include "games/towerdefence/tutorials/GorvikFirewall.h"
 #include "platform/animation/TimelinePlayer.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "testing/rig/Rig.h"
@@ -44,8 +47,8 @@ namespace {
 using namespace play;
 
 /// A player who has had level 1's lesson: its save says so.
-void LaunchPastTheLesson(rig::Rig& rig) {
-    Launch(rig);
+void LaunchPastTheLesson(rig::Rig& rig, const std::string& query = "") {
+    Launch(rig, query);
     rig.RunUntilShown("mcGuiBtnResume", kPatience);
     SaveManager::instance()->PassedTutorialLevel1();
     rig.Relaunch();
@@ -1118,6 +1121,31 @@ TEST(TowerDefence, ALevelWithoutTowersIsLostWhenTheBugsTakeTheSheep) {
     rig::Rig rig = Upright();
     LaunchPastTheLesson(rig);
     EnterLevelOne(rig, false);
+    // The bug that took the last sheep teleports into the lose cutscene's one place that has a track, and its theft
+    // is heard there.
+    const CutsceneListener& attack = rig.Find<CutsceneListener>("CutsceneListener");
+    rig.RunUntil([&] { return attack.CurrentCutscene() == "LoseCutscene"; }, kPatience * 3);
+    const EnemyCutsceneManager& slots = rig.Find<EnemyCutsceneManager>("Enemies");
+    ASSERT_EQ(slots.Slots().size(), 1u);
+    EXPECT_EQ(slots.StartTimes(), std::vector<double>{0.3});
+    engine::Transform& slot = *slots.Slots().front();
+    ASSERT_EQ(slot.Children().size(), 1u);
+    const engine::Ref<engine::Transform> bug = slot.Children().front();
+    EXPECT_EQ(bug->object().name(), "BugCutscene(Clone)");
+    EXPECT_FLOAT_EQ(bug->localScale().x, 0);
+    rig.RunFor(1);
+    EXPECT_FLOAT_EQ(bug->localScale().x, 1);
+    const auto thefts = rig.FindAll("SND_STEAL_SHEEP");
+    EXPECT_TRUE(std::ranges::any_of(
+        thefts, [&](const auto& sound) { return sound->transform().position() == slot.position(); }))
+        << thefts.size() << " thefts heard";
+    rig.Screenshot("towerdefence-lose-cutscene");
+    // Its end takes the bug and its track away again; the loop that follows holds the popup.
+    rig.RunUntil([&] { return attack.CurrentCutscene() == "LoseCutscene_loop"; }, kPatience);
+    rig.Step();
+    EXPECT_FALSE(bug);
+    const engine::Ref<engine::Timeline> timeline = slots.timeline->timeline();
+    EXPECT_EQ(timeline->tracks.size(), 1u);
     rig.RunUntilShown("mcGuiBtnRetry", kPatience * 3);
     rig.RunFor(1);
     rig.Screenshot("towerdefence-lost");
@@ -1139,6 +1167,53 @@ TEST(TowerDefence, ADefeatedEnemysChildrenWalkTheMiddleLane) {
     ASSERT_TRUE(walker);
     EXPECT_EQ(walker->lane, 1);
     EXPECT_EQ(child->NavAgent()->areaMask, LandEnemy::kLaneMasks[1]);
+}
+
+void PressKey(rig::Rig& rig, engine::Key key) {
+    engine::Input::Post({.kind = engine::InputEvent::Kind::KeyDown, .key = key});
+    rig.Step();
+    engine::Input::Post({.kind = engine::InputEvent::Kind::KeyUp, .key = key});
+    rig.Step();
+}
+
+TEST(TowerDefence, TheDevelopersKeysActOnlyWhileTheDebugConsoleIsOn) {
+    using engine::Key;
+    for (const bool debug : {false, true}) {
+        SCOPED_TRACE(debug ? "console on" : "console off");
+        rig::Rig rig = Upright();
+        LaunchPastTheLesson(rig, debug ? "?debug_enable" : "");
+        rig.RunUntilShown("mcGuiBtnResume", kPatience);
+        ASSERT_EQ(OrvantContainer::AppPlatform::Platform::IsDebug(), debug);
+        // On the title, I meets every bug but the lessons' two, and every tower.
+        PressKey(rig, Key::I);
+        const SaveManager& save = *SaveManager::instance();
+        const auto has = [](const std::vector<int>& ids, int id) { return std::ranges::count(ids, id) == 1; };
+        EXPECT_EQ(has(save.GetUnlockedEnemies(), 11), debug);
+        EXPECT_EQ(has(save.GetUnlockedEnemies(), 15), debug);
+        EXPECT_FALSE(has(save.GetUnlockedEnemies(), 12));
+        EXPECT_EQ(has(save.GetUnlockedTowers(), 14), debug);
+        EnterLevelOne(rig, false);
+        GameKZ9& game = *GameKZ9::instance();
+        // In a level the same keys do other things: 1 shows the towers' reach, 3 gives energy, P freezes.
+        const int energy = game.Energy();
+        PressKey(rig, Key::Digit3);
+        EXPECT_EQ(game.Energy(), debug ? energy + 500 : energy);
+        PressKey(rig, Key::Digit1);
+        EXPECT_EQ(game.debugDraw, debug);
+        PressKey(rig, Key::P);
+        EXPECT_EQ(game.Frozen(), debug);
+        PressKey(rig, Key::P);
+        PressKey(rig, Key::KeypadPlus);
+        PressKey(rig, Key::KeypadPlus);
+        EXPECT_NEAR(engine::Time::Scale(), debug ? 1.778f : 1, 0.001f);
+        PressKey(rig, Key::KeypadMinus);
+        PressKey(rig, Key::KeypadMinus);
+        EXPECT_NEAR(engine::Time::Scale(), 1, 0.001f);
+        // L loses the level at once.
+        PressKey(rig, Key::L);
+        rig.RunFor(3);
+        EXPECT_EQ(rig.IsShown("mcGuiBtnRetry"), debug);
+    }
 }
 
 }  // namespace
