@@ -50,7 +50,7 @@ void Register(engine::TypeRegistry& types) {
     types.Add<LandEnemy, BaseTower, BombTower, FocusLaserTower, BaseBullet, ExplosiveBullet, GorvikActor,
               CameraController>();
     types.Add<GameplayListener, CutsceneListener, EnemyCutsceneManager, PavoAudioAsset, GuiPopupInitializer,
-              WorldUIElement, HealthBar>();
+              WorldUIElement, WorldUIEffect, HealthBar>();
     types.Add<TowerBehavior, TowerBoxBehavior, GorvikBehavior>();
     types.Add<QMVBoss, QMVZone, EnemySpawner, FlyingEnemy, FlyingSwarmEnemy, GroundHazard, ProtocolTimeline>();
     types.Add<GorvikBullet, BouncingBullet, DroneBullet, GorvikFirewall, Shaker, FrontPlane, TextureLoop>();

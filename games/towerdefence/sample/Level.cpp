@@ -284,6 +284,15 @@ void AddTemplates(Bundle& common) {
             InCanvas(ParticleStream(common, "guiFxProtocolActive" + std::to_string(protocol), kYellow, 60)));
     // The sparkles of the win popup's stars: a burst as each of the first two lights, a lasting glow on the third.
     common.AddTemplate(InCanvas(ParticleBurst(common, "guiFxStarAppear", kYellow, 80)));
+    // The HUD's bursts: energy and sheep gained, a sheep lost, a wave called early, a protocol set off.
+    const std::pair<const char*, engine::Color> hudBursts[] = {{"guiFxCoin", kYellow},
+                                                               {"guiFxSheep", kWhite},
+                                                               {"guiFxSheepLose", kRed},
+                                                               {"guiFxNextWave", kOrange},
+                                                               {"guiFxProtocolActivate", kSky}};
+    for (const auto& [name, color] : hudBursts) common.AddTemplate(InCanvas(ParticleBurst(common, name, color, 70)));
+    // A screen shown in the level, such as the energy that a defeat paid; the world scales it down.
+    common.AddTemplate(ui::WorldCanvas("WorldUIEffect", {720, 1280}, 1));
     common.AddTemplate(InCanvas(ParticleStream(common, "guiFxStarFull", kOrange, 60)));
     // The laser's lava pool, whose trigger tells who stands in it, and the bomb tower's shock wave.
     Node lava("LavaProjector");

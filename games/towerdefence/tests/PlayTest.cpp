@@ -2,6 +2,7 @@
 
 #include "container/Platform.h"
 #include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/gui/GuiText.h"
 #include "games/towerdefence/Register.h"
 #include "games/towerdefence/actors/FlyingEnemy.h"
 #include "games/towerdefence/actors/GorvikMetamap.h"
@@ -29,6 +30,7 @@
 #include "games/towerdefence/gui/HealthBar.h"
 #include "games/towerdefence/gui/PopupManager.h"
 #include "games/towerdefence/gui/TowerPreviewManager.h"
+#include "games/towerdefence/gui/WorldUIElement.h"
 #include "games/towerdefence/play/HudGame.h"
 #include "games/towerdefence/play/InputManager.h"
 #include "games/towerdefence/play/TowerPoint.h"
@@ -1267,6 +1269,45 @@ TEST(TowerDefence, TheDevelopersKeysActOnlyWhileTheDebugConsoleIsOn) {
         rig.RunFor(3);
         EXPECT_EQ(rig.IsShown("mcGuiBtnRetry"), debug);
     }
+}
+
+TEST(TowerDefence, ADefeatsEnergyFloatsWhereTheBugWasAndOnTheHudByItsCounter) {
+    rig::Rig rig = Upright();
+    LaunchPastTheLesson(rig);
+    EnterLevelOne(rig, false);
+    // Labels on the level's far side are not drawn: a bug of the first wave is defeated on the camera's side of the
+    // middle.
+    engine::Ref<BaseEnemy> bug;
+    rig.RunUntil(
+        [&] {
+            for (const engine::Ref<BaseEnemy>& each : GameKZ9::instance()->world()->enemyManager()->Enemies())
+                if (each->transform().position().z < -5) bug = each;
+            return static_cast<bool>(bug);
+        },
+        kPatience * 2);
+    const engine::Vec3 place = bug->transform().position();
+    const int energy = GameKZ9::instance()->Energy();
+    bug->OnDefeat(false);
+    // The label stands in the level where the bug was, turned to the screen, at a twentieth of the layout's size.
+    rig.RunUntil([] { return static_cast<bool>(engine::FindComponent<WorldUIEffect>()); }, kPatience);
+    const engine::Ref<WorldUIEffect> label = engine::FindComponent<WorldUIEffect>();
+    EXPECT_EQ(label->transform().position(), place);
+    EXPECT_FLOAT_EQ(label->transform().localScale().x, 0.05f);
+    EXPECT_TRUE(label->GetComponent<engine::Canvas>()->enabled());
+    rig.RunFor(0.3f);
+    rig.Screenshot("towerdefence-energy-drop");
+    const int paid = GameKZ9::instance()->Energy() - energy;
+    EXPECT_GT(paid, 0);
+    EXPECT_EQ(label->Screen()->GetControl<Pavo::GuiText>("mcGuiText")->GetText(), "+" + std::to_string(paid));
+    // The gain also floats up by the energy counter, with a burst of coins there.
+    const engine::Ref<engine::SceneObject> counter = rig.Find("mcGuiEnergyEffect");
+    rig.RunUntil([] { return static_cast<bool>(engine::SceneObject::Find("guiFxCoin(Clone)")); }, kPatience);
+    EXPECT_EQ(engine::SceneObject::Find("guiFxCoin(Clone)")->transform().position(), counter->transform().position());
+    rig.Screenshot("towerdefence-energy-label");
+    // Each goes at its end.
+    rig.RunFor(3);
+    EXPECT_FALSE(label);
+    EXPECT_FALSE(engine::SceneObject::Find("guiFxCoin(Clone)"));
 }
 
 }  // namespace
