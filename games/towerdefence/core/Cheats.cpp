@@ -17,6 +17,7 @@
 #include "games/towerdefence/play/HpManager.h"
 #include "games/towerdefence/play/HudGame.h"
 #include "games/towerdefence/play/TrophyManager.h"
+#include "games/towerdefence/sandbox/SandboxManager.h"
 #include "games/towerdefence/waves/WaveManager.h"
 #include "platform/core/Strings.h"
 #include "platform/core/Time.h"
@@ -78,6 +79,8 @@ void Cheats::MenuCheats() {
         Pavo::AssetBundleManager::LogLoadedBundles();
     } else if (Input::KeyDown(Key::I)) {
         if (save) MeetEverything(*save);
+    } else if (Input::KeyDown(Key::H)) {
+        if (const engine::Ref<SandboxManager> sandbox = SandboxManager::instance()) sandbox->OnSpecialHide();
     } else if (Input::KeyDown(Key::N)) {
         if (const engine::Ref<GuiMetamap> map = GuiMetamap::instance()) map->ForceGorvikMovement();
     } else if (Input::KeyDown(Key::U)) {

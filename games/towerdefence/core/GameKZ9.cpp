@@ -27,6 +27,7 @@
 #include "games/towerdefence/play/InputManager.h"
 #include "games/towerdefence/play/TowerPoint.h"
 #include "games/towerdefence/play/TrophyManager.h"
+#include "games/towerdefence/sandbox/SandboxManager.h"
 #include "games/towerdefence/tutorials/EighthTutorial.h"
 #include "games/towerdefence/tutorials/FifthTutorial.h"
 #include "games/towerdefence/tutorials/FirstTutorial.h"
@@ -121,7 +122,9 @@ void GameKZ9::Reset() {
 engine::Owned<Tutorial> GameKZ9::MakeTutorial() const {
     const engine::Ref<SaveManager> save = SaveManager::instance();
     const int level = Global::Current().level;
-    const bool show = save && !save->IsLevelClear(level) && !(level == 1 && save->GetTutorialLevel1());
+    const engine::Ref<SandboxManager> sandbox = SandboxManager::instance();
+    const bool show = save && !save->IsLevelClear(level) && !(level == 1 && save->GetTutorialLevel1()) &&
+                      !(sandbox && sandbox->SkipTutorials());
     switch (level) {
         case 1: return engine::MakeOwned<FirstTutorial>(show, m_canvasHud);
         case 2: return engine::MakeOwned<SecondTutorial>(show, m_canvasHud);
@@ -212,7 +215,10 @@ void GameKZ9::OnScanCoolDownEnd() {
     if (m_hudGame) m_hudGame->SetScanCoolDownProgress(1);
 }
 
-bool GameKZ9::IsEndless() const { return Global::Current().level == ENDLESS_LEVEL; }
+bool GameKZ9::IsEndless() const {
+    const engine::Ref<SandboxManager> sandbox = SandboxManager::instance();
+    return Global::Current().level == ENDLESS_LEVEL || (sandbox && sandbox->EndlessMode());
+}
 
 bool GameKZ9::WaveStarted() const { return m_world && m_world->waveManager() && m_world->waveManager()->IsActive(); }
 
@@ -383,6 +389,8 @@ void GameKZ9::EndAttackCutscene() {
 
 void GameKZ9::OnWorldReady() {
     if (m_hudGame) m_hudGame->Init();
+    if (const engine::Ref<SandboxManager> sandbox = SandboxManager::instance(); sandbox && sandbox->SkipIntro())
+        return OnStart();
     if (Global::Current().challenge != 0) {
         PlayGameplayCustcene("ChallengeIntroCutscene");
         return;

@@ -29,6 +29,7 @@
 #include "games/towerdefence/play/HudGame.h"
 #include "games/towerdefence/play/TowerPoint.h"
 #include "games/towerdefence/play/TrophyManager.h"
+#include "games/towerdefence/sandbox/SandboxManager.h"
 #include "games/towerdefence/tutorials/InfoPopupManager.h"
 #include "games/towerdefence/waves/EndlessWaveManager.h"
 #include "games/towerdefence/waves/WaveManager.h"
@@ -120,7 +121,10 @@ void World::Initialize() {
     else
         waveMan = std::make_unique<WaveManager>(*this, *Settings::data());
     waveMan->Paused(false);
-    waveMan->LoadWaveData(Global::Current().level, Global::Current().challenge, 0);
+    if (const engine::Ref<SandboxManager> sandbox = SandboxManager::instance())
+        sandbox->InitWaveMananger(*waveMan);
+    else
+        waveMan->LoadWaveData(Global::Current().level, Global::Current().challenge, 0);
     enemyMan = engine::MakeOwned<EnemyManager>();
     m_hpManager = engine::MakeOwned<HpManager>(*this);
     m_hotspotManager = engine::MakeOwned<HotspotManager>();

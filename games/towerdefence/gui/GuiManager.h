@@ -7,6 +7,7 @@
 
 namespace Kz9Tower {
 
+class SandboxManager;
 class SaveManager;
 class TrophyManager;
 
@@ -24,6 +25,7 @@ public:
     static constexpr const char* SC_CUTSCENE = "GuiCutscene";
 
     GuiManager();
+    ~GuiManager() override;
 
     static engine::Ref<GuiManager> instance();
 
@@ -39,11 +41,14 @@ public:
 
 private:
     engine::Owned<Pavo::SScreen> MakeScreenFor(const std::string& id);
+    /// The developers' panel, while the debug console is on; once.
+    void MakeSandbox();
     void ShowDefaultCamera(bool show);
 
     engine::Owned<SaveManager> m_saveMan;
     engine::Owned<TrophyManager> m_trophyMan;
     Cheats m_cheatMan;
+    engine::Owned<SandboxManager> m_sandbox;
     std::vector<engine::Ref<Pavo::SScreen>> m_extraScreens;
 };
 

@@ -657,6 +657,53 @@ Node EndLoop(Bundle& bundle, const std::string& name, int screen, engine::Color 
     return loop;
 }
 
+/// The developers' panel: a button in the bottom left corner opens its side panel of level, wave and camera fields;
+/// its tower buttons wait hidden.
+Node SandboxPanel() {
+    Node root = ui::Canvas("SandboxUI", ui::kPortrait, 50);
+    root.Add(ui::RoundButton("btnHide", "D", {}, kInk).At(-320, -600).Scaled(0.6f));
+    std::vector<Node> fields;
+    fields.push_back(ui::Label("txtLevel", "Level, challenge, wave", 30));
+    fields.push_back(ui::Row("LevelRow", [] {
+        std::vector<Node> row;
+        row.push_back(ui::InputField("inumLevel", "level"));
+        row.push_back(ui::Dropdown("cmbChallenge", {"Level", "Challenge 1", "Challenge 2"}));
+        return row;
+    }()));
+    fields.push_back(ui::InputField("inumWave", "wave"));
+    for (const auto& [name, caption] :
+         {std::pair{"chkSkipIntro", "Skip the intro"}, std::pair{"chkSkipTutorials", "Skip the lessons"},
+          std::pair{"chkEndless", "Endless"}, std::pair{"chkFakeNotch", "Notch"}})
+        fields.push_back(ui::Toggle(name, caption));
+    fields.push_back(ui::Row("StartRow", [] {
+        std::vector<Node> row;
+        row.push_back(ui::Button("btnWaveStart", "Play"));
+        row.push_back(ui::Button("btnClear", "Clear", {}, kOrange));
+        return row;
+    }()));
+    fields.push_back(ui::Label("txtKeyframe", "Frame: ", 30));
+    fields.push_back(ui::Toggle("manualCamera", "Manual camera"));
+    fields.push_back(ui::Row(
+        "CameraRow",
+        [] {
+            std::vector<Node> row;
+            for (const char* name : {"inumX", "inumY", "inumZ", "inumYaw", "inumPitch"})
+                row.push_back(ui::InputField(name, std::string_view(name).substr(4)).Size(130, 70));
+            return row;
+        }(),
+        10));
+    Node& side = root.Add(ui::Panel("InnerSidePanel", 700, 1060));
+    side.Add(ui::Column("Fields", std::move(fields), 10).Scaled(0.85f));
+    side.Inactive();
+    std::vector<Node> towers;
+    for (const char* family : {"Bullet", "Bomb", "Laser"})
+        for (const char* step : {"1", "2", "3", "A1", "A2", "B1", "B2"})
+            towers.push_back(ui::RoundButton(std::string("btn") + family + step, step, {}, kBlue));
+    Node& towerPanel = root.Add(ui::Grid("TowerPanel", 7, {90, 90}, std::move(towers), 8));
+    towerPanel.Inactive();
+    return root;
+}
+
 void AddAttackScene(Bundle& bundle) {
     Scene& scene = bundle.AddScene("GorvikAttack");
     Node& listener = scene.Add("CutsceneListener");
@@ -726,6 +773,7 @@ void AddLevel(Pavo::sample::SampleGame& sample, content::Game& game) {
     sample.Group("media_gameplay").AddJson("gameplay", Json{{"level", 1}});
     // The curve that a flier swoops along; it places the three points itself.
     sample.initBundle().AddTemplate(Curve("BezierCurve", {}, {}, {}));
+    sample.initBundle().AddTemplate(SandboxPanel());
 }
 
 }  // namespace samples::towerdefence

@@ -34,6 +34,7 @@
 #include "games/towerdefence/play/HudGame.h"
 #include "games/towerdefence/play/InputManager.h"
 #include "games/towerdefence/play/TowerPoint.h"
+#include "games/towerdefence/sandbox/SandboxManager.h"
 #include "games/towerdefence/tests/Play.h"
 #include "games/towerdefence/tutorials/FirstTutorial.h"
 #include "games/towerdefence/tutorials/GorvikFirewall.h"
@@ -42,6 +43,8 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
 #include "testing/rig/Rig.h"
 
 namespace Kz9Tower {
@@ -1239,6 +1242,8 @@ TEST(TowerDefence, TheDevelopersKeysActOnlyWhileTheDebugConsoleIsOn) {
         LaunchPastTheLesson(rig, debug ? "?debug_enable" : "");
         rig.RunUntilShown("mcGuiBtnResume", kPatience);
         ASSERT_EQ(OrvantContainer::AppPlatform::Platform::IsDebug(), debug);
+        // The developers' panel comes with the console.
+        EXPECT_EQ(static_cast<bool>(SandboxManager::instance()), debug);
         // On the title, I meets every bug but the lessons' two, and every tower.
         PressKey(rig, Key::I);
         const SaveManager& save = *SaveManager::instance();
@@ -1308,6 +1313,47 @@ TEST(TowerDefence, ADefeatsEnergyFloatsWhereTheBugWasAndOnTheHudByItsCounter) {
     rig.RunFor(3);
     EXPECT_FALSE(label);
     EXPECT_FALSE(engine::SceneObject::Find("guiFxCoin(Clone)"));
+}
+
+TEST(SandboxPanel, WritesTheRailFrameWithAtMostTwoDecimals) {
+    const struct {
+        float frame;
+        const char* text;
+    } cases[] = {{0.5f, ".5"}, {12, "12"}, {12.345f, "12.35"}, {184.8f, "184.8"}, {0, ""}};
+    for (const auto& [frame, text] : cases) EXPECT_EQ(SandboxManager::FrameText(frame), text) << frame;
+}
+
+TEST(TowerDefence, TheDevelopersPanelStartsAChosenLevelWithoutItsIntroOrLesson) {
+    rig::Rig rig = Upright();
+    Launch(rig, "?debug_enable");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    // H on the title hides and shows the whole panel, and its own side panel.
+    EXPECT_FALSE(rig.IsShown("InnerSidePanel"));
+    rig.Tap("btnHide");
+    rig.RunUntilShown("inumLevel");
+    EXPECT_EQ(rig.Find<engine::InputField>("inumLevel").text(), "1");
+    rig.Screenshot("towerdefence-sandbox");
+    PressKey(rig, engine::Key::H);
+    EXPECT_FALSE(rig.IsShown("btnHide"));
+    PressKey(rig, engine::Key::H);
+    EXPECT_TRUE(rig.IsShown("btnHide"));
+    EXPECT_TRUE(rig.IsShown("inumLevel"));
+    // Level 2, never played, with its intro and lesson skipped: it starts at once from the title.
+    rig.Find<engine::InputField>("inumLevel").SetText("2");
+    rig.Tap("chkSkipIntro");
+    rig.Tap("chkSkipTutorials");
+    rig.Tap("btnWaveStart");
+    rig.RunUntilShown("mcGuiBtnPause", kPatience);
+    ASSERT_TRUE(GameKZ9::instance());
+    EXPECT_EQ(Global::Current().level, 2);
+    EXPECT_FALSE(GameKZ9::instance()->CutscenePlaying());
+    EXPECT_TRUE(LevelTutorial().IsFinished());
+    EXPECT_FALSE(rig.IsShown("mcGuiBtnSkip"));
+    // The rail camera reports its frame once it is zoomed in on a point, and writes its place into the fields.
+    LevelCamera().SetImmediateFrame(100);
+    rig.Step();
+    EXPECT_EQ(rig.Find<engine::Text>("txtKeyframe").text, "Frame: 100");
+    EXPECT_NE(rig.Find<engine::InputField>("inumPitch").text(), "");
 }
 
 }  // namespace
