@@ -273,7 +273,7 @@ void HudGame::CreateHudEffect(const std::string& fxName, engine::Vec3 worldPosit
 void HudGame::ShowGainAt(const char* container, const std::string& clip, int value, const char* fxName) {
     const engine::Ref<Pavo::GuiControl> place = ExistsControl(container) ? GetControl(container) : nullptr;
     const engine::Ref<engine::SceneObject> at = place ? place->gameObject() : nullptr;
-    const engine::Ref<Pavo::GuiEffect> effect = ShowFloating(clip, value, std::nullopt, 1);
+    const engine::Ref<Pavo::GuiEffect> effect = clip.empty() ? nullptr : ShowFloating(clip, value, std::nullopt, 1);
     if (effect && effect->gameObject() && at) effect->gameObject()->transform().SetPosition(at->transform().position());
     if (!fxName) return;
     const engine::Ref<World> world = LevelParts().world;
@@ -289,13 +289,7 @@ void HudGame::CreateHighScoreMsg(int waveNumber) {
 
 void HudGame::CreateSheepObtainEffect(int value) { ShowGainAt(kSheepFx, "mcGuiMessagesSheep", value, "guiFxSheep"); }
 
-void HudGame::CreateSheepLoseEffect() {
-    const engine::Ref<Pavo::GuiControl> place = ExistsControl(kSheepFx) ? GetControl(kSheepFx) : nullptr;
-    const engine::Ref<World> world = LevelParts().world;
-    const engine::Ref<Effect> burst = world ? world->CreateHudEffect("guiFxSheepLose", {}) : nullptr;
-    if (burst && place && place->gameObject())
-        burst->transform().SetPosition(place->gameObject()->transform().position());
-}
+void HudGame::CreateSheepLoseEffect() { ShowGainAt(kSheepFx, {}, 0, "guiFxSheepLose"); }
 
 void HudGame::CreateHotspotEnergyEffect(engine::Vec3 worldPosition, int value) {
     constexpr float kHotspotScale = 1.5f;

@@ -129,7 +129,8 @@ private:
     bool vignetteShown = false;
     void OnCreate() override;
     void OnClickControl(Pavo::GuiControl& control) override;
-    /// A floating gain at one of the layout's effect containers, with its effect of the common assets.
+    /// A floating gain at one of the layout's effect containers (none without a clip), with its effect of the common
+    /// assets.
     void ShowGainAt(const char* container, const std::string& clip, int value, const char* fxName);
     engine::Ref<Pavo::GuiEffect> ShowFloating(const std::string& clip, int value,
                                               std::optional<engine::Vec3> worldPosition, float scale);
