@@ -238,6 +238,29 @@ TEST_F(Trays, AWholeObjectStickerPulledOutShowsItsOwnThumbnailAndLeavesTheTempla
     engine::Input::Post({.kind = engine::InputEvent::Kind::FingerUp, .x = 10, .y = 10});
 }
 
+TEST(SharedObjectInventory, TheFirstLivingObjectOfANameKeepsItAndASecondInventoryIsRefused) {
+    rig::TestEngine test{{engine::RegisterRender, engine::RegisterUi, Register}};
+    SharedObjectInventory& inventory = engine::SceneObject::Create("Inventory").AddComponent<SharedObjectInventory>();
+    test.log.ExpectError("Multiple instances of SharedObjectInventory in the scene");
+    engine::SceneObject::Create("Other").AddComponent<SharedObjectInventory>();
+    EXPECT_EQ(SharedObjectInventory::Instance(), engine::Ref<SharedObjectInventory>(inventory));
+
+    engine::SceneObject& first = engine::SceneObject::Create("Camera");
+    engine::SceneObject& second = engine::SceneObject::Create("Camera");
+    engine::SceneObject& lens = engine::SceneObject::Create("Lens");
+    inventory.addObject(first);
+    inventory.addObject(second);
+    inventory.addObject("MIDGROUND Camera", lens);
+    lens.SetName("Renamed");
+    EXPECT_EQ(inventory.getObject("Camera"), engine::Ref<engine::SceneObject>(first));
+    EXPECT_EQ(inventory.getObject("MIDGROUND Camera"), engine::Ref<engine::SceneObject>(lens))
+        << "kept under the name it was given";
+    EXPECT_FALSE(inventory.getObject("Renamed"));
+    engine::DestroyNow(first);
+    inventory.addObject(second);
+    EXPECT_EQ(inventory.getObject("Camera"), engine::Ref<engine::SceneObject>(second)) << "a name whose object is gone";
+}
+
 TEST_F(Trays, OneAccessoryIsChosenAtOnceAndAListIsSeenWholeAndAsksForTheTutorial) {
     AccessoryData& data = engine::MakeAsset<AccessoryData>();
     engine::SceneObject& hat = engine::SceneObject::Create("Hat");
