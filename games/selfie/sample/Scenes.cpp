@@ -827,7 +827,7 @@ void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& feed, 
                    {{"m_keys", Json::Array({"frame-dots"})}, {"m_values", Json::Array({"@FrameDotsInfo"})}});
     const std::string spawn =
         Flow("SelfieFrames")
-            .Action("frames", Own("SpawnFrames"), {{"guids", Json::Array({"frame-dots"})}, {"lookupTable", "@Frames"}})
+            .Action("frames", Own("SpawnFrames"), {{"guids", Json::Array({"frame-dots"})}, {"guidTable", "@Frames"}})
             .AddTo(bundle);
     scene.Add("Frames")
         .With(Own("FrameSelectionUI"), {{"bottomPanel", "Tray"},

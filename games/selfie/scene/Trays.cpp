@@ -157,7 +157,7 @@ void SpawnStickerPrefab::OnPointerExit(const engine::PointerEvent& event) {
     if (const auto instances = sticker.GetComponent<Variables::InstanceVariables>()) {
         SetOwnCopy(sticker, m_stickerVariable, picture);
         if (m_prefabVariable) instances->InstanceOf(m_prefabVariable);
-        if (slot) placedCharacter = FillSlot(*slot, picture);
+        if (slot) placedCharacter = FillSlot(sticker, *slot);
     }
 
     if (const auto drag =
@@ -180,12 +180,13 @@ void SpawnStickerPrefab::OnPointerExit(const engine::PointerEvent& event) {
     selected->SetValue(nullptr);
 }
 
-bool SpawnStickerPrefab::FillSlot(engine::Transform& slot, const engine::Ref<engine::Sprite>& picture) {
+bool SpawnStickerPrefab::FillSlot(engine::SceneObject& sticker, engine::Transform& slot) {
     const engine::Ref<Variables::PrefabVariable> chosen = m_stickerSubPrefab.Variable();
     const engine::Ref<engine::SceneObject> whole = chosen ? chosen->Value() : nullptr;
     const engine::Ref<StickerPrefab> info = whole ? whole->GetComponent<StickerPrefab>() : nullptr;
     if (!info) return false;
-    info->Thumbnail = picture;
+    // The sticker shows the whole object's own thumbnail; the template stays as the brand made it.
+    SetOwnCopy(sticker, m_stickerVariable, info->Thumbnail);
     engine::SceneObject& placed = engine::Clone(*whole, slot);
     placed.transform().SetLocalScale(info->DefaultStickerScale);
     if (const auto own = slot.object().GetComponent<engine::SpriteRenderer>()) own->SetEnabled(false);
@@ -198,7 +199,8 @@ bool SpawnStickerPrefab::FillSlot(engine::Transform& slot, const engine::Ref<eng
 }
 
 void SpawnStickerPrefab::PlayFaceSpotTutorial(engine::Vec3 worldPosition) {
-    if (!m_pointerFinger) Debug::LogErrorFormat("No Finger for tutorial in {0}", object().name());
+    if (!m_pointerFinger)
+        Debug::LogErrorFormat("No Finger for tutorial in {0}", object().name() + " (SpawnStickerPrefab)");
     const engine::Ref<engine::Canvas> canvas = engine::Canvas::Of(object());
     if (m_pointerFinger && canvas) {
         // An overlay tray has no camera of its own: the point is where the camera of the stickers shows it.
