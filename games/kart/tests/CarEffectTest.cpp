@@ -284,6 +284,44 @@ TEST_F(CarEffects, ALongEnoughDriftPaysItsBoost) {
     }
 }
 
+TEST_F(CarEffects, TheBoltwingFliesOnItsOwnModelWhileItRuns) {
+    engine::SceneObject& model = testing::KartModel();
+    const char* const parts[] = {"MainModel", "MainShadow", "Boltwing", "BoltwingShadow"};
+    for (const char* part : parts) model.AddChild(part);
+    const DataVehicle& data = *config->GetDataVehicle("bofflin");
+    karts.push_back(engine::MakeOwned<Vehicle>(*race.track, *config, model, input, data, false, UpgradeData{}));
+    Vehicle& kart = *karts.back();
+    kart.Init();
+    const auto shown = [&] {
+        std::vector<bool> active;
+        for (const char* part : parts) active.push_back(model.FindChild(part)->activeSelf());
+        return active;
+    };
+    const std::vector<bool> own{true, true, false, false}, flying{false, false, true, true};
+    EXPECT_EQ(shown(), own);
+    kart.Effects().ApplyEffect("Boltwing", Powerup::Boltwing);
+    Run(kart, kStep);
+    EXPECT_EQ(shown(), flying);
+    Run(kart, 1.1f);
+    ASSERT_FALSE(kart.Effects().HasEffect("Boltwing"));
+    EXPECT_EQ(shown(), own);
+}
+
+TEST_F(CarEffects, MudEndsADriftWithoutItsBoost) {
+    Vehicle& kart = Make();
+    kart.maxSpeed = kart.currentSpeed = 1;
+    kart.horizontal = 4;
+    input.horizontalInput = -1;
+    Run(kart, race.common->VehicleCommon().timeForDrift + config->VehicleCommon().timeForDriftBoost + 0.2f);
+    ASSERT_TRUE(kart.HasDrift2Fx());
+    kart.FloorEffects().AddEffect(HazardFloor::PathType::Mud);
+    Run(kart, kStep);
+    EXPECT_FALSE(kart.HasDrift1Fx() || kart.HasDrift2Fx());
+    EXPECT_FALSE(kart.Effects().HasEffect("DriftBoost"));
+    Run(kart, 1);
+    EXPECT_FALSE(kart.HasDrift1Fx() || kart.HasDrift2Fx()) << "no new drift starts on mud";
+}
+
 }  // namespace
 }  // namespace Zipwick
 

@@ -10,6 +10,7 @@
 #include "games/kart/race/input/VehicleInput.h"
 #include "games/kart/race/save/DBDataManager.h"
 #include "games/kart/race/save/SaveManager.h"
+#include "games/kart/race/session/Global.h"
 #include "games/kart/race/session/Hud.h"
 #include "games/kart/race/session/RailsGame.h"
 #include "games/kart/race/timetrial/TimeTrialManager.h"
@@ -322,6 +323,7 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
     bool tumbling = false, shook = false;  // the child's kart; a tumble shakes the camera
     bool computerTricked = false;          // off the ramp, if a computer drives over it and its skill's draw says so
     int sinceThrow = kWarningPatience;     // frames
+    int silentWarnings = 0;                // frames
     DriveUntil(rig, [&](const RailsGame& race) {
         for (Look& look : looks) {
             look.happened = look.happened ||
@@ -353,6 +355,10 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
         if (!warned && rig.IsShown("mcGuiSignal")) {
             warned = true;
             rig.Screenshot("kart-warning");
+        }
+        // The alarm sounds on for as long as the warning shows.
+        if (rig.IsShown("mcGuiSignal") && !race.Paused()) {
+            silentWarnings += race.Player()->IsPlayingSfx(Global::SND_POWER_UP_ALARM) ? 0 : 1;
         }
         if (!warned && race.Player()->Lap() >= 1 && ++sinceThrow > kWarningPatience) {
             if (Vehicle* thrower = ComputerBehind(race, kThrowFrom, kThrowTo)) {
@@ -388,6 +394,7 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
     EXPECT_TRUE(missiles);
     EXPECT_TRUE(hazards);
     EXPECT_TRUE(warned);
+    EXPECT_EQ(silentWarnings, 0);
     for (const Look& look : looks) EXPECT_TRUE(look.happened) << look.screenshot;
     ASSERT_TRUE(RailsGame::instance()->RaceOver());
     rig.RunFor(1);
