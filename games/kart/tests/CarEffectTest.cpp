@@ -32,6 +32,7 @@ engine::Json Effects() {
         {"effectId": "LightMagic", "duration": 5, "invincible": true},
         {"effectId": "SuperCollar", "duration": 5, "invincible": true},
         {"effectId": "BofflinGas", "duration": 1, "addMaxSpeed": 2},
+        {"effectId": "Magnet", "duration": 2, "hitboxType": 5, "halfWidth": 3, "frontLength": 3, "backLength": 3},
         {"effectId": "ShrinkRayVictim", "duration": 5, "collisionType": 2, "colHalfWidth": 0.5, "colFrontLength": 0.5,
          "colBackLength": 0.5},
         {"effectId": "Wide", "duration": 1, "collisionType": 1, "colHalfWidth": 2, "colFrontLength": 3,
@@ -305,6 +306,25 @@ TEST_F(CarEffects, TheBoltwingFliesOnItsOwnModelWhileItRuns) {
     Run(kart, 1.1f);
     ASSERT_FALSE(kart.Effects().HasEffect("Boltwing"));
     EXPECT_EQ(shown(), own);
+}
+
+// The magnet lifts its kart, but not one that the gas makes hop, and the gas ends the lift.
+TEST_F(CarEffects, AMagnetLiftsTheKartUnlessTheGasMakesItHop) {
+    Vehicle& lifted = Make();
+    lifted.Effects().ApplyEffect("Magnet", Powerup::None);
+    EXPECT_TRUE(lifted.Effects().HasEffect("MagnetLevitate"));
+    lifted.Effects().Update(0.5f);
+    EXPECT_GT(lifted.Effects().GetEffectsHeight(), 0);
+    lifted.Effects().ApplyEffect("BofflinGas", Powerup::BofflinGas);
+    lifted.Effects().Update(kStep);
+    EXPECT_FALSE(lifted.Effects().HasEffect("MagnetLevitate"));
+    EXPECT_TRUE(lifted.Effects().HasEffect("Magnet"));
+
+    Vehicle& hopping = Make();
+    hopping.Effects().ApplyEffect("BofflinGas", Powerup::BofflinGas);
+    hopping.Effects().ApplyEffect("Magnet", Powerup::None);
+    EXPECT_TRUE(hopping.Effects().HasHitbox());
+    EXPECT_FALSE(hopping.Effects().HasEffect("MagnetLevitate"));
 }
 
 TEST_F(CarEffects, MudEndsADriftWithoutItsBoost) {

@@ -675,6 +675,8 @@ void Vehicle::CarStartAnimation(bool value) {
 void Vehicle::StartBoostAnimation() { characterAnimator->DashStart(); }
 void Vehicle::EndBoostAnimation() { characterAnimator->DashEnd(); }
 
+void Vehicle::ShrinkRayAnimation() { characterAnimator->Tumble(CharAnimController::SIDE_NONE); }
+
 void Vehicle::BofflinLandAnimation() {
     if (!mainModel) return;
     if (const auto animator = mainModel->GetComponent<engine::Animator>()) animator->SetTrigger("Land");

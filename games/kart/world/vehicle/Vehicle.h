@@ -91,6 +91,8 @@ public:
     void StartBoostAnimation();
     void EndBoostAnimation();
     void BofflinLandAnimation();
+    /// The driver's tumble as the shrink ray hits.
+    void ShrinkRayAnimation();
     /// Where what the kart drops lands: `behind` its back, or at the start of the drop zone that it is in.
     float DropDistance(float behind) const;
     /// A wall on the road puts the kart at `newHorizontal`, pushed to the right or the left; a shield rides it out.
