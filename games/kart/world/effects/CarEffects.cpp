@@ -85,6 +85,7 @@ void BofflinGasEffect::Update(float deltaTime) {
         } else {
             currentTime -= TIME_FOR_BOUNCE;
             vehicle.PlaySfx(kGasHops[static_cast<std::size_t>(engine::Random::Range(0, 3))]);
+            vehicle.BofflinLandAnimation();
         }
     }
     currentHeight = heightAt(currentTime);
