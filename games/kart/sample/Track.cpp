@@ -617,6 +617,7 @@ void AddKartEffects(Bundle& common) {
         {"aniFxShrinkHit", kGreen},    {"aniFxShrink", kGreen}};
     for (const auto& [name, color] : bursts)
         common.AddTemplate(ParticleBurst(common, name, color, 2).Layer(kTrackLayer));
+    common.AddTemplate(Shape("Oil", Primitive::Cylinder, kInk, {1, 0.02f, 1.4f}).Layer(kTrackLayer));
     // Splashes over the view of the kart that the camera follows, a little in front of the camera.
     for (const auto& [name, color] : {std::pair{"aniFxGraffiti", kRed}, std::pair{"FxRodarEzudUXD", kInk}}) {
         Node overlay(name);

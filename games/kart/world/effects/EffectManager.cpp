@@ -128,6 +128,12 @@ void EffectManager::ApplyEffect(const std::string& effectId, Powerup powerupSour
             CollisionChangeEffect::Box{data.colHalfWidth, data.colFrontLength, data.colBackLength},
             data.collisionType));
     }
+    if (data.effectId == "MotorOil") {
+        Add(std::make_unique<MotorOilEffect>(vehicle, duration, data.effectId, powerupSource));
+    }
+    if (data.effectId == "DudevevIdire") {
+        Add(std::make_unique<DudevevIdireEffect>(vehicle, duration, data.effectId, powerupSource));
+    }
     if (data.effectId == "GraffitiVictim") ShowOverTheView(vehicle, "aniFxGraffiti");
     if (data.effectId == "RodarEzudVictim") ShowOverTheView(vehicle, "FxRodarEzudUXD");
     if (data.effectId == "MagnifyingGlass") Add(std::make_unique<CopyEffect>(vehicle, duration, data.effectId));
