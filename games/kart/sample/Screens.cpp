@@ -82,7 +82,7 @@ void AddMenus(ScreenSet& screens) {
         .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280})
         .Button("mcGuiBtnSettings", IconFace("⚙", kWhite, 90), {540, -280});
     screens.AddPopup("mcGuiPopupSettings", {520, 440})
-        .Image("mcGuiBg", Panel(1600, 900, {0, 0, 0, 0.01f}, 0), {})
+        .Fill("mcGuiBg", {0, 0, 0, 0.01f}, {1600, 900})
         .Text("mcTitle", "Settings", {0, 150}, {.size = 56, .box = {460, 80}})
         .Button("mcGuiButtonTrophies", IconFace("🏆", kYellow), {-140, 30})
         .Switch("mcGuiButtonSound", IconFace("🔊"), IconFace("🔇"), {0, 30})
@@ -103,7 +103,7 @@ void AddMenus(ScreenSet& screens) {
         .Text("mcGuiTxtNameS", "STR_EMPTY", {3, -3}, {.size = 42, .color = kShade, .box = {300, 56}})
         .Text("mcGuiTxtName", "STR_EMPTY", {0, 0}, {.size = 42, .color = kWhite, .box = {300, 56}});
     screens.AddPopup("mcGuiPopupDifficulty", {560, 560})
-        .Image("mcGuiBg", Panel(1600, 900, {0, 0, 0, 0.01f}, 0), {})
+        .Fill("mcGuiBg", {0, 0, 0, 0.01f}, {1600, 900})
         .Text("mcTitle", "How fast?", {0, 210}, {.size = 56, .box = {500, 80}})
         .Content("mcGuiBtnEasy", {0, 90}, {320, 100})
         .Content("mcGuiBtnNormal", {0, -30}, {320, 100})
@@ -342,12 +342,12 @@ void AddUpgrades(ScreenSet& screens) {
         .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280});
 
     screens.AddPopup("mcGuiPopupUpgrades", {640, 300})
-        .Image("mcGuiBg", Panel(1600, 900, {0, 0, 0, 0.01f}, 0), {})
+        .Fill("mcGuiBg", {0, 0, 0, 0.01f}, {1600, 900})
         .Image("mcCoins", Emoji("💰", 90), {0, 70})
         .Text("mcGuiTextInfo", "STR_EMPTY", {0, -50}, {.size = 34, .box = {580, 120}});
     // The hand points at the button of the first upgrade.
     screens.Add("mcGuiPopupUpgradesHands", {.stopFrame = 6, .finishFrame = 12})
-        .Image("mcGuiBg", Panel(1600, 900, {0, 0, 0, 0.01f}, 0), {})
+        .Fill("mcGuiBg", {0, 0, 0, 0.01f}, {1600, 900})
         .Image("mcHand", Picture(200, 200).Disc({0, 0}, 90, {1, 1, 1, 0.7f}).Emoji("👉", {0, 0}, 110), {440, 60});
 }
 
@@ -540,15 +540,14 @@ void AddTutorial(ScreenSet& screens) {
     finger("mcGuiTutorialsTapRight", "👉", 30, {-170, 0});
     finger("mcGuiTutorialsTapLeft", "👉", 30, {-160, 0});
     finger("mcGuiTutorialsSteer", "👆", 90, {0, 260});
-    const Art curtain = Panel(1400, 800, kTeal, 0);
-    clips.AddClip("gui_transition_Out", 20).Add("curtain", curtain).GlideTo(19, {.at = {0, 800}});
-    clips.AddClip("gui_transition_In", 20).Add("curtain", curtain, {.at = {0, 800}}).GlideTo(19, {.at = {0, 0}});
+    // Curtains of one colour, which cost the atlas next to nothing however large they are.
+    const Vec2 curtain{1400, 800};
+    const Pose up{.at = {0, 800}, .scale = FillScale(curtain)}, down{.scale = FillScale(curtain)};
+    clips.AddClip("gui_transition_Out", 20).Fill("curtain", kTeal, curtain).GlideTo(19, up);
+    clips.AddClip("gui_transition_In", 20).Fill("curtain", kTeal, curtain, up.at).GlideTo(19, down);
     // The end of a cup: a curtain of the podium's colour comes down, then goes up on the podium.
-    const Art podiumCurtain = Panel(1400, 800, kOrange, 0);
-    clips.AddClip("gui_transition_EndCup_In", 20)
-        .Add("curtain", podiumCurtain, {.at = {0, 800}})
-        .GlideTo(19, {.at = {0, 0}});
-    clips.AddClip("gui_transition_EndCup_Out", 20).Add("curtain", podiumCurtain).GlideTo(19, {.at = {0, 800}});
+    clips.AddClip("gui_transition_EndCup_In", 20).Fill("curtain", kOrange, curtain, up.at).GlideTo(19, down);
+    clips.AddClip("gui_transition_EndCup_Out", 20).Fill("curtain", kOrange, curtain).GlideTo(19, up);
     screens.AddPopup("mcGuiPopupTutorial", {760, 320})
         .Image("mcGuiBg", Panel(700, 190, {0.16f, 0.6f, 0.6f, 0.25f}, 24), {0, 40})
         .Text("mcGuiTextTitle", "STR_EMPTY", {0, 40}, {.size = 40, .box = {680, 150}})
