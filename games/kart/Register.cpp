@@ -13,6 +13,7 @@
 #include "games/kart/world/markers/EditorHazards.h"
 #include "games/kart/world/markers/EditorStaticObject.h"
 #include "games/kart/world/utils/AudioEvent.h"
+#include "games/kart/world/utils/BezierPath.h"
 #include "games/kart/world/utils/Effect.h"
 #include "games/kart/world/utils/Shaker.h"
 #include "platform/storage/StoredRecords.h"
@@ -36,6 +37,7 @@ void Register(engine::TypeRegistry& types) {
               EditorJumper, EditorMoonTwist, EditorFxZone, EditorHazardFloor, EditorDynamicPickable, Effect, Shaker,
               AudioEvent, PodiumFxTrigger, LeaderBoardStatic, OutroVehicle, OutroVehicleTrigger, OutroCharTrigger,
               IntroIdleTrigger>();
+    types.Add<CubicBezierCurve, BezierSplineStep, BezierSpline2, BezierLineController, BezierPath, BezierPathObject>();
     // The save is named after the host's profile; the checks run with the desktop host's "local".
     engine::StoredRecords::Declare({.name = SaveManager::FileNameFor("local"), .writeForeign = [] {
                                         SaveObject foreign;

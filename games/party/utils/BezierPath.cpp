@@ -1,8 +1,5 @@
 #include "games/party/utils/BezierPath.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "games/party/core/BaseMinigame.h"
 #include "platform/core/Time.h"
 #include "platform/render/Renderer.h"
@@ -34,27 +31,16 @@ void CubicBezierCurve::OnCreate() {
     }
 }
 
-engine::Vec3 CubicBezierCurve::Position(float t) const {
-    if (!Valid()) return {};
-    t = std::clamp(t, 0.f, 1.f);
-    const float u = 1 - t;
-    return WorldOf(start) * (u * u * u) + controlStart * (3 * u * u * t) + controlEnd * (3 * u * t * t) +
-           WorldOf(end) * (t * t * t);
+Common::Bezier::Cubic CubicBezierCurve::Points() const {
+    return {WorldOf(start), controlStart, controlEnd, WorldOf(end)};
 }
 
-engine::Vec3 CubicBezierCurve::Velocity(float t) const {
-    if (!Valid()) return {};
-    t = std::clamp(t, 0.f, 1.f);
-    const float u = 1 - t;
-    return ((controlStart - WorldOf(start)) * (u * u) + (controlEnd - controlStart) * (2 * u * t) +
-            (WorldOf(end) - controlEnd) * (t * t)) *
-           3;
-}
+engine::Vec3 CubicBezierCurve::Position(float t) const { return Valid() ? Points().Position(t) : engine::Vec3(); }
+
+engine::Vec3 CubicBezierCurve::Velocity(float t) const { return Valid() ? Points().Velocity(t) : engine::Vec3(); }
 
 engine::Quat CubicBezierCurve::Rotation(float t) const {
-    const engine::Vec3 velocity = Velocity(t);
-    if (velocity.Length() <= 0) return engine::Quat::Identity;
-    return engine::Quat::LookRotation(velocity.Normalized());
+    return Valid() ? Points().Rotation(t) : engine::Quat::Identity;
 }
 
 float CubicBezierCurve::CalcApproxLength() const {
@@ -95,16 +81,16 @@ void BezierPath::Describe(engine::Type<BezierPath>& type) {
 
 void BezierPath::OnCreate() { spline = object().GetComponent<BezierSpline2>(); }
 
-float BezierPath::GetInterpolation(float t) const {
-    switch (interpolation) {
-        case Interpolation::QuadraticOut: return t * (2 - t);
-        case Interpolation::QuadraticIn: return t * t;
-        case Interpolation::Smooth: {
-            const float c = std::clamp(t, 0.f, 1.f);
-            return 3 * c * c - 2 * c * c * c;
-        }
-        default: return t;
-    }
+float BezierPath::GetInterpolation(float t) const { return Common::Bezier::Eased(interpolation, t); }
+
+Common::Bezier::Clock BezierPath::Clock() const {
+    return {.pathTime = pathTime,
+            .interpolation = interpolation,
+            .trajectory = trajectory,
+            .interpBackwards = interpBackwards,
+            .waitTime = waitTime,
+            .waitAtEnd = waitAtEnd,
+            .showDuringWait = showDuringWait};
 }
 
 BezierPath::Pose BezierPath::SetInPath(float t) const {
@@ -128,23 +114,9 @@ BezierPath::Pose BezierPath::SetInPath(float t) const {
 
 BezierPath::Pose BezierPath::Set(float time) const {
     if (!spline) return {};
-    const float p = pathTime;
-    const float end = trajectory == Trajectory::RoundTrip ? 2 * p + WaitAtEnd() : p;
-    const float total = end + waitTime;
-    const float t = total > 0 ? std::fmod(time, total) : 0;
-    Pose pose;
-    if (t >= end || t < 0) {
-        pose = SetInPath(0);
-        pose.show = showDuringWait;
-    } else if (t >= p + WaitAtEnd()) {
-        const float u = (t - p - WaitAtEnd()) / p;
-        pose = SetInPath(interpBackwards ? 1 - GetInterpolation(u) : GetInterpolation(1 - u));
-    } else if (t >= p) {
-        pose = SetInPath(1);
-        pose.show = showDuringWait;
-    } else {
-        pose = SetInPath(GetInterpolation(t / p));
-    }
+    const Common::Bezier::Place place = Clock().At(time);
+    Pose pose = SetInPath(place.t);
+    pose.show = place.show;
     return pose;
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "frameworks/common/BezierCurves.h"
 #include "platform/core/math/Quat.h"
 #include "platform/scene/Component.h"
 
@@ -33,6 +34,7 @@ public:
     float weight = 1;  ///< The curve's share of the path's time.
 
 private:
+    Common::Bezier::Cubic Points() const;
     void OnCreate() override;
 };
 
@@ -59,8 +61,8 @@ class BezierPath final : public engine::Component {
 public:
     static void Describe(engine::Type<BezierPath>& type);
 
-    enum class Interpolation : int { Linear = 0, Smooth, QuadraticInOut, QuadraticIn, QuadraticOut };
-    enum class Trajectory : int { OneWay = 0, RoundTrip };
+    using Interpolation = Common::Bezier::Interpolation;
+    using Trajectory = Common::Bezier::Trajectory;
 
     struct Pose {
         engine::Vec3 position;
@@ -73,8 +75,8 @@ public:
     Pose SetInPath(float t) const;
     float GetInterpolation(float t) const;
 
-    float WaitAtEnd() const { return waitAtEnd ? waitTime : 0; }
-    float BackwardsPath() const { return trajectory == Trajectory::RoundTrip ? pathTime + WaitAtEnd() : 0; }
+    float WaitAtEnd() const { return Clock().WaitAtEnd(); }
+    float BackwardsPath() const { return Clock().BackwardsPath(); }
 
     float pathTime = 1;
     Interpolation interpolation = Interpolation::Linear;
@@ -86,6 +88,7 @@ public:
     engine::Ref<BezierSpline2> spline;
 
 private:
+    Common::Bezier::Clock Clock() const;
     void OnCreate() override;
 };
 
