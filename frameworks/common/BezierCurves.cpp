@@ -22,6 +22,36 @@ engine::Quat Cubic::Rotation(float t) const {
     return engine::Quat::LookRotation(Velocity(t).Normalized());
 }
 
+float Cubic::ApproxLength(int segments) const {
+    float length = 0;
+    engine::Vec3 previous = Position(0);
+    for (int i = 1; i <= segments; ++i) {
+        const engine::Vec3 next = Position(static_cast<float>(i) / static_cast<float>(segments));
+        length += (next - previous).Length();
+        previous = next;
+    }
+    return length;
+}
+
+CurvePlace EqualShares(int count, float t) {
+    if (t >= 1) return {count - 1, 1};
+    // What is left of n·t past its whole part is (t mod 1/n)·n, and agrees with the index where a rounding would not.
+    const float scaled = static_cast<float>(count) * t;
+    const int curve = std::clamp(static_cast<int>(std::floor(scaled)), 0, count - 1);
+    return {curve, scaled - static_cast<float>(curve)};
+}
+
+CurvePlace ByWeight(int count, engine::FunctionRef<float(int)> weightOf, float total, float t) {
+    if (t >= 1 || total <= 0) return {count - 1, 1};
+    int curve = 0;
+    while (curve + 1 < count && t > weightOf(curve) / total) {
+        t -= weightOf(curve) / total;
+        ++curve;
+    }
+    const float weight = weightOf(curve);
+    return {curve, weight > 0 ? t * total / weight : 0};
+}
+
 float Eased(Interpolation interpolation, float t) {
     switch (interpolation) {
         case Interpolation::QuadraticOut: return t * (2 - t);

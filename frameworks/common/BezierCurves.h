@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/core/FunctionRef.h"
 #include "platform/core/math/Quat.h"
 #include "platform/core/math/Vec.h"
 
-/// The arithmetic of paths along chains of cubic Bezier curves. The games' path components hold their own scene
-/// fields and hand them to these; how a spline shares its time among its curves stays with each game.
+/// The arithmetic of paths along chains of cubic Bezier curves, under the components of `BezierPath.h`.
 namespace Common::Bezier {
 
 /// A cubic curve from `p0` to `p3`, drawn towards the control points `p1` and `p2`. Every parameter is clamped to
@@ -14,6 +14,8 @@ struct Cubic {
     engine::Vec3 Velocity(float t) const;
     /// Looking along the curve, with the world's up as up; the identity where the curve stands still.
     engine::Quat Rotation(float t) const;
+    /// The length of as many straight pieces between points of the curve.
+    float ApproxLength(int segments) const;
 
     engine::Vec3 p0, p1, p2, p3;
 };
@@ -23,6 +25,20 @@ enum class Trajectory : int { OneWay = 0, RoundTrip };
 
 /// The eased progress. `QuadraticInOut` eases nothing: it moves exactly like `Linear`.
 float Eased(Interpolation interpolation, float t);
+
+/// A curve of a spline, by its index, and a parameter along it.
+struct CurvePlace {
+    int curve = 0;
+    float t = 0;
+};
+
+/// Where a parameter of a spline of `count` curves falls, each curve taking an equal share, whatever its length:
+/// curve ⌊n·t⌋, at (t mod 1/n)·n. 1 and above are the end of the last curve.
+CurvePlace EqualShares(int count, float t);
+
+/// The same where each curve takes a share by its weight out of `total`. A parameter of exactly a curve's share
+/// stays at that curve's end.
+CurvePlace ByWeight(int count, engine::FunctionRef<float(int)> weightOf, float total, float t);
 
 /// Where a path's clock puts its object: a parameter along the whole spline, and whether the object shows.
 struct Place {

@@ -37,7 +37,12 @@ void Register(engine::TypeRegistry& types) {
               EditorJumper, EditorMoonTwist, EditorFxZone, EditorHazardFloor, EditorDynamicPickable, Effect, Shaker,
               AudioEvent, PodiumFxTrigger, LeaderBoardStatic, OutroVehicle, OutroVehicleTrigger, OutroCharTrigger,
               IntroIdleTrigger>();
-    types.Add<CubicBezierCurve, BezierSplineStep, BezierSpline2, BezierLineController, BezierPath, BezierPathObject>();
+    types.Alias<CubicBezierCurve>("Zipwick.CubicBezierCurve")
+        .Alias<BezierSplineStep>("Zipwick.BezierSplineStep")
+        .Alias<BezierSpline2>("Zipwick.BezierSpline2")
+        .Alias<BezierLineController>("Zipwick.BezierLineController")
+        .Alias<BezierPath>("Zipwick.BezierPath")
+        .Alias<BezierPathObject>("Zipwick.BezierPathObject");
     // The save is named after the host's profile; the checks run with the desktop host's "local".
     engine::StoredRecords::Declare({.name = SaveManager::FileNameFor("local"), .writeForeign = [] {
                                         SaveObject foreign;
