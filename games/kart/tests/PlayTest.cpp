@@ -4,12 +4,15 @@
 
 #include <fmt/format.h>
 
+#include "frameworks/pavo/sound/MultiAudioSource.h"
 #include "games/kart/Register.h"
 #include "games/kart/race/cups/CupManager.h"
 #include "games/kart/race/cutscenes/PodiumManager.h"
+#include "games/kart/race/data/Settings.h"
 #include "games/kart/race/input/VehicleInput.h"
 #include "games/kart/race/save/DBDataManager.h"
 #include "games/kart/race/save/SaveManager.h"
+#include "games/kart/race/session/Global.h"
 #include "games/kart/race/session/Hud.h"
 #include "games/kart/race/session/RailsGame.h"
 #include "games/kart/race/timetrial/TimeTrialManager.h"
@@ -24,14 +27,17 @@
 #include "games/kart/screens/GuiTurboButton.h"
 #include "games/kart/screens/GuiUpgrades.h"
 #include "games/kart/screens/MessagePopups.h"
+#include "games/kart/world/effects/CarEffects.h"
 #include "games/kart/world/effects/EffectManager.h"
 #include "games/kart/world/hazards/DelayedHazards.h"
+#include "games/kart/world/hazards/EffectHazard.h"
 #include "games/kart/world/missiles/HookMissiles.h"
 #include "games/kart/world/missiles/Missile.h"
 #include "games/kart/world/powerups/PowerupManager.h"
 #include "games/kart/world/presentation/VfxController.h"
 #include "games/kart/world/utils/Shaker.h"
 #include "games/kart/world/vehicle/Vehicle.h"
+#include "platform/animation/Animator.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/StoredSettings.h"
 #include "testing/rig/Rig.h"
@@ -317,11 +323,16 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
              return kart.Effects().HasEffect("SuperCharge") && kart.Vfx().IsActive("aniFxSuperCharged");
          }},
         {"kart-tumble", [](const Vehicle& kart) { return kart.Tumbling() && kart.Vfx().IsActive("aniFxSpin"); }},
+        {"kart-coin-taken",
+         [](const Vehicle& kart) {
+             return kart.isPlayer && kart.relativeY && Below(*kart.relativeY, "aniFxPickCoin(Clone)");
+         }},
     };
     bool hooked = false;                   // whether a hook hits in sight, the computers' draws and aims decide
     bool tumbling = false, shook = false;  // the child's kart; a tumble shakes the camera
     bool computerTricked = false;          // off the ramp, if a computer drives over it and its skill's draw says so
     int sinceThrow = kWarningPatience;     // frames
+    int silentWarnings = 0;                // frames
     DriveUntil(rig, [&](const RailsGame& race) {
         for (Look& look : looks) {
             look.happened = look.happened ||
@@ -353,6 +364,10 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
         if (!warned && rig.IsShown("mcGuiSignal")) {
             warned = true;
             rig.Screenshot("kart-warning");
+        }
+        // The alarm sounds on for as long as the warning shows.
+        if (rig.IsShown("mcGuiSignal") && !race.Paused()) {
+            silentWarnings += race.Player()->IsPlayingSfx(Global::SND_POWER_UP_ALARM) ? 0 : 1;
         }
         if (!warned && race.Player()->Lap() >= 1 && ++sinceThrow > kWarningPatience) {
             if (Vehicle* thrower = ComputerBehind(race, kThrowFrom, kThrowTo)) {
@@ -388,11 +403,17 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
     EXPECT_TRUE(missiles);
     EXPECT_TRUE(hazards);
     EXPECT_TRUE(warned);
+    EXPECT_EQ(silentWarnings, 0);
     for (const Look& look : looks) EXPECT_TRUE(look.happened) << look.screenshot;
     ASSERT_TRUE(RailsGame::instance()->RaceOver());
     rig.RunFor(1);
     rig.Screenshot("kart-outro");
     EXPECT_EQ(engine::SceneObject::Find("OutroCutscene")->transform().ChildCount(), 7);  // cutscene, "Car", 5 copies
+    // The child's driver takes the pose of its place: the winner's, a place on the podium's, or the rest's.
+    const auto driver = Below(*engine::SceneObject::Find("OutroCutscene"), "charModel");
+    ASSERT_TRUE(driver);
+    const int place = Global::Race().playerPlace;
+    EXPECT_EQ(driver->GetComponent<engine::Animator>()->GetInteger("Animation"), place == 0 ? 3 : place <= 2 ? 2 : 1);
     // Every racer of the sample can race from the start: the first race earns the trophy of all racers.
     rig.RunUntilShown("mcGuiAchievements", 30);
     rig.RunFor(GuiPopupTrophy::kTouchAfterMs / 1000);
@@ -402,6 +423,9 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
     EXPECT_EQ(SaveManager::instance()->GetTrophy(static_cast<int>(TrophyManager::Trophy::AllRacers)), 1);
     rig.RunFor(kAtRest);
     rig.Screenshot("kart-results");
+    // A free race counts up the coins that it won, from none.
+    EXPECT_EQ(rig.TextOf("mcGuiTxtCoins"), fmt::format("Coins: {}", GuiEndLevel::Results().coins));
+    EXPECT_FALSE(rig.IsShown("mcGuiTxtExtraCoins"));
     EXPECT_THAT(rig.host.events, Contains("ZPW_Mode_SingleRace"));
     EXPECT_THAT(rig.host.events, Contains("ZPW_Track_Oval"));
 
@@ -436,6 +460,12 @@ TEST_F(KartPlay, RacesAGrandPrixToItsStandings) {
     rig.RunUntilShown("mcGuiCup02");
     rig.RunFor(kAtRest);
     rig.Screenshot("kart-cups");
+    // The glow behind the cup in front comes once the ring stops, here after a turn onto the same, only cup.
+    EXPECT_FALSE(rig.IsShown("guiFxCupGlow"));
+    rig.Tap("mcGuiButtonScrollR");
+    rig.RunFor(kAtRest);
+    EXPECT_TRUE(rig.IsShown("guiFxCupGlow"));
+    rig.Screenshot("kart-cups-glow");
     rig.Tap("mcGuiBtnNext");
     for (int race = 0; race < 2; ++race) {
         rig.RunUntilShown("mcGuiBtnPause", 30);
@@ -502,6 +532,14 @@ TEST_F(KartPlay, RacesTheClockThenItsGhost) {
         rig.RunUntilShown(race, 30);
         rig.RunFor(kAtRest);
         rig.Screenshot(std::string("kart-timetrial-") + race);
+        if (std::string(race) == "mcGuiBtnRaceGhost") {
+            // A record set by another racer: its ghost drives that racer's kart, whose bundle the race loads.
+            const std::vector<std::string> racers = Settings::data().GetRacerIds();
+            const auto other = std::ranges::find_if(
+                racers, [](const std::string& id) { return id != SaveManager::instance()->RacerId(); });
+            ASSERT_NE(other, racers.end());
+            SaveManager::instance()->GetGhostData(Global::Race().track)->racerId = *other;
+        }
         rig.Tap(Below(rig.Find(race), "mcGuiBtnRace"));
         rig.RunUntil([] { return RailsGame::instance() && RailsGame::instance()->RaceStarted(); }, 30);
         const engine::Ref<TimeTrialManager> trial = RailsGame::instance()->TimeTrial();
@@ -511,6 +549,12 @@ TEST_F(KartPlay, RacesTheClockThenItsGhost) {
         rig.RunFor(3);
         rig.Screenshot(std::string("kart-timetrial-race-") + race);
         DriveUntil(rig, [](const RailsGame&) { return false; });
+        // The first run beats the track's par: the finish says so.
+        if (std::string(race) == "mcGuiBtnSoloRace") {
+            EXPECT_TRUE(rig.TryRunUntil([&] { return rig.IsShown("mcNewRecord"); }, 2));
+            rig.RunFor(0.3f);
+            rig.Screenshot("kart-timetrial-record");
+        }
         rig.RunUntilShown("mcGuiTextFullTimeP1", 30);
         rig.RunFor(kAtRest);
         rig.Screenshot(std::string("kart-timetrial-end-") + race);
@@ -676,7 +720,18 @@ TEST_F(KartPlay, ShowsTheTrophiesAndTheLeaderboardFromTheMainMenu) {
 }
 
 TEST_F(KartPlay, FiresTheTurboAndAPowerupByTouch) {
-    ToTheRace();
+    ToTheTracks();
+    rig.Tap("mcGuiBtnNext");
+    rig.RunUntil([] { return static_cast<bool>(RailsGame::instance()); }, 30);
+    // The intro presents the child's driver, who fidgets, long before a driver standing still would.
+    const auto driver = Below(*RailsGame::instance()->Player()->sceneObject, "charModel");
+    ASSERT_TRUE(driver);
+    const auto fidgets = [&] { return driver->GetComponent<engine::Animator>()->CurrentState(0).name == "Idle"; };
+    EXPECT_TRUE(rig.TryRunUntil(fidgets, 1));
+    // The intro empties the child's meter, and the start charge fills it again before the countdown ends.
+    const auto fill = [] { return RailsGame::instance()->Hud()->TurboButton()->FillFrame(); };
+    ASSERT_TRUE(rig.TryRunUntil([&] { return fill() > 1 && fill() < 6; }, 10));
+    EXPECT_FALSE(RailsGame::instance()->RaceStarted());
     rig.RunUntil([] { return RailsGame::instance() && RailsGame::instance()->RaceStarted(); });
     const engine::Ref<Vehicle> player = RailsGame::instance()->Player();
     ASSERT_TRUE(player->IsTurboFull());
@@ -695,7 +750,7 @@ TEST_F(KartPlay, FiresTheTurboAndAPowerupByTouch) {
 
     // The boxes lie across both straights. Each power-up is fired by its button: a boost or shield works on the
     // kart, a hot dog or frisbee flies ahead, the gum-balls land behind.
-    bool shown = false, threw = false, dropped = false;
+    bool shown = false, threw = false, dropped = false, glided = false;
     while (!(threw && dropped)) {
         DriveUntil(rig,
                    [](const RailsGame& race) { return race.Player()->Powerups().CurrentPowerup() != Powerup::None; });
@@ -703,6 +758,20 @@ TEST_F(KartPlay, FiresTheTurboAndAPowerupByTouch) {
         const Powerup held = player->Powerups().CurrentPowerup();
         rig.Step(1);
         if (!std::exchange(shown, true)) rig.Screenshot("kart-powerup");
+        // A glide puts the power-up aside and hides its button and picture; the first glide shows how to steer.
+        if (!std::exchange(glided, true)) {
+            EXPECT_FALSE(SaveManager::instance()->GlidingTutorialSeen());
+            player->IsGliding(true);
+            rig.Step(2);
+            EXPECT_FALSE(rig.IsShown("mcGuiBtnPowerup"));
+            EXPECT_FALSE(rig.IsShown("mcGuiPowerups"));
+            EXPECT_TRUE(SaveManager::instance()->GlidingTutorialSeen());
+            rig.Screenshot("kart-gliding");
+            player->IsGliding(false);
+            rig.Step(2);
+            EXPECT_TRUE(rig.IsShown("mcGuiPowerups"));
+            ASSERT_EQ(player->Powerups().CurrentPowerup(), held);
+        }
         // A kart that tumbles or is pushed aside by a crash keeps its power-up: the child fires again once it is back
         // on its wheels.
         const auto spent = [&] { return player->Powerups().CurrentPowerup() == Powerup::None; };
@@ -737,6 +806,39 @@ TEST_F(KartPlay, FiresTheTurboAndAPowerupByTouch) {
         if (spent()) EXPECT_FALSE(rig.IsShown("mcGuiBtnPowerup"));
     }
     EXPECT_TRUE(threw || dropped);  // which, the boxes' draws decide; the tutorial throws its hot dog
+}
+
+// A kart with motor oil leaves a patch behind it every 1.4 units, each a hazard of its own for six seconds.
+TEST_F(KartPlay, MotorOilLeavesATrailOfPatchesThatLastSixSeconds) {
+    ToTheRace();
+    rig.RunUntil([] { return RailsGame::instance() && RailsGame::instance()->RaceStarted(); });
+    const engine::Ref<RailsGame> race = RailsGame::instance();
+    const engine::Ref<Vehicle> player = race->Player();
+    const auto patches = [&] {
+        std::vector<const EffectHazard*> found;
+        for (const engine::Owned<Interactable>& object : race->TemporaryObjects()) {
+            const auto* patch = dynamic_cast<const EffectHazard*>(object.Get());
+            if (patch && !patch->Deleted() && patch->owner.Get() == player.Get()) found.push_back(patch);
+        }
+        return found;
+    };
+    player->Effects().ApplyEffect("MotorOil", Powerup::MotorOil);
+    rig.RunFor(1);
+    const std::vector<const EffectHazard*> trail = patches();
+    ASSERT_GE(trail.size(), 3u);
+    const float step = player->currentSpeed / 60;
+    for (std::size_t i = 0; i < trail.size(); ++i) {
+        EXPECT_EQ(trail[i]->effectId, "MotorOilVictim");
+        ASSERT_TRUE(trail[i]->sceneObject);
+        EXPECT_EQ(trail[i]->sceneObject->name(), fmt::format("Oil {}", i + 1));
+        if (i == 0) continue;
+        const float apart = trail[i - 1]->LapDist().MinSignedDistance(trail[i]->Distance());
+        EXPECT_GE(apart, PatchTrailEffect::DISTANCE_BETWEEN_PATCHES - 0.01f) << i;
+        EXPECT_LT(apart, PatchTrailEffect::DISTANCE_BETWEEN_PATCHES + step + 0.01f) << i;
+    }
+    rig.Screenshot("kart-oil");
+    rig.RunFor(7.5f);  // the oil's two seconds, then the last patch's six
+    EXPECT_TRUE(patches().empty());
 }
 
 // The prompts time out for a child who does not steer or tap; the turbo prompt waits for a full meter, which the coins
@@ -860,6 +962,10 @@ TEST_F(KartPlay, StartsAgainFromTheSettings) {
 TEST_F(KartPlay, PausesAndGoesOnByTouch) {
     ToTheRace();
     rig.RunUntil([] { return RailsGame::instance()->RaceStarted(); });
+    // The track's own sounds start with the race.
+    const auto brook = rig.Find("Brook").GetComponent<Pavo::MultiAudioSource>();
+    ASSERT_TRUE(brook);
+    EXPECT_TRUE(brook->IsPlaying("SND_BROOK"));
     rig.Tap("mcGuiBtnPause");
     rig.RunUntilShown("mcGuiBtnResume");
     rig.RunFor(kAtRest);

@@ -84,6 +84,9 @@ public:
     void WarpPlayer(int index);
     void FinishInPlace(int place);
     void GetVehiclesNear(std::vector<engine::Ref<Vehicle>>& result, const Vehicle& vehicle, float distance) const;
+    /// What the finish does to an object left on the track: a missile vanishes, gum-balls are taken away and a bomb
+    /// goes off; the rest stay on the road for the outro.
+    static void PutAwayAtFinish(Interactable& object);
 
     const std::vector<engine::Owned<Vehicle>>& Vehicles() const { return vehicles; }
     engine::Ref<Vehicle> Player() const { return player; }
@@ -101,9 +104,8 @@ public:
 
     const int numLaps = Global::NUM_LAPS;
     int LapMultiplierVariation = 0;
-    float RBFactor = 1;        ///< Multiplies the computers' top speeds.
-    float RBDistance = 0;      ///< The leading computer's lead over the player, clamped.
-    int tutorialPowerups = 0;  ///< The boxes that the tutorial's child has taken.
+    float RBFactor = 1;    ///< Multiplies the computers' top speeds.
+    float RBDistance = 0;  ///< The leading computer's lead over the player, clamped.
 
 private:
     void CreateVehicles();
