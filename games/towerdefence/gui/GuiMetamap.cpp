@@ -88,8 +88,11 @@ GuiMetamapButton::GuiMetamapButton(int levelId, engine::Ref<engine::SceneObject>
 void GuiMetamapButton::OnCreate() {
     const engine::Ref<SaveManager> save = Save();
     const Level* record = save ? save->GetLevelData(m_levelId) : nullptr;
-    for (const engine::Ref<Pavo::GuiText>& number : GetControls<Pavo::GuiText>(R"(mcGuiTxtNumber\d)", true))
+    // Only the first number shows, and only while the button is not focused.
+    for (const engine::Ref<Pavo::GuiText>& number : GetControls<Pavo::GuiText>(R"(mcGuiTxtNumber\d)", true)) {
         number->SetTextReplace("STR_NUMBER", "#", m_levelId);
+        number->SetVisible(false);
+    }
     if (ExistsControl("mcGuiTxtNumberLock")) SetControlTextReplace("mcGuiTxtNumberLock", "STR_NUMBER", "#", m_levelId);
     if (record && ExistsControl("mcGuiStars")) SetControlFrame("mcGuiStars", record->numStars + 1);
     if (record && ExistsControl("mcGuiChallengeStars"))
