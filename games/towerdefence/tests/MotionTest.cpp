@@ -5,12 +5,14 @@
 #include "games/towerdefence/Register.h"
 #include "games/towerdefence/actors/GorvikMetamap.h"
 #include "games/towerdefence/actors/GorvikProtocols.h"
+#include "games/towerdefence/core/Effect.h"
 #include "games/towerdefence/core/FrontPlane.h"
 #include "games/towerdefence/core/Motion.h"
 #include "games/towerdefence/core/QuadraticBezierCurve.h"
 #include "games/towerdefence/core/Shaker.h"
 #include "games/towerdefence/core/TextureLoop.h"
 #include "platform/core/Time.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/SceneObject.h"
@@ -98,6 +100,40 @@ TEST(QuadraticBezierCurve, PassesItsMidpointAndFacesAlongItselfEitherWay) {
         EXPECT_NEAR(seen.x, facing.x, 1e-3f) << forward;
         EXPECT_NEAR(seen.y, facing.y, 1e-3f) << forward;
         EXPECT_NEAR(seen.z, facing.z, 1e-3f) << forward;
+    }
+}
+
+TEST(Effect, EndsWithItsParticlesDurationThenGoesOneLifetimeLaterAndOnlyASmoothEndStopsEmitting) {
+    rig::TestEngine test{Register};
+    const auto effectWith = [](engine::ParticleSettings settings) -> Effect& {
+        engine::SceneObject& made = engine::SceneObject::Create("Fx");
+        made.AddComponent<engine::ParticleSystem>([&](engine::ParticleSettings& s) { s = settings; });
+        return made.AddComponent<Effect>();
+    };
+    // It takes the particles' 0.5 s as its lifetime: it ends then, and is destroyed 0.5 s later.
+    const engine::Ref<Effect> passing = effectWith({.duration = 0.5f, .loop = true, .rate = 20});
+    test.RunFor(0.45f);
+    EXPECT_FALSE(passing->isFinished);
+    test.RunFor(0.1f);
+    EXPECT_TRUE(passing->isFinished);
+    EXPECT_FALSE(passing->Particles()->IsEmitting());
+    test.RunFor(0.5f);
+    EXPECT_FALSE(passing);
+    // One that lasts until it is told to go: a smooth end stops emitting at once, an abrupt one does not.
+    for (const bool smooth : {true, false}) {
+        Effect& lasting = effectWith({.loop = true, .rate = 20, .lifetime = 5});
+        lasting.deleteOnEnd = false;
+        lasting.smoothDelete = smooth;
+        const engine::Ref<Effect> held = lasting;
+        test.RunFor(1);
+        EXPECT_FALSE(held->isFinished);
+        const std::size_t out = held->Particles()->particles().size();
+        held->Delete(1);
+        test.RunFor(0.5f);
+        EXPECT_EQ(held->Particles()->IsEmitting(), !smooth);
+        EXPECT_GE(held->Particles()->particles().size(), out) << smooth;  // Those that were out stay out.
+        test.RunFor(0.6f);
+        EXPECT_FALSE(held) << smooth;
     }
 }
 
