@@ -5,6 +5,7 @@
 #include "frameworks/pavo/actions/Actions.h"
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
+#include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/gui/GuiText.h"
 #include "frameworks/pavo/screens/SScreenManager.h"
 #include "games/towerdefence/core/Constants.h"
@@ -97,6 +98,9 @@ void GuiMetamapButton::OnCreate() {
     if (record && ExistsControl("mcGuiStars")) SetControlFrame("mcGuiStars", record->numStars + 1);
     if (record && ExistsControl("mcGuiChallengeStars"))
         SetControlFrame("mcGuiChallengeStars", record->GetChallengeStars() + 1);
+    // The button is drawn at its full size on the node, whatever size its layout gave it.
+    if (const engine::Ref<Pavo::GuiControl> main = ExistsControl("mcGuiBtn") ? GetControl("mcGuiBtn") : nullptr)
+        if (const engine::Ref<Pavo::DisplayObject> face = main->canvas()) face->SetScale(1.f);
     SetFocused(false);
 }
 
