@@ -230,6 +230,7 @@ std::set<Direction> SwipeUntilTheEnd(rig::Rig& rig, PowerUpWatch* powerUps = nul
         const engine::Ref<FrenzySystem> frenzy = engine::FindComponent<FrenzySystem>();
         if (!frenzySeen && frenzy && frenzy->isActive() && frenzy->hits() >= 1) {
             frenzySeen = true;
+            EXPECT_TRUE(rig.IsShown("FrenzyCheer"));  // the hero's stars turn about it for the frenzy
             rig.Screenshot("lanedefence-frenzy");
         }
         if (powerUps) powerUps->Look();
