@@ -54,6 +54,7 @@ void CharacterSystem::Describe(engine::Type<CharacterSystem>& type) {
         .Method("Heal", &CharacterSystem::Heal)
         .Method("OnEndGame", &CharacterSystem::OnEndGame)
         .Method("OnFrenzyMode", &CharacterSystem::OnFrenzyMode)
+        .Method("CharacterReact", &CharacterSystem::CharacterReact)
         .Method("OnSpecialSkillCharging", &CharacterSystem::OnSpecialSkillCharging)
         .Method("OnSpecialSkillActivated", &CharacterSystem::OnSpecialSkillActivated)
         .Method("OnSpecialSkillCompleted", &CharacterSystem::OnSpecialSkillCompleted)
@@ -202,6 +203,10 @@ void CharacterSystem::OnEndGame() {
 
 void CharacterSystem::OnFrenzyMode() {
     if (_actor) _actor->Frenzy();
+}
+
+void CharacterSystem::CharacterReact() {
+    if (_actor) _actor->TriggerCharacterReact();
 }
 
 void CharacterSystem::OnCharacterWin() { _eventAnimationWinComplete.Raise(); }

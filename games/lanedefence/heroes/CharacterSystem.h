@@ -52,6 +52,8 @@ public:
     /// The hero's cheer as a frenzy begins.
     void OnFrenzyMode();
     void OnCharacterWin();
+    /// A poke: an idle hero peeks.
+    void CharacterReact();
     /// One of the hero in play's win sounds, where it has any.
     void PlayWinAudio();
     /// The special's press: the hero waits for its aim instead of attacking.

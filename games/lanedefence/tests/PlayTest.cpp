@@ -834,7 +834,7 @@ TEST(LaneDefence, PeeksAfterItsQuietTimeAndAtAPoke) {
     hero._isPeakingEnabled = false;
     rig.Step();
     hero._isPeakingEnabled = true;
-    hero.TriggerCharacterReact();
+    rig.Find<CharacterSystem>().CharacterReact();
     const engine::Ref<engine::Animator> animator = hero.animator();
     ASSERT_TRUE(animator);
     EXPECT_TRUE(hero.isPeaking());
