@@ -819,6 +819,8 @@ void AddHeroData(Bundle& bundle) {
         .AttachTo(bundle, sequence, {{"unscaled", true}});
     bundle.AddTemplate(sequence.With(Our("PlayableSequence")));
     bundle.AddTemplate(Node("SonicBlastSkill").With(Our("SkillSpecialTamselSonicBlast")));
+    // Tamsel's clips load with the level that plays it.
+    bundle.AddTemplate(Node("TamselClipHolder").With(Our("AnimationHolder"), {{"_animations", "@TamselClips"}}));
     // The special opens once the first level is won, and goes a level up at the next visit to the map; its lesson
     // waits for that level.
     bundle.AddData("SpecialCooldown", Our("Attribute.AttributeBase"), {{"_id", "SpecialCooldown"}, {"_value", 6}});
@@ -858,7 +860,7 @@ void AddHeroData(Bundle& bundle) {
                     {"_vfxFrenzyModeActivation", FrenzyCheer(bundle, "Tamsel", kYellow)},
                     {"_wobbletonName", "Tamsel"},
                     {"_audioDeathVariety", Json::Array({"@ouch"})},
-                    {"animation", "@TamselClips"},
+                    {"_animationHolder", "@TamselClipHolder"},
                     {"frameAttack", 5},
                     {"_isAttackSpeedCustom", true},
                     {"_attackSpeed", 1.25f},
