@@ -9,29 +9,29 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 
+// Paths along chains of cubic curves that a scene's author lays out, and the followers that ride them. A game
+// names its instance of each class by a record of what its paths do their own way, and registers the instances
+// under its own namespace:
+//
+//     struct OrchardPaths {
+//         static constexpr bool weighted = false;         // each curve takes an equal share of the time
+//         static constexpr bool stillThroughDelay = true;  // a follower stays where it was laid until its delay ends
+//         static bool Moving() { return true; }            // followers move on every frame
+//     };
+//     using BezierPath = Common::BezierPath<OrchardPaths>;
+//     types.Alias<BezierPath>("Orchard.BezierPath");
+//
+// The curves and splines are scene data; only the curves of a spline take part in a path, and its steps, parents
+// and drawn lines are for the author.
+
 namespace Common {
 
-/// Paths along chains of cubic curves that a scene's author lays out, and the followers that ride them. A game
-/// names its instance of each class by a record of what its paths do their own way, and registers the instances
-/// under its own namespace:
-///
-///     struct OrchardPaths {
-///         static constexpr bool weighted = false;         // each curve takes an equal share of the time
-///         static constexpr bool stillThroughDelay = true;  // a follower stays where it was laid until its delay ends
-///         static bool Moving() { return true; }            // followers move on every frame
-///     };
-///     using BezierPath = Common::BezierPath<OrchardPaths>;
-///     types.Alias<BezierPath>("Orchard.BezierPath");
-///
-/// The curves and splines are scene data; only the curves of a spline take part in a path, and its steps, parents
-/// and drawn lines are for the author.
 template <class Paths>
 class BezierSpline2;
-
-/// Draws a curve for its author; nothing while the game runs.
 template <class Paths>
 class CubicBezierCurve;
 
+/// Draws a curve for its author; nothing while the game runs.
 template <class Paths>
 class BezierLineController final : public engine::Component {
 public:
