@@ -18,7 +18,10 @@ UtilityTraits UtilityTraits::Zipwick() {
 }
 
 UtilityTraits UtilityTraits::Kz9Tower() {
-    return {.strictReaders = true, .musicBase = MusicBase::CurrentVolume, .stopSoundDropsClip = true};
+    return {.strictReaders = true,
+            .musicBase = MusicBase::CurrentVolume,
+            .stopSoundDropsClip = true,
+            .effectHardDeleteClears = true};
 }
 
 }  // namespace Pavo

@@ -1,11 +1,12 @@
-#include "games/towerdefence/core/Effect.h"
+#include "frameworks/pavo/util/Effect.h"
 
+#include "frameworks/pavo/Profile.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Time.h"
 #include "platform/core/Type.h"
 #include "platform/scene/SceneObject.h"
 
-namespace Kz9Tower {
+namespace Pavo {
 
 void Effect::Describe(engine::Type<Effect>& type) {
     type.Field("lifetime", &Effect::lifetime)
@@ -37,7 +38,7 @@ void Effect::Delete(float destroyDelay) {
     if (particles) {
         if (smoothDelete)
             particles->Stop();
-        else
+        else if (CurrentProfile().utilities.effectHardDeleteClears)
             particles->Clear();
     }
     if (hasAnimator) {
@@ -47,4 +48,4 @@ void Effect::Delete(float destroyDelay) {
     engine::Destroy(object(), destroyDelay);
 }
 
-}  // namespace Kz9Tower
+}  // namespace Pavo
