@@ -1,6 +1,5 @@
 #include "frameworks/pavo/util/Effect.h"
 
-#include "frameworks/pavo/Profile.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Time.h"
 #include "platform/core/Type.h"
@@ -35,12 +34,8 @@ void Effect::OnUpdate() {
 }
 
 void Effect::Delete(float destroyDelay) {
-    if (particles) {
-        if (smoothDelete)
-            particles->Stop();
-        else if (CurrentProfile().utilities.effectHardDeleteClears)
-            particles->Clear();
-    }
+    // A smooth end lets the particles that are out fade; otherwise they go with the object.
+    if (smoothDelete && particles) particles->Stop();
     if (hasAnimator) {
         for (const engine::Ref<engine::Animator>& animator : object().GetComponentsInChildren<engine::Animator>())
             animator->SetInteger("state", 1);

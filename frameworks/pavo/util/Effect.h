@@ -18,7 +18,7 @@ public:
 
     float lifetime = -1;  ///< Seconds; with `deleteOnEnd` and particles, the particles' own duration.
     bool deleteOnEnd = true;
-    bool smoothDelete = true;  ///< Live particles finish; without it, see `UtilityTraits::effectHardDeleteClears`.
+    bool smoothDelete = true;  ///< Stops the emission first, so that live particles finish.
     bool hasAnimator = false;  ///< Animators below are sent to "state" 1 when it goes.
     bool isFinished = false;
 

@@ -18,10 +18,7 @@ UtilityTraits UtilityTraits::Zipwick() {
 }
 
 UtilityTraits UtilityTraits::Kz9Tower() {
-    return {.strictReaders = true,
-            .musicBase = MusicBase::CurrentVolume,
-            .stopSoundDropsClip = true,
-            .effectHardDeleteClears = true};
+    return {.strictReaders = true, .musicBase = MusicBase::CurrentVolume, .stopSoundDropsClip = true};
 }
 
 }  // namespace Pavo

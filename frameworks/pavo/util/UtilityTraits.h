@@ -2,7 +2,7 @@
 
 namespace Pavo {
 
-/// How the table readers, the sound manager and the effects differ between the games. A part of `Profile`.
+/// How the table readers and the sound manager differ between the games. A part of `Profile`.
 struct UtilityTraits {
     /// What `SoundManager::SetMusicVolumeFactor` multiplies.
     enum class MusicBase {
@@ -30,8 +30,6 @@ struct UtilityTraits {
     bool preplayNeedsOwnReach = false;
     /// `MultiAudioSource` stops and asks about sounds that are not registered without a word.
     bool emitterQuietLookups = false;
-    /// An `Effect` deleted without `smoothDelete` takes its live particles away at once.
-    bool effectHardDeleteClears = false;
 };
 
 }  // namespace Pavo
