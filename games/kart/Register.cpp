@@ -1,6 +1,7 @@
 #include "games/kart/Register.h"
 
 #include "frameworks/pavo/Register.h"
+#include "frameworks/pavo/util/Effect.h"
 #include "games/kart/race/cutscenes/OutroVehicle.h"
 #include "games/kart/race/cutscenes/PodiumManager.h"
 #include "games/kart/race/cutscenes/TimelineManager.h"
@@ -14,7 +15,6 @@
 #include "games/kart/world/markers/EditorStaticObject.h"
 #include "games/kart/world/utils/AudioEvent.h"
 #include "games/kart/world/utils/BezierPath.h"
-#include "games/kart/world/utils/Effect.h"
 #include "games/kart/world/utils/Shaker.h"
 #include "platform/storage/StoredRecords.h"
 
@@ -34,8 +34,8 @@ void Register(engine::TypeRegistry& types) {
     types.Add<WaypointManager, Waypoint, GameCamera, EditorStaticObject, EditorBoostPad, EditorHitboxHazard,
               EditorDynamicHazard, EditorBumper, EditorPeriodicSpawn, EditorTriggerSpawn, EditorRamp, EditorDynamicRamp,
               EditorWall, EditorSideConveyor, EditorFwdConveyor, EditorAccelZone, EditorSpeedZone, EditorFlyingZone,
-              EditorJumper, EditorMoonTwist, EditorFxZone, EditorHazardFloor, EditorDynamicPickable, Effect, Shaker,
-              AudioEvent, PodiumFxTrigger, LeaderBoardStatic, OutroVehicle, OutroVehicleTrigger, OutroCharTrigger,
+              EditorJumper, EditorMoonTwist, EditorFxZone, EditorHazardFloor, EditorDynamicPickable, Shaker, AudioEvent,
+              PodiumFxTrigger, LeaderBoardStatic, OutroVehicle, OutroVehicleTrigger, OutroCharTrigger,
               IntroIdleTrigger>();
     types.Alias<CubicBezierCurve>("Zipwick.CubicBezierCurve")
         .Alias<BezierSplineStep>("Zipwick.BezierSplineStep")

@@ -1,6 +1,7 @@
 #include "games/towerdefence/Register.h"
 
 #include "frameworks/pavo/Register.h"
+#include "frameworks/pavo/util/Effect.h"
 #include "games/towerdefence/actors/EnemySpawner.h"
 #include "games/towerdefence/actors/FlyingEnemy.h"
 #include "games/towerdefence/actors/GorvikActor.h"
@@ -17,7 +18,6 @@
 #include "games/towerdefence/core/CameraController.h"
 #include "games/towerdefence/core/Constants.h"
 #include "games/towerdefence/core/Cutscenes.h"
-#include "games/towerdefence/core/Effect.h"
 #include "games/towerdefence/core/EnemyPoint.h"
 #include "games/towerdefence/core/FrontPlane.h"
 #include "games/towerdefence/core/PavoAudioAsset.h"
@@ -47,7 +47,7 @@ void Register(engine::TypeRegistry& types) {
     profile.game.makeRouter = [] { return engine::MakeOwned<GuiManager>(); };
     Pavo::Register(types, profile);
 
-    types.Add<QuadraticBezierCurve, Effect, EnemyPoint, ZoomSphere, DangerZone, TowerPoint, Hotspot, TutorialZone>();
+    types.Add<QuadraticBezierCurve, EnemyPoint, ZoomSphere, DangerZone, TowerPoint, Hotspot, TutorialZone>();
     types.Add<LandEnemy, BaseTower, BombTower, FocusLaserTower, BaseBullet, ExplosiveBullet, GorvikActor,
               CameraController>();
     types.Add<GameplayListener, CutsceneListener, EnemyCutsceneManager, PavoAudioAsset, GuiPopupInitializer,

@@ -12,11 +12,14 @@
 #include "games/towerdefence/data/Records.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 
+namespace Pavo {
+class Effect;
+}
+
 namespace Kz9Tower {
 
 class BaseBullet;
 class DangerZone;
-class Effect;
 class EnemyPoint;
 class HealthBar;
 class QMVBoss;
@@ -130,7 +133,7 @@ private:
     float camouflageTimer = 0;
     Pavo::TimerComponent timerComp;
     std::string buffId;  ///< The aura given to neighbours, for shield kinds.
-    std::map<int, engine::Ref<Effect>> buffEffects;
+    std::map<int, engine::Ref<Pavo::Effect>> buffEffects;
     int nextBuffEffect = 1;
     bool defeated = false;
 };

@@ -95,7 +95,7 @@ private:
     engine::Ref<engine::Transform> railBone;
     float maxFrame = 0;
     Mode mode = Mode::WORLD;
-    CircularFloat rotationAngle{360};
+    CircularFloat rotationAngle{360, CircularFloat::Places::AsGiven};
     float animationFrame = 0;
     Mode nextMode = Mode::WORLD;
     engine::Vec3 fromPosition, toPosition;

@@ -7,6 +7,7 @@
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/util/Common.h"
+#include "frameworks/pavo/util/Effect.h"
 #include "games/towerdefence/actors/BaseEnemy.h"
 #include "games/towerdefence/actors/GorvikActor.h"
 #include "games/towerdefence/actors/LandEnemy.h"
@@ -14,7 +15,6 @@
 #include "games/towerdefence/buildings/BaseTower.h"
 #include "games/towerdefence/core/CameraController.h"
 #include "games/towerdefence/core/Constants.h"
-#include "games/towerdefence/core/Effect.h"
 #include "games/towerdefence/core/EnemyManager.h"
 #include "games/towerdefence/core/GameKZ9.h"
 #include "games/towerdefence/core/Global.h"
@@ -289,13 +289,13 @@ engine::Ref<BaseEnemy> World::SpawnChild(int enemyId, const engine::Transform& p
     return child;
 }
 
-engine::Ref<Effect> World::CreateEffect(const std::string& fxName, engine::Vec3 localPosition,
-                                        engine::Ref<engine::SceneObject> parent, bool loops, float scale,
-                                        float lifetime) {
+engine::Ref<Pavo::Effect> World::CreateEffect(const std::string& fxName, engine::Vec3 localPosition,
+                                              engine::Ref<engine::SceneObject> parent, bool loops, float scale,
+                                              float lifetime) {
     const auto original = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::GAME_COMMON, fxName);
     if (!original) return nullptr;
     engine::SceneObject& made = engine::Clone(*original);
-    Effect& effect = made.AddComponent<Effect>();
+    Pavo::Effect& effect = made.AddComponent<Pavo::Effect>();
     if (parent) {
         made.transform().SetParent(parent->transform(), engine::Keep::Local);
         made.transform().SetLocalPosition(localPosition);
@@ -309,14 +309,14 @@ engine::Ref<Effect> World::CreateEffect(const std::string& fxName, engine::Vec3 
     return effect;
 }
 
-engine::Ref<Effect> World::CreateHudEffect(const std::string& fxName, engine::Vec3 position,
-                                           std::optional<engine::Vec3> localScale, bool loops, float lifetime) {
+engine::Ref<Pavo::Effect> World::CreateHudEffect(const std::string& fxName, engine::Vec3 position,
+                                                 std::optional<engine::Vec3> localScale, bool loops, float lifetime) {
     const engine::Ref<HudGame> hud = Hud();
     const engine::Ref<GuiGame> screen = GuiGame::instance();
     const auto original = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::GAME_COMMON, fxName);
     if (!hud || !screen || !screen->canvasHud() || !screen->canvasHud()->gameObject() || !original) return nullptr;
     engine::SceneObject& made = engine::Clone(*original, screen->canvasHud()->gameObject()->transform());
-    Effect& effect = made.GetOrAddComponent<Effect>();
+    Pavo::Effect& effect = made.GetOrAddComponent<Pavo::Effect>();
     made.transform().SetLocalPosition(hud->HudPositionOf(position));
     if (localScale) made.transform().SetLocalScale(*localScale);
     effect.deleteOnEnd = !loops;

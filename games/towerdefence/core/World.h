@@ -12,13 +12,16 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/SceneObject.h"
 
+namespace Pavo {
+class Effect;
+}
+
 namespace Kz9Tower {
 
 class BaseEnemy;
 class BaseTower;
 class CameraController;
 class DangerZone;
-class Effect;
 class EnemyManager;
 class GorvikActor;
 class HotspotManager;
@@ -92,12 +95,13 @@ public:
     engine::Ref<BaseEnemy> SpawnChild(int enemyId, const engine::Transform& place);
 
     /// With a parent, `localPosition` is in it; without one, it is a world position under the effect container.
-    engine::Ref<Effect> CreateEffect(const std::string& fxName, engine::Vec3 localPosition,
-                                     engine::Ref<engine::SceneObject> parent, bool loops, float scale, float lifetime);
+    engine::Ref<Pavo::Effect> CreateEffect(const std::string& fxName, engine::Vec3 localPosition,
+                                           engine::Ref<engine::SceneObject> parent, bool loops, float scale,
+                                           float lifetime);
     /// An effect of the common assets on the HUD, over a world point; it goes at its end unless it loops.
-    engine::Ref<Effect> CreateHudEffect(const std::string& fxName, engine::Vec3 position,
-                                        std::optional<engine::Vec3> localScale = {}, bool loops = false,
-                                        float lifetime = -1);
+    engine::Ref<Pavo::Effect> CreateHudEffect(const std::string& fxName, engine::Vec3 position,
+                                              std::optional<engine::Vec3> localScale = {}, bool loops = false,
+                                              float lifetime = -1);
     /// A framework screen shown in the level at a world point, at a twentieth of its size.
     engine::Ref<WorldUIEffect> CreateWorldUIEffect(engine::Owned<Pavo::SScreen> screen, engine::Vec3 position);
     /// The floating label of the energy that a defeat paid, where the defeat was.

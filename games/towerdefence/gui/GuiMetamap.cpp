@@ -8,8 +8,8 @@
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/gui/GuiText.h"
 #include "frameworks/pavo/screens/SScreenManager.h"
+#include "frameworks/pavo/util/Effect.h"
 #include "games/towerdefence/core/Constants.h"
-#include "games/towerdefence/core/Effect.h"
 #include "games/towerdefence/core/Global.h"
 #include "games/towerdefence/gui/GuiPopupChallengeUnlock.h"
 #include "games/towerdefence/gui/GuiPopupChallenges.h"
@@ -78,7 +78,7 @@ void SwapLook(engine::SceneObject& node, const char* look) {
 /// A passing effect over the node, which ends by itself.
 void PlayNodeEffect(engine::SceneObject& node, const std::string& effect) {
     if (const auto fx = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::UI_METAMAP, effect))
-        engine::Clone(*fx, node.transform()).AddComponent<Effect>();
+        engine::Clone(*fx, node.transform()).AddComponent<Pavo::Effect>();
 }
 
 }  // namespace

@@ -12,11 +12,11 @@
 #include "frameworks/pavo/gui/GuiText.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/screens/GuiEffect.h"
+#include "frameworks/pavo/util/Effect.h"
 #include "games/towerdefence/actors/GorvikActor.h"
 #include "games/towerdefence/buildings/BaseTower.h"
 #include "games/towerdefence/core/CameraController.h"
 #include "games/towerdefence/core/Constants.h"
-#include "games/towerdefence/core/Effect.h"
 #include "games/towerdefence/core/GameKZ9.h"
 #include "games/towerdefence/core/World.h"
 #include "games/towerdefence/core/WorldMarkers.h"
@@ -277,7 +277,7 @@ void HudGame::ShowGainAt(const char* container, const std::string& clip, int val
     if (effect && effect->gameObject() && at) effect->gameObject()->transform().SetPosition(at->transform().position());
     if (!fxName) return;
     const engine::Ref<World> world = LevelParts().world;
-    const engine::Ref<Effect> burst = world ? world->CreateHudEffect(fxName, {}) : nullptr;
+    const engine::Ref<Pavo::Effect> burst = world ? world->CreateHudEffect(fxName, {}) : nullptr;
     if (burst && at) burst->transform().SetPosition(at->transform().position());
 }
 
@@ -295,7 +295,7 @@ void HudGame::CreateHotspotEnergyEffect(engine::Vec3 worldPosition, int value) {
     constexpr float kHotspotScale = 1.5f;
     ShowFloating("mcGuiMessagesCurrency", value, worldPosition, kHotspotScale);
     const engine::Ref<World> world = LevelParts().world;
-    if (const engine::Ref<Effect> coin = world ? world->CreateHudEffect("guiFxCoin", worldPosition) : nullptr)
+    if (const engine::Ref<Pavo::Effect> coin = world ? world->CreateHudEffect("guiFxCoin", worldPosition) : nullptr)
         coin->transform().SetLocalScale(coin->transform().localScale() * kHotspotScale);
 }
 
@@ -513,7 +513,7 @@ void HudGame::OnClickControl(Pavo::GuiControl& control) {
         }
         if (waves) waves->StartWave();
         if (level.world) {
-            const engine::Ref<Effect> burst = level.world->CreateHudEffect("guiFxNextWave", {});
+            const engine::Ref<Pavo::Effect> burst = level.world->CreateHudEffect("guiFxNextWave", {});
             if (burst && control.gameObject())
                 burst->transform().SetPosition(control.gameObject()->transform().position());
         }

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "frameworks/pavo/util/Effect.h"
 #include "games/towerdefence/Register.h"
 #include "games/towerdefence/actors/GorvikMetamap.h"
 #include "games/towerdefence/actors/GorvikProtocols.h"
-#include "games/towerdefence/core/Effect.h"
 #include "games/towerdefence/core/FrontPlane.h"
 #include "games/towerdefence/core/Motion.h"
 #include "games/towerdefence/core/QuadraticBezierCurve.h"
@@ -26,7 +26,7 @@ namespace {
 constexpr float kStep = 0.05f;
 
 TEST(CircularFloat, WrapsLerpsTheShortWayAndTiesGoDownwards) {
-    CircularFloat angle(360);
+    CircularFloat angle(360, CircularFloat::Places::AsGiven);
     const struct {
         float set, stored;
     } wraps[] = {{-30, 330}, {725, 5}, {360, 0}};
@@ -107,13 +107,13 @@ TEST(QuadraticBezierCurve, PassesItsMidpointAndFacesAlongItselfEitherWay) {
 
 TEST(Effect, EndsWithItsParticlesDurationThenGoesOneLifetimeLaterAndOnlyASmoothEndStopsEmitting) {
     rig::TestEngine test{Register};
-    const auto effectWith = [](engine::ParticleSettings settings) -> Effect& {
+    const auto effectWith = [](engine::ParticleSettings settings) -> Pavo::Effect& {
         engine::SceneObject& made = engine::SceneObject::Create("Fx");
         made.AddComponent<engine::ParticleSystem>([&](engine::ParticleSettings& s) { s = settings; });
-        return made.AddComponent<Effect>();
+        return made.AddComponent<Pavo::Effect>();
     };
     // It takes the particles' 0.5 s as its lifetime: it ends then, and is destroyed 0.5 s later.
-    const engine::Ref<Effect> passing = effectWith({.duration = 0.5f, .loop = true, .rate = 20});
+    const engine::Ref<Pavo::Effect> passing = effectWith({.duration = 0.5f, .loop = true, .rate = 20});
     test.RunFor(0.45f);
     EXPECT_FALSE(passing->isFinished);
     test.RunFor(0.1f);
@@ -123,10 +123,10 @@ TEST(Effect, EndsWithItsParticlesDurationThenGoesOneLifetimeLaterAndOnlyASmoothE
     EXPECT_FALSE(passing);
     // One that lasts until it is told to go: a smooth end stops emitting at once, an abrupt one does not.
     for (const bool smooth : {true, false}) {
-        Effect& lasting = effectWith({.loop = true, .rate = 20, .lifetime = 5});
+        Pavo::Effect& lasting = effectWith({.loop = true, .rate = 20, .lifetime = 5});
         lasting.deleteOnEnd = false;
         lasting.smoothDelete = smooth;
-        const engine::Ref<Effect> held = lasting;
+        const engine::Ref<Pavo::Effect> held = lasting;
         test.RunFor(1);
         EXPECT_FALSE(held->isFinished);
         const std::size_t out = held->Particles()->particles().size();

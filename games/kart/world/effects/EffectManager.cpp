@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/util/Effect.h"
 #include "games/kart/race/data/ConfigZazuvIvadad.h"
 #include "games/kart/race/session/RailsGame.h"
 #include "games/kart/race/track/GameCamera.h"
@@ -15,7 +16,6 @@
 #include "games/kart/world/effects/HitboxEffects.h"
 #include "games/kart/world/presentation/ModelController.h"
 #include "games/kart/world/presentation/SfxController.h"
-#include "games/kart/world/utils/Effect.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 
 namespace Zipwick {
@@ -46,7 +46,7 @@ float Max(float a, float b) { return std::max(a, b); }
 void ShowUnder(engine::Transform& parent, std::string_view fxName) {
     const auto race = RailsGame::instance();
     if (!race) return;
-    if (const engine::Ref<Effect> fx = race->Track().CreateEffect(fxName, engine::Vec3::Zero, &parent)) {
+    if (const engine::Ref<Pavo::Effect> fx = race->Track().CreateEffect(fxName, engine::Vec3::Zero, &parent)) {
         fx->transform().SetLocalRotation(engine::Quat::Identity);
     }
 }

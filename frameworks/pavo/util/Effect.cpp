@@ -1,11 +1,11 @@
-#include "games/towerdefence/core/Effect.h"
+#include "frameworks/pavo/util/Effect.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/core/Time.h"
 #include "platform/core/Type.h"
 #include "platform/scene/SceneObject.h"
 
-namespace Kz9Tower {
+namespace Pavo {
 
 void Effect::Describe(engine::Type<Effect>& type) {
     type.Field("lifetime", &Effect::lifetime)
@@ -43,4 +43,4 @@ void Effect::Delete(float destroyDelay) {
     engine::Destroy(object(), destroyDelay);
 }
 
-}  // namespace Kz9Tower
+}  // namespace Pavo
