@@ -1,6 +1,7 @@
 #include "games/lanedefence/sample/Content.h"
 
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 #include "platform/core/math/Curve.h"
@@ -287,7 +288,7 @@ Node Systems(Bundle& bundle) {
                                           {"_specialActive", "@SpecialUnderWay"},
                                           {"_vfxActivationObject", "SpecialActivation"}})
         .With(Our("CharacterSystem"), {{"_health", 3},
-                                       {"_characterList", Json::Array({"@Tamsel", "@Orlaine", "@Pimsy"})},
+                                       {"_characterList", Json::Array({"@Tamsel", "@Orlaine", "@Pimsy", "@Rakkle"})},
                                        {"_cooldown", 10},
                                        {"_isChangeStop", "@ChangeStop"},
                                        {"_characterTemplate", "@Hero"},
@@ -687,8 +688,8 @@ Node Hud(Bundle& bundle) {
 
     // The team: a tap on a portrait brings that hero in, and every muffin is pushed a tile back.
     Node& team = main.Add(Node("Team").Anchor(0, 1).At(100, -150));
-    const char* heroes[] = {"Tamsel", "Orlaine", "Pimsy"};
-    for (int place = 0; place < 3; ++place) {
+    const char* heroes[] = {"Tamsel", "Orlaine", "Pimsy", "Rakkle"};
+    for (int place = 0; place < static_cast<int>(std::size(heroes)); ++place) {
         const std::string name = std::string("Portrait") + heroes[place];
         team.Add(ui::Icon(name, "@hero", 96).At(115.f * static_cast<float>(place), 0))
             .Set("Image", {{"raycastTarget", true}})
@@ -869,6 +870,61 @@ void AddHeroData(Bundle& bundle) {
                     {"attackRange", 5}});
 }
 
+namespace {
+
+/// Rakkle the bear, the fourth hero: its stomp shakes the nearest tiles of every lane, and the dust stays behind as
+/// the bear steps off.
+void AddRakkle(Bundle& bundle) {
+    bundle.Add("bear", Emoji("🐻", 128), {{"pixelsPerUnit", 75}}).Add("rakkleLarge", Emoji("🐻", 128));
+    bundle.Add("stomp", Emoji("🐾", 256), {{"pixelsPerUnit", 120}});
+    bundle.AddData("StompRange", Our("Attribute.AttributeBase"), {{"_id", "StompRange"}, {"_value", 4}});
+    bundle.AddTemplate(
+        Node("MegaStompSkill").With(Our("SkillSpecialRakkleMegaStomp"), {{"_playerRange", "@StompRange"}}));
+    Node sequence("StompSequence");
+    sequence.Add(WorldSprite("Stomp", "@stomp", 9700));
+    sequence.Add(ParticleBurst(bundle, "StompDust", kCream, 1.5f, {{"playOnEnable", false}, {"sortingOrder", 9650}}));
+    Timeline("MegaStompScene")
+        .Animate("Stomp", 0, Clip::Pulse(kSpecialSeconds, 1.6f))
+        .Signal(".", 0.4f, "Activate")
+        .Lasting(kSpecialSeconds)
+        .AttachTo(bundle, sequence, {{"unscaled", true}});
+    bundle.AddTemplate(
+        sequence.With(Our("PlayableSequence")).With(Our("SkillEffectMegaStomp"), {{"_stompParticle", "StompDust"}}));
+    bundle.AddData(
+        "MegaStomp", Our("SkillData"),
+        {{"_icon", "@stomp"},
+         {"_lockedIcon", "@lock"},
+         {"_skillName", "Mega Stomp"},
+         {"_skillDescription", "Shakes the muffins nearest in every lane"},
+         {"_skillDamage", 5},
+         {"_skillObject", "@MegaStompSkill"},
+         {"_valuesPerLevel", Json::Array({Json{{"_progressRequirement", 1}}, Json{{"_progressRequirement", 5}},
+                                          Json{{"_progressRequirement", 10}}})}});
+    AddAttackSkill(bundle, "PawSwipe", "Paw Swipe", "@spark", "Swipes a spark down a lane");
+    bundle.AddData("Rakkle", Our("CharacterData"),
+                   {{"characterName", "Rakkle"},
+                    {"_portraitLarge", "@rakkleLarge"},
+                    {"_pageIndicator", "@rakkleLarge"},
+                    {"type", 3},
+                    {"_id", "7"},
+                    {"_heroName", "Rakkle the Bear"},
+                    {"_characterColor", kPurple},
+                    {"_characterColorBackground", kCream},
+                    {"_skillAttack", "@PawSwipe"},
+                    {"portrait", "@bear"},
+                    {"_skillSpecial", "@MegaStomp"},
+                    {"_specialSequence", "@StompSequence"},
+                    {"_vfxSpecialCharge", ChargeVisual(bundle, "Rakkle", kPurple)},
+                    {"_vfxFrenzyModeActivation", FrenzyCheer(bundle, "Rakkle", kPurple)},
+                    {"_wobbletonName", "Rakkle"},
+                    {"_audioDeathVariety", Json::Array({"@ouch"})},
+                    {"projectile", "@Spark"},
+                    {"frameAttack", 0},
+                    {"attackRange", 5}});
+}
+
+}  // namespace
+
 /// The two others of the team, who have no clips of their own and show their portraits.
 void AddTeam(Bundle& bundle) {
     bundle.Add("bunny", Emoji("🐰", 128), {{"pixelsPerUnit", 75}})
@@ -957,6 +1013,7 @@ void AddTeam(Bundle& bundle) {
                     {"projectile", "@Spark"},
                     {"frameAttack", 0},
                     {"attackRange", 5}});
+    AddRakkle(bundle);
 }
 
 void AddBattle(Game& game) {
