@@ -351,6 +351,7 @@ void AddSounds(Pavo::sample::SampleGame& sample) {
         {"SND_KART_HIT_1", Noise(0.15f)},
         {"SND_KART_HIT_2", Noise(0.2f)},
         {"SND_KART_HIT_3", Noise(0.25f)},
+        {"SND_BROOK", Noise(1.5f)},
     };
     for (const auto& [id, sound] : effects) sample.AddSound(id, sound);
     for (int step = 1; step <= 6; ++step)

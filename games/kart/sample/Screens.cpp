@@ -440,6 +440,8 @@ void AddCupSelect(ScreenSet& screens) {
         clips.Still(fmt::format("gui_endcup_star_{:02}", count), row);
     }
     screens.Add("mcGuiCup").Image("mcGuiBase", Disc(260, kWhite), {}).Clip("mcGuiIcon", "cup_icons", {});
+    const engine::Color glow{kYellow.r, kYellow.g, kYellow.b, 0.5f};  // behind the cup in front, once it stops
+    clips.Flipbook("cup_glow", {Disc(290, glow), Disc(310, glow), Disc(330, glow), Disc(310, glow)});
     clips.Flipbook("track_thumbs", {Picture(220, 136)
                                         .Box({0, 0}, {220, 136}, kGreen, 14)
                                         .Box({0, 0}, {178, 94}, kGrey, 47)
@@ -453,6 +455,7 @@ void AddCupSelect(ScreenSet& screens) {
         .Image("mcGuiBaseDifficulty", Panel(260, 56, kTeal, 28), {-440, 300})
         .Text("mcGuiTxtDifficulty", "STR_EMPTY", {-440, 300}, {.size = 30, .color = kWhite, .box = {240, 44}})
         .Text("mcGuiTxtCoins", "STR_EMPTY", {440, 300}, kSmall)
+        .Clip("guiFxCupGlow", "cup_glow", {0, 90})
         .Content("mcGuiCup02", {0, 90}, {280, 280})
         .Clip("mcGuiStars", "gui_selectcup_star_03", {0, -80})
         .Content("mcGuiTrack01", {-150, -180}, {280, 200})

@@ -671,7 +671,11 @@ void AddTrack(Game& game, Bundle& raceCommon) {
     AddRamp(bundle, objects);
     AddFloors(bundle, objects);
     scene.Add("FxContainer");
-    scene.Add("SfxContainer");
+    // A brook beside the start, heard from where it runs for the whole race.
+    scene.Add("SfxContainer")
+        .Add(Node("Brook").At(-9, 0, 2).With(
+            "Korvane.Zipwick.Game.Components.MultiAudioSource",
+            {{"preplaySounds", Json::Array({Json{{"sound", "SND_BROOK"}, {"loop", true}}})}}));
     AddCameras(scene);
     AddCutscenes(bundle, scene);
 }

@@ -4,9 +4,11 @@
 
 #include <fmt/format.h>
 
+#include "frameworks/pavo/sound/MultiAudioSource.h"
 #include "games/kart/Register.h"
 #include "games/kart/race/cups/CupManager.h"
 #include "games/kart/race/cutscenes/PodiumManager.h"
+#include "games/kart/race/data/Settings.h"
 #include "games/kart/race/input/VehicleInput.h"
 #include "games/kart/race/save/DBDataManager.h"
 #include "games/kart/race/save/SaveManager.h"
@@ -412,6 +414,9 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
     EXPECT_EQ(SaveManager::instance()->GetTrophy(static_cast<int>(TrophyManager::Trophy::AllRacers)), 1);
     rig.RunFor(kAtRest);
     rig.Screenshot("kart-results");
+    // A free race counts up the coins that it won, from none.
+    EXPECT_EQ(rig.TextOf("mcGuiTxtCoins"), fmt::format("Coins: {}", GuiEndLevel::Results().coins));
+    EXPECT_FALSE(rig.IsShown("mcGuiTxtExtraCoins"));
     EXPECT_THAT(rig.host.events, Contains("ZPW_Mode_SingleRace"));
     EXPECT_THAT(rig.host.events, Contains("ZPW_Track_Oval"));
 
@@ -446,6 +451,12 @@ TEST_F(KartPlay, RacesAGrandPrixToItsStandings) {
     rig.RunUntilShown("mcGuiCup02");
     rig.RunFor(kAtRest);
     rig.Screenshot("kart-cups");
+    // The glow behind the cup in front comes once the ring stops, here after a turn onto the same, only cup.
+    EXPECT_FALSE(rig.IsShown("guiFxCupGlow"));
+    rig.Tap("mcGuiButtonScrollR");
+    rig.RunFor(kAtRest);
+    EXPECT_TRUE(rig.IsShown("guiFxCupGlow"));
+    rig.Screenshot("kart-cups-glow");
     rig.Tap("mcGuiBtnNext");
     for (int race = 0; race < 2; ++race) {
         rig.RunUntilShown("mcGuiBtnPause", 30);
@@ -512,6 +523,14 @@ TEST_F(KartPlay, RacesTheClockThenItsGhost) {
         rig.RunUntilShown(race, 30);
         rig.RunFor(kAtRest);
         rig.Screenshot(std::string("kart-timetrial-") + race);
+        if (std::string(race) == "mcGuiBtnRaceGhost") {
+            // A record set by another racer: its ghost drives that racer's kart, whose bundle the race loads.
+            const std::vector<std::string> racers = Settings::data().GetRacerIds();
+            const auto other = std::ranges::find_if(
+                racers, [](const std::string& id) { return id != SaveManager::instance()->RacerId(); });
+            ASSERT_NE(other, racers.end());
+            SaveManager::instance()->GetGhostData(Global::Race().track)->racerId = *other;
+        }
         rig.Tap(Below(rig.Find(race), "mcGuiBtnRace"));
         rig.RunUntil([] { return RailsGame::instance() && RailsGame::instance()->RaceStarted(); }, 30);
         const engine::Ref<TimeTrialManager> trial = RailsGame::instance()->TimeTrial();
@@ -901,6 +920,10 @@ TEST_F(KartPlay, StartsAgainFromTheSettings) {
 TEST_F(KartPlay, PausesAndGoesOnByTouch) {
     ToTheRace();
     rig.RunUntil([] { return RailsGame::instance()->RaceStarted(); });
+    // The track's own sounds start with the race.
+    const auto brook = rig.Find("Brook").GetComponent<Pavo::MultiAudioSource>();
+    ASSERT_TRUE(brook);
+    EXPECT_TRUE(brook->IsPlaying("SND_BROOK"));
     rig.Tap("mcGuiBtnPause");
     rig.RunUntilShown("mcGuiBtnResume");
     rig.RunFor(kAtRest);
