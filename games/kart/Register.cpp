@@ -11,6 +11,7 @@
 #include "games/kart/race/track/Waypoints.h"
 #include "games/kart/screens/GuiManager.h"
 #include "games/kart/world/markers/EditorHazards.h"
+#include "games/kart/world/markers/EditorMagicalSecrets.h"
 #include "games/kart/world/markers/EditorStaticObject.h"
 #include "games/kart/world/utils/AudioEvent.h"
 #include "games/kart/world/utils/Effect.h"
@@ -33,9 +34,10 @@ void Register(engine::TypeRegistry& types) {
     types.Add<WaypointManager, Waypoint, GameCamera, EditorStaticObject, EditorBoostPad, EditorHitboxHazard,
               EditorDynamicHazard, EditorBumper, EditorPeriodicSpawn, EditorTriggerSpawn, EditorRamp, EditorDynamicRamp,
               EditorWall, EditorSideConveyor, EditorFwdConveyor, EditorAccelZone, EditorSpeedZone, EditorFlyingZone,
-              EditorJumper, EditorMoonTwist, EditorFxZone, EditorHazardFloor, EditorDynamicPickable, Effect, Shaker,
-              AudioEvent, PodiumFxTrigger, LeaderBoardStatic, OutroVehicle, OutroVehicleTrigger, OutroCharTrigger,
-              IntroIdleTrigger>();
+              EditorJumper, EditorMoonTwist, EditorFxZone, EditorHazardFloor, EditorDynamicPickable,
+              EditorTriggerMagicalSecret, EditorTriggerSmirkle, EditorTriggerPopUpMagicalSecret,
+              EditorTriggerDiscoSpotLight, EditorTriggerInstantiateVFX, Effect, Shaker, AudioEvent, PodiumFxTrigger,
+              LeaderBoardStatic, OutroVehicle, OutroVehicleTrigger, OutroCharTrigger, IntroIdleTrigger>();
     // The save is named after the host's profile; the checks run with the desktop host's "local".
     engine::StoredRecords::Declare({.name = SaveManager::FileNameFor("local"), .writeForeign = [] {
                                         SaveObject foreign;

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "container/Platform.h"
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/bundles/AssetBundleManager.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
@@ -12,6 +13,7 @@
 #include "frameworks/pavo/tween/Tween.h"
 #include "frameworks/pavo/util/Common.h"
 #include "games/kart/race/cups/CupManager.h"
+#include "games/kart/race/data/DataManager.h"
 #include "games/kart/race/data/Settings.h"
 #include "games/kart/race/data/VersionManager.h"
 #include "games/kart/race/save/SaveManager.h"
@@ -66,6 +68,16 @@ void SetText(const engine::Ref<engine::SceneObject>& holder, std::string_view pa
     }
 }
 
+/// The game's display font, which its content loads under this name.
+constexpr std::string_view kDisplayFont = "font";
+
+void UseDisplayFont(const engine::Ref<engine::SceneObject>& holder, std::string_view path) {
+    const auto object = holder ? holder->FindChild(path) : nullptr;
+    const auto label = object ? object->GetComponent<engine::Text>() : nullptr;
+    const auto& fonts = SApplication::fonts();
+    if (const auto font = fonts.find(kDisplayFont); label && font != fonts.end()) label->font = font->second;
+}
+
 }  // namespace
 
 GuiManager::GuiManager() : touchAsMouse(engine::Input::TouchAsMouse()), multiTouch(engine::Input::MultiTouch()) {
@@ -80,6 +92,8 @@ GuiManager::GuiManager() : touchAsMouse(engine::Input::TouchAsMouse()), multiTou
     m_fakeLoader = engine::SceneObject::Find("FakeLoader");
     engine::Input::SetTouchAsMouse(false);
     if (m_debugCanvas) m_debugCanvas->SetActive(false);
+    // The counters that came before the save: for developers only, who turn on the module's debug console.
+    if (OrvantContainer::AppPlatform::Platform::IsDebug()) Global::data() = std::make_unique<DataManager>();
 }
 
 engine::Ref<GuiManager> GuiManager::instance() {
@@ -103,6 +117,7 @@ void GuiManager::StartUp() {
         settings.ProcessPendingHighscores();
         SApplication::Warn("Asset Version: " + Settings::data().version);
         m_versionMan = engine::MakeOwned<VersionManager>(kLaunchVariant, Settings::data());
+        UseDisplayFont(m_debugCanvas, "txtFps");
     } catch (const std::exception& error) {
         SApplication::Error(std::string("The kart racer cannot start: ") + error.what());
         SScreenManager::GotoScreen("");
@@ -269,6 +284,7 @@ void GuiManager::UpdateFps(int fps) { SetText(m_debugCanvas, "txtFps", fmt::form
 
 void GuiManager::Update(float dt) {
     Tween::TickTweens(dt);
+    if (Global::data()) DataManager::Update(dt);
     SScreenManager::Update(dt);
 }
 

@@ -279,10 +279,13 @@ protected:
                 const float ahead = player->LapDist().MinSignedDistance(ramp.Distance());
                 return ahead > kTrickRunUp / 2 && ahead < kTrickRunUp;
             });
+            // A press that begins in a crash does not steer: wait for the kart to drive again.
+            rig.RunUntil([&] { return !player->Crashing() && !player->Tumbling(); }, 5);
             rig.Press(ramp.horizontal < player->horizontal ? "mcUIStickDirectionalL" : "mcUIStickDirectionalR");
-            rig.RunUntil([&] { return std::abs(player->horizontal - ramp.horizontal) < ramp.halfWidth / 2; }, 5);
+            const bool lined =
+                rig.TryRunUntil([&] { return std::abs(player->horizontal - ramp.horizontal) < ramp.halfWidth / 2; }, 5);
             rig.Release();
-            if (!rig.TryRunUntil([&] { return player->IsInAirtrickWindow(); }, 3)) continue;
+            if (!lined || !rig.TryRunUntil([&] { return player->IsInAirtrickWindow(); }, 3)) continue;
             rig.Tap("mcGuiBasePlace");  // any new touch asks for a trick
             if (!player->AirTrickActive()) continue;
             rig.RunFor(player->Common().airtrickTime / 2);
@@ -324,7 +327,14 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
          [](const Vehicle& kart) {
              return kart.isPlayer && kart.relativeY && Below(*kart.relativeY, "aniFxPickCoin(Clone)");
          }},
+        // Three tokens on the first straight ready the child's aura; the gate after them opens the secret.
+        {"kart-magical-secret",
+         [](const Vehicle& kart) {
+             return kart.isPlayer && kart.GetIsMagicalAuraActivate() && kart.GetIsDiscoSpotLightActivate();
+         }},
     };
+    bool secretShown = false;  // the race screen's message at the secret's gate
+    bool tokensSeen = false;
     bool hooked = false;                   // whether a hook hits in sight, the computers' draws and aims decide
     bool tumbling = false, shook = false;  // the child's kart; a tumble shakes the camera
     bool computerTricked = false;          // off the ramp, if a computer drives over it and its skill's draw says so
@@ -357,6 +367,15 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
         // A computer's missile from behind: the warning shows where it comes from. Whether a computer throws one from
         // just behind the child, the traffic decides; from the second lap on, the next computer that drives a little
         // behind the child throws a hot dog at it, and again after each miss.
+        if (!tokensSeen && race.Player()->Lap() == 0 && race.Player()->Distance() > 72) {
+            tokensSeen = true;
+            rig.Screenshot("kart-magical-tokens");
+        }
+        if (!secretShown && rig.IsShown("mcSecret")) {
+            secretShown = true;
+            rig.RunFor(0.5f);
+            rig.Screenshot("kart-magical-secret-coins");
+        }
         if (!warned && rig.IsShown("mcGuiSignal")) {
             warned = true;
             rig.Screenshot("kart-warning");
@@ -395,6 +414,8 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
     EXPECT_TRUE(missiles);
     EXPECT_TRUE(hazards);
     EXPECT_TRUE(warned);
+    EXPECT_TRUE(secretShown);
+    EXPECT_THAT(rig.host.events, Contains("ZPW_MagicalSecrets_Oval"));  // the saucer beside the secret's road
     for (const Look& look : looks) EXPECT_TRUE(look.happened) << look.screenshot;
     ASSERT_TRUE(RailsGame::instance()->RaceOver());
     rig.RunFor(1);

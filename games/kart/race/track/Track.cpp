@@ -18,11 +18,13 @@
 #include "games/kart/world/hazards/DynamicHazard.h"
 #include "games/kart/world/hazards/HazardSpawners.h"
 #include "games/kart/world/markers/EditorHazards.h"
+#include "games/kart/world/markers/EditorMagicalSecrets.h"
 #include "games/kart/world/markers/EditorStaticObject.h"
 #include "games/kart/world/track/BoostPad.h"
 #include "games/kart/world/track/DynamicPickable.h"
 #include "games/kart/world/track/HazardFloor.h"
 #include "games/kart/world/track/Interactable.h"
+#include "games/kart/world/track/MagicalSecretTriggers.h"
 #include "games/kart/world/track/Pickable.h"
 #include "games/kart/world/track/Ramps.h"
 #include "games/kart/world/track/TutorialZone.h"
@@ -138,7 +140,6 @@ void Track::InitTrackObjects(const std::vector<engine::Ref<EditorStaticObject>>&
     }
 }
 
-// The magical secrets and their triggers are not raced on yet: their markers are removed without an object.
 std::unique_ptr<Interactable> Track::Build(EditorStaticObject& marker) {
     using Type = EditorStaticObject::Type;
     constexpr float kCoinRespawn = 2.5f, kBoxRespawn = 1;
@@ -152,6 +153,15 @@ std::unique_ptr<Interactable> Track::Build(EditorStaticObject& marker) {
         case Type::Coin: return pickable(kCoinRespawn, Pickable::Type::Coin, false);
         case Type::CoinAi: return pickable(kCoinRespawn, Pickable::Type::Coin, true);
         case Type::PowerupBox: return pickable(kBoxRespawn, Pickable::Type::Powerup, false);
+        case Type::MagicalSecret: return pickable(kCoinRespawn, Pickable::Type::MagicalSecret, false);
+        case Type::CoinMagicalSecret: return pickable(kCoinRespawn, Pickable::Type::CoinMagicalSecret, false);
+        case Type::TriggerMagicalSecret:
+        case Type::TriggerSmirkle:
+        case Type::TriggerPopUpMagicalSecret:
+        case Type::TriggerInstantiateVFX:
+        case Type::TriggerDiscoSpotLight:
+            if (auto trigger = BuildMagicalSecretTrigger(marker)) return trigger;
+            break;
         case Type::TutorialZone:
             return std::make_unique<TutorialZone>(rails(), marker.object(), halfWidth, marker.frontLength,
                                                   marker.backLength, distance, marker.horizontal);
@@ -308,6 +318,50 @@ std::unique_ptr<Interactable> Track::Build(EditorStaticObject& marker) {
         default: return nullptr;
     }
     Pavo::SApplication::Warn(fmt::format("The track object {} lacks its settings", marker.object().name()));
+    return nullptr;
+}
+
+std::unique_ptr<Interactable> Track::BuildMagicalSecretTrigger(EditorStaticObject& marker) const {
+    using Type = EditorStaticObject::Type;
+    const float halfWidth = marker.width * 0.5f;
+    const float distance = marker.splinePos * TotalLapDistance();
+    // Each trigger's own settings follow its box on the track.
+    const auto make = [&]<class T>(auto&&... settings) {
+        return std::make_unique<T>(rails(), marker.object(), halfWidth, marker.frontLength, marker.backLength, distance,
+                                   marker.horizontal, marker.vertical, std::forward<decltype(settings)>(settings)...);
+    };
+    switch (marker.type) {
+        case Type::TriggerMagicalSecret:
+            if (const auto* door = dynamic_cast<const EditorTriggerMagicalSecret*>(&marker)) {
+                return make.operator()<TriggerMagicalSecret>(TriggerMagicalSecret::Scenery{
+                    door->tpAnimators, door->tpCoinsMagicalSecret, door->tpPortalToMagicalSecret,
+                    door->tpChangeMaterial, door->tpHazardsToHide, door->tpParticleSystems,
+                    door->objectsToShowAndHidde});
+            }
+            break;
+        case Type::TriggerSmirkle:
+            if (const auto* pet = dynamic_cast<const EditorTriggerSmirkle*>(&marker)) {
+                return make.operator()<TriggerSmirkle>(pet->smirkle,
+                                                       static_cast<TriggerSmirkle::TypeOfPet>(pet->typePet));
+            }
+            break;
+        case Type::TriggerPopUpMagicalSecret:
+            if (dynamic_cast<const EditorTriggerPopUpMagicalSecret*>(&marker)) {
+                return make.operator()<TriggerPopUpMagicalSecret>();
+            }
+            break;
+        case Type::TriggerInstantiateVFX:
+            if (const auto* effects = dynamic_cast<const EditorTriggerInstantiateVFX*>(&marker)) {
+                return make.operator()<TriggerInstantiateVFX>(effects->sObjectsToInstantiate);
+            }
+            break;
+        case Type::TriggerDiscoSpotLight:
+            if (dynamic_cast<const EditorTriggerDiscoSpotLight*>(&marker)) {
+                return make.operator()<TriggerDiscoSpotLight>();
+            }
+            break;
+        default: break;
+    }
     return nullptr;
 }
 
