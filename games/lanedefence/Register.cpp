@@ -75,7 +75,7 @@ void Register(engine::TypeRegistry& types) {
         .Add<CameraController, CameraResolution>()
         .Add<LevelData, LevelSet, CharacterData, CharacterList, EnemyData, EnemyList>()
         .Add<Lane, TileActor, LaneSystem, EnemyActor, EnemyThrower, EnemySystem>()
-        .Add<EnemyFrozen, EnemySlow, EnemyPostGameKill>()
+        .Add<EnemyFrozen, EnemySlow, EnemyLassoed, EnemyPostGameKill>()
         .Add<TileEffectHandler, SlideTileEffect, TileShake, TileSetController, TileSet, LevelType, LevelTypeList,
              LevelDesignSystem, LaneEffects>()
         .Add<AttackAnimationBehaviour, AnimationClipEndBehaviour, AnimationParameterTrigger>()

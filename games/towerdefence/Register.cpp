@@ -19,6 +19,7 @@
 #include "games/towerdefence/core/Effect.h"
 #include "games/towerdefence/core/EnemyPoint.h"
 #include "games/towerdefence/core/FrontPlane.h"
+#include "games/towerdefence/core/PavoAudioAsset.h"
 #include "games/towerdefence/core/QuadraticBezierCurve.h"
 #include "games/towerdefence/core/Shaker.h"
 #include "games/towerdefence/core/TextureLoop.h"
@@ -48,7 +49,8 @@ void Register(engine::TypeRegistry& types) {
     types.Add<QuadraticBezierCurve, Effect, EnemyPoint, ZoomSphere, DangerZone, TowerPoint, Hotspot, TutorialZone>();
     types.Add<LandEnemy, BaseTower, BombTower, FocusLaserTower, BaseBullet, ExplosiveBullet, GorvikActor,
               CameraController>();
-    types.Add<GameplayListener, CutsceneListener, GuiPopupInitializer, WorldUIElement, HealthBar>();
+    types.Add<GameplayListener, CutsceneListener, EnemyCutsceneManager, PavoAudioAsset, GuiPopupInitializer,
+              WorldUIElement, WorldUIEffect, HealthBar>();
     types.Add<TowerBehavior, TowerBoxBehavior, GorvikBehavior>();
     types.Add<QMVBoss, QMVZone, EnemySpawner, FlyingEnemy, FlyingSwarmEnemy, GroundHazard, ProtocolTimeline>();
     types.Add<GorvikBullet, BouncingBullet, DroneBullet, GorvikFirewall, Shaker, FrontPlane, TextureLoop>();

@@ -13,6 +13,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scenes.h"
 
@@ -38,7 +39,10 @@ void EnemyActor::Describe(engine::Type<EnemyActor>& type) {
     type.Field("_spriteObject", &EnemyActor::_spriteObject)
         .Field("_shadowObject", &EnemyActor::_shadowObject)
         .Field("_hitEffect", &EnemyActor::_hitEffect)
-        .Field("_lassoObject", &EnemyActor::_lassoObject)
+        .Field("_starActivationParticles", &EnemyActor::_starActivationParticles)
+        .Field("_starSparkleParticles", &EnemyActor::_starSparkleParticles)
+        .Field("_starSprite", &EnemyActor::_starSprite)
+        .Field("_frenzyItemParticles", &EnemyActor::_frenzyItemParticles)
         .Field("_deathSeconds", &EnemyActor::_deathSeconds)
         .Field("_flyHeight", &EnemyActor::_flyHeight)
         .Field("_flyAnimation", &EnemyActor::_flyAnimation)
@@ -100,6 +104,7 @@ void EnemyActor::SpawnFrenzyMode(EnemyData& data, Lane& lane, int tile, EnemySys
 void EnemyActor::ActivateFrenzyMode() {
     if (!_isAlive) return;
     _isInvulnerable = false;
+    if (_frenzyItemParticles) _frenzyItemParticles->Play();
     _isFrenzyMode = true;
     if (_animator && _animator->HasState("FrenzyMode")) _animator->Play("FrenzyMode");
     _isMovementEnabled = false;
@@ -107,7 +112,12 @@ void EnemyActor::ActivateFrenzyMode() {
 
 void EnemyActor::ActivateStarMode() {
     _isStarMode = true;
-    if (_spriteRenderer) _spriteRenderer->color = engine::Color{1, 0.9f, 0.3f, 1};
+    if (!_starActivationParticles) return;
+    for (const engine::Ref<engine::ParticleSystem>& burst :
+         _starActivationParticles->object().GetComponentsInChildren<engine::ParticleSystem>())
+        burst->Play();
+    if (_starSparkleParticles) _starSparkleParticles->Play();
+    if (_starSprite) _starSprite->SetActive(true);
 }
 
 int EnemyActor::FrameAttack() const { return _enemyData ? _enemyData->_frameAttack : -1; }
@@ -401,10 +411,6 @@ void EnemyActor::Face(Direction direction) {
 
 void EnemyActor::Tint(engine::Color color) {
     if (_spriteRenderer) _spriteRenderer->color = color;
-}
-
-void EnemyActor::ShowLasso(bool shown) {
-    if (_lassoObject) _lassoObject->SetActive(shown);
 }
 
 void EnemyActor::FaceLane() {

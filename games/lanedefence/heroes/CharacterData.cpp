@@ -1,7 +1,10 @@
 #include "games/lanedefence/heroes/CharacterData.h"
 
+#include "games/lanedefence/audio/GameAudio.h"
 #include "games/lanedefence/skills/SkillData.h"
 #include "platform/animation/AnimatorGraph.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Random.h"
 
 namespace Wobbletons {
 
@@ -23,6 +26,11 @@ void CharacterData::Describe(engine::Type<CharacterData>& type) {
         .Field("_specialSequence", &CharacterData::_specialSequence)
         .Field("_introSequence", &CharacterData::_introSequence)
         .Field("_vfxSpecialCharge", &CharacterData::_vfxSpecialCharge)
+        .Field("_audioIntroVariety", &CharacterData::_audioIntroVariety)
+        .Field("_audioAttackVariety", &CharacterData::_audioAttackVariety)
+        .Field("_audioSpecialAttackVariety", &CharacterData::_audioSpecialAttackVariety)
+        .Field("_audioDeathVariety", &CharacterData::_audioDeathVariety)
+        .Field("_audioWin", &CharacterData::_audioWin)
         .Field("frameAttack", &CharacterData::frameAttack)
         .Field("attackRange", &CharacterData::attackRange)
         .Field("_isAttackSpeedCustom", &CharacterData::_isAttackSpeedCustom)
@@ -31,6 +39,26 @@ void CharacterData::Describe(engine::Type<CharacterData>& type) {
         .Field("_backswingSpeed", &CharacterData::_backswingSpeed)
         .Field("isAlive", &CharacterData::isAlive)
         .Field("changeCooldown", &CharacterData::changeCooldown);
+}
+
+namespace {
+
+engine::Ref<engine::AudioClip> AnyOf(const std::vector<engine::Ref<engine::AudioClip>>& clips) {
+    return clips.empty() ? engine::Ref<engine::AudioClip>() : engine::Random::Pick(clips);
+}
+
+}  // namespace
+
+engine::Ref<engine::AudioClip> CharacterData::audioIntro() const { return AnyOf(_audioIntroVariety); }
+
+engine::Ref<engine::AudioClip> CharacterData::audioAttack() const { return AnyOf(_audioAttackVariety); }
+
+engine::Ref<engine::AudioClip> CharacterData::audioSpecialAttack() const { return AnyOf(_audioSpecialAttackVariety); }
+
+engine::Ref<engine::AudioClip> CharacterData::audioDeath() const { return AnyOf(_audioDeathVariety); }
+
+engine::Ref<engine::AudioClip> CharacterData::audioWin() const {
+    return _audioWin ? _audioWin->GetRandomClipVariation() : engine::Ref<engine::AudioClip>();
 }
 
 void CharacterList::Describe(engine::Type<CharacterList>& type) {

@@ -11,10 +11,12 @@
 
 namespace engine {
 class AnimatorOverrideSet;
-}
+class AudioClip;
+}  // namespace engine
 
 namespace Wobbletons {
 
+class AudioClipVariation;
 class SkillData;
 
 /// One hero of the team. `isAlive` and `changeCooldown` belong to the shared asset, so they outlast a level.
@@ -41,6 +43,13 @@ public:
     /// simply stands there.
     engine::Ref<engine::SceneObject> _introSequence;
     engine::Ref<engine::SceneObject> _vfxSpecialCharge;  ///< A template: the visual of the special while it charges.
+    /// The hero's sounds, each list may be empty: as it comes into a level, as it attacks and strikes with its
+    /// special, at each hit that costs the team health, and as it wins.
+    std::vector<engine::Ref<engine::AudioClip>> _audioIntroVariety;
+    std::vector<engine::Ref<engine::AudioClip>> _audioAttackVariety;
+    std::vector<engine::Ref<engine::AudioClip>> _audioSpecialAttackVariety;
+    std::vector<engine::Ref<engine::AudioClip>> _audioDeathVariety;
+    engine::Ref<AudioClipVariation> _audioWin;
     int frameAttack = 0;
     float attackRange = 4;
     bool _isAttackSpeedCustom = false;  ///< Without it the attack plays at its clip's speed.
@@ -50,6 +59,13 @@ public:
     int teamIndex = -1;         ///< Its place in the team being chosen, -1 while not chosen.
     bool isAlive = true;
     float changeCooldown = 0;  ///< Never runs down: a hero changed away from stays away for the rest of the run.
+
+    /// One clip of its list, drawn uniformly; none from an empty list.
+    engine::Ref<engine::AudioClip> audioIntro() const;
+    engine::Ref<engine::AudioClip> audioAttack() const;
+    engine::Ref<engine::AudioClip> audioSpecialAttack() const;
+    engine::Ref<engine::AudioClip> audioDeath() const;
+    engine::Ref<engine::AudioClip> audioWin() const;
 };
 
 /// The heroes that a level may feature, by their kind.

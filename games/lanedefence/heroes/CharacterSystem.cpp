@@ -21,6 +21,10 @@ void PlayOnce(const engine::Ref<engine::AudioSource>& player, const engine::Ref<
     if (!player || !sounds) return;
     if (const engine::Ref<engine::AudioClip> clip = sounds->GetRandomClipVariation()) player->PlayOneShot(clip);
 }
+
+void PlayClip(const engine::Ref<engine::AudioSource>& player, const engine::Ref<engine::AudioClip>& clip) {
+    if (player && clip) player->PlayOneShot(clip);
+}
 }  // namespace
 
 void CharacterSystem::Describe(engine::Type<CharacterSystem>& type) {
@@ -29,7 +33,6 @@ void CharacterSystem::Describe(engine::Type<CharacterSystem>& type) {
         .Field("_audioPlayer", &CharacterSystem::_audioPlayer)
         .Field("_audioAttackVariation", &CharacterSystem::_audioAttackVariation)
         .Field("_audioLoseVariation", &CharacterSystem::_audioLoseVariation)
-        .Field("_audioHurtVariation", &CharacterSystem::_audioHurtVariation)
         .Field("_eventDamage", &CharacterSystem::_eventDamage)
         .Field("_eventHealthChanged", &CharacterSystem::_eventHealthChanged)
         .Field("_eventAnimationWinComplete", &CharacterSystem::_eventAnimationWinComplete)
@@ -50,7 +53,8 @@ void CharacterSystem::Describe(engine::Type<CharacterSystem>& type) {
         .Method("OnFrenzyMode", &CharacterSystem::OnFrenzyMode)
         .Method("OnSpecialSkillCharging", &CharacterSystem::OnSpecialSkillCharging)
         .Method("OnSpecialSkillActivated", &CharacterSystem::OnSpecialSkillActivated)
-        .Method("OnSpecialSkillCompleted", &CharacterSystem::OnSpecialSkillCompleted);
+        .Method("OnSpecialSkillCompleted", &CharacterSystem::OnSpecialSkillCompleted)
+        .Method("PlayWinAudio", &CharacterSystem::PlayWinAudio);
 }
 
 void CharacterSystem::InitializeSystem(GameSession& session) {
@@ -73,7 +77,9 @@ void CharacterSystem::StartSystem(GameSession&) {
     _actor->PlayerWin = {this, &CharacterSystem::OnCharacterWin};
     _actor->PlayerDeath = {this, &CharacterSystem::OnCharacterDeath};
     _actor->ReplaceCharacter(_activeCharacter, *this);
-    if (_activeCharacter) EventCharacterChange.Raise(*_activeCharacter);
+    if (!_activeCharacter) return;
+    EventCharacterChange.Raise(*_activeCharacter);
+    PlayClip(_audioPlayer, _activeCharacter->audioIntro());
 }
 
 void CharacterSystem::ShutdownSystem(GameSession&) {
@@ -135,7 +141,7 @@ void CharacterSystem::ReceiveDamage() {
     }
     _eventDamage.Raise();
     _eventHealthChanged.Raise(health.current());
-    PlayOnce(_audioPlayer, _audioHurtVariation);
+    if (_activeCharacter) PlayClip(_audioPlayer, _activeCharacter->audioDeath());
     CameraController::instance().Shake(kHitShake, kHitShake);
     if (health.current() >= 1) {
         _actor->Damage(1);
@@ -161,6 +167,10 @@ void CharacterSystem::OnFrenzyMode() {
 }
 
 void CharacterSystem::OnCharacterWin() { _eventAnimationWinComplete.Raise(); }
+
+void CharacterSystem::PlayWinAudio() {
+    if (_activeCharacter) PlayClip(_audioPlayer, _activeCharacter->audioWin());
+}
 
 void CharacterSystem::OnSpecialSkillCharging() {
     if (_actor) _actor->OnSpecialCharging();

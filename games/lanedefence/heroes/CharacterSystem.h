@@ -42,6 +42,8 @@ public:
     /// The hero's cheer as a frenzy begins.
     void OnFrenzyMode();
     void OnCharacterWin();
+    /// One of the hero in play's win sounds, where it has any.
+    void PlayWinAudio();
     /// The special's press: the hero waits for its aim instead of attacking.
     void OnSpecialSkillCharging();
     void OnSpecialSkillActivated();
@@ -75,7 +77,6 @@ public:
     engine::Ref<engine::AudioSource> _audioPlayer;  ///< May be absent: the team is silent.
     engine::Ref<AudioClipVariation> _audioAttackVariation;
     engine::Ref<AudioClipVariation> _audioLoseVariation;
-    engine::Ref<AudioClipVariation> _audioHurtVariation;
     engine::Ref<engine::SceneObject> _characterTemplate;  ///< Carries a `CharacterActor`.
     engine::Ref<engine::SceneObject> _vfxShieldHit;       ///< May be absent; shown where the shield takes a hit.
     /// May be absent. Hero changes are refused while its value is not 0.

@@ -45,6 +45,7 @@ void AddBattleArt(Bundle& bundle) {
     bundle.Add("heart", Emoji("❤️", 96));
     bundle.Add("shieldIcon", Emoji("🛡️", 96), {{"pixelsPerUnit", 140}});
     bundle.Add("bombIcon", Emoji("💫", 96), {{"pixelsPerUnit", 140}});
+    bundle.Add("starBadge", Emoji("⭐", 64), {{"pixelsPerUnit", 160}});
     bundle.Add("healthIcon", Emoji("💖", 96), {{"pixelsPerUnit", 140}});
     bundle.Add("bubble", Disc(180, engine::Color{0.6f, 0.85f, 1, 0.45f}), {{"pixelsPerUnit", 100}});
     bundle.Add("battleBackground", Backdrop(kGreen, kSky, 640, 360), {{"pixelsPerUnit", 40}});
@@ -124,8 +125,21 @@ void AddTemplates(Bundle& bundle, Bundle& main) {
     enemy.Add(WorldSprite("Shadow", "@shadow", 5999).At(0, -0.25f).Scaled(1, 0.4f));
     enemy.Add(WorldSprite("Sprite", "@muffin", 6000));
     enemy.Add(WorldSprite("Lasso", "@rope", 6001).At(0, 0.5f).Inactive());
-    enemy.With(Our("EnemyActor"), {{"_spriteObject", "Sprite"}, {"_shadowObject", "Shadow"}, {"_lassoObject", "Lasso"}})
-        .With(Our("EnemyFrozen"));
+    // The rope is a unit long from the muffin; the lasso stretches and turns it to reach the hero's hand.
+    enemy.Add(Node("Rope").Inactive()).Add(WorldSprite("RopeLine", "@ropeLine", 6001).At(0.5f, 0));
+    // Star mode: a burst of gold, gold sparkles that last, and a star over the muffin.
+    enemy.Add(WorldSprite("Star", "@starBadge", 6002).At(0.3f, 0.75f).Inactive());
+    enemy.Add(ParticleBurst(bundle, "StarBurst", kYellow, 0.8f, {{"playOnEnable", false}, {"sortingOrder", 6003}}));
+    enemy.Add(ParticleStream(bundle, "StarSparkles", kYellow, 0.5f, {{"playOnEnable", false}, {"sortingOrder", 6003}})
+                  .At(0, 0.3f));
+    enemy
+        .With(Our("EnemyActor"), {{"_spriteObject", "Sprite"},
+                                  {"_shadowObject", "Shadow"},
+                                  {"_starActivationParticles", "StarBurst"},
+                                  {"_starSparkleParticles", "StarSparkles"},
+                                  {"_starSprite", "Star"}})
+        .With(Our("EnemyFrozen"))
+        .With(Our("EnemyLassoed"), {{"_lassoObject", "Lasso"}, {"_rope", "Rope"}});
     TriggerRect(enemy, {0.7f, 0.8f}, {{"offset", Json::Array({0, 0.25f})}});
     bundle.AddTemplate(enemy);
 
@@ -258,7 +272,6 @@ Node Systems(Bundle& bundle) {
                                        {"_characterTemplate", "@Hero"},
                                        {"_audioPlayer", "HeroVoice"},
                                        {"_audioAttackVariation", "@AttackSounds"},
-                                       {"_audioHurtVariation", "@HurtSounds"},
                                        {"_audioLoseVariation", "@LoseSounds"}})
         .With(Our("FrenzySystem"), {{"_duration", 6}, {"_frenzyMeter", "FrenzyMeter"}})
         .With(Our("ScoreSystem"), {{"_textScoreTracker", "ScoreValue"}, {"_scoreObject", "@ScorePop"}})
@@ -812,6 +825,7 @@ void AddHeroData(Bundle& bundle) {
                     {"_skillSpecial", "@SonicBlast"},
                     {"_specialSequence", "@SonicSequence"},
                     {"_vfxSpecialCharge", ChargeVisual(bundle, "Tamsel", kYellow)},
+                    {"_audioDeathVariety", Json::Array({"@ouch"})},
                     {"animation", "@TamselClips"},
                     {"frameAttack", 5},
                     {"_isAttackSpeedCustom", true},
@@ -826,6 +840,7 @@ void AddTeam(Bundle& bundle) {
     bundle.Add("bunny", Emoji("🐰", 128), {{"pixelsPerUnit", 75}})
         .Add("panda", Emoji("🐼", 128), {{"pixelsPerUnit", 75}});
     bundle.Add("rope", Emoji("🪢", 96), {{"pixelsPerUnit", 140}});
+    bundle.Add("ropeLine", Panel(100, 8, engine::Color{0.62f, 0.4f, 0.22f, 1}, 4), {{"pixelsPerUnit", 100}});
     bundle.Add("ice", Emoji("🧊", 96));
     AddPassives(bundle);
     bundle.AddTemplate(Node("LassoSkill")
@@ -856,6 +871,7 @@ void AddTeam(Bundle& bundle) {
                     {"portrait", "@bunny"},
                     {"_skillSpecial", "@LassoDance"},
                     {"_vfxSpecialCharge", ChargeVisual(bundle, "Orlaine", kPink)},
+                    {"_audioDeathVariety", Json::Array({"@ouch"})},
                     {"projectile", "@Spark"},
                     {"frameAttack", 0},
                     {"attackRange", 5}});
@@ -899,6 +915,7 @@ void AddTeam(Bundle& bundle) {
                     {"_skillSpecial", "@IceBlock"},
                     {"_introSequence", "@PimsyIntro"},
                     {"_vfxSpecialCharge", ChargeVisual(bundle, "Pimsy", kBlue)},
+                    {"_audioDeathVariety", Json::Array({"@ouch"})},
                     {"projectile", "@Spark"},
                     {"frameAttack", 0},
                     {"attackRange", 5}});

@@ -937,6 +937,22 @@ TEST(LaneDefence, OpensEveryLevelAfterFivePressesOnTheMapsTitle) {
     EXPECT_FALSE(rig.IsShown("BossClouds"));
 }
 
+// The bite's hint lets the game go on, so a child who never answers it loses under it: the hint makes way for the
+// result card, and stays unlearnt.
+TEST(LaneDefence, TakesTheUnansweredBiteHintDownForTheResultCard) {
+    rig::Rig rig(Register);
+    rig.Launch("lanedefence");
+    ChooseLevel(rig, "LevelMarker - 1");
+    PassTheLesson(rig);
+    rig.RunUntilShown("BiteDim", kPatience);
+    rig.RunUntilShown("PostGame", kPatience);
+    EXPECT_TRUE(rig.IsShown("GameOver"));
+    EXPECT_FALSE(rig.IsShown("BiteDim"));
+    EXPECT_FALSE(rig.IsShown("BiteArrow"));
+    EXPECT_EQ(Stored("Tutorial.Attack"), -99);
+    rig.Screenshot("lanedefence-lost-under-the-hint");
+}
+
 TEST(LaneDefence, LosesLevelOneWhenTheMuffinsReachTheHeroThreeTimes) {
     rig::Rig rig(Register);
     rig.Launch("lanedefence");

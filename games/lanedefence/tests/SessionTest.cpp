@@ -245,10 +245,27 @@ TEST_F(Session, ThrowsALassoedEnemyOntoItsTargetWhileTheTimeFreezeHolds) {
     int ended = 0;
     freeze.PlaySequence({target, [&ended] { ++ended; }});
     EXPECT_EQ(engine::Time::Scale(), 0);
+    EnemyLassoed& lasso = thrown.AddComponent<EnemyLassoed>();
+    lasso._lassoObject = engine::SceneObject::Create("Loop");
+    lasso._rope = engine::SceneObject::Create("Rope");
+    Step();
+    EXPECT_FALSE(lasso._rope->activeSelf());
     ThrowEffect& effect = thrown.AddComponent<ThrowEffect>();
     effect.Initialize(struck);
-    RunFor(0.5f);
+    // The lasso shows once the wait is down to its last 0.2 s, its rope reaching from the enemy to the hero's hand.
+    RunFor(0.05f);
+    EXPECT_FALSE(lasso.isActive());
+    RunFor(0.15f);
+    ASSERT_TRUE(lasso.isActive());
+    EXPECT_TRUE(lasso._lassoObject->activeSelf());
+    const engine::Vec3 toHand = EnemyLassoed::kHandPoint - thrown.transform().position();
+    EXPECT_NEAR(lasso._rope->transform().localScale().x, toHand.Length(), 1e-4f);
+    EXPECT_NEAR((lasso._rope->transform().rotation() * engine::Vec3::Right - toHand / toHand.Length()).Length(), 0,
+                1e-4f);
+    RunFor(0.3f);
     EXPECT_EQ(effect.mode(), ThrowEffect::Mode::Falling);
+    EXPECT_FALSE(lasso.isActive());
+    EXPECT_FALSE(lasso._rope->activeSelf());
     EXPECT_GT(thrown.transform().position().y, 2.5f);
     RunFor(1.5f);
     EXPECT_EQ(thrown.transform().position(), (engine::Vec3{0, 2.5f, 0}));
@@ -273,6 +290,7 @@ TEST_F(Session, LandsASpecialThatEndedDuringAPauseWhenTheGameGoesOn) {
     engine::SceneObject& scene = engine::SceneObject::Create("SpecialScene");
     scene.AddComponent<PlayableSequence>();
     hero._specialSequence = scene;
+    hero._vfxSpecialCharge = engine::SceneObject::Create("Sparkles");
     special.OnCharacterChange(hero);
     engine::Time::SetScale(1);  // As the hero's entrance leaves it.
     RunFor(7);
@@ -287,6 +305,47 @@ TEST_F(Session, LandsASpecialThatEndedDuringAPauseWhenTheGameGoesOn) {
     EXPECT_FALSE(special.isCharging());
     EXPECT_EQ(special.currentCooldown(), 6);
     EXPECT_EQ(engine::Time::Scale(), 1);
+}
+
+// The charge visual arms the special: a hero without one presses in vain, even after a hero with one. Each step
+// raises the code's event, then the scene's.
+TEST_F(Session, ArmsASpecialOnlyWithAChargeVisualAndRaisesEachStepTwice) {
+    SpecialSkillSystem& special = session->object().AddComponent<SpecialSkillSystem>();
+    special._cooldownSeconds = 1;
+    session->InitializeSession(Data());
+    session->StartSession();
+    Step();
+    std::vector<std::string> told;
+    const auto tell = [&](engine::Event<>& event, const char* name) {
+        event.Add(special, [&told, name] { told.push_back(name); });
+    };
+    tell(special.EventSpecialSkillCharging, "charging");
+    tell(special.EventSpecialCharging, "charging (scene)");
+    tell(special.EventSpecialSkillActivated, "activated");
+    tell(special.EventSpecialActivated, "activated (scene)");
+
+    const auto hero = [](bool sparkles) -> CharacterData& {
+        SkillData& blast = engine::MakeAsset<SkillData>();
+        blast._isLevelForced = true;
+        CharacterData& made = engine::MakeAsset<CharacterData>();
+        made._skillSpecial = blast;
+        if (sparkles) made._vfxSpecialCharge = engine::SceneObject::Create("Sparkles");
+        return made;
+    };
+    for (const bool sparkles : {true, false}) {
+        told.clear();
+        special.OnCharacterChange(hero(sparkles));
+        engine::Time::SetScale(1);
+        RunFor(1.5f);
+        special.OnSpecialActivated();
+        EXPECT_EQ(special.isCharging(), sparkles) << "sparkles " << sparkles;
+        special.OnDirectionInput(Direction::Left);
+        if (sparkles) {
+            EXPECT_THAT(told, ElementsAre("charging", "charging (scene)", "activated", "activated (scene)"));
+        } else {
+            EXPECT_THAT(told, ElementsAre("charging", "charging (scene)"));
+        }
+    }
 }
 
 // The time freeze counts on real time, but a pause of the game holds it: it neither ends nor lets the clock run
@@ -545,6 +604,38 @@ TEST_F(Session, KeepsAnIceMineUntilAnEnemyLandsOnItsTile) {
     EXPECT_TRUE(enemy.GetComponent<FreezeEffect>());
     RunFor(2.1f);
     EXPECT_FALSE(enemy.GetComponent<FreezeEffect>());
+}
+
+// Star mode shows itself only on an enemy dressed for it: the burst with what lies below it, the sparkles and the
+// star. Undressed, only the flag changes.
+TEST_F(Session, ShowsStarModeOnlyOnAnEnemyDressedForIt) {
+    for (const bool dressed : {true, false}) {
+        engine::SceneObject& enemy = engine::SceneObject::Create("Enemy");
+        EnemyActor& actor = enemy.AddComponent<EnemyActor>();
+        const auto particles = [&enemy](const char* name) -> engine::ParticleSystem& {
+            engine::SceneObject& made = engine::SceneObject::Create(name);
+            made.transform().SetParent(enemy.transform());
+            engine::ParticleSystem& system = made.AddComponent<engine::ParticleSystem>();
+            system.Stop();
+            return system;
+        };
+        engine::ParticleSystem& burst = particles("StarBurst");
+        engine::ParticleSystem& under = particles("UnderBurst");
+        under.transform().SetParent(burst.transform());
+        engine::ParticleSystem& sparkles = particles("StarSparkles");
+        engine::SceneObject& star = engine::SceneObject::Create("Star");
+        star.SetActive(false);
+        if (dressed) {
+            actor._starActivationParticles = burst;
+            actor._starSparkleParticles = sparkles;
+            actor._starSprite = star;
+        }
+        actor.ActivateStarMode();
+        EXPECT_TRUE(actor.isStarMode());
+        for (const engine::ParticleSystem* system : {&burst, &under, &sparkles})
+            EXPECT_EQ(system->IsEmitting(), dressed) << system->object().name() << " dressed " << dressed;
+        EXPECT_EQ(star.activeSelf(), dressed) << "dressed " << dressed;
+    }
 }
 
 TEST(Effects, TurnFromLeftTowardsTheirLanes) {

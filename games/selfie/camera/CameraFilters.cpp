@@ -10,6 +10,8 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/core/math/Math.h"
+#include "platform/devices/SystemInfo.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/SceneObject.h"
 
@@ -76,6 +78,10 @@ engine::Ref<engine::Material> CameraFilter::material() {
     return m_material;
 }
 
+void CameraFilter::OnStart() {
+    if (!engine::SystemInfo::Facts().supportsImageEffects) SetEnabled(false);
+}
+
 void CameraFilter::OnUpdate() {
     const FilterRecipe* recipe = FilterRecipe::Find(m_filter);
     if (recipe && recipe->clock == Clock::Frame) m_timeX = Advance(m_timeX, engine::Time::Delta());
@@ -134,6 +140,11 @@ void CameraFilter::OnRenderImage(engine::Texture& source, engine::RenderTarget& 
     if (recipe->clock == Clock::QuarterRender) m_timeX = Advance(m_timeX, engine::Time::Delta() / 4);
     SendValues(*shaded, *recipe, source);
     if (recipe->passes == FilterRecipe::Passes::Glow) return Glow(source, destination, *shaded);
+    // The 3D filters read the depth of what the camera drew: from its next drawing on it keeps it.
+    const bool readsDepth =
+        recipe->passes == FilterRecipe::Passes::Depth || recipe->passes == FilterRecipe::Passes::DepthWithFar;
+    if (const engine::Ref<engine::Camera> camera = readsDepth ? GetComponent<engine::Camera>() : nullptr)
+        camera->rendersDepthTexture = true;
     Pass(*shaded, kGlowFinal, source, destination);
 }
 

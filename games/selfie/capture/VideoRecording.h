@@ -19,6 +19,8 @@ class VideoPlayer;
 
 namespace Selfie {
 
+class CheckTutorialPlayed;
+
 class TextureToVideo;
 class SaveVideoToGalaryOnClick;
 
@@ -53,6 +55,7 @@ public:
     Variables::Texture2DReference m_texture;
     engine::Ref<TextureToVideo> m_videoRecorder;
     engine::Ref<engine::Image> m_recordingBar;
+    engine::Ref<CheckTutorialPlayed> m_tutorialDirector;  ///< The capture button's tutorial; a recording stops it.
     engine::Ref<engine::AudioClip> m_shutterSFX;
     engine::Ref<engine::AudioClip> m_videoSFX;
     engine::Ref<engine::AudioSource> m_SFXsource;

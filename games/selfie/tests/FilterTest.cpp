@@ -5,6 +5,7 @@
 #include "games/selfie/camera/CameraFilters.h"
 #include "games/selfie/tests/SelfieRig.h"
 #include "platform/flow/FlowGraphOwner.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Register.h"
 #include "platform/ui/Register.h"
@@ -31,6 +32,25 @@ TEST(CameraFilter, EveryFilterOfTheTableHasItsRow) {
                                               : p.field.ends_with("_B") && p.field.starts_with("m_blue")  ? 1
                                                                                                           : 0)
             << p.field;
+
+    // Rows whose parameters go beyond the shared patterns: what each sends, under which name, from which preset.
+    const struct {
+        std::string_view filter, field, property;
+        float preset;
+    } sent[] = {{"Vistaglow_TiledImage", "m_vignetting", "_Vignetting", 1},
+                {"Vistaglow_TiledImage", "m_patternTile", "_PatternTile", 1},
+                {"Vistaglow_TiledImage", "m_frameDuration", "_FrameDuration", 1},
+                {"Vistaglow_Light_Water", "m_speed", "", 0.4f},
+                {"Vistaglow_AAA_Blood_Plus", "m_blood_12", "_Value13", 0},
+                {"Vistaglow_Drawing_Manga_Flash_Color", "m_color", "Color", 0}};
+    for (const auto& [filter, field, property, preset] : sent) {
+        const FilterRecipe* recipe = FilterRecipe::Find(filter);
+        ASSERT_TRUE(recipe) << filter;
+        const auto found = std::ranges::find(recipe->parameters, field, &FilterParameter::field);
+        ASSERT_NE(found, recipe->parameters.end()) << filter << " " << field;
+        EXPECT_EQ(found->property, property) << filter << " " << field;
+        EXPECT_FLOAT_EQ(found->preset.x, preset) << filter << " " << field;
+    }
 }
 
 TEST(CameraFilter, CamerasAreClonedAsFarAsBothListsGo) {
@@ -95,6 +115,42 @@ TEST_F(SelfieRig, EveryFilterChangesThePictureInItsOwnWay) {
     }
     if (const char* folder = std::getenv("ORVANT_SCREENSHOTS"))
         engine::Files::WriteBytes(std::string(folder) + "/selfie-filters.png", sheet.EncodePng());
+    EXPECT_TRUE(camera.GetComponent<engine::Camera>()->rendersDepthTexture) << "the 3D filters keep the depth";
+}
+
+// The filter button shows the picture through each filter of the list in turn, one at a time, and after the last
+// the plain picture again.
+TEST_F(SelfieRig, EachTapOfTheFilterButtonShowsTheNextFilter) {
+    OpenSelfieMode();
+    engine::SceneObject& camera = rig.Find("PhotoCamera");
+    const engine::ObjectList collected =
+        camera.GetComponent<engine::FlowGraphOwner>()->blackboard().Get<engine::ObjectList>("filters");
+    ASSERT_GE(collected.size(), 2u);
+    const auto shown = [&] {
+        std::vector<std::string> on;
+        for (const auto& filter : camera.GetComponents<CameraFilter>())
+            if (filter->enabled()) on.push_back(filter->m_filter);
+        return on;
+    };
+    const auto nameOf = [&](std::size_t i) { return collected[i].As<CameraFilter>()->m_filter; };
+    EXPECT_THAT(shown(), testing::IsEmpty());
+    const engine::Bitmap plain = engine::Graphics::ReadScreen();
+    rig.Tap("FilterButton");
+    rig.RunFor(0.1f);
+    EXPECT_THAT(shown(), testing::ElementsAre(nameOf(0)));
+    rig.Screenshot("selfie-filter");
+    EXPECT_FALSE(Same(engine::Graphics::ReadScreen(), plain));
+    rig.Tap("FilterButton");
+    rig.RunFor(0.1f);
+    EXPECT_THAT(shown(), testing::ElementsAre(nameOf(1)));
+    for (std::size_t i = 2; i <= collected.size(); ++i) {
+        rig.Tap("FilterButton");
+        rig.RunFor(0.05f);
+    }
+    EXPECT_THAT(shown(), testing::IsEmpty()) << "after the last, the plain picture";
+    rig.Tap("FilterButton");
+    rig.RunFor(0.1f);
+    EXPECT_THAT(shown(), testing::ElementsAre(nameOf(0))) << "and round again";
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 #include "frameworks/appshell/saves/MediaFiles.h"
+#include "games/selfie/Register.h"
 #include "games/selfie/capture/VideoRecording.h"
 #include "games/selfie/tests/SelfieRig.h"
+#include "games/selfie/tutorials/TutorialTriggers.h"
 #include "platform/devices/Microphone.h"
+#include "platform/render/Register.h"
+#include "platform/ui/Register.h"
 #include "platform/video/VideoPlayer.h"
+#include "testing/fixture/TestEngine.h"
 
 namespace Selfie {
 namespace {
@@ -15,6 +20,28 @@ TEST(Video, IsNeverLargerThan360By640NorScaledUp) {
         engine::Vec2 size;
     } cases[] = {{1080, 1920, {360, 640}}, {1080, 2340, {295, 640}}, {320, 480, {320, 480}}, {720, 1280, {360, 640}}};
     for (const auto& c : cases) EXPECT_EQ(VideoSizeFor(c.width, c.height), c.size) << c.width << " x " << c.height;
+}
+
+// A tap takes a photo and leaves the capture button's tutorial playing; the hold that starts a recording stops it.
+TEST(CaptureButton, ARecordingStopsTheButtonsTutorial) {
+    rig::TestEngine test{{engine::RegisterRender, engine::RegisterUi, Register}};
+    engine::SceneObject& button = engine::SceneObject::Create("Capture");
+    const CheckTutorialPlayed& tutorial = button.AddComponent<CheckTutorialPlayed>();
+    PhotoButtonManager& capture = button.AddComponent<PhotoButtonManager>(
+        [&](PhotoButtonManager& made) { made.m_tutorialDirector = button.GetComponent<CheckTutorialPlayed>(); });
+    capture.Press();
+    test.RunFor(0.2f);
+    capture.Release();
+    test.RunFor(0.1f);
+    EXPECT_TRUE(capture.tookPicture());
+    EXPECT_FALSE(tutorial.isDone());
+
+    capture.Press();
+    test.RunFor(0.5f);
+    EXPECT_TRUE(tutorial.isDone());
+    capture.Release();
+    test.RunFor(0.1f);
+    EXPECT_TRUE(capture.tookVideo());
 }
 
 using Videos = SelfieRig;

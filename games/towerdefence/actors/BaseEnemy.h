@@ -35,6 +35,7 @@ public:
     /// At or below 0, an enemy already at 0 is left alone; otherwise clamped to [0, maxHp].
     void SetHp(float value);
     const DataEnemy& Data() const { return *data; }
+    bool HasData() const { return data != nullptr; }
     /// Shared with the tables. Sets the hit points and the walking speed.
     void SetData(const DataEnemy& record);
     engine::Ref<engine::Transform> HitPosition() const { return hitPosition; }

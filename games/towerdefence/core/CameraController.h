@@ -76,6 +76,8 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
+    /// With the developers' panel, the rail camera takes its typed values at once.
+    void FollowTypedCamera();
     void UpdateAuto(float dt);
     void StartQueuedProtocol();
     void UpdateTransition(float dt);

@@ -9,6 +9,8 @@
 #include "games/towerdefence/core/QuadraticBezierCurve.h"
 #include "games/towerdefence/core/Shaker.h"
 #include "games/towerdefence/core/TextureLoop.h"
+#include "games/towerdefence/core/World.h"
+#include "games/towerdefence/core/WorldMarkers.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
@@ -141,6 +143,30 @@ TEST(CutsceneRail, EasesInAndOutAndHoldsOutsideItsFrames) {
         float s, eased;
     } cases[] = {{-1, 0}, {0, 0}, {0.25f, 0.15625f}, {0.5f, 0.5f}, {0.75f, 0.84375f}, {1, 1}, {2, 1}};
     for (const auto& c : cases) EXPECT_FLOAT_EQ(RailEase(c.s), c.eased) << c.s;
+}
+
+TEST(ObjectsInRange, KeepsThoseInTheBandNearestFirstAndLeavesOutTheGone) {
+    rig::TestEngine test{Register};
+    const struct {
+        const char* name;
+        engine::Vec3 at;
+    } places[] = {{"far", {4.1f, 0, 0}},       {"near", {0, 0, 3.2f}},   {"between", {3.9f, 0, 0}},
+                  {"above", {0, 0.5f, 1}},     {"below", {0, -0.5f, 1}}, {"outside", {6, 0, 0}},
+                  {"justBelow", {0, -0.4f, 2}}};
+    std::vector<engine::Ref<ZoomSphere>> objects;
+    for (const auto& [name, at] : places) {
+        engine::SceneObject& object = engine::SceneObject::Create(name);
+        object.transform().SetPosition(at);
+        objects.emplace_back(object.AddComponent<ZoomSphere>());
+    }
+    engine::SceneObject& gone = engine::SceneObject::Create("gone");
+    objects.emplace_back(gone.AddComponent<ZoomSphere>());
+    engine::DestroyNow(gone);
+    // Strict bounds of 0.5 up and 0.5 down; 3.2 and 3.9 are ordered by their true distance.
+    std::vector<std::string> names;
+    for (const engine::Ref<ZoomSphere>& kept : World::GetObjectsInRange(objects, {}, 5, 0.5f, 0.5f))
+        names.push_back(kept->object().name());
+    EXPECT_EQ(names, (std::vector<std::string>{"justBelow", "near", "between", "far"}));
 }
 
 }  // namespace
