@@ -7,6 +7,7 @@
 #include "games/kart/race/data/Settings.h"
 #include "games/kart/race/save/LeaderBoardStatic.h"
 #include "games/kart/race/save/SaveManager.h"
+#include "games/kart/race/session/SandboxManager.h"
 #include "games/kart/race/track/GameCamera.h"
 #include "games/kart/race/track/Waypoints.h"
 #include "games/kart/screens/GuiManager.h"
@@ -36,8 +37,9 @@ void Register(engine::TypeRegistry& types) {
               EditorWall, EditorSideConveyor, EditorFwdConveyor, EditorAccelZone, EditorSpeedZone, EditorFlyingZone,
               EditorJumper, EditorMoonTwist, EditorFxZone, EditorHazardFloor, EditorDynamicPickable,
               EditorTriggerMagicalSecret, EditorTriggerSmirkle, EditorTriggerPopUpMagicalSecret,
-              EditorTriggerDiscoSpotLight, EditorTriggerInstantiateVFX, Effect, Shaker, AudioEvent, PodiumFxTrigger,
-              LeaderBoardStatic, OutroVehicle, OutroVehicleTrigger, OutroCharTrigger, IntroIdleTrigger>();
+              EditorTriggerDiscoSpotLight, EditorTriggerInstantiateVFX, SandboxManager, Effect, Shaker, AudioEvent,
+              PodiumFxTrigger, LeaderBoardStatic, OutroVehicle, OutroVehicleTrigger, OutroCharTrigger,
+              IntroIdleTrigger>();
     // The save is named after the host's profile; the checks run with the desktop host's "local".
     engine::StoredRecords::Declare({.name = SaveManager::FileNameFor("local"), .writeForeign = [] {
                                         SaveObject foreign;

@@ -18,6 +18,7 @@
 #include "games/kart/race/data/VersionManager.h"
 #include "games/kart/race/save/SaveManager.h"
 #include "games/kart/race/session/Global.h"
+#include "games/kart/race/session/SandboxManager.h"
 #include "games/kart/screens/GuiCharSelect.h"
 #include "games/kart/screens/GuiCupSelect.h"
 #include "games/kart/screens/GuiEndLevel.h"
@@ -106,6 +107,13 @@ void GuiManager::OnAssetsLoadComplete() {
     if (m_currentScreenName == GUI_LOADER_PRELOAD) {
         SApplication::loaderManager()->SetSourceBundle(std::string(Bundles::AB_COMMON_ASSETS));
     }
+    // Only a developer's scene makes the application a sandbox; the panel then stays across scenes.
+    const auto application = SApplication::instance();
+    if (application && application->isSandbox && !SandboxManager::instance()) {
+        if (const auto panel = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::INIT, "SandboxUI")) {
+            engine::Clone(*panel);
+        }
+    }
     SScreenManager::OnAssetsLoadComplete();
 }
 
@@ -141,7 +149,8 @@ void GuiManager::GotoScreen(const std::string& id) {
             m_currentScreen = GroupLoader(id, "media_content");
         }
     } else if (id == SC_SEL_MODE) {
-        if (!m_saveMan->TutorialSeen()) return StartTutorial();
+        const auto sandbox = SandboxManager::instance();
+        if (!(sandbox && sandbox->SkipTutorials()) && !m_saveMan->TutorialSeen()) return StartTutorial();
         m_currentScreen = MakeScreen<GuiSelectMode>();
     } else if (id == SC_SEL_CHAR) {
         m_currentScreen =
@@ -210,6 +219,7 @@ void GuiManager::GotoGame() {
         m_currentScreen = MakeScreen<GuiGame>();
         return;
     }
+    if (const auto sandbox = SandboxManager::instance()) race.difficulty = sandbox->Difficulty();
     if (race.gameMode == RaceMode::Tutorial) race.difficulty = 0;
 
     Groups groups{"media_gameplay"};
@@ -250,7 +260,8 @@ std::vector<std::string> GuiManager::ChooseRacers(const std::string& playerId) c
         if (races && id != playerId) candidates.push_back(id);
     }
     std::vector<std::string> chosen;
-    const int wanted = Settings::data().VehicleCommon().numberOfOpponents;
+    const auto sandbox = SandboxManager::instance();
+    const int wanted = sandbox ? sandbox->NumOpponents() : Settings::data().VehicleCommon().numberOfOpponents;
     while (static_cast<int>(chosen.size()) < wanted && !candidates.empty()) {
         const int index = Common::GetRandomArrayIndex(static_cast<int>(candidates.size()), -1);
         chosen.push_back(candidates[static_cast<std::size_t>(index)]);

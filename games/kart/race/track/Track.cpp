@@ -12,6 +12,7 @@
 #include "games/kart/race/data/ConfigZazuvIvadad.h"
 #include "games/kart/race/data/DataVehicle.h"
 #include "games/kart/race/session/RailsGame.h"
+#include "games/kart/race/session/SandboxManager.h"
 #include "games/kart/race/track/GameCamera.h"
 #include "games/kart/race/track/Waypoints.h"
 #include "games/kart/world/components/Emitters.h"
@@ -393,7 +394,10 @@ const TrackRails& Track::rails() const {
 }
 
 float Track::CurvePush(int nodeId) const {
-    return sectionsIndex->CurvePush(nodeId, common.curveCounterHandling.at(static_cast<std::size_t>(difficulty)));
+    const auto sandbox = SandboxManager::instance();
+    const float factor =
+        sandbox ? sandbox->CurvePush() : common.curveCounterHandling.at(static_cast<std::size_t>(difficulty));
+    return sectionsIndex->CurvePush(nodeId, factor);
 }
 
 void Track::HideCoinsAndPowerupBoxes() {
