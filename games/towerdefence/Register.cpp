@@ -13,6 +13,7 @@
 #include "games/towerdefence/buildings/BaseTower.h"
 #include "games/towerdefence/buildings/DroneTower.h"
 #include "games/towerdefence/bullets/BaseBullet.h"
+#include "games/towerdefence/core/BezierLineController.h"
 #include "games/towerdefence/core/CameraController.h"
 #include "games/towerdefence/core/Constants.h"
 #include "games/towerdefence/core/Cutscenes.h"
@@ -53,7 +54,8 @@ void Register(engine::TypeRegistry& types) {
               WorldUIElement, WorldUIEffect, HealthBar>();
     types.Add<TowerBehavior, TowerBoxBehavior, GorvikBehavior>();
     types.Add<QMVBoss, QMVZone, EnemySpawner, FlyingEnemy, FlyingSwarmEnemy, GroundHazard, ProtocolTimeline>();
-    types.Add<GorvikBullet, BouncingBullet, DroneBullet, GorvikFirewall, Shaker, FrontPlane, TextureLoop>();
+    types.Add<GorvikBullet, BouncingBullet, DroneBullet, GorvikFirewall, Shaker, FrontPlane, TextureLoop,
+              BezierLineController>();
     types.Add<DroneTower, Drone, DroneBehavior, LandShortcutEnemy, ShortcutMakerEnemy, GorvikMetamap,
               RotatingTowerPoint, MobileTowerPoint, MobileTowerPointSpot>();
     engine::StoredRecords::Declare({.name = std::string(SaveManager::SAVE_FILE_NAME), .writeForeign = [] {

@@ -55,6 +55,9 @@ Size JudgedSize(File file) {
     return size;
 }
 
+/// The picture library's first use sets its state up; workers may decode at once, so that happens once, guarded.
+void InitialiseDecoders() { [[maybe_unused]] static const int initialised = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
+
 std::runtime_error SdlError(const char* what) {
     return std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
 }
@@ -75,6 +78,7 @@ std::size_t Bitmap::DecodedBytes(File file) {
 
 Bitmap Bitmap::Decode(File file) {
     JudgedSize(file);
+    InitialiseDecoders();
     const bool isPng = IsPng(file);
     const Stream stream(SDL_RWFromConstMem(file.data(), int(file.size())), SDL_RWclose);
     Surface decoded(isPng ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface);

@@ -103,6 +103,14 @@ void EnemyLassoed::OnUpdate() {
         _rope->transform().SetRotation(engine::Quat::FromTo(engine::Vec3::Right, toHand / toHand.Length()));
 }
 
+void EnemyShadow::Describe(engine::Type<EnemyShadow>&) {}
+
+void EnemyShadow::OnStart() {
+    _enemy = object().GetComponentInParent<EnemyActor>();
+    if (_enemy) _direction = _enemy->direction();
+    _originalPosition = transform().position();
+}
+
 void EnemyPostGameKill::Describe(engine::Type<EnemyPostGameKill>& type) {
     type.Field("_delay", &EnemyPostGameKill::_delay).Field("EventEnemyKilled", &EnemyPostGameKill::EventEnemyKilled);
 }

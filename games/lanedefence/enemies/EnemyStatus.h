@@ -3,6 +3,7 @@
 #include <deque>
 #include <vector>
 
+#include "games/lanedefence/board/Direction.h"
 #include "platform/core/Event.h"
 #include "platform/core/math/Color.h"
 #include "platform/core/math/Vec.h"
@@ -68,6 +69,24 @@ private:
 
     bool _isActive = false;
     engine::Vec3 _target = kHandPoint;
+};
+
+/// The marker under an enemy's shadow: it notes the enemy above it, the enemy's lane and where it stood at the
+/// start. A leap onto another lane hides the shadow through the enemy itself.
+class EnemyShadow final : public engine::Component {
+public:
+    static void Describe(engine::Type<EnemyShadow>& type);
+
+    engine::Ref<EnemyActor> enemy() const { return _enemy; }
+    Direction direction() const { return _direction; }
+    engine::Vec3 originalPosition() const { return _originalPosition; }
+
+private:
+    void OnStart() override;
+
+    engine::Ref<EnemyActor> _enemy;
+    Direction _direction = Direction::Left;
+    engine::Vec3 _originalPosition;
 };
 
 /// Finishes the enemies handed to it one by one, a delay apart.

@@ -122,7 +122,7 @@ void AddTemplates(Bundle& bundle, Bundle& main) {
     bundle.AddTemplate(pop);
 
     Node enemy("Enemy");
-    enemy.Add(WorldSprite("Shadow", "@shadow", 5999).At(0, -0.25f).Scaled(1, 0.4f));
+    enemy.Add(WorldSprite("Shadow", "@shadow", 5999).At(0, -0.25f).Scaled(1, 0.4f).With(Our("EnemyShadow")));
     enemy.Add(WorldSprite("Sprite", "@muffin", 6000));
     enemy.Add(WorldSprite("Lasso", "@rope", 6001).At(0, 0.5f).Inactive());
     // The rope is a unit long from the muffin; the lasso stretches and turns it to reach the hero's hand.

@@ -384,6 +384,7 @@ void AddMap(Game& game) {
         .With(Our("LevelMarkerController"), {{"_levelSet", "@Saga"}, {"_markerDesign", "PathDots"}})
         .With(Our("LevelPointerSelector"))
         .With(Our("LevelSelectController"), {{"_isActive", true}})
+        .With(Our("SagaMapController"))
         .With(Our("SkillLevelCheck"), {{"_characterList", Json::Array({"@Tamsel", "@Orlaine", "@Pimsy"})},
                                        {"_skillNotification", "SkillBanner"}});
     map.On(Our("LevelMarkerController"), "EventMarkersInitialized",

@@ -34,12 +34,8 @@ void Effect::OnUpdate() {
 }
 
 void Effect::Delete(float destroyDelay) {
-    if (particles) {
-        if (smoothDelete)
-            particles->Stop();
-        else
-            particles->Clear();
-    }
+    // A smooth end lets the particles that are out fade; otherwise they go with the object.
+    if (smoothDelete && particles) particles->Stop();
     if (hasAnimator) {
         for (const engine::Ref<engine::Animator>& animator : object().GetComponentsInChildren<engine::Animator>())
             animator->SetInteger("state", 1);
