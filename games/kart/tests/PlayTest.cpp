@@ -8,6 +8,7 @@
 #include "games/kart/Register.h"
 #include "games/kart/race/cups/CupManager.h"
 #include "games/kart/race/cutscenes/PodiumManager.h"
+#include "games/kart/race/data/DataManager.h"
 #include "games/kart/race/data/Settings.h"
 #include "games/kart/race/input/VehicleInput.h"
 #include "games/kart/race/save/DBDataManager.h"
@@ -957,6 +958,22 @@ TEST_F(KartPlay, TeachesDriftsAndPowerupsInLessonsOfTheirOwn) {
     ASSERT_TRUE(runUntil([&] { return !lesson->Phase(); }, 5));
     EXPECT_TRUE(SaveManager::instance()->TutorialSeen());
     rig.RunUntilShown("mcGuiBtnFreeRace", 30);
+}
+
+// The counters that came before the save are the developers': they run, in milliseconds, only under the console.
+TEST_F(KartPlay, KeepsTheLegacyCountersOnlyWhileTheDebugConsoleIsOn) {
+    rig.Launch("kart");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    EXPECT_FALSE(Global::data());
+    rig.Exit();
+    rig.Launch("kart", "?debug_enable");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    ASSERT_TRUE(Global::data());
+    DataManager::Counters& counters = DataManager::counters();
+    EXPECT_EQ(counters.coins, 320);
+    counters.heart = DataManager::MAX_HEART - 1;
+    rig.RunFor(1);
+    EXPECT_NEAR(counters.currentTime, DataManager::MAX_TIME - 1000, 50);
 }
 
 TEST_F(KartPlay, StartsAgainFromTheSettings) {

@@ -44,7 +44,7 @@ protected:
 
 TEST_F(Sandbox, OffersItsChoicesToTheRaceAndStartsOne) {
     ASSERT_EQ(SandboxManager::instance(), panel);
-    EXPECT_EQ(panel->Difficulty(), 2);  // until a developer chooses
+    EXPECT_EQ(panel->Difficulty(), 2);                  // until a developer chooses
     EXPECT_FALSE(panel->sldCurvePush->interactable());  // the kart's tuning waits for a race
     panel->RacerId("mossa");
     EXPECT_EQ(panel->RacerId(), "mossa");
