@@ -78,7 +78,7 @@ void Register(engine::TypeRegistry& types) {
         .Add<EnemyFrozen, EnemySlow, EnemyLassoed, EnemyShadow, EnemyPostGameKill>()
         .Add<TileEffectHandler, SlideTileEffect, TileShake, TileSetController, TileSet, LevelType, LevelTypeList,
              LevelDesignSystem, LaneEffects>()
-        .Add<AttackAnimationBehaviour, AnimationClipEndBehaviour, AnimationParameterTrigger>()
+        .Add<AttackAnimationBehaviour, AnimationClipEndBehaviour, AnimationParameterTrigger, AnimationHolder>()
         .Add<InputController, SwipeInputReceiver, KeyboardInputReceiver, ButtonInputReceiver, TapInputReceiver>()
         .Add<CharacterSystem, CharacterActor, CharacterProjectile, UICharacterPortrait, KnockbackSystem>()
         .Add<AttackSystem, CharacterAttack>()

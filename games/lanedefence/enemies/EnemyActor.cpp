@@ -46,6 +46,8 @@ void EnemyActor::Describe(engine::Type<EnemyActor>& type) {
         .Field("_deathSeconds", &EnemyActor::_deathSeconds)
         .Field("_flyHeight", &EnemyActor::_flyHeight)
         .Field("_flyAnimation", &EnemyActor::_flyAnimation)
+        .Field("_knockbackXMovementCurve", &EnemyActor::_knockbackXMovementCurve)
+        .Field("_knockbackYMovementCurve", &EnemyActor::_knockbackYMovementCurve)
         .Field("EventOnHit", &EnemyActor::EventOnHit)
         .Field("EventMovementHalfway", &EnemyActor::EventMovementHalfway)
         .Method("Damage", &EnemyActor::Damage)
@@ -255,7 +257,7 @@ void EnemyActor::EnterMove() {
         ReserveTile();
     }
     isChangingLane = false;
-    BeginHop(hop, _enemyData->_baseHeight, true);
+    BeginHop(hop, _enemyData->_baseHeight, false);
     if (_animator) _animator->SetBool("Move", true);
 }
 
@@ -281,7 +283,7 @@ void EnemyActor::EnterKnockback() {
         if (TileActor* left = TileAt(before)) left->Left(object());
         if (TileActor* reserved = TileAt(_footing)) reserved->Reserved(object());
     }
-    BeginHop(HopOf(pushed ? HopKind::Pushed : HopKind::Shaken, {}), 0, false);
+    BeginHop(HopOf(pushed ? HopKind::Pushed : HopKind::Shaken, {}), 0, true);
 }
 
 void EnemyActor::ExecuteKnockback() {
@@ -334,13 +336,13 @@ void EnemyActor::ExecuteDeath() {
     if (progress >= 1) engine::Destroy(object());
 }
 
-void EnemyActor::BeginHop(Hop hop, float baseHeight, bool tellsHalfway) {
+void EnemyActor::BeginHop(Hop hop, float baseHeight, bool knock) {
     motion = {.from = transform().position(),
               .to = TileWorld(_footing),
               .hop = hop,
               .baseHeight = baseHeight,
               .moving = true,
-              .tellsHalfway = tellsHalfway};
+              .knock = knock};
 }
 
 // The shadow stays on the ground, so a leap high over the lanes leaves it out of sight until the landing.
@@ -354,13 +356,17 @@ bool EnemyActor::AdvanceHop() {
     if (!motion.moving || GameTime::IsStopped()) return false;
     motion.elapsed += engine::Time::Delta();
     const float completion = motion.hop.seconds > 0 ? motion.elapsed / motion.hop.seconds : 1;
-    const float ground = _enemyData ? _enemyData->GroundAt(completion) : completion;
-    const float rise = _enemyData ? _enemyData->HeightAt(completion) : 0;
+    const auto along = [&](const engine::Curve& knockCurve, auto hopCurve, float unknown) {
+        if (motion.knock && !knockCurve.keys.empty()) return knockCurve.Evaluate(completion);
+        return _enemyData ? ((*_enemyData).*hopCurve)(completion) : unknown;
+    };
+    const float ground = along(_knockbackXMovementCurve, &EnemyData::GroundAt, completion);
+    const float rise = along(_knockbackYMovementCurve, &EnemyData::HeightAt, 0.f);
     Place(motion.from + (motion.to - motion.from) * std::clamp(ground, 0.f, 1.f),
           rise * motion.hop.height + motion.baseHeight);
     const bool landed = completion >= 1;
     if (landed) motion.moving = false;
-    if (motion.tellsHalfway && completion >= kHalfwayShare) EventMovementHalfway.Raise();
+    if (!motion.knock && completion >= kHalfwayShare) EventMovementHalfway.Raise();
     return landed;
 }
 

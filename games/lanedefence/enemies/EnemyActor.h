@@ -97,6 +97,8 @@ public:
     float _deathSeconds = 0.8f;
     float _flyHeight = 2;
     engine::Curve _flyAnimation;  ///< The flight's rise over its way, times `_flyHeight`; empty: an even arc.
+    /// A knock back's way along the ground and its rise over its time; empty: those of the enemy's own hop.
+    engine::Curve _knockbackXMovementCurve, _knockbackYMovementCurve;
     engine::Event<int> EventOnHit;
     /// Raised in every frame of a step or a leap from three quarters of its way to its landing; not in a knock.
     engine::Event<> EventMovementHalfway;
@@ -108,7 +110,7 @@ private:
         float baseHeight = 0;
         float elapsed = 0;
         bool moving = false;
-        bool tellsHalfway = false;  ///< A step or a leap tells that it is nearly there; a knock does not.
+        bool knock = false;  ///< A knock back: it follows the knock's own curves, and never tells it is nearly there.
     };
 
     void OnUpdate() override;
@@ -129,7 +131,7 @@ private:
     void StrikeOrDie();
     void LeavePlay(bool killed, bool tell);
 
-    void BeginHop(Hop hop, float baseHeight, bool tellsHalfway);
+    void BeginHop(Hop hop, float baseHeight, bool knock);
     void ShowShadow(bool shown);
     /// Advances the hop; answers true on the step that lands it.
     bool AdvanceHop();

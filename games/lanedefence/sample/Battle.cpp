@@ -1,4 +1,8 @@
 #include "games/lanedefence/sample/Content.h"
+
+#include <cmath>
+#include <numbers>
+
 #include "platform/core/math/Curve.h"
 #include "tools/content/Colliders.h"
 #include "tools/content/Graph.h"
@@ -33,6 +37,23 @@ std::string ChargeVisual(Bundle& bundle, const std::string& hero, engine::Color 
                  .With("AudioSource", {{"playOnAwake", false}, {"volume", 0.6f}})
                  .With(Our("ParticleAudioPlayer"), {{"_audioSource", "."}, {"_audioCipVariation", "@ChargeChimes"}}));
     bundle.AddTemplate(charge);
+    return "@" + name;
+}
+
+/// A hero's cheer for the frenzy: three stars of its colour turning about it, while the frenzy holder is shown.
+std::string FrenzyCheer(Bundle& bundle, const std::string& hero, engine::Color color) {
+    constexpr float kRadius = 0.75f;
+    constexpr int kStars = 3;
+    const std::string name = hero + "FrenzyCheer";
+    bundle.Add(name + "Star", Emoji("⭐", 64), {{"pixelsPerUnit", 160}});
+    Node cheer(name);
+    cheer.With(Our("AutoRotate"), {{"_rotateValue", 2}});
+    for (int star = 0; star < kStars; ++star) {
+        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(star) / kStars;
+        cheer.Add(WorldSprite(name + std::to_string(star), "@" + name + "Star", 9700, {{"color", color}})
+                      .At(kRadius * std::cos(angle), kRadius * std::sin(angle)));
+    }
+    bundle.AddTemplate(cheer);
     return "@" + name;
 }
 
@@ -270,6 +291,8 @@ Node Systems(Bundle& bundle) {
                                        {"_cooldown", 10},
                                        {"_isChangeStop", "@ChangeStop"},
                                        {"_characterTemplate", "@Hero"},
+                                       {"_characterFrenzyMode", "FrenzyCheer"},
+                                       {"_vfxPoofTemplate", "@HeroPoof"},
                                        {"_audioPlayer", "HeroVoice"},
                                        {"_audioAttackVariation", "@AttackSounds"},
                                        {"_audioLoseVariation", "@LoseSounds"}})
@@ -282,6 +305,13 @@ Node Systems(Bundle& bundle) {
         .With(Our("PowerUpSystem"), {{"_spawnThreshold", 2}, {"_powerUpTemplate", "@PowerUp"}})
         .With(Our("SpawnScheduleSystem"));
     session.Add("HeroVoice").With("AudioSource", {{"playOnAwake", false}});
+    // A poof of white stars as the hero first appears; the hero's frenzy cheer shows for the frenzy only.
+    bundle.AddTemplate(ParticleBurst(bundle, "HeroPoof", kWhite, 1.1f, {{"sortingOrder", 9800}}));
+    session.Add(Node("FrenzyCheer").Inactive());
+    session.Add(Node("ShowFrenzyCheer")).With(Our("ActivateTarget"), {{"_target", "FrenzyCheer"}});
+    session.Add(Node("HideFrenzyCheer")).With(Our("DeactivateTarget"), {{"_target", "FrenzyCheer"}});
+    session.On(Our("FrenzySystem"), "_eventFrenzyStart", Call("ShowFrenzyCheer:" + Our("ActivateTarget"), "Trigger"));
+    session.On(Our("FrenzySystem"), "_eventFrenzyEnd", Call("HideFrenzyCheer:" + Our("DeactivateTarget"), "Trigger"));
     Node& passives = session.Add("Passives");
     passives.With(
         Our("PassiveSkillSystem"),
@@ -789,6 +819,8 @@ void AddHeroData(Bundle& bundle) {
         .AttachTo(bundle, sequence, {{"unscaled", true}});
     bundle.AddTemplate(sequence.With(Our("PlayableSequence")));
     bundle.AddTemplate(Node("SonicBlastSkill").With(Our("SkillSpecialTamselSonicBlast")));
+    // Tamsel's clips load with the level that plays it.
+    bundle.AddTemplate(Node("TamselClipHolder").With(Our("AnimationHolder"), {{"_animations", "@TamselClips"}}));
     // The special opens once the first level is won, and goes a level up at the next visit to the map; its lesson
     // waits for that level.
     bundle.AddData("SpecialCooldown", Our("Attribute.AttributeBase"), {{"_id", "SpecialCooldown"}, {"_value", 6}});
@@ -825,8 +857,10 @@ void AddHeroData(Bundle& bundle) {
                     {"_skillSpecial", "@SonicBlast"},
                     {"_specialSequence", "@SonicSequence"},
                     {"_vfxSpecialCharge", ChargeVisual(bundle, "Tamsel", kYellow)},
+                    {"_vfxFrenzyModeActivation", FrenzyCheer(bundle, "Tamsel", kYellow)},
+                    {"_wobbletonName", "Tamsel"},
                     {"_audioDeathVariety", Json::Array({"@ouch"})},
-                    {"animation", "@TamselClips"},
+                    {"_animationHolder", "@TamselClipHolder"},
                     {"frameAttack", 5},
                     {"_isAttackSpeedCustom", true},
                     {"_attackSpeed", 1.25f},
@@ -871,6 +905,8 @@ void AddTeam(Bundle& bundle) {
                     {"portrait", "@bunny"},
                     {"_skillSpecial", "@LassoDance"},
                     {"_vfxSpecialCharge", ChargeVisual(bundle, "Orlaine", kPink)},
+                    {"_vfxFrenzyModeActivation", FrenzyCheer(bundle, "Orlaine", kPink)},
+                    {"_wobbletonName", "Orlaine"},
                     {"_audioDeathVariety", Json::Array({"@ouch"})},
                     {"projectile", "@Spark"},
                     {"frameAttack", 0},
@@ -915,6 +951,8 @@ void AddTeam(Bundle& bundle) {
                     {"_skillSpecial", "@IceBlock"},
                     {"_introSequence", "@PimsyIntro"},
                     {"_vfxSpecialCharge", ChargeVisual(bundle, "Pimsy", kBlue)},
+                    {"_vfxFrenzyModeActivation", FrenzyCheer(bundle, "Pimsy", kBlue)},
+                    {"_wobbletonName", "Pimsy"},
                     {"_audioDeathVariety", Json::Array({"@ouch"})},
                     {"projectile", "@Spark"},
                     {"frameAttack", 0},

@@ -230,6 +230,7 @@ std::set<Direction> SwipeUntilTheEnd(rig::Rig& rig, PowerUpWatch* powerUps = nul
         const engine::Ref<FrenzySystem> frenzy = engine::FindComponent<FrenzySystem>();
         if (!frenzySeen && frenzy && frenzy->isActive() && frenzy->hits() >= 1) {
             frenzySeen = true;
+            EXPECT_TRUE(rig.IsShown("FrenzyCheer"));  // the hero's stars turn about it for the frenzy
             rig.Screenshot("lanedefence-frenzy");
         }
         if (powerUps) powerUps->Look();
@@ -833,7 +834,7 @@ TEST(LaneDefence, PeeksAfterItsQuietTimeAndAtAPoke) {
     hero._isPeakingEnabled = false;
     rig.Step();
     hero._isPeakingEnabled = true;
-    hero.TriggerCharacterReact();
+    rig.Find<CharacterSystem>().CharacterReact();
     const engine::Ref<engine::Animator> animator = hero.animator();
     ASSERT_TRUE(animator);
     EXPECT_TRUE(hero.isPeaking());

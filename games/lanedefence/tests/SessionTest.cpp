@@ -6,6 +6,7 @@
 #include "games/lanedefence/Register.h"
 #include "games/lanedefence/app/GameData.h"
 #include "games/lanedefence/attributes/AttributeSystem.h"
+#include "games/lanedefence/audio/GameAudio.h"
 #include "games/lanedefence/board/LaneSystem.h"
 #include "games/lanedefence/board/MovingTiles.h"
 #include "games/lanedefence/board/TileActor.h"
@@ -16,8 +17,12 @@
 #include "games/lanedefence/enemies/EnemyActor.h"
 #include "games/lanedefence/enemies/EnemyStatus.h"
 #include "games/lanedefence/heroes/AttackSystem.h"
+#include "games/lanedefence/heroes/CharacterActor.h"
 #include "games/lanedefence/heroes/CharacterData.h"
 #include "games/lanedefence/heroes/CharacterProjectile.h"
+#include "games/lanedefence/heroes/CharacterSystem.h"
+#include "games/lanedefence/heroes/HeroWidgets.h"
+#include "games/lanedefence/heroes/UICharacterPortrait.h"
 #include "games/lanedefence/levels/LevelData.h"
 #include "games/lanedefence/progress/StoredProgress.h"
 #include "games/lanedefence/score/FrenzySystem.h"
@@ -35,6 +40,8 @@
 #include "games/lanedefence/skills/TimedEffects.h"
 #include "platform/animation/Timeline.h"
 #include "platform/animation/TimelinePlayer.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
@@ -457,6 +464,83 @@ TEST_F(Session, SwapsTheHeroesAttackSkillModifiersAtEveryChange) {
     attacks.EventCharacterAttack.Add(&attacks, [&told](Direction direction) { told.push_back(direction); });
     attacks.PlayerAttack(Direction::Down);
     EXPECT_THAT(told, ElementsAre(Direction::Down));
+}
+
+// As the level starts the team bar hears the team, the hero's frenzy visual waits under its holder and the poof plays;
+// a pause holds the poof, and the game's return does not start a finished one again. The strike goes out before its
+// sound, an intro clears the actor's mark of death, and the last point of health ends the game.
+TEST_F(Session, StartsTheHeroWithItsTeamItsFrenzyVisualAndAPoofThatHoldsThroughAPause) {
+    AttackSystem& attacks = session->object().AddComponent<AttackSystem>();
+    CharacterSystem& heroes = session->object().AddComponent<CharacterSystem>();
+    heroes._health = 1;
+    engine::SceneObject& actorTemplate = engine::SceneObject::Create("Hero");
+    actorTemplate.AddComponent<engine::SpriteRenderer>();
+    actorTemplate.AddComponent<CharacterActor>();
+    heroes._characterTemplate = actorTemplate;
+    engine::SceneObject& poof = engine::SceneObject::Create("Poof");
+    engine::ParticleSystem& puff = poof.AddComponent<engine::ParticleSystem>();
+    puff.duration = 1;
+    puff.unscaledTime = true;  // so that only the pause can hold it
+    heroes._vfxPoofTemplate = poof;
+    engine::SceneObject& frenzyHolder = engine::SceneObject::Create("Frenzy");
+    heroes._characterFrenzyMode = frenzyHolder;
+    engine::SceneObject& sounds = engine::SceneObject::Create("Voice");
+    engine::AudioSource& voice = sounds.AddComponent<engine::AudioSource>();
+    heroes._audioPlayer = voice;
+    AudioClipVariation& swish = engine::MakeAsset<AudioClipVariation>();
+    swish._audioClips = {engine::AudioClip::Create("swish", 4800, 1, 48000)};
+    heroes._audioAttackVariation = swish;
+
+    CharacterData& first = engine::MakeAsset<CharacterData>();
+    CharacterData& second = engine::MakeAsset<CharacterData>();
+    first._vfxFrenzyModeActivation = engine::SceneObject::Create("Stars");
+    heroes._characterList = {first, second};
+    engine::SceneObject& portraitTemplate = engine::SceneObject::Create("Portrait");
+    portraitTemplate.AddComponent<engine::Image>();
+    portraitTemplate.AddComponent<UICharacterPortrait>();
+    engine::SceneObject& barObject = engine::SceneObject::Create("Team");
+    barObject.SetActive(false);  // so that the bar finds its container as it wakes
+    UICharacterLoadout& bar = barObject.AddComponent<UICharacterLoadout>();
+    bar._characterListContainer = session->object();
+    bar._characterPortraitTemplate = portraitTemplate;
+    barObject.SetActive(true);
+
+    GameSessionData data = Data();
+    data.character = first;
+    session->InitializeSession(data);
+    session->StartSession();
+    Step();
+    ASSERT_EQ(bar.transform().Children().size(), 2u);
+    EXPECT_EQ(bar.transform().Children()[1]->object().GetComponent<UICharacterPortrait>()->_characterData, &second);
+    EXPECT_EQ(frenzyHolder.transform().Children().size(), 1u);
+
+    ASSERT_TRUE(heroes.poof());
+    engine::ParticleSystem& copy = *heroes.poof()->GetComponent<engine::ParticleSystem>();
+    RunFor(0.3f);
+    session->PauseGame();
+    const float held = copy.time();
+    RunFor(0.5f);
+    EXPECT_EQ(copy.time(), held);
+    session->ResumeGame();
+    RunFor(2);
+    EXPECT_FALSE(copy.IsAlive());
+    session->PauseGame();
+    session->ResumeGame();
+    Step();
+    EXPECT_FALSE(copy.IsAlive());
+
+    bool soundedFirst = true;
+    attacks.EventCharacterAttack.Add(&attacks, [&](Direction) { soundedFirst = voice.IsPlaying(); });
+    heroes.actor()->PlayerAttack.Raise(Direction::Left);
+    EXPECT_FALSE(soundedFirst);
+    EXPECT_TRUE(voice.IsPlaying());
+
+    heroes.actor()->setDead(true);
+    heroes.ChangeCharacter(second);
+    EXPECT_FALSE(heroes.actor()->isDead());
+    heroes.ReceiveDamage();  // without a death animation the game ends at once
+    EXPECT_FALSE(second.isAlive);
+    EXPECT_EQ(session->state(), GameState::ENDED);
 }
 
 // A curve animator hands its curve's value on every frame, tells its end once, in the frame in which the time played

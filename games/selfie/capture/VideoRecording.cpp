@@ -124,6 +124,22 @@ void PhotoButtonManager::AfterHold() {
     ShowBar(false);
 }
 
+void MuteMusicDuringVideo::Describe(engine::Type<MuteMusicDuringVideo>& type) {
+    type.Field("m_photoButtonManager", &MuteMusicDuringVideo::m_photoButtonManager)
+        .Field("m_videoPlayback", &MuteMusicDuringVideo::m_videoPlayback);
+}
+
+void MuteMusicDuringVideo::OnCreate() { m_audioSource = object().GetComponent<engine::AudioSource>(); }
+
+void MuteMusicDuringVideo::OnUpdate() {
+    if (!m_audioSource) return;
+    if (m_photoButtonManager && m_photoButtonManager->muteMusic()) {
+        m_audioSource->mute = true;
+        return;
+    }
+    m_audioSource->mute = m_videoPlayback && m_videoPlayback->IsActiveAndEnabled();
+}
+
 void VideoPlayback::Describe(engine::Type<VideoPlayback>& type) {
     type.Field("m_videoPath", &VideoPlayback::m_videoPath)
         .Field("m_galarySave", &VideoPlayback::m_galarySave)

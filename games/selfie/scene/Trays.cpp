@@ -11,6 +11,7 @@
 #include "frameworks/variables/states/GameState.h"
 #include "games/selfie/accessories/Accessories.h"
 #include "games/selfie/meme/StickerDrag.h"
+#include "games/selfie/scene/Placing.h"
 #include "games/selfie/scene/SceneCharacter.h"
 #include "games/selfie/tutorials/TutorialControllers.h"
 #include "games/selfie/unlocks/Unlockables.h"
@@ -34,17 +35,6 @@ constexpr std::string_view kSlotName = "OCCUPYING_SLOT";
 constexpr float kButtonWidthShare = 0.66f;
 
 Quillstep::ARSaveData& Save() { return Quillstep::ARSaveUtility::Save(); }
-
-engine::SceneObject& Place(const engine::SceneObject& original, const engine::Ref<engine::Transform>& parent) {
-    return parent ? engine::Clone(original, *parent) : engine::Clone(original);
-}
-
-template <class V>
-void SetOwnCopy(engine::SceneObject& object, const engine::Ref<V>& shared, const typename V::ValueType& value) {
-    const auto instances = object.GetComponent<Variables::InstanceVariables>();
-    if (!instances || !shared) return;
-    if (const auto own = instances->InstanceOf(shared)) own->SetValue(value);
-}
 
 /// The button state for an item that is offered, after recording a first sight as locked.
 std::optional<engine::Ref<Variables::GameState>> OfferedState(const std::string& guid,

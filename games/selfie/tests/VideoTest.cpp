@@ -3,6 +3,7 @@
 #include "games/selfie/capture/VideoRecording.h"
 #include "games/selfie/tests/SelfieRig.h"
 #include "games/selfie/tutorials/TutorialTriggers.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/devices/Microphone.h"
 #include "platform/render/Register.h"
 #include "platform/ui/Register.h"
@@ -50,10 +51,14 @@ using Videos = SelfieRig;
 // gallery and writes its record.
 TEST_F(Videos, AHoldRecordsAVideoThatPlaysBackAndIsKept) {
     OpenSelfieMode();
+    const engine::AudioSource& music = rig.Find<engine::AudioSource>("PhotoMusic");
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_FALSE(music.mute);
     rig.Hold("RecordButton", 1);
     rig.RunUntilShown("Playback");
     engine::VideoPlayer& player = *rig.Find("Playback").GetComponent<engine::VideoPlayer>();
     rig.RunUntil([&] { return player.IsPlaying(); });
+    EXPECT_TRUE(music.mute) << "silent while the video plays";
     rig.Screenshot("selfie-video");
     rig.Tap("SaveVideo");
     rig.RunFor(0.5f);
@@ -79,6 +84,7 @@ TEST_F(Videos, LeavingWithoutKeepingDeletesTheRecording) {
     rig.RunFor(0.5f);
     rig.Tap("CloseVideo");
     rig.RunFor(0.5f);
+    EXPECT_FALSE(rig.Find<engine::AudioSource>("PhotoMusic").mute) << "the music is back once the video is closed";
     EXPECT_TRUE(FilesUnder(SaveFolder() + "/selfie_videos_720_1280").empty());
     for (const std::string& file : FilesUnder(SaveFolder() + "/selfie_temp_folder_720_1280"))
         EXPECT_TRUE(file.ends_with("_thumb")) << file << " is left";
