@@ -7,8 +7,10 @@
 #include "games/kart/race/track/GameCamera.h"
 #include "games/kart/race/track/Waypoints.h"
 #include "games/kart/screens/GuiManager.h"
+#include "games/kart/screens/PerformanceManager.h"
 #include "games/kart/world/markers/EditorHazards.h"
 #include "games/kart/world/markers/EditorStaticObject.h"
+#include "games/kart/world/utils/Carousel3D.h"
 #include "games/kart/world/utils/Effect.h"
 #include "platform/storage/StoredRecords.h"
 
@@ -29,6 +31,7 @@ void Register(engine::TypeRegistry& types) {
               EditorDynamicHazard, EditorBumper, EditorPeriodicSpawn, EditorTriggerSpawn, EditorRamp, EditorDynamicRamp,
               EditorWall, EditorSideConveyor, EditorFwdConveyor, EditorAccelZone, EditorSpeedZone, EditorFlyingZone,
               EditorJumper, EditorMoonTwist, EditorFxZone, EditorHazardFloor, Effect, PodiumFxTrigger>();
+    types.Add<Carousel3Dv2, Carousel3D, PerformanceManager, AccordionElement>();
     // The save is named after the host's profile; the checks run with the desktop host's "local".
     engine::StoredRecords::Declare({.name = SaveManager::FileNameFor("local"), .writeForeign = [] {
                                         SaveObject foreign;

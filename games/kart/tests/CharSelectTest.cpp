@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include "games/kart/Register.h"
+#include "games/kart/race/save/SaveManager.h"
+#include "games/kart/screens/GuiCharSelect.h"
+#include "games/kart/screens/GuiManager.h"
+#include "games/kart/screens/GuiUpgrades.h"
+#include "games/kart/screens/MessagePopups.h"
+#include "platform/core/Screen.h"
+#include "testing/rig/Rig.h"
+
+namespace Zipwick {
+namespace {
+
+using CharState = GuiCharSelect::CharState;
+
+constexpr float kAtRest = 1;  ///< Seconds for a screen to come in.
+
+engine::Ref<GuiCharSelect> CharSelect() {
+    const auto router = GuiManager::instance();
+    return router ? router->currentScreen().As<GuiCharSelect>() : nullptr;
+}
+
+/// A child who has raced the tutorial, on the character select of a free race.
+class KartCharacters : public testing::Test {
+protected:
+    KartCharacters() {
+        rig.Launch("kart");
+        rig.RunUntilShown("mcGuiBtnPlay");
+        SaveManager::instance()->SetTutorialSeen(true);
+        rig.RunFor(kAtRest);
+        rig.Tap("mcGuiBtnPlay");
+        rig.RunUntilShown("mcGuiBtnFreeRace", 30);
+        rig.RunFor(kAtRest);
+        rig.Tap("mcGuiBtnFreeRace/mcGuiBtnRace");
+        rig.RunUntilShown("mcGuiBtnNormal");
+        rig.RunFor(kAtRest);
+        rig.Tap("mcGuiBtnNormal/mcGuiBtnDiff");
+        rig.RunUntil([] { return CharSelect() && CharSelect()->state() == Pavo::SScreen::ST_MAINFRAME; }, 30);
+    }
+
+    /// Waits until the racer in front has come to rest with its model shown.
+    void RunUntilTheModelShows() {
+        rig.RunUntil([] { return CharSelect()->StateOf(CharSelect()->FrontIndex()) == CharState::Focused; }, 5);
+        rig.RunFor(0.5f);
+    }
+
+    /// The middle of the carousel, in pixels.
+    static engine::Vec2 Carousel() {
+        const engine::Vec2 screen = engine::Screen::Size();
+        return {screen.x * (0.5f - 300.f / 1280), screen.y * (0.5f + 40.f / 720)};
+    }
+
+    rig::Rig rig{Register};
+};
+
+TEST_F(KartCharacters, SwipesThroughTheRacersWhoseModelsShowInFront) {
+    RunUntilTheModelShows();
+    rig.Screenshot("kart-carousel");
+    const std::string first = CharSelect()->Front().vehicleId;
+    EXPECT_EQ(first, SaveManager::instance()->RacerId()) << "it opens on the saved racer";
+    const auto front = [] { return CharSelect()->Front().vehicleId; };
+    const auto model = [&] { return CharSelect()->StateOf(CharSelect()->FrontIndex()); };
+
+    // A swipe to the left brings the next racer, whose model loads once the carousel is at rest.
+    rig.Swipe(Carousel(), {-260, 0}, 0.2f);
+    rig.Step(3);
+    rig.Screenshot("kart-carousel-sliding");
+    rig.RunFor(kAtRest);
+    const std::string second = front();
+    EXPECT_NE(second, first);
+    RunUntilTheModelShows();
+    EXPECT_EQ(model(), CharState::Focused);
+    rig.Screenshot("kart-carousel-next");
+
+    // The previous racer, by the scroll button; the one that left the front shows its picture again.
+    const int before = CharSelect()->FrontIndex();
+    rig.Tap("mcGuiButtonScrollL");
+    rig.Step(2);
+    EXPECT_EQ(CharSelect()->StateOf(before), CharState::Unfocused);
+    RunUntilTheModelShows();
+    EXPECT_EQ(front(), first);
+
+    // A swipe back the other way, then the choice.
+    rig.Swipe(Carousel(), {260, 0}, 0.2f);
+    rig.RunFor(kAtRest);
+    const std::string chosen = front();
+    EXPECT_NE(chosen, first);
+    EXPECT_NE(chosen, second);
+    RunUntilTheModelShows();
+    rig.Tap("mcGuiBtnNext");
+    rig.RunUntilHidden("mcGuiBarSpeed", 30);
+    EXPECT_EQ(SaveManager::instance()->RacerId(), chosen);
+
+    // Back from the upgrades, past their tips, the carousel opens on the racer chosen, not on the newest one.
+    rig.RunUntilShown("mcGuiBtnBuy01", 30);
+    rig.RunFor(kAtRest);
+    for (const char* tip : {"mcCoins", "mcHand"}) {
+        if (!rig.TryRunUntil([&] { return rig.IsShown(tip); }, 1)) break;
+        rig.RunFor(GuiPopupTutUpgrades::kTouchAfterMs / 1000 + 0.1f);
+        rig.Tap(tip);
+        rig.RunUntilHidden(tip);
+    }
+    rig.RunUntil([] {
+        const auto upgrades = GuiManager::instance()->currentScreen().As<GuiUpgrades>();
+        return upgrades && upgrades->TouchEnabled() && !upgrades->popup();
+    });
+    rig.Tap("mcGuiBtnBack");
+    rig.RunUntil([] { return CharSelect() && CharSelect()->state() == Pavo::SScreen::ST_MAINFRAME; }, 30);
+    EXPECT_EQ(front(), chosen);
+    RunUntilTheModelShows();
+}
+
+}  // namespace
+}  // namespace Zipwick
