@@ -70,4 +70,6 @@ Vec3 gravity() { return TheWorld().gravity; }
 void SetGravity(Vec3 gravity) { TheWorld().gravity = gravity; }
 void IgnoreLayerCollision(int first, int second, bool ignore) { TheWorld().IgnoreLayers(first, second, ignore); }
 
+bool GetIgnoreLayerCollision(int first, int second) { return TheWorld().IgnoresLayers(first, second); }
+
 }  // namespace engine::Physics

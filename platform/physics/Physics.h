@@ -46,6 +46,7 @@ Vec3 gravity();
 void SetGravity(Vec3 gravity);
 /// Colliders on the two layers pass through each other unreported.
 void IgnoreLayerCollision(int first, int second, bool ignore = true);
+bool GetIgnoreLayerCollision(int first, int second);
 
 }  // namespace Physics
 }  // namespace engine

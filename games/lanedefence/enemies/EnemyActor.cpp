@@ -1,6 +1,7 @@
 #include "games/lanedefence/enemies/EnemyActor.h"
 
 #include <algorithm>
+#include <numbers>
 
 #include "games/lanedefence/board/Lane.h"
 #include "games/lanedefence/board/LaneSystem.h"
@@ -40,6 +41,7 @@ void EnemyActor::Describe(engine::Type<EnemyActor>& type) {
         .Field("_lassoObject", &EnemyActor::_lassoObject)
         .Field("_deathSeconds", &EnemyActor::_deathSeconds)
         .Field("_flyHeight", &EnemyActor::_flyHeight)
+        .Field("_flyAnimation", &EnemyActor::_flyAnimation)
         .Field("EventOnHit", &EnemyActor::EventOnHit)
         .Field("EventMovementHalfway", &EnemyActor::EventMovementHalfway)
         .Method("Damage", &EnemyActor::Damage)
@@ -231,17 +233,19 @@ void EnemyActor::ExecuteIdle() {
 void EnemyActor::EnterMove() {
     if (!_enemyData) return;
     StartBurstHop(_tileMovementCounter, _enemyData->_maxTilePerMove);
-    const Hop step{_enemyData->_jumpHeight, _enemyData->_movementDuration};
-    HopKind kind = std::exchange(isSlide, false) ? HopKind::Slide : HopKind::Step;
+    // A slide tile halves the hop, and a leap onto another lane lengthens and raises it from there.
+    Hop hop = HopOf(std::exchange(isSlide, false) ? HopKind::Slide : HopKind::Step,
+                    {_enemyData->_jumpHeight, _enemyData->_movementDuration});
     if (isChangingLane) {
-        kind = HopKind::LaneChange;
+        hop = HopOf(HopKind::LaneChange, hop);
+        ShowShadow(false);
     } else if (Tiles()) {
         LeaveTile();
         --_footing.tile;
         ReserveTile();
     }
     isChangingLane = false;
-    BeginHop(HopOf(kind, step), _enemyData->_baseHeight);
+    BeginHop(hop, _enemyData->_baseHeight, true);
     if (_animator) _animator->SetBool("Move", true);
 }
 
@@ -253,6 +257,7 @@ void EnemyActor::ExecuteMove() {
     }
     if (_animator) _animator->SetBool("Move", false);
     FaceLane();
+    ShowShadow(true);
     ChangeState(_tileMovementCounter > 0 && ForwardFree() ? EnemyState::MOVE : EnemyState::IDLE);
 }
 
@@ -266,7 +271,7 @@ void EnemyActor::EnterKnockback() {
         if (TileActor* left = TileAt(before)) left->Left(object());
         if (TileActor* reserved = TileAt(_footing)) reserved->Reserved(object());
     }
-    BeginHop(HopOf(pushed ? HopKind::Pushed : HopKind::Shaken, {}), 0);
+    BeginHop(HopOf(pushed ? HopKind::Pushed : HopKind::Shaken, {}), 0, false);
 }
 
 void EnemyActor::ExecuteKnockback() {
@@ -313,13 +318,26 @@ void EnemyActor::ExecuteDeath() {
     const float progress = _deathSeconds > 0 ? deathTime / _deathSeconds : 1;
     const float along = std::clamp(progress, 0.f, 1.f);
     const engine::Vec3 ground = deathFrom + (deathTo - deathFrom) * along;
-    transform().SetPosition(ground + engine::Vec3{0, std::sin(along * 3.14159265f) * _flyHeight, 0});
+    const float rise =
+        _flyAnimation.keys.empty() ? std::sin(along * std::numbers::pi_v<float>) : _flyAnimation.Evaluate(progress);
+    transform().SetPosition(ground + engine::Vec3{0, rise * _flyHeight, 0});
     if (progress >= 1) engine::Destroy(object());
 }
 
-void EnemyActor::BeginHop(Hop hop, float baseHeight) {
-    motion = {.from = transform().position(), .to = TileWorld(_footing), .hop = hop, .baseHeight = baseHeight};
-    motion.moving = true;
+void EnemyActor::BeginHop(Hop hop, float baseHeight, bool tellsHalfway) {
+    motion = {.from = transform().position(),
+              .to = TileWorld(_footing),
+              .hop = hop,
+              .baseHeight = baseHeight,
+              .moving = true,
+              .tellsHalfway = tellsHalfway};
+}
+
+// The shadow stays on the ground, so a leap high over the lanes leaves it out of sight until the landing.
+void EnemyActor::ShowShadow(bool shown) {
+    if (!_shadowObject) return;
+    if (const auto shadow = _shadowObject->GetComponent<engine::SpriteRenderer>())
+        shadow->color = engine::Color{1, 1, 1, shown ? 1.f : 0.f};
 }
 
 bool EnemyActor::AdvanceHop() {
@@ -332,7 +350,7 @@ bool EnemyActor::AdvanceHop() {
           rise * motion.hop.height + motion.baseHeight);
     const bool landed = completion >= 1;
     if (landed) motion.moving = false;
-    if (completion >= kHalfwayShare) EventMovementHalfway.Raise();
+    if (motion.tellsHalfway && completion >= kHalfwayShare) EventMovementHalfway.Raise();
     return landed;
 }
 

@@ -7,6 +7,7 @@
 #include "games/lanedefence/enemies/Hops.h"
 #include "games/lanedefence/session/GameState.h"
 #include "platform/core/Event.h"
+#include "platform/core/math/Curve.h"
 #include "platform/core/math/Vec.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
@@ -91,8 +92,9 @@ public:
     engine::Ref<engine::SceneObject> _lassoObject;   ///< May be absent; shown while lassoed.
     float _deathSeconds = 0.8f;
     float _flyHeight = 2;
+    engine::Curve _flyAnimation;  ///< The flight's rise over its way, times `_flyHeight`; empty: an even arc.
     engine::Event<int> EventOnHit;
-    /// Raised in every frame of a hop from three quarters of its way to its landing.
+    /// Raised in every frame of a step or a leap from three quarters of its way to its landing; not in a knock.
     engine::Event<> EventMovementHalfway;
 
 private:
@@ -102,6 +104,7 @@ private:
         float baseHeight = 0;
         float elapsed = 0;
         bool moving = false;
+        bool tellsHalfway = false;  ///< A step or a leap tells that it is nearly there; a knock does not.
     };
 
     void OnUpdate() override;
@@ -122,7 +125,8 @@ private:
     void StrikeOrDie();
     void LeavePlay(bool killed, bool tell);
 
-    void BeginHop(Hop hop, float baseHeight);
+    void BeginHop(Hop hop, float baseHeight, bool tellsHalfway);
+    void ShowShadow(bool shown);
     /// Advances the hop; answers true on the step that lands it.
     bool AdvanceHop();
     void Place(engine::Vec3 ground, float height);

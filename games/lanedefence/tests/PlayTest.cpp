@@ -46,6 +46,7 @@ constexpr float kPatience = 90;
 constexpr float kSwipePixels = 320;
 constexpr float kBetweenSwipes = 0.45f;
 constexpr float kFrame = 1.f / 60;
+constexpr float kHoldForTheMine = 4;  ///< Seconds without throws, at most, for a muffin to reach a mine.
 
 int Stored(std::string_view name) { return engine::StoredSettings::GetInt(StoredProgress::Key(name), -99); }
 
@@ -219,11 +220,18 @@ std::set<Direction> SwipeUntilTheEnd(rig::Rig& rig, PowerUpWatch* powerUps = nul
         if (powerUps) powerUps->Look();
         if (ice) ice->Look();
     };
+    // Once a mine lies, the throws hold for a while, so that a muffin can walk onto it rather than fall before.
+    float heldFor = 0;
     rig.RunUntil(
         [&] {
             look();
             if (rig.IsShown("PostGame")) return true;
             if (lessonWatch.Answer(rig)) return false;
+            if (ice && ice->laid && !ice->froze && heldFor < kHoldForTheMine) {
+                rig.Step();
+                heldFor += kFrame;
+                return false;
+            }
             const bool right = TowardsTheRight(watch);
             rig.Swipe(rig.ScreenPoint(right ? 0.6f : 0.4f, 0.5f), {right ? kSwipePixels : -kSwipePixels, 0});
             // Looked at in every frame: a freeze lasts less than the time between two swipes.
@@ -637,12 +645,16 @@ TEST(LaneDefence, ChangesHeroByItsPortraitAndPushesTheMuffinsBack) {
         return bool(muffin);
     });
     const int before = muffin->footing().tile;
+    int nearlyThere = 0;  // A knock back is no step: it does not tell the lessons that it is nearly there.
+    muffin->EventMovementHalfway.Add(*muffin, [&] { nearlyThere += muffin->state() == EnemyState::KNOCKBACK; });
     rig.Tap("PortraitPimsy");
     rig.Screenshot("lanedefence-hero-changed");
     const CharacterSystem& heroes = rig.Find<CharacterSystem>();
     ASSERT_NE(heroes.activeCharacter(), nullptr);
     EXPECT_EQ(heroes.activeCharacter()->characterName, "Pimsy");
     EXPECT_EQ(muffin->footing().tile, before + 1);
+    rig.RunUntil([&] { return muffin->state() != EnemyState::KNOCKBACK; });
+    EXPECT_EQ(nearlyThere, 0);
     rig.Tap("PortraitTamsel");
     EXPECT_EQ(heroes.activeCharacter()->characterName, "Pimsy");
 }

@@ -70,6 +70,22 @@ engine::Ref<T> GamePopup() {
     return game && game->popup() ? game->popup().As<T>() : nullptr;
 }
 
+/// Closes the trophy's popup that a first play can bring up over a minigame.
+void CloseTrophy(rig::Rig& rig) {
+    if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+}
+
+/// Waits for the results of a free game that one child played as Brisa, and checks what it reported: its mode,
+/// minigame, player count and racer, and no gems won outside the board.
+void ExpectFreeResults(rig::Rig& rig, const std::string& minigame, const std::string& picture) {
+    rig.RunUntilShown("mcGuiBtnHome", kPatience);
+    rig.Screenshot(picture);
+    const std::string reported[] = {"qel_Mode_Free", "qel_Minigame_" + minigame, "qel_Mode_1Player",
+                                    "qel_Character_Brisa"};
+    for (const std::string& event : reported) EXPECT_THAT(rig.host.events, Contains(event)) << minigame;
+    EXPECT_EQ(SaveManager::instance()->GetGems(), 0) << minigame;
+}
+
 /// Plays the board by touch until the roulette's minigame starts: the human's ready, throw and dice buttons.
 /// Takes a picture of the first popup of each kind that the game screen shows, a moment after it opens.
 class PopupPictures {
@@ -118,7 +134,7 @@ void PlayMinigame(rig::Rig& rig) {
             }
         }
         // The first minigame completed earns a trophy, shown before the results.
-        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        CloseTrophy(rig);
         rig.RunFor(0.1f);
         if (!shot && step == 80) {
             rig.Screenshot(Global::Shared().minigameId == Global::MINIGAME_BALLOONEXPLOSION ? "party-balloons"
@@ -243,6 +259,15 @@ void ChooseFreeModeCharacter(rig::Rig& rig, int turns = 0) {
     rig.Tap("mcGuiSlot2");
     rig.RunFor(0.5f);
     rig.Tap("mcGuiBtnCheck1");
+}
+
+/// Free mode as far as its minigame's ready button, pressed: `turns` steps of the ring bring `minigameId`.
+void StartFreeGame(rig::Rig& rig, int turns, int minigameId) {
+    ChooseFreeModeCharacter(rig, turns);
+    RunUntilScreen(rig, GuiManager::SC_GAME);
+    ASSERT_EQ(Global::Shared().minigameId, minigameId);
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.Tap("mcGuiBtnReady1");
 }
 
 /// The newest minigames, each drawn by a party's roulette: the bag that the roulette draws from holds it alone.
@@ -557,11 +582,7 @@ bool RunUntil(rig::Rig& rig, Done done) {
 TEST(PartyPlay, PlaysTheShellGameInFreeModeByTouchToItsResults) {
     using Shell::ShellPhases;
     rig::Rig rig(QEL::Register);
-    ChooseFreeModeCharacter(rig, 2);
-    RunUntilScreen(rig, GuiManager::SC_GAME);
-    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_SHELL);
-    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
-    rig.Tap("mcGuiBtnReady1");
+    ASSERT_NO_FATAL_FAILURE(StartFreeGame(rig, 2, Global::MINIGAME_SHELL));
     rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
     auto* shells = dynamic_cast<Shell::ShellMinigame*>(BaseMinigame::instance());
     ASSERT_TRUE(shells);
@@ -626,14 +647,10 @@ TEST(PartyPlay, PlaysTheShellGameInFreeModeByTouchToItsResults) {
 
     // The later rounds are left to the bots and the pick's time; the first minigame played earns a trophy.
     for (int step = 0; step < 1200 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
-        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        CloseTrophy(rig);
         rig.RunFor(0.1f);
     }
-    rig.RunUntilShown("mcGuiBtnHome", kPatience);
-    rig.Screenshot("party-shell-results");
-    for (const char* event : {"qel_Mode_Free", "qel_Minigame_Shell", "qel_Mode_1Player", "qel_Character_Brisa"})
-        EXPECT_THAT(rig.host.events, Contains(event));
-    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    ExpectFreeResults(rig, "Shell", "party-shell-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
     const std::vector<int>& scores = *ended->stats;
@@ -707,14 +724,10 @@ TEST(PartyPlay, PlaysCountAndReactInFreeModeByTouchToItsResults) {
                 rig.Screenshot("party-countreact-scored");
             }
         }
-        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        CloseTrophy(rig);
         rig.RunFor(0.1f);
     }
-    rig.RunUntilShown("mcGuiBtnHome", kPatience);
-    rig.Screenshot("party-countreact-results");
-    for (const char* event : {"qel_Mode_Free", "qel_Minigame_CountReact", "qel_Mode_1Player", "qel_Character_Brisa"})
-        EXPECT_THAT(rig.host.events, Contains(event));
-    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    ExpectFreeResults(rig, "CountReact", "party-countreact-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
     const std::vector<int>& scores = *ended->stats;
@@ -729,11 +742,7 @@ TEST(PartyPlay, PlaysCountAndReactInFreeModeByTouchToItsResults) {
 TEST(PartyPlay, PlaysBumperCupsInFreeModeByTouchAndAPauseHoldsTheCups) {
     using BumperCups::BumperCupsMinigame;
     rig::Rig rig(QEL::Register);
-    ChooseFreeModeCharacter(rig, 4);
-    RunUntilScreen(rig, GuiManager::SC_GAME);
-    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_BUMPERCUPS);
-    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
-    rig.Tap("mcGuiBtnReady1");
+    ASSERT_NO_FATAL_FAILURE(StartFreeGame(rig, 4, Global::MINIGAME_BUMPERCUPS));
     rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
     auto* cups = dynamic_cast<BumperCupsMinigame*>(BaseMinigame::instance());
     ASSERT_TRUE(cups);
@@ -770,18 +779,14 @@ TEST(PartyPlay, PlaysBumperCupsInFreeModeByTouchAndAPauseHoldsTheCups) {
     int timer = 0;
     for (int step = 0; step < 900 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
         if (step % 9 == 0 && rig.IsShown("mcGuiBtnPlayer1")) rig.Tap("mcGuiBtnPlayer1");
-        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        CloseTrophy(rig);
         rig.RunFor(0.1f);
         if (BaseMinigame::instance() != cups || !Hud::instance()) continue;
         EXPECT_GE(TimerFrame(), timer);
         timer = TimerFrame();
     }
     EXPECT_EQ(timer, TimerEnd());
-    rig.RunUntilShown("mcGuiBtnHome", kPatience);
-    rig.Screenshot("party-bumpercups-results");
-    for (const char* event : {"qel_Mode_Free", "qel_Minigame_BumperCups", "qel_Mode_1Player", "qel_Character_Brisa"})
-        EXPECT_THAT(rig.host.events, Contains(event));
-    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    ExpectFreeResults(rig, "BumperCups", "party-bumpercups-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
     const std::vector<int>& scores = *ended->stats;
@@ -798,11 +803,7 @@ TEST(PartyPlay, PlaysBumperCupsInFreeModeByTouchAndAPauseHoldsTheCups) {
 TEST(PartyPlay, PlaysTheGemRouletteInFreeModeByTouchToItsResults) {
     using GemRoulette::GemRouletteMinigame;
     rig::Rig rig(QEL::Register);
-    ChooseFreeModeCharacter(rig, 5);
-    RunUntilScreen(rig, GuiManager::SC_GAME);
-    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_GEMROULETTE);
-    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
-    rig.Tap("mcGuiBtnReady1");
+    ASSERT_NO_FATAL_FAILURE(StartFreeGame(rig, 5, Global::MINIGAME_GEMROULETTE));
     rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
     auto* roulette = dynamic_cast<GemRouletteMinigame*>(BaseMinigame::instance());
     ASSERT_TRUE(roulette);
@@ -838,14 +839,10 @@ TEST(PartyPlay, PlaysTheGemRouletteInFreeModeByTouchToItsResults) {
 
     for (int step = 0; step < 900 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
         if (step % 12 == 0 && rig.IsShown("mcGuiBtnPlayer1")) rig.Tap("mcGuiBtnPlayer1");
-        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        CloseTrophy(rig);
         rig.RunFor(0.1f);
     }
-    rig.RunUntilShown("mcGuiBtnHome", kPatience);
-    rig.Screenshot("party-gemroulette-results");
-    for (const char* event : {"qel_Mode_Free", "qel_Minigame_GemRoulette", "qel_Mode_1Player", "qel_Character_Brisa"})
-        EXPECT_THAT(rig.host.events, Contains(event));
-    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    ExpectFreeResults(rig, "GemRoulette", "party-gemroulette-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
     const std::vector<int>& scores = *ended->stats;
@@ -859,11 +856,7 @@ TEST(PartyPlay, PlaysTheGemRouletteInFreeModeByTouchToItsResults) {
 TEST(PartyPlay, PlaysCloseTheGatesInFreeModeByTouchToItsResults) {
     using Gates::CloseGatesMinigame;
     rig::Rig rig(QEL::Register);
-    ChooseFreeModeCharacter(rig, 6);
-    RunUntilScreen(rig, GuiManager::SC_GAME);
-    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_CLOSEGAP);
-    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
-    rig.Tap("mcGuiBtnReady1");
+    ASSERT_NO_FATAL_FAILURE(StartFreeGame(rig, 6, Global::MINIGAME_CLOSEGAP));
     rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
     auto* gates = dynamic_cast<CloseGatesMinigame*>(BaseMinigame::instance());
     ASSERT_TRUE(gates);
@@ -899,15 +892,11 @@ TEST(PartyPlay, PlaysCloseTheGatesInFreeModeByTouchToItsResults) {
 
     for (int step = 0; step < 900 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
         if (step % 8 == 0 && rig.IsShown("mcGuiBtnPlayer1")) rig.Tap("mcGuiBtnPlayer1");
-        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        CloseTrophy(rig);
         rig.RunFor(0.1f);
         if (step == 60) rig.Screenshot("party-closegates-play");
     }
-    rig.RunUntilShown("mcGuiBtnHome", kPatience);
-    rig.Screenshot("party-closegates-results");
-    for (const char* event : {"qel_Mode_Free", "qel_Minigame_CloseGates", "qel_Mode_1Player", "qel_Character_Brisa"})
-        EXPECT_THAT(rig.host.events, Contains(event));
-    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    ExpectFreeResults(rig, "CloseGates", "party-closegates-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
     const std::vector<int>& counts = *ended->stats;
@@ -927,11 +916,7 @@ TEST(PartyPlay, PlaysFishingInFreeModeByTouchToItsResults) {
     using Fishing::CatchType;
     using Fishing::FishingPhase;
     rig::Rig rig(QEL::Register);
-    ChooseFreeModeCharacter(rig, 7);
-    RunUntilScreen(rig, GuiManager::SC_GAME);
-    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_FISHING);
-    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
-    rig.Tap("mcGuiBtnReady1");
+    ASSERT_NO_FATAL_FAILURE(StartFreeGame(rig, 7, Global::MINIGAME_FISHING));
     rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
     auto* fishing = dynamic_cast<Fishing::FishingMinigame*>(BaseMinigame::instance());
     ASSERT_TRUE(fishing);
@@ -977,15 +962,11 @@ TEST(PartyPlay, PlaysFishingInFreeModeByTouchToItsResults) {
             rig.RunFor(0.3f);
             rig.Screenshot("party-fishing-catch");
         }
-        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        CloseTrophy(rig);
         rig.RunFor(1.f / 30);
     }
     EXPECT_TRUE(caught);
-    rig.RunUntilShown("mcGuiBtnHome", kPatience);
-    rig.Screenshot("party-fishing-results");
-    for (const char* event : {"qel_Mode_Free", "qel_Minigame_Fishing", "qel_Mode_1Player", "qel_Character_Brisa"})
-        EXPECT_THAT(rig.host.events, Contains(event));
-    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    ExpectFreeResults(rig, "Fishing", "party-fishing-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
     const std::vector<int>& scores = *ended->stats;
@@ -999,11 +980,7 @@ TEST(PartyPlay, PlaysFishingInFreeModeByTouchToItsResults) {
 
 TEST(PartyPlay, PlaysTheBakeryDashInFreeModeByTouchThroughItsFiveRounds) {
     rig::Rig rig(QEL::Register);
-    ChooseFreeModeCharacter(rig, 8);
-    RunUntilScreen(rig, GuiManager::SC_GAME);
-    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_BAKERYDASH);
-    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
-    rig.Tap("mcGuiBtnReady1");
+    ASSERT_NO_FATAL_FAILURE(StartFreeGame(rig, 8, Global::MINIGAME_BAKERYDASH));
     rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
     auto* bakery = dynamic_cast<Bakery::BakeryDashMinigame*>(BaseMinigame::instance());
     ASSERT_TRUE(bakery);
@@ -1037,15 +1014,11 @@ TEST(PartyPlay, PlaysTheBakeryDashInFreeModeByTouchThroughItsFiveRounds) {
             onTray = std::max(onTray, items);
             if (onTray > 0 && step % 50 == 0) rig.Screenshot("party-bakerydash-tray");
         }
-        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        CloseTrophy(rig);
         rig.RunFor(1.f / 30);
     }
     EXPECT_GT(onTray, 0) << "a right ingredient goes onto the tray";
-    rig.RunUntilShown("mcGuiBtnHome", kPatience);
-    rig.Screenshot("party-bakerydash-results");
-    for (const char* event : {"qel_Mode_Free", "qel_Minigame_BakeryDash", "qel_Mode_1Player", "qel_Character_Brisa"})
-        EXPECT_THAT(rig.host.events, Contains(event));
-    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    ExpectFreeResults(rig, "BakeryDash", "party-bakerydash-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
     EXPECT_EQ(bakery->round(), 4) << "five rounds";
@@ -1059,11 +1032,7 @@ TEST(PartyPlay, PlaysTheBakeryDashInFreeModeByTouchThroughItsFiveRounds) {
 
 TEST(PartyPlay, PlaysTheDiveInFreeModeByTouchToItsResults) {
     rig::Rig rig(QEL::Register);
-    ChooseFreeModeCharacter(rig, 9);
-    RunUntilScreen(rig, GuiManager::SC_GAME);
-    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_DIVE);
-    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
-    rig.Tap("mcGuiBtnReady1");
+    ASSERT_NO_FATAL_FAILURE(StartFreeGame(rig, 9, Global::MINIGAME_DIVE));
     auto* dive = dynamic_cast<Dive::DiveMinigame*>(BaseMinigame::instance());
     ASSERT_TRUE(dive);
     // The intro labels the human's swimmer before the countdown.
@@ -1100,14 +1069,10 @@ TEST(PartyPlay, PlaysTheDiveInFreeModeByTouchToItsResults) {
             rig.Screenshot("party-dive-goal");
             shot = true;
         }
-        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        CloseTrophy(rig);
         rig.RunFor(0.1f);
     }
-    rig.RunUntilShown("mcGuiBtnHome", kPatience);
-    rig.Screenshot("party-dive-results");
-    for (const char* event : {"qel_Mode_Free", "qel_Minigame_Dive", "qel_Mode_1Player", "qel_Character_Brisa"})
-        EXPECT_THAT(rig.host.events, Contains(event));
-    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    ExpectFreeResults(rig, "Dive", "party-dive-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
     const std::vector<int>& scores = *ended->stats;
@@ -1119,11 +1084,7 @@ TEST(PartyPlay, PlaysTheDiveInFreeModeByTouchToItsResults) {
 
 TEST(PartyPlay, PlaysTheKayakRaceInFreeModeByTouchToItsResults) {
     rig::Rig rig(QEL::Register);
-    ChooseFreeModeCharacter(rig, 10);
-    RunUntilScreen(rig, GuiManager::SC_GAME);
-    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_KAYAKRACE);
-    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
-    rig.Tap("mcGuiBtnReady1");
+    ASSERT_NO_FATAL_FAILURE(StartFreeGame(rig, 10, Global::MINIGAME_KAYAKRACE));
     rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
     auto* race = dynamic_cast<Kayak::KayakRaceMinigame*>(BaseMinigame::instance());
     ASSERT_TRUE(race);
@@ -1165,14 +1126,10 @@ TEST(PartyPlay, PlaysTheKayakRaceInFreeModeByTouchToItsResults) {
                 shot = true;
             }
         }
-        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        CloseTrophy(rig);
         rig.Step();
     }
-    rig.RunUntilShown("mcGuiBtnHome", kPatience);
-    rig.Screenshot("party-kayak-results");
-    for (const char* event : {"qel_Mode_Free", "qel_Minigame_Kayak", "qel_Mode_1Player", "qel_Character_Brisa"})
-        EXPECT_THAT(rig.host.events, Contains(event));
-    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    ExpectFreeResults(rig, "Kayak", "party-kayak-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended);
     EXPECT_FALSE(ended->winners.empty());
@@ -1182,11 +1139,7 @@ TEST(PartyPlay, PlaysTheKayakRaceInFreeModeByTouchToItsResults) {
 TEST(PartyPlay, PlaysMoonstruckInFreeModeByTouchToItsResults) {
     using Moonstruck::MoonstruckPlayer;
     rig::Rig rig(QEL::Register);
-    ChooseFreeModeCharacter(rig, 11);
-    RunUntilScreen(rig, GuiManager::SC_GAME);
-    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_MOONSTRUCK);
-    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
-    rig.Tap("mcGuiBtnReady1");
+    ASSERT_NO_FATAL_FAILURE(StartFreeGame(rig, 11, Global::MINIGAME_MOONSTRUCK));
     rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
     auto* moon = dynamic_cast<Moonstruck::MoonstruckMinigame*>(BaseMinigame::instance());
     ASSERT_TRUE(moon);
@@ -1253,17 +1206,13 @@ TEST(PartyPlay, PlaysMoonstruckInFreeModeByTouchToItsResults) {
                 shot = true;
             }
         }
-        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        CloseTrophy(rig);
         rig.Step();
     }
     EXPECT_FALSE(humanStunned);
     EXPECT_TRUE(botStunned);
     EXPECT_TRUE(shot);
-    rig.RunUntilShown("mcGuiBtnHome", kPatience);
-    rig.Screenshot("party-moonstruck-results");
-    for (const char* event : {"qel_Mode_Free", "qel_Minigame_Moonstruck", "qel_Mode_1Player", "qel_Character_Brisa"})
-        EXPECT_THAT(rig.host.events, Contains(event));
-    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    ExpectFreeResults(rig, "Moonstruck", "party-moonstruck-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
     // Every place was given, each once, before the time ran out.
@@ -1282,11 +1231,7 @@ TEST(PartyPlay, PlaysMoonstruckInFreeModeByTouchToItsResults) {
 TEST(PartyPlay, PlaysTheLightningGemsHopInFreeModeByTouchToItsResults) {
     using GemsHop::Platform;
     rig::Rig rig(QEL::Register);
-    ChooseFreeModeCharacter(rig, 12);
-    RunUntilScreen(rig, GuiManager::SC_GAME);
-    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_LIGHTINGGEMSHOP);
-    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
-    rig.Tap("mcGuiBtnReady1");
+    ASSERT_NO_FATAL_FAILURE(StartFreeGame(rig, 12, Global::MINIGAME_LIGHTINGGEMSHOP));
     rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
     auto* hop = dynamic_cast<GemsHop::LightingGemsHopMinigame*>(BaseMinigame::instance());
     ASSERT_TRUE(hop);
@@ -1343,18 +1288,13 @@ TEST(PartyPlay, PlaysTheLightningGemsHopInFreeModeByTouchToItsResults) {
                 shot = true;
             }
         }
-        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        CloseTrophy(rig);
         rig.Step();
     }
     EXPECT_TRUE(struck);
     EXPECT_TRUE(stunned);
     EXPECT_GT(best, 0) << "the child took a gem";
-    rig.RunUntilShown("mcGuiBtnHome", kPatience);
-    rig.Screenshot("party-gemshop-results");
-    for (const char* event :
-         {"qel_Mode_Free", "qel_Minigame_LightingGemsHop", "qel_Mode_1Player", "qel_Character_Brisa"})
-        EXPECT_THAT(rig.host.events, Contains(event));
-    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    ExpectFreeResults(rig, "LightingGemsHop", "party-gemshop-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
     const std::vector<int>& scores = *ended->stats;
@@ -1373,11 +1313,7 @@ TEST(PartyPlay, PlaysTheLightningGemsHopInFreeModeByTouchToItsResults) {
 
 TEST(PartyPlay, PlaysThePizzaInFreeModeByTouchToItsResults) {
     rig::Rig rig(QEL::Register);
-    ChooseFreeModeCharacter(rig, 13);
-    RunUntilScreen(rig, GuiManager::SC_GAME);
-    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_PIZZA);
-    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
-    rig.Tap("mcGuiBtnReady1");
+    ASSERT_NO_FATAL_FAILURE(StartFreeGame(rig, 13, Global::MINIGAME_PIZZA));
     rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
     auto* pizza = dynamic_cast<Pizza::PizzaMinigame*>(BaseMinigame::instance());
     ASSERT_TRUE(pizza);
@@ -1423,14 +1359,10 @@ TEST(PartyPlay, PlaysThePizzaInFreeModeByTouchToItsResults) {
             rig.Screenshot("party-pizza");
             shot = true;
         }
-        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        CloseTrophy(rig);
         rig.Step();
     }
-    rig.RunUntilShown("mcGuiBtnHome", kPatience);
-    rig.Screenshot("party-pizza-results");
-    for (const char* event : {"qel_Mode_Free", "qel_Minigame_Pizza", "qel_Mode_1Player", "qel_Character_Brisa"})
-        EXPECT_THAT(rig.host.events, Contains(event));
-    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    ExpectFreeResults(rig, "Pizza", "party-pizza-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
     const std::vector<int>& scores = *ended->stats;
@@ -1443,11 +1375,7 @@ TEST(PartyPlay, PlaysThePizzaInFreeModeByTouchToItsResults) {
 
 TEST(PartyPlay, PlaysTheRacerInFreeModeByHoldingToItsResults) {
     rig::Rig rig(QEL::Register);
-    ChooseFreeModeCharacter(rig, 14);
-    RunUntilScreen(rig, GuiManager::SC_GAME);
-    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_ZPW);
-    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
-    rig.Tap("mcGuiBtnReady1");
+    ASSERT_NO_FATAL_FAILURE(StartFreeGame(rig, 14, Global::MINIGAME_ZPW));
     auto* race = dynamic_cast<ZPW::ZPWMinigame*>(BaseMinigame::instance());
     ASSERT_TRUE(race);
     // The countdown waits for the tutorial to go: the race cannot start under it.
@@ -1516,16 +1444,12 @@ TEST(PartyPlay, PlaysTheRacerInFreeModeByHoldingToItsResults) {
                 shot = true;
             }
         }
-        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        CloseTrophy(rig);
         rig.Step();
     }
     if (holding) rig.Release();
     EXPECT_TRUE(crashed) << "a bot that drove through the red zone crashed";
-    rig.RunUntilShown("mcGuiBtnHome", kPatience);
-    rig.Screenshot("party-zpw-results");
-    for (const char* event : {"qel_Mode_Free", "qel_Minigame_ZPW", "qel_Mode_1Player", "qel_Character_Brisa"})
-        EXPECT_THAT(rig.host.events, Contains(event));
-    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    ExpectFreeResults(rig, "ZPW", "party-zpw-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
     // One winner, the first car round its three laps.
@@ -1538,11 +1462,7 @@ TEST(PartyPlay, PlaysTheRacerInFreeModeByHoldingToItsResults) {
 TEST(PartyPlay, PlaysTheRollingBallsInFreeModeByTouchToItsResults) {
     using State = RollingBalls::RollingBallsPlayer::RbPlayerState;
     rig::Rig rig(QEL::Register);
-    ChooseFreeModeCharacter(rig, 15);
-    RunUntilScreen(rig, GuiManager::SC_GAME);
-    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_ROLLINGBALLS);
-    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
-    rig.Tap("mcGuiBtnReady1");
+    ASSERT_NO_FATAL_FAILURE(StartFreeGame(rig, 15, Global::MINIGAME_ROLLINGBALLS));
     rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
     auto* game = dynamic_cast<RollingBalls::RollingBallsMinigame*>(BaseMinigame::instance());
     ASSERT_TRUE(game);
@@ -1593,16 +1513,12 @@ TEST(PartyPlay, PlaysTheRollingBallsInFreeModeByTouchToItsResults) {
                 shot = true;
             }
         }
-        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        CloseTrophy(rig);
         rig.Step();
     }
     EXPECT_TRUE(dizzy) << "a bot that let a ball pass was hit";
     EXPECT_GT(mine->Score(), 0) << "the child jumped over a ball";
-    rig.RunUntilShown("mcGuiBtnHome", kPatience);
-    rig.Screenshot("party-rollingballs-results");
-    for (const char* event : {"qel_Mode_Free", "qel_Minigame_RollingBalls", "qel_Mode_1Player", "qel_Character_Brisa"})
-        EXPECT_THAT(rig.host.events, Contains(event));
-    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    ExpectFreeResults(rig, "RollingBalls", "party-rollingballs-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
     const std::vector<int>& scores = *ended->stats;
@@ -1642,11 +1558,7 @@ engine::Ref<ObstacleCourse::ObstacleCourseHazard> HazardAhead(const ObstacleCour
 TEST(PartyPlay, PlaysTheObstacleCourseInFreeModeByHoldingToItsResultsOnASplitScreen) {
     using ObstacleCourse::ObstacleCoursePlayer;
     rig::Rig rig(QEL::Register);
-    ChooseFreeModeCharacter(rig, 16);
-    RunUntilScreen(rig, GuiManager::SC_GAME);
-    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_OBSTACLECOURSE);
-    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
-    rig.Tap("mcGuiBtnReady1");
+    ASSERT_NO_FATAL_FAILURE(StartFreeGame(rig, 16, Global::MINIGAME_OBSTACLECOURSE));
     rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
     auto* course = dynamic_cast<ObstacleCourse::ObstacleCourseMinigame*>(BaseMinigame::instance());
     ASSERT_TRUE(course);
@@ -1762,7 +1674,7 @@ TEST(PartyPlay, PlaysTheObstacleCourseInFreeModeByHoldingToItsResultsOnASplitScr
                 shotMinimap = true;
             }
         }
-        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        CloseTrophy(rig);
         rig.Step();
     }
     if (holding) rig.Release();
@@ -1770,12 +1682,7 @@ TEST(PartyPlay, PlaysTheObstacleCourseInFreeModeByHoldingToItsResultsOnASplitScr
     EXPECT_TRUE(botHit);
     EXPECT_TRUE(shotHazard && shotMinimap);
     EXPECT_TRUE(fallHeld);
-    rig.RunUntilShown("mcGuiBtnHome", kPatience);
-    rig.Screenshot("party-obstacle-results");
-    for (const char* event :
-         {"qel_Mode_Free", "qel_Minigame_ObstacleCourse", "qel_Mode_1Player", "qel_Character_Brisa"})
-        EXPECT_THAT(rig.host.events, Contains(event));
-    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    ExpectFreeResults(rig, "ObstacleCourse", "party-obstacle-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
     // The first at the goal wins, everybody stops, and each scores the ground covered: the winner the whole lane.

@@ -13,7 +13,7 @@ class CharacterSpawnBubble;
 
 /// The movable of a bubble in the character panel. It stays in its slot until the finger drags it far enough up or
 /// down; then its character comes into the playset under that finger.
-class CS_TransformMovable final : public engine::Component, public IMovable {
+class CS_TransformMovable final : public engine::Component, public StillMovable {
 public:
     enum class BubbleState { CLAMPED = 0, FREE = 1 };
 
@@ -22,23 +22,9 @@ public:
     void MoveTo(engine::Vec2 pos) override;
     void OnDropped(bool lookForReceivers) override;
     void OnSelected() override {}
-    void DetachFromAttachedPoint() override {}
     void SetOwner(FerritObject& owner) override;
-    void EnablePhysics(engine::Vec2) override {}
-    void DisablePhysics() override {}
-    void SelectDropTarget(IDropTarget*) override {}
-    bool IsAttached() const override { return false; }
-    engine::Ref<IDropTarget> AttachPoint() const override { return nullptr; }
-    bool MoveBasedOnTouch() const override { return m_moveBasedOnTouch; }
-    void SetMoveBasedOnTouch(bool on) override { m_moveBasedOnTouch = on; }
     bool ClampToScreenOverride() const override { return false; }
-    engine::Vec2 GetHoldOffset() const override { return {}; }
-    engine::Vec2 SetHoldOffset(engine::Vec2) override { return {}; }
-    engine::Vec2 GetStandingPoint() const override { return {}; }
-    engine::Ref<StandableArea> GetStandableArea() const override { return nullptr; }
     engine::Ref<FerritObject> GetOwner() const override { return m_owner; }
-    bool ReturnToStartPositionOnDrop() const override { return m_returnToStartPositionOnDrop; }
-    void SetReturnToStartPositionOnDrop(bool on) override { m_returnToStartPositionOnDrop = on; }
 
     BubbleState State() const { return m_bubbleState; }
     void SetState(BubbleState state) { m_bubbleState = state; }
@@ -55,8 +41,6 @@ private:
     engine::Ref<FerritObject> m_owner;
     engine::Ref<engine::Transform> m_startingParent;
     BubbleState m_bubbleState = BubbleState::CLAMPED;
-    bool m_moveBasedOnTouch = false;
-    bool m_returnToStartPositionOnDrop = false;
     bool m_spawnAsked = false;
 };
 

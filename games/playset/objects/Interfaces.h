@@ -64,6 +64,30 @@ public:
     virtual void SetReturnToStartPositionOnDrop(bool on) = 0;
 };
 
+/// The answers of a movable that a finger moves directly: it never attaches, hands nothing to physics, grips and
+/// stands at its own position, and keeps the two drag choices that the input handler sets.
+class StillMovable : public IMovable {
+public:
+    void DetachFromAttachedPoint() override {}
+    void EnablePhysics(engine::Vec2) override {}
+    void DisablePhysics() override {}
+    void SelectDropTarget(IDropTarget*) override {}
+    bool IsAttached() const override { return false; }
+    engine::Ref<IDropTarget> AttachPoint() const override { return nullptr; }
+    bool MoveBasedOnTouch() const override { return m_moveBasedOnTouch; }
+    void SetMoveBasedOnTouch(bool on) override { m_moveBasedOnTouch = on; }
+    engine::Vec2 GetHoldOffset() const override { return {}; }
+    engine::Vec2 SetHoldOffset(engine::Vec2) override { return {}; }
+    engine::Vec2 GetStandingPoint() const override { return {}; }
+    engine::Ref<StandableArea> GetStandableArea() const override { return nullptr; }
+    bool ReturnToStartPositionOnDrop() const override { return m_returnToStartPositionOnDrop; }
+    void SetReturnToStartPositionOnDrop(bool on) override { m_returnToStartPositionOnDrop = on; }
+
+private:
+    bool m_moveBasedOnTouch = false;
+    bool m_returnToStartPositionOnDrop = false;
+};
+
 /// What happens when an object is tapped.
 class ITappable {
 public:

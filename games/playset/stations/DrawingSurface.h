@@ -17,30 +17,16 @@ namespace Playset {
 
 /// A board that the child paints on with a finger. It is the board's movable: a finger on it is a drag that the
 /// brush follows, and a camera that never clears stamps the brush into the board's picture at every step.
-class DrawingSurfaceManager final : public engine::Component, public IMovable {
+class DrawingSurfaceManager final : public engine::Component, public StillMovable {
 public:
     static void Describe(engine::Type<DrawingSurfaceManager>& type);
 
     void MoveTo(engine::Vec2 pos) override;
     void OnDropped(bool lookForReceivers) override;
     void OnSelected() override;
-    void DetachFromAttachedPoint() override {}
     void SetOwner(FerritObject& owner) override;
-    void EnablePhysics(engine::Vec2) override {}
-    void DisablePhysics() override {}
-    void SelectDropTarget(IDropTarget*) override {}
-    bool IsAttached() const override { return false; }
-    engine::Ref<IDropTarget> AttachPoint() const override { return nullptr; }
-    bool MoveBasedOnTouch() const override { return m_moveBasedOnTouch; }
-    void SetMoveBasedOnTouch(bool on) override { m_moveBasedOnTouch = on; }
     bool ClampToScreenOverride() const override { return true; }
-    engine::Vec2 GetHoldOffset() const override { return {}; }
-    engine::Vec2 SetHoldOffset(engine::Vec2) override { return {}; }
-    engine::Vec2 GetStandingPoint() const override { return {}; }
-    engine::Ref<StandableArea> GetStandableArea() const override { return nullptr; }
     engine::Ref<FerritObject> GetOwner() const override { return m_ferritObjectOwner; }
-    bool ReturnToStartPositionOnDrop() const override { return m_returnToStartPositionOnDrop; }
-    void SetReturnToStartPositionOnDrop(bool on) override { m_returnToStartPositionOnDrop = on; }
 
     /// An HTML colour: "#RGB", "#RRGGBB", "#RRGGBBAA" or a name.
     void SetColor(const std::string& inputColorHex);
@@ -64,8 +50,6 @@ private:
     bool m_internalFunctional = true;
     engine::Vec2 m_lastPosition;
     bool m_startedInput = false;
-    bool m_moveBasedOnTouch = false;
-    bool m_returnToStartPositionOnDrop = false;
 };
 
 /// A picture frame that shows a still copy of a prop, fitted to the frame; at first, a random one of its list.

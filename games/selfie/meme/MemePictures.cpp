@@ -143,6 +143,7 @@ void FaceSpot::Describe(engine::Type<FaceSpot>& type) {
 void FaceSpot::SetMemeSceneRef(engine::Ref<MemeScene> scene) {
     m_memeSceneRef = scene;
     m_lastActivityTime = engine::Time::Now();
+    if (m_memeSceneRef && m_sparkleHintVFX) m_sparkleHintVFX->Play();
 }
 
 void FaceSpot::OnStart() {

@@ -77,7 +77,7 @@ public:
     void TryStopParticles();
 
     engine::Ref<MemeScene> memeSceneRef() const { return m_memeSceneRef; }
-    /// Also starts the hint's wait.
+    /// Also starts the hint's sparkle, and its wait once that has been stopped.
     void SetMemeSceneRef(engine::Ref<MemeScene> scene);
     engine::Ref<engine::Image> DefaultFaceImage() const { return m_defaultFaceImage; }
     engine::Ref<engine::Image> PlayerFaceImage() const { return m_playerFaceImage; }

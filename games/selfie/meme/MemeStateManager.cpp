@@ -41,10 +41,11 @@ engine::Ref<engine::Component> BackgroundComponent(engine::SceneObject& option) 
     return nullptr;
 }
 
-/// The toggle is set, and its listeners hear the value even when it did not change.
+/// The toggle is set (its listeners hear a change), and then its listeners hear the value once more, so that they
+/// hear it even when it did not change.
 void Announce(const engine::Ref<engine::Toggle>& toggle, bool on) {
     if (!toggle) return;
-    toggle->SetIsOnWithoutNotify(on);
+    toggle->SetIsOn(on);
     toggle->onValueChanged.Raise(on);
 }
 

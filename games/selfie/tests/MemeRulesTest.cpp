@@ -6,6 +6,8 @@
 #include "games/selfie/meme/MemePictures.h"
 #include "games/selfie/meme/MemeStateManager.h"
 #include "platform/input/Input.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/particles/Register.h"
 #include "platform/render/Register.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
@@ -98,6 +100,23 @@ TEST(SceneBackgrounds, StayWithinTheirLimitsEitherWay) {
         EXPECT_EQ(at.x, kept.x) << wanted.x;
         EXPECT_EQ(at.y, kept.y) << wanted.y;
     }
+}
+
+TEST(FaceSpots, SparkleAsTheirPictureIsChosenAndStopWhenTheStepMovesOn) {
+    rig::TestEngine test{{engine::RegisterRender, engine::RegisterUi, engine::RegisterParticles}};
+    engine::SceneObject& picture = engine::SceneObject::Create("Meme");
+    auto& hint = picture.AddChild("FaceHint").AddComponent<engine::ParticleSystem>();
+    hint.Stop();
+    auto& spot = picture.AddComponent<FaceSpot>([&](FaceSpot& made) { made.m_sparkleHintVFX = hint; });
+    auto& meme = picture.AddComponent<MemeScene>([&](MemeScene& made) { made.m_faceSpots = {spot}; });
+    test.Step();
+    EXPECT_FALSE(hint.IsPlaying());
+    meme.TriggerVFXAndAssignReference();
+    EXPECT_EQ(spot.memeSceneRef().Get(), &meme);
+    EXPECT_TRUE(hint.IsPlaying()) << "the chosen picture's spots sparkle at once";
+    meme.ForceStopAllVFX();
+    test.Step();
+    EXPECT_FALSE(hint.IsPlaying());
 }
 
 TEST(MemeScene, TwoFingersScaleAndTurnTheSelectedFaceWithinItsLimits) {

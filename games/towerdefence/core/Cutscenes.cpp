@@ -56,8 +56,18 @@ engine::Ref<engine::TimelinePlayer> TimelineListener::SetCutscene(const std::str
     const engine::Ref<engine::Transform> holder =
         found->Find(part < 2 ? std::string("Timeline") : "Timeline_" + std::to_string(part));
     currentTimeline = holder ? holder->object().GetComponent<engine::TimelinePlayer>() : nullptr;
-    if (currentTimeline) Restart(*currentTimeline);
+    if (!currentTimeline) return nullptr;
+    FollowEffectsMute(*currentTimeline);
+    Restart(*currentTimeline);
     return currentTimeline;
+}
+
+void TimelineListener::FollowEffectsMute(engine::TimelinePlayer& player) {
+    const engine::Ref<engine::Timeline> timeline = player.timeline();
+    if (!timeline) return;
+    const bool muted = Pavo::SApplication::GetMuteFx();
+    for (engine::Timeline::Track& track : timeline->tracks)
+        if (track.kind == engine::Timeline::TrackKind::Audio) track.muted = muted;
 }
 
 void TimelineListener::OnUpdate() {

@@ -34,6 +34,8 @@ protected:
 
 private:
     static void Restart(engine::TimelinePlayer& player);
+    /// A cutscene's sounds are effects: they keep quiet while the effects are muted.
+    static void FollowEffectsMute(engine::TimelinePlayer& player);
 
     std::string currentCutscene;
     engine::Ref<engine::Transform> currentContainer;

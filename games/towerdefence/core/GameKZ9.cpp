@@ -52,6 +52,8 @@ constexpr int kBossLevel = 11;
 constexpr int kEnragedBossLevel = 12;
 constexpr int kBossMinion = 14;  ///< The enemy id whose card the boss of level 11 brings; 15 on the other levels.
 constexpr int kEnragedBossMinion = 15;
+constexpr float kAreaMusicFadeMs = 2000;   ///< The last area's music fades out as the boss's defeat begins...
+constexpr float kFinalMusicFadeMs = 5000;  ///< ...and the final cutscene's fades in after it.
 
 const DataLevel* LevelRecord(int level) {
     const DemoData* tables = Settings::data();
@@ -107,7 +109,7 @@ void GameKZ9::Reset() {
     m_inputCon = std::make_unique<Pavo::InputControl>(*m_inputMan);
     if (m_hud && m_canvasHud) m_hud->SetParent(m_canvasHud->gameObject());
     mScanState = 0;
-    m_infoPopupMan = engine::MakeOwned<InfoPopupManager>(Global::Current().level);
+    m_infoPopupMan = engine::MakeOwned<InfoPopupManager>(levelId);
     m_tutorial = MakeTutorial();
     sleepTimer = 0;
     m_world = engine::MakeOwned<World>();
@@ -132,8 +134,8 @@ engine::Owned<Tutorial> GameKZ9::MakeTutorial() const {
 }
 
 void GameKZ9::Update(float dt) {
-    if (finished) {
-        if (const engine::Ref<GuiGame> screen = GuiGame::instance()) screen->DeleteGame(won);
+    if (const engine::Ref<GuiGame> screen = GuiGame::instance(); finished && screen) {
+        screen->DeleteGame(won);
         return;
     }
     actionMan.Update(dt);
@@ -311,6 +313,25 @@ void GameKZ9::OnWin() {
     PlayGameplayCustcene(level == kBossLevel          ? "BossDefeatCutscene"
                          : level == kEnragedBossLevel ? "BossEnragedDefeatCutscene"
                                                       : "WinCutscene");
+    if (level == kEnragedBossLevel) FadeToTheFinalMusic();
+}
+
+void GameKZ9::FadeToTheFinalMusic() {
+    using Pavo::TweenAction;
+    const char* areaMusic = MUS_GAMEPLAY.back();
+    actionMan.AddSequence({
+        std::make_shared<TweenAction>(
+            kAreaMusicFadeMs,
+            TweenAction::TweenCallback{
+                this, [areaMusic](float progress) { Pavo::SApplication::SetSoundVolume(areaMusic, 1 - progress); }}),
+        std::make_shared<Pavo::CallbackAction>(
+            Pavo::CallbackAction::CallbackDelegate{this, [] { Pavo::SApplication::PlaySound(MUS_FINAL_CUTSCENE, 0); }},
+            0),
+        std::make_shared<TweenAction>(
+            kFinalMusicFadeMs,
+            TweenAction::TweenCallback{
+                this, [](float progress) { Pavo::SApplication::SetSoundVolume(MUS_FINAL_CUTSCENE, progress); }}),
+    });
 }
 
 void GameKZ9::OnLose() {

@@ -100,6 +100,7 @@ private:
     std::vector<std::pair<int, engine::Ref<ShortcutMakerEnemy>>> defilerBuildings;
 
     void OnScanCoolDownEnd();
+    void FadeToTheFinalMusic();
     /// The last two story levels end with a boss.
     static bool IsBossLevel(int level);
     engine::Owned<Tutorial> MakeTutorial() const;

@@ -18,8 +18,11 @@ engine::PerLaunch<Tables> tables;
 }  // namespace
 
 Settings& Settings::Create() {
-    if (!tables->data)
+    if (!tables->data) {
         Use(DemoData(Pavo::SApplication::GetJSONData("config"), Pavo::SApplication::GetJSONData("endless")));
+        // The engine gives its own matrix back when the game is left.
+        tables->data->ApplyPhysicsLayers();
+    }
     return tables->settings;
 }
 

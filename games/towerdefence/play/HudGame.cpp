@@ -237,8 +237,9 @@ engine::Ref<Pavo::GuiEffect> HudGame::ShowFloating(const std::string& clip, int 
     if (!Pavo::SApplication::ClipExists(clip) || !canvas()) return nullptr;
     const engine::Ref<Pavo::GuiEffect> effect = CreateGuiEffect(clip, *canvas(), scale);
     if (!effect) return nullptr;
-    for (const engine::Ref<Pavo::GuiText>& text : effect->GetControls<Pavo::GuiText>("mcGuiText"))
-        text->SetTextReplace("STR_HUD_ENERGY_PLUS", "#", value);
+    for (const char* name : {"mcGuiText", "mcGuiTextS1"})  // The text, and its shadow where the clip has one.
+        for (const engine::Ref<Pavo::GuiText>& text : effect->GetControls<Pavo::GuiText>(name))
+            text->SetTextReplace("STR_HUD_ENERGY_PLUS", "#", value);
     const LevelParts level;
     if (worldPosition && level.camera && level.camera->Component() && effect->gameObject()) {
         const engine::Vec3 screen = level.camera->Component()->WorldToScreenPoint(*worldPosition);

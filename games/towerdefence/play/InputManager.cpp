@@ -75,6 +75,23 @@ engine::Ref<TowerPoint> PointOf(engine::SceneObject& object) {
 
 void PlayClick() { Pavo::SApplication::PlaySound(SND_CLICK, 1); }
 
+/// A platform that turns over has no face up meanwhile: a tap on it is lost.
+bool TurningOver(const engine::Ref<TowerPoint>& point) {
+    const auto* platform = dynamic_cast<const RotatingTowerPoint*>(point.Get());
+    return platform && platform->Turning();
+}
+
+/// Where a tap on an enemy aims a protocol: the ground just under it.
+std::optional<engine::Vec3> GroundUnder(const CameraController& camera, engine::Vec2 screen) {
+    constexpr float kAbove = 1;
+    constexpr float kReach = 2;
+    const auto hit = CastFrom(camera, screen, Layers::Bit(LAYER_GAME_ACTORS) | Layers::Bit(LAYER_BLOCKER));
+    if (!hit || hit->object().layer() != LAYER_GAME_ACTORS) return std::nullopt;
+    const engine::Vec3 from = hit->object().transform().position() + engine::Vec3{0, kAbove, 0};
+    const auto ground = engine::Physics::Raycast({from, {0, -1, 0}}, kReach, {.layers = Layers::Bit(LAYER_MNTN_ROAD)});
+    return ground ? std::optional(ground->point) : std::nullopt;
+}
+
 }  // namespace
 
 InputManager::InputManager() { engine::Input::SetMultiTouch(false); }
@@ -112,6 +129,7 @@ bool InputManager::TryTowerPoint(engine::SceneObject& object) {
     const engine::Ref<MobileTowerPointSpot> spot = object.GetComponentInParent<MobileTowerPointSpot>();
     const engine::Ref<TowerPoint> point = spot ? engine::Ref<TowerPoint>(spot->towerPoint) : PointOf(object);
     if (spot && (!spot->towerPoint || spot->towerPoint->Moving())) return true;
+    if (TurningOver(point)) return true;
     const bool moveOnly = spot && !spot->IsActive();
     if (!point || !point->TowerSlot()) return false;
     if (level.hero && !level.hero->CanOpenTowerMenu(*point)) return false;
@@ -161,6 +179,7 @@ void InputManager::OnInteractiveObjectTap(engine::SceneObject& object, engine::V
     const engine::Ref<MobileTowerPointSpot> spot = object.GetComponentInParent<MobileTowerPointSpot>();
     const engine::Ref<TowerPoint> point = spot ? engine::Ref<TowerPoint>(spot->towerPoint) : PointOf(object);
     const float frame = level.camera->AnimationFrame();
+    if (TurningOver(point)) return;
     if (point && point->TowerSlot() && point->Clickable(frame) &&
         (!level.hero || level.hero->CanOpenTowerMenu(*point)) &&
         (!level.tutorial || (level.tutorial->AllowsTowerTap() && level.tutorial->ProcessTowerTap(*point)))) {
@@ -179,6 +198,8 @@ void InputManager::OnInteractiveObjectTap(engine::SceneObject& object, engine::V
     if (OnHotspotTap(object.GetComponentInParent<Hotspot>().Get())) return;
     if (level.hud && level.hud->IsAwaitingSelection()) {
         if (object.layer() == LAYER_MNTN_ROAD && level.hud->OnGroundTap(worldPosition)) return;
+        if (const auto ground = GroundUnder(*level.camera, screenPosition); ground && level.hud->OnGroundTap(*ground))
+            return;
     }
     if (const auto hero = object.GetComponentInParent<GorvikActor>()) {
         hero->SetAnimatorTrigger("Emote" + std::to_string(Pavo::Common::RandomInt(1, kEmotes)));

@@ -140,6 +140,25 @@ Node Bullet(const std::string& name, engine::Color color, float size) {
     return bullet;
 }
 
+// The walkers' navigation areas: the ground's paths, and with them the shortcut that the weaver opens.
+constexpr int kGroundPaths = 65;
+constexpr int kGroundAndShortcut = 97;
+
+/// A walking enemy of the common size: its shell, its face (the picture `face`, added to `common`), the point that
+/// shots aim at, its walker and its trigger.
+Node Crawler(Bundle& common, const std::string& name, const std::string& face, const char* emoji, engine::Color color,
+             float speed, int areaMask) {
+    Node crawler(name);
+    crawler.Layer(LAYER_GAME_ACTORS);
+    crawler.Add(Sphere("Shell", color, 1.6f)).At(0, 0.8f, 0);
+    common.Add(face, Emoji(emoji, 128));
+    crawler.Add(WorldSprite("Face", face)).At(0, 1.4f, -1).Scaled(2);
+    crawler.Add("HitPosition").At(0, 1, 0);
+    Walker(crawler, {{"speed", speed}, {"radius", 0.6f}, {"areaMask", areaMask}});
+    TriggerSphere(crawler, 1.1f);
+    return crawler;
+}
+
 /// The boss, under the template name that the level asks for; its pictures are "face_boss" and "fx_summon".
 Node Boss(const char* name) {
     Node boss(name);
@@ -189,26 +208,9 @@ void AddTemplates(Bundle& common) {
     sheep.Add(WorldSprite("Face", "face_sheep")).At(0, 1.4f, -0.9f).Scaled(2);
     common.AddTemplate(std::move(sheep));
 
-    Node bug("Bug");
-    bug.Layer(LAYER_GAME_ACTORS);
-    bug.Add(Sphere("Shell", kRed, 1.6f)).At(0, 0.8f, 0);
-    common.Add("face_bug", Emoji("🐛", 128));
-    bug.Add(WorldSprite("Face", "face_bug")).At(0, 1.4f, -1).Scaled(2);
-    bug.Add("HitPosition").At(0, 1, 0);
-    Walker(bug, {{"speed", 3}, {"radius", 0.6f}, {"areaMask", 65}});
-    TriggerSphere(bug, 1.1f);
-    common.AddTemplate(std::move(bug));
-
+    common.AddTemplate(Crawler(common, "Bug", "face_bug", "🐛", kRed, 3, kGroundPaths));
     // The bug that bursts when stopped, and its burst.
-    Node boomer("Boomer");
-    boomer.Layer(LAYER_GAME_ACTORS);
-    boomer.Add(Sphere("Shell", kOrange, 1.6f)).At(0, 0.8f, 0);
-    common.Add("face_boomer", Emoji("💥", 128));
-    boomer.Add(WorldSprite("Face", "face_boomer")).At(0, 1.4f, -1).Scaled(2);
-    boomer.Add("HitPosition").At(0, 1, 0);
-    Walker(boomer, {{"speed", 5}, {"radius", 0.6f}, {"areaMask", 65}});
-    TriggerSphere(boomer, 1.1f);
-    common.AddTemplate(std::move(boomer));
+    common.AddTemplate(Crawler(common, "Boomer", "face_boomer", "💥", kOrange, 5, kGroundPaths));
     common.AddTemplate(ParticleBurst(common, "aniFxEnemyBoomerExplode", kOrange, 1).Layer(LAYER_IGNORE_RAY));
 
     Node minion("Minion");
@@ -217,23 +219,13 @@ void AddTemplates(Bundle& common) {
     common.Add("face_minion", Emoji("👾", 128));
     minion.Add(WorldSprite("Face", "face_minion")).At(0, 1.8f, -1.3f).Scaled(2.4f);
     minion.Add("HitPosition").At(0, 1.2f, 0);
-    Walker(minion, {{"speed", 3}, {"radius", 0.8f}, {"areaMask", 65}});
+    Walker(minion, {{"speed", 3}, {"radius", 0.8f}, {"areaMask", kGroundPaths}});
     TriggerSphere(minion, 1.4f);
     common.AddTemplate(std::move(minion));
 
     // The weaver, which opens the shortcut, and the walker that takes it once open.
-    for (const auto& [name, emoji, color] : {std::tuple{"Weaver", "🕷️", kInk}, std::tuple{"Runner", "🐜", kOrange}}) {
-        Node walker(name);
-        walker.Layer(LAYER_GAME_ACTORS);
-        walker.Add(Sphere("Shell", color, 1.6f)).At(0, 0.8f, 0);
-        const std::string face = std::string("face_") + name;
-        common.Add(face, Emoji(emoji, 128));
-        walker.Add(WorldSprite("Face", face)).At(0, 1.4f, -1).Scaled(2);
-        walker.Add("HitPosition").At(0, 1, 0);
-        Walker(walker, {{"speed", 3}, {"radius", 0.6f}, {"areaMask", 97}});
-        TriggerSphere(walker, 1.1f);
-        common.AddTemplate(std::move(walker));
-    }
+    for (const auto& [name, emoji, color] : {std::tuple{"Weaver", "🕷️", kInk}, std::tuple{"Runner", "🐜", kOrange}})
+        common.AddTemplate(Crawler(common, name, std::string("face_") + name, emoji, color, 3, kGroundAndShortcut));
 
     Node flier("Flier");
     flier.Layer(LAYER_GAME_ACTORS);
@@ -484,7 +476,7 @@ void AddScriptedAttack(Bundle& bundle, Scene& scene, const char* look) {
             Walker(enemy, {{"speed", 2.5f}, {"radius", 0.6f}, {"areaMask", 16}, {"baseOffset", 8}});
             enemy.With("Kz9Tower.FlyingEnemy", {{"spawnPoint", "FlySpawn"}});
         } else {
-            Walker(enemy, {{"speed", 5}, {"radius", 0.6f}, {"areaMask", 65}});
+            Walker(enemy, {{"speed", 5}, {"radius", 0.6f}, {"areaMask", kGroundPaths}});
             enemy.With("Kz9Tower.LandEnemy");
         }
         TriggerSphere(enemy, 1.1f);

@@ -288,7 +288,11 @@ Json Game() {
 
 Json Config() {
     Json physics = Json::Array();
-    for (int layer = 0; layer < 16; ++layer) physics.Add(Json::Object());
+    // The zoom spheres only mark the camera's stops for its rays: nothing that walks or flies meets them.
+    using namespace Kz9Tower::Constants;
+    Json apart = Json::Object();
+    apart.Set(std::to_string(LAYER_GAME_ACTORS), 0);
+    for (int layer = 0; layer < 16; ++layer) physics.Add(layer == LAYER_ZOOM_SPHERE ? apart : Json::Object());
     Json towers = Json::Array();
     towers.Add(Tower("bullet", "TowerBullet1", 0, 0, 100, 14, 0, 0, Json::Array({1})));
     towers.Add(Tower("bullet2", "TowerBullet1", 0, 0, 50, 20, 0, 0, Json::Array(), Json::Array({1, 2})));

@@ -75,6 +75,19 @@ engine::Vec2 WorldOnScreen(engine::Vec3 point) {
     return {at.x, at.y};
 }
 
+/// Waits for the lesson's camera on its platform and the hint that asks for a tap, taps the platform's tower, and
+/// waits for the ring's button that the next step points at.
+void TapThePlatformsTower(rig::Rig& rig, StepLog& steps, int tapStep, const char* platform, int confirmStep,
+                          const char* button) {
+    steps.RunUntilIndex(rig, tapStep);
+    steps.RunUntil(rig, [] { return LevelCamera().CurrentMode() == CameraController::Mode::POINT; });
+    steps.RunFor(rig, 1.5f);
+    EXPECT_EQ(rig.TextOf(kHint), "Tap the tower on the platform");
+    rig.Tap(OnScreen(platform, {0, 1, 0}));
+    steps.RunUntilIndex(rig, confirmStep);
+    rig.RunUntilShown(button, kPatience);
+}
+
 TEST(LessonPlays, LevelTwoShowsItsCannonTowerThenTheBushAndTheFirstTapOnABushEndsIt) {
     rig::Rig rig = Upright();
     EnterNewLevel(rig, 2);
@@ -126,15 +139,10 @@ TEST(LessonPlays, LevelFiveMovesThePlatformsTowerUpAndBackByItsMoveButton) {
     EnterNewLevel(rig, 5);
     StepLog steps;
     CloseCard(rig, steps, kUploadCard);
-    // The camera slides to the platform; a finger on it asks for a tap.
-    steps.RunUntilIndex(rig, FifthTutorial::TUT_MOVE_PLATFORM);
-    steps.RunUntil(rig, [] { return LevelCamera().CurrentMode() == CameraController::Mode::POINT; });
-    steps.RunFor(rig, 1.5f);
-    EXPECT_EQ(rig.TextOf(kHint), "Tap the tower on the platform");
-    rig.Tap(OnScreen(FifthTutorial::kPlatform, {0, 1, 0}));
-    // The ring offers the move, and the finger stands on it.
-    steps.RunUntilIndex(rig, FifthTutorial::TUT_MOVE_CONFIRM);
-    rig.RunUntilShown("moveTower", kPatience);
+    // The camera slides to the platform; a finger on it asks for a tap. The ring offers the move, and the finger
+    // stands on it.
+    TapThePlatformsTower(rig, steps, FifthTutorial::TUT_MOVE_PLATFORM, FifthTutorial::kPlatform,
+                         FifthTutorial::TUT_MOVE_CONFIRM, "moveTower");
     steps.RunFor(rig, 1.5f);
     rig.Screenshot("towerdefence-lesson5-move");
     EXPECT_EQ(rig.TextOf(kHint), "Tap the arrows to move it");
@@ -171,13 +179,8 @@ TEST(LessonPlays, LevelEightTurnsThePlatformOverAndItsConfirmEndsOnceItsHintHasP
     EnterNewLevel(rig, 8);
     StepLog steps;
     CloseCard(rig, steps, kUploadCard);
-    steps.RunUntilIndex(rig, EighthTutorial::TUT_ROTATE_PLATFORM);
-    steps.RunUntil(rig, [] { return LevelCamera().CurrentMode() == CameraController::Mode::POINT; });
-    steps.RunFor(rig, 1.5f);
-    EXPECT_EQ(rig.TextOf(kHint), "Tap the tower on the platform");
-    rig.Tap(OnScreen(EighthTutorial::kPlatform, {0, 1, 0}));
-    steps.RunUntilIndex(rig, EighthTutorial::TUT_ROTATE_CONFIRM);
-    rig.RunUntilShown("flipTower", kPatience);
+    TapThePlatformsTower(rig, steps, EighthTutorial::TUT_ROTATE_PLATFORM, EighthTutorial::kPlatform,
+                         EighthTutorial::TUT_ROTATE_CONFIRM, "flipTower");
     steps.RunFor(rig, 1);
     rig.Screenshot("towerdefence-lesson8-flip");
     EXPECT_EQ(rig.TextOf(kHint), "Tap the arrows to turn it over");

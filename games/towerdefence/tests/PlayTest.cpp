@@ -14,6 +14,7 @@
 #include "games/towerdefence/buildings/ModManager.h"
 #include "games/towerdefence/bullets/BaseBullet.h"
 #include "games/towerdefence/core/CameraController.h"
+#include "games/towerdefence/core/Constants.h"
 #include "games/towerdefence/core/EnemyManager.h"
 #include "games/towerdefence/core/EnemyPoint.h"
 #include "games/towerdefence/core/GameKZ9.h"
@@ -31,7 +32,10 @@
 #include "games/towerdefence/tests/Play.h"
 #include "games/towerdefence/tutorials/FirstTutorial.h"
 #include "games/towerdefence/tutorials/GorvikFirewall.h"
+#include "platform/animation/TimelinePlayer.h"
 #include "platform/core/Screen.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
 #include "testing/rig/Rig.h"
 
 namespace Kz9Tower {
@@ -278,6 +282,20 @@ TEST(TowerDefence, TheIntroShowsTheMeadow) {
     rig.Screenshot("towerdefence-intro");
     const engine::Color32 middle = rig.PixelAt(engine::Screen::Size() * 0.5f);
     EXPECT_GT(std::max({middle.r, middle.g, middle.b}), 40) << "the intro is black";
+}
+
+// The config keeps some layers apart and a level takes one finger at a time; the next game gets the engine's own.
+TEST(TowerDefence, TheConfigsLayerPairsAndTheSingleFingerLastOnlyAsLongAsTheGame) {
+    rig::Rig rig = Upright();
+    const bool multiTouch = engine::Input::MultiTouch();
+    LaunchPastTheLesson(rig);
+    EnterLevelOne(rig, false);
+    EXPECT_TRUE(engine::Physics::GetIgnoreLayerCollision(Constants::LAYER_ZOOM_SPHERE, Constants::LAYER_GAME_ACTORS));
+    EXPECT_FALSE(engine::Physics::GetIgnoreLayerCollision(Constants::LAYER_GAME_ACTORS, Constants::LAYER_BULLETS));
+    EXPECT_FALSE(engine::Input::MultiTouch());
+    rig.Exit();
+    EXPECT_FALSE(engine::Physics::GetIgnoreLayerCollision(Constants::LAYER_ZOOM_SPHERE, Constants::LAYER_GAME_ACTORS));
+    EXPECT_EQ(engine::Input::MultiTouch(), multiTouch);
 }
 
 TEST(TowerDefence, TheHeroBuildsThenATowerIsUpgradedAndSold) {
@@ -654,6 +672,25 @@ void BuyOnTower(rig::Rig& rig, const char* point, const char* choice) {
     rig.Tap(choice);
 }
 
+// The ground is what a protocol aims at; an enemy that stands in the way of the tap is aimed through, at its feet.
+TEST(TowerDefence, ABombardAimedAtAWalkerLandsOnTheGroundUnderIt) {
+    rig::Rig rig = Upright();
+    EnterLevelElevenWithTwoTowers(rig);
+    GorvikActor& gorvik = *GameKZ9::instance()->world()->gorvik();
+    rig.RunUntilShown("mcGuiBtnProtocol1", kPatience);
+    ZoomIn(rig);
+    rig.RunUntil([] { return static_cast<bool>(WalkerInView()); }, kPatience);
+    const engine::Ref<BaseEnemy> walker = WalkerInView();
+    rig.Tap("mcGuiBtnProtocol1");
+    ASSERT_TRUE(HudGame::Instance()->IsAwaitingSelection());
+    const engine::Vec3 feet = walker->transform().position();
+    const engine::Vec3 onScreen = LevelCamera().Component()->WorldToScreenPoint(feet + engine::Vec3{0, 0.5f, 0});
+    GameKZ9::instance()->inputManager()->OnInteractiveObjectTap(walker->object(), {onScreen.x, onScreen.y}, feet);
+    ASSERT_TRUE(dynamic_cast<Bombard2Action*>(gorvik.CurrentAction()));
+    const engine::Transform& target = engine::SceneObject::Find("BombardTarget")->transform();
+    rig.RunUntil([&] { return engine::Distance(target.position(), feet) < 0.5f; }, 2);
+}
+
 TEST(TowerDefence, ATowerWithoutUpgradesTakesAddOnsThatFuseIntoBouncingShots) {
     rig::Rig rig = Upright();
     EnterLevelElevenWithTwoTowers(rig);
@@ -808,6 +845,12 @@ TEST(TowerDefence, APlatformTurnsOverToBringItsOtherFacesTowerUp) {
     EXPECT_FALSE(platform->TowerSlot());
     rig.RunFor(0.5f);
     rig.Screenshot("towerdefence-platform-turning");
+    // A tap on it meanwhile is lost: nothing behind it is reached through it.
+    rig.RunUntilHidden("flipTower", kPatience);
+    rig.Tap(OnScreen(kPlatform));
+    rig.RunFor(0.2f);
+    EXPECT_EQ(LevelCamera().CurrentMode(), CameraController::Mode::WORLD);
+    EXPECT_EQ(GameKZ9::instance()->inputManager()->momentumImpulse, 0);
     rig.RunUntil([&] { return platform->PlatformState() == RotatingTowerPoint::State::BOTTOM; }, kPatience);
     EXPECT_FALSE(platform->CurrentTower());
     EXPECT_EQ(platform->GetTower(true).Get(), top.Get());
@@ -1017,7 +1060,11 @@ TEST(TowerDefence, TheTitlesSoundButtonMutesAndThePausePopupsTurnsTheSoundBackOn
     rig.RunFor(1);
     rig.Tap("mcGuiBtn");
     rig.RunUntilShown("mcGuiBtnSkip", kPatience);
-    rig.RunFor(1);
+    // A cutscene's sounds are effects, muted with them from its next pass.
+    engine::Timeline& loop = *rig.Find<engine::TimelinePlayer>("EnterLevelCutscene_loop/Timeline").timeline();
+    loop.tracks.push_back({.name = "Voice", .kind = engine::Timeline::TrackKind::Audio});
+    rig.RunFor(2.5f);
+    EXPECT_TRUE(loop.tracks.back().muted);
     rig.Tap("mcGuiBtnSkip");
     rig.RunUntilShown("mcGuiBtnOk", kPatience);
     rig.RunFor(1);

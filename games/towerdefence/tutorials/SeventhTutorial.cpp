@@ -11,7 +11,7 @@
 namespace Kz9Tower {
 
 SeventhTutorial::SeventhTutorial(bool showTutorials, engine::Ref<Pavo::DisplayObject> canvas)
-    : Tutorial(showTutorials, std::move(canvas)) {
+    : ScriptedAttackTutorial(showTutorials, std::move(canvas), TUT_DIALOGUE_1, TUT_SELECT_A2A, TUT_DIALOGUE_3) {
     for (const int id : {TUT_WAIT, TUT_DIALOGUE_1, TUT_DIALOGUE_2, TUT_SELECT_A2A, TUT_WAIT_A2A, TUT_DIALOGUE_3})
         sequence.emplace_back(id);
 }

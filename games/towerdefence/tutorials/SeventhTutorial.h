@@ -6,7 +6,7 @@ namespace Kz9Tower {
 
 /// Level 7's lesson: at the first press of the next-wave button, a scripted attack of fliers that only the
 /// air-to-air strike brings down. Nothing else may be touched meanwhile; its end calls the first wave.
-class SeventhTutorial final : public Tutorial {
+class SeventhTutorial final : public ScriptedAttackTutorial {
 public:
     static constexpr int TUT_WAIT = 1;
     static constexpr int TUT_DIALOGUE_1 = 2;
@@ -20,19 +20,8 @@ public:
 
     bool Start() override;
     bool ProcessNextWave() override;
-    bool AllowsWorldSwipe() const override { return !InAttack(); }
-    bool AllowsRailSwipe() const override { return !InAttack(); }
-    bool AllowsZoomIn() const override { return !InAttack(); }
-    bool AllowsZoomOut() const override { return !InAttack(); }
-    bool AllowsTowerTap() const override { return !InAttack(); }
-    bool AllowsHotspotTap() const override { return !InAttack(); }
-    bool CanClickBombard() const override { return !InAttack() || tutorialIndex == TUT_SELECT_A2A; }
-    bool CanDeselectBombard() const override { return !InAttack(); }
 
 private:
-    bool InAttack() const {
-        return tutorialIndex == TUT_DIALOGUE_1 || (tutorialIndex >= TUT_DIALOGUE_2 && tutorialIndex <= TUT_DIALOGUE_3);
-    }
     void NextTutorial(int tutorialId, std::vector<SequenceData>& next) override;
     void OnTutorialFinished(int tutorialId) override;
 };

@@ -13,7 +13,7 @@
 namespace Kz9Tower {
 
 ThirdTutorial::ThirdTutorial(bool showTutorials, engine::Ref<Pavo::DisplayObject> canvas)
-    : Tutorial(showTutorials, std::move(canvas)) {
+    : ScriptedAttackTutorial(showTutorials, std::move(canvas), TUT_DIALOGUE_1, TUT_SELECT_BOMBARD, TUT_DIALOGUE_3) {
     for (int id = TUT_SHOW_UPGRADE_POPUP; id <= TUT_DIALOGUE_3; ++id) sequence.emplace_back(id);
 }
 

@@ -7,7 +7,7 @@ namespace Kz9Tower {
 /// Level 3's lesson: upgrade the bullet tower that stands ready; then, at the first press of the next-wave button,
 /// a scripted attack of exploding bugs that put both towers out of action, answered with the bombard. While the
 /// attack runs nothing else may be touched, and the bombard only when asked for. Its end calls the first wave.
-class ThirdTutorial final : public Tutorial {
+class ThirdTutorial final : public ScriptedAttackTutorial {
 public:
     static constexpr int TUT_SCROLL_TO_SHOW = 1;
     static constexpr int TUT_SHOW_UPGRADE_POPUP = 2;
@@ -31,17 +31,8 @@ public:
 
     bool Start() override;
     bool ProcessNextWave() override;
-    bool AllowsWorldSwipe() const override { return !InAttack(); }
-    bool AllowsRailSwipe() const override { return !InAttack(); }
-    bool AllowsZoomIn() const override { return !InAttack(); }
-    bool AllowsZoomOut() const override { return !InAttack(); }
-    bool AllowsTowerTap() const override { return !InAttack(); }
-    bool AllowsHotspotTap() const override { return !InAttack(); }
-    bool CanClickBombard() const override { return !InAttack() || tutorialIndex == TUT_SELECT_BOMBARD; }
-    bool CanDeselectBombard() const override { return !InAttack(); }
 
 private:
-    bool InAttack() const { return tutorialIndex >= TUT_DIALOGUE_1 && tutorialIndex <= TUT_DIALOGUE_3; }
     void NextTutorial(int tutorialId, std::vector<SequenceData>& next) override;
     void OnTutorialFinished(int tutorialId) override;
 };

@@ -37,36 +37,16 @@ void TowerUpgradeConfirmTutorialStep::OnTowerSold(TowerPoint& point) {
     if (IsOwnPoint(point)) Finish();
 }
 
-void TowerConfirmMoveTutorialStep::ShowTooltip() {
-    SetTooltipText("STR_HINT_11_2", false);
+void ConfirmActionStep::ShowTooltip() {
+    SetTooltipText(hint, false);
     PointAtButton();
 }
 
-bool TowerConfirmMoveTutorialStep::ProcessTowerTap(TowerPoint& point) {
-    if (IsOwnPoint(point))
-        resetTutorialClip();
-    else
+bool ConfirmActionStep::ProcessTowerTap(TowerPoint& point) {
+    if (!IsOwnPoint(point))
         Finish();
-    return true;
-}
-
-void TowerConfirmMoveDownTutorialStep::ShowTooltip() {
-    SetTooltipText("STR_HINT_11_5", false);
-    PointAtButton();
-}
-
-bool TowerConfirmMoveDownTutorialStep::ProcessTowerTap(TowerPoint& point) {
-    if (!IsOwnPoint(point)) Finish();
-    return true;
-}
-
-void DualTowerConfirmTutorialStep::ShowTooltip() {
-    SetTooltipText("STR_HINT_11_3", false);
-    PointAtButton();
-}
-
-bool DualTowerConfirmTutorialStep::ProcessTowerTap(TowerPoint& point) {
-    if (!IsOwnPoint(point)) Finish();
+    else if (ownPointTap == OwnPointTap::ReplayFinger)
+        resetTutorialClip();
     return true;
 }
 

@@ -49,39 +49,52 @@ public:
     void OnTowerUpgradeFinished() override { Finish(); }
 };
 
-/// Move the platform's tower to its other spot.
-class TowerConfirmMoveTutorialStep final : public MenuButtonStep {
+/// The steps that wait for one action of the ring menu: the hint names it, the finger points at its button, and
+/// closing the menu brings the finger back. A tap on the step's own point either replays the finger or changes
+/// nothing.
+class ConfirmActionStep : public MenuButtonStep {
 public:
-    TowerConfirmMoveTutorialStep(std::vector<SequenceData>& next, engine::Ref<Pavo::DisplayObject> canvas, int id,
-                                 TowerPoint& point)
-        : MenuButtonStep(next, std::move(canvas), id, point, kMoveButton) {}
     void ShowTooltip() override;
     bool ProcessTowerTap(TowerPoint& point) override;
     void OnTowerBuildDeselected() override { resetTutorialClip(); }
+
+protected:
+    enum class OwnPointTap { Ignore, ReplayFinger };
+
+    ConfirmActionStep(std::vector<SequenceData>& next, engine::Ref<Pavo::DisplayObject> canvas, int id,
+                      TowerPoint& point, int button, const char* hint, OwnPointTap ownPointTap)
+        : MenuButtonStep(next, std::move(canvas), id, point, button), hint(hint), ownPointTap(ownPointTap) {}
+
+private:
+    const char* hint;
+    OwnPointTap ownPointTap;
+};
+
+/// Move the platform's tower to its other spot.
+class TowerConfirmMoveTutorialStep final : public ConfirmActionStep {
+public:
+    TowerConfirmMoveTutorialStep(std::vector<SequenceData>& next, engine::Ref<Pavo::DisplayObject> canvas, int id,
+                                 TowerPoint& point)
+        : ConfirmActionStep(next, std::move(canvas), id, point, kMoveButton, "STR_HINT_11_2",
+                            OwnPointTap::ReplayFinger) {}
     void OnTowerMove() override { Finish(); }
 };
 
 /// Move the platform back; a tap on its own point keeps the finger.
-class TowerConfirmMoveDownTutorialStep final : public MenuButtonStep {
+class TowerConfirmMoveDownTutorialStep final : public ConfirmActionStep {
 public:
     TowerConfirmMoveDownTutorialStep(std::vector<SequenceData>& next, engine::Ref<Pavo::DisplayObject> canvas, int id,
                                      TowerPoint& point)
-        : MenuButtonStep(next, std::move(canvas), id, point, kMoveButton) {}
-    void ShowTooltip() override;
-    bool ProcessTowerTap(TowerPoint& point) override;
-    void OnTowerBuildDeselected() override { resetTutorialClip(); }
+        : ConfirmActionStep(next, std::move(canvas), id, point, kMoveButton, "STR_HINT_11_5", OwnPointTap::Ignore) {}
     void OnTowerMove() override { Finish(); }
 };
 
 /// Turn the platform over.
-class DualTowerConfirmTutorialStep final : public MenuButtonStep {
+class DualTowerConfirmTutorialStep final : public ConfirmActionStep {
 public:
     DualTowerConfirmTutorialStep(std::vector<SequenceData>& next, engine::Ref<Pavo::DisplayObject> canvas, int id,
                                  TowerPoint& point)
-        : MenuButtonStep(next, std::move(canvas), id, point, kFlipButton) {}
-    void ShowTooltip() override;
-    bool ProcessTowerTap(TowerPoint& point) override;
-    void OnTowerBuildDeselected() override { resetTutorialClip(); }
+        : ConfirmActionStep(next, std::move(canvas), id, point, kFlipButton, "STR_HINT_11_3", OwnPointTap::Ignore) {}
     void OnTowerRotate() override { Finish(); }
 };
 

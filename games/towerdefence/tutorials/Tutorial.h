@@ -173,4 +173,33 @@ protected:
     engine::Ref<Pavo::DisplayObject> m_canvas;
 };
 
+/// A lesson with a scripted attack: from its first step to its last, nothing may be touched but the strike that
+/// its strike step asks for.
+class ScriptedAttackTutorial : public Tutorial {
+public:
+    bool AllowsWorldSwipe() const override { return !InAttack(); }
+    bool AllowsRailSwipe() const override { return !InAttack(); }
+    bool AllowsZoomIn() const override { return !InAttack(); }
+    bool AllowsZoomOut() const override { return !InAttack(); }
+    bool AllowsTowerTap() const override { return !InAttack(); }
+    bool AllowsHotspotTap() const override { return !InAttack(); }
+    bool CanClickBombard() const override { return !InAttack() || tutorialIndex == strikeStep; }
+    bool CanDeselectBombard() const override { return !InAttack(); }
+
+protected:
+    ScriptedAttackTutorial(bool showTutorials, engine::Ref<Pavo::DisplayObject> canvas, int firstAttackStep,
+                           int strikeStep, int lastAttackStep)
+        : Tutorial(showTutorials, std::move(canvas)),
+          firstAttackStep(firstAttackStep),
+          strikeStep(strikeStep),
+          lastAttackStep(lastAttackStep) {}
+
+private:
+    bool InAttack() const { return tutorialIndex >= firstAttackStep && tutorialIndex <= lastAttackStep; }
+
+    int firstAttackStep;
+    int strikeStep;
+    int lastAttackStep;
+};
+
 }  // namespace Kz9Tower

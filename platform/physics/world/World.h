@@ -28,6 +28,7 @@ public:
     Id Add(PhysicsBody& body);
     void Remove(Id id);
     void IgnoreLayers(int first, int second, bool ignore);
+    bool IgnoresLayers(int first, int second) const { return Layers::Has(ignoredLayers.at(first), second); }
 
     /// Sweeps `mover`, which stands at `origin`, or without one casts a ray. Nearest first.
     std::vector<Found> Cast(const Geometry* mover, Vec3 origin, Vec3 direction, float length, QueryFilter filter);

@@ -32,9 +32,7 @@ public:
 /// Where a kart flies through a scripted jump: only the effects that say so take hold, and no power-up is used.
 class CinematicZone final : public Interactable {
 public:
-    CinematicZone(const TrackRails& rails, engine::Ref<engine::SceneObject> sceneObject, float halfWidth,
-                  float frontLength, float backLength, float distance, float horizontal, float vertical)
-        : Interactable(rails, sceneObject, halfWidth, frontLength, backLength, distance, horizontal, vertical) {}
+    using Interactable::Interactable;
 
     bool StartCollision(RailAgent& agent) override;
     void StopCollision(RailAgent& agent) override;
@@ -43,9 +41,7 @@ public:
 /// Where what an agent drops lands at the zone's start instead of under it: before a jump, say.
 class DropBeforeZone final : public Interactable {
 public:
-    DropBeforeZone(const TrackRails& rails, engine::Ref<engine::SceneObject> sceneObject, float halfWidth,
-                   float frontLength, float backLength, float distance, float horizontal, float vertical)
-        : Interactable(rails, sceneObject, halfWidth, frontLength, backLength, distance, horizontal, vertical) {}
+    using Interactable::Interactable;
 
     float DropDist() const { return Distance() - backLength; }
     bool StartCollision(RailAgent& agent) override;
@@ -115,9 +111,7 @@ public:
 /// Where a kart's shadow is hidden: under a bridge, in a tunnel.
 class NoShadowZone final : public Interactable {
 public:
-    NoShadowZone(const TrackRails& rails, engine::Ref<engine::SceneObject> sceneObject, float halfWidth,
-                 float frontLength, float backLength, float distance, float horizontal, float vertical)
-        : Interactable(rails, sceneObject, halfWidth, frontLength, backLength, distance, horizontal, vertical) {}
+    using Interactable::Interactable;
 
     bool StartCollision(RailAgent& agent) override;
     void StopCollision(RailAgent& agent) override;
