@@ -247,7 +247,9 @@ void AddCharSelect(ScreenSet& screens) {
         const Racer& racer = kRacers[i];
         clips.Still(fmt::format("gui_screens_char_render_{:02}", i + 1), Tile(racer.emoji, racer.color, 260));
     }
-    clips.Still("gui_fx_select_bar", Panel(420, 76, {1, 0.85f, 0.3f, 0.8f}, 38), 12);
+    clips.AddClip("gui_fx_select_bar", 24)
+        .Add("glow", Panel(420, 76, {1, 0.85f, 0.3f, 1}, 38))
+        .GlideTo(23, {.alpha = 0});
     screens.Add("mcGuiBar")
         .Image("mcGuiBarBase", Panel(310, 32, kShade, 16), {0, 0})
         .Clip("mcGuiFillUpgrade", "stat_upgrade", {-150, 0})

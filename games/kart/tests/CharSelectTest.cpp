@@ -24,10 +24,17 @@ engine::Ref<GuiCharSelect> CharSelect() {
 /// A child who has raced the tutorial, on the character select of a free race.
 class KartCharacters : public testing::Test {
 protected:
-    KartCharacters() {
+    /// `earned`: a racer that the last race unlocked, whom the character select is still to show.
+    void ToTheCharacters(const std::string& earned = "") {
         rig.Launch("kart");
         rig.RunUntilShown("mcGuiBtnPlay");
-        SaveManager::instance()->SetTutorialSeen(true);
+        SaveManager& save = *SaveManager::instance();
+        save.SetTutorialSeen(true);
+        if (RacerState* state = earned.empty() ? nullptr : save.GetRacerState(earned)) {
+            state->currState = DataVehicle::State::Locked;
+            state->nextState = DataVehicle::State::Unlocked;
+            save.Save();
+        }
         rig.RunFor(kAtRest);
         rig.Tap("mcGuiBtnPlay");
         rig.RunUntilShown("mcGuiBtnFreeRace", 30);
@@ -55,6 +62,7 @@ protected:
 };
 
 TEST_F(KartCharacters, SwipesThroughTheRacersWhoseModelsShowInFront) {
+    ToTheCharacters();
     RunUntilTheModelShows();
     rig.Screenshot("kart-carousel");
     const std::string first = CharSelect()->Front().vehicleId;
@@ -109,6 +117,34 @@ TEST_F(KartCharacters, SwipesThroughTheRacersWhoseModelsShowInFront) {
     rig.RunUntil([] { return CharSelect() && CharSelect()->state() == Pavo::SScreen::ST_MAINFRAME; }, 30);
     EXPECT_EQ(front(), chosen);
     RunUntilTheModelShows();
+}
+
+// The carousel is dragged over to a racer earned in the last race, who is unlocked there before the child may choose.
+TEST_F(KartCharacters, UnlocksARacerEarnedInTheLastRaceBeforeTheChildMayChoose) {
+    ToTheCharacters("zed");
+    const auto select = CharSelect();
+    ASSERT_TRUE(select->IsUnlocking());
+    const int from = select->FrontIndex();
+    rig.RunFor(0.6f);
+    rig.Screenshot("kart-carousel-unlocking");
+    EXPECT_NE(select->Carousel()->xOffset, 0) << "on its way";
+    rig.Tap("mcGuiButtonScrollR");  // no touch counts meanwhile
+    rig.RunFor(0.7f);
+    EXPECT_EQ(select->Front().vehicleId, "zed");
+    EXPECT_NE(select->FrontIndex(), from);
+    EXPECT_EQ(select->StateOf(select->FrontIndex()), CharState::Focused) << "its model, in the lock's grey";
+    EXPECT_FALSE(rig.IsShown("mcGuiBtnNext"));
+    rig.RunFor(0.6f);
+    EXPECT_FALSE(select->IsUnlocking());
+    EXPECT_EQ(SaveManager::instance()->GetRacerState("zed")->currState, DataVehicle::State::Unlocked);
+    rig.RunFor(kAtRest);
+    rig.Screenshot("kart-carousel-unlocked");
+    EXPECT_TRUE(rig.IsShown("mcGuiBtnNext"));
+    EXPECT_EQ(select->Front().vehicleId, "zed");
+
+    rig.Relaunch();
+    rig.RunUntilShown("mcGuiBtnPlay");
+    EXPECT_EQ(SaveManager::instance()->GetRacerState("zed")->currState, DataVehicle::State::Unlocked) << "saved";
 }
 
 }  // namespace
