@@ -193,13 +193,15 @@ std::vector<ABLoadItem> GuiManager::CharSelectLoadItems() {
                                                                                : vehicles.front();
             m_saveMan->SetRacerId(chosen.vehicleId);
         }
-        items.push_back({.assetBundle = AssetManager::GetVehicleBundle(AssetType::UI_KART, m_saveMan->RacerId())});
+        // The upgrades keep the chosen racer's bundle: another load would hold it twice.
+        const std::string kart = AssetManager::GetVehicleBundle(AssetType::UI_KART, m_saveMan->RacerId());
+        if (!AssetBundleManager::IsBundleLoaded(kart)) items.push_back({.assetBundle = kart});
         for (const DataVehicle& racer : vehicles) {
             const RacerState* state = m_saveMan->GetRacerState(racer.vehicleId);
             if (state && state->currState == DataVehicle::State::Locked &&
                 state->nextState == DataVehicle::State::Unlocked) {
-                items.push_back(
-                    {.assetBundle = AssetManager::GetVehicleBundles(AssetType::UI_KART, {racer.vehicleId}).at(0)});
+                const std::string earned = AssetManager::GetVehicleBundles(AssetType::UI_KART, {racer.vehicleId}).at(0);
+                if (!AssetBundleManager::IsBundleLoaded(earned)) items.push_back({.assetBundle = earned});
                 break;
             }
         }

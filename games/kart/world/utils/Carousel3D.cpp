@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "platform/core/Time.h"
 #include "platform/core/Type.h"
@@ -72,24 +73,26 @@ void Carousel3Dv2::Describe(engine::Type<Carousel3Dv2>& type) {
 
 void Carousel3Dv2::OnUpdate() { Place(engine::Time::Delta()); }
 
+// Each element is shown or hidden once a frame: switching a canvas off and on again would rebuild it.
 void Carousel3Dv2::Place(float dt) {
     if (elements.empty()) return;
-    for (const std::unique_ptr<Carousel3DElem>& element : elements) {
-        element->SetVisible(false);
-        if (element->transform) element->transform->SetPosition(kHiddenPlace);
-        element->Update(dt);
-    }
     // With fewer elements than the window, an element comes more than once: its last place counts.
     const int count = static_cast<int>(elements.size());
     const int window = 2 * neighborDisplayLimit + 1;
+    std::vector<std::optional<int>> slots(elements.size());
     for (int k = 0; k < window; ++k) {
-        const auto index = static_cast<std::size_t>(Wrapped(currIndex - neighborDisplayLimit + k, count));
-        PlaceInSlot(*elements[index], index, k - window / 2);
+        slots[static_cast<std::size_t>(Wrapped(currIndex - neighborDisplayLimit + k, count))] = k - window / 2;
+    }
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        Carousel3DElem& element = *elements[i];
+        element.SetVisible(slots[i].has_value());
+        if (!slots[i] && element.transform) element.transform->SetPosition(kHiddenPlace);
+        element.Update(dt);
+        if (slots[i]) PlaceInSlot(element, i, *slots[i]);
     }
 }
 
 void Carousel3Dv2::PlaceInSlot(Carousel3DElem& element, std::size_t index, int slot) {
-    element.SetVisible(true);
     if (!element.transform) return;
     engine::Transform& node = *element.transform;
     const engine::Transform& self = transform();
