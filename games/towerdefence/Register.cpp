@@ -18,8 +18,10 @@
 #include "games/towerdefence/core/Cutscenes.h"
 #include "games/towerdefence/core/Effect.h"
 #include "games/towerdefence/core/EnemyPoint.h"
+#include "games/towerdefence/core/FrontPlane.h"
 #include "games/towerdefence/core/QuadraticBezierCurve.h"
 #include "games/towerdefence/core/Shaker.h"
+#include "games/towerdefence/core/TextureLoop.h"
 #include "games/towerdefence/core/WorldMarkers.h"
 #include "games/towerdefence/data/SaveManager.h"
 #include "games/towerdefence/gui/GuiManager.h"
@@ -48,7 +50,7 @@ void Register(engine::TypeRegistry& types) {
     types.Add<GameplayListener, CutsceneListener, GuiPopupInitializer, HealthBar>();
     types.Add<TowerBehavior, TowerBoxBehavior, GorvikBehavior>();
     types.Add<QMVBoss, QMVZone, EnemySpawner, FlyingEnemy, FlyingSwarmEnemy, GroundHazard, ProtocolTimeline>();
-    types.Add<GorvikBullet, BouncingBullet, DroneBullet, GorvikFirewall, Shaker>();
+    types.Add<GorvikBullet, BouncingBullet, DroneBullet, GorvikFirewall, Shaker, FrontPlane, TextureLoop>();
     types.Add<DroneTower, Drone, DroneBehavior, LandShortcutEnemy, ShortcutMakerEnemy, GorvikMetamap,
               RotatingTowerPoint, MobileTowerPoint, MobileTowerPointSpot>();
     engine::StoredRecords::Declare({.name = std::string(SaveManager::SAVE_FILE_NAME), .writeForeign = [] {

@@ -1,6 +1,8 @@
 #include "platform/animation/Register.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/animation/DollyCart.h"
+#include "platform/animation/DollyTrack.h"
 #include "platform/animation/ParentConstraint.h"
 #include "platform/animation/Skeleton.h"
 #include "platform/animation/SkeletonSlot.h"
@@ -11,7 +13,7 @@ namespace engine {
 
 void RegisterAnimation(TypeRegistry& types) {
     types.Add<AnimationClip, AnimatorGraph, AnimatorOverrideSet, Animator, Timeline, TimelinePlayer, Skeleton,
-              SkeletonSlot, ParentConstraint>();
+              SkeletonSlot, ParentConstraint, DollyTrack, DollyCart>();
 }
 
 }  // namespace engine

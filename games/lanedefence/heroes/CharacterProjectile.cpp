@@ -50,7 +50,7 @@ void CharacterProjectile::OnUpdate() {
     const engine::Vec2 step = Outwards(_direction) * kStep;
     transform().SetPosition(transform().position() + engine::Vec3{step.x, step.y, 0});
     const engine::Vec3 at = transform().position();
-    const float reach = engine::Vec2{at.x, at.y - kRaise}.Length();
+    const float reach = engine::Vec2{at.x, at.y}.Length();  // From the centre tile, at the world's origin.
     if (reach >= static_cast<float>(_range) - kTrailEnd) LeaveTrail();
     if (reach > kMaxReach) End();
 }

@@ -477,26 +477,36 @@ TEST_F(Session, AnnouncesTheQueuedSkillsOneAfterAnotherAndHides) {
     EXPECT_FALSE(banner.isReady());
 }
 
-// The trail is left to fade half a tile before the range's end, while the projectile flies on to its end tile.
+// The trail is left to fade half a tile before the range's end, measured from the centre tile, while the projectile
+// flies on to its end tile. A shot up a lane starts a quarter of a unit up it, so it leaves its trail sooner.
 TEST_F(Session, LeavesTheProjectilesTrailBehindHalfATileBeforeItsRange) {
-    engine::SceneObject& spark = engine::SceneObject::Create("Spark");
-    CharacterProjectile& projectile = spark.AddComponent<CharacterProjectile>();
-    engine::SceneObject& trail = engine::SceneObject::Create("Trail");
-    trail.transform().SetParent(spark.transform());
-    engine::ParticleSystem& stream = trail.AddComponent<engine::ParticleSystem>();
-    projectile._particles = trail;
-    projectile.Initialize(Direction::Left, 2, false);
-    stream.Play();
-    // 0.1 a frame: 1.5 units out after 15 frames.
-    Step(14);
-    EXPECT_EQ(trail.transform().parent().Get(), &spark.transform());
-    Step(1);
-    EXPECT_FALSE(trail.transform().parent());
-    EXPECT_FALSE(stream.IsEmitting());
-    EXPECT_NEAR(trail.transform().position().x, -1.5f, 1e-4f);
-    EXPECT_NEAR(spark.transform().position().y, CharacterProjectile::kRaise, 1e-6f);
-    Step(5);
-    EXPECT_NEAR(spark.transform().position().x, -2.0f, 1e-4f);
+    const struct {
+        Direction direction;
+        int framesToTrail;  // At 0.1 a frame, until 1.5 units from the centre.
+        engine::Vec2 trailAt, fiveFramesOn;
+    } cases[] = {{Direction::Left, 15, {-1.5f, CharacterProjectile::kRaise}, {-2.0f, CharacterProjectile::kRaise}},
+                 {Direction::Up, 13, {0, 1.55f}, {0, 2.05f}}};
+    for (const auto& [direction, framesToTrail, trailAt, fiveFramesOn] : cases) {
+        engine::SceneObject& spark = engine::SceneObject::Create("Spark");
+        CharacterProjectile& projectile = spark.AddComponent<CharacterProjectile>();
+        engine::SceneObject& trail = engine::SceneObject::Create("Trail");
+        trail.transform().SetParent(spark.transform());
+        engine::ParticleSystem& stream = trail.AddComponent<engine::ParticleSystem>();
+        projectile._particles = trail;
+        projectile.Initialize(direction, 2, false);
+        stream.Play();
+        Step(framesToTrail - 1);
+        EXPECT_EQ(trail.transform().parent().Get(), &spark.transform()) << framesToTrail;
+        Step(1);
+        EXPECT_FALSE(trail.transform().parent()) << framesToTrail;
+        EXPECT_FALSE(stream.IsEmitting());
+        EXPECT_NEAR(trail.transform().position().x, trailAt.x, 1e-4f);
+        EXPECT_NEAR(trail.transform().position().y, trailAt.y, 1e-4f);
+        Step(5);
+        EXPECT_NEAR(spark.transform().position().x, fiveFramesOn.x, 1e-4f);
+        EXPECT_NEAR(spark.transform().position().y, fiveFramesOn.y, 1e-4f);
+        engine::Destroy(spark);
+    }
 }
 
 // An ice mine lies through enemies hopping on and away, freezes the first that lands, and goes.

@@ -13,8 +13,12 @@
 #include "games/towerdefence/gui/GuiPopupChallengeUnlock.h"
 #include "games/towerdefence/gui/GuiPopupChallenges.h"
 #include "games/towerdefence/gui/GuiPopupHelp.h"
+#include "games/towerdefence/gui/GuiPopupPause.h"
 #include "games/towerdefence/gui/GuiTrophies.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/DollyTrack.h"
 #include "platform/core/PerLaunch.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
 
@@ -41,6 +45,12 @@ constexpr float kWalkDelayMs = 750;   ///< After the levels' new looks, the robo
 constexpr float kAfterWalkMs = 1250;  ///< And the map takes taps this long after it sets off.
 constexpr int kStandChild = 2;        ///< A node's child where the robot stands.
 constexpr const char* kEndlessLook = "metamapEndless";
+constexpr float kBranchDelayMs = 300;    ///< Before an area's path lights up, after its last level is won.
+constexpr float kNewAreaScrollMs = 750;  ///< And then the map scrolls on to it.
+constexpr float kEndlessScrollMs = 400;  ///< The same for the endless area.
+constexpr int kEndlessArea = 3;          ///< Its snap point.
+constexpr int kBossLevel = 12;           ///< The node with the boss's glitch while it is new.
+constexpr const char* kLevelBranchMark = "lvl";
 
 engine::Ref<SaveManager> Save() { return SaveManager::instance(); }
 
@@ -108,13 +118,82 @@ void GuiMetamap::OnCreate() {
     Pavo::SApplication::PlaySound(MUS_TITLE, 1);
     isPressEnabled = false;
     SetVisible(false);
+    followObj = engine::SceneObject::Find("FollowObject");
+    fxAreaGlitch = engine::SceneObject::Find("aniFxGlitch");
+    fxBoss = engine::SceneObject::Find("aniFxGlitchQMV");
+    if (fxBoss) fxBoss->SetActive(false);
+    if (const engine::Ref<engine::SceneObject> snaps = engine::SceneObject::Find("SnapPoints"))
+        for (const engine::Ref<engine::Transform>& point : snaps->transform().Children())
+            snapPoints.push_back(point->object());
+    // The endless area is out of reach until the endless level is there.
+    const engine::Ref<SaveManager> save = Save();
+    if (!snapPoints.empty() && !(save && save->EndlessAvailable())) snapPoints.pop_back();
+    const int startingArea = GetStartingArea();
+    StartFlyIn(snapPoints.empty() ? 0
+                                  : snapPoints.at(static_cast<std::size_t>(startingArea))->transform().position().x);
+    InitBranches();
     PlaceGorvik();
+    inputManager = engine::MakeOwned<GuiMetamapInput>(followObj, snapPoints);
+    inputManager->OnChangeIndex.Add(this, &GuiMetamap::OnZoneChange);
+    inputControl = std::make_unique<Pavo::InputControl>(*inputManager);
+    checkTimelineEnded = true;
+    inputManager->SetIndex(startingArea);
     CreateButtons();
     Pavo::SApplication::PlaySound(SND_MAP_TRANSITION, 1);
-    if (const engine::Ref<engine::SceneObject> timeline = engine::SceneObject::Find("Timeline"))
-        flyIn = timeline->GetComponent<engine::TimelinePlayer>();
-    if (flyIn) flyIn->Play();
-    checkTimelineEnded = true;
+}
+
+int GuiMetamap::GetStartingArea() const {
+    const int last = std::max(0, static_cast<int>(snapPoints.size()) - 1);
+    int& played = Global::Current().level;
+    if (played >= 1 && played <= SaveManager::NUM_LEVELS) {
+        const int area = (std::exchange(played, -1) - 1) / LVLS_PER_AREA;
+        return std::min(area, last);
+    }
+    const engine::Ref<SaveManager> save = Save();
+    if (!save) return 0;
+    const Level* first = save->GetLevelData(1);
+    int area = first && first->state == LevelState::LOCKED ? 0 : (save->GetLastLevelUnlocked() - 1) / LVLS_PER_AREA;
+    const Level* boss = save->GetLevelData(SaveManager::NUM_LEVELS);
+    if (boss && boss->state == LevelState::UNLOCKED && save->EndlessUnlocked()) area = kEndlessArea;
+    return std::clamp(area, 0, last);
+}
+
+/// The camera flies in along its dolly track from below the area, and then follows the follow object there.
+void GuiMetamap::StartFlyIn(float snapX) {
+    if (const engine::Ref<engine::SceneObject> dolly = engine::SceneObject::Find("DollyTrackIntro"))
+        if (const engine::Ref<engine::DollyTrack> track = dolly->GetComponent<engine::DollyTrack>();
+            track && track->waypoints.size() >= 2) {
+            track->waypoints[0].x = snapX - kFlyInRunUp;
+            track->waypoints[1].x = snapX;
+        }
+    if (followObj) followObj->transform().SetPosition({snapX, 0, 0});
+    if (const engine::Ref<engine::SceneObject> player = engine::SceneObject::Find("Timeline"))
+        timeline = player->GetComponent<engine::TimelinePlayer>();
+    if (timeline) timeline->Play();
+}
+
+void GuiMetamap::InitBranches() {
+    const engine::Ref<engine::SceneObject> branches = engine::SceneObject::Find("Branches");
+    if (!branches) return;
+    for (const engine::Ref<engine::Transform>& branch : branches->transform().Children()) {
+        const bool ofALevel = branch->object().name().find(kLevelBranchMark) != std::string::npos;
+        (ofALevel ? levelBranches : zoneBranches).push_back(branch->object());
+    }
+    const auto byName = [](const auto& a, const auto& b) { return a->name() < b->name(); };
+    std::ranges::sort(levelBranches, byName);
+    std::ranges::sort(zoneBranches, byName);
+}
+
+void GuiMetamap::ActivateBranch(int id, bool isZoneBranch, bool on) {
+    const std::vector<engine::Ref<engine::SceneObject>>& list = isZoneBranch ? zoneBranches : levelBranches;
+    if (id < 1 || id > static_cast<int>(list.size()) || !list[static_cast<std::size_t>(id - 1)]) return;
+    if (const auto animator = list[static_cast<std::size_t>(id - 1)]->GetComponent<engine::Animator>())
+        animator->SetInteger("state", on ? 1 : 0);
+}
+
+void GuiMetamap::OnZoneChange(int index) {
+    if (ExistsControl("mcGuiTxtTitle"))
+        SetControlText("mcGuiTxtTitle", "STR_METAMAP_TITLE_" + std::to_string(index + 1));
 }
 
 void GuiMetamap::PlaceGorvik() {
@@ -153,6 +232,9 @@ void GuiMetamap::StartIntro() {
     const auto untilTheNoticeCloses = [&] {
         script.push_back(std::make_shared<Pavo::ObserverAction>([this] { return !m_challengeUnlock; }));
     };
+    const auto untilTheMapRests = [&] {
+        script.push_back(std::make_shared<Pavo::ObserverAction>([this] { return inputManager->IsSnapped(); }));
+    };
     bool played = false;
     float finalPause = 0;
 
@@ -168,6 +250,12 @@ void GuiMetamap::StartIntro() {
         if (level == 1) {
             after(kNoticeDelayMs, [this] { OpenNotice(Pavo::MakeScreen<GuiPopupChallengeUnlock>()); });
             untilTheNoticeCloses();
+        }
+        // The last level of an area opens the path into the next, and the map scrolls on to it.
+        if (level == LVLS_PER_AREA || level == 2 * LVLS_PER_AREA) {
+            after(kBranchDelayMs, [this, level] { ActivateBranch(level / LVLS_PER_AREA, true, true); });
+            after(kNewAreaScrollMs, [this] { inputManager->NextItem(1); });
+            untilTheMapRests();
         }
         if (level == 1 || level == LVLS_PER_AREA || level == 2 * LVLS_PER_AREA) pause = kShortPauseMs;
         played = true;
@@ -198,6 +286,11 @@ void GuiMetamap::StartIntro() {
             });
             untilTheNoticeCloses();
         }
+        after(kBranchDelayMs, [this] { ActivateBranch(kEndlessArea, true, true); });
+        if (static_cast<int>(snapPoints.size()) > kEndlessArea) {
+            after(kEndlessScrollMs, [this] { inputManager->ToItem(kEndlessArea); });
+            untilTheMapRests();
+        }
         if (next == LevelState::UNLOCKED) {
             after(kEndlessOpenDelayMs, [this] { PlayEndlessButtonTransition(); });
             after(kWalkDelayMs, [this] { WalkOn(); });
@@ -216,21 +309,6 @@ void GuiMetamap::OpenNotice(engine::Owned<Pavo::SScreen> notice) {
 
 void GuiMetamap::WalkOn() {
     if (gorvik) gorvik->MoveToNext(GorvikMetamap::kWalkSeconds);
-}
-
-void GuiMetamap::UpdateIntro(float dt) {
-    actionMan.Update(dt);
-    if (m_challengeUnlock) {
-        m_challengeUnlock->Update(dt);
-        if (m_challengeUnlock && m_challengeUnlock->IsFinished()) {
-            m_challengeUnlock->Free();
-            m_challengeUnlock = nullptr;
-        }
-    }
-    if (checkTimelineEnded && !(flyIn && flyIn->IsPlaying())) {
-        checkTimelineEnded = false;
-        StartIntro();
-    }
 }
 
 void GuiMetamap::CreateButtons() {
@@ -279,8 +357,11 @@ void GuiMetamap::CreateEndlessButton(engine::SceneObject& node) {
 }
 
 void GuiMetamap::SwitchEndlessPrefab(LevelState state, bool playFx) {
-    if (state != LevelState::UNLOCKED || !endlessNode) return;
+    if (state == LevelState::LOCKED || !endlessNode) return;
+    ActivateBranch(kEndlessArea, true, true);
+    if (state != LevelState::UNLOCKED) return;
     SwapLook(*endlessNode, kEndlessLook);
+    ActivateBranch(ENDLESS_LEVEL, false, true);
     if (playFx) PlayNodeEffect(*endlessNode, "guiFxEndlessMetamap");
 }
 
@@ -297,26 +378,38 @@ void GuiMetamap::PlayEndlessButtonTransition() {
 
 void GuiMetamap::SwitchButtonPrefab(GuiMetamapButton& button, LevelState state, bool playFx) {
     const engine::Ref<engine::SceneObject> node = button.GetNodeContainer();
-    if (!node) return;
-    const int area = (button.GetLevelId() - 1) / LVLS_PER_AREA;
-    switch (state) {
-        case LevelState::NEW_UNLOCK:
-            SwapLook(*node, kNewLook);
-            button.SetFocused(true);
-            if (playFx) PlayNodeEffect(*node, kNewLevelFx);
-            break;
-        case LevelState::UNLOCKED: {
-            const engine::Ref<SaveManager> save = Save();
-            const Level* record = save ? save->GetLevelData(button.GetLevelId()) : nullptr;
-            const int challenges = std::clamp(record ? record->GetChallengeStars() : 0, 0, 2);
-            SwapLook(*node, kWonLooks.at(static_cast<std::size_t>(std::clamp(area, 0, 2)))
-                                .at(static_cast<std::size_t>(challenges)));
-            button.SetFocused(false);
-            if (playFx) PlayNodeEffect(*node, "guiFxLevelComplete" + std::to_string(area + 1));
-            break;
+    if (!node || state == LevelState::LOCKED) return;
+    const int level = button.GetLevelId();
+    const int area = (level - 1) / LVLS_PER_AREA;
+    ActivateBranch(level, false, true);
+    // The path into the second and third areas is lit with their levels.
+    if (level > LVLS_PER_AREA) ActivateBranch(area, true, true);
+    std::string effect;
+    if (state == LevelState::NEW_UNLOCK) {
+        SwapLook(*node, kNewLook);
+        button.SetFocused(true);
+        if (level == kBossLevel && fxBoss) fxBoss->SetActive(true);
+        effect = kNewLevelFx;
+    } else {
+        const engine::Ref<SaveManager> save = Save();
+        const Level* record = save ? save->GetLevelData(level) : nullptr;
+        const int challenges = std::clamp(record ? record->GetChallengeStars() : 0, 0, 2);
+        SwapLook(
+            *node,
+            kWonLooks.at(static_cast<std::size_t>(std::clamp(area, 0, 2))).at(static_cast<std::size_t>(challenges)));
+        button.SetFocused(false);
+        effect = "guiFxLevelComplete" + std::to_string(area + 1);
+        // Once the boss is beaten its glitches go: they fade out with an effect, or are gone on a later visit.
+        if (level == kBossLevel && playFx) {
+            for (const engine::Ref<engine::SceneObject>& glitch : {fxBoss, fxAreaGlitch})
+                if (glitch)
+                    for (const auto& particles : glitch->GetComponentsInChildren<engine::ParticleSystem>())
+                        particles->Stop();
+        } else if (level == kBossLevel && fxAreaGlitch) {
+            fxAreaGlitch->SetActive(false);
         }
-        case LevelState::LOCKED: break;
     }
+    if (playFx) PlayNodeEffect(*node, effect);
 }
 
 bool GuiMetamap::PlayButtonTransition(GuiMetamapButton& button) {
@@ -345,7 +438,21 @@ void GuiMetamap::OnIntroEnd(bool played) {
 
 void GuiMetamap::Update(float dt) {
     SScreen::Update(dt);
-    UpdateIntro(dt);
+    actionMan.Update(dt);
+    constexpr float kMsPerSecond = 1000;
+    if (inputManager) inputManager->Update(dt / kMsPerSecond);
+    if (m_challengeUnlock) {
+        m_challengeUnlock->Update(dt);
+        if (m_challengeUnlock && m_challengeUnlock->IsFinished()) {
+            m_challengeUnlock->Free();
+            m_challengeUnlock = nullptr;
+        }
+    }
+    if (isPressEnabled && inputControl) inputControl->Update(dt / kMsPerSecond);
+    if (checkTimelineEnded && !(timeline && timeline->IsPlaying())) {
+        checkTimelineEnded = false;
+        StartIntro();
+    }
     for (const engine::Owned<GuiMetamapButton>& button : m_buttons)
         if (button) button->Update(dt);
     if (m_endlessBtn) m_endlessBtn->Update(dt);
@@ -362,7 +469,19 @@ void GuiMetamap::OnClickControl(Pavo::GuiControl& control) {
         AddPopup(Pavo::MakeScreen<GuiTrophies>());
     } else if (control.name() == "mcGuiBtnHelp") {
         AddPopup(Pavo::MakeScreen<GuiPopupHelp>());
+    } else if (control.name() == "mcGuiBtnReset") {
+        AskToReset();
     }
+}
+
+void GuiMetamap::AskToReset() {
+    engine::Owned<GuiPopupConfirm> confirm = Pavo::MakeScreen<GuiPopupConfirm>("mcGuiPopupReset");
+    confirm->OnCallback = [](bool yes) {
+        if (!yes) return;
+        if (const engine::Ref<SaveManager> save = Save()) save->ResetData();
+        GoTo("GuiMainMenu");
+    };
+    AddPopup(std::move(confirm));
 }
 
 void GuiMetamap::OnFinishScreen() {
@@ -388,6 +507,8 @@ void GuiMetamap::OnLevelButtonClick(int levelId) {
 
 void GuiMetamap::Free() {
     actionMan.Free();
+    inputControl = nullptr;
+    inputManager = nullptr;
     if (m_challengeUnlock) m_challengeUnlock->Free();
     m_challengeUnlock = nullptr;
     for (engine::Owned<GuiMetamapButton>& button : m_buttons)

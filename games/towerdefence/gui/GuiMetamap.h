@@ -4,12 +4,15 @@
 #include "platform/animation/TimelinePlayer.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "frameworks/pavo/actions/ActionManager.h"
+#include "frameworks/pavo/input/InputControl.h"
 #include "frameworks/pavo/screens/SScreen.h"
 #include "games/towerdefence/data/SaveManager.h"
 #include "games/towerdefence/gui/GuiEndlessButton.h"
+#include "games/towerdefence/gui/GuiMetamapInput.h"
 
 namespace Kz9Tower {
 
@@ -36,11 +39,14 @@ private:
 };
 
 /// The map of the story's levels, in its own scene "GuiMetamap": a button on each level's node, and the robot on the
-/// node of the newest level. It opens with its fly-in; after a win it then plays the progress that the save holds
-/// pending (a level takes its won look, the next one turns new, the robot walks on to it), saves, and only then takes
-/// taps.
+/// node of the newest level, over areas that a finger scrolls between (the endless area only once it is there). It
+/// opens with its camera's fly-in to the area of the level just played, or of the newest; after a win it then plays
+/// the progress that the save holds pending (a level takes its won look and its path lights up, the next one turns
+/// new, the map scrolls on to a new area, the robot walks on to it), saves, and only then takes taps.
 class GuiMetamap final : public Pavo::SScreen {
 public:
+    static constexpr float kFlyInRunUp = 12.3f;  ///< World units along x before its area where the fly-in begins.
+
     GuiMetamap() : SScreen("mcGuiHudMetamap") {}
 
     static engine::Ref<GuiMetamap> instance();
@@ -48,16 +54,22 @@ public:
     void Update(float dt) override;
     void Free() override;
     void OnLevelButtonClick(int levelId);
+    /// Titles the map with its area.
+    void OnZoneChange(int index);
 
 private:
     void OnCreate() override;
     void OnClickControl(Pavo::GuiControl& control) override;
     void OnFinishScreen() override;
+    /// The snap point of the level just played, or else of the newest level, or the endless area once it is open.
+    int GetStartingArea() const;
+    void StartFlyIn(float snapX);
+    void InitBranches();
+    void ActivateBranch(int id, bool isZoneBranch, bool on);
     void CreateButtons();
     void SwitchButtonPrefab(GuiMetamapButton& button, LevelState state, bool playFx);
     bool PlayButtonTransition(GuiMetamapButton& button);
     void OnIntroEnd(bool played);
-    void UpdateIntro(float dt);
     void StartIntro();
     void OpenNotice(engine::Owned<Pavo::SScreen> notice);
     void WalkOn();
@@ -67,6 +79,7 @@ private:
     void SwitchEndlessPrefab(LevelState state, bool playFx);
     /// Commits the endless level's pending state, and rebuilds its button in its new form.
     void PlayEndlessButtonTransition();
+    void AskToReset();
 
     bool isPressEnabled = false;
     std::vector<engine::Owned<GuiMetamapButton>> m_buttons;
@@ -75,9 +88,18 @@ private:
     /// The notice that the challenges, or the endless level, are open, while it shows.
     engine::Owned<Pavo::SScreen> m_challengeUnlock;
     Pavo::ActionManager actionMan;  ///< The intro's script, in milliseconds.
-    engine::Ref<engine::TimelinePlayer> flyIn;
+    engine::Ref<engine::TimelinePlayer> timeline;
     bool checkTimelineEnded = false;  ///< Until the fly-in has ended.
     engine::Ref<GorvikMetamap> gorvik;
+    engine::Ref<engine::SceneObject> followObj;
+    std::vector<engine::Ref<engine::SceneObject>> snapPoints;
+    engine::Owned<GuiMetamapInput> inputManager;
+    std::unique_ptr<Pavo::InputControl> inputControl;
+    engine::Ref<engine::SceneObject> fxBoss;
+    engine::Ref<engine::SceneObject> fxAreaGlitch;
+    /// Entry L - 1 lights the path into level L's node (13: the endless node's); entry n - 1 the path into area n.
+    std::vector<engine::Ref<engine::SceneObject>> levelBranches;
+    std::vector<engine::Ref<engine::SceneObject>> zoneBranches;
 };
 
 }  // namespace Kz9Tower

@@ -28,9 +28,8 @@ constexpr float kGroundSide = 90;
 constexpr float kPlaneSide = 10;      ///< A plane's own side, before it is scaled to the ground's.
 constexpr float kFirewallWidth = 12;  ///< Across the whole path.
 constexpr float kOutOfSight = -2000;  ///< Below the ground and past what the cameras draw.
-constexpr float kMapFlyInSeconds = 1;
-constexpr float kFlyRouteX = 5;    ///< Near enough to the path for a flier to find walkers below.
-constexpr float kRailSeconds = 4;  ///< 120 frames of rail.
+constexpr float kFlyRouteX = 5;       ///< Near enough to the path for a flier to find walkers below.
+constexpr float kRailSeconds = 4;     ///< 120 frames of rail.
 constexpr int kLastRailFrame = 120;
 /// Where the attack scene's stage stands, far from the level's own.
 constexpr Vec3 kStage{600, 0, 0};
@@ -684,53 +683,6 @@ void AddLevel(Pavo::sample::SampleGame& sample, content::Game& game) {
     sample.Group("media_gameplay").AddJson("gameplay", Json{{"level", 1}});
     // The curve that a flier swoops along; it places the three points itself.
     sample.initBundle().AddTemplate(Curve("BezierCurve", {}, {}, {}));
-}
-
-void AddMap(Pavo::sample::SampleGame& sample, content::Game& game) {
-    Bundle& looks = game.AddBundle(AB_METAMAP_ASSETS);
-    looks.Add("look_won", Emoji("🏡", 96)).Add("look_new", Emoji("🐛", 96));
-    for (const char* won : {"metamap1ON", "metamap2ON", "metamap3ON"}) looks.AddTemplate(ui::Icon(won, "look_won", 96));
-    // A won level whose challenges are completed, one or both, shows a medal or a cup.
-    looks.Add("look_challenge_a", Emoji("🏅", 96)).Add("look_challenge_b", Emoji("🏆", 96));
-    for (const char* area : {"metamap1", "metamap2", "metamap3"}) {
-        looks.AddTemplate(ui::Icon(std::string(area) + "ChallengeA", "look_challenge_a", 96));
-        looks.AddTemplate(ui::Icon(std::string(area) + "ChallengeB", "look_challenge_b", 96));
-    }
-    looks.Add("look_endless", Emoji("🌈", 96));
-    looks.AddTemplate(ui::Icon("metamapEndless", "look_endless", 96));
-    looks.AddTemplate(ui::Icon("metamapInfected", "look_new", 96));
-
-    Bundle& bundle = game.AddBundle(AB_METAMAP_SCENE);
-    bundle.DependsOn(looks);
-    Scene& scene = bundle.AddScene("GuiMetamap");
-    Node& canvas = scene.Add(ui::Canvas("MapCanvas", ui::kPortrait, -1));
-    canvas.Add(ui::Background(kGreen, kSky));
-    Node& nodes = canvas.Add(ui::Group("Nodes"));
-    for (int level = 1; level <= 13; ++level) {
-        const int row = (level - 1) / 3, column = (row % 2 == 0) ? (level - 1) % 3 : 2 - (level - 1) % 3;
-        Node& node = nodes.Add(ui::Group("Node" + std::to_string(level)));
-        node.At(-220.f + 220 * static_cast<float>(column), 380.f - 170 * static_cast<float>(row));
-        node.Add(ui::Group("Holder")).At(0, -40);
-        node.Add(ui::Icon("Look", "look_lock", 80)).At(0, 40);
-        node.Add(ui::Group("Stand"));
-    }
-    bundle.Add("look_lock", Emoji("🌫️", 96));
-    // The robot on the node of the newest level, and the curves that it walks from node to node; the fly-in that
-    // opens the map.
-    bundle.Add("map_robot", Emoji("🤖", 96));
-    Node& path = canvas.Add(ui::Group("GorvikPath"));
-    for (int level = 1; level < 13; ++level) {
-        const auto at = [](int n) {
-            const int row = (n - 1) / 3, column = (row % 2 == 0) ? (n - 1) % 3 : 2 - (n - 1) % 3;
-            return Vec3{-220.f + 220 * static_cast<float>(column), 380.f - 170 * static_cast<float>(row), 0};
-        };
-        const Vec3 from = at(level), to = at(level + 1);
-        path.Add(Curve("Segment" + std::to_string(level), from, (from + to) * 0.5f + Vec3{0, 40, 0}, to));
-    }
-    canvas.Add(ui::Icon("GorvikMetamap", "map_robot", 70));
-    Node& flyIn = scene.Add("Timeline");
-    Timeline("MapFlyIn").Lasting(kMapFlyInSeconds).AttachTo(bundle, flyIn);
-    sample.Group("media_element").AddJson("element", Json{{"map", true}});
 }
 
 }  // namespace samples::towerdefence

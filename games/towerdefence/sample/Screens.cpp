@@ -18,9 +18,41 @@ constexpr Timing kPopupTiming{.stopFrame = 10, .finishFrame = 18};
 constexpr Timing kStill{.stopFrame = 1, .finishFrame = 0};
 constexpr int kBarFrames = 101;     ///< A frame for each percent, and one for nothing.
 constexpr Vec2 kNested{-360, 640};  ///< Back from a container's corner to its own place.
+constexpr Vec2 kScreen{720, 1280};
+/// The groups of files that the router loads before the map (and the story), and before a level.
+constexpr const char* kMapFiles = "media_element";
+constexpr const char* kLevelFiles = "media_gameplay";
 const TextLook kTitle{.size = 64, .color = kInk, .box = {640, 90}};
 const TextLook kLabel{.size = 36, .color = kInk, .box = {520, 60}};
 const TextLook kCounter{.size = 40, .color = kWhite, .box = {180, 60}};
+
+/// A clip that only takes touches: a clear swatch stretched to that size, which costs next to nothing to decode.
+std::string HitClip(ClipFile& clips, const std::string& name, Vec2 size) {
+    Pavo::sample::Clip& hit = clips.AddClip(name);
+    hit.Fill("art", engine::Color{1, 1, 1, 0.01f}, size);
+    hit.HitArea(size);
+    return hit.name();
+}
+
+/// A raised panel drawn at half its size and shown twice as large: it looks the same, and costs a quarter as much to
+/// load. Panels of one size and colour share their clip.
+std::string PanelClip(ScreenSet& screens, Vec2 size, engine::Color color) {
+    const std::string name =
+        fmt::format("{}_panel_{}x{}_{}", screens.clips().id(), size.x, size.y, color.ToHex().substr(1));
+    if (screens.clips().Has(name)) return name;
+    constexpr float kShrink = 2, kLip = 8;
+    const Vec2 half = size / kShrink, top{half.x, half.y - kLip / kShrink};
+    const float radius = std::min(32.f, size.y * 0.3f) / kShrink;
+    Picture art(static_cast<int>(half.x), static_cast<int>(half.y));
+    art.Box({0, -kLip / 4}, top, engine::Lerp(color, kInk, 0.35f), radius).Box({0, kLip / 4}, top, color, radius);
+    screens.clips().AddClip(name).Add("art", art, {.scale = {kShrink, kShrink}});
+    return name;
+}
+
+/// A popup over a shade, on a panel of that size.
+ScreenSketch& Popup(ScreenSet& screens, const std::string& name, Vec2 size, Timing timing) {
+    return screens.Add(name, timing).Shade().Clip("mcGuiPanel", PanelClip(screens, size, kCream));
+}
 
 /// A bar that grows from its left end over `frames` frames.
 void AddBar(ClipFile& clips, const std::string& name, int frames, Vec2 size, engine::Color color) {
@@ -67,6 +99,8 @@ void AddLoaderAndMenu(SampleGame& sample) {
         .Button("mcGuiBtnResume", ButtonFace("Play", kOrange, {320, 120}), {0, -200})
         .Button("mcGuiBtnTrophy", IconFace("🏆", kWhite, 96), {-260, -500})
         .Control("mcGuiBtnSound", SoundButton(screens, "mcGuiScreenMainMenu", 96), {260, -500}, {96, 96});
+    // A screen with nothing on it, which carousels fill.
+    screens.Add("gui_empty", kStill);
 }
 
 /// A clip of a plain button's four frames, under a name of its own, that a tab button takes.
@@ -86,7 +120,7 @@ void AddHelpBook(ScreenSet& screens) {
     AddTabClip(screens, "mcGuiTextButtonOff", tabOff);
     const TextLook tab{.size = 32, .color = kWhite, .box = {220, 60}};
     const TextLook tabDim{.size = 32, .color = kInk, .box = {220, 60}};
-    screens.AddPopup("mcGuiHudHelp", {660, 1080}, kPopupTiming)
+    Popup(screens, "mcGuiHudHelp", {660, 1080}, kPopupTiming)
         .Text("mcGuiTxtTitle", "STR_HELP_TITLE", {0, 470}, kTitle)
         .PlainButton("mcGuiBtnEnemies", tabOn, {-130, 380})
         .PlainButton("mcGuiBtnTowers", tabOff, {130, 380})
@@ -117,7 +151,7 @@ void AddHelpBook(ScreenSet& screens) {
             towers.PlainButton(families[family].first + std::to_string(slot + 1), face, kNested + at);
         }
     // A page of the book, on its carousel.
-    screens.AddPopup("mcGuiScreenHelpItem", {660, 1000}, kPopupTiming)
+    Popup(screens, "mcGuiScreenHelpItem", {660, 1000}, kPopupTiming)
         .Content("mcGuiHelpPanel", {0, 40}, {640, 820})
         .Button("mcGuiBtnScrollL", IconFace("◀️", kWhite, 80), {-260, -420})
         .Button("mcGuiBtnScrollR", IconFace("▶️", kWhite, 80), {260, -420})
@@ -134,7 +168,7 @@ void AddHelpBook(ScreenSet& screens) {
     const TextLook story{.size = 30, .color = kInk, .box = {560, 150}};
     // The pages are centred on their own origin, so that the carousel scales them about their middle.
     ScreenSketch& enemy = screens.Add("mcGuiScreenHelpPanelEnemy", kStill)
-                              .Panel(Vec2{0, 0}, {600, 800}, kCream)
+                              .Clip("mcGuiPanel", PanelClip(screens, {600, 800}, kCream), Vec2{0, 0})
                               .Clip("mcGuiTowerImg", "help_enemy_faces", Vec2{0, 270})
                               .Text("mcGuiTxtTitle", "STR_EMPTY", Vec2{0, 130}, kTitle)
                               .Text("mcGuiTxtDescription", "STR_EMPTY", Vec2{0, 20}, story);
@@ -150,7 +184,7 @@ void AddHelpBook(ScreenSet& screens) {
             enemy.Text("mcGuiIconSummary" + number, "STR_EMPTY", at + Vec2{120, 0}, label);
     }
     ScreenSketch& tower = screens.Add("mcGuiScreenHelpPanelTower", kStill)
-                              .Panel(Vec2{0, 0}, {600, 800}, kCream)
+                              .Clip("mcGuiPanel", PanelClip(screens, {600, 800}, kCream), Vec2{0, 0})
                               .Clip("mcGuiTowerImg", "help_tower_faces", Vec2{0, 270})
                               .Text("mcGuiTxtTitle", "STR_EMPTY", Vec2{0, 130}, kTitle)
                               .Text("mcGuiTxtDescription", "STR_EMPTY", Vec2{0, 20}, story);
@@ -175,77 +209,26 @@ void AddStory(ScreenSet& screens) {
     // The page itself takes taps, which turn it: a button as big as the screen, that is not seen.
     screens.Add("mcGuiScreenCutscene", kMenuTiming)
         .Backdrop(kSky, kCream)
-        .PlainButton("mcGuiBackground", Picture(720, 1280).Box({0, 0}, {720, 1280}, engine::Color{1, 1, 1, 0.02f}),
-                     {0, 0})
+        .Control("mcGuiBackground", {{"type", "button"}, {"link", HitClip(screens.clips(), "story_page_tap", kScreen)}},
+                 {0, 0}, kScreen)
         .Clip("mcGuiCutsceneImage", "story_pictures", {0, 220})
         .Text("mcGuiTxtName", "STR_EMPTY", {0, -40}, {.size = 40, .color = kOrange, .box = {560, 60}})
         .Text("mcGuiTxtDialog", "STR_EMPTY", {0, -170}, {.size = 38, .color = kInk, .box = {600, 200}})
         .Button("mcGuiBtnScrollL", IconFace("◀️", kWhite, 90), {-230, -450})
         .Button("mcGuiBtnScrollR", IconFace("▶️", kWhite, 90), {230, -450})
         .Button("mcGuiBtnClose", IconFace("✖️", kWhite, 90), {0, -450});
-    screens.AddPopup("mcGuiPopupDialogue", {600, 300}, kPopupTiming)
+    Popup(screens, "mcGuiPopupDialogue", {600, 300}, kPopupTiming)
         .Image("mcGuiRobot", Emoji("🤖", 100), {-210, 0})
         .Text("mcGuiTxtDialogue", "STR_EMPTY", {60, 0}, {.size = 32, .color = kInk, .box = {420, 220}});
-    screens.AddPopup("mcGuiPopupDialogueOutro", {600, 340}, kPopupTiming)
+    Popup(screens, "mcGuiPopupDialogueOutro", {600, 340}, kPopupTiming)
         .Text("mcGuiTxtName", "STR_EMPTY", {0, 110}, {.size = 36, .color = kOrange, .box = {520, 50}})
         .Text("mcGuiTxtDialogue", "STR_EMPTY", {0, -20}, {.size = 32, .color = kInk, .box = {520, 200}});
 }
 
-void AddMap(ScreenSet& screens) {
-    screens.Add("mcGuiHudMetamap", kMenuTiming)
-        .Text("mcGuiTxtTitle", "STR_METAMAP_TITLE_1", {-40, 540}, {.size = 56, .color = kWhite, .box = {360, 80}})
-        .Text("mcGuiTxtCounter", "STR_EMPTY", {290, 540}, {.size = 40, .color = kWhite, .box = {100, 60}})
-        .Image("mcGuiStarIcon", Emoji("⭐", 56), {200, 540})
-        .Button("mcGuiBtnBack", IconFace("🏠", kWhite, 96), {-260, 520})
-        .Button("mcGuiBtnTrophy", IconFace("🏆", kWhite, 96), {260, -540})
-        .Button("mcGuiBtnHelp", IconFace("📖", kWhite, 96), {130, -540});
-    AddHelpBook(screens);
-    AddStory(screens);
-    // The challenges of a won level: a carousel of three cards, the selected card's rule, and Play.
-    screens.Add("gui_empty", kStill);
-    screens.clips().Flipbook("mcGuiButtonRegular", {CardFace("🐑", kGreen)});
-    screens.clips().Flipbook("mcGuiButtonChallenge1", {CardFace("🎯", kOrange), CardFace("✅", kOrange)});
-    screens.clips().Flipbook("mcGuiButtonChallenge2",
-                             {CardFace("🏹", kPurple), CardFace("✅", kPurple), CardFace("🔒", kGrey)});
-    // The rule's picture, with the mark of a challenge completed on its layer "layer_1".
-    screens.clips()
-        .Flipbook("challenge_rules", {Emoji("🔫", 80), Emoji("💣", 80), Emoji("🔦", 80), Emoji("🐑", 80)})
-        .Add("layer_1", Emoji("✅", 40), {.at = {30, -30}});
-    screens.Add("mcGuiScreenChallengeBtn", kStill).Clip("mcGuiBtnChallenge", "mcGuiButtonRegular", {0, 0});
-    screens.AddPopup("mcGuiScreenChallenge", {660, 1060}, kPopupTiming)
-        .Text("mcGuiTxtTitle", "STR_CHALLENGES_TITLE_1", {0, 440}, kTitle)
-        .Content("mcGuiBtnCh", {0, 130}, {640, 580})
-        .Button("mcGuiScrollL", IconFace("◀️", kWhite, 80), {-260, 130})
-        .Button("mcGuiScrollR", IconFace("▶️", kWhite, 80), {260, 130})
-        .Image("mcGuiStripBase", Picture(560, 90).Box({0, 0}, {560, 90}, kYellow, 20), {0, -200})
-        .Clip("mcGuiRuleIcon", "challenge_rules", {-220, -200})
-        .Text("mcGuiTxtSubtitle", "STR_CHALLENGES_SUBTITLE", {60, -175}, {.size = 26, .color = kInk, .box = {400, 36}})
-        .Text("mcGuiTxtRule", "STR_EMPTY", {60, -215}, {.size = 28, .color = kInk, .box = {400, 44}})
-        .Text("mcGuiTxtSummary", "STR_EMPTY", {0, -300}, {.size = 30, .color = kInk, .box = {560, 80}})
-        .Button("mcGuiBtnPlay", ButtonFace("Play", kGreen, {240, 100}), {100, -430})
-        .Button("mcGuiBtnBack", IconFace("⬅️", kWhite, 90), {-180, -430});
-    screens.AddPopup("mcGuiPopupUnlockedEndless", {600, 520}, kPopupTiming)
-        .Text("mcGuiTxtTitle", "STR_ENDLESS_UNLOCKED", {0, 170}, kTitle)
-        .Image("mcGuiEndlessArt", Emoji("♾️", 130), {0, 30})
-        .Text("mcGuiTxtInfo", "STR_EMPTY", {0, -90}, kLabel)
-        .Button("mcGuiBtnClose", ButtonFace("OK", kGreen, {200, 90}), {0, -190});
-    // The endless node's button: the stars still needed while it is locked, the best wave once it is open.
-    screens.Add("mcGuiHudMetamapRequest", kStill)
-        .Panel(kNested + Vec2{0, -70}, {200, 50}, engine::Color{0, 0, 0, 0.5f})
-        .Image("mcGuiLock", Emoji("🔒", 70), kNested + Vec2{0, 0})
-        .Text("mcGuiTxtCounter", "STR_EMPTY", kNested + Vec2{0, -70}, {.size = 26, .color = kWhite, .box = {190, 44}});
-    screens.Add("mcGuiHudMetamapRecord", kStill)
-        .Button("mcGuiBtn", IconFace("♾️", kYellow, 96), kNested + Vec2{0, 0})
-        .Text("mcGuiTxtTitle", "STR_METAMAP_RECORD", kNested + Vec2{0, -66},
-              {.size = 22, .color = kInk, .box = {190, 30}})
-        .Text("mcGuiTxtWave", "STR_EMPTY", kNested + Vec2{0, -92}, {.size = 26, .color = kInk, .box = {190, 34}});
-    screens.AddPopup("mcGuiPopupUnlockedChallenge", {600, 520}, kPopupTiming)
-        .Text("mcGuiTxtTitle", "STR_CHALLENGES_UNLOCKED", {0, 170}, kTitle)
-        .Image("mcGuiChallengeArt", Emoji("🎯", 130), {0, 30})
-        .Text("mcGuiTxtInfo", "STR_CHALLENGES_UNLOCKED_INFO", {0, -90}, kLabel)
-        .Button("mcGuiBtnClose", ButtonFace("OK", kGreen, {200, 90}), {0, -190});
-    // The trophy cabinet: a picture for each trophy, lit once earned, and its caption or "Not yet".
-    ScreenSketch& cabinet = screens.AddPopup("mcGuiScreenTrophy", {640, 1000}, kPopupTiming);
+/// The trophy cabinet, which the main menu opens as well as the map: a picture for each trophy, lit once earned, and
+/// its caption or "Not yet".
+void AddTrophyCabinet(ScreenSet& screens) {
+    ScreenSketch& cabinet = Popup(screens, "mcGuiScreenTrophy", {640, 1000}, kPopupTiming);
     cabinet.Text("mcGuiTxtTitle", "STR_TROPHIES_TITLE", {0, 420}, kTitle);
     const char* pictures[] = {"🐞", "🏅", "🤖", "🚀", "⭐", "♾️"};
     for (int trophy = 0; trophy < 6; ++trophy) {
@@ -260,6 +243,65 @@ void AddMap(ScreenSet& screens) {
                   {.size = 24, .color = kGrey, .box = {270, 60}});
     }
     cabinet.Button("mcGuiBtnBack", IconFace("⬅️", kWhite, 96), {0, -420});
+}
+
+void AddMap(ScreenSet& screens) {
+    screens.Add("mcGuiHudMetamap", kMenuTiming)
+        .Text("mcGuiTxtTitle", "STR_METAMAP_TITLE_1", {-50, 540}, {.size = 44, .color = kWhite, .box = {300, 80}})
+        .Text("mcGuiTxtCounter", "STR_EMPTY", {245, 540}, {.size = 40, .color = kWhite, .box = {110, 60}})
+        .Image("mcGuiStarIcon", Emoji("⭐", 56), {160, 540})
+        .Button("mcGuiBtnBack", IconFace("🏠", kWhite, 96), {-260, 520})
+        .Button("mcGuiBtnTrophy", IconFace("🏆", kWhite, 96), {260, -540})
+        .Button("mcGuiBtnHelp", IconFace("📖", kWhite, 96), {130, -540})
+        .Button("mcGuiBtnReset", IconFace("🗑️", kWhite, 96), {-260, -540});
+    Popup(screens, "mcGuiPopupReset", {560, 420}, kPopupTiming)
+        .Text("mcGuiTxtTitle", "STR_METAMAP_RESET", {0, 90}, {.size = 40, .color = kInk, .box = {480, 150}})
+        .Button("mcGuiBtnYes", ButtonFace("Yes", kRed, {180, 90}), {-110, -110})
+        .Button("mcGuiBtnNo", ButtonFace("No", kGreen, {180, 90}), {110, -110});
+    AddHelpBook(screens);
+    AddStory(screens);
+    // The challenges of a won level: a carousel of three cards, the selected card's rule, and Play.
+    screens.clips().Flipbook("mcGuiButtonRegular", {CardFace("🐑", kGreen)});
+    screens.clips().Flipbook("mcGuiButtonChallenge1", {CardFace("🎯", kOrange), CardFace("✅", kOrange)});
+    screens.clips().Flipbook("mcGuiButtonChallenge2",
+                             {CardFace("🏹", kPurple), CardFace("✅", kPurple), CardFace("🔒", kGrey)});
+    // The rule's picture, with the mark of a challenge completed on its layer "layer_1".
+    screens.clips()
+        .Flipbook("challenge_rules", {Emoji("🔫", 80), Emoji("💣", 80), Emoji("🔦", 80), Emoji("🐑", 80)})
+        .Add("layer_1", Emoji("✅", 40), {.at = {30, -30}});
+    screens.Add("mcGuiScreenChallengeBtn", kStill).Clip("mcGuiBtnChallenge", "mcGuiButtonRegular", {0, 0});
+    Popup(screens, "mcGuiScreenChallenge", {660, 1060}, kPopupTiming)
+        .Text("mcGuiTxtTitle", "STR_CHALLENGES_TITLE_1", {0, 440}, kTitle)
+        .Content("mcGuiBtnCh", {0, 130}, {640, 580})
+        .Button("mcGuiScrollL", IconFace("◀️", kWhite, 80), {-260, 130})
+        .Button("mcGuiScrollR", IconFace("▶️", kWhite, 80), {260, 130})
+        .Image("mcGuiStripBase", Picture(560, 90).Box({0, 0}, {560, 90}, kYellow, 20), {0, -200})
+        .Clip("mcGuiRuleIcon", "challenge_rules", {-220, -200})
+        .Text("mcGuiTxtSubtitle", "STR_CHALLENGES_SUBTITLE", {60, -175}, {.size = 26, .color = kInk, .box = {400, 36}})
+        .Text("mcGuiTxtRule", "STR_EMPTY", {60, -215}, {.size = 28, .color = kInk, .box = {400, 44}})
+        .Text("mcGuiTxtSummary", "STR_EMPTY", {0, -300}, {.size = 30, .color = kInk, .box = {560, 80}})
+        .Button("mcGuiBtnPlay", ButtonFace("Play", kGreen, {240, 100}), {100, -430})
+        .Button("mcGuiBtnBack", IconFace("⬅️", kWhite, 90), {-180, -430});
+    Popup(screens, "mcGuiPopupUnlockedEndless", {600, 520}, kPopupTiming)
+        .Text("mcGuiTxtTitle", "STR_ENDLESS_UNLOCKED", {0, 170}, kTitle)
+        .Image("mcGuiEndlessArt", Emoji("♾️", 130), {0, 30})
+        .Text("mcGuiTxtInfo", "STR_EMPTY", {0, -90}, kLabel)
+        .Button("mcGuiBtnClose", ButtonFace("OK", kGreen, {200, 90}), {0, -190});
+    // The endless node's button: the stars still needed while it is locked, the best wave once it is open.
+    screens.Add("mcGuiHudMetamapRequest", kStill)
+        .Panel(kNested + Vec2{0, -70}, {200, 50}, engine::Color{0, 0, 0, 0.5f})
+        .Image("mcGuiLock", Emoji("🔒", 70), kNested + Vec2{0, 0})
+        .Text("mcGuiTxtCounter", "STR_EMPTY", kNested + Vec2{0, -70}, {.size = 26, .color = kWhite, .box = {190, 44}});
+    screens.Add("mcGuiHudMetamapRecord", kStill)
+        .Button("mcGuiBtn", IconFace("♾️", kYellow, 96), kNested + Vec2{0, 0})
+        .Text("mcGuiTxtTitle", "STR_METAMAP_RECORD", kNested + Vec2{0, -66},
+              {.size = 22, .color = kInk, .box = {190, 30}})
+        .Text("mcGuiTxtWave", "STR_EMPTY", kNested + Vec2{0, -92}, {.size = 26, .color = kInk, .box = {190, 34}});
+    Popup(screens, "mcGuiPopupUnlockedChallenge", {600, 520}, kPopupTiming)
+        .Text("mcGuiTxtTitle", "STR_CHALLENGES_UNLOCKED", {0, 170}, kTitle)
+        .Image("mcGuiChallengeArt", Emoji("🎯", 130), {0, 30})
+        .Text("mcGuiTxtInfo", "STR_CHALLENGES_UNLOCKED_INFO", {0, -90}, kLabel)
+        .Button("mcGuiBtnClose", ButtonFace("OK", kGreen, {200, 90}), {0, -190});
     screens.Add("mcGuiHudMetamapNumber", kStill)
         .Button("mcGuiBtn", IconFace("🛡️", kYellow, 96), kNested + Vec2{0, 0})
         .Text("mcGuiTxtNumber1", "STR_EMPTY", kNested + Vec2{0, -5}, {.size = 44, .color = kInk, .box = {90, 60}})
@@ -271,8 +313,14 @@ void AddMap(ScreenSet& screens) {
 void AddProtocolButtons(ScreenSet& screens) {
     ClipFile& clips = screens.clips();
     // While a protocol is aimed the field is framed, and the bottom glows in the protocol's colour (a tint of white).
-    clips.Still("hud_protocol_vignette",
-                Picture(720, 1280).Frame({0, 0}, {720, 1280}, engine::Color{0, 0, 0, 0.35f}, 70));
+    // Four stretched swatches make the frame: a picture of the whole screen would cost a page to load.
+    constexpr float kFrame = 70;
+    const engine::Color frame{0, 0, 0, 0.35f};
+    Pavo::sample::Clip& vignette = clips.AddClip("hud_protocol_vignette");
+    vignette.Fill("top", frame, {kScreen.x, kFrame}, {0, -(kScreen.y - kFrame) / 2});
+    vignette.Fill("bottom", frame, {kScreen.x, kFrame}, {0, (kScreen.y - kFrame) / 2});
+    vignette.Fill("left", frame, {kFrame, kScreen.y - 2 * kFrame}, {-(kScreen.x - kFrame) / 2, 0});
+    vignette.Fill("right", frame, {kFrame, kScreen.y - 2 * kFrame}, {(kScreen.x - kFrame) / 2, 0});
     clips.Still("hud_protocol_gradient",
                 Picture(720, 160).Gradient(engine::Color{1, 1, 1, 0}, engine::Color{1, 1, 1, 0.7f}));
     screens.Add("mcGuiProtocolVignette", kStill).Clip("mcGuiFrame", "hud_protocol_vignette", kNested);
@@ -305,12 +353,12 @@ void AddTutorial(ScreenSet& screens) {
         .Panel({60, 380}, {540, 110}, engine::Color{0.2f, 0.1f, 0.4f, 0.75f})
         .Text("mcGuiTxtTitle", "STR_EMPTY", {60, 380}, {.size = 34, .color = kWhite, .box = {500, 90}});
     screens.Add("mcGuiMessageUpgrade", kMessageTiming)
-        .Panel({0, 0}, {600, 420}, engine::Color{0, 0, 0, 0.7f})
+        .Clip("mcGuiPanel", PanelClip(screens, {600, 420}, engine::Color{0, 0, 0, 0.7f}), {0, 0})
         .Image("mcGuiRobot", Emoji("🤖", 140), {0, 100})
         .Text("mcGuiTxtDescription", "STR_EMPTY", {0, -80}, {.size = 34, .color = kWhite, .box = {540, 160}});
     // The robot's card while it loads what it has learnt: the same card in blue, the robot beside its text.
     screens.Add("mcGuiMessageUploading", kMessageTiming)
-        .Panel({0, 0}, {620, 360}, engine::Color{0.05f, 0.15f, 0.4f, 0.8f})
+        .Clip("mcGuiPanel", PanelClip(screens, {620, 360}, engine::Color{0.05f, 0.15f, 0.4f, 0.8f}), {0, 0})
         .Image("mcGuiRobot", Emoji("🤖", 120), {-200, 40})
         .Image("mcGuiUpload", Emoji("📡", 80), {-200, -90})
         .Text("mcGuiTxtDescription", "STR_EMPTY", {80, 0}, {.size = 32, .color = kWhite, .box = {400, 280}});
@@ -446,7 +494,7 @@ void AddEndScreens(ScreenSet& screens) {
         .Text("mcGuiTxtSubtitle", "STR_EMPTY", kNested + Vec2{0, 20}, kLabel)
         .Text("mcGuiTxtFraction", "STR_EMPTY", kNested + Vec2{0, -30}, {.size = 26, .color = kInk, .box = {300, 40}});
     screens.Add("mcGuiStarLit", kStill).Image("mcGuiStarArt", Emoji("⭐", 110), kNested + Vec2{0, 0});
-    ScreenSketch& win = screens.AddPopup("mcGuiPopupEndlevel", {620, 760}, kPopupTiming);
+    ScreenSketch& win = Popup(screens, "mcGuiPopupEndlevel", {620, 760}, kPopupTiming);
     win.Text("mcGuiTxtTitle", "Well done!", {0, 300}, kTitle)
         .Image("mcGuiSheepArt", Emoji("🐑", 120), {0, 170})
         .Content("mcGuiTxtSubtitle", {0, 40}, {8, 8}, "mcGuiContentSheepCounter");
@@ -459,7 +507,7 @@ void AddEndScreens(ScreenSet& screens) {
     // The card of a new enemy: its ratings are bars of five steps, frame 1 the lowest.
     AddRating(screens.clips(), "tut_enemy_rating", 5, {200, 24}, kGreen);
     screens.clips().Still("gui_hud_tut_enemy_01", Emoji("🐞", 160));
-    screens.AddPopup("mcGuiPopupTutEnemy", {600, 760}, kPopupTiming)
+    Popup(screens, "mcGuiPopupTutEnemy", {600, 760}, kPopupTiming)
         .Text("mcGuiTxtName", "STR_TUT_TITLE_ENEMY1", {0, 300}, kTitle)
         .Clip("mcGuiEnemyImg", "gui_hud_tut_enemy_01", {0, 170})
         .Text("mcGuiTxtHardnessD", "Toughness", {-120, 50}, {.size = 36, .color = kInk, .box = {240, 60}})
@@ -471,12 +519,12 @@ void AddEndScreens(ScreenSet& screens) {
         .Text("mcGuiTxtDescription", "STR_TUT_ENEMY_DESCRIPTION_01", {0, -190}, kLabel)
         .Button("mcGuiBtnClose", ButtonFace("OK", kGreen, {200, 90}), {0, -300});
     screens.clips().Still("gui_popups_instructions_tower_0", Emoji("🔫", 160));
-    screens.AddPopup("mcGuiPopupTutTower", {600, 640}, kPopupTiming)
+    Popup(screens, "mcGuiPopupTutTower", {600, 640}, kPopupTiming)
         .Text("mcGuiTxtName", "STR_TITLE_TOWER_0", {0, 230}, kTitle)
         .Clip("mcGuiTowerImg", "gui_popups_instructions_tower_0", {0, 90})
         .Text("mcGuiTxtDescription", "STR_DESC_TOWER_0", {0, -60}, kLabel)
         .Button("mcGuiBtnOk", ButtonFace("OK", kGreen, {200, 90}), {0, -210});
-    screens.AddPopup("mcGuiPopupPause", {560, 560}, kPopupTiming)
+    Popup(screens, "mcGuiPopupPause", {560, 560}, kPopupTiming)
         .Text("mcGuiTxtTitle", "Pause", {0, 190}, kTitle)
         .Button("mcGuiBtnPlay", ButtonFace("Play on", kGreen, {280, 100}), {0, 60})
         .Button("mcGuiBtnTryagain", IconFace("🔁", kWhite, 90), {-150, -120})
@@ -484,18 +532,18 @@ void AddEndScreens(ScreenSet& screens) {
         .Control("mcGuiBtnSound", SoundButton(screens, "mcGuiPopupPause", 90), {150, -120}, {90, 90});
     for (const auto& [clip, question] :
          {std::pair{"mcGuiPopupConfirm", "Start the level again?"}, std::pair{"mcGuiPopupQuit", "Leave the level?"}})
-        screens.AddPopup(clip, {560, 400}, kPopupTiming)
+        Popup(screens, clip, {560, 400}, kPopupTiming)
             .Text("mcGuiTxtTitle", question, {0, 90}, {.size = 44, .color = kInk, .box = {480, 120}})
             .Button("mcGuiBtnYes", ButtonFace("Yes", kRed, {180, 90}), {-110, -90})
             .Button("mcGuiBtnNo", ButtonFace("No", kGreen, {180, 90}), {110, -90});
     for (const char* clip : {"mcGuiPopupTryAgain", "mcGuiPopupTryAgainChallenge"})
-        screens.AddPopup(clip, {620, 560}, kPopupTiming)
+        Popup(screens, clip, {620, 560}, kPopupTiming)
             .Text("mcGuiTxtTitle", "The bugs took the sheep", {0, 180}, kTitle)
             .Image("mcGuiBugArt", Emoji("🐛", 140), {0, 20})
             .Button("mcGuiBtnRetry", ButtonFace("Try again", kOrange, {260, 100}), {-110, -170})
             .Button("mcGuiBtnMainmenu", IconFace("🏠", kWhite, 96), {170, -170});
     // The end of an endless run: the wave reached, and the record it beat or the one that stands.
-    screens.AddPopup("mcGuiPopupEndlevelEndless", {620, 640}, kPopupTiming)
+    Popup(screens, "mcGuiPopupEndlevelEndless", {620, 640}, kPopupTiming)
         .Text("mcGuiTxtTitle", "STR_SCORECARD_TITLE", {0, 240}, kTitle)
         .Text("mcGuiTxtTitleRecord", "STR_SCORECARD_TITLE_RECORD", {0, 240}, kTitle)
         .Image("mcGuiWaveArt", Emoji("🌊", 110), {0, 120})
@@ -508,7 +556,7 @@ void AddEndScreens(ScreenSet& screens) {
     screens.Add("mcGuiPopupNewrecord", {.stopFrame = 6, .finishFrame = 40})
         .Panel({0, 200}, {520, 130}, engine::Color{0.1f, 0.4f, 0.1f, 0.8f})
         .Text("mcGuiTxtDescription", "STR_EMPTY", {0, 200}, {.size = 36, .color = kWhite, .box = {480, 100}});
-    screens.AddPopup("mcGuiPopupEndlevelChallenge", {620, 620}, kPopupTiming)
+    Popup(screens, "mcGuiPopupEndlevelChallenge", {620, 620}, kPopupTiming)
         .Text("mcGuiTxtTitle", "Challenge won!", {0, 220}, kTitle)
         .Clip("mcGuiRuleIcon", "challenge_rules", {0, 80})
         .Text("mcGuiTxtRule", "STR_EMPTY", {0, -40}, kLabel)
@@ -590,6 +638,7 @@ void AddStrings(ScreenSet& screens) {
         {"STR_ENDLEVEL_SUBTITLE", "Sheep kept: # / %"},
         {"STR_SCORECARD_FRACTION", "of % sheep"},
         {"STR_METAMAP_COUNTER", "#"},
+        {"STR_METAMAP_RESET", "Forget every level won, and start again?"},
         {"STR_HUD_TOWER_LABEL_01", "Sell"},
         {"STR_HUD_TOWER_LABEL_02", "Upgrade"},
         {"STR_HUD_TOWER_LABEL_03", "Bullets"},
@@ -655,7 +704,7 @@ void AddStrings(ScreenSet& screens) {
         screens.String("STR_HELP_TOWER_TITLE" + number, towers[n - 1]);
         screens.String("STR_HELP_TOWER_DESCRIPTION" + number, "The robot builds it on a pad by the path.");
     }
-    const char* areas[] = {"The meadow", "The hills", "The mountain", "The endless field"};
+    const char* areas[] = {"The meadow", "The hills", "The mountain", "Endless field"};
     for (int area = 1; area <= 4; ++area) screens.String("STR_METAMAP_TITLE_" + std::to_string(area), areas[area - 1]);
 }
 
@@ -721,10 +770,17 @@ void AddSounds(SampleGame& sample) {
 }
 
 void AddScreens(SampleGame& sample) {
+    // The first loader brings the loader, the main menu and the trophies that it opens. The map's screens, its books
+    // and the story come with the group that the router loads before the map and the story, and the level's with the
+    // one that it loads before a level, so that their pictures are decoded only when they are wanted.
+    ScreenSet& screens = sample.screens;
     AddLoaderAndMenu(sample);
-    AddMap(sample.screens);
-    AddHud(sample.screens);
-    AddEndScreens(sample.screens);
+    AddTrophyCabinet(screens);
+    screens.UseClipFile(kMapFiles);
+    AddMap(screens);
+    screens.UseClipFile(kLevelFiles);
+    AddHud(screens);
+    AddEndScreens(screens);
 }
 
 }  // namespace samples::towerdefence

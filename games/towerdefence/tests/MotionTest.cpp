@@ -5,8 +5,13 @@
 #include "games/towerdefence/Register.h"
 #include "games/towerdefence/actors/GorvikMetamap.h"
 #include "games/towerdefence/actors/GorvikProtocols.h"
+#include "games/towerdefence/core/FrontPlane.h"
 #include "games/towerdefence/core/QuadraticBezierCurve.h"
 #include "games/towerdefence/core/Shaker.h"
+#include "games/towerdefence/core/TextureLoop.h"
+#include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/SceneObject.h"
 #include "testing/fixture/TestEngine.h"
 
@@ -98,6 +103,37 @@ TEST(MapWalk, EasesAlongTheCurveToTheNextNodeAndNeverPastTheLast) {
     EXPECT_EQ(robot.State(), GorvikMetamap::MoveState::IDLE);
     test.RunFor(1.5f);
     EXPECT_EQ(robot.Index(), 1);
+}
+
+TEST(FrontPlane, FloatsItsRadiusFromItsAnchorTowardsTheCameraWhereverTheAnchorGoes) {
+    rig::TestEngine test{Register};
+    engine::SceneObject& eye = engine::SceneObject::Create("Camera");
+    eye.SetTag("MainCamera");
+    eye.AddComponent<engine::Camera>();
+    eye.transform().SetPosition({0, 0, -10});
+    FrontPlane& plane = engine::SceneObject::Create("Label").AddComponent<FrontPlane>();
+    plane.radius = 2;
+    test.RunFor(0.1f);
+    EXPECT_NEAR(engine::Distance(plane.transform().position(), {0, 0, -2}), 0, 1e-4f);
+    EXPECT_NEAR(engine::Distance(plane.transform().forward(), {0, 0, -1}), 0, 1e-4f) << "it faces the camera";
+    // Moved by something else, its anchor moves with it.
+    plane.transform().SetPosition(plane.transform().position() + engine::Vec3{6, 0, 0});
+    test.RunFor(0.1f);
+    const engine::Vec3 anchor{6, 0, 0};
+    const engine::Vec3 towards = (eye.transform().position() - anchor).Normalized();
+    EXPECT_NEAR(engine::Distance(plane.transform().position(), anchor + towards * 2), 0, 1e-4f);
+}
+
+TEST(TextureLoop, ScrollsTheMainTextureSidewaysWithGameTime) {
+    rig::TestEngine test{Register};
+    engine::SceneObject& water = engine::SceneObject::Create("Water");
+    water.AddComponent<engine::MeshRenderer>();
+    water.AddComponent<TextureLoop>().scrollSpeed = 0.25f;
+    test.RunFor(2);
+    const engine::Vec2 offset = water.GetComponent<engine::MeshRenderer>()->material().mainTextureOffset();
+    EXPECT_NEAR(offset.x, engine::Time::Now() * 0.25f, 1e-4f);
+    EXPECT_GT(offset.x, 0.4f);
+    EXPECT_EQ(offset.y, 0);
 }
 
 TEST(CutsceneRail, EasesInAndOutAndHoldsOutsideItsFrames) {

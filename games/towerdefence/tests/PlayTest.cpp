@@ -399,7 +399,12 @@ void EnterLevelElevenWithTwoTowers(rig::Rig& rig) {
     Launch(rig);
     rig.RunUntilShown("mcGuiBtnResume", kPatience);
     SaveManager& save = *SaveManager::instance();
-    for (int level = 1; level <= 10; ++level) save.RegisterLevelClear(level, 3);
+    // Won and shown so on the map, which then opens on the third area, level 11's.
+    for (int level = 1; level <= 10; ++level) {
+        save.RegisterLevelClear(level, 3);
+        save.GetLevelData(level)->state = LevelState::UNLOCKED;
+        save.GetLevelData(level)->SetNextState(std::nullopt);
+    }
     save.GetLevelData(11)->state = LevelState::UNLOCKED;
     save.Save();
     rig.Relaunch();

@@ -1,0 +1,214 @@
+#include <gmock/gmock.h>
+
+#include "games/towerdefence/actors/GorvikMetamap.h"
+#include "games/towerdefence/core/Global.h"
+#include "games/towerdefence/core/Motion.h"
+#include "games/towerdefence/gui/GuiMetamapInput.h"
+#include "games/towerdefence/tests/Play.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/ParentConstraint.h"
+#include "platform/animation/TimelinePlayer.h"
+#include "platform/scene/SceneObject.h"
+#include "testing/fixture/TestEngine.h"
+
+namespace Kz9Tower {
+namespace {
+
+using namespace play;
+
+/// A save whose levels up to `lastWon` are won and shown so; the next one is new.
+void LaunchWithLevelsWon(rig::Rig& rig, int lastWon) {
+    Launch(rig);
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    SaveManager& save = *SaveManager::instance();
+    save.PassedTutorialLevel1();
+    for (int level = 1; level <= lastWon; ++level) {
+        save.RegisterLevelClear(level, 3);
+        save.GetLevelData(level)->state = LevelState::UNLOCKED;
+    }
+    for (int level = 1; level <= SaveManager::NUM_LEVELS; ++level) save.GetLevelData(level)->SetNextState(std::nullopt);
+    if (lastWon < SaveManager::NUM_LEVELS) save.GetLevelData(lastWon + 1)->state = LevelState::NEW_UNLOCK;
+    save.GetEndlessData().SetNextState(std::nullopt);
+    save.Save();
+    rig.Relaunch();
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    rig.RunFor(1);
+}
+
+/// Also when it is inactive; `path` is from the map's canvas.
+engine::SceneObject& MapObject(const std::string& path) {
+    const engine::Ref<engine::SceneObject> canvas = engine::SceneObject::Find("MapCanvas");
+    const engine::Ref<engine::SceneObject> found = canvas ? canvas->FindChild(path) : nullptr;
+    if (!found) throw std::runtime_error("no " + path + " on the map");
+    return *found;
+}
+
+float SnapX(int area) { return engine::SceneObject::Find("SnapPoints")->transform().Child(area).position().x; }
+float FollowX() { return engine::SceneObject::Find("FollowObject")->transform().position().x; }
+engine::Vec3 CameraAt() { return engine::SceneObject::Find("MapCamera")->transform().position(); }
+/// Where the camera stands from the object that it follows.
+engine::Vec3 CameraOffset() {
+    return engine::SceneObject::Find("MapCamera")->GetComponent<engine::ParentConstraint>()->sources.at(0).offset;
+}
+int PathState(const std::string& branch) {
+    return MapObject("Branches/" + branch).GetComponent<engine::Animator>()->GetInteger("state");
+}
+std::string LookOf(const std::string& node) { return MapObject("Nodes/" + node).transform().Child(1).object().name(); }
+
+/// A drag of the finger up or down the middle of the screen, in pixels (up is positive), and the ease after it.
+void DragMap(rig::Rig& rig, float pixels) {
+    rig.Swipe(rig.ScreenPoint(0.5f, pixels > 0 ? 0.3f : 0.7f), {0, pixels}, 0.3f);
+    rig.RunFor(1);
+}
+
+TEST(MapScroll, EasesFromTheOldSnapPointToTheNewWithACubicEaseOutAndIgnoresPointsThatAreNotThere) {
+    rig::TestEngine test{Register};
+    engine::SceneObject& follow = engine::SceneObject::Create("FollowObject");
+    std::vector<engine::Ref<engine::SceneObject>> snaps;
+    for (const float x : {0.f, 10.f, 30.f}) {
+        snaps.push_back(engine::SceneObject::Create("Snap"));
+        snaps.back()->transform().SetPosition({x, 0, 0});
+    }
+    engine::Owned<GuiMetamapInput> scroll = engine::MakeOwned<GuiMetamapInput>(follow, snaps);
+    std::vector<int> heard;
+    scroll->OnChangeIndex.Add(engine::Callback<int>::Unowned([&](int index) { heard.push_back(index); }));
+    const auto run = [&](float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += 0.05f) scroll->Update(0.05f);
+    };
+    scroll->SetIndex(1);
+    run(0.05f);
+    EXPECT_EQ(follow.transform().position().x, 10);
+    scroll->NextItem(1);
+    EXPECT_EQ(scroll->State(), GuiMetamapInput::SliderState::SNAP);
+    // Each update places the follow object where the update before left the ease, then moves the ease on.
+    constexpr float kStep = 0.05f;
+    const struct {
+        int updates;
+        float x;
+    } cases[] = {{1, 10}, {9, 30 - 20 * (1 - Easings::CubicEaseOut(8 * kStep / 0.85f))}, {19, 30}};
+    int done = 0;
+    for (const auto& [updates, x] : cases) {
+        for (; done < updates; ++done) scroll->Update(kStep);
+        EXPECT_NEAR(follow.transform().position().x, x, 1e-3f) << updates;
+    }
+    EXPECT_TRUE(scroll->IsSnapped());
+    scroll->NextItem(1);
+    scroll->ToItem(-1);
+    EXPECT_TRUE(scroll->IsSnapped()) << "no point there";
+    scroll->ToItem(0);
+    run(0.9f);
+    EXPECT_EQ(follow.transform().position().x, 0);
+    EXPECT_THAT(heard, testing::ElementsAre(1, 2, 0));
+}
+
+TEST(Map, OpensWithAFlyInToTheNewestLevelsAreaAndADragScrollsOnlyToTheAreasThatAreOpen) {
+    rig::Rig rig = Upright();
+    LaunchWithLevelsWon(rig, 4);
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntil(
+        [] {
+            const engine::Ref<engine::SceneObject> flyIn = engine::SceneObject::Find("Timeline");
+            return flyIn && flyIn->GetComponent<engine::TimelinePlayer>()->IsPlaying();
+        },
+        kPatience);
+    rig.RunFor(0.3f);
+    // On its way in along the dolly: from below the area, and farther away than it will stand.
+    EXPECT_LT(CameraAt().x, SnapX(1) - 4);
+    EXPECT_LT(CameraAt().z, CameraOffset().z - 4);
+    rig.Screenshot("towerdefence-map-fly-in");
+    rig.RunUntilShown("mcGuiBtnBack", kPatience);
+    rig.Screenshot("towerdefence-map-hills");
+    EXPECT_EQ(FollowX(), SnapX(1));
+    EXPECT_NEAR(engine::Distance(CameraAt(), engine::Vec3{SnapX(1), 0, 0} + CameraOffset()), 0, 1e-3f)
+        << "it follows the object";
+    EXPECT_EQ(rig.TextOf("mcGuiTxtTitle"), "The hills");
+
+    // A finger drawn down brings the area above; the endless area is not there yet, so the map goes no farther.
+    const struct {
+        float drag;
+        const char* title;
+        int area;
+    } drags[] = {{-500, "The mountain", 2}, {-500, "The mountain", 2}, {80, "The mountain", 2},
+                 {500, "The hills", 1},     {500, "The meadow", 0},    {500, "The meadow", 0}};
+    for (const auto& [drag, title, area] : drags) {
+        DragMap(rig, drag);
+        EXPECT_EQ(rig.TextOf("mcGuiTxtTitle"), title) << drag;
+        EXPECT_EQ(FollowX(), SnapX(area)) << drag;
+        if (area == 2 && drag < 0) rig.Screenshot("towerdefence-map-mountain");
+        if (area == 0) rig.Screenshot("towerdefence-map-meadow");
+    }
+    DragMap(rig, -500);
+    rig.Tap("Node5/mcGuiBtn");
+    rig.RunUntilShown("mcGuiBtnSkip", kPatience);
+    EXPECT_EQ(Global::Current().level, 5);
+}
+
+TEST(Map, TheFirstWinOfAnAreasLastLevelLightsThePathOnAndTheMapScrollsThereBeforeTheRobotWalks) {
+    rig::Rig rig = Upright();
+    LaunchWithLevelsWon(rig, 3);
+    SaveManager& save = *SaveManager::instance();
+    save.RegisterLevelClear(4, 3);
+    Global::Current().level = 4;  // As the level's end leaves it.
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntil([] { return static_cast<bool>(engine::SceneObject::Find("MapCamera")); }, kPatience);
+    rig.RunUntil([] { return FollowX() > 0; }, kPatience);
+    EXPECT_EQ(PathState("zone1"), 1) << "the path is lit before the map moves";
+    EXPECT_EQ(LookOf("Node4"), "metamap1ON(Clone)");
+    EXPECT_EQ(LookOf("Node5"), "Look") << "the next level turns new only in the new area";
+    EXPECT_EQ(engine::SceneObject::Find("GorvikMetamap")->GetComponent<GorvikMetamap>()->Index(), 3);
+    rig.RunUntilShown("mcGuiBtnBack", kPatience);
+    EXPECT_EQ(rig.TextOf("mcGuiTxtTitle"), "The hills");
+    EXPECT_EQ(FollowX(), SnapX(1));
+    EXPECT_EQ(LookOf("Node5"), "metamapInfected(Clone)");
+    EXPECT_EQ(PathState("lvl05"), 1);
+    EXPECT_EQ(PathState("lvl06"), 0);
+    rig.RunFor(0.5f);  // The map takes taps before the robot has arrived.
+    EXPECT_EQ(engine::SceneObject::Find("GorvikMetamap")->GetComponent<GorvikMetamap>()->Index(), 4);
+    rig.Screenshot("towerdefence-map-new-area");
+
+    rig.Relaunch();
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    EXPECT_EQ(SaveManager::instance()->GetLevelData(4)->state, LevelState::UNLOCKED) << "saved at the end";
+    EXPECT_EQ(SaveManager::instance()->GetLevelData(5)->state, LevelState::NEW_UNLOCK);
+}
+
+TEST(Map, TheBossesGlitchHangsOverLevelTwelveWhileItIsNewAndIsGoneOnceItIsWon) {
+    const struct {
+        int lastWon;
+        bool glitches;
+    } saves[] = {{11, true}, {12, false}};
+    for (const auto& [lastWon, glitches] : saves) {
+        rig::Rig rig = Upright();
+        LaunchWithLevelsWon(rig, lastWon);
+        ToTheMap(rig);
+        EXPECT_EQ(MapObject("aniFxGlitchQMV").activeSelf(), glitches) << lastWon;
+        EXPECT_EQ(MapObject("aniFxGlitch").activeSelf(), glitches) << lastWon;
+        EXPECT_EQ(rig.TextOf("mcGuiTxtTitle"), "The mountain");
+        if (glitches) rig.Screenshot("towerdefence-map-boss");
+    }
+}
+
+TEST(Map, ItsResetButtonAsksFirstAndThenStartsTheSaveAgain) {
+    rig::Rig rig = Upright();
+    LaunchWithLevelsWon(rig, 4);
+    ToTheMap(rig);
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtnReset");
+    rig.RunUntilShown("KINETRA_mcGuiPopupReset/mcGuiBtnNo", kPatience);
+    rig.RunFor(1);
+    rig.Tap("KINETRA_mcGuiPopupReset/mcGuiBtnNo");
+    rig.RunUntilHidden("KINETRA_mcGuiPopupReset/mcGuiBtnNo", kPatience);
+    EXPECT_EQ(SaveManager::instance()->GetTotalStars(), 12);
+    rig.Tap("mcGuiBtnReset");
+    rig.RunUntilShown("KINETRA_mcGuiPopupReset/mcGuiBtnYes", kPatience);
+    rig.RunFor(1);
+    rig.Tap("KINETRA_mcGuiPopupReset/mcGuiBtnYes");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    rig.Relaunch();
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    EXPECT_EQ(SaveManager::instance()->GetTotalStars(), 0);
+    EXPECT_EQ(SaveManager::instance()->GetLevelData(1)->state, LevelState::LOCKED);
+}
+
+}  // namespace
+}  // namespace Kz9Tower
