@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "frameworks/pavo/Profile.h"
 #include "games/kart/Register.h"
 #include "games/kart/race/save/SaveManager.h"
 #include "games/kart/screens/GuiCharSelect.h"
 #include "games/kart/screens/GuiManager.h"
 #include "games/kart/screens/GuiUpgrades.h"
 #include "games/kart/screens/MessagePopups.h"
+#include "games/kart/tests/KartConfig.h"
 #include "platform/core/Screen.h"
+#include "testing/fixture/TestEngine.h"
 #include "testing/rig/Rig.h"
 
 namespace Zipwick {
@@ -22,7 +25,7 @@ engine::Ref<GuiCharSelect> CharSelect() {
 }
 
 /// A child who has raced the tutorial, on the character select of a free race.
-class KartCharacters : public testing::Test {
+class KartCharacters : public ::testing::Test {
 protected:
     /// `earned`: a racer that the last race unlocked, whom the character select is still to show.
     void ToTheCharacters(const std::string& earned = "") {
@@ -117,6 +120,23 @@ TEST_F(KartCharacters, SwipesThroughTheRacersWhoseModelsShowInFront) {
     rig.RunUntil([] { return CharSelect() && CharSelect()->state() == Pavo::SScreen::ST_MAINFRAME; }, 30);
     EXPECT_EQ(front(), chosen);
     RunUntilTheModelShows();
+}
+
+// Unlocked and earned racers first, then the locked and those coming soon; a racer still "new" after all of them.
+TEST(CharacterOrder, PutsTheRacersToChooseFirstAndTheNewestLast) {
+    rig::TestEngine test;
+    Pavo::UseProfile(Pavo::Profile::Zipwick());
+    const ConfigZazuvIvadad config = testing::KartConfig().Build();
+    SaveManager save(config, "Order");
+    using State = DataVehicle::State;
+    const auto key = [&](const char* id) { return GuiCharSelect::RacerSortFunction(*config.GetDataVehicle(id), save); };
+    EXPECT_EQ(key("bofflin"), 0);
+    EXPECT_EQ(key("pip"), 1) << "locked";
+    EXPECT_EQ(key("zed"), 2) << "coming soon";
+    save.GetRacerState("pip")->nextState = State::Unlocked;  // earned, still to be shown
+    EXPECT_EQ(key("pip"), 0);
+    save.GetRacerState("zed")->currState = save.GetRacerState("zed")->nextState = State::Unlocked;
+    EXPECT_EQ(key("zed"), 100) << "new until 2040";
 }
 
 // The carousel is dragged over to a racer earned in the last race, who is unlocked there before the child may choose.
