@@ -9,6 +9,8 @@
 #include "games/kart/screens/MessagePopups.h"
 #include "games/kart/tests/KartConfig.h"
 #include "platform/core/Screen.h"
+#include "platform/render/Material.h"
+#include "platform/ui/Image.h"
 #include "testing/fixture/TestEngine.h"
 #include "testing/rig/Rig.h"
 
@@ -27,17 +29,21 @@ engine::Ref<GuiCharSelect> CharSelect() {
 /// A child who has raced the tutorial, on the character select of a free race.
 class KartCharacters : public ::testing::Test {
 protected:
-    /// `earned`: a racer that the last race unlocked, whom the character select is still to show.
-    void ToTheCharacters(const std::string& earned = "") {
+    /// `earned`: a racer that the last race unlocked, whom the character select is still to show; `locked`: one
+    /// still to earn.
+    void ToTheCharacters(const std::string& earned = "", const std::string& locked = "") {
         rig.Launch("kart");
         rig.RunUntilShown("mcGuiBtnPlay");
         SaveManager& save = *SaveManager::instance();
         save.SetTutorialSeen(true);
-        if (RacerState* state = earned.empty() ? nullptr : save.GetRacerState(earned)) {
-            state->currState = DataVehicle::State::Locked;
-            state->nextState = DataVehicle::State::Unlocked;
-            save.Save();
+        using State = DataVehicle::State;
+        for (const auto& [id, next] : {std::pair{earned, State::Unlocked}, std::pair{locked, State::Locked}}) {
+            if (RacerState* state = id.empty() ? nullptr : save.GetRacerState(id)) {
+                state->currState = State::Locked;
+                state->nextState = next;
+            }
         }
+        save.Save();
         rig.RunFor(kAtRest);
         rig.Tap("mcGuiBtnPlay");
         rig.RunUntilShown("mcGuiBtnFreeRace", 30);
@@ -141,9 +147,19 @@ TEST(CharacterOrder, PutsTheRacersToChooseFirstAndTheNewestLast) {
 
 // The carousel is dragged over to a racer earned in the last race, who is unlocked there before the child may choose.
 TEST_F(KartCharacters, UnlocksARacerEarnedInTheLastRaceBeforeTheChildMayChoose) {
-    ToTheCharacters("zed");
+    ToTheCharacters("zed", "pip");
     const auto select = CharSelect();
     ASSERT_TRUE(select->IsUnlocking());
+    // The pictures of the racer to unlock and of one still to earn are greyed.
+    const auto greyed = [&] {
+        int count = 0;
+        for (int i = 0; i < 6; ++i) {
+            const auto picture = rig.Find("PreviewCanvas(Clone)" + std::to_string(i)).GetComponentInChildren<engine::Image>();
+            count += picture && picture->material && picture->material->name() == "Select_Char_2D_Lock";
+        }
+        return count;
+    };
+    EXPECT_EQ(greyed(), 2);
     const int from = select->FrontIndex();
     rig.RunFor(0.6f);
     rig.Screenshot("kart-carousel-unlocking");
@@ -160,6 +176,7 @@ TEST_F(KartCharacters, UnlocksARacerEarnedInTheLastRaceBeforeTheChildMayChoose) 
     rig.RunFor(kAtRest);
     rig.Screenshot("kart-carousel-unlocked");
     EXPECT_TRUE(rig.IsShown("mcGuiBtnNext"));
+    EXPECT_EQ(greyed(), 1) << "the unlocked racer's picture is in colour again";
     EXPECT_EQ(select->Front().vehicleId, "zed");
 
     rig.Relaunch();
