@@ -3,6 +3,7 @@
 #include "frameworks/pavo/Register.h"
 #include "games/kart/race/cutscenes/PodiumManager.h"
 #include "games/kart/race/data/Settings.h"
+#include "games/kart/race/save/LeaderBoardStatic.h"
 #include "games/kart/race/save/SaveManager.h"
 #include "games/kart/race/track/GameCamera.h"
 #include "games/kart/race/track/Waypoints.h"
@@ -10,8 +11,10 @@
 #include "games/kart/screens/PerformanceManager.h"
 #include "games/kart/world/markers/EditorHazards.h"
 #include "games/kart/world/markers/EditorStaticObject.h"
+#include "games/kart/world/utils/AudioEvent.h"
 #include "games/kart/world/utils/Carousel3D.h"
 #include "games/kart/world/utils/Effect.h"
+#include "games/kart/world/utils/Shaker.h"
 #include "platform/storage/StoredRecords.h"
 
 namespace Zipwick {
@@ -30,7 +33,8 @@ void Register(engine::TypeRegistry& types) {
     types.Add<WaypointManager, Waypoint, GameCamera, EditorStaticObject, EditorBoostPad, EditorHitboxHazard,
               EditorDynamicHazard, EditorBumper, EditorPeriodicSpawn, EditorTriggerSpawn, EditorRamp, EditorDynamicRamp,
               EditorWall, EditorSideConveyor, EditorFwdConveyor, EditorAccelZone, EditorSpeedZone, EditorFlyingZone,
-              EditorJumper, EditorMoonTwist, EditorFxZone, EditorHazardFloor, Effect, PodiumFxTrigger>();
+              EditorJumper, EditorMoonTwist, EditorFxZone, EditorHazardFloor, Effect, Shaker, AudioEvent,
+              PodiumFxTrigger, LeaderBoardStatic>();
     types.Add<Carousel3Dv2, Carousel3D, PerformanceManager, AccordionElement>();
     // The save is named after the host's profile; the checks run with the desktop host's "local".
     engine::StoredRecords::Declare({.name = SaveManager::FileNameFor("local"), .writeForeign = [] {

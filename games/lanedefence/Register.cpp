@@ -13,6 +13,7 @@
 #include "games/lanedefence/board/TileActor.h"
 #include "games/lanedefence/cutscenes/Cutscenes.h"
 #include "games/lanedefence/effects/CurveAnimators.h"
+#include "games/lanedefence/effects/SmallBehaviours.h"
 #include "games/lanedefence/effects/SortingLayers.h"
 #include "games/lanedefence/effects/VFXPlayers.h"
 #include "games/lanedefence/enemies/EnemyActor.h"
@@ -35,11 +36,13 @@
 #include "games/lanedefence/map/LevelMarker.h"
 #include "games/lanedefence/map/RegionLock.h"
 #include "games/lanedefence/map/ScrollHandler.h"
+#include "games/lanedefence/map/SplineDecorator.h"
 #include "games/lanedefence/powerups/PowerUps.h"
 #include "games/lanedefence/score/FrenzySystem.h"
 #include "games/lanedefence/score/ScorePopOut.h"
 #include "games/lanedefence/score/ScoreSystem.h"
 #include "games/lanedefence/screens/MenuScreens.h"
+#include "games/lanedefence/screens/PostGameWidgets.h"
 #include "games/lanedefence/screens/UIHealthTracker.h"
 #include "games/lanedefence/screens/UIScreen.h"
 #include "games/lanedefence/selection/CharacterSelection.h"
@@ -52,6 +55,7 @@
 #include "games/lanedefence/skills/SkillData.h"
 #include "games/lanedefence/skills/SkillNotification.h"
 #include "games/lanedefence/skills/SpecialSkills.h"
+#include "games/lanedefence/skills/SpecialVisuals.h"
 #include "games/lanedefence/skills/ThrowEffect.h"
 #include "games/lanedefence/skills/TimedEffects.h"
 #include "games/lanedefence/spawning/EnemyRandomSpawner.h"
@@ -63,7 +67,9 @@
 namespace Wobbletons {
 
 void Register(engine::TypeRegistry& types) {
-    types.Add<GameController, AssetBundleSceneLoader, GameLoader, GameData, UILoadingBar>()
+    types
+        .Add<GameController, AssetBundleSceneLoader, GameLoader, GameData, UILoadingBar, LoadingCharacterShowcase,
+             LoadingEffect>()
         .Add<AssetList, AssetLoader, FirstLoader, FirstPlay, SplashScreen>()
         .Add<GameSession, GameSessionSetup, GameSessionTest, GameSessionController, Timer, TimedEvent>()
         .Add<CameraController, CameraResolution>()
@@ -76,7 +82,10 @@ void Register(engine::TypeRegistry& types) {
         .Add<InputController, SwipeInputReceiver, KeyboardInputReceiver, ButtonInputReceiver, TapInputReceiver>()
         .Add<CharacterSystem, CharacterActor, CharacterProjectile, UICharacterPortrait, KnockbackSystem>()
         .Add<AttackSystem, CharacterAttack>()
-        .Add<SpawnScheduleSystem, EnemyRandomSpawner, ScoreSystem, FrenzySystem, ScorePopOut>()
+        .Add<SpawnScheduleSystem, EnemyRandomSpawner, ScoreSystem, FrenzySystem, FrenzyMeter, ScorePopOut,
+             PostGameSystem>()
+        .Add<UIStarsController, PostGameScore, PostGameEnemyKillCount, UIPostGameLabelController,
+             UIPostGameCharacterSelectionController, UINextLevelButton>()
         .Add<UIGameSessionScreenController, UIMainGameScreen, UIPauseGameScreen, UIPostGameScreen,
              UIGameSceneChangerButton, UIClearCacheButton, UIHealthTracker>()
         .Add<UICheatButton, CheatMarker, DeleteOnRun, UIVersion>()
@@ -87,6 +96,8 @@ void Register(engine::TypeRegistry& types) {
         .Add<UICharacterLoadout, UICharacterInfo, UICharacterIconList, UICharacterIconSmall, UICharacter>()
         .Add<SkillSpecialPimsyIceBlock, SkillSpecialRakkleMegaStomp, SkillSpecialZandroGeniusAttack>()
         .Add<SkillEffectHatTrick, SkillSpecialHobbertHatTrick>()
+        .Add<SkillEffectSonicBlast, SkillEffectMegaStomp, SkillAnimationDuration, SkillParticleRange,
+             PowerUpEffectTeamUp>()
         .Add<ThrowEffect, TimeFreezeSequencePlayer, SkillSpecialOrlaineLassoDance>()
         .Add<TimedEffect, SlowEffect, FreezeEffect>()
         .Add<PassiveSkillSystem, SkillPassiveTamselHearingAid, SkillEffectHearingAidNotification,
@@ -98,16 +109,18 @@ void Register(engine::TypeRegistry& types) {
         .Add<BasicVFXPlayer, DirectionalVFXPlayer, TargetVFXPlayer, VFXController, TimelineVFXPlayer,
              TimelineDirectionalVFXPlayer>()
         .Add<FadeController, RotateController, ScaleController, ScaleTarget, DestroyThis>()
+        .Add<AutoUpdateSortingLayer, AutoFloat, AutoRotate, ActivateTarget, DeactivateTarget, TriggerObjectCreate,
+             RandomizeObjectChildren>()
         .Add<RendererSortingLayer, ParticleSystemSortingLayer, CanvasSortingLayer>()
         .Add<ParticleAttractor, AttractorActivation, FloatingTileEffect, FallingTileEffect, UICardLayout,
              UICardElement>()
         .Add<SkillData, SkillLevelCheck, UISkillNotification, PlayableSequence, SkillSpecialTamselSonicBlast,
              SpecialSkillSystem, UISpecialCooldown>()
         .Add<Attribute::AttributeBase, Attribute::AttributeModifier, Attribute::AttributeSystem>()
-        .Add<AudioClipVariation, AudioClipVariationPlayer, SceneAudioPlayer, UIAudioButton>()
+        .Add<AudioClipVariation, AudioClipVariationPlayer, ParticleAudioPlayer, SceneAudioPlayer, UIAudioButton>()
         .Add<PowerUpData, PowerUpEffect, PowerUpSystem, PowerUpHealthUp, PowerUpShield, PowerUpSparkleBomb>()
         .Add<LevelMarker, LevelMarkerController, LevelPointerSelector, LevelSelectController>()
-        .Add<ScrollHandler, RegionLockSpriteOverlayEffect, RegionLockParticleEffect, UILevelLabel>()
+        .Add<ScrollHandler, RegionLockSpriteOverlayEffect, RegionLockParticleEffect, UILevelLabel, SplineDecorator>()
         .Add<CutsceneController, IntroCutscene, EndingCutsceneController, CutsceneChecker, UIIntroCutscene>();
 }
 

@@ -27,6 +27,7 @@
 #include "games/towerdefence/gui/GuiManager.h"
 #include "games/towerdefence/gui/GuiPopupInitializer.h"
 #include "games/towerdefence/gui/HealthBar.h"
+#include "games/towerdefence/gui/WorldUIElement.h"
 #include "games/towerdefence/play/Hotspot.h"
 #include "games/towerdefence/play/TowerPoint.h"
 #include "games/towerdefence/tutorials/GorvikFirewall.h"
@@ -47,7 +48,7 @@ void Register(engine::TypeRegistry& types) {
     types.Add<QuadraticBezierCurve, Effect, EnemyPoint, ZoomSphere, DangerZone, TowerPoint, Hotspot, TutorialZone>();
     types.Add<LandEnemy, BaseTower, BombTower, FocusLaserTower, BaseBullet, ExplosiveBullet, GorvikActor,
               CameraController>();
-    types.Add<GameplayListener, CutsceneListener, GuiPopupInitializer, HealthBar>();
+    types.Add<GameplayListener, CutsceneListener, GuiPopupInitializer, WorldUIElement, HealthBar>();
     types.Add<TowerBehavior, TowerBoxBehavior, GorvikBehavior>();
     types.Add<QMVBoss, QMVZone, EnemySpawner, FlyingEnemy, FlyingSwarmEnemy, GroundHazard, ProtocolTimeline>();
     types.Add<GorvikBullet, BouncingBullet, DroneBullet, GorvikFirewall, Shaker, FrontPlane, TextureLoop>();

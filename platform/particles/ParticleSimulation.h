@@ -41,6 +41,8 @@ public:
     void Emit(int count, const Pose& pose);
 
     std::vector<Particle> particles;
+    /// Seconds into this run of the duration; negative during the start delay.
+    float runTime() const { return time; }
 
 private:
     void RunEmitter(float seconds, const Pose& pose);

@@ -38,6 +38,9 @@ public:
     bool IsEmitting() const;
     /// Whether it emits, or has living particles.
     bool IsAlive(WithChildren children = WithChildren::Yes) const;
+    /// Seconds into the present run of its duration: back to 0 as a looping system starts again, and negative during
+    /// the start delay.
+    float time() const { return simulation.runTime(); }
 
     /// The living ones, to read or change. Good until the next call or frame. A lifetime of 0 kills one.
     std::span<Particle> particles() { return simulation.particles; }

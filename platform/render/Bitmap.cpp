@@ -77,9 +77,13 @@ Bitmap Bitmap::Decode(File file) {
     JudgedSize(file);
     const bool isPng = IsPng(file);
     const Stream stream(SDL_RWFromConstMem(file.data(), int(file.size())), SDL_RWclose);
-    const Surface decoded(isPng ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface);
+    Surface decoded(isPng ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface);
     if (!decoded) throw SdlError("the picture is damaged");
-    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    // A picture with alpha usually comes in our order already, and converting it would only copy it once more.
+    const bool isInOrder = decoded->format->format == SDL_PIXELFORMAT_RGBA32;
+    const Surface rgba =
+        isInOrder ? std::move(decoded)
+                  : Surface(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
     if (!rgba) throw SdlError("the picture cannot be converted");
 
     Bitmap picture(rgba->w, rgba->h);
@@ -167,6 +171,24 @@ void Bitmap::Paste(const Bitmap& source, int x, int y) {
     }
 }
 
+namespace {
+
+/// Whether each of two pixels side by side has the alpha of the one at the same place in `other`.
+bool SameAlphas(const Color32* pair, const Color32* other) {
+    static const std::uint64_t kAlphas = [] {
+        const Color32 opaque[2] = {{0, 0, 0, 255}, {0, 0, 0, 255}};
+        std::uint64_t mask = 0;
+        std::memcpy(&mask, opaque, sizeof mask);
+        return mask;
+    }();
+    std::uint64_t a = 0, b = 0;
+    std::memcpy(&a, pair, sizeof a);
+    std::memcpy(&b, other, sizeof b);
+    return ((a ^ b) & kAlphas) == 0;
+}
+
+}  // namespace
+
 void Bitmap::SpreadEdgeColors() {
     const auto spread = [](Color32& a, Color32& b) {
         if (a.a == 0 && b.a != 0) a = {b.r, b.g, b.b, 0};
@@ -175,6 +197,13 @@ void Bitmap::SpreadEdgeColors() {
     Color32* pixel = data.data();
     for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < columns; ++x, ++pixel) {
+            // Alpha never changes here, so two pixels whose alphas match those to their left and above have nothing
+            // to spread: most of a picture is passed over two at a time.
+            if (x > 0 && y > 0 && x + 1 < columns && SameAlphas(pixel, pixel - 1) &&
+                SameAlphas(pixel, pixel - columns)) {
+                ++x, ++pixel;
+                continue;
+            }
             if (x > 0 && pixel->a != pixel[-1].a) spread(*pixel, pixel[-1]);
             if (y > 0 && pixel->a != pixel[-columns].a) spread(*pixel, pixel[-columns]);
         }

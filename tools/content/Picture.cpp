@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 #include <fmt/format.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,7 @@ constexpr double kHalfTurn = std::numbers::pi;
 constexpr const char* kTextFont = "Quicksand";
 constexpr const char* kEmojiFont = "Noto Color Emoji";
 constexpr std::string_view kEmojiSelector = "\uFE0F";
+constexpr int kHardestPacking = 9;  ///< zlib's level
 
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
@@ -195,15 +197,46 @@ Picture& Picture::Tint(Color color) {
     return *this;
 }
 
+// Rows are written unfiltered and packed hard. The clear stretches of an atlas page then repeat a pixel apart, which
+// inflates two or three times faster than the runs of zeros a byte apart that filtering leaves, and the files come out
+// no larger. Channels are unpremultiplied with rounding, and an opaque picture has no alpha, as Cairo writes them.
 engine::Bytes Picture::ToPng() const {
+    const bool isOpaque = std::ranges::all_of(pixels, [](std::uint32_t pixel) { return pixel >> 24 == 0xFF; });
+    const int channels = isOpaque ? 3 : 4;
+    std::vector<png_byte> image;
+    image.reserve(pixels.size() * channels);
+    for (std::uint32_t pixel : pixels) {
+        const std::uint32_t alpha = pixel >> 24;
+        for (int shift : {16, 8, 0}) {
+            const std::uint32_t channel = pixel >> shift & 0xFF;
+            image.push_back(static_cast<png_byte>(alpha == 0 ? 0 : (channel * 255 + alpha / 2) / alpha));
+        }
+        if (!isOpaque) image.push_back(static_cast<png_byte>(alpha));
+    }
+    std::vector<png_bytep> rowStarts;
+    for (int y = 0; y < rows; ++y) rowStarts.push_back(image.data() + std::size_t(y) * columns * channels);
+
     engine::Bytes png;
-    const auto append = [](void* target, const unsigned char* data, unsigned size) {
-        auto& bytes = *static_cast<engine::Bytes*>(target);
+    png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = writer ? png_create_info_struct(writer) : nullptr;
+    const auto append = [](png_structp target, png_bytep data, png_size_t size) {
+        auto& bytes = *static_cast<engine::Bytes*>(png_get_io_ptr(target));
         bytes.insert(bytes.end(), data, data + size);
-        return CAIRO_STATUS_SUCCESS;
     };
-    const auto status = cairo_surface_write_to_png_stream(SurfaceOver(pixels, columns, rows).get(), append, &png);
-    if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error(cairo_status_to_string(status));
+    // libpng reports a failure by jumping back here; nothing made after this point needs destroying.
+    if (!info || setjmp(png_jmpbuf(writer))) {
+        png_destroy_write_struct(&writer, &info);
+        throw std::runtime_error("the picture cannot be written as PNG");
+    }
+    png_set_write_fn(writer, &png, append, nullptr);
+    png_set_IHDR(writer, info, static_cast<png_uint_32>(columns), static_cast<png_uint_32>(rows), 8,
+                 isOpaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(writer, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(writer, kHardestPacking);
+    png_set_rows(writer, info, rowStarts.data());
+    png_write_png(writer, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_destroy_write_struct(&writer, &info);
     return png;
 }
 

@@ -149,8 +149,10 @@ Layer& Clip::Add(std::string layerName, const Art& art, const Pose& pose) {
     return NewLayer(std::move(layerName), pose).Show(0, art);
 }
 
+Vec2 FillScale(Vec2 size) { return size / float(kSwatchSide - 2 * kSwatchInset); }
+
 Layer& Clip::Fill(std::string layerName, engine::Color color, Vec2 size, Vec2 at) {
-    Layer& layer = NewLayer(std::move(layerName), {.at = at, .scale = size / float(kSwatchSide - 2 * kSwatchInset)});
+    Layer& layer = NewLayer(std::move(layerName), {.at = at, .scale = FillScale(size)});
     layer.keys.front().image = file.AddImage(content::Picture(kSwatchSide, kSwatchSide, color), kSwatchInset);
     return layer;
 }

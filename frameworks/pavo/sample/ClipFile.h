@@ -33,6 +33,9 @@ struct Pose {
     engine::Vec2 centre;  ///< What it turns about on the way to the next pose, in pixels from its pivot.
 };
 
+/// The scale at which a layer of `Clip::Fill` covers `size`, for the poses that move it later.
+engine::Vec2 FillScale(engine::Vec2 size);
+
 /// One layer's key frames. Add them in the order of their frames; one for the same frame as the last replaces it.
 class Layer {
 public:

@@ -85,6 +85,11 @@ ScreenSketch& ScreenSketch::Image(const std::string& name, const Art& art, Vec2 
     return Clip(name, file.Still(LinkFor(name), art).name(), at);
 }
 
+ScreenSketch& ScreenSketch::Fill(const std::string& name, Color color, Vec2 size, Vec2 at) {
+    file.AddClip(LinkFor(name)).Fill("fill", color, size);
+    return Clip(name, LinkFor(name), at);
+}
+
 ScreenSketch& ScreenSketch::Backdrop(Color top, Color bottom) {
     const std::string name = NextSceneryName();
     const Vec2 area = set.profile().app.referenceSize;

@@ -45,6 +45,8 @@ public:
     ScreenSketch& Shade();
     ScreenSketch& Panel(engine::Vec2 at, engine::Vec2 size, engine::Color color = content::kCream);
     ScreenSketch& Image(const std::string& name, const Art& art, engine::Vec2 at = {});
+    /// A box of one colour, however large, that takes next to no room in the atlas.
+    ScreenSketch& Fill(const std::string& name, engine::Color color, engine::Vec2 size, engine::Vec2 at = {});
 
     /// Shows a clip that `ScreenSet::clips()` has, or any other clip file.
     ScreenSketch& Clip(const std::string& name, const std::string& link, engine::Vec2 at = {});

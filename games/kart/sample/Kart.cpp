@@ -5,6 +5,7 @@
 #include "platform/core/Strings.h"
 #include "tools/content/Particles.h"
 #include "tools/content/Samples.h"
+#include "tools/content/Widgets.h"
 
 namespace samples::kart {
 namespace {
@@ -74,7 +75,7 @@ Json Skill(const char* id, float vision, float offset) {
             {"maxWeightDiff", 0.5f},
             {"minRefreshTime", 0.2f},
             {"maxRefreshTime", 0.4f},
-            {"airtrickChance", 0},
+            {"airtrickChance", 0.5f},
             {"dynamicHazardsTimeError", 0.1f},
             {"mindlessTurboMinDelay", 4},
             {"mindlessTurboMaxDelay", 8},
@@ -129,6 +130,7 @@ Json CarEffects() {
     charge.Set("reapply", 2);
     return Json::Array(
         {CarEffect("TurboBoost", boost(1.2f, 8, 30, 8, true)), CarEffect("DriftBoost", boost(0.6f, 5, 20, 4, false)),
+         CarEffect("AirTrickBoost", boost(0.8f, 5, 20, 4, false)),
          CarEffect("BoostPadBoost", boost(1, 6, 25, 6, false)), CarEffect("SuperCharge", charge),
          CarEffect("Mirror", {{"duration", 6}, {"invincible", true}}),
          CarEffect("BofflinGas", boost(2.5f, 4, 10, 3, false)), CarEffect("Graffiti", spray),
@@ -315,6 +317,7 @@ void AddSounds(Pavo::sample::SampleGame& sample) {
         {"SND_SCREECH", Noise(0.4f)},
         {"SND_COIN_6", Melody({12, 16})},
         {"SND_KART_ACT_BOOST", Melody({0, 7, 12})},
+        {"SND_JUMP_ACTION", Melody({0, 5, 9})},
         {"SND_KART_TURBO", Noise(0.3f)},
         {"SND_POWER_UP", Melody({0, 4, 7, 12})},
         {"SND_POWER_UP_ALARM", Melody({12, 0, 12})},
@@ -393,6 +396,8 @@ void samples::Kart(Game& game) {
     AddKarts(sample, game);
     content::Bundle& raceCommon = sample.bundle(Pavo::AssetType::GAME_COMMON);
     raceCommon.AddTemplate(Confetti(raceCommon, "guiFxPopup", 300));
+    // The tutorial's highlight of a button.
+    raceCommon.AddTemplate(ui::Untouchable(ui::Box("gui_fade_prefab", 240, 240, {1, 0.95f, 0.5f, 0.45f}, 120)));
     // Confetti in front of the camera as the podium comes, and as it shows.
     for (const char* podium : {"aniFxPodiumIn", "aniFxPodiumOut"}) {
         raceCommon.AddTemplate(Node(podium).Holding({Confetti(raceCommon, "Confetti", 3).At(0, 1, 8)}));

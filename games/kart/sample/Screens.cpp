@@ -85,7 +85,7 @@ void AddMenus(ScreenSet& screens) {
         .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280})
         .Button("mcGuiBtnSettings", IconFace("⚙", kWhite, 90), {540, -280});
     screens.AddPopup("mcGuiPopupSettings", {520, 440})
-        .Image("mcGuiBg", Panel(1600, 900, {0, 0, 0, 0.01f}, 0), {})
+        .Fill("mcGuiBg", {0, 0, 0, 0.01f}, {1600, 900})
         .Text("mcTitle", "Settings", {0, 150}, {.size = 56, .box = {460, 80}})
         .Button("mcGuiButtonTrophies", IconFace("🏆", kYellow), {-140, 30})
         .Switch("mcGuiButtonSound", IconFace("🔊"), IconFace("🔇"), {0, 30})
@@ -106,7 +106,7 @@ void AddMenus(ScreenSet& screens) {
         .Text("mcGuiTxtNameS", "STR_EMPTY", {3, -3}, {.size = 42, .color = kShade, .box = {300, 56}})
         .Text("mcGuiTxtName", "STR_EMPTY", {0, 0}, {.size = 42, .color = kWhite, .box = {300, 56}});
     screens.AddPopup("mcGuiPopupDifficulty", {560, 560})
-        .Image("mcGuiBg", Panel(1600, 900, {0, 0, 0, 0.01f}, 0), {})
+        .Fill("mcGuiBg", {0, 0, 0, 0.01f}, {1600, 900})
         .Text("mcTitle", "How fast?", {0, 210}, {.size = 56, .box = {500, 80}})
         .Content("mcGuiBtnEasy", {0, 90}, {320, 100})
         .Content("mcGuiBtnNormal", {0, -30}, {320, 100})
@@ -353,12 +353,12 @@ void AddUpgrades(ScreenSet& screens) {
         .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280});
 
     screens.AddPopup("mcGuiPopupUpgrades", {640, 300})
-        .Image("mcGuiBg", Panel(1600, 900, {0, 0, 0, 0.01f}, 0), {})
+        .Fill("mcGuiBg", {0, 0, 0, 0.01f}, {1600, 900})
         .Image("mcCoins", Emoji("💰", 90), {0, 70})
         .Text("mcGuiTextInfo", "STR_EMPTY", {0, -50}, {.size = 34, .box = {580, 120}});
     // The hand points at the button of the first upgrade.
     screens.Add("mcGuiPopupUpgradesHands", {.stopFrame = 6, .finishFrame = 12})
-        .Image("mcGuiBg", Panel(1600, 900, {0, 0, 0, 0.01f}, 0), {})
+        .Fill("mcGuiBg", {0, 0, 0, 0.01f}, {1600, 900})
         .Image("mcHand", Picture(200, 200).Disc({0, 0}, 90, {1, 1, 1, 0.7f}).Emoji("👉", {0, 0}, 110), {440, 60});
 }
 
@@ -550,15 +550,19 @@ void AddTutorial(ScreenSet& screens) {
     finger("mcGuiTutorialsPressandholdLeft", "👈", 90, {});
     finger("mcGuiTutorialsTapRight", "👉", 30, {-170, 0});
     finger("mcGuiTutorialsTapLeft", "👉", 30, {-160, 0});
-    const Art curtain = Panel(1400, 800, kTeal, 0);
-    clips.AddClip("gui_transition_Out", 20).Add("curtain", curtain).GlideTo(19, {.at = {0, 800}});
-    clips.AddClip("gui_transition_In", 20).Add("curtain", curtain, {.at = {0, 800}}).GlideTo(19, {.at = {0, 0}});
+    finger("mcGuiTutorialsSteer", "👆", 90, {0, 260});
+    // Curtains of one colour, which cost the atlas next to nothing however large they are.
+    const Vec2 curtain{1400, 800};
+    const Pose up{.at = {0, 800}, .scale = FillScale(curtain)}, down{.scale = FillScale(curtain)};
+    clips.AddClip("gui_transition_Out", 20).Fill("curtain", kTeal, curtain).GlideTo(19, up);
+    clips.AddClip("gui_transition_In", 20).Fill("curtain", kTeal, curtain, up.at).GlideTo(19, down);
     // The end of a cup: a curtain of the podium's colour comes down, then goes up on the podium.
-    const Art podiumCurtain = Panel(1400, 800, kOrange, 0);
-    clips.AddClip("gui_transition_EndCup_In", 20)
-        .Add("curtain", podiumCurtain, {.at = {0, 800}})
-        .GlideTo(19, {.at = {0, 0}});
-    clips.AddClip("gui_transition_EndCup_Out", 20).Add("curtain", podiumCurtain).GlideTo(19, {.at = {0, 800}});
+    clips.AddClip("gui_transition_EndCup_In", 20).Fill("curtain", kOrange, curtain, up.at).GlideTo(19, down);
+    clips.AddClip("gui_transition_EndCup_Out", 20).Fill("curtain", kOrange, curtain).GlideTo(19, up);
+    screens.AddPopup("mcGuiPopupTutorial", {760, 320})
+        .Image("mcGuiBg", Panel(700, 190, {0.16f, 0.6f, 0.6f, 0.25f}, 24), {0, 40})
+        .Text("mcGuiTextTitle", "STR_EMPTY", {0, 40}, {.size = 40, .box = {680, 150}})
+        .Text("mcGuiTextContinue", "Touch to go on", {0, -110}, {.size = 28, .box = {600, 40}});
     screens.AddPopup("mcGuiPopupTutorialDialog", {760, 320})
         .Text("mcGuiTxtDialog", "STR_EMPTY", {0, 50}, {.size = 40, .box = {680, 150}})
         .Button("mcGuiBtnSkip", "OK!", {0, -95}, kGreen);
@@ -701,6 +705,9 @@ void AddStrings(ScreenSet& screens) {
         {"STR_REP_POPUP_CONFIRM_TITLE", "Leave the race?"},
         {"STR_POPUP_CONFIRM_INFO", "The race will stop."},
         {"STR_REP_TUTORIAL_01", "Welcome! Steer with the buttons, fill the turbo with coins, and grab a box."},
+        {"STR_REP_TUTORIAL_06", "You have a power-up! Tap its button to use it."},
+        {"STR_REP_TUTORIAL_07", "Touch the screen as you leave a ramp to do a trick in the air."},
+        {"STR_REP_TUTORIAL_08", "Your turbo is full! Tap its button to go fast."},
     };
     for (const auto& [id, text] : texts) screens.String(id, text);
     const char* suffixes[] = {"st", "nd", "rd", "th", "th", "th"};

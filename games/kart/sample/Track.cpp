@@ -269,7 +269,13 @@ void AddCameras(Scene& scene) {
                          {"clearMode", 1},
                          {"cullingMask", 1 << kTrackLayer},
                          {"farClipPlane", 600}})
-        .With("Zipwick.GameCamera", {{"pitch", -16}, {"height", 4.5f}, {"distance", 11}});
+        .With("Zipwick.GameCamera", {{"pitch", -16}, {"height", 4.5f}, {"distance", 11}})
+        .With("Zipwick.Shaker", {{"maxAmpX", 0.3f},
+                                 {"maxAmpY", 0.2f},
+                                 {"freqX", 0.1f},
+                                 {"freqY", 0.13f},
+                                 {"duration", 0.6f},
+                                 {"decreaseOverTime", true}});
     camera.Add(Node("UICamera").With("Camera", {{"depth", 1}, {"clearMode", 3}, {"cullingMask", ~(1 << kTrackLayer)}}));
     rig.Add(std::move(camera)).Inactive();
 }

@@ -154,7 +154,8 @@ TEST_F(KartCharacters, UnlocksARacerEarnedInTheLastRaceBeforeTheChildMayChoose) 
     const auto greyed = [&] {
         int count = 0;
         for (int i = 0; i < 6; ++i) {
-            const auto picture = rig.Find("PreviewCanvas(Clone)" + std::to_string(i)).GetComponentInChildren<engine::Image>();
+            const auto picture =
+                rig.Find("PreviewCanvas(Clone)" + std::to_string(i)).GetComponentInChildren<engine::Image>();
             count += picture && picture->material && picture->material->name() == "Select_Char_2D_Lock";
         }
         return count;

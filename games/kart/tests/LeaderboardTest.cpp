@@ -3,9 +3,13 @@
 #include "frameworks/pavo/Profile.h"
 #include "frameworks/pavo/util/Common.h"
 #include "games/kart/race/save/DBDataManager.h"
+#include "games/kart/race/save/LeaderBoardStatic.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/StoredSettings.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
 #include "testing/fixture/TestEngine.h"
 #include "testing/server/LoopbackServer.h"
 
@@ -151,6 +155,117 @@ TEST_F(Leaderboard, FetchesAvatarsFromTheWebOnly) {
     EXPECT_EQ(server.requests().size(), before);
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(test.log.Has("not a web address"));
+}
+
+/// The developer's panel on a scene of its own, with its lines and fields, speaking to the development server.
+class DeveloperPanel : public Leaderboard {
+protected:
+    DeveloperPanel() {
+        StoredSettings::SetString(LeaderBoardStatic::kDevelopmentUrlSetting, server.Url("/dev"));
+        for (int line = 1; line <= LeaderBoardStatic::kLines; ++line) {
+            for (const char* kind : {"Line", "Chara", "Score", "Tokens"}) {
+                root.AddChild(kind + std::to_string(line)).AddComponent<engine::Text>();
+            }
+        }
+        const auto field = [&](const char* name) -> engine::InputField& {
+            return root.AddChild(name).AddComponent<engine::InputField>();
+        };
+        panel.FieldUserId = field("FieldUserId");
+        panel.FieldUserIdScore = field("FieldUserIdScore");
+        panel.FieldUserName = field("FieldUserName");
+        panel.FieldUserAvatar = field("FieldUserAvatar");
+        panel.FieldTrackId = field("FieldTrackId");
+        panel.FieldCharacterId = field("FieldCharacterId");
+        panel.FieldRaceTime = field("FieldRaceTime");
+        panel.FieldRaceTokens = field("FieldRaceTokens");
+        panel.FieldServerUrl = field("FieldServerUrl");
+        panel.FieldServerTrack = field("FieldServerTrack");
+        panel.GetTrack = root.AddChild("GetTrack").AddComponent<engine::Button>();
+        panel.SubmitScore = root.AddChild("SubmitScore").AddComponent<engine::Button>();
+        panel.SubmitUser = root.AddChild("SubmitUser").AddComponent<engine::Button>();
+    }
+    /// A board of `size` players named `prefix` and a number, without pictures.
+    static std::string Board(int size, const std::string& prefix) {
+        engine::Json ids = engine::Json::Array(), names = engine::Json::Array(), avatars = engine::Json::Array(),
+                     numbers = engine::Json::Array();
+        for (int i = 1; i <= size; ++i) {
+            ids.Add("id-" + prefix + std::to_string(i));
+            names.Add(prefix + std::to_string(i));
+            avatars.Add("");
+            numbers.Add(60000 + i);
+        }
+        return engine::Json{{"updated", "now"},   {"size", size},          {"ids", ids},        {"names", names},
+                            {"avatars", avatars}, {"characters", numbers}, {"scores", numbers}, {"tokens", numbers}}
+            .Dump();
+    }
+    static std::string Line(const std::string& name) {
+        return engine::SceneObject::Find(name)->GetComponent<engine::Text>()->text;
+    }
+
+    engine::SceneObject& root = engine::SceneObject::Create("LeaderboardPanel");
+    LeaderBoardStatic& panel = root.AddComponent<LeaderBoardStatic>();
+};
+
+// At the start it shows board 15: ten lines of it, and its tenth player in the user's fields. A board of seven fills
+// seven lines and leaves the fields as they were.
+TEST_F(DeveloperPanel, ShowsTenLinesOfABoardAndItsTenthPlayer) {
+    server.Serve("/dev/json/leaderboard15.json", Board(15, "P"));
+    server.Serve("/dev/json/leaderboard7.json", Board(7, "Q"));
+    test.RunFor(1);
+    EXPECT_EQ(panel.FieldServerUrl->text(), server.Url("/dev"));
+    EXPECT_EQ(panel.FieldServerTrack->text(), "15");
+    EXPECT_EQ(panel.FieldTrackId->text(), "1");
+    EXPECT_EQ(Line("Line1"), "1. P1");
+    EXPECT_EQ(Line("Chara1"), "CharId: 60001");
+    EXPECT_EQ(Line("Score10"), "T(ms): 60010");
+    EXPECT_EQ(Line("Tokens10"), "Coins: 60010");
+    EXPECT_EQ(panel.FieldUserId->text(), "id-P10");
+    EXPECT_EQ(panel.FieldUserIdScore->text(), "id-P10");
+    EXPECT_EQ(panel.FieldUserName->text(), "P10");
+    EXPECT_FALSE(test.log.Has("P10")) << "no child's name goes to the log";
+
+    panel.FieldServerTrack->SetText("7");
+    panel.GetTrack->onClick.Raise();
+    test.RunFor(1);
+    EXPECT_EQ(Line("Line7"), "7. Q7");
+    EXPECT_EQ(Line("Line8"), "8. P8");
+    EXPECT_EQ(panel.FieldUserId->text(), "id-P10");
+}
+
+// The typed score goes signed, every value as text, and the track's board is asked for after it; the typed user
+// goes as well.
+TEST_F(DeveloperPanel, PostsTheTypedScoreAndUser) {
+    server.Serve("/dev/json/leaderboard15.json", Board(3, "P"));
+    server.Serve("/dev/api/scores/putScoreHash", "ok");
+    server.Serve("/dev/api/scores/putUserHash", "ok");
+    server.Serve("/dev/api/scores/3", Board(2, "R"));
+    test.RunFor(1);
+    panel.FieldUserIdScore->SetText("child-7");
+    panel.FieldTrackId->SetText("3");
+    panel.FieldCharacterId->SetText("5");
+    panel.FieldRaceTime->SetText("61230");
+    panel.FieldRaceTokens->SetText("12");
+    panel.SubmitScore->onClick.Raise();
+    test.RunFor(1);
+    const auto posted = [&](const std::string& path) {
+        const auto requests = server.requests();
+        return std::ranges::find(requests, path, &rig::ServedRequest::path) != requests.end();
+    };
+    ASSERT_TRUE(posted("/dev/api/scores/putScoreHash"));
+    const auto requests = server.requests();
+    const auto score = std::ranges::find(requests, "/dev/api/scores/putScoreHash", &rig::ServedRequest::path);
+    EXPECT_EQ(Pavo::Common::DecodeFromBase64(score->fields.at("d")),
+              R"({"userId":"child-7","trackId":"3","characterId":"5","score":"61230","tokens":"12"})");
+    EXPECT_EQ(score->fields.at("h"), Pavo::Common::Md5Hash(score->fields.at("d") + std::string(kKey)));
+    EXPECT_TRUE(posted("/dev/api/scores/3"));
+    EXPECT_EQ(Line("Line1"), "1. R1");
+
+    panel.FieldUserId->SetText("child-7");
+    panel.FieldUserName->SetText("Ada");
+    panel.FieldUserAvatar->SetText("");
+    panel.SubmitUser->onClick.Raise();
+    test.RunFor(1);
+    EXPECT_EQ(Decoded("d"), R"({"id":"child-7","name":"Ada","avatar":""})");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <deque>
 #include <set>
 
+#include "games/kart/race/ai/AIBehaviors.h"
 #include "games/kart/race/ai/AIBrain.h"
 #include "games/kart/tests/Rails.h"
 #include "platform/core/Random.h"
@@ -175,6 +176,20 @@ TEST_F(BentPlanner, AddsUpThePushOfTheBendsOnTheWay) {
 
     const TrackSections::Stretch lap = brain.GetPushAndDistanceUntilStraight(1);
     EXPECT_NEAR(lap.totalDistance, 400, 1e-2f);
+}
+
+// Pads side by side share one row, so that a plan takes one of them; a pad that starts elsewhere or is of another
+// length begins the next row.
+TEST_F(Planner, NumbersTheRowsOfBoostPadsInTheOrderMet) {
+    const struct {
+        float distance, horizontal, halfLength;
+        int row;
+    } pads[] = {{50, -3, 1, 0}, {50, 3, 1, 0}, {60, 0, 1, 1}, {60, 3, 2, 2}, {60, -3, 1, 3}};
+    BehaviorBoostPad::Rows rows;
+    for (auto [distance, horizontal, halfLength, row] : pads) {
+        Interactable pad(rails, nullptr, 1, halfLength, halfLength, distance, horizontal, 0);
+        EXPECT_EQ(rows.Of(pad), row) << distance << ", " << horizontal;
+    }
 }
 
 }  // namespace

@@ -8,11 +8,14 @@
 #include "games/kart/Register.h"
 #include "games/kart/race/cups/CupManager.h"
 #include "games/kart/race/cutscenes/PodiumManager.h"
+#include "games/kart/race/input/VehicleInput.h"
 #include "games/kart/race/save/DBDataManager.h"
 #include "games/kart/race/save/SaveManager.h"
 #include "games/kart/race/session/Hud.h"
 #include "games/kart/race/session/RailsGame.h"
 #include "games/kart/race/timetrial/TimeTrialManager.h"
+#include "games/kart/race/track/GameCamera.h"
+#include "games/kart/race/track/Track.h"
 #include "games/kart/race/trophies/TrophyManager.h"
 #include "games/kart/race/tutorial/TutorialManager.h"
 #include "games/kart/screens/GuiCupSelect.h"
@@ -28,6 +31,7 @@
 #include "games/kart/world/missiles/Missile.h"
 #include "games/kart/world/powerups/PowerupManager.h"
 #include "games/kart/world/presentation/VfxController.h"
+#include "games/kart/world/utils/Shaker.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/StoredSettings.h"
@@ -40,6 +44,11 @@ namespace {
 using testing::Contains;
 
 constexpr float kAtRest = 1;  ///< Seconds for a screen to come in.
+constexpr int kFireAttempts = 5;
+constexpr int kTrickTries = 3;
+constexpr float kTrickRunUp = 40;               ///< Units before the ramp from which the child steers onto it.
+constexpr int kWarningPatience = 2 * 60;        ///< Frames to wait for the warning of one thrown hot dog.
+constexpr float kThrowFrom = 8, kThrowTo = 20;  ///< Units behind the child: a hot dog from there is warned of.
 
 /// The first object of that name below `root`.
 engine::Ref<engine::SceneObject> Below(engine::SceneObject& root, std::string_view name) {
@@ -94,6 +103,15 @@ const Vehicle* InSight(const RailsGame& race, Shows shows) {
         const float ahead = race.Player()->LapDist().MinSignedDistance(kart->Distance());
         const bool near = kart->isPlayer || (ahead > -2 && ahead < 32);
         if (near && shows(*kart)) return kart.Get();
+    }
+    return nullptr;
+}
+
+/// A computer's kart between `from` and `to` units behind the child's, on its feet.
+Vehicle* ComputerBehind(const RailsGame& race, float from, float to) {
+    for (const engine::Owned<Vehicle>& kart : race.Vehicles()) {
+        const float behind = -race.Player()->LapDist().MinSignedDistance(kart->Distance());
+        if (!kart->isPlayer && !kart->Tumbling() && behind > from && behind < to) return kart.Get();
     }
     return nullptr;
 }
@@ -249,6 +267,30 @@ protected:
         EXPECT_TRUE(SaveManager::instance()->TutorialSeen());
     }
 
+    /// Steers the child's kart onto the track's ramp and, near its end, touches the screen: the kart spins in the air,
+    /// and its landing pays the trick's boost. A crash or a bend on the way can spoil a try; the next lap tries again.
+    bool TrickOffTheRamp() {
+        const auto race = RailsGame::instance();
+        const auto& ramp = race->Track().GetStatic(race->Track().Ramps().at(0));
+        const engine::Ref<Vehicle> player = race->Player();
+        for (int lap = 0; lap < kTrickTries && !race->RaceOver(); ++lap) {
+            DriveUntil(rig, [&](const RailsGame&) {
+                const float ahead = player->LapDist().MinSignedDistance(ramp.Distance());
+                return ahead > kTrickRunUp / 2 && ahead < kTrickRunUp;
+            });
+            rig.Press(ramp.horizontal < player->horizontal ? "mcUIStickDirectionalL" : "mcUIStickDirectionalR");
+            rig.RunUntil([&] { return std::abs(player->horizontal - ramp.horizontal) < ramp.halfWidth / 2; }, 5);
+            rig.Release();
+            if (!rig.TryRunUntil([&] { return player->IsInAirtrickWindow(); }, 3)) continue;
+            rig.Tap("mcGuiBasePlace");  // any new touch asks for a trick
+            if (!player->AirTrickActive()) continue;
+            rig.RunFor(player->Common().airtrickTime / 2);
+            rig.Screenshot("kart-airtrick");
+            return rig.TryRunUntil([&] { return player->Effects().HasEffect("AirTrickBoost"); }, 3);
+        }
+        return false;
+    }
+
     rig::Rig rig;
 };
 
@@ -261,7 +303,8 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
     ASSERT_EQ(RailsGame::instance()->Vehicles().size(), 6u);
 
     // The computers fire their turbos, and use what the boxes give them: on themselves, thrown ahead, dropped behind.
-    bool turbos = false, powerups = false, missiles = false, hazards = false, seen = false, warned = false;
+    bool turbos = false, pads = false, powerups = false, missiles = false, hazards = false, seen = false,
+         warned = false;
     // What hazards and power-ups do to the karts shows on them: the mud's dust, the super charge's glow, a tumble.
     struct Look {
         const char* screenshot;
@@ -277,7 +320,10 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
          }},
         {"kart-tumble", [](const Vehicle& kart) { return kart.Tumbling() && kart.Vfx().IsActive("aniFxSpin"); }},
     };
-    bool hooked = false;  // whether a hook hits in sight, the computers' draws and aims decide
+    bool hooked = false;                   // whether a hook hits in sight, the computers' draws and aims decide
+    bool tumbling = false, shook = false;  // the child's kart; a tumble shakes the camera
+    bool computerTricked = false;          // off the ramp, if a computer drives over it and its skill's draw says so
+    int sinceThrow = kWarningPatience;     // frames
     DriveUntil(rig, [&](const RailsGame& race) {
         for (Look& look : looks) {
             look.happened = look.happened ||
@@ -294,10 +340,28 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
             hooked = true;
             rig.Screenshot("kart-hooked");
         }
-        // A computer's missile from behind: the warning shows where it comes from.
+        if (!computerTricked &&
+            InSight(race, [](const Vehicle& kart) { return !kart.isPlayer && kart.AirTrickActive(); })) {
+            computerTricked = true;
+            rig.Screenshot("kart-airtrick-computer");
+        }
+        if (!std::exchange(tumbling, race.Player()->Tumbling()) && tumbling) {
+            EXPECT_TRUE(race.Camera()->Shaker()->Shaking());
+            if (!std::exchange(shook, true)) rig.Screenshot("kart-shake");
+        }
+        // A computer's missile from behind: the warning shows where it comes from. Whether a computer throws one from
+        // just behind the child, the traffic decides; from the second lap on, the next computer that drives a little
+        // behind the child throws a hot dog at it, and again after each miss.
         if (!warned && rig.IsShown("mcGuiSignal")) {
             warned = true;
             rig.Screenshot("kart-warning");
+        }
+        if (!warned && race.Player()->Lap() >= 1 && ++sinceThrow > kWarningPatience) {
+            if (Vehicle* thrower = ComputerBehind(race, kThrowFrom, kThrowTo)) {
+                thrower->Powerups().SetPowerup(Powerup::HotDog);
+                thrower->ActivatePowerup();
+                sinceThrow = 0;
+            }
         }
         // A computer's gum-balls on the road a little ahead of the child's kart, in sight of the camera.
         for (const engine::Owned<Interactable>& object : race.TemporaryObjects()) {
@@ -310,6 +374,7 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
             }
         }
         turbos = turbos || AComputerHas(race, {"TurboBoost"});
+        pads = pads || AComputerHas(race, {"BoostPadBoost"});
         powerups = powerups || AComputerHas(race, {"SuperCharge", "Mirror", "BofflinGas", "Graffiti", "Keytar"});
         for (const engine::Owned<Interactable>& object : race.TemporaryObjects()) {
             const auto* missile = dynamic_cast<const Missile*>(object.Get());
@@ -320,6 +385,7 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
         return false;
     });
     EXPECT_TRUE(turbos);
+    EXPECT_TRUE(pads);
     EXPECT_TRUE(powerups);
     EXPECT_TRUE(missiles);
     EXPECT_TRUE(hazards);
@@ -627,6 +693,7 @@ TEST_F(KartPlay, FiresTheTurboAndAPowerupByTouch) {
     rig.RunFor(0.4f);
     EXPECT_TRUE(player->Vfx().IsActive(player->Vfx().BoostName())) << "the flames of the boost";
     rig.Screenshot("kart-boost");
+    EXPECT_TRUE(TrickOffTheRamp());
 
     // The boxes lie across both straights. Each power-up is fired by its button: a boost or shield works on the
     // kart, a hot dog or frisbee flies ahead, the gum-balls land behind.
@@ -641,7 +708,15 @@ TEST_F(KartPlay, FiresTheTurboAndAPowerupByTouch) {
         // Earlier gum-balls may still lie on the road: the throw is a new object.
         const engine::Ref<Missile> lastMissile = PlayersObject<Missile>();
         const engine::Ref<GumballHazard> lastGumballs = PlayersObject<GumballHazard>();
-        rig.Tap("mcGuiBtnPowerup");
+        // A kart that tumbles or is pushed aside by a crash keeps its power-up: the child fires again once it is back
+        // on its wheels.
+        const auto spent = [&] { return player->Powerups().CurrentPowerup() == Powerup::None; };
+        for (int attempt = 0; attempt < kFireAttempts && !spent(); ++attempt) {
+            rig.RunUntil([&] { return !player->Tumbling() && !player->Crashing(); }, 5);
+            rig.Tap("mcGuiBtnPowerup");
+            (void)rig.TryRunUntil(spent, 0.5f);
+        }
+        ASSERT_TRUE(spent()) << PowerupManager::GetName(held);
         const auto thrown = [&] {
             const auto missile = PlayersObject<Missile>();
             const auto gumballs = PlayersObject<GumballHazard>();
@@ -651,7 +726,7 @@ TEST_F(KartPlay, FiresTheTurboAndAPowerupByTouch) {
             held == Powerup::Hookshot) {
             ASSERT_TRUE(rig.TryRunUntil(thrown, 1)) << PowerupManager::GetName(held);
             if (held == Powerup::Gumball) {
-                dropped = true;
+                if (std::exchange(dropped, true)) continue;  // the first gum-balls may still lie on the road
                 const auto gumballs = PlayersObject<GumballHazard>();
                 EXPECT_LT(gumballs->Distance(), player->Distance());
                 rig.RunFor(0.6f);
@@ -667,8 +742,8 @@ TEST_F(KartPlay, FiresTheTurboAndAPowerupByTouch) {
             EXPECT_TRUE(player->Effects().HasEffect(PowerupManager::GetName(held))) << PowerupManager::GetName(held);
             rig.Screenshot(std::string("kart-child-") + std::string(PowerupManager::GetName(held)));
         }
-        EXPECT_EQ(player->Powerups().CurrentPowerup(), Powerup::None);
-        EXPECT_FALSE(rig.IsShown("mcGuiBtnPowerup"));
+        // The button goes with the power-up, unless the next box has given another meanwhile.
+        if (spent()) EXPECT_FALSE(rig.IsShown("mcGuiBtnPowerup"));
     }
     EXPECT_TRUE(threw || dropped);  // which, the boxes' draws decide; the tutorial throws its hot dog
 }
@@ -695,6 +770,79 @@ TEST_F(KartPlay, TheTutorialMovesOnWithoutTheChildsControls) {
     rig.RunUntilShown("mcGuiBtnFreeRace", 90);
     EXPECT_TRUE(SaveManager::instance()->TutorialSeen());
     EXPECT_THAT(rig.host.events, testing::Not(Contains("ZPW_Track_Oval")));  // a tutorial race sends no track
+}
+
+// The drift and power-up lessons, which the tutorial race does not play, run in a race of their own: each step waits
+// for its touch or its time, with the race stopped while a dialogue asks, and the last step ends the tutorial.
+TEST_F(KartPlay, TeachesDriftsAndPowerupsInLessonsOfTheirOwn) {
+    ToTheRace();
+    rig.RunUntil([] { return RailsGame::instance()->RaceStarted(); });
+    RailsGame& race = *RailsGame::instance();
+    Vehicle& player = *race.Player();
+    using Phases = TutorialManager::Phases;
+    using State = TutorialPhase::State;
+    const auto lesson = engine::MakeOwned<TutorialManager>(race, player, std::vector{Phases::Drift, Phases::Powerup});
+    lesson->Start();
+    const auto state = [&] { return lesson->Phase() ? lesson->Phase()->CurrentState() : State::Finished; };
+    const auto runUntil = [&](std::function<bool()> done, float seconds) {
+        for (int frame = 0; frame < seconds * 60 && lesson->Phase() && !done(); ++frame) {
+            rig.Step(1);
+            if (lesson->Phase()) lesson->Update(1.f / 60);
+        }
+        return done();
+    };
+    const auto runFor = [&](float seconds) { (void)runUntil([] { return false; }, seconds); };
+    const float lap = race.Track().TotalLapDistance();
+
+    // The drift lesson: every control blocked, two dialogues that a touch closes, then steering alone.
+    EXPECT_EQ(player.InputHandler().BlockedInputs, Inputs::All);
+    EXPECT_NEAR(player.Distance(), std::fmod(220.f, lap), 1);
+    for (int dialogue = 0; dialogue < 2; ++dialogue) {
+        ASSERT_TRUE(runUntil([&] { return state() == State::Dialogue; }, 2.1f)) << dialogue;
+        EXPECT_TRUE(race.Paused());
+        rig.RunUntilShown("mcGuiTextContinue");
+        runFor(kAtRest);
+        if (dialogue == 1) rig.Screenshot("kart-lesson-drift");
+        rig.Tap("mcGuiTextTitle");
+        ASSERT_TRUE(runUntil([&] { return state() == State::Wait; }, 2)) << dialogue;
+        EXPECT_FALSE(race.Paused());
+    }
+    EXPECT_EQ(player.InputHandler().BlockedInputs, Inputs::Powerup | Inputs::AirTrick | Inputs::Drift);
+
+    // The power-up lesson: held for half a second, the power-up button is asked for; then the zone, a trick, and the
+    // turbo once full.
+    ASSERT_TRUE(runUntil([&] { return state() == State::PowerupWait; }, 5));
+    EXPECT_EQ(player.InputHandler().BlockedInputs, Inputs::All);
+    EXPECT_FALSE(player.useCurvePush);
+    player.Powerups().SetPowerup(Powerup::HotDog);
+    EXPECT_FALSE(runUntil([&] { return state() == State::Powerup; }, 0.45f));
+    ASSERT_TRUE(runUntil([&] { return state() == State::Powerup; }, 0.1f));
+    EXPECT_TRUE(race.Paused());
+    EXPECT_TRUE(engine::SceneObject::Find("gui_fade_prefab(Clone)")) << "the highlight";
+    runFor(kAtRest + 0.1f);
+    rig.Screenshot("kart-lesson-powerup");
+    lesson->OnUserInput(TutorialPhase::UserInput::Powerup);  // what the button tells a tutorial race
+    ASSERT_TRUE(runUntil([&] { return state() == State::WaitZone; }, 0.1f));
+    EXPECT_FALSE(race.Paused());
+    rig.Step(1);
+    EXPECT_FALSE(engine::SceneObject::Find("gui_fade_prefab(Clone)"));
+    lesson->OnPlayerReachZone();
+    ASSERT_TRUE(runUntil([&] { return state() == State::AirTrick; }, 0.1f));
+    EXPECT_TRUE(race.Paused());
+    EXPECT_EQ(player.InputHandler().BlockedInputs,
+              Inputs::LeftSteer | Inputs::RightSteer | Inputs::Powerup | Inputs::Drift);
+    rig.Press("mcGuiTextTitle");  // a new touch asks for a trick, in the frame that it lands
+    lesson->Update(1.f / 60);
+    ASSERT_TRUE(runUntil([&] { return state() == State::BoostWait; }, 0.1f));
+    rig.Release();
+    player.FillTurbo();
+    ASSERT_TRUE(runUntil([&] { return state() == State::Boost; }, 0.1f));
+    lesson->OnUserInput(TutorialPhase::UserInput::Turbo);
+    ASSERT_TRUE(runUntil([&] { return state() == State::Wait; }, 0.1f));
+    EXPECT_FALSE(race.Paused());
+    ASSERT_TRUE(runUntil([&] { return !lesson->Phase(); }, 5));
+    EXPECT_TRUE(SaveManager::instance()->TutorialSeen());
+    rig.RunUntilShown("mcGuiBtnFreeRace", 30);
 }
 
 TEST_F(KartPlay, StartsAgainFromTheSettings) {

@@ -5,6 +5,8 @@
 #include <memory>
 #include <numbers>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "frameworks/pavo/Profile.h"
 #include "games/kart/Register.h"
@@ -25,6 +27,26 @@ inline engine::Json DrivingValues() {
             {"overMaxSpeedDeaccel", 20},    {"timeForCrashInvincibility", 0.8f}};
 }
 
+/// A ring of `count` waypoints of radius `radius` on a new object, closed by one more on the first, with its manager.
+inline WaypointManager& AddRing(const std::string& name, int count, float radius, float push = 1) {
+    engine::SceneObject& root = engine::SceneObject::Create(name);
+    std::vector<engine::Ref<Waypoint>> points;
+    for (int i = 0; i <= count; ++i) {
+        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i % count) / static_cast<float>(count);
+        engine::SceneObject& point = root.AddChild("W" + std::to_string(i));
+        point.transform().SetPosition({radius * std::cos(angle), 0, radius * std::sin(angle)});
+        point.transform().SetRotation(engine::Quat::LookRotation({-std::sin(angle), 0, std::cos(angle)}));
+        Waypoint& waypoint = point.AddComponent<Waypoint>();
+        waypoint.railPos = static_cast<float>(i);
+        waypoint.pushFactor = push;
+        points.emplace_back(waypoint);
+    }
+    return root.AddComponent<WaypointManager>([&](WaypointManager& manager) {
+        manager.trackWidth = 10;
+        manager.points = points;
+    });
+}
+
 /// A loaded track in a scene: a ring of `count` waypoints of radius `radius` (and the closing one), anticlockwise
 /// seen from above, each with the push factor `push`.
 class RaceTrack {
@@ -34,23 +56,7 @@ public:
         engine::Json values = kart.config.At("vehicleCommon");
         kart.config.Set("vehicleCommon", values.Merge(DrivingValues()));
         common.emplace(kart.Build());
-        engine::SceneObject& root = engine::SceneObject::Create("Waypoints");
-        std::vector<engine::Ref<Waypoint>> points;
-        for (int i = 0; i <= count; ++i) {
-            const float angle =
-                2 * std::numbers::pi_v<float> * static_cast<float>(i % count) / static_cast<float>(count);
-            engine::SceneObject& point = root.AddChild("W" + std::to_string(i));
-            point.transform().SetPosition({radius * std::cos(angle), 0, radius * std::sin(angle)});
-            point.transform().SetRotation(engine::Quat::LookRotation({-std::sin(angle), 0, std::cos(angle)}));
-            Waypoint& waypoint = point.AddComponent<Waypoint>();
-            waypoint.railPos = static_cast<float>(i);
-            waypoint.pushFactor = push;
-            points.emplace_back(waypoint);
-        }
-        waypoints = root.AddComponent<WaypointManager>([&](WaypointManager& manager) {
-            manager.trackWidth = 10;
-            manager.points = points;
-        });
+        waypoints = AddRing("Waypoints", count, radius, push);
         if (scenery) scenery();
         track = std::make_unique<Track>(common->VehicleCommon(), 0);
         track->Load();

@@ -15,6 +15,9 @@
 namespace Zipwick {
 namespace {
 
+constexpr float kStep = 1.f / 60;
+constexpr float kTrickBeforeTheEnd = 3, kTrickTime = 0.5f;
+
 /// Karts on a ring of 16 waypoints, 100 from the centre, with a road 10 wide, meeting the solid objects and zones.
 class Solids : public ::testing::Test {
 protected:
@@ -22,9 +25,12 @@ protected:
         testing::KartConfig values = race.kart;
         values.config.Set("carEffects", engine::Json::Parse(R"([
             {"effectId": "Mirror", "duration": 5, "invincible": true, "strongBoost": false,
+             "affectsInvulnerable": false},
+            {"effectId": "AirTrickBoost", "duration": 1, "addMaxSpeed": 5, "invincible": false, "strongBoost": false,
              "affectsInvulnerable": false}])"));
         engine::Json common = values.config.At("vehicleCommon");
         common.Merge(testing::DrivingValues());
+        common.Merge({{"maxDistBeforeJump", kTrickBeforeTheEnd}, {"airtrickTime", kTrickTime}});
         values.config.Set("vehicleCommon", common);
         config.emplace(values.Build());
     }
@@ -79,6 +85,68 @@ TEST_F(Solids, ARampLaunchesKartsAtItsAngleAndMissilesAtAThird) {
     ramp.StopCollision(missile);
     const float fast = std::tan(30 * engine::Math::kDegToRad) * 60 * std::cos(30 * engine::Math::kDegToRad);
     EXPECT_NEAR(missile.VerticalSpeed(), fast / 3, 1e-4f);
+}
+
+// A trick may start on a ramp's last units and for a moment after it; it spins the kart a full turn to a random
+// side, and the landing pays its boost, unless a tumble came first.
+TEST_F(Solids, AKartTricksOffTheEndOfARampAndIsBoostedWhenItLands) {
+    Ramp ramp(rails(), nullptr, 2, 3, 3, 50, 0, 0, 30, 100);
+    const float exitTime = race.common->VehicleCommon().maxTimeBeforeJump;
+    const struct {
+        float at;
+        bool window;
+    } onTheRamp[] = {{47.5f, false}, {50.5f, false}, {51.5f, true}};  // the ramp ends at 53, the kart's back 1 behind
+    for (auto [at, window] : onTheRamp) {
+        Vehicle& kart = Kart(at);
+        ASSERT_TRUE(ramp.StartCollision(kart)) << at;
+        ramp.UpdateCollision(kart, kStep);
+        EXPECT_EQ(kart.IsInAirtrickWindow(), window) << at;
+    }
+    Vehicle& kart = Kart(52);
+    kart.currentSpeed = kart.maxSpeed;
+    ASSERT_TRUE(ramp.StartCollision(kart));
+    ramp.StopCollision(kart);
+    EXPECT_TRUE(kart.IsInAirtrickWindow());
+    for (float t = 0; t < exitTime + kStep; t += kStep) kart.Update(kStep);
+    EXPECT_FALSE(kart.IsInAirtrickWindow()) << "the moment after the ramp is over";
+
+    kart.DoAirTrick();
+    EXPECT_EQ(kart.vertical, 0.3f);
+    EXPECT_FALSE(kart.IsInAirtrickWindow());
+    EXPECT_FALSE(kart.Effects().HasEffect("AirTrickBoost"));
+    for (float t = 0; kart.vertical > 0 && t < kTrickTime; t += kStep) kart.Update(kStep);
+    EXPECT_TRUE(kart.AirTrickActive()) << "it lands before the spin ends";
+    EXPECT_TRUE(kart.Effects().HasEffect("AirTrickBoost"));
+    for (float t = 0; t < kTrickTime; t += kStep) kart.Update(kStep);
+    EXPECT_FALSE(kart.AirTrickActive());
+    EXPECT_EQ(kart.CarYaw(), 0);
+
+    Vehicle& tumbler = Kart(30);
+    tumbler.DoAirTrick();
+    ASSERT_TRUE(tumbler.Tumble());
+    EXPECT_FALSE(tumbler.AirTrickActive());
+    for (float t = 0; t < 1; t += kStep) tumbler.Update(kStep);
+    EXPECT_FALSE(tumbler.Effects().HasEffect("AirTrickBoost"));
+}
+
+TEST(AirTrick, SpinsAFullTurnWithoutAJump) {
+    const struct {
+        float progress, degrees;
+    } cases[] = {{0, 0}, {0.33f, 168.75f}, {0.5f, 203.52f}, {0.6031f, 224.61f}, {1, 360}};
+    for (auto [progress, degrees] : cases) EXPECT_NEAR(Vehicle::AirTrickYaw(progress), degrees, 0.05f) << progress;
+    for (const float join : {0.33f, 0.6031f}) {
+        EXPECT_NEAR(Vehicle::AirTrickYaw(join - 1e-4f), Vehicle::AirTrickYaw(join), 0.05f) << join;
+    }
+}
+
+// A hard landing hops the kart a little; a soft one does not.
+TEST_F(Solids, AHardLandingBouncesTheKart) {
+    for (const auto [height, bounces] : {std::pair{10.f, true}, std::pair{0.5f, false}}) {
+        Vehicle& kart = Kart(20);
+        kart.vertical = height;
+        for (float t = 0; kart.vertical > 0.01f && t < 3; t += kStep) kart.Update(kStep);
+        EXPECT_EQ(kart.VerticalSpeed() == 3, bounces) << height;
+    }
 }
 
 TEST_F(Solids, ATiltingRampHoldsTurnsAndHoldsAgain) {

@@ -19,6 +19,21 @@ TEST(Waypoints, BuildTheLapFromTheRing) {
     EXPECT_EQ(race.track->TrackWidth(), 10);
 }
 
+// The rail of a ring is baked once a launch: a second load of the same ring takes it whole, tangents and all, and
+// any other ring is baked for itself.
+TEST(Waypoints, ShareABakedRailOnlyBetweenEqualRings) {
+    RaceTrack race(8, 50);
+    const Spline& first = race.waypoints->GetSpline();
+    const Spline& same = testing::AddRing("SameRing", 8, 50).GetSpline();
+    const Spline& wider = testing::AddRing("WiderRing", 8, 60).GetSpline();
+
+    EXPECT_EQ(same.linearNodes(), first.linearNodes());
+    EXPECT_EQ(same.controlNodeLocs(), first.controlNodeLocs());
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(same.GetControlNode(i), first.GetControlNode(i)) << "control node " << i;
+    EXPECT_NEAR(wider.GetNode(0.25f).position.Length(), 60, 0.5f);
+    EXPECT_NEAR(first.GetNode(0.25f).position.Length(), 50, 0.5f);
+}
+
 TEST(Waypoints, FindWarpPointsAroundADistance) {
     RaceTrack race;
     WaypointManager& way = *race.waypoints;

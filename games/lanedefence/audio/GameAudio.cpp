@@ -5,6 +5,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/storage/StoredSettings.h"
 
 namespace Wobbletons {
@@ -19,6 +20,11 @@ void AudioClipVariation::Describe(engine::Type<AudioClipVariation>& type) {
 engine::Ref<engine::AudioClip> AudioClipVariation::GetRandomClipVariation() const {
     if (_audioClips.empty()) return {};
     return engine::Random::Pick(_audioClips);
+}
+
+engine::Ref<engine::AudioClip> AudioClipVariation::GetRandomClipVariation(engine::RandomStream& draws) const {
+    if (_audioClips.empty()) return {};
+    return _audioClips[draws.Range(0, static_cast<int>(_audioClips.size()))];
 }
 
 void AudioClipVariationPlayer::Describe(engine::Type<AudioClipVariationPlayer>& type) {
@@ -38,6 +44,29 @@ void AudioClipVariationPlayer::PlayVariation() {
 void AudioClipVariationPlayer::PlayVariation(const AudioClipVariation& variation) {
     if (!_audioSource) return;
     if (const engine::Ref<engine::AudioClip> clip = variation.GetRandomClipVariation()) _audioSource->PlayOneShot(clip);
+}
+
+void ParticleAudioPlayer::Describe(engine::Type<ParticleAudioPlayer>& type) {
+    type.Field("_audioSource", &ParticleAudioPlayer::_audioSource)
+        .Field("_audioCipVariation", &ParticleAudioPlayer::_audioCipVariation);
+}
+
+engine::Ref<engine::AudioClip> ParticleAudioPlayer::_audioClip() {
+    return _audioCipVariation ? _audioCipVariation->GetRandomClipVariation(takeDraws)
+                              : engine::Ref<engine::AudioClip>();
+}
+
+void ParticleAudioPlayer::OnStart() { _particleSystem = GetComponent<engine::ParticleSystem>(); }
+
+void ParticleAudioPlayer::OnUpdate() {
+    if (!_particleSystem || !_particleSystem->IsPlaying()) return;
+    if (!_isPlayed && _particleSystem->time() <= kRunStartSeconds) {
+        if (const engine::Ref<engine::AudioClip> clip = _audioClip(); clip && _audioSource)
+            _audioSource->PlayOneShot(clip);
+        _isPlayed = true;
+    } else if (_particleSystem->time() > kRunStartSeconds) {
+        _isPlayed = false;
+    }
 }
 
 void SceneAudioPlayer::Describe(engine::Type<SceneAudioPlayer>& type) {

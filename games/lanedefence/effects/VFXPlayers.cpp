@@ -7,6 +7,12 @@
 #include "platform/scene/Transform.h"
 
 namespace Wobbletons {
+
+IVFXPlayer* VFXPlayerOn(engine::SceneObject& object) {
+    for (const engine::Ref<engine::Component>& found : object.GetComponents<engine::Component>())
+        if (auto* player = found ? dynamic_cast<IVFXPlayer*>(found.Get()) : nullptr) return player;
+    return nullptr;
+}
 namespace {
 
 constexpr float kInFrontOfAttractor = 0.2f;

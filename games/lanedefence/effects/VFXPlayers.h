@@ -37,6 +37,9 @@ public:
     virtual engine::Ref<engine::Transform> target() const = 0;
 };
 
+/// The effect player on the object, or none.
+IVFXPlayer* VFXPlayerOn(engine::SceneObject& object);
+
 /// Effects are drawn pointing left; this turns one towards a lane.
 engine::Quat TurnTowards(Direction direction);
 

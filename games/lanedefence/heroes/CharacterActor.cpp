@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "games/lanedefence/cutscenes/PlayableSequence.h"
 #include "games/lanedefence/heroes/CharacterAttack.h"
 #include "games/lanedefence/heroes/CharacterData.h"
 #include "games/lanedefence/heroes/CharacterSystem.h"
 #include "games/lanedefence/input/InputController.h"
+#include "games/lanedefence/session/GameSession.h"
 #include "games/lanedefence/session/GameTime.h"
 #include "games/lanedefence/session/Timer.h"
 #include "platform/animation/Animator.h"
@@ -13,6 +15,7 @@
 #include "platform/core/PerLaunch.h"
 #include "platform/core/Time.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Scenes.h"
 
 namespace Wobbletons {
 namespace {
@@ -94,9 +97,13 @@ void CharacterActor::InitializeCharacter() {
 void CharacterActor::OnDestroy() {
     if (const engine::Ref<InputController> input = InputController::instance())
         input->EventDirectionInput.Remove(this, &CharacterActor::OnDirectionInput);
+    if (session) session->RemoveStateChangeListener({this, &CharacterActor::OnGameStateChange});
+    if (introInstance) engine::Destroy(*introInstance);
 }
 
 void CharacterActor::OnCreate() {
+    session = engine::FindComponent<GameSession>();
+    if (session) session->AddStateChangeListener({this, &CharacterActor::OnGameStateChange});
     EventInteracted.Add(this, [this] {
         if (_state == CharacterState::IDLE) StartPeak();
     });
@@ -106,11 +113,7 @@ void CharacterActor::ChangeState(CharacterState next) {
     if (_state == CharacterState::ATTACK && attack) attack->ExitState();
     _state = next;
     switch (next) {
-        case CharacterState::INTRO:
-            // A hero without an entrance of its own is on at once, and the game's clock runs.
-            GameTime::ResumeTime();
-            ChangeState(CharacterState::IDLE);
-            return;
+        case CharacterState::INTRO: EnterIntro(); return;
         case CharacterState::IDLE:
             _isAttacked = false;
             _currentPeakDelay = _peakDelay;
@@ -134,6 +137,50 @@ void CharacterActor::ChangeState(CharacterState next) {
             if (_animator) _animator->SetBool("Special", true);
             return;
     }
+}
+
+// The board stands still, the hero hidden and the child's input off, while the hero's intro plays; a hero without
+// one is on at once, and the game's clock runs.
+void CharacterActor::EnterIntro() {
+    _isIntroComplete = false;
+    if (!_character || !_character->_introSequence) {
+        GameTime::ResumeTime();
+        OnIntroSequenceComplete();
+        return;
+    }
+    if (const engine::Ref<InputController> input = InputController::instance()) input->DisableInput();
+    if (introInstance) engine::Destroy(*introInstance);
+    engine::SceneObject& made = engine::Clone(*_character->_introSequence, {.position = engine::Vec3{}});
+    introInstance = made;
+    if (!hidden) HideCharacter();
+    engine::Time::SetScale(0);
+    const engine::Ref<PlayableSequence> sequence = made.GetComponent<PlayableSequence>();
+    if (!sequence) {
+        OnIntroSequenceComplete();
+        return;
+    }
+    sequence->PlaySequence({this, &CharacterActor::OnIntroSequenceComplete});
+}
+
+// The input that the intro turned off comes back with its end: a sequence made from a template has no binding to
+// the scene's input that could do it.
+void CharacterActor::OnIntroSequenceComplete() {
+    if (_state != CharacterState::INTRO) return;
+    const bool played = bool(introInstance);
+    if (introInstance) engine::Destroy(*introInstance);
+    introInstance = {};
+    _isIntroComplete = true;
+    if (hidden) ShowCharacter();
+    if (played) {
+        if (const engine::Ref<InputController> input = InputController::instance()) input->EnableInput();
+        if (!_isGamePaused) engine::Time::SetScale(1);
+    }
+    ChangeState(CharacterState::IDLE);
+}
+
+void CharacterActor::OnGameStateChange(GameState state) {
+    if (state == GameState::STARTED) _isGamePaused = false;
+    if (state == GameState::PAUSED) _isGamePaused = true;
 }
 
 void CharacterActor::OnDirectionInput(Direction) {

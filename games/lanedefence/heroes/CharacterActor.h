@@ -20,6 +20,7 @@ namespace Wobbletons {
 class CharacterAttack;
 class CharacterData;
 class CharacterSystem;
+class GameSession;
 
 enum class CharacterState { INTRO = 0, IDLE = 1, ATTACK = 2, HIT = 3, DEATH = 4, SPECIAL = 5 };
 
@@ -52,6 +53,9 @@ public:
     void OnSpecialCharging();
     void HideCharacter();
     void ShowCharacter();
+    /// The end of the hero's intro: the hero shows, and the game's clock runs unless the game is paused.
+    void OnIntroSequenceComplete();
+    bool isIntroComplete() const { return _isIntroComplete; }
     /// A poke: an idle hero peeks at once.
     void TriggerCharacterReact() { EventInteracted.Raise(); }
     /// Starts a peek to a side, leaning towards the side not taken last; ends it after its drawn time.
@@ -93,6 +97,8 @@ private:
     void OnDestroy() override;
     void OnUpdate() override;
     void ChangeState(CharacterState next);
+    void EnterIntro();
+    void OnGameStateChange(GameState state);
     void OnDirectionInput(Direction direction);
     void RunAttack();
     void RunIdle();
@@ -107,6 +113,8 @@ private:
     engine::Ref<engine::Animator> rig;
     engine::Ref<engine::Sprite> rigBody;
     engine::Ref<CharacterAttack> attack;  ///< May be absent: the hero then never attacks.
+    engine::Ref<engine::SceneObject> introInstance;
+    engine::Ref<GameSession> session;  ///< Whose pause the intro's end respects.
     CharacterState _state = CharacterState::INTRO;
     float hitLeft = 0;
     float invulnerabilityLeft = 0;
@@ -118,6 +126,8 @@ private:
     bool _isPeaking = false;
     bool _isInvulnerable = false;
     bool _isAttacked = false;
+    bool _isIntroComplete = false;
+    bool _isGamePaused = false;
     bool listening = false;
     bool hasHero = false;
     bool hidden = false;

@@ -21,6 +21,8 @@ void CharacterData::Describe(engine::Type<CharacterData>& type) {
         .Field("_skillPassive", &CharacterData::_skillPassive)
         .Field("_skillSpecial", &CharacterData::_skillSpecial)
         .Field("_specialSequence", &CharacterData::_specialSequence)
+        .Field("_introSequence", &CharacterData::_introSequence)
+        .Field("_vfxSpecialCharge", &CharacterData::_vfxSpecialCharge)
         .Field("frameAttack", &CharacterData::frameAttack)
         .Field("attackRange", &CharacterData::attackRange)
         .Field("_isAttackSpeedCustom", &CharacterData::_isAttackSpeedCustom)

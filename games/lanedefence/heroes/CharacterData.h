@@ -37,6 +37,10 @@ public:
     engine::Ref<SkillData> _skillPassive;
     engine::Ref<SkillData> _skillSpecial;
     engine::Ref<engine::SceneObject> _specialSequence;  ///< A template with a `PlayableSequence`; may be absent.
+    /// A template with a `PlayableSequence`, played as the hero enters play with the board stopped; absent, the hero
+    /// simply stands there.
+    engine::Ref<engine::SceneObject> _introSequence;
+    engine::Ref<engine::SceneObject> _vfxSpecialCharge;  ///< A template: the visual of the special while it charges.
     int frameAttack = 0;
     float attackRange = 4;
     bool _isAttackSpeedCustom = false;  ///< Without it the attack plays at its clip's speed.

@@ -3,6 +3,7 @@
 #include "games/lanedefence/app/GameController.h"
 #include "games/lanedefence/app/GameData.h"
 #include "games/lanedefence/map/ScrollHandler.h"
+#include "games/lanedefence/map/SplineDecorator.h"
 #include "games/lanedefence/progress/StoredProgress.h"
 #include "games/lanedefence/session/GameSessionSetup.h"
 #include "games/lanedefence/session/Timer.h"
@@ -198,7 +199,8 @@ void LevelMarker::Release() {
 }
 
 void LevelMarkerController::Describe(engine::Type<LevelMarkerController>& type) {
-    type.Field("_levelSet", &LevelMarkerController::_levelSet)
+    type.Field("_markerDesign", &LevelMarkerController::_markerDesign)
+        .Field("_levelSet", &LevelMarkerController::_levelSet)
         .Field("EventMarkersInitialized", &LevelMarkerController::EventMarkersInitialized)
         .Method("InitializeMarkers", &LevelMarkerController::InitializeMarkers)
         .Method("MoveToCurrentProgress", &LevelMarkerController::MoveToCurrentProgress);
@@ -213,6 +215,13 @@ void LevelMarkerController::InitializeMarkers() {
         markers[index]->SetLevel(_levelSet->levelList[index]);
         markers[index]->CheckProgress();
     }
+    if (_markerDesign)
+        for (const engine::Ref<engine::Component>& found : _markerDesign->GetComponents<engine::Component>())
+            if (auto* design = found ? dynamic_cast<IMarkerDesign*>(found.Get()) : nullptr) {
+                const engine::Ref<GameData> data = engine::FindComponent<GameData>();
+                design->SetCurrentProgress(data ? data->progress() : 0);
+                break;
+            }
     EventMarkersInitialized.Raise();
 }
 

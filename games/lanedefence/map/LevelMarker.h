@@ -91,6 +91,7 @@ public:
     /// Centres the view on the next level to play.
     void MoveToCurrentProgress();
 
+    engine::Ref<engine::SceneObject> _markerDesign;  ///< May be absent: carries an `IMarkerDesign`.
     engine::Ref<LevelSet> _levelSet;
     engine::Event<> EventMarkersInitialized;
 

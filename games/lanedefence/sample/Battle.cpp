@@ -20,6 +20,21 @@ constexpr int kPostGame = 128;  // The session's state at a level's end.
 constexpr int kPaused = 32;
 constexpr int kStarted = 16;
 constexpr float kSpecialSeconds = 1.2f;  // The special's scene, in real seconds.
+constexpr float kFrenzyMeterX = -35;     // The frenzy meter's bar, in its own units, where its spark rides.
+
+/// A hero's special, charging: sparkles of the hero's colour rise about it until the special is aimed.
+std::string ChargeVisual(Bundle& bundle, const std::string& hero, engine::Color color) {
+    const std::string name = hero + "Charge";
+    Node charge(name);
+    // A chime at the start of every run of the sparkles.
+    charge.With(Our("VFXController"))
+        .Add(ParticleStream(bundle, name + "Sparkles", color, 1.2f, {{"playOnEnable", false}, {"sortingOrder", 9800}})
+                 .At(0, 0.2f)
+                 .With("AudioSource", {{"playOnAwake", false}, {"volume", 0.6f}})
+                 .With(Our("ParticleAudioPlayer"), {{"_audioSource", "."}, {"_audioCipVariation", "@ChargeChimes"}}));
+    bundle.AddTemplate(charge);
+    return "@" + name;
+}
 
 void AddBattleArt(Bundle& bundle) {
     bundle.Add("tileSide", Panel(86, 86, kCream, 14), {{"pixelsPerUnit", 100}});
@@ -45,6 +60,7 @@ void AddBattleArt(Bundle& bundle) {
     bundle.Add("pointDown", Emoji("👇", 128));
     bundle.Add("pointUp", Emoji("👆", 128));
     bundle.Add("lessonChime", Melody({7, 12}, 0.12f));
+
     // The special's and the hero change's lessons hold the team still by one lock on the hero change, and the
     // hero's attack by another.
     bundle.AddData("ChangeStop", Our("Attribute.AttributeBase"), {{"_id", "ChangeStop"}, {"_value", 0}});
@@ -234,7 +250,7 @@ Node Systems(Bundle& bundle) {
         // Before the heroes: the starting hero's announcement, which comes later, starts the special's cooldown.
         .With(Our("SpecialSkillSystem"), {{"_specialCooldown", "@SpecialCooldown"},
                                           {"_specialActive", "@SpecialUnderWay"},
-                                          {"_vfxReadyObject", "SpecialCharge"}})
+                                          {"_vfxActivationObject", "SpecialActivation"}})
         .With(Our("CharacterSystem"), {{"_health", 3},
                                        {"_characterList", Json::Array({"@Tamsel", "@Orlaine", "@Pimsy"})},
                                        {"_cooldown", 10},
@@ -244,9 +260,9 @@ Node Systems(Bundle& bundle) {
                                        {"_audioAttackVariation", "@AttackSounds"},
                                        {"_audioHurtVariation", "@HurtSounds"},
                                        {"_audioLoseVariation", "@LoseSounds"}})
-        .With(Our("FrenzySystem"),
-              {{"_duration", 6}, {"_frenzyMeter", "FrenzyMeter/Fill"}, {"_meterPanel", "FrenzyPanel"}})
+        .With(Our("FrenzySystem"), {{"_duration", 6}, {"_frenzyMeter", "FrenzyMeter"}})
         .With(Our("ScoreSystem"), {{"_textScoreTracker", "ScoreValue"}, {"_scoreObject", "@ScorePop"}})
+        .With(Our("PostGameSystem"))
         .With(
             Our("Attribute.AttributeSystem"),
             {{"_defaultAttributes", Json::Array({"@SpecialCooldown", "@AttackRange", "@FullRange", "@SpecialActive"})}})
@@ -268,7 +284,10 @@ Node Systems(Bundle& bundle) {
     passives.Add("IceMines")
         .With(Our("SkillPassivePimsyIceMines"),
               {{"_skillData", "@IceMines"}, {"_iceMineChance", "@IceMineChance"}, {"_iceMineTemplate", "@IceMine"}});
-    session.Add(WorldSprite("SpecialCharge", "@spark", 9800).At(0, 0.7f).Scaled(1.6f).Inactive());
+    // The aim of a special sends a ring of stars out from the hero.
+    session.Add(Node("SpecialActivation"))
+        .With(Our("VFXController"))
+        .Add(ParticleBurst(bundle, "ActivationStars", kWhite, 1.4f, {{"playOnEnable", false}, {"sortingOrder", 9800}}));
     for (const char* step : {"Charging", "Activated", "Completed"})
         session.On(Our("SpecialSkillSystem"), std::string("EventSpecialSkill") + step,
                    Call("Session:" + Our("CharacterSystem"), std::string("OnSpecialSkill") + step));
@@ -295,6 +314,10 @@ Node Systems(Bundle& bundle) {
     session.On(Our("EnemySystem"), "EventSpawn", Call(frenzyLesson, "OnEnemySpawn"));
     session.On(Our("EnemySystem"), "EventDeath", Call(frenzyLesson, "OnEnemyDeath"));
     BindLessons(session);
+    // The hint beside the hero goes once the hero strikes along that lane; the first level's lesson listens to the
+    // swipe instead, since it holds the clock that the strike runs on.
+    session.On(Our("AttackSystem"), "EventCharacterAttack",
+               Call("BiteLesson:" + Our("LegacyAttackTutorial"), "OnPlayerAttack"));
     session.On(Our("FrenzySystem"), "_eventFrenzyEnd", Call("Session:" + Our("CharacterSystem"), "OnEndGame"));
     session.On(Our("CharacterSystem"), "_eventHealthChanged", Call("Health", "OnHealthChanged"));
     session.On(Our("CharacterSystem"), "_eventAnimationWinComplete", Call("Session:" + Our("ScoreSystem"), "EndGame"));
@@ -478,6 +501,129 @@ Node FrenzyLesson(Bundle& bundle) {
     return lesson;
 }
 
+/// The special's icon, dimmed, with the same icon over it filling from the bottom as the cooldown runs. A tap on it
+/// charges the special; once ready it glows and a sparkle turns over it. A locked special shows its lock.
+Node SpecialButton(Bundle& bundle) {
+    constexpr float kIconSize = 130;
+    constexpr int kFillFromBottom = 1;
+    bundle.Add("shine", Emoji("✨", 96)).Add("party", Emoji("🎉", 96)).Add("rain", Emoji("🌧️", 96));
+    Node special = Node("Special").Anchor(1, 0).Size(kIconSize, kIconSize).At(-120, 110);
+    special.Add(ui::Icon("SpecialButton", "@blast", kIconSize)
+                    .Set("Image", {{"raycastTarget", true}, {"color", engine::Color{0.45f, 0.45f, 0.5f, 1}}})
+                    .With("Button")
+                    .On("Button", "onClick", Call("Input", "OnSpecialActivatePress")));
+    special.Add(ui::Icon("SpecialFill", "@blast", kIconSize)
+                    .Set("Image", {{"imageType", 2}, {"fillOrigin", kFillFromBottom}, {"fillAmount", 0}}));
+    special.Add(ui::Icon("SpecialGlow", "@spark", 60).At(55, 55).Inactive())
+        .With(Our("AutoRotate"), {{"_rotateValue", 3}});
+    Node shine = ui::Icon("SpecialShine", "@shine", 90).At(-40, 40).Scaled(0);
+    Timeline("SpecialShineTurn")
+        .Animate(".", 0,
+                 Clip().Scale({{0, 0}, {0.3f, 1.2f, engine::Ease::OutBack}, {0.9f, 0}}).Turn({{0, 0}, {0.9f, 180}}))
+        .AttachTo(bundle, shine, {{"unscaled", true}});
+    special.Add(shine);
+    special.Add(ui::Label("SpecialCaption", "Special!", 30, kPurple).At(0, 90));
+    special.With(Our("UISpecialCooldown"), {{"_cooldownImage", "SpecialFill"},
+                                            {"_cooldownImageBase", "SpecialButton"},
+                                            {"_glowEffect", "SpecialGlow"},
+                                            {"_shine", "SpecialShine"},
+                                            {"_characterSystem", "Session:" + Our("CharacterSystem")},
+                                            {"_specialSkillSystem", "Session:" + Our("SpecialSkillSystem")},
+                                            {"_button", "SpecialCaption"}});
+    return special;
+}
+
+/// The end of a level: its headline, the stars won, the score and the muffins, and the ways on. Its widgets fill
+/// themselves in as it shows; "Team" brings up the team that played.
+Node PostGameScreen() {
+    Node screen = Node("PostGameScreen").Stretch();
+    screen.With("CanvasGroup")
+        .With(Our("UIPostGameScreen"), {{"_stateID", kPostGame}, {"_winGroup", "PostGame"}})
+        .With(Our("UIGameSceneChangerButton"));
+    Node& panel = screen.Add(Node("PostGame").Stretch().Inactive());
+    panel.Add(ui::Shade("Dim"));
+    Node& card = panel.Add(ui::Panel("Card", 1040, 560));
+    // The headline bobs gently, with a party or a rain cloud beside it by how the level went.
+    Node& headline = card.Add(Node("Headline").At(0, 200));
+    headline
+        .With(Our("UIPostGameLabelController"),
+              {{"_gameOver", "GameOver"}, {"_goodJob", "GoodJob"}, {"_greatJob", "GreatJob"}})
+        .With(Our("AutoFloat"), {{"_offset", 200}, {"_rate", 6}});
+    headline.Add(ui::Title("GameOver", "Oh no!", 64).Inactive());
+    headline.Add(ui::Title("GoodJob", "Good job!", 64).Inactive());
+    headline.Add(ui::Title("GreatJob", "Great job!", 64).Inactive());
+    for (const auto& [name, sprite] : {std::pair{"Party", "@party"}, std::pair{"Rain", "@rain"}}) {
+        headline.Add(ui::Icon(name, sprite, 90).At(-280, 0).Inactive());
+        card.Add(Node(std::string("Show") + name)).With(Our("ActivateTarget"), {{"_target", name}});
+    }
+    headline.On(Our("UIPostGameLabelController"), "EventRevealGoodGame",
+                Call("ShowParty:" + Our("ActivateTarget"), "Trigger"));
+    headline.On(Our("UIPostGameLabelController"), "EventRevealGameOver",
+                Call("ShowRain:" + Our("ActivateTarget"), "Trigger"));
+    Node& stars = card.Add(Node("Stars").At(0, 90));
+    stars.With(Our("UIStarsController"), {{"_starLeft", "Star1"}, {"_starCenter", "Star2"}, {"_starRight", "Star3"}});
+    for (int star = 0; star < 3; ++star)
+        stars.Add(
+            ui::Icon("Star" + std::to_string(star + 1), "@star", 110).At(130.f * static_cast<float>(star - 1), 0));
+    card.Add(ui::Label("ScoreLine", "Score", 36).At(-90, -20));
+    card.Add(ui::Label("FinalScore", "0", 36).At(60, -20))
+        .With(Our("UILabelNumber"), {{"_textValue", "."}})
+        .With(Our("PostGameScore"));
+    card.Add(ui::Label("KillsLine", "Muffins", 36).At(-90, -70));
+    card.Add(ui::Label("FinalKills", "0", 36).At(60, -70))
+        .With(Our("UILabelNumber"), {{"_textValue", "."}})
+        .With(Our("PostGameEnemyKillCount"));
+    const std::string changer = "PostGameScreen:" + Our("UIGameSceneChangerButton");
+    card.Add(ui::Button("MapButton", "Map", Call(changer, "HomeButton"), kBlue).At(-330, -190));
+    card.Add(ui::Button("AgainButton", "Again", Call(changer, "RestartButton"), kOrange).At(0, -190));
+    card.Add(
+            ui::Button("NextButton", "Next", Call("NextButton:" + Our("UINextLevelButton"), "NextLevel")).At(330, -190))
+        .With(Our("UINextLevelButton"));
+    // The team that played, over the card until "Back".
+    const std::string team = "PostGame:" + Our("UIPostGameCharacterSelectionController");
+    card.Add(ui::PictureButton("PostGameTeamButton", "@hero", Call(team, "Show"), 90).At(450, 210));
+    Node& teamPanel = panel.Add(Node("TeamPanel").Stretch()).With("CanvasGroup");
+    panel.With(Our("UIPostGameCharacterSelectionController"), {{"_characterSelectionScreen", "TeamPanel"}});
+    teamPanel.Add(ui::Shade("TeamDim"));
+    Node& teamCard = teamPanel.Add(ui::Panel("TeamCard", 760, 440));
+    teamCard.Add(ui::Title("TeamTitle", "Your team", 56).At(0, 150));
+    const std::pair<const char*, const char*> heroes[] = {
+        {"Tamsel", "@hero"}, {"Orlaine", "@bunny"}, {"Pimsy", "@panda"}};
+    for (int place = 0; place < 3; ++place) {
+        const float x = 230.f * static_cast<float>(place - 1);
+        teamCard.Add(ui::Icon(std::string("Team") + heroes[place].first, heroes[place].second, 140).At(x, 20));
+        teamCard.Add(ui::Label(std::string("TeamName") + heroes[place].first, heroes[place].first, 32).At(x, -80));
+    }
+    teamCard.Add(ui::Button("TeamBackButton", "Back", Call(team, "Hide"), kBlue).At(0, -160));
+    return screen;
+}
+
+/// The frenzy's meter, at the top of the screen: a bar on its left rises with the hits, a spark riding its top, and
+/// its frame turns gold once it is full. Its sizes are the meter's own units, in which the spark is placed.
+Node FrenzyMeter(Bundle& bundle) {
+    constexpr float kScale = 0.8f;
+    bundle.Add("frenzyFrame", Panel(300, 400, kCream, 40)).Add("frenzyFrameFull", Panel(300, 400, kYellow, 40));
+    Node meter = ui::Image("FrenzyMeter", "@frenzyFrame", 150, 200).Anchor(0.5f, 1).At(0, -175).Scaled(kScale);
+    meter.Add(ui::Label("FrenzyLabel", "Frenzy!", 30, kPurple).At(0, 60));
+    meter.Add(Node("FrenzyTrack").Size(24, 65).At(kFrenzyMeterX, -57.5f))
+        .With("Image", {{"color", kShade}})
+        .Add(Node("FrenzyFill").Stretch().With("Image", {{"color", kPurple}, {"imageType", 2}, {"fillOrigin", 1}}));
+    meter.Add(ui::Icon("FrenzyMark", "@muffin", 60).At(25, -55));
+    meter.Add(
+        InCanvas(ParticleBurst(bundle, "FrenzySpark", kYellow, 25, {{"playOnEnable", false}})).At(kFrenzyMeterX, -90));
+    meter.Add(InCanvas(Confetti(bundle, "FrenzyCheer", 90, {{"playOnEnable", false}})));
+    Timeline("FrenzyMeterPop")
+        .Animate(".", 0, Clip().Scale({{0, 0.5f}, {0.35f, 1, engine::Ease::OutBack}, {0.6f, kScale}}))
+        .AttachTo(bundle, meter, {{"unscaled", true}, {"playOnEnable", false}});
+    meter.With(Our("FrenzyMeter"), {{"_healthBar", "FrenzyFill"},
+                                    {"_particle", "FrenzySpark"},
+                                    {"_activationEffect", "FrenzyCheer"},
+                                    {"_borderActive", "@frenzyFrameFull"},
+                                    {"_borderNormal", "@frenzyFrame"},
+                                    {"_activationAnimation", "."}});
+    return meter;
+}
+
 Node Hud(Bundle& bundle) {
     Node canvas = ui::Canvas("HudCanvas");
     canvas.With(Our("UIGameSessionScreenController"));
@@ -494,9 +640,7 @@ Node Hud(Bundle& bundle) {
         .With(Our("UIHealthTracker"),
               {{"_iconTemplate", "@Heart"}, {"_emptySprite", "@heart"}, {"_characterIcon", "HealthHero"}});
     main.Add(ui::Icon("HealthHero", "", 60).Anchor(1, 1).At(-530, -108));
-    Node& frenzy = main.Add(Node("FrenzyPanel").Anchor(0.5f, 1).At(0, -150).Inactive());
-    frenzy.Add(ui::Label("FrenzyLabel", "Frenzy!", 40, kPurple).At(0, 30));
-    frenzy.Add(ui::Bar("FrenzyMeter", 0, kPurple).At(0, -20));
+    main.Add(FrenzyMeter(bundle));
 
     // The team: a tap on a portrait brings that hero in, and every muffin is pushed a tile back.
     Node& team = main.Add(Node("Team").Anchor(0, 1).At(100, -150));
@@ -510,13 +654,7 @@ Node Hud(Bundle& bundle) {
             .On("Button", "onClick", Call("Session:" + Our("CharacterSystem"), "SelectCharacter", RefTo(name)));
     }
     main.Add(ui::Label("HeroLabel", "", 20, kInk).Anchor(0, 1).At(215, -212)).With(Our("UICharacter"));
-    Node& special =
-        main.Add(ui::RoundButton("SpecialButton", "Blast!", Call("Input", "OnSpecialActivatePress"), kPurple)
-                     .Anchor(1, 0)
-                     .At(-110, 100));
-    special.With(Our("UISpecialCooldown"), {{"_cooldownImage", "SpecialFill/Fill"}, {"_glowEffect", "SpecialGlow"}});
-    special.Add(ui::Bar("SpecialFill", 0, kYellow).Size(140, 20).At(0, -80));
-    special.Add(ui::Icon("SpecialGlow", "@spark", 60).At(60, 60).Inactive());
+    main.Add(SpecialButton(bundle));
     main.Add(ui::RoundButton("PauseButton", "II", Call("Session:" + Our("GameSession"), "PauseGame"), kBlue)
                  .Anchor(0, 0)
                  .At(90, 90));
@@ -531,38 +669,7 @@ Node Hud(Bundle& bundle) {
                          ui::Button("LeaveButton", "Map",
                                     Call("PauseScreen:" + Our("UIGameSceneChangerButton"), "HomeButton"), kOrange)}));
 
-    Node& screen = canvas.Add(Node("PostGameScreen").Stretch());
-    screen.With("CanvasGroup")
-        .With(Our("UIPostGameScreen"),
-              {{"_stateID", kPostGame},
-               {"_winGroup", "PostGame"},
-               {"_stars",
-                Json::Array({"PostGame/Card/Stars/Star1", "PostGame/Card/Stars/Star2", "PostGame/Card/Stars/Star3"})},
-               {"_gameOver", "GameOver"},
-               {"_goodJob", "GoodJob"},
-               {"_greatJob", "GreatJob"},
-               {"_score", "FinalScore"},
-               {"_kills", "FinalKills"},
-               {"_nextLevel", "NextButton"}})
-        .With(Our("UIGameSceneChangerButton"));
-    Node& panel = screen.Add(Node("PostGame").Stretch().Inactive());
-    panel.Add(ui::Shade("Dim"));
-    Node& card = panel.Add(ui::Panel("Card", 1040, 560));
-    card.Add(ui::Title("GameOver", "Oh no!", 64).At(0, 200).Inactive());
-    card.Add(ui::Title("GoodJob", "Good job!", 64).At(0, 200).Inactive());
-    card.Add(ui::Title("GreatJob", "Great job!", 64).At(0, 200).Inactive());
-    Node& stars = card.Add(Node("Stars").At(0, 90));
-    for (int star = 0; star < 3; ++star)
-        stars.Add(
-            ui::Icon("Star" + std::to_string(star + 1), "@star", 110).At(130.f * static_cast<float>(star - 1), 0));
-    card.Add(ui::Label("ScoreLine", "Score", 36).At(-90, -20));
-    card.Add(ui::Label("FinalScore", "0", 36).At(60, -20));
-    card.Add(ui::Label("KillsLine", "Muffins", 36).At(-90, -70));
-    card.Add(ui::Label("FinalKills", "0", 36).At(60, -70));
-    const std::string changer = "PostGameScreen:" + Our("UIGameSceneChangerButton");
-    card.Add(ui::Button("MapButton", "Map", Call(changer, "HomeButton"), kBlue).At(-330, -190));
-    card.Add(ui::Button("AgainButton", "Again", Call(changer, "RestartButton"), kOrange).At(0, -190));
-    card.Add(ui::Button("NextButton", "Next", Call(changer, "NextLevelButton")).At(330, -190));
+    canvas.Add(PostGameScreen());
     canvas.Add(AttackLesson(bundle));
     canvas.Add(BiteLesson(bundle));
     canvas.Add(SkillLessons(bundle));
@@ -633,6 +740,9 @@ void AddAttackSkill(Bundle& bundle, const std::string& name, const std::string& 
 }  // namespace
 
 void AddHeroData(Bundle& bundle) {
+    // The heroes' specials chime as they charge.
+    bundle.Add("chargeChime", Melody({12, 16, 19}, 0.08f));
+    bundle.AddData("ChargeChimes", Our("AudioClipVariation"), {{"_audioClips", Json::Array({"@chargeChime"})}});
     // The map's banner shows each hero at one size.
     bundle.Add("tamselLarge", Emoji("🦊", 128))
         .Add("orlaineLarge", Emoji("🐰", 128))
@@ -657,6 +767,9 @@ void AddHeroData(Bundle& bundle) {
     // The special's scene plays on real time, since the game's clock stands while it plays.
     Node sequence("SonicSequence");
     sequence.Add(WorldSprite("Blast", "@blast", 9700));
+    // Its sparks fly as long as the hero's attack reaches.
+    sequence.Add(ParticleStream(bundle, "BlastSparks", kYellow, 2, {{"sortingOrder", 9650}}))
+        .With(Our("SkillParticleRange"), {{"_attackRange", "@AttackRange"}});
     Timeline("SonicBlastScene")
         .Animate("Blast", 0, Clip::Pulse(kSpecialSeconds, 1.4f))
         .Lasting(kSpecialSeconds)
@@ -698,6 +811,7 @@ void AddHeroData(Bundle& bundle) {
                     {"projectile", "@Spark"},
                     {"_skillSpecial", "@SonicBlast"},
                     {"_specialSequence", "@SonicSequence"},
+                    {"_vfxSpecialCharge", ChargeVisual(bundle, "Tamsel", kYellow)},
                     {"animation", "@TamselClips"},
                     {"frameAttack", 5},
                     {"_isAttackSpeedCustom", true},
@@ -741,6 +855,7 @@ void AddTeam(Bundle& bundle) {
                     {"_skillPassive", "@FabulousFans"},
                     {"portrait", "@bunny"},
                     {"_skillSpecial", "@LassoDance"},
+                    {"_vfxSpecialCharge", ChargeVisual(bundle, "Orlaine", kPink)},
                     {"projectile", "@Spark"},
                     {"frameAttack", 0},
                     {"attackRange", 5}});
@@ -755,6 +870,19 @@ void AddTeam(Bundle& bundle) {
          {"_skillObject", "@IceBlockSkill"},
          {"_valuesPerLevel", Json::Array({Json{{"_progressRequirement", 1}}, Json{{"_progressRequirement", 5}},
                                           Json{{"_progressRequirement", 10}}})}});
+    // Pimsy rolls in: the board stands still while the panda grows and spins on the centre tile.
+    constexpr float kIntroSeconds = 1.2f;
+    Node intro("PimsyIntro");
+    intro.Add(WorldSprite("Entrance", "@panda", 9700).Scaled(0));
+    intro.Add(WorldText("EntranceName", "Pimsy!", 0.45f, kBlue, {{"sortingOrder", 9750}}).At(0, 1.1f));
+    Timeline("PimsyEntrance")
+        .Animate("Entrance", 0,
+                 Clip()
+                     .Scale({{0, 0}, {0.6f, 0.6f, engine::Ease::OutBack}, {kIntroSeconds, 0.5f}})
+                     .Turn({{0, -360}, {0.6f, 0}}))
+        .Lasting(kIntroSeconds)
+        .AttachTo(bundle, intro, {{"unscaled", true}});
+    bundle.AddTemplate(intro.With(Our("PlayableSequence")));
     AddAttackSkill(bundle, "BambooPoke", "Bamboo Poke", "@spark", "Pokes a spark down a lane");
     bundle.AddData("Pimsy", Our("CharacterData"),
                    {{"characterName", "Pimsy"},
@@ -769,6 +897,8 @@ void AddTeam(Bundle& bundle) {
                     {"_skillPassive", "@IceMines"},
                     {"portrait", "@panda"},
                     {"_skillSpecial", "@IceBlock"},
+                    {"_introSequence", "@PimsyIntro"},
+                    {"_vfxSpecialCharge", ChargeVisual(bundle, "Pimsy", kBlue)},
                     {"projectile", "@Spark"},
                     {"frameAttack", 0},
                     {"attackRange", 5}});
@@ -796,9 +926,7 @@ void AddBattle(Game& game) {
         .With(Our("TapInputReceiver"))
         .With(Our("ButtonInputReceiver"))
         .On(Our("InputController"), "EventDirectionInput",
-            Call("AttackTutorial:" + Our("AttackTutorial"), "OnCharacterAttacked"))
-        .On(Our("InputController"), "EventDirectionInput",
-            Call("BiteLesson:" + Our("LegacyAttackTutorial"), "OnPlayerAttack"));
+            Call("AttackTutorial:" + Our("AttackTutorial"), "OnCharacterAttacked"));
     scene.Add("FrenzySpawner").With(Our("EnemyRandomSpawner"), {{"_spawnDelay", 0.4f}});
     scene.Add(Hud(bundle));
     scene.Add(FrenzyLesson(bundle));

@@ -11,12 +11,23 @@ namespace {
 
 constexpr int kSagaMap = 1, kGame = 2;
 
-/// Level 1 teaches on the left lane alone; level 2 brings the boss, on two lanes.
+/// Level 1 teaches on the left lane alone; level 2 brings the boss, on two lanes; level 3 is back in town, with two
+/// muffins at a time on both lanes.
 void AddLevels(Bundle& bundle) {
     const Json muffins = Json::Array({Json{{"enemy", 1}, {"spawnChance", 1}}});
+    bundle.AddData("Level3", Our("LevelData"),
+                   {{"_levelName", "Level 3"},
+                    {"_levelNumber", 3},
+                    {"_levelType", 0},
+                    {"_seed", 11},
+                    {"_targetScore", 4},
+                    {"_left", true},
+                    {"_right", true},
+                    {"_spawnDetails", {{"interval", 2.2f}, {"maxSpawnCount", 2}, {"spawnTable", muffins}}}});
     bundle.AddData("Level2", Our("LevelData"),
                    {{"_levelName", "Level 2"},
                     {"_levelNumber", 2},
+                    {"_nextLevel", "@Level3"},
                     {"_levelType", 1},
                     {"_seed", 7},
                     {"_targetScore", 8},
@@ -31,7 +42,7 @@ void AddLevels(Bundle& bundle) {
                     {"_targetScore", 2},
                     {"_left", true},
                     {"_spawnDetails", {{"interval", 2.5f}, {"maxSpawnCount", 2}, {"spawnTable", muffins}}}});
-    bundle.AddData("Saga", Our("LevelSet"), {{"levelList", Json::Array({"@Level1", "@Level2"})}});
+    bundle.AddData("Saga", Our("LevelSet"), {{"levelList", Json::Array({"@Level1", "@Level2", "@Level3"})}});
 }
 
 /// Tones for the hero's attack, hurt and loss, two takes of the attack, and the music of the map and the battle.
@@ -50,13 +61,28 @@ Node Controller() {
     controller.With(Our("GameController"), {{"_bundleID", "lanedefence_"}, {"_sceneBundleList", scenes}})
         .With(Our("AssetBundleSceneLoader"))
         .With(Our("GameSessionSetup"), {{"_levelSet", "@Saga"}})
-        .With(Our("GameData"), {{"_version", "1.0"}, {"_lastLevel", 2}});
+        .With(Our("GameData"), {{"_version", "1.0"}, {"_lastLevel", 3}});
+    // The loading bar: a hero drawn for each load over the bar, which eases towards each amount with a star on
+    // its edge; its canvas group holds back every touch while it shows.
     Node& canvas = controller.Add(ui::Canvas("LoadingCanvas", ui::kLandscape, 100));
-    canvas.With(Our("UILoadingBar"), {{"_panel", "LoadingPanel"}, {"_fill", "LoadingPanel/LoadingBar/Fill"}});
-    Node& panel = canvas.Add(Node("LoadingPanel").Stretch().Inactive());
+    canvas.With(Our("UILoadingBar"), {{"_isSlowFill", true},
+                                      {"_fillTime", 0.4f},
+                                      {"_character", "LoadingHero"},
+                                      {"_loadingMessageFill", "LoadingBarText"},
+                                      {"_loadingMessageEmpty", "LoadingLabel"},
+                                      {"_loadingBarFill", "LoadingBar/Fill"},
+                                      {"_fillEffect", "LoadingStar"},
+                                      {"_canvasGroup", "LoadingPanel"}});
+    Node& panel =
+        canvas.Add(Node("LoadingPanel").Stretch()).With("CanvasGroup", {{"alpha", 0}, {"blocksRaycasts", false}});
     panel.Add(ui::Shade("LoadingDim"));
-    panel.Add(ui::Label("LoadingLabel", "Loading...", 48, kWhite).At(0, 60));
-    panel.Add(ui::Bar("LoadingBar", 0, kYellow).At(0, -20));
+    panel.Add(ui::Icon("LoadingHero", "@hero", 160).At(0, 170))
+        .With(Our("LoadingCharacterShowcase"), {{"_portraits", Json::Array({"@hero", "@bunny", "@panda"})}});
+    panel.Add(ui::Label("LoadingLabel", "Loading...", 48, kWhite).At(0, 40));
+    panel.Add(ui::Untouchable(ui::Panel("LoadingBarBack", 630, 84)).At(0, -40));
+    Node& bar = panel.Add(ui::Bar("LoadingBar", 0, kOrange).Size(584, 44).At(0, -40));
+    bar.Add(ui::Label("LoadingBarText", "Nearly there!", 26, kInk));
+    bar.Add(ui::Icon("LoadingStar", "@star", 70).Inactive());
     return controller;
 }
 

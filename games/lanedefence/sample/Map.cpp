@@ -16,7 +16,7 @@ constexpr int kMarkerOrder = 5000;  // The markers' band of the layered sort.
 constexpr int kMarkersLayer = 5;
 constexpr int kLessonDimOrder = 10000;   // Above every marker, below the foreground that lifts the one to choose.
 constexpr int kLessonHandOrder = 12000;  // The top band.
-constexpr engine::Vec2 kMarkerPlaces[] = {{-2.2f, -1.7f}, {1.6f, 1.2f}};
+constexpr engine::Vec2 kMarkerPlaces[] = {{-2.2f, -1.7f}, {1.6f, 1.2f}, {-3.2f, 2.9f}};
 constexpr float kMarkerSize = 1.3f;
 constexpr int kCinematic = 0, kTitle = 1, kSagaMap = 2;  // The menus' states.
 constexpr float kStorySeconds = 3;                       // Each scene of the intro and the ending.
@@ -28,6 +28,7 @@ void AddMapArt(Bundle& bundle) {
     bundle.Add("markerMask", Disc(100, kWhite), {{"pixelsPerUnit", 100}});
     bundle.Add("glow", Disc(190, engine::Color{1, 1, 0.6f, 0.6f}), {{"pixelsPerUnit", 100}});
     bundle.Add("pathDot", Disc(28, kCream), {{"pixelsPerUnit", 100}});
+    bundle.Add("pathDotAhead", Disc(22, engine::Color{1, 1, 1, 0.35f}), {{"pixelsPerUnit", 100}});
     bundle.Add("crown", Emoji("👑", 64), {{"pixelsPerUnit", 120}});
     bundle.Add("sparkles", Emoji("✨", 128), {{"pixelsPerUnit", 90}});
     bundle.Add("mute", Emoji("🔇", 96));
@@ -352,15 +353,25 @@ void AddMap(Game& game) {
     Scene& scene = bundle.AddScene("SagaMap");
     scene.Add(Camera2D(4, kGreen));
     scene.Add(WorldSprite("Background", "@mapBackground", 1000).Scaled(1.2f));
-    Node& path = scene.Add("Path");
-    constexpr int kDots = 7;
-    for (int dot = 1; dot < kDots; ++dot) {
-        const float along = static_cast<float>(dot) / kDots;
-        const engine::Vec2 from = kMarkerPlaces[0], to = kMarkerPlaces[1];
-        path.Add(
-            WorldSprite("Dot " + std::to_string(dot), "@pathDot", 4000)
-                .At(from.x + (to.x - from.x) * along, from.y + (to.y - from.y) * along + 0.5f * std::sin(along * 6)));
+    // The path from level to level: one stretch of three spline points a level, its dots filled in up to the
+    // progress.
+    std::vector<engine::Vec3> points;
+    for (std::size_t stretch = 0; stretch + 1 < std::size(kMarkerPlaces); ++stretch) {
+        const engine::Vec2 from = kMarkerPlaces[stretch], to = kMarkerPlaces[stretch + 1];
+        for (const float along : {0.f, 1.f / 3, 2.f / 3})
+            points.push_back(
+                {from.x + (to.x - from.x) * along, from.y + (to.y - from.y) * along + 0.5f * std::sin(along * 6), 0});
     }
+    const engine::Vec2 last = kMarkerPlaces[std::size(kMarkerPlaces) - 1];
+    points.push_back({last.x, last.y, 0});
+    bundle.AddTemplate(WorldSprite("PathDotDone", "@pathDot", 4000));
+    bundle.AddTemplate(WorldSprite("PathDotAhead", "@pathDotAhead", 4000));
+    scene.Add("Path").With("BezierSpline", {{"points", Json(points)}});
+    scene.Add("PathDots")
+        .With(Our("SplineDecorator"), {{"spline", "Path"},
+                                       {"frequency", 12},
+                                       {"_completeMarker", "@PathDotDone"},
+                                       {"_incompleteMarker", "@PathDotAhead"}});
     // The view scrolls a little way up and down the path, within these heights.
     scene.Add(Node("ViewTop").At(0, 0.6f));
     scene.Add(Node("ViewBottom").At(0, -0.4f));
@@ -370,14 +381,14 @@ void AddMap(Game& game) {
                                     {"bottom1", "ViewBottom"},
                                     {"top2", "ViewTop"},
                                     {"bottom2", "ViewBottom"}})
-        .With(Our("LevelMarkerController"), {{"_levelSet", "@Saga"}})
+        .With(Our("LevelMarkerController"), {{"_levelSet", "@Saga"}, {"_markerDesign", "PathDots"}})
         .With(Our("LevelPointerSelector"))
         .With(Our("LevelSelectController"), {{"_isActive", true}})
         .With(Our("SkillLevelCheck"), {{"_characterList", Json::Array({"@Tamsel", "@Orlaine", "@Pimsy"})},
                                        {"_skillNotification", "SkillBanner"}});
     map.On(Our("LevelMarkerController"), "EventMarkersInitialized",
            Call("SagaMap:" + Our("SkillLevelCheck"), "CheckSkills"));
-    for (int index = 0; index < 2; ++index) map.Add(Marker(index));
+    for (int index = 0; index < static_cast<int>(std::size(kMarkerPlaces)); ++index) map.Add(Marker(index));
     // The map's first lesson: the markers stand out of a dim while a hand taps the next level's.
     map.On(Our("LevelMarkerController"), "EventMarkersInitialized",
            Call("MapLesson:" + Our("SagaMapTutorial"), "StartTutorial"));

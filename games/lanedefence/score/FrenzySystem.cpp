@@ -1,10 +1,13 @@
 #include "games/lanedefence/score/FrenzySystem.h"
 
+#include <algorithm>
+
 #include "games/lanedefence/enemies/EnemyActor.h"
 #include "games/lanedefence/enemies/EnemySystem.h"
 #include "games/lanedefence/levels/LevelData.h"
 #include "games/lanedefence/session/GameSession.h"
 #include "games/lanedefence/spawning/EnemyRandomSpawner.h"
+#include "platform/animation/TimelinePlayer.h"
 #include "platform/core/Time.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Image.h"
@@ -14,7 +17,6 @@ namespace Wobbletons {
 void FrenzySystem::Describe(engine::Type<FrenzySystem>& type) {
     type.Field("_duration", &FrenzySystem::_duration)
         .Field("_frenzyMeter", &FrenzySystem::_frenzyMeter)
-        .Field("_meterPanel", &FrenzySystem::_meterPanel)
         .Field("_effectActivation", &FrenzySystem::_effectActivation)
         .Field("_evenFrenzyHit", &FrenzySystem::_evenFrenzyHit)
         .Field("_eventFrenzyStart", &FrenzySystem::_eventFrenzyStart)
@@ -31,7 +33,6 @@ void FrenzySystem::Describe(engine::Type<FrenzySystem>& type) {
 void FrenzySystem::InitializeSystem(GameSession& session) {
     _isActive = false;
     _levelData = session.GetLevel();
-    ShowMeter(-1);
 }
 
 void FrenzySystem::StartSystem(GameSession& session) { _enemySystem = session.GetSessionSystem<EnemySystem>(); }
@@ -44,7 +45,7 @@ void FrenzySystem::InitializeFrenzyMode() {
     _maxHit = FrenzyCount(_levelData ? _levelData->lanesAvailable() : 0);
     _currentTimer = 0;
     _isActive = true;
-    ShowMeter(0);
+    if (_frenzyMeter) _frenzyMeter->Initialize();
     if (_enemySystem) {
         std::vector<EnemyActor*> swept = _enemySystem->enemyList();
         if (swept.size() > kMostSwept) swept.resize(kMostSwept);
@@ -58,7 +59,7 @@ void FrenzySystem::InitializeFrenzyMode() {
 void FrenzySystem::OnEnemyDeath(EnemyActor& enemy) {
     if (!_isActive || !enemy.isKilled()) return;
     ++_hits;
-    ShowMeter(progress());
+    if (_frenzyMeter) _frenzyMeter->UpdateMeter(progress());
     _evenFrenzyHit.Raise();
     if (_hits == _maxHit) EndFrenzy();
 }
@@ -72,13 +73,47 @@ void FrenzySystem::OnUpdate() {
 void FrenzySystem::EndFrenzy() {
     _isActive = false;
     if (_effectActivation) _effectActivation->Stop();
-    ShowMeter(-1);
     _eventFrenzyEnd.Raise();
 }
 
-void FrenzySystem::ShowMeter(float fill) {
-    if (_meterPanel) _meterPanel->SetActive(fill >= 0);
-    if (_frenzyMeter && fill >= 0) _frenzyMeter->fillAmount = std::min(fill, 1.f);
+void FrenzyMeter::Describe(engine::Type<FrenzyMeter>& type) {
+    type.Field("_healthBar", &FrenzyMeter::_healthBar)
+        .Field("_particle", &FrenzyMeter::_particle)
+        .Field("_activationEffect", &FrenzyMeter::_activationEffect)
+        .Field("_borderActive", &FrenzyMeter::_borderActive)
+        .Field("_borderNormal", &FrenzyMeter::_borderNormal)
+        .Field("_activationAnimation", &FrenzyMeter::_activationAnimation)
+        .Method("Initialize", &FrenzyMeter::Initialize)
+        .Method("UpdateMeter", &FrenzyMeter::UpdateMeter);
+}
+
+void FrenzyMeter::OnStart() {
+    if (_healthBar) _healthBar->fillAmount = 0;
+    object().SetActive(false);
+}
+
+void FrenzyMeter::Initialize() {
+    object().SetActive(true);
+    if (_activationEffect) _activationEffect->Play();
+    if (!_activationAnimation) return;
+    if (const engine::Ref<engine::TimelinePlayer> animation =
+            _activationAnimation->GetComponent<engine::TimelinePlayer>()) {
+        animation->Stop();
+        animation->Play();
+    }
+}
+
+void FrenzyMeter::UpdateMeter(float value) {
+    if (!_healthBar) return;
+    _healthBar->fillAmount = std::clamp(value, 0.f, 1.f);
+    const float fill = _healthBar->fillAmount;
+    if (_particle) {
+        _particle->transform().SetLocalPosition({kParticleX, fill * kParticleRise + kParticleEmptyY, 0});
+        _particle->Play();
+    }
+    if (const engine::Ref<engine::Image> frame = GetComponent<engine::Image>())
+        if (const engine::Ref<engine::Sprite>& border = fill >= 1 ? _borderActive : _borderNormal)
+            frame->sprite = border;
 }
 
 }  // namespace Wobbletons

@@ -7,6 +7,7 @@
 namespace engine {
 class Image;
 class ParticleSystem;
+class Sprite;
 }  // namespace engine
 
 namespace Wobbletons {
@@ -17,6 +18,31 @@ class LevelData;
 
 /// The bonus after the target score: the field is swept, targets stand near the hero, and a count of hits or the
 /// time limit ends it. Its clock is real time, stopped only by a pause and by a tutorial that holds it.
+/// The frenzy's meter: a bar of the hits counted, with a spark riding its top, in a frame that lights up once full.
+/// Hidden until the frenzy starts.
+class FrenzyMeter final : public engine::Component {
+public:
+    static void Describe(engine::Type<FrenzyMeter>& type);
+
+    /// Shows the meter, with its activation effect and animation.
+    void Initialize();
+    /// The share of the hits, 0 to 1.
+    void UpdateMeter(float value);
+
+    engine::Ref<engine::Image> _healthBar;  ///< Filled.
+    engine::Ref<engine::ParticleSystem> _particle;
+    engine::Ref<engine::ParticleSystem> _activationEffect;
+    engine::Ref<engine::Sprite> _borderActive;  ///< The frame's picture once full, on the meter's own image.
+    engine::Ref<engine::Sprite> _borderNormal;
+    engine::Ref<engine::SceneObject> _activationAnimation;  ///< Its timeline plays as the meter shows.
+
+    /// Where the spark rides, in the meter's units: x, and y at an empty and a full bar.
+    static constexpr float kParticleX = -35, kParticleEmptyY = -90, kParticleRise = 65;
+
+private:
+    void OnStart() override;
+};
+
 class FrenzySystem final : public engine::Component, public IGameSessionSystem, public IPausable {
 public:
     static void Describe(engine::Type<FrenzySystem>& type);
@@ -40,8 +66,7 @@ public:
     float progress() const { return _maxHit > 0 ? static_cast<float>(_hits) / static_cast<float>(_maxHit) : 0; }
 
     float _duration = 8;
-    engine::Ref<engine::Image> _frenzyMeter;                ///< May be absent: the meter's fill.
-    engine::Ref<engine::SceneObject> _meterPanel;           ///< May be absent: shown while the frenzy runs.
+    engine::Ref<FrenzyMeter> _frenzyMeter;                  ///< May be absent.
     engine::Ref<engine::ParticleSystem> _effectActivation;  ///< May be absent: plays while the frenzy runs.
     engine::Event<> _evenFrenzyHit;
     engine::Event<> _eventFrenzyStart;
@@ -52,7 +77,6 @@ public:
 private:
     void OnUpdate() override;
     void EndFrenzy();
-    void ShowMeter(float fill);
 
     engine::Ref<LevelData> _levelData;
     engine::Ref<EnemySystem> _enemySystem;

@@ -65,4 +65,15 @@ private:
     int _stars = 0;
 };
 
+/// The session's system of the end of a level. The post-game screen and its widgets do the work; the system keeps
+/// its place among the session's systems.
+class PostGameSystem final : public engine::Component, public IGameSessionSystem {
+public:
+    static void Describe(engine::Type<PostGameSystem>&) {}
+
+    void InitializeSystem(GameSession&) override {}
+    void StartSystem(GameSession&) override {}
+    void ShutdownSystem(GameSession&) override {}
+};
+
 }  // namespace Wobbletons

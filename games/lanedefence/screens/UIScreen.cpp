@@ -4,7 +4,6 @@
 #include "games/lanedefence/app/GameController.h"
 #include "games/lanedefence/app/GameData.h"
 #include "games/lanedefence/progress/StoredProgress.h"
-#include "games/lanedefence/score/Score.h"
 #include "games/lanedefence/score/ScoreSystem.h"
 #include "games/lanedefence/session/GameSession.h"
 #include "games/lanedefence/session/GameSessionSetup.h"
@@ -37,13 +36,6 @@ void UIPostGameScreen::Describe(engine::Type<UIPostGameScreen>& type) {
     type.Base<UIScreenPanel>()
         .Field("_scoreSystem", &UIPostGameScreen::_scoreSystem)
         .Field("_winGroup", &UIPostGameScreen::_winGroup)
-        .Field("_stars", &UIPostGameScreen::_stars)
-        .Field("_gameOver", &UIPostGameScreen::_gameOver)
-        .Field("_goodJob", &UIPostGameScreen::_goodJob)
-        .Field("_greatJob", &UIPostGameScreen::_greatJob)
-        .Field("_score", &UIPostGameScreen::_score)
-        .Field("_kills", &UIPostGameScreen::_kills)
-        .Field("_nextLevel", &UIPostGameScreen::_nextLevel)
         .Method("GetPostGameStarScore", &UIPostGameScreen::GetPostGameStarScore)
         .Method("GetPostGameScore", &UIPostGameScreen::GetPostGameScore)
         .Method("GetPostGameEnemyKillCount", &UIPostGameScreen::GetPostGameEnemyKillCount);
@@ -72,25 +64,14 @@ int UIPostGameScreen::GetPostGameEnemyKillCount() const {
 void UIPostGameScreen::OnShow(engine::Callback<> onShowComplete) {
     onShowComplete();
     if (_winGroup) _winGroup->SetActive(true);
-    FillIn();
 }
 
-void UIPostGameScreen::FillIn() {
-    const int stars = GetPostGameStarScore();
-    for (int index = 0; index < static_cast<int>(_stars.size()); ++index)
-        if (_stars[index]) _stars[index]->SetActive(index < StarsLit(stars));
-    if (_gameOver) _gameOver->SetActive(stars <= 0);
-    if (_goodJob) _goodJob->SetActive(stars == 1 || stars == 2);
-    if (_greatJob) _greatJob->SetActive(stars == kMaxStars);
-    if (_score) _score->text = engine::Strings::Of(GetPostGameScore());
-    if (_kills) _kills->text = engine::Strings::Of(GetPostGameEnemyKillCount());
-    if (!_nextLevel) return;
-    // A won level leads on once its next level is open; the saga's last leads back to the map.
-    const engine::Ref<GameSession> session = engine::FindComponent<GameSession>();
-    const engine::Ref<GameData> data = engine::FindComponent<GameData>();
-    const engine::Ref<LevelData> level = session ? session->GetLevel() : engine::Ref<LevelData>();
-    const bool open = level && data && (!level->_nextLevel || data->progress() >= level->_nextLevel->_levelNumber - 1);
-    _nextLevel->SetActive(stars >= 1 && open);
+bool LoadPreparedLevel(const std::function<bool(GameSessionSetup&)>& prepare) {
+    const engine::Ref<GameController> controller = engine::FindComponent<GameController>();
+    if (!controller) return false;
+    const engine::Ref<GameSessionSetup> setup = controller->GetComponent<GameSessionSetup>();
+    controller->LoadScene(setup && prepare(*setup) ? GameScene::GAME : GameScene::SAGAMAP);
+    return true;
 }
 
 void UIGameSceneChangerButton::Describe(engine::Type<UIGameSceneChangerButton>& type) {
@@ -124,11 +105,7 @@ void UIGameSceneChangerButton::NextUnlockedLevelButton() { LoadLevel(&GameSessio
 // A level that cannot be prepared leads back to the map; a second press loads nothing more.
 void UIGameSceneChangerButton::LoadLevel(bool (GameSessionSetup::*prepare)()) {
     if (_isLoading) return;
-    const engine::Ref<GameController> controller = engine::FindComponent<GameController>();
-    if (!controller) return;
-    const engine::Ref<GameSessionSetup> setup = controller->GetComponent<GameSessionSetup>();
-    controller->LoadScene(setup && ((*setup).*prepare)() ? GameScene::GAME : GameScene::SAGAMAP);
-    _isLoading = true;
+    _isLoading = LoadPreparedLevel([prepare](GameSessionSetup& setup) { return (setup.*prepare)(); });
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "games/lanedefence/app/GameController.h"
@@ -44,7 +45,8 @@ public:
     static void Describe(engine::Type<UIPauseGameScreen>& type) { type.Base<UIScreenPanel>(); }
 };
 
-/// The end of a level: its headline, the stars won, the score and the kills, in its win group.
+/// The end of a level. Its widgets (stars, headline, numbers, next button) reveal what it reads from the level's
+/// score as it shows; its win group shows with it.
 class UIPostGameScreen final : public UIScreenPanel {
 public:
     static void Describe(engine::Type<UIPostGameScreen>& type);
@@ -54,21 +56,17 @@ public:
     int GetPostGameScore() const;
     int GetPostGameEnemyKillCount() const;
 
-    engine::Ref<ScoreSystem> _scoreSystem;                 ///< The scene's when unset.
-    engine::Ref<engine::SceneObject> _winGroup;            ///< Shown with the panel, and left as it is when it hides.
-    std::vector<engine::Ref<engine::SceneObject>> _stars;  ///< Left, centre, right.
-    engine::Ref<engine::SceneObject> _gameOver;
-    engine::Ref<engine::SceneObject> _goodJob;
-    engine::Ref<engine::SceneObject> _greatJob;
-    engine::Ref<engine::Text> _score;
-    engine::Ref<engine::Text> _kills;
-    engine::Ref<engine::SceneObject> _nextLevel;  ///< Shown only when a next level may be played.
+    engine::Ref<ScoreSystem> _scoreSystem;       ///< The scene's when unset.
+    engine::Ref<engine::SceneObject> _winGroup;  ///< Shown with the panel, and left as it is when it hides.
 
 private:
     void OnShow(engine::Callback<> onShowComplete) override;
-    void FillIn();
     ScoreSystem* Scores() const;
 };
+
+/// Prepares a level on the persistent controller's setup and loads it, or the map when it cannot be prepared.
+/// False, loading nothing, without a controller.
+bool LoadPreparedLevel(const std::function<bool(GameSessionSetup&)>& prepare);
 
 /// The buttons that leave a level: the same level again, the map, or the next level.
 class UIGameSceneChangerButton final : public engine::Component {

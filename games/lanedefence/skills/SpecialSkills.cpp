@@ -12,9 +12,11 @@
 #include "games/lanedefence/session/GameSession.h"
 #include "games/lanedefence/skills/SkillData.h"
 #include "games/lanedefence/skills/SpecialTargets.h"
+#include "platform/animation/TimelinePlayer.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Scenes.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
 namespace Wobbletons {
@@ -201,6 +203,7 @@ void SpecialSkillSystem::Describe(engine::Type<SpecialSkillSystem>& type) {
         .Field("_specialCooldown", &SpecialSkillSystem::_specialCooldown)
         .Field("_specialActive", &SpecialSkillSystem::_specialActive)
         .Field("_vfxReadyObject", &SpecialSkillSystem::_vfxReadyObject)
+        .Field("_vfxActivationObject", &SpecialSkillSystem::_vfxActivationObject)
         .Field("_cameraShakeIntesity", &SpecialSkillSystem::_cameraShakeIntesity)
         .Field("_cameraShakeDuration", &SpecialSkillSystem::_cameraShakeDuration)
         .Field("EventSpecialSkillReady", &SpecialSkillSystem::EventSpecialSkillReady)
@@ -208,7 +211,47 @@ void SpecialSkillSystem::Describe(engine::Type<SpecialSkillSystem>& type) {
         .Field("EventSpecialSkillActivated", &SpecialSkillSystem::EventSpecialSkillActivated)
         .Field("EventSpecialSkillCompleted", &SpecialSkillSystem::EventSpecialSkillCompleted)
         .Method("CooldownSkill", &SpecialSkillSystem::CooldownSkill)
+        .Method("PlayVFXReady", &SpecialSkillSystem::PlayVFXReady)
+        .Method("PlayVFXActivation", &SpecialSkillSystem::PlayVFXActivation)
         .Method("OnSpecialActivated", &SpecialSkillSystem::OnSpecialActivated);
+}
+
+namespace {
+
+// A visual without an effect player of its own is a picture: playing shows it and stopping hides it.
+void PlayVisual(engine::SceneObject& visual) {
+    visual.SetActive(true);
+    if (IVFXPlayer* player = VFXPlayerOn(visual)) player->PlayVFX();
+}
+
+void StopVisual(engine::SceneObject& visual) {
+    if (IVFXPlayer* player = VFXPlayerOn(visual)) {
+        player->Stop();
+    } else {
+        visual.SetActive(false);
+    }
+}
+
+}  // namespace
+
+void SpecialSkillSystem::PlayVFXReady() {
+    if (!_vfxReadyObject) return;
+    PlayVisual(*_vfxReadyObject);
+    _isCharging = true;
+}
+
+void SpecialSkillSystem::PlayVFXActivation() {
+    if (_vfxActivationObject) PlayVisual(*_vfxActivationObject);
+}
+
+void SpecialSkillSystem::Pause() {
+    if (!_isCharging || !_vfxReadyObject) return;
+    if (IVFXPlayer* player = VFXPlayerOn(*_vfxReadyObject)) player->Pause();
+}
+
+void SpecialSkillSystem::Resume() {
+    if (!_vfxReadyObject) return;
+    if (IVFXPlayer* player = VFXPlayerOn(*_vfxReadyObject)) player->Resume();
 }
 
 void SpecialSkillSystem::InitializeSystem(GameSession& session) {
@@ -225,6 +268,7 @@ void SpecialSkillSystem::InitializeSystem(GameSession& session) {
 void SpecialSkillSystem::StartSystem(GameSession&) {
     _currentCooldown = 0;
     _isCharging = false;
+    if (_vfxActivationObject) StopVisual(*_vfxActivationObject);
     EventCooldownUpdate.Raise(0.f);
 }
 
@@ -280,8 +324,9 @@ void SpecialSkillSystem::OnUpdate() {
 
 void SpecialSkillSystem::OnSpecialActivated() {
     if (engine::Time::Scale() == 0 || !_isEnabled || _isCharging || _currentCooldown > 0) return;
+    // Charging needs no visual here: a special whose hero has none can still be pressed.
     _isCharging = true;
-    if (_vfxReadyObject) _vfxReadyObject->SetActive(true);
+    PlayVFXReady();
     _isActive = false;
     SetActiveModifier(true);
     EventSpecialSkillCharging.Raise();
@@ -292,6 +337,7 @@ void SpecialSkillSystem::OnDirectionInput(Direction direction) {
     _targetDirection = direction;
     _isSpecialAnimationActive = _isActive = true;
     EventSpecialSkillActivated.Raise();
+    PlayVFXActivation();
     _targetList.clear();
     if (ISpecialSkill* skill = Behaviour()) _targetList = skill->PrepareSkillTargets(direction);
     if (_activeCharacter && _activeCharacter->_specialSequence) {
@@ -338,7 +384,7 @@ void SpecialSkillSystem::OnAnimationEnd() {
         endedWhilePaused = true;
         return;
     }
-    if (_vfxReadyObject) _vfxReadyObject->SetActive(false);
+    if (_vfxReadyObject) StopVisual(*_vfxReadyObject);
     engine::Time::SetScale(1);
     ApplyEffect();
 }
@@ -369,7 +415,7 @@ void SpecialSkillSystem::OnGameStateChange(GameState state) {
 void SpecialSkillSystem::OnCharacterChange(CharacterData& hero) {
     LevelModifiers(false);
     _activeCharacter = hero;
-    if (_vfxReadyObject) _vfxReadyObject->SetActive(false);
+    ChangeChargeVisual(hero);
     _isCharging = false;
     const engine::Ref<SkillData> special = hero._skillSpecial;
     if (!special || special->currentLevel() < 0) {
@@ -391,23 +437,84 @@ void SpecialSkillSystem::OnCharacterChange(CharacterData& hero) {
     SetActiveModifier(false);
 }
 
+// The previous hero's own visual goes with it; a hero without one keeps the scene's.
+void SpecialSkillSystem::ChangeChargeVisual(const CharacterData& hero) {
+    if (_vfxReadyObject) StopVisual(*_vfxReadyObject);
+    if (!hero._vfxSpecialCharge) return;
+    if (_vfxReadyObject && isOwnChargeVisual) engine::Destroy(*_vfxReadyObject);
+    engine::SceneObject& made =
+        engine::Clone(*hero._vfxSpecialCharge, {.parent = transform(), .position = engine::Vec3{}});
+    _vfxReadyObject = made;
+    isOwnChargeVisual = true;
+    StopVisual(made);
+}
+
 void UISpecialCooldown::Describe(engine::Type<UISpecialCooldown>& type) {
     type.Field("_cooldownImage", &UISpecialCooldown::_cooldownImage)
-        .Field("_glowEffect", &UISpecialCooldown::_glowEffect);
+        .Field("_cooldownImageBase", &UISpecialCooldown::_cooldownImageBase)
+        .Field("_glowEffect", &UISpecialCooldown::_glowEffect)
+        .Field("_shine", &UISpecialCooldown::_shine)
+        .Field("_characterSystem", &UISpecialCooldown::_characterSystem)
+        .Field("_specialSkillSystem", &UISpecialCooldown::_specialSkillSystem)
+        .Field("_button", &UISpecialCooldown::_button)
+        .Method("OnCharacterUpdate", &UISpecialCooldown::OnCharacterUpdate)
+        .Method("OnCooldownUpdate", &UISpecialCooldown::OnCooldownUpdate);
 }
 
 void UISpecialCooldown::OnStart() {
-    if (const engine::Ref<SpecialSkillSystem> system = engine::FindComponent<SpecialSkillSystem>())
-        system->EventCooldownUpdate.Add(this, &UISpecialCooldown::OnCooldown);
-    OnCooldown(1);
+    if (_specialSkillSystem) _specialSkillSystem->EventCooldownUpdate.Add(this, &UISpecialCooldown::OnCooldownUpdate);
+    if (_characterSystem) _characterSystem->EventCharacterChange.Add(this, &UISpecialCooldown::OnCharacterUpdate);
+    if (_glowEffect) _glowEffect->SetActive(false);
 }
 
-void UISpecialCooldown::OnCooldown(float remaining) {
-    const engine::Ref<SpecialSkillSystem> system = engine::FindComponent<SpecialSkillSystem>();
-    const bool usable = system && system->isEnabled();
-    const float fill = usable ? 1 - std::clamp(remaining, 0.f, 1.f) : 0;
-    if (_cooldownImage) _cooldownImage->fillAmount = fill;
-    if (_glowEffect) _glowEffect->SetActive(usable && remaining <= 0);
+void UISpecialCooldown::OnCharacterUpdate(CharacterData& hero) {
+    const engine::Ref<SkillData> special = hero._skillSpecial;
+    if (!special || !special->_icon) return;
+    const bool locked = special->currentLevel() < 0;
+    if (_button) _button->SetActive(!locked);
+    if (_cooldownImageBase)
+        if (const engine::Ref<engine::Button> press = _cooldownImageBase->GetComponent<engine::Button>())
+            press->SetInteractable(!locked);
+    SetImages(locked ? special->_lockedIcon : special->_icon, {});
+    if (locked && _glowEffect) _glowEffect->SetActive(false);
+    if (_shine) _shine->SetActive(!locked);
+}
+
+void UISpecialCooldown::OnCooldownUpdate(float remaining) {
+    if (_cooldownImage) _cooldownImage->fillAmount = 1 - remaining;
+    if (!_glowEffect) return;
+    const bool glowing = _glowEffect->activeSelf();
+    if (remaining <= 0 && !glowing) {
+        _glowEffect->SetActive(true);
+        Shine(true);
+        SetImages({}, 1.f);
+    } else if (glowing) {
+        _glowEffect->SetActive(false);
+        Shine(false);
+        SetImages({}, kCoolingScale);
+    }
+}
+
+// Either change may be left out: no sprite keeps the images' own.
+void UISpecialCooldown::SetImages(const engine::Ref<engine::Sprite>& sprite, std::optional<float> scale) {
+    for (const engine::Ref<engine::Image>& image : {_cooldownImage, _cooldownImageBase}) {
+        if (!image) continue;
+        if (sprite) image->sprite = sprite;
+        if (scale) image->transform().SetLocalScale({*scale, *scale, 1});
+    }
+}
+
+// Played from its start, or put back at its start and held there.
+void UISpecialCooldown::Shine(bool play) {
+    const engine::Ref<engine::TimelinePlayer> player =
+        _shine ? _shine->GetComponent<engine::TimelinePlayer>() : engine::Ref<engine::TimelinePlayer>();
+    if (!player) return;
+    player->Stop();
+    if (play) {
+        player->Play();
+    } else {
+        player->Evaluate();
+    }
 }
 
 }  // namespace Wobbletons

@@ -16,7 +16,8 @@
 
 namespace engine {
 class Image;
-}
+class Sprite;
+}  // namespace engine
 
 namespace Wobbletons {
 
@@ -26,6 +27,7 @@ class AttributeModifier;
 }  // namespace Attribute
 
 class CharacterData;
+class CharacterSystem;
 class Lane;
 class LaneSystem;
 
@@ -161,14 +163,18 @@ public:
     void InitializeSystem(GameSession& session) override;
     void StartSystem(GameSession& session) override;
     void ShutdownSystem(GameSession& session) override;
-    void Pause() override {}
-    void Resume() override {}
+    /// Holds the charge visual while the special charges; going on resumes it either way.
+    void Pause() override;
+    void Resume() override;
 
     void OnSpecialActivated();
     void OnDirectionInput(Direction direction);
     void OnCharacterChange(CharacterData& hero);
     void OnAnimationEnd();
     void CooldownSkill();
+    /// Each only where its visual exists; the first also marks the special as charging.
+    void PlayVFXReady();
+    void PlayVFXActivation();
 
     bool isEnabled() const { return _isEnabled; }
     bool isCharging() const { return _isCharging; }
@@ -182,7 +188,10 @@ public:
     engine::Ref<Attribute::AttributeModifier> _specialActive;  ///< In force while the special charges and plays.
     float _cameraShakeIntesity = 0.15f;
     float _cameraShakeDuration = 0.3f;
-    engine::Ref<engine::SceneObject> _vfxReadyObject;  ///< May be absent: shown while the special charges.
+    /// The charge visual, which plays while the special charges: the hero's own, made under the system at each hero
+    /// change, or this one for a hero without one. May be absent.
+    engine::Ref<engine::SceneObject> _vfxReadyObject;
+    engine::Ref<engine::SceneObject> _vfxActivationObject;  ///< May be absent: played as the special is aimed.
     engine::Event<> EventSpecialSkillCharging;
     engine::Event<> EventSpecialSkillActivated;
     engine::Event<> EventSpecialSkillCompleted;
@@ -193,6 +202,7 @@ private:
     void OnUpdate() override;
     void OnGameStateChange(GameState state);
     void ApplyEffect();
+    void ChangeChargeVisual(const CharacterData& hero);
     void SetActiveModifier(bool inForce);
     void LevelModifiers(bool inForce);
     ISpecialSkill* Behaviour() const;
@@ -211,19 +221,32 @@ private:
     bool _isSpecialAnimationActive = false;
     bool _isPaused = false;
     bool endedWhilePaused = false;
+    bool isOwnChargeVisual = false;  ///< `_vfxReadyObject` was made from a hero's template, and goes with the hero.
 };
 
-/// The special's button: its fill runs with the cooldown, and it glows once the special is ready.
+/// The special's button: the special's icon fills with the cooldown and glows, full size, once it is ready; it
+/// shrinks a little while cooling down. A locked special shows its lock, and its button takes no press.
 class UISpecialCooldown final : public engine::Component {
 public:
+    static constexpr float kCoolingScale = 0.9f;
+
     static void Describe(engine::Type<UISpecialCooldown>& type);
 
-    engine::Ref<engine::Image> _cooldownImage;
+    void OnCharacterUpdate(CharacterData& hero);
+    void OnCooldownUpdate(float remaining);
+
+    engine::Ref<engine::Image> _cooldownImage;      ///< Filled.
+    engine::Ref<engine::Image> _cooldownImageBase;  ///< Carries the button that presses the special.
     engine::Ref<engine::SceneObject> _glowEffect;
+    engine::Ref<engine::SceneObject> _shine;  ///< Its timeline plays once as the special becomes ready.
+    engine::Ref<CharacterSystem> _characterSystem;
+    engine::Ref<SpecialSkillSystem> _specialSkillSystem;
+    engine::Ref<engine::SceneObject> _button;  ///< Hidden while the special is locked.
 
 private:
     void OnStart() override;
-    void OnCooldown(float remaining);
+    void SetImages(const engine::Ref<engine::Sprite>& sprite, std::optional<float> scale);
+    void Shine(bool play);
 };
 
 }  // namespace Wobbletons

@@ -4,7 +4,12 @@
 #include "games/lanedefence/audio/GameAudio.h"
 #include "games/lanedefence/progress/StoredProgress.h"
 #include "platform/audio/Audio.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/audio/Register.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/particles/Register.h"
+#include "platform/scene/Asset.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/StoredSettings.h"
 #include "testing/fixture/TestEngine.h"
@@ -13,7 +18,7 @@ namespace Wobbletons {
 namespace {
 
 struct Sound : testing::Test, rig::TestEngine {
-    Sound() : TestEngine({engine::RegisterAudio, Register}) {}
+    Sound() : TestEngine({engine::RegisterAudio, engine::RegisterParticles, Register}) {}
 
     static int Stored() { return engine::StoredSettings::GetInt(StoredProgress::Key("Audio"), -1); }
 };
@@ -37,6 +42,33 @@ TEST_F(Sound, StartsMutedWhereTheChoiceWasStored) {
     Step();
     EXPECT_TRUE(button.isAudioMuted());
     EXPECT_EQ(engine::Audio::Volume(), 0);
+}
+
+// A looping effect sounds once at the start of every run of its duration, and not at all once stopped.
+TEST_F(Sound, SoundsALoopingParticleEffectOnceAtTheStartOfEachRun) {
+    engine::SceneObject& effect = engine::SceneObject::Create("Sparkles");
+    engine::ParticleSystem& particles = effect.AddComponent<engine::ParticleSystem>();
+    particles.duration = 0.5f;
+    particles.loop = true;
+    engine::AudioSource& source = effect.AddComponent<engine::AudioSource>();
+    AudioClipVariation& takes = engine::MakeAsset<AudioClipVariation>();
+    takes._audioClips = {engine::AudioClip::Create("chime", 4800, 1, 48000)};  // a tenth of a second
+    ParticleAudioPlayer& player = effect.AddComponent<ParticleAudioPlayer>();
+    player._audioSource = source;
+    player._audioCipVariation = takes;
+    const auto soundsFor = [&](float seconds) {
+        int sounded = 0;
+        bool wasPlaying = source.IsPlaying();
+        for (float elapsed = 0; elapsed < seconds; elapsed += 1.f / 60) {
+            Step();
+            if (source.IsPlaying() && !wasPlaying) ++sounded;
+            wasPlaying = source.IsPlaying();
+        }
+        return sounded;
+    };
+    EXPECT_EQ(soundsFor(1.9f), 4);  // at 0, 0.5, 1 and 1.5 s
+    particles.Stop();
+    EXPECT_EQ(soundsFor(1.1f), 0);
 }
 
 }  // namespace

@@ -18,17 +18,22 @@
 #include "games/lanedefence/heroes/CharacterData.h"
 #include "games/lanedefence/heroes/CharacterProjectile.h"
 #include "games/lanedefence/heroes/CharacterSystem.h"
+#include "games/lanedefence/input/InputController.h"
 #include "games/lanedefence/map/LevelMarker.h"
 #include "games/lanedefence/map/ScrollHandler.h"
 #include "games/lanedefence/powerups/PowerUps.h"
 #include "games/lanedefence/progress/StoredProgress.h"
+#include "games/lanedefence/score/FrenzySystem.h"
+#include "games/lanedefence/score/ScoreSystem.h"
 #include "games/lanedefence/selection/CharacterSelection.h"
+#include "games/lanedefence/session/GameSession.h"
 #include "games/lanedefence/session/GameTime.h"
 #include "games/lanedefence/skills/PassiveSkills.h"
 #include "games/lanedefence/skills/SpecialSkills.h"
 #include "games/lanedefence/skills/TimedEffects.h"
 #include "games/lanedefence/tutorials/Tutorials.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/TimelinePlayer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
 #include "platform/particles/ParticleSystem.h"
@@ -36,6 +41,8 @@
 #include "platform/scene/Asset.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/StoredSettings.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "testing/rig/Rig.h"
 
@@ -103,7 +110,9 @@ void ChooseLevelExpectingNoScene(rig::Rig& rig) {
     rig.RunUntil([&] { return rig.Find<LevelMarker>("LevelMarker - 1").isEnabled(); }, kPatience);
     rig.Hold("LevelMarker - 1", 0.1f);
     rig.RunUntilShown("LoadingPanel");
+    EXPECT_TRUE(rig.Find<engine::CanvasGroup>("LoadingPanel").blocksRaycasts);
     rig.RunUntilHidden("LoadingPanel", kPatience);
+    EXPECT_FALSE(rig.Find<engine::CanvasGroup>("LoadingPanel").blocksRaycasts);
     EXPECT_TRUE(engine::Scenes::Find("SagaMap"));
 }
 
@@ -215,8 +224,14 @@ std::set<Direction> SwipeUntilTheEnd(rig::Rig& rig, PowerUpWatch* powerUps = nul
     BossWatch watch;
     LessonWatch own;
     LessonWatch& lessonWatch = lessons ? *lessons : own;
+    bool frenzySeen = false;
     const auto look = [&] {
         watch.Look();
+        const engine::Ref<FrenzySystem> frenzy = engine::FindComponent<FrenzySystem>();
+        if (!frenzySeen && frenzy && frenzy->isActive() && frenzy->hits() >= 1) {
+            frenzySeen = true;
+            rig.Screenshot("lanedefence-frenzy");
+        }
         if (powerUps) powerUps->Look();
         if (ice) ice->Look();
     };
@@ -480,6 +495,10 @@ TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
     rig.Launch("lanedefence");
     OpenMap(rig);
     rig.RunUntilShown("MapHand");  // the map's lesson points at the first level
+    // The path's dots are filled in up to the progress: only the first before any level is won.
+    const auto pathDots = [&rig](const std::string& kind) { return rig.FindAll("PathDot" + kind + "(Clone)").size(); };
+    EXPECT_EQ(pathDots("Done"), 1u);
+    EXPECT_EQ(pathDots("Ahead"), 11u);
     // The lesson's dim lies over the map, and the marker to choose is lifted above it.
     EXPECT_EQ(rig.Find<engine::SpriteRenderer>("LevelMarker - 1/Body").sortingOrder, 11001);
     EXPECT_LT(rig.Find<engine::SpriteRenderer>("MapLessonDim").sortingOrder, 11000);
@@ -496,7 +515,15 @@ TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
     SwipeUntilTheEnd(rig);
     rig.Screenshot("lanedefence-level1-won");
     EXPECT_TRUE(rig.IsShown("GreatJob"));
+    EXPECT_FALSE(rig.IsShown("GoodJob") || rig.IsShown("GameOver"));
+    EXPECT_TRUE(rig.IsShown("Party"));  // told by the headline's good-game event
+    EXPECT_FALSE(rig.IsShown("Rain"));
+    for (const char* star : {"Star1", "Star2", "Star3"}) EXPECT_TRUE(rig.IsShown(star)) << star;
+    EXPECT_TRUE(rig.Find<engine::Button>("NextButton").interactable());
     // Throws go on until the win is over, and what stands still then can still be hit.
+    const ScoreSystem& score = rig.Find<ScoreSystem>();
+    EXPECT_EQ(rig.TextOf("FinalScore"), std::to_string(score.currentScore()));
+    EXPECT_EQ(rig.TextOf("FinalKills"), std::to_string(score.enemyKills()));
     EXPECT_GE(std::stoi(rig.TextOf("FinalScore")), 2);
     EXPECT_EQ(Stored("LevelProgress"), 1);
     EXPECT_EQ(Stored("Level 1"), 3);
@@ -507,6 +534,8 @@ TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
     OpenMap(rig);
     rig.Step();
     EXPECT_FALSE(rig.IsShown("MapHand"));
+    EXPECT_EQ(pathDots("Done"), 6u);  // up to the second level
+    EXPECT_EQ(pathDots("Ahead"), 6u);
     ChooseLevel(rig, "LevelMarker - 2");
     rig.Screenshot("lanedefence-boss-level");
     // The temple lays one slide tile on each lane, two or three tiles out.
@@ -534,6 +563,16 @@ TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
     EXPECT_EQ(Stored("LevelProgress"), 2);
     EXPECT_GE(Stored("Level 2"), 1);
 
+    // Level 3, back in town on both lanes, is the saga's last.
+    rig.Tap("NextButton");
+    rig.RunUntil([&] { return engine::FindComponent<GameSession>() && !rig.IsShown("PostGame"); }, kPatience);
+    EXPECT_EQ(rig.TextOf("LevelText"), "Level 03");
+    rig.RunFor(3);
+    rig.Screenshot("lanedefence-level3");
+    SwipeUntilTheEnd(rig);
+    EXPECT_FALSE(rig.IsShown("GameOver"));
+    EXPECT_EQ(Stored("LevelProgress"), 3);
+
     // The saga is complete: the map's scene plays the ending over the title, once, and the title's music follows it.
     rig.Tap("MapButton");
     rig.RunUntilScene("SagaMap", kPatience);
@@ -560,6 +599,17 @@ TEST(LaneDefence, BlastsALaneWithTheSpecialAndLandsItAfterAPauseInItsScene) {
     rig.Launch("lanedefence");
     ChooseLevel(rig, "LevelMarker - 1");
     EXPECT_FALSE(rig.Find<SpecialSkillSystem>().isEnabled());
+    // Locked, the special's button shows its lock and takes no press.
+    const auto buttonLooks = [&](const std::string& sprite) {
+        for (const char* image : {"SpecialButton", "SpecialFill"})
+            EXPECT_EQ(rig.Find<engine::Image>(image).sprite->name(), sprite) << image;
+    };
+    const auto buttonScale = [&] { return rig.Find("SpecialButton").transform().localScale().x; };
+    rig.Step(2);
+    buttonLooks("lock");
+    EXPECT_FALSE(rig.IsShown("SpecialCaption"));
+    EXPECT_FALSE(rig.Find<engine::Button>("SpecialButton").interactable());
+    rig.Screenshot("lanedefence-special-locked");
     SwipeUntilTheEnd(rig);
     // Each visit to the map raises a skill by a level at most: the special is at its first level on the second.
     rig.Tap("MapButton");
@@ -576,7 +626,19 @@ TEST(LaneDefence, BlastsALaneWithTheSpecialAndLandsItAfterAPauseInItsScene) {
             if (enemy->isAlive() && enemy->footing().tile <= 3 && !enemy->enemyData()->_isBoss) found = *enemy;
         return found;
     };
+    // Open, it shows the special's icon; it fills as the cooldown runs at 0.9 of its size, then glows at full size.
+    buttonLooks("blast");
+    EXPECT_TRUE(rig.IsShown("SpecialCaption"));
+    EXPECT_TRUE(rig.Find<engine::Button>("SpecialButton").interactable());
+    rig.RunUntil([&] { return special.currentCooldown() < special.fullCooldown() / 2; }, kPatience);
+    EXPECT_FLOAT_EQ(buttonScale(), UISpecialCooldown::kCoolingScale);
+    EXPECT_FALSE(rig.IsShown("SpecialGlow"));
+    EXPECT_NEAR(rig.Find<engine::Image>("SpecialFill").fillAmount, 0.5f, 0.05f);
     rig.RunUntil([&] { return muffin() && special.currentCooldown() <= 0; }, kPatience);
+    EXPECT_FLOAT_EQ(buttonScale(), 1);
+    EXPECT_TRUE(rig.IsShown("SpecialGlow"));
+    EXPECT_TRUE(rig.Find<engine::TimelinePlayer>("SpecialShine").IsPlaying());
+    rig.Screenshot("lanedefence-special-ready");
     // The special's first lesson stops the game a moment after it is charged, with the team held, until it is
     // pressed; the second then holds the game until the swipe that aims it.
     EXPECT_FALSE(rig.IsShown("SkillLessonCanvas"));
@@ -597,8 +659,14 @@ TEST(LaneDefence, BlastsALaneWithTheSpecialAndLandsItAfterAPauseInItsScene) {
     // The passives' snow falls about the hero, and rests while the special plays.
     const engine::ParticleSystem& snow = rig.Find<engine::ParticleSystem>("Snow");
     EXPECT_TRUE(snow.IsEmitting());
+    // Charging, the hero's own sparkles rise about it; the aim sends a ring of stars out.
+    const engine::ParticleSystem& sparkles = rig.Find<engine::ParticleSystem>("TamselChargeSparkles");
+    EXPECT_FALSE(sparkles.IsEmitting());
     rig.Tap("SpecialButton");
     EXPECT_TRUE(special.isCharging());
+    EXPECT_TRUE(sparkles.IsEmitting());
+    rig.Step();
+    EXPECT_TRUE(rig.Find<engine::AudioSource>("TamselChargeSparkles").IsPlaying());  // its chime
     EXPECT_FALSE(rig.IsShown("SkillLessonCanvas"));
     EXPECT_TRUE(rig.IsShown("AimLessonCanvas"));
     EXPECT_EQ(Stored("Tutorial.Skill"), -99);
@@ -608,6 +676,10 @@ TEST(LaneDefence, BlastsALaneWithTheSpecialAndLandsItAfterAPauseInItsScene) {
     EXPECT_FALSE(rig.IsShown("AimLessonCanvas"));
     EXPECT_EQ(Stored("Tutorial.Skill"), 1);
     EXPECT_EQ(engine::Time::Scale(), 0);
+    EXPECT_TRUE(rig.Find<engine::ParticleSystem>("ActivationStars").IsAlive());
+    // The blast's sparks live 0.3 s for each tile that the hero's attack reaches.
+    EXPECT_FLOAT_EQ(rig.Find<engine::ParticleSystem>("BlastSparks").lifetime.max,
+                    0.3f * rig.Find<CharacterAttack>()._attackRange->GetValue());
     rig.Screenshot("lanedefence-special");
     EXPECT_FALSE(snow.IsEmitting());
     rig.Tap("PauseButton");
@@ -617,6 +689,10 @@ TEST(LaneDefence, BlastsALaneWithTheSpecialAndLandsItAfterAPauseInItsScene) {
     rig.RunUntil([&] { return special.currentCooldown() > 0; });
     EXPECT_EQ(engine::Time::Scale(), 1);
     EXPECT_TRUE(snow.IsEmitting());
+    EXPECT_FALSE(sparkles.IsEmitting());
+    rig.Step();  // the cooldown's first count shrinks the button again
+    EXPECT_FLOAT_EQ(buttonScale(), UISpecialCooldown::kCoolingScale);
+    EXPECT_FALSE(rig.IsShown("SpecialGlow"));
     rig.RunUntil([&] { return !target || !target->isAlive(); });
 
     // Then the lesson on changing heroes stops the game until a portrait is tapped.
@@ -633,6 +709,8 @@ TEST(LaneDefence, BlastsALaneWithTheSpecialAndLandsItAfterAPauseInItsScene) {
 }
 
 // A tap on a portrait brings that hero in and pushes every muffin a tile back; the hero changed away from stays out.
+// Pimsy rolls in with an intro of its own: the board stands still, the hero hidden and the child's swipes unheard,
+// also through a pause, until it has played.
 TEST(LaneDefence, ChangesHeroByItsPortraitAndPushesTheMuffinsBack) {
     rig::Rig rig(Register);
     rig.Launch("lanedefence");
@@ -645,16 +723,43 @@ TEST(LaneDefence, ChangesHeroByItsPortraitAndPushesTheMuffinsBack) {
         return bool(muffin);
     });
     const int before = muffin->footing().tile;
+    const CharacterActor& hero = rig.Find<CharacterActor>();
+    EXPECT_TRUE(hero.isIntroComplete());  // Tamsel has no intro
     int nearlyThere = 0;  // A knock back is no step: it does not tell the lessons that it is nearly there.
     muffin->EventMovementHalfway.Add(*muffin, [&] { nearlyThere += muffin->state() == EnemyState::KNOCKBACK; });
     rig.Tap("PortraitPimsy");
-    rig.Screenshot("lanedefence-hero-changed");
     const CharacterSystem& heroes = rig.Find<CharacterSystem>();
     ASSERT_NE(heroes.activeCharacter(), nullptr);
     EXPECT_EQ(heroes.activeCharacter()->characterName, "Pimsy");
     EXPECT_EQ(muffin->footing().tile, before + 1);
+
+    const InputController& input = *InputController::instance();
+    EXPECT_EQ(hero.state(), CharacterState::INTRO);
+    EXPECT_TRUE(hero.isHidden());
+    EXPECT_FALSE(input.isEnabled());
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    rig.RunFor(0.5f);
+    rig.Screenshot("lanedefence-hero-intro");
+    EXPECT_TRUE(rig.IsShown("PimsyIntro(Clone)/Entrance"));
+    rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {-kSwipePixels, 0});
+    EXPECT_EQ(hero.state(), CharacterState::INTRO);
+    EXPECT_EQ(muffin->footing().tile, before + 1);
+    rig.Tap("PortraitOrlaine");  // no change while the hero is hidden
+    EXPECT_EQ(heroes.activeCharacter()->characterName, "Pimsy");
+    rig.Tap("PauseButton");
+    rig.RunFor(2);
+    EXPECT_EQ(hero.state(), CharacterState::INTRO);
+    rig.Tap("ResumeButton");
+    rig.RunUntil([&] { return hero.state() == CharacterState::IDLE; }, 3);
+    EXPECT_TRUE(hero.isIntroComplete());
+    EXPECT_FALSE(hero.isHidden());
+    EXPECT_TRUE(input.isEnabled());
+    EXPECT_EQ(engine::Time::Scale(), 1);
+    EXPECT_TRUE(rig.FindAll("PimsyIntro(Clone)").empty());
+    rig.Screenshot("lanedefence-hero-changed");
     rig.RunUntil([&] { return muffin->state() != EnemyState::KNOCKBACK; });
     EXPECT_EQ(nearlyThere, 0);
+
     rig.Tap("PortraitTamsel");
     EXPECT_EQ(heroes.activeCharacter()->characterName, "Pimsy");
 }
@@ -708,7 +813,7 @@ TEST(LaneDefence, AttacksAtTheHerosSpeedsUntilItsClipsRestOrTheHeroChanges) {
     rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {-kSwipePixels, 0});
     rig.RunUntil([&] { return hero.state() == CharacterState::ATTACK; });
     EXPECT_FALSE(attack.ConditionToIdle());
-    rig.Find<CharacterSystem>().ChangeCharacter(rig.Find<CharacterSystem>()._characterList.at(2));
+    rig.Find<CharacterSystem>().ChangeCharacter(rig.Find<CharacterSystem>()._characterList.at(1));
     rig.Step(1);
     EXPECT_EQ(hero.state(), CharacterState::IDLE);
     EXPECT_TRUE(attack.ConditionToIdle());
@@ -843,14 +948,32 @@ TEST(LaneDefence, LosesLevelOneWhenTheMuffinsReachTheHeroThreeTimes) {
     EXPECT_EQ(engine::Time::Scale(), 1);
     EXPECT_EQ(Stored("Tutorial.Attack"), -99);
     rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {-kSwipePixels, 0});
-    EXPECT_FALSE(rig.IsShown("BiteDim"));
+    rig.RunUntilHidden("BiteDim", 1);  // at the hero's strike along the muffin's lane
     EXPECT_EQ(Stored("Tutorial.Attack"), 1);
     rig.RunUntilShown("PostGame", kPatience);
     EXPECT_TRUE(rig.IsShown("GameOver"));
-    EXPECT_FALSE(rig.IsShown("NextButton"));
+    EXPECT_FALSE(rig.IsShown("GoodJob") || rig.IsShown("GreatJob"));
+    EXPECT_TRUE(rig.IsShown("Rain"));  // told by the headline's game-over event
+    EXPECT_FALSE(rig.IsShown("Party"));
+    for (const char* star : {"Star1", "Star2", "Star3"}) EXPECT_FALSE(rig.IsShown(star)) << star;
+    EXPECT_TRUE(rig.IsShown("NextButton"));
+    EXPECT_FALSE(rig.Find<engine::Button>("NextButton").interactable());  // a loss leads on to nothing
+    rig.Screenshot("lanedefence-level1-lost");
+    // The card's "?" brings up the team that played, over it until "Back".
+    const engine::CanvasGroup& team = rig.Find<engine::CanvasGroup>("TeamPanel");
+    EXPECT_EQ(team.alpha, 0);
+    EXPECT_FALSE(team.blocksRaycasts);
+    rig.Tap("PostGameTeamButton");
+    EXPECT_EQ(team.alpha, 1);
+    EXPECT_TRUE(team.interactable);
+    rig.Screenshot("lanedefence-post-game-team");
+    rig.Tap("TeamBackButton");
+    EXPECT_EQ(team.alpha, 0);
     EXPECT_EQ(rig.Find<CharacterSystem>().currentHealth(), 0);
     EXPECT_EQ(Stored("LevelProgress"), -99);
     EXPECT_EQ(Stored("Level 1"), -99);
+    rig.Tap("AgainButton");
+    rig.RunUntil([&] { return !rig.IsShown("PostGame"); }, kPatience);
 }
 
 // A scene that cannot come takes the loading bar down, so the map can be tapped again.
@@ -861,7 +984,12 @@ TEST(LaneDefence, TakesTheLoadingBarDownWhenALevelCannotBeLoadedAndLetsTheChildT
     ChooseLevelExpectingNoScene(rig);
     rig.server.Heal();
     rig.Hold("LevelMarker - 1", 0.1f);
+    // The bar shows a hero drawn for the load until the level comes.
+    EXPECT_TRUE(rig.IsShown("LoadingPanel"));
+    EXPECT_TRUE(rig.IsShown("LoadingHero"));
+    rig.Screenshot("lanedefence-loading");
     rig.RunUntilScene("Game", kPatience);
+    EXPECT_FALSE(rig.IsShown("LoadingPanel"));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <set>
+
 #include "games/lanedefence/Register.h"
 #include "games/lanedefence/app/GameData.h"
 #include "games/lanedefence/attributes/AttributeSystem.h"
@@ -7,6 +10,7 @@
 #include "games/lanedefence/board/MovingTiles.h"
 #include "games/lanedefence/board/TileActor.h"
 #include "games/lanedefence/effects/CurveAnimators.h"
+#include "games/lanedefence/effects/SmallBehaviours.h"
 #include "games/lanedefence/effects/SortingLayers.h"
 #include "games/lanedefence/effects/VFXPlayers.h"
 #include "games/lanedefence/enemies/EnemyActor.h"
@@ -16,6 +20,7 @@
 #include "games/lanedefence/heroes/CharacterProjectile.h"
 #include "games/lanedefence/levels/LevelData.h"
 #include "games/lanedefence/progress/StoredProgress.h"
+#include "games/lanedefence/score/FrenzySystem.h"
 #include "games/lanedefence/session/CameraController.h"
 #include "games/lanedefence/session/GameSession.h"
 #include "games/lanedefence/session/GameSessionController.h"
@@ -25,15 +30,21 @@
 #include "games/lanedefence/skills/SkillData.h"
 #include "games/lanedefence/skills/SkillNotification.h"
 #include "games/lanedefence/skills/SpecialSkills.h"
+#include "games/lanedefence/skills/SpecialVisuals.h"
 #include "games/lanedefence/skills/ThrowEffect.h"
 #include "games/lanedefence/skills/TimedEffects.h"
+#include "platform/animation/Timeline.h"
+#include "platform/animation/TimelinePlayer.h"
 #include "platform/core/Time.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Asset.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "testing/fixture/TestEngine.h"
 
@@ -672,6 +683,168 @@ TEST_F(Session, SinksAFallingTileAfterItsDelayAndRaisesItAgain) {
     EXPECT_NEAR(tile.transform().position().y, 1, 0.05f);
     EXPECT_FALSE(tile.GetComponentInChildren<FallingTileEffect>());
     EXPECT_EQ(tile.transform().position().x, 2);
+}
+
+// The frenzy's meter waits hidden, shows with its effect as the frenzy starts, and rises with the hits: its spark
+// rides the top of the bar, and its frame lights up once the bar is full.
+TEST_F(Session, RaisesTheFrenzyMeterWithItsSparkAndLightsItsFrameWhenFull) {
+    engine::SceneObject& made = engine::SceneObject::Create("Meter");
+    made.AddComponent<engine::Image>();
+    FrenzyMeter& meter = made.AddComponent<FrenzyMeter>();
+    meter._healthBar = made.AddChild("Bar").AddComponent<engine::Image>();
+    meter._particle = made.AddChild("Spark").AddComponent<engine::ParticleSystem>();
+    meter._activationEffect = made.AddChild("Cheer").AddComponent<engine::ParticleSystem>();
+    meter._activationEffect->playOnEnable = false;
+    meter._borderNormal = engine::Sprite::Create(*engine::Texture::Create(2, 2));
+    meter._borderActive = engine::Sprite::Create(*engine::Texture::Create(2, 2));
+    Step();
+    EXPECT_FALSE(made.activeSelf());
+    EXPECT_EQ(meter._healthBar->fillAmount, 0);
+
+    meter.Initialize();
+    EXPECT_TRUE(made.activeSelf());
+    EXPECT_TRUE(meter._activationEffect->IsPlaying());
+    const struct {
+        float value, fill, sparkY;
+        bool full;
+    } cases[] = {
+        {0, 0, -90, false}, {0.5f, 0.5f, -57.5f, false}, {-1, 0, -90, false}, {1, 1, -25, true}, {1.5f, 1, -25, true}};
+    for (auto [value, fill, sparkY, full] : cases) {
+        meter.UpdateMeter(value);
+        EXPECT_EQ(meter._healthBar->fillAmount, fill) << value;
+        EXPECT_EQ(meter._particle->transform().localPosition(), (engine::Vec3{-35, sparkY, 0})) << value;
+        EXPECT_TRUE(meter._particle->IsPlaying()) << value;
+        EXPECT_EQ(made.GetComponent<engine::Image>()->sprite, full ? meter._borderActive : meter._borderNormal)
+            << value;
+    }
+}
+
+// The specials' small visuals: the blast's wave turns along its lane, the stomp's dust is let loose, the particles
+// live by the attack's reach, its timeline gets a fixed length for a reach of 1 to 3 tiles, and the team-up shows the
+// first three heroes.
+TEST_F(Session, DressesTheSpecialsVisualsByTheirLaneAndReach) {
+    SkillEffectSonicBlast& wave = engine::SceneObject::Create("Wave").AddComponent<SkillEffectSonicBlast>();
+    const struct {
+        Direction direction;
+        float degrees;
+    } turns[] = {{Direction::Up, 0}, {Direction::Down, 180}, {Direction::Left, 90}, {Direction::Right, 270}};
+    for (auto [direction, degrees] : turns) {
+        wave.Initialize(direction);
+        EXPECT_NEAR(wave.transform().eulerAngles().z, degrees, 1e-3f) << static_cast<int>(direction);
+    }
+
+    SkillEffectMegaStomp& stomp = engine::SceneObject::Create("Stomp").AddComponent<SkillEffectMegaStomp>();
+    stomp._stompParticle = stomp.object().AddChild("Dust").AddComponent<engine::ParticleSystem>();
+    stomp.Activate();
+    EXPECT_FALSE(stomp._stompParticle->transform().parent());
+
+    // Both act as they are made, here as they are first activated with their reach set.
+    Attribute::AttributeBase& reach = engine::MakeAsset<Attribute::AttributeBase>();
+    engine::SceneObject& dust = engine::SceneObject::Create("Dust");
+    dust.SetActive(false);
+    dust.AddComponent<engine::ParticleSystem>();
+    dust.AddComponent<SkillParticleRange>()._attackRange = reach;
+    reach._value = 5;
+    dust.SetActive(true);
+    EXPECT_FLOAT_EQ(dust.GetComponent<engine::ParticleSystem>()->lifetime.max, 1.5f);
+    const struct {
+        float reach;
+        double duration;
+    } lengths[] = {{4, 0.5}, {2.5f, 0.5}, {2, 2.5}, {3.000001f, 2.5}, {1, 2.5}};
+    for (auto [tiles, duration] : lengths) {
+        engine::Timeline& timeline = engine::MakeAsset<engine::Timeline>();
+        timeline.minDuration = 0.5;
+        engine::SceneObject& scene = engine::SceneObject::Create("Scene");
+        scene.SetActive(false);
+        scene.AddComponent<engine::TimelinePlayer>().SetTimeline(timeline);
+        scene.AddComponent<SkillAnimationDuration>()._attackRange = reach;
+        reach._value = tiles;
+        scene.SetActive(true);
+        EXPECT_DOUBLE_EQ(timeline.duration(), duration) << tiles;
+    }
+
+    PowerUpEffectTeamUp& teamUp = engine::SceneObject::Create("TeamUp").AddComponent<PowerUpEffectTeamUp>();
+    teamUp._character1 = teamUp.object().AddChild("One").AddComponent<engine::SpriteRenderer>();
+    teamUp._character3 = teamUp.object().AddChild("Three").AddComponent<engine::SpriteRenderer>();
+    std::vector<engine::Ref<CharacterData>> team;
+    for (int hero = 0; hero < 4; ++hero) {
+        team.emplace_back(engine::MakeAsset<CharacterData>());
+        team.back()->portrait = engine::Sprite::Create(*engine::Texture::Create(2, 2));
+    }
+    teamUp.Initialize(team);
+    EXPECT_EQ(teamUp._character1->sprite, team[0]->portrait);
+    EXPECT_EQ(teamUp._character3->sprite, team[2]->portrait);
+    teamUp.Scale(0.5f);
+    EXPECT_EQ(teamUp._character1->transform().localScale(), engine::Vec3::One * 0.5f);
+    EXPECT_EQ(teamUp.transform().localScale(), engine::Vec3::One * 0.5f);
+}
+
+// The small behaviours that scene events call, and those that move every frame.
+TEST_F(Session, FloatsSpinsShowsCopiesAndPicksAsItsSceneAsks) {
+    engine::SceneObject& bob = engine::SceneObject::Create("Bob");
+    AutoFloat& floater = bob.AddComponent<AutoFloat>();
+    floater._offset = 2;
+    floater._rate = 0.5f;
+    bob.transform().SetLocalPosition({3, 0, 4});
+    Step();
+    EXPECT_EQ(bob.transform().localPosition().x, 0);  // pinned to the parent's x and z
+    EXPECT_EQ(bob.transform().localPosition().z, 0);
+    EXPECT_NEAR(bob.transform().localPosition().y, 2 + std::sin(engine::Time::UnscaledNow()) * 0.5f, 1e-5f);
+
+    AutoRotate& spinner = engine::SceneObject::Create("Spinner").AddComponent<AutoRotate>();
+    spinner._rotateValue = 10;
+    Step(3);
+    EXPECT_NEAR(spinner.transform().eulerAngles().z, 30, 1e-3f);
+
+    engine::SceneObject& target = engine::SceneObject::Create("Target");
+    ActivateTarget& show = engine::SceneObject::Create("Show").AddComponent<ActivateTarget>();
+    DeactivateTarget& hide = engine::SceneObject::Create("Hide").AddComponent<DeactivateTarget>();
+    show._target = hide._target = target;
+    hide.Trigger();
+    EXPECT_FALSE(target.activeSelf());
+    show.Trigger();
+    EXPECT_TRUE(target.activeSelf());
+
+    TriggerObjectCreate& maker = engine::SceneObject::Create("Maker").AddComponent<TriggerObjectCreate>();
+    maker.transform().SetPosition({1, 2, 0});
+    maker.transform().SetEulerAngles({0, 0, 45});
+    maker._target = target;
+    maker.Trigger();
+    const engine::Ref<engine::SceneObject> copy = engine::SceneObject::Find("Target(Clone)");
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->transform().position(), (engine::Vec3{1, 2, 0}));
+    EXPECT_EQ(copy->transform().eulerAngles(), engine::Vec3{});
+    EXPECT_FALSE(copy->transform().parent());
+
+    // One child shown at a time, each of them in turn over enough draws; a lone child always.
+    engine::SceneObject& box = engine::SceneObject::Create("Box");
+    for (const char* name : {"A", "B", "C"}) box.AddChild(name);
+    RandomizeObjectChildren& picker = box.AddComponent<RandomizeObjectChildren>();
+    std::set<std::string> shown;
+    for (int draw = 0; draw < 30; ++draw) {
+        picker.Randomize();
+        int active = 0;
+        for (const engine::Ref<engine::Transform>& child : box.transform().Children())
+            if (child->object().activeSelf()) {
+                ++active;
+                shown.insert(child->object().name());
+            }
+        EXPECT_EQ(active, 1);
+    }
+    EXPECT_EQ(shown.size(), 3u);
+    engine::SceneObject& lone = engine::SceneObject::Create("Lone");
+    lone.AddChild("Only").SetActive(false);
+    lone.AddComponent<RandomizeObjectChildren>().Randomize();
+    EXPECT_TRUE(lone.transform().Child(0).object().activeSelf());
+}
+
+TEST(Sorting, DrawsAnEnemyLowerOnTheScreenInFront) {
+    const struct {
+        int original;
+        float y;
+        int order;
+    } cases[] = {{0, 1.5f, 100}, {0, -0.5f, 300}, {6000, 0, 6250}, {0, 0.004f, 250}};
+    for (auto [original, y, order] : cases) EXPECT_EQ(AutoUpdateSortingLayer::OrderAt(original, y), order) << y;
 }
 
 }  // namespace

@@ -188,7 +188,9 @@ void GuiActionsMenu::ShowButtons(const std::vector<int>& entries, Layout layout)
         if (button && button->gameObject()) button->gameObject()->SetActive(false);
     const std::vector<engine::Ref<Pavo::GuiContainer>>& slots = m_layouts[layout];
     for (std::size_t i = 0; i < entries.size() && i < kMostSlots && i < slots.size(); ++i) {
-        if (entries[i] < 0 || !slots[i]) continue;
+        // A sale that the lesson does not offer leaves its slot empty.
+        if (entries[i] < 0 || !slots[i] || (entries[i] == IDX_BTN_SELL && !TutorialAllows(Tutorial::TowerButton::SELL)))
+            continue;
         const engine::Owned<GuiHudButton>& button = m_buttons.at(static_cast<std::size_t>(entries[i]));
         button->SetParent(slots[i]->canvas() ? slots[i]->canvas()->gameObject() : nullptr);
         button->SetPosition(Pavo::SApplication::halftWidth(), -Pavo::SApplication::halfHeight());
@@ -238,7 +240,7 @@ void GuiActionsMenu::UpdateButtons(BaseTower* tower) {
     }
 }
 
-void GuiActionsMenu::UpdateModButton(const DataMod& next, int, GuiHudButton& button, Tutorial::TowerButton key) {
+void GuiActionsMenu::UpdateModButton(const DataMod& next, int level, GuiHudButton& button, Tutorial::TowerButton key) {
     const engine::Ref<GameKZ9> game = GameKZ9::instance();
     button.SetClipName("gui_hud_tower_mod" + std::to_string(next.modId));
     const bool known = next.modId >= 1 && next.modId <= static_cast<int>(kModLabels.size());
@@ -247,6 +249,7 @@ void GuiActionsMenu::UpdateModButton(const DataMod& next, int, GuiHudButton& but
         button.ShowLabel(true);
         button.SetCost(next.energyCost);
         button.SetEnabledState(game->Energy() >= next.energyCost);
+        button.SetModLevel(level);
         return;
     }
     button.ShowLabel(false);

@@ -3,18 +3,21 @@
 #include <algorithm>
 
 #include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/gui/GuiClip.h"
 #include "frameworks/pavo/gui/GuiText.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/screens/SScreenManager.h"
 #include "games/towerdefence/core/Constants.h"
+#include "games/towerdefence/core/Effect.h"
 #include "games/towerdefence/core/Global.h"
 #include "games/towerdefence/data/SaveManager.h"
 #include "games/towerdefence/data/Settings.h"
 #include "games/towerdefence/gui/GuiCutscene.h"
 #include "games/towerdefence/gui/GuiGame.h"
 #include "platform/core/PerLaunch.h"
+#include "platform/scene/SceneObject.h"
 
 namespace Kz9Tower {
 namespace {
@@ -23,6 +26,8 @@ using namespace Constants;
 
 constexpr float kWinMusicDelay = 3500;
 constexpr float kLoseMusicDelay = 1100;
+constexpr const char* kStarFx = "guiFxStarAppear";
+constexpr const char* kFullStarFx = "guiFxStarFull";
 
 engine::PerLaunch<engine::Ref<GuiEndLevel>> endLevel;
 engine::PerLaunch<engine::Ref<GuiTryAgain>> tryAgain;
@@ -116,7 +121,10 @@ void GuiEndLevel::OnCount() {
         const bool third = m_numStars == 2;
         if (m_numStars < static_cast<int>(m_stars.size())) {
             const engine::Ref<Pavo::GuiContainer>& star = m_stars[static_cast<std::size_t>(m_numStars)];
-            if (star->canvas() && star->canvas()->gameObject()) star->canvas()->gameObject()->SetActive(true);
+            if (star->canvas() && star->canvas()->gameObject()) {
+                star->canvas()->gameObject()->SetActive(true);
+                LightUp(*star->canvas()->gameObject(), third);
+            }
         }
         ++m_numStars;
         Pavo::SApplication::PlaySound(third ? SND_UI_3STARS : SND_UI_2STARS, 1);
@@ -125,6 +133,16 @@ void GuiEndLevel::OnCount() {
     m_timerComp.ModifyTimer(TM_COUNT, next, true, true);
     m_timerComp.ActivateTimer(TM_COUNT, true, true);
     if (m_countSheep >= m_totalSheep) m_timerComp.ActivateTimer(TM_COUNT, false, false);
+}
+
+void GuiEndLevel::LightUp(engine::SceneObject& star, bool third) {
+    const auto look =
+        Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::GAME_COMMON, third ? kFullStarFx : kStarFx);
+    if (!look) return;
+    engine::SceneObject& sparkle = engine::Clone(*look, {.parent = star.transform()});
+    sparkle.transform().SetLocalPosition({});
+    // The third star keeps its sparkle; the others go once their particles have run.
+    sparkle.GetOrAddComponent<Effect>().deleteOnEnd = !third;
 }
 
 void GuiEndLevel::Update(float dt) {

@@ -37,6 +37,8 @@ private:
     void SetUpChallenge();
     void SetSheepCounter(int value, bool withAnim);
     void OnCount();
+    /// The sparkle of a star just lit: a burst for the first two, a lasting glow for the third.
+    void LightUp(engine::SceneObject& star, bool third);
     /// To `next`, through the story's ending after its first clear of the last level.
     void ToNextScreen(const std::string& next);
 

@@ -44,7 +44,12 @@ void GuiGame::Update(float dt) {
     if (m_popupManager) m_popupManager->Update(dt);
     if (m_popup) {
         const engine::Ref<GameKZ9> level = game();
-        if (level && level->Paused()) m_popup->Update(engine::Time::UnscaledDelta() * 1000);
+        // A paused level steps by 0: its popups and banners run on real time instead.
+        if (level && level->Paused()) {
+            const float unscaled = engine::Time::UnscaledDelta() * 1000;
+            m_popup->Update(unscaled);
+            if (m_popupManager) m_popupManager->Update(unscaled);
+        }
         return;
     }
     if (m_game) m_game->Update(dt);

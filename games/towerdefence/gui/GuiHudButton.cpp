@@ -1,11 +1,16 @@
 #include "games/towerdefence/gui/GuiHudButton.h"
 
 #include "frameworks/pavo/gui/GuiButton.h"
+#include "frameworks/pavo/gui/GuiClip.h"
 #include "frameworks/pavo/gui/GuiText.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
 
 namespace Kz9Tower {
 namespace {
+
+constexpr const char* kModBar = "mcGuiModBar";
+/// The bar's frame for add-on level 0; each level after it one frame on.
+constexpr int kFirstLevelFrame = 2;
 
 std::string_view SuffixOf(GuiHudButton::ControlState state) {
     switch (state) {
@@ -35,6 +40,7 @@ void GuiHudButton::OnCreate() {
     }
     Refresh();
     SetCost(cost);
+    UpdateModBar();
 }
 
 engine::Ref<Pavo::GuiControl> GuiHudButton::MainControl() const {
@@ -47,6 +53,22 @@ void GuiHudButton::Refresh() {
     if (ExistsControl("mcGuiTowerConfirm")) SetControlVisible("mcGuiTowerConfirm", state == ControlState::SELECTED);
     for (const auto& [id, control] : controls())
         if (control && control->name() == name) control->SetClip(m_btnClipName + std::string(SuffixOf(state)));
+    if (m_modLevel >= 0) UpdateModBar();
+}
+
+void GuiHudButton::SetModLevel(int level) {
+    m_modLevel = level;
+    UpdateModBar();
+}
+
+void GuiHudButton::UpdateModBar() {
+    if (!ExistsControl(kModBar)) return;
+    const auto bar = GetControl<Pavo::GuiClip>(kModBar);
+    if (!bar) return;
+    bar->SetVisible(m_modLevel >= 0);
+    if (m_modLevel < 0) return;
+    bar->ChangeChild(std::string(MOD_BAR_CLIP) + std::string(SuffixOf(state)));
+    bar->GotoAndStop(m_modLevel + kFirstLevelFrame);
 }
 
 void GuiHudButton::SetState(ControlState value) {
@@ -96,6 +118,8 @@ void GuiHudButton::SetClipName(std::string clip) {
 void GuiHudButton::SetTint(float r, float g, float b, float a) {
     for (const auto& [id, control] : controls())
         if (control && control->name() == name && control->clip()) control->clip()->SetTint(r, g, b, a);
+    if (ExistsControl("mcGuiLabelBase"))
+        if (const auto base = GetControl("mcGuiLabelBase"); base && base->clip()) base->clip()->SetTint(r, g, b, a);
 }
 
 void GuiHudButton::OnClickControl(Pavo::GuiControl& control) {

@@ -6,8 +6,8 @@
 
 namespace Kz9Tower {
 
-/// A button of the tower actions menu: four looks by clip suffix, a price and a label, and, for actions that spend
-/// energy, two taps: the first selects, the second confirms.
+/// A button of the tower actions menu: four looks by clip suffix, a price, a label and a bar of an add-on's level,
+/// and, for actions that spend energy, two taps: the first selects, the second confirms.
 class GuiHudButton final : public Pavo::SScreen {
 public:
     enum class ControlState { ENABLED = 0, DISABLED = 1, SELECTED = 2, LOCKED = 3 };
@@ -18,6 +18,8 @@ public:
     static constexpr std::string_view PREFIX_INACTIVE = "_i";
     static constexpr std::string_view PREFIX_SELECTED = "_s";
     static constexpr std::string_view PREFIX_LOCK = "_lock";
+    /// The add-on level bar's clips: this and the state's suffix.
+    static constexpr std::string_view MOD_BAR_CLIP = "gui_hud_tower_modbar";
 
     GuiHudButton(std::string clipName, std::string controlName, std::string baseClip, int cost, ControlAction callback,
                  bool hasConfirm);
@@ -32,6 +34,9 @@ public:
     void SetLabel(std::string_view textId);
     void ShowLabel(bool show);
     void SetClipName(std::string clip);
+    /// The add-on level that the bar shows, from 0; -1 hides the bar.
+    void SetModLevel(int level);
+    int ModLevel() const { return m_modLevel; }
     void SetTint(float r, float g, float b, float a);
 
     std::vector<StateChangeEvent> onStateChange;
@@ -40,6 +45,7 @@ private:
     void OnCreate() override;
     void OnClickControl(Pavo::GuiControl& control) override;
     void Refresh();
+    void UpdateModBar();
 
     std::string name;
     bool hasConfirm;
@@ -47,6 +53,7 @@ private:
     ControlState state = ControlState::ENABLED;
     ControlAction m_callback;
     int cost;
+    int m_modLevel = -1;
 };
 
 }  // namespace Kz9Tower

@@ -8,6 +8,7 @@
 #include "frameworks/pavo/gui/GuiClip.h"
 #include "frameworks/pavo/loading/SLoaderManager.h"
 #include "frameworks/pavo/screens/SScreenManager.h"
+#include "games/towerdefence/gui/GuiManager.h"
 #include "platform/core/Application.h"
 #include "platform/scene/Scenes.h"
 
@@ -15,6 +16,7 @@ namespace Kz9Tower {
 namespace {
 
 constexpr float kBundleShare = 70;  ///< Of the bar, for the bundles; the files take the rest.
+constexpr float kFilesStart = 67;   ///< Where a files loader's bar starts: its first third is the unloading before.
 
 void ShowPercent(Pavo::SScreen& screen, float percent) {
     if (!screen.ExistsControl("mcGuiBar")) return;
@@ -25,10 +27,29 @@ void GoTo(const std::string& screen) {
     if (const auto router = Pavo::SApplication::guiManager()) router->GotoScreen(screen);
 }
 
+bool FilesFailed() { return Pavo::SApplication::loaderManager()->state() == Pavo::SFileLoader::STATE_ERROR; }
+
+/// After a failed load, what it brought in goes, and the game goes back to the main menu; when it is the main menu
+/// that lacks it, the game ends instead.
+void GiveUp(const std::string& nextScreen, const std::string& files, const std::vector<ABLoadItem>& bundles) {
+    Pavo::SApplication::Error("GuiLoader - [" + nextScreen + "] could not be loaded: back to the main menu");
+    for (const ABLoadItem& item : bundles) {
+        if (const engine::Ref<engine::Scene> scene = engine::Scenes::Find(item.sceneName))
+            engine::Scenes::UnloadAsync(scene);
+        Pavo::AssetBundleManager::UnloadAssetBundle(item.assetBundle, true);
+    }
+    if (!files.empty()) Pavo::SApplication::loaderManager()->Unload({files});
+    if (nextScreen == GuiManager::SC_MAIN_MENU)
+        engine::Application::Quit();
+    else
+        GoTo(GuiManager::SC_MAIN_MENU);
+}
+
 }  // namespace
 
 GuiLoader::GuiLoader(std::string nextScreen, std::string assetsToLoad, std::string clipName)
-    : SLoaderScreen(std::move(clipName), std::move(nextScreen), Groups{std::move(assetsToLoad)}) {}
+    : SLoaderScreen(std::move(clipName), std::move(nextScreen), Groups{assetsToLoad}),
+      m_assetsToLoad(std::move(assetsToLoad)) {}
 
 void GuiLoader::OnAssetsLoadComplete() {
     if (std::exchange(m_loaded, true)) return;
@@ -38,8 +59,14 @@ void GuiLoader::OnAssetsLoadComplete() {
 
 void GuiLoader::Update(float dt) {
     SLoaderScreen::Update(dt);
+    if (m_failed) return;  // The game is ending: the main menu itself could not be loaded.
     if (!m_loaded) {
-        ShowPercent(*this, 100 * Pavo::SApplication::loaderManager()->GetFactorProgress());
+        if (FilesFailed()) {
+            m_failed = true;
+            return GiveUp(m_nextScreen, m_assetsToLoad, {});
+        }
+        ShowPercent(*this,
+                    kFilesStart + (100 - kFilesStart) * Pavo::SApplication::loaderManager()->GetFactorProgress());
         return;
     }
     if (--m_waitFrames <= 0) GoTo(m_nextScreen);
@@ -69,13 +96,10 @@ bool GuiABLoader::Failed() const {
 }
 
 void GuiABLoader::GiveUp() {
-    Pavo::SApplication::Error("GuiABLoader - a bundle could not be loaded: back to the main menu");
-    for (const ABLoadItem& item : m_items) Pavo::AssetBundleManager::UnloadAssetBundle(item.assetBundle, true);
     loadOperations.clear();
-    if (m_nextScreen == "GuiMainMenu")
-        engine::Application::Quit();  // The menu itself cannot be shown.
-    else
-        GoTo("GuiMainMenu");
+    const bool hadFiles = m_phase == Phase::LoadingFiles;
+    m_phase = Phase::Failed;
+    Kz9Tower::GiveUp(m_nextScreen, hadFiles ? m_assetsToLoad : "", m_items);
 }
 
 void GuiABLoader::OnAssetsLoadComplete() {
@@ -102,6 +126,7 @@ void GuiABLoader::Update(float dt) {
             break;
         }
         case Phase::LoadingFiles:
+            if (FilesFailed()) return GiveUp();
             SetPercent(kBundleShare + (100 - kBundleShare) * Pavo::SApplication::loaderManager()->GetFactorProgress());
             break;
         case Phase::Loaded:
@@ -112,6 +137,7 @@ void GuiABLoader::Update(float dt) {
         case Phase::Ending:
             if (--m_waitFrames <= 0) GoTo(m_nextScreen);
             break;
+        case Phase::Failed: break;
     }
 }
 

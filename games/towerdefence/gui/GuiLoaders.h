@@ -16,8 +16,8 @@ struct ABLoadItem {
     bool isMainScene = false;  ///< The scene becomes the active one when all is loaded.
 };
 
-/// Loads a group of the files manifest, shows the share on its bar "mcGuiBar", and with a clip of its own rests 30
-/// frames at 100 % before it moves on.
+/// Loads a group of the files manifest, shows the share on its bar "mcGuiBar" (from 67 %), and with a clip of its own
+/// rests 30 frames at 100 % before it moves on. A group that fails takes the game back to the main menu.
 class GuiLoader final : public Pavo::SLoaderScreen {
 public:
     static constexpr int GC_WAIT_FRAMES = 30;
@@ -28,12 +28,14 @@ public:
     void OnAssetsLoadComplete() override;
 
 private:
+    std::string m_assetsToLoad;
     bool m_loaded = false;
+    bool m_failed = false;
     int m_waitFrames = 0;
 };
 
 /// Brings in bundles with their scenes, then a group of files; then makes the main scene active and moves on. A
-/// bundle that fails takes the game back to the main menu, with what the load had brought in unloaded.
+/// bundle or group that fails takes the game back to the main menu, with what the load had brought in unloaded.
 class GuiABLoader final : public Pavo::SLoaderScreen {
 public:
     static constexpr int GC_WAIT_FRAMES = 30;
@@ -44,7 +46,7 @@ public:
     void OnAssetsLoadComplete() override;
 
 private:
-    enum class Phase { LoadingBundles, LoadingFiles, Loaded, Ending };
+    enum class Phase { LoadingBundles, LoadingFiles, Loaded, Ending, Failed };
 
     void OnCreate() override;
     bool Failed() const;

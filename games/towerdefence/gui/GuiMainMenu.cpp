@@ -2,6 +2,7 @@
 
 #include "games/towerdefence/data/SaveManager.h"
 #include "games/towerdefence/gui/GuiCutscene.h"
+#include "games/towerdefence/gui/GuiPopupPause.h"
 
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/display/DisplayObject.h"
@@ -57,12 +58,24 @@ void GuiMainMenu::OnClickControl(Pavo::GuiControl& control) {
         const bool mute = !Pavo::SApplication::GetMuteBg();
         Pavo::SApplication::SetMuteBg(mute);
         Pavo::SApplication::SetMuteFx(mute);
+    } else if (name == "mcGuiBtnReset") {
+        Pavo::SApplication::PlaySound(SND_CLICK, 1);
+        AskToReset();
     }
+}
+
+void GuiMainMenu::AskToReset() {
+    engine::Owned<GuiPopupConfirm> confirm = Pavo::MakeScreen<GuiPopupConfirm>("mcGuiPopupReset");
+    // The title stays: a yes only starts the save again.
+    confirm->OnCallback = [](bool yes) {
+        if (!yes) return;
+        if (const engine::Ref<SaveManager> save = SaveManager::instance()) save->ResetData();
+    };
+    AddPopup(std::move(confirm));
 }
 
 void GuiMainMenu::OnFinishScreen() {
     SScreen::OnFinishScreen();
-    // The opening story, which a fresh save would show first, is not part of this game yet: Play leads to the map.
     const auto router = Pavo::SApplication::guiManager();
     if (!router) return;
     if (m_lastControlClicked == "mcGuiBtnResume") {

@@ -4,7 +4,8 @@
 
 namespace Kz9Tower {
 
-/// The title screen: the game's logos and the title music, Play, and sound on and off.
+/// The title screen: the game's logos and the title music, Play, the trophies, sound on and off, and a fresh start of
+/// the save, asked first.
 class GuiMainMenu final : public Pavo::SScreen {
 public:
     explicit GuiMainMenu(std::string clipName) : SScreen(std::move(clipName)) {}
@@ -18,6 +19,7 @@ private:
                                                                  float y) override;
     void OnClickControl(Pavo::GuiControl& control) override;
     void OnFinishScreen() override;
+    void AskToReset();
 
     std::vector<engine::Owned<Pavo::DisplayObject>> logos;
 };

@@ -31,7 +31,14 @@ void SetSoundsPaused(bool paused) {
     }
 }
 
+/// The popup's background takes the taps meant for what lies behind it.
+void CatchTapsBehind(Pavo::SScreen& popup) {
+    if (popup.ExistsControl("mcGuiBackground")) popup.SetControlInteractive("mcGuiBackground", true);
+}
+
 }  // namespace
+
+void GuiPopupConfirm::OnCreate() { CatchTapsBehind(*this); }
 
 void GuiPopupConfirm::OnClickControl(Pavo::GuiControl& control) {
     if (state() != ST_MAINFRAME) return;
@@ -70,6 +77,7 @@ void GuiPopupPause::CheckEndless() {
 }
 
 void GuiPopupPause::OnCreate() {
+    CatchTapsBehind(*this);
     SetSoundsPaused(true);
     Pavo::SApplication::PlaySound(SND_UI_PAUSE, 1);
 }

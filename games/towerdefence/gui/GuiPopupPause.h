@@ -16,6 +16,7 @@ public:
     CallbackConfirm OnCallback;
 
 private:
+    void OnCreate() override;
     void OnClickControl(Pavo::GuiControl& control) override;
     void OnFinishScreen() override;
 };

@@ -7,7 +7,7 @@
 namespace Kz9Tower {
 
 void HealthBar::Describe(engine::Type<HealthBar>& type) {
-    type.Property("Value", &HealthBar::Value, &HealthBar::SetValue);
+    type.Base<WorldUIElement>().Property("Value", &HealthBar::Value, &HealthBar::SetValue);
 }
 
 void HealthBar::SetValue(float share) {

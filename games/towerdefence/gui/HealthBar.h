@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/scene/Component.h"
+#include "games/towerdefence/gui/WorldUIElement.h"
 #include "platform/ui/Slider.h"
 
 namespace Kz9Tower {
 
-/// The hit-point bar over an actor: a slider that shows a share from 0 to 1.
-class HealthBar final : public engine::Component {
+/// The hit-point bar over an actor: a slider in the level that shows a share from 0 to 1.
+class HealthBar final : public WorldUIElement {
 public:
     static void Describe(engine::Type<HealthBar>& type);
 

@@ -94,9 +94,9 @@ void TowerPreviewManager::Update(float dt) {
         m_currMessage->Update(dt);
         if (m_currMessage && m_currMessage->IsStopped() && !m_isShowing) m_currMessage->OnResumeScreen();
         if (m_currMessage && m_currMessage->IsFinished()) FreeMessage();
-        return;
     }
-    if (m_msgQueue.empty()) return;
+    // The next card follows in the frame in which the last one ends.
+    if (m_currMessage || m_msgQueue.empty()) return;
     const MessageType next = m_msgQueue.front();
     m_msgQueue.pop_front();
     m_currMessage = BuildMessage(next);

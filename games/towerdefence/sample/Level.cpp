@@ -166,7 +166,10 @@ Node Boss(const char* name) {
     boss.Add(Sphere("Body", kPurple, 6)).At(0, 3, 0);
     boss.Add(WorldSprite("Face", "face_boss")).At(0, 4, -3.2f).Scaled(5);
     boss.Add(WorldSprite("Summon", "fx_summon")).At(0, 9, -1).Scaled(4).Inactive();
-    boss.Add("HealthBar").At(0, 8, 0);
+    // Its hit points over it, in a canvas that lets touches through to the field.
+    boss.Add(ui::WorldCanvas("HealthBar", {300, 48}, 0.03f).At(0, 11, 0))
+        .With("CanvasGroup", {{"blocksRaycasts", false}, {"interactable", false}})
+        .Holding({ui::Slider("Hp", 1, {}, kRed).Set("Slider", {{"interactable", false}})});
     return boss;
 }
 
@@ -266,6 +269,9 @@ void AddTemplates(Bundle& common) {
     for (int protocol = 0; protocol < 4; ++protocol)
         common.AddTemplate(
             InCanvas(ParticleStream(common, "guiFxProtocolActive" + std::to_string(protocol), kYellow, 60)));
+    // The sparkles of the win popup's stars: a burst as each of the first two lights, a lasting glow on the third.
+    common.AddTemplate(InCanvas(ParticleBurst(common, "guiFxStarAppear", kYellow, 80)));
+    common.AddTemplate(InCanvas(ParticleStream(common, "guiFxStarFull", kOrange, 60)));
     // The laser's lava pool, whose trigger tells who stands in it, and the bomb tower's shock wave.
     Node lava("LavaProjector");
     lava.Layer(LAYER_IGNORE_RAY);

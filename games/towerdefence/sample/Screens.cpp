@@ -17,6 +17,7 @@ constexpr Timing kMenuTiming{.stopFrame = 8, .finishFrame = 16};
 constexpr Timing kPopupTiming{.stopFrame = 10, .finishFrame = 18};
 constexpr Timing kStill{.stopFrame = 1, .finishFrame = 0};
 constexpr int kBarFrames = 101;     ///< A frame for each percent, and one for nothing.
+constexpr int kModBarFrames = 4;    ///< Nothing bought, then a frame for each of three levels.
 constexpr Vec2 kNested{-360, 640};  ///< Back from a container's corner to its own place.
 constexpr Vec2 kScreen{720, 1280};
 /// The groups of files that the router loads before the map (and the story), and before a level.
@@ -98,7 +99,13 @@ void AddLoaderAndMenu(SampleGame& sample) {
         .Text("mcGuiTxtGameName", "Sheep Guard", {0, 60}, {.size = 80, .color = kInk, .box = {640, 110}})
         .Button("mcGuiBtnResume", ButtonFace("Play", kOrange, {320, 120}), {0, -200})
         .Button("mcGuiBtnTrophy", IconFace("🏆", kWhite, 96), {-260, -500})
-        .Control("mcGuiBtnSound", SoundButton(screens, "mcGuiScreenMainMenu", 96), {260, -500}, {96, 96});
+        .Control("mcGuiBtnSound", SoundButton(screens, "mcGuiScreenMainMenu", 96), {260, -500}, {96, 96})
+        .Button("mcGuiBtnReset", IconFace("🗑️", kWhite, 96), {0, -500});
+    // The question before the save starts again, which the title and the map both ask.
+    Popup(screens, "mcGuiPopupReset", {560, 420}, kPopupTiming)
+        .Text("mcGuiTxtTitle", "STR_METAMAP_RESET", {0, 90}, {.size = 40, .color = kInk, .box = {480, 150}})
+        .Button("mcGuiBtnYes", ButtonFace("Yes", kRed, {180, 90}), {-110, -110})
+        .Button("mcGuiBtnNo", ButtonFace("No", kGreen, {180, 90}), {110, -110});
     // A screen with nothing on it, which carousels fill.
     screens.Add("gui_empty", kStill);
 }
@@ -254,10 +261,6 @@ void AddMap(ScreenSet& screens) {
         .Button("mcGuiBtnTrophy", IconFace("🏆", kWhite, 96), {260, -540})
         .Button("mcGuiBtnHelp", IconFace("📖", kWhite, 96), {130, -540})
         .Button("mcGuiBtnReset", IconFace("🗑️", kWhite, 96), {-260, -540});
-    Popup(screens, "mcGuiPopupReset", {560, 420}, kPopupTiming)
-        .Text("mcGuiTxtTitle", "STR_METAMAP_RESET", {0, 90}, {.size = 40, .color = kInk, .box = {480, 150}})
-        .Button("mcGuiBtnYes", ButtonFace("Yes", kRed, {180, 90}), {-110, -110})
-        .Button("mcGuiBtnNo", ButtonFace("No", kGreen, {180, 90}), {110, -110});
     AddHelpBook(screens);
     AddStory(screens);
     // The challenges of a won level: a carousel of three cards, the selected card's rule, and Play.
@@ -459,7 +462,8 @@ void AddHud(ScreenSet& screens) {
         .Image("mcGuiTowerConfirm", Emoji("✅", 50), kNested + Vec2{44, 44})
         .Image("mcGuiPriceBase", Picture(110, 40).Box({0, 0}, {110, 40}, kInk, 10), kNested + Vec2{0, -78})
         .Text("mcGuiTextPrice", "STR_EMPTY", kNested + Vec2{0, -78}, {.size = 28, .color = kYellow, .box = {110, 40}})
-        .Text("mcGuiTextLabel", "STR_EMPTY", kNested + Vec2{0, 80}, {.size = 24, .color = kWhite, .box = {160, 34}});
+        .Text("mcGuiTextLabel", "STR_EMPTY", kNested + Vec2{0, 80}, {.size = 24, .color = kWhite, .box = {160, 34}})
+        .Clip("mcGuiModBar", "gui_hud_tower_modbar_n", kNested + Vec2{0, -44});
     const std::pair<const char*, const char*> faces[] = {{"gui_hud_tower_bomb", "💣"},
                                                          {"gui_hud_tower_laser", "🔦"},
                                                          {"gui_hud_tower_bullet", "🔫"},
@@ -482,6 +486,11 @@ void AddHud(ScreenSet& screens) {
         for (const auto& [suffix, color] : looks)
             clips.Still(std::string(base) + suffix, Picture(120, 120).Disc({0, 0}, 58, color).Emoji(emoji, {0, 0}, 70))
                 .HitArea({120, 120});
+    // An add-on's level bar, in each look: frame 2 for the first level bought, a third of the bar a level.
+    const std::pair<const char*, engine::Color> barLooks[] = {
+        {"_n", kGreen}, {"_i", engine::Color{0.5f, 0.5f, 0.5f, 1}}, {"_s", kOrange}, {"_lock", kInk}};
+    for (const auto& [suffix, color] : barLooks)
+        AddBar(clips, std::string("gui_hud_tower_modbar") + suffix, kModBarFrames, {84, 14}, color);
     screens.Add("mcGuiHudCutscene", {.stopFrame = 6, .finishFrame = 12})
         .Panel({0, -520}, {700, 140}, engine::Color{0, 0, 0, 0.4f})
         .Text("mcGuiTxtDialogue", "The bugs are coming for the sheep!", {-80, -520},

@@ -154,11 +154,12 @@ Json AddOn(int modId, const char* model, int cost, std::initializer_list<std::pa
     return row;
 }
 
-/// The add-ons of the boss's level: two barrels and bouncing shots on the second bullet tower, which fuse into
-/// bouncing shots that may burst; lava and a stunning beam on the laser, which fuse into a freezing lava; a shock
-/// wave on the bomb tower.
+/// The add-ons of the boss's level: two barrels (in two levels) and bouncing shots on the second bullet tower, which
+/// fuse into bouncing shots that may burst; lava and a stunning beam on the laser, which fuse into a freezing lava; a
+/// shock wave on the bomb tower.
 Json AddOns() {
     return Json::Array({AddOn(1, "TowerBulletDouble", 20, {{"damageMult", 1.25}}),
+                        AddOn(1, "TowerBulletDouble", 30, {{"damageMult", 1.5}}),
                         AddOn(2, "", 20, {{"overrideBullet", kBounceShot}, {"numBounces", 3}}),
                         AddOn(3, "", 40, {{"lavaDuration", 3}, {"lavaDps", 4}}),
                         AddOn(4, "", 40, {{"idBuff", "buff_stun"}}),

@@ -24,6 +24,7 @@
 #include "games/towerdefence/data/SaveManager.h"
 #include "games/towerdefence/gui/GuiGame.h"
 #include "games/towerdefence/gui/GuiProtocolManager.h"
+#include "games/towerdefence/gui/HealthBar.h"
 #include "games/towerdefence/gui/PopupManager.h"
 #include "games/towerdefence/gui/TowerPreviewManager.h"
 #include "games/towerdefence/play/HudGame.h"
@@ -145,6 +146,11 @@ TEST(TowerDefence, PlaysFromTheMenuToTheEndOfLevelOne) {
     // The second pad: the bullet tower alone.
     rig.RunUntil([] { return LevelTutorial().Index() == FirstTutorial::TUT_BUILD_TAP2; }, kPatience);
     rig.RunFor(1.5f);
+    // Meanwhile the laser tower's ring leaves out the sale, which the lesson does not offer yet.
+    rig.Tap(OnScreen("Tower_A_167_459", {1.8f, 0, -1.8f}));
+    rig.RunUntilShown("towerMod1", kPatience);
+    EXPECT_FALSE(rig.IsShown("towerSell"));
+    rig.RunFor(0.5f);
     rig.Tap(OnScreen("Tower_B_263_549"));
     rig.RunUntilShown("towerBullet");
     rig.RunFor(0.5f);
@@ -192,10 +198,15 @@ TEST(TowerDefence, PlaysFromTheMenuToTheEndOfLevelOne) {
     rig.RunUntilHidden("mcGuiBtnPlay");
     EXPECT_FALSE(GameKZ9::instance()->Paused());
     rig.RunUntilShown("mcGuiBtnTryagain", kPatience);
+    // The first star lights with a burst, which goes once it has run; a third keeps its glow.
+    const auto sparkle = [](const char* name) { return static_cast<bool>(engine::SceneObject::Find(name)); };
+    rig.RunUntil([&] { return sparkle("guiFxStarAppear(Clone)"); }, kPatience);
     rig.RunFor(4);
     rig.Screenshot("towerdefence-won");
     const int stars = Global::Current().stars;
     EXPECT_GE(stars, 1);
+    rig.RunUntil([&] { return !sparkle("guiFxStarAppear(Clone)"); }, kPatience);
+    EXPECT_EQ(sparkle("guiFxStarFull(Clone)"), stars == 3);
     rig.Tap("mcGuiBtnResume");
     // After its fly-in the map shows the progress: level 1's first win opens the challenges, and the map says so,
     // with the robot still on level 1's node until the notice is closed.
@@ -456,6 +467,26 @@ TEST(TowerDefence, TheBossComesAfterLevelElevensWavesAndEachMinionDefeatedCostsI
     rig.RunUntil([&] { return boss && boss->Minion(); }, kPatience);
     rig.Screenshot("towerdefence-boss");
     EXPECT_THAT(boss->State(), testing::AnyOf(QMVBoss::QMVState::SPAWNING, QMVBoss::QMVState::WAITING));
+    // Its hit points stand over it, turned to the screen, and are drawn only while it lies within the camera's arc.
+    {
+        const engine::Ref<HealthBar> bar = boss->object().GetComponentInChildren<HealthBar>();
+        ASSERT_TRUE(bar);
+        const engine::Ref<engine::Canvas> canvas = bar->object().GetComponent<engine::Canvas>();
+        ASSERT_TRUE(canvas);
+        const float facing = game.world()->GetAxisAngle(bar->transform().position());
+        const struct {
+            float turn;
+            bool drawn;
+        } views[] = {{0, true}, {75, true}, {-75, true}, {100, false}, {180, false}, {0, true}};
+        for (const auto& [turn, drawn] : views) {
+            LevelCamera().SetImmediateAngle(facing + turn);
+            rig.RunFor(0.05f);
+            EXPECT_EQ(canvas->enabled(), drawn) << turn;
+            if (turn == 0) rig.Screenshot("towerdefence-boss-health");
+            const engine::Vec3 lens = LevelCamera().Component()->transform().forward();
+            EXPECT_NEAR(engine::Dot(bar->transform().forward(), lens), 1, 1e-4f) << turn;
+        }
+    }
     const engine::Ref<QMVZone> first = boss->CurrentZone();
     // Each minion that the towers defeat costs the boss a hit point; it then teleports to the other zone.
     rig.RunUntil([&] { return boss && boss->Hp() == 1; }, kPatience);
@@ -701,6 +732,12 @@ TEST(TowerDefence, ATowerWithoutUpgradesTakesAddOnsThatFuseIntoBouncingShots) {
     EnterLevelElevenWithTwoTowers(rig);
     GameKZ9& game = *GameKZ9::instance();
     constexpr const char* kPad = "Tower_A_167_459";
+    // The level bar of an add-on's button, which stands beside its face.
+    const auto barOf = [&](const char* button) -> engine::SceneObject& {
+        for (engine::Ref<engine::Transform> at = rig.Find(button).transform(); at; at = at->parent())
+            if (const engine::Ref<engine::Transform> bar = at->Find("mcGuiModBar")) return bar->object();
+        throw std::runtime_error(std::string("no level bar by ") + button);
+    };
     BuyOnTower(rig, kPad, "towerUpgrade");
     rig.RunUntil([&] { return TowerOn(kPad) && TowerOn(kPad)->Data().id == 1; }, kPatience);
     rig.RunFor(1);
@@ -710,6 +747,7 @@ TEST(TowerDefence, ATowerWithoutUpgradesTakesAddOnsThatFuseIntoBouncingShots) {
     EXPECT_TRUE(rig.IsShown("towerMod2"));
     EXPECT_TRUE(rig.IsShown("towerSell"));
     EXPECT_FALSE(rig.IsShown("towerUpgrade"));
+    EXPECT_FALSE(rig.IsShown(barOf("towerMod1")));  // Nothing of it is bought yet.
     rig.Tap("towerMod1");
     rig.RunFor(0.5f);
     rig.Screenshot("towerdefence-add-on-menu");
@@ -726,6 +764,13 @@ TEST(TowerDefence, ATowerWithoutUpgradesTakesAddOnsThatFuseIntoBouncingShots) {
     EXPECT_FLOAT_EQ(doubled->Damage(), 20 * 1.25f);
     EXPECT_EQ(doubled->GetSellValue(), static_cast<int>((50 + 20) * 0.6));
     rig.RunFor(1);
+    // The ring shows each add-on's level bar once a level of it is bought.
+    rig.Tap(OnScreen(kPad, {1.8f, 0, -1.8f}));
+    rig.RunUntilShown("towerMod2", kPatience);
+    EXPECT_TRUE(rig.IsShown(barOf("towerMod1")));
+    EXPECT_FALSE(rig.IsShown(barOf("towerMod2")));
+    rig.RunFor(0.5f);
+    rig.Screenshot("towerdefence-add-on-level");
     // The second add-on fuses with the first: the tower now fires bouncing shots.
     BuyOnTower(rig, kPad, "towerMod2");
     rig.RunUntil([&] { return TowerOn(kPad) && TowerOn(kPad)->Mods() && TowerOn(kPad)->Mods()->IsFusion(); },
@@ -990,6 +1035,14 @@ TEST(TowerDefence, TheHundredthBugStoppedEarnsATrophyOnceWithABannerOverTheLevel
     EXPECT_EQ(rig.TextOf("mcGuiTxtDescription"), "100 bugs stopped");
     EXPECT_FALSE(GameKZ9::instance()->Paused());  // The banner waits for no tap, and holds nothing up.
     EXPECT_EQ(SaveManager::instance()->GetTrophyLevel(0), 0);
+    // A pause stops the level's clock, not the banner: it plays out over the pause.
+    ASSERT_TRUE(rig.IsShown("KINETRA_mcGuiPopupNewtrophy/mcGuiBase"));
+    rig.Tap("mcGuiBtnPause");
+    rig.RunUntilShown("mcGuiBtnPlay", kPatience);
+    rig.RunUntilHidden("KINETRA_mcGuiPopupNewtrophy/mcGuiBase", 10);
+    EXPECT_TRUE(GameKZ9::instance()->Paused());
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilHidden("mcGuiBtnPlay", kPatience);
     rig.RunUntilHidden("mcGuiBase", kPatience);
     // The next bugs stopped bring no second banner.
     const int defeated = SaveManager::instance()->data().bugsDefeated;

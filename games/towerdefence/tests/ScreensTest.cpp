@@ -1,7 +1,10 @@
 #include <fmt/format.h>
 
+#include "frameworks/pavo/bundles/AssetBundleManager.h"
 #include "games/towerdefence/Register.h"
+#include "games/towerdefence/core/Constants.h"
 #include "games/towerdefence/tests/Play.h"
+#include "platform/scene/Scenes.h"
 #include "testing/rig/ScreenSizes.h"
 
 namespace Kz9Tower {
@@ -27,7 +30,8 @@ TEST_P(OnEveryScreen, LaysEachScreenWholeAndApart) {
     rig.RunUntilShown("mcGuiBtnResume", kPatience);
     rig.RunFor(1);
     Shot("title");
-    rig::ExpectWholeAndApart(rig, {"mcGuiTxtGameName", "mcGuiBtnResume", "mcGuiBtnSound", "mcGuiBtnTrophy"});
+    rig::ExpectWholeAndApart(
+        rig, {"mcGuiTxtGameName", "mcGuiBtnResume", "mcGuiBtnSound", "mcGuiBtnTrophy", "mcGuiBtnReset"});
     rig.Tap("mcGuiBtnTrophy");
     rig.RunUntilShown("mcGuiTrophy1", kPatience);
     rig.RunFor(1);
@@ -66,6 +70,70 @@ TEST_P(OnEveryScreen, LaysEachScreenWholeAndApart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Upright, OnEveryScreen, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
+
+// The title's reset asks first; a no keeps the save, a yes starts it again, and the title stays.
+TEST(TowerDefence, TheTitlesResetAsksFirstAndTheTitleStays) {
+    rig::Rig rig = play::Upright();
+    play::Launch(rig);
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    SaveManager& save = *SaveManager::instance();
+    save.PassedTutorialLevel1();
+    save.RegisterLevelClear(1, 3);
+    rig.RunFor(1);
+    const struct {
+        const char* answer;
+        int stars;
+    } answers[] = {{"mcGuiBtnNo", 3}, {"mcGuiBtnYes", 0}};
+    for (const auto& [answer, stars] : answers) {
+        rig.Tap("mcGuiBtnReset");
+        const std::string button = std::string("KINETRA_mcGuiPopupReset/") + answer;
+        rig.RunUntilShown(button, kPatience);
+        rig.RunFor(1);
+        rig.Tap(button);
+        rig.RunUntilHidden(button, kPatience);
+        rig.RunFor(1);
+        EXPECT_EQ(SaveManager::instance()->GetTotalStars(), stars) << answer;
+        EXPECT_TRUE(rig.IsShown("mcGuiBtnResume")) << answer;
+    }
+    rig.Relaunch();
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    EXPECT_EQ(SaveManager::instance()->GetTotalStars(), 0);
+    EXPECT_EQ(SaveManager::instance()->GetLevelData(1)->state, LevelState::LOCKED);
+}
+
+// A level whose bundle cannot be fetched leads back to the title with what its loading brought in gone, instead of
+// loading again without end; once the network is back, the same level opens.
+TEST(TowerDefence, ALevelThatCannotBeFetchedLeadsBackToTheTitle) {
+    rig::Rig rig = play::Upright();
+    rig.log.AllowError("");
+    play::Launch(rig);
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    rig.RunFor(1);
+    ToTheMap(rig);
+    rig.RunUntilShown("mcGuiBtnBack", kPatience);
+    rig.RunFor(1);
+    rig.server.Break("kz9_gameplay_scene_1", rig::Fault::NotFound);
+    rig.Tap("mcGuiBtn");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    EXPECT_TRUE(rig.log.Has("[GuiGame] could not be loaded: back to the main menu"));
+    EXPECT_FALSE(Pavo::AssetBundleManager::GetLoadedAssetBundle(Constants::AB_GAME_COMMON_SCENE));
+    const auto loaded = [](const char* name) {
+        const engine::Ref<engine::Scene> scene = engine::Scenes::Find(name);
+        return scene && scene->IsLoaded();
+    };
+    EXPECT_FALSE(loaded("GorvikAttack"));
+    rig.RunFor(2);
+    EXPECT_EQ(rig.log.Count("could not be loaded"), 1);  // No loader started again by itself.
+
+    rig.server.Heal();
+    rig.RunFor(1);
+    ToTheMap(rig);
+    rig.RunUntilShown("mcGuiBtnBack", kPatience);
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtn");
+    rig.RunUntilShown("mcGuiBtnSkip", kPatience);
+    EXPECT_TRUE(loaded("Level1"));
+}
 
 }  // namespace
 }  // namespace Kz9Tower

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "platform/render/Bitmap.h"
 
@@ -49,6 +50,27 @@ TEST(Bitmap, ScalesDownAndUpKeepingItsBands) {
         EXPECT_GT(scaled.GetPixel(0, height - 1).b, 200) << width;
     }
     EXPECT_EQ(Bitmap().Resized(3, 2).width(), 3);
+}
+
+// A clear pixel beside or below or above a coloured one takes its colour, still clear, so that filtering at an edge
+// blends towards the colour rather than towards black; diagonals and pixels further away keep theirs.
+TEST(Bitmap, SpreadsEdgeColoursIntoTheClearPixelsAroundThem) {
+    constexpr int kWidth = 9, kHeight = 4;
+    constexpr Color32 kRed{220, 20, 30, 255}, kClearRed{220, 20, 30, 0}, kClear{};
+    for (const auto [x, y] : {std::pair{0, 0}, {1, 1}, {4, 2}, {5, 1}, {8, 3}, {7, 0}}) {
+        Bitmap picture(kWidth, kHeight);
+        picture.SetPixel(x, y, kRed);
+        picture.SpreadEdgeColors();
+        for (int row = 0; row < kHeight; ++row) {
+            for (int column = 0; column < kWidth; ++column) {
+                const int away = std::abs(column - x) + std::abs(row - y);
+                const Color32 expected = away == 0 ? kRed : away == 1 ? kClearRed : kClear;
+                const Color32 got = picture.GetPixel(column, row);
+                EXPECT_TRUE(got.r == expected.r && got.g == expected.g && got.b == expected.b && got.a == expected.a)
+                    << "red at " << x << ", " << y << ": pixel " << column << ", " << row;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 
 #include "platform/assets/Bundle.h"
 #include "platform/assets/BundleLoad.h"
+#include "platform/render/Bitmap.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/storage/Files.h"
 #include "testing/fixture/TestEngine.h"
@@ -178,6 +180,35 @@ TEST(Packing, AVideoThatFailsLeavesNoFileBehind) {
 TEST(Graph, RefusesTwoStatesOfOneNameInALayer) {
     EXPECT_THROW(Graph("Lamp").State("Off").State("On").State("Off"), std::logic_error);
     EXPECT_NO_THROW(Graph("Lamp").State("Off").Layer("Glow").State("Off"));
+}
+
+// A picture's file holds what was painted: an opaque one without alpha, a translucent one unpremultiplied to within
+// the rounding of one step.
+TEST(Picture, WritesPngFilesThatDecodeToWhatWasPainted) {
+    constexpr int kWidth = 24, kHeight = 10;
+    const Picture opaque = Picture(kWidth, kHeight, kSky).Box({-4, 2}, {8, 4}, kRed).Emoji("🍎", {6, 0}, 8);
+    const Picture translucent =
+        Picture(kWidth, kHeight).Disc({0, 0}, 4, {1, 0.5f, 0.2f, 0.4f}).Box({8, 3}, {4, 4}, kInk);
+    constexpr std::size_t kColourType = 25;
+    for (const auto& [picture, colourType] : {std::pair{&opaque, 2}, std::pair{&translucent, 6}}) {
+        const engine::Bytes png = picture->ToPng();
+        ASSERT_GT(png.size(), kColourType);
+        EXPECT_EQ(png[kColourType], colourType);
+        const engine::Bitmap decoded = engine::Bitmap::Decode(png);
+        const engine::Bytes rgba = picture->ToRgba();
+        ASSERT_EQ(decoded.width(), kWidth);
+        ASSERT_EQ(decoded.height(), kHeight);
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const engine::Color32 got = decoded.GetPixel(x, kHeight - 1 - y);  // bottom row first
+                const auto painted = std::span(rgba).subspan(std::size_t(y * kWidth + x) * 4, 4);
+                EXPECT_EQ(got.a, painted[3]) << x << ", " << y;
+                const std::array<std::uint8_t, 3> colour{got.r, got.g, got.b};
+                for (std::size_t channel = 0; channel < colour.size(); ++channel)
+                    EXPECT_NEAR(colour[channel], painted[channel], 1) << x << ", " << y;
+            }
+        }
+    }
 }
 
 TEST(Picture, PaintsFromItsCentreWithYUp) {

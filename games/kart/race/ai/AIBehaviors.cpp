@@ -7,8 +7,10 @@
 #include "games/kart/race/ai/AIInstance.h"
 #include "games/kart/race/session/RailsGame.h"
 #include "games/kart/race/track/Track.h"
+#include "games/kart/world/effects/CarEffect.h"
 #include "games/kart/world/effects/EffectManager.h"
 #include "games/kart/world/hazards/HitboxHazard.h"
+#include "games/kart/world/track/BoostPad.h"
 #include "games/kart/world/track/Pickable.h"
 #include "games/kart/world/track/Ramps.h"
 #include "games/kart/world/track/Zones.h"
@@ -58,8 +60,19 @@ constexpr engine::Color kEvadeColor{0, 0, 1, 1};
 constexpr float kEvadeHeight = 1;
 constexpr float kEvadeInset = 0.01f;  ///< Each area's ends are moved in by this, so that touching areas do not meet.
 
+constexpr engine::Color kPadColor{0, 1, 1, 1};
+constexpr float kPadHeight = 2;
+constexpr std::string_view kPadBoost = "BoostPadBoost";
+constexpr float kBoostLeftToStart = 0.75f;  ///< Seconds of a pad's boost beyond which no pad is sought.
+constexpr float kBoostLeftToLook = 0.25f;
+
 constexpr engine::Color kConveyorColor = kBeforeCurve;
 constexpr float kConveyorHeight = 1;
+
+float PadBoostLeft(const Vehicle& kart) {
+    const CarEffect* boost = kart.Effects().GetEffect<CarEffect>(kPadBoost);
+    return boost ? boost->timeRemaining : 0;
+}
 
 /// How much of the road to give up before a bend, by how much steering the kart would have to spare.
 float NarrowingFor(float spare) {
@@ -370,6 +383,47 @@ void BehaviorEvade::AddGaps() {
         }
         used += intervals.Count();
     }
+}
+
+// Boost pads.
+
+bool BehaviorBoostPad::IsBanned(const Interactable& pad) const {
+    return std::ranges::any_of(banned, [&](const engine::Ref<Interactable>& b) { return b.Get() == &pad; });
+}
+
+bool BehaviorBoostPad::IsReadyToStart(const Seen& seen) {
+    return PadBoostLeft(driver.Kart()) <= kBoostLeftToStart && SeesA<BoostPad>(seen);
+}
+
+int BehaviorBoostPad::Rows::Of(const Interactable& pad) {
+    const std::pair<float, float> next{pad.LapBack(), pad.frontLength + pad.backLength};
+    if (!last || *last != next) ++row;
+    last = next;
+    return row;
+}
+
+bool BehaviorBoostPad::OnUpdate(float, const Seen& seen) {
+    const Vehicle& kart = driver.Kart();
+    bool added = false;
+    if (PadBoostLeft(kart) <= kBoostLeftToLook) {
+        Rows rows;
+        for (const engine::Ref<Interactable>& object : seen) {
+            const BoostPad* pad = AsA<BoostPad>(object);
+            if (!pad || IsBanned(*pad)) continue;
+            if (kart.IsColliding(*pad)) {
+                banned.emplace_back(*object);
+                continue;
+            }
+            if (!Ahead(kart, *pad)) continue;
+            driver.Brain().AddInterest(this, *object, weight, true, true, ID_BOOST_PAD + rows.Of(*pad), kPadColor,
+                                       kPadHeight);
+            added = true;
+        }
+    }
+    std::erase_if(banned, [&](const engine::Ref<Interactable>& pad) {
+        return !pad || kart.LapDist().MinSignedDistance(pad->LapFront()) < -kart.backLength;
+    });
+    return !added && banned.empty();
 }
 
 // Conveyors.

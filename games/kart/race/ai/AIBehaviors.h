@@ -117,6 +117,34 @@ private:
     Intervals intervals;
 };
 
+/// The boost pads ahead, one of each row, while the driver is not already riding a boost; a pad being driven over
+/// is left alone until it is behind.
+class BehaviorBoostPad final : public AIBehaviorContinuous {
+public:
+    /// Numbers the rows of the pads met one after another: pads side by side, of one back and one length, share a
+    /// row, and so a plan takes one of them.
+    class Rows {
+    public:
+        int Of(const Interactable& pad);
+
+    private:
+        int row = -1;
+        std::optional<std::pair<float, float>> last;  ///< The back and the length of the last pad.
+    };
+
+    BehaviorBoostPad(AIInstance& driver, float weight) : AIBehaviorContinuous(driver), weight(weight) {}
+
+private:
+    bool IsReadyToStart(const std::vector<engine::Ref<Interactable>>& seen) override;
+    void OnStart(const std::vector<engine::Ref<Interactable>>&) override { banned.clear(); }
+    void OnFinish(const std::vector<engine::Ref<Interactable>>&) override { banned.clear(); }
+    bool OnUpdate(float elapsed, const std::vector<engine::Ref<Interactable>>& seen) override;
+    bool IsBanned(const Interactable& pad) const;
+
+    float weight;
+    std::vector<engine::Ref<Interactable>> banned;  ///< In use.
+};
+
 /// The forward conveyors ahead.
 class BehaviorConveyorBelt final : public AIBehaviorContinuous {
 public:

@@ -56,6 +56,9 @@ void AIInstance::CreateBehaviors() {
     if (personality.anticipateCurve > 0) {
         availableBehaviors.push_back(std::make_unique<BehaviorAnticipateCurve>(*this, personality.anticipateCurve));
     }
+    if (personality.boostPad > 0) {
+        availableBehaviors.push_back(std::make_unique<BehaviorBoostPad>(*this, personality.boostPad));
+    }
     if (personality.conveyorBelt > 0) {
         availableBehaviors.push_back(std::make_unique<BehaviorConveyorBelt>(*this, personality.conveyorBelt));
     }

@@ -54,7 +54,9 @@ int PlayerInput::GetDriftInputDown() {
     return Input::KeyDown(Key::LeftControl) || (TwoFingers() && driftTimer == 0) ? SteeringSign() : 0;
 }
 
+// A blocked trick is not asked for at all, so that the tutorial hears of a trick only once it allows one.
 bool PlayerInput::GetAirTrickInput() {
+    if (Blocks(BlockedInputs, Inputs::AirTrick)) return false;
     const int count = Input::TouchCount();
     const bool asked =
         (count > 0 && Input::GetTouch(count - 1).phase == TouchPhase::Began) || Input::KeyDown(Key::LeftControl);

@@ -76,6 +76,42 @@ engine::Routine PostSigned(std::string url, std::string json, std::string what, 
     *taken = true;
 }
 
+/// What a board's download brought: no answer when the request failed or its reply is not JSON, and no scores when
+/// the reply is of no use.
+struct BoardReply {
+    bool answered = false;
+    std::optional<DataScores> scores;
+};
+
+engine::Routine ReadScores(std::string url, std::shared_ptr<BoardReply> reply) {
+    const auto request = WebRequest::Get(url);
+    co_await request;
+    if (Failed(*request)) {
+        AppLog::Error("There was an error getting the high score: " + WhyFailed(*request));
+        co_return;
+    }
+    // The reply names other children: it is read, never logged.
+    std::optional<DataScores> scores;
+    try {
+        scores = engine::FromJson<DataScores>(engine::Json::Parse(request->text()));
+    } catch (const engine::FormatError&) {
+        AppLog::Error("There was an error getting the high score");
+        co_return;
+    }
+    if (!DBDataManager::IsUsable(*scores)) {
+        AppLog::Error("There was an error getting the high score");
+        scores.reset();
+    }
+    reply->answered = true;
+    reply->scores = std::move(scores);
+}
+
+engine::Routine PostScore(std::string domain, DataScorePost body, std::shared_ptr<bool> taken) {
+    const std::string url = domain.empty() ? std::string() : domain + "/api/scores/putScoreHash";
+    co_await PostSigned(url, engine::ToJson(body).Dump(), "Score", taken);
+    if (*taken) AppLog::Log("Score inserted");
+}
+
 bool IsWebAddress(std::string_view url) {
     const std::string lower = engine::Strings::Lower(url);
     return lower.starts_with("http://") || lower.starts_with("https://");
@@ -132,25 +168,15 @@ bool DBDataManager::IsUsable(const DataScores& s) {
 engine::Routine DBDataManager::GetScores(std::string url, DataTrack data,
                                          engine::Callback<DataTrack, std::optional<DataScores>> callback) {
     AppLog::Warn(fmt::format("Loading leaderboard for trackId: {}", data.id));
-    const auto request = WebRequest::Get(fmt::format("{}{}.json", url, data.id));
-    co_await request;
-    if (Failed(*request)) {
-        AppLog::Error("There was an error getting the high score: " + WhyFailed(*request));
-        co_return;
-    }
-    // The reply names other children: it is read, never logged.
-    std::optional<DataScores> scores;
-    try {
-        scores = engine::FromJson<DataScores>(engine::Json::Parse(request->text()));
-    } catch (const engine::FormatError&) {
-        AppLog::Error("There was an error getting the high score");
-        co_return;
-    }
-    if (!IsUsable(*scores)) {
-        AppLog::Error("There was an error getting the high score");
-        scores.reset();
-    }
-    callback(std::move(data), std::move(scores));
+    const auto reply = std::make_shared<BoardReply>();
+    co_await ReadScores(fmt::format("{}{}.json", url, data.id), reply);
+    if (reply->answered) callback(std::move(data), std::move(reply->scores));
+}
+
+engine::Routine DBDataManager::GetScoresFrom(std::string url, engine::Callback<std::optional<DataScores>> callback) {
+    const auto reply = std::make_shared<BoardReply>();
+    co_await ReadScores(std::move(url), reply);
+    if (reply->answered) callback(std::move(reply->scores));
 }
 
 engine::Routine DBDataManager::LoadImageAvatar(int index, std::string urlImage,
@@ -179,13 +205,17 @@ engine::Routine DBDataManager::LoadImageAvatar(int index, std::string urlImage,
 
 engine::Routine DBDataManager::PostHighScore(std::string domain, std::string userId, int trackId, int characterId,
                                              int score, int tokens, engine::Callback<bool, int> callback) {
-    const DataScorePost body{std::move(userId), std::to_string(trackId), std::to_string(characterId),
-                             std::to_string(score), std::to_string(tokens)};
+    DataScorePost body{std::move(userId), std::to_string(trackId), std::to_string(characterId), std::to_string(score),
+                       std::to_string(tokens)};
     const auto taken = std::make_shared<bool>(false);
-    const std::string url = domain.empty() ? std::string() : domain + "/api/scores/putScoreHash";
-    co_await PostSigned(url, engine::ToJson(body).Dump(), "Score", taken);
-    if (*taken) AppLog::Log("Score inserted");
+    co_await PostScore(std::move(domain), std::move(body), taken);
     callback(*taken, trackId);
+}
+
+engine::Routine DBDataManager::PostHighScore(std::string domain, DataScorePost body, engine::Callback<bool> callback) {
+    const auto taken = std::make_shared<bool>(false);
+    co_await PostScore(std::move(domain), std::move(body), taken);
+    callback(*taken);
 }
 
 engine::Routine DBDataManager::PostUserUpdate(std::string domain, std::string userId, std::string userName,

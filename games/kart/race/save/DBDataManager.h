@@ -83,12 +83,16 @@ struct DBDataManager {
     /// Loads `url` + the track's number + ".json". A reply of no use gives the callback no scores; a failure, no call.
     static engine::Routine GetScores(std::string url, DataTrack data,
                                      engine::Callback<DataTrack, std::optional<DataScores>> callback);
+    /// The same from a whole address.
+    static engine::Routine GetScoresFrom(std::string url, engine::Callback<std::optional<DataScores>> callback);
     /// Only from an http or https address; an empty one asks for nothing.
     static engine::Routine LoadImageAvatar(int index, std::string urlImage,
                                            engine::Callback<int, engine::Ref<engine::Texture>> callback);
     /// Reports whether the server took it, with the track's number.
     static engine::Routine PostHighScore(std::string domain, std::string userId, int trackId, int characterId,
                                          int score, int tokens, engine::Callback<bool, int> callback);
+    /// The same with the body's texts as they are.
+    static engine::Routine PostHighScore(std::string domain, DataScorePost body, engine::Callback<bool> callback);
     static engine::Routine PostUserUpdate(std::string domain, std::string userId, std::string userName,
                                           std::string userAvatar);
 };

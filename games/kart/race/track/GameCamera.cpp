@@ -5,6 +5,7 @@
 
 #include "games/kart/race/session/RailsGame.h"
 #include "games/kart/race/track/Track.h"
+#include "games/kart/world/utils/Shaker.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/core/Time.h"
 #include "platform/core/Type.h"
@@ -44,6 +45,7 @@ void GameCamera::OnCreate() {
     cameraComp = GetComponent<engine::Camera>();
     if (!cameraComp) cameraComp = object().GetComponentInChildren<engine::Camera>();
     if (cameraComp) iniFov = tgFov = oldFov = cameraComp->fieldOfView;
+    shakerComp = cameraComp ? cameraComp->object().GetComponent<Zipwick::Shaker>() : nullptr;
     currRoll = ElasticFloat(rollMass, rollMaxSpeed);
     currRoll.isAngle = true;
     currNode = -1;

@@ -12,6 +12,7 @@ class Camera;
 
 namespace Zipwick {
 
+class Shaker;
 class Vehicle;
 
 /// The race's chase camera, on "CameraContainer/VehicleCamera": behind and above its kart, following its lane, its
@@ -33,6 +34,8 @@ public:
     void AdjustHeight(const Vehicle& vehicle, float height);
     void OnSpeedBoost(float time = 2);
     engine::Ref<engine::Camera> Component() const { return cameraComp; }
+    /// The shaker beside the camera; may be absent.
+    engine::Ref<Zipwick::Shaker> Shaker() const { return shakerComp; }
 
     engine::Ref<Vehicle> tgVehicle;
     float height = 5, distance = 13;
@@ -58,6 +61,7 @@ private:
     float fovTimer = 0, fovTime = 0;
     std::function<float()> fovProgFunction;
     engine::Ref<engine::Camera> cameraComp;
+    engine::Ref<Zipwick::Shaker> shakerComp;
 };
 
 }  // namespace Zipwick

@@ -38,6 +38,16 @@ Vec3 NormalizedOrZero(Vec3 v) {
 
 }  // namespace
 
+Spline::Span Spline::ControlSpan(float t) const {
+    const auto count = static_cast<std::int64_t>(points.size());
+    const std::int64_t sections = closed ? count : count - 3;
+    const std::int64_t k = std::min(Section(static_cast<float>(sections) * t), sections - 1);
+    std::int64_t base = k - 1;
+    if (base < 0) base += sections;
+    const float u = static_cast<float>(sections) * t - static_cast<float>(k);
+    return {PointByIndex(base), PointByIndex(base + 1), PointByIndex(base + 2), PointByIndex(base + 3), u};
+}
+
 SplineNode Spline::GetNonUniformNode(float t) const {
     switch (points.size()) {
         case 0: return {};
@@ -46,21 +56,27 @@ SplineNode Spline::GetNonUniformNode(float t) const {
         case 3: return points[1];
         default: break;
     }
-    const auto count = static_cast<std::int64_t>(points.size());
-    const std::int64_t sections = closed ? count : count - 3;
-    const std::int64_t k = std::min(Section(static_cast<float>(sections) * t), sections - 1);
-    std::int64_t base = k - 1;
-    if (base < 0) base += sections;
-    const float u = static_cast<float>(sections) * t - static_cast<float>(k);
-    return SplineNode::Interpolate(PointByIndex(base), PointByIndex(base + 1), PointByIndex(base + 2),
-                                   PointByIndex(base + 3), u);
+    const Span span = ControlSpan(t);
+    return SplineNode::Interpolate(span.p0, span.p1, span.p2, span.p3, span.u);
+}
+
+Vec3 Spline::NonUniformPosition(float t) const {
+    switch (points.size()) {
+        case 0: return SplineNode{}.position;
+        case 1: return points[0].position;
+        case 2: return SplineNode::Lerp(points[0], points[1], t).position;
+        case 3: return points[1].position;
+        default: break;
+    }
+    const Span span = ControlSpan(t);
+    return SplineNode::InterpolatedPosition(span.p0, span.p1, span.p2, span.p3, span.u);
 }
 
 const SplineNode& Spline::PointByIndex(long long index) const {
     return points[static_cast<std::size_t>(Wrap(index, static_cast<std::int64_t>(points.size())))];
 }
 
-SplineNode Spline::GetNode(float t) const {
+Spline::Span Spline::BakedSpan(float t) const {
     const auto count = static_cast<std::int64_t>(m_linearNodes.size());
     if (count == 0) throw std::logic_error("The rail has not been baked");
     const std::int64_t sections = closed ? count : count - 3;
@@ -72,7 +88,17 @@ SplineNode Spline::GetNode(float t) const {
     const auto node = [&](int j) -> const SplineNode& {
         return m_linearNodes[static_cast<std::size_t>(Wrap(base + j, count))];
     };
-    return SplineNode::Interpolate(node(0), node(1), node(2), node(3), u);
+    return {node(0), node(1), node(2), node(3), u};
+}
+
+SplineNode Spline::GetNode(float t) const {
+    const Span span = BakedSpan(t);
+    return SplineNode::Interpolate(span.p0, span.p1, span.p2, span.p3, span.u);
+}
+
+Vec3 Spline::BakedPosition(float t) const {
+    const Span span = BakedSpan(t);
+    return SplineNode::InterpolatedPosition(span.p0, span.p1, span.p2, span.p3, span.u);
 }
 
 std::vector<SplineNode> Spline::GetNodes(float t1, float t2, int stepCount) const {
@@ -99,9 +125,9 @@ float Spline::Length() {
 
 float Spline::GetLength(float step) const {
     float sum = 0;
-    Vec3 previous = GetNonUniformNode(0).position;
+    Vec3 previous = NonUniformPosition(0);
     for (float x = 0; x < 1; x += step) {
-        const Vec3 position = GetNonUniformNode(x).position;
+        const Vec3 position = NonUniformPosition(x);
         sum += engine::Distance(position, previous);
         previous = position;
     }
@@ -118,17 +144,18 @@ void Spline::ReIndex() {
     Vec3 previous = first;
     float c = 0;
     bool done = false;
+    // Only the nodes that are kept are made whole: the walk between them reads positions alone.
     while (!done && c <= 1) {
-        SplineNode node = GetNonUniformNode(c);
-        while ((node.position - previous).SqrLength() <= spacing * spacing && c < 1) {
+        Vec3 position = NonUniformPosition(c);
+        while ((position - previous).SqrLength() <= spacing * spacing && c < 1) {
             c += kMeasureStep;
-            node = GetNonUniformNode(c);
+            position = NonUniformPosition(c);
         }
         if (c >= 1) break;
-        previous = node.position;
+        previous = position;
         // The loop closes once a node lies within one and a half spacings of the first.
-        if (c > 0.9f) done = engine::Distance(node.position, first) - spacing <= spacing / 2;
-        nodes.push_back(std::move(node));
+        if (c > 0.9f) done = engine::Distance(position, first) - spacing <= spacing / 2;
+        nodes.push_back(GetNonUniformNode(c));
     }
     m_linearNodes = std::move(nodes);
     FindControlNodes();
@@ -139,7 +166,7 @@ void Spline::FindControlNodes() {
     float best = kFarAtStart;
     std::size_t i = 0;
     for (float x = 0; i < points.size() && x <= 1; x += kScanStep) {
-        const float distance = engine::Distance(GetNode(x).position, points[i].position);
+        const float distance = engine::Distance(BakedPosition(x), points[i].position);
         if (distance < best) {
             best = distance;
             continue;

@@ -66,6 +66,16 @@ public:
     const std::vector<float>& controlNodeLocs() const { return m_controlNodeLocs; }
 
 private:
+    /// The four nodes around a place on the curve, and how far it lies between the middle two.
+    struct Span {
+        const SplineNode &p0, &p1, &p2, &p3;
+        float u;
+    };
+    Span ControlSpan(float t) const;  ///< Of four control points or more.
+    Span BakedSpan(float t) const;
+    engine::Vec3 NonUniformPosition(float t) const;
+    engine::Vec3 BakedPosition(float t) const;
+
     const SplineNode& PointByIndex(long long index) const;
     std::size_t CheckedIndex(int index) const;
     void FindControlNodes();

@@ -18,6 +18,12 @@ engine::Vec3 SplineNode::InterpolatePos(engine::Vec3 a, engine::Vec3 b, engine::
     return 0.5f * (2 * b + (c - a) * u + (2 * a - 5 * b + 4 * c - d) * u2 + (3 * b - a - 3 * c + d) * u3);
 }
 
+engine::Vec3 SplineNode::InterpolatedPosition(const SplineNode& p0, const SplineNode& p1, const SplineNode& p2,
+                                              const SplineNode& p3, float u) {
+    if (p1.useLerp && p2.useLerp) return Towards(p1.position, p2.position, engine::Math::Clamp01(u));
+    return InterpolatePos(p0.position, p1.position, p2.position, p3.position, u);
+}
+
 SplineNode SplineNode::Lerp(const SplineNode& origin, const SplineNode& target, float t) {
     const float tc = engine::Math::Clamp01(t);
     return {

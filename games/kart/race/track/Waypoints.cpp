@@ -3,11 +3,33 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/PerLaunch.h"
 #include "platform/core/Type.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Zipwick {
 namespace {
+
+/// A rail as its track lays it out, and as it was baked from that.
+struct BakedRail {
+    std::vector<SplineNode> controlPoints;
+    Spline spline;
+};
+
+// A track's rail is baked on its first load in a launch, and every later race on the same ring takes those nodes.
+engine::PerLaunch<std::vector<BakedRail>> s_bakedRails;
+
+void Bake(Spline& spline) {
+    for (const BakedRail& baked : *s_bakedRails) {
+        if (baked.controlPoints == spline.points && baked.spline.closed == spline.closed) {
+            spline = baked.spline;
+            return;
+        }
+    }
+    std::vector<SplineNode> controlPoints = spline.points;
+    spline.ReIndex();
+    s_bakedRails->push_back({std::move(controlPoints), spline});
+}
 
 constexpr float kFullTurn = 360;
 constexpr float kHalfTurn = 180;
@@ -148,7 +170,7 @@ void WaypointManager::UpdateSpline() {
     }
     if (!spline.points.empty()) spline.points.pop_back();  // The closing waypoint repeats the first.
     spline.closed = true;
-    spline.ReIndex();
+    Bake(spline);
 }
 
 void WaypointManager::FixOrder() {

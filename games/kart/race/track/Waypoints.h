@@ -78,7 +78,8 @@ public:
     /// The baked rail with the lap length, road width and bands, for the objects on the track.
     const TrackRails& rails() const;
 
-    // Track preparation: the race calls none of these but `UpdateSpline`, which bakes the rail at load.
+    // Track preparation: the race calls none of these but `UpdateSpline`, which bakes the rail at load, once a launch
+    // for each ring of waypoints.
     void UpdateSpline();
     void FixOrder();
     void AddWaypoint(Waypoint& waypoint);

@@ -1,6 +1,9 @@
 #include "games/kart/race/tutorial/TutorialManager.h"
 
+#include <optional>
+
 #include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/gui/GuiControl.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
@@ -24,11 +27,16 @@ using State = TutorialPhase::State;
 
 constexpr float kStartDistance = 425;  ///< Where the child's kart starts the tutorial, on the lap.
 constexpr float kPauseAfter = 0.1f;
+constexpr float kDriftStart = 220, kPowerupStart = 965;
+constexpr float kFingerAfter = 1;  ///< Seconds from a dialogue to its finger.
+constexpr Inputs kSteeringOnly = Inputs::Powerup | Inputs::AirTrick | Inputs::Drift;
 
 engine::Ref<engine::SceneObject> HudCanvas() {
     const engine::Ref<GuiGame> screen = GuiGame::instance();
     return screen && screen->canvasHud() ? screen->canvasHud()->gameObject() : nullptr;
 }
+
+std::optional<engine::Vec3> WhereIs(const engine::SceneObject& control) { return control.transform().position(); }
 
 }  // namespace
 
@@ -63,6 +71,7 @@ void TutorialPhase::OnPhaseProgress() {
 void TutorialPhase::Free() {
     ClearClips();
     HideDialogue();
+    ClearFocusFade();
 }
 
 SAnimation& TutorialPhase::PlayClip(const std::string& name, float x, float y) {
@@ -112,6 +121,36 @@ void TutorialPhase::HideDialogue() {
     if (!dialogue) return;
     dialogue = nullptr;
     if (const engine::Ref<GuiGame> screen = GuiGame::instance()) screen->DropPopup();
+}
+
+void TutorialPhase::ShowDialogue(const std::string& textId, bool disappearOnTouch, bool showBackground) {
+    const engine::Ref<GuiGame> screen = GuiGame::instance();
+    if (!screen) return;
+    dialogue = screen->AddPopup(MakeScreen<GuiPopupDialogue>("mcGuiPopupTutorial", textId, disappearOnTouch));
+    for (const engine::Ref<GuiControl>& background : dialogue->GetControls<GuiControl>("mcGuiBg.*")) {
+        dialogue->SetControlVisible(background->name(), showBackground);
+    }
+}
+
+void TutorialPhase::ShowFocusFade(float x, float y) {
+    ClearFocusFade();
+    const engine::Ref<engine::SceneObject> canvas = HudCanvas();
+    const auto fade = AssetManager::Load<engine::SceneObject>(AssetType::GAME_COMMON, "gui_fade_prefab");
+    if (!canvas || !fade) return;
+    engine::SceneObject& made = engine::Clone(*fade, canvas->transform());
+    made.transform().SetLocalPosition({x, y, 0});
+    focusFade = made;
+}
+
+void TutorialPhase::ShowFocusFade(engine::Vec3 worldPosition) {
+    const engine::Ref<engine::SceneObject> canvas = HudCanvas();
+    if (!canvas) return;
+    const engine::Vec3 local = canvas->transform().InverseTransformPoint(worldPosition);
+    ShowFocusFade(local.x, local.y);
+}
+
+void TutorialPhase::ClearFocusFade() {
+    if (const engine::Ref<engine::SceneObject> fade = std::exchange(focusFade, nullptr)) engine::Destroy(*fade);
 }
 
 bool TutorialPhase::DialogueOpen() const { return dialogue && !dialogue->IsFinished(); }
@@ -255,9 +294,158 @@ void TutorialPhaseBasics::OnPhaseProgress() {
     }
 }
 
+// The drift lesson.
+
+void TutorialPhaseDrift::Start() {
+    Player().ResetState(false);
+    Player().Distance(kDriftStart);
+    Player().horizontal = 0;
+    PlayTransitionOut();
+    waitTimer = 2;
+    state = State::Wait;
+    Player().InputHandler().BlockedInputs = Inputs::All;
+}
+
+void TutorialPhaseDrift::OnPhaseProgress() {
+    zoneTrigger = false;
+    switch (currStep++) {
+        case 0:
+        case 2:
+            Race().Paused(true);
+            ShowDialogue("", true, true);
+            // A whole-screen prompt, placed as the curtains are.
+            if (currStep == 3) PlayClip("mcGuiTutorialsSteer", SApplication::width() / 2, -SApplication::height() / 2);
+            state = State::Dialogue;
+            break;
+        case 1:
+        case 3:
+            HideDialogue();
+            Race().Paused(false);
+            if (currStep == 4) Player().InputHandler().BlockedInputs = kSteeringOnly;
+            waitTimer = currStep == 4 ? 3 : 2;
+            state = State::Wait;
+            break;
+        case 4:
+            PlayTransitionIn();
+            state = State::None;
+            break;
+        default: break;
+    }
+}
+
+// The power-up lesson.
+
+void TutorialPhasePowerup::Start() {
+    Vehicle& player = Player();
+    player.ResetState(false);
+    player.EmptyTurbo();
+    player.Distance(kPowerupStart);
+    player.horizontal = 0;
+    player.useCurvePush = false;
+    ClearClips();
+    PlayTransitionOut();
+    state = State::PowerupWait;
+    player.InputHandler().BlockedInputs = Inputs::All;
+}
+
+// The opening curtain goes as soon as it is up.
+void TutorialPhasePowerup::OnTransitionOutEnd(SAnimation& clip) {
+    const auto done = std::ranges::find_if(clips, [&](const engine::Owned<SAnimation>& c) { return c.Get() == &clip; });
+    if (done == clips.end()) return;
+    engine::Owned<SAnimation> curtain = std::move(*done);
+    clips.erase(done);
+    curtain->Free();
+}
+
+void TutorialPhasePowerup::Update(float dt) {
+    if (state == State::PowerupWait && Player().Powerups().CurrentPowerup() != Powerup::None) powerupTimer -= dt;
+    TutorialPhase::Update(dt);
+}
+
+bool TutorialPhasePowerup::AdvanceCondition() {
+    switch (state) {
+        case State::AirTrick: return HasInput(UserInput::AirTrick);
+        case State::PowerupWait: return powerupTimer <= 0;
+        case State::Powerup: return HasInput(UserInput::Powerup);
+        case State::BoostWait: return Player().IsTurboFull();
+        case State::Boost: return HasInput(UserInput::Turbo);
+        default: return TutorialPhase::AdvanceCondition();
+    }
+}
+
+void TutorialPhasePowerup::AskFor(std::optional<engine::Vec3> button, const std::string& textId,
+                                  const std::string& finger) {
+    Race().Paused(true);
+    if (button) ShowFocusFade(*button);
+    ShowDialogue(textId, false, false);
+    if (!button) return;
+    const auto point = [this, at = *button, finger] { PlayClip(finger, at); };
+    callbacks.push_back(std::make_shared<CallbackAction>(CallbackAction::CallbackDelegate{this, point}, kFingerAfter));
+    tutMan.ActMan().AddAction(callbacks.back());
+}
+
+void TutorialPhasePowerup::StopCallbacks() {
+    for (const ActionPtr& callback : std::exchange(callbacks, {})) tutMan.ActMan().StopAction(callback);
+}
+
+void TutorialPhasePowerup::OnPhaseProgress() {
+    TutorialPhase::OnPhaseProgress();
+    const engine::Ref<Zipwick::Hud> hud = Race().Hud();
+    switch (state) {
+        case State::PowerupWait:
+            AskFor(hud && hud->BtnPowerup() ? WhereIs(*hud->BtnPowerup()->gameObject()) : std::nullopt,
+                   "STR_REP_TUTORIAL_06", "mcGuiTutorialsTapLeft");
+            state = State::Powerup;
+            break;
+        case State::Powerup:
+            ClearClips();
+            StopCallbacks();
+            HideDialogue();
+            ClearFocusFade();
+            Race().Paused(false);
+            state = State::WaitZone;
+            break;
+        case State::WaitZone: {
+            ShowDialogue("STR_REP_TUTORIAL_07", false, true);
+            Inputs& blocked = Player().InputHandler().BlockedInputs;
+            blocked = static_cast<Inputs>(static_cast<int>(blocked) & ~static_cast<int>(Inputs::AirTrick));
+            Race().Paused(true);
+            state = State::AirTrick;
+            break;
+        }
+        case State::AirTrick:
+            HideDialogue();
+            Race().Paused(false);
+            state = State::BoostWait;
+            break;
+        case State::BoostWait: {
+            const engine::Ref<GuiTurboButton> turbo = hud ? hud->TurboButton() : nullptr;
+            AskFor(turbo ? WhereIs(*turbo->gameObject()) : std::nullopt, "STR_REP_TUTORIAL_08",
+                   "mcGuiTutorialsTapRight");
+            state = State::Boost;
+            break;
+        }
+        case State::Boost:
+            Race().Paused(false);
+            waitTimer = 2.5f;
+            HideDialogue();
+            ClearFocusFade();
+            ClearClips();
+            StopCallbacks();
+            state = State::Wait;
+            break;
+        case State::Wait:
+            PlayTransitionIn();
+            state = State::None;
+            break;
+        default: break;
+    }
+}
+
 // The manager.
 
-TutorialManager::TutorialManager(RailsGame& race, Vehicle& player) : race(race), player(player) {
+TutorialManager::TutorialManager(RailsGame& race, Vehicle& player, std::vector<Phases> phases)
+    : race(race), player(player), m_phOrder(std::move(phases)) {
     ToNextPhase();
     if (const engine::Ref<Zipwick::Hud> hud = race.Hud()) hud->ShowTurbo(false);
     if (auto* input = dynamic_cast<PlayerInput*>(&player.InputHandler())) {
@@ -307,6 +495,8 @@ void TutorialManager::ToNextPhase() {
     }
     switch (m_phOrder.at(m_currPhaseIndex++)) {
         case Phases::Basics: m_phase = engine::MakeOwned<TutorialPhaseBasics>(*this); break;
+        case Phases::Drift: m_phase = engine::MakeOwned<TutorialPhaseDrift>(*this); break;
+        case Phases::Powerup: m_phase = engine::MakeOwned<TutorialPhasePowerup>(*this); break;
         default: m_phase = engine::MakeOwned<TutorialPhase>(*this); break;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -8,9 +9,15 @@
 #include "frameworks/pavo/actions/ActionManager.h"
 #include "platform/core/Object.h"
 #include "platform/core/Owned.h"
+#include "platform/core/Ref.h"
 #include "platform/core/math/Vec.h"
 
+namespace engine {
+class SceneObject;
+}
+
 namespace Pavo {
+class GuiControl;
 class SAnimation;
 class SScreen;
 }  // namespace Pavo
@@ -74,8 +81,14 @@ protected:
     void PlayTransitionIn();
     void PlayTransitionOut();
     void ClearClips();
+    /// The dialogue "mcGuiPopupTutorial" over the race, with or without its "mcGuiBg" controls.
+    void ShowDialogue(const std::string& textId, bool disappearOnTouch, bool showBackground);
     void ShowDialogue2(const std::string& textId);
     void HideDialogue();
+    /// A highlight at (x, y) of the HUD canvas, or over a control of the HUD; one at a time.
+    void ShowFocusFade(float x, float y);
+    void ShowFocusFade(engine::Vec3 worldPosition);
+    void ClearFocusFade();
     bool DialogueOpen() const;
     Vehicle& Player() const;
     RailsGame& Race() const;
@@ -87,6 +100,7 @@ protected:
     TutorialManager& tutMan;  ///< Owns the phase.
     State state = State::None;
     std::vector<engine::Owned<Pavo::SAnimation>> clips;
+    engine::Ref<engine::SceneObject> focusFade;
     std::set<UserInput> inputs;  ///< Since the last update.
 };
 
@@ -112,6 +126,39 @@ private:
     bool turboHidden = true;
 };
 
+/// A drift lesson: two dialogues that a touch closes, the second with the steering prompt, after which only
+/// steering is allowed. The tutorial's list does not name it.
+class TutorialPhaseDrift final : public TutorialPhase {
+public:
+    using TutorialPhase::TutorialPhase;
+
+    void Start() override;
+    void OnPhaseProgress() override;
+    void OnTransitionInEnd(Pavo::SAnimation&) override { End(); }
+};
+
+/// A power-up lesson: the race stops for each control in turn, the power-up button, a trick in the air and the
+/// turbo, each highlighted with its dialogue. The tutorial's list does not name it.
+class TutorialPhasePowerup final : public TutorialPhase {
+public:
+    using TutorialPhase::TutorialPhase;
+
+    void Start() override;
+    void Update(float dt) override;
+    bool AdvanceCondition() override;
+    void OnPhaseProgress() override;
+    void OnTransitionInEnd(Pavo::SAnimation&) override { End(); }
+    void OnTransitionOutEnd(Pavo::SAnimation& clip) override;
+
+private:
+    /// Stops the race and points at `button` with its dialogue; the finger comes a second later.
+    void AskFor(std::optional<engine::Vec3> button, const std::string& textId, const std::string& finger);
+    void StopCallbacks();
+
+    float powerupTimer = 0.5f;
+    std::vector<Pavo::ActionPtr> callbacks;
+};
+
 /// The tutorial race: it runs its phases over the race, and when the last is done it marks the tutorial seen and
 /// opens the mode select, which ends the race from inside this update.
 ///
@@ -124,7 +171,8 @@ class TutorialManager final : public engine::Object {
 public:
     enum class Phases { Basics, Drift, Powerup };
 
-    TutorialManager(RailsGame& race, Vehicle& player);
+    /// The race's tutorial plays its basics only.
+    TutorialManager(RailsGame& race, Vehicle& player, std::vector<Phases> phases = {Phases::Basics});
 
     void Start();
     void Update(float dt);
@@ -142,7 +190,7 @@ private:
 
     engine::Owned<TutorialPhase> m_phase;
     std::size_t m_currPhaseIndex = 0;
-    static constexpr std::array<Phases, 1> m_phOrder = {Phases::Basics};
+    std::vector<Phases> m_phOrder;
     Pavo::ActionManager m_actMan;
 };
 

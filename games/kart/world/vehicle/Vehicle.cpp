@@ -30,8 +30,10 @@
 #include "games/kart/world/presentation/VfxController.h"
 #include "games/kart/world/track/Zones.h"
 #include "games/kart/world/utils/Effect.h"
+#include "games/kart/world/utils/Shaker.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/core/math/Math.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Zipwick {
@@ -61,7 +63,9 @@ void SetLocalPose(const engine::Ref<engine::SceneObject>& part, engine::Vec3 deg
 float Sign(bool positive) { return positive ? 1.f : -1.f; }
 
 constexpr float kForeverGliding = 90000;  ///< Seconds: a glide lasts until the kart lands.
-constexpr float kTumbleTurns = 720;       ///< Degrees that a tumble spins the kart, slowing down.
+constexpr float kAirTrickLift = 0.3f;
+constexpr float kBounceHeight = 0.01f, kBounceSpeed = 3;  ///< A hard landing's little hop.
+constexpr float kTumbleTurns = 720;                       ///< Degrees that a tumble spins the kart, slowing down.
 constexpr float kTrembleRate = 75, kTrembleHeight = 0.035f;
 constexpr float kComputerCrashVolume = 0.6f;
 constexpr std::array<std::string_view, 3> kCrashSounds{"SND_KART_HIT_1", "SND_KART_HIT_2", "SND_KART_HIT_3"};
@@ -180,6 +184,12 @@ bool Followed(const Vehicle& vehicle) {
     return race && race->Camera() && race->Camera()->tgVehicle.Get() == &vehicle;
 }
 
+void ShakeTheCamera() {
+    const auto race = RailsGame::instance();
+    const auto camera = race ? race->Camera() : nullptr;
+    if (const auto shaker = camera ? camera->Shaker() : nullptr) shaker->Shake();
+}
+
 void ShowTurbo(const Vehicle& vehicle, float fill) {
     const auto race = RailsGame::instance();
     if (const auto hud = race ? race->Hud() : nullptr) hud->SetTurbo(fill, true);
@@ -259,9 +269,10 @@ void Vehicle::Init() {
 
 void Vehicle::ResetState(bool viaWarp) {
     RailAgent::Init();
-    crashPushSpeed = currentRampPitch = carYaw = timeHoldingTurn = 0;
+    crashPushSpeed = currentRampPitch = carYaw = timeHoldingTurn = afterRampTimerForAirtrick = 0;
     curvePushRemaining = 0;
     drifting = DriftState::NONE;
+    airTrickBoost = airTrickActive = false;
     IsGliding(false);
     crashInvincibility.clear();
     tumbling = false;
@@ -703,6 +714,11 @@ void Vehicle::Update(float deltaTime) {
         modelController->Update();
         effectManager->Update(deltaTime);
         vfxController->Update(deltaTime);
+        if (afterRampTimerForAirtrick > 0) afterRampTimerForAirtrick -= deltaTime;
+        if (airTrickActive && (airTrickTimer += deltaTime) >= common.airtrickTime) {
+            carYaw = 0;
+            airTrickActive = false;
+        }
         if (drifting != DriftState::NONE) driftTimer += deltaTime;
         if (drifting == DriftState::AFTER_DRIFT && driftTimer >= common.afterDriftTurnTime) {
             timeHoldingTurn = 0;
@@ -740,6 +756,7 @@ void Vehicle::Update(float deltaTime) {
 }
 
 void Vehicle::PreVisualsUpdate(float deltaTime) {
+    if (!Crashing() && IsInAirtrickWindow() && inputHandler->GetAirTrickInput()) DoAirTrick();
     for (const engine::Ref<HitboxInteractable>& box : std::vector(hitboxes)) {
         if (!box) continue;
         box->Distance(Distance());
@@ -857,6 +874,59 @@ float Vehicle::DriftYawFactor() const {
         case DriftState::NONE: break;
     }
     return 1;
+}
+
+// Air tricks.
+
+bool Vehicle::IsInAirtrickWindow() const {
+    if (airTrickActive || tumbling) return false;
+    return rampBackDistanceToEnd <= common.maxDistBeforeJump || afterRampTimerForAirtrick > 0;
+}
+
+void Vehicle::DoAirTrick() {
+    airTrickTimer = 0;
+    airTrickActive = true;
+    vertical = kAirTrickLift;
+    airTrickRight = Pavo::Common::RandomInt(0, 1) == 0;
+    airTrickBoost = true;
+    characterAnimator->DoAirTrick();
+    if (!isGliding) vfxController->Set("aniFxAirTrick");
+    if (isPlayer) PlaySfx(Global::SND_JUMP_ACTION);
+}
+
+float Vehicle::AirTrickProgress() const {
+    return airTrickActive && common.airtrickTime > 0 ? airTrickTimer / common.airtrickTime : 0;
+}
+
+// A quick half turn, an even middle, and a slowing finish: the pieces meet without a jump, from 0 to a full turn.
+float Vehicle::AirTrickYaw(float o) {
+    float radians = 0;
+    if (o < 0.33f) {
+        radians = engine::Math::kPi - 16.227236f * (o - 0.44f) * (o - 0.44f);
+    } else if (o < 0.6031f) {
+        radians = 2.9452434f + 3.569991f * (o - 0.33f);
+    } else {
+        radians = 2 * engine::Math::kPi - 15 * (o - 1) * (o - 1);
+    }
+    return radians * engine::Math::kRadToDeg;
+}
+
+void Vehicle::OnJumpExit(bool nerfTumbling) {
+    if (nerfTumbling && tumbling) ySpeed *= 0.75f;
+    afterRampTimerForAirtrick = common.maxTimeBeforeJump;
+    EndDrift(true);
+}
+
+void Vehicle::OnCollideFloor(float hitSpeed) {
+    RailAgent::OnCollideFloor(hitSpeed);
+    if (std::exchange(airTrickBoost, false)) {
+        effectManager->ApplyEffect("AirTrickBoost", Powerup::None);
+        PlaySfx(Global::SND_KART_ACT_BOOST);
+    }
+    if (hitSpeed >= -MIN_Y_SPEED_TO_BOUNCE || isGliding) return;
+    vertical = kBounceHeight;
+    ySpeed = kBounceSpeed;
+    BofflinLandAnimation();  // the car's "Land"
 }
 
 // Crashes.
@@ -1042,6 +1112,7 @@ bool Vehicle::Tumble() {
     tumbling = true;
     currentSpeed *= (common.speedAfterTumble + 1) * 0.5f;
     for (const char* id : kLostInATumble) effectManager->RemoveEffect(id);
+    airTrickActive = airTrickBoost = false;
     carYaw = 0;
     drifting = DriftState::NONE;
     driftTimer = timeHoldingTurn = 0;
@@ -1051,6 +1122,7 @@ bool Vehicle::Tumble() {
     sfxController->PlayVO(SfxController::VOEvent::Hit, true);
     characterAnimator->Tumble(CharAnimController::SIDE_NONE);
     vfxController->Set("aniFxSpin");
+    if (isPlayer) ShakeTheCamera();
     return true;
 }
 
@@ -1077,7 +1149,9 @@ void Vehicle::RefreshVisuals(float deltaTime) {
         const float o = tumbleTimer / common.tumbleDuration - 1;
         return (1 - o * o) * kTumbleTurns;
     }();
-    const float yaw = tumbling ? spin : carYaw * DriftYawFactor();
+    const float trick = AirTrickYaw(AirTrickProgress()) * Sign(airTrickRight);
+    const float yaw = airTrickActive ? trick : tumbling ? spin : carYaw * DriftYawFactor();
+    const bool spinning = airTrickActive || tumbling;
     RailAgent::RefreshVisuals(deltaTime);
 
     if (SteppingOnMud()) {
@@ -1090,12 +1164,12 @@ void Vehicle::RefreshVisuals(float deltaTime) {
     if (relativeY) {
         relativeY->transform().SetLocalPosition({0, TrembleHeight + vertical + effectManager->GetEffectsHeight(), 0});
     }
-    const float bodyYaw = tumbling || isGliding ? 0 : yaw;
+    const float bodyYaw = spinning || isGliding ? 0 : yaw;
     SetLocalPose(car, {-currentRampPitch, bodyYaw, 0});
     if (car && MoonTwist != 0) car->transform().Rotate({0, 0, MoonTwist});
-    SetLocalPose(carCenter, {0, tumbling ? yaw : 0, isGliding && !tumbling ? -yaw : 0});
-    SetLocalPose(shadow, {vertical > 0 ? 0 : -currentRampPitch, tumbling ? 0 : yaw, 0});
-    SetLocalPose(shadowCenter, {0, tumbling ? yaw : 0, 0});
+    SetLocalPose(carCenter, {0, spinning ? yaw : 0, isGliding && !spinning ? -yaw : 0});
+    SetLocalPose(shadow, {vertical > 0 ? 0 : -currentRampPitch, spinning ? 0 : yaw, 0});
+    SetLocalPose(shadowCenter, {0, spinning ? yaw : 0, 0});
     RefreshWheelVisuals(deltaTime, horizontalInput);
 }
 

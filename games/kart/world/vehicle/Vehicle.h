@@ -105,6 +105,16 @@ public:
     bool HasDrift1Fx() const;
     bool HasDrift2Fx() const;
 
+    /// Near the end of a ramp, or a moment after leaving one, while no trick or tumble runs.
+    bool IsInAirtrickWindow() const;
+    /// A spin to a random side in the air, which pays a boost at the landing.
+    void DoAirTrick();
+    bool AirTrickActive() const { return airTrickActive; }
+    /// How far the trick's spin has come, 0 to 1; 0 without one.
+    float AirTrickProgress() const;
+    /// The body's turn in degrees `progress` (0 to 1) through a trick to the right; it ends on a full turn.
+    static float AirTrickYaw(float progress);
+
     /// Completed laps, minus the race distance from the finish line: negative before the first crossing.
     float TotalRaceDistance() const;
     /// A coin taken: it counts, and fills the turbo meter; twice under the magical aura.
@@ -213,6 +223,8 @@ protected:
     void OnLapComplete() override;
     void ModifyVertical(float value) override;
     void OnGlidingChange(bool gliding) override;
+    void OnJumpExit(bool nerfTumbling) override;
+    void OnCollideFloor(float hitSpeed) override;
 
 private:
     void CollideWithWalls();
@@ -250,6 +262,11 @@ private:
     float timeHoldingTurn = 0, turningDirection = 0;
     DriftState drifting = DriftState::NONE;
     float driftTimer = 0, afterDriftStartYawMultiplier = 1;
+    float afterRampTimerForAirtrick = 0;  ///< Seconds left in which a trick may still start after a ramp.
+    bool airTrickActive = false;
+    float airTrickTimer = 0;
+    bool airTrickRight = false;
+    bool airTrickBoost = false;  ///< From the trick's start to the next landing, which pays it.
     std::vector<std::pair<engine::Ref<Vehicle>, float>> crashInvincibility;  ///< Seconds left, by the other kart.
     std::vector<engine::Ref<engine::SceneObject>> frontWheels, backWheels;
     float wheelYaw = 0, wheelPitch = 0;

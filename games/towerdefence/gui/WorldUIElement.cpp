@@ -1,0 +1,36 @@
+#include "games/towerdefence/gui/WorldUIElement.h"
+
+#include "games/towerdefence/core/CameraController.h"
+#include "games/towerdefence/core/GameKZ9.h"
+#include "games/towerdefence/core/World.h"
+#include "games/towerdefence/tutorials/Tutorial.h"
+#include "platform/core/Type.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/SceneObject.h"
+
+namespace Kz9Tower {
+
+void WorldUIElement::Describe(engine::Type<WorldUIElement>& type) {
+    type.Field("lookAtCamera", &WorldUIElement::lookAtCamera);
+}
+
+void WorldUIElement::OnStart() { canvas = object().GetComponent<engine::Canvas>(); }
+
+void WorldUIElement::OnUpdate() {
+    const engine::Ref<GameKZ9> game = GameKZ9::instance();
+    const engine::Ref<World> world = game ? game->world() : nullptr;
+    const engine::Ref<CameraController> camera = world ? world->camera() : nullptr;
+    if (!camera) return;
+    if (canvas) {
+        const engine::Ref<Tutorial> tutorial = game->tutorial();
+        const bool judged =
+            (!tutorial || tutorial->IsFinished()) && camera->CurrentMode() != CameraController::Mode::POINT;
+        canvas->SetEnabled(!judged || world->IsWithinDrawableAngle(transform().position(), DRAWABLE_RANGE));
+    }
+    if (!lookAtCamera) return;
+    const engine::Ref<engine::Camera> lens = camera->Component();
+    const engine::Vec3 forward = lens ? lens->transform().forward() : camera->transform().forward();
+    transform().SetRotation(engine::Quat::LookRotation(forward));
+}
+
+}  // namespace Kz9Tower
