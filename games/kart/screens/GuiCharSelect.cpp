@@ -453,7 +453,7 @@ void GuiCharSelect::AddFx(const std::string& name, const engine::Vec3* at) {
 void GuiCharSelect::PlaySelectFx() {
     if (!fxCharSel) return;
     fxCharSel->SetVisible(true);
-    fxCharSel->GotoAndPlay(1);
+    fxCharSel->GotoAndPlay(1, false);  // once, over the name of the racer that came to the front
 }
 
 void GuiCharSelect::UpdateStatBars() {
