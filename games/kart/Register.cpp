@@ -1,7 +1,9 @@
 #include "games/kart/Register.h"
 
 #include "frameworks/pavo/Register.h"
+#include "games/kart/race/cutscenes/OutroVehicle.h"
 #include "games/kart/race/cutscenes/PodiumManager.h"
+#include "games/kart/race/cutscenes/TimelineManager.h"
 #include "games/kart/race/data/Settings.h"
 #include "games/kart/race/save/LeaderBoardStatic.h"
 #include "games/kart/race/save/SaveManager.h"
@@ -33,8 +35,9 @@ void Register(engine::TypeRegistry& types) {
     types.Add<WaypointManager, Waypoint, GameCamera, EditorStaticObject, EditorBoostPad, EditorHitboxHazard,
               EditorDynamicHazard, EditorBumper, EditorPeriodicSpawn, EditorTriggerSpawn, EditorRamp, EditorDynamicRamp,
               EditorWall, EditorSideConveyor, EditorFwdConveyor, EditorAccelZone, EditorSpeedZone, EditorFlyingZone,
-              EditorJumper, EditorMoonTwist, EditorFxZone, EditorHazardFloor, Effect, Shaker, AudioEvent,
-              PodiumFxTrigger, LeaderBoardStatic>();
+              EditorJumper, EditorMoonTwist, EditorFxZone, EditorHazardFloor, EditorDynamicPickable, Effect, Shaker,
+              AudioEvent, PodiumFxTrigger, LeaderBoardStatic, OutroVehicle, OutroVehicleTrigger, OutroCharTrigger,
+              IntroIdleTrigger>();
     types.Add<Carousel3Dv2, Carousel3D, PerformanceManager, AccordionElement>();
     // The save is named after the host's profile; the checks run with the desktop host's "local".
     engine::StoredRecords::Declare({.name = SaveManager::FileNameFor("local"), .writeForeign = [] {

@@ -15,6 +15,7 @@
 #include "games/selfie/capture/MediaButtons.h"
 #include "games/selfie/capture/PhotoCapture.h"
 #include "games/selfie/capture/VideoRecording.h"
+#include "games/selfie/effects/Hotspot.h"
 #include "games/selfie/face/FaceData.h"
 #include "games/selfie/face/FaceSpaceControllers.h"
 #include "games/selfie/face/FaceTrackerFeed.h"
@@ -32,10 +33,14 @@
 #include "games/selfie/microgames/FlyCatchingMicrogame.h"
 #include "games/selfie/microgames/FlyingMinigame.h"
 #include "games/selfie/microgames/Microgames.h"
+#include "games/selfie/microgames/MouthCatchMicrogame.h"
 #include "games/selfie/microgames/ScreechingMicrogame.h"
 #include "games/selfie/microgames/SingingMicrogame.h"
 #include "games/selfie/microgames/SortingHatMicrogame.h"
 #include "games/selfie/microgames/TorviMicrogame.h"
+#include "games/selfie/scene/AccessoryControls.h"
+#include "games/selfie/scene/SceneCharacter.h"
+#include "games/selfie/scene/Trays.h"
 #include "games/selfie/screens/KitHooks.h"
 #include "games/selfie/tutorials/TutorialControllers.h"
 #include "games/selfie/tutorials/TutorialTriggers.h"
@@ -95,9 +100,11 @@ void Selfie::Register(engine::TypeRegistry& types) {
     types.Add<CreatePhotoFolder, GetCurrentPhotoLocation, GetPhotosFilenames, GetVideoMetadataFilenames,
               DeletePhotoAtIndex, DeleteFileAtLocation, DestroyAllTextures, LoadTextures, CreateTexturesForScrapbook,
               GetPhotosInFolder, DisableIfGalleryEmpty, LoadTexturesForScrapbook>();
-    types.Add<UnlockAsset, UnlockPackage, UnlockBrandID, UnlockCamFilters, UnlockData, LoadUnlockablesFromJson>();
+    types.Add<UnlockAsset, UnlockPackage, UnlockBrandID, UnlockCamFilters, UnlockData, LoadUnlockablesFromJson,
+              CopyUnlockDataToSave, UnlockIconTable>();
     types.Add<UIScorePanel, UITimer, UICountDownPanel, UILerpSprite, UIFinalScorePanel, MinigameUIHandler,
               MiniGameHandler, MouthMiniGame, UILivesCounter, IsMinigame, IsMinigameAccessoryData>();
+    types.Add<MouthCatchMicrogame, MouthCatchMicrogame_Pickup>();
     types.Add<BalancingMinigame, BalancingMinigame_Plimsy, BalancingMinigame_Candy, BalancingMinigame_Hat,
               BalancingMinigame_Collider>();
     types.Add<FlyCatchingMicrogame, FlyCatchingMicrogame_Fly, FlyCatchingMicrogame_Tongue>();
@@ -119,6 +126,13 @@ void Selfie::Register(engine::TypeRegistry& types) {
               AccessoryButton, InventoryChildren, GetAccessoryEnumeration, GetAccessoryIcon, GetAccessoryIsEditable,
               IsAccessoryOneOff, DispatchTutorial, DispatchTutorialOnClick>();
     types.Add<Dressmorph_Collider, Dressmorph_Char, Dressmorph_Accessory, Dressmorph_Hair>();
-    types.Add<FrameInfo, FrameSelectionUI, SpawnFrames, DraggedStickerFromOverlayBehavior, SpawnStickerPrefab>();
+    types.Add<FrameInfo, FrameSelectionUI, SpawnFrames, DraggedStickerFromOverlayBehavior>();
+    types.Add<SceneCharacter, StickerPrefab, SpawnStickerPrefab, SpawnDecorationPrefab, SpawnStickersWithGuids,
+              SpawnDecorationsWithGuids, SpawnAccesoriesWithGuids>();
+    types.Add<SetAccessoryStateOnClick, SlottedAccessory::Slot, SlottedAccessory, MimicSlottedAccessory,
+              SlottedAccessoryCollider, PlaceAccessoryOnWrenna, PoseWithCharacterMimic::AccessoryMimic,
+              PoseWithCharacterMimic, RemoveAccessoryOnTouch, SlideWrennaOnscreen, WatchForHotspot,
+              SetBaseTextureForDecorationState, SelectAlternateImage, ToggleShowAltermateImages, OutfitPiecesInfo,
+              Hotspot>();
     types.Add<MemeOptionCollection, MemeSceneOption, MemeScene, FaceSpot, BackgroundScene, MemeStateManager>();
 }

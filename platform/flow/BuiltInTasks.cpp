@@ -39,4 +39,16 @@ void GraphEventReceived::Hear(const std::string& name) {
 
 void IsTrue::Describe(Type<IsTrue>& type) { type.Field("value", &IsTrue::value); }
 
+void GetListItem::Describe(Type<GetListItem>& type) {
+    type.Field("list", &GetListItem::list).Field("index", &GetListItem::index).Field("saveAs", &GetListItem::saveAs);
+}
+
+void GetListItem::OnExecute() {
+    const ObjectList items = Read(list);
+    const int at = Read(index);
+    if (at < 0 || at >= static_cast<int>(items.size())) return EndAction(false);
+    Write(saveAs, items[static_cast<std::size_t>(at)]);
+    EndAction(true);
+}
+
 }  // namespace engine

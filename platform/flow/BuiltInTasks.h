@@ -47,6 +47,20 @@ private:
     bool received = false;
 };
 
+/// `saveAs` := the item of `list` at `index`. An index outside the list fails the action, so that a graph can take
+/// another way at the list's end.
+class GetListItem final : public ActionTask {
+public:
+    static void Describe(Type<GetListItem>& type);
+
+    GraphValue<ObjectList> list;
+    GraphValue<int> index;
+    GraphValue<Ref<Object>> saveAs;  ///< Written.
+
+private:
+    void OnExecute() override;
+};
+
 /// Holds while a bool slot, or constant, is true.
 class IsTrue final : public ConditionTask {
 public:

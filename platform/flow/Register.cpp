@@ -7,7 +7,7 @@
 namespace engine {
 
 void RegisterFlow(TypeRegistry& types) {
-    types.Add<FlowGraph, FlowGraphOwner, WaitSeconds, RaiseGraphEvent, GraphEventReceived, IsTrue>();
+    types.Add<FlowGraph, FlowGraphOwner, WaitSeconds, RaiseGraphEvent, GraphEventReceived, IsTrue, GetListItem>();
 }
 
 }  // namespace engine

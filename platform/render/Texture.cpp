@@ -15,7 +15,12 @@ Texture::~Texture() = default;
 void Texture::Describe(Type<Texture>& type) { type.Field("filter", &Texture::filter).Field("wrap", &Texture::wrap); }
 
 Ref<Texture> Texture::Create(int width, int height, Color fill) {
-    return Create(Bitmap(width, height, Color32::From(fill)));
+    // The pixels are made when they are first read or drawn: a texture that is written whole before then, as a
+    // photo's is, never spends the time of filling them.
+    Texture& texture = MakeAsset<Texture>();
+    texture.Reset(width, height);
+    texture.blank = Color32::From(fill);
+    return texture;
 }
 
 Ref<Texture> Texture::Create(Bitmap picture) {
@@ -26,7 +31,8 @@ Ref<Texture> Texture::Create(Bitmap picture) {
 
 const Bitmap& Texture::bitmap() const {
     if (memory.pixels().empty()) {
-        memory = image ? image->Download(Use<RenderService>().context(), 0, 0, {columns, rows}) : Bitmap(columns, rows);
+        memory = image ? image->Download(Use<RenderService>().context(), 0, 0, {columns, rows})
+                       : Bitmap(columns, rows, blank);
     }
     return memory;
 }
@@ -57,7 +63,11 @@ void Texture::SetPixel(int x, int y, Color color) { EditBitmap().SetPixel(x, y, 
 void Texture::CopyContent(const Asset& original) {
     const auto& picture = static_cast<const Texture&>(original);
     // A blank picture spends no memory, and neither does its clone.
-    if (picture.memory.pixels().empty() && !picture.image) return Reset(picture.columns, picture.rows);
+    if (picture.memory.pixels().empty() && !picture.image) {
+        Reset(picture.columns, picture.rows);
+        blank = picture.blank;
+        return;
+    }
     SetBitmap(picture.bitmap());
 }
 
@@ -68,6 +78,7 @@ void Texture::Reset(int width, int height) {
     columns = width;
     rows = height;
     memory = {};
+    blank = {};
     image.reset();
     firstChangedRow = endChangedRow = 0;
 }

@@ -25,6 +25,7 @@ public:
     ~Texture() override;
     static void Describe(Type<Texture>& type);
 
+    /// One colour all over. Its pixels are made when they are first read or drawn.
     static Ref<Texture> Create(int width, int height, Color fill = Color::White);
     static Ref<Texture> Create(Bitmap picture);
 
@@ -59,6 +60,7 @@ private:
     int columns = 0;
     int rows = 0;
     mutable Bitmap memory;  ///< Empty while the picture is blank, or the device alone has it.
+    Color32 blank;          ///< The colour of every pixel while the picture is blank.
     mutable int firstChangedRow = 0;
     mutable int endChangedRow = 0;
     mutable std::unique_ptr<gl::Image> image;

@@ -14,6 +14,8 @@ void Listen(const Field& field, Owner& owner, Method method) {
 
 template <class Field, class Owner, class Method>
 void StopListening(const Field& field, Owner& owner, Method method) {
+    // An object's copy of a variable that has gone, unloaded with its bundle before the object, hears nobody.
+    if (field.m_useInstanceVariable && (!field.m_variable || !field.m_source)) return;
     if (const auto variable = field.Variable()) variable->OnValueChanged().Remove(&owner, method);
 }
 

@@ -351,6 +351,7 @@ void AddSounds(Pavo::sample::SampleGame& sample) {
         {"SND_KART_HIT_1", Noise(0.15f)},
         {"SND_KART_HIT_2", Noise(0.2f)},
         {"SND_KART_HIT_3", Noise(0.25f)},
+        {"SND_BROOK", Noise(1.5f)},
     };
     for (const auto& [id, sound] : effects) sample.AddSound(id, sound);
     for (int step = 1; step <= 6; ++step)
@@ -396,6 +397,17 @@ void samples::Kart(Game& game) {
     AddKarts(sample, game);
     content::Bundle& raceCommon = sample.bundle(Pavo::AssetType::GAME_COMMON);
     raceCommon.AddTemplate(Confetti(raceCommon, "guiFxPopup", 300));
+    raceCommon.AddTemplate(Confetti(raceCommon, "guiFxNewBestTime", 300));
+    // The HUD's glows, on the turbo button while it is full and on the power-up button while one is held, and its
+    // bursts: a step of the turbo, a copied power-up, a lap, the glide, the magical tokens.
+    const Json held = {{"playOnEnable", false}};
+    raceCommon.AddTemplate(InCanvas(ParticleStream(raceCommon, "guiFxBoost", kYellow, 90, held)));
+    raceCommon.AddTemplate(InCanvas(ParticleStream(raceCommon, "guiFxPowerup", kPurple, 90, held)));
+    raceCommon.AddTemplate(InCanvas(ParticleStream(raceCommon, "guiFxGliding", kBlue, 200, held)));
+    raceCommon.AddTemplate(InCanvas(ParticleBurst(raceCommon, "guiFxBoostCharge", kYellow, 80)));
+    raceCommon.AddTemplate(InCanvas(ParticleBurst(raceCommon, "guiFxMagnifyingGlass", kBlue, 120)));
+    raceCommon.AddTemplate(InCanvas(ParticleBurst(raceCommon, "guiFxMSTokensRectangle", kYellow, 80)));
+    raceCommon.AddTemplate(InCanvas(Confetti(raceCommon, "guiFxLap", 300)));
     // The tutorial's highlight of a button.
     raceCommon.AddTemplate(ui::Untouchable(ui::Box("gui_fade_prefab", 240, 240, {1, 0.95f, 0.5f, 0.45f}, 120)));
     // Confetti in front of the camera as the podium comes, and as it shows.

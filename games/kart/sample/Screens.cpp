@@ -451,6 +451,8 @@ void AddCupSelect(ScreenSet& screens) {
         clips.Still(fmt::format("gui_endcup_star_{:02}", count), row);
     }
     screens.Add("mcGuiCup").Image("mcGuiBase", Disc(260, kWhite), {}).Clip("mcGuiIcon", "cup_icons", {});
+    const engine::Color glow{kYellow.r, kYellow.g, kYellow.b, 0.5f};  // behind the cup in front, once it stops
+    clips.Flipbook("cup_glow", {Disc(290, glow), Disc(310, glow), Disc(330, glow), Disc(310, glow)});
     clips.Flipbook("track_thumbs", {Picture(220, 136)
                                         .Box({0, 0}, {220, 136}, kGreen, 14)
                                         .Box({0, 0}, {178, 94}, kGrey, 47)
@@ -464,6 +466,7 @@ void AddCupSelect(ScreenSet& screens) {
         .Image("mcGuiBaseDifficulty", Panel(260, 56, kTeal, 28), {-440, 300})
         .Text("mcGuiTxtDifficulty", "STR_EMPTY", {-440, 300}, {.size = 30, .color = kWhite, .box = {240, 44}})
         .Text("mcGuiTxtCoins", "STR_EMPTY", {440, 300}, kSmall)
+        .Clip("guiFxCupGlow", "cup_glow", {0, 90})
         .Content("mcGuiCup02", {0, 90}, {280, 280})
         .Clip("mcGuiStars", "gui_selectcup_star_03", {0, -80})
         .Content("mcGuiTrack01", {-150, -180}, {280, 200})
@@ -534,6 +537,9 @@ void AddMessages(ScreenSet& screens) {
     screens.Add("mcGuiMessageSecondLap", {.stopFrame = 0, .finishFrame = 60}).Text("mcLap", "Lap 2", {0, 120}, big);
     screens.Add("mcGuiMessageThirdLap", {.stopFrame = 0, .finishFrame = 60}).Text("mcLap", "Last lap!", {0, 120}, big);
     screens.Add("mcGuiMessageFinish", {.stopFrame = 10}).Text("mcFinish", "Finish!", {0, 120}, big);
+    screens.Add("mcGuiMessageNewBestTime", {.stopFrame = 10})
+        .Text("mcNewRecord", "New record!", {0, 120}, big)
+        .Content("fx", {0, -20});
 }
 
 /// The tutorial's prompts: a finger that presses and holds, or taps, and the curtains that open and close it.

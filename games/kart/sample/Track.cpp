@@ -341,15 +341,23 @@ void AddCutscenes(Bundle& bundle, Scene& scene) {
     Node& intro = scene.Add("IntroCutscene").Add("intro").Inactive();
     intro.Add(CutsceneCamera("IntroCam", {2.5f, 1.6f, 6}, {0, 0.6f, 0}));
     intro.Add(Node("Wait"));
-    Timeline("KartIntro").Show("Wait", 0, 1.6f).AttachTo(bundle, intro);
+    Timeline("KartIntro").Show("Wait", 0, 1.6f).Show("IdleTrigger", 0.3f, 1.3f).AttachTo(bundle, intro);
+    scene.Child("IntroCutscene").Add(Node("IdleTrigger").Inactive().With("Zipwick.IntroIdleTrigger"));  // the fidget
 
     scene.Add("GoalLine").At(kRadius, 0, 0);
     scene.Add(FinishArch(bundle)).At(kRadius, 0, 0);
     Node& outro = scene.Add("OutroCutscene").Add("outro").Inactive();
     outro.Add(CutsceneCamera("OutroCam", {-7, 4, 16}, {0, 1, 0}));
     outro.Add(Node("Wait"));
+    // The kart brakes as it comes in, and its driver takes the pose of its place.
+    outro.Add(Node("VehicleTrigger").With("Zipwick.OutroVehicleTrigger").Inactive());
+    outro.Add(Node("CharacterTrigger").With("Zipwick.OutroCharTrigger").Inactive());
     scene.Child("OutroCutscene").Add(Node("Car").At(-1.5f, 0, 4));  // where the racer's kart stands, past the line
-    Timeline("KartOutro").Show("Wait", 0, 2.4f).AttachTo(bundle, outro);
+    Timeline("KartOutro")
+        .Show("Wait", 0, 2.4f)
+        .Show("VehicleTrigger", 0.1f, 2.3f)
+        .Show("CharacterTrigger", 0.6f, 1.8f)
+        .AttachTo(bundle, outro);
     AddPodium(bundle, scene);
 }
 
@@ -399,6 +407,12 @@ Graph DriverGraph() {
         .Then("Stand")
         .States({"Idle", "LookBack", "LookLeft", "LookRight", "HitLight"}, Clip::Pulse(0.4f, 1.05f))
         .State("Selected", Clip::Pulse(0.6f, 1.25f));
+    // The poses of the finish: the rest's, a place on the podium's, the winner's.
+    graph.Int("Animation").State("Sad", Clip::Wiggle(1, 8)).State("Cheer", Clip::Pulse(0.5f, 1.1f).Loop());
+    graph.State("Win", Clip::Pulse(0.3f, 1.2f).Loop());
+    for (const auto& [pose, state] : {std::pair{1, "Sad"}, {2, "Cheer"}, {3, "Win"}}) {
+        graph.Transition("Stand", state, {Graph::Equals("Animation", pose)});
+    }
     graph.Transition("Idle", "Stand", {}, 1)
         .Transition("LookBack", "Stand", {}, 1)
         .Transition("LookLeft", "Stand", {}, 1)
@@ -416,6 +430,17 @@ Graph DriverGraph() {
         .State("PowerupNormal")
         .Transition("Empty", "PowerupNormal", {Graph::Differs("Powerup", 0)})
         .Transition("PowerupNormal", "Empty", {Graph::Equals("Powerup", 0)});
+    return graph;
+}
+
+/// The outro's kart: it drives in, brakes when the cutscene says, and stands.
+Graph OutroCarGraph() {
+    Graph graph("OutroCar");
+    graph.Trigger("Brake").Int("Animation");
+    graph.State("Drive", Clip::Still().Loop())
+        .State("Break", Clip::Wiggle(0.4f, 6))
+        .State("Stand", Clip::Still().Loop());
+    graph.Transition("Drive", "Break", {Graph::Fired("Brake")}).Transition("Break", "Stand", {}, 1);
     return graph;
 }
 
@@ -516,6 +541,10 @@ Node KartModel(Bundle& bundle, const Racer& racer, const std::string& name, bool
     relativeY.Add(Shape("Shadow", Primitive::Plane, {0, 0, 0, 0.25f}, {0.18f, 1, 0.26f}))
         .At(0, 0.02f, 0)
         .Layer(kTrackLayer);
+    if (!racing) {  // the outro's copy brakes and poses its driver
+        kart.With("Zipwick.OutroVehicle");
+        OutroCarGraph().AttachTo(bundle, kart);
+    }
     return kart;
 }
 
@@ -623,12 +652,13 @@ void AddThrownObjects(Bundle& common) {
 
 void AddKartEffects(Bundle& common) {
     const std::pair<const char*, engine::Color> bursts[] = {
-        {"aniFxHit", kYellow},         {"aniFxSpin", kYellow},      {"aniFxGumballsHit", kPurple},
-        {"FxBoostPad", kBlue},         {"FxTurboRingSpeed", kBlue}, {"aniFxSuperChargedOut", kYellow},
-        {"aniFxCoinHit", kYellow},     {"aniFxAirTrick", kBlue},    {"aniFxBoltwingIn", kPurple},
-        {"FxGlidingIn", kBlue},        {"FxGlidingOut", kBlue},     {"aniFxWaterIn", kBlue},
-        {"aniFxWaterOut", kBlue},      {"aniFxHookBoost", kOrange}, {"aniFxSmokeActive", kInk},
-        {"aniFxGhostFormOut", kCream}, {"FxSuperCollar", kYellow},  {"aniFxKeytar", kPurple}};
+        {"aniFxHit", kYellow},         {"aniFxSpin", kYellow},       {"aniFxGumballsHit", kPurple},
+        {"FxBoostPad", kBlue},         {"FxTurboRingSpeed", kBlue},  {"aniFxSuperChargedOut", kYellow},
+        {"aniFxCoinHit", kYellow},     {"aniFxAirTrick", kBlue},     {"aniFxBoltwingIn", kPurple},
+        {"FxGlidingIn", kBlue},        {"FxGlidingOut", kBlue},      {"aniFxWaterIn", kBlue},
+        {"aniFxWaterOut", kBlue},      {"aniFxHookBoost", kOrange},  {"aniFxSmokeActive", kInk},
+        {"aniFxGhostFormOut", kCream}, {"FxSuperCollar", kYellow},   {"aniFxKeytar", kPurple},
+        {"aniFxPickCoin", kYellow},    {"aniFxPickPowerup", kPurple}};
     for (const auto& [name, color] : bursts)
         common.AddTemplate(ParticleBurst(common, name, color, 2).Layer(kTrackLayer));
     const std::pair<const char*, engine::Color> streams[] = {
@@ -656,7 +686,11 @@ void AddTrack(Game& game, Bundle& raceCommon) {
     AddRamp(bundle, objects);
     AddFloors(bundle, objects);
     scene.Add("FxContainer");
-    scene.Add("SfxContainer");
+    // A brook beside the start, heard from where it runs for the whole race.
+    scene.Add("SfxContainer")
+        .Add(Node("Brook").At(-9, 0, 2).With(
+            "Korvane.Zipwick.Game.Components.MultiAudioSource",
+            {{"preplaySounds", Json::Array({Json{{"sound", "SND_BROOK"}, {"loop", true}}})}}));
     AddCameras(scene);
     AddCutscenes(bundle, scene);
 }

@@ -27,10 +27,11 @@ using TrackState = DataTrack::TrackState;
 
 constexpr const char* kDifficultyNames[] = {"EASY", "NORMAL", "HARD"};
 constexpr const char* kNext = "mcGuiBtnNext";
+constexpr const char* kGlow = "guiFxCupGlow";
 constexpr engine::Vec2 kSliderView{1280, 800};
 constexpr float kCupShrink = 0.5f;
 constexpr int kCupDistance = 250;
-constexpr int kStarsOrder = 30;  ///< Over the ring's front cup.
+constexpr int kStarsOrder = 40;  ///< Over the ring's front cup.
 constexpr engine::Color kNeighbourTint{0.6f, 0.6f, 0.8f, 1};
 
 std::string DifficultyText() {
@@ -104,10 +105,13 @@ void GuiCupSelect::OnCreate() {
     CreateSlider();
     if (const auto stars = GetControl<GuiClip>("mcGuiStars")) {
         if (const auto object = stars->gameObject()) {
+            object->SetLayer(Global::LAYER_UI);
             canvasStars = object->GetOrAddComponent<engine::Canvas>();
             canvasStars->sortingOrder = kStarsOrder;
         }
     }
+    if (ExistsControl(kGlow)) clipGlow = GetControl<GuiClip>(kGlow);
+    ShowCupGlow(false);
     if (const auto save = SaveManager::instance()) {
         SetControlTextReplace("mcGuiTxtCoins", "STR_REP_SCREENS_COINS", "#", save->Coins());
     }
@@ -124,7 +128,10 @@ void GuiCupSelect::CreateSlider() {
     strip.itemDistance = kCupDistance;
     strip.OnChangeIndex = {this, &GuiCupSelect::ChangeCup};
     strip.OnStartSlide = {this, [this] { ShowStars(0, false); }};
-    strip.OnEndSlide = {this, [this] { ChangeCup(cupId); }};
+    strip.OnEndSlide = {this, [this] {
+                            ShowStars(StarsOfFront(), true);
+                            ShowCupGlow(true);
+                        }};
     cupSlider->SetBlockedByUI(true);
     for (const char* arrow : {"mcGuiButtonScrollL", "mcGuiButtonScrollR"}) {
         if (const auto button = GetControl(arrow)) {
@@ -150,9 +157,6 @@ void GuiCupSelect::ChangeCup(int id) {
     const auto& cups = Settings::data().GetCups();
     if (cups.empty()) return;
     cupId = std::clamp(id, 0, static_cast<int>(cups.size()) - 1);
-    for (const engine::Owned<GuiCupItem>& item : cupItems) {
-        item->enabled = item->id == cups[static_cast<std::size_t>(cupId)].id;
-    }
     for (engine::Owned<GuiTrackGPItem>& card : trackItems) card->Free();
     trackItems.clear();
     const DataCup& cup = cups[static_cast<std::size_t>(cupId)];
@@ -167,9 +171,26 @@ void GuiCupSelect::ChangeCup(int id) {
     }
     SetControlText("mcGuiTxtCupName", FrontIsAvailable() ? CupName(cupId) : "STR_REP_SCREEN_SELECTCUP_COMING_SOON");
     SetControlVisible(kNext, FrontIsAvailable());
-    const auto save = SaveManager::instance();
-    ShowStars(save ? save->GetCupStars(cup.id, Global::Race().difficulty) : 0, true);
+    ShowStars(StarsOfFront(), true);
     if (playFxs) SApplication::PlaySound(Global::SND_ROLL_CLICK);
+}
+
+int GuiCupSelect::StarsOfFront() const {
+    const auto& cups = Settings::data().GetCups();
+    const auto save = SaveManager::instance();
+    if (!save || cupId < 0 || cupId >= static_cast<int>(cups.size())) return 0;
+    return save->GetCupStars(cups[static_cast<std::size_t>(cupId)].id, Global::Race().difficulty);
+}
+
+// The glow behind the cup in front plays once when the cups come to rest.
+void GuiCupSelect::ShowCupGlow(bool show) {
+    if (!clipGlow) return;
+    if (show) {
+        clipGlow->GotoAndPlay(1, false);
+    } else {
+        clipGlow->GotoAndStop(1);
+    }
+    clipGlow->SetVisible(show);
 }
 
 void GuiCupSelect::ShowStars(int num, bool show) {

@@ -10,8 +10,9 @@
 #include "games/kart/screens/MenuScreen.h"
 
 namespace Pavo {
+class GuiClip;
 class GuiContent;
-}
+}  // namespace Pavo
 
 namespace Zipwick {
 
@@ -80,6 +81,8 @@ private:
     void ConfirmCup();
     void CreateCupData(int cup);
     void ShowStars(int num, bool show);
+    void ShowCupGlow(bool show);
+    int StarsOfFront() const;
     bool FrontIsAvailable() const;
 
     bool playFxs = false;
@@ -88,6 +91,7 @@ private:
     std::vector<engine::Owned<GuiCupItem>> cupItems;
     engine::Owned<Pavo::GuiContentSlider<GuiCupItem>> cupSlider;
     engine::Ref<engine::Canvas> canvasStars;
+    engine::Ref<Pavo::GuiClip> clipGlow;  ///< Absent from a layout without the glow.
     std::vector<engine::Owned<GuiTrackGPItem>> trackItems;
 };
 

@@ -124,12 +124,11 @@ void GuiEndLevelCupItem::MoveBy(float perc, engine::Vec2 offset) {
 
 void GuiEndLevel::OnCreate() {
     const RaceResults& race = Results();
-    ShowCoins(race.coins);
     const bool cup = Global::Race().gameMode == RaceMode::Cup && Global::Race().cupMan;
     SetControlVisible(kNext, cup);
     SetControlVisible("mcGuiLight", cup);
-    if (const auto save = SaveManager::instance()) playerCoins = save->Coins() - race.coins;
     if (cup) GrandPrixProgress();
+    ShowCoins(race.coins);
     if (const auto save = SaveManager::instance()) save->Save();
     itemConts = GetControls<GuiContent>("mcGuiBaseCharacter\\d*$", true);
     for (std::size_t i = 0; i < race.results.size() && i < itemConts.size(); ++i) {
@@ -192,7 +191,8 @@ void GuiEndLevel::ReorderCupItems() {
     }
 }
 
-// The total shown never drops below what the child had before the race.
+// The total counts up from the coins of the cup before this race, or from 0 after a free race, while `extra`
+// counts down to 0.
 void GuiEndLevel::ShowCoins(int extra) {
     const int coins = Results().coins;
     SetControlTextReplace("mcGuiTxtCoins", "STR_REP_HUD_COINS", "#", playerCoins + coins - extra);

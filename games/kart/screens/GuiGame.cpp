@@ -54,6 +54,8 @@ void GuiGame::CreateGame() {
     if (const engine::Ref<GameCamera> camera = m_race->Camera(); camera && camera->transform().ChildCount() > 0) {
         DrawInterfaceWith(camera->transform().Child(0).object().GetComponent<engine::Camera>());
     }
+    // The track's own sounds, a stream or a crowd, start with the race.
+    SApplication::soundManager()->InitMultiAudioSources();
 }
 
 void GuiGame::Update(float dt) {

@@ -248,7 +248,15 @@ void GuiManager::GotoGame() {
     race.racers = race.gameMode == RaceMode::Cup && race.cupMan ? race.cupMan->OpponentIds() : ChooseRacers(playerId);
 
     std::vector<ABLoadItem> items{{.assetBundle = trackBundle, .sceneName = scene, .isMainScene = true}};
-    items.push_back({.assetBundle = AssetManager::GetVehicleBundles(AssetType::GAME_KART, {playerId}).at(0)});
+    const std::string playerKart = AssetManager::GetVehicleBundles(AssetType::GAME_KART, {playerId}).at(0);
+    items.push_back({.assetBundle = playerKart});
+    // The record's ghost drives the kart of the racer who set it, who may be another than the child's.
+    if (race.gameMode == RaceMode::Time && race.ttMode == TimeTrialMode::Ghost) {
+        if (const GhostData* record = m_saveMan->GetGhostData(race.track); record && !record->racerId.empty()) {
+            const std::string ghostKart = AssetManager::GetVehicleBundle(AssetType::GAME_KART, record->racerId);
+            if (ghostKart != playerKart) items.push_back({.assetBundle = ghostKart});
+        }
+    }
     for (const std::string& bundle : AssetManager::GetVehicleBundles(AssetType::GAME_KART, race.racers)) {
         items.push_back({.assetBundle = bundle});
     }

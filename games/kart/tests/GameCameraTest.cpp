@@ -4,6 +4,7 @@
 #include "games/kart/race/track/GameCamera.h"
 #include "games/kart/tests/KartModel.h"
 #include "games/kart/tests/RaceTrack.h"
+#include "games/kart/world/effects/EffectManager.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/render/Camera.h"
 
@@ -55,6 +56,54 @@ TEST_F(ChaseCamera, DrawsTheSideOfTheRoadItsKartIsOn) {
     const engine::Transform& pose = kart->sceneObject->transform();
     const Vec3 rail = kart->GetRailNode().position;
     EXPECT_NEAR(engine::Dot(camera->transform().position() - rail, pose.right()), 2, 0.05f);
+}
+
+// A strong boost widens the view by 25 degrees in the time it asks for, and the view stays wide while the kart's boost
+// lasts; then it comes back in 0.8 s.
+TEST_F(ChaseCamera, WidensItsViewWhileABoostLasts) {
+    testing::KartConfig values = race.kart;
+    values.config.Set("carEffects", engine::Json::Parse(R"([{"effectId": "TurboBoost", "duration": 10,
+        "addMaxSpeed": 8, "strongBoost": true, "invincible": false, "affectsInvulnerable": false}])"));
+    const ConfigZazuvIvadad config = values.Build();
+    engine::Owned<Vehicle> boosted =
+        engine::MakeOwned<Vehicle>(*race.track, config, testing::KartModel("Boosted"), input,
+                                   *config.GetDataVehicle("bofflin"), false, UpgradeData{});
+    boosted->Init();
+    boosted->RefreshVisuals(0);
+    camera->tgVehicle = boosted.ref();
+    camera->ForceCamera();
+    const float normal = camera->Component()->fieldOfView;
+    boosted->Effects().ApplyEffect("TurboBoost", Powerup::None);
+    camera->OnSpeedBoost(1.5f);
+    race.test.Step(60 * 2);
+    EXPECT_NEAR(camera->Component()->fieldOfView, normal + 25, 1e-3f);
+    boosted->Effects().Clear();
+    race.test.Step(30);
+    EXPECT_GT(camera->Component()->fieldOfView, normal);
+    race.test.Step(30);
+    EXPECT_FLOAT_EQ(camera->Component()->fieldOfView, normal);
+}
+
+// The mud rattles the kart's body, not the camera.
+TEST_F(ChaseCamera, KeepsItsHeightOverTheMudsRattle) {
+    engine::SceneObject& model = testing::KartModel("Rattled");
+    model.AddChild("RelativeY");
+    engine::Owned<Vehicle> rattled = engine::MakeOwned<Vehicle>(
+        *race.track, *race.common, model, input, *race.common->GetDataVehicle("bofflin"), false, UpgradeData{});
+    rattled->Init();
+    rattled->RefreshVisuals(0);
+    camera->tgVehicle = rattled.ref();
+    camera->ForceCamera();
+    const engine::Transform& pose = rattled->sceneObject->transform();
+    const auto heightOverKart = [&] {
+        return engine::Dot(camera->transform().position() - pose.position(), pose.up());
+    };
+    race.test.Step(60);
+    const float still = heightOverKart();
+    rattled->TrembleHeight = 0.5f;  // the body half a unit up, as the mud has shaken it
+    rattled->relativeY->transform().SetLocalPosition({0, rattled->TrembleHeight, 0});
+    race.test.Step(60);
+    EXPECT_NEAR(heightOverKart(), still, 1e-3f);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "games/kart/world/hazards/HazardSpawners.h"
 #include "games/kart/world/markers/EditorHazards.h"
 #include "games/kart/world/missiles/Missiles.h"
+#include "games/kart/world/track/DynamicPickable.h"
 #include "games/kart/world/track/Pickable.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 
@@ -296,6 +297,31 @@ TEST_F(Hazards, AMagnetPullsCoinsThatCountWhenTheyArrive) {
     EXPECT_EQ(kart.totalCoins, before);  // still on its way
     for (int frame = 0; frame < 2; ++frame) kart.Update(1.f / 60);
     EXPECT_EQ(kart.totalCoins, before + 1);
+}
+
+// A coin on a timetable is taken only where its path lets it, keeps its own height, and goes at the end of a path
+// that does not loop.
+TEST_F(Hazards, AMovingCoinIsTakenOnlyWhereItsPathLetsIt) {
+    Vehicle& kart = Kart(20);
+    DynamicPoints path;
+    path.list = {{.V = 3, .H = -2, .W = 1, .T = 1, .X = false}, {.V = 3, .H = 2, .W = 1, .X = true}};
+    DynamicPickable coin(*race.track, nullptr, 0.5f, 0.5f, 0.5f, 20, 0, 0.25f, 2.5f, Pickable::Type::Coin, false, path,
+                         false, 0, nullptr, "");
+    EXPECT_EQ(coin.PathType(), DynamicPickable::DynamicType::Horizontal);
+    EXPECT_EQ(coin.horizontal, -2);
+    EXPECT_EQ(coin.vertical, 0.25f);
+    EXPECT_FALSE(coin.StartCollision(kart));  // not there to take: nor is the touch remembered
+    EXPECT_EQ(kart.totalCoins, 0);
+
+    coin.Update(1.5f);  // halfway across
+    EXPECT_FLOAT_EQ(coin.horizontal, 0);
+    coin.Update(1);  // at its second point, where it can be taken
+    EXPECT_TRUE(coin.StartCollision(kart));
+    EXPECT_EQ(kart.totalCoins, 1);
+    EXPECT_FALSE(coin.Active());
+    EXPECT_FALSE(coin.Predict(1));  // its path ends within the second
+    coin.Update(1);
+    EXPECT_TRUE(coin.Deleted());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "frameworks/pavo/util/Common.h"
 #include "games/kart/race/save/DBDataManager.h"
 #include "games/kart/race/save/LeaderBoardStatic.h"
+#include "platform/render/Bitmap.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/StoredSettings.h"
@@ -143,6 +144,41 @@ TEST_F(Leaderboard, PassesOnlyABoardWhoseListsHoldItsSize) {
         EXPECT_EQ(gotScores, scores) << reply << " " << status;
     }
     EXPECT_FALSE(test.log.Has("n1"));
+}
+
+// A picture arrives whole or not at all: one cut off after its headers is a failed download, not a damaged picture.
+TEST_F(Leaderboard, GivesAnAvatarOnlyWhenItsWholePictureArrives) {
+    test.log.AllowError("There was an error getting the avatar");
+    const std::vector<std::uint8_t> png = engine::Bitmap(4, 4, {200, 60, 60, 255}).EncodePng();
+    const std::string face(png.begin(), png.end());
+    const struct {
+        std::string body;
+        int status;
+        std::optional<rig::Fault> fault;
+        const char* logged;  ///< Empty when the picture is given.
+    } cases[] = {
+        {face, 200, std::nullopt, ""},
+        {face, 200, rig::Fault::Cut, "the reply did not finish"},
+        {face, 404, std::nullopt, "status 404"},
+        {"not a picture at all", 200, std::nullopt, "not a picture"},
+    };
+    for (const auto& [body, status, fault, logged] : cases) {
+        server.Heal();
+        server.Serve("/faces/a.png", body, status);
+        if (fault) server.Break("a.png", *fault);
+        test.log.entries.clear();
+        int calls = 0;
+        Run(DBDataManager::LoadImageAvatar(2, server.Url("/faces/a.png"),
+                                           engine::Callback<int, engine::Ref<engine::Texture>>::Unowned(
+                                               [&](int row, engine::Ref<engine::Texture> picture) {
+                                                   EXPECT_EQ(row, 2);
+                                                   EXPECT_TRUE(picture);
+                                                   ++calls;
+                                               })));
+        EXPECT_EQ(calls, *logged ? 0 : 1) << logged;
+        if (*logged) EXPECT_TRUE(test.log.Has(std::string("There was an error getting the avatar: ") + logged));
+        EXPECT_FALSE(test.log.Has("/faces/")) << "no address is logged";
+    }
 }
 
 TEST_F(Leaderboard, FetchesAvatarsFromTheWebOnly) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "games/kart/race/input/VehicleInput.h"
+#include "games/kart/race/session/RailsGame.h"
 #include "games/kart/tests/KartModel.h"
 #include "games/kart/tests/RaceTrack.h"
 #include "games/kart/world/effects/EffectManager.h"
@@ -164,6 +165,25 @@ TEST_F(Missiles, ABoomerangTurnsBackAtItsRangeAndIsCaughtOrMissed) {
     while (!missed.Deleted()) missed.Update(kStep);
     EXPECT_LE(missed.LapDist().MinSignedDistance(owner.LapBack()), 0.5f);  // one step
     EXPECT_GE(missed.LapDist().MinSignedDistance(owner.LapBack()), 0);
+}
+
+TEST_F(Missiles, TheFinishTakesMissilesGumballsAndBombsOffTheRoadAndLeavesTheRest) {
+    Vehicle& owner = Kart(10);
+    owner.Powerups().SetPowerupUsable(false);  // while its boomerang flies
+    BoomerangMissile& boomerang = Throw<BoomerangMissile>(owner, 0, 30, 20, 0.5f, 20.f);
+    StraightMissile& hotDog = Throw<StraightMissile>(owner, 0, 30, 60);
+    GumballHazard gumballs(*race.track, nullptr, 0.6f, 0.6f, 0.6f, 8, 0, owner);
+    SmokeBomb bomb(*race.track, nullptr, 0.45f, 0.4f, 0.4f, 6, 0, owner, 0.85f, Powerup::SmokeBomb);
+    ZuriDidHazard chewToy(*race.track, nullptr, 0.6f, 0.6f, 0.6f, 4, 0, owner);
+    const struct {
+        Interactable& object;
+        bool gone;
+    } cases[] = {{boomerang, true}, {hotDog, true}, {gumballs, true}, {bomb, true}, {chewToy, false}};
+    for (const auto& [object, gone] : cases) {
+        RailsGame::PutAwayAtFinish(object);
+        EXPECT_EQ(object.Deleted(), gone) << object.Distance();
+    }
+    EXPECT_TRUE(owner.Powerups().PowerupUsable());
 }
 
 TEST_F(Missiles, AThrownHazardRisesToNearlyTwiceItsHeightAndLandsAfterFourTenths) {

@@ -5,9 +5,11 @@
 
 #include <fmt/format.h>
 
+#include "frameworks/pavo/sound/MultiAudioSource.h"
 #include "games/kart/Register.h"
 #include "games/kart/race/cups/CupManager.h"
 #include "games/kart/race/cutscenes/PodiumManager.h"
+#include "games/kart/race/data/Settings.h"
 #include "games/kart/race/input/VehicleInput.h"
 #include "games/kart/race/save/DBDataManager.h"
 #include "games/kart/race/save/SaveManager.h"
@@ -33,6 +35,7 @@
 #include "games/kart/world/presentation/VfxController.h"
 #include "games/kart/world/utils/Shaker.h"
 #include "games/kart/world/vehicle/Vehicle.h"
+#include "platform/animation/Animator.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/StoredSettings.h"
 #include "testing/rig/Rig.h"
@@ -319,6 +322,10 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
              return kart.Effects().HasEffect("SuperCharge") && kart.Vfx().IsActive("aniFxSuperCharged");
          }},
         {"kart-tumble", [](const Vehicle& kart) { return kart.Tumbling() && kart.Vfx().IsActive("aniFxSpin"); }},
+        {"kart-coin-taken",
+         [](const Vehicle& kart) {
+             return kart.isPlayer && kart.relativeY && Below(*kart.relativeY, "aniFxPickCoin(Clone)");
+         }},
     };
     bool hooked = false;                   // whether a hook hits in sight, the computers' draws and aims decide
     bool tumbling = false, shook = false;  // the child's kart; a tumble shakes the camera
@@ -395,6 +402,11 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
     rig.RunFor(1);
     rig.Screenshot("kart-outro");
     EXPECT_EQ(engine::SceneObject::Find("OutroCutscene")->transform().ChildCount(), 7);  // cutscene, "Car", 5 copies
+    // The child's driver takes the pose of its place: the winner's, a place on the podium's, or the rest's.
+    const auto driver = Below(*engine::SceneObject::Find("OutroCutscene"), "charModel");
+    ASSERT_TRUE(driver);
+    const int place = Global::Race().playerPlace;
+    EXPECT_EQ(driver->GetComponent<engine::Animator>()->GetInteger("Animation"), place == 0 ? 3 : place <= 2 ? 2 : 1);
     // Every racer of the sample can race from the start: the first race earns the trophy of all racers.
     rig.RunUntilShown("mcGuiAchievements", 30);
     rig.RunFor(GuiPopupTrophy::kTouchAfterMs / 1000);
@@ -404,6 +416,9 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
     EXPECT_EQ(SaveManager::instance()->GetTrophy(static_cast<int>(TrophyManager::Trophy::AllRacers)), 1);
     rig.RunFor(kAtRest);
     rig.Screenshot("kart-results");
+    // A free race counts up the coins that it won, from none.
+    EXPECT_EQ(rig.TextOf("mcGuiTxtCoins"), fmt::format("Coins: {}", GuiEndLevel::Results().coins));
+    EXPECT_FALSE(rig.IsShown("mcGuiTxtExtraCoins"));
     EXPECT_THAT(rig.host.events, Contains("ZPW_Mode_SingleRace"));
     EXPECT_THAT(rig.host.events, Contains("ZPW_Track_Oval"));
 
@@ -438,6 +453,12 @@ TEST_F(KartPlay, RacesAGrandPrixToItsStandings) {
     rig.RunUntilShown("mcGuiCup02");
     rig.RunFor(kAtRest);
     rig.Screenshot("kart-cups");
+    // The glow behind the cup in front comes once the ring stops, here after a turn onto the same, only cup.
+    EXPECT_FALSE(rig.IsShown("guiFxCupGlow"));
+    rig.Tap("mcGuiButtonScrollR");
+    rig.RunFor(kAtRest);
+    EXPECT_TRUE(rig.IsShown("guiFxCupGlow"));
+    rig.Screenshot("kart-cups-glow");
     rig.Tap("mcGuiBtnNext");
     for (int race = 0; race < 2; ++race) {
         rig.RunUntilShown("mcGuiBtnPause", 30);
@@ -504,6 +525,14 @@ TEST_F(KartPlay, RacesTheClockThenItsGhost) {
         rig.RunUntilShown(race, 30);
         rig.RunFor(kAtRest);
         rig.Screenshot(std::string("kart-timetrial-") + race);
+        if (std::string(race) == "mcGuiBtnRaceGhost") {
+            // A record set by another racer: its ghost drives that racer's kart, whose bundle the race loads.
+            const std::vector<std::string> racers = Settings::data().GetRacerIds();
+            const auto other = std::ranges::find_if(
+                racers, [](const std::string& id) { return id != SaveManager::instance()->RacerId(); });
+            ASSERT_NE(other, racers.end());
+            SaveManager::instance()->GetGhostData(Global::Race().track)->racerId = *other;
+        }
         rig.Tap(Below(rig.Find(race), "mcGuiBtnRace"));
         rig.RunUntil([] { return RailsGame::instance() && RailsGame::instance()->RaceStarted(); }, 30);
         const engine::Ref<TimeTrialManager> trial = RailsGame::instance()->TimeTrial();
@@ -513,6 +542,12 @@ TEST_F(KartPlay, RacesTheClockThenItsGhost) {
         rig.RunFor(3);
         rig.Screenshot(std::string("kart-timetrial-race-") + race);
         DriveUntil(rig, [](const RailsGame&) { return false; });
+        // The first run beats the track's par: the finish says so.
+        if (std::string(race) == "mcGuiBtnSoloRace") {
+            EXPECT_TRUE(rig.TryRunUntil([&] { return rig.IsShown("mcNewRecord"); }, 2));
+            rig.RunFor(0.3f);
+            rig.Screenshot("kart-timetrial-record");
+        }
         rig.RunUntilShown("mcGuiTextFullTimeP1", 30);
         rig.RunFor(kAtRest);
         rig.Screenshot(std::string("kart-timetrial-end-") + race);
@@ -678,7 +713,18 @@ TEST_F(KartPlay, ShowsTheTrophiesAndTheLeaderboardFromTheMainMenu) {
 }
 
 TEST_F(KartPlay, FiresTheTurboAndAPowerupByTouch) {
-    ToTheRace();
+    ToTheTracks();
+    rig.Tap("mcGuiBtnNext");
+    rig.RunUntil([] { return static_cast<bool>(RailsGame::instance()); }, 30);
+    // The intro presents the child's driver, who fidgets, long before a driver standing still would.
+    const auto driver = Below(*RailsGame::instance()->Player()->sceneObject, "charModel");
+    ASSERT_TRUE(driver);
+    const auto fidgets = [&] { return driver->GetComponent<engine::Animator>()->CurrentState(0).name == "Idle"; };
+    EXPECT_TRUE(rig.TryRunUntil(fidgets, 1));
+    // The intro empties the child's meter, and the start charge fills it again before the countdown ends.
+    const auto fill = [] { return RailsGame::instance()->Hud()->TurboButton()->FillFrame(); };
+    ASSERT_TRUE(rig.TryRunUntil([&] { return fill() > 1 && fill() < 6; }, 10));
+    EXPECT_FALSE(RailsGame::instance()->RaceStarted());
     rig.RunUntil([] { return RailsGame::instance() && RailsGame::instance()->RaceStarted(); });
     const engine::Ref<Vehicle> player = RailsGame::instance()->Player();
     ASSERT_TRUE(player->IsTurboFull());
@@ -697,7 +743,7 @@ TEST_F(KartPlay, FiresTheTurboAndAPowerupByTouch) {
 
     // The boxes lie across both straights. Each power-up is fired by its button: a boost or shield works on the
     // kart, a hot dog or frisbee flies ahead, the gum-balls land behind.
-    bool shown = false, threw = false, dropped = false;
+    bool shown = false, threw = false, dropped = false, glided = false;
     while (!(threw && dropped)) {
         DriveUntil(rig,
                    [](const RailsGame& race) { return race.Player()->Powerups().CurrentPowerup() != Powerup::None; });
@@ -705,6 +751,20 @@ TEST_F(KartPlay, FiresTheTurboAndAPowerupByTouch) {
         const Powerup held = player->Powerups().CurrentPowerup();
         rig.Step(1);
         if (!std::exchange(shown, true)) rig.Screenshot("kart-powerup");
+        // A glide puts the power-up aside and hides its button and picture; the first glide shows how to steer.
+        if (!std::exchange(glided, true)) {
+            EXPECT_FALSE(SaveManager::instance()->GlidingTutorialSeen());
+            player->IsGliding(true);
+            rig.Step(2);
+            EXPECT_FALSE(rig.IsShown("mcGuiBtnPowerup"));
+            EXPECT_FALSE(rig.IsShown("mcGuiPowerups"));
+            EXPECT_TRUE(SaveManager::instance()->GlidingTutorialSeen());
+            rig.Screenshot("kart-gliding");
+            player->IsGliding(false);
+            rig.Step(2);
+            EXPECT_TRUE(rig.IsShown("mcGuiPowerups"));
+            ASSERT_EQ(player->Powerups().CurrentPowerup(), held);
+        }
         // Earlier gum-balls may still lie on the road: the throw is a new object.
         const engine::Ref<Missile> lastMissile = PlayersObject<Missile>();
         const engine::Ref<GumballHazard> lastGumballs = PlayersObject<GumballHazard>();
@@ -869,6 +929,10 @@ TEST_F(KartPlay, StartsAgainFromTheSettings) {
 TEST_F(KartPlay, PausesAndGoesOnByTouch) {
     ToTheRace();
     rig.RunUntil([] { return RailsGame::instance()->RaceStarted(); });
+    // The track's own sounds start with the race.
+    const auto brook = rig.Find("Brook").GetComponent<Pavo::MultiAudioSource>();
+    ASSERT_TRUE(brook);
+    EXPECT_TRUE(brook->IsPlaying("SND_BROOK"));
     rig.Tap("mcGuiBtnPause");
     rig.RunUntilShown("mcGuiBtnResume");
     rig.RunFor(kAtRest);

@@ -93,5 +93,18 @@ TEST_F(Rail, IsPushedInABendOnlyForItsPartOfTheMove) {
     EXPECT_EQ(agent.curvePushRemaining, 0);
 }
 
+// A section with a raised floor over a level rail lifts the agent onto it as it enters.
+TEST_F(Rail, StepsUpOntoTheRaisedFloorOfASection) {
+    race.waypoints->points[4]->minHeight = 2;
+    race.waypoints->UpdateSpline();
+    Runner& agent = Make();
+    const float start = race.track->TotalLapDistance() * race.track->rails().spline.GetControlNodePos(4);
+    agent.Distance(start - 2);
+    agent.currentSpeed = 20;
+    Run(0.25f);
+    ASSERT_EQ(agent.SplineNode(), 4);
+    EXPECT_EQ(agent.vertical, 2);
+}
+
 }  // namespace
 }  // namespace Zipwick

@@ -203,6 +203,29 @@ TEST_F(Solids, LeavingOneOfTwoTouchingPlatformsKeepsTheKartOnTheOther) {
     EXPECT_FALSE(kart.Platform());
 }
 
+// On a platform a kart's height counts from the platform's top, and its model stands on it; off it, the kart is in
+// the air at the height it had, and falls.
+TEST_F(Solids, AKartStandsOnAPlatformsTopAndFallsFromItsHeightWhenItLeaves) {
+    Vehicle& kart = Kart(20);
+    kart.vertical = 3;  // coming down onto it
+    engine::SceneObject& deck = engine::SceneObject::Create("Deck");
+    Platform platform(rails(), deck, 5, 5, 5, 20, 0, 2);
+    platform.LocateSceneObject(true, true);
+    const float top = 2 + Platform::kLift;
+    platform.StartCollision(kart);
+    EXPECT_NEAR(kart.vertical, 3 - top, 1e-4f);
+
+    for (int frame = 0; frame < 60; ++frame) kart.Update(1.f / 60);
+    EXPECT_EQ(kart.vertical, 0);  // landed on the top
+    const engine::Transform& model = kart.sceneObject->transform();
+    const engine::Vec3 up = kart.GetRailNode().rotation * engine::Vec3::Up;
+    EXPECT_NEAR(engine::Dot(model.position() - kart.GetRailNode().position, up), top, 1e-2f);
+
+    platform.StopCollision(kart);
+    EXPECT_NEAR(kart.vertical, top, 0.05f);
+    EXPECT_TRUE(kart.IsFalling());
+}
+
 TEST_F(Solids, ZonesChangeHowAgentsMoveWhileInside) {
     Vehicle& kart = Kart(20);
     SpeedZone zone(rails(), nullptr, 5, 5, 5, 20, 0, -1, 10, 0.5f);

@@ -128,6 +128,10 @@ TEST(Spline, SamplesForwardAcrossTheFinishLine) {
     ASSERT_LE(nodes.size(), 6u);
     const float laps[] = {0.9f, 0.95f, 0.0f, 0.05f, 0.1f};
     for (std::size_t i = 0; i < 5; ++i) ExpectNear(nodes[i].position, rail.GetNode(laps[i]).position, 1e-3f);
+    // Steps that land on the end exactly go one past it.
+    const auto exact = rail.GetNodes(0, 0.5f, 2);
+    ASSERT_EQ(exact.size(), 4u);
+    ExpectNear(exact.back().position, rail.GetNode(0.75f).position, 1e-3f);
 
     ExpectNear(rail.FindClosest({kRadius * 2, 0, 0}), rail.points[0].position, 1e-3f);
     ExpectNear(rail.GetForward(0.25f), {-1, 0, 0}, 1e-3f);

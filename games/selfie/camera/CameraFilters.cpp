@@ -10,6 +10,7 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/core/math/Math.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/SceneObject.h"
 
@@ -134,6 +135,11 @@ void CameraFilter::OnRenderImage(engine::Texture& source, engine::RenderTarget& 
     if (recipe->clock == Clock::QuarterRender) m_timeX = Advance(m_timeX, engine::Time::Delta() / 4);
     SendValues(*shaded, *recipe, source);
     if (recipe->passes == FilterRecipe::Passes::Glow) return Glow(source, destination, *shaded);
+    // The 3D filters read the depth of what the camera drew: from its next drawing on it keeps it.
+    const bool readsDepth =
+        recipe->passes == FilterRecipe::Passes::Depth || recipe->passes == FilterRecipe::Passes::DepthWithFar;
+    if (const engine::Ref<engine::Camera> camera = readsDepth ? GetComponent<engine::Camera>() : nullptr)
+        camera->rendersDepthTexture = true;
     Pass(*shaded, kGlowFinal, source, destination);
 }
 

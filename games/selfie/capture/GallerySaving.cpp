@@ -46,9 +46,12 @@ void DecoratePhoto::Decorate(const engine::Ref<engine::Texture>& photo) {
 
 void DecoratePhoto::ConfirmPhoto() {
     if (!m_photoTexture) return Debug::LogError("No face photo to save");
+    // A second tap while the gallery opens would only write the same face again.
+    if (m_savedPhoto == m_photoTexture) return;
     const std::optional<std::string> path = Quillstep::ARSaveUtility::SaveFacePhoto(
         *m_photoTexture, FaceCollectionManager::CurrentFacePageID(), FaceCollectionManager::CurrentFaceSlot());
     if (!path) return;  // Logged by the writer; the child can try again.
+    m_savedPhoto = m_photoTexture;
     Debug::Log("Face photo saved to " + *path);
     LoadScene(m_galleryScene);
 }
@@ -95,10 +98,13 @@ void SaveFacePhotoVariable::Describe(engine::Type<SaveFacePhotoVariable>& type) 
 
 void SaveFacePhotoVariable::SavePhoto() {
     if (!m_photoVariable || !m_photoVariable->Value()) return Debug::LogError("No face photo to save");
+    // A second tap while the gallery opens would only write the same face again.
+    if (m_savedPhoto == m_photoVariable->Value()) return;
     const std::optional<std::string> path =
         Quillstep::ARSaveUtility::SaveFacePhoto(*m_photoVariable->Value(), FaceCollectionManager::CurrentFacePageID(),
                                                 FaceCollectionManager::CurrentFaceSlot());
     if (!path) return;  // Logged by the writer; the child can try again.
+    m_savedPhoto = m_photoVariable->Value();
     Debug::Log("Face photo saved to " + *path);
     LoadScene(m_galleryScene);
 }
@@ -140,6 +146,8 @@ void SavePhotoToGalleryOnClick::OnDisable() {
 
 void SavePhotoToGalleryOnClick::OnClick() {
     if (!m_photo || !m_photo->Value()) return Debug::LogError("No photo variable specified.");
+    // Saved once a showing: a second tap while the hub opens would put a copy of the photo in the gallery.
+    if (m_photoSaved) return;
     const std::optional<std::string> saved = Quillstep::ARSaveUtility::SaveTimestampedImageToDirectoryWithThumbnail(
         *m_photo->Value(), Quillstep::ARSaveUtility::GetPathToSelfiePhotosFolder());
     // A photo that was not written is not in the gallery: nothing is reported, and the child stays to try again.

@@ -29,6 +29,7 @@ private:
     void OnDestroy() override;
 
     engine::Ref<engine::Texture> m_photoTexture;
+    engine::Ref<engine::Texture> m_savedPhoto;  ///< The face written last, which a second tap does not write again.
 };
 
 /// The face-making mode's capture: a mirrored still of the camera, handed to the decorator, with a flash.
@@ -58,6 +59,9 @@ public:
 
     engine::Ref<Variables::Texture2DVariable> m_photoVariable;
     std::string m_galleryScene = "Gallery";
+
+private:
+    engine::Ref<engine::Texture> m_savedPhoto;  ///< The face written last, which a second tap does not write again.
 };
 
 /// Saves the picture into the gallery folder with its thumbnail, and goes back to the hub. A full gallery leaves the

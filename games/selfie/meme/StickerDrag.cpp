@@ -1,8 +1,6 @@
 #include "games/selfie/meme/StickerDrag.h"
 
 #include "container/Debug.h"
-#include "frameworks/appshell/app/App.h"
-#include "frameworks/appshell/app/Constants.h"
 #include "platform/input/Input.h"
 
 #include "platform/scene/RectTransform.h"
@@ -67,37 +65,6 @@ void DraggedStickerFromOverlayBehavior::OnUpdate() {
     const engine::Vec3 world = m_hudCam->ScreenToWorldPoint({finger->position.x, finger->position.y, 0});
     m_targetPosition = {world.x, std::max(world.y, top)};
     PlaceRoot(m_targetPosition);
-}
-
-void SpawnStickerPrefab::Describe(engine::Type<SpawnStickerPrefab>& type) {
-    type.Field("m_stickerPrefab", &SpawnStickerPrefab::m_stickerPrefab)
-        .Field("m_stickerParent", &SpawnStickerPrefab::m_stickerParent)
-        .Field("m_stickerCamera", &SpawnStickerPrefab::m_stickerCamera)
-        .Field("m_subMode", &SpawnStickerPrefab::m_subMode)
-        .Field("m_brandToAnalyticKeywoardScriptableObject",
-               &SpawnStickerPrefab::m_brandToAnalyticKeywoardScriptableObject);
-}
-
-void SpawnStickerPrefab::OnPointerDown(const engine::PointerEvent&) { pressed = true; }
-
-void SpawnStickerPrefab::OnPointerExit(const engine::PointerEvent& event) {
-    if (!std::exchange(pressed, false) || !m_stickerPrefab) return;
-    const engine::Ref<engine::Camera> camera = m_stickerCamera ? m_stickerCamera : event.pressHit.camera;
-    engine::SceneObject& sticker =
-        m_stickerParent ? engine::Clone(*m_stickerPrefab, *m_stickerParent) : engine::Clone(*m_stickerPrefab);
-    if (const auto drag =
-            sticker.GetComponentInChildren<DraggedStickerFromOverlayBehavior>(engine::Inactive::Include)) {
-        if (camera) {
-            const engine::Vec3 start = camera->ScreenToWorldPoint({event.pressPosition.x, event.pressPosition.y, 0});
-            drag->SetStartPosition({start.x, start.y});
-            drag->SetHudCamera(*camera);
-        }
-        if (const engine::Ref<engine::Transform> tray = transform().parent())
-            drag->SetDecorationTray(tray->object().rect());
-    }
-    AnalyticBuilder::SendModeAnalytic(
-        m_brandToAnalyticKeywoardScriptableObject.Get(), Quillstep::App::Of("ARSelfieApp").currentBrand,
-        static_cast<AnalyticBuilder::GameMode>(Quillstep::selfieGlobals->currentSelfieMode), m_subMode);
 }
 
 }  // namespace Selfie

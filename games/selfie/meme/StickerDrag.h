@@ -3,11 +3,9 @@
 #include <array>
 
 #include "frameworks/variables/values/Types.h"
-#include "games/selfie/brand/AnalyticBuilder.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/RectTransform.h"
-#include "platform/ui/PointerEvent.h"
 
 namespace Selfie {
 
@@ -38,29 +36,6 @@ private:
     engine::Ref<engine::Camera> m_hudCam;
     engine::Vec2 m_startPos;
     engine::Vec2 m_targetPosition;
-};
-
-/// A tray button that pulls its sticker out when the finger leaves it while still pressed, and reports the sticker
-/// mode.
-class SpawnStickerPrefab final : public engine::Component,
-                                 public engine::PointerDownHandler,
-                                 public engine::PointerUpHandler,
-                                 public engine::PointerExitHandler {
-public:
-    static void Describe(engine::Type<SpawnStickerPrefab>& type);
-
-    engine::Ref<engine::SceneObject> m_stickerPrefab;  ///< Absent: no sticker is chosen.
-    engine::Ref<engine::Transform> m_stickerParent;    ///< Where stickers go, in the world that is photographed.
-    engine::Ref<engine::Camera> m_stickerCamera;       ///< The camera that films them.
-    AnalyticBuilder::SubGameMode m_subMode = AnalyticBuilder::SubGameMode::Stickers;
-    engine::Ref<BrandtoAnalyticKeyword> m_brandToAnalyticKeywoardScriptableObject;
-
-private:
-    void OnPointerDown(const engine::PointerEvent& event) override;
-    void OnPointerUp(const engine::PointerEvent&) override { pressed = false; }
-    void OnPointerExit(const engine::PointerEvent& event) override;
-
-    bool pressed = false;
 };
 
 }  // namespace Selfie

@@ -2,6 +2,7 @@
 #include "tools/content/Clip.h"
 #include "tools/content/Flow.h"
 #include "tools/content/Graph.h"
+#include "tools/content/Particles.h"
 #include "tools/content/Picture.h"
 #include "tools/content/Scenery.h"
 #include "tools/content/Timeline.h"
@@ -18,6 +19,9 @@ constexpr float kTrayButton = 110;  ///< Six buttons side by side fill the tray.
 constexpr int kEnvelopParent = 4;  ///< The aspect fitter's mode that covers the parent.
 constexpr int kTile = 360;
 constexpr float kWorldUnitsPerPixel = 0.01f;
+constexpr int kCharacterLayer = 9;
+constexpr int kTreatLayer = 11;  ///< The treats' world, which only the treat game's camera draws.  ///< Scene
+                                 ///< characters, which the photo camera's 2D ray caster alone touches.
 
 /// Covers every scene during a change; its second child is the picture that shows and hides.
 Node LoadingScreen() {
@@ -92,12 +96,31 @@ void AddFilters(Bundle& bundle, Node& camera) {
                     {{"m_filter", filter}, {"m_dataGuid", FilterGuid(filter)}, {"enabled", false}});
     }
     bundle.AddData("CameraFilters", Kit("GuidTable"), {{"m_keys", keys}, {"m_values", values}});
-    // The graph runs on the camera, whose filters it collects.
+    // The graph runs on the camera, whose filters it collects. Each ask of the filter button shows the next, and
+    // after the last the plain picture again.
+    bundle.AddData("FilterAsked", Kit("GameStateVariable")).AddData("FilterNext", Kit("GameState"));
+    constexpr int kNoFilter = -1, kAnyIndex = 1 << 20;
     const std::string collect =
         Flow("CollectFilters")
             .Slot("filters", "objects")
+            .Slot("index", "int", kNoFilter)
+            .Slot("filter", "object")
             .Action("collect", Own("GetAllCameraFilterScripts"),
                     {{"guidTable", "@CameraFilters"}, {"cameraFilters", Flow::Bound("filters")}})
+            .Wait("asked", Kit("OnGameStateVariableChanged"), {{"variable", "@FilterAsked"}})
+            .Action("off", Kit("SetBehaviourListEnabled"),
+                    {{"behaviours", Flow::Bound("filters")}, {"isEnabled", false}})
+            .Action("next", Kit("IncrementInterval"),
+                    {{"min", kNoFilter}, {"max", kAnyIndex}, {"index", Flow::Bound("index")}, {"diff", 1}})
+            .Action(
+                "pick", "GetListItem",
+                {{"list", Flow::Bound("filters")}, {"index", Flow::Bound("index")}, {"saveAs", Flow::Bound("filter")}})
+            .OnFailure("plain")
+            .Action("on", Kit("SetBehaviourEnabled"), {{"behaviour", Flow::Bound("filter")}, {"isEnabled", true}})
+            .Then("asked")
+            .Action("plain", Kit("KeepIntInRange"),
+                    {{"target", Flow::Bound("index")}, {"min", kNoFilter}, {"max", kNoFilter}})
+            .Then("asked")
             .AddTo(bundle);
     camera.With("FlowGraphOwner", {{"graph", collect}});
 }
@@ -497,6 +520,79 @@ void AddSingGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
     AddStartScreen(hud, &tray, "Sing", "SingGame", "sing_game", {-180, 150}, true);
 }
 
+/// Treats falling over the picture, caught by an open mouth and crunched by a shut one. They fall from far above, in
+/// a world of their own that a camera of the game's shows over the picture, on a layer that the photo leaves out.
+void AddTreatGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
+    constexpr float kViewHalfHeight = 25, kViewMiddle = 20;  ///< The treats' camera sees from -5 to 45.
+    constexpr float kMouthHeight = 20.3f;                    ///< Where the face's mouth shows, in that world.
+    constexpr int kClearDepthOnly = 3;                       ///< Over what the photo camera drew.
+    bundle.Add("treat_game", Emoji("🍪"))
+        .Add("treat_cookie", Emoji("🍪"))
+        .Add("treat_candy", Emoji("🍬"))
+        .Add("treat_berry", Emoji("🍓"))
+        .Add("treat_crunch", Melody({7, 12}, 0.08f))
+        .Add("treat_too_close", Melody({4, 0}, 0.3f));
+    const auto onTreatLayer = [](Node node) { return std::move(node).Layer(kTreatLayer); };
+    bundle.AddTemplate(
+        onTreatLayer(WorldSprite("Treat", "treat_cookie", 3)
+                         .Scaled(3, 3)
+                         .With("Rigidbody2D", {{"gravityScale", 0.35f}})
+                         .With("CircleCollider2D", {{"radius", 0.4f}})
+                         .With(Own("MouthCatchMicrogame_Pickup"),
+                               {{"m_sprites", Json::Array({"@treat_cookie", "@treat_candy", "@treat_berry"})},
+                                {"m_spriteRenderer", "Treat"},
+                                {"m_colors", Json::Array({kOrange, kPink, kRed})}})));
+
+    Node ui = ui::Group("TreatGameUI")
+                  .With(Own("MinigameUIHandler"), {{"m_timer", "TreatTimer"},
+                                                   {"m_scorePanel", "TreatLiveScore"},
+                                                   {"m_finalScorePanel", "TreatFinalScore"},
+                                                   {"m_countdownPanel", "TreatCountdown"}})
+                  .With(Own("UIGameobjectRefs"), {{"gameObjects", Json::Array({"TreatTooClose"})}});
+    ui.Add(ui::Box("TreatTimer", 600, 28, kYellow, 14)
+               .At(0, 600)
+               .Set("Image", {{"imageType", 2}})
+               .With(Own("UITimer"), {{"m_bar", "TreatTimer"}})
+               .Inactive());
+    ui.Add(
+        ui::Title("TreatLiveScore", "0", 96).At(0, 470).With(Own("UIScorePanel"), {{"m_scoreText", "TreatLiveScore"}}));
+    ui.Add(ui::Title("TreatTooClose", "Move back a little!", 52).At(0, 300).Inactive());
+    ui.Add(ui::Title("TreatCountdown", "3", 200)
+               .With(Own("UICountDownPanel"), {{"m_countText", "TreatCountdown"}})
+               .Inactive());
+    ui.Add(FinalScore("Treat"));
+    ui.Add(ui::RoundButton("ExitTreatGame", "X", Call("TreatGameUI", "OnMiniGameExit")).At(280, 560));
+    bundle.AddTemplate(std::move(ui));
+
+    Node& game = scene.Add(Node("TreatGame").Inactive());
+    game.With("AudioSource", {{"playOnAwake", false}});
+    game.Add(onTreatLayer(Node("TreatsCamera")
+                              .At(0, kViewMiddle, 0)
+                              .With("Camera", {{"orthographic", true},
+                                               {"orthographicSize", kViewHalfHeight},
+                                               {"depth", 1},
+                                               {"clearMode", kClearDepthOnly},
+                                               {"cullingMask", 1 << kTreatLayer}})));
+    game.Add(onTreatLayer(Node("MouthZone").At(0, kMouthHeight, 100).Scaled(8, 5)));
+    game.Add(onTreatLayer(ParticleBurst(bundle, "CrunchBurst", kOrange, 6, {{"playOnEnable", false}}))
+                 .At(0, kMouthHeight, 99));
+    game.With(Own("MouthCatchMicrogame"), {{"maxTime", 20},
+                                           {"m_logo", "@treat_game"},
+                                           {"m_titleText", "Treat catch"},
+                                           {"m_subText", "Open wide under a treat, then crunch!"},
+                                           {"MouthCollider", "MouthZone"},
+                                           {"m_cooldown", 2},
+                                           {"m_pickup", "@Treat"},
+                                           {"m_MaxScale", 2.5f},
+                                           {"m_crunchFX", "CrunchBurst"},
+                                           {"m_sFX_Source", "TreatGame"},
+                                           {"m_sfx_Collectable", "@treat_crunch"},
+                                           {"m_SFXPitchRange", engine::Vec2{0.9f, 1.1f}},
+                                           {"m_tooCloseVo", "@treat_too_close"},
+                                           {"m_minigameUI", "@TreatGameUI"}});
+    AddStartScreen(hud, &tray, "Treat", "TreatGame", "treat_game", {-300, 280}, true);
+}
+
 /// The first time the selfie mode opens, a finger over the tray says what its buttons are for.
 void AddTrayTutorial(Bundle& bundle, Node& hud) {
     constexpr float kSeconds = 3;
@@ -604,6 +700,17 @@ void AddAccessories(Bundle& bundle, Scene& scene, Node& feed, Node& hud, Node& t
     crown.Add(ui::Icon("CrownSparkle", "sparkle", 90)
                   .At(150, 60)
                   .With(Own("SetParentFromInventory"), {{"ParentName", "Sparkles"}}));
+    // Its middle jewel is a slot: a tap on it over the camera's picture shows the next.
+    bundle.Add("gem_blue", Emoji("💎")).Add("gem_heart", Emoji("❤️")).Add("gem_star", Emoji("⭐"));
+    Node& gems = crown.Add(ui::Group("CrownGems")
+                               .Size(90, 90)
+                               .At(0, 10)
+                               .With("BoxCollider", {{"size", engine::Vec3{90, 90, 10}}})
+                               .With(Own("SlottedAccessoryCollider"), {{"slotIndex", 0}}));
+    for (const char* gem : {"gem_blue", "gem_heart", "gem_star"}) gems.Add(ui::Icon(gem, gem, 70));
+    crown.With(Own("SlottedAccessory"),
+               {{"m_slots",
+                 Json::Array({{{"name", "Jewel"}, {"items", Json::Array({"gem_blue", "gem_heart", "gem_star"})}}})}});
     bundle.AddTemplate(std::move(crown));
     bundle.AddTemplate(
         ui::Icon("Glasses", "glasses", 260).With(Own("AccessoryDataInfo"), {{"m_data", "@GlassesData"}}));
@@ -630,8 +737,83 @@ void AddAccessories(Bundle& bundle, Scene& scene, Node& feed, Node& hud, Node& t
     tray.Add(AccessoryButton("MouthGame", "Microgame", "mouth_game", 300));
 }
 
+constexpr int kStickers = 0, kMakeASceneCharacter = 5;  ///< The sub-modes that the trays report.
+
+/// A field that reads the copy of a shared variable held by the object `source` of the same template.
+Json OwnCopyOf(const std::string& variable, const std::string& source) {
+    return {{"m_source", source}, {"m_useInstanceVariable", true}, {"m_variable", Asset(variable)}};
+}
+/// The same for a reference.
+Json OwnValueOf(const std::string& variable, const std::string& source) {
+    constexpr int kInstanceVariable = 2;
+    return {{"m_mode", kInstanceVariable}, {"m_source", source}, {"m_variable", Asset(variable)}};
+}
+
+/// A tray's spawner: the sticker picked is pulled out onto the picture under `parent`, with the tutorials of the
+/// photo scene.
+Json StickerSpawner(const std::string& sticker, const std::string& parent, int subMode) {
+    return {{"m_stickerPrefabV2", sticker},
+            {"m_prefabInstanceParent", parent},
+            {"m_stickerSprite", {{"m_variable", "@SelectedSticker"}}},
+            {"m_stickerVariable", "@StickerPicture"},
+            {"m_stickerSubPrefab", {{"m_variable", "@SelectedStickerPrefab"}}},
+            {"m_prefabVariable", "@StickerTemplate"},
+            {"m_tutorialController", "EditingTutorials"},
+            {"m_brandToAnalyticKeywoardScriptableObject", "@BrandKeywords"},
+            {"m_stickerType", subMode},
+            {"m_pointerFinger", "SceneFinger"},
+            {"m_stickerCamera", "PhotoCamera"}};
+}
+
+/// A placed sticker's root: it keeps its own copies of the trays' variables, and its follower works while its own
+/// state says it is being dragged.
+Node PlacedSticker(Node root) {
+    const std::string name = root.name();
+    return std::move(root)
+        .With(Kit("InstanceVariables"))
+        .With(Kit("SetEnabledIfGameState"), {{"m_currentState", OwnCopyOf("StickerState", name)},
+                                             {"m_targetState", {{"m_constantValue", "@StickerDragged"}}},
+                                             {"m_behaviour", "StickerDrag"}});
+}
+
+/// Two levels down, as the follower expects of the sticker it moves.
+Node StickerFollower(const std::string& sticker) {
+    return Node("StickerDrag")
+        .With(Own("DraggedStickerFromOverlayBehavior"),
+              {{"m_stickerRootTransform", sticker},
+               {"m_currentDecorationState", OwnCopyOf("StickerState", sticker)},
+               {"m_stateOnTouchEnd", {{"m_constantValue", "@StickerPlaced"}}}});
+}
+
+/// What the sticker trays share: the sticker picked and its whole-object template, the variables of which each
+/// placed sticker and tray button keeps its own copy, and the photo scene's editing tutorials, of which the sample
+/// shows the finger that points at a placed character's face.
+void AddStickerChoice(Bundle& bundle, Node& hud) {
+    bundle.AddData("StickerDragged", Kit("GameState")).AddData("StickerPlaced", Kit("GameState"));
+    bundle.AddData("StickerState", Kit("GameStateVariable"), {{"m_currentValue", "@StickerDragged"}});
+    bundle.AddData("SelectedSticker", Kit("SpriteVariable"))
+        .AddData("SelectedStickerPrefab", Kit("PrefabVariable"))
+        .AddData("StickerPicture", Kit("SpriteVariable"))
+        .AddData("StickerTemplate", Kit("PrefabVariable"))
+        .AddData("TrayButtonState", Kit("GameStateVariable"))
+        .AddData("TrayItemUnselected", Kit("GameState"))
+        .AddData("TrayItemNew", Kit("GameState"));
+    constexpr float kPointSeconds = 3;
+    Node& tutorials = hud.Add(ui::Group("EditingTutorials"));
+    // Below the face spot, pointing up at it.
+    tutorials.Add(ui::Untouchable(ui::Icon("SceneFinger", "tutorial_hand", 110).Pivot(0.5f, 1)).Inactive());
+    Timeline("SceneFaceSwap")
+        .Show("SceneFinger", 0, kPointSeconds)
+        .Animate("SceneFinger", 0, Clip::Pulse(0.8f, 1.1f).Loop(), kPointSeconds)
+        .Lasting(kPointSeconds + 0.2f)
+        .AttachTo(bundle, tutorials, {{"playOnEnable", false}});
+    tutorials.With(Own("TutorialController_AccessoryCrafting"),
+                   {{"m_director", "EditingTutorials"}, {"m_makeAScene_FaceSwap", "@SceneFaceSwap"}});
+}
+
 /// The selfie mode's frames, chosen by a swipe over the picture, and its tray of stickers to drag onto it.
 void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& feed, Node& hud, Node& root) {
+    AddStickerChoice(bundle, root);
     Picture dots(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y));
     dots.Frame({0, 0}, kScreen - engine::Vec2{24, 24}, kYellow, 28, 40);
     for (int i = 0; i < 9; ++i) {
@@ -653,16 +835,13 @@ void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& feed, 
                                         {"m_brandToAnalyticKeywoardScriptableObject", "@BrandKeywords"}})
         .With("FlowGraphOwner", {{"graph", spawn}});
 
-    Node sticker = ui::Group("Sticker").Size(180, 180);
-    sticker.Add(ui::Icon("StickerArt", "sticker_star", 180))
-        .Add(Node("StickerDrag")
-                 .With(Own("DraggedStickerFromOverlayBehavior"),
-                       {{"m_stickerRootTransform", "Sticker"},
-                        {"m_currentDecorationState", {{"m_variable", "@Decoration"}}},
-                        {"m_stateOnTouchEnd", {{"m_constantValue", "@Decorated"}}}}));
+    // A placed sticker shows its own copy of the picture picked, and follows the finger until it is let go.
+    Node sticker = PlacedSticker(ui::Group("Sticker").Size(180, 180));
+    sticker.Add(ui::Icon("StickerArt", "sticker_star", 180)
+                    .With(Kit("SetImageFromVariable"), {{"m_sprite", OwnCopyOf("StickerPicture", "Sticker")}}));
+    sticker.Add(ui::Group("Handle")).Add(StickerFollower("Sticker"));
     bundle.AddTemplate(std::move(sticker));
     bundle.Add("sticker_star", Emoji("🌟"));
-    bundle.AddData("Decoration", Kit("GameStateVariable")).AddData("Decorated", Kit("GameState"));
     Node& tray = hud.Add(ui::Panel("Tray", 720, 150, {1, 1, 1, 0.7f}).Anchor(0.5f, 0).Pivot(0.5f, 0).At(0, 0));
     AddAccessories(bundle, scene, feed, root, tray);
     // Over the accessories.
@@ -674,13 +853,130 @@ void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& feed, 
     AddFrogGame(bundle, scene, root, tray);
     AddMoonGame(bundle, scene, root, tray);
     AddSingGame(bundle, scene, root, tray);
+    AddTreatGame(bundle, scene, root, tray);
     AddTrayTutorial(bundle, hud);  // With the selfie's buttons, which make way for a microgame.
     tray.Add(ui::PictureButton("StarSticker", "sticker_star", {}, kTrayButton)
                  .At(-300, 0)
-                 .With(Own("SpawnStickerPrefab"), {{"m_stickerPrefab", "@Sticker"},
-                                                   {"m_stickerParent", "Stickers"},
-                                                   {"m_stickerCamera", "PhotoCamera"},
-                                                   {"m_brandToAnalyticKeywoardScriptableObject", "@BrandKeywords"}}));
+                 .With(Kit("SetStickerSprite"), {{"m_target", {{"m_variable", "@SelectedSticker"}}},
+                                                 {"m_value", {{"m_constantValue", "@sticker_star"}}}})
+                 .With(Own("SpawnStickerPrefab"), StickerSpawner("@Sticker", "Stickers", kStickers)));
+}
+
+/// A character of the scene mode: a body, and a face spot whose drawn face the child's face photos replace, cut to
+/// its round mask. Its touches come through the photo camera's 2D ray caster, on a layer of their own.
+Node SceneCharacterTemplate(Bundle& bundle, const std::string& name, const std::string& body) {
+    constexpr float kHeadHeight = 1.05f;  ///< Units above the character's middle.
+    Node character =
+        Node(name).With(Own("StickerPrefab"), {{"Thumbnail", Asset(body + "_icon")}}).Layer(kCharacterLayer);
+    character.Add(Node("Body").With("SpriteRenderer", {{"sprite", Asset(body)}}).Layer(kCharacterLayer));
+    Node& spot = character.Add(Node("FaceSpot").At(0, kHeadHeight, -0.01f).Layer(kCharacterLayer));
+    // A face photo is the camera's whole picture, shrunk to the spot's width; so the drag's limit, which the photo's
+    // scale divides, is small: about a third of a unit on the screen.
+    constexpr float kDragLimit = 0.06f;
+    spot.With("CircleCollider2D")
+        .With(Own("SceneCharacter"), {{"m_defaultFaceRenderer", "DrawnFace"},
+                                      {"m_playerFaceRenderer", "PlayerFace"},
+                                      {"m_dragLimitRadius", kDragLimit},
+                                      {"m_sparkleHintVFX", "CharacterHint"}});
+    spot.Add(Node("DrawnFace").With("SpriteRenderer", {{"sprite", "@character_face"}}).Layer(kCharacterLayer));
+    spot.Add(Node("FaceMask").With("SpriteMask", {{"sprite", "@character_face"}}).Layer(kCharacterLayer))
+        .Add(Node("PlayerFace").With("SpriteRenderer", {{"mask", "FaceMask"}}).Layer(kCharacterLayer).Inactive());
+    spot.Add(ParticleBurst(bundle, "CharacterHint", kYellow, 1.2f, {{"playOnEnable", false}}));
+    return character;
+}
+
+/// A tray of the scene mode: a row of buttons that its graph makes from a list of stickers, each of which selects
+/// its picture and template as a finger lands on it; a finger that leaves the row still pressed pulls the sticker
+/// out onto the place.
+Node SceneTray(Bundle& bundle, const std::string& name, const std::vector<std::string>& guids, int subMode) {
+    const std::string row = name + "Buttons";
+    Json list = Json::Array();
+    for (const std::string& guid : guids) list.Add(guid);
+    const std::string graph = Flow(name + "Items")
+                                  .Action("buttons", Own("SpawnStickersWithGuids"),
+                                          {{"guids", list},
+                                           {"assetLookupTable", "@TrayStickers"},
+                                           {"buttonPrefab", "@TrayStickerButton"},
+                                           {"stickerVariable", "@StickerPicture"},
+                                           {"prefabVariable", "@StickerTemplate"},
+                                           {"buttonStateVariable", "@TrayButtonState"},
+                                           {"unselected", "@TrayItemUnselected"},
+                                           {"unselectedAndNew", "@TrayItemNew"}})
+                                  .AddTo(bundle);
+    Node tray = ui::Panel(name, 700, 160, {1, 1, 1, 0.8f}).At(0, -340).Inactive();
+    tray.Add(ui::Box(row, 660, 150, kClear)
+                 .With("HorizontalLayoutGroup", {{"spacing", 24}, {"childAlignment", 4}})
+                 .With(Own("SpawnStickerPrefab"), StickerSpawner("@SceneSticker", "SceneStickers", subMode))
+                 .With("FlowGraphOwner", {{"graph", graph}}));
+    return tray;
+}
+
+/// The scene mode's two trays, of characters and of stickers, behind two tabs that the mode's steps set; the
+/// characters and stickers placed lie in the photo, over the place.
+void AddSceneTrays(Bundle& bundle, Scene& scene, Node& tools) {
+    const Picture fairy = Picture(240, 420)
+                              .Polygon({{-100, -200}, {100, -200}, {40, 60}, {-40, 60}}, kPink)
+                              .Emoji("🪄", {90, -20}, 90)
+                              .Emoji("👑", {0, 170}, 90);
+    const Picture robot = Picture(240, 420)
+                              .Box({0, -70}, {170, 240}, kBlue, 28)
+                              .Disc({-40, -40}, 18, kYellow)
+                              .Disc({40, -40}, 18, kYellow)
+                              .Line({{0, 140}, {0, 190}}, kInk, 8)
+                              .Disc({0, 195}, 14, kOrange);
+    // The tray shows each character with its drawn face, where the face spot puts it.
+    const auto withFace = [](Picture body) { return body.Emoji("🙂", {0, 105}, 110); };
+    bundle.Add("character_face", Emoji("🙂"))
+        .Add("character_fairy", fairy)
+        .Add("character_fairy_icon", withFace(fairy))
+        .Add("character_robot", robot)
+        .Add("character_robot_icon", withFace(robot))
+        .Add("sticker_heart", Emoji("💖"));
+    bundle.AddTemplate(SceneCharacterTemplate(bundle, "FairyCharacter", "character_fairy"));
+    bundle.AddTemplate(SceneCharacterTemplate(bundle, "RobotCharacter", "character_robot"));
+    bundle.AddData(
+        "TrayStickers", Kit("GuidTable"),
+        {{"m_keys", Json::Array({"sticker-star", "sticker-heart", "character-fairy", "character-robot"})},
+         {"m_values", Json::Array({"@sticker_star", "@sticker_heart", "@FairyCharacter", "@RobotCharacter"})}});
+
+    // A placed sticker: its picture in its slot, where a character takes its place.
+    Node sticker = PlacedSticker(Node("SceneSticker"));
+    sticker.Add(Node("OCCUPYING_SLOT"))
+        .Add(Node("Slot")
+                 .With("SpriteRenderer")
+                 .With(Kit("SetSpriteRendererFromVariable"),
+                       {{"m_sprite", OwnCopyOf("StickerPicture", "SceneSticker")}}));
+    sticker.Add(Node("Handle")).Add(StickerFollower("SceneSticker"));
+    bundle.AddTemplate(std::move(sticker));
+
+    Node button =
+        ui::Image("TrayStickerButton", "", 130, 130)
+            .Set("Image", {{"preserveAspect", true}})
+            .With("LayoutElement", {{"minWidth", 130}, {"minHeight", 130}})
+            .With(Kit("InstanceVariables"))
+            .With(Kit("SetImageFromVariable"), {{"m_sprite", OwnCopyOf("StickerPicture", "TrayStickerButton")}})
+            .With(Kit("SetStickerSprite"), {{"m_target", {{"m_variable", "@SelectedSticker"}}},
+                                            {"m_value", OwnValueOf("StickerPicture", "TrayStickerButton")},
+                                            {"m_targetPrefab", {{"m_variable", "@SelectedStickerPrefab"}}},
+                                            {"m_prefabValue", OwnValueOf("StickerTemplate", "TrayStickerButton")}});
+    bundle.AddTemplate(std::move(button));
+
+    // In front of the place, in the world that the photo camera films.
+    scene.Add(Node("SceneStickers").At(0, 0, -1));
+    Node& trays = tools.Add(ui::Group("SceneTrays").Inactive());
+    trays.Add(SceneTray(bundle, "CharactersTray", {"character-fairy", "character-robot"}, kMakeASceneCharacter));
+    trays.Add(SceneTray(bundle, "StickersTray", {"sticker-star", "sticker-heart"}, kStickers));
+    Node& tabs = trays.Add(ui::Group("SceneTabs").With("ToggleGroup"));
+    tabs.Add(ui::Untouchable(ui::Panel("SceneTabsBack", 700, 84, {1, 1, 1, 0.8f}).At(0, -210)));
+    tabs.Add(ui::Toggle("CharactersToggle", "Characters")
+                 .At(-170, -210)
+                 .Set("Toggle", {{"group", "SceneTabs"}})
+                 .On("Toggle", "onValueChanged", Call("SceneTrays", "SetActive", true))
+                 .On("Toggle", "onValueChanged", Call("CharactersTray", "SetActive")));
+    tabs.Add(ui::Toggle("FeaturesToggle", "Stickers")
+                 .At(170, -210)
+                 .Set("Toggle", {{"group", "SceneTabs"}})
+                 .On("Toggle", "onValueChanged", Call("StickersTray", "SetActive")));
 }
 
 /// What the photo scene shows for its mode: the selfie's tools, or the meme and scene modes' steps.
@@ -696,7 +992,7 @@ Node PictureModeButton(const std::string& name, const std::string& caption, cons
 
 /// The meme and the scene modes: the brand's options on the screen, the chosen one in the photo, a face spot to tap
 /// in a meme, and the photo's keep screen at the end.
-void AddPictureModes(Scene& scene, Node& view, Node& capture) {
+void AddPictureModes(Bundle& bundle, Scene& scene, Node& view, Node& capture) {
     for (const char* tools : {"SelfieTools", "PictureTools"})
         scene.Add(std::string(tools) + "Follower")
             .With(Kit("SetActiveIfGameState"), {{"m_currentState", {{"m_variable", "@PhotoTools"}}},
@@ -707,6 +1003,8 @@ void AddPictureModes(Scene& scene, Node& view, Node& capture) {
     chosen.Add(ui::Icon("MemePointer", "face", 80).Inactive());
 
     Node& tools = capture.Add(ui::Group("PictureTools").Inactive());
+    // Under the choice's shade until a place is chosen.
+    AddSceneTrays(bundle, scene, tools);
     Node& choice = tools.Add(ui::Group("ChooseBackground"));
     choice.Add(ui::Shade("ChoiceShade", kCream));
     choice.Add(ui::Title("PicturePrompt", "", 52).At(0, 540));
@@ -725,10 +1023,6 @@ void AddPictureModes(Scene& scene, Node& view, Node& capture) {
                   .With(Kit("SetGameStateOnBack"), {{"m_stateMeme", {{"m_constantValue", "@Capturing"}}},
                                                     {"m_target", {{"m_variable", "@PhotoState"}}},
                                                     {"m_memeManager", "PictureSteps"}}));
-    // The scene mode's trays are not in the sample: its two toggles are held, out of sight.
-    Node& trays = tools.Add(ui::Group("SceneTrays").Inactive());
-    trays.Add(ui::Toggle("CharactersToggle", "Characters"));
-    trays.Add(ui::Toggle("FeaturesToggle", "Features"));
     scene.Add("PictureSteps")
         .With(Own("MemeStateManager"), {{"m_btnConfirmFace", "PictureDone"},
                                         {"m_btnLeftArrow", "PrevPicture"},
@@ -740,6 +1034,7 @@ void AddPictureModes(Scene& scene, Node& view, Node& capture) {
                                         {"m_cameraToUseForPosition", "PhotoCamera"},
                                         {"m_backgroundCamera", "PhotoCamera"},
                                         {"m_canvasRect", "View"},
+                                        {"m_tutorialController", "EditingTutorials"},
                                         {"m_toggleCharactersOnMakeAScene", "CharactersToggle"},
                                         {"m_toggleFeaturesOffMakeAScene", "FeaturesToggle"},
                                         {"m_makeASceneChooseBackgroundText", "Pick a place!"},
@@ -771,6 +1066,7 @@ void AddTitle(Game& game, Bundle& permanent) {
             .Action("library", Kit("LoadAssetBundleLibrary"))
             .Action("save", Kit("LoadSaveDataFromDisk"))
             .Action("unlocks", Own("LoadUnlockablesFromJson"), {{"asset", "@Unlockables"}})
+            .Action("unlocked", Own("CopyUnlockDataToSave"))
             .Action("ask", Own("GetPermissions"))
             .Branch("front", Own("CheckFrontCamera"), {}, "noCamera")
             .Branch("granted", Own("HasCameraPermissions"), {}, "noPermission")
@@ -900,12 +1196,22 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
 
         // What the photo holds lies in the world, where this camera sees it, and its spare draws it again for a
         // capture.
-        const Json lens = {{"orthographic", true},
+        const Json lens = {{"cullingMask", ~(1 << kTreatLayer)},
+                           {"orthographic", true},
                            {"orthographicSize", kScreen.y * kWorldUnitsPerPixel / 2},
                            {"backgroundColor", kInk}};
         Node& camera = scene.Add(Node("PhotoCamera").At(0, 0, -10).With("Camera", lens));
-        if (!face) AddFilters(bundle, camera);
+        if (!face) {
+            AddFilters(bundle, camera);
+            camera.With("Physics2DRaycaster", {{"eventMask", 1 << kCharacterLayer}});
+        }
         scene.Add(Node("PhotoCameraSpare").At(0, 0, -10).With("Camera", lens).Inactive());
+        // What a slotted accessory casts its taps from: the photo camera's view, drawing nothing itself.
+        if (!face)
+            scene.Add(Node("MIDGROUND Camera")
+                          .At(0, 0, -10)
+                          .With("Camera", Json(lens).Merge({{"enabled", false}}))
+                          .With(Own("AddObjectToShadredInventory")));
         scene.Add("Cameras").With(
             Own("CameraTable"),
             {{"m_cameras", Json::Array({{{"m_active", "PhotoCamera"}, {"m_inactive", "PhotoCameraSpare"}}})}});
@@ -943,6 +1249,12 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
         } else {
             // Above the tray of stickers.
             tools.Add(ui::PictureButton("Shutter", "camera", Call("Capture", "SavePhotoToTexture"), 160).At(0, -400));
+            // Across from the brand's badge: each tap shows the camera's picture through the next filter.
+            bundle.Add("filters", Tile("🎨", kPurple));
+            tools.Add(ui::PictureButton("FilterButton", "filters", {}, 110)
+                          .At(280, 540)
+                          .With(Kit("SetGameStateOnClick"), {{"m_value", {{"m_constantValue", "@FilterNext"}}},
+                                                             {"m_target", {{"m_variable", "@FilterAsked"}}}}));
             scene.Add("Capture").With(Own("SaveDecoratedPhoto"), {{"m_photo", "@Photo"},
                                                                   {"m_cameras", "Cameras"},
                                                                   {"m_gameState", "@PhotoState"},
@@ -956,7 +1268,7 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
                          .At(120, -520)
                          .With(Own("SaveTextureToCameraRollOnClick"), {{"m_textureToSave", "@Photo"}}));
             AddFramesAndStickers(bundle, scene, view, feed, tools, hud);
-            AddPictureModes(scene, view, capture);
+            AddPictureModes(bundle, scene, view, capture);
             keep.Add(ui::Image("Preview", "empty_slot", 480, 853)
                          .At(0, 80)
                          .With(Kit("SetImageFromTexture"), {{"m_texture", {{"m_variable", "@Photo"}}}}));

@@ -41,6 +41,9 @@ std::string Lower(std::string text) {
 constexpr const char* kUnlockables = R"({
   "m_assets": [
     {"m_guid": "sticker-star", "m_assetPackage": "starter", "m_assetBrandID": 0, "m_assetCategory": 3},
+    {"m_guid": "sticker-heart", "m_assetPackage": "starter", "m_assetBrandID": 0, "m_assetCategory": 3},
+    {"m_guid": "character-fairy", "m_assetPackage": "starter", "m_assetBrandID": 0, "m_assetCategory": 7},
+    {"m_guid": "character-robot", "m_assetPackage": "starter", "m_assetBrandID": 0, "m_assetCategory": 7},
     {"m_guid": "frame-dots", "m_assetPackage": "starter", "m_assetBrandID": 0, "m_assetCategory": 2},
     {"m_guid": "mouth-counter", "m_assetPackage": "starter", "m_assetBrandID": 100, "m_assetCategory": 5}
   ],

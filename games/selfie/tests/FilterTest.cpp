@@ -5,6 +5,7 @@
 #include "games/selfie/camera/CameraFilters.h"
 #include "games/selfie/tests/SelfieRig.h"
 #include "platform/flow/FlowGraphOwner.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Register.h"
 #include "platform/ui/Register.h"
@@ -95,6 +96,42 @@ TEST_F(SelfieRig, EveryFilterChangesThePictureInItsOwnWay) {
     }
     if (const char* folder = std::getenv("ORVANT_SCREENSHOTS"))
         engine::Files::WriteBytes(std::string(folder) + "/selfie-filters.png", sheet.EncodePng());
+    EXPECT_TRUE(camera.GetComponent<engine::Camera>()->rendersDepthTexture) << "the 3D filters keep the depth";
+}
+
+// The filter button shows the picture through each filter of the list in turn, one at a time, and after the last
+// the plain picture again.
+TEST_F(SelfieRig, EachTapOfTheFilterButtonShowsTheNextFilter) {
+    OpenSelfieMode();
+    engine::SceneObject& camera = rig.Find("PhotoCamera");
+    const engine::ObjectList collected =
+        camera.GetComponent<engine::FlowGraphOwner>()->blackboard().Get<engine::ObjectList>("filters");
+    ASSERT_GE(collected.size(), 2u);
+    const auto shown = [&] {
+        std::vector<std::string> on;
+        for (const auto& filter : camera.GetComponents<CameraFilter>())
+            if (filter->enabled()) on.push_back(filter->m_filter);
+        return on;
+    };
+    const auto nameOf = [&](std::size_t i) { return collected[i].As<CameraFilter>()->m_filter; };
+    EXPECT_THAT(shown(), testing::IsEmpty());
+    const engine::Bitmap plain = engine::Graphics::ReadScreen();
+    rig.Tap("FilterButton");
+    rig.RunFor(0.1f);
+    EXPECT_THAT(shown(), testing::ElementsAre(nameOf(0)));
+    rig.Screenshot("selfie-filter");
+    EXPECT_FALSE(Same(engine::Graphics::ReadScreen(), plain));
+    rig.Tap("FilterButton");
+    rig.RunFor(0.1f);
+    EXPECT_THAT(shown(), testing::ElementsAre(nameOf(1)));
+    for (std::size_t i = 2; i <= collected.size(); ++i) {
+        rig.Tap("FilterButton");
+        rig.RunFor(0.05f);
+    }
+    EXPECT_THAT(shown(), testing::IsEmpty()) << "after the last, the plain picture";
+    rig.Tap("FilterButton");
+    rig.RunFor(0.1f);
+    EXPECT_THAT(shown(), testing::ElementsAre(nameOf(0))) << "and round again";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "games/selfie/microgames/FlyCatchingMicrogame.h"
 #include "games/selfie/microgames/FlyingMinigame.h"
+#include "games/selfie/microgames/MouthCatchMicrogame.h"
 #include "games/selfie/microgames/ScreechingMicrogame.h"
 #include "games/selfie/microgames/SingingMicrogame.h"
 #include "games/selfie/tests/SelfieRig.h"
@@ -165,6 +166,50 @@ TEST_F(Microgame, TheFrogCatchesAHoveringFlyWithEachOpeningOfTheMouth) {
     rig.Tap("FrogCloseMicrogame");
     rig.RunFor(0.1f);
     EXPECT_FALSE(rig.IsShown("TongueTip"));
+}
+
+// Treats: a mouth opened under one takes it but scores only as it shuts; a face too near is asked to move back, and
+// the clock waits for it.
+TEST_F(Microgame, ATreatTakenByAnOpenMouthScoresAsItShuts) {
+    OpenSelfieMode();
+    rig.Tap("TreatWearMicrogame");
+    rig.RunUntilShown("TreatPlayMicrogame");
+    rig.Tap("TreatPlayMicrogame");
+    rig.RunUntilShown("TreatTimer");
+    const MouthCatchMicrogame& game = *rig.Find("TreatGame").GetComponent<MouthCatchMicrogame>();
+    const engine::Transform& mouth = rig.Find("MouthZone").transform();
+    const auto treatAtTheMouth = [&] {
+        for (const auto& treat : game.spawnedPickups()) {
+            const engine::Vec3 at = treat->transform().position();
+            if (std::abs(at.x) < 2 && at.y > mouth.position().y && at.y < mouth.position().y + 2) return true;
+        }
+        return false;
+    };
+    rig.RunUntil(treatAtTheMouth, 15);
+    const std::size_t falling = game.spawnedPickups().size();
+    phone.face->mouthOpen = 1;
+    rig.RunUntil([&] { return game.holding(); }, 1);
+    EXPECT_EQ(game.spawnedPickups().size(), falling - 1) << "taken out of the sky";
+    EXPECT_EQ(rig.TextOf("TreatLiveScore"), "0") << "nothing until it is crunched";
+    rig.Screenshot("selfie-treats");
+    phone.face->mouthOpen = 0;
+    rig.RunFor(0.2f);
+    EXPECT_EQ(rig.TextOf("TreatLiveScore"), "3");
+
+    const float interval = game.currentCooldown();
+    phone.face->height = 0.45f;  // Nearer the camera.
+    rig.RunUntilShown("TreatTooClose");
+    const float left = game.timeLeft();
+    rig.RunFor(1);
+    EXPECT_EQ(game.timeLeft(), left) << "the clock waits";
+    EXPECT_EQ(game.currentCooldown(), interval);
+    phone.face->height = 0.28f;
+    rig.RunUntilHidden("TreatTooClose");
+    EXPECT_LT(game.currentCooldown(), interval) << "the treats come more often again";
+    rig.RunUntilShown("TreatFinalScore", 30);
+    EXPECT_EQ(rig.TextOf("TreatFinalScoreText"), "3");
+    rig.RunFor(0.1f);
+    EXPECT_TRUE(game.spawnedPickups().empty()) << "the treats go when the time is up";
 }
 
 // The howl: the mouth open while the moon is full scores, and is shut otherwise; the moon turns hidden after its

@@ -1,8 +1,10 @@
 #include <cmath>
 
 #include "games/selfie/gallery/GalleryManager.h"
+#include "games/selfie/scene/SceneCharacter.h"
 #include "games/selfie/tests/SelfieRig.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
 namespace Selfie {
@@ -55,6 +57,12 @@ TEST_F(Play, MakesAFaceTakesASelfieAndKeepsItInTheGallery) {
     EXPECT_EQ(wornIn("HatSpot"), "Crown(Clone)");
     EXPECT_EQ(wornIn("EyesSpot"), "Glasses(Clone)");
     EXPECT_EQ(wornIn("Sparkles"), "CrownSparkle");
+    // A tap on the crown's jewel shows the next one.
+    EXPECT_TRUE(rig.IsShown("gem_blue"));
+    rig.Tap("CrownGems");
+    rig.RunFor(0.1f);
+    EXPECT_TRUE(rig.IsShown("gem_heart"));
+    EXPECT_FALSE(rig.IsShown("gem_blue"));
     rig.Screenshot("selfie-accessories");
 
     // The mouth microgame, worn from the tray, replaces both, sparkle and all: three openings are three points.
@@ -118,6 +126,37 @@ TEST_F(Play, MakesAFaceTakesASelfieAndKeepsItInTheGallery) {
     EXPECT_NE(face.sprite->name(), "empty_slot");
     EXPECT_GT(face.transform().localScale().x, 1) << "the face grows to fill its cell";
     EXPECT_TRUE(FilesUnder(SaveFolder() + "/selfie_photos_binary_720_1280").empty()) << "deleted with its thumbnail";
+}
+
+// A second tap on a save button while its scene change is under way keeps nothing twice: one selfie in the gallery,
+// one face written.
+TEST_F(Play, ASecondTapOfSaveWritesThePictureOnce) {
+    rig.Launch("selfie");
+    rig.RunUntilShown("MakeAFace");
+    rig.Tap("MakeAFace");
+    rig.RunUntilShown("Face0");
+    rig.Tap("Face0");
+    rig.RunUntilShown("Shutter");
+    rig.RunFor(0.5f);
+    rig.Tap("Shutter");
+    rig.RunUntilShown("KeepFace");
+    for (int tap = 0; tap < 2; ++tap) rig.Find<engine::Button>("KeepFace").Click();
+    EXPECT_EQ(rig.log.Count("Face photo saved to"), 1);
+    rig.RunUntilShown("FaceGallery");
+    rig.Tap("Back");
+
+    rig.RunUntilShown("Strip");
+    rig.RunFor(1);
+    rig.Tap("Strip");
+    rig.RunUntilShown("TakeASelfie");
+    rig.Tap("TakeASelfie");
+    rig.RunUntilShown("Shutter");
+    rig.RunFor(0.5f);
+    rig.Tap("Shutter");
+    rig.RunUntilShown("SaveToGallery");
+    for (int tap = 0; tap < 2; ++tap) rig.Find<engine::Button>("SaveToGallery").Click();
+    rig.RunUntilShown("OpenGallery");
+    EXPECT_EQ(FilesUnder(PhotoFolder()).size(), 2u) << "one selfie and its thumbnail";
 }
 
 /// Makes a face and comes back to the hub, where the brand's modes wait.
@@ -224,6 +263,34 @@ TEST_F(Play, PutsTheFaceInAMemeAndMakesAScene) {
     const engine::Vec2 place = rig.Find("Backdrop").rect().anchoredPosition();
     EXPECT_FLOAT_EQ(place.x, -360) << "half the place's width beyond half the screen's";
     EXPECT_FLOAT_EQ(place.y, 0);
+
+    // The characters' tray is open under its tab. A character pulled out onto the place points a finger at its face
+    // spot, whose tap shows the face just made.
+    EXPECT_TRUE(rig.IsShown("CharactersTray"));
+    EXPECT_FALSE(rig.IsShown("StickersTray"));
+    const engine::Transform& characters = rig.Find("CharactersTrayButtons").transform();
+    ASSERT_EQ(characters.ChildCount(), 2) << "the fairy and the robot";
+    rig.Drag(characters.Child(0), rig.ScreenPoint(0.3f, 0.55f));
+    rig.RunFor(0.3f);
+    const engine::Transform& placed = rig.Find("SceneStickers").transform();
+    ASSERT_EQ(placed.ChildCount(), 1);
+    EXPECT_TRUE(rig.IsShown("DrawnFace"));
+    rig.RunUntilShown("SceneFinger");  // After the mode's earlier tutorials.
+    rig.Screenshot("selfie-scene-character");
+    rig.Tap("DrawnFace");
+    rig.RunFor(0.2f);
+    EXPECT_TRUE(rig.IsShown("PlayerFace"));
+    EXPECT_FALSE(rig.IsShown("DrawnFace"));
+    // The stickers' tab shows the other tray; a heart goes beside the character.
+    rig.Tap("FeaturesToggle");
+    rig.RunFor(0.1f);
+    EXPECT_TRUE(rig.IsShown("StickersTray"));
+    EXPECT_FALSE(rig.IsShown("CharactersTray"));
+    const engine::Transform& stickers = rig.Find("StickersTrayButtons").transform();
+    ASSERT_EQ(stickers.ChildCount(), 2) << "the star and the heart";
+    rig.Drag(stickers.Child(1), rig.ScreenPoint(0.7f, 0.65f));
+    rig.RunFor(0.3f);
+    EXPECT_EQ(placed.ChildCount(), 2);
     rig.Screenshot("selfie-scene");
     rig.Tap("PictureDone");
     rig.RunUntilShown("SaveToGallery");
@@ -232,6 +299,45 @@ TEST_F(Play, PutsTheFaceInAMemeAndMakesAScene) {
     EXPECT_EQ(FilesUnder(SaveFolder() + "/selfie_photos_binary_720_1280").size(), 4u) << "and the scene";
     EXPECT_THAT(rig.host.events, Contains("PixQuirk_Mode_FooMeme"));
     EXPECT_THAT(rig.host.events, Contains("PixQuirk_Mode_FooScene"));
+    EXPECT_THAT(rig.host.events, Contains("PixQuirk_Mode_FooSceneMakeASceneCharacter"));
+    EXPECT_THAT(rig.host.events, Contains("PixQuirk_Mode_FooSceneStickers"));
+}
+
+// A character's face photo moves only within its spot, and a spot left alone sparkles until it is touched.
+TEST_F(Play, ACharactersFaceStaysWithinItsSpotAndAnIdleSpotSparkles) {
+    MakeAFaceAndOpenTheModes(rig);
+    rig.RunUntilShown("MakeAScene");
+    rig.Tap("MakeAScene");
+    rig.RunUntilShown("UsePicture");
+    rig.Tap("UsePicture");
+    rig.RunUntilShown("CharactersTray");
+    rig.Drag(rig.Find("CharactersTrayButtons").transform().Child(1), rig.ScreenPoint(0.5f, 0.5f));
+    rig.RunFor(0.3f);
+    rig.Tap("DrawnFace");
+    rig.RunFor(0.2f);
+    ASSERT_TRUE(rig.IsShown("PlayerFace"));
+    const SceneCharacter& character = rig.Find<SceneCharacter>("FaceSpot");
+    EXPECT_EQ(character.facePhotoIndex(), 0);
+    const engine::Vec3 centre = rig.Find("FaceMask").transform().position();
+    rig.Drag("PlayerFace", rig.ScreenPoint(0.95f, 0.9f));
+    rig.RunFor(0.2f);
+    const engine::Vec3 moved = rig.Find("PlayerFace").transform().position() - centre;
+    EXPECT_GT(moved.x, 0);
+    EXPECT_GT(moved.y, 0);
+    EXPECT_NEAR(std::hypot(moved.x, moved.y), character.m_dragLimitRadius / character.faceScale(), 1e-3f);
+    EXPECT_EQ(character.facePhotoIndex(), 0) << "a drag is no tap";
+    rig.Screenshot("selfie-scene-face-dragged");
+
+    const engine::ParticleSystem& hint = rig.Find<engine::ParticleSystem>("CharacterHint");
+    rig.RunFor(14);
+    EXPECT_FALSE(hint.IsPlaying());
+    rig.RunFor(1.5f);
+    EXPECT_TRUE(hint.IsPlaying()) << "15 s without a touch";
+    rig.Tap(rig.ScreenPoint(0.9f, 0.6f));
+    EXPECT_FALSE(hint.IsPlaying()) << "any touch stops it";
+    rig.Tap("FaceSpot");
+    rig.RunFor(0.2f);
+    EXPECT_TRUE(rig.IsShown("DrawnFace")) << "one face saved: the next tap shows the drawn face again";
 }
 
 }  // namespace

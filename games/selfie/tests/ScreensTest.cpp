@@ -28,8 +28,28 @@ TEST_P(SelfieScreens, LieWholeAndApart) {
     rig.RunUntilShown("Shutter");
     rig.RunFor(0.5f);
     rig.Screenshot("selfie-mode-" + Shape());
-    rig::ExpectWholeAndApart(rig, {"Prompt", "BrandBadge", "Shutter", "StarSticker", "RecordButton",
-                                   "SongWearMicrogame", "WearCrown", "WearGlasses", "WearMicrogame"});
+    rig::ExpectWholeAndApart(
+        rig, {"Prompt", "BrandBadge", "FilterButton", "Shutter", "StarSticker", "RecordButton", "SongWearMicrogame",
+              "TreatWearMicrogame", "WearCrown", "WearGlasses", "WearMicrogame"});
+}
+
+// The scene mode's tabs and tray keep clear of its camera and back buttons once a place is chosen.
+TEST_P(SelfieScreens, TheSceneModesTraysLieWholeAndApart) {
+    rig.Launch("selfie");
+    rig.RunUntilShown("ToHub");
+    rig.Tap("ToHub");
+    rig.RunUntilShown("Strip");
+    rig.RunFor(1);
+    rig.Tap("Strip");
+    rig.RunUntilShown("MakeAScene");
+    rig.Tap("MakeAScene");
+    rig.RunUntilShown("UsePicture");
+    rig.Tap("UsePicture");
+    rig.RunUntilShown("CharactersTray");
+    rig.RunFor(0.5f);
+    rig.Screenshot("selfie-scene-trays-" + Shape());
+    rig::ExpectWholeAndApart(
+        rig, {"BrandBadge", "CharactersToggle", "FeaturesToggle", "CharactersTray", "PictureDone", "PictureBack"});
 }
 
 // The face photo's long prompt clears the brand's badge.

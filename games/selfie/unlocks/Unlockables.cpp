@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "container/Debug.h"
+#include "frameworks/appshell/saves/KeyedTable.h"
 #include "frameworks/appshell/saves/MediaFiles.h"
 #include "frameworks/appshell/saves/SaveStore.h"
 #include "platform/core/PerLaunch.h"
@@ -107,6 +108,44 @@ void LoadUnlockablesFromJson::OnExecute() {
         }
     }
     EndAction(true);
+}
+
+}  // namespace Selfie
+
+namespace Selfie {
+
+void CopyUnlockDataToSave::OnExecute() {
+    using Quillstep::ItemUnlockStates;
+    Quillstep::ARSaveData& save = Quillstep::ARSaveUtility::Save();
+    Unlockables& unlocks = Unlockables::Current();
+    for (const UnlockBrandID& brand : unlocks.BrandIDs()) {
+        for (const UnlockAsset& asset : unlocks.AssetsInBrand(brand.m_assetBrandName)) {
+            const UnlockStatus status = brand.m_brandUnlockStatus;
+            if (status == UnlockStatus::LOCKED) {
+                save.SetUnlockState(asset.m_guid, ItemUnlockStates::LOCKED);
+            } else if (status == UnlockStatus::UNLOCKED) {
+                if (save.GetUnlockState(asset.m_guid) == ItemUnlockStates::LOCKED)
+                    save.SetUnlockState(asset.m_guid, ItemUnlockStates::UNLOCKED_AND_UNUSED);
+            } else if (status == UnlockStatus::UNLOCKED_BY_DEFAULT) {
+                save.SetUnlockState(asset.m_guid, ItemUnlockStates::UNLOCKED_AND_USED);
+            }
+        }
+    }
+    EndAction(true);
+}
+
+void UnlockIconTable::Describe(engine::Type<UnlockIconTable>& type) {
+    type.Field("m_developerDescription", &UnlockIconTable::m_developerDescription)
+        .Field("m_keys", &UnlockIconTable::m_keys)
+        .Field("m_values", &UnlockIconTable::m_values);
+}
+
+void UnlockIconTable::OnLoad() { Quillstep::CopyFromListToDictionary(m_keys, m_values, m_guidToIcon); }
+
+bool UnlockIconTable::GetIconForAsset(const std::string& guid, engine::Ref<engine::Sprite>& icon) const {
+    const auto found = m_guidToIcon.find(guid);
+    icon = found != m_guidToIcon.end() ? found->second : nullptr;
+    return found != m_guidToIcon.end();
 }
 
 }  // namespace Selfie

@@ -8,7 +8,9 @@
 #include "frameworks/appshell/app/App.h"
 #include "games/selfie/brand/AnalyticBuilder.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/core/OrderedMap.h"
 #include "platform/flow/GraphTask.h"
+#include "platform/render/Sprite.h"
 
 namespace Selfie {
 
@@ -102,6 +104,34 @@ public:
 
 private:
     void OnExecute() override;
+};
+
+/// Gives each brand's unlock status to the unlock states of its assets in the save: a locked brand locks them all,
+/// an unlocked one offers those still locked as new, and one unlocked from the start marks them all as used.
+class CopyUnlockDataToSave final : public engine::ActionTask {
+public:
+    static void Describe(engine::Type<CopyUnlockDataToSave>&) {}
+
+private:
+    void OnExecute() override;
+};
+
+/// The tray icon of each unlockable asset, by GUID.
+class UnlockIconTable final : public engine::DataAsset {
+public:
+    static void Describe(engine::Type<UnlockIconTable>& type);
+
+    /// Whether the table holds an icon for the GUID; `icon` gets it, or none.
+    bool GetIconForAsset(const std::string& guid, engine::Ref<engine::Sprite>& icon) const;
+
+    std::string m_developerDescription;
+    std::vector<std::string> m_keys;
+    std::vector<engine::Ref<engine::Sprite>> m_values;
+
+private:
+    void OnLoad() override;
+
+    engine::OrderedMap<std::string, engine::Ref<engine::Sprite>> m_guidToIcon;
 };
 
 }  // namespace Selfie

@@ -294,4 +294,34 @@ TEST_F(FlowGraphs, ListsOfObjectsAndVectorsKeepTheirKindAndShowInTheDump) {
     EXPECT_THAT(owner.Dump(), testing::HasSubstr("found: [Agent, none]"));
 }
 
+TEST_F(FlowGraphs, AListItemIsTakenByItsIndexAndAnIndexOutsideTheListGoesTheFailureWay) {
+    const auto take = [&](int index) {
+        Json pick = Action(
+            "pick",
+            {{"type", "GetListItem"}, {"list", {{"slot", "items"}}}, {"index", index}, {"saveAs", {{"slot", "item"}}}});
+        pick.Set("failure", "missed");
+        pick.Set("next", "found");
+        FlowGraph& graph = Graph(
+            "Pick",
+            {{"blackboard",
+              {{"items", {{"kind", "objects"}}}, {"item", {{"kind", "object"}}}, {"way", {{"kind", "text"}}}}},
+             {"nodes",
+              Json::Array(
+                  {pick, Action("found", {{"type", "flowtest.Put"}, {"into", {{"slot", "way"}}}, {"text", "found"}}),
+                   Action("missed", {{"type", "flowtest.Put"}, {"into", {{"slot", "way"}}}, {"text", "missed"}})})}});
+        FlowGraphOwner& owner = Run(graph);
+        SceneObject& first = SceneObject::Create("First");
+        SceneObject& second = SceneObject::Create("Second");
+        owner.blackboard().Set("items", ObjectList{Ref<Object>(first), Ref<Object>(second)});
+        test.Step();
+        const Ref<Object> item = owner.blackboard().Get<Ref<Object>>("item");
+        const Ref<SceneObject> object = item.As<SceneObject>();
+        return owner.blackboard().Get<std::string>("way") + ":" + (object ? object->name() : "none");
+    };
+    EXPECT_EQ(take(1), "found:Second");
+    EXPECT_EQ(take(0), "found:First");
+    EXPECT_EQ(take(2), "missed:none");
+    EXPECT_EQ(take(-1), "missed:none");
+}
+
 }  // namespace flowtest

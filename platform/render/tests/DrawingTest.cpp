@@ -613,6 +613,27 @@ TEST_F(Drawing, ClonesPicturesAndMeshesWithTheirPixelsAndGeometry) {
     EXPECT_EQ(boxCopy.bounds().size, box.bounds().size);
 }
 
+// A picture of one colour spends nothing until it is read or drawn; then, and in its clones, it has that colour.
+TEST_F(Drawing, APictureOfOneColourFillsItsPixelsWhenTheyAreFirstNeeded) {
+    constexpr int kSide = 1024;  // 4 MB of pixels.
+    Ref<Texture> black;
+    EXPECT_LT(rig::HeapGrowthDuring([&] { black = Texture::Create(kSide, kSide, Color::Black); }), 64u * 1024);
+    EXPECT_EQ(black->size(), (Vec2{kSide, kSide}));
+    const Texture& copy = Clone(*black);
+    EXPECT_EQ(black->GetPixel(kSide - 1, kSide - 1), Color::Black);
+    EXPECT_EQ(copy.GetPixel(0, 0), Color::Black) << "a clone keeps the colour";
+
+    // Replaced whole before anyone reads it, it never fills.
+    Texture& photo = *Texture::Create(2, 1, Color::Black);
+    photo.SetBitmap(Bitmap(2, 1, Color32::From(Color::Blue)));
+    EXPECT_EQ(photo.GetPixel(1, 0), Color::Blue);
+    Texture& red = *Texture::Create(2, 1, Color::Red);
+    Camera2D();
+    Square({100, 50, 0}, 20, Color::White).sprite = Sprite::Create(red, {0, 0, 2, 1}, {0.5f, 0.5f}, 1);
+    Shoot();
+    EXPECT_THAT(At(100, 50), Shows(Color::Red)) << "drawn, it shows its colour";
+}
+
 TEST_F(Drawing, ClonesAShaderWithItsCodeStateAndDefaults) {
     const Ref<Shader> original = Shader::Create("Tinted", R"(
         #pragma blend additive

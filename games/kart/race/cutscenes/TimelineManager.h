@@ -6,6 +6,7 @@
 
 #include "platform/core/Owned.h"
 #include "platform/core/Ref.h"
+#include "platform/scene/Component.h"
 
 namespace engine {
 class SceneObject;
@@ -15,7 +16,9 @@ class TimelinePlayer;
 namespace Zipwick {
 
 class FakeVehicle;
+class OutroVehicle;
 class RailsGame;
+class Vehicle;
 struct DataVehicle;
 
 /// A cutscene that frames a race: a timeline of the race scene, played by the engine, and the game's work around
@@ -67,6 +70,17 @@ private:
     float turboTimer = 0;
 };
 
+/// On an object of the intro's cutscene: when the timeline shows it, the presented driver fidgets (but Pemblet).
+class IntroIdleTrigger final : public engine::Component {
+public:
+    static void Describe(engine::Type<IntroIdleTrigger>& type);
+
+    engine::Ref<Vehicle> charController;  ///< Set by the intro; absent, nothing happens.
+
+private:
+    void OnEnable() override;
+};
+
 /// The player's kart at the finish line, then the end screen as a popup of the race screen.
 class OutroManager final : public TimelineManager {
 public:
@@ -76,19 +90,26 @@ public:
 
     enum class State { Cutscene, EndLevel };
 
-    /// `place` is the player's, from 0.
-    OutroManager(RailsGame& race, const DataVehicle& racer, int place, float horizontal);
+    /// `place` is the player's, from 0; `level` its upgrade level, 0 to 3.
+    OutroManager(RailsGame& race, const DataVehicle& racer, int place, float horizontal, int level);
 
     void Start() override;
     void Update(float deltaTime) override;
     void Finish() override {}
 
 private:
-    void PlaceRacersModel(engine::SceneObject& root);
+    /// The model's outro controls, absent when it has none.
+    engine::Ref<OutroVehicle> PlaceRacersModel(engine::SceneObject& root);
+    void ShowBodyOfLevel(engine::SceneObject& model) const;
+    void ShowFinishMessage() const;
+    /// The cutscene's triggers pose this model when the timeline shows them.
+    void SetUpTriggers(engine::SceneObject& root, const engine::Ref<OutroVehicle>& model) const;
+    int Pose() const;
 
     const DataVehicle& racer;
     int place;
     float horizontal;
+    int level;
     std::vector<engine::Owned<FakeVehicle>> fakeVehicles;
     State phase = State::Cutscene;
 };

@@ -48,9 +48,14 @@ engine::PerLaunch<Backend> s_backend;
 
 std::string Setting(std::string_view key) { return StoredSettings::GetString(key); }
 
-bool Failed(const WebRequest& request) { return request.status() == 0 || request.status() >= 400; }
+bool Refused(const WebRequest& request) { return request.status() == 0 || request.status() >= 400; }
 
+// A reply cut off or stalled after its headers has a good status and an error of its own.
+bool Failed(const WebRequest& request) { return Refused(request) || request.Failed(); }
+
+// The transport's own words are not given: they may name another child's picture address.
 std::string WhyFailed(const WebRequest& request) {
+    if (!Refused(request)) return "the reply did not finish";
     return request.status() == 0 ? "no answer" : fmt::format("status {}", request.status());
 }
 

@@ -7,6 +7,8 @@
 
 #include "frameworks/pavo/app/AppScreen.h"
 #include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/bundles/AssetManager.h"
+#include "frameworks/pavo/bundles/BundleTraits.h"
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/gui/GuiClip.h"
 #include "frameworks/pavo/gui/GuiContent.h"
@@ -15,6 +17,7 @@
 #include "frameworks/pavo/util/Common.h"
 #include "games/kart/race/data/ConfigZazuvIvadad.h"
 #include "games/kart/race/input/VehicleInput.h"
+#include "games/kart/race/save/SaveManager.h"
 #include "games/kart/race/session/RailsGame.h"
 #include "games/kart/race/timetrial/TimeTrialManager.h"
 #include "games/kart/race/track/GameCamera.h"
@@ -24,8 +27,10 @@
 #include "games/kart/screens/GuiGame.h"
 #include "games/kart/screens/GuiPopupPause.h"
 #include "games/kart/screens/GuiTurboButton.h"
+#include "games/kart/world/utils/Effect.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/input/Input.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 
@@ -42,6 +47,9 @@ constexpr const char* kPlaceSuffixes[] = {"mcGuiTxtPlaceNumber1", "mcGuiTxtPlace
 constexpr const char* kLapMessages[] = {"mcGuiMessageSecondLap", "mcGuiMessageThirdLap"};
 constexpr int kFlagReached = 2;
 constexpr int kFullFill = 100;
+constexpr float kGlideTutorialSeconds = 4;
+constexpr float kGlideFxAfterlife = 1.5f;
+constexpr const char* kTurboHolder = "mcGuiBtnTurbo";
 
 }  // namespace
 
@@ -79,6 +87,7 @@ void Hud::OnCreate() {
         }
     }
     CreateTurboButton();
+    CreateButtonEffects();
     CreateWarning();
     ShowTimeTrialLook();
     ShowTimeRecord(false);
@@ -101,6 +110,29 @@ void Hud::ShowTimeTrialLook() {
     if (!ghost || !m_mapIcons[1]) return;
     m_mapIcons[1]->GotoAndStop(ghost->guiId);
     if (const auto picture = m_mapIcons[1]->clip()) picture->SetTint(0.49f, 0.95f, 0.91f, 1);
+}
+
+void Hud::CreateButtonEffects() {
+    fxTurbo = AddEffect("guiFxBoost", GetControl(kTurboHolder), false);
+    fxPowerup = AddEffect("guiFxPowerup", m_btnPowerup, false);
+    fxCopyPowerup = AddEffect("guiFxMagnifyingGlass", m_btnPowerup, false);
+    if (fxCopyPowerup) fxCopyPowerup->Stop();  // until a copy arrives
+}
+
+engine::Ref<engine::ParticleSystem> Hud::AddEffect(const std::string& name, const engine::Ref<GuiControl>& under,
+                                                   bool once) {
+    const engine::Ref<engine::SceneObject> holder = under ? under->gameObject() : nullptr;
+    return holder ? AddEffect(name, *holder, once) : nullptr;
+}
+
+engine::Ref<engine::ParticleSystem> Hud::AddEffect(const std::string& name, engine::SceneObject& under, bool once) {
+    const auto original = AssetManager::Load<engine::SceneObject>(AssetType::GAME_COMMON, name);
+    if (!original) return nullptr;
+    engine::SceneObject& copy = engine::Clone(*original, under.transform());
+    copy.transform().SetLocalPosition({});
+    copy.transform().SetLocalRotation(engine::Quat::Identity);
+    if (once) copy.AddComponent<Effect>();  // which takes it away when it has played
+    return copy.GetComponentInChildren<engine::ParticleSystem>();
 }
 
 void Hud::CreateWarning() {
@@ -142,6 +174,7 @@ void Hud::Free() {
     if (btnTurbo) btnTurbo->Free();
     if (m_puAlert) m_puAlert->Free();
     if (m_gemAnimation) m_gemAnimation->Free();
+    if (glidingTutorialClip) glidingTutorialClip->Free();
     actMan.Free();
     ClearInstance();
     SScreen::Free();
@@ -157,6 +190,8 @@ void Hud::Update(float dt) {
     if (btnTurbo) btnTurbo->Update(dt);
     if (m_puAlert) m_puAlert->Update(dt);
     actMan.Update(dt / 1000);
+    if (glidingTutorialClip) glidingTutorialClip->Update(dt);
+    if (m_gemAnimation) m_gemAnimation->Update(dt);
     if (const engine::Ref<Vehicle> kart = Followed()) {
         lapDist.Value(kart->Distance() - race.Track().GoalDistance());
         ShowPowerup(*kart);
@@ -174,7 +209,15 @@ void Hud::Update(float dt) {
 void Hud::ShowPowerup(const Vehicle& followed) {
     const int held = static_cast<int>(followed.Powerups().CurrentPowerup());
     if (m_powerupIcon) m_powerupIcon->GotoAndStop(held + 1);
+    if (m_IsGliding) return;
     if (m_btnPowerup) m_btnPowerup->SetVisible(held != 0);
+    if (!fxPowerup) return;
+    if (held != 0 && !fxPowerup->IsPlaying()) {
+        fxPowerup->Play();
+        if (std::exchange(m_useCopyFx, false) && fxCopyPowerup) fxCopyPowerup->Play();
+    } else if (held == 0 && fxPowerup->IsPlaying()) {
+        fxPowerup->Stop();
+    }
 }
 
 // Against a ghost, the child is first until the ghost is further along.
@@ -228,7 +271,11 @@ void Hud::OnLapComplete(int lap, bool updateBar) {
         m_barFlags[static_cast<std::size_t>(lap)]->GotoAndStop(kFlagReached);
     }
     if (Global::Race().gameMode == RaceMode::Tutorial) return;
-    if (lap >= 0 && lap < static_cast<int>(std::size(kLapMessages))) CreateMessage(kLapMessages[lap]);
+    if (lap < 0 || lap >= static_cast<int>(std::size(kLapMessages))) return;
+    CreateMessage(kLapMessages[lap]);
+    if (const engine::Ref<GuiGame> screen = GuiGame::instance(); screen && screen->canvasHud()) {
+        AddEffect("guiFxLap", *screen->canvasHud()->gameObject(), true);
+    }
 }
 
 void Hud::SetCoins(int coins) {
@@ -243,12 +290,45 @@ void Hud::SetMagicalTokens(int count) {
     if (!base || !base->gameObject()) return;
     if (m_gemAnimation) m_gemAnimation->Free();
     m_gemAnimation = Common::AddClip(fmt::format("gui_hud_base_magicalgems_{}", count), *base->gameObject(), {});
+    if (const auto shine = AddEffect("guiFxMSTokensRectangle", *base->gameObject(), true)) {
+        shine->Stop();
+        shine->Play();
+    }
 }
 
-void Hud::SetTurbo(float fill, bool) {
+// The button glows while the meter is full; each step towards full gives a burst of its own.
+void Hud::SetTurbo(float fill, bool showFx) {
     if (!btnTurbo) return;
     btnTurbo->SetFill(fill);
     btnTurbo->SetControlVisible("mcGuiEffect", fill >= 1);
+    if (fxTurbo && fill < 1 && fxTurbo->IsPlaying()) fxTurbo->Stop();
+    if (fxTurbo && fill >= 1 && !fxTurbo->IsPlaying()) fxTurbo->Play();
+    if (fill > 0 && fill < 1 && showFx) AddEffect("guiFxBoostCharge", GetControl(kTurboHolder), true);
+}
+
+void Hud::OnGlidingChange(bool gliding) {
+    m_IsGliding = gliding;
+    if (m_btnPowerup) m_btnPowerup->SetVisible(!gliding);
+    if (m_powerupIcon) m_powerupIcon->SetVisible(!gliding);
+    if (fxPowerup) fxPowerup->Stop();
+    if (!gliding) {
+        if (fxGliding) engine::Destroy(fxGliding->object(), kGlideFxAfterlife);
+        if (fxGliding) fxGliding->Stop();
+        fxGliding = nullptr;
+        return;
+    }
+    fxGliding = AddEffect("guiFxGliding", *gameObject(), false);
+    if (fxGliding) fxGliding->Play();
+    const engine::Ref<SaveManager> save = SaveManager::instance();
+    if (!save || save->GlidingTutorialSeen()) return;
+    glidingTutorialClip = Common::AddClip("mcGuiTutorialsSteer", *gameObject(), {}, Global::LAYER_UI);
+    actMan.AddCallback({this,
+                        [this] {
+                            if (glidingTutorialClip) glidingTutorialClip->Free();
+                            glidingTutorialClip.Reset();
+                        }},
+                       kGlideTutorialSeconds);
+    save->SetGlidingTutorialSeen(true);
 }
 
 void Hud::ShowTurbo(bool show) {

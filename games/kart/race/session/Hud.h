@@ -18,6 +18,10 @@ class GuiText;
 class SAnimation;
 }  // namespace Pavo
 
+namespace engine {
+class ParticleSystem;
+}
+
 namespace Zipwick {
 
 class GuiTurboButton;
@@ -58,6 +62,10 @@ public:
     /// The magic-secrets message, once a race.
     void OnMagicalDoorReached();
     void ShowWaterVignette(bool show);
+    /// The power-up button and its picture hide while the child glides; the first glide ever shows how to steer.
+    void OnGlidingChange(bool gliding);
+    /// The next power-up comes with the magnifying glass of a copy.
+    void CallCopyFx() { m_useCopyFx = true; }
     /// The warning of a power-up on its way to `car`, at the edge of the screen nearest to where it comes from,
     /// `offset` to the right of the car; hidden when `show` is false. `ratio` is how near it is, from 0 to 1.
     void ShowPowerupAlert(bool show, Powerup powerup, float offset, const engine::Transform* car, float ratio);
@@ -86,6 +94,11 @@ private:
     void CreateWarning();
     void ShowTimeTrialLook();
     engine::Ref<Vehicle> Followed() const;
+    void CreateButtonEffects();
+    /// A copy of the common effect `name` under `under`; one that plays `once` goes when it has played.
+    engine::Ref<engine::ParticleSystem> AddEffect(const std::string& name, const engine::Ref<Pavo::GuiControl>& under,
+                                                  bool once);
+    engine::Ref<engine::ParticleSystem> AddEffect(const std::string& name, engine::SceneObject& under, bool once);
 
     RailsGame& race;
     engine::Ref<Pavo::GuiClip> m_mapFill, m_powerupIcon;
@@ -99,6 +112,12 @@ private:
     CircularFloat lapDist;
     engine::Ref<engine::SceneObject> waterVignette;  ///< May be absent.
     bool m_magicalMessageDisplayed = false;
+    bool m_useCopyFx = false;
+    bool m_IsGliding = false;
+    /// On the turbo button while it is full, on the power-up button while a power-up is held, a copy's glass, and
+    /// the glide's; any may be absent.
+    engine::Ref<engine::ParticleSystem> fxTurbo, fxPowerup, fxCopyPowerup, fxGliding;
+    engine::Owned<Pavo::SAnimation> glidingTutorialClip;
     Pavo::ActionManager actMan;
 };
 

@@ -5,8 +5,10 @@
 #include "frameworks/pavo/actions/Actions.h"
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
+#include "frameworks/pavo/bundles/BundleNames.h"
 #include "frameworks/pavo/bundles/BundleTraits.h"
 #include "frameworks/pavo/display/DisplayObject.h"
+#include "frameworks/pavo/sound/MultiAudioSource.h"
 #include "frameworks/pavo/sound/SoundManager.h"
 #include "frameworks/pavo/util/Common.h"
 #include "games/kart/race/ai/AIInstance.h"
@@ -25,6 +27,8 @@
 #include "games/kart/screens/GuiEndLevel.h"
 #include "games/kart/screens/GuiGame.h"
 #include "games/kart/screens/GuiManager.h"
+#include "games/kart/world/hazards/DelayedHazards.h"
+#include "games/kart/world/missiles/Missile.h"
 #include "games/kart/world/powerups/PowerupManager.h"
 #include "games/kart/world/track/FakeVehicle.h"
 #include "games/kart/world/utils/Intervals.h"
@@ -193,10 +197,7 @@ void RailsGame::PlanTurboStarts() {
 void RailsGame::OnRaceStart() {
     started = true;
     SApplication::PlayBgWithIntro(TrackMusic(true), TrackMusic(false), 1);
-    for (const engine::Owned<Vehicle>& vehicle : vehicles) {
-        vehicle->Stopped(false);
-        vehicle->CarStartAnimation(false);  // and the sparks of a turbo on the grid stop
-    }
+    for (const engine::Owned<Vehicle>& vehicle : vehicles) vehicle->Stopped(false);
     if (mode == Mode::Tutorial) {
         if (tutManager) tutManager->Start();
         return;
@@ -262,8 +263,8 @@ void RailsGame::UpdateRubberBand() {
 
 void RailsGame::OnLapComplete(const Vehicle& vehicle, int lap) {
     if (!vehicle.isPlayer || lap < 0 || lap >= numLaps) return;
-    if (ttManager) ttManager->OnLapEnd();
     if (const auto hud = Hud()) hud->OnLapComplete(lap, true);
+    if (ttManager) ttManager->OnLapEnd();
     if (lap == 1) StartLastLap();
     if (lap == 0) SApplication::PlaySound(Global::SND_LAP2, 1);
     if (lap >= numLaps - 1) OnRaceOver();
@@ -295,6 +296,9 @@ void RailsGame::StartLastLap() {
 
 void RailsGame::OnRaceOver() {
     raceOver = true;
+    for (const engine::Owned<Vehicle>& vehicle : vehicles) {
+        if (const auto sounds = vehicle->AudioSource()) sounds->StopAllSounds();
+    }
     save.SetCoins(save.Coins() + player->totalCoins);
     save.SetTotalCoins(save.TotalCoins() + player->totalCoins);
     GuiEndLevel::RaceResults& results = GuiEndLevel::Results();
@@ -330,8 +334,8 @@ void RailsGame::OnRaceOver() {
     });
 
     if (timelineManager) timelineManager->Finish();
-    timelineManager =
-        std::make_unique<OutroManager>(*this, player->Data(), Global::Race().playerPlace, player->horizontal);
+    timelineManager = std::make_unique<OutroManager>(*this, player->Data(), Global::Race().playerPlace,
+                                                     player->horizontal, player->Upgrades().Level());
     timelineManager->Start();
     ClearRaceElements();
 }
@@ -373,11 +377,24 @@ std::vector<engine::Owned<FakeVehicle>> RailsGame::CreateFakeVehicles() {
 }
 
 void RailsGame::ClearRaceElements() {
-    if (ttManager) ttManager->ClearElements();
     for (const engine::Owned<Vehicle>& vehicle : vehicles) vehicle->DestroySceneObject();
+    // While the karts last to the frame's end: a boomerang that vanishes gives its owner's power-up back.
+    for (const engine::Owned<Interactable>& object : temporaryObjects) PutAwayAtFinish(*object);
     vehicles.clear();
+    if (ttManager) ttManager->ClearElements();
     player = nullptr;
     if (vehicleCam) vehicleCam->tgVehicle = nullptr;
+}
+
+void RailsGame::PutAwayAtFinish(Interactable& object) {
+    if (object.Deleted()) return;  // gone already, and its look with it
+    if (auto* missile = dynamic_cast<Missile*>(&object)) {
+        missile->Disappear(true);
+    } else if (dynamic_cast<GumballHazard*>(&object)) {
+        object.Delete();
+    } else if (auto* bomb = dynamic_cast<SmokeBomb*>(&object)) {
+        bomb->Explode();
+    }
 }
 
 void RailsGame::AddTemporaryObject(engine::Owned<Interactable> object) { temporaryToAdd.push_back(std::move(object)); }
@@ -454,6 +471,10 @@ void RailsGame::Free() {
     timelineManager.reset();
     tutManager.Reset();
     ttManager.Reset();
+    std::vector<std::string> bundles = AssetManager::GetAllVehicleBundles(AssetType::UI_KART, false);
+    std::ranges::copy(AssetManager::GetAllVehicleBundles(AssetType::GAME_KART, false), std::back_inserter(bundles));
+    bundles.emplace_back(Pavo::BundleNames::Zipwick::AB_GAME_COMMON_ASSETS);
+    SApplication::UnloadAudioClipsFromBundles(bundles);
     SGame::Free();
     ClearInstance();
 }

@@ -84,6 +84,9 @@ public:
     void WarpPlayer(int index);
     void FinishInPlace(int place);
     void GetVehiclesNear(std::vector<engine::Ref<Vehicle>>& result, const Vehicle& vehicle, float distance) const;
+    /// What the finish does to an object left on the track: a missile vanishes, gum-balls are taken away and a bomb
+    /// goes off; the rest stay on the road for the outro.
+    static void PutAwayAtFinish(Interactable& object);
 
     const std::vector<engine::Owned<Vehicle>>& Vehicles() const { return vehicles; }
     engine::Ref<Vehicle> Player() const { return player; }

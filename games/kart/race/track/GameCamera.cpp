@@ -5,6 +5,7 @@
 
 #include "games/kart/race/session/RailsGame.h"
 #include "games/kart/race/track/Track.h"
+#include "games/kart/world/effects/EffectManager.h"
 #include "games/kart/world/utils/Shaker.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/core/Time.h"
@@ -78,7 +79,9 @@ void GameCamera::OnLateUpdate() {
     const SplineNode node = kart.GetRailNode();
     const float lateral = currFrame.xOffset + kart.horizontal * xOffsetFactor + node.camPosOffset.x;
     horizontalOffset += (lateral - horizontalOffset) * Clamp01(dt * xOffsetDamping);
-    const float bobbing = LocalHeight(kart.relativeX) + LocalHeight(kart.relativeY);
+    // The kart's bobbing is followed, but not what lifts it off the road nor the mud's rattle.
+    const float bobbing = LocalHeight(kart.relativeX) + LocalHeight(kart.relativeY) -
+                          kart.Effects().GetEffectsHeight() - kart.TrembleHeight;
     const float up = bobbing + currFrame.yOffset + node.camPosOffset.y + height;
     currHeight += (up - currHeight) * Clamp01(dt * heightDamping);
 
@@ -128,7 +131,8 @@ void GameCamera::OnSpeedBoost(float time) {
 // Car effects are what keep a boost going; with none active the view narrows back.
 void GameCamera::UpdateFov(float deltaTime) {
     if (!cameraComp) return;
-    if (cameraComp->fieldOfView > iniFov && tgFov > iniFov) {
+    const bool boosting = tgVehicle && tgVehicle->Effects().HasBoost();
+    if (cameraComp->fieldOfView > iniFov && tgFov > iniFov && !boosting) {
         fovTimer = fovTime = kBackToNormalFov;
         tgFov = iniFov;
         oldFov = cameraComp->fieldOfView;

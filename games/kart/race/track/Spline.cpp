@@ -109,10 +109,11 @@ std::vector<SplineNode> Spline::GetNodes(float t1, float t2, int stepCount) cons
     const float step = (end - t1) / static_cast<float>(stepCount);
     // A step of 0 or less would never reach the end.
     if (!(step > 0)) return nodes;
-    while (t1 < end) {
+    // Until a sample lies past the end: one that lands on it exactly is followed by one more.
+    do {
         t1 += step;
         nodes.push_back(GetNode(t1 > 1 ? std::fmod(t1, 1.0f) : t1));
-    }
+    } while (t1 <= end);
     return nodes;
 }
 

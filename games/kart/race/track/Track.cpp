@@ -20,6 +20,7 @@
 #include "games/kart/world/markers/EditorHazards.h"
 #include "games/kart/world/markers/EditorStaticObject.h"
 #include "games/kart/world/track/BoostPad.h"
+#include "games/kart/world/track/DynamicPickable.h"
 #include "games/kart/world/track/HazardFloor.h"
 #include "games/kart/world/track/Interactable.h"
 #include "games/kart/world/track/Pickable.h"
@@ -137,8 +138,7 @@ void Track::InitTrackObjects(const std::vector<engine::Ref<EditorStaticObject>>&
     }
 }
 
-// The moving pickables, the magical secrets and their triggers are not raced on yet: their markers are removed without
-// an object.
+// The magical secrets and their triggers are not raced on yet: their markers are removed without an object.
 std::unique_ptr<Interactable> Track::Build(EditorStaticObject& marker) {
     using Type = EditorStaticObject::Type;
     constexpr float kCoinRespawn = 2.5f, kBoxRespawn = 1;
@@ -292,6 +292,14 @@ std::unique_ptr<Interactable> Track::Build(EditorStaticObject& marker) {
                 return std::make_unique<HazardFloor>(rails(), marker.object(), halfWidth, marker.frontLength,
                                                      marker.backLength, distance, marker.horizontal,
                                                      static_cast<HazardFloor::PathType>(floor->pathType));
+            }
+            break;
+        case Type::DynamicPickable:
+            if (const auto* moving = dynamic_cast<const EditorDynamicPickable*>(&marker)) {
+                return std::make_unique<DynamicPickable>(
+                    *this, marker.object(), halfWidth, marker.frontLength, marker.backLength, distance,
+                    marker.horizontal, marker.vertical, kCoinRespawn, static_cast<Pickable::Type>(moving->pickableType),
+                    false, moving->points, true, moving->timeOffset, moving->horizontalBySpeed, moving->sfxLoop);
             }
             break;
         case Type::NoShadowZone:

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "games/kart/race/data/ConfigZazuvIvadad.h"
+#include "games/kart/race/session/Hud.h"
 #include "games/kart/race/session/RailsGame.h"
 #include "games/kart/race/track/GameCamera.h"
 #include "games/kart/world/effects/EffectManager.h"
@@ -144,9 +145,12 @@ void CopyEffect::Update(float deltaTime) {
     waitTime -= deltaTime;
     if (waitTime > 0) return;
     std::vector<Powerup> held;
-    if (const auto race = RailsGame::instance()) {
+    const auto race = RailsGame::instance();
+    if (race) {
         for (const engine::Owned<Vehicle>& kart : race->Vehicles()) held.push_back(kart->Powerups().CurrentPowerup());
     }
+    // The child's HUD shows the copy's glass only for the child's own copy.
+    if (const auto hud = race && vehicle.isPlayer ? race->Hud() : nullptr) hud->CallCopyFx();
     vehicle.Powerups().SetPowerup(Best(held, vehicle.Config()));
 }
 

@@ -113,6 +113,15 @@ void EditorFxZone::Describe(engine::Type<EditorFxZone>& type) {
         .Field("vfx", &EditorFxZone::vfx);
 }
 
+void EditorDynamicPickable::Describe(engine::Type<EditorDynamicPickable>& type) {
+    type.Base<EditorStaticObject>()
+        .Field("pickableType", &EditorDynamicPickable::pickableType)
+        .Field("points", &EditorDynamicPickable::points)
+        .Field("timeOffset", &EditorDynamicPickable::timeOffset)
+        .Field("horizontalBySpeed", &EditorDynamicPickable::horizontalBySpeed)
+        .Field("sfxLoop", &EditorDynamicPickable::sfxLoop);
+}
+
 void EditorHazardFloor::Describe(engine::Type<EditorHazardFloor>& type) {
     type.Base<EditorStaticObject>().Field("pathType", &EditorHazardFloor::pathType);
 }

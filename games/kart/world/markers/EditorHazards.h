@@ -152,6 +152,18 @@ public:
     engine::Ref<engine::ParticleSystem> vfx;
 };
 
+/// A moving pickable's marker: the kind of pickable (1, a coin, unless it says otherwise) and its timetable.
+class EditorDynamicPickable final : public EditorStaticObject {
+public:
+    static void Describe(engine::Type<EditorDynamicPickable>& type);
+
+    int pickableType = 1;
+    DynamicPoints points;
+    float timeOffset = 0;  ///< Seconds into the timetable at the start.
+    engine::Ref<engine::Animator> horizontalBySpeed;
+    std::string sfxLoop;
+};
+
 /// A mud or ice floor's marker: 0 is mud, 1 ice.
 class EditorHazardFloor final : public EditorStaticObject {
 public:

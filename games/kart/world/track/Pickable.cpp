@@ -2,10 +2,18 @@
 
 #include "frameworks/pavo/app/SApplication.h"
 #include "games/kart/race/session/Global.h"
+#include "games/kart/race/track/Track.h"
+#include "games/kart/world/utils/Effect.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Zipwick {
+namespace {
+
+constexpr float kTowardsTheCoin = 0.5f;
+constexpr float kBehindTheKart = -1.5f;
+
+}  // namespace
 
 Pickable::Pickable(const TrackRails& rails, engine::Ref<engine::SceneObject> sceneObject, float halfWidth,
                    float frontLength, float backLength, float distance, float horizontal, float vertical,
@@ -47,8 +55,9 @@ bool Pickable::StartCollision(RailAgent& agent) {
         case Type::Coin:
             OnObtained(*vehicle);
             refreshTimer = refreshTime;
-            if (type == Type::Powerup && vehicle->isPlayer) Pavo::SApplication::PlaySound(Global::SND_POWER_UP);
+            if (type == Type::Powerup && vehicle->isPlayer) vehicle->PlaySfx(Global::SND_POWER_UP);
             Active(false);
+            ShowTaken(*vehicle);
             break;
         case Type::MagicalSecret:
             OnObtained(*vehicle);
@@ -61,9 +70,20 @@ bool Pickable::StartCollision(RailAgent& agent) {
             OnObtained(*vehicle);
             refreshTimer = refreshTime;
             Active(false);
+            ShowTaken(*vehicle);
             break;
     }
     return true;
+}
+
+// A burst on the kart, a little behind it and towards where the coin lay; a box's in the kart's middle.
+void Pickable::ShowTaken(Vehicle& vehicle) const {
+    if (!vehicle.relativeY) return;
+    const bool box = type == Type::Powerup;
+    const engine::Vec3 at{box ? 0 : (horizontal - vehicle.horizontal) * kTowardsTheCoin, 0, kBehindTheKart};
+    const auto effect = vehicle.GetTrack().CreateEffect(box ? "aniFxPickPowerup" : "aniFxPickCoin", at,
+                                                        &vehicle.relativeY->transform());
+    if (effect) effect->transform().SetLocalRotation(engine::Quat::Identity);
 }
 
 void Pickable::OnObtained(Vehicle& vehicle) {

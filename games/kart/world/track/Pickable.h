@@ -32,6 +32,8 @@ public:
 protected:
     virtual void OnObtained(Vehicle& vehicle);
     void UpdateRefreshTimer(float deltaTime);
+    /// The burst of a coin or box on the kart that took it, from the race's common effects.
+    void ShowTaken(Vehicle& vehicle) const;
 
     Type type;
     float refreshTimer = 0;

@@ -19,6 +19,13 @@ constexpr float kConveyorDropoffDecay = 50;  ///< Per second.
 constexpr float kPitchRelaxDegrees = 8;      ///< Over `rampPitchTime`.
 constexpr float kTooShort = 1e-15f;
 
+constexpr float kPlatformTurnSeconds = 0.5f;
+
+/// How far `v` reaches along `axis`, whichever way.
+float ProjectedLength(engine::Vec3 v, engine::Vec3 axis) {
+    return axis.SqrLength() < kTooShort ? 0 : engine::Project(v, axis).Length();
+}
+
 float DegreesBetween(engine::Vec3 a, engine::Vec3 b) {
     const float lengths = a.Length() * b.Length();
     if (lengths < kTooShort) return 0;
@@ -180,14 +187,32 @@ void RailAgent::HorizontalPushes(float deltaTime, float /*travelledDistance*/, f
 void RailAgent::UpdateConstantY() {
     if (Platform() || (minHeight <= 0 && !onAir)) return;
     const engine::Vec3 delta = GetRailNode().position - prevNode.position;
-    if (gravityDir.SqrLength() < kTooShort) return;
-    const engine::Vec3 proj = engine::Project(delta, gravityDir);
+    const engine::Vec3 proj =
+        gravityDir.SqrLength() < kTooShort ? engine::Vec3::Zero : engine::Project(delta, gravityDir);
     const float along = engine::Dot(proj, gravityDir);
-    if (along > 0) {
-        ModifyVertical(-proj.Length());  // The rail rose.
-    } else if (along < 0) {
-        ModifyVertical(proj.Length());
+    // The rail rose, fell, or kept its height: even then the agent is lifted onto a raised floor that its section
+    // has just brought.
+    ModifyVertical(along > 0 ? -proj.Length() : along < 0 ? proj.Length() : 0);
+}
+
+void RailAgent::Platform(engine::Ref<Interactable> platform) {
+    rotAdjustTime = rotAdjustTimer = kPlatformTurnSeconds;
+    if (sceneObject) oldRotation = sceneObject->transform().rotation();
+    if (platform) {
+        const Zipwick::SplineNode base = platform->GetRailNode();
+        const engine::Vec3 up = base.rotation * engine::Vec3::Up;
+        ModifyVertical(ProjectedLength(GetRailNode().position - base.position, up) - platform->PlatformVertical());
+    } else {
+        onAir = true;
+        gravityDir = engine::Vec3::Up;
+        const engine::Ref<Interactable> old = Interactable::Platform();
+        if (old && old->sceneObject && sceneObject) {
+            const engine::Vec3 up = old->sceneObject->transform().up();
+            ModifyVertical(ProjectedLength(sceneObject->transform().position() - prevNode.position, up));
+        }
     }
+    Interactable::Platform(platform);
+    UpdateConstantY();
 }
 
 void RailAgent::ModifyVertical(float value) { vertical = std::max(vertical + value, minHeight); }
@@ -230,15 +255,26 @@ void RailAgent::RefreshVisuals(float deltaTime) {
     }
 }
 
+// On a platform the model takes the platform's pose: its rotation, and its height along the platform's up.
 void RailAgent::LocateSceneObject(bool alignHorizontal, bool alignVertical) {
     if (!sceneObject) return;
     Interactable::LocateSceneObject(alignHorizontal, alignVertical);
     engine::Transform& pose = sceneObject->transform();
+    const engine::Ref<Interactable> platform = Interactable::Platform();
+    const engine::Transform* top = platform && platform->sceneObject ? &platform->sceneObject->transform() : nullptr;
+    const engine::Quat ground = top ? top->rotation() : pose.rotation();
     if (rotAdjustTimer > 0) {
         const float t = std::clamp(1 - rotAdjustTimer / rotAdjustTime, 0.f, 1.f);
-        pose.SetRotation(engine::Lerp(oldRotation, pose.rotation(), t));
+        pose.SetRotation(engine::Lerp(oldRotation, ground, t));
+    } else {
+        pose.SetRotation(ground);
     }
-    if (alignRelativePos) pose.Translate({0, vertical, 0});
+    if (top) {
+        const engine::Vec3 up = top->up();
+        pose.Translate(up * ProjectedLength(top->position() - pose.position(), up));
+    } else if (alignRelativePos) {
+        pose.Translate({0, vertical, 0});
+    }
 }
 
 void RailAgent::CollideWithInteractable(Interactable& object, float deltaTime) {

@@ -28,6 +28,10 @@ public:
 
     void Update(float deltaTime) override;
     void LocateSceneObject(bool alignHorizontal, bool alignVertical) override;
+    using Interactable::Platform;
+    /// Onto a platform, its height becomes relative to the platform's top; off it, to the rail again, in the air.
+    /// Either way its model turns to its new ground over half a second.
+    void Platform(engine::Ref<Interactable> platform) override;
 
     virtual float GetMaxSpeed() const { return maxSpeed * rampSpeedFactor; }
     virtual float GetAccel() const { return accel; }

@@ -656,6 +656,8 @@ void Vehicle::CarStartAnimation(bool value) {
     if (!value) vfxController->SetActive("aniFxWheelSparks", false);
 }
 
+void Vehicle::IntroIdleAnimation() { characterAnimator->Idle(); }
+
 void Vehicle::StartBoostAnimation() { characterAnimator->DashStart(); }
 void Vehicle::EndBoostAnimation() { characterAnimator->DashEnd(); }
 
@@ -670,6 +672,9 @@ void Vehicle::OnGlidingChange(bool gliding) {
     vfxController->SetGliding(gliding);
     if (shadow) shadow->SetActive(!gliding);
     powerupController.OnGlidingChange(gliding);
+    if (const auto race = isPlayer ? RailsGame::instance() : nullptr) {
+        if (const auto hud = race->Hud()) hud->OnGlidingChange(gliding);
+    }
     if (!gliding) {
         effectManager->RemoveEffect("Gliding");
         return;

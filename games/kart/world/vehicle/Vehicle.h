@@ -87,6 +87,8 @@ public:
     FloorEffectComponent<HazardFloor::PathType>& FloorEffects() { return floorEffectComp; }
     /// The kart waiting to start; the sparks of a turbo fired on the grid stop when it no longer is.
     void CarStartAnimation(bool value);
+    /// The driver's fidget, as the intro presents it.
+    void IntroIdleAnimation();
     /// The driver's dash while a boost runs.
     void StartBoostAnimation();
     void EndBoostAnimation();
