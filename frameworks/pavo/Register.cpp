@@ -9,10 +9,12 @@
 #include "frameworks/pavo/input/PointerInputModuleV2.h"
 #include "frameworks/pavo/sound/MultiAudioSource.h"
 #include "frameworks/pavo/sound/SAudioSource.h"
+#include "frameworks/pavo/util/Effect.h"
 
 namespace Pavo {
 
 void Register(engine::TypeRegistry& types, Profile profile) {
+    types.Add<Effect>();
     types.Alias<SApplication>(profile.ApplicationType(), {{"profile", profile.name}})
         .Alias<AssetBundleUrlProvider>(profile.TypeName("Data.AssetBundles.AssetBundleUrlProvider"))
         .Alias<ZuviLoader>(profile.TypeName("Data.AssetBundles.ZuviLoader"))

@@ -1,8 +1,8 @@
 #include "games/blocks/Register.h"
 
 #include "frameworks/pavo/Register.h"
+#include "frameworks/pavo/util/Effect.h"
 #include "games/blocks/engine/view/Bridge.h"
-#include "games/blocks/engine/view/Effect.h"
 #include "games/blocks/engine/view/Tiles.h"
 #include "games/blocks/shell/data/SaveManager.h"
 #include "games/blocks/shell/screens/GuiManager.h"
@@ -16,7 +16,7 @@ void Register(engine::TypeRegistry& types) {
     Pavo::Register(types, profile);
 
     types.Add<BlockBoard::Bridge, BlockBoard::BombTile, BlockBoard::HazardTile>();
-    types.Alias<Effect>("Korvane.Plinkett.Game.Utils.Effect");
+    types.Alias<Pavo::Effect>("Korvane.Plinkett.Game.Utils.Effect");
     engine::StoredRecords::Declare({.name = std::string(SaveManager::SAVE_FILE_NAME), .writeForeign = [] {
                                         SaveManager::Save(
                                             {.highScore = 900, .dataVersion = SaveManager::DATA_VERSION + 1},

@@ -1,6 +1,7 @@
 #include "games/kart/Register.h"
 
 #include "frameworks/pavo/Register.h"
+#include "frameworks/pavo/util/Effect.h"
 #include "games/kart/race/cutscenes/OutroVehicle.h"
 #include "games/kart/race/cutscenes/PodiumManager.h"
 #include "games/kart/race/cutscenes/TimelineManager.h"
@@ -14,8 +15,8 @@
 #include "games/kart/world/markers/EditorHazards.h"
 #include "games/kart/world/markers/EditorStaticObject.h"
 #include "games/kart/world/utils/AudioEvent.h"
+#include "games/kart/world/utils/BezierPath.h"
 #include "games/kart/world/utils/Carousel3D.h"
-#include "games/kart/world/utils/Effect.h"
 #include "games/kart/world/utils/Shaker.h"
 #include "platform/storage/StoredRecords.h"
 
@@ -35,9 +36,15 @@ void Register(engine::TypeRegistry& types) {
     types.Add<WaypointManager, Waypoint, GameCamera, EditorStaticObject, EditorBoostPad, EditorHitboxHazard,
               EditorDynamicHazard, EditorBumper, EditorPeriodicSpawn, EditorTriggerSpawn, EditorRamp, EditorDynamicRamp,
               EditorWall, EditorSideConveyor, EditorFwdConveyor, EditorAccelZone, EditorSpeedZone, EditorFlyingZone,
-              EditorJumper, EditorMoonTwist, EditorFxZone, EditorHazardFloor, EditorDynamicPickable, Effect, Shaker,
-              AudioEvent, PodiumFxTrigger, LeaderBoardStatic, OutroVehicle, OutroVehicleTrigger, OutroCharTrigger,
+              EditorJumper, EditorMoonTwist, EditorFxZone, EditorHazardFloor, EditorDynamicPickable, Shaker, AudioEvent,
+              PodiumFxTrigger, LeaderBoardStatic, OutroVehicle, OutroVehicleTrigger, OutroCharTrigger,
               IntroIdleTrigger>();
+    types.Alias<CubicBezierCurve>("Zipwick.CubicBezierCurve")
+        .Alias<BezierSplineStep>("Zipwick.BezierSplineStep")
+        .Alias<BezierSpline2>("Zipwick.BezierSpline2")
+        .Alias<BezierLineController>("Zipwick.BezierLineController")
+        .Alias<BezierPath>("Zipwick.BezierPath")
+        .Alias<BezierPathObject>("Zipwick.BezierPathObject");
     types.Add<Carousel3Dv2, Carousel3D, PerformanceManager, AccordionElement>();
     // The save is named after the host's profile; the checks run with the desktop host's "local".
     engine::StoredRecords::Declare({.name = SaveManager::FileNameFor("local"), .writeForeign = [] {

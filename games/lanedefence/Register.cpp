@@ -75,10 +75,10 @@ void Register(engine::TypeRegistry& types) {
         .Add<CameraController, CameraResolution>()
         .Add<LevelData, LevelSet, CharacterData, CharacterList, EnemyData, EnemyList>()
         .Add<Lane, TileActor, LaneSystem, EnemyActor, EnemyThrower, EnemySystem>()
-        .Add<EnemyFrozen, EnemySlow, EnemyPostGameKill>()
+        .Add<EnemyFrozen, EnemySlow, EnemyLassoed, EnemyShadow, EnemyPostGameKill>()
         .Add<TileEffectHandler, SlideTileEffect, TileShake, TileSetController, TileSet, LevelType, LevelTypeList,
              LevelDesignSystem, LaneEffects>()
-        .Add<AttackAnimationBehaviour, AnimationClipEndBehaviour, AnimationParameterTrigger>()
+        .Add<AttackAnimationBehaviour, AnimationClipEndBehaviour, AnimationParameterTrigger, AnimationHolder>()
         .Add<InputController, SwipeInputReceiver, KeyboardInputReceiver, ButtonInputReceiver, TapInputReceiver>()
         .Add<CharacterSystem, CharacterActor, CharacterProjectile, UICharacterPortrait, KnockbackSystem>()
         .Add<AttackSystem, CharacterAttack>()
@@ -119,7 +119,7 @@ void Register(engine::TypeRegistry& types) {
         .Add<Attribute::AttributeBase, Attribute::AttributeModifier, Attribute::AttributeSystem>()
         .Add<AudioClipVariation, AudioClipVariationPlayer, ParticleAudioPlayer, SceneAudioPlayer, UIAudioButton>()
         .Add<PowerUpData, PowerUpEffect, PowerUpSystem, PowerUpHealthUp, PowerUpShield, PowerUpSparkleBomb>()
-        .Add<LevelMarker, LevelMarkerController, LevelPointerSelector, LevelSelectController>()
+        .Add<LevelMarker, LevelMarkerController, LevelPointerSelector, LevelSelectController, SagaMapController>()
         .Add<ScrollHandler, RegionLockSpriteOverlayEffect, RegionLockParticleEffect, UILevelLabel, SplineDecorator>()
         .Add<CutsceneController, IntroCutscene, EndingCutsceneController, CutsceneChecker, UIIntroCutscene>();
 }

@@ -65,6 +65,13 @@ void AddNamed(engine::TypeRegistry& types, const char* space, const char* name) 
     types.Alias<T>(std::string("Korvane.QEL.Game.") + space + "." + name);
 }
 
+/// The shared path classes, which have no names of their own.
+template <class T>
+void AddPathType(engine::TypeRegistry& types, const std::string& name) {
+    types.Alias<T>("QEL.Utils." + name);
+    types.Alias<T>("Korvane.QEL.Game.Utils." + name);
+}
+
 template <class T>
 void AddBoardType(engine::TypeRegistry& types, const char* name) {
     AddNamed<T>(types, "PartyBoard", name);
@@ -279,12 +286,12 @@ void Register(engine::TypeRegistry& types) {
     AddNamed<RollingBallsBallShooter>(types, "RollingBalls", "RollingBallsBallShooter");
 
     using namespace Utils;
-    AddNamed<CubicBezierCurve>(types, "Utils", "CubicBezierCurve");
-    AddNamed<BezierSpline2>(types, "Utils", "BezierSpline2");
-    AddNamed<BezierPath>(types, "Utils", "BezierPath");
-    AddNamed<BezierPathObject>(types, "Utils", "BezierPathObject");
-    AddNamed<BezierSplineStep>(types, "Utils", "BezierSplineStep");
-    AddNamed<BezierLineController>(types, "Utils", "BezierLineController");
+    AddPathType<CubicBezierCurve>(types, "CubicBezierCurve");
+    AddPathType<BezierSpline2>(types, "BezierSpline2");
+    AddPathType<BezierPath>(types, "BezierPath");
+    AddPathType<BezierPathObject>(types, "BezierPathObject");
+    AddPathType<BezierSplineStep>(types, "BezierSplineStep");
+    AddPathType<BezierLineController>(types, "BezierLineController");
 }
 
 }  // namespace QEL

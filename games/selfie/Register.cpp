@@ -39,7 +39,9 @@
 #include "games/selfie/microgames/SortingHatMicrogame.h"
 #include "games/selfie/microgames/TorviMicrogame.h"
 #include "games/selfie/scene/AccessoryControls.h"
+#include "games/selfie/scene/ListSubset.h"
 #include "games/selfie/scene/SceneCharacter.h"
+#include "games/selfie/scene/SpawnCommands.h"
 #include "games/selfie/scene/Trays.h"
 #include "games/selfie/screens/KitHooks.h"
 #include "games/selfie/tutorials/TutorialControllers.h"
@@ -89,7 +91,8 @@ void Selfie::Register(engine::TypeRegistry& types) {
     types.Add<CreateTexture2DAtScreenSize, CaptureSelfiePhoto, CaptureScreenOnClick, SaveDecoratedPhoto>();
     types.Add<BrandtoAnalyticKeyword, IPImageComponents, IPImageAnimation, IPObject, IPSelectionUI, ModeSelectMenu>();
     types.Add<BrandtoUISprites, BrandSpecificIcon, ChangeImagePerBrand>();
-    types.Add<SelfieHUDStateManager, PhotoButtonManager, VideoPlayback, TextureToVideo, SaveVideoToGalaryOnClick>();
+    types.Add<SelfieHUDStateManager, PhotoButtonManager, VideoPlayback, MuteMusicDuringVideo, TextureToVideo,
+              SaveVideoToGalaryOnClick>();
     types.Add<SaveImageToCameraRollOnClick, SavePathToCameraRollOnClick, SaveVideoToCameraRollOnClick,
               SaveImageToPhotosAction, SaveImageToCameraRollAction, SetCurrentPhotoLocation,
               SetInteractableIfPhotosExist, SelfieStateManager, UpdateScrapbookPhotos, UpdateScrapbookVideos,
@@ -129,6 +132,9 @@ void Selfie::Register(engine::TypeRegistry& types) {
     types.Add<FrameInfo, FrameSelectionUI, SpawnFrames, DraggedStickerFromOverlayBehavior>();
     types.Add<SceneCharacter, StickerPrefab, SpawnStickerPrefab, SpawnDecorationPrefab, SpawnStickersWithGuids,
               SpawnDecorationsWithGuids, SpawnAccesoriesWithGuids>();
+    types.Add<SpawnStickerImage, SpawnDecorationImage, SpawnAccessoryImage, SpawnUnlockImage, SpawnGameObjectAction,
+              SpawnCharactersForPopup>();
+    types.Alias<GetTextListSubset>("Selfie.GetTextListSubset").Alias<GetObjectListSubset>("Selfie.GetListSubset");
     types.Add<SetAccessoryStateOnClick, SlottedAccessory::Slot, SlottedAccessory, MimicSlottedAccessory,
               SlottedAccessoryCollider, PlaceAccessoryOnWrenna, PoseWithCharacterMimic::AccessoryMimic,
               PoseWithCharacterMimic, RemoveAccessoryOnTouch, SlideWrennaOnscreen, WatchForHotspot,

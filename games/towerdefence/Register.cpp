@@ -1,6 +1,7 @@
 #include "games/towerdefence/Register.h"
 
 #include "frameworks/pavo/Register.h"
+#include "frameworks/pavo/util/Effect.h"
 #include "games/towerdefence/actors/EnemySpawner.h"
 #include "games/towerdefence/actors/FlyingEnemy.h"
 #include "games/towerdefence/actors/GorvikActor.h"
@@ -13,12 +14,13 @@
 #include "games/towerdefence/buildings/BaseTower.h"
 #include "games/towerdefence/buildings/DroneTower.h"
 #include "games/towerdefence/bullets/BaseBullet.h"
+#include "games/towerdefence/core/BezierLineController.h"
 #include "games/towerdefence/core/CameraController.h"
 #include "games/towerdefence/core/Constants.h"
 #include "games/towerdefence/core/Cutscenes.h"
-#include "games/towerdefence/core/Effect.h"
 #include "games/towerdefence/core/EnemyPoint.h"
 #include "games/towerdefence/core/FrontPlane.h"
+#include "games/towerdefence/core/PavoAudioAsset.h"
 #include "games/towerdefence/core/QuadraticBezierCurve.h"
 #include "games/towerdefence/core/Shaker.h"
 #include "games/towerdefence/core/TextureLoop.h"
@@ -45,13 +47,15 @@ void Register(engine::TypeRegistry& types) {
     profile.game.makeRouter = [] { return engine::MakeOwned<GuiManager>(); };
     Pavo::Register(types, profile);
 
-    types.Add<QuadraticBezierCurve, Effect, EnemyPoint, ZoomSphere, DangerZone, TowerPoint, Hotspot, TutorialZone>();
+    types.Add<QuadraticBezierCurve, EnemyPoint, ZoomSphere, DangerZone, TowerPoint, Hotspot, TutorialZone>();
     types.Add<LandEnemy, BaseTower, BombTower, FocusLaserTower, BaseBullet, ExplosiveBullet, GorvikActor,
               CameraController>();
-    types.Add<GameplayListener, CutsceneListener, GuiPopupInitializer, WorldUIElement, HealthBar>();
+    types.Add<GameplayListener, CutsceneListener, EnemyCutsceneManager, PavoAudioAsset, GuiPopupInitializer,
+              WorldUIElement, WorldUIEffect, HealthBar>();
     types.Add<TowerBehavior, TowerBoxBehavior, GorvikBehavior>();
     types.Add<QMVBoss, QMVZone, EnemySpawner, FlyingEnemy, FlyingSwarmEnemy, GroundHazard, ProtocolTimeline>();
-    types.Add<GorvikBullet, BouncingBullet, DroneBullet, GorvikFirewall, Shaker, FrontPlane, TextureLoop>();
+    types.Add<GorvikBullet, BouncingBullet, DroneBullet, GorvikFirewall, Shaker, FrontPlane, TextureLoop,
+              BezierLineController>();
     types.Add<DroneTower, Drone, DroneBehavior, LandShortcutEnemy, ShortcutMakerEnemy, GorvikMetamap,
               RotatingTowerPoint, MobileTowerPoint, MobileTowerPointSpot>();
     engine::StoredRecords::Declare({.name = std::string(SaveManager::SAVE_FILE_NAME), .writeForeign = [] {

@@ -13,6 +13,16 @@ AssetFile::AssetFile(std::string path, Bytes bytes, Json settings, std::string l
     Reserve(content->size());
 }
 
+AssetFile::AssetFile(std::string path, std::shared_ptr<const Bytes> bytes, Json settings, std::string label,
+                     std::shared_ptr<void> prepared)
+    : filePath(std::move(path)),
+      label(label.empty() ? filePath : std::move(label)),
+      content(std::move(bytes)),
+      importSettings(settings.IsObject() ? std::move(settings) : Json::Object()),
+      preparedWork(std::move(prepared)) {
+    Reserve(content->size());
+}
+
 void AssetFile::Reserve(std::size_t bytes) { memory.push_back(ContentMemory::Reserve(label, bytes)); }
 
 std::string AssetFile::name() const { return std::string(Files::StemOf(filePath)); }
@@ -22,8 +32,9 @@ void AssetFile::Adopt(std::string assetName, Asset& asset) {
     made.emplace_back(asset);
 }
 
-void RegisterDecoder(TypeRegistry&, std::initializer_list<std::string_view> extensions, AssetDecoder decoder) {
-    for (const std::string_view extension : extensions) Use<BundleLibrary>().AddDecoder(extension, decoder);
+void RegisterDecoder(TypeRegistry&, std::initializer_list<std::string_view> extensions, AssetDecoder decoder,
+                     AssetPreparer preparer) {
+    for (const std::string_view extension : extensions) Use<BundleLibrary>().AddDecoder(extension, decoder, preparer);
 }
 
 }  // namespace engine

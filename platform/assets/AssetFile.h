@@ -16,8 +16,9 @@ namespace engine {
 class TypeRegistry;
 
 /// A file of a bundle, as its decoder sees it. The decoder runs on the main thread when one of the file's assets is
-/// first asked for. On bad input it throws: the error is logged with the bundle and the path, and what it had added is
-/// dropped. Before it makes what takes memory, it reserves that memory: the file's own bytes are reserved already.
+/// first asked for; its preparer, if it has one, may have started on a worker before (`Bundle::Prepare`). On bad input
+/// it throws: the error is logged with the bundle and the path, and what it had added is dropped. Before it makes what
+/// takes memory, it reserves that memory: the file's own bytes are reserved already.
 ///
 ///     void DecodePicture(AssetFile& file) {
 ///         file.Reserve(PixelBytesOf(file.bytes()));
@@ -30,6 +31,9 @@ public:
     /// `label` names the file in errors; it is the path if it is empty. Throws `FormatError` if its bytes would pass
     /// the content's memory budget.
     AssetFile(std::string path, Bytes bytes, Json settings, std::string label = {});
+    /// The same for bytes that a preparer has read, with what it made of them.
+    AssetFile(std::string path, std::shared_ptr<const Bytes> bytes, Json settings, std::string label,
+              std::shared_ptr<void> prepared);
 
     const std::string& path() const { return filePath; }
     std::string name() const;  ///< The path without folder and extension.
@@ -38,6 +42,11 @@ public:
     std::shared_ptr<const Bytes> ShareBytes() const { return content; }
     /// What the bundle's index says about the file: an object, empty when it says nothing.
     const Json& settings() const { return importSettings; }
+    /// What the file's preparer made on a worker, or null when it did not run. `T` is the type that the preparer makes.
+    template <class T>
+    T* prepared() const {
+        return static_cast<T*>(preparedWork.get());
+    }
 
     /// Makes an asset that belongs to the bundle. Assets of different types may share a name.
     template <class T, class... Args>
@@ -62,12 +71,23 @@ private:
     std::vector<ContentMemory::Share> memory;
     std::shared_ptr<const Bytes> content;
     Json importSettings;
+    std::shared_ptr<void> preparedWork;
     std::vector<Ref<Asset>> made;
 };
 
 using AssetDecoder = void (*)(AssetFile& file);
 
+/// The slow part of a decoder, which a worker may run before the file is loaded. It reads the file's bytes and touches
+/// nothing of the engine; the decoder then finds its result in `AssetFile::prepared`. Both throw on bad input.
+struct AssetPreparer {
+    std::size_t (*bytesFor)(ByteView file) = nullptr;  ///< What its result takes, judged before it allocates.
+    std::shared_ptr<void> (*run)(ByteView file) = nullptr;
+
+    explicit operator bool() const { return bytesFor && run; }
+};
+
 /// Call this from the folder's `Register` function. Extensions are lower case, with their dot.
-void RegisterDecoder(TypeRegistry& types, std::initializer_list<std::string_view> extensions, AssetDecoder decoder);
+void RegisterDecoder(TypeRegistry& types, std::initializer_list<std::string_view> extensions, AssetDecoder decoder,
+                     AssetPreparer preparer = {});
 
 }  // namespace engine

@@ -65,6 +65,8 @@ Ref<Object> Bundle::Load(std::string_view asset, const RefKind& kind) {
     return found;
 }
 
+void Bundle::Prepare(std::string_view asset) { contents->Prepare(asset); }
+
 std::shared_ptr<AssetLoad> Bundle::LoadAsync(std::string_view asset, const RefKind& kind) {
     return Use<BundleLibrary>().LoadLater(*this, asset, kind);
 }

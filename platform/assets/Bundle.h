@@ -60,6 +60,13 @@ public:
         return all;
     }
 
+    /// Starts decoding the file that `asset` answers to on a worker, when its kind of file allows it, so that a later
+    /// `Load` or `LoadAsync` of it takes less of a frame. The result waits in the bundle, counted in the content's
+    /// budget, until the file is loaded or the bundle's assets go. A loader calls it for the files that it will ask for
+    /// next; it does nothing for a file that is decoded or under way already, and a file that it cannot read is
+    /// reported by the load itself.
+    void Prepare(std::string_view asset);
+
     Ref<Object> Load(std::string_view asset, const RefKind& kind);
     std::shared_ptr<AssetLoad> LoadAsync(std::string_view asset, const RefKind& kind);
     std::vector<Ref<Object>> LoadAll(std::string_view file, const RefKind& kind);

@@ -14,6 +14,8 @@ namespace {
 constexpr std::string_view kScene = ".scene";
 constexpr std::string_view kTemplate = ".template";
 constexpr std::string_view kDataAsset = ".asset";
+/// Files of one bundle that workers decode at once; beyond that, a file is decoded when it is loaded.
+constexpr std::size_t kMostPreparing = 4;
 
 std::string KindOf(std::string_view path) { return Strings::Lower(Files::ExtensionOf(path)); }
 
@@ -104,6 +106,37 @@ void Bundle::Contents::Search(std::string_view name, FunctionRef<bool(Asset&)> t
     }
 }
 
+std::optional<std::size_t> Bundle::Contents::FileOf(std::string_view name) const {
+    const std::vector<Place> found = PlacesOf(name);
+    if (found.empty()) return std::nullopt;
+    return found.front().file;
+}
+
+void Bundle::Contents::Prepare(std::string_view name) {
+    const std::optional<std::size_t> file = FileOf(name);
+    if (!file || preparing.size() >= kMostPreparing || preparing.contains(*file)) return;
+    const auto& [assets, isDamaged, memory] = decoded[*file];
+    if (isDamaged || (!assets.empty() && AllPresent(assets))) return;
+    const std::string& path = index.files[*file].path;
+    const AssetPreparer preparer = Use<BundleLibrary>().PreparerFor(KindOf(path));
+    if (!preparer) return;
+    try {
+        auto bytes = std::make_shared<const Bytes>(zip.Read(path));
+        ContentMemory::Share held = ContentMemory::Reserve(LabelOf(path), bytes->size() + preparer.bytesFor(*bytes));
+        auto work = std::async(std::launch::async, [run = preparer.run, bytes] { return run(*bytes); });
+        preparing.emplace(*file, Preparation{std::move(bytes), std::move(work), std::move(held)});
+    } catch (const std::exception&) {
+        // Left to the load, which reports what is wrong with the file.
+    }
+}
+
+bool Bundle::Contents::IsPrepared(std::string_view name) const {
+    const std::optional<std::size_t> file = FileOf(name);
+    const auto found = file ? preparing.find(*file) : preparing.end();
+    return found == preparing.end() ||
+           found->second.work.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 std::vector<Ref<Asset>> Bundle::Contents::AssetsOf(std::size_t file) {
     Decoded& made = decoded[file];
     auto& [assets, isDamaged, memory] = made;
@@ -113,7 +146,7 @@ std::vector<Ref<Asset>> Bundle::Contents::AssetsOf(std::size_t file) {
     std::ranges::copy(std::exchange(assets, {}), std::back_inserter(replaced));
     memory.clear();
     try {
-        Decode(index.files[file], made);
+        Decode(file, made);
     } catch (const std::exception& error) {
         isDamaged = true;
         for (const Ref<Asset>& asset : std::exchange(assets, {})) DestroyNow(asset);
@@ -122,12 +155,24 @@ std::vector<Ref<Asset>> Bundle::Contents::AssetsOf(std::size_t file) {
     return assets;
 }
 
-void Bundle::Contents::Decode(const BundleIndex::File& file, Decoded& decoded) {
+void Bundle::Contents::Decode(std::size_t number, Decoded& decoded) {
+    const BundleIndex::File& file = index.files[number];
     const std::string kind = KindOf(file.path);
     if (kind == kTemplate || kind == kDataAsset) return DecodeDescribed(file, decoded.assets);
 
     const AssetDecoder decoder = Use<BundleLibrary>().DecoderFor(kind);
-    AssetFile source(file.path, zip.Read(file.path), file.settings, LabelOf(file.path));
+    std::optional<Preparation> preparation;
+    if (const auto found = preparing.find(number); found != preparing.end()) {
+        preparation = std::move(found->second);
+        preparing.erase(found);
+    }
+    // The preparation's share of the budget goes just before the file takes its own, with nothing allocated between.
+    AssetFile source = [&] {
+        if (!preparation) return AssetFile(file.path, zip.Read(file.path), file.settings, LabelOf(file.path));
+        std::shared_ptr<void> prepared = preparation->work.get();
+        preparation->memory = {};
+        return AssetFile(file.path, preparation->bytes, file.settings, LabelOf(file.path), std::move(prepared));
+    }();
     try {
         decoder(source);
     } catch (...) {
@@ -175,6 +220,7 @@ std::optional<SceneFile> Bundle::Contents::ReadScene(std::string_view nameOrPath
 }
 
 void Bundle::Contents::DestroyAssets() {
+    preparing.clear();  // Waits for the workers that are under way.
     for (Decoded& file : decoded) {
         std::ranges::copy(std::exchange(file.assets, {}), std::back_inserter(replaced));
         file.memory.clear();

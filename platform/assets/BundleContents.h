@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <unordered_map>
 
 #include "platform/assets/Bundle.h"
@@ -21,6 +22,9 @@ public:
 
     /// Offers the assets that answer to `name`, best first and decoding as it goes, until `take` returns true.
     void Search(std::string_view name, FunctionRef<bool(Asset&)> take);
+    void Prepare(std::string_view name);
+    /// Whether the file that `name` leads to is not on a worker.
+    bool IsPrepared(std::string_view name) const;
     std::optional<SceneFile> ReadScene(std::string_view nameOrPath) const;
     void DestroyAssets();
 
@@ -33,6 +37,12 @@ private:
         bool isDamaged = false;
         std::vector<ContentMemory::Share> memory;  ///< What the assets take of the content's budget.
     };
+    /// A file's decoding that a worker began ahead of its load. Its future joins the worker when it goes.
+    struct Preparation {
+        std::shared_ptr<const Bytes> bytes;
+        std::future<std::shared_ptr<void>> work;
+        ContentMemory::Share memory;  ///< The bytes and what the work makes of them.
+    };
     /// What a name leads to: a whole file, or only those of its assets that are named `part`.
     struct Place {
         std::size_t file = 0;
@@ -41,15 +51,17 @@ private:
 
     std::vector<Place> PlacesOf(std::string_view name) const;
     std::vector<Ref<Asset>> AssetsOf(std::size_t file);
-    void Decode(const BundleIndex::File& file, Decoded& decoded);
+    void Decode(std::size_t file, Decoded& decoded);
+    std::optional<std::size_t> FileOf(std::string_view name) const;
     void DecodeDescribed(const BundleIndex::File& file, std::vector<Ref<Asset>>& assets);
     std::string LabelOf(const std::string& path) const;
 
     Bundle& bundle;
     std::unordered_map<std::string, std::vector<Place>> places;  ///< By lower-case name.
     std::vector<std::string> scenes;
-    std::vector<Decoded> decoded;      ///< Beside `index.files`.
-    std::vector<Ref<Asset>> replaced;  ///< What is left of files that were decoded again.
+    std::vector<Decoded> decoded;                            ///< Beside `index.files`.
+    std::vector<Ref<Asset>> replaced;                        ///< What is left of files that were decoded again.
+    std::unordered_map<std::size_t, Preparation> preparing;  ///< By file.
 };
 
 }  // namespace engine

@@ -21,9 +21,11 @@ public:
     /// Whether a loaded bundle reads from a file whose path begins with `prefix`.
     bool HasFileUnder(std::string_view prefix) const;
 
-    void AddDecoder(std::string_view extension, AssetDecoder decoder);
+    void AddDecoder(std::string_view extension, AssetDecoder decoder, AssetPreparer preparer = {});
     /// Throws `FormatError` when there is none.
     AssetDecoder DecoderFor(const std::string& extension) const;
+    /// Empty when the kind of file has no part that a worker can do.
+    AssetPreparer PreparerFor(const std::string& extension) const;
 
     std::shared_ptr<AssetLoad> LoadLater(Bundle& bundle, std::string_view asset, const RefKind& kind);
 
@@ -46,6 +48,7 @@ private:
     std::vector<Owned<Bundle>> bundles;
     std::vector<Owned<Bundle>> builtIn;
     std::map<std::string, AssetDecoder> decoders;
+    std::map<std::string, AssetPreparer> preparers;
     std::vector<Wish> wishes;
 };
 

@@ -23,6 +23,7 @@ GraphRun::GraphRun(FlowGraph& graph, TaskContext context) : graph(graph), contex
 GraphRun::~GraphRun() { Stop(); }
 
 void GraphRun::Enter(int index) {
+    if (task && task->KeepsStateBetweenRuns()) keptTasks[current] = std::move(task);
     task = {};
     child.reset();
     current = index;
@@ -32,8 +33,14 @@ void GraphRun::Enter(int index) {
         if (node.graph) child = std::make_unique<GraphRun>(*node.graph, context);
         return;
     }
-    task = node.task.Make();
-    task->Attach(context);
+    if (const auto kept = keptTasks.find(current); kept != keptTasks.end()) {
+        task = std::move(kept->second);
+        keptTasks.erase(kept);
+        if (auto* action = dynamic_cast<ActionTask*>(&*task)) action->Rewind();
+    } else {
+        task = node.task.Make();
+        task->Attach(context);
+    }
     if (auto* condition = dynamic_cast<ConditionTask*>(&*task); condition && node.kind == "wait") condition->Enable();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,7 @@ private:
     TaskContext context;
     int current = -1;
     Owned<GraphTask> task;
+    std::map<int, Owned<GraphTask>> keptTasks;  ///< By node: tasks that keep their state, while their node rests.
     std::unique_ptr<GraphRun> child;
     bool isFinished = false;
 };

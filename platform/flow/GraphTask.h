@@ -84,6 +84,9 @@ public:
 
     /// The one drag event of the agent that the task takes while it runs: the graph then calls the method of that
     /// name with the event's pointer.
+    /// A task that remembers something from one run of its node to the next (such as what it placed last time)
+    /// says so, and its graph keeps it, rather than making it afresh each time the node is reached.
+    virtual bool KeepsStateBetweenRuns() const { return false; }
     virtual DragEvent ReceivedDragEvent() const { return DragEvent::None; }
     virtual void OnBeginDrag(PointerEvent&) {}
     virtual void OnDrag(PointerEvent&) {}
@@ -115,6 +118,8 @@ public:
     TaskStatus Execute();
     TaskStatus Update();
     void Interrupt();
+    /// Ready to be executed again, by a graph that kept it (`KeepsStateBetweenRuns`).
+    void Rewind() { begun = false; }
     TaskStatus status() const { return state; }
     bool HasBegun() const { return begun; }
     /// Frames since it began.

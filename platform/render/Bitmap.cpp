@@ -2,12 +2,14 @@
 
 #include <SDL_image.h>
 #include <fmt/format.h>
+#include <png.h>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 
 namespace engine {
@@ -55,6 +57,27 @@ Size JudgedSize(File file) {
     return size;
 }
 
+/// The picture library notes on every load which of its decoders it has set up, in state that all threads share, so
+/// its loads take turns. PNG files, nearly all of the content, are decoded without it, and side by side.
+std::mutex pictureLibrary;
+
+/// A PNG file's pixels in our order, bottom row first; every kind of PNG comes out as 8-bit RGBA.
+Bitmap DecodePng(File file) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, file.data(), file.size()))
+        throw std::runtime_error(fmt::format("the picture is damaged: {}", image.message));
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap picture(int(image.width), int(image.height));
+    // A negative stride has the file's top row written last, so that the buffer starts with the bottom row.
+    const auto stride = -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image));
+    const bool read = png_image_finish_read(&image, nullptr, picture.pixels().data(), stride, nullptr);
+    const std::string message = image.message;
+    png_image_free(&image);
+    if (!read) throw std::runtime_error(fmt::format("the picture is damaged: {}", message));
+    return picture;
+}
+
 std::runtime_error SdlError(const char* what) {
     return std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
 }
@@ -75,9 +98,13 @@ std::size_t Bitmap::DecodedBytes(File file) {
 
 Bitmap Bitmap::Decode(File file) {
     JudgedSize(file);
-    const bool isPng = IsPng(file);
+    if (IsPng(file)) return DecodePng(file);
     const Stream stream(SDL_RWFromConstMem(file.data(), int(file.size())), SDL_RWclose);
-    Surface decoded(isPng ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface);
+    Surface decoded(nullptr, SDL_FreeSurface);
+    {
+        const std::lock_guard turn(pictureLibrary);
+        decoded.reset(IMG_LoadJPG_RW(stream.get()));
+    }
     if (!decoded) throw SdlError("the picture is damaged");
     // A picture with alpha usually comes in our order already, and converting it would only copy it once more.
     const bool isInOrder = decoded->format->format == SDL_PIXELFORMAT_RGBA32;
@@ -107,6 +134,7 @@ std::vector<std::uint8_t> EncodeWith(const Bitmap& picture, Save save) {
                           SDL_FreeSurface);
     std::vector<std::uint8_t> file(std::size_t(columns) * rows * 5 + rows * 2 + 1024);
     const Stream stream(SDL_RWFromMem(file.data(), int(file.size())), SDL_RWclose);
+    const std::lock_guard turn(pictureLibrary);
     if (!surface || save(surface.get(), stream.get()) != 0) throw SdlError("the picture cannot be encoded");
     return {file.begin(), file.begin() + SDL_RWtell(stream.get())};
 }

@@ -21,10 +21,21 @@ void AddSprite(AssetFile& file, const std::string& name, Texture& texture, const
     ReadJson(sprite, settings);
 }
 
+/// Inflating and unpacking the pixels is most of a picture's cost, and needs nothing of the engine.
+Bitmap Unpacked(ByteView file) {
+    Bitmap picture = Bitmap::Decode(file);
+    picture.SpreadEdgeColors();
+    return picture;
+}
+
+std::size_t PictureBytes(ByteView file) { return Bitmap::DecodedBytes(file); }
+
+std::shared_ptr<void> PreparePicture(ByteView file) { return std::make_shared<Bitmap>(Unpacked(file)); }
+
 void DecodePicture(AssetFile& file) {
     file.Reserve(Bitmap::DecodedBytes(file.bytes()));
-    Bitmap picture = Bitmap::Decode(file.bytes());
-    picture.SpreadEdgeColors();
+    Bitmap* prepared = file.prepared<Bitmap>();
+    Bitmap picture = prepared ? std::move(*prepared) : Unpacked(file.bytes());
     Texture& texture = file.Add<Texture>(file.name());
     texture.SetBitmap(std::move(picture));
     ReadJson(texture, file.settings());
@@ -49,7 +60,7 @@ void RegisterRender(TypeRegistry& registry) {
     registry
         .Add<Camera, Light, Environment, SpriteRenderer, SpriteMask, MeshRenderer, SkinnedMeshRenderer, LineRenderer,
              TrailRenderer, TextMesh, Highlighter, Projector, SortingGroup, Material, Sprite, RenderTarget>();
-    RegisterDecoder(registry, {".png", ".jpg", ".jpeg"}, &DecodePicture);
+    RegisterDecoder(registry, {".png", ".jpg", ".jpeg"}, &DecodePicture, {&PictureBytes, &PreparePicture});
     RegisterDecoder(registry, {".ttf", ".otf"}, &DecodeFont);
     RegisterDecoder(registry, {".shader"}, &DecodeShader);
     RegisterDecoder(registry, {".glb"}, &DecodeModel);

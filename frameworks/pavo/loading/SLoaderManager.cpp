@@ -4,6 +4,8 @@
 
 #include "frameworks/pavo/Profile.h"
 #include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/bundles/AssetBundleManager.h"
+#include "platform/assets/Bundle.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 
@@ -16,6 +18,8 @@ constexpr std::string_view kGroupsFileId = "bundles";
 constexpr std::string_view kPageSuffix = ".png";
 constexpr float kGroupPhaseShare = 0.3f;
 constexpr float kPagePhaseShare = 0.7f;
+/// Pages that workers decode while the loader waits for the one in hand. Each holds its pixels until it is loaded.
+constexpr int kPagesAhead = 2;
 
 const LoaderTraits& Traits() { return CurrentProfile().loader; }
 
@@ -147,6 +151,18 @@ void SLoaderManager::StartFile(UrlData file) {
     loader->OnCompleteCallback = {this, &SLoaderManager::OnResourceFileLoaded};
     loader->OnErrorCallback = {this, &SLoaderManager::OnResourceFileError};
     loader->Load();
+    if (file.type == FILE_TYPE_ATLAS_TEXTURE) PrepareNextPages();
+}
+
+void SLoaderManager::PrepareNextPages() const {
+    for (int ahead = 1; ahead <= kPagesAhead && m_currentResource + ahead < std::ssize(m_urlsData); ++ahead) {
+        const UrlData& page = m_urlsData[m_currentResource + ahead];
+        if (page.type != FILE_TYPE_ATLAS_TEXTURE || FindLoader(page.id)) continue;
+        const std::string bundle = Traits().entriesNameTheirBundle ? page.assetBundle : SourceBundle();
+        if (const engine::Ref<engine::Bundle> loaded =
+                engine::Bundle::Find(AssetBundleManager::RemapVariantName(bundle)))
+            loaded->Prepare(engine::Strings::Split(page.path, '/').back());
+    }
 }
 
 void SLoaderManager::OnResourceFileLoaded() {

@@ -67,6 +67,7 @@ private:
     void LoadContent(const Groups& assetListToLoad);
     void LoadNextContent();
     void StartFile(UrlData file);
+    void PrepareNextPages() const;
     void EndPhase();
     void OnResourceFileLoaded();
     void QueuePagesOf(const UrlData& file);

@@ -372,7 +372,7 @@ TEST_F(Rules, CanBeRestartedAndLeftBeforeItHasBegun) {
 
 TEST_F(Rules, AnEffectStopsAfterItsDurationAndGoesAfterAnother) {
     Begin();
-    const engine::Ref<Plinkett::Effect> effect = Platform::CreateCellEffect("aniFxHazardAppear", 4, 10);
+    const engine::Ref<Pavo::Effect> effect = Platform::CreateCellEffect("aniFxHazardAppear", 4, 10);
     rig.RunFor(1.95f);
     EXPECT_TRUE(effect);
     rig.RunFor(0.15f);

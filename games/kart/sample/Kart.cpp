@@ -136,7 +136,8 @@ Json CarEffects() {
          CarEffect("BofflinGas", boost(2.5f, 4, 10, 3, false)), CarEffect("Graffiti", spray),
          CarEffect("Keytar",
                    {{"duration", 1.2f}, {"hitboxType", 1}, {"halfWidth", 2.5f}, {"frontLength", 3}, {"backLength", 3}}),
-         CarEffect("GraffitiVictim", victim), CarEffect("HookshotAfterHit", boost(2.5f, 10, 40, 8, true))});
+         CarEffect("GraffitiVictim", victim), CarEffect("HookshotAfterHit", boost(2.5f, 10, 40, 8, true)),
+         CarEffect("MotorOil", {{"duration", 2}}), CarEffect("MotorOilVictim", victim)});
 }
 
 /// The chance tables: the shared boost and shield from the start, and the hook for those far behind, and the series'

@@ -652,15 +652,23 @@ void AddThrownObjects(Bundle& common) {
 
 void AddKartEffects(Bundle& common) {
     const std::pair<const char*, engine::Color> bursts[] = {
-        {"aniFxHit", kYellow},         {"aniFxSpin", kYellow},       {"aniFxGumballsHit", kPurple},
-        {"FxBoostPad", kBlue},         {"FxTurboRingSpeed", kBlue},  {"aniFxSuperChargedOut", kYellow},
-        {"aniFxCoinHit", kYellow},     {"aniFxAirTrick", kBlue},     {"aniFxBoltwingIn", kPurple},
-        {"FxGlidingIn", kBlue},        {"FxGlidingOut", kBlue},      {"aniFxWaterIn", kBlue},
-        {"aniFxWaterOut", kBlue},      {"aniFxHookBoost", kOrange},  {"aniFxSmokeActive", kInk},
-        {"aniFxGhostFormOut", kCream}, {"FxSuperCollar", kYellow},   {"aniFxKeytar", kPurple},
-        {"aniFxPickCoin", kYellow},    {"aniFxPickPowerup", kPurple}};
+        {"aniFxHit", kYellow},         {"aniFxSpin", kYellow},        {"aniFxGumballsHit", kPurple},
+        {"FxBoostPad", kBlue},         {"FxTurboRingSpeed", kBlue},   {"aniFxSuperChargedOut", kYellow},
+        {"aniFxCoinHit", kYellow},     {"aniFxAirTrick", kBlue},      {"aniFxBoltwingIn", kPurple},
+        {"FxGlidingIn", kBlue},        {"FxGlidingOut", kBlue},       {"aniFxWaterIn", kBlue},
+        {"aniFxWaterOut", kBlue},      {"aniFxHookBoost", kOrange},   {"aniFxSmokeActive", kInk},
+        {"aniFxGhostFormOut", kCream}, {"FxSuperCollar", kYellow},    {"aniFxKeytar", kPurple},
+        {"aniFxPickCoin", kYellow},    {"aniFxPickPowerup", kPurple}, {"aniFxShrinkHit", kGreen},
+        {"aniFxShrink", kGreen}};
     for (const auto& [name, color] : bursts)
         common.AddTemplate(ParticleBurst(common, name, color, 2).Layer(kTrackLayer));
+    common.AddTemplate(Shape("Oil", Primitive::Cylinder, kInk, {1, 0.02f, 1.4f}).Layer(kTrackLayer));
+    // Splashes over the view of the kart that the camera follows, a little in front of the camera.
+    for (const auto& [name, color] : {std::pair{"aniFxGraffiti", kRed}, std::pair{"FxRodarEzudUXD", kInk}}) {
+        Node overlay(name);
+        overlay.Add(ParticleBurst(common, std::string(name) + "Splash", color, 1).At(0, 0, 2.5f).Layer(kTrackLayer));
+        common.AddTemplate(std::move(overlay));
+    }
     const std::pair<const char*, engine::Color> streams[] = {
         {"aniFxShield", kBlue},         {"aniFxOilWheel", kInk},
         {"FxRainbowWheel", kPurple},    {"FxMagicalSecretsAura", kYellow},

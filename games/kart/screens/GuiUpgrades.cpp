@@ -15,6 +15,7 @@
 #include "frameworks/pavo/gui/GuiContent.h"
 #include "frameworks/pavo/gui/GuiText.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
+#include "frameworks/pavo/util/Effect.h"
 #include "games/kart/race/data/Settings.h"
 #include "games/kart/race/save/SaveManager.h"
 #include "games/kart/race/session/Global.h"
@@ -22,7 +23,6 @@
 #include "games/kart/screens/GuiManager.h"
 #include "games/kart/screens/MessagePopups.h"
 #include "games/kart/world/presentation/MaterialSwapper.h"
-#include "games/kart/world/utils/Effect.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Strings.h"
 #include "platform/particles/ParticleSystem.h"
@@ -271,7 +271,7 @@ void GuiUpgrades::OnUpgrade(Stat stat, const DataVehicle& data) {
     };
     ActionList steps{
         now([this, start] {
-            AddOrvantFx<Effect>(kCoinFx, "guiFxCoin", start.x, start.y, AssetType::COMMON);
+            AddOrvantFx<Pavo::Effect>(kCoinFx, "guiFxCoin", start.x, start.y, AssetType::COMMON);
             SApplication::PlaySound(Global::SND_GEM_UPGRADE);
         }),
         std::make_shared<DelayAction>(kCoinWaitMs),
@@ -284,14 +284,14 @@ void GuiUpgrades::OnUpgrade(Stat stat, const DataVehicle& data) {
                                                       }}),
         now([this, end] {
             RemoveOrvantFx(kCoinFx);
-            AddOrvantFx<Effect>(kCoinOutFx, "guiFxCoinOut", end.x, end.y, AssetType::COMMON);
+            AddOrvantFx<Pavo::Effect>(kCoinOutFx, "guiFxCoinOut", end.x, end.y, AssetType::COMMON);
         }),
         now([this, oldLevel] {
             if (charModel) {
                 const std::string name = "guiFxLevelUp" + std::to_string(oldLevel + 1);
                 if (const auto fx = AssetManager::Load<engine::SceneObject>(AssetType::COMMON, name)) {
                     engine::SceneObject& levelUp = engine::Clone(*fx);
-                    levelUp.AddComponent<Effect>();
+                    levelUp.AddComponent<Pavo::Effect>();
                     const engine::Transform& model = charModel->transform();
                     levelUp.transform().SetPosition(model.position() + model.forward() * kLevelUpAhead);
                 }

@@ -6,8 +6,8 @@
 #include "frameworks/pavo/bundles/BundleTraits.h"
 #include "frameworks/pavo/gui/GuiClip.h"
 #include "frameworks/pavo/sound/SoundManager.h"
+#include "frameworks/pavo/util/Effect.h"
 #include "games/kart/race/session/Global.h"
-#include "games/kart/world/utils/Effect.h"
 #include "platform/input/Input.h"
 
 namespace Zipwick {
@@ -29,7 +29,7 @@ void GuiPopupTrophy::OnCreate() {
     if (const auto picture = GetControl<GuiClip>("mcGuiAchievements")) picture->GotoAndStop(trophy + 1);
     actMan.AddCallback({this, [this] { touchEnabled = true; }}, kTouchAfterMs);
     SApplication::PlaySound(Global::SND_LAP2, 1);
-    AddOrvantFx<Effect>("fx", "guiFxPopup", AssetType::GAME_COMMON);
+    AddOrvantFx<Pavo::Effect>("fx", "guiFxPopup", AssetType::GAME_COMMON);
 }
 
 void GuiPopupTrophy::Update(float dt) {
@@ -45,7 +45,7 @@ void GuiPopupCharUnlock::OnCreate() {
     if (const auto picture = GetControl<GuiClip>("mcGuiCharacter")) picture->GotoAndStop(number);
     actMan.AddCallback({this, [this] { touchEnabled = true; }}, GuiPopupTrophy::kTouchAfterMs);
     SApplication::PlaySound(Global::SND_POWER_UP, 1);
-    AddOrvantFx<Effect>("fx", "guiFxPopup", AssetType::GAME_COMMON);
+    AddOrvantFx<Pavo::Effect>("fx", "guiFxPopup", AssetType::GAME_COMMON);
 }
 
 void GuiPopupCharUnlock::Update(float dt) {

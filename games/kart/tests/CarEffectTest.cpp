@@ -32,6 +32,7 @@ engine::Json Effects() {
         {"effectId": "LightMagic", "duration": 5, "invincible": true},
         {"effectId": "SuperCollar", "duration": 5, "invincible": true},
         {"effectId": "BofflinGas", "duration": 1, "addMaxSpeed": 2},
+        {"effectId": "Magnet", "duration": 2, "hitboxType": 5, "halfWidth": 3, "frontLength": 3, "backLength": 3},
         {"effectId": "ShrinkRayVictim", "duration": 5, "collisionType": 2, "colHalfWidth": 0.5, "colFrontLength": 0.5,
          "colBackLength": 0.5},
         {"effectId": "Wide", "duration": 1, "collisionType": 1, "colHalfWidth": 2, "colFrontLength": 3,
@@ -282,6 +283,63 @@ TEST_F(CarEffects, ALongEnoughDriftPaysItsBoost) {
         Run(kart, kStep);
         EXPECT_EQ(kart.Effects().HasEffect("DriftBoost"), drift >= boostAfter) << drift;
     }
+}
+
+TEST_F(CarEffects, TheBoltwingFliesOnItsOwnModelWhileItRuns) {
+    engine::SceneObject& model = testing::KartModel();
+    const char* const parts[] = {"MainModel", "MainShadow", "Boltwing", "BoltwingShadow"};
+    for (const char* part : parts) model.AddChild(part);
+    const DataVehicle& data = *config->GetDataVehicle("bofflin");
+    karts.push_back(engine::MakeOwned<Vehicle>(*race.track, *config, model, input, data, false, UpgradeData{}));
+    Vehicle& kart = *karts.back();
+    kart.Init();
+    const auto shown = [&] {
+        std::vector<bool> active;
+        for (const char* part : parts) active.push_back(model.FindChild(part)->activeSelf());
+        return active;
+    };
+    const std::vector<bool> own{true, true, false, false}, flying{false, false, true, true};
+    EXPECT_EQ(shown(), own);
+    kart.Effects().ApplyEffect("Boltwing", Powerup::Boltwing);
+    Run(kart, kStep);
+    EXPECT_EQ(shown(), flying);
+    Run(kart, 1.1f);
+    ASSERT_FALSE(kart.Effects().HasEffect("Boltwing"));
+    EXPECT_EQ(shown(), own);
+}
+
+// The magnet lifts its kart, but not one that the gas makes hop, and the gas ends the lift.
+TEST_F(CarEffects, AMagnetLiftsTheKartUnlessTheGasMakesItHop) {
+    Vehicle& lifted = Make();
+    lifted.Effects().ApplyEffect("Magnet", Powerup::None);
+    EXPECT_TRUE(lifted.Effects().HasEffect("MagnetLevitate"));
+    lifted.Effects().Update(0.5f);
+    EXPECT_GT(lifted.Effects().GetEffectsHeight(), 0);
+    lifted.Effects().ApplyEffect("BofflinGas", Powerup::BofflinGas);
+    lifted.Effects().Update(kStep);
+    EXPECT_FALSE(lifted.Effects().HasEffect("MagnetLevitate"));
+    EXPECT_TRUE(lifted.Effects().HasEffect("Magnet"));
+
+    Vehicle& hopping = Make();
+    hopping.Effects().ApplyEffect("BofflinGas", Powerup::BofflinGas);
+    hopping.Effects().ApplyEffect("Magnet", Powerup::None);
+    EXPECT_TRUE(hopping.Effects().HasHitbox());
+    EXPECT_FALSE(hopping.Effects().HasEffect("MagnetLevitate"));
+}
+
+TEST_F(CarEffects, MudEndsADriftWithoutItsBoost) {
+    Vehicle& kart = Make();
+    kart.maxSpeed = kart.currentSpeed = 1;
+    kart.horizontal = 4;
+    input.horizontalInput = -1;
+    Run(kart, race.common->VehicleCommon().timeForDrift + config->VehicleCommon().timeForDriftBoost + 0.2f);
+    ASSERT_TRUE(kart.HasDrift2Fx());
+    kart.FloorEffects().AddEffect(HazardFloor::PathType::Mud);
+    Run(kart, kStep);
+    EXPECT_FALSE(kart.HasDrift1Fx() || kart.HasDrift2Fx());
+    EXPECT_FALSE(kart.Effects().HasEffect("DriftBoost"));
+    Run(kart, 1);
+    EXPECT_FALSE(kart.HasDrift1Fx() || kart.HasDrift2Fx()) << "no new drift starts on mud";
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "frameworks/pavo/util/Effect.h"
 #include "games/kart/Register.h"
-#include "games/kart/world/utils/Effect.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/particles/Register.h"
 #include "platform/scene/SceneObject.h"
@@ -17,7 +17,7 @@ TEST(OneOffEffect, StopsAfterItsRunAndGoesAsLongAgainLater) {
     particles.duration = 2;
     particles.Play();
     const engine::Ref<engine::SceneObject> object = burst;
-    burst.AddComponent<Effect>();
+    burst.AddComponent<Pavo::Effect>();
 
     test.RunFor(1.9f);
     EXPECT_TRUE(particles.IsPlaying());
@@ -32,7 +32,7 @@ TEST(OneOffEffect, StopsAfterItsRunAndGoesAsLongAgainLater) {
 TEST(OneOffEffect, WithoutALifetimeStaysUntilItsOwnerRemovesIt) {
     rig::TestEngine test{engine::RegisterParticles, Register};
     engine::SceneObject& loop = engine::SceneObject::Create("Loop");
-    Effect& effect = loop.AddComponent<Effect>([](Effect& made) { made.deleteOnEnd = false; });
+    Pavo::Effect& effect = loop.AddComponent<Pavo::Effect>([](Pavo::Effect& made) { made.deleteOnEnd = false; });
     const engine::Ref<engine::SceneObject> object = loop;
     test.RunFor(10);
     EXPECT_TRUE(object);

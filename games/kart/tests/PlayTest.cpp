@@ -13,6 +13,7 @@
 #include "games/kart/race/input/VehicleInput.h"
 #include "games/kart/race/save/DBDataManager.h"
 #include "games/kart/race/save/SaveManager.h"
+#include "games/kart/race/session/Global.h"
 #include "games/kart/race/session/Hud.h"
 #include "games/kart/race/session/RailsGame.h"
 #include "games/kart/race/timetrial/TimeTrialManager.h"
@@ -27,8 +28,10 @@
 #include "games/kart/screens/GuiTurboButton.h"
 #include "games/kart/screens/GuiUpgrades.h"
 #include "games/kart/screens/MessagePopups.h"
+#include "games/kart/world/effects/CarEffects.h"
 #include "games/kart/world/effects/EffectManager.h"
 #include "games/kart/world/hazards/DelayedHazards.h"
+#include "games/kart/world/hazards/EffectHazard.h"
 #include "games/kart/world/missiles/HookMissiles.h"
 #include "games/kart/world/missiles/Missile.h"
 #include "games/kart/world/powerups/PowerupManager.h"
@@ -331,6 +334,7 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
     bool tumbling = false, shook = false;  // the child's kart; a tumble shakes the camera
     bool computerTricked = false;          // off the ramp, if a computer drives over it and its skill's draw says so
     int sinceThrow = kWarningPatience;     // frames
+    int silentWarnings = 0;                // frames
     DriveUntil(rig, [&](const RailsGame& race) {
         for (Look& look : looks) {
             look.happened = look.happened ||
@@ -362,6 +366,10 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
         if (!warned && rig.IsShown("mcGuiSignal")) {
             warned = true;
             rig.Screenshot("kart-warning");
+        }
+        // The alarm sounds on for as long as the warning shows.
+        if (rig.IsShown("mcGuiSignal") && !race.Paused()) {
+            silentWarnings += race.Player()->IsPlayingSfx(Global::SND_POWER_UP_ALARM) ? 0 : 1;
         }
         if (!warned && race.Player()->Lap() >= 1 && ++sinceThrow > kWarningPatience) {
             if (Vehicle* thrower = ComputerBehind(race, kThrowFrom, kThrowTo)) {
@@ -397,6 +405,7 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
     EXPECT_TRUE(missiles);
     EXPECT_TRUE(hazards);
     EXPECT_TRUE(warned);
+    EXPECT_EQ(silentWarnings, 0);
     for (const Look& look : looks) EXPECT_TRUE(look.happened) << look.screenshot;
     ASSERT_TRUE(RailsGame::instance()->RaceOver());
     rig.RunFor(1);
@@ -806,6 +815,39 @@ TEST_F(KartPlay, FiresTheTurboAndAPowerupByTouch) {
         if (spent()) EXPECT_FALSE(rig.IsShown("mcGuiBtnPowerup"));
     }
     EXPECT_TRUE(threw || dropped);  // which, the boxes' draws decide; the tutorial throws its hot dog
+}
+
+// A kart with motor oil leaves a patch behind it every 1.4 units, each a hazard of its own for six seconds.
+TEST_F(KartPlay, MotorOilLeavesATrailOfPatchesThatLastSixSeconds) {
+    ToTheRace();
+    rig.RunUntil([] { return RailsGame::instance() && RailsGame::instance()->RaceStarted(); });
+    const engine::Ref<RailsGame> race = RailsGame::instance();
+    const engine::Ref<Vehicle> player = race->Player();
+    const auto patches = [&] {
+        std::vector<const EffectHazard*> found;
+        for (const engine::Owned<Interactable>& object : race->TemporaryObjects()) {
+            const auto* patch = dynamic_cast<const EffectHazard*>(object.Get());
+            if (patch && !patch->Deleted() && patch->owner.Get() == player.Get()) found.push_back(patch);
+        }
+        return found;
+    };
+    player->Effects().ApplyEffect("MotorOil", Powerup::MotorOil);
+    rig.RunFor(1);
+    const std::vector<const EffectHazard*> trail = patches();
+    ASSERT_GE(trail.size(), 3u);
+    const float step = player->currentSpeed / 60;
+    for (std::size_t i = 0; i < trail.size(); ++i) {
+        EXPECT_EQ(trail[i]->effectId, "MotorOilVictim");
+        ASSERT_TRUE(trail[i]->sceneObject);
+        EXPECT_EQ(trail[i]->sceneObject->name(), fmt::format("Oil {}", i + 1));
+        if (i == 0) continue;
+        const float apart = trail[i - 1]->LapDist().MinSignedDistance(trail[i]->Distance());
+        EXPECT_GE(apart, PatchTrailEffect::DISTANCE_BETWEEN_PATCHES - 0.01f) << i;
+        EXPECT_LT(apart, PatchTrailEffect::DISTANCE_BETWEEN_PATCHES + step + 0.01f) << i;
+    }
+    rig.Screenshot("kart-oil");
+    rig.RunFor(7.5f);  // the oil's two seconds, then the last patch's six
+    EXPECT_TRUE(patches().empty());
 }
 
 // The prompts time out for a child who does not steer or tap; the turbo prompt waits for a full meter, which the coins

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "games/kart/world/utils/CircularFloat.h"
 #include "games/kart/world/utils/Intervals.h"
+#include "games/kart/world/utils/TrackValues.h"
 #include "testing/fixture/LogWatch.h"
 
 namespace Zipwick {

@@ -1,10 +1,16 @@
 #include "games/lanedefence/animation/AnimationBehaviours.h"
 
+#include "platform/animation/AnimatorGraph.h"
+
 #include "games/lanedefence/animation/AnimationListeners.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Wobbletons {
+
+void AnimationHolder::Describe(engine::Type<AnimationHolder>& type) {
+    type.Field("_animations", &AnimationHolder::_animations);
+}
 namespace {
 
 template <class Interface, class Call>

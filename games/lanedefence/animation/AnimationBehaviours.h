@@ -5,8 +5,23 @@
 
 #include "games/lanedefence/heroes/AttackFrame.h"
 #include "platform/animation/StateBehaviour.h"
+#include "platform/scene/Component.h"
+
+namespace engine {
+class AnimatorOverrideSet;
+}
 
 namespace Wobbletons {
+
+/// Carries a clip set in a template of its own, so that a hero's clips load only when the hero is played.
+class AnimationHolder final : public engine::Component {
+public:
+    static void Describe(engine::Type<AnimationHolder>& type);
+
+    const engine::Ref<engine::AnimatorOverrideSet>& animations() const { return _animations; }
+
+    engine::Ref<engine::AnimatorOverrideSet> _animations;
+};
 
 /// On an attack state: strikes once a play, through the `IAttacker` of the animator's object or a parent.
 class AttackAnimationBehaviour final : public engine::StateBehaviour {

@@ -13,6 +13,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scenes.h"
 
@@ -38,10 +39,15 @@ void EnemyActor::Describe(engine::Type<EnemyActor>& type) {
     type.Field("_spriteObject", &EnemyActor::_spriteObject)
         .Field("_shadowObject", &EnemyActor::_shadowObject)
         .Field("_hitEffect", &EnemyActor::_hitEffect)
-        .Field("_lassoObject", &EnemyActor::_lassoObject)
+        .Field("_starActivationParticles", &EnemyActor::_starActivationParticles)
+        .Field("_starSparkleParticles", &EnemyActor::_starSparkleParticles)
+        .Field("_starSprite", &EnemyActor::_starSprite)
+        .Field("_frenzyItemParticles", &EnemyActor::_frenzyItemParticles)
         .Field("_deathSeconds", &EnemyActor::_deathSeconds)
         .Field("_flyHeight", &EnemyActor::_flyHeight)
         .Field("_flyAnimation", &EnemyActor::_flyAnimation)
+        .Field("_knockbackXMovementCurve", &EnemyActor::_knockbackXMovementCurve)
+        .Field("_knockbackYMovementCurve", &EnemyActor::_knockbackYMovementCurve)
         .Field("EventOnHit", &EnemyActor::EventOnHit)
         .Field("EventMovementHalfway", &EnemyActor::EventMovementHalfway)
         .Method("Damage", &EnemyActor::Damage)
@@ -100,6 +106,7 @@ void EnemyActor::SpawnFrenzyMode(EnemyData& data, Lane& lane, int tile, EnemySys
 void EnemyActor::ActivateFrenzyMode() {
     if (!_isAlive) return;
     _isInvulnerable = false;
+    if (_frenzyItemParticles) _frenzyItemParticles->Play();
     _isFrenzyMode = true;
     if (_animator && _animator->HasState("FrenzyMode")) _animator->Play("FrenzyMode");
     _isMovementEnabled = false;
@@ -107,7 +114,12 @@ void EnemyActor::ActivateFrenzyMode() {
 
 void EnemyActor::ActivateStarMode() {
     _isStarMode = true;
-    if (_spriteRenderer) _spriteRenderer->color = engine::Color{1, 0.9f, 0.3f, 1};
+    if (!_starActivationParticles) return;
+    for (const engine::Ref<engine::ParticleSystem>& burst :
+         _starActivationParticles->object().GetComponentsInChildren<engine::ParticleSystem>())
+        burst->Play();
+    if (_starSparkleParticles) _starSparkleParticles->Play();
+    if (_starSprite) _starSprite->SetActive(true);
 }
 
 int EnemyActor::FrameAttack() const { return _enemyData ? _enemyData->_frameAttack : -1; }
@@ -245,7 +257,7 @@ void EnemyActor::EnterMove() {
         ReserveTile();
     }
     isChangingLane = false;
-    BeginHop(hop, _enemyData->_baseHeight, true);
+    BeginHop(hop, _enemyData->_baseHeight, false);
     if (_animator) _animator->SetBool("Move", true);
 }
 
@@ -271,7 +283,7 @@ void EnemyActor::EnterKnockback() {
         if (TileActor* left = TileAt(before)) left->Left(object());
         if (TileActor* reserved = TileAt(_footing)) reserved->Reserved(object());
     }
-    BeginHop(HopOf(pushed ? HopKind::Pushed : HopKind::Shaken, {}), 0, false);
+    BeginHop(HopOf(pushed ? HopKind::Pushed : HopKind::Shaken, {}), 0, true);
 }
 
 void EnemyActor::ExecuteKnockback() {
@@ -324,13 +336,13 @@ void EnemyActor::ExecuteDeath() {
     if (progress >= 1) engine::Destroy(object());
 }
 
-void EnemyActor::BeginHop(Hop hop, float baseHeight, bool tellsHalfway) {
+void EnemyActor::BeginHop(Hop hop, float baseHeight, bool knock) {
     motion = {.from = transform().position(),
               .to = TileWorld(_footing),
               .hop = hop,
               .baseHeight = baseHeight,
               .moving = true,
-              .tellsHalfway = tellsHalfway};
+              .knock = knock};
 }
 
 // The shadow stays on the ground, so a leap high over the lanes leaves it out of sight until the landing.
@@ -344,13 +356,17 @@ bool EnemyActor::AdvanceHop() {
     if (!motion.moving || GameTime::IsStopped()) return false;
     motion.elapsed += engine::Time::Delta();
     const float completion = motion.hop.seconds > 0 ? motion.elapsed / motion.hop.seconds : 1;
-    const float ground = _enemyData ? _enemyData->GroundAt(completion) : completion;
-    const float rise = _enemyData ? _enemyData->HeightAt(completion) : 0;
+    const auto along = [&](const engine::Curve& knockCurve, auto hopCurve, float unknown) {
+        if (motion.knock && !knockCurve.keys.empty()) return knockCurve.Evaluate(completion);
+        return _enemyData ? ((*_enemyData).*hopCurve)(completion) : unknown;
+    };
+    const float ground = along(_knockbackXMovementCurve, &EnemyData::GroundAt, completion);
+    const float rise = along(_knockbackYMovementCurve, &EnemyData::HeightAt, 0.f);
     Place(motion.from + (motion.to - motion.from) * std::clamp(ground, 0.f, 1.f),
           rise * motion.hop.height + motion.baseHeight);
     const bool landed = completion >= 1;
     if (landed) motion.moving = false;
-    if (motion.tellsHalfway && completion >= kHalfwayShare) EventMovementHalfway.Raise();
+    if (!motion.knock && completion >= kHalfwayShare) EventMovementHalfway.Raise();
     return landed;
 }
 
@@ -401,10 +417,6 @@ void EnemyActor::Face(Direction direction) {
 
 void EnemyActor::Tint(engine::Color color) {
     if (_spriteRenderer) _spriteRenderer->color = color;
-}
-
-void EnemyActor::ShowLasso(bool shown) {
-    if (_lassoObject) _lassoObject->SetActive(shown);
 }
 
 void EnemyActor::FaceLane() {

@@ -14,6 +14,7 @@
 
 namespace engine {
 class Animator;
+class ParticleSystem;
 class SpriteRenderer;
 }  // namespace engine
 
@@ -63,8 +64,6 @@ public:
     void Face(Direction direction);
     /// Colours its sprite; white is its own colours.
     void Tint(engine::Color color);
-    /// Shows or hides the lasso around it.
-    void ShowLasso(bool shown);
 
     void Pause() override { paused = true; }
     void Resume() override { paused = false; }
@@ -89,10 +88,17 @@ public:
     engine::Ref<engine::SceneObject> _spriteObject;  ///< The child that hops above the tile.
     engine::Ref<engine::SceneObject> _shadowObject;  ///< May be absent; goes when the enemy leaves play.
     engine::Ref<engine::SceneObject> _hitEffect;     ///< May be absent; a template made at every damaging hit.
-    engine::Ref<engine::SceneObject> _lassoObject;   ///< May be absent; shown while lassoed.
+    /// Star mode shows itself only where this is set: it plays with the systems below it, then the sparkles and the
+    /// star come on. Each may be absent.
+    engine::Ref<engine::ParticleSystem> _starActivationParticles;
+    engine::Ref<engine::ParticleSystem> _starSparkleParticles;
+    engine::Ref<engine::SceneObject> _starSprite;
+    engine::Ref<engine::ParticleSystem> _frenzyItemParticles;  ///< May be absent; plays as a frenzy target appears.
     float _deathSeconds = 0.8f;
     float _flyHeight = 2;
     engine::Curve _flyAnimation;  ///< The flight's rise over its way, times `_flyHeight`; empty: an even arc.
+    /// A knock back's way along the ground and its rise over its time; empty: those of the enemy's own hop.
+    engine::Curve _knockbackXMovementCurve, _knockbackYMovementCurve;
     engine::Event<int> EventOnHit;
     /// Raised in every frame of a step or a leap from three quarters of its way to its landing; not in a knock.
     engine::Event<> EventMovementHalfway;
@@ -104,7 +110,7 @@ private:
         float baseHeight = 0;
         float elapsed = 0;
         bool moving = false;
-        bool tellsHalfway = false;  ///< A step or a leap tells that it is nearly there; a knock does not.
+        bool knock = false;  ///< A knock back: it follows the knock's own curves, and never tells it is nearly there.
     };
 
     void OnUpdate() override;
@@ -125,7 +131,7 @@ private:
     void StrikeOrDie();
     void LeavePlay(bool killed, bool tell);
 
-    void BeginHop(Hop hop, float baseHeight, bool tellsHalfway);
+    void BeginHop(Hop hop, float baseHeight, bool knock);
     void ShowShadow(bool shown);
     /// Advances the hop; answers true on the step that lands it.
     bool AdvanceHop();

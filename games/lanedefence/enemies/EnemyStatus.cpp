@@ -2,10 +2,13 @@
 
 #include "games/lanedefence/enemies/EnemyActor.h"
 #include "platform/core/Time.h"
+#include "platform/core/math/Quat.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace Wobbletons {
 namespace {
+
+constexpr float kShortestRope = 0.00001f;  // Closer than this, the rope keeps its turn.
 
 void Show(const std::vector<engine::Ref<engine::SceneObject>>& objects, bool shown) {
     for (const engine::Ref<engine::SceneObject>& shownObject : objects)
@@ -61,6 +64,51 @@ void EnemySlow::RemoveSlow() {
     if (!_enemyActor || !_enemyActor->isAlive()) return;
     _enemyActor->SetMovementEnabled(true);
     if (_slowEffecTarget) _slowEffecTarget->SetActive(false);
+}
+
+void EnemyLassoed::Describe(engine::Type<EnemyLassoed>& type) {
+    type.Field("_lassoObject", &EnemyLassoed::_lassoObject)
+        .Field("_rope", &EnemyLassoed::_rope)
+        .Method("Activate", &EnemyLassoed::Activate)
+        .Method("Deactivate", &EnemyLassoed::Deactivate);
+}
+
+void EnemyLassoed::OnStart() {
+    _target = kHandPoint;
+    _isActive = false;
+    Show(false);
+}
+
+void EnemyLassoed::Activate() {
+    _isActive = true;
+    Show(true);
+}
+
+void EnemyLassoed::Deactivate() {
+    _isActive = false;
+    Show(false);
+}
+
+void EnemyLassoed::Show(bool shown) {
+    for (const engine::Ref<engine::SceneObject>& part : {_lassoObject, _rope})
+        if (part) part->SetActive(shown);
+}
+
+// The rope reaches the hand in the screen's plane, however far apart the two stand in depth.
+void EnemyLassoed::OnUpdate() {
+    if (!_isActive || !_rope) return;
+    const engine::Vec3 toHand = _target - transform().position();
+    _rope->transform().SetLocalScale({engine::Vec2{toHand.x, toHand.y}.Length(), 1, 1});
+    if (toHand.Length() > kShortestRope)
+        _rope->transform().SetRotation(engine::Quat::FromTo(engine::Vec3::Right, toHand / toHand.Length()));
+}
+
+void EnemyShadow::Describe(engine::Type<EnemyShadow>&) {}
+
+void EnemyShadow::OnStart() {
+    _enemy = object().GetComponentInParent<EnemyActor>();
+    if (_enemy) _direction = _enemy->direction();
+    _originalPosition = transform().position();
 }
 
 void EnemyPostGameKill::Describe(engine::Type<EnemyPostGameKill>& type) {

@@ -170,6 +170,7 @@ void CharacterActor::OnIntroSequenceComplete() {
     if (introInstance) engine::Destroy(*introInstance);
     introInstance = {};
     _isIntroComplete = true;
+    _isDead = false;
     if (hidden) ShowCharacter();
     if (played) {
         if (const engine::Ref<InputController> input = InputController::instance()) input->EnableInput();

@@ -70,6 +70,9 @@ public:
     CharacterState state() const { return _state; }
     bool isHidden() const { return hidden; }
     bool isInvulnerable() const { return _isInvulnerable; }
+    /// Set as the team's health runs out; the next intro clears it.
+    bool isDead() const { return _isDead; }
+    void setDead(bool dead) { _isDead = dead; }
     CharacterData* character() const { return _character.Get(); }
     /// The rig's, while the hero has clips of its own.
     engine::Ref<engine::Animator> animator() const { return _animator; }
@@ -125,6 +128,7 @@ private:
     float _peakBias = 0;
     bool _isPeaking = false;
     bool _isInvulnerable = false;
+    bool _isDead = false;
     bool _isAttacked = false;
     bool _isIntroComplete = false;
     bool _isGamePaused = false;

@@ -12,6 +12,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
+#include "platform/particles/ParticleSystem.h"
 
 namespace Wobbletons {
 namespace {
@@ -21,6 +22,10 @@ void PlayOnce(const engine::Ref<engine::AudioSource>& player, const engine::Ref<
     if (!player || !sounds) return;
     if (const engine::Ref<engine::AudioClip> clip = sounds->GetRandomClipVariation()) player->PlayOneShot(clip);
 }
+
+void PlayClip(const engine::Ref<engine::AudioSource>& player, const engine::Ref<engine::AudioClip>& clip) {
+    if (player && clip) player->PlayOneShot(clip);
+}
 }  // namespace
 
 void CharacterSystem::Describe(engine::Type<CharacterSystem>& type) {
@@ -29,7 +34,6 @@ void CharacterSystem::Describe(engine::Type<CharacterSystem>& type) {
         .Field("_audioPlayer", &CharacterSystem::_audioPlayer)
         .Field("_audioAttackVariation", &CharacterSystem::_audioAttackVariation)
         .Field("_audioLoseVariation", &CharacterSystem::_audioLoseVariation)
-        .Field("_audioHurtVariation", &CharacterSystem::_audioHurtVariation)
         .Field("_eventDamage", &CharacterSystem::_eventDamage)
         .Field("_eventHealthChanged", &CharacterSystem::_eventHealthChanged)
         .Field("_eventAnimationWinComplete", &CharacterSystem::_eventAnimationWinComplete)
@@ -38,6 +42,8 @@ void CharacterSystem::Describe(engine::Type<CharacterSystem>& type) {
         .Field("_cooldown", &CharacterSystem::_cooldown)
         .Field("_eventChange", &CharacterSystem::_eventChange)
         .Field("_vfxShieldHit", &CharacterSystem::_vfxShieldHit)
+        .Field("_vfxPoofTemplate", &CharacterSystem::_vfxPoofTemplate)
+        .Field("_characterFrenzyMode", &CharacterSystem::_characterFrenzyMode)
         .Field("_isChangeStop", &CharacterSystem::_isChangeStop)
         .Method("SelectCharacter", &CharacterSystem::SelectCharacter)
         .Method("ChangeToNextCharacter", &CharacterSystem::ChangeToNextCharacter)
@@ -48,9 +54,11 @@ void CharacterSystem::Describe(engine::Type<CharacterSystem>& type) {
         .Method("Heal", &CharacterSystem::Heal)
         .Method("OnEndGame", &CharacterSystem::OnEndGame)
         .Method("OnFrenzyMode", &CharacterSystem::OnFrenzyMode)
+        .Method("CharacterReact", &CharacterSystem::CharacterReact)
         .Method("OnSpecialSkillCharging", &CharacterSystem::OnSpecialSkillCharging)
         .Method("OnSpecialSkillActivated", &CharacterSystem::OnSpecialSkillActivated)
-        .Method("OnSpecialSkillCompleted", &CharacterSystem::OnSpecialSkillCompleted);
+        .Method("OnSpecialSkillCompleted", &CharacterSystem::OnSpecialSkillCompleted)
+        .Method("PlayWinAudio", &CharacterSystem::PlayWinAudio);
 }
 
 void CharacterSystem::InitializeSystem(GameSession& session) {
@@ -65,15 +73,50 @@ void CharacterSystem::InitializeSystem(GameSession& session) {
 }
 
 void CharacterSystem::StartSystem(GameSession&) {
+    AttackSystem* attacks = _session ? _session->GetSessionSystem<AttackSystem>() : nullptr;
     _isReady = true;
-    if (!_actor) return;
-    _actor->PlayerAttack.Add(this, &CharacterSystem::Attack);
-    if (AttackSystem* attacks = _session ? _session->GetSessionSystem<AttackSystem>() : nullptr)
-        _actor->PlayerAttack.Add(attacks, &AttackSystem::PlayerAttack);
-    _actor->PlayerWin = {this, &CharacterSystem::OnCharacterWin};
-    _actor->PlayerDeath = {this, &CharacterSystem::OnCharacterDeath};
-    _actor->ReplaceCharacter(_activeCharacter, *this);
-    if (_activeCharacter) EventCharacterChange.Raise(*_activeCharacter);
+    _currentCharacterIndex = 0;
+    if (_actor) {
+        _actor->ReplaceCharacter(_activeCharacter, *this);
+        // The strike goes out before its sound.
+        if (attacks) _actor->PlayerAttack.Add(attacks, &AttackSystem::PlayerAttack);
+        _actor->PlayerAttack.Add(this, &CharacterSystem::Attack);
+        _actor->PlayerWin = {this, &CharacterSystem::OnCharacterWin};
+        _actor->PlayerDeath = {this, &CharacterSystem::OnCharacterDeath};
+    }
+    if (_activeCharacter && _activeCharacter->_vfxFrenzyModeActivation && _characterFrenzyMode)
+        engine::Clone(*_activeCharacter->_vfxFrenzyModeActivation,
+                      {.parent = _characterFrenzyMode->transform(), .position = engine::Vec3{}});
+    EventCharacterListUpdate.Raise(_characterList);
+    if (_activeCharacter) {
+        EventCharacterChange.Raise(*_activeCharacter);
+        PlayClip(_audioPlayer, _activeCharacter->audioIntro());
+    }
+    poofPaused = false;
+    if (_vfxPoofTemplate) _vfxProofCopy = engine::Clone(*_vfxPoofTemplate);
+}
+
+void CharacterSystem::AddCharacterListUpdateListener(CharacterListHandler listener) {
+    EventCharacterListUpdate.Add(std::move(listener));
+}
+
+void CharacterSystem::RemoveCharacterListUpdateListener(CharacterListHandler listener) {
+    EventCharacterListUpdate.Remove(listener);
+}
+
+// Only a poof still under way is paused, so that the game's return does not start a finished one again.
+void CharacterSystem::Pause() {
+    const engine::Ref<engine::ParticleSystem> particles =
+        _vfxProofCopy ? _vfxProofCopy->GetComponent<engine::ParticleSystem>() : nullptr;
+    if (!particles || !particles->IsAlive()) return;
+    particles->Pause();
+    poofPaused = true;
+}
+
+void CharacterSystem::Resume() {
+    const engine::Ref<engine::ParticleSystem> particles =
+        _vfxProofCopy ? _vfxProofCopy->GetComponent<engine::ParticleSystem>() : nullptr;
+    if (particles && std::exchange(poofPaused, false)) particles->Play();
 }
 
 void CharacterSystem::ShutdownSystem(GameSession&) {
@@ -135,13 +178,15 @@ void CharacterSystem::ReceiveDamage() {
     }
     _eventDamage.Raise();
     _eventHealthChanged.Raise(health.current());
-    PlayOnce(_audioPlayer, _audioHurtVariation);
+    if (_activeCharacter) PlayClip(_audioPlayer, _activeCharacter->audioDeath());
     CameraController::instance().Shake(kHitShake, kHitShake);
     if (health.current() >= 1) {
         _actor->Damage(1);
         return;
     }
     if (std::exchange(_isDead, true)) return;
+    // A death without an animation ends the game at once, and the actor with it.
+    _actor->setDead(true);
     if (_activeCharacter) _activeCharacter->isAlive = false;
     _actor->Dead();
 }
@@ -160,7 +205,15 @@ void CharacterSystem::OnFrenzyMode() {
     if (_actor) _actor->Frenzy();
 }
 
+void CharacterSystem::CharacterReact() {
+    if (_actor) _actor->TriggerCharacterReact();
+}
+
 void CharacterSystem::OnCharacterWin() { _eventAnimationWinComplete.Raise(); }
+
+void CharacterSystem::PlayWinAudio() {
+    if (_activeCharacter) PlayClip(_audioPlayer, _activeCharacter->audioWin());
+}
 
 void CharacterSystem::OnSpecialSkillCharging() {
     if (_actor) _actor->OnSpecialCharging();

@@ -2,6 +2,7 @@
 
 #include <vector>
 #include "games/lanedefence/board/Direction.h"
+#include "games/lanedefence/heroes/CharacterLoadout.h"
 #include "games/lanedefence/heroes/TeamHealth.h"
 #include "games/lanedefence/session/GameState.h"
 
@@ -25,13 +26,22 @@ class CharacterData;
 
 /// The hero team: the active hero on the centre tile and the health that the three share. A level is lost when the
 /// health runs out, and a won level's stars are what is left of it.
-class CharacterSystem final : public engine::Component, public IGameSessionSystem {
+class CharacterSystem final : public engine::Component,
+                              public IGameSessionSystem,
+                              public ICharacterListUpdateHandler,
+                              public IPausable {
 public:
     static void Describe(engine::Type<CharacterSystem>& type);
 
     void InitializeSystem(GameSession& session) override;
     void StartSystem(GameSession& session) override;
     void ShutdownSystem(GameSession& session) override;
+    /// The team is told once, as the level starts.
+    void AddCharacterListUpdateListener(CharacterListHandler listener) override;
+    void RemoveCharacterListUpdateListener(CharacterListHandler listener) override;
+    /// The poof holds still while the game does.
+    void Pause() override;
+    void Resume() override;
 
     /// One point off the team's health, unless the hero is still blinking from the last hit or shielded.
     void ReceiveDamage();
@@ -42,6 +52,10 @@ public:
     /// The hero's cheer as a frenzy begins.
     void OnFrenzyMode();
     void OnCharacterWin();
+    /// A poke: an idle hero peeks.
+    void CharacterReact();
+    /// One of the hero in play's win sounds, where it has any.
+    void PlayWinAudio();
     /// The special's press: the hero waits for its aim instead of attacking.
     void OnSpecialSkillCharging();
     void OnSpecialSkillActivated();
@@ -55,6 +69,7 @@ public:
 
     int currentHealth() const { return health.current(); }
     CharacterActor* actor() const { return _actor.Get(); }
+    engine::SceneObject* poof() const { return _vfxProofCopy.Get(); }
 
     /// A change asked for by tapping a portrait: refused for a hero that is beaten, in play, cooling down or, while
     /// locked, not in the team's third place.
@@ -75,9 +90,11 @@ public:
     engine::Ref<engine::AudioSource> _audioPlayer;  ///< May be absent: the team is silent.
     engine::Ref<AudioClipVariation> _audioAttackVariation;
     engine::Ref<AudioClipVariation> _audioLoseVariation;
-    engine::Ref<AudioClipVariation> _audioHurtVariation;
     engine::Ref<engine::SceneObject> _characterTemplate;  ///< Carries a `CharacterActor`.
     engine::Ref<engine::SceneObject> _vfxShieldHit;       ///< May be absent; shown where the shield takes a hit.
+    engine::Ref<engine::SceneObject> _vfxPoofTemplate;    ///< May be absent; made once as the level starts.
+    /// May be absent. The hero in play's frenzy visual is made under it as the level starts.
+    engine::Ref<engine::SceneObject> _characterFrenzyMode;
     /// May be absent. Hero changes are refused while its value is not 0.
     engine::Ref<Attribute::AttributeBase> _isChangeStop;
     engine::Event<> _eventDamage;
@@ -86,6 +103,8 @@ public:
     engine::Event<> _eventDamageInvulnerable;  ///< A hit that the shield took.
     /// The hero in play, as the level starts and at every change.
     engine::Event<CharacterData&> EventCharacterChange;
+    /// The team, as the level starts.
+    engine::Event<const CharacterTeam&> EventCharacterListUpdate;
     engine::Event<> _eventChange;
 
 private:
@@ -96,6 +115,8 @@ private:
     engine::Ref<CharacterActor> _actor;
     engine::Ref<CharacterData> _activeCharacter;
     engine::Ref<GameSession> _session;
+    engine::Ref<engine::SceneObject> _vfxProofCopy;
+    bool poofPaused = false;
     bool _isDead = false;
     bool _isLocked = false;
     int _currentCharacterIndex = 0;

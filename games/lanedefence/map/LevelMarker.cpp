@@ -327,4 +327,8 @@ void LevelSelectController::OnObjectSelected(engine::SceneObject& selected) {
     EventLevelSelected.Raise(selected);
 }
 
+void SagaMapController::Describe(engine::Type<SagaMapController>&) {}
+
+void SagaMapController::OnStart() { _gameController = engine::FindComponent<GameSessionSetup>(); }
+
 }  // namespace Wobbletons

@@ -20,6 +20,7 @@ namespace Wobbletons {
 class GameData;
 class IGameSessionSetup;
 class GameController;
+class GameSessionSetup;
 
 /// What a finger presses and lets go.
 class IPressable {
@@ -140,6 +141,19 @@ private:
 
     engine::Ref<GameController> _controller;
     bool _isLevelSelected = false;
+};
+
+/// The saga map's hold on the game's session set-up, which it finds as it starts; the map's other pieces do the work.
+class SagaMapController final : public engine::Component {
+public:
+    static void Describe(engine::Type<SagaMapController>& type);
+
+    engine::Ref<GameSessionSetup> gameController() const { return _gameController; }
+
+private:
+    void OnStart() override;
+
+    engine::Ref<GameSessionSetup> _gameController;
 };
 
 }  // namespace Wobbletons

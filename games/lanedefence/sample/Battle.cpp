@@ -1,4 +1,9 @@
 #include "games/lanedefence/sample/Content.h"
+
+#include <cmath>
+#include <iterator>
+#include <numbers>
+
 #include "platform/core/math/Curve.h"
 #include "tools/content/Colliders.h"
 #include "tools/content/Graph.h"
@@ -36,6 +41,23 @@ std::string ChargeVisual(Bundle& bundle, const std::string& hero, engine::Color 
     return "@" + name;
 }
 
+/// A hero's cheer for the frenzy: three stars of its colour turning about it, while the frenzy holder is shown.
+std::string FrenzyCheer(Bundle& bundle, const std::string& hero, engine::Color color) {
+    constexpr float kRadius = 0.75f;
+    constexpr int kStars = 3;
+    const std::string name = hero + "FrenzyCheer";
+    bundle.Add(name + "Star", Emoji("⭐", 64), {{"pixelsPerUnit", 160}});
+    Node cheer(name);
+    cheer.With(Our("AutoRotate"), {{"_rotateValue", 2}});
+    for (int star = 0; star < kStars; ++star) {
+        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(star) / kStars;
+        cheer.Add(WorldSprite(name + std::to_string(star), "@" + name + "Star", 9700, {{"color", color}})
+                      .At(kRadius * std::cos(angle), kRadius * std::sin(angle)));
+    }
+    bundle.AddTemplate(cheer);
+    return "@" + name;
+}
+
 void AddBattleArt(Bundle& bundle) {
     bundle.Add("tileSide", Panel(86, 86, kCream, 14), {{"pixelsPerUnit", 100}});
     bundle.Add("tileUpright", Panel(86, 86, kYellow, 14), {{"pixelsPerUnit", 100}});
@@ -45,6 +67,7 @@ void AddBattleArt(Bundle& bundle) {
     bundle.Add("heart", Emoji("❤️", 96));
     bundle.Add("shieldIcon", Emoji("🛡️", 96), {{"pixelsPerUnit", 140}});
     bundle.Add("bombIcon", Emoji("💫", 96), {{"pixelsPerUnit", 140}});
+    bundle.Add("starBadge", Emoji("⭐", 64), {{"pixelsPerUnit", 160}});
     bundle.Add("healthIcon", Emoji("💖", 96), {{"pixelsPerUnit", 140}});
     bundle.Add("bubble", Disc(180, engine::Color{0.6f, 0.85f, 1, 0.45f}), {{"pixelsPerUnit", 100}});
     bundle.Add("battleBackground", Backdrop(kGreen, kSky, 640, 360), {{"pixelsPerUnit", 40}});
@@ -121,11 +144,24 @@ void AddTemplates(Bundle& bundle, Bundle& main) {
     bundle.AddTemplate(pop);
 
     Node enemy("Enemy");
-    enemy.Add(WorldSprite("Shadow", "@shadow", 5999).At(0, -0.25f).Scaled(1, 0.4f));
+    enemy.Add(WorldSprite("Shadow", "@shadow", 5999).At(0, -0.25f).Scaled(1, 0.4f).With(Our("EnemyShadow")));
     enemy.Add(WorldSprite("Sprite", "@muffin", 6000));
     enemy.Add(WorldSprite("Lasso", "@rope", 6001).At(0, 0.5f).Inactive());
-    enemy.With(Our("EnemyActor"), {{"_spriteObject", "Sprite"}, {"_shadowObject", "Shadow"}, {"_lassoObject", "Lasso"}})
-        .With(Our("EnemyFrozen"));
+    // The rope is a unit long from the muffin; the lasso stretches and turns it to reach the hero's hand.
+    enemy.Add(Node("Rope").Inactive()).Add(WorldSprite("RopeLine", "@ropeLine", 6001).At(0.5f, 0));
+    // Star mode: a burst of gold, gold sparkles that last, and a star over the muffin.
+    enemy.Add(WorldSprite("Star", "@starBadge", 6002).At(0.3f, 0.75f).Inactive());
+    enemy.Add(ParticleBurst(bundle, "StarBurst", kYellow, 0.8f, {{"playOnEnable", false}, {"sortingOrder", 6003}}));
+    enemy.Add(ParticleStream(bundle, "StarSparkles", kYellow, 0.5f, {{"playOnEnable", false}, {"sortingOrder", 6003}})
+                  .At(0, 0.3f));
+    enemy
+        .With(Our("EnemyActor"), {{"_spriteObject", "Sprite"},
+                                  {"_shadowObject", "Shadow"},
+                                  {"_starActivationParticles", "StarBurst"},
+                                  {"_starSparkleParticles", "StarSparkles"},
+                                  {"_starSprite", "Star"}})
+        .With(Our("EnemyFrozen"))
+        .With(Our("EnemyLassoed"), {{"_lassoObject", "Lasso"}, {"_rope", "Rope"}});
     TriggerRect(enemy, {0.7f, 0.8f}, {{"offset", Json::Array({0, 0.25f})}});
     bundle.AddTemplate(enemy);
 
@@ -252,13 +288,14 @@ Node Systems(Bundle& bundle) {
                                           {"_specialActive", "@SpecialUnderWay"},
                                           {"_vfxActivationObject", "SpecialActivation"}})
         .With(Our("CharacterSystem"), {{"_health", 3},
-                                       {"_characterList", Json::Array({"@Tamsel", "@Orlaine", "@Pimsy"})},
+                                       {"_characterList", Json::Array({"@Tamsel", "@Orlaine", "@Pimsy", "@Rakkle"})},
                                        {"_cooldown", 10},
                                        {"_isChangeStop", "@ChangeStop"},
                                        {"_characterTemplate", "@Hero"},
+                                       {"_characterFrenzyMode", "FrenzyCheer"},
+                                       {"_vfxPoofTemplate", "@HeroPoof"},
                                        {"_audioPlayer", "HeroVoice"},
                                        {"_audioAttackVariation", "@AttackSounds"},
-                                       {"_audioHurtVariation", "@HurtSounds"},
                                        {"_audioLoseVariation", "@LoseSounds"}})
         .With(Our("FrenzySystem"), {{"_duration", 6}, {"_frenzyMeter", "FrenzyMeter"}})
         .With(Our("ScoreSystem"), {{"_textScoreTracker", "ScoreValue"}, {"_scoreObject", "@ScorePop"}})
@@ -269,6 +306,13 @@ Node Systems(Bundle& bundle) {
         .With(Our("PowerUpSystem"), {{"_spawnThreshold", 2}, {"_powerUpTemplate", "@PowerUp"}})
         .With(Our("SpawnScheduleSystem"));
     session.Add("HeroVoice").With("AudioSource", {{"playOnAwake", false}});
+    // A poof of white stars as the hero first appears; the hero's frenzy cheer shows for the frenzy only.
+    bundle.AddTemplate(ParticleBurst(bundle, "HeroPoof", kWhite, 1.1f, {{"sortingOrder", 9800}}));
+    session.Add(Node("FrenzyCheer").Inactive());
+    session.Add(Node("ShowFrenzyCheer")).With(Our("ActivateTarget"), {{"_target", "FrenzyCheer"}});
+    session.Add(Node("HideFrenzyCheer")).With(Our("DeactivateTarget"), {{"_target", "FrenzyCheer"}});
+    session.On(Our("FrenzySystem"), "_eventFrenzyStart", Call("ShowFrenzyCheer:" + Our("ActivateTarget"), "Trigger"));
+    session.On(Our("FrenzySystem"), "_eventFrenzyEnd", Call("HideFrenzyCheer:" + Our("DeactivateTarget"), "Trigger"));
     Node& passives = session.Add("Passives");
     passives.With(
         Our("PassiveSkillSystem"),
@@ -644,8 +688,8 @@ Node Hud(Bundle& bundle) {
 
     // The team: a tap on a portrait brings that hero in, and every muffin is pushed a tile back.
     Node& team = main.Add(Node("Team").Anchor(0, 1).At(100, -150));
-    const char* heroes[] = {"Tamsel", "Orlaine", "Pimsy"};
-    for (int place = 0; place < 3; ++place) {
+    const char* heroes[] = {"Tamsel", "Orlaine", "Pimsy", "Rakkle"};
+    for (int place = 0; place < static_cast<int>(std::size(heroes)); ++place) {
         const std::string name = std::string("Portrait") + heroes[place];
         team.Add(ui::Icon(name, "@hero", 96).At(115.f * static_cast<float>(place), 0))
             .Set("Image", {{"raycastTarget", true}})
@@ -776,6 +820,8 @@ void AddHeroData(Bundle& bundle) {
         .AttachTo(bundle, sequence, {{"unscaled", true}});
     bundle.AddTemplate(sequence.With(Our("PlayableSequence")));
     bundle.AddTemplate(Node("SonicBlastSkill").With(Our("SkillSpecialTamselSonicBlast")));
+    // Tamsel's clips load with the level that plays it.
+    bundle.AddTemplate(Node("TamselClipHolder").With(Our("AnimationHolder"), {{"_animations", "@TamselClips"}}));
     // The special opens once the first level is won, and goes a level up at the next visit to the map; its lesson
     // waits for that level.
     bundle.AddData("SpecialCooldown", Our("Attribute.AttributeBase"), {{"_id", "SpecialCooldown"}, {"_value", 6}});
@@ -812,7 +858,10 @@ void AddHeroData(Bundle& bundle) {
                     {"_skillSpecial", "@SonicBlast"},
                     {"_specialSequence", "@SonicSequence"},
                     {"_vfxSpecialCharge", ChargeVisual(bundle, "Tamsel", kYellow)},
-                    {"animation", "@TamselClips"},
+                    {"_vfxFrenzyModeActivation", FrenzyCheer(bundle, "Tamsel", kYellow)},
+                    {"_wobbletonName", "Tamsel"},
+                    {"_audioDeathVariety", Json::Array({"@ouch"})},
+                    {"_animationHolder", "@TamselClipHolder"},
                     {"frameAttack", 5},
                     {"_isAttackSpeedCustom", true},
                     {"_attackSpeed", 1.25f},
@@ -821,11 +870,67 @@ void AddHeroData(Bundle& bundle) {
                     {"attackRange", 5}});
 }
 
+namespace {
+
+/// Rakkle the bear, the fourth hero: its stomp shakes the nearest tiles of every lane, and the dust stays behind as
+/// the bear steps off.
+void AddRakkle(Bundle& bundle) {
+    bundle.Add("bear", Emoji("🐻", 128), {{"pixelsPerUnit", 75}}).Add("rakkleLarge", Emoji("🐻", 128));
+    bundle.Add("stomp", Emoji("🐾", 256), {{"pixelsPerUnit", 120}});
+    bundle.AddData("StompRange", Our("Attribute.AttributeBase"), {{"_id", "StompRange"}, {"_value", 4}});
+    bundle.AddTemplate(
+        Node("MegaStompSkill").With(Our("SkillSpecialRakkleMegaStomp"), {{"_playerRange", "@StompRange"}}));
+    Node sequence("StompSequence");
+    sequence.Add(WorldSprite("Stomp", "@stomp", 9700));
+    sequence.Add(ParticleBurst(bundle, "StompDust", kCream, 1.5f, {{"playOnEnable", false}, {"sortingOrder", 9650}}));
+    Timeline("MegaStompScene")
+        .Animate("Stomp", 0, Clip::Pulse(kSpecialSeconds, 1.6f))
+        .Signal(".", 0.4f, "Activate")
+        .Lasting(kSpecialSeconds)
+        .AttachTo(bundle, sequence, {{"unscaled", true}});
+    bundle.AddTemplate(
+        sequence.With(Our("PlayableSequence")).With(Our("SkillEffectMegaStomp"), {{"_stompParticle", "StompDust"}}));
+    bundle.AddData(
+        "MegaStomp", Our("SkillData"),
+        {{"_icon", "@stomp"},
+         {"_lockedIcon", "@lock"},
+         {"_skillName", "Mega Stomp"},
+         {"_skillDescription", "Shakes the muffins nearest in every lane"},
+         {"_skillDamage", 5},
+         {"_skillObject", "@MegaStompSkill"},
+         {"_valuesPerLevel", Json::Array({Json{{"_progressRequirement", 1}}, Json{{"_progressRequirement", 5}},
+                                          Json{{"_progressRequirement", 10}}})}});
+    AddAttackSkill(bundle, "PawSwipe", "Paw Swipe", "@spark", "Swipes a spark down a lane");
+    bundle.AddData("Rakkle", Our("CharacterData"),
+                   {{"characterName", "Rakkle"},
+                    {"_portraitLarge", "@rakkleLarge"},
+                    {"_pageIndicator", "@rakkleLarge"},
+                    {"type", 3},
+                    {"_id", "7"},
+                    {"_heroName", "Rakkle the Bear"},
+                    {"_characterColor", kPurple},
+                    {"_characterColorBackground", kCream},
+                    {"_skillAttack", "@PawSwipe"},
+                    {"portrait", "@bear"},
+                    {"_skillSpecial", "@MegaStomp"},
+                    {"_specialSequence", "@StompSequence"},
+                    {"_vfxSpecialCharge", ChargeVisual(bundle, "Rakkle", kPurple)},
+                    {"_vfxFrenzyModeActivation", FrenzyCheer(bundle, "Rakkle", kPurple)},
+                    {"_wobbletonName", "Rakkle"},
+                    {"_audioDeathVariety", Json::Array({"@ouch"})},
+                    {"projectile", "@Spark"},
+                    {"frameAttack", 0},
+                    {"attackRange", 5}});
+}
+
+}  // namespace
+
 /// The two others of the team, who have no clips of their own and show their portraits.
 void AddTeam(Bundle& bundle) {
     bundle.Add("bunny", Emoji("🐰", 128), {{"pixelsPerUnit", 75}})
         .Add("panda", Emoji("🐼", 128), {{"pixelsPerUnit", 75}});
     bundle.Add("rope", Emoji("🪢", 96), {{"pixelsPerUnit", 140}});
+    bundle.Add("ropeLine", Panel(100, 8, engine::Color{0.62f, 0.4f, 0.22f, 1}, 4), {{"pixelsPerUnit", 100}});
     bundle.Add("ice", Emoji("🧊", 96));
     AddPassives(bundle);
     bundle.AddTemplate(Node("LassoSkill")
@@ -856,6 +961,9 @@ void AddTeam(Bundle& bundle) {
                     {"portrait", "@bunny"},
                     {"_skillSpecial", "@LassoDance"},
                     {"_vfxSpecialCharge", ChargeVisual(bundle, "Orlaine", kPink)},
+                    {"_vfxFrenzyModeActivation", FrenzyCheer(bundle, "Orlaine", kPink)},
+                    {"_wobbletonName", "Orlaine"},
+                    {"_audioDeathVariety", Json::Array({"@ouch"})},
                     {"projectile", "@Spark"},
                     {"frameAttack", 0},
                     {"attackRange", 5}});
@@ -899,9 +1007,13 @@ void AddTeam(Bundle& bundle) {
                     {"_skillSpecial", "@IceBlock"},
                     {"_introSequence", "@PimsyIntro"},
                     {"_vfxSpecialCharge", ChargeVisual(bundle, "Pimsy", kBlue)},
+                    {"_vfxFrenzyModeActivation", FrenzyCheer(bundle, "Pimsy", kBlue)},
+                    {"_wobbletonName", "Pimsy"},
+                    {"_audioDeathVariety", Json::Array({"@ouch"})},
                     {"projectile", "@Spark"},
                     {"frameAttack", 0},
                     {"attackRange", 5}});
+    AddRakkle(bundle);
 }
 
 void AddBattle(Game& game) {

@@ -45,12 +45,12 @@ void AddLevels(Bundle& bundle) {
     bundle.AddData("Saga", Our("LevelSet"), {{"levelList", Json::Array({"@Level1", "@Level2", "@Level3"})}});
 }
 
-/// Tones for the hero's attack, hurt and loss, two takes of the attack, and the music of the map and the battle.
+/// Tones for the hero's attack, hurt (each hero's own) and loss, two takes of the attack, and the music of the map and
+/// the battle.
 void AddSounds(Bundle& bundle) {
     bundle.Add("zap", Sweep(900, 1500, 0.12f)).Add("zap2", Sweep(1000, 1700, 0.1f)).Add("ouch", Sweep(600, 220, 0.25f));
     bundle.Add("lose", Melody({7, 4, 0}, 0.2f)).Add("mapTheme", Music(6, 3)).Add("battleTheme", Music(6, 5));
     bundle.AddData("AttackSounds", Our("AudioClipVariation"), {{"_audioClips", Json::Array({"@zap", "@zap2"})}});
-    bundle.AddData("HurtSounds", Our("AudioClipVariation"), {{"_audioClips", Json::Array({"@ouch"})}});
     bundle.AddData("LoseSounds", Our("AudioClipVariation"), {{"_audioClips", Json::Array({"@lose"})}});
 }
 

@@ -1,3 +1,4 @@
+#include <iterator>
 #include "games/lanedefence/sample/Content.h"
 #include "tools/content/Colliders.h"
 #include "tools/content/Graph.h"
@@ -87,8 +88,10 @@ struct Hero {
     const char* name;
     const char* portrait;
 };
-constexpr Hero kHeroes[] = {{"Tamsel", "@hero"}, {"Orlaine", "@bunny"}, {"Pimsy", "@panda"}};
-constexpr float kCardX[] = {-480, -320, -160};
+constexpr Hero kHeroes[] = {{"Tamsel", "@hero"}, {"Orlaine", "@bunny"}, {"Pimsy", "@panda"}, {"Rakkle", "@bear"}};
+constexpr int kHeroCount = static_cast<int>(std::size(kHeroes));
+constexpr float kCardX[] = {-480, -320, -160};  // The places of the team; the cards stand above them and beyond.
+constexpr int kPlaceCount = static_cast<int>(std::size(kCardX));
 constexpr float kSlotReach = 150;  // Across a place of the team where a carried card may be let go, in pixels.
 
 /// The title, whose Play leads to the map once a team is chosen.
@@ -111,31 +114,36 @@ Node TitleScreen() {
     return screen;
 }
 
-/// The team of three: a tap on a card puts its hero in the first free place, a second tap takes it out.
+/// The team of three out of the four heroes: a tap on a card puts its hero in the first free place, a second tap
+/// takes it out.
 Node TeamScreen(Bundle& bundle) {
     Node screen = Node("TeamScreen").Stretch().With("CanvasGroup");
     Json cards = Json::Array(), slots = Json::Array(), heroes = Json::Array();
     screen.Add(ui::Label("TeamHint", "Choose your team!", 40).At(-320, 150));
-    // The cards stand in a gentle fan.
-    Node& fan = screen.Add(Node("TeamCards").Size(480, 150).At(kCardX[1], 30))
-                    .With(Our("UICardLayout"),
-                          {{"_offsetX", kCardX[1] - kCardX[0]}, {"_offsetAngle", -5}, {"_isCenterAngle", true}});
-    for (int place = 0; place < 3; ++place) {
-        const std::string hero = kHeroes[place].name;
-        const std::string card = "Card" + hero, slot = "Slot" + std::to_string(place + 1);
+    // The cards stand in a gentle fan, the first above the first place.
+    constexpr float kCardSpacing = kCardX[1] - kCardX[0];
+    constexpr float kFanCentre = kCardX[0] + kCardSpacing * static_cast<float>(kHeroCount - 1) / 2;
+    Node& fan =
+        screen.Add(Node("TeamCards").Size(kCardSpacing * kHeroCount, 150).At(kFanCentre, 30))
+            .With(Our("UICardLayout"), {{"_offsetX", kCardSpacing}, {"_offsetAngle", -5}, {"_isCenterAngle", true}});
+    for (const Hero& hero : kHeroes) {
+        const std::string card = std::string("Card") + hero.name;
         Node& made = fan.Add(Node(card).Size(130, 130)).With(Our("UICardElement"));
         made.Add(ui::Box("Highlight", 136, 136, kYellow, 24).Inactive());
-        made.Add(ui::Image("Portrait", kHeroes[place].portrait, 116, 116));
+        made.Add(ui::Image("Portrait", hero.portrait, 116, 116));
         made.With(Our("UICharacterCard"),
                   {{"_characterPortrait", card + "/Portrait"}, {"_vfxHighlight", card + "/Highlight"}});
+        cards.Add(card);
+        heroes.Add(std::string("@") + hero.name);
+    }
+    for (int place = 0; place < kPlaceCount; ++place) {
+        const std::string slot = "Slot" + std::to_string(place + 1);
         Node& bar = screen.Add(ui::Box(slot, 130, 24, kWhite, 12).At(kCardX[place], -80));
         bar.Add(ui::Box("Bar", 122, 16, kWhite, 8));
         bar.With(Our("UICharacterSelectProgress"), {{"_progressBar", slot + "/Bar"}});
         // A place is also where a carried card may be let go.
         TriggerRect(bar.With(Our("UICharacterCard"), {{"_isDropArea", true}}), {kSlotReach, kSlotReach});
-        cards.Add(card);
         slots.Add(slot);
-        heroes.Add("@" + hero);
     }
     // The drag ghost, out of sight until a finger carries a card off its place.
     Node& ghost = screen.Add(Node("DragGhost").Size(116, 116).At(0, 0));
@@ -175,10 +183,10 @@ Node HeroInfoScreen() {
     Node screen = Node("HeroInfoScreen").Stretch().With("CanvasGroup");
     Node& card = screen.Add(ui::Panel("HeroInfo", 460, 440).At(330, -10));
     Json icons = Json::Array();
-    for (int place = 0; place < 3; ++place) {
+    for (int place = 0; place < kHeroCount; ++place) {
         const std::string hero = kHeroes[place].name, name = "HeroIcon" + hero;
-        Node& icon = card.Add(
-            ui::Image(name, kHeroes[place].portrait, 64, 64).At(-100 + 100.f * static_cast<float>(place), 170));
+        const float x = 100.f * (static_cast<float>(place) - static_cast<float>(kHeroCount - 1) / 2);
+        Node& icon = card.Add(ui::Image(name, kHeroes[place].portrait, 64, 64).At(x, 170));
         icon.Add(ui::Box("Chosen", 56, 8, kYellow, 4).At(0, -42));
         icon.With(Our("UICharacterIconSmall"), {{"_character", "@" + hero}, {"_mainIcon", name + "/Chosen"}})
             .With("Button")
@@ -384,7 +392,8 @@ void AddMap(Game& game) {
         .With(Our("LevelMarkerController"), {{"_levelSet", "@Saga"}, {"_markerDesign", "PathDots"}})
         .With(Our("LevelPointerSelector"))
         .With(Our("LevelSelectController"), {{"_isActive", true}})
-        .With(Our("SkillLevelCheck"), {{"_characterList", Json::Array({"@Tamsel", "@Orlaine", "@Pimsy"})},
+        .With(Our("SagaMapController"))
+        .With(Our("SkillLevelCheck"), {{"_characterList", Json::Array({"@Tamsel", "@Orlaine", "@Pimsy", "@Rakkle"})},
                                        {"_skillNotification", "SkillBanner"}});
     map.On(Our("LevelMarkerController"), "EventMarkersInitialized",
            Call("SagaMap:" + Our("SkillLevelCheck"), "CheckSkills"));

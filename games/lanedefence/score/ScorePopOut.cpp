@@ -10,7 +10,7 @@
 namespace Wobbletons {
 
 void ScorePopOut::Describe(engine::Type<ScorePopOut>& type) {
-    type.Field("_text", &ScorePopOut::_text)
+    type.Field("_textMesh", &ScorePopOut::_textMesh)
         .Field("_lifetime", &ScorePopOut::_lifetime)
         .Field("_rise", &ScorePopOut::_rise)
         .Field("_particleEffect", &ScorePopOut::_particleEffect)
@@ -19,8 +19,8 @@ void ScorePopOut::Describe(engine::Type<ScorePopOut>& type) {
 }
 
 void ScorePopOut::Initialize(engine::Ref<ParticleAttractor> attractor, int score) {
-    if (!_text) _text = object().GetComponentInChildren<engine::TextMesh>();
-    if (_text) _text->text = engine::Strings::Of(score);
+    if (!_textMesh) _textMesh = object().GetComponentInChildren<engine::TextMesh>();
+    if (_textMesh) _textMesh->text = engine::Strings::Of(score);
     startY = transform().position().y;
     age = 0;
     if (!_particleEffect || !attractor) return;
@@ -30,7 +30,7 @@ void ScorePopOut::Initialize(engine::Ref<ParticleAttractor> attractor, int score
 }
 
 void ScorePopOut::Fade(float alpha) {
-    if (_text) _text->color = engine::Color{1, 1, 1, alpha};
+    if (_textMesh) _textMesh->color = engine::Color{1, 1, 1, alpha};
 }
 
 void ScorePopOut::Scale(float scale) { transform().SetLocalScale(engine::Vec3::One * scale); }

@@ -22,7 +22,7 @@ public:
     void Fade(float alpha) override;
     void Scale(float scale) override;
 
-    engine::Ref<engine::TextMesh> _text;                  ///< The one on the same object or below when unset.
+    engine::Ref<engine::TextMesh> _textMesh;              ///< The one on the same object or below when unset.
     float _lifetime = 0.8f;                               ///< Seconds of game time.
     float _rise = 0.8f;                                   ///< World units over its life.
     engine::Ref<engine::ParticleSystem> _particleEffect;  ///< May be absent.

@@ -210,6 +210,8 @@ void SpecialSkillSystem::Describe(engine::Type<SpecialSkillSystem>& type) {
         .Field("EventSpecialSkillCharging", &SpecialSkillSystem::EventSpecialSkillCharging)
         .Field("EventSpecialSkillActivated", &SpecialSkillSystem::EventSpecialSkillActivated)
         .Field("EventSpecialSkillCompleted", &SpecialSkillSystem::EventSpecialSkillCompleted)
+        .Field("EventSpecialCharging", &SpecialSkillSystem::EventSpecialCharging)
+        .Field("EventSpecialActivated", &SpecialSkillSystem::EventSpecialActivated)
         .Method("CooldownSkill", &SpecialSkillSystem::CooldownSkill)
         .Method("PlayVFXReady", &SpecialSkillSystem::PlayVFXReady)
         .Method("PlayVFXActivation", &SpecialSkillSystem::PlayVFXActivation)
@@ -324,12 +326,12 @@ void SpecialSkillSystem::OnUpdate() {
 
 void SpecialSkillSystem::OnSpecialActivated() {
     if (engine::Time::Scale() == 0 || !_isEnabled || _isCharging || _currentCooldown > 0) return;
-    // Charging needs no visual here: a special whose hero has none can still be pressed.
-    _isCharging = true;
+    // The charge visual is what arms the special: without one a press does nothing more.
     PlayVFXReady();
     _isActive = false;
     SetActiveModifier(true);
     EventSpecialSkillCharging.Raise();
+    EventSpecialCharging.Raise();
 }
 
 void SpecialSkillSystem::OnDirectionInput(Direction direction) {
@@ -337,6 +339,7 @@ void SpecialSkillSystem::OnDirectionInput(Direction direction) {
     _targetDirection = direction;
     _isSpecialAnimationActive = _isActive = true;
     EventSpecialSkillActivated.Raise();
+    EventSpecialActivated.Raise();
     PlayVFXActivation();
     _targetList.clear();
     if (ISpecialSkill* skill = Behaviour()) _targetList = skill->PrepareSkillTargets(direction);
@@ -437,11 +440,15 @@ void SpecialSkillSystem::OnCharacterChange(CharacterData& hero) {
     SetActiveModifier(false);
 }
 
-// The previous hero's own visual goes with it; a hero without one keeps the scene's.
+// The previous hero's own visual goes with it; a hero without one keeps the scene's, if any.
 void SpecialSkillSystem::ChangeChargeVisual(const CharacterData& hero) {
     if (_vfxReadyObject) StopVisual(*_vfxReadyObject);
+    if (_vfxReadyObject && isOwnChargeVisual) {
+        engine::Destroy(*_vfxReadyObject);
+        _vfxReadyObject = {};
+        isOwnChargeVisual = false;
+    }
     if (!hero._vfxSpecialCharge) return;
-    if (_vfxReadyObject && isOwnChargeVisual) engine::Destroy(*_vfxReadyObject);
     engine::SceneObject& made =
         engine::Clone(*hero._vfxSpecialCharge, {.parent = transform(), .position = engine::Vec3{}});
     _vfxReadyObject = made;

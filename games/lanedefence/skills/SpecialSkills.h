@@ -189,7 +189,7 @@ public:
     float _cameraShakeIntesity = 0.15f;
     float _cameraShakeDuration = 0.3f;
     /// The charge visual, which plays while the special charges: the hero's own, made under the system at each hero
-    /// change, or this one for a hero without one. May be absent.
+    /// change, or this one for a hero without one. May be absent, and then a press never arms the special.
     engine::Ref<engine::SceneObject> _vfxReadyObject;
     engine::Ref<engine::SceneObject> _vfxActivationObject;  ///< May be absent: played as the special is aimed.
     engine::Event<> EventSpecialSkillCharging;
@@ -197,6 +197,8 @@ public:
     engine::Event<> EventSpecialSkillCompleted;
     engine::Event<float> EventCooldownUpdate;
     engine::Event<> EventSpecialSkillReady;
+    engine::Event<> EventSpecialCharging;   ///< For the scene: right after `EventSpecialSkillCharging`.
+    engine::Event<> EventSpecialActivated;  ///< For the scene: right after `EventSpecialSkillActivated`.
 
 private:
     void OnUpdate() override;

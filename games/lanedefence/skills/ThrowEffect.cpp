@@ -5,6 +5,7 @@
 #include "games/lanedefence/board/LaneSystem.h"
 #include "games/lanedefence/enemies/EnemyActor.h"
 #include "games/lanedefence/enemies/EnemyData.h"
+#include "games/lanedefence/enemies/EnemyStatus.h"
 #include "games/lanedefence/enemies/EnemySystem.h"
 #include "games/lanedefence/session/GameSession.h"
 #include "games/lanedefence/skills/Lasso.h"
@@ -39,7 +40,7 @@ void ThrowEffect::OnUpdate() {
         case Mode::Waiting:
             _delayTime -= step;
             if (_delayTime <= kLassoShownAt && !_isActive) {
-                if (const engine::Ref<EnemyActor> thrown = GetComponent<EnemyActor>()) thrown->ShowLasso(true);
+                if (const engine::Ref<EnemyLassoed> lasso = GetComponent<EnemyLassoed>()) lasso->Activate();
                 _isActive = true;
             }
             if (_delayTime <= 0) _mode = Mode::Rising;
@@ -64,7 +65,7 @@ void ThrowEffect::Rise(float step) {
 void ThrowEffect::Fall(float step) {
     const engine::Vec3 goal = _target ? _target->transform().position() : transform().position();
     if (!std::exchange(_isLocationChanged, true)) {
-        if (const engine::Ref<EnemyActor> thrown = GetComponent<EnemyActor>()) thrown->ShowLasso(false);
+        if (const engine::Ref<EnemyLassoed> lasso = GetComponent<EnemyLassoed>()) lasso->Deactivate();
         transform().SetPosition({goal.x, goal.y + kFlyDistance, goal.z});
     }
     _currentTime += step;

@@ -2,6 +2,7 @@
 
 #include "games/lanedefence/Register.h"
 #include "games/lanedefence/audio/GameAudio.h"
+#include "games/lanedefence/heroes/CharacterData.h"
 #include "games/lanedefence/progress/StoredProgress.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClip.h"
@@ -69,6 +70,35 @@ TEST_F(Sound, SoundsALoopingParticleEffectOnceAtTheStartOfEachRun) {
     EXPECT_EQ(soundsFor(1.9f), 4);  // at 0, 0.5, 1 and 1.5 s
     particles.Stop();
     EXPECT_EQ(soundsFor(1.1f), 0);
+}
+
+// Each of a hero's sounds is one of its own list; a hero without one sounds nothing for it.
+TEST_F(Sound, PicksEachOfAHerosSoundsFromItsOwnListAndNoneFromAnEmptyOne) {
+    CharacterData& silent = engine::MakeAsset<CharacterData>();
+    CharacterData& loud = engine::MakeAsset<CharacterData>();
+    const auto clip = [](const char* name) { return engine::AudioClip::Create(name, 480, 1, 48000); };
+    const engine::Ref<engine::AudioClip> intro = clip("intro"), attack = clip("attack"), special = clip("special"),
+                                         hurt = clip("hurt"), win = clip("win");
+    loud._audioIntroVariety = {intro};
+    loud._audioAttackVariety = {attack};
+    loud._audioSpecialAttackVariety = {special};
+    loud._audioDeathVariety = {hurt};
+    AudioClipVariation& wins = engine::MakeAsset<AudioClipVariation>();
+    wins._audioClips = {win};
+    loud._audioWin = wins;
+    const struct {
+        const char* sound;
+        engine::Ref<engine::AudioClip> (CharacterData::*pick)() const;
+        engine::Ref<engine::AudioClip> expected;
+    } cases[] = {{"intro", &CharacterData::audioIntro, intro},
+                 {"attack", &CharacterData::audioAttack, attack},
+                 {"special", &CharacterData::audioSpecialAttack, special},
+                 {"death", &CharacterData::audioDeath, hurt},
+                 {"win", &CharacterData::audioWin, win}};
+    for (const auto& [sound, pick, expected] : cases) {
+        EXPECT_EQ((loud.*pick)(), expected) << sound;
+        EXPECT_FALSE((silent.*pick)()) << sound;
+    }
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <vector>
 
+#include "games/lanedefence/animation/AnimationBehaviours.h"
 #include "games/lanedefence/heroes/AttackFrame.h"
 #include "games/lanedefence/heroes/CharacterActor.h"
 #include "games/lanedefence/heroes/CharacterData.h"
 #include "games/lanedefence/heroes/TeamHealth.h"
 #include "games/lanedefence/heroes/UICharacterPortrait.h"
+#include "platform/animation/AnimatorGraph.h"
 #include "platform/scene/Asset.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
@@ -83,8 +85,17 @@ TEST_F(Heroes, GivesTheLastHeroOfTheLevelsKindAndLetsTheOthersGo) {
         hero.type = type;
         heroes.emplace_back(hero);
     }
+    // The hero played takes its clips out of its holder, whose copy goes at once; the others' clips stay unloaded.
+    engine::AnimatorOverrideSet& clips = engine::MakeAsset<engine::AnimatorOverrideSet>();
+    engine::SceneObject& holder = engine::SceneObject::Create("Clips");
+    holder.AddComponent<AnimationHolder>()._animations = clips;
+    heroes[0]->_animationHolder = holder;
+    heroes[2]->_animationHolder = holder;
     roster._characterList = heroes;
     EXPECT_EQ(roster.GetCharacter(WobbletonType::RAKKLE), heroes[2]);
+    EXPECT_EQ(heroes[2]->animation, &clips);
+    EXPECT_FALSE(heroes[0]->animation);
+    EXPECT_EQ(engine::FindComponents<AnimationHolder>().size(), 1u);
     EXPECT_EQ(roster._characterList, (std::vector<engine::Ref<CharacterData>>{heroes[0], nullptr, heroes[2]}));
     EXPECT_FALSE(roster.GetCharacter(WobbletonType::TAMSEL));
 }

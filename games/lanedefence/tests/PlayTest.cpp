@@ -230,6 +230,7 @@ std::set<Direction> SwipeUntilTheEnd(rig::Rig& rig, PowerUpWatch* powerUps = nul
         const engine::Ref<FrenzySystem> frenzy = engine::FindComponent<FrenzySystem>();
         if (!frenzySeen && frenzy && frenzy->isActive() && frenzy->hits() >= 1) {
             frenzySeen = true;
+            EXPECT_TRUE(rig.IsShown("FrenzyCheer"));  // the hero's stars turn about it for the frenzy
             rig.Screenshot("lanedefence-frenzy");
         }
         if (powerUps) powerUps->Look();
@@ -318,6 +319,11 @@ TEST(LaneDefence, ChoosesATeamOfThreeOnTheTitleAndKeepsIt) {
     EXPECT_TRUE(rig.IsShown("PlayButton"));
     for (const char* slot : {"Slot1/Bar", "Slot2/Bar", "Slot3/Bar"}) EXPECT_TRUE(rig.IsShown(slot)) << slot;
     EXPECT_EQ(rig.Find<UICharacterSelectProgress>("Slot2").selectedCharacter->_id, "6");
+    // The fourth hero's card fills the place that a hero taken out has left.
+    rig.Tap("CardPimsy");
+    rig.Tap("CardRakkle");
+    EXPECT_TRUE(rig.IsShown("PlayButton"));
+    EXPECT_EQ(rig.Find<UICharacterSelectProgress>("Slot2").selectedCharacter->_id, "7");
 }
 
 // The hero card tells of the hero whose icon was tapped, and of its attack or its special, locked until a level is
@@ -708,6 +714,48 @@ TEST(LaneDefence, BlastsALaneWithTheSpecialAndLandsItAfterAPauseInItsScene) {
     EXPECT_EQ(Stored("Tutorial.ChangeHero"), 1);
 }
 
+// Rakkle, brought in by its portrait, stomps: the muffins on the nearest four tiles of every lane take the special's
+// damage, and the dust is let loose by the stomp's scene, so that it stays after the scene has gone.
+TEST(LaneDefence, StompsTheNearestTilesOfEveryLaneWithRakkle) {
+    rig::Rig rig(Register);
+    rig.Launch("lanedefence");
+    ChooseLevel(rig, "LevelMarker - 1");
+    SwipeUntilTheEnd(rig);
+    rig.Tap("MapButton");
+    ChooseLevel(rig, "LevelMarker - 2");
+    rig.Tap("PauseButton");
+    rig.Tap("LeaveButton");
+    ChooseLevel(rig, "LevelMarker - 2");
+    const CharacterSystem& heroes = rig.Find<CharacterSystem>();
+    rig.Tap("PortraitRakkle");
+    ASSERT_NE(heroes.activeCharacter(), nullptr);
+    EXPECT_EQ(heroes.activeCharacter()->characterName, "Rakkle");
+    const SpecialSkillSystem& special = rig.Find<SpecialSkillSystem>();
+    EXPECT_TRUE(special.isEnabled());
+    const auto nearMuffin = [&] {
+        engine::Ref<EnemyActor> found;
+        for (EnemyActor* enemy : rig.Find<EnemySystem>().enemyList())
+            if (enemy->isAlive() && enemy->footing().tile < 4 && !enemy->enemyData()->_isBoss) found = *enemy;
+        return found;
+    };
+    rig.RunUntil([&] { return special.currentCooldown() <= 0 && nearMuffin(); }, kPatience);
+    const engine::Ref<EnemyActor> target = nearMuffin();
+    rig.Tap("SpecialButton");
+    EXPECT_TRUE(special.isCharging());
+    rig.Step();
+    // The stomp strikes whichever way the finger goes.
+    rig.Swipe(rig.ScreenPoint(0.5f, 0.6f), {0, -kSwipePixels});
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    EXPECT_TRUE(rig.IsShown("StompSequence(Clone)/Stomp"));
+    rig.RunFor(0.6f);
+    rig.Screenshot("lanedefence-stomp");
+    EXPECT_FALSE(rig.FindAll("StompDust").empty());
+    EXPECT_TRUE(rig.FindAll("StompSequence(Clone)/StompDust").empty());
+    rig.RunUntil([&] { return rig.FindAll("StompSequence(Clone)").empty(); });
+    EXPECT_FALSE(rig.FindAll("StompDust").empty());
+    rig.RunUntil([&] { return !target || !target->isAlive(); });
+}
+
 // A tap on a portrait brings that hero in and pushes every muffin a tile back; the hero changed away from stays out.
 // Pimsy rolls in with an intro of its own: the board stands still, the hero hidden and the child's swipes unheard,
 // also through a pause, until it has played.
@@ -833,7 +881,7 @@ TEST(LaneDefence, PeeksAfterItsQuietTimeAndAtAPoke) {
     hero._isPeakingEnabled = false;
     rig.Step();
     hero._isPeakingEnabled = true;
-    hero.TriggerCharacterReact();
+    rig.Find<CharacterSystem>().CharacterReact();
     const engine::Ref<engine::Animator> animator = hero.animator();
     ASSERT_TRUE(animator);
     EXPECT_TRUE(hero.isPeaking());
@@ -935,6 +983,22 @@ TEST(LaneDefence, OpensEveryLevelAfterFivePressesOnTheMapsTitle) {
     OpenMap(rig);
     EXPECT_TRUE(rig.Find<LevelMarker>("LevelMarker - 2").isEnabled());
     EXPECT_FALSE(rig.IsShown("BossClouds"));
+}
+
+// The bite's hint lets the game go on, so a child who never answers it loses under it: the hint makes way for the
+// result card, and stays unlearnt.
+TEST(LaneDefence, TakesTheUnansweredBiteHintDownForTheResultCard) {
+    rig::Rig rig(Register);
+    rig.Launch("lanedefence");
+    ChooseLevel(rig, "LevelMarker - 1");
+    PassTheLesson(rig);
+    rig.RunUntilShown("BiteDim", kPatience);
+    rig.RunUntilShown("PostGame", kPatience);
+    EXPECT_TRUE(rig.IsShown("GameOver"));
+    EXPECT_FALSE(rig.IsShown("BiteDim"));
+    EXPECT_FALSE(rig.IsShown("BiteArrow"));
+    EXPECT_EQ(Stored("Tutorial.Attack"), -99);
+    rig.Screenshot("lanedefence-lost-under-the-hint");
 }
 
 TEST(LaneDefence, LosesLevelOneWhenTheMuffinsReachTheHeroThreeTimes) {

@@ -6,6 +6,7 @@
 #include "games/lanedefence/Register.h"
 #include "games/lanedefence/app/GameData.h"
 #include "games/lanedefence/attributes/AttributeSystem.h"
+#include "games/lanedefence/audio/GameAudio.h"
 #include "games/lanedefence/board/LaneSystem.h"
 #include "games/lanedefence/board/MovingTiles.h"
 #include "games/lanedefence/board/TileActor.h"
@@ -16,8 +17,12 @@
 #include "games/lanedefence/enemies/EnemyActor.h"
 #include "games/lanedefence/enemies/EnemyStatus.h"
 #include "games/lanedefence/heroes/AttackSystem.h"
+#include "games/lanedefence/heroes/CharacterActor.h"
 #include "games/lanedefence/heroes/CharacterData.h"
 #include "games/lanedefence/heroes/CharacterProjectile.h"
+#include "games/lanedefence/heroes/CharacterSystem.h"
+#include "games/lanedefence/heroes/HeroWidgets.h"
+#include "games/lanedefence/heroes/UICharacterPortrait.h"
 #include "games/lanedefence/levels/LevelData.h"
 #include "games/lanedefence/progress/StoredProgress.h"
 #include "games/lanedefence/score/FrenzySystem.h"
@@ -35,6 +40,8 @@
 #include "games/lanedefence/skills/TimedEffects.h"
 #include "platform/animation/Timeline.h"
 #include "platform/animation/TimelinePlayer.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
@@ -245,10 +252,27 @@ TEST_F(Session, ThrowsALassoedEnemyOntoItsTargetWhileTheTimeFreezeHolds) {
     int ended = 0;
     freeze.PlaySequence({target, [&ended] { ++ended; }});
     EXPECT_EQ(engine::Time::Scale(), 0);
+    EnemyLassoed& lasso = thrown.AddComponent<EnemyLassoed>();
+    lasso._lassoObject = engine::SceneObject::Create("Loop");
+    lasso._rope = engine::SceneObject::Create("Rope");
+    Step();
+    EXPECT_FALSE(lasso._rope->activeSelf());
     ThrowEffect& effect = thrown.AddComponent<ThrowEffect>();
     effect.Initialize(struck);
-    RunFor(0.5f);
+    // The lasso shows once the wait is down to its last 0.2 s, its rope reaching from the enemy to the hero's hand.
+    RunFor(0.05f);
+    EXPECT_FALSE(lasso.isActive());
+    RunFor(0.15f);
+    ASSERT_TRUE(lasso.isActive());
+    EXPECT_TRUE(lasso._lassoObject->activeSelf());
+    const engine::Vec3 toHand = EnemyLassoed::kHandPoint - thrown.transform().position();
+    EXPECT_NEAR(lasso._rope->transform().localScale().x, toHand.Length(), 1e-4f);
+    EXPECT_NEAR((lasso._rope->transform().rotation() * engine::Vec3::Right - toHand / toHand.Length()).Length(), 0,
+                1e-4f);
+    RunFor(0.3f);
     EXPECT_EQ(effect.mode(), ThrowEffect::Mode::Falling);
+    EXPECT_FALSE(lasso.isActive());
+    EXPECT_FALSE(lasso._rope->activeSelf());
     EXPECT_GT(thrown.transform().position().y, 2.5f);
     RunFor(1.5f);
     EXPECT_EQ(thrown.transform().position(), (engine::Vec3{0, 2.5f, 0}));
@@ -273,6 +297,7 @@ TEST_F(Session, LandsASpecialThatEndedDuringAPauseWhenTheGameGoesOn) {
     engine::SceneObject& scene = engine::SceneObject::Create("SpecialScene");
     scene.AddComponent<PlayableSequence>();
     hero._specialSequence = scene;
+    hero._vfxSpecialCharge = engine::SceneObject::Create("Sparkles");
     special.OnCharacterChange(hero);
     engine::Time::SetScale(1);  // As the hero's entrance leaves it.
     RunFor(7);
@@ -287,6 +312,47 @@ TEST_F(Session, LandsASpecialThatEndedDuringAPauseWhenTheGameGoesOn) {
     EXPECT_FALSE(special.isCharging());
     EXPECT_EQ(special.currentCooldown(), 6);
     EXPECT_EQ(engine::Time::Scale(), 1);
+}
+
+// The charge visual arms the special: a hero without one presses in vain, even after a hero with one. Each step
+// raises the code's event, then the scene's.
+TEST_F(Session, ArmsASpecialOnlyWithAChargeVisualAndRaisesEachStepTwice) {
+    SpecialSkillSystem& special = session->object().AddComponent<SpecialSkillSystem>();
+    special._cooldownSeconds = 1;
+    session->InitializeSession(Data());
+    session->StartSession();
+    Step();
+    std::vector<std::string> told;
+    const auto tell = [&](engine::Event<>& event, const char* name) {
+        event.Add(special, [&told, name] { told.push_back(name); });
+    };
+    tell(special.EventSpecialSkillCharging, "charging");
+    tell(special.EventSpecialCharging, "charging (scene)");
+    tell(special.EventSpecialSkillActivated, "activated");
+    tell(special.EventSpecialActivated, "activated (scene)");
+
+    const auto hero = [](bool sparkles) -> CharacterData& {
+        SkillData& blast = engine::MakeAsset<SkillData>();
+        blast._isLevelForced = true;
+        CharacterData& made = engine::MakeAsset<CharacterData>();
+        made._skillSpecial = blast;
+        if (sparkles) made._vfxSpecialCharge = engine::SceneObject::Create("Sparkles");
+        return made;
+    };
+    for (const bool sparkles : {true, false}) {
+        told.clear();
+        special.OnCharacterChange(hero(sparkles));
+        engine::Time::SetScale(1);
+        RunFor(1.5f);
+        special.OnSpecialActivated();
+        EXPECT_EQ(special.isCharging(), sparkles) << "sparkles " << sparkles;
+        special.OnDirectionInput(Direction::Left);
+        if (sparkles) {
+            EXPECT_THAT(told, ElementsAre("charging", "charging (scene)", "activated", "activated (scene)"));
+        } else {
+            EXPECT_THAT(told, ElementsAre("charging", "charging (scene)"));
+        }
+    }
 }
 
 // The time freeze counts on real time, but a pause of the game holds it: it neither ends nor lets the clock run
@@ -398,6 +464,83 @@ TEST_F(Session, SwapsTheHeroesAttackSkillModifiersAtEveryChange) {
     attacks.EventCharacterAttack.Add(&attacks, [&told](Direction direction) { told.push_back(direction); });
     attacks.PlayerAttack(Direction::Down);
     EXPECT_THAT(told, ElementsAre(Direction::Down));
+}
+
+// As the level starts the team bar hears the team, the hero's frenzy visual waits under its holder and the poof plays;
+// a pause holds the poof, and the game's return does not start a finished one again. The strike goes out before its
+// sound, an intro clears the actor's mark of death, and the last point of health ends the game.
+TEST_F(Session, StartsTheHeroWithItsTeamItsFrenzyVisualAndAPoofThatHoldsThroughAPause) {
+    AttackSystem& attacks = session->object().AddComponent<AttackSystem>();
+    CharacterSystem& heroes = session->object().AddComponent<CharacterSystem>();
+    heroes._health = 1;
+    engine::SceneObject& actorTemplate = engine::SceneObject::Create("Hero");
+    actorTemplate.AddComponent<engine::SpriteRenderer>();
+    actorTemplate.AddComponent<CharacterActor>();
+    heroes._characterTemplate = actorTemplate;
+    engine::SceneObject& poof = engine::SceneObject::Create("Poof");
+    engine::ParticleSystem& puff = poof.AddComponent<engine::ParticleSystem>();
+    puff.duration = 1;
+    puff.unscaledTime = true;  // so that only the pause can hold it
+    heroes._vfxPoofTemplate = poof;
+    engine::SceneObject& frenzyHolder = engine::SceneObject::Create("Frenzy");
+    heroes._characterFrenzyMode = frenzyHolder;
+    engine::SceneObject& sounds = engine::SceneObject::Create("Voice");
+    engine::AudioSource& voice = sounds.AddComponent<engine::AudioSource>();
+    heroes._audioPlayer = voice;
+    AudioClipVariation& swish = engine::MakeAsset<AudioClipVariation>();
+    swish._audioClips = {engine::AudioClip::Create("swish", 4800, 1, 48000)};
+    heroes._audioAttackVariation = swish;
+
+    CharacterData& first = engine::MakeAsset<CharacterData>();
+    CharacterData& second = engine::MakeAsset<CharacterData>();
+    first._vfxFrenzyModeActivation = engine::SceneObject::Create("Stars");
+    heroes._characterList = {first, second};
+    engine::SceneObject& portraitTemplate = engine::SceneObject::Create("Portrait");
+    portraitTemplate.AddComponent<engine::Image>();
+    portraitTemplate.AddComponent<UICharacterPortrait>();
+    engine::SceneObject& barObject = engine::SceneObject::Create("Team");
+    barObject.SetActive(false);  // so that the bar finds its container as it wakes
+    UICharacterLoadout& bar = barObject.AddComponent<UICharacterLoadout>();
+    bar._characterListContainer = session->object();
+    bar._characterPortraitTemplate = portraitTemplate;
+    barObject.SetActive(true);
+
+    GameSessionData data = Data();
+    data.character = first;
+    session->InitializeSession(data);
+    session->StartSession();
+    Step();
+    ASSERT_EQ(bar.transform().Children().size(), 2u);
+    EXPECT_EQ(bar.transform().Children()[1]->object().GetComponent<UICharacterPortrait>()->_characterData, &second);
+    EXPECT_EQ(frenzyHolder.transform().Children().size(), 1u);
+
+    ASSERT_TRUE(heroes.poof());
+    engine::ParticleSystem& copy = *heroes.poof()->GetComponent<engine::ParticleSystem>();
+    RunFor(0.3f);
+    session->PauseGame();
+    const float held = copy.time();
+    RunFor(0.5f);
+    EXPECT_EQ(copy.time(), held);
+    session->ResumeGame();
+    RunFor(2);
+    EXPECT_FALSE(copy.IsAlive());
+    session->PauseGame();
+    session->ResumeGame();
+    Step();
+    EXPECT_FALSE(copy.IsAlive());
+
+    bool soundedFirst = true;
+    attacks.EventCharacterAttack.Add(&attacks, [&](Direction) { soundedFirst = voice.IsPlaying(); });
+    heroes.actor()->PlayerAttack.Raise(Direction::Left);
+    EXPECT_FALSE(soundedFirst);
+    EXPECT_TRUE(voice.IsPlaying());
+
+    heroes.actor()->setDead(true);
+    heroes.ChangeCharacter(second);
+    EXPECT_FALSE(heroes.actor()->isDead());
+    heroes.ReceiveDamage();  // without a death animation the game ends at once
+    EXPECT_FALSE(second.isAlive);
+    EXPECT_EQ(session->state(), GameState::ENDED);
 }
 
 // A curve animator hands its curve's value on every frame, tells its end once, in the frame in which the time played
@@ -545,6 +688,38 @@ TEST_F(Session, KeepsAnIceMineUntilAnEnemyLandsOnItsTile) {
     EXPECT_TRUE(enemy.GetComponent<FreezeEffect>());
     RunFor(2.1f);
     EXPECT_FALSE(enemy.GetComponent<FreezeEffect>());
+}
+
+// Star mode shows itself only on an enemy dressed for it: the burst with what lies below it, the sparkles and the
+// star. Undressed, only the flag changes.
+TEST_F(Session, ShowsStarModeOnlyOnAnEnemyDressedForIt) {
+    for (const bool dressed : {true, false}) {
+        engine::SceneObject& enemy = engine::SceneObject::Create("Enemy");
+        EnemyActor& actor = enemy.AddComponent<EnemyActor>();
+        const auto particles = [&enemy](const char* name) -> engine::ParticleSystem& {
+            engine::SceneObject& made = engine::SceneObject::Create(name);
+            made.transform().SetParent(enemy.transform());
+            engine::ParticleSystem& system = made.AddComponent<engine::ParticleSystem>();
+            system.Stop();
+            return system;
+        };
+        engine::ParticleSystem& burst = particles("StarBurst");
+        engine::ParticleSystem& under = particles("UnderBurst");
+        under.transform().SetParent(burst.transform());
+        engine::ParticleSystem& sparkles = particles("StarSparkles");
+        engine::SceneObject& star = engine::SceneObject::Create("Star");
+        star.SetActive(false);
+        if (dressed) {
+            actor._starActivationParticles = burst;
+            actor._starSparkleParticles = sparkles;
+            actor._starSprite = star;
+        }
+        actor.ActivateStarMode();
+        EXPECT_TRUE(actor.isStarMode());
+        for (const engine::ParticleSystem* system : {&burst, &under, &sparkles})
+            EXPECT_EQ(system->IsEmitting(), dressed) << system->object().name() << " dressed " << dressed;
+        EXPECT_EQ(star.activeSelf(), dressed) << "dressed " << dressed;
+    }
 }
 
 TEST(Effects, TurnFromLeftTowardsTheirLanes) {

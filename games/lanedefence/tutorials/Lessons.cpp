@@ -4,11 +4,13 @@
 #include "games/lanedefence/enemies/EnemyActor.h"
 #include "games/lanedefence/heroes/CharacterData.h"
 #include "games/lanedefence/progress/StoredProgress.h"
+#include "games/lanedefence/session/GameSession.h"
 #include "games/lanedefence/session/GameTime.h"
 #include "games/lanedefence/tutorials/LessonSteps.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
+#include "platform/scene/Scenes.h"
 
 namespace Wobbletons {
 
@@ -84,6 +86,20 @@ void LegacyAttackTutorial::OnStart() {
     countdown.Stop();
     _currentCount = _repeatCount;
     ShowHint(false);
+    if (const engine::Ref<GameSession> session = engine::FindComponent<GameSession>())
+        session->AddStateChangeListener({this, &LegacyAttackTutorial::OnGameStateChange});
+}
+
+// The game goes on while the hint shows, so the level can end under it: the hint makes way for the result card. It
+// was not answered, so it is not marked done, and the next level shows it again.
+void LegacyAttackTutorial::OnGameStateChange(GameState state) {
+    if (!IsAnyOf(state, static_cast<int>(GameState::ENDING) | static_cast<int>(GameState::ENDED))) return;
+    countdown.Stop();
+    if (!_isReady) return;
+    ShowHint(false);
+    Show(_overlayDarkBackground, false);
+    _isReady = _isActive = false;
+    Freeze(false, _isTimeFrozen);
 }
 
 void LegacyAttackTutorial::ShowHint(bool shown) {

@@ -67,6 +67,7 @@ private:
     void OnUpdate() override;
     void Listen(bool listening);
     void ShowHint(bool shown);
+    void OnGameStateChange(GameState state);
 
     bool _isActive = false;
     bool _isPaused = false;

@@ -10,6 +10,7 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/core/math/Math.h"
+#include "platform/devices/SystemInfo.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/SceneObject.h"
@@ -75,6 +76,10 @@ float CameraFilter::Advance(float clock, float step) {
 engine::Ref<engine::Material> CameraFilter::material() {
     if (!m_material && m_data && m_data->m_shader) m_material = engine::Material::Create(*m_data->m_shader);
     return m_material;
+}
+
+void CameraFilter::OnStart() {
+    if (!engine::SystemInfo::Facts().supportsImageEffects) SetEnabled(false);
 }
 
 void CameraFilter::OnUpdate() {

@@ -109,6 +109,7 @@ public:
     engine::Ref<CameraFilterData> m_data;
 
 private:
+    void OnStart() override;
     void OnUpdate() override;
     void OnDisable() override;
     void SendValues(engine::Material& material, const FilterRecipe& recipe, const engine::Texture& source) const;

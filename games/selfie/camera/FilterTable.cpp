@@ -38,6 +38,12 @@ std::vector<FilterParameter> Vignetting() {
     return {T("m_vignette", "Vignette"), F("m_vignetting", 1, "_Vignetting"), F("m_vignettingFull", 0, "_Vignetting2"),
             F("m_vignettingDirt", 0, "_VignettingDirt"), C("m_vignettingColor", {0, 0, 0, 1}, "_VignettingColor")};
 }
+std::vector<FilterParameter> TiledImage() {
+    std::vector<FilterParameter> all = Vignetting();
+    all.push_back(F("m_patternTile", 1, "_PatternTile"));
+    all.push_back(F("m_frameDuration", 1, "_FrameDuration"));
+    return all;
+}
 std::vector<FilterParameter> Aura() {
     return {F("m_twist", 1, "_Value"), F("m_speed", 1, "_Value5"), C("m_color", {0.16f, 0.57f, 0.19f, 1}, "_Value2"),
             F("m_posX", 0.5f, "_Value3"), F("m_posY", 0.5f, "_Value4")};
@@ -264,7 +270,7 @@ std::vector<FilterRecipe> BuildTable() {
          Size::None,
          {T("m_texture", "Texture2"), F("m_fade", 1, "_Fade"), F("m_sweaterSize", 64, "_SweaterSize"),
           F("m_intensity", 1.4f, "_Intensity")}},
-        {"Vistaglow_TiledImage", 0, Clock::None, Size::None, Vignetting()},
+        {"Vistaglow_TiledImage", 0, Clock::None, Size::None, TiledImage()},
         {"Vistaglow_TV_Old_Movie_2",
          5,
          Clock::Render,

@@ -6,6 +6,7 @@
 #include "container/Debug.h"
 #include "frameworks/appshell/saves/SaveStore.h"
 #include "games/selfie/brand/AnalyticBuilder.h"
+#include "games/selfie/tutorials/TutorialTriggers.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Routine.h"
@@ -55,6 +56,7 @@ void PhotoButtonManager::Describe(engine::Type<PhotoButtonManager>& type) {
         .Field("m_texture", &PhotoButtonManager::m_texture)
         .Field("m_videoRecorder", &PhotoButtonManager::m_videoRecorder)
         .Field("m_recordingBar", &PhotoButtonManager::m_recordingBar)
+        .Field("m_tutorialDirector", &PhotoButtonManager::m_tutorialDirector)
         .Field("m_shutterSFX", &PhotoButtonManager::m_shutterSFX)
         .Field("m_videoSFX", &PhotoButtonManager::m_videoSFX)
         .Field("m_SFXsource", &PhotoButtonManager::m_SFXsource)
@@ -102,6 +104,7 @@ void PhotoButtonManager::ShowBar(bool shown) {
 }
 
 void PhotoButtonManager::OnHold() {
+    if (m_tutorialDirector) m_tutorialDirector->StopPlayback();
     if (m_videoRecorder) m_videoRecorder->StartRecording();
     const engine::Ref<engine::Texture> texture = m_texture.Value();
     if (m_cameras && texture) {
@@ -119,6 +122,22 @@ void PhotoButtonManager::AfterHold() {
     m_takeVideo = true;
     PlayOnce(m_videoSFX);
     ShowBar(false);
+}
+
+void MuteMusicDuringVideo::Describe(engine::Type<MuteMusicDuringVideo>& type) {
+    type.Field("m_photoButtonManager", &MuteMusicDuringVideo::m_photoButtonManager)
+        .Field("m_videoPlayback", &MuteMusicDuringVideo::m_videoPlayback);
+}
+
+void MuteMusicDuringVideo::OnCreate() { m_audioSource = object().GetComponent<engine::AudioSource>(); }
+
+void MuteMusicDuringVideo::OnUpdate() {
+    if (!m_audioSource) return;
+    if (m_photoButtonManager && m_photoButtonManager->muteMusic()) {
+        m_audioSource->mute = true;
+        return;
+    }
+    m_audioSource->mute = m_videoPlayback && m_videoPlayback->IsActiveAndEnabled();
 }
 
 void VideoPlayback::Describe(engine::Type<VideoPlayback>& type) {

@@ -19,6 +19,8 @@ class VideoPlayer;
 
 namespace Selfie {
 
+class CheckTutorialPlayed;
+
 class TextureToVideo;
 class SaveVideoToGalaryOnClick;
 
@@ -53,6 +55,7 @@ public:
     Variables::Texture2DReference m_texture;
     engine::Ref<TextureToVideo> m_videoRecorder;
     engine::Ref<engine::Image> m_recordingBar;
+    engine::Ref<CheckTutorialPlayed> m_tutorialDirector;  ///< The capture button's tutorial; a recording stops it.
     engine::Ref<engine::AudioClip> m_shutterSFX;
     engine::Ref<engine::AudioClip> m_videoSFX;
     engine::Ref<engine::AudioSource> m_SFXsource;
@@ -92,6 +95,22 @@ private:
     engine::Ref<engine::RawImage> m_rawImage;
     bool m_isPressing = false;
     bool m_alreadyPreparing = false;
+};
+
+/// Keeps the music on its object silent while the capture button is held, and otherwise exactly while a video plays
+/// back, so that neither the recording nor the playback has the music over it.
+class MuteMusicDuringVideo final : public engine::Component {
+public:
+    static void Describe(engine::Type<MuteMusicDuringVideo>& type);
+
+    engine::Ref<PhotoButtonManager> m_photoButtonManager;
+    engine::Ref<VideoPlayback> m_videoPlayback;
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+    engine::Ref<engine::AudioSource> m_audioSource;
 };
 
 /// Records what the photo camera sees, with the engine's sound and the microphone's, and plays it back; saves it to

@@ -184,14 +184,14 @@ void FrameSelectionUI::Advance() {
 
 void SpawnFrames::Describe(engine::Type<SpawnFrames>& type) {
     type.Field("guids", &SpawnFrames::guids)
-        .Field("lookupTable", &SpawnFrames::lookupTable)
-        .Field("selfieFrameController", &SpawnFrames::selfieFrameController)
-        .Field("decorationFrameController", &SpawnFrames::decorationFrameController);
+        .Field("guidTable", &SpawnFrames::guidTable)
+        .Field("frameSelectionControllerSelfie", &SpawnFrames::frameSelectionControllerSelfie)
+        .Field("frameSelectionControllerDecoration", &SpawnFrames::frameSelectionControllerDecoration);
 }
 
 void SpawnFrames::OnExecute() {
     std::vector<engine::Ref<FrameInfo>> frames{engine::Ref(&engine::MakeAsset<FrameInfo>())};
-    const engine::Ref<Quillstep::GuidTable> table = Read(lookupTable);
+    const engine::Ref<Quillstep::GuidTable> table = Read(guidTable);
     for (const std::string& guid : Read(guids)) {
         const engine::Ref<engine::Object> found = table ? table->GetObjectWithGuid(guid) : nullptr;
         if (!found) {
@@ -203,9 +203,9 @@ void SpawnFrames::OnExecute() {
         }
     }
     // Without controllers named, the graph's own object holds the selfie mode's.
-    engine::Ref<FrameSelectionUI> selfie = Read(selfieFrameController);
-    if (!selfieFrameController.IsSet() && context().agent) selfie = agent().GetComponent<FrameSelectionUI>();
-    for (const auto& controller : {selfie, Read(decorationFrameController)})
+    engine::Ref<FrameSelectionUI> selfie = Read(frameSelectionControllerSelfie);
+    if (!frameSelectionControllerSelfie.IsSet() && context().agent) selfie = agent().GetComponent<FrameSelectionUI>();
+    for (const auto& controller : {selfie, Read(frameSelectionControllerDecoration)})
         if (controller) controller->loadFramesFromBundle(frames);
     EndAction(true);
 }

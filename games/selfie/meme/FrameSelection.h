@@ -82,9 +82,9 @@ public:
     static void Describe(engine::Type<SpawnFrames>& type);
 
     engine::GraphValue<std::vector<std::string>> guids;
-    engine::GraphValue<engine::Ref<Quillstep::GuidTable>> lookupTable;
-    engine::GraphValue<engine::Ref<FrameSelectionUI>> selfieFrameController;
-    engine::GraphValue<engine::Ref<FrameSelectionUI>> decorationFrameController;
+    engine::GraphValue<engine::Ref<Quillstep::GuidTable>> guidTable;
+    engine::GraphValue<engine::Ref<FrameSelectionUI>> frameSelectionControllerSelfie;
+    engine::GraphValue<engine::Ref<FrameSelectionUI>> frameSelectionControllerDecoration;
 
 private:
     void OnExecute() override;

@@ -372,7 +372,7 @@ void MouthMiniGame::Describe(engine::Type<MouthMiniGame>& type) {
 void MouthMiniGame::Init() {
     time = maxTime;
     m_score = 0;
-    m_shouldScore = true;
+    // Arming carries over: a mouth still open from the last game scores once it has shut and opened again.
     if (!m_minigameUIInstance) return;
     bar = m_minigameUIInstance->GetTimer();
     hotdogpile = m_minigameUIInstance->object().GetComponentInChildren<UILerpSprite>();

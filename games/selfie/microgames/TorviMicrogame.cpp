@@ -66,19 +66,16 @@ void SharedObjectInventory::OnDestroy() {
     if (memory->inventory == this) memory->inventory = nullptr;
 }
 
-void SharedObjectInventory::addObject(engine::SceneObject& object) {
-    for (engine::Ref<engine::SceneObject>& known : objects) {
-        if (!known) continue;
-        if (known->name() == object.name()) return;  // The first that lives keeps the name.
-    }
-    std::erase_if(objects, [](const engine::Ref<engine::SceneObject>& known) { return !known; });
-    objects.emplace_back(object);
+void SharedObjectInventory::addObject(engine::SceneObject& object) { addObject(object.name(), object); }
+
+void SharedObjectInventory::addObject(const std::string& name, engine::SceneObject& object) {
+    engine::Ref<engine::SceneObject>& entry = m_objectInventory[name];
+    if (!entry) entry = object;
 }
 
 engine::Ref<engine::SceneObject> SharedObjectInventory::getObject(const std::string& name) const {
-    for (const engine::Ref<engine::SceneObject>& known : objects)
-        if (known && known->name() == name) return known;
-    return nullptr;
+    const auto found = m_objectInventory.find(name);
+    return found == m_objectInventory.end() ? nullptr : found->second;
 }
 
 engine::Ref<engine::SceneObject> SharedObjectInventory::Lookup(const std::string& name) {

@@ -159,6 +159,10 @@ void AddVideo(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                                           {"m_thumbnailPath", {{"m_variable", "@Thumb"}}},
                                                           {"m_galleryFullSprite", "@full"}}));
     video.Add(ui::Button("CloseVideo", "Done", Call("Playback", "SetActive", false), kOrange).At(150, -520));
+    // The photo screen's music keeps out of a recording and of its playback.
+    scene.Add("PhotoMusic")
+        .With("AudioSource", {{"clip", "@hub_song"}, {"loop", true}, {"volume", 0.3}})
+        .With(Own("MuteMusicDuringVideo"), {{"m_photoButtonManager", "RecordButton"}, {"m_videoPlayback", "Playback"}});
 }
 
 /// The start screen of a microgame, and, for one that the scene holds rather than an accessory, the tray button that
@@ -827,7 +831,7 @@ void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& feed, 
                    {{"m_keys", Json::Array({"frame-dots"})}, {"m_values", Json::Array({"@FrameDotsInfo"})}});
     const std::string spawn =
         Flow("SelfieFrames")
-            .Action("frames", Own("SpawnFrames"), {{"guids", Json::Array({"frame-dots"})}, {"lookupTable", "@Frames"}})
+            .Action("frames", Own("SpawnFrames"), {{"guids", Json::Array({"frame-dots"})}, {"guidTable", "@Frames"}})
             .AddTo(bundle);
     scene.Add("Frames")
         .With(Own("FrameSelectionUI"), {{"bottomPanel", "Tray"},

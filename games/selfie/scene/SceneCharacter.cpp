@@ -158,7 +158,10 @@ void SceneCharacter::SetUpFaceSpot() {
 engine::Routine SceneCharacter::RemoveColliderLate() {
     co_await engine::NextFrame();
     // From now on only the round collider over the face spot takes the character's touches.
-    if (const auto outline = object().GetComponentInParent<engine::PolygonCollider2D>(engine::Inactive::Include))
+    const engine::Ref<engine::Transform> parent = transform().parent();
+    if (const auto outline =
+            parent ? parent->object().GetComponentInParent<engine::PolygonCollider2D>(engine::Inactive::Include)
+                   : nullptr)
         engine::Destroy(*outline);
     if (const auto setter =
             object().GetComponentInParent<Variables::SetSpriteRendererFromVariable>(engine::Inactive::Include))

@@ -11,6 +11,7 @@
 #include "frameworks/variables/states/GameState.h"
 #include "games/selfie/accessories/Accessories.h"
 #include "games/selfie/meme/StickerDrag.h"
+#include "games/selfie/scene/Placing.h"
 #include "games/selfie/scene/SceneCharacter.h"
 #include "games/selfie/tutorials/TutorialControllers.h"
 #include "games/selfie/unlocks/Unlockables.h"
@@ -34,17 +35,6 @@ constexpr std::string_view kSlotName = "OCCUPYING_SLOT";
 constexpr float kButtonWidthShare = 0.66f;
 
 Quillstep::ARSaveData& Save() { return Quillstep::ARSaveUtility::Save(); }
-
-engine::SceneObject& Place(const engine::SceneObject& original, const engine::Ref<engine::Transform>& parent) {
-    return parent ? engine::Clone(original, *parent) : engine::Clone(original);
-}
-
-template <class V>
-void SetOwnCopy(engine::SceneObject& object, const engine::Ref<V>& shared, const typename V::ValueType& value) {
-    const auto instances = object.GetComponent<Variables::InstanceVariables>();
-    if (!instances || !shared) return;
-    if (const auto own = instances->InstanceOf(shared)) own->SetValue(value);
-}
 
 /// The button state for an item that is offered, after recording a first sight as locked.
 std::optional<engine::Ref<Variables::GameState>> OfferedState(const std::string& guid,
@@ -157,7 +147,7 @@ void SpawnStickerPrefab::OnPointerExit(const engine::PointerEvent& event) {
     if (const auto instances = sticker.GetComponent<Variables::InstanceVariables>()) {
         SetOwnCopy(sticker, m_stickerVariable, picture);
         if (m_prefabVariable) instances->InstanceOf(m_prefabVariable);
-        if (slot) placedCharacter = FillSlot(*slot, picture);
+        if (slot) placedCharacter = FillSlot(sticker, *slot);
     }
 
     if (const auto drag =
@@ -180,12 +170,13 @@ void SpawnStickerPrefab::OnPointerExit(const engine::PointerEvent& event) {
     selected->SetValue(nullptr);
 }
 
-bool SpawnStickerPrefab::FillSlot(engine::Transform& slot, const engine::Ref<engine::Sprite>& picture) {
+bool SpawnStickerPrefab::FillSlot(engine::SceneObject& sticker, engine::Transform& slot) {
     const engine::Ref<Variables::PrefabVariable> chosen = m_stickerSubPrefab.Variable();
     const engine::Ref<engine::SceneObject> whole = chosen ? chosen->Value() : nullptr;
     const engine::Ref<StickerPrefab> info = whole ? whole->GetComponent<StickerPrefab>() : nullptr;
     if (!info) return false;
-    info->Thumbnail = picture;
+    // The sticker shows the whole object's own thumbnail; the template stays as the brand made it.
+    SetOwnCopy(sticker, m_stickerVariable, info->Thumbnail);
     engine::SceneObject& placed = engine::Clone(*whole, slot);
     placed.transform().SetLocalScale(info->DefaultStickerScale);
     if (const auto own = slot.object().GetComponent<engine::SpriteRenderer>()) own->SetEnabled(false);
@@ -198,7 +189,8 @@ bool SpawnStickerPrefab::FillSlot(engine::Transform& slot, const engine::Ref<eng
 }
 
 void SpawnStickerPrefab::PlayFaceSpotTutorial(engine::Vec3 worldPosition) {
-    if (!m_pointerFinger) Debug::LogErrorFormat("No Finger for tutorial in {0}", object().name());
+    if (!m_pointerFinger)
+        Debug::LogErrorFormat("No Finger for tutorial in {0}", object().name() + " (SpawnStickerPrefab)");
     const engine::Ref<engine::Canvas> canvas = engine::Canvas::Of(object());
     if (m_pointerFinger && canvas) {
         // An overlay tray has no camera of its own: the point is where the camera of the stickers shows it.

@@ -73,7 +73,7 @@ private:
     void OnPointerExit(const engine::PointerEvent& event) override;
     engine::Ref<engine::Camera> PressCamera(const engine::PointerEvent& event) const;
     /// Puts the whole-object sticker into the slot; true when it is a scene character.
-    bool FillSlot(engine::Transform& slot, const engine::Ref<engine::Sprite>& picture);
+    bool FillSlot(engine::SceneObject& sticker, engine::Transform& slot);
 
     int m_stickerPosition = 0;  ///< The next sticker's sorting order, from the last enabling.
 };

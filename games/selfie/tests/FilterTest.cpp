@@ -32,6 +32,25 @@ TEST(CameraFilter, EveryFilterOfTheTableHasItsRow) {
                                               : p.field.ends_with("_B") && p.field.starts_with("m_blue")  ? 1
                                                                                                           : 0)
             << p.field;
+
+    // Rows whose parameters go beyond the shared patterns: what each sends, under which name, from which preset.
+    const struct {
+        std::string_view filter, field, property;
+        float preset;
+    } sent[] = {{"Vistaglow_TiledImage", "m_vignetting", "_Vignetting", 1},
+                {"Vistaglow_TiledImage", "m_patternTile", "_PatternTile", 1},
+                {"Vistaglow_TiledImage", "m_frameDuration", "_FrameDuration", 1},
+                {"Vistaglow_Light_Water", "m_speed", "", 0.4f},
+                {"Vistaglow_AAA_Blood_Plus", "m_blood_12", "_Value13", 0},
+                {"Vistaglow_Drawing_Manga_Flash_Color", "m_color", "Color", 0}};
+    for (const auto& [filter, field, property, preset] : sent) {
+        const FilterRecipe* recipe = FilterRecipe::Find(filter);
+        ASSERT_TRUE(recipe) << filter;
+        const auto found = std::ranges::find(recipe->parameters, field, &FilterParameter::field);
+        ASSERT_NE(found, recipe->parameters.end()) << filter << " " << field;
+        EXPECT_EQ(found->property, property) << filter << " " << field;
+        EXPECT_FLOAT_EQ(found->preset.x, preset) << filter << " " << field;
+    }
 }
 
 TEST(CameraFilter, CamerasAreClonedAsFarAsBothListsGo) {

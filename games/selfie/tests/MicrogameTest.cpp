@@ -37,10 +37,24 @@ TEST_F(Microgame, KeepsTheBestScoreAndStartsEachGameAfresh) {
     rig.RunUntilShown("Timer");
     EXPECT_EQ(rig.TextOf("LiveScore"), "0") << "a fresh interface";
     OpenMouth(1);
+    phone.face->mouthOpen = 1;  // Left open as the game ends.
+    rig.RunFor(0.3f);
     rig.Tap("ExitMicrogame");
     rig.RunUntilShown("PlayMicrogame");
-    EXPECT_EQ(rig.TextOf("LastScore"), "1");
+    EXPECT_EQ(rig.TextOf("LastScore"), "2");
     EXPECT_EQ(rig.TextOf("BestScore"), "2");
+
+    // The mouth held open into the next game scores only after it has shut and opened again.
+    rig.Tap("PlayMicrogame");
+    rig.RunUntilShown("Timer");
+    rig.RunFor(0.3f);
+    EXPECT_EQ(rig.TextOf("LiveScore"), "0");
+    phone.face->mouthOpen = 0;
+    rig.RunFor(0.3f);
+    OpenMouth(1);
+    EXPECT_EQ(rig.TextOf("LiveScore"), "1");
+    rig.Tap("ExitMicrogame");
+    rig.RunUntilShown("PlayMicrogame");
 }
 
 // Both beats of the song, tapped as their markers reach their buttons, are perfect: 20, kept as the best.

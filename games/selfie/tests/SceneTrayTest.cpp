@@ -15,10 +15,13 @@
 #include "games/selfie/scene/SceneCharacter.h"
 #include "games/selfie/scene/Trays.h"
 #include "games/selfie/unlocks/Unlockables.h"
+#include "platform/bridge/Bridge.h"
+#include "platform/bridge/HostBridge.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/flow/FlowGraph.h"
 #include "platform/flow/FlowGraphOwner.h"
 #include "platform/flow/Register.h"
+#include "platform/input/Input.h"
 #include "platform/render/Material.h"
 #include "platform/render/Register.h"
 #include "platform/render/Shader.h"
@@ -171,6 +174,91 @@ TEST_F(Trays, AStickerListMakesAButtonForEachOfferedStickerInItsOrder) {
     EXPECT_EQ(OwnValue(third, whole), engine::Ref<engine::SceneObject>(character));
     EXPECT_EQ(save.GetUnlockState("g-unseen"), ItemUnlockStates::LOCKED) << "first seen: recorded as locked";
     EXPECT_THAT(save.m_unlockedAssets.keys(), testing::Contains("g-unseen"));
+}
+
+/// A host app that takes every call and keeps the names of the events it was sent.
+struct ListeningHost final : engine::HostBridge {
+    struct Receiver final : engine::HostObject {
+        std::vector<std::string>* events = nullptr;
+        void Call(const std::string& method, const engine::HostArguments& arguments) override {
+            if (method == "addArgument" && events) events->push_back(std::get<std::string>(arguments.at(1)));
+        }
+        std::int32_t CallInt(const std::string&) override { return 0; }
+        std::int64_t CallLong(const std::string&) override { return 0; }
+        std::string CallText(const std::string&) override { return {}; }
+    };
+    std::shared_ptr<engine::HostObject> CurrentActivity() override { return std::make_shared<Receiver>(); }
+    std::shared_ptr<engine::HostObject> NewObject(const std::string&, const engine::HostArguments&) override {
+        auto made = std::make_shared<Receiver>();
+        made->events = &events;
+        return made;
+    }
+    std::vector<std::string> events;
+};
+
+TEST_F(Trays, AWholeObjectStickerPulledOutShowsItsOwnThumbnailAndLeavesTheTemplateAlone) {
+    const engine::Ref<engine::Sprite> picked = Picture(40, 40), thumbnail = Picture(64, 64);
+    engine::SceneObject& fairy = engine::SceneObject::Create("Fairy");
+    fairy.AddComponent<StickerPrefab>([&](StickerPrefab& sticker) {
+        sticker.Thumbnail = thumbnail;
+        sticker.DefaultStickerScale = {2, 2, 2};
+    });
+    engine::SceneObject& stickerTemplate = engine::SceneObject::Create("Sticker");
+    stickerTemplate.AddComponent<Variables::InstanceVariables>();
+    stickerTemplate.AddChild("OCCUPYING_SLOT").AddChild("Slot");
+    Variables::SpriteVariable& chosenPicture = engine::MakeAsset<Variables::SpriteVariable>();
+    chosenPicture.SetValue(picked);
+    whole.SetValue(fairy);
+    engine::SceneObject& scene = engine::SceneObject::Create("Scene");
+    test.log.AllowError("Missing BrandToAnalyticKeyword");
+    test.log.AllowError("Missing Tutorial Controller");
+    SpawnStickerPrefab& spawner = button.AddComponent<SpawnStickerPrefab>([&](SpawnStickerPrefab& made) {
+        made.m_stickerPrefabV2 = stickerTemplate;
+        made.m_prefabInstanceParent = scene.transform();
+        made.m_stickerSprite.m_variable = chosenPicture;
+        made.m_stickerVariable = picture;
+        made.m_stickerSubPrefab.m_variable = whole;
+        made.m_stickerType = AnalyticBuilder::SubGameMode::MakeASceneCharacter;
+    });
+    static ListeningHost host;  // Outlives the engine, which may still call it as it closes.
+    engine::Bridge::Connect(host);
+    engine::Input::Post({.kind = engine::InputEvent::Kind::FingerDown, .x = 10, .y = 10});
+    test.Step();
+
+    static_cast<engine::PointerExitHandler&>(spawner).OnPointerExit(engine::PointerEvent{});
+    ASSERT_EQ(scene.transform().ChildCount(), 1);
+    engine::Transform& placed = scene.transform().Child(0);
+    EXPECT_EQ(OwnValue(placed, picture), thumbnail);
+    EXPECT_EQ(fairy.GetComponent<StickerPrefab>()->Thumbnail, thumbnail) << "the brand's template is not rewritten";
+    const engine::Ref<engine::Transform> slot = placed.Find("OCCUPYING_SLOT/Slot");
+    ASSERT_TRUE(slot && slot->ChildCount() == 1);
+    EXPECT_EQ(slot->Child(0).localScale(), (engine::Vec3{2, 2, 2}));
+    EXPECT_FALSE(chosenPicture.Value()) << "the pick is cleared after the drag";
+    EXPECT_THAT(host.events, testing::Contains(testing::EndsWith("MakeASceneCharacter")));
+    engine::Input::Post({.kind = engine::InputEvent::Kind::FingerUp, .x = 10, .y = 10});
+}
+
+TEST(SharedObjectInventory, TheFirstLivingObjectOfANameKeepsItAndASecondInventoryIsRefused) {
+    rig::TestEngine test{{engine::RegisterRender, engine::RegisterUi, Register}};
+    SharedObjectInventory& inventory = engine::SceneObject::Create("Inventory").AddComponent<SharedObjectInventory>();
+    test.log.ExpectError("Multiple instances of SharedObjectInventory in the scene");
+    engine::SceneObject::Create("Other").AddComponent<SharedObjectInventory>();
+    EXPECT_EQ(SharedObjectInventory::Instance(), engine::Ref<SharedObjectInventory>(inventory));
+
+    engine::SceneObject& first = engine::SceneObject::Create("Camera");
+    engine::SceneObject& second = engine::SceneObject::Create("Camera");
+    engine::SceneObject& lens = engine::SceneObject::Create("Lens");
+    inventory.addObject(first);
+    inventory.addObject(second);
+    inventory.addObject("MIDGROUND Camera", lens);
+    lens.SetName("Renamed");
+    EXPECT_EQ(inventory.getObject("Camera"), engine::Ref<engine::SceneObject>(first));
+    EXPECT_EQ(inventory.getObject("MIDGROUND Camera"), engine::Ref<engine::SceneObject>(lens))
+        << "kept under the name it was given";
+    EXPECT_FALSE(inventory.getObject("Renamed"));
+    engine::DestroyNow(first);
+    inventory.addObject(second);
+    EXPECT_EQ(inventory.getObject("Camera"), engine::Ref<engine::SceneObject>(second)) << "a name whose object is gone";
 }
 
 TEST_F(Trays, OneAccessoryIsChosenAtOnceAndAListIsSeenWholeAndAsksForTheTutorial) {

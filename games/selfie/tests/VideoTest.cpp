@@ -1,8 +1,14 @@
 #include "frameworks/appshell/saves/MediaFiles.h"
+#include "games/selfie/Register.h"
 #include "games/selfie/capture/VideoRecording.h"
 #include "games/selfie/tests/SelfieRig.h"
+#include "games/selfie/tutorials/TutorialTriggers.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/devices/Microphone.h"
+#include "platform/render/Register.h"
+#include "platform/ui/Register.h"
 #include "platform/video/VideoPlayer.h"
+#include "testing/fixture/TestEngine.h"
 
 namespace Selfie {
 namespace {
@@ -17,16 +23,42 @@ TEST(Video, IsNeverLargerThan360By640NorScaledUp) {
     for (const auto& c : cases) EXPECT_EQ(VideoSizeFor(c.width, c.height), c.size) << c.width << " x " << c.height;
 }
 
+// A tap takes a photo and leaves the capture button's tutorial playing; the hold that starts a recording stops it.
+TEST(CaptureButton, ARecordingStopsTheButtonsTutorial) {
+    rig::TestEngine test{{engine::RegisterRender, engine::RegisterUi, Register}};
+    engine::SceneObject& button = engine::SceneObject::Create("Capture");
+    const CheckTutorialPlayed& tutorial = button.AddComponent<CheckTutorialPlayed>();
+    PhotoButtonManager& capture = button.AddComponent<PhotoButtonManager>(
+        [&](PhotoButtonManager& made) { made.m_tutorialDirector = button.GetComponent<CheckTutorialPlayed>(); });
+    capture.Press();
+    test.RunFor(0.2f);
+    capture.Release();
+    test.RunFor(0.1f);
+    EXPECT_TRUE(capture.tookPicture());
+    EXPECT_FALSE(tutorial.isDone());
+
+    capture.Press();
+    test.RunFor(0.5f);
+    EXPECT_TRUE(tutorial.isDone());
+    capture.Release();
+    test.RunFor(0.1f);
+    EXPECT_TRUE(capture.tookVideo());
+}
+
 using Videos = SelfieRig;
 
 // A hold of a second records a video, which plays back at once; keeping it moves the video and its thumbnail into the
 // gallery and writes its record.
 TEST_F(Videos, AHoldRecordsAVideoThatPlaysBackAndIsKept) {
     OpenSelfieMode();
+    const engine::AudioSource& music = rig.Find<engine::AudioSource>("PhotoMusic");
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_FALSE(music.mute);
     rig.Hold("RecordButton", 1);
     rig.RunUntilShown("Playback");
     engine::VideoPlayer& player = *rig.Find("Playback").GetComponent<engine::VideoPlayer>();
     rig.RunUntil([&] { return player.IsPlaying(); });
+    EXPECT_TRUE(music.mute) << "silent while the video plays";
     rig.Screenshot("selfie-video");
     rig.Tap("SaveVideo");
     rig.RunFor(0.5f);
@@ -52,6 +84,7 @@ TEST_F(Videos, LeavingWithoutKeepingDeletesTheRecording) {
     rig.RunFor(0.5f);
     rig.Tap("CloseVideo");
     rig.RunFor(0.5f);
+    EXPECT_FALSE(rig.Find<engine::AudioSource>("PhotoMusic").mute) << "the music is back once the video is closed";
     EXPECT_TRUE(FilesUnder(SaveFolder() + "/selfie_videos_720_1280").empty());
     for (const std::string& file : FilesUnder(SaveFolder() + "/selfie_temp_folder_720_1280"))
         EXPECT_TRUE(file.ends_with("_thumb")) << file << " is left";

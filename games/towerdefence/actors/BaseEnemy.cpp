@@ -6,12 +6,12 @@
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/util/Common.h"
+#include "frameworks/pavo/util/Effect.h"
 #include "games/towerdefence/actors/QMVBoss.h"
 #include "games/towerdefence/buildings/BaseTower.h"
 #include "games/towerdefence/bullets/BaseBullet.h"
 #include "games/towerdefence/core/CameraController.h"
 #include "games/towerdefence/core/Constants.h"
-#include "games/towerdefence/core/Effect.h"
 #include "games/towerdefence/core/EnemyManager.h"
 #include "games/towerdefence/core/EnemyPoint.h"
 #include "games/towerdefence/core/GameKZ9.h"
@@ -99,7 +99,8 @@ BuffEffects BaseEnemy::EffectsOnThis() {
                 [self](const std::string& name, float scale) {
                     const engine::Ref<World> world = LevelWorld();
                     if (!self || !world) return 0;
-                    const engine::Ref<Effect> effect = world->CreateEffect(name, {}, self->object(), true, scale, -1);
+                    const engine::Ref<Pavo::Effect> effect =
+                        world->CreateEffect(name, {}, self->object(), true, scale, -1);
                     if (!effect) return 0;
                     const int id = self->nextBuffEffect++;
                     self->buffEffects[id] = effect;
@@ -340,7 +341,8 @@ void BaseEnemy::BoomerExplosion() {
         const float distance = std::hypot(slot.x - here.x, slot.z - here.z);
         if (distance < best) nearest = point, best = distance;
     }
-    if (const engine::Ref<Effect> blast = world->CreateEffect("aniFxEnemyBoomerExplode", here, nullptr, false, 1, -1))
+    if (const engine::Ref<Pavo::Effect> blast =
+            world->CreateEffect("aniFxEnemyBoomerExplode", here, nullptr, false, 1, -1))
         blast->transform().SetLocalScale({data->boomerRadius, BOOMER_EXPLOSION_MAX_HEIGHT, data->boomerRadius});
     if (nearest) {
         const engine::Ref<BaseTower> tower = nearest->CurrentTower();

@@ -12,11 +12,14 @@
 #include "games/towerdefence/data/Records.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 
+namespace Pavo {
+class Effect;
+}
+
 namespace Kz9Tower {
 
 class BaseBullet;
 class DangerZone;
-class Effect;
 class EnemyPoint;
 class HealthBar;
 class QMVBoss;
@@ -35,6 +38,7 @@ public:
     /// At or below 0, an enemy already at 0 is left alone; otherwise clamped to [0, maxHp].
     void SetHp(float value);
     const DataEnemy& Data() const { return *data; }
+    bool HasData() const { return data != nullptr; }
     /// Shared with the tables. Sets the hit points and the walking speed.
     void SetData(const DataEnemy& record);
     engine::Ref<engine::Transform> HitPosition() const { return hitPosition; }
@@ -129,7 +133,7 @@ private:
     float camouflageTimer = 0;
     Pavo::TimerComponent timerComp;
     std::string buffId;  ///< The aura given to neighbours, for shield kinds.
-    std::map<int, engine::Ref<Effect>> buffEffects;
+    std::map<int, engine::Ref<Pavo::Effect>> buffEffects;
     int nextBuffEffect = 1;
     bool defeated = false;
 };

@@ -5,10 +5,10 @@
 
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/sound/MultiAudioSource.h"
+#include "frameworks/pavo/util/Effect.h"
 #include "games/towerdefence/actors/GroundHazard.h"
 #include "games/towerdefence/core/CameraController.h"
 #include "games/towerdefence/core/Constants.h"
-#include "games/towerdefence/core/Effect.h"
 #include "games/towerdefence/core/EnemyPoint.h"
 #include "games/towerdefence/core/GameKZ9.h"
 #include "games/towerdefence/core/QuadraticBezierCurve.h"
@@ -54,7 +54,7 @@ void FlyingEnemy::Describe(engine::Type<FlyingEnemy>& type) {
 void FlyingEnemy::OnStart() {
     if (navAgent) navAgent->areaMask = kFlyingAreaMask;
     BaseEnemy::OnStart();
-    degrees = CircularFloat(360);
+    degrees = CircularFloat(360, CircularFloat::Places::AsGiven);
     ignoreHeight = true;
     Search();
     audioSource = object().GetOrAddComponent<Pavo::MultiAudioSource>();
@@ -223,7 +223,7 @@ void FlyingEnemy::Drop() {
         {transform().position(), engine::Vec3::Down}, engine::Math::kInfinity,
         {.layers = engine::Layers::Bit(LAYER_ENVIRONMENT) | engine::Layers::Bit(LAYER_MNTN_ROAD)});
     if (!hit) return;
-    const engine::Ref<Effect> projector =
+    const engine::Ref<Pavo::Effect> projector =
         world->CreateEffect(speeds ? "SpeedProjector" : "HealProjector", hit->point, nullptr, true, 1, data->buffTimer);
     if (!projector) return;
     projector->transform().SetPosition(hit->point);

@@ -64,7 +64,7 @@ private:
     float AngleAround(engine::Vec3 position) const;
 
     State state = State::SEARCHING;
-    CircularFloat degrees{360};
+    CircularFloat degrees{360, CircularFloat::Places::AsGiven};
     engine::Ref<BaseEnemy> targetEnemy;
     engine::Ref<QuadraticBezierCurve> currentCurve;
     engine::Ref<Pavo::MultiAudioSource> audioSource;

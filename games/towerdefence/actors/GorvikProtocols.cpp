@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "frameworks/pavo/bundles/AssetManager.h"
+#include "frameworks/pavo/util/Effect.h"
 #include "games/towerdefence/actors/BaseEnemy.h"
 #include "games/towerdefence/bullets/BaseBullet.h"
 #include "games/towerdefence/core/CameraController.h"
 #include "games/towerdefence/core/Constants.h"
 #include "games/towerdefence/core/Cutscenes.h"
-#include "games/towerdefence/core/Effect.h"
 #include "games/towerdefence/core/EnemyManager.h"
 #include "games/towerdefence/core/GameKZ9.h"
 #include "games/towerdefence/core/World.h"

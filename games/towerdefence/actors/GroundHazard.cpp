@@ -1,7 +1,7 @@
 #include "games/towerdefence/actors/GroundHazard.h"
 
+#include "frameworks/pavo/util/Effect.h"
 #include "games/towerdefence/actors/BaseEnemy.h"
-#include "games/towerdefence/core/Effect.h"
 #include "games/towerdefence/data/FactoryBuff.h"
 #include "games/towerdefence/data/Settings.h"
 #include "platform/core/Time.h"
@@ -24,7 +24,7 @@ void GroundHazard::Describe(engine::Type<GroundHazard>& type) {
 
 void GroundHazard::OnCreate() {
     enemies.clear();
-    fxComp = GetComponent<Effect>();
+    fxComp = GetComponent<Pavo::Effect>();
 }
 
 void GroundHazard::OnStart() {

@@ -10,10 +10,13 @@ namespace engine {
 class Collider;
 }
 
+namespace Pavo {
+class Effect;
+}
+
 namespace Kz9Tower {
 
 class BaseEnemy;
-class Effect;
 
 /// A patch of ground that gives a buff to the enemies standing in it, every 0.15 s, for as long as its effect lasts;
 /// the object goes with the effect. Fliers drop them; the trigger volume on the same object tells who stands in it.
@@ -41,7 +44,7 @@ private:
     void Tick();
 
     Pavo::TimerComponent timerComp;
-    engine::Ref<Effect> fxComp;
+    engine::Ref<Pavo::Effect> fxComp;
     std::vector<engine::Ref<BaseEnemy>> enemies;
 };
 

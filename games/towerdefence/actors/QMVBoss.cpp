@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "frameworks/pavo/util/Common.h"
+#include "frameworks/pavo/util/Effect.h"
 #include "games/towerdefence/actors/BaseEnemy.h"
 #include "games/towerdefence/actors/EnemySpawner.h"
 #include "games/towerdefence/actors/QMVZone.h"
 #include "games/towerdefence/buildings/BaseTower.h"
 #include "games/towerdefence/core/Constants.h"
-#include "games/towerdefence/core/Effect.h"
 #include "games/towerdefence/core/EnemyPoint.h"
 #include "games/towerdefence/core/GameKZ9.h"
 #include "games/towerdefence/core/Global.h"
@@ -225,7 +225,7 @@ void QMVBoss::FireLasers() {
     const engine::Ref<World> world = LevelWorld();
     if (!world) return;
     for (std::size_t i = 0; i < targetTowerPoints.size(); ++i) {
-        const engine::Ref<Effect> laser = world->CreateEffect("BossBullet", LaserStart(), nullptr, true, 1, -1);
+        const engine::Ref<Pavo::Effect> laser = world->CreateEffect("BossBullet", LaserStart(), nullptr, true, 1, -1);
         if (laser) laser->transform().LookAt(LaserEnd(i));
         laserEffects.push_back(laser);
     }
@@ -234,7 +234,7 @@ void QMVBoss::FireLasers() {
 void QMVBoss::MoveLasers() {
     const float share = std::clamp(timer / TIME_FOR_LASER_HIT, 0.f, 1.f);
     for (std::size_t i = 0; i < laserEffects.size() && i < targetTowerPoints.size(); ++i) {
-        const engine::Ref<Effect>& laser = laserEffects[i];
+        const engine::Ref<Pavo::Effect>& laser = laserEffects[i];
         if (!laser) continue;
         const engine::Vec3 start = LaserStart(), end = LaserEnd(i);
         laser->transform().SetPosition(start + (end - start) * share);
@@ -257,7 +257,7 @@ void QMVBoss::HitTargets() {
             engine::Destroy(tower->object());
         }
     }
-    for (const engine::Ref<Effect>& laser : laserEffects)
+    for (const engine::Ref<Pavo::Effect>& laser : laserEffects)
         if (laser) laser->Delete(0);
     laserEffects.clear();
     ClearTargets();

@@ -8,11 +8,14 @@ namespace engine {
 class Animator;
 }
 
+namespace Pavo {
+class Effect;
+}
+
 namespace Kz9Tower {
 
 class BaseEnemy;
 class BaseTower;
-class Effect;
 class HealthBar;
 class QMVZone;
 class TowerPoint;
@@ -105,7 +108,7 @@ private:
     std::vector<engine::Ref<TowerPoint>> targetTowerPoints;
     std::vector<bool> rotatingTowerPointSideUp;
     engine::Ref<BaseTower> disabledTower;
-    std::vector<engine::Ref<Effect>> laserEffects;
+    std::vector<engine::Ref<Pavo::Effect>> laserEffects;
     QMVState shownState = QMVState::MOVING_POST;  ///< What the animator was last told.
 };
 

@@ -13,11 +13,14 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/scene/Component.h"
 
+namespace Pavo {
+class Effect;
+}
+
 namespace Kz9Tower {
 
 class BaseEnemy;
 class BaseBullet;
-class Effect;
 class ModManager;
 class TowerPoint;
 
@@ -211,8 +214,8 @@ private:
     engine::Ref<engine::SceneObject> laser;
     std::vector<engine::Ref<engine::LineRenderer>> laserRenderers;
     engine::Ref<engine::SceneObject> laserPrefab;
-    engine::Ref<Effect> laserHitFx;
-    engine::Ref<Effect> laserGlowFx;
+    engine::Ref<Pavo::Effect> laserHitFx;
+    engine::Ref<Pavo::Effect> laserGlowFx;
     float activeTime = 0;
     engine::Ref<engine::Transform> towerCannon;
     engine::Vec3 m_cannonScale{1, 1, 1};  ///< The muzzle's world scale, taken on the first frame.

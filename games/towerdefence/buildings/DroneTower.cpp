@@ -5,11 +5,11 @@
 
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/util/Common.h"
+#include "frameworks/pavo/util/Effect.h"
 #include "games/towerdefence/actors/BaseEnemy.h"
 #include "games/towerdefence/buildings/ModManager.h"
 #include "games/towerdefence/bullets/BaseBullet.h"
 #include "games/towerdefence/core/Constants.h"
-#include "games/towerdefence/core/Effect.h"
 #include "games/towerdefence/core/GameKZ9.h"
 #include "games/towerdefence/core/World.h"
 #include "games/towerdefence/data/Factories.h"

@@ -4,12 +4,12 @@
 #include <functional>
 
 #include "frameworks/pavo/util/Common.h"
+#include "frameworks/pavo/util/Effect.h"
 #include "games/towerdefence/actors/BaseEnemy.h"
 #include "games/towerdefence/actors/GroundHazard.h"
 #include "games/towerdefence/buildings/BaseTower.h"
 #include "games/towerdefence/bullets/BaseBullet.h"
 #include "games/towerdefence/core/Constants.h"
-#include "games/towerdefence/core/Effect.h"
 #include "games/towerdefence/core/GameKZ9.h"
 #include "games/towerdefence/core/World.h"
 #include "games/towerdefence/data/FactoryBuff.h"
@@ -44,7 +44,7 @@ void Shockwave(BaseTower& tower, float range, const std::string& idBuff) {
     const engine::Vec3 centre = tower.transform().position();
     const std::vector<engine::Ref<BaseEnemy>> enemies =
         world->GetEnemiesInRange(centre, range, kWaveHeight, kWaveHeight);
-    if (const engine::Ref<Effect> wave = world->CreateEffect("aniFxBombWave", centre, nullptr, false, 1, -1))
+    if (const engine::Ref<Pavo::Effect> wave = world->CreateEffect("aniFxBombWave", centre, nullptr, false, 1, -1))
         wave->transform().SetLocalScale(wave->transform().localScale() * range);
     for (const engine::Ref<BaseEnemy>& enemy : enemies) {
         if (!enemy || enemy->Hp() <= 0) continue;
@@ -107,7 +107,7 @@ void LavaMod::CreateLavaFx() {
     const engine::Ref<BaseEnemy> target = tower ? tower->GetTarget(0) : nullptr;
     const engine::Ref<World> world = LevelWorld();
     if (!target || !world) return;
-    const engine::Ref<Effect> pool =
+    const engine::Ref<Pavo::Effect> pool =
         world->CreateEffect("LavaProjector", {}, tower->object(), true, 1, data.lavaDuration);
     if (!pool) return;
     pool->transform().SetPosition(target->transform().position());

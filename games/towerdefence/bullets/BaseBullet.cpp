@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "frameworks/pavo/util/Common.h"
+#include "frameworks/pavo/util/Effect.h"
 #include "games/towerdefence/actors/BaseEnemy.h"
 #include "games/towerdefence/core/CameraController.h"
 #include "games/towerdefence/core/Constants.h"
-#include "games/towerdefence/core/Effect.h"
 #include "games/towerdefence/core/GameKZ9.h"
 #include "games/towerdefence/core/World.h"
 #include "games/towerdefence/data/FactoryBuff.h"
@@ -224,7 +224,8 @@ void ExplosiveBullet::TriggerExplosion(engine::Vec3 point) {
         return;
     }
     if (!data->sfxHit.empty()) world->PlayEnvSound(data->sfxHit, point, kEnvSoundSeconds);
-    if (const engine::Ref<Effect> blast = world->CreateEffect(data->explosionFxName, point, nullptr, false, 1, -1)) {
+    if (const engine::Ref<Pavo::Effect> blast =
+            world->CreateEffect(data->explosionFxName, point, nullptr, false, 1, -1)) {
         blast->transform().SetLocalScale(blast->transform().localScale() * (2 * data->outerRadius));
         const engine::Ray down{point + engine::Vec3{0, kGroundProbeAbove, 0}, engine::Vec3{0, -1, 0}};
         if (const auto ground = engine::Physics::Raycast(down, kGroundProbeLength,
@@ -363,7 +364,8 @@ void GorvikBullet::Blast() {
     const engine::Ref<World> world = LevelWorld();
     if (world && data) {
         if (!data->sfxHit.empty()) world->PlayEnvSound(data->sfxHit, point, kEnvSoundSeconds);
-        if (const engine::Ref<Effect> blast = world->CreateEffect(data->explosionFxName, point, nullptr, false, 1, -1))
+        if (const engine::Ref<Pavo::Effect> blast =
+                world->CreateEffect(data->explosionFxName, point, nullptr, false, 1, -1))
             blast->transform().SetLocalScale(blast->transform().localScale() * (2 * data->outerRadius));
     }
     for (const engine::Ref<BaseEnemy>& enemy : targets) {

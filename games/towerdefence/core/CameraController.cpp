@@ -15,6 +15,7 @@
 #include "games/towerdefence/play/HudGame.h"
 #include "games/towerdefence/play/InputManager.h"
 #include "games/towerdefence/play/TowerPoint.h"
+#include "games/towerdefence/sandbox/SandboxManager.h"
 #include "games/towerdefence/tutorials/Tutorial.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Time.h"
@@ -128,6 +129,7 @@ void CameraController::MoveRail(float delta) {
     animationFrame = std::clamp(animationFrame + delta, 0.f, maxFrame);
     SetRailCamera();
     RefreshTowerPoints();
+    if (const engine::Ref<SandboxManager> sandbox = SandboxManager::instance()) sandbox->SetKeyFrame(animationFrame);
 }
 
 void CameraController::RailOffsets(float& x, float& y, float& z, float& yaw, float& pitch) const {
@@ -163,7 +165,14 @@ void CameraController::SetRailCamera() {
     }
     if (!railBone) return;
     float x, y, z, yaw, pitch;
-    RailOffsets(x, y, z, yaw, pitch);
+    const engine::Ref<SandboxManager> sandbox = SandboxManager::instance();
+    if (sandbox && sandbox->ManualCamera()) {
+        x = sandbox->CamX(), y = sandbox->CamY(), z = sandbox->CamZ();
+        yaw = sandbox->CamYaw(), pitch = sandbox->CamPitch();
+    } else {
+        RailOffsets(x, y, z, yaw, pitch);
+        if (sandbox) sandbox->SetCamera(x, y, z, yaw, pitch);
+    }
     transform().SetPosition(railBone->position());
     const engine::Vec3 forward = railBone->forward();
     if (forward.Length() > 0) transform().SetRotation(engine::Quat::LookRotation(forward));
@@ -186,6 +195,7 @@ void CameraController::ZoomIn(float frame) {
     transform().SetPosition(fromPosition);
     transform().SetRotation(fromRotation);
     RefreshTowerPoints();
+    if (const engine::Ref<SandboxManager> sandbox = SandboxManager::instance()) sandbox->SetKeyFrame(animationFrame);
 }
 
 void CameraController::ZoomIn(const ZoomSphere& sphere) { ZoomIn(sphere.AnimationFrame()); }
@@ -294,7 +304,15 @@ void CameraController::OnUpdate() {
     const float dt = engine::Time::Delta();
     if (automatic) autoTimer += dt;
     if (automatic) UpdateAuto(dt);
+    if (mode == Mode::POINT && SandboxManager::instance()) FollowTypedCamera();
     if (mode == Mode::TRANSITION) UpdateTransition(dt);
+}
+
+void CameraController::FollowTypedCamera() {
+    const engine::Ref<GameKZ9> game = GameKZ9::instance();
+    const engine::Ref<InputManager> input = game ? game->inputManager() : nullptr;
+    if (!game || game->CutscenePlaying() || (input && input->disabled)) return;
+    MoveRail(0);
 }
 
 void CameraController::UpdateAuto(float) {

@@ -76,6 +76,8 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
+    /// With the developers' panel, the rail camera takes its typed values at once.
+    void FollowTypedCamera();
     void UpdateAuto(float dt);
     void StartQueuedProtocol();
     void UpdateTransition(float dt);
@@ -93,7 +95,7 @@ private:
     engine::Ref<engine::Transform> railBone;
     float maxFrame = 0;
     Mode mode = Mode::WORLD;
-    CircularFloat rotationAngle{360};
+    CircularFloat rotationAngle{360, CircularFloat::Places::AsGiven};
     float animationFrame = 0;
     Mode nextMode = Mode::WORLD;
     engine::Vec3 fromPosition, toPosition;

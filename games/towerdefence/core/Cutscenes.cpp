@@ -1,15 +1,20 @@
 #include "games/towerdefence/core/Cutscenes.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/bundles/AssetManager.h"
+#include "games/towerdefence/actors/BaseEnemy.h"
 #include "games/towerdefence/actors/GorvikActor.h"
 #include "games/towerdefence/core/GameKZ9.h"
 #include "games/towerdefence/core/Global.h"
 #include "games/towerdefence/core/World.h"
 #include "games/towerdefence/data/SaveManager.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/Type.h"
 #include "platform/scene/SceneObject.h"
 
@@ -38,11 +43,12 @@ void TimelineListener::Restart(engine::TimelinePlayer& player) {
     player.Play();
 }
 
-engine::Ref<engine::TimelinePlayer> TimelineListener::SetCutscene(const std::string& name, const engine::Value&,
-                                                                  int part) {
+engine::Ref<engine::TimelinePlayer> TimelineListener::SetCutscene(const std::string& name,
+                                                                  const CutsceneEnemies& enemies, int part) {
     currentCutscene.clear();
     currentContainer = nullptr;
     currentTimeline = nullptr;
+    enemyManager = nullptr;
     engine::Ref<engine::Transform> found;
     for (const engine::Ref<engine::Transform>& container : cutscenes)
         if (container && container->object().name() == name) {
@@ -56,6 +62,10 @@ engine::Ref<engine::TimelinePlayer> TimelineListener::SetCutscene(const std::str
     const engine::Ref<engine::Transform> holder =
         found->Find(part < 2 ? std::string("Timeline") : "Timeline_" + std::to_string(part));
     currentTimeline = holder ? holder->object().GetComponent<engine::TimelinePlayer>() : nullptr;
+    if (const engine::Ref<engine::Transform> slots = found->Find("Enemies")) {
+        enemyManager = slots->object().GetComponent<EnemyCutsceneManager>();
+        if (enemyManager) enemyManager->SetEnemies(enemies);
+    }
     if (!currentTimeline) return nullptr;
     FollowEffectsMute(*currentTimeline);
     Restart(*currentTimeline);
@@ -86,9 +96,11 @@ void TimelineListener::OnUpdate() {
 void TimelineListener::ClearCurrentCutscene() {
     if (currentContainer) currentContainer->object().SetActive(false);
     if (currentTimeline) currentTimeline->Stop();
+    if (enemyManager) enemyManager->CleanSlots();
     currentCutscene.clear();
     currentContainer = nullptr;
     currentTimeline = nullptr;
+    enemyManager = nullptr;
 }
 
 void TimelineListener::SkipIntro() {
@@ -182,6 +194,95 @@ void CutsceneListener::OnFinishedTimeline(const std::string& name) {
     } else if (name == "BombardCutscene") {
         level->EndAttackCutscene();
     }
+}
+
+void EnemyCutsceneManager::Describe(engine::Type<EnemyCutsceneManager>& type) {
+    type.Field("timeline", &EnemyCutsceneManager::timeline);
+}
+
+void EnemyCutsceneManager::OnStart() { Prepare(); }
+
+void EnemyCutsceneManager::Prepare() {
+    // The listener may fill the slots in the call that first shows the cutscene, before this component has started.
+    if (std::exchange(prepared, true)) return;
+    CopyTimeline();
+    MakeSlots();
+    ReadStartTimes();
+    if (slots.size() > startTimes.size()) slots.resize(startTimes.size());
+}
+
+void EnemyCutsceneManager::OnDestroy() { engine::Destroy(copy); }
+
+void EnemyCutsceneManager::CopyTimeline() {
+    const engine::Ref<engine::Timeline> shared = timeline ? timeline->timeline() : nullptr;
+    if (!shared) return;
+    std::map<std::string, engine::Ref<engine::SceneObject>> bound;
+    for (const engine::Timeline::Track& track : shared->tracks)
+        if (const engine::Ref<engine::SceneObject> target = timeline->TargetOf(track)) bound[track.name] = target;
+    copy = engine::Clone(*shared);
+    timeline->SetTimeline(copy);
+    for (const engine::Timeline::Track& track : copy->tracks)
+        if (const auto found = bound.find(track.name); found != bound.end())
+            timeline->bindings[track.name] = found->second;
+}
+
+void EnemyCutsceneManager::MakeSlots() {
+    for (int i = 0;; ++i) {
+        const std::string name = "Enemy" + std::to_string(i);
+        const engine::Ref<engine::Transform> placeholder = transform().Find(name);
+        if (!placeholder) break;
+        engine::SceneObject& slot = object().AddChild(name);
+        slot.transform().SetLocalPosition(placeholder->localPosition());
+        slot.transform().SetLocalRotation(placeholder->localRotation());
+        slots.emplace_back(slot.transform());
+        engine::DestroyNow(placeholder->object());
+    }
+}
+
+void EnemyCutsceneManager::ReadStartTimes() {
+    const engine::Ref<engine::Timeline> played = timeline ? timeline->timeline() : nullptr;
+    if (!played) return;
+    for (std::size_t j = 0; j < slots.size(); ++j) {
+        const std::string name = "Enemy" + std::to_string(j);
+        const auto track = std::ranges::find(played->tracks, name, &engine::Timeline::Track::name);
+        if (track == played->tracks.end() || track->clips.empty()) break;
+        startTimes.push_back(track->clips.front().start);
+    }
+}
+
+void EnemyCutsceneManager::SetEnemies(const CutsceneEnemies& enemies) {
+    Prepare();
+    const engine::Ref<engine::Timeline> played = timeline ? timeline->timeline() : nullptr;
+    if (!played) return;
+    for (std::size_t i = 0; i < slots.size() && i < enemies.size(); ++i) {
+        const engine::Ref<BaseEnemy>& enemy = enemies[i];
+        const DataEnemy* data = enemy && enemy->HasData() ? &enemy->Data() : nullptr;
+        const auto model =
+            data ? Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::GAME_COMMON, data->cutscenePrefab)
+                 : nullptr;
+        if (!model || !slots[i]) continue;
+        engine::SceneObject& shown =
+            engine::Clone(*model, engine::Placement{slots[i], slots[i]->position(), slots[i]->rotation()});
+        engine::Timeline::Track track{.name = "TempEnemyTrack_" + std::to_string(i)};
+        track.clips.push_back({.start = startTimes[i],
+                               .animation = Pavo::AssetManager::Load<engine::AnimationClip>(
+                                   Pavo::AssetType::GAME_COMMON, data->animTeleport)});
+        const engine::Ref<engine::Animator> animator = shown.GetComponentInChildren<engine::Animator>();
+        timeline->bindings[track.name] = animator ? animator->object() : shown;
+        newTracks.push_back(track.name);
+        played->tracks.push_back(std::move(track));
+    }
+}
+
+void EnemyCutsceneManager::CleanSlots() {
+    const engine::Ref<engine::Timeline> played = timeline ? timeline->timeline() : nullptr;
+    for (std::size_t i = 0; i < newTracks.size(); ++i) {
+        if (i < slots.size() && slots[i] && !slots[i]->Children().empty())
+            engine::Destroy(slots[i]->Children().front()->object());
+        if (played) std::erase_if(played->tracks, [&](const auto& track) { return track.name == newTracks[i]; });
+        if (timeline) timeline->bindings.erase(newTracks[i]);
+    }
+    newTracks.clear();
 }
 
 }  // namespace Kz9Tower

@@ -27,6 +27,7 @@
 #include "games/towerdefence/play/InputManager.h"
 #include "games/towerdefence/play/TowerPoint.h"
 #include "games/towerdefence/play/TrophyManager.h"
+#include "games/towerdefence/sandbox/SandboxManager.h"
 #include "games/towerdefence/tutorials/EighthTutorial.h"
 #include "games/towerdefence/tutorials/FifthTutorial.h"
 #include "games/towerdefence/tutorials/FirstTutorial.h"
@@ -121,7 +122,9 @@ void GameKZ9::Reset() {
 engine::Owned<Tutorial> GameKZ9::MakeTutorial() const {
     const engine::Ref<SaveManager> save = SaveManager::instance();
     const int level = Global::Current().level;
-    const bool show = save && !save->IsLevelClear(level) && !(level == 1 && save->GetTutorialLevel1());
+    const engine::Ref<SandboxManager> sandbox = SandboxManager::instance();
+    const bool show = save && !save->IsLevelClear(level) && !(level == 1 && save->GetTutorialLevel1()) &&
+                      !(sandbox && sandbox->SkipTutorials());
     switch (level) {
         case 1: return engine::MakeOwned<FirstTutorial>(show, m_canvasHud);
         case 2: return engine::MakeOwned<SecondTutorial>(show, m_canvasHud);
@@ -212,7 +215,10 @@ void GameKZ9::OnScanCoolDownEnd() {
     if (m_hudGame) m_hudGame->SetScanCoolDownProgress(1);
 }
 
-bool GameKZ9::IsEndless() const { return Global::Current().level == ENDLESS_LEVEL; }
+bool GameKZ9::IsEndless() const {
+    const engine::Ref<SandboxManager> sandbox = SandboxManager::instance();
+    return Global::Current().level == ENDLESS_LEVEL || (sandbox && sandbox->EndlessMode());
+}
 
 bool GameKZ9::WaveStarted() const { return m_world && m_world->waveManager() && m_world->waveManager()->IsActive(); }
 
@@ -231,10 +237,14 @@ void GameKZ9::OnEnemyDefeated() {
     // The last wave may still have enemies to bring in: the level is won only once every spawner has finished, and
     // the waves ask again then.
     if (landEnemyLeft || currentBoss || !waves || waves->IsThereWaveData() || waves->IsSpawning()) return;
+    if (!IsBossLevel(Global::Current().level)) return StartWinTimer();
+    StartLevelBoss();
+}
+
+void GameKZ9::StartLevelBoss() {
     const int level = Global::Current().level;
-    if (!IsBossLevel(level)) return StartWinTimer();
     const DemoData* tables = Settings::data();
-    if (!tables) return;
+    if (!tables || !IsBossLevel(level)) return;
     const bool enraged = level == kEnragedBossLevel;
     StartBoss(enraged ? QMVBoss::AttackType::DISABLE : QMVBoss::AttackType::NONE,
               enraged ? tables->GameData().QMVLvl12Hp : tables->GameData().QMVLvl11Hp, 1, true);
@@ -338,12 +348,16 @@ void GameKZ9::OnLose() {
     const char* cutscene = IsEndless()                        ? "EndlessLoseCutscene"
                            : Global::Current().challenge == 1 ? "LoseCutsceneShort"
                                                               : "LoseCutscene";
-    PlayAttackCutscene(cutscene);
+    // The bug that took the last sheep shows in the cutscene.
+    CutsceneEnemies enemies;
+    if (const engine::Ref<HpManager> sheep = m_world ? m_world->hpManager() : nullptr; sheep && sheep->LastEnemy())
+        enemies.push_back(sheep->LastEnemy());
+    PlayAttackCutscene(cutscene, enemies);
 }
 
-void GameKZ9::PlayGameplayCustcene(const std::string& name, engine::Value args) {
+void GameKZ9::PlayGameplayCustcene(const std::string& name, const CutsceneEnemies& enemies) {
     if (m_world) m_world->EnableCamera(false);
-    if (const auto listener = ListenerOn<GameplayListener>("TimelineListener")) listener->SetCutscene(name, args, 1);
+    if (const auto listener = ListenerOn<GameplayListener>("TimelineListener")) listener->SetCutscene(name, enemies, 1);
     cutscenePlaying = true;
 }
 
@@ -352,14 +366,14 @@ void GameKZ9::EndGameplayCutscene() {
     cutscenePlaying = false;
 }
 
-void GameKZ9::PlayAttackCutscene(const std::string& name, engine::Value args) {
+void GameKZ9::PlayAttackCutscene(const std::string& name, const CutsceneEnemies& enemies) {
     if (const engine::Ref<engine::Scene> attack = engine::Scenes::Find("GorvikAttack"))
         engine::Scenes::SetActive(*attack);
     if (m_world) {
         m_world->EnableCamera(false);
         m_world->SetWorldContainerActive(false);
     }
-    if (const auto listener = ListenerOn<CutsceneListener>("CutsceneListener")) listener->SetCutscene(name, args, 1);
+    if (const auto listener = ListenerOn<CutsceneListener>("CutsceneListener")) listener->SetCutscene(name, enemies, 1);
     cutscenePlaying = true;
 }
 
@@ -375,6 +389,8 @@ void GameKZ9::EndAttackCutscene() {
 
 void GameKZ9::OnWorldReady() {
     if (m_hudGame) m_hudGame->Init();
+    if (const engine::Ref<SandboxManager> sandbox = SandboxManager::instance(); sandbox && sandbox->SkipIntro())
+        return OnStart();
     if (Global::Current().challenge != 0) {
         PlayGameplayCustcene("ChallengeIntroCutscene");
         return;

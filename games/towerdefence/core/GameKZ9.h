@@ -9,7 +9,7 @@
 #include "frameworks/pavo/input/InputControl.h"
 #include "frameworks/pavo/util/TimerComponent.h"
 #include "games/towerdefence/actors/QMVBoss.h"
-#include "platform/core/Value.h"
+#include "games/towerdefence/core/Cutscenes.h"
 
 namespace Kz9Tower {
 
@@ -68,6 +68,8 @@ public:
     int CurrentDefilerFrame() const;
     /// Brings the boss in: at once, or, with `introCutscene` on the boss levels, once its entrance has played.
     void StartBoss(QMVBoss::AttackType attackType, int hp, int numTargets, bool introCutscene);
+    /// The boss of levels 11 and 12, as the end of their waves brings it; nothing on the other levels.
+    void StartLevelBoss();
     /// Places the boss and closes the spawn points.
     void BossIntroFinished();
     void OnBossDefeated();
@@ -85,9 +87,9 @@ public:
     void PostScanObjects(bool cooldown);
     int ScanState() const { return mScanState; }
 
-    void PlayGameplayCustcene(const std::string& name, engine::Value args = {});
+    void PlayGameplayCustcene(const std::string& name, const CutsceneEnemies& enemies = {});
     void EndGameplayCutscene();
-    void PlayAttackCutscene(const std::string& name, engine::Value args = {});
+    void PlayAttackCutscene(const std::string& name, const CutsceneEnemies& enemies = {});
     void EndAttackCutscene();
 
     bool debugDraw = false;

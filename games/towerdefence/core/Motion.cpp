@@ -4,60 +4,6 @@
 
 namespace Kz9Tower {
 
-float CircularFloat::Modded(float x) const {
-    while (x < 0) x += max;
-    return std::fmod(x, max);
-}
-
-float CircularFloat::Distance(float e, float from, Side side) const {
-    if (e == from) return 0;
-    switch (side) {
-        case Side::RIGHT: return e > from ? e - from : max + e - from;
-        case Side::LEFT: return e < from ? from - e : from + (max - e);
-        case Side::NONE: return 0;
-    }
-    return 0;
-}
-
-bool CircularFloat::IsAtMostDistance(float e, Side side, float distance, bool orEqual) const {
-    if (side == Side::NONE) return false;
-    const float d = Distance(Modded(e), side);
-    return orEqual ? d <= distance : d < distance;
-}
-
-bool CircularFloat::IsAtMostDistance(float e, float distance, bool orEqual) const {
-    return IsAtMostDistance(e, Side::LEFT, distance, orEqual) || IsAtMostDistance(e, Side::RIGHT, distance, orEqual);
-}
-
-CircularFloat::Side CircularFloat::NearestSide(float e, float from) const {
-    const float left = Distance(e, from, Side::LEFT), right = Distance(e, from, Side::RIGHT);
-    if (left == right) return Side::NONE;
-    return left < right ? Side::LEFT : Side::RIGHT;
-}
-
-float CircularFloat::MinAbsDistance(float e) const {
-    return std::min(Distance(e, Side::LEFT), Distance(e, Side::RIGHT));
-}
-
-float CircularFloat::Lerp(float e1, float e2, float t) const {
-    const float a = Modded(e1), b = Modded(e2);
-    const auto clamp01 = [](float x) { return engine::Math::Clamp01(x); };
-    if (b > a && b - a < a + max - b) return a + clamp01(t) * (b - a);
-    if (b > a) {
-        // Down through 0.
-        const float s = a / (a + max - b);
-        if (t < s) return a - a * clamp01(t / s);
-        return max + (b - max) * clamp01((t - s) / (1 - s));
-    }
-    if (a > b && max - a + b < a - b) {
-        // Up through the end of the circle.
-        const float s = (max - a) / (max - a + b);
-        if (t < s) return a + (max - a) * clamp01(t / s);
-        return b * clamp01((t - s) / (1 - s));
-    }
-    return a + clamp01(t) * (b - a);
-}
-
 void AcceleratedMotion::Speed(float value) {
     sign = SignOf(value);
     speed = static_cast<float>(sign) * std::min(maxSpeed, std::fabs(value));

@@ -5,7 +5,9 @@
 
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
+#include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/util/Common.h"
+#include "frameworks/pavo/util/Effect.h"
 #include "games/towerdefence/actors/BaseEnemy.h"
 #include "games/towerdefence/actors/GorvikActor.h"
 #include "games/towerdefence/actors/LandEnemy.h"
@@ -13,7 +15,6 @@
 #include "games/towerdefence/buildings/BaseTower.h"
 #include "games/towerdefence/core/CameraController.h"
 #include "games/towerdefence/core/Constants.h"
-#include "games/towerdefence/core/Effect.h"
 #include "games/towerdefence/core/EnemyManager.h"
 #include "games/towerdefence/core/GameKZ9.h"
 #include "games/towerdefence/core/Global.h"
@@ -22,11 +23,13 @@
 #include "games/towerdefence/data/SaveManager.h"
 #include "games/towerdefence/data/Settings.h"
 #include "games/towerdefence/gui/GuiGame.h"
+#include "games/towerdefence/gui/WorldUIElement.h"
 #include "games/towerdefence/play/Hotspot.h"
 #include "games/towerdefence/play/HpManager.h"
 #include "games/towerdefence/play/HudGame.h"
 #include "games/towerdefence/play/TowerPoint.h"
 #include "games/towerdefence/play/TrophyManager.h"
+#include "games/towerdefence/sandbox/SandboxManager.h"
 #include "games/towerdefence/tutorials/InfoPopupManager.h"
 #include "games/towerdefence/waves/EndlessWaveManager.h"
 #include "games/towerdefence/waves/WaveManager.h"
@@ -38,7 +41,9 @@ namespace {
 
 using namespace Constants;
 
-constexpr int kChildLane = 1;  ///< The lane of a defeated enemy's children.
+constexpr int kChildLane = 1;           ///< The lane of a defeated enemy's children.
+constexpr float kWorldUIScale = 0.05f;  ///< A screen in the level: a layout unit to a twentieth of a world unit.
+constexpr const char* kEnergyLabel = "mcGuiMessagesCurrency";
 
 constexpr float kPortalSoundMax = 90;
 constexpr float kPortalSoundMin = 30;
@@ -116,7 +121,10 @@ void World::Initialize() {
     else
         waveMan = std::make_unique<WaveManager>(*this, *Settings::data());
     waveMan->Paused(false);
-    waveMan->LoadWaveData(Global::Current().level, Global::Current().challenge, 0);
+    if (const engine::Ref<SandboxManager> sandbox = SandboxManager::instance())
+        sandbox->InitWaveMananger(*waveMan);
+    else
+        waveMan->LoadWaveData(Global::Current().level, Global::Current().challenge, 0);
     enemyMan = engine::MakeOwned<EnemyManager>();
     m_hpManager = engine::MakeOwned<HpManager>(*this);
     m_hotspotManager = engine::MakeOwned<HotspotManager>();
@@ -224,17 +232,23 @@ void World::UpgradeTower(TowerPoint& towerPoint, int index) {
 
 std::vector<engine::Ref<BaseEnemy>> World::GetEnemiesInRange(engine::Vec3 point, float radius, float heightUp,
                                                              float heightDown) const {
-    std::vector<engine::Ref<BaseEnemy>> found;
-    if (!enemyMan) return found;
-    for (const engine::Ref<BaseEnemy>& enemy : enemyMan->Enemies()) {
-        const engine::Vec3 at = enemy->transform().position();
+    if (!enemyMan) return {};
+    return GetObjectsInRange(enemyMan->Enemies(), point, radius, heightUp, heightDown);
+}
+
+std::vector<engine::Ref<engine::Component>> World::InRange(const std::vector<engine::Ref<engine::Component>>& objects,
+                                                           engine::Vec3 point, float radius, float heightUp,
+                                                           float heightDown) {
+    std::vector<engine::Ref<engine::Component>> found;
+    for (const engine::Ref<engine::Component>& each : objects) {
+        if (!each) continue;
+        const engine::Vec3 at = each->transform().position();
         const float dy = at.y - point.y;
-        if (-heightDown < dy && dy < heightUp && HorizontalDistance(at, point) <= radius) found.push_back(enemy);
+        if (-heightDown < dy && dy < heightUp && HorizontalDistance(at, point) <= radius) found.push_back(each);
     }
     // By true distance: a comparison of whole units would not be a strict order.
-    std::stable_sort(found.begin(), found.end(), [&](const engine::Ref<BaseEnemy>& a, const engine::Ref<BaseEnemy>& b) {
-        return HorizontalDistance(a->transform().position(), point) <
-               HorizontalDistance(b->transform().position(), point);
+    std::ranges::stable_sort(found, {}, [&](const engine::Ref<engine::Component>& each) {
+        return HorizontalDistance(each->transform().position(), point);
     });
     return found;
 }
@@ -275,13 +289,13 @@ engine::Ref<BaseEnemy> World::SpawnChild(int enemyId, const engine::Transform& p
     return child;
 }
 
-engine::Ref<Effect> World::CreateEffect(const std::string& fxName, engine::Vec3 localPosition,
-                                        engine::Ref<engine::SceneObject> parent, bool loops, float scale,
-                                        float lifetime) {
+engine::Ref<Pavo::Effect> World::CreateEffect(const std::string& fxName, engine::Vec3 localPosition,
+                                              engine::Ref<engine::SceneObject> parent, bool loops, float scale,
+                                              float lifetime) {
     const auto original = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::GAME_COMMON, fxName);
     if (!original) return nullptr;
     engine::SceneObject& made = engine::Clone(*original);
-    Effect& effect = made.AddComponent<Effect>();
+    Pavo::Effect& effect = made.AddComponent<Pavo::Effect>();
     if (parent) {
         made.transform().SetParent(parent->transform(), engine::Keep::Local);
         made.transform().SetLocalPosition(localPosition);
@@ -295,8 +309,37 @@ engine::Ref<Effect> World::CreateEffect(const std::string& fxName, engine::Vec3 
     return effect;
 }
 
-void World::CreateEnergyDropEffect(int amount, engine::Vec3 position) {
-    if (const engine::Ref<HudGame> hud = Hud()) hud->CreateEnergyDropLabel(amount, position);
+engine::Ref<Pavo::Effect> World::CreateHudEffect(const std::string& fxName, engine::Vec3 position,
+                                                 std::optional<engine::Vec3> localScale, bool loops, float lifetime) {
+    const engine::Ref<HudGame> hud = Hud();
+    const engine::Ref<GuiGame> screen = GuiGame::instance();
+    const auto original = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::GAME_COMMON, fxName);
+    if (!hud || !screen || !screen->canvasHud() || !screen->canvasHud()->gameObject() || !original) return nullptr;
+    engine::SceneObject& made = engine::Clone(*original, screen->canvasHud()->gameObject()->transform());
+    Pavo::Effect& effect = made.GetOrAddComponent<Pavo::Effect>();
+    made.transform().SetLocalPosition(hud->HudPositionOf(position));
+    if (localScale) made.transform().SetLocalScale(*localScale);
+    effect.deleteOnEnd = !loops;
+    effect.lifetime = lifetime;
+    return effect;
+}
+
+engine::Ref<WorldUIEffect> World::CreateWorldUIEffect(engine::Owned<Pavo::SScreen> screen, engine::Vec3 position) {
+    const auto original = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::GAME_COMMON, "WorldUIEffect");
+    if (!original) return nullptr;
+    engine::SceneObject& made = engine::Clone(*original, {.position = position});
+    made.transform().SetLocalScale(engine::Vec3{kWorldUIScale, kWorldUIScale, kWorldUIScale});
+    WorldUIEffect& effect = made.AddComponent<WorldUIEffect>();
+    effect.SetScreen(std::move(screen));
+    return effect;
+}
+
+engine::Ref<WorldUIEffect> World::CreateEnergyDropEffect(int amount, engine::Vec3 position) {
+    if (!Pavo::SApplication::ClipExists(kEnergyLabel)) return nullptr;
+    engine::Owned<Pavo::SScreen> label = Pavo::MakeScreen<Pavo::SScreen>(kEnergyLabel);
+    for (const char* name : {"mcGuiText", "mcGuiTextS1"})  // The text, and its shadow where the clip has one.
+        if (label->ExistsControl(name)) label->SetControlTextReplace(name, "STR_HUD_ENERGY_PLUS", "#", amount);
+    return CreateWorldUIEffect(std::move(label), position);
 }
 
 void World::PlayEnvSound(const std::string& soundId, engine::Vec3 position, float seconds) {

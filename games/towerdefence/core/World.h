@@ -1,14 +1,20 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "frameworks/pavo/screens/SScreen.h"
 #include "frameworks/pavo/sound/MultiAudioSource.h"
 #include "games/towerdefence/waves/WaveWorld.h"
 #include "platform/core/Object.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/SceneObject.h"
+
+namespace Pavo {
+class Effect;
+}
 
 namespace Kz9Tower {
 
@@ -16,7 +22,6 @@ class BaseEnemy;
 class BaseTower;
 class CameraController;
 class DangerZone;
-class Effect;
 class EnemyManager;
 class GorvikActor;
 class HotspotManager;
@@ -25,6 +30,7 @@ class QuadraticBezierCurve;
 class TowerPoint;
 class WaveManager;
 class ZoomSphere;
+class WorldUIEffect;
 class QMVZone;
 
 /// The level scene as the game sees it: its containers and markers, found by name, the hero, the build points and
@@ -66,6 +72,17 @@ public:
     /// Nearest first, by horizontal distance, within a band of height.
     std::vector<engine::Ref<BaseEnemy>> GetEnemiesInRange(engine::Vec3 point, float radius, float heightUp,
                                                           float heightDown) const;
+    /// The same for any components: those that are gone are left out.
+    template <class T>
+    static std::vector<engine::Ref<T>> GetObjectsInRange(const std::vector<engine::Ref<T>>& objects, engine::Vec3 point,
+                                                         float radius, float heightUp, float heightDown) {
+        std::vector<engine::Ref<engine::Component>> found;
+        for (const engine::Ref<T>& each : objects) found.emplace_back(each);
+        std::vector<engine::Ref<T>> kept;
+        for (const engine::Ref<engine::Component>& each : InRange(found, point, radius, heightUp, heightDown))
+            kept.push_back(each.template As<T>());
+        return kept;
+    }
     float GetAxisAngle(engine::Vec3 position) const;
     bool IsWithinDrawableAngle(engine::Vec3 position, float range) const;
     bool IsZoomed() const;
@@ -78,10 +95,17 @@ public:
     engine::Ref<BaseEnemy> SpawnChild(int enemyId, const engine::Transform& place);
 
     /// With a parent, `localPosition` is in it; without one, it is a world position under the effect container.
-    engine::Ref<Effect> CreateEffect(const std::string& fxName, engine::Vec3 localPosition,
-                                     engine::Ref<engine::SceneObject> parent, bool loops, float scale, float lifetime);
-    /// The floating label of the energy that a defeat paid.
-    void CreateEnergyDropEffect(int amount, engine::Vec3 position);
+    engine::Ref<Pavo::Effect> CreateEffect(const std::string& fxName, engine::Vec3 localPosition,
+                                           engine::Ref<engine::SceneObject> parent, bool loops, float scale,
+                                           float lifetime);
+    /// An effect of the common assets on the HUD, over a world point; it goes at its end unless it loops.
+    engine::Ref<Pavo::Effect> CreateHudEffect(const std::string& fxName, engine::Vec3 position,
+                                              std::optional<engine::Vec3> localScale = {}, bool loops = false,
+                                              float lifetime = -1);
+    /// A framework screen shown in the level at a world point, at a twentieth of its size.
+    engine::Ref<WorldUIEffect> CreateWorldUIEffect(engine::Owned<Pavo::SScreen> screen, engine::Vec3 position);
+    /// The floating label of the energy that a defeat paid, where the defeat was.
+    engine::Ref<WorldUIEffect> CreateEnergyDropEffect(int amount, engine::Vec3 position);
 
     void EnableCamera(bool enable);
     void EnableSpawnPoint(int index, bool enable);
@@ -110,6 +134,11 @@ public:
     void ClearAfterBoss() override;
 
 private:
+    /// Kept: those within the radius and strictly within the band, nearest first by true horizontal distance.
+    static std::vector<engine::Ref<engine::Component>> InRange(
+        const std::vector<engine::Ref<engine::Component>>& objects, engine::Vec3 point, float radius, float heightUp,
+        float heightDown);
+
     std::optional<SpawnedEnemy> Spawned(const engine::Ref<BaseEnemy>& enemy) const;
     void PlayAreaMusic() const;
     void OrderQMVZones(std::vector<engine::Ref<QMVZone>> candidates);

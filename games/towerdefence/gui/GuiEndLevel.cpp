@@ -9,8 +9,8 @@
 #include "frameworks/pavo/gui/GuiText.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/screens/SScreenManager.h"
+#include "frameworks/pavo/util/Effect.h"
 #include "games/towerdefence/core/Constants.h"
-#include "games/towerdefence/core/Effect.h"
 #include "games/towerdefence/core/Global.h"
 #include "games/towerdefence/data/SaveManager.h"
 #include "games/towerdefence/data/Settings.h"
@@ -142,7 +142,7 @@ void GuiEndLevel::LightUp(engine::SceneObject& star, bool third) {
     engine::SceneObject& sparkle = engine::Clone(*look, {.parent = star.transform()});
     sparkle.transform().SetLocalPosition({});
     // The third star keeps its sparkle; the others go once their particles have run.
-    sparkle.GetOrAddComponent<Effect>().deleteOnEnd = !third;
+    sparkle.GetOrAddComponent<Pavo::Effect>().deleteOnEnd = !third;
 }
 
 void GuiEndLevel::Update(float dt) {

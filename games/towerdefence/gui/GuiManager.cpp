@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "container/Platform.h"
 #include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/loading/SLoaderManager.h"
 #include "games/towerdefence/core/Constants.h"
@@ -17,6 +19,7 @@
 #include "games/towerdefence/gui/GuiMetamap.h"
 #include "games/towerdefence/gui/GuiTrophies.h"
 #include "games/towerdefence/play/TrophyManager.h"
+#include "games/towerdefence/sandbox/SandboxManager.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
@@ -41,6 +44,8 @@ GuiManager::GuiManager() {
     m_saveMan = engine::MakeOwned<SaveManager>();
     m_trophyMan = engine::MakeOwned<TrophyManager>();
 }
+
+GuiManager::~GuiManager() = default;
 
 engine::Ref<GuiManager> GuiManager::instance() { return SScreenManager::instance().As<GuiManager>(); }
 
@@ -98,12 +103,29 @@ void GuiManager::GotoScreen(const std::string& id) {
 void GuiManager::OnAssetsLoadComplete() {
     if (!Settings::data()) Settings::Create();
     SScreenManager::OnAssetsLoadComplete();
+    MakeSandbox();
+}
+
+void GuiManager::MakeSandbox() {
+    // The module has no developer builds of its own: its developers' switch is the container's debug console.
+    if (m_sandbox || !OrvantContainer::AppPlatform::Platform::IsDebug()) return;
+    const auto original = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::INIT, "SandboxUI");
+    if (!original) return;
+    engine::SceneObject& panel = engine::Clone(*original);
+    engine::Scenes::KeepAcrossLoads(panel);
+    m_sandbox = engine::MakeOwned<SandboxManager>(panel);
 }
 
 void GuiManager::OnScreenResolutionChanged(int width, int height) {
     SScreenManager::OnScreenResolutionChanged(width, height);
     for (const engine::Ref<Pavo::SScreen>& screen : std::vector(m_extraScreens))
         if (screen) screen->OnChangeResolution(width, height);
+}
+
+void GuiManager::Update(float dt) {
+    SScreenManager::Update(dt);
+    m_cheatMan.Update();
+    if (m_sandbox) m_sandbox->Update();
 }
 
 void GuiManager::AddExtraScreenReference(Pavo::SScreen& screen) {
@@ -122,6 +144,11 @@ void GuiManager::Free() {
     m_trophyMan = nullptr;
     if (m_saveMan) m_saveMan->Free();
     m_saveMan = nullptr;
+    if (m_sandbox) {
+        if (const engine::Ref<engine::SceneObject> panel = m_sandbox->Panel()) engine::Destroy(panel);
+        m_sandbox->Free();
+    }
+    m_sandbox = nullptr;
     Settings::Free();
 }
 

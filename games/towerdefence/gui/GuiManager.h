@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "frameworks/pavo/screens/SScreenManager.h"
+#include "games/towerdefence/core/Cheats.h"
 
 namespace Kz9Tower {
 
+class SandboxManager;
 class SaveManager;
 class TrophyManager;
 
@@ -23,12 +25,15 @@ public:
     static constexpr const char* SC_CUTSCENE = "GuiCutscene";
 
     GuiManager();
+    ~GuiManager() override;
 
     static engine::Ref<GuiManager> instance();
 
     void GotoScreen(const std::string& id) override;
     void OnAssetsLoadComplete() override;
     void OnScreenResolutionChanged(int width, int height) override;
+    /// The current screen, then the developers' keys.
+    void Update(float dt) override;
     void Free() override;
 
     void AddExtraScreenReference(Pavo::SScreen& screen);
@@ -36,10 +41,14 @@ public:
 
 private:
     engine::Owned<Pavo::SScreen> MakeScreenFor(const std::string& id);
+    /// The developers' panel, while the debug console is on; once.
+    void MakeSandbox();
     void ShowDefaultCamera(bool show);
 
     engine::Owned<SaveManager> m_saveMan;
     engine::Owned<TrophyManager> m_trophyMan;
+    Cheats m_cheatMan;
+    engine::Owned<SandboxManager> m_sandbox;
     std::vector<engine::Ref<Pavo::SScreen>> m_extraScreens;
 };
 

@@ -5,10 +5,11 @@
 #include "frameworks/pavo/actions/Actions.h"
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
+#include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/gui/GuiText.h"
 #include "frameworks/pavo/screens/SScreenManager.h"
+#include "frameworks/pavo/util/Effect.h"
 #include "games/towerdefence/core/Constants.h"
-#include "games/towerdefence/core/Effect.h"
 #include "games/towerdefence/core/Global.h"
 #include "games/towerdefence/gui/GuiPopupChallengeUnlock.h"
 #include "games/towerdefence/gui/GuiPopupChallenges.h"
@@ -77,7 +78,7 @@ void SwapLook(engine::SceneObject& node, const char* look) {
 /// A passing effect over the node, which ends by itself.
 void PlayNodeEffect(engine::SceneObject& node, const std::string& effect) {
     if (const auto fx = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::UI_METAMAP, effect))
-        engine::Clone(*fx, node.transform()).AddComponent<Effect>();
+        engine::Clone(*fx, node.transform()).AddComponent<Pavo::Effect>();
 }
 
 }  // namespace
@@ -88,12 +89,18 @@ GuiMetamapButton::GuiMetamapButton(int levelId, engine::Ref<engine::SceneObject>
 void GuiMetamapButton::OnCreate() {
     const engine::Ref<SaveManager> save = Save();
     const Level* record = save ? save->GetLevelData(m_levelId) : nullptr;
-    for (const engine::Ref<Pavo::GuiText>& number : GetControls<Pavo::GuiText>(R"(mcGuiTxtNumber\d)", true))
+    // Only the first number shows, and only while the button is not focused.
+    for (const engine::Ref<Pavo::GuiText>& number : GetControls<Pavo::GuiText>(R"(mcGuiTxtNumber\d)", true)) {
         number->SetTextReplace("STR_NUMBER", "#", m_levelId);
+        number->SetVisible(false);
+    }
     if (ExistsControl("mcGuiTxtNumberLock")) SetControlTextReplace("mcGuiTxtNumberLock", "STR_NUMBER", "#", m_levelId);
     if (record && ExistsControl("mcGuiStars")) SetControlFrame("mcGuiStars", record->numStars + 1);
     if (record && ExistsControl("mcGuiChallengeStars"))
         SetControlFrame("mcGuiChallengeStars", record->GetChallengeStars() + 1);
+    // The button is drawn at its full size on the node, whatever size its layout gave it.
+    if (const engine::Ref<Pavo::GuiControl> main = ExistsControl("mcGuiBtn") ? GetControl("mcGuiBtn") : nullptr)
+        if (const engine::Ref<Pavo::DisplayObject> face = main->canvas()) face->SetScale(1.f);
     SetFocused(false);
 }
 

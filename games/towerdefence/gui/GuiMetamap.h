@@ -54,6 +54,8 @@ public:
     void Update(float dt) override;
     void Free() override;
     void OnLevelButtonClick(int levelId);
+    /// Walks the robot on to the next node.
+    void ForceGorvikMovement() { WalkOn(); }
     /// Titles the map with its area.
     void OnZoneChange(int index);
 

@@ -91,7 +91,9 @@ void GuiPopupChallenges::OnIndexChange(int index) {
     const bool challenge = index > 0;
     for (const char* control : {"mcGuiRuleIcon", "mcGuiStripBase", "mcGuiTxtSubtitle", "mcGuiScrollL"})
         if (ExistsControl(control)) SetControlVisible(control, challenge);
-    if (ExistsControl("mcGuiScrollR")) SetControlVisible("mcGuiScrollR", index < DataLevel::kModes - 1);
+    // A card for each entry of the level's rules, the regular level's first.
+    const int cards = row ? static_cast<int>(row->challengeType.size()) : DataLevel::kModes;
+    if (ExistsControl("mcGuiScrollR")) SetControlVisible("mcGuiScrollR", index < cards - 1);
     bool playable = true;
     if (!challenge) {
         SetControlText("mcGuiTxtTitle", "STR_CHALLENGES_TITLE_1");

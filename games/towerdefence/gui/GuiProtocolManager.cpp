@@ -5,10 +5,10 @@
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/screens/GuiEffect.h"
+#include "frameworks/pavo/util/Effect.h"
 #include "games/towerdefence/actors/GorvikActor.h"
 #include "games/towerdefence/core/CameraController.h"
 #include "games/towerdefence/core/Constants.h"
-#include "games/towerdefence/core/Effect.h"
 #include "games/towerdefence/core/GameKZ9.h"
 #include "games/towerdefence/core/World.h"
 #include "games/towerdefence/data/Settings.h"
@@ -93,7 +93,7 @@ engine::Ref<engine::SceneObject> GuiProtocolManager::MakeGlow(int index, Pavo::G
     if (!look || !holder) return nullptr;
     engine::SceneObject& glow = engine::Clone(*look, {.parent = holder->transform()});
     glow.transform().SetLocalPosition({});
-    Effect& effect = glow.AddComponent<Effect>();
+    Pavo::Effect& effect = glow.AddComponent<Pavo::Effect>();
     effect.deleteOnEnd = false;  // It glows for as long as its button is selected.
     glow.SetActive(false);
     return glow;

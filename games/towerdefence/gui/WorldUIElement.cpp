@@ -4,6 +4,7 @@
 #include "games/towerdefence/core/GameKZ9.h"
 #include "games/towerdefence/core/World.h"
 #include "games/towerdefence/tutorials/Tutorial.h"
+#include "platform/core/Time.h"
 #include "platform/core/Type.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
@@ -31,6 +32,35 @@ void WorldUIElement::OnUpdate() {
     const engine::Ref<engine::Camera> lens = camera->Component();
     const engine::Vec3 forward = lens ? lens->transform().forward() : camera->transform().forward();
     transform().SetRotation(engine::Quat::LookRotation(forward));
+}
+
+void WorldUIEffect::SetScreen(engine::Owned<Pavo::SScreen> shown) {
+    screen = std::move(shown);
+    Place();
+}
+
+void WorldUIEffect::Place() {
+    if (!screen) return;
+    // The framework's screens draw their clip's origin at their own place, so the screen stands at the element's.
+    screen->SetParent(object());
+    screen->SetPosition(0, 0);
+}
+
+void WorldUIEffect::OnStart() {
+    WorldUIElement::OnStart();
+    Place();
+}
+
+void WorldUIEffect::OnUpdate() {
+    WorldUIElement::OnUpdate();
+    if (!screen) return;
+    // Real frame time, not the framework's clamped step.
+    screen->Update(engine::Time::Delta() * 1000);
+    if (screen->IsFinished()) engine::Destroy(object());
+}
+
+void WorldUIEffect::OnDestroy() {
+    if (screen) screen->Free();
 }
 
 }  // namespace Kz9Tower

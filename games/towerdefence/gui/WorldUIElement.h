@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frameworks/pavo/screens/SScreen.h"
+#include "platform/core/Owned.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Canvas.h"
 
@@ -22,6 +24,24 @@ protected:
     void OnUpdate() override;
 
     engine::Ref<engine::Canvas> canvas;  ///< Of the same object; found when the element starts.
+};
+
+/// A framework screen played at a place in the level, such as the energy that a defeat paid: it runs on the engine's
+/// frame time, and the element goes with its screen once the screen has finished. Without a screen it only turns.
+class WorldUIEffect final : public WorldUIElement {
+public:
+    static void Describe(engine::Type<WorldUIEffect>& type) { type.Base<WorldUIElement>(); }
+
+    void SetScreen(engine::Owned<Pavo::SScreen> shown);
+    engine::Ref<Pavo::SScreen> Screen() const { return screen.ref(); }
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnDestroy() override;
+    void Place();
+
+    engine::Owned<Pavo::SScreen> screen;
 };
 
 }  // namespace Kz9Tower

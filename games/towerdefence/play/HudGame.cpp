@@ -12,11 +12,11 @@
 #include "frameworks/pavo/gui/GuiText.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/screens/GuiEffect.h"
+#include "frameworks/pavo/util/Effect.h"
 #include "games/towerdefence/actors/GorvikActor.h"
 #include "games/towerdefence/buildings/BaseTower.h"
 #include "games/towerdefence/core/CameraController.h"
 #include "games/towerdefence/core/Constants.h"
-#include "games/towerdefence/core/Effect.h"
 #include "games/towerdefence/core/GameKZ9.h"
 #include "games/towerdefence/core/World.h"
 #include "games/towerdefence/core/WorldMarkers.h"
@@ -41,6 +41,9 @@ namespace {
 
 constexpr char kVignette[] = "mcGuiBgProtMiddleTarget";
 constexpr char kLowerGradient[] = "mcGuiBgProtLowerGradient";
+constexpr char kEnergyFx[] = "mcGuiEnergyEffect";  ///< Where energy gains appear.
+constexpr char kSheepFx[] = "mcGuiSheepEffect";    ///< Where sheep gains and losses appear.
+constexpr char kMargin[] = "mcGuiMargin";          ///< Optional: the safe margin, a developer's aid.
 /// The vignette's tint while each protocol is aimed: bombard, firewall, air-to-air, sleep mode.
 constexpr std::array<engine::Color, 4> kVignetteTints = {
     engine::Color{27 / 255.f, 205 / 255.f, 140 / 255.f, 1}, engine::Color{1, 115 / 255.f, 66 / 255.f, 1},
@@ -95,6 +98,7 @@ void HudGame::OnCreate() {
         screen && screen->canvasHud() ? screen->canvasHud()->gameObject() : gameObject();
     m_menuPopup->SetParent(levelCanvas);
     m_towerPreview = std::make_unique<TowerPreviewManager>(levelCanvas);
+    ToggleMargin();
     ShowWaveAlert(false);
     HideScanBar();
     ShowProtocolVignette(false, 0);
@@ -133,7 +137,7 @@ void HudGame::Update(float dt) {
     if (!guiFxQueue.empty()) {
         const int gain = guiFxQueue.front();
         guiFxQueue.pop_front();
-        ShowFloating("mcGuiMessagesCurrency", gain, std::nullopt, 1);
+        ShowGainAt(kEnergyFx, "mcGuiMessagesCurrency", gain, "guiFxCoin");
     }
     const engine::Ref<GameKZ9> game = GameKZ9::instance();
     SScreen::Update(game && game->Paused() ? engine::Time::UnscaledDelta() * 1000 : dt);
@@ -217,6 +221,16 @@ void HudGame::ShowEnemyTutAlert(int idEnemy) {
     if (const engine::Ref<SaveManager> save = SaveManager::instance()) save->UnlockEnemy(idEnemy);
 }
 
+void HudGame::ShowEnemyInfo(int idEnemy) {
+    if (const engine::Ref<GuiGame> screen = GuiGame::instance())
+        screen->AddPopup(Pavo::MakeScreen<GuiPopupEnemyInfo>(idEnemy));
+    if (const engine::Ref<GameKZ9> game = GameKZ9::instance()) game->SetPaused(true);
+}
+
+void HudGame::ToggleMargin() {
+    if (ExistsControl(kMargin)) SetControlVisible(kMargin, !GetControl(kMargin)->visible());
+}
+
 void HudGame::ShowNewSpawnAlert() {
     ShowFloating("mcGuiMessagesWarningSpawnpoint", 0, std::nullopt, 1);
     Pavo::SApplication::PlaySound(SND_UI_DANGER_ALERT, 1);
@@ -240,12 +254,31 @@ engine::Ref<Pavo::GuiEffect> HudGame::ShowFloating(const std::string& clip, int 
     for (const char* name : {"mcGuiText", "mcGuiTextS1"})  // The text, and its shadow where the clip has one.
         for (const engine::Ref<Pavo::GuiText>& text : effect->GetControls<Pavo::GuiText>(name))
             text->SetTextReplace("STR_HUD_ENERGY_PLUS", "#", value);
-    const LevelParts level;
-    if (worldPosition && level.camera && level.camera->Component() && effect->gameObject()) {
-        const engine::Vec3 screen = level.camera->Component()->WorldToScreenPoint(*worldPosition);
-        effect->gameObject()->transform().SetLocalPosition(GetPositionInCanvas({screen.x, screen.y}));
-    }
+    if (worldPosition && effect->gameObject())
+        effect->gameObject()->transform().SetLocalPosition(HudPositionOf(*worldPosition));
     return effect;
+}
+
+engine::Vec3 HudGame::HudPositionOf(engine::Vec3 worldPosition) const {
+    const LevelParts level;
+    if (!level.camera || !level.camera->Component()) return {};
+    const engine::Vec3 screen = level.camera->Component()->WorldToScreenPoint(worldPosition);
+    return GetPositionInCanvas({screen.x, screen.y});
+}
+
+void HudGame::CreateHudEffect(const std::string& fxName, engine::Vec3 worldPosition) {
+    if (const engine::Ref<World> world = LevelParts().world) world->CreateHudEffect(fxName, worldPosition);
+}
+
+void HudGame::ShowGainAt(const char* container, const std::string& clip, int value, const char* fxName) {
+    const engine::Ref<Pavo::GuiControl> place = ExistsControl(container) ? GetControl(container) : nullptr;
+    const engine::Ref<engine::SceneObject> at = place ? place->gameObject() : nullptr;
+    const engine::Ref<Pavo::GuiEffect> effect = clip.empty() ? nullptr : ShowFloating(clip, value, std::nullopt, 1);
+    if (effect && effect->gameObject() && at) effect->gameObject()->transform().SetPosition(at->transform().position());
+    if (!fxName) return;
+    const engine::Ref<World> world = LevelParts().world;
+    const engine::Ref<Pavo::Effect> burst = world ? world->CreateHudEffect(fxName, {}) : nullptr;
+    if (burst && at) burst->transform().SetPosition(at->transform().position());
 }
 
 void HudGame::CreateHighScoreMsg(int waveNumber) {
@@ -254,16 +287,16 @@ void HudGame::CreateHighScoreMsg(int waveNumber) {
         effect->SetControlTextReplace("mcGuiTxtDescription", "STR_HUD_WAVES_NUMB", "%", waveNumber);
 }
 
-void HudGame::CreateSheepObtainEffect(int value) { ShowFloating("mcGuiMessagesSheep", value, std::nullopt, 1); }
+void HudGame::CreateSheepObtainEffect(int value) { ShowGainAt(kSheepFx, "mcGuiMessagesSheep", value, "guiFxSheep"); }
 
-void HudGame::CreateSheepLoseEffect() { ShowFloating("mcGuiMessagesSheepLose", 0, std::nullopt, 1); }
+void HudGame::CreateSheepLoseEffect() { ShowGainAt(kSheepFx, {}, 0, "guiFxSheepLose"); }
 
 void HudGame::CreateHotspotEnergyEffect(engine::Vec3 worldPosition, int value) {
-    ShowFloating("mcGuiMessagesCurrency", value, worldPosition, 1.5f);
-}
-
-void HudGame::CreateEnergyDropLabel(int value, engine::Vec3 worldPosition) {
-    ShowFloating("mcGuiMessagesCurrency", value, worldPosition, 1);
+    constexpr float kHotspotScale = 1.5f;
+    ShowFloating("mcGuiMessagesCurrency", value, worldPosition, kHotspotScale);
+    const engine::Ref<World> world = LevelParts().world;
+    if (const engine::Ref<Pavo::Effect> coin = world ? world->CreateHudEffect("guiFxCoin", worldPosition) : nullptr)
+        coin->transform().SetLocalScale(coin->transform().localScale() * kHotspotScale);
 }
 
 void HudGame::OnTriggerZoom(bool zoomIn, engine::Vec2 screenPosition) {
@@ -479,6 +512,11 @@ void HudGame::OnClickControl(Pavo::GuiControl& control) {
             HideActionsMenu();
         }
         if (waves) waves->StartWave();
+        if (level.world) {
+            const engine::Ref<Pavo::Effect> burst = level.world->CreateHudEffect("guiFxNextWave", {});
+            if (burst && control.gameObject())
+                burst->transform().SetPosition(control.gameObject()->transform().position());
+        }
         ShowWaveAlert(false);
         if (level.tutorial) level.tutorial->OnStartedWave();
     } else if (name == "mcGuiBtnPause") {
@@ -492,9 +530,7 @@ void HudGame::OnClickControl(Pavo::GuiControl& control) {
             input->ProcessZoomOut(std::nullopt);
     } else if (name == AlertControl(AlertType::TUT_ENEMY)) {
         ShowAlert(AlertType::TUT_ENEMY, false);
-        if (const engine::Ref<GuiGame> screen = GuiGame::instance(); screen && m_tutEnemyId >= 0)
-            screen->AddPopup(Pavo::MakeScreen<GuiPopupEnemyInfo>(m_tutEnemyId));
-        if (level.game) level.game->SetPaused(true);
+        if (m_tutEnemyId >= 0) ShowEnemyInfo(m_tutEnemyId);
     } else if (name == "mcGuiAlertDanger") {
         if (level.camera && level.world && level.world->dangerZone())
             level.camera->SetAutoFrame(static_cast<float>(level.world->dangerZone()->targetFrame));

@@ -57,6 +57,10 @@ public:
     void ShowNewSpawnAlert();
     /// A new kind of enemy is on its way: its alert opens its card. The save marks it as seen.
     void ShowEnemyTutAlert(int idEnemy);
+    /// The card of an enemy over the paused level.
+    void ShowEnemyInfo(int idEnemy);
+    /// Shows or hides the screen's safe margin, where the clip has one.
+    void ToggleMargin();
     int TutEnemyId() const { return m_tutEnemyId; }
 
     void QueueEnergyObtainFx(int value) { guiFxQueue.push_back(value); }
@@ -64,7 +68,6 @@ public:
     void CreateSheepLoseEffect();
     void CreateHotspotEnergyEffect(engine::Vec3 worldPosition, int value);
     /// The energy that a defeat paid, over where it happened.
-    void CreateEnergyDropLabel(int value, engine::Vec3 worldPosition);
     void OnTriggerZoom(bool zoomIn, engine::Vec2 screenPosition);
     /// A screen point in the HUD's canvas.
     engine::Vec3 GetPositionInCanvas(engine::Vec2 screenPosition) const;
@@ -117,15 +120,18 @@ public:
     GuiProtocolManager* ProtocolManager() const { return m_protocolMan.get(); }
     void OnChangeZoom(bool zoomIn);
     void OnWaveEnd();
-    /// A HUD effect over a point of the world, if the layout has its clip.
-    void CreateHudEffect(const std::string& clip, engine::Vec3 worldPosition) {
-        ShowFloating(clip, 0, worldPosition, 1);
-    }
+    /// An effect of the common assets over a point of the world.
+    void CreateHudEffect(const std::string& fxName, engine::Vec3 worldPosition);
+    /// Where a point of the world shows on the level's HUD canvas, through the level's camera.
+    engine::Vec3 HudPositionOf(engine::Vec3 worldPosition) const;
 
 private:
     bool vignetteShown = false;
     void OnCreate() override;
     void OnClickControl(Pavo::GuiControl& control) override;
+    /// A floating gain at one of the layout's effect containers (none without a clip), with its effect of the common
+    /// assets.
+    void ShowGainAt(const char* container, const std::string& clip, int value, const char* fxName);
     engine::Ref<Pavo::GuiEffect> ShowFloating(const std::string& clip, int value,
                                               std::optional<engine::Vec3> worldPosition, float scale);
     static const char* AlertControl(AlertType type);

@@ -145,8 +145,19 @@ constexpr int kGroundAndShortcut = 97;
 
 /// A walking enemy of the common size: its shell, its face (the picture `face`, added to `common`), the point that
 /// shots aim at, its walker and its trigger.
+/// What stands in for an enemy in the end cutscenes: its look alone, at nothing until its teleport grows it.
+void AddCutsceneModel(Bundle& common, const std::string& name, const std::string& face, engine::Color color,
+                      float size) {
+    Node model(name + "Cutscene");
+    model.Scaled(0);
+    model.Add(Sphere("Shell", color, size)).At(0, size / 2, 0);
+    model.Add(WorldSprite("Face", face)).At(0, size * 0.9f, -size * 0.6f).Scaled(2);
+    common.AddTemplate(std::move(model));
+}
+
 Node Crawler(Bundle& common, const std::string& name, const std::string& face, const char* emoji, engine::Color color,
              float speed, int areaMask) {
+    AddCutsceneModel(common, name, face, color, 1.6f);
     Node crawler(name);
     crawler.Layer(LAYER_GAME_ACTORS);
     crawler.Add(Sphere("Shell", color, 1.6f)).At(0, 0.8f, 0);
@@ -224,6 +235,8 @@ void AddTemplates(Bundle& common) {
     Walker(minion, {{"speed", 3}, {"radius", 0.8f}, {"areaMask", kGroundPaths}});
     TriggerSphere(minion, 1.4f);
     common.AddTemplate(std::move(minion));
+    AddCutsceneModel(common, "Minion", "face_minion", kPurple, 2.2f);
+    Clip().Scale({{0, 0}, {0.3f, 1.3f, engine::Ease::OutQuad}, {0.5f, 1}}).AddTo(common, "EnemyTeleport");
 
     // The weaver, which opens the shortcut, and the walker that takes it once open.
     for (const auto& [name, emoji, color] : {std::tuple{"Weaver", "🕷️", kInk}, std::tuple{"Runner", "🐜", kOrange}})
@@ -271,6 +284,15 @@ void AddTemplates(Bundle& common) {
             InCanvas(ParticleStream(common, "guiFxProtocolActive" + std::to_string(protocol), kYellow, 60)));
     // The sparkles of the win popup's stars: a burst as each of the first two lights, a lasting glow on the third.
     common.AddTemplate(InCanvas(ParticleBurst(common, "guiFxStarAppear", kYellow, 80)));
+    // The HUD's bursts: energy and sheep gained, a sheep lost, a wave called early, a protocol set off.
+    const std::pair<const char*, engine::Color> hudBursts[] = {{"guiFxCoin", kYellow},
+                                                               {"guiFxSheep", kWhite},
+                                                               {"guiFxSheepLose", kRed},
+                                                               {"guiFxNextWave", kOrange},
+                                                               {"guiFxProtocolActivate", kSky}};
+    for (const auto& [name, color] : hudBursts) common.AddTemplate(InCanvas(ParticleBurst(common, name, color, 70)));
+    // A screen shown in the level, such as the energy that a defeat paid; the world scales it down.
+    common.AddTemplate(ui::WorldCanvas("WorldUIEffect", {720, 1280}, 1));
     common.AddTemplate(InCanvas(ParticleStream(common, "guiFxStarFull", kOrange, 60)));
     // The laser's lava pool, whose trigger tells who stands in it, and the bomb tower's shock wave.
     Node lava("LavaProjector");
@@ -635,6 +657,53 @@ Node EndLoop(Bundle& bundle, const std::string& name, int screen, engine::Color 
     return loop;
 }
 
+/// The developers' panel: a button in the bottom left corner opens its side panel of level, wave and camera fields;
+/// its tower buttons wait hidden.
+Node SandboxPanel() {
+    Node root = ui::Canvas("SandboxUI", ui::kPortrait, 50);
+    root.Add(ui::RoundButton("btnHide", "D", {}, kInk).At(-320, -600).Scaled(0.6f));
+    std::vector<Node> fields;
+    fields.push_back(ui::Label("txtLevel", "Level, challenge, wave", 30));
+    fields.push_back(ui::Row("LevelRow", [] {
+        std::vector<Node> row;
+        row.push_back(ui::InputField("inumLevel", "level"));
+        row.push_back(ui::Dropdown("cmbChallenge", {"Level", "Challenge 1", "Challenge 2"}));
+        return row;
+    }()));
+    fields.push_back(ui::InputField("inumWave", "wave"));
+    for (const auto& [name, caption] :
+         {std::pair{"chkSkipIntro", "Skip the intro"}, std::pair{"chkSkipTutorials", "Skip the lessons"},
+          std::pair{"chkEndless", "Endless"}, std::pair{"chkFakeNotch", "Notch"}})
+        fields.push_back(ui::Toggle(name, caption));
+    fields.push_back(ui::Row("StartRow", [] {
+        std::vector<Node> row;
+        row.push_back(ui::Button("btnWaveStart", "Play"));
+        row.push_back(ui::Button("btnClear", "Clear", {}, kOrange));
+        return row;
+    }()));
+    fields.push_back(ui::Label("txtKeyframe", "Frame: ", 30));
+    fields.push_back(ui::Toggle("manualCamera", "Manual camera"));
+    fields.push_back(ui::Row(
+        "CameraRow",
+        [] {
+            std::vector<Node> row;
+            for (const char* name : {"inumX", "inumY", "inumZ", "inumYaw", "inumPitch"})
+                row.push_back(ui::InputField(name, std::string_view(name).substr(4)).Size(130, 70));
+            return row;
+        }(),
+        10));
+    Node& side = root.Add(ui::Panel("InnerSidePanel", 700, 1060));
+    side.Add(ui::Column("Fields", std::move(fields), 10).Scaled(0.85f));
+    side.Inactive();
+    std::vector<Node> towers;
+    for (const char* family : {"Bullet", "Bomb", "Laser"})
+        for (const char* step : {"1", "2", "3", "A1", "A2", "B1", "B2"})
+            towers.push_back(ui::RoundButton(std::string("btn") + family + step, step, {}, kBlue));
+    Node& towerPanel = root.Add(ui::Grid("TowerPanel", 7, {90, 90}, std::move(towers), 8));
+    towerPanel.Inactive();
+    return root;
+}
+
 void AddAttackScene(Bundle& bundle) {
     Scene& scene = bundle.AddScene("GorvikAttack");
     Node& listener = scene.Add("CutsceneListener");
@@ -643,7 +712,9 @@ void AddAttackScene(Bundle& bundle) {
                                               "LoseCutscene_loop", "EndlessLoseCutscene", "EndlessNewRecordCutscene",
                                               "EndlessNewRecordCutscene_loop", "EndlessNoRecordCutscene",
                                               "EndlessNoRecordCutscene_loop"})}});
-    Node win = Cutscene(bundle, "WinCutscene", 1);
+    bundle.AddData("WinBah", "Kz9Tower.PavoAudioAsset", {{"soundId", VO_SHEEP_BAH}});
+    Node win("WinCutscene");
+    Timeline("WinCutscene").Run(".", 0.2f, 0.3f, "@WinBah").Lasting(1).AttachTo(bundle, win.Add("Timeline"));
     win.At(kStage);
     win.Add(Camera3D({0, 4, -12}, {0, 2, 0}, {{"backgroundColor", kYellow}}).Named("AttackCamera"));
     bundle.Add("win_art",
@@ -651,12 +722,23 @@ void AddAttackScene(Bundle& bundle) {
     win.Add(WorldSprite("Scene", "win_art")).At(0, 2, 0).Scaled(2);
     listener.Add(std::move(win));
     listener.Add(EndLoop(bundle, "WinCutscene_loop", 0, kYellow, "🎉"));
-    Node lose = Cutscene(bundle, "LoseCutscene", 1);
+    // The bug that took the last sheep teleports in beside the flock, where its theft is heard; a second place has
+    // no track, so no bug.
+    bundle.AddData("LoseSteal", "Kz9Tower.PavoAudioAsset", {{"soundId", SND_STEAL_SHEEP}, {"origin", "Enemy0"}});
+    Node lose("LoseCutscene");
+    Timeline("LoseCutscene")
+        .Run("Enemies", 0.3f, 0.5f, "@LoseSteal")
+        .Named("Enemy0")
+        .Lasting(1.5f)
+        .AttachTo(bundle, lose.Add("Timeline"));
     lose.At(kStage);
     lose.Add(Camera3D({0, 4, -12}, {0, 2, 0}, {{"backgroundColor", kPurple}}).Named("AttackCamera"));
-    bundle.Add("lose_art",
-               Picture(512, 256).Emoji("🐛", {-150, 0}, 160).Emoji("🐑", {0, 0}, 160).Emoji("💨", {150, 0}, 160));
+    bundle.Add("lose_art", Picture(512, 256).Emoji("🐑", {-60, 0}, 160).Emoji("💨", {110, 0}, 160));
     lose.Add(WorldSprite("Scene", "lose_art")).At(0, 2, 0).Scaled(2);
+    Node& slots = lose.Add("Enemies");
+    slots.With("Kz9Tower.EnemyCutsceneManager", {{"timeline", "LoseCutscene/Timeline"}});
+    slots.Add("Enemy0").At(1.6f, 0.3f, -1.5f);
+    slots.Add("Enemy1").At(-3.2f, 0.5f, 0);
     listener.Add(std::move(lose));
     listener.Add(Cutscene(bundle, "LoseCutsceneShort", 0.5f));
     listener.Add(EndLoop(bundle, "LoseCutscene_loop", 1, kPurple, "🐛"));
@@ -665,7 +747,9 @@ void AddAttackScene(Bundle& bundle) {
     Node endless = Cutscene(bundle, "EndlessLoseCutscene", 1);
     endless.At(kStage);
     endless.Add(Camera3D({0, 4, -12}, {0, 2, 0}, {{"backgroundColor", kPurple}}).Named("AttackCamera"));
-    endless.Add(WorldSprite("Scene", "lose_art")).At(0, 2, 0).Scaled(2);
+    bundle.Add("endless_lose_art",
+               Picture(512, 256).Emoji("🐛", {-150, 0}, 160).Emoji("🐑", {0, 0}, 160).Emoji("💨", {150, 0}, 160));
+    endless.Add(WorldSprite("Scene", "endless_lose_art")).At(0, 2, 0).Scaled(2);
     listener.Add(std::move(endless));
     listener.Add(Cutscene(bundle, "EndlessNewRecordCutscene", 0.5f));
     listener.Add(EndLoop(bundle, "EndlessNewRecordCutscene_loop", 0, kYellow, "🏆"));
@@ -689,6 +773,7 @@ void AddLevel(Pavo::sample::SampleGame& sample, content::Game& game) {
     sample.Group("media_gameplay").AddJson("gameplay", Json{{"level", 1}});
     // The curve that a flier swoops along; it places the three points itself.
     sample.initBundle().AddTemplate(Curve("BezierCurve", {}, {}, {}));
+    sample.initBundle().AddTemplate(SandboxPanel());
 }
 
 }  // namespace samples::towerdefence

@@ -409,8 +409,17 @@ void AddHud(ScreenSet& screens) {
         .Content("mcGuiBtnProtocol3", {-290, 90}, {8, 8}, "mcGuiProtocolButton3")
         .Content("mcGuiBtnProtocol4", {-290, -30}, {8, 8}, "mcGuiProtocolButton4")
         .Content("mcGuiBgProtMiddleTarget", {0, 0}, {8, 8}, "mcGuiProtocolVignette")
-        .Clip("mcGuiBgProtLowerGradient", "hud_protocol_gradient", {0, -560});
+        .Clip("mcGuiBgProtLowerGradient", "hud_protocol_gradient", {0, -560})
+        .Content("mcGuiSheepEffect", {-200, 450})
+        .Content("mcGuiEnergyEffect", {60, 450});
     AddProtocolButtons(screens);
+    // A gain of energy, over the level or by the counter, for a moment. It stands above its place, which in the level
+    // is on the ground.
+    screens.Add("mcGuiMessagesCurrency", {.stopFrame = 0, .finishFrame = 36})
+        .Text("mcGuiTextS1", "STR_EMPTY", {4, 66}, {.size = 64, .color = kInk, .box = {240, 80}})
+        .Text("mcGuiText", "STR_EMPTY", {0, 70}, {.size = 64, .color = kYellow, .box = {240, 80}});
+    screens.Add("mcGuiMessagesSheep", {.stopFrame = 0, .finishFrame = 36})
+        .Text("mcGuiText", "STR_EMPTY", {0, 0}, {.size = 44, .color = kWhite, .box = {200, 60}});
     // The ring of the actions menu, round the build point at its middle: in each direction, four slots for three or
     // more buttons (the fourth for a move or flip button) and two for fewer, a step apart on a circle.
     ScreenSketch& menu = screens.Add("mcGuiTower", kStill);

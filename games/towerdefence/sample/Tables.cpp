@@ -44,8 +44,8 @@ Json Enemy(const char* name = "bug", const char* prefab = "Bug", int maxHp = 20)
         row.Set(key, 0);
     row.Set("name", name);
     row.Set("prefab", prefab);
-    row.Set("cutscenePrefab", prefab);
-    row.Set("animTeleport", "");
+    row.Set("cutscenePrefab", std::string(prefab) + "Cutscene");
+    row.Set("animTeleport", "EnemyTeleport");
     row.Set("fxDefeat", "");
     row.Set("sfxAppear", "SND_EN_APPEAR");
     row.Set("sfxDefeat", "SND_HIT");

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "games/towerdefence/actors/GorvikMetamap.h"
 #include "games/towerdefence/actors/LandEnemy.h"
 #include "games/towerdefence/core/Global.h"
 #include "games/towerdefence/tests/Play.h"
@@ -44,6 +45,14 @@ TEST(Endless, TheMapOpensTheEndlessLevelWhoseWavesWaitForTheButtonAndItsRunEndsI
     rig.Screenshot("towerdefence-map-endless");
     EXPECT_TRUE(SaveManager::instance()->EndlessUnlocked());
     EXPECT_FALSE(rig.IsShown("Node13/mcGuiTxtWave"));
+    // The robot already stood on the endless node, the last: it has no path on, and stays there.
+    const engine::Ref<GorvikMetamap> robot = engine::FindComponent<GorvikMetamap>();
+    ASSERT_TRUE(robot);
+    EXPECT_EQ(robot->Index(), SaveManager::NUM_LEVELS);
+    EXPECT_EQ(robot->State(), GorvikMetamap::MoveState::IDLE);
+    EXPECT_LT(engine::Distance(robot->transform().position(),
+                               engine::SceneObject::Find("Node13")->transform().Child(2).position()),
+              0.01f);
     // A won level's look tells its challenges completed: none, one or both, in the look of its area.
     const auto look = [](const char* node) {
         const engine::Ref<engine::SceneObject> found = engine::SceneObject::Find(node);

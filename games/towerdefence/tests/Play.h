@@ -22,9 +22,9 @@ inline constexpr float kPatience = 60;
 inline rig::Rig Upright() { return rig::Rig(Register, {.width = 720, .height = 1280}); }
 
 /// The game is played upright: the host says so, as a phone held upright does.
-inline void Launch(rig::Rig& rig) {
+inline void Launch(rig::Rig& rig, const std::string& query = "") {
     rig.host.landscape = false;
-    rig.Launch("towerdefence");
+    rig.Launch("towerdefence", query);
 }
 
 /// Where a build point lies on the screen, through the level's camera; `offset` is in the world.

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "container/Platform.h"
 #include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/gui/GuiText.h"
 #include "games/towerdefence/Register.h"
 #include "games/towerdefence/actors/FlyingEnemy.h"
 #include "games/towerdefence/actors/GorvikMetamap.h"
@@ -15,6 +17,7 @@
 #include "games/towerdefence/bullets/BaseBullet.h"
 #include "games/towerdefence/core/CameraController.h"
 #include "games/towerdefence/core/Constants.h"
+#include "games/towerdefence/core/Cutscenes.h"
 #include "games/towerdefence/core/EnemyManager.h"
 #include "games/towerdefence/core/EnemyPoint.h"
 #include "games/towerdefence/core/GameKZ9.h"
@@ -27,16 +30,21 @@
 #include "games/towerdefence/gui/HealthBar.h"
 #include "games/towerdefence/gui/PopupManager.h"
 #include "games/towerdefence/gui/TowerPreviewManager.h"
+#include "games/towerdefence/gui/WorldUIElement.h"
 #include "games/towerdefence/play/HudGame.h"
 #include "games/towerdefence/play/InputManager.h"
 #include "games/towerdefence/play/TowerPoint.h"
+#include "games/towerdefence/sandbox/SandboxManager.h"
 #include "games/towerdefence/tests/Play.h"
 #include "games/towerdefence/tutorials/FirstTutorial.h"
 #include "games/towerdefence/tutorials/GorvikFirewall.h"
 #include "platform/animation/TimelinePlayer.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
 #include "testing/rig/Rig.h"
 
 namespace Kz9Tower {
@@ -45,8 +53,8 @@ namespace {
 using namespace play;
 
 /// A player who has had level 1's lesson: its save says so.
-void LaunchPastTheLesson(rig::Rig& rig) {
-    Launch(rig);
+void LaunchPastTheLesson(rig::Rig& rig, const std::string& query = "") {
+    Launch(rig, query);
     rig.RunUntilShown("mcGuiBtnResume", kPatience);
     SaveManager::instance()->PassedTutorialLevel1();
     rig.Relaunch();
@@ -1171,6 +1179,31 @@ TEST(TowerDefence, ALevelWithoutTowersIsLostWhenTheBugsTakeTheSheep) {
     rig::Rig rig = Upright();
     LaunchPastTheLesson(rig);
     EnterLevelOne(rig, false);
+    // The bug that took the last sheep teleports into the lose cutscene's one place that has a track, and its theft
+    // is heard there.
+    const CutsceneListener& attack = rig.Find<CutsceneListener>("CutsceneListener");
+    rig.RunUntil([&] { return attack.CurrentCutscene() == "LoseCutscene"; }, kPatience * 3);
+    const EnemyCutsceneManager& slots = rig.Find<EnemyCutsceneManager>("Enemies");
+    ASSERT_EQ(slots.Slots().size(), 1u);
+    EXPECT_EQ(slots.StartTimes(), std::vector<double>{0.3});
+    engine::Transform& slot = *slots.Slots().front();
+    ASSERT_EQ(slot.Children().size(), 1u);
+    const engine::Ref<engine::Transform> bug = slot.Children().front();
+    EXPECT_EQ(bug->object().name(), "BugCutscene(Clone)");
+    EXPECT_FLOAT_EQ(bug->localScale().x, 0);
+    rig.RunFor(1);
+    EXPECT_FLOAT_EQ(bug->localScale().x, 1);
+    const auto thefts = rig.FindAll("SND_STEAL_SHEEP");
+    EXPECT_TRUE(std::ranges::any_of(
+        thefts, [&](const auto& sound) { return sound->transform().position() == slot.position(); }))
+        << thefts.size() << " thefts heard";
+    rig.Screenshot("towerdefence-lose-cutscene");
+    // Its end takes the bug and its track away again; the loop that follows holds the popup.
+    rig.RunUntil([&] { return attack.CurrentCutscene() == "LoseCutscene_loop"; }, kPatience);
+    rig.Step();
+    EXPECT_FALSE(bug);
+    const engine::Ref<engine::Timeline> timeline = slots.timeline->timeline();
+    EXPECT_EQ(timeline->tracks.size(), 1u);
     rig.RunUntilShown("mcGuiBtnRetry", kPatience * 3);
     rig.RunFor(1);
     rig.Screenshot("towerdefence-lost");
@@ -1192,6 +1225,135 @@ TEST(TowerDefence, ADefeatedEnemysChildrenWalkTheMiddleLane) {
     ASSERT_TRUE(walker);
     EXPECT_EQ(walker->lane, 1);
     EXPECT_EQ(child->NavAgent()->areaMask, LandEnemy::kLaneMasks[1]);
+}
+
+void PressKey(rig::Rig& rig, engine::Key key) {
+    engine::Input::Post({.kind = engine::InputEvent::Kind::KeyDown, .key = key});
+    rig.Step();
+    engine::Input::Post({.kind = engine::InputEvent::Kind::KeyUp, .key = key});
+    rig.Step();
+}
+
+TEST(TowerDefence, TheDevelopersKeysActOnlyWhileTheDebugConsoleIsOn) {
+    using engine::Key;
+    for (const bool debug : {false, true}) {
+        SCOPED_TRACE(debug ? "console on" : "console off");
+        rig::Rig rig = Upright();
+        LaunchPastTheLesson(rig, debug ? "?debug_enable" : "");
+        rig.RunUntilShown("mcGuiBtnResume", kPatience);
+        ASSERT_EQ(OrvantContainer::AppPlatform::Platform::IsDebug(), debug);
+        // The developers' panel comes with the console.
+        EXPECT_EQ(static_cast<bool>(SandboxManager::instance()), debug);
+        // On the title, I meets every bug but the lessons' two, and every tower.
+        PressKey(rig, Key::I);
+        const SaveManager& save = *SaveManager::instance();
+        const auto has = [](const std::vector<int>& ids, int id) { return std::ranges::count(ids, id) == 1; };
+        EXPECT_EQ(has(save.GetUnlockedEnemies(), 11), debug);
+        EXPECT_EQ(has(save.GetUnlockedEnemies(), 15), debug);
+        EXPECT_FALSE(has(save.GetUnlockedEnemies(), 12));
+        EXPECT_EQ(has(save.GetUnlockedTowers(), 14), debug);
+        EnterLevelOne(rig, false);
+        GameKZ9& game = *GameKZ9::instance();
+        // In a level the same keys do other things: 1 shows the towers' reach, 3 gives energy, P freezes.
+        const int energy = game.Energy();
+        PressKey(rig, Key::Digit3);
+        EXPECT_EQ(game.Energy(), debug ? energy + 500 : energy);
+        PressKey(rig, Key::Digit1);
+        EXPECT_EQ(game.debugDraw, debug);
+        PressKey(rig, Key::P);
+        EXPECT_EQ(game.Frozen(), debug);
+        PressKey(rig, Key::P);
+        PressKey(rig, Key::KeypadPlus);
+        PressKey(rig, Key::KeypadPlus);
+        EXPECT_NEAR(engine::Time::Scale(), debug ? 1.778f : 1, 0.001f);
+        PressKey(rig, Key::KeypadMinus);
+        PressKey(rig, Key::KeypadMinus);
+        EXPECT_NEAR(engine::Time::Scale(), 1, 0.001f);
+        // L loses the level at once.
+        PressKey(rig, Key::L);
+        rig.RunFor(3);
+        EXPECT_EQ(rig.IsShown("mcGuiBtnRetry"), debug);
+    }
+}
+
+TEST(TowerDefence, ADefeatsEnergyFloatsWhereTheBugWasAndOnTheHudByItsCounter) {
+    rig::Rig rig = Upright();
+    LaunchPastTheLesson(rig);
+    EnterLevelOne(rig, false);
+    // Labels on the level's far side are not drawn: a bug of the first wave is defeated on the camera's side of the
+    // middle.
+    engine::Ref<BaseEnemy> bug;
+    rig.RunUntil(
+        [&] {
+            for (const engine::Ref<BaseEnemy>& each : GameKZ9::instance()->world()->enemyManager()->Enemies())
+                if (each->transform().position().z < -5) bug = each;
+            return static_cast<bool>(bug);
+        },
+        kPatience * 2);
+    const engine::Vec3 place = bug->transform().position();
+    const int energy = GameKZ9::instance()->Energy();
+    bug->OnDefeat(false);
+    // The label stands in the level where the bug was, turned to the screen, at a twentieth of the layout's size.
+    rig.RunUntil([] { return static_cast<bool>(engine::FindComponent<WorldUIEffect>()); }, kPatience);
+    const engine::Ref<WorldUIEffect> label = engine::FindComponent<WorldUIEffect>();
+    EXPECT_EQ(label->transform().position(), place);
+    EXPECT_FLOAT_EQ(label->transform().localScale().x, 0.05f);
+    EXPECT_TRUE(label->GetComponent<engine::Canvas>()->enabled());
+    rig.RunFor(0.3f);
+    rig.Screenshot("towerdefence-energy-drop");
+    const int paid = GameKZ9::instance()->Energy() - energy;
+    EXPECT_GT(paid, 0);
+    EXPECT_EQ(label->Screen()->GetControl<Pavo::GuiText>("mcGuiText")->GetText(), "+" + std::to_string(paid));
+    // The gain also floats up by the energy counter, with a burst of coins there.
+    const engine::Ref<engine::SceneObject> counter = rig.Find("mcGuiEnergyEffect");
+    rig.RunUntil([] { return static_cast<bool>(engine::SceneObject::Find("guiFxCoin(Clone)")); }, kPatience);
+    EXPECT_EQ(engine::SceneObject::Find("guiFxCoin(Clone)")->transform().position(), counter->transform().position());
+    rig.Screenshot("towerdefence-energy-label");
+    // Each goes at its end.
+    rig.RunFor(3);
+    EXPECT_FALSE(label);
+    EXPECT_FALSE(engine::SceneObject::Find("guiFxCoin(Clone)"));
+}
+
+TEST(SandboxPanel, WritesTheRailFrameWithAtMostTwoDecimals) {
+    const struct {
+        float frame;
+        const char* text;
+    } cases[] = {{0.5f, ".5"}, {12, "12"}, {12.345f, "12.35"}, {184.8f, "184.8"}, {0, ""}};
+    for (const auto& [frame, text] : cases) EXPECT_EQ(SandboxManager::FrameText(frame), text) << frame;
+}
+
+TEST(TowerDefence, TheDevelopersPanelStartsAChosenLevelWithoutItsIntroOrLesson) {
+    rig::Rig rig = Upright();
+    Launch(rig, "?debug_enable");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    // H on the title hides and shows the whole panel, and its own side panel.
+    EXPECT_FALSE(rig.IsShown("InnerSidePanel"));
+    rig.Tap("btnHide");
+    rig.RunUntilShown("inumLevel");
+    EXPECT_EQ(rig.Find<engine::InputField>("inumLevel").text(), "1");
+    rig.Screenshot("towerdefence-sandbox");
+    PressKey(rig, engine::Key::H);
+    EXPECT_FALSE(rig.IsShown("btnHide"));
+    PressKey(rig, engine::Key::H);
+    EXPECT_TRUE(rig.IsShown("btnHide"));
+    EXPECT_TRUE(rig.IsShown("inumLevel"));
+    // Level 2, never played, with its intro and lesson skipped: it starts at once from the title.
+    rig.Find<engine::InputField>("inumLevel").SetText("2");
+    rig.Tap("chkSkipIntro");
+    rig.Tap("chkSkipTutorials");
+    rig.Tap("btnWaveStart");
+    rig.RunUntilShown("mcGuiBtnPause", kPatience);
+    ASSERT_TRUE(GameKZ9::instance());
+    EXPECT_EQ(Global::Current().level, 2);
+    EXPECT_FALSE(GameKZ9::instance()->CutscenePlaying());
+    EXPECT_TRUE(LevelTutorial().IsFinished());
+    EXPECT_FALSE(rig.IsShown("mcGuiBtnSkip"));
+    // The rail camera reports its frame once it is zoomed in on a point, and writes its place into the fields.
+    LevelCamera().SetImmediateFrame(100);
+    rig.Step();
+    EXPECT_EQ(rig.Find<engine::Text>("txtKeyframe").text, "Frame: 100");
+    EXPECT_NE(rig.Find<engine::InputField>("inumPitch").text(), "");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "games/towerdefence/tutorials/GorvikFirewall.h"
 
+#include "frameworks/pavo/util/Effect.h"
 #include "games/towerdefence/core/Constants.h"
-#include "games/towerdefence/core/Effect.h"
 #include "games/towerdefence/core/GameKZ9.h"
 #include "games/towerdefence/core/World.h"
 #include "games/towerdefence/data/Settings.h"
@@ -47,7 +47,7 @@ void GorvikFirewall::OnUpdate() {
     timer -= engine::Time::Delta();
     if (timer > 0) return;
     if (const engine::Ref<World> world = LevelWorld()) {
-        if (const engine::Ref<Effect> fx =
+        if (const engine::Ref<Pavo::Effect> fx =
                 world->CreateEffect("aniFxFirewallDisappear", transform().position(), nullptr, false, 1, -1))
             fx->transform().SetRotation(transform().rotation());
     }

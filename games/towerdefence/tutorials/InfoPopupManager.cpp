@@ -10,6 +10,7 @@
 #include "games/towerdefence/gui/GuiGame.h"
 #include "games/towerdefence/gui/GuiPopupTowerInfo.h"
 #include "games/towerdefence/play/HudGame.h"
+#include "games/towerdefence/sandbox/SandboxManager.h"
 #include "platform/core/PerLaunch.h"
 
 namespace Kz9Tower {
@@ -30,6 +31,8 @@ InfoPopupManager::InfoPopupManager(int levelId) {
     const DataLevel* record = tables ? tables->GetDataLevel(levelId) : nullptr;
     if (!record) return;
     if (const engine::Ref<SaveManager> save = SaveManager::instance(); save && save->IsLevelClear(levelId)) return;
+    if (const engine::Ref<SandboxManager> sandbox = SandboxManager::instance(); sandbox && sandbox->SkipTutorials())
+        return;
     m_towerTutorialIds = record->towerTutorialIds;
 }
 

@@ -13,7 +13,7 @@ namespace engine {
 inline BundleFile TextFile(std::string path, std::string_view text) { return {std::move(path), ToBytes(text)}; }
 
 struct BundleFixture : testing::Test, rig::TestEngine {
-    BundleFixture() : TestEngine({RegisterAssets}) {}
+    explicit BundleFixture(EngineSettings settings = {}) : TestEngine({RegisterAssets}, settings) {}
 
     std::shared_ptr<BundleLoad> Done(std::shared_ptr<BundleLoad> load) {
         EXPECT_FALSE(load->IsDone());

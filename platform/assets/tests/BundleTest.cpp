@@ -1,3 +1,8 @@
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include "platform/assets/AssetFile.h"
 #include "platform/assets/BundleManifest.h"
 #include "platform/assets/Resources.h"
@@ -36,6 +41,47 @@ void DecodeDeck(AssetFile& file) {
     }
 }
 
+/// Holds back the workers that prepare packs, so that a test can catch a load half-way.
+class Gate {
+public:
+    static Gate& Packs() {
+        static Gate gate;  // For the whole run: the workers are joined before a test ends.
+        return gate;
+    }
+    void Set(bool isOpen) {
+        {
+            const std::scoped_lock lock(mutex);
+            open = isOpen;
+        }
+        opened.notify_all();
+    }
+    void Pass() {
+        std::unique_lock lock(mutex);
+        opened.wait(lock, [&] { return open; });
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool open = true;
+};
+
+/// A pack is a deck whose names a worker reads ahead of its load.
+std::shared_ptr<void> PreparePack(ByteView file) {
+    Gate::Packs().Pass();
+    auto names = std::make_shared<std::vector<std::string>>(Strings::Split(AsText(file), ' '));
+    if (std::ranges::count(*names, "torn")) throw FormatError("a card is torn");
+    return names;
+}
+
+std::size_t PackBytes(ByteView file) { return file.size() * 8; }
+
+void DecodePack(AssetFile& file) {
+    const auto* names = file.prepared<std::vector<std::string>>();
+    if (!names) throw FormatError("the pack was read on the main thread");
+    for (const std::string& name : *names) file.Add<Card>(name);
+}
+
 }  // namespace Toys
 
 namespace engine {
@@ -47,6 +93,84 @@ using testing::ElementsAre;
 struct Bundles : BundleFixture {
     Bundles() { RegisterDecoder(Use<TypeRegistry>().Add<Rules, Box>(), {".deck"}, &DecodeDeck); }
 };
+
+struct PreparedBundles : BundleFixture {
+    explicit PreparedBundles(EngineSettings settings = {}) : BundleFixture(settings) {
+        RegisterDecoder(Use<TypeRegistry>(), {".pack"}, &DecodePack, {&PackBytes, &PreparePack});
+    }
+    ~PreparedBundles() override { Gate::Packs().Set(true); }
+
+    Bundle& OpenToys() {
+        return Open({"toys",
+                     {TextFile("a.pack", "ant bee"), TextFile("b.pack", "cat"), TextFile("c.txt", "C"),
+                      TextFile("d.pack", "dog torn")}});
+    }
+};
+
+struct PreparedBundlesOnTheRealClock : PreparedBundles {
+    PreparedBundlesOnTheRealClock() : PreparedBundles({.hasVirtualClock = false}) {}
+};
+
+TEST_F(PreparedBundles, ALoadOnTheVirtualClockEndsOnTheNextFrameWithWhatTheWorkerMade) {
+    Bundle& bundle = OpenToys();
+    const auto ant = bundle.LoadAsync<Card>("a"), cat = bundle.LoadAsync<Card>("b"), dog = bundle.LoadAsync<Card>("d");
+    log.ExpectError("toys/d.pack: a card is torn");
+    Step();
+    ASSERT_TRUE(ant->IsDone() && cat->IsDone() && dog->IsDone());
+    EXPECT_EQ(ant->asset<Card>()->name(), "ant");
+    EXPECT_EQ(bundle.LoadAll<Card>("a.pack").size(), 2u);
+    EXPECT_EQ(cat->asset<Card>()->name(), "cat");
+    EXPECT_FALSE(dog->asset());
+    EXPECT_EQ(log.Count("a card is torn"), 1);
+
+    bundle.Prepare("b");  // Decoded already: nothing to do.
+    EXPECT_EQ(bundle.Load<Card>("b"), cat->asset<Card>());
+}
+
+TEST_F(PreparedBundlesOnTheRealClock, LoadsEndInTheOrderAskedOnceTheirWorkersAreDone) {
+    Bundle& bundle = OpenToys();
+    Gate::Packs().Set(false);
+    const auto ant = bundle.LoadAsync<Card>("a"), cat = bundle.LoadAsync<Card>("b");
+    const auto text = bundle.LoadAsync<TextAsset>("c");
+    Step(3);
+    EXPECT_FALSE(ant->IsDone() || cat->IsDone() || text->IsDone()) << "none overtakes the first, held on its worker";
+
+    Gate::Packs().Set(true);
+    // The workers take their own time, which a busy machine stretches: frames are counted against the wall clock.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!text->IsDone() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Step(1);
+    }
+    ASSERT_TRUE(text->IsDone());
+    EXPECT_TRUE(ant->IsDone() && cat->IsDone());
+    EXPECT_EQ(ant->asset<Card>(), bundle.Load<Card>("a"));
+    EXPECT_EQ(text->asset<TextAsset>()->text(), "C");
+}
+
+TEST_F(PreparedBundlesOnTheRealClock, ALoadCutShortByAnUnloadOrTheCleanUpLeavesNothing) {
+    const std::size_t memory = ContentMemory::InUse();
+    for (const bool cleansUp : {false, true}) {
+        Bundle& bundle = OpenToys();
+        const std::size_t objects = Object::PresentCount();
+        Gate::Packs().Set(false);
+        const auto ant = bundle.LoadAsync<Card>("a");
+        bundle.Prepare("b");
+        EXPECT_GT(ContentMemory::InUse(), memory);
+
+        // Both wait for the workers under way, which the gate lets go a little later.
+        std::jthread opener([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            Gate::Packs().Set(true);
+        });
+        cleansUp ? CleanUp() : bundle.Unload(true);
+        opener.join();
+        Step(2);
+        EXPECT_FALSE(ant->asset()) << cleansUp;
+        EXPECT_EQ(ContentMemory::InUse(), memory) << cleansUp;
+        EXPECT_LE(Object::PresentCount(), objects) << cleansUp;
+    }
+}
 
 TEST(BundleWriter, GivesTheSameBytesInAnyOrderAndRefusesBadPaths) {
     const BundleFile a = TextFile("a.txt", "one"), b = TextFile("art/b.txt", "two");

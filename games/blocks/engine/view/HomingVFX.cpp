@@ -28,7 +28,7 @@ HomingVFX::HomingVFX(std::string_view effectName, Vec3 start, Vec3 end, Callback
     if (!m_vfx) return;
     m_vfx->transform().SetPosition(start);
     m_vfx->deleteOnEnd = false;
-    if (m_vfx->particles) m_vfx->particles->Play();
+    if (const engine::Ref<engine::ParticleSystem> particles = m_vfx->Particles()) particles->Play();
 }
 
 void HomingVFX::SetCallbackOnHud(CallbackHomingVFXonHud callback, Vec3 point) {
@@ -67,7 +67,7 @@ void HomingVFX::Arrive() {
 void HomingVFX::Free() {
     m_endCallback = nullptr;
     m_endCallbackonHud = nullptr;
-    if (const Ref<Plinkett::Effect> vfx = std::exchange(m_vfx, nullptr)) vfx->Delete(0);
+    if (const Ref<Pavo::Effect> vfx = std::exchange(m_vfx, nullptr)) vfx->Delete(0);
 }
 
 void Flights::Update(float dt) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <vector>
+#include "frameworks/pavo/util/Effect.h"
 #include "games/blocks/engine/board/Cell.h"
-#include "games/blocks/engine/view/Effect.h"
 #include "platform/core/Owned.h"
 
 namespace BlockBoard {
@@ -27,7 +27,7 @@ private:
     void SetAngleAndSpped();
     void Arrive();
 
-    engine::Ref<Plinkett::Effect> m_vfx;
+    engine::Ref<Pavo::Effect> m_vfx;
     engine::Vec3 m_position;
     engine::Vec3 m_end;
     engine::Vec3 m_velocity;

@@ -246,12 +246,12 @@ Ref<SceneObject> Platform::GetIcon(Vec3 at, Cell::Type type) {
 
 // Effects.
 
-Ref<Plinkett::Effect> Platform::CreateEffect(std::string_view name, float x, float y) {
+Ref<Pavo::Effect> Platform::CreateEffect(std::string_view name, float x, float y) {
     const Ref<SceneObject> made = Bridge::Instantiate(name, {x, y, BOARD_Z});
-    return made ? &made->GetOrAddComponent<Plinkett::Effect>() : nullptr;
+    return made ? &made->GetOrAddComponent<Pavo::Effect>() : nullptr;
 }
 
-Ref<Plinkett::Effect> Platform::CreateCellEffect(std::string_view name, int col, int row) {
+Ref<Pavo::Effect> Platform::CreateCellEffect(std::string_view name, int col, int row) {
     const Vec3 at = WorldOf(col, row);
     return CreateEffect(name, at.x, at.y);
 }

@@ -4,10 +4,10 @@
 #include <map>
 #include <optional>
 #include <vector>
+#include "frameworks/pavo/util/Effect.h"
 #include "games/blocks/engine/board/BoardTetromino.h"
 #include "games/blocks/engine/board/Matrix.h"
 #include "games/blocks/engine/input/TouchManager.h"
-#include "games/blocks/engine/view/Effect.h"
 #include "games/blocks/engine/view/Stage.h"
 
 namespace BlockBoard {
@@ -46,8 +46,8 @@ public:
     // Each is absent, with an error, if there is no such template.
     static engine::Ref<engine::SceneObject> GetTile(engine::Vec3 at, Cell::Type type, bool isShadow = false);
     static engine::Ref<engine::SceneObject> GetIcon(engine::Vec3 at, Cell::Type type);
-    static engine::Ref<Plinkett::Effect> CreateEffect(std::string_view name, float x, float y);
-    static engine::Ref<Plinkett::Effect> CreateCellEffect(std::string_view name, int col, int row);
+    static engine::Ref<Pavo::Effect> CreateEffect(std::string_view name, float x, float y);
+    static engine::Ref<Pavo::Effect> CreateCellEffect(std::string_view name, int col, int row);
 
     /// Does nothing unless the tile has such a child.
     void PlayEffectInsideCell(int col, int row, std::string_view name, bool doPlay = true);

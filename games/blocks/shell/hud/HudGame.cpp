@@ -234,10 +234,10 @@ void HudGame::PressPowerUp(Powerup type) {
 
 // Effects and places.
 
-Ref<Effect> HudGame::CreateEffect(std::string_view fxName, Vec3 position, std::optional<Vec3> localScale, bool loops,
-                                  float lifetime) {
-    const Ref<Effect> effect =
-        SEffectManager::CreateOrvantEffect<Effect>(fxName, {}, *m_canvasHud, localScale, loops, lifetime);
+Ref<Pavo::Effect> HudGame::CreateEffect(std::string_view fxName, Vec3 position, std::optional<Vec3> localScale,
+                                        bool loops, float lifetime) {
+    const Ref<Pavo::Effect> effect =
+        SEffectManager::CreateOrvantEffect<Pavo::Effect>(fxName, {}, *m_canvasHud, localScale, loops, lifetime);
     if (effect) effect->transform().SetLocalPosition(CanvasPointOf(position));
     return effect;
 }
@@ -251,7 +251,7 @@ GuiEffect& HudGame::CreateGuiEffect(std::optional<Vec3> position, const std::str
 
     const Vec3 at = CanvasPointOf(*position);
     effect.SetPosition(at.x, at.y);
-    if (const Ref<Effect> particles = fxName.empty() ? nullptr : CreateEffect(fxName, *position)) {
+    if (const Ref<Pavo::Effect> particles = fxName.empty() ? nullptr : CreateEffect(fxName, *position)) {
         particles->transform().SetLocalScale(particles->transform().localScale() * scale);
     }
     return effect;

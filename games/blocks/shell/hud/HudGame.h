@@ -42,9 +42,9 @@ public:
 
     // These take points of the world.
     void CreateHazardCounter(engine::Vec3 hazardPos, int num);
-    engine::Ref<Effect> CreateEffect(std::string_view fxName, engine::Vec3 position,
-                                     std::optional<engine::Vec3> localScale = {}, bool loops = false,
-                                     float lifetime = -1);
+    engine::Ref<Pavo::Effect> CreateEffect(std::string_view fxName, engine::Vec3 position,
+                                           std::optional<engine::Vec3> localScale = {}, bool loops = false,
+                                           float lifetime = -1);
     /// Particles need a position.
     Pavo::GuiEffect& CreateGuiEffect(std::optional<engine::Vec3> position, const std::string& clipName,
                                      std::string_view fxName = {}, float scale = 1);

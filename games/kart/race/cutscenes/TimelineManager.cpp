@@ -7,6 +7,7 @@
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/bundles/BundleTraits.h"
 #include "frameworks/pavo/util/Common.h"
+#include "frameworks/pavo/util/Effect.h"
 #include "games/kart/race/ai/AIInstance.h"
 #include "games/kart/race/cutscenes/OutroVehicle.h"
 #include "games/kart/race/data/Settings.h"
@@ -20,7 +21,6 @@
 #include "games/kart/world/presentation/SfxController.h"
 #include "games/kart/world/presentation/VfxController.h"
 #include "games/kart/world/track/FakeVehicle.h"
-#include "games/kart/world/utils/Effect.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/animation/TimelinePlayer.h"
 #include "platform/audio/AudioListener.h"
@@ -226,7 +226,7 @@ void OutroManager::ShowFinishMessage() const {
     if (spot && spot->gameObject() && sparkles) {
         engine::SceneObject& fx = engine::Clone(*sparkles, spot->gameObject()->transform());
         fx.transform().SetLocalRotation(engine::Quat::Identity);
-        fx.AddComponent<Effect>();  // gone once it has played
+        fx.AddComponent<Pavo::Effect>();  // gone once it has played
     }
     Pavo::SApplication::PlaySound(Global::SND_LAP2, 1);
     screen->AddPopup(std::move(message));

@@ -15,6 +15,7 @@
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/screens/GuiEffect.h"
 #include "frameworks/pavo/util/Common.h"
+#include "frameworks/pavo/util/Effect.h"
 #include "games/kart/race/data/ConfigZazuvIvadad.h"
 #include "games/kart/race/input/VehicleInput.h"
 #include "games/kart/race/save/SaveManager.h"
@@ -27,7 +28,6 @@
 #include "games/kart/screens/GuiGame.h"
 #include "games/kart/screens/GuiPopupPause.h"
 #include "games/kart/screens/GuiTurboButton.h"
-#include "games/kart/world/utils/Effect.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/input/Input.h"
 #include "platform/particles/ParticleSystem.h"
@@ -131,7 +131,7 @@ engine::Ref<engine::ParticleSystem> Hud::AddEffect(const std::string& name, engi
     engine::SceneObject& copy = engine::Clone(*original, under.transform());
     copy.transform().SetLocalPosition({});
     copy.transform().SetLocalRotation(engine::Quat::Identity);
-    if (once) copy.AddComponent<Effect>();  // which takes it away when it has played
+    if (once) copy.AddComponent<Pavo::Effect>();  // which takes it away when it has played
     return copy.GetComponentInChildren<engine::ParticleSystem>();
 }
 

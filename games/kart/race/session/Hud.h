@@ -7,7 +7,7 @@
 #include "frameworks/pavo/actions/ActionManager.h"
 #include "frameworks/pavo/screens/SScreen.h"
 #include "games/kart/world/powerups/Powerup.h"
-#include "games/kart/world/utils/CircularFloat.h"
+#include "games/kart/world/utils/TrackValues.h"
 #include "platform/core/Owned.h"
 #include "platform/scene/Single.h"
 

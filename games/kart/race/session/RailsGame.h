@@ -104,9 +104,8 @@ public:
 
     const int numLaps = Global::NUM_LAPS;
     int LapMultiplierVariation = 0;
-    float RBFactor = 1;        ///< Multiplies the computers' top speeds.
-    float RBDistance = 0;      ///< The leading computer's lead over the player, clamped.
-    int tutorialPowerups = 0;  ///< The boxes that the tutorial's child has taken.
+    float RBFactor = 1;    ///< Multiplies the computers' top speeds.
+    float RBDistance = 0;  ///< The leading computer's lead over the player, clamped.
 
 private:
     void CreateVehicles();

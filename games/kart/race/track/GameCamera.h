@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "games/kart/race/track/Waypoints.h"
-#include "games/kart/world/utils/CircularFloat.h"
+#include "games/kart/world/utils/TrackValues.h"
 #include "platform/scene/Component.h"
 
 namespace engine {

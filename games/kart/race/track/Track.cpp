@@ -9,6 +9,7 @@
 
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
+#include "frameworks/pavo/util/Effect.h"
 #include "games/kart/race/data/ConfigZazuvIvadad.h"
 #include "games/kart/race/data/DataVehicle.h"
 #include "games/kart/race/session/RailsGame.h"
@@ -27,7 +28,6 @@
 #include "games/kart/world/track/Ramps.h"
 #include "games/kart/world/track/TutorialZone.h"
 #include "games/kart/world/track/Zones.h"
-#include "games/kart/world/utils/Effect.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Zipwick {
@@ -49,21 +49,21 @@ Track::Track(const DataVehicleCommon& common, int difficulty, int mode)
 
 Track::~Track() = default;
 
-engine::Ref<Effect> Track::CreateEffect(std::string_view fxName, std::optional<engine::Vec3> localPosition,
-                                        engine::Transform* parent, bool loops, float scale, float lifetime) {
+engine::Ref<Pavo::Effect> Track::CreateEffect(std::string_view fxName, std::optional<engine::Vec3> localPosition,
+                                              engine::Transform* parent, bool loops, float scale, float lifetime) {
     return CreateEffect(Pavo::AssetType::GAME_COMMON, fxName, localPosition, parent, loops, scale, lifetime);
 }
 
-engine::Ref<Effect> Track::CreateEffect(Pavo::AssetType assetType, std::string_view fxName,
-                                        std::optional<engine::Vec3> localPosition, engine::Transform* parent,
-                                        bool loops, float scale, float lifetime) {
+engine::Ref<Pavo::Effect> Track::CreateEffect(Pavo::AssetType assetType, std::string_view fxName,
+                                              std::optional<engine::Vec3> localPosition, engine::Transform* parent,
+                                              bool loops, float scale, float lifetime) {
     const auto original = Pavo::AssetManager::Load<engine::SceneObject>(assetType, fxName);
     if (!original) {
         Pavo::SApplication::Error(fmt::format("The effect {} is not in its bundle", fxName));
         return nullptr;
     }
     engine::SceneObject& copy = parent ? engine::Clone(*original, *parent) : engine::Clone(*original);
-    Effect& effect = copy.AddComponent<Effect>();
+    Pavo::Effect& effect = copy.AddComponent<Pavo::Effect>();
     engine::Transform* under = parent ? parent : effectContainer.Get();
     if (under) copy.transform().SetParent(*under, engine::Keep::World);
     if (localPosition) {

@@ -18,12 +18,12 @@ class Transform;
 }
 
 namespace Pavo {
+class Effect;
 class MultiAudioSource;
-}
+}  // namespace Pavo
 
 namespace Zipwick {
 
-class Effect;
 class EditorStaticObject;
 class HitboxHazard;
 class Interactable;
@@ -75,12 +75,13 @@ public:
     /// A copy of the effect template `fxName` of the bundle of `assetType`, under `parent` (or the effect container)
     /// at `localPosition` (a world position without parent), scaled. A one-off effect ends with its particles; a
     /// looping one after `lifetime` seconds, never when it is below 0. Absent, with an error, without the template.
-    engine::Ref<Effect> CreateEffect(Pavo::AssetType assetType, std::string_view fxName,
-                                     std::optional<engine::Vec3> localPosition, engine::Transform* parent = nullptr,
-                                     bool loops = false, float scale = 1, float lifetime = -1);
-    engine::Ref<Effect> CreateEffect(std::string_view fxName, std::optional<engine::Vec3> localPosition,
-                                     engine::Transform* parent = nullptr, bool loops = false, float scale = 1,
-                                     float lifetime = -1);
+    engine::Ref<Pavo::Effect> CreateEffect(Pavo::AssetType assetType, std::string_view fxName,
+                                           std::optional<engine::Vec3> localPosition,
+                                           engine::Transform* parent = nullptr, bool loops = false, float scale = 1,
+                                           float lifetime = -1);
+    engine::Ref<Pavo::Effect> CreateEffect(std::string_view fxName, std::optional<engine::Vec3> localPosition,
+                                           engine::Transform* parent = nullptr, bool loops = false, float scale = 1,
+                                           float lifetime = -1);
     /// A sound of the track at a world position, played once at `volume` by an object of its own that fades it out
     /// with the distance as the race's sound settings say (their distances times `reach`), and that goes after
     /// `lifetime` seconds when that is above 0. Absent outside a race.

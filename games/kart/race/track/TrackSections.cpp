@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "games/kart/world/utils/CircularFloat.h"
+#include "games/kart/world/utils/TrackValues.h"
 
 namespace Zipwick {
 namespace {

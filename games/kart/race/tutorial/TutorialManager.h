@@ -184,6 +184,7 @@ public:
     RailsGame& race;
     Vehicle& player;
     bool ignorePause = true;  ///< Runs on while the race is paused.
+    int numPowerup = 0;       ///< The power-up boxes that the child has opened in the tutorial.
 
 private:
     void ToNextPhase();

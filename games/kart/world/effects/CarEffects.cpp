@@ -4,17 +4,22 @@
 #include <array>
 #include <cmath>
 
+#include <fmt/format.h>
+
+#include "frameworks/pavo/bundles/AssetManager.h"
 #include "games/kart/race/data/ConfigZazuvIvadad.h"
 #include "games/kart/race/session/Hud.h"
 #include "games/kart/race/session/RailsGame.h"
 #include "games/kart/race/track/GameCamera.h"
 #include "games/kart/world/effects/EffectManager.h"
+#include "games/kart/world/hazards/EffectHazard.h"
 #include "games/kart/world/powerups/PowerupManager.h"
 #include "games/kart/world/presentation/ModelController.h"
 #include "games/kart/world/presentation/SfxController.h"
 #include "games/kart/world/presentation/VfxController.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/core/Random.h"
+#include "platform/scene/SceneObject.h"
 
 namespace Zipwick {
 namespace {
@@ -86,6 +91,7 @@ void BofflinGasEffect::Update(float deltaTime) {
         } else {
             currentTime -= TIME_FOR_BOUNCE;
             vehicle.PlaySfx(kGasHops[static_cast<std::size_t>(engine::Random::Range(0, 3))]);
+            vehicle.BofflinLandAnimation();
         }
     }
     currentHeight = heightAt(currentTime);
@@ -164,6 +170,39 @@ constexpr const char* kEndedByAutoDrive[] = {"TurboBoost",     "DriftBoost",    
                                              "LightningBolt",  "RodarEzudVictim",   "CorvessasCuffAfterHit",
                                              "CorvessasCuff",  "CarSiren",          "DudezIzera"};
 }  // namespace
+
+namespace {
+constexpr float kPatchHalfWidth = 0.25f, kPatchBackLength = 1.5f, kPatchBehind = 0.5f;
+constexpr float kPatchSeconds = 6;
+constexpr float kPatchYawShift = -24;  ///< A turning kart's patch lands to the outside of its turn.
+}  // namespace
+
+void PatchTrailEffect::Update(float) {
+    if (vehicle.IsFalling()) return;
+    if (vehicle.LapDist().Distance(previousDistance, CircularFloat::Side::LEFT) < DISTANCE_BETWEEN_PATCHES) return;
+    DropPatch();
+    previousDistance = vehicle.Distance();
+}
+
+void PatchTrailEffect::DropPatch() {
+    const auto race = RailsGame::instance();
+    if (!race) return;
+    ++objectCount;
+    engine::Ref<engine::SceneObject> object;
+    if (const auto original = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::GAME_COMMON, patch)) {
+        object = engine::Clone(*original);
+        object->SetName(fmt::format("{} {}", patch, objectCount));
+    }
+    const float side = vehicle.horizontal + vehicle.backLength * vehicle.CarYaw() / kPatchYawShift;
+    auto hazard = engine::MakeOwned<EffectHazard>(race->Track(), object, kPatchHalfWidth, 0, kPatchBackLength,
+                                                  vehicle.Distance() - kPatchBehind, side, 0, victimEffect,
+                                                  kPatchSeconds, vehicle, powerupSource);
+    hazard->Platform(vehicle.Platform());
+    EffectHazard& dropped = *hazard;
+    race->AddTemporaryObject(std::move(hazard));
+    vehicle.SetObjectInRamp(dropped);
+    if (object) object->transform().Rotate({0, engine::Random::Range(0.f, 360.f), 0});
+}
 
 AutoDriveEffect::AutoDriveEffect(Vehicle& vehicle, float duration, std::string id)
     : CarEffect(vehicle, duration, std::move(id)), oldHandler(vehicle.InputHandler()) {}

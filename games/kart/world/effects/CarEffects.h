@@ -6,6 +6,7 @@
 #include "games/kart/race/data/DataTuning.h"
 #include "games/kart/race/input/VehicleInput.h"
 #include "games/kart/world/effects/CarEffect.h"
+#include "games/kart/world/powerups/Powerup.h"
 
 namespace Zipwick {
 
@@ -163,6 +164,46 @@ public:
 
 private:
     float waitTime;
+};
+
+/// Leaves a trail of patches behind its kart, one every `DISTANCE_BETWEEN_PATCHES` driven on the ground; each is a
+/// hazard of the race for six seconds that gives the karts behind its victim's effect.
+class PatchTrailEffect : public CarEffect {
+public:
+    static constexpr float DISTANCE_BETWEEN_PATCHES = 1.4f;
+
+    void Update(float deltaTime) override;
+
+protected:
+    /// `patch`: the common asset of one patch, also its objects' name; `victimEffect`: what a patch gives.
+    PatchTrailEffect(Vehicle& vehicle, float duration, std::string id, Powerup powerupSource, std::string patch,
+                     std::string victimEffect)
+        : CarEffect(vehicle, duration, std::move(id)),
+          powerupSource(powerupSource),
+          patch(std::move(patch)),
+          victimEffect(std::move(victimEffect)) {}
+
+private:
+    void DropPatch();
+
+    const Powerup powerupSource;
+    const std::string patch, victimEffect;
+    float previousDistance = 0;  ///< The lap distance of the last patch; the first comes 1.4 into the lap.
+    int objectCount = 0;
+};
+
+/// The motor oil's slippery trail.
+class MotorOilEffect final : public PatchTrailEffect {
+public:
+    MotorOilEffect(Vehicle& vehicle, float duration, std::string id, Powerup powerupSource)
+        : PatchTrailEffect(vehicle, duration, std::move(id), powerupSource, "Oil", "MotorOilVictim") {}
+};
+
+/// The rainbow trail.
+class DudevevIdireEffect final : public PatchTrailEffect {
+public:
+    DudevevIdireEffect(Vehicle& vehicle, float duration, std::string id, Powerup powerupSource)
+        : PatchTrailEffect(vehicle, duration, std::move(id), powerupSource, "Rainbow", "DudevevIdireVictim") {}
 };
 
 /// Drives the kart by itself back to the middle of the road, with no bend pushing it, and ends what would fight it.

@@ -7,10 +7,14 @@
 #include <tuple>
 
 #include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/util/Effect.h"
 #include "games/kart/race/data/ConfigZazuvIvadad.h"
 #include "games/kart/race/session/RailsGame.h"
+#include "games/kart/race/track/GameCamera.h"
+#include "games/kart/race/track/Track.h"
 #include "games/kart/world/effects/CarEffects.h"
 #include "games/kart/world/effects/HitboxEffects.h"
+#include "games/kart/world/presentation/ModelController.h"
 #include "games/kart/world/presentation/SfxController.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 
@@ -37,6 +41,22 @@ float Fold(const std::vector<std::unique_ptr<CarEffect>>& effects, float neutral
 }
 
 float Max(float a, float b) { return std::max(a, b); }
+
+/// A one-off look of the common set under `parent`, at its origin and turned as it is.
+void ShowUnder(engine::Transform& parent, std::string_view fxName) {
+    const auto race = RailsGame::instance();
+    if (!race) return;
+    if (const engine::Ref<Pavo::Effect> fx = race->Track().CreateEffect(fxName, engine::Vec3::Zero, &parent)) {
+        fx->transform().SetLocalRotation(engine::Quat::Identity);
+    }
+}
+
+/// When `vehicle` is the one the race camera follows, a look over the camera's view.
+void ShowOverTheView(const Vehicle& vehicle, std::string_view fxName) {
+    const auto race = RailsGame::instance();
+    const auto camera = race ? race->Camera() : nullptr;
+    if (camera && camera->tgVehicle.Get() == &vehicle) ShowUnder(camera->transform(), fxName);
+}
 float Min(float a, float b) { return std::min(a, b); }
 
 }  // namespace
@@ -108,6 +128,14 @@ void EffectManager::ApplyEffect(const std::string& effectId, Powerup powerupSour
             CollisionChangeEffect::Box{data.colHalfWidth, data.colFrontLength, data.colBackLength},
             data.collisionType));
     }
+    if (data.effectId == "MotorOil") {
+        Add(std::make_unique<MotorOilEffect>(vehicle, duration, data.effectId, powerupSource));
+    }
+    if (data.effectId == "DudevevIdire") {
+        Add(std::make_unique<DudevevIdireEffect>(vehicle, duration, data.effectId, powerupSource));
+    }
+    if (data.effectId == "GraffitiVictim") ShowOverTheView(vehicle, "aniFxGraffiti");
+    if (data.effectId == "RodarEzudVictim") ShowOverTheView(vehicle, "FxRodarEzudUXD");
     if (data.effectId == "MagnifyingGlass") Add(std::make_unique<CopyEffect>(vehicle, duration, data.effectId));
     if (data.effectId == kSuperCharge) {
         Add(std::make_unique<SuperChargeEffect>(vehicle, duration, data.effectId));
@@ -123,6 +151,10 @@ void EffectManager::AddBoost(const DataCarEffect& data, float duration, float ga
     if (data.effectId == "BofflinGas" && !HasEffect(kGasBounce)) {
         Add(std::make_unique<BofflinGasEffect>(vehicle, kForever, kGasBounce));
         if (HasEffect(kMagnetLevitate)) RemoveEffect(kMagnetLevitate);
+    }
+    if (data.effectId == "ShrinkRayVictim") {
+        if (vehicle.relativeY) ShowUnder(vehicle.relativeY->transform(), "aniFxShrinkHit");
+        vehicle.ShrinkRayAnimation();
     }
     Add(std::make_unique<BoostEffect>(
         vehicle, duration, data.effectId,
@@ -153,6 +185,7 @@ void EffectManager::HitTargets(const DataCarEffect& data, Powerup powerupSource)
         tempTargets.erase(nearest);
         if (target.Effects().HasShield()) {
             target.OnEvadedPowerup(powerupSource, vehicle);
+            target.PlayMirrorHitVfx(engine::Vec3::Zero);
         } else {
             target.Effects().ApplyEffect(
                 std::make_unique<TimerEffect>(target, data.delay, data.targetEffect, powerupSource));
@@ -163,7 +196,10 @@ void EffectManager::HitTargets(const DataCarEffect& data, Powerup powerupSource)
 }
 
 void EffectManager::PlayTargetingSounds(const std::string& id) {
-    if (id == "ShrinkRay") vehicle.PlaySfx("SND_SHINK_SHOOT");
+    if (id == "ShrinkRay") {
+        vehicle.PlaySfx("SND_SHINK_SHOOT");
+        if (const auto ray = vehicle.Models().ShrinkRayTransform) ShowUnder(*ray, "aniFxShrink");
+    }
     if (!vehicle.isPlayer) return;
     if (id == "Graffiti" || id == "GraffitiVictim") vehicle.PlaySfx("SND_GRAFFITI");
     if (id == "RodarEzud" || id == "RodarEzudVictim") vehicle.PlaySfx("SND_RODAREZUD");
@@ -190,6 +226,8 @@ void EffectManager::AddHitbox(const DataCarEffect& data, float duration, Powerup
         case kMagnet:
             Add(std::make_unique<MagnetHitboxEffect>(vehicle, duration, data.effectId, w, f, b, source,
                                                      data.hitboxArg));
+            // The magnet lifts the kart a little, unless the gas already makes it hop.
+            if (!HasEffect(kGasBounce)) Add(std::make_unique<LevitateEffect>(vehicle, duration, kMagnetLevitate));
             break;
         default: break;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frameworks/pavo/bundles/AssetManager.h"
+#include "frameworks/pavo/util/Effect.h"
 #include "games/kart/race/session/RailsGame.h"
 #include "games/kart/race/track/Track.h"
 #include "games/kart/world/effects/EffectManager.h"
@@ -118,7 +119,9 @@ void DestroyHitboxEffect::Collide(Interactable& interactable) {
         hazard->Explode();
     } else if (auto* other = dynamic_cast<Vehicle*>(&interactable)) {
         if (!alreadyHit.contains(other) && !effectToCreate.empty() && other->relativeY) {
-            vehicle.GetTrack().CreateEffect(effectToCreate, engine::Vec3::Zero, &other->relativeY->transform());
+            const auto hit =
+                vehicle.GetTrack().CreateEffect(effectToCreate, engine::Vec3::Zero, &other->relativeY->transform());
+            if (hit) hit->transform().SetLocalRotation(engine::Quat::Identity);
         }
         TumbleHitboxEffect::Collide(*other);
     }
@@ -164,7 +167,9 @@ void FxMagnetCoin::Update(float deltaTime) {
     if (obj) obj->transform().SetPosition(currPos);
     if (!IsDone()) return;
     if (target->carCenter) {
-        target->GetTrack().CreateEffect("aniFxPickCoin", engine::Vec3::Zero, &target->carCenter->transform());
+        const auto picked =
+            target->GetTrack().CreateEffect("aniFxPickCoin", engine::Vec3::Zero, &target->carCenter->transform());
+        if (picked) picked->transform().SetLocalRotation(engine::Quat::Identity);
     }
     target->OnGetCoin();
     if (obj) engine::Destroy(obj);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frameworks/pavo/bundles/AssetManager.h"
+#include "frameworks/pavo/util/Effect.h"
 #include "games/kart/race/session/Global.h"
 #include "games/kart/race/session/RailsGame.h"
 #include "games/kart/race/track/Track.h"
@@ -10,7 +11,6 @@
 #include "games/kart/world/hazards/HazardSpawners.h"
 #include "games/kart/world/missiles/Missile.h"
 #include "games/kart/world/presentation/VfxController.h"
-#include "games/kart/world/utils/Effect.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/animation/Animator.h"
 #include "platform/particles/ParticleSystem.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "frameworks/pavo/util/Effect.h"
 #include "games/kart/race/track/Track.h"
 #include "games/kart/world/effects/EffectManager.h"
 #include "games/kart/world/missiles/Missile.h"
 #include "games/kart/world/presentation/VfxController.h"
-#include "games/kart/world/utils/Effect.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/SceneObject.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "frameworks/pavo/util/Effect.h"
 #include "games/kart/race/data/ConfigZazuvIvadad.h"
 #include "games/kart/race/data/DataTuning.h"
 #include "games/kart/race/session/RailsGame.h"
 #include "games/kart/race/track/Track.h"
 #include "games/kart/world/components/Emitters.h"
-#include "games/kart/world/utils/Effect.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/SceneObject.h"

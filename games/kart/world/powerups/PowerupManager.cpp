@@ -5,6 +5,7 @@
 #include "games/kart/race/data/ConfigZazuvIvadad.h"
 #include "games/kart/race/session/Global.h"
 #include "games/kart/race/session/RailsGame.h"
+#include "games/kart/race/tutorial/TutorialManager.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/core/Random.h"
 
@@ -163,7 +164,8 @@ void PowerupController::GetPowerupFromBox() {
     Powerup drawn;
     if (race->GameMode() == RaceMode::Tutorial) {
         // The tutorial's first box gives the gas, which slows the kart and makes it hop; every later one a hot dog.
-        drawn = race->tutorialPowerups++ == 0 ? Powerup::BofflinGas : Powerup::HotDog;
+        const engine::Ref<TutorialManager> tutorial = race->Tutorial();
+        drawn = tutorial && tutorial->numPowerup++ == 0 ? Powerup::BofflinGas : Powerup::HotDog;
     } else {
         drawn = race->Powerups().ChoosePowerup(vehicle, race->Player().Get() == &vehicle);
     }

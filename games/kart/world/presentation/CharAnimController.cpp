@@ -7,10 +7,10 @@
 
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/util/Common.h"
+#include "frameworks/pavo/util/Effect.h"
 #include "games/kart/race/session/RailsGame.h"
 #include "games/kart/race/track/Track.h"
 #include "games/kart/world/effects/EffectManager.h"
-#include "games/kart/world/utils/Effect.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/SceneObject.h"
@@ -184,7 +184,8 @@ void CharAnimController::LookAtRivals(float deltaTime, bool busy) {
 
 void CharAnimController::FireRule(std::string_view baseState, float baseTime) {
     if (!zessaHandR || zessaIdleFxHappened || baseState != "Idle" || baseTime < kFireAt) return;
-    const engine::Ref<Effect> fire = vehicle.GetTrack().CreateEffect("FxZessaFire", std::nullopt, zessaHandR.Get());
+    const engine::Ref<Pavo::Effect> fire =
+        vehicle.GetTrack().CreateEffect("FxZessaFire", std::nullopt, zessaHandR.Get());
     if (fire && vehicle.relativeY) fire->transform().SetParent(vehicle.relativeY->transform(), engine::Keep::World);
     zessaIdleFxHappened = true;
 }
@@ -271,7 +272,7 @@ void CharAnimController::RefreshPowerup(std::string_view powerupAsset, std::stri
     if (spellbookCharges == 1 || spellbookCharges == 2) return;  // The ring in hand stays.
     if (PowerupObj) {
         if (!nextDisappearFx.empty() && vehicle.relativeY) {
-            const engine::Ref<Effect> puff =
+            const engine::Ref<Pavo::Effect> puff =
                 vehicle.GetTrack().CreateEffect(nextDisappearFx, engine::Vec3::Zero, &vehicle.relativeY->transform());
             if (puff) {
                 puff->transform().SetPosition(PowerupObj->transform().position());

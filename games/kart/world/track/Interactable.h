@@ -3,8 +3,8 @@
 #include <string>
 
 #include "games/kart/race/track/TrackRails.h"
-#include "games/kart/world/utils/CircularFloat.h"
 #include "games/kart/world/utils/Intervals.h"
+#include "games/kart/world/utils/TrackValues.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 

@@ -1,9 +1,9 @@
 #include "games/kart/world/track/Pickable.h"
 
 #include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/util/Effect.h"
 #include "games/kart/race/session/Global.h"
 #include "games/kart/race/track/Track.h"
-#include "games/kart/world/utils/Effect.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/scene/SceneObject.h"
 

@@ -9,6 +9,7 @@
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/tween/TweenEasing.h"
 #include "frameworks/pavo/util/Common.h"
+#include "frameworks/pavo/util/Effect.h"
 #include "games/kart/race/data/ConfigZazuvIvadad.h"
 #include "games/kart/race/input/VehicleInput.h"
 #include "games/kart/race/session/Global.h"
@@ -29,11 +30,11 @@
 #include "games/kart/world/presentation/SfxController.h"
 #include "games/kart/world/presentation/VfxController.h"
 #include "games/kart/world/track/Zones.h"
-#include "games/kart/world/utils/Effect.h"
 #include "games/kart/world/utils/Shaker.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/math/Math.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Zipwick {
@@ -121,6 +122,7 @@ bool IsMissile(Powerup powerup) { return OneOf(kMissiles, powerup); }
 constexpr float kMirrorVfxPause = 0.5f;
 constexpr float kLeastWarning = 0.3f;  ///< Seconds: a threat nearer than this is too late to warn of.
 constexpr float kAlarmBase = 0.1f;     ///< The alarm's loudness for a threat at the edge of the warning time.
+constexpr float kAlarmPitch = 0.96f, kAlarmPitchRise = 0.15f;
 constexpr float kGumballDropBehind = 0.625f;
 constexpr float kGumballSize = 0.6f;
 constexpr float kBombHalfWidth = 0.45f, kBombLength = 0.4f, kBombDropBehind = 0.425f;
@@ -227,6 +229,9 @@ Vehicle::Vehicle(Track& track, const ConfigZazuvIvadad& config, engine::SceneObj
     shadow = Part(sceneObject, "Shadow");
     shadowCenter = Part(sceneObject, "ShadowCenter");
     mainModel = Part(sceneObject, "MainModel");
+    mainShadow = Part(sceneObject, "MainShadow");
+    boltwing = Part(sceneObject, "Boltwing");
+    boltwingShadow = Part(sceneObject, "BoltwingShadow");
     const bool bike = data.carType == kBike;
     for (const char* name : bike ? std::vector{"wheelF"} : std::vector{"wheelF.L", "wheelF.R"}) {
         if (auto wheel = Part(sceneObject, name)) frontWheels.push_back(wheel);
@@ -235,6 +240,8 @@ Vehicle::Vehicle(Track& track, const ConfigZazuvIvadad& config, engine::SceneObj
         if (auto wheel = Part(sceneObject, name)) backWheels.push_back(wheel);
     }
 
+    if (boltwing) boltwing->SetActive(false);
+    if (boltwingShadow) boltwingShadow->SetActive(false);
     halfWidth = BaseHalfWidth;
     frontLength = BaseFrontLength;
     backLength = BaseBackLength;
@@ -315,8 +322,13 @@ void Vehicle::OnGetMagicalSecret() {
         Pavo::SApplication::PlaySound(std::string(Global::SND_ORANGETOKEN));
         if (full) {
             magicalTokenComp.isMagicalAuraActivated = true;
-            const auto reward = carCenter ? carCenter->FindChild("FxDiamontsReward") : nullptr;
-            if (reward) reward->SetActive(true);
+            if (const auto reward = carCenter ? carCenter->FindChild("FxDiamontsReward") : nullptr) {
+                reward->SetActive(true);
+                if (const auto sparkle = reward->GetComponent<engine::ParticleSystem>()) {
+                    sparkle->Stop();
+                    sparkle->Play();  // from the beginning
+                }
+            }
             for (int coin = 0; coin < numPsDiamonts; ++coin) OnGetCoin();
         }
     }
@@ -563,13 +575,17 @@ void Vehicle::WarnOfIncomingPowerups() {
     hud->ShowPowerupAlert(alert != Powerup::None, alert, offset - horizontal, car ? &car->transform() : nullptr,
                           closeness);
     if (race->Paused()) return;
-    const bool sounding = std::exchange(alarmOn, alert != Powerup::None);
     if (alert == Powerup::None) {
-        if (sounding) StopSfx(Global::SND_POWER_UP_ALARM);  // The threat has gone by.
+        StopSfx(Global::SND_POWER_UP_ALARM);  // The threat has gone by.
         return;
     }
-    const float loudness = kAlarmBase + (1 - kAlarmBase) * Pavo::TweenEasing::CubicOut(closeness);
-    if (!sounding) PlaySfx(Global::SND_POWER_UP_ALARM, loudness);
+    // The alarm sounds on while the threat comes, louder and higher as it nears.
+    const float nearness = Pavo::TweenEasing::CubicOut(closeness);
+    PlaySfx(Global::SND_POWER_UP_ALARM, 1, /*loops*/ true);
+    if (audioSource) {
+        audioSource->SetSoundProperties(Global::SND_POWER_UP_ALARM, kAlarmBase + (1 - kAlarmBase) * nearness,
+                                        kAlarmPitch + kAlarmPitchRise * nearness);
+    }
 }
 
 bool Vehicle::IsInvisible() const { return effectManager->HasInvisibleFx(); }
@@ -661,6 +677,8 @@ void Vehicle::IntroIdleAnimation() { characterAnimator->Idle(); }
 void Vehicle::StartBoostAnimation() { characterAnimator->DashStart(); }
 void Vehicle::EndBoostAnimation() { characterAnimator->DashEnd(); }
 
+void Vehicle::ShrinkRayAnimation() { characterAnimator->Tumble(CharAnimController::SIDE_NONE); }
+
 void Vehicle::BofflinLandAnimation() {
     if (!mainModel) return;
     if (const auto animator = mainModel->GetComponent<engine::Animator>()) animator->SetTrigger("Land");
@@ -729,17 +747,18 @@ void Vehicle::Update(float deltaTime) {
             timeHoldingTurn = 0;
             drifting = DriftState::NONE;
         }
-        if (powerupUseTimer > 0 && (powerupUseTimer -= deltaTime) <= 0) UsePowerup(deltaTime);
         if (mirrorVfxTimer > 0) mirrorVfxTimer -= deltaTime;
+        if (powerupUseTimer > 0 && (powerupUseTimer -= deltaTime) <= 0) UsePowerup(deltaTime);
         CountDownCrashInvincibility(deltaTime);
         if (tumbling && (tumbleTimer += deltaTime) >= common.tumbleDuration) {
             carYaw = 0;
             tumbling = false;
         }
+        if (Followed(*this)) WarnOfIncomingPowerups();
     }
     inputHandler->Update(deltaTime);
     RailAgent::Update(deltaTime);
-    if (Followed(*this)) WarnOfIncomingPowerups();
+    // The driver follows its seat once the kart has moved and been posed this frame, not a frame behind.
     if (stopped) {
         characterAnimator->AlignWithBone();
         characterAnimator->UpdateZessaFire();
@@ -860,7 +879,7 @@ void Vehicle::StopScreech() {
 
 void Vehicle::UpdateDriftTrigger() {
     if (drifting == DriftState::DRIFT) {
-        if (effectManager->NoDrift()) EndDrift(false);
+        if (SteppingOnMud() || effectManager->NoDrift()) EndDrift(false);
         return;
     }
     if (SteppingOnMud() || effectManager->NoDrift()) timeHoldingTurn = 0;
@@ -1147,6 +1166,7 @@ const Rectangle* Vehicle::RectToAvoid(float, float, float, float) {
 // Pose.
 
 void Vehicle::RefreshVisuals(float deltaTime) {
+    ShowBoltwing(effectManager->HasEffect("Boltwing"));
     UpdateDriftTrigger();
     // A tumble spins the whole kart about its middle, two turns slowing down; otherwise the body turns with the
     // steering.
@@ -1176,6 +1196,18 @@ void Vehicle::RefreshVisuals(float deltaTime) {
     SetLocalPose(shadow, {vertical > 0 ? 0 : -currentRampPitch, spinning ? 0 : yaw, 0});
     SetLocalPose(shadowCenter, {0, spinning ? yaw : 0, 0});
     RefreshWheelVisuals(deltaTime, horizontalInput);
+}
+
+// A kart that has no boltwing model of its own keeps its body in sight.
+void Vehicle::ShowBoltwing(bool shown) {
+    if (!boltwing) return;
+    const auto show = [](const engine::Ref<engine::SceneObject>& part, bool active) {
+        if (part && part->activeSelf() != active) part->SetActive(active);
+    };
+    show(mainModel, !shown);
+    show(mainShadow, !shown);
+    show(boltwing, shown);
+    show(boltwingShadow, shown);
 }
 
 void Vehicle::RefreshWheelVisuals(float deltaTime, float input) {

@@ -93,6 +93,8 @@ public:
     void StartBoostAnimation();
     void EndBoostAnimation();
     void BofflinLandAnimation();
+    /// The driver's tumble as the shrink ray hits.
+    void ShrinkRayAnimation();
     /// Where what the kart drops lands: `behind` its back, or at the start of the drop zone that it is in.
     float DropDistance(float behind) const;
     /// A wall on the road puts the kart at `newHorizontal`, pushed to the right or the left; a shield rides it out.
@@ -217,6 +219,8 @@ public:
     const int coinsByMagicalTokens = 3;  ///< Coins and turbo charge a magical secret gives.
     const int numPsDiamonts = 10;        ///< Coins that a full set of tokens pays.
     engine::Ref<engine::SceneObject> mainModel, relativeX, relativeY, car, carCenter, shadow, shadowCenter;
+    engine::Ref<engine::SceneObject> mainShadow, boltwing,
+        boltwingShadow;  ///< The boltwing's model, shown while it flies.
     const float BaseHalfWidth, BaseFrontLength, BaseBackLength;
 
 protected:
@@ -243,6 +247,8 @@ private:
     void UpdateDriftTrigger();
     float DriftYawFactor() const;
     void RefreshWheelVisuals(float deltaTime, float input);
+    /// The boltwing's model and shadow in place of the kart's own while it runs.
+    void ShowBoltwing(bool shown);
     void StopScreech();
     /// The held object, out of the driver's hand and on its own; a new copy of the power-up's when the hand is empty.
     engine::Ref<engine::SceneObject> TakeHeldObject(Powerup powerup);
@@ -282,7 +288,6 @@ private:
     PowerupController powerupController{*this};
     float powerupUseTimer = 0;
     float mirrorVfxTimer = 0;
-    bool alarmOn = false;
     std::unique_ptr<CharAnimController> characterAnimator;
     FloorEffectComponent<HazardFloor::PathType> floorEffectComp;
     float mudTime = 0;

@@ -1,11 +1,11 @@
-#include "games/towerdefence/core/Effect.h"
+#include "frameworks/pavo/util/Effect.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/core/Time.h"
 #include "platform/core/Type.h"
 #include "platform/scene/SceneObject.h"
 
-namespace Kz9Tower {
+namespace Pavo {
 
 void Effect::Describe(engine::Type<Effect>& type) {
     type.Field("lifetime", &Effect::lifetime)
@@ -34,12 +34,8 @@ void Effect::OnUpdate() {
 }
 
 void Effect::Delete(float destroyDelay) {
-    if (particles) {
-        if (smoothDelete)
-            particles->Stop();
-        else
-            particles->Clear();
-    }
+    // A smooth end lets the particles that are out fade; otherwise they go with the object.
+    if (smoothDelete && particles) particles->Stop();
     if (hasAnimator) {
         for (const engine::Ref<engine::Animator>& animator : object().GetComponentsInChildren<engine::Animator>())
             animator->SetInteger("state", 1);
@@ -47,4 +43,4 @@ void Effect::Delete(float destroyDelay) {
     engine::Destroy(object(), destroyDelay);
 }
 
-}  // namespace Kz9Tower
+}  // namespace Pavo

@@ -1,0 +1,293 @@
+#include <functional>
+
+#include <gmock/gmock.h>
+
+#include "frameworks/appshell/bundles/GuidTable.h"
+#include "frameworks/variables/feedback/Prompts.h"
+#include "frameworks/variables/states/GameState.h"
+#include "frameworks/variables/values/InstanceVariables.h"
+#include "frameworks/variables/values/Types.h"
+#include "games/selfie/Register.h"
+#include "games/selfie/accessories/Accessories.h"
+#include "games/selfie/capture/VideoRecording.h"
+#include "games/selfie/microgames/TorviMicrogame.h"
+#include "games/selfie/scene/ListSubset.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/flow/FlowGraph.h"
+#include "platform/flow/FlowGraphOwner.h"
+#include "platform/flow/GraphEvents.h"
+#include "platform/flow/Register.h"
+#include "platform/render/Register.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/SceneReader.h"
+#include "platform/ui/Register.h"
+#include "testing/fixture/TestEngine.h"
+#include "tools/content/Flow.h"
+
+namespace Selfie {
+namespace {
+
+using content::Flow;
+using engine::Json;
+using engine::Ref;
+using engine::SceneObject;
+
+TEST(ListPage, StaysWithinTheListAndNeverRunsBackwards) {
+    const struct {
+        int listCount, index, count;
+        int first, length;
+    } cases[] = {
+        {10, 8, 5, 8, 2},   // cut at the list's end
+        {10, 15, 3, 9, 1},  // an index past the end comes back to the last element
+        {10, -4, 3, 0, 3},  // and one before the start to the first
+        {0, 5, 3, 0, 0},    // an empty list
+        {10, 4, 0, 4, 0},   // nothing wanted
+        {10, 12, -2, 9, 0},
+    };
+    for (const auto& [listCount, index, count, first, length] : cases) {
+        const ListPage page = ListPage::Of(listCount, index, count);
+        EXPECT_EQ(page.index, first) << listCount << " " << index << " " << count;
+        EXPECT_EQ(page.length, length) << listCount << " " << index << " " << count;
+    }
+}
+
+struct SpawnCommands : testing::Test {
+    rig::TestEngine test{{engine::RegisterRender, engine::RegisterUi, engine::RegisterFlow, Register}};
+    engine::Owned<engine::Asset> graph;
+    SceneObject& runner = SceneObject::Create("Runner");
+
+    /// Runs the graph on the runner, its slots filled by `fill`, for one frame.
+    engine::Blackboard& Run(const Flow& flow, const std::function<void(engine::Blackboard&)>& fill) {
+        const Json file = Json{{"type", "FlowGraph"}}.Merge(flow.ToJson());
+        graph = engine::CreateAssetFor(file);
+        engine::ReadAsset(*graph, file, {"graph.asset", nullptr});
+        engine::FlowGraphOwner& owner = runner.AddComponent<engine::FlowGraphOwner>(
+            [&](engine::FlowGraphOwner& made) { made.graph = dynamic_cast<engine::FlowGraph&>(*graph); });
+        fill(owner.blackboard());
+        test.Step();
+        return owner.blackboard();
+    }
+
+    static Ref<engine::Sprite> Picture() { return engine::Sprite::Create(*engine::Texture::Create(8, 8)); }
+};
+
+TEST_F(SpawnCommands, APageIsANewListAndItsIndexIsWrittenBack) {
+    Json paths = Json::Array();
+    for (int i = 0; i < 10; ++i) paths.Add("photo" + std::to_string(i));
+    const Ref<engine::Sprite> a = Picture(), b = Picture(), c = Picture();
+    engine::Blackboard& board =
+        Run(Flow("Pages")
+                .Slot("paths", "texts", paths)
+                .Slot("pathIndex", "int", 15)
+                .Slot("pathPage", "texts")
+                .Slot("pictures", "objects")
+                .Slot("pictureIndex", "int", 1)
+                .Slot("picturePage", "objects")
+                .Action("paths", "Selfie.GetTextListSubset",
+                        {{"list", Flow::Bound("paths")},
+                         {"index", Flow::Bound("pathIndex")},
+                         {"count", 3},
+                         {"saveAs", Flow::Bound("pathPage")}})
+                .Action("pictures", "Selfie.GetListSubset",
+                        {{"list", Flow::Bound("pictures")},
+                         {"index", Flow::Bound("pictureIndex")},
+                         {"count", 5},
+                         {"saveAs", Flow::Bound("picturePage")}}),
+            [&](engine::Blackboard& slots) { slots.Set("pictures", engine::ObjectList{a, b, c}); });
+    EXPECT_EQ(board.Get<int>("pathIndex"), 9);
+    EXPECT_THAT(board.Get<std::vector<std::string>>("pathPage"), testing::ElementsAre("photo9"));
+    EXPECT_EQ(board.Get<std::vector<std::string>>("paths").size(), 10u) << "the source is left whole";
+    EXPECT_EQ(board.Get<int>("pictureIndex"), 1);
+    EXPECT_THAT(board.Get<engine::ObjectList>("picturePage"),
+                testing::ElementsAre(Ref<engine::Object>(b), Ref<engine::Object>(c)))
+        << "the same pictures, not copies";
+}
+
+TEST_F(SpawnCommands, ASingleSpawnFillsOnlyItsOwnCopiesAndGivesBackTheNewObject) {
+    SceneObject& button = SceneObject::Create("Button");
+    button.AddComponent<Variables::InstanceVariables>();
+    SceneObject& tray = SceneObject::Create("Tray");
+    SceneObject& crown = SceneObject::Create("Crown");
+    auto& picture = engine::MakeAsset<Variables::SpriteVariable>();
+    auto& accessory = engine::MakeAsset<Variables::PrefabVariable>();
+    auto& selected = engine::MakeAsset<Variables::GameStateVariable>();
+    auto& editable = engine::MakeAsset<Variables::BoolVariable>();
+    auto& buttonState = engine::MakeAsset<Variables::GameStateVariable>();
+    auto& crownState = engine::MakeAsset<Variables::GameState>();
+    auto& fresh = engine::MakeAsset<Variables::GameState>();
+    const Ref<engine::Sprite> icon = Picture(), unlocked = Picture();
+    const char* objects[] = {"button",      "tray",       "crown", "picture", "accessory", "selected", "editable",
+                             "buttonState", "crownState", "fresh", "icon",    "unlocked",  "made",     "madeUnlock"};
+    Flow flow("Spawn");
+    for (const char* slot : objects) flow.Slot(slot, "object");
+    flow.Action("accessory", "Selfie.SpawnAccessoryImage",
+                {{"prefab", Flow::Bound("button")},
+                 {"parent", Flow::Bound("tray")},
+                 {"accessoryVariable", Flow::Bound("picture")},
+                 {"accessorySprite", Flow::Bound("icon")},
+                 {"accessoryPrefabVariable", Flow::Bound("accessory")},
+                 {"accessoryPrefab", Flow::Bound("crown")},
+                 {"selectedAccessoryVariable", Flow::Bound("selected")},
+                 {"selectedAccessory", Flow::Bound("crownState")},
+                 {"isEditableVariable", Flow::Bound("editable")},
+                 {"isEditable", true},
+                 {"buttonStateVariable", Flow::Bound("buttonState")},
+                 {"buttonState", Flow::Bound("fresh")},
+                 {"saveAs", Flow::Bound("made")}})
+        .Action("unlock", "Selfie.SpawnUnlockImage",
+                {{"unlockPrefab", Flow::Bound("button")},
+                 {"iconVariable", Flow::Bound("picture")},
+                 {"unlockIcon", Flow::Bound("unlocked")},
+                 {"saveAs", Flow::Bound("madeUnlock")}});
+    engine::Blackboard& board = Run(flow, [&](engine::Blackboard& slots) {
+        slots.Set("button", Ref<SceneObject>(button));
+        slots.Set("tray", Ref<engine::Transform>(tray.transform()));
+        slots.Set("crown", Ref<SceneObject>(crown));
+        slots.Set("picture", Ref<Variables::SpriteVariable>(picture));
+        slots.Set("accessory", Ref<Variables::PrefabVariable>(accessory));
+        slots.Set("selected", Ref<Variables::GameStateVariable>(selected));
+        slots.Set("editable", Ref<Variables::BoolVariable>(editable));
+        slots.Set("buttonState", Ref<Variables::GameStateVariable>(buttonState));
+        slots.Set("crownState", Ref<Variables::GameState>(crownState));
+        slots.Set("fresh", Ref<Variables::GameState>(fresh));
+        slots.Set("icon", icon);
+        slots.Set("unlocked", unlocked);
+    });
+
+    const Ref<SceneObject> made = board.Get<Ref<SceneObject>>("made");
+    ASSERT_TRUE(made);
+    ASSERT_EQ(tray.transform().ChildCount(), 1);
+    EXPECT_EQ(&tray.transform().Child(0).object(), made.Get());
+    const auto own = made->GetComponent<Variables::InstanceVariables>();
+    EXPECT_EQ(own->InstanceOf(Ref(&picture))->Value(), icon);
+    EXPECT_EQ(own->InstanceOf(Ref(&accessory))->Value(), Ref<SceneObject>(crown));
+    EXPECT_EQ(own->InstanceOf(Ref(&selected))->Value(), Ref<Variables::GameState>(crownState));
+    EXPECT_TRUE(own->InstanceOf(Ref(&editable))->Value());
+    EXPECT_EQ(own->InstanceOf(Ref(&buttonState))->Value(), Ref<Variables::GameState>(fresh));
+    EXPECT_FALSE(picture.Value()) << "the shared variables are left alone";
+    EXPECT_FALSE(editable.Value());
+
+    const Ref<SceneObject> unlock = board.Get<Ref<SceneObject>>("madeUnlock");
+    ASSERT_TRUE(unlock);
+    EXPECT_FALSE(unlock->transform().parent()) << "without a parent, at the scene's root";
+    EXPECT_EQ(unlock->GetComponent<Variables::InstanceVariables>()->InstanceOf(Ref(&picture))->Value(), unlocked);
+}
+
+TEST_F(SpawnCommands, ASecondSpawnTakesAwayEverythingTheFirstPlacedAlsoUnderSharedObjects) {
+    SceneObject::Create("Inventory").AddComponent<SharedObjectInventory>();
+    SceneObject& head = SceneObject::Create("Head");
+    head.SetLayer(9);
+    SharedObjectInventory::Instance()->addObject(head);
+    SceneObject& hat = SceneObject::Create("Hat");
+    SceneObject& brim = hat.AddChild("Brim");
+    brim.AddComponent<SetParentFromInventory>([](auto& part) { part.m_parentName = "Head"; });
+    brim.transform().SetLocalPosition({3, 3, 3});
+    hat.AddChild("Feather").AddComponent<SetParentFromInventory>([](auto& part) { part.m_parentName = "Nowhere"; });
+    test.log.AllowError("No parent found with name: Nowhere");
+
+    engine::Blackboard& board = Run(Flow("Dress")
+                                        .Slot("hat", "object")
+                                        .Slot("worn", "object")
+                                        .Action("spawn", "Selfie.SpawnGameObjectAction",
+                                                {{"prefab", Flow::Bound("hat")}, {"instance", Flow::Bound("worn")}})
+                                        .Wait("again", "GraphEventReceived", {{"event", "Again"}})
+                                        .Then("spawn"),
+                                    [&](engine::Blackboard& slots) { slots.Set("hat", Ref<SceneObject>(hat)); });
+    const Ref<SceneObject> first = board.Get<Ref<SceneObject>>("worn");
+    ASSERT_TRUE(first);
+    EXPECT_NE(first.Get(), &hat);
+    ASSERT_EQ(head.transform().ChildCount(), 1);
+    const Ref<SceneObject> firstBrim(&head.transform().Child(0).object());
+    EXPECT_EQ(firstBrim->layer(), 9) << "takes the shared object's layer";
+    EXPECT_EQ(firstBrim->transform().localPosition(), (engine::Vec3{0, 0, 0}));
+    EXPECT_EQ(first->transform().ChildCount(), 1) << "the part with no shared object stays";
+
+    engine::GraphEvents::Raise("Again");
+    test.Step();
+    test.Step();
+    const Ref<SceneObject> second = board.Get<Ref<SceneObject>>("worn");
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(first) << "the first copy is gone";
+    EXPECT_FALSE(firstBrim) << "and so is its part under the shared object";
+    ASSERT_EQ(head.transform().ChildCount(), 1);
+    EXPECT_NE(&head.transform().Child(0).object(), firstBrim.Get());
+}
+
+TEST_F(SpawnCommands, ThePopupGetsTheCharactersFoundAndWithNoneItsButtonGoes) {
+    auto& table = engine::MakeAsset<Quillstep::GuidTable>();
+    SceneObject& fairy = SceneObject::Create("Fairy");
+    fairy.SetActive(false);
+    table.m_keys = {"g-fairy", "g-picture"};
+    table.m_values = {Ref<engine::Object>(fairy), Picture()};
+    table.FinishLoading();
+    test.log.ExpectError("No GUID: g-gone for character in spreadsheet!");
+    test.log.ExpectError("Entry for GUID: g-picture is not a prefab!");
+
+    const auto run = [&](const Json& guids) {
+        auto& popup = SceneObject::Create("Popup").AddComponent<Variables::ChangeActiveCharacterPopup>();
+        SceneObject& button = SceneObject::Create("WrennaButton");
+        Run(Flow("Characters")
+                .Slot("guids", "texts", guids)
+                .Slot("table", "object")
+                .Slot("popup", "object")
+                .Slot("button", "object")
+                .Action("spawn", "Selfie.SpawnCharactersForPopup",
+                        {{"guids", Flow::Bound("guids")},
+                         {"guidTable", Flow::Bound("table")},
+                         {"characterPopup", Flow::Bound("popup")},
+                         {"WrennaButton", Flow::Bound("button")}}),
+            [&](engine::Blackboard& slots) {
+                slots.Set("table", Ref<Quillstep::GuidTable>(table));
+                slots.Set("popup", Ref<Variables::ChangeActiveCharacterPopup>(popup));
+                slots.Set("button", Ref<SceneObject>(button));
+            });
+        return std::pair<Variables::ChangeActiveCharacterPopup&, SceneObject&>(popup, button);
+    };
+
+    auto [popup, button] = run(Json::Array({"g-gone", "g-picture", "g-fairy"}));
+    EXPECT_TRUE(button.activeSelf());
+    popup.loadNextCharacter();
+    ASSERT_TRUE(popup.GetCurrentActiveCharacter()) << "the one character found";
+    EXPECT_THAT(popup.GetCurrentActiveCharacter()->name(), testing::StartsWith("Fairy"));
+    popup.loadNextCharacter();
+    EXPECT_FALSE(popup.GetCurrentActiveCharacter()) << "and round to the empty slot: nothing else joined";
+
+    auto [emptyPopup, emptyButton] = run(Json::Array());
+    EXPECT_FALSE(emptyButton.activeSelf());
+    emptyPopup.loadNextCharacter();
+    EXPECT_FALSE(emptyPopup.GetCurrentActiveCharacter());
+}
+
+TEST(MuteMusicDuringVideo, MutesWhileTheButtonIsHeldAndWhileAVideoPlays) {
+    rig::TestEngine test{{engine::RegisterRender, engine::RegisterUi, Register}};
+    SceneObject& music = SceneObject::Create("Music");
+    auto& source = music.AddComponent<engine::AudioSource>();
+    SceneObject& capture = SceneObject::Create("Capture");
+    auto& button = capture.AddComponent<PhotoButtonManager>();
+    SceneObject& playback = SceneObject::Create("Playback");
+    auto& video = playback.AddComponent<VideoPlayback>();
+    playback.SetActive(false);
+    music.AddComponent<MuteMusicDuringVideo>([&](MuteMusicDuringVideo& mute) {
+        mute.m_photoButtonManager = button;
+        mute.m_videoPlayback = video;
+    });
+
+    const auto mutedAfterAFrame = [&] {
+        test.Step();
+        return source.mute;
+    };
+    EXPECT_FALSE(mutedAfterAFrame());
+    button.Press();
+    EXPECT_TRUE(mutedAfterAFrame()) << "held";
+    button.Release();
+    EXPECT_FALSE(mutedAfterAFrame());
+    playback.SetActive(true);
+    EXPECT_TRUE(mutedAfterAFrame()) << "a video shows";
+    video.SetEnabled(false);
+    EXPECT_FALSE(mutedAfterAFrame()) << "its player switched off";
+}
+
+}  // namespace
+}  // namespace Selfie
