@@ -12,11 +12,13 @@
 #include "games/kart/race/track/GameCamera.h"
 #include "games/kart/race/track/Waypoints.h"
 #include "games/kart/screens/GuiManager.h"
+#include "games/kart/screens/PerformanceManager.h"
 #include "games/kart/world/markers/EditorHazards.h"
 #include "games/kart/world/markers/EditorMagicalSecrets.h"
 #include "games/kart/world/markers/EditorStaticObject.h"
 #include "games/kart/world/utils/AudioEvent.h"
 #include "games/kart/world/utils/BezierPath.h"
+#include "games/kart/world/utils/Carousel3D.h"
 #include "games/kart/world/utils/Shaker.h"
 #include "platform/storage/StoredRecords.h"
 
@@ -47,6 +49,7 @@ void Register(engine::TypeRegistry& types) {
         .Alias<BezierLineController>("Zipwick.BezierLineController")
         .Alias<BezierPath>("Zipwick.BezierPath")
         .Alias<BezierPathObject>("Zipwick.BezierPathObject");
+    types.Add<Carousel3Dv2, Carousel3D, PerformanceManager, AccordionElement>();
     // The save is named after the host's profile; the checks run with the desktop host's "local".
     engine::StoredRecords::Declare({.name = SaveManager::FileNameFor("local"), .writeForeign = [] {
                                         SaveObject foreign;

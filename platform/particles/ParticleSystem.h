@@ -44,6 +44,8 @@ public:
 
     /// The living ones, to read or change. Good until the next call or frame. A lifetime of 0 kills one.
     std::span<Particle> particles() { return simulation.particles; }
+    /// How many live now, of this system alone.
+    int particleCount() const { return static_cast<int>(simulation.particles.size()); }
 
     Bounds localBounds() const override;
     bool IsSeenBy(const Camera& camera) const override;

@@ -100,6 +100,12 @@ void Require(bool condition, const char* fault) {
 
 }  // namespace
 
+std::size_t MeshData::IndexCount() const {
+    std::size_t count = 0;
+    for (const auto& indices : submeshes) count += indices.size();
+    return count;
+}
+
 std::size_t MeshData::Bytes() const {
     const auto bytesOf = [](const auto& list) { return list.size() * sizeof(list[0]); };
     std::size_t bytes =

@@ -31,6 +31,8 @@ struct MeshData {
     Bounds bounds() const;
     /// What its lists hold, in memory.
     std::size_t Bytes() const;
+    /// The indices of its triangles, over every submesh: three a triangle.
+    std::size_t IndexCount() const;
     void RecalculateNormals();
     /// Throws std::runtime_error for an index or a list that does not fit the others.
     void Validate() const;

@@ -18,6 +18,8 @@ struct Quality {
     ShadowQuality shadows = ShadowQuality::All;
     ShadowResolution shadowResolution = ShadowResolution::Medium;
     bool realtimeReflectionProbes = false;
+    /// Above 1 a model keeps its finer levels of detail further away; a game's own choice of level reads it.
+    float lodBias = 1;
 
     bool operator==(const Quality&) const = default;
 };

@@ -382,6 +382,7 @@ void AddSounds(Pavo::sample::SampleGame& sample) {
     sample.AddSound("SND_UPGRADE_MAX", Melody({0, 7, 12}));
     for (const Racer& racer : kRacers) {
         sample.AddSound("VO_" + engine::Strings::Upper(racer.id) + "_PODIUM", Melody({12, 7, 12}));
+        sample.AddSound("VO_" + engine::Strings::Upper(racer.id) + "_SELECT", Melody({7, 12}));
     }
 }
 

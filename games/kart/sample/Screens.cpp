@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include "games/kart/sample/KartSample.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Layers.h"
 #include "tools/content/Particles.h"
 #include "tools/content/Samples.h"
+#include "tools/content/Scenery.h"
 #include "tools/content/Widgets.h"
 
 namespace samples::kart {
@@ -232,13 +235,21 @@ void AddStatFill(ClipFile& clips, const std::string& name, engine::Color color) 
     }
 }
 
-/// The character select: the racer in front, its name and stats, and the arrows to the others.
+/// The character select: the carousel of racers on the left, the racer's name and stats on the right, and the
+/// arrows between them. The carousel's own scene draws the racers into "mcGuiVehicle".
 void AddCharSelect(ScreenSet& screens) {
     ClipFile& clips = screens.clips();
     AddStatFill(clips, "stat_default", kGreen);
     AddStatFill(clips, "stat_upgrade", kYellow);
     AddStatFill(clips, "stat_max", kOrange);
-    clips.Flipbook("racer_pictures", Faces(260));
+    // The racers' pictures that stand in for their models, and the flash under the name of the racer in front.
+    for (std::size_t i = 0; i < kRacers.size(); ++i) {
+        const Racer& racer = kRacers[i];
+        clips.Still(fmt::format("gui_screens_char_render_{:02}", i + 1), Tile(racer.emoji, racer.color, 260));
+    }
+    clips.AddClip("gui_fx_select_bar", 24)
+        .Add("glow", Panel(420, 76, {1, 0.85f, 0.3f, 1}, 38))
+        .GlideTo(23, {.alpha = 0});
     screens.Add("mcGuiBar")
         .Image("mcGuiBarBase", Panel(310, 32, kShade, 16), {0, 0})
         .Clip("mcGuiFillUpgrade", "stat_upgrade", {-150, 0})
@@ -246,13 +257,13 @@ void AddCharSelect(ScreenSet& screens) {
         .Clip("mcGuiFillMax", "stat_max", {-150, 0});
     ScreenSketch& screen = screens.Add("mcGuiScreenSelectCharacter", {.stopFrame = 6, .finishFrame = 12});
     screen.Backdrop(kSky, kCream)
+        .Content("mcGuiVehicle", {0, 0}, {1280, 720})
         .Text("mcTitle", "Choose a racer", {0, 290}, {.size = 56, .box = {700, 80}})
         .Text("mcGuiTxtCoins", "STR_EMPTY", {440, 300}, kSmall)
-        .Clip("mcGuiCharacter", "racer_pictures", {-300, 40})
-        .Image("mcGuiCharacterLock", Emoji("🔒", 120), {-300, 40})
-        .Text("mcGuiTxtCharacterName", "STR_EMPTY", {-300, -140}, {.size = 44, .box = {400, 60}})
-        .Image("mcGuiNewBase", Panel(140, 50, kYellow, 25), {-180, 160})
-        .Text("mcGuiTxtNew", "New!", {-180, 160}, kSmall)
+        .Clip("guiFxSelectBar", "gui_fx_select_bar", {-300, -170})
+        .Text("mcGuiTxtCharacterName", "STR_EMPTY", {-300, -170}, {.size = 44, .box = {400, 60}})
+        .Image("mcGuiNewBase", Panel(140, 50, kYellow, 25), {-180, 190})
+        .Text("mcGuiTxtNew", "New!", {-180, 190}, kSmall)
         .Panel({300, 20}, {500, 340}, kWhite)
         .Image("mcGuiStatsBaseLock", Panel(500, 340, {0.4f, 0.4f, 0.45f, 0.5f}, 20), {300, 20});
     const std::pair<const char*, const char*> stats[] = {{"mcGuiBarAcceleration", "Start"},
@@ -264,8 +275,8 @@ void AddCharSelect(ScreenSet& screens) {
         screen.Text(fmt::format("mcStat{}", i), stats[i].second, {150, y}, {.size = 28, .box = {170, 40}})
             .Content(stats[i].first, {385, y}, {310, 40});
     }
-    screen.Button("mcGuiButtonScrollL", ButtonFace("<", kBlue, {100, 100}), {-540, 40})
-        .Button("mcGuiButtonScrollR", ButtonFace(">", kBlue, {100, 100}), {-60, 40})
+    screen.Button("mcGuiButtonScrollL", ButtonFace("<", kBlue, {100, 100}), {-540, -170})
+        .Button("mcGuiButtonScrollR", ButtonFace(">", kBlue, {100, 100}), {-60, -170})
         .Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {240, 100}), {460, -280})
         .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280});
 }
@@ -728,7 +739,44 @@ void AddStrings(ScreenSet& screens) {
     }
 }
 
+namespace {
+
+/// The character select's carousel, away from what the interface's camera sees: the racers stand in a row before a
+/// camera that draws them into a picture, which the screen shows. The one in front is turned a little and larger.
+void AddCarouselScene(Game& game) {
+    constexpr engine::Vec3 kCarousel{100, 0, 0};
+    constexpr int kInterfaceLayer = 5;
+    Bundle& bundle = game.AddBundle("zpw_gui_character_select_scene");
+    bundle.AddData("carousel_render", "RenderTarget", {{"width", 960}, {"height", 540}});
+    Scene& scene = bundle.AddScene("GuiCharSelect");
+    scene.Add(ui::RawImage("CarouselRender", 1280, 720)
+                  .Set("RawImage", {{"texture", "@carousel_render"}, {"raycastTarget", false}}));
+    scene.Add("ItemRotation").Rotated(0, 35, 0);
+    Node& scales = scene.Add("CharScales");
+    for (const Racer& racer : kRacers) scales.Add(racer.id).Scaled(1.1f, 1.1f, 1.1f);
+    scene.Add("Carousel")
+        .At(kCarousel.x, kCarousel.y, kCarousel.z)
+        .With("Zipwick.Carousel3Dv2", {{"elemDistance", 3.2f},
+                                       {"neighborDisplayLimit", 2},
+                                       {"neighborScaleDelta", 0.3f},
+                                       {"neighborZOffset", -1.5f},
+                                       {"itemRotation", "ItemRotation"}});
+    // It looks back along z at the row, whose middle it puts on the left of the picture.
+    scene.Add("CarouselCamera")
+        .At(kCarousel.x - 3.6f, 2.4f, 12)
+        .Rotated(8, 180, 0)
+        .With("Camera", {{"targetTexture", "@carousel_render"},
+                         {"fieldOfView", 40},
+                         {"clearMode", static_cast<int>(engine::ClearMode::SolidColor)},
+                         {"backgroundColor", engine::Color{0, 0, 0, 0}},
+                         {"cullingMask", engine::Layers::Bit(kInterfaceLayer)}});
+    scene.Add(Sun({}));
+}
+
+}  // namespace
+
 void AddMenuScenes(Game& game) {
+    AddCarouselScene(game);
     // The upgrades' popups are drawn on its own canvas; a racer's model is placed as its marker says.
     Scene& upgrades = game.AddBundle("zpw_gui_upgrades_scene").AddScene("GuiUpgrades");
     upgrades.Add(ui::Canvas("FgCanvas", ui::kLandscape, 10));
@@ -748,6 +796,14 @@ void AddScreens(SampleGame& sample) {
     common.Add("fx_coin", Emoji("💰", 96));
     common.AddTemplate(content::ui::Icon("guiFxCoin", "fx_coin", 72));
     common.AddTemplate(content::InCanvas(content::Confetti(common, "guiFxCoinOut", 160)));
+    // The character select: a racer's picture on its carousel, greyed while locked; the bursts as a model shows, as
+    // a racer is unlocked and as one is chosen.
+    common.AddTemplate(ui::WorldCanvas("PreviewCanvas", {3, 3}, 1).Layer(5));
+    AddMaterial(common, "Select_Char_2D_Lock", "Sprites/Default", {{"_Color", engine::Color{0.3f, 0.3f, 0.35f, 1}}});
+    AddMaterial(common, "Car_Lock_Mat", "Lit", {{"_Color", engine::Color{0.3f, 0.3f, 0.35f, 1}}});
+    common.AddTemplate(content::InCanvas(content::Confetti(common, "guiFxSelect", 120)).At(-300, 40, 0));
+    common.AddTemplate(content::InCanvas(content::Confetti(common, "guiFxUnlockCharacter", 300)).At(-300, 40, 0));
+    common.AddTemplate(content::InCanvas(content::Confetti(common, "FxPlayerSelect", 400)));
 
     AddLoader(sample.screens);
 

@@ -466,7 +466,7 @@ Graph DriverGraph() {
     Graph graph("Driver");
     graph.Int("Direction").Bool("OnFloor", true).Int("ThrowPowerup").Bool("Dash");
     for (const char* trigger :
-         {"Idle", "LookBack", "LookLeft", "LookRight", "HitHard", "HitLight", "DashStart", "Jump"})
+         {"Idle", "LookBack", "LookLeft", "LookRight", "HitHard", "HitLight", "DashStart", "Jump", "Selected"})
         graph.Trigger(trigger);
     graph.State("Stand", Clip::Still().Loop())
         .State("ThrowFrontStart", Clip::Wiggle(0.3f, 25))
@@ -475,7 +475,8 @@ Graph DriverGraph() {
         .State("HitHard", Clip::Wiggle(0.5f, 40))
         .OnTrigger("HitHard")
         .Then("Stand")
-        .States({"Idle", "LookBack", "LookLeft", "LookRight", "HitLight"}, Clip::Pulse(0.4f, 1.05f));
+        .States({"Idle", "LookBack", "LookLeft", "LookRight", "HitLight"}, Clip::Pulse(0.4f, 1.05f))
+        .State("Selected", Clip::Pulse(0.6f, 1.25f));
     // The poses of the finish: the rest's, a place on the podium's, the winner's.
     graph.Int("Animation").State("Sad", Clip::Wiggle(1, 8)).State("Cheer", Clip::Pulse(0.5f, 1.1f).Loop());
     graph.State("Win", Clip::Pulse(0.3f, 1.2f).Loop());
@@ -487,6 +488,8 @@ Graph DriverGraph() {
         .Transition("LookLeft", "Stand", {}, 1)
         .Transition("LookRight", "Stand", {}, 1)
         .Transition("HitLight", "Stand", {}, 1)
+        .Transition("Selected", "Stand", {}, 1)
+        .Transition("Stand", "Selected", {Graph::Fired("Selected")})
         .Transition("Stand", "Idle", {Graph::Fired("Idle")})
         .Transition("Stand", "LookBack", {Graph::Fired("LookBack")})
         .Transition("Stand", "LookLeft", {Graph::Fired("LookLeft")})
@@ -618,15 +621,27 @@ Node KartModel(Bundle& bundle, const Racer& racer, const std::string& name, bool
     return kart;
 }
 
-/// The racer's kart as the menus show it, whose materials the race puts back after the ghost form.
+/// The racer's kart as the menus show it, whose materials the race puts back after the ghost form: the body, its
+/// wheels, and the driver, who moves when it fidgets and when it is chosen.
 Node MenuModel(Bundle& bundle, const Racer& racer) {
     Model body, driver;
-    body.Add(Primitive::Box, racer.color, {0, 0.45f, 0}, {1.5f, 0.5f, 2.3f});
-    driver.Add(Primitive::Sphere, racer.color, {}, {0.7f, 0.7f, 0.7f});
+    body.Add(Primitive::Box, racer.color, {0, 0.45f, 0}, {1.5f, 0.5f, 2.3f})
+        .Add(Primitive::Box, kInk, {0, 0.75f, -0.3f}, {0.9f, 0.35f, 0.8f})
+        .Add(Primitive::Box, kYellow, {0, 0.5f, 1.2f}, {1.2f, 0.2f, 0.2f});
+    driver.Add(Primitive::Sphere, racer.color, {}, {0.7f, 0.7f, 0.7f})
+        .Add(Primitive::Sphere, kWhite, {-0.15f, 0.1f, 0.3f}, {0.15f, 0.15f, 0.15f})
+        .Add(Primitive::Sphere, kWhite, {0.15f, 0.1f, 0.3f}, {0.15f, 0.15f, 0.15f});
     Node model("ui_" + std::string(racer.id));
     model.Add(ModelNode(bundle, "ui_body_" + std::string(racer.id), body).Named("CarNormalLOD0"));
-    model.Add(ModelNode(bundle, "ui_driver_" + std::string(racer.id), driver).Named("CharacterLOD0"))
-        .At(0, 1.25f, -0.3f);
+    Node& figure = model.Add("charModel").At(0, 1.25f, -0.3f);
+    figure.Add(ModelNode(bundle, "ui_driver_" + std::string(racer.id), driver).Named("CharacterLOD0"));
+    DriverGraph().AttachTo(bundle, figure);
+    for (const auto& [name, x, z] : {std::tuple{"wheelF.L", -0.8f, 0.8f},
+                                     {"wheelF.R", 0.8f, 0.8f},
+                                     {"wheelB.L", -0.8f, -0.8f},
+                                     {"wheelB.R", 0.8f, -0.8f}}) {
+        model.Add(Shape(name, Primitive::Cylinder, kInk, {0.5f, 0.15f, 0.5f})).At(x, 0.25f, z).Rotated(0, 0, 90);
+    }
     return model;
 }
 

@@ -1,6 +1,7 @@
 #include "games/kart/screens/GuiManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -50,6 +51,7 @@ namespace Bundles = BundleNames::Zipwick;
 constexpr int kLaunchVariant = 3;
 constexpr const char* kLoaderClip = "mcGuiScreenLoader";
 constexpr const char* kUpgradesScene = "GuiUpgrades";
+constexpr const char* kCharSelectScene = "GuiCharSelect";
 
 bool GroupLoaded(const std::string& group) { return SApplication::loaderManager()->CheckBundlesLoaded({group}); }
 
@@ -153,8 +155,12 @@ void GuiManager::GotoScreen(const std::string& id) {
         if (!(sandbox && sandbox->SkipTutorials()) && !m_saveMan->TutorialSeen()) return StartTutorial();
         m_currentScreen = MakeScreen<GuiSelectMode>();
     } else if (id == SC_SEL_CHAR) {
-        m_currentScreen =
-            GroupLoaded("media_elements") ? MakeScreen<GuiCharSelect>() : GroupLoader(id, "media_elements");
+        if (SceneLoaded(kCharSelectScene) && GroupLoaded("media_elements")) {
+            m_currentScreen = MakeScreen<GuiCharSelect>();
+        } else {
+            const Groups groups = GroupLoaded("media_elements") ? Groups{} : Groups{"media_elements"};
+            m_currentScreen = MakeScreen<GuiABLoader>(id, groups, CharSelectLoadItems());
+        }
     } else if (id == SC_UPGRADES) {
         const std::string kart = AssetManager::GetCurrentVehicleBundle(AssetType::UI_KART);
         if (SceneLoaded(kUpgradesScene) && AssetBundleManager::IsBundleLoaded(kart)) {
@@ -191,6 +197,40 @@ void GuiManager::GotoScreen(const std::string& id) {
         SApplication::Error("GuiManager::GotoScreen() - Screen not found: '" + id + "'.");
     }
     if (m_currentScreen) m_currentScreen->SetParent(container());
+}
+
+// The character select's scene, and the menu bundles of the racer that it opens on and of a racer still to unlock
+// there. The first time in a launch it opens on the last configured racer, or else the last unlocked one; later on
+// the child's own choice, which would otherwise be lost each time, since the screen lets go of its scene.
+std::vector<ABLoadItem> GuiManager::CharSelectLoadItems() {
+    std::vector<ABLoadItem> items;
+    if (!SceneLoaded(kCharSelectScene)) {
+        items.push_back(
+            {.assetBundle = "zpw_gui_character_select_scene", .sceneName = kCharSelectScene, .isMainScene = true});
+        const std::vector<DataVehicle>& vehicles = Settings::data().GetAllVehicles();
+        if (!vehicles.empty() && !std::exchange(racerPreselected, true)) {
+            using State = DataVehicle::State;
+            const auto unlocked =
+                std::ranges::find(vehicles.rbegin(), vehicles.rend(), State::Unlocked, &DataVehicle::state);
+            const DataVehicle& chosen = vehicles.back().state != State::Locked ? vehicles.back()
+                                        : unlocked != vehicles.rend()          ? *unlocked
+                                                                               : vehicles.front();
+            m_saveMan->SetRacerId(chosen.vehicleId);
+        }
+        // The upgrades keep the chosen racer's bundle: another load would hold it twice.
+        const std::string kart = AssetManager::GetVehicleBundle(AssetType::UI_KART, m_saveMan->RacerId());
+        if (!AssetBundleManager::IsBundleLoaded(kart)) items.push_back({.assetBundle = kart});
+        for (const DataVehicle& racer : vehicles) {
+            const RacerState* state = m_saveMan->GetRacerState(racer.vehicleId);
+            if (state && state->currState == DataVehicle::State::Locked &&
+                state->nextState == DataVehicle::State::Unlocked) {
+                const std::string earned = AssetManager::GetVehicleBundles(AssetType::UI_KART, {racer.vehicleId}).at(0);
+                if (!AssetBundleManager::IsBundleLoaded(earned)) items.push_back({.assetBundle = earned});
+                break;
+            }
+        }
+    }
+    return items;
 }
 
 // A child who has not seen the tutorial races it before the mode select opens.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frameworks/pavo/screens/SScreenManager.h"
+#include "games/kart/screens/GuiLoaders.h"
 #include "platform/core/Owned.h"
 
 namespace Zipwick {
@@ -65,6 +66,7 @@ public:
 
 private:
     void GotoGame();
+    std::vector<ABLoadItem> CharSelectLoadItems();
     void ChooseMainMenuClip();
     void StartTutorial();
     void StartUp();
@@ -73,6 +75,7 @@ private:
     engine::Owned<VersionManager> m_versionMan;
     engine::Ref<engine::SceneObject> m_loaderBg, m_fakeLoader, m_debugCanvas;
     bool touchAsMouse, multiTouch;  ///< The engine's, given back at the end.
+    bool racerPreselected = false;  ///< The character select has opened on its newest racer once this launch.
 };
 
 }  // namespace Zipwick

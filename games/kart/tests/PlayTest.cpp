@@ -1,4 +1,5 @@
 #include <functional>
+#include <ranges>
 
 #include <gmock/gmock.h>
 
@@ -90,12 +91,12 @@ void DriveUntil(rig::Rig& rig, Done done) {
 const Vehicle* OwnerOf(const Missile& missile) { return &missile.Owner(); }
 const Vehicle* OwnerOf(const DelayedHazard& hazard) { return hazard.owner.Get(); }
 
-/// The child's missile or hazard of type `T` on the track, or absent.
+/// The child's latest missile or hazard of type `T` on the track, or absent.
 template <class T>
 engine::Ref<T> PlayersObject() {
     const auto race = RailsGame::instance();
     if (!race) return nullptr;
-    for (const engine::Owned<Interactable>& object : race->TemporaryObjects()) {
+    for (const engine::Owned<Interactable>& object : race->TemporaryObjects() | std::views::reverse) {
         auto* found = dynamic_cast<T*>(object.Get());
         if (found && !found->Deleted() && OwnerOf(*found) == race->Player().Get()) return *found;
     }
@@ -163,12 +164,13 @@ protected:
         rig.RunFor(kAtRest);
         rig.Screenshot("kart-characters");
         const std::string name = rig.TextOf("mcGuiTxtCharacterName");
+        // Each arrow turns the carousel by one racer; a touch while it still turns would stop it where it stands.
         rig.Tap("mcGuiButtonScrollR");
-        rig.Step(2);
+        rig.RunFor(kAtRest);
         rig.Screenshot("kart-characters-next");
         EXPECT_NE(rig.TextOf("mcGuiTxtCharacterName"), name);
         rig.Tap("mcGuiButtonScrollL");
-        rig.Step(2);
+        rig.RunFor(kAtRest);
         EXPECT_EQ(rig.TextOf("mcGuiTxtCharacterName"), name);
         rig.Tap("mcGuiBtnNext");
         rig.RunUntilHidden("mcGuiBarSpeed", 30);
@@ -794,6 +796,9 @@ TEST_F(KartPlay, FiresTheTurboAndAPowerupByTouch) {
             EXPECT_TRUE(rig.IsShown("mcGuiPowerups"));
             ASSERT_EQ(player->Powerups().CurrentPowerup(), held);
         }
+        // Earlier gum-balls may still lie on the road: the throw is a new object.
+        const engine::Ref<Missile> lastMissile = PlayersObject<Missile>();
+        const engine::Ref<GumballHazard> lastGumballs = PlayersObject<GumballHazard>();
         // A kart that tumbles or is pushed aside by a crash keeps its power-up: the child fires again once it is back
         // on its wheels.
         const auto spent = [&] { return player->Powerups().CurrentPowerup() == Powerup::None; };
@@ -803,7 +808,11 @@ TEST_F(KartPlay, FiresTheTurboAndAPowerupByTouch) {
             (void)rig.TryRunUntil(spent, 0.5f);
         }
         ASSERT_TRUE(spent()) << PowerupManager::GetName(held);
-        const auto thrown = [&] { return PlayersObject<Missile>() || PlayersObject<GumballHazard>(); };
+        const auto thrown = [&] {
+            const auto missile = PlayersObject<Missile>();
+            const auto gumballs = PlayersObject<GumballHazard>();
+            return (missile && missile != lastMissile) || (gumballs && gumballs != lastGumballs);
+        };
         if (held == Powerup::HotDog || held == Powerup::Frisbee || held == Powerup::Gumball ||
             held == Powerup::Hookshot) {
             ASSERT_TRUE(rig.TryRunUntil(thrown, 1)) << PowerupManager::GetName(held);

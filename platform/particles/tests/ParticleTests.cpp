@@ -35,6 +35,7 @@ TEST_F(Particles, EmitTheSameNumberAtAnyFrameRate) {
             system.lifetime = 100;
             for (int frame = 0; frame < 3 * framesASecond; ++frame) running().Step(1.0 / framesASecond);
             EXPECT_EQ(system.particles().size(), expected) << framesASecond;
+            EXPECT_EQ(system.particleCount(), static_cast<int>(expected)) << framesASecond;
         }
     }
 }
@@ -58,6 +59,7 @@ TEST_F(Particles, LiveUntilTheLastParticleOfTheLastChildHasDied) {
     parent.Play();
     RunFor(0.2f);
     EXPECT_EQ(parent.particles().size(), 3u);
+    EXPECT_EQ(parent.particleCount(), 3) << "its own, without the child's";
     EXPECT_TRUE(child.IsPlaying());
     parent.object().SetActive(false);
     EXPECT_FALSE(parent.IsAlive() || child.IsAlive());

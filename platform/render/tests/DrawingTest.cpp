@@ -708,6 +708,7 @@ TEST_F(Drawing, LeavesNothingBehind) {
     Shader::Create("Negative", "vec4 Shade(Surface s) { return vec4(1.0 - BaseColor(s).rgb, 1.0); }");
     Shader::Globals().SetFloat("_Bend", 1);
     Quality::Current().level = 0;
+    Quality::Current().lodBias = 2;
     Step();
     EXPECT_FALSE(Engine::TakeCensus().contains("graphics textures")) << "nobody has looked yet";
     Shoot();

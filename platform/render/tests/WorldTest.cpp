@@ -254,6 +254,15 @@ TEST(Primitives, AreWoundAsTheirNormalsSay) {
     }
 }
 
+TEST(Primitives, CountTheIndicesOfEveryPart) {
+    EXPECT_EQ(MeshData::Of(Primitive::Box).IndexCount(), 36u);  // six faces of two triangles
+    EXPECT_EQ(MeshData::Of(Primitive::Quad).IndexCount(), 6u);
+    MeshData two = MeshData::Of(Primitive::Quad);
+    two.submeshes.push_back(two.submeshes.front());
+    EXPECT_EQ(two.IndexCount(), 12u);
+    EXPECT_EQ(MeshData{}.IndexCount(), 0u);
+}
+
 TEST_F(World, PosesASkinnedMeshByBonesAndBlendShapes) {
     Screen::Resize(640, 360);
     scene.Add(Camera3D({0, 1.6f, -4.5f}, {0, 1, 0}));

@@ -10,6 +10,7 @@
 #include "games/kart/world/presentation/MaterialSwapper.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/animation/Animator.h"
+#include "platform/render/Quality.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
 
@@ -87,7 +88,9 @@ void ModelController::Update() {
     const auto race = RailsGame::instance();
     const auto camera = race ? race->Camera() : nullptr;
     if (!vehicle.isPlayer && !isStatic && camera) {
-        const float d = (vehicle.sceneObject->transform().position() - camera->transform().position()).Length();
+        // The engine's level-of-detail bias keeps the finer models further off.
+        const float d = (vehicle.sceneObject->transform().position() - camera->transform().position()).Length() /
+                        engine::Quality::Current().lodBias;
         if (d > DISTANCE_FOR_CAR_LOD2 && currentCarLodIndex == 0) {
             UpdateCarLOD(1);
         } else if (d < DISTANCE_FOR_CAR_LOD2 && currentCarLodIndex == 1) {
