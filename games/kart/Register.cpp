@@ -8,10 +8,12 @@
 #include "games/kart/race/data/Settings.h"
 #include "games/kart/race/save/LeaderBoardStatic.h"
 #include "games/kart/race/save/SaveManager.h"
+#include "games/kart/race/session/SandboxManager.h"
 #include "games/kart/race/track/GameCamera.h"
 #include "games/kart/race/track/Waypoints.h"
 #include "games/kart/screens/GuiManager.h"
 #include "games/kart/world/markers/EditorHazards.h"
+#include "games/kart/world/markers/EditorMagicalSecrets.h"
 #include "games/kart/world/markers/EditorStaticObject.h"
 #include "games/kart/world/utils/AudioEvent.h"
 #include "games/kart/world/utils/BezierPath.h"
@@ -34,7 +36,9 @@ void Register(engine::TypeRegistry& types) {
     types.Add<WaypointManager, Waypoint, GameCamera, EditorStaticObject, EditorBoostPad, EditorHitboxHazard,
               EditorDynamicHazard, EditorBumper, EditorPeriodicSpawn, EditorTriggerSpawn, EditorRamp, EditorDynamicRamp,
               EditorWall, EditorSideConveyor, EditorFwdConveyor, EditorAccelZone, EditorSpeedZone, EditorFlyingZone,
-              EditorJumper, EditorMoonTwist, EditorFxZone, EditorHazardFloor, EditorDynamicPickable, Shaker, AudioEvent,
+              EditorJumper, EditorMoonTwist, EditorFxZone, EditorHazardFloor, EditorDynamicPickable,
+              EditorTriggerMagicalSecret, EditorTriggerSmirkle, EditorTriggerPopUpMagicalSecret,
+              EditorTriggerDiscoSpotLight, EditorTriggerInstantiateVFX, SandboxManager, Shaker, AudioEvent,
               PodiumFxTrigger, LeaderBoardStatic, OutroVehicle, OutroVehicleTrigger, OutroCharTrigger,
               IntroIdleTrigger>();
     types.Alias<CubicBezierCurve>("Zipwick.CubicBezierCurve")

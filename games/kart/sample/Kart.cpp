@@ -327,6 +327,9 @@ void AddSounds(Pavo::sample::SampleGame& sample) {
         {"SND_GRAFFITI", Noise(0.2f)},
         {"SND_KART_SLIP_1", Melody({7, 4, 0})},
         {"SND_ORANGETOKEN", Melody({12, 19})},
+        {"SND_FIREWORKS_LOOP", Noise(1.2f)},
+        {"SND_UFO_IN", Melody({0, 7, 12, 19})},
+        {"SND_UFO_OUT", Melody({19, 12, 7, 0})},
         {"SND_THROW", Tone(520, 0.08f)},
         {"SND_MISSILE_HIT", Noise(0.25f)},
         {"SND_GUMBALLS_DROP", Melody({12, 7, 12})},
@@ -391,6 +394,11 @@ void samples::Kart(Game& game) {
     sample.config = Config();
     sample.Startup().AddJson("ai", Ai());
     AddSounds(sample);
+    // The developers' read-outs, in the game's own font; the game keeps them hidden.
+    Node& debug = sample.bootScene().Add(ui::Canvas("DebugCanvas", ui::kLandscape, 90));
+    debug.Add(ui::Label("txtFps", "FPS", 28, kWhite)).At(-560, 320);
+    debug.Add(ui::Label("txtDebugS", "", 24, kInk)).At(2, -322);  // the shadow, drawn first
+    debug.Add(ui::Label("txtDebug", "", 24, kWhite)).At(0, -320);
     AddStrings(sample.screens);
     AddScreens(sample);
     AddMenuScenes(game);

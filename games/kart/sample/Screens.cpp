@@ -526,6 +526,8 @@ void AddMessages(ScreenSet& screens) {
     screens.Add("mcGuiMessageSecondLap", {.stopFrame = 0, .finishFrame = 60}).Text("mcLap", "Lap 2", {0, 120}, big);
     screens.Add("mcGuiMessageThirdLap", {.stopFrame = 0, .finishFrame = 60}).Text("mcLap", "Last lap!", {0, 120}, big);
     screens.Add("mcGuiMessageFinish", {.stopFrame = 10}).Text("mcFinish", "Finish!", {0, 120}, big);
+    screens.Add("mcGuiMessageMagicalSecrets", {.stopFrame = 0, .finishFrame = 60})
+        .Text("mcSecret", "A magical secret!", {0, 200}, {.size = 70, .color = kYellow, .box = {900, 100}});
     screens.Add("mcGuiMessageNewBestTime", {.stopFrame = 10})
         .Text("mcNewRecord", "New record!", {0, 120}, big)
         .Content("fx", {0, -20});

@@ -260,6 +260,76 @@ void AddFloors(Bundle& bundle, Node& objects) {
     }
 }
 
+/// A magical secret on the first straight: three tokens across the road, then, for the child's kart with all three,
+/// a gate that opens (its stones glow, the cones beside it go, fireworks rise), a pop-up, a flying saucer beside the
+/// road, stars and disco lights on the kart, and a row of secret coins that appear behind the gate.
+void AddMagicalSecret(Bundle& bundle, Node& objects) {
+    const float lap = 2 * kStraight + 2 * std::numbers::pi_v<float> * kRadius;
+    const auto marker = [&](std::string name, std::string_view type, float at, Json fields) -> Node& {
+        Json box{{"splinePos", at / lap}, {"width", kRoadWidth}, {"frontLength", 1}, {"backLength", 1}};
+        return objects.Add(std::move(name)).With(type, box.Merge(fields));
+    };
+    Model token, gate, openGate, stones, cone, coin, saucer;
+    token.Add(Primitive::Sphere, kOrange, {}, {1, 1.3f, 1});
+    gate.Add(Primitive::Box, kPurple, {-kRoadWidth / 2 - 1, 3, 0}, {0.6f, 6, 0.6f})
+        .Add(Primitive::Box, kPurple, {kRoadWidth / 2 + 1, 3, 0}, {0.6f, 6, 0.6f})
+        .Add(Primitive::Box, kPurple, {0, 6, 0}, {kRoadWidth + 2.6f, 0.8f, 0.5f});
+    openGate.Add(Primitive::Box, kYellow, {-kRoadWidth / 2 - 1, 3, 0}, {0.6f, 6, 0.6f})
+        .Add(Primitive::Box, kYellow, {kRoadWidth / 2 + 1, 3, 0}, {0.6f, 6, 0.6f})
+        .Add(Primitive::Sphere, kYellow, {0, 6.4f, 0}, {kRoadWidth + 2.6f, 1.6f, 0.6f});
+    stones.Add(Primitive::Box, kWhite, {-kRoadWidth / 2 - 3, 0.6f, 0}, {1.6f, 1.2f, 1.6f})
+        .Add(Primitive::Box, kWhite, {kRoadWidth / 2 + 3, 0.6f, 0}, {1.6f, 1.2f, 1.6f});
+    cone.Add(Primitive::Cone, kOrange, {0, 0.6f, 0}, {0.8f, 1.2f, 0.8f});
+    coin.Add(Primitive::Cylinder, kYellow, {}, {0.9f, 0.08f, 0.9f}, {90, 0, 0});
+    saucer.Add(Primitive::Cylinder, engine::Color::Hex(0xB0BEC5), {}, {3, 0.3f, 3})
+        .Add(Primitive::Sphere, kBlue, {0, 0.4f, 0}, {1.4f, 1, 1.4f});
+    AddMaterial(bundle, "SecretStone_BC", "Lit", {{"_Color", engine::Color::Hex(0x8D99AE)}});
+    AddMaterial(bundle, "SecretStone_BC_MS", "Lit", {{"_Color", kPurple}});
+    bundle.AddTemplate(Node("fxSecretStars").Add(ParticleStream(bundle, "Stars", kYellow, 1.5f)).Layer(kTrackLayer));
+
+    for (const float at : {82.f, 90.f, 98.f}) {
+        Node& secret = marker(fmt::format("Token{}", at), "Zipwick.EditorStaticObject", at, {{"type", 29}});
+        secret.Add(ModelNode(bundle, "token", token)).At(0, 1.3f, 0).Layer(kTrackLayer);
+        secret.Add(ParticleStream(bundle, "FxSpecialTokensShine", kYellow, 1)).At(0, 1.3f, 0).Layer(kTrackLayer);
+    }
+    Node& popUp = marker("SecretPopUp", "Zipwick.EditorTriggerPopUpMagicalSecret", 104, {{"type", 33}});
+    Node& cones = popUp.Add("Scenery").Add("SecretCones");
+    for (const float x : {-kRoadWidth / 2 - 1.5f, kRoadWidth / 2 + 1.5f}) {
+        cones.Add(ModelNode(bundle, "cone", cone)).At(x, 0, 0).Layer(kTrackLayer);
+    }
+    marker("SecretDisco", "Zipwick.EditorTriggerDiscoSpotLight", 108, {{"type", 35}, {"frontLength", 8}});
+    Node& door = marker("SecretDoor", "Zipwick.EditorTriggerMagicalSecret", 108,
+                        {{"type", 30},
+                         {"tpCoinsMagicalSecret", "SecretCoins"},
+                         {"tpChangeMaterial", "SecretStones"},
+                         {"tpHazardsToHide", "SecretCones"},
+                         {"tpParticleSystems", Json::Array({"SecretFireworks"})},
+                         {"objectsToShowAndHidde", Json::Array({"SecretGateOpen", "SecretGateClosed"})}});
+    Node& scenery = door.Add("Scenery");
+    scenery.Add(ModelNode(bundle, "SecretGateClosed", gate)).Layer(kTrackLayer);
+    scenery.Add(ModelNode(bundle, "SecretGateOpen", openGate)).Layer(kTrackLayer).Inactive();
+    scenery.Add("SecretStones")
+        .Add(ModelNode(bundle, "stones", stones, {{"materials", Json::Array({"SecretStone_BC"})}}).Layer(kTrackLayer));
+    scenery.Add(ParticleStream(bundle, "SecretFireworks", kPurple, 4)).At(0, 6, 0).Layer(kTrackLayer).Inactive();
+    marker("SecretStars", "Zipwick.EditorTriggerInstantiateVFX", 110,
+           {{"type", 34}, {"sObjectsToInstantiate", Json::Array({"fxSecretStars"})}});
+    Node& pet =
+        marker("SecretPet", "Zipwick.EditorTriggerSmirkle", 112, {{"type", 32}, {"smirkle", "Saucer"}, {"typePet", 1}});
+    pet.Add("Spot").Add(ModelNode(bundle, "Saucer", saucer)).At(kRoadWidth / 2 + 4, 4, 0).Scaled(0).Layer(kTrackLayer);
+    // Hidden until the gate lets them out.
+    Node& coins = objects.Add("SecretCoins");
+    for (int lane = -2; lane <= 2; ++lane) {
+        Node& secretCoin = coins.Add(fmt::format("SecretCoin{}", lane + 2)).Inactive();
+        secretCoin.With("Zipwick.EditorStaticObject", {{"splinePos", 116 / lap},
+                                                       {"horizontal", 2.2f * static_cast<float>(lane)},
+                                                       {"width", 1.2f},
+                                                       {"frontLength", 0.5f},
+                                                       {"backLength", 0.5f},
+                                                       {"type", 31}});
+        secretCoin.Add(ModelNode(bundle, "secretcoin", coin)).At(0, 0.9f, 0).Layer(kTrackLayer);
+    }
+}
+
 void AddCameras(Scene& scene) {
     Node& rig = scene.Add("CameraContainer");
     Node camera("VehicleCamera");
@@ -512,6 +582,9 @@ Node KartModel(Bundle& bundle, const Racer& racer, const std::string& name, bool
     Node& relativeY = relativeX.Add("RelativeY");
     Node& car = relativeY.Add("Car");
     Node& centre = car.Add("CarCenter");
+    centre.Add(ParticleBurst(bundle, "FxPickSpecialTokens", kOrange, 1.5f, {{"playOnEnable", false}}))
+        .At(0, 0.8f, 0)
+        .Layer(kTrackLayer);
     Node& model = centre.Add("MainModel").Layer(kTrackLayer);
     BodyGraph().AttachTo(bundle, model);
     // The child's kart shows the LOD0 meshes, a computer's the others: the race chooses, and they start hidden.
@@ -678,6 +751,7 @@ void AddTrack(Game& game, Bundle& raceCommon) {
     AddHazards(bundle, objects);
     AddRamp(bundle, objects);
     AddFloors(bundle, objects);
+    AddMagicalSecret(bundle, objects);
     scene.Add("FxContainer");
     // A brook beside the start, heard from where it runs for the whole race.
     scene.Add("SfxContainer")

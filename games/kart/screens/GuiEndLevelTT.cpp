@@ -10,6 +10,7 @@
 #include "games/kart/race/data/Settings.h"
 #include "games/kart/race/save/SaveManager.h"
 #include "games/kart/race/session/Global.h"
+#include "games/kart/race/session/SandboxManager.h"
 #include "games/kart/screens/GuiEndLevel.h"
 #include "games/kart/screens/GuiGame.h"
 #include "games/kart/screens/GuiManager.h"
@@ -193,6 +194,7 @@ void GuiTimeTrial::OnFinishScreen() {
     const std::string& last = LastPressed();
     if (last == "mcGuiBtnSoloRace" || last == "mcGuiBtnRaceGhost") {
         race.difficulty = 2;
+        if (const auto sandbox = SandboxManager::instance()) sandbox->Difficulty(2);
         race.ttMode = last == "mcGuiBtnSoloRace" ? TimeTrialMode::Solo : TimeTrialMode::Ghost;
         router->GotoScreen(GuiManager::SC_GAME);
         Global::OnAnalyticsEvent(Global::ANALYTICS_KEY_MODE, "TimeTrial");

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "container/Platform.h"
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/bundles/AssetBundleManager.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
@@ -12,10 +13,12 @@
 #include "frameworks/pavo/tween/Tween.h"
 #include "frameworks/pavo/util/Common.h"
 #include "games/kart/race/cups/CupManager.h"
+#include "games/kart/race/data/DataManager.h"
 #include "games/kart/race/data/Settings.h"
 #include "games/kart/race/data/VersionManager.h"
 #include "games/kart/race/save/SaveManager.h"
 #include "games/kart/race/session/Global.h"
+#include "games/kart/race/session/SandboxManager.h"
 #include "games/kart/screens/GuiCharSelect.h"
 #include "games/kart/screens/GuiCupSelect.h"
 #include "games/kart/screens/GuiEndLevel.h"
@@ -66,6 +69,16 @@ void SetText(const engine::Ref<engine::SceneObject>& holder, std::string_view pa
     }
 }
 
+/// The game's display font, which its content loads under this name.
+constexpr std::string_view kDisplayFont = "font";
+
+void UseDisplayFont(const engine::Ref<engine::SceneObject>& holder, std::string_view path) {
+    const auto object = holder ? holder->FindChild(path) : nullptr;
+    const auto label = object ? object->GetComponent<engine::Text>() : nullptr;
+    const auto& fonts = SApplication::fonts();
+    if (const auto font = fonts.find(kDisplayFont); label && font != fonts.end()) label->font = font->second;
+}
+
 }  // namespace
 
 GuiManager::GuiManager() : touchAsMouse(engine::Input::TouchAsMouse()), multiTouch(engine::Input::MultiTouch()) {
@@ -80,6 +93,8 @@ GuiManager::GuiManager() : touchAsMouse(engine::Input::TouchAsMouse()), multiTou
     m_fakeLoader = engine::SceneObject::Find("FakeLoader");
     engine::Input::SetTouchAsMouse(false);
     if (m_debugCanvas) m_debugCanvas->SetActive(false);
+    // The counters that came before the save: for developers only, who turn on the module's debug console.
+    if (OrvantContainer::AppPlatform::Platform::IsDebug()) Global::data() = std::make_unique<DataManager>();
 }
 
 engine::Ref<GuiManager> GuiManager::instance() {
@@ -92,6 +107,13 @@ void GuiManager::OnAssetsLoadComplete() {
     if (m_currentScreenName == GUI_LOADER_PRELOAD) {
         SApplication::loaderManager()->SetSourceBundle(std::string(Bundles::AB_COMMON_ASSETS));
     }
+    // Only a developer's scene makes the application a sandbox; the panel then stays across scenes.
+    const auto application = SApplication::instance();
+    if (application && application->isSandbox && !SandboxManager::instance()) {
+        if (const auto panel = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::INIT, "SandboxUI")) {
+            engine::Clone(*panel);
+        }
+    }
     SScreenManager::OnAssetsLoadComplete();
 }
 
@@ -103,6 +125,7 @@ void GuiManager::StartUp() {
         settings.ProcessPendingHighscores();
         SApplication::Warn("Asset Version: " + Settings::data().version);
         m_versionMan = engine::MakeOwned<VersionManager>(kLaunchVariant, Settings::data());
+        UseDisplayFont(m_debugCanvas, "txtFps");
     } catch (const std::exception& error) {
         SApplication::Error(std::string("The kart racer cannot start: ") + error.what());
         SScreenManager::GotoScreen("");
@@ -126,7 +149,8 @@ void GuiManager::GotoScreen(const std::string& id) {
             m_currentScreen = GroupLoader(id, "media_content");
         }
     } else if (id == SC_SEL_MODE) {
-        if (!m_saveMan->TutorialSeen()) return StartTutorial();
+        const auto sandbox = SandboxManager::instance();
+        if (!(sandbox && sandbox->SkipTutorials()) && !m_saveMan->TutorialSeen()) return StartTutorial();
         m_currentScreen = MakeScreen<GuiSelectMode>();
     } else if (id == SC_SEL_CHAR) {
         m_currentScreen =
@@ -195,6 +219,7 @@ void GuiManager::GotoGame() {
         m_currentScreen = MakeScreen<GuiGame>();
         return;
     }
+    if (const auto sandbox = SandboxManager::instance()) race.difficulty = sandbox->Difficulty();
     if (race.gameMode == RaceMode::Tutorial) race.difficulty = 0;
 
     Groups groups{"media_gameplay"};
@@ -235,7 +260,8 @@ std::vector<std::string> GuiManager::ChooseRacers(const std::string& playerId) c
         if (races && id != playerId) candidates.push_back(id);
     }
     std::vector<std::string> chosen;
-    const int wanted = Settings::data().VehicleCommon().numberOfOpponents;
+    const auto sandbox = SandboxManager::instance();
+    const int wanted = sandbox ? sandbox->NumOpponents() : Settings::data().VehicleCommon().numberOfOpponents;
     while (static_cast<int>(chosen.size()) < wanted && !candidates.empty()) {
         const int index = Common::GetRandomArrayIndex(static_cast<int>(candidates.size()), -1);
         chosen.push_back(candidates[static_cast<std::size_t>(index)]);
@@ -269,6 +295,7 @@ void GuiManager::UpdateFps(int fps) { SetText(m_debugCanvas, "txtFps", fmt::form
 
 void GuiManager::Update(float dt) {
     Tween::TickTweens(dt);
+    if (Global::data()) DataManager::Update(dt);
     SScreenManager::Update(dt);
 }
 

@@ -5,6 +5,7 @@
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "games/kart/race/session/Global.h"
+#include "games/kart/race/session/SandboxManager.h"
 #include "games/kart/screens/GuiManager.h"
 #include "games/kart/screens/GuiTextButton.h"
 #include "platform/ui/EventTrigger.h"
@@ -59,7 +60,10 @@ void GuiPopupDifficulty::Update(float dt) {
 
 void GuiPopupDifficulty::OnPress(const std::string& controlName) {
     SApplication::PlaySound(Global::SND_UI_CLICK);
-    if (const Choice* choice = ChoiceNamed(controlName)) Global::Race().difficulty = choice->difficulty;
+    if (const Choice* choice = ChoiceNamed(controlName)) {
+        Global::Race().difficulty = choice->difficulty;
+        if (const auto sandbox = SandboxManager::instance()) sandbox->Difficulty(choice->difficulty);
+    }
     OnResumeScreen();
 }
 

@@ -8,6 +8,7 @@
 #include "games/kart/Register.h"
 #include "games/kart/race/cups/CupManager.h"
 #include "games/kart/race/cutscenes/PodiumManager.h"
+#include "games/kart/race/data/DataManager.h"
 #include "games/kart/race/data/Settings.h"
 #include "games/kart/race/input/VehicleInput.h"
 #include "games/kart/race/save/DBDataManager.h"
@@ -282,10 +283,13 @@ protected:
                 const float ahead = player->LapDist().MinSignedDistance(ramp.Distance());
                 return ahead > kTrickRunUp / 2 && ahead < kTrickRunUp;
             });
+            // A press that begins in a crash does not steer: wait for the kart to drive again.
+            rig.RunUntil([&] { return !player->Crashing() && !player->Tumbling(); }, 5);
             rig.Press(ramp.horizontal < player->horizontal ? "mcUIStickDirectionalL" : "mcUIStickDirectionalR");
-            rig.RunUntil([&] { return std::abs(player->horizontal - ramp.horizontal) < ramp.halfWidth / 2; }, 5);
+            const bool lined =
+                rig.TryRunUntil([&] { return std::abs(player->horizontal - ramp.horizontal) < ramp.halfWidth / 2; }, 5);
             rig.Release();
-            if (!rig.TryRunUntil([&] { return player->IsInAirtrickWindow(); }, 3)) continue;
+            if (!lined || !rig.TryRunUntil([&] { return player->IsInAirtrickWindow(); }, 3)) continue;
             rig.Tap("mcGuiBasePlace");  // any new touch asks for a trick
             if (!player->AirTrickActive()) continue;
             rig.RunFor(player->Common().airtrickTime / 2);
@@ -327,7 +331,14 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
          [](const Vehicle& kart) {
              return kart.isPlayer && kart.relativeY && Below(*kart.relativeY, "aniFxPickCoin(Clone)");
          }},
+        // Three tokens on the first straight ready the child's aura; the gate after them opens the secret.
+        {"kart-magical-secret",
+         [](const Vehicle& kart) {
+             return kart.isPlayer && kart.GetIsMagicalAuraActivate() && kart.GetIsDiscoSpotLightActivate();
+         }},
     };
+    bool secretShown = false;  // the race screen's message at the secret's gate
+    bool tokensSeen = false;
     bool hooked = false;                   // whether a hook hits in sight, the computers' draws and aims decide
     bool tumbling = false, shook = false;  // the child's kart; a tumble shakes the camera
     bool computerTricked = false;          // off the ramp, if a computer drives over it and its skill's draw says so
@@ -361,6 +372,15 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
         // A computer's missile from behind: the warning shows where it comes from. Whether a computer throws one from
         // just behind the child, the traffic decides; from the second lap on, the next computer that drives a little
         // behind the child throws a hot dog at it, and again after each miss.
+        if (!tokensSeen && race.Player()->Lap() == 0 && race.Player()->Distance() > 72) {
+            tokensSeen = true;
+            rig.Screenshot("kart-magical-tokens");
+        }
+        if (!secretShown && rig.IsShown("mcSecret")) {
+            secretShown = true;
+            rig.RunFor(0.5f);
+            rig.Screenshot("kart-magical-secret-coins");
+        }
         if (!warned && rig.IsShown("mcGuiSignal")) {
             warned = true;
             rig.Screenshot("kart-warning");
@@ -404,6 +424,8 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
     EXPECT_TRUE(hazards);
     EXPECT_TRUE(warned);
     EXPECT_EQ(silentWarnings, 0);
+    EXPECT_TRUE(secretShown);
+    EXPECT_THAT(rig.host.events, Contains("ZPW_MagicalSecrets_Oval"));  // the saucer beside the secret's road
     for (const Look& look : looks) EXPECT_TRUE(look.happened) << look.screenshot;
     ASSERT_TRUE(RailsGame::instance()->RaceOver());
     rig.RunFor(1);
@@ -936,6 +958,22 @@ TEST_F(KartPlay, TeachesDriftsAndPowerupsInLessonsOfTheirOwn) {
     ASSERT_TRUE(runUntil([&] { return !lesson->Phase(); }, 5));
     EXPECT_TRUE(SaveManager::instance()->TutorialSeen());
     rig.RunUntilShown("mcGuiBtnFreeRace", 30);
+}
+
+// The counters that came before the save are the developers': they run, in milliseconds, only under the console.
+TEST_F(KartPlay, KeepsTheLegacyCountersOnlyWhileTheDebugConsoleIsOn) {
+    rig.Launch("kart");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    EXPECT_FALSE(Global::data());
+    rig.Exit();
+    rig.Launch("kart", "?debug_enable");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    ASSERT_TRUE(Global::data());
+    DataManager::Counters& counters = DataManager::counters();
+    EXPECT_EQ(counters.coins, 320);
+    counters.heart = DataManager::MAX_HEART - 1;
+    rig.RunFor(1);
+    EXPECT_NEAR(counters.currentTime, DataManager::MAX_TIME - 1000, 50);
 }
 
 TEST_F(KartPlay, StartsAgainFromTheSettings) {

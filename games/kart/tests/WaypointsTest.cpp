@@ -3,6 +3,10 @@
 #include <numbers>
 
 #include "games/kart/tests/RaceTrack.h"
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorGraph.h"
+#include "platform/scene/Asset.h"
 
 namespace Zipwick {
 namespace {
@@ -21,6 +25,30 @@ TEST(Waypoints, BuildTheLapFromTheRing) {
 
 // The rail of a ring is baked once a launch: a second load of the same ring takes it whole, tangents and all, and
 // any other ring is baked for itself.
+// The rail's animation is measured by its first clip, when it is given and only when it changes.
+TEST(Waypoints, ListTheirTransformsAndMeasureTheRailAnimation) {
+    RaceTrack race(4, 10);
+    WaypointManager& way = *race.waypoints;
+    const std::vector<engine::Ref<engine::Transform>> transforms = way.GetTransforms();
+    ASSERT_EQ(transforms.size(), 5u);  // the closing waypoint too
+    EXPECT_EQ(transforms[2]->object().name(), "W2");
+
+    auto& clip = engine::MakeAsset<engine::AnimationClip>();
+    clip.length = 4;
+    auto& graph = engine::MakeAsset<engine::AnimatorGraph>();
+    graph.layers = {{.states = {{.name = "Fly", .clip = clip}}}};
+    engine::Animator& animator = engine::SceneObject::Create("Rail").AddComponent<engine::Animator>();
+    animator.SetGraph(graph);
+    EXPECT_EQ(way.GetRailLength(), 0);
+    way.RailAnimator(animator);
+    EXPECT_EQ(way.GetRailLength(), 4);
+    clip.length = 6;
+    way.RailAnimator(animator);  // the same: not measured again
+    EXPECT_EQ(way.GetRailLength(), 4);
+    way.RailAnimator(nullptr);
+    EXPECT_EQ(way.GetRailLength(), 0);
+}
+
 TEST(Waypoints, ShareABakedRailOnlyBetweenEqualRings) {
     RaceTrack race(8, 50);
     const Spline& first = race.waypoints->GetSpline();

@@ -5,6 +5,7 @@
 #include "container/Platform.h"
 #include "frameworks/pavo/app/AppLog.h"
 #include "games/kart/race/cups/CupManager.h"
+#include "games/kart/race/data/DataManager.h"
 #include "games/kart/race/data/Settings.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/core/Strings.h"
@@ -13,12 +14,15 @@ namespace Zipwick {
 namespace {
 
 engine::PerLaunch<Global::RaceSettings> s_race;
+engine::PerLaunch<std::unique_ptr<DataManager>> s_data;
 
 std::string Numbered(std::string_view prefix, int n) { return fmt::format("{}_{}", prefix, n); }
 
 }  // namespace
 
 Global::RaceSettings& Global::Race() { return *s_race; }
+
+std::unique_ptr<DataManager>& Global::data() { return *s_data; }
 
 void Global::OnAnalyticsEvent(std::string_view mode, std::string_view property) {
     const std::string id = Settings::instance() ? Settings::data().zuviId : std::string();

@@ -8,6 +8,7 @@
 namespace Zipwick {
 
 class CupManager;
+class DataManager;
 
 /// The kinds of race.
 enum class RaceMode { Free, Time, Cup, Tutorial };
@@ -32,6 +33,8 @@ struct Global {
         bool toLeaderboard = false;  ///< Track selection leads to the leaderboard instead of a race.
     };
     static RaceSettings& Race();
+    /// The legacy counters' holder, made by the screen router while the module's debug console is on; else none.
+    static std::unique_ptr<DataManager>& data();
 
     static constexpr int NUM_RACERS = 8;
     static constexpr int NUM_LAPS = 3;
@@ -73,7 +76,7 @@ struct Global {
                                       SND_KART_WATER_EMERGE = "SND_KART_WATER_EMERGE",
                                       SND_UNDER_WATER = "SND_UNDER_WATER", SND_JUMP_ACTION = "SND_JUMP_ACTION",
                                       SND_SUPERCHARGE = "SND_SUPERCHARGE";
-    static constexpr std::string_view SND_ORANGETOKEN = "SND_ORANGETOKEN";
+    static constexpr std::string_view SND_ORANGETOKEN = "SND_ORANGETOKEN", SND_FIREWORKS_LOOP = "SND_FIREWORKS_LOOP";
     static constexpr std::string_view SND_POWER_UP = "SND_POWER_UP", SND_POWER_UP_ALARM = "SND_POWER_UP_ALARM",
                                       SND_SPEED_BOOSTER = "SND_SPEED_BOOSTER", SND_CONVEYOR = "SND_CONVEYOR",
                                       SND_CURRENT = "SND_CURRENT", SND_SPRING_PUSHER = "SND_SPRING_PUSHER",

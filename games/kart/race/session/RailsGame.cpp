@@ -18,6 +18,7 @@
 #include "games/kart/race/data/Settings.h"
 #include "games/kart/race/input/VehicleInput.h"
 #include "games/kart/race/session/Hud.h"
+#include "games/kart/race/session/SandboxManager.h"
 #include "games/kart/race/timetrial/TimeTrialManager.h"
 #include "games/kart/race/track/GameCamera.h"
 #include "games/kart/race/track/Track.h"
@@ -110,8 +111,11 @@ RailsGame::RailsGame(engine::Ref<DisplayObject> canvas, engine::Ref<DisplayObjec
     PlanTurboStarts();
     for (const engine::Owned<Vehicle>& vehicle : vehicles) vehicle->Stopped(true);
 
+    const auto sandbox = SandboxManager::instance();
     if (mode == Mode::Tutorial) {
         tutManager = engine::MakeOwned<TutorialManager>(*this, *player);
+        OnRaceStart();
+    } else if (sandbox && sandbox->SkipIntro()) {
         OnRaceStart();
     } else {
         timelineManager = std::make_unique<IntroManager>(*this);
@@ -131,7 +135,10 @@ void RailsGame::Paused(bool value) {
 }
 
 void RailsGame::CreateVehicles() {
-    const std::string racerId = mode == Mode::Tutorial ? config.GetAllVehicles().at(0).vehicleId : save.RacerId();
+    const auto sandbox = SandboxManager::instance();
+    const std::string racerId = mode == Mode::Tutorial                   ? config.GetAllVehicles().at(0).vehicleId
+                                : sandbox && !sandbox->RacerId().empty() ? sandbox->RacerId()
+                                                                         : save.RacerId();
     const UpgradeData upgrades = mode == Mode::Tutorial ? UpgradeData{} : save.GetUpgradeData(racerId);
     const auto& profiles = AI_PROFILES_PER_DIFFICULTY().at(static_cast<std::size_t>(Global::Race().difficulty));
     for (std::size_t j = 0; j < Global::Race().racers.size() && j < profiles.size(); ++j) {

@@ -13,17 +13,20 @@
 #include "games/kart/race/data/ConfigZazuvIvadad.h"
 #include "games/kart/race/data/DataVehicle.h"
 #include "games/kart/race/session/RailsGame.h"
+#include "games/kart/race/session/SandboxManager.h"
 #include "games/kart/race/track/GameCamera.h"
 #include "games/kart/race/track/Waypoints.h"
 #include "games/kart/world/components/Emitters.h"
 #include "games/kart/world/hazards/DynamicHazard.h"
 #include "games/kart/world/hazards/HazardSpawners.h"
 #include "games/kart/world/markers/EditorHazards.h"
+#include "games/kart/world/markers/EditorMagicalSecrets.h"
 #include "games/kart/world/markers/EditorStaticObject.h"
 #include "games/kart/world/track/BoostPad.h"
 #include "games/kart/world/track/DynamicPickable.h"
 #include "games/kart/world/track/HazardFloor.h"
 #include "games/kart/world/track/Interactable.h"
+#include "games/kart/world/track/MagicalSecretTriggers.h"
 #include "games/kart/world/track/Pickable.h"
 #include "games/kart/world/track/Ramps.h"
 #include "games/kart/world/track/TutorialZone.h"
@@ -138,7 +141,6 @@ void Track::InitTrackObjects(const std::vector<engine::Ref<EditorStaticObject>>&
     }
 }
 
-// The magical secrets and their triggers are not raced on yet: their markers are removed without an object.
 std::unique_ptr<Interactable> Track::Build(EditorStaticObject& marker) {
     using Type = EditorStaticObject::Type;
     constexpr float kCoinRespawn = 2.5f, kBoxRespawn = 1;
@@ -152,6 +154,15 @@ std::unique_ptr<Interactable> Track::Build(EditorStaticObject& marker) {
         case Type::Coin: return pickable(kCoinRespawn, Pickable::Type::Coin, false);
         case Type::CoinAi: return pickable(kCoinRespawn, Pickable::Type::Coin, true);
         case Type::PowerupBox: return pickable(kBoxRespawn, Pickable::Type::Powerup, false);
+        case Type::MagicalSecret: return pickable(kCoinRespawn, Pickable::Type::MagicalSecret, false);
+        case Type::CoinMagicalSecret: return pickable(kCoinRespawn, Pickable::Type::CoinMagicalSecret, false);
+        case Type::TriggerMagicalSecret:
+        case Type::TriggerSmirkle:
+        case Type::TriggerPopUpMagicalSecret:
+        case Type::TriggerInstantiateVFX:
+        case Type::TriggerDiscoSpotLight:
+            if (auto trigger = BuildMagicalSecretTrigger(marker)) return trigger;
+            break;
         case Type::TutorialZone:
             return std::make_unique<TutorialZone>(rails(), marker.object(), halfWidth, marker.frontLength,
                                                   marker.backLength, distance, marker.horizontal);
@@ -311,6 +322,50 @@ std::unique_ptr<Interactable> Track::Build(EditorStaticObject& marker) {
     return nullptr;
 }
 
+std::unique_ptr<Interactable> Track::BuildMagicalSecretTrigger(EditorStaticObject& marker) const {
+    using Type = EditorStaticObject::Type;
+    const float halfWidth = marker.width * 0.5f;
+    const float distance = marker.splinePos * TotalLapDistance();
+    // Each trigger's own settings follow its box on the track.
+    const auto make = [&]<class T>(auto&&... settings) {
+        return std::make_unique<T>(rails(), marker.object(), halfWidth, marker.frontLength, marker.backLength, distance,
+                                   marker.horizontal, marker.vertical, std::forward<decltype(settings)>(settings)...);
+    };
+    switch (marker.type) {
+        case Type::TriggerMagicalSecret:
+            if (const auto* door = dynamic_cast<const EditorTriggerMagicalSecret*>(&marker)) {
+                return make.operator()<TriggerMagicalSecret>(TriggerMagicalSecret::Scenery{
+                    door->tpAnimators, door->tpCoinsMagicalSecret, door->tpPortalToMagicalSecret,
+                    door->tpChangeMaterial, door->tpHazardsToHide, door->tpParticleSystems,
+                    door->objectsToShowAndHidde});
+            }
+            break;
+        case Type::TriggerSmirkle:
+            if (const auto* pet = dynamic_cast<const EditorTriggerSmirkle*>(&marker)) {
+                return make.operator()<TriggerSmirkle>(pet->smirkle,
+                                                       static_cast<TriggerSmirkle::TypeOfPet>(pet->typePet));
+            }
+            break;
+        case Type::TriggerPopUpMagicalSecret:
+            if (dynamic_cast<const EditorTriggerPopUpMagicalSecret*>(&marker)) {
+                return make.operator()<TriggerPopUpMagicalSecret>();
+            }
+            break;
+        case Type::TriggerInstantiateVFX:
+            if (const auto* effects = dynamic_cast<const EditorTriggerInstantiateVFX*>(&marker)) {
+                return make.operator()<TriggerInstantiateVFX>(effects->sObjectsToInstantiate);
+            }
+            break;
+        case Type::TriggerDiscoSpotLight:
+            if (dynamic_cast<const EditorTriggerDiscoSpotLight*>(&marker)) {
+                return make.operator()<TriggerDiscoSpotLight>();
+            }
+            break;
+        default: break;
+    }
+    return nullptr;
+}
+
 std::unique_ptr<Interactable> Track::FileHazard(std::unique_ptr<HitboxHazard> hazard) {
     const auto race = RailsGame::instance();
     if (!hazard->Breakable() || !race) return hazard;
@@ -339,7 +394,10 @@ const TrackRails& Track::rails() const {
 }
 
 float Track::CurvePush(int nodeId) const {
-    return sectionsIndex->CurvePush(nodeId, common.curveCounterHandling.at(static_cast<std::size_t>(difficulty)));
+    const auto sandbox = SandboxManager::instance();
+    const float factor =
+        sandbox ? sandbox->CurvePush() : common.curveCounterHandling.at(static_cast<std::size_t>(difficulty));
+    return sectionsIndex->CurvePush(nodeId, factor);
 }
 
 void Track::HideCoinsAndPowerupBoxes() {

@@ -94,6 +94,7 @@ private:
     std::vector<engine::Ref<EditorStaticObject>> KeptMarkers() const;
     void InitTrackObjects(const std::vector<engine::Ref<EditorStaticObject>>& markers);
     std::unique_ptr<Interactable> Build(EditorStaticObject& marker);
+    std::unique_ptr<Interactable> BuildMagicalSecretTrigger(EditorStaticObject& marker) const;
     /// A hazard that can break joins the race's objects, which can lose it; one that cannot is a fixed object.
     std::unique_ptr<Interactable> FileHazard(std::unique_ptr<HitboxHazard> hazard);
     void FileStatic(std::unique_ptr<Interactable> object);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/core/Type.h"
 #include "platform/scene/SceneObject.h"
@@ -89,7 +91,25 @@ void WaypointManager::Describe(engine::Type<WaypointManager>& type) {
         .Field("ySections", &WaypointManager::ySections)
         .Field("warpPoints", &WaypointManager::warpPoints)
         .Field("points", &WaypointManager::points)
-        .Field("frameList", &WaypointManager::frameList);
+        .Field("frameList", &WaypointManager::frameList)
+        .Property(
+            "railAnimator", [](const WaypointManager& self) { return self.railAnimator; },
+            [](WaypointManager& self, engine::Ref<engine::Animator> animator) { self.RailAnimator(animator); });
+}
+
+void WaypointManager::RailAnimator(engine::Ref<engine::Animator> animator) {
+    if (animator == railAnimator) return;
+    railAnimator = animator;
+    const auto clips = animator ? animator->Clips() : std::vector<engine::Ref<engine::AnimationClip>>{};
+    railLength = !clips.empty() && clips.front() ? clips.front()->length : 0;
+}
+
+std::vector<engine::Ref<engine::Transform>> WaypointManager::GetTransforms() const {
+    std::vector<engine::Ref<engine::Transform>> transforms;
+    for (const engine::Ref<Waypoint>& point : points) {
+        if (point) transforms.emplace_back(point->transform());
+    }
+    return transforms;
 }
 
 // The rail is baked here, once, from the ring as the scene holds it.

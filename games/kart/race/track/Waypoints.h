@@ -6,7 +6,13 @@
 #include <optional>
 
 #include "games/kart/race/track/TrackRails.h"
+#include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
+
+namespace engine {
+class Animator;
+class Transform;
+}  // namespace engine
 
 namespace Zipwick {
 
@@ -87,7 +93,15 @@ public:
     void RemoveWaypoint(float railPos) { RemoveRange(railPos, railPos); }
     bool WaypointExists(float railPos, bool exact) const;
     engine::Ref<Waypoint> GetNextWaypoint(const Waypoint& waypoint, int offset) const;
+    /// The waypoints' own transforms, in lap order.
+    std::vector<engine::Ref<engine::Transform>> GetTransforms() const;
     void AdjustOrientations();
+
+    /// What plays the rail's animation; may be absent. Giving another one measures its first clip.
+    engine::Ref<engine::Animator> RailAnimator() const { return railAnimator; }
+    void RailAnimator(engine::Ref<engine::Animator> animator);
+    /// Seconds: the length of the rail animator's first clip, or 0.
+    float GetRailLength() const { return railLength; }
 
     float trackWidth = 20;
     float goalDistance = 0;  ///< Lap distance of the finish line.
@@ -103,6 +117,8 @@ private:
     void Init();
 
     std::vector<CameraFrame> cameraFrames;  ///< One a waypoint.
+    engine::Ref<engine::Animator> railAnimator;
+    float railLength = 0;
     Spline spline;
     std::optional<TrackRails> m_rails;
 };

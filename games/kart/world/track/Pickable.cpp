@@ -5,6 +5,7 @@
 #include "games/kart/race/session/Global.h"
 #include "games/kart/race/track/Track.h"
 #include "games/kart/world/vehicle/Vehicle.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Zipwick {
@@ -62,7 +63,7 @@ bool Pickable::StartCollision(RailAgent& agent) {
         case Type::MagicalSecret:
             OnObtained(*vehicle);
             refreshTimer = refreshTime;
-            if (vehicle->isPlayer) Active(false);
+            if (vehicle->isPlayer) ShowTokenTaken(*vehicle);
             break;
         case Type::CoinMagicalSecret:
             // Only the child's kart under the magical aura takes them, while they show.
@@ -84,6 +85,20 @@ void Pickable::ShowTaken(Vehicle& vehicle) const {
     const auto effect = vehicle.GetTrack().CreateEffect(box ? "aniFxPickPowerup" : "aniFxPickCoin", at,
                                                         &vehicle.relativeY->transform());
     if (effect) effect->transform().SetLocalRotation(engine::Quat::Identity);
+}
+
+// The kart's token sparkle starts again, and the token's own shine stops.
+void Pickable::ShowTokenTaken(Vehicle& vehicle) {
+    const auto systemOf = [](const engine::Ref<engine::SceneObject>& parent, std::string_view name) {
+        const auto child = parent ? parent->transform().Find(name) : nullptr;
+        return child ? child->object().GetComponent<engine::ParticleSystem>() : nullptr;
+    };
+    if (const auto sparkle = systemOf(vehicle.carCenter, "FxPickSpecialTokens")) {
+        sparkle->Stop();
+        sparkle->Play();
+    }
+    if (const auto shine = systemOf(sceneObject, "FxSpecialTokensShine")) shine->Stop();
+    Active(false);
 }
 
 void Pickable::OnObtained(Vehicle& vehicle) {

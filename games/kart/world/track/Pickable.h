@@ -34,6 +34,7 @@ protected:
     void UpdateRefreshTimer(float deltaTime);
     /// The burst of a coin or box on the kart that took it, from the race's common effects.
     void ShowTaken(Vehicle& vehicle) const;
+    void ShowTokenTaken(Vehicle& vehicle);
 
     Type type;
     float refreshTimer = 0;
