@@ -150,7 +150,9 @@ void SandboxManager::ToggleSidePanel() {
 }
 
 void SandboxManager::OnFakeNotch(bool on) {
+    // The flag keeps the per-frame screen check from undoing the switch where screens follow the window.
     if (const engine::Ref<Pavo::SApplication> app = Pavo::SApplication::instance()) app->simulateNotchArea = on;
+    Pavo::SApplication::SetFakeNotchEnabled(on);
 }
 
 void SandboxManager::ShowSandboxTowerMenu(bool show) {

@@ -1333,6 +1333,11 @@ TEST(TowerDefence, TheDevelopersPanelStartsAChosenLevelWithoutItsIntroOrLesson) 
     rig.RunUntilShown("inumLevel");
     EXPECT_EQ(rig.Find<engine::InputField>("inumLevel").text(), "1");
     rig.Screenshot("towerdefence-sandbox");
+    // Its notch toggle switches the simulated notch on and off again.
+    rig.Tap("chkFakeNotch");
+    EXPECT_TRUE(Pavo::SApplication::isFakeNotchEnabled());
+    rig.Tap("chkFakeNotch");
+    EXPECT_FALSE(Pavo::SApplication::isFakeNotchEnabled());
     PressKey(rig, engine::Key::H);
     EXPECT_FALSE(rig.IsShown("btnHide"));
     PressKey(rig, engine::Key::H);
