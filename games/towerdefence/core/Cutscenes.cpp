@@ -269,18 +269,18 @@ void EnemyCutsceneManager::SetEnemies(const CutsceneEnemies& enemies) {
                                    Pavo::AssetType::GAME_COMMON, data->animTeleport)});
         const engine::Ref<engine::Animator> animator = shown.GetComponentInChildren<engine::Animator>();
         timeline->bindings[track.name] = animator ? animator->object() : shown;
-        newTracks.push_back(track.name);
+        newTracks.push_back({i, track.name});
         played->tracks.push_back(std::move(track));
     }
 }
 
 void EnemyCutsceneManager::CleanSlots() {
     const engine::Ref<engine::Timeline> played = timeline ? timeline->timeline() : nullptr;
-    for (std::size_t i = 0; i < newTracks.size(); ++i) {
-        if (i < slots.size() && slots[i] && !slots[i]->Children().empty())
-            engine::Destroy(slots[i]->Children().front()->object());
-        if (played) std::erase_if(played->tracks, [&](const auto& track) { return track.name == newTracks[i]; });
-        if (timeline) timeline->bindings.erase(newTracks[i]);
+    for (const auto& [slot, name] : newTracks) {
+        if (slot < slots.size() && slots[slot] && !slots[slot]->Children().empty())
+            engine::Destroy(slots[slot]->Children().front()->object());
+        if (played) std::erase_if(played->tracks, [&](const auto& track) { return track.name == name; });
+        if (timeline) timeline->bindings.erase(name);
     }
     newTracks.clear();
 }

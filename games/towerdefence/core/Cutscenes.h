@@ -76,7 +76,12 @@ private:
 
     std::vector<engine::Ref<engine::Transform>> slots;
     std::vector<double> startTimes;
-    std::vector<std::string> newTracks;  ///< By name, slot i's at i.
+    /// The tracks added for the enemies shown, each with its slot: a slot whose enemy has no model has none.
+    struct AddedTrack {
+        std::size_t slot = 0;
+        std::string name;
+    };
+    std::vector<AddedTrack> newTracks;
     engine::Ref<engine::Timeline> copy;
     bool prepared = false;
 };
