@@ -139,6 +139,14 @@ Node Bullet(const std::string& name, engine::Color color, float size) {
     return bullet;
 }
 
+/// An enemy's hit points over it, `height` units up and `width` canvas units wide, in a canvas that lets touches
+/// through to the field.
+void HealthBarOver(Node& enemy, float height, float width) {
+    enemy.Add(ui::WorldCanvas("HealthBar", {width, 48}, 0.03f).At(0, height, 0))
+        .With("CanvasGroup", {{"blocksRaycasts", false}, {"interactable", false}})
+        .Holding({ui::Slider("Hp", 1, {}, kRed).Set("Slider", {{"interactable", false}})});
+}
+
 // The walkers' navigation areas: the ground's paths, and with them the shortcut that the weaver opens.
 constexpr int kGroundPaths = 65;
 constexpr int kGroundAndShortcut = 97;
@@ -166,6 +174,7 @@ Node Crawler(Bundle& common, const std::string& name, const std::string& face, c
     crawler.Add("HitPosition").At(0, 1, 0);
     Walker(crawler, {{"speed", speed}, {"radius", 0.6f}, {"areaMask", areaMask}});
     TriggerSphere(crawler, 1.1f);
+    HealthBarOver(crawler, 3, 100);
     return crawler;
 }
 
@@ -177,10 +186,7 @@ Node Boss(const char* name) {
     boss.Add(Sphere("Body", kPurple, 6)).At(0, 3, 0);
     boss.Add(WorldSprite("Face", "face_boss")).At(0, 4, -3.2f).Scaled(5);
     boss.Add(WorldSprite("Summon", "fx_summon")).At(0, 9, -1).Scaled(4).Inactive();
-    // Its hit points over it, in a canvas that lets touches through to the field.
-    boss.Add(ui::WorldCanvas("HealthBar", {300, 48}, 0.03f).At(0, 11, 0))
-        .With("CanvasGroup", {{"blocksRaycasts", false}, {"interactable", false}})
-        .Holding({ui::Slider("Hp", 1, {}, kRed).Set("Slider", {{"interactable", false}})});
+    HealthBarOver(boss, 11, 300);
     return boss;
 }
 
@@ -234,6 +240,7 @@ void AddTemplates(Bundle& common) {
     minion.Add("HitPosition").At(0, 1.2f, 0);
     Walker(minion, {{"speed", 3}, {"radius", 0.8f}, {"areaMask", kGroundPaths}});
     TriggerSphere(minion, 1.4f);
+    HealthBarOver(minion, 3.6f, 120);
     common.AddTemplate(std::move(minion));
     AddCutsceneModel(common, "Minion", "face_minion", kPurple, 2.2f);
     Clip().Scale({{0, 0}, {0.3f, 1.3f, engine::Ease::OutQuad}, {0.5f, 1}}).AddTo(common, "EnemyTeleport");

@@ -3,6 +3,7 @@
 #include "container/Platform.h"
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/gui/GuiText.h"
+#include "frameworks/pavo/util/Common.h"
 #include "games/towerdefence/Register.h"
 #include "games/towerdefence/actors/FlyingEnemy.h"
 #include "games/towerdefence/actors/GorvikMetamap.h"
@@ -1290,10 +1291,13 @@ TEST(TowerDefence, ADefeatsEnergyFloatsWhereTheBugWasAndOnTheHudByItsCounter) {
             return static_cast<bool>(bug);
         },
         kPatience * 2);
-    const engine::Vec3 place = bug->transform().position();
+    // The label stands where the bug's health bar was (or the bug, without one), turned to the screen, at a twentieth
+    // of the layout's size.
+    const engine::Ref<engine::Transform> bar = Pavo::Common::FindChild(bug->transform(), "HealthBar");
+    ASSERT_TRUE(bar) << "the sample's bugs carry their hit points over them";
+    const engine::Vec3 place = bar->position();
     const int energy = GameKZ9::instance()->Energy();
     bug->OnDefeat(false);
-    // The label stands in the level where the bug was, turned to the screen, at a twentieth of the layout's size.
     rig.RunUntil([] { return static_cast<bool>(engine::FindComponent<WorldUIEffect>()); }, kPatience);
     const engine::Ref<WorldUIEffect> label = engine::FindComponent<WorldUIEffect>();
     EXPECT_EQ(label->transform().position(), place);
