@@ -4,6 +4,7 @@
 #include "games/kart/race/input/VehicleInput.h"
 #include "games/kart/screens/GuiTurboButton.h"
 #include "games/kart/tests/KartModel.h"
+#include "games/kart/tests/KartsOnTheRing.h"
 #include "games/kart/tests/RaceTrack.h"
 #include "games/kart/world/effects/CarEffects.h"
 #include "games/kart/world/effects/EffectManager.h"
@@ -41,7 +42,7 @@ engine::Json Effects() {
          "colBackLength": 1}])");
 }
 
-class CarEffects : public ::testing::Test {
+class CarEffects : public testing::KartsOnTheRing {
 protected:
     CarEffects() {
         testing::KartConfig values = race.kart;
@@ -61,21 +62,7 @@ protected:
         config.emplace(values.Build());
     }
     /// A computer's kart: the child's plays sounds, and the tests have none.
-    Vehicle& Make() {
-        const DataVehicle& data = *config->GetDataVehicle("bofflin");
-        karts.push_back(
-            engine::MakeOwned<Vehicle>(*race.track, *config, testing::KartModel(), input, data, false, UpgradeData{}));
-        karts.back()->Init();
-        return *karts.back();
-    }
-    void Run(Vehicle& kart, float seconds) {
-        for (float t = 0; t < seconds; t += kStep) kart.Update(kStep);
-    }
-
-    testing::RaceTrack race{16, 100, 0};
-    std::optional<ConfigZazuvIvadad> config;
-    AIInput input;
-    std::vector<engine::Owned<Vehicle>> karts;
+    Vehicle& Make() { return MakeKart(testing::KartModel()); }
 };
 
 TEST(CarEffect, ScalesWithTheDistanceBehindTheLeader) {

@@ -6,6 +6,7 @@
 #include "frameworks/pavo/util/Common.h"
 #include "games/kart/race/input/VehicleInput.h"
 #include "games/kart/tests/KartModel.h"
+#include "games/kart/tests/KartsOnTheRing.h"
 #include "games/kart/tests/RaceTrack.h"
 #include "games/kart/world/effects/CarEffects.h"
 #include "games/kart/world/effects/EffectManager.h"
@@ -64,7 +65,7 @@ TEST(FloorEffects, CountEachKindOfPatchAndNeverBelowNone) {
 }
 
 /// Karts of the sample's kind: resident looks that play, the driver's voice lines, and the mud, ice and voice values.
-class Presentation : public ::testing::Test {
+class Presentation : public testing::KartsOnTheRing {
 protected:
     Presentation() {
         testing::KartConfig values = race.kart;
@@ -102,19 +103,8 @@ protected:
     }
 
     Vehicle& Make(const char* racer = "bofflin", bool player = false, UpgradeData upgrades = {}) {
-        karts.push_back(engine::MakeOwned<Vehicle>(*race.track, *config, LookingModel(), input,
-                                                   *config->GetDataVehicle(racer), player, upgrades));
-        karts.back()->Init();
-        return *karts.back();
+        return MakeKart(LookingModel(), racer, player, upgrades);
     }
-    void Run(Vehicle& kart, float seconds) {
-        for (float t = 0; t < seconds; t += kStep) kart.Update(kStep);
-    }
-
-    testing::RaceTrack race{16, 100, 0};
-    std::optional<ConfigZazuvIvadad> config;
-    AIInput input;
-    std::vector<engine::Owned<Vehicle>> karts;
 };
 
 TEST_F(Presentation, MudSlowsTheKartAndIceMakesItSlideWhileItStandsOnThem) {

@@ -128,9 +128,8 @@ TEST_F(Play, MakesAFaceTakesASelfieAndKeepsItInTheGallery) {
     EXPECT_TRUE(FilesUnder(SaveFolder() + "/selfie_photos_binary_720_1280").empty()) << "deleted with its thumbnail";
 }
 
-// A second tap on a save button while its scene change is under way keeps nothing twice: one selfie in the gallery,
-// one face written.
-TEST_F(Play, ASecondTapOfSaveWritesThePictureOnce) {
+/// From the launch to a face just taken in the first face slot, waiting to be kept.
+void TakeAFace(rig::Rig& rig) {
     rig.Launch("selfie");
     rig.RunUntilShown("MakeAFace");
     rig.Tap("MakeAFace");
@@ -140,6 +139,12 @@ TEST_F(Play, ASecondTapOfSaveWritesThePictureOnce) {
     rig.RunFor(0.5f);
     rig.Tap("Shutter");
     rig.RunUntilShown("KeepFace");
+}
+
+// A second tap on a save button while its scene change is under way keeps nothing twice: one selfie in the gallery,
+// one face written.
+TEST_F(Play, ASecondTapOfSaveWritesThePictureOnce) {
+    TakeAFace(rig);
     for (int tap = 0; tap < 2; ++tap) rig.Find<engine::Button>("KeepFace").Click();
     EXPECT_EQ(rig.log.Count("Face photo saved to"), 1);
     rig.RunUntilShown("FaceGallery");
@@ -161,15 +166,7 @@ TEST_F(Play, ASecondTapOfSaveWritesThePictureOnce) {
 
 /// Makes a face and comes back to the hub, where the brand's modes wait.
 void MakeAFaceAndOpenTheModes(rig::Rig& rig) {
-    rig.Launch("selfie");
-    rig.RunUntilShown("MakeAFace");
-    rig.Tap("MakeAFace");
-    rig.RunUntilShown("Face0");
-    rig.Tap("Face0");
-    rig.RunUntilShown("Shutter");
-    rig.RunFor(0.5f);
-    rig.Tap("Shutter");
-    rig.RunUntilShown("KeepFace");
+    TakeAFace(rig);
     rig.Tap("KeepFace");
     rig.RunUntilShown("FaceGallery");
     rig.Tap("Back");

@@ -145,8 +145,7 @@ void DynamicHazard::Update(float deltaTime) {
 bool DynamicHazard::StartCollision(RailAgent& agent) { return activeHitbox && HitboxHazard::StartCollision(agent); }
 
 std::optional<DynamicPoints::Place> DynamicHazard::Predict(float timeAhead) const {
-    if (!loop && Timer + timeAhead > points.TotalTime()) return std::nullopt;
-    return points.CalculatePosition(Timer + timeAhead);
+    return points.PlaceAhead(Timer, timeAhead, loop);
 }
 
 const Rectangle* DynamicHazard::RectToAvoid(float distanceFront, float distanceBack, float speed, float timeDelay) {
@@ -155,15 +154,7 @@ const Rectangle* DynamicHazard::RectToAvoid(float distanceFront, float distanceB
         case Type::Other: return Interactable::RectToAvoid(distanceFront, distanceBack, speed, timeDelay);
         case Type::Horizontal: break;
     }
-    const float t = (LapDist().Distance(distanceFront, Side::LEFT) - backLength) / speed - timeDelay;
-    if (t <= 0) return Interactable::RectToAvoid(distanceFront, distanceBack, speed, timeDelay);
-    const std::optional<DynamicPoints::Place> then = Predict(t);
-    if (!then || !then->hitbox) return nullptr;
-    tempRectangle = {.left = then->horizontal - halfWidth,
-                     .right = then->horizontal + halfWidth,
-                     .top = BaseDistance + then->distance - backLength,
-                     .bottom = BaseDistance + then->distance + frontLength};
-    return &tempRectangle;
+    return TimetableRectToAvoid(points, Timer, loop, BaseDistance, distanceFront, distanceBack, speed, timeDelay);
 }
 
 Bumper::Bumper(Track& track, const EditorDynamicHazard& marker, float forcePush, bool tumble, PushSide pushSide)

@@ -95,8 +95,7 @@ void DynamicPickable::Update(float deltaTime) {
 bool DynamicPickable::StartCollision(RailAgent& agent) { return activeHitbox && Pickable::StartCollision(agent); }
 
 std::optional<DynamicPoints::Place> DynamicPickable::Predict(float timeAhead) const {
-    if (!loop && Timer + timeAhead > points.TotalTime()) return std::nullopt;
-    return points.CalculatePosition(Timer + timeAhead);
+    return points.PlaceAhead(Timer, timeAhead, loop);
 }
 
 const Rectangle* DynamicPickable::RectToAvoid(float distanceFront, float distanceBack, float speed, float timeDelay) {
@@ -105,15 +104,7 @@ const Rectangle* DynamicPickable::RectToAvoid(float distanceFront, float distanc
         case DynamicType::Other: return Interactable::RectToAvoid(distanceFront, distanceBack, speed, timeDelay);
         case DynamicType::Horizontal: break;
     }
-    const float t = (LapDist().Distance(distanceFront, Side::LEFT) - backLength) / speed - timeDelay;
-    if (t <= 0) return Interactable::RectToAvoid(distanceFront, distanceBack, speed, timeDelay);
-    const std::optional<DynamicPoints::Place> then = Predict(t);
-    if (!then || !then->hitbox) return nullptr;
-    tempRectangle = {.left = then->horizontal - halfWidth,
-                     .right = then->horizontal + halfWidth,
-                     .top = BaseDistance + then->distance - backLength,
-                     .bottom = BaseDistance + then->distance + frontLength};
-    return &tempRectangle;
+    return TimetableRectToAvoid(points, Timer, loop, BaseDistance, distanceFront, distanceBack, speed, timeDelay);
 }
 
 }  // namespace Zipwick

@@ -81,4 +81,18 @@ void Interactable::DestroySceneObject() {
 
 std::string Interactable::ToString() const { return sceneObject ? sceneObject->name() : "?"; }
 
+const Rectangle* Interactable::TimetableRectToAvoid(const DynamicPoints& points, float timer, bool loop,
+                                                    float baseDistance, float distanceFront, float distanceBack,
+                                                    float speed, float timeDelay) {
+    const float t = (LapDist().Distance(distanceFront, Side::LEFT) - backLength) / speed - timeDelay;
+    if (t <= 0) return Interactable::RectToAvoid(distanceFront, distanceBack, speed, timeDelay);
+    const std::optional<DynamicPoints::Place> then = points.PlaceAhead(timer, t, loop);
+    if (!then || !then->hitbox) return nullptr;
+    tempRectangle = {.left = then->horizontal - halfWidth,
+                     .right = then->horizontal + halfWidth,
+                     .top = baseDistance + then->distance - backLength,
+                     .bottom = baseDistance + then->distance + frontLength};
+    return &tempRectangle;
+}
+
 }  // namespace Zipwick

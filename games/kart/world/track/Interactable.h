@@ -3,6 +3,7 @@
 #include <string>
 
 #include "games/kart/race/track/TrackRails.h"
+#include "games/kart/world/utils/DynamicPoints.h"
 #include "games/kart/world/utils/Intervals.h"
 #include "games/kart/world/utils/TrackValues.h"
 #include "platform/core/Object.h"
@@ -83,6 +84,11 @@ public:
 protected:
     /// The test of `CollidesWith` with `o2` at the height `y2`.
     bool Overlaps(const Interactable& o2, const CircularFloat& lapDistance, float front, float back, float y2) const;
+
+    /// `RectToAvoid` of an object that moves sideways on a timetable from `baseDistance`: where it will stand when
+    /// the computer's kart reaches it, or none while it is harmless then.
+    const Rectangle* TimetableRectToAvoid(const DynamicPoints& points, float timer, bool loop, float baseDistance,
+                                          float distanceFront, float distanceBack, float speed, float timeDelay);
 
     Rectangle tempRectangle;
 

@@ -58,6 +58,11 @@ void DynamicPoints::CalculateTotalTime() {
     for (const DynamicPoint& point : list) totalTime += point.W + point.T;
 }
 
+std::optional<DynamicPoints::Place> DynamicPoints::PlaceAhead(float timer, float ahead, bool loop) const {
+    if (!loop && timer + ahead > TotalTime()) return std::nullopt;
+    return CalculatePosition(timer + ahead);
+}
+
 DynamicPoints::Place DynamicPoints::CalculatePosition(float t) const {
     Place place;
     if (list.empty()) return place;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,9 @@ public:
     bool Moves() const { return list.size() > 1; }
     /// Any time, wrapped into one run.
     Place CalculatePosition(float t) const;
+    /// Where an object `timer` seconds into this timetable stands `ahead` seconds later; none once a timetable that
+    /// does not loop has ended by then.
+    std::optional<Place> PlaceAhead(float timer, float ahead, bool loop) const;
 
     static float Interpolation(float value1, float value2, float t, Curve curve);
     static float Speed(float t, Curve curve);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "games/kart/race/data/ConfigZazuvIvadad.h"
+#include "games/kart/race/input/VehicleInput.h"
+#include "games/kart/tests/RaceTrack.h"
+#include "games/kart/world/vehicle/Vehicle.h"
+
+namespace Zipwick::testing {
+
+/// Computers' karts of a configuration that each fixture builds in its constructor, on a ring of 16 waypoints 100 from
+/// the centre with a road 10 wide, stepped sixty times a second.
+class KartsOnTheRing : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.f / 60;
+
+    Vehicle& MakeKart(engine::SceneObject& model, const char* racer = "bofflin", bool player = false,
+                      UpgradeData upgrades = {}) {
+        karts.push_back(engine::MakeOwned<Vehicle>(*race.track, *config, model, input, *config->GetDataVehicle(racer),
+                                                   player, upgrades));
+        karts.back()->Init();
+        return *karts.back();
+    }
+    void Run(Vehicle& kart, float seconds) {
+        for (float t = 0; t < seconds; t += kFrame) kart.Update(kFrame);
+    }
+
+    RaceTrack race{16, 100, 0};
+    std::optional<ConfigZazuvIvadad> config;
+    AIInput input;
+    std::vector<engine::Owned<Vehicle>> karts;
+};
+
+}  // namespace Zipwick::testing
