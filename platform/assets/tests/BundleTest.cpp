@@ -136,13 +136,7 @@ TEST_F(PreparedBundlesOnTheRealClock, LoadsEndInTheOrderAskedOnceTheirWorkersAre
     EXPECT_FALSE(ant->IsDone() || cat->IsDone() || text->IsDone()) << "none overtakes the first, held on its worker";
 
     Gate::Packs().Set(true);
-    // The workers take their own time, which a busy machine stretches: frames are counted against the wall clock.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!text->IsDone() && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        Step(1);
-    }
-    ASSERT_TRUE(text->IsDone());
+    RunUntil([&] { return text->IsDone(); });
     EXPECT_TRUE(ant->IsDone() && cat->IsDone());
     EXPECT_EQ(ant->asset<Card>(), bundle.Load<Card>("a"));
     EXPECT_EQ(text->asset<TextAsset>()->text(), "C");
