@@ -347,10 +347,11 @@ Node Systems(Bundle& bundle) {
     kinds.Add("SparkleBomb")
         .With(Our("PowerUpSparkleBomb"),
               {{"_powerUpData", "@BombData"}, {"_powerUpTemplate", "@PowerUp"}, {"_duration", 5}});
-    // The level's flow: the target score starts the frenzy, whose start sends its targets and whose hits it
-    // counts; its end is the hero's win, and the win's end the level's result.
+    // The level's flow: the target score starts the frenzy, whose start sends its targets and sets the hero's
+    // "Special", and whose hits it counts; its end is the hero's win, and the win's end the level's result.
     session.On(Our("ScoreSystem"), "EventScoreReached", Call("Session:" + Our("FrenzySystem"), "InitializeFrenzyMode"));
     session.On(Our("FrenzySystem"), "_eventFrenzyStart", Call("FrenzySpawner", "StartSpawn"));
+    session.On(Our("FrenzySystem"), "_eventFrenzyStart", Call("Session:" + Our("CharacterSystem"), "OnFrenzyMode"));
     session.On(Our("EnemySystem"), "EventDeath", Call("Session:" + Our("FrenzySystem"), "OnEnemyDeath"));
     session.On(Our("EnemySystem"), "EventSpawn", Call("AttackTutorial:" + Our("AttackTutorial"), "OnEnemySpawned"));
     const std::string frenzyLesson = "FrenzyLesson:" + Our("FrenzyTutorial");
@@ -441,7 +442,7 @@ Node SkillLessons(Bundle& bundle) {
     Node& skill = lessons.Add(Node("SkillLesson").Stretch());
     Node& canvas = skill.Add(Node("SkillLessonCanvas").Stretch().Inactive());
     canvas.Add(ui::Untouchable(ui::Box("SkillDim", 4000, 4000, kShade)));
-    canvas.Add(ui::Title("SkillText", "Your Blast is ready: tap it!", 52).At(0, 110));
+    canvas.Add(ui::Title("SkillText", "Your special is ready: tap it!", 52).At(0, 110));
     Node& hand = canvas.Add(ui::Icon("SkillHand", "@pointDown", 110).Anchor(1, 0).At(-110, 215));
     Pulsing(bundle, hand, "SkillHint");
     skill.With(Our("SkillTutorial"), {{"_isTimeFrozen", true},
@@ -872,6 +873,13 @@ void AddHeroData(Bundle& bundle) {
 
 namespace {
 
+/// A special that opens once the first level is won and goes a level up at the next visit to the map, as Tamsel's:
+/// the special's lesson waits for its first level, whichever hero is in play.
+Json SpecialLevels() {
+    return Json::Array(
+        {Json{{"_progressRequirement", 1}}, Json{{"_progressRequirement", 1}}, Json{{"_progressRequirement", 10}}});
+}
+
 /// Rakkle the bear, the fourth hero: its stomp shakes the nearest tiles of every lane, and the dust stays behind as
 /// the bear steps off.
 void AddRakkle(Bundle& bundle) {
@@ -890,16 +898,14 @@ void AddRakkle(Bundle& bundle) {
         .AttachTo(bundle, sequence, {{"unscaled", true}});
     bundle.AddTemplate(
         sequence.With(Our("PlayableSequence")).With(Our("SkillEffectMegaStomp"), {{"_stompParticle", "StompDust"}}));
-    bundle.AddData(
-        "MegaStomp", Our("SkillData"),
-        {{"_icon", "@stomp"},
-         {"_lockedIcon", "@lock"},
-         {"_skillName", "Mega Stomp"},
-         {"_skillDescription", "Shakes the muffins nearest in every lane"},
-         {"_skillDamage", 5},
-         {"_skillObject", "@MegaStompSkill"},
-         {"_valuesPerLevel", Json::Array({Json{{"_progressRequirement", 1}}, Json{{"_progressRequirement", 5}},
-                                          Json{{"_progressRequirement", 10}}})}});
+    bundle.AddData("MegaStomp", Our("SkillData"),
+                   {{"_icon", "@stomp"},
+                    {"_lockedIcon", "@lock"},
+                    {"_skillName", "Mega Stomp"},
+                    {"_skillDescription", "Shakes the muffins nearest in every lane"},
+                    {"_skillDamage", 5},
+                    {"_skillObject", "@MegaStompSkill"},
+                    {"_valuesPerLevel", SpecialLevels()}});
     AddAttackSkill(bundle, "PawSwipe", "Paw Swipe", "@spark", "Swipes a spark down a lane");
     bundle.AddData("Rakkle", Our("CharacterData"),
                    {{"characterName", "Rakkle"},
@@ -936,16 +942,14 @@ void AddTeam(Bundle& bundle) {
     bundle.AddTemplate(Node("LassoSkill")
                            .With(Our("SkillSpecialOrlaineLassoDance"))
                            .With(Our("TimeFreezeSequencePlayer"), {{"_duration", 1.8f}}));
-    bundle.AddData(
-        "LassoDance", Our("SkillData"),
-        {{"_icon", "@rope"},
-         {"_lockedIcon", "@lock"},
-         {"_skillName", "Lasso Dance"},
-         {"_skillDescription", "Throws one muffin at another"},
-         {"_skillDamage", 5},
-         {"_skillObject", "@LassoSkill"},
-         {"_valuesPerLevel", Json::Array({Json{{"_progressRequirement", 1}}, Json{{"_progressRequirement", 5}},
-                                          Json{{"_progressRequirement", 10}}})}});
+    bundle.AddData("LassoDance", Our("SkillData"),
+                   {{"_icon", "@rope"},
+                    {"_lockedIcon", "@lock"},
+                    {"_skillName", "Lasso Dance"},
+                    {"_skillDescription", "Throws one muffin at another"},
+                    {"_skillDamage", 5},
+                    {"_skillObject", "@LassoSkill"},
+                    {"_valuesPerLevel", SpecialLevels()}});
     AddAttackSkill(bundle, "CarrotToss", "Carrot Toss", "@spark", "Tosses a spark down a lane");
     bundle.AddData("Orlaine", Our("CharacterData"),
                    {{"characterName", "Orlaine"},
@@ -968,16 +972,14 @@ void AddTeam(Bundle& bundle) {
                     {"frameAttack", 0},
                     {"attackRange", 5}});
     bundle.AddTemplate(Node("IceBlockSkill").With(Our("SkillSpecialPimsyIceBlock")));
-    bundle.AddData(
-        "IceBlock", Our("SkillData"),
-        {{"_icon", "@ice"},
-         {"_lockedIcon", "@lock"},
-         {"_skillName", "Ice Block"},
-         {"_skillDescription", "Freezes a lane shut"},
-         {"_skillDamage", 0},
-         {"_skillObject", "@IceBlockSkill"},
-         {"_valuesPerLevel", Json::Array({Json{{"_progressRequirement", 1}}, Json{{"_progressRequirement", 5}},
-                                          Json{{"_progressRequirement", 10}}})}});
+    bundle.AddData("IceBlock", Our("SkillData"),
+                   {{"_icon", "@ice"},
+                    {"_lockedIcon", "@lock"},
+                    {"_skillName", "Ice Block"},
+                    {"_skillDescription", "Freezes a lane shut"},
+                    {"_skillDamage", 0},
+                    {"_skillObject", "@IceBlockSkill"},
+                    {"_valuesPerLevel", SpecialLevels()}});
     // Pimsy rolls in: the board stands still while the panda grows and spins on the centre tile.
     constexpr float kIntroSeconds = 1.2f;
     Node intro("PimsyIntro");

@@ -508,8 +508,14 @@ TEST_F(Session, StartsTheHeroWithItsTeamItsFrenzyVisualAndAPoofThatHoldsThroughA
     GameSessionData data = Data();
     data.character = first;
     session->InitializeSession(data);
+    Step();
+    // Made, the hero's body stays clear until its hero is put on.
+    ASSERT_TRUE(heroes.actor());
+    const engine::SpriteRenderer& body = heroes.actor()->object().RequireComponent<engine::SpriteRenderer>();
+    EXPECT_EQ(body.color.a, 0);
     session->StartSession();
     Step();
+    EXPECT_EQ(body.color.a, 1);
     ASSERT_EQ(bar.transform().Children().size(), 2u);
     EXPECT_EQ(bar.transform().Children()[1]->object().GetComponent<UICharacterPortrait>()->_characterData, &second);
     EXPECT_EQ(frenzyHolder.transform().Children().size(), 1u);
