@@ -154,12 +154,15 @@ void AddTemplates(Bundle& bundle, Bundle& main) {
     enemy.Add(ParticleBurst(bundle, "StarBurst", kYellow, 0.8f, {{"playOnEnable", false}, {"sortingOrder", 6003}}));
     enemy.Add(ParticleStream(bundle, "StarSparkles", kYellow, 0.5f, {{"playOnEnable", false}, {"sortingOrder", 6003}})
                   .At(0, 0.3f));
+    // A knock back is a low, quick bounce rather than a hop; along the ground it keeps the hop's way.
+    const Json knockRise = Json::Array({Json::Array({0, 0}), Json::Array({0.35f, 0.5f}), Json::Array({1, 0})});
     enemy
         .With(Our("EnemyActor"), {{"_spriteObject", "Sprite"},
                                   {"_shadowObject", "Shadow"},
                                   {"_starActivationParticles", "StarBurst"},
                                   {"_starSparkleParticles", "StarSparkles"},
-                                  {"_starSprite", "Star"}})
+                                  {"_starSprite", "Star"},
+                                  {"_knockbackYMovementCurve", knockRise}})
         .With(Our("EnemyFrozen"))
         .With(Our("EnemyLassoed"), {{"_lassoObject", "Lasso"}, {"_rope", "Rope"}});
     TriggerRect(enemy, {0.7f, 0.8f}, {{"offset", Json::Array({0, 0.25f})}});

@@ -805,16 +805,29 @@ TEST(LaneDefence, ChangesHeroByItsPortraitAndPushesTheMuffinsBack) {
     rig.Tap("PauseButton");
     rig.RunFor(2);
     EXPECT_EQ(hero.state(), CharacterState::INTRO);
+    // The knock goes on with the clock, in a bounce of its own: it rises half its height, where a hop would rise
+    // all of it.
+    float highest = 0;
+    const auto rise = [&] { highest = std::max(highest, muffin->_spriteObject->transform().localPosition().y); };
     rig.Tap("ResumeButton");
-    rig.RunUntil([&] { return hero.state() == CharacterState::IDLE; }, 3);
+    rig.RunUntil(
+        [&] {
+            rise();
+            return hero.state() == CharacterState::IDLE;
+        },
+        3);
     EXPECT_TRUE(hero.isIntroComplete());
     EXPECT_FALSE(hero.isHidden());
     EXPECT_TRUE(input.isEnabled());
     EXPECT_EQ(engine::Time::Scale(), 1);
     EXPECT_TRUE(rig.FindAll("PimsyIntro(Clone)").empty());
     rig.Screenshot("lanedefence-hero-changed");
-    rig.RunUntil([&] { return muffin->state() != EnemyState::KNOCKBACK; });
+    rig.RunUntil([&] {
+        rise();
+        return muffin->state() != EnemyState::KNOCKBACK;
+    });
     EXPECT_EQ(nearlyThere, 0);
+    EXPECT_NEAR(highest, 0.5f, 0.05f);
 
     rig.Tap("PortraitTamsel");
     EXPECT_EQ(heroes.activeCharacter()->characterName, "Pimsy");
