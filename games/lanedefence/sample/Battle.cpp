@@ -914,7 +914,7 @@ void AddRakkle(Bundle& bundle) {
                    {{"characterName", "Rakkle"},
                     {"_portraitLarge", "@rakkleLarge"},
                     {"_pageIndicator", "@rakkleLarge"},
-                    {"type", 3},
+                    {"type", 4},
                     {"_id", "7"},
                     {"_heroName", "Rakkle the Bear"},
                     {"_characterColor", kPurple},
