@@ -549,6 +549,64 @@ TEST_F(Session, StartsTheHeroWithItsTeamItsFrenzyVisualAndAPoofThatHoldsThroughA
     EXPECT_EQ(session->state(), GameState::ENDED);
 }
 
+// A portrait brings its hero in only when that hero is alive, out of play and not cooling down, while the hero shows,
+// and, while the team is locked, only from the third place; the next living hero wraps round to the one in play.
+TEST_F(Session, ChangesHeroesByTheTeamsRules) {
+    CharacterSystem& heroes = session->object().AddComponent<CharacterSystem>();
+    engine::SceneObject& actorTemplate = engine::SceneObject::Create("Hero");
+    actorTemplate.AddComponent<engine::SpriteRenderer>();
+    actorTemplate.AddComponent<CharacterActor>();
+    heroes._characterTemplate = actorTemplate;
+    heroes._cooldown = 10;
+    std::vector<engine::Ref<CharacterData>> team;
+    std::vector<engine::SceneObject*> portraits;
+    for (const char* name : {"Tamsel", "Orlaine", "Pimsy", "Rakkle"}) {
+        CharacterData& hero = engine::MakeAsset<CharacterData>();
+        hero.characterName = name;
+        team.emplace_back(hero);
+        engine::SceneObject& portrait = engine::SceneObject::Create(std::string("Portrait") + name);
+        portrait.AddComponent<UICharacterPortrait>()._characterData = hero;
+        portraits.push_back(&portrait);
+    }
+    heroes._characterList = team;
+    int changes = 0;
+    heroes._eventChange.Add(heroes, [&changes] { ++changes; });
+    GameSessionData data = Data();
+    data.character = team[0];
+    session->InitializeSession(data);
+    session->StartSession();
+    Step();
+    const auto select = [&](int place) {
+        heroes.SelectCharacter(*portraits[place]);
+        return heroes.activeCharacter()->characterName;
+    };
+
+    EXPECT_EQ(select(0), "Tamsel");  // already in play
+    heroes.LockCharacter();
+    EXPECT_EQ(select(1), "Tamsel");
+    EXPECT_EQ(select(2), "Pimsy");
+    EXPECT_EQ(team[0]->changeCooldown, 10);
+    heroes.UnlockCharacter();
+    EXPECT_EQ(select(0), "Pimsy");  // cooling down
+    team[3]->isAlive = false;
+    EXPECT_EQ(select(3), "Pimsy");
+    heroes.OnSpecialSkillActivated();  // the hero is hidden while its special plays
+    EXPECT_EQ(select(1), "Pimsy");
+    heroes.OnSpecialSkillCompleted();
+    EXPECT_EQ(select(1), "Orlaine");
+    EXPECT_EQ(changes, 2);
+
+    heroes.ChangeToNextCharacter();
+    EXPECT_EQ(heroes.activeCharacter()->characterName, "Pimsy");
+    heroes.ChangeToNextCharacter();  // past the fallen Rakkle, round to Tamsel
+    EXPECT_EQ(heroes.activeCharacter()->characterName, "Tamsel");
+    team[1]->isAlive = team[2]->isAlive = false;
+    heroes.ChangeToNextCharacter();  // the only one standing comes in again
+    EXPECT_EQ(heroes.activeCharacter()->characterName, "Tamsel");
+    EXPECT_EQ(changes, 5);
+    EXPECT_EQ(heroes.actor()->state(), CharacterState::IDLE);  // after its entrance, which it has not
+}
+
 // A curve animator hands its curve's value on every frame, tells its end once, in the frame in which the time played
 // first passes its duration, and then holds the end's value; unscaled, it runs on while the game's clock stands.
 TEST_F(Session, PlaysACurveIntoItsTargetAndTellsItsEndOnce) {
