@@ -73,6 +73,22 @@ struct Session : testing::Test, rig::TestEngine {
 
     GameSessionData Data() const { return {.levelData = *level}; }
 
+    /// A character system on the session with a plain actor, started with the first hero of `team` in play.
+    CharacterSystem& StartTeam(const std::vector<engine::Ref<CharacterData>>& team) {
+        CharacterSystem& heroes = session->object().AddComponent<CharacterSystem>();
+        engine::SceneObject& actorTemplate = engine::SceneObject::Create("Hero");
+        actorTemplate.AddComponent<engine::SpriteRenderer>();
+        actorTemplate.AddComponent<CharacterActor>();
+        heroes._characterTemplate = actorTemplate;
+        heroes._characterList = team;
+        GameSessionData data = Data();
+        data.character = team.front();
+        session->InitializeSession(data);
+        session->StartSession();
+        Step();
+        return heroes;
+    }
+
     GameSession* session = nullptr;
     LevelData* level = nullptr;
     std::vector<GameState> heard;
@@ -552,12 +568,6 @@ TEST_F(Session, StartsTheHeroWithItsTeamItsFrenzyVisualAndAPoofThatHoldsThroughA
 // A portrait brings its hero in only when that hero is alive, out of play and not cooling down, while the hero shows,
 // and, while the team is locked, only from the third place; the next living hero wraps round to the one in play.
 TEST_F(Session, ChangesHeroesByTheTeamsRules) {
-    CharacterSystem& heroes = session->object().AddComponent<CharacterSystem>();
-    engine::SceneObject& actorTemplate = engine::SceneObject::Create("Hero");
-    actorTemplate.AddComponent<engine::SpriteRenderer>();
-    actorTemplate.AddComponent<CharacterActor>();
-    heroes._characterTemplate = actorTemplate;
-    heroes._cooldown = 10;
     std::vector<engine::Ref<CharacterData>> team;
     std::vector<engine::SceneObject*> portraits;
     for (const char* name : {"Tamsel", "Orlaine", "Pimsy", "Rakkle"}) {
@@ -568,14 +578,10 @@ TEST_F(Session, ChangesHeroesByTheTeamsRules) {
         portrait.AddComponent<UICharacterPortrait>()._characterData = hero;
         portraits.push_back(&portrait);
     }
-    heroes._characterList = team;
+    CharacterSystem& heroes = StartTeam(team);
+    heroes._cooldown = 10;
     int changes = 0;
     heroes._eventChange.Add(heroes, [&changes] { ++changes; });
-    GameSessionData data = Data();
-    data.character = team[0];
-    session->InitializeSession(data);
-    session->StartSession();
-    Step();
     const auto select = [&](int place) {
         heroes.SelectCharacter(*portraits[place]);
         return heroes.activeCharacter()->characterName;
@@ -605,6 +611,19 @@ TEST_F(Session, ChangesHeroesByTheTeamsRules) {
     EXPECT_EQ(heroes.activeCharacter()->characterName, "Tamsel");
     EXPECT_EQ(changes, 5);
     EXPECT_EQ(heroes.actor()->state(), CharacterState::IDLE);  // after its entrance, which it has not
+}
+
+// The news of the win comes a second of real time after the hero's win clip, also while the game's clock stands.
+TEST_F(Session, TellsOfTheWinASecondAfterTheHerosCheerEvenWithTheClockStopped) {
+    CharacterSystem& heroes = StartTeam({engine::MakeAsset<CharacterData>()});
+    int told = 0;
+    heroes._eventAnimationWinComplete.Add(heroes, [&told] { ++told; });
+    engine::Time::SetScale(0);
+    heroes.OnEndGame();  // a hero without clips of its own ends its cheer at once
+    RunFor(0.9f);
+    EXPECT_EQ(told, 0);
+    RunFor(0.2f);
+    EXPECT_EQ(told, 1);
 }
 
 // A curve animator hands its curve's value on every frame, tells its end once, in the frame in which the time played
