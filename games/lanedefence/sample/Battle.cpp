@@ -387,6 +387,7 @@ void BindLessons(Node& session) {
     session.On(Our("EnemySystem"), "EventSpawn", Call(aim, "OnEnemySpawn"));
     session.On(Our("SpecialSkillSystem"), "EventSpecialSkillReady", Call(skill, "SpecialSkillReady"));
     session.On(Our("SpecialSkillSystem"), "EventSpecialSkillCharging", Call(skill, "EndTutorial"));
+    session.On(Our("CharacterSystem"), "_eventChange", Call(skill, "EndTutorial"));  // the cooldown starts again
     session.On(Our("SpecialSkillSystem"), "EventSpecialSkillCharging", Call(aim, "StartTutorial"));
     session.On(Our("SpecialSkillSystem"), "EventSpecialSkillActivated", Call(aim, "EndTutorial"));
     session.On(Our("CharacterSystem"), "_eventChange", Call(change, "EndTutorial"));

@@ -358,8 +358,15 @@ void SkillTutorial::ShowLesson() {
     TutorialStart.Raise();
 }
 
+// Before the lesson shows, its end means that its moment has passed: the special was pressed, or a hero change started
+// the cooldown again. Shown then, it would stop the game over a button that takes no press, so it waits for the next
+// charge instead.
 void SkillTutorial::EndTutorial() {
-    if (!_isActive) return;
+    if (!_isActive) {
+        countdown.Stop();
+        _isSpecialSkillReady = false;
+        return;
+    }
     HoldLock(_isPlayerAttackStop, false);
     HoldLock(_isPlayerChangeStop, false);
     _isActive = false;

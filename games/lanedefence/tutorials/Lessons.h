@@ -144,7 +144,8 @@ private:
 };
 
 /// The special's first lesson: once the special is charged and a muffin is about, the game stops a moment later with
-/// the hint on the special's button, until the scene ends it (at the press). It leaves the done-key to its second part.
+/// the hint on the special's button, until the scene ends it (at the press). An end before it shows waits for the
+/// next charge. It leaves the done-key to its second part.
 class SkillTutorial final : public engine::Component, public IPausable {
 public:
     static void Describe(engine::Type<SkillTutorial>& type);
