@@ -30,6 +30,7 @@
 #include "games/lanedefence/session/GameSession.h"
 #include "games/lanedefence/session/GameSessionController.h"
 #include "games/lanedefence/session/GameSessionSetup.h"
+#include "games/lanedefence/session/GameTime.h"
 #include "games/lanedefence/session/Timer.h"
 #include "games/lanedefence/skills/PassiveSkills.h"
 #include "games/lanedefence/skills/SkillData.h"
@@ -38,6 +39,7 @@
 #include "games/lanedefence/skills/SpecialVisuals.h"
 #include "games/lanedefence/skills/ThrowEffect.h"
 #include "games/lanedefence/skills/TimedEffects.h"
+#include "games/lanedefence/tutorials/Lessons.h"
 #include "platform/animation/Timeline.h"
 #include "platform/animation/TimelinePlayer.h"
 #include "platform/audio/AudioClip.h"
@@ -611,6 +613,30 @@ TEST_F(Session, ChangesHeroesByTheTeamsRules) {
     EXPECT_EQ(heroes.activeCharacter()->characterName, "Tamsel");
     EXPECT_EQ(changes, 5);
     EXPECT_EQ(heroes.actor()->state(), CharacterState::IDLE);  // after its entrance, which it has not
+}
+
+// The lesson on changing heroes shows only while a hero may come in: once every other hero has been changed away from,
+// it would stop the game for good.
+TEST_F(Session, ShowsTheHeroChangesLessonOnlyWhileAHeroMayComeIn) {
+    CharacterData& first = engine::MakeAsset<CharacterData>();
+    CharacterData& second = engine::MakeAsset<CharacterData>();
+    StartTeam({first, second});
+    const auto lesson = [] {
+        engine::SceneObject& made = engine::SceneObject::Create("ChangeLesson");
+        return engine::Ref<CharacterChangeTutorial>(made.AddComponent<CharacterChangeTutorial>(
+            [](CharacterChangeTutorial& change) { change._isTimeFrozen = change._isTestMode = true; }));
+    };
+    const engine::Ref<CharacterChangeTutorial> before = lesson();
+    Step();
+    before->StartTutorial();
+    EXPECT_TRUE(before->isActive());
+    before->EndTutorial();
+    second.changeCooldown = 10;  // changed away from earlier, it stays out
+    const engine::Ref<CharacterChangeTutorial> after = lesson();
+    Step();
+    after->StartTutorial();
+    EXPECT_FALSE(after->isActive());
+    EXPECT_FALSE(GameTime::IsStopped());
 }
 
 // The news of the win comes a second of real time after the hero's win clip, also while the game's clock stands.

@@ -3,6 +3,7 @@
 #include "games/lanedefence/attributes/AttributeSystem.h"
 #include "games/lanedefence/enemies/EnemyActor.h"
 #include "games/lanedefence/heroes/CharacterData.h"
+#include "games/lanedefence/heroes/CharacterSystem.h"
 #include "games/lanedefence/progress/StoredProgress.h"
 #include "games/lanedefence/session/GameSession.h"
 #include "games/lanedefence/session/GameTime.h"
@@ -267,7 +268,13 @@ void CharacterChangeTutorial::OnUpdate() {
     if (countdown.Tick(LessonCountdown::Clock::TwiceScaled)) StartTutorial();
 }
 
+// With no hero left to come in, the lesson would hold the game for good: a hero changed away from stays out.
 void CharacterChangeTutorial::StartTutorial() {
+    if (const engine::Ref<CharacterSystem> heroes = engine::FindComponent<CharacterSystem>();
+        heroes && !heroes->MayAnyHeroComeIn()) {
+        countdown.Stop();
+        return;
+    }
     HoldLock(_isStopAttack, true);
     Show(_overlay, true);
     Show(_tutorialObject, true);

@@ -110,7 +110,7 @@ private:
 };
 
 /// The lesson on changing heroes: after its wait the game stops under an overlay that points at the team, until the
-/// scene ends it (at a change of hero).
+/// scene ends it (at a change of hero). It never shows while no hero of the team may come in.
 class CharacterChangeTutorial final : public engine::Component, public IPausable {
 public:
     static void Describe(engine::Type<CharacterChangeTutorial>& type);
