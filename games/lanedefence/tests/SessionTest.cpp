@@ -639,6 +639,29 @@ TEST_F(Session, ShowsTheHeroChangesLessonOnlyWhileAHeroMayComeIn) {
     EXPECT_FALSE(GameTime::IsStopped());
 }
 
+// A level that ends while the special's lesson waits to show leaves it out, so that it cannot stop the result card.
+TEST_F(Session, LeavesTheSpecialsLessonOutOnceTheLevelEnds) {
+    session->InitializeSession(Data());
+    session->StartSession();
+    Step();
+    engine::SceneObject& canvas = engine::SceneObject::Create("SkillCanvas");
+    SkillTutorial& lesson =
+        engine::SceneObject::Create("SkillLesson").AddComponent<SkillTutorial>([&canvas](SkillTutorial& made) {
+            made._isTimeFrozen = true;
+            made._timeDelayedActivation = 0.5f;
+            made._canvas = canvas;
+        });
+    Step();
+    lesson.SpecialSkillReady();
+    lesson.OnEnemySpawn();
+    RunFor(0.2f);
+    session->EndGame(3);
+    RunFor(0.6f);
+    EXPECT_FALSE(lesson.isActive());
+    EXPECT_FALSE(canvas.activeSelf());
+    EXPECT_FALSE(GameTime::IsStopped());
+}
+
 // The news of the win comes a second of real time after the hero's win clip, also while the game's clock stands.
 TEST_F(Session, TellsOfTheWinASecondAfterTheHerosCheerEvenWithTheClockStopped) {
     CharacterSystem& heroes = StartTeam({engine::MakeAsset<CharacterData>()});

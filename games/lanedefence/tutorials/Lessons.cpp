@@ -328,6 +328,14 @@ void SkillTutorial::OnStart() {
     }
     StopHint(_animator);
     Show(_canvas, false);
+    if (const engine::Ref<GameSession> session = engine::FindComponent<GameSession>())
+        session->AddStateChangeListener({this, &SkillTutorial::OnGameStateChange});
+}
+
+// A level that ends while the lesson waits to show takes its moment with it: shown over the result card, the lesson
+// would stop the card's clock too.
+void SkillTutorial::OnGameStateChange(GameState state) {
+    if (IsAnyOf(state, static_cast<int>(GameState::ENDING) | static_cast<int>(GameState::ENDED))) countdown.Stop();
 }
 
 // The lesson waits for both a charged special and a muffin to aim it at, in either order.

@@ -171,6 +171,7 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
+    void OnGameStateChange(GameState state);
     void Arm();
     void ShowLesson();
 
