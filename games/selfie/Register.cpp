@@ -107,6 +107,7 @@ void Selfie::Register(engine::TypeRegistry& types) {
               CopyUnlockDataToSave, UnlockIconTable>();
     types.Add<UIScorePanel, UITimer, UICountDownPanel, UILerpSprite, UIFinalScorePanel, MinigameUIHandler,
               MiniGameHandler, MouthMiniGame, UILivesCounter, IsMinigame, IsMinigameAccessoryData>();
+    types.Add<UIFillBar, UIImageRefs, SetActiveMinigame, PlayMicrogameSpecificVO>();
     types.Add<MouthCatchMicrogame, MouthCatchMicrogame_Pickup>();
     types.Add<BalancingMinigame, BalancingMinigame_Plimsy, BalancingMinigame_Candy, BalancingMinigame_Hat,
               BalancingMinigame_Collider>();

@@ -8,6 +8,7 @@
 #include "games/selfie/tutorials/TutorialTriggers.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/TimelinePlayer.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
@@ -33,88 +34,149 @@ void SetText(const engine::Ref<engine::Text>& text, std::string value) {
 void SetShown(const engine::Ref<engine::Text>& text, bool shown) {
     if (text) text->SetEnabled(shown);
 }
+/// Horizontally, keeping the anchors.
+void SetWidth(engine::RectTransform& bar, float width) { bar.SetSize({width, bar.size().y}); }
+
+constexpr float kTickVolume = 0.3f;
+
+IMinigame* MinigameOn(engine::SceneObject& object) {
+    for (const engine::Ref<engine::Component>& component : object.GetComponents<engine::Component>())
+        if (auto* game = dynamic_cast<IMinigame*>(component.Get())) return game;
+    return nullptr;
+}
 
 }  // namespace
 
-void UIScorePanel::Describe(engine::Type<UIScorePanel>& type) { type.Field("m_scoreText", &UIScorePanel::m_scoreText); }
+void UIScorePanel::Describe(engine::Type<UIScorePanel>& type) {
+    type.Field("m_scoreText", &UIScorePanel::m_scoreText).Field("m_animator", &UIScorePanel::m_animator);
+}
 
-void UIScorePanel::SetScore(int score) {
-    if (const engine::Ref<engine::Animator> animator = object().GetComponent<engine::Animator>()) {
-        if (score > shown) animator->SetTrigger("ScoreUp");
-        if (score < shown) animator->SetTrigger("ScoreDown");
-    }
-    shown = score;
-    SetText(m_scoreText, std::to_string(score));
+void UIScorePanel::SetScore(int newScore) {
+    if (m_animator && newScore > m_score) m_animator->SetTrigger("ScoreUp");
+    if (m_animator && newScore < m_score) m_animator->SetTrigger("ScoreDown");
+    m_score = newScore;
+    SetText(m_scoreText, std::to_string(newScore));
 }
 
 void UITimer::Describe(engine::Type<UITimer>& type) {
-    type.Field("value", &UITimer::value).Field("m_bar", &UITimer::m_bar);
+    type.Field("value", &UITimer::value)
+        .Field("m_bar", &UITimer::m_bar)
+        .Field("m_barMin", &UITimer::m_barMin)
+        .Field("m_barMax", &UITimer::m_barMax)
+        .Field("m_warnTime", &UITimer::m_warnTime)
+        .Field("WarnAnimator", &UITimer::WarnAnimator)
+        .Field("m_sFX_Source", &UITimer::m_sFX_Source)
+        .Field("m_sfx_timerTick", &UITimer::m_sfx_timerTick)
+        .Field("m_sfx_timesUp", &UITimer::m_sfx_timesUp)
+        .Field("m_VO_timesUp", &UITimer::m_VO_timesUp);
+}
+
+void UITimer::Init() {
+    object().SetActive(true);
+    if (!m_sFX_Source) return;
+    m_sFX_Source->SetClip(m_sfx_timerTick);
+    m_sFX_Source->loop = true;
+    m_sFX_Source->volume = kTickVolume;
+    m_sFX_Source->Play();
 }
 
 void UITimer::OnUpdate() {
-    if (m_bar) m_bar->fillAmount = engine::Math::Clamp01(value);
-    if (value <= 0) object().SetActive(false);
+    if (m_bar) SetWidth(*m_bar, m_barMin + (m_barMax - m_barMin) * engine::Math::Clamp01(value));
+    if (value <= m_warnTime) {
+        if (WarnAnimator) WarnAnimator->SetBool("warn", true);
+        if (m_sFX_Source) m_sFX_Source->volume = 1;
+    }
+    if (value > 0) return;
+    engine::AudioSource::PlayClipAtPoint(m_sfx_timesUp, {});
+    engine::AudioSource::PlayClipAtPoint(m_VO_timesUp, {});
+    object().SetActive(false);
 }
 
 void UICountDownPanel::Describe(engine::Type<UICountDownPanel>& type) {
-    type.Field("m_countDownTime", &UICountDownPanel::m_countDownTime)
-        .Field("m_steps", &UICountDownPanel::m_steps)
-        .Field("m_countText", &UICountDownPanel::m_countText);
+    type.Field("m_ScoreText", &UICountDownPanel::m_ScoreText)
+        .Field("m_countDownTime", &UICountDownPanel::m_countDownTime)
+        .Field("m_audioClips", &UICountDownPanel::m_audioClips)
+        .Field("m_audioSource", &UICountDownPanel::m_audioSource)
+        .Field("m_index", &UICountDownPanel::m_index)
+        .Field("m_steps", &UICountDownPanel::m_steps);
 }
 
 void UICountDownPanel::Init() {
-    object().SetActive(true);
-    StopAllRoutines();
-    StartRoutine(CountDown());
+    object().SetActive(true);  // A panel that waits hidden shows as it starts.
+    m_active = true;
+    m_initTime = engine::Time::Now();
+    SetShown(m_ScoreText, true);
+    SetText(m_ScoreText, std::to_string(m_index));
+    if (m_audioSource) m_audioSource->loop = false;
 }
 
-engine::Routine UICountDownPanel::CountDown() {
-    const int steps = std::max(m_steps, 1);
-    for (int left = steps; left > 0; --left) {
-        SetText(m_countText, std::to_string(left));
-        co_await engine::Seconds(m_countDownTime / static_cast<float>(steps));
-    }
-    object().SetActive(false);
+void UICountDownPanel::OnUpdate() {
+    if (m_active && m_index > 0) Step();
+}
+
+void UICountDownPanel::Step() {
+    SetText(m_ScoreText, std::to_string(m_index));
+    const int k = m_steps - m_index;
+    const float stepSeconds = m_countDownTime / static_cast<float>(std::max(m_steps, 1));
+    if (!(engine::Time::Now() - m_initTime > stepSeconds * static_cast<float>(k + 1))) return;
+    if (m_audioSource && k >= 0 && k < static_cast<int>(m_audioClips.size())) m_audioSource->SetClip(m_audioClips[k]);
+    --m_index;
+    if (m_audioSource) m_audioSource->Play();
+    if (m_index >= 1) return;
+    SetShown(m_ScoreText, false);
     OnCountDownFinished.Raise();
+}
+
+void UIFillBar::Describe(engine::Type<UIFillBar>& type) {
+    type.Field("value", &UIFillBar::value)
+        .Field("bar", &UIFillBar::bar)
+        .Field("barMin", &UIFillBar::barMin)
+        .Field("barMax", &UIFillBar::barMax);
+}
+
+void UIFillBar::OnUpdate() {
+    if (bar) SetWidth(*bar, barMin + (barMax - barMin) * engine::Math::Clamp01(value));
 }
 
 void UILerpSprite::Describe(engine::Type<UILerpSprite>& type) {
     type.Field("value", &UILerpSprite::value)
-        .Field("m_start", &UILerpSprite::m_start)
-        .Field("m_end", &UILerpSprite::m_end);
+        .Field("startPosition", &UILerpSprite::startPosition)
+        .Field("endPosition", &UILerpSprite::endPosition)
+        .Field("targetRect", &UILerpSprite::targetRect);
 }
 
 void UILerpSprite::OnUpdate() {
-    const float t = engine::Math::Clamp01(value);
-    rect().SetAnchoredPosition(m_start + (m_end - m_start) * t);
+    if (!targetRect) return;
+    targetRect->SetAnchoredPosition(startPosition + (endPosition - startPosition) * engine::Math::Clamp01(value));
 }
 
 void UIFinalScorePanel::Describe(engine::Type<UIFinalScorePanel>& type) {
     type.Field("m_scoreText", &UIFinalScorePanel::m_scoreText)
+        .Field("m_animator", &UIFinalScorePanel::m_animator)
+        .Field("m_audioSource", &UIFinalScorePanel::m_audioSource)
+        .Field("m_highScoreVO", &UIFinalScorePanel::m_highScoreVO)
         .Field("m_highScoreBadge", &UIFinalScorePanel::m_highScoreBadge)
         .Field("m_showSeconds", &UIFinalScorePanel::m_showSeconds)
-        .Field("m_highScoreVO", &UIFinalScorePanel::m_highScoreVO);
+        .Method("DoneShowingScore", &UIFinalScorePanel::DoneShowingScore);
 }
 
 void UIFinalScorePanel::OnCreate() {
     const engine::Ref<engine::Transform> parent = transform().parent();
-    if (parent) handler = parent->object().GetComponentInParent<MinigameUIHandler>();
-    if (!handler) Debug::LogError("No Minigame UI Handler on " + object().name());
+    if (parent) m_minigameUIHandler = parent->object().GetComponentInParent<MinigameUIHandler>();
+    if (!m_minigameUIHandler) Debug::LogError("No Minigame UI Handler on " + object().name());
 }
 
-void UIFinalScorePanel::ShowScore(int score) {
+void UIFinalScorePanel::ShowScore(int newScore) {
     object().SetActive(true);
-    SetText(m_scoreText, std::to_string(score));
-    const IMinigame* game = handler && handler->MGH ? handler->MGH->minigame() : nullptr;
+    SetText(m_scoreText, std::to_string(newScore));
+    const engine::Ref<MiniGameHandler> lobby = m_minigameUIHandler ? m_minigameUIHandler->MGH : nullptr;
+    const IMinigame* game = lobby ? lobby->minigame() : nullptr;
     const int best = game ? Quillstep::ARSaveUtility::Save().GetHighScore(game->titleText()) : 0;
-    SetShown(m_highScoreBadge, best < score);
-    const engine::Ref<engine::Animator> animator = object().GetComponent<engine::Animator>();
-    if (animator) animator->SetTrigger(best < score ? "High Score" : "Normal Score");
-    const engine::Ref<engine::AudioSource> voice = object().GetComponent<engine::AudioSource>();
-    if (best < score && voice && !m_highScoreVO.empty()) {
-        voice->SetClip(m_highScoreVO.at(engine::Random::Range(0, static_cast<int>(m_highScoreVO.size()))));
-        voice->Play();
-    }
+    const bool newBest = best < newScore;
+    SetShown(m_highScoreBadge, newBest);
+    if (m_animator) m_animator->SetTrigger(newBest ? "High Score" : "Normal Score");
+    if (newBest && m_audioSource && !m_highScoreVO.empty())
+        m_audioSource->SetClip(m_highScoreVO.at(engine::Random::Range(0, static_cast<int>(m_highScoreVO.size()))));
     StartRoutine(ShowForAWhile());
 }
 
@@ -124,8 +186,8 @@ engine::Routine UIFinalScorePanel::ShowForAWhile() {
 }
 
 void UIFinalScorePanel::DoneShowingScore() {
-    // The handler's exit destroys this panel with the interface, so the game is read first.
-    const engine::Ref<MinigameUIHandler> ending = handler;
+    // The lobby's exit destroys this panel with the interface, so the game is read first.
+    const engine::Ref<MinigameUIHandler> ending = m_minigameUIHandler;
     if (!ending) return;
     const engine::Ref<MiniGameHandler> start = ending->MGH;
     IMinigame* game = start ? start->minigame() : nullptr;
@@ -133,11 +195,14 @@ void UIFinalScorePanel::DoneShowingScore() {
     if (game && start) game->EndGame();
 }
 
-void UILivesCounter::Describe(engine::Type<UILivesCounter>& type) { type.Field("m_lives", &UILivesCounter::m_lives); }
+void UILivesCounter::Describe(engine::Type<UILivesCounter>& type) { type.Field("liveimgs", &UILivesCounter::liveimgs); }
 
-void UILivesCounter::setLives(int lives) {
-    for (int i = 0; i < static_cast<int>(m_lives.size()); ++i) SetShown(m_lives[i], i < lives);
+void UILivesCounter::setLives(int count) {
+    for (int i = 0; i < static_cast<int>(liveimgs.size()); ++i)
+        if (liveimgs[i]) liveimgs[i]->SetEnabled(i < count);
 }
+
+void UIImageRefs::Describe(engine::Type<UIImageRefs>& type) { type.Field("image", &UIImageRefs::image); }
 
 void MinigameUIHandler::Describe(engine::Type<MinigameUIHandler>& type) {
     type.Field("TutorialText", &MinigameUIHandler::TutorialText)
@@ -150,7 +215,10 @@ void MinigameUIHandler::Describe(engine::Type<MinigameUIHandler>& type) {
         .Field("m_scorePanel", &MinigameUIHandler::m_scorePanel)
         .Field("m_finalScorePanel", &MinigameUIHandler::m_finalScorePanel)
         .Field("m_countdownPanel", &MinigameUIHandler::m_countdownPanel)
+        .Method("PrepareMinigame", &MinigameUIHandler::PrepareMinigame)
+        .Method("ShowTutorial", &MinigameUIHandler::ShowTutorial)
         .Method("DismissTutorialScreen", &MinigameUIHandler::DismissTutorialScreen)
+        .Method("ToggleExitButton", &MinigameUIHandler::ToggleExitButton)
         .Method("OnMiniGameExit", &MinigameUIHandler::OnMiniGameExit)
         .Method("OnMiniGameFinished", &MinigameUIHandler::OnMiniGameFinished);
 }
@@ -268,12 +336,7 @@ void MiniGameHandler::Describe(engine::Type<MiniGameHandler>& type) {
         .Method("ExitMiniGame", &MiniGameHandler::ExitMiniGame);
 }
 
-IMinigame* MiniGameHandler::minigame() const {
-    if (!m_minigame) return nullptr;
-    for (const engine::Ref<engine::Component>& component : m_minigame->GetComponents<engine::Component>())
-        if (auto* game = dynamic_cast<IMinigame*>(component.Get())) return game;
-    return nullptr;
-}
+IMinigame* MiniGameHandler::minigame() const { return m_minigame ? MinigameOn(*m_minigame) : nullptr; }
 
 void MiniGameHandler::SetMinigame(engine::SceneObject& game) { m_minigame = game; }
 
@@ -358,6 +421,37 @@ void MiniGameHandler::ExitMiniGame() {
     SetShown(CharacterObject, true);
 }
 
+void PlayMicrogameSpecificVO::Describe(engine::Type<PlayMicrogameSpecificVO>& type) {
+    type.Field("m_masterTutorial", &PlayMicrogameSpecificVO::m_masterTutorial)
+        .Field("m_genericMicrogameTut", &PlayMicrogameSpecificVO::m_genericMicrogameTut)
+        .Field("m_tutorialAudioSource", &PlayMicrogameSpecificVO::m_tutorialAudioSource)
+        .Field("m_minigameHandler", &PlayMicrogameSpecificVO::m_minigameHandler);
+}
+
+void PlayMicrogameSpecificVO::OnEnable() {
+    const IMinigame* game = m_minigameHandler ? m_minigameHandler->minigame() : nullptr;
+    if (!game) Debug::LogError("No minigame Found");
+    // The line is the template's: the interface is made only when the game starts.
+    const engine::Ref<engine::SceneObject> ui = game ? game->miniGameUI() : nullptr;
+    const engine::Ref<MinigameUIHandler> hud = ui ? ui->GetComponent<MinigameUIHandler>() : nullptr;
+    const engine::Ref<engine::AudioClip> line = hud ? hud->m_pretutorialVO : nullptr;
+    if (!line) {
+        StartRoutine(EnableTutorialAfter(0));
+        return;
+    }
+    if (m_masterTutorial) m_masterTutorial->Stop();
+    if (m_tutorialAudioSource) {
+        m_tutorialAudioSource->SetClip(line);
+        m_tutorialAudioSource->Play();
+    }
+    StartRoutine(EnableTutorialAfter(line->length() + kAfterLineSeconds));
+}
+
+engine::Routine PlayMicrogameSpecificVO::EnableTutorialAfter(float seconds) {
+    co_await engine::Seconds(seconds);
+    if (m_genericMicrogameTut) m_genericMicrogameTut->SetEnabled(true);
+}
+
 void MouthMiniGame::Describe(engine::Type<MouthMiniGame>& type) {
     type.Base<FaceController>()
         .Field("maxTime", &MouthMiniGame::maxTime)
@@ -410,10 +504,24 @@ void IsMinigame::Describe(engine::Type<IsMinigame>& type) { type.Field("SpawnedP
 
 bool IsMinigame::OnCheck() {
     const engine::Ref<engine::SceneObject> spawned = Read(SpawnedPrefab);
-    if (!spawned) return false;
-    for (const engine::Ref<engine::Component>& component : spawned->GetComponents<engine::Component>())
-        if (dynamic_cast<const IMinigame*>(component.Get())) return true;
-    return false;
+    return spawned && MinigameOn(*spawned);
+}
+
+void SetActiveMinigame::Describe(engine::Type<SetActiveMinigame>& type) {
+    type.Field("Prefab", &SetActiveMinigame::Prefab).Field("Handler", &SetActiveMinigame::Handler);
+}
+
+void SetActiveMinigame::OnExecute() {
+    const engine::Ref<engine::SceneObject> game = Read(Prefab);
+    const engine::Ref<engine::SceneObject> lobbyObject = Read(Handler);
+    const engine::Ref<MiniGameHandler> lobby = lobbyObject ? lobbyObject->GetComponent<MiniGameHandler>() : nullptr;
+    if (!game || !MinigameOn(*game)) {
+        Debug::LogError("Expected a Minigame");
+    } else if (lobby) {
+        lobby->SetMinigame(*game);
+        lobby->Init();
+    }
+    EndAction(true);
 }
 
 void IsMinigameAccessoryData::Describe(engine::Type<IsMinigameAccessoryData>& type) {

@@ -9,6 +9,7 @@
 #include "platform/scene/Component.h"
 
 namespace engine {
+class Animator;
 class Camera;
 class RectTransform;
 class AudioClip;
@@ -17,6 +18,7 @@ class Button;
 class Image;
 class ParticleSystem;
 class Text;
+class TimelinePlayer;
 }  // namespace engine
 
 namespace Selfie {
@@ -73,38 +75,70 @@ private:
 class UIScorePanel final : public engine::Component {
 public:
     static void Describe(engine::Type<UIScorePanel>& type);
-    void SetScore(int score);
+    /// A rise or a fall from the score shown is animated as such.
+    void SetScore(int newScore);
     void Deactivate() { object().SetActive(false); }
     engine::Ref<engine::Text> m_scoreText;
+    engine::Ref<engine::Animator> m_animator;  ///< May be absent: the score then changes without a show.
 
 private:
-    int shown = 0;
+    int m_score = 0;
 };
 
-/// The share of the time that is left, as a bar.
+/// The share of the time that is left, as a bar between two widths, which warns near the end and goes at zero.
 class UITimer final : public engine::Component {
 public:
     static void Describe(engine::Type<UITimer>& type);
-    void Init() { object().SetActive(true); }
-    float value = 1;
-    engine::Ref<engine::Image> m_bar;
+    /// Shows the bar and starts its tick.
+    void Init();
+    float value = 1;  ///< Written by the microgame every frame: 1 at the start, 0 at the end.
+    engine::Ref<engine::RectTransform> m_bar;
+    float m_barMin = 0;
+    float m_barMax = 0;
+    float m_warnTime = 0.2f;  ///< The share left at which the warning starts.
+    engine::Ref<engine::Animator> WarnAnimator;
+    engine::Ref<engine::AudioSource> m_sFX_Source;
+    engine::Ref<engine::AudioClip> m_sfx_timerTick;
+    engine::Ref<engine::AudioClip> m_sfx_timesUp;
+    engine::Ref<engine::AudioClip> m_VO_timesUp;
 
 private:
     void OnUpdate() override;
 };
 
-/// Counts down, then says so.
+/// Counts down its digits, a clip to each step, then says so. It counts once: a new interface brings a new panel.
 class UICountDownPanel final : public engine::Component {
 public:
     static void Describe(engine::Type<UICountDownPanel>& type);
     void Init();
     engine::Event<> OnCountDownFinished;
-    float m_countDownTime = 3;
+    engine::Ref<engine::Text> m_ScoreText;  ///< Shows the digit.
+    float m_countDownTime = 3;              ///< Seconds, for all the steps.
+    std::vector<engine::Ref<engine::AudioClip>>
+        m_audioClips;  ///< One a step; a later step without one replays the last.
+    engine::Ref<engine::AudioSource> m_audioSource;
+    int m_index = 3;  ///< The digit shown.
     int m_steps = 3;
-    engine::Ref<engine::Text> m_countText;
 
 private:
-    engine::Routine CountDown();
+    void OnUpdate() override;
+    void Step();
+
+    float m_initTime = 0;
+    bool m_active = false;
+};
+
+/// A bar whose width is a share between two widths.
+class UIFillBar final : public engine::Component {
+public:
+    static void Describe(engine::Type<UIFillBar>& type);
+    float value = 0;
+    engine::Ref<engine::RectTransform> bar;
+    float barMin = 0;
+    float barMax = 0;
+
+private:
+    void OnUpdate() override;
 };
 
 /// A picture between two places, by a share.
@@ -112,8 +146,9 @@ class UILerpSprite final : public engine::Component {
 public:
     static void Describe(engine::Type<UILerpSprite>& type);
     float value = 0;
-    engine::Vec2 m_start;
-    engine::Vec2 m_end;
+    engine::Vec2 startPosition;  ///< Anchored positions.
+    engine::Vec2 endPosition;
+    engine::Ref<engine::RectTransform> targetRect;
 
 private:
     void OnUpdate() override;
@@ -123,26 +158,36 @@ private:
 class UIFinalScorePanel final : public engine::Component {
 public:
     static void Describe(engine::Type<UIFinalScorePanel>& type);
-    void ShowScore(int score);
+    /// Compared with the best score before the lobby stores the new one.
+    void ShowScore(int newScore);
     void DoneShowingScore();
     engine::Ref<engine::Text> m_scoreText;
-    engine::Ref<engine::SceneObject> m_highScoreBadge;
-    float m_showSeconds = 2;
+    engine::Ref<engine::Animator> m_animator;
+    engine::Ref<engine::AudioSource> m_audioSource;             ///< Given a high-score voice; the template plays it.
     std::vector<engine::Ref<engine::AudioClip>> m_highScoreVO;  ///< One greets a new best score.
+    engine::Ref<engine::SceneObject> m_highScoreBadge;          ///< Shown for a new best score; may be absent.
+    float m_showSeconds = 2;                                    ///< Before the panel says it is done.
 
 private:
     void OnCreate() override;
     engine::Routine ShowForAWhile();
 
-    engine::Ref<MinigameUIHandler> handler;
+    engine::Ref<MinigameUIHandler> m_minigameUIHandler;
 };
 
 /// The lives left, as the first that many of its pictures.
 class UILivesCounter final : public engine::Component {
 public:
     static void Describe(engine::Type<UILivesCounter>& type);
-    void setLives(int lives);
-    std::vector<engine::Ref<engine::SceneObject>> m_lives;
+    void setLives(int count);
+    std::vector<engine::Ref<engine::Image>> liveimgs;
+};
+
+/// A microgame interface's pictures, kept together for its templates.
+class UIImageRefs final : public engine::Component {
+public:
+    static void Describe(engine::Type<UIImageRefs>& type);
+    std::vector<engine::Ref<engine::Image>> image;
 };
 
 class MiniGameHandler;
@@ -228,6 +273,24 @@ private:
     void DuckBottomPanel();
 };
 
+/// Before the lobby's own microgame tutorial, each time it is shown: the chosen microgame's own voice line, then the
+/// tutorial a second after it ends. A microgame without a line gets the tutorial on the next frame.
+class PlayMicrogameSpecificVO final : public engine::Component {
+public:
+    static void Describe(engine::Type<PlayMicrogameSpecificVO>& type);
+
+    engine::Ref<engine::TimelinePlayer> m_masterTutorial;
+    engine::Ref<CheckTutorialPlayed> m_genericMicrogameTut;  ///< Plays the tutorial when it is enabled.
+    engine::Ref<engine::AudioSource> m_tutorialAudioSource;
+    engine::Ref<MiniGameHandler> m_minigameHandler;
+
+private:
+    static constexpr float kAfterLineSeconds = 1;
+
+    void OnEnable() override;
+    engine::Routine EnableTutorialAfter(float seconds);
+};
+
 /// Open and shut the mouth as often as you can in the time: each opening is a point, and a pile grows with them.
 class MouthMiniGame final : public MinigameOf<MouthMiniGame, FaceController> {
 public:
@@ -260,6 +323,17 @@ private:
     int m_score = 0;
     bool m_shouldScore = true;
     bool m_active = false;
+};
+
+/// Makes the microgame on `Prefab` the lobby's on `Handler`, and fills the lobby's start screen from it.
+class SetActiveMinigame final : public engine::ActionTask {
+public:
+    static void Describe(engine::Type<SetActiveMinigame>& type);
+    engine::GraphValue<engine::Ref<engine::SceneObject>> Prefab;
+    engine::GraphValue<engine::Ref<engine::SceneObject>> Handler;
+
+private:
+    void OnExecute() override;
 };
 
 /// Whether the object that a graph spawned is a microgame.

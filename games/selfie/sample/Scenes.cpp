@@ -18,6 +18,7 @@ constexpr float kTrayButton = 110;  ///< Six buttons side by side fill the tray.
 
 constexpr int kEnvelopParent = 4;  ///< The aspect fitter's mode that covers the parent.
 constexpr int kTile = 360;
+constexpr float kTimerWidth = 600;  ///< A microgame's time bar when all its time is left.
 constexpr float kWorldUnitsPerPixel = 0.01f;
 constexpr int kCharacterLayer = 9;
 constexpr int kTreatLayer = 11;  ///< The treats' world, which only the treat game's camera draws.  ///< Scene
@@ -253,7 +254,7 @@ void AddSongGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
     ui.Add(
         ui::Title("SongLiveScore", "0", 96).At(0, 560).With(Own("UIScorePanel"), {{"m_scoreText", "SongLiveScore"}}));
     ui.Add(ui::Title("SongCountdown", "3", 200)
-               .With(Own("UICountDownPanel"), {{"m_countText", "SongCountdown"}})
+               .With(Own("UICountDownPanel"), {{"m_ScoreText", "SongCountdown"}})
                .Inactive());
     Node& songs = ui.Add(ui::Panel("SongPanel", 560, 360));
     songs.With(Own("TorviSongPanel"));
@@ -314,7 +315,7 @@ void AddFlightGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
     ui.With(Own("MinigameUIHandler"), {{"m_scorePanel", "FlightLiveScore"},
                                        {"m_finalScorePanel", "FlightFinalScore"},
                                        {"ExitButton", "ExitFlight"}})
-        .With(Own("UILivesCounter"), {{"m_lives", hearts}});
+        .With(Own("UILivesCounter"), {{"liveimgs", hearts}});
     bundle.AddTemplate(std::move(ui));
 
     Node& game = scene.Add(Node("FlightGame").At(0, 0, -1));
@@ -374,16 +375,16 @@ void AddFrogGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                                    {"m_finalScorePanel", "FrogFinalScore"},
                                                    {"m_countdownPanel", "FrogCountdown"}})
                   .With(Own("UIGameobjectRefs"), {{"gameObjects", Json::Array({"FrogGetCloser"})}});
-    ui.Add(ui::Box("FrogTimer", 600, 28, kYellow, 14)
+    ui.Add(ui::Box("FrogTimer", kTimerWidth, 28, kYellow, 14)
                .At(0, 600)
                .Set("Image", {{"imageType", 2}})
-               .With(Own("UITimer"), {{"m_bar", "FrogTimer"}})
+               .With(Own("UITimer"), {{"m_bar", "FrogTimer"}, {"m_barMax", kTimerWidth}})
                .Inactive());
     ui.Add(
         ui::Title("FrogLiveScore", "0", 96).At(0, 470).With(Own("UIScorePanel"), {{"m_scoreText", "FrogLiveScore"}}));
     ui.Add(ui::Label("FrogGetCloser", "Come a little closer", 44).At(0, 300).Inactive());
     ui.Add(ui::Title("FrogCountdown", "3", 200)
-               .With(Own("UICountDownPanel"), {{"m_countText", "FrogCountdown"}})
+               .With(Own("UICountDownPanel"), {{"m_ScoreText", "FrogCountdown"}})
                .Inactive());
     ui.Add(FinalScore("Frog"));
     ui.Add(ui::RoundButton("ExitFrogGame", "X", Call("FrogGameUI", "OnMiniGameExit")).At(280, 560));
@@ -441,10 +442,10 @@ void AddMoonGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                                    {"m_finalScorePanel", "MoonFinalScore"},
                                                    {"m_countdownPanel", "MoonCountdown"}})
                   .With(Own("UIGameobjectRefs"), {{"gameObjects", Json::Array({"Moon"})}});
-    ui.Add(ui::Box("MoonTimer", 600, 28, kYellow, 14)
+    ui.Add(ui::Box("MoonTimer", kTimerWidth, 28, kYellow, 14)
                .At(0, 600)
                .Set("Image", {{"imageType", 2}})
-               .With(Own("UITimer"), {{"m_bar", "MoonTimer"}})
+               .With(Own("UITimer"), {{"m_bar", "MoonTimer"}, {"m_barMax", kTimerWidth}})
                .Inactive());
     ui.Add(
         ui::Title("MoonLiveScore", "0", 96).At(0, 470).With(Own("UIScorePanel"), {{"m_scoreText", "MoonLiveScore"}}));
@@ -452,7 +453,7 @@ void AddMoonGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
         ui::Title("MoonTutorialText", "Howl when the moon is full!", 52).At(0, 60).Set("Text", {{"enabled", false}}));
     ui.Add(ui::Icon("Moon", "moon_full", 200).At(0, 290).With("Animator", {{"graph", "@MoonPhases"}}).Inactive());
     ui.Add(ui::Title("MoonCountdown", "3", 200)
-               .With(Own("UICountDownPanel"), {{"m_countText", "MoonCountdown"}})
+               .With(Own("UICountDownPanel"), {{"m_ScoreText", "MoonCountdown"}})
                .Inactive());
     ui.Add(FinalScore("Moon"));
     ui.Add(ui::RoundButton("ExitMoonGame", "X", Call("MoonGameUI", "OnMiniGameExit")).At(280, 560));
@@ -553,16 +554,16 @@ void AddTreatGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                                    {"m_finalScorePanel", "TreatFinalScore"},
                                                    {"m_countdownPanel", "TreatCountdown"}})
                   .With(Own("UIGameobjectRefs"), {{"gameObjects", Json::Array({"TreatTooClose"})}});
-    ui.Add(ui::Box("TreatTimer", 600, 28, kYellow, 14)
+    ui.Add(ui::Box("TreatTimer", kTimerWidth, 28, kYellow, 14)
                .At(0, 600)
                .Set("Image", {{"imageType", 2}})
-               .With(Own("UITimer"), {{"m_bar", "TreatTimer"}})
+               .With(Own("UITimer"), {{"m_bar", "TreatTimer"}, {"m_barMax", kTimerWidth}})
                .Inactive());
     ui.Add(
         ui::Title("TreatLiveScore", "0", 96).At(0, 470).With(Own("UIScorePanel"), {{"m_scoreText", "TreatLiveScore"}}));
     ui.Add(ui::Title("TreatTooClose", "Move back a little!", 52).At(0, 300).Inactive());
     ui.Add(ui::Title("TreatCountdown", "3", 200)
-               .With(Own("UICountDownPanel"), {{"m_countText", "TreatCountdown"}})
+               .With(Own("UICountDownPanel"), {{"m_ScoreText", "TreatCountdown"}})
                .Inactive());
     ui.Add(FinalScore("Treat"));
     ui.Add(ui::RoundButton("ExitTreatGame", "X", Call("TreatGameUI", "OnMiniGameExit")).At(280, 560));
@@ -628,16 +629,18 @@ void AddMicrogame(Bundle& bundle, Node& hud) {
                                                    {"m_scorePanel", "LiveScore"},
                                                    {"m_finalScorePanel", "FinalScore"},
                                                    {"m_countdownPanel", "Countdown"}});
-    ui.Add(ui::Box("Timer", 600, 28, kYellow, 14)
+    ui.Add(ui::Box("Timer", kTimerWidth, 28, kYellow, 14)
                .At(0, 600)
                .Set("Image", {{"imageType", kFilled}})
-               .With(Own("UITimer"), {{"m_bar", "Timer"}})
+               .With(Own("UITimer"), {{"m_bar", "Timer"}, {"m_barMax", kTimerWidth}})
                .Inactive());
     ui.Add(ui::Title("LiveScore", "0", 96).At(0, 470).With(Own("UIScorePanel"), {{"m_scoreText", "LiveScore"}}));
     ui.Add(ui::Icon("Pile", "hotdog", 140)
                .At(-280, -300)
-               .With(Own("UILerpSprite"), {{"m_start", engine::Vec2{-280, -300}}, {"m_end", engine::Vec2{-280, 300}}}));
-    ui.Add(ui::Title("Countdown", "3", 200).With(Own("UICountDownPanel"), {{"m_countText", "Countdown"}}).Inactive());
+               .With(Own("UILerpSprite"), {{"startPosition", engine::Vec2{-280, -300}},
+                                           {"endPosition", engine::Vec2{-280, 300}},
+                                           {"targetRect", "Pile"}}));
+    ui.Add(ui::Title("Countdown", "3", 200).With(Own("UICountDownPanel"), {{"m_ScoreText", "Countdown"}}).Inactive());
     ui.Add(FinalScore(""));
     ui.Add(ui::RoundButton("ExitMicrogame", "X", Call("MouthGameUI", "OnMiniGameExit")).At(280, 560));
     bundle.AddTemplate(std::move(ui));
