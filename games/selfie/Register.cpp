@@ -46,6 +46,7 @@
 #include "games/selfie/screens/KitHooks.h"
 #include "games/selfie/tutorials/TutorialControllers.h"
 #include "games/selfie/tutorials/TutorialTriggers.h"
+#include "games/selfie/unlocks/UnlockTasks.h"
 #include "games/selfie/unlocks/Unlockables.h"
 
 namespace Selfie {
@@ -105,6 +106,8 @@ void Selfie::Register(engine::TypeRegistry& types) {
               GetPhotosInFolder, DisableIfGalleryEmpty, LoadTexturesForScrapbook>();
     types.Add<UnlockAsset, UnlockPackage, UnlockBrandID, UnlockCamFilters, UnlockData, LoadUnlockablesFromJson,
               CopyUnlockDataToSave, UnlockIconTable>();
+    types.Add<GetNewlyUnlockedPackages, MarkPackageAsUnlocked, GetAssetsInPackage, GetAssetUnlockState, MarkAssetAsUsed,
+              GetAllUnlockedOutfits, GetGuidsForCategory, GetGuidsForPrefabs, GetGuidsForTextures, GetIconForAsset>();
     types.Add<UIScorePanel, UITimer, UICountDownPanel, UILerpSprite, UIFinalScorePanel, MinigameUIHandler,
               MiniGameHandler, MouthMiniGame, UILivesCounter, IsMinigame, IsMinigameAccessoryData>();
     types.Add<UIFillBar, UIImageRefs, SetActiveMinigame, PlayMicrogameSpecificVO>();
