@@ -44,9 +44,12 @@
 #include "games/selfie/scene/SpawnCommands.h"
 #include "games/selfie/scene/Trays.h"
 #include "games/selfie/screens/KitHooks.h"
+#include "games/selfie/title/AudioPrompts.h"
+#include "games/selfie/title/TitleScreenFlow.h"
 #include "games/selfie/tutorials/TutorialControllers.h"
 #include "games/selfie/tutorials/TutorialTriggers.h"
 #include "games/selfie/unlocks/Unlockables.h"
+#include "games/selfie/unlocks/UnlockedContent.h"
 
 namespace Selfie {
 namespace {
@@ -104,7 +107,10 @@ void Selfie::Register(engine::TypeRegistry& types) {
               DeletePhotoAtIndex, DeleteFileAtLocation, DestroyAllTextures, LoadTextures, CreateTexturesForScrapbook,
               GetPhotosInFolder, DisableIfGalleryEmpty, LoadTexturesForScrapbook>();
     types.Add<UnlockAsset, UnlockPackage, UnlockBrandID, UnlockCamFilters, UnlockData, LoadUnlockablesFromJson,
-              CopyUnlockDataToSave, UnlockIconTable>();
+              CopyUnlockDataToSave, UnlockIconTable, SortGuidsByUnlockStatus, SetBoolIfPrefabUnlocked, ShowForBrand,
+              SendIPAnalytics>();
+    types.Add<TitleScreenFlow, SetShowModeSelect, SelectBGM, SetAudioMutedOnToggle, PlayRandomVOQuip, PlayRandomPrompt,
+              PlayRandomDressUpAudio>();
     types.Add<UIScorePanel, UITimer, UICountDownPanel, UILerpSprite, UIFinalScorePanel, MinigameUIHandler,
               MiniGameHandler, MouthMiniGame, UILivesCounter, IsMinigame, IsMinigameAccessoryData>();
     types.Add<MouthCatchMicrogame, MouthCatchMicrogame_Pickup>();
