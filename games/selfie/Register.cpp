@@ -141,6 +141,18 @@ void Selfie::Register(engine::TypeRegistry& types) {
     types.Add<SpawnStickerImage, SpawnDecorationImage, SpawnAccessoryImage, SpawnUnlockImage, SpawnGameObjectAction,
               SpawnCharactersForPopup>();
     types.Alias<GetTextListSubset>("Selfie.GetTextListSubset").Alias<GetObjectListSubset>("Selfie.GetListSubset");
+    types.Alias<GetBoolListSubset>("Selfie.GetBoolListSubset")
+        .Alias<GetIntListSubset>("Selfie.GetIntListSubset")
+        .Alias<GetFloatListSubset>("Selfie.GetFloatListSubset")
+        .Alias<GetVector2ListSubset>("Selfie.GetVector2ListSubset")
+        .Alias<GetVector3ListSubset>("Selfie.GetVector3ListSubset")
+        .Alias<GetVector4ListSubset>("Selfie.GetVector4ListSubset")
+        .Alias<GetQuaternionListSubset>("Selfie.GetQuaternionListSubset")
+        .Alias<GetColorListSubset>("Selfie.GetColorListSubset")
+        .Alias<GetRenderTextureFormatListSubset>("Selfie.GetRenderTextureFormatListSubset")
+        .Alias<GetRenderTextureReadWriteListSubset>("Selfie.GetRenderTextureReadWriteListSubset")
+        .Alias<GetScreenOrientationListSubset>("Selfie.GetScreenOrientationListSubset")
+        .Alias<GetTextureFormatListSubset>("Selfie.GetTextureFormatListSubset");
     types.Add<SetAccessoryStateOnClick, SlottedAccessory::Slot, SlottedAccessory, MimicSlottedAccessory,
               SlottedAccessoryCollider, PlaceAccessoryOnWrenna, PoseWithCharacterMimic::AccessoryMimic,
               PoseWithCharacterMimic, RemoveAccessoryOnTouch, SlideWrennaOnscreen, WatchForHotspot,

@@ -162,7 +162,9 @@ void AddVideo(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
     // The photo screen's music keeps out of a recording and of its playback.
     scene.Add("PhotoMusic")
         .With("AudioSource", {{"clip", "@hub_song"}, {"loop", true}, {"volume", 0.3}})
-        .With(Own("MuteMusicDuringVideo"), {{"m_photoButtonManager", "RecordButton"}, {"m_videoPlayback", "Playback"}});
+        .With(Own("MuteMusicDuringVideo"), {{"m_audioSource", "PhotoMusic"},
+                                            {"m_photoButtonManager", "RecordButton"},
+                                            {"m_videoPlayback", "Playback"}});
 }
 
 /// The start screen of a microgame, and, for one that the scene holds rather than an accessory, the tray button that
