@@ -705,7 +705,7 @@ void AddAccessories(Bundle& bundle, Scene& scene, Node& feed, Node& hud, Node& t
                            {{"m_data", "@CrownData"}, {"m_compatibleAccessories", Json::Array({"@GlassesData"})}});
     crown.Add(ui::Icon("CrownSparkle", "sparkle", 90)
                   .At(150, 60)
-                  .With(Own("SetParentFromInventory"), {{"ParentName", "Sparkles"}}));
+                  .With(Own("SetParentFromInventory"), {{"m_parentName", "Sparkles"}}));
     // Its middle jewel is a slot: a tap on it over the camera's picture shows the next.
     bundle.Add("gem_blue", Emoji("💎")).Add("gem_heart", Emoji("❤️")).Add("gem_star", Emoji("⭐"));
     Node& gems = crown.Add(ui::Group("CrownGems")
