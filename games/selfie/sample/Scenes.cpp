@@ -159,9 +159,10 @@ void AddVideo(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                                           {"m_thumbnailPath", {{"m_variable", "@Thumb"}}},
                                                           {"m_galleryFullSprite", "@full"}}));
     video.Add(ui::Button("CloseVideo", "Done", Call("Playback", "SetActive", false), kOrange).At(150, -520));
-    // The photo screen's music keeps out of a recording and of its playback.
+    // The photo screen plays the brand's song, which keeps out of a recording and of its playback.
     scene.Add("PhotoMusic")
-        .With("AudioSource", {{"clip", "@hub_song"}, {"loop", true}, {"volume", 0.3}})
+        .With("AudioSource", {{"loop", true}, {"volume", 0.3}, {"playOnAwake", false}})
+        .With(Own("SelectBGM"), {{"m_audioSource", "PhotoMusic"}, {"m_songs", Json::Array({"@hub_song", "@hub_song"})}})
         .With(Own("MuteMusicDuringVideo"), {{"m_audioSource", "PhotoMusic"},
                                             {"m_photoButtonManager", "RecordButton"},
                                             {"m_videoPlayback", "Playback"}});
