@@ -127,7 +127,7 @@ void LoadUnlockablesFromJson::OnExecute() {
     const engine::Ref<engine::TextAsset> embedded = Read(asset);
     if (embedded) {
         const std::string text = embedded->text();
-        if (const std::optional<UnlockData> data = UnlockData::TryParseJson(text)) {
+        if (const std::optional<UnlockData> data = UnlockData::TryParseJson(text); UnlockData::TryValidateJson(data)) {
             Unlockables::Current().PopulateFromJson(*data);
             if (!Quillstep::SaveStore::WriteText(Quillstep::ARSaveUtility::GetPathToUnlockFile(), text))
                 Debug::LogFormat("Failed to write Unlockables.json: {0}", "the cache could not be written");

@@ -59,6 +59,8 @@ struct UnlockData {
     static void Describe(engine::Type<UnlockData>& type);
     /// Absent, with the warning "Failed to parse JSON: {0}", for a text that is no such record.
     static std::optional<UnlockData> TryParseJson(const std::string& text);
+    /// Whether parsing produced a record.
+    static bool TryValidateJson(const std::optional<UnlockData>& data) { return data.has_value(); }
 
     std::vector<UnlockAsset> m_assets;
     std::vector<UnlockPackage> m_packages;
