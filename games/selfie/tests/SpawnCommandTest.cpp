@@ -12,6 +12,7 @@
 #include "games/selfie/capture/VideoRecording.h"
 #include "games/selfie/microgames/TorviMicrogame.h"
 #include "games/selfie/scene/ListSubset.h"
+#include "games/selfie/tests/Graphs.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/flow/FlowGraph.h"
 #include "platform/flow/FlowGraphOwner.h"
@@ -59,11 +60,8 @@ struct SpawnCommands : testing::Test {
 
     /// Runs the graph on the runner, its slots filled by `fill`, for one frame.
     engine::Blackboard& Run(const Flow& flow, const std::function<void(engine::Blackboard&)>& fill) {
-        const Json file = Json{{"type", "FlowGraph"}}.Merge(flow.ToJson());
-        graph = engine::CreateAssetFor(file);
-        engine::ReadAsset(*graph, file, {"graph.asset", nullptr});
-        engine::FlowGraphOwner& owner = runner.AddComponent<engine::FlowGraphOwner>(
-            [&](engine::FlowGraphOwner& made) { made.graph = dynamic_cast<engine::FlowGraph&>(*graph); });
+        graph = MakeGraph(flow);
+        engine::FlowGraphOwner& owner = RunGraph(runner, *graph);
         fill(owner.blackboard());
         test.Step();
         return owner.blackboard();

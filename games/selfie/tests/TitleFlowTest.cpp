@@ -8,6 +8,7 @@
 #include "frameworks/appshell/saves/SaveStore.h"
 #include "games/selfie/Register.h"
 #include "games/selfie/brand/BrandSelection.h"
+#include "games/selfie/tests/Graphs.h"
 #include "games/selfie/title/AudioPrompts.h"
 #include "games/selfie/title/TitleScreenFlow.h"
 #include "platform/animation/Register.h"
@@ -17,16 +18,13 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/devices/Permissions.h"
 #include "platform/devices/simulated/SimulatedDevices.h"
-#include "platform/flow/FlowGraph.h"
 #include "platform/flow/FlowGraphOwner.h"
 #include "platform/flow/Register.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/scene/SceneReader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Register.h"
 #include "platform/ui/Toggle.h"
 #include "testing/fixture/TestEngine.h"
-#include "tools/content/Flow.h"
 
 namespace Selfie {
 namespace {
@@ -130,18 +128,13 @@ struct AudioPrompts : testing::Test {
 
     /// Runs a dress-up sound task `times` times, by one graph that loops on it.
     void RunDressUp(float likelihood, int times, const engine::ObjectList& clips) {
-        const content::Flow flow = content::Flow("DressUp")
-                                       .Slot("clips", "objects")
-                                       .Action("play", "Selfie.PlayRandomDressUpAudio",
-                                               {{"audioClips", {{"slot", "clips"}}}, {"likelihood", likelihood}});
-        const engine::Json file = engine::Json{{"type", "FlowGraph"}}.Merge(flow.ToJson());
-        graph = engine::CreateAssetFor(file);
-        engine::ReadAsset(*graph, file, {"graph.asset", nullptr});
+        graph = MakeGraph(content::Flow("DressUp")
+                              .Slot("clips", "objects")
+                              .Action("play", "Selfie.PlayRandomDressUpAudio",
+                                      {{"audioClips", {{"slot", "clips"}}}, {"likelihood", likelihood}}));
         for (int i = 0; i < times; ++i) {
             SceneObject& runner = SceneObject::Create("Runner");
-            engine::FlowGraphOwner& owner = runner.AddComponent<engine::FlowGraphOwner>(
-                [&](engine::FlowGraphOwner& made) { made.graph = dynamic_cast<engine::FlowGraph&>(*graph); });
-            owner.blackboard().Set("clips", clips);
+            RunGraph(runner, *graph).blackboard().Set("clips", clips);
             test.Step();
             engine::DestroyNow(runner);
         }
@@ -211,17 +204,12 @@ TEST_F(AudioPrompts, APromptIsOneOfTheTimelinesPlayedFromItsStart) {
     auto& second = engine::MakeAsset<engine::Timeline>();
     first.minDuration = second.minDuration = 2;
     engine::TimelinePlayer& director = SceneObject::Create("Director").AddComponent<engine::TimelinePlayer>();
-    const content::Flow flow =
-        content::Flow("Prompt")
-            .Slot("prompts", "objects")
-            .Slot("director", "object")
-            .Action("play", "Selfie.PlayRandomPrompt",
-                    {{"prompts", {{"slot", "prompts"}}}, {"playableDirector", {{"slot", "director"}}}});
-    const engine::Json file = engine::Json{{"type", "FlowGraph"}}.Merge(flow.ToJson());
-    graph = engine::CreateAssetFor(file);
-    engine::ReadAsset(*graph, file, {"graph.asset", nullptr});
-    engine::FlowGraphOwner& owner = SceneObject::Create("Runner").AddComponent<engine::FlowGraphOwner>(
-        [&](engine::FlowGraphOwner& made) { made.graph = dynamic_cast<engine::FlowGraph&>(*graph); });
+    graph = MakeGraph(content::Flow("Prompt")
+                          .Slot("prompts", "objects")
+                          .Slot("director", "object")
+                          .Action("play", "Selfie.PlayRandomPrompt",
+                                  {{"prompts", {{"slot", "prompts"}}}, {"playableDirector", {{"slot", "director"}}}}));
+    engine::FlowGraphOwner& owner = RunGraph(SceneObject::Create("Runner"), *graph);
     owner.blackboard().Set("prompts", engine::ObjectList{first, second});
     owner.blackboard().Set("director", engine::Ref<engine::TimelinePlayer>(director));
     director.SetTimeline(first);

@@ -6,15 +6,13 @@
 #include "frameworks/appshell/saves/MediaFiles.h"
 #include "frameworks/variables/values/Types.h"
 #include "games/selfie/Register.h"
+#include "games/selfie/tests/Graphs.h"
 #include "games/selfie/unlocks/Unlockables.h"
 #include "games/selfie/unlocks/UnlockedContent.h"
-#include "platform/flow/FlowGraph.h"
 #include "platform/flow/FlowGraphOwner.h"
 #include "platform/flow/Register.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/scene/SceneReader.h"
 #include "testing/fixture/TestEngine.h"
-#include "tools/content/Flow.h"
 
 namespace Selfie {
 namespace {
@@ -84,16 +82,11 @@ TEST_F(UnlockedContent, NewGuidsComeFirstAndAnUnseenOneIsRecordedAsLocked) {
     save.SetUnlockState("b", ItemUnlockStates::UNLOCKED_AND_UNUSED);
     save.SetUnlockState("d", ItemUnlockStates::UNLOCKED_AND_UNUSED);
 
-    const engine::Json file = engine::Json{{"type", "FlowGraph"}}.Merge(
-        content::Flow("Sort")
-            .Slot("guids", "texts", engine::Json::Array())
-            .Action("sort", "Selfie.SortGuidsByUnlockStatus", {{"guids", {{"slot", "guids"}}}})
-            .ToJson());
-    engine::Owned<engine::Asset> graph = engine::CreateAssetFor(file);
-    engine::ReadAsset(*graph, file, {"graph.asset", nullptr});
-    engine::SceneObject& runner = engine::SceneObject::Create("Runner");
-    engine::FlowGraphOwner& owner = runner.AddComponent<engine::FlowGraphOwner>(
-        [&](engine::FlowGraphOwner& made) { made.graph = dynamic_cast<engine::FlowGraph&>(*graph); });
+    engine::Owned<engine::Asset> graph =
+        MakeGraph(content::Flow("Sort")
+                      .Slot("guids", "texts", engine::Json::Array())
+                      .Action("sort", "Selfie.SortGuidsByUnlockStatus", {{"guids", {{"slot", "guids"}}}}));
+    engine::FlowGraphOwner& owner = RunGraph(engine::SceneObject::Create("Runner"), *graph);
     owner.blackboard().Set("guids", std::vector<std::string>{"a", "b", "c", "d"});
     test.Step();
 
