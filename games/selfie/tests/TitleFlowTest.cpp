@@ -9,6 +9,7 @@
 #include "games/selfie/Register.h"
 #include "games/selfie/brand/BrandSelection.h"
 #include "games/selfie/tests/Graphs.h"
+#include "games/selfie/tests/SelfieRig.h"
 #include "games/selfie/title/AudioPrompts.h"
 #include "games/selfie/title/TitleScreenFlow.h"
 #include "platform/animation/Register.h"
@@ -218,6 +219,26 @@ TEST_F(AudioPrompts, APromptIsOneOfTheTimelinesPlayedFromItsStart) {
     EXPECT_TRUE(director.IsPlaying());
     EXPECT_LT(director.time(), 0.5) << "from its start";
     EXPECT_THAT((std::vector<engine::Timeline*>{&first, &second}), testing::Contains(director.timeline().Get()));
+}
+
+using Quiet = SelfieRig;
+
+// The hub's toggle silences the app, and the next launch is still quiet until it is tapped again.
+TEST_F(Quiet, TheMuteToggleOnTheHubLastsAcrossLaunches) {
+    OpenHub();
+    EXPECT_EQ(engine::Audio::Volume(), 1);
+    rig.Tap("MuteToggle");
+    EXPECT_EQ(engine::Audio::Volume(), 0);
+    rig.Screenshot("selfie-hub-quiet");
+
+    rig.Relaunch();
+    rig.RunUntilShown("ToHub");
+    rig.Tap("ToHub");
+    rig.RunUntilShown("MuteToggle");
+    EXPECT_TRUE(rig.Find<engine::Toggle>("MuteToggle").isOn());
+    EXPECT_EQ(engine::Audio::Volume(), 0);
+    rig.Tap("MuteToggle");
+    EXPECT_EQ(engine::Audio::Volume(), 1);
 }
 
 }  // namespace
