@@ -48,6 +48,7 @@
 #include "games/selfie/title/TitleScreenFlow.h"
 #include "games/selfie/tutorials/TutorialControllers.h"
 #include "games/selfie/tutorials/TutorialTriggers.h"
+#include "games/selfie/unlocks/UnlockTasks.h"
 #include "games/selfie/unlocks/Unlockables.h"
 #include "games/selfie/unlocks/UnlockedContent.h"
 
@@ -109,6 +110,8 @@ void Selfie::Register(engine::TypeRegistry& types) {
     types.Add<UnlockAsset, UnlockPackage, UnlockBrandID, UnlockCamFilters, UnlockData, LoadUnlockablesFromJson,
               CopyUnlockDataToSave, UnlockIconTable, SortGuidsByUnlockStatus, SetBoolIfPrefabUnlocked, ShowForBrand,
               SendIPAnalytics>();
+    types.Add<GetNewlyUnlockedPackages, MarkPackageAsUnlocked, GetAssetsInPackage, GetAssetUnlockState, MarkAssetAsUsed,
+              GetAllUnlockedOutfits, GetGuidsForCategory, GetGuidsForPrefabs, GetGuidsForTextures, GetIconForAsset>();
     types.Add<TitleScreenFlow, SetShowModeSelect, SelectBGM, SetAudioMutedOnToggle, PlayRandomVOQuip, PlayRandomPrompt,
               PlayRandomDressUpAudio>();
     types.Add<UIScorePanel, UITimer, UICountDownPanel, UILerpSprite, UIFinalScorePanel, MinigameUIHandler,

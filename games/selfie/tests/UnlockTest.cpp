@@ -4,13 +4,17 @@
 #include "frameworks/appshell/bundles/GuidTable.h"
 #include "frameworks/appshell/saves/ARSaveData.h"
 #include "frameworks/appshell/saves/MediaFiles.h"
+#include "frameworks/variables/states/GameState.h"
 #include "frameworks/variables/values/Types.h"
 #include "games/selfie/Register.h"
 #include "games/selfie/tests/Graphs.h"
+#include "games/selfie/unlocks/UnlockTasks.h"
 #include "games/selfie/unlocks/Unlockables.h"
 #include "games/selfie/unlocks/UnlockedContent.h"
 #include "platform/flow/FlowGraphOwner.h"
 #include "platform/flow/Register.h"
+#include "platform/render/Register.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/SceneObject.h"
 #include "testing/fixture/TestEngine.h"
 
@@ -72,7 +76,7 @@ TEST(Unlockables, ListsTheAssetsOfTheListedPackagesAndBrandsAndLooksUpBothTogeth
 }
 
 struct UnlockedContent : testing::Test {
-    rig::TestEngine test{{engine::RegisterFlow, Register}};
+    rig::TestEngine test{{engine::RegisterRender, engine::RegisterFlow, Register}};
     Quillstep::ARSaveData& save = Quillstep::ARSaveUtility::Save();
 };
 
@@ -130,6 +134,132 @@ TEST_F(UnlockedContent, AFlagTellsWhetherATemplateIsUnlockedAndAnObjectShowsForI
         shown.AddComponent<ShowForBrand>([&](ShowForBrand& made) { made.m_brand = static_cast<AssetBrand>(brand); });
         EXPECT_EQ(shown.activeSelf(), brand == 5) << brand;
     }
+}
+
+// The graphs' unlock tasks: only a new package or a new asset moves on, and a tray's GUIDs are the brand's and the
+// shared ones, in the file's order.
+TEST_F(UnlockedContent, TheGraphsReadAndMoveOnTheUnlockStates) {
+    using Quillstep::ItemUnlockStates, Quillstep::PackageUnlockStates;
+    const std::optional<UnlockData> data = UnlockData::TryParseJson(R"({
+        "m_packages": [{"m_assetPackage": "shut"}, {"m_assetPackage": "gift"}],
+        "m_BrandID": [{"m_assetBrandName": 3}],
+        "m_assets": [{"m_guid": "g1", "m_assetPackage": "gift", "m_assetBrandID": 3, "m_assetCategory": 3},
+                     {"m_guid": "f1", "m_assetPackage": "gift", "m_assetBrandID": 3, "m_assetCategory": 2},
+                     {"m_guid": "s1", "m_assetPackage": "shut", "m_assetBrandID": 4, "m_assetCategory": 3},
+                     {"m_guid": "g2", "m_assetPackage": "gift", "m_assetBrandID": 100, "m_assetCategory": 3}]})");
+    ASSERT_TRUE(data);
+    Unlockables::Current().PopulateFromJson(*data);
+    Quillstep::App::Of("ARSelfieApp").currentBrand = 3;
+    save.SetIsPackageUnlocked("gift", PackageUnlockStates::NEWLY_UNLOCKED);
+    save.SetUnlockState("g1", ItemUnlockStates::UNLOCKED_AND_UNUSED);
+    auto& icons = engine::MakeAsset<UnlockIconTable>();
+    icons.m_keys = {"g1"};
+    icons.m_values = {engine::Sprite::Create(*engine::Texture::Create(4, 4))};
+    icons.FinishLoading();
+
+    using content::Flow;
+    engine::Owned<engine::Asset> graph = MakeGraph(
+        Flow("Unlocks")
+            .Slot("fresh", "texts")
+            .Slot("inGift", "texts")
+            .Slot("stickers", "texts")
+            .Slot("before", "int", -1)
+            .Slot("icons", "object")
+            .Slot("icon", "object")
+            .Slot("found", "bool", false)
+            .Slot("foundNone", "bool", true)
+            .Action("fresh", "Selfie.GetNewlyUnlockedPackages", {{"saveAs", Flow::Bound("fresh")}})
+            .Action("openGift", "Selfie.MarkPackageAsUnlocked", {{"packageName", "gift"}})
+            .Action("openShut", "Selfie.MarkPackageAsUnlocked", {{"packageName", "shut"}})
+            .Action("inGift", "Selfie.GetAssetsInPackage", {{"packageName", "gift"}, {"saveAs", Flow::Bound("inGift")}})
+            .Action("before", "Selfie.GetAssetUnlockState", {{"guid", "g1"}, {"state", Flow::Bound("before")}})
+            .Action("useG1", "Selfie.MarkAssetAsUsed", {{"guid", "g1"}})
+            .Action("useS1", "Selfie.MarkAssetAsUsed", {{"guid", "s1"}})
+            .Action("stickers", "Selfie.GetGuidsForCategory",
+                    {{"assetCategory", 3}, {"saveAs", Flow::Bound("stickers")}})
+            .Action("icon", "Selfie.GetIconForAsset",
+                    {{"table", Flow::Bound("icons")},
+                     {"guid", "g1"},
+                     {"unlockIcon", Flow::Bound("icon")},
+                     {"didFindIcon", Flow::Bound("found")}})
+            .Action("noIcon", "Selfie.GetIconForAsset",
+                    {{"table", Flow::Bound("icons")}, {"guid", "s1"}, {"didFindIcon", Flow::Bound("foundNone")}}));
+    engine::FlowGraphOwner& owner = RunGraph(engine::SceneObject::Create("Runner"), *graph);
+    owner.blackboard().Set("icons", engine::Ref<UnlockIconTable>(icons));
+    test.Step();
+
+    engine::Blackboard& board = owner.blackboard();
+    EXPECT_THAT(board.Get<std::vector<std::string>>("fresh"), ElementsAre("gift"));
+    EXPECT_EQ(save.GetIsPackageUnlocked("gift"), PackageUnlockStates::UNLOCKED);
+    EXPECT_EQ(save.GetIsPackageUnlocked("shut"), PackageUnlockStates::LOCKED) << "a locked package stays locked";
+    EXPECT_THAT(board.Get<std::vector<std::string>>("inGift"), ElementsAre("g1", "f1", "g2"));
+    EXPECT_EQ(board.Get<int>("before"), static_cast<int>(ItemUnlockStates::UNLOCKED_AND_UNUSED));
+    EXPECT_EQ(save.GetUnlockState("g1"), ItemUnlockStates::UNLOCKED_AND_USED);
+    EXPECT_EQ(save.GetUnlockState("s1"), ItemUnlockStates::LOCKED) << "a locked asset stays locked";
+    EXPECT_THAT(board.Get<std::vector<std::string>>("stickers"), ElementsAre("g1", "g2"));
+    EXPECT_TRUE(board.Get<bool>("found"));
+    EXPECT_TRUE(board.Get<engine::Ref<engine::Sprite>>("icon"));
+    EXPECT_FALSE(board.Get<bool>("foundNone"));
+}
+
+// Arrays of templates, textures and outfits give the GUIDs and states that the table knows, in their own order; new
+// textures come first.
+TEST_F(UnlockedContent, ArraysGiveTheGuidsTheTableKnowsAndOutfitsTheUnlockedOnes) {
+    using Quillstep::ItemUnlockStates;
+    engine::SceneObject& hat = engine::SceneObject::Create("Hat");
+    engine::SceneObject& stray = engine::SceneObject::Create("Stray");
+    const engine::Ref<engine::Texture> used = engine::Texture::Create(2, 2), fresh = engine::Texture::Create(2, 2);
+    auto& worn = engine::MakeAsset<Variables::GameState>();
+    auto& shut = engine::MakeAsset<Variables::GameState>();
+    auto& unknown = engine::MakeAsset<Variables::GameState>();
+    auto& table = engine::MakeAsset<Quillstep::GuidTable>();
+    table.m_keys = {"g-hat", "g-used", "g-fresh", "g-worn", "g-shut"};
+    table.m_values = {engine::Ref<engine::Object>(hat), used, fresh, engine::Ref<engine::Object>(worn),
+                      engine::Ref<engine::Object>(shut)};
+    table.FinishLoading();
+    save.SetUnlockState("g-used", ItemUnlockStates::UNLOCKED_AND_USED);
+    save.SetUnlockState("g-fresh", ItemUnlockStates::UNLOCKED_AND_UNUSED);
+    save.SetUnlockState("g-worn", ItemUnlockStates::UNLOCKED_AND_USED);
+
+    auto& prefabs = engine::MakeAsset<Variables::PrefabArrayVariable>();
+    prefabs.m_currentValue = {stray, hat};
+    auto& textures = engine::MakeAsset<Variables::Texture2DArrayVariable>();
+    textures.m_currentValue = {used, fresh};
+    auto& outfits = engine::MakeAsset<Variables::GameStateArrayVariable>();
+    outfits.m_currentValue = {worn, shut, unknown};
+
+    using content::Flow;
+    engine::Owned<engine::Asset> graph = MakeGraph(Flow("Arrays")
+                                                       .Slot("table", "object")
+                                                       .Slot("prefabs", "object")
+                                                       .Slot("textures", "object")
+                                                       .Slot("outfits", "object")
+                                                       .Slot("prefabGuids", "texts")
+                                                       .Slot("textureGuids", "texts")
+                                                       .Slot("unlocked", "objects")
+                                                       .Action("prefabs", "Selfie.GetGuidsForPrefabs",
+                                                               {{"target", Flow::Bound("prefabs")},
+                                                                {"lookupTable", Flow::Bound("table")},
+                                                                {"saveAs", Flow::Bound("prefabGuids")}})
+                                                       .Action("textures", "Selfie.GetGuidsForTextures",
+                                                               {{"target", Flow::Bound("textures")},
+                                                                {"lookupTable", Flow::Bound("table")},
+                                                                {"saveAs", Flow::Bound("textureGuids")}})
+                                                       .Action("outfits", "Selfie.GetAllUnlockedOutfits",
+                                                               {{"allOutfits", Flow::Bound("outfits")},
+                                                                {"lookupTable", Flow::Bound("table")},
+                                                                {"unlockedOutfits", Flow::Bound("unlocked")}}));
+    engine::FlowGraphOwner& owner = RunGraph(engine::SceneObject::Create("Runner"), *graph);
+    engine::Blackboard& board = owner.blackboard();
+    board.Set("table", engine::Ref<Quillstep::GuidTable>(table));
+    board.Set("prefabs", engine::Ref<Variables::PrefabArrayVariable>(prefabs));
+    board.Set("textures", engine::Ref<Variables::Texture2DArrayVariable>(textures));
+    board.Set("outfits", engine::Ref<Variables::GameStateArrayVariable>(outfits));
+    test.Step();
+
+    EXPECT_THAT(board.Get<std::vector<std::string>>("prefabGuids"), ElementsAre("g-hat"));
+    EXPECT_THAT(board.Get<std::vector<std::string>>("textureGuids"), ElementsAre("g-fresh", "g-used"));
+    EXPECT_THAT(board.Get<engine::ObjectList>("unlocked"), ElementsAre(engine::Ref<engine::Object>(worn)));
 }
 
 }  // namespace
