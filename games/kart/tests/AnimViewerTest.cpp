@@ -149,6 +149,7 @@ TEST(KartAnimationViewer, StepsThroughTheRacersClipsByTouch) {
 
     // A chosen clip, through the wide camera.
     rig.Tap("cboxAnim");
+    rig.Screenshot("kart-animations-clips");
     rig.Tap("bofflin_Jump");
     rig.Tap("btnPlay");
     rig.Step();
