@@ -42,6 +42,7 @@ ProjectileReach ProjectileReach::Of(float attackRange, float fullRange) {
 
 void CharacterActor::Describe(engine::Type<CharacterActor>& type) {
     type.Field("_spriteRenderer", &CharacterActor::_spriteRenderer)
+        .Field("_characterShadowRenderer", &CharacterActor::_characterShadowRenderer)
         .Field("_hitEffect", &CharacterActor::_hitEffect)
         .Field("_hitDuration", &CharacterActor::_hitDuration)
         .Field("_invulnerabilityDuration", &CharacterActor::_invulnerabilityDuration)
@@ -102,6 +103,7 @@ void CharacterActor::OnDestroy() {
 }
 
 void CharacterActor::OnCreate() {
+    ShowShadow(false);
     session = engine::FindComponent<GameSession>();
     if (session) session->AddStateChangeListener({this, &CharacterActor::OnGameStateChange});
     EventInteracted.Add(this, [this] {
@@ -171,7 +173,12 @@ void CharacterActor::OnIntroSequenceComplete() {
     introInstance = {};
     _isIntroComplete = true;
     _isDead = false;
-    if (hidden) ShowCharacter();
+    // A hero that was never hidden is not shown again, which would lift its alpha past 1; its shadow still comes.
+    if (hidden) {
+        ShowCharacter();
+    } else {
+        ShowShadow(true);
+    }
     if (played) {
         if (const engine::Ref<InputController> input = InputController::instance()) input->EnableInput();
         if (!_isGamePaused) engine::Time::SetScale(1);
@@ -222,11 +229,13 @@ void CharacterActor::OnSpecialCharging() {
 void CharacterActor::HideCharacter() {
     if (_spriteRenderer) _spriteRenderer->color.a -= 1;
     hidden = true;
+    ShowShadow(false);
 }
 
 void CharacterActor::ShowCharacter() {
     if (_spriteRenderer) _spriteRenderer->color.a += 1;
     hidden = false;
+    ShowShadow(true);
 }
 
 void CharacterActor::Frenzy() {
@@ -318,6 +327,10 @@ void CharacterActor::Blink() {
     _isInvulnerable = false;
     SetAlpha(1);
     if (_system && _state != CharacterState::DEATH) _system->OnInvulnerabilityEnd();
+}
+
+void CharacterActor::ShowShadow(bool shown) {
+    if (_characterShadowRenderer) _characterShadowRenderer->SetEnabled(shown);
 }
 
 void CharacterActor::SetAlpha(float alpha) {

@@ -78,7 +78,9 @@ public:
     engine::Ref<engine::Animator> animator() const { return _animator; }
 
     engine::Ref<engine::SpriteRenderer> _spriteRenderer;  ///< The body, which blinks and fades.
-    engine::Ref<engine::SceneObject> _hitEffect;          ///< May be absent.
+    /// May be absent. The shadow under the hero, on a `CharacterShadow`: shown with the hero, from its entrance on.
+    engine::Ref<engine::SpriteRenderer> _characterShadowRenderer;
+    engine::Ref<engine::SceneObject> _hitEffect;  ///< May be absent.
     float _hitDuration = 0.4f;
     float _invulnerabilityDuration = 1;
     int _blinkFrameDelay = 4;
@@ -109,6 +111,7 @@ private:
     void InitializeCharacter();
     void Blink();
     void SetAlpha(float alpha);
+    void ShowShadow(bool shown);
 
     engine::Ref<CharacterData> _character;
     engine::Ref<CharacterSystem> _system;

@@ -193,7 +193,11 @@ void AddTemplates(Bundle& bundle, Bundle& main) {
     bundle.AddTemplate(item);
 
     Node hero = HeroRig(main);
-    hero.With(Our("CharacterActor"), {{"_spriteRenderer", "Body"}, {"_peakFrequency", 1}})
+    // The shadow stays on the ground under the hero; its picture lies at the hero's feet.
+    hero.Add(Node("Shadow").With(Our("CharacterShadow")))
+        .Add(WorldSprite("HeroShadow", "@shadow", 8990).At(0, -0.5f).Scaled(2.4f, 0.6f));
+    hero.With(Our("CharacterActor"),
+              {{"_spriteRenderer", "Body"}, {"_characterShadowRenderer", "Shadow/HeroShadow"}, {"_peakFrequency", 1}})
         .With(Our("CharacterAttack"), {{"_attackRange", "@AttackRange"},
                                        {"_isFullRangeActive", "@FullRange"},
                                        {"_isSpecialActive", "@SpecialActive"},
@@ -814,11 +818,25 @@ void AddHeroData(Bundle& bundle) {
     // Its sparks fly as long as the hero's attack reaches.
     sequence.Add(ParticleStream(bundle, "BlastSparks", kYellow, 2, {{"sortingOrder", 9650}}))
         .With(Our("SkillParticleRange"), {{"_attackRange", "@AttackRange"}});
+    // The wave is drawn pointing up, out from the hero; it turns along the aimed lane as the scene plays, and runs
+    // out along it.
+    constexpr float kWaveFrom = 0.6f;
+    constexpr float kWaveLength = 5.2f;
+    bundle.Add("wave", Panel(80, 520, engine::Color{0.7f, 0.88f, 1, 0.85f}, 40), {{"pixelsPerUnit", 100}});
+    sequence.Add(Node("Wave").With(Our("SkillEffectSonicBlast")))
+        .Add(Node("WaveReach"))
+        .Add(WorldSprite("WaveBeam", "@wave", 9600).At(0, kWaveFrom + kWaveLength / 2));
     Timeline("SonicBlastScene")
         .Animate("Blast", 0, Clip::Pulse(kSpecialSeconds, 1.4f))
+        .Animate("Wave/WaveReach", 0,
+                 Clip()
+                     .Keys("localScale.y", {{0, 0}, {0.4f, 1, engine::Ease::OutQuad}})
+                     .Keys("localScale.x", {{0, 1}, {0.4f, 1}, {kSpecialSeconds, 0.2f}}))
         .Lasting(kSpecialSeconds)
         .AttachTo(bundle, sequence, {{"unscaled", true}});
-    bundle.AddTemplate(sequence.With(Our("PlayableSequence")));
+    sequence.With(Our("PlayableSequence"))
+        .On(Our("PlayableSequence"), "EventSequencePlay", Call("Wave:" + Our("SkillEffectSonicBlast"), "Initialize"));
+    bundle.AddTemplate(sequence);
     bundle.AddTemplate(Node("SonicBlastSkill").With(Our("SkillSpecialTamselSonicBlast")));
     // Tamsel's clips load with the level that plays it.
     bundle.AddTemplate(Node("TamselClipHolder").With(Our("AnimationHolder"), {{"_animations", "@TamselClips"}}));

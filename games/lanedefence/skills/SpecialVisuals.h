@@ -21,11 +21,16 @@ class AttributeBase;
 class CharacterData;
 
 /// The sonic blast's wave, drawn pointing up, turned along the lane it blasts.
+///
+///     sequence.On(PlayableSequence, "EventSequencePlay", Call("Wave", "Initialize"));  // turns as the move plays
 class SkillEffectSonicBlast final : public engine::Component {
 public:
     static void Describe(engine::Type<SkillEffectSonicBlast>& type);
 
     void Initialize(Direction direction);
+    /// Turns along the lane that the nearest `IDirection` on its object or above it names (the special's sequence,
+    /// or the sonic blast itself); with none, it stays as it is.
+    void Initialize();
 };
 
 /// The mega stomp's visual. Its timeline lets the dust loose, so that it outlives the special.

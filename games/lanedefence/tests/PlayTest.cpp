@@ -668,6 +668,8 @@ TEST(LaneDefence, BlastsALaneWithTheSpecialAndLandsItAfterAPauseInItsScene) {
     // Charging, the hero's own sparkles rise about it; the aim sends a ring of stars out.
     const engine::ParticleSystem& sparkles = rig.Find<engine::ParticleSystem>("TamselChargeSparkles");
     EXPECT_FALSE(sparkles.IsEmitting());
+    const engine::SpriteRenderer& shadow = rig.Find<engine::SpriteRenderer>("HeroShadow");
+    EXPECT_TRUE(shadow.enabled());
     rig.Tap("SpecialButton");
     EXPECT_TRUE(special.isCharging());
     EXPECT_TRUE(sparkles.IsEmitting());
@@ -682,11 +684,16 @@ TEST(LaneDefence, BlastsALaneWithTheSpecialAndLandsItAfterAPauseInItsScene) {
     EXPECT_FALSE(rig.IsShown("AimLessonCanvas"));
     EXPECT_EQ(Stored("Tutorial.Skill"), 1);
     EXPECT_EQ(engine::Time::Scale(), 0);
+    // The wave runs out along the aimed lane, and the hero, with its shadow, is away while it plays.
+    EXPECT_NEAR(rig.Find("SonicSequence(Clone)/Wave").transform().eulerAngles().z, right ? 270 : 90, 1e-3f);
+    EXPECT_FALSE(shadow.enabled());
     EXPECT_TRUE(rig.Find<engine::ParticleSystem>("ActivationStars").IsAlive());
     // The blast's sparks live 0.3 s for each tile that the hero's attack reaches.
     EXPECT_FLOAT_EQ(rig.Find<engine::ParticleSystem>("BlastSparks").lifetime.max,
                     0.3f * rig.Find<CharacterAttack>()._attackRange->GetValue());
     rig.Screenshot("lanedefence-special");
+    rig.RunFor(0.4f);
+    rig.Screenshot("lanedefence-special-wave");
     EXPECT_FALSE(snow.IsEmitting());
     rig.Tap("PauseButton");
     rig.RunFor(3);
@@ -696,6 +703,7 @@ TEST(LaneDefence, BlastsALaneWithTheSpecialAndLandsItAfterAPauseInItsScene) {
     EXPECT_EQ(engine::Time::Scale(), 1);
     EXPECT_TRUE(snow.IsEmitting());
     EXPECT_FALSE(sparkles.IsEmitting());
+    EXPECT_TRUE(shadow.enabled());
     rig.Step();  // the cooldown's first count shrinks the button again
     EXPECT_FLOAT_EQ(buttonScale(), UISpecialCooldown::kCoolingScale);
     EXPECT_FALSE(rig.IsShown("SpecialGlow"));
@@ -784,6 +792,7 @@ TEST(LaneDefence, ChangesHeroByItsPortraitAndPushesTheMuffinsBack) {
     const InputController& input = *InputController::instance();
     EXPECT_EQ(hero.state(), CharacterState::INTRO);
     EXPECT_TRUE(hero.isHidden());
+    EXPECT_FALSE(rig.Find<engine::SpriteRenderer>("HeroShadow").enabled());
     EXPECT_FALSE(input.isEnabled());
     EXPECT_EQ(engine::Time::Scale(), 0);
     rig.RunFor(0.5f);
@@ -801,6 +810,7 @@ TEST(LaneDefence, ChangesHeroByItsPortraitAndPushesTheMuffinsBack) {
     rig.RunUntil([&] { return hero.state() == CharacterState::IDLE; }, 3);
     EXPECT_TRUE(hero.isIntroComplete());
     EXPECT_FALSE(hero.isHidden());
+    EXPECT_TRUE(rig.Find<engine::SpriteRenderer>("HeroShadow").enabled());
     EXPECT_TRUE(input.isEnabled());
     EXPECT_EQ(engine::Time::Scale(), 1);
     EXPECT_TRUE(rig.FindAll("PimsyIntro(Clone)").empty());
