@@ -26,6 +26,7 @@ constexpr int kPaused = 32;
 constexpr int kStarted = 16;
 constexpr float kSpecialSeconds = 1.2f;  // The special's scene, in real seconds.
 constexpr float kFrenzyMeterX = -35;     // The frenzy meter's bar, in its own units, where its spark rides.
+constexpr int kMiddleLeft = 3;           // A layout's alignment of its children.
 
 /// A hero's special, charging: sparkles of the hero's colour rise about it until the special is aimed.
 std::string ChargeVisual(Bundle& bundle, const std::string& hero, engine::Color color) {
@@ -690,17 +691,26 @@ Node Hud(Bundle& bundle) {
     main.Add(ui::Icon("HealthHero", "", 60).Anchor(1, 1).At(-530, -108));
     main.Add(FrenzyMeter(bundle));
 
-    // The team: a tap on a portrait brings that hero in, and every muffin is pushed a tile back.
-    Node& team = main.Add(Node("Team").Anchor(0, 1).At(100, -150));
-    const char* heroes[] = {"Tamsel", "Orlaine", "Pimsy", "Rakkle"};
-    for (int place = 0; place < static_cast<int>(std::size(heroes)); ++place) {
-        const std::string name = std::string("Portrait") + heroes[place];
-        team.Add(ui::Icon(name, "@hero", 96).At(115.f * static_cast<float>(place), 0))
-            .Set("Image", {{"raycastTarget", true}})
-            .With(Our("UICharacterPortrait"), {{"_characterData", std::string("@") + heroes[place]}})
-            .With("Button")
-            .On("Button", "onClick", Call("Session:" + Our("CharacterSystem"), "SelectCharacter", RefTo(name)));
-    }
+    // The team: the bar makes a portrait of each hero that the heroes' system tells of as the level starts. A tap on
+    // one brings that hero in, and every muffin is pushed a tile back.
+    constexpr int kTeamSize = 4;
+    constexpr float kPortraitSize = 96;
+    constexpr float kPortraitSpacing = 19;
+    main.Add(Node("Team")
+                 .Anchor(0, 1)
+                 .Pivot(0, 0.5f)
+                 .Size(kTeamSize * kPortraitSize + (kTeamSize - 1) * kPortraitSpacing, kPortraitSize)
+                 .At(52, -150))
+        .With("HorizontalLayoutGroup", {{"spacing", kPortraitSpacing}, {"childAlignment", kMiddleLeft}})
+        .With(Our("UICharacterLoadout"),
+              {{"_characterListContainer", "Session"}, {"_characterPortraitTemplate", "TeamPortrait"}});
+    // The portraits' pattern, put away; its button hands the system the copy that was tapped.
+    main.Add(Node("TeamPortraitPattern").Inactive())
+        .Add(ui::Icon("TeamPortrait", "@hero", kPortraitSize))
+        .Set("Image", {{"raycastTarget", true}})
+        .With(Our("UICharacterPortrait"))
+        .With("Button")
+        .On("Button", "onClick", Call("Session:" + Our("CharacterSystem"), "SelectCharacter", RefTo(".")));
     main.Add(ui::Label("HeroLabel", "", 20, kInk).Anchor(0, 1).At(215, -212)).With(Our("UICharacter"));
     main.Add(SpecialButton(bundle));
     main.Add(ui::RoundButton("PauseButton", "II", Call("Session:" + Our("GameSession"), "PauseGame"), kBlue)

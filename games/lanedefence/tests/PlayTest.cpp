@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <stdexcept>
 
 #include "games/lanedefence/Register.h"
 #include "games/lanedefence/animation/AnimationBehaviours.h"
@@ -18,6 +19,7 @@
 #include "games/lanedefence/heroes/CharacterData.h"
 #include "games/lanedefence/heroes/CharacterProjectile.h"
 #include "games/lanedefence/heroes/CharacterSystem.h"
+#include "games/lanedefence/heroes/UICharacterPortrait.h"
 #include "games/lanedefence/input/InputController.h"
 #include "games/lanedefence/map/LevelMarker.h"
 #include "games/lanedefence/map/ScrollHandler.h"
@@ -177,13 +179,22 @@ struct IceWatch {
     bool froze = false;
 };
 
-/// A hero of the team other than the one in play, by its portrait.
-std::string AnotherPortrait() {
+/// The portrait of a hero on the battle's team bar, which the bar made as the level started.
+engine::SceneObject& Portrait(rig::Rig& rig, std::string_view hero) {
+    for (const engine::Ref<engine::SceneObject>& portrait : rig.FindAll("Team/TeamPortrait")) {
+        const engine::Ref<UICharacterPortrait> shown = portrait->GetComponent<UICharacterPortrait>();
+        if (shown && shown->_characterData && shown->_characterData->characterName == hero) return *portrait;
+    }
+    throw std::runtime_error("no portrait of " + std::string(hero) + " on the team bar");
+}
+
+/// The portrait of a hero of the team other than the one in play.
+engine::SceneObject& AnotherPortrait(rig::Rig& rig) {
     const engine::Ref<CharacterSystem> heroes = engine::FindComponent<CharacterSystem>();
     const CharacterData* active = heroes ? heroes->activeCharacter() : nullptr;
     for (const char* hero : {"Tamsel", "Orlaine", "Pimsy"})
-        if (!active || active->characterName != hero) return std::string("Portrait") + hero;
-    return "PortraitTamsel";
+        if (!active || active->characterName != hero) return Portrait(rig, hero);
+    return Portrait(rig, "Tamsel");
 }
 
 /// The lessons that stop the game until the child does as they say, answered by touches; each is seen once.
@@ -199,7 +210,7 @@ struct LessonWatch {
         if (rig.IsShown("BiteDim")) Seen(rig, "bite");
         if (rig.IsShown("ChangeHint")) {
             Seen(rig, "change");
-            rig.Tap(AnotherPortrait());
+            rig.Tap(AnotherPortrait(rig));
             return true;
         }
         const engine::Ref<PowerUpEffect> prize = engine::FindComponent<PowerUpEffect>();
@@ -654,7 +665,7 @@ TEST(LaneDefence, BlastsALaneWithTheSpecialAndLandsItAfterAPauseInItsScene) {
     EXPECT_EQ(engine::Time::Scale(), GameTime::kStoppedScale);
     const CharacterSystem& heroes = rig.Find<CharacterSystem>();
     const std::string first = heroes.activeCharacter()->characterName;
-    rig.Tap(AnotherPortrait());
+    rig.Tap(AnotherPortrait(rig));
     EXPECT_EQ(heroes.activeCharacter()->characterName, first);
     // The lesson holds the attack too: a swipe leaves the hero standing.
     const CharacterActor& hero = rig.Find<CharacterActor>();
@@ -714,7 +725,7 @@ TEST(LaneDefence, BlastsALaneWithTheSpecialAndLandsItAfterAPauseInItsScene) {
     rig.Screenshot("lanedefence-lesson-change");
     EXPECT_EQ(engine::Time::Scale(), GameTime::kStoppedScale);
     EXPECT_EQ(rig.TextOf("HeroLabel"), "Current Character: Tamsel the Fox");
-    rig.Tap(AnotherPortrait());
+    rig.Tap(AnotherPortrait(rig));
     EXPECT_NE(heroes.activeCharacter()->characterName, first);
     EXPECT_EQ(rig.TextOf("HeroLabel"), "Current Character: " + heroes.activeCharacter()->_heroName);
     EXPECT_FALSE(rig.IsShown("ChangeHint"));
@@ -735,7 +746,7 @@ TEST(LaneDefence, StompsTheNearestTilesOfEveryLaneWithRakkle) {
     rig.Tap("LeaveButton");
     ChooseLevel(rig, "LevelMarker - 2");
     const CharacterSystem& heroes = rig.Find<CharacterSystem>();
-    rig.Tap("PortraitRakkle");
+    rig.Tap(Portrait(rig, "Rakkle"));
     ASSERT_NE(heroes.activeCharacter(), nullptr);
     EXPECT_EQ(heroes.activeCharacter()->characterName, "Rakkle");
     const SpecialSkillSystem& special = rig.Find<SpecialSkillSystem>();
@@ -783,7 +794,7 @@ TEST(LaneDefence, ChangesHeroByItsPortraitAndPushesTheMuffinsBack) {
     EXPECT_TRUE(hero.isIntroComplete());  // Tamsel has no intro
     int nearlyThere = 0;  // A knock back is no step: it does not tell the lessons that it is nearly there.
     muffin->EventMovementHalfway.Add(*muffin, [&] { nearlyThere += muffin->state() == EnemyState::KNOCKBACK; });
-    rig.Tap("PortraitPimsy");
+    rig.Tap(Portrait(rig, "Pimsy"));
     const CharacterSystem& heroes = rig.Find<CharacterSystem>();
     ASSERT_NE(heroes.activeCharacter(), nullptr);
     EXPECT_EQ(heroes.activeCharacter()->characterName, "Pimsy");
@@ -801,7 +812,7 @@ TEST(LaneDefence, ChangesHeroByItsPortraitAndPushesTheMuffinsBack) {
     rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {-kSwipePixels, 0});
     EXPECT_EQ(hero.state(), CharacterState::INTRO);
     EXPECT_EQ(muffin->footing().tile, before + 1);
-    rig.Tap("PortraitOrlaine");  // no change while the hero is hidden
+    rig.Tap(Portrait(rig, "Orlaine"));  // no change while the hero is hidden
     EXPECT_EQ(heroes.activeCharacter()->characterName, "Pimsy");
     rig.Tap("PauseButton");
     rig.RunFor(2);
@@ -818,7 +829,7 @@ TEST(LaneDefence, ChangesHeroByItsPortraitAndPushesTheMuffinsBack) {
     rig.RunUntil([&] { return muffin->state() != EnemyState::KNOCKBACK; });
     EXPECT_EQ(nearlyThere, 0);
 
-    rig.Tap("PortraitTamsel");
+    rig.Tap(Portrait(rig, "Tamsel"));
     EXPECT_EQ(heroes.activeCharacter()->characterName, "Pimsy");
 }
 
@@ -923,12 +934,12 @@ TEST(LaneDefence, RefusesEveryHeroChangeWhileTheChangeIsStopped) {
     stop._id = "changeStop";
     stop._value = 1;
     heroes._isChangeStop = stop;
-    rig.Tap("PortraitPimsy");
+    rig.Tap(Portrait(rig, "Pimsy"));
     EXPECT_EQ(heroes.activeCharacter()->characterName, first);
     auto& go = engine::MakeAsset<Attribute::AttributeBase>();
     go._id = "changeGo";
     heroes._isChangeStop = go;
-    rig.Tap("PortraitPimsy");
+    rig.Tap(Portrait(rig, "Pimsy"));
     EXPECT_EQ(heroes.activeCharacter()->characterName, "Pimsy");
 }
 
