@@ -352,6 +352,29 @@ Node Systems(Bundle& bundle) {
     kinds.Add("SparkleBomb")
         .With(Our("PowerUpSparkleBomb"),
               {{"_powerUpData", "@BombData"}, {"_powerUpTemplate", "@PowerUp"}, {"_duration", 5}});
+    // A caught power-up brings the team together for a moment: the first three heroes' portraits, which the heroes'
+    // system names as the level starts, swell over the board and shrink away.
+    constexpr float kTeamUpSpacing = 1.9f;
+    Node& teamUpPlace = session.Add(Node("TeamUpPlace").At(0, 1.5f).Scaled(0.5f));
+    Node& teamUp = teamUpPlace.Add(Node("TeamUp").Inactive());
+    for (int place = 0; place < 3; ++place)
+        teamUp.Add(WorldSprite("TeamUp" + std::to_string(place + 1), "@spark", 9900)
+                       .At(kTeamUpSpacing * static_cast<float>(place - 1), 0));
+    teamUp.Add(WorldText("TeamUpWords", "Team up!", 0.7f, kPurple, {{"sortingOrder", 9950}}).At(0, -1.3f));
+    const Json teamUpCurve = Json::Array({Json::Array({0, 0}), Json::Array({0.25f, 1.15f}), Json::Array({0.4f, 1}),
+                                          Json::Array({0.8f, 1}), Json::Array({1, 0})});
+    teamUp
+        .With(Our("PowerUpEffectTeamUp"),
+              {{"_character1", "TeamUp1"}, {"_character2", "TeamUp2"}, {"_character3", "TeamUp3"}})
+        .With(Our("ScaleController"),
+              {{"_isActiveOnStart", false}, {"_isTimeScaled", false}, {"_duration", 1.6f}, {"_curve", teamUpCurve}})
+        .On(Our("ScaleController"), "EventFadeComplete", Call("HideTeamUp:" + Our("DeactivateTarget"), "Trigger"));
+    session.Add(Node("ShowTeamUp")).With(Our("ActivateTarget"), {{"_target", "TeamUp"}});
+    session.Add(Node("HideTeamUp")).With(Our("DeactivateTarget"), {{"_target", "TeamUp"}});
+    session.On(Our("CharacterSystem"), "EventCharacterListUpdate",
+               Call("TeamUp:" + Our("PowerUpEffectTeamUp"), "Initialize"));
+    session.On(Our("PowerUpSystem"), "EventPowerUpActivation", Call("ShowTeamUp:" + Our("ActivateTarget"), "Trigger"));
+    session.On(Our("PowerUpSystem"), "EventPowerUpActivation", Call("TeamUp:" + Our("ScaleController"), "StartScale"));
     // The level's flow: the target score starts the frenzy, whose start sends its targets and whose hits it
     // counts; its end is the hero's win, and the win's end the level's result.
     session.On(Our("ScoreSystem"), "EventScoreReached", Call("Session:" + Our("FrenzySystem"), "InitializeFrenzyMode"));
@@ -802,6 +825,8 @@ void AddHeroData(Bundle& bundle) {
     bundle.Add("chargeChime", Melody({12, 16, 19}, 0.08f));
     bundle.AddData("ChargeChimes", Our("AudioClipVariation"), {{"_audioClips", Json::Array({"@chargeChime"})}});
     // The map's banner shows each hero at one size.
+    // Tamsel's portrait at the size of the other heroes' portraits, for pictures of the team in the world.
+    bundle.Add("tamselPortrait", Emoji("🦊", 128), {{"pixelsPerUnit", 75}});
     bundle.Add("tamselLarge", Emoji("🦊", 128))
         .Add("orlaineLarge", Emoji("🐰", 128))
         .Add("pimsyLarge", Emoji("🐼", 128));
@@ -881,7 +906,7 @@ void AddHeroData(Bundle& bundle) {
                     {"_characterColorBackground", kCream},
                     {"_skillAttack", "@SparkShot"},
                     {"_skillPassive", "@HearingAid"},
-                    {"portrait", "@hero"},
+                    {"portrait", "@tamselPortrait"},
                     {"projectile", "@Spark"},
                     {"_skillSpecial", "@SonicBlast"},
                     {"_specialSequence", "@SonicSequence"},

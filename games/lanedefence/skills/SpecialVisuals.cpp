@@ -79,6 +79,7 @@ void PowerUpEffectTeamUp::Describe(engine::Type<PowerUpEffectTeamUp>& type) {
     type.Field("_character1", &PowerUpEffectTeamUp::_character1)
         .Field("_character2", &PowerUpEffectTeamUp::_character2)
         .Field("_character3", &PowerUpEffectTeamUp::_character3)
+        .Method("Initialize", &PowerUpEffectTeamUp::Initialize)
         .Method("Scale", &PowerUpEffectTeamUp::Scale);
 }
 

@@ -76,8 +76,8 @@ class PowerUpEffectTeamUp final : public engine::Component, public IScalable {
 public:
     static void Describe(engine::Type<PowerUpEffectTeamUp>& type);
 
-    /// The first three heroes' portraits, each where its renderer is set. A list of heroes is no value that a scene
-    /// binding can pass, and no power-up of this game calls it yet.
+    /// The first three heroes' portraits, each where its renderer is set. A scene binds it to an event that tells
+    /// of a team, such as the heroes' system's as the level starts.
     void Initialize(const std::vector<engine::Ref<CharacterData>>& team);
     void Scale(float scale) override;
 

@@ -775,6 +775,53 @@ TEST(LaneDefence, StompsTheNearestTilesOfEveryLaneWithRakkle) {
     rig.RunUntil([&] { return !target || !target->isAlive(); });
 }
 
+// A caught power-up brings the team together for a moment: the first three heroes of the level's team, side by side,
+// swell over the board and shrink away.
+TEST(LaneDefence, ShowsTheTeamTogetherWhenAPowerUpIsCaught) {
+    rig::Rig rig(Register);
+    rig.Launch("lanedefence");
+    ChooseLevel(rig, "LevelMarker - 1");
+    SwipeUntilTheEnd(rig);
+    rig.Tap("MapButton");
+    ChooseLevel(rig, "LevelMarker - 2");
+    // The picture knows the team from the level's start, and waits out of sight.
+    const CharacterSystem& heroes = rig.Find<CharacterSystem>();
+    const char* places[] = {"TeamUp1", "TeamUp2", "TeamUp3"};
+    for (int place = 0; place < 3; ++place)
+        EXPECT_EQ(rig.Find<engine::SpriteRenderer>(places[place]).sprite, heroes._characterList.at(place)->portrait)
+            << places[place];
+    EXPECT_FALSE(rig.Find("TeamUp").IsActive());
+    // The first drop's lesson holds the game until the prize is tapped; the other lessons are answered on the way.
+    BossWatch watch;
+    LessonWatch lessons;
+    rig.RunUntil(
+        [&] {
+            watch.Look();
+            if (rig.IsShown("PowerHint") || rig.IsShown("PostGame")) return true;
+            if (lessons.Answer(rig)) return false;
+            const bool right = TowardsTheRight(watch);
+            rig.Swipe(rig.ScreenPoint(right ? 0.6f : 0.4f, 0.5f), {right ? kSwipePixels : -kSwipePixels, 0});
+            rig.RunFor(kBetweenSwipes);
+            return false;
+        },
+        kPatience);
+    ASSERT_TRUE(rig.IsShown("PowerHint"));
+    // A muffin that stands on the prize takes the tap first.
+    rig.RunUntil(
+        [&] {
+            if (rig.Find<PowerUpSystem>().itemsOnField() == 0) return true;
+            rig.Tap(rig.Find<PowerUpEffect>());
+            return false;
+        },
+        kPatience);
+    rig.RunUntilShown("TeamUp");
+    rig.RunFor(0.4f);
+    rig.Screenshot("lanedefence-team-up");
+    EXPECT_TRUE(rig.IsShown("TeamUpWords"));
+    rig.RunUntilHidden("TeamUp", 3);
+    EXPECT_FALSE(rig.Find("TeamUp").IsActive());
+}
+
 // A tap on a portrait brings that hero in and pushes every muffin a tile back; the hero changed away from stays out.
 // Pimsy rolls in with an intro of its own: the board stands still, the hero hidden and the child's swipes unheard,
 // also through a pause, until it has played.
