@@ -58,6 +58,7 @@ void CharacterActor::Describe(engine::Type<CharacterActor>& type) {
         .Method("TriggerCharacterReact", &CharacterActor::TriggerCharacterReact)
         .Field("PlayerAttack", &CharacterActor::PlayerAttack)
         .Method("Win", &CharacterActor::Win)
+        .Method("RemoveCharacter", &CharacterActor::RemoveCharacter)
         .Method("AnimationEnd", [](CharacterActor& self, const std::string& name) { self.AnimationEnd(name); });
 }
 
@@ -102,8 +103,11 @@ void CharacterActor::OnDestroy() {
     if (introInstance) engine::Destroy(*introInstance);
 }
 
+// The body stays clear until the first hero is put on.
 void CharacterActor::OnCreate() {
     ShowShadow(false);
+    if (!_spriteRenderer) _spriteRenderer = GetComponent<engine::SpriteRenderer>();
+    SetAlpha(0);
     session = engine::FindComponent<GameSession>();
     if (session) session->AddStateChangeListener({this, &CharacterActor::OnGameStateChange});
     EventInteracted.Add(this, [this] {
