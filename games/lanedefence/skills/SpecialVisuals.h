@@ -20,9 +20,8 @@ class AttributeBase;
 
 class CharacterData;
 
-/// The sonic blast's wave, drawn pointing up, turned along the lane it blasts.
-///
-///     sequence.On(PlayableSequence, "EventSequencePlay", Call("Wave", "Initialize"));  // turns as the move plays
+/// The sonic blast's wave, drawn pointing up, turned along the lane it blasts. In a special's sequence, a binding of
+/// the sequence's `EventSequencePlay` to `Initialize` turns it as the move plays.
 class SkillEffectSonicBlast final : public engine::Component {
 public:
     static void Describe(engine::Type<SkillEffectSonicBlast>& type);
