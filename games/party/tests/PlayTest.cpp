@@ -572,6 +572,20 @@ TEST(PartyPlay, PlaysTheBalloonsInFreeModeByHoldingToTheirResults) {
 int TimerFrame() { return Hud::instance()->GetControl("mcGuiHudTimer")->clip()->currentFrame(); }
 int TimerEnd() { return Hud::instance()->GetControl("mcGuiHudTimer")->clip()->totalFrames() - 1; }
 
+/// Pauses the minigame by its button, expects `look` to read the same after `seconds` of the pause, and resumes it.
+/// Gives back what `look` read in the pause, for the caller to see the game go on from there.
+template <class Look>
+auto ExpectPauseHolds(rig::Rig& rig, const Look& look, float seconds = 1) {
+    rig.Tap("mcGuiBtnPause");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    const auto held = look();
+    rig.RunFor(seconds);
+    EXPECT_EQ(look(), held);
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    return held;
+}
+
 /// Runs until `done` holds, a tenth of a second at a time, for at most a minute.
 template <class Done>
 bool RunUntil(rig::Rig& rig, Done done) {
@@ -599,13 +613,7 @@ TEST(PartyPlay, PlaysTheShellGameInFreeModeByTouchToItsResults) {
             at.push_back(rig.Find("ShellElement_" + std::to_string(shell)).transform().position());
         return at;
     };
-    rig.Tap("mcGuiBtnPause");
-    rig.RunUntilShown("mcGuiBtnResume", kPatience);
-    const std::vector<engine::Vec3> paused = where();
-    rig.RunFor(1);
-    EXPECT_EQ(where(), paused);
-    rig.Tap("mcGuiBtnResume");
-    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    const std::vector<engine::Vec3> paused = ExpectPauseHolds(rig, where);
     ASSERT_TRUE(RunUntil(rig, [&] { return where() != paused; })) << "the swap should go on after the pause";
 
     // Two short taps step the arrow to the third shell; a hold confirms it, and a tap after that changes nothing.
@@ -700,13 +708,7 @@ TEST(PartyPlay, PlaysCountAndReactInFreeModeByTouchToItsResults) {
             at.push_back(frog->Find("Frog")->position());
         return at;
     };
-    rig.Tap("mcGuiBtnPause");
-    rig.RunUntilShown("mcGuiBtnResume", kPatience);
-    const std::vector<engine::Vec3> paused = pose();
-    rig.RunFor(1.5f);
-    EXPECT_EQ(pose(), paused);
-    rig.Tap("mcGuiBtnResume");
-    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    const std::vector<engine::Vec3> paused = ExpectPauseHolds(rig, pose, 1.5f);
     ASSERT_TRUE(RunUntil(rig, [&] { return pose() != paused; })) << "the ring should turn on after the pause";
     rig.RunFor(1);  // The wrong tap's lock-out runs out.
 
@@ -766,13 +768,7 @@ TEST(PartyPlay, PlaysBumperCupsInFreeModeByTouchAndAPauseHoldsTheCups) {
         return std::ranges::any_of(std::array{0, 1, 2, 3},
                                    [&](int slot) { return cups->GetPlayer(slot)->body()->velocity().Length() > 1; });
     }));
-    rig.Tap("mcGuiBtnPause");
-    rig.RunUntilShown("mcGuiBtnResume", kPatience);
-    const std::vector<engine::Vec3> paused = where();
-    rig.RunFor(1.5f);
-    EXPECT_EQ(where(), paused);
-    rig.Tap("mcGuiBtnResume");
-    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    const std::vector<engine::Vec3> paused = ExpectPauseHolds(rig, where, 1.5f);
     ASSERT_TRUE(RunUntil(rig, [&] { return where() != paused; })) << "the cups should move on after the pause";
 
     // The HUD's timer runs down with the time, and stands empty once it is up.
@@ -827,14 +823,8 @@ TEST(PartyPlay, PlaysTheGemRouletteInFreeModeByTouchToItsResults) {
 
     // A pause holds the ball in the air.
     const engine::Ref<GemRoulette::BouncyObject> ball = roulette->Ball(0);
-    rig.Tap("mcGuiBtnPause");
-    rig.RunUntilShown("mcGuiBtnResume", kPatience);
     ASSERT_TRUE(ball);
-    const engine::Vec3 held = ball->transform().position();
-    rig.RunFor(1);
-    EXPECT_EQ(ball->transform().position(), held);
-    rig.Tap("mcGuiBtnResume");
-    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    ExpectPauseHolds(rig, [&] { return ball->transform().position(); });
     EXPECT_TRUE(RunUntil(rig, [&] { return roulette->PlayerIsInCannon(0); })) << "the ball should land in a cannon";
 
     for (int step = 0; step < 900 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
@@ -881,13 +871,7 @@ TEST(PartyPlay, PlaysCloseTheGatesInFreeModeByTouchToItsResults) {
         for (const auto& ball : gates->elements()) at.push_back(ball->transform().position());
         return at;
     };
-    rig.Tap("mcGuiBtnPause");
-    rig.RunUntilShown("mcGuiBtnResume", kPatience);
-    const std::vector<engine::Vec3> paused = where();
-    rig.RunFor(1);
-    EXPECT_EQ(where(), paused);
-    rig.Tap("mcGuiBtnResume");
-    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    const std::vector<engine::Vec3> paused = ExpectPauseHolds(rig, where);
     ASSERT_TRUE(RunUntil(rig, [&] { return where() != paused; })) << "the balls should roll on after the pause";
 
     for (int step = 0; step < 900 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
@@ -939,14 +923,8 @@ TEST(PartyPlay, PlaysFishingInFreeModeByTouchToItsResults) {
         }
         return engine::Vec3{};
     };
-    rig.Tap("mcGuiBtnPause");
-    rig.RunUntilShown("mcGuiBtnResume", kPatience);
-    const engine::Vec3 held = shadow();
-    rig.RunFor(1);
-    EXPECT_EQ(shadow(), held);
-    EXPECT_EQ(fishing->phase(), FishingPhase::Hint);
-    rig.Tap("mcGuiBtnResume");
-    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    const auto inThePause = [&] { return std::pair{shadow(), fishing->phase()}; };
+    EXPECT_EQ(ExpectPauseHolds(rig, inThePause).second, FishingPhase::Hint);
 
     // The child taps as soon as a real fish bites: before the bots, who wait a moment.
     bool caught = false;
@@ -993,13 +971,7 @@ TEST(PartyPlay, PlaysTheBakeryDashInFreeModeByTouchThroughItsFiveRounds) {
     rig.Screenshot("party-bakerydash");
 
     // A pause holds the wheel.
-    rig.Tap("mcGuiBtnPause");
-    rig.RunUntilShown("mcGuiBtnResume", kPatience);
-    const engine::Quat held = wheel->localRotation();
-    rig.RunFor(1);
-    EXPECT_EQ(wheel->localRotation(), held);
-    rig.Tap("mcGuiBtnResume");
-    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    ExpectPauseHolds(rig, [&] { return wheel->localRotation(); });
 
     // The child takes whatever the recipe still needs as it passes; each right one lands on the tray.
     const engine::Ref<engine::Transform> tray = rig.Find("TakenIngredientsP1").transform();
@@ -1043,13 +1015,7 @@ TEST(PartyPlay, PlaysTheDiveInFreeModeByTouchToItsResults) {
 
     // A pause holds the world.
     const auto world = [&] { return rig.Find("Side1").transform().position(); };
-    rig.Tap("mcGuiBtnPause");
-    rig.RunUntilShown("mcGuiBtnResume", kPatience);
-    const engine::Vec3 held = world();
-    rig.RunFor(1);
-    EXPECT_EQ(world(), held);
-    rig.Tap("mcGuiBtnResume");
-    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    const engine::Vec3 held = ExpectPauseHolds(rig, world);
     ASSERT_TRUE(RunUntil(rig, [&] { return world() != held; }));
     rig.RunFor(4);
     rig.Screenshot("party-dive");
@@ -1108,13 +1074,7 @@ TEST(PartyPlay, PlaysTheKayakRaceInFreeModeByTouchToItsResults) {
         for (int slot = 0; slot < 4; ++slot) at.push_back(race->GetPlayer(slot)->transform().position());
         return at;
     };
-    rig.Tap("mcGuiBtnPause");
-    rig.RunUntilShown("mcGuiBtnResume", kPatience);
-    const std::vector<engine::Vec3> held = where();
-    rig.RunFor(1);
-    EXPECT_EQ(where(), held);
-    rig.Tap("mcGuiBtnResume");
-    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    const std::vector<engine::Vec3> held = ExpectPauseHolds(rig, where);
 
     // The child strokes on every star.
     bool shot = false;
@@ -1177,15 +1137,7 @@ TEST(PartyPlay, PlaysMoonstruckInFreeModeByTouchToItsResults) {
         for (int slot = 0; slot < 4; ++slot) spots.push_back(moon->GetPlayer(slot)->transform().position());
         return spots;
     };
-    rig.Tap("mcGuiBtnPause");
-    rig.RunUntilShown("mcGuiBtnResume", kPatience);
-    const std::vector<engine::Vec3> held = where();
-    const int heldFrame = TimerFrame();
-    rig.RunFor(1);
-    EXPECT_EQ(where(), held);
-    EXPECT_EQ(TimerFrame(), heldFrame);
-    rig.Tap("mcGuiBtnResume");
-    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    const auto [held, heldFrame] = ExpectPauseHolds(rig, [&] { return std::pair{where(), TimerFrame()}; });
     ASSERT_TRUE(RunUntil(rig, [&] { return where() != held; }));
 
     // The child hides under the shield while a pulse is announced, so no pulse stuns it; the bots are caught now and
@@ -1263,15 +1215,7 @@ TEST(PartyPlay, PlaysTheLightningGemsHopInFreeModeByTouchToItsResults) {
         for (const auto& gem : hop->Gems()) at.push_back(gem->transform().rotation() * engine::Vec3::Forward);
         return at;
     };
-    rig.Tap("mcGuiBtnPause");
-    rig.RunUntilShown("mcGuiBtnResume", kPatience);
-    const std::vector<engine::Vec3> held = poses();
-    const int heldTimer = TimerFrame();
-    rig.RunFor(1);
-    EXPECT_EQ(poses(), held);
-    EXPECT_EQ(TimerFrame(), heldTimer);
-    rig.Tap("mcGuiBtnResume");
-    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    const auto [held, heldTimer] = ExpectPauseHolds(rig, [&] { return std::pair{poses(), TimerFrame()}; });
     ASSERT_TRUE(RunUntil(rig, [&] { return poses() != held; }));
 
     // The child hops whenever the light points towards the nearest gem.
@@ -1340,13 +1284,7 @@ TEST(PartyPlay, PlaysThePizzaInFreeModeByTouchToItsResults) {
     EXPECT_EQ(rig.TextOf("mcGuiTextTh1"), "/8");
 
     // A pause holds the pizza.
-    rig.Tap("mcGuiBtnPause");
-    rig.RunUntilShown("mcGuiBtnResume", kPatience);
-    const float held = turn();
-    rig.RunFor(1);
-    EXPECT_EQ(turn(), held);
-    rig.Tap("mcGuiBtnResume");
-    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    const float held = ExpectPauseHolds(rig, turn);
     ASSERT_TRUE(RunUntil(rig, [&] { return turn() != held; }));
 
     // The child throws whenever a slice without its topping passes its flag.
@@ -1415,13 +1353,7 @@ TEST(PartyPlay, PlaysTheRacerInFreeModeByHoldingToItsResults) {
         return at;
     };
     ASSERT_TRUE(RunUntil(rig, [&] { return race->GetPlayer(1)->GetThrottle() > 0.5f; }));
-    rig.Tap("mcGuiBtnPause");
-    rig.RunUntilShown("mcGuiBtnResume", kPatience);
-    const std::vector<engine::Vec3> held = where();
-    rig.RunFor(1);
-    EXPECT_EQ(where(), held);
-    rig.Tap("mcGuiBtnResume");
-    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    const std::vector<engine::Vec3> held = ExpectPauseHolds(rig, where);
     ASSERT_TRUE(RunUntil(rig, [&] { return where() != held; }));
 
     // The child holds, and lets go in the zones once the car nears their limit, so it never crashes.
@@ -1486,15 +1418,7 @@ TEST(PartyPlay, PlaysTheRollingBallsInFreeModeByTouchToItsResults) {
         return at;
     };
     ASSERT_TRUE(RunUntil(rig, [&] { return !game->shooter()->balls().empty(); }));
-    rig.Tap("mcGuiBtnPause");
-    rig.RunUntilShown("mcGuiBtnResume", kPatience);
-    const std::vector<engine::Vec3> held = where();
-    const int heldTimer = TimerFrame();
-    rig.RunFor(1);
-    EXPECT_EQ(where(), held);
-    EXPECT_EQ(TimerFrame(), heldTimer);
-    rig.Tap("mcGuiBtnResume");
-    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    const auto [held, heldTimer] = ExpectPauseHolds(rig, [&] { return std::pair{where(), TimerFrame()}; });
     ASSERT_TRUE(RunUntil(rig, [&] { return where() != held; }));
 
     // The child jumps as a ball comes near; the bots let some pass and are hit.
@@ -1620,13 +1544,7 @@ TEST(PartyPlay, PlaysTheObstacleCourseInFreeModeByHoldingToItsResultsOnASplitScr
         }
         return spots;
     };
-    rig.Tap("mcGuiBtnPause");
-    rig.RunUntilShown("mcGuiBtnResume", kPatience);
-    const std::vector<float> held = where();
-    rig.RunFor(1);
-    EXPECT_EQ(where(), held);
-    rig.Tap("mcGuiBtnResume");
-    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    const std::vector<float> held = ExpectPauseHolds(rig, where);
 
     // The child stands before each hazard until it opens with time enough to pass, and after the first drop into a
     // gap is never knocked back; the bots now and then meet one closed. The runner stays at its spot while the lanes
