@@ -72,6 +72,32 @@ void DescribeScreenPass(Type<Pass>& type) {
         .Field("originPosition", &Pass::originPosition);
 }
 
+void ScreenRippleBase::OnCreate() {
+    if (shader) material = Material::Create(*shader);
+    cam = GetComponent<Camera>();
+}
+
+Vec3 ScreenRippleBase::Origin() const {
+    return ViewportOrigin(*cam, worldSpace, useTransform, originObject, originPosition);
+}
+
+// The values set here are those of the next frame's pass.
+void ScreenRippleBase::OnRenderImage(Texture& source, RenderTarget& destination) {
+    if (!material || !cam) {
+        Graphics::Blit(source, destination);
+        return;
+    }
+    Graphics::Blit(source, destination, *material);
+    position = Origin();
+    material->SetVector("_Position", {position.x, position.y, position.z, 0});
+    SetRing(*material);
+    material->SetFloat("_FadeAmount", fadeAmount);
+    material->SetFloat("_WorldSpace", worldSpace ? 1.f : 0.f);
+    material->SetColor("_Color", color);
+    material->SetInt("_BlendType", blendType);
+    ApplyTo(*material, false);
+}
+
 void ScreenRipple::Describe(Type<ScreenRipple>& type) {
     DescribeScreenPass(type);
     type.Field("distortion", &ScreenRipple::distortion)
@@ -84,33 +110,11 @@ void ScreenRipple::Describe(Type<ScreenRipple>& type) {
         .Field("blendType", &ScreenRipple::blendType);
 }
 
-void ScreenRipple::OnCreate() {
-    if (shader) material = Material::Create(*shader);
-    cam = GetComponent<Camera>();
-}
-
-Vec3 ScreenRipple::Origin() const {
-    return ViewportOrigin(*cam, worldSpace, useTransform, originObject, originPosition);
-}
-
-// The values set here are those of the next frame's pass.
-void ScreenRipple::OnRenderImage(Texture& source, RenderTarget& destination) {
-    if (!material || !cam) {
-        Graphics::Blit(source, destination);
-        return;
-    }
-    Graphics::Blit(source, destination, *material);
-    position = Origin();
-    material->SetVector("_Position", {position.x, position.y, position.z, 0});
-    material->SetFloat("_Distortion", distortion);
-    material->SetFloat("_RingSize", ringSize);
-    material->SetFloat("_OuterThick", ringThickness);
-    material->SetFloat("_FadeAmount", fadeAmount);
-    material->SetFloat("_FalloffDistance", falloffDistance);
-    material->SetFloat("_WorldSpace", worldSpace ? 1.f : 0.f);
-    material->SetColor("_Color", color);
-    material->SetInt("_BlendType", blendType);
-    ApplyTo(*material, false);
+void ScreenRipple::SetRing(Material& ring) const {
+    ring.SetFloat("_Distortion", distortion);
+    ring.SetFloat("_RingSize", ringSize);
+    ring.SetFloat("_OuterThick", ringThickness);
+    ring.SetFloat("_FalloffDistance", falloffDistance);
 }
 
 void ScreenRippleContinuous::Describe(Type<ScreenRippleContinuous>& type) {
@@ -126,35 +130,18 @@ void ScreenRippleContinuous::Describe(Type<ScreenRippleContinuous>& type) {
         .Field("blendType", &ScreenRippleContinuous::blendType);
 }
 
-void ScreenRippleContinuous::OnCreate() {
-    if (shader) material = Material::Create(*shader);
-    cam = GetComponent<Camera>();
-}
-
 Vec3 ScreenRippleContinuous::Origin() const {
-    Vec3 at = ViewportOrigin(*cam, worldSpace, useTransform, originObject, originPosition);
+    Vec3 at = ScreenRippleBase::Origin();
     if (!worldSpace) at.z = 0;
     return at;
 }
 
-void ScreenRippleContinuous::OnRenderImage(Texture& source, RenderTarget& destination) {
-    if (!material || !cam) {
-        Graphics::Blit(source, destination);
-        return;
-    }
-    Graphics::Blit(source, destination, *material);
-    position = Origin();
-    material->SetVector("_Position", {position.x, position.y, position.z, 0});
-    material->SetFloat("_Distortion", distortion);
-    material->SetFloat("_OuterThick", ringThinness);
-    material->SetFloat("_FadeAmount", fadeAmount);
-    material->SetFloat("_FalloffDistance", effectRadius);
-    material->SetFloat("_WorldSpace", worldSpace ? 1.f : 0.f);
-    material->SetFloat("_Speed", speed);
-    material->SetFloat("_Frequency", frequency);
-    material->SetColor("_Color", color);
-    material->SetInt("_BlendType", blendType);
-    ApplyTo(*material, false);
+void ScreenRippleContinuous::SetRing(Material& ring) const {
+    ring.SetFloat("_Distortion", distortion);
+    ring.SetFloat("_OuterThick", ringThinness);
+    ring.SetFloat("_FalloffDistance", effectRadius);
+    ring.SetFloat("_Speed", speed);
+    ring.SetFloat("_Frequency", frequency);
 }
 
 void ObjectRipple::Describe(Type<ObjectRipple>& type) {
