@@ -65,6 +65,14 @@ inline void ToTheMap(rig::Rig& rig) {
     rig.RunUntilShown("mcGuiBtnHelp", kPatience);
 }
 
+/// From the title to level 1 by touches: the map, then the level's button on it.
+inline void TapTheFirstLevel(rig::Rig& rig) {
+    ToTheMap(rig);
+    rig.RunUntilShown("mcGuiBtnBack", kPatience);
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtn");
+}
+
 /// From the title into a level by touches, from a save that has won every level before it; the level itself is new.
 inline void EnterNewLevel(rig::Rig& rig, int level) {
     Launch(rig);
