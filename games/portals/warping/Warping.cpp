@@ -214,15 +214,20 @@ void ObjectRippleContinuous::SetRing(ShaderValues& values) const {
     values.SetFloat("_OuterThick", ringThinness);
 }
 
+// The look's fields, in their order on the three components that drive a ripple.
+template <class Driver>
+Type<Driver>& DescribeLook(Type<Driver>& type) {
+    return type.Field("blendType", &Driver::blendType)
+        .Field("color", &Driver::color)
+        .Field("fadeAmount", &Driver::fadeAmount)
+        .Field("ringThickness", &Driver::ringThickness)
+        .Field("distortion", &Driver::distortion)
+        .Field("falloffDistance", &Driver::falloffDistance);
+}
+
 void TimeBurst::Describe(Type<TimeBurst>& type) {
-    type.Field("screenRipple", &TimeBurst::screenRipple)
-        .Field("blendType", &TimeBurst::blendType)
-        .Field("color", &TimeBurst::color)
-        .Field("fadeAmount", &TimeBurst::fadeAmount)
-        .Field("ringThickness", &TimeBurst::ringThickness)
-        .Field("distortion", &TimeBurst::distortion)
-        .Field("falloffDistance", &TimeBurst::falloffDistance)
-        .Method("Burst", &TimeBurst::Burst);
+    type.Field("screenRipple", &TimeBurst::screenRipple);
+    DescribeLook(type).Method("Burst", &TimeBurst::Burst);
 }
 
 void TimeBurst::OnCreate() {
@@ -270,14 +275,8 @@ Routine TimeBurst::TimeBurstSequence() {
 }
 
 void PulseRing::Describe(Type<PulseRing>& type) {
-    type.Field("screenRipple", &PulseRing::screenRipple)
-        .Field("pulseSpeed", &PulseRing::pulseSpeed)
-        .Field("blendType", &PulseRing::blendType)
-        .Field("color", &PulseRing::color)
-        .Field("fadeAmount", &PulseRing::fadeAmount)
-        .Field("ringThickness", &PulseRing::ringThickness)
-        .Field("distortion", &PulseRing::distortion)
-        .Field("falloffDistance", &PulseRing::falloffDistance);
+    type.Field("screenRipple", &PulseRing::screenRipple).Field("pulseSpeed", &PulseRing::pulseSpeed);
+    DescribeLook(type);
 }
 
 void PulseRing::OnUpdate() {
@@ -285,23 +284,12 @@ void PulseRing::OnUpdate() {
     ScreenRipple& ripple = *screenRipple;
     ripple.ringSize += Time::Delta() * falloffDistance * pulseSpeed;
     if (ripple.ringSize >= falloffDistance) ripple.ringSize -= falloffDistance;
-    ripple.falloffDistance = falloffDistance;
-    ripple.color = color;
-    ripple.blendType = static_cast<int>(blendType);
-    ripple.distortion = distortion;
-    ripple.fadeAmount = fadeAmount;
-    ripple.ringThickness = ringThickness;
+    ApplyTo(ripple);
 }
 
 void DistortionHit::Describe(Type<DistortionHit>& type) {
-    type.Field("timeInSeconds", &DistortionHit::timeInSeconds)
-        .Field("blendType", &DistortionHit::blendType)
-        .Field("color", &DistortionHit::color)
-        .Field("fadeAmount", &DistortionHit::fadeAmount)
-        .Field("ringThickness", &DistortionHit::ringThickness)
-        .Field("distortion", &DistortionHit::distortion)
-        .Field("falloffDistance", &DistortionHit::falloffDistance)
-        .Field("destroyAfterBurst", &DistortionHit::destroyAfterBurst);
+    type.Field("timeInSeconds", &DistortionHit::timeInSeconds);
+    DescribeLook(type).Field("destroyAfterBurst", &DistortionHit::destroyAfterBurst);
 }
 
 void DistortionHit::OnEnable() {
@@ -312,12 +300,7 @@ void DistortionHit::OnEnable() {
 Routine DistortionHit::ExpandSequence() {
     if (!rip) co_return;
     rip->ringSize = falloffDistance;
-    rip->falloffDistance = falloffDistance;
-    rip->color = color;
-    rip->blendType = blendType;
-    rip->distortion = distortion;
-    rip->fadeAmount = fadeAmount;
-    rip->ringThickness = ringThickness;
+    ApplyTo(*rip);
     for (float timer = 0; timer <= timeInSeconds; timer += Time::Delta()) {
         co_await NextFrame();
         if (!rip) co_return;

@@ -146,20 +146,35 @@ private:
     void SetRing(engine::ShaderValues& values) const override;
 };
 
-/// A scripted burst of a screen ripple: a short inward pull, then a ring that sweeps out over the screen.
-class TimeBurst final : public engine::Component {
-public:
-    static void Describe(engine::Type<TimeBurst>& type);
-
-    void Burst();
-
-    engine::Ref<ScreenRipple> screenRipple;  ///< The main camera's when none is given.
+/// How the ring of a ripple that another component drives looks: what a pulse, a burst or a hit sets on it.
+struct RippleLook {
     BlendType blendType = BlendType::None;
     engine::Color color{0, 0, 0, 0};
     float fadeAmount = 0.6f;
     float ringThickness = 0.337f;
     float distortion = 0.1f;
     float falloffDistance = 1.5f;
+
+    /// Sets the whole look on a screen's or an object's ripple.
+    template <class Ripple>
+    void ApplyTo(Ripple& ripple) const {
+        ripple.falloffDistance = falloffDistance;
+        ripple.color = color;
+        ripple.blendType = static_cast<decltype(ripple.blendType)>(blendType);
+        ripple.distortion = distortion;
+        ripple.fadeAmount = fadeAmount;
+        ripple.ringThickness = ringThickness;
+    }
+};
+
+/// A scripted burst of a screen ripple: a short inward pull, then a ring that sweeps out over the screen.
+class TimeBurst final : public engine::Component, public RippleLook {
+public:
+    static void Describe(engine::Type<TimeBurst>& type);
+
+    void Burst();
+
+    engine::Ref<ScreenRipple> screenRipple;  ///< The main camera's when none is given.
 
 private:
     void OnCreate() override;
@@ -168,35 +183,23 @@ private:
 };
 
 /// Drives a screen ripple as a ring that grows again and again.
-class PulseRing final : public engine::Component {
+class PulseRing final : public engine::Component, public RippleLook {
 public:
     static void Describe(engine::Type<PulseRing>& type);
 
     engine::Ref<ScreenRipple> screenRipple;
     float pulseSpeed = 1;
-    BlendType blendType = BlendType::None;
-    engine::Color color{0, 0, 0, 0};
-    float fadeAmount = 0.6f;
-    float ringThickness = 0.337f;
-    float distortion = 0.1f;
-    float falloffDistance = 1.5f;
 
 private:
     void OnUpdate() override;
 };
 
 /// Spreads an object ripple once when it wakes, and then takes its object away.
-class DistortionHit final : public engine::Component {
+class DistortionHit final : public engine::Component, public RippleLook {
 public:
     static void Describe(engine::Type<DistortionHit>& type);
 
     float timeInSeconds = 0.4f;
-    BlendType blendType = BlendType::None;
-    engine::Color color{0, 0, 0, 0};
-    float fadeAmount = 0.6f;
-    float ringThickness = 0.337f;
-    float distortion = 0.1f;
-    float falloffDistance = 1.5f;
     bool destroyAfterBurst = true;
 
 private:
