@@ -49,19 +49,10 @@
 namespace QEL::Gui {
 namespace {
 
+using ScreenRig::kPatience;
+using ScreenRig::RunUntilScreen;
+using ScreenRig::ScreenName;
 using testing::Contains;
-
-constexpr float kPatience = 60;
-
-std::string Current() {
-    const engine::Ref<Pavo::SScreenManager> router = Pavo::SApplication::guiManager();
-    return router ? router->currentScreenName() : "";
-}
-
-void RunUntilScreen(rig::Rig& rig, const std::string& id) {
-    for (int step = 0; step < 600 && Current() != id; ++step) rig.RunFor(0.1f);
-    ASSERT_EQ(Current(), id);
-}
 
 /// The popup on the game screen, of a class, or none.
 template <class T>
@@ -105,7 +96,8 @@ private:
 
 void PlayBoardToMinigame(rig::Rig& rig, int round) {
     PopupPictures pictures;
-    for (int step = 0; step < 2400 && Current() != GuiManager::SC_GAME && Current() != GuiManager::SC_LOADER; ++step) {
+    for (int step = 0; step < 2400 && ScreenName() != GuiManager::SC_GAME && ScreenName() != GuiManager::SC_LOADER;
+         ++step) {
         if (round == 1) pictures.Look(rig);
         for (const char* button : {"mcGuiBtnReady1", "mcGuiBtnSinglePlayer1"}) {
             if (!rig.IsShown(button)) continue;
@@ -230,18 +222,7 @@ TEST(PartyPlay, PlaysAPartyOfTwoRoundsByTouchToTheWinnerAndKeepsTheGems) {
 /// From the title to the set-up screen of a mode page: 1 party, 2 free, 3 rush.
 void OpenSetUp(rig::Rig& rig, int page) {
     rig.Launch("party");
-    rig.RunUntilShown("mcGuiBtnPlay", kPatience);
-    rig.RunFor(2);
-    rig.Tap("mcGuiBtnPlay");
-    RunUntilScreen(rig, GuiManager::SC_SELECT_MODE);
-    rig.RunFor(1);
-    for (int step = 1; step < page; ++step) {
-        rig.Tap("mcGuiBtnScrollRight");
-        rig.RunFor(0.5f);
-    }
-    rig.Tap("mcGuiCollisionMode");
-    RunUntilScreen(rig, page == 2 ? GuiManager::SC_FREE_MODE : GuiManager::SC_PARTYRUSH_MODE);
-    rig.RunFor(1.5f);
+    ScreenRig::OpenSetUpFromTitle(rig, page);
 }
 
 /// Set-up, character and the way into free mode's game; `turns` steps of the minigame ring first (to the left when
