@@ -77,6 +77,19 @@ void ExpectFreeResults(rig::Rig& rig, const std::string& minigame, const std::st
     EXPECT_EQ(SaveManager::instance()->GetGems(), 0) << minigame;
 }
 
+/// The winners of a minigame that has ended: whoever has the best of its scores, each once, and no losers. Gives the
+/// best score.
+int ExpectTheBestWin(const BaseMinigame& ended) {
+    const std::vector<int>& scores = *ended.stats;
+    const int best = *std::ranges::max_element(scores);
+    for (int slot = 0; slot < 4; ++slot) {
+        EXPECT_EQ(std::ranges::count(ended.winners, slot), scores.at(static_cast<std::size_t>(slot)) == best ? 1 : 0)
+            << "slot " << slot;
+    }
+    EXPECT_TRUE(ended.losers.empty());
+    return best;
+}
+
 /// Plays the board by touch until the roulette's minigame starts: the human's ready, throw and dice buttons.
 /// Takes a picture of the first popup of each kind that the game screen shows, a moment after it opens.
 class PopupPictures {
@@ -644,12 +657,8 @@ TEST(PartyPlay, PlaysTheShellGameInFreeModeByTouchToItsResults) {
     ASSERT_TRUE(ended && ended->stats);
     const std::vector<int>& scores = *ended->stats;
     ASSERT_EQ(scores.size(), 4u);
-    const int best = *std::ranges::max_element(scores);
-    for (int slot = 0; slot < 4; ++slot) {
-        EXPECT_LE(scores[static_cast<std::size_t>(slot)], 3) << "a point a round at most";
-        EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == best ? 1 : 0);
-    }
-    EXPECT_TRUE(ended->losers.empty());
+    ExpectTheBestWin(*ended);
+    for (const int score : scores) EXPECT_LE(score, 3) << "a point a round at most";
 }
 
 TEST(PartyPlay, PlaysCountAndReactInFreeModeByTouchToItsResults) {
@@ -715,11 +724,7 @@ TEST(PartyPlay, PlaysCountAndReactInFreeModeByTouchToItsResults) {
     ASSERT_TRUE(ended && ended->stats);
     const std::vector<int>& scores = *ended->stats;
     ASSERT_EQ(scores.size(), 4u);
-    const int best = *std::ranges::max_element(scores);
-    EXPECT_EQ(best, 2) << "the sample's points to win";
-    for (int slot = 0; slot < 4; ++slot)
-        EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == best ? 1 : 0);
-    EXPECT_TRUE(ended->losers.empty());
+    EXPECT_EQ(ExpectTheBestWin(*ended), 2) << "the sample's points to win";
 }
 
 TEST(PartyPlay, PlaysBumperCupsInFreeModeByTouchAndAPauseHoldsTheCups) {
@@ -768,13 +773,9 @@ TEST(PartyPlay, PlaysBumperCupsInFreeModeByTouchAndAPauseHoldsTheCups) {
     ASSERT_TRUE(ended && ended->stats);
     const std::vector<int>& scores = *ended->stats;
     ASSERT_EQ(scores.size(), 4u);
-    const int best = *std::ranges::max_element(scores);
-    for (int slot = 0; slot < 4; ++slot) {
-        EXPECT_GE(scores[static_cast<std::size_t>(slot)], 3) << "everybody's bonus at the end";
-        EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == best ? 1 : 0);
-    }
+    const int best = ExpectTheBestWin(*ended);
+    for (const int score : scores) EXPECT_GE(score, 3) << "everybody's bonus at the end";
     EXPECT_GT(best, 3) << "somebody scored in the flower";
-    EXPECT_TRUE(ended->losers.empty());
 }
 
 TEST(PartyPlay, PlaysTheGemRouletteInFreeModeByTouchToItsResults) {
@@ -816,12 +817,7 @@ TEST(PartyPlay, PlaysTheGemRouletteInFreeModeByTouchToItsResults) {
     ExpectFreeResults(rig, "GemRoulette", "party-gemroulette-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
-    const std::vector<int>& scores = *ended->stats;
-    const int best = *std::ranges::max_element(scores);
-    EXPECT_GT(best, 0) << "the balls took gems";
-    for (int slot = 0; slot < 4; ++slot)
-        EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == best ? 1 : 0);
-    EXPECT_TRUE(ended->losers.empty());
+    EXPECT_GT(ExpectTheBestWin(*ended), 0) << "the balls took gems";
 }
 
 TEST(PartyPlay, PlaysCloseTheGatesInFreeModeByTouchToItsResults) {
@@ -929,12 +925,8 @@ TEST(PartyPlay, PlaysFishingInFreeModeByTouchToItsResults) {
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
     const std::vector<int>& scores = *ended->stats;
-    const int best = *std::ranges::max_element(scores);
-    for (int slot = 0; slot < 4; ++slot) {
-        EXPECT_GE(scores[static_cast<std::size_t>(slot)], 0) << "never below 0";
-        EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == best ? 1 : 0);
-    }
-    EXPECT_TRUE(ended->losers.empty());
+    ExpectTheBestWin(*ended);
+    for (const int score : scores) EXPECT_GE(score, 0) << "never below 0";
 }
 
 TEST(PartyPlay, PlaysTheBakeryDashInFreeModeByTouchThroughItsFiveRounds) {
@@ -975,12 +967,7 @@ TEST(PartyPlay, PlaysTheBakeryDashInFreeModeByTouchThroughItsFiveRounds) {
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
     EXPECT_EQ(bakery->round(), 4) << "five rounds";
-    const std::vector<int>& scores = *ended->stats;
-    const int best = *std::ranges::max_element(scores);
-    EXPECT_GT(best, 0) << "somebody completed a recipe";
-    for (int slot = 0; slot < 4; ++slot)
-        EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == best ? 1 : 0);
-    EXPECT_TRUE(ended->losers.empty());
+    EXPECT_GT(ExpectTheBestWin(*ended), 0) << "somebody completed a recipe";
 }
 
 TEST(PartyPlay, PlaysTheDiveInFreeModeByTouchToItsResults) {
@@ -1022,11 +1009,7 @@ TEST(PartyPlay, PlaysTheDiveInFreeModeByTouchToItsResults) {
     ExpectFreeResults(rig, "Dive", "party-dive-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
-    const std::vector<int>& scores = *ended->stats;
-    const int best = *std::ranges::max_element(scores);
-    for (int slot = 0; slot < 4; ++slot)
-        EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == best ? 1 : 0);
-    EXPECT_TRUE(ended->losers.empty());
+    ExpectTheBestWin(*ended);
 }
 
 TEST(PartyPlay, PlaysTheKayakRaceInFreeModeByTouchToItsResults) {
@@ -1153,12 +1136,8 @@ TEST(PartyPlay, PlaysMoonstruckInFreeModeByTouchToItsResults) {
     EXPECT_GT(moon->m_gameTime, 0);
     std::ranges::sort(scores);
     EXPECT_THAT(scores, testing::ElementsAre(1, 3, 6, 10));
-    const int best = *std::ranges::max_element(*ended->stats);
-    for (int slot = 0; slot < 4; ++slot) {
-        EXPECT_EQ(std::ranges::count(ended->winners, slot), ended->stats->at(static_cast<std::size_t>(slot)) == best);
-        EXPECT_TRUE(moon->GetPlayer(slot)->IsFinished());
-    }
-    EXPECT_TRUE(ended->losers.empty());
+    ExpectTheBestWin(*ended);
+    for (int slot = 0; slot < 4; ++slot) EXPECT_TRUE(moon->GetPlayer(slot)->IsFinished());
 }
 
 TEST(PartyPlay, PlaysTheLightningGemsHopInFreeModeByTouchToItsResults) {
@@ -1223,13 +1202,11 @@ TEST(PartyPlay, PlaysTheLightningGemsHopInFreeModeByTouchToItsResults) {
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
     const std::vector<int>& scores = *ended->stats;
-    const int top = *std::ranges::max_element(scores);
+    ExpectTheBestWin(*ended);
     for (int slot = 0; slot < 4; ++slot) {
         EXPECT_GE(scores[static_cast<std::size_t>(slot)], 3) << "everybody's bonus at the end";
-        EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == top ? 1 : 0);
         EXPECT_TRUE(hop->GetPlayer(slot)->IsFinished());
     }
-    EXPECT_TRUE(ended->losers.empty());
     // Every gem lies on a platform of its own.
     std::set<std::pair<int, int>> lying;
     for (const auto& gem : hop->Gems()) lying.insert({gem->x, gem->z});
@@ -1284,12 +1261,7 @@ TEST(PartyPlay, PlaysThePizzaInFreeModeByTouchToItsResults) {
     ExpectFreeResults(rig, "Pizza", "party-pizza-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
-    const std::vector<int>& scores = *ended->stats;
-    const int best = *std::ranges::max_element(scores);
-    EXPECT_EQ(best, 8) << "the game ends when someone covers every slice";
-    for (int slot = 0; slot < 4; ++slot)
-        EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == best ? 1 : 0);
-    EXPECT_TRUE(ended->losers.empty());
+    EXPECT_EQ(ExpectTheBestWin(*ended), 8) << "the game ends when someone covers every slice";
 }
 
 TEST(PartyPlay, PlaysTheRacerInFreeModeByHoldingToItsResults) {
@@ -1426,11 +1398,7 @@ TEST(PartyPlay, PlaysTheRollingBallsInFreeModeByTouchToItsResults) {
     ExpectFreeResults(rig, "RollingBalls", "party-rollingballs-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
-    const std::vector<int>& scores = *ended->stats;
-    const int best = *std::ranges::max_element(scores);
-    for (int slot = 0; slot < 4; ++slot)
-        EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == best ? 1 : 0);
-    EXPECT_TRUE(ended->losers.empty());
+    ExpectTheBestWin(*ended);
     EXPECT_TRUE(game->shooter()->balls().empty()) << "the balls went back to their pools at the time-out";
 
     // A pool that runs dry makes one ball more and keeps it; a ball of another pool is refused.
