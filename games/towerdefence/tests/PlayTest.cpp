@@ -425,13 +425,7 @@ void EnterLevelElevenWithTwoTowers(rig::Rig& rig) {
     rig.RunUntilShown("mcGuiBtnResume", kPatience);
     rig.RunFor(1);
     ToTheMap(rig);
-    rig.RunUntilShown("Node11/mcGuiBtn", kPatience);
-    rig.RunFor(3);
-    rig.Tap("Node11/mcGuiBtn");
-    rig.RunUntilShown("mcGuiBtnSkip", kPatience);
-    rig.RunFor(1);
-    rig.Tap("mcGuiBtnSkip");
-    rig.RunUntilShown("mcGuiBtnPause", kPatience);
+    EnterLevelFromTheMap(rig, 11);
     rig.RunFor(2);
     rig.Screenshot("towerdefence-boss-level");
     EXPECT_EQ(Global::Current().level, 11);
