@@ -112,8 +112,8 @@ void Register(engine::TypeRegistry& types) {
         .Add<AutoUpdateSortingLayer, AutoFloat, AutoRotate, ActivateTarget, DeactivateTarget, TriggerObjectCreate,
              RandomizeObjectChildren>()
         .Add<RendererSortingLayer, ParticleSystemSortingLayer, CanvasSortingLayer>()
-        .Add<ParticleAttractor, AttractorActivation, FloatingTileEffect, FallingTileEffect, UICardLayout,
-             UICardElement>()
+        .Add<ParticleAttractor, AttractorActivation, ParticleAttractorTest, FloatingTileEffect, FallingTileEffect,
+             UICardLayout, UICardElement>()
         .Add<SkillData, SkillLevelCheck, UISkillNotification, PlayableSequence, SkillSpecialTamselSonicBlast,
              SpecialSkillSystem, UISpecialCooldown>()
         .Add<Attribute::AttributeBase, Attribute::AttributeModifier, Attribute::AttributeSystem>()

@@ -57,6 +57,7 @@ void CharacterActor::Describe(engine::Type<CharacterActor>& type) {
         .Method("TriggerCharacterReact", &CharacterActor::TriggerCharacterReact)
         .Field("PlayerAttack", &CharacterActor::PlayerAttack)
         .Method("Win", &CharacterActor::Win)
+        .Method("RemoveCharacter", &CharacterActor::RemoveCharacter)
         .Method("AnimationEnd", [](CharacterActor& self, const std::string& name) { self.AnimationEnd(name); });
 }
 
@@ -101,7 +102,10 @@ void CharacterActor::OnDestroy() {
     if (introInstance) engine::Destroy(*introInstance);
 }
 
+// The body stays clear until the first hero is put on.
 void CharacterActor::OnCreate() {
+    if (!_spriteRenderer) _spriteRenderer = GetComponent<engine::SpriteRenderer>();
+    SetAlpha(0);
     session = engine::FindComponent<GameSession>();
     if (session) session->AddStateChangeListener({this, &CharacterActor::OnGameStateChange});
     EventInteracted.Add(this, [this] {

@@ -154,12 +154,15 @@ void AddTemplates(Bundle& bundle, Bundle& main) {
     enemy.Add(ParticleBurst(bundle, "StarBurst", kYellow, 0.8f, {{"playOnEnable", false}, {"sortingOrder", 6003}}));
     enemy.Add(ParticleStream(bundle, "StarSparkles", kYellow, 0.5f, {{"playOnEnable", false}, {"sortingOrder", 6003}})
                   .At(0, 0.3f));
+    // A knock back is a low, quick bounce rather than a hop; along the ground it keeps the hop's way.
+    const Json knockRise = Json::Array({Json::Array({0, 0}), Json::Array({0.35f, 0.5f}), Json::Array({1, 0})});
     enemy
         .With(Our("EnemyActor"), {{"_spriteObject", "Sprite"},
                                   {"_shadowObject", "Shadow"},
                                   {"_starActivationParticles", "StarBurst"},
                                   {"_starSparkleParticles", "StarSparkles"},
-                                  {"_starSprite", "Star"}})
+                                  {"_starSprite", "Star"},
+                                  {"_knockbackYMovementCurve", knockRise}})
         .With(Our("EnemyFrozen"))
         .With(Our("EnemyLassoed"), {{"_lassoObject", "Lasso"}, {"_rope", "Rope"}});
     TriggerRect(enemy, {0.7f, 0.8f}, {{"offset", Json::Array({0, 0.25f})}});
@@ -347,10 +350,11 @@ Node Systems(Bundle& bundle) {
     kinds.Add("SparkleBomb")
         .With(Our("PowerUpSparkleBomb"),
               {{"_powerUpData", "@BombData"}, {"_powerUpTemplate", "@PowerUp"}, {"_duration", 5}});
-    // The level's flow: the target score starts the frenzy, whose start sends its targets and whose hits it
-    // counts; its end is the hero's win, and the win's end the level's result.
+    // The level's flow: the target score starts the frenzy, whose start sends its targets and sets the hero's
+    // "Special", and whose hits it counts; its end is the hero's win, and the win's end the level's result.
     session.On(Our("ScoreSystem"), "EventScoreReached", Call("Session:" + Our("FrenzySystem"), "InitializeFrenzyMode"));
     session.On(Our("FrenzySystem"), "_eventFrenzyStart", Call("FrenzySpawner", "StartSpawn"));
+    session.On(Our("FrenzySystem"), "_eventFrenzyStart", Call("Session:" + Our("CharacterSystem"), "OnFrenzyMode"));
     session.On(Our("EnemySystem"), "EventDeath", Call("Session:" + Our("FrenzySystem"), "OnEnemyDeath"));
     session.On(Our("EnemySystem"), "EventSpawn", Call("AttackTutorial:" + Our("AttackTutorial"), "OnEnemySpawned"));
     const std::string frenzyLesson = "FrenzyLesson:" + Our("FrenzyTutorial");
@@ -383,6 +387,7 @@ void BindLessons(Node& session) {
     session.On(Our("EnemySystem"), "EventSpawn", Call(aim, "OnEnemySpawn"));
     session.On(Our("SpecialSkillSystem"), "EventSpecialSkillReady", Call(skill, "SpecialSkillReady"));
     session.On(Our("SpecialSkillSystem"), "EventSpecialSkillCharging", Call(skill, "EndTutorial"));
+    session.On(Our("CharacterSystem"), "_eventChange", Call(skill, "EndTutorial"));  // the cooldown starts again
     session.On(Our("SpecialSkillSystem"), "EventSpecialSkillCharging", Call(aim, "StartTutorial"));
     session.On(Our("SpecialSkillSystem"), "EventSpecialSkillActivated", Call(aim, "EndTutorial"));
     session.On(Our("CharacterSystem"), "_eventChange", Call(change, "EndTutorial"));
@@ -441,7 +446,7 @@ Node SkillLessons(Bundle& bundle) {
     Node& skill = lessons.Add(Node("SkillLesson").Stretch());
     Node& canvas = skill.Add(Node("SkillLessonCanvas").Stretch().Inactive());
     canvas.Add(ui::Untouchable(ui::Box("SkillDim", 4000, 4000, kShade)));
-    canvas.Add(ui::Title("SkillText", "Your Blast is ready: tap it!", 52).At(0, 110));
+    canvas.Add(ui::Title("SkillText", "Your special is ready: tap it!", 52).At(0, 110));
     Node& hand = canvas.Add(ui::Icon("SkillHand", "@pointDown", 110).Anchor(1, 0).At(-110, 215));
     Pulsing(bundle, hand, "SkillHint");
     skill.With(Our("SkillTutorial"), {{"_isTimeFrozen", true},
@@ -872,6 +877,13 @@ void AddHeroData(Bundle& bundle) {
 
 namespace {
 
+/// A special that opens once the first level is won and goes a level up at the next visit to the map, as Tamsel's:
+/// the special's lesson waits for its first level, whichever hero is in play.
+Json SpecialLevels() {
+    return Json::Array(
+        {Json{{"_progressRequirement", 1}}, Json{{"_progressRequirement", 1}}, Json{{"_progressRequirement", 10}}});
+}
+
 /// Rakkle the bear, the fourth hero: its stomp shakes the nearest tiles of every lane, and the dust stays behind as
 /// the bear steps off.
 void AddRakkle(Bundle& bundle) {
@@ -890,22 +902,20 @@ void AddRakkle(Bundle& bundle) {
         .AttachTo(bundle, sequence, {{"unscaled", true}});
     bundle.AddTemplate(
         sequence.With(Our("PlayableSequence")).With(Our("SkillEffectMegaStomp"), {{"_stompParticle", "StompDust"}}));
-    bundle.AddData(
-        "MegaStomp", Our("SkillData"),
-        {{"_icon", "@stomp"},
-         {"_lockedIcon", "@lock"},
-         {"_skillName", "Mega Stomp"},
-         {"_skillDescription", "Shakes the muffins nearest in every lane"},
-         {"_skillDamage", 5},
-         {"_skillObject", "@MegaStompSkill"},
-         {"_valuesPerLevel", Json::Array({Json{{"_progressRequirement", 1}}, Json{{"_progressRequirement", 5}},
-                                          Json{{"_progressRequirement", 10}}})}});
+    bundle.AddData("MegaStomp", Our("SkillData"),
+                   {{"_icon", "@stomp"},
+                    {"_lockedIcon", "@lock"},
+                    {"_skillName", "Mega Stomp"},
+                    {"_skillDescription", "Shakes the muffins nearest in every lane"},
+                    {"_skillDamage", 5},
+                    {"_skillObject", "@MegaStompSkill"},
+                    {"_valuesPerLevel", SpecialLevels()}});
     AddAttackSkill(bundle, "PawSwipe", "Paw Swipe", "@spark", "Swipes a spark down a lane");
     bundle.AddData("Rakkle", Our("CharacterData"),
                    {{"characterName", "Rakkle"},
                     {"_portraitLarge", "@rakkleLarge"},
                     {"_pageIndicator", "@rakkleLarge"},
-                    {"type", 3},
+                    {"type", 4},
                     {"_id", "7"},
                     {"_heroName", "Rakkle the Bear"},
                     {"_characterColor", kPurple},
@@ -936,16 +946,14 @@ void AddTeam(Bundle& bundle) {
     bundle.AddTemplate(Node("LassoSkill")
                            .With(Our("SkillSpecialOrlaineLassoDance"))
                            .With(Our("TimeFreezeSequencePlayer"), {{"_duration", 1.8f}}));
-    bundle.AddData(
-        "LassoDance", Our("SkillData"),
-        {{"_icon", "@rope"},
-         {"_lockedIcon", "@lock"},
-         {"_skillName", "Lasso Dance"},
-         {"_skillDescription", "Throws one muffin at another"},
-         {"_skillDamage", 5},
-         {"_skillObject", "@LassoSkill"},
-         {"_valuesPerLevel", Json::Array({Json{{"_progressRequirement", 1}}, Json{{"_progressRequirement", 5}},
-                                          Json{{"_progressRequirement", 10}}})}});
+    bundle.AddData("LassoDance", Our("SkillData"),
+                   {{"_icon", "@rope"},
+                    {"_lockedIcon", "@lock"},
+                    {"_skillName", "Lasso Dance"},
+                    {"_skillDescription", "Throws one muffin at another"},
+                    {"_skillDamage", 5},
+                    {"_skillObject", "@LassoSkill"},
+                    {"_valuesPerLevel", SpecialLevels()}});
     AddAttackSkill(bundle, "CarrotToss", "Carrot Toss", "@spark", "Tosses a spark down a lane");
     bundle.AddData("Orlaine", Our("CharacterData"),
                    {{"characterName", "Orlaine"},
@@ -968,16 +976,14 @@ void AddTeam(Bundle& bundle) {
                     {"frameAttack", 0},
                     {"attackRange", 5}});
     bundle.AddTemplate(Node("IceBlockSkill").With(Our("SkillSpecialPimsyIceBlock")));
-    bundle.AddData(
-        "IceBlock", Our("SkillData"),
-        {{"_icon", "@ice"},
-         {"_lockedIcon", "@lock"},
-         {"_skillName", "Ice Block"},
-         {"_skillDescription", "Freezes a lane shut"},
-         {"_skillDamage", 0},
-         {"_skillObject", "@IceBlockSkill"},
-         {"_valuesPerLevel", Json::Array({Json{{"_progressRequirement", 1}}, Json{{"_progressRequirement", 5}},
-                                          Json{{"_progressRequirement", 10}}})}});
+    bundle.AddData("IceBlock", Our("SkillData"),
+                   {{"_icon", "@ice"},
+                    {"_lockedIcon", "@lock"},
+                    {"_skillName", "Ice Block"},
+                    {"_skillDescription", "Freezes a lane shut"},
+                    {"_skillDamage", 0},
+                    {"_skillObject", "@IceBlockSkill"},
+                    {"_valuesPerLevel", SpecialLevels()}});
     // Pimsy rolls in: the board stands still while the panda grows and spins on the centre tile.
     constexpr float kIntroSeconds = 1.2f;
     Node intro("PimsyIntro");

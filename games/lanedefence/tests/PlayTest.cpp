@@ -231,6 +231,9 @@ std::set<Direction> SwipeUntilTheEnd(rig::Rig& rig, PowerUpWatch* powerUps = nul
         if (!frenzySeen && frenzy && frenzy->isActive() && frenzy->hits() >= 1) {
             frenzySeen = true;
             EXPECT_TRUE(rig.IsShown("FrenzyCheer"));  // the hero's stars turn about it for the frenzy
+            // and its clips are told of the frenzy, where it has clips of its own
+            const engine::Ref<CharacterActor> hero = engine::FindComponent<CharacterActor>();
+            if (hero && hero->animator()) EXPECT_TRUE(hero->animator()->GetBool("Special"));
             rig.Screenshot("lanedefence-frenzy");
         }
         if (powerUps) powerUps->Look();
@@ -738,13 +741,18 @@ TEST(LaneDefence, StompsTheNearestTilesOfEveryLaneWithRakkle) {
             if (enemy->isAlive() && enemy->footing().tile < 4 && !enemy->enemyData()->_isBoss) found = *enemy;
         return found;
     };
-    rig.RunUntil([&] { return special.currentCooldown() <= 0 && nearMuffin(); }, kPatience);
+    // The special's lesson follows whichever hero is in play: it shows once the stomp is charged and a muffin is
+    // about, and the aim's lesson after the press.
+    rig.RunUntil([&] { return rig.IsShown("SkillLessonCanvas") && nearMuffin(); }, kPatience);
+    EXPECT_EQ(rig.TextOf("SkillText"), "Your special is ready: tap it!");
     const engine::Ref<EnemyActor> target = nearMuffin();
     rig.Tap("SpecialButton");
     EXPECT_TRUE(special.isCharging());
+    EXPECT_TRUE(rig.IsShown("AimLessonCanvas"));
     rig.Step();
     // The stomp strikes whichever way the finger goes.
     rig.Swipe(rig.ScreenPoint(0.5f, 0.6f), {0, -kSwipePixels});
+    EXPECT_EQ(Stored("Tutorial.Skill"), 1);
     EXPECT_EQ(engine::Time::Scale(), 0);
     EXPECT_TRUE(rig.IsShown("StompSequence(Clone)/Stomp"));
     rig.RunFor(0.6f);
@@ -797,16 +805,29 @@ TEST(LaneDefence, ChangesHeroByItsPortraitAndPushesTheMuffinsBack) {
     rig.Tap("PauseButton");
     rig.RunFor(2);
     EXPECT_EQ(hero.state(), CharacterState::INTRO);
+    // The knock goes on with the clock, in a bounce of its own: it rises half its height, where a hop would rise
+    // all of it.
+    float highest = 0;
+    const auto rise = [&] { highest = std::max(highest, muffin->_spriteObject->transform().localPosition().y); };
     rig.Tap("ResumeButton");
-    rig.RunUntil([&] { return hero.state() == CharacterState::IDLE; }, 3);
+    rig.RunUntil(
+        [&] {
+            rise();
+            return hero.state() == CharacterState::IDLE;
+        },
+        3);
     EXPECT_TRUE(hero.isIntroComplete());
     EXPECT_FALSE(hero.isHidden());
     EXPECT_TRUE(input.isEnabled());
     EXPECT_EQ(engine::Time::Scale(), 1);
     EXPECT_TRUE(rig.FindAll("PimsyIntro(Clone)").empty());
     rig.Screenshot("lanedefence-hero-changed");
-    rig.RunUntil([&] { return muffin->state() != EnemyState::KNOCKBACK; });
+    rig.RunUntil([&] {
+        rise();
+        return muffin->state() != EnemyState::KNOCKBACK;
+    });
     EXPECT_EQ(nearlyThere, 0);
+    EXPECT_NEAR(highest, 0.5f, 0.05f);
 
     rig.Tap("PortraitTamsel");
     EXPECT_EQ(heroes.activeCharacter()->characterName, "Pimsy");
