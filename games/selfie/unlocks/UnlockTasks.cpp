@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "frameworks/appshell/app/App.h"
+#include "frameworks/appshell/bundles/GuidTable.h"
 #include "frameworks/appshell/saves/MediaFiles.h"
+#include "frameworks/variables/values/ArrayVariable.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/SceneObject.h"
 
 namespace Selfie {
 namespace {
@@ -13,18 +17,14 @@ using Quillstep::PackageUnlockStates;
 
 Quillstep::ARSaveData& Save() { return Quillstep::ARSaveUtility::Save(); }
 
-bool IsUnlocked(ItemUnlockStates state) {
-    return state == ItemUnlockStates::UNLOCKED_AND_UNUSED || state == ItemUnlockStates::UNLOCKED_AND_USED;
-}
-
-/// The GUIDs of the objects, in order, that the table knows.
-template <class Objects>
-std::vector<std::string> GuidsOf(const Objects& objects, const Quillstep::GuidTable* table) {
+/// The GUIDs that the table gives the elements of an array variable, in order, leaving out those it does not know.
+template <class Array>
+std::vector<std::string> GuidsOf(const engine::Ref<Array>& elements, const engine::Ref<Quillstep::GuidTable>& table) {
     std::vector<std::string> guids;
-    if (!table) return guids;
-    for (const auto& object : objects)
-        if (object)
-            if (std::optional<std::string> guid = table->GetGuidForObject(*object)) guids.push_back(std::move(*guid));
+    if (!elements || !table) return guids;
+    for (const auto& element : elements->m_currentValue)
+        if (element)
+            if (std::optional<std::string> guid = table->GetGuidForObject(*element)) guids.push_back(std::move(*guid));
     return guids;
 }
 
@@ -39,7 +39,7 @@ void GetNewlyUnlockedPackages::OnExecute() {
     for (const UnlockPackage& package : Unlockables::Current().Packages())
         if (Save().GetIsPackageUnlocked(package.m_assetPackage) == PackageUnlockStates::NEWLY_UNLOCKED)
             names.push_back(package.m_assetPackage);
-    Write(saveAs, std::move(names));
+    Write(saveAs, names);
     EndAction(true);
 }
 
@@ -62,7 +62,7 @@ void GetAssetsInPackage::OnExecute() {
     std::vector<std::string> guids;
     for (const UnlockAsset& asset : Unlockables::Current().AssetsInPackage(Read(packageName)))
         guids.push_back(asset.m_guid);
-    Write(saveAs, std::move(guids));
+    Write(saveAs, guids);
     EndAction(true);
 }
 
@@ -91,16 +91,16 @@ void GetAllUnlockedOutfits::Describe(engine::Type<GetAllUnlockedOutfits>& type) 
 }
 
 void GetAllUnlockedOutfits::OnExecute() {
-    engine::ObjectList unlocked;
     const engine::Ref<Variables::GameStateArrayVariable> outfits = Read(allOutfits);
     const engine::Ref<Quillstep::GuidTable> table = Read(lookupTable);
-    if (outfits && table)
+    engine::ObjectList unlocked;
+    if (outfits && table) {
         for (const engine::Ref<Variables::GameState>& outfit : outfits->m_currentValue) {
-            if (!outfit) continue;
-            const std::optional<std::string> id = table->GetGuidForObject(*outfit);
-            if (id && IsUnlocked(Save().GetUnlockState(*id))) unlocked.emplace_back(outfit.Get());
+            const std::optional<std::string> id = outfit ? table->GetGuidForObject(*outfit) : std::nullopt;
+            if (id && Save().GetUnlockState(*id) != ItemUnlockStates::LOCKED) unlocked.emplace_back(outfit.Get());
         }
-    Write(unlockedOutfits, std::move(unlocked));
+    }
+    Write(unlockedOutfits, unlocked);
     EndAction(true);
 }
 
@@ -109,14 +109,14 @@ void GetGuidsForCategory::Describe(engine::Type<GetGuidsForCategory>& type) {
 }
 
 void GetGuidsForCategory::OnExecute() {
-    const auto brand = static_cast<AssetBrand>(Quillstep::App::Of("ARSelfieApp").currentBrand);
     const AssetCategory category = Read(assetCategory);
+    const auto brand = static_cast<AssetBrand>(Quillstep::App::Of("ARSelfieApp").currentBrand);
     std::vector<std::string> guids;
-    for (const UnlockAsset& asset : Unlockables::Current().Assets())
-        if (asset.m_assetCategory == category &&
-            (asset.m_assetBrandID == brand || asset.m_assetBrandID == AssetBrand::SHARED))
-            guids.push_back(asset.m_guid);
-    Write(saveAs, std::move(guids));
+    for (const UnlockAsset& asset : Unlockables::Current().Assets()) {
+        const bool ofThisBrand = asset.m_assetBrandID == brand || asset.m_assetBrandID == AssetBrand::SHARED;
+        if (asset.m_assetCategory == category && ofThisBrand) guids.push_back(asset.m_guid);
+    }
+    Write(saveAs, guids);
     EndAction(true);
 }
 
@@ -127,9 +127,7 @@ void GetGuidsForPrefabs::Describe(engine::Type<GetGuidsForPrefabs>& type) {
 }
 
 void GetGuidsForPrefabs::OnExecute() {
-    const engine::Ref<Variables::PrefabArrayVariable> templates = Read(target);
-    const engine::Ref<Quillstep::GuidTable> table = Read(lookupTable);
-    Write(saveAs, templates ? GuidsOf(templates->m_currentValue, table.Get()) : std::vector<std::string>{});
+    Write(saveAs, GuidsOf(Read(target), Read(lookupTable)));
     EndAction(true);
 }
 
@@ -140,12 +138,9 @@ void GetGuidsForTextures::Describe(engine::Type<GetGuidsForTextures>& type) {
 }
 
 void GetGuidsForTextures::OnExecute() {
-    const engine::Ref<Variables::Texture2DArrayVariable> pictures = Read(target);
-    const engine::Ref<Quillstep::GuidTable> table = Read(lookupTable);
-    std::vector<std::string> guids =
-        pictures ? GuidsOf(pictures->m_currentValue, table.Get()) : std::vector<std::string>{};
-    std::ranges::stable_sort(guids, Quillstep::GuidComparer{});
-    Write(saveAs, std::move(guids));
+    std::vector<std::string> guids = GuidsOf(Read(target), Read(lookupTable));
+    std::ranges::sort(guids, Quillstep::GuidComparer{});
+    Write(saveAs, guids);
     EndAction(true);
 }
 
