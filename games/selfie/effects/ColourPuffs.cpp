@@ -46,7 +46,7 @@ void NivraColorPuffs::OnCreate() {
 void NivraColorPuffs::SpawnPuff() {
     if (!m_colorFX) return;
     const engine::Vec3 at = transform().position() + engine::Random::OnSphere() * kPuffDistance;
-    engine::Clone(*m_colorFX, engine::Placement{.parent = nullptr, .position = at, .rotation = engine::Quat{}});
+    engine::Clone(*m_colorFX, engine::Placement{.parent = nullptr, .position = at, .rotation = engine::Quat::Identity});
 }
 
 bool NivraColorPuffs::TappedAboveInterface() const {
