@@ -867,6 +867,9 @@ TEST(Effects, TurnFromLeftTowardsTheirLanes) {
         const engine::Vec3 turned = TurnTowards(lane) * engine::Vec3{-1, 0, 0};
         EXPECT_NEAR((turned - pointing).Length(), 0, 1e-5f) << static_cast<int>(lane);
     }
+    // A scene may set a sequence's direction to any number: one that names no lane leaves the copy unturned.
+    const engine::Vec3 unturned = TurnTowards(static_cast<Direction>(7)) * engine::Vec3{-1, 0, 0};
+    EXPECT_NEAR((unturned - engine::Vec3{-1, 0, 0}).Length(), 0, 1e-5f);
 }
 
 // A basic player puts its copy at the world's origin wherever it stands, and a resume without a pause plays nothing.
@@ -1040,6 +1043,8 @@ TEST_F(Session, DressesTheSpecialsVisualsByTheirLaneAndReach) {
         wave.Initialize(direction);
         EXPECT_NEAR(wave.transform().eulerAngles().z, degrees, 1e-3f) << static_cast<int>(direction);
     }
+    wave.Initialize(static_cast<Direction>(-1));  // bound with a number that names no lane
+    EXPECT_NEAR(wave.transform().eulerAngles().z, 270, 1e-3f);
     // Without a lane of its own it takes the one that the sequence above it plays towards; alone, it stays.
     wave.Initialize();
     EXPECT_NEAR(wave.transform().eulerAngles().z, 270, 1e-3f);
