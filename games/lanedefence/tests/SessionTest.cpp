@@ -333,6 +333,37 @@ TEST_F(Session, LandsASpecialThatEndedDuringAPauseWhenTheGameGoesOn) {
     EXPECT_EQ(engine::Time::Scale(), 1);
 }
 
+// A hero's special scene that carries no sequence plays nothing: each aim lands at once, with the clock running, and
+// leaves no copy of the scene behind.
+TEST_F(Session, LandsASpecialAtOnceWhenItsSceneHasNoSequence) {
+    SpecialSkillSystem& special = session->object().AddComponent<SpecialSkillSystem>();
+    special._cooldownSeconds = 1;
+    session->InitializeSession(Data());
+    session->StartSession();
+    Step();
+    SkillData& blast = engine::MakeAsset<SkillData>();
+    blast._isLevelForced = true;
+    CharacterData& hero = engine::MakeAsset<CharacterData>();
+    hero._skillSpecial = blast;
+    hero._specialSequence = engine::SceneObject::Create("StillScene");
+    hero._vfxSpecialCharge = engine::SceneObject::Create("Sparkles");
+    special.OnCharacterChange(hero);
+    engine::Time::SetScale(1);
+    int landed = 0;
+    special.EventSpecialSkillCompleted.Add(special, [&landed] { ++landed; });
+    for (const Direction aim : {Direction::Left, Direction::Up}) {
+        RunFor(1.5f);
+        special.OnSpecialActivated();
+        special.OnDirectionInput(aim);
+        EXPECT_FALSE(special.isCharging());
+        EXPECT_EQ(engine::Time::Scale(), 1);
+    }
+    Step();
+    EXPECT_EQ(landed, 2);
+    for (const engine::Ref<engine::Transform>& child : special.transform().Children())
+        EXPECT_EQ(child->object().name().find("StillScene"), std::string::npos) << child->object().name();
+}
+
 // The charge visual arms the special: a hero without one presses in vain, even after a hero with one. Each step
 // raises the code's event, then the scene's.
 TEST_F(Session, ArmsASpecialOnlyWithAChargeVisualAndRaisesEachStepTwice) {
