@@ -7,9 +7,13 @@
 #include "games/selfie/capture/VideoRecording.h"
 #include "games/selfie/effects/AudioFXControl.h"
 #include "games/selfie/effects/CharacterPopupDrag.h"
+#include "games/selfie/effects/ColourPuffs.h"
 #include "games/selfie/effects/SceneLooks.h"
 #include "games/selfie/effects/SceneMotions.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/input/Input.h"
+#include "platform/render/Material.h"
+#include "platform/render/Projector.h"
 #include "platform/render/Register.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Files.h"
@@ -85,6 +89,51 @@ TEST_F(VoiceEffects, APlaybackScreenStartsWithTheStoredEffectAndSavesTheChosenOn
     control.SaveEffect();
     EXPECT_EQ(Stored(), "Echo");
     EXPECT_FALSE(shown.activeSelf());
+}
+
+// Of two taps half a second apart, with a second's cool-down, only the first brings a puff; one came at the start.
+// A projector fades in to its alpha, out again, and then goes.
+TEST(Effects, PuffsKeepTheirCoolDownAndAProjectorFadesInAndOut) {
+    rig::TestEngine test{{engine::RegisterRender, engine::RegisterUi, Register}};
+    engine::SceneObject& puff = engine::SceneObject::Create("Puff");
+    puff.SetTag("Puff");
+    engine::SceneObject::Create("Puffs").AddComponent<NivraColorPuffs>([&](auto& c) {
+        c.m_colorFX = puff;
+        c.m_tapCooldown = 1;
+        c.m_tutorialCooldown = 100;
+    });
+    const auto puffs = [] { return engine::SceneObject::FindAllWithTag("Puff").size() - 1; };  // Less the template.
+    EXPECT_EQ(puffs(), 1u);
+    const auto tap = [&] {
+        engine::Input::Post({.kind = engine::InputEvent::Kind::FingerDown, .x = 100, .y = 500});
+        test.Step();
+        engine::Input::Post({.kind = engine::InputEvent::Kind::FingerUp, .x = 100, .y = 500});
+        test.Step();
+    };
+    test.RunFor(1.1f);
+    tap();
+    EXPECT_EQ(puffs(), 2u);
+    test.RunFor(0.5f);
+    tap();
+    EXPECT_EQ(puffs(), 2u) << "within the cool-down";
+
+    engine::SceneObject& cast = engine::SceneObject::Create("Cast");
+    auto& projector = cast.AddComponent<engine::Projector>();
+    projector.material().SetColor("_Color", {1, 0, 0, 1});
+    cast.AddComponent<AttachProjectorToObject>([](auto& c) {
+        c.m_ProjectorAlpha = 0.5f;
+        c.ColorAppearSpeed = 1;
+        c.ColorDisappearSpeed = 1;
+    });
+    const engine::Ref<engine::SceneObject> alive = cast;
+    test.Step();
+    EXPECT_NEAR(projector.material().GetColor("_Color").a, 0, 0.05f) << "it starts clear";
+    test.RunFor(0.3f);
+    EXPECT_NEAR(projector.material().GetColor("_Color").a, 0.3f, 0.05f);
+    test.RunFor(0.4f);
+    EXPECT_LT(projector.material().GetColor("_Color").a, 0.5f) << "fading out";
+    test.RunFor(1);
+    EXPECT_FALSE(alive);
 }
 
 // A drag grows or shrinks the popup within its bounds; a tap jumps to the next pose after where the animation is, or
