@@ -1,6 +1,7 @@
 #include "games/selfie/effects/CharacterPopupDrag.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "frameworks/variables/feedback/Prompts.h"
 #include "platform/animation/Animator.h"

@@ -1,6 +1,6 @@
 #include "games/selfie/effects/ColourPuffs.h"
 
-#include "games/selfie/microgames/TorviMicrogame.h"
+#include "games/selfie/scene/SharedObjectInventory.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Random.h"
 #include "platform/core/Screen.h"
@@ -17,12 +17,10 @@ namespace {
 
 constexpr const char* kColour = "_Color";
 
-/// Turns to the shared object of that name, if the scene has one; true when it did.
-bool AimAt(engine::Transform& transform, const std::string& name, engine::Vec3 offset) {
-    const engine::Ref<engine::SceneObject> target = SharedObjectInventory::Lookup(name);
-    if (!target) return false;
-    transform.LookAt(target->transform().position() + offset);
-    return true;
+/// Turns to the shared object of that name, if the scene has one.
+void AimAt(engine::Transform& transform, const std::string& name, engine::Vec3 offset) {
+    if (const engine::Ref<engine::SceneObject> target = SharedObjectInventory::Lookup(name))
+        transform.LookAt(target->transform().position() + offset);
 }
 
 float ValueOf(const engine::Ref<Variables::FloatVariable>& variable) { return variable ? variable->Value() : 0; }

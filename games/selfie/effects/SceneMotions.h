@@ -90,7 +90,6 @@ public:
     float factor = 1;
 
 private:
-    void OnStart() override {}
     void OnUpdate() override;
 };
 
