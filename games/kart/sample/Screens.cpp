@@ -780,7 +780,12 @@ void AddMenuScenes(Game& game) {
     // The upgrades' popups are drawn on its own canvas; a racer's model is placed as its marker says.
     Scene& upgrades = game.AddBundle("zpw_gui_upgrades_scene").AddScene("GuiUpgrades");
     upgrades.Add(ui::Canvas("FgCanvas", ui::kLandscape, 10));
-    for (const Racer& racer : kRacers) upgrades.Add(std::string(racer.id) + "Rot");
+    // A racer's model stands in the screen's "mcGuiVehicle" as its marker says. The screen is built before it joins the
+    // canvas, so the marker's place and size are in the screen's pixels: about 300 wide, three quarters to the front,
+    // on the stage and ahead of the canvas, so that nothing of the screen cuts it.
+    for (const Racer& racer : kRacers) {
+        upgrades.Add(std::string(racer.id) + "Rot").At(0, -130, -200).Rotated(12, 145, 0).Scaled(120);
+    }
 }
 
 void AddScreens(SampleGame& sample) {

@@ -193,6 +193,34 @@ protected:
         rig.RunUntilHidden("mcGuiBtnBuy01", 30);
     }
 
+    /// Where `part` is drawn on the screen: the pixels that change when it is hidden.
+    engine::Rect DrawnPlaceOf(engine::SceneObject& part) {
+        const engine::Bitmap shown = rig.Pixels();
+        part.SetActive(false);
+        const engine::Bitmap hidden = rig.Pixels();
+        part.SetActive(true);
+        engine::Vec2 low{float(shown.width()), float(shown.height())}, high{};
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (shown.GetPixel(x, y) == hidden.GetPixel(x, y)) continue;
+                low = {std::min(low.x, float(x)), std::min(low.y, float(y))};
+                high = {std::max(high.x, float(x + 1)), std::max(high.y, float(y + 1))};
+            }
+        }
+        return high.x > low.x ? engine::Rect::MinMax(low, high) : engine::Rect{};
+    }
+
+    /// The racer's body on the upgrades stands whole in the left column, between its name and the Back button, and
+    /// is drawn at the size of a kart rather than of a pixel.
+    void ExpectTheBodyInView(const std::string& racer, const std::string& body) {
+        const engine::Rect drawn = DrawnPlaceOf(rig.Find("ui_" + racer + "(Clone)/" + body));
+        EXPECT_GT(drawn.width, 200) << body;
+        EXPECT_GT(drawn.height, 60) << body;
+        EXPECT_LT(drawn.xMax(), rig.PositionOf("mcStat0").x) << body;
+        EXPECT_LT(drawn.yMax(), rig.PositionOf("mcGuiTxtCharacterName").y) << body;
+        EXPECT_GT(drawn.y, rig.PositionOf("mcGuiBtnBack").y) << body;
+    }
+
     static engine::Ref<GuiUpgrades> Upgrades() {
         const auto router = GuiManager::instance();
         return router ? router->currentScreen().As<GuiUpgrades>() : nullptr;
@@ -643,6 +671,7 @@ TEST_F(KartPlay, UpgradesARacerToItsTopWithANewPaintJobEveryFourthPurchase) {
     }
     const std::string racer = SaveManager::instance()->RacerId();
     const UpgradeData& bought = SaveManager::instance()->GetUpgradeData(racer);
+    ExpectTheBodyInView(racer, "CarNormalLOD0");
     int tips = 0;
     for (int purchase = 1; purchase <= 12; ++purchase) {
         rig.RunUntil([] { return Upgrades()->TouchEnabled() && !Upgrades()->popup(); }, 30);
@@ -667,6 +696,7 @@ TEST_F(KartPlay, UpgradesARacerToItsTopWithANewPaintJobEveryFourthPurchase) {
         EXPECT_EQ(rig.TextOf(cost), "Top!");
     }
     for (int button = 1; button <= 4; ++button) EXPECT_FALSE(rig.IsShown(fmt::format("mcGuiBtnBuy0{}", button)));
+    ExpectTheBodyInView(racer, "CarSuperChargeLOD0");
     rig.Screenshot("kart-upgrades-top");
     rig.Tap("mcGuiBtnBack");
     rig.RunUntilShown("mcGuiBarSpeed", 30);  // the character select
