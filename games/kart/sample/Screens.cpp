@@ -512,8 +512,9 @@ void AddHud(ScreenSet& screens) {
     hud.Content("mcGuiBtnTurbo", {490, -220}, {200, 200}).InCorner();
     hud.Content("mcGuiWarning", {0, 170}, {1280, 140}).AtTopOrBottom();
     hud.Button("mcGuiBtnPause", ButtonFace("II", kBlue, {90, 90}), {570, 300}).InCorner();
-    hud.Button("mcUIStickDirectionalL", ButtonFace("<", kTeal, {170, 170}), {-500, -230}).InCorner();
-    hud.Button("mcUIStickDirectionalR", ButtonFace(">", kTeal, {170, 170}), {-290, -230}).InCorner();
+    // The steering buttons report their presses and releases: plain buttons, which steer while held.
+    hud.PlainButton("mcUIStickDirectionalL", ButtonFace("<", kTeal, {170, 170}), {-500, -230}).InCorner();
+    hud.PlainButton("mcUIStickDirectionalR", ButtonFace(">", kTeal, {170, 170}), {-290, -230}).InCorner();
 }
 
 /// The warning of a power-up on its way: a red ring with the power-up's picture in it.

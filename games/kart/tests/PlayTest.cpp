@@ -858,6 +858,24 @@ TEST_F(KartPlay, FiresTheTurboAndAPowerupByTouch) {
                 rig.RunFor(0.2f);
                 rig.Screenshot(held == Powerup::Hookshot ? "kart-hook" : "kart-missile-race");
             }
+        } else if (const DataCarEffect& effect =
+                       *Settings::data().GetDataCarEffect(std::string(PowerupManager::GetName(held)));
+                   effect.maxTargets > 0) {
+            // A spray works a moment later on the nearest rivals ahead or just behind that have no shield.
+            const auto inReach = [&](const Vehicle& rival) {
+                const float d = player->LapDist().MinSignedDistance(rival.Distance());
+                return &rival != player.Get() && -effect.distBackward < d && d < effect.distForward &&
+                       !rival.Effects().HasShield();
+            };
+            const auto sprayed = [&] {
+                return std::ranges::any_of(RailsGame::instance()->Vehicles(), [&](const engine::Owned<Vehicle>& rival) {
+                    return rival->Effects().HasEffect(effect.targetEffect);
+                });
+            };
+            const bool anyInReach =
+                std::ranges::any_of(RailsGame::instance()->Vehicles(),
+                                    [&](const engine::Owned<Vehicle>& rival) { return inReach(*rival); });
+            if (anyInReach) EXPECT_TRUE(rig.TryRunUntil(sprayed, effect.delay + 0.5f)) << effect.targetEffect;
         } else {
             rig.RunFor(0.3f);
             EXPECT_TRUE(player->Effects().HasEffect(PowerupManager::GetName(held))) << PowerupManager::GetName(held);
@@ -900,6 +918,37 @@ TEST_F(KartPlay, MotorOilLeavesATrailOfPatchesThatLastSixSeconds) {
     rig.Screenshot("kart-oil");
     rig.RunFor(7.5f);  // the oil's two seconds, then the last patch's six
     EXPECT_TRUE(patches().empty());
+}
+
+// The steering buttons steer while held, also when the press lands while the kart is thrown aside or tumbles: then
+// from the moment that it drives again.
+TEST_F(KartPlay, SteersWhileAButtonIsHeldAlsoFromACrashOnceItEnds) {
+    ToTheRace();
+    rig.RunUntil([] { return RailsGame::instance() && RailsGame::instance()->RaceStarted(); });
+    const engine::Ref<Vehicle> player = RailsGame::instance()->Player();
+    const auto driving = [&] { return !player->Crashing() && !player->Tumbling(); };
+    const struct {
+        const char* name;
+        std::function<void()> knock;
+    } knocks[] = {{"driving", [] {}},
+                  {"crash", [&] { player->SetCrashPushDistanceNoCurve(2, player->horizontal < 0); }},
+                  {"tumble", [&] { player->Tumble(); }}};
+    for (const auto& [name, knock] : knocks) {
+        rig.RunUntil(driving, 5);
+        rig.RunFor(1);
+        knock();
+        const bool knocked = !driving();
+        const bool toTheRight = player->horizontal < 0;
+        rig.Press(toTheRight ? "mcUIStickDirectionalR" : "mcUIStickDirectionalL");
+        EXPECT_EQ(player->InputHandler().GetHorizontalInput(), toTheRight ? 1 : -1) << name;
+        EXPECT_EQ(!driving(), knocked) << name << ": the press came after the crash";
+        rig.RunUntil(driving, 5);
+        const float from = player->horizontal;
+        rig.RunFor(0.5f);
+        EXPECT_EQ(player->horizontal > from, toTheRight) << name << " from " << from << " to " << player->horizontal;
+        rig.Release();
+        EXPECT_EQ(player->InputHandler().GetHorizontalInput(), 0) << name;
+    }
 }
 
 // The prompts time out for a child who does not steer or tap; the turbo prompt waits for a full meter, which the coins
