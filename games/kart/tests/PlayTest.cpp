@@ -123,6 +123,15 @@ Vehicle* ComputerBehind(const RailsGame& race, float from, float to) {
     return nullptr;
 }
 
+/// A computer's kart that may use a power-up now: driving, and holding none.
+Vehicle* ComputerFreeToUse(const RailsGame& race) {
+    for (const engine::Owned<Vehicle>& kart : race.Vehicles()) {
+        const bool driving = !kart->Tumbling() && !kart->Crashing();
+        if (!kart->isPlayer && driving && kart->Powerups().CurrentPowerup() == Powerup::None) return kart.Get();
+    }
+    return nullptr;
+}
+
 bool AComputerHas(const RailsGame& race, std::initializer_list<std::string_view> ids) {
     return std::ranges::any_of(race.Vehicles(), [&](const engine::Owned<Vehicle>& kart) {
         return !kart->isPlayer && std::ranges::any_of(ids, [&](auto id) { return kart->Effects().HasEffect(id); });
@@ -373,7 +382,11 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
     bool tumbling = false, shook = false;  // the child's kart; a tumble shakes the camera
     bool computerTricked = false;          // off the ramp, if a computer drives over it and its skill's draw says so
     int sinceThrow = kWarningPatience;     // frames
+    int sinceHandOut = kWarningPatience;   // frames
     int silentWarnings = 0;                // frames
+    const auto happened = [&](std::string_view screenshot) {
+        return std::ranges::find(looks, screenshot, &Look::screenshot)->happened;
+    };
     DriveUntil(rig, [&](const RailsGame& race) {
         for (Look& look : looks) {
             look.happened = look.happened ||
@@ -401,7 +414,8 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
         }
         // A computer's missile from behind: the warning shows where it comes from. Whether a computer throws one from
         // just behind the child, the traffic decides; from the second lap on, the next computer that drives a little
-        // behind the child throws a hot dog at it, and again after each miss.
+        // behind the child throws a hot dog at it, and again after each miss, until it has been warned of one and a
+        // kart has tumbled.
         if (!tokensSeen && race.Player()->Lap() == 0 && race.Player()->Distance() > 72) {
             tokensSeen = true;
             rig.Screenshot("kart-magical-tokens");
@@ -419,11 +433,28 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
         if (rig.IsShown("mcGuiSignal") && !race.Paused()) {
             silentWarnings += race.Player()->IsPlayingSfx(Global::SND_POWER_UP_ALARM) ? 0 : 1;
         }
-        if (!warned && race.Player()->Lap() >= 1 && ++sinceThrow > kWarningPatience) {
+        const bool tumbled = happened("kart-tumble");
+        if ((!warned || !tumbled) && race.Player()->Lap() >= 1 && ++sinceThrow > kWarningPatience) {
             if (Vehicle* thrower = ComputerBehind(race, kThrowFrom, kThrowTo)) {
                 thrower->Powerups().SetPowerup(Powerup::HotDog);
                 thrower->ActivatePowerup();
                 sinceThrow = 0;
+            }
+        }
+        // The boxes' draws decide what the computers get. From the second lap, a power-up that no computer has used
+        // yet is handed to one, every two seconds until it shows: what is under test is its use, not the draw.
+        const struct HandOut {
+            Powerup powerup;
+            bool used;
+        } handOuts[] = {{Powerup::SuperCharge, powerups && happened("kart-supercharge")},
+                        {Powerup::Gumball, hazards},
+                        {Powerup::HotDog, missiles}};
+        if (race.Player()->Lap() >= 1 && ++sinceHandOut > kWarningPatience) {
+            const auto wanted = std::ranges::find(handOuts, false, &HandOut::used);
+            if (Vehicle* user = ComputerFreeToUse(race); user && wanted != std::end(handOuts)) {
+                user->Powerups().SetPowerup(wanted->powerup);
+                user->ActivatePowerup();
+                sinceHandOut = 0;
             }
         }
         // A computer's gum-balls on the road a little ahead of the child's kart, in sight of the camera.
