@@ -885,8 +885,11 @@ TEST_F(KartPlay, FiresTheTurboAndAPowerupByTouch) {
                 if (std::exchange(dropped, true)) continue;  // the first gum-balls may still lie on the road
                 const auto gumballs = PlayersObject<GumballHazard>();
                 EXPECT_LT(gumballs->Distance(), player->Distance());
-                rig.RunFor(0.6f);
-                EXPECT_TRUE(gumballs->Landed());
+                EXPECT_TRUE(rig.TryRunUntil([&] { return !gumballs || gumballs->Landed(); }, 1));
+                if (!gumballs) {  // a kart ran into them first: the next ones are watched
+                    dropped = false;
+                    continue;
+                }
                 rig.Screenshot("kart-hazard");
             } else {
                 threw = true;
