@@ -19,9 +19,9 @@ constexpr float kTrayButton = 110;  ///< Six buttons side by side fill the tray.
 constexpr int kEnvelopParent = 4;  ///< The aspect fitter's mode that covers the parent.
 constexpr int kTile = 360;
 constexpr float kWorldUnitsPerPixel = 0.01f;
-constexpr int kCharacterLayer = 9;
-constexpr int kTreatLayer = 11;  ///< The treats' world, which only the treat game's camera draws.  ///< Scene
-                                 ///< characters, which the photo camera's 2D ray caster alone touches.
+constexpr int kCharacterLayer = 9;  ///< Scene characters, which the photo camera's 2D ray caster alone touches.
+constexpr int kTreatLayer = 11;     ///< The treats' world, which only the treat game's camera draws.
+constexpr int kBalanceLayer = 12, kSortingLayer = 13;  ///< The hat games' worlds, each drawn by its game's camera.
 
 /// Covers every scene during a change; its second child is the picture that shows and hides.
 Node LoadingScreen() {
@@ -597,6 +597,195 @@ void AddTreatGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
     AddStartScreen(hud, &tray, "Treat", "TreatGame", "treat_game", {-300, 280}, true);
 }
 
+/// The interface of a timed microgame: its time bar, live score, tutorial caption, countdown, final score and exit
+/// button, with `extra` among them; `refs` are the game's own objects of it, by position.
+Node TimedGameUI(Bundle& bundle, const std::string& prefix, const std::string& tutorial, std::vector<Node> extra,
+                 const Json& refs) {
+    const auto N = [&](const std::string& name) { return prefix + name; };
+    bundle.Add(N("_tutorial"), Melody({0, 7, 4, 12}, 0.35f));
+    Node ui = ui::Group(N("GameUI"))
+                  .With("AudioSource", {{"playOnAwake", false}})
+                  .With(Own("MinigameUIHandler"), {{"m_timer", N("Timer")},
+                                                   {"TutorialText", N("TutorialText")},
+                                                   {"m_tutorialVO", Asset(N("_tutorial"))},
+                                                   {"m_scorePanel", N("LiveScore")},
+                                                   {"m_finalScorePanel", N("FinalScore")},
+                                                   {"m_countdownPanel", N("Countdown")}})
+                  .With(Own("UIGameobjectRefs"), {{"gameObjects", refs}});
+    ui.Add(ui::Box(N("Timer"), 600, 28, kYellow, 14)
+               .At(0, 600)
+               .Set("Image", {{"imageType", 2}})
+               .With(Own("UITimer"), {{"m_bar", N("Timer")}})
+               .Inactive());
+    ui.Add(ui::Title(N("LiveScore"), "0", 96).At(0, 470).With(Own("UIScorePanel"), {{"m_scoreText", N("LiveScore")}}));
+    ui.Add(ui::Title(N("TutorialText"), tutorial, 48).At(0, -160).Set("Text", {{"enabled", false}}));
+    for (Node& node : extra) ui.Add(std::move(node));
+    ui.Add(ui::Title(N("Countdown"), "3", 200)
+               .At(0, -300)
+               .With(Own("UICountDownPanel"), {{"m_countText", N("Countdown")}})
+               .Inactive());
+    ui.Add(FinalScore(prefix));
+    ui.Add(ui::RoundButton(N("ExitGame"), "X", Call(N("GameUI"), "OnMiniGameExit")).At(280, 560));
+    return ui;
+}
+
+/// How far to the side of the photo's world each hat game's world lies, so that their bodies meet none of another
+/// game's.
+constexpr float kHatWorldApart = 100;
+
+/// The hat of the hat games, whose flat top things lie on.
+Picture PartyHat() {
+    Picture hat(260, 150);
+    hat.Box({0, 10}, {220, 120}, kPurple, 12).Box({0, -20}, {224, 26}, kYellow).Box({0, -62}, {260, 26}, kPurple, 12);
+    return hat;
+}
+
+/// A hat game's world, before the photo camera and out of the photo: a camera of its own that sees only `layer` as
+/// the photo camera sees the picture, and a hat on the head that leans as the head does. The hat's top is flat, and
+/// its collider lies along it. Gives the game's object, which shows only with the game's start screen.
+Node& AddHatWorld(Scene& scene, const std::string& prefix, int layer, float x, float hatFriction) {
+    constexpr float kHeadCentre = 0.77f;  ///< The face's middle in the photo's world, where the head leans about.
+    constexpr float kHatTop = 3.3f;       ///< Above it.
+    constexpr float kHatWidth = 2.2f;
+    constexpr int kClearDepthOnly = 3;
+    const auto onLayer = [layer](Node node) { return std::move(node).Layer(layer); };
+    Node& game = scene.Add(onLayer(Node(prefix + "Game").At(x, 0, 0)).Inactive());
+    game.With("AudioSource", {{"playOnAwake", false}});
+    game.Add(onLayer(Node(prefix + "Camera")
+                         .At(0, 0, -10)
+                         .With("Camera", {{"orthographic", true},
+                                          {"orthographicSize", kScreen.y * kWorldUnitsPerPixel / 2},
+                                          {"depth", 1},
+                                          {"clearMode", kClearDepthOnly},
+                                          {"cullingMask", 1 << layer}})));
+    Node& head = game.Add(onLayer(Node(prefix + "Head").At(0, kHeadCentre, 0))
+                              .With(Own("SetPositionFromTracking"), {{"m_tracker", "Tracking"}}));
+    Node& hat = head.Add(onLayer(Node(prefix + "Hat").At(0, kHatTop - kHeadCentre, 0))
+                             .With("BoxCollider2D", {{"size", engine::Vec2{kHatWidth, 0.2f}},
+                                                     {"offset", engine::Vec2{0, -0.1f}},
+                                                     {"friction", hatFriction}})
+                             .With(Own("BalancingMinigame_Hat")));
+    hat.Add(onLayer(WorldSprite(prefix + "HatPicture", "party_hat", 2).At(0, -0.75f, 0)));
+    // Whatever falls off is gone below the picture.
+    game.Add(onLayer(Node(prefix + "Floor").At(0, -9, 0))
+                 .With("BoxCollider2D", {{"size", engine::Vec2{40, 1}}})
+                 .With(Own("BalancingMinigame_Collider")));
+    return game;
+}
+
+/// The balancing microgame: a hamster dropped onto the hat rolls to its low side as the head leans, and eats the
+/// candy that it bumps into.
+void AddBalanceGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
+    bundle.Add("balance_game", Emoji("🐹")).Add("hamster", Emoji("🐹"));
+    bundle.Add("candy_sweet", Emoji("🍬")).Add("candy_lolly", Emoji("🍭")).Add("candy_choc", Emoji("🍫"));
+    bundle.Add("candy_eaten", Melody({12, 16, 19}, 0.08f));
+    const auto onLayer = [](Node node) { return std::move(node).Layer(kBalanceLayer); };
+    bundle.AddTemplate(onLayer(ParticleBurst(bundle, "CandyBurst", kPink, 1)));
+    bundle.AddTemplate(
+        onLayer(WorldSprite("Hamster", "hamster", 4)
+                    .Scaled(0.7f, 0.7f)
+                    .With("Rigidbody2D", {{"gravityScale", 0.5f}, {"freezeRotation", true}})
+                    .With("CircleCollider2D", {{"radius", 0.55f}})
+                    .With(Own("BalancingMinigame_Plimsy"), {{"rigidBody", "Hamster"}, {"m_candyFX", "@CandyBurst"}})));
+    bundle.AddTemplate(onLayer(WorldSprite("Candy", "candy_sweet", 3)
+                                   .Scaled(0.45f, 0.45f)
+                                   .With("Rigidbody2D", {{"gravityScale", 0.5f}, {"freezeRotation", true}})
+                                   .With("CircleCollider2D", {{"radius", 0.5f}})
+                                   .With(Own("BalancingMinigame_Candy"),
+                                         {{"rigidBody", "Candy"},
+                                          {"sprites", Json::Array({"@candy_sweet", "@candy_lolly", "@candy_choc"})},
+                                          {"spriteColors", Json::Array({kPink, kYellow, kOrange})},
+                                          {"SR", "Candy"}})));
+    bundle.AddTemplate(
+        TimedGameUI(bundle, "Balance", "Lean your head to roll the hamster to its candy!", {}, Json::Array()));
+
+    Node& game = AddHatWorld(scene, "Balance", kBalanceLayer, -kHatWorldApart, 0);
+    game.With(Own("BalancingMinigame"), {{"maxTime", 20},
+                                         {"m_logo", "@balance_game"},
+                                         {"m_titleText", "Hat balance"},
+                                         {"m_subText", "Lean your head to feed the hamster!"},
+                                         {"m_plimsyPrefab", "@Hamster"},
+                                         {"m_candyPrefab", "@Candy"},
+                                         {"m_playerHat", "BalanceHat"},
+                                         {"m_plimsySpeedMultipler", 0.12f},
+                                         {"m_candySpeedMultipler", engine::Vec2{0.02f, 0.04f}},
+                                         {"m_SpawnBounds", engine::Vec2{-0.5f, 0.5f}},
+                                         {"m_SpawnHeight", 5.3f},
+                                         {"m_candySpawnBounds", engine::Vec2{-1, 1}},
+                                         {"m_candySpawnHeight", 0.4f},
+                                         {"m_candySpawnDist", 0.75f},  // Clear of the hamster's reach.
+                                         {"m_velocityRamp", 3},
+                                         {"m_respawnDelay", 1},
+                                         {"m_minigameUI", "@BalanceGameUI"},
+                                         {"m_sFX_Source", "BalanceGame"},
+                                         {"m_sfx_Collectable", "@candy_eaten"},
+                                         {"m_SFXPitchRange", engine::Vec2{0.9f, 1.1f}}});
+    AddStartScreen(hud, &tray, "Balance", "BalanceGame", "balance_game", {-180, 280}, true);
+}
+
+/// The sorting-hat microgame: a treat drops onto the hat, and a lean slides it off to the monkey, who eats bananas,
+/// or to the bunny, who eats carrots; each knocks the other kind away.
+void AddSortingGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
+    constexpr float kCatcherX = 2.5f, kCatcherY = 2.3f;
+    bundle.Add("sorting_game", Emoji("🐰")).Add("banana", Emoji("🍌")).Add("carrot", Emoji("🥕"));
+    bundle.Add("monkey", Emoji("🐵")).Add("bunny", Emoji("🐰"));
+    bundle.Add("sorted", Melody({7, 12, 16}, 0.08f)).Add("sorting_too_close", Melody({4, 0}, 0.3f));
+    const auto onLayer = [](Node node) { return std::move(node).Layer(kSortingLayer); };
+    const char* treats[] = {"banana", "carrot"};
+    Json templates = Json::Array();
+    for (int kind = 0; kind < 2; ++kind) {
+        const std::string name = std::string("Sorting_") + treats[kind];
+        bundle.AddTemplate(onLayer(WorldSprite(name, treats[kind], 4)
+                                       .Scaled(0.5f, 0.5f)
+                                       .With("Rigidbody2D", {{"gravityScale", 3}, {"freezeRotation", true}})
+                                       .With("CircleCollider2D", {{"radius", 0.5f}})
+                                       .With(Own("SortingHatMicrogame_Treat"), {{"m_ID", kind}, {"rigidBody", name}})));
+        templates.Add(Asset(name));
+    }
+    bundle.AddTemplate(TimedGameUI(bundle, "Sorting", "Lean your head: bananas to the monkey, carrots to the bunny!",
+                                   {ui::Title("SortingTooClose", "Move back a little!", 52).At(0, 300).Inactive()},
+                                   Json::Array({"SortingTooClose"})));
+
+    Node& game = AddHatWorld(scene, "Sorting", kSortingLayer, kHatWorldApart, 0.4f);
+    const struct {
+        const char* name;
+        const char* picture;
+        float side;
+    } catchers[] = {{"Monkey", "monkey", -1}, {"Bunny", "bunny", 1}};
+    for (int kind = 0; kind < 2; ++kind) {
+        const auto& [name, picture, side] = catchers[kind];
+        Node& catcher = game.Add(onLayer(WorldSprite(std::string("Sorting") + name, picture, 3)
+                                             .At(side * kCatcherX, kCatcherY, 0)
+                                             .Scaled(0.9f, 0.9f))
+                                     .With("BoxCollider2D", {{"size", engine::Vec2{2.2f, 1}}})
+                                     .With(Own("SortingHatMicrogame_Catcher"), {{"desiredID", kind}}));
+        // Each says what it wants, once the game is ready.
+        catcher.Add(onLayer(WorldSprite(std::string("SortingWants") + name, treats[kind], 5).At(0, 1.1f, 0))
+                        .Scaled(0.6f, 0.6f)
+                        .Inactive());
+    }
+    game.With(Own("SortingHatMicrogame"), {{"maxTime", 20},
+                                           {"m_logo", "@sorting_game"},
+                                           {"m_titleText", "Sorting hat"},
+                                           {"m_subText", "Lean each treat off to the one who wants it!"},
+                                           {"m_scoreMultiplayer", 10},
+                                           {"m_minHeadDist", 2.5f},
+                                           {"m_treatPrefabs", templates},
+                                           {"m_playerHat", "SortingHat"},
+                                           {"m_treatSpeedMultipler", 0.12f},
+                                           {"m_SpawnBounds", engine::Vec2{-0.4f, 0.4f}},
+                                           {"m_SpawnHeight", 5.3f},
+                                           {"m_velocityRamp", 3},
+                                           {"m_minigameUI", "@SortingGameUI"},
+                                           {"m_sFX_Source", "SortingGame"},
+                                           {"m_sfx_Collectable", "@sorted"},
+                                           {"m_SFXPitchRange", engine::Vec2{0.9f, 1.1f}},
+                                           {"m_tooCloseVO", "@sorting_too_close"},
+                                           {"TreatHint1", "SortingWantsMonkey"},
+                                           {"TreatHint2", "SortingWantsBunny"}});
+    AddStartScreen(hud, &tray, "Sorting", "SortingGame", "sorting_game", {180, 280}, true);
+}
+
 /// The first time the selfie mode opens, a finger over the tray says what its buttons are for.
 void AddTrayTutorial(Bundle& bundle, Node& hud) {
     constexpr float kSeconds = 3;
@@ -858,6 +1047,9 @@ void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& feed, 
     AddMoonGame(bundle, scene, root, tray);
     AddSingGame(bundle, scene, root, tray);
     AddTreatGame(bundle, scene, root, tray);
+    bundle.Add("party_hat", PartyHat());
+    AddBalanceGame(bundle, scene, root, tray);
+    AddSortingGame(bundle, scene, root, tray);
     AddTrayTutorial(bundle, hud);  // With the selfie's buttons, which make way for a microgame.
     tray.Add(ui::PictureButton("StarSticker", "sticker_star", {}, kTrayButton)
                  .At(-300, 0)
@@ -1200,7 +1392,7 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
 
         // What the photo holds lies in the world, where this camera sees it, and its spare draws it again for a
         // capture.
-        const Json lens = {{"cullingMask", ~(1 << kTreatLayer)},
+        const Json lens = {{"cullingMask", ~(1 << kTreatLayer | 1 << kBalanceLayer | 1 << kSortingLayer)},
                            {"orthographic", true},
                            {"orthographicSize", kScreen.y * kWorldUnitsPerPixel / 2},
                            {"backgroundColor", kInk}};
