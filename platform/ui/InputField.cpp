@@ -21,9 +21,13 @@ void InputField::Describe(Type<InputField>& type) {
 
 void InputField::SetText(std::string text) {
     if (text == value) return;
-    value = text;
-    Show();
+    SetTextWithoutNotify(text);
     onValueChanged.Raise(text);
+}
+
+void InputField::SetTextWithoutNotify(std::string text) {
+    value = std::move(text);
+    Show();
 }
 
 bool InputField::IsFocused() const { return Pointers::Selected() == &object(); }

@@ -16,6 +16,8 @@ public:
     const std::string& text() const { return value; }
     /// Raises `onValueChanged` if that is a change.
     void SetText(std::string text);
+    /// Shows `text` and raises nothing: for an owner that shows a value it has already applied.
+    void SetTextWithoutNotify(std::string text);
 
     bool IsFocused() const;
     void Focus();

@@ -1,6 +1,7 @@
 #include "games/kart/screens/GuiCharSelect.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -17,12 +18,14 @@
 #include "games/kart/race/data/Settings.h"
 #include "games/kart/race/save/SaveManager.h"
 #include "games/kart/race/session/Global.h"
+#include "games/kart/race/session/SandboxManager.h"
 #include "games/kart/screens/GuiManager.h"
 #include "games/kart/world/presentation/MaterialSwapper.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Random.h"
 #include "platform/core/Strings.h"
 #include "platform/core/Time.h"
+#include "platform/core/math/Math.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/RectTransform.h"
@@ -88,8 +91,11 @@ std::string KartBundle(const DataVehicle& racer) {
 
 // The stat bar.
 
+// The range comes from the racers' configuration: an empty one, or a value far beyond it, must still give a frame.
 int GuiStatBar::FrameFor(float value, float min, float max) {
-    return kEmptyFrame + static_cast<int>(static_cast<float>(kSteps) * std::max(value - min, 0.f) / (max - min));
+    const float share = std::max(value - min, 0.f);
+    if (share == 0) return kEmptyFrame;  // also where the range is empty
+    return engine::Math::ToInt(std::trunc(static_cast<float>(kSteps) * share / (max - min)) + kEmptyFrame);
 }
 
 void GuiStatBar::OnCreate() {
@@ -535,6 +541,7 @@ void GuiCharSelect::ConfirmChoice() {
     AddFx("FxPlayerSelect", &middle);
     const DataVehicle& racer = Front();
     SaveManager::instance()->SetRacerId(racer.vehicleId);
+    if (const auto sandbox = SandboxManager::instance()) sandbox->RacerId(racer.vehicleId);
     finished = true;
     if (StateOf(idChar) != CharState::Focused) return OnResumeScreen();
     const std::string id = engine::Strings::Upper(racer.vehicleId);

@@ -3,6 +3,7 @@
 #include "frameworks/pavo/Profile.h"
 #include "games/kart/Register.h"
 #include "games/kart/race/save/SaveManager.h"
+#include "games/kart/race/session/SandboxManager.h"
 #include "games/kart/screens/GuiCharSelect.h"
 #include "games/kart/screens/GuiManager.h"
 #include "games/kart/screens/GuiUpgrades.h"
@@ -10,6 +11,8 @@
 #include "games/kart/tests/KartConfig.h"
 #include "platform/core/Screen.h"
 #include "platform/render/Material.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "testing/fixture/TestEngine.h"
 #include "testing/rig/Rig.h"
@@ -105,9 +108,17 @@ TEST_F(KartCharacters, SwipesThroughTheRacersWhoseModelsShowInFront) {
     EXPECT_NE(chosen, first);
     EXPECT_NE(chosen, second);
     RunUntilTheModelShows();
+    // A developer's sandbox panel, where there is one, is told of the choice too.
+    engine::SceneObject& sandbox = engine::SceneObject::Create("SandboxUI");
+    const engine::Ref<SandboxManager> panel = sandbox.AddComponent<SandboxManager>(
+        [&](SandboxManager& made) { made.cmbRacer = sandbox.AddChild("Racer").AddComponent<engine::Dropdown>(); });
+    rig.Step(1);
+    ASSERT_EQ(panel->RacerId(), first) << "it opens on the saved racer";
     rig.Tap("mcGuiBtnNext");
     rig.RunUntilHidden("mcGuiBarSpeed", 30);
     EXPECT_EQ(SaveManager::instance()->RacerId(), chosen);
+    EXPECT_EQ(panel->RacerId(), chosen);
+    engine::DestroyNow(sandbox);
 
     // Back from the upgrades, past their tips, the carousel opens on the racer chosen, not on the newest one.
     rig.RunUntilShown("mcGuiBtnBuy01", 30);

@@ -130,6 +130,10 @@ TEST(StatBars, FillFromFrame15ToFrame100) {
         int frame;
     } cases[] = {{2, 15}, {1, 15}, {10, 100}, {6, 57}, {12, 121}};
     for (auto [value, frame] : cases) EXPECT_EQ(GuiStatBar::FrameFor(value, 2, 10), frame) << value;
+    // A stat that every racer has alike leaves no range, and a value may lie far beyond it: both still draw.
+    EXPECT_EQ(GuiStatBar::FrameFor(5, 5, 5), GuiStatBar::kEmptyFrame);
+    EXPECT_GT(GuiStatBar::FrameFor(6, 5, 5), 100);
+    EXPECT_GT(GuiStatBar::FrameFor(1e30f, 2, 10), 100);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <array>
 #include <functional>
 #include <ranges>
 
@@ -17,6 +18,7 @@
 #include "games/kart/race/session/Global.h"
 #include "games/kart/race/session/Hud.h"
 #include "games/kart/race/session/RailsGame.h"
+#include "games/kart/race/session/SandboxManager.h"
 #include "games/kart/race/timetrial/TimeTrialManager.h"
 #include "games/kart/race/track/GameCamera.h"
 #include "games/kart/race/track/Track.h"
@@ -42,6 +44,8 @@
 #include "platform/animation/Animator.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/StoredSettings.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Slider.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
 
@@ -983,6 +987,38 @@ TEST_F(KartPlay, KeepsTheLegacyCountersOnlyWhileTheDebugConsoleIsOn) {
     counters.heart = DataManager::MAX_HEART - 1;
     rig.RunFor(1);
     EXPECT_NEAR(counters.currentTime, DataManager::MAX_TIME - 1000, 50);
+}
+
+// A developer's sandbox panel shows the child's kart as a race begins, with the decimals of each field: what it
+// shows must not be written back into the kart, rounded.
+TEST_F(KartPlay, ASandboxPanelShowsTheKartsTuningWithoutChangingIt) {
+    ToTheRace();
+    const engine::Ref<Vehicle> kart = RailsGame::instance()->Player();
+    ASSERT_TRUE(kart);
+    const auto tuning = [&] { return std::array{kart->accel, kart->maxSpeed, kart->handling, kart->durability}; };
+    const auto before = tuning();
+    engine::SceneObject& root = engine::SceneObject::Create("SandboxUI");
+    const engine::Ref<SandboxManager> panel = root.AddComponent<SandboxManager>([&](SandboxManager& made) {
+        const auto number = [&](std::string name, engine::Ref<engine::InputField>& field,
+                                engine::Ref<engine::Slider>& slider) {
+            field = root.AddChild(name).AddComponent<engine::InputField>();
+            slider = root.AddChild(name + "Slider").AddComponent<engine::Slider>();
+            slider->maxValue = 1000;
+        };
+        number("Accel", made.inumAccel, made.sldAccel);
+        number("Speed", made.inumSpeed, made.sldSpeed);
+        number("Handling", made.inumHandling, made.sldHandling);
+        number("Durability", made.inumDurability, made.sldDurability);
+    });
+    rig.Step(2);
+    EXPECT_EQ(panel->inumSpeed->text(), fmt::format("{:.3f}", kart->maxSpeed));
+    EXPECT_EQ(panel->inumAccel->text(), fmt::format("{:.2f}", kart->accel));
+    EXPECT_EQ(panel->sldSpeed->value(), kart->maxSpeed);
+    EXPECT_EQ(tuning(), before);
+    // What a developer types is applied at once.
+    panel->inumSpeed->SetText("12.5");
+    EXPECT_EQ(kart->maxSpeed, 12.5f);
+    engine::DestroyNow(root);
 }
 
 TEST_F(KartPlay, StartsAgainFromTheSettings) {

@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <thread>
-
 #include "platform/net/Network.h"
 #include "platform/net/RedirectWatch.h"
 #include "platform/storage/Files.h"
@@ -157,10 +155,7 @@ TEST(RequestsInRealTime, AStalledOneHoldsUpNeitherFramesNorTheCleanUp) {
     rig::TestEngine test({}, {.hasVirtualClock = false});
 
     const auto request = WebRequest::Get(server.Url("/story"));
-    test.RunUntil([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        return request->progress() == 0.5f;
-    });
+    test.RunUntil([&] { return request->progress() == 0.5f; });
     EXPECT_FALSE(request->IsDone());
     test.CleanUp();
     EXPECT_EQ(request->error(), "Request aborted");

@@ -112,6 +112,14 @@ TEST_F(Controls, AFieldTakesKeysOnlyWhileFocused) {
     type("\b");
     EXPECT_THAT(entered, ElementsAre("134"));
     EXPECT_EQ(field.textComponent->text, "134");
+
+    std::vector<std::string> changes;
+    field.onValueChanged.Add(&field, [&](const std::string& text) { changes.push_back(text); });
+    field.SetTextWithoutNotify("7");
+    field.SetText("8");
+    field.SetText("8");
+    EXPECT_THAT(changes, ElementsAre("8"));
+    EXPECT_EQ(field.textComponent->text, "8");
 }
 
 TEST_F(Controls, ADropdownOffersItsOptionsAboveEverything) {

@@ -36,6 +36,8 @@ constexpr int kRate = 48'000;
 constexpr int kFrameRate = 10;
 constexpr int kFrames = 40;
 constexpr float kGreyPerFrame = 6.0f / 255;
+/// How long a real-time test waits for decoding threads on a machine that others keep busy.
+constexpr float kSlowMachineSeconds = 60;
 
 std::vector<float> Hum(float level, int samples, int rate) {
     std::vector<float> wave(samples);
@@ -480,11 +482,7 @@ TEST(RealTimeVideo, PicturesArriveWithoutBeingWaitedFor) {
     player.SetUrl(test.folder / "counter.mp4");
     player.SetTime(3);
     player.Prepare();
-    const auto hasArrived = [&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return FrameShown(player) == 30;
-    };
-    test.RunUntil(hasArrived, 600);
+    test.RunUntil([&] { return FrameShown(player) == 30; }, kSlowMachineSeconds);
 }
 
 /// Hands `file` to whoever opens the pipe at `path`, a few bytes at a time, as a slow source would, until stopped.
@@ -550,11 +548,8 @@ TEST(RealTimeVideo, TheCleanUpEndsTheDecodingForTheSoundCardOfAVideoThatStillPla
     player.SetTime(3);
     player.Play();
     // The sound card's thread, the decoding ahead of it, and the picture's thread.
-    const auto haveStarted = [&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return player.IsPlaying() && Threads().size() >= threads.size() + 3;
-    };
-    test.RunUntil(haveStarted, 600);
+    const auto haveStarted = [&] { return player.IsPlaying() && Threads().size() >= threads.size() + 3; };
+    test.RunUntil(haveStarted, kSlowMachineSeconds);
 
     // The clean-up finds the video still playing, as it may find an object that the host keeps.
     const auto cleaning = Engine::CleanUpAfterGame();

@@ -33,6 +33,13 @@ void Show(const engine::Ref<engine::InputField>& field, const engine::Ref<engine
     if (field) field->SetText(std::move(text));
 }
 
+/// The same for a value read from the race, which the field's rounded text must not write back.
+void Load(const engine::Ref<engine::InputField>& field, const engine::Ref<engine::Slider>& slider, float value,
+          std::string text) {
+    if (slider) slider->SetValueWithoutNotify(value);
+    if (field) field->SetTextWithoutNotify(std::move(text));
+}
+
 void Fill(const engine::Ref<engine::Dropdown>& list, std::vector<std::string> options) {
     if (list) list->options = std::move(options);
 }
@@ -75,7 +82,9 @@ void SandboxManager::Describe(engine::Type<SandboxManager>& type) {
         .Method("UpdateSpeed", &SandboxManager::UpdateSpeed)
         .Method("UpdateHandling", &SandboxManager::UpdateHandling)
         .Method("UpdateDurability", &SandboxManager::UpdateDurability)
-        .Method("UpdateCurvePush", &SandboxManager::UpdateCurvePush);
+        .Method("UpdateCurvePush", &SandboxManager::UpdateCurvePush)
+        .Method("OnFakeNotch", &SandboxManager::OnFakeNotch)
+        .Method("OnSpecialHide", &SandboxManager::OnSpecialHide);
 }
 
 void SandboxManager::OnCreate() {
@@ -122,14 +131,14 @@ void SandboxManager::EnableTuning(bool enabled) {
     }
     const Vehicle* kart = PlayersKart();
     if (!enabled || !kart) return;
-    Show(inumAccel, sldAccel, kart->accel, fmt::format("{:.2f}", kart->accel));
-    Show(inumSpeed, sldSpeed, kart->maxSpeed, fmt::format("{:.3f}", kart->maxSpeed));
-    Show(inumHandling, sldHandling, kart->handling, fmt::format("{:.3f}", kart->handling));
-    Show(inumDurability, sldDurability, kart->durability, fmt::format("{:.2f}", kart->durability));
+    Load(inumAccel, sldAccel, kart->accel, fmt::format("{:.2f}", kart->accel));
+    Load(inumSpeed, sldSpeed, kart->maxSpeed, fmt::format("{:.3f}", kart->maxSpeed));
+    Load(inumHandling, sldHandling, kart->handling, fmt::format("{:.3f}", kart->handling));
+    Load(inumDurability, sldDurability, kart->durability, fmt::format("{:.2f}", kart->durability));
     if (Settings::instance()) {
         const auto& push = Settings::data().VehicleCommon().curveCounterHandling;
         const float value = push.at(static_cast<std::size_t>(Global::Race().difficulty));
-        Show(inumCurvePush, sldCurvePush, value, fmt::format("{:.2f}", value));
+        Load(inumCurvePush, sldCurvePush, value, fmt::format("{:.2f}", value));
     }
 }
 

@@ -43,6 +43,9 @@ public:
     void UpdateHandling(float value);
     void UpdateDurability(float value);
     void UpdateCurvePush(float value);
+    /// The panel's notch box and its special hide button are bound to these; this game gives them nothing to do.
+    void OnFakeNotch(bool /*on*/) {}
+    void OnSpecialHide() {}
 
     engine::Ref<engine::Dropdown> cmbTrack, cmbMode, cmbRacer, cmbDifficulty;
     engine::Ref<engine::InputField> inumCpuCount;
