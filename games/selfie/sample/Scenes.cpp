@@ -15,6 +15,16 @@ using namespace content;
 namespace {
 
 constexpr float kTrayButton = 110;  ///< Six buttons side by side fill the tray.
+/// The selfie tray's accessories, as the unlockables list them.
+constexpr const char* kAccessoryGuids[] = {"accessory-crown", "accessory-glasses", "accessory-mouth-game"};
+
+/// A list of identifiers, as a graph or a table reads it.
+template <class Texts>
+Json TextList(const Texts& texts) {
+    Json list = Json::Array();
+    for (const auto& text : texts) list.Add(text);
+    return list;
+}
 
 constexpr int kEnvelopParent = 4;  ///< The aspect fitter's mode that covers the parent.
 constexpr int kTile = 360;
@@ -842,21 +852,17 @@ void AddMicrogame(Bundle& bundle, Node& hud) {
     AddStartScreen(hud, nullptr, "", "MouthGame", "mouth_game", {});
 }
 
-/// A tray button that wears an accessory and, once it is worn, takes it off: its two looks are two buttons, "Wear"
-/// and "TakeOff" followed by `look`.
-Node AccessoryButton(const std::string& name, const std::string& look, const std::string& icon, float x) {
-    const std::string wear = "Wear" + look;
-    const std::string takeOff = "TakeOff" + look;
-    Node button = Node(name + "Button").Size(kTrayButton, kTrayButton).At(x, 0);
-    button.Add(ui::PictureButton(wear, icon, Call(name + "Button", "OnClick"), kTrayButton));
-    Node& worn =
-        button.Add(ui::PictureButton(takeOff, icon, Call(name + "Button", "OnUnClick"), kTrayButton).Inactive());
-    worn.Add(ui::Box(takeOff + "Ring", kTrayButton, 12, kOrange, 6).At(0, -kTrayButton / 2));
-    button.With(Own("AccessoryButton"), {{"manager", "Accessories"},
-                                         {"data", Asset(name + "Data")},
-                                         {"prefab", Asset(name)},
-                                         {"m_unselectedBtn", wear},
-                                         {"m_selectedBtn", takeOff}});
+/// The selfie tray's accessory button, which its graph makes for each accessory offered: it wears the accessory and,
+/// once it is worn, takes it off. Its two looks show the accessory's icon; the worn one has a ring under it.
+Node AccessoryTrayButton() {
+    const std::string name = "AccessoryTrayButton";
+    Node button = Node(name).Size(kTrayButton, kTrayButton);
+    button.Add(ui::PictureButton("WearAccessory", "", Call(name, "OnClick"), kTrayButton));
+    Node& worn = button.Add(ui::PictureButton("TakeOffAccessory", "", Call(name, "OnUnClick"), kTrayButton).Inactive());
+    worn.Add(ui::Box("TakeOffAccessoryRing", kTrayButton, 12, kOrange, 6).At(0, -kTrayButton / 2));
+    button.With(Own("AccessoryButton"), {{"m_unselectedBtn", "WearAccessory"},
+                                         {"m_selectedBtn", "TakeOffAccessory"},
+                                         {"m_images", Json::Array({"WearAccessory", "TakeOffAccessory"})}});
     return button;
 }
 
@@ -914,20 +920,36 @@ void AddAccessories(Bundle& bundle, Scene& scene, Node& feed, Node& hud, Node& t
     face.Add(ui::Group("Sparkles").Anchor(0.71f, 0.8f).With(Own("AddObjectToShadredInventory")));
     scene.Add("Inventory").With(Own("SharedObjectInventory"));
     scene.Add("AccessoryStates").With(Own("AccessoryStateManager"), {{"m_keys", keys}, {"m_values", values}});
-    scene.Add("Accessories")
-        .With(Own("ActiveAccessoryManager"),
-              {{"CurrentAccessoryState", "@CurrentAccessory"},
-               {"IsCurrentAccessoryEditable", "@AccessoryEditable"},
-               {"SelectedAccessoryPrefab", "@AccessoryTemplate"},
-               {"AccessoryParent", "FaceSpots"},
-               {"ButtonInstances", Json::Array({"CrownButton", "GlassesButton", "MouthGameButton"})},
-               {"m_minigameHandler", "MicrogameStart"},
-               {"m_minigameUI", "MicrogameStart"},
-               {"m_accessoryStateManager", "AccessoryStates"}});
     AddMicrogame(bundle, hud);
-    tray.Add(AccessoryButton("Crown", "Crown", "crown", 60));
-    tray.Add(AccessoryButton("Glasses", "Glasses", "glasses", 180));
-    tray.Add(AccessoryButton("MouthGame", "Microgame", "mouth_game", 300));
+
+    // The tray's accessories, a button each, which its graph makes from their identifiers.
+    bundle.AddData(
+        "AccessoryTable", Kit("GuidTable"),
+        {{"m_keys", TextList(kAccessoryGuids)}, {"m_values", Json::Array({"@Crown", "@Glasses", "@MouthGame"})}});
+    bundle.AddTemplate(AccessoryTrayButton());
+    const std::string offer = Flow("SelfieAccessories")
+                                  .Slot("tutorial", "bool")
+                                  .Slot("oneOff", "object")
+                                  .Action("buttons", Own("SpawnAccesoriesWithGuids"),
+                                          {{"guids", TextList(kAccessoryGuids)},
+                                           {"lookupTable", "@AccessoryTable"},
+                                           {"buttonPrefab", "@AccessoryTrayButton"},
+                                           {"unselected", "@TrayItemUnselected"},
+                                           {"unselectedAndNew", "@TrayItemNew"},
+                                           {"DoPlayTutorial", Flow::Bound("tutorial")},
+                                           {"OneOffData", Flow::Bound("oneOff")},
+                                           {"SelectFirst", false}})
+                                  .AddTo(bundle);
+    // The row wears them, and its graph puts their buttons in it.
+    tray.Add(ui::Row("AccessoryRow", {}, 10).Size(3 * kTrayButton + 20, kTrayButton).At(180, 0))
+        .With(Own("ActiveAccessoryManager"), {{"CurrentAccessoryState", "@CurrentAccessory"},
+                                              {"IsCurrentAccessoryEditable", "@AccessoryEditable"},
+                                              {"SelectedAccessoryPrefab", "@AccessoryTemplate"},
+                                              {"AccessoryParent", "FaceSpots"},
+                                              {"m_minigameHandler", "MicrogameStart"},
+                                              {"m_minigameUI", "MicrogameStart"},
+                                              {"m_accessoryStateManager", "AccessoryStates"}})
+        .With("FlowGraphOwner", {{"graph", offer}});
 }
 
 constexpr int kStickers = 0, kMakeASceneCharacter = 5;  ///< The sub-modes that the trays report.
@@ -1086,11 +1108,9 @@ Node SceneCharacterTemplate(Bundle& bundle, const std::string& name, const std::
 /// out onto the place.
 Node SceneTray(Bundle& bundle, const std::string& name, const std::vector<std::string>& guids, int subMode) {
     const std::string row = name + "Buttons";
-    Json list = Json::Array();
-    for (const std::string& guid : guids) list.Add(guid);
     const std::string graph = Flow(name + "Items")
                                   .Action("buttons", Own("SpawnStickersWithGuids"),
-                                          {{"guids", list},
+                                          {{"guids", TextList(guids)},
                                            {"assetLookupTable", "@TrayStickers"},
                                            {"buttonPrefab", "@TrayStickerButton"},
                                            {"stickerVariable", "@StickerPicture"},

@@ -45,6 +45,9 @@ constexpr const char* kUnlockables = R"({
     {"m_guid": "character-fairy", "m_assetPackage": "starter", "m_assetBrandID": 0, "m_assetCategory": 7},
     {"m_guid": "character-robot", "m_assetPackage": "starter", "m_assetBrandID": 0, "m_assetCategory": 7},
     {"m_guid": "frame-dots", "m_assetPackage": "starter", "m_assetBrandID": 0, "m_assetCategory": 2},
+    {"m_guid": "accessory-crown", "m_assetPackage": "starter", "m_assetBrandID": 0, "m_assetCategory": 0},
+    {"m_guid": "accessory-glasses", "m_assetPackage": "starter", "m_assetBrandID": 0, "m_assetCategory": 0},
+    {"m_guid": "accessory-mouth-game", "m_assetPackage": "starter", "m_assetBrandID": 0, "m_assetCategory": 5},
     {"m_guid": "mouth-counter", "m_assetPackage": "starter", "m_assetBrandID": 100, "m_assetCategory": 5}
   ],
   "m_packages": [{"m_assetPackage": "starter", "m_isUnlocked": 2}],

@@ -22,7 +22,7 @@ float LeanTowards(float from, float to) { return to > from ? kLean : -kLean; }
 // game has an interface of its own.
 TEST_F(Microgame, KeepsTheBestScoreAndStartsEachGameAfresh) {
     OpenSelfieMode();
-    rig.Tap("WearMicrogame");
+    rig.Tap(AccessoryLook("MouthGameData"));
     rig.RunUntilShown("PlayMicrogame");
     EXPECT_EQ(rig.TextOf("BestScore"), "0");
     EXPECT_FALSE(rig.IsShown("LastScorePanel"));

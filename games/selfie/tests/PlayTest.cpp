@@ -45,11 +45,19 @@ TEST_F(Play, MakesAFaceTakesASelfieAndKeepsItInTheGallery) {
     EXPECT_EQ(rig.Find("Stickers").transform().ChildCount(), 1);
     rig.Screenshot("selfie-decorated");
 
+    // The tray's graph made a button for each accessory, in the order of their identifiers, with its icon.
+    std::vector<std::string> offered;
+    for (const auto& button : rig.FindAll("AccessoryTrayButton(Clone)")) {
+        const AccessoryButton& made = button->RequireComponent<AccessoryButton>();
+        offered.push_back(made.data->name());
+        EXPECT_EQ(made.m_images.front()->sprite, made.data->Icon());
+    }
+    EXPECT_THAT(offered, ::testing::ElementsAre("CrownData", "GlassesData", "MouthGameData"));
     // A crown, and glasses that it may be worn with; its sparkle sits among the face's shared sparkles.
-    rig.Tap("WearCrown");
-    rig.RunUntilShown("TakeOffCrown");
-    rig.Tap("WearGlasses");
-    rig.RunUntilShown("TakeOffGlasses");
+    rig.Tap(AccessoryLook("CrownData"));
+    rig.RunUntilShown(AccessoryLook("CrownData", true));
+    rig.Tap(AccessoryLook("GlassesData"));
+    rig.RunUntilShown(AccessoryLook("GlassesData", true));
     const auto wornIn = [&](const char* spot) {
         engine::SceneObject& held = rig.Find(spot);
         return held.IsActive() && held.transform().ChildCount() == 1 ? held.transform().Child(0).name() : "";
@@ -66,9 +74,9 @@ TEST_F(Play, MakesAFaceTakesASelfieAndKeepsItInTheGallery) {
     rig.Screenshot("selfie-accessories");
 
     // The mouth microgame, worn from the tray, replaces both, sparkle and all: three openings are three points.
-    rig.Tap("WearMicrogame");
-    rig.RunUntilShown("TakeOffMicrogame");
-    EXPECT_TRUE(rig.IsShown("WearCrown") && rig.IsShown("WearGlasses"));
+    rig.Tap(AccessoryLook("MouthGameData"));
+    rig.RunUntilShown(AccessoryLook("MouthGameData", true));
+    EXPECT_TRUE(rig.IsShown(AccessoryLook("CrownData")) && rig.IsShown(AccessoryLook("GlassesData")));
     EXPECT_EQ(wornIn("HatSpot") + wornIn("EyesSpot") + wornIn("Sparkles"), "");
     EXPECT_EQ(wornIn("MinigameSpot"), "MouthGame(Clone)");
     rig.RunUntilShown("PlayMicrogame");

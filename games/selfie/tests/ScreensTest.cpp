@@ -28,9 +28,9 @@ TEST_P(SelfieScreens, LieWholeAndApart) {
     rig.RunUntilShown("Shutter");
     rig.RunFor(0.5f);
     rig.Screenshot("selfie-mode-" + Shape());
-    rig::ExpectWholeAndApart(rig, {"Prompt", "BrandBadge", "FilterButton", "Shutter", "StarSticker", "RecordButton",
-                                   "SongWearMicrogame", "TreatWearMicrogame", "BalanceWearMicrogame",
-                                   "SortingWearMicrogame", "WearCrown", "WearGlasses", "WearMicrogame"});
+    rig::ExpectWholeAndApart(
+        rig, {"Prompt", "BrandBadge", "FilterButton", "Shutter", "StarSticker", "RecordButton", "SongWearMicrogame",
+              "TreatWearMicrogame", "BalanceWearMicrogame", "SortingWearMicrogame", "AccessoryRow"});
 }
 
 // The scene mode's tabs and tray keep clear of its camera and back buttons once a place is chosen.
