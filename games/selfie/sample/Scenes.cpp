@@ -953,6 +953,7 @@ void AddAccessories(Bundle& bundle, Scene& scene, Node& feed, Node& hud, Node& t
 }
 
 constexpr int kStickers = 0, kMakeASceneCharacter = 5;  ///< The sub-modes that the trays report.
+constexpr float kSkyDecorationHeight = 380;             ///< Where a decoration lands on the place, over its sky.
 
 /// A field that reads the copy of a shared variable held by the object `source` of the same template.
 Json OwnCopyOf(const std::string& variable, const std::string& source) {
@@ -1127,8 +1128,69 @@ Node SceneTray(Bundle& bundle, const std::string& name, const std::vector<std::s
     return tray;
 }
 
-/// The scene mode's two trays, of characters and of stickers, behind two tabs that the mode's steps set; the
-/// characters and stickers placed lie in the photo, over the place.
+/// The scene mode's tray of decorations for the place's sky, which its graph makes from their identifiers and icons.
+/// A finger that lands on one selects it, and leaving the row still pressed puts it onto the place, whose sky spot
+/// takes it in place of the one before.
+Node DecorationTray(Bundle& bundle) {
+    const char* decorations[][3] = {{"decoration-rainbow", "DecorationRainbow", "🌈"},
+                                    {"decoration-balloons", "DecorationBalloons", "🎈"},
+                                    {"decoration-kite", "DecorationKite", "🪁"}};
+    Json guids = Json::Array(), templates = Json::Array(), icons = Json::Array();
+    bundle.AddData("DecorationPicture", Kit("SpriteVariable"))
+        .AddData("DecorationTemplate", Kit("PrefabVariable"))
+        .AddData("SelectedDecoration", Kit("PrefabVariable"))
+        .AddData("DecorationSource", Kit("GameObjectVariable"))
+        .AddData("DecorationTarget", Kit("GameObjectVariable"));
+    for (const auto& [guid, name, emoji] : decorations) {
+        const std::string picture = std::string(name) + "Icon";
+        bundle.Add(picture, Emoji(emoji));
+        // It lands on the place's sky, whose spot takes it as its trigger meets the spot.
+        bundle.AddTemplate(
+            ui::Icon(name, picture, 220)
+                .At(0, kSkyDecorationHeight)
+                .With(Kit("InstanceVariables"))
+                .With("BoxCollider2D", {{"isTrigger", true}, {"size", engine::Vec2{200, 200}}})
+                .With(Kit("SetVariableOnTriggerEnter2D"), {{"m_target", OwnCopyOf("DecorationTarget", name)}})
+                .With(Own("WatchForHotspot"), {{"m_target", OwnCopyOf("DecorationTarget", name)}}));
+        guids.Add(guid);
+        templates.Add(Asset(name));
+        icons.Add(Asset(picture));
+    }
+    bundle.AddData("TrayDecorations", Kit("GuidTable"), {{"m_keys", guids}, {"m_values", templates}});
+    bundle.AddData("DecorationIcons", Own("UnlockIconTable"), {{"m_keys", guids}, {"m_values", icons}});
+    bundle.AddTemplate(
+        ui::Image("TrayDecorationButton", "", 130, 130)
+            .Set("Image", {{"preserveAspect", true}})
+            .With("LayoutElement", {{"minWidth", 130}, {"minHeight", 130}})
+            .With(Kit("InstanceVariables"))
+            .With(Kit("SetImageFromVariable"), {{"m_sprite", OwnCopyOf("DecorationPicture", "TrayDecorationButton")}})
+            .With(Kit("SetDecorationPrefab"),
+                  {{"m_decorationPrefabVariable", {{"m_variable", "@SelectedDecoration"}}},
+                   {"m_decorationPrefab", OwnValueOf("DecorationTemplate", "TrayDecorationButton")},
+                   {"m_sourceGameObjectVariable", {{"m_variable", "@DecorationSource"}}}}));
+    const std::string graph = Flow("DecorationsTrayItems")
+                                  .Action("buttons", Own("SpawnDecorationsWithGuids"),
+                                          {{"guids", guids},
+                                           {"assetLookupTable", "@TrayDecorations"},
+                                           {"iconLookupTable", "@DecorationIcons"},
+                                           {"buttonPrefab", "@TrayDecorationButton"},
+                                           {"decorationVariable", "@DecorationPicture"},
+                                           {"decorationPrefabVariable", "@DecorationTemplate"},
+                                           {"buttonStateVariable", "@TrayButtonState"},
+                                           {"unselected", "@TrayItemUnselected"},
+                                           {"unselectedAndNew", "@TrayItemNew"}})
+                                  .AddTo(bundle);
+    Node tray = ui::Panel("DecorationsTray", 700, 160, {1, 1, 1, 0.8f}).At(0, -340).Inactive();
+    tray.Add(ui::Box("DecorationsTrayButtons", 660, 150, kClear)
+                 .With("HorizontalLayoutGroup", {{"spacing", 24}, {"childAlignment", 4}})
+                 .With(Own("SpawnDecorationPrefab"), {{"m_decorationPrefab", {{"m_variable", "@SelectedDecoration"}}},
+                                                      {"m_prefabInstanceParent", "ChosenPicture"}})
+                 .With("FlowGraphOwner", {{"graph", graph}}));
+    return tray;
+}
+
+/// The scene mode's three trays, of characters, stickers and decorations, behind three tabs that the mode's steps
+/// set; the characters and stickers placed lie in the photo, over the place, and the decorations in its sky.
 void AddSceneTrays(Bundle& bundle, Scene& scene, Node& tools) {
     const Picture fairy = Picture(240, 420)
                               .Polygon({{-100, -200}, {100, -200}, {40, 60}, {-40, 60}}, kPink)
@@ -1182,17 +1244,26 @@ void AddSceneTrays(Bundle& bundle, Scene& scene, Node& tools) {
     Node& trays = tools.Add(ui::Group("SceneTrays").Inactive());
     trays.Add(SceneTray(bundle, "CharactersTray", {"character-fairy", "character-robot"}, kMakeASceneCharacter));
     trays.Add(SceneTray(bundle, "StickersTray", {"sticker-star", "sticker-heart"}, kStickers));
+    trays.Add(DecorationTray(bundle));
     Node& tabs = trays.Add(ui::Group("SceneTabs").With("ToggleGroup"));
     tabs.Add(ui::Untouchable(ui::Panel("SceneTabsBack", 700, 84, {1, 1, 1, 0.8f}).At(0, -210)));
+    constexpr float kTabScale = 0.75f, kTabApart = 225;  ///< Three tabs side by side fill the tray's width.
     tabs.Add(ui::Toggle("CharactersToggle", "Characters")
-                 .At(-170, -210)
+                 .At(-kTabApart, -210)
+                 .Scaled(kTabScale)
                  .Set("Toggle", {{"group", "SceneTabs"}})
                  .On("Toggle", "onValueChanged", Call("SceneTrays", "SetActive", true))
                  .On("Toggle", "onValueChanged", Call("CharactersTray", "SetActive")));
     tabs.Add(ui::Toggle("FeaturesToggle", "Stickers")
-                 .At(170, -210)
+                 .At(0, -210)
+                 .Scaled(kTabScale)
                  .Set("Toggle", {{"group", "SceneTabs"}})
                  .On("Toggle", "onValueChanged", Call("StickersTray", "SetActive")));
+    tabs.Add(ui::Toggle("DecorationsToggle", "Sky")
+                 .At(kTabApart, -210)
+                 .Scaled(kTabScale)
+                 .Set("Toggle", {{"group", "SceneTabs"}})
+                 .On("Toggle", "onValueChanged", Call("DecorationsTray", "SetActive")));
 }
 
 /// What the photo scene shows for its mode: the selfie's tools, or the meme and scene modes' steps.

@@ -308,6 +308,46 @@ TEST_F(Play, PutsTheFaceInAMemeAndMakesAScene) {
     EXPECT_THAT(rig.host.events, Contains("PixQuirk_Mode_FooSceneStickers"));
 }
 
+// The scene mode's third tab opens the tray of decorations that its graph made from their identifiers and icons; one
+// pulled out onto the place goes into the place's sky spot, and the next one takes its place there.
+TEST_F(Play, ADecorationPulledOutOfItsTrayFillsThePlacesSkySpot) {
+    OpenHub();
+    rig.RunFor(1);
+    rig.Tap("Strip");
+    rig.RunUntilShown("MakeAScene");
+    rig.Tap("MakeAScene");
+    rig.RunUntilShown("UsePicture");
+    rig.Tap("UsePicture");
+    rig.RunUntilShown("CharactersTray");
+    rig.Tap("DecorationsToggle");
+    rig.RunUntilShown("DecorationsTray");
+    EXPECT_FALSE(rig.IsShown("CharactersTray"));
+    const engine::Transform& decorations = rig.Find("DecorationsTrayButtons").transform();
+    ASSERT_EQ(decorations.ChildCount(), 3) << "the rainbow, the balloons and the kite";
+    EXPECT_EQ(decorations.Child(0).object().RequireComponent<engine::Image>().sprite->name(), "DecorationRainbowIcon");
+
+    const engine::Transform& sky = rig.Find("SkyDecoration").transform();
+    const auto inTheSky = [&] {
+        return sky.ChildCount() == 1 ? sky.Child(0).name() : std::to_string(sky.ChildCount());
+    };
+    rig.Drag(decorations.Child(0), rig.ScreenPoint(0.5f, 0.6f));
+    rig.RunFor(0.3f);
+    EXPECT_EQ(inTheSky(), "DecorationRainbow(Clone)");
+    rig.Screenshot("selfie-scene-decoration");
+    rig.Drag(decorations.Child(1), rig.ScreenPoint(0.5f, 0.6f));
+    rig.RunFor(0.3f);
+    EXPECT_EQ(inTheSky(), "DecorationBalloons(Clone)") << "the rainbow made way";
+    EXPECT_EQ(rig.FindAll("DecorationRainbow(Clone)").size(), 0u);
+    // A tap that leaves no tray puts nothing there.
+    rig.Tap(decorations.Child(2));
+    rig.RunFor(0.3f);
+    EXPECT_EQ(inTheSky(), "DecorationBalloons(Clone)");
+
+    rig.Tap("PictureDone");
+    rig.RunUntilShown("SaveToGallery");
+    rig.Screenshot("selfie-scene-decoration-keep");
+}
+
 // A character's face photo moves only within its spot, and a spot left alone sparkles until it is touched.
 TEST_F(Play, ACharactersFaceStaysWithinItsSpotAndAnIdleSpotSparkles) {
     MakeAFaceAndOpenTheModes(rig);

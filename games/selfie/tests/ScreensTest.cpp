@@ -48,8 +48,8 @@ TEST_P(SelfieScreens, TheSceneModesTraysLieWholeAndApart) {
     rig.RunUntilShown("CharactersTray");
     rig.RunFor(0.5f);
     rig.Screenshot("selfie-scene-trays-" + Shape());
-    rig::ExpectWholeAndApart(
-        rig, {"BrandBadge", "CharactersToggle", "FeaturesToggle", "CharactersTray", "PictureDone", "PictureBack"});
+    rig::ExpectWholeAndApart(rig, {"BrandBadge", "CharactersToggle", "FeaturesToggle", "DecorationsToggle",
+                                   "CharactersTray", "PictureDone", "PictureBack"});
 }
 
 // The face photo's long prompt clears the brand's badge.
