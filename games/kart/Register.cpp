@@ -16,6 +16,8 @@
 #include "games/kart/world/markers/EditorHazards.h"
 #include "games/kart/world/markers/EditorMagicalSecrets.h"
 #include "games/kart/world/markers/EditorStaticObject.h"
+#include "games/kart/world/utils/AnimViewerElement.h"
+#include "games/kart/world/utils/AnimViewerManager.h"
 #include "games/kart/world/utils/AudioEvent.h"
 #include "games/kart/world/utils/BezierPath.h"
 #include "games/kart/world/utils/Carousel3D.h"
@@ -50,6 +52,7 @@ void Register(engine::TypeRegistry& types) {
         .Alias<BezierPath>("Zipwick.BezierPath")
         .Alias<BezierPathObject>("Zipwick.BezierPathObject");
     types.Add<Carousel3Dv2, Carousel3D, PerformanceManager, AccordionElement>();
+    types.Add<AnimViewerElement, AnimViewerManager>();
     // The save is named after the host's profile; the checks run with the desktop host's "local".
     engine::StoredRecords::Declare({.name = SaveManager::FileNameFor("local"), .writeForeign = [] {
                                         SaveObject foreign;

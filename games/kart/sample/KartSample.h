@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frameworks/pavo/sample/SampleGame.h"
+#include "tools/content/Graph.h"
 
 // The sample's parts: the racing tables, the menus and the HUD, the karts, and the one oval track.
 namespace samples::kart {
@@ -28,6 +29,9 @@ void AddScreens(Pavo::sample::SampleGame& sample);
 /// The scenes that menus load: the upgrades'.
 void AddMenuScenes(content::Game& game);
 void AddKarts(Pavo::sample::SampleGame& sample, content::Game& game);
+/// The racer's kart as the menus show it, whose materials the race puts back after the ghost form: its body
+/// "CarNormalLOD0", its wheels, and the driver "charModel", whose animator runs `driverMoves`.
+content::Node MenuModel(content::Bundle& bundle, const Racer& racer, const content::Graph& driverMoves);
 /// What drivers hold, throw and drop, and the effects of their hits, among the effects that every race uses.
 void AddThrownObjects(content::Bundle& common);
 /// What the karts show of their boosts, hits, shields and the other car effects.

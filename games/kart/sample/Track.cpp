@@ -621,9 +621,9 @@ Node KartModel(Bundle& bundle, const Racer& racer, const std::string& name, bool
     return kart;
 }
 
-/// The racer's kart as the menus show it, whose materials the race puts back after the ghost form: the body, its
-/// wheels, and the driver, who moves when it fidgets and when it is chosen.
-Node MenuModel(Bundle& bundle, const Racer& racer) {
+}  // namespace
+
+Node MenuModel(Bundle& bundle, const Racer& racer, const Graph& driverMoves) {
     Model body, driver;
     body.Add(Primitive::Box, racer.color, {0, 0.45f, 0}, {1.5f, 0.5f, 2.3f})
         .Add(Primitive::Box, kInk, {0, 0.75f, -0.3f}, {0.9f, 0.35f, 0.8f})
@@ -635,7 +635,7 @@ Node MenuModel(Bundle& bundle, const Racer& racer) {
     model.Add(ModelNode(bundle, "ui_body_" + std::string(racer.id), body).Named("CarNormalLOD0"));
     Node& figure = model.Add("charModel").At(0, 1.25f, -0.3f);
     figure.Add(ModelNode(bundle, "ui_driver_" + std::string(racer.id), driver).Named("CharacterLOD0"));
-    DriverGraph().AttachTo(bundle, figure);
+    driverMoves.AttachTo(bundle, figure);
     for (const auto& [name, x, z] : {std::tuple{"wheelF.L", -0.8f, 0.8f},
                                      {"wheelF.R", 0.8f, 0.8f},
                                      {"wheelB.L", -0.8f, -0.8f},
@@ -645,14 +645,12 @@ Node MenuModel(Bundle& bundle, const Racer& racer) {
     return model;
 }
 
-}  // namespace
-
 void AddKarts(Pavo::sample::SampleGame& sample, Game& game) {
     (void)sample;
     for (const Racer& racer : kRacers) {
         Bundle& menu = game.AddBundle(std::string(Pavo::BundleNames::Zipwick::AB_UI_KART) + racer.id);
         menu.Add("face_" + std::string(racer.id), Tile(racer.emoji, racer.color, 128));
-        menu.AddTemplate(MenuModel(menu, racer));
+        menu.AddTemplate(MenuModel(menu, racer, DriverGraph()));
         const engine::Color ghost{0.75f, 0.9f, 1, 0.45f};
         AddMaterial(menu, "Car_" + std::string(racer.id) + "_GhostForm_Mat", "Lit/Transparent", {{"_Color", ghost}});
         AddMaterial(menu, std::string(racer.id) + "_GhostForm_Mat", "Lit/Transparent", {{"_Color", ghost}});

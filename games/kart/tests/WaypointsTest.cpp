@@ -6,6 +6,7 @@
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorGraph.h"
+#include "platform/physics/Collider.h"
 #include "platform/scene/Asset.h"
 
 namespace Zipwick {
@@ -47,6 +48,43 @@ TEST(Waypoints, ListTheirTransformsAndMeasureTheRailAnimation) {
     EXPECT_EQ(way.GetRailLength(), 4);
     way.RailAnimator(nullptr);
     EXPECT_EQ(way.GetRailLength(), 0);
+}
+
+// The preparation tools find the road, the colliders of layer 9, below each waypoint: they set it down on it when it
+// is at most 10 units above, and then stand it upright on the road's slope, looking along the track as before.
+// Colliders of other layers are not the road.
+TEST(Waypoints, SitOnTheRoadBelowThemAndStandUpOnIt) {
+    RaceTrack race(4, 10);
+    WaypointManager& way = *race.waypoints;
+    const auto slab = [](const char* name, int layer, float top, float thickness) -> engine::SceneObject& {
+        engine::SceneObject& made = engine::SceneObject::Create(name);
+        made.SetLayer(layer);
+        made.transform().SetPosition({0, top - thickness / 2, 0});
+        made.AddComponent<engine::BoxCollider>().size = {60, thickness, 60};
+        return made;
+    };
+    engine::SceneObject& road = slab("Road", 9, -3, 1);
+    slab("Bridge", 0, -1.4f, 0.2f);
+    const std::vector<engine::Ref<engine::Transform>> places = way.GetTransforms();
+    places[1]->SetPosition({0, 8, 10});  // 11 units above the road
+
+    way.AdjustHeight();
+    const engine::Vec3 heights[] = {{10, -3, 0}, {0, 8, 10}, {-10, -3, 0}, {0, -3, -10}, {10, -3, 0}};
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        EXPECT_NEAR(engine::Distance(places[i]->position(), heights[i]), 0, 1e-4f) << "waypoint " << i;
+    }
+
+    road.transform().SetRotation(engine::Quat::Euler(0, 0, 10));
+    const engine::Vec3 slope = road.transform().up();
+    std::vector<engine::Vec3> forwards;
+    for (const auto& place : places) forwards.push_back(place->forward());
+    way.AdjustNormals();
+    for (const std::size_t i : {0u, 2u, 3u, 4u}) {
+        EXPECT_NEAR(engine::Dot(places[i]->up(), slope), 1, 1e-4f) << "waypoint " << i;
+        EXPECT_NEAR(engine::Dot(places[i]->forward(), slope), 0, 1e-4f) << "waypoint " << i;
+        EXPECT_GT(engine::Dot(places[i]->forward(), forwards[i]), 0.98f) << "waypoint " << i;
+    }
+    EXPECT_EQ(places[1]->forward(), forwards[1]);  // the road is beyond its reach
 }
 
 TEST(Waypoints, ShareABakedRailOnlyBetweenEqualRings) {

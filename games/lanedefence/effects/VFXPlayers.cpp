@@ -4,6 +4,7 @@
 
 #include "platform/core/Time.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/scene/Scenes.h"
 #include "platform/scene/Transform.h"
 
 namespace Wobbletons {
@@ -52,6 +53,13 @@ Interface* Carried(const engine::SceneObject* holder) {
     for (const engine::Ref<engine::Component>& found : holder->GetComponents<engine::Component>())
         if (auto* carried = found ? dynamic_cast<Interface*>(found.Get()) : nullptr) return carried;
     return nullptr;
+}
+
+/// Off its parent, so that it stays where it is, and playing, pulled by the attractor.
+void LetLoose(engine::ParticleSystem& effect, ParticleAttractor& attractor) {
+    effect.transform().SetParent({});
+    effect.Play();
+    attractor.AddParticleSystem(effect);
 }
 
 /// A copy of the template where the player stands, unturned, under the player, turned towards the lane.
@@ -265,10 +273,16 @@ void AttractorActivation::Describe(engine::Type<AttractorActivation>& type) {
 }
 
 void AttractorActivation::Activate() {
-    if (!_attractor || !_vfxParticleActivation) return;
-    _vfxParticleActivation->transform().SetParent({});
-    _vfxParticleActivation->Play();
-    _attractor->AddParticleSystem(*_vfxParticleActivation);
+    if (_attractor && _vfxParticleActivation) LetLoose(*_vfxParticleActivation, *_attractor);
+}
+
+void ParticleAttractorTest::Describe(engine::Type<ParticleAttractorTest>& type) {
+    type.Field("_particleEffect", &ParticleAttractorTest::_particleEffect);
+}
+
+void ParticleAttractorTest::OnStart() {
+    const engine::Ref<ParticleAttractor> attractor = engine::FindComponent<ParticleAttractor>();
+    if (_particleEffect && attractor) LetLoose(*_particleEffect, *attractor);
 }
 
 }  // namespace Wobbletons

@@ -181,4 +181,15 @@ public:
     engine::Ref<engine::ParticleSystem> _vfxParticleActivation;
 };
 
+/// A developer's aid: as it starts, it lets its effect loose towards the scene's attractor, to try the pull out.
+class ParticleAttractorTest final : public engine::Component {
+public:
+    static void Describe(engine::Type<ParticleAttractorTest>& type);
+
+    engine::Ref<engine::ParticleSystem> _particleEffect;
+
+private:
+    void OnStart() override;
+};
+
 }  // namespace Wobbletons

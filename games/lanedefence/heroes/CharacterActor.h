@@ -22,7 +22,7 @@ class CharacterData;
 class CharacterSystem;
 class GameSession;
 
-enum class CharacterState { INTRO = 0, IDLE = 1, ATTACK = 2, HIT = 3, DEATH = 4, SPECIAL = 5 };
+enum class CharacterState { INTRO = 0, IDLE = 1, ATTACK = 2, SPECIAL = 3, DEATH = 4, HIT = 5 };
 
 /// How far an attack's projectile flies, in tiles, and whether it flies on through enemies.
 struct ProjectileReach {
@@ -45,6 +45,8 @@ public:
 
     /// Puts the hero on the actor and starts its entrance.
     void ReplaceCharacter(engine::Ref<CharacterData> character, CharacterSystem& system);
+    /// Tells the hero widgets that no hero is shown.
+    void RemoveCharacter() { EventCharacterChange().Raise(nullptr); }
     void Damage(int damage);
     void Dead();
     void Win();
@@ -77,8 +79,11 @@ public:
     /// The rig's, while the hero has clips of its own.
     engine::Ref<engine::Animator> animator() const { return _animator; }
 
-    engine::Ref<engine::SpriteRenderer> _spriteRenderer;  ///< The body, which blinks and fades.
-    engine::Ref<engine::SceneObject> _hitEffect;          ///< May be absent.
+    engine::Ref<engine::SpriteRenderer>
+        _spriteRenderer;  ///< The body, which blinks and fades; the object's own when unset.
+    /// May be absent. The shadow under the hero, on a `CharacterShadow`: shown with the hero, from its entrance on.
+    engine::Ref<engine::SpriteRenderer> _characterShadowRenderer;
+    engine::Ref<engine::SceneObject> _hitEffect;  ///< May be absent.
     float _hitDuration = 0.4f;
     float _invulnerabilityDuration = 1;
     int _blinkFrameDelay = 4;
@@ -109,6 +114,7 @@ private:
     void InitializeCharacter();
     void Blink();
     void SetAlpha(float alpha);
+    void ShowShadow(bool shown);
 
     engine::Ref<CharacterData> _character;
     engine::Ref<CharacterSystem> _system;

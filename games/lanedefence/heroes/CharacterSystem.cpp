@@ -1,5 +1,7 @@
 #include "games/lanedefence/heroes/CharacterSystem.h"
 
+#include <algorithm>
+
 #include "container/Platform.h"
 #include "games/lanedefence/attributes/AttributeSystem.h"
 #include "games/lanedefence/audio/GameAudio.h"
@@ -41,6 +43,7 @@ void CharacterSystem::Describe(engine::Type<CharacterSystem>& type) {
         .Field("_characterList", &CharacterSystem::_characterList)
         .Field("_cooldown", &CharacterSystem::_cooldown)
         .Field("_eventChange", &CharacterSystem::_eventChange)
+        .Field("EventCharacterListUpdate", &CharacterSystem::EventCharacterListUpdate)
         .Field("_vfxShieldHit", &CharacterSystem::_vfxShieldHit)
         .Field("_vfxPoofTemplate", &CharacterSystem::_vfxPoofTemplate)
         .Field("_characterFrenzyMode", &CharacterSystem::_characterFrenzyMode)
@@ -131,16 +134,27 @@ void CharacterSystem::SelectCharacter(engine::Ref<engine::SceneObject> character
     const engine::Ref<UICharacterPortrait> portrait = characterIconObject->GetComponent<UICharacterPortrait>();
     const engine::Ref<CharacterData> wanted = portrait ? portrait->_characterData : engine::Ref<CharacterData>();
     if (!wanted || wanted->changeCooldown > 0) return;
+    const int slot = PlaceToComeInFrom(*wanted);
+    if (slot < 0) return;
+    _currentCharacterIndex = slot;
+    if (_activeCharacter) _activeCharacter->changeCooldown = _cooldown;
+    PutInPlay(wanted);
+}
+
+// The first place that holds the hero counts: while locked, only the hero in the third place can come in.
+int CharacterSystem::PlaceToComeInFrom(const CharacterData& hero) const {
     for (int slot = 0; slot < static_cast<int>(_characterList.size()); ++slot) {
-        const engine::Ref<CharacterData>& hero = _characterList[slot];
-        if (hero != wanted || !hero->isAlive || hero == _activeCharacter) continue;
-        // While locked, only the hero in the third place can come in.
-        if (slot != 2 && _isLocked) return;
-        _currentCharacterIndex = slot;
-        if (_activeCharacter) _activeCharacter->changeCooldown = _cooldown;
-        PutInPlay(hero);
-        return;
+        const engine::Ref<CharacterData>& placed = _characterList[slot];
+        if (placed != &hero || !placed->isAlive || placed == _activeCharacter) continue;
+        return slot != 2 && _isLocked ? -1 : slot;
     }
+    return -1;
+}
+
+bool CharacterSystem::MayAnyHeroComeIn() const {
+    return std::ranges::any_of(_characterList, [this](const engine::Ref<CharacterData>& hero) {
+        return hero && hero->changeCooldown <= 0 && PlaceToComeInFrom(*hero) >= 0;
+    });
 }
 
 void CharacterSystem::ChangeToNextCharacter() {

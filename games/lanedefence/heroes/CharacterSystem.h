@@ -74,6 +74,8 @@ public:
     /// A change asked for by tapping a portrait: refused for a hero that is beaten, in play, cooling down or, while
     /// locked, not in the team's third place.
     void SelectCharacter(engine::Ref<engine::SceneObject> characterIconObject);
+    /// Whether some hero of the team may still come in, now or once the hero in play shows and changes are let be.
+    bool MayAnyHeroComeIn() const;
     /// The next living hero of the team, wrapping round; the one in play when it is the only one left.
     void ChangeToNextCharacter();
     void ChangeCharacter(engine::Ref<CharacterData> character);
@@ -110,6 +112,8 @@ public:
 private:
     void OnUpdate() override;
     void PutInPlay(engine::Ref<CharacterData> hero);
+    /// The first place of the team from which `hero` may come in, or -1.
+    int PlaceToComeInFrom(const CharacterData& hero) const;
 
     TeamHealth health{3};
     engine::Ref<CharacterActor> _actor;

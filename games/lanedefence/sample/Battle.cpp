@@ -26,6 +26,7 @@ constexpr int kPaused = 32;
 constexpr int kStarted = 16;
 constexpr float kSpecialSeconds = 1.2f;  // The special's scene, in real seconds.
 constexpr float kFrenzyMeterX = -35;     // The frenzy meter's bar, in its own units, where its spark rides.
+constexpr int kMiddleLeft = 3;           // A layout's alignment of its children.
 
 /// A hero's special, charging: sparkles of the hero's colour rise about it until the special is aimed.
 std::string ChargeVisual(Bundle& bundle, const std::string& hero, engine::Color color) {
@@ -154,12 +155,15 @@ void AddTemplates(Bundle& bundle, Bundle& main) {
     enemy.Add(ParticleBurst(bundle, "StarBurst", kYellow, 0.8f, {{"playOnEnable", false}, {"sortingOrder", 6003}}));
     enemy.Add(ParticleStream(bundle, "StarSparkles", kYellow, 0.5f, {{"playOnEnable", false}, {"sortingOrder", 6003}})
                   .At(0, 0.3f));
+    // A knock back is a low, quick bounce rather than a hop; along the ground it keeps the hop's way.
+    const Json knockRise = Json::Array({Json::Array({0, 0}), Json::Array({0.35f, 0.5f}), Json::Array({1, 0})});
     enemy
         .With(Our("EnemyActor"), {{"_spriteObject", "Sprite"},
                                   {"_shadowObject", "Shadow"},
                                   {"_starActivationParticles", "StarBurst"},
                                   {"_starSparkleParticles", "StarSparkles"},
-                                  {"_starSprite", "Star"}})
+                                  {"_starSprite", "Star"},
+                                  {"_knockbackYMovementCurve", knockRise}})
         .With(Our("EnemyFrozen"))
         .With(Our("EnemyLassoed"), {{"_lassoObject", "Lasso"}, {"_rope", "Rope"}});
     TriggerRect(enemy, {0.7f, 0.8f}, {{"offset", Json::Array({0, 0.25f})}});
@@ -193,7 +197,11 @@ void AddTemplates(Bundle& bundle, Bundle& main) {
     bundle.AddTemplate(item);
 
     Node hero = HeroRig(main);
-    hero.With(Our("CharacterActor"), {{"_spriteRenderer", "Body"}, {"_peakFrequency", 1}})
+    // The shadow stays on the ground under the hero; its picture lies at the hero's feet.
+    hero.Add(Node("Shadow").With(Our("CharacterShadow")))
+        .Add(WorldSprite("HeroShadow", "@shadow", 8990).At(0, -0.5f).Scaled(2.4f, 0.6f));
+    hero.With(Our("CharacterActor"),
+              {{"_spriteRenderer", "Body"}, {"_characterShadowRenderer", "Shadow/HeroShadow"}, {"_peakFrequency", 1}})
         .With(Our("CharacterAttack"), {{"_attackRange", "@AttackRange"},
                                        {"_isFullRangeActive", "@FullRange"},
                                        {"_isSpecialActive", "@SpecialActive"},
@@ -347,10 +355,34 @@ Node Systems(Bundle& bundle) {
     kinds.Add("SparkleBomb")
         .With(Our("PowerUpSparkleBomb"),
               {{"_powerUpData", "@BombData"}, {"_powerUpTemplate", "@PowerUp"}, {"_duration", 5}});
-    // The level's flow: the target score starts the frenzy, whose start sends its targets and whose hits it
-    // counts; its end is the hero's win, and the win's end the level's result.
+    // A caught power-up brings the team together for a moment: the first three heroes' portraits, which the heroes'
+    // system names as the level starts, swell over the board and shrink away.
+    constexpr float kTeamUpSpacing = 1.9f;
+    Node& teamUpPlace = session.Add(Node("TeamUpPlace").At(0, 1.5f).Scaled(0.5f));
+    Node& teamUp = teamUpPlace.Add(Node("TeamUp").Inactive());
+    for (int place = 0; place < 3; ++place)
+        teamUp.Add(WorldSprite("TeamUp" + std::to_string(place + 1), "@spark", 9900)
+                       .At(kTeamUpSpacing * static_cast<float>(place - 1), 0));
+    teamUp.Add(WorldText("TeamUpWords", "Team up!", 0.7f, kPurple, {{"sortingOrder", 9950}}).At(0, -1.3f));
+    const Json teamUpCurve = Json::Array({Json::Array({0, 0}), Json::Array({0.25f, 1.15f}), Json::Array({0.4f, 1}),
+                                          Json::Array({0.8f, 1}), Json::Array({1, 0})});
+    teamUp
+        .With(Our("PowerUpEffectTeamUp"),
+              {{"_character1", "TeamUp1"}, {"_character2", "TeamUp2"}, {"_character3", "TeamUp3"}})
+        .With(Our("ScaleController"),
+              {{"_isActiveOnStart", false}, {"_isTimeScaled", false}, {"_duration", 1.6f}, {"_curve", teamUpCurve}})
+        .On(Our("ScaleController"), "EventFadeComplete", Call("HideTeamUp:" + Our("DeactivateTarget"), "Trigger"));
+    session.Add(Node("ShowTeamUp")).With(Our("ActivateTarget"), {{"_target", "TeamUp"}});
+    session.Add(Node("HideTeamUp")).With(Our("DeactivateTarget"), {{"_target", "TeamUp"}});
+    session.On(Our("CharacterSystem"), "EventCharacterListUpdate",
+               Call("TeamUp:" + Our("PowerUpEffectTeamUp"), "Initialize"));
+    session.On(Our("PowerUpSystem"), "EventPowerUpActivation", Call("ShowTeamUp:" + Our("ActivateTarget"), "Trigger"));
+    session.On(Our("PowerUpSystem"), "EventPowerUpActivation", Call("TeamUp:" + Our("ScaleController"), "StartScale"));
+    // The level's flow: the target score starts the frenzy, whose start sends its targets and sets the hero's
+    // "Special", and whose hits it counts; its end is the hero's win, and the win's end the level's result.
     session.On(Our("ScoreSystem"), "EventScoreReached", Call("Session:" + Our("FrenzySystem"), "InitializeFrenzyMode"));
     session.On(Our("FrenzySystem"), "_eventFrenzyStart", Call("FrenzySpawner", "StartSpawn"));
+    session.On(Our("FrenzySystem"), "_eventFrenzyStart", Call("Session:" + Our("CharacterSystem"), "OnFrenzyMode"));
     session.On(Our("EnemySystem"), "EventDeath", Call("Session:" + Our("FrenzySystem"), "OnEnemyDeath"));
     session.On(Our("EnemySystem"), "EventSpawn", Call("AttackTutorial:" + Our("AttackTutorial"), "OnEnemySpawned"));
     const std::string frenzyLesson = "FrenzyLesson:" + Our("FrenzyTutorial");
@@ -383,6 +415,7 @@ void BindLessons(Node& session) {
     session.On(Our("EnemySystem"), "EventSpawn", Call(aim, "OnEnemySpawn"));
     session.On(Our("SpecialSkillSystem"), "EventSpecialSkillReady", Call(skill, "SpecialSkillReady"));
     session.On(Our("SpecialSkillSystem"), "EventSpecialSkillCharging", Call(skill, "EndTutorial"));
+    session.On(Our("CharacterSystem"), "_eventChange", Call(skill, "EndTutorial"));  // the cooldown starts again
     session.On(Our("SpecialSkillSystem"), "EventSpecialSkillCharging", Call(aim, "StartTutorial"));
     session.On(Our("SpecialSkillSystem"), "EventSpecialSkillActivated", Call(aim, "EndTutorial"));
     session.On(Our("CharacterSystem"), "_eventChange", Call(change, "EndTutorial"));
@@ -441,7 +474,7 @@ Node SkillLessons(Bundle& bundle) {
     Node& skill = lessons.Add(Node("SkillLesson").Stretch());
     Node& canvas = skill.Add(Node("SkillLessonCanvas").Stretch().Inactive());
     canvas.Add(ui::Untouchable(ui::Box("SkillDim", 4000, 4000, kShade)));
-    canvas.Add(ui::Title("SkillText", "Your Blast is ready: tap it!", 52).At(0, 110));
+    canvas.Add(ui::Title("SkillText", "Your special is ready: tap it!", 52).At(0, 110));
     Node& hand = canvas.Add(ui::Icon("SkillHand", "@pointDown", 110).Anchor(1, 0).At(-110, 215));
     Pulsing(bundle, hand, "SkillHint");
     skill.With(Our("SkillTutorial"), {{"_isTimeFrozen", true},
@@ -686,17 +719,26 @@ Node Hud(Bundle& bundle) {
     main.Add(ui::Icon("HealthHero", "", 60).Anchor(1, 1).At(-530, -108));
     main.Add(FrenzyMeter(bundle));
 
-    // The team: a tap on a portrait brings that hero in, and every muffin is pushed a tile back.
-    Node& team = main.Add(Node("Team").Anchor(0, 1).At(100, -150));
-    const char* heroes[] = {"Tamsel", "Orlaine", "Pimsy", "Rakkle"};
-    for (int place = 0; place < static_cast<int>(std::size(heroes)); ++place) {
-        const std::string name = std::string("Portrait") + heroes[place];
-        team.Add(ui::Icon(name, "@hero", 96).At(115.f * static_cast<float>(place), 0))
-            .Set("Image", {{"raycastTarget", true}})
-            .With(Our("UICharacterPortrait"), {{"_characterData", std::string("@") + heroes[place]}})
-            .With("Button")
-            .On("Button", "onClick", Call("Session:" + Our("CharacterSystem"), "SelectCharacter", RefTo(name)));
-    }
+    // The team: the bar makes a portrait of each hero that the heroes' system tells of as the level starts. A tap on
+    // one brings that hero in, and every muffin is pushed a tile back.
+    constexpr int kTeamSize = 4;
+    constexpr float kPortraitSize = 96;
+    constexpr float kPortraitSpacing = 19;
+    main.Add(Node("Team")
+                 .Anchor(0, 1)
+                 .Pivot(0, 0.5f)
+                 .Size(kTeamSize * kPortraitSize + (kTeamSize - 1) * kPortraitSpacing, kPortraitSize)
+                 .At(52, -150))
+        .With("HorizontalLayoutGroup", {{"spacing", kPortraitSpacing}, {"childAlignment", kMiddleLeft}})
+        .With(Our("UICharacterLoadout"),
+              {{"_characterListContainer", "Session"}, {"_characterPortraitTemplate", "TeamPortrait"}});
+    // The portraits' pattern, put away; its button hands the system the copy that was tapped.
+    main.Add(Node("TeamPortraitPattern").Inactive())
+        .Add(ui::Icon("TeamPortrait", "@hero", kPortraitSize))
+        .Set("Image", {{"raycastTarget", true}})
+        .With(Our("UICharacterPortrait"))
+        .With("Button")
+        .On("Button", "onClick", Call("Session:" + Our("CharacterSystem"), "SelectCharacter", RefTo(".")));
     main.Add(ui::Label("HeroLabel", "", 20, kInk).Anchor(0, 1).At(215, -212)).With(Our("UICharacter"));
     main.Add(SpecialButton(bundle));
     main.Add(ui::RoundButton("PauseButton", "II", Call("Session:" + Our("GameSession"), "PauseGame"), kBlue)
@@ -788,6 +830,8 @@ void AddHeroData(Bundle& bundle) {
     bundle.Add("chargeChime", Melody({12, 16, 19}, 0.08f));
     bundle.AddData("ChargeChimes", Our("AudioClipVariation"), {{"_audioClips", Json::Array({"@chargeChime"})}});
     // The map's banner shows each hero at one size.
+    // Tamsel's portrait at the size of the other heroes' portraits, for pictures of the team in the world.
+    bundle.Add("tamselPortrait", Emoji("🦊", 128), {{"pixelsPerUnit", 75}});
     bundle.Add("tamselLarge", Emoji("🦊", 128))
         .Add("orlaineLarge", Emoji("🐰", 128))
         .Add("pimsyLarge", Emoji("🐼", 128));
@@ -814,11 +858,25 @@ void AddHeroData(Bundle& bundle) {
     // Its sparks fly as long as the hero's attack reaches.
     sequence.Add(ParticleStream(bundle, "BlastSparks", kYellow, 2, {{"sortingOrder", 9650}}))
         .With(Our("SkillParticleRange"), {{"_attackRange", "@AttackRange"}});
+    // The wave is drawn pointing up, out from the hero; it turns along the aimed lane as the scene plays, and runs
+    // out along it.
+    constexpr float kWaveFrom = 0.6f;
+    constexpr float kWaveLength = 5.2f;
+    bundle.Add("wave", Panel(80, 520, engine::Color{0.7f, 0.88f, 1, 0.85f}, 40), {{"pixelsPerUnit", 100}});
+    sequence.Add(Node("Wave").With(Our("SkillEffectSonicBlast")))
+        .Add(Node("WaveReach"))
+        .Add(WorldSprite("WaveBeam", "@wave", 9600).At(0, kWaveFrom + kWaveLength / 2));
     Timeline("SonicBlastScene")
         .Animate("Blast", 0, Clip::Pulse(kSpecialSeconds, 1.4f))
+        .Animate("Wave/WaveReach", 0,
+                 Clip()
+                     .Keys("localScale.y", {{0, 0}, {0.4f, 1, engine::Ease::OutQuad}})
+                     .Keys("localScale.x", {{0, 1}, {0.4f, 1}, {kSpecialSeconds, 0.2f}}))
         .Lasting(kSpecialSeconds)
         .AttachTo(bundle, sequence, {{"unscaled", true}});
-    bundle.AddTemplate(sequence.With(Our("PlayableSequence")));
+    sequence.With(Our("PlayableSequence"))
+        .On(Our("PlayableSequence"), "EventSequencePlay", Call("Wave:" + Our("SkillEffectSonicBlast"), "Initialize"));
+    bundle.AddTemplate(sequence);
     bundle.AddTemplate(Node("SonicBlastSkill").With(Our("SkillSpecialTamselSonicBlast")));
     // Tamsel's clips load with the level that plays it.
     bundle.AddTemplate(Node("TamselClipHolder").With(Our("AnimationHolder"), {{"_animations", "@TamselClips"}}));
@@ -853,7 +911,7 @@ void AddHeroData(Bundle& bundle) {
                     {"_characterColorBackground", kCream},
                     {"_skillAttack", "@SparkShot"},
                     {"_skillPassive", "@HearingAid"},
-                    {"portrait", "@hero"},
+                    {"portrait", "@tamselPortrait"},
                     {"projectile", "@Spark"},
                     {"_skillSpecial", "@SonicBlast"},
                     {"_specialSequence", "@SonicSequence"},
@@ -871,6 +929,13 @@ void AddHeroData(Bundle& bundle) {
 }
 
 namespace {
+
+/// A special that opens once the first level is won and goes a level up at the next visit to the map, as Tamsel's:
+/// the special's lesson waits for its first level, whichever hero is in play.
+Json SpecialLevels() {
+    return Json::Array(
+        {Json{{"_progressRequirement", 1}}, Json{{"_progressRequirement", 1}}, Json{{"_progressRequirement", 10}}});
+}
 
 /// Rakkle the bear, the fourth hero: its stomp shakes the nearest tiles of every lane, and the dust stays behind as
 /// the bear steps off.
@@ -890,22 +955,20 @@ void AddRakkle(Bundle& bundle) {
         .AttachTo(bundle, sequence, {{"unscaled", true}});
     bundle.AddTemplate(
         sequence.With(Our("PlayableSequence")).With(Our("SkillEffectMegaStomp"), {{"_stompParticle", "StompDust"}}));
-    bundle.AddData(
-        "MegaStomp", Our("SkillData"),
-        {{"_icon", "@stomp"},
-         {"_lockedIcon", "@lock"},
-         {"_skillName", "Mega Stomp"},
-         {"_skillDescription", "Shakes the muffins nearest in every lane"},
-         {"_skillDamage", 5},
-         {"_skillObject", "@MegaStompSkill"},
-         {"_valuesPerLevel", Json::Array({Json{{"_progressRequirement", 1}}, Json{{"_progressRequirement", 5}},
-                                          Json{{"_progressRequirement", 10}}})}});
+    bundle.AddData("MegaStomp", Our("SkillData"),
+                   {{"_icon", "@stomp"},
+                    {"_lockedIcon", "@lock"},
+                    {"_skillName", "Mega Stomp"},
+                    {"_skillDescription", "Shakes the muffins nearest in every lane"},
+                    {"_skillDamage", 5},
+                    {"_skillObject", "@MegaStompSkill"},
+                    {"_valuesPerLevel", SpecialLevels()}});
     AddAttackSkill(bundle, "PawSwipe", "Paw Swipe", "@spark", "Swipes a spark down a lane");
     bundle.AddData("Rakkle", Our("CharacterData"),
                    {{"characterName", "Rakkle"},
                     {"_portraitLarge", "@rakkleLarge"},
                     {"_pageIndicator", "@rakkleLarge"},
-                    {"type", 3},
+                    {"type", 4},
                     {"_id", "7"},
                     {"_heroName", "Rakkle the Bear"},
                     {"_characterColor", kPurple},
@@ -936,16 +999,14 @@ void AddTeam(Bundle& bundle) {
     bundle.AddTemplate(Node("LassoSkill")
                            .With(Our("SkillSpecialOrlaineLassoDance"))
                            .With(Our("TimeFreezeSequencePlayer"), {{"_duration", 1.8f}}));
-    bundle.AddData(
-        "LassoDance", Our("SkillData"),
-        {{"_icon", "@rope"},
-         {"_lockedIcon", "@lock"},
-         {"_skillName", "Lasso Dance"},
-         {"_skillDescription", "Throws one muffin at another"},
-         {"_skillDamage", 5},
-         {"_skillObject", "@LassoSkill"},
-         {"_valuesPerLevel", Json::Array({Json{{"_progressRequirement", 1}}, Json{{"_progressRequirement", 5}},
-                                          Json{{"_progressRequirement", 10}}})}});
+    bundle.AddData("LassoDance", Our("SkillData"),
+                   {{"_icon", "@rope"},
+                    {"_lockedIcon", "@lock"},
+                    {"_skillName", "Lasso Dance"},
+                    {"_skillDescription", "Throws one muffin at another"},
+                    {"_skillDamage", 5},
+                    {"_skillObject", "@LassoSkill"},
+                    {"_valuesPerLevel", SpecialLevels()}});
     AddAttackSkill(bundle, "CarrotToss", "Carrot Toss", "@spark", "Tosses a spark down a lane");
     bundle.AddData("Orlaine", Our("CharacterData"),
                    {{"characterName", "Orlaine"},
@@ -968,16 +1029,14 @@ void AddTeam(Bundle& bundle) {
                     {"frameAttack", 0},
                     {"attackRange", 5}});
     bundle.AddTemplate(Node("IceBlockSkill").With(Our("SkillSpecialPimsyIceBlock")));
-    bundle.AddData(
-        "IceBlock", Our("SkillData"),
-        {{"_icon", "@ice"},
-         {"_lockedIcon", "@lock"},
-         {"_skillName", "Ice Block"},
-         {"_skillDescription", "Freezes a lane shut"},
-         {"_skillDamage", 0},
-         {"_skillObject", "@IceBlockSkill"},
-         {"_valuesPerLevel", Json::Array({Json{{"_progressRequirement", 1}}, Json{{"_progressRequirement", 5}},
-                                          Json{{"_progressRequirement", 10}}})}});
+    bundle.AddData("IceBlock", Our("SkillData"),
+                   {{"_icon", "@ice"},
+                    {"_lockedIcon", "@lock"},
+                    {"_skillName", "Ice Block"},
+                    {"_skillDescription", "Freezes a lane shut"},
+                    {"_skillDamage", 0},
+                    {"_skillObject", "@IceBlockSkill"},
+                    {"_valuesPerLevel", SpecialLevels()}});
     // Pimsy rolls in: the board stands still while the panda grows and spins on the centre tile.
     constexpr float kIntroSeconds = 1.2f;
     Node intro("PimsyIntro");

@@ -25,9 +25,12 @@ std::vector<Occupant> StompTargets(Board& board, float range) {
     return targets;
 }
 
+// A hat that comes back along its own lane strikes each enemy there once.
 std::vector<Occupant> HatTrickTargets(Board& board, Direction primary, Direction secondary, float range) {
     std::vector<Occupant> targets;
-    for (Direction direction : {primary, secondary})
+    std::vector<Direction> lanes{primary};
+    if (secondary != primary) lanes.push_back(secondary);
+    for (Direction direction : lanes)
         if (LaneTiles* lane = board.LaneOf(direction))
             Collect(*lane, targets, [range](int index) { return static_cast<float>(index) < range; });
     return targets;

@@ -13,7 +13,7 @@ namespace Wobbletons {
 std::vector<Occupant> WholeLaneTargets(Board& board, Direction aimed);
 /// On every lane, everyone on the tiles nearer than `range`.
 std::vector<Occupant> StompTargets(Board& board, float range);
-/// On each of the hat's two lanes in turn, everyone on the tiles nearer than `range`.
+/// On each of the hat's two lanes in turn, everyone on the tiles nearer than `range`; once, when both are one.
 std::vector<Occupant> HatTrickTargets(Board& board, Direction primary, Direction secondary, float range);
 /// On every lane, everyone on every second tile from the centre: 0, 2, 4 ...
 std::vector<Occupant> EverySecondTileTargets(Board& board);

@@ -104,6 +104,34 @@ TEST_F(Lessons, ShowTheSpecialOnlyOnceItIsChargedAndAMuffinIsAbout) {
     }
 }
 
+// The special pressed, or the hero changed, while the lesson waits to show: it stays away until the next charge, for
+// the button would take no press while the cooldown runs.
+TEST_F(Lessons, WaitForTheNextChargeWhenTheSpecialsMomentPassesBeforeTheyShow) {
+    engine::SceneObject* hint = nullptr;
+    SkillTutorial& lesson = Make<SkillTutorial>(hint, [&](SkillTutorial& made) {
+        made._isTimeFrozen = true;
+        made._timeDelayedActivation = 0.5f;
+        made._canvas = *hint;
+    });
+    const engine::Ref<SkillTutorial> watched = lesson;
+    Step();
+    lesson.SpecialSkillReady();
+    lesson.OnEnemySpawn();
+    RunFor(0.3f);
+    lesson.EndTutorial();
+    RunFor(0.6f);
+    lesson.OnEnemySpawn();
+    RunFor(0.6f);
+    EXPECT_FALSE(lesson.isActive());
+    EXPECT_FALSE(hint->activeSelf());
+    EXPECT_FALSE(GameTime::IsStopped());
+    ASSERT_TRUE(watched);
+    lesson.SpecialSkillReady();
+    RunFor(0.6f);
+    EXPECT_TRUE(lesson.isActive());
+    EXPECT_TRUE(GameTime::IsStopped());
+}
+
 // A lesson that has not shown cannot end: the key stays unwritten and the lesson stays, until it has shown.
 TEST_F(Lessons, EndOnlyOnceTheyHaveShown) {
     engine::SceneObject* hint = nullptr;

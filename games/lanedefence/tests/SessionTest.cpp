@@ -10,6 +10,7 @@
 #include "games/lanedefence/board/LaneSystem.h"
 #include "games/lanedefence/board/MovingTiles.h"
 #include "games/lanedefence/board/TileActor.h"
+#include "games/lanedefence/cutscenes/PlayableSequence.h"
 #include "games/lanedefence/effects/CurveAnimators.h"
 #include "games/lanedefence/effects/SmallBehaviours.h"
 #include "games/lanedefence/effects/SortingLayers.h"
@@ -30,6 +31,7 @@
 #include "games/lanedefence/session/GameSession.h"
 #include "games/lanedefence/session/GameSessionController.h"
 #include "games/lanedefence/session/GameSessionSetup.h"
+#include "games/lanedefence/session/GameTime.h"
 #include "games/lanedefence/session/Timer.h"
 #include "games/lanedefence/skills/PassiveSkills.h"
 #include "games/lanedefence/skills/SkillData.h"
@@ -38,6 +40,7 @@
 #include "games/lanedefence/skills/SpecialVisuals.h"
 #include "games/lanedefence/skills/ThrowEffect.h"
 #include "games/lanedefence/skills/TimedEffects.h"
+#include "games/lanedefence/tutorials/Lessons.h"
 #include "platform/animation/Timeline.h"
 #include "platform/animation/TimelinePlayer.h"
 #include "platform/audio/AudioClip.h"
@@ -72,6 +75,22 @@ struct Session : testing::Test, rig::TestEngine {
     }
 
     GameSessionData Data() const { return {.levelData = *level}; }
+
+    /// A character system on the session with a plain actor, started with the first hero of `team` in play.
+    CharacterSystem& StartTeam(const std::vector<engine::Ref<CharacterData>>& team) {
+        CharacterSystem& heroes = session->object().AddComponent<CharacterSystem>();
+        engine::SceneObject& actorTemplate = engine::SceneObject::Create("Hero");
+        actorTemplate.AddComponent<engine::SpriteRenderer>();
+        actorTemplate.AddComponent<CharacterActor>();
+        heroes._characterTemplate = actorTemplate;
+        heroes._characterList = team;
+        GameSessionData data = Data();
+        data.character = team.front();
+        session->InitializeSession(data);
+        session->StartSession();
+        Step();
+        return heroes;
+    }
 
     GameSession* session = nullptr;
     LevelData* level = nullptr;
@@ -508,8 +527,14 @@ TEST_F(Session, StartsTheHeroWithItsTeamItsFrenzyVisualAndAPoofThatHoldsThroughA
     GameSessionData data = Data();
     data.character = first;
     session->InitializeSession(data);
+    Step();
+    // Made, the hero's body stays clear until its hero is put on.
+    ASSERT_TRUE(heroes.actor());
+    const engine::SpriteRenderer& body = heroes.actor()->object().RequireComponent<engine::SpriteRenderer>();
+    EXPECT_EQ(body.color.a, 0);
     session->StartSession();
     Step();
+    EXPECT_EQ(body.color.a, 1);
     ASSERT_EQ(bar.transform().Children().size(), 2u);
     EXPECT_EQ(bar.transform().Children()[1]->object().GetComponent<UICharacterPortrait>()->_characterData, &second);
     EXPECT_EQ(frenzyHolder.transform().Children().size(), 1u);
@@ -541,6 +566,114 @@ TEST_F(Session, StartsTheHeroWithItsTeamItsFrenzyVisualAndAPoofThatHoldsThroughA
     heroes.ReceiveDamage();  // without a death animation the game ends at once
     EXPECT_FALSE(second.isAlive);
     EXPECT_EQ(session->state(), GameState::ENDED);
+}
+
+// A portrait brings its hero in only when that hero is alive, out of play and not cooling down, while the hero shows,
+// and, while the team is locked, only from the third place; the next living hero wraps round to the one in play.
+TEST_F(Session, ChangesHeroesByTheTeamsRules) {
+    std::vector<engine::Ref<CharacterData>> team;
+    std::vector<engine::SceneObject*> portraits;
+    for (const char* name : {"Tamsel", "Orlaine", "Pimsy", "Rakkle"}) {
+        CharacterData& hero = engine::MakeAsset<CharacterData>();
+        hero.characterName = name;
+        team.emplace_back(hero);
+        engine::SceneObject& portrait = engine::SceneObject::Create(std::string("Portrait") + name);
+        portrait.AddComponent<UICharacterPortrait>()._characterData = hero;
+        portraits.push_back(&portrait);
+    }
+    CharacterSystem& heroes = StartTeam(team);
+    heroes._cooldown = 10;
+    int changes = 0;
+    heroes._eventChange.Add(heroes, [&changes] { ++changes; });
+    const auto select = [&](int place) {
+        heroes.SelectCharacter(*portraits[place]);
+        return heroes.activeCharacter()->characterName;
+    };
+
+    EXPECT_EQ(select(0), "Tamsel");  // already in play
+    heroes.LockCharacter();
+    EXPECT_EQ(select(1), "Tamsel");
+    EXPECT_EQ(select(2), "Pimsy");
+    EXPECT_EQ(team[0]->changeCooldown, 10);
+    heroes.UnlockCharacter();
+    EXPECT_EQ(select(0), "Pimsy");  // cooling down
+    team[3]->isAlive = false;
+    EXPECT_EQ(select(3), "Pimsy");
+    heroes.OnSpecialSkillActivated();  // the hero is hidden while its special plays
+    EXPECT_EQ(select(1), "Pimsy");
+    heroes.OnSpecialSkillCompleted();
+    EXPECT_EQ(select(1), "Orlaine");
+    EXPECT_EQ(changes, 2);
+
+    heroes.ChangeToNextCharacter();
+    EXPECT_EQ(heroes.activeCharacter()->characterName, "Pimsy");
+    heroes.ChangeToNextCharacter();  // past the fallen Rakkle, round to Tamsel
+    EXPECT_EQ(heroes.activeCharacter()->characterName, "Tamsel");
+    team[1]->isAlive = team[2]->isAlive = false;
+    heroes.ChangeToNextCharacter();  // the only one standing comes in again
+    EXPECT_EQ(heroes.activeCharacter()->characterName, "Tamsel");
+    EXPECT_EQ(changes, 5);
+    EXPECT_EQ(heroes.actor()->state(), CharacterState::IDLE);  // after its entrance, which it has not
+}
+
+// The lesson on changing heroes shows only while a hero may come in: once every other hero has been changed away from,
+// it would stop the game for good.
+TEST_F(Session, ShowsTheHeroChangesLessonOnlyWhileAHeroMayComeIn) {
+    CharacterData& first = engine::MakeAsset<CharacterData>();
+    CharacterData& second = engine::MakeAsset<CharacterData>();
+    StartTeam({first, second});
+    const auto lesson = [] {
+        engine::SceneObject& made = engine::SceneObject::Create("ChangeLesson");
+        return engine::Ref<CharacterChangeTutorial>(made.AddComponent<CharacterChangeTutorial>(
+            [](CharacterChangeTutorial& change) { change._isTimeFrozen = change._isTestMode = true; }));
+    };
+    const engine::Ref<CharacterChangeTutorial> before = lesson();
+    Step();
+    before->StartTutorial();
+    EXPECT_TRUE(before->isActive());
+    before->EndTutorial();
+    second.changeCooldown = 10;  // changed away from earlier, it stays out
+    const engine::Ref<CharacterChangeTutorial> after = lesson();
+    Step();
+    after->StartTutorial();
+    EXPECT_FALSE(after->isActive());
+    EXPECT_FALSE(GameTime::IsStopped());
+}
+
+// A level that ends while the special's lesson waits to show leaves it out, so that it cannot stop the result card.
+TEST_F(Session, LeavesTheSpecialsLessonOutOnceTheLevelEnds) {
+    session->InitializeSession(Data());
+    session->StartSession();
+    Step();
+    engine::SceneObject& canvas = engine::SceneObject::Create("SkillCanvas");
+    SkillTutorial& lesson =
+        engine::SceneObject::Create("SkillLesson").AddComponent<SkillTutorial>([&canvas](SkillTutorial& made) {
+            made._isTimeFrozen = true;
+            made._timeDelayedActivation = 0.5f;
+            made._canvas = canvas;
+        });
+    Step();
+    lesson.SpecialSkillReady();
+    lesson.OnEnemySpawn();
+    RunFor(0.2f);
+    session->EndGame(3);
+    RunFor(0.6f);
+    EXPECT_FALSE(lesson.isActive());
+    EXPECT_FALSE(canvas.activeSelf());
+    EXPECT_FALSE(GameTime::IsStopped());
+}
+
+// The news of the win comes a second of real time after the hero's win clip, also while the game's clock stands.
+TEST_F(Session, TellsOfTheWinASecondAfterTheHerosCheerEvenWithTheClockStopped) {
+    CharacterSystem& heroes = StartTeam({engine::MakeAsset<CharacterData>()});
+    int told = 0;
+    heroes._eventAnimationWinComplete.Add(heroes, [&told] { ++told; });
+    engine::Time::SetScale(0);
+    heroes.OnEndGame();  // a hero without clips of its own ends its cheer at once
+    RunFor(0.9f);
+    EXPECT_EQ(told, 0);
+    RunFor(0.2f);
+    EXPECT_EQ(told, 1);
 }
 
 // A curve animator hands its curve's value on every frame, tells its end once, in the frame in which the time played
@@ -907,6 +1040,14 @@ TEST_F(Session, DressesTheSpecialsVisualsByTheirLaneAndReach) {
         wave.Initialize(direction);
         EXPECT_NEAR(wave.transform().eulerAngles().z, degrees, 1e-3f) << static_cast<int>(direction);
     }
+    // Without a lane of its own it takes the one that the sequence above it plays towards; alone, it stays.
+    wave.Initialize();
+    EXPECT_NEAR(wave.transform().eulerAngles().z, 270, 1e-3f);
+    PlayableSequence& move = engine::SceneObject::Create("Move").AddComponent<PlayableSequence>();
+    move.SetDirection(Direction::Down);
+    wave.transform().SetParent(move.transform());
+    wave.Initialize();
+    EXPECT_NEAR(wave.transform().eulerAngles().z, 180, 1e-3f);
 
     SkillEffectMegaStomp& stomp = engine::SceneObject::Create("Stomp").AddComponent<SkillEffectMegaStomp>();
     stomp._stompParticle = stomp.object().AddChild("Dust").AddComponent<engine::ParticleSystem>();

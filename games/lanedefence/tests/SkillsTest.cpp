@@ -41,6 +41,7 @@ TEST(Specials, StrikeTheirLanesAndTiles) {
     EXPECT_EQ(StompTargets(board, 2.5f), (Targets{4, 1, 2}));  // tile 2 lies nearer than 2.5; lanes go up first
     EXPECT_EQ(EverySecondTileTargets(board), (Targets{4, 1, 3}));
     EXPECT_EQ(HatTrickTargets(board, Direction::Right, Direction::Left, 4), (Targets{5, 1, 2}));
+    EXPECT_EQ(HatTrickTargets(board, Direction::Left, Direction::Left, 4), (Targets{1, 2}));  // back along its own
 }
 
 TEST(HatTrick, FliesOnlyAlongLanesThatExist) {

@@ -3,6 +3,7 @@
 #include "games/lanedefence/attributes/AttributeSystem.h"
 #include "games/lanedefence/enemies/EnemyActor.h"
 #include "games/lanedefence/heroes/CharacterData.h"
+#include "games/lanedefence/heroes/CharacterSystem.h"
 #include "games/lanedefence/progress/StoredProgress.h"
 #include "games/lanedefence/session/GameSession.h"
 #include "games/lanedefence/session/GameTime.h"
@@ -267,7 +268,13 @@ void CharacterChangeTutorial::OnUpdate() {
     if (countdown.Tick(LessonCountdown::Clock::TwiceScaled)) StartTutorial();
 }
 
+// With no hero left to come in, the lesson would hold the game for good: a hero changed away from stays out.
 void CharacterChangeTutorial::StartTutorial() {
+    if (const engine::Ref<CharacterSystem> heroes = engine::FindComponent<CharacterSystem>();
+        heroes && !heroes->MayAnyHeroComeIn()) {
+        countdown.Stop();
+        return;
+    }
     HoldLock(_isStopAttack, true);
     Show(_overlay, true);
     Show(_tutorialObject, true);
@@ -321,6 +328,14 @@ void SkillTutorial::OnStart() {
     }
     StopHint(_animator);
     Show(_canvas, false);
+    if (const engine::Ref<GameSession> session = engine::FindComponent<GameSession>())
+        session->AddStateChangeListener({this, &SkillTutorial::OnGameStateChange});
+}
+
+// A level that ends while the lesson waits to show takes its moment with it: shown over the result card, the lesson
+// would stop the card's clock too.
+void SkillTutorial::OnGameStateChange(GameState state) {
+    if (IsAnyOf(state, static_cast<int>(GameState::ENDING) | static_cast<int>(GameState::ENDED))) countdown.Stop();
 }
 
 // The lesson waits for both a charged special and a muffin to aim it at, in either order.
@@ -358,8 +373,15 @@ void SkillTutorial::ShowLesson() {
     TutorialStart.Raise();
 }
 
+// Before the lesson shows, its end means that its moment has passed: the special was pressed, or a hero change started
+// the cooldown again. Shown then, it would stop the game over a button that takes no press, so it waits for the next
+// charge instead.
 void SkillTutorial::EndTutorial() {
-    if (!_isActive) return;
+    if (!_isActive) {
+        countdown.Stop();
+        _isSpecialSkillReady = false;
+        return;
+    }
     HoldLock(_isPlayerAttackStop, false);
     HoldLock(_isPlayerChangeStop, false);
     _isActive = false;

@@ -110,7 +110,7 @@ private:
 };
 
 /// The lesson on changing heroes: after its wait the game stops under an overlay that points at the team, until the
-/// scene ends it (at a change of hero).
+/// scene ends it (at a change of hero). It never shows while no hero of the team may come in.
 class CharacterChangeTutorial final : public engine::Component, public IPausable {
 public:
     static void Describe(engine::Type<CharacterChangeTutorial>& type);
@@ -144,7 +144,8 @@ private:
 };
 
 /// The special's first lesson: once the special is charged and a muffin is about, the game stops a moment later with
-/// the hint on the special's button, until the scene ends it (at the press). It leaves the done-key to its second part.
+/// the hint on the special's button, until the scene ends it (at the press). An end before it shows waits for the
+/// next charge. It leaves the done-key to its second part.
 class SkillTutorial final : public engine::Component, public IPausable {
 public:
     static void Describe(engine::Type<SkillTutorial>& type);
@@ -170,6 +171,7 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
+    void OnGameStateChange(GameState state);
     void Arm();
     void ShowLesson();
 

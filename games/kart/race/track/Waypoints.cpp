@@ -7,10 +7,22 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/core/Type.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Zipwick {
 namespace {
+
+constexpr int kRoadLayer = 9;  ///< The track's own geometry, whose colliders the preparation tools cast rays at.
+constexpr float kHeightReach = 10;
+constexpr float kNormalLift = 2, kNormalReach = 12;
+
+/// The road under `from`, looking down its down direction from `lift` units above it.
+std::optional<engine::RaycastHit> RoadBelow(const engine::Transform& from, float lift, float reach) {
+    const engine::Vec3 up = from.up();
+    return engine::Physics::Raycast({from.position() + up * lift, -up}, reach,
+                                    {.layers = engine::Layers::Bit(kRoadLayer)});
+}
 
 /// A rail as its track lays it out, and as it was baked from that.
 struct BakedRail {
@@ -249,6 +261,25 @@ void WaypointManager::AdjustOrientations() {
         face(points[i]->transform(), points[i + 1]->transform().position());
     }
     if (closed && points.size() >= 2) face(points.back()->transform(), points.front()->transform().position());
+}
+
+void WaypointManager::AdjustHeight() {
+    for (const engine::Ref<Waypoint>& point : points) {
+        if (!point) continue;
+        if (const auto road = RoadBelow(point->transform(), 0, kHeightReach))
+            point->transform().SetPosition(road->point);
+    }
+}
+
+void WaypointManager::AdjustNormals() {
+    for (const engine::Ref<Waypoint>& point : points) {
+        if (!point) continue;
+        engine::Transform& place = point->transform();
+        const auto road = RoadBelow(place, kNormalLift, kNormalReach);
+        if (!road) continue;
+        const engine::Vec3 along = engine::ProjectOnPlane(place.forward(), road->normal);
+        if (along.Length() > 0) place.SetRotation(engine::Quat::LookRotation(along, road->normal));
+    }
 }
 
 }  // namespace Zipwick

@@ -96,6 +96,12 @@ public:
     /// The waypoints' own transforms, in lap order.
     std::vector<engine::Ref<engine::Transform>> GetTransforms() const;
     void AdjustOrientations();
+    /// Sets each waypoint down on the road below it, at most 10 units down. The road is what the track's colliders on
+    /// layer 9 are; a waypoint with none below stays.
+    void AdjustHeight();
+    /// Stands each waypoint upright on the road under it, still looking along the track, from 2 units above it to 10
+    /// below.
+    void AdjustNormals();
 
     /// What plays the rail's animation; may be absent. Giving another one measures its first clip.
     engine::Ref<engine::Animator> RailAnimator() const { return railAnimator; }

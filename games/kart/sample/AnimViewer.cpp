@@ -1,0 +1,119 @@
+#include <string>
+#include <vector>
+
+#include "games/kart/sample/KartSample.h"
+#include "tools/content/Graph.h"
+#include "tools/content/Samples.h"
+#include "tools/content/Scenery.h"
+#include "tools/content/Widgets.h"
+
+// The developers' animation viewer: a scene of its own, which no child's launch reaches. Each racer's menu model
+// plays its clips through one state, seen by the camera that suits the clip.
+namespace samples::kart {
+namespace {
+
+constexpr const char* kBundle = "zpw_anim_viewer_scene";
+constexpr float kDriverHeight = 1.25f;  ///< Where the menu model seats its driver.
+
+/// The cameras, in the order that the rules number them: the kart, the driver close up, and a wide view for jumps.
+struct ViewerCamera {
+    const char* name;
+    engine::Vec3 at, lookAt;
+};
+const ViewerCamera kCameras[] = {
+    {"CameraKart", {3.4f, 2.5f, 4.9f}, {0.85f, 0.9f, -2.0f}},
+    {"CameraDriver", {1.4f, 2.1f, 2.6f}, {0.7f, 1.5f, -1.0f}},
+    {"CameraWide", {5.5f, 3.2f, 8.5f}, {1.3f, 1.6f, -3.2f}},
+};
+constexpr int kDriverCamera = 1, kWideCamera = 2;
+
+/// A racer's moves, named "<racer>_<move>", and how each plays.
+std::vector<std::pair<std::string, Clip>> Moves() {
+    using engine::Ease;
+    const float ground = kDriverHeight, top = kDriverHeight + 1.1f;
+    return {
+        {"Idle", Clip::Pulse(0.8f, 1.06f).Loop()},
+        {"Wave", Clip::Wiggle(0.6f, 25)},
+        {"Jump",
+         Clip().Keys("localPosition.y", {{0, ground}, {0.3f, top, Ease::OutQuad}, {0.6f, ground, Ease::InQuad}})},
+        {"Cheer", Clip::Pulse(0.5f, 1.3f)},
+    };
+}
+
+/// One state, whose clip the viewer swaps for the clip it plays.
+Graph ViewerGraph() {
+    Graph graph("AnimViewer");
+    graph.State("Default", Clip::Still());
+    return graph;
+}
+
+Node RacerModel(Bundle& bundle, const Racer& racer) {
+    Json clips = Json::Array();
+    for (const auto& [move, clip] : Moves()) clips.Add(clip.AddTo(bundle, std::string(racer.id) + "_" + move));
+    Json parts = Json::Array();
+    for (const char* part : {"CarNormalLOD0", "wheelF.L", "wheelF.R", "wheelB.L", "wheelB.R"}) parts.Add(part);
+    return MenuModel(bundle, racer, ViewerGraph())
+        .Named(racer.name)
+        .With("Zipwick.AnimViewerElement",
+              {{"target", "charModel"}, {"animationPrefix", racer.id}, {"clips", clips}, {"optionalParts", parts}});
+}
+
+/// The side panel on the left: the racer and clip lists, the repeats, and the three ways to play.
+Node SidePanel() {
+    const auto caption = [](std::string name, std::string_view text) {
+        return ui::Label(std::move(name), text, 26, kInk).Size(300, 34);
+    };
+    std::vector<Node> items;
+    items.push_back(caption("RacerCaption", "Racer"));
+    items.push_back(ui::Dropdown("cboxChar"));
+    items.push_back(caption("ClipCaption", "Clip"));
+    items.push_back(ui::Dropdown("cboxAnim"));
+    items.push_back(caption("RepeatsCaption", "Repeats (-1: for ever)"));
+    items.push_back(ui::InputField("ifLoopTimes", "repeats")
+                        .Set("InputField", {{"text", "2"}, {"content", 1}, {"characterLimit", 3}})
+                        .On("InputField", "onValueChanged", Call("AnimViewerManager", "IFieldLoopTimesValueChanged")));
+    items.push_back(ui::Button("btnPlay", "Play", Call("AnimViewerManager", "OnPressPlaySingleAnim")));
+    items.push_back(ui::Button("btnPlayChar", "Play racer", Call("AnimViewerManager", "OnPressPlayCharacter"), kBlue));
+    items.push_back(ui::Button("btnPlayAll", "Play all", Call("AnimViewerManager", "OnPressPlayAll"), kOrange));
+    Node panel = ui::Panel("SidePanel", 360, 680).Anchor(0, 0.5f).At(200, 0);
+    panel.Add(ui::Column("Widgets", std::move(items), 14));
+    return panel;
+}
+
+}  // namespace
+}  // namespace samples::kart
+
+void samples::KartAnimations(Game& game) {
+    game.Listed("A kart racer's animation viewer, for developers");
+    using namespace kart;
+    Bundle& bundle = game.AddBundle(kBundle);
+    Scene& scene = game.MainScene(bundle, "AnimViewer");
+    Json cameras = Json::Array();
+    for (const ViewerCamera& camera : kCameras) {
+        scene.Add(Camera3D(camera.at, camera.lookAt).Named(camera.name));
+        cameras.Add(camera.name);
+    }
+    scene.Add(Sun());
+    scene.Add(Ground("Floor", kGrey, {30, 30}));
+    for (const Racer& racer : kRacers) scene.Add(RacerModel(bundle, racer));
+
+    Node& canvas = scene.Add(ui::Canvas("ViewerCanvas"));
+    canvas.Add(ui::Title("txtCharName", "", 56).Anchor(0.5f, 1).At(180, -56));
+    canvas.Add(ui::Label("txtClipName", "", 40, kInk).Anchor(0.5f, 1).At(180, -120));
+    canvas.Add(ui::Label("HideHint", "H hides the panel", 24, kInk).Anchor(1, 0).At(-130, 30));
+    canvas.Add(SidePanel());
+
+    const Json cameraRules = Json::Array({Json{{"searchStr", "_Jump"}, {"cameraIdx", kWideCamera}},
+                                          Json{{"searchStr", "_(Wave|Cheer)"}, {"cameraIdx", kDriverCamera}}});
+    scene.Add("AnimViewerManager")
+        .With("Zipwick.AnimViewerManager", {{"txtClipName", "txtClipName"},
+                                            {"txtCharName", "txtCharName"},
+                                            {"cboxChar", "cboxChar"},
+                                            {"cboxAnim", "cboxAnim"},
+                                            {"ifLoopTimes", "ifLoopTimes"},
+                                            {"sidePanel", "SidePanel"},
+                                            {"txtBtnPlay", "btnPlay/Label"},
+                                            {"cameras", cameras},
+                                            {"cameraRules", cameraRules},
+                                            {"optionalPartRules", Json::Array({"_Cheer$"})}});
+}
