@@ -224,6 +224,34 @@ void AddStartScreen(Node& hud, Node* tray, const std::string& prefix, const std:
     if (showsGameWithScreen) wear.On("Button", "onClick", Call(game, "SetActive", true));
 }
 
+/// The time bar of a microgame's interface, shrinking towards its left end; it ticks, and warns for the last fifth.
+Node TimeBar(const std::string& name) {
+    constexpr float kWidest = 600, kWarnShare = 0.2f;
+    return ui::Box(name, kWidest, 28, kYellow, 14)
+        .Pivot(0, 0.5f)
+        .At(-kWidest / 2, 600)
+        .With("AudioSource", {{"playOnAwake", false}})
+        .With(Own("UITimer"), {{"m_bar", name},
+                               {"m_barMin", 0},
+                               {"m_barMax", kWidest},
+                               {"m_warnTime", kWarnShare},
+                               {"m_sFX_Source", name},
+                               {"m_sfx_timerTick", "@timer_tick"},
+                               {"m_sfx_timesUp", "@times_up"}});
+}
+
+/// The countdown of a microgame's interface: its digit shows from the countdown's start, with a beep at each step
+/// and another tone at the last.
+Node Countdown(const std::string& name) {
+    return ui::Title(name, "3", 200)
+        .Set("Text", {{"enabled", false}})
+        .With("AudioSource", {{"playOnAwake", false}})
+        .With(Own("UICountDownPanel"),
+              {{"m_ScoreText", name},
+               {"m_audioSource", name},
+               {"m_audioClips", Json::Array({"@countdown_beep", "@countdown_beep", "@countdown_go"})}});
+}
+
 /// The final score of a microgame's interface.
 Node FinalScore(const std::string& prefix) {
     Node final = ui::Panel(prefix + "FinalScore", 520, 380).Inactive();
@@ -265,9 +293,7 @@ void AddSongGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
     ui.Add(ui::Box("RightBar", 30, 500, kPink, 10).At(330, 0).Set("Image", {{"imageType", 2}, {"fillOrigin", 0}}));
     ui.Add(
         ui::Title("SongLiveScore", "0", 96).At(0, 560).With(Own("UIScorePanel"), {{"m_scoreText", "SongLiveScore"}}));
-    ui.Add(ui::Title("SongCountdown", "3", 200)
-               .With(Own("UICountDownPanel"), {{"m_countText", "SongCountdown"}})
-               .Inactive());
+    ui.Add(Countdown("SongCountdown"));
     Node& songs = ui.Add(ui::Panel("SongPanel", 560, 360));
     songs.With(Own("TorviSongPanel"));
     songs.Add(ui::Label("SongPanelTitle", "Pick a song", 44).At(0, 110));
@@ -327,7 +353,7 @@ void AddFlightGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
     ui.With(Own("MinigameUIHandler"), {{"m_scorePanel", "FlightLiveScore"},
                                        {"m_finalScorePanel", "FlightFinalScore"},
                                        {"ExitButton", "ExitFlight"}})
-        .With(Own("UILivesCounter"), {{"m_lives", hearts}});
+        .With(Own("UILivesCounter"), {{"liveimgs", hearts}});
     bundle.AddTemplate(std::move(ui));
 
     Node& game = scene.Add(Node("FlightGame").At(0, 0, -1));
@@ -387,17 +413,11 @@ void AddFrogGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                                    {"m_finalScorePanel", "FrogFinalScore"},
                                                    {"m_countdownPanel", "FrogCountdown"}})
                   .With(Own("UIGameobjectRefs"), {{"gameObjects", Json::Array({"FrogGetCloser"})}});
-    ui.Add(ui::Box("FrogTimer", 600, 28, kYellow, 14)
-               .At(0, 600)
-               .Set("Image", {{"imageType", 2}})
-               .With(Own("UITimer"), {{"m_bar", "FrogTimer"}})
-               .Inactive());
+    ui.Add(TimeBar("FrogTimer"));
     ui.Add(
         ui::Title("FrogLiveScore", "0", 96).At(0, 470).With(Own("UIScorePanel"), {{"m_scoreText", "FrogLiveScore"}}));
     ui.Add(ui::Label("FrogGetCloser", "Come a little closer", 44).At(0, 300).Inactive());
-    ui.Add(ui::Title("FrogCountdown", "3", 200)
-               .With(Own("UICountDownPanel"), {{"m_countText", "FrogCountdown"}})
-               .Inactive());
+    ui.Add(Countdown("FrogCountdown"));
     ui.Add(FinalScore("Frog"));
     ui.Add(ui::RoundButton("ExitFrogGame", "X", Call("FrogGameUI", "OnMiniGameExit")).At(280, 560));
     bundle.AddTemplate(std::move(ui));
@@ -454,19 +474,13 @@ void AddMoonGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                                    {"m_finalScorePanel", "MoonFinalScore"},
                                                    {"m_countdownPanel", "MoonCountdown"}})
                   .With(Own("UIGameobjectRefs"), {{"gameObjects", Json::Array({"Moon"})}});
-    ui.Add(ui::Box("MoonTimer", 600, 28, kYellow, 14)
-               .At(0, 600)
-               .Set("Image", {{"imageType", 2}})
-               .With(Own("UITimer"), {{"m_bar", "MoonTimer"}})
-               .Inactive());
+    ui.Add(TimeBar("MoonTimer"));
     ui.Add(
         ui::Title("MoonLiveScore", "0", 96).At(0, 470).With(Own("UIScorePanel"), {{"m_scoreText", "MoonLiveScore"}}));
     ui.Add(
         ui::Title("MoonTutorialText", "Howl when the moon is full!", 52).At(0, 60).Set("Text", {{"enabled", false}}));
     ui.Add(ui::Icon("Moon", "moon_full", 200).At(0, 290).With("Animator", {{"graph", "@MoonPhases"}}).Inactive());
-    ui.Add(ui::Title("MoonCountdown", "3", 200)
-               .With(Own("UICountDownPanel"), {{"m_countText", "MoonCountdown"}})
-               .Inactive());
+    ui.Add(Countdown("MoonCountdown"));
     ui.Add(FinalScore("Moon"));
     ui.Add(ui::RoundButton("ExitMoonGame", "X", Call("MoonGameUI", "OnMiniGameExit")).At(280, 560));
     bundle.AddTemplate(std::move(ui));
@@ -566,17 +580,11 @@ void AddTreatGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                                    {"m_finalScorePanel", "TreatFinalScore"},
                                                    {"m_countdownPanel", "TreatCountdown"}})
                   .With(Own("UIGameobjectRefs"), {{"gameObjects", Json::Array({"TreatTooClose"})}});
-    ui.Add(ui::Box("TreatTimer", 600, 28, kYellow, 14)
-               .At(0, 600)
-               .Set("Image", {{"imageType", 2}})
-               .With(Own("UITimer"), {{"m_bar", "TreatTimer"}})
-               .Inactive());
+    ui.Add(TimeBar("TreatTimer"));
     ui.Add(
         ui::Title("TreatLiveScore", "0", 96).At(0, 470).With(Own("UIScorePanel"), {{"m_scoreText", "TreatLiveScore"}}));
     ui.Add(ui::Title("TreatTooClose", "Move back a little!", 52).At(0, 300).Inactive());
-    ui.Add(ui::Title("TreatCountdown", "3", 200)
-               .With(Own("UICountDownPanel"), {{"m_countText", "TreatCountdown"}})
-               .Inactive());
+    ui.Add(Countdown("TreatCountdown"));
     ui.Add(FinalScore("Treat"));
     ui.Add(ui::RoundButton("ExitTreatGame", "X", Call("TreatGameUI", "OnMiniGameExit")).At(280, 560));
     bundle.AddTemplate(std::move(ui));
@@ -625,18 +633,11 @@ Node TimedGameUI(Bundle& bundle, const std::string& prefix, const std::string& t
                                                    {"m_finalScorePanel", N("FinalScore")},
                                                    {"m_countdownPanel", N("Countdown")}})
                   .With(Own("UIGameobjectRefs"), {{"gameObjects", refs}});
-    ui.Add(ui::Box(N("Timer"), 600, 28, kYellow, 14)
-               .At(0, 600)
-               .Set("Image", {{"imageType", 2}})
-               .With(Own("UITimer"), {{"m_bar", N("Timer")}})
-               .Inactive());
+    ui.Add(TimeBar(N("Timer")));
     ui.Add(ui::Title(N("LiveScore"), "0", 96).At(0, 470).With(Own("UIScorePanel"), {{"m_scoreText", N("LiveScore")}}));
     ui.Add(ui::Title(N("TutorialText"), tutorial, 48).At(0, -160).Set("Text", {{"enabled", false}}));
     for (Node& node : extra) ui.Add(std::move(node));
-    ui.Add(ui::Title(N("Countdown"), "3", 200)
-               .At(0, -300)
-               .With(Own("UICountDownPanel"), {{"m_countText", N("Countdown")}})
-               .Inactive());
+    ui.Add(Countdown(N("Countdown")).At(0, -300));
     ui.Add(FinalScore(prefix));
     ui.Add(ui::RoundButton(N("ExitGame"), "X", Call(N("GameUI"), "OnMiniGameExit")).At(280, 560));
     return ui;
@@ -823,23 +824,20 @@ void AddTrayTutorial(Bundle& bundle, Node& hud) {
 
 /// The mouth-counting microgame, an accessory: worn from the tray, it opens its start screen, whose button plays it.
 void AddMicrogame(Bundle& bundle, Node& hud) {
-    constexpr int kFilled = 2;
     bundle.Add("mouth_game", Emoji("😮")).Add("hotdog", Emoji("🌭"));
     Node ui = ui::Group("MouthGameUI")
                   .With(Own("MinigameUIHandler"), {{"m_timer", "Timer"},
                                                    {"m_scorePanel", "LiveScore"},
                                                    {"m_finalScorePanel", "FinalScore"},
                                                    {"m_countdownPanel", "Countdown"}});
-    ui.Add(ui::Box("Timer", 600, 28, kYellow, 14)
-               .At(0, 600)
-               .Set("Image", {{"imageType", kFilled}})
-               .With(Own("UITimer"), {{"m_bar", "Timer"}})
-               .Inactive());
+    ui.Add(TimeBar("Timer"));
     ui.Add(ui::Title("LiveScore", "0", 96).At(0, 470).With(Own("UIScorePanel"), {{"m_scoreText", "LiveScore"}}));
     ui.Add(ui::Icon("Pile", "hotdog", 140)
                .At(-280, -300)
-               .With(Own("UILerpSprite"), {{"m_start", engine::Vec2{-280, -300}}, {"m_end", engine::Vec2{-280, 300}}}));
-    ui.Add(ui::Title("Countdown", "3", 200).With(Own("UICountDownPanel"), {{"m_countText", "Countdown"}}).Inactive());
+               .With(Own("UILerpSprite"), {{"startPosition", engine::Vec2{-280, -300}},
+                                           {"endPosition", engine::Vec2{-280, 300}},
+                                           {"targetRect", "Pile"}}));
+    ui.Add(Countdown("Countdown"));
     ui.Add(FinalScore(""));
     ui.Add(ui::RoundButton("ExitMicrogame", "X", Call("MouthGameUI", "OnMiniGameExit")).At(280, 560));
     bundle.AddTemplate(std::move(ui));
@@ -1062,6 +1060,8 @@ void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& feed, 
     bundle.AddTemplate(std::move(sticker));
     bundle.Add("sticker_star", Emoji("🌟"));
     Node& tray = hud.Add(ui::Panel("Tray", 720, 150, {1, 1, 1, 0.7f}).Anchor(0.5f, 0).Pivot(0.5f, 0).At(0, 0));
+    bundle.Add("countdown_beep", Melody({7}, 0.12f)).Add("countdown_go", Melody({19}, 0.25f));
+    bundle.Add("timer_tick", Tone(1760, 0.04f).Then(Silence(0.46f))).Add("times_up", Melody({12, 7, 0}, 0.2f));
     AddAccessories(bundle, scene, feed, root, tray);
     // Over the accessories.
     view.Add(ui::Group("FrameStrip"));

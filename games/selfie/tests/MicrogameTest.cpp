@@ -29,7 +29,7 @@ TEST_F(Microgame, KeepsTheBestScoreAndStartsEachGameAfresh) {
 
     rig.Tap("PlayMicrogame");
     EXPECT_FALSE(rig.IsShown("Shutter")) << "the selfie's buttons make way";
-    rig.RunUntilShown("Timer");
+    RunUntilPlaying("");
     OpenMouth(2);
     rig.RunFor(1);  // A mouth held shut scores nothing.
     EXPECT_EQ(rig.TextOf("LiveScore"), "2");
@@ -40,7 +40,7 @@ TEST_F(Microgame, KeepsTheBestScoreAndStartsEachGameAfresh) {
     EXPECT_TRUE(rig.IsShown("Shutter"));
 
     rig.Tap("PlayMicrogame");
-    rig.RunUntilShown("Timer");
+    RunUntilPlaying("");
     EXPECT_EQ(rig.TextOf("LiveScore"), "0") << "a fresh interface";
     OpenMouth(1);
     phone.face->mouthOpen = 1;  // Left open as the game ends.
@@ -52,7 +52,7 @@ TEST_F(Microgame, KeepsTheBestScoreAndStartsEachGameAfresh) {
 
     // The mouth held open into the next game scores only after it has shut and opened again.
     rig.Tap("PlayMicrogame");
-    rig.RunUntilShown("Timer");
+    RunUntilPlaying("");
     rig.RunFor(0.3f);
     EXPECT_EQ(rig.TextOf("LiveScore"), "0");
     phone.face->mouthOpen = 0;
@@ -159,7 +159,7 @@ TEST_F(Microgame, TheFrogCatchesAHoveringFlyWithEachOpeningOfTheMouth) {
     rig.Tap("FrogWearMicrogame");
     rig.RunUntilShown("FrogPlayMicrogame");
     rig.Tap("FrogPlayMicrogame");
-    rig.RunUntilShown("FrogTimer");
+    RunUntilPlaying("Frog");
     const FlyCatchingMicrogame& game = *rig.Find("FrogGame").GetComponent<FlyCatchingMicrogame>();
     const auto flyHovers = [&] {
         return rig.IsShown("Fly(Clone)") &&
@@ -195,7 +195,7 @@ TEST_F(Microgame, ATreatTakenByAnOpenMouthScoresAsItShuts) {
     rig.Tap("TreatWearMicrogame");
     rig.RunUntilShown("TreatPlayMicrogame");
     rig.Tap("TreatPlayMicrogame");
-    rig.RunUntilShown("TreatTimer");
+    RunUntilPlaying("Treat");
     const MouthCatchMicrogame& game = *rig.Find("TreatGame").GetComponent<MouthCatchMicrogame>();
     const engine::Transform& mouth = rig.Find("MouthZone").transform();
     const auto treatAtTheMouth = [&] {
@@ -242,7 +242,7 @@ TEST_F(Microgame, HowlingAtTheFullMoonScores) {
     rig.RunUntilShown("MoonTutorialText");
     EXPECT_FALSE(rig.IsShown("MoonCountdown")) << "the countdown waits for the tutorial's voice";
     rig.RunUntilShown("MoonCountdown");
-    rig.RunUntilShown("MoonTimer");
+    RunUntilPlaying("Moon");
     EXPECT_FALSE(rig.IsShown("MoonTutorialText")) << "the tutorial's caption goes as the game starts";
     EXPECT_TRUE(rig.IsShown("Moon"));
     const ScreechingMicrogame& game = *rig.Find("MoonGame").GetComponent<ScreechingMicrogame>();
@@ -304,7 +304,7 @@ TEST_F(Microgame, ALeanRollsTheHamsterOnTheHatToItsCandy) {
     rig.Screenshot("selfie-balance-start");
 
     rig.Tap("BalancePlayMicrogame");
-    rig.RunUntilShown("BalanceTimer");
+    RunUntilPlaying("Balance");
     const BalancingMinigame& game = rig.Find<BalancingMinigame>("BalanceGame");
     // Both on the hat, held level, and apart: they stay so.
     rig.RunUntil([&] { return game.plimsy()->isColliding && game.candy() && game.candy()->isColliding; }, 5);
@@ -349,7 +349,7 @@ TEST_F(Microgame, ATreatLeantOffTheHatToTheOneWhoWantsItScores) {
     rig.Tap("SortingPlayMicrogame");
     EXPECT_TRUE(rig.IsShown("SortingWantsMonkey"));
     EXPECT_TRUE(rig.IsShown("SortingWantsBunny"));
-    rig.RunUntilShown("SortingTimer");
+    RunUntilPlaying("Sorting");
     const SortingHatMicrogame& game = rig.Find<SortingHatMicrogame>("SortingGame");
     const float monkey = rig.Find("SortingMonkey").transform().position().x;
     const float bunny = rig.Find("SortingBunny").transform().position().x;

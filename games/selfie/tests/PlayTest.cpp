@@ -82,7 +82,7 @@ TEST_F(Play, MakesAFaceTakesASelfieAndKeepsItInTheGallery) {
     rig.RunUntilShown("PlayMicrogame");
     rig.Screenshot("selfie-microgame-start");
     rig.Tap("PlayMicrogame");
-    rig.RunUntilShown("Timer");
+    RunUntilPlaying("");
     for (int i = 0; i < 3; ++i) {
         phone.face->mouthOpen = 1;
         rig.RunFor(0.3f);

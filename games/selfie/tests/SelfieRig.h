@@ -7,6 +7,7 @@
 
 #include "games/selfie/Register.h"
 #include "games/selfie/accessories/Accessories.h"
+#include "games/selfie/microgames/Microgames.h"
 #include "platform/devices/simulated/SimulatedDevices.h"
 #include "platform/render/Bitmap.h"
 #include "platform/storage/Files.h"
@@ -75,6 +76,11 @@ struct SelfieRig : testing::Test {
             if (found.data && found.data->name() == data) return worn ? *found.m_selectedBtn : *found.m_unselectedBtn;
         }
         throw std::runtime_error("The tray has no button for " + data);
+    }
+    /// Runs until the microgame of the start screen named by `prefix` plays: its tutorial and countdown are over.
+    void RunUntilPlaying(const std::string& prefix) {
+        const MiniGameHandler& start = rig.Find<MiniGameHandler>(prefix + "MicrogameStart");
+        rig.RunUntil([&] { return start.minigame() && start.minigame()->active(); });
     }
     /// Opens and shuts the scripted face's mouth.
     void OpenMouth(int times) {
