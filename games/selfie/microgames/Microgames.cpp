@@ -34,16 +34,6 @@ void SetText(const engine::Ref<engine::Text>& text, std::string value) {
 void SetShown(const engine::Ref<engine::Text>& text, bool shown) {
     if (text) text->SetEnabled(shown);
 }
-/// Horizontally, keeping the anchors.
-void SetWidth(engine::RectTransform& bar, float width) { bar.SetSize({width, bar.size().y}); }
-
-constexpr float kTickVolume = 0.3f;
-
-IMinigame* MinigameOn(engine::SceneObject& object) {
-    for (const engine::Ref<engine::Component>& component : object.GetComponents<engine::Component>())
-        if (auto* game = dynamic_cast<IMinigame*>(component.Get())) return game;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -72,7 +62,7 @@ void UITimer::Describe(engine::Type<UITimer>& type) {
 }
 
 void UITimer::Init() {
-    object().SetActive(true);
+    constexpr float kTickVolume = 0.3f;
     if (!m_sFX_Source) return;
     m_sFX_Source->SetClip(m_sfx_timerTick);
     m_sFX_Source->loop = true;
@@ -81,19 +71,20 @@ void UITimer::Init() {
 }
 
 void UITimer::OnUpdate() {
-    if (m_bar) SetWidth(*m_bar, m_barMin + (m_barMax - m_barMin) * engine::Math::Clamp01(value));
+    if (m_bar) m_bar->SetSize({m_barMin + (m_barMax - m_barMin) * engine::Math::Clamp01(value), m_bar->size().y});
     if (value <= m_warnTime) {
         if (WarnAnimator) WarnAnimator->SetBool("warn", true);
         if (m_sFX_Source) m_sFX_Source->volume = 1;
     }
     if (value > 0) return;
-    engine::AudioSource::PlayClipAtPoint(m_sfx_timesUp, {});
-    engine::AudioSource::PlayClipAtPoint(m_VO_timesUp, {});
+    for (const engine::Ref<engine::AudioClip>& said : {m_sfx_timesUp, m_VO_timesUp})
+        if (said) engine::AudioSource::PlayClipAtPoint(said, engine::Vec3::Zero);
     object().SetActive(false);
 }
 
 void UICountDownPanel::Describe(engine::Type<UICountDownPanel>& type) {
-    type.Field("m_ScoreText", &UICountDownPanel::m_ScoreText)
+    type.Field("OnCountDownFinished", &UICountDownPanel::OnCountDownFinished)
+        .Field("m_ScoreText", &UICountDownPanel::m_ScoreText)
         .Field("m_countDownTime", &UICountDownPanel::m_countDownTime)
         .Field("m_audioClips", &UICountDownPanel::m_audioClips)
         .Field("m_audioSource", &UICountDownPanel::m_audioSource)
@@ -102,7 +93,6 @@ void UICountDownPanel::Describe(engine::Type<UICountDownPanel>& type) {
 }
 
 void UICountDownPanel::Init() {
-    object().SetActive(true);  // A panel that waits hidden shows as it starts.
     m_active = true;
     m_initTime = engine::Time::Now();
     SetShown(m_ScoreText, true);
@@ -111,31 +101,18 @@ void UICountDownPanel::Init() {
 }
 
 void UICountDownPanel::OnUpdate() {
-    if (m_active && m_index > 0) Step();
-}
-
-void UICountDownPanel::Step() {
+    if (!m_active || m_index <= 0) return;
     SetText(m_ScoreText, std::to_string(m_index));
-    const int k = m_steps - m_index;
-    const float stepSeconds = m_countDownTime / static_cast<float>(std::max(m_steps, 1));
-    if (!(engine::Time::Now() - m_initTime > stepSeconds * static_cast<float>(k + 1))) return;
-    if (m_audioSource && k >= 0 && k < static_cast<int>(m_audioClips.size())) m_audioSource->SetClip(m_audioClips[k]);
+    const int step = m_steps - m_index;
+    const float stepSeconds = m_countDownTime / static_cast<float>(m_steps);
+    if (!(engine::Time::Now() - m_initTime > stepSeconds * static_cast<float>(step + 1))) return;
+    if (m_audioSource && step >= 0 && step < static_cast<int>(m_audioClips.size()))
+        m_audioSource->SetClip(m_audioClips[step]);
     --m_index;
     if (m_audioSource) m_audioSource->Play();
     if (m_index >= 1) return;
     SetShown(m_ScoreText, false);
     OnCountDownFinished.Raise();
-}
-
-void UIFillBar::Describe(engine::Type<UIFillBar>& type) {
-    type.Field("value", &UIFillBar::value)
-        .Field("bar", &UIFillBar::bar)
-        .Field("barMin", &UIFillBar::barMin)
-        .Field("barMax", &UIFillBar::barMax);
-}
-
-void UIFillBar::OnUpdate() {
-    if (bar) SetWidth(*bar, barMin + (barMax - barMin) * engine::Math::Clamp01(value));
 }
 
 void UILerpSprite::Describe(engine::Type<UILerpSprite>& type) {
@@ -147,8 +124,24 @@ void UILerpSprite::Describe(engine::Type<UILerpSprite>& type) {
 
 void UILerpSprite::OnUpdate() {
     if (!targetRect) return;
-    targetRect->SetAnchoredPosition(startPosition + (endPosition - startPosition) * engine::Math::Clamp01(value));
+    const float t = engine::Math::Clamp01(value);
+    targetRect->SetAnchoredPosition(startPosition + (endPosition - startPosition) * t);
 }
+
+void UIFillBar::Describe(engine::Type<UIFillBar>& type) {
+    type.Field("value", &UIFillBar::value)
+        .Field("bar", &UIFillBar::bar)
+        .Field("barMin", &UIFillBar::barMin)
+        .Field("barMax", &UIFillBar::barMax);
+}
+
+void UIFillBar::OnUpdate() {
+    if (!bar) return;
+    const float width = barMin + (barMax - barMin) * engine::Math::Clamp01(value);
+    bar->SetSize({width, bar->size().y});  // The anchors stay as they are.
+}
+
+void UIImageRefs::Describe(engine::Type<UIImageRefs>& type) { type.Field("image", &UIImageRefs::image); }
 
 void UIFinalScorePanel::Describe(engine::Type<UIFinalScorePanel>& type) {
     type.Field("m_scoreText", &UIFinalScorePanel::m_scoreText)
@@ -197,12 +190,10 @@ void UIFinalScorePanel::DoneShowingScore() {
 
 void UILivesCounter::Describe(engine::Type<UILivesCounter>& type) { type.Field("liveimgs", &UILivesCounter::liveimgs); }
 
-void UILivesCounter::setLives(int count) {
+void UILivesCounter::setLives(int lives) {
     for (int i = 0; i < static_cast<int>(liveimgs.size()); ++i)
-        if (liveimgs[i]) liveimgs[i]->SetEnabled(i < count);
+        if (liveimgs[i]) liveimgs[i]->SetEnabled(i < lives);
 }
-
-void UIImageRefs::Describe(engine::Type<UIImageRefs>& type) { type.Field("image", &UIImageRefs::image); }
 
 void MinigameUIHandler::Describe(engine::Type<MinigameUIHandler>& type) {
     type.Field("TutorialText", &MinigameUIHandler::TutorialText)
@@ -336,6 +327,12 @@ void MiniGameHandler::Describe(engine::Type<MiniGameHandler>& type) {
         .Method("ExitMiniGame", &MiniGameHandler::ExitMiniGame);
 }
 
+IMinigame* MinigameOn(engine::SceneObject& object) {
+    for (const engine::Ref<engine::Component>& component : object.GetComponents<engine::Component>())
+        if (auto* game = dynamic_cast<IMinigame*>(component.Get())) return game;
+    return nullptr;
+}
+
 IMinigame* MiniGameHandler::minigame() const { return m_minigame ? MinigameOn(*m_minigame) : nullptr; }
 
 void MiniGameHandler::SetMinigame(engine::SceneObject& game) { m_minigame = game; }
@@ -421,37 +418,6 @@ void MiniGameHandler::ExitMiniGame() {
     SetShown(CharacterObject, true);
 }
 
-void PlayMicrogameSpecificVO::Describe(engine::Type<PlayMicrogameSpecificVO>& type) {
-    type.Field("m_masterTutorial", &PlayMicrogameSpecificVO::m_masterTutorial)
-        .Field("m_genericMicrogameTut", &PlayMicrogameSpecificVO::m_genericMicrogameTut)
-        .Field("m_tutorialAudioSource", &PlayMicrogameSpecificVO::m_tutorialAudioSource)
-        .Field("m_minigameHandler", &PlayMicrogameSpecificVO::m_minigameHandler);
-}
-
-void PlayMicrogameSpecificVO::OnEnable() {
-    const IMinigame* game = m_minigameHandler ? m_minigameHandler->minigame() : nullptr;
-    if (!game) Debug::LogError("No minigame Found");
-    // The line is the template's: the interface is made only when the game starts.
-    const engine::Ref<engine::SceneObject> ui = game ? game->miniGameUI() : nullptr;
-    const engine::Ref<MinigameUIHandler> hud = ui ? ui->GetComponent<MinigameUIHandler>() : nullptr;
-    const engine::Ref<engine::AudioClip> line = hud ? hud->m_pretutorialVO : nullptr;
-    if (!line) {
-        StartRoutine(EnableTutorialAfter(0));
-        return;
-    }
-    if (m_masterTutorial) m_masterTutorial->Stop();
-    if (m_tutorialAudioSource) {
-        m_tutorialAudioSource->SetClip(line);
-        m_tutorialAudioSource->Play();
-    }
-    StartRoutine(EnableTutorialAfter(line->length() + kAfterLineSeconds));
-}
-
-engine::Routine PlayMicrogameSpecificVO::EnableTutorialAfter(float seconds) {
-    co_await engine::Seconds(seconds);
-    if (m_genericMicrogameTut) m_genericMicrogameTut->SetEnabled(true);
-}
-
 void MouthMiniGame::Describe(engine::Type<MouthMiniGame>& type) {
     type.Base<FaceController>()
         .Field("maxTime", &MouthMiniGame::maxTime)
@@ -502,26 +468,57 @@ void MouthMiniGame::ShowScore() {
 
 void IsMinigame::Describe(engine::Type<IsMinigame>& type) { type.Field("SpawnedPrefab", &IsMinigame::SpawnedPrefab); }
 
-bool IsMinigame::OnCheck() {
-    const engine::Ref<engine::SceneObject> spawned = Read(SpawnedPrefab);
-    return spawned && MinigameOn(*spawned);
-}
-
 void SetActiveMinigame::Describe(engine::Type<SetActiveMinigame>& type) {
     type.Field("Prefab", &SetActiveMinigame::Prefab).Field("Handler", &SetActiveMinigame::Handler);
 }
 
 void SetActiveMinigame::OnExecute() {
     const engine::Ref<engine::SceneObject> game = Read(Prefab);
-    const engine::Ref<engine::SceneObject> lobbyObject = Read(Handler);
-    const engine::Ref<MiniGameHandler> lobby = lobbyObject ? lobbyObject->GetComponent<MiniGameHandler>() : nullptr;
+    const engine::Ref<engine::SceneObject> lobby = Read(Handler);
     if (!game || !MinigameOn(*game)) {
         Debug::LogError("Expected a Minigame");
-    } else if (lobby) {
-        lobby->SetMinigame(*game);
-        lobby->Init();
+    } else if (const engine::Ref<MiniGameHandler> handler = lobby ? lobby->GetComponent<MiniGameHandler>() : nullptr) {
+        handler->SetMinigame(*game);
+        handler->Init();
     }
     EndAction(true);
+}
+
+void PlayMicrogameSpecificVO::Describe(engine::Type<PlayMicrogameSpecificVO>& type) {
+    type.Field("m_masterTutorial", &PlayMicrogameSpecificVO::m_masterTutorial)
+        .Field("m_genericMicrogameTut", &PlayMicrogameSpecificVO::m_genericMicrogameTut)
+        .Field("m_tutorialAudioSource", &PlayMicrogameSpecificVO::m_tutorialAudioSource)
+        .Field("m_minigameHandler", &PlayMicrogameSpecificVO::m_minigameHandler);
+}
+
+void PlayMicrogameSpecificVO::OnEnable() {
+    constexpr float kAfterTheVoice = 1;
+    const IMinigame* game = m_minigameHandler ? m_minigameHandler->minigame() : nullptr;
+    if (!game) Debug::LogError("No minigame Found");
+    // The template's own line, not an interface's: none has been made yet.
+    const engine::Ref<MinigameUIHandler> ui =
+        game && game->miniGameUI() ? game->miniGameUI()->GetComponent<MinigameUIHandler>() : nullptr;
+    const engine::Ref<engine::AudioClip> voice = ui ? ui->m_pretutorialVO : nullptr;
+    if (!voice) {
+        StartRoutine(EnableGenericTutorialAfter(0));
+        return;
+    }
+    if (m_masterTutorial) m_masterTutorial->Stop();
+    if (m_tutorialAudioSource) {
+        m_tutorialAudioSource->SetClip(voice);
+        m_tutorialAudioSource->Play();
+    }
+    StartRoutine(EnableGenericTutorialAfter(voice->length() + kAfterTheVoice));
+}
+
+engine::Routine PlayMicrogameSpecificVO::EnableGenericTutorialAfter(float seconds) {
+    co_await engine::Seconds(seconds);
+    if (m_genericMicrogameTut) m_genericMicrogameTut->SetEnabled(true);
+}
+
+bool IsMinigame::OnCheck() {
+    const engine::Ref<engine::SceneObject> spawned = Read(SpawnedPrefab);
+    return spawned && MinigameOn(*spawned);
 }
 
 void IsMinigameAccessoryData::Describe(engine::Type<IsMinigameAccessoryData>& type) {

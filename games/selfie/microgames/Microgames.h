@@ -13,6 +13,7 @@ class Animator;
 class Camera;
 class RectTransform;
 class AudioClip;
+class Animator;
 class AudioSource;
 class Button;
 class Image;
@@ -51,6 +52,9 @@ protected:
     ~IMinigame() = default;
 };
 
+/// The microgame among the object's components, or none.
+IMinigame* MinigameOn(engine::SceneObject& object);
+
 /// `IMinigame`'s answers from the fields that each microgame `Game` keeps under their usual names (`m_minigameUI`,
 /// `m_minigameUIInstance`, `m_logo`, `m_titleText`, `m_subText`, `m_active`, `m_hasTutorial`), on the component
 /// class `Base`.
@@ -85,17 +89,18 @@ private:
     int m_score = 0;
 };
 
-/// The share of the time that is left, as a bar between two widths, which warns near the end and goes at zero.
+/// The share of the time that is left, as a bar that shrinks from its widest to its narrowest; it ticks while the game
+/// runs, faster near the end, and says that the time is up before it goes.
 class UITimer final : public engine::Component {
 public:
     static void Describe(engine::Type<UITimer>& type);
-    /// Shows the bar and starts its tick.
+    /// Starts the ticking.
     void Init();
     float value = 1;  ///< Written by the microgame every frame: 1 at the start, 0 at the end.
     engine::Ref<engine::RectTransform> m_bar;
     float m_barMin = 0;
     float m_barMax = 0;
-    float m_warnTime = 0.2f;  ///< The share left at which the warning starts.
+    float m_warnTime = 0;  ///< The share of the time from which it warns.
     engine::Ref<engine::Animator> WarnAnimator;
     engine::Ref<engine::AudioSource> m_sFX_Source;
     engine::Ref<engine::AudioClip> m_sfx_timerTick;
@@ -106,29 +111,40 @@ private:
     void OnUpdate() override;
 };
 
-/// Counts down its digits, a clip to each step, then says so. It counts once: a new interface brings a new panel.
+/// Counts down once, a digit for each of its steps over `m_countDownTime`, with a sound at each step, then says so.
 class UICountDownPanel final : public engine::Component {
 public:
     static void Describe(engine::Type<UICountDownPanel>& type);
     void Init();
     engine::Event<> OnCountDownFinished;
-    engine::Ref<engine::Text> m_ScoreText;  ///< Shows the digit.
-    float m_countDownTime = 3;              ///< Seconds, for all the steps.
-    std::vector<engine::Ref<engine::AudioClip>>
-        m_audioClips;  ///< One a step; a later step without one replays the last.
+    engine::Ref<engine::Text> m_ScoreText;  ///< The digit; shown from `Init` until the end.
+    float m_countDownTime = 3;
+    std::vector<engine::Ref<engine::AudioClip>> m_audioClips;  ///< One a step; a later step replays the last.
     engine::Ref<engine::AudioSource> m_audioSource;
-    int m_index = 3;  ///< The digit shown.
+    int m_index = 3;  ///< The digit shown; not reset, so a panel counts down once.
     int m_steps = 3;
 
 private:
     void OnUpdate() override;
-    void Step();
 
     float m_initTime = 0;
     bool m_active = false;
 };
 
-/// A bar whose width is a share between two widths.
+/// Moves a picture between two places, by a share.
+class UILerpSprite final : public engine::Component {
+public:
+    static void Describe(engine::Type<UILerpSprite>& type);
+    float value = 0;
+    engine::Vec2 startPosition;
+    engine::Vec2 endPosition;
+    engine::Ref<engine::RectTransform> targetRect;
+
+private:
+    void OnUpdate() override;
+};
+
+/// A bar whose width shows a share.
 class UIFillBar final : public engine::Component {
 public:
     static void Describe(engine::Type<UIFillBar>& type);
@@ -141,17 +157,11 @@ private:
     void OnUpdate() override;
 };
 
-/// A picture between two places, by a share.
-class UILerpSprite final : public engine::Component {
+/// The images of an interface template, for its animations; nothing reads them.
+class UIImageRefs final : public engine::Component {
 public:
-    static void Describe(engine::Type<UILerpSprite>& type);
-    float value = 0;
-    engine::Vec2 startPosition;  ///< Anchored positions.
-    engine::Vec2 endPosition;
-    engine::Ref<engine::RectTransform> targetRect;
-
-private:
-    void OnUpdate() override;
+    static void Describe(engine::Type<UIImageRefs>& type);
+    std::vector<engine::Ref<engine::Image>> image;
 };
 
 /// The score at the end: a new best one is greeted as such. When it has shown, the game is finished.
@@ -179,15 +189,8 @@ private:
 class UILivesCounter final : public engine::Component {
 public:
     static void Describe(engine::Type<UILivesCounter>& type);
-    void setLives(int count);
+    void setLives(int lives);
     std::vector<engine::Ref<engine::Image>> liveimgs;
-};
-
-/// A microgame interface's pictures, kept together for its templates.
-class UIImageRefs final : public engine::Component {
-public:
-    static void Describe(engine::Type<UIImageRefs>& type);
-    std::vector<engine::Ref<engine::Image>> image;
 };
 
 class MiniGameHandler;
@@ -273,24 +276,6 @@ private:
     void DuckBottomPanel();
 };
 
-/// Before the lobby's own microgame tutorial, each time it is shown: the chosen microgame's own voice line, then the
-/// tutorial a second after it ends. A microgame without a line gets the tutorial on the next frame.
-class PlayMicrogameSpecificVO final : public engine::Component {
-public:
-    static void Describe(engine::Type<PlayMicrogameSpecificVO>& type);
-
-    engine::Ref<engine::TimelinePlayer> m_masterTutorial;
-    engine::Ref<CheckTutorialPlayed> m_genericMicrogameTut;  ///< Plays the tutorial when it is enabled.
-    engine::Ref<engine::AudioSource> m_tutorialAudioSource;
-    engine::Ref<MiniGameHandler> m_minigameHandler;
-
-private:
-    static constexpr float kAfterLineSeconds = 1;
-
-    void OnEnable() override;
-    engine::Routine EnableTutorialAfter(float seconds);
-};
-
 /// Open and shut the mouth as often as you can in the time: each opening is a point, and a pile grows with them.
 class MouthMiniGame final : public MinigameOf<MouthMiniGame, FaceController> {
 public:
@@ -325,7 +310,7 @@ private:
     bool m_active = false;
 };
 
-/// Makes the microgame on `Prefab` the lobby's on `Handler`, and fills the lobby's start screen from it.
+/// Chooses the microgame on the `Prefab` object for the start screen on the `Handler` object, which then shows it.
 class SetActiveMinigame final : public engine::ActionTask {
 public:
     static void Describe(engine::Type<SetActiveMinigame>& type);
@@ -334,6 +319,22 @@ public:
 
 private:
     void OnExecute() override;
+};
+
+/// Each time it is enabled, plays the chosen microgame's own voice line, if its interface template has one, and then
+/// turns on the generic microgame tutorial.
+class PlayMicrogameSpecificVO final : public engine::Component {
+public:
+    static void Describe(engine::Type<PlayMicrogameSpecificVO>& type);
+
+    engine::Ref<engine::TimelinePlayer> m_masterTutorial;    ///< The hub's tutorial, stopped for the voice.
+    engine::Ref<CheckTutorialPlayed> m_genericMicrogameTut;  ///< Plays the generic tutorial when enabled.
+    engine::Ref<engine::AudioSource> m_tutorialAudioSource;
+    engine::Ref<MiniGameHandler> m_minigameHandler;
+
+private:
+    void OnEnable() override;
+    engine::Routine EnableGenericTutorialAfter(float seconds);
 };
 
 /// Whether the object that a graph spawned is a microgame.

@@ -1,39 +1,44 @@
-// The lobby's way from the start button to the game, and the widgets of a microgame's interface.
-#include <gtest/gtest.h>
+// The widgets of a microgame's interface, and the graph action and voice line that choose and present a microgame.
+#include <gmock/gmock.h>
 
 #include "frameworks/appshell/saves/MediaFiles.h"
 #include "games/selfie/Register.h"
 #include "games/selfie/microgames/Microgames.h"
+#include "games/selfie/microgames/MouthCatchMicrogame.h"
+#include "games/selfie/tests/Graphs.h"
 #include "games/selfie/tutorials/TutorialTriggers.h"
+#include "platform/animation/Register.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/flow/FlowGraph.h"
-#include "platform/flow/FlowGraphOwner.h"
 #include "platform/flow/Register.h"
 #include "platform/render/Register.h"
 #include "platform/scene/RectTransform.h"
-#include "platform/scene/SceneReader.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Register.h"
 #include "platform/ui/Text.h"
 #include "testing/fixture/TestEngine.h"
-#include "tools/content/Flow.h"
 
 namespace Selfie {
 namespace {
 
-constexpr int kRate = 48'000;
+using engine::SceneObject;
 
 struct MicrogameFrame : testing::Test {
-    rig::TestEngine test{{engine::RegisterRender, engine::RegisterUi, engine::RegisterFlow, Register}};
+    rig::TestEngine test{
+        {engine::RegisterRender, engine::RegisterUi, engine::RegisterFlow, engine::RegisterAnimation, Register}};
+};
 
-    /// A mouth game whose interface template carries a handler and a voice, and the lobby that runs it.
-    MouthMiniGame& game = engine::SceneObject::Create("Game").AddComponent<MouthMiniGame>([](auto& c) {
+constexpr int kRate = 48'000;
+
+/// A mouth game whose interface template carries a handler and a voice, and the lobby that runs it.
+struct MicrogameRun : MicrogameFrame {
+    MouthMiniGame& game = SceneObject::Create("Game").AddComponent<MouthMiniGame>([](auto& c) {
         c.m_titleText = "Munch";
         c.m_hasTutorial = true;
     });
-    engine::SceneObject& ui = engine::SceneObject::Create("GameUI");
-    MiniGameHandler& lobby = engine::SceneObject::Create("Lobby").AddComponent<MiniGameHandler>();
+    SceneObject& ui = SceneObject::Create("GameUI");
+    MiniGameHandler& lobby = SceneObject::Create("Lobby").AddComponent<MiniGameHandler>();
 
     void SetUp() override {
         ui.AddComponent<engine::AudioSource>();
@@ -47,7 +52,7 @@ struct MicrogameFrame : testing::Test {
 
 // Without a screen, the tutorial lasts as long as its voice; with one, until the child dismisses it, however short
 // the voice. Without a tutorial the game starts within the press.
-TEST_F(MicrogameFrame, TheTutorialLastsItsVoiceOrUntilItsScreenIsDismissed) {
+TEST_F(MicrogameRun, TheTutorialLastsItsVoiceOrUntilItsScreenIsDismissed) {
     test.log.AllowError("No Timer found on");  // The game asks its bare interface for its panels.
     test.log.AllowError("No Score Panel found on");
     Hud().m_tutorialVO = engine::AudioClip::Create("voice", 4 * kRate, 1, kRate);
@@ -58,7 +63,7 @@ TEST_F(MicrogameFrame, TheTutorialLastsItsVoiceOrUntilItsScreenIsDismissed) {
     EXPECT_TRUE(game.active()) << "after the four seconds of the voice";
     lobby.ExitMiniGame();
 
-    engine::SceneObject& screen = engine::SceneObject::Create("TutorialScreen");
+    SceneObject& screen = SceneObject::Create("TutorialScreen");
     screen.transform().SetParent(ui.transform());
     screen.SetActive(false);
     Hud().m_tutorialScreen = screen;
@@ -77,162 +82,215 @@ TEST_F(MicrogameFrame, TheTutorialLastsItsVoiceOrUntilItsScreenIsDismissed) {
     EXPECT_TRUE(game.active());
 }
 
-// The digits change after more than a third of the time each, and the end is told once; a step without a clip of its
-// own replays the last one.
-TEST_F(MicrogameFrame, TheCountdownStepsThroughItsDigitsAndTellsItsEndOnce) {
-    engine::SceneObject& object = engine::SceneObject::Create("Countdown");
-    auto& text = object.AddComponent<engine::Text>();
-    auto& source = object.AddComponent<engine::AudioSource>();
-    const auto first = engine::AudioClip::Create("three", kRate, 1, kRate);
-    const auto second = engine::AudioClip::Create("two", kRate, 1, kRate);
-    auto& panel = object.AddComponent<UICountDownPanel>([&](auto& c) {
-        c.m_ScoreText = text;
-        c.m_audioSource = source;
-        c.m_audioClips = {first, second};
+// Three steps over 3 s: each digit shows for a third, a step's clip is put on the source as it passes (the last again
+// when the clips run out), the digit hides and the event is raised once; a second start counts nothing again.
+TEST_F(MicrogameFrame, ACountdownShowsEachDigitForItsShareAndEndsOnce) {
+    SceneObject& panel = SceneObject::Create("Countdown");
+    engine::Text& digit = panel.AddComponent<engine::Text>([](auto& made) { made.SetEnabled(false); });
+    engine::AudioSource& source = panel.AddComponent<engine::AudioSource>([](auto& made) { made.loop = true; });
+    const engine::Ref<engine::AudioClip> beep = engine::AudioClip::Create("beep", 441, 1, 44'100);
+    const engine::Ref<engine::AudioClip> go = engine::AudioClip::Create("go", 441, 1, 44'100);
+    UICountDownPanel& countdown = panel.AddComponent<UICountDownPanel>([&](UICountDownPanel& made) {
+        made.m_ScoreText = digit;
+        made.m_audioSource = source;
+        made.m_audioClips = {beep, go};
     });
-    int ended = 0;
-    panel.OnCountDownFinished.Add(&panel, [&] { ++ended; });
-    panel.Init();
-    test.RunFor(0.95f);
-    EXPECT_EQ(text.text, "3");
-    test.RunFor(0.1f);
-    EXPECT_EQ(text.text, "2");
-    EXPECT_EQ(source.clip(), first);
-    test.RunFor(1);
-    EXPECT_EQ(text.text, "1");
-    EXPECT_EQ(source.clip(), second);
-    EXPECT_EQ(ended, 0);
-    test.RunFor(1);
-    EXPECT_EQ(ended, 1);
-    EXPECT_EQ(source.clip(), second) << "the last clip again";
-    EXPECT_FALSE(text.enabled());
-    test.RunFor(5);
-    panel.Init();
-    test.RunFor(5);
-    EXPECT_EQ(ended, 1) << "a panel counts down once";
+    int finished = 0;
+    countdown.OnCountDownFinished.Add(panel, [&] { ++finished; });
+    countdown.Init();
+    EXPECT_TRUE(digit.enabled());
+    EXPECT_FALSE(source.loop);
+
+    const struct {
+        float at;
+        std::string shown;
+        std::string clip;
+    } steps[] = {{0.9f, "3", ""}, {1.1f, "2", "beep"}, {2.1f, "1", "go"}, {2.9f, "1", "go"}};
+    float now = 0;
+    for (const auto& [at, shown, clip] : steps) {
+        test.RunFor(at - now);
+        now = at;
+        EXPECT_EQ(digit.text, shown) << at;
+        EXPECT_EQ(source.clip() ? source.clip()->name() : "", clip) << at;
+        EXPECT_EQ(finished, 0) << at;
+    }
+    test.RunFor(0.2f);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(digit.enabled());
+    EXPECT_EQ(source.clip()->name(), "go") << "the last clip again";
+    countdown.Init();
+    test.RunFor(4);
+    EXPECT_EQ(finished, 1) << "a panel counts down once";
 }
 
-// The bar's width follows the share of time left within its bounds; the warning starts at its share, and at zero
-// the timer goes.
-TEST_F(MicrogameFrame, TheTimeBarWarnsAtItsShareAndGoesAtZero) {
-    engine::SceneObject& object = engine::SceneObject::Create("Timer");
-    auto& source = object.AddComponent<engine::AudioSource>();
-    auto& timer = object.AddComponent<UITimer>([&](auto& c) {
-        c.m_bar = object.rect();
-        c.m_barMin = 10;
-        c.m_barMax = 110;
-        c.m_warnTime = 0.25f;
-        c.m_sFX_Source = source;
+// The time bar ticks softly once started, from its widest to its narrowest as the time goes; at the warning share it
+// ticks loudly, and at none left it goes.
+TEST_F(MicrogameFrame, TheTimeBarShrinksWarnsAndGoesWhenTheTimeIsUp) {
+    SceneObject& bar = SceneObject::Create("Timer");
+    bar.rect().SetSize({600, 28});
+    engine::AudioSource& ticking = bar.AddComponent<engine::AudioSource>();
+    const engine::Ref<engine::AudioClip> tick = engine::AudioClip::Create("tick", 441, 1, 44'100);
+    UITimer& timer = bar.AddComponent<UITimer>([&](UITimer& made) {
+        made.m_bar = bar.rect();
+        made.m_barMin = 20;
+        made.m_barMax = 600;
+        made.m_warnTime = 0.2f;
+        made.m_sFX_Source = ticking;
+        made.m_sfx_timerTick = tick;
     });
     timer.Init();
-    EXPECT_TRUE(source.loop);
-    EXPECT_FLOAT_EQ(source.volume, 0.3f);
+    EXPECT_EQ(ticking.clip(), tick);
+    EXPECT_TRUE(ticking.loop && ticking.IsPlaying());
     const struct {
         float value, width, volume;
-    } cases[] = {{2, 110, 0.3f}, {0.5f, 60, 0.3f}, {0.25f, 35, 1}, {-1, 10, 1}};
-    for (const auto [value, width, volume] : cases) {
-        object.SetActive(true);
+    } cases[] = {{2, 600, 0.3f}, {0.5f, 310, 0.3f}, {0.2f, 136, 1}, {0.1f, 78, 1}};
+    for (const auto& [value, width, volume] : cases) {
         timer.value = value;
         test.Step();
-        EXPECT_FLOAT_EQ(object.rect().size().x, width) << value;
-        EXPECT_FLOAT_EQ(source.volume, volume) << value;
+        EXPECT_FLOAT_EQ(bar.rect().size().x, width) << value;
+        EXPECT_FLOAT_EQ(ticking.volume, volume) << value;
+        EXPECT_TRUE(bar.IsActive()) << value;
     }
-    EXPECT_FALSE(object.activeSelf()) << "at zero or below the timer goes";
-    object.SetActive(true);
     timer.value = 0;
     test.Step();
-    EXPECT_FALSE(object.activeSelf());
+    EXPECT_FALSE(bar.IsActive());
 }
 
-// The final score is a new best only above the stored one; the lives show the first that many pictures.
-TEST_F(MicrogameFrame, AFinalScoreIsANewBestOnlyAboveTheStoredOne) {
+// A share outside 0 to 1 is held at its end; a fill bar's width and a lerped picture's place run between their two
+// values; lives show the first pictures only.
+TEST_F(MicrogameFrame, BarsPicturesAndLivesFollowTheirShares) {
+    SceneObject& bar = SceneObject::Create("Bar");
+    bar.rect().SetSize({50, 20});
+    UIFillBar& fill = bar.AddComponent<UIFillBar>([&](UIFillBar& made) {
+        made.bar = bar.rect();
+        made.barMin = 100;
+        made.barMax = 300;
+    });
+    SceneObject& picture = SceneObject::Create("Picture");
+    UILerpSprite& lerp = picture.AddComponent<UILerpSprite>([&](UILerpSprite& made) {
+        made.targetRect = picture.rect();
+        made.startPosition = {0, -100};
+        made.endPosition = {0, 100};
+    });
+    const struct {
+        float value, width, y;
+    } cases[] = {{-1, 100, -100}, {0.25f, 150, -50}, {1, 300, 100}, {2, 300, 100}};
+    for (const auto& [value, width, y] : cases) {
+        fill.value = lerp.value = value;
+        test.Step();
+        EXPECT_FLOAT_EQ(bar.rect().size().x, width) << value;
+        EXPECT_FLOAT_EQ(bar.rect().size().y, 20) << value;
+        EXPECT_FLOAT_EQ(picture.rect().anchoredPosition().y, y) << value;
+    }
+
+    SceneObject& counter = SceneObject::Create("Lives");
+    std::vector<engine::Ref<engine::Image>> hearts;
+    for (int i = 0; i < 3; ++i) hearts.push_back(SceneObject::Create("Heart").AddComponent<engine::Image>());
+    UILivesCounter& lives = counter.AddComponent<UILivesCounter>([&](auto& made) { made.liveimgs = hearts; });
+    const auto shown = [&] {
+        std::string marks;
+        for (const auto& heart : hearts) marks += heart->enabled() ? 'x' : '-';
+        return marks;
+    };
+    for (const auto& [count, marks] : {std::pair{0, "---"}, {2, "xx-"}, {5, "xxx"}}) {
+        lives.setLives(count);
+        EXPECT_EQ(shown(), marks) << count;
+    }
+}
+
+// The final score is a new best only above the stored one, which the lobby stores only afterwards.
+TEST_F(MicrogameRun, AFinalScoreIsANewBestOnlyAboveTheStoredOne) {
     Quillstep::ARSaveUtility::Save().SetHighScore("Munch", 40);
     Hud().MGH = lobby;
-    engine::SceneObject& panelObject = engine::SceneObject::Create("Final");
+    SceneObject& panelObject = SceneObject::Create("Final");
     panelObject.transform().SetParent(ui.transform());
-    engine::SceneObject& badge = engine::SceneObject::Create("Badge");
+    SceneObject& badge = SceneObject::Create("Badge");
     auto& panel = panelObject.AddComponent<UIFinalScorePanel>([&](auto& c) { c.m_highScoreBadge = badge; });
     for (const auto [score, best] : {std::pair{40, false}, std::pair{41, true}, std::pair{39, false}}) {
         panel.ShowScore(score);
         EXPECT_EQ(badge.activeSelf(), best) << score;
     }
-
-    auto& lives = ui.AddComponent<UILivesCounter>();
-    for (int i = 0; i < 3; ++i)
-        lives.liveimgs.emplace_back(engine::SceneObject::Create("Life").AddComponent<engine::Image>());
-    for (const auto [count, shown] : {std::pair{0, 0}, std::pair{2, 2}, std::pair{5, 3}}) {
-        lives.setLives(count);
-        EXPECT_EQ(std::ranges::count_if(lives.liveimgs, [](const auto& image) { return image->enabled(); }), shown);
-    }
 }
 
-// A graph chooses the lobby's microgame and fills its start screen; an object without one leaves the lobby's as it
-// was.
-TEST_F(MicrogameFrame, AGraphChoosesTheLobbysMicrogame) {
-    auto& title = engine::SceneObject::Create("Title").AddComponent<engine::Text>();
-    lobby.m_titleText = title;
-    engine::SceneObject& other = engine::SceneObject::Create("Other");
-    other.AddComponent<MouthMiniGame>([](auto& c) { c.m_titleText = "Chomp"; });
-    const engine::Json file = engine::Json{{"type", "FlowGraph"}}.Merge(
-        content::Flow("Choose")
-            .Slot("prefab", "object")
-            .Slot("handler", "object")
-            .Action("choose", "Selfie.SetActiveMinigame",
-                    {{"Prefab", content::Flow::Bound("prefab")}, {"Handler", content::Flow::Bound("handler")}})
-            .ToJson());
-    const auto choose = [&](engine::SceneObject& prefab) {
-        engine::Owned<engine::Asset> graph = engine::CreateAssetFor(file);
-        engine::ReadAsset(*graph, file, {"graph.asset", nullptr});
-        auto& owner = engine::SceneObject::Create("Agent").AddComponent<engine::FlowGraphOwner>(
-            [&](engine::FlowGraphOwner& o) { o.graph = dynamic_cast<engine::FlowGraph&>(*graph); });
-        owner.blackboard().Set("prefab", engine::Ref<engine::Object>(prefab));
-        owner.blackboard().Set("handler", engine::Ref<engine::Object>(lobby.object()));
-        test.Step(2);
+// The graph action gives the start screen the microgame of its object and shows it; an object without one is
+// refused, and the screen keeps the microgame that it had.
+TEST_F(MicrogameFrame, TheGraphChoosesTheMicrogameOfTheStartScreen) {
+    SceneObject& treats = SceneObject::Create("Treats");
+    treats.AddComponent<MouthCatchMicrogame>([](auto& made) { made.m_titleText = "Treat catch"; });
+    SceneObject& plain = SceneObject::Create("Plain");
+    SceneObject& title = SceneObject::Create("Title");
+    engine::Text& titleText = title.AddComponent<engine::Text>();
+    SceneObject& lobby = SceneObject::Create("Lobby");
+    MiniGameHandler& handler =
+        lobby.AddComponent<MiniGameHandler>([&](MiniGameHandler& made) { made.m_titleText = titleText; });
+
+    const engine::Owned<engine::Asset> graph =
+        MakeGraph(content::Flow("Choose")
+                      .Slot("game", "object")
+                      .Slot("lobby", "object")
+                      .Action("choose", "Selfie.SetActiveMinigame",
+                              {{"Prefab", content::Flow::Bound("game")}, {"Handler", content::Flow::Bound("lobby")}}));
+    const auto choose = [&](SceneObject& game) {
+        SceneObject& runner = SceneObject::Create("Runner");
+        engine::FlowGraphOwner& owner = RunGraph(runner, *graph);
+        owner.blackboard().Set("game", engine::Ref<engine::Object>(game));
+        owner.blackboard().Set("lobby", engine::Ref<engine::Object>(lobby));
+        test.Step();
     };
-    choose(other);
-    EXPECT_EQ(title.text, "Chomp");
+    choose(treats);
+    EXPECT_EQ(handler.minigame()->titleText(), "Treat catch");
+    EXPECT_EQ(titleText.text, "Treat catch");
+
     test.log.ExpectError("Expected a Minigame");
-    choose(engine::SceneObject::Create("Plain"));
-    EXPECT_EQ(lobby.minigame()->titleText(), "Chomp");
+    choose(plain);
+    EXPECT_EQ(handler.minigame()->titleText(), "Treat catch");
 }
 
-// The chosen microgame's own line comes before the lobby's tutorial, which follows a second after it; without a line,
-// or without a microgame, the tutorial comes on the next frame.
-TEST_F(MicrogameFrame, TheMicrogamesOwnLinePlaysBeforeTheLobbysTutorial) {
-    engine::SceneObject& tutorialObject = engine::SceneObject::Create("Tutorial");
-    auto& tutorial = tutorialObject.AddComponent<CheckTutorialPlayed>();
-    auto& source = engine::SceneObject::Create("Voice").AddComponent<engine::AudioSource>();
-    const auto line = engine::AudioClip::Create("line", 2 * kRate, 1, kRate);
-    Hud().m_pretutorialVO = line;
-    engine::SceneObject& voiceObject = engine::SceneObject::Create("MicrogameVoice");
-    voiceObject.SetActive(false);
-    voiceObject.AddComponent<PlayMicrogameSpecificVO>([&](auto& c) {
-        c.m_genericMicrogameTut = tutorial;
-        c.m_tutorialAudioSource = source;
-        c.m_minigameHandler = lobby;
-    });
-    const auto show = [&] {
-        tutorial.SetEnabled(false);
-        voiceObject.SetActive(false);
-        voiceObject.SetActive(true);
-    };
-    show();
-    EXPECT_EQ(source.clip(), line);
-    test.RunFor(2.9f);
-    EXPECT_FALSE(tutorial.enabled());
-    test.RunFor(0.2f);
-    EXPECT_TRUE(tutorial.enabled()) << "a second after the line";
+// The voice line of the chosen microgame's interface template plays first, and the generic tutorial follows a second
+// after it; without a line, or without a microgame, the tutorial comes on the next frame.
+TEST_F(MicrogameFrame, AMicrogamesOwnLinePlaysBeforeTheGenericTutorial) {
+    const engine::Ref<engine::AudioClip> line = engine::AudioClip::Create("line", 44'100 / 2, 1, 44'100);
+    SceneObject& ui = SceneObject::Create("TreatsUI");
+    MinigameUIHandler& template_ = ui.AddComponent<MinigameUIHandler>();
+    SceneObject& treats = SceneObject::Create("Treats");
+    treats.AddComponent<MouthCatchMicrogame>([&](auto& made) { made.m_minigameUI = ui; });
+    SceneObject& lobby = SceneObject::Create("Lobby");
+    MiniGameHandler& handler = lobby.AddComponent<MiniGameHandler>();
 
-    Hud().m_pretutorialVO = nullptr;
-    show();
-    test.Step(2);
-    EXPECT_TRUE(tutorial.enabled());
+    const auto present = [&](bool chosen, engine::Ref<engine::AudioClip> voice) {
+        template_.m_pretutorialVO = voice;
+        if (chosen) handler.SetMinigame(treats);
+        SceneObject& tutorial = SceneObject::Create("Tutorial");
+        CheckTutorialPlayed& generic = tutorial.AddComponent<CheckTutorialPlayed>();
+        generic.SetEnabled(false);
+        engine::AudioSource& source = SceneObject::Create("Voice").AddComponent<engine::AudioSource>();
+        SceneObject& presenter = SceneObject::Create("Presenter");
+        presenter.SetActive(false);
+        presenter.AddComponent<PlayMicrogameSpecificVO>([&](PlayMicrogameSpecificVO& made) {
+            made.m_genericMicrogameTut = generic;
+            made.m_tutorialAudioSource = source;
+            made.m_minigameHandler = handler;
+        });
+        presenter.SetActive(true);
+        return std::pair{engine::Ref(&generic), engine::Ref(&source)};
+    };
 
     test.log.ExpectError("No minigame Found");
-    lobby.m_minigame = nullptr;
-    show();
-    test.Step(2);
-    EXPECT_TRUE(tutorial.enabled());
+    auto [alone, silent] = present(false, nullptr);
+    test.Step();
+    EXPECT_TRUE(alone->enabled()) << "no microgame: the tutorial on the next frame";
+
+    auto [plain, none] = present(true, nullptr);
+    test.Step();
+    EXPECT_TRUE(plain->enabled()) << "no line: the same";
+
+    auto [generic, voice] = present(true, line);
+    EXPECT_EQ(voice->clip(), line);
+    EXPECT_TRUE(voice->IsPlaying());
+    test.RunFor(1.4f);
+    EXPECT_FALSE(generic->enabled());
+    test.RunFor(0.2f);
+    EXPECT_TRUE(generic->enabled()) << "the line's half second and one more";
 }
 
 }  // namespace
