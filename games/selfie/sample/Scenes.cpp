@@ -225,11 +225,12 @@ void AddStartScreen(Node& hud, Node* tray, const std::string& prefix, const std:
 }
 
 /// The time bar of a microgame's interface, shrinking towards its left end; it ticks, and warns for the last fifth.
+/// Even at its widest it ends short of the exit button at the top right.
 Node TimeBar(const std::string& name) {
-    constexpr float kWidest = 600, kWarnShare = 0.2f;
+    constexpr float kLeftEnd = -300, kWidest = 520, kWarnShare = 0.2f;
     return ui::Box(name, kWidest, 28, kYellow, 14)
         .Pivot(0, 0.5f)
-        .At(-kWidest / 2, 600)
+        .At(kLeftEnd, 600)
         .With("AudioSource", {{"playOnAwake", false}})
         .With(Own("UITimer"), {{"m_bar", name},
                                {"m_barMin", 0},
