@@ -27,6 +27,7 @@
 #include "games/lanedefence/heroes/CharacterData.h"
 #include "games/lanedefence/heroes/CharacterLoadout.h"
 #include "games/lanedefence/heroes/CharacterProjectile.h"
+#include "games/lanedefence/heroes/CharacterShadow.h"
 #include "games/lanedefence/heroes/CharacterSystem.h"
 #include "games/lanedefence/heroes/HeroWidgets.h"
 #include "games/lanedefence/heroes/UICharacterPortrait.h"
@@ -80,7 +81,8 @@ void Register(engine::TypeRegistry& types) {
              LevelDesignSystem, LaneEffects>()
         .Add<AttackAnimationBehaviour, AnimationClipEndBehaviour, AnimationParameterTrigger, AnimationHolder>()
         .Add<InputController, SwipeInputReceiver, KeyboardInputReceiver, ButtonInputReceiver, TapInputReceiver>()
-        .Add<CharacterSystem, CharacterActor, CharacterProjectile, UICharacterPortrait, KnockbackSystem>()
+        .Add<CharacterSystem, CharacterActor, CharacterShadow, CharacterProjectile, UICharacterPortrait,
+             KnockbackSystem>()
         .Add<AttackSystem, CharacterAttack>()
         .Add<SpawnScheduleSystem, EnemyRandomSpawner, ScoreSystem, FrenzySystem, FrenzyMeter, ScorePopOut,
              PostGameSystem>()

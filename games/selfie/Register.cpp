@@ -44,9 +44,13 @@
 #include "games/selfie/scene/SpawnCommands.h"
 #include "games/selfie/scene/Trays.h"
 #include "games/selfie/screens/KitHooks.h"
+#include "games/selfie/title/AudioPrompts.h"
+#include "games/selfie/title/TitleScreenFlow.h"
 #include "games/selfie/tutorials/TutorialControllers.h"
 #include "games/selfie/tutorials/TutorialTriggers.h"
+#include "games/selfie/unlocks/UnlockTasks.h"
 #include "games/selfie/unlocks/Unlockables.h"
+#include "games/selfie/unlocks/UnlockedContent.h"
 
 namespace Selfie {
 namespace {
@@ -104,7 +108,12 @@ void Selfie::Register(engine::TypeRegistry& types) {
               DeletePhotoAtIndex, DeleteFileAtLocation, DestroyAllTextures, LoadTextures, CreateTexturesForScrapbook,
               GetPhotosInFolder, DisableIfGalleryEmpty, LoadTexturesForScrapbook>();
     types.Add<UnlockAsset, UnlockPackage, UnlockBrandID, UnlockCamFilters, UnlockData, LoadUnlockablesFromJson,
-              CopyUnlockDataToSave, UnlockIconTable>();
+              CopyUnlockDataToSave, UnlockIconTable, SortGuidsByUnlockStatus, SetBoolIfPrefabUnlocked, ShowForBrand,
+              SendIPAnalytics>();
+    types.Add<GetNewlyUnlockedPackages, MarkPackageAsUnlocked, GetAssetsInPackage, GetAssetUnlockState, MarkAssetAsUsed,
+              GetAllUnlockedOutfits, GetGuidsForCategory, GetGuidsForPrefabs, GetGuidsForTextures, GetIconForAsset>();
+    types.Add<TitleScreenFlow, SetShowModeSelect, SelectBGM, SetAudioMutedOnToggle, PlayRandomVOQuip, PlayRandomPrompt,
+              PlayRandomDressUpAudio>();
     types.Add<UIScorePanel, UITimer, UICountDownPanel, UILerpSprite, UIFinalScorePanel, MinigameUIHandler,
               MiniGameHandler, MouthMiniGame, UILivesCounter, IsMinigame, IsMinigameAccessoryData>();
     types.Add<MouthCatchMicrogame, MouthCatchMicrogame_Pickup>();
@@ -135,6 +144,18 @@ void Selfie::Register(engine::TypeRegistry& types) {
     types.Add<SpawnStickerImage, SpawnDecorationImage, SpawnAccessoryImage, SpawnUnlockImage, SpawnGameObjectAction,
               SpawnCharactersForPopup>();
     types.Alias<GetTextListSubset>("Selfie.GetTextListSubset").Alias<GetObjectListSubset>("Selfie.GetListSubset");
+    types.Alias<GetBoolListSubset>("Selfie.GetBoolListSubset")
+        .Alias<GetIntListSubset>("Selfie.GetIntListSubset")
+        .Alias<GetFloatListSubset>("Selfie.GetFloatListSubset")
+        .Alias<GetVector2ListSubset>("Selfie.GetVector2ListSubset")
+        .Alias<GetVector3ListSubset>("Selfie.GetVector3ListSubset")
+        .Alias<GetVector4ListSubset>("Selfie.GetVector4ListSubset")
+        .Alias<GetQuaternionListSubset>("Selfie.GetQuaternionListSubset")
+        .Alias<GetColorListSubset>("Selfie.GetColorListSubset")
+        .Alias<GetRenderTextureFormatListSubset>("Selfie.GetRenderTextureFormatListSubset")
+        .Alias<GetRenderTextureReadWriteListSubset>("Selfie.GetRenderTextureReadWriteListSubset")
+        .Alias<GetScreenOrientationListSubset>("Selfie.GetScreenOrientationListSubset")
+        .Alias<GetTextureFormatListSubset>("Selfie.GetTextureFormatListSubset");
     types.Add<SetAccessoryStateOnClick, SlottedAccessory::Slot, SlottedAccessory, MimicSlottedAccessory,
               SlottedAccessoryCollider, PlaceAccessoryOnWrenna, PoseWithCharacterMimic::AccessoryMimic,
               PoseWithCharacterMimic, RemoveAccessoryOnTouch, SlideWrennaOnscreen, WatchForHotspot,

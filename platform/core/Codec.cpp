@@ -98,12 +98,20 @@ Json Codec<Value>::Write(const Value& value) {
         case Value::Kind::Text: return value.text();
         case Value::Kind::Vector: return value.vector();
         case Value::Kind::None:
-        case Value::Kind::Object: break;
+        case Value::Kind::Object:
+        case Value::Kind::List: break;
     }
     return nullptr;
 }
 
 void Codec<Value>::Copy(Value& to, const Value& from, Remap remap) {
+    if (from.kind() == Value::Kind::List) {
+        std::vector<Object*> objects = from.objects();
+        for (Object*& object : objects)
+            if (object) object = &remap(*object);
+        to = Value::ListOf(objects);
+        return;
+    }
     to = from.object() ? Value(remap(*from.object())) : from;
 }
 

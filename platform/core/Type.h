@@ -17,7 +17,8 @@ inline constexpr FieldCodec kCodecOf{
     },
     [](const void* value) { return Value::Of(*static_cast<const V*>(value)); },
     []([[maybe_unused]] void* value, [[maybe_unused]] const Value& from) {
-        if constexpr (Value::KindOf<V>() != Value::Kind::None) {
+        // A list of objects is passed to methods, and set on no field: its element type need not be known here.
+        if constexpr (Value::KindOf<V>() != Value::Kind::None && !IsRefList<V>) {
             if (std::optional<V> converted = from.To<V>()) {
                 *static_cast<V*>(value) = std::move(*converted);
                 return true;

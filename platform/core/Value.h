@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Ref.h"
 #include "platform/core/math/Color.h"
@@ -10,10 +11,16 @@
 
 namespace engine {
 
-/// What a message, a binding or a property set by name carries.
+template <class T>
+inline constexpr bool IsRefList = false;
+template <class T>
+inline constexpr bool IsRefList<std::vector<Ref<T>>> = true;
+
+/// What a message, a binding or a property set by name carries. A list of objects is one value too, so that an
+/// event that tells of several (a team, say) can pass them on to a binding.
 class Value {
 public:
-    enum class Kind { None, Bool, Integer, Real, Text, Vector, Object };
+    enum class Kind { None, Bool, Integer, Real, Text, Vector, Object, List };
 
     Value() = default;
     template <class T>
@@ -29,6 +36,19 @@ public:
     Value(Color value) : Value(Vec4{value.r, value.g, value.b, value.a}) {}
     Value(const Object& value) : is(Kind::Object), target(value.handle()) {}
     Value(const RefBase& value) : is(Kind::Object), target(value.handle()) {}
+    template <class T>
+    Value(const std::vector<Ref<T>>& list) : is(Kind::List) {
+        items.reserve(list.size());
+        for (const Ref<T>& item : list) items.push_back(item.handle());
+    }
+    /// A list of these objects, where a null one stays absent.
+    static Value ListOf(const std::vector<Object*>& objects) {
+        Value list;
+        list.is = Kind::List;
+        list.items.reserve(objects.size());
+        for (const Object* object : objects) list.items.push_back(object ? object->handle() : Handle());
+        return list;
+    }
 
     Kind kind() const { return is; }
     bool IsNumber() const { return is == Kind::Bool || is == Kind::Integer || is == Kind::Real; }
@@ -38,6 +58,13 @@ public:
     const std::string& text() const { return characters; }
     Vec4 vector() const { return components; }
     Object* object() const { return target.Get(); }
+    /// The list's objects, each null once it is gone.
+    std::vector<Object*> objects() const {
+        std::vector<Object*> present;
+        present.reserve(items.size());
+        for (const Handle& item : items) present.push_back(item.Get());
+        return present;
+    }
 
     /// The value as a `T`, if it can be one. Numbers convert to each other; "#RRGGBB" is also a colour; no value is
     /// also an empty text or an absent `Ref`.
@@ -62,6 +89,8 @@ public:
             if (is != Kind::Object && is != Kind::None) return std::nullopt;
             const T found = dynamic_cast<decltype(T().Get())>(object());
             if (found || !object()) return found;
+        } else if constexpr (IsRefList<T>) {
+            if (is == Kind::List || is == Kind::None) return RefsAs<typename T::value_type>();
         }
         return std::nullopt;
     }
@@ -72,6 +101,7 @@ public:
         if (std::is_arithmetic_v<T> || std::is_enum_v<T>) return KindOfNumber<T>();
         if (IsOneOf<T, std::string, std::string_view>) return Kind::Text;
         if (IsOneOf<T, Vec2, Vec3, Vec4, Quat, Color>) return Kind::Vector;
+        if (IsRefList<T>) return Kind::List;
         return std::is_convertible_v<T*, const RefBase*> || std::is_convertible_v<T*, const Object*> ? Kind::Object
                                                                                                      : Kind::None;
     }
@@ -88,6 +118,19 @@ public:
 private:
     template <class T, class... Choices>
     static constexpr bool IsOneOf = (std::is_same_v<T, Choices> || ...);
+    /// The list as `Ref`s of one kind, absent where an object is gone; none if a present one is of another kind.
+    template <class R>
+    std::optional<std::vector<R>> RefsAs() const {
+        std::vector<R> list;
+        list.reserve(items.size());
+        for (const Handle& item : items) {
+            Object* present = item.Get();
+            const R found = dynamic_cast<decltype(R().Get())>(present);
+            if (present && !found) return std::nullopt;
+            list.push_back(found);
+        }
+        return list;
+    }
 
     template <class T>
     static constexpr Kind KindOfNumber() {
@@ -99,6 +142,7 @@ private:
     Vec4 components;
     Handle target;
     std::string characters;
+    std::vector<Handle> items;
 };
 
 }  // namespace engine

@@ -42,6 +42,7 @@ ProjectileReach ProjectileReach::Of(float attackRange, float fullRange) {
 
 void CharacterActor::Describe(engine::Type<CharacterActor>& type) {
     type.Field("_spriteRenderer", &CharacterActor::_spriteRenderer)
+        .Field("_characterShadowRenderer", &CharacterActor::_characterShadowRenderer)
         .Field("_hitEffect", &CharacterActor::_hitEffect)
         .Field("_hitDuration", &CharacterActor::_hitDuration)
         .Field("_invulnerabilityDuration", &CharacterActor::_invulnerabilityDuration)
@@ -104,6 +105,7 @@ void CharacterActor::OnDestroy() {
 
 // The body stays clear until the first hero is put on.
 void CharacterActor::OnCreate() {
+    ShowShadow(false);
     if (!_spriteRenderer) _spriteRenderer = GetComponent<engine::SpriteRenderer>();
     SetAlpha(0);
     session = engine::FindComponent<GameSession>();
@@ -175,7 +177,12 @@ void CharacterActor::OnIntroSequenceComplete() {
     introInstance = {};
     _isIntroComplete = true;
     _isDead = false;
-    if (hidden) ShowCharacter();
+    // A hero that was never hidden is not shown again, which would lift its alpha past 1; its shadow still comes.
+    if (hidden) {
+        ShowCharacter();
+    } else {
+        ShowShadow(true);
+    }
     if (played) {
         if (const engine::Ref<InputController> input = InputController::instance()) input->EnableInput();
         if (!_isGamePaused) engine::Time::SetScale(1);
@@ -226,11 +233,13 @@ void CharacterActor::OnSpecialCharging() {
 void CharacterActor::HideCharacter() {
     if (_spriteRenderer) _spriteRenderer->color.a -= 1;
     hidden = true;
+    ShowShadow(false);
 }
 
 void CharacterActor::ShowCharacter() {
     if (_spriteRenderer) _spriteRenderer->color.a += 1;
     hidden = false;
+    ShowShadow(true);
 }
 
 void CharacterActor::Frenzy() {
@@ -322,6 +331,10 @@ void CharacterActor::Blink() {
     _isInvulnerable = false;
     SetAlpha(1);
     if (_system && _state != CharacterState::DEATH) _system->OnInvulnerabilityEnd();
+}
+
+void CharacterActor::ShowShadow(bool shown) {
+    if (_characterShadowRenderer) _characterShadowRenderer->SetEnabled(shown);
 }
 
 void CharacterActor::SetAlpha(float alpha) {

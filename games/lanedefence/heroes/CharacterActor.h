@@ -80,7 +80,9 @@ public:
     engine::Ref<engine::Animator> animator() const { return _animator; }
 
     engine::Ref<engine::SpriteRenderer>
-        _spriteRenderer;                          ///< The body, which blinks and fades; the object's own when unset.
+        _spriteRenderer;  ///< The body, which blinks and fades; the object's own when unset.
+    /// May be absent. The shadow under the hero, on a `CharacterShadow`: shown with the hero, from its entrance on.
+    engine::Ref<engine::SpriteRenderer> _characterShadowRenderer;
     engine::Ref<engine::SceneObject> _hitEffect;  ///< May be absent.
     float _hitDuration = 0.4f;
     float _invulnerabilityDuration = 1;
@@ -112,6 +114,7 @@ private:
     void InitializeCharacter();
     void Blink();
     void SetAlpha(float alpha);
+    void ShowShadow(bool shown);
 
     engine::Ref<CharacterData> _character;
     engine::Ref<CharacterSystem> _system;

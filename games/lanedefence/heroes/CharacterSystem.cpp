@@ -43,6 +43,7 @@ void CharacterSystem::Describe(engine::Type<CharacterSystem>& type) {
         .Field("_characterList", &CharacterSystem::_characterList)
         .Field("_cooldown", &CharacterSystem::_cooldown)
         .Field("_eventChange", &CharacterSystem::_eventChange)
+        .Field("EventCharacterListUpdate", &CharacterSystem::EventCharacterListUpdate)
         .Field("_vfxShieldHit", &CharacterSystem::_vfxShieldHit)
         .Field("_vfxPoofTemplate", &CharacterSystem::_vfxPoofTemplate)
         .Field("_characterFrenzyMode", &CharacterSystem::_characterFrenzyMode)

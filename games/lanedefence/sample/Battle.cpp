@@ -26,6 +26,7 @@ constexpr int kPaused = 32;
 constexpr int kStarted = 16;
 constexpr float kSpecialSeconds = 1.2f;  // The special's scene, in real seconds.
 constexpr float kFrenzyMeterX = -35;     // The frenzy meter's bar, in its own units, where its spark rides.
+constexpr int kMiddleLeft = 3;           // A layout's alignment of its children.
 
 /// A hero's special, charging: sparkles of the hero's colour rise about it until the special is aimed.
 std::string ChargeVisual(Bundle& bundle, const std::string& hero, engine::Color color) {
@@ -196,7 +197,11 @@ void AddTemplates(Bundle& bundle, Bundle& main) {
     bundle.AddTemplate(item);
 
     Node hero = HeroRig(main);
-    hero.With(Our("CharacterActor"), {{"_spriteRenderer", "Body"}, {"_peakFrequency", 1}})
+    // The shadow stays on the ground under the hero; its picture lies at the hero's feet.
+    hero.Add(Node("Shadow").With(Our("CharacterShadow")))
+        .Add(WorldSprite("HeroShadow", "@shadow", 8990).At(0, -0.5f).Scaled(2.4f, 0.6f));
+    hero.With(Our("CharacterActor"),
+              {{"_spriteRenderer", "Body"}, {"_characterShadowRenderer", "Shadow/HeroShadow"}, {"_peakFrequency", 1}})
         .With(Our("CharacterAttack"), {{"_attackRange", "@AttackRange"},
                                        {"_isFullRangeActive", "@FullRange"},
                                        {"_isSpecialActive", "@SpecialActive"},
@@ -350,6 +355,29 @@ Node Systems(Bundle& bundle) {
     kinds.Add("SparkleBomb")
         .With(Our("PowerUpSparkleBomb"),
               {{"_powerUpData", "@BombData"}, {"_powerUpTemplate", "@PowerUp"}, {"_duration", 5}});
+    // A caught power-up brings the team together for a moment: the first three heroes' portraits, which the heroes'
+    // system names as the level starts, swell over the board and shrink away.
+    constexpr float kTeamUpSpacing = 1.9f;
+    Node& teamUpPlace = session.Add(Node("TeamUpPlace").At(0, 1.5f).Scaled(0.5f));
+    Node& teamUp = teamUpPlace.Add(Node("TeamUp").Inactive());
+    for (int place = 0; place < 3; ++place)
+        teamUp.Add(WorldSprite("TeamUp" + std::to_string(place + 1), "@spark", 9900)
+                       .At(kTeamUpSpacing * static_cast<float>(place - 1), 0));
+    teamUp.Add(WorldText("TeamUpWords", "Team up!", 0.7f, kPurple, {{"sortingOrder", 9950}}).At(0, -1.3f));
+    const Json teamUpCurve = Json::Array({Json::Array({0, 0}), Json::Array({0.25f, 1.15f}), Json::Array({0.4f, 1}),
+                                          Json::Array({0.8f, 1}), Json::Array({1, 0})});
+    teamUp
+        .With(Our("PowerUpEffectTeamUp"),
+              {{"_character1", "TeamUp1"}, {"_character2", "TeamUp2"}, {"_character3", "TeamUp3"}})
+        .With(Our("ScaleController"),
+              {{"_isActiveOnStart", false}, {"_isTimeScaled", false}, {"_duration", 1.6f}, {"_curve", teamUpCurve}})
+        .On(Our("ScaleController"), "EventFadeComplete", Call("HideTeamUp:" + Our("DeactivateTarget"), "Trigger"));
+    session.Add(Node("ShowTeamUp")).With(Our("ActivateTarget"), {{"_target", "TeamUp"}});
+    session.Add(Node("HideTeamUp")).With(Our("DeactivateTarget"), {{"_target", "TeamUp"}});
+    session.On(Our("CharacterSystem"), "EventCharacterListUpdate",
+               Call("TeamUp:" + Our("PowerUpEffectTeamUp"), "Initialize"));
+    session.On(Our("PowerUpSystem"), "EventPowerUpActivation", Call("ShowTeamUp:" + Our("ActivateTarget"), "Trigger"));
+    session.On(Our("PowerUpSystem"), "EventPowerUpActivation", Call("TeamUp:" + Our("ScaleController"), "StartScale"));
     // The level's flow: the target score starts the frenzy, whose start sends its targets and sets the hero's
     // "Special", and whose hits it counts; its end is the hero's win, and the win's end the level's result.
     session.On(Our("ScoreSystem"), "EventScoreReached", Call("Session:" + Our("FrenzySystem"), "InitializeFrenzyMode"));
@@ -691,17 +719,26 @@ Node Hud(Bundle& bundle) {
     main.Add(ui::Icon("HealthHero", "", 60).Anchor(1, 1).At(-530, -108));
     main.Add(FrenzyMeter(bundle));
 
-    // The team: a tap on a portrait brings that hero in, and every muffin is pushed a tile back.
-    Node& team = main.Add(Node("Team").Anchor(0, 1).At(100, -150));
-    const char* heroes[] = {"Tamsel", "Orlaine", "Pimsy", "Rakkle"};
-    for (int place = 0; place < static_cast<int>(std::size(heroes)); ++place) {
-        const std::string name = std::string("Portrait") + heroes[place];
-        team.Add(ui::Icon(name, "@hero", 96).At(115.f * static_cast<float>(place), 0))
-            .Set("Image", {{"raycastTarget", true}})
-            .With(Our("UICharacterPortrait"), {{"_characterData", std::string("@") + heroes[place]}})
-            .With("Button")
-            .On("Button", "onClick", Call("Session:" + Our("CharacterSystem"), "SelectCharacter", RefTo(name)));
-    }
+    // The team: the bar makes a portrait of each hero that the heroes' system tells of as the level starts. A tap on
+    // one brings that hero in, and every muffin is pushed a tile back.
+    constexpr int kTeamSize = 4;
+    constexpr float kPortraitSize = 96;
+    constexpr float kPortraitSpacing = 19;
+    main.Add(Node("Team")
+                 .Anchor(0, 1)
+                 .Pivot(0, 0.5f)
+                 .Size(kTeamSize * kPortraitSize + (kTeamSize - 1) * kPortraitSpacing, kPortraitSize)
+                 .At(52, -150))
+        .With("HorizontalLayoutGroup", {{"spacing", kPortraitSpacing}, {"childAlignment", kMiddleLeft}})
+        .With(Our("UICharacterLoadout"),
+              {{"_characterListContainer", "Session"}, {"_characterPortraitTemplate", "TeamPortrait"}});
+    // The portraits' pattern, put away; its button hands the system the copy that was tapped.
+    main.Add(Node("TeamPortraitPattern").Inactive())
+        .Add(ui::Icon("TeamPortrait", "@hero", kPortraitSize))
+        .Set("Image", {{"raycastTarget", true}})
+        .With(Our("UICharacterPortrait"))
+        .With("Button")
+        .On("Button", "onClick", Call("Session:" + Our("CharacterSystem"), "SelectCharacter", RefTo(".")));
     main.Add(ui::Label("HeroLabel", "", 20, kInk).Anchor(0, 1).At(215, -212)).With(Our("UICharacter"));
     main.Add(SpecialButton(bundle));
     main.Add(ui::RoundButton("PauseButton", "II", Call("Session:" + Our("GameSession"), "PauseGame"), kBlue)
@@ -793,6 +830,8 @@ void AddHeroData(Bundle& bundle) {
     bundle.Add("chargeChime", Melody({12, 16, 19}, 0.08f));
     bundle.AddData("ChargeChimes", Our("AudioClipVariation"), {{"_audioClips", Json::Array({"@chargeChime"})}});
     // The map's banner shows each hero at one size.
+    // Tamsel's portrait at the size of the other heroes' portraits, for pictures of the team in the world.
+    bundle.Add("tamselPortrait", Emoji("🦊", 128), {{"pixelsPerUnit", 75}});
     bundle.Add("tamselLarge", Emoji("🦊", 128))
         .Add("orlaineLarge", Emoji("🐰", 128))
         .Add("pimsyLarge", Emoji("🐼", 128));
@@ -819,11 +858,25 @@ void AddHeroData(Bundle& bundle) {
     // Its sparks fly as long as the hero's attack reaches.
     sequence.Add(ParticleStream(bundle, "BlastSparks", kYellow, 2, {{"sortingOrder", 9650}}))
         .With(Our("SkillParticleRange"), {{"_attackRange", "@AttackRange"}});
+    // The wave is drawn pointing up, out from the hero; it turns along the aimed lane as the scene plays, and runs
+    // out along it.
+    constexpr float kWaveFrom = 0.6f;
+    constexpr float kWaveLength = 5.2f;
+    bundle.Add("wave", Panel(80, 520, engine::Color{0.7f, 0.88f, 1, 0.85f}, 40), {{"pixelsPerUnit", 100}});
+    sequence.Add(Node("Wave").With(Our("SkillEffectSonicBlast")))
+        .Add(Node("WaveReach"))
+        .Add(WorldSprite("WaveBeam", "@wave", 9600).At(0, kWaveFrom + kWaveLength / 2));
     Timeline("SonicBlastScene")
         .Animate("Blast", 0, Clip::Pulse(kSpecialSeconds, 1.4f))
+        .Animate("Wave/WaveReach", 0,
+                 Clip()
+                     .Keys("localScale.y", {{0, 0}, {0.4f, 1, engine::Ease::OutQuad}})
+                     .Keys("localScale.x", {{0, 1}, {0.4f, 1}, {kSpecialSeconds, 0.2f}}))
         .Lasting(kSpecialSeconds)
         .AttachTo(bundle, sequence, {{"unscaled", true}});
-    bundle.AddTemplate(sequence.With(Our("PlayableSequence")));
+    sequence.With(Our("PlayableSequence"))
+        .On(Our("PlayableSequence"), "EventSequencePlay", Call("Wave:" + Our("SkillEffectSonicBlast"), "Initialize"));
+    bundle.AddTemplate(sequence);
     bundle.AddTemplate(Node("SonicBlastSkill").With(Our("SkillSpecialTamselSonicBlast")));
     // Tamsel's clips load with the level that plays it.
     bundle.AddTemplate(Node("TamselClipHolder").With(Our("AnimationHolder"), {{"_animations", "@TamselClips"}}));
@@ -858,7 +911,7 @@ void AddHeroData(Bundle& bundle) {
                     {"_characterColorBackground", kCream},
                     {"_skillAttack", "@SparkShot"},
                     {"_skillPassive", "@HearingAid"},
-                    {"portrait", "@hero"},
+                    {"portrait", "@tamselPortrait"},
                     {"projectile", "@Spark"},
                     {"_skillSpecial", "@SonicBlast"},
                     {"_specialSequence", "@SonicSequence"},

@@ -40,12 +40,15 @@ public:
 };
 
 /// Strikes everything on the aimed lane, and keeps throws off it for a while.
-class SkillSpecialTamselSonicBlast final : public engine::Component, public ISpecialSkill {
+class SkillSpecialTamselSonicBlast final : public engine::Component, public ISpecialSkill, public IDirection {
 public:
     static void Describe(engine::Type<SkillSpecialTamselSonicBlast>& type);
 
     void Initialize(GameSession& session) override;
     std::vector<engine::Ref<engine::Component>> PrepareSkillTargets(Direction direction) override;
+
+    /// The lane aimed at last, which the visuals under it turn towards.
+    Direction direction() const override { return _targetDirection; }
 
     static constexpr float kClosedSeconds = 2;
 
@@ -55,12 +58,15 @@ private:
 };
 
 /// Closes the aimed lane for a while; it strikes nobody.
-class SkillSpecialPimsyIceBlock final : public engine::Component, public ISpecialSkill {
+class SkillSpecialPimsyIceBlock final : public engine::Component, public ISpecialSkill, public IDirection {
 public:
     static void Describe(engine::Type<SkillSpecialPimsyIceBlock>& type);
 
     void Initialize(GameSession& session) override;
     std::vector<engine::Ref<engine::Component>> PrepareSkillTargets(Direction direction) override;
+
+    /// The lane aimed at last, which the visuals under it turn towards.
+    Direction direction() const override { return _targetDirection; }
 
     engine::Ref<Attribute::AttributeBase> _iceBlockDuration;  ///< Seconds; 3 while unset.
 

@@ -3,12 +3,14 @@
 #include <cmath>
 
 #include "games/lanedefence/attributes/AttributeSystem.h"
+#include "games/lanedefence/effects/VFXPlayers.h"
 #include "games/lanedefence/heroes/CharacterData.h"
 #include "platform/animation/Timeline.h"
 #include "platform/animation/TimelinePlayer.h"
 #include "platform/core/math/Quat.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Transform.h"
 
 namespace Wobbletons {
 namespace {
@@ -25,11 +27,21 @@ bool IsAbout(float value, float expected) {
 }  // namespace
 
 void SkillEffectSonicBlast::Describe(engine::Type<SkillEffectSonicBlast>& type) {
-    type.Method("Initialize", &SkillEffectSonicBlast::Initialize);
+    type.Method("Initialize", [](SkillEffectSonicBlast& self, Direction direction) { self.Initialize(direction); })
+        .Method("Initialize", [](SkillEffectSonicBlast& self) { self.Initialize(); });
 }
 
 void SkillEffectSonicBlast::Initialize(Direction direction) {
     transform().SetRotation(engine::Quat::AngleAxis(kBlastDegrees[static_cast<int>(direction)], {0, 0, 1}));
+}
+
+void SkillEffectSonicBlast::Initialize() {
+    for (engine::Transform* holder = &transform(); holder; holder = holder->parent().Get())
+        for (const engine::Ref<engine::Component>& found : holder->object().GetComponents<engine::Component>())
+            if (const auto* aim = found ? dynamic_cast<const IDirection*>(found.Get()) : nullptr) {
+                Initialize(aim->direction());
+                return;
+            }
 }
 
 void SkillEffectMegaStomp::Describe(engine::Type<SkillEffectMegaStomp>& type) {
@@ -67,6 +79,7 @@ void PowerUpEffectTeamUp::Describe(engine::Type<PowerUpEffectTeamUp>& type) {
     type.Field("_character1", &PowerUpEffectTeamUp::_character1)
         .Field("_character2", &PowerUpEffectTeamUp::_character2)
         .Field("_character3", &PowerUpEffectTeamUp::_character3)
+        .Method("Initialize", &PowerUpEffectTeamUp::Initialize)
         .Method("Scale", &PowerUpEffectTeamUp::Scale);
 }
 

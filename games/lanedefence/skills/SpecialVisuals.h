@@ -20,12 +20,16 @@ class AttributeBase;
 
 class CharacterData;
 
-/// The sonic blast's wave, drawn pointing up, turned along the lane it blasts.
+/// The sonic blast's wave, drawn pointing up, turned along the lane it blasts. In a special's sequence, a binding of
+/// the sequence's `EventSequencePlay` to `Initialize` turns it as the move plays.
 class SkillEffectSonicBlast final : public engine::Component {
 public:
     static void Describe(engine::Type<SkillEffectSonicBlast>& type);
 
     void Initialize(Direction direction);
+    /// Turns along the lane that the nearest `IDirection` on its object or above it names (the special's sequence,
+    /// or the sonic blast itself); with none, it stays as it is.
+    void Initialize();
 };
 
 /// The mega stomp's visual. Its timeline lets the dust loose, so that it outlives the special.
@@ -71,8 +75,8 @@ class PowerUpEffectTeamUp final : public engine::Component, public IScalable {
 public:
     static void Describe(engine::Type<PowerUpEffectTeamUp>& type);
 
-    /// The first three heroes' portraits, each where its renderer is set. A list of heroes is no value that a scene
-    /// binding can pass, and no power-up of this game calls it yet.
+    /// The first three heroes' portraits, each where its renderer is set. A scene binds it to an event that tells
+    /// of a team, such as the heroes' system's as the level starts.
     void Initialize(const std::vector<engine::Ref<CharacterData>>& team);
     void Scale(float scale) override;
 

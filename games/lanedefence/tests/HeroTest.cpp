@@ -6,6 +6,7 @@
 #include "games/lanedefence/heroes/AttackFrame.h"
 #include "games/lanedefence/heroes/CharacterActor.h"
 #include "games/lanedefence/heroes/CharacterData.h"
+#include "games/lanedefence/heroes/CharacterShadow.h"
 #include "games/lanedefence/heroes/TeamHealth.h"
 #include "games/lanedefence/heroes/UICharacterPortrait.h"
 #include "platform/animation/AnimatorGraph.h"
@@ -124,6 +125,22 @@ TEST_F(Heroes, ShowsAHerosChangeCooldownOnItsPortrait) {
     }
     portrait.ChangeCharacter({});
     EXPECT_EQ(portrait._characterData, &hero);
+}
+
+// Wherever the hero above it goes, its shadow is back on the ground by the frame's end, across from where it stands.
+TEST_F(Heroes, KeepsTheHerosShadowOnTheGround) {
+    engine::SceneObject& hero = engine::SceneObject::Create("Hero");
+    engine::SceneObject& shadow = engine::SceneObject::Create("Shadow");
+    shadow.transform().SetParent(hero.transform());
+    shadow.AddComponent<CharacterShadow>();
+    for (const engine::Vec3 place : {engine::Vec3{0, 0.8f, 0}, engine::Vec3{1.5f, -2, 3}}) {
+        hero.transform().SetPosition(place);
+        Step();
+        const engine::Vec3 at = shadow.transform().position();
+        EXPECT_NEAR(at.x, place.x, 1e-5f);
+        EXPECT_NEAR(at.y, CharacterShadow::kGroundHeight, 1e-5f);
+        EXPECT_NEAR(at.z, place.z, 1e-5f);
+    }
 }
 
 TEST(TeamHealth, KeepsAShieldUpWhenTheHitInvulnerabilityEnds) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <stdexcept>
 
 #include "games/lanedefence/Register.h"
 #include "games/lanedefence/animation/AnimationBehaviours.h"
@@ -18,6 +19,7 @@
 #include "games/lanedefence/heroes/CharacterData.h"
 #include "games/lanedefence/heroes/CharacterProjectile.h"
 #include "games/lanedefence/heroes/CharacterSystem.h"
+#include "games/lanedefence/heroes/UICharacterPortrait.h"
 #include "games/lanedefence/input/InputController.h"
 #include "games/lanedefence/map/LevelMarker.h"
 #include "games/lanedefence/map/ScrollHandler.h"
@@ -177,13 +179,22 @@ struct IceWatch {
     bool froze = false;
 };
 
-/// A hero of the team other than the one in play, by its portrait.
-std::string AnotherPortrait() {
+/// The portrait of a hero on the battle's team bar, which the bar made as the level started.
+engine::SceneObject& Portrait(rig::Rig& rig, std::string_view hero) {
+    for (const engine::Ref<engine::SceneObject>& portrait : rig.FindAll("Team/TeamPortrait")) {
+        const engine::Ref<UICharacterPortrait> shown = portrait->GetComponent<UICharacterPortrait>();
+        if (shown && shown->_characterData && shown->_characterData->characterName == hero) return *portrait;
+    }
+    throw std::runtime_error("no portrait of " + std::string(hero) + " on the team bar");
+}
+
+/// The portrait of a hero of the team other than the one in play.
+engine::SceneObject& AnotherPortrait(rig::Rig& rig) {
     const engine::Ref<CharacterSystem> heroes = engine::FindComponent<CharacterSystem>();
     const CharacterData* active = heroes ? heroes->activeCharacter() : nullptr;
     for (const char* hero : {"Tamsel", "Orlaine", "Pimsy"})
-        if (!active || active->characterName != hero) return std::string("Portrait") + hero;
-    return "PortraitTamsel";
+        if (!active || active->characterName != hero) return Portrait(rig, hero);
+    return Portrait(rig, "Tamsel");
 }
 
 /// The lessons that stop the game until the child does as they say, answered by touches; each is seen once.
@@ -199,7 +210,7 @@ struct LessonWatch {
         if (rig.IsShown("BiteDim")) Seen(rig, "bite");
         if (rig.IsShown("ChangeHint")) {
             Seen(rig, "change");
-            rig.Tap(AnotherPortrait());
+            rig.Tap(AnotherPortrait(rig));
             return true;
         }
         const engine::Ref<PowerUpEffect> prize = engine::FindComponent<PowerUpEffect>();
@@ -657,7 +668,7 @@ TEST(LaneDefence, BlastsALaneWithTheSpecialAndLandsItAfterAPauseInItsScene) {
     EXPECT_EQ(engine::Time::Scale(), GameTime::kStoppedScale);
     const CharacterSystem& heroes = rig.Find<CharacterSystem>();
     const std::string first = heroes.activeCharacter()->characterName;
-    rig.Tap(AnotherPortrait());
+    rig.Tap(AnotherPortrait(rig));
     EXPECT_EQ(heroes.activeCharacter()->characterName, first);
     // The lesson holds the attack too: a swipe leaves the hero standing.
     const CharacterActor& hero = rig.Find<CharacterActor>();
@@ -671,6 +682,8 @@ TEST(LaneDefence, BlastsALaneWithTheSpecialAndLandsItAfterAPauseInItsScene) {
     // Charging, the hero's own sparkles rise about it; the aim sends a ring of stars out.
     const engine::ParticleSystem& sparkles = rig.Find<engine::ParticleSystem>("TamselChargeSparkles");
     EXPECT_FALSE(sparkles.IsEmitting());
+    const engine::SpriteRenderer& shadow = rig.Find<engine::SpriteRenderer>("HeroShadow");
+    EXPECT_TRUE(shadow.enabled());
     rig.Tap("SpecialButton");
     EXPECT_TRUE(special.isCharging());
     EXPECT_TRUE(sparkles.IsEmitting());
@@ -685,11 +698,16 @@ TEST(LaneDefence, BlastsALaneWithTheSpecialAndLandsItAfterAPauseInItsScene) {
     EXPECT_FALSE(rig.IsShown("AimLessonCanvas"));
     EXPECT_EQ(Stored("Tutorial.Skill"), 1);
     EXPECT_EQ(engine::Time::Scale(), 0);
+    // The wave runs out along the aimed lane, and the hero, with its shadow, is away while it plays.
+    EXPECT_NEAR(rig.Find("SonicSequence(Clone)/Wave").transform().eulerAngles().z, right ? 270 : 90, 1e-3f);
+    EXPECT_FALSE(shadow.enabled());
     EXPECT_TRUE(rig.Find<engine::ParticleSystem>("ActivationStars").IsAlive());
     // The blast's sparks live 0.3 s for each tile that the hero's attack reaches.
     EXPECT_FLOAT_EQ(rig.Find<engine::ParticleSystem>("BlastSparks").lifetime.max,
                     0.3f * rig.Find<CharacterAttack>()._attackRange->GetValue());
     rig.Screenshot("lanedefence-special");
+    rig.RunFor(0.4f);
+    rig.Screenshot("lanedefence-special-wave");
     EXPECT_FALSE(snow.IsEmitting());
     rig.Tap("PauseButton");
     rig.RunFor(3);
@@ -699,6 +717,7 @@ TEST(LaneDefence, BlastsALaneWithTheSpecialAndLandsItAfterAPauseInItsScene) {
     EXPECT_EQ(engine::Time::Scale(), 1);
     EXPECT_TRUE(snow.IsEmitting());
     EXPECT_FALSE(sparkles.IsEmitting());
+    EXPECT_TRUE(shadow.enabled());
     rig.Step();  // the cooldown's first count shrinks the button again
     EXPECT_FLOAT_EQ(buttonScale(), UISpecialCooldown::kCoolingScale);
     EXPECT_FALSE(rig.IsShown("SpecialGlow"));
@@ -709,7 +728,7 @@ TEST(LaneDefence, BlastsALaneWithTheSpecialAndLandsItAfterAPauseInItsScene) {
     rig.Screenshot("lanedefence-lesson-change");
     EXPECT_EQ(engine::Time::Scale(), GameTime::kStoppedScale);
     EXPECT_EQ(rig.TextOf("HeroLabel"), "Current Character: Tamsel the Fox");
-    rig.Tap(AnotherPortrait());
+    rig.Tap(AnotherPortrait(rig));
     EXPECT_NE(heroes.activeCharacter()->characterName, first);
     EXPECT_EQ(rig.TextOf("HeroLabel"), "Current Character: " + heroes.activeCharacter()->_heroName);
     EXPECT_FALSE(rig.IsShown("ChangeHint"));
@@ -730,7 +749,7 @@ TEST(LaneDefence, StompsTheNearestTilesOfEveryLaneWithRakkle) {
     rig.Tap("LeaveButton");
     ChooseLevel(rig, "LevelMarker - 2");
     const CharacterSystem& heroes = rig.Find<CharacterSystem>();
-    rig.Tap("PortraitRakkle");
+    rig.Tap(Portrait(rig, "Rakkle"));
     ASSERT_NE(heroes.activeCharacter(), nullptr);
     EXPECT_EQ(heroes.activeCharacter()->characterName, "Rakkle");
     const SpecialSkillSystem& special = rig.Find<SpecialSkillSystem>();
@@ -764,6 +783,53 @@ TEST(LaneDefence, StompsTheNearestTilesOfEveryLaneWithRakkle) {
     rig.RunUntil([&] { return !target || !target->isAlive(); });
 }
 
+// A caught power-up brings the team together for a moment: the first three heroes of the level's team, side by side,
+// swell over the board and shrink away.
+TEST(LaneDefence, ShowsTheTeamTogetherWhenAPowerUpIsCaught) {
+    rig::Rig rig(Register);
+    rig.Launch("lanedefence");
+    ChooseLevel(rig, "LevelMarker - 1");
+    SwipeUntilTheEnd(rig);
+    rig.Tap("MapButton");
+    ChooseLevel(rig, "LevelMarker - 2");
+    // The picture knows the team from the level's start, and waits out of sight.
+    const CharacterSystem& heroes = rig.Find<CharacterSystem>();
+    const char* places[] = {"TeamUp1", "TeamUp2", "TeamUp3"};
+    for (int place = 0; place < 3; ++place)
+        EXPECT_EQ(rig.Find<engine::SpriteRenderer>(places[place]).sprite, heroes._characterList.at(place)->portrait)
+            << places[place];
+    EXPECT_FALSE(rig.Find("TeamUp").IsActive());
+    // The first drop's lesson holds the game until the prize is tapped; the other lessons are answered on the way.
+    BossWatch watch;
+    LessonWatch lessons;
+    rig.RunUntil(
+        [&] {
+            watch.Look();
+            if (rig.IsShown("PowerHint") || rig.IsShown("PostGame")) return true;
+            if (lessons.Answer(rig)) return false;
+            const bool right = TowardsTheRight(watch);
+            rig.Swipe(rig.ScreenPoint(right ? 0.6f : 0.4f, 0.5f), {right ? kSwipePixels : -kSwipePixels, 0});
+            rig.RunFor(kBetweenSwipes);
+            return false;
+        },
+        kPatience);
+    ASSERT_TRUE(rig.IsShown("PowerHint"));
+    // A muffin that stands on the prize takes the tap first.
+    rig.RunUntil(
+        [&] {
+            if (rig.Find<PowerUpSystem>().itemsOnField() == 0) return true;
+            rig.Tap(rig.Find<PowerUpEffect>());
+            return false;
+        },
+        kPatience);
+    rig.RunUntilShown("TeamUp");
+    rig.RunFor(0.4f);
+    rig.Screenshot("lanedefence-team-up");
+    EXPECT_TRUE(rig.IsShown("TeamUpWords"));
+    rig.RunUntilHidden("TeamUp", 3);
+    EXPECT_FALSE(rig.Find("TeamUp").IsActive());
+}
+
 // A tap on a portrait brings that hero in and pushes every muffin a tile back; the hero changed away from stays out.
 // Pimsy rolls in with an intro of its own: the board stands still, the hero hidden and the child's swipes unheard,
 // also through a pause, until it has played.
@@ -783,7 +849,7 @@ TEST(LaneDefence, ChangesHeroByItsPortraitAndPushesTheMuffinsBack) {
     EXPECT_TRUE(hero.isIntroComplete());  // Tamsel has no intro
     int nearlyThere = 0;  // A knock back is no step: it does not tell the lessons that it is nearly there.
     muffin->EventMovementHalfway.Add(*muffin, [&] { nearlyThere += muffin->state() == EnemyState::KNOCKBACK; });
-    rig.Tap("PortraitPimsy");
+    rig.Tap(Portrait(rig, "Pimsy"));
     const CharacterSystem& heroes = rig.Find<CharacterSystem>();
     ASSERT_NE(heroes.activeCharacter(), nullptr);
     EXPECT_EQ(heroes.activeCharacter()->characterName, "Pimsy");
@@ -792,6 +858,7 @@ TEST(LaneDefence, ChangesHeroByItsPortraitAndPushesTheMuffinsBack) {
     const InputController& input = *InputController::instance();
     EXPECT_EQ(hero.state(), CharacterState::INTRO);
     EXPECT_TRUE(hero.isHidden());
+    EXPECT_FALSE(rig.Find<engine::SpriteRenderer>("HeroShadow").enabled());
     EXPECT_FALSE(input.isEnabled());
     EXPECT_EQ(engine::Time::Scale(), 0);
     rig.RunFor(0.5f);
@@ -800,7 +867,7 @@ TEST(LaneDefence, ChangesHeroByItsPortraitAndPushesTheMuffinsBack) {
     rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {-kSwipePixels, 0});
     EXPECT_EQ(hero.state(), CharacterState::INTRO);
     EXPECT_EQ(muffin->footing().tile, before + 1);
-    rig.Tap("PortraitOrlaine");  // no change while the hero is hidden
+    rig.Tap(Portrait(rig, "Orlaine"));  // no change while the hero is hidden
     EXPECT_EQ(heroes.activeCharacter()->characterName, "Pimsy");
     rig.Tap("PauseButton");
     rig.RunFor(2);
@@ -818,6 +885,7 @@ TEST(LaneDefence, ChangesHeroByItsPortraitAndPushesTheMuffinsBack) {
         3);
     EXPECT_TRUE(hero.isIntroComplete());
     EXPECT_FALSE(hero.isHidden());
+    EXPECT_TRUE(rig.Find<engine::SpriteRenderer>("HeroShadow").enabled());
     EXPECT_TRUE(input.isEnabled());
     EXPECT_EQ(engine::Time::Scale(), 1);
     EXPECT_TRUE(rig.FindAll("PimsyIntro(Clone)").empty());
@@ -829,7 +897,7 @@ TEST(LaneDefence, ChangesHeroByItsPortraitAndPushesTheMuffinsBack) {
     EXPECT_EQ(nearlyThere, 0);
     EXPECT_NEAR(highest, 0.5f, 0.05f);
 
-    rig.Tap("PortraitTamsel");
+    rig.Tap(Portrait(rig, "Tamsel"));
     EXPECT_EQ(heroes.activeCharacter()->characterName, "Pimsy");
 }
 
@@ -934,12 +1002,12 @@ TEST(LaneDefence, RefusesEveryHeroChangeWhileTheChangeIsStopped) {
     stop._id = "changeStop";
     stop._value = 1;
     heroes._isChangeStop = stop;
-    rig.Tap("PortraitPimsy");
+    rig.Tap(Portrait(rig, "Pimsy"));
     EXPECT_EQ(heroes.activeCharacter()->characterName, first);
     auto& go = engine::MakeAsset<Attribute::AttributeBase>();
     go._id = "changeGo";
     heroes._isChangeStop = go;
-    rig.Tap("PortraitPimsy");
+    rig.Tap(Portrait(rig, "Pimsy"));
     EXPECT_EQ(heroes.activeCharacter()->characterName, "Pimsy");
 }
 

@@ -35,8 +35,9 @@ TEST_P(Shapes, ShowTheBattlesControlsWholeAndApart) {
     rig.Hold("LevelMarker - 1", 0.1f);
     rig.RunUntilScene("Game", kPatience);
     rig.RunUntilShown("PauseButton");
-    rig::ExpectWholeAndApart(rig, {"ScoreValue", "LevelText", "Health", "PortraitTamsel", "PortraitOrlaine",
-                                   "PortraitPimsy", "HeroLabel", "SpecialButton", "PauseButton", "SwipeHint"});
+    // The team bar holds its portraits, which its layout keeps apart.
+    rig::ExpectWholeAndApart(
+        rig, {"ScoreValue", "LevelText", "Health", "Team", "HeroLabel", "SpecialButton", "PauseButton", "SwipeHint"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Sideways, Shapes, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);

@@ -10,6 +10,7 @@
 #include "games/lanedefence/board/LaneSystem.h"
 #include "games/lanedefence/board/MovingTiles.h"
 #include "games/lanedefence/board/TileActor.h"
+#include "games/lanedefence/cutscenes/PlayableSequence.h"
 #include "games/lanedefence/effects/CurveAnimators.h"
 #include "games/lanedefence/effects/SmallBehaviours.h"
 #include "games/lanedefence/effects/SortingLayers.h"
@@ -1039,6 +1040,14 @@ TEST_F(Session, DressesTheSpecialsVisualsByTheirLaneAndReach) {
         wave.Initialize(direction);
         EXPECT_NEAR(wave.transform().eulerAngles().z, degrees, 1e-3f) << static_cast<int>(direction);
     }
+    // Without a lane of its own it takes the one that the sequence above it plays towards; alone, it stays.
+    wave.Initialize();
+    EXPECT_NEAR(wave.transform().eulerAngles().z, 270, 1e-3f);
+    PlayableSequence& move = engine::SceneObject::Create("Move").AddComponent<PlayableSequence>();
+    move.SetDirection(Direction::Down);
+    wave.transform().SetParent(move.transform());
+    wave.Initialize();
+    EXPECT_NEAR(wave.transform().eulerAngles().z, 180, 1e-3f);
 
     SkillEffectMegaStomp& stomp = engine::SceneObject::Create("Stomp").AddComponent<SkillEffectMegaStomp>();
     stomp._stompParticle = stomp.object().AddChild("Dust").AddComponent<engine::ParticleSystem>();

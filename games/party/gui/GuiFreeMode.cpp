@@ -7,8 +7,8 @@
 #include "games/party/core/GameData.h"
 #include "games/party/core/Global.h"
 #include "games/party/core/SoundDemo.h"
+#include "games/party/gui/ControlHolder.h"
 #include "games/party/gui/GuiManager.h"
-#include "games/party/gui/GuiPopupTimeShare.h"
 #include "games/party/gui/GuiPopupTransition.h"
 #include "games/party/gui/GuiSelectCharacter.h"
 #include "games/party/gui/HitArea.h"
@@ -19,11 +19,6 @@ namespace {
 using namespace Pavo;
 
 std::string NameOf(int id) { return "STR_REP_METAMAP_LEVEL_" + std::to_string(id); }
-
-engine::SceneObject& Holder(SScreen& screen, std::string_view control) {
-    const engine::Ref<GuiControl> holder = screen.GetControl(control);
-    return holder->clip() ? *holder->clip()->gameObject() : *holder->gameObject();
-}
 
 }  // namespace
 
@@ -58,32 +53,19 @@ void GuiFreeMode::OnCreate() {
             Scroll(dx > 0);
         });
     m_tweenButtons.Start(*this, {"mcGuiBtnBack", "mcGuiBtnCheck"}, {.delay = 300});
-    for (int id = 1; id <= 2; ++id) {
-        engine::Owned<GuiPartySwitchPlayer>& toggle = m_listSwitch.emplace_back(
-            MakeScreen<GuiPartySwitchPlayer>([this](int other) { return Switch(other); }, id, id == global.numHumans));
-        const std::string holder = "mcGuiContSwitch" + std::to_string(id);
-        if (ExistsControl(holder)) toggle->SetParent(&Holder(*this, holder));
-    }
+    m_listSwitch.Build(*this);
     if (std::exchange(global.viewTransition, false))
         AddTransition<GuiPopupNormalTransition>(*this, Global::FADE_GLOW_OUTRO);
 }
 
-engine::Ref<GuiPartySwitchPlayer> GuiFreeMode::Switch(int id) const {
-    for (const engine::Owned<GuiPartySwitchPlayer>& toggle : m_listSwitch) {
-        if (toggle->idSwitch == id) return toggle.ref();
-    }
-    return nullptr;
-}
-
 void GuiFreeMode::BuildCarousel() {
     m_minigameContainer = MakeScreen<SScreen>("mcGuiContentBase");
-    if (ExistsControl("mcGuiContentSetup")) m_minigameContainer->SetParent(&Holder(*this, "mcGuiContentSetup"));
+    PutInto(*this, "mcGuiContentSetup", *m_minigameContainer);
     std::vector<engine::Ref<DisplayObject>> items;
     for (const int id : SortedMinigames()) {
         engine::Owned<SlotMinigameContainter>& slot =
             listMinigames.emplace_back(MakeScreen<SlotMinigameContainter>(id));
-        if (m_minigameContainer->ExistsControl("mcGuiContent"))
-            slot->SetParent(&Holder(*m_minigameContainer, "mcGuiContent"));
+        PutInto(*m_minigameContainer, "mcGuiContent", *slot);
         items.push_back(slot->canvas());
     }
     if (items.empty()) return;
@@ -131,7 +113,7 @@ void GuiFreeMode::OnUIPress(GuiControl& control, EventData eventData) {
     if (name == "mcGuiBtnScrollLeft" || name == "mcGuiBtnScrollRight") {
         Scroll(name == "mcGuiBtnScrollLeft");
     } else if (name == "mcGuiBtnBack" || name == "mcGuiBtnCheck") {
-        for (const engine::Owned<GuiPartySwitchPlayer>& toggle : m_listSwitch) toggle->FreeTween();
+        m_listSwitch.FreeTweens();
         m_tweenButtons.Free();
         OnResumeScreen();
     }
@@ -156,26 +138,20 @@ void GuiFreeMode::OnFinishScreen() {
                              global.numHumans == 1 ? Global::ANALYTICS_MODE_1PLAYER : Global::ANALYTICS_MODE_2PLAYER);
     GuiSelectCharacter::currPlayer() = 1;
     global.avatar.fill(0);
-    if (global.numHumans > 1) {
-        GuiPopupTimeShare::Open(*this);
-        return;
-    }
-    GuiSelectCharacter::viewPanelTurn() = false;
-    router.GotoScreen(GuiManager::SC_SELECT_CHAR);
+    GoToCharacterSelection(*this);
 }
 
 void GuiFreeMode::Update(float dt) {
     SScreen::Update(dt);
     if (m_swipe) m_swipe->Update(dt);
     m_tweenButtons.Update(dt);
-    for (const engine::Owned<GuiPartySwitchPlayer>& toggle : m_listSwitch) toggle->Update(dt);
+    m_listSwitch.Update(dt);
 }
 
 void GuiFreeMode::Free() {
     if (m_swipe) m_swipe->Free();
     m_swipe = nullptr;
-    for (engine::Owned<GuiPartySwitchPlayer>& toggle : m_listSwitch) toggle->Free();
-    m_listSwitch.clear();
+    m_listSwitch.Free();
     for (engine::Owned<SlotMinigameContainter>& slot : listMinigames) slot->Free();
     listMinigames.clear();
     if (m_minigameContainer) m_minigameContainer->Free();

@@ -41,11 +41,10 @@ private:
     void Scroll(bool left);
     void OnCompletedDisplace();
     void Select(int id);
-    engine::Ref<GuiPartySwitchPlayer> Switch(int id) const;
 
     int m_idSelected = 1;
     std::vector<engine::Owned<SlotMinigameContainter>> listMinigames;
-    std::vector<engine::Owned<GuiPartySwitchPlayer>> m_listSwitch;
+    HumanToggles m_listSwitch;
     engine::Owned<Pavo::SScreen> m_minigameContainer;
     std::unique_ptr<Utils::RingScrollUI> m_swipe;
     bool displaceScroll = false;

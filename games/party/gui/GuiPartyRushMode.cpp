@@ -179,6 +179,45 @@ void GuiPartySwitchPlayer::Free() {
     SScreen::Free();
 }
 
+void HumanToggles::Build(SScreen& screen) {
+    const int humans = Global::Shared().numHumans;
+    for (int id = 1; id <= 2; ++id) {
+        engine::Owned<GuiPartySwitchPlayer>& toggle = m_toggles.emplace_back(
+            MakeScreen<GuiPartySwitchPlayer>([this](int other) { return Find(other); }, id, id == humans));
+        PutInto(screen, "mcGuiContSwitch" + std::to_string(id), *toggle);
+    }
+}
+
+engine::Ref<GuiPartySwitchPlayer> HumanToggles::Find(int id) const {
+    for (const engine::Owned<GuiPartySwitchPlayer>& toggle : m_toggles) {
+        if (toggle->idSwitch == id) return toggle.ref();
+    }
+    return nullptr;
+}
+
+void HumanToggles::Update(float dt) {
+    for (const engine::Owned<GuiPartySwitchPlayer>& toggle : m_toggles) toggle->Update(dt);
+}
+
+void HumanToggles::FreeTweens() {
+    for (const engine::Owned<GuiPartySwitchPlayer>& toggle : m_toggles) toggle->FreeTween();
+}
+
+void HumanToggles::Free() {
+    for (engine::Owned<GuiPartySwitchPlayer>& toggle : m_toggles) toggle->Free();
+    m_toggles.clear();
+}
+
+void GoToCharacterSelection(SScreen& setup) {
+    // With two humans the players share the phone: the popup goes on to the character selection itself.
+    if (Global::Shared().numHumans > 1) {
+        GuiPopupTimeShare::Open(setup);
+        return;
+    }
+    GuiSelectCharacter::viewPanelTurn() = false;
+    SApplication::guiManager()->GotoScreen(GuiManager::SC_SELECT_CHAR);
+}
+
 void GuiPartyRushMode::OnCreate() {
     SScreen::OnCreate();
     AddOrvantElement("bg_ui", AssetType::INIT);
@@ -199,20 +238,11 @@ void GuiPartyRushMode::OnCreate() {
             m_readyDisplace = true;
         },
         [this](engine::Vec2 at) { OnSwipeRelease(at); });
-    for (int id = 1; id <= 2; ++id) {
-        engine::Owned<GuiPartySwitchPlayer>& toggle = m_listSwitch.emplace_back(
-            MakeScreen<GuiPartySwitchPlayer>([this](int other) { return Switch(other); }, id, id == global.numHumans));
-        PutInto(*this, "mcGuiContSwitch" + std::to_string(id), *toggle);
-    }
+    m_listSwitch.Build(*this);
     m_tweenButtons.Start(*this, {"mcGuiBtnBack", "mcGuiBtnCheck"}, {.delay = 300});
 }
 
-engine::Ref<GuiPartySwitchPlayer> GuiPartyRushMode::Switch(int id) const {
-    for (const engine::Owned<GuiPartySwitchPlayer>& toggle : m_listSwitch) {
-        if (toggle->idSwitch == id) return toggle.ref();
-    }
-    return nullptr;
-}
+engine::Ref<GuiPartySwitchPlayer> GuiPartyRushMode::Switch(int id) const { return m_listSwitch.Find(id); }
 
 void GuiPartyRushMode::OnSwipeRelease(engine::Vec2 at) {
     if (!std::exchange(m_readyDisplace, false)) return;
@@ -244,7 +274,7 @@ void GuiPartyRushMode::OnUIPress(GuiControl& control, EventData eventData) {
     } else if (name == "mcGuiCondition1" || name == "mcGuiCondition2") {
         OnChangeMode(name.back() - '0');
     } else if (name == "mcGuiBtnBack" || name == "mcGuiBtnCheck") {
-        for (const engine::Owned<GuiPartySwitchPlayer>& toggle : m_listSwitch) toggle->FreeTween();
+        m_listSwitch.FreeTweens();
         m_tweenButtons.Free();
         OnResumeScreen();
     }
@@ -263,25 +293,18 @@ void GuiPartyRushMode::OnFinishScreen() {
                              global.numHumans == 1 ? Global::ANALYTICS_MODE_1PLAYER : Global::ANALYTICS_MODE_2PLAYER);
     if (global.modeSelected == Global::GAMEMODE_PARTY_MODE)
         Global::OnAnalyticsEvent(Global::ANALYTICS_KEY_ROUNDS, std::to_string(global.turnsSelected));
-    // With two humans the players share the phone: the popup goes on to the character selection itself.
-    if (global.numHumans > 1) {
-        GuiPopupTimeShare::Open(*this);
-        return;
-    }
-    GuiSelectCharacter::viewPanelTurn() = false;
-    router.GotoScreen(GuiManager::SC_SELECT_CHAR);
+    GoToCharacterSelection(*this);
 }
 
 void GuiPartyRushMode::Update(float dt) {
     SScreen::Update(dt);
     if (m_contentCarousel) m_contentCarousel->Update(dt);
     m_tweenButtons.Update(dt);
-    for (const engine::Owned<GuiPartySwitchPlayer>& toggle : m_listSwitch) toggle->Update(dt);
+    m_listSwitch.Update(dt);
 }
 
 void GuiPartyRushMode::Free() {
-    for (engine::Owned<GuiPartySwitchPlayer>& toggle : m_listSwitch) toggle->Free();
-    m_listSwitch.clear();
+    m_listSwitch.Free();
     m_tweenButtons.Free();
     SScreen::Free();
     if (m_contentCarousel) m_contentCarousel->Free();

@@ -87,6 +87,26 @@ private:
     engine::Owned<Pavo::Interpolate> m_tween;
 };
 
+/// The pair of toggles for one or two humans on a set-up screen, in its controls "mcGuiContSwitch1" and
+/// "mcGuiContSwitch2", the one of the current count on.
+class HumanToggles {
+public:
+    void Build(Pavo::SScreen& screen);
+    /// The toggle of `id`, or none.
+    engine::Ref<GuiPartySwitchPlayer> Find(int id) const;
+    void Update(float dt);
+    /// Stops both toggles' scale where it is, as the screen leaves.
+    void FreeTweens();
+    void Free();
+
+private:
+    std::vector<engine::Owned<GuiPartySwitchPlayer>> m_toggles;
+};
+
+/// Goes on from a set-up screen to the character selection: with two humans through the time-to-share popup over
+/// `setup`, which goes on itself.
+void GoToCharacterSelection(Pavo::SScreen& setup);
+
 /// The set-up of a party or a rush: one or two humans, rounds or gems, and how many. The check leads to the character
 /// selection, through the time-to-share popup with two humans.
 class GuiPartyRushMode final : public Pavo::SScreen {
@@ -108,7 +128,7 @@ private:
     void OnCreate() override;
     void OnSwipeRelease(engine::Vec2 at);
 
-    std::vector<engine::Owned<GuiPartySwitchPlayer>> m_listSwitch;
+    HumanToggles m_listSwitch;
     engine::Owned<ContainterCarousel> m_contentCarousel;
     GrowIn m_tweenButtons;
     bool m_readyDisplace = false;

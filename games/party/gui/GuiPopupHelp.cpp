@@ -46,6 +46,24 @@ int MarkReady(SScreen& screen, const std::string& button) {
     return human - '0';
 }
 
+void ShowReadyControls(SScreen& screen, bool visible) {
+    for (const char* p : {"1", "2"}) {
+        for (const char* control : {"mcGuiPressP", "mcGuiBaseText", "mcGuiBtnReady", "mcGuiBtnPlayer"})
+            screen.SetControlVisible(control + std::string(p), visible);
+    }
+}
+
+void ShowHumansReadyControls(SScreen& screen) {
+    ShowReadyControls(screen, true);
+    const int humans = Global::Shared().numHumans;
+    if (humans == 1) {
+        for (const char* name : {"mcGuiBtnReady2", "mcGuiPressP2", "mcGuiBaseText2"})
+            screen.SetControlVisible(name, false);
+    }
+    if (humans < 1) screen.SetControlVisible("mcGuiBtnPlayer1", false);
+    if (humans <= 1) screen.SetControlVisible("mcGuiBtnPlayer2", false);
+}
+
 std::string GuiPopupHelp::HelpClipOf(int minigameId) {
     if (minigameId < 1 || minigameId > static_cast<int>(kHelpClips.size())) {
         SApplication::Error("Unknow minigame to show help: '" + std::to_string(minigameId) + "'");
@@ -75,12 +93,7 @@ void GuiPopupHelp::OnCreate() {
     SetControlText("mcGuiTextInfo", "STR_REP_TUTORIALS_INFO_" + std::to_string(id));
 }
 
-void GuiPopupHelp::OnShowControlsReady(bool visible) {
-    for (const char* p : {"1", "2"}) {
-        for (const char* control : {"mcGuiPressP", "mcGuiBaseText", "mcGuiBtnReady", "mcGuiBtnPlayer"})
-            SetControlVisible(control + std::string(p), visible);
-    }
-}
+void GuiPopupHelp::OnShowControlsReady(bool visible) { ShowReadyControls(*this, visible); }
 
 void GuiPopupHelp::OnStopScreen() {
     SScreen::OnStopScreen();
@@ -92,13 +105,7 @@ void GuiPopupHelp::OnStopScreen() {
 void GuiPopupHelp::OnShowReadys(bool show) {
     m_viewReadys = show;
     if (!show) return;
-    OnShowControlsReady(true);
-    const int humans = Global::Shared().numHumans;
-    if (humans == 1) {
-        for (const char* name : {"mcGuiBtnReady2", "mcGuiPressP2", "mcGuiBaseText2"}) SetControlVisible(name, false);
-    }
-    if (humans < 1) SetControlVisible("mcGuiBtnPlayer1", false);
-    if (humans <= 1) SetControlVisible("mcGuiBtnPlayer2", false);
+    ShowHumansReadyControls(*this);
     SetControlVisible("mcGuiCollisionNext", false);
 }
 

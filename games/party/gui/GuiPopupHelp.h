@@ -69,5 +69,10 @@ private:
 
 /// Marks a ready button pressed: its hint goes, and it can be pressed no more. Gives the human's number.
 int MarkReady(Pavo::SScreen& screen, const std::string& button);
+/// Shows or hides the ready controls of humans 1 and 2: the hint, its plate, the ready button and the player's button.
+void ShowReadyControls(Pavo::SScreen& screen, bool visible);
+/// Shows the ready controls of the humans who play: with one human the second's stay hidden, and with none the first
+/// player's button too.
+void ShowHumansReadyControls(Pavo::SScreen& screen);
 
 }  // namespace QEL::Gui

@@ -76,22 +76,11 @@ void GuiPopupLastsRounds::OnCreate() {
         SetControlInteractive(name, false);
 }
 
-void GuiPopupLastsRounds::OnShowControlsReady(bool visible) {
-    for (const char* p : {"1", "2"}) {
-        for (const char* control : {"mcGuiPressP", "mcGuiBaseText", "mcGuiBtnReady", "mcGuiBtnPlayer"})
-            SetControlVisible(control + std::string(p), visible);
-    }
-}
+void GuiPopupLastsRounds::OnShowControlsReady(bool visible) { ShowReadyControls(*this, visible); }
 
 void GuiPopupLastsRounds::OnStopScreen() {
     SScreen::OnStopScreen();
-    OnShowControlsReady(true);
-    const int humans = Global::Shared().numHumans;
-    if (humans == 1) {
-        for (const char* name : {"mcGuiBtnReady2", "mcGuiPressP2", "mcGuiBaseText2"}) SetControlVisible(name, false);
-    }
-    if (humans < 1) SetControlVisible("mcGuiBtnPlayer1", false);
-    if (humans <= 1) SetControlVisible("mcGuiBtnPlayer2", false);
+    ShowHumansReadyControls(*this);
 }
 
 void GuiPopupLastsRounds::OnUIPress(GuiControl& control, EventData eventData) {

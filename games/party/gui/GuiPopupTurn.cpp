@@ -28,7 +28,6 @@ using namespace Pavo;
 
 constexpr float kBannerHold = 500;
 constexpr float kNumberDelay = 1250, kExtraDelay = 1250, kCloseAfterExtra = 1500, kCloseAfterNumber = 2500;
-constexpr float kRouletteWait = 3000, kRouletteAfterTap = 500;
 
 void ShowHud(bool visible) {
     if (const engine::Ref<Hud> hud = Hud::instance()) hud->canvas()->SetVisible(visible);
@@ -231,63 +230,8 @@ void GuiPopupDice::Free() {
 
 void GuiPopupRoulette::OnCreate() {
     SScreen::OnCreate();
-    m_timer = kRouletteWait;
-    UiStage::Attach();
-    SetControlFrame("mcGuiBase", 2);
-    SetControlVisible("mcGuiTextNameGame", false);
+    ShowStill();
     ListenToHitArea(*this, "mcGuiCollisionNext", [this](engine::Vec2) { OnPressTap(); }, [](engine::Vec2) {});
-}
-
-void GuiPopupRoulette::OnStopScreen() {
-    SScreen::OnStopScreen();
-    std::vector<int> available;
-    for (const DataMinigame& minigame : Settings::gameData().GetAvailableMinigamesData())
-        available.push_back(minigame.id);
-    m_content = std::make_unique<RouletteContent>(available);
-    Refresh();
-    SApplication::PlaySound(SoundDemo::HANDLE_SND_BOARD_ROULETTE_ROLL);
-}
-
-void GuiPopupRoulette::Refresh() {
-    if (!m_content) return;
-    SetControlText("mcGuiTextNameGame", m_content->Shown().strId);
-    SetControlFrame("mcGuiBase", m_content->Shown().id);
-}
-
-void GuiPopupRoulette::LastRefresh() {
-    SetControlVisible("mcGuiTextNameGame", true);
-    SetControlFrame("mcGuiArrowL", 6);
-    SetControlFrame("mcGuiArrowR", 6);
-    SApplication::PlaySound(SoundDemo::HANDLE_SND_BOARD_ROULETTE_STOP);
-    Refresh();
-    if (ExistsControl("mcGuiBase"))
-        UiStage::PlayEffect(AssetType::GAME_COMMON, "guiFxSelectGame", *GetControl("mcGuiBase")->canvas()->gameObject(),
-                            {});
-}
-
-void GuiPopupRoulette::OnPressTap() {
-    if (m_state != ST_MAINFRAME || m_closePopup) return;
-    m_timer = kRouletteAfterTap;
-    m_closePopup = true;
-    m_lastControlClicked = "mcGuiTap";
-    if (m_content && m_content->isRunning()) m_content->ForceStop();
-}
-
-void GuiPopupRoulette::Update(float dt) {
-    SScreen::Update(dt);
-    if (m_content) {
-        const bool wasRunning = m_content->isRunning();
-        // The content lands once; only that step shows the landing.
-        if (m_content->Update(dt)) {
-            LastRefresh();
-        } else if (wasRunning) {
-            Refresh();
-        }
-    }
-    if (m_state != ST_MAINFRAME || !RunsOut(m_timer, dt)) return;
-    m_closePopup = true;
-    m_lastControlClicked = "mcGuiTap";
-    OnResumeScreen();
 }
 
 void GuiPopupRoulette::OnUIPress(GuiControl& control, EventData eventData) {
@@ -295,25 +239,11 @@ void GuiPopupRoulette::OnUIPress(GuiControl& control, EventData eventData) {
     SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
     SScreen::OnUIPress(control, eventData);
     if (control.name() == "mcGuiBtnCheck") {
-        if (m_content && m_content->isRunning()) m_content->ForceStop();
+        Land();
         control.SetVisible(false);
     } else if (control.name() == "mcGuiBtnNext") {
         OnResumeScreen();
     }
-}
-
-void GuiPopupRoulette::OnFinishScreen() {
-    SScreen::OnFinishScreen();
-    if (m_lastControlClicked != "mcGuiTap") return;
-    GlobalState& global = Global::Shared();
-    global.minigameId = global.lastMinigamePlayed;
-    GuiManager::PlayMinigame();
-}
-
-void GuiPopupRoulette::Free() {
-    UiStage::Detach();
-    m_content = nullptr;
-    SScreen::Free();
 }
 
 }  // namespace QEL::Gui

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "frameworks/pavo/screens/SScreen.h"
-#include "games/party/screens/RouletteContent.h"
+#include "games/party/gui/RouletteScreen.h"
 
 namespace QEL::PartyBoard {
 class PartyBoardGame;
@@ -68,29 +68,17 @@ private:
 
 /// After a round: the names of the minigames spin and land on the one that was drawn before the spin; a tap ends
 /// the spin, and then the minigame starts.
-class GuiPopupRoulette final : public Pavo::SScreen {
+class GuiPopupRoulette final : public RouletteScreen {
 public:
-    GuiPopupRoulette(std::string clipName, std::vector<int> options) : SScreen(std::move(clipName)) { (void)options; }
-
-    void OnStopScreen() override;
-    void Update(float dt) override;
-    void OnFinishScreen() override;
-    void Free() override;
-
-    const RouletteContent* content() const { return m_content.get(); }
+    GuiPopupRoulette(std::string clipName, std::vector<int> options) : RouletteScreen(std::move(clipName)) {
+        (void)options;
+    }
 
 protected:
     void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
 
 private:
     void OnCreate() override;
-    void OnPressTap();
-    void Refresh();
-    void LastRefresh();
-
-    std::unique_ptr<RouletteContent> m_content;
-    float m_timer = 3000;
-    bool m_closePopup = false;
 };
 
 }  // namespace QEL::Gui

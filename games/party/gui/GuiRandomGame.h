@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "frameworks/pavo/screens/SScreen.h"
-#include "games/party/screens/RouletteContent.h"
+#include "games/party/gui/RouletteScreen.h"
 
 namespace QEL::Gui {
 
@@ -24,26 +24,15 @@ private:
 };
 
 /// Every round of a rush: the names spin and land on the minigame drawn before the spin; then it starts.
-class GuiRandomGame final : public Pavo::SScreen {
+class GuiRandomGame final : public RouletteScreen {
 public:
-    explicit GuiRandomGame(std::string clipName) : SScreen(std::move(clipName)) {}
+    explicit GuiRandomGame(std::string clipName) : RouletteScreen(std::move(clipName)) {}
 
-    const RouletteContent* content() const { return m_content.get(); }
-    void OnStopScreen() override;
-    void Update(float dt) override;
-    void OnFinishScreen() override;
-    void Free() override;
     /// The screen has no buttons of its own: only the tap area and the timer lead on.
     void OnUIPress(Pavo::GuiControl&, Pavo::EventData) override {}
 
 private:
     void OnCreate() override;
-    void OnPressTap();
-    void Show(bool landed);
-
-    std::unique_ptr<RouletteContent> m_content;
-    float m_timer = 3000;
-    bool m_closePopup = false;
 };
 
 }  // namespace QEL::Gui

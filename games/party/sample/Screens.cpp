@@ -610,6 +610,27 @@ void AddShopScreens(ScreenSet& screens) {
     }
 }
 
+/// The four players' buttons in the corners of a minigame's HUD, each with `icon` over the player's colour, and the
+/// pause button between them at the foot.
+ScreenSketch& PlayerButtons(ScreenSketch& hud, std::string_view icon) {
+    return hud.Button("mcGuiBtnPlayer1", IconFace(icon, kOrange, 150), {-420, -280})
+        .Button("mcGuiBtnPlayer2", IconFace(icon, kBlue, 150), {420, -280})
+        .Button("mcGuiBtnPlayer3", IconFace(icon, kGreen, 150), {-420, -280})
+        .Button("mcGuiBtnPlayer4", IconFace(icon, kRed, 150), {420, -280})
+        .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300});
+}
+
+/// Where the column of player `slot` (from 0) stands across the top of a minigame's HUD.
+float SlotX(int slot) { return -405.f + 270 * static_cast<float>(slot); }
+
+/// The colour and the score of player `slot` (from 0) at the top of a minigame's HUD.
+ScreenSketch& SlotScore(ScreenSketch& hud, int slot) {
+    const std::string n = std::to_string(slot + 1);
+    const float x = SlotX(slot);
+    return hud.Image("mcGuiColor" + n, Disc(40, kSlotColors[slot]), {x - 60, 300})
+        .Text("mcGuiScore" + n, "STR_EMPTY", {x + 10, 300}, {.size = 44, .box = {140, 60}});
+}
+
 void AddHuds(ScreenSet& screens) {
     ScreenSketch& board = screens.Add("mcGuiPartyModeHud", kPanel);
     for (int layout = 1; layout <= 4; ++layout) board.Content("containerHudP" + std::to_string(layout), {0, 0});
@@ -623,17 +644,13 @@ void AddHuds(ScreenSet& screens) {
     ScreenSketch& dive = screens.Add("mcGuiHudDive", kPanel);
     for (int player = 0; player < 4; ++player) {
         const std::string n = std::to_string(player + 1);
-        const float x = -405.f + 270 * static_cast<float>(player);
+        const float x = SlotX(player);
         dive.Image("mcGuiColor" + n, Disc(40, kSlotColors[player]), {x - 90, 300})
             .Clip("mcGuiHearts" + n, "hearts", {x + 20, 300})
             .Content("mcGuiContentTrackP" + n, {x, 0})
             .Content("mcGuiContentWinnerP" + n, {x, 180});
     }
-    dive.Button("mcGuiBtnPlayer1", IconFace("🤿", kOrange, 150), {-420, -280})
-        .Button("mcGuiBtnPlayer2", IconFace("🤿", kBlue, 150), {420, -280})
-        .Button("mcGuiBtnPlayer3", IconFace("🤿", kGreen, 150), {-420, -280})
-        .Button("mcGuiBtnPlayer4", IconFace("🤿", kRed, 150), {420, -280})
-        .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300})
+    PlayerButtons(dive, "🤿")
         .Clip("mcGuiHudTimer", "timer", {-140, 220})
         .Clip("mcGuiMinimap1", "goal_way", {40, 220})
         .Clip("mcGuiCountdown", "countdown", {0, 60});
@@ -643,7 +660,7 @@ void AddHuds(ScreenSet& screens) {
         const std::string n = std::to_string(player + 1);
         kayak.Image("mcGuiColor" + n, Disc(30, kSlotColors[player]), {-190, 320 - 44.f * static_cast<float>(player)})
             .Clip("mcGuiMinimapP" + n, "goal_way", {0, 320 - 44.f * static_cast<float>(player)})
-            .Content("mcGuiContentWinnerP" + n, {-405.f + 270 * static_cast<float>(player), 120});
+            .Content("mcGuiContentWinnerP" + n, {SlotX(player), 120});
     }
     for (int player = 0; player < 2; ++player) {
         const std::string n = std::to_string(player + 1);
@@ -668,18 +685,8 @@ void AddHuds(ScreenSet& screens) {
         obstacle.Clip("mcGuiMinimapP" + n, "course_way_P" + n, {0, y})
             .Content("mcGuiContentWinnerP" + n, {player % 2 ? 270.f : -270.f, 120});
     }
-    obstacle.Button("mcGuiBtnPlayer1", IconFace("✋", kOrange, 150), {-420, -280})
-        .Button("mcGuiBtnPlayer2", IconFace("✋", kBlue, 150), {420, -280})
-        .Button("mcGuiBtnPlayer3", IconFace("✋", kGreen, 150), {-420, -280})
-        .Button("mcGuiBtnPlayer4", IconFace("✋", kRed, 150), {420, -280})
-        .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300})
-        .Clip("mcGuiCountdown", "countdown", {0, 60});
-    kayak.Button("mcGuiBtnPlayer1", IconFace("🛶", kOrange, 150), {-420, -280})
-        .Button("mcGuiBtnPlayer2", IconFace("🛶", kBlue, 150), {420, -280})
-        .Button("mcGuiBtnPlayer3", IconFace("🛶", kGreen, 150), {-420, -280})
-        .Button("mcGuiBtnPlayer4", IconFace("🛶", kRed, 150), {420, -280})
-        .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300})
-        .Clip("mcGuiCountdown", "countdown", {0, 60});
+    PlayerButtons(obstacle, "✋").Clip("mcGuiCountdown", "countdown", {0, 60});
+    PlayerButtons(kayak, "🛶").Clip("mcGuiCountdown", "countdown", {0, 60});
     screens.Add("mcGuiContentDiveTurn", kPanel)
         .Panel(kNested, {200, 64}, kWhite)
         .Text("mcGuiText", "STR_EMPTY", kNested, {.size = 36, .box = {180, 50}});
@@ -711,39 +718,25 @@ void AddHuds(ScreenSet& screens) {
     ScreenSketch& balloon = screens.Add("mcGuiHudBalloon", kPanel);
     for (int player = 0; player < 4; ++player) {
         const std::string n = std::to_string(player + 1);
-        const float x = -405.f + 270 * static_cast<float>(player);
-        balloon.Image("mcGuiColor" + n, Disc(40, kSlotColors[player]), {x - 60, 300})
-            .Text("mcGuiScore" + n, "STR_EMPTY", {x + 10, 300}, {.size = 44, .box = {140, 60}})
+        const float x = SlotX(player);
+        SlotScore(balloon, player)
             .Text("mcGuiScore" + n + "S", "STR_EMPTY", {x + 10, 300}, {.size = 44, .box = {140, 60}})
             .Content("mcGuiContBallonP" + n, {x, 240})
             .Content("mcGuiContentWinnerP" + n, {x, 180})
             .Content("mcGuiContScoreP" + n, {x, 0});
     }
-    balloon.Button("mcGuiBtnPlayer1", IconFace("🎈", kOrange, 150), {-420, -280})
-        .Button("mcGuiBtnPlayer2", IconFace("🎈", kBlue, 150), {420, -280})
-        .Button("mcGuiBtnPlayer3", IconFace("🎈", kGreen, 150), {-420, -280})
-        .Button("mcGuiBtnPlayer4", IconFace("🎈", kRed, 150), {420, -280})
-        .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300})
-        .Clip("mcGuiHudTimer", "timer", {0, 220})
-        .Clip("mcGuiCountdown", "countdown", {0, 60});
+    PlayerButtons(balloon, "🎈").Clip("mcGuiHudTimer", "timer", {0, 220}).Clip("mcGuiCountdown", "countdown", {0, 60});
     // Count-and-react's HUD: the scores along the top, and under them the colour and the number to count.
     ScreenSketch& count = screens.Add("mcGuiHudCountReact", kPanel);
     for (int player = 0; player < 4; ++player) {
         const std::string n = std::to_string(player + 1);
-        const float x = -405.f + 270 * static_cast<float>(player);
-        count.Image("mcGuiColor" + n, Disc(40, kSlotColors[player]), {x - 60, 300})
-            .Text("mcGuiScore" + n, "STR_EMPTY", {x + 10, 300}, {.size = 44, .box = {140, 60}})
-            .Content("mcGuiContentWinnerP" + n, {x, 180});
+        const float x = SlotX(player);
+        SlotScore(count, player).Content("mcGuiContentWinnerP" + n, {x, 180});
     }
     count.Image("mcGuiScreensBg1", Panel(240, 110, kCream, 30), {0, 200})
         .Clip("mcGuiColor11", "frog_colours", {-55, 200})
-        .Text("mcGuiTxtDescription1", "STR_EMPTY", {50, 200}, {.size = 72, .color = kInk, .box = {110, 90}})
-        .Button("mcGuiBtnPlayer1", IconFace("👆", kOrange, 150), {-420, -280})
-        .Button("mcGuiBtnPlayer2", IconFace("👆", kBlue, 150), {420, -280})
-        .Button("mcGuiBtnPlayer3", IconFace("👆", kGreen, 150), {-420, -280})
-        .Button("mcGuiBtnPlayer4", IconFace("👆", kRed, 150), {420, -280})
-        .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300})
-        .Clip("mcGuiCountdown", "countdown", {0, 60});
+        .Text("mcGuiTxtDescription1", "STR_EMPTY", {50, 200}, {.size = 72, .color = kInk, .box = {110, 90}});
+    PlayerButtons(count, "👆").Clip("mcGuiCountdown", "countdown", {0, 60});
     screens.Add("mcGuiMessageRound", kMessage)
         .Panel({0, 0}, {640, 260}, kYellow)
         .Text("mcGuiTextMinigame", "STR_EMPTY", {0, 70}, {.size = 64, .box = {560, 90}})
@@ -754,36 +747,22 @@ void AddHuds(ScreenSet& screens) {
         ScreenSketch& pizza = screens.Add(name, kPanel);
         for (int player = 0; player < 4; ++player) {
             const std::string n = std::to_string(player + 1);
-            const float x = -405.f + 270 * static_cast<float>(player);
+            const float x = SlotX(player);
             pizza.Image("mcGuiColor" + n, Disc(40, kSlotColors[player]), {x - 70, 300})
                 .Text("mcGuiPlace" + n, "STR_EMPTY", {x - 5, 300}, {.size = 44, .box = {70, 60}})
                 .Text("mcGuiTextTh" + n, "STR_EMPTY", {x + 55, 300}, {.size = 36, .box = {70, 60}})
                 .Content("mcGuiContentWinnerP" + n, {x, 180});
         }
-        pizza.Button("mcGuiBtnPlayer1", IconFace(icon, kOrange, 150), {-420, -280})
-            .Button("mcGuiBtnPlayer2", IconFace(icon, kBlue, 150), {420, -280})
-            .Button("mcGuiBtnPlayer3", IconFace(icon, kGreen, 150), {-420, -280})
-            .Button("mcGuiBtnPlayer4", IconFace(icon, kRed, 150), {420, -280})
-            .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300})
-            .Clip("mcGuiCountdown", "countdown", {0, 60});
+        PlayerButtons(pizza, icon).Clip("mcGuiCountdown", "countdown", {0, 60});
     }
     // Fishing's HUD: the plain one, with a place over each player for the gems of a catch.
     ScreenSketch& fishing = screens.Add("mcGuiHudFishing", kPanel);
     for (int player = 0; player < 4; ++player) {
         const std::string n = std::to_string(player + 1);
-        const float x = -405.f + 270 * static_cast<float>(player);
-        fishing.Image("mcGuiColor" + n, Disc(40, kSlotColors[player]), {x - 60, 300})
-            .Text("mcGuiScore" + n, "STR_EMPTY", {x + 10, 300}, {.size = 44, .box = {140, 60}})
-            .Content("mcGuiContentWinnerP" + n, {x, 180})
-            .Content("mcGuiContScoreP" + n, {x, 0});
+        const float x = SlotX(player);
+        SlotScore(fishing, player).Content("mcGuiContentWinnerP" + n, {x, 180}).Content("mcGuiContScoreP" + n, {x, 0});
     }
-    fishing.Button("mcGuiBtnPlayer1", IconFace("🎣", kOrange, 150), {-420, -280})
-        .Button("mcGuiBtnPlayer2", IconFace("🎣", kBlue, 150), {420, -280})
-        .Button("mcGuiBtnPlayer3", IconFace("🎣", kGreen, 150), {-420, -280})
-        .Button("mcGuiBtnPlayer4", IconFace("🎣", kRed, 150), {420, -280})
-        .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300})
-        .Clip("mcGuiHudTimer", "timer", {0, 220})
-        .Clip("mcGuiCountdown", "countdown", {0, 60});
+    PlayerButtons(fishing, "🎣").Clip("mcGuiHudTimer", "timer", {0, 220}).Clip("mcGuiCountdown", "countdown", {0, 60});
     // The gems labels over a player ("mcGuiGemsWin", "mcGuiGemsLose") are the board's.
     // The plain HUD: a score a player along the top, the buttons in the corners. The gem roulette's,
     // close-the-gates' and the rolling balls' are the same.
@@ -791,18 +770,12 @@ void AddHuds(ScreenSet& screens) {
         ScreenSketch& plain = screens.Add(name, kPanel);
         for (int player = 0; player < 4; ++player) {
             const std::string n = std::to_string(player + 1);
-            const float x = -405.f + 270 * static_cast<float>(player);
-            plain.Image("mcGuiColor" + n, Disc(40, kSlotColors[player]), {x - 60, 300})
-                .Text("mcGuiScore" + n, "STR_EMPTY", {x + 10, 300}, {.size = 44, .box = {140, 60}})
-                .Content("mcGuiContentWinnerP" + n, {x, 180});
+            const float x = SlotX(player);
+            SlotScore(plain, player).Content("mcGuiContentWinnerP" + n, {x, 180});
         }
         // Where the warning over each human's button plays.
         plain.Content("FxContainerP1", {-420, -280}).Content("FxContainerP2", {420, -280});
-        plain.Button("mcGuiBtnPlayer1", IconFace("👆", kOrange, 150), {-420, -280})
-            .Button("mcGuiBtnPlayer2", IconFace("👆", kBlue, 150), {420, -280})
-            .Button("mcGuiBtnPlayer3", IconFace("👆", kGreen, 150), {-420, -280})
-            .Button("mcGuiBtnPlayer4", IconFace("👆", kRed, 150), {420, -280})
-            .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300})
+        PlayerButtons(plain, "👆")
             .Clip("mcGuiHudTimer", "timer", {0, 220})
             .Clip("mcGuiCountdown", "countdown", {0, 60});
     }

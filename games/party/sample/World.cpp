@@ -31,6 +31,13 @@ std::string Lower(std::string text) {
     return text;
 }
 
+/// The bots' settings, on "AI/Bot" where the minigame looks for them.
+Node Bots(std::string_view params, const Json& fields = {}) {
+    Node ai("AI");
+    ai.Add(Node("Bot").With(params, fields));
+    return ai;
+}
+
 /// A character as a figure: a body, a head and two eyes, facing forward (+z).
 Node Figure(const std::string& name, Color color) {
     Node figure(name);
@@ -200,9 +207,7 @@ void AddTimeJump(content::Game& game) {
     scene.Add(Sun().Named("Light"));
     scene.Add(Ground("Ground", Lerp(kYellow, kCream, 0.5f), {20, 20}));
     scene.Add("Params").With("QEL.TimeJump.TimeJumpParams", {{"cycleTimer", 4}});
-    Node ai("AI");
-    ai.Add(Node("Bot").With("QEL.TimeJump.TimeJumpAIParams"));
-    scene.Add(std::move(ai));
+    scene.Add(Bots("QEL.TimeJump.TimeJumpAIParams"));
     Node wheel("TimeAndJumpWheel");
     wheel.Add(Shape("hub", engine::Primitive::Cylinder, kInk, {1, 0.6f, 1}));
     Node arm = Box("HazardLine1", kRed, {kWheelRadius * 2, 0.3f, 0.3f});
@@ -241,9 +246,7 @@ void AddBalloons(content::Game& game) {
     scene.Add(Sun().Named("Light"));
     scene.Add(Ground("Ground", Lerp(kSky, kCream, 0.5f), {24, 24}));
     scene.Add("Params").With("QEL.Balloon.BalloonExplosionParams", {{"totalTime", 30}, {"scoreExploded", 0}});
-    Node ai("AI");
-    ai.Add(Node("Bot").With("QEL.Balloon.BalloonExplosionAIParams"));
-    scene.Add(std::move(ai));
+    scene.Add(Bots("QEL.Balloon.BalloonExplosionAIParams"));
     for (int p = 1; p <= 4; ++p) {
         const float x = -4.5f + 3 * static_cast<float>(p - 1);
         const Color color = kSlotColors[p - 1];
@@ -295,9 +298,7 @@ void AddShell(content::Game& game) {
     scene.Add(Sun().Named("Light"));
     scene.Add(Ground("Ground", Lerp(kGreen, kCream, 0.6f), {24, 24}));
     scene.Add("Params").With("QEL.Shell.ShellParams", {{"totalRounds", 3}, {"waitTimeBeforeNewRound", 1}});
-    Node ai("AI");
-    ai.Add(Node("Bot").With("QEL.Shell.ShellAIParams"));
-    scene.Add(std::move(ai));
+    scene.Add(Bots("QEL.Shell.ShellAIParams"));
     scene.Add(Box("Table", Lerp(kInk, kCream, 0.5f), {11, 0.1f, 2.6f}).At(0, -0.05f, 0));
     scene.Add("Elements");
     scene.Add("Tokens").At(0, 0.716f, 0.175f);
@@ -362,9 +363,7 @@ void AddCountReact(content::Game& game) {
     scene.Add(Ground("Ground", Lerp(kGreen, kCream, 0.5f), {24, 24}));
     scene.Add(Shape("Pond", engine::Primitive::Cylinder, Lerp(kSky, kBlue, 0.3f), {4.8f, 0.04f, 4.8f}));
     scene.Add("Params").With("QEL.CountReact.CountReact2Params", {{"pointsToWin", 2}});
-    Node ai("AI");
-    ai.Add(Node("Bot").With("QEL.CountReact.CountReact2AIParams"));
-    scene.Add(std::move(ai));
+    scene.Add(Bots("QEL.CountReact.CountReact2AIParams"));
     scene.Add("Frogs");
     for (int p = 1; p <= 4; ++p) {
         const float x = -3.9f + 2.6f * static_cast<float>(p - 1);
@@ -406,9 +405,7 @@ void AddBumperCups(Pavo::sample::SampleGame& sample, content::Game& game) {
     scene.Add(Ground("Ground", Lerp(kPink, kCream, 0.6f), {24, 24}));
     scene.Add(Shape("Arena", engine::Primitive::Cylinder, Lerp(kSky, kCream, 0.4f), {2 * kArena, 0.02f, 2 * kArena}));
     scene.Add("Params").With("QEL.BumperCups.BumperCupsParams");
-    Node ai("AI");
-    ai.Add(Node("Bot").With("QEL.BumperCups.BumperCupsAIParams"));
-    scene.Add(std::move(ai));
+    scene.Add(Bots("QEL.BumperCups.BumperCupsAIParams"));
     for (int k = 0; k < kWalls; ++k) {
         const float degrees = 360.f * static_cast<float>(k) / kWalls;
         const float radians = degrees * std::numbers::pi_v<float> / 180;
@@ -501,9 +498,7 @@ void AddGemRoulette(content::Game& game) {
                                                                    {"radiusSpacing", kField},
                                                                    {"secondWaveTime", 10},
                                                                    {"specialGemsTime", 20}});
-    Node ai("AI");
-    ai.Add(Node("Bot").With("QEL.GemRoulette.GemRouletteAIParams", {{"randomWaitMin", 600}, {"randomWaitMax", 2500}}));
-    scene.Add(std::move(ai));
+    scene.Add(Bots("QEL.GemRoulette.GemRouletteAIParams", {{"randomWaitMin", 600}, {"randomWaitMax", 2500}}));
     scene.Add("Coins");
     // Each slot stands behind the cannon that it starts in: cannons 5, 1, 7 and 11 of twelve.
     constexpr int kStart[] = {5, 1, 7, 11};
@@ -539,9 +534,7 @@ void AddCloseGates(content::Game& game) {
     scene.Add(Ground("Ground", Lerp(kGreen, kCream, 0.7f), {24, 24}));
     scene.Add(Box("Floor", Lerp(kSky, kCream, 0.5f), {2 * kHalf, 0.02f, 2 * kHalf}));
     scene.Add("Params").With("QEL.Gates.CloseGatesParams", {{"totalTimer", 25000}, {"initPlayerLives", 8}});
-    Node ai("AI");
-    ai.Add(Node("Bot").With("QEL.Gates.CloseGatesAiParams"));
-    scene.Add(std::move(ai));
+    scene.Add(Bots("QEL.Gates.CloseGatesAiParams"));
     // Slot 1's gate is the near one, then right, far and left; each gate's forward points out of the arena.
     constexpr float kGateYaw[] = {180, 90, 0, 270};
     for (int p = 1; p <= 4; ++p) {
@@ -623,9 +616,7 @@ void AddFishing(content::Game& game) {
     scene.Add(Ground("Ground", Lerp(kGreen, kCream, 0.5f), {24, 24}));
     scene.Add(Shape("Pond", engine::Primitive::Cylinder, Lerp(kSky, kBlue, 0.4f), {11, 0.04f, 7}).At(0, 0, 0.8f));
     scene.Add("Params").With("QEL.Fishing.FishingParams", {{"totalTimer", 30}});
-    Node ai("AI");
-    ai.Add(Node("Bot").With("QEL.Fishing.FishingAIParams"));
-    scene.Add(std::move(ai));
+    scene.Add(Bots("QEL.Fishing.FishingAIParams"));
     const Graph rod = Graph("Rod")
                           .State("Still")
                           .State("Bite", Clip::Wiggle(0.3f, 14).Loop())
@@ -727,9 +718,7 @@ void AddBakeryDash(Pavo::sample::SampleGame& sample, content::Game& game) {
     scene.Add(Ground("Ground", Lerp(kOrange, kCream, 0.75f), {24, 24}));
     scene.Add(Shape("Table", engine::Primitive::Cylinder, Lerp(kInk, kCream, 0.6f), {6.6f, 0.2f, 6.6f}));
     scene.Add("Params").With("QEL.Bakery.BakeryDashParams");
-    Node ai("AI");
-    ai.Add(Node("Bot").With("QEL.Bakery.BakeryDashAIParams"));
-    scene.Add(std::move(ai));
+    scene.Add(Bots("QEL.Bakery.BakeryDashAIParams"));
     scene.Add("Machine").At(0, 0.15f, 0).With("QEL.Bakery.BakeryDashMachine");
     scene.Add(ParticleBurst(bundle, "FxFoodChange", kYellow, 3).Named("FxFoodChange"));
     // The stations face their quadrants: front left, front right, back left, back right.
@@ -816,9 +805,7 @@ void AddDive(content::Game& game) {
         {{"totalTimer", 15}, {"maxPos", "MaxPos"}, {"minPos", "MinPos"}, {"m_outroOffset", Vec3{0, 2, -3}}});
     scene.Add("MaxPos").At(0, 0, 3.6f);
     scene.Add("MinPos").At(-9, 0, -3.6f);
-    Node ai("AI");
-    ai.Add(Node("Bot").With("QEL.Dive.DiveAIParams"));
-    scene.Add(std::move(ai));
+    scene.Add(Bots("QEL.Dive.DiveAIParams"));
     for (int p = 1; p <= 4; ++p) {
         Node swimmer("DivePlayer" + std::to_string(p));
         swimmer.At(0, 0, kLanes[p - 1]).Rotated(0, 90, 0);
@@ -893,9 +880,7 @@ void AddKayakRace(content::Game& game) {
                                                        {"outOfBounds", "OutOfBounds"},
                                                        {"initialTentaclePoint", "InitialTentaclePoint"},
                                                        {"recoveryPoint", "RecoveryPoint"}});
-    Node ai("AI");
-    ai.Add(Node("Bot").With("QEL.Kayak.KayakRaceAIParams"));
-    scene.Add(std::move(ai));
+    scene.Add(Bots("QEL.Kayak.KayakRaceAIParams"));
     Node rig("CameraRig");
     rig.With("QEL.Kayak.KayakCamera",
              {{"m_minOffset", Vec3{0, 7, -10}}, {"m_maxOffset", Vec3{0, 10, -14}}, {"m_outroOffset", Vec3{0, 2, -3}}});
@@ -1081,9 +1066,7 @@ void AddObstacleCourse(content::Game& game) {
     for (const float z : {0.f, 40.f})
         scene.Add(Ground("Grass", Lerp(kGreen, kSky, 0.25f), {200, 30}).At(60, -0.25f, z));
     scene.Add("Params").With("QEL.ObstacleCourse.ObstacleCourseParams", {{"totalSegmentsPerPath", 7}});
-    Node ai("AI");
-    ai.Add(Node("Bot").With("QEL.ObstacleCourse.ObstacleCourseAIParams"));
-    scene.Add(std::move(ai));
+    scene.Add(Bots("QEL.ObstacleCourse.ObstacleCourseAIParams"));
     for (int p = 1; p <= 4; ++p) {
         const float z = kLanes[p - 1];
         Node pivot("PathPivot" + std::to_string(p));
@@ -1172,9 +1155,7 @@ void AddLightingGemsHop(Pavo::sample::SampleGame& sample, content::Game& game) {
     scene.Add(Sun().Named("Light"));
     scene.Add(Ground("Ground", Lerp(kInk, kSky, 0.55f), {24, 24}));
     scene.Add("Params").With("QEL.GemsHop.LightingGemsHopParams");
-    Node ai("AI");
-    ai.Add(Node("Bot").With("QEL.GemsHop.LightingGemsHopAIParams"));
-    scene.Add(std::move(ai));
+    scene.Add(Bots("QEL.GemsHop.LightingGemsHopAIParams"));
     Node board("PlatformGenerator");
     board.With("QEL.GemsHop.LightingGemsHopPlatformGridGenerator",
                {{"columns", kSide}, {"rows", kSide}, {"gap", kGap}, {"size", Json::Array({1.4f, kTop, 1.4f})}});
@@ -1227,9 +1208,7 @@ void AddPizza(content::Game& game) {
     scene.Add(Sun().Named("Light"));
     scene.Add(Ground("Ground", Lerp(kRed, kCream, 0.75f), {24, 24}));
     scene.Add("Params").With("QEL.Pizza.PizzaParams", {{"maxAngularSpeed", 60}, {"maxAngularSpeed2", 90}});
-    Node ai("AI");
-    ai.Add(Node("Bot").With("QEL.Pizza.PizzaAIParams"));
-    scene.Add(std::move(ai));
+    scene.Add(Bots("QEL.Pizza.PizzaAIParams"));
     Node wheel("Wheel");
     wheel.At(0, 0, 0.6f);
     wheel.Add(Shape("dough", engine::Primitive::Cylinder, Lerp(kYellow, kOrange, 0.3f),
@@ -1300,9 +1279,7 @@ void AddZpwRace(content::Game& game) {
     scene.Add(Sun().Named("Light"));
     scene.Add(Ground("Ground", Lerp(kGreen, kCream, 0.55f), {30, 30}));
     scene.Add("Params").With("QEL.ZPW.ZPWParams");
-    Node ai("AI");
-    ai.Add(Node("Bot").With("QEL.ZPW.ZPWAiParams"));
-    scene.Add(std::move(ai));
+    scene.Add(Bots("QEL.ZPW.ZPWAiParams"));
     for (int p = 1; p <= 4; ++p) {
         const std::string n = std::to_string(p);
         const float b = 1.5f + 0.7f * static_cast<float>(p), a = 1.6f * b;
@@ -1519,9 +1496,7 @@ void AddMoonstruck(Pavo::sample::SampleGame& sample, content::Game& game) {
     scene.Add(Sun().Named("Light"));
     scene.Add(Ground("Ground", Lerp(kPurple, kCream, 0.55f), {24, 24}));
     scene.Add("Params").With("QEL.Moonstruck.MoonstruckParams", {{"scoreToAdd", Json::Array({0, 0, 0, 0})}});
-    Node ai("AI");
-    ai.Add(Node("Bot").With("QEL.Moonstruck.MoonstruckAIParams"));
-    scene.Add(std::move(ai));
+    scene.Add(Bots("QEL.Moonstruck.MoonstruckAIParams"));
     for (int p = 1; p <= 4; ++p) {
         // Player 1's lane is on the screen's left, which the camera's view puts at +x.
         const float x = 4.8f - 3.2f * static_cast<float>(p - 1);

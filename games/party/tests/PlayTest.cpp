@@ -49,19 +49,10 @@
 namespace QEL::Gui {
 namespace {
 
+using ScreenRig::kPatience;
+using ScreenRig::RunUntilScreen;
+using ScreenRig::ScreenName;
 using testing::Contains;
-
-constexpr float kPatience = 60;
-
-std::string Current() {
-    const engine::Ref<Pavo::SScreenManager> router = Pavo::SApplication::guiManager();
-    return router ? router->currentScreenName() : "";
-}
-
-void RunUntilScreen(rig::Rig& rig, const std::string& id) {
-    for (int step = 0; step < 600 && Current() != id; ++step) rig.RunFor(0.1f);
-    ASSERT_EQ(Current(), id);
-}
 
 /// The popup on the game screen, of a class, or none.
 template <class T>
@@ -86,6 +77,19 @@ void ExpectFreeResults(rig::Rig& rig, const std::string& minigame, const std::st
     EXPECT_EQ(SaveManager::instance()->GetGems(), 0) << minigame;
 }
 
+/// The winners of a minigame that has ended: whoever has the best of its scores, each once, and no losers. Gives the
+/// best score.
+int ExpectTheBestWin(const BaseMinigame& ended) {
+    const std::vector<int>& scores = *ended.stats;
+    const int best = *std::ranges::max_element(scores);
+    for (int slot = 0; slot < 4; ++slot) {
+        EXPECT_EQ(std::ranges::count(ended.winners, slot), scores.at(static_cast<std::size_t>(slot)) == best ? 1 : 0)
+            << "slot " << slot;
+    }
+    EXPECT_TRUE(ended.losers.empty());
+    return best;
+}
+
 /// Plays the board by touch until the roulette's minigame starts: the human's ready, throw and dice buttons.
 /// Takes a picture of the first popup of each kind that the game screen shows, a moment after it opens.
 class PopupPictures {
@@ -105,7 +109,8 @@ private:
 
 void PlayBoardToMinigame(rig::Rig& rig, int round) {
     PopupPictures pictures;
-    for (int step = 0; step < 2400 && Current() != GuiManager::SC_GAME && Current() != GuiManager::SC_LOADER; ++step) {
+    for (int step = 0; step < 2400 && ScreenName() != GuiManager::SC_GAME && ScreenName() != GuiManager::SC_LOADER;
+         ++step) {
         if (round == 1) pictures.Look(rig);
         for (const char* button : {"mcGuiBtnReady1", "mcGuiBtnSinglePlayer1"}) {
             if (!rig.IsShown(button)) continue;
@@ -230,18 +235,7 @@ TEST(PartyPlay, PlaysAPartyOfTwoRoundsByTouchToTheWinnerAndKeepsTheGems) {
 /// From the title to the set-up screen of a mode page: 1 party, 2 free, 3 rush.
 void OpenSetUp(rig::Rig& rig, int page) {
     rig.Launch("party");
-    rig.RunUntilShown("mcGuiBtnPlay", kPatience);
-    rig.RunFor(2);
-    rig.Tap("mcGuiBtnPlay");
-    RunUntilScreen(rig, GuiManager::SC_SELECT_MODE);
-    rig.RunFor(1);
-    for (int step = 1; step < page; ++step) {
-        rig.Tap("mcGuiBtnScrollRight");
-        rig.RunFor(0.5f);
-    }
-    rig.Tap("mcGuiCollisionMode");
-    RunUntilScreen(rig, page == 2 ? GuiManager::SC_FREE_MODE : GuiManager::SC_PARTYRUSH_MODE);
-    rig.RunFor(1.5f);
+    ScreenRig::OpenSetUpFromTitle(rig, page);
 }
 
 /// Set-up, character and the way into free mode's game; `turns` steps of the minigame ring first (to the left when
@@ -572,6 +566,20 @@ TEST(PartyPlay, PlaysTheBalloonsInFreeModeByHoldingToTheirResults) {
 int TimerFrame() { return Hud::instance()->GetControl("mcGuiHudTimer")->clip()->currentFrame(); }
 int TimerEnd() { return Hud::instance()->GetControl("mcGuiHudTimer")->clip()->totalFrames() - 1; }
 
+/// Pauses the minigame by its button, expects `look` to read the same after `seconds` of the pause, and resumes it.
+/// Gives back what `look` read in the pause, for the caller to see the game go on from there.
+template <class Look>
+auto ExpectPauseHolds(rig::Rig& rig, const Look& look, float seconds = 1) {
+    rig.Tap("mcGuiBtnPause");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    const auto held = look();
+    rig.RunFor(seconds);
+    EXPECT_EQ(look(), held);
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    return held;
+}
+
 /// Runs until `done` holds, a tenth of a second at a time, for at most a minute.
 template <class Done>
 bool RunUntil(rig::Rig& rig, Done done) {
@@ -599,13 +607,7 @@ TEST(PartyPlay, PlaysTheShellGameInFreeModeByTouchToItsResults) {
             at.push_back(rig.Find("ShellElement_" + std::to_string(shell)).transform().position());
         return at;
     };
-    rig.Tap("mcGuiBtnPause");
-    rig.RunUntilShown("mcGuiBtnResume", kPatience);
-    const std::vector<engine::Vec3> paused = where();
-    rig.RunFor(1);
-    EXPECT_EQ(where(), paused);
-    rig.Tap("mcGuiBtnResume");
-    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    const std::vector<engine::Vec3> paused = ExpectPauseHolds(rig, where);
     ASSERT_TRUE(RunUntil(rig, [&] { return where() != paused; })) << "the swap should go on after the pause";
 
     // Two short taps step the arrow to the third shell; a hold confirms it, and a tap after that changes nothing.
@@ -655,12 +657,8 @@ TEST(PartyPlay, PlaysTheShellGameInFreeModeByTouchToItsResults) {
     ASSERT_TRUE(ended && ended->stats);
     const std::vector<int>& scores = *ended->stats;
     ASSERT_EQ(scores.size(), 4u);
-    const int best = *std::ranges::max_element(scores);
-    for (int slot = 0; slot < 4; ++slot) {
-        EXPECT_LE(scores[static_cast<std::size_t>(slot)], 3) << "a point a round at most";
-        EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == best ? 1 : 0);
-    }
-    EXPECT_TRUE(ended->losers.empty());
+    ExpectTheBestWin(*ended);
+    for (const int score : scores) EXPECT_LE(score, 3) << "a point a round at most";
 }
 
 TEST(PartyPlay, PlaysCountAndReactInFreeModeByTouchToItsResults) {
@@ -700,13 +698,7 @@ TEST(PartyPlay, PlaysCountAndReactInFreeModeByTouchToItsResults) {
             at.push_back(frog->Find("Frog")->position());
         return at;
     };
-    rig.Tap("mcGuiBtnPause");
-    rig.RunUntilShown("mcGuiBtnResume", kPatience);
-    const std::vector<engine::Vec3> paused = pose();
-    rig.RunFor(1.5f);
-    EXPECT_EQ(pose(), paused);
-    rig.Tap("mcGuiBtnResume");
-    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    const std::vector<engine::Vec3> paused = ExpectPauseHolds(rig, pose, 1.5f);
     ASSERT_TRUE(RunUntil(rig, [&] { return pose() != paused; })) << "the ring should turn on after the pause";
     rig.RunFor(1);  // The wrong tap's lock-out runs out.
 
@@ -732,11 +724,7 @@ TEST(PartyPlay, PlaysCountAndReactInFreeModeByTouchToItsResults) {
     ASSERT_TRUE(ended && ended->stats);
     const std::vector<int>& scores = *ended->stats;
     ASSERT_EQ(scores.size(), 4u);
-    const int best = *std::ranges::max_element(scores);
-    EXPECT_EQ(best, 2) << "the sample's points to win";
-    for (int slot = 0; slot < 4; ++slot)
-        EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == best ? 1 : 0);
-    EXPECT_TRUE(ended->losers.empty());
+    EXPECT_EQ(ExpectTheBestWin(*ended), 2) << "the sample's points to win";
 }
 
 TEST(PartyPlay, PlaysBumperCupsInFreeModeByTouchAndAPauseHoldsTheCups) {
@@ -766,13 +754,7 @@ TEST(PartyPlay, PlaysBumperCupsInFreeModeByTouchAndAPauseHoldsTheCups) {
         return std::ranges::any_of(std::array{0, 1, 2, 3},
                                    [&](int slot) { return cups->GetPlayer(slot)->body()->velocity().Length() > 1; });
     }));
-    rig.Tap("mcGuiBtnPause");
-    rig.RunUntilShown("mcGuiBtnResume", kPatience);
-    const std::vector<engine::Vec3> paused = where();
-    rig.RunFor(1.5f);
-    EXPECT_EQ(where(), paused);
-    rig.Tap("mcGuiBtnResume");
-    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    const std::vector<engine::Vec3> paused = ExpectPauseHolds(rig, where, 1.5f);
     ASSERT_TRUE(RunUntil(rig, [&] { return where() != paused; })) << "the cups should move on after the pause";
 
     // The HUD's timer runs down with the time, and stands empty once it is up.
@@ -791,13 +773,9 @@ TEST(PartyPlay, PlaysBumperCupsInFreeModeByTouchAndAPauseHoldsTheCups) {
     ASSERT_TRUE(ended && ended->stats);
     const std::vector<int>& scores = *ended->stats;
     ASSERT_EQ(scores.size(), 4u);
-    const int best = *std::ranges::max_element(scores);
-    for (int slot = 0; slot < 4; ++slot) {
-        EXPECT_GE(scores[static_cast<std::size_t>(slot)], 3) << "everybody's bonus at the end";
-        EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == best ? 1 : 0);
-    }
+    const int best = ExpectTheBestWin(*ended);
+    for (const int score : scores) EXPECT_GE(score, 3) << "everybody's bonus at the end";
     EXPECT_GT(best, 3) << "somebody scored in the flower";
-    EXPECT_TRUE(ended->losers.empty());
 }
 
 TEST(PartyPlay, PlaysTheGemRouletteInFreeModeByTouchToItsResults) {
@@ -827,14 +805,8 @@ TEST(PartyPlay, PlaysTheGemRouletteInFreeModeByTouchToItsResults) {
 
     // A pause holds the ball in the air.
     const engine::Ref<GemRoulette::BouncyObject> ball = roulette->Ball(0);
-    rig.Tap("mcGuiBtnPause");
-    rig.RunUntilShown("mcGuiBtnResume", kPatience);
     ASSERT_TRUE(ball);
-    const engine::Vec3 held = ball->transform().position();
-    rig.RunFor(1);
-    EXPECT_EQ(ball->transform().position(), held);
-    rig.Tap("mcGuiBtnResume");
-    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    ExpectPauseHolds(rig, [&] { return ball->transform().position(); });
     EXPECT_TRUE(RunUntil(rig, [&] { return roulette->PlayerIsInCannon(0); })) << "the ball should land in a cannon";
 
     for (int step = 0; step < 900 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
@@ -845,12 +817,7 @@ TEST(PartyPlay, PlaysTheGemRouletteInFreeModeByTouchToItsResults) {
     ExpectFreeResults(rig, "GemRoulette", "party-gemroulette-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
-    const std::vector<int>& scores = *ended->stats;
-    const int best = *std::ranges::max_element(scores);
-    EXPECT_GT(best, 0) << "the balls took gems";
-    for (int slot = 0; slot < 4; ++slot)
-        EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == best ? 1 : 0);
-    EXPECT_TRUE(ended->losers.empty());
+    EXPECT_GT(ExpectTheBestWin(*ended), 0) << "the balls took gems";
 }
 
 TEST(PartyPlay, PlaysCloseTheGatesInFreeModeByTouchToItsResults) {
@@ -881,13 +848,7 @@ TEST(PartyPlay, PlaysCloseTheGatesInFreeModeByTouchToItsResults) {
         for (const auto& ball : gates->elements()) at.push_back(ball->transform().position());
         return at;
     };
-    rig.Tap("mcGuiBtnPause");
-    rig.RunUntilShown("mcGuiBtnResume", kPatience);
-    const std::vector<engine::Vec3> paused = where();
-    rig.RunFor(1);
-    EXPECT_EQ(where(), paused);
-    rig.Tap("mcGuiBtnResume");
-    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    const std::vector<engine::Vec3> paused = ExpectPauseHolds(rig, where);
     ASSERT_TRUE(RunUntil(rig, [&] { return where() != paused; })) << "the balls should roll on after the pause";
 
     for (int step = 0; step < 900 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
@@ -939,14 +900,8 @@ TEST(PartyPlay, PlaysFishingInFreeModeByTouchToItsResults) {
         }
         return engine::Vec3{};
     };
-    rig.Tap("mcGuiBtnPause");
-    rig.RunUntilShown("mcGuiBtnResume", kPatience);
-    const engine::Vec3 held = shadow();
-    rig.RunFor(1);
-    EXPECT_EQ(shadow(), held);
-    EXPECT_EQ(fishing->phase(), FishingPhase::Hint);
-    rig.Tap("mcGuiBtnResume");
-    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    const auto inThePause = [&] { return std::pair{shadow(), fishing->phase()}; };
+    EXPECT_EQ(ExpectPauseHolds(rig, inThePause).second, FishingPhase::Hint);
 
     // The child taps as soon as a real fish bites: before the bots, who wait a moment.
     bool caught = false;
@@ -970,12 +925,8 @@ TEST(PartyPlay, PlaysFishingInFreeModeByTouchToItsResults) {
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
     const std::vector<int>& scores = *ended->stats;
-    const int best = *std::ranges::max_element(scores);
-    for (int slot = 0; slot < 4; ++slot) {
-        EXPECT_GE(scores[static_cast<std::size_t>(slot)], 0) << "never below 0";
-        EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == best ? 1 : 0);
-    }
-    EXPECT_TRUE(ended->losers.empty());
+    ExpectTheBestWin(*ended);
+    for (const int score : scores) EXPECT_GE(score, 0) << "never below 0";
 }
 
 TEST(PartyPlay, PlaysTheBakeryDashInFreeModeByTouchThroughItsFiveRounds) {
@@ -993,13 +944,7 @@ TEST(PartyPlay, PlaysTheBakeryDashInFreeModeByTouchThroughItsFiveRounds) {
     rig.Screenshot("party-bakerydash");
 
     // A pause holds the wheel.
-    rig.Tap("mcGuiBtnPause");
-    rig.RunUntilShown("mcGuiBtnResume", kPatience);
-    const engine::Quat held = wheel->localRotation();
-    rig.RunFor(1);
-    EXPECT_EQ(wheel->localRotation(), held);
-    rig.Tap("mcGuiBtnResume");
-    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    ExpectPauseHolds(rig, [&] { return wheel->localRotation(); });
 
     // The child takes whatever the recipe still needs as it passes; each right one lands on the tray.
     const engine::Ref<engine::Transform> tray = rig.Find("TakenIngredientsP1").transform();
@@ -1022,12 +967,7 @@ TEST(PartyPlay, PlaysTheBakeryDashInFreeModeByTouchThroughItsFiveRounds) {
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
     EXPECT_EQ(bakery->round(), 4) << "five rounds";
-    const std::vector<int>& scores = *ended->stats;
-    const int best = *std::ranges::max_element(scores);
-    EXPECT_GT(best, 0) << "somebody completed a recipe";
-    for (int slot = 0; slot < 4; ++slot)
-        EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == best ? 1 : 0);
-    EXPECT_TRUE(ended->losers.empty());
+    EXPECT_GT(ExpectTheBestWin(*ended), 0) << "somebody completed a recipe";
 }
 
 TEST(PartyPlay, PlaysTheDiveInFreeModeByTouchToItsResults) {
@@ -1043,13 +983,7 @@ TEST(PartyPlay, PlaysTheDiveInFreeModeByTouchToItsResults) {
 
     // A pause holds the world.
     const auto world = [&] { return rig.Find("Side1").transform().position(); };
-    rig.Tap("mcGuiBtnPause");
-    rig.RunUntilShown("mcGuiBtnResume", kPatience);
-    const engine::Vec3 held = world();
-    rig.RunFor(1);
-    EXPECT_EQ(world(), held);
-    rig.Tap("mcGuiBtnResume");
-    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    const engine::Vec3 held = ExpectPauseHolds(rig, world);
     ASSERT_TRUE(RunUntil(rig, [&] { return world() != held; }));
     rig.RunFor(4);
     rig.Screenshot("party-dive");
@@ -1075,11 +1009,7 @@ TEST(PartyPlay, PlaysTheDiveInFreeModeByTouchToItsResults) {
     ExpectFreeResults(rig, "Dive", "party-dive-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
-    const std::vector<int>& scores = *ended->stats;
-    const int best = *std::ranges::max_element(scores);
-    for (int slot = 0; slot < 4; ++slot)
-        EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == best ? 1 : 0);
-    EXPECT_TRUE(ended->losers.empty());
+    ExpectTheBestWin(*ended);
 }
 
 TEST(PartyPlay, PlaysTheKayakRaceInFreeModeByTouchToItsResults) {
@@ -1108,13 +1038,7 @@ TEST(PartyPlay, PlaysTheKayakRaceInFreeModeByTouchToItsResults) {
         for (int slot = 0; slot < 4; ++slot) at.push_back(race->GetPlayer(slot)->transform().position());
         return at;
     };
-    rig.Tap("mcGuiBtnPause");
-    rig.RunUntilShown("mcGuiBtnResume", kPatience);
-    const std::vector<engine::Vec3> held = where();
-    rig.RunFor(1);
-    EXPECT_EQ(where(), held);
-    rig.Tap("mcGuiBtnResume");
-    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    const std::vector<engine::Vec3> held = ExpectPauseHolds(rig, where);
 
     // The child strokes on every star.
     bool shot = false;
@@ -1177,15 +1101,7 @@ TEST(PartyPlay, PlaysMoonstruckInFreeModeByTouchToItsResults) {
         for (int slot = 0; slot < 4; ++slot) spots.push_back(moon->GetPlayer(slot)->transform().position());
         return spots;
     };
-    rig.Tap("mcGuiBtnPause");
-    rig.RunUntilShown("mcGuiBtnResume", kPatience);
-    const std::vector<engine::Vec3> held = where();
-    const int heldFrame = TimerFrame();
-    rig.RunFor(1);
-    EXPECT_EQ(where(), held);
-    EXPECT_EQ(TimerFrame(), heldFrame);
-    rig.Tap("mcGuiBtnResume");
-    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    const auto [held, heldFrame] = ExpectPauseHolds(rig, [&] { return std::pair{where(), TimerFrame()}; });
     ASSERT_TRUE(RunUntil(rig, [&] { return where() != held; }));
 
     // The child hides under the shield while a pulse is announced, so no pulse stuns it; the bots are caught now and
@@ -1220,12 +1136,8 @@ TEST(PartyPlay, PlaysMoonstruckInFreeModeByTouchToItsResults) {
     EXPECT_GT(moon->m_gameTime, 0);
     std::ranges::sort(scores);
     EXPECT_THAT(scores, testing::ElementsAre(1, 3, 6, 10));
-    const int best = *std::ranges::max_element(*ended->stats);
-    for (int slot = 0; slot < 4; ++slot) {
-        EXPECT_EQ(std::ranges::count(ended->winners, slot), ended->stats->at(static_cast<std::size_t>(slot)) == best);
-        EXPECT_TRUE(moon->GetPlayer(slot)->IsFinished());
-    }
-    EXPECT_TRUE(ended->losers.empty());
+    ExpectTheBestWin(*ended);
+    for (int slot = 0; slot < 4; ++slot) EXPECT_TRUE(moon->GetPlayer(slot)->IsFinished());
 }
 
 TEST(PartyPlay, PlaysTheLightningGemsHopInFreeModeByTouchToItsResults) {
@@ -1263,15 +1175,7 @@ TEST(PartyPlay, PlaysTheLightningGemsHopInFreeModeByTouchToItsResults) {
         for (const auto& gem : hop->Gems()) at.push_back(gem->transform().rotation() * engine::Vec3::Forward);
         return at;
     };
-    rig.Tap("mcGuiBtnPause");
-    rig.RunUntilShown("mcGuiBtnResume", kPatience);
-    const std::vector<engine::Vec3> held = poses();
-    const int heldTimer = TimerFrame();
-    rig.RunFor(1);
-    EXPECT_EQ(poses(), held);
-    EXPECT_EQ(TimerFrame(), heldTimer);
-    rig.Tap("mcGuiBtnResume");
-    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    const auto [held, heldTimer] = ExpectPauseHolds(rig, [&] { return std::pair{poses(), TimerFrame()}; });
     ASSERT_TRUE(RunUntil(rig, [&] { return poses() != held; }));
 
     // The child hops whenever the light points towards the nearest gem.
@@ -1298,13 +1202,11 @@ TEST(PartyPlay, PlaysTheLightningGemsHopInFreeModeByTouchToItsResults) {
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
     const std::vector<int>& scores = *ended->stats;
-    const int top = *std::ranges::max_element(scores);
+    ExpectTheBestWin(*ended);
     for (int slot = 0; slot < 4; ++slot) {
         EXPECT_GE(scores[static_cast<std::size_t>(slot)], 3) << "everybody's bonus at the end";
-        EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == top ? 1 : 0);
         EXPECT_TRUE(hop->GetPlayer(slot)->IsFinished());
     }
-    EXPECT_TRUE(ended->losers.empty());
     // Every gem lies on a platform of its own.
     std::set<std::pair<int, int>> lying;
     for (const auto& gem : hop->Gems()) lying.insert({gem->x, gem->z});
@@ -1340,13 +1242,7 @@ TEST(PartyPlay, PlaysThePizzaInFreeModeByTouchToItsResults) {
     EXPECT_EQ(rig.TextOf("mcGuiTextTh1"), "/8");
 
     // A pause holds the pizza.
-    rig.Tap("mcGuiBtnPause");
-    rig.RunUntilShown("mcGuiBtnResume", kPatience);
-    const float held = turn();
-    rig.RunFor(1);
-    EXPECT_EQ(turn(), held);
-    rig.Tap("mcGuiBtnResume");
-    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    const float held = ExpectPauseHolds(rig, turn);
     ASSERT_TRUE(RunUntil(rig, [&] { return turn() != held; }));
 
     // The child throws whenever a slice without its topping passes its flag.
@@ -1365,12 +1261,7 @@ TEST(PartyPlay, PlaysThePizzaInFreeModeByTouchToItsResults) {
     ExpectFreeResults(rig, "Pizza", "party-pizza-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
-    const std::vector<int>& scores = *ended->stats;
-    const int best = *std::ranges::max_element(scores);
-    EXPECT_EQ(best, 8) << "the game ends when someone covers every slice";
-    for (int slot = 0; slot < 4; ++slot)
-        EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == best ? 1 : 0);
-    EXPECT_TRUE(ended->losers.empty());
+    EXPECT_EQ(ExpectTheBestWin(*ended), 8) << "the game ends when someone covers every slice";
 }
 
 TEST(PartyPlay, PlaysTheRacerInFreeModeByHoldingToItsResults) {
@@ -1415,13 +1306,7 @@ TEST(PartyPlay, PlaysTheRacerInFreeModeByHoldingToItsResults) {
         return at;
     };
     ASSERT_TRUE(RunUntil(rig, [&] { return race->GetPlayer(1)->GetThrottle() > 0.5f; }));
-    rig.Tap("mcGuiBtnPause");
-    rig.RunUntilShown("mcGuiBtnResume", kPatience);
-    const std::vector<engine::Vec3> held = where();
-    rig.RunFor(1);
-    EXPECT_EQ(where(), held);
-    rig.Tap("mcGuiBtnResume");
-    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    const std::vector<engine::Vec3> held = ExpectPauseHolds(rig, where);
     ASSERT_TRUE(RunUntil(rig, [&] { return where() != held; }));
 
     // The child holds, and lets go in the zones once the car nears their limit, so it never crashes.
@@ -1486,15 +1371,7 @@ TEST(PartyPlay, PlaysTheRollingBallsInFreeModeByTouchToItsResults) {
         return at;
     };
     ASSERT_TRUE(RunUntil(rig, [&] { return !game->shooter()->balls().empty(); }));
-    rig.Tap("mcGuiBtnPause");
-    rig.RunUntilShown("mcGuiBtnResume", kPatience);
-    const std::vector<engine::Vec3> held = where();
-    const int heldTimer = TimerFrame();
-    rig.RunFor(1);
-    EXPECT_EQ(where(), held);
-    EXPECT_EQ(TimerFrame(), heldTimer);
-    rig.Tap("mcGuiBtnResume");
-    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    const auto [held, heldTimer] = ExpectPauseHolds(rig, [&] { return std::pair{where(), TimerFrame()}; });
     ASSERT_TRUE(RunUntil(rig, [&] { return where() != held; }));
 
     // The child jumps as a ball comes near; the bots let some pass and are hit.
@@ -1521,11 +1398,7 @@ TEST(PartyPlay, PlaysTheRollingBallsInFreeModeByTouchToItsResults) {
     ExpectFreeResults(rig, "RollingBalls", "party-rollingballs-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
-    const std::vector<int>& scores = *ended->stats;
-    const int best = *std::ranges::max_element(scores);
-    for (int slot = 0; slot < 4; ++slot)
-        EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == best ? 1 : 0);
-    EXPECT_TRUE(ended->losers.empty());
+    ExpectTheBestWin(*ended);
     EXPECT_TRUE(game->shooter()->balls().empty()) << "the balls went back to their pools at the time-out";
 
     // A pool that runs dry makes one ball more and keeps it; a ball of another pool is refused.
@@ -1620,13 +1493,7 @@ TEST(PartyPlay, PlaysTheObstacleCourseInFreeModeByHoldingToItsResultsOnASplitScr
         }
         return spots;
     };
-    rig.Tap("mcGuiBtnPause");
-    rig.RunUntilShown("mcGuiBtnResume", kPatience);
-    const std::vector<float> held = where();
-    rig.RunFor(1);
-    EXPECT_EQ(where(), held);
-    rig.Tap("mcGuiBtnResume");
-    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    const std::vector<float> held = ExpectPauseHolds(rig, where);
 
     // The child stands before each hazard until it opens with time enough to pass, and after the first drop into a
     // gap is never knocked back; the bots now and then meet one closed. The runner stays at its spot while the lanes

@@ -104,17 +104,24 @@ inline void RunUntilScreen(rig::Rig& rig, const std::string& id) {
     ASSERT_EQ(ScreenName(), id);
 }
 
-/// From the title, once it is launched, to the party's set-up.
-inline void OpenPartySetUpFromTitle(rig::Rig& rig) {
+/// From the title, once it is launched, to the set-up screen of a mode page: 1 party, 2 free, 3 rush.
+inline void OpenSetUpFromTitle(rig::Rig& rig, int page) {
     rig.RunUntilShown("mcGuiBtnPlay", kPatience);
     rig.RunFor(2);
     rig.Tap("mcGuiBtnPlay");
     RunUntilScreen(rig, GuiManager::SC_SELECT_MODE);
     rig.RunFor(1);
+    for (int step = 1; step < page; ++step) {
+        rig.Tap("mcGuiBtnScrollRight");
+        rig.RunFor(0.5f);
+    }
     rig.Tap("mcGuiCollisionMode");
-    RunUntilScreen(rig, GuiManager::SC_PARTYRUSH_MODE);
+    RunUntilScreen(rig, page == 2 ? GuiManager::SC_FREE_MODE : GuiManager::SC_PARTYRUSH_MODE);
     rig.RunFor(1.5f);
 }
+
+/// From the title, once it is launched, to the party's set-up.
+inline void OpenPartySetUpFromTitle(rig::Rig& rig) { OpenSetUpFromTitle(rig, 1); }
 
 /// From the title to the party's set-up.
 inline void OpenPartySetUp(rig::Rig& rig) {

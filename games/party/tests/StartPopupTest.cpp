@@ -28,16 +28,7 @@ TEST(PartyStartPopup, ShowsTheTutorialPictureOfItsMinigameOrNone) {
 /// The time-jump in free mode, played until its countdown has ended.
 void StartTimeJump(rig::Rig& rig) {
     rig.Launch("party");
-    rig.RunUntilShown("mcGuiBtnPlay", kPatience);
-    rig.RunFor(2);
-    rig.Tap("mcGuiBtnPlay");
-    RunUntilScreen(rig, GuiManager::SC_SELECT_MODE);
-    rig.RunFor(1);
-    rig.Tap("mcGuiBtnScrollRight");
-    rig.RunFor(0.5f);
-    rig.Tap("mcGuiCollisionMode");
-    RunUntilScreen(rig, GuiManager::SC_FREE_MODE);
-    rig.RunFor(1.5f);
+    OpenSetUpFromTitle(rig, 2);
     rig.Tap("mcGuiBtnCheck");
     RunUntilScreen(rig, GuiManager::SC_SELECT_CHAR);
     rig.RunFor(1);

@@ -12,6 +12,10 @@ namespace Playset::ObjectHelper {
 
 bool IsInBounds(engine::Collider2D* collider, engine::Vec2 pos) { return collider && collider->OverlapPoint(pos); }
 
+bool IsInTriggerOf(const engine::Ref<FerritObject>& owner, engine::Vec2 pos) {
+    return owner && IsInBounds(owner->TriggerCollider().Get(), pos);
+}
+
 void Rescale(engine::Collider2D& a, FerritObject& b, engine::Vec3 bOriginalSize, bool scaleUp) {
     const engine::Ref<engine::Collider2D> bCollider = b.TriggerCollider();
     if (!bCollider) return;

@@ -21,6 +21,9 @@ namespace ObjectHelper {
 
 /// False for an absent collider, else its own point test.
 bool IsInBounds(engine::Collider2D* collider, engine::Vec2 pos);
+/// Whether `pos` lies in the trigger collider of `owner`: a target's hit test over the object that carries it. False
+/// without an owner.
+bool IsInTriggerOf(const engine::Ref<FerritObject>& owner, engine::Vec2 pos);
 /// Fits `b` into the box of `a`. Only shrinks unless `scaleUp`: the scale changes when it is smaller than the one `b`
 /// had before (`bOriginalSize`).
 void Rescale(engine::Collider2D& a, FerritObject& b, engine::Vec3 bOriginalSize, bool scaleUp);

@@ -95,9 +95,7 @@ bool Oven::CanAcceptObject(FerritObject& object) {
     return m_isOvenOpen && object.PropData() && object.PropData()->m_isEdible;
 }
 
-bool Oven::IsPointOverlappingCollider(engine::Vec2 pos) {
-    return m_owner && ObjectHelper::IsInBounds(m_owner->TriggerCollider().Get(), pos);
-}
+bool Oven::IsPointOverlappingCollider(engine::Vec2 pos) { return ObjectHelper::IsInTriggerOf(m_owner, pos); }
 
 engine::Ref<FerritObject> Oven::GetAttachedObject() const {
     return m_ovenContentsStack.empty() ? nullptr : m_ovenContentsStack.FromTop(0).item;

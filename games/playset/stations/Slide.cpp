@@ -118,9 +118,7 @@ void Slide::OnDestroy() {
 
 engine::Transform& Slide::GetTransform() const { return m_owner ? m_owner->transform() : transform(); }
 
-bool Slide::IsPointOverlappingCollider(engine::Vec2 pos) {
-    return m_owner && ObjectHelper::IsInBounds(m_owner->TriggerCollider().Get(), pos);
-}
+bool Slide::IsPointOverlappingCollider(engine::Vec2 pos) { return ObjectHelper::IsInTriggerOf(m_owner, pos); }
 
 bool Slide::CanAcceptObject(FerritObject& object) {
     const ObjectKinds kinds = object.Kinds();

@@ -88,7 +88,7 @@ engine::Transform& FillAndDestroyDropTarget::GetTransform() const {
 }
 
 bool FillAndDestroyDropTarget::IsPointOverlappingCollider(engine::Vec2 pos) {
-    return m_owner && ObjectHelper::IsInBounds(m_owner->TriggerCollider().Get(), pos);
+    return ObjectHelper::IsInTriggerOf(m_owner, pos);
 }
 
 void FillAndDestroyDropTarget::ForceEmpty() { StartRoutine(m_requirement.PerformUnFill()); }
@@ -170,7 +170,7 @@ void OnReceiveInvokeEvent::AcceptObject(FerritObject& object) {
 }
 
 bool OnReceiveInvokeEvent::IsPointOverlappingCollider(engine::Vec2 pos) {
-    return m_owner && ObjectHelper::IsInBounds(m_owner->TriggerCollider().Get(), pos);
+    return ObjectHelper::IsInTriggerOf(m_owner, pos);
 }
 
 }  // namespace Playset

@@ -108,7 +108,7 @@ int MultiObjectContainer::MaximumItems() const {
 engine::Transform& MultiObjectContainer::GetTransform() const { return m_owner ? m_owner->transform() : transform(); }
 
 bool MultiObjectContainer::IsPointOverlappingCollider(engine::Vec2 pos) {
-    return m_owner && ObjectHelper::IsInBounds(m_owner->TriggerCollider().Get(), pos);
+    return ObjectHelper::IsInTriggerOf(m_owner, pos);
 }
 
 bool MultiObjectContainer::CanAcceptObject(FerritObject& object) {

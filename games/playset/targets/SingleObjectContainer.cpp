@@ -82,7 +82,7 @@ engine::Ref<FerritObject> SingleObjectContainer::RemoveObject(FerritObject* obje
 }
 
 bool SingleObjectContainer::IsPointOverlappingCollider(engine::Vec2 pos) {
-    return m_owner && ObjectHelper::IsInBounds(m_owner->TriggerCollider().Get(), pos);
+    return ObjectHelper::IsInTriggerOf(m_owner, pos);
 }
 
 void SingleObjectContainer::SetVisualStateOfAttachedObject(bool visible) {

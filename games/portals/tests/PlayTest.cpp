@@ -45,6 +45,17 @@ protected:
         WaitForTheDolly();
         rig.RunUntil([&] { return ReticleInUse(); }, 20);
     }
+
+    /// From the landing screen, without AR, past the help to the hub's door, which a double tap opens.
+    void KnockOnTheHubsDoor() {
+        phone().supportsAr = false;
+        rig.Launch("portals");
+        rig.Tap("Play");
+        rig.RunUntilShown("Close");
+        rig.Tap("Close");
+        rig.RunFor(1);
+        DoubleTapDoor();
+    }
 };
 
 TEST_F(Adventure, FindsTheTreasuresOfWorldOneAndSeesThemInTheTrophyRoom) {
@@ -123,13 +134,7 @@ bool IsLawn(Color32 pixel) { return pixel.g > pixel.r + 30 && pixel.g > pixel.b 
 // The world stands behind the door, so it shows through the doorway only, until the camera has crossed the door's
 // plane.
 TEST_F(Adventure, ShowsTheWorldThroughItsDoorwayOnlyUntilTheCameraCrossesIt) {
-    phone().supportsAr = false;
-    rig.Launch("portals");
-    rig.Tap("Play");
-    rig.RunUntilShown("Close");
-    rig.Tap("Close");
-    rig.RunFor(1);
-    DoubleTapDoor();
+    KnockOnTheHubsDoor();
     rig.RunUntil([&] { return static_cast<bool>(rig.Find<HubDoors>().currentWorld); });
     rig.Find<CameraDolly>().isMoving = false;
     SceneObject& cameraRig = rig.Find("NoAR Camera Rig");
@@ -164,13 +169,7 @@ class AdventureUnderLoad : public Adventure, public testing::WithParamInterface<
 
 TEST_P(AdventureUnderLoad, ShowsTheWorldAllRoundAfterTheDollyHasGoneThroughTheDoor) {
     constexpr float kFrameScales[] = {1.8f, 3.6f, 2.4f, 3.1f, 2.0f, 3.4f, 2.7f};
-    phone().supportsAr = false;
-    rig.Launch("portals");
-    rig.Tap("Play");
-    rig.RunUntilShown("Close");
-    rig.Tap("Close");
-    rig.RunFor(1);
-    DoubleTapDoor();
+    KnockOnTheHubsDoor();
     for (int frame = GetParam(); rig.Find<CameraDolly>().isMoving || frame == GetParam(); ++frame) {
         Time::SetScale(kFrameScales[frame % std::size(kFrameScales)]);
         rig.Step();

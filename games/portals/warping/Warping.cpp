@@ -72,6 +72,32 @@ void DescribeScreenPass(Type<Pass>& type) {
         .Field("originPosition", &Pass::originPosition);
 }
 
+void ScreenRippleBase::OnCreate() {
+    if (shader) material = Material::Create(*shader);
+    cam = GetComponent<Camera>();
+}
+
+Vec3 ScreenRippleBase::Origin() const {
+    return ViewportOrigin(*cam, worldSpace, useTransform, originObject, originPosition);
+}
+
+// The values set here are those of the next frame's pass.
+void ScreenRippleBase::OnRenderImage(Texture& source, RenderTarget& destination) {
+    if (!material || !cam) {
+        Graphics::Blit(source, destination);
+        return;
+    }
+    Graphics::Blit(source, destination, *material);
+    position = Origin();
+    material->SetVector("_Position", {position.x, position.y, position.z, 0});
+    SetRing(*material);
+    material->SetFloat("_FadeAmount", fadeAmount);
+    material->SetFloat("_WorldSpace", worldSpace ? 1.f : 0.f);
+    material->SetColor("_Color", color);
+    material->SetInt("_BlendType", blendType);
+    ApplyTo(*material, false);
+}
+
 void ScreenRipple::Describe(Type<ScreenRipple>& type) {
     DescribeScreenPass(type);
     type.Field("distortion", &ScreenRipple::distortion)
@@ -84,33 +110,11 @@ void ScreenRipple::Describe(Type<ScreenRipple>& type) {
         .Field("blendType", &ScreenRipple::blendType);
 }
 
-void ScreenRipple::OnCreate() {
-    if (shader) material = Material::Create(*shader);
-    cam = GetComponent<Camera>();
-}
-
-Vec3 ScreenRipple::Origin() const {
-    return ViewportOrigin(*cam, worldSpace, useTransform, originObject, originPosition);
-}
-
-// The values set here are those of the next frame's pass.
-void ScreenRipple::OnRenderImage(Texture& source, RenderTarget& destination) {
-    if (!material || !cam) {
-        Graphics::Blit(source, destination);
-        return;
-    }
-    Graphics::Blit(source, destination, *material);
-    position = Origin();
-    material->SetVector("_Position", {position.x, position.y, position.z, 0});
-    material->SetFloat("_Distortion", distortion);
-    material->SetFloat("_RingSize", ringSize);
-    material->SetFloat("_OuterThick", ringThickness);
-    material->SetFloat("_FadeAmount", fadeAmount);
-    material->SetFloat("_FalloffDistance", falloffDistance);
-    material->SetFloat("_WorldSpace", worldSpace ? 1.f : 0.f);
-    material->SetColor("_Color", color);
-    material->SetInt("_BlendType", blendType);
-    ApplyTo(*material, false);
+void ScreenRipple::SetRing(Material& ring) const {
+    ring.SetFloat("_Distortion", distortion);
+    ring.SetFloat("_RingSize", ringSize);
+    ring.SetFloat("_OuterThick", ringThickness);
+    ring.SetFloat("_FalloffDistance", falloffDistance);
 }
 
 void ScreenRippleContinuous::Describe(Type<ScreenRippleContinuous>& type) {
@@ -126,35 +130,18 @@ void ScreenRippleContinuous::Describe(Type<ScreenRippleContinuous>& type) {
         .Field("blendType", &ScreenRippleContinuous::blendType);
 }
 
-void ScreenRippleContinuous::OnCreate() {
-    if (shader) material = Material::Create(*shader);
-    cam = GetComponent<Camera>();
-}
-
 Vec3 ScreenRippleContinuous::Origin() const {
-    Vec3 at = ViewportOrigin(*cam, worldSpace, useTransform, originObject, originPosition);
+    Vec3 at = ScreenRippleBase::Origin();
     if (!worldSpace) at.z = 0;
     return at;
 }
 
-void ScreenRippleContinuous::OnRenderImage(Texture& source, RenderTarget& destination) {
-    if (!material || !cam) {
-        Graphics::Blit(source, destination);
-        return;
-    }
-    Graphics::Blit(source, destination, *material);
-    position = Origin();
-    material->SetVector("_Position", {position.x, position.y, position.z, 0});
-    material->SetFloat("_Distortion", distortion);
-    material->SetFloat("_OuterThick", ringThinness);
-    material->SetFloat("_FadeAmount", fadeAmount);
-    material->SetFloat("_FalloffDistance", effectRadius);
-    material->SetFloat("_WorldSpace", worldSpace ? 1.f : 0.f);
-    material->SetFloat("_Speed", speed);
-    material->SetFloat("_Frequency", frequency);
-    material->SetColor("_Color", color);
-    material->SetInt("_BlendType", blendType);
-    ApplyTo(*material, false);
+void ScreenRippleContinuous::SetRing(Material& ring) const {
+    ring.SetFloat("_Distortion", distortion);
+    ring.SetFloat("_OuterThick", ringThinness);
+    ring.SetFloat("_FalloffDistance", effectRadius);
+    ring.SetFloat("_Speed", speed);
+    ring.SetFloat("_Frequency", frequency);
 }
 
 void ObjectRipple::Describe(Type<ObjectRipple>& type) {
@@ -227,15 +214,20 @@ void ObjectRippleContinuous::SetRing(ShaderValues& values) const {
     values.SetFloat("_OuterThick", ringThinness);
 }
 
+// The look's fields, in their order on the three components that drive a ripple.
+template <class Driver>
+Type<Driver>& DescribeLook(Type<Driver>& type) {
+    return type.Field("blendType", &Driver::blendType)
+        .Field("color", &Driver::color)
+        .Field("fadeAmount", &Driver::fadeAmount)
+        .Field("ringThickness", &Driver::ringThickness)
+        .Field("distortion", &Driver::distortion)
+        .Field("falloffDistance", &Driver::falloffDistance);
+}
+
 void TimeBurst::Describe(Type<TimeBurst>& type) {
-    type.Field("screenRipple", &TimeBurst::screenRipple)
-        .Field("blendType", &TimeBurst::blendType)
-        .Field("color", &TimeBurst::color)
-        .Field("fadeAmount", &TimeBurst::fadeAmount)
-        .Field("ringThickness", &TimeBurst::ringThickness)
-        .Field("distortion", &TimeBurst::distortion)
-        .Field("falloffDistance", &TimeBurst::falloffDistance)
-        .Method("Burst", &TimeBurst::Burst);
+    type.Field("screenRipple", &TimeBurst::screenRipple);
+    DescribeLook(type).Method("Burst", &TimeBurst::Burst);
 }
 
 void TimeBurst::OnCreate() {
@@ -283,14 +275,8 @@ Routine TimeBurst::TimeBurstSequence() {
 }
 
 void PulseRing::Describe(Type<PulseRing>& type) {
-    type.Field("screenRipple", &PulseRing::screenRipple)
-        .Field("pulseSpeed", &PulseRing::pulseSpeed)
-        .Field("blendType", &PulseRing::blendType)
-        .Field("color", &PulseRing::color)
-        .Field("fadeAmount", &PulseRing::fadeAmount)
-        .Field("ringThickness", &PulseRing::ringThickness)
-        .Field("distortion", &PulseRing::distortion)
-        .Field("falloffDistance", &PulseRing::falloffDistance);
+    type.Field("screenRipple", &PulseRing::screenRipple).Field("pulseSpeed", &PulseRing::pulseSpeed);
+    DescribeLook(type);
 }
 
 void PulseRing::OnUpdate() {
@@ -298,23 +284,12 @@ void PulseRing::OnUpdate() {
     ScreenRipple& ripple = *screenRipple;
     ripple.ringSize += Time::Delta() * falloffDistance * pulseSpeed;
     if (ripple.ringSize >= falloffDistance) ripple.ringSize -= falloffDistance;
-    ripple.falloffDistance = falloffDistance;
-    ripple.color = color;
-    ripple.blendType = static_cast<int>(blendType);
-    ripple.distortion = distortion;
-    ripple.fadeAmount = fadeAmount;
-    ripple.ringThickness = ringThickness;
+    ApplyTo(ripple);
 }
 
 void DistortionHit::Describe(Type<DistortionHit>& type) {
-    type.Field("timeInSeconds", &DistortionHit::timeInSeconds)
-        .Field("blendType", &DistortionHit::blendType)
-        .Field("color", &DistortionHit::color)
-        .Field("fadeAmount", &DistortionHit::fadeAmount)
-        .Field("ringThickness", &DistortionHit::ringThickness)
-        .Field("distortion", &DistortionHit::distortion)
-        .Field("falloffDistance", &DistortionHit::falloffDistance)
-        .Field("destroyAfterBurst", &DistortionHit::destroyAfterBurst);
+    type.Field("timeInSeconds", &DistortionHit::timeInSeconds);
+    DescribeLook(type).Field("destroyAfterBurst", &DistortionHit::destroyAfterBurst);
 }
 
 void DistortionHit::OnEnable() {
@@ -325,12 +300,7 @@ void DistortionHit::OnEnable() {
 Routine DistortionHit::ExpandSequence() {
     if (!rip) co_return;
     rip->ringSize = falloffDistance;
-    rip->falloffDistance = falloffDistance;
-    rip->color = color;
-    rip->blendType = blendType;
-    rip->distortion = distortion;
-    rip->fadeAmount = fadeAmount;
-    rip->ringThickness = ringThickness;
+    ApplyTo(*rip);
     for (float timer = 0; timer <= timeInSeconds; timer += Time::Delta()) {
         co_await NextFrame();
         if (!rip) co_return;

@@ -34,65 +34,65 @@ private:
     engine::Ref<engine::Texture> black;
 };
 
-/// A full-screen pass on its camera: one ring-shaped distortion about an origin.
-class ScreenRipple final : public engine::Component, public engine::ImageEffect, public RippleBumps {
+/// What the two full-screen passes on a camera share: the material made from their shader, the ring's origin, how
+/// the ring fades, looks and blends, and its bumps. Without a shader or a camera the picture passes unchanged. Each
+/// pass writes its own ring's shape.
+class ScreenRippleBase : public engine::Component, public engine::ImageEffect, public RippleBumps {
 public:
-    static void Describe(engine::Type<ScreenRipple>& type);
+    void OnRenderImage(engine::Texture& source, engine::RenderTarget& destination) final;
 
-    void OnRenderImage(engine::Texture& source, engine::RenderTarget& destination) override;
-
-    engine::Ref<engine::Shader> shader;  ///< "Hidden/ScreenRipple".
+    engine::Ref<engine::Shader> shader;  ///< "Hidden/ScreenRipple", or "Hidden/ScreenRippleContinuous".
     int useTransform = 0;
     engine::Ref<engine::Transform> originObject;
     engine::Vec3 originPosition;
-    float distortion = 1;
-    float ringSize = 0;
-    float ringThickness = 0;  ///< 0 turns it off.
-    float fadeAmount = 0;     ///< 1 turns it off.
-    float falloffDistance = 0;
+    float fadeAmount = 0;  ///< 1 turns a single ring off.
     bool worldSpace = false;
     engine::Color color{0, 0, 0, 0};
     int blendType = 0;
 
+protected:
+    /// The ring's shape, on the pass's material.
+    virtual void SetRing(engine::Material& material) const = 0;
+    /// In viewport coordinates: a point of the world seen by the camera, or the position as given.
+    virtual engine::Vec3 Origin() const;
+
 private:
     void OnCreate() override;
-    /// In viewport coordinates: a point of the world seen by the camera, or the position as given.
-    engine::Vec3 Origin() const;
 
     engine::Ref<engine::Material> material;
     engine::Ref<engine::Camera> cam;
     engine::Vec3 position;
 };
 
+/// A full-screen pass on its camera: one ring-shaped distortion about an origin.
+class ScreenRipple final : public ScreenRippleBase {
+public:
+    static void Describe(engine::Type<ScreenRipple>& type);
+
+    float distortion = 1;
+    float ringSize = 0;
+    float ringThickness = 0;  ///< 0 turns it off.
+    float falloffDistance = 0;
+
+private:
+    void SetRing(engine::Material& material) const override;
+};
+
 /// The same pass with endless waves moving out from the origin.
-class ScreenRippleContinuous final : public engine::Component, public engine::ImageEffect, public RippleBumps {
+class ScreenRippleContinuous final : public ScreenRippleBase {
 public:
     static void Describe(engine::Type<ScreenRippleContinuous>& type);
 
-    void OnRenderImage(engine::Texture& source, engine::RenderTarget& destination) override;
-
-    engine::Ref<engine::Shader> shader;  ///< "Hidden/ScreenRippleContinuous".
-    int useTransform = 0;
-    engine::Ref<engine::Transform> originObject;
-    engine::Vec3 originPosition;
     float distortion = 0;
     float ringThinness = 2;
-    float fadeAmount = 0;
     float effectRadius = 0;  ///< 0 turns it off.
     float speed = 3;
     float frequency = 2;
-    bool worldSpace = false;
-    engine::Color color{0, 0, 0, 0};
-    int blendType = 0;
 
 private:
-    void OnCreate() override;
-    /// In viewport coordinates: a point of the world seen by the camera, or the position as given.
-    engine::Vec3 Origin() const;
-
-    engine::Ref<engine::Material> material;
-    engine::Ref<engine::Camera> cam;
-    engine::Vec3 position;
+    void SetRing(engine::Material& material) const override;
+    /// On the screen the waves lie in its plane.
+    engine::Vec3 Origin() const override;
 };
 
 /// What the two ripples on an object's own material share: the object turned to face the camera, the ring's origin on
@@ -146,20 +146,35 @@ private:
     void SetRing(engine::ShaderValues& values) const override;
 };
 
-/// A scripted burst of a screen ripple: a short inward pull, then a ring that sweeps out over the screen.
-class TimeBurst final : public engine::Component {
-public:
-    static void Describe(engine::Type<TimeBurst>& type);
-
-    void Burst();
-
-    engine::Ref<ScreenRipple> screenRipple;  ///< The main camera's when none is given.
+/// How the ring of a ripple that another component drives looks: what a pulse, a burst or a hit sets on it.
+struct RippleLook {
     BlendType blendType = BlendType::None;
     engine::Color color{0, 0, 0, 0};
     float fadeAmount = 0.6f;
     float ringThickness = 0.337f;
     float distortion = 0.1f;
     float falloffDistance = 1.5f;
+
+    /// Sets the whole look on a screen's or an object's ripple.
+    template <class Ripple>
+    void ApplyTo(Ripple& ripple) const {
+        ripple.falloffDistance = falloffDistance;
+        ripple.color = color;
+        ripple.blendType = static_cast<decltype(ripple.blendType)>(blendType);
+        ripple.distortion = distortion;
+        ripple.fadeAmount = fadeAmount;
+        ripple.ringThickness = ringThickness;
+    }
+};
+
+/// A scripted burst of a screen ripple: a short inward pull, then a ring that sweeps out over the screen.
+class TimeBurst final : public engine::Component, public RippleLook {
+public:
+    static void Describe(engine::Type<TimeBurst>& type);
+
+    void Burst();
+
+    engine::Ref<ScreenRipple> screenRipple;  ///< The main camera's when none is given.
 
 private:
     void OnCreate() override;
@@ -168,35 +183,23 @@ private:
 };
 
 /// Drives a screen ripple as a ring that grows again and again.
-class PulseRing final : public engine::Component {
+class PulseRing final : public engine::Component, public RippleLook {
 public:
     static void Describe(engine::Type<PulseRing>& type);
 
     engine::Ref<ScreenRipple> screenRipple;
     float pulseSpeed = 1;
-    BlendType blendType = BlendType::None;
-    engine::Color color{0, 0, 0, 0};
-    float fadeAmount = 0.6f;
-    float ringThickness = 0.337f;
-    float distortion = 0.1f;
-    float falloffDistance = 1.5f;
 
 private:
     void OnUpdate() override;
 };
 
 /// Spreads an object ripple once when it wakes, and then takes its object away.
-class DistortionHit final : public engine::Component {
+class DistortionHit final : public engine::Component, public RippleLook {
 public:
     static void Describe(engine::Type<DistortionHit>& type);
 
     float timeInSeconds = 0.4f;
-    BlendType blendType = BlendType::None;
-    engine::Color color{0, 0, 0, 0};
-    float fadeAmount = 0.6f;
-    float ringThickness = 0.337f;
-    float distortion = 0.1f;
-    float falloffDistance = 1.5f;
     bool destroyAfterBurst = true;
 
 private:

@@ -45,7 +45,7 @@ void AccessoryDataInfo::Describe(engine::Type<AccessoryDataInfo>& type) {
 }
 
 void SetParentFromInventory::Describe(engine::Type<SetParentFromInventory>& type) {
-    type.Field("ParentName", &SetParentFromInventory::m_parentName);
+    type.Field("m_parentName", &SetParentFromInventory::m_parentName);
 }
 
 void ActiveAccessoryManager::Describe(engine::Type<ActiveAccessoryManager>& type) {

@@ -4,6 +4,7 @@
 #include "frameworks/appshell/app/Constants.h"
 #include "frameworks/appshell/saves/MediaFiles.h"
 #include "frameworks/appshell/saves/SaveStore.h"
+#include "frameworks/variables/values/Listening.h"
 #include "games/selfie/capture/VideoRecording.h"
 #include "platform/animation/Animator.h"
 #include "platform/devices/Gallery.h"
@@ -181,9 +182,7 @@ void SetVideoFromVariable::OnEnable() {
     path->OnValueChanged().Add(this, &SetVideoFromVariable::OnChanged);
 }
 
-void SetVideoFromVariable::OnDisable() {
-    if (const auto path = m_path.Variable()) path->OnValueChanged().Remove(this, &SetVideoFromVariable::OnChanged);
-}
+void SetVideoFromVariable::OnDisable() { Variables::StopListening(m_path, *this, &SetVideoFromVariable::OnChanged); }
 
 void SetVideoFromVariable::OnChanged(const std::string& current, const std::string&) {
     if (m_videoPlayer) m_videoPlayer->OnPlayVideo(current);

@@ -125,11 +125,10 @@ void PhotoButtonManager::AfterHold() {
 }
 
 void MuteMusicDuringVideo::Describe(engine::Type<MuteMusicDuringVideo>& type) {
-    type.Field("m_photoButtonManager", &MuteMusicDuringVideo::m_photoButtonManager)
+    type.Field("m_audioSource", &MuteMusicDuringVideo::m_audioSource)
+        .Field("m_photoButtonManager", &MuteMusicDuringVideo::m_photoButtonManager)
         .Field("m_videoPlayback", &MuteMusicDuringVideo::m_videoPlayback);
 }
-
-void MuteMusicDuringVideo::OnCreate() { m_audioSource = object().GetComponent<engine::AudioSource>(); }
 
 void MuteMusicDuringVideo::OnUpdate() {
     if (!m_audioSource) return;

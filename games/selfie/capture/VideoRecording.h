@@ -97,20 +97,18 @@ private:
     bool m_alreadyPreparing = false;
 };
 
-/// Keeps the music on its object silent while the capture button is held, and otherwise exactly while a video plays
+/// Keeps the music silent while the capture button is held, and otherwise exactly while a video plays
 /// back, so that neither the recording nor the playback has the music over it.
 class MuteMusicDuringVideo final : public engine::Component {
 public:
     static void Describe(engine::Type<MuteMusicDuringVideo>& type);
 
+    engine::Ref<engine::AudioSource> m_audioSource;  ///< The music.
     engine::Ref<PhotoButtonManager> m_photoButtonManager;
     engine::Ref<VideoPlayback> m_videoPlayback;
 
 private:
-    void OnCreate() override;
     void OnUpdate() override;
-
-    engine::Ref<engine::AudioSource> m_audioSource;
 };
 
 /// Records what the photo camera sees, with the engine's sound and the microphone's, and plays it back; saves it to

@@ -20,7 +20,6 @@ namespace {
 
 struct TorviMemory {
     int chosenSong = 0;
-    engine::Ref<SharedObjectInventory> inventory;
 };
 engine::PerLaunch<TorviMemory> memory;
 
@@ -53,38 +52,6 @@ void TempolistLoader::Describe(engine::Type<TempolistLoader>& type) {
 }
 void UIGameobjectRefs::Describe(engine::Type<UIGameobjectRefs>& type) {
     type.Field("gameObjects", &UIGameobjectRefs::gameObjects);
-}
-
-engine::Ref<SharedObjectInventory> SharedObjectInventory::Instance() { return memory->inventory; }
-
-void SharedObjectInventory::OnCreate() {
-    if (memory->inventory) return Debug::LogError("Multiple instances of SharedObjectInventory in the scene");
-    memory->inventory = *this;
-}
-
-void SharedObjectInventory::OnDestroy() {
-    if (memory->inventory == this) memory->inventory = nullptr;
-}
-
-void SharedObjectInventory::addObject(engine::SceneObject& object) { addObject(object.name(), object); }
-
-void SharedObjectInventory::addObject(const std::string& name, engine::SceneObject& object) {
-    engine::Ref<engine::SceneObject>& entry = m_objectInventory[name];
-    if (!entry) entry = object;
-}
-
-engine::Ref<engine::SceneObject> SharedObjectInventory::getObject(const std::string& name) const {
-    const auto found = m_objectInventory.find(name);
-    return found == m_objectInventory.end() ? nullptr : found->second;
-}
-
-engine::Ref<engine::SceneObject> SharedObjectInventory::Lookup(const std::string& name) {
-    const engine::Ref<SharedObjectInventory> inventory = Instance();
-    return inventory ? inventory->getObject(name) : nullptr;
-}
-
-void AddObjectToShadredInventory::OnStart() {
-    if (const auto inventory = SharedObjectInventory::Instance()) inventory->addObject(object());
 }
 
 void TorviMicrogame::SetSongIndex(int songIndex) { memory->chosenSong = songIndex; }

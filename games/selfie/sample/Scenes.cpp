@@ -159,10 +159,13 @@ void AddVideo(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                                           {"m_thumbnailPath", {{"m_variable", "@Thumb"}}},
                                                           {"m_galleryFullSprite", "@full"}}));
     video.Add(ui::Button("CloseVideo", "Done", Call("Playback", "SetActive", false), kOrange).At(150, -520));
-    // The photo screen's music keeps out of a recording and of its playback.
+    // The photo screen plays the brand's song, which keeps out of a recording and of its playback.
     scene.Add("PhotoMusic")
-        .With("AudioSource", {{"clip", "@hub_song"}, {"loop", true}, {"volume", 0.3}})
-        .With(Own("MuteMusicDuringVideo"), {{"m_photoButtonManager", "RecordButton"}, {"m_videoPlayback", "Playback"}});
+        .With("AudioSource", {{"loop", true}, {"volume", 0.3}, {"playOnAwake", false}})
+        .With(Own("SelectBGM"), {{"m_audioSource", "PhotoMusic"}, {"m_songs", Json::Array({"@hub_song", "@hub_song"})}})
+        .With(Own("MuteMusicDuringVideo"), {{"m_audioSource", "PhotoMusic"},
+                                            {"m_photoButtonManager", "RecordButton"},
+                                            {"m_videoPlayback", "Playback"}});
 }
 
 /// The start screen of a microgame, and, for one that the scene holds rather than an accessory, the tray button that
@@ -703,7 +706,7 @@ void AddAccessories(Bundle& bundle, Scene& scene, Node& feed, Node& hud, Node& t
                            {{"m_data", "@CrownData"}, {"m_compatibleAccessories", Json::Array({"@GlassesData"})}});
     crown.Add(ui::Icon("CrownSparkle", "sparkle", 90)
                   .At(150, 60)
-                  .With(Own("SetParentFromInventory"), {{"ParentName", "Sparkles"}}));
+                  .With(Own("SetParentFromInventory"), {{"m_parentName", "Sparkles"}}));
     // Its middle jewel is a slot: a tap on it over the camera's picture shows the next.
     bundle.Add("gem_blue", Emoji("💎")).Add("gem_heart", Emoji("❤️")).Add("gem_star", Emoji("⭐"));
     Node& gems = crown.Add(ui::Group("CrownGems")
@@ -1168,6 +1171,9 @@ void AddHub(Game& game, Bundle& permanent) {
                                      {"m_musicSource", "Music"}});
     Node& top = canvas.Add(ui::Group("TopButtons"));
     top.Add(ui::PictureButton("ToGallery", "gallery", Call("ModeMenu", "GoToGalleryScene"), 140).At(250, -520));
+    // Quiet for every sound of the app, kept in the save.
+    top.Add(ui::Toggle("MuteToggle", "Quiet").At(-190, -520))
+        .With(Own("SetAudioMutedOnToggle"), {{"m_toggle", "MuteToggle"}});
     canvas.Add(ui::Menu("ModeMenu", "What shall we make?",
                         {ui::Button("TakeASelfie", "Take a selfie", Call("ModeMenu", "GoToMakeASelfie"))
                              .With(Kit("SetGameStateOnClick"), ShowPhotoTools("SelfieTools")),

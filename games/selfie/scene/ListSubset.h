@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "frameworks/variables/values/ArrayVariable.h"
+#include "frameworks/variables/values/Types.h"
 #include "platform/flow/Blackboard.h"
 #include "platform/flow/GraphTask.h"
 
@@ -56,5 +58,55 @@ private:
 /// class (sprites, textures, templates).
 using GetTextListSubset = GetListSubset<std::string>;
 using GetObjectListSubset = GetListSubset<engine::Ref<engine::Object>>;
+
+/// The same page, of a list of values that a graph holds in an array variable of the kit (a `FloatArrayVariable`,
+/// say): `saveAs` gets a new array variable that holds the page, and lasts as long as the launch.
+template <class Kind>
+class GetArraySubset final : public engine::ActionTask {
+public:
+    using Array = Variables::GenericArrayVariable<Kind>;
+
+    static void Describe(engine::Type<GetArraySubset>& type) {
+        type.Field("list", &GetArraySubset::list)
+            .Field("index", &GetArraySubset::index)
+            .Field("count", &GetArraySubset::count)
+            .Field("saveAs", &GetArraySubset::saveAs);
+    }
+
+    engine::GraphValue<engine::Ref<Array>> list;  ///< An absent one reads as an empty list.
+    engine::GraphValue<int> index;                ///< Read, and written back within the list.
+    engine::GraphValue<int> count;
+    engine::GraphValue<engine::Ref<Array>> saveAs;  ///< Written: a new array variable.
+
+private:
+    void OnExecute() override {
+        const engine::Ref<Array> source = Read(list);
+        const std::vector<typename Array::ValueType> elements = source ? source->m_currentValue : decltype(elements){};
+        const ListPage page = ListPage::Of(static_cast<int>(elements.size()), Read(index), Read(count));
+        Write(index, page.index);
+        engine::Owned<Array> made = engine::MakeOwned<Array>();
+        const auto first = elements.begin() + page.index;
+        if (page.length > 0) made->m_currentValue.assign(first, first + page.length);
+        made->FinishLoading();
+        Write(saveAs, engine::Ref<Array>(*made));
+        engine::KeepUntilCleanUp(std::move(made));
+        EndAction(true);
+    }
+};
+
+/// The forms over the kit's arrays of values: booleans, numbers, vectors, rotations, colours and each 32-bit
+/// enumeration that the kit holds.
+using GetBoolListSubset = GetArraySubset<Variables::Kinds::Bool>;
+using GetIntListSubset = GetArraySubset<Variables::Kinds::Int>;
+using GetFloatListSubset = GetArraySubset<Variables::Kinds::Float>;
+using GetVector2ListSubset = GetArraySubset<Variables::Kinds::Vector2>;
+using GetVector3ListSubset = GetArraySubset<Variables::Kinds::Vector3>;
+using GetVector4ListSubset = GetArraySubset<Variables::Kinds::Vector4>;
+using GetQuaternionListSubset = GetArraySubset<Variables::Kinds::Quaternion>;
+using GetColorListSubset = GetArraySubset<Variables::Kinds::Color>;
+using GetRenderTextureFormatListSubset = GetArraySubset<Variables::Kinds::RenderTextureFormat>;
+using GetRenderTextureReadWriteListSubset = GetArraySubset<Variables::Kinds::RenderTextureReadWrite>;
+using GetScreenOrientationListSubset = GetArraySubset<Variables::Kinds::ScreenOrientation>;
+using GetTextureFormatListSubset = GetArraySubset<Variables::Kinds::TextureFormat>;
 
 }  // namespace Selfie

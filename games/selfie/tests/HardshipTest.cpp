@@ -139,7 +139,7 @@ TEST(Unlockables, TheFirstOfARepeatedKeyWinsAndABadFileFillsNothing) {
     ASSERT_TRUE(unlocks.GetBrandWithId(AssetBrand::BUBBLE_BAY));
     EXPECT_EQ(unlocks.GetBrandWithId(AssetBrand::BUBBLE_BAY)->m_brandUnlockStatus, UnlockStatus::UNLOCKED_BY_DEFAULT);
     EXPECT_EQ(unlocks.GetAssetWithGuid("a")->m_assetPackage, "p");
-    EXPECT_EQ(unlocks.AssetsInPackage("q").size(), 1u);
+    EXPECT_TRUE(unlocks.AssetsInPackage("q").empty()) << "the file lists no packages";
     EXPECT_EQ(unlocks.AssetsInBrand(AssetBrand::BUBBLE_BAY).size(), 2u);
     EXPECT_FALSE(unlocks.GetBrandWithId(AssetBrand::DINO_DIGS));
 }

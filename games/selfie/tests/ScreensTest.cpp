@@ -21,7 +21,7 @@ TEST_P(SelfieScreens, LieWholeAndApart) {
     rig.Tap("ToHub");
     rig.RunUntilShown("Strip");
     rig.RunFor(1);
-    rig::ExpectWholeAndApart(rig, {"HubTitle", "ToGallery"});
+    rig::ExpectWholeAndApart(rig, {"HubTitle", "ToGallery", "MuteToggle"});
     rig.Tap("Strip");
     rig.RunUntilShown("TakeASelfie");
     rig.Tap("TakeASelfie");

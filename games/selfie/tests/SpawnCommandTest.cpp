@@ -12,6 +12,7 @@
 #include "games/selfie/capture/VideoRecording.h"
 #include "games/selfie/microgames/TorviMicrogame.h"
 #include "games/selfie/scene/ListSubset.h"
+#include "games/selfie/tests/Graphs.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/flow/FlowGraph.h"
 #include "platform/flow/FlowGraphOwner.h"
@@ -59,11 +60,8 @@ struct SpawnCommands : testing::Test {
 
     /// Runs the graph on the runner, its slots filled by `fill`, for one frame.
     engine::Blackboard& Run(const Flow& flow, const std::function<void(engine::Blackboard&)>& fill) {
-        const Json file = Json{{"type", "FlowGraph"}}.Merge(flow.ToJson());
-        graph = engine::CreateAssetFor(file);
-        engine::ReadAsset(*graph, file, {"graph.asset", nullptr});
-        engine::FlowGraphOwner& owner = runner.AddComponent<engine::FlowGraphOwner>(
-            [&](engine::FlowGraphOwner& made) { made.graph = dynamic_cast<engine::FlowGraph&>(*graph); });
+        graph = MakeGraph(flow);
+        engine::FlowGraphOwner& owner = RunGraph(runner, *graph);
         fill(owner.blackboard());
         test.Step();
         return owner.blackboard();
@@ -102,6 +100,61 @@ TEST_F(SpawnCommands, APageIsANewListAndItsIndexIsWrittenBack) {
     EXPECT_THAT(board.Get<engine::ObjectList>("picturePage"),
                 testing::ElementsAre(Ref<engine::Object>(b), Ref<engine::Object>(c)))
         << "the same pictures, not copies";
+}
+
+// A list of values lives in an array variable of the kit: its page is a new one, and the source keeps its elements.
+TEST_F(SpawnCommands, APageOfValuesIsANewArrayVariable) {
+    auto& heights = engine::MakeAsset<Variables::FloatArrayVariable>();
+    heights.m_currentValue = {0.5f, 1.5f, 2.5f, 3.5f};
+    auto& formats = engine::MakeAsset<Variables::TextureFormatArrayVariable>();
+    formats.m_currentValue = {Variables::TextureFormat::RGB24, Variables::TextureFormat::RGBA32};
+    engine::Blackboard& board = Run(Flow("ValuePages")
+                                        .Slot("heights", "object")
+                                        .Slot("heightIndex", "int", -3)
+                                        .Slot("heightPage", "object")
+                                        .Slot("formats", "object")
+                                        .Slot("formatIndex", "int", 7)
+                                        .Slot("formatPage", "object")
+                                        .Slot("none", "object")
+                                        .Slot("noneIndex", "int", 4)
+                                        .Slot("nonePage", "object")
+                                        .Action("heights", "Selfie.GetFloatListSubset",
+                                                {{"list", Flow::Bound("heights")},
+                                                 {"index", Flow::Bound("heightIndex")},
+                                                 {"count", 3},
+                                                 {"saveAs", Flow::Bound("heightPage")}})
+                                        .Action("formats", "Selfie.GetTextureFormatListSubset",
+                                                {{"list", Flow::Bound("formats")},
+                                                 {"index", Flow::Bound("formatIndex")},
+                                                 {"count", 2},
+                                                 {"saveAs", Flow::Bound("formatPage")}})
+                                        .Action("none", "Selfie.GetIntListSubset",
+                                                {{"list", Flow::Bound("none")},
+                                                 {"index", Flow::Bound("noneIndex")},
+                                                 {"count", 2},
+                                                 {"saveAs", Flow::Bound("nonePage")}}),
+                                    [&](engine::Blackboard& slots) {
+                                        slots.Set("heights", Ref<Variables::FloatArrayVariable>(heights));
+                                        slots.Set("formats", Ref<Variables::TextureFormatArrayVariable>(formats));
+                                    });
+    EXPECT_EQ(board.Get<int>("heightIndex"), 0);
+    const auto heightPage = board.Get<Ref<Variables::FloatArrayVariable>>("heightPage");
+    ASSERT_TRUE(heightPage);
+    EXPECT_NE(heightPage.Get(), &heights);
+    EXPECT_THAT(heightPage->m_currentValue, testing::ElementsAre(0.5f, 1.5f, 2.5f));
+    heightPage->SetItem(0, 9);
+    EXPECT_EQ(heights.Item(0), 0.5f) << "the source keeps its elements";
+    EXPECT_EQ(heights.Length(), 4);
+
+    EXPECT_EQ(board.Get<int>("formatIndex"), 1);
+    const auto formatPage = board.Get<Ref<Variables::TextureFormatArrayVariable>>("formatPage");
+    ASSERT_TRUE(formatPage);
+    EXPECT_THAT(formatPage->m_currentValue, testing::ElementsAre(Variables::TextureFormat::RGBA32));
+
+    EXPECT_EQ(board.Get<int>("noneIndex"), 0) << "no list reads as an empty one";
+    const auto nonePage = board.Get<Ref<Variables::IntArrayVariable>>("nonePage");
+    ASSERT_TRUE(nonePage);
+    EXPECT_EQ(nonePage->Length(), 0);
 }
 
 TEST_F(SpawnCommands, ASingleSpawnFillsOnlyItsOwnCopiesAndGivesBackTheNewObject) {
@@ -269,7 +322,9 @@ TEST(MuteMusicDuringVideo, MutesWhileTheButtonIsHeldAndWhileAVideoPlays) {
     SceneObject& playback = SceneObject::Create("Playback");
     auto& video = playback.AddComponent<VideoPlayback>();
     playback.SetActive(false);
-    music.AddComponent<MuteMusicDuringVideo>([&](MuteMusicDuringVideo& mute) {
+    // The music may play elsewhere than the component that mutes it.
+    SceneObject::Create("Muter").AddComponent<MuteMusicDuringVideo>([&](MuteMusicDuringVideo& mute) {
+        mute.m_audioSource = source;
         mute.m_photoButtonManager = button;
         mute.m_videoPlayback = video;
     });

@@ -52,7 +52,7 @@ using Videos = SelfieRig;
 TEST_F(Videos, AHoldRecordsAVideoThatPlaysBackAndIsKept) {
     OpenSelfieMode();
     const engine::AudioSource& music = rig.Find<engine::AudioSource>("PhotoMusic");
-    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_TRUE(music.IsPlaying()) << "the brand's song";
     EXPECT_FALSE(music.mute);
     rig.Hold("RecordButton", 1);
     rig.RunUntilShown("Playback");

@@ -60,13 +60,28 @@ Unlockables& Unlockables::Current() { return *current; }
 
 void Unlockables::PopulateFromJson(const UnlockData& data) {
     *this = {};
-    for (const UnlockPackage& package : data.m_packages)
+    for (const UnlockPackage& package : data.m_packages) {
         AddUnlessKnown(packages, package, [](const UnlockPackage& p) { return p.m_assetPackage; });
-    for (const UnlockAsset& asset : data.m_assets)
-        AddUnlessKnown(assets, asset, [](const UnlockAsset& a) { return a.m_guid; });
-    for (const UnlockBrandID& brand : data.m_BrandID)
+        packageAssets[package.m_assetPackage];
+    }
+    for (const UnlockBrandID& brand : data.m_BrandID) {
         AddUnlessKnown(brands, brand, [](const UnlockBrandID& b) { return b.m_assetBrandName; });
-    camFilters = data.m_CamFilters;
+        brandAssets[brand.m_assetBrandName];
+    }
+    for (const UnlockCamFilters& filter : data.m_CamFilters)
+        AddUnlessKnown(camFilters, filter, [](const UnlockCamFilters& f) { return f.m_filterGuid; });
+    for (const UnlockAsset& asset : data.m_assets) {
+        AddUnlessKnown(assets, asset, [](const UnlockAsset& a) { return a.m_guid; });
+        if (const auto brand = brandAssets.find(asset.m_assetBrandID); brand != brandAssets.end())
+            brand->second.push_back(asset);
+        if (const auto package = packageAssets.find(asset.m_assetPackage); package != packageAssets.end())
+            package->second.push_back(asset);
+    }
+}
+
+const UnlockPackage* Unlockables::GetPackageWithName(const std::string& packageName) const {
+    const auto found = std::ranges::find(packages, packageName, &UnlockPackage::m_assetPackage);
+    return found == packages.end() ? nullptr : &*found;
 }
 
 const UnlockBrandID* Unlockables::GetBrandWithId(AssetBrand brand) const {
@@ -79,18 +94,29 @@ const UnlockAsset* Unlockables::GetAssetWithGuid(const std::string& guid) const 
     return found == assets.end() ? nullptr : &*found;
 }
 
-std::vector<UnlockAsset> Unlockables::AssetsInPackage(const std::string& package) const {
-    std::vector<UnlockAsset> found;
-    std::ranges::copy_if(assets, std::back_inserter(found),
-                         [&](const UnlockAsset& a) { return a.m_assetPackage == package; });
-    return found;
+const std::vector<UnlockAsset>& Unlockables::AssetsInPackage(const std::string& packageName) const {
+    static const std::vector<UnlockAsset> none;  // Never changed, so it may last the whole run.
+    const auto found = packageAssets.find(packageName);
+    return found == packageAssets.end() ? none : found->second;
 }
 
-std::vector<UnlockAsset> Unlockables::AssetsInBrand(AssetBrand brand) const {
-    std::vector<UnlockAsset> found;
-    std::ranges::copy_if(assets, std::back_inserter(found),
-                         [&](const UnlockAsset& a) { return a.m_assetBrandID == brand; });
-    return found;
+const std::vector<UnlockAsset>& Unlockables::AssetsInBrand(AssetBrand brand) const {
+    static const std::vector<UnlockAsset> none;  // Never changed, so it may last the whole run.
+    const auto found = brandAssets.find(brand);
+    return found == brandAssets.end() ? none : found->second;
+}
+
+bool Unlockables::IsAssetInPackage(const std::string& guid, const std::string& packageName) const {
+    const UnlockAsset* asset = GetAssetWithGuid(guid);
+    const UnlockPackage* package = GetPackageWithName(packageName);
+    return asset && package && asset->m_assetPackage == package->m_assetPackage;
+}
+
+bool Unlockables::GetAssetAndPackage(const std::string& guid, const UnlockAsset*& asset,
+                                     const UnlockPackage*& package) const {
+    asset = GetAssetWithGuid(guid);
+    package = asset ? GetPackageWithName(asset->m_assetPackage) : nullptr;
+    return package != nullptr;
 }
 
 void LoadUnlockablesFromJson::Describe(engine::Type<LoadUnlockablesFromJson>& type) {
@@ -101,7 +127,7 @@ void LoadUnlockablesFromJson::OnExecute() {
     const engine::Ref<engine::TextAsset> embedded = Read(asset);
     if (embedded) {
         const std::string text = embedded->text();
-        if (const std::optional<UnlockData> data = UnlockData::TryParseJson(text)) {
+        if (const std::optional<UnlockData> data = UnlockData::TryParseJson(text); UnlockData::TryValidateJson(data)) {
             Unlockables::Current().PopulateFromJson(*data);
             if (!Quillstep::SaveStore::WriteText(Quillstep::ARSaveUtility::GetPathToUnlockFile(), text))
                 Debug::LogFormat("Failed to write Unlockables.json: {0}", "the cache could not be written");

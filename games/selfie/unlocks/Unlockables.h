@@ -59,6 +59,8 @@ struct UnlockData {
     static void Describe(engine::Type<UnlockData>& type);
     /// Absent, with the warning "Failed to parse JSON: {0}", for a text that is no such record.
     static std::optional<UnlockData> TryParseJson(const std::string& text);
+    /// Whether parsing produced a record.
+    static bool TryValidateJson(const std::optional<UnlockData>& data) { return data.has_value(); }
 
     std::vector<UnlockAsset> m_assets;
     std::vector<UnlockPackage> m_packages;
@@ -67,20 +69,33 @@ struct UnlockData {
     std::string m_exportDate;
 };
 
-/// The unlockables of this launch, indexed: packages, assets, brands and camera filters, the first of a repeated key
-/// winning. Empty until the title's graph loads the file.
+/// The unlockables of this launch, indexed: packages, assets, brands and camera filters, the first record of a
+/// repeated key winning, all in file order. Each listed package and brand also lists its assets, a repeated GUID
+/// once more each time; an asset of a package or brand that the file does not list is found by GUID alone. Empty
+/// until the title's graph loads the file.
 class Unlockables {
 public:
     static Unlockables& Current();
 
     void PopulateFromJson(const UnlockData& data);
-    const UnlockBrandID* GetBrandWithId(AssetBrand brand) const;
+
+    /// None for an unknown key.
+    const UnlockPackage* GetPackageWithName(const std::string& packageName) const;
     const UnlockAsset* GetAssetWithGuid(const std::string& guid) const;
-    std::vector<UnlockAsset> AssetsInPackage(const std::string& package) const;
-    std::vector<UnlockAsset> AssetsInBrand(AssetBrand brand) const;
+    const UnlockBrandID* GetBrandWithId(AssetBrand brand) const;
+
+    /// Empty for a package or brand that the file does not list.
+    const std::vector<UnlockAsset>& AssetsInPackage(const std::string& packageName) const;
+    const std::vector<UnlockAsset>& AssetsInBrand(AssetBrand brand) const;
+    /// Whether both are known and the asset belongs to the package.
+    bool IsAssetInPackage(const std::string& guid, const std::string& packageName) const;
+    /// Whether the asset and its package are both known. `asset` is set whenever the asset is, `package` when
+    /// its package is too; both start as none.
+    bool GetAssetAndPackage(const std::string& guid, const UnlockAsset*& asset, const UnlockPackage*& package) const;
+
     const std::vector<UnlockPackage>& Packages() const { return packages; }
     const std::vector<UnlockAsset>& Assets() const { return assets; }
-    const std::vector<UnlockCamFilters>& CamFilters() const { return camFilters; }
+    std::vector<UnlockCamFilters> AllCamFilters() const { return camFilters; }
     /// Changed in memory only, as the developer cheats unlock brands.
     std::vector<UnlockBrandID>& BrandIDs() { return brands; }
 
@@ -89,6 +104,8 @@ private:
     std::vector<UnlockAsset> assets;
     std::vector<UnlockBrandID> brands;
     std::vector<UnlockCamFilters> camFilters;
+    engine::OrderedMap<std::string, std::vector<UnlockAsset>> packageAssets;
+    engine::OrderedMap<AssetBrand, std::vector<UnlockAsset>> brandAssets;
 };
 
 /// Fills the launch's unlockables from the file embedded with the app, and keeps a copy in the save folder. The

@@ -62,10 +62,7 @@ TEST(Endless, TheMapOpensTheEndlessLevelWhoseWavesWaitForTheButtonAndItsRunEndsI
     EXPECT_EQ(look("Node1"), "metamap1ChallengeA(Clone)");
     EXPECT_EQ(look("Node5"), "metamap2ChallengeB(Clone)");
     rig.Tap("Node13/mcGuiBtn");
-    rig.RunUntilShown("mcGuiBtnSkip", kPatience);
-    rig.RunFor(1);
-    rig.Tap("mcGuiBtnSkip");
-    rig.RunUntilShown("mcGuiBtnPause", kPatience);
+    SkipTheCardIntoTheLevel(rig);
     EXPECT_EQ(Global::Current().level, 13);
     auto* waves = dynamic_cast<EndlessWaveManager*>(GameKZ9::instance()->world()->waveManager());
     ASSERT_TRUE(waves);

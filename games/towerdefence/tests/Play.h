@@ -65,6 +65,31 @@ inline void ToTheMap(rig::Rig& rig) {
     rig.RunUntilShown("mcGuiBtnHelp", kPatience);
 }
 
+/// From the title to level 1 by touches: the map, then the level's button on it.
+inline void TapTheFirstLevel(rig::Rig& rig) {
+    ToTheMap(rig);
+    rig.RunUntilShown("mcGuiBtnBack", kPatience);
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtn");
+}
+
+/// From a level's card, once its button on the map is tapped, past the intro into the level.
+inline void SkipTheCardIntoTheLevel(rig::Rig& rig) {
+    rig.RunUntilShown("mcGuiBtnSkip", kPatience);
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtnSkip");
+    rig.RunUntilShown("mcGuiBtnPause", kPatience);
+}
+
+/// From the map into a level by touches: its button, once the map has settled, then past the card's intro.
+inline void EnterLevelFromTheMap(rig::Rig& rig, int level) {
+    const std::string button = "Node" + std::to_string(level) + "/mcGuiBtn";
+    rig.RunUntilShown(button, kPatience);
+    rig.RunFor(3);
+    rig.Tap(button);
+    SkipTheCardIntoTheLevel(rig);
+}
+
 /// From the title into a level by touches, from a save that has won every level before it; the level itself is new.
 inline void EnterNewLevel(rig::Rig& rig, int level) {
     Launch(rig);
@@ -83,14 +108,7 @@ inline void EnterNewLevel(rig::Rig& rig, int level) {
     rig.RunUntilShown("mcGuiBtnResume", kPatience);
     rig.RunFor(1);
     rig.Tap("mcGuiBtnResume");
-    const std::string button = "Node" + std::to_string(level) + "/mcGuiBtn";
-    rig.RunUntilShown(button, kPatience);
-    rig.RunFor(3);
-    rig.Tap(button);
-    rig.RunUntilShown("mcGuiBtnSkip", kPatience);
-    rig.RunFor(1);
-    rig.Tap("mcGuiBtnSkip");
-    rig.RunUntilShown("mcGuiBtnPause", kPatience);
+    EnterLevelFromTheMap(rig, level);
 }
 
 }  // namespace Kz9Tower::play

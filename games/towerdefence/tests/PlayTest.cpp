@@ -252,10 +252,7 @@ TEST(TowerDefence, PlaysFromTheMenuToTheEndOfLevelOne) {
     // A won level offers its challenges: the regular card first, then challenge 1 (open since the win), then
     // challenge 2, still locked, whose Play does nothing.
     rig.RunFor(1);
-    ToTheMap(rig);
-    rig.RunUntilShown("mcGuiBtnBack", kPatience);
-    rig.RunFor(1);
-    rig.Tap("mcGuiBtn");
+    TapTheFirstLevel(rig);
     rig.RunUntilShown("mcGuiBtnPlay", kPatience);
     rig.RunFor(1);
     EXPECT_EQ(rig.TextOf("KINETRA_mcGuiScreenChallenge/mcGuiTxtTitle"), "Play the level");
@@ -293,10 +290,7 @@ TEST(TowerDefence, TheIntroShowsTheMeadow) {
     Launch(rig);
     rig.RunUntilShown("mcGuiBtnResume", kPatience);
     rig.RunFor(1);
-    ToTheMap(rig);
-    rig.RunUntilShown("mcGuiBtnBack", kPatience);
-    rig.RunFor(1);
-    rig.Tap("mcGuiBtn");
+    TapTheFirstLevel(rig);
     rig.RunUntilShown("mcGuiBtnSkip", kPatience);
     rig.RunFor(1);
     rig.Screenshot("towerdefence-intro");
@@ -431,13 +425,7 @@ void EnterLevelElevenWithTwoTowers(rig::Rig& rig) {
     rig.RunUntilShown("mcGuiBtnResume", kPatience);
     rig.RunFor(1);
     ToTheMap(rig);
-    rig.RunUntilShown("Node11/mcGuiBtn", kPatience);
-    rig.RunFor(3);
-    rig.Tap("Node11/mcGuiBtn");
-    rig.RunUntilShown("mcGuiBtnSkip", kPatience);
-    rig.RunFor(1);
-    rig.Tap("mcGuiBtnSkip");
-    rig.RunUntilShown("mcGuiBtnPause", kPatience);
+    EnterLevelFromTheMap(rig, 11);
     rig.RunFor(2);
     rig.Screenshot("towerdefence-boss-level");
     EXPECT_EQ(Global::Current().level, 11);

@@ -10,6 +10,7 @@
 namespace Kz9Tower {
 namespace {
 
+using play::TapTheFirstLevel;
 using play::ToTheMap;
 
 constexpr float kPatience = 60;
@@ -127,10 +128,7 @@ TEST(TowerDefence, ALevelThatCannotBeFetchedLeadsBackToTheTitle) {
 
     rig.server.Heal();
     rig.RunFor(1);
-    ToTheMap(rig);
-    rig.RunUntilShown("mcGuiBtnBack", kPatience);
-    rig.RunFor(1);
-    rig.Tap("mcGuiBtn");
+    TapTheFirstLevel(rig);
     rig.RunUntilShown("mcGuiBtnSkip", kPatience);
     EXPECT_TRUE(loaded("Level1"));
 }

@@ -19,10 +19,16 @@ public:
             .Field("other", &Probe::other)
             .Field("places", &Probe::places)
             .Field("onPoke", &Probe::onPoke)
+            .Field("onPlaces", &Probe::onPlaces)
             .Method("Take", [](Probe& self) { self.Note("nothing"); })
             .Method("Take", [](Probe& self, int value) { self.Note("int " + std::to_string(value)); })
             .Method("Take", [](Probe& self, const std::string& text) { self.Note("text " + text); })
-            .Method("Take", [](Probe& self, SceneObject& object) { self.Note("object " + object.Path()); });
+            .Method("Take", [](Probe& self, SceneObject& object) { self.Note("object " + object.Path()); })
+            .Method("Take", [](Probe& self, const std::vector<Ref<Transform>>& list) {
+                std::string names = "list";
+                for (const Ref<Transform>& place : list) names += " " + (place ? place->Path() : "none");
+                self.Note(names);
+            });
     }
 
     static inline PerLaunch<std::vector<std::string>> journal;
@@ -32,6 +38,7 @@ public:
     Ref<Probe> other;
     std::vector<Ref<Transform>> places;
     Event<int> onPoke;
+    Event<const std::vector<Ref<Transform>>&> onPlaces;
     std::map<std::string, std::function<void()>> during;
 
 private:

@@ -60,6 +60,18 @@ TEST_F(SceneFiles, ReferencesAndBindingsOfACloneLeadIntoTheClone) {
     EXPECT_FALSE(original.other->object().IsActive());
 }
 
+// An event that tells of several objects hands them to a binding as one list, in which one that has gone is absent.
+TEST_F(SceneFiles, ABindingTakesTheListThatItsEventTellsOf) {
+    Load(Json::Parse(kMenu));
+    Probe& menu = Find<Probe>("Menu");
+    menu.onPlaces.bindings.push_back({menu.other, "Take", std::nullopt});
+    Journal();
+    menu.onPlaces.Raise(menu.places);
+    DestroyNow(menu.places.at(0)->object());
+    menu.onPlaces.Raise(menu.places);
+    EXPECT_THAT(Journal(), ElementsAre("Item list Menu/Label Outside", "Item list none Outside"));
+}
+
 TEST_F(SceneFiles, ChildrenTakeTheirParentsLayerWhateverTheOrderOfItsKeys) {
     Load(Json::Parse(R"({"objects": [{"children": [{"name": "B"}], "layer": 9, "name": "A"}]})"));
     EXPECT_EQ(SceneObject::Find("A/B")->layer(), 9);

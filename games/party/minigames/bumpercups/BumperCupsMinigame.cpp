@@ -7,6 +7,7 @@
 #include "frameworks/pavo/util/Common.h"
 #include "games/party/core/Global.h"
 #include "games/party/core/SoundDemo.h"
+#include "games/party/minigames/common/ShowEffect.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Random.h"
 #include "platform/core/math/Quat.h"
@@ -22,11 +23,6 @@ constexpr float kSearchStep = 0.025f;  // Seconds between a bot's looks.
 constexpr float kSightHeight = 0.5f;
 constexpr float kVoiceChance = 0.25f;
 constexpr float kFlowerWaitAfterTime = 1;
-
-engine::Ref<engine::ParticleSystem> EffectUnder(engine::SceneObject& owner, std::string_view name) {
-    const engine::Ref<engine::SceneObject> found = owner.FindChild(name);
-    return found ? found->GetComponent<engine::ParticleSystem>() : nullptr;
-}
 
 void StopIfPlaying(const engine::Ref<engine::ParticleSystem>& fx) {
     if (fx && fx->IsPlaying()) fx->Stop();

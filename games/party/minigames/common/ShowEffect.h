@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/SceneObject.h"
 
@@ -14,5 +16,22 @@ inline void ShowEffect(const engine::Ref<engine::SceneObject>& effect, bool show
 }
 
 inline bool Shown(const engine::Ref<engine::SceneObject>& effect) { return effect && effect->activeSelf(); }
+
+/// The particles of the object at `path` below `owner`; none when either is absent.
+inline engine::Ref<engine::ParticleSystem> EffectUnder(const engine::Ref<engine::SceneObject>& owner,
+                                                       std::string_view path) {
+    const engine::Ref<engine::SceneObject> found = owner ? owner->FindChild(path) : nullptr;
+    return found ? found->GetComponent<engine::ParticleSystem>() : nullptr;
+}
+
+/// Plays a minigame's particles; an absent effect does nothing.
+inline void PlayEffect(const engine::Ref<engine::ParticleSystem>& fx) {
+    if (fx) fx->Play();
+}
+
+/// Stops a minigame's particles; an absent effect does nothing.
+inline void StopEffect(const engine::Ref<engine::ParticleSystem>& fx) {
+    if (fx) fx->Stop();
+}
 
 }  // namespace QEL

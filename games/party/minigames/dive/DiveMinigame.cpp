@@ -8,6 +8,7 @@
 #include "frameworks/pavo/util/Common.h"
 #include "games/party/core/Global.h"
 #include "games/party/core/SoundDemo.h"
+#include "games/party/minigames/common/ShowEffect.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/math/Math.h"
 #include "platform/physics/Collider.h"
@@ -34,19 +35,6 @@ engine::Vec3 Unit(engine::Vec3 v) {
 float AngleBetween(engine::Vec3 a, engine::Vec3 b) {
     if (a.SqrLength() == 0 || b.SqrLength() == 0) return 0;
     return engine::Angle(a, b);
-}
-
-engine::Ref<engine::ParticleSystem> EffectNamed(engine::Transform& root, std::string_view name) {
-    const engine::Ref<engine::Transform> found = root.Find(name);
-    return found ? found->object().GetComponent<engine::ParticleSystem>() : nullptr;
-}
-
-void Play(const engine::Ref<engine::ParticleSystem>& fx) {
-    if (fx) fx->Play();
-}
-
-void Stop(const engine::Ref<engine::ParticleSystem>& fx) {
-    if (fx) fx->Stop();
 }
 
 /// The root of what was made from a template.
@@ -265,9 +253,9 @@ void DivePlayer::Describe(engine::Type<DivePlayer>&) {}
 
 void DivePlayer::OnCreate() {
     m_paramObj = SceneParams();
-    m_hitFx = EffectNamed(transform(), "FxHit");
-    m_jumpFx = EffectNamed(transform(), "FxDive");
-    m_swimFx = EffectNamed(transform(), "FxSwim");
+    m_hitFx = EffectUnder(object(), "FxHit");
+    m_jumpFx = EffectUnder(object(), "FxDive");
+    m_swimFx = EffectUnder(object(), "FxSwim");
     m_animator = object().GetComponentInChildren<engine::Animator>();
     if (m_animator) m_animator->SetBool("Swimming", true);
 }
@@ -279,7 +267,7 @@ void DivePlayer::Setup(DiveMinigame& game, int slot) {
 
 void DivePlayer::GameStarted(engine::Ref<engine::Animator> animator) {
     if (animator) m_animator = animator;
-    Play(m_swimFx);
+    PlayEffect(m_swimFx);
 }
 
 void DivePlayer::ShowMesh(bool visible) {
@@ -292,8 +280,8 @@ void DivePlayer::RemoveFromGame() {
 
 void DivePlayer::OnPlayerTap() {
     if (Diving() || !m_paramObj) return;
-    Play(m_jumpFx);
-    Stop(m_swimFx);
+    PlayEffect(m_jumpFx);
+    StopEffect(m_swimFx);
     m_diveTime = m_paramObj->diveTime;
     if (m_animator) m_animator->SetBool("isDiving", true);
     ShowMesh(false);
@@ -302,7 +290,7 @@ void DivePlayer::OnPlayerTap() {
 
 bool DivePlayer::OnHit() {
     if (Stunned() || !m_paramObj) return false;
-    Play(m_hitFx);
+    PlayEffect(m_hitFx);
     m_hitTime = m_paramObj->hitTime;
     if (m_animator) m_animator->SetTrigger("isHit");
     SoundDemo::PlayVO(m_playerId, SoundDemo::EVENT_VO_HIT, Global::MINIGAME_DIVE);
@@ -321,8 +309,8 @@ void DivePlayer::OnFinished() {
 
 void DivePlayer::OnKill() {
     ShowMesh(false);
-    Play(m_hitFx);
-    Stop(m_swimFx);
+    PlayEffect(m_hitFx);
+    StopEffect(m_swimFx);
     SoundDemo::PlayVO(m_playerId, SoundDemo::EVENT_VO_HIT, Global::MINIGAME_DIVE);
 }
 
@@ -334,8 +322,8 @@ void DivePlayer::GameUpdate(float dt) {
         if (m_diveTime <= 0) {
             if (m_animator) m_animator->SetBool("isDiving", false);
             ShowMesh(true);
-            Play(m_jumpFx);
-            Play(m_swimFx);
+            PlayEffect(m_jumpFx);
+            PlayEffect(m_swimFx);
             Pavo::AppSounds::PlaySound(SoundDemo::HANDLE_SND_DIVE_EMERGE, 1);
         }
     }

@@ -6,6 +6,7 @@
 #include "frameworks/pavo/util/Common.h"
 #include "games/party/core/Global.h"
 #include "games/party/core/SoundDemo.h"
+#include "games/party/minigames/common/ShowEffect.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/math/Math.h"
 #include "platform/core/math/Quat.h"
@@ -24,14 +25,6 @@ constexpr std::array<const char*, 3> kShadows{"NormalFishShadow", "BigFishShadow
 engine::Ref<engine::ParticleSystem> EffectBelow(engine::Transform& root, std::string_view name) {
     const engine::Ref<engine::Transform> found = Pavo::Common::FindChild(root, name);
     return found ? found->object().GetComponent<engine::ParticleSystem>() : nullptr;
-}
-
-void Stop(const engine::Ref<engine::ParticleSystem>& fx) {
-    if (fx) fx->Stop();
-}
-
-void Play(const engine::Ref<engine::ParticleSystem>& fx) {
-    if (fx) fx->Play();
 }
 
 std::size_t Kind(CatchType type) { return static_cast<std::size_t>(type); }
@@ -84,8 +77,8 @@ void FishingPlayer::Describe(engine::Type<FishingPlayer>&) {}
 void FishingPlayer::OnCreate() {
     m_wrongTapFx = EffectBelow(transform(), "FxHit");
     m_winFx = EffectBelow(transform(), "FxFishGet");
-    Stop(m_wrongTapFx);
-    Stop(m_winFx);
+    StopEffect(m_wrongTapFx);
+    StopEffect(m_winFx);
     m_boat = transform().Find("Boat");
 }
 
@@ -135,13 +128,13 @@ void FishingPlayer::ReleaseReels(bool spoiled, bool caught) {
 void FishingPlayer::Celebrate() {
     Fire("mg_activate");
     Fire("mg_pointWon");
-    Play(m_winFx);
+    PlayEffect(m_winFx);
     Pavo::AppSounds::PlaySound(SoundDemo::HANDLE_SND_FISH_REEL, 1);
     SoundDemo::PlayVO(playerId, SoundDemo::EVENT_VO_ACTION, Global::MINIGAME_FISHING);
 }
 
 void FishingPlayer::WrongTap() {
-    Play(m_wrongTapFx);
+    PlayEffect(m_wrongTapFx);
     Pavo::AppSounds::PlaySound(SoundDemo::HANDLE_SND_FISH_FAIL, 1);
 }
 
@@ -172,18 +165,18 @@ void FishingFish::CatchFish() {
     if (m_anim && !m_triggerName.empty()) m_anim->SetTrigger(m_triggerName);
     m_triggerName.clear();
     if (m_meshRenderer) m_meshRenderer->SetEnabled(true);
-    Play(m_fxDouble);
+    PlayEffect(m_fxDouble);
     if (m_trail) m_trail->SetActive(true);
     m_isHidden = false;
     m_timer = kOnScreen;
 }
 
 void FishingFish::HideFish() {
-    Stop(m_fxDouble);
+    StopEffect(m_fxDouble);
     if (m_trail) m_trail->SetActive(false);
     if (!m_isHidden) {
-        Play(m_fxFishOut);
-        Play(m_fxFakeOut);
+        PlayEffect(m_fxFishOut);
+        PlayEffect(m_fxFakeOut);
     }
     if (m_meshRenderer) m_meshRenderer->SetEnabled(false);
     m_isHidden = true;
@@ -325,8 +318,8 @@ void FishingMinigame::InitFish() {
         m_fishFx = EffectBelow(fx->transform(), "FxFish");
         m_fakeFx = EffectBelow(fx->transform(), "FxFake");
     }
-    Stop(m_fishFx);
-    Stop(m_fakeFx);
+    StopEffect(m_fishFx);
+    StopEffect(m_fakeFx);
 }
 
 std::unique_ptr<AI::BaseAI> FishingMinigame::CreateAi(int playerIndex) {
@@ -445,7 +438,7 @@ void FishingMinigame::ShowHint() {
 }
 
 void FishingMinigame::BiteReels() {
-    Play(IsFake() ? m_fakeFx : m_fishFx);
+    PlayEffect(IsFake() ? m_fakeFx : m_fishFx);
     Pavo::AppSounds::PlaySound(SoundDemo::HANDLE_SND_FISH_ALERT, 1);
     for (const engine::Ref<FishingPlayer>& player : m_players) {
         if (player) player->BiteReels(m_shown);
@@ -453,7 +446,7 @@ void FishingMinigame::BiteReels() {
 }
 
 void FishingMinigame::ReleaseReels() {
-    Stop(IsFake() ? m_fakeFx : m_fishFx);
+    StopEffect(IsFake() ? m_fakeFx : m_fishFx);
     if (m_shown == CatchType::None) return;
     if (const engine::Ref<FishingSilhouette> shadow = m_silhouette.at(Kind(m_shown))) shadow->Activate(false);
     if (!m_taps.FishTaken()) {

@@ -6,6 +6,7 @@
 #include "frameworks/pavo/util/Common.h"
 #include "games/party/core/Global.h"
 #include "games/party/core/SoundDemo.h"
+#include "games/party/minigames/common/ShowEffect.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/math/Math.h"
 #include "platform/physics/Collider.h"
@@ -20,15 +21,6 @@ constexpr float kTentacleZ = 10;
 constexpr int kBankKinds = 3, kTentacleKinds = 2;
 constexpr float kCharScale = 0.01f;  // The characters' models are built a hundred times larger.
 constexpr float kFarBehind = 100;
-
-engine::Ref<engine::ParticleSystem> EffectNamed(engine::Transform& root, std::string_view name) {
-    const engine::Ref<engine::Transform> found = root.Find(name);
-    return found ? found->object().GetComponent<engine::ParticleSystem>() : nullptr;
-}
-
-void Play(const engine::Ref<engine::ParticleSystem>& fx) {
-    if (fx) fx->Play();
-}
 
 /// A bot strokes on the first update after its window opens, well or badly by the race's chance for its streak.
 class KayakRaceBehavior final : public AI::AIBehavior {
@@ -103,10 +95,10 @@ void KayakPlayer::Init(int id, bool isAi, KayakRaceMinigame& game) {
     if (const engine::Ref<engine::Transform> character = Pavo::Common::FindChild(transform(), "Char");
         character && character->ChildCount() > 0)
         m_animator = character->Child(0).object().GetComponentInChildren<engine::Animator>();
-    m_paddleRFx = EffectNamed(transform(), "FxPaddleR");
-    m_paddleLFx = EffectNamed(transform(), "FxPaddleL");
-    m_hitFx = EffectNamed(transform(), "FxHit");
-    m_maxSpeedFx = EffectNamed(transform(), "FxMaxSpeed");
+    m_paddleRFx = EffectUnder(object(), "FxPaddleR");
+    m_paddleLFx = EffectUnder(object(), "FxPaddleL");
+    m_hitFx = EffectUnder(object(), "FxHit");
+    m_maxSpeedFx = EffectUnder(object(), "FxMaxSpeed");
     m_rightPaddle = true;
     m_started = false;
     m_strokes = std::make_unique<KayakStrokes>(game.params().tuning);
@@ -114,11 +106,11 @@ void KayakPlayer::Init(int id, bool isAi, KayakRaceMinigame& game) {
         m_rightPaddle = true;
         if (m_maxSpeedFx) m_maxSpeedFx->Stop();
         Fire("isHit");
-        Play(m_hitFx);
+        PlayEffect(m_hitFx);
         if (!m_isAi) Pavo::AppSounds::PlaySound(SoundDemo::HANDLE_SND_KAYAK_DISAPPEAR, 1);
     };
     m_strokes->onStroke = [this](bool topSpeed) {
-        if (topSpeed) Play(m_maxSpeedFx);
+        if (topSpeed) PlayEffect(m_maxSpeedFx);
         Row();
     };
     m_strokes->onIcon = [this](const std::string& phase, bool show) {
@@ -151,7 +143,7 @@ void KayakPlayer::CountTap(bool forceFail, bool bonus) {
 }
 
 void KayakPlayer::Row() {
-    Play(m_rightPaddle ? m_paddleRFx : m_paddleLFx);
+    PlayEffect(m_rightPaddle ? m_paddleRFx : m_paddleLFx);
     if (m_isAi) {
         constexpr int kSounds[] = {SoundDemo::HANDLE_SND_KAYAK_HIT_AI1, SoundDemo::HANDLE_SND_KAYAK_HIT_AI2,
                                    SoundDemo::HANDLE_SND_KAYAK_HIT_AI3};

@@ -4,6 +4,7 @@
 #include "frameworks/pavo/util/Common.h"
 #include "games/party/core/SoundDemo.h"
 #include "games/party/minigames/common/MinigameParams.h"
+#include "games/party/minigames/common/ShowEffect.h"
 #include "games/party/minigames/obstacle/ObstacleCourseHazard.h"
 #include "games/party/minigames/obstacle/ObstacleCourseMinigame.h"
 #include "games/party/minigames/obstacle/ObstacleCourseParams.h"
@@ -21,19 +22,6 @@ constexpr float kRespawnSlideTime = 0.01f;
 constexpr float kBoardingSlideTime = 0.15f;
 constexpr float kHomeSnap = 0.05f;  // Closer than this to its spot, the runner is left where it is.
 constexpr float kHomeSpeed = 1;     // Units a second, back to its spot.
-
-engine::Ref<engine::ParticleSystem> EffectNamed(engine::Transform& root, std::string_view name) {
-    const engine::Ref<engine::Transform> found = root.Find(name);
-    return found ? found->object().GetComponent<engine::ParticleSystem>() : nullptr;
-}
-
-void Play(const engine::Ref<engine::ParticleSystem>& fx) {
-    if (fx) fx->Play();
-}
-
-void Stop(const engine::Ref<engine::ParticleSystem>& fx) {
-    if (fx) fx->Stop();
-}
 
 }  // namespace
 
@@ -57,10 +45,10 @@ void ObstacleCoursePlayer::Init(int playerId, bool isAi, ObstacleCourseMinigame&
 }
 
 void ObstacleCoursePlayer::OnStart() {
-    m_stunFx = EffectNamed(transform(), "FxStun");
-    m_hitDoorFx = EffectNamed(transform(), "FxHit");
-    m_hitFallFx = EffectNamed(transform(), "FxJumpLose");
-    Stop(m_stunFx);
+    m_stunFx = EffectUnder(object(), "FxStun");
+    m_hitDoorFx = EffectUnder(object(), "FxHit");
+    m_hitFallFx = EffectUnder(object(), "FxJumpLose");
+    StopEffect(m_stunFx);
     m_rb = object().GetComponent<engine::Rigidbody>();
     m_startPos = transform().position();
 }
@@ -79,7 +67,7 @@ void ObstacleCoursePlayer::GameUpdate(float dt) {
     PlayFootsteps(dt);
     if (std::exchange(m_updateAnimation, false)) {
         SetBool("isRunning", m_state == State::Running);
-        Stop(m_stunFx);
+        StopEffect(m_stunFx);
     }
     if (m_timer >= 0) {
         m_timer -= t;
@@ -105,7 +93,7 @@ void ObstacleCoursePlayer::StepTimers(float t) {
                 m_rb->useGravity = true;
                 SetBool("isFalling", false);
             } else {
-                Play(m_hitFallFx);
+                PlayEffect(m_hitFallFx);
             }
         }
     }
@@ -145,7 +133,7 @@ void ObstacleCoursePlayer::RestarMovement() {
 
 void ObstacleCoursePlayer::SetFinished(bool winner) {
     if (std::exchange(m_finished, true)) return;
-    Stop(m_stunFx);
+    StopEffect(m_stunFx);
     SetBool("isFalling", false);
     SetBool("isDizzy", false);
     Pause(true);
@@ -170,7 +158,7 @@ void ObstacleCoursePlayer::Hit(ObstacleCourseHazard& hazard) {
         if (m_path) m_path->FixPathPosition({kEdgeStep, 0, 0}, {}, kEdgeStepTime);
     } else {
         Pavo::AppSounds::PlaySound(SoundDemo::HANDLE_SND_OBSTACLE_COLLIDE, 1);
-        Play(m_hitDoorFx);
+        PlayEffect(m_hitDoorFx);
         Fire("isHit2");
     }
     if (!m_isAi) SoundDemo::PlayVO(m_playerId, SoundDemo::EVENT_VO_HIT, 0);
@@ -187,19 +175,19 @@ void ObstacleCoursePlayer::Respawn() {
             m_rb->useGravity = false;
             m_rb->SetVelocity({});
         }
-        Play(m_hitFallFx);
+        PlayEffect(m_hitFallFx);
         m_falling = false;
     }
     if (m_path && m_segmentRef && m_segmentRef->respawnPoint)
         m_path->FixPathPosition(transform().position(), m_segmentRef->respawnPoint->position(), kRespawnSlideTime);
     transform().SetPosition(m_startPos);
-    Play(m_stunFx);
+    PlayEffect(m_stunFx);
     if (m_segmentRef && m_segmentRef->m_hazard) m_segmentRef->m_hazard->Pause(false, true);
     m_timer = m_paramObj ? m_paramObj->waitTimeStun : 0;
 }
 
 void ObstacleCoursePlayer::StunEnd() {
-    Stop(m_stunFx);
+    StopEffect(m_stunFx);
     SetBool("isFalling", false);
     SetBool("isDizzy", false);
     m_state = State::StunEnd;

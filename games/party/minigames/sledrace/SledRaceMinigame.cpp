@@ -3,6 +3,7 @@
 #include "frameworks/pavo/util/Common.h"
 #include "games/party/core/Global.h"
 #include "games/party/minigames/common/MinigameParams.h"
+#include "games/party/minigames/common/ShowEffect.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/math/Quat.h"
 #include "platform/physics/Collider.h"
@@ -17,11 +18,6 @@ constexpr char kInclined[] = "Inclined";
 constexpr std::array<const char*, SledRaceMinigame::kSleds> kTeamObjects{"Team1", "Team2"};
 
 const SledTuning kDefaultTuning{};
-
-engine::Ref<engine::ParticleSystem> EffectUnder(const engine::Ref<engine::SceneObject>& owner, std::string_view name) {
-    const engine::Ref<engine::SceneObject> found = owner ? owner->FindChild(name) : nullptr;
-    return found ? found->GetComponent<engine::ParticleSystem>() : nullptr;
-}
 
 engine::Ref<engine::Animator> AnimatorUnder(const engine::Ref<engine::SceneObject>& rotating, std::string_view seat,
                                             std::string_view anim) {

@@ -6,6 +6,7 @@
 #include "frameworks/pavo/util/Common.h"
 #include "games/party/core/Global.h"
 #include "games/party/core/SoundDemo.h"
+#include "games/party/minigames/common/ShowEffect.h"
 #include "games/party/minigames/timejump/TimeJumpMinigame.h"
 #include "platform/animation/Animator.h"
 #include "platform/particles/ParticleSystem.h"
@@ -21,15 +22,6 @@ constexpr float kJumpTop = 2;
 constexpr float kDisappearSeconds = 0.5f;
 constexpr std::array kJumpSounds{SoundDemo::HANDLE_SND_TIMEJUMP_JUMP1, SoundDemo::HANDLE_SND_TIMEJUMP_JUMP2,
                                  SoundDemo::HANDLE_SND_TIMEJUMP_JUMP3};
-
-engine::Ref<engine::ParticleSystem> EffectOf(const engine::SceneObject& owner, std::string_view name) {
-    const engine::Ref<engine::SceneObject> child = owner.FindChild(name);
-    return child ? child->GetComponent<engine::ParticleSystem>() : nullptr;
-}
-
-void Play(const engine::Ref<engine::ParticleSystem>& effect) {
-    if (effect) effect->Play();
-}
 
 engine::Ref<engine::Animator> AnimatorOf(const engine::SceneObject& owner) {
     return owner.GetComponentInChildren<engine::Animator>();
@@ -50,10 +42,10 @@ void TimeJumpPlayer::Describe(engine::Type<TimeJumpPlayer>& type) {
 }
 
 void TimeJumpPlayer::OnCreate() {
-    m_hitFx = EffectOf(object(), "FxHit");
-    m_jumpFx = EffectOf(object(), "FxJump");
-    m_loseFx = EffectOf(object(), "FxJumpLose");
-    m_appearFx = EffectOf(object(), "FxJumpAppear");
+    m_hitFx = EffectUnder(object(), "FxHit");
+    m_jumpFx = EffectUnder(object(), "FxJump");
+    m_loseFx = EffectUnder(object(), "FxJumpLose");
+    m_appearFx = EffectUnder(object(), "FxJumpAppear");
     m_collider = object().GetComponent<engine::Collider>();
 }
 
@@ -88,7 +80,7 @@ void TimeJumpPlayer::Appear() {
         transform().SetPosition(out->transform().position());
         transform().SetRotation(out->transform().rotation());
     }
-    Play(m_appearFx);
+    PlayEffect(m_appearFx);
     if (m_meshRenderer) m_meshRenderer->SetEnabled(true);
     Fire(object(), "lose");
 }
@@ -107,7 +99,7 @@ void TimeJumpPlayer::GameUpdate(float seconds) {
         m_playerPreJumpTime -= seconds;
         if (m_playerPreJumpTime <= 0) {
             m_playerJumpTime = params().jumpTime;
-            Play(m_jumpFx);
+            PlayEffect(m_jumpFx);
         }
     }
     const float jumpTime = params().jumpTime;
@@ -133,13 +125,13 @@ void TimeJumpPlayer::GameUpdate(float seconds) {
 void TimeJumpPlayer::OnHit(bool dead) {
     SetJumping(object(), false);
     if (dead) {
-        Play(m_loseFx);
+        PlayEffect(m_loseFx);
         if (m_collider) m_collider->SetEnabled(false);
         if (m_meshRenderer) m_meshRenderer->SetEnabled(false);
         Pavo::AppSounds::PlaySound(SoundDemo::HANDLE_SND_TIMEJUMP_DIE);
         m_disappearTime = kDisappearSeconds;
     } else {
-        Play(m_hitFx);
+        PlayEffect(m_hitFx);
         Fire(object(), "isHit");
         Pavo::AppSounds::PlaySound(SoundDemo::HANDLE_SND_TIMEJUMP_HIT);
     }

@@ -6,6 +6,7 @@
 #include "games/party/core/SoundDemo.h"
 #include "games/party/minigames/common/MinigameParams.h"
 #include "games/party/minigames/common/OneBehaviorAI.h"
+#include "games/party/minigames/common/ShowEffect.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Time.h"
 #include "platform/particles/ParticleSystem.h"
@@ -19,15 +20,6 @@ constexpr float kOwnVolume = 1, kOthersVolume = 0.25f;  // The first player's ca
 constexpr float kTopSpeedMargin = 0.1f;                 // The top-speed effect shows this near full throttle.
 
 std::size_t Slot(int player) { return static_cast<std::size_t>(player); }
-
-engine::Ref<engine::ParticleSystem> EffectBelow(const engine::Ref<engine::SceneObject>& root, std::string_view name) {
-    const engine::Ref<engine::SceneObject> found = root ? root->FindChild(name) : nullptr;
-    return found ? found->GetComponent<engine::ParticleSystem>() : nullptr;
-}
-
-void Play(const engine::Ref<engine::ParticleSystem>& fx) {
-    if (fx) fx->Play();
-}
 
 void StopAndClear(const engine::Ref<engine::ParticleSystem>& fx) {
     if (!fx) return;
@@ -107,14 +99,14 @@ void ZPWPlayer::OnCreate() {
     const engine::Ref<engine::SceneObject> offset = object().FindChild("Offset");
     m_shakeContainer = offset ? offset->FindChild("Car") : nullptr;
     if (m_shakeContainer) m_carAnimator = m_shakeContainer->GetComponentInChildren<engine::Animator>();
-    m_hitFx = EffectBelow(offset, "FxZPWHit");
-    m_turboFx = EffectBelow(offset, "FxZPWTurbo");
-    m_driveFx = EffectBelow(offset, "FxZPWDrive");
-    m_winFx = EffectBelow(offset, "FxZPWWin");
+    m_hitFx = EffectUnder(offset, "FxZPWHit");
+    m_turboFx = EffectUnder(offset, "FxZPWTurbo");
+    m_driveFx = EffectUnder(offset, "FxZPWDrive");
+    m_winFx = EffectUnder(offset, "FxZPWWin");
     for (std::size_t k = 0; k < m_warnFx.size(); ++k)
-        m_warnFx[k] = EffectBelow(offset, "FxZPWWarn" + std::to_string(k));
-    m_maxSpeedFx = EffectBelow(offset, "FxMaxSpeed");
-    m_crashFx = EffectBelow(offset, "FxZPWCrash");
+        m_warnFx[k] = EffectUnder(offset, "FxZPWWarn" + std::to_string(k));
+    m_maxSpeedFx = EffectUnder(offset, "FxMaxSpeed");
+    m_crashFx = EffectUnder(offset, "FxZPWCrash");
 }
 
 void ZPWPlayer::SetPlayer(ZPWMinigame& game, int id) {
@@ -150,7 +142,7 @@ void ZPWPlayer::OnPlayerTap() {
         Pavo::AppLog::Warn("Playing Accel!");
     }
     m_drive.SetTapping(true);
-    Play(m_driveFx);
+    PlayEffect(m_driveFx);
 }
 
 void ZPWPlayer::OnPlayerRelease() {
@@ -223,8 +215,8 @@ void ZPWPlayer::Crash() {
     m_drive.Crash(params());
     if (m_driveFx) m_driveFx->Stop();
     StopWarnFx();
-    Play(m_hitFx);
-    Play(m_crashFx);
+    PlayEffect(m_hitFx);
+    PlayEffect(m_crashFx);
     Flag("alert", false);
     PlaySound(SoundDemo::HANDLE_SND_ZPW_COLLIDE);
 }
@@ -240,7 +232,7 @@ void ZPWPlayer::AddLap() {
     m_game->SetScore(m_playerId, ++m_curLap);
     m_game->SetMaxLap(m_curLap);
     if (m_curLap < params().totalLaps) return;
-    Play(m_winFx);
+    PlayEffect(m_winFx);
     m_game->OnPlayerFinished(m_playerId);
     m_drive.Cruise();
 }
@@ -262,7 +254,7 @@ void ZPWPlayer::UnRegisterSpeedHazard(ZPWSpeedHazard& zone) {
 
 void ZPWPlayer::AddAccelMultiplier(float value, float time) {
     m_drive.AddTurbo(value, time);
-    Play(m_turboFx);
+    PlayEffect(m_turboFx);
 }
 
 void ZPWPlayer::SetPaused(bool pause) {
