@@ -807,8 +807,8 @@ void AddTrayTutorial(Bundle& bundle, Node& hud) {
     bundle.Add("tutorial_hand", Emoji("👆"));
     Node& player = hud.Add(ui::Group("TrayTutorial"));
     Node& hint = player.Add(ui::Group("TrayHint").Inactive());
-    // Over the microgames' buttons above the tray, taking no touches.
-    hint.Add(ui::Untouchable(ui::Icon("TrayHintHand", "tutorial_hand", 120).At(240, -290).Rotated(180)));
+    // Pointing down at the microgames' buttons above the tray, clear of them and of the text, taking no touches.
+    hint.Add(ui::Untouchable(ui::Icon("TrayHintHand", "tutorial_hand", 120).At(260, -190).Rotated(180)));
     hint.Add(ui::Untouchable(ui::Title("TrayHintText", "Tap to play!", 56).At(0, -150)));
     Timeline("TrayTip")
         .Show("TrayHint", 0, kSeconds)
