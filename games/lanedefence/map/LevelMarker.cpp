@@ -316,11 +316,12 @@ void LevelSelectController::OnDestroy() {
 void LevelSelectController::OnObjectSelected(engine::SceneObject& selected) {
     if (_isLevelSelected || !_isActive) return;
     if (!_controller) _controller = engine::FindComponent<GameController>();
-    const engine::Ref<GameSessionSetup> setup =
-        _controller ? _controller->GetComponent<GameSessionSetup>() : engine::Ref<GameSessionSetup>();
-    const engine::Ref<LevelMarker> marker = selected.GetComponent<LevelMarker>();
-    if (setup && marker && marker->GetLevel()) {
-        setup->SetLevelData(*marker->GetLevel());
+    const engine::Ref<IGameSessionSetup> setup =
+        _controller ? _controller->GetComponent<IGameSessionSetup>() : engine::Ref<IGameSessionSetup>();
+    const engine::Ref<ILevelGetter> stand = selected.GetComponent<ILevelGetter>();
+    const engine::Ref<LevelData> level = stand ? stand->GetLevel() : engine::Ref<LevelData>();
+    if (setup && level) {
+        setup->SetLevelData(*level);
         _isLevelSelected = true;
         _controller->LoadScene(GameScene::GAME);
     }

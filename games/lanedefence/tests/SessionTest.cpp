@@ -4,6 +4,7 @@
 #include <set>
 
 #include "games/lanedefence/Register.h"
+#include "games/lanedefence/app/GameController.h"
 #include "games/lanedefence/app/GameData.h"
 #include "games/lanedefence/attributes/AttributeSystem.h"
 #include "games/lanedefence/audio/GameAudio.h"
@@ -24,7 +25,9 @@
 #include "games/lanedefence/heroes/CharacterSystem.h"
 #include "games/lanedefence/heroes/HeroWidgets.h"
 #include "games/lanedefence/heroes/UICharacterPortrait.h"
+#include "games/lanedefence/levels/LevelContainer.h"
 #include "games/lanedefence/levels/LevelData.h"
+#include "games/lanedefence/map/LevelMarker.h"
 #include "games/lanedefence/progress/StoredProgress.h"
 #include "games/lanedefence/score/FrenzySystem.h"
 #include "games/lanedefence/session/CameraController.h"
@@ -193,6 +196,43 @@ TEST_F(Session, AttributesAddFlatAmountsAndSharesOfTheBase) {
     system.ClearModifiers();
     EXPECT_EQ(system.EvaluateValue(twin), 10);
     EXPECT_EQ(twin.GetValue(), 10);
+
+    AttributeTest& probe = session->object().AddComponent<AttributeTest>();
+    probe.EvaluateAttribute();  // nothing to evaluate yet
+    EXPECT_EQ(probe._value, 0);
+    probe._target = twin;
+    system.AddModifier(modifier(true, 2));
+    session->object().Send("EvaluateAttribute");
+    EXPECT_EQ(probe._value, 12);  // through the system, by the id that the two assets share
+}
+
+TEST_F(Session, StartsTheLevelOfWhateverStandsForOneOnTheMap) {
+    engine::SceneObject& controllerObject = engine::SceneObject::Create("Controller");
+    GameController& controller = controllerObject.AddComponent<GameController>();
+    GameSessionSetup& setup = controllerObject.AddComponent<GameSessionSetup>();
+    LevelSelectController& select = engine::SceneObject::Create("Map").AddComponent<LevelSelectController>();
+    select._isActive = true;
+    int raised = 0;
+    select.EventLevelSelected.Add(session, [&raised](engine::SceneObject&) { ++raised; });
+
+    engine::SceneObject& blank = engine::SceneObject::Create("Blank");
+    select.OnObjectSelected(blank);  // stands for no level: told of, nothing chosen
+    EXPECT_EQ(raised, 1);
+    EXPECT_FALSE(setup.GetGameSessionData().levelData);
+
+    engine::SceneObject& door = engine::SceneObject::Create("Door");
+    door.AddComponent<LevelContainer>().SetLevel(*level);
+    select.OnObjectSelected(door);
+    EXPECT_EQ(raised, 2);
+    EXPECT_EQ(setup.GetGameSessionData().levelData.Get(), level);
+
+    LevelData& other = engine::MakeAsset<LevelData>();
+    door.GetComponent<LevelContainer>()->SetLevel(other);
+    select.OnObjectSelected(door);  // one choice a scene
+    EXPECT_EQ(raised, 2);
+    EXPECT_EQ(setup.GetGameSessionData().levelData.Get(), level);
+    EXPECT_EQ(controller.GetComponent<ILevelGetter>(), nullptr);
+    EXPECT_EQ(session->GetComponent<ILevelGetter>().Get(), session);
 }
 
 TEST_F(Session, TimersCountTheirOwnClockAndAnEmptyOneNeverFires) {
