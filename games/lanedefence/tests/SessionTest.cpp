@@ -4,6 +4,7 @@
 #include <set>
 
 #include "games/lanedefence/Register.h"
+#include "games/lanedefence/animation/AnimationBehaviours.h"
 #include "games/lanedefence/app/GameController.h"
 #include "games/lanedefence/app/GameData.h"
 #include "games/lanedefence/attributes/AttributeSystem.h"
@@ -17,6 +18,7 @@
 #include "games/lanedefence/effects/SortingLayers.h"
 #include "games/lanedefence/effects/VFXPlayers.h"
 #include "games/lanedefence/enemies/EnemyActor.h"
+#include "games/lanedefence/enemies/EnemyData.h"
 #include "games/lanedefence/enemies/EnemyStatus.h"
 #include "games/lanedefence/heroes/AttackSystem.h"
 #include "games/lanedefence/heroes/CharacterActor.h"
@@ -44,6 +46,7 @@
 #include "games/lanedefence/skills/ThrowEffect.h"
 #include "games/lanedefence/skills/TimedEffects.h"
 #include "games/lanedefence/tutorials/Lessons.h"
+#include "platform/animation/AnimatorGraph.h"
 #include "platform/animation/Timeline.h"
 #include "platform/animation/TimelinePlayer.h"
 #include "platform/audio/AudioClip.h"
@@ -204,6 +207,37 @@ TEST_F(Session, AttributesAddFlatAmountsAndSharesOfTheBase) {
     system.AddModifier(modifier(true, 2));
     session->object().Send("EvaluateAttribute");
     EXPECT_EQ(probe._value, 12);  // through the system, by the id that the two assets share
+}
+
+// A level readies its enemy kinds once, one place for each row of its table, each with the clips of its holder.
+TEST_F(Session, ReadiesTheLevelsEnemyKindsWithTheirClipsAndLetsTheOthersGo) {
+    EnemyList& kinds = session->object().AddComponent<EnemyList>();
+    const auto kind = [](EnemyType type) -> EnemyData& {
+        EnemyData& made = engine::MakeAsset<EnemyData>();
+        made._type = type;
+        return made;
+    };
+    EnemyData& muffin = kind(EnemyType::MUFFIN);
+    EnemyData& meatball = kind(EnemyType::MEATBALL);
+    EnemyData& mummy = kind(EnemyType::MUMMY);
+    engine::AnimatorOverrideSet& clips = engine::MakeAsset<engine::AnimatorOverrideSet>();
+    engine::SceneObject& holder = engine::SceneObject::Create("MuffinClips");
+    holder.AddComponent<AnimationHolder>()._animations = clips;
+    muffin._animationsHolder = holder;
+    engine::AnimatorOverrideSet& own = engine::MakeAsset<engine::AnimatorOverrideSet>();
+    mummy._animations = own;  // no holder: its own set stays
+    kinds._enemyList = {muffin, meatball, mummy};
+    level->_spawnDetails.spawnTable = {
+        {.enemy = EnemyType::MUMMY}, {.enemy = EnemyType::ANGRY_MUFFIN}, {.enemy = EnemyType::MUFFIN}};
+
+    kinds.PrepareList(*level);
+    EXPECT_EQ(kinds._enemyList, (std::vector<engine::Ref<EnemyData>>{muffin, nullptr, mummy}));
+    EXPECT_EQ(muffin._animations.Get(), &clips);
+    EXPECT_EQ(mummy._animations.Get(), &own);
+    EXPECT_EQ(engine::FindComponents<AnimationHolder>().size(), 1u);  // the copy went at once
+    EXPECT_EQ(kinds.GetEnemy(EnemyType::MUFFIN), &muffin);
+    EXPECT_EQ(kinds.GetEnemy(EnemyType::MUMMY), &mummy);
+    EXPECT_EQ(kinds.GetEnemy(EnemyType::MEATBALL), nullptr);
 }
 
 TEST_F(Session, StartsTheLevelOfWhateverStandsForOneOnTheMap) {
