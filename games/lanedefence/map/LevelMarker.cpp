@@ -187,15 +187,21 @@ void LevelMarker::SetStars(int starsVisible) {
 
 void LevelMarker::Press() {
     if (!_isEnabled) return;
-    if (const engine::Ref<LevelSelectController> select = object().GetComponentInParent<LevelSelectController>();
-        select && !select->isActive())
-        select->SetActive(true);
+    CheckLevelSelector();
     EnablePressedState(true);
 }
 
 void LevelMarker::Release() {
     if (!_isEnabled) return;
+    CheckLevelSelector();
     EnablePressedState(false);
+}
+
+// A finger on an enabled marker opens the selection again, whatever closed it meanwhile.
+void LevelMarker::CheckLevelSelector() {
+    if (const engine::Ref<LevelSelectController> select = object().GetComponentInParent<LevelSelectController>();
+        select && !select->isActive())
+        select->SetActive(true);
 }
 
 void LevelMarkerController::Describe(engine::Type<LevelMarkerController>& type) {

@@ -70,6 +70,7 @@ public:
 
 private:
     void OnUpdate() override;
+    void CheckLevelSelector();
     void EnableMarker(bool enabled);
     void EnableBossMarker(bool boss);
     void EnablePressedState(bool pressed);

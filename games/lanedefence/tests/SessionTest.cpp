@@ -52,6 +52,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
@@ -267,6 +268,23 @@ TEST_F(Session, StartsTheLevelOfWhateverStandsForOneOnTheMap) {
     EXPECT_EQ(setup.GetGameSessionData().levelData.Get(), level);
     EXPECT_EQ(controller.GetComponent<ILevelGetter>(), nullptr);
     EXPECT_EQ(session->GetComponent<ILevelGetter>().Get(), session);
+}
+
+// A press and a release on an enabled marker each open the selection above it, closed meanwhile or not.
+TEST_F(Session, ReopensTheMapsSelectionAtEachPressAndReleaseOfAnEnabledMarker) {
+    engine::SceneObject::Create("Keeper").AddComponent<GameData>();
+    engine::StoredSettings::SetInt(StoredProgress::Key("CHEAT"), 1);  // every marker enabled
+    LevelSelectController& select = engine::SceneObject::Create("Map").AddComponent<LevelSelectController>();
+    engine::SceneObject& markerObject = engine::SceneObject::Create("Marker");
+    markerObject.transform().SetParent(select.transform());
+    LevelMarker& marker = markerObject.AddComponent<LevelMarker>();
+    marker.SetLevel(*level);
+    ASSERT_TRUE(marker.isEnabled());
+    marker.Press();
+    EXPECT_TRUE(select.isActive());
+    select.SetActive(false);  // as the intro does
+    marker.Release();
+    EXPECT_TRUE(select.isActive());
 }
 
 TEST_F(Session, TimersCountTheirOwnClockAndAnEmptyOneNeverFires) {
@@ -825,6 +843,20 @@ TEST_F(Session, SortsARendererByItsLayersBandAndItsOrderInIt) {
     sorter.Sort(SortingLayer::Foreground, 3);
     EXPECT_EQ(sprite.sortingOrder, 11003);
     EXPECT_EQ(sorter.layer(), SortingLayer::Foreground);
+
+    // A scene may point a sorter at another object's drawable, under each kind's own field name.
+    engine::ParticleSystem& sparks = engine::SceneObject::Create("Sparks").AddComponent<engine::ParticleSystem>();
+    engine::SceneObject& holder = engine::SceneObject::Create("SparksSorter");
+    engine::SpriteRenderer& own = holder.AddComponent<engine::SpriteRenderer>();
+    ParticleSystemSortingLayer& particles = holder.AddComponent<ParticleSystemSortingLayer>();
+    particles._layer = SortingLayer::Top;
+    ASSERT_TRUE(
+        engine::Property::Find(particles, "_particleSystemRenderer").Set(engine::Ref<engine::ParticleSystem>(sparks)));
+    EXPECT_TRUE(engine::Property::Find(holder.AddComponent<CanvasSortingLayer>(), "_canvas"));
+    EXPECT_TRUE(engine::Property::Find(sorter, "_renderer"));
+    Step();
+    EXPECT_EQ(sparks.sortingOrder, 12000);
+    EXPECT_EQ(own.sortingOrder, 0);
 }
 
 // Each announcement shows for its time of game clock, in the order queued; then the banner hides, told once.
