@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <functional>
 
 #include "container/Platform.h"
 #include "frameworks/pavo/app/SApplication.h"
@@ -47,6 +48,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "testing/rig/Rig.h"
+#include "testing/rig/ScreenSizes.h"
 
 namespace Kz9Tower {
 namespace {
@@ -103,6 +105,20 @@ engine::Vec2 ZoomSphereOnScreen(rig::Rig& rig) {
     return *best;
 }
 
+/// Nothing that the card shows covers the words of the label.
+void ExpectClearOf(rig::Rig& rig, const char* card, const char* label) {
+    const engine::Rect words = rig::InkedArea(rig.Find(label));
+    ASSERT_GT(words.width * words.height, 0) << label << " is not shown";
+    const std::function<void(const engine::Transform&)> walk = [&](const engine::Transform& node) {
+        engine::SceneObject& part = node.object();
+        if (rig::Sight::IsShown(part))
+            EXPECT_FALSE(rig::Sight::AreaOf(part).value_or(engine::Rect{}).Overlaps(words))
+                << part.name() << " covers " << label;
+        for (int child = 0; child < node.ChildCount(); ++child) walk(node.Child(child));
+    };
+    walk(rig.Find(card).transform());
+}
+
 /// Swipes until the lesson moves past a step, a few times at most.
 void SwipeUntilPast(rig::Rig& rig, int step, engine::Vec2 swipe) {
     for (int tries = 0; tries < 8 && LevelTutorial().Index() <= step; ++tries) {
@@ -148,6 +164,9 @@ TEST(TowerDefence, PlaysFromTheMenuToTheEndOfLevelOne) {
     rig.Tap("towerLaser");
     rig.RunFor(0.3f);
     EXPECT_EQ(rig.TextOf("KINETRA_mcGuiMessagesHint02/mcGuiTxtTitle"), "Tap it again to build it!");
+    // The chosen tower's card comes with the hint to confirm it, and leaves the hint's words clear.
+    rig.RunFor(0.5f);
+    ExpectClearOf(rig, "KINETRA_mcGuiMessagesSummary", "KINETRA_mcGuiMessagesHint02/mcGuiTxtTitle");
     rig.Tap("towerLaser");
     rig.RunUntil([&] { return static_cast<bool>(TowerOn("Tower_A_167_459")); }, kPatience);
     EXPECT_EQ(TowerOn("Tower_A_167_459")->Data().type, DataTower::TowerType::FOCUS_LASER);
