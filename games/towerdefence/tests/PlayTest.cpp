@@ -378,6 +378,40 @@ TEST(TowerDefence, TheHeroBuildsThenATowerIsUpgradedAndSold) {
     EXPECT_GE(game.Energy(), 240);
 }
 
+// The end of a level's card is all that a finger reaches: a tower's menu that was open under it buys nothing, and a
+// tap on it reaches no build point behind.
+TEST(TowerDefence, TheEndOfALevelsCardKeepsTapsFromTheLevelBehindIt) {
+    rig::Rig rig = Upright();
+    LaunchPastTheLesson(rig);
+    EnterLevelOne(rig, false);
+    GameKZ9& game = *GameKZ9::instance();
+    for (const char* point : {"Tower_A_167_459", "Tower_B_263_549"}) {
+        rig.Tap(OnScreen(point));
+        rig.RunUntilShown("towerBullet");
+        rig.Tap("towerBullet");
+        rig.Tap("towerBullet");
+        rig.RunUntil([&] { return static_cast<bool>(TowerOn(point)); }, kPatience);
+        rig.RunFor(1);
+    }
+    // The bullet tower's menu stays open while the bugs come and the level is won.
+    rig.Tap(OnScreen("Tower_A_167_459", {1.8f, 0, -1.8f}));
+    rig.RunUntilShown("towerUpgrade", kPatience);
+    const engine::Vec2 upgrade = rig.PositionOf("towerUpgrade");
+    rig.RunUntilShown("mcGuiBtnResume", 2 * kPatience);
+    rig.RunFor(1);
+    const int energy = game.Energy();
+    rig.Tap(upgrade);
+    rig.RunFor(0.3f);
+    rig.Tap(upgrade);
+    rig.RunFor(0.5f);
+    EXPECT_EQ(game.Energy(), energy);
+    EXPECT_FALSE(rig.IsShown("towerUpgrade"));
+    rig.Tap(OnScreen("Tower_B_263_549"));
+    rig.RunFor(0.5f);
+    EXPECT_FALSE(rig.IsShown("towerUpgrade"));
+    EXPECT_FALSE(rig.IsShown("towerSell"));
+}
+
 /// Opens the menu of a build point, and checks that its choices stand round it, whole on the screen, and that a first
 /// tap on each previews its tower without turning the world or closing the menu.
 void ExpectChoicesRoundThePad(rig::Rig& rig, const char* point) {
