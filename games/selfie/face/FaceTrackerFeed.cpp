@@ -61,7 +61,8 @@ std::vector<engine::Vec3> FaceLandmarks(const engine::Face& face, engine::Vec2 f
     const engine::Vec2 size = feedSize * toTracked;
     const engine::Vec2 centre{face.center.x * size.x, face.center.y * size.y};
     const float unit = face.height * size.y;
-    const engine::Vec2 shift = engine::Vec2{-face.yaw, face.pitch} * kFeaturesShiftPerDegree;
+    // A head turned to its own left shows its features towards the picture's right, as the camera's picture draws it.
+    const engine::Vec2 shift = engine::Vec2{face.yaw, face.pitch} * kFeaturesShiftPerDegree;
     const engine::Quat lean = engine::Quat::Euler(0, 0, face.roll);
 
     std::vector<engine::Vec2> at(FaceData::kPointCount);

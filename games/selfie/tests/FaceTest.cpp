@@ -177,7 +177,8 @@ TEST_F(Tracking, FollowsTheScriptedFacesMouthEyesAndHead) {
 
     const float noseAhead = Seen().trackPoints()[Point::NOSE_TIP].x;
     phone.face->yaw = 20;
-    EXPECT_LT(Seen().trackPoints()[Point::NOSE_TIP].x, noseAhead - 10) << "turned to its own left";
+    EXPECT_GT(Seen().trackPoints()[Point::NOSE_TIP].x, noseAhead + 10)
+        << "turned to its own left, which is the right of the picture that is not mirrored";
     phone.face->yaw = 0;
     phone.face->roll = 90;
     const FaceData& leaning = Seen();
@@ -190,9 +191,15 @@ TEST_F(Tracking, FollowsTheScriptedFacesMouthEyesAndHead) {
 
 // What follows the tracking turns as the mirrored selfie picture shows the head: a face that looks to its own left
 // looks to the picture's left, one tipped back looks up, and a head that leans to its own right leans to the right.
+// The nose in that picture moves the way the follower looks.
 TEST_F(Tracking, AFollowerTurnsAsTheMirroredPictureShowsTheHead) {
     engine::SceneObject& hat = engine::SceneObject::Create("Hat");
     hat.AddComponent<SetPositionFromTracking>([this](auto& made) { made.m_tracker = object; });
+    const auto noseInSelfie = [this] {
+        const Vec3 nose = Seen().trackPoints()[Point::NOSE_TIP];
+        return Vec3{-nose.x, nose.y, 0};  // The selfie shows the feed mirrored.
+    };
+    const Vec3 stillNose = noseInSelfie();
     const struct {
         engine::Face face;
         Vec3 looks;  ///< Where the face looks: towards the camera, and a little aside.
@@ -209,6 +216,9 @@ TEST_F(Tracking, AFollowerTurnsAsTheMirroredPictureShowsTheHead) {
         const Vec3 seenLooks = -hat.transform().forward(), seenUp = hat.transform().up();
         EXPECT_LT(engine::Distance(seenLooks, looks), 1e-3f) << face.yaw << " " << face.pitch << " " << face.roll;
         EXPECT_LT(engine::Distance(seenUp, up), 1e-3f) << face.yaw << " " << face.pitch << " " << face.roll;
+        const Vec3 noseMoved = noseInSelfie() - stillNose;
+        if (face.yaw != 0) EXPECT_GT(noseMoved.x * looks.x, 0) << "turned " << face.yaw;
+        if (face.pitch != 0) EXPECT_GT(noseMoved.y * looks.y, 0) << "tipped " << face.pitch;
     }
 }
 
