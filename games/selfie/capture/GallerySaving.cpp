@@ -8,6 +8,8 @@
 #include "games/selfie/brand/AnalyticBuilder.h"
 #include "games/selfie/camera/DeviceCameraController.h"
 #include "games/selfie/gallery/Collections.h"
+#include "games/selfie/gallery/FacePrompt.h"
+#include "platform/animation/Animator.h"
 #include "platform/devices/Gallery.h"
 #include "platform/render/Material.h"
 #include "platform/scene/SceneObject.h"
@@ -20,7 +22,6 @@ namespace Selfie {
 namespace {
 
 constexpr const char* kApp = "ARSelfieApp";
-constexpr float kFlashSeconds = 0.15f;
 
 void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -72,7 +73,7 @@ void SelfieCapture::Describe(engine::Type<SelfieCapture>& type) {
 void SelfieCapture::OnStart() {
     const bool makingAFace = Quillstep::selfieGlobals->currentSelfieMode == Quillstep::SelfieMode::MakeAFace;
     SetShown(m_faceCaptureOval, makingAFace);
-    SetShown(m_facePrompt, makingAFace);
+    if (m_facePrompt) m_facePrompt->object().SetActive(makingAFace);
 }
 
 void SelfieCapture::CaptureSelfie() {
@@ -81,13 +82,7 @@ void SelfieCapture::CaptureSelfie() {
             if (decorator) decorator->Decorate(photo);
         });
     }
-    StartRoutine(Flash());
-}
-
-engine::Routine SelfieCapture::Flash() {
-    SetShown(m_cameraFlash, true);
-    co_await engine::Seconds(kFlashSeconds);
-    SetShown(m_cameraFlash, false);
+    if (m_cameraFlash) m_cameraFlash->SetTrigger("TRIGGER_CAMERA_FLASH");
 }
 
 void SaveFacePhotoVariable::Describe(engine::Type<SaveFacePhotoVariable>& type) {
