@@ -4,10 +4,10 @@
 #include <stdexcept>
 
 #include "frameworks/pavo/app/AppLog.h"
+#include "frameworks/pavo/app/SaveRecord.h"
 #include "games/hiddenobject/data/DataManager.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/core/Strings.h"
-#include "platform/storage/SaveFile.h"
 
 void Korvane::TrvHidden::Game::Data::SaveObject::Describe(engine::Type<SaveObject>& type) {
     type.Field("dataVersion", &SaveObject::dataVersion)
@@ -120,16 +120,14 @@ void SaveManager::Free() {
 }
 
 std::optional<SaveObject> SaveManager::Load(std::string_view fileName) {
-    AppLog::Info("Loading save data");
-    engine::Saved<SaveObject> saved = engine::SaveFile::ReadBinary<SaveObject>(fileName);
-    AppLog::WarnIf(saved.state == engine::SaveState::Damaged, "Saved data corrupted or out of date. Resetting.");
-    if (saved.record) saved.record->FixValues();
-    return saved.record;
+    std::optional<SaveObject> saved =
+        Pavo::SaveRecord::Read<SaveObject>(fileName, "Saved data corrupted or out of date. Resetting.");
+    if (saved) saved->FixValues();
+    return saved;
 }
 
 void SaveManager::Save(const SaveObject& record, std::string_view fileName) {
-    AppLog::Info("Writing save data");
-    engine::SaveFile::WriteBinary(fileName, record);
+    Pavo::SaveRecord::Write(fileName, record);
 }
 
 void SaveManager::SaveNow() {
