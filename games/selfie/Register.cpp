@@ -115,7 +115,8 @@ void Selfie::Register(engine::TypeRegistry& types) {
     types.Add<TitleScreenFlow, SetShowModeSelect, SelectBGM, SetAudioMutedOnToggle, PlayRandomVOQuip, PlayRandomPrompt,
               PlayRandomDressUpAudio>();
     types.Add<UIScorePanel, UITimer, UICountDownPanel, UILerpSprite, UIFinalScorePanel, MinigameUIHandler,
-              MiniGameHandler, MouthMiniGame, UILivesCounter, IsMinigame, IsMinigameAccessoryData>();
+              MiniGameHandler, MouthMiniGame, UILivesCounter, IsMinigame, IsMinigameAccessoryData, UIFillBar,
+              UIImageRefs, SetActiveMinigame, PlayMicrogameSpecificVO>();
     types.Add<MouthCatchMicrogame, MouthCatchMicrogame_Pickup>();
     types.Add<BalancingMinigame, BalancingMinigame_Plimsy, BalancingMinigame_Candy, BalancingMinigame_Hat,
               BalancingMinigame_Collider>();

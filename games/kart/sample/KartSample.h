@@ -30,7 +30,8 @@ void AddScreens(Pavo::sample::SampleGame& sample);
 void AddMenuScenes(content::Game& game);
 void AddKarts(Pavo::sample::SampleGame& sample, content::Game& game);
 /// The racer's kart as the menus show it, whose materials the race puts back after the ghost form: its body
-/// "CarNormalLOD0", its wheels, and the driver "charModel", whose animator runs `driverMoves`.
+/// "CarNormalLOD0" (and the hidden "CarSuperChargeLOD0" that the upgrades show at the top), its wheels, and the
+/// driver "charModel", whose animator runs `driverMoves`.
 content::Node MenuModel(content::Bundle& bundle, const Racer& racer, const content::Graph& driverMoves);
 /// What drivers hold, throw and drop, and the effects of their hits, among the effects that every race uses.
 void AddThrownObjects(content::Bundle& common);

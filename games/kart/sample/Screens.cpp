@@ -512,8 +512,9 @@ void AddHud(ScreenSet& screens) {
     hud.Content("mcGuiBtnTurbo", {490, -220}, {200, 200}).InCorner();
     hud.Content("mcGuiWarning", {0, 170}, {1280, 140}).AtTopOrBottom();
     hud.Button("mcGuiBtnPause", ButtonFace("II", kBlue, {90, 90}), {570, 300}).InCorner();
-    hud.Button("mcUIStickDirectionalL", ButtonFace("<", kTeal, {170, 170}), {-500, -230}).InCorner();
-    hud.Button("mcUIStickDirectionalR", ButtonFace(">", kTeal, {170, 170}), {-290, -230}).InCorner();
+    // The steering buttons report their presses and releases: plain buttons, which steer while held.
+    hud.PlainButton("mcUIStickDirectionalL", ButtonFace("<", kTeal, {170, 170}), {-500, -230}).InCorner();
+    hud.PlainButton("mcUIStickDirectionalR", ButtonFace(">", kTeal, {170, 170}), {-290, -230}).InCorner();
 }
 
 /// The warning of a power-up on its way: a red ring with the power-up's picture in it.
@@ -780,7 +781,12 @@ void AddMenuScenes(Game& game) {
     // The upgrades' popups are drawn on its own canvas; a racer's model is placed as its marker says.
     Scene& upgrades = game.AddBundle("zpw_gui_upgrades_scene").AddScene("GuiUpgrades");
     upgrades.Add(ui::Canvas("FgCanvas", ui::kLandscape, 10));
-    for (const Racer& racer : kRacers) upgrades.Add(std::string(racer.id) + "Rot");
+    // A racer's model stands in the screen's "mcGuiVehicle" as its marker says. The screen is built before it joins the
+    // canvas, so the marker's place and size are in the screen's pixels: about 300 wide, three quarters to the front,
+    // on the stage and ahead of the canvas, so that nothing of the screen cuts it.
+    for (const Racer& racer : kRacers) {
+        upgrades.Add(std::string(racer.id) + "Rot").At(0, -130, -200).Rotated(12, 145, 0).Scaled(120);
+    }
 }
 
 void AddScreens(SampleGame& sample) {

@@ -624,15 +624,20 @@ Node KartModel(Bundle& bundle, const Racer& racer, const std::string& name, bool
 }  // namespace
 
 Node MenuModel(Bundle& bundle, const Racer& racer, const Graph& driverMoves) {
-    Model body, driver;
+    Model body, charged, driver;
     body.Add(Primitive::Box, racer.color, {0, 0.45f, 0}, {1.5f, 0.5f, 2.3f})
         .Add(Primitive::Box, kInk, {0, 0.75f, -0.3f}, {0.9f, 0.35f, 0.8f})
         .Add(Primitive::Box, kYellow, {0, 0.5f, 1.2f}, {1.2f, 0.2f, 0.2f});
+    charged.Add(Primitive::Box, kYellow, {0, 0.45f, 0}, {1.6f, 0.55f, 2.4f})
+        .Add(Primitive::Box, racer.color, {0, 0.78f, -0.3f}, {0.9f, 0.35f, 0.8f})
+        .Add(Primitive::Box, kOrange, {0, 0.5f, 1.25f}, {1.3f, 0.25f, 0.25f});
     driver.Add(Primitive::Sphere, racer.color, {}, {0.7f, 0.7f, 0.7f})
         .Add(Primitive::Sphere, kWhite, {-0.15f, 0.1f, 0.3f}, {0.15f, 0.15f, 0.15f})
         .Add(Primitive::Sphere, kWhite, {0.15f, 0.1f, 0.3f}, {0.15f, 0.15f, 0.15f});
     Node model("ui_" + std::string(racer.id));
     model.Add(ModelNode(bundle, "ui_body_" + std::string(racer.id), body).Named("CarNormalLOD0"));
+    model.Add(ModelNode(bundle, "ui_charged_" + std::string(racer.id), charged, {{"enabled", false}})
+                  .Named("CarSuperChargeLOD0"));
     Node& figure = model.Add("charModel").At(0, 1.25f, -0.3f);
     figure.Add(ModelNode(bundle, "ui_driver_" + std::string(racer.id), driver).Named("CharacterLOD0"));
     driverMoves.AttachTo(bundle, figure);

@@ -127,6 +127,15 @@ Vehicle* ComputerBehind(const RailsGame& race, float from, float to) {
     return nullptr;
 }
 
+/// A computer's kart that may use a power-up now: driving, and holding none.
+Vehicle* ComputerFreeToUse(const RailsGame& race) {
+    for (const engine::Owned<Vehicle>& kart : race.Vehicles()) {
+        const bool driving = !kart->Tumbling() && !kart->Crashing();
+        if (!kart->isPlayer && driving && kart->Powerups().CurrentPowerup() == Powerup::None) return kart.Get();
+    }
+    return nullptr;
+}
+
 bool AComputerHas(const RailsGame& race, std::initializer_list<std::string_view> ids) {
     return std::ranges::any_of(race.Vehicles(), [&](const engine::Owned<Vehicle>& kart) {
         return !kart->isPlayer && std::ranges::any_of(ids, [&](auto id) { return kart->Effects().HasEffect(id); });
@@ -195,6 +204,34 @@ protected:
         rig.RunUntil([] { return Upgrades() && Upgrades()->TouchEnabled() && !Upgrades()->popup(); });
         rig.Tap("mcGuiBtnNext");
         rig.RunUntilHidden("mcGuiBtnBuy01", 30);
+    }
+
+    /// Where `part` is drawn on the screen: the pixels that change when it is hidden.
+    engine::Rect DrawnPlaceOf(engine::SceneObject& part) {
+        const engine::Bitmap shown = rig.Pixels();
+        part.SetActive(false);
+        const engine::Bitmap hidden = rig.Pixels();
+        part.SetActive(true);
+        engine::Vec2 low{float(shown.width()), float(shown.height())}, high{};
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (shown.GetPixel(x, y) == hidden.GetPixel(x, y)) continue;
+                low = {std::min(low.x, float(x)), std::min(low.y, float(y))};
+                high = {std::max(high.x, float(x + 1)), std::max(high.y, float(y + 1))};
+            }
+        }
+        return high.x > low.x ? engine::Rect::MinMax(low, high) : engine::Rect{};
+    }
+
+    /// The racer's body on the upgrades stands whole in the left column, between its name and the Back button, and
+    /// is drawn at the size of a kart rather than of a pixel.
+    void ExpectTheBodyInView(const std::string& racer, const std::string& body) {
+        const engine::Rect drawn = DrawnPlaceOf(rig.Find("ui_" + racer + "(Clone)/" + body));
+        EXPECT_GT(drawn.width, 200) << body;
+        EXPECT_GT(drawn.height, 60) << body;
+        EXPECT_LT(drawn.xMax(), rig.PositionOf("mcStat0").x) << body;
+        EXPECT_LT(drawn.yMax(), rig.PositionOf("mcGuiTxtCharacterName").y) << body;
+        EXPECT_GT(drawn.y, rig.PositionOf("mcGuiBtnBack").y) << body;
     }
 
     static engine::Ref<GuiUpgrades> Upgrades() {
@@ -349,7 +386,11 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
     bool tumbling = false, shook = false;  // the child's kart; a tumble shakes the camera
     bool computerTricked = false;          // off the ramp, if a computer drives over it and its skill's draw says so
     int sinceThrow = kWarningPatience;     // frames
+    int sinceHandOut = kWarningPatience;   // frames
     int silentWarnings = 0;                // frames
+    const auto happened = [&](std::string_view screenshot) {
+        return std::ranges::find(looks, screenshot, &Look::screenshot)->happened;
+    };
     DriveUntil(rig, [&](const RailsGame& race) {
         for (Look& look : looks) {
             look.happened = look.happened ||
@@ -377,7 +418,8 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
         }
         // A computer's missile from behind: the warning shows where it comes from. Whether a computer throws one from
         // just behind the child, the traffic decides; from the second lap on, the next computer that drives a little
-        // behind the child throws a hot dog at it, and again after each miss.
+        // behind the child throws a hot dog at it, and again after each miss, until it has been warned of one and a
+        // kart has tumbled.
         if (!tokensSeen && race.Player()->Lap() == 0 && race.Player()->Distance() > 72) {
             tokensSeen = true;
             rig.Screenshot("kart-magical-tokens");
@@ -395,11 +437,28 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
         if (rig.IsShown("mcGuiSignal") && !race.Paused()) {
             silentWarnings += race.Player()->IsPlayingSfx(Global::SND_POWER_UP_ALARM) ? 0 : 1;
         }
-        if (!warned && race.Player()->Lap() >= 1 && ++sinceThrow > kWarningPatience) {
+        const bool tumbled = happened("kart-tumble");
+        if ((!warned || !tumbled) && race.Player()->Lap() >= 1 && ++sinceThrow > kWarningPatience) {
             if (Vehicle* thrower = ComputerBehind(race, kThrowFrom, kThrowTo)) {
                 thrower->Powerups().SetPowerup(Powerup::HotDog);
                 thrower->ActivatePowerup();
                 sinceThrow = 0;
+            }
+        }
+        // The boxes' draws decide what the computers get. From the second lap, a power-up that no computer has used
+        // yet is handed to one, every two seconds until it shows: what is under test is its use, not the draw.
+        const struct HandOut {
+            Powerup powerup;
+            bool used;
+        } handOuts[] = {{Powerup::SuperCharge, powerups && happened("kart-supercharge")},
+                        {Powerup::Gumball, hazards},
+                        {Powerup::HotDog, missiles}};
+        if (race.Player()->Lap() >= 1 && ++sinceHandOut > kWarningPatience) {
+            const auto wanted = std::ranges::find(handOuts, false, &HandOut::used);
+            if (Vehicle* user = ComputerFreeToUse(race); user && wanted != std::end(handOuts)) {
+                user->Powerups().SetPowerup(wanted->powerup);
+                user->ActivatePowerup();
+                sinceHandOut = 0;
             }
         }
         // A computer's gum-balls on the road a little ahead of the child's kart, in sight of the camera.
@@ -647,6 +706,7 @@ TEST_F(KartPlay, UpgradesARacerToItsTopWithANewPaintJobEveryFourthPurchase) {
     }
     const std::string racer = SaveManager::instance()->RacerId();
     const UpgradeData& bought = SaveManager::instance()->GetUpgradeData(racer);
+    ExpectTheBodyInView(racer, "CarNormalLOD0");
     int tips = 0;
     for (int purchase = 1; purchase <= 12; ++purchase) {
         rig.RunUntil([] { return Upgrades()->TouchEnabled() && !Upgrades()->popup(); }, 30);
@@ -671,6 +731,7 @@ TEST_F(KartPlay, UpgradesARacerToItsTopWithANewPaintJobEveryFourthPurchase) {
         EXPECT_EQ(rig.TextOf(cost), "Top!");
     }
     for (int button = 1; button <= 4; ++button) EXPECT_FALSE(rig.IsShown(fmt::format("mcGuiBtnBuy0{}", button)));
+    ExpectTheBodyInView(racer, "CarSuperChargeLOD0");
     rig.Screenshot("kart-upgrades-top");
     rig.Tap("mcGuiBtnBack");
     rig.RunUntilShown("mcGuiBarSpeed", 30);  // the character select
@@ -824,14 +885,35 @@ TEST_F(KartPlay, FiresTheTurboAndAPowerupByTouch) {
                 if (std::exchange(dropped, true)) continue;  // the first gum-balls may still lie on the road
                 const auto gumballs = PlayersObject<GumballHazard>();
                 EXPECT_LT(gumballs->Distance(), player->Distance());
-                rig.RunFor(0.6f);
-                EXPECT_TRUE(gumballs->Landed());
+                EXPECT_TRUE(rig.TryRunUntil([&] { return !gumballs || gumballs->Landed(); }, 1));
+                if (!gumballs) {  // a kart ran into them first: the next ones are watched
+                    dropped = false;
+                    continue;
+                }
                 rig.Screenshot("kart-hazard");
             } else {
                 threw = true;
                 rig.RunFor(0.2f);
                 rig.Screenshot(held == Powerup::Hookshot ? "kart-hook" : "kart-missile-race");
             }
+        } else if (const DataCarEffect& effect =
+                       *Settings::data().GetDataCarEffect(std::string(PowerupManager::GetName(held)));
+                   effect.maxTargets > 0) {
+            // A spray works a moment later on the nearest rivals ahead or just behind that have no shield.
+            const auto inReach = [&](const Vehicle& rival) {
+                const float d = player->LapDist().MinSignedDistance(rival.Distance());
+                return &rival != player.Get() && -effect.distBackward < d && d < effect.distForward &&
+                       !rival.Effects().HasShield();
+            };
+            const auto sprayed = [&] {
+                return std::ranges::any_of(RailsGame::instance()->Vehicles(), [&](const engine::Owned<Vehicle>& rival) {
+                    return rival->Effects().HasEffect(effect.targetEffect);
+                });
+            };
+            const bool anyInReach =
+                std::ranges::any_of(RailsGame::instance()->Vehicles(),
+                                    [&](const engine::Owned<Vehicle>& rival) { return inReach(*rival); });
+            if (anyInReach) EXPECT_TRUE(rig.TryRunUntil(sprayed, effect.delay + 0.5f)) << effect.targetEffect;
         } else {
             rig.RunFor(0.3f);
             EXPECT_TRUE(player->Effects().HasEffect(PowerupManager::GetName(held))) << PowerupManager::GetName(held);
@@ -874,6 +956,37 @@ TEST_F(KartPlay, MotorOilLeavesATrailOfPatchesThatLastSixSeconds) {
     rig.Screenshot("kart-oil");
     rig.RunFor(7.5f);  // the oil's two seconds, then the last patch's six
     EXPECT_TRUE(patches().empty());
+}
+
+// The steering buttons steer while held, also when the press lands while the kart is thrown aside or tumbles: then
+// from the moment that it drives again.
+TEST_F(KartPlay, SteersWhileAButtonIsHeldAlsoFromACrashOnceItEnds) {
+    ToTheRace();
+    rig.RunUntil([] { return RailsGame::instance() && RailsGame::instance()->RaceStarted(); });
+    const engine::Ref<Vehicle> player = RailsGame::instance()->Player();
+    const auto driving = [&] { return !player->Crashing() && !player->Tumbling(); };
+    const struct {
+        const char* name;
+        std::function<void()> knock;
+    } knocks[] = {{"driving", [] {}},
+                  {"crash", [&] { player->SetCrashPushDistanceNoCurve(2, player->horizontal < 0); }},
+                  {"tumble", [&] { player->Tumble(); }}};
+    for (const auto& [name, knock] : knocks) {
+        rig.RunUntil(driving, 5);
+        rig.RunFor(1);
+        knock();
+        const bool knocked = !driving();
+        const bool toTheRight = player->horizontal < 0;
+        rig.Press(toTheRight ? "mcUIStickDirectionalR" : "mcUIStickDirectionalL");
+        EXPECT_EQ(player->InputHandler().GetHorizontalInput(), toTheRight ? 1 : -1) << name;
+        EXPECT_EQ(!driving(), knocked) << name << ": the press came after the crash";
+        rig.RunUntil(driving, 5);
+        const float from = player->horizontal;
+        rig.RunFor(0.5f);
+        EXPECT_EQ(player->horizontal > from, toTheRight) << name << " from " << from << " to " << player->horizontal;
+        rig.Release();
+        EXPECT_EQ(player->InputHandler().GetHorizontalInput(), 0) << name;
+    }
 }
 
 // The prompts time out for a child who does not steer or tap; the turbo prompt waits for a full meter, which the coins

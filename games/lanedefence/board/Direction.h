@@ -12,6 +12,9 @@ enum class Direction { Up = 0, Down = 1, Left = 2, Right = 3 };
 inline constexpr std::array<Direction, 4> kDirections = {Direction::Up, Direction::Down, Direction::Left,
                                                          Direction::Right};
 
+/// Whether `direction` is one of the four: one set by a scene may be any number.
+constexpr bool IsLaneDirection(Direction direction) { return static_cast<unsigned>(direction) < kDirections.size(); }
+
 /// One step along the lane, away from the centre.
 engine::Vec2 Outwards(Direction direction);
 

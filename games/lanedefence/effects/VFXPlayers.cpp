@@ -74,6 +74,7 @@ engine::SceneObject& TurnedCopy(const engine::SceneObject& effect, engine::Trans
 
 engine::Quat TurnTowards(Direction direction) {
     constexpr float kDegrees[] = {-90, 90, 0, 180};  // Up, down, left, right.
+    if (!IsLaneDirection(direction)) return engine::Quat::Identity;
     return engine::Quat::AngleAxis(kDegrees[static_cast<int>(direction)], {0, 0, 1});
 }
 

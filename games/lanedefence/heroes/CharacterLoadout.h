@@ -14,6 +14,16 @@ class CharacterData;
 /// A team of heroes by place; a place may be empty.
 using CharacterTeam = std::vector<engine::Ref<CharacterData>>;
 using CharacterListHandler = engine::Callback<const CharacterTeam&>;
+/// A scene event that tells of one hero.
+using OrvantEventCharacterData = engine::Event<CharacterData&>;
+
+/// Whatever stands for one hero, such as a portrait that a tap offers as the hero to change to.
+class ICharacterData {
+public:
+    virtual ~ICharacterData() = default;
+    virtual engine::Ref<CharacterData> characterData() const = 0;
+    virtual void setCharacterData(engine::Ref<CharacterData> character) = 0;
+};
 
 /// Whatever holds a team that a widget may show.
 class ICharacterListContainer {

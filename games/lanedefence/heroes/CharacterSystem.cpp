@@ -8,7 +8,6 @@
 #include "games/lanedefence/heroes/AttackSystem.h"
 #include "games/lanedefence/heroes/CharacterActor.h"
 #include "games/lanedefence/heroes/CharacterData.h"
-#include "games/lanedefence/heroes/UICharacterPortrait.h"
 #include "games/lanedefence/session/CameraController.h"
 #include "games/lanedefence/session/GameSession.h"
 #include "platform/audio/AudioClip.h"
@@ -131,8 +130,8 @@ void CharacterSystem::ShutdownSystem(GameSession&) {
 void CharacterSystem::SelectCharacter(engine::Ref<engine::SceneObject> characterIconObject) {
     if (!characterIconObject || !_actor || _actor->isHidden()) return;
     if (_isChangeStop && _isChangeStop->GetValue() != 0) return;
-    const engine::Ref<UICharacterPortrait> portrait = characterIconObject->GetComponent<UICharacterPortrait>();
-    const engine::Ref<CharacterData> wanted = portrait ? portrait->_characterData : engine::Ref<CharacterData>();
+    const engine::Ref<ICharacterData> icon = characterIconObject->GetComponent<ICharacterData>();
+    const engine::Ref<CharacterData> wanted = icon ? icon->characterData() : engine::Ref<CharacterData>();
     if (!wanted || wanted->changeCooldown > 0) return;
     const int slot = PlaceToComeInFrom(*wanted);
     if (slot < 0) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/lanedefence/board/Direction.h"
+#include "games/lanedefence/heroes/CharacterLoadout.h"
 #include "games/lanedefence/session/GameState.h"
 #include "platform/scene/Component.h"
 
@@ -14,9 +15,12 @@ class CharacterData;
 class LaneSystem;
 
 /// A hero's portrait, which a tap offers as the hero to change to. It greys out while its hero cannot come in.
-class UICharacterPortrait final : public engine::Component {
+class UICharacterPortrait final : public engine::Component, public ICharacterData {
 public:
     static void Describe(engine::Type<UICharacterPortrait>& type);
+
+    engine::Ref<CharacterData> characterData() const override { return _characterData; }
+    void setCharacterData(engine::Ref<CharacterData> character) override { _characterData = character; }
 
     void ChangeCharacter(engine::Ref<CharacterData> character);
     void Enable();

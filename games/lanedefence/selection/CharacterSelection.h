@@ -61,7 +61,7 @@ public:
     engine::Ref<engine::SceneObject> _buttonPlay;
     engine::Ref<engine::SceneObject> _buttonBack;
     engine::Event<const CharacterTeam&> EventCharacterListUpdated;  ///< The new team after each tap.
-    engine::Event<CharacterData&> EventCharacterSelected;           ///< A hero chosen while the screen shows.
+    OrvantEventCharacterData EventCharacterSelected;                ///< A hero chosen while the screen shows.
     engine::Event<> EventTeamComplete;
     engine::Event<UICharacterCard&> EventCharacterCardDragged;  ///< A card that a finger has begun to carry.
 

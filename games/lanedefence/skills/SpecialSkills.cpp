@@ -345,14 +345,15 @@ void SpecialSkillSystem::OnDirectionInput(Direction direction) {
     if (ISpecialSkill* skill = Behaviour()) _targetList = skill->PrepareSkillTargets(direction);
     if (_activeCharacter && _activeCharacter->_specialSequence) {
         engine::SceneObject& made = engine::Clone(*_activeCharacter->_specialSequence, transform());
-        const engine::Ref<PlayableSequence> sequence = made.GetComponent<PlayableSequence>();
-        _activeSequence = sequence;
-        engine::Time::SetScale(0);
-        if (sequence) {
+        if (const engine::Ref<PlayableSequence> sequence = made.GetComponent<PlayableSequence>()) {
+            _activeSequence = sequence;
+            engine::Time::SetScale(0);
             sequence->SetDirection(direction);
             sequence->PlaySequence({this, &SpecialSkillSystem::OnAnimationEnd});
             return;
         }
+        // A scene that plays nothing is no sequence: its copy goes, and the special lands as it would without one.
+        engine::Destroy(made);
     }
     // Else the behaviour's own sequence player, a time freeze for one, which sees to the clock itself.
     if (ISequencePlayer* player = BehaviourSequence()) {

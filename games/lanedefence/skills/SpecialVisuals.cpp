@@ -32,16 +32,13 @@ void SkillEffectSonicBlast::Describe(engine::Type<SkillEffectSonicBlast>& type) 
 }
 
 void SkillEffectSonicBlast::Initialize(Direction direction) {
+    if (!IsLaneDirection(direction)) return;
     transform().SetRotation(engine::Quat::AngleAxis(kBlastDegrees[static_cast<int>(direction)], {0, 0, 1}));
 }
 
 void SkillEffectSonicBlast::Initialize() {
-    for (engine::Transform* holder = &transform(); holder; holder = holder->parent().Get())
-        for (const engine::Ref<engine::Component>& found : holder->object().GetComponents<engine::Component>())
-            if (const auto* aim = found ? dynamic_cast<const IDirection*>(found.Get()) : nullptr) {
-                Initialize(aim->direction());
-                return;
-            }
+    if (const engine::Ref<IDirection> aim = object().GetComponentInParent<IDirection>(engine::Inactive::Include))
+        Initialize(aim->direction());
 }
 
 void SkillEffectMegaStomp::Describe(engine::Type<SkillEffectMegaStomp>& type) {

@@ -7,6 +7,7 @@
 #include "games/lanedefence/heroes/CharacterActor.h"
 #include "games/lanedefence/heroes/CharacterData.h"
 #include "games/lanedefence/heroes/CharacterShadow.h"
+#include "games/lanedefence/heroes/HeroWidgets.h"
 #include "games/lanedefence/heroes/TeamHealth.h"
 #include "games/lanedefence/heroes/UICharacterPortrait.h"
 #include "platform/animation/AnimatorGraph.h"
@@ -141,6 +142,50 @@ TEST_F(Heroes, KeepsTheHerosShadowOnTheGround) {
         EXPECT_NEAR(at.y, CharacterShadow::kGroundHeight, 1e-5f);
         EXPECT_NEAR(at.z, place.z, 1e-5f);
     }
+}
+
+// A bar over a loadout builds a portrait a hero as it is made, and later hands each portrait the hero of its place: a
+// shorter team, or an empty place, leaves the rest as they were. Gone, it hears no more.
+TEST_F(Heroes, FollowsTheTeamOfItsLoadoutPortraitByPortrait) {
+    std::vector<engine::Ref<CharacterData>> heroes;
+    for (int hero = 0; hero < 5; ++hero) heroes.emplace_back(engine::MakeAsset<CharacterData>());
+    CharacterLoadout& loadout = engine::SceneObject::Create("Loadout").AddComponent<CharacterLoadout>();
+    loadout._characterLoadout = {heroes[0], heroes[1], heroes[2]};
+    engine::SceneObject& pattern = engine::SceneObject::Create("Portrait");
+    pattern.AddComponent<engine::Image>();
+    pattern.AddComponent<UICharacterPortrait>();
+    engine::SceneObject& barObject = engine::SceneObject::Create("Team");
+    barObject.SetActive(false);
+    barObject.AddChild("Leftover");
+    UICharacterLoadout& bar = barObject.AddComponent<UICharacterLoadout>();
+    bar._characterListContainer = loadout.object();
+    bar._characterPortraitTemplate = pattern;
+    barObject.SetActive(true);
+    const auto shown = [&bar] {
+        std::vector<engine::Ref<CharacterData>> heroes;
+        for (const engine::Ref<engine::Transform>& child : bar.transform().Children())
+            heroes.push_back(child->object().RequireComponent<UICharacterPortrait>().characterData());
+        return heroes;
+    };
+    EXPECT_EQ(shown(), loadout._characterLoadout);
+
+    const struct {
+        std::vector<engine::Ref<CharacterData>> team, shown;
+    } changes[] = {
+        {{heroes[3], heroes[4]}, {heroes[3], heroes[4], heroes[2]}},
+        {{heroes[0], nullptr, heroes[1], heroes[4]}, {heroes[0], heroes[4], heroes[1]}},
+        {{}, {heroes[0], heroes[4], heroes[1]}},
+    };
+    for (const auto& [team, expected] : changes) {
+        loadout.SetCharacterLoadout(team);
+        EXPECT_EQ(shown(), expected) << team.size() << " heroes";
+    }
+    loadout._characterLoadout = {heroes[2]};
+    bar.Reveal();
+    EXPECT_EQ(shown().front(), heroes[2]);
+
+    engine::DestroyNow(barObject);
+    EXPECT_EQ(loadout.EventCharacterUpdate.HandlerCount(), 0);
 }
 
 TEST(TeamHealth, KeepsAShieldUpWhenTheHitInvulnerabilityEnds) {

@@ -333,6 +333,37 @@ TEST_F(Session, LandsASpecialThatEndedDuringAPauseWhenTheGameGoesOn) {
     EXPECT_EQ(engine::Time::Scale(), 1);
 }
 
+// A hero's special scene that carries no sequence plays nothing: each aim lands at once, with the clock running, and
+// leaves no copy of the scene behind.
+TEST_F(Session, LandsASpecialAtOnceWhenItsSceneHasNoSequence) {
+    SpecialSkillSystem& special = session->object().AddComponent<SpecialSkillSystem>();
+    special._cooldownSeconds = 1;
+    session->InitializeSession(Data());
+    session->StartSession();
+    Step();
+    SkillData& blast = engine::MakeAsset<SkillData>();
+    blast._isLevelForced = true;
+    CharacterData& hero = engine::MakeAsset<CharacterData>();
+    hero._skillSpecial = blast;
+    hero._specialSequence = engine::SceneObject::Create("StillScene");
+    hero._vfxSpecialCharge = engine::SceneObject::Create("Sparkles");
+    special.OnCharacterChange(hero);
+    engine::Time::SetScale(1);
+    int landed = 0;
+    special.EventSpecialSkillCompleted.Add(special, [&landed] { ++landed; });
+    for (const Direction aim : {Direction::Left, Direction::Up}) {
+        RunFor(1.5f);
+        special.OnSpecialActivated();
+        special.OnDirectionInput(aim);
+        EXPECT_FALSE(special.isCharging());
+        EXPECT_EQ(engine::Time::Scale(), 1);
+    }
+    Step();
+    EXPECT_EQ(landed, 2);
+    for (const engine::Ref<engine::Transform>& child : special.transform().Children())
+        EXPECT_EQ(child->object().name().find("StillScene"), std::string::npos) << child->object().name();
+}
+
 // The charge visual arms the special: a hero without one presses in vain, even after a hero with one. Each step
 // raises the code's event, then the scene's.
 TEST_F(Session, ArmsASpecialOnlyWithAChargeVisualAndRaisesEachStepTwice) {
@@ -867,6 +898,9 @@ TEST(Effects, TurnFromLeftTowardsTheirLanes) {
         const engine::Vec3 turned = TurnTowards(lane) * engine::Vec3{-1, 0, 0};
         EXPECT_NEAR((turned - pointing).Length(), 0, 1e-5f) << static_cast<int>(lane);
     }
+    // A scene may set a sequence's direction to any number: one that names no lane leaves the copy unturned.
+    const engine::Vec3 unturned = TurnTowards(static_cast<Direction>(7)) * engine::Vec3{-1, 0, 0};
+    EXPECT_NEAR((unturned - engine::Vec3{-1, 0, 0}).Length(), 0, 1e-5f);
 }
 
 // A basic player puts its copy at the world's origin wherever it stands, and a resume without a pause plays nothing.
@@ -1040,6 +1074,8 @@ TEST_F(Session, DressesTheSpecialsVisualsByTheirLaneAndReach) {
         wave.Initialize(direction);
         EXPECT_NEAR(wave.transform().eulerAngles().z, degrees, 1e-3f) << static_cast<int>(direction);
     }
+    wave.Initialize(static_cast<Direction>(-1));  // bound with a number that names no lane
+    EXPECT_NEAR(wave.transform().eulerAngles().z, 270, 1e-3f);
     // Without a lane of its own it takes the one that the sequence above it plays towards; alone, it stays.
     wave.Initialize();
     EXPECT_NEAR(wave.transform().eulerAngles().z, 270, 1e-3f);

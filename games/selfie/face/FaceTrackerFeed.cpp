@@ -87,6 +87,11 @@ std::vector<engine::Vec3> FaceLandmarks(const engine::Face& face, engine::Vec2 f
     return points;
 }
 
+engine::Quat HeadTurnInSelfie(const engine::Face& face) {
+    // The mirror turns a lean the other way; a face turned to its own left looks towards the mirror image's left.
+    return engine::Quat::Euler(face.pitch, face.yaw, -face.roll);
+}
+
 void FaceTrackerFeed::Describe(engine::Type<FaceTrackerFeed>& type) {
     type.Field("m_cameraController", &FaceTrackerFeed::m_cameraController)
         .Field("m_worldCamera", &FaceTrackerFeed::m_worldCamera)
@@ -123,6 +128,7 @@ void FaceTrackerFeed::Track(const engine::Face& face, engine::Vec2 feedSize) {
     record.updateData(scale, std::move(points), std::move(world), object->m_trackerActiveState);
     record.updateThresholds(object->mouthOpenThreshold, object->eyeOpenThreshold, object->mouthOpenHysteresis,
                             object->eyeOpenHysteresis);
+    object->m_transformationMatrix = engine::Mat4::Rotate(HeadTurnInSelfie(face));
     if (!object->IsTrackerActive()) object->SetTrackerActive(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/core/math/Quat.h"
 #include "platform/core/math/Vec.h"
 #include "platform/devices/Face.h"
 #include "platform/scene/Component.h"
@@ -19,6 +20,9 @@ class Object3D;
 /// size its pictures come in: the open thresholds are measured there. Indexed by `FaceData::FaceTrackingPoint`.
 std::vector<engine::Vec3> FaceLandmarks(const engine::Face& face, engine::Vec2 feedSize);
 inline constexpr float kTrackedLongSide = 1280;
+/// How the head is turned as the mirrored selfie picture shows it to its viewer: about z it leans anticlockwise, about
+/// y its face looks towards the picture's left, about x it tips back.
+engine::Quat HeadTurnInSelfie(const engine::Face& face);
 
 /// The face tracker: it watches the front camera's feed and keeps the `Object3D` beside it told. It publishes that
 /// object's face record, fills it with each new face, updates the open flags by the object's thresholds, keeps the

@@ -87,6 +87,10 @@ void Object3D::SetTrackerActive(bool active) {
     WriteState(active ? m_trackerActiveState : m_trackerInactiveState);
 }
 
+void Object3D::SetTransformFromTrackingData(engine::Transform& target) const {
+    if (m_isTrackerActive) target.SetRotation(m_transformationMatrix.rotation());
+}
+
 void Object3D::OnPreviewStart(engine::Texture& cameraFeed, int rotationInDegrees) {
     if (IsLandscape()) {
         Debug::LogError("We should never be in landscape mode");

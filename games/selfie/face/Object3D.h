@@ -43,8 +43,9 @@ public:
     FaceData& faceData() { return *m_faceData; }
     const std::shared_ptr<FaceData>& faceRecord() const { return m_faceData; }
     int GetRot() const { return m_cameraRotation; }
-    /// Does not move the target: the tracker gives no head transform.
-    void SetTransformFromTrackingData(engine::Transform&) {}
+    /// While a face is tracked, turns the target as the head is turned in the selfie picture, which is mirrored.
+    /// Where the head lies is the scene's to say: the landmarks give it.
+    void SetTransformFromTrackingData(engine::Transform& target) const;
 
     /// Called by the tracker, by name, once its feed runs. Refuses a landscape screen.
     void OnPreviewStart(engine::Texture& cameraFeed, int rotationInDegrees);
@@ -64,6 +65,7 @@ public:
     std::vector<float> m_fovy{0};
     std::array<float, 9> m_intrinsicCameraMatrix{1, 0, 0, 0, 1, 0, 0, 0, 1};
     engine::Mat4 m_adjustMatrix;
+    engine::Mat4 m_transformationMatrix;  ///< The head's turn, as the tracker last saw it; none before.
     bool m_hasPreviewStarted = false;
     bool m_isTrackerActive = false;
     float mouthOpenThreshold = 35;

@@ -8,6 +8,7 @@
 #include "games/selfie/tutorials/TutorialTriggers.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/TimelinePlayer.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
@@ -48,46 +49,99 @@ void UIScorePanel::SetScore(int score) {
 }
 
 void UITimer::Describe(engine::Type<UITimer>& type) {
-    type.Field("value", &UITimer::value).Field("m_bar", &UITimer::m_bar);
+    type.Field("value", &UITimer::value)
+        .Field("m_bar", &UITimer::m_bar)
+        .Field("m_barMin", &UITimer::m_barMin)
+        .Field("m_barMax", &UITimer::m_barMax)
+        .Field("m_warnTime", &UITimer::m_warnTime)
+        .Field("WarnAnimator", &UITimer::WarnAnimator)
+        .Field("m_sFX_Source", &UITimer::m_sFX_Source)
+        .Field("m_sfx_timerTick", &UITimer::m_sfx_timerTick)
+        .Field("m_sfx_timesUp", &UITimer::m_sfx_timesUp)
+        .Field("m_VO_timesUp", &UITimer::m_VO_timesUp);
+}
+
+void UITimer::Init() {
+    constexpr float kTickVolume = 0.3f;
+    if (!m_sFX_Source) return;
+    m_sFX_Source->SetClip(m_sfx_timerTick);
+    m_sFX_Source->loop = true;
+    m_sFX_Source->volume = kTickVolume;
+    m_sFX_Source->Play();
 }
 
 void UITimer::OnUpdate() {
-    if (m_bar) m_bar->fillAmount = engine::Math::Clamp01(value);
-    if (value <= 0) object().SetActive(false);
+    if (m_bar) m_bar->SetSize({m_barMin + (m_barMax - m_barMin) * engine::Math::Clamp01(value), m_bar->size().y});
+    if (value <= m_warnTime) {
+        if (WarnAnimator) WarnAnimator->SetBool("warn", true);
+        if (m_sFX_Source) m_sFX_Source->volume = 1;
+    }
+    if (value > 0) return;
+    for (const engine::Ref<engine::AudioClip>& said : {m_sfx_timesUp, m_VO_timesUp})
+        if (said) engine::AudioSource::PlayClipAtPoint(said, engine::Vec3::Zero);
+    object().SetActive(false);
 }
 
 void UICountDownPanel::Describe(engine::Type<UICountDownPanel>& type) {
-    type.Field("m_countDownTime", &UICountDownPanel::m_countDownTime)
-        .Field("m_steps", &UICountDownPanel::m_steps)
-        .Field("m_countText", &UICountDownPanel::m_countText);
+    type.Field("OnCountDownFinished", &UICountDownPanel::OnCountDownFinished)
+        .Field("m_ScoreText", &UICountDownPanel::m_ScoreText)
+        .Field("m_countDownTime", &UICountDownPanel::m_countDownTime)
+        .Field("m_audioClips", &UICountDownPanel::m_audioClips)
+        .Field("m_audioSource", &UICountDownPanel::m_audioSource)
+        .Field("m_index", &UICountDownPanel::m_index)
+        .Field("m_steps", &UICountDownPanel::m_steps);
 }
 
 void UICountDownPanel::Init() {
-    object().SetActive(true);
-    StopAllRoutines();
-    StartRoutine(CountDown());
+    m_active = true;
+    m_initTime = engine::Time::Now();
+    SetShown(m_ScoreText, true);
+    SetText(m_ScoreText, std::to_string(m_index));
+    if (m_audioSource) m_audioSource->loop = false;
 }
 
-engine::Routine UICountDownPanel::CountDown() {
-    const int steps = std::max(m_steps, 1);
-    for (int left = steps; left > 0; --left) {
-        SetText(m_countText, std::to_string(left));
-        co_await engine::Seconds(m_countDownTime / static_cast<float>(steps));
-    }
-    object().SetActive(false);
+void UICountDownPanel::OnUpdate() {
+    if (!m_active || m_index <= 0) return;
+    SetText(m_ScoreText, std::to_string(m_index));
+    const int step = m_steps - m_index;
+    const float stepSeconds = m_countDownTime / static_cast<float>(m_steps);
+    if (!(engine::Time::Now() - m_initTime > stepSeconds * static_cast<float>(step + 1))) return;
+    if (m_audioSource && step >= 0 && step < static_cast<int>(m_audioClips.size()))
+        m_audioSource->SetClip(m_audioClips[step]);
+    --m_index;
+    if (m_audioSource) m_audioSource->Play();
+    if (m_index >= 1) return;
+    SetShown(m_ScoreText, false);
     OnCountDownFinished.Raise();
 }
 
 void UILerpSprite::Describe(engine::Type<UILerpSprite>& type) {
     type.Field("value", &UILerpSprite::value)
-        .Field("m_start", &UILerpSprite::m_start)
-        .Field("m_end", &UILerpSprite::m_end);
+        .Field("startPosition", &UILerpSprite::startPosition)
+        .Field("endPosition", &UILerpSprite::endPosition)
+        .Field("targetRect", &UILerpSprite::targetRect);
 }
 
 void UILerpSprite::OnUpdate() {
+    if (!targetRect) return;
     const float t = engine::Math::Clamp01(value);
-    rect().SetAnchoredPosition(m_start + (m_end - m_start) * t);
+    targetRect->SetAnchoredPosition(startPosition + (endPosition - startPosition) * t);
 }
+
+void UIFillBar::Describe(engine::Type<UIFillBar>& type) {
+    type.Field("value", &UIFillBar::value)
+        .Field("bar", &UIFillBar::bar)
+        .Field("barMin", &UIFillBar::barMin)
+        .Field("barMax", &UIFillBar::barMax);
+}
+
+void UIFillBar::OnUpdate() {
+    if (!bar) return;
+    const float width = barMin + (barMax - barMin) * engine::Math::Clamp01(value);
+    bar->SetSize({width, bar->size().y});  // The anchors stay as they are.
+}
+
+void UIImageRefs::Describe(engine::Type<UIImageRefs>& type) { type.Field("image", &UIImageRefs::image); }
 
 void UIFinalScorePanel::Describe(engine::Type<UIFinalScorePanel>& type) {
     type.Field("m_scoreText", &UIFinalScorePanel::m_scoreText)
@@ -133,10 +187,11 @@ void UIFinalScorePanel::DoneShowingScore() {
     if (game && start) game->EndGame();
 }
 
-void UILivesCounter::Describe(engine::Type<UILivesCounter>& type) { type.Field("m_lives", &UILivesCounter::m_lives); }
+void UILivesCounter::Describe(engine::Type<UILivesCounter>& type) { type.Field("liveimgs", &UILivesCounter::liveimgs); }
 
 void UILivesCounter::setLives(int lives) {
-    for (int i = 0; i < static_cast<int>(m_lives.size()); ++i) SetShown(m_lives[i], i < lives);
+    for (int i = 0; i < static_cast<int>(liveimgs.size()); ++i)
+        if (liveimgs[i]) liveimgs[i]->SetEnabled(i < lives);
 }
 
 void MinigameUIHandler::Describe(engine::Type<MinigameUIHandler>& type) {
@@ -268,12 +323,13 @@ void MiniGameHandler::Describe(engine::Type<MiniGameHandler>& type) {
         .Method("ExitMiniGame", &MiniGameHandler::ExitMiniGame);
 }
 
-IMinigame* MiniGameHandler::minigame() const {
-    if (!m_minigame) return nullptr;
-    for (const engine::Ref<engine::Component>& component : m_minigame->GetComponents<engine::Component>())
+IMinigame* MinigameOn(engine::SceneObject& object) {
+    for (const engine::Ref<engine::Component>& component : object.GetComponents<engine::Component>())
         if (auto* game = dynamic_cast<IMinigame*>(component.Get())) return game;
     return nullptr;
 }
+
+IMinigame* MiniGameHandler::minigame() const { return m_minigame ? MinigameOn(*m_minigame) : nullptr; }
 
 void MiniGameHandler::SetMinigame(engine::SceneObject& game) { m_minigame = game; }
 
@@ -408,12 +464,57 @@ void MouthMiniGame::ShowScore() {
 
 void IsMinigame::Describe(engine::Type<IsMinigame>& type) { type.Field("SpawnedPrefab", &IsMinigame::SpawnedPrefab); }
 
+void SetActiveMinigame::Describe(engine::Type<SetActiveMinigame>& type) {
+    type.Field("Prefab", &SetActiveMinigame::Prefab).Field("Handler", &SetActiveMinigame::Handler);
+}
+
+void SetActiveMinigame::OnExecute() {
+    const engine::Ref<engine::SceneObject> game = Read(Prefab);
+    const engine::Ref<engine::SceneObject> lobby = Read(Handler);
+    if (!game || !MinigameOn(*game)) {
+        Debug::LogError("Expected a Minigame");
+    } else if (const engine::Ref<MiniGameHandler> handler = lobby ? lobby->GetComponent<MiniGameHandler>() : nullptr) {
+        handler->SetMinigame(*game);
+        handler->Init();
+    }
+    EndAction(true);
+}
+
+void PlayMicrogameSpecificVO::Describe(engine::Type<PlayMicrogameSpecificVO>& type) {
+    type.Field("m_masterTutorial", &PlayMicrogameSpecificVO::m_masterTutorial)
+        .Field("m_genericMicrogameTut", &PlayMicrogameSpecificVO::m_genericMicrogameTut)
+        .Field("m_tutorialAudioSource", &PlayMicrogameSpecificVO::m_tutorialAudioSource)
+        .Field("m_minigameHandler", &PlayMicrogameSpecificVO::m_minigameHandler);
+}
+
+void PlayMicrogameSpecificVO::OnEnable() {
+    constexpr float kAfterTheVoice = 1;
+    const IMinigame* game = m_minigameHandler ? m_minigameHandler->minigame() : nullptr;
+    if (!game) Debug::LogError("No minigame Found");
+    // The template's own line, not an interface's: none has been made yet.
+    const engine::Ref<MinigameUIHandler> ui =
+        game && game->miniGameUI() ? game->miniGameUI()->GetComponent<MinigameUIHandler>() : nullptr;
+    const engine::Ref<engine::AudioClip> voice = ui ? ui->m_pretutorialVO : nullptr;
+    if (!voice) {
+        StartRoutine(EnableGenericTutorialAfter(0));
+        return;
+    }
+    if (m_masterTutorial) m_masterTutorial->Stop();
+    if (m_tutorialAudioSource) {
+        m_tutorialAudioSource->SetClip(voice);
+        m_tutorialAudioSource->Play();
+    }
+    StartRoutine(EnableGenericTutorialAfter(voice->length() + kAfterTheVoice));
+}
+
+engine::Routine PlayMicrogameSpecificVO::EnableGenericTutorialAfter(float seconds) {
+    co_await engine::Seconds(seconds);
+    if (m_genericMicrogameTut) m_genericMicrogameTut->SetEnabled(true);
+}
+
 bool IsMinigame::OnCheck() {
     const engine::Ref<engine::SceneObject> spawned = Read(SpawnedPrefab);
-    if (!spawned) return false;
-    for (const engine::Ref<engine::Component>& component : spawned->GetComponents<engine::Component>())
-        if (dynamic_cast<const IMinigame*>(component.Get())) return true;
-    return false;
+    return spawned && MinigameOn(*spawned);
 }
 
 void IsMinigameAccessoryData::Describe(engine::Type<IsMinigameAccessoryData>& type) {

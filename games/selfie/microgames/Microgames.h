@@ -12,11 +12,13 @@ namespace engine {
 class Camera;
 class RectTransform;
 class AudioClip;
+class Animator;
 class AudioSource;
 class Button;
 class Image;
 class ParticleSystem;
 class Text;
+class TimelinePlayer;
 }  // namespace engine
 
 namespace Selfie {
@@ -48,6 +50,9 @@ public:
 protected:
     ~IMinigame() = default;
 };
+
+/// The microgame among the object's components, or none.
+IMinigame* MinigameOn(engine::SceneObject& object);
 
 /// `IMinigame`'s answers from the fields that each microgame `Game` keeps under their usual names (`m_minigameUI`,
 /// `m_minigameUIInstance`, `m_logo`, `m_titleText`, `m_subText`, `m_active`, `m_hasTutorial`), on the component
@@ -81,42 +86,79 @@ private:
     int shown = 0;
 };
 
-/// The share of the time that is left, as a bar.
+/// The share of the time that is left, as a bar that shrinks from its widest to its narrowest; it ticks while the game
+/// runs, faster near the end, and says that the time is up before it goes.
 class UITimer final : public engine::Component {
 public:
     static void Describe(engine::Type<UITimer>& type);
-    void Init() { object().SetActive(true); }
-    float value = 1;
-    engine::Ref<engine::Image> m_bar;
+    /// Starts the ticking.
+    void Init();
+    float value = 1;  ///< Written by the microgame every frame: 1 at the start, 0 at the end.
+    engine::Ref<engine::RectTransform> m_bar;
+    float m_barMin = 0;
+    float m_barMax = 0;
+    float m_warnTime = 0;  ///< The share of the time from which it warns.
+    engine::Ref<engine::Animator> WarnAnimator;
+    engine::Ref<engine::AudioSource> m_sFX_Source;
+    engine::Ref<engine::AudioClip> m_sfx_timerTick;
+    engine::Ref<engine::AudioClip> m_sfx_timesUp;
+    engine::Ref<engine::AudioClip> m_VO_timesUp;
 
 private:
     void OnUpdate() override;
 };
 
-/// Counts down, then says so.
+/// Counts down once, a digit for each of its steps over `m_countDownTime`, with a sound at each step, then says so.
 class UICountDownPanel final : public engine::Component {
 public:
     static void Describe(engine::Type<UICountDownPanel>& type);
     void Init();
     engine::Event<> OnCountDownFinished;
+    engine::Ref<engine::Text> m_ScoreText;  ///< The digit; shown from `Init` until the end.
     float m_countDownTime = 3;
+    std::vector<engine::Ref<engine::AudioClip>> m_audioClips;  ///< One a step; a later step replays the last.
+    engine::Ref<engine::AudioSource> m_audioSource;
+    int m_index = 3;  ///< The digit shown; not reset, so a panel counts down once.
     int m_steps = 3;
-    engine::Ref<engine::Text> m_countText;
 
 private:
-    engine::Routine CountDown();
+    void OnUpdate() override;
+
+    float m_initTime = 0;
+    bool m_active = false;
 };
 
-/// A picture between two places, by a share.
+/// Moves a picture between two places, by a share.
 class UILerpSprite final : public engine::Component {
 public:
     static void Describe(engine::Type<UILerpSprite>& type);
     float value = 0;
-    engine::Vec2 m_start;
-    engine::Vec2 m_end;
+    engine::Vec2 startPosition;
+    engine::Vec2 endPosition;
+    engine::Ref<engine::RectTransform> targetRect;
 
 private:
     void OnUpdate() override;
+};
+
+/// A bar whose width shows a share.
+class UIFillBar final : public engine::Component {
+public:
+    static void Describe(engine::Type<UIFillBar>& type);
+    float value = 0;
+    engine::Ref<engine::RectTransform> bar;
+    float barMin = 0;
+    float barMax = 0;
+
+private:
+    void OnUpdate() override;
+};
+
+/// The images of an interface template, for its animations; nothing reads them.
+class UIImageRefs final : public engine::Component {
+public:
+    static void Describe(engine::Type<UIImageRefs>& type);
+    std::vector<engine::Ref<engine::Image>> image;
 };
 
 /// The score at the end: a new best one is greeted as such. When it has shown, the game is finished.
@@ -142,7 +184,7 @@ class UILivesCounter final : public engine::Component {
 public:
     static void Describe(engine::Type<UILivesCounter>& type);
     void setLives(int lives);
-    std::vector<engine::Ref<engine::SceneObject>> m_lives;
+    std::vector<engine::Ref<engine::Image>> liveimgs;
 };
 
 class MiniGameHandler;
@@ -260,6 +302,33 @@ private:
     int m_score = 0;
     bool m_shouldScore = true;
     bool m_active = false;
+};
+
+/// Chooses the microgame on the `Prefab` object for the start screen on the `Handler` object, which then shows it.
+class SetActiveMinigame final : public engine::ActionTask {
+public:
+    static void Describe(engine::Type<SetActiveMinigame>& type);
+    engine::GraphValue<engine::Ref<engine::SceneObject>> Prefab;
+    engine::GraphValue<engine::Ref<engine::SceneObject>> Handler;
+
+private:
+    void OnExecute() override;
+};
+
+/// Each time it is enabled, plays the chosen microgame's own voice line, if its interface template has one, and then
+/// turns on the generic microgame tutorial.
+class PlayMicrogameSpecificVO final : public engine::Component {
+public:
+    static void Describe(engine::Type<PlayMicrogameSpecificVO>& type);
+
+    engine::Ref<engine::TimelinePlayer> m_masterTutorial;    ///< The hub's tutorial, stopped for the voice.
+    engine::Ref<CheckTutorialPlayed> m_genericMicrogameTut;  ///< Plays the generic tutorial when enabled.
+    engine::Ref<engine::AudioSource> m_tutorialAudioSource;
+    engine::Ref<MiniGameHandler> m_minigameHandler;
+
+private:
+    void OnEnable() override;
+    engine::Routine EnableGenericTutorialAfter(float seconds);
 };
 
 /// Whether the object that a graph spawned is a microgame.

@@ -15,13 +15,23 @@ using namespace content;
 namespace {
 
 constexpr float kTrayButton = 110;  ///< Six buttons side by side fill the tray.
+/// The selfie tray's accessories, as the unlockables list them.
+constexpr const char* kAccessoryGuids[] = {"accessory-crown", "accessory-glasses", "accessory-mouth-game"};
+
+/// A list of identifiers, as a graph or a table reads it.
+template <class Texts>
+Json TextList(const Texts& texts) {
+    Json list = Json::Array();
+    for (const auto& text : texts) list.Add(text);
+    return list;
+}
 
 constexpr int kEnvelopParent = 4;  ///< The aspect fitter's mode that covers the parent.
 constexpr int kTile = 360;
 constexpr float kWorldUnitsPerPixel = 0.01f;
-constexpr int kCharacterLayer = 9;
-constexpr int kTreatLayer = 11;  ///< The treats' world, which only the treat game's camera draws.  ///< Scene
-                                 ///< characters, which the photo camera's 2D ray caster alone touches.
+constexpr int kCharacterLayer = 9;  ///< Scene characters, which the photo camera's 2D ray caster alone touches.
+constexpr int kTreatLayer = 11;     ///< The treats' world, which only the treat game's camera draws.
+constexpr int kBalanceLayer = 12, kSortingLayer = 13;  ///< The hat games' worlds, each drawn by its game's camera.
 
 /// Covers every scene during a change; its second child is the picture that shows and hides.
 Node LoadingScreen() {
@@ -214,6 +224,34 @@ void AddStartScreen(Node& hud, Node* tray, const std::string& prefix, const std:
     if (showsGameWithScreen) wear.On("Button", "onClick", Call(game, "SetActive", true));
 }
 
+/// The time bar of a microgame's interface, shrinking towards its left end; it ticks, and warns for the last fifth.
+Node TimeBar(const std::string& name) {
+    constexpr float kWidest = 600, kWarnShare = 0.2f;
+    return ui::Box(name, kWidest, 28, kYellow, 14)
+        .Pivot(0, 0.5f)
+        .At(-kWidest / 2, 600)
+        .With("AudioSource", {{"playOnAwake", false}})
+        .With(Own("UITimer"), {{"m_bar", name},
+                               {"m_barMin", 0},
+                               {"m_barMax", kWidest},
+                               {"m_warnTime", kWarnShare},
+                               {"m_sFX_Source", name},
+                               {"m_sfx_timerTick", "@timer_tick"},
+                               {"m_sfx_timesUp", "@times_up"}});
+}
+
+/// The countdown of a microgame's interface: its digit shows from the countdown's start, with a beep at each step
+/// and another tone at the last.
+Node Countdown(const std::string& name) {
+    return ui::Title(name, "3", 200)
+        .Set("Text", {{"enabled", false}})
+        .With("AudioSource", {{"playOnAwake", false}})
+        .With(Own("UICountDownPanel"),
+              {{"m_ScoreText", name},
+               {"m_audioSource", name},
+               {"m_audioClips", Json::Array({"@countdown_beep", "@countdown_beep", "@countdown_go"})}});
+}
+
 /// The final score of a microgame's interface.
 Node FinalScore(const std::string& prefix) {
     Node final = ui::Panel(prefix + "FinalScore", 520, 380).Inactive();
@@ -255,9 +293,7 @@ void AddSongGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
     ui.Add(ui::Box("RightBar", 30, 500, kPink, 10).At(330, 0).Set("Image", {{"imageType", 2}, {"fillOrigin", 0}}));
     ui.Add(
         ui::Title("SongLiveScore", "0", 96).At(0, 560).With(Own("UIScorePanel"), {{"m_scoreText", "SongLiveScore"}}));
-    ui.Add(ui::Title("SongCountdown", "3", 200)
-               .With(Own("UICountDownPanel"), {{"m_countText", "SongCountdown"}})
-               .Inactive());
+    ui.Add(Countdown("SongCountdown"));
     Node& songs = ui.Add(ui::Panel("SongPanel", 560, 360));
     songs.With(Own("TorviSongPanel"));
     songs.Add(ui::Label("SongPanelTitle", "Pick a song", 44).At(0, 110));
@@ -317,7 +353,7 @@ void AddFlightGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
     ui.With(Own("MinigameUIHandler"), {{"m_scorePanel", "FlightLiveScore"},
                                        {"m_finalScorePanel", "FlightFinalScore"},
                                        {"ExitButton", "ExitFlight"}})
-        .With(Own("UILivesCounter"), {{"m_lives", hearts}});
+        .With(Own("UILivesCounter"), {{"liveimgs", hearts}});
     bundle.AddTemplate(std::move(ui));
 
     Node& game = scene.Add(Node("FlightGame").At(0, 0, -1));
@@ -377,17 +413,11 @@ void AddFrogGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                                    {"m_finalScorePanel", "FrogFinalScore"},
                                                    {"m_countdownPanel", "FrogCountdown"}})
                   .With(Own("UIGameobjectRefs"), {{"gameObjects", Json::Array({"FrogGetCloser"})}});
-    ui.Add(ui::Box("FrogTimer", 600, 28, kYellow, 14)
-               .At(0, 600)
-               .Set("Image", {{"imageType", 2}})
-               .With(Own("UITimer"), {{"m_bar", "FrogTimer"}})
-               .Inactive());
+    ui.Add(TimeBar("FrogTimer"));
     ui.Add(
         ui::Title("FrogLiveScore", "0", 96).At(0, 470).With(Own("UIScorePanel"), {{"m_scoreText", "FrogLiveScore"}}));
     ui.Add(ui::Label("FrogGetCloser", "Come a little closer", 44).At(0, 300).Inactive());
-    ui.Add(ui::Title("FrogCountdown", "3", 200)
-               .With(Own("UICountDownPanel"), {{"m_countText", "FrogCountdown"}})
-               .Inactive());
+    ui.Add(Countdown("FrogCountdown"));
     ui.Add(FinalScore("Frog"));
     ui.Add(ui::RoundButton("ExitFrogGame", "X", Call("FrogGameUI", "OnMiniGameExit")).At(280, 560));
     bundle.AddTemplate(std::move(ui));
@@ -444,19 +474,13 @@ void AddMoonGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                                    {"m_finalScorePanel", "MoonFinalScore"},
                                                    {"m_countdownPanel", "MoonCountdown"}})
                   .With(Own("UIGameobjectRefs"), {{"gameObjects", Json::Array({"Moon"})}});
-    ui.Add(ui::Box("MoonTimer", 600, 28, kYellow, 14)
-               .At(0, 600)
-               .Set("Image", {{"imageType", 2}})
-               .With(Own("UITimer"), {{"m_bar", "MoonTimer"}})
-               .Inactive());
+    ui.Add(TimeBar("MoonTimer"));
     ui.Add(
         ui::Title("MoonLiveScore", "0", 96).At(0, 470).With(Own("UIScorePanel"), {{"m_scoreText", "MoonLiveScore"}}));
     ui.Add(
         ui::Title("MoonTutorialText", "Howl when the moon is full!", 52).At(0, 60).Set("Text", {{"enabled", false}}));
     ui.Add(ui::Icon("Moon", "moon_full", 200).At(0, 290).With("Animator", {{"graph", "@MoonPhases"}}).Inactive());
-    ui.Add(ui::Title("MoonCountdown", "3", 200)
-               .With(Own("UICountDownPanel"), {{"m_countText", "MoonCountdown"}})
-               .Inactive());
+    ui.Add(Countdown("MoonCountdown"));
     ui.Add(FinalScore("Moon"));
     ui.Add(ui::RoundButton("ExitMoonGame", "X", Call("MoonGameUI", "OnMiniGameExit")).At(280, 560));
     bundle.AddTemplate(std::move(ui));
@@ -556,17 +580,11 @@ void AddTreatGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                                    {"m_finalScorePanel", "TreatFinalScore"},
                                                    {"m_countdownPanel", "TreatCountdown"}})
                   .With(Own("UIGameobjectRefs"), {{"gameObjects", Json::Array({"TreatTooClose"})}});
-    ui.Add(ui::Box("TreatTimer", 600, 28, kYellow, 14)
-               .At(0, 600)
-               .Set("Image", {{"imageType", 2}})
-               .With(Own("UITimer"), {{"m_bar", "TreatTimer"}})
-               .Inactive());
+    ui.Add(TimeBar("TreatTimer"));
     ui.Add(
         ui::Title("TreatLiveScore", "0", 96).At(0, 470).With(Own("UIScorePanel"), {{"m_scoreText", "TreatLiveScore"}}));
     ui.Add(ui::Title("TreatTooClose", "Move back a little!", 52).At(0, 300).Inactive());
-    ui.Add(ui::Title("TreatCountdown", "3", 200)
-               .With(Own("UICountDownPanel"), {{"m_countText", "TreatCountdown"}})
-               .Inactive());
+    ui.Add(Countdown("TreatCountdown"));
     ui.Add(FinalScore("Treat"));
     ui.Add(ui::RoundButton("ExitTreatGame", "X", Call("TreatGameUI", "OnMiniGameExit")).At(280, 560));
     bundle.AddTemplate(std::move(ui));
@@ -600,6 +618,188 @@ void AddTreatGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
     AddStartScreen(hud, &tray, "Treat", "TreatGame", "treat_game", {-300, 280}, true);
 }
 
+/// The interface of a timed microgame: its time bar, live score, tutorial caption, countdown, final score and exit
+/// button, with `extra` among them; `refs` are the game's own objects of it, by position.
+Node TimedGameUI(Bundle& bundle, const std::string& prefix, const std::string& tutorial, std::vector<Node> extra,
+                 const Json& refs) {
+    const auto N = [&](const std::string& name) { return prefix + name; };
+    bundle.Add(N("_tutorial"), Melody({0, 7, 4, 12}, 0.35f));
+    Node ui = ui::Group(N("GameUI"))
+                  .With("AudioSource", {{"playOnAwake", false}})
+                  .With(Own("MinigameUIHandler"), {{"m_timer", N("Timer")},
+                                                   {"TutorialText", N("TutorialText")},
+                                                   {"m_tutorialVO", Asset(N("_tutorial"))},
+                                                   {"m_scorePanel", N("LiveScore")},
+                                                   {"m_finalScorePanel", N("FinalScore")},
+                                                   {"m_countdownPanel", N("Countdown")}})
+                  .With(Own("UIGameobjectRefs"), {{"gameObjects", refs}});
+    ui.Add(TimeBar(N("Timer")));
+    ui.Add(ui::Title(N("LiveScore"), "0", 96).At(0, 470).With(Own("UIScorePanel"), {{"m_scoreText", N("LiveScore")}}));
+    ui.Add(ui::Title(N("TutorialText"), tutorial, 48).At(0, -160).Set("Text", {{"enabled", false}}));
+    for (Node& node : extra) ui.Add(std::move(node));
+    ui.Add(Countdown(N("Countdown")).At(0, -300));
+    ui.Add(FinalScore(prefix));
+    ui.Add(ui::RoundButton(N("ExitGame"), "X", Call(N("GameUI"), "OnMiniGameExit")).At(280, 560));
+    return ui;
+}
+
+/// How far to the side of the photo's world each hat game's world lies, so that their bodies meet none of another
+/// game's.
+constexpr float kHatWorldApart = 100;
+
+/// The hat of the hat games, whose flat top things lie on.
+Picture PartyHat() {
+    Picture hat(260, 150);
+    hat.Box({0, 10}, {220, 120}, kPurple, 12).Box({0, -20}, {224, 26}, kYellow).Box({0, -62}, {260, 26}, kPurple, 12);
+    return hat;
+}
+
+/// A hat game's world, before the photo camera and out of the photo: a camera of its own that sees only `layer` as
+/// the photo camera sees the picture, and a hat on the head that leans as the head does. The hat's top is flat, and
+/// its collider lies along it. Gives the game's object, which shows only with the game's start screen.
+Node& AddHatWorld(Scene& scene, const std::string& prefix, int layer, float x, float hatFriction) {
+    constexpr float kHeadCentre = 0.77f;  ///< The face's middle in the photo's world, where the head leans about.
+    constexpr float kHatTop = 3.3f;       ///< Above it.
+    constexpr float kHatWidth = 2.2f;
+    constexpr int kClearDepthOnly = 3;
+    const auto onLayer = [layer](Node node) { return std::move(node).Layer(layer); };
+    Node& game = scene.Add(onLayer(Node(prefix + "Game").At(x, 0, 0)).Inactive());
+    game.With("AudioSource", {{"playOnAwake", false}});
+    game.Add(onLayer(Node(prefix + "Camera")
+                         .At(0, 0, -10)
+                         .With("Camera", {{"orthographic", true},
+                                          {"orthographicSize", kScreen.y * kWorldUnitsPerPixel / 2},
+                                          {"depth", 1},
+                                          {"clearMode", kClearDepthOnly},
+                                          {"cullingMask", 1 << layer}})));
+    Node& head = game.Add(onLayer(Node(prefix + "Head").At(0, kHeadCentre, 0))
+                              .With(Own("SetPositionFromTracking"), {{"m_tracker", "Tracking"}}));
+    Node& hat = head.Add(onLayer(Node(prefix + "Hat").At(0, kHatTop - kHeadCentre, 0))
+                             .With("BoxCollider2D", {{"size", engine::Vec2{kHatWidth, 0.2f}},
+                                                     {"offset", engine::Vec2{0, -0.1f}},
+                                                     {"friction", hatFriction}})
+                             .With(Own("BalancingMinigame_Hat")));
+    hat.Add(onLayer(WorldSprite(prefix + "HatPicture", "party_hat", 2).At(0, -0.75f, 0)));
+    // Whatever falls off is gone below the picture.
+    game.Add(onLayer(Node(prefix + "Floor").At(0, -9, 0))
+                 .With("BoxCollider2D", {{"size", engine::Vec2{40, 1}}})
+                 .With(Own("BalancingMinigame_Collider")));
+    return game;
+}
+
+/// The balancing microgame: a hamster dropped onto the hat rolls to its low side as the head leans, and eats the
+/// candy that it bumps into.
+void AddBalanceGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
+    bundle.Add("balance_game", Emoji("🐹")).Add("hamster", Emoji("🐹"));
+    bundle.Add("candy_sweet", Emoji("🍬")).Add("candy_lolly", Emoji("🍭")).Add("candy_choc", Emoji("🍫"));
+    bundle.Add("candy_eaten", Melody({12, 16, 19}, 0.08f));
+    const auto onLayer = [](Node node) { return std::move(node).Layer(kBalanceLayer); };
+    bundle.AddTemplate(onLayer(ParticleBurst(bundle, "CandyBurst", kPink, 1)));
+    bundle.AddTemplate(
+        onLayer(WorldSprite("Hamster", "hamster", 4)
+                    .Scaled(0.7f, 0.7f)
+                    .With("Rigidbody2D", {{"gravityScale", 0.5f}, {"freezeRotation", true}})
+                    .With("CircleCollider2D", {{"radius", 0.55f}})
+                    .With(Own("BalancingMinigame_Plimsy"), {{"rigidBody", "Hamster"}, {"m_candyFX", "@CandyBurst"}})));
+    bundle.AddTemplate(onLayer(WorldSprite("Candy", "candy_sweet", 3)
+                                   .Scaled(0.45f, 0.45f)
+                                   .With("Rigidbody2D", {{"gravityScale", 0.5f}, {"freezeRotation", true}})
+                                   .With("CircleCollider2D", {{"radius", 0.5f}})
+                                   .With(Own("BalancingMinigame_Candy"),
+                                         {{"rigidBody", "Candy"},
+                                          {"sprites", Json::Array({"@candy_sweet", "@candy_lolly", "@candy_choc"})},
+                                          {"spriteColors", Json::Array({kPink, kYellow, kOrange})},
+                                          {"SR", "Candy"}})));
+    bundle.AddTemplate(
+        TimedGameUI(bundle, "Balance", "Lean your head to roll the hamster to its candy!", {}, Json::Array()));
+
+    Node& game = AddHatWorld(scene, "Balance", kBalanceLayer, -kHatWorldApart, 0);
+    game.With(Own("BalancingMinigame"), {{"maxTime", 20},
+                                         {"m_logo", "@balance_game"},
+                                         {"m_titleText", "Hat balance"},
+                                         {"m_subText", "Lean your head to feed the hamster!"},
+                                         {"m_plimsyPrefab", "@Hamster"},
+                                         {"m_candyPrefab", "@Candy"},
+                                         {"m_playerHat", "BalanceHat"},
+                                         {"m_plimsySpeedMultipler", 0.12f},
+                                         {"m_candySpeedMultipler", engine::Vec2{0.02f, 0.04f}},
+                                         {"m_SpawnBounds", engine::Vec2{-0.5f, 0.5f}},
+                                         {"m_SpawnHeight", 5.3f},
+                                         {"m_candySpawnBounds", engine::Vec2{-1, 1}},
+                                         {"m_candySpawnHeight", 0.4f},
+                                         {"m_candySpawnDist", 0.75f},  // Clear of the hamster's reach.
+                                         {"m_velocityRamp", 3},
+                                         {"m_respawnDelay", 1},
+                                         {"m_minigameUI", "@BalanceGameUI"},
+                                         {"m_sFX_Source", "BalanceGame"},
+                                         {"m_sfx_Collectable", "@candy_eaten"},
+                                         {"m_SFXPitchRange", engine::Vec2{0.9f, 1.1f}}});
+    AddStartScreen(hud, &tray, "Balance", "BalanceGame", "balance_game", {-180, 280}, true);
+}
+
+/// The sorting-hat microgame: a treat drops onto the hat, and a lean slides it off to the monkey, who eats bananas,
+/// or to the bunny, who eats carrots; each knocks the other kind away.
+void AddSortingGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
+    constexpr float kCatcherX = 2.5f, kCatcherY = 2.3f;
+    bundle.Add("sorting_game", Emoji("🐰")).Add("banana", Emoji("🍌")).Add("carrot", Emoji("🥕"));
+    bundle.Add("monkey", Emoji("🐵")).Add("bunny", Emoji("🐰"));
+    bundle.Add("sorted", Melody({7, 12, 16}, 0.08f)).Add("sorting_too_close", Melody({4, 0}, 0.3f));
+    const auto onLayer = [](Node node) { return std::move(node).Layer(kSortingLayer); };
+    const char* treats[] = {"banana", "carrot"};
+    Json templates = Json::Array();
+    for (int kind = 0; kind < 2; ++kind) {
+        const std::string name = std::string("Sorting_") + treats[kind];
+        bundle.AddTemplate(onLayer(WorldSprite(name, treats[kind], 4)
+                                       .Scaled(0.5f, 0.5f)
+                                       .With("Rigidbody2D", {{"gravityScale", 3}, {"freezeRotation", true}})
+                                       .With("CircleCollider2D", {{"radius", 0.5f}})
+                                       .With(Own("SortingHatMicrogame_Treat"), {{"m_ID", kind}, {"rigidBody", name}})));
+        templates.Add(Asset(name));
+    }
+    bundle.AddTemplate(TimedGameUI(bundle, "Sorting", "Lean your head: bananas to the monkey, carrots to the bunny!",
+                                   {ui::Title("SortingTooClose", "Move back a little!", 52).At(0, 300).Inactive()},
+                                   Json::Array({"SortingTooClose"})));
+
+    Node& game = AddHatWorld(scene, "Sorting", kSortingLayer, kHatWorldApart, 0.4f);
+    const struct {
+        const char* name;
+        const char* picture;
+        float side;
+    } catchers[] = {{"Monkey", "monkey", -1}, {"Bunny", "bunny", 1}};
+    for (int kind = 0; kind < 2; ++kind) {
+        const auto& [name, picture, side] = catchers[kind];
+        Node& catcher = game.Add(onLayer(WorldSprite(std::string("Sorting") + name, picture, 3)
+                                             .At(side * kCatcherX, kCatcherY, 0)
+                                             .Scaled(0.9f, 0.9f))
+                                     .With("BoxCollider2D", {{"size", engine::Vec2{2.2f, 1}}})
+                                     .With(Own("SortingHatMicrogame_Catcher"), {{"desiredID", kind}}));
+        // Each says what it wants, once the game is ready.
+        catcher.Add(onLayer(WorldSprite(std::string("SortingWants") + name, treats[kind], 5).At(0, 1.1f, 0))
+                        .Scaled(0.6f, 0.6f)
+                        .Inactive());
+    }
+    game.With(Own("SortingHatMicrogame"), {{"maxTime", 20},
+                                           {"m_logo", "@sorting_game"},
+                                           {"m_titleText", "Sorting hat"},
+                                           {"m_subText", "Lean each treat off to the one who wants it!"},
+                                           {"m_scoreMultiplayer", 10},
+                                           {"m_minHeadDist", 2.5f},
+                                           {"m_treatPrefabs", templates},
+                                           {"m_playerHat", "SortingHat"},
+                                           {"m_treatSpeedMultipler", 0.12f},
+                                           {"m_SpawnBounds", engine::Vec2{-0.4f, 0.4f}},
+                                           {"m_SpawnHeight", 5.3f},
+                                           {"m_velocityRamp", 3},
+                                           {"m_minigameUI", "@SortingGameUI"},
+                                           {"m_sFX_Source", "SortingGame"},
+                                           {"m_sfx_Collectable", "@sorted"},
+                                           {"m_SFXPitchRange", engine::Vec2{0.9f, 1.1f}},
+                                           {"m_tooCloseVO", "@sorting_too_close"},
+                                           {"TreatHint1", "SortingWantsMonkey"},
+                                           {"TreatHint2", "SortingWantsBunny"}});
+    AddStartScreen(hud, &tray, "Sorting", "SortingGame", "sorting_game", {180, 280}, true);
+}
+
 /// The first time the selfie mode opens, a finger over the tray says what its buttons are for.
 void AddTrayTutorial(Bundle& bundle, Node& hud) {
     constexpr float kSeconds = 3;
@@ -624,23 +824,20 @@ void AddTrayTutorial(Bundle& bundle, Node& hud) {
 
 /// The mouth-counting microgame, an accessory: worn from the tray, it opens its start screen, whose button plays it.
 void AddMicrogame(Bundle& bundle, Node& hud) {
-    constexpr int kFilled = 2;
     bundle.Add("mouth_game", Emoji("😮")).Add("hotdog", Emoji("🌭"));
     Node ui = ui::Group("MouthGameUI")
                   .With(Own("MinigameUIHandler"), {{"m_timer", "Timer"},
                                                    {"m_scorePanel", "LiveScore"},
                                                    {"m_finalScorePanel", "FinalScore"},
                                                    {"m_countdownPanel", "Countdown"}});
-    ui.Add(ui::Box("Timer", 600, 28, kYellow, 14)
-               .At(0, 600)
-               .Set("Image", {{"imageType", kFilled}})
-               .With(Own("UITimer"), {{"m_bar", "Timer"}})
-               .Inactive());
+    ui.Add(TimeBar("Timer"));
     ui.Add(ui::Title("LiveScore", "0", 96).At(0, 470).With(Own("UIScorePanel"), {{"m_scoreText", "LiveScore"}}));
     ui.Add(ui::Icon("Pile", "hotdog", 140)
                .At(-280, -300)
-               .With(Own("UILerpSprite"), {{"m_start", engine::Vec2{-280, -300}}, {"m_end", engine::Vec2{-280, 300}}}));
-    ui.Add(ui::Title("Countdown", "3", 200).With(Own("UICountDownPanel"), {{"m_countText", "Countdown"}}).Inactive());
+               .With(Own("UILerpSprite"), {{"startPosition", engine::Vec2{-280, -300}},
+                                           {"endPosition", engine::Vec2{-280, 300}},
+                                           {"targetRect", "Pile"}}));
+    ui.Add(Countdown("Countdown"));
     ui.Add(FinalScore(""));
     ui.Add(ui::RoundButton("ExitMicrogame", "X", Call("MouthGameUI", "OnMiniGameExit")).At(280, 560));
     bundle.AddTemplate(std::move(ui));
@@ -656,21 +853,17 @@ void AddMicrogame(Bundle& bundle, Node& hud) {
     AddStartScreen(hud, nullptr, "", "MouthGame", "mouth_game", {});
 }
 
-/// A tray button that wears an accessory and, once it is worn, takes it off: its two looks are two buttons, "Wear"
-/// and "TakeOff" followed by `look`.
-Node AccessoryButton(const std::string& name, const std::string& look, const std::string& icon, float x) {
-    const std::string wear = "Wear" + look;
-    const std::string takeOff = "TakeOff" + look;
-    Node button = Node(name + "Button").Size(kTrayButton, kTrayButton).At(x, 0);
-    button.Add(ui::PictureButton(wear, icon, Call(name + "Button", "OnClick"), kTrayButton));
-    Node& worn =
-        button.Add(ui::PictureButton(takeOff, icon, Call(name + "Button", "OnUnClick"), kTrayButton).Inactive());
-    worn.Add(ui::Box(takeOff + "Ring", kTrayButton, 12, kOrange, 6).At(0, -kTrayButton / 2));
-    button.With(Own("AccessoryButton"), {{"manager", "Accessories"},
-                                         {"data", Asset(name + "Data")},
-                                         {"prefab", Asset(name)},
-                                         {"m_unselectedBtn", wear},
-                                         {"m_selectedBtn", takeOff}});
+/// The selfie tray's accessory button, which its graph makes for each accessory offered: it wears the accessory and,
+/// once it is worn, takes it off. Its two looks show the accessory's icon; the worn one has a ring under it.
+Node AccessoryTrayButton() {
+    const std::string name = "AccessoryTrayButton";
+    Node button = Node(name).Size(kTrayButton, kTrayButton);
+    button.Add(ui::PictureButton("WearAccessory", "", Call(name, "OnClick"), kTrayButton));
+    Node& worn = button.Add(ui::PictureButton("TakeOffAccessory", "", Call(name, "OnUnClick"), kTrayButton).Inactive());
+    worn.Add(ui::Box("TakeOffAccessoryRing", kTrayButton, 12, kOrange, 6).At(0, -kTrayButton / 2));
+    button.With(Own("AccessoryButton"), {{"m_unselectedBtn", "WearAccessory"},
+                                         {"m_selectedBtn", "TakeOffAccessory"},
+                                         {"m_images", Json::Array({"WearAccessory", "TakeOffAccessory"})}});
     return button;
 }
 
@@ -728,23 +921,40 @@ void AddAccessories(Bundle& bundle, Scene& scene, Node& feed, Node& hud, Node& t
     face.Add(ui::Group("Sparkles").Anchor(0.71f, 0.8f).With(Own("AddObjectToShadredInventory")));
     scene.Add("Inventory").With(Own("SharedObjectInventory"));
     scene.Add("AccessoryStates").With(Own("AccessoryStateManager"), {{"m_keys", keys}, {"m_values", values}});
-    scene.Add("Accessories")
-        .With(Own("ActiveAccessoryManager"),
-              {{"CurrentAccessoryState", "@CurrentAccessory"},
-               {"IsCurrentAccessoryEditable", "@AccessoryEditable"},
-               {"SelectedAccessoryPrefab", "@AccessoryTemplate"},
-               {"AccessoryParent", "FaceSpots"},
-               {"ButtonInstances", Json::Array({"CrownButton", "GlassesButton", "MouthGameButton"})},
-               {"m_minigameHandler", "MicrogameStart"},
-               {"m_minigameUI", "MicrogameStart"},
-               {"m_accessoryStateManager", "AccessoryStates"}});
     AddMicrogame(bundle, hud);
-    tray.Add(AccessoryButton("Crown", "Crown", "crown", 60));
-    tray.Add(AccessoryButton("Glasses", "Glasses", "glasses", 180));
-    tray.Add(AccessoryButton("MouthGame", "Microgame", "mouth_game", 300));
+
+    // The tray's accessories, a button each, which its graph makes from their identifiers.
+    bundle.AddData(
+        "AccessoryTable", Kit("GuidTable"),
+        {{"m_keys", TextList(kAccessoryGuids)}, {"m_values", Json::Array({"@Crown", "@Glasses", "@MouthGame"})}});
+    bundle.AddTemplate(AccessoryTrayButton());
+    const std::string offer = Flow("SelfieAccessories")
+                                  .Slot("tutorial", "bool")
+                                  .Slot("oneOff", "object")
+                                  .Action("buttons", Own("SpawnAccesoriesWithGuids"),
+                                          {{"guids", TextList(kAccessoryGuids)},
+                                           {"lookupTable", "@AccessoryTable"},
+                                           {"buttonPrefab", "@AccessoryTrayButton"},
+                                           {"unselected", "@TrayItemUnselected"},
+                                           {"unselectedAndNew", "@TrayItemNew"},
+                                           {"DoPlayTutorial", Flow::Bound("tutorial")},
+                                           {"OneOffData", Flow::Bound("oneOff")},
+                                           {"SelectFirst", false}})
+                                  .AddTo(bundle);
+    // The row wears them, and its graph puts their buttons in it.
+    tray.Add(ui::Row("AccessoryRow", {}, 10).Size(3 * kTrayButton + 20, kTrayButton).At(180, 0))
+        .With(Own("ActiveAccessoryManager"), {{"CurrentAccessoryState", "@CurrentAccessory"},
+                                              {"IsCurrentAccessoryEditable", "@AccessoryEditable"},
+                                              {"SelectedAccessoryPrefab", "@AccessoryTemplate"},
+                                              {"AccessoryParent", "FaceSpots"},
+                                              {"m_minigameHandler", "MicrogameStart"},
+                                              {"m_minigameUI", "MicrogameStart"},
+                                              {"m_accessoryStateManager", "AccessoryStates"}})
+        .With("FlowGraphOwner", {{"graph", offer}});
 }
 
 constexpr int kStickers = 0, kMakeASceneCharacter = 5;  ///< The sub-modes that the trays report.
+constexpr float kSkyDecorationHeight = 380;             ///< Where a decoration lands on the place, over its sky.
 
 /// A field that reads the copy of a shared variable held by the object `source` of the same template.
 Json OwnCopyOf(const std::string& variable, const std::string& source) {
@@ -850,6 +1060,8 @@ void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& feed, 
     bundle.AddTemplate(std::move(sticker));
     bundle.Add("sticker_star", Emoji("🌟"));
     Node& tray = hud.Add(ui::Panel("Tray", 720, 150, {1, 1, 1, 0.7f}).Anchor(0.5f, 0).Pivot(0.5f, 0).At(0, 0));
+    bundle.Add("countdown_beep", Melody({7}, 0.12f)).Add("countdown_go", Melody({19}, 0.25f));
+    bundle.Add("timer_tick", Tone(1760, 0.04f).Then(Silence(0.46f))).Add("times_up", Melody({12, 7, 0}, 0.2f));
     AddAccessories(bundle, scene, feed, root, tray);
     // Over the accessories.
     view.Add(ui::Group("FrameStrip"));
@@ -861,6 +1073,9 @@ void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& feed, 
     AddMoonGame(bundle, scene, root, tray);
     AddSingGame(bundle, scene, root, tray);
     AddTreatGame(bundle, scene, root, tray);
+    bundle.Add("party_hat", PartyHat());
+    AddBalanceGame(bundle, scene, root, tray);
+    AddSortingGame(bundle, scene, root, tray);
     AddTrayTutorial(bundle, hud);  // With the selfie's buttons, which make way for a microgame.
     tray.Add(ui::PictureButton("StarSticker", "sticker_star", {}, kTrayButton)
                  .At(-300, 0)
@@ -897,11 +1112,9 @@ Node SceneCharacterTemplate(Bundle& bundle, const std::string& name, const std::
 /// out onto the place.
 Node SceneTray(Bundle& bundle, const std::string& name, const std::vector<std::string>& guids, int subMode) {
     const std::string row = name + "Buttons";
-    Json list = Json::Array();
-    for (const std::string& guid : guids) list.Add(guid);
     const std::string graph = Flow(name + "Items")
                                   .Action("buttons", Own("SpawnStickersWithGuids"),
-                                          {{"guids", list},
+                                          {{"guids", TextList(guids)},
                                            {"assetLookupTable", "@TrayStickers"},
                                            {"buttonPrefab", "@TrayStickerButton"},
                                            {"stickerVariable", "@StickerPicture"},
@@ -918,8 +1131,69 @@ Node SceneTray(Bundle& bundle, const std::string& name, const std::vector<std::s
     return tray;
 }
 
-/// The scene mode's two trays, of characters and of stickers, behind two tabs that the mode's steps set; the
-/// characters and stickers placed lie in the photo, over the place.
+/// The scene mode's tray of decorations for the place's sky, which its graph makes from their identifiers and icons.
+/// A finger that lands on one selects it, and leaving the row still pressed puts it onto the place, whose sky spot
+/// takes it in place of the one before.
+Node DecorationTray(Bundle& bundle) {
+    const char* decorations[][3] = {{"decoration-rainbow", "DecorationRainbow", "🌈"},
+                                    {"decoration-balloons", "DecorationBalloons", "🎈"},
+                                    {"decoration-kite", "DecorationKite", "🪁"}};
+    Json guids = Json::Array(), templates = Json::Array(), icons = Json::Array();
+    bundle.AddData("DecorationPicture", Kit("SpriteVariable"))
+        .AddData("DecorationTemplate", Kit("PrefabVariable"))
+        .AddData("SelectedDecoration", Kit("PrefabVariable"))
+        .AddData("DecorationSource", Kit("GameObjectVariable"))
+        .AddData("DecorationTarget", Kit("GameObjectVariable"));
+    for (const auto& [guid, name, emoji] : decorations) {
+        const std::string picture = std::string(name) + "Icon";
+        bundle.Add(picture, Emoji(emoji));
+        // It lands on the place's sky, whose spot takes it as its trigger meets the spot.
+        bundle.AddTemplate(
+            ui::Icon(name, picture, 220)
+                .At(0, kSkyDecorationHeight)
+                .With(Kit("InstanceVariables"))
+                .With("BoxCollider2D", {{"isTrigger", true}, {"size", engine::Vec2{200, 200}}})
+                .With(Kit("SetVariableOnTriggerEnter2D"), {{"m_target", OwnCopyOf("DecorationTarget", name)}})
+                .With(Own("WatchForHotspot"), {{"m_target", OwnCopyOf("DecorationTarget", name)}}));
+        guids.Add(guid);
+        templates.Add(Asset(name));
+        icons.Add(Asset(picture));
+    }
+    bundle.AddData("TrayDecorations", Kit("GuidTable"), {{"m_keys", guids}, {"m_values", templates}});
+    bundle.AddData("DecorationIcons", Own("UnlockIconTable"), {{"m_keys", guids}, {"m_values", icons}});
+    bundle.AddTemplate(
+        ui::Image("TrayDecorationButton", "", 130, 130)
+            .Set("Image", {{"preserveAspect", true}})
+            .With("LayoutElement", {{"minWidth", 130}, {"minHeight", 130}})
+            .With(Kit("InstanceVariables"))
+            .With(Kit("SetImageFromVariable"), {{"m_sprite", OwnCopyOf("DecorationPicture", "TrayDecorationButton")}})
+            .With(Kit("SetDecorationPrefab"),
+                  {{"m_decorationPrefabVariable", {{"m_variable", "@SelectedDecoration"}}},
+                   {"m_decorationPrefab", OwnValueOf("DecorationTemplate", "TrayDecorationButton")},
+                   {"m_sourceGameObjectVariable", {{"m_variable", "@DecorationSource"}}}}));
+    const std::string graph = Flow("DecorationsTrayItems")
+                                  .Action("buttons", Own("SpawnDecorationsWithGuids"),
+                                          {{"guids", guids},
+                                           {"assetLookupTable", "@TrayDecorations"},
+                                           {"iconLookupTable", "@DecorationIcons"},
+                                           {"buttonPrefab", "@TrayDecorationButton"},
+                                           {"decorationVariable", "@DecorationPicture"},
+                                           {"decorationPrefabVariable", "@DecorationTemplate"},
+                                           {"buttonStateVariable", "@TrayButtonState"},
+                                           {"unselected", "@TrayItemUnselected"},
+                                           {"unselectedAndNew", "@TrayItemNew"}})
+                                  .AddTo(bundle);
+    Node tray = ui::Panel("DecorationsTray", 700, 160, {1, 1, 1, 0.8f}).At(0, -340).Inactive();
+    tray.Add(ui::Box("DecorationsTrayButtons", 660, 150, kClear)
+                 .With("HorizontalLayoutGroup", {{"spacing", 24}, {"childAlignment", 4}})
+                 .With(Own("SpawnDecorationPrefab"), {{"m_decorationPrefab", {{"m_variable", "@SelectedDecoration"}}},
+                                                      {"m_prefabInstanceParent", "ChosenPicture"}})
+                 .With("FlowGraphOwner", {{"graph", graph}}));
+    return tray;
+}
+
+/// The scene mode's three trays, of characters, stickers and decorations, behind three tabs that the mode's steps
+/// set; the characters and stickers placed lie in the photo, over the place, and the decorations in its sky.
 void AddSceneTrays(Bundle& bundle, Scene& scene, Node& tools) {
     const Picture fairy = Picture(240, 420)
                               .Polygon({{-100, -200}, {100, -200}, {40, 60}, {-40, 60}}, kPink)
@@ -973,17 +1247,26 @@ void AddSceneTrays(Bundle& bundle, Scene& scene, Node& tools) {
     Node& trays = tools.Add(ui::Group("SceneTrays").Inactive());
     trays.Add(SceneTray(bundle, "CharactersTray", {"character-fairy", "character-robot"}, kMakeASceneCharacter));
     trays.Add(SceneTray(bundle, "StickersTray", {"sticker-star", "sticker-heart"}, kStickers));
+    trays.Add(DecorationTray(bundle));
     Node& tabs = trays.Add(ui::Group("SceneTabs").With("ToggleGroup"));
     tabs.Add(ui::Untouchable(ui::Panel("SceneTabsBack", 700, 84, {1, 1, 1, 0.8f}).At(0, -210)));
+    constexpr float kTabScale = 0.75f, kTabApart = 225;  ///< Three tabs side by side fill the tray's width.
     tabs.Add(ui::Toggle("CharactersToggle", "Characters")
-                 .At(-170, -210)
+                 .At(-kTabApart, -210)
+                 .Scaled(kTabScale)
                  .Set("Toggle", {{"group", "SceneTabs"}})
                  .On("Toggle", "onValueChanged", Call("SceneTrays", "SetActive", true))
                  .On("Toggle", "onValueChanged", Call("CharactersTray", "SetActive")));
     tabs.Add(ui::Toggle("FeaturesToggle", "Stickers")
-                 .At(170, -210)
+                 .At(0, -210)
+                 .Scaled(kTabScale)
                  .Set("Toggle", {{"group", "SceneTabs"}})
                  .On("Toggle", "onValueChanged", Call("StickersTray", "SetActive")));
+    tabs.Add(ui::Toggle("DecorationsToggle", "Sky")
+                 .At(kTabApart, -210)
+                 .Scaled(kTabScale)
+                 .Set("Toggle", {{"group", "SceneTabs"}})
+                 .On("Toggle", "onValueChanged", Call("DecorationsTray", "SetActive")));
 }
 
 /// What the photo scene shows for its mode: the selfie's tools, or the meme and scene modes' steps.
@@ -1206,7 +1489,7 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
 
         // What the photo holds lies in the world, where this camera sees it, and its spare draws it again for a
         // capture.
-        const Json lens = {{"cullingMask", ~(1 << kTreatLayer)},
+        const Json lens = {{"cullingMask", ~(1 << kTreatLayer | 1 << kBalanceLayer | 1 << kSortingLayer)},
                            {"orthographic", true},
                            {"orthographicSize", kScreen.y * kWorldUnitsPerPixel / 2},
                            {"backgroundColor", kInk}};

@@ -45,6 +45,12 @@ constexpr const char* kUnlockables = R"({
     {"m_guid": "character-fairy", "m_assetPackage": "starter", "m_assetBrandID": 0, "m_assetCategory": 7},
     {"m_guid": "character-robot", "m_assetPackage": "starter", "m_assetBrandID": 0, "m_assetCategory": 7},
     {"m_guid": "frame-dots", "m_assetPackage": "starter", "m_assetBrandID": 0, "m_assetCategory": 2},
+    {"m_guid": "accessory-crown", "m_assetPackage": "starter", "m_assetBrandID": 0, "m_assetCategory": 0},
+    {"m_guid": "accessory-glasses", "m_assetPackage": "starter", "m_assetBrandID": 0, "m_assetCategory": 0},
+    {"m_guid": "accessory-mouth-game", "m_assetPackage": "starter", "m_assetBrandID": 0, "m_assetCategory": 5},
+    {"m_guid": "decoration-rainbow", "m_assetPackage": "starter", "m_assetBrandID": 0, "m_assetCategory": 3},
+    {"m_guid": "decoration-balloons", "m_assetPackage": "starter", "m_assetBrandID": 0, "m_assetCategory": 3},
+    {"m_guid": "decoration-kite", "m_assetPackage": "starter", "m_assetBrandID": 0, "m_assetCategory": 3},
     {"m_guid": "mouth-counter", "m_assetPackage": "starter", "m_assetBrandID": 100, "m_assetCategory": 5}
   ],
   "m_packages": [{"m_assetPackage": "starter", "m_isUnlocked": 2}],
@@ -105,6 +111,10 @@ void AddPermanent(Bundle& permanent) {
     // Which tools the photo scene shows: the hub's mode buttons choose, and it lasts through the scene change.
     permanent.AddData("SelfieTools", Kit("GameState")).AddData("PictureTools", Kit("GameState"));
     permanent.AddData("PhotoTools", Kit("GameStateVariable"), {{"m_currentValue", "@SelfieTools"}});
+    // A scene place's sky spot and the decoration that it holds, whose own copy of the state it sets.
+    permanent.AddData("SkySpotState", Kit("GameStateVariable")).AddData("SkySpotFilled", Kit("GameState"));
+    permanent.AddData("DecorationState", Kit("GameStateVariable")).AddData("DecorationInSky", Kit("GameState"));
+    permanent.AddData("SkyDecorationHeld", Kit("GameObjectVariable"));
     permanent.Add("hub_song", Melody({0, 4, 7, 12, 7, 4}, 0.3f));
 }
 
@@ -138,6 +148,16 @@ Node ScenePlace(const std::string& name, const std::string& backdrop) {
                {{"m_background", "Backdrop"}, {"m_objsToHideOnSelectScreen", Json::Array({"Sun"})}});
     place.Add(ui::Image("Backdrop", backdrop, 1440, 1280));
     place.Add(ui::Icon("Sun", "scene_sun", 200).At(220, 480).Inactive());
+    // The sky holds one decoration at a time, a little aside from the sun.
+    Node& sky = place.Add(ui::Group("SkySpot").Size(1400, 440).At(0, 380));
+    sky.With("BoxCollider2D", {{"isTrigger", true}, {"size", engine::Vec2{1400, 440}}})
+        .With(Own("Hotspot"), {{"m_currentHotspotState", {{"m_variable", "@SkySpotState"}}},
+                               {"m_occupiedHotspotState", {{"m_constantValue", "@SkySpotFilled"}}},
+                               {"m_currentDecorationState", {{"m_variable", "@DecorationState"}}},
+                               {"m_decorationInSlotState", {{"m_constantValue", "@DecorationInSky"}}},
+                               {"m_decorationParent", "SkyDecoration"},
+                               {"m_target", {{"m_variable", "@SkyDecorationHeld"}}}});
+    sky.Add(ui::Group("SkyDecoration").At(-180, 40));
     return place;
 }
 

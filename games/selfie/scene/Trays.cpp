@@ -355,6 +355,14 @@ std::pair<engine::Ref<engine::SceneObject>, engine::Ref<AccessoryData>> Accessor
     return {accessory, info->Data()};
 }
 
+/// The accessory manager named, or else the graph's own object's: a graph's parameters name assets, not the scene's
+/// objects, so a tray's graph runs on the manager's object.
+engine::Ref<ActiveAccessoryManager> ManagerOf(const engine::GraphValue<engine::Ref<ActiveAccessoryManager>>& named,
+                                              const engine::GraphTask& task, const engine::TaskContext& context) {
+    if (named.IsSet() || !context.agent) return task.Read(named);
+    return task.agent().GetComponent<ActiveAccessoryManager>();
+}
+
 }  // namespace
 
 void SpawnAccesoriesWithGuids::OnExecute() {
@@ -372,7 +380,7 @@ void SpawnAccesoriesWithGuids::WearAtOnce(const std::string& guid) {
     const auto [accessory, data] = AccessoryOf(Read(lookupTable), guid);
     if (!accessory) return;
     Write(OneOffData, data);
-    if (const engine::Ref<ActiveAccessoryManager> manager = Read(AccessoryManager))
+    if (const engine::Ref<ActiveAccessoryManager> manager = ManagerOf(AccessoryManager, *this, context()))
         manager->SetActiveAccessory(*data, *accessory, nullptr);
     if (const engine::Ref<engine::SceneObject> panel = Read(accessoryPanel)) panel->SetActive(false);
     Save().SetAssetSeen(guid, true);
@@ -380,7 +388,7 @@ void SpawnAccesoriesWithGuids::WearAtOnce(const std::string& guid) {
 
 void SpawnAccesoriesWithGuids::MakeButtons(const std::vector<std::string>& list) {
     Write(DoPlayTutorial, true);
-    const engine::Ref<ActiveAccessoryManager> manager = Read(AccessoryManager);
+    const engine::Ref<ActiveAccessoryManager> manager = ManagerOf(AccessoryManager, *this, context());
     const engine::Ref<engine::SceneObject> button = Read(buttonPrefab);
     const engine::Ref<engine::Transform> where = ButtonParent(parent, *this, context());
     for (std::size_t i = 0; i < list.size(); ++i) {

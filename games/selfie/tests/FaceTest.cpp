@@ -2,6 +2,7 @@
 
 #include "games/selfie/camera/DeviceCameraController.h"
 #include "games/selfie/face/FaceTrackerFeed.h"
+#include "games/selfie/face/FaceTracking.h"
 #include "games/selfie/face/Object3D.h"
 #include "platform/core/Screen.h"
 #include "platform/devices/Permissions.h"
@@ -185,6 +186,30 @@ TEST_F(Tracking, FollowsTheScriptedFacesMouthEyesAndHead) {
     phone.face.reset();
     Seen();
     EXPECT_FALSE(object.IsTrackerActive());
+}
+
+// What follows the tracking turns as the mirrored selfie picture shows the head: a face that looks to its own left
+// looks to the picture's left, one tipped back looks up, and a head that leans to its own right leans to the right.
+TEST_F(Tracking, AFollowerTurnsAsTheMirroredPictureShowsTheHead) {
+    engine::SceneObject& hat = engine::SceneObject::Create("Hat");
+    hat.AddComponent<SetPositionFromTracking>([this](auto& made) { made.m_tracker = object; });
+    const struct {
+        engine::Face face;
+        Vec3 looks;  ///< Where the face looks: towards the camera, and a little aside.
+        Vec3 up;
+    } cases[] = {
+        {{}, {0, 0, -1}, {0, 1, 0}},
+        {{.yaw = 30}, {-0.5f, 0, -0.866f}, {0, 1, 0}},
+        {{.pitch = 30}, {0, 0.5f, -0.866f}, {0, 0.866f, 0.5f}},
+        {{.roll = 30}, {0, 0, -1}, {0.5f, 0.866f, 0}},
+    };
+    for (const auto& [face, looks, up] : cases) {
+        phone.face = face;
+        test.Step(3);
+        const Vec3 seenLooks = -hat.transform().forward(), seenUp = hat.transform().up();
+        EXPECT_LT(engine::Distance(seenLooks, looks), 1e-3f) << face.yaw << " " << face.pitch << " " << face.roll;
+        EXPECT_LT(engine::Distance(seenUp, up), 1e-3f) << face.yaw << " " << face.pitch << " " << face.roll;
+    }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
+#include "games/selfie/microgames/BalancingMinigame.h"
 #include "games/selfie/microgames/FlyCatchingMicrogame.h"
 #include "games/selfie/microgames/FlyingMinigame.h"
 #include "games/selfie/microgames/MouthCatchMicrogame.h"
 #include "games/selfie/microgames/ScreechingMicrogame.h"
 #include "games/selfie/microgames/SingingMicrogame.h"
+#include "games/selfie/microgames/SortingHatMicrogame.h"
 #include "games/selfie/tests/SelfieRig.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider2D.h"
@@ -12,18 +14,22 @@ namespace {
 
 using Microgame = SelfieRig;
 
+constexpr float kLean = 25;  ///< Degrees: the head leaning to its own right slides what is on the hat to the right.
+constexpr float kLeanPerUnit = 30;  ///< A gentle lean for what is near.
+float LeanTowards(float from, float to) { return to > from ? kLean : -kLean; }
+
 // Leaving through the exit button keeps the score reached so far; a lower score later leaves the best as it was; each
 // game has an interface of its own.
 TEST_F(Microgame, KeepsTheBestScoreAndStartsEachGameAfresh) {
     OpenSelfieMode();
-    rig.Tap("WearMicrogame");
+    rig.Tap(AccessoryLook("MouthGameData"));
     rig.RunUntilShown("PlayMicrogame");
     EXPECT_EQ(rig.TextOf("BestScore"), "0");
     EXPECT_FALSE(rig.IsShown("LastScorePanel"));
 
     rig.Tap("PlayMicrogame");
     EXPECT_FALSE(rig.IsShown("Shutter")) << "the selfie's buttons make way";
-    rig.RunUntilShown("Timer");
+    RunUntilPlaying("");
     OpenMouth(2);
     rig.RunFor(1);  // A mouth held shut scores nothing.
     EXPECT_EQ(rig.TextOf("LiveScore"), "2");
@@ -34,7 +40,7 @@ TEST_F(Microgame, KeepsTheBestScoreAndStartsEachGameAfresh) {
     EXPECT_TRUE(rig.IsShown("Shutter"));
 
     rig.Tap("PlayMicrogame");
-    rig.RunUntilShown("Timer");
+    RunUntilPlaying("");
     EXPECT_EQ(rig.TextOf("LiveScore"), "0") << "a fresh interface";
     OpenMouth(1);
     phone.face->mouthOpen = 1;  // Left open as the game ends.
@@ -46,7 +52,7 @@ TEST_F(Microgame, KeepsTheBestScoreAndStartsEachGameAfresh) {
 
     // The mouth held open into the next game scores only after it has shut and opened again.
     rig.Tap("PlayMicrogame");
-    rig.RunUntilShown("Timer");
+    RunUntilPlaying("");
     rig.RunFor(0.3f);
     EXPECT_EQ(rig.TextOf("LiveScore"), "0");
     phone.face->mouthOpen = 0;
@@ -153,7 +159,7 @@ TEST_F(Microgame, TheFrogCatchesAHoveringFlyWithEachOpeningOfTheMouth) {
     rig.Tap("FrogWearMicrogame");
     rig.RunUntilShown("FrogPlayMicrogame");
     rig.Tap("FrogPlayMicrogame");
-    rig.RunUntilShown("FrogTimer");
+    RunUntilPlaying("Frog");
     const FlyCatchingMicrogame& game = *rig.Find("FrogGame").GetComponent<FlyCatchingMicrogame>();
     const auto flyHovers = [&] {
         return rig.IsShown("Fly(Clone)") &&
@@ -189,7 +195,7 @@ TEST_F(Microgame, ATreatTakenByAnOpenMouthScoresAsItShuts) {
     rig.Tap("TreatWearMicrogame");
     rig.RunUntilShown("TreatPlayMicrogame");
     rig.Tap("TreatPlayMicrogame");
-    rig.RunUntilShown("TreatTimer");
+    RunUntilPlaying("Treat");
     const MouthCatchMicrogame& game = *rig.Find("TreatGame").GetComponent<MouthCatchMicrogame>();
     const engine::Transform& mouth = rig.Find("MouthZone").transform();
     const auto treatAtTheMouth = [&] {
@@ -236,7 +242,7 @@ TEST_F(Microgame, HowlingAtTheFullMoonScores) {
     rig.RunUntilShown("MoonTutorialText");
     EXPECT_FALSE(rig.IsShown("MoonCountdown")) << "the countdown waits for the tutorial's voice";
     rig.RunUntilShown("MoonCountdown");
-    rig.RunUntilShown("MoonTimer");
+    RunUntilPlaying("Moon");
     EXPECT_FALSE(rig.IsShown("MoonTutorialText")) << "the tutorial's caption goes as the game starts";
     EXPECT_TRUE(rig.IsShown("Moon"));
     const ScreechingMicrogame& game = *rig.Find("MoonGame").GetComponent<ScreechingMicrogame>();
@@ -280,6 +286,113 @@ TEST_F(Microgame, EachLineSungAsItBeginsIsAPoint) {
     rig.RunUntilShown("SingLastScorePanel", 5);
     EXPECT_EQ(rig.TextOf("SingLastScore"), "3");
     EXPECT_EQ(rig.TextOf("SingBestScore"), "3");
+}
+
+// The balancing game by touches and leans: the hat leans with the head as the mirrored picture shows it, a lean rolls
+// the hamster to its candy, which scores and brings the next; when the time is up the candy goes, and the best score
+// is kept.
+TEST_F(Microgame, ALeanRollsTheHamsterOnTheHatToItsCandy) {
+    OpenSelfieMode();
+    rig.Tap("BalanceWearMicrogame");
+    rig.RunUntilShown("BalancePlayMicrogame");
+    const engine::Transform& hat = rig.Find("BalanceHat").transform();
+    phone.face->roll = kLean;
+    rig.RunFor(0.1f);
+    EXPECT_NEAR(Balance::RollOf(hat.eulerAngles().z), -kLean, 0.01f) << "leaning to its right as the picture shows it";
+    phone.face->roll = 0;
+    rig.RunFor(0.1f);
+    rig.Screenshot("selfie-balance-start");
+
+    rig.Tap("BalancePlayMicrogame");
+    RunUntilPlaying("Balance");
+    const BalancingMinigame& game = rig.Find<BalancingMinigame>("BalanceGame");
+    // Both on the hat, held level, and apart: they stay so.
+    rig.RunUntil([&] { return game.plimsy()->isColliding && game.candy() && game.candy()->isColliding; }, 5);
+    rig.RunFor(1);
+    const int before = game.GetScore();
+    ASSERT_TRUE(game.plimsy()->isColliding && game.candy()->isColliding);
+    EXPECT_NEAR(game.plimsy()->rigidBody->velocity().x, 0, 0.1f);
+    const auto leanToTheCandy = [&] {
+        const bool bothOnTheHat =
+            game.candy() && game.candy()->isColliding && game.plimsy() && game.plimsy()->isColliding;
+        phone.face->roll = 0;  // Held level while either falls.
+        if (bothOnTheHat)
+            phone.face->roll = engine::Math::Clamp(
+                kLeanPerUnit * (game.candy()->transform().position().x - game.plimsy()->transform().position().x),
+                -kLean, kLean);
+        return game.GetScore() > before;
+    };
+    leanToTheCandy();
+    rig.RunFor(0.3f);
+    rig.Screenshot("selfie-balance");
+    rig.RunUntil(leanToTheCandy, 12);
+    EXPECT_EQ(game.GetScore() % 10, 0);
+    EXPECT_TRUE(game.candy()) << "the next candy";
+    phone.face->roll = 0;
+    rig.RunUntilShown("BalanceFinalScore", 25);
+    const std::string score = std::to_string(game.GetScore());
+    EXPECT_EQ(rig.TextOf("BalanceFinalScoreText"), score);
+    rig.RunFor(0.1f);
+    EXPECT_FALSE(game.candy()) << "the candy goes when the time is up";
+    rig.RunUntilShown("BalanceLastScorePanel", 5);
+    EXPECT_EQ(rig.TextOf("BalanceBestScore"), score);
+    EXPECT_FALSE(game.plimsy()) << "the hamster goes with the game";
+}
+
+// The sorting hat by touches and leans: each treat leant off to the one who wants it is eaten; one leant the other
+// way is knocked away, and the next comes once it has fallen out; a face too near stops the clock.
+TEST_F(Microgame, ATreatLeantOffTheHatToTheOneWhoWantsItScores) {
+    OpenSelfieMode();
+    rig.Tap("SortingWearMicrogame");
+    rig.RunUntilShown("SortingPlayMicrogame");
+    EXPECT_FALSE(rig.IsShown("SortingWantsMonkey"));
+    rig.Tap("SortingPlayMicrogame");
+    EXPECT_TRUE(rig.IsShown("SortingWantsMonkey"));
+    EXPECT_TRUE(rig.IsShown("SortingWantsBunny"));
+    RunUntilPlaying("Sorting");
+    const SortingHatMicrogame& game = rig.Find<SortingHatMicrogame>("SortingGame");
+    const float monkey = rig.Find("SortingMonkey").transform().position().x;
+    const float bunny = rig.Find("SortingBunny").transform().position().x;
+    const auto leanTo = [&](bool wanted) {
+        if (!game.treat() || !game.treat()->isColliding) return;
+        const bool banana = game.treat()->m_ID == 0;
+        const float x = game.treat()->transform().position().x;
+        phone.face->roll = LeanTowards(x, banana == wanted ? monkey : bunny);
+    };
+    rig.RunUntil(
+        [&] {
+            leanTo(true);
+            return game.GetScore() >= 20;
+        },
+        12);
+    rig.Screenshot("selfie-sorting");
+
+    phone.face->roll = 0;
+    rig.RunUntil([&] { return game.treat() && game.treat()->isColliding; }, 3);
+    const engine::Ref<SortingHatMicrogame_Treat> wrong = game.treat();
+    rig.RunUntil(
+        [&] {
+            leanTo(false);
+            return !wrong->object().GetComponent<engine::Collider2D>();
+        },
+        5);
+    phone.face->roll = 0;
+    rig.RunUntil([&] { return game.treat() != wrong; }, 10);
+    EXPECT_EQ(game.GetScore(), 20) << "knocked away, for nothing";
+
+    phone.face->height = 0.45f;  // Nearer the camera.
+    rig.RunUntilShown("SortingTooClose");
+    const float left = game.timeLeft();
+    rig.RunFor(1);
+    EXPECT_EQ(game.timeLeft(), left) << "the clock waits";
+    phone.face->height = 0.28f;
+    rig.RunUntilHidden("SortingTooClose");
+
+    rig.RunUntilShown("SortingFinalScore", 25);
+    const std::string score = std::to_string(game.GetScore());
+    EXPECT_EQ(rig.TextOf("SortingFinalScoreText"), score);
+    rig.RunUntilShown("SortingLastScorePanel", 5);
+    EXPECT_EQ(rig.TextOf("SortingBestScore"), score);
 }
 
 // The tray's tutorial shows the first time the selfie mode opens, for its three seconds, and never again.

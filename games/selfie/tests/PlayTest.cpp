@@ -45,11 +45,19 @@ TEST_F(Play, MakesAFaceTakesASelfieAndKeepsItInTheGallery) {
     EXPECT_EQ(rig.Find("Stickers").transform().ChildCount(), 1);
     rig.Screenshot("selfie-decorated");
 
+    // The tray's graph made a button for each accessory, in the order of their identifiers, with its icon.
+    std::vector<std::string> offered;
+    for (const auto& button : rig.FindAll("AccessoryTrayButton(Clone)")) {
+        const AccessoryButton& made = button->RequireComponent<AccessoryButton>();
+        offered.push_back(made.data->name());
+        EXPECT_EQ(made.m_images.front()->sprite, made.data->Icon());
+    }
+    EXPECT_THAT(offered, ::testing::ElementsAre("CrownData", "GlassesData", "MouthGameData"));
     // A crown, and glasses that it may be worn with; its sparkle sits among the face's shared sparkles.
-    rig.Tap("WearCrown");
-    rig.RunUntilShown("TakeOffCrown");
-    rig.Tap("WearGlasses");
-    rig.RunUntilShown("TakeOffGlasses");
+    rig.Tap(AccessoryLook("CrownData"));
+    rig.RunUntilShown(AccessoryLook("CrownData", true));
+    rig.Tap(AccessoryLook("GlassesData"));
+    rig.RunUntilShown(AccessoryLook("GlassesData", true));
     const auto wornIn = [&](const char* spot) {
         engine::SceneObject& held = rig.Find(spot);
         return held.IsActive() && held.transform().ChildCount() == 1 ? held.transform().Child(0).name() : "";
@@ -66,15 +74,15 @@ TEST_F(Play, MakesAFaceTakesASelfieAndKeepsItInTheGallery) {
     rig.Screenshot("selfie-accessories");
 
     // The mouth microgame, worn from the tray, replaces both, sparkle and all: three openings are three points.
-    rig.Tap("WearMicrogame");
-    rig.RunUntilShown("TakeOffMicrogame");
-    EXPECT_TRUE(rig.IsShown("WearCrown") && rig.IsShown("WearGlasses"));
+    rig.Tap(AccessoryLook("MouthGameData"));
+    rig.RunUntilShown(AccessoryLook("MouthGameData", true));
+    EXPECT_TRUE(rig.IsShown(AccessoryLook("CrownData")) && rig.IsShown(AccessoryLook("GlassesData")));
     EXPECT_EQ(wornIn("HatSpot") + wornIn("EyesSpot") + wornIn("Sparkles"), "");
     EXPECT_EQ(wornIn("MinigameSpot"), "MouthGame(Clone)");
     rig.RunUntilShown("PlayMicrogame");
     rig.Screenshot("selfie-microgame-start");
     rig.Tap("PlayMicrogame");
-    rig.RunUntilShown("Timer");
+    RunUntilPlaying("");
     for (int i = 0; i < 3; ++i) {
         phone.face->mouthOpen = 1;
         rig.RunFor(0.3f);
@@ -298,6 +306,46 @@ TEST_F(Play, PutsTheFaceInAMemeAndMakesAScene) {
     EXPECT_THAT(rig.host.events, Contains("PixQuirk_Mode_FooScene"));
     EXPECT_THAT(rig.host.events, Contains("PixQuirk_Mode_FooSceneMakeASceneCharacter"));
     EXPECT_THAT(rig.host.events, Contains("PixQuirk_Mode_FooSceneStickers"));
+}
+
+// The scene mode's third tab opens the tray of decorations that its graph made from their identifiers and icons; one
+// pulled out onto the place goes into the place's sky spot, and the next one takes its place there.
+TEST_F(Play, ADecorationPulledOutOfItsTrayFillsThePlacesSkySpot) {
+    OpenHub();
+    rig.RunFor(1);
+    rig.Tap("Strip");
+    rig.RunUntilShown("MakeAScene");
+    rig.Tap("MakeAScene");
+    rig.RunUntilShown("UsePicture");
+    rig.Tap("UsePicture");
+    rig.RunUntilShown("CharactersTray");
+    rig.Tap("DecorationsToggle");
+    rig.RunUntilShown("DecorationsTray");
+    EXPECT_FALSE(rig.IsShown("CharactersTray"));
+    const engine::Transform& decorations = rig.Find("DecorationsTrayButtons").transform();
+    ASSERT_EQ(decorations.ChildCount(), 3) << "the rainbow, the balloons and the kite";
+    EXPECT_EQ(decorations.Child(0).object().RequireComponent<engine::Image>().sprite->name(), "DecorationRainbowIcon");
+
+    const engine::Transform& sky = rig.Find("SkyDecoration").transform();
+    const auto inTheSky = [&] {
+        return sky.ChildCount() == 1 ? sky.Child(0).name() : std::to_string(sky.ChildCount());
+    };
+    rig.Drag(decorations.Child(0), rig.ScreenPoint(0.5f, 0.6f));
+    rig.RunFor(0.3f);
+    EXPECT_EQ(inTheSky(), "DecorationRainbow(Clone)");
+    rig.Screenshot("selfie-scene-decoration");
+    rig.Drag(decorations.Child(1), rig.ScreenPoint(0.5f, 0.6f));
+    rig.RunFor(0.3f);
+    EXPECT_EQ(inTheSky(), "DecorationBalloons(Clone)") << "the rainbow made way";
+    EXPECT_EQ(rig.FindAll("DecorationRainbow(Clone)").size(), 0u);
+    // A tap that leaves no tray puts nothing there.
+    rig.Tap(decorations.Child(2));
+    rig.RunFor(0.3f);
+    EXPECT_EQ(inTheSky(), "DecorationBalloons(Clone)");
+
+    rig.Tap("PictureDone");
+    rig.RunUntilShown("SaveToGallery");
+    rig.Screenshot("selfie-scene-decoration-keep");
 }
 
 // A character's face photo moves only within its spot, and a spot left alone sparkles until it is touched.

@@ -30,7 +30,7 @@ TEST_P(SelfieScreens, LieWholeAndApart) {
     rig.Screenshot("selfie-mode-" + Shape());
     rig::ExpectWholeAndApart(
         rig, {"Prompt", "BrandBadge", "FilterButton", "Shutter", "StarSticker", "RecordButton", "SongWearMicrogame",
-              "TreatWearMicrogame", "WearCrown", "WearGlasses", "WearMicrogame"});
+              "TreatWearMicrogame", "BalanceWearMicrogame", "SortingWearMicrogame", "AccessoryRow"});
 }
 
 // The scene mode's tabs and tray keep clear of its camera and back buttons once a place is chosen.
@@ -48,8 +48,8 @@ TEST_P(SelfieScreens, TheSceneModesTraysLieWholeAndApart) {
     rig.RunUntilShown("CharactersTray");
     rig.RunFor(0.5f);
     rig.Screenshot("selfie-scene-trays-" + Shape());
-    rig::ExpectWholeAndApart(
-        rig, {"BrandBadge", "CharactersToggle", "FeaturesToggle", "CharactersTray", "PictureDone", "PictureBack"});
+    rig::ExpectWholeAndApart(rig, {"BrandBadge", "CharactersToggle", "FeaturesToggle", "DecorationsToggle",
+                                   "CharactersTray", "PictureDone", "PictureBack"});
 }
 
 // The face photo's long prompt clears the brand's badge.

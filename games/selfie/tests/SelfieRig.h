@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 
 #include "games/selfie/Register.h"
+#include "games/selfie/accessories/Accessories.h"
+#include "games/selfie/microgames/Microgames.h"
 #include "platform/devices/simulated/SimulatedDevices.h"
 #include "platform/render/Bitmap.h"
 #include "platform/storage/Files.h"
@@ -65,6 +67,20 @@ struct SelfieRig : testing::Test {
         rig.Tap("TakeASelfie");
         rig.RunUntilShown("Shutter");
         rig.RunFor(0.5f);
+    }
+    /// The selfie tray's button, which its graph made, for the accessory of that data: its look that wears the
+    /// accessory, or the one that takes it off.
+    engine::SceneObject& AccessoryLook(const std::string& data, bool worn = false) {
+        for (const engine::Ref<engine::SceneObject>& button : rig.FindAll("AccessoryTrayButton(Clone)")) {
+            const AccessoryButton& found = button->RequireComponent<AccessoryButton>();
+            if (found.data && found.data->name() == data) return worn ? *found.m_selectedBtn : *found.m_unselectedBtn;
+        }
+        throw std::runtime_error("The tray has no button for " + data);
+    }
+    /// Runs until the microgame of the start screen named by `prefix` plays: its tutorial and countdown are over.
+    void RunUntilPlaying(const std::string& prefix) {
+        const MiniGameHandler& start = rig.Find<MiniGameHandler>(prefix + "MicrogameStart");
+        rig.RunUntil([&] { return start.minigame() && start.minigame()->active(); });
     }
     /// Opens and shuts the scripted face's mouth.
     void OpenMouth(int times) {

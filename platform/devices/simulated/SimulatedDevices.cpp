@@ -19,6 +19,8 @@ constexpr float kMaxPitch = 89;
 constexpr float kClapSeconds = 0.03f;
 constexpr float kLongestFrameSeconds = 1;
 constexpr float kHeadTurnDegrees = 30;
+constexpr float kHeadLeanDegrees = 25;
+constexpr float kHeadTipDegrees = 20;
 
 /// While a key is held the face in front of the phone does one thing; its release undoes it. Only the edges touch the
 /// face, so a test that sets it by hand keeps what it set.
@@ -34,6 +36,11 @@ constexpr FaceKey kFaceKeys[] = {
      [](Face& face) { face.leftEyeOpen = face.rightEyeOpen = true; }},
     {Key::J, [](Face& face) { face.yaw = kHeadTurnDegrees; }, [](Face& face) { face.yaw = 0; }},
     {Key::L, [](Face& face) { face.yaw = -kHeadTurnDegrees; }, [](Face& face) { face.yaw = 0; }},
+    // Leaning to its own left turns the head clockwise in a picture that is not mirrored.
+    {Key::U, [](Face& face) { face.roll = -kHeadLeanDegrees; }, [](Face& face) { face.roll = 0; }},
+    {Key::O, [](Face& face) { face.roll = kHeadLeanDegrees; }, [](Face& face) { face.roll = 0; }},
+    {Key::I, [](Face& face) { face.pitch = kHeadTipDegrees; }, [](Face& face) { face.pitch = 0; }},
+    {Key::K, [](Face& face) { face.pitch = -kHeadTipDegrees; }, [](Face& face) { face.pitch = 0; }},
 };
 
 float Axis(Key less, Key more) { return (Input::KeyHeld(more) ? 1.f : 0.f) - (Input::KeyHeld(less) ? 1.f : 0.f); }

@@ -17,13 +17,15 @@ namespace engine {
 /// The phone that stands in where there is no real one: what it has, how it is held, and what was asked of it.
 ///
 /// By hand, drag with the right mouse button or hold the arrow keys to turn it, and press C to clap. The face in front
-/// of it opens its mouth while M is held, shuts its eyes while B is held, and turns its head left or right while J or
-/// L is held. In a test:
+/// of it opens its mouth while M is held, shuts its eyes while B is held, turns its head to its own left or right
+/// while J or L is held, leans it to its own left or right while U or O is held, and tips it back or forward while I or
+/// K is held. In a test:
 ///
 ///     SimulatedDevices& phone = Use<SimulatedDevices>();
 ///     phone.supportsAr = false;
 ///     phone.pitch = 40;  // Looks down at the floor.
 ///     phone.Clap();
+///     phone.face->roll = 20;  // The head leans to its own right.
 class SimulatedDevices final : public Service {
 public:
     // What it is. These outlast a game.

@@ -30,8 +30,8 @@ struct Shape {
     Vec2 radii;
     Color32 color;
 };
+constexpr Shape kBody = {{0, -1.75f}, {0.85f, 1.2f}, kShirt};
 constexpr Shape kHead[] = {
-    {{0, -1.75f}, {0.85f, 1.2f}, kShirt},
     {{0, -0.52f}, {0.15f, 0.14f}, kSkin},
     {{0, 0.14f}, {0.48f, 0.47f}, kHair},
     {{0, -0.04f}, {0.42f, 0.46f}, kSkin},
@@ -75,12 +75,19 @@ void FillRow(Bitmap& picture, int y, float left, float right, Color32 color) {
     std::fill(row + column(left), row + std::max(column(left), column(right)), color);
 }
 
-void FillEllipse(Bitmap& picture, Vec2 center, Vec2 radii, Color32 color) {
+/// An ellipse turned anticlockwise by `turn` radians: each row is filled between the two roots of its edge.
+void FillEllipse(Bitmap& picture, Vec2 center, Vec2 radii, Color32 color, float turn) {
+    const float c = std::cos(turn), s = std::sin(turn);
+    const Vec2 inverse{1 / (radii.x * radii.x), 1 / (radii.y * radii.y)};
+    const float a = c * c * inverse.x + s * s * inverse.y;
     for (int y = 0; y < picture.height(); ++y) {
-        const float rise = (static_cast<float>(y) - center.y) / radii.y;
-        if (!(std::abs(rise) < 1)) continue;
-        const float reach = radii.x * std::sqrt(1 - rise * rise);
-        FillRow(picture, y, center.x - reach, center.x + reach, color);
+        const float rise = static_cast<float>(y) - center.y;
+        const float b = 2 * c * s * rise * (inverse.x - inverse.y);
+        const float k = rise * rise * (s * s * inverse.x + c * c * inverse.y) - 1;
+        const float discriminant = b * b - 4 * a * k;
+        if (!(discriminant > 0)) continue;
+        const float root = std::sqrt(discriminant);
+        FillRow(picture, y, center.x + (-b - root) / (2 * a), center.x + (-b + root) / (2 * a), color);
     }
 }
 
@@ -105,18 +112,22 @@ Bitmap SimulatedRoom::Photograph(int width, int height, const std::optional<Face
 
     const Vec2 center{face->center.x * size.x, face->center.y * size.y};
     const float unit = face->height * size.y;
-    for (const Shape& shape : kHead)
-        FillEllipse(picture, center + shape.center * unit, shape.radii * unit, shape.color);
-    // The features move across the face as it turns; it leans and tips as a whole in what the tracker reports.
-    const Vec2 features = center + Vec2{-face->yaw, face->pitch} * (kFeaturesShiftPerDegree * unit);
+    // The features move across the face as it turns and tips; the head leans on its neck about the face's centre.
+    FillEllipse(picture, center + kBody.center * unit, kBody.radii * unit, kBody.color, 0);
+    const float lean = face->roll * Math::kDegToRad;
+    const auto paint = [&](const Shape& shape, Vec2 offset) {
+        const Vec2 at = offset + shape.center * unit;
+        const Vec2 leant{at.x * std::cos(lean) - at.y * std::sin(lean), at.x * std::sin(lean) + at.y * std::cos(lean)};
+        FillEllipse(picture, center + leant, shape.radii * unit, shape.color, lean);
+    };
+    for (const Shape& shape : kHead) paint(shape, {});
+    const Vec2 features = Vec2{-face->yaw, face->pitch} * (kFeaturesShiftPerDegree * unit);
     const float drop = Math::Clamp01(face->mouthOpen) * kMouthDrop;
-    const Shape mouth{kShutMouth.center - Vec2{0, drop / 2}, kShutMouth.radii + Vec2{0, drop / 2}, kMouth};
-    FillEllipse(picture, features + mouth.center * unit, mouth.radii * unit, mouth.color);
+    paint({kShutMouth.center - Vec2{0, drop / 2}, kShutMouth.radii + Vec2{0, drop / 2}, kMouth}, features);
     const bool open[] = {face->leftEyeOpen, face->rightEyeOpen};
     for (int eye = 0; eye < 2; ++eye) {
         const Shape& shape = kEyes[eye];
-        const Vec2 radii{shape.radii.x, open[eye] ? shape.radii.y : kShutEyeHeight};
-        FillEllipse(picture, features + shape.center * unit, radii * unit, shape.color);
+        paint({shape.center, {shape.radii.x, open[eye] ? shape.radii.y : kShutEyeHeight}, shape.color}, features);
     }
     return picture;
 }

@@ -12,6 +12,7 @@
 #include "platform/devices/ar/ArPlanes.h"
 #include "platform/devices/ar/ArRaycaster.h"
 #include "platform/devices/simulated/SimulatedDevices.h"
+#include "platform/devices/simulated/SimulatedRoom.h"
 #include "platform/input/Input.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Register.h"
@@ -104,6 +105,38 @@ TEST_F(Devices, HeldKeysMakeTheFaceOpenItsMouthShutItsEyesAndTurnAndItsOwnStateS
     press(Key::J, Kind::KeyUp);
     press(Key::L, Kind::KeyDown);
     EXPECT_EQ(*phone.face, (Face{.yaw = -30, .pitch = 12}));
+
+    // The head leans to its own left or right, and tips back or forward, while the key is held.
+    const struct {
+        Key key;
+        Face held;
+    } leans[] = {{Key::U, {.roll = -25}}, {Key::O, {.roll = 25}}, {Key::I, {.pitch = 20}}, {Key::K, {.pitch = -20}}};
+    press(Key::L, Kind::KeyUp);
+    phone.face->pitch = 0;
+    for (const auto& [key, held] : leans) {
+        press(key, Kind::KeyDown);
+        EXPECT_EQ(*phone.face, held);
+        press(key, Kind::KeyUp);
+        EXPECT_EQ(*phone.face, Face{});
+    }
+}
+
+// A leaning head turns in the picture about the face's middle: an eye goes round with it, and the body stays.
+TEST_F(Devices, ALeaningHeadTurnsInThePicture) {
+    constexpr int kSide = 400;
+    const auto colourAt = [](const Bitmap& picture, Vec2 faceHeights) {
+        const Face face;
+        const Vec2 at = face.center * float{kSide} + faceHeights * (face.height * kSide);
+        return picture.GetPixel(Math::RoundToInt(at.x), Math::RoundToInt(at.y));
+    };
+    const Vec2 eye{0.16f, 0.06f}, leantEye{-0.06f, 0.16f}, body{0, -1.2f};
+    const Bitmap upright = SimulatedRoom::Photograph(kSide, kSide, Face{});
+    const Bitmap leant = SimulatedRoom::Photograph(kSide, kSide, Face{.roll = 90});
+    const Color32 eyeColour = colourAt(upright, eye);
+    EXPECT_NE(colourAt(upright, leantEye), eyeColour);
+    EXPECT_EQ(colourAt(leant, leantEye), eyeColour);
+    EXPECT_NE(colourAt(leant, eye), eyeColour);
+    EXPECT_EQ(colourAt(leant, body), colourAt(upright, body));
 }
 
 TEST_F(Devices, TheMicrophoneRecordsAClapWhereItFell) {

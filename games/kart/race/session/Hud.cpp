@@ -10,6 +10,7 @@
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/bundles/BundleTraits.h"
 #include "frameworks/pavo/display/DisplayObject.h"
+#include "frameworks/pavo/gui/GuiButton.h"
 #include "frameworks/pavo/gui/GuiClip.h"
 #include "frameworks/pavo/gui/GuiContent.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
@@ -80,12 +81,7 @@ void Hud::OnCreate() {
         if (icon && i < static_cast<int>(m_vehicles.size()))
             icon->GotoAndStop(m_vehicles[static_cast<std::size_t>(i)]->Data().guiId);
     }
-    for (const char* side : {kSteerLeft, kSteerRight}) {
-        if (const engine::Ref<GuiControl> button = GetControl(side)) {
-            button->OnPointerStartPress = {this, &Hud::OnSteerPress};
-            button->OnPointerFinishPress = {this, &Hud::OnSteerRelease};
-        }
-    }
+    ListenToTheSteering();
     CreateTurboButton();
     CreateButtonEffects();
     CreateWarning();
@@ -384,14 +380,21 @@ void Hud::OnUIPress(GuiControl& control, EventData eventData) {
 
 void Hud::OnTurboButton(GuiControl& control) { OnUIPress(control, {}); }
 
-void Hud::OnSteerPress(GuiControl& control, EventData) {
-    if (control.name() == kSteerLeft) OnPressLeft(false);
-    if (control.name() == kSteerRight) OnPressRight(false);
-}
-
-void Hud::OnSteerRelease(GuiControl& control, EventData) {
-    if (control.name() == kSteerLeft) OnReleaseLeft(false);
-    if (control.name() == kSteerRight) OnReleaseRight(false);
+// The steering buttons steer while they are held: their presses and releases, not their clicks, which come only once
+// the finger lifts.
+void Hud::ListenToTheSteering() {
+    const struct {
+        const char* name;
+        void (Hud::*press)(bool);
+        void (Hud::*release)(bool);
+    } sides[] = {{kSteerLeft, &Hud::OnPressLeft, &Hud::OnReleaseLeft},
+                 {kSteerRight, &Hud::OnPressRight, &Hud::OnReleaseRight}};
+    for (const auto& [name, press, release] : sides) {
+        const engine::Ref<GuiButton> button = GetControl<GuiButton>(name);
+        if (!button || !button->Button()) continue;
+        button->SetPressedCallback({this, [this, press](const engine::PointerEvent&) { (this->*press)(false); }});
+        button->SetReleasedCallback({this, [this, release](const engine::PointerEvent&) { (this->*release)(false); }});
+    }
 }
 
 void Hud::OnPressLeft(bool drift) {

@@ -81,8 +81,7 @@ private:
     void OnCreate() override;
     void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
     void OnTurboButton(Pavo::GuiControl& control);
-    void OnSteerPress(Pavo::GuiControl& control, Pavo::EventData eventData);
-    void OnSteerRelease(Pavo::GuiControl& control, Pavo::EventData eventData);
+    void ListenToTheSteering();
     engine::Ref<Pavo::GuiEffect> CreateMessage(const std::string& clipName, float scale = 1);
     void OnCountdownEnd(Pavo::GuiEffect& effect);
     void ShowPlace(int place);

@@ -267,14 +267,14 @@ void VfxController::Find(const std::string& name, Kind kind) {
     if (system) system->Stop();
     if (kind == Kind::Resident) {
         object.SetActive(false);
-        carFxs.insert_or_assign(name, ResidentFx{object, system});
+        Keep(name, ResidentFx{object, system});
         return;
     }
     const engine::Transform& place = object.transform();
-    carFxData.insert_or_assign(name, VfxData{.parent = place.parent(),
-                                             .position = place.localPosition(),
-                                             .rotation = place.localRotation(),
-                                             .scale = place.localScale()});
+    Keep(name, VfxData{.parent = place.parent(),
+                       .position = place.localPosition(),
+                       .rotation = place.localRotation(),
+                       .scale = place.localScale()});
     engine::DestroyNow(object);
 }
 
@@ -286,7 +286,7 @@ void VfxController::DeleteFx(const std::string& name) {
 
 void VfxController::Instantiate(const std::string& name, Kind kind, engine::Transform& anchor) {
     if (kind == Kind::OnDemand) {
-        carFxData.insert_or_assign(name, VfxData{.parent = anchor});
+        Keep(name, VfxData{.parent = anchor});
         return;
     }
     const auto original = Pavo::AssetManager::Load<SceneObject>(Pavo::AssetType::GAME_COMMON, name);
@@ -297,7 +297,20 @@ void VfxController::Instantiate(const std::string& name, Kind kind, engine::Tran
     SceneObject& copy = engine::Clone(*original, anchor);
     const auto system = SystemOf(copy);
     if (system) system->Stop();
-    carFxs.insert_or_assign(name, ResidentFx{copy, system});
+    Keep(name, ResidentFx{copy, system});
+}
+
+void VfxController::Keep(const std::string& name, ResidentFx fx) {
+    slots[name].resident = &carFxs.insert_or_assign(name, fx).first->second;
+}
+
+void VfxController::Keep(const std::string& name, VfxData data) {
+    slots[name].onDemand = &carFxData.insert_or_assign(name, std::move(data)).first->second;
+}
+
+const VfxController::Slot* VfxController::SlotOf(std::string_view fxName) const {
+    const auto found = slots.find(fxName);
+    return found == slots.end() ? nullptr : &found->second;
 }
 
 void VfxController::Retire(VfxData& data) {
@@ -309,8 +322,10 @@ void VfxController::Retire(VfxData& data) {
 }
 
 void VfxController::SetActive(std::string_view fxName, bool active) {
-    if (const auto found = carFxData.find(fxName); found != carFxData.end()) {
-        VfxData& data = found->second;
+    const Slot* slot = SlotOf(fxName);
+    if (!slot) return;
+    if (slot->onDemand) {
+        VfxData& data = *slot->onDemand;
         if (data.isActive && !active) {
             Retire(data);
             std::erase(activeDynFxs, &data);
@@ -330,10 +345,9 @@ void VfxController::SetActive(std::string_view fxName, bool active) {
         }
         return;
     }
-    const auto found = carFxs.find(fxName);
-    if (found == carFxs.end() || !found->second.fx || !found->second.object) return;
-    ParticleSystem& system = *found->second.fx;
-    SceneObject& object = *found->second.object;
+    if (!slot->resident || !slot->resident->fx || !slot->resident->object) return;
+    ParticleSystem& system = *slot->resident->fx;
+    SceneObject& object = *slot->resident->object;
     const bool collar = fxName == kCollarShield;
     if (system.IsPlaying() && !active) {
         system.Stop();
@@ -383,14 +397,13 @@ void VfxController::HideSuperCollarElem(int objIdx) {
     if (superCollarFx) superCollarFx->ShowObject(objIdx, false);
 }
 
-bool VfxController::IsRegistered(std::string_view fxName) const {
-    return carFxs.contains(fxName) || carFxData.contains(fxName);
-}
+bool VfxController::IsRegistered(std::string_view fxName) const { return SlotOf(fxName) != nullptr; }
 
 bool VfxController::IsActive(std::string_view fxName) const {
-    if (const auto found = carFxData.find(fxName); found != carFxData.end()) return found->second.isActive;
-    const auto found = carFxs.find(fxName);
-    return found != carFxs.end() && found->second.fx && found->second.fx->IsPlaying();
+    const Slot* slot = SlotOf(fxName);
+    if (!slot) return false;
+    if (slot->onDemand) return slot->onDemand->isActive;
+    return slot->resident && slot->resident->fx && slot->resident->fx->IsPlaying();
 }
 
 bool VfxController::HasEffect(std::string_view id) const { return vehicle.Effects().HasEffect(id); }

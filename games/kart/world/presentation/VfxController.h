@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -92,6 +93,15 @@ private:
         engine::Ref<engine::SceneObject> copy;  ///< The whole copy, which goes when the effect ends.
         engine::Ref<engine::ParticleSystem> fx;
     };
+    /// Where a look of either kind is, by one lookup of its name: the rules ask for some forty names a frame.
+    struct Slot {
+        VfxData* onDemand = nullptr;     ///< Into `carFxData`, whose entries never move.
+        ResidentFx* resident = nullptr;  ///< Into `carFxs`, likewise.
+    };
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
     enum class Kind { Resident, OnDemand };
     enum class Anchor { Model, CarCenter, RelativeY };
 
@@ -102,6 +112,9 @@ private:
     void Instantiate(const std::string& name, Kind kind, engine::Transform& anchor);
     void Register(const std::string& name, Kind kind, Anchor anchor);
     void Retire(VfxData& data);
+    void Keep(const std::string& name, ResidentFx fx);
+    void Keep(const std::string& name, VfxData data);
+    const Slot* SlotOf(std::string_view fxName) const;
     void ApplyRules();
     void CheckWater();
     bool HasEffect(std::string_view id) const;
@@ -110,6 +123,7 @@ private:
     Vehicle& vehicle;  ///< Owns the controller.
     std::map<std::string, ResidentFx, std::less<>> carFxs;
     std::map<std::string, VfxData, std::less<>> carFxData;
+    std::unordered_map<std::string, Slot, NameHash, std::equal_to<>> slots;
     std::vector<VfxData*> activeDynFxs;  ///< Into `carFxData`, whose entries never move.
     std::vector<engine::Ref<engine::TrailRenderer>> superChargeTrails;
     std::vector<std::string> manuallySet;
