@@ -95,7 +95,9 @@ int ReadInt(std::string_view text) {
 SaveManager::SaveManager() {
     *current = *this;
     const std::optional<SaveObject> saved = Load(SAVE_FILE_NAME);
-    if (saved && saved->dataVersion == DATA_VERSION && TryLoad(*saved)) return;
+    // A save of another version may be one that a later build reads: it is set aside, never written over.
+    if (saved && Pavo::SaveRecord::IsCurrent(SAVE_FILE_NAME, saved->dataVersion, DATA_VERSION) && TryLoad(*saved))
+        return;
     ResetData();
 }
 
@@ -105,8 +107,9 @@ bool SaveManager::TryLoad(const SaveObject& saved) {
         LoadToDataManager();
         return true;
     } catch (const std::exception& error) {
-        // The file was whole, yet a list in it is not one: start over rather than keep half of it.
+        // The file was whole, yet a list in it is not one: start over rather than keep half of it, and keep the file.
         AppLog::Warn(std::string("Saved data corrupted or out of date. Resetting. ") + error.what());
+        engine::SaveFile::SetAside(SAVE_FILE_NAME, error.what());
         DataManager::Reset();
         return false;
     }
