@@ -32,6 +32,7 @@
 #include "games/lanedefence/heroes/HeroWidgets.h"
 #include "games/lanedefence/heroes/UICharacterPortrait.h"
 #include "games/lanedefence/input/InputController.h"
+#include "games/lanedefence/levels/LevelContainer.h"
 #include "games/lanedefence/levels/LevelData.h"
 #include "games/lanedefence/levels/LevelType.h"
 #include "games/lanedefence/map/LevelMarker.h"
@@ -74,7 +75,7 @@ void Register(engine::TypeRegistry& types) {
         .Add<AssetList, AssetLoader, FirstLoader, FirstPlay, SplashScreen>()
         .Add<GameSession, GameSessionSetup, GameSessionTest, GameSessionController, Timer, TimedEvent>()
         .Add<CameraController, CameraResolution>()
-        .Add<LevelData, LevelSet, CharacterData, CharacterList, EnemyData, EnemyList>()
+        .Add<LevelData, LevelSet, LevelContainer, CharacterData, CharacterList, EnemyData, EnemyList>()
         .Add<Lane, TileActor, LaneSystem, EnemyActor, EnemyThrower, EnemySystem>()
         .Add<EnemyFrozen, EnemySlow, EnemyLassoed, EnemyShadow, EnemyPostGameKill>()
         .Add<TileEffectHandler, SlideTileEffect, TileShake, TileSetController, TileSet, LevelType, LevelTypeList,
@@ -118,7 +119,8 @@ void Register(engine::TypeRegistry& types) {
              UICardLayout, UICardElement>()
         .Add<SkillData, SkillLevelCheck, UISkillNotification, PlayableSequence, SkillSpecialTamselSonicBlast,
              SpecialSkillSystem, UISpecialCooldown>()
-        .Add<Attribute::AttributeBase, Attribute::AttributeModifier, Attribute::AttributeSystem>()
+        .Add<Attribute::AttributeBase, Attribute::AttributeModifier, Attribute::AttributeSystem,
+             Attribute::AttributeTest>()
         .Add<AudioClipVariation, AudioClipVariationPlayer, ParticleAudioPlayer, SceneAudioPlayer, UIAudioButton>()
         .Add<PowerUpData, PowerUpEffect, PowerUpSystem, PowerUpHealthUp, PowerUpShield, PowerUpSparkleBomb>()
         .Add<LevelMarker, LevelMarkerController, LevelPointerSelector, LevelSelectController, SagaMapController>()

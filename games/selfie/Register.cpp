@@ -15,7 +15,12 @@
 #include "games/selfie/capture/MediaButtons.h"
 #include "games/selfie/capture/PhotoCapture.h"
 #include "games/selfie/capture/VideoRecording.h"
+#include "games/selfie/effects/AudioFXControl.h"
+#include "games/selfie/effects/CharacterPopupDrag.h"
+#include "games/selfie/effects/ColourPuffs.h"
 #include "games/selfie/effects/Hotspot.h"
+#include "games/selfie/effects/SceneLooks.h"
+#include "games/selfie/effects/SceneMotions.h"
 #include "games/selfie/face/FaceData.h"
 #include "games/selfie/face/FaceSpaceControllers.h"
 #include "games/selfie/face/FaceTrackerFeed.h"
@@ -162,5 +167,11 @@ void Selfie::Register(engine::TypeRegistry& types) {
               PoseWithCharacterMimic, RemoveAccessoryOnTouch, SlideWrennaOnscreen, WatchForHotspot,
               SetBaseTextureForDecorationState, SelectAlternateImage, ToggleShowAltermateImages, OutfitPiecesInfo,
               Hotspot>();
+    types.Add<AudioFXControl, CharacterPopupDefaults, MoveCharacterPopupOnDrag, NivraColorPuffs, NivraColorPuffs_VFX,
+              AttachProjectorToObject>();
+    types.Add<ApplyParentForce, GravityMachine, RotationClamp, AttachLineRenderer, StretchCube, SlowRotator,
+              GoldPileAnimator, KeepBoxCollider>();
+    types.Add<RandomAnimationOffset, RandomAnimationDelay, GuiFix, ResizeSelfieButtonPanel, TextureAnimation,
+              HideInSelfieMode, Holiday_PartyHatInteraction>();
     types.Add<MemeOptionCollection, MemeSceneOption, MemeScene, FaceSpot, BackgroundScene, MemeStateManager>();
 }

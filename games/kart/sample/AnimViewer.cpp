@@ -65,7 +65,8 @@ Node SidePanel() {
     };
     std::vector<Node> items;
     items.push_back(caption("RacerCaption", "Racer"));
-    items.push_back(ui::Dropdown("cboxChar"));
+    // Choosing a racer shows it and offers its clips; a clip chosen waits for Play.
+    items.push_back(ui::Dropdown("cboxChar", {}, Call("AnimViewerManager", "SelectChar")));
     items.push_back(caption("ClipCaption", "Clip"));
     items.push_back(ui::Dropdown("cboxAnim"));
     items.push_back(caption("RepeatsCaption", "Repeats (-1: for ever)"));

@@ -167,6 +167,10 @@ TEST(KartAnimationViewer, StepsThroughTheRacersClipsByTouch) {
     EXPECT_EQ(viewer.LoopTimes(), 0);
     rig.Tap("cboxChar");
     rig.Tap("Mossa");
+    EXPECT_EQ(shownRacers(), "Mossa");  // shown at once, with its clips offered
+    rig.Tap("cboxAnim");
+    EXPECT_TRUE(rig.IsShown("mossa_Cheer"));
+    rig.Tap("mossa_Idle");
     rig.Tap("btnPlayChar");
     rig.Step();
     EXPECT_EQ(rig.TextOf("txtCharName"), "Mossa");

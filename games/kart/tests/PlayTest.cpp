@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/sound/MultiAudioSource.h"
 #include "games/kart/Register.h"
 #include "games/kart/race/cups/CupManager.h"
@@ -26,6 +27,7 @@
 #include "games/kart/race/tutorial/TutorialManager.h"
 #include "games/kart/screens/GuiCupSelect.h"
 #include "games/kart/screens/GuiEndLevel.h"
+#include "games/kart/screens/GuiGame.h"
 #include "games/kart/screens/GuiLeaderboard.h"
 #include "games/kart/screens/GuiManager.h"
 #include "games/kart/screens/GuiTurboButton.h"
@@ -42,6 +44,7 @@
 #include "games/kart/world/utils/Shaker.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/animation/Animator.h"
+#include "platform/physics/Collider.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/InputField.h"
@@ -926,6 +929,38 @@ TEST_F(KartPlay, FiresTheTurboAndAPowerupByTouch) {
 }
 
 // A kart with motor oil leaves a patch behind it every 1.4 units, each a hazard of its own for six seconds.
+TEST_F(KartPlay, TheRaceCameraShowsTheWaterVignetteWhileItIsInTheWater) {
+    ToTheRace();
+    // The sample's track has no water: the test gives the HUD canvas a vignette, a HUD that finds it, the camera
+    // a trigger volume, and the track a pool, and then a box of another name beside it.
+    engine::SceneObject& canvas = *GuiGame::instance()->canvasHud()->gameObject();
+    engine::SceneObject& vignette = canvas.AddChild("WaterPanel");
+    const engine::Owned<Hud> hud = Pavo::MakeScreen<Hud>(*RailsGame::instance());
+    ASSERT_EQ(Hud::instance().Get(), hud.Get());
+    EXPECT_FALSE(vignette.activeSelf());
+    engine::SceneObject& camera = RailsGame::instance()->Camera()->object();
+    camera.AddComponent<engine::SphereCollider>().isTrigger = true;
+    const auto pool = [&](const std::string& name) -> engine::SceneObject& {
+        engine::SceneObject& water = engine::SceneObject::Create(name);
+        water.transform().SetPosition({0, 1000, 0});
+        engine::BoxCollider& box = water.AddComponent<engine::BoxCollider>();
+        box.size = {500, 500, 500};
+        box.isTrigger = true;
+        return water;
+    };
+    engine::SceneObject& puddle = pool("Puddle");
+    engine::SceneObject& water = pool("WaterCollision");
+
+    for (engine::SceneObject* wet : {&puddle, &water}) {
+        wet->transform().SetPosition(camera.transform().position());
+        rig.Step(2);
+        EXPECT_EQ(vignette.activeSelf(), wet == &water) << wet->name();
+        wet->transform().SetPosition({0, 1000, 0});
+        rig.Step(2);
+        EXPECT_FALSE(vignette.activeSelf()) << wet->name();
+    }
+}
+
 TEST_F(KartPlay, MotorOilLeavesATrailOfPatchesThatLastSixSeconds) {
     ToTheRace();
     rig.RunUntil([] { return RailsGame::instance() && RailsGame::instance()->RaceStarted(); });

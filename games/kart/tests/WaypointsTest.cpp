@@ -24,8 +24,6 @@ TEST(Waypoints, BuildTheLapFromTheRing) {
     EXPECT_EQ(race.track->TrackWidth(), 10);
 }
 
-// The rail of a ring is baked once a launch: a second load of the same ring takes it whole, tangents and all, and
-// any other ring is baked for itself.
 // The rail's animation is measured by its first clip, when it is given and only when it changes.
 TEST(Waypoints, ListTheirTransformsAndMeasureTheRailAnimation) {
     RaceTrack race(4, 10);
@@ -50,6 +48,9 @@ TEST(Waypoints, ListTheirTransformsAndMeasureTheRailAnimation) {
     EXPECT_EQ(way.GetRailLength(), 0);
 }
 
+// The preparation tools find the road, the colliders of layer 9, below each waypoint: they set it down on it when it
+// is at most 10 units above, and then stand it upright on the road's slope, looking along the track as before.
+// Colliders of other layers are not the road.
 // The preparation tools find the road, the colliders of layer 9, below each waypoint: they set it down on it when it
 // is at most 10 units above, and then stand it upright on the road's slope, looking along the track as before.
 // Colliders of other layers are not the road.
@@ -87,6 +88,8 @@ TEST(Waypoints, SitOnTheRoadBelowThemAndStandUpOnIt) {
     EXPECT_EQ(places[1]->forward(), forwards[1]);  // the road is beyond its reach
 }
 
+// The rail of a ring is baked once a launch: a second load of the same ring takes it whole, tangents and all, and
+// any other ring is baked for itself.
 TEST(Waypoints, ShareABakedRailOnlyBetweenEqualRings) {
     RaceTrack race(8, 50);
     const Spline& first = race.waypoints->GetSpline();
@@ -148,6 +151,41 @@ TEST(Waypoints, AddAWaypointOnlyWhereItIsNotTooClose) {
     EXPECT_FALSE(way.WaypointExists(0.985f, true));
     EXPECT_EQ(way.RemoveRange(0.5f, 1.5f).size(), 2u);
     EXPECT_EQ(way.points.size(), 4u);
+}
+
+// Waypoints put out of order go back by their rail positions, and each is found a number of steps on, round the ring
+// either way. Each faces the next one along its own up, and the last faces the first only on a closed ring.
+TEST(Waypoints, KeepTheirOrderAndFaceTheNextOne) {
+    RaceTrack race(4, 10);
+    WaypointManager& way = *race.waypoints;
+    const std::vector<engine::Ref<Waypoint>> inOrder = way.points;
+    std::ranges::reverse(way.points);
+    way.frameList = {3, 1, 4, 0, 2};
+    way.FixOrder();
+    EXPECT_EQ(way.points, inOrder);
+    EXPECT_THAT(way.WaypointFrameIndex(), ::testing::ElementsAre(0, 1, 2, 3, 4));
+    EXPECT_EQ(way.GetNextWaypoint(*inOrder[3], 3), inOrder[1]);
+    EXPECT_EQ(way.GetNextWaypoint(*inOrder[0], -1), inOrder[4]);
+    EXPECT_EQ(way.GetNextWaypoint(engine::SceneObject::Create("Loose").AddComponent<Waypoint>(), 1), nullptr);
+
+    const std::vector<engine::Ref<engine::Transform>> places = way.GetTransforms();
+    places[4]->SetPosition({8, 0, -6});  // the ring no longer closes on its first waypoint
+    const engine::Vec3 tilted = engine::Vec3{0, 1, 0.2f}.Normalized();
+    for (const engine::Ref<engine::Transform>& place : places)
+        place->SetRotation(engine::Quat::LookRotation({1, 0, 0}, tilted));
+    const engine::Vec3 lastForward = places[4]->forward();
+    const auto facesTowards = [&](std::size_t from, std::size_t to) {
+        const engine::Vec3 along = engine::ProjectOnPlane(places[to]->position() - places[from]->position(), tilted);
+        return engine::Dot(places[from]->forward(), along.Normalized()) > 0.9999f &&
+               engine::Dot(places[from]->up(), tilted) > 0.9999f;
+    };
+    way.closed = false;
+    way.AdjustOrientations();
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_TRUE(facesTowards(i, i + 1)) << "waypoint " << i;
+    EXPECT_EQ(places[4]->forward(), lastForward);
+    way.closed = true;
+    way.AdjustOrientations();
+    EXPECT_TRUE(facesTowards(4, 0));
 }
 
 }  // namespace

@@ -11,6 +11,16 @@ namespace Wobbletons {
 void AnimationHolder::Describe(engine::Type<AnimationHolder>& type) {
     type.Field("_animations", &AnimationHolder::_animations);
 }
+
+engine::Ref<engine::AnimatorOverrideSet> AnimationHolder::TakeFrom(
+    const engine::Ref<engine::SceneObject>& holderTemplate, engine::Ref<engine::AnimatorOverrideSet> otherwise) {
+    if (!holderTemplate) return otherwise;
+    engine::SceneObject& copy = engine::Clone(*holderTemplate);
+    if (const engine::Ref<AnimationHolder> holder = copy.GetComponent<AnimationHolder>())
+        otherwise = holder->animations();
+    engine::DestroyNow(copy);
+    return otherwise;
+}
 namespace {
 
 template <class Interface, class Call>

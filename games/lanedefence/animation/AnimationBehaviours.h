@@ -9,7 +9,8 @@
 
 namespace engine {
 class AnimatorOverrideSet;
-}
+class SceneObject;
+}  // namespace engine
 
 namespace Wobbletons {
 
@@ -19,6 +20,10 @@ public:
     static void Describe(engine::Type<AnimationHolder>& type);
 
     const engine::Ref<engine::AnimatorOverrideSet>& animations() const { return _animations; }
+    /// The clip set of a holder template, taken out of a copy that goes at once; `otherwise` when the template is
+    /// absent or carries no holder.
+    static engine::Ref<engine::AnimatorOverrideSet> TakeFrom(const engine::Ref<engine::SceneObject>& holderTemplate,
+                                                             engine::Ref<engine::AnimatorOverrideSet> otherwise);
 
     engine::Ref<engine::AnimatorOverrideSet> _animations;
 };

@@ -73,4 +73,14 @@ void AttributeSystem::ClearModifiers() {
     _attributeModifiers.clear();
 }
 
+void AttributeTest::Describe(engine::Type<AttributeTest>& type) {
+    type.Field("_target", &AttributeTest::_target)
+        .Field("_value", &AttributeTest::_value)
+        .Method("EvaluateAttribute", &AttributeTest::EvaluateAttribute);
+}
+
+void AttributeTest::EvaluateAttribute() {
+    if (_target) _value = _target->GetValue();
+}
+
 }  // namespace Wobbletons::Attribute

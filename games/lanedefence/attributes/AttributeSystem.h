@@ -66,4 +66,16 @@ private:
     std::map<std::string, std::vector<float>> _attributeModifiers;
 };
 
+/// A tuning aid: shows in `_value` what its attribute comes to with the modifiers now in force.
+class AttributeTest final : public engine::Component {
+public:
+    static void Describe(engine::Type<AttributeTest>& type);
+
+    /// An absent attribute leaves the last value.
+    void EvaluateAttribute();
+
+    engine::Ref<AttributeBase> _target;
+    float _value = 0;
+};
+
 }  // namespace Wobbletons::Attribute

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "games/lanedefence/board/LaneLayout.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/Renderer.h"
@@ -43,9 +45,16 @@ private:
     void SortLayer(int sortOrder);
 };
 
+/// The drawable may be set by the scene under the field name that each kind gives it.
 template <class Drawn>
 class DrawableSortingLayer : public BaseCustomSortingLayer {
 protected:
+    template <class Self>
+    static void DescribeTarget(engine::Type<Self>& type, std::string_view field) {
+        DescribeLayer(type);
+        type.Field(field, &DrawableSortingLayer::target);
+    }
+
     engine::Ref<engine::Drawable> Target() override {
         if (!target) target = this->object().template GetComponent<Drawn>();
         return target;
@@ -55,17 +64,19 @@ protected:
 
 class RendererSortingLayer final : public DrawableSortingLayer<engine::Renderer> {
 public:
-    static void Describe(engine::Type<RendererSortingLayer>& type) { DescribeLayer(type); }
+    static void Describe(engine::Type<RendererSortingLayer>& type) { DescribeTarget(type, "_renderer"); }
 };
 
 class ParticleSystemSortingLayer final : public DrawableSortingLayer<engine::ParticleSystem> {
 public:
-    static void Describe(engine::Type<ParticleSystemSortingLayer>& type) { DescribeLayer(type); }
+    static void Describe(engine::Type<ParticleSystemSortingLayer>& type) {
+        DescribeTarget(type, "_particleSystemRenderer");
+    }
 };
 
 class CanvasSortingLayer final : public DrawableSortingLayer<engine::Canvas> {
 public:
-    static void Describe(engine::Type<CanvasSortingLayer>& type) { DescribeLayer(type); }
+    static void Describe(engine::Type<CanvasSortingLayer>& type) { DescribeTarget(type, "_canvas"); }
 };
 
 }  // namespace Wobbletons

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numbers>
 
+#include "games/lanedefence/animation/AnimationBehaviours.h"
 #include "platform/animation/AnimatorGraph.h"
 
 namespace Wobbletons {
@@ -12,6 +13,7 @@ void EnemyData::Describe(engine::Type<EnemyData>& type) {
         .Field("_isBoss", &EnemyData::_isBoss)
         .Field("_itemSprites", &EnemyData::_itemSprites)
         .Field("_animations", &EnemyData::_animations)
+        .Field("_animationsHolder", &EnemyData::_animationsHolder)
         .Field("_debugColor", &EnemyData::_debugColor)
         .Field("_health", &EnemyData::_health)
         .Field("_points", &EnemyData::_points)
@@ -24,6 +26,8 @@ void EnemyData::Describe(engine::Type<EnemyData>& type) {
         .Field("_jumpCurve", &EnemyData::_jumpCurve)
         .Field("_frameAttack", &EnemyData::_frameAttack);
 }
+
+void EnemyData::LoadAnimations() { _animations = AnimationHolder::TakeFrom(_animationsHolder, _animations); }
 
 float EnemyData::GroundAt(float completion) const {
     return _movementCurve.keys.empty() ? completion : _movementCurve.Evaluate(completion);
@@ -41,8 +45,16 @@ void EnemyList::PrepareList(const LevelData& level) {
     for (const SpawnRow& row : level._spawnDetails.spawnTable) {
         const auto found = std::ranges::find_if(
             _enemyList, [&row](const engine::Ref<EnemyData>& data) { return data && data->_type == row.enemy; });
-        _enemySpawnableList.push_back(found != _enemyList.end() ? *found : engine::Ref<EnemyData>());
+        if (found == _enemyList.end()) {
+            _enemySpawnableList.emplace_back();
+            continue;
+        }
+        (*found)->LoadAnimations();
+        _enemySpawnableList.push_back(*found);
     }
+    // The kinds that the level never throws are let go, so that their clips need never load.
+    for (engine::Ref<EnemyData>& data : _enemyList)
+        if (std::ranges::find(_enemySpawnableList, data) == _enemySpawnableList.end()) data = nullptr;
 }
 
 EnemyData* EnemyList::GetEnemy(EnemyType type) const {

@@ -7,6 +7,7 @@
 #include "platform/core/math/Curve.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneObject.h"
 
 namespace engine {
 class AnimatorOverrideSet;
@@ -26,7 +27,11 @@ public:
     EnemyType _type = EnemyType::MEATBALL;
     bool _isBoss = false;
     std::vector<engine::Ref<engine::Sprite>> _itemSprites;
+    /// Takes the clip set out of a copy of `_animationsHolder`; without one, `_animations` stays as it is.
+    void LoadAnimations();
+
     engine::Ref<engine::AnimatorOverrideSet> _animations;  ///< The thrower's clips for this kind; may be absent.
+    engine::Ref<engine::SceneObject> _animationsHolder;    ///< May be absent: a template with an `AnimationHolder`.
     engine::Color _debugColor = engine::Color::White;
     int _health = 1;
     int _points = 1;

@@ -40,7 +40,10 @@ void EnemySystem::Describe(engine::Type<EnemySystem>& type) {
 void EnemySystem::InitializeSystem(GameSession& session) {
     const engine::Ref<LevelData> level = session.GetLevel();
     _isBossLevel = level && level->_isBossLevel;
-    if (_isBossLevel) _currentBossTimer = _bossTimer;
+    if (_isBossLevel) {
+        _currentBossTimer = _bossTimer;
+        if (_bossData) _bossData->LoadAnimations();
+    }
     if (const engine::Ref<EnemyList> list = GetComponent<EnemyList>(); list && level) list->PrepareList(*level);
 }
 

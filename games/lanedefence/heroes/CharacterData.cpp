@@ -69,13 +69,7 @@ engine::Ref<engine::AudioClip> CharacterData::audioWin() const {
     return _audioWin ? _audioWin->GetRandomClipVariation() : engine::Ref<engine::AudioClip>();
 }
 
-void CharacterData::LoadAnimations() {
-    if (!_animationHolder) return;
-    engine::SceneObject& copy = engine::Clone(*_animationHolder);
-    if (const engine::Ref<AnimationHolder> holder = copy.GetComponent<AnimationHolder>())
-        animation = holder->animations();
-    engine::DestroyNow(copy);
-}
+void CharacterData::LoadAnimations() { animation = AnimationHolder::TakeFrom(_animationHolder, animation); }
 
 void CharacterList::Describe(engine::Type<CharacterList>& type) {
     type.Field("_characterList", &CharacterList::_characterList);

@@ -187,15 +187,21 @@ void LevelMarker::SetStars(int starsVisible) {
 
 void LevelMarker::Press() {
     if (!_isEnabled) return;
-    if (const engine::Ref<LevelSelectController> select = object().GetComponentInParent<LevelSelectController>();
-        select && !select->isActive())
-        select->SetActive(true);
+    CheckLevelSelector();
     EnablePressedState(true);
 }
 
 void LevelMarker::Release() {
     if (!_isEnabled) return;
+    CheckLevelSelector();
     EnablePressedState(false);
+}
+
+// A finger on an enabled marker opens the selection again, whatever closed it meanwhile.
+void LevelMarker::CheckLevelSelector() {
+    if (const engine::Ref<LevelSelectController> select = object().GetComponentInParent<LevelSelectController>();
+        select && !select->isActive())
+        select->SetActive(true);
 }
 
 void LevelMarkerController::Describe(engine::Type<LevelMarkerController>& type) {
@@ -316,11 +322,12 @@ void LevelSelectController::OnDestroy() {
 void LevelSelectController::OnObjectSelected(engine::SceneObject& selected) {
     if (_isLevelSelected || !_isActive) return;
     if (!_controller) _controller = engine::FindComponent<GameController>();
-    const engine::Ref<GameSessionSetup> setup =
-        _controller ? _controller->GetComponent<GameSessionSetup>() : engine::Ref<GameSessionSetup>();
-    const engine::Ref<LevelMarker> marker = selected.GetComponent<LevelMarker>();
-    if (setup && marker && marker->GetLevel()) {
-        setup->SetLevelData(*marker->GetLevel());
+    const engine::Ref<IGameSessionSetup> setup =
+        _controller ? _controller->GetComponent<IGameSessionSetup>() : engine::Ref<IGameSessionSetup>();
+    const engine::Ref<ILevelGetter> stand = selected.GetComponent<ILevelGetter>();
+    const engine::Ref<LevelData> level = stand ? stand->GetLevel() : engine::Ref<LevelData>();
+    if (setup && level) {
+        setup->SetLevelData(*level);
         _isLevelSelected = true;
         _controller->LoadScene(GameScene::GAME);
     }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "games/lanedefence/levels/LevelData.h"
+#include "games/lanedefence/levels/LevelContainer.h"
 #include "platform/core/Event.h"
 #include "platform/core/math/Color.h"
 #include "platform/render/Sprite.h"
@@ -32,12 +32,12 @@ public:
 
 /// A level on the saga map. Levels up to the progress can be chosen; the next one unlocks, once, after a short
 /// wait, with its effect, and can be chosen a moment later; later ones stay grey.
-class LevelMarker final : public engine::Component, public IPressable {
+class LevelMarker final : public engine::Component, public IPressable, public ILevelSetter, public ILevelGetter {
 public:
     static void Describe(engine::Type<LevelMarker>& type);
 
-    void SetLevel(engine::Ref<LevelData> level);
-    engine::Ref<LevelData> GetLevel() const { return _level; }
+    void SetLevel(engine::Ref<LevelData> level) override;
+    engine::Ref<LevelData> GetLevel() const override { return _level; }
     /// Applies the next level's look, its unlock and the stars won.
     void CheckProgress();
     void UnlockLevel();
@@ -70,6 +70,7 @@ public:
 
 private:
     void OnUpdate() override;
+    void CheckLevelSelector();
     void EnableMarker(bool enabled);
     void EnableBossMarker(bool boss);
     void EnablePressedState(bool pressed);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "games/lanedefence/levels/LevelContainer.h"
 #include "games/lanedefence/session/GameSessionSetup.h"
 #include "games/lanedefence/session/GameState.h"
 #include "platform/core/Event.h"
@@ -14,7 +15,7 @@ namespace Wobbletons {
 ///
 ///     session.AddStateChangeListener({this, &Hud::OnState});
 ///     if (auto* score = session.GetSessionSystem<ScoreSystem>()) score->AddScore(5);
-class GameSession final : public engine::Component {
+class GameSession final : public engine::Component, public ILevelGetter {
 public:
     static void Describe(engine::Type<GameSession>& type);
 
@@ -33,7 +34,7 @@ public:
     }
     GameSessionData& GetSessionData() { return _gameSessionData; }
     void SetGameSessionData(const GameSessionData& data) { _gameSessionData = data; }
-    engine::Ref<LevelData> GetLevel() const { return _gameSessionData.levelData; }
+    engine::Ref<LevelData> GetLevel() const override { return _gameSessionData.levelData; }
 
     /// Collects the systems and initialises them on the next frame; a record without a level does nothing.
     void InitializeSession(const GameSessionData& data);

@@ -4,6 +4,8 @@
 #include <set>
 
 #include "games/lanedefence/Register.h"
+#include "games/lanedefence/animation/AnimationBehaviours.h"
+#include "games/lanedefence/app/GameController.h"
 #include "games/lanedefence/app/GameData.h"
 #include "games/lanedefence/attributes/AttributeSystem.h"
 #include "games/lanedefence/audio/GameAudio.h"
@@ -16,6 +18,7 @@
 #include "games/lanedefence/effects/SortingLayers.h"
 #include "games/lanedefence/effects/VFXPlayers.h"
 #include "games/lanedefence/enemies/EnemyActor.h"
+#include "games/lanedefence/enemies/EnemyData.h"
 #include "games/lanedefence/enemies/EnemyStatus.h"
 #include "games/lanedefence/heroes/AttackSystem.h"
 #include "games/lanedefence/heroes/CharacterActor.h"
@@ -24,7 +27,9 @@
 #include "games/lanedefence/heroes/CharacterSystem.h"
 #include "games/lanedefence/heroes/HeroWidgets.h"
 #include "games/lanedefence/heroes/UICharacterPortrait.h"
+#include "games/lanedefence/levels/LevelContainer.h"
 #include "games/lanedefence/levels/LevelData.h"
+#include "games/lanedefence/map/LevelMarker.h"
 #include "games/lanedefence/progress/StoredProgress.h"
 #include "games/lanedefence/score/FrenzySystem.h"
 #include "games/lanedefence/session/CameraController.h"
@@ -41,11 +46,13 @@
 #include "games/lanedefence/skills/ThrowEffect.h"
 #include "games/lanedefence/skills/TimedEffects.h"
 #include "games/lanedefence/tutorials/Lessons.h"
+#include "platform/animation/AnimatorGraph.h"
 #include "platform/animation/Timeline.h"
 #include "platform/animation/TimelinePlayer.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
@@ -193,6 +200,91 @@ TEST_F(Session, AttributesAddFlatAmountsAndSharesOfTheBase) {
     system.ClearModifiers();
     EXPECT_EQ(system.EvaluateValue(twin), 10);
     EXPECT_EQ(twin.GetValue(), 10);
+
+    AttributeTest& probe = session->object().AddComponent<AttributeTest>();
+    probe.EvaluateAttribute();  // nothing to evaluate yet
+    EXPECT_EQ(probe._value, 0);
+    probe._target = twin;
+    system.AddModifier(modifier(true, 2));
+    session->object().Send("EvaluateAttribute");
+    EXPECT_EQ(probe._value, 12);  // through the system, by the id that the two assets share
+}
+
+// A level readies its enemy kinds once, one place for each row of its table, each with the clips of its holder.
+TEST_F(Session, ReadiesTheLevelsEnemyKindsWithTheirClipsAndLetsTheOthersGo) {
+    EnemyList& kinds = session->object().AddComponent<EnemyList>();
+    const auto kind = [](EnemyType type) -> EnemyData& {
+        EnemyData& made = engine::MakeAsset<EnemyData>();
+        made._type = type;
+        return made;
+    };
+    EnemyData& muffin = kind(EnemyType::MUFFIN);
+    EnemyData& meatball = kind(EnemyType::MEATBALL);
+    EnemyData& mummy = kind(EnemyType::MUMMY);
+    engine::AnimatorOverrideSet& clips = engine::MakeAsset<engine::AnimatorOverrideSet>();
+    engine::SceneObject& holder = engine::SceneObject::Create("MuffinClips");
+    holder.AddComponent<AnimationHolder>()._animations = clips;
+    muffin._animationsHolder = holder;
+    engine::AnimatorOverrideSet& own = engine::MakeAsset<engine::AnimatorOverrideSet>();
+    mummy._animations = own;  // no holder: its own set stays
+    kinds._enemyList = {muffin, meatball, mummy};
+    level->_spawnDetails.spawnTable = {
+        {.enemy = EnemyType::MUMMY}, {.enemy = EnemyType::ANGRY_MUFFIN}, {.enemy = EnemyType::MUFFIN}};
+
+    kinds.PrepareList(*level);
+    EXPECT_EQ(kinds._enemyList, (std::vector<engine::Ref<EnemyData>>{muffin, nullptr, mummy}));
+    EXPECT_EQ(muffin._animations.Get(), &clips);
+    EXPECT_EQ(mummy._animations.Get(), &own);
+    EXPECT_EQ(engine::FindComponents<AnimationHolder>().size(), 1u);  // the copy went at once
+    EXPECT_EQ(kinds.GetEnemy(EnemyType::MUFFIN), &muffin);
+    EXPECT_EQ(kinds.GetEnemy(EnemyType::MUMMY), &mummy);
+    EXPECT_EQ(kinds.GetEnemy(EnemyType::MEATBALL), nullptr);
+}
+
+TEST_F(Session, StartsTheLevelOfWhateverStandsForOneOnTheMap) {
+    engine::SceneObject& controllerObject = engine::SceneObject::Create("Controller");
+    GameController& controller = controllerObject.AddComponent<GameController>();
+    GameSessionSetup& setup = controllerObject.AddComponent<GameSessionSetup>();
+    LevelSelectController& select = engine::SceneObject::Create("Map").AddComponent<LevelSelectController>();
+    select._isActive = true;
+    int raised = 0;
+    select.EventLevelSelected.Add(session, [&raised](engine::SceneObject&) { ++raised; });
+
+    engine::SceneObject& blank = engine::SceneObject::Create("Blank");
+    select.OnObjectSelected(blank);  // stands for no level: told of, nothing chosen
+    EXPECT_EQ(raised, 1);
+    EXPECT_FALSE(setup.GetGameSessionData().levelData);
+
+    engine::SceneObject& door = engine::SceneObject::Create("Door");
+    door.AddComponent<LevelContainer>().SetLevel(*level);
+    select.OnObjectSelected(door);
+    EXPECT_EQ(raised, 2);
+    EXPECT_EQ(setup.GetGameSessionData().levelData.Get(), level);
+
+    LevelData& other = engine::MakeAsset<LevelData>();
+    door.GetComponent<LevelContainer>()->SetLevel(other);
+    select.OnObjectSelected(door);  // one choice a scene
+    EXPECT_EQ(raised, 2);
+    EXPECT_EQ(setup.GetGameSessionData().levelData.Get(), level);
+    EXPECT_EQ(controller.GetComponent<ILevelGetter>(), nullptr);
+    EXPECT_EQ(session->GetComponent<ILevelGetter>().Get(), session);
+}
+
+// A press and a release on an enabled marker each open the selection above it, closed meanwhile or not.
+TEST_F(Session, ReopensTheMapsSelectionAtEachPressAndReleaseOfAnEnabledMarker) {
+    engine::SceneObject::Create("Keeper").AddComponent<GameData>();
+    engine::StoredSettings::SetInt(StoredProgress::Key("CHEAT"), 1);  // every marker enabled
+    LevelSelectController& select = engine::SceneObject::Create("Map").AddComponent<LevelSelectController>();
+    engine::SceneObject& markerObject = engine::SceneObject::Create("Marker");
+    markerObject.transform().SetParent(select.transform());
+    LevelMarker& marker = markerObject.AddComponent<LevelMarker>();
+    marker.SetLevel(*level);
+    ASSERT_TRUE(marker.isEnabled());
+    marker.Press();
+    EXPECT_TRUE(select.isActive());
+    select.SetActive(false);  // as the intro does
+    marker.Release();
+    EXPECT_TRUE(select.isActive());
 }
 
 TEST_F(Session, TimersCountTheirOwnClockAndAnEmptyOneNeverFires) {
@@ -751,6 +843,20 @@ TEST_F(Session, SortsARendererByItsLayersBandAndItsOrderInIt) {
     sorter.Sort(SortingLayer::Foreground, 3);
     EXPECT_EQ(sprite.sortingOrder, 11003);
     EXPECT_EQ(sorter.layer(), SortingLayer::Foreground);
+
+    // A scene may point a sorter at another object's drawable, under each kind's own field name.
+    engine::ParticleSystem& sparks = engine::SceneObject::Create("Sparks").AddComponent<engine::ParticleSystem>();
+    engine::SceneObject& holder = engine::SceneObject::Create("SparksSorter");
+    engine::SpriteRenderer& own = holder.AddComponent<engine::SpriteRenderer>();
+    ParticleSystemSortingLayer& particles = holder.AddComponent<ParticleSystemSortingLayer>();
+    particles._layer = SortingLayer::Top;
+    ASSERT_TRUE(
+        engine::Property::Find(particles, "_particleSystemRenderer").Set(engine::Ref<engine::ParticleSystem>(sparks)));
+    EXPECT_TRUE(engine::Property::Find(holder.AddComponent<CanvasSortingLayer>(), "_canvas"));
+    EXPECT_TRUE(engine::Property::Find(sorter, "_renderer"));
+    Step();
+    EXPECT_EQ(sparks.sortingOrder, 12000);
+    EXPECT_EQ(own.sortingOrder, 0);
 }
 
 // Each announcement shows for its time of game clock, in the order queued; then the banner hides, told once.

@@ -7,6 +7,7 @@
 #include "frameworks/appshell/app/Constants.h"
 #include "frameworks/appshell/flow/SceneFlow.h"
 #include "games/selfie/camera/DeviceCameraController.h"
+#include "games/selfie/tutorials/TutorialControllers.h"
 #include "games/selfie/unlocks/Unlockables.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/PerLaunch.h"
@@ -142,6 +143,11 @@ void IPSelectionUI::OnCreate() {
         if (const auto components = made.GetComponent<IPImageComponents>()) {
             components->SetIPSprite(m_IPObjects[i].m_sprite);
             components->SetShowGameIcon(false);
+            const engine::Ref<engine::Sprite>& sprite = m_IPObjects[i].m_sprite;
+            if (components->m_IPImage && sprite) {
+                components->m_IPImage->rect().SetPivot(sprite->pivot);
+                components->m_IPImage->rect().SetAnchoredPosition({0, 0});
+            }
         }
         m_IPImages.emplace_back(made);
     }
@@ -271,6 +277,7 @@ void IPSelectionUI::Advance() {
 void ModeSelectMenu::Describe(engine::Type<ModeSelectMenu>& type) {
     type.Field("m_ipSelectManager", &ModeSelectMenu::m_ipSelectManager)
         .Field("m_topLevelButtons", &ModeSelectMenu::m_topLevelButtons)
+        .Field("m_hubTutorialController", &ModeSelectMenu::m_hubTutorialController)
         .Field("m_photoScene", &ModeSelectMenu::m_photoScene)
         .Field("m_galleryScene", &ModeSelectMenu::m_galleryScene)
         .Field("m_brandToAnalyticKeywoardScriptableObject", &ModeSelectMenu::m_brandToAnalyticKeywoardScriptableObject)
@@ -282,7 +289,8 @@ void ModeSelectMenu::Describe(engine::Type<ModeSelectMenu>& type) {
         .Method("GoToMakeAFace", &ModeSelectMenu::GoToMakeAFace)
         .Method("GoToFaceCollection", &ModeSelectMenu::GoToFaceCollection)
         .Method("GoToGalleryScene", &ModeSelectMenu::GoToGalleryScene)
-        .Method("GoToPhotoScene", &ModeSelectMenu::GoToPhotoScene);
+        .Method("GoToPhotoScene", &ModeSelectMenu::GoToPhotoScene)
+        .Method("CloseModeSelect", &ModeSelectMenu::CloseModeSelect);
 }
 
 void ModeSelectMenu::OnCreate() {
@@ -295,6 +303,7 @@ void ModeSelectMenu::OnCreate() {
 void ModeSelectMenu::OnEnable() {
     if (m_ipSelectManager) m_ipSelectManager->object().SetActive(false);
     SetShown(m_topLevelButtons, false);
+    if (m_hubTutorialController) m_hubTutorialController->StopPlayback();
     const bool camera = CheckPlatformPermissions::HasCameraPermissions();
     for (const auto& button : {m_makeAFaceButton, m_takeASelfieButton})
         if (button) button->SetInteractable(camera);
@@ -350,5 +359,9 @@ void ModeSelectMenu::GoToGalleryScene() {
 }
 
 void ModeSelectMenu::GoToPhotoScene() { Quillstep::LoadNextScene(Shell(), m_photoScene); }
+
+void ModeSelectMenu::CloseModeSelect() {
+    if (m_hubTutorialController) m_hubTutorialController->PlayMainHubTutorials();
+}
 
 }  // namespace Selfie

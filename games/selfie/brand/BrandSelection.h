@@ -18,6 +18,8 @@ class RectTransform;
 
 namespace Selfie {
 
+class TutorialController_Hub;
+
 /// One brand tile: its picture, and the game icon that may show over it.
 class IPImageComponents final : public engine::Component {
 public:
@@ -134,9 +136,12 @@ public:
     void GoToFaceCollection();
     void GoToGalleryScene();
     void GoToPhotoScene();
+    /// Lets the hub's tutorials play again.
+    void CloseModeSelect();
 
     engine::Ref<IPSelectionUI> m_ipSelectManager;
     engine::Ref<engine::SceneObject> m_topLevelButtons;
+    engine::Ref<TutorialController_Hub> m_hubTutorialController;  ///< Stopped while the menu shows; may be absent.
     std::string m_photoScene;
     std::string m_galleryScene;
     engine::Ref<BrandtoAnalyticKeyword> m_brandToAnalyticKeywoardScriptableObject;

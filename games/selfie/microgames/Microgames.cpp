@@ -37,15 +37,15 @@ void SetShown(const engine::Ref<engine::Text>& text, bool shown) {
 
 }  // namespace
 
-void UIScorePanel::Describe(engine::Type<UIScorePanel>& type) { type.Field("m_scoreText", &UIScorePanel::m_scoreText); }
+void UIScorePanel::Describe(engine::Type<UIScorePanel>& type) {
+    type.Field("m_scoreText", &UIScorePanel::m_scoreText).Field("m_animator", &UIScorePanel::m_animator);
+}
 
-void UIScorePanel::SetScore(int score) {
-    if (const engine::Ref<engine::Animator> animator = object().GetComponent<engine::Animator>()) {
-        if (score > shown) animator->SetTrigger("ScoreUp");
-        if (score < shown) animator->SetTrigger("ScoreDown");
-    }
-    shown = score;
-    SetText(m_scoreText, std::to_string(score));
+void UIScorePanel::SetScore(int newScore) {
+    if (m_animator && newScore > m_score) m_animator->SetTrigger("ScoreUp");
+    if (m_animator && newScore < m_score) m_animator->SetTrigger("ScoreDown");
+    m_score = newScore;
+    SetText(m_scoreText, std::to_string(newScore));
 }
 
 void UITimer::Describe(engine::Type<UITimer>& type) {
@@ -145,30 +145,31 @@ void UIImageRefs::Describe(engine::Type<UIImageRefs>& type) { type.Field("image"
 
 void UIFinalScorePanel::Describe(engine::Type<UIFinalScorePanel>& type) {
     type.Field("m_scoreText", &UIFinalScorePanel::m_scoreText)
+        .Field("m_animator", &UIFinalScorePanel::m_animator)
+        .Field("m_audioSource", &UIFinalScorePanel::m_audioSource)
+        .Field("m_highScoreVO", &UIFinalScorePanel::m_highScoreVO)
         .Field("m_highScoreBadge", &UIFinalScorePanel::m_highScoreBadge)
         .Field("m_showSeconds", &UIFinalScorePanel::m_showSeconds)
-        .Field("m_highScoreVO", &UIFinalScorePanel::m_highScoreVO);
+        .Method("DoneShowingScore", &UIFinalScorePanel::DoneShowingScore);
 }
 
 void UIFinalScorePanel::OnCreate() {
     const engine::Ref<engine::Transform> parent = transform().parent();
-    if (parent) handler = parent->object().GetComponentInParent<MinigameUIHandler>();
-    if (!handler) Debug::LogError("No Minigame UI Handler on " + object().name());
+    if (parent) m_minigameUIHandler = parent->object().GetComponentInParent<MinigameUIHandler>();
+    if (!m_minigameUIHandler) Debug::LogError("No Minigame UI Handler on " + object().name());
 }
 
-void UIFinalScorePanel::ShowScore(int score) {
+void UIFinalScorePanel::ShowScore(int newScore) {
     object().SetActive(true);
-    SetText(m_scoreText, std::to_string(score));
-    const IMinigame* game = handler && handler->MGH ? handler->MGH->minigame() : nullptr;
+    SetText(m_scoreText, std::to_string(newScore));
+    const engine::Ref<MiniGameHandler> lobby = m_minigameUIHandler ? m_minigameUIHandler->MGH : nullptr;
+    const IMinigame* game = lobby ? lobby->minigame() : nullptr;
     const int best = game ? Quillstep::ARSaveUtility::Save().GetHighScore(game->titleText()) : 0;
-    SetShown(m_highScoreBadge, best < score);
-    const engine::Ref<engine::Animator> animator = object().GetComponent<engine::Animator>();
-    if (animator) animator->SetTrigger(best < score ? "High Score" : "Normal Score");
-    const engine::Ref<engine::AudioSource> voice = object().GetComponent<engine::AudioSource>();
-    if (best < score && voice && !m_highScoreVO.empty()) {
-        voice->SetClip(m_highScoreVO.at(engine::Random::Range(0, static_cast<int>(m_highScoreVO.size()))));
-        voice->Play();
-    }
+    const bool newBest = best < newScore;
+    SetShown(m_highScoreBadge, newBest);
+    if (m_animator) m_animator->SetTrigger(newBest ? "High Score" : "Normal Score");
+    if (newBest && m_audioSource && !m_highScoreVO.empty())
+        m_audioSource->SetClip(m_highScoreVO.at(engine::Random::Range(0, static_cast<int>(m_highScoreVO.size()))));
     StartRoutine(ShowForAWhile());
 }
 
@@ -178,8 +179,8 @@ engine::Routine UIFinalScorePanel::ShowForAWhile() {
 }
 
 void UIFinalScorePanel::DoneShowingScore() {
-    // The handler's exit destroys this panel with the interface, so the game is read first.
-    const engine::Ref<MinigameUIHandler> ending = handler;
+    // The lobby's exit destroys this panel with the interface, so the game is read first.
+    const engine::Ref<MinigameUIHandler> ending = m_minigameUIHandler;
     if (!ending) return;
     const engine::Ref<MiniGameHandler> start = ending->MGH;
     IMinigame* game = start ? start->minigame() : nullptr;
@@ -205,7 +206,10 @@ void MinigameUIHandler::Describe(engine::Type<MinigameUIHandler>& type) {
         .Field("m_scorePanel", &MinigameUIHandler::m_scorePanel)
         .Field("m_finalScorePanel", &MinigameUIHandler::m_finalScorePanel)
         .Field("m_countdownPanel", &MinigameUIHandler::m_countdownPanel)
+        .Method("PrepareMinigame", &MinigameUIHandler::PrepareMinigame)
+        .Method("ShowTutorial", &MinigameUIHandler::ShowTutorial)
         .Method("DismissTutorialScreen", &MinigameUIHandler::DismissTutorialScreen)
+        .Method("ToggleExitButton", &MinigameUIHandler::ToggleExitButton)
         .Method("OnMiniGameExit", &MinigameUIHandler::OnMiniGameExit)
         .Method("OnMiniGameFinished", &MinigameUIHandler::OnMiniGameFinished);
 }

@@ -9,6 +9,7 @@
 #include "platform/scene/Component.h"
 
 namespace engine {
+class Animator;
 class Camera;
 class RectTransform;
 class AudioClip;
@@ -78,12 +79,14 @@ private:
 class UIScorePanel final : public engine::Component {
 public:
     static void Describe(engine::Type<UIScorePanel>& type);
-    void SetScore(int score);
+    /// A rise or a fall from the score shown is animated as such.
+    void SetScore(int newScore);
     void Deactivate() { object().SetActive(false); }
     engine::Ref<engine::Text> m_scoreText;
+    engine::Ref<engine::Animator> m_animator;  ///< May be absent: the score then changes without a show.
 
 private:
-    int shown = 0;
+    int m_score = 0;
 };
 
 /// The share of the time that is left, as a bar that shrinks from its widest to its narrowest; it ticks while the game
@@ -165,18 +168,21 @@ public:
 class UIFinalScorePanel final : public engine::Component {
 public:
     static void Describe(engine::Type<UIFinalScorePanel>& type);
-    void ShowScore(int score);
+    /// Compared with the best score before the lobby stores the new one.
+    void ShowScore(int newScore);
     void DoneShowingScore();
     engine::Ref<engine::Text> m_scoreText;
-    engine::Ref<engine::SceneObject> m_highScoreBadge;
-    float m_showSeconds = 2;
+    engine::Ref<engine::Animator> m_animator;
+    engine::Ref<engine::AudioSource> m_audioSource;             ///< Given a high-score voice; the template plays it.
     std::vector<engine::Ref<engine::AudioClip>> m_highScoreVO;  ///< One greets a new best score.
+    engine::Ref<engine::SceneObject> m_highScoreBadge;          ///< Shown for a new best score; may be absent.
+    float m_showSeconds = 2;                                    ///< Before the panel says it is done.
 
 private:
     void OnCreate() override;
     engine::Routine ShowForAWhile();
 
-    engine::Ref<MinigameUIHandler> handler;
+    engine::Ref<MinigameUIHandler> m_minigameUIHandler;
 };
 
 /// The lives left, as the first that many of its pictures.

@@ -245,8 +245,8 @@ void TorviMicrogame::MoveMarkers(int playing) {
             }
             const bool tracked = m_trackedObject && m_trackedObject->object().IsActive();
             const float x = tracked ? m_trackedObject->position().x : 0;
-            if (tracked &&
-                ((x > m_headTiltThreshold && beat.position == 3) || (x < -m_headTiltThreshold && beat.position == 0)))
+            const int column = std::clamp(beat.position, 0, int(kColumns) - 1);
+            if (tracked && ((x > m_headTiltThreshold && column == 3) || (x < -m_headTiltThreshold && column == 0)))
                 return HypeCollectFeedback(beat);
             beat.hypeTime += engine::Time::Delta();
             if (beat.hypeTime >= m_hypeCoinTime) return HypeMissFeedback(beat);

@@ -1,7 +1,9 @@
 // The widgets of a microgame's interface, and the graph action and voice line that choose and present a microgame.
 #include <gmock/gmock.h>
 
+#include "frameworks/appshell/saves/MediaFiles.h"
 #include "games/selfie/Register.h"
+#include "games/selfie/microgames/Microgames.h"
 #include "games/selfie/microgames/MouthCatchMicrogame.h"
 #include "games/selfie/tests/Graphs.h"
 #include "games/selfie/tutorials/TutorialTriggers.h"
@@ -26,6 +28,59 @@ struct MicrogameFrame : testing::Test {
     rig::TestEngine test{
         {engine::RegisterRender, engine::RegisterUi, engine::RegisterFlow, engine::RegisterAnimation, Register}};
 };
+
+constexpr int kRate = 48'000;
+
+/// A mouth game whose interface template carries a handler and a voice, and the lobby that runs it.
+struct MicrogameRun : MicrogameFrame {
+    MouthMiniGame& game = SceneObject::Create("Game").AddComponent<MouthMiniGame>([](auto& c) {
+        c.m_titleText = "Munch";
+        c.m_hasTutorial = true;
+    });
+    SceneObject& ui = SceneObject::Create("GameUI");
+    MiniGameHandler& lobby = SceneObject::Create("Lobby").AddComponent<MiniGameHandler>();
+
+    void SetUp() override {
+        ui.AddComponent<engine::AudioSource>();
+        ui.AddComponent<MinigameUIHandler>();
+        game.m_minigameUI = ui;
+        lobby.SetMinigame(game.object());
+    }
+    MinigameUIHandler& Hud() { return *ui.GetComponent<MinigameUIHandler>(); }
+    MinigameUIHandler& LiveHud() { return *lobby.MinigameUI->GetComponent<MinigameUIHandler>(); }
+};
+
+// Without a screen, the tutorial lasts as long as its voice; with one, until the child dismisses it, however short
+// the voice. Without a tutorial the game starts within the press.
+TEST_F(MicrogameRun, TheTutorialLastsItsVoiceOrUntilItsScreenIsDismissed) {
+    test.log.AllowError("No Timer found on");  // The game asks its bare interface for its panels.
+    test.log.AllowError("No Score Panel found on");
+    Hud().m_tutorialVO = engine::AudioClip::Create("voice", 4 * kRate, 1, kRate);
+    lobby.PlayButtonClicked();
+    test.RunFor(3.9f);
+    EXPECT_FALSE(game.active());
+    test.RunFor(0.2f);
+    EXPECT_TRUE(game.active()) << "after the four seconds of the voice";
+    lobby.ExitMiniGame();
+
+    SceneObject& screen = SceneObject::Create("TutorialScreen");
+    screen.transform().SetParent(ui.transform());
+    screen.SetActive(false);
+    Hud().m_tutorialScreen = screen;
+    lobby.PlayButtonClicked();
+    test.RunFor(10);
+    EXPECT_FALSE(game.active());
+    ASSERT_TRUE(LiveHud().m_tutorialScreen);
+    EXPECT_TRUE(LiveHud().m_tutorialScreen->activeSelf());
+    LiveHud().DismissTutorialScreen();
+    EXPECT_TRUE(game.active());
+    EXPECT_FALSE(LiveHud().m_tutorialScreen->activeSelf());
+    lobby.ExitMiniGame();
+
+    game.m_hasTutorial = false;
+    lobby.PlayButtonClicked();
+    EXPECT_TRUE(game.active());
+}
 
 // Three steps over 3 s: each digit shows for a third, a step's clip is put on the source as it passes (the last again
 // when the clips run out), the digit hides and the event is raised once; a second start counts nothing again.
@@ -140,6 +195,20 @@ TEST_F(MicrogameFrame, BarsPicturesAndLivesFollowTheirShares) {
     for (const auto& [count, marks] : {std::pair{0, "---"}, {2, "xx-"}, {5, "xxx"}}) {
         lives.setLives(count);
         EXPECT_EQ(shown(), marks) << count;
+    }
+}
+
+// The final score is a new best only above the stored one, which the lobby stores only afterwards.
+TEST_F(MicrogameRun, AFinalScoreIsANewBestOnlyAboveTheStoredOne) {
+    Quillstep::ARSaveUtility::Save().SetHighScore("Munch", 40);
+    Hud().MGH = lobby;
+    SceneObject& panelObject = SceneObject::Create("Final");
+    panelObject.transform().SetParent(ui.transform());
+    SceneObject& badge = SceneObject::Create("Badge");
+    auto& panel = panelObject.AddComponent<UIFinalScorePanel>([&](auto& c) { c.m_highScoreBadge = badge; });
+    for (const auto [score, best] : {std::pair{40, false}, std::pair{41, true}, std::pair{39, false}}) {
+        panel.ShowScore(score);
+        EXPECT_EQ(badge.activeSelf(), best) << score;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "games/kart/race/session/Hud.h"
 #include "games/kart/race/session/RailsGame.h"
 #include "games/kart/race/track/Track.h"
 #include "games/kart/world/effects/EffectManager.h"
@@ -11,6 +12,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Type.h"
 #include "platform/core/math/Math.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 
@@ -19,6 +21,12 @@ namespace {
 
 constexpr float kBackToNormalFov = 0.8f;
 constexpr float kSameRotation = 0.999999f;
+constexpr std::string_view kWater = "WaterCollision";
+
+void ShowWaterVignetteIn(const engine::Collider& water, bool show) {
+    if (water.object().name() != kWater) return;
+    if (const engine::Ref<Hud> hud = Hud::instance()) hud->ShowWaterVignette(show);
+}
 
 float Clamp01(float value) { return std::clamp(value, 0.f, 1.f); }
 float CubicOut(float x) { return (x - 1) * (x - 1) * (x - 1) + 1; }
@@ -53,6 +61,10 @@ void GameCamera::OnCreate() {
     prevFrame = currFrame = nextFrame = {};
     camFrameTime = 4;
 }
+
+void GameCamera::OnTriggerEnter(engine::Collider& other) { ShowWaterVignetteIn(other, true); }
+
+void GameCamera::OnTriggerExit(engine::Collider& other) { ShowWaterVignetteIn(other, false); }
 
 void GameCamera::ForceCamera() {
     if (!tgVehicle) return;

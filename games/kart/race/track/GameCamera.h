@@ -8,7 +8,8 @@
 
 namespace engine {
 class Camera;
-}
+class Collider;
+}  // namespace engine
 
 namespace Zipwick {
 
@@ -22,7 +23,8 @@ class Vehicle;
 ///     camera.tgVehicle = player;
 ///     camera.ForceCamera();  // in place at once, before the first frame
 ///
-/// It moves after every other update of the frame. Without a target it stays where it is.
+/// It moves after every other update of the frame. Without a target it stays where it is. While its trigger volume
+/// is inside the object "WaterCollision", the HUD shows its water vignette.
 class GameCamera final : public engine::Component {
 public:
     static constexpr float CAMERA_HORIZONTAL_FACTOR = 0.9f;
@@ -49,6 +51,8 @@ public:
 private:
     void OnCreate() override;
     void OnLateUpdate() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
     void OnChangeWaypoint();
     void UpdateFov(float deltaTime);
 

@@ -99,6 +99,8 @@ void WaypointManager::Describe(engine::Type<WaypointManager>& type) {
     type.Field("trackWidth", &WaypointManager::trackWidth)
         .Field("goalDistance", &WaypointManager::goalDistance)
         .Field("waterHeight", &WaypointManager::waterHeight)
+        .Field("waypointYOffset", &WaypointManager::waypointYOffset)
+        .Field("railBone", &WaypointManager::railBone)
         .Field("closed", &WaypointManager::closed)
         .Field("ySections", &WaypointManager::ySections)
         .Field("warpPoints", &WaypointManager::warpPoints)
@@ -247,8 +249,10 @@ bool WaypointManager::WaypointExists(float railPos, bool exact) const {
 engine::Ref<Waypoint> WaypointManager::GetNextWaypoint(const Waypoint& waypoint, int offset) const {
     const auto at = std::ranges::find_if(points, [&](const engine::Ref<Waypoint>& p) { return p.Get() == &waypoint; });
     if (at == points.end()) return nullptr;
-    const auto index = static_cast<std::size_t>(at - points.begin() + offset) % points.size();
-    return points[index];
+    const auto count = std::ssize(points);
+    // A step back from the first waypoint comes round to the last.
+    const auto index = ((at - points.begin() + offset) % count + count) % count;
+    return points[static_cast<std::size_t>(index)];
 }
 
 void WaypointManager::AdjustOrientations() {

@@ -112,6 +112,8 @@ public:
     float trackWidth = 20;
     float goalDistance = 0;  ///< Lap distance of the finish line.
     float waterHeight = -500;
+    float waypointYOffset = 0;                  ///< Track scenes set it; the race does not read it.
+    engine::Ref<engine::SceneObject> railBone;  ///< Track scenes set it; the race does not read it.
     bool closed = true;
     std::vector<float> ySections;  ///< Ascending base heights.
     std::vector<WarpPoint> warpPoints;
