@@ -20,6 +20,7 @@ namespace {
 
 constexpr float kTileSize = 0.9f;
 constexpr float kLaneOffset = 1;
+constexpr float kHeroSpotRadius = 0.75f;  // The hero and the ground about it, short of the nearest tiles.
 constexpr int kLaneLength = 6;
 constexpr int kPostGame = 128;  // The session's state at a level's end.
 constexpr int kPaused = 32;
@@ -525,10 +526,11 @@ Node AttackLesson(Bundle& bundle) {
     Node& overlay = lesson.Add(Node("TutorialOverlay").Stretch());
     overlay.Add(ui::Untouchable(ui::Box("TutorialDim", 4000, 4000, kShade)));
     overlay.Add(ui::Title("TutorialText", "Swipe towards the muffin!", 52).At(0, 110));
-    Node& hand = overlay.Add(ui::Icon("TutorialHand", "@hand", 120).At(0, -120));
+    // The finger's tip starts on the hero and runs out along the lane, as the child's swipe should.
+    Node& hand = overlay.Add(ui::Icon("TutorialHand", "@hand", 120).At(0, -40));
     Graph("SwipeHint")
         .State("Rest", Clip::Still())
-        .State("Swipe", Clip().Keys("localPosition.x", {{0, 160}, {0.9f, -160, engine::Ease::OutQuad}}).Loop())
+        .State("Swipe", Clip().Keys("localPosition.x", {{0, 40}, {0.9f, -280, engine::Ease::OutQuad}}).Loop())
         .While("IsPlaying")
         .Float("PlaybackSpeed", 1)
         .AttachTo(bundle, hand, {{"unscaled", true}});
@@ -1090,11 +1092,13 @@ void AddBattle(Game& game) {
     scene.Add("SessionController")
         .With(Our("GameSessionController"), {{"_session", "Session"}})
         .With(Our("CharacterList"), {{"_characterList", Json::Array({"@Tamsel"})}});
-    scene.Add("Input")
-        .With(Our("InputController"), {{"_attackTutorial", "AttackTutorial"}})
+    Node& input = scene.Add("Input");
+    // A swipe begins on the hero: a finger there names no lane, so the swipe's own way decides the attack.
+    TriggerCircle(input.Add("HeroSpot"), kHeroSpotRadius);
+    input.With(Our("InputController"), {{"_attackTutorial", "AttackTutorial"}})
         .With(Our("SwipeInputReceiver"))
         .With(Our("KeyboardInputReceiver"))
-        .With(Our("TapInputReceiver"))
+        .With(Our("TapInputReceiver"), {{"_colliderMask", Json::Array({"HeroSpot"})}})
         .With(Our("ButtonInputReceiver"))
         .On(Our("InputController"), "EventDirectionInput",
             Call("AttackTutorial:" + Our("AttackTutorial"), "OnCharacterAttacked"));

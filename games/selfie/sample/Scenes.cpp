@@ -1529,6 +1529,12 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
         if (face) {
             keep.Add(ui::RawImage("Preview", 480, 853).At(0, 80));
             view.Add(ui::Box("FaceOval", 420, 560, {1, 1, 1, 0.25f}, 210).At(0, 60));
+            // Across from the brand's badge: who the chosen face slot's face is for.
+            bundle.Add("face_for_0", Tile("🧒", kPink)).Add("face_for_1", Tile("👧", kPurple));
+            capture.Add(ui::Image("FacePrompt", "face_for_0", 110, 110)
+                            .At(280, 540)
+                            .With(Own("FacePrompt"), {{"m_faceImage", "FacePrompt"},
+                                                      {"m_faceSprites", Json::Array({"@face_for_0", "@face_for_1"})}}));
             capture.Add(ui::PictureButton("Shutter", "camera", Call("Capture", "CaptureSelfie"), 160)
                             .At(0, -520)
                             .With(Kit("SetGameStateOnClick"), {{"m_value", {{"m_constantValue", "@Keeping"}}},
@@ -1537,7 +1543,7 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
                 .With(Own("SelfieCapture"), {{"m_cameraController", "Tracking"},
                                              {"m_photoDecorator", "Capture"},
                                              {"m_faceCaptureOval", "FaceOval"},
-                                             {"m_facePrompt", "Prompt"}})
+                                             {"m_facePrompt", "FacePrompt"}})
                 .With(Own("DecoratePhoto"), {{"m_photoImage", "Preview"}, {"m_galleryScene", ScenePath("Gallery")}});
             keep.Add(ui::Button("KeepFace", "Keep my face", Call("Capture", "ConfirmPhoto")).At(0, -520));
         } else {
