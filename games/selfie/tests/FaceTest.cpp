@@ -5,6 +5,8 @@
 #include "games/selfie/face/FaceTracking.h"
 #include "games/selfie/face/Object3D.h"
 #include "platform/core/Screen.h"
+#include "platform/core/math/Math.h"
+#include "platform/devices/CameraTexture.h"
 #include "platform/devices/Permissions.h"
 #include "platform/devices/simulated/SimulatedDevices.h"
 #include "platform/render/Camera.h"
@@ -139,7 +141,11 @@ struct Tracking : testing::Test {
     DeviceCameraController& camera = rig.AddComponent<DeviceCameraController>([](DeviceCameraController& made) {
         made.m_cameraImage = engine::SceneObject::Create("Feed").AddComponent<engine::RawImage>();
     });
-    Object3D& object = rig.AddComponent<Object3D>();
+    Object3D& object = rig.AddComponent<Object3D>([](Object3D& made) {
+        // Set for the simulated camera's pictures, 640 pixels long, as the sample sets them.
+        made.mouthOpenThreshold = 17.5f, made.eyeOpenThreshold = 3;
+        made.mouthOpenHysteresis = 1.5f, made.eyeOpenHysteresis = 0.25f;
+    });
     FaceTrackerFeed& tracker =
         rig.AddComponent<FaceTrackerFeed>([this](FaceTrackerFeed& made) { made.m_cameraController = camera; });
 
@@ -162,6 +168,13 @@ TEST_F(Tracking, FollowsTheScriptedFacesMouthEyesAndHead) {
     EXPECT_TRUE(object.m_hasPreviewStarted);
     EXPECT_EQ(FaceData::Instance().get(), &object.faceData()) << "the record that controllers read";
     EXPECT_EQ(Seen().trackPoints().size(), std::size_t{FaceData::kPointCount});
+
+    // The landmarks are in the pixels of the camera's texture, as what cuts the face out of it reads them.
+    const engine::Bitmap& picture = camera.cameraTexture()->bitmap();
+    const std::vector<Vec3> points = Seen().trackPoints();
+    const Vec3 eye = (points[Point::LEFT_EYE_UPPER] + points[Point::LEFT_EYE_LOWER]) / 2.f;
+    EXPECT_LT(picture.GetPixel(engine::Math::RoundToInt(eye.x), engine::Math::RoundToInt(eye.y)).r, 80) << "an eye";
+    EXPECT_NEAR(points[Point::NOSE_TIP].x / float(picture.width()), phone.face->center.x, 0.01f);
 
     phone.face->mouthOpen = 0.6f;  // Not open enough to open, but open enough to stay open.
     EXPECT_TRUE(Seen().isMouthOpen());
