@@ -8,6 +8,7 @@
 #include "games/selfie/brand/AnalyticBuilder.h"
 #include "games/selfie/camera/DeviceCameraController.h"
 #include "games/selfie/gallery/Collections.h"
+#include "games/selfie/tutorials/TutorialControllers.h"
 #include "platform/devices/Gallery.h"
 #include "platform/render/Material.h"
 #include "platform/scene/SceneObject.h"
@@ -33,8 +34,13 @@ void LoadScene(const std::string& scene) { Quillstep::LoadNextScene(Quillstep::A
 void DecoratePhoto::Describe(engine::Type<DecoratePhoto>& type) {
     type.Field("m_photoImage", &DecoratePhoto::m_photoImage)
         .Field("m_photoMaterial", &DecoratePhoto::m_photoMaterial)
+        .Field("m_tutorialController", &DecoratePhoto::m_tutorialController)
         .Field("m_galleryScene", &DecoratePhoto::m_galleryScene)
         .Method("ConfirmPhoto", &DecoratePhoto::ConfirmPhoto);
+}
+
+void DecoratePhoto::OnEnable() {
+    if (m_tutorialController) m_tutorialController->EnterDecoratingState();
 }
 
 void DecoratePhoto::Decorate(const engine::Ref<engine::Texture>& photo) {

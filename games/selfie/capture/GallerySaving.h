@@ -11,6 +11,7 @@ class RawImage;
 namespace Selfie {
 
 class DeviceCameraController;
+class TutorialController_AccessoryCrafting;
 
 /// Shows a captured face for the child to keep, and keeps it in the face collection's current page and slot.
 class DecoratePhoto final : public engine::Component {
@@ -21,11 +22,14 @@ public:
     /// Saves the face and opens the gallery; a face that could not be written leaves the child here.
     void ConfirmPhoto();
 
-    engine::Ref<engine::RawImage> m_photoImage;     ///< May be absent.
-    engine::Ref<engine::Material> m_photoMaterial;  ///< May be absent.
+    engine::Ref<engine::RawImage> m_photoImage;                              ///< May be absent.
+    engine::Ref<engine::Material> m_photoMaterial;                           ///< May be absent.
+    engine::Ref<TutorialController_AccessoryCrafting> m_tutorialController;  ///< May be absent: no tutorials then.
     std::string m_galleryScene = "Gallery";
 
 private:
+    /// Shown, it starts the tutorials of decorating.
+    void OnEnable() override;
     void OnDestroy() override;
 
     engine::Ref<engine::Texture> m_photoTexture;

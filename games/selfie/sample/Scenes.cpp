@@ -225,11 +225,12 @@ void AddStartScreen(Node& hud, Node* tray, const std::string& prefix, const std:
 }
 
 /// The time bar of a microgame's interface, shrinking towards its left end; it ticks, and warns for the last fifth.
+/// Even at its widest it ends short of the exit button at the top right.
 Node TimeBar(const std::string& name) {
-    constexpr float kWidest = 600, kWarnShare = 0.2f;
+    constexpr float kLeftEnd = -300, kWidest = 520, kWarnShare = 0.2f;
     return ui::Box(name, kWidest, 28, kYellow, 14)
         .Pivot(0, 0.5f)
-        .At(-kWidest / 2, 600)
+        .At(kLeftEnd, 600)
         .With("AudioSource", {{"playOnAwake", false}})
         .With(Own("UITimer"), {{"m_bar", name},
                                {"m_barMin", 0},
@@ -806,8 +807,8 @@ void AddTrayTutorial(Bundle& bundle, Node& hud) {
     bundle.Add("tutorial_hand", Emoji("👆"));
     Node& player = hud.Add(ui::Group("TrayTutorial"));
     Node& hint = player.Add(ui::Group("TrayHint").Inactive());
-    // Over the microgames' buttons above the tray, taking no touches.
-    hint.Add(ui::Untouchable(ui::Icon("TrayHintHand", "tutorial_hand", 120).At(240, -290).Rotated(180)));
+    // Pointing down at the microgames' buttons above the tray, clear of them and of the text, taking no touches.
+    hint.Add(ui::Untouchable(ui::Icon("TrayHintHand", "tutorial_hand", 120).At(260, -190).Rotated(180)));
     hint.Add(ui::Untouchable(ui::Title("TrayHintText", "Tap to play!", 56).At(0, -150)));
     Timeline("TrayTip")
         .Show("TrayHint", 0, kSeconds)
