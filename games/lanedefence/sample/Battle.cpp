@@ -868,8 +868,24 @@ void AddHeroData(Bundle& bundle) {
     sequence.Add(Node("Wave").With(Our("SkillEffectSonicBlast")))
         .Add(Node("WaveReach"))
         .Add(WorldSprite("WaveBeam", "@wave", 9600).At(0, kWaveFrom + kWaveLength / 2));
+    // The blast leaps a little way out along the aimed lane as it swells: the scene's clip is swapped for that lane's
+    // as the scene begins.
+    constexpr float kBlastLeap = 0.8f;
+    const auto blastBurst = [](float x, float y) {
+        return Clip::Pulse(kSpecialSeconds, 1.4f)
+            .Keys("localPosition.x", {{0, 0}, {kSpecialSeconds / 3, x * kBlastLeap, engine::Ease::OutQuad}})
+            .Keys("localPosition.y", {{0, 0}, {kSpecialSeconds / 3, y * kBlastLeap, engine::Ease::OutQuad}});
+    };
+    const Json blastMap{{"_trackTargetName", "BlastTrack"},
+                        {"_clipTargetName", "BlastBurst"},
+                        {"_animationClipUp", blastBurst(0, 1).AddTo(bundle, "BlastBurstUp")},
+                        {"_animationClipDown", blastBurst(0, -1).AddTo(bundle, "BlastBurstDown")},
+                        {"_animationClipLeft", blastBurst(-1, 0).AddTo(bundle, "BlastBurstLeft")},
+                        {"_animationClipRight", blastBurst(1, 0).AddTo(bundle, "BlastBurstRight")}};
     Timeline("SonicBlastScene")
-        .Animate("Blast", 0, Clip::Pulse(kSpecialSeconds, 1.4f))
+        .Animate("Blast", 0, blastBurst(0, 1))
+        .Named("BlastTrack")
+        .ClipNamed("BlastBurst")
         .Animate("Wave/WaveReach", 0,
                  Clip()
                      .Keys("localScale.y", {{0, 0}, {0.4f, 1, engine::Ease::OutQuad}})
@@ -877,6 +893,8 @@ void AddHeroData(Bundle& bundle) {
         .Lasting(kSpecialSeconds)
         .AttachTo(bundle, sequence, {{"unscaled", true}});
     sequence.With(Our("PlayableSequence"))
+        .With(Our("DirectionalAnimationMap"), {{"_maps", Json::Array({blastMap})}})
+        .On(Our("PlayableSequence"), "EventSequencePlay", Call(".", "MapDirectionAnimation"))
         .On(Our("PlayableSequence"), "EventSequencePlay", Call("Wave:" + Our("SkillEffectSonicBlast"), "Initialize"));
     bundle.AddTemplate(sequence);
     bundle.AddTemplate(Node("SonicBlastSkill").With(Our("SkillSpecialTamselSonicBlast")));

@@ -732,6 +732,9 @@ TEST(LaneDefence, BlastsALaneWithTheSpecialAndLandsItAfterAPauseInItsScene) {
     rig.Screenshot("lanedefence-special");
     rig.RunFor(0.4f);
     rig.Screenshot("lanedefence-special-wave");
+    // The blast leaps out towards the aimed lane.
+    const float blastX = rig.Find("SonicSequence(Clone)/Blast").transform().localPosition().x;
+    EXPECT_GT(right ? blastX : -blastX, 0.5f);
     EXPECT_FALSE(snow.IsEmitting());
     rig.Tap("PauseButton");
     rig.RunFor(3);
