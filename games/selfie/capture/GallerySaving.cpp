@@ -8,7 +8,9 @@
 #include "games/selfie/brand/AnalyticBuilder.h"
 #include "games/selfie/camera/DeviceCameraController.h"
 #include "games/selfie/gallery/Collections.h"
+#include "games/selfie/gallery/FacePrompt.h"
 #include "games/selfie/tutorials/TutorialControllers.h"
+#include "platform/animation/Animator.h"
 #include "platform/devices/Gallery.h"
 #include "platform/render/Material.h"
 #include "platform/scene/SceneObject.h"
@@ -21,7 +23,6 @@ namespace Selfie {
 namespace {
 
 constexpr const char* kApp = "ARSelfieApp";
-constexpr float kFlashSeconds = 0.15f;
 
 void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -78,7 +79,7 @@ void SelfieCapture::Describe(engine::Type<SelfieCapture>& type) {
 void SelfieCapture::OnStart() {
     const bool makingAFace = Quillstep::selfieGlobals->currentSelfieMode == Quillstep::SelfieMode::MakeAFace;
     SetShown(m_faceCaptureOval, makingAFace);
-    SetShown(m_facePrompt, makingAFace);
+    if (m_facePrompt) m_facePrompt->object().SetActive(makingAFace);
 }
 
 void SelfieCapture::CaptureSelfie() {
@@ -87,13 +88,7 @@ void SelfieCapture::CaptureSelfie() {
             if (decorator) decorator->Decorate(photo);
         });
     }
-    StartRoutine(Flash());
-}
-
-engine::Routine SelfieCapture::Flash() {
-    SetShown(m_cameraFlash, true);
-    co_await engine::Seconds(kFlashSeconds);
-    SetShown(m_cameraFlash, false);
+    if (m_cameraFlash) m_cameraFlash->SetTrigger("TRIGGER_CAMERA_FLASH");
 }
 
 void SaveFacePhotoVariable::Describe(engine::Type<SaveFacePhotoVariable>& type) {

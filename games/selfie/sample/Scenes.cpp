@@ -65,14 +65,19 @@ Node CameraFeed() {
     return feed;
 }
 
-/// The camera's picture, and the tracker that reads the face in it; gives the picture.
+/// The camera's picture, and the tracker that reads the face in it; gives the picture. The phone's camera gives
+/// pictures 640 pixels along their longer side, half of what the face object's thresholds are set for.
 Node& AddFeedAndTracker(Scene& scene, Node& view) {
     Node& feed = view.Add(CameraFeed());
     scene.Add("Tracking")
         .With(Own("DeviceCameraController"), {{"m_cameraImage", "Feed"}})
         .With(Own("Object3D"), {{"m_currentState", {{"m_variable", "@Tracker"}}},
                                 {"m_trackerActiveState", {{"m_constantValue", "@FaceSeen"}}},
-                                {"m_trackerInactiveState", {{"m_constantValue", "@NoFace"}}}})
+                                {"m_trackerInactiveState", {{"m_constantValue", "@NoFace"}}},
+                                {"mouthOpenThreshold", 17.5},
+                                {"eyeOpenThreshold", 3},
+                                {"mouthOpenHysteresis", 1.5},
+                                {"eyeOpenHysteresis", 0.25}})
         .With(Own("FaceTrackerFeed"), {{"m_cameraController", "Tracking"}});
     return feed;
 }
@@ -1529,6 +1534,12 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
         if (face) {
             keep.Add(ui::RawImage("Preview", 480, 853).At(0, 80));
             view.Add(ui::Box("FaceOval", 420, 560, {1, 1, 1, 0.25f}, 210).At(0, 60));
+            // Across from the brand's badge: who the chosen face slot's face is for.
+            bundle.Add("face_for_0", Tile("🧒", kPink)).Add("face_for_1", Tile("👧", kPurple));
+            capture.Add(ui::Image("FacePrompt", "face_for_0", 110, 110)
+                            .At(280, 540)
+                            .With(Own("FacePrompt"), {{"m_faceImage", "FacePrompt"},
+                                                      {"m_faceSprites", Json::Array({"@face_for_0", "@face_for_1"})}}));
             capture.Add(ui::PictureButton("Shutter", "camera", Call("Capture", "CaptureSelfie"), 160)
                             .At(0, -520)
                             .With(Kit("SetGameStateOnClick"), {{"m_value", {{"m_constantValue", "@Keeping"}}},
@@ -1537,7 +1548,7 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
                 .With(Own("SelfieCapture"), {{"m_cameraController", "Tracking"},
                                              {"m_photoDecorator", "Capture"},
                                              {"m_faceCaptureOval", "FaceOval"},
-                                             {"m_facePrompt", "Prompt"}})
+                                             {"m_facePrompt", "FacePrompt"}})
                 .With(Own("DecoratePhoto"), {{"m_photoImage", "Preview"}, {"m_galleryScene", ScenePath("Gallery")}});
             keep.Add(ui::Button("KeepFace", "Keep my face", Call("Capture", "ConfirmPhoto")).At(0, -520));
         } else {
