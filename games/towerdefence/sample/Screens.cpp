@@ -338,14 +338,15 @@ void AddProtocolButtons(ScreenSet& screens) {
 /// arrow that point.
 void AddTutorial(ScreenSet& screens) {
     constexpr Timing kMessageTiming{.stopFrame = 6, .finishFrame = 12};
-    const TextLook hint{.size = 34, .color = kWhite, .box = {600, 90}};
+    const TextLook hint{.size = 34, .color = kWhite, .box = {500, 90}};
+    // The hint strips stand below the magnifier, at which the lesson points from under it, and clear of the protocol
+    // buttons.
     screens.Add("mcGuiMessagesHint", kMessageTiming)
-        .Panel({0, 380}, {640, 110}, engine::Color{0, 0, 0, 0.6f})
-        .Text("mcGuiTxtTitle", "STR_EMPTY", {0, 380}, hint);
-    // Beside the protocol buttons, which it is about.
+        .Panel({60, 180}, {540, 110}, engine::Color{0, 0, 0, 0.6f})
+        .Text("mcGuiTxtTitle", "STR_EMPTY", {60, 180}, hint);
     screens.Add("mcGuiMessagesHint02", kMessageTiming)
-        .Panel({60, 380}, {540, 110}, engine::Color{0.2f, 0.1f, 0.4f, 0.75f})
-        .Text("mcGuiTxtTitle", "STR_EMPTY", {60, 380}, {.size = 34, .color = kWhite, .box = {500, 90}});
+        .Panel({60, 180}, {540, 110}, engine::Color{0.2f, 0.1f, 0.4f, 0.75f})
+        .Text("mcGuiTxtTitle", "STR_EMPTY", {60, 180}, {.size = 34, .color = kWhite, .box = {500, 90}});
     screens.Add("mcGuiMessageUpgrade", kMessageTiming)
         .Clip("mcGuiPanel", PanelClip(screens, {600, 420}, engine::Color{0, 0, 0, 0.7f}), {0, 0})
         .Image("mcGuiRobot", Emoji("🤖", 140), {0, 100})
@@ -392,13 +393,15 @@ void AddHud(ScreenSet& screens) {
         .Clip("mcGuiScanBar", "hud_scan_bar", {0, 0})
         .Image("mcGuiAlertDanger", Emoji("⚠️", 90), {-280, -540})
         .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {300, 490})
-        .Button("mcGuiBtnZoom", IconFace("🔍", kWhite, 80), {-300, 490})
+        // Where the lesson's finger points up to it.
+        .Button("mcGuiBtnZoom", IconFace("🔍", kWhite, 80), {150, 385})
         .Button("mcGuiAlertEnemy", IconFace("🐞", kWhite, 90), {-280, -420})
         .Button("mcGuiAlertWarningSpawn", IconFace("🕸️", kWhite, 90), {-160, -420})
-        .Content("mcGuiBtnProtocol1", {-290, 330}, {8, 8}, "mcGuiProtocolButton1")
-        .Content("mcGuiBtnProtocol2", {-290, 210}, {8, 8}, "mcGuiProtocolButton2")
-        .Content("mcGuiBtnProtocol3", {-290, 90}, {8, 8}, "mcGuiProtocolButton3")
-        .Content("mcGuiBtnProtocol4", {-290, -30}, {8, 8}, "mcGuiProtocolButton4")
+        // The protocols stand in a column from the top left corner, above the rings of the pads on the left.
+        .Content("mcGuiBtnProtocol1", {-290, 485}, {8, 8}, "mcGuiProtocolButton1")
+        .Content("mcGuiBtnProtocol2", {-290, 370}, {8, 8}, "mcGuiProtocolButton2")
+        .Content("mcGuiBtnProtocol3", {-290, 255}, {8, 8}, "mcGuiProtocolButton3")
+        .Content("mcGuiBtnProtocol4", {-290, 140}, {8, 8}, "mcGuiProtocolButton4")
         .Content("mcGuiBgProtMiddleTarget", {0, 0}, {8, 8}, "mcGuiProtocolVignette")
         .Clip("mcGuiBgProtLowerGradient", "hud_protocol_gradient", {0, -560})
         .Content("mcGuiSheepEffect", {-200, 450})
@@ -438,12 +441,12 @@ void AddHud(ScreenSet& screens) {
     // The cards of a chosen, unconfirmed tower: its name and ratings, or what a sale gives back. They sit below the
     // lessons' hint strip, which asks for the confirming tap meanwhile, and clear of the ring.
     screens.Add("mcGuiMessagesSummary", {.stopFrame = 6, .finishFrame = 12})
-        .Panel({0, 220}, {460, 170}, engine::Color{0, 0, 0, 0.55f})
-        .Text("mcGuiTxtTitle", "STR_EMPTY", {0, 270}, {.size = 36, .color = kWhite, .box = {440, 50}})
-        .Text("mcGuiTxtRate", "STR_PREVIEW_RATE", {-110, 215}, {.size = 26, .color = kWhite, .box = {200, 36}})
-        .Clip("mcGuiSummaryIcon01", "tut_enemy_rating", {100, 215})
-        .Text("mcGuiTxtDamage", "STR_PREVIEW_DAMAGE", {-110, 165}, {.size = 26, .color = kWhite, .box = {200, 36}})
-        .Clip("mcGuiSummaryIcon02", "tut_enemy_rating", {100, 165});
+        .Panel({0, 45}, {460, 150}, engine::Color{0, 0, 0, 0.55f})
+        .Text("mcGuiTxtTitle", "STR_EMPTY", {0, 88}, {.size = 36, .color = kWhite, .box = {440, 50}})
+        .Text("mcGuiTxtRate", "STR_PREVIEW_RATE", {-110, 42}, {.size = 26, .color = kWhite, .box = {200, 36}})
+        .Clip("mcGuiSummaryIcon01", "tut_enemy_rating", {100, 42})
+        .Text("mcGuiTxtDamage", "STR_PREVIEW_DAMAGE", {-110, 2}, {.size = 26, .color = kWhite, .box = {200, 36}})
+        .Clip("mcGuiSummaryIcon02", "tut_enemy_rating", {100, 2});
     // A trophy's banner: its picture (a frame for each trophy) and its line. It plays in, holds, and goes.
     std::vector<Art> trophies;
     for (const char* emoji : {"🐞", "🏅", "🤖", "🚀", "⭐", "♾️"}) trophies.push_back(Emoji(emoji, 120));
@@ -454,9 +457,9 @@ void AddHud(ScreenSet& screens) {
         .Text("mcGuiTxtTitle", "STR_TROPHY_NEW", {60, -245}, {.size = 32, .color = kYellow, .box = {380, 46}})
         .Text("mcGuiTxtDescription", "STR_EMPTY", {60, -300}, {.size = 26, .color = kWhite, .box = {380, 70}});
     screens.Add("mcGuiMessagesSellTower", {.stopFrame = 6, .finishFrame = 12})
-        .Panel({0, 230}, {460, 140}, engine::Color{0, 0, 0, 0.55f})
-        .Text("mcGuiTxtTitle", "STR_EMPTY", {0, 265}, {.size = 36, .color = kWhite, .box = {440, 50}})
-        .Text("mcGuiTxtSale", "STR_EMPTY", {0, 205}, {.size = 32, .color = kYellow, .box = {440, 46}});
+        .Panel({0, 50}, {460, 140}, engine::Color{0, 0, 0, 0.55f})
+        .Text("mcGuiTxtTitle", "STR_EMPTY", {0, 85}, {.size = 36, .color = kWhite, .box = {440, 50}})
+        .Text("mcGuiTxtSale", "STR_EMPTY", {0, 25}, {.size = 32, .color = kYellow, .box = {440, 46}});
     screens.Add("mcGuiTowerButton", kStill)
         .PlainButton("mcGuiBtn", Disc(120, kWhite), kNested + Vec2{0, 0})
         .Image("mcGuiTowerConfirm", Emoji("✅", 50), kNested + Vec2{44, 44})

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "container/Platform.h"
 #include "frameworks/pavo/app/SApplication.h"
@@ -27,6 +30,7 @@
 #include "games/towerdefence/core/World.h"
 #include "games/towerdefence/core/WorldMarkers.h"
 #include "games/towerdefence/data/SaveManager.h"
+#include "games/towerdefence/gui/GuiActionsMenu.h"
 #include "games/towerdefence/gui/GuiGame.h"
 #include "games/towerdefence/gui/GuiProtocolManager.h"
 #include "games/towerdefence/gui/HealthBar.h"
@@ -45,6 +49,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "testing/rig/Rig.h"
@@ -106,6 +111,39 @@ engine::Vec2 ZoomSphereOnScreen(rig::Rig& rig) {
 }
 
 /// Nothing that the card shows covers the words of the label.
+// The lesson's finger stands under the control, its tip on it.
+void ExpectPointingAt(rig::Rig& rig, const char* control) {
+    const engine::Rect finger = rig::Sight::AreaOf(rig.Find("KINETRA_mcTutorialTap/art")).value_or(engine::Rect{});
+    const engine::Rect target = rig::Sight::AreaOf(rig.Find(control)).value_or(engine::Rect{});
+    ASSERT_GT(finger.width * target.width, 0) << "the finger or " << control << " is not shown";
+    const float tipX = finger.x + finger.width / 2;
+    EXPECT_TRUE(tipX > target.x && tipX < target.xMax()) << "the finger is beside " << control;
+    EXPECT_TRUE(finger.Overlaps(target)) << "the finger is apart from " << control;
+}
+
+// The screen areas of what the object and its children draw.
+std::vector<std::pair<std::string, engine::Rect>> ShownAreas(engine::SceneObject& object) {
+    std::vector<std::pair<std::string, engine::Rect>> areas;
+    const std::function<void(const engine::Transform&)> walk = [&](const engine::Transform& node) {
+        engine::SceneObject& part = node.object();
+        if (!rig::Sight::IsShown(part)) return;
+        const engine::Rect area = rig::InkedArea(part);
+        if (part.GetComponent<engine::Graphic>() && area.width * area.height > 0) areas.emplace_back(part.name(), area);
+        for (int child = 0; child < node.ChildCount(); ++child) walk(node.Child(child));
+    };
+    walk(object.transform());
+    return areas;
+}
+
+// Nothing that either control shows covers anything that the other shows.
+void ExpectApart(rig::Rig& rig, const char* one, const char* other) {
+    const auto ones = ShownAreas(rig.Find(one)), others = ShownAreas(rig.Find(other));
+    ASSERT_FALSE(ones.empty() || others.empty()) << one << " or " << other << " is not shown";
+    for (const auto& [name, area] : ones)
+        for (const auto& [otherName, otherArea] : others)
+            EXPECT_FALSE(area.Overlaps(otherArea)) << one << "'s " << name << " covers " << other << "'s " << otherName;
+}
+
 void ExpectClearOf(rig::Rig& rig, const char* card, const char* label) {
     const engine::Rect words = rig::InkedArea(rig.Find(label));
     ASSERT_GT(words.width * words.height, 0) << label << " is not shown";
@@ -166,7 +204,9 @@ TEST(TowerDefence, PlaysFromTheMenuToTheEndOfLevelOne) {
     EXPECT_EQ(rig.TextOf("KINETRA_mcGuiMessagesHint02/mcGuiTxtTitle"), "Tap it again to build it!");
     // The chosen tower's card comes with the hint to confirm it, and leaves the hint's words clear.
     rig.RunFor(0.5f);
+    rig.Screenshot("towerdefence-lesson-confirm");
     ExpectClearOf(rig, "KINETRA_mcGuiMessagesSummary", "KINETRA_mcGuiMessagesHint02/mcGuiTxtTitle");
+    ExpectClearOf(rig, "KINETRA_mcGuiMessagesHint02", "mcGuiBtnZoom");
     rig.Tap("towerLaser");
     rig.RunUntil([&] { return static_cast<bool>(TowerOn("Tower_A_167_459")); }, kPatience);
     EXPECT_EQ(TowerOn("Tower_A_167_459")->Data().type, DataTower::TowerType::FOCUS_LASER);
@@ -190,6 +230,8 @@ TEST(TowerDefence, PlaysFromTheMenuToTheEndOfLevelOne) {
     // next-wave button.
     rig.RunUntil([] { return LevelTutorial().Index() == FirstTutorial::TUT_ZOOM_OUT; }, kPatience);
     rig.RunFor(1.5f);
+    rig.Screenshot("towerdefence-lesson-zoom-out");
+    ExpectPointingAt(rig, "mcGuiBtnZoom");
     rig.Tap("mcGuiBtnZoom");
     rig.RunUntilShown("KINETRA_mcGuiMessageUpgrade/mcGuiTxtDescription", kPatience);
     rig.RunFor(1);
@@ -509,6 +551,38 @@ TEST(TowerDefence, TheBossComesAfterLevelElevensWavesAndEachMinionDefeatedCostsI
     rig.RunUntil([] { return static_cast<bool>(engine::FindComponent<GroundHazard>()); }, kPatience);
     rig.Screenshot("towerdefence-flier");
     EXPECT_EQ(engine::FindComponent<GroundHazard>()->buffId, "buff_flying_speed");
+    // With the protocols up, the ring of the tower on the left pad, seen over the whole field, leaves them clear.
+    rig.RunUntilShown("mcGuiBtnProtocol4", kPatience);
+    rig.RunUntil([] { return !LevelCamera().IsAutomatic(); }, kPatience);
+    if (LevelCamera().CurrentMode() == CameraController::Mode::POINT) rig.Tap("mcGuiBtnZoom");
+    rig.RunUntil([] { return LevelCamera().CurrentMode() == CameraController::Mode::WORLD; }, kPatience);
+    rig.Tap(OnScreen("Tower_A_167_459", {1.8f, 0, -1.8f}));
+    rig.RunUntilShown("towerUpgrade", kPatience);
+    rig.RunFor(0.5f);
+    rig.Screenshot("towerdefence-boss-level-ring");
+    for (const char* choice :
+         {GuiActionsMenu::ID_UPGRADE, GuiActionsMenu::ID_SELL, GuiActionsMenu::ID_MOD1, GuiActionsMenu::ID_MOD2}) {
+        if (!rig.IsShown(choice)) continue;
+        for (const char* protocol :
+             {"mcGuiBtnProtocol1", "mcGuiBtnProtocol2", "mcGuiBtnProtocol3", "mcGuiBtnProtocol4"})
+            ExpectApart(rig, choice, protocol);
+    }
+    // Sold, the pad's build ring opens wider, and leaves them clear too; the tower is built again.
+    rig.Tap("towerSell");
+    rig.Tap("towerSell");
+    rig.RunUntil([] { return !TowerOn("Tower_A_167_459"); }, kPatience);
+    rig.RunFor(0.5f);
+    rig.Tap(OnScreen("Tower_A_167_459"));
+    rig.RunUntilShown("towerBullet", kPatience);
+    rig.RunFor(0.5f);
+    rig.Screenshot("towerdefence-boss-level-build-ring");
+    for (const char* choice : {GuiActionsMenu::ID_BULLET, GuiActionsMenu::ID_BOMB, GuiActionsMenu::ID_LASER})
+        for (const char* protocol :
+             {"mcGuiBtnProtocol1", "mcGuiBtnProtocol2", "mcGuiBtnProtocol3", "mcGuiBtnProtocol4"})
+            ExpectApart(rig, choice, protocol);
+    rig.Tap("towerBullet");
+    rig.Tap("towerBullet");
+    rig.RunUntil([] { return static_cast<bool>(TowerOn("Tower_A_167_459")); }, kPatience);
     // The last wave's walkers gone, the boss comes in, after its cutscene, where no win timer runs.
     rig.RunUntil([&] { return static_cast<bool>(game.CurrentBoss()); }, kPatience);
     const engine::Ref<QMVBoss> boss = game.CurrentBoss();
