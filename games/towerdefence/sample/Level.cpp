@@ -139,12 +139,15 @@ Node Bullet(const std::string& name, engine::Color color, float size) {
     return bullet;
 }
 
-/// An enemy's hit points over it, `height` units up and `width` canvas units wide, in a canvas that lets touches
-/// through to the field.
+/// An enemy's hit points over it, `height` units up and `width` canvas units wide (about as wide as the enemy), in a
+/// canvas that lets touches through to the field.
 void HealthBarOver(Node& enemy, float height, float width) {
-    enemy.Add(ui::WorldCanvas("HealthBar", {width, 48}, 0.03f).At(0, height, 0))
+    constexpr float kBarHeight = 48;  // The track inside stands 14 in from each side.
+    Node bar = ui::Slider("Hp", 1, {}, kRed).Size(width, kBarHeight).Set("Slider", {{"interactable", false}});
+    bar.Child("Range/Handle").Inactive();  // Nobody drags it: the bar alone shows what is left.
+    enemy.Add(ui::WorldCanvas("HealthBar", {width, kBarHeight}, 0.03f).At(0, height, 0))
         .With("CanvasGroup", {{"blocksRaycasts", false}, {"interactable", false}})
-        .Holding({ui::Slider("Hp", 1, {}, kRed).Set("Slider", {{"interactable", false}})});
+        .Holding({std::move(bar)});
 }
 
 // The walkers' navigation areas: the ground's paths, and with them the shortcut that the weaver opens.
@@ -174,7 +177,7 @@ Node Crawler(Bundle& common, const std::string& name, const std::string& face, c
     crawler.Add("HitPosition").At(0, 1, 0);
     Walker(crawler, {{"speed", speed}, {"radius", 0.6f}, {"areaMask", areaMask}});
     TriggerSphere(crawler, 1.1f);
-    HealthBarOver(crawler, 3, 100);
+    HealthBarOver(crawler, 3, 80);
     return crawler;
 }
 
@@ -186,7 +189,7 @@ Node Boss(const char* name) {
     boss.Add(Sphere("Body", kPurple, 6)).At(0, 3, 0);
     boss.Add(WorldSprite("Face", "face_boss")).At(0, 4, -3.2f).Scaled(5);
     boss.Add(WorldSprite("Summon", "fx_summon")).At(0, 9, -1).Scaled(4).Inactive();
-    HealthBarOver(boss, 11, 300);
+    HealthBarOver(boss, 11, 240);
     return boss;
 }
 
@@ -240,7 +243,7 @@ void AddTemplates(Bundle& common) {
     minion.Add("HitPosition").At(0, 1.2f, 0);
     Walker(minion, {{"speed", 3}, {"radius", 0.8f}, {"areaMask", kGroundPaths}});
     TriggerSphere(minion, 1.4f);
-    HealthBarOver(minion, 3.6f, 120);
+    HealthBarOver(minion, 3.6f, 100);
     common.AddTemplate(std::move(minion));
     AddCutsceneModel(common, "Minion", "face_minion", kPurple, 2.2f);
     Clip().Scale({{0, 0}, {0.3f, 1.3f, engine::Ease::OutQuad}, {0.5f, 1}}).AddTo(common, "EnemyTeleport");
