@@ -52,6 +52,35 @@ TEST_P(SelfieScreens, TheSceneModesTraysLieWholeAndApart) {
                                    "CharactersTray", "PictureDone", "PictureBack"});
 }
 
+// Each tray game's start card keeps its texts within it, and the hat games' tutorial captions wrap within the
+// screen, clear of the live score.
+TEST_P(SelfieScreens, TheMicrogamesCardsAndCaptionsLieWhole) {
+    rig.Launch("selfie");
+    rig.RunUntilShown("ToHub");
+    rig.Tap("ToHub");
+    rig.RunUntilShown("Strip");
+    rig.RunFor(1);
+    rig.Tap("Strip");
+    rig.RunUntilShown("TakeASelfie");
+    rig.Tap("TakeASelfie");
+    rig.RunUntilShown("Shutter");
+    for (const std::string game : {"Song", "Flight", "Frog", "Moon", "Sing", "Treat", "Balance", "Sorting"}) {
+        rig.Tap(game + "WearMicrogame");
+        rig.RunUntilShown(game + "PlayMicrogame");
+        rig::ExpectWholeAndApart(
+            rig, {game + "MicrogameTitle", game + "MicrogameSubText", game + "BestScorePanel", game + "PlayMicrogame"});
+    }
+    for (const std::string game : {"Balance", "Sorting"}) {
+        rig.Tap(game + "WearMicrogame");
+        rig.Tap(game + "PlayMicrogame");
+        rig.RunUntilShown(game + "TutorialText");
+        rig::ExpectWholeAndApart(rig, {game + "TutorialText", game + "LiveScore"});
+        rig.Tap(game + "ExitGame");
+        rig.RunUntilShown(game + "PlayMicrogame");
+        rig.Tap(game + "CloseMicrogame");
+    }
+}
+
 // The face photo's long prompt clears the brand's badge.
 TEST_P(SelfieScreens, TheFacePhotoPromptClearsTheBadge) {
     rig.Launch("selfie");
