@@ -1322,7 +1322,7 @@ void AddPictureModes(Bundle& bundle, Scene& scene, Node& view, Node& capture) {
     AddSceneTrays(bundle, scene, tools);
     Node& choice = tools.Add(ui::Group("ChooseBackground"));
     choice.Add(ui::Shade("ChoiceShade", kCream));
-    choice.Add(ui::Title("PicturePrompt", "", 52).At(0, 540));
+    choice.Add(ui::Title("PicturePrompt", "", 52).At(0, 590));  // Over the options' pictures, which reach 540.
     choice.Add(ui::Group("Options").Scaled(0.75f).At(0, 60));
     choice.Add(ui::RoundButton("PrevPicture", "<", Call("PictureSteps", "GoPrevMemeBackground")).At(-300, 60));
     choice.Add(ui::RoundButton("NextPicture", ">", Call("PictureSteps", "GoNextMemeBackground")).At(300, 60));

@@ -33,7 +33,8 @@ TEST_P(SelfieScreens, LieWholeAndApart) {
               "TreatWearMicrogame", "BalanceWearMicrogame", "SortingWearMicrogame", "AccessoryRow"});
 }
 
-// The scene mode's tabs and tray keep clear of its camera and back buttons once a place is chosen.
+// The scene mode's prompt lies above the places to choose from, and its tabs and tray keep clear of its camera and back
+// buttons once a place is chosen.
 TEST_P(SelfieScreens, TheSceneModesTraysLieWholeAndApart) {
     rig.Launch("selfie");
     rig.RunUntilShown("ToHub");
@@ -44,6 +45,10 @@ TEST_P(SelfieScreens, TheSceneModesTraysLieWholeAndApart) {
     rig.RunUntilShown("MakeAScene");
     rig.Tap("MakeAScene");
     rig.RunUntilShown("UsePicture");
+    rig.RunFor(0.5f);
+    rig::ExpectWholeAndApart(rig, {"PicturePrompt", "UsePicture"});
+    EXPECT_FALSE(rig::InkedArea(rig.Find("PicturePrompt")).Overlaps(rig::InkedArea(rig.Find("ScenePark(Clone)"))))
+        << "the place covers the prompt";
     rig.Tap("UsePicture");
     rig.RunUntilShown("CharactersTray");
     rig.RunFor(0.5f);
