@@ -1324,10 +1324,18 @@ void AddPictureModes(Bundle& bundle, Scene& scene, Node& view, Node& capture) {
     chosen.Add(ui::Icon("MemePointer", "face", 80).Inactive());
 
     Node& tools = capture.Add(ui::Group("PictureTools").Inactive());
-    // Under the choice's shade until a place is chosen.
+    // Under the choice's shade until a place is chosen. Stepping back from the choice itself leads to the hub.
     AddSceneTrays(bundle, scene, tools);
+    tools.Add(ui::RoundButton("PictureBack", "<", {}, kOrange)
+                  .At(-290, -560)
+                  .With(Kit("SetGameStateOnBack"), {{"m_stateMeme", {{"m_constantValue", "@Capturing"}}},
+                                                    {"m_target", {{"m_variable", "@PhotoState"}}},
+                                                    {"m_memeManager", "PictureSteps"}}));
     Node& choice = tools.Add(ui::Group("ChooseBackground"));
     choice.Add(ui::Shade("ChoiceShade", kCream));
+    choice.Add(ui::RoundButton("ChoiceBack", "<", {}, kOrange)
+                   .At(-290, -560)
+                   .With(Kit("LoadSceneOnClick"), {{"m_sceneToLoad", ScenePath("Hub")}}));
     choice.Add(ui::Title("PicturePrompt", "", 52).At(0, 590));  // Over the options' pictures, which reach 540.
     choice.Add(ui::Group("Options").Scaled(0.75f).At(0, 60));
     choice.Add(ui::RoundButton("PrevPicture", "<", Call("PictureSteps", "GoPrevMemeBackground")).At(-300, 60));
@@ -1339,11 +1347,6 @@ void AddPictureModes(Bundle& bundle, Scene& scene, Node& view, Node& capture) {
                   .On("Button", "onClick", Call("Capture", "SavePhotoToTexture"))
                   .At(0, -520)
                   .Inactive());
-    tools.Add(ui::RoundButton("PictureBack", "<", {}, kOrange)
-                  .At(-290, -560)
-                  .With(Kit("SetGameStateOnBack"), {{"m_stateMeme", {{"m_constantValue", "@Capturing"}}},
-                                                    {"m_target", {{"m_variable", "@PhotoState"}}},
-                                                    {"m_memeManager", "PictureSteps"}}));
     scene.Add("PictureSteps")
         .With(Own("MemeStateManager"), {{"m_btnConfirmFace", "PictureDone"},
                                         {"m_btnLeftArrow", "PrevPicture"},
