@@ -129,7 +129,7 @@ void CharacterActor::ChangeState(CharacterState next) {
             if (attack) attack->EnterState();
             return;
         case CharacterState::HIT:
-            if (_animator) _animator->SetTrigger(CharacterAnimationParameterConstants::HIT);
+            if (_animator) _animator->SetBool(CharacterAnimationParameterConstants::HIT, true);
             hitLeft = _hitDuration;
             invulnerabilityLeft = _invulnerabilityDuration;
             blinkDelay = _blinkFrameDelay;
