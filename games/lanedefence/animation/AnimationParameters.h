@@ -12,9 +12,9 @@ struct CharacterAnimationParameterConstants {
     static constexpr std::string_view ATTACK = "Attack";          ///< trigger.
     static constexpr std::string_view SPECIAL = "Special";        ///< bool while special, trigger for a frenzy.
     static constexpr std::string_view DEATH = "Death";            ///< bool.
-    static constexpr std::string_view HIT = "Hit";
-    static constexpr std::string_view PEAK = "Peak";  ///< bool: the idle hero peeks along a lane.
-    static constexpr std::string_view INTRO = "Intro";
+    static constexpr std::string_view HIT = "Hit";      ///< bool, which the graph clears as the hit clip is left.
+    static constexpr std::string_view PEAK = "Peak";    ///< bool: the idle hero peeks along a lane.
+    static constexpr std::string_view INTRO = "Intro";  ///< Only the graph reads it.
     static constexpr std::string_view ATTACK_SPEED = "AttackSpeed";        ///< float: 1 plays as drawn.
     static constexpr std::string_view BACKSWING_SPEED = "BackswingSpeed";  ///< float: 1 plays as drawn.
     static constexpr std::string_view IDLE = "Idle";                       ///< bool, read: back in the idle clip.
