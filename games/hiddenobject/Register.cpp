@@ -7,6 +7,7 @@
 #include "games/hiddenobject/screens/GuiManager.h"
 #include "games/hiddenobject/screens/GuiTrail.h"
 #include "games/hiddenobject/screens/PreloadAssets.h"
+#include "platform/storage/StoredRecords.h"
 
 namespace TrvHidden {
 
@@ -23,6 +24,10 @@ void Register(engine::TypeRegistry& types) {
     types.Add<SaveObject, PreloadAssets, Cheats>();
     types.Alias<Cheats>("Korvane.TrvHidden.Game.Demo.Cheats");
     types.Alias<PreloadAssets>("Korvane.TrvHidden.Game.PreloadAssets");
+    engine::StoredRecords::Declare({.name = std::string(SaveManager::SAVE_FILE_NAME), .writeForeign = [] {
+                                        SaveManager::Save(SaveObject(SaveManager::DATA_VERSION + 1),
+                                                          SaveManager::SAVE_FILE_NAME);
+                                    }});
 }
 
 }  // namespace TrvHidden

@@ -28,6 +28,7 @@
 #include "games/selfie/face/FeatureControllers.h"
 #include "games/selfie/face/Object3D.h"
 #include "games/selfie/gallery/Collections.h"
+#include "games/selfie/gallery/FacePrompt.h"
 #include "games/selfie/gallery/GalleryTasks.h"
 #include "games/selfie/meme/FrameSelection.h"
 #include "games/selfie/meme/MemeOptions.h"
@@ -108,7 +109,7 @@ void Selfie::Register(engine::TypeRegistry& types) {
               SetVideoFromVariable>();
     types.Add<DecoratePhoto, SelfieCapture, SaveFacePhotoVariable, SavePhotoToGalleryOnClick,
               SaveTextureToCameraRollOnClick>();
-    types.Add<GallerySlot, GalleryManager, GenCollectionManager, FaceCollectionManager>();
+    types.Add<GallerySlot, GalleryManager, GenCollectionManager, FaceCollectionManager, FacePrompt>();
     types.Add<CreatePhotoFolder, GetCurrentPhotoLocation, GetPhotosFilenames, GetVideoMetadataFilenames,
               DeletePhotoAtIndex, DeleteFileAtLocation, DestroyAllTextures, LoadTextures, CreateTexturesForScrapbook,
               GetPhotosInFolder, DisableIfGalleryEmpty, LoadTexturesForScrapbook>();

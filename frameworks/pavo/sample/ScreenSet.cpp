@@ -196,6 +196,15 @@ void AddButtonClips(ClipFile& file, const std::string& family, const Picture& fa
     file.AddClip(family + "_off").Add("art", face, kDisabled);
 }
 
+void AddGrowingBar(ClipFile& file, const std::string& name, int frames, Vec2 size, Color color) {
+    Layer& bar =
+        file.AddClip(name, frames)
+            .Add("bar", {content::Panel(static_cast<int>(size.x), static_cast<int>(size.y), color, 10), {0, 0.5f}});
+    for (int frame = 0; frame < frames; ++frame)
+        bar.JumpTo(frame, {.at = {-size.x / 2, 0},
+                           .scale = {std::max(0.01f, static_cast<float>(frame) / static_cast<float>(frames - 1)), 1}});
+}
+
 ScreenSet::ScreenSet(Profile profile, const std::string& clipFileId) : game(std::move(profile)) {
     UseClipFile(clipFileId);
     String("STR_EMPTY", "");
@@ -224,6 +233,11 @@ ScreenSketch& ScreenSet::AddLoader(const std::string& name, Timing timing) {
 
 ScreenSet& ScreenSet::String(const std::string& id, const std::string& text) {
     texts.Set(id, game.screens.description.plainStrings ? Json(text) : Json{{"value", text}});
+    return *this;
+}
+
+ScreenSet& ScreenSet::Strings(std::span<const std::pair<const char*, const char*>> table) {
+    for (const auto& [id, text] : table) String(id, text);
     return *this;
 }
 

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <list>
+#include <span>
 #include <string>
+#include <utility>
 
 #include "frameworks/pavo/Profile.h"
 #include "frameworks/pavo/sample/ClipFile.h"
@@ -34,6 +36,9 @@ content::Picture ButtonFace(std::string_view label, engine::Color color = conten
 content::Picture IconFace(std::string_view emoji, engine::Color color = content::kWhite, int size = 96);
 /// The clips of a state button: `family` + "_on", "_over", "_out", "_press" and "_off".
 void AddButtonClips(ClipFile& file, const std::string& family, const content::Picture& face);
+/// A clip of `frames` frames in which a bar grows from its left end, from next to nothing to whole: for a control
+/// that shows a share by the frame it stops at.
+void AddGrowingBar(ClipFile& file, const std::string& name, int frames, engine::Vec2 size, engine::Color color);
 
 /// One screen in the making. Each call adds a control in front of the earlier ones.
 class ScreenSketch {
@@ -138,6 +143,8 @@ public:
     /// With a backdrop, a word and the bar "mcGuiBar".
     ScreenSketch& AddLoader(const std::string& name, Timing timing = {});
     ScreenSet& String(const std::string& id, const std::string& text);
+    /// A table of strings: ids, and their texts.
+    ScreenSet& Strings(std::span<const std::pair<const char*, const char*>> table);
 
     /// The file that screens go into now. Other clips may be added to it.
     ClipFile& clips() { return *current; }

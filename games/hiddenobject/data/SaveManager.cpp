@@ -4,10 +4,10 @@
 #include <stdexcept>
 
 #include "frameworks/pavo/app/AppLog.h"
+#include "frameworks/pavo/app/SaveRecord.h"
 #include "games/hiddenobject/data/DataManager.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/core/Strings.h"
-#include "platform/storage/SaveFile.h"
 
 void Korvane::TrvHidden::Game::Data::SaveObject::Describe(engine::Type<SaveObject>& type) {
     type.Field("dataVersion", &SaveObject::dataVersion)
@@ -95,7 +95,9 @@ int ReadInt(std::string_view text) {
 SaveManager::SaveManager() {
     *current = *this;
     const std::optional<SaveObject> saved = Load(SAVE_FILE_NAME);
-    if (saved && saved->dataVersion == DATA_VERSION && TryLoad(*saved)) return;
+    // A save of another version may be one that a later build reads: it is set aside, never written over.
+    if (saved && Pavo::SaveRecord::IsCurrent(SAVE_FILE_NAME, saved->dataVersion, DATA_VERSION) && TryLoad(*saved))
+        return;
     ResetData();
 }
 
@@ -105,8 +107,9 @@ bool SaveManager::TryLoad(const SaveObject& saved) {
         LoadToDataManager();
         return true;
     } catch (const std::exception& error) {
-        // The file was whole, yet a list in it is not one: start over rather than keep half of it.
+        // The file was whole, yet a list in it is not one: start over rather than keep half of it, and keep the file.
         AppLog::Warn(std::string("Saved data corrupted or out of date. Resetting. ") + error.what());
+        engine::SaveFile::SetAside(SAVE_FILE_NAME, error.what());
         DataManager::Reset();
         return false;
     }
@@ -120,16 +123,14 @@ void SaveManager::Free() {
 }
 
 std::optional<SaveObject> SaveManager::Load(std::string_view fileName) {
-    AppLog::Info("Loading save data");
-    engine::Saved<SaveObject> saved = engine::SaveFile::ReadBinary<SaveObject>(fileName);
-    AppLog::WarnIf(saved.state == engine::SaveState::Damaged, "Saved data corrupted or out of date. Resetting.");
-    if (saved.record) saved.record->FixValues();
-    return saved.record;
+    std::optional<SaveObject> saved =
+        Pavo::SaveRecord::Read<SaveObject>(fileName, "Saved data corrupted or out of date. Resetting.");
+    if (saved) saved->FixValues();
+    return saved;
 }
 
 void SaveManager::Save(const SaveObject& record, std::string_view fileName) {
-    AppLog::Info("Writing save data");
-    engine::SaveFile::WriteBinary(fileName, record);
+    Pavo::SaveRecord::Write(fileName, record);
 }
 
 void SaveManager::SaveNow() {

@@ -18,15 +18,6 @@ const TextLook kTitle{.size = 56, .color = kInk, .box = {900, 80}};
 constexpr Vec2 kNested{-640, 360};
 const TextLook kLabel{.size = 30, .color = kInk, .box = {420, 48}};
 
-/// A bar that grows from its left end over `frames` frames.
-void AddBar(ClipFile& clips, const std::string& name, int frames, Vec2 size, engine::Color color) {
-    Layer& bar = clips.AddClip(name, frames)
-                     .Add("bar", {Panel(static_cast<int>(size.x), static_cast<int>(size.y), color, 10), {0, 0.5f}});
-    for (int frame = 0; frame < frames; ++frame)
-        bar.JumpTo(frame, {.at = {-size.x / 2, 0},
-                           .scale = {std::max(0.01f, static_cast<float>(frame) / static_cast<float>(frames - 1)), 1}});
-}
-
 void AddTransitions(ScreenSet& screens) {
     ClipFile& clips = screens.clips();
     const std::pair<const char*, bool> fades[] = {
@@ -131,7 +122,7 @@ void AddMenu(SampleGame& sample) {
 
 void AddMetamap(SampleGame& sample) {
     ScreenSet& screens = sample.screens;
-    AddBar(screens.clips(), "metamap_progress", kBarFrames, {360, 26}, kGreen);
+    AddGrowingBar(screens.clips(), "metamap_progress", kBarFrames, {360, 26}, kGreen);
     ScreenSketch& map = screens.Add("mcGuiMetamap", kMenuTiming);
     map.Image("mcGuiBg", Backdrop(kInk, kBlue, 1600, 900))
         .Image("mcContentWorld", Picture(400, 440).Ellipse({0, -200}, {380, 50}, engine::Color{0, 0, 0, 0.25f}),
@@ -201,7 +192,7 @@ void AddHud(SampleGame& sample) {
     screens.Add("mcGuiContentMinigamePanel", {.stopFrame = 1, .finishFrame = 0})
         .Panel(kNested + Vec2{0, -290}, {160, 680}, engine::Color{1, 1, 1, 0.85f})
         .Content("mcGuiSlider", kNested + Vec2{0, 0});
-    AddBar(clips, "minigame_time", 50, {420, 30}, kOrange);
+    AddGrowingBar(clips, "minigame_time", 50, {420, 30}, kOrange);
     screens.Add("mcGuiContentHudTime", {.stopFrame = 1, .finishFrame = 0})
         .Panel(kNested + Vec2{0, 0}, {520, 80}, kCream)
         .Image("mcGuiClock", Emoji("⏰", 56), kNested + Vec2{-220, 0})
@@ -277,7 +268,7 @@ void AddChecklist(ScreenSet& screens) {
 }
 
 void AddResults(ScreenSet& screens) {
-    AddBar(screens.clips(), "results_bar", kBarFrames, {460, 34}, kGreen);
+    AddGrowingBar(screens.clips(), "results_bar", kBarFrames, {460, 34}, kGreen);
     screens.AddPopup("mcGuiPopupsEndLevel", {760, 560}, kMenuTiming)
         .Text("mcGuiTxtTitle", "Well done!", {0, 210}, kTitle)
         .Image("mcIconHidden", Emoji("⭐", 56), {-200, 110})
@@ -326,7 +317,7 @@ void AddStrings(ScreenSet& screens) {
         {"STR_REP_CHECKLIST_COUNT", "x99"},
         {"STR_REP_ACHIEVEMENT_LOCKED", "Still to earn"},
     };
-    for (const auto& [id, text] : texts) screens.String(id, text);
+    screens.Strings(texts);
     const char* help[] = {"Find what the list shows",    "Drag to look around",    "Pinch to look closer",
                           "Stars are hidden everywhere", "Friends need your help", "Travel to new places"};
     for (int page = 1; page <= 6; ++page) screens.String("STR_REP_HELP_PAGE_" + std::to_string(page), help[page - 1]);

@@ -1,7 +1,7 @@
 #include "games/hiddenobject/screens/GuiLoader.h"
 
 #include "frameworks/pavo/app/SApplication.h"
-#include "frameworks/pavo/bundles/AssetBundleManager.h"
+#include "frameworks/pavo/bundles/AssetBundleLoadOperation.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/bundles/BundleNames.h"
 #include "frameworks/pavo/display/DisplayObject.h"
@@ -13,7 +13,6 @@
 #include "games/hiddenobject/screens/GuiManager.h"
 #include "platform/core/Strings.h"
 #include "platform/render/Camera.h"
-#include "platform/scene/Scenes.h"
 
 namespace TrvHidden {
 namespace {
@@ -42,25 +41,9 @@ GuiLoader::GuiLoader(std::string clipName, std::string nextScreen, std::vector<A
 
 void GuiLoader::OnCreate() {
     SLoaderScreen::OnCreate();
-    m_countABItemsToLoad = static_cast<int>(m_items.size());
-    StartRequests();
+    m_loadOperations.Start(m_items);
     if (ExistsControl("mcGuiWorld")) ShowGlobe();
     if (ExistsControl("mcGuiBar")) SetControlVisible("mcGuiBar", false);
-}
-
-void GuiLoader::StartRequests() {
-    for (const ABLoadItem& item : m_items) {
-        if (item.assetBundle.empty()) {
-            SApplication::Error("GuiLoader:: AssetBundle name isn't valid");
-            continue;
-        }
-        if (item.sceneName.empty()) {
-            m_loadOperations.push_back(AssetBundleManager::LoadAssetAsync(item.assetBundle, "Test"));
-            continue;
-        }
-        m_loadOperations.push_back(AssetBundleManager::LoadLevelAsync(item.assetBundle, item.sceneName, true));
-        if (item.isMainScene) m_sceneToActivate = item.sceneName;
-    }
 }
 
 void GuiLoader::ShowGlobe() {
@@ -82,10 +65,10 @@ void GuiLoader::Update(float dt) {
             if (Files().hasLoadedUrls()) m_stateLoad = ST_LOADING_ASSETS;
             break;
         case ST_LOADING_ASSETS:
-            if (m_countABItemsToLoad > 0) {
+            if (m_loadOperations.count() > 0) {
                 SetPercentLoaded(GetProgress() * kBundleShare);
-                std::erase_if(m_loadOperations, [](const Operation& operation) { return operation->IsDone(); });
-                if (!m_loadOperations.empty()) break;
+                std::erase_if(m_loadOperations.running, [](const auto& load) { return load.operation->IsDone(); });
+                if (!m_loadOperations.running.empty()) break;
             }
             if (!m_kinetraBundlesToLoad.empty()) {
                 Files().LoadAssets(m_kinetraBundlesToLoad);
@@ -98,10 +81,7 @@ void GuiLoader::Update(float dt) {
             SetPercentLoaded(kBundleShare + Files().GetFactorProgress() * (100 - kBundleShare));
             if (!FilesCompleted()) break;
             m_stateLoad = ST_ASSETS_LOADED;
-            if (m_sceneToActivate) {
-                if (const engine::Ref<engine::Scene> scene = engine::Scenes::Find(*m_sceneToActivate))
-                    engine::Scenes::SetActive(*scene);
-            }
+            m_loadOperations.ActivateMainScene();
             break;
         case ST_ASSETS_LOADED:
             SetPercentLoaded(100);
@@ -126,22 +106,14 @@ void GuiLoader::OnFinishTransition(GuiEffect&) {
     SApplication::guiManager()->GotoScreen(GuiManager::SC_GAME);
 }
 
-float GuiLoader::GetProgress() const {
-    if (m_stateLoad != ST_LOADING_ASSETS || m_countABItemsToLoad == 0) return 0;
-    const auto total = static_cast<float>(m_countABItemsToLoad);
-    float running = 0;
-    for (const Operation& operation : m_loadOperations) running += operation->GetProgress();
-    const auto left = static_cast<float>(m_loadOperations.size());
-    const float mean = m_loadOperations.empty() ? 0 : running / left;
-    return (total - left) / total + mean / total;
-}
+float GuiLoader::GetProgress() const { return m_stateLoad == ST_LOADING_ASSETS ? m_loadOperations.Progress() : 0; }
 
 void GuiLoader::SetPercentLoaded(float percent) {
     if (!controls().empty()) SApplication::Info("GuiLoader::SetPercentLoaded [" + engine::Strings::Of(percent) + "% ]");
 }
 
 void GuiLoader::Free() {
-    m_loadOperations.clear();
+    m_loadOperations.Clear();
     m_items.clear();
     if (world) world->Free();
     world = nullptr;

@@ -1,26 +1,19 @@
 #pragma once
 
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "frameworks/pavo/loading/BundleLoads.h"
 #include "frameworks/pavo/loading/SLoaderScreen.h"
 
 namespace Pavo {
-class AssetBundleLoadOperation;
 class DisplayObject3D;
 class GuiEffect;
 }  // namespace Pavo
 
 namespace TrvHidden {
 
-/// One bundle that a loader waits for: with a scene name, that scene is added from it.
-struct ABLoadItem {
-    std::string assetBundle;
-    std::string sceneName{};
-    bool isMainScene = false;  ///< The scene becomes the active one when loading ends.
-};
+using ABLoadItem = Pavo::BundleLoadItem;
 
 /// The loading screen: it waits for its bundles, then for its content groups, rests for some frames and moves on.
 /// The way into a level passes through the normal transition. With a control "mcGuiWorld" it shows the turning globe.
@@ -46,10 +39,7 @@ public:
     int stateLoad() const { return m_stateLoad; }
 
 private:
-    using Operation = std::shared_ptr<Pavo::AssetBundleLoadOperation>;
-
     void OnCreate() override;
-    void StartRequests();
     void ShowGlobe();
     void OnFinishTransition(Pavo::GuiEffect& effect);
 
@@ -57,9 +47,7 @@ private:
     Groups m_kinetraBundlesToLoad;
     int m_stateLoad = ST_WAITING_URLS;
     int m_waitFrames = 0;
-    int m_countABItemsToLoad = 0;
-    std::optional<std::string> m_sceneToActivate;
-    std::vector<Operation> m_loadOperations;
+    Pavo::BundleLoads m_loadOperations;  ///< With the count of requests and the scene to activate.
     engine::Owned<Pavo::DisplayObject3D> world;
 };
 

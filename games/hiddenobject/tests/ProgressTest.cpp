@@ -168,12 +168,29 @@ TEST_F(Saving, StartsOverFromAnOlderVersionOrADamagedFile) {
         EXPECT_EQ(Stored().dataVersion, SaveManager::DATA_VERSION);
         save.Free();
     }
+    // A later build may read the old one: it is kept beside the fresh one.
+    const std::optional<SaveObject> kept = SaveManager::Load(std::string(SaveManager::SAVE_FILE_NAME) + ".damaged");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->dataVersion, 3);
+    EXPECT_EQ(kept->levelProgress, "0-1;1-5;0");
 
     engine::SaveFile::WriteBytes(SaveManager::SAVE_FILE_NAME, engine::AsBytes("not a save"));
     SaveManager save;
     EXPECT_TRUE(engine.log.Has("Saved data corrupted or out of date. Resetting."));
     EXPECT_EQ(Stored().dataVersion, SaveManager::DATA_VERSION);
     EXPECT_TRUE(progress.showTutorial);
+}
+
+TEST_F(Saving, SetsAsideAFileWhoseListsCannotBeRead) {
+    SaveObject broken(SaveManager::DATA_VERSION);
+    broken.levelProgress = "1;5;0";  // No positions.
+    SaveManager::Save(broken, SaveManager::SAVE_FILE_NAME);
+    DataManager::Reset();
+    SaveManager save;
+    EXPECT_EQ(Stored().levelProgress, "");
+    const std::optional<SaveObject> kept = SaveManager::Load(std::string(SaveManager::SAVE_FILE_NAME) + ".damaged");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->levelProgress, "1;5;0");
 }
 
 TEST_F(Saving, LeavesTheOldFileWholeWhenAWriteFails) {

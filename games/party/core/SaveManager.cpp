@@ -1,6 +1,7 @@
 #include "games/party/core/SaveManager.h"
 
 #include "frameworks/pavo/app/AppLog.h"
+#include "frameworks/pavo/app/SaveRecord.h"
 #include "frameworks/pavo/util/Common.h"
 #include "games/party/core/GameData.h"
 #include "games/party/core/Global.h"
@@ -103,17 +104,10 @@ void SaveManager::Free() {
 }
 
 std::optional<SaveObject> SaveManager::Load(std::string_view fileName) {
-    AppLog::Info("Loading save data");
-    const engine::Saved<SaveObject> saved = engine::SaveFile::ReadBinary<SaveObject>(fileName);
-    AppLog::WarnIf(saved.state == engine::SaveState::Damaged, "Saved data corrupted or out of date. Resetting.");
-    return saved.record;
+    return Pavo::SaveRecord::Read<SaveObject>(fileName, "Saved data corrupted or out of date. Resetting.");
 }
 
-void SaveManager::Save(SaveObject& data, std::string_view fileName) {
-    AppLog::Info("Writing save data");
-    // The engine writes a new file beside the old one and renames it, so a write cut short loses nothing.
-    engine::SaveFile::WriteBinary(fileName, data);
-}
+void SaveManager::Save(SaveObject& data, std::string_view fileName) { Pavo::SaveRecord::Write(fileName, data); }
 
 void SaveManager::Load() {
     std::optional<SaveObject> loaded = Load(SAVE_FILE_NAME);

@@ -1,13 +1,12 @@
 #include "games/party/gui/GuiLoader.h"
 
 #include "frameworks/pavo/app/SApplication.h"
-#include "frameworks/pavo/bundles/AssetBundleManager.h"
+#include "frameworks/pavo/bundles/AssetBundleLoadOperation.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/loading/SFileLoader.h"
 #include "frameworks/pavo/loading/SLoaderManager.h"
 #include "games/party/core/Global.h"
 #include "platform/core/Strings.h"
-#include "platform/scene/Scenes.h"
 
 namespace QEL::Gui {
 namespace {
@@ -38,21 +37,8 @@ void GuiLoader::OnCreate() {
             std::ranges::any_of(m_items, [&](const LoadItem& item) { return item.assetBundle == bundle; });
         if (!bundle.empty() && !listed) m_items.push_back({bundle});
     }
-    m_countItemsToLoad = static_cast<int>(m_items.size());
     SetPercentLoaded(0);
-    for (const LoadItem& item : m_items) {
-        if (item.assetBundle.empty()) {
-            SApplication::Error("GuiLoader:: AssetBundle name isn't valid");
-            continue;
-        }
-        if (!item.sceneName.empty() && item.isMainScene) m_sceneToActivate = item.sceneName;
-        m_loadOperations.push_back({item, Start(item)});
-    }
-}
-
-std::shared_ptr<AssetBundleLoadOperation> GuiLoader::Start(const LoadItem& item) {
-    if (item.sceneName.empty()) return AssetBundleManager::LoadAssetAsync(item.assetBundle, "Test");
-    return AssetBundleManager::LoadLevelAsync(item.assetBundle, item.sceneName, true);
+    m_loadOperations.Start(m_items);
 }
 
 void GuiLoader::SetPercentLoaded(float value) {
@@ -62,17 +48,10 @@ void GuiLoader::SetPercentLoaded(float value) {
         SetControlTextReplace("mcGuiLoading", "STR_LOADING_PERCENT", "N", static_cast<int>(value));
 }
 
-float GuiLoader::GetProgress() const {
-    if (m_stateLoad != ST_LOADING_ASSETS || m_countItemsToLoad == 0) return 0;
-    const auto total = static_cast<float>(m_countItemsToLoad);
-    const auto left = static_cast<float>(m_loadOperations.size());
-    float running = 0;
-    for (const Running& load : m_loadOperations) running += load.operation->GetProgress();
-    return (total - left) / total + (m_loadOperations.empty() ? 0 : running / left / total);
-}
+float GuiLoader::GetProgress() const { return m_stateLoad == ST_LOADING_ASSETS ? m_loadOperations.Progress() : 0; }
 
 bool GuiLoader::RetryFailed() {
-    for (Running& load : m_loadOperations) {
+    for (BundleLoads::Running& load : m_loadOperations.running) {
         if (!load.operation->IsFailed()) continue;
         const std::string what = load.item.sceneName.empty() ? load.item.assetBundle : load.item.sceneName;
         SApplication::Error("GuiLoader: could not load '" + what + "': " + load.operation->error());
@@ -81,7 +60,7 @@ bool GuiLoader::RetryFailed() {
             return false;
         }
         ++load.retries;
-        load.operation = Start(load.item);
+        load.operation = load.item.Start();
     }
     return true;
 }
@@ -95,25 +74,19 @@ void GuiLoader::GiveUp(const std::string& what) {
         return;
     }
     m_stateLoad = ST_FAILED;
-    m_loadOperations.clear();
+    m_loadOperations.Clear();
     if (ExistsControl("mcGuiLoading")) SetControlText("mcGuiLoading", "STR_LOADING_ERROR");
 }
 
 void GuiLoader::LoadKinetraBundles() {
     if (m_kinetraBundlesToLoad.empty() || Files().CheckBundlesLoaded(m_kinetraBundlesToLoad)) {
         m_stateLoad = ST_ASSETS_LOADED;
-        if (m_sceneToActivate) SApplication::Log(*m_sceneToActivate);
-        ActivateScene();
+        if (const auto& scene = m_loadOperations.sceneToActivate()) SApplication::Log(*scene);
+        m_loadOperations.ActivateMainScene();
         return;
     }
     Files().LoadAssets(m_kinetraBundlesToLoad);
     m_stateLoad = ST_LOADING_KINETRA_ASSETS;
-}
-
-void GuiLoader::ActivateScene() {
-    if (!m_sceneToActivate) return;
-    if (const engine::Ref<engine::Scene> scene = engine::Scenes::Find(*m_sceneToActivate))
-        engine::Scenes::SetActive(*scene);
 }
 
 void GuiLoader::Update(float dt) {
@@ -122,13 +95,13 @@ void GuiLoader::Update(float dt) {
             if (Files().hasLoadedUrls()) m_stateLoad = ST_LOADING_ASSETS;
             break;
         case ST_LOADING_ASSETS:
-            if (m_countItemsToLoad > 0) {
+            if (m_loadOperations.count() > 0) {
                 SetPercentLoaded(GetProgress() * kBundleShare);
                 if (!RetryFailed()) return;
-                std::erase_if(m_loadOperations, [](const Running& load) {
+                std::erase_if(m_loadOperations.running, [](const BundleLoads::Running& load) {
                     return load.operation->IsDone() && !load.operation->IsFailed();
                 });
-                if (!m_loadOperations.empty()) break;
+                if (!m_loadOperations.running.empty()) break;
             }
             LoadKinetraBundles();
             break;
@@ -136,7 +109,7 @@ void GuiLoader::Update(float dt) {
             SetPercentLoaded(kBundleShare + Files().GetFactorProgress() * (100 - kBundleShare));
             if (!FilesDone()) break;
             m_stateLoad = ST_ASSETS_LOADED;
-            ActivateScene();
+            m_loadOperations.ActivateMainScene();
             break;
         case ST_ASSETS_LOADED:
             SetPercentLoaded(100);
@@ -155,7 +128,7 @@ void GuiLoader::Update(float dt) {
 }
 
 void GuiLoader::Free() {
-    m_loadOperations.clear();
+    m_loadOperations.Clear();
     m_kinetraBundlesToLoad.clear();
     SLoaderScreen::Free();
 }

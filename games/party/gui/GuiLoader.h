@@ -1,16 +1,11 @@
 #pragma once
 
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "frameworks/pavo/loading/BundleLoads.h"
 #include "frameworks/pavo/loading/SLoaderScreen.h"
 #include "games/party/gui/GuiManager.h"
-
-namespace Pavo {
-class AssetBundleLoadOperation;
-}
 
 namespace QEL::Gui {
 
@@ -42,26 +37,16 @@ public:
     int stateLoad() const { return m_stateLoad; }
 
 private:
-    struct Running {
-        LoadItem item;
-        std::shared_ptr<Pavo::AssetBundleLoadOperation> operation;
-        int retries = 0;
-    };
-
     void OnCreate() override;
-    static std::shared_ptr<Pavo::AssetBundleLoadOperation> Start(const LoadItem& item);
     /// False once it has given up on an operation; then the loader has left or stopped.
     bool RetryFailed();
     void GiveUp(const std::string& what);
-    void ActivateScene();
 
     std::vector<LoadItem> m_items;
     Groups m_kinetraBundlesToLoad;
     int m_stateLoad = ST_WAITING_URLS;
     int m_waitFrames = 0;
-    int m_countItemsToLoad = 0;
-    std::optional<std::string> m_sceneToActivate;
-    std::vector<Running> m_loadOperations;
+    Pavo::BundleLoads m_loadOperations;  ///< With the count of items and the scene to activate.
 };
 
 }  // namespace QEL::Gui

@@ -3,16 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "frameworks/pavo/loading/BundleLoads.h"
 #include "frameworks/pavo/screens/SScreenManager.h"
 
 namespace QEL::Gui {
 
-/// One bundle that a loader screen waits for; with a scene name, that scene is added from it.
-struct LoadItem {
-    std::string assetBundle;
-    std::string sceneName{};
-    bool isMainScene = false;  ///< The scene becomes the active one when loading ends.
-};
+using LoadItem = Pavo::BundleLoadItem;
 
 /// The party game's router. A screen whose bundles, scene or content groups are missing gets a loader first, which
 /// comes back to the same id; leaving a game, or the character selection for a match, unloads on the way. It makes

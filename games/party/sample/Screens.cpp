@@ -1159,7 +1159,7 @@ void AddStrings(ScreenSet& screens) {
         {"STR_REP_GEMS_LOSE", "-N gems"},
         {"STR_MESSAGE_MINIGAME_ROUND", "Minigame #"},
     };
-    for (const auto& [id, text] : texts) screens.String(id, text);
+    screens.Strings(texts);
     for (std::size_t i = 0; i < kCharacters.size(); ++i)
         screens.String("STR_REP_CHARACTER_NAME_" + std::to_string(i + 1), kCharacters[i].name);
     const char* items[] = {"Double die", "Triple die", "Teleport", "All in", "Thief"};

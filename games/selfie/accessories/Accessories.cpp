@@ -112,7 +112,7 @@ void ActiveAccessoryManager::MovePartsToSharedObjects(engine::SceneObject& insta
         }
         const int number = NumberOf(part->object());
         worn.RecordMovedPart(number, NumberOf(instance));
-        partOwners[number] = NumberOf(instance);
+        reparentedAccessories[number] = NumberOf(instance);
         Variables::SetGameObjectParent::ReparentGameObject(part->object(), shared->transform(), false);
     }
 }
@@ -166,9 +166,9 @@ void ActiveAccessoryManager::Remove(const std::vector<int>& leaving) {
     // Every moved part goes back under its owner, keeping its place in the world, and so goes with it.
     for (const int part : worn.PartsLeaving(leaving)) {
         const engine::Ref<engine::SceneObject> moved = Numbered(part);
-        const engine::Ref<engine::SceneObject> owner = Numbered(partOwners.at(part));
+        const engine::Ref<engine::SceneObject> owner = Numbered(reparentedAccessories.at(part));
         if (moved && owner) moved->transform().SetParent(owner->transform(), engine::Keep::World);
-        partOwners.erase(part);
+        reparentedAccessories.erase(part);
     }
     for (const int number : leaving) engine::Destroy(Numbered(number));
 }
@@ -250,15 +250,21 @@ void AccessoryButton::Describe(engine::Type<AccessoryButton>& type) {
 }
 
 void AccessoryButton::Initialize() {
+    if (!data) return;
     for (const engine::Ref<engine::Image>& image : m_images) {
         if (image) image->sprite = data->Icon();
     }
     SetMinigameTrigger();
 }
 
-void AccessoryButton::OnClick() { manager->SetActiveAccessory(*data, *prefab, engine::Ref<AccessoryButton>(*this)); }
+// A button that its tray could not fill (no manager in the scene, say) does nothing when tapped.
+void AccessoryButton::OnClick() {
+    if (manager && data && prefab) manager->SetActiveAccessory(*data, *prefab, engine::Ref<AccessoryButton>(*this));
+}
 
-void AccessoryButton::OnUnClick() { manager->DeactivateCurrentAccessory(nullptr, *this); }
+void AccessoryButton::OnUnClick() {
+    if (manager) manager->DeactivateCurrentAccessory(nullptr, *this);
+}
 
 void AccessoryButton::Select() {
     SetActive(m_unselectedBtn, false);

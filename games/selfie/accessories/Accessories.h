@@ -122,7 +122,7 @@ private:
     std::vector<engine::Ref<engine::SceneObject>> Accessories;
     WornAccessories worn;
     std::vector<engine::Ref<engine::SceneObject>> numbered;  ///< Instances and moved parts, by number less 1.
-    std::map<int, int> partOwners;                           ///< Moved part to the instance it came from.
+    std::map<int, int> reparentedAccessories;                ///< Moved part to the instance it came from.
     std::vector<engine::Ref<AccessoryData>> dataNumbers;
 };
 

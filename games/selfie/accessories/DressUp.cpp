@@ -1,5 +1,8 @@
 #include "games/selfie/accessories/DressUp.h"
 
+#include <string>
+
+#include "container/Debug.h"
 #include "games/selfie/microgames/TorviMicrogame.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
@@ -122,7 +125,10 @@ void Dressmorph_Accessory::Copy(Dressmorph_Char& onto) const {
 }
 
 void Dressmorph_Accessory::UpdateHair(int index, bool value) {
-    m_activeHairAccessories.at(static_cast<std::size_t>(index)) = value;
+    // A hair piece of a brand's bundle may name a flag that the face does not have.
+    if (index < 0 || index >= static_cast<int>(m_activeHairAccessories.size()))
+        return Debug::LogError("No hair flag " + std::to_string(index) + " on " + object().name());
+    m_activeHairAccessories[static_cast<std::size_t>(index)] = value;
     UpdateChar();
 }
 

@@ -8,6 +8,9 @@
 #include "games/selfie/brand/AnalyticBuilder.h"
 #include "games/selfie/camera/DeviceCameraController.h"
 #include "games/selfie/gallery/Collections.h"
+#include "games/selfie/gallery/FacePrompt.h"
+#include "games/selfie/tutorials/TutorialControllers.h"
+#include "platform/animation/Animator.h"
 #include "platform/devices/Gallery.h"
 #include "platform/render/Material.h"
 #include "platform/scene/SceneObject.h"
@@ -20,7 +23,6 @@ namespace Selfie {
 namespace {
 
 constexpr const char* kApp = "ARSelfieApp";
-constexpr float kFlashSeconds = 0.15f;
 
 void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -33,8 +35,13 @@ void LoadScene(const std::string& scene) { Quillstep::LoadNextScene(Quillstep::A
 void DecoratePhoto::Describe(engine::Type<DecoratePhoto>& type) {
     type.Field("m_photoImage", &DecoratePhoto::m_photoImage)
         .Field("m_photoMaterial", &DecoratePhoto::m_photoMaterial)
+        .Field("m_tutorialController", &DecoratePhoto::m_tutorialController)
         .Field("m_galleryScene", &DecoratePhoto::m_galleryScene)
         .Method("ConfirmPhoto", &DecoratePhoto::ConfirmPhoto);
+}
+
+void DecoratePhoto::OnEnable() {
+    if (m_tutorialController) m_tutorialController->EnterDecoratingState();
 }
 
 void DecoratePhoto::Decorate(const engine::Ref<engine::Texture>& photo) {
@@ -72,7 +79,7 @@ void SelfieCapture::Describe(engine::Type<SelfieCapture>& type) {
 void SelfieCapture::OnStart() {
     const bool makingAFace = Quillstep::selfieGlobals->currentSelfieMode == Quillstep::SelfieMode::MakeAFace;
     SetShown(m_faceCaptureOval, makingAFace);
-    SetShown(m_facePrompt, makingAFace);
+    if (m_facePrompt) m_facePrompt->object().SetActive(makingAFace);
 }
 
 void SelfieCapture::CaptureSelfie() {
@@ -81,13 +88,7 @@ void SelfieCapture::CaptureSelfie() {
             if (decorator) decorator->Decorate(photo);
         });
     }
-    StartRoutine(Flash());
-}
-
-engine::Routine SelfieCapture::Flash() {
-    SetShown(m_cameraFlash, true);
-    co_await engine::Seconds(kFlashSeconds);
-    SetShown(m_cameraFlash, false);
+    if (m_cameraFlash) m_cameraFlash->SetTrigger("TRIGGER_CAMERA_FLASH");
 }
 
 void SaveFacePhotoVariable::Describe(engine::Type<SaveFacePhotoVariable>& type) {

@@ -4,6 +4,7 @@
 #include "platform/scene/Component.h"
 
 namespace engine {
+class Animator;
 class Button;
 class RawImage;
 }  // namespace engine
@@ -11,6 +12,8 @@ class RawImage;
 namespace Selfie {
 
 class DeviceCameraController;
+class FacePrompt;
+class TutorialController_AccessoryCrafting;
 
 /// Shows a captured face for the child to keep, and keeps it in the face collection's current page and slot.
 class DecoratePhoto final : public engine::Component {
@@ -21,18 +24,22 @@ public:
     /// Saves the face and opens the gallery; a face that could not be written leaves the child here.
     void ConfirmPhoto();
 
-    engine::Ref<engine::RawImage> m_photoImage;     ///< May be absent.
-    engine::Ref<engine::Material> m_photoMaterial;  ///< May be absent.
+    engine::Ref<engine::RawImage> m_photoImage;                              ///< May be absent.
+    engine::Ref<engine::Material> m_photoMaterial;                           ///< May be absent.
+    engine::Ref<TutorialController_AccessoryCrafting> m_tutorialController;  ///< May be absent: no tutorials then.
     std::string m_galleryScene = "Gallery";
 
 private:
+    /// Shown, it starts the tutorials of decorating.
+    void OnEnable() override;
     void OnDestroy() override;
 
     engine::Ref<engine::Texture> m_photoTexture;
     engine::Ref<engine::Texture> m_savedPhoto;  ///< The face written last, which a second tap does not write again.
 };
 
-/// The face-making mode's capture: a mirrored still of the camera, handed to the decorator, with a flash.
+/// The face-making mode's capture: a mirrored still of the camera, handed to the decorator, with a flash. The oval and
+/// the face prompt show only while a face is made.
 class SelfieCapture final : public engine::Component {
 public:
     static void Describe(engine::Type<SelfieCapture>& type);
@@ -40,14 +47,13 @@ public:
     void CaptureSelfie();
 
     engine::Ref<DeviceCameraController> m_cameraController;
-    engine::Ref<engine::SceneObject> m_cameraFlash;  ///< Shown briefly; may be absent.
+    engine::Ref<engine::Animator> m_cameraFlash;  ///< Of the flash over the screen; may be absent.
     engine::Ref<DecoratePhoto> m_photoDecorator;
     engine::Ref<engine::SceneObject> m_faceCaptureOval;
-    engine::Ref<engine::SceneObject> m_facePrompt;
+    engine::Ref<FacePrompt> m_facePrompt;
 
 private:
     void OnStart() override;
-    engine::Routine Flash();
 };
 
 /// Keeps the face picture in the current page and slot of the face collection, and opens the gallery.

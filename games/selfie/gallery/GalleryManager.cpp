@@ -8,6 +8,7 @@
 #include "frameworks/appshell/flow/SceneFlow.h"
 #include "frameworks/appshell/saves/MediaFiles.h"
 #include "games/selfie/gallery/Collections.h"
+#include "games/selfie/tutorials/TutorialControllers.h"
 #include "platform/devices/Gallery.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Files.h"
@@ -88,6 +89,7 @@ void GallerySlot::OnClick() {
 
 void GalleryManager::Describe(engine::Type<GalleryManager>& type) {
     type.Field("m_generalScene", &GalleryManager::m_generalScene)
+        .Field("m_galleryTutorialController", &GalleryManager::m_galleryTutorialController)
         .Field("m_backButton", &GalleryManager::m_backButton)
         .Field("m_galleryZoom", &GalleryManager::m_galleryZoom)
         .Field("m_zoomedImage", &GalleryManager::m_zoomedImage)
@@ -198,7 +200,13 @@ void GalleryManager::DropZoomedImage() {
 void GalleryManager::ShowZoomedImage(bool isActive) {
     SetShown(m_galleryZoom, isActive);
     SetShown(m_backButton, !isActive);
-    if (!isActive) return;
+    if (isActive) ShowSelectedImage();
+    if (!m_galleryTutorialController) return;
+    if (isActive) return m_galleryTutorialController->PlaySelectedPhotoTutorials();
+    m_galleryTutorialController->PlayMainGalleryTutorials();
+}
+
+void GalleryManager::ShowSelectedImage() {
     if (!SelectedImagePathNotEmpty()) return;
     DropZoomedImage();
     m_zoomedImageTexture = Quillstep::ARSaveUtility::LoadTextureFromFile(m_selectedImagePath);

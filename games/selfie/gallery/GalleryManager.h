@@ -15,6 +15,7 @@ namespace Selfie {
 
 class GallerySlot;
 class IPagedCollectionView;
+class TutorialController_Gallery;
 
 enum class GalleryType : std::int32_t { GENERAL, SELFIE, SCENE, FACE, MEME };
 
@@ -45,6 +46,9 @@ public:
     void SetSelectedImagePath(std::string path) { m_selectedImagePath = std::move(path); }
 
     std::string m_generalScene;  ///< The photo scene, to take a new photo.
+    /// Asked for the selected photo's tutorials as a photo is shown large, and for the main ones as it closes. May
+    /// be absent.
+    engine::Ref<TutorialController_Gallery> m_galleryTutorialController;
     engine::Ref<engine::SceneObject> m_backButton;
     engine::Ref<engine::SceneObject> m_galleryZoom;
     engine::Ref<engine::Image> m_zoomedImage;
@@ -62,6 +66,7 @@ private:
     bool SelectedImagePathNotEmpty() const;
     void ShowPopup(const engine::Ref<engine::SceneObject>& popup, bool isActive);
     void LoadScene(const std::string& scene);
+    void ShowSelectedImage();
     void DropZoomedImage();
 
     std::string m_selectedImagePath;

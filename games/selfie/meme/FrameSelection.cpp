@@ -8,6 +8,7 @@
 #include "frameworks/appshell/bundles/GuidTable.h"
 #include "games/selfie/meme/StickerDrag.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/core/math/Math.h"
 #include "platform/input/Input.h"
@@ -140,7 +141,8 @@ void FrameSelectionUI::ReadTouch() {
             if (!m_recievingTouchInput) return;
             m_recievingTouchInput = false;
             const float d = m_touchStartX - x;
-            if (std::abs(d) > m_separationUIDistance * SWIPE_DISTANCE_FRACTION) return CycleIP(d > 0);
+            m_centerImageWidth = static_cast<float>(engine::Screen::Width()) / (scale > 0 ? scale : 1);
+            if (std::abs(d) > m_centerImageWidth * SWIPE_DISTANCE_FRACTION) return CycleIP(d > 0);
             m_isTransitioning = true;
             return;
         }

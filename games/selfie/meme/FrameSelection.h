@@ -73,6 +73,7 @@ private:
     bool m_isTransitioning = false;
     float m_touchStartX = 0;
     float m_transitionStartX = 0;
+    float m_centerImageWidth = 0;  ///< What the screen shows of the strip, in its units: a swipe needs a share of it.
     bool m_recievingTouchInput = false;
 };
 

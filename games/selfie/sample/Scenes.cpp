@@ -65,14 +65,19 @@ Node CameraFeed() {
     return feed;
 }
 
-/// The camera's picture, and the tracker that reads the face in it; gives the picture.
+/// The camera's picture, and the tracker that reads the face in it; gives the picture. The phone's camera gives
+/// pictures 640 pixels along their longer side, half of what the face object's thresholds are set for.
 Node& AddFeedAndTracker(Scene& scene, Node& view) {
     Node& feed = view.Add(CameraFeed());
     scene.Add("Tracking")
         .With(Own("DeviceCameraController"), {{"m_cameraImage", "Feed"}})
         .With(Own("Object3D"), {{"m_currentState", {{"m_variable", "@Tracker"}}},
                                 {"m_trackerActiveState", {{"m_constantValue", "@FaceSeen"}}},
-                                {"m_trackerInactiveState", {{"m_constantValue", "@NoFace"}}}})
+                                {"m_trackerInactiveState", {{"m_constantValue", "@NoFace"}}},
+                                {"mouthOpenThreshold", 17.5},
+                                {"eyeOpenThreshold", 3},
+                                {"mouthOpenHysteresis", 1.5},
+                                {"eyeOpenHysteresis", 0.25}})
         .With(Own("FaceTrackerFeed"), {{"m_cameraController", "Tracking"}});
     return feed;
 }
@@ -225,11 +230,12 @@ void AddStartScreen(Node& hud, Node* tray, const std::string& prefix, const std:
 }
 
 /// The time bar of a microgame's interface, shrinking towards its left end; it ticks, and warns for the last fifth.
+/// Even at its widest it ends short of the exit button at the top right.
 Node TimeBar(const std::string& name) {
-    constexpr float kWidest = 600, kWarnShare = 0.2f;
+    constexpr float kLeftEnd = -300, kWidest = 520, kWarnShare = 0.2f;
     return ui::Box(name, kWidest, 28, kYellow, 14)
         .Pivot(0, 0.5f)
-        .At(-kWidest / 2, 600)
+        .At(kLeftEnd, 600)
         .With("AudioSource", {{"playOnAwake", false}})
         .With(Own("UITimer"), {{"m_bar", name},
                                {"m_barMin", 0},
@@ -806,8 +812,8 @@ void AddTrayTutorial(Bundle& bundle, Node& hud) {
     bundle.Add("tutorial_hand", Emoji("👆"));
     Node& player = hud.Add(ui::Group("TrayTutorial"));
     Node& hint = player.Add(ui::Group("TrayHint").Inactive());
-    // Over the microgames' buttons above the tray, taking no touches.
-    hint.Add(ui::Untouchable(ui::Icon("TrayHintHand", "tutorial_hand", 120).At(240, -290).Rotated(180)));
+    // Pointing down at the microgames' buttons above the tray, clear of them and of the text, taking no touches.
+    hint.Add(ui::Untouchable(ui::Icon("TrayHintHand", "tutorial_hand", 120).At(260, -190).Rotated(180)));
     hint.Add(ui::Untouchable(ui::Title("TrayHintText", "Tap to play!", 56).At(0, -150)));
     Timeline("TrayTip")
         .Show("TrayHint", 0, kSeconds)
@@ -1528,6 +1534,12 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
         if (face) {
             keep.Add(ui::RawImage("Preview", 480, 853).At(0, 80));
             view.Add(ui::Box("FaceOval", 420, 560, {1, 1, 1, 0.25f}, 210).At(0, 60));
+            // Across from the brand's badge: who the chosen face slot's face is for.
+            bundle.Add("face_for_0", Tile("🧒", kPink)).Add("face_for_1", Tile("👧", kPurple));
+            capture.Add(ui::Image("FacePrompt", "face_for_0", 110, 110)
+                            .At(280, 540)
+                            .With(Own("FacePrompt"), {{"m_faceImage", "FacePrompt"},
+                                                      {"m_faceSprites", Json::Array({"@face_for_0", "@face_for_1"})}}));
             capture.Add(ui::PictureButton("Shutter", "camera", Call("Capture", "CaptureSelfie"), 160)
                             .At(0, -520)
                             .With(Kit("SetGameStateOnClick"), {{"m_value", {{"m_constantValue", "@Keeping"}}},
@@ -1536,7 +1548,7 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
                 .With(Own("SelfieCapture"), {{"m_cameraController", "Tracking"},
                                              {"m_photoDecorator", "Capture"},
                                              {"m_faceCaptureOval", "FaceOval"},
-                                             {"m_facePrompt", "Prompt"}})
+                                             {"m_facePrompt", "FacePrompt"}})
                 .With(Own("DecoratePhoto"), {{"m_photoImage", "Preview"}, {"m_galleryScene", ScenePath("Gallery")}});
             keep.Add(ui::Button("KeepFace", "Keep my face", Call("Capture", "ConfirmPhoto")).At(0, -520));
         } else {

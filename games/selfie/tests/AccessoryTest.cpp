@@ -329,6 +329,12 @@ TEST_F(DressUp, AHairPieceDressesTheCharacterWhileItIsWorn) {
     EXPECT_FALSE(character->m_hair[0]->activeSelf());
     engine::DestroyNow(hat);
     EXPECT_FALSE(character->m_hair[1]->activeSelf());
+
+    // A piece that names a flag the face does not have is refused, and dresses nobody.
+    test.log.ExpectError("No hair flag 7 on DMP_MainFace");
+    engine::SceneObject& odd = engine::SceneObject::Create("OddHat");
+    odd.AddComponent<Dressmorph_Hair>([](auto& c) { c.m_hairIndex = 7; });
+    EXPECT_EQ(Shown(character->m_hair), -1);
 }
 
 }  // namespace

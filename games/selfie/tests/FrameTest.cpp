@@ -3,6 +3,8 @@
 #include "frameworks/appshell/Register.h"
 #include "frameworks/appshell/app/Constants.h"
 #include "games/selfie/meme/FrameSelection.h"
+#include "platform/core/Screen.h"
+#include "platform/input/Input.h"
 #include "platform/render/Register.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneObject.h"
@@ -64,6 +66,40 @@ TEST(Frames, CopyTheLastBeforeTheFirstAndTheFirstAfterTheLastAndCycleRound) {
     }
     frames.CycleIP(false);
     EXPECT_EQ(frames.index(), 3) << "back from the first goes to the last";
+}
+
+// A swipe moves on to the next frame once it has crossed more than its share of what the screen shows, whatever the
+// strip's own spacing; a shorter one glides back.
+TEST(Frames, ASwipeCountsByTheShareOfTheScreenThatItCrosses) {
+    rig::TestEngine test{{engine::RegisterRender, engine::RegisterUi, Quillstep::Register}};
+    Quillstep::selfieGlobals->currentSelfieMode = Quillstep::SelfieMode::MakeASelfie;
+    engine::SceneObject& canvas = engine::SceneObject::Create("Hud");
+    canvas.AddComponent<engine::Canvas>();
+    canvas.AddComponent<engine::CanvasScaler>().SetReferenceResolution({720, 1280});
+    engine::SceneObject& strip = canvas.AddChild("Strip");
+    strip.rect();
+    auto& frames =
+        canvas.AddComponent<FrameSelectionUI>([&](FrameSelectionUI& made) { made.m_hudFrameParent = strip; });
+    frames.loadFramesFromBundle({Frame(""), Frame("A"), Frame("B")});
+    test.Step();
+
+    using Kind = engine::InputEvent::Kind;
+    const float width = static_cast<float>(engine::Screen::Width());
+    const auto swipe = [&](float share) {
+        const float from = 0.8f * width, to = from - share * width,
+                    y = 0.5f * static_cast<float>(engine::Screen::Height());
+        for (const auto& [kind, x] :
+             {std::pair{Kind::FingerDown, from}, {Kind::FingerMove, to}, {Kind::FingerUp, to}}) {
+            engine::Input::Post({.kind = kind, .x = x, .y = y});
+            test.Step();
+        }
+        test.RunFor(1.5f);
+    };
+    swipe(0.33f);
+    EXPECT_EQ(frames.index(), 1) << "a third of the screen is too short";
+    EXPECT_NEAR(strip.rect().anchoredPosition().x, 0, 0.01f) << "and the strip glides back";
+    swipe(0.37f);
+    EXPECT_EQ(frames.index(), 2);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "frameworks/appshell/saves/MediaFiles.h"
 #include "frameworks/variables/values/Types.h"
 #include "games/selfie/Register.h"
+#include "games/selfie/gallery/Collections.h"
+#include "games/selfie/gallery/FacePrompt.h"
 #include "games/selfie/gallery/GalleryTasks.h"
 #include "platform/core/FunctionRef.h"
 #include "platform/flow/FlowGraph.h"
@@ -19,6 +21,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/SceneReader.h"
 #include "platform/storage/Files.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Register.h"
 #include "testing/fixture/TestEngine.h"
 #include "tools/content/Flow.h"
@@ -56,6 +59,29 @@ struct GalleryTasks : testing::Test {
         return path;
     }
 };
+
+// The prompt's picture goes with the face slot chosen last, counted round its list; without a picture or a list it
+// says so and changes nothing.
+TEST_F(GalleryTasks, TheFacePromptShowsThePictureOfTheChosenSlotRoundItsList) {
+    std::vector<engine::Ref<engine::Sprite>> sprites;
+    for (int i = 0; i < 3; ++i) sprites.emplace_back(engine::Sprite::Create(*engine::Texture::Create(2, 2)));
+    FaceCollectionManager::SetCurrentFaceSlot(7);
+    engine::SceneObject& prompt = engine::SceneObject::Create("Prompt");
+    engine::Image& image = prompt.AddComponent<engine::Image>();
+    prompt.AddComponent<FacePrompt>([&](FacePrompt& c) {
+        c.m_faceImage = image;
+        c.m_faceSprites = sprites;
+    });
+    EXPECT_EQ(image.sprite, sprites[1]);
+
+    test.log.ExpectError("m_faceImage is null");
+    test.log.ExpectError("m_faceSprites is empty");
+    engine::SceneObject& bare = engine::SceneObject::Create("Bare");
+    engine::Image& unchanged = bare.AddComponent<engine::Image>([&](engine::Image& c) { c.sprite = sprites[0]; });
+    bare.AddComponent<FacePrompt>([&](FacePrompt& c) { c.m_faceSprites = sprites; });
+    bare.AddComponent<FacePrompt>([&](FacePrompt& c) { c.m_faceImage = unchanged; });
+    EXPECT_EQ(unchanged.sprite, sprites[0]);
+}
 
 // The files that were read are decoded in path order, and only those: the last file is not lost to a failed one.
 TEST_F(GalleryTasks, LoadTexturesDecodesExactlyTheFilesThatWereRead) {

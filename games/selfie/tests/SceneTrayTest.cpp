@@ -292,6 +292,18 @@ TEST_F(Trays, OneAccessoryIsChosenAtOnceAndAListIsSeenWholeAndAsksForTheTutorial
     EXPECT_TRUE(save.GetAssetSeen("g-locked-hat"));
     EXPECT_FALSE(save.GetAssetSeen("g-bare"));
     EXPECT_EQ(tray.transform().ChildCount(), 1) << "only the unlocked hat";
+    engine::DestroyNow(list);
+
+    // With no accessory manager to hand, a button is made but left unfilled, and a tap on it does nothing.
+    button.AddComponent<AccessoryButton>();
+    engine::FlowGraphOwner& unmanaged = Run("Selfie.SpawnAccesoriesWithGuids", fields, {"g-hat", "g-bare"});
+    ASSERT_EQ(tray.transform().ChildCount(), 2);
+    AccessoryButton& made = *tray.transform().Child(1).object().GetComponent<AccessoryButton>();
+    EXPECT_FALSE(made.manager);
+    made.OnClick();
+    made.OnUnClick();
+    EXPECT_FALSE(made.AccessoryInstance);
+    engine::DestroyNow(unmanaged);
 }
 
 TEST_F(Trays, ADecorationListOffersTheUnlockedTemplatesThatHaveAnIcon) {

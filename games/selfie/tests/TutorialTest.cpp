@@ -4,6 +4,7 @@
 #include "frameworks/appshell/app/Constants.h"
 #include "frameworks/appshell/saves/MediaFiles.h"
 #include "games/selfie/Register.h"
+#include "games/selfie/gallery/GalleryManager.h"
 #include "games/selfie/tests/SelfieRig.h"
 #include "games/selfie/tutorials/TutorialControllers.h"
 #include "games/selfie/tutorials/TutorialTriggers.h"
@@ -142,6 +143,44 @@ TEST_F(Tutorials, MakingAFaceSkipsTheFeatureStickersAndEndsWithItsVoice) {
     EXPECT_EQ(controller.queued(), 0) << "the capture's tutorial was watched";
     test.RunFor(0.1f);
     EXPECT_TRUE(voice.IsPlaying()) << "an empty queue is done at once, and its voice follows";
+}
+
+// A photo shown large asks for the selected photo's tutorials, also with nothing selected; closing it asks for the
+// gallery's main ones again, which were watched as the gallery opened, so the photo's tutorial stops.
+TEST_F(Tutorials, TheGalleryZoomAsksForThePhotosTutorialsAndClosingItForTheMainOnes) {
+    Quillstep::selfieGlobals->currentGalleryMode = Quillstep::GalleryMode::GALLERY;
+    engine::Timeline& save = Clip(1);
+    TutorialController_Gallery& tutorials =
+        engine::SceneObject::Create("Tutorials").AddComponent<TutorialController_Gallery>([&](auto& c) {
+            c.m_director = director;
+            c.m_enterGalleryTutorial = Clip(0.1);
+            c.m_selectPhotoTutorial = Clip(0.1);
+            c.m_savePhotoTutorial = save;
+            c.m_deletePhotoTutorial = Clip(1);
+        });
+    EXPECT_EQ(tutorials.queued(), 2) << "the main ones, as the gallery opens";
+    engine::SceneObject& zoom = engine::SceneObject::Create("Zoom");
+    engine::SceneObject& back = engine::SceneObject::Create("Back");
+    GalleryManager& gallery = engine::SceneObject::Create("Gallery").AddComponent<GalleryManager>([&](auto& c) {
+        c.m_galleryTutorialController = tutorials;
+        c.m_galleryZoom = zoom;
+        c.m_backButton = back;
+    });
+
+    test.log.ExpectError("Selected image path is null OR empty");
+    gallery.ShowZoomedImage(true);
+    EXPECT_TRUE(zoom.IsActive());
+    EXPECT_FALSE(back.IsActive());
+    EXPECT_EQ(tutorials.queued(), 2) << "save and delete";
+    test.RunFor(0.2f);
+    EXPECT_EQ(director.timeline(), &save);
+    EXPECT_TRUE(director.IsPlaying());
+
+    gallery.ShowZoomedImage(false);
+    EXPECT_FALSE(zoom.IsActive());
+    EXPECT_TRUE(back.IsActive());
+    EXPECT_EQ(tutorials.queued(), 0);
+    EXPECT_FALSE(director.IsPlaying());
 }
 
 using HubTutorials = SelfieRig;

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "frameworks/pavo/app/AppLog.h"
-#include "platform/storage/SaveFile.h"
+#include "frameworks/pavo/app/SaveRecord.h"
 
 namespace Korvane::Kz9Tower::Game::Data {
 namespace {
@@ -108,28 +108,21 @@ using Pavo::AppLog;
 SaveManager::SaveManager() {
     BecomeInstance();
     const std::optional<SaveObject> saved = Load(SAVE_FILE_NAME);
-    if (saved && saved->dataVersion == DATA_VERSION && saved->levels.size() == NUM_LEVELS &&
-        saved->trophies.size() == SaveObject::NUM_TROPHIES) {
+    const bool whole =
+        saved && saved->levels.size() == NUM_LEVELS && saved->trophies.size() == SaveObject::NUM_TROPHIES;
+    if (saved && Pavo::SaveRecord::IsCurrent(SAVE_FILE_NAME, saved->dataVersion, DATA_VERSION, whole)) {
         m_data = *saved;
         return;
     }
-    // Another version may be one that a later build reads: it is kept, as a damaged one is.
-    if (saved)
-        engine::SaveFile::SetAside(SAVE_FILE_NAME,
-                                   fmt::format("its data version is {}, not {}", saved->dataVersion, DATA_VERSION));
     ResetData();
 }
 
 std::optional<SaveObject> SaveManager::Load(std::string_view fileName) {
-    AppLog::Info("Loading save data");
-    const engine::Saved<SaveObject> saved = engine::SaveFile::ReadBinary<SaveObject>(fileName);
-    AppLog::WarnIf(saved.state == engine::SaveState::Damaged, "Saved data corrupted or out of date. Resetting.");
-    return saved.record;
+    return Pavo::SaveRecord::Read<SaveObject>(fileName, "Saved data corrupted or out of date. Resetting.");
 }
 
 void SaveManager::Save(const SaveObject& record, std::string_view fileName) {
-    AppLog::Info("Writing save data");
-    engine::SaveFile::WriteBinary(fileName, record);
+    Pavo::SaveRecord::Write(fileName, record);
 }
 
 void SaveManager::ResetData() {

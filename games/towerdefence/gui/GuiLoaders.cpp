@@ -80,12 +80,7 @@ GuiABLoader::GuiABLoader(std::string nextScreen, std::string assetsToLoad, std::
 void GuiABLoader::OnCreate() {
     SLoaderScreen::OnCreate();
     SetPercent(0);
-    for (const ABLoadItem& item : m_items) {
-        if (item.sceneName.empty())
-            loadOperations.push_back(Pavo::AssetBundleManager::LoadAssetAsync(item.assetBundle, "Test"));
-        else
-            loadOperations.push_back(Pavo::AssetBundleManager::LoadLevelAsync(item.assetBundle, item.sceneName, true));
-    }
+    for (const ABLoadItem& item : m_items) loadOperations.push_back(item.Start());
 }
 
 void GuiABLoader::SetPercent(float percent) { ShowPercent(*this, percent); }

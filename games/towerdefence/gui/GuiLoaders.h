@@ -5,16 +5,12 @@
 #include <vector>
 
 #include "frameworks/pavo/bundles/AssetBundleLoadOperation.h"
+#include "frameworks/pavo/loading/BundleLoads.h"
 #include "frameworks/pavo/loading/SLoaderScreen.h"
 
 namespace Kz9Tower {
 
-/// A bundle that a loading screen brings in, and the scene to add from it.
-struct ABLoadItem {
-    std::string assetBundle;
-    std::string sceneName;
-    bool isMainScene = false;  ///< The scene becomes the active one when all is loaded.
-};
+using ABLoadItem = Pavo::BundleLoadItem;
 
 /// Loads a group of the files manifest, shows the share on its bar "mcGuiBar" (from 67 %), and with a clip of its own
 /// rests 30 frames at 100 % before it moves on. A group that fails takes the game back to the main menu.

@@ -55,15 +55,6 @@ ScreenSketch& Popup(ScreenSet& screens, const std::string& name, Vec2 size, Timi
     return screens.Add(name, timing).Shade().Clip("mcGuiPanel", PanelClip(screens, size, kCream));
 }
 
-/// A bar that grows from its left end over `frames` frames.
-void AddBar(ClipFile& clips, const std::string& name, int frames, Vec2 size, engine::Color color) {
-    Layer& bar = clips.AddClip(name, frames)
-                     .Add("bar", {Panel(static_cast<int>(size.x), static_cast<int>(size.y), color, 10), {0, 0.5f}});
-    for (int frame = 0; frame < frames; ++frame)
-        bar.JumpTo(frame, {.at = {-size.x / 2, 0},
-                           .scale = {std::max(0.01f, static_cast<float>(frame) / static_cast<float>(frames - 1)), 1}});
-}
-
 /// A rating of `steps` frames, the first of which shows one step.
 void AddRating(ClipFile& clips, const std::string& name, int steps, Vec2 size, engine::Color color) {
     Layer& bar = clips.AddClip(name, steps)
@@ -88,7 +79,7 @@ content::Picture CardFace(const char* emoji, engine::Color color) {
 
 void AddLoaderAndMenu(SampleGame& sample) {
     ScreenSet& screens = sample.screens;
-    AddBar(screens.clips(), "loader_bar", kBarFrames, {440, 30}, kGreen);
+    AddGrowingBar(screens.clips(), "loader_bar", kBarFrames, {440, 30}, kGreen);
     screens.Add("mcGuiScreenLoader", kStill)
         .Backdrop(kSky, kCream)
         .Text("mcGuiLoading", "Loading", {0, 200}, kTitle)
@@ -385,8 +376,8 @@ void AddTutorial(ScreenSet& screens) {
 void AddHud(ScreenSet& screens) {
     AddTutorial(screens);
     ClipFile& clips = screens.clips();
-    AddBar(clips, "hud_wave_fill", kBarFrames, {180, 16}, kYellow);
-    AddBar(clips, "hud_scan_bar", kBarFrames, {120, 14}, kBlue);
+    AddGrowingBar(clips, "hud_wave_fill", kBarFrames, {180, 16}, kYellow);
+    AddGrowingBar(clips, "hud_scan_bar", kBarFrames, {120, 14}, kBlue);
     screens.Add("mcGuiHud", kStill)
         .Panel({-230, 590}, {220, 80}, engine::Color{0, 0, 0, 0.35f})
         .Image("mcGuiSheepIcon", Emoji("🐑", 56), {-300, 590})
@@ -445,14 +436,14 @@ void AddHud(ScreenSet& screens) {
                 around(direction.degrees + (static_cast<float>(slot) - 0.5f) * direction.step, direction.radius));
     }
     // The cards of a chosen, unconfirmed tower: its name and ratings, or what a sale gives back. They sit below the
-    // top buttons, clear of the ring.
+    // lessons' hint strip, which asks for the confirming tap meanwhile, and clear of the ring.
     screens.Add("mcGuiMessagesSummary", {.stopFrame = 6, .finishFrame = 12})
-        .Panel({0, 370}, {460, 170}, engine::Color{0, 0, 0, 0.55f})
-        .Text("mcGuiTxtTitle", "STR_EMPTY", {0, 420}, {.size = 36, .color = kWhite, .box = {440, 50}})
-        .Text("mcGuiTxtRate", "STR_PREVIEW_RATE", {-110, 365}, {.size = 26, .color = kWhite, .box = {200, 36}})
-        .Clip("mcGuiSummaryIcon01", "tut_enemy_rating", {100, 365})
-        .Text("mcGuiTxtDamage", "STR_PREVIEW_DAMAGE", {-110, 315}, {.size = 26, .color = kWhite, .box = {200, 36}})
-        .Clip("mcGuiSummaryIcon02", "tut_enemy_rating", {100, 315});
+        .Panel({0, 220}, {460, 170}, engine::Color{0, 0, 0, 0.55f})
+        .Text("mcGuiTxtTitle", "STR_EMPTY", {0, 270}, {.size = 36, .color = kWhite, .box = {440, 50}})
+        .Text("mcGuiTxtRate", "STR_PREVIEW_RATE", {-110, 215}, {.size = 26, .color = kWhite, .box = {200, 36}})
+        .Clip("mcGuiSummaryIcon01", "tut_enemy_rating", {100, 215})
+        .Text("mcGuiTxtDamage", "STR_PREVIEW_DAMAGE", {-110, 165}, {.size = 26, .color = kWhite, .box = {200, 36}})
+        .Clip("mcGuiSummaryIcon02", "tut_enemy_rating", {100, 165});
     // A trophy's banner: its picture (a frame for each trophy) and its line. It plays in, holds, and goes.
     std::vector<Art> trophies;
     for (const char* emoji : {"🐞", "🏅", "🤖", "🚀", "⭐", "♾️"}) trophies.push_back(Emoji(emoji, 120));
@@ -463,9 +454,9 @@ void AddHud(ScreenSet& screens) {
         .Text("mcGuiTxtTitle", "STR_TROPHY_NEW", {60, -245}, {.size = 32, .color = kYellow, .box = {380, 46}})
         .Text("mcGuiTxtDescription", "STR_EMPTY", {60, -300}, {.size = 26, .color = kWhite, .box = {380, 70}});
     screens.Add("mcGuiMessagesSellTower", {.stopFrame = 6, .finishFrame = 12})
-        .Panel({0, 385}, {460, 140}, engine::Color{0, 0, 0, 0.55f})
-        .Text("mcGuiTxtTitle", "STR_EMPTY", {0, 420}, {.size = 36, .color = kWhite, .box = {440, 50}})
-        .Text("mcGuiTxtSale", "STR_EMPTY", {0, 360}, {.size = 32, .color = kYellow, .box = {440, 46}});
+        .Panel({0, 230}, {460, 140}, engine::Color{0, 0, 0, 0.55f})
+        .Text("mcGuiTxtTitle", "STR_EMPTY", {0, 265}, {.size = 36, .color = kWhite, .box = {440, 50}})
+        .Text("mcGuiTxtSale", "STR_EMPTY", {0, 205}, {.size = 32, .color = kYellow, .box = {440, 46}});
     screens.Add("mcGuiTowerButton", kStill)
         .PlainButton("mcGuiBtn", Disc(120, kWhite), kNested + Vec2{0, 0})
         .Image("mcGuiTowerConfirm", Emoji("✅", 50), kNested + Vec2{44, 44})
@@ -499,7 +490,7 @@ void AddHud(ScreenSet& screens) {
     const std::pair<const char*, engine::Color> barLooks[] = {
         {"_n", kGreen}, {"_i", engine::Color{0.5f, 0.5f, 0.5f, 1}}, {"_s", kOrange}, {"_lock", kInk}};
     for (const auto& [suffix, color] : barLooks)
-        AddBar(clips, std::string("gui_hud_tower_modbar") + suffix, kModBarFrames, {84, 14}, color);
+        AddGrowingBar(clips, std::string("gui_hud_tower_modbar") + suffix, kModBarFrames, {84, 14}, color);
     screens.Add("mcGuiHudCutscene", {.stopFrame = 6, .finishFrame = 12})
         .Panel({0, -520}, {700, 140}, engine::Color{0, 0, 0, 0.4f})
         .Text("mcGuiTxtDialogue", "The bugs are coming for the sheep!", {-80, -520},
@@ -703,7 +694,7 @@ void AddStrings(ScreenSet& screens) {
         {"STR_TUT_ENEMY_DESCRIPTION_01", "Bugs walk to the sheep. Build towers by the path!"},
         {"STR_TUT_ENEMY_RESIST_VALUE_1", "Bullets"},
     };
-    for (const auto& [id, text] : texts) screens.String(id, text);
+    screens.Strings(texts);
     // The help book's pages: a name and a line for each kind of enemy and tower.
     const char* enemies[] = {"The bug",    "The bee",     "The weaver", "The runner", "The burster",
                              "The beetle", "The cricket", "The digger", "The snail",  "The scorpion",
