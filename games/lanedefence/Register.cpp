@@ -1,6 +1,8 @@
 #include "games/lanedefence/Register.h"
 
 #include "games/lanedefence/animation/AnimationBehaviours.h"
+#include "games/lanedefence/animation/AnimationController.h"
+#include "games/lanedefence/animation/DirectionalAnimationMap.h"
 #include "games/lanedefence/app/AssetLoader.h"
 #include "games/lanedefence/app/GameController.h"
 #include "games/lanedefence/app/GameData.h"
@@ -81,6 +83,7 @@ void Register(engine::TypeRegistry& types) {
         .Add<TileEffectHandler, SlideTileEffect, TileShake, TileSetController, TileSet, LevelType, LevelTypeList,
              LevelDesignSystem, LaneEffects>()
         .Add<AttackAnimationBehaviour, AnimationClipEndBehaviour, AnimationParameterTrigger, AnimationHolder>()
+        .Add<AnimationController, DirectionalAnimationMap>()
         .Add<InputController, SwipeInputReceiver, KeyboardInputReceiver, ButtonInputReceiver, TapInputReceiver>()
         .Add<CharacterSystem, CharacterActor, CharacterShadow, CharacterProjectile, UICharacterPortrait,
              KnockbackSystem>()

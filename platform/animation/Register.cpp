@@ -1,6 +1,7 @@
 #include "platform/animation/Register.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/animation/ClipPlayer.h"
 #include "platform/animation/DollyCart.h"
 #include "platform/animation/DollyTrack.h"
 #include "platform/animation/ParentConstraint.h"
@@ -12,8 +13,8 @@
 namespace engine {
 
 void RegisterAnimation(TypeRegistry& types) {
-    types.Add<AnimationClip, AnimatorGraph, AnimatorOverrideSet, Animator, Timeline, TimelinePlayer, Skeleton,
-              SkeletonSlot, ParentConstraint, DollyTrack, DollyCart>();
+    types.Add<AnimationClip, AnimatorGraph, AnimatorOverrideSet, Animator, ClipPlayer, Timeline, TimelinePlayer,
+              Skeleton, SkeletonSlot, ParentConstraint, DollyTrack, DollyCart>();
 }
 
 }  // namespace engine

@@ -5,7 +5,8 @@
 namespace engine {
 
 void Timeline::Clip::Describe(Type<Clip>& type) {
-    type.Field("start", &Clip::start)
+    type.Field("name", &Clip::name)
+        .Field("start", &Clip::start)
         .Field("duration", &Clip::duration)
         .Field("animation", &Clip::animation)
         .Field("sound", &Clip::sound)

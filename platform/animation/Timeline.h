@@ -37,6 +37,7 @@ public:
 
         double end() const;
 
+        std::string name;  ///< What the clip is called in its track, for code that looks it up; may be empty.
         double start = 0;
         double duration = 0;  ///< 0 means the length of its animation or sound.
         Ref<AnimationClip> animation;

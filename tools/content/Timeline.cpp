@@ -48,6 +48,11 @@ Timeline& Timeline::Named(std::string track) {
     return *this;
 }
 
+Timeline& Timeline::ClipNamed(std::string clip) {
+    tracks.at(lastTrack).clips.back().Set("name", std::move(clip));
+    return *this;
+}
+
 Timeline& Timeline::Lasting(float seconds) {
     minDuration = seconds;
     return *this;

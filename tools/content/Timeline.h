@@ -26,6 +26,8 @@ public:
     Timeline& Run(std::string_view target, float start, float duration, std::string_view behaviour);
     /// Names the track of the clip added last.
     Timeline& Named(std::string track);
+    /// Names the clip added last, as code may look it up in its track.
+    Timeline& ClipNamed(std::string clip);
     Timeline& Lasting(float seconds);
 
     /// Adds the timeline and its clips, and gives a reference to it.

@@ -20,6 +20,7 @@ namespace {
 
 constexpr float kTileSize = 0.9f;
 constexpr float kLaneOffset = 1;
+constexpr float kHeroSpotRadius = 0.75f;  // The hero and the ground about it, short of the nearest tiles.
 constexpr int kLaneLength = 6;
 constexpr int kPostGame = 128;  // The session's state at a level's end.
 constexpr int kPaused = 32;
@@ -525,10 +526,11 @@ Node AttackLesson(Bundle& bundle) {
     Node& overlay = lesson.Add(Node("TutorialOverlay").Stretch());
     overlay.Add(ui::Untouchable(ui::Box("TutorialDim", 4000, 4000, kShade)));
     overlay.Add(ui::Title("TutorialText", "Swipe towards the muffin!", 52).At(0, 110));
-    Node& hand = overlay.Add(ui::Icon("TutorialHand", "@hand", 120).At(0, -120));
+    // The finger's tip starts on the hero and runs out along the lane, as the child's swipe should.
+    Node& hand = overlay.Add(ui::Icon("TutorialHand", "@hand", 120).At(0, -40));
     Graph("SwipeHint")
         .State("Rest", Clip::Still())
-        .State("Swipe", Clip().Keys("localPosition.x", {{0, 160}, {0.9f, -160, engine::Ease::OutQuad}}).Loop())
+        .State("Swipe", Clip().Keys("localPosition.x", {{0, 40}, {0.9f, -280, engine::Ease::OutQuad}}).Loop())
         .While("IsPlaying")
         .Float("PlaybackSpeed", 1)
         .AttachTo(bundle, hand, {{"unscaled", true}});
@@ -866,8 +868,24 @@ void AddHeroData(Bundle& bundle) {
     sequence.Add(Node("Wave").With(Our("SkillEffectSonicBlast")))
         .Add(Node("WaveReach"))
         .Add(WorldSprite("WaveBeam", "@wave", 9600).At(0, kWaveFrom + kWaveLength / 2));
+    // The blast leaps a little way out along the aimed lane as it swells: the scene's clip is swapped for that lane's
+    // as the scene begins.
+    constexpr float kBlastLeap = 0.8f;
+    const auto blastBurst = [](float x, float y) {
+        return Clip::Pulse(kSpecialSeconds, 1.4f)
+            .Keys("localPosition.x", {{0, 0}, {kSpecialSeconds / 3, x * kBlastLeap, engine::Ease::OutQuad}})
+            .Keys("localPosition.y", {{0, 0}, {kSpecialSeconds / 3, y * kBlastLeap, engine::Ease::OutQuad}});
+    };
+    const Json blastMap{{"_trackTargetName", "BlastTrack"},
+                        {"_clipTargetName", "BlastBurst"},
+                        {"_animationClipUp", blastBurst(0, 1).AddTo(bundle, "BlastBurstUp")},
+                        {"_animationClipDown", blastBurst(0, -1).AddTo(bundle, "BlastBurstDown")},
+                        {"_animationClipLeft", blastBurst(-1, 0).AddTo(bundle, "BlastBurstLeft")},
+                        {"_animationClipRight", blastBurst(1, 0).AddTo(bundle, "BlastBurstRight")}};
     Timeline("SonicBlastScene")
-        .Animate("Blast", 0, Clip::Pulse(kSpecialSeconds, 1.4f))
+        .Animate("Blast", 0, blastBurst(0, 1))
+        .Named("BlastTrack")
+        .ClipNamed("BlastBurst")
         .Animate("Wave/WaveReach", 0,
                  Clip()
                      .Keys("localScale.y", {{0, 0}, {0.4f, 1, engine::Ease::OutQuad}})
@@ -875,6 +893,8 @@ void AddHeroData(Bundle& bundle) {
         .Lasting(kSpecialSeconds)
         .AttachTo(bundle, sequence, {{"unscaled", true}});
     sequence.With(Our("PlayableSequence"))
+        .With(Our("DirectionalAnimationMap"), {{"_maps", Json::Array({blastMap})}})
+        .On(Our("PlayableSequence"), "EventSequencePlay", Call(".", "MapDirectionAnimation"))
         .On(Our("PlayableSequence"), "EventSequencePlay", Call("Wave:" + Our("SkillEffectSonicBlast"), "Initialize"));
     bundle.AddTemplate(sequence);
     bundle.AddTemplate(Node("SonicBlastSkill").With(Our("SkillSpecialTamselSonicBlast")));
@@ -1090,11 +1110,13 @@ void AddBattle(Game& game) {
     scene.Add("SessionController")
         .With(Our("GameSessionController"), {{"_session", "Session"}})
         .With(Our("CharacterList"), {{"_characterList", Json::Array({"@Tamsel"})}});
-    scene.Add("Input")
-        .With(Our("InputController"), {{"_attackTutorial", "AttackTutorial"}})
+    Node& input = scene.Add("Input");
+    // A swipe begins on the hero: a finger there names no lane, so the swipe's own way decides the attack.
+    TriggerCircle(input.Add("HeroSpot"), kHeroSpotRadius);
+    input.With(Our("InputController"), {{"_attackTutorial", "AttackTutorial"}})
         .With(Our("SwipeInputReceiver"))
         .With(Our("KeyboardInputReceiver"))
-        .With(Our("TapInputReceiver"))
+        .With(Our("TapInputReceiver"), {{"_colliderMask", Json::Array({"HeroSpot"})}})
         .With(Our("ButtonInputReceiver"))
         .On(Our("InputController"), "EventDirectionInput",
             Call("AttackTutorial:" + Our("AttackTutorial"), "OnCharacterAttacked"));

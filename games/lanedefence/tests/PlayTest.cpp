@@ -39,6 +39,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Asset.h"
 #include "platform/scene/Scenes.h"
@@ -410,6 +411,29 @@ TEST(LaneDefence, StopsTheFirstLevelToShowTheSwipeTowardsTheFirstMuffin) {
     EXPECT_FALSE(rig.IsShown("TutorialOverlay"));
 }
 
+// A child's swipe begins on the hero itself: wherever on it the finger lands, that names no lane, and the swipe
+// attacks the lane that it goes towards.
+TEST(LaneDefence, AttacksTheLaneThatASwipeFromTheHeroGoesTowards) {
+    rig::Rig rig(Register);
+    rig.Launch("lanedefence");
+    ChooseLevel(rig, "LevelMarker - 1");
+    PassTheLesson(rig);
+    const CharacterActor& hero = rig.Find<CharacterActor>();
+    InputController& input = *InputController::instance();
+    std::vector<Direction> told;
+    input.EventDirectionInput.Add(&input, [&told](Direction direction) { told.push_back(direction); });
+    const engine::Camera& camera = *engine::Camera::Main();
+    // Its middle, and points on it above, below to the right and below to the left, in world units from its middle.
+    for (const engine::Vec2 onTheHero : {engine::Vec2{0, 0}, {0, 0.4f}, {0.35f, -0.35f}, {-0.3f, -0.4f}}) {
+        rig.RunUntil([&] { return hero.state() == CharacterState::IDLE; });
+        told.clear();
+        const engine::Vec3 landing = camera.WorldToScreenPoint({onTheHero.x, onTheHero.y, 0});
+        rig.Swipe(engine::Vec2{landing.x, landing.y}, {-kSwipePixels, 0});
+        ASSERT_FALSE(told.empty()) << onTheHero.x << "," << onTheHero.y;
+        EXPECT_THAT(told, testing::Each(Direction::Left)) << onTheHero.x << "," << onTheHero.y;
+    }
+}
+
 // The town's lanes float one tile beside their line: a muffin that lands there stops and cannot be hit, until it hops
 // on.
 TEST(LaneDefence, HoldsAMuffinUnhurtOnTheFloatingTile) {
@@ -708,6 +732,9 @@ TEST(LaneDefence, BlastsALaneWithTheSpecialAndLandsItAfterAPauseInItsScene) {
     rig.Screenshot("lanedefence-special");
     rig.RunFor(0.4f);
     rig.Screenshot("lanedefence-special-wave");
+    // The blast leaps out towards the aimed lane.
+    const float blastX = rig.Find("SonicSequence(Clone)/Blast").transform().localPosition().x;
+    EXPECT_GT(right ? blastX : -blastX, 0.5f);
     EXPECT_FALSE(snow.IsEmitting());
     rig.Tap("PauseButton");
     rig.RunFor(3);

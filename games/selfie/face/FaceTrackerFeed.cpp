@@ -1,6 +1,5 @@
 #include "games/selfie/face/FaceTrackerFeed.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "games/selfie/camera/DeviceCameraController.h"
@@ -52,16 +51,16 @@ constexpr float kEyeY = 0.06f, kEyeX = 0.16f;
 constexpr float kOpenEyeHalf = 0.06f, kShutEyeHalf = 0.004f;
 constexpr float kShutMouthBottom = -0.225f, kMouthCentre = -0.2f, kMouthDrop = 0.12f;
 constexpr float kFeaturesShiftPerDegree = 0.006f;
-constexpr float kFaceHeightAtScaleOne = 200;  ///< Tracked pixels.
+/// The face's scale does not depend on the feed's size: a face of this many pixels in a picture 1280 tall has scale 1.
+constexpr float kFaceHeightAtScaleOne = 200, kPictureHeightForScale = 1280;
 
 }  // namespace
 
 std::vector<engine::Vec3> FaceLandmarks(const engine::Face& face, engine::Vec2 feedSize) {
-    const float toTracked = kTrackedLongSide / std::max(feedSize.x, feedSize.y);
-    const engine::Vec2 size = feedSize * toTracked;
-    const engine::Vec2 centre{face.center.x * size.x, face.center.y * size.y};
-    const float unit = face.height * size.y;
-    const engine::Vec2 shift = engine::Vec2{-face.yaw, face.pitch} * kFeaturesShiftPerDegree;
+    const engine::Vec2 centre{face.center.x * feedSize.x, face.center.y * feedSize.y};
+    const float unit = face.height * feedSize.y;
+    // A head turned to its own left shows its features towards the picture's right, as the camera's picture draws it.
+    const engine::Vec2 shift = engine::Vec2{face.yaw, face.pitch} * kFeaturesShiftPerDegree;
     const engine::Quat lean = engine::Quat::Euler(0, 0, face.roll);
 
     std::vector<engine::Vec2> at(FaceData::kPointCount);
@@ -119,11 +118,10 @@ void FaceTrackerFeed::Track(const engine::Face& face, engine::Vec2 feedSize) {
     std::vector<engine::Vec3> points = FaceLandmarks(face, feedSize);
     std::vector<engine::Vec3> world = points;
     if (m_worldCamera) {
-        const engine::Vec2 tracked = feedSize * (kTrackedLongSide / std::max(feedSize.x, feedSize.y));
         for (engine::Vec3& point : world)
-            point = m_worldCamera->ViewportToWorldPoint({point.x / tracked.x, point.y / tracked.y, m_worldDistance});
+            point = m_worldCamera->ViewportToWorldPoint({point.x / feedSize.x, point.y / feedSize.y, m_worldDistance});
     }
-    const float scale = face.height * kTrackedLongSide / kFaceHeightAtScaleOne;
+    const float scale = face.height * kPictureHeightForScale / kFaceHeightAtScaleOne;
     FaceData& record = object->faceData();
     record.updateData(scale, std::move(points), std::move(world), object->m_trackerActiveState);
     record.updateThresholds(object->mouthOpenThreshold, object->eyeOpenThreshold, object->mouthOpenHysteresis,

@@ -16,10 +16,9 @@ namespace Selfie {
 class DeviceCameraController;
 class Object3D;
 
-/// The 30 landmarks of a face, in the pixels of a feed `kTrackedLongSide` pixels along its longer side, whatever
-/// size its pictures come in: the open thresholds are measured there. Indexed by `FaceData::FaceTrackingPoint`.
+/// The 30 landmarks of a face, in the pixels of the feed's pictures, as whatever reads the camera's texture expects:
+/// the open thresholds are measured there too. Indexed by `FaceData::FaceTrackingPoint`.
 std::vector<engine::Vec3> FaceLandmarks(const engine::Face& face, engine::Vec2 feedSize);
-inline constexpr float kTrackedLongSide = 1280;
 /// How the head is turned as the mirrored selfie picture shows it to its viewer: about z it leans anticlockwise, about
 /// y its face looks towards the picture's left, about x it tips back.
 engine::Quat HeadTurnInSelfie(const engine::Face& face);

@@ -65,14 +65,19 @@ Node CameraFeed() {
     return feed;
 }
 
-/// The camera's picture, and the tracker that reads the face in it; gives the picture.
+/// The camera's picture, and the tracker that reads the face in it; gives the picture. The phone's camera gives
+/// pictures 640 pixels along their longer side, half of what the face object's thresholds are set for.
 Node& AddFeedAndTracker(Scene& scene, Node& view) {
     Node& feed = view.Add(CameraFeed());
     scene.Add("Tracking")
         .With(Own("DeviceCameraController"), {{"m_cameraImage", "Feed"}})
         .With(Own("Object3D"), {{"m_currentState", {{"m_variable", "@Tracker"}}},
                                 {"m_trackerActiveState", {{"m_constantValue", "@FaceSeen"}}},
-                                {"m_trackerInactiveState", {{"m_constantValue", "@NoFace"}}}})
+                                {"m_trackerInactiveState", {{"m_constantValue", "@NoFace"}}},
+                                {"mouthOpenThreshold", 17.5},
+                                {"eyeOpenThreshold", 3},
+                                {"mouthOpenHysteresis", 1.5},
+                                {"eyeOpenHysteresis", 0.25}})
         .With(Own("FaceTrackerFeed"), {{"m_cameraController", "Tracking"}});
     return feed;
 }

@@ -5,6 +5,8 @@
 #include "games/selfie/face/FaceTracking.h"
 #include "games/selfie/face/Object3D.h"
 #include "platform/core/Screen.h"
+#include "platform/core/math/Math.h"
+#include "platform/devices/CameraTexture.h"
 #include "platform/devices/Permissions.h"
 #include "platform/devices/simulated/SimulatedDevices.h"
 #include "platform/render/Camera.h"
@@ -139,7 +141,11 @@ struct Tracking : testing::Test {
     DeviceCameraController& camera = rig.AddComponent<DeviceCameraController>([](DeviceCameraController& made) {
         made.m_cameraImage = engine::SceneObject::Create("Feed").AddComponent<engine::RawImage>();
     });
-    Object3D& object = rig.AddComponent<Object3D>();
+    Object3D& object = rig.AddComponent<Object3D>([](Object3D& made) {
+        // Set for the simulated camera's pictures, 640 pixels long, as the sample sets them.
+        made.mouthOpenThreshold = 17.5f, made.eyeOpenThreshold = 3;
+        made.mouthOpenHysteresis = 1.5f, made.eyeOpenHysteresis = 0.25f;
+    });
     FaceTrackerFeed& tracker =
         rig.AddComponent<FaceTrackerFeed>([this](FaceTrackerFeed& made) { made.m_cameraController = camera; });
 
@@ -163,6 +169,13 @@ TEST_F(Tracking, FollowsTheScriptedFacesMouthEyesAndHead) {
     EXPECT_EQ(FaceData::Instance().get(), &object.faceData()) << "the record that controllers read";
     EXPECT_EQ(Seen().trackPoints().size(), std::size_t{FaceData::kPointCount});
 
+    // The landmarks are in the pixels of the camera's texture, as what cuts the face out of it reads them.
+    const engine::Bitmap& picture = camera.cameraTexture()->bitmap();
+    const std::vector<Vec3> points = Seen().trackPoints();
+    const Vec3 eye = (points[Point::LEFT_EYE_UPPER] + points[Point::LEFT_EYE_LOWER]) / 2.f;
+    EXPECT_LT(picture.GetPixel(engine::Math::RoundToInt(eye.x), engine::Math::RoundToInt(eye.y)).r, 80) << "an eye";
+    EXPECT_NEAR(points[Point::NOSE_TIP].x / float(picture.width()), phone.face->center.x, 0.01f);
+
     phone.face->mouthOpen = 0.6f;  // Not open enough to open, but open enough to stay open.
     EXPECT_TRUE(Seen().isMouthOpen());
     phone.face->mouthOpen = 0;
@@ -177,7 +190,8 @@ TEST_F(Tracking, FollowsTheScriptedFacesMouthEyesAndHead) {
 
     const float noseAhead = Seen().trackPoints()[Point::NOSE_TIP].x;
     phone.face->yaw = 20;
-    EXPECT_LT(Seen().trackPoints()[Point::NOSE_TIP].x, noseAhead - 10) << "turned to its own left";
+    EXPECT_GT(Seen().trackPoints()[Point::NOSE_TIP].x, noseAhead + 10)
+        << "turned to its own left, which is the right of the picture that is not mirrored";
     phone.face->yaw = 0;
     phone.face->roll = 90;
     const FaceData& leaning = Seen();
@@ -190,9 +204,15 @@ TEST_F(Tracking, FollowsTheScriptedFacesMouthEyesAndHead) {
 
 // What follows the tracking turns as the mirrored selfie picture shows the head: a face that looks to its own left
 // looks to the picture's left, one tipped back looks up, and a head that leans to its own right leans to the right.
+// The nose in that picture moves the way the follower looks.
 TEST_F(Tracking, AFollowerTurnsAsTheMirroredPictureShowsTheHead) {
     engine::SceneObject& hat = engine::SceneObject::Create("Hat");
     hat.AddComponent<SetPositionFromTracking>([this](auto& made) { made.m_tracker = object; });
+    const auto noseInSelfie = [this] {
+        const Vec3 nose = Seen().trackPoints()[Point::NOSE_TIP];
+        return Vec3{-nose.x, nose.y, 0};  // The selfie shows the feed mirrored.
+    };
+    const Vec3 stillNose = noseInSelfie();
     const struct {
         engine::Face face;
         Vec3 looks;  ///< Where the face looks: towards the camera, and a little aside.
@@ -209,6 +229,9 @@ TEST_F(Tracking, AFollowerTurnsAsTheMirroredPictureShowsTheHead) {
         const Vec3 seenLooks = -hat.transform().forward(), seenUp = hat.transform().up();
         EXPECT_LT(engine::Distance(seenLooks, looks), 1e-3f) << face.yaw << " " << face.pitch << " " << face.roll;
         EXPECT_LT(engine::Distance(seenUp, up), 1e-3f) << face.yaw << " " << face.pitch << " " << face.roll;
+        const Vec3 noseMoved = noseInSelfie() - stillNose;
+        if (face.yaw != 0) EXPECT_GT(noseMoved.x * looks.x, 0) << "turned " << face.yaw;
+        if (face.pitch != 0) EXPECT_GT(noseMoved.y * looks.y, 0) << "tipped " << face.pitch;
     }
 }
 

@@ -112,7 +112,8 @@ Bitmap SimulatedRoom::Photograph(int width, int height, const std::optional<Face
 
     const Vec2 center{face->center.x * size.x, face->center.y * size.y};
     const float unit = face->height * size.y;
-    // The features move across the face as it turns and tips; the head leans on its neck about the face's centre.
+    // The features move across the face as it turns and tips (towards its own left, which is the picture's right);
+    // the head leans on its neck about the face's centre.
     FillEllipse(picture, center + kBody.center * unit, kBody.radii * unit, kBody.color, 0);
     const float lean = face->roll * Math::kDegToRad;
     const auto paint = [&](const Shape& shape, Vec2 offset) {
@@ -121,7 +122,7 @@ Bitmap SimulatedRoom::Photograph(int width, int height, const std::optional<Face
         FillEllipse(picture, center + leant, shape.radii * unit, shape.color, lean);
     };
     for (const Shape& shape : kHead) paint(shape, {});
-    const Vec2 features = Vec2{-face->yaw, face->pitch} * (kFeaturesShiftPerDegree * unit);
+    const Vec2 features = Vec2{face->yaw, face->pitch} * (kFeaturesShiftPerDegree * unit);
     const float drop = Math::Clamp01(face->mouthOpen) * kMouthDrop;
     paint({kShutMouth.center - Vec2{0, drop / 2}, kShutMouth.radii + Vec2{0, drop / 2}, kMouth}, features);
     const bool open[] = {face->leftEyeOpen, face->rightEyeOpen};

@@ -121,8 +121,9 @@ TEST_F(Devices, HeldKeysMakeTheFaceOpenItsMouthShutItsEyesAndTurnAndItsOwnStateS
     }
 }
 
-// A leaning head turns in the picture about the face's middle: an eye goes round with it, and the body stays.
-TEST_F(Devices, ALeaningHeadTurnsInThePicture) {
+// A leaning head turns in the picture about the face's middle: an eye goes round with it, and the body stays. A turned
+// head moves its features across.
+TEST_F(Devices, ALeaningOrTurnedHeadShowsSoInThePicture) {
     constexpr int kSide = 400;
     const auto colourAt = [](const Bitmap& picture, Vec2 faceHeights) {
         const Face face;
@@ -137,6 +138,12 @@ TEST_F(Devices, ALeaningHeadTurnsInThePicture) {
     EXPECT_EQ(colourAt(leant, leantEye), eyeColour);
     EXPECT_NE(colourAt(leant, eye), eyeColour);
     EXPECT_EQ(colourAt(leant, body), colourAt(upright, body));
+
+    // A head turned to its own left shows its features towards the picture's right, where its own left is.
+    const Bitmap turned = SimulatedRoom::Photograph(kSide, kSide, Face{.yaw = 30});
+    const Vec2 turnedEye{0.34f, 0.06f};
+    EXPECT_NE(colourAt(upright, turnedEye), eyeColour);
+    EXPECT_EQ(colourAt(turned, turnedEye), eyeColour);
 }
 
 TEST_F(Devices, TheMicrophoneRecordsAClapWhereItFell) {
