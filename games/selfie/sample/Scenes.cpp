@@ -29,8 +29,9 @@ Json TextList(const Texts& texts) {
 constexpr int kEnvelopParent = 4;  ///< The aspect fitter's mode that covers the parent.
 constexpr int kTile = 360;
 constexpr float kWorldUnitsPerPixel = 0.01f;
-constexpr int kCharacterLayer = 9;  ///< Scene characters, which the photo camera's 2D ray caster alone touches.
-constexpr int kTreatLayer = 11;     ///< The treats' world, which only the treat game's camera draws.
+constexpr float kFlashSeconds = 0.35f;  ///< Of the camera's flash, from bright to gone.
+constexpr int kCharacterLayer = 9;      ///< Scene characters, which the photo camera's 2D ray caster alone touches.
+constexpr int kTreatLayer = 11;         ///< The treats' world, which only the treat game's camera draws.
 constexpr int kBalanceLayer = 12, kSortingLayer = 13;  ///< The hat games' worlds, each drawn by its game's camera.
 
 /// Covers every scene during a change; its second child is the picture that shows and hides.
@@ -1544,8 +1545,17 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
                             .At(0, -520)
                             .With(Kit("SetGameStateOnClick"), {{"m_value", {{"m_constantValue", "@Keeping"}}},
                                                                {"m_target", {{"m_variable", "@PhotoState"}}}}));
+            // A white flash over the whole screen as the shutter clicks; it lets every touch through.
+            Node& flash = hud.Add(ui::Untouchable(ui::Shade("CameraFlash", {1, 1, 1, 0})));
+            Graph("CameraFlash")
+                .State("Unlit", Clip().Set("color.a", 0))
+                .State("Flash", Clip().Keys("color.a", {{0, 0.9f}, {kFlashSeconds, 0, engine::Ease::OutQuad}}))
+                .OnTrigger("TRIGGER_CAMERA_FLASH")
+                .Then("Unlit")
+                .AttachTo(bundle, flash);
             scene.Add("Capture")
                 .With(Own("SelfieCapture"), {{"m_cameraController", "Tracking"},
+                                             {"m_cameraFlash", "CameraFlash"},
                                              {"m_photoDecorator", "Capture"},
                                              {"m_faceCaptureOval", "FaceOval"},
                                              {"m_facePrompt", "FacePrompt"}})

@@ -3,6 +3,7 @@
 #include "games/selfie/gallery/GalleryManager.h"
 #include "games/selfie/scene/SceneCharacter.h"
 #include "games/selfie/tests/SelfieRig.h"
+#include "platform/animation/Animator.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -23,8 +24,17 @@ TEST_F(Play, MakesAFaceTakesASelfieAndKeepsItInTheGallery) {
     rig.RunUntilShown("Shutter");
     rig.RunFor(0.5f);
     rig.Screenshot("selfie-face");
+    // The shutter flashes the screen white, and the flash fades away over the kept photo.
+    const engine::Image& flash = rig.Find<engine::Image>("CameraFlash");
+    EXPECT_EQ(flash.color.a, 0);
     rig.Tap("Shutter");
+    rig.Step(1);
+    EXPECT_EQ(rig.Find<engine::Animator>("CameraFlash").CurrentState().name, "Flash");
+    EXPECT_GT(flash.color.a, 0.5f);
+    rig.Screenshot("selfie-flash");
     rig.RunUntilShown("KeepFace");
+    rig.RunFor(1);
+    EXPECT_EQ(flash.color.a, 0);
     rig.Tap("KeepFace");
     rig.RunUntilShown("FaceGallery");
     rig.Screenshot("selfie-faces");
