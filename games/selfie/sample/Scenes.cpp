@@ -1591,6 +1591,40 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
     }
 }
 
+/// The gallery's guidance, each once a save: a word and a hand towards the first photo on the main page; hands on the
+/// buttons of a photo seen big. The big photo's hands lie in its zoom, so its shade covers what the page showed.
+Node GalleryTutorials(Bundle& bundle, Node& zoom) {
+    constexpr float kWordSeconds = 2.5f, kPointSeconds = 3, kHidden = 0.2f;
+    bundle.Add("gallery_hand_up", Emoji("👆")).Add("gallery_hand_down", Emoji("👇"));
+    Node player = ui::Group("GalleryTutorial");
+    player.Add(ui::Untouchable(ui::Title("GalleryWelcome", "Here are all your pictures!", 44).At(0, -470)).Inactive());
+    Node& choose = player.Add(ui::Group("ChoosePhotoHint").Inactive());
+    choose.Add(ui::Untouchable(ui::Icon("ChoosePhotoHand", "gallery_hand_up", 110).Pivot(0.5f, 1).At(-204, 290)));
+    choose.Add(ui::Untouchable(ui::Title("ChoosePhotoText", "Tap a photo to see it big!", 44).At(0, -470)));
+    zoom.Add(
+        ui::Untouchable(ui::Icon("SavePhotoHand", "gallery_hand_down", 110).Pivot(0.5f, 0).At(-250, -440)).Inactive());
+    zoom.Add(
+        ui::Untouchable(ui::Icon("DeletePhotoHand", "gallery_hand_down", 110).Pivot(0.5f, 0).At(-90, -440)).Inactive());
+    const auto hint = [&](const char* name, const char* shown, float seconds, bool points) {
+        Timeline timeline(name);
+        timeline.Show(shown, 0, seconds);
+        if (points) timeline.Animate(shown, 0, Clip::Pulse(0.8f, 1.1f).Loop(), seconds);
+        timeline.Lasting(seconds + kHidden).AttachTo(bundle, player, {{"playOnEnable", false}});
+    };
+    hint("GalleryEnter", "GalleryWelcome", kWordSeconds, false);
+    hint("GallerySelectPhoto", "ChoosePhotoHint", kPointSeconds, true);
+    hint("GallerySavePhoto", "SavePhotoHand", kPointSeconds, true);
+    hint("GalleryDeletePhoto", "DeletePhotoHand", kPointSeconds, true);
+    player.Set("TimelinePlayer", {{"hidesShownOnStop", true}});
+    player.With(Own("TutorialController_Gallery"), {{"m_director", "GalleryTutorial"},
+                                                    {"m_galleryManager", "GeneralGallery"},
+                                                    {"m_enterGalleryTutorial", "@GalleryEnter"},
+                                                    {"m_selectPhotoTutorial", "@GallerySelectPhoto"},
+                                                    {"m_savePhotoTutorial", "@GallerySavePhoto"},
+                                                    {"m_deletePhotoTutorial", "@GalleryDeletePhoto"}});
+    return player;
+}
+
 void AddGallery(Game& game, Bundle& permanent) {
     Scene& scene = SceneOfItsOwn(game, permanent, "Gallery");
     Bundle& bundle = game.AddBundle(kPrefix + std::string("gallery"));
@@ -1606,7 +1640,8 @@ void AddGallery(Game& game, Bundle& permanent) {
                                                       {"m_generalGallery", "GeneralGallery"},
                                                       {"m_pipPrefab", "@Pip"},
                                                       {"m_spritePipActive", "@pip_on"},
-                                                      {"m_spritePipInactive", "@pip_off"}});
+                                                      {"m_spritePipInactive", "@pip_off"},
+                                                      {"m_galleryTutorialController", "GalleryTutorial"}});
 
     Node& canvas = scene.Add(ui::Canvas("GalleryCanvas", kScreen));
     canvas.Add(ui::Background(kSky, kCream));
@@ -1647,12 +1682,15 @@ void AddGallery(Game& game, Bundle& permanent) {
     collection("GeneralGallery", "Photo", 12, kGeneral);
     collection("FaceGallery", "Face", 6, kFace);
 
-    Node& zoom = canvas.Add(ui::Group("Zoom").Inactive());
+    Node zoom = ui::Group("Zoom").Inactive();
     zoom.Add(ui::Shade("ZoomShade", kInk));
     zoom.Add(ui::Image("ZoomedImage", "empty_slot", 540, 960).At(0, 80));
     zoom.Add(ui::PictureButton("SaveToDevice", "phone", Call("Gallery", "SaveImageToCameraRoll"), 140).At(-250, -520));
     zoom.Add(ui::PictureButton("Delete", "bin", Call("Gallery", "DeleteSelectedImage"), 140).At(-90, -520));
     zoom.Add(ui::Button("CloseZoom", "Done", Call("Gallery", "ShowZoomedImage", false), kBlue).At(170, -520));
+    // Under the zoom, which covers the page's hints while it is open.
+    canvas.Add(GalleryTutorials(bundle, zoom));
+    canvas.Add(std::move(zoom));
     canvas.Add(ui::Dialog("DeletePopup", "Delete this photo?",
                           {ui::Button("ConfirmDelete", "Delete", Call("Gallery", "ConfirmDeleteImage"), kOrange),
                            ui::Button("CancelDelete", "Keep it", Call("Gallery", "CancelImageDelete"))})

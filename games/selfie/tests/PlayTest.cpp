@@ -117,14 +117,22 @@ TEST_F(Play, MakesAFaceTakesASelfieAndKeepsItInTheGallery) {
     EXPECT_EQ(PictureIn(kept[1]).width(), 180);
     EXPECT_GT(PictureIn(FilesUnder(SaveFolder() + "/face_photos_720_1280").at(0)).width(), 0);
     rig.Tap("OpenGallery");
-    rig.RunUntilShown("Photo0");
+    // The first visit to the page greets and points at a photo; the photo seen big points at its buttons, and
+    // taking it cuts the page's hint short.
+    rig.RunUntilShown("GalleryWelcome");
+    rig.Screenshot("selfie-gallery-welcome");
+    rig.RunUntilShown("ChoosePhotoHint", 6);
+    rig.Screenshot("selfie-gallery-choose");
     rig.Tap("Photo0");
-    rig.RunUntilShown("ZoomedImage");
+    rig.RunUntilShown("SavePhotoHand");
+    EXPECT_FALSE(rig.IsShown("ChoosePhotoHint"));
     rig.Screenshot("selfie-zoom");
     rig.Tap("SaveToDevice");
     rig.Tap("Delete");
     rig.Tap("ConfirmDelete");
-    rig.RunFor(0.5f);
+    rig.RunFor(5);
+    for (const char* hint : {"GalleryWelcome", "ChoosePhotoHint", "SavePhotoHand", "DeletePhotoHand"})
+        EXPECT_FALSE(rig.IsShown(hint)) << hint << ": each plays once a save";
     rig.Screenshot("selfie-gallery");
 
     EXPECT_THAT(rig.host.events, Contains("PixQuirk_Property_Foo"));
