@@ -312,6 +312,7 @@ void GameKZ9::StartWinTimer() {
 
 void GameKZ9::OnWin() {
     if (!m_world) return;
+    CloseTheHudsMenus();
     m_world->EnableAllSpawnPoints(false);
     if (const engine::Ref<GorvikActor> hero = m_world->gorvik()) {
         hero->Show(false);
@@ -345,6 +346,7 @@ void GameKZ9::FadeToTheFinalMusic() {
 }
 
 void GameKZ9::OnLose() {
+    CloseTheHudsMenus();
     const char* cutscene = IsEndless()                        ? "EndlessLoseCutscene"
                            : Global::Current().challenge == 1 ? "LoseCutsceneShort"
                                                               : "LoseCutscene";
@@ -353,6 +355,15 @@ void GameKZ9::OnLose() {
     if (const engine::Ref<HpManager> sheep = m_world ? m_world->hpManager() : nullptr; sheep && sheep->LastEnemy())
         enemies.push_back(sheep->LastEnemy());
     PlayAttackCutscene(cutscene, enemies);
+}
+
+void GameKZ9::CloseTheHudsMenus() {
+    const engine::Ref<HudGame> hud = HudGame::Instance();
+    if (!hud) return;
+    if (hud->IsAwaitingSelection()) hud->ResetState();
+    if (!hud->ActionsMenuEnabled()) return;
+    hud->SelectTowerPoint(nullptr);
+    hud->HideActionsMenu();
 }
 
 void GameKZ9::PlayGameplayCustcene(const std::string& name, const CutsceneEnemies& enemies) {

@@ -103,6 +103,8 @@ private:
 
     void OnScanCoolDownEnd();
     void FadeToTheFinalMusic();
+    /// The end of a level's card stands over the HUD, whose open menus would still take its taps.
+    static void CloseTheHudsMenus();
     /// The last two story levels end with a boss.
     static bool IsBossLevel(int level);
     engine::Owned<Tutorial> MakeTutorial() const;

@@ -436,14 +436,14 @@ void AddHud(ScreenSet& screens) {
                 around(direction.degrees + (static_cast<float>(slot) - 0.5f) * direction.step, direction.radius));
     }
     // The cards of a chosen, unconfirmed tower: its name and ratings, or what a sale gives back. They sit below the
-    // top buttons, clear of the ring.
+    // lessons' hint strip, which asks for the confirming tap meanwhile, and clear of the ring.
     screens.Add("mcGuiMessagesSummary", {.stopFrame = 6, .finishFrame = 12})
-        .Panel({0, 370}, {460, 170}, engine::Color{0, 0, 0, 0.55f})
-        .Text("mcGuiTxtTitle", "STR_EMPTY", {0, 420}, {.size = 36, .color = kWhite, .box = {440, 50}})
-        .Text("mcGuiTxtRate", "STR_PREVIEW_RATE", {-110, 365}, {.size = 26, .color = kWhite, .box = {200, 36}})
-        .Clip("mcGuiSummaryIcon01", "tut_enemy_rating", {100, 365})
-        .Text("mcGuiTxtDamage", "STR_PREVIEW_DAMAGE", {-110, 315}, {.size = 26, .color = kWhite, .box = {200, 36}})
-        .Clip("mcGuiSummaryIcon02", "tut_enemy_rating", {100, 315});
+        .Panel({0, 220}, {460, 170}, engine::Color{0, 0, 0, 0.55f})
+        .Text("mcGuiTxtTitle", "STR_EMPTY", {0, 270}, {.size = 36, .color = kWhite, .box = {440, 50}})
+        .Text("mcGuiTxtRate", "STR_PREVIEW_RATE", {-110, 215}, {.size = 26, .color = kWhite, .box = {200, 36}})
+        .Clip("mcGuiSummaryIcon01", "tut_enemy_rating", {100, 215})
+        .Text("mcGuiTxtDamage", "STR_PREVIEW_DAMAGE", {-110, 165}, {.size = 26, .color = kWhite, .box = {200, 36}})
+        .Clip("mcGuiSummaryIcon02", "tut_enemy_rating", {100, 165});
     // A trophy's banner: its picture (a frame for each trophy) and its line. It plays in, holds, and goes.
     std::vector<Art> trophies;
     for (const char* emoji : {"🐞", "🏅", "🤖", "🚀", "⭐", "♾️"}) trophies.push_back(Emoji(emoji, 120));
@@ -454,9 +454,9 @@ void AddHud(ScreenSet& screens) {
         .Text("mcGuiTxtTitle", "STR_TROPHY_NEW", {60, -245}, {.size = 32, .color = kYellow, .box = {380, 46}})
         .Text("mcGuiTxtDescription", "STR_EMPTY", {60, -300}, {.size = 26, .color = kWhite, .box = {380, 70}});
     screens.Add("mcGuiMessagesSellTower", {.stopFrame = 6, .finishFrame = 12})
-        .Panel({0, 385}, {460, 140}, engine::Color{0, 0, 0, 0.55f})
-        .Text("mcGuiTxtTitle", "STR_EMPTY", {0, 420}, {.size = 36, .color = kWhite, .box = {440, 50}})
-        .Text("mcGuiTxtSale", "STR_EMPTY", {0, 360}, {.size = 32, .color = kYellow, .box = {440, 46}});
+        .Panel({0, 230}, {460, 140}, engine::Color{0, 0, 0, 0.55f})
+        .Text("mcGuiTxtTitle", "STR_EMPTY", {0, 265}, {.size = 36, .color = kWhite, .box = {440, 50}})
+        .Text("mcGuiTxtSale", "STR_EMPTY", {0, 205}, {.size = 32, .color = kYellow, .box = {440, 46}});
     screens.Add("mcGuiTowerButton", kStill)
         .PlainButton("mcGuiBtn", Disc(120, kWhite), kNested + Vec2{0, 0})
         .Image("mcGuiTowerConfirm", Emoji("✅", 50), kNested + Vec2{44, 44})

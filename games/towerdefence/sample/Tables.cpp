@@ -320,7 +320,7 @@ Json Config() {
                                     CameraKey(kBossLevel), CameraKey(Kz9Tower::Constants::ENDLESS_LEVEL)})},
             {"towerInfo", TowerHelp()},
             {"enemyInfo", EnemyHelp()},
-            // The first bugs wait long enough for a first visit's lesson; the next-wave button calls them early.
+            // The first bugs wait for a first visit's lesson; the next-wave button can call only the later waves early.
             {"waves1", Json::Array({Item(3, kFirstWaveDelay, 1500, true, 0), Item(8, 6000, 1000, true)})},
             // The lessons' levels: bugs that wait for the lesson, then a second wave.
             {"waves2", LessonWaves()},

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <functional>
 
 #include "container/Platform.h"
 #include "frameworks/pavo/app/SApplication.h"
@@ -47,6 +48,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "testing/rig/Rig.h"
+#include "testing/rig/ScreenSizes.h"
 
 namespace Kz9Tower {
 namespace {
@@ -103,6 +105,20 @@ engine::Vec2 ZoomSphereOnScreen(rig::Rig& rig) {
     return *best;
 }
 
+/// Nothing that the card shows covers the words of the label.
+void ExpectClearOf(rig::Rig& rig, const char* card, const char* label) {
+    const engine::Rect words = rig::InkedArea(rig.Find(label));
+    ASSERT_GT(words.width * words.height, 0) << label << " is not shown";
+    const std::function<void(const engine::Transform&)> walk = [&](const engine::Transform& node) {
+        engine::SceneObject& part = node.object();
+        if (rig::Sight::IsShown(part))
+            EXPECT_FALSE(rig::Sight::AreaOf(part).value_or(engine::Rect{}).Overlaps(words))
+                << part.name() << " covers " << label;
+        for (int child = 0; child < node.ChildCount(); ++child) walk(node.Child(child));
+    };
+    walk(rig.Find(card).transform());
+}
+
 /// Swipes until the lesson moves past a step, a few times at most.
 void SwipeUntilPast(rig::Rig& rig, int step, engine::Vec2 swipe) {
     for (int tries = 0; tries < 8 && LevelTutorial().Index() <= step; ++tries) {
@@ -148,6 +164,9 @@ TEST(TowerDefence, PlaysFromTheMenuToTheEndOfLevelOne) {
     rig.Tap("towerLaser");
     rig.RunFor(0.3f);
     EXPECT_EQ(rig.TextOf("KINETRA_mcGuiMessagesHint02/mcGuiTxtTitle"), "Tap it again to build it!");
+    // The chosen tower's card comes with the hint to confirm it, and leaves the hint's words clear.
+    rig.RunFor(0.5f);
+    ExpectClearOf(rig, "KINETRA_mcGuiMessagesSummary", "KINETRA_mcGuiMessagesHint02/mcGuiTxtTitle");
     rig.Tap("towerLaser");
     rig.RunUntil([&] { return static_cast<bool>(TowerOn("Tower_A_167_459")); }, kPatience);
     EXPECT_EQ(TowerOn("Tower_A_167_459")->Data().type, DataTower::TowerType::FOCUS_LASER);
@@ -357,6 +376,40 @@ TEST(TowerDefence, TheHeroBuildsThenATowerIsUpgradedAndSold) {
     rig.RunFor(0.5f);
     EXPECT_FALSE(TowerOn("Tower_A_167_459"));
     EXPECT_GE(game.Energy(), 240);
+}
+
+// The end of a level's card is all that a finger reaches: a tower's menu that was open under it buys nothing, and a
+// tap on it reaches no build point behind.
+TEST(TowerDefence, TheEndOfALevelsCardKeepsTapsFromTheLevelBehindIt) {
+    rig::Rig rig = Upright();
+    LaunchPastTheLesson(rig);
+    EnterLevelOne(rig, false);
+    GameKZ9& game = *GameKZ9::instance();
+    for (const char* point : {"Tower_A_167_459", "Tower_B_263_549"}) {
+        rig.Tap(OnScreen(point));
+        rig.RunUntilShown("towerBullet");
+        rig.Tap("towerBullet");
+        rig.Tap("towerBullet");
+        rig.RunUntil([&] { return static_cast<bool>(TowerOn(point)); }, kPatience);
+        rig.RunFor(1);
+    }
+    // The bullet tower's menu stays open while the bugs come and the level is won.
+    rig.Tap(OnScreen("Tower_A_167_459", {1.8f, 0, -1.8f}));
+    rig.RunUntilShown("towerUpgrade", kPatience);
+    const engine::Vec2 upgrade = rig.PositionOf("towerUpgrade");
+    rig.RunUntilShown("mcGuiBtnResume", 2 * kPatience);
+    rig.RunFor(1);
+    const int energy = game.Energy();
+    rig.Tap(upgrade);
+    rig.RunFor(0.3f);
+    rig.Tap(upgrade);
+    rig.RunFor(0.5f);
+    EXPECT_EQ(game.Energy(), energy);
+    EXPECT_FALSE(rig.IsShown("towerUpgrade"));
+    rig.Tap(OnScreen("Tower_B_263_549"));
+    rig.RunFor(0.5f);
+    EXPECT_FALSE(rig.IsShown("towerUpgrade"));
+    EXPECT_FALSE(rig.IsShown("towerSell"));
 }
 
 /// Opens the menu of a build point, and checks that its choices stand round it, whole on the screen, and that a first
