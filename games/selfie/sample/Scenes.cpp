@@ -186,8 +186,33 @@ void AddVideo(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
 
 /// The start screen of a microgame, and, for one that the scene holds rather than an accessory, the tray button that
 /// opens it. `prefix` keeps two screens' names apart. A game that shows while it waits is there only with its screen.
-void AddStartScreen(Node& hud, Node* tray, const std::string& prefix, const std::string& game, const std::string& logo,
-                    engine::Vec2 trayPlace, bool showsGameWithScreen = false) {
+/// As a start card opens: the microgame's own line, if its interface has one, then, on the first card of a save, a
+/// hand at the play button. The hand lies in the card, so it goes with it.
+void AddMicrogameGreeting(Bundle& bundle, Node& start, Node& card, const std::string& prefix) {
+    constexpr float kPointSeconds = 3;
+    const auto N = [&](const std::string& name) { return prefix + name; };
+    Node& tip = card.Add(ui::Group(N("MicrogameTip")));
+    tip.Add(ui::Untouchable(ui::Icon(N("PlayHintHand"), "tutorial_hand", 100).Pivot(0.5f, 1).At(0, -300)).Inactive());
+    Timeline(N("PlayTip"))
+        .Show(N("PlayHintHand"), 0, kPointSeconds)
+        .Animate(N("PlayHintHand"), 0, Clip::Pulse(0.6f, 1.1f).Loop(), kPointSeconds)
+        .Lasting(kPointSeconds + 0.2f)
+        .AttachTo(bundle, tip, {{"playOnEnable", false}});
+    tip.With(Own("CheckTutorialPlayed"), {{"enabled", false},
+                                          {"m_tutorialGlobal", 3},  // The accessory-crafting screen,
+                                          {"m_director", N("MicrogameTip")},
+                                          {"m_lastInScene", true},
+                                          {"m_timelineAssets", Json::Array({"@" + N("PlayTip")})},
+                                          {"m_accesoryCraftingState", 2}});  // with a microgame.
+    start.With("AudioSource", {{"playOnAwake", false}})
+        .With(Own("PlayMicrogameSpecificVO"), {{"m_masterTutorial", "TrayTutorial"},
+                                               {"m_genericMicrogameTut", N("MicrogameTip")},
+                                               {"m_tutorialAudioSource", N("MicrogameStart")},
+                                               {"m_minigameHandler", N("MicrogameStart")}});
+}
+
+void AddStartScreen(Bundle& bundle, Node& hud, Node* tray, const std::string& prefix, const std::string& game,
+                    const std::string& logo, engine::Vec2 trayPlace, bool showsGameWithScreen = false) {
     const auto N = [&](const std::string& name) { return prefix + name; };
     Node& start = hud.Add(ui::Group(N("MicrogameStart")).Inactive());
     Node& card = start.Add(ui::Panel(N("MicrogameCard"), 620, 700, {1, 1, 1, 0.85f}).At(0, 150));
@@ -223,6 +248,7 @@ void AddStartScreen(Node& hud, Node* tray, const std::string& prefix, const std:
     }
     handler.Set("minigame", game);
     start.With(Own("MiniGameHandler"), handler);
+    AddMicrogameGreeting(bundle, start, card, prefix);
     Node& wear =
         tray->Add(ui::PictureButton(N("WearMicrogame"), logo, Call(N("MicrogameStart"), "SetActive", true), kTrayButton)
                       .At(trayPlace.x, trayPlace.y)
@@ -326,7 +352,7 @@ void AddSongGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                       {"m_music2", "SongMusic"},
                                       {"m_beatMarker", "@BeatMarker"},
                                       {"m_minigameUI", "@SongGameUI"}});
-    AddStartScreen(hud, &tray, "Song", "SongGame", "song_game", {-60, 0});
+    AddStartScreen(bundle, hud, &tray, "Song", "SongGame", "song_game", {-60, 0});
 }
 
 /// The flying microgame, in the world before the photo camera: a finger steers the flyer past the clouds that fall
@@ -391,7 +417,7 @@ void AddFlightGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                       {"m_sFX", "FlightGame"},
                                       {"m_sfx_HitCloud", "@flight_hit"},
                                       {"m_sfx_Collectable", "@flight_star_tone"}});
-    AddStartScreen(hud, &tray, "Flight", "FlightGame", "flight_game", {300, 150});
+    AddStartScreen(bundle, hud, &tray, "Flight", "FlightGame", "flight_game", {300, 150});
 }
 
 /// The fly-catching microgame, in the world before the photo camera: each opening of the mouth shoots the frog's
@@ -454,7 +480,7 @@ void AddFrogGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                             {"m_maxHeadDist", 0.2f},
                                             {"m_hasTutorial", true},
                                             {"m_minigameUI", "@FrogGameUI"}});
-    AddStartScreen(hud, &tray, "Frog", "FrogGame", "frog_game", {180, 150}, true);
+    AddStartScreen(bundle, hud, &tray, "Frog", "FrogGame", "frog_game", {180, 150}, true);
 }
 
 /// The screeching microgame: howl with an open mouth while the moon is full, and keep quiet while it is not.
@@ -506,7 +532,7 @@ void AddMoonGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                            {"m_scoreSubtractionMultiplier", 1},
                                            {"m_hasTutorial", true},
                                            {"m_minigameUI", "@MoonGameUI"}});
-    AddStartScreen(hud, &tray, "Moon", "MoonGame", "moon_game", {-300, 150});
+    AddStartScreen(bundle, hud, &tray, "Moon", "MoonGame", "moon_game", {-300, 150});
 }
 
 /// The singing microgame on a short song: each line's marker scrolls to the middle as it begins, and a mouth that
@@ -555,7 +581,7 @@ void AddSingGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                         {"m_notes", notes},
                                         {"m_notePrefab", "@NoteMarker"},
                                         {"m_noteCaroselSize", kUnitsPerSecond}});
-    AddStartScreen(hud, &tray, "Sing", "SingGame", "sing_game", {-180, 150}, true);
+    AddStartScreen(bundle, hud, &tray, "Sing", "SingGame", "sing_game", {-180, 150}, true);
 }
 
 /// Treats falling over the picture, caught by an open mouth and crunched by a shut one. They fall from far above, in
@@ -622,7 +648,7 @@ void AddTreatGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                            {"m_SFXPitchRange", engine::Vec2{0.9f, 1.1f}},
                                            {"m_tooCloseVo", "@treat_too_close"},
                                            {"m_minigameUI", "@TreatGameUI"}});
-    AddStartScreen(hud, &tray, "Treat", "TreatGame", "treat_game", {-300, 280}, true);
+    AddStartScreen(bundle, hud, &tray, "Treat", "TreatGame", "treat_game", {-300, 280}, true);
 }
 
 /// The interface of a timed microgame: its time bar, live score, tutorial caption, countdown, final score and exit
@@ -717,8 +743,10 @@ void AddBalanceGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                           {"sprites", Json::Array({"@candy_sweet", "@candy_lolly", "@candy_choc"})},
                                           {"spriteColors", Json::Array({kPink, kYellow, kOrange})},
                                           {"SR", "Candy"}})));
+    bundle.Add("balance_intro", Melody({0, 4, 7, 12}, 0.15f));  // The hat game's own line, before the tutorial.
     bundle.AddTemplate(
-        TimedGameUI(bundle, "Balance", "Lean your head to roll the hamster to its candy!", {}, Json::Array()));
+        TimedGameUI(bundle, "Balance", "Lean your head to roll the hamster to its candy!", {}, Json::Array())
+            .Set(Own("MinigameUIHandler"), {{"m_pretutorialVO", "@balance_intro"}}));
 
     Node& game = AddHatWorld(scene, "Balance", kBalanceLayer, -kHatWorldApart, 0);
     game.With(Own("BalancingMinigame"), {{"maxTime", 20},
@@ -741,7 +769,7 @@ void AddBalanceGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                          {"m_sFX_Source", "BalanceGame"},
                                          {"m_sfx_Collectable", "@candy_eaten"},
                                          {"m_SFXPitchRange", engine::Vec2{0.9f, 1.1f}}});
-    AddStartScreen(hud, &tray, "Balance", "BalanceGame", "balance_game", {-180, 280}, true);
+    AddStartScreen(bundle, hud, &tray, "Balance", "BalanceGame", "balance_game", {-180, 280}, true);
 }
 
 /// The sorting-hat microgame: a treat drops onto the hat, and a lean slides it off to the monkey, who eats bananas,
@@ -804,7 +832,7 @@ void AddSortingGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                            {"m_tooCloseVO", "@sorting_too_close"},
                                            {"TreatHint1", "SortingWantsMonkey"},
                                            {"TreatHint2", "SortingWantsBunny"}});
-    AddStartScreen(hud, &tray, "Sorting", "SortingGame", "sorting_game", {180, 280}, true);
+    AddStartScreen(bundle, hud, &tray, "Sorting", "SortingGame", "sorting_game", {180, 280}, true);
 }
 
 /// The first time the selfie mode opens, a finger over the tray says what its buttons are for.
@@ -827,6 +855,8 @@ void AddTrayTutorial(Bundle& bundle, Node& hud) {
                                              {"m_lastInScene", true},
                                              {"m_timelineAssets", Json::Array({tip})},
                                              {"m_accesoryCraftingState", 0}});  // in the selfie mode.
+    // A microgame's own line cuts the tip short.
+    player.Set("TimelinePlayer", {{"hidesShownOnStop", true}});
 }
 
 /// The mouth-counting microgame, an accessory: worn from the tray, it opens its start screen, whose button plays it.
@@ -857,7 +887,7 @@ void AddMicrogame(Bundle& bundle, Node& hud) {
                                                         {"m_hasTutorial", true},
                                                         {"m_minigameUI", "@MouthGameUI"}})
                            .With(Own("AccessoryDataInfo"), {{"m_data", "@MouthGameData"}}));
-    AddStartScreen(hud, nullptr, "", "MouthGame", "mouth_game", {});
+    AddStartScreen(bundle, hud, nullptr, "", "MouthGame", "mouth_game", {});
 }
 
 /// The selfie tray's accessory button, which its graph makes for each accessory offered: it wears the accessory and,
