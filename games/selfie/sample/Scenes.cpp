@@ -184,8 +184,6 @@ void AddVideo(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                             {"m_videoPlayback", "Playback"}});
 }
 
-/// The start screen of a microgame, and, for one that the scene holds rather than an accessory, the tray button that
-/// opens it. `prefix` keeps two screens' names apart. A game that shows while it waits is there only with its screen.
 /// As a start card opens: the microgame's own line, if its interface has one, then, on the first card of a save, a
 /// hand at the play button. The hand lies in the card, so it goes with it.
 void AddMicrogameGreeting(Bundle& bundle, Node& start, Node& card, const std::string& prefix) {
@@ -211,6 +209,19 @@ void AddMicrogameGreeting(Bundle& bundle, Node& start, Node& card, const std::st
                                                {"m_minigameHandler", N("MicrogameStart")}});
 }
 
+/// The microgames of the selfie tray: the prefix of each one's start screen, its game's object, and whether that
+/// object shows only with the start screen.
+struct TrayGame {
+    std::string_view prefix, game;
+    bool showsGameWithScreen;
+};
+constexpr TrayGame kTrayGames[] = {{"Song", "SongGame", false},      {"Flight", "FlightGame", false},
+                                   {"Frog", "FrogGame", true},       {"Moon", "MoonGame", false},
+                                   {"Sing", "SingGame", true},       {"Treat", "TreatGame", true},
+                                   {"Balance", "BalanceGame", true}, {"Sorting", "SortingGame", true}};
+
+/// The start screen of a microgame, and, for one that the scene holds rather than an accessory, the tray button that
+/// opens it. `prefix` keeps two screens' names apart. A game that shows while it waits is there only with its screen.
 void AddStartScreen(Bundle& bundle, Node& hud, Node* tray, const std::string& prefix, const std::string& game,
                     const std::string& logo, engine::Vec2 trayPlace, bool showsGameWithScreen = false) {
     const auto N = [&](const std::string& name) { return prefix + name; };
@@ -218,7 +229,11 @@ void AddStartScreen(Bundle& bundle, Node& hud, Node* tray, const std::string& pr
     Node& card = start.Add(ui::Panel(N("MicrogameCard"), 620, 700, {1, 1, 1, 0.85f}).At(0, 150));
     card.Add(ui::Icon(N("MicrogameLogo"), logo, 150).At(0, 250));
     card.Add(ui::Title(N("MicrogameTitle"), "", 60).At(0, 140));
-    card.Add(ui::Label(N("MicrogameSubText"), "", 34).At(0, 70));
+    constexpr float kSubTextSize = 34, kSubTextWidth = 560;  // Two lines at most, between the title and the scores.
+    card.Add(ui::Label(N("MicrogameSubText"), "", kSubTextSize)
+                 .Size(kSubTextWidth, 2 * 1.3f * kSubTextSize)
+                 .At(0, 55)
+                 .Set("Text", {{"wrap", true}}));
     Node& best = card.Add(ui::Panel(N("BestScorePanel"), 240, 120, kCream).At(-140, -90));
     best.Add(ui::Label(N("BestScoreCaption"), "Best", 32).At(0, 30));
     best.Add(ui::Label(N("BestScore"), "0", 44).At(0, -20));
@@ -254,6 +269,12 @@ void AddStartScreen(Bundle& bundle, Node& hud, Node* tray, const std::string& pr
                       .At(trayPlace.x, trayPlace.y)
                       .On("Button", "onClick", Call(N("MicrogameStart"), "Init")));
     if (showsGameWithScreen) wear.On("Button", "onClick", Call(game, "SetActive", true));
+    // One game is chosen at a time: the one chosen before puts its start screen, and its world, away.
+    for (const TrayGame& other : kTrayGames) {
+        if (other.prefix == prefix) continue;
+        wear.On("Button", "onClick", Call(std::string(other.prefix) + "MicrogameStart", "SetActive", false));
+        if (other.showsGameWithScreen) wear.On("Button", "onClick", Call(other.game, "SetActive", false));
+    }
 }
 
 /// The time bar of a microgame's interface, shrinking towards its left end; it ticks, and warns for the last fifth.
@@ -668,7 +689,11 @@ Node TimedGameUI(Bundle& bundle, const std::string& prefix, const std::string& t
                   .With(Own("UIGameobjectRefs"), {{"gameObjects", refs}});
     ui.Add(TimeBar(N("Timer")));
     ui.Add(ui::Title(N("LiveScore"), "0", 96).At(0, 470).With(Own("UIScorePanel"), {{"m_scoreText", N("LiveScore")}}));
-    ui.Add(ui::Title(N("TutorialText"), tutorial, 48).At(0, -160).Set("Text", {{"enabled", false}}));
+    constexpr float kCaptionSize = 48, kCaptionWidth = 640;  // Two lines at most, within the narrowest screen.
+    ui.Add(ui::Title(N("TutorialText"), tutorial, kCaptionSize)
+               .Size(kCaptionWidth, 2 * 1.3f * kCaptionSize)
+               .At(0, -160)
+               .Set("Text", {{"enabled", false}, {"wrap", true}}));
     for (Node& node : extra) ui.Add(std::move(node));
     ui.Add(Countdown(N("Countdown")).At(0, -300));
     ui.Add(FinalScore(prefix));
@@ -1330,11 +1355,19 @@ void AddPictureModes(Bundle& bundle, Scene& scene, Node& view, Node& capture) {
     chosen.Add(ui::Icon("MemePointer", "face", 80).Inactive());
 
     Node& tools = capture.Add(ui::Group("PictureTools").Inactive());
-    // Under the choice's shade until a place is chosen.
+    // Under the choice's shade until a place is chosen. Stepping back from the choice itself leads to the hub.
     AddSceneTrays(bundle, scene, tools);
+    tools.Add(ui::RoundButton("PictureBack", "<", {}, kOrange)
+                  .At(-290, -560)
+                  .With(Kit("SetGameStateOnBack"), {{"m_stateMeme", {{"m_constantValue", "@Capturing"}}},
+                                                    {"m_target", {{"m_variable", "@PhotoState"}}},
+                                                    {"m_memeManager", "PictureSteps"}}));
     Node& choice = tools.Add(ui::Group("ChooseBackground"));
     choice.Add(ui::Shade("ChoiceShade", kCream));
-    choice.Add(ui::Title("PicturePrompt", "", 52).At(0, 540));
+    choice.Add(ui::RoundButton("ChoiceBack", "<", {}, kOrange)
+                   .At(-290, -560)
+                   .With(Kit("LoadSceneOnClick"), {{"m_sceneToLoad", ScenePath("Hub")}}));
+    choice.Add(ui::Title("PicturePrompt", "", 52).At(0, 590));  // Over the options' pictures, which reach 540.
     choice.Add(ui::Group("Options").Scaled(0.75f).At(0, 60));
     choice.Add(ui::RoundButton("PrevPicture", "<", Call("PictureSteps", "GoPrevMemeBackground")).At(-300, 60));
     choice.Add(ui::RoundButton("NextPicture", ">", Call("PictureSteps", "GoNextMemeBackground")).At(300, 60));
@@ -1345,11 +1378,6 @@ void AddPictureModes(Bundle& bundle, Scene& scene, Node& view, Node& capture) {
                   .On("Button", "onClick", Call("Capture", "SavePhotoToTexture"))
                   .At(0, -520)
                   .Inactive());
-    tools.Add(ui::RoundButton("PictureBack", "<", {}, kOrange)
-                  .At(-290, -560)
-                  .With(Kit("SetGameStateOnBack"), {{"m_stateMeme", {{"m_constantValue", "@Capturing"}}},
-                                                    {"m_target", {{"m_variable", "@PhotoState"}}},
-                                                    {"m_memeManager", "PictureSteps"}}));
     scene.Add("PictureSteps")
         .With(Own("MemeStateManager"), {{"m_btnConfirmFace", "PictureDone"},
                                         {"m_btnLeftArrow", "PrevPicture"},

@@ -201,6 +201,21 @@ void MakeAFaceAndOpenTheModes(rig::Rig& rig) {
     rig.Tap("Strip");
 }
 
+// Stepping back from the choice of a picture or a place, before any is chosen, leads to the hub's modes again.
+TEST_F(Play, StepsBackFromTheChoiceOfAPictureToTheHub) {
+    OpenHub();
+    rig.RunFor(1);
+    rig.Tap("Strip");
+    for (const char* mode : {"MakeAMeme", "MakeAScene"}) {
+        rig.RunUntilShown(mode);
+        rig.Tap(mode);
+        rig.RunUntilShown("UsePicture");
+        rig.Tap("ChoiceBack");
+        rig.RunUntilShown("HubTitle");
+        EXPECT_FALSE(rig.IsShown("UsePicture")) << mode;
+    }
+}
+
 TEST_F(Play, PutsTheFaceInAMemeAndMakesAScene) {
     MakeAFaceAndOpenTheModes(rig);
     rig.RunUntilShown("MakeAMeme");
