@@ -314,6 +314,13 @@ TEST_F(Microgame, ALeanRollsTheHamsterOnTheHatToItsCandy) {
     OpenSelfieMode();
     rig.Tap("BalanceWearMicrogame");
     rig.RunUntilShown("BalancePlayMicrogame");
+    // The hat game's own line, then the hand at the play button of the first start card of the save.
+    const engine::AudioSource& line = rig.Find<engine::AudioSource>("BalanceMicrogameStart");
+    EXPECT_TRUE(line.IsPlaying());
+    EXPECT_EQ(line.clip()->name(), "balance_intro");
+    EXPECT_FALSE(rig.IsShown("BalancePlayHintHand"));
+    rig.RunUntilShown("BalancePlayHintHand", line.clip()->length() + 1.5f);
+    rig.Screenshot("selfie-balance-tip");
     const engine::Transform& hat = rig.Find("BalanceHat").transform();
     phone.face->roll = kLean;
     rig.RunFor(0.1f);
