@@ -15,6 +15,7 @@
 #include "frameworks/appshell/flow/StubLoader.h"
 #include "frameworks/appshell/flow/VarnelFlow.h"
 #include "frameworks/appshell/graph/ShellTasks.h"
+#include "frameworks/appshell/motion/PopAnimation.h"
 #include "frameworks/appshell/motion/ShaderAnim.h"
 #include "frameworks/appshell/saves/FerritSaveData.h"
 #include "frameworks/appshell/saves/MediaFiles.h"
@@ -173,6 +174,8 @@ void Register(engine::TypeRegistry& types) {
             .Record<AssetBundleLibrary>("AssetBundleLibrary")
             .Record<AssetBundleMetadata>("AssetBundleMetadata");
     }
+    // Each game also names the carousel pop after its own carousel.
+    types.Add<PopAnimation>();
 }
 
 }  // namespace Quillstep

@@ -41,8 +41,8 @@ void Dj::Register(engine::TypeRegistry& types) {
               TextReplacer, HowToPlaySequence, HTPAdvanceButton, HTPPanel, HTPAccessButton, HTPAccessPanel,
               ScoreFeedback, RecordingTest>();
     types.Add<UnlockData, UnlockCMSData, LooperUI, TrailLine>();
-    types.Add<NameButton, SelectableImageComponents, LevelImage, SelectableImageAnimation, LevelImageHandler,
-              ImageSelectionUI>();
+    types.Add<NameButton, SelectableImageComponents, LevelImage, LevelImageHandler, ImageSelectionUI>();
+    types.Alias<SelectableImageAnimation>("Dj.SelectableImageAnimation");
     types.Add<Recorder::LoopVolumes, Recorder::SessionSample, Recorder::PlayOneshot, Recorder::SongChangeRequest,
               Recorder::SessionData>();
 }

@@ -99,7 +99,8 @@ void Selfie::Register(engine::TypeRegistry& types) {
     types.Add<CameraFilterData::Value, CameraFilterData, CameraFilter, GetAllCameraFilterScripts, CopyCamerasToArray,
               CopyCameraDatatoMat>();
     types.Add<CreateTexture2DAtScreenSize, CaptureSelfiePhoto, CaptureScreenOnClick, SaveDecoratedPhoto>();
-    types.Add<BrandtoAnalyticKeyword, IPImageComponents, IPImageAnimation, IPObject, IPSelectionUI, ModeSelectMenu>();
+    types.Add<BrandtoAnalyticKeyword, IPImageComponents, IPObject, IPSelectionUI, ModeSelectMenu>();
+    types.Alias<IPImageAnimation>("Selfie.IPImageAnimation");
     types.Add<BrandtoUISprites, BrandSpecificIcon, ChangeImagePerBrand>();
     types.Add<SelfieHUDStateManager, PhotoButtonManager, VideoPlayback, MuteMusicDuringVideo, TextureToVideo,
               SaveVideoToGalaryOnClick>();

@@ -26,6 +26,7 @@ void TimelinePlayer::Describe(Type<TimelinePlayer>& type) {
         .Field("bindings", &TimelinePlayer::bindings)
         .Field("wrap", &TimelinePlayer::wrap)
         .Field("playOnEnable", &TimelinePlayer::playOnEnable)
+        .Field("hidesShownOnStop", &TimelinePlayer::hidesShownOnStop)
         .Field("played", &TimelinePlayer::played)
         .Field("paused", &TimelinePlayer::paused)
         .Field("stopped", &TimelinePlayer::stopped)
@@ -58,6 +59,7 @@ void TimelinePlayer::Resume() {
 void TimelinePlayer::Stop() {
     const bool wasStopped = std::exchange(state, State::Stopped) == State::Stopped;
     SetTime(0);
+    if (hidesShownOnStop && !wasStopped) HideShown();
     if (!wasStopped) stopped.Raise();
 }
 
@@ -220,6 +222,16 @@ void TimelinePlayer::End(const Running& item) {
     const Ref<AudioSource> source = item.target->GetComponent<AudioSource>();
     if (source && item.clip.sound && source->clip() == item.clip.sound) source->Stop();
     if (item.clip.behaviour) Guard(this, [&] { item.clip.behaviour->OnClipPause(*this, *item.target); });
+}
+
+void TimelinePlayer::HideShown() {
+    std::vector<Ref<SceneObject>> shown;
+    ForEachTrack([&](const Timeline::Track& track, SceneObject& target) {
+        if (track.kind == TrackKind::Activation && target.activeSelf()) shown.emplace_back(target);
+    });
+    for (const Ref<SceneObject>& target : shown) {
+        if (target) target->SetActive(false);
+    }
 }
 
 void TimelinePlayer::Interrupt() {

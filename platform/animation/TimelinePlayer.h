@@ -44,6 +44,8 @@ public:
     std::map<std::string, Ref<SceneObject>> bindings;  ///< By track name.
     Wrap wrap = Wrap::Stop;
     bool playOnEnable = false;
+    /// Stopping also switches off what the activation tracks show, as after their clips: a hint cut short goes.
+    bool hidesShownOnStop = false;
     Event<> played, paused, stopped;
 
 private:
@@ -89,6 +91,7 @@ private:
     void End(const Running& item);
     /// Ends the running clips, and overtakes the update that may be under way.
     void Interrupt();
+    void HideShown();
 
     Ref<Timeline> asset;
     State state = State::Stopped;

@@ -2,6 +2,7 @@
 
 #include "frameworks/appshell/Register.h"
 #include "frameworks/appshell/flow/LoadingBrands.h"
+#include "frameworks/appshell/motion/PopAnimation.h"
 #include "frameworks/appshell/motion/ShaderAnim.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorGraph.h"
@@ -27,6 +28,31 @@ TEST(ShaderAnimation, DrivesTheImagesMaterialFromItsCurves) {
     test.RunFor(1);
     EXPECT_NEAR(anim.shaderTime(), 2, 0.05f);
     EXPECT_NEAR(image.material->GetFloat("_Shine"), 4, 0.1f);
+}
+
+TEST(CarouselPop, GrowsAndShrinksItsTargetAlongItsCurves) {
+    rig::TestEngine test{Register};
+    SceneObject& tile = SceneObject::Create("Tile");
+    SceneObject& picture = SceneObject::Create("Picture");
+    PopAnimation& pop = tile.AddComponent<PopAnimation>([&](PopAnimation& made) {
+        made.m_popInTime = 1;
+        made.m_rectTransform = &picture;
+    });
+    const auto scale = [&] { return picture.transform().localScale().x; };
+    EXPECT_FLOAT_EQ(scale(), 0.8f);  // at rest from creation
+    EXPECT_FLOAT_EQ(tile.transform().localScale().x, 1);
+
+    pop.Pop();
+    test.RunFor(0.25f);
+    EXPECT_NEAR(scale(), 0.875f, 0.01f);  // a quarter of the way along the straight curve
+    test.RunFor(0.85f);
+    EXPECT_FLOAT_EQ(scale(), 1.1f);
+
+    pop.Shrink();  // from the popped size, whatever the scale is now
+    test.RunFor(0.6f);
+    EXPECT_FLOAT_EQ(scale(), 0.8f);
+    pop.SetPopped();
+    EXPECT_FLOAT_EQ(scale(), 1.1f);
 }
 
 /// Enters the state of a character, and counts the frames until the first idle variation.

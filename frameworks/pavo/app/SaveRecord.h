@@ -25,11 +25,12 @@ struct SaveRecord {
         return std::move(saved.record);
     }
 
-    /// The engine writes a temporary file and renames it, so a failed write leaves the old file whole.
+    /// The engine writes a temporary file and renames it, so a failed write leaves the old file whole; it returns
+    /// false then, having logged why.
     template <class Record>
-    static void Write(std::string_view fileName, const Record& record) {
+    static bool Write(std::string_view fileName, const Record& record) {
         ReportWriting();
-        engine::SaveFile::WriteBinary(fileName, record);
+        return engine::SaveFile::WriteBinary(fileName, record);
     }
 
     /// Whether a record read from `fileName` may be carried on with: it is of the data version `wanted` and `whole`.

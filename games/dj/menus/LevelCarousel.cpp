@@ -53,40 +53,6 @@ void LevelImage::Setup(const LevelData& chosen, const LevelProgression& progress
     SetShown(m_levelNew, !locked && SaveGame::SaveData().GetNewFlag(level.m_name));
 }
 
-void SelectableImageAnimation::Describe(engine::Type<SelectableImageAnimation>& type) {
-    type.Field("m_startScale", &SelectableImageAnimation::m_startScale)
-        .Field("m_endScale", &SelectableImageAnimation::m_endScale)
-        .Field("m_popInTime", &SelectableImageAnimation::m_popInTime)
-        .Field("m_popInAnimation", &SelectableImageAnimation::m_popInAnimation)
-        .Field("m_shrinkTime", &SelectableImageAnimation::m_shrinkTime)
-        .Field("m_shrinkAnimation", &SelectableImageAnimation::m_shrinkAnimation);
-}
-
-void SelectableImageAnimation::OnCreate() { SetScale(m_startScale); }
-
-void SelectableImageAnimation::SetScale(float scale) { transform().SetLocalScale({scale, scale, scale}); }
-
-void SelectableImageAnimation::SetPopped() { SetScale(m_endScale); }
-
-void SelectableImageAnimation::Pop() {
-    StopAllRoutines();
-    StartRoutine(Scale(m_startScale, m_endScale, m_popInTime, m_popInAnimation));
-}
-
-void SelectableImageAnimation::Shrink() {
-    StopAllRoutines();
-    StartRoutine(Scale(m_endScale, m_startScale, m_shrinkTime, m_shrinkAnimation));
-}
-
-engine::Routine SelectableImageAnimation::Scale(float from, float to, float seconds, engine::Curve curve) {
-    // Each starts from its own start value, whatever the scale is now.
-    for (float t = 0; t < seconds; t += engine::Time::Delta()) {
-        SetScale(from + (to - from) * curve.Evaluate(t / seconds));
-        co_await engine::NextFrame();
-    }
-    SetScale(to);
-}
-
 void LevelImageHandler::Describe(engine::Type<LevelImageHandler>& type) {
     type.Field("m_audio", &LevelImageHandler::m_audio)
         .Field("m_clickSFX", &LevelImageHandler::m_clickSFX)

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "frameworks/appshell/motion/PopAnimation.h"
 #include "games/dj/progress/Progression.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/math/Curve.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Button.h"
@@ -41,24 +41,7 @@ private:
 };
 
 /// Grows the centred picture and shrinks one that leaves the centre, each along its curve.
-class SelectableImageAnimation final : public engine::Component {
-public:
-    static void Describe(engine::Type<SelectableImageAnimation>& type);
-
-    void SetPopped();
-    void Pop();
-    void Shrink();
-
-    float m_startScale = 0.8f, m_endScale = 1.1f;
-    float m_popInTime = 0.5f, m_shrinkTime = 0.5f;
-    engine::Curve m_popInAnimation = engine::Curve::Linear(0, 0, 1, 1);
-    engine::Curve m_shrinkAnimation = engine::Curve::Linear(0, 0, 1, 1);
-
-private:
-    void OnCreate() override;
-    engine::Routine Scale(float from, float to, float seconds, engine::Curve curve);
-    void SetScale(float scale);
-};
+using SelectableImageAnimation = Quillstep::PopAnimation;
 
 /// Starts the chosen level in the story mode, straight into the game.
 class LevelImageHandler final : public engine::Component {

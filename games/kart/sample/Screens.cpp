@@ -798,10 +798,12 @@ void AddScreens(SampleGame& sample) {
     for (const char* pattern : {"patternWheel", "patternFlag", "patternClock", "patternCup"}) {
         common.AddTemplate(Node(pattern));
     }
-    // A coin that flies to the stat bought, and bursts there.
+    // A coin that flies to the stat bought, and bursts there. The screen takes them in at their world size, and the
+    // menus' camera shows 10 units over the screen's 720 pixels, so they are made at that scale to keep their pixels.
+    constexpr float kMenuUnitsPerPixel = 10.f / 720;
     common.Add("fx_coin", Emoji("💰", 96));
-    common.AddTemplate(content::ui::Icon("guiFxCoin", "fx_coin", 72));
-    common.AddTemplate(content::InCanvas(content::Confetti(common, "guiFxCoinOut", 160)));
+    common.AddTemplate(content::ui::Icon("guiFxCoin", "fx_coin", 72).Scaled(kMenuUnitsPerPixel));
+    common.AddTemplate(content::InCanvas(content::Confetti(common, "guiFxCoinOut", 160)).Scaled(kMenuUnitsPerPixel));
     // The character select: a racer's picture on its carousel, greyed while locked; the bursts as a model shows, as
     // a racer is unlocked and as one is chosen.
     common.AddTemplate(ui::WorldCanvas("PreviewCanvas", {3, 3}, 1).Layer(5));

@@ -7,6 +7,7 @@
 #include "frameworks/pavo/bundles/AssetBundleLoadOperation.h"
 #include "frameworks/pavo/bundles/AssetBundleManager.h"
 #include "frameworks/pavo/gui/GuiClip.h"
+#include "frameworks/pavo/loading/BundleLoads.h"
 #include "frameworks/pavo/loading/SFileLoader.h"
 #include "frameworks/pavo/loading/SLoaderManager.h"
 #include "games/kart/screens/GuiManager.h"
@@ -99,12 +100,8 @@ void GuiABLoader::OnCreate() {
     SetPercentLoaded(0);
     for (const ABLoadItem& item : m_items) {
         if (!AssetBundleManager::IsBundleLoaded(item.assetBundle)) m_broughtIn.push_back(item.assetBundle);
-        if (item.sceneName.empty()) {
-            loadOperations.push_back(AssetBundleManager::LoadAssetAsync(item.assetBundle, "Test"));
-        } else {
-            loadOperations.push_back(AssetBundleManager::LoadLevelAsync(item.assetBundle, item.sceneName, true));
-            if (item.isMainScene) m_sceneToActivate = item.sceneName;
-        }
+        loadOperations.push_back(BundleLoadItem{item.assetBundle, item.sceneName, item.isMainScene}.Start());
+        if (!item.sceneName.empty() && item.isMainScene) m_sceneToActivate = item.sceneName;
     }
     Update(0);
 }

@@ -237,6 +237,22 @@ protected:
         EXPECT_GT(drawn.y, rig.PositionOf("mcGuiBtnBack").y) << body;
     }
 
+    /// A purchase sends a coin from the purse to the price, where it bursts: the size of a coin, not of the screen.
+    void ExpectTheCoinToFlyAtItsSize() {
+        rig.RunFor(0.05f);
+        engine::SceneObject& coin = rig.Find("guiFxCoin(Clone)");
+        const engine::Rect drawn = DrawnPlaceOf(coin);
+        EXPECT_GT(drawn.width, 20);
+        EXPECT_LT(drawn.width, 150);
+        EXPECT_LT(drawn.height, 150);
+        rig.RunUntil([this] { return rig.IsShown("guiFxCoinOut(Clone)"); }, 5);
+        rig.RunFor(0.1f);
+        engine::SceneObject& burst = rig.Find("guiFxCoinOut(Clone)");
+        const engine::Rect spread = DrawnPlaceOf(burst);
+        EXPECT_LT(spread.width, 500);
+        EXPECT_LT(spread.height, 500);
+    }
+
     static engine::Ref<GuiUpgrades> Upgrades() {
         const auto router = GuiManager::instance();
         return router ? router->currentScreen().As<GuiUpgrades>() : nullptr;
@@ -714,6 +730,7 @@ TEST_F(KartPlay, UpgradesARacerToItsTopWithANewPaintJobEveryFourthPurchase) {
     for (int purchase = 1; purchase <= 12; ++purchase) {
         rig.RunUntil([] { return Upgrades()->TouchEnabled() && !Upgrades()->popup(); }, 30);
         rig.Tap(fmt::format("mcGuiBtnBuy0{}", (purchase - 1) % 4 + 1));
+        if (purchase == 1) ExpectTheCoinToFlyAtItsSize();
         rig.RunUntil([] { return Upgrades()->TouchEnabled(); }, 30);
         if (purchase == 1) rig.Screenshot("kart-upgrades");
         if (rig.IsShown("mcCoins")) {

@@ -23,19 +23,16 @@ engine::Ref<engine::AnimatorOverrideSet> AnimationHolder::TakeFrom(
 }
 namespace {
 
-template <class Interface, class Call>
-void TellUpwards(engine::Animator& animator, Call call) {
+/// The nearest: on the animator's object, else on the closest parent that has one.
+template <class Interface>
+Interface* NearestUpwards(engine::Animator& animator) {
     for (const engine::Ref<engine::Component>& found :
          animator.object().GetComponentsInParent<engine::Component>(engine::Inactive::Include))
-        if (auto* listener = found ? dynamic_cast<Interface*>(found.Get()) : nullptr) call(*listener);
-}
-
-IAttacker* AttackerOf(engine::Animator& animator) {
-    for (const engine::Ref<engine::Component>& found :
-         animator.object().GetComponentsInParent<engine::Component>(engine::Inactive::Include))
-        if (auto* attacker = found ? dynamic_cast<IAttacker*>(found.Get()) : nullptr) return attacker;
+        if (auto* wanted = found ? dynamic_cast<Interface*>(found.Get()) : nullptr) return wanted;
     return nullptr;
 }
+
+IAttacker* AttackerOf(engine::Animator& animator) { return NearestUpwards<IAttacker>(animator); }
 
 void Apply(engine::Animator& animator, const std::vector<AnimatorParameter>& parameters, bool withTriggers) {
     for (const AnimatorParameter& parameter : parameters) {
@@ -110,9 +107,8 @@ void AnimationClipEndBehaviour::OnStateExit(engine::Animator& animator, const en
 
 void AnimationClipEndBehaviour::Tell(engine::Animator& animator, const engine::StateInfo& state) {
     if (std::exchange(told, true)) return;
-    const std::string name = _clipIdentifier.empty() ? state.name : _clipIdentifier;
-    TellUpwards<IAnimationEndListener>(animator,
-                                       [&name](IAnimationEndListener& listener) { listener.AnimationEnd(name); });
+    if (IAnimationEndListener* listener = NearestUpwards<IAnimationEndListener>(animator))
+        listener->AnimationEnd(_clipIdentifier.empty() ? state.name : _clipIdentifier);
 }
 
 }  // namespace Wobbletons

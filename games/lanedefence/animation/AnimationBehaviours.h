@@ -43,8 +43,8 @@ private:
     AttackFrame attack;
 };
 
-/// On a state whose clip plays once: tells the `IAnimationEndListener`s of the animator's object and its parents
-/// when the clip has played through or the state is left, whichever comes first, with the state's name, or
+/// On a state whose clip plays once: tells the nearest `IAnimationEndListener` of the animator's object and its
+/// parents when the clip has played through or the state is left, whichever comes first, with the state's name, or
 /// `_clipIdentifier` where the state gives one.
 class AnimationClipEndBehaviour final : public engine::StateBehaviour {
 public:

@@ -5,7 +5,8 @@
 namespace Wobbletons {
 
 void AnimationController::Describe(engine::Type<AnimationController>& type) {
-    type.Field("_animation", &AnimationController::_animation)
+    type.Field("_isPlayed", &AnimationController::_isPlayed)
+        .Field("_animation", &AnimationController::_animation)
         .Field("_eventAnimationEnded", &AnimationController::_eventAnimationEnded)
         .Method("PlayAnimation", &AnimationController::PlayAnimation);
 }

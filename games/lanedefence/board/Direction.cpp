@@ -7,9 +7,10 @@ engine::Vec2 Outwards(Direction direction) {
         case Direction::Up: return engine::Vec2::Up;
         case Direction::Down: return engine::Vec2::Down;
         case Direction::Left: return engine::Vec2::Left;
-        case Direction::Right: return engine::Vec2::Right;
+        case Direction::Right: break;
     }
-    return engine::Vec2::Zero;
+    // A direction that a scene set out of range points right, as the right lane does.
+    return engine::Vec2::Right;
 }
 
 std::array<Direction, 2> CrossingLanes(Direction direction) {

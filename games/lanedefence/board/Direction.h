@@ -15,7 +15,7 @@ inline constexpr std::array<Direction, 4> kDirections = {Direction::Up, Directio
 /// Whether `direction` is one of the four: one set by a scene may be any number.
 constexpr bool IsLaneDirection(Direction direction) { return static_cast<unsigned>(direction) < kDirections.size(); }
 
-/// One step along the lane, away from the centre.
+/// One step along the lane, away from the centre; a direction outside the four steps right.
 engine::Vec2 Outwards(Direction direction);
 
 /// The two lanes that cross the line of `direction`, in the order a draw of 0 or 1 picks them.

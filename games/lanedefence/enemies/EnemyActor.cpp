@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numbers>
 
+#include "games/lanedefence/animation/AnimationParameters.h"
 #include "games/lanedefence/board/Lane.h"
 #include "games/lanedefence/board/LaneSystem.h"
 #include "games/lanedefence/board/TileActor.h"
@@ -258,7 +259,7 @@ void EnemyActor::EnterMove() {
     }
     isChangingLane = false;
     BeginHop(hop, _enemyData->_baseHeight, false);
-    if (_animator) _animator->SetBool("Move", true);
+    if (_animator) _animator->SetBool(EnemyAnimationParameterConstants::MOVE, true);
 }
 
 void EnemyActor::ExecuteMove() {
@@ -267,14 +268,14 @@ void EnemyActor::ExecuteMove() {
     if (_enemyData && _enemyData->_isBoss) {
         if (Lane* lane = _laneSystem ? _laneSystem->GetLane(_direction) : nullptr) lane->ShakeLane();
     }
-    if (_animator) _animator->SetBool("Move", false);
+    if (_animator) _animator->SetBool(EnemyAnimationParameterConstants::MOVE, false);
     FaceLane();
     ShowShadow(true);
     ChangeState(_tileMovementCounter > 0 && ForwardFree() ? EnemyState::MOVE : EnemyState::IDLE);
 }
 
 void EnemyActor::EnterKnockback() {
-    if (_animator) _animator->SetTrigger("Hit");
+    if (_animator) _animator->SetTrigger(EnemyAnimationParameterConstants::HIT);
     _isInvulnerable = true;
     OccupyTile();
     const Footing before = _footing;
@@ -289,7 +290,7 @@ void EnemyActor::EnterKnockback() {
 void EnemyActor::ExecuteKnockback() {
     if (!AdvanceHop()) return;
     Land();
-    if (_animator) _animator->SetBool("Move", false);
+    if (_animator) _animator->SetBool(EnemyAnimationParameterConstants::MOVE, false);
     ChangeState(isChangingLane ? EnemyState::CHANGELANE : EnemyState::IDLE);
 }
 
@@ -314,7 +315,8 @@ void EnemyActor::EnterChangeLane() {
 
 void EnemyActor::EnterAttack() {
     StrikeOrDie();
-    if (_animator && _enemyData && !_enemyData->_isBoss) _animator->SetTrigger("Attack");
+    if (_animator && _enemyData && !_enemyData->_isBoss)
+        _animator->SetTrigger(EnemyAnimationParameterConstants::ATTACK);
 }
 
 void EnemyActor::EnterDeath() {
@@ -322,7 +324,7 @@ void EnemyActor::EnterDeath() {
     deathFrom = transform().position();
     deathTo = {goal.x, goal.y, 0};
     deathTime = 0;
-    if (_animator) _animator->SetBool("Death", true);
+    if (_animator) _animator->SetBool(EnemyAnimationParameterConstants::DEATH, true);
 }
 
 void EnemyActor::ExecuteDeath() {

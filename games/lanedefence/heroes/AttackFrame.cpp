@@ -1,11 +1,12 @@
 #include "games/lanedefence/heroes/AttackFrame.h"
 
-#include <cmath>
+#include "platform/core/math/Math.h"
 
 namespace Wobbletons {
 
 int ClipFrame(float normalizedTime, float clipSeconds, float framesPerSecond) {
-    return static_cast<int>(std::floor(normalizedTime * clipSeconds * framesPerSecond));
+    // The frame rate is content, and a clip of no length plays its state at no time at all: any product has a frame.
+    return engine::Math::FloorToInt(normalizedTime * clipSeconds * framesPerSecond);
 }
 
 void AttackFrame::Enter(int attackFrame) {

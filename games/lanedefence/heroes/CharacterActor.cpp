@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "games/lanedefence/animation/AnimationParameters.h"
 #include "games/lanedefence/cutscenes/PlayableSequence.h"
 #include "games/lanedefence/heroes/CharacterAttack.h"
 #include "games/lanedefence/heroes/CharacterData.h"
@@ -128,19 +129,19 @@ void CharacterActor::ChangeState(CharacterState next) {
             if (attack) attack->EnterState();
             return;
         case CharacterState::HIT:
-            if (_animator) _animator->SetTrigger("Hit");
+            if (_animator) _animator->SetBool(CharacterAnimationParameterConstants::HIT, true);
             hitLeft = _hitDuration;
             invulnerabilityLeft = _invulnerabilityDuration;
             blinkDelay = _blinkFrameDelay;
             _isInvulnerable = true;
             return;
         case CharacterState::DEATH:
-            if (_animator) _animator->SetBool("Death", true);
+            if (_animator) _animator->SetBool(CharacterAnimationParameterConstants::DEATH, true);
             fadeLeft = _fadeDuration;
             if (!_animator) AnimationEnd("Death");
             return;
         case CharacterState::SPECIAL:
-            if (_animator) _animator->SetBool("Special", true);
+            if (_animator) _animator->SetBool(CharacterAnimationParameterConstants::SPECIAL, true);
             return;
     }
 }
@@ -199,7 +200,7 @@ void CharacterActor::OnDirectionInput(Direction) {
     if (_state == CharacterState::IDLE) _isAttacked = true;
     // The swipe that aims the special is no attack.
     if (_state == CharacterState::SPECIAL) {
-        if (_animator) _animator->SetBool("Special", false);
+        if (_animator) _animator->SetBool(CharacterAnimationParameterConstants::SPECIAL, false);
         ChangeState(CharacterState::IDLE);
     }
 }
@@ -243,12 +244,12 @@ void CharacterActor::ShowCharacter() {
 }
 
 void CharacterActor::Frenzy() {
-    if (_animator) _animator->SetTrigger("Special");
+    if (_animator) _animator->SetTrigger(CharacterAnimationParameterConstants::SPECIAL);
 }
 
 void CharacterActor::Win() {
     if (_animator) {
-        _animator->SetTrigger("Win");
+        _animator->SetTrigger(CharacterAnimationParameterConstants::WIN);
     } else {
         AnimationEnd("Win");
     }
@@ -298,9 +299,9 @@ void CharacterActor::RunIdle() {
 
 void CharacterActor::StartPeak() {
     if (_animator && _animator->enabled()) {
-        _animator->SetBool("Peak", true);
+        _animator->SetBool(CharacterAnimationParameterConstants::PEAK, true);
         const bool left = _peakBias + 0.5f >= peekDraws.Range(0.f, 1.f);
-        _animator->SetInteger("Horizontal", left ? -1 : 1);
+        _animator->SetInteger(CharacterAnimationParameterConstants::HORIZONTAL, left ? -1 : 1);
         _peakBias = left ? -kPeekLean : kPeekLean;
     }
     SetPeaking(true);
@@ -309,8 +310,8 @@ void CharacterActor::StartPeak() {
 
 void CharacterActor::EndPeak() {
     if (!_animator) return;
-    _animator->SetBool("Peak", false);
-    _animator->SetInteger("Horizontal", 0);
+    _animator->SetBool(CharacterAnimationParameterConstants::PEAK, false);
+    _animator->SetInteger(CharacterAnimationParameterConstants::HORIZONTAL, 0);
     _peakDuration = 0;
     SetPeaking(false);
     _currentPeakDelay = _peakDelay;
@@ -318,7 +319,7 @@ void CharacterActor::EndPeak() {
 
 void CharacterActor::SetPeaking(bool peaking) {
     _isPeaking = peaking;
-    if (_animator) _animator->SetBool("Peak", peaking);
+    if (_animator) _animator->SetBool(CharacterAnimationParameterConstants::PEAK, peaking);
 }
 
 void CharacterActor::Blink() {

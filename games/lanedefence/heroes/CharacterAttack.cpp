@@ -1,5 +1,6 @@
 #include "games/lanedefence/heroes/CharacterAttack.h"
 
+#include "games/lanedefence/animation/AnimationParameters.h"
 #include "games/lanedefence/attributes/AttributeSystem.h"
 #include "games/lanedefence/heroes/CharacterData.h"
 #include "games/lanedefence/heroes/CharacterProjectile.h"
@@ -72,15 +73,17 @@ void CharacterAttack::EnterState() {
         return;
     }
     const CharacterData* hero = _characterData.Get();
-    _animator->SetTrigger("Attack");
-    _animator->SetFloat("AttackSpeed", hero && hero->_isAttackSpeedCustom ? hero->_attackSpeed : 1);
-    _animator->SetFloat("BackswingSpeed", hero && hero->_isBackswingSpeedCustom ? hero->_backswingSpeed : 1);
-    _animator->SetInteger("Vertical", VerticalOf(_direction));
-    _animator->SetInteger("Horizontal", HorizontalOf(_direction));
+    _animator->SetTrigger(CharacterAnimationParameterConstants::ATTACK);
+    _animator->SetFloat(CharacterAnimationParameterConstants::ATTACK_SPEED,
+                        hero && hero->_isAttackSpeedCustom ? hero->_attackSpeed : 1);
+    _animator->SetFloat(CharacterAnimationParameterConstants::BACKSWING_SPEED,
+                        hero && hero->_isBackswingSpeedCustom ? hero->_backswingSpeed : 1);
+    _animator->SetInteger(CharacterAnimationParameterConstants::VERTICAL, VerticalOf(_direction));
+    _animator->SetInteger(CharacterAnimationParameterConstants::HORIZONTAL, HorizontalOf(_direction));
 }
 
 void CharacterAttack::ExecuteState() {
-    if (_animator && _animator->GetBool("Idle")) _attackAnimationFinished = true;
+    if (_animator && _animator->GetBool(CharacterAnimationParameterConstants::IDLE)) _attackAnimationFinished = true;
 }
 
 void CharacterAttack::ExitState() { _isAttacked = false; }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "games/lanedefence/animation/AnimationBehaviours.h"
@@ -24,6 +25,8 @@ TEST(AttackFrame, CountsWholeFramesOfTheClipThroughRepeats) {
     EXPECT_EQ(ClipFrame(0.39f, 1, 30), 11);
     EXPECT_EQ(ClipFrame(1.5f, 0.5f, 24), 18);
     EXPECT_EQ(ClipFrame(0, 1, 30), 0);
+    EXPECT_EQ(ClipFrame(1, 1, 1e30f), std::numeric_limits<int>::max()) << "a frame rate out of all measure";
+    EXPECT_EQ(ClipFrame(std::numeric_limits<float>::infinity(), 0, 30), 0) << "a clip of no length";
 }
 
 TEST(AttackFrame, FiresOnceAtOrPastItsFrameOrAtTheClipsEnd) {

@@ -55,37 +55,6 @@ void IPImageComponents::SetShowGameIcon(bool shown) {
     if (m_gameIcon) m_gameIcon->SetEnabled(shown);
 }
 
-void IPImageAnimation::Describe(engine::Type<IPImageAnimation>& type) {
-    type.Field("m_startScale", &IPImageAnimation::m_startScale)
-        .Field("m_endScale", &IPImageAnimation::m_endScale)
-        .Field("m_popInTime", &IPImageAnimation::m_popInTime)
-        .Field("m_popInAnimation", &IPImageAnimation::m_popInAnimation)
-        .Field("m_shrinkTime", &IPImageAnimation::m_shrinkTime)
-        .Field("m_shrinkAnimation", &IPImageAnimation::m_shrinkAnimation);
-}
-
-void IPImageAnimation::OnCreate() { SetScale(m_startScale); }
-void IPImageAnimation::SetScale(float scale) { transform().SetLocalScale(engine::Vec3::One * scale); }
-void IPImageAnimation::SetPopped() { SetScale(m_endScale); }
-
-void IPImageAnimation::Pop() {
-    StopAllRoutines();
-    StartRoutine(Animate(m_startScale, m_endScale, m_popInTime, m_popInAnimation));
-}
-
-void IPImageAnimation::Shrink() {
-    StopAllRoutines();
-    StartRoutine(Animate(m_endScale, m_startScale, m_shrinkTime, m_shrinkAnimation));
-}
-
-engine::Routine IPImageAnimation::Animate(float from, float to, float seconds, engine::Curve curve) {
-    for (float elapsed = 0; elapsed < seconds; elapsed += engine::Time::Delta()) {
-        SetScale(from + (to - from) * curve.Evaluate(elapsed / seconds));
-        co_await engine::NextFrame();
-    }
-    SetScale(to);
-}
-
 void IPObject::Describe(engine::Type<IPObject>& type) {
     type.Field("m_IPName", &IPObject::m_IPName)
         .Field("m_sprite", &IPObject::m_sprite)

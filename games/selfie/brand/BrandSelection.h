@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "frameworks/appshell/motion/PopAnimation.h"
 #include "games/selfie/brand/AnalyticBuilder.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/core/math/Curve.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
 
@@ -35,26 +35,7 @@ public:
 };
 
 /// A tile pops up as it comes to the middle, and shrinks as it leaves.
-class IPImageAnimation final : public engine::Component {
-public:
-    static void Describe(engine::Type<IPImageAnimation>& type);
-
-    void Pop();
-    void Shrink();
-    void SetPopped();
-
-    float m_startScale = 0.8f;
-    float m_endScale = 1.1f;
-    float m_popInTime = 0.5f;
-    engine::Curve m_popInAnimation = engine::Curve::Linear(0, 0, 1, 1);
-    float m_shrinkTime = 0.5f;
-    engine::Curve m_shrinkAnimation = engine::Curve::Linear(0, 0, 1, 1);
-
-private:
-    void OnCreate() override;
-    engine::Routine Animate(float from, float to, float seconds, engine::Curve curve);
-    void SetScale(float scale);
-};
+using IPImageAnimation = Quillstep::PopAnimation;
 
 /// One brand of the carousel.
 struct IPObject {

@@ -29,8 +29,9 @@ Json TextList(const Texts& texts) {
 constexpr int kEnvelopParent = 4;  ///< The aspect fitter's mode that covers the parent.
 constexpr int kTile = 360;
 constexpr float kWorldUnitsPerPixel = 0.01f;
-constexpr int kCharacterLayer = 9;  ///< Scene characters, which the photo camera's 2D ray caster alone touches.
-constexpr int kTreatLayer = 11;     ///< The treats' world, which only the treat game's camera draws.
+constexpr float kFlashSeconds = 0.35f;  ///< Of the camera's flash, from bright to gone.
+constexpr int kCharacterLayer = 9;      ///< Scene characters, which the photo camera's 2D ray caster alone touches.
+constexpr int kTreatLayer = 11;         ///< The treats' world, which only the treat game's camera draws.
 constexpr int kBalanceLayer = 12, kSortingLayer = 13;  ///< The hat games' worlds, each drawn by its game's camera.
 
 /// Covers every scene during a change; its second child is the picture that shows and hides.
@@ -183,16 +184,56 @@ void AddVideo(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                             {"m_videoPlayback", "Playback"}});
 }
 
+/// As a start card opens: the microgame's own line, if its interface has one, then, on the first card of a save, a
+/// hand at the play button. The hand lies in the card, so it goes with it.
+void AddMicrogameGreeting(Bundle& bundle, Node& start, Node& card, const std::string& prefix) {
+    constexpr float kPointSeconds = 3;
+    const auto N = [&](const std::string& name) { return prefix + name; };
+    Node& tip = card.Add(ui::Group(N("MicrogameTip")));
+    tip.Add(ui::Untouchable(ui::Icon(N("PlayHintHand"), "tutorial_hand", 100).Pivot(0.5f, 1).At(0, -300)).Inactive());
+    Timeline(N("PlayTip"))
+        .Show(N("PlayHintHand"), 0, kPointSeconds)
+        .Animate(N("PlayHintHand"), 0, Clip::Pulse(0.6f, 1.1f).Loop(), kPointSeconds)
+        .Lasting(kPointSeconds + 0.2f)
+        .AttachTo(bundle, tip, {{"playOnEnable", false}});
+    tip.With(Own("CheckTutorialPlayed"), {{"enabled", false},
+                                          {"m_tutorialGlobal", 3},  // The accessory-crafting screen,
+                                          {"m_director", N("MicrogameTip")},
+                                          {"m_lastInScene", true},
+                                          {"m_timelineAssets", Json::Array({"@" + N("PlayTip")})},
+                                          {"m_accesoryCraftingState", 2}});  // with a microgame.
+    start.With("AudioSource", {{"playOnAwake", false}})
+        .With(Own("PlayMicrogameSpecificVO"), {{"m_masterTutorial", "TrayTutorial"},
+                                               {"m_genericMicrogameTut", N("MicrogameTip")},
+                                               {"m_tutorialAudioSource", N("MicrogameStart")},
+                                               {"m_minigameHandler", N("MicrogameStart")}});
+}
+
+/// The microgames of the selfie tray: the prefix of each one's start screen, its game's object, and whether that
+/// object shows only with the start screen.
+struct TrayGame {
+    std::string_view prefix, game;
+    bool showsGameWithScreen;
+};
+constexpr TrayGame kTrayGames[] = {{"Song", "SongGame", false},      {"Flight", "FlightGame", false},
+                                   {"Frog", "FrogGame", true},       {"Moon", "MoonGame", false},
+                                   {"Sing", "SingGame", true},       {"Treat", "TreatGame", true},
+                                   {"Balance", "BalanceGame", true}, {"Sorting", "SortingGame", true}};
+
 /// The start screen of a microgame, and, for one that the scene holds rather than an accessory, the tray button that
 /// opens it. `prefix` keeps two screens' names apart. A game that shows while it waits is there only with its screen.
-void AddStartScreen(Node& hud, Node* tray, const std::string& prefix, const std::string& game, const std::string& logo,
-                    engine::Vec2 trayPlace, bool showsGameWithScreen = false) {
+void AddStartScreen(Bundle& bundle, Node& hud, Node* tray, const std::string& prefix, const std::string& game,
+                    const std::string& logo, engine::Vec2 trayPlace, bool showsGameWithScreen = false) {
     const auto N = [&](const std::string& name) { return prefix + name; };
     Node& start = hud.Add(ui::Group(N("MicrogameStart")).Inactive());
     Node& card = start.Add(ui::Panel(N("MicrogameCard"), 620, 700, {1, 1, 1, 0.85f}).At(0, 150));
     card.Add(ui::Icon(N("MicrogameLogo"), logo, 150).At(0, 250));
     card.Add(ui::Title(N("MicrogameTitle"), "", 60).At(0, 140));
-    card.Add(ui::Label(N("MicrogameSubText"), "", 34).At(0, 70));
+    constexpr float kSubTextSize = 34, kSubTextWidth = 560;  // Two lines at most, between the title and the scores.
+    card.Add(ui::Label(N("MicrogameSubText"), "", kSubTextSize)
+                 .Size(kSubTextWidth, 2 * 1.3f * kSubTextSize)
+                 .At(0, 55)
+                 .Set("Text", {{"wrap", true}}));
     Node& best = card.Add(ui::Panel(N("BestScorePanel"), 240, 120, kCream).At(-140, -90));
     best.Add(ui::Label(N("BestScoreCaption"), "Best", 32).At(0, 30));
     best.Add(ui::Label(N("BestScore"), "0", 44).At(0, -20));
@@ -222,11 +263,18 @@ void AddStartScreen(Node& hud, Node* tray, const std::string& prefix, const std:
     }
     handler.Set("minigame", game);
     start.With(Own("MiniGameHandler"), handler);
+    AddMicrogameGreeting(bundle, start, card, prefix);
     Node& wear =
         tray->Add(ui::PictureButton(N("WearMicrogame"), logo, Call(N("MicrogameStart"), "SetActive", true), kTrayButton)
                       .At(trayPlace.x, trayPlace.y)
                       .On("Button", "onClick", Call(N("MicrogameStart"), "Init")));
     if (showsGameWithScreen) wear.On("Button", "onClick", Call(game, "SetActive", true));
+    // One game is chosen at a time: the one chosen before puts its start screen, and its world, away.
+    for (const TrayGame& other : kTrayGames) {
+        if (other.prefix == prefix) continue;
+        wear.On("Button", "onClick", Call(std::string(other.prefix) + "MicrogameStart", "SetActive", false));
+        if (other.showsGameWithScreen) wear.On("Button", "onClick", Call(other.game, "SetActive", false));
+    }
 }
 
 /// The time bar of a microgame's interface, shrinking towards its left end; it ticks, and warns for the last fifth.
@@ -325,7 +373,7 @@ void AddSongGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                       {"m_music2", "SongMusic"},
                                       {"m_beatMarker", "@BeatMarker"},
                                       {"m_minigameUI", "@SongGameUI"}});
-    AddStartScreen(hud, &tray, "Song", "SongGame", "song_game", {-60, 0});
+    AddStartScreen(bundle, hud, &tray, "Song", "SongGame", "song_game", {-60, 0});
 }
 
 /// The flying microgame, in the world before the photo camera: a finger steers the flyer past the clouds that fall
@@ -390,7 +438,7 @@ void AddFlightGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                       {"m_sFX", "FlightGame"},
                                       {"m_sfx_HitCloud", "@flight_hit"},
                                       {"m_sfx_Collectable", "@flight_star_tone"}});
-    AddStartScreen(hud, &tray, "Flight", "FlightGame", "flight_game", {300, 150});
+    AddStartScreen(bundle, hud, &tray, "Flight", "FlightGame", "flight_game", {300, 150});
 }
 
 /// The fly-catching microgame, in the world before the photo camera: each opening of the mouth shoots the frog's
@@ -453,7 +501,7 @@ void AddFrogGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                             {"m_maxHeadDist", 0.2f},
                                             {"m_hasTutorial", true},
                                             {"m_minigameUI", "@FrogGameUI"}});
-    AddStartScreen(hud, &tray, "Frog", "FrogGame", "frog_game", {180, 150}, true);
+    AddStartScreen(bundle, hud, &tray, "Frog", "FrogGame", "frog_game", {180, 150}, true);
 }
 
 /// The screeching microgame: howl with an open mouth while the moon is full, and keep quiet while it is not.
@@ -505,7 +553,7 @@ void AddMoonGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                            {"m_scoreSubtractionMultiplier", 1},
                                            {"m_hasTutorial", true},
                                            {"m_minigameUI", "@MoonGameUI"}});
-    AddStartScreen(hud, &tray, "Moon", "MoonGame", "moon_game", {-300, 150});
+    AddStartScreen(bundle, hud, &tray, "Moon", "MoonGame", "moon_game", {-300, 150});
 }
 
 /// The singing microgame on a short song: each line's marker scrolls to the middle as it begins, and a mouth that
@@ -554,7 +602,7 @@ void AddSingGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                         {"m_notes", notes},
                                         {"m_notePrefab", "@NoteMarker"},
                                         {"m_noteCaroselSize", kUnitsPerSecond}});
-    AddStartScreen(hud, &tray, "Sing", "SingGame", "sing_game", {-180, 150}, true);
+    AddStartScreen(bundle, hud, &tray, "Sing", "SingGame", "sing_game", {-180, 150}, true);
 }
 
 /// Treats falling over the picture, caught by an open mouth and crunched by a shut one. They fall from far above, in
@@ -621,7 +669,7 @@ void AddTreatGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                            {"m_SFXPitchRange", engine::Vec2{0.9f, 1.1f}},
                                            {"m_tooCloseVo", "@treat_too_close"},
                                            {"m_minigameUI", "@TreatGameUI"}});
-    AddStartScreen(hud, &tray, "Treat", "TreatGame", "treat_game", {-300, 280}, true);
+    AddStartScreen(bundle, hud, &tray, "Treat", "TreatGame", "treat_game", {-300, 280}, true);
 }
 
 /// The interface of a timed microgame: its time bar, live score, tutorial caption, countdown, final score and exit
@@ -641,7 +689,11 @@ Node TimedGameUI(Bundle& bundle, const std::string& prefix, const std::string& t
                   .With(Own("UIGameobjectRefs"), {{"gameObjects", refs}});
     ui.Add(TimeBar(N("Timer")));
     ui.Add(ui::Title(N("LiveScore"), "0", 96).At(0, 470).With(Own("UIScorePanel"), {{"m_scoreText", N("LiveScore")}}));
-    ui.Add(ui::Title(N("TutorialText"), tutorial, 48).At(0, -160).Set("Text", {{"enabled", false}}));
+    constexpr float kCaptionSize = 48, kCaptionWidth = 640;  // Two lines at most, within the narrowest screen.
+    ui.Add(ui::Title(N("TutorialText"), tutorial, kCaptionSize)
+               .Size(kCaptionWidth, 2 * 1.3f * kCaptionSize)
+               .At(0, -160)
+               .Set("Text", {{"enabled", false}, {"wrap", true}}));
     for (Node& node : extra) ui.Add(std::move(node));
     ui.Add(Countdown(N("Countdown")).At(0, -300));
     ui.Add(FinalScore(prefix));
@@ -716,8 +768,10 @@ void AddBalanceGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                           {"sprites", Json::Array({"@candy_sweet", "@candy_lolly", "@candy_choc"})},
                                           {"spriteColors", Json::Array({kPink, kYellow, kOrange})},
                                           {"SR", "Candy"}})));
+    bundle.Add("balance_intro", Melody({0, 4, 7, 12}, 0.15f));  // The hat game's own line, before the tutorial.
     bundle.AddTemplate(
-        TimedGameUI(bundle, "Balance", "Lean your head to roll the hamster to its candy!", {}, Json::Array()));
+        TimedGameUI(bundle, "Balance", "Lean your head to roll the hamster to its candy!", {}, Json::Array())
+            .Set(Own("MinigameUIHandler"), {{"m_pretutorialVO", "@balance_intro"}}));
 
     Node& game = AddHatWorld(scene, "Balance", kBalanceLayer, -kHatWorldApart, 0);
     game.With(Own("BalancingMinigame"), {{"maxTime", 20},
@@ -740,7 +794,7 @@ void AddBalanceGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                          {"m_sFX_Source", "BalanceGame"},
                                          {"m_sfx_Collectable", "@candy_eaten"},
                                          {"m_SFXPitchRange", engine::Vec2{0.9f, 1.1f}}});
-    AddStartScreen(hud, &tray, "Balance", "BalanceGame", "balance_game", {-180, 280}, true);
+    AddStartScreen(bundle, hud, &tray, "Balance", "BalanceGame", "balance_game", {-180, 280}, true);
 }
 
 /// The sorting-hat microgame: a treat drops onto the hat, and a lean slides it off to the monkey, who eats bananas,
@@ -803,7 +857,7 @@ void AddSortingGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                            {"m_tooCloseVO", "@sorting_too_close"},
                                            {"TreatHint1", "SortingWantsMonkey"},
                                            {"TreatHint2", "SortingWantsBunny"}});
-    AddStartScreen(hud, &tray, "Sorting", "SortingGame", "sorting_game", {180, 280}, true);
+    AddStartScreen(bundle, hud, &tray, "Sorting", "SortingGame", "sorting_game", {180, 280}, true);
 }
 
 /// The first time the selfie mode opens, a finger over the tray says what its buttons are for.
@@ -826,6 +880,8 @@ void AddTrayTutorial(Bundle& bundle, Node& hud) {
                                              {"m_lastInScene", true},
                                              {"m_timelineAssets", Json::Array({tip})},
                                              {"m_accesoryCraftingState", 0}});  // in the selfie mode.
+    // A microgame's own line cuts the tip short.
+    player.Set("TimelinePlayer", {{"hidesShownOnStop", true}});
 }
 
 /// The mouth-counting microgame, an accessory: worn from the tray, it opens its start screen, whose button plays it.
@@ -856,7 +912,7 @@ void AddMicrogame(Bundle& bundle, Node& hud) {
                                                         {"m_hasTutorial", true},
                                                         {"m_minigameUI", "@MouthGameUI"}})
                            .With(Own("AccessoryDataInfo"), {{"m_data", "@MouthGameData"}}));
-    AddStartScreen(hud, nullptr, "", "MouthGame", "mouth_game", {});
+    AddStartScreen(bundle, hud, nullptr, "", "MouthGame", "mouth_game", {});
 }
 
 /// The selfie tray's accessory button, which its graph makes for each accessory offered: it wears the accessory and,
@@ -1299,11 +1355,19 @@ void AddPictureModes(Bundle& bundle, Scene& scene, Node& view, Node& capture) {
     chosen.Add(ui::Icon("MemePointer", "face", 80).Inactive());
 
     Node& tools = capture.Add(ui::Group("PictureTools").Inactive());
-    // Under the choice's shade until a place is chosen.
+    // Under the choice's shade until a place is chosen. Stepping back from the choice itself leads to the hub.
     AddSceneTrays(bundle, scene, tools);
+    tools.Add(ui::RoundButton("PictureBack", "<", {}, kOrange)
+                  .At(-290, -560)
+                  .With(Kit("SetGameStateOnBack"), {{"m_stateMeme", {{"m_constantValue", "@Capturing"}}},
+                                                    {"m_target", {{"m_variable", "@PhotoState"}}},
+                                                    {"m_memeManager", "PictureSteps"}}));
     Node& choice = tools.Add(ui::Group("ChooseBackground"));
     choice.Add(ui::Shade("ChoiceShade", kCream));
-    choice.Add(ui::Title("PicturePrompt", "", 52).At(0, 540));
+    choice.Add(ui::RoundButton("ChoiceBack", "<", {}, kOrange)
+                   .At(-290, -560)
+                   .With(Kit("LoadSceneOnClick"), {{"m_sceneToLoad", ScenePath("Hub")}}));
+    choice.Add(ui::Title("PicturePrompt", "", 52).At(0, 590));  // Over the options' pictures, which reach 540.
     choice.Add(ui::Group("Options").Scaled(0.75f).At(0, 60));
     choice.Add(ui::RoundButton("PrevPicture", "<", Call("PictureSteps", "GoPrevMemeBackground")).At(-300, 60));
     choice.Add(ui::RoundButton("NextPicture", ">", Call("PictureSteps", "GoNextMemeBackground")).At(300, 60));
@@ -1314,11 +1378,6 @@ void AddPictureModes(Bundle& bundle, Scene& scene, Node& view, Node& capture) {
                   .On("Button", "onClick", Call("Capture", "SavePhotoToTexture"))
                   .At(0, -520)
                   .Inactive());
-    tools.Add(ui::RoundButton("PictureBack", "<", {}, kOrange)
-                  .At(-290, -560)
-                  .With(Kit("SetGameStateOnBack"), {{"m_stateMeme", {{"m_constantValue", "@Capturing"}}},
-                                                    {"m_target", {{"m_variable", "@PhotoState"}}},
-                                                    {"m_memeManager", "PictureSteps"}}));
     scene.Add("PictureSteps")
         .With(Own("MemeStateManager"), {{"m_btnConfirmFace", "PictureDone"},
                                         {"m_btnLeftArrow", "PrevPicture"},
@@ -1544,8 +1603,17 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
                             .At(0, -520)
                             .With(Kit("SetGameStateOnClick"), {{"m_value", {{"m_constantValue", "@Keeping"}}},
                                                                {"m_target", {{"m_variable", "@PhotoState"}}}}));
+            // A white flash over the whole screen as the shutter clicks; it lets every touch through.
+            Node& flash = hud.Add(ui::Untouchable(ui::Shade("CameraFlash", {1, 1, 1, 0})));
+            Graph("CameraFlash")
+                .State("Unlit", Clip().Set("color.a", 0))
+                .State("Flash", Clip().Keys("color.a", {{0, 0.9f}, {kFlashSeconds, 0, engine::Ease::OutQuad}}))
+                .OnTrigger("TRIGGER_CAMERA_FLASH")
+                .Then("Unlit")
+                .AttachTo(bundle, flash);
             scene.Add("Capture")
                 .With(Own("SelfieCapture"), {{"m_cameraController", "Tracking"},
+                                             {"m_cameraFlash", "CameraFlash"},
                                              {"m_photoDecorator", "Capture"},
                                              {"m_faceCaptureOval", "FaceOval"},
                                              {"m_facePrompt", "FacePrompt"}})
@@ -1581,6 +1649,40 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
     }
 }
 
+/// The gallery's guidance, each once a save: a word and a hand towards the first photo on the main page; hands on the
+/// buttons of a photo seen big. The big photo's hands lie in its zoom, so its shade covers what the page showed.
+Node GalleryTutorials(Bundle& bundle, Node& zoom) {
+    constexpr float kWordSeconds = 2.5f, kPointSeconds = 3, kHidden = 0.2f;
+    bundle.Add("gallery_hand_up", Emoji("👆")).Add("gallery_hand_down", Emoji("👇"));
+    Node player = ui::Group("GalleryTutorial");
+    player.Add(ui::Untouchable(ui::Title("GalleryWelcome", "Here are all your pictures!", 44).At(0, -470)).Inactive());
+    Node& choose = player.Add(ui::Group("ChoosePhotoHint").Inactive());
+    choose.Add(ui::Untouchable(ui::Icon("ChoosePhotoHand", "gallery_hand_up", 110).Pivot(0.5f, 1).At(-204, 290)));
+    choose.Add(ui::Untouchable(ui::Title("ChoosePhotoText", "Tap a photo to see it big!", 44).At(0, -470)));
+    zoom.Add(
+        ui::Untouchable(ui::Icon("SavePhotoHand", "gallery_hand_down", 110).Pivot(0.5f, 0).At(-250, -440)).Inactive());
+    zoom.Add(
+        ui::Untouchable(ui::Icon("DeletePhotoHand", "gallery_hand_down", 110).Pivot(0.5f, 0).At(-90, -440)).Inactive());
+    const auto hint = [&](const char* name, const char* shown, float seconds, bool points) {
+        Timeline timeline(name);
+        timeline.Show(shown, 0, seconds);
+        if (points) timeline.Animate(shown, 0, Clip::Pulse(0.8f, 1.1f).Loop(), seconds);
+        timeline.Lasting(seconds + kHidden).AttachTo(bundle, player, {{"playOnEnable", false}});
+    };
+    hint("GalleryEnter", "GalleryWelcome", kWordSeconds, false);
+    hint("GallerySelectPhoto", "ChoosePhotoHint", kPointSeconds, true);
+    hint("GallerySavePhoto", "SavePhotoHand", kPointSeconds, true);
+    hint("GalleryDeletePhoto", "DeletePhotoHand", kPointSeconds, true);
+    player.Set("TimelinePlayer", {{"hidesShownOnStop", true}});
+    player.With(Own("TutorialController_Gallery"), {{"m_director", "GalleryTutorial"},
+                                                    {"m_galleryManager", "GeneralGallery"},
+                                                    {"m_enterGalleryTutorial", "@GalleryEnter"},
+                                                    {"m_selectPhotoTutorial", "@GallerySelectPhoto"},
+                                                    {"m_savePhotoTutorial", "@GallerySavePhoto"},
+                                                    {"m_deletePhotoTutorial", "@GalleryDeletePhoto"}});
+    return player;
+}
+
 void AddGallery(Game& game, Bundle& permanent) {
     Scene& scene = SceneOfItsOwn(game, permanent, "Gallery");
     Bundle& bundle = game.AddBundle(kPrefix + std::string("gallery"));
@@ -1596,7 +1698,8 @@ void AddGallery(Game& game, Bundle& permanent) {
                                                       {"m_generalGallery", "GeneralGallery"},
                                                       {"m_pipPrefab", "@Pip"},
                                                       {"m_spritePipActive", "@pip_on"},
-                                                      {"m_spritePipInactive", "@pip_off"}});
+                                                      {"m_spritePipInactive", "@pip_off"},
+                                                      {"m_galleryTutorialController", "GalleryTutorial"}});
 
     Node& canvas = scene.Add(ui::Canvas("GalleryCanvas", kScreen));
     canvas.Add(ui::Background(kSky, kCream));
@@ -1637,12 +1740,15 @@ void AddGallery(Game& game, Bundle& permanent) {
     collection("GeneralGallery", "Photo", 12, kGeneral);
     collection("FaceGallery", "Face", 6, kFace);
 
-    Node& zoom = canvas.Add(ui::Group("Zoom").Inactive());
+    Node zoom = ui::Group("Zoom").Inactive();
     zoom.Add(ui::Shade("ZoomShade", kInk));
     zoom.Add(ui::Image("ZoomedImage", "empty_slot", 540, 960).At(0, 80));
     zoom.Add(ui::PictureButton("SaveToDevice", "phone", Call("Gallery", "SaveImageToCameraRoll"), 140).At(-250, -520));
     zoom.Add(ui::PictureButton("Delete", "bin", Call("Gallery", "DeleteSelectedImage"), 140).At(-90, -520));
     zoom.Add(ui::Button("CloseZoom", "Done", Call("Gallery", "ShowZoomedImage", false), kBlue).At(170, -520));
+    // Under the zoom, which covers the page's hints while it is open.
+    canvas.Add(GalleryTutorials(bundle, zoom));
+    canvas.Add(std::move(zoom));
     canvas.Add(ui::Dialog("DeletePopup", "Delete this photo?",
                           {ui::Button("ConfirmDelete", "Delete", Call("Gallery", "ConfirmDeleteImage"), kOrange),
                            ui::Button("CancelDelete", "Keep it", Call("Gallery", "CancelImageDelete"))})

@@ -288,6 +288,25 @@ TEST_F(Microgame, EachLineSungAsItBeginsIsAPoint) {
     EXPECT_EQ(rig.TextOf("SingBestScore"), "3");
 }
 
+// The tray offers one game at a time: choosing another puts away the start screen and the hat of the one before.
+TEST_F(Microgame, ChoosingAnotherTrayGamePutsTheFirstAway) {
+    OpenSelfieMode();
+    rig.Tap("BalanceWearMicrogame");
+    rig.RunUntilShown("BalancePlayMicrogame");
+    EXPECT_TRUE(rig.IsShown("BalanceHatPicture"));
+    rig.Tap("SortingWearMicrogame");
+    rig.RunUntilShown("SortingPlayMicrogame");
+    EXPECT_FALSE(rig.IsShown("BalanceMicrogameCard"));
+    EXPECT_FALSE(rig.IsShown("BalanceHatPicture"));
+    EXPECT_TRUE(rig.IsShown("SortingHatPicture"));
+    rig.Tap("TreatWearMicrogame");
+    rig.RunUntilShown("TreatPlayMicrogame");
+    EXPECT_FALSE(rig.IsShown("SortingMicrogameCard"));
+    EXPECT_FALSE(rig.IsShown("SortingHatPicture"));
+    rig.Tap("TreatPlayMicrogame");
+    RunUntilPlaying("Treat");
+}
+
 // The balancing game by touches and leans: the hat leans with the head as the mirrored picture shows it, a lean rolls
 // the hamster to its candy, which scores and brings the next; when the time is up the candy goes, and the best score
 // is kept.
@@ -295,6 +314,13 @@ TEST_F(Microgame, ALeanRollsTheHamsterOnTheHatToItsCandy) {
     OpenSelfieMode();
     rig.Tap("BalanceWearMicrogame");
     rig.RunUntilShown("BalancePlayMicrogame");
+    // The hat game's own line, then the hand at the play button of the first start card of the save.
+    const engine::AudioSource& line = rig.Find<engine::AudioSource>("BalanceMicrogameStart");
+    EXPECT_TRUE(line.IsPlaying());
+    EXPECT_EQ(line.clip()->name(), "balance_intro");
+    EXPECT_FALSE(rig.IsShown("BalancePlayHintHand"));
+    rig.RunUntilShown("BalancePlayHintHand", line.clip()->length() + 1.5f);
+    rig.Screenshot("selfie-balance-tip");
     const engine::Transform& hat = rig.Find("BalanceHat").transform();
     phone.face->roll = kLean;
     rig.RunFor(0.1f);

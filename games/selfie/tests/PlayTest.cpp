@@ -3,6 +3,7 @@
 #include "games/selfie/gallery/GalleryManager.h"
 #include "games/selfie/scene/SceneCharacter.h"
 #include "games/selfie/tests/SelfieRig.h"
+#include "platform/animation/Animator.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -23,8 +24,17 @@ TEST_F(Play, MakesAFaceTakesASelfieAndKeepsItInTheGallery) {
     rig.RunUntilShown("Shutter");
     rig.RunFor(0.5f);
     rig.Screenshot("selfie-face");
+    // The shutter flashes the screen white, and the flash fades away over the kept photo.
+    const engine::Image& flash = rig.Find<engine::Image>("CameraFlash");
+    EXPECT_EQ(flash.color.a, 0);
     rig.Tap("Shutter");
+    rig.Step(1);
+    EXPECT_EQ(rig.Find<engine::Animator>("CameraFlash").CurrentState().name, "Flash");
+    EXPECT_GT(flash.color.a, 0.5f);
+    rig.Screenshot("selfie-flash");
     rig.RunUntilShown("KeepFace");
+    rig.RunFor(1);
+    EXPECT_EQ(flash.color.a, 0);
     rig.Tap("KeepFace");
     rig.RunUntilShown("FaceGallery");
     rig.Screenshot("selfie-faces");
@@ -107,14 +117,22 @@ TEST_F(Play, MakesAFaceTakesASelfieAndKeepsItInTheGallery) {
     EXPECT_EQ(PictureIn(kept[1]).width(), 180);
     EXPECT_GT(PictureIn(FilesUnder(SaveFolder() + "/face_photos_720_1280").at(0)).width(), 0);
     rig.Tap("OpenGallery");
-    rig.RunUntilShown("Photo0");
+    // The first visit to the page greets and points at a photo; the photo seen big points at its buttons, and
+    // taking it cuts the page's hint short.
+    rig.RunUntilShown("GalleryWelcome");
+    rig.Screenshot("selfie-gallery-welcome");
+    rig.RunUntilShown("ChoosePhotoHint", 6);
+    rig.Screenshot("selfie-gallery-choose");
     rig.Tap("Photo0");
-    rig.RunUntilShown("ZoomedImage");
+    rig.RunUntilShown("SavePhotoHand");
+    EXPECT_FALSE(rig.IsShown("ChoosePhotoHint"));
     rig.Screenshot("selfie-zoom");
     rig.Tap("SaveToDevice");
     rig.Tap("Delete");
     rig.Tap("ConfirmDelete");
-    rig.RunFor(0.5f);
+    rig.RunFor(5);
+    for (const char* hint : {"GalleryWelcome", "ChoosePhotoHint", "SavePhotoHand", "DeletePhotoHand"})
+        EXPECT_FALSE(rig.IsShown(hint)) << hint << ": each plays once a save";
     rig.Screenshot("selfie-gallery");
 
     EXPECT_THAT(rig.host.events, Contains("PixQuirk_Property_Foo"));
@@ -181,6 +199,21 @@ void MakeAFaceAndOpenTheModes(rig::Rig& rig) {
     rig.RunUntilShown("Strip");
     rig.RunFor(1);
     rig.Tap("Strip");
+}
+
+// Stepping back from the choice of a picture or a place, before any is chosen, leads to the hub's modes again.
+TEST_F(Play, StepsBackFromTheChoiceOfAPictureToTheHub) {
+    OpenHub();
+    rig.RunFor(1);
+    rig.Tap("Strip");
+    for (const char* mode : {"MakeAMeme", "MakeAScene"}) {
+        rig.RunUntilShown(mode);
+        rig.Tap(mode);
+        rig.RunUntilShown("UsePicture");
+        rig.Tap("ChoiceBack");
+        rig.RunUntilShown("HubTitle");
+        EXPECT_FALSE(rig.IsShown("UsePicture")) << mode;
+    }
 }
 
 TEST_F(Play, PutsTheFaceInAMemeAndMakesAScene) {

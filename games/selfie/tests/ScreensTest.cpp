@@ -33,7 +33,8 @@ TEST_P(SelfieScreens, LieWholeAndApart) {
               "TreatWearMicrogame", "BalanceWearMicrogame", "SortingWearMicrogame", "AccessoryRow"});
 }
 
-// The scene mode's tabs and tray keep clear of its camera and back buttons once a place is chosen.
+// The scene mode's prompt lies above the places to choose from, and its tabs and tray keep clear of its camera and back
+// buttons once a place is chosen.
 TEST_P(SelfieScreens, TheSceneModesTraysLieWholeAndApart) {
     rig.Launch("selfie");
     rig.RunUntilShown("ToHub");
@@ -44,12 +45,45 @@ TEST_P(SelfieScreens, TheSceneModesTraysLieWholeAndApart) {
     rig.RunUntilShown("MakeAScene");
     rig.Tap("MakeAScene");
     rig.RunUntilShown("UsePicture");
+    rig.RunFor(0.5f);
+    rig::ExpectWholeAndApart(rig, {"PicturePrompt", "UsePicture"});
+    EXPECT_FALSE(rig::InkedArea(rig.Find("PicturePrompt")).Overlaps(rig::InkedArea(rig.Find("ScenePark(Clone)"))))
+        << "the place covers the prompt";
     rig.Tap("UsePicture");
     rig.RunUntilShown("CharactersTray");
     rig.RunFor(0.5f);
     rig.Screenshot("selfie-scene-trays-" + Shape());
     rig::ExpectWholeAndApart(rig, {"BrandBadge", "CharactersToggle", "FeaturesToggle", "DecorationsToggle",
                                    "CharactersTray", "PictureDone", "PictureBack"});
+}
+
+// Each tray game's start card keeps its texts within it, and the hat games' tutorial captions wrap within the
+// screen, clear of the live score.
+TEST_P(SelfieScreens, TheMicrogamesCardsAndCaptionsLieWhole) {
+    rig.Launch("selfie");
+    rig.RunUntilShown("ToHub");
+    rig.Tap("ToHub");
+    rig.RunUntilShown("Strip");
+    rig.RunFor(1);
+    rig.Tap("Strip");
+    rig.RunUntilShown("TakeASelfie");
+    rig.Tap("TakeASelfie");
+    rig.RunUntilShown("Shutter");
+    for (const std::string game : {"Song", "Flight", "Frog", "Moon", "Sing", "Treat", "Balance", "Sorting"}) {
+        rig.Tap(game + "WearMicrogame");
+        rig.RunUntilShown(game + "PlayMicrogame");
+        rig::ExpectWholeAndApart(
+            rig, {game + "MicrogameTitle", game + "MicrogameSubText", game + "BestScorePanel", game + "PlayMicrogame"});
+    }
+    for (const std::string game : {"Balance", "Sorting"}) {
+        rig.Tap(game + "WearMicrogame");
+        rig.Tap(game + "PlayMicrogame");
+        rig.RunUntilShown(game + "TutorialText");
+        rig::ExpectWholeAndApart(rig, {game + "TutorialText", game + "LiveScore"});
+        rig.Tap(game + "ExitGame");
+        rig.RunUntilShown(game + "PlayMicrogame");
+        rig.Tap(game + "CloseMicrogame");
+    }
 }
 
 // The face photo's long prompt clears the brand's badge.

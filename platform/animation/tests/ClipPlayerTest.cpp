@@ -65,6 +65,22 @@ TEST_F(ClipPlayers, AnotherClipALoopAndAStopEndNothing) {
     EXPECT_THAT(diary->Take(), ElementsAre("begun"));
 }
 
+using ClipPlayerObjects = Stage;
+
+TEST_F(ClipPlayerObjects, ThatGoInTheirOwnLastCueEndNothing) {
+    Ramp(0, 1).Cue(1, "Vanish").Cue(1, "Note", "too late").AddTo(bundle, "Fade");
+    scene.Add("Witness").With("stage.Diary");
+    actor.With("ClipPlayer", {{"clip", "@Fade"},
+                              {"playOnEnable", true},
+                              {"ended", Json::Array({content::Call("Witness", "Note", "ended")})}});
+    Open();
+    const Ref<Diary> witness = Find<Diary>("Witness");
+    const Ref<ClipPlayer> player = Find<ClipPlayer>("Actor");
+    RunFor(2);
+    EXPECT_FALSE(player) << "the object went in its cue";
+    EXPECT_TRUE(witness->notes.empty()) << "a player that has gone tells no end";
+}
+
 using TimelineClips = Stage;
 
 TEST_F(TimelineClips, KeepTheNameThatContentGivesThem) {

@@ -69,6 +69,24 @@ TEST_F(Timelines, LoopHoldAndEvaluate) {
     EXPECT_TRUE(diary->notes.empty());
 }
 
+TEST_F(Timelines, AStopCanTakeAwayWhatItShowed) {
+    scene.Add("Banner");
+    TimelinePlayer& player = Run(content::Timeline("Hint").Show("Banner", 0, 2));
+    SceneObject& banner = Find("Banner");
+    for (bool hides : {false, true}) {
+        player.hidesShownOnStop = hides;
+        player.Play();
+        RunFor(1);
+        ASSERT_TRUE(banner.activeSelf());
+        player.Stop();
+        EXPECT_EQ(banner.activeSelf(), !hides) << hides;
+        banner.SetActive(true);
+        player.Stop();
+        EXPECT_TRUE(banner.activeSelf()) << "a second stop leaves alone what others showed";
+        banner.SetActive(false);
+    }
+}
+
 TEST_F(Timelines, SoundsAndBehavioursFollowPausingAndMuting) {
     bundle.Add("line", content::Tone(440, 2)).AddData("Hello", "stage.Caption");
     TimelinePlayer& player =

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "frameworks/pavo/app/AppLog.h"
+#include "frameworks/pavo/app/SaveRecord.h"
 #include "games/kart/race/data/ConfigZazuvIvadad.h"
 #include "platform/core/Time.h"
 #include "platform/storage/SaveFile.h"
@@ -112,15 +113,11 @@ std::string SaveManager::FileNameFor(std::string_view saveId) {
 }
 
 std::optional<SaveObject> SaveManager::Load(std::string_view fileName) {
-    AppLog::Info("Loading save data");
-    engine::Saved<SaveObject> saved = engine::SaveFile::ReadBinary<SaveObject>(fileName);
-    AppLog::WarnIf(saved.state == engine::SaveState::Damaged, "Saved data corrupted or out of date. Resetting.");
-    return std::move(saved.record);
+    return Pavo::SaveRecord::Read<SaveObject>(fileName, "Saved data corrupted or out of date. Resetting.");
 }
 
 bool SaveManager::Save(const SaveObject& data, std::string_view fileName) {
-    AppLog::Info("Writing save data");
-    const bool written = engine::SaveFile::WriteBinary(fileName, data);
+    const bool written = Pavo::SaveRecord::Write(fileName, data);
     AppLog::WarnIf(!written, "Save data could not be written; the last save stays");
     return written;
 }

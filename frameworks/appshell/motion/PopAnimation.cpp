@@ -1,8 +1,8 @@
-#include "games/match3/hub/PopAnimation.h"
+#include "frameworks/appshell/motion/PopAnimation.h"
 
 #include "platform/core/Time.h"
 
-namespace Match3 {
+namespace Quillstep {
 
 void PopAnimation::Describe(engine::Type<PopAnimation>& type) {
     type.Field("m_startScale", &PopAnimation::m_startScale)
@@ -46,4 +46,4 @@ engine::Routine PopAnimation::Scale(float from, float to, float seconds, engine:
     SetScale(to);
 }
 
-}  // namespace Match3
+}  // namespace Quillstep
