@@ -1254,6 +1254,41 @@ Node DecorationTray(Bundle& bundle) {
     return tray;
 }
 
+/// Puffs of colour over the scene mode's place: one as the place is chosen, then one for each tap above the trays, a
+/// second apart at most. A puff is made far off in any direction and turns to the place's middle, where its splash,
+/// as far ahead of it, lands; it takes one of the colours and goes after two seconds.
+void AddColourPuffs(Bundle& bundle, Scene& scene) {
+    constexpr float kPuffDistance = 100;  ///< How far off a puff is made, in world units.
+    constexpr float kTrayShare = 0.75f;   ///< Half of it is the screen's share under the trays' tabs.
+    constexpr float kSplashReach = 1.2f, kSparkReach = 0.6f;
+    constexpr int kOverThePlace = 50;  ///< A splash is drawn over the place and what lies on it.
+    constexpr int kSphere = 0;         ///< Its shape: round, whichever way the puff has turned.
+    const Json overThePlace = {{"sortingOrder", kOverThePlace}, {"shape", kSphere}};
+    bundle.AddData("PuffPanelOffset", Kit("FloatVariable"))
+        .AddData("PuffHudShare", Kit("FloatVariable"),
+                 {{"m_initialValue", kTrayShare}, {"m_currentValue", kTrayShare}});
+    Node puff =
+        Node("ColourPuff")
+            .With(Own("NivraColorPuffs_VFX"), {{"m_particleSystem", "Splash"},
+                                               {"m_subparticleSystem", "Sparks"},
+                                               {"m_Colors", Json::Array({kPink, kYellow, kBlue, kGreen, kOrange})},
+                                               {"m_objectName", "ColourPuffs"}});
+    Node& splash =
+        puff.Add(ParticleBurst(bundle, "Splash", kWhite, kSplashReach, overThePlace).At(0, 0, kPuffDistance));
+    splash.Add(ParticleBurst(bundle, "Sparks", kWhite, kSparkReach, overThePlace));
+    bundle.AddTemplate(std::move(puff));
+    // Over the place's middle, a little above the characters' feet; shown with the scene mode's trays.
+    scene.Add(Node("ColourPuffs")
+                  .At(0, 1.5f, 0)
+                  .With(Own("AddObjectToShadredInventory"))
+                  .With(Own("NivraColorPuffs"), {{"m_colorFX", "@ColourPuff"},
+                                                 {"m_tapCooldown", 1},
+                                                 {"m_tutorialCooldown", 10},
+                                                 {"m_panelOffset", "@PuffPanelOffset"},
+                                                 {"m_hudPercent", "@PuffHudShare"}})
+                  .Inactive());
+}
+
 /// The scene mode's three trays, of characters, stickers and decorations, behind three tabs that the mode's steps
 /// set; the characters and stickers placed lie in the photo, over the place, and the decorations in its sky.
 void AddSceneTrays(Bundle& bundle, Scene& scene, Node& tools) {
@@ -1306,6 +1341,7 @@ void AddSceneTrays(Bundle& bundle, Scene& scene, Node& tools) {
 
     // In front of the place, in the world that the photo camera films.
     scene.Add(Node("SceneStickers").At(0, 0, -1));
+    AddColourPuffs(bundle, scene);
     Node& trays = tools.Add(ui::Group("SceneTrays").Inactive());
     trays.Add(SceneTray(bundle, "CharactersTray", {"character-fairy", "character-robot"}, kMakeASceneCharacter));
     trays.Add(SceneTray(bundle, "StickersTray", {"sticker-star", "sticker-heart"}, kStickers));
@@ -1318,6 +1354,7 @@ void AddSceneTrays(Bundle& bundle, Scene& scene, Node& tools) {
                  .Scaled(kTabScale)
                  .Set("Toggle", {{"group", "SceneTabs"}})
                  .On("Toggle", "onValueChanged", Call("SceneTrays", "SetActive", true))
+                 .On("Toggle", "onValueChanged", Call("ColourPuffs", "SetActive", true))
                  .On("Toggle", "onValueChanged", Call("CharactersTray", "SetActive")));
     tabs.Add(ui::Toggle("FeaturesToggle", "Stickers")
                  .At(0, -210)

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "games/selfie/effects/ColourPuffs.h"
 #include "games/selfie/gallery/GalleryManager.h"
 #include "games/selfie/scene/SceneCharacter.h"
 #include "games/selfie/tests/SelfieRig.h"
@@ -296,6 +297,30 @@ TEST_F(Play, PutsTheFaceInAMemeAndMakesAScene) {
     rig.Tap("UsePicture");
     rig.RunFor(0.2f);
     EXPECT_TRUE(rig.IsShown("Sun"));
+    // A puff of colour comes with the place, and one with each tap above the trays, a second apart at most. Each
+    // splashes over the place's middle in one of its colours, and goes after two seconds.
+    const auto puffs = [&] { return rig.FindAll("ColourPuff(Clone)").size(); };
+    EXPECT_EQ(puffs(), 1u);
+    rig.RunFor(1);
+    rig.Tap(rig.ScreenPoint(0.5f, 0.45f));
+    rig.RunFor(0.1f);
+    EXPECT_EQ(puffs(), 2u);
+    rig.Tap(rig.ScreenPoint(0.3f, 0.6f));
+    rig.RunFor(0.1f);
+    EXPECT_EQ(puffs(), 2u) << "too soon after the last";
+    const engine::Vec3 middle = rig.Find("ColourPuffs").transform().position();
+    for (const engine::Ref<engine::SceneObject>& puff : rig.FindAll("ColourPuff(Clone)")) {
+        const NivraColorPuffs_VFX& colours = puff->RequireComponent<NivraColorPuffs_VFX>();
+        const engine::Vec3 at = colours.m_particleSystem->transform().position();
+        EXPECT_NEAR(at.x, middle.x, 1e-3f);
+        EXPECT_NEAR(at.y, middle.y, 1e-3f);
+        EXPECT_EQ(colours.m_Colors.size(), 5u);
+        EXPECT_THAT(colours.m_Colors, Contains(colours.m_particleSystem->startColor));
+        EXPECT_EQ(colours.m_subparticleSystem->startColor, colours.m_particleSystem->startColor);
+    }
+    rig.Screenshot("selfie-scene-puffs");
+    rig.RunFor(2);
+    EXPECT_EQ(puffs(), 0u);
     rig.Drag(rig.ScreenPoint(0.7f, 0.5f), rig.ScreenPoint(0.05f, 0.5f));
     rig.RunFor(0.2f);
     const engine::Vec2 place = rig.Find("Backdrop").rect().anchoredPosition();
