@@ -1501,7 +1501,6 @@ void AddTitle(Game& game, Bundle& permanent) {
 /// swipes across the brands.
 void AddHubTutorials(Bundle& bundle, Node& canvas) {
     constexpr float kSwipeSeconds = 3, kFaceFirstSeconds = 2.5f, kHidden = 0.2f;
-    bundle.Add("hub_hand", Emoji("👆"));
     Node& player = canvas.Add(ui::Group("HubTutorial"));
     Node& swipe = player.Add(ui::Group("SwipeHint").Inactive());
     swipe.Add(ui::Untouchable(ui::Icon("SwipeHand", "hub_hand", 120).At(0, -220)));
@@ -1631,7 +1630,6 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
             keep.Add(ui::RawImage("Preview", 480, 853).At(0, 80));
             view.Add(ui::Box("FaceOval", 420, 560, {1, 1, 1, 0.25f}, 210).At(0, 60));
             // Across from the brand's badge: who the chosen face slot's face is for.
-            bundle.Add("face_for_0", Tile("🧒", kPink)).Add("face_for_1", Tile("👧", kPurple));
             capture.Add(ui::Image("FacePrompt", "face_for_0", 110, 110)
                             .At(280, 540)
                             .With(Own("FacePrompt"), {{"m_faceImage", "FacePrompt"},
@@ -1690,7 +1688,6 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
 /// buttons of a photo seen big. The big photo's hands lie in its zoom, so its shade covers what the page showed.
 Node GalleryTutorials(Bundle& bundle, Node& zoom) {
     constexpr float kWordSeconds = 2.5f, kPointSeconds = 3, kHidden = 0.2f;
-    bundle.Add("gallery_hand_up", Emoji("👆")).Add("gallery_hand_down", Emoji("👇"));
     Node player = ui::Group("GalleryTutorial");
     player.Add(ui::Untouchable(ui::Title("GalleryWelcome", "Here are all your pictures!", 44).At(0, -470)).Inactive());
     Node& choose = player.Add(ui::Group("ChoosePhotoHint").Inactive());

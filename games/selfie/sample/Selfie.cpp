@@ -108,6 +108,10 @@ void AddPermanent(Bundle& permanent) {
     permanent.Add("pip_on", Disc(28, kInk)).Add("pip_off", Disc(28, kGrey)).Add("empty_slot", Panel(160, 160, kCream));
     permanent.Add("save", Tile("💾", kGreen)).Add("phone", Tile("📱", kBlue)).Add("bin", Tile("🗑️", kOrange));
     permanent.Add("full", Tile("🚫", kGrey));
+    // The guidance's hands and the face prompt's pictures show at every visit to their scenes, whose bundles come and
+    // go with each scene change; held here, they are decoded once.
+    permanent.Add("hub_hand", Emoji("👆")).Add("gallery_hand_up", Emoji("👆")).Add("gallery_hand_down", Emoji("👇"));
+    permanent.Add("face_for_0", Tile("🧒", kPink)).Add("face_for_1", Tile("👧", kPurple));
     // Which tools the photo scene shows: the hub's mode buttons choose, and it lasts through the scene change.
     permanent.AddData("SelfieTools", Kit("GameState")).AddData("PictureTools", Kit("GameState"));
     permanent.AddData("PhotoTools", Kit("GameStateVariable"), {{"m_currentValue", "@SelfieTools"}});
