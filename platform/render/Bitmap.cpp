@@ -157,6 +157,12 @@ Bitmap Bitmap::Resized(int width, int height) const {
     Bitmap scaled(width, height);
     if (data.empty()) return scaled;
     const float stepX = float(columns) / float(std::max(width, 1)), stepY = float(rows) / float(std::max(height, 1));
+    // The four source pixels around each one, read once and mixed channel by channel. The mix is never negative, so
+    // adding a half and dropping the fraction rounds it to the nearest.
+    const auto mix = [](float bottomLeft, float bottomRight, float topLeft, float topRight, float fx, float fy) {
+        const float bottom = std::lerp(bottomLeft, bottomRight, fx), top = std::lerp(topLeft, topRight, fx);
+        return static_cast<std::uint8_t>(std::lerp(bottom, top, fy) + 0.5f);
+    };
     for (int y = 0; y < height; ++y) {
         const float sourceY = (float(y) + 0.5f) * stepY - 0.5f;
         const int y0 = int(std::floor(sourceY));
@@ -165,16 +171,11 @@ Bitmap Bitmap::Resized(int width, int height) const {
             const float sourceX = (float(x) + 0.5f) * stepX - 0.5f;
             const int x0 = int(std::floor(sourceX));
             const float fx = sourceX - float(x0);
-            const auto blend = [&](auto channel) {
-                const float top =
-                    std::lerp(float(channel(GetPixel(x0, y0 + 1))), float(channel(GetPixel(x0 + 1, y0 + 1))), fx);
-                const float bottom =
-                    std::lerp(float(channel(GetPixel(x0, y0))), float(channel(GetPixel(x0 + 1, y0))), fx);
-                return static_cast<std::uint8_t>(std::lround(std::lerp(bottom, top, fy)));
-            };
+            const Color32 a = GetPixel(x0, y0), b = GetPixel(x0 + 1, y0);
+            const Color32 c = GetPixel(x0, y0 + 1), d = GetPixel(x0 + 1, y0 + 1);
             scaled.SetPixel(x, y,
-                            {blend([](Color32 c) { return c.r; }), blend([](Color32 c) { return c.g; }),
-                             blend([](Color32 c) { return c.b; }), blend([](Color32 c) { return c.a; })});
+                            {mix(a.r, b.r, c.r, d.r, fx, fy), mix(a.g, b.g, c.g, d.g, fx, fy),
+                             mix(a.b, b.b, c.b, d.b, fx, fy), mix(a.a, b.a, c.a, d.a, fx, fy)});
         }
     }
     return scaled;
