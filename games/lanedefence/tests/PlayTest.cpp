@@ -108,6 +108,13 @@ void PassTheLesson(rig::Rig& rig) {
     rig.RunUntilHidden("TutorialOverlay");
 }
 
+/// A fresh save's launch, on to level 1 and past its first lesson.
+void PlayLevelOnePastItsLesson(rig::Rig& rig) {
+    rig.Launch("lanedefence");
+    ChooseLevel(rig, "LevelMarker - 1");
+    PassTheLesson(rig);
+}
+
 void ChooseLevelExpectingNoScene(rig::Rig& rig) {
     OpenMap(rig);
     rig.RunUntil([&] { return rig.Find<LevelMarker>("LevelMarker - 1").isEnabled(); }, kPatience);
@@ -415,9 +422,7 @@ TEST(LaneDefence, StopsTheFirstLevelToShowTheSwipeTowardsTheFirstMuffin) {
 // attacks the lane that it goes towards.
 TEST(LaneDefence, AttacksTheLaneThatASwipeFromTheHeroGoesTowards) {
     rig::Rig rig(Register);
-    rig.Launch("lanedefence");
-    ChooseLevel(rig, "LevelMarker - 1");
-    PassTheLesson(rig);
+    PlayLevelOnePastItsLesson(rig);
     const CharacterActor& hero = rig.Find<CharacterActor>();
     InputController& input = *InputController::instance();
     std::vector<Direction> told;
@@ -438,9 +443,7 @@ TEST(LaneDefence, AttacksTheLaneThatASwipeFromTheHeroGoesTowards) {
 // on.
 TEST(LaneDefence, HoldsAMuffinUnhurtOnTheFloatingTile) {
     rig::Rig rig(Register);
-    rig.Launch("lanedefence");
-    ChooseLevel(rig, "LevelMarker - 1");
-    PassTheLesson(rig);
+    PlayLevelOnePastItsLesson(rig);
     const Lane& lane = *rig.Find<LaneSystem>().GetLane(Direction::Left);
     EXPECT_NE(lane.GetTile(3)->transform().position().y, lane.GetTile(2)->transform().position().y);
     engine::Ref<EnemyActor> held;
@@ -862,9 +865,7 @@ TEST(LaneDefence, ShowsTheTeamTogetherWhenAPowerUpIsCaught) {
 // also through a pause, until it has played.
 TEST(LaneDefence, ChangesHeroByItsPortraitAndPushesTheMuffinsBack) {
     rig::Rig rig(Register);
-    rig.Launch("lanedefence");
-    ChooseLevel(rig, "LevelMarker - 1");
-    PassTheLesson(rig);
+    PlayLevelOnePastItsLesson(rig);
     engine::Ref<EnemyActor> muffin;
     rig.RunUntil([&] {
         for (EnemyActor* enemy : rig.Find<EnemySystem>().enemyList())
@@ -932,9 +933,7 @@ TEST(LaneDefence, ChangesHeroByItsPortraitAndPushesTheMuffinsBack) {
 // hero change ends an attack under way.
 TEST(LaneDefence, AttacksAtTheHerosSpeedsUntilItsClipsRestOrTheHeroChanges) {
     rig::Rig rig(Register);
-    rig.Launch("lanedefence");
-    ChooseLevel(rig, "LevelMarker - 1");
-    PassTheLesson(rig);
+    PlayLevelOnePastItsLesson(rig);
     const CharacterActor& hero = rig.Find<CharacterActor>();
     const CharacterAttack& attack = rig.Find<CharacterAttack>();
     // The health's hero mark shows the level's hero.
@@ -988,9 +987,7 @@ TEST(LaneDefence, AttacksAtTheHerosSpeedsUntilItsClipsRestOrTheHeroChanges) {
 // The idle hero keeps still for its quiet time, then peeks to a side for a drawn time; a poke starts a peek at once.
 TEST(LaneDefence, PeeksAfterItsQuietTimeAndAtAPoke) {
     rig::Rig rig(Register);
-    rig.Launch("lanedefence");
-    ChooseLevel(rig, "LevelMarker - 1");
-    PassTheLesson(rig);
+    PlayLevelOnePastItsLesson(rig);
     CharacterActor& hero = rig.Find<CharacterActor>();
     rig.RunUntil([&] { return hero.state() == CharacterState::IDLE && !hero.isPeaking(); });
     hero._peakFrequency = 100;
@@ -1105,9 +1102,7 @@ TEST(LaneDefence, OpensEveryLevelAfterFivePressesOnTheMapsTitle) {
 // result card, and stays unlearnt.
 TEST(LaneDefence, TakesTheUnansweredBiteHintDownForTheResultCard) {
     rig::Rig rig(Register);
-    rig.Launch("lanedefence");
-    ChooseLevel(rig, "LevelMarker - 1");
-    PassTheLesson(rig);
+    PlayLevelOnePastItsLesson(rig);
     rig.RunUntilShown("BiteDim", kPatience);
     rig.RunUntilShown("PostGame", kPatience);
     EXPECT_TRUE(rig.IsShown("GameOver"));
@@ -1119,9 +1114,7 @@ TEST(LaneDefence, TakesTheUnansweredBiteHintDownForTheResultCard) {
 
 TEST(LaneDefence, LosesLevelOneWhenTheMuffinsReachTheHeroThreeTimes) {
     rig::Rig rig(Register);
-    rig.Launch("lanedefence");
-    ChooseLevel(rig, "LevelMarker - 1");
-    PassTheLesson(rig);
+    PlayLevelOnePastItsLesson(rig);
     // The first muffin that comes to the hero's side brings a hint along its lane, once, until the hero attacks it.
     rig.RunUntilShown("BiteDim", kPatience);
     rig.Screenshot("lanedefence-lesson-bite");

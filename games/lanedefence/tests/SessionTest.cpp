@@ -99,6 +99,28 @@ struct Session : testing::Test, rig::TestEngine {
         return heroes;
     }
 
+    /// A special skill system on the started session, with that cooldown.
+    SpecialSkillSystem& StartWithSpecial(float cooldownSeconds) {
+        SpecialSkillSystem& special = session->object().AddComponent<SpecialSkillSystem>();
+        special._cooldownSeconds = cooldownSeconds;
+        session->InitializeSession(Data());
+        session->StartSession();
+        Step();
+        return special;
+    }
+
+    /// A hero whose special is open from the start; with `sparkles` it has the charge visual that arms it, and with
+    /// `scene` the special plays that scene.
+    static CharacterData& HeroWithSpecial(bool sparkles = true, engine::SceneObject* scene = nullptr) {
+        SkillData& blast = engine::MakeAsset<SkillData>();
+        blast._isLevelForced = true;
+        CharacterData& hero = engine::MakeAsset<CharacterData>();
+        hero._skillSpecial = blast;
+        if (scene) hero._specialSequence = *scene;
+        if (sparkles) hero._vfxSpecialCharge = engine::SceneObject::Create("Sparkles");
+        return hero;
+    }
+
     GameSession* session = nullptr;
     LevelData* level = nullptr;
     std::vector<GameState> heard;
@@ -395,21 +417,10 @@ TEST_F(Session, ThrowsALassoedEnemyOntoItsTargetWhileTheTimeFreezeHolds) {
 // A sequence player that is not paused with the game may end meanwhile: the special lands as the game goes on, once
 // the pause has given the clock back, and the clock then runs.
 TEST_F(Session, LandsASpecialThatEndedDuringAPauseWhenTheGameGoesOn) {
-    SpecialSkillSystem& special = session->object().AddComponent<SpecialSkillSystem>();
-    special._cooldownSeconds = 6;
-    session->InitializeSession(Data());
-    session->StartSession();
-    Step();
-
-    SkillData& blast = engine::MakeAsset<SkillData>();
-    blast._isLevelForced = true;
-    CharacterData& hero = engine::MakeAsset<CharacterData>();
-    hero._skillSpecial = blast;
+    SpecialSkillSystem& special = StartWithSpecial(6);
     engine::SceneObject& scene = engine::SceneObject::Create("SpecialScene");
     scene.AddComponent<PlayableSequence>();
-    hero._specialSequence = scene;
-    hero._vfxSpecialCharge = engine::SceneObject::Create("Sparkles");
-    special.OnCharacterChange(hero);
+    special.OnCharacterChange(HeroWithSpecial(true, &scene));
     engine::Time::SetScale(1);  // As the hero's entrance leaves it.
     RunFor(7);
 
@@ -428,18 +439,8 @@ TEST_F(Session, LandsASpecialThatEndedDuringAPauseWhenTheGameGoesOn) {
 // A hero's special scene that carries no sequence plays nothing: each aim lands at once, with the clock running, and
 // leaves no copy of the scene behind.
 TEST_F(Session, LandsASpecialAtOnceWhenItsSceneHasNoSequence) {
-    SpecialSkillSystem& special = session->object().AddComponent<SpecialSkillSystem>();
-    special._cooldownSeconds = 1;
-    session->InitializeSession(Data());
-    session->StartSession();
-    Step();
-    SkillData& blast = engine::MakeAsset<SkillData>();
-    blast._isLevelForced = true;
-    CharacterData& hero = engine::MakeAsset<CharacterData>();
-    hero._skillSpecial = blast;
-    hero._specialSequence = engine::SceneObject::Create("StillScene");
-    hero._vfxSpecialCharge = engine::SceneObject::Create("Sparkles");
-    special.OnCharacterChange(hero);
+    SpecialSkillSystem& special = StartWithSpecial(1);
+    special.OnCharacterChange(HeroWithSpecial(true, &engine::SceneObject::Create("StillScene")));
     engine::Time::SetScale(1);
     int landed = 0;
     special.EventSpecialSkillCompleted.Add(special, [&landed] { ++landed; });
@@ -459,11 +460,7 @@ TEST_F(Session, LandsASpecialAtOnceWhenItsSceneHasNoSequence) {
 // The charge visual arms the special: a hero without one presses in vain, even after a hero with one. Each step
 // raises the code's event, then the scene's.
 TEST_F(Session, ArmsASpecialOnlyWithAChargeVisualAndRaisesEachStepTwice) {
-    SpecialSkillSystem& special = session->object().AddComponent<SpecialSkillSystem>();
-    special._cooldownSeconds = 1;
-    session->InitializeSession(Data());
-    session->StartSession();
-    Step();
+    SpecialSkillSystem& special = StartWithSpecial(1);
     std::vector<std::string> told;
     const auto tell = [&](engine::Event<>& event, const char* name) {
         event.Add(special, [&told, name] { told.push_back(name); });
@@ -473,17 +470,9 @@ TEST_F(Session, ArmsASpecialOnlyWithAChargeVisualAndRaisesEachStepTwice) {
     tell(special.EventSpecialSkillActivated, "activated");
     tell(special.EventSpecialActivated, "activated (scene)");
 
-    const auto hero = [](bool sparkles) -> CharacterData& {
-        SkillData& blast = engine::MakeAsset<SkillData>();
-        blast._isLevelForced = true;
-        CharacterData& made = engine::MakeAsset<CharacterData>();
-        made._skillSpecial = blast;
-        if (sparkles) made._vfxSpecialCharge = engine::SceneObject::Create("Sparkles");
-        return made;
-    };
     for (const bool sparkles : {true, false}) {
         told.clear();
-        special.OnCharacterChange(hero(sparkles));
+        special.OnCharacterChange(HeroWithSpecial(sparkles));
         engine::Time::SetScale(1);
         RunFor(1.5f);
         special.OnSpecialActivated();
