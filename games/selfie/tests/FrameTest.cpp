@@ -31,26 +31,33 @@ std::string ShownIn(const engine::SceneObject& slot) {
     return slot.transform().ChildCount() > 0 ? slot.transform().Child(0).object().name() : "";
 }
 
-TEST(Frames, CopyTheLastBeforeTheFirstAndTheFirstAfterTheLastAndCycleRound) {
-    rig::TestEngine test{{engine::RegisterRender, engine::RegisterUi, Quillstep::Register}};
-    Quillstep::selfieGlobals->currentSelfieMode = Quillstep::SelfieMode::MakeASelfie;
-    engine::SceneObject& canvas = engine::SceneObject::Create("Hud");
-    canvas.AddComponent<engine::Canvas>();
-    canvas.AddComponent<engine::CanvasScaler>().SetReferenceResolution({720, 1280});
-    engine::SceneObject& strip = canvas.AddChild("Strip");
-    strip.rect();
-    auto& frames =
-        canvas.AddComponent<FrameSelectionUI>([&](FrameSelectionUI& made) { made.m_hudFrameParent = strip; });
-    frames.loadFramesFromBundle({Frame(""), Frame("A"), Frame("B")});
+/// The selfie's strip of frames on a phone's canvas: no frame, then "A" and "B".
+struct Frames : testing::Test {
+    Frames() {
+        Quillstep::selfieGlobals->currentSelfieMode = Quillstep::SelfieMode::MakeASelfie;
+        engine::SceneObject& canvas = engine::SceneObject::Create("Hud");
+        canvas.AddComponent<engine::Canvas>();
+        canvas.AddComponent<engine::CanvasScaler>().SetReferenceResolution({720, 1280});
+        strip = canvas.AddChild("Strip");
+        strip->rect();
+        frames = canvas.AddComponent<FrameSelectionUI>([&](FrameSelectionUI& made) { made.m_hudFrameParent = strip; });
+        frames->loadFramesFromBundle({Frame(""), Frame("A"), Frame("B")});
+    }
 
+    rig::TestEngine test{{engine::RegisterRender, engine::RegisterUi, Quillstep::Register}};
+    engine::Ref<engine::SceneObject> strip;
+    engine::Ref<FrameSelectionUI> frames;
+};
+
+TEST_F(Frames, CopyTheLastBeforeTheFirstAndTheFirstAfterTheLastAndCycleRound) {
     const float s = 720 + FrameSelectionUI::SPACE_BETWEEN_UI_IMAGES;
     const struct {
         const char* shown;
         float x;
     } slots[] = {{"B", -s}, {"", 0}, {"A", s}, {"B", 2 * s}, {"", 3 * s}};
-    ASSERT_EQ(frames.slots().size(), std::size(slots));
+    ASSERT_EQ(frames->slots().size(), std::size(slots));
     for (std::size_t i = 0; i < std::size(slots); ++i) {
-        engine::SceneObject& slot = *frames.slots()[i];
+        engine::SceneObject& slot = *frames->slots()[i];
         EXPECT_EQ(ShownIn(slot), slots[i].shown) << i;
         EXPECT_EQ(slot.rect().anchoredPosition().x, slots[i].x) << i;
         EXPECT_EQ(slot.name(), "Camera Frame: " + std::to_string(i));
@@ -58,29 +65,19 @@ TEST(Frames, CopyTheLastBeforeTheFirstAndTheFirstAfterTheLastAndCycleRound) {
     }
 
     for (const int expected : {2, 3, 1}) {
-        frames.CycleIP(true);
-        EXPECT_EQ(frames.index(), expected);
-        EXPECT_TRUE(frames.slots()[static_cast<std::size_t>(expected)]->activeSelf());
+        frames->CycleIP(true);
+        EXPECT_EQ(frames->index(), expected);
+        EXPECT_TRUE(frames->slots()[static_cast<std::size_t>(expected)]->activeSelf());
         test.RunFor(1.5f);
-        EXPECT_NEAR(strip.rect().anchoredPosition().x, -s * static_cast<float>(expected - 1), 0.01f);
+        EXPECT_NEAR(strip->rect().anchoredPosition().x, -s * static_cast<float>(expected - 1), 0.01f);
     }
-    frames.CycleIP(false);
-    EXPECT_EQ(frames.index(), 3) << "back from the first goes to the last";
+    frames->CycleIP(false);
+    EXPECT_EQ(frames->index(), 3) << "back from the first goes to the last";
 }
 
 // A swipe moves on to the next frame once it has crossed more than its share of what the screen shows, whatever the
 // strip's own spacing; a shorter one glides back.
-TEST(Frames, ASwipeCountsByTheShareOfTheScreenThatItCrosses) {
-    rig::TestEngine test{{engine::RegisterRender, engine::RegisterUi, Quillstep::Register}};
-    Quillstep::selfieGlobals->currentSelfieMode = Quillstep::SelfieMode::MakeASelfie;
-    engine::SceneObject& canvas = engine::SceneObject::Create("Hud");
-    canvas.AddComponent<engine::Canvas>();
-    canvas.AddComponent<engine::CanvasScaler>().SetReferenceResolution({720, 1280});
-    engine::SceneObject& strip = canvas.AddChild("Strip");
-    strip.rect();
-    auto& frames =
-        canvas.AddComponent<FrameSelectionUI>([&](FrameSelectionUI& made) { made.m_hudFrameParent = strip; });
-    frames.loadFramesFromBundle({Frame(""), Frame("A"), Frame("B")});
+TEST_F(Frames, ASwipeCountsByTheShareOfTheScreenThatItCrosses) {
     test.Step();
 
     using Kind = engine::InputEvent::Kind;
@@ -96,10 +93,10 @@ TEST(Frames, ASwipeCountsByTheShareOfTheScreenThatItCrosses) {
         test.RunFor(1.5f);
     };
     swipe(0.33f);
-    EXPECT_EQ(frames.index(), 1) << "a third of the screen is too short";
-    EXPECT_NEAR(strip.rect().anchoredPosition().x, 0, 0.01f) << "and the strip glides back";
+    EXPECT_EQ(frames->index(), 1) << "a third of the screen is too short";
+    EXPECT_NEAR(strip->rect().anchoredPosition().x, 0, 0.01f) << "and the strip glides back";
     swipe(0.37f);
-    EXPECT_EQ(frames.index(), 2);
+    EXPECT_EQ(frames->index(), 2);
 }
 
 }  // namespace

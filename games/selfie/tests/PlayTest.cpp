@@ -178,12 +178,7 @@ TEST_F(Play, ASecondTapOfSaveWritesThePictureOnce) {
     rig.Tap("Back");
 
     rig.RunUntilShown("Strip");
-    rig.RunFor(1);
-    rig.Tap("Strip");
-    rig.RunUntilShown("TakeASelfie");
-    rig.Tap("TakeASelfie");
-    rig.RunUntilShown("Shutter");
-    rig.RunFor(0.5f);
+    OpenSelfieModeFromTheHub();
     rig.Tap("Shutter");
     rig.RunUntilShown("SaveToGallery");
     for (int tap = 0; tap < 2; ++tap) rig.Find<engine::Button>("SaveToGallery").Click();

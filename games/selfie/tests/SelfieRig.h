@@ -61,6 +61,10 @@ struct SelfieRig : testing::Test {
     }
     void OpenSelfieMode() {
         OpenHub();
+        OpenSelfieModeFromTheHub();
+    }
+    /// From the hub's brand strip to the selfie camera, ready for the shutter.
+    void OpenSelfieModeFromTheHub() {
         rig.RunFor(1);
         rig.Tap("Strip");
         rig.RunUntilShown("TakeASelfie");
@@ -92,13 +96,7 @@ struct SelfieRig : testing::Test {
         }
     }
     void TakeASelfie() {
-        OpenHub();
-        rig.RunFor(1);
-        rig.Tap("Strip");
-        rig.RunUntilShown("TakeASelfie");
-        rig.Tap("TakeASelfie");
-        rig.RunUntilShown("Shutter");
-        rig.RunFor(0.5f);
+        OpenSelfieMode();
         rig.Tap("Shutter");
         rig.RunUntilShown("SaveToGallery");
     }
