@@ -100,24 +100,12 @@ void DynamicHazard::Prepare() {
     DynamicHazard::Update(0);
 }
 
-DynamicHazard::Type DynamicHazard::TypeOf(const DynamicPoints& points) {
-    const auto same = [&](auto member) {
-        return std::ranges::all_of(points.list,
-                                   [&](const auto& p) { return p.*member == points.list.front().*member; });
-    };
-    if (points.list.empty() || same(&DynamicPoints::DynamicPoint::D)) return Type::Horizontal;
-    if (same(&DynamicPoints::DynamicPoint::H)) return Type::Vertical;
-    return Type::Other;
-}
+DynamicHazard::Type DynamicHazard::TypeOf(const DynamicPoints& points) { return static_cast<Type>(points.MotionOf()); }
 
 void DynamicHazard::Update(float deltaTime) {
-    Timer += deltaTime;
-    if (Timer > points.TotalTime()) {
-        if (!loop) {
-            if (!Deleted()) Delete();
-            return;
-        }
-        if (points.TotalTime() > 0) Timer = std::fmod(Timer, points.TotalTime());
+    if (!points.Advance(Timer, deltaTime, loop)) {
+        if (!Deleted()) Delete();
+        return;
     }
     const DynamicPoints::Place at = points.CalculatePosition(Timer);
     vertical = at.vertical;
@@ -131,9 +119,8 @@ void DynamicHazard::Update(float deltaTime) {
         if (activeHitbox && NoHitboxFx->IsPlaying()) NoHitboxFx->Stop();
         if (!activeHitbox && !NoHitboxFx->IsPlaying()) NoHitboxFx->Play();
     }
-    if (at.index != currIndex && !points.list.empty()) {
-        currIndex = at.index;
-        const DynamicPoints::DynamicPoint& point = points.list.at(static_cast<std::size_t>(currIndex));
+    if (const DynamicPoints::DynamicPoint* reached = points.Reached(at, currIndex)) {
+        const DynamicPoints::DynamicPoint& point = *reached;
         if (!point.sfxTrigger.sound.empty() && audioSource) audioSource->PlaySound(point.sfxTrigger.sound);
         if (!point.animState.empty() && StdAnimator) StdAnimator->Play(point.animState, kAnimLayer);
     }

@@ -60,31 +60,20 @@ DynamicPickable::DynamicPickable(Track& track, engine::Ref<engine::SceneObject> 
 }
 
 DynamicPickable::DynamicType DynamicPickable::TypeOf(const DynamicPoints& points) {
-    const auto same = [&](auto member) {
-        return std::ranges::all_of(points.list,
-                                   [&](const auto& p) { return p.*member == points.list.front().*member; });
-    };
-    if (points.list.size() <= 1 || same(&DynamicPoints::DynamicPoint::D)) return DynamicType::Horizontal;
-    if (same(&DynamicPoints::DynamicPoint::H)) return DynamicType::Vertical;
-    return DynamicType::Other;
+    return static_cast<DynamicType>(points.MotionOf());
 }
 
 void DynamicPickable::Update(float deltaTime) {
     UpdateRefreshTimer(deltaTime);
-    Timer += deltaTime;
-    if (Timer > points.TotalTime()) {
-        if (!loop) {
-            if (!Deleted()) Delete();
-            return;
-        }
-        if (points.TotalTime() > 0) Timer = std::fmod(Timer, points.TotalTime());
+    if (!points.Advance(Timer, deltaTime, loop)) {
+        if (!Deleted()) Delete();
+        return;
     }
     const DynamicPoints::Place at = points.CalculatePosition(Timer);
     activeHitbox = at.hitbox;
     if (HorizontalBySpeed) HorizontalBySpeed->SetFloat("Speed", at.speed * (at.horDelta >= 0 ? 1.f : -1.f));
-    if (at.index != currIndex && !points.list.empty()) {
-        currIndex = at.index;
-        const DynamicPoints::DynamicPoint& point = points.list.at(static_cast<std::size_t>(currIndex));
+    if (const DynamicPoints::DynamicPoint* reached = points.Reached(at, currIndex)) {
+        const DynamicPoints::DynamicPoint& point = *reached;
         if (!point.sfxTrigger.sound.empty() && audioSource) audioSource->PlaySound(point.sfxTrigger.sound);
     }
     Distance(BaseDistance + at.distance);

@@ -58,6 +58,29 @@ void DynamicPoints::CalculateTotalTime() {
     for (const DynamicPoint& point : list) totalTime += point.W + point.T;
 }
 
+bool DynamicPoints::Advance(float& timer, float deltaTime, bool loop) const {
+    timer += deltaTime;
+    if (timer <= totalTime) return true;
+    if (!loop) return false;
+    if (totalTime > 0) timer = std::fmod(timer, totalTime);
+    return true;
+}
+
+const DynamicPoints::DynamicPoint* DynamicPoints::Reached(const Place& at, int& currentIndex) const {
+    if (at.index == currentIndex || list.empty()) return nullptr;
+    currentIndex = at.index;
+    return &list.at(static_cast<std::size_t>(currentIndex));
+}
+
+DynamicPoints::Motion DynamicPoints::MotionOf() const {
+    const auto same = [&](auto member) {
+        return std::ranges::all_of(list, [&](const DynamicPoint& p) { return p.*member == list.front().*member; });
+    };
+    if (list.size() <= 1 || same(&DynamicPoint::D)) return Motion::Horizontal;
+    if (same(&DynamicPoint::H)) return Motion::Vertical;
+    return Motion::Other;
+}
+
 std::optional<DynamicPoints::Place> DynamicPoints::PlaceAhead(float timer, float ahead, bool loop) const {
     if (!loop && timer + ahead > TotalTime()) return std::nullopt;
     return CalculatePosition(timer + ahead);

@@ -66,6 +66,16 @@ public:
     /// does not loop has ended by then.
     std::optional<Place> PlaceAhead(float timer, float ahead, bool loop) const;
 
+    /// Moves `timer` on by `deltaTime`, wrapped into one run when the timetable loops. False once a timetable that
+    /// does not loop has ended: its object then goes.
+    bool Advance(float& timer, float deltaTime, bool loop) const;
+    /// The point whose stretch `at` lies in, when that is not `currentIndex`, which it then becomes.
+    const DynamicPoint* Reached(const Place& at, int& currentIndex) const;
+    /// How the points move an object: along the road when every point has the same distance (or there is only one),
+    /// across it when every point has the same horizontal place, both otherwise.
+    enum class Motion { Horizontal = 0, Vertical = 1, Other = 2 };
+    Motion MotionOf() const;
+
     static float Interpolation(float value1, float value2, float t, Curve curve);
     static float Speed(float t, Curve curve);
 
