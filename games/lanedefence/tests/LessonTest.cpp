@@ -31,6 +31,15 @@ struct Lessons : testing::Test, rig::TestEngine {
             if (setUp) setUp(lesson);
         });
     }
+
+    /// The special's first lesson as the levels have it: it stops the clock, half a second after its moment.
+    SkillTutorial& MakeSkillLesson(engine::SceneObject*& hint) {
+        return Make<SkillTutorial>(hint, [&](SkillTutorial& made) {
+            made._isTimeFrozen = true;
+            made._timeDelayedActivation = 0.5f;
+            made._canvas = *hint;
+        });
+    }
 };
 
 // The plain lessons count their wait on the frame's time scaled once more; the others on game time.
@@ -79,11 +88,7 @@ TEST_F(Lessons, ShowTheSpecialOnlyOnceItIsChargedAndAMuffinIsAbout) {
             data._testProgress = each.progress;
         });
         engine::SceneObject* hint = nullptr;
-        SkillTutorial& lesson = Make<SkillTutorial>(hint, [&](SkillTutorial& made) {
-            made._isTimeFrozen = true;
-            made._timeDelayedActivation = 0.5f;
-            made._canvas = *hint;
-        });
+        SkillTutorial& lesson = MakeSkillLesson(hint);
         const engine::Ref<SkillTutorial> watched = lesson;
         Step();
         if (each.ready && each.readyFirst && watched) watched->SpecialSkillReady();
@@ -108,11 +113,7 @@ TEST_F(Lessons, ShowTheSpecialOnlyOnceItIsChargedAndAMuffinIsAbout) {
 // the button would take no press while the cooldown runs.
 TEST_F(Lessons, WaitForTheNextChargeWhenTheSpecialsMomentPassesBeforeTheyShow) {
     engine::SceneObject* hint = nullptr;
-    SkillTutorial& lesson = Make<SkillTutorial>(hint, [&](SkillTutorial& made) {
-        made._isTimeFrozen = true;
-        made._timeDelayedActivation = 0.5f;
-        made._canvas = *hint;
-    });
+    SkillTutorial& lesson = MakeSkillLesson(hint);
     const engine::Ref<SkillTutorial> watched = lesson;
     Step();
     lesson.SpecialSkillReady();

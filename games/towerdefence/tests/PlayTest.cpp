@@ -420,13 +420,8 @@ TEST(TowerDefence, TheHeroBuildsThenATowerIsUpgradedAndSold) {
     EXPECT_GE(game.Energy(), 240);
 }
 
-// The end of a level's card is all that a finger reaches: a tower's menu that was open under it buys nothing, and a
-// tap on it reaches no build point behind.
-TEST(TowerDefence, TheEndOfALevelsCardKeepsTapsFromTheLevelBehindIt) {
-    rig::Rig rig = Upright();
-    LaunchPastTheLesson(rig);
-    EnterLevelOne(rig, false);
-    GameKZ9& game = *GameKZ9::instance();
+/// A bullet tower on each of level 1's two build points, two taps each.
+void BuildBulletTowersOnBothPads(rig::Rig& rig) {
     for (const char* point : {"Tower_A_167_459", "Tower_B_263_549"}) {
         rig.Tap(OnScreen(point));
         rig.RunUntilShown("towerBullet");
@@ -435,6 +430,16 @@ TEST(TowerDefence, TheEndOfALevelsCardKeepsTapsFromTheLevelBehindIt) {
         rig.RunUntil([&] { return static_cast<bool>(TowerOn(point)); }, kPatience);
         rig.RunFor(1);
     }
+}
+
+// The end of a level's card is all that a finger reaches: a tower's menu that was open under it buys nothing, and a
+// tap on it reaches no build point behind.
+TEST(TowerDefence, TheEndOfALevelsCardKeepsTapsFromTheLevelBehindIt) {
+    rig::Rig rig = Upright();
+    LaunchPastTheLesson(rig);
+    EnterLevelOne(rig, false);
+    GameKZ9& game = *GameKZ9::instance();
+    BuildBulletTowersOnBothPads(rig);
     // The bullet tower's menu stays open while the bugs come and the level is won.
     rig.Tap(OnScreen("Tower_A_167_459", {1.8f, 0, -1.8f}));
     rig.RunUntilShown("towerUpgrade", kPatience);
@@ -525,14 +530,7 @@ void EnterLevelElevenWithTwoTowers(rig::Rig& rig) {
     rig.Screenshot("towerdefence-boss-level");
     EXPECT_EQ(Global::Current().level, 11);
     EXPECT_FALSE(GameKZ9::instance()->CurrentBoss());
-    for (const char* point : {"Tower_A_167_459", "Tower_B_263_549"}) {
-        rig.Tap(OnScreen(point));
-        rig.RunUntilShown("towerBullet");
-        rig.Tap("towerBullet");
-        rig.Tap("towerBullet");
-        rig.RunUntil([&] { return static_cast<bool>(TowerOn(point)); }, kPatience);
-        rig.RunFor(1);
-    }
+    BuildBulletTowersOnBothPads(rig);
 }
 
 TEST(TowerDefence, TheBossComesAfterLevelElevensWavesAndEachMinionDefeatedCostsItAHitPoint) {
