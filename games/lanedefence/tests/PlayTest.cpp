@@ -283,6 +283,15 @@ std::set<Direction> SwipeUntilTheEnd(rig::Rig& rig, PowerUpWatch* powerUps = nul
     return watch.lanes;
 }
 
+/// A fresh save's launch, level 1 won by swipes, and on from the map to level 2.
+void PlayOnToLevelTwo(rig::Rig& rig) {
+    rig.Launch("lanedefence");
+    ChooseLevel(rig, "LevelMarker - 1");
+    SwipeUntilTheEnd(rig);
+    rig.Tap("MapButton");
+    ChooseLevel(rig, "LevelMarker - 2");
+}
+
 bool Playing(rig::Rig& rig, const std::string& name) {
     return rig.Find(name).RequireComponent<engine::AudioSource>().IsPlaying();
 }
@@ -770,11 +779,7 @@ TEST(LaneDefence, BlastsALaneWithTheSpecialAndLandsItAfterAPauseInItsScene) {
 // damage, and the dust is let loose by the stomp's scene, so that it stays after the scene has gone.
 TEST(LaneDefence, StompsTheNearestTilesOfEveryLaneWithRakkle) {
     rig::Rig rig(Register);
-    rig.Launch("lanedefence");
-    ChooseLevel(rig, "LevelMarker - 1");
-    SwipeUntilTheEnd(rig);
-    rig.Tap("MapButton");
-    ChooseLevel(rig, "LevelMarker - 2");
+    PlayOnToLevelTwo(rig);
     rig.Tap("PauseButton");
     rig.Tap("LeaveButton");
     ChooseLevel(rig, "LevelMarker - 2");
@@ -817,11 +822,7 @@ TEST(LaneDefence, StompsTheNearestTilesOfEveryLaneWithRakkle) {
 // swell over the board and shrink away.
 TEST(LaneDefence, ShowsTheTeamTogetherWhenAPowerUpIsCaught) {
     rig::Rig rig(Register);
-    rig.Launch("lanedefence");
-    ChooseLevel(rig, "LevelMarker - 1");
-    SwipeUntilTheEnd(rig);
-    rig.Tap("MapButton");
-    ChooseLevel(rig, "LevelMarker - 2");
+    PlayOnToLevelTwo(rig);
     // The picture knows the team from the level's start, and waits out of sight.
     const CharacterSystem& heroes = rig.Find<CharacterSystem>();
     const char* places[] = {"TeamUp1", "TeamUp2", "TeamUp3"};

@@ -10,6 +10,15 @@ struct SelfieScreens : testing::TestWithParam<engine::Vec2> {
     rig::Rig rig{Register, rig::ScreenOf(GetParam())};
     SelfieScreens() { rig.host.landscape = false; }
     std::string Shape() const { return fmt::format("{}x{}", GetParam().x, GetParam().y); }
+    /// From a fresh launch through the title to the hub, and a tap on its brand for the modes.
+    void OpenTheHubsModes() {
+        rig.Launch("selfie");
+        rig.RunUntilShown("ToHub");
+        rig.Tap("ToHub");
+        rig.RunUntilShown("Strip");
+        rig.RunFor(1);
+        rig.Tap("Strip");
+    }
 };
 
 // The title, the hub and the selfie screen keep their controls on the screen and clear of each other, whatever the
@@ -36,12 +45,7 @@ TEST_P(SelfieScreens, LieWholeAndApart) {
 // The scene mode's prompt lies above the places to choose from, and its tabs and tray keep clear of its camera and back
 // buttons once a place is chosen.
 TEST_P(SelfieScreens, TheSceneModesTraysLieWholeAndApart) {
-    rig.Launch("selfie");
-    rig.RunUntilShown("ToHub");
-    rig.Tap("ToHub");
-    rig.RunUntilShown("Strip");
-    rig.RunFor(1);
-    rig.Tap("Strip");
+    OpenTheHubsModes();
     rig.RunUntilShown("MakeAScene");
     rig.Tap("MakeAScene");
     rig.RunUntilShown("UsePicture");
@@ -60,12 +64,7 @@ TEST_P(SelfieScreens, TheSceneModesTraysLieWholeAndApart) {
 // Each tray game's start card keeps its texts within it, and the hat games' tutorial captions wrap within the
 // screen, clear of the live score.
 TEST_P(SelfieScreens, TheMicrogamesCardsAndCaptionsLieWhole) {
-    rig.Launch("selfie");
-    rig.RunUntilShown("ToHub");
-    rig.Tap("ToHub");
-    rig.RunUntilShown("Strip");
-    rig.RunFor(1);
-    rig.Tap("Strip");
+    OpenTheHubsModes();
     rig.RunUntilShown("TakeASelfie");
     rig.Tap("TakeASelfie");
     rig.RunUntilShown("Shutter");
