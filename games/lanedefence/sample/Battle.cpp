@@ -476,7 +476,8 @@ Node SkillLessons(Bundle& bundle) {
     Node& canvas = skill.Add(Node("SkillLessonCanvas").Stretch().Inactive());
     canvas.Add(ui::Untouchable(ui::Box("SkillDim", 4000, 4000, kShade)));
     canvas.Add(ui::Title("SkillText", "Your special is ready: tap it!", 52).At(0, 110));
-    Node& hand = canvas.Add(ui::Icon("SkillHand", "@pointDown", 110).Anchor(1, 0).At(-110, 215));
+    // The hand points down at the button from over its caption, which stays readable.
+    Node& hand = canvas.Add(ui::Icon("SkillHand", "@pointDown", 110).Anchor(1, 0).At(-110, 290));
     Pulsing(bundle, hand, "SkillHint");
     skill.With(Our("SkillTutorial"), {{"_isTimeFrozen", true},
                                       {"_timeDelayedActivation", 0.5f},
@@ -864,7 +865,8 @@ void AddHeroData(Bundle& bundle) {
     TriggerCircle(spark, 0.12f);
     bundle.AddTemplate(spark);
 
-    bundle.Add("blast", Emoji("💥", 256), {{"pixelsPerUnit", 60}});
+    // At its fullest the burst covers the hero and the nearest tiles, and stays clear of the counts at the top.
+    bundle.Add("blast", Emoji("💥", 256), {{"pixelsPerUnit", 90}});
     // The special's scene plays on real time, since the game's clock stands while it plays.
     Node sequence("SonicSequence");
     sequence.Add(WorldSprite("Blast", "@blast", 9700));
