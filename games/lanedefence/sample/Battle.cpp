@@ -652,9 +652,14 @@ Node PostGameScreen(Bundle& bundle) {
                 Call("ShowRain:" + Our("ActivateTarget"), "Trigger"));
     Node& stars = card.Add(Node("Stars").At(0, 90));
     stars.With(Our("UIStarsController"), {{"_starLeft", "Star1"}, {"_starCenter", "Star2"}, {"_starRight", "Star3"}});
-    for (int star = 0; star < 3; ++star)
-        stars.Add(
-            ui::Icon("Star" + std::to_string(star + 1), "@star", 110).At(130.f * static_cast<float>(star - 1), 0));
+    // Each star stands over a faint place of its own, so that the stars not won still show how many there were.
+    constexpr engine::Color kStarPlace{0, 0, 0, 0.12f};
+    for (int star = 0; star < 3; ++star) {
+        const std::string number = std::to_string(star + 1);
+        const float x = 130.f * static_cast<float>(star - 1);
+        stars.Add(ui::Icon("StarPlace" + number, "@star", 110).At(x, 0).Set("Image", {{"color", kStarPlace}}));
+        stars.Add(ui::Icon("Star" + number, "@star", 110).At(x, 0));
+    }
     card.Add(ui::Label("ScoreLine", "Score", 36).At(-90, -20));
     card.Add(ui::Label("FinalScore", "0", 36).At(60, -20))
         .With(Our("UILabelNumber"), {{"_textValue", "."}})
