@@ -15,6 +15,27 @@ using play::ToTheMap;
 
 constexpr float kPatience = 60;
 
+/// The counters keep to the top of the screen, however tall it is: none begins further down than this share of it.
+void ExpectAtTheTop(rig::Rig& rig, const std::vector<std::string>& names) {
+    constexpr float kMostFromTheTop = 0.05f;
+    const float height = engine::Screen::Size().y;
+    for (const std::string& name : names) {
+        const engine::Rect area = rig::InkedArea(rig.Find(name));
+        EXPECT_LT(height - area.yMax(), kMostFromTheTop * height) << name << " stands below the top of the screen";
+    }
+}
+
+/// The whole-field view has ground down to the foot of the screen, and no sky under the field.
+void ExpectGroundAlongTheFoot(rig::Rig& rig) {
+    const engine::Bitmap screen = rig.Pixels();
+    for (const float across : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f})
+        for (const float up : {0.02f, 0.1f}) {
+            const engine::Color32 pixel = screen.GetPixel(static_cast<int>(across * static_cast<float>(screen.width())),
+                                                          static_cast<int>(up * static_cast<float>(screen.height())));
+            EXPECT_GT(pixel.g, pixel.b) << "sky at " << across << ", " << up << " of the screen";
+        }
+}
+
 class OnEveryScreen : public testing::TestWithParam<engine::Vec2> {
 protected:
     rig::Rig rig{Register, rig::ScreenOf(GetParam())};
@@ -63,6 +84,8 @@ TEST_P(OnEveryScreen, LaysEachScreenWholeAndApart) {
     Shot("level");
     rig::ExpectWholeAndApart(rig, {"mcGuiTxtSheepCounter", "mcGuiTxtEnergyCounter", "mcGuiTxtWavesCounter",
                                    "mcGuiBtnZoom", "mcGuiBtnPause"});
+    ExpectAtTheTop(rig, {"mcGuiTxtSheepCounter", "mcGuiTxtEnergyCounter", "mcGuiTxtWavesCounter"});
+    ExpectGroundAlongTheFoot(rig);
     rig.Tap("mcGuiBtnPause");
     rig.RunUntilShown("mcGuiBtnPlay");
     rig.RunFor(1);
