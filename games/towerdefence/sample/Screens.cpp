@@ -519,11 +519,15 @@ void AddHud(ScreenSet& screens) {
         {"_n", kGreen}, {"_i", engine::Color{0.5f, 0.5f, 0.5f, 1}}, {"_s", kOrange}, {"_lock", kInk}};
     for (const auto& [suffix, color] : barLooks)
         AddGrowingBar(clips, std::string("gui_hud_tower_modbar") + suffix, kModBarFrames, {84, 14}, color);
+    // The entry's line and its Skip, at the foot of the screen like the HUD's buttons.
     screens.Add("mcGuiHudCutscene", {.stopFrame = 6, .finishFrame = 12})
         .Panel({0, -520}, {700, 140}, engine::Color{0, 0, 0, 0.4f})
+        .AtTopOrBottom()
         .Text("mcGuiTxtDialogue", "The bugs are coming for the sheep!", {-80, -520},
               {.size = 30, .color = kWhite, .box = {480, 110}})
-        .Button("mcGuiBtnSkip", ButtonFace("Skip", kGreen, {180, 90}), {240, -520});
+        .AtTopOrBottom()
+        .Button("mcGuiBtnSkip", ButtonFace("Skip", kGreen, {180, 90}), {240, -520})
+        .AtTopOrBottom();
 }
 
 void AddEndScreens(ScreenSet& screens) {

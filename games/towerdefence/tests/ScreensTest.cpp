@@ -15,13 +15,17 @@ using play::ToTheMap;
 
 constexpr float kPatience = 60;
 
-/// The counters keep to the top of the screen, however tall it is: none begins further down than this share of it.
-void ExpectAtTheTop(rig::Rig& rig, const std::vector<std::string>& names) {
-    constexpr float kMostFromTheTop = 0.05f;
+enum class Edge { Top, Foot };
+
+/// Controls that keep to an edge of the screen, however tall it is: none lies further from it than this share of the
+/// screen's height.
+void ExpectByTheEdge(rig::Rig& rig, Edge edge, float share, const std::vector<std::string>& names) {
     const float height = engine::Screen::Size().y;
     for (const std::string& name : names) {
         const engine::Rect area = rig::InkedArea(rig.Find(name));
-        EXPECT_LT(height - area.yMax(), kMostFromTheTop * height) << name << " stands below the top of the screen";
+        const float away = edge == Edge::Top ? height - area.yMax() : area.y;
+        EXPECT_LT(away, share * height) << name << " stands away from the " << (edge == Edge::Top ? "top" : "foot")
+                                        << " of the screen";
     }
 }
 
@@ -73,6 +77,9 @@ TEST_P(OnEveryScreen, LaysEachScreenWholeAndApart) {
     rig.Tap("mcGuiBtn");
     rig.RunUntilShown("mcGuiBtnSkip", kPatience);
     rig.RunFor(1);
+    Shot("intro");
+    rig::ExpectWholeAndApart(rig, {"mcGuiTxtDialogue", "mcGuiBtnSkip"});
+    ExpectByTheEdge(rig, Edge::Foot, 0.08f, {"mcGuiBtnSkip"});
     rig.Tap("mcGuiBtnSkip");
     rig.RunUntilShown("mcGuiBtnOk", kPatience);
     rig.RunFor(1);
@@ -84,7 +91,7 @@ TEST_P(OnEveryScreen, LaysEachScreenWholeAndApart) {
     Shot("level");
     rig::ExpectWholeAndApart(rig, {"mcGuiTxtSheepCounter", "mcGuiTxtEnergyCounter", "mcGuiTxtWavesCounter",
                                    "mcGuiBtnZoom", "mcGuiBtnPause"});
-    ExpectAtTheTop(rig, {"mcGuiTxtSheepCounter", "mcGuiTxtEnergyCounter", "mcGuiTxtWavesCounter"});
+    ExpectByTheEdge(rig, Edge::Top, 0.05f, {"mcGuiTxtSheepCounter", "mcGuiTxtEnergyCounter", "mcGuiTxtWavesCounter"});
     ExpectGroundAlongTheFoot(rig);
     rig.Tap("mcGuiBtnPause");
     rig.RunUntilShown("mcGuiBtnPlay");
