@@ -244,14 +244,23 @@ void AddTrophyCabinet(ScreenSet& screens) {
 }
 
 void AddMap(ScreenSet& screens) {
+    // The title row keeps to the top of the screen and the buttons below to its foot, clear of the nodes, which the
+    // map's camera frames alike on every screen.
     screens.Add("mcGuiHudMetamap", kMenuTiming)
         .Text("mcGuiTxtTitle", "STR_METAMAP_TITLE_1", {-50, 540}, {.size = 44, .color = kWhite, .box = {300, 80}})
+        .AtTopOrBottom()
         .Text("mcGuiTxtCounter", "STR_EMPTY", {245, 540}, {.size = 40, .color = kWhite, .box = {110, 60}})
+        .AtTopOrBottom()
         .Image("mcGuiStarIcon", Emoji("⭐", 56), {160, 540})
+        .AtTopOrBottom()
         .Button("mcGuiBtnBack", IconFace("🏠", kWhite, 96), {-260, 520})
+        .AtTopOrBottom()
         .Button("mcGuiBtnTrophy", IconFace("🏆", kWhite, 96), {260, -540})
+        .AtTopOrBottom()
         .Button("mcGuiBtnHelp", IconFace("📖", kWhite, 96), {130, -540})
-        .Button("mcGuiBtnReset", IconFace("🗑️", kWhite, 96), {-260, -540});
+        .AtTopOrBottom()
+        .Button("mcGuiBtnReset", IconFace("🗑️", kWhite, 96), {-260, -540})
+        .AtTopOrBottom();
     AddHelpBook(screens);
     AddStory(screens);
     // The challenges of a won level: a carousel of three cards, the selected card's rule, and Play.

@@ -72,8 +72,8 @@ TEST_P(OnEveryScreen, LaysEachScreenWholeAndApart) {
     rig.RunUntilShown("mcGuiBtnBack", kPatience);
     rig.RunFor(1);
     Shot("map");
-    rig::ExpectWholeAndApart(
-        rig, {"mcGuiBtnBack", "mcGuiTxtTitle", "mcGuiStarIcon", "mcGuiTxtCounter", "mcGuiBtn", "mcGuiBtnTrophy"});
+    rig::ExpectWholeAndApart(rig, {"mcGuiBtnBack", "mcGuiTxtTitle", "mcGuiStarIcon", "mcGuiTxtCounter", "mcGuiBtn",
+                                   "mcGuiBtnTrophy", "mcGuiBtnHelp", "mcGuiBtnReset"});
     rig.Tap("mcGuiBtn");
     rig.RunUntilShown("mcGuiBtnSkip", kPatience);
     rig.RunFor(1);
