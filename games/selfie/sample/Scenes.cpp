@@ -166,7 +166,8 @@ void AddVoiceEffects(Bundle& bundle, Node& video) {
     Node& chooser = video.Add(ui::Panel("VoicePanel", 600, 300).At(0, -300).Inactive());
     chooser.Add(ui::Label("VoiceTitle", "Change your voice!", 44).At(0, 100));
     chooser.Add(ui::RoundButton("PreviousVoice", "<", Call("Playback", "previousEffect")).At(-220, 0));
-    chooser.Add(ui::PictureButton("HearVoice", "voice", Call("Playback", "Press"), 110).At(0, 0));
+    bundle.Add("hear_voice", Tile("🔊", kBlue));
+    chooser.Add(ui::PictureButton("HearVoice", "hear_voice", Call("Playback", "Press"), 110).At(0, 0));
     chooser.Add(ui::RoundButton("NextVoice", ">", Call("Playback", "nextEffect")).At(220, 0));
     chooser.Add(ui::Button("PlainVoice", "No effect", Call("Playback", "disableSelection"), kOrange)
                     .On("Button", "onClick", Call("VoiceButton", "SetActive", true))
