@@ -1434,12 +1434,44 @@ void AddPictureModes(Bundle& bundle, Scene& scene, Node& view, Node& capture) {
                                         {"m_promptForSelection", "PicturePrompt"}});
 }
 
+/// The title's two play buttons, of which `TitleScreenFlow` shows one as the menu first shows, once the camera's
+/// permission is known: with it and no face saved, the one that makes a face; otherwise the ordinary one. That one
+/// leads on only through its graph, which the title runs with the permission: the graph turns on its scene button.
+/// Without the permission it opens a word on why the camera is needed.
+void AddTitleMenu(Bundle& bundle, Node& canvas) {
+    const std::string leadOn = Flow("TitlePlay")
+                                   .Slot("sceneButton", "object")
+                                   .Action("leadOn", Kit("SetBehaviourEnabled"),
+                                           {{"behaviour", Flow::Bound("sceneButton")}, {"isEnabled", true}})
+                                   .AddTo(bundle);
+    const Json sceneButton = {{"ref", "ToHub:" + Kit("LoadSceneOnClick")}};
+    canvas.Add(
+        ui::Menu("Menu", "Hello!",
+                 {ui::Button("MakeAFace", "Make a face", Call("Menu", "GoToMakeAFace")),
+                  ui::Button("ToHub", "Let's play", {}, kBlue)
+                      .With(Kit("LoadSceneOnClick"), {{"enabled", false}, {"m_sceneToLoad", ScenePath("Hub")}})
+                      .With("FlowGraphOwner", {{"graph", leadOn}, {"blackboard", {{"sceneButton", sceneButton}}}})})
+            .At(0, -220)
+            .With(Own("TitleScreenFlow"), {{"m_facePlayButton", "MakeAFace"},
+                                           {"m_defaultPlayButton", "ToHub"},
+                                           {"m_permissionsPopup", "NoPermission"}})
+            .Inactive());
+    // Without the camera the gallery still opens.
+    constexpr float kApart = 165;  ///< Each button's middle from the popup's; two buttons' width with a gap.
+    Node& popup = canvas.Add(ui::Panel("NoPermission", 680, 400).At(0, -220).Inactive());
+    popup.Add(ui::Label("NoPermissionText", "Let the app use the camera\nto take selfies.", 40).At(0, 70));
+    popup.Add(ui::Button("NoPermissionToGallery", "Gallery", {}, kBlue)
+                  .At(-kApart, -100)
+                  .With(Kit("LoadSceneOnClick"), {{"m_sceneToLoad", ScenePath("Gallery")}}));
+    popup.Add(ui::Button("NoPermissionClose", "OK", Call("Menu", "ClosePermissionsPopup"), kOrange).At(kApart, -100));
+}
+
 }  // namespace
 
 void AddTitle(Game& game, Bundle& permanent) {
     Scene& scene = SceneOfItsOwn(game, permanent, "Title");
     Bundle& bundle = game.AddBundle(kPrefix + std::string("title"));
-    game.MainScene(bundle, "Title_v2");
+    game.MainScene(bundle, ProjectPathOf("Title"));
     scene.Add(Camera2D(5, kSky));
     scene.Add(LoadingScreen());
     scene.Add("SaveWriter").With(Kit("WriteSaveDataOnApplicationQuit"));
@@ -1447,27 +1479,24 @@ void AddTitle(Game& game, Bundle& permanent) {
     scene.Add("Upright").With(Kit("SetScreenOrientationFromVariable"),
                               {{"m_target", {{"m_constantValue", kPortraitOrientation}}}});
 
-    AddStates(bundle, scene, "TitleState", {"TitleStarting", "TitleMenu", "TitleNoCamera", "TitleNoPermission"},
-              {"Starting", "Menu", "NoCamera", "NoPermission"});
+    // The menu shows once the camera has been asked for, so that the title knows whether it may be used.
+    AddStates(bundle, scene, "TitleState", {"TitleStarting", "TitleMenu", "TitleNoCamera"},
+              {"Starting", "Menu", "NoCamera"});
     const auto show = [](const std::string& state) {
         return Json{{"variable", "@TitleState"}, {"target", Asset(state)}};
     };
-    const std::string start =
-        Flow("TitleStart")
-            .Action("table", Kit("LoadSceneToBundle"))
-            .Action("library", Kit("LoadAssetBundleLibrary"))
-            .Action("save", Kit("LoadSaveDataFromDisk"))
-            .Action("unlocks", Own("LoadUnlockablesFromJson"), {{"asset", "@Unlockables"}})
-            .Action("unlocked", Own("CopyUnlockDataToSave"))
-            .Action("ask", Own("GetPermissions"))
-            .Branch("front", Own("CheckFrontCamera"), {}, "noCamera")
-            .Branch("granted", Own("HasCameraPermissions"), {}, "noPermission")
-            .Action("menu", Kit("SetGameStateVariableWithAction"), show("TitleMenu"))
-            .Then("")
-            .Action("noCamera", Kit("SetGameStateVariableWithAction"), show("TitleNoCamera"))
-            .Then("")
-            .Action("noPermission", Kit("SetGameStateVariableWithAction"), show("TitleNoPermission"))
-            .AddTo(bundle);
+    const std::string start = Flow("TitleStart")
+                                  .Action("table", Kit("LoadSceneToBundle"))
+                                  .Action("library", Kit("LoadAssetBundleLibrary"))
+                                  .Action("save", Kit("LoadSaveDataFromDisk"))
+                                  .Action("unlocks", Own("LoadUnlockablesFromJson"), {{"asset", "@Unlockables"}})
+                                  .Action("unlocked", Own("CopyUnlockDataToSave"))
+                                  .Action("ask", Own("GetPermissions"))
+                                  .Branch("front", Own("CheckFrontCamera"), {}, "noCamera")
+                                  .Action("menu", Kit("SetGameStateVariableWithAction"), show("TitleMenu"))
+                                  .Then("")
+                                  .Action("noCamera", Kit("SetGameStateVariableWithAction"), show("TitleNoCamera"))
+                                  .AddTo(bundle);
     scene.Add("TitleFlow").With("FlowGraphOwner", {{"graph", start}});
 
     Node& canvas = scene.Add(ui::Canvas("TitleCanvas", kScreen));
@@ -1475,26 +1504,12 @@ void AddTitle(Game& game, Bundle& permanent) {
     canvas.Add(ui::Icon("TitleFace", "face", 260).At(0, 330));
     canvas.Add(ui::Title("TitleName", "PixQuirk", 96).At(0, 130));
     canvas.Add(ui::Label("Starting", "Getting the camera ready…", 40)).At(0, -120);
-    canvas.Add(ui::Menu("Menu", "Hello!",
-                        {ui::Button("MakeAFace", "Make a face", Call("Menu", "GoToMakeAFace")),
-                         ui::Button("ToHub", "Let's play", {}, kBlue)
-                             .With(Kit("LoadSceneOnClick"), {{"m_sceneToLoad", ScenePath("Hub")}})})
-                   .At(0, -220)
-                   .With(Own("ModeSelectMenu"), {{"m_photoScene", ScenePath("Photo")},
-                                                 {"m_galleryScene", ScenePath("Gallery")},
-                                                 {"m_brandToAnalyticKeywoardScriptableObject", "@BrandKeywords"},
-                                                 {"m_makeAFaceButton", "MakeAFace"},
-                                                 {"m_takeASelfieButton", "MakeAFace"}})
-                   .Inactive());
-    // Without the camera the gallery still opens.
-    for (const auto& [name, words] : {std::pair{"NoCamera", "This phone has no camera\nfor selfies."},
-                                      std::pair{"NoPermission", "Let the app use the camera\nto take selfies."}}) {
-        Node& panel = canvas.Add(ui::Panel(name, 620, 400).At(0, -220).Inactive());
-        panel.Add(ui::Label(std::string(name) + "Text", words, 40).At(0, 70));
-        panel.Add(ui::Button(std::string(name) + "ToGallery", "Gallery", {}, kBlue)
-                      .At(0, -100)
-                      .With(Kit("LoadSceneOnClick"), {{"m_sceneToLoad", ScenePath("Gallery")}}));
-    }
+    AddTitleMenu(bundle, canvas);
+    Node& noCamera = canvas.Add(ui::Panel("NoCamera", 620, 400).At(0, -220).Inactive());
+    noCamera.Add(ui::Label("NoCameraText", "This phone has no camera\nfor selfies.", 40).At(0, 70));
+    noCamera.Add(ui::Button("NoCameraToGallery", "Gallery", {}, kBlue)
+                     .At(0, -100)
+                     .With(Kit("LoadSceneOnClick"), {{"m_sceneToLoad", ScenePath("Gallery")}}));
 }
 
 /// The hub's guidance: until a face is made, a word to make one first on every visit; once a save, a hand that

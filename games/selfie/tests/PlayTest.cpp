@@ -17,7 +17,9 @@ using Play = SelfieRig;
 
 TEST_F(Play, MakesAFaceTakesASelfieAndKeepsItInTheGallery) {
     rig.Launch("selfie");
+    // Before any face is kept, the title offers only to make one.
     rig.RunUntilShown("MakeAFace");
+    EXPECT_FALSE(rig.IsShown("ToHub"));
     rig.Screenshot("selfie-title");
     rig.Tap("MakeAFace");
     rig.RunUntilShown("Face0");
@@ -144,10 +146,18 @@ TEST_F(Play, MakesAFaceTakesASelfieAndKeepsItInTheGallery) {
     EXPECT_EQ(FilesUnder(rig.galleryFolder()).size(), 1u) << "saved to the device";
 
     // What was kept lasts: the microgame's best score in the save, and the face in its collection.
+    // With a face kept, the title offers its ordinary play button, which leads to the hub.
     rig.Relaunch();
-    rig.RunUntilShown("MakeAFace");
+    rig.RunUntilShown("ToHub");
+    EXPECT_FALSE(rig.IsShown("MakeAFace"));
+    rig.Screenshot("selfie-title-again");
     EXPECT_NE(engine::Files::ReadText(SaveFolder() + "/Save.json").find("Mouth munch"), std::string::npos);
-    rig.Tap("MakeAFace");
+    rig.Tap("ToHub");
+    rig.RunUntilShown("Strip");
+    rig.RunFor(1);
+    rig.Tap("Strip");
+    rig.RunUntilShown("MakeAFaceMode");
+    rig.Tap("MakeAFaceMode");
     rig.RunUntilShown("Face0");
     const engine::Image& face = *rig.Find("Face0").GetComponent<GallerySlot>()->m_slotImage;
     EXPECT_NE(face.sprite->name(), "empty_slot");
