@@ -261,7 +261,6 @@ void AddStartScreen(Bundle& bundle, Node& hud, Node* tray, const std::string& pr
         start.With(Own("MiniGameHandler"), handler);
         return;
     }
-    handler.Set("minigame", game);
     start.With(Own("MiniGameHandler"), handler);
     AddMicrogameGreeting(bundle, start, card, prefix);
     Node& wear =
@@ -275,6 +274,22 @@ void AddStartScreen(Bundle& bundle, Node& hud, Node* tray, const std::string& pr
         wear.On("Button", "onClick", Call(std::string(other.prefix) + "MicrogameStart", "SetActive", false));
         if (other.showsGameWithScreen) wear.On("Button", "onClick", Call(other.game, "SetActive", false));
     }
+}
+
+/// As the selfie screen opens, its graph chooses each tray game for its start screen, which then shows the game's
+/// title, words, logo and best score. The scene names the games and their screens for the graph.
+void AddTrayMicrogameChoice(Bundle& bundle, Scene& scene) {
+    Flow choice("TrayMicrogames");
+    Json objects = Json::Object();
+    for (const TrayGame& tray : kTrayGames) {
+        const std::string prefix(tray.prefix), game = prefix + "Game", start = prefix + "Start";
+        choice.Slot(game, "object").Slot(start, "object");
+        choice.Action("choose" + prefix, Own("SetActiveMinigame"),
+                      {{"Prefab", Flow::Bound(game)}, {"Handler", Flow::Bound(start)}});
+        objects.Set(game, {{"ref", std::string(tray.game)}});
+        objects.Set(start, {{"ref", prefix + "MicrogameStart"}});
+    }
+    scene.Add("TrayMicrogames").With("FlowGraphOwner", {{"graph", choice.AddTo(bundle)}, {"blackboard", objects}});
 }
 
 /// The time bar of a microgame's interface, shrinking towards its left end; it ticks, and warns for the last fifth.
@@ -1138,6 +1153,7 @@ void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& feed, 
     bundle.Add("party_hat", PartyHat());
     AddBalanceGame(bundle, scene, root, tray);
     AddSortingGame(bundle, scene, root, tray);
+    AddTrayMicrogameChoice(bundle, scene);
     AddTrayTutorial(bundle, hud);  // With the selfie's buttons, which make way for a microgame.
     tray.Add(ui::PictureButton("StarSticker", "sticker_star", {}, kTrayButton)
                  .At(-300, 0)
