@@ -30,6 +30,7 @@ constexpr int kEnvelopParent = 4;  ///< The aspect fitter's mode that covers the
 constexpr int kTile = 360;
 constexpr float kWorldUnitsPerPixel = 0.01f;
 constexpr float kFlashSeconds = 0.35f;  ///< Of the camera's flash, from bright to gone.
+constexpr int kBuddyOrder = 5;          ///< A selfie buddy's sprite, over the camera's picture.
 constexpr int kCharacterLayer = 9;      ///< Scene characters, which the photo camera's 2D ray caster alone touches.
 constexpr int kTreatLayer = 11;         ///< The treats' world, which only the treat game's camera draws.
 constexpr int kBalanceLayer = 12, kSortingLayer = 13;  ///< The hat games' worlds, each drawn by its game's camera.
@@ -1105,6 +1106,64 @@ void AddStickerChoice(Bundle& bundle, Node& hud) {
                    {{"m_director", "EditingTutorials"}, {"m_makeAScene_FaceSwap", "@SceneFaceSwap"}});
 }
 
+/// A selfie buddy: a face a pose, each shown for its third of the animation, where the buddy's defaults say its poses
+/// begin.
+Node SelfieBuddy(Bundle& bundle, const std::string& name, const std::vector<std::string>& poses) {
+    constexpr float kPoseLength = 10, kBuddyPixels = 200;
+    const float length = kPoseLength * static_cast<float>(poses.size());
+    Node buddy(name);
+    Clip clip;
+    for (std::size_t i = 0; i < poses.size(); ++i) {
+        const std::string pose = name + "Pose" + std::to_string(i);
+        bundle.Add(pose, Emoji(poses[i], static_cast<int>(kBuddyPixels)));
+        buddy.Add(WorldSprite(pose, pose, kBuddyOrder));
+        const float begins = kPoseLength * static_cast<float>(i), ends = begins + kPoseLength;
+        std::vector<Clip::Key> shown{{0, i == 0}};
+        if (i > 0) shown.push_back({begins, true});
+        shown.push_back({ends, ends == length});  // The last pose holds to the animation's end.
+        clip.On(pose).Keys("active", shown);
+    }
+    buddy.With(Own("CharacterPopupDefaults"),
+               {{"m_animationTimes", Json::Array({0, kPoseLength, 2 * kPoseLength})}, {"m_totalTime", length}});
+    Graph(name + "Poses").State("LoadFromState", clip).AttachTo(bundle, buddy);
+    return buddy;
+}
+
+/// The selfie buddy: the tray's button brings out the next of the brand's buddies, and after the last none. A tap on
+/// the buddy changes its pose; a drag up or down grows or shrinks it. It stands in the world, so the selfie holds it.
+/// The scene names the popup and the button for the graph that gives the popup its buddies.
+void AddSelfieBuddies(Bundle& bundle, Scene& scene, Node& tools) {
+    bundle.AddTemplate(SelfieBuddy(bundle, "BuddyMonkey", {"🙈", "🙉", "🙊"}));
+    bundle.AddTemplate(SelfieBuddy(bundle, "BuddyCat", {"😺", "😸", "😻"}));
+    const Json guids = Json::Array({"buddy-monkey", "buddy-cat"});
+    bundle.AddData("Buddies", Kit("GuidTable"),
+                   {{"m_keys", guids}, {"m_values", Json::Array({"@BuddyMonkey", "@BuddyCat"})}});
+    const std::string fill = Flow("SelfieBuddies")
+                                 .Slot("popup", "object")
+                                 .Slot("button", "object")
+                                 .Action("buddies", Own("SpawnCharactersForPopup"),
+                                         {{"guids", guids},
+                                          {"guidTable", "@Buddies"},
+                                          {"characterPopup", Flow::Bound("popup")},
+                                          {"WrennaButton", Flow::Bound("button")}})
+                                 .AddTo(bundle);
+    constexpr float kBuddySize = 2;  ///< World units, as big as a buddy.
+    // Beside the face, clear of the tray's buttons, whose touches it would take too.
+    scene.Add(Node("SelfieBuddy").At(2.4f, -0.6f, -1))
+        .With("BoxCollider2D", {{"size", engine::Vec2{kBuddySize, kBuddySize}}})
+        .With(Kit("ChangeActiveCharacterPopup"), {{"m_brandToAnalyticKeywoardScriptableObject", "@BrandKeywords"},
+                                                  {"m_tutorialController", "EditingTutorials"}})
+        .With(Own("MoveCharacterPopupOnDrag"), {{"m_camera", "PhotoCamera"}})
+        .With("FlowGraphOwner", {{"graph", fill},
+                                 {"blackboard",
+                                  {{"popup", {{"ref", "SelfieBuddy:" + Kit("ChangeActiveCharacterPopup")}}},
+                                   {"button", {{"ref", "BuddyButton"}}}}}});
+    bundle.Add("buddy_button", Tile("🙈", kYellow));
+    // Under the filter button.
+    tools.Add(
+        ui::PictureButton("BuddyButton", "buddy_button", Call("SelfieBuddy", "loadNextCharacter"), 110).At(280, 410));
+}
+
 /// The selfie mode's frames, chosen by a swipe over the picture, and its tray of stickers to drag onto it.
 void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& feed, Node& hud, Node& root) {
     AddStickerChoice(bundle, root);
@@ -1154,6 +1213,7 @@ void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& feed, 
     AddBalanceGame(bundle, scene, root, tray);
     AddSortingGame(bundle, scene, root, tray);
     AddTrayMicrogameChoice(bundle, scene);
+    AddSelfieBuddies(bundle, scene, hud);
     AddTrayTutorial(bundle, hud);  // With the selfie's buttons, which make way for a microgame.
     tray.Add(ui::PictureButton("StarSticker", "sticker_star", {}, kTrayButton)
                  .At(-300, 0)

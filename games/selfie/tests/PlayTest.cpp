@@ -448,5 +448,47 @@ TEST_F(Play, ACharactersFaceStaysWithinItsSpotAndAnIdleSpotSparkles) {
     EXPECT_TRUE(rig.IsShown("DrawnFace")) << "one face saved: the next tap shows the drawn face again";
 }
 
+// The tray's buddy button brings out each of the brand's buddies in turn, and then none; a tap on a buddy jumps it to
+// its next pose, and a finger dragged up from it grows it, until the next buddy puts the popup back as it was.
+TEST_F(Play, TheSelfieBuddyPopsUpChangesItsPoseAndGrowsUnderTheFinger) {
+    OpenSelfieMode();
+    const engine::Transform& popup = rig.Find("SelfieBuddy").transform();
+    const auto pose = [&](const std::string& buddy) {
+        std::string shown;
+        for (int i = 0; i < 3; ++i)
+            if (rig.IsShown(buddy + "Pose" + std::to_string(i))) shown += buddy + "Pose" + std::to_string(i);
+        return shown;
+    };
+    EXPECT_FALSE(rig.IsShown("BuddyMonkey(Clone)"));
+    rig.Tap("BuddyButton");
+    rig.RunUntilShown("BuddyMonkey(Clone)");
+    EXPECT_THAT(rig.host.events, Contains("PixQuirk_Mode_FooSelfieCharacterSelection"));
+    rig.RunFor(1);
+    EXPECT_EQ(pose("BuddyMonkey"), "BuddyMonkeyPose0");
+    rig.Tap("BuddyMonkey(Clone)");
+    rig.RunFor(0.2f);
+    EXPECT_EQ(pose("BuddyMonkey"), "BuddyMonkeyPose1");
+    EXPECT_THAT(rig.host.events, Contains("PixQuirk_Mode_FooSelfieCharacterPose"));
+    rig.Screenshot("selfie-buddy");
+
+    const engine::Vec2 from = rig.PositionOf("BuddyMonkey(Clone)");
+    rig.Drag(from, from + engine::Vec2{0, 200}, 1);
+    rig.RunFor(0.2f);
+    EXPECT_GT(popup.localScale().x, 1.5f) << "two hundred pixels up";
+    EXPECT_EQ(pose("BuddyMonkey"), "BuddyMonkeyPose1") << "a drag is no tap";
+    rig.Screenshot("selfie-buddy-grown");
+
+    rig.Tap("BuddyButton");
+    rig.RunUntilShown("BuddyCat(Clone)");
+    EXPECT_FALSE(rig.IsShown("BuddyMonkey(Clone)"));
+    EXPECT_EQ(popup.localScale().x, 1) << "back to its size";
+    rig.Tap("BuddyButton");
+    rig.RunFor(0.2f);
+    EXPECT_FALSE(rig.IsShown("BuddyCat(Clone)"));
+    rig.Tap("BuddyButton");
+    rig.RunUntilShown("BuddyMonkey(Clone)");
+    EXPECT_EQ(popup.ChildCount(), 2) << "each buddy is made once";
+}
+
 }  // namespace
 }  // namespace Selfie

@@ -35,9 +35,9 @@ TEST_P(SelfieScreens, LieWholeAndApart) {
     rig.RunUntilShown("Shutter");
     rig.RunFor(0.5f);
     rig.Screenshot("selfie-mode-" + Shape());
-    rig::ExpectWholeAndApart(
-        rig, {"Prompt", "BrandBadge", "FilterButton", "Shutter", "StarSticker", "RecordButton", "SongWearMicrogame",
-              "TreatWearMicrogame", "BalanceWearMicrogame", "SortingWearMicrogame", "AccessoryRow"});
+    rig::ExpectWholeAndApart(rig, {"Prompt", "BrandBadge", "FilterButton", "BuddyButton", "Shutter", "StarSticker",
+                                   "RecordButton", "SongWearMicrogame", "TreatWearMicrogame", "BalanceWearMicrogame",
+                                   "SortingWearMicrogame", "AccessoryRow"});
 }
 
 // The scene mode's prompt lies above the places to choose from, and its tabs and tray keep clear of its camera and back
