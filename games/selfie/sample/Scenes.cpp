@@ -18,6 +18,10 @@ constexpr float kTrayButton = 110;  ///< Six buttons side by side fill the tray.
 /// The selfie tray's accessories, as the unlockables list them.
 constexpr const char* kAccessoryGuids[] = {"accessory-crown", "accessory-glasses", "accessory-mouth-game"};
 
+/// For a graph's slot, as a scene names it: the transform of the object that the graph runs on, where a tray's
+/// graph puts its buttons.
+Json TransformHere() { return {{"ref", ".:Transform"}}; }
+
 /// A list of identifiers, as a graph or a table reads it.
 template <class Texts>
 Json TextList(const Texts& texts) {
@@ -119,11 +123,14 @@ void AddFilters(Bundle& bundle, Node& camera) {
     constexpr int kNoFilter = -1, kAnyIndex = 1 << 20;
     const std::string collect =
         Flow("CollectFilters")
+            .Slot("camera", "object")
             .Slot("filters", "objects")
             .Slot("index", "int", kNoFilter)
             .Slot("filter", "object")
             .Action("collect", Own("GetAllCameraFilterScripts"),
-                    {{"guidTable", "@CameraFilters"}, {"cameraFilters", Flow::Bound("filters")}})
+                    {{"target", Flow::Bound("camera")},
+                     {"guidTable", "@CameraFilters"},
+                     {"cameraFilters", Flow::Bound("filters")}})
             .Wait("asked", Kit("OnGameStateVariableChanged"), {{"variable", "@FilterAsked"}})
             .Action("off", Kit("SetBehaviourListEnabled"),
                     {{"behaviours", Flow::Bound("filters")}, {"isEnabled", false}})
@@ -139,7 +146,7 @@ void AddFilters(Bundle& bundle, Node& camera) {
                     {{"target", Flow::Bound("index")}, {"min", kNoFilter}, {"max", kNoFilter}})
             .Then("asked")
             .AddTo(bundle);
-    camera.With("FlowGraphOwner", {{"graph", collect}});
+    camera.With("FlowGraphOwner", {{"graph", collect}, {"blackboard", {{"camera", {{"ref", "."}}}}}});
 }
 
 /// A hold on the record button films the photo camera for up to 5 s; the video plays back at once, to be kept.
@@ -1009,8 +1016,12 @@ void AddAccessories(Bundle& bundle, Scene& scene, Node& feed, Node& hud, Node& t
     const std::string offer = Flow("SelfieAccessories")
                                   .Slot("tutorial", "bool")
                                   .Slot("oneOff", "object")
+                                  .Slot("row", "object")
+                                  .Slot("manager", "object")
                                   .Action("buttons", Own("SpawnAccesoriesWithGuids"),
                                           {{"guids", TextList(kAccessoryGuids)},
+                                           {"parent", Flow::Bound("row")},
+                                           {"AccessoryManager", Flow::Bound("manager")},
                                            {"lookupTable", "@AccessoryTable"},
                                            {"buttonPrefab", "@AccessoryTrayButton"},
                                            {"unselected", "@TrayItemUnselected"},
@@ -1028,7 +1039,10 @@ void AddAccessories(Bundle& bundle, Scene& scene, Node& feed, Node& hud, Node& t
                                               {"m_minigameHandler", "MicrogameStart"},
                                               {"m_minigameUI", "MicrogameStart"},
                                               {"m_accessoryStateManager", "AccessoryStates"}})
-        .With("FlowGraphOwner", {{"graph", offer}});
+        .With(
+            "FlowGraphOwner",
+            {{"graph", offer},
+             {"blackboard", {{"row", TransformHere()}, {"manager", {{"ref", ".:" + Own("ActiveAccessoryManager")}}}}}});
 }
 
 constexpr int kStickers = 0, kMakeASceneCharacter = 5;  ///< The sub-modes that the trays report.
@@ -1178,15 +1192,19 @@ void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& feed, 
     bundle.AddData("FrameDotsInfo", Own("FrameInfo"), {{"m_frameUIPrefab", "@FrameDots"}});
     bundle.AddData("Frames", Kit("GuidTable"),
                    {{"m_keys", Json::Array({"frame-dots"})}, {"m_values", Json::Array({"@FrameDotsInfo"})}});
-    const std::string spawn =
-        Flow("SelfieFrames")
-            .Action("frames", Own("SpawnFrames"), {{"guids", Json::Array({"frame-dots"})}, {"guidTable", "@Frames"}})
-            .AddTo(bundle);
+    const std::string spawn = Flow("SelfieFrames")
+                                  .Slot("selfieFrames", "object")
+                                  .Action("frames", Own("SpawnFrames"),
+                                          {{"guids", Json::Array({"frame-dots"})},
+                                           {"guidTable", "@Frames"},
+                                           {"frameSelectionControllerSelfie", Flow::Bound("selfieFrames")}})
+                                  .AddTo(bundle);
     scene.Add("Frames")
         .With(Own("FrameSelectionUI"), {{"bottomPanel", "Tray"},
                                         {"m_hudFrameParent", "FrameStrip"},
                                         {"m_brandToAnalyticKeywoardScriptableObject", "@BrandKeywords"}})
-        .With("FlowGraphOwner", {{"graph", spawn}});
+        .With("FlowGraphOwner",
+              {{"graph", spawn}, {"blackboard", {{"selfieFrames", {{"ref", "Frames:" + Own("FrameSelectionUI")}}}}}});
 
     // A placed sticker shows its own copy of the picture picked, and follows the finger until it is let go.
     Node sticker = PlacedSticker(ui::Group("Sticker").Size(180, 180));
@@ -1251,8 +1269,10 @@ Node SceneCharacterTemplate(Bundle& bundle, const std::string& name, const std::
 Node SceneTray(Bundle& bundle, const std::string& name, const std::vector<std::string>& guids, int subMode) {
     const std::string row = name + "Buttons";
     const std::string graph = Flow(name + "Items")
+                                  .Slot("row", "object")
                                   .Action("buttons", Own("SpawnStickersWithGuids"),
                                           {{"guids", TextList(guids)},
+                                           {"parent", Flow::Bound("row")},
                                            {"assetLookupTable", "@TrayStickers"},
                                            {"buttonPrefab", "@TrayStickerButton"},
                                            {"stickerVariable", "@StickerPicture"},
@@ -1265,7 +1285,7 @@ Node SceneTray(Bundle& bundle, const std::string& name, const std::vector<std::s
     tray.Add(ui::Box(row, 660, 150, kClear)
                  .With("HorizontalLayoutGroup", {{"spacing", 24}, {"childAlignment", 4}})
                  .With(Own("SpawnStickerPrefab"), StickerSpawner("@SceneSticker", "SceneStickers", subMode))
-                 .With("FlowGraphOwner", {{"graph", graph}}));
+                 .With("FlowGraphOwner", {{"graph", graph}, {"blackboard", {{"row", TransformHere()}}}}));
     return tray;
 }
 
@@ -1310,8 +1330,10 @@ Node DecorationTray(Bundle& bundle) {
                    {"m_decorationPrefab", OwnValueOf("DecorationTemplate", "TrayDecorationButton")},
                    {"m_sourceGameObjectVariable", {{"m_variable", "@DecorationSource"}}}}));
     const std::string graph = Flow("DecorationsTrayItems")
+                                  .Slot("row", "object")
                                   .Action("buttons", Own("SpawnDecorationsWithGuids"),
                                           {{"guids", guids},
+                                           {"parent", Flow::Bound("row")},
                                            {"assetLookupTable", "@TrayDecorations"},
                                            {"iconLookupTable", "@DecorationIcons"},
                                            {"buttonPrefab", "@TrayDecorationButton"},
@@ -1326,7 +1348,7 @@ Node DecorationTray(Bundle& bundle) {
                  .With("HorizontalLayoutGroup", {{"spacing", 24}, {"childAlignment", 4}})
                  .With(Own("SpawnDecorationPrefab"), {{"m_decorationPrefab", {{"m_variable", "@SelectedDecoration"}}},
                                                       {"m_prefabInstanceParent", "ChosenPicture"}})
-                 .With("FlowGraphOwner", {{"graph", graph}}));
+                 .With("FlowGraphOwner", {{"graph", graph}, {"blackboard", {{"row", TransformHere()}}}}));
     return tray;
 }
 
