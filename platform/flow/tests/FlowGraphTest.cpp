@@ -341,7 +341,9 @@ TEST_F(FlowGraphs, TheSceneFillsTheSlotsOfItsGraphWithItsObjectsAndValues) {
         {"name": "Target", "components": [{"type": "FlowGraphOwner"}]},
         {"name": "Agent", "active": false, "components": [{"type": "FlowGraphOwner", "blackboard":
             {"target": {"ref": "Target:FlowGraphOwner"}, "speed": 3, "word": "scene", "extra": 2, "others": {"ref": "Target"}}}]},
-        {"name": "Wrong", "active": false, "components": [{"type": "FlowGraphOwner", "blackboard": {"word": 4}}]}]})"));
+        {"name": "Wrong", "active": false, "components": [{"type": "FlowGraphOwner", "blackboard": {"word": 4}}]},
+        {"name": "Holder", "children": [{"name": "Part"}],
+         "components": [{"type": "FlowGraphOwner", "blackboard": {"target": {"ref": "Part"}}}]}]})"));
     SceneObject& agent = *loaded.at(1);
     FlowGraphOwner& owner = *agent.GetComponent<FlowGraphOwner>();
     owner.graph = graph;
@@ -356,6 +358,14 @@ TEST_F(FlowGraphs, TheSceneFillsTheSlotsOfItsGraphWithItsObjectsAndValues) {
     owner.blackboard().Set("word", std::string("changed"));
     owner.StartGraph();
     EXPECT_EQ(owner.blackboard().Get<std::string>("word"), "scene") << "each start begins from the scene's values";
+
+    // A copy's graph names the copy's own part.
+    SceneObject& holder = *loaded.at(3);
+    holder.GetComponent<FlowGraphOwner>()->graph = graph;
+    SceneObject& copy = Clone(holder);
+    copy.GetComponent<FlowGraphOwner>()->StartGraph();
+    EXPECT_EQ(copy.GetComponent<FlowGraphOwner>()->blackboard().Get<Ref<SceneObject>>("target").Get(),
+              &copy.transform().Child(0).object());
 
     test.log.ExpectError("the flow graph \"Scene\" on Wrong: the scene's value of the slot \"word\" is not text");
     SceneObject& wrong = *loaded.at(2);
