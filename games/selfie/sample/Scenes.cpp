@@ -1157,7 +1157,8 @@ Node StickerFollower(const std::string& sticker) {
 /// What the sticker trays share: the sticker picked and its whole-object template, the variables of which each
 /// placed sticker and tray button keeps its own copy, and the photo scene's editing tutorials, of which the sample
 /// shows the finger that points at a placed character's face.
-void AddStickerChoice(Bundle& bundle, Node& hud) {
+/// Gives the editing tutorials' player, whose controller the screen's other parts give their hints.
+Node& AddStickerChoice(Bundle& bundle, Node& hud) {
     bundle.AddData("StickerDragged", Kit("GameState")).AddData("StickerPlaced", Kit("GameState"));
     bundle.AddData("StickerState", Kit("GameStateVariable"), {{"m_currentValue", "@StickerDragged"}});
     bundle.AddData("SelectedSticker", Kit("SpriteVariable"))
@@ -1178,6 +1179,7 @@ void AddStickerChoice(Bundle& bundle, Node& hud) {
         .AttachTo(bundle, tutorials, {{"playOnEnable", false}});
     tutorials.With(Own("TutorialController_AccessoryCrafting"),
                    {{"m_director", "EditingTutorials"}, {"m_makeAScene_FaceSwap", "@SceneFaceSwap"}});
+    return tutorials;
 }
 
 /// A selfie buddy: a face a pose, each shown for its third of the animation, where the buddy's defaults say its poses
@@ -1203,10 +1205,37 @@ Node SelfieBuddy(Bundle& bundle, const std::string& name, const std::vector<std:
     return buddy;
 }
 
-/// The selfie buddy: the tray's button brings out the next of the brand's buddies, and after the last none. A tap on
-/// the buddy changes its pose; a drag up or down grows or shrinks it. It stands in the world, so the selfie holds it.
-/// The scene names the popup and the button for the graph that gives the popup its buddies.
-void AddSelfieBuddies(Bundle& bundle, Scene& scene, Node& tools) {
+/// The selfie buddy's hints, each once a save: on the first visit a hand at the buddy button; once a buddy is out, a
+/// hand that taps it, for its poses, and one that pushes it up, to grow it. They point where the buddy comes out.
+void AddSelfieBuddyHints(Bundle& bundle, Node& tutorials) {
+    constexpr float kPointSeconds = 3, kHidden = 0.2f;
+    constexpr engine::Vec2 kBuddy{240, -60}, kBuddyButton{280, 410};  ///< On the screen, from its middle.
+    const auto hint = [&](const std::string& name, engine::Vec2 at, float turn, const Clip& motion) {
+        tutorials.Add(ui::Untouchable(ui::Icon(name, "tutorial_hand", 100).At(at.x, at.y).Rotated(turn)).Inactive());
+        Timeline(name)
+            .Show(name, 0, kPointSeconds)
+            .Animate(name, 0, motion, kPointSeconds)
+            .Lasting(kPointSeconds + kHidden)
+            .AttachTo(bundle, tutorials, {{"playOnEnable", false}});
+        return Asset(name);
+    };
+    constexpr float kPointingRight = -90, kBesideTheButton = 120, kBelowTheBuddy = 150, kPush = 100;
+    const std::string button = hint("BuddyButtonHint", kBuddyButton - engine::Vec2{kBesideTheButton, 0}, kPointingRight,
+                                    Clip::Pulse(0.8f, 1.1f).Loop());
+    const engine::Vec2 under = kBuddy - engine::Vec2{0, kBelowTheBuddy};
+    const std::string pose = hint("BuddyPoseHint", under, 0, Clip::Pulse(0.8f, 1.1f).Loop());
+    const std::string zoom =
+        hint("BuddyZoomHint", under, 0,
+             Clip().Keys("anchoredPosition.y", {{0, under.y}, {1, under.y + kPush, engine::Ease::InOutQuad}}).Loop());
+    tutorials.Set(Own("TutorialController_AccessoryCrafting"), {{"m_makeASelfie_SelfieBuddy_Tutorial", button},
+                                                                {"m_makeASelfie_SelfieBuddyPose_Tutorial", pose},
+                                                                {"m_makeASelfie_SelfieBuddyZoom_Tutorial", zoom}});
+}
+
+/// The selfie buddy: the button under the filters' one brings out the next of the brand's buddies, and after the last
+/// none. A tap on the buddy changes its pose; a drag up or down grows or shrinks it. It stands in the world, so the
+/// selfie holds it. The scene names the popup and the button for the graph that gives the popup its buddies.
+void AddSelfieBuddies(Bundle& bundle, Scene& scene, Node& tools, Node& tutorials) {
     bundle.AddTemplate(SelfieBuddy(bundle, "BuddyMonkey", {"🙈", "🙉", "🙊"}));
     bundle.AddTemplate(SelfieBuddy(bundle, "BuddyCat", {"😺", "😸", "😻"}));
     const Json guids = Json::Array({"buddy-monkey", "buddy-cat"});
@@ -1236,11 +1265,12 @@ void AddSelfieBuddies(Bundle& bundle, Scene& scene, Node& tools) {
     // Under the filter button.
     tools.Add(
         ui::PictureButton("BuddyButton", "buddy_button", Call("SelfieBuddy", "loadNextCharacter"), 110).At(280, 410));
+    AddSelfieBuddyHints(bundle, tutorials);
 }
 
 /// The selfie mode's frames, chosen by a swipe over the picture, and its tray of stickers to drag onto it.
 void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& feed, Node& hud, Node& root) {
-    AddStickerChoice(bundle, root);
+    Node& tutorials = AddStickerChoice(bundle, root);
     Picture dots(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y));
     dots.Frame({0, 0}, kScreen - engine::Vec2{24, 24}, kYellow, 28, 40);
     for (int i = 0; i < 9; ++i) {
@@ -1291,7 +1321,7 @@ void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& feed, 
     AddBalanceGame(bundle, scene, root, tray);
     AddSortingGame(bundle, scene, root, tray);
     AddTrayMicrogameChoice(bundle, scene);
-    AddSelfieBuddies(bundle, scene, hud);
+    AddSelfieBuddies(bundle, scene, hud, tutorials);
     AddTrayTutorial(bundle, hud);  // With the selfie's buttons, which make way for a microgame.
     tray.Add(ui::PictureButton("StarSticker", "sticker_star", {}, kTrayButton)
                  .At(-300, 0)

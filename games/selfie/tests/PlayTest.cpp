@@ -471,6 +471,8 @@ TEST_F(Play, TheSelfieBuddyPopsUpChangesItsPoseAndGrowsUnderTheFinger) {
         return shown;
     };
     EXPECT_FALSE(rig.IsShown("BuddyMonkey(Clone)"));
+    rig.RunUntilShown("BuddyButtonHint");  // On the first visit.
+    rig.Screenshot("selfie-buddy-button-hint");
     rig.Tap("BuddyButton");
     rig.RunUntilShown("BuddyMonkey(Clone)");
     EXPECT_THAT(rig.host.events, Contains("PixQuirk_Mode_FooSelfieCharacterSelection"));
@@ -499,6 +501,12 @@ TEST_F(Play, TheSelfieBuddyPopsUpChangesItsPoseAndGrowsUnderTheFinger) {
     rig.Tap("BuddyButton");
     rig.RunUntilShown("BuddyMonkey(Clone)");
     EXPECT_EQ(popup.ChildCount(), 2) << "each buddy is made once";
+
+    // The first buddy brought out asked for the hints on its poses and its size, which follow the visit's others.
+    rig.RunUntilShown("BuddyPoseHint", 20);
+    rig.Screenshot("selfie-buddy-pose-hint");
+    rig.RunUntilShown("BuddyZoomHint", 10);
+    EXPECT_FALSE(rig.IsShown("BuddyPoseHint"));
 }
 
 }  // namespace
