@@ -204,7 +204,6 @@ void SpawnFrames::OnExecute() {
             Debug::LogErrorFormat("Entry for GUID: {0} is not a FrameInfo!", guid);
         }
     }
-    // Each controller that the graph names, the selfie mode's and then the decoration's.
     for (const auto& controller : {Read(frameSelectionControllerSelfie), Read(frameSelectionControllerDecoration)})
         if (controller) controller->loadFramesFromBundle(frames);
     EndAction(true);
