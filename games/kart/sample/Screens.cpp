@@ -355,7 +355,8 @@ void AddUpgrades(ScreenSet& screens) {
                 {"Start", "02", "mcGuiBarAcceleration", "mcGuiGlowBarAcceleration1", "mcGuiTxtCostAcceleration"},
                 {"Steering", "03", "mcGuiBarHandling", "mcGuiGlowBarHandling", "mcGuiTxtCostHandling"},
                 {"Weight", "04", "mcGuiBarWeight", "mcGuiGlowBarWeight", "mcGuiTxtCostWeight"}};
-    screen.Panel({250, 10}, {760, 420}, kWhite);
+    // The glow of the first visit's tip lies behind the button that it lights.
+    screen.Panel({250, 10}, {760, 420}, kWhite).Clip("FxGlow", "upgrade_glow", kFirstUpgrade);
     for (int i = 0; i < 4; ++i) {
         const float y = 155.f - 95 * static_cast<float>(i);
         screen.Text(fmt::format("mcStat{}", i), rows[i].label, {-40, y}, {.size = 28, .box = {150, 40}})
@@ -365,8 +366,7 @@ void AddUpgrades(ScreenSet& screens) {
             .Text(rows[i].cost, "STR_EMPTY", {440, y}, {.size = 30, .box = {140, 44}})
             .Button(fmt::format("mcGuiBtnBuy{}", rows[i].number), ButtonFace("+", kGreen, {80, 80}), {570, y});
     }
-    screen.Clip("FxGlow", "upgrade_glow", kFirstUpgrade)
-        .Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {240, 100}), {460, -280})
+    screen.Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {240, 100}), {460, -280})
         .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280});
 
     screens.AddPopup("mcGuiPopupUpgrades", {640, 300})
@@ -547,12 +547,18 @@ void AddWarning(ScreenSet& screens) {
 
 void AddMessages(ScreenSet& screens) {
     ClipFile& clips = screens.clips();
-    std::vector<Art> numbers;
-    for (const char* number : {"3", "2", "1"}) {
-        numbers.emplace_back(Picture(240, 240).Disc({0, 0}, 110, kOrange).Text(number, {0, 0}, 170, kWhite));
-    }
-    clips.Flipbook("countdown_numbers", numbers, 1);
-    screens.Add("mcGuiCountdown", {.stopFrame = 0, .finishFrame = 90}).Clip("mcCount", "countdown_numbers", {0, 40});
+    // The numbers play at the countdown's own rate, a second each, so that they keep time with its end where a slow
+    // phone plays every clip slower than its time.
+    constexpr int kFps = 30;
+    const auto face = [](const char* number) {
+        return Picture(240, 240).Disc({0, 0}, 110, kOrange).Text(number, {0, 0}, 170, kWhite);
+    };
+    clips.AddClip("countdown_numbers", 3 * kFps, kFps)
+        .Add("art", face("3"))
+        .Show(kFps, face("2"))
+        .Show(2 * kFps, face("1"));
+    screens.Add("mcGuiCountdown", {.stopFrame = 0, .finishFrame = 3 * kFps})
+        .Clip("mcCount", "countdown_numbers", {0, 40});
     const Timing brief{.stopFrame = 0, .finishFrame = 40};
     const TextLook big{.size = 120, .color = kYellow, .box = {900, 160}};
     screens.Add("mcGuiMessageGo", brief).Text("mcGo", "Go!", {0, 60}, big);

@@ -1,6 +1,7 @@
 #include <array>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <ranges>
 
 #include <gmock/gmock.h>
@@ -8,6 +9,9 @@
 #include <fmt/format.h>
 
 #include "frameworks/pavo/display/DisplayObject.h"
+#include "frameworks/pavo/gui/GuiClip.h"
+#include "frameworks/pavo/kinetra/SAnimation.h"
+#include "frameworks/pavo/screens/GuiEffect.h"
 #include "frameworks/pavo/sound/MultiAudioSource.h"
 #include "games/kart/Register.h"
 #include "games/kart/race/cups/CupManager.h"
@@ -45,6 +49,7 @@
 #include "games/kart/world/utils/Shaker.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/StoredSettings.h"
@@ -587,8 +592,10 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
 }
 
 // On the grid every icon of the race bar stands on one spot: the child's is drawn over the computers'. The countdown
-// goes as "Go!" comes, and never shows a number beside it.
-TEST_F(KartPlay, StartsWithTheChildsIconOnTopAndGoAloneAfterTheCountdown) {
+// counts 3, 2, 1 and goes as "Go!" comes, also on a phone that draws 20 frames a second, on which every clip of the
+// screens plays slower than its time.
+TEST_F(KartPlay, StartsWithTheChildsIconOnTopAndCountsDownToGoAlone) {
+    constexpr float kSlowPhone = 3;  // frame steps of 50 ms at the rig's 60 frames a second
     ToTheRace();
     const auto hud = Hud::instance();
     ASSERT_TRUE(hud);
@@ -600,10 +607,25 @@ TEST_F(KartPlay, StartsWithTheChildsIconOnTopAndGoAloneAfterTheCountdown) {
     };
     for (int computer = 2; computer <= 8; ++computer) EXPECT_GT(orderOf(1), orderOf(computer)) << computer;
 
+    // Which third of the numbers' clip shows: 0 for "3" to 2 for "1".
+    const auto counted = [&]() -> std::optional<int> {
+        for (const engine::Owned<Pavo::GuiEffect>& effect : hud->guiEffects) {
+            if (!effect->canvas() || !effect->ExistsControl("mcCount")) continue;
+            const auto numbers = effect->GetControl<Pavo::GuiClip>("mcCount")->clip();
+            return numbers->currentFrame() * 3 / numbers->totalFrames();
+        }
+        return std::nullopt;
+    };
+    engine::Time::SetScale(kSlowPhone);
     rig.RunUntilShown("mcCount", 30);
     rig.Screenshot("kart-countdown");
-    int frames = 0;
-    for (; !rig.IsShown("mcGo") && frames < 60 * 10; ++frames) rig.Step(1);
+    std::vector<int> shown;
+    for (int frames = 0; !rig.IsShown("mcGo") && frames < 60 * 10; ++frames) {
+        if (const auto number = counted(); number && (shown.empty() || shown.back() != *number))
+            shown.push_back(*number);
+        rig.Step(1);
+    }
+    EXPECT_THAT(shown, ::testing::ElementsAre(0, 1, 2));
     ASSERT_TRUE(rig.IsShown("mcGo"));
     EXPECT_FALSE(rig.IsShown("mcCount"));
     EXPECT_TRUE(RailsGame::instance()->RaceStarted());
