@@ -1,7 +1,11 @@
+#include <algorithm>
+#include <iterator>
+
 #include "games/selfie/sample/SampleParts.h"
 #include "tools/content/Clip.h"
 #include "tools/content/Flow.h"
 #include "tools/content/Graph.h"
+#include "tools/content/Mixer.h"
 #include "tools/content/Particles.h"
 #include "tools/content/Picture.h"
 #include "tools/content/Scenery.h"
@@ -141,6 +145,43 @@ void AddFilters(Bundle& bundle, Node& camera) {
     camera.With("FlowGraphOwner", {{"graph", collect}});
 }
 
+/// The voice effects of a kept video: the groups under the mixer's master, each one effect, and their chooser over the
+/// playback. The kept video's save button gives way to the voice button, which opens the chooser on the first effect;
+/// its arrows go round the effects, its play button plays the video again through the one chosen, "OK" keeps that one
+/// in the video's record, and "No effect" the plain voice.
+void AddVoiceEffects(Bundle& bundle, Node& video) {
+    Mixer("VoiceEffects")
+        .Group("Echo")
+        .Effect("Echo", {{"delay", 0.25}, {"feedback", 0.45}, {"wet", 0.5}})
+        .Group("Deep")
+        .Effect("Lowpass", {{"cutoff", 600}})
+        .Group("Tiny")
+        .Effect("Highpass", {{"cutoff", 1800}})
+        .AddTo(bundle);
+    bundle.Add("voice", Tile("🎙️", kPurple));
+    video.Add(ui::PictureButton("VoiceButton", "voice", Call("Playback", "enableSelection"), 150)
+                  .On("Button", "onClick", Call("VoiceButton", "SetActive", false))
+                  .At(-120, -520)
+                  .Inactive());
+    Node& chooser = video.Add(ui::Panel("VoicePanel", 600, 300).At(0, -300).Inactive());
+    chooser.Add(ui::Label("VoiceTitle", "Change your voice!", 44).At(0, 100));
+    chooser.Add(ui::RoundButton("PreviousVoice", "<", Call("Playback", "previousEffect")).At(-220, 0));
+    bundle.Add("hear_voice", Tile("🔊", kBlue));
+    chooser.Add(ui::PictureButton("HearVoice", "hear_voice", Call("Playback", "Press"), 110).At(0, 0));
+    chooser.Add(ui::RoundButton("NextVoice", ">", Call("Playback", "nextEffect")).At(220, 0));
+    chooser.Add(ui::Button("PlainVoice", "No effect", Call("Playback", "disableSelection"), kOrange)
+                    .On("Button", "onClick", Call("VoiceButton", "SetActive", true))
+                    .Scaled(0.7f)
+                    .At(-140, -100));
+    chooser.Add(ui::Button("KeepVoice", "OK", Call("Playback", "SaveEffect")).Scaled(0.7f).At(140, -100));
+    video.With(Own("AudioFXControl"), {{"onObjects", Json::Array({"VoicePanel"})},
+                                       {"m_nextObjects", Json::Array({"VoiceButton"})},
+                                       {"m_audioMixer", "@VoiceEffects"},
+                                       {"m_audioSource", "Playback"},
+                                       {"m_metadataPath", {{"m_variable", "@MetadataPath"}}},
+                                       {"m_videoRecorder", "Recorder"}});
+}
+
 /// A hold on the record button films the photo camera for up to 5 s; the video plays back at once, to be kept.
 void AddVideo(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
     bundle.Add("record", Tile("🎬", kPink));
@@ -168,13 +209,16 @@ void AddVideo(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
     // The video plays over the whole screen, on the playback's own object, with its buttons over it.
     Node& video = hud.Add(ui::RawImage("Playback", kScreen.x, kScreen.y).Stretch().Inactive());
     video.With("AudioSource", {{"playOnAwake", false}}).With("VideoPlayer", {{"playOnAwake", false}});
-    video.With(Own("VideoPlayback"), {{"m_galarySave", "SaveVideo"}});
+    video.With(Own("VideoPlayback"),
+               {{"m_galarySave", "SaveVideo"}, {"m_videoPath", {{"m_mode", 1}, {"m_variable", "@VideoPath"}}}});
     video.Add(ui::PictureButton("SaveVideo", "save", {}, 150)
                   .At(-120, -520)
                   .With(Own("SaveVideoToGalaryOnClick"), {{"m_saveVideoCallback", "Recorder"},
+                                                          {"m_saveAudioFXButton", "VoiceButton"},
                                                           {"m_thumbnailPath", {{"m_variable", "@Thumb"}}},
                                                           {"m_galleryFullSprite", "@full"}}));
     video.Add(ui::Button("CloseVideo", "Done", Call("Playback", "SetActive", false), kOrange).At(150, -520));
+    AddVoiceEffects(bundle, video);
     // The photo screen plays the brand's song, which keeps out of a recording and of its playback.
     scene.Add("PhotoMusic")
         .With("AudioSource", {{"loop", true}, {"volume", 0.3}, {"playOnAwake", false}})
@@ -214,11 +258,26 @@ void AddMicrogameGreeting(Bundle& bundle, Node& start, Node& card, const std::st
 struct TrayGame {
     std::string_view prefix, game;
     bool showsGameWithScreen;
+    bool putsOnAHat = false;  ///< The game's own hat sits on the head while its screen is open.
 };
-constexpr TrayGame kTrayGames[] = {{"Song", "SongGame", false},      {"Flight", "FlightGame", false},
-                                   {"Frog", "FrogGame", true},       {"Moon", "MoonGame", false},
-                                   {"Sing", "SingGame", true},       {"Treat", "TreatGame", true},
-                                   {"Balance", "BalanceGame", true}, {"Sorting", "SortingGame", true}};
+constexpr TrayGame kTrayGames[] = {{"Song", "SongGame", false},
+                                   {"Flight", "FlightGame", false},
+                                   {"Frog", "FrogGame", true},
+                                   {"Moon", "MoonGame", false},
+                                   {"Sing", "SingGame", true},
+                                   {"Treat", "TreatGame", true},
+                                   {"Balance", "BalanceGame", true, true},
+                                   {"Sorting", "SortingGame", true, true}};
+
+/// While a hat game's screen is open, what the face wears waits out of sight under the game's hat; it shows again as
+/// that screen closes or another tray game is chosen.
+void SetWornAccessoriesAside(std::string_view prefix, Node& wear, Node& close) {
+    const auto game = std::find_if(std::begin(kTrayGames), std::end(kTrayGames),
+                                   [&](const TrayGame& tray) { return tray.prefix == prefix; });
+    const bool hat = game != std::end(kTrayGames) && game->putsOnAHat;
+    wear.On("Button", "onClick", Call("FaceSpots", "SetActive", !hat));
+    if (hat) close.On("Button", "onClick", Call("FaceSpots", "SetActive", true));
+}
 
 /// The start screen of a microgame, and, for one that the scene holds rather than an accessory, the tray button that
 /// opens it. `prefix` keeps two screens' names apart. A game that shows while it waits is there only with its screen.
@@ -269,6 +328,7 @@ void AddStartScreen(Bundle& bundle, Node& hud, Node* tray, const std::string& pr
                       .At(trayPlace.x, trayPlace.y)
                       .On("Button", "onClick", Call(N("MicrogameStart"), "Init")));
     if (showsGameWithScreen) wear.On("Button", "onClick", Call(game, "SetActive", true));
+    SetWornAccessoriesAside(prefix, wear, close);
     // One game is chosen at a time: the one chosen before puts its start screen, and its world, away.
     for (const TrayGame& other : kTrayGames) {
         if (other.prefix == prefix) continue;
@@ -1434,6 +1494,20 @@ void AddPictureModes(Bundle& bundle, Scene& scene, Node& view, Node& capture) {
                                         {"m_promptForSelection", "PicturePrompt"}});
 }
 
+/// The ways back of a photo scene: from the selfie camera to the hub, and from a photo's keep screen to the camera,
+/// which in the meme and scene modes also steps their flow back from the review to the picture being made.
+void AddWaysBack(Node* selfieTools, Node& keep, bool hasPictureModes) {
+    if (selfieTools)
+        selfieTools->Add(ui::RoundButton("SelfieBack", "<", {}, kOrange)
+                             .At(-165, 540)  // Between the brand's badge and the prompt.
+                             .With(Kit("LoadSceneOnClick"), {{"m_sceneToLoad", ScenePath("Hub")}}));
+    const Json capturing = {{"m_constantValue", "@Capturing"}};
+    Json back = {
+        {"m_stateMeme", capturing}, {"m_stateSelfie", capturing}, {"m_target", {{"m_variable", "@PhotoState"}}}};
+    if (hasPictureModes) back.Set("m_memeManager", "PictureSteps");
+    keep.Add(ui::RoundButton("KeepBack", "<", {}, kOrange).At(-290, -520).With(Kit("SetGameStateOnBack"), back));
+}
+
 }  // namespace
 
 void AddTitle(Game& game, Bundle& permanent) {
@@ -1654,6 +1728,7 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
                                              {"m_facePrompt", "FacePrompt"}})
                 .With(Own("DecoratePhoto"), {{"m_photoImage", "Preview"}, {"m_galleryScene", ScenePath("Gallery")}});
             keep.Add(ui::Button("KeepFace", "Keep my face", Call("Capture", "ConfirmPhoto")).At(0, -520));
+            AddWaysBack(nullptr, keep, false);
         } else {
             // Above the tray of stickers.
             tools.Add(ui::PictureButton("Shutter", "camera", Call("Capture", "SavePhotoToTexture"), 160).At(0, -400));
@@ -1680,6 +1755,7 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
             keep.Add(ui::Image("Preview", "empty_slot", 480, 853)
                          .At(0, 80)
                          .With(Kit("SetImageFromTexture"), {{"m_texture", {{"m_variable", "@Photo"}}}}));
+            AddWaysBack(&tools, keep, true);
         }
     }
 }

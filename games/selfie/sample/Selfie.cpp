@@ -161,7 +161,8 @@ Node ScenePlace(const std::string& name, const std::string& backdrop) {
                                {"m_decorationInSlotState", {{"m_constantValue", "@DecorationInSky"}}},
                                {"m_decorationParent", "SkyDecoration"},
                                {"m_target", {{"m_variable", "@SkyDecorationHeld"}}}});
-    sky.Add(ui::Group("SkyDecoration").At(-180, 40));
+    // Between the sun and the brand's badge in the screen's corner, clear of both on every screen's shape.
+    sky.Add(ui::Group("SkyDecoration").At(-20, 0));
     return place;
 }
 

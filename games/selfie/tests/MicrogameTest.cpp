@@ -307,6 +307,28 @@ TEST_F(Microgame, ChoosingAnotherTrayGamePutsTheFirstAway) {
     RunUntilPlaying("Treat");
 }
 
+// What the face wears waits out of sight while a hat game's own hat is on the head, and is back once its screen is
+// closed or a game without a hat is chosen.
+TEST_F(Microgame, AHatGamesHatTakesThePlaceOfWhatTheFaceWears) {
+    OpenSelfieMode();
+    rig.Tap(AccessoryLook("CrownData"));
+    rig.RunUntilShown("Crown(Clone)");
+    const struct {
+        const char* tap;
+        bool crownShows;
+    } steps[] = {{"BalanceWearMicrogame", false},
+                 {"SortingWearMicrogame", false},
+                 {"FrogWearMicrogame", true},
+                 {"SortingWearMicrogame", false},
+                 {"SortingCloseMicrogame", true}};
+    for (const auto& [tap, crownShows] : steps) {
+        rig.Tap(tap);
+        rig.RunFor(0.2f);
+        EXPECT_EQ(rig.IsShown("Crown(Clone)"), crownShows) << "after " << tap;
+    }
+    EXPECT_TRUE(rig.IsShown(AccessoryLook("CrownData", true))) << "still worn";
+}
+
 // The balancing game by touches and leans: the hat leans with the head as the mirrored picture shows it, a lean rolls
 // the hamster to its candy, which scores and brings the next; when the time is up the candy goes, and the best score
 // is kept.

@@ -212,6 +212,17 @@ TEST_F(Play, StepsBackFromTheChoiceOfAPictureToTheHub) {
     }
 }
 
+// The selfie's keep screen steps back to the camera, and the camera back to the hub, which opens on the modes.
+TEST_F(Play, StepsBackFromTheSelfieToTheCameraAndTheHub) {
+    TakeASelfie();
+    rig.Tap("KeepBack");
+    rig.RunUntilShown("Shutter");
+    EXPECT_FALSE(rig.IsShown("SaveToGallery"));
+    rig.Tap("SelfieBack");
+    rig.RunUntilShown("TakeASelfie");
+    EXPECT_TRUE(FilesUnder(PhotoFolder()).empty()) << "nothing was kept";
+}
+
 TEST_F(Play, PutsTheFaceInAMemeAndMakesAScene) {
     MakeAFaceAndOpenTheModes(rig);
     rig.RunUntilShown("MakeAMeme");

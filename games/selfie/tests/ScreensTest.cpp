@@ -37,9 +37,9 @@ TEST_P(SelfieScreens, LieWholeAndApart) {
     rig.RunUntilShown("Shutter");
     rig.RunFor(0.5f);
     rig.Screenshot("selfie-mode-" + Shape());
-    rig::ExpectWholeAndApart(
-        rig, {"Prompt", "BrandBadge", "FilterButton", "Shutter", "StarSticker", "RecordButton", "SongWearMicrogame",
-              "TreatWearMicrogame", "BalanceWearMicrogame", "SortingWearMicrogame", "AccessoryRow"});
+    rig::ExpectWholeAndApart(rig, {"Prompt", "BrandBadge", "SelfieBack", "FilterButton", "Shutter", "StarSticker",
+                                   "RecordButton", "SongWearMicrogame", "TreatWearMicrogame", "BalanceWearMicrogame",
+                                   "SortingWearMicrogame", "AccessoryRow"});
 }
 
 // The scene mode's prompt lies above the places to choose from, and its tabs and tray keep clear of its camera and back
@@ -59,6 +59,16 @@ TEST_P(SelfieScreens, TheSceneModesTraysLieWholeAndApart) {
     rig.Screenshot("selfie-scene-trays-" + Shape());
     rig::ExpectWholeAndApart(rig, {"BrandBadge", "CharactersToggle", "FeaturesToggle", "DecorationsToggle",
                                    "CharactersTray", "PictureDone", "PictureBack"});
+    // Each decoration in the place's sky keeps clear of the brand's badge.
+    rig.Tap("DecorationsToggle");
+    rig.RunUntilShown("DecorationsTray");
+    const engine::Transform& decorations = rig.Find("DecorationsTrayButtons").transform();
+    const char* inTrayOrder[] = {"DecorationRainbow", "DecorationBalloons", "DecorationKite"};
+    for (int i = 0; i < 3; ++i) {
+        rig.Drag(decorations.Child(i), rig.ScreenPoint(0.5f, 0.6f));
+        rig.RunFor(0.3f);
+        rig::ExpectWholeAndApart(rig, {"BrandBadge", std::string(inTrayOrder[i]) + "(Clone)"});
+    }
 }
 
 // Each tray game's start card keeps its texts within it, and the hat games' tutorial captions wrap within the
