@@ -329,6 +329,18 @@ TEST_F(Microgame, AHatGamesHatTakesThePlaceOfWhatTheFaceWears) {
     EXPECT_TRUE(rig.IsShown(AccessoryLook("CrownData", true))) << "still worn";
 }
 
+// The mouth game worn on the face sits at the mouth, not under a hat: a hat game's card leaves it in play.
+TEST_F(Microgame, AHatGameLeavesTheWornMouthGameInPlay) {
+    OpenSelfieMode();
+    rig.Tap(AccessoryLook("MouthGameData"));
+    rig.RunUntilShown("PlayMicrogame");
+    for (const char* tap : {"BalanceWearMicrogame", "SortingWearMicrogame"}) {
+        rig.Tap(tap);
+        rig.RunFor(0.2f);
+        EXPECT_TRUE(rig.IsShown("MouthGame(Clone)")) << "after " << tap;
+    }
+}
+
 // The balancing game by touches and leans: the hat leans with the head as the mirrored picture shows it, a lean rolls
 // the hamster to its candy, which scores and brings the next; when the time is up the candy goes, and the best score
 // is kept.

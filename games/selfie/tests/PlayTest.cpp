@@ -223,6 +223,18 @@ TEST_F(Play, StepsBackFromTheSelfieToTheCameraAndTheHub) {
     EXPECT_TRUE(FilesUnder(PhotoFolder()).empty()) << "nothing was kept";
 }
 
+// The face photo's keep screen steps back to its camera, and the camera back to the faces it was asked for from.
+TEST_F(Play, StepsBackFromTheFacePhotoToItsCameraAndTheFaces) {
+    TakeAFace(rig);
+    rig.Screenshot("selfie-face-keep");
+    rig.Tap("KeepBack");
+    rig.RunUntilShown("Shutter");
+    EXPECT_FALSE(rig.IsShown("KeepFace"));
+    rig.Tap("FaceBack");
+    rig.RunUntilShown("FaceGallery");
+    EXPECT_TRUE(FilesUnder(FaceFolder()).empty()) << "nothing was kept";
+}
+
 TEST_F(Play, PutsTheFaceInAMemeAndMakesAScene) {
     MakeAFaceAndOpenTheModes(rig);
     rig.RunUntilShown("MakeAMeme");
