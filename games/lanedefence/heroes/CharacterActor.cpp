@@ -118,12 +118,14 @@ void CharacterActor::OnCreate() {
 
 void CharacterActor::ChangeState(CharacterState next) {
     if (_state == CharacterState::ATTACK && attack) attack->ExitState();
+    if (_state == CharacterState::IDLE) ShowPeek(false);
     _state = next;
     switch (next) {
         case CharacterState::INTRO: EnterIntro(); return;
         case CharacterState::IDLE:
             _isAttacked = false;
             _currentPeakDelay = _peakDelay;
+            ShowPeek(_isPeaking);
             return;
         case CharacterState::ATTACK:
             if (attack) attack->EnterState();
@@ -315,6 +317,14 @@ void CharacterActor::EndPeak() {
     _peakDuration = 0;
     SetPeaking(false);
     _currentPeakDelay = _peakDelay;
+}
+
+// A peek outlasts the idle state that it began in: it ends only once the hero has stood idle again for its quiet time.
+// Its flag is up on the graph only while the hero stands idle, though. A graph may take its peek from any clip while
+// "Peak" is set, and an attack waits for the graph to come back to rest, so a flag left up through an attack would hold
+// the hero in it for good, and every later swipe would be lost.
+void CharacterActor::ShowPeek(bool shown) {
+    if (_animator) _animator->SetBool(CharacterAnimationParameterConstants::PEAK, shown);
 }
 
 void CharacterActor::SetPeaking(bool peaking) {

@@ -111,6 +111,7 @@ private:
     void RunAttack();
     void RunIdle();
     void SetPeaking(bool peaking);
+    void ShowPeek(bool shown);
     void InitializeCharacter();
     void Blink();
     void SetAlpha(float alpha);

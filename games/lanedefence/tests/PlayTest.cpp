@@ -1015,6 +1015,30 @@ TEST(LaneDefence, PeeksAfterItsQuietTimeAndAtAPoke) {
     }
 }
 
+// The first lesson stops the game just as the idle hero's quiet time runs out, so while the child reads it the hero
+// may begin a peek, which lasts. The swipe that answers the lesson, and each one after it, still strikes; the peek
+// goes on whenever the hero stands idle again, until it has stood for its quiet time and the peek's own.
+TEST(LaneDefence, StrikesAtEverySwipeWhileItPeeks) {
+    rig::Rig rig(Register);
+    rig.Launch("lanedefence");
+    ChooseLevel(rig, "LevelMarker - 1");
+    rig.RunUntilShown("TutorialOverlay", kPatience);
+    CharacterActor& hero = rig.Find<CharacterActor>();
+    rig.RunUntil([&] { return hero.isPeaking(); }, 30);
+    std::vector<Direction> told;
+    AttackSystem& attacks = rig.Find<AttackSystem>();
+    attacks.EventCharacterAttack.Add(&attacks, [&told](Direction direction) { told.push_back(direction); });
+    for (int swipe = 1; swipe <= 3; ++swipe) {
+        rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {-kSwipePixels, 0});
+        rig.RunFor(0.6f);
+        EXPECT_EQ(hero.state(), CharacterState::IDLE) << "swipe " << swipe;
+        EXPECT_GE(told.size(), std::size_t(swipe)) << "swipe " << swipe;
+    }
+    EXPECT_THAT(told, testing::Each(Direction::Left));
+    EXPECT_TRUE(hero.isPeaking());
+    EXPECT_TRUE(hero.animator()->GetBool("Peak"));
+}
+
 TEST(LaneDefence, RefusesEveryHeroChangeWhileTheChangeIsStopped) {
     rig::Rig rig(Register);
     rig.Launch("lanedefence");
