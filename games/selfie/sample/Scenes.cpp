@@ -1476,7 +1476,9 @@ void AddPictureModes(Bundle& bundle, Scene& scene, Node& view, Node& capture) {
     choice.Add(ui::Button("UsePicture", "Use this one", Call("PictureSteps", "ChooseBackgroundOption"))
                    .On("Button", "onClick", Call("PictureDone", "SetActive", true))
                    .At(0, -480));
-    tools.Add(ui::PictureButton("PictureDone", "camera", Call("PictureSteps", "GoToReview"), 160)
+    // The sample's picture is made in one step, faces and decorations together, so the photo is the next step, which
+    // the keep screen's way back returns from: each way back then leads to a screen of its own.
+    tools.Add(ui::PictureButton("PictureDone", "camera", Call("PictureSteps", "NextDecorationPhase"), 160)
                   .On("Button", "onClick", Call("Capture", "SavePhotoToTexture"))
                   .At(0, -520)
                   .Inactive());
@@ -1501,7 +1503,7 @@ void AddPictureModes(Bundle& bundle, Scene& scene, Node& view, Node& capture) {
 
 /// The ways back of a photo scene: from its camera to the scene that opened it (the hub for a selfie, the faces for a
 /// face photo), and from a photo's keep screen to the camera, which in the meme and scene modes also steps their flow
-/// back from the review to the picture being made.
+/// back from the photo to the picture being made.
 void AddWaysBack(Node& cameraTools, const std::string& cameraBack, const std::string& openedFrom, Node& keep,
                  bool hasPictureModes) {
     cameraTools.Add(ui::RoundButton(cameraBack, "<", {}, kOrange)
