@@ -339,6 +339,7 @@ TEST_F(Microgame, AHatGameLeavesTheWornMouthGameInPlay) {
         rig.RunFor(0.2f);
         EXPECT_TRUE(rig.IsShown("MouthGame(Clone)")) << "after " << tap;
     }
+    rig.Screenshot("selfie-hat-card-over-mouth-game");
 }
 
 // The balancing game by touches and leans: the hat leans with the head as the mirrored picture shows it, a lean rolls

@@ -78,6 +78,7 @@ TEST_P(SelfieScreens, TheSceneModesTraysLieWholeAndApart) {
         rig.RunFor(0.3f);
         rig::ExpectWholeAndApart(rig, {"BrandBadge", std::string(inTrayOrder[i]) + "(Clone)"});
     }
+    rig.Screenshot("selfie-sky-decoration-" + Shape());
 }
 
 // Each tray game's start card keeps its texts within it, and the hat games' tutorial captions wrap within the
