@@ -277,6 +277,8 @@ constexpr TrayGame kTrayGames[] = {{"Song", "SongGame", false},
                                    {"Balance", "BalanceGame", true, true},
                                    {"Sorting", "SortingGame", true, true}};
 
+constexpr const char* kWornMicrogameHolder = "WornMicrogame";  ///< Holds the screen of the microgame worn on the face.
+
 /// While a hat game's screen is open, what the head wears waits out of sight under the game's hat; it shows again as
 /// that screen closes or another tray game is chosen. A microgame worn at the mouth stays in play.
 void SetWornAccessoriesAside(std::string_view prefix, Node& wear, Node& close) {
@@ -292,9 +294,11 @@ void SetWornAccessoriesAside(std::string_view prefix, Node& wear, Node& close) {
 void AddStartScreen(Bundle& bundle, Node& hud, Node* tray, const std::string& prefix, const std::string& game,
                     const std::string& logo, engine::Vec2 trayPlace, bool showsGameWithScreen = false) {
     const auto N = [&](const std::string& name) { return prefix + name; };
-    Node& start = hud.Add(ui::Group(N("MicrogameStart")).Inactive());
-    // Between the camera's top row (the brand's badge, the way back) and the tray's games, with room to spare.
-    Node& card = start.Add(ui::Panel(N("MicrogameCard"), 620, 700, {1, 1, 1, 0.85f}).Scaled(0.9f).At(0, 120));
+    // The worn microgame's screen has a holder of its own, which a tray game's card puts aside while it is open.
+    Node& holder = tray ? hud : hud.Add(ui::Group(kWornMicrogameHolder));
+    Node& start = holder.Add(ui::Group(N("MicrogameStart")).Inactive());
+    // Between the camera's top row (the brand's badge, the way back, the buddy's button) and the tray's games.
+    Node& card = start.Add(ui::Panel(N("MicrogameCard"), 620, 700, {1, 1, 1, 0.85f}).Scaled(0.75f).At(0, 75));
     card.Add(ui::Icon(N("MicrogameLogo"), logo, 150).At(0, 250));
     card.Add(ui::Title(N("MicrogameTitle"), "", 60).At(0, 140));
     constexpr float kSubTextSize = 34, kSubTextWidth = 560;  // Two lines at most, between the title and the scores.
@@ -337,6 +341,9 @@ void AddStartScreen(Bundle& bundle, Node& hud, Node* tray, const std::string& pr
                       .On("Button", "onClick", Call(N("MicrogameStart"), "Init")));
     if (showsGameWithScreen) wear.On("Button", "onClick", Call(game, "SetActive", true));
     SetWornAccessoriesAside(prefix, wear, close);
+    // One card shows at a time: the worn microgame's waits behind this one until it closes.
+    wear.On("Button", "onClick", Call(kWornMicrogameHolder, "SetActive", false));
+    close.On("Button", "onClick", Call(kWornMicrogameHolder, "SetActive", true));
     // One game is chosen at a time: the one chosen before puts its start screen, and its world, away.
     for (const TrayGame& other : kTrayGames) {
         if (other.prefix == prefix) continue;

@@ -92,8 +92,8 @@ TEST_P(SelfieScreens, TheMicrogamesCardsAndCaptionsLieWhole) {
         rig::ExpectWholeAndApart(
             rig, {game + "MicrogameTitle", game + "MicrogameSubText", game + "BestScorePanel", game + "PlayMicrogame"});
         // The card lies between the camera's top row and the tray's games.
-        for (const char* beside : {"BrandBadge", "SelfieBack", "Prompt", "FilterButton", "TreatWearMicrogame",
-                                   "BalanceWearMicrogame", "SortingWearMicrogame"})
+        for (const char* beside : {"BrandBadge", "SelfieBack", "Prompt", "FilterButton", "BuddyButton",
+                                   "TreatWearMicrogame", "BalanceWearMicrogame", "SortingWearMicrogame"})
             ExpectClearOf(game + "MicrogameCard", beside);
     }
     rig.Screenshot("selfie-microgame-card-" + Shape());
