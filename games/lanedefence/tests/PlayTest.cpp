@@ -479,6 +479,39 @@ TEST(LaneDefence, HoldsAMuffinUnhurtOnTheFloatingTile) {
     if (held && held->isAlive()) EXPECT_FALSE(held->isInvulnerable());
 }
 
+// A spark that strikes a muffin in the very step that lands its hop off the floating tile: the muffin flies off, and
+// the tile it was landing on stays free, so the one held on the floating tile behind it hops on and the level ends.
+TEST(LaneDefence, FreesTheTileOfAMuffinStruckAsItsHopLands) {
+    rig::Rig rig(Register);
+    PlayLevelOnePastItsLesson(rig);
+    const Lane& lane = *rig.Find<LaneSystem>().GetLane(Direction::Left);
+    const engine::Vec3 landing = lane.GetTile(2)->transform().position();
+    engine::Ref<EnemyActor> struck;
+    rig.RunUntil([&] {
+        for (EnemyActor* enemy : rig.Find<EnemySystem>().enemyList())
+            if (enemy->state() == EnemyState::MOVE && enemy->footing().tile == 2) struck = *enemy;
+        return bool(struck);
+    });
+    const Occupant id = struck->id();
+    // Told in every step from three quarters of the way: the last one puts the muffin on its tile.
+    struck->EventMovementHalfway.Add(*struck, [&] {
+        if ((struck->transform().position() - landing).Length() < 0.001f) struck->Damage(1);
+    });
+    rig.RunUntil([&] { return !struck || !struck->isAlive(); });
+    rig.Step(2);
+    EXPECT_NE(lane.tiles()->GetTile(2)->Holder(), id);
+    // The next muffin reaches the floating tile, waits there unhurt, and hops on past it.
+    constexpr float kPastTheFloatingTile = 15;
+    rig.RunUntil(
+        [&] {
+            for (EnemyActor* enemy : rig.Find<EnemySystem>().enemyList())
+                if (enemy->id() != id && enemy->isAlive() && enemy->footing().tile < 3) return true;
+            return false;
+        },
+        kPastTheFloatingTile);
+    SwipeUntilTheEnd(rig);
+}
+
 // The map follows the intro with its music; its Team button opens the title and its music, with the map put away,
 // and the title's Play leads back. A visit that comes back from a level, and a new run, open on the map too.
 TEST(LaneDefence, OpensOnTheMapAndOnTheTitleByItsTeamButton) {
