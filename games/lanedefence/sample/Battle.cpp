@@ -335,13 +335,13 @@ Node Systems(Bundle& bundle) {
     // flakes, spread wider than the hero and falling slowly past it, from under the hearts.
     const Json snowfall = {{"playOnEnable", false},
                            {"sortingOrder", 8900},
-                           {"boxSize", engine::Vec3{3.2f, 0.2f, 0}},
+                           {"boxSize", engine::Vec3{2.6f, 0.2f, 0}},
                            {"rate", 12},
                            {"angle", 20},
                            {"lifetime", engine::Vec2{3.5f, 4.5f}},
                            {"speed", engine::Vec2{0.5f, 0.8f}},
                            {"size", engine::Vec2{0.08f, 0.16f}}};
-    passives.Add(Node("PassiveSnow").At(0, 2).Rotated(180))
+    passives.Add(Node("PassiveSnow").At(0, 1.8f).Rotated(180))
         .With(Our("VFXController"))
         .Add(ParticleStream(bundle, "Snow", kWhite, 1, snowfall));
     passives.Add("IceMines")
