@@ -1251,12 +1251,13 @@ void AddSelfieBuddies(Bundle& bundle, Scene& scene, Node& tools, Node& tutorials
                                           {"WrennaButton", Flow::Bound("button")}})
                                  .AddTo(bundle);
     constexpr float kBuddySize = 2;  ///< World units, as big as a buddy.
-    // Beside the face, clear of the tray's buttons, whose touches it would take too.
+    // Beside the face. Wherever a finger drags it, the selfie's buttons and tray keep their own touches.
+    const Json buttons = Json::Array({"Tray", "Shutter", "FilterButton", "BuddyButton", "SelfieBack"});
     scene.Add(Node("SelfieBuddy").At(2.4f, -0.6f, -1))
         .With("BoxCollider2D", {{"size", engine::Vec2{kBuddySize, kBuddySize}}})
         .With(Kit("ChangeActiveCharacterPopup"), {{"m_brandToAnalyticKeywoardScriptableObject", "@BrandKeywords"},
                                                   {"m_tutorialController", "EditingTutorials"}})
-        .With(Own("MoveCharacterPopupOnDrag"), {{"m_camera", "PhotoCamera"}})
+        .With(Own("MoveCharacterPopupOnDrag"), {{"m_camera", "PhotoCamera"}, {"m_hudObjects", buttons}})
         .With("FlowGraphOwner", {{"graph", fill},
                                  {"blackboard",
                                   {{"popup", {{"ref", "SelfieBuddy:" + Kit("ChangeActiveCharacterPopup")}}},

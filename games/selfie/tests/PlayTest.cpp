@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "games/selfie/effects/ColourPuffs.h"
@@ -6,6 +7,9 @@
 #include "games/selfie/tests/SelfieRig.h"
 #include "platform/animation/Animator.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
@@ -490,6 +494,19 @@ TEST_F(Play, TheSelfieBuddyPopsUpChangesItsPoseAndGrowsUnderTheFinger) {
     EXPECT_GT(popup.localScale().x, 1.5f) << "two hundred pixels up";
     EXPECT_EQ(pose("BuddyMonkey"), "BuddyMonkeyPose1") << "a drag is no tap";
     rig.Screenshot("selfie-buddy-grown");
+
+    // Dragged up further, it lies under the filter button, whose tap is no tap on the buddy.
+    const auto& camera = rig.Find<engine::Camera>("PhotoCamera");
+    const engine::Vec2 filters = rig.PositionOf("FilterButton");
+    rig.Drag(rig.PositionOf("BuddyMonkey(Clone)"), filters, 1);
+    rig.RunFor(0.2f);
+    const auto under = engine::Physics2D::OverlapPoint(camera.ScreenToWorldPoint({filters.x, filters.y, 100}).xy());
+    ASSERT_TRUE(std::ranges::any_of(under, [&](const auto& hit) { return hit && &hit->object() == &popup.object(); }));
+    const auto poses = std::ranges::count(rig.host.events, std::string("PixQuirk_Mode_FooSelfieCharacterPose"));
+    rig.Tap("FilterButton");
+    rig.RunFor(0.2f);
+    EXPECT_EQ(pose("BuddyMonkey"), "BuddyMonkeyPose1") << "the button keeps its tap";
+    EXPECT_EQ(std::ranges::count(rig.host.events, std::string("PixQuirk_Mode_FooSelfieCharacterPose")), poses);
 
     rig.Tap("BuddyButton");
     rig.RunUntilShown("BuddyCat(Clone)");
