@@ -83,7 +83,9 @@ bool MoveCharacterPopupOnDrag::IsOnPopup(engine::Vec3 point) const {
 
 bool MoveCharacterPopupOnDrag::IsOnInterface(engine::Vec3 point) const {
     return std::ranges::any_of(m_hudObjects, [&](const engine::Ref<engine::SceneObject>& area) {
-        const engine::Ref<engine::RectTransform> rect = area ? area->transform().FindRect() : nullptr;
+        // A hidden area keeps no touches: it is no interface while it does not show.
+        const engine::Ref<engine::RectTransform> rect =
+            area && area->IsActive() ? area->transform().FindRect() : nullptr;
         if (!rect) return false;
         const auto corners = rect->WorldCorners();
         const engine::Vec3 a = OnTouchPlane(*rect, corners[0]), b = OnTouchPlane(*rect, corners[2]);

@@ -46,7 +46,8 @@ public:
 
     float m_touchDuration = 0.5f;  ///< The longest tap, in seconds.
     engine::Ref<engine::Camera> m_camera;
-    /// Interface areas that keep the touches that begin on them, on a canvas of the camera's world or an overlay.
+    /// Interface areas that keep the touches that begin on them while they show, on a canvas of the camera's world or
+    /// an overlay.
     std::vector<engine::Ref<engine::SceneObject>> m_hudObjects;
     float m_MaxSize = 1.8f;
     float m_MinSize = 0.2f;

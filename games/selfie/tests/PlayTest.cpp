@@ -482,6 +482,14 @@ TEST_F(Play, TheSelfieBuddyPopsUpChangesItsPoseAndGrowsUnderTheFinger) {
     EXPECT_THAT(rig.host.events, Contains("PixQuirk_Mode_FooSelfieCharacterSelection"));
     rig.RunFor(1);
     EXPECT_EQ(pose("BuddyMonkey"), "BuddyMonkeyPose0");
+    // A microgame's card over the buddy keeps its taps while it shows.
+    rig.Tap("SongWearMicrogame");
+    rig.RunUntilShown("SongMicrogameCard");
+    rig.Tap(rig.PositionOf("BuddyMonkey(Clone)"));
+    rig.RunFor(0.2f);
+    EXPECT_EQ(pose("BuddyMonkey"), "BuddyMonkeyPose0") << "a tap on the card";
+    rig.Tap("SongCloseMicrogame");
+    rig.RunUntilHidden("SongMicrogameCard");
     rig.Tap("BuddyMonkey(Clone)");
     rig.RunFor(0.2f);
     EXPECT_EQ(pose("BuddyMonkey"), "BuddyMonkeyPose1");
