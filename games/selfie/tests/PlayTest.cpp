@@ -10,6 +10,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
@@ -504,6 +505,11 @@ TEST_F(Play, ACharactersFaceStaysWithinItsSpotAndAnIdleSpotSparkles) {
 TEST_F(Play, TheSelfieBuddyPopsUpChangesItsPoseAndGrowsUnderTheFinger) {
     OpenSelfieMode();
     const engine::Transform& popup = rig.Find("SelfieBuddy").transform();
+    const auto& camera = rig.Find<engine::Camera>("PhotoCamera");
+    const auto onTheBuddy = [&](engine::Vec2 screen) {
+        const auto hits = engine::Physics2D::OverlapPoint(camera.ScreenToWorldPoint({screen.x, screen.y, 100}).xy());
+        return std::ranges::any_of(hits, [&](const auto& hit) { return hit && &hit->object() == &popup.object(); });
+    };
     const auto pose = [&](const std::string& buddy) {
         std::string shown;
         for (int i = 0; i < 3; ++i)
@@ -521,7 +527,11 @@ TEST_F(Play, TheSelfieBuddyPopsUpChangesItsPoseAndGrowsUnderTheFinger) {
     // A microgame's card over the buddy keeps its taps while it shows.
     rig.Tap("SongWearMicrogame");
     rig.RunUntilShown("SongMicrogameCard");
-    rig.Tap(rig.PositionOf("BuddyMonkey(Clone)"));
+    // Inside the card's right edge, at the buddy's height.
+    const engine::Vec2 onTheCard{rig.Find<engine::RectTransform>("SongMicrogameCard").WorldCorners()[2].x - 20,
+                                 rig.PositionOf("BuddyMonkey(Clone)").y};
+    ASSERT_TRUE(onTheBuddy(onTheCard));
+    rig.Tap(onTheCard);
     rig.RunFor(0.2f);
     EXPECT_EQ(pose("BuddyMonkey"), "BuddyMonkeyPose0") << "a tap on the card";
     rig.Tap("SongCloseMicrogame");
@@ -540,12 +550,10 @@ TEST_F(Play, TheSelfieBuddyPopsUpChangesItsPoseAndGrowsUnderTheFinger) {
     rig.Screenshot("selfie-buddy-grown");
 
     // Dragged up further, it lies under the filter button, whose tap is no tap on the buddy.
-    const auto& camera = rig.Find<engine::Camera>("PhotoCamera");
     const engine::Vec2 filters = rig.PositionOf("FilterButton");
     rig.Drag(rig.PositionOf("BuddyMonkey(Clone)"), filters, 1);
     rig.RunFor(0.2f);
-    const auto under = engine::Physics2D::OverlapPoint(camera.ScreenToWorldPoint({filters.x, filters.y, 100}).xy());
-    ASSERT_TRUE(std::ranges::any_of(under, [&](const auto& hit) { return hit && &hit->object() == &popup.object(); }));
+    ASSERT_TRUE(onTheBuddy(filters));
     const auto poses = std::ranges::count(rig.host.events, std::string("PixQuirk_Mode_FooSelfieCharacterPose"));
     rig.Tap("FilterButton");
     rig.RunFor(0.2f);
