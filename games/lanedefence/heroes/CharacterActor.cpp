@@ -119,6 +119,9 @@ void CharacterActor::OnCreate() {
 void CharacterActor::ChangeState(CharacterState next) {
     if (_state == CharacterState::ATTACK && attack) attack->ExitState();
     if (_state == CharacterState::IDLE) ShowPeek(false);
+    // However the special's wait ends (its aim, a bite, a hero change), the body's graph is told, also when the new
+    // hero has no clips, so that it never holds a clip of the special that a later attack would wait behind.
+    if (_state == CharacterState::SPECIAL && rig) rig->SetBool(CharacterAnimationParameterConstants::SPECIAL, false);
     _state = next;
     switch (next) {
         case CharacterState::INTRO: EnterIntro(); return;
@@ -149,11 +152,12 @@ void CharacterActor::ChangeState(CharacterState next) {
 }
 
 // The board stands still, the hero hidden and the child's input off, while the hero's intro plays; a hero without
-// one is on at once, and the game's clock runs.
+// one is on at once, and the game's clock runs, unless the game is paused: its return gives the clock back.
 void CharacterActor::EnterIntro() {
     _isIntroComplete = false;
     if (!_character || !_character->_introSequence) {
-        GameTime::ResumeTime();
+        engine::Time::SetFixedStep(GameTime::kRunningStep);
+        if (!_isGamePaused) engine::Time::SetScale(GameTime::kRunningScale);
         OnIntroSequenceComplete();
         return;
     }
@@ -201,10 +205,7 @@ void CharacterActor::OnGameStateChange(GameState state) {
 void CharacterActor::OnDirectionInput(Direction) {
     if (_state == CharacterState::IDLE) _isAttacked = true;
     // The swipe that aims the special is no attack.
-    if (_state == CharacterState::SPECIAL) {
-        if (_animator) _animator->SetBool(CharacterAnimationParameterConstants::SPECIAL, false);
-        ChangeState(CharacterState::IDLE);
-    }
+    if (_state == CharacterState::SPECIAL) ChangeState(CharacterState::IDLE);
 }
 
 void CharacterActor::AnimationEnd(const std::string& animationClipName) {

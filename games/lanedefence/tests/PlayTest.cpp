@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -1037,6 +1038,49 @@ TEST(LaneDefence, StrikesAtEverySwipeWhileItPeeks) {
     EXPECT_THAT(told, testing::Each(Direction::Left));
     EXPECT_TRUE(hero.isPeaking());
     EXPECT_TRUE(hero.animator()->GetBool("Peak"));
+}
+
+// The special's wait ends with its aim, or earlier with a bite or a hero change: each takes the graph's "Special"
+// down, also when the new hero has no clips of its own, so that no clip of the special is left to hold a later attack.
+TEST(LaneDefence, TakesTheSpecialsFlagDownHoweverItsWaitEnds) {
+    rig::Rig rig(Register);
+    PlayLevelOnePastItsLesson(rig);
+    CharacterSystem& heroes = rig.Find<CharacterSystem>();
+    CharacterActor& hero = rig.Find<CharacterActor>();
+    const engine::Ref<engine::Animator> body = hero.animator();
+    ASSERT_TRUE(body);
+    const struct {
+        const char* end;
+        std::function<void()> ending;
+    } cases[] = {{"a bite", [&] { heroes.ReceiveDamage(); }},
+                 {"a hero change", [&] { heroes.ChangeToNextCharacter(); }}};
+    for (const auto& [end, ending] : cases) {
+        rig.RunUntil([&] { return hero.state() == CharacterState::IDLE; });
+        heroes.OnSpecialSkillCharging();
+        ASSERT_EQ(hero.state(), CharacterState::SPECIAL) << end;
+        EXPECT_TRUE(body->GetBool("Special")) << end;
+        ending();
+        EXPECT_NE(hero.state(), CharacterState::SPECIAL) << end;
+        EXPECT_FALSE(body->GetBool("Special")) << end;
+    }
+    EXPECT_EQ(hero.animator(), nullptr);  // the hero changed to has no clips
+}
+
+// A hero that comes in while the game is paused, with no entrance of its own, leaves the board still under the pause
+// screen; the game's return gives the clock back.
+TEST(LaneDefence, KeepsTheBoardStillWhenAHeroComesInDuringAPause) {
+    rig::Rig rig(Register);
+    PlayLevelOnePastItsLesson(rig);
+    rig.Tap("PauseButton");
+    rig.RunUntilShown("ResumeButton");
+    CharacterSystem& heroes = rig.Find<CharacterSystem>();
+    heroes.ChangeToNextCharacter();
+    ASSERT_FALSE(heroes.activeCharacter()->_introSequence);
+    rig.RunFor(0.5f);
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    rig.Tap("ResumeButton");
+    EXPECT_EQ(engine::Time::Scale(), GameTime::kRunningScale);
+    EXPECT_EQ(engine::Time::FixedStep(), GameTime::kRunningStep);
 }
 
 TEST(LaneDefence, RefusesEveryHeroChangeWhileTheChangeIsStopped) {
