@@ -22,6 +22,19 @@ float LeanTowards(float from, float to) { return to > from ? kLean : -kLean; }
 // game has an interface of its own.
 TEST_F(Microgame, KeepsTheBestScoreAndStartsEachGameAfresh) {
     OpenSelfieMode();
+    // The screen's graph chose each tray game for its start screen, which shows its title before it is ever opened.
+    const struct {
+        const char *prefix, *game, *title;
+    } chosen[] = {{"Song", "SongGame", "Beat buddies"},      {"Flight", "FlightGame", "Sky flyer"},
+                  {"Frog", "FrogGame", "Froggy flies"},      {"Moon", "MoonGame", "Moon howl"},
+                  {"Sing", "SingGame", "Sing along"},        {"Treat", "TreatGame", "Treat catch"},
+                  {"Balance", "BalanceGame", "Hat balance"}, {"Sorting", "SortingGame", "Sorting hat"}};
+    for (const auto& [prefix, game, title] : chosen) {
+        const MiniGameHandler& start = rig.Find<MiniGameHandler>(std::string(prefix) + "MicrogameStart");
+        ASSERT_TRUE(start.minigame()) << prefix;
+        EXPECT_EQ(start.minigame()->titleText(), title) << prefix;
+        EXPECT_EQ(rig.TextOf(std::string(prefix) + "MicrogameTitle"), title) << prefix;
+    }
     rig.Tap(AccessoryLook("MouthGameData"));
     rig.RunUntilShown("PlayMicrogame");
     EXPECT_EQ(rig.TextOf("BestScore"), "0");

@@ -17,7 +17,9 @@ using Play = SelfieRig;
 
 TEST_F(Play, MakesAFaceTakesASelfieAndKeepsItInTheGallery) {
     rig.Launch("selfie");
+    // Before any face is kept, the title offers only to make one.
     rig.RunUntilShown("MakeAFace");
+    EXPECT_FALSE(rig.IsShown("ToHub"));
     rig.Screenshot("selfie-title");
     rig.Tap("MakeAFace");
     rig.RunUntilShown("Face0");
@@ -144,10 +146,18 @@ TEST_F(Play, MakesAFaceTakesASelfieAndKeepsItInTheGallery) {
     EXPECT_EQ(FilesUnder(rig.galleryFolder()).size(), 1u) << "saved to the device";
 
     // What was kept lasts: the microgame's best score in the save, and the face in its collection.
+    // With a face kept, the title offers its ordinary play button, which leads to the hub.
     rig.Relaunch();
-    rig.RunUntilShown("MakeAFace");
+    rig.RunUntilShown("ToHub");
+    EXPECT_FALSE(rig.IsShown("MakeAFace"));
+    rig.Screenshot("selfie-title-again");
     EXPECT_NE(engine::Files::ReadText(SaveFolder() + "/Save.json").find("Mouth munch"), std::string::npos);
-    rig.Tap("MakeAFace");
+    rig.Tap("ToHub");
+    rig.RunUntilShown("Strip");
+    rig.RunFor(1);
+    rig.Tap("Strip");
+    rig.RunUntilShown("MakeAFaceMode");
+    rig.Tap("MakeAFaceMode");
     rig.RunUntilShown("Face0");
     const engine::Image& face = *rig.Find("Face0").GetComponent<GallerySlot>()->m_slotImage;
     EXPECT_NE(face.sprite->name(), "empty_slot");
@@ -447,6 +457,56 @@ TEST_F(Play, ACharactersFaceStaysWithinItsSpotAndAnIdleSpotSparkles) {
     rig.Tap("FaceSpot");
     rig.RunFor(0.2f);
     EXPECT_TRUE(rig.IsShown("DrawnFace")) << "one face saved: the next tap shows the drawn face again";
+}
+
+// The tray's buddy button brings out each of the brand's buddies in turn, and then none; a tap on a buddy jumps it to
+// its next pose, and a finger dragged up from it grows it, until the next buddy puts the popup back as it was.
+TEST_F(Play, TheSelfieBuddyPopsUpChangesItsPoseAndGrowsUnderTheFinger) {
+    OpenSelfieMode();
+    const engine::Transform& popup = rig.Find("SelfieBuddy").transform();
+    const auto pose = [&](const std::string& buddy) {
+        std::string shown;
+        for (int i = 0; i < 3; ++i)
+            if (rig.IsShown(buddy + "Pose" + std::to_string(i))) shown += buddy + "Pose" + std::to_string(i);
+        return shown;
+    };
+    EXPECT_FALSE(rig.IsShown("BuddyMonkey(Clone)"));
+    rig.RunUntilShown("BuddyButtonHint");  // On the first visit.
+    rig.Screenshot("selfie-buddy-button-hint");
+    rig.Tap("BuddyButton");
+    rig.RunUntilShown("BuddyMonkey(Clone)");
+    EXPECT_THAT(rig.host.events, Contains("PixQuirk_Mode_FooSelfieCharacterSelection"));
+    rig.RunFor(1);
+    EXPECT_EQ(pose("BuddyMonkey"), "BuddyMonkeyPose0");
+    rig.Tap("BuddyMonkey(Clone)");
+    rig.RunFor(0.2f);
+    EXPECT_EQ(pose("BuddyMonkey"), "BuddyMonkeyPose1");
+    EXPECT_THAT(rig.host.events, Contains("PixQuirk_Mode_FooSelfieCharacterPose"));
+    rig.Screenshot("selfie-buddy");
+
+    const engine::Vec2 from = rig.PositionOf("BuddyMonkey(Clone)");
+    rig.Drag(from, from + engine::Vec2{0, 200}, 1);
+    rig.RunFor(0.2f);
+    EXPECT_GT(popup.localScale().x, 1.5f) << "two hundred pixels up";
+    EXPECT_EQ(pose("BuddyMonkey"), "BuddyMonkeyPose1") << "a drag is no tap";
+    rig.Screenshot("selfie-buddy-grown");
+
+    rig.Tap("BuddyButton");
+    rig.RunUntilShown("BuddyCat(Clone)");
+    EXPECT_FALSE(rig.IsShown("BuddyMonkey(Clone)"));
+    EXPECT_EQ(popup.localScale().x, 1) << "back to its size";
+    rig.Tap("BuddyButton");
+    rig.RunFor(0.2f);
+    EXPECT_FALSE(rig.IsShown("BuddyCat(Clone)"));
+    rig.Tap("BuddyButton");
+    rig.RunUntilShown("BuddyMonkey(Clone)");
+    EXPECT_EQ(popup.ChildCount(), 2) << "each buddy is made once";
+
+    // The first buddy brought out asked for the hints on its poses and its size, which follow the visit's others.
+    rig.RunUntilShown("BuddyPoseHint", 20);
+    rig.Screenshot("selfie-buddy-pose-hint");
+    rig.RunUntilShown("BuddyZoomHint", 10);
+    EXPECT_FALSE(rig.IsShown("BuddyPoseHint"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "frameworks/variables/screen/ScreenComponents.h"
 #include "games/selfie/Register.h"
+#include "games/selfie/tests/SelfieRig.h"
 #include "testing/rig/ScreenSizes.h"
 
 namespace Selfie {
@@ -13,9 +14,7 @@ struct SelfieScreens : testing::TestWithParam<engine::Vec2> {
     /// From a fresh launch through the title to the hub, and a tap on its brand for the modes.
     void OpenTheHubsModes() {
         rig.Launch("selfie");
-        rig.RunUntilShown("ToHub");
-        rig.Tap("ToHub");
-        rig.RunUntilShown("Strip");
+        SelfieRig::GoFromTheTitleToTheHub(rig);
         rig.RunFor(1);
         rig.Tap("Strip");
     }
@@ -25,10 +24,9 @@ struct SelfieScreens : testing::TestWithParam<engine::Vec2> {
 // phone's shape.
 TEST_P(SelfieScreens, LieWholeAndApart) {
     rig.Launch("selfie");
-    rig.RunUntilShown("ToHub");
-    rig::ExpectWholeAndApart(rig, {"TitleFace", "TitleName", "MakeAFace", "ToHub"});
-    rig.Tap("ToHub");
-    rig.RunUntilShown("Strip");
+    rig.RunUntilShown("MakeAFace");
+    rig::ExpectWholeAndApart(rig, {"TitleFace", "TitleName", "MakeAFace"});
+    SelfieRig::GoFromTheTitleToTheHub(rig);
     rig.RunFor(1);
     rig::ExpectWholeAndApart(rig, {"HubTitle", "ToGallery", "MuteToggle"});
     rig.Tap("Strip");
@@ -37,9 +35,9 @@ TEST_P(SelfieScreens, LieWholeAndApart) {
     rig.RunUntilShown("Shutter");
     rig.RunFor(0.5f);
     rig.Screenshot("selfie-mode-" + Shape());
-    rig::ExpectWholeAndApart(rig, {"Prompt", "BrandBadge", "SelfieBack", "FilterButton", "Shutter", "StarSticker",
-                                   "RecordButton", "SongWearMicrogame", "TreatWearMicrogame", "BalanceWearMicrogame",
-                                   "SortingWearMicrogame", "AccessoryRow"});
+    rig::ExpectWholeAndApart(rig, {"Prompt", "BrandBadge", "SelfieBack", "FilterButton", "BuddyButton", "Shutter",
+                                   "StarSticker", "RecordButton", "SongWearMicrogame", "TreatWearMicrogame",
+                                   "BalanceWearMicrogame", "SortingWearMicrogame", "AccessoryRow"});
 }
 
 // The scene mode's prompt lies above the places to choose from, and its tabs and tray keep clear of its camera and back
@@ -107,12 +105,16 @@ TEST_P(SelfieScreens, TheFacePhotoPromptClearsTheBadge) {
     rig::ExpectWholeAndApart(rig, {"Prompt", "BrandBadge", "Shutter"});
 }
 
+using SceneButtons = SelfieRig;
+
 // A scene button that is switched off leaves the screen where it is; switched on again, it changes the scene.
-TEST(SceneButtons, ChangeTheSceneOnlyWhileTheyAreEnabled) {
-    rig::Rig rig{Register};
+TEST_F(SceneButtons, ChangeTheSceneOnlyWhileTheyAreEnabled) {
+    AddFace();  // So that the title offers its ordinary play button.
     rig.Launch("selfie");
     rig.RunUntilShown("ToHub");
+    rig.RunFor(0.5f);
     const engine::Ref<Variables::LoadSceneOnClick> toHub = rig.Find<Variables::LoadSceneOnClick>("ToHub");
+    ASSERT_TRUE(toHub->enabled()) << "the play button's graph turns its scene button on";
     toHub->SetEnabled(false);
     rig.Tap("ToHub");
     rig.RunFor(2);
