@@ -1083,6 +1083,42 @@ TEST(LaneDefence, KeepsTheBoardStillWhenAHeroComesInDuringAPause) {
     EXPECT_EQ(engine::Time::FixedStep(), GameTime::kRunningStep);
 }
 
+// The lesson on changing heroes may be answered by a hero with an entrance of its own: the board stays still under
+// the entrance, and runs once it is over.
+TEST(LaneDefence, HoldsTheBoardForTheEntranceOfTheHeroThatAnswersTheChangesLesson) {
+    rig::Rig rig(Register);
+    PlayOnToLevelTwo(rig);
+    // The special opens on the second visit, and its lessons lead to the hero change's.
+    rig.Tap("PauseButton");
+    rig.Tap("LeaveButton");
+    ChooseLevel(rig, "LevelMarker - 2");
+    LessonWatch lessons;
+    rig.RunUntil(
+        [&] {
+            if (rig.IsShown("ChangeHint")) return true;
+            if (!lessons.Answer(rig)) {
+                rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {-kSwipePixels, 0});
+                rig.RunFor(kBetweenSwipes);
+            }
+            return false;
+        },
+        kPatience);
+    EXPECT_TRUE(GameTime::IsStopped());
+    rig.Tap(Portrait(rig, "Pimsy"));
+    CharacterSystem& heroes = rig.Find<CharacterSystem>();
+    ASSERT_EQ(heroes.activeCharacter()->characterName, "Pimsy");
+    ASSERT_TRUE(heroes.activeCharacter()->_introSequence);
+    EXPECT_FALSE(rig.IsShown("ChangeHint"));
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    EXPECT_EQ(engine::Time::FixedStep(), GameTime::kRunningStep);
+    rig.RunFor(0.3f);
+    rig.Screenshot("lanedefence-entrance-after-lesson");
+    CharacterActor& hero = rig.Find<CharacterActor>();
+    rig.RunUntil([&] { return hero.isIntroComplete() || engine::Time::Scale() != 0; }, kPatience);
+    EXPECT_TRUE(hero.isIntroComplete());
+    EXPECT_EQ(engine::Time::Scale(), GameTime::kRunningScale);
+}
+
 TEST(LaneDefence, RefusesEveryHeroChangeWhileTheChangeIsStopped) {
     rig::Rig rig(Register);
     rig.Launch("lanedefence");
