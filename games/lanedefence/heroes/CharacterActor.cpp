@@ -178,8 +178,9 @@ void CharacterActor::EnterIntro() {
 // The input that the intro turned off comes back with its end: a sequence made from a template has no binding to
 // the scene's input that could do it.
 void CharacterActor::OnIntroSequenceComplete() {
-    if (_state != CharacterState::INTRO) return;
     const bool played = bool(introInstance);
+    // An entrance that another state cut into still gives back what it held: the hero, the input and the clock.
+    if (_state != CharacterState::INTRO && !played) return;
     if (introInstance) engine::Destroy(*introInstance);
     introInstance = {};
     _isIntroComplete = true;
@@ -194,7 +195,7 @@ void CharacterActor::OnIntroSequenceComplete() {
         if (const engine::Ref<InputController> input = InputController::instance()) input->EnableInput();
         if (!_isGamePaused) engine::Time::SetScale(1);
     }
-    ChangeState(CharacterState::IDLE);
+    if (_state == CharacterState::INTRO) ChangeState(CharacterState::IDLE);
 }
 
 void CharacterActor::OnGameStateChange(GameState state) {

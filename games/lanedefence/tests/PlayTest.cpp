@@ -1119,6 +1119,26 @@ TEST(LaneDefence, HoldsTheBoardForTheEntranceOfTheHeroThatAnswersTheChangesLesso
     EXPECT_EQ(engine::Time::Scale(), GameTime::kRunningScale);
 }
 
+// A hero's entrance that another state cuts into (here the special's wait) still gives back, as it ends, what it held:
+// the hero shows, the child's input comes back and the clock runs.
+TEST(LaneDefence, GivesBackWhatAnEntranceHeldWhenAnotherStateCutsIntoIt) {
+    rig::Rig rig(Register);
+    PlayLevelOnePastItsLesson(rig);
+    CharacterSystem& heroes = rig.Find<CharacterSystem>();
+    CharacterActor& hero = rig.Find<CharacterActor>();
+    while (heroes.activeCharacter()->characterName != "Pimsy") heroes.ChangeToNextCharacter();
+    ASSERT_EQ(hero.state(), CharacterState::INTRO);
+    ASSERT_FALSE(rig.FindAll("PimsyIntro(Clone)").empty());
+    EXPECT_TRUE(hero.isHidden());
+    heroes.OnSpecialSkillCharging();
+    ASSERT_EQ(hero.state(), CharacterState::SPECIAL);
+    rig.RunUntil([&] { return rig.FindAll("PimsyIntro(Clone)").empty(); }, kPatience);
+    rig.Step();
+    EXPECT_FALSE(hero.isHidden());
+    EXPECT_TRUE(rig.Find<InputController>().isEnabled());
+    EXPECT_EQ(engine::Time::Scale(), GameTime::kRunningScale);
+}
+
 TEST(LaneDefence, RefusesEveryHeroChangeWhileTheChangeIsStopped) {
     rig::Rig rig(Register);
     rig.Launch("lanedefence");
