@@ -22,6 +22,7 @@ namespace Wobbletons {
 namespace {
 
 engine::PerLaunch<engine::Event<CharacterData*>> heroChanges;
+engine::PerLaunch<engine::Event<CharacterState>> heroStateChanges;
 constexpr float kBlinkAlpha = 0.8f;
 constexpr float kPercent = 100;
 constexpr float kPeekLean = 0.25f;  // After a peek to one side, the next goes to the other with a chance of 0.75.
@@ -64,6 +65,8 @@ void CharacterActor::Describe(engine::Type<CharacterActor>& type) {
 }
 
 engine::Event<CharacterData*>& CharacterActor::EventCharacterChange() { return *heroChanges; }
+
+engine::Event<CharacterState>& CharacterActor::EventCharacterStateChange() { return *heroStateChanges; }
 
 void CharacterActor::ReplaceCharacter(engine::Ref<CharacterData> character, CharacterSystem& system) {
     _system = system;
