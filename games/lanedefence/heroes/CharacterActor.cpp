@@ -169,13 +169,11 @@ void CharacterActor::EnterIntro() {
     engine::SceneObject& made = engine::Clone(*_character->_introSequence, {.position = engine::Vec3{}});
     introInstance = made;
     if (!hidden) HideCharacter();
-    engine::Time::SetScale(0);
     const engine::Ref<PlayableSequence> sequence = made.GetComponent<PlayableSequence>();
-    if (!sequence) {
-        OnIntroSequenceComplete();
-        return;
-    }
-    sequence->PlaySequence({this, &CharacterActor::OnIntroSequenceComplete});
+    if (sequence) sequence->PlaySequence({this, &CharacterActor::OnIntroSequenceComplete});
+    // After the play, so that a sequence that stops the clock its own way still leaves the board standing.
+    if (introInstance) engine::Time::SetScale(0);
+    if (!sequence) OnIntroSequenceComplete();
 }
 
 // The input that the intro turned off comes back with its end: a sequence made from a template has no binding to

@@ -12,6 +12,7 @@
 #include "games/lanedefence/board/Lane.h"
 #include "games/lanedefence/board/LaneSystem.h"
 #include "games/lanedefence/board/TileActor.h"
+#include "games/lanedefence/cutscenes/PlayableSequence.h"
 #include "games/lanedefence/enemies/EnemyActor.h"
 #include "games/lanedefence/enemies/EnemyData.h"
 #include "games/lanedefence/enemies/EnemySystem.h"
@@ -1182,6 +1183,22 @@ TEST(LaneDefence, GivesBackWhatAnEntranceHeldWhenAnotherStateCutsIntoIt) {
     rig.Step();
     EXPECT_FALSE(hero.isHidden());
     EXPECT_TRUE(rig.Find<InputController>().isEnabled());
+    EXPECT_EQ(engine::Time::Scale(), GameTime::kRunningScale);
+}
+
+// An entrance whose own sequence stops the clock its way still stands the board still, and lets it run once over.
+TEST(LaneDefence, StandsTheBoardStillForAnEntranceThatStopsTheClockItself) {
+    rig::Rig rig(Register);
+    PlayLevelOnePastItsLesson(rig);
+    CharacterSystem& heroes = rig.Find<CharacterSystem>();
+    CharacterActor& hero = rig.Find<CharacterActor>();
+    for (const engine::Ref<CharacterData>& member : heroes._characterList)
+        if (member && member->_introSequence)
+            member->_introSequence->GetComponent<PlayableSequence>()->_isTimeFrozen = true;
+    while (!heroes.activeCharacter()->_introSequence) heroes.ChangeToNextCharacter();
+    ASSERT_EQ(hero.state(), CharacterState::INTRO);
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    rig.RunUntil([&] { return hero.state() == CharacterState::IDLE; }, kPatience);
     EXPECT_EQ(engine::Time::Scale(), GameTime::kRunningScale);
 }
 
