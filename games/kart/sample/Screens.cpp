@@ -576,11 +576,12 @@ void AddWarning(ScreenSet& screens) {
         .Clip("mcGuiPowerup", "warning_icons", {0, 0});
 }
 
-/// A word in `look`'s size and colour with a dark rim, which reads over the karts and the road alike.
+/// A short word in `look`'s size and colour with a dark rim, which reads over the karts and the road alike.
 Picture OutlinedWord(const char* word, const TextLook& look) {
     constexpr int kRimSteps = 16;
+    constexpr float kWidthPerSize = 3, kHeightPerSize = 1.4f;  // room for three letters and their rim
     const float size = static_cast<float>(look.size), rim = size / 16;
-    Picture picture(static_cast<int>(look.box.x), static_cast<int>(look.box.y));
+    Picture picture(static_cast<int>(size * kWidthPerSize), static_cast<int>(size * kHeightPerSize));
     for (int step = 0; step < kRimSteps; ++step) {
         const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(step) / kRimSteps;
         picture.Text(word, Vec2{std::cos(angle), std::sin(angle)} * rim, size, kInk);
