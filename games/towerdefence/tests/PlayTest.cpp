@@ -579,18 +579,20 @@ void EnterLevelElevenWithTwoTowers(rig::Rig& rig) {
     BuildBulletTowersOnBothPads(rig);
 }
 
-/// The parts of the frame that aim a protocol reach the top and the foot of the screen, and its sides.
+/// The frame of a protocol being aimed runs along the top, the foot and both sides of the screen.
 void ExpectTheFrameRoundTheScreen(rig::Rig& rig) {
     const auto parts = ShownAreas(rig.Find("mcGuiBgProtMiddleTarget"));
-    ASSERT_FALSE(parts.empty()) << "no frame";
-    engine::Rect frame = parts.front().second;
-    for (const auto& [name, area] : parts)
-        frame = engine::Rect::MinMax(engine::Min(frame.min(), area.min()), engine::Max(frame.max(), area.max()));
     const engine::Vec2 screen = engine::Screen::Size();
-    EXPECT_TRUE(frame.y <= 0 && frame.yMax() >= screen.y)
-        << "the frame spans " << frame.y << " to " << frame.yMax() << " of " << screen.y;
-    EXPECT_TRUE(frame.x <= 0 && frame.xMax() >= screen.x)
-        << "the frame spans " << frame.x << " to " << frame.xMax() << " of " << screen.x;
+    const struct {
+        const char* edge;
+        engine::Vec2 share;
+    } edges[] = {
+        {"top", {0.5f, 0.999f}}, {"foot", {0.5f, 0.001f}}, {"left", {0.001f, 0.5f}}, {"right", {0.999f, 0.5f}}};
+    for (const auto& [edge, share] : edges) {
+        const engine::Vec2 at = share * screen;
+        EXPECT_TRUE(std::any_of(parts.begin(), parts.end(), [&](const auto& part) { return part.second.Contains(at); }))
+            << "no frame along the " << edge;
+    }
 }
 
 TEST_P(BossLevelOnPhones, TheBossComesAfterLevelElevensWavesAndEachMinionDefeatedCostsItAHitPoint) {
