@@ -55,7 +55,9 @@ Opened OpenFile(const std::string& path) { return {Checked(ZipFile(path))}; }
 
 Opened OpenCached(const std::string& dataFile) {
     try {
-        return MarkedUsed(dataFile, Checked(ZipFile(dataFile)));
+        Opened opened = MarkedUsed(dataFile, Checked(ZipFile(dataFile)));
+        opened.keptCacheSize = true;
+        return opened;
     } catch (const BundleError&) {
         Files::Delete(VersionFolderOf(dataFile));
         throw;
@@ -279,16 +281,18 @@ void BundleLoader::FollowDownload(Job& job) {
 void BundleLoader::TakeResult(Job& job) {
     BundleLoad& load = *job.load;
     std::string failure;
+    bool keptCacheSize = false;
     try {
         // Its thread may not have begun yet: it is joined in a later frame, once it has ended.
         Opened opened = retired.emplace_back(std::exchange(job.work, nullptr))->Take();
         if (!opened.warning.empty()) Log::Warning(opened.warning);
         if (opened.zip && !load.IsDone()) load.loaded = Use<BundleLibrary>().Add(std::move(*opened.zip));
         if (!opened.draftInCache.expired()) Use<CacheSpace>().RemeasureOnceGone(opened.draftInCache, job.file);
+        keptCacheSize = opened.keptCacheSize;
     } catch (const std::exception& error) {
         failure = error.what();
     }
-    Use<CacheSpace>().Remeasure(job.file);
+    if (!keptCacheSize) Use<CacheSpace>().Remeasure(job.file);
     if (load.IsDone()) return;
 
     if (!failure.empty() && std::exchange(job.mayDownload, false)) {

@@ -39,6 +39,7 @@ public:
         std::optional<ZipFile> zip;  ///< None after recompressing.
         std::string warning;
         std::weak_ptr<const Files::Draft> draftInCache;  ///< Which the bundle reads, having failed to take its place.
+        bool keptCacheSize = false;  ///< Only a cached version was read: the cache holds as many bytes as before.
     };
 
 private:
