@@ -22,6 +22,7 @@ namespace Wobbletons {
 namespace {
 
 engine::PerLaunch<engine::Event<CharacterData*>> heroChanges;
+engine::PerLaunch<engine::Event<CharacterState>> heroStateChanges;
 constexpr float kBlinkAlpha = 0.8f;
 constexpr float kPercent = 100;
 constexpr float kPeekLean = 0.25f;  // After a peek to one side, the next goes to the other with a chance of 0.75.
@@ -64,6 +65,8 @@ void CharacterActor::Describe(engine::Type<CharacterActor>& type) {
 }
 
 engine::Event<CharacterData*>& CharacterActor::EventCharacterChange() { return *heroChanges; }
+
+engine::Event<CharacterState>& CharacterActor::EventCharacterStateChange() { return *heroStateChanges; }
 
 void CharacterActor::ReplaceCharacter(engine::Ref<CharacterData> character, CharacterSystem& system) {
     _system = system;
@@ -118,12 +121,14 @@ void CharacterActor::OnCreate() {
 
 void CharacterActor::ChangeState(CharacterState next) {
     if (_state == CharacterState::ATTACK && attack) attack->ExitState();
+    if (_state == CharacterState::IDLE) ShowPeek(false);
     _state = next;
     switch (next) {
         case CharacterState::INTRO: EnterIntro(); return;
         case CharacterState::IDLE:
             _isAttacked = false;
             _currentPeakDelay = _peakDelay;
+            ShowPeek(_isPeaking);
             return;
         case CharacterState::ATTACK:
             if (attack) attack->EnterState();
@@ -315,6 +320,14 @@ void CharacterActor::EndPeak() {
     _peakDuration = 0;
     SetPeaking(false);
     _currentPeakDelay = _peakDelay;
+}
+
+// A peek outlasts the idle state that it began in: it ends only once the hero has stood idle again for its quiet time.
+// Its flag is up on the graph only while the hero stands idle, though. A graph may take its peek from any clip while
+// "Peak" is set, and an attack waits for the graph to come back to rest, so a flag left up through an attack would hold
+// the hero in it for good, and every later swipe would be lost.
+void CharacterActor::ShowPeek(bool shown) {
+    if (_animator) _animator->SetBool(CharacterAnimationParameterConstants::PEAK, shown);
 }
 
 void CharacterActor::SetPeaking(bool peaking) {

@@ -476,7 +476,8 @@ Node SkillLessons(Bundle& bundle) {
     Node& canvas = skill.Add(Node("SkillLessonCanvas").Stretch().Inactive());
     canvas.Add(ui::Untouchable(ui::Box("SkillDim", 4000, 4000, kShade)));
     canvas.Add(ui::Title("SkillText", "Your special is ready: tap it!", 52).At(0, 110));
-    Node& hand = canvas.Add(ui::Icon("SkillHand", "@pointDown", 110).Anchor(1, 0).At(-110, 215));
+    // The hand points down at the button from over its caption, which stays readable.
+    Node& hand = canvas.Add(ui::Icon("SkillHand", "@pointDown", 110).Anchor(1, 0).At(-110, 290));
     Pulsing(bundle, hand, "SkillHint");
     skill.With(Our("SkillTutorial"), {{"_isTimeFrozen", true},
                                       {"_timeDelayedActivation", 0.5f},
@@ -614,7 +615,7 @@ Node SpecialButton(Bundle& bundle) {
 
 /// The end of a level: its headline, the stars won, the score and the muffins, and the ways on. Its widgets fill
 /// themselves in as it shows; "Team" brings up the team that played.
-Node PostGameScreen() {
+Node PostGameScreen(Bundle& bundle) {
     Node screen = Node("PostGameScreen").Stretch();
     screen.With("CanvasGroup")
         .With(Our("UIPostGameScreen"), {{"_stateID", kPostGame}, {"_winGroup", "PostGame"}})
@@ -631,19 +632,34 @@ Node PostGameScreen() {
     headline.Add(ui::Title("GameOver", "Oh no!", 64).Inactive());
     headline.Add(ui::Title("GoodJob", "Good job!", 64).Inactive());
     headline.Add(ui::Title("GreatJob", "Great job!", 64).Inactive());
-    for (const auto& [name, sprite] : {std::pair{"Party", "@party"}, std::pair{"Rain", "@rain"}}) {
-        headline.Add(ui::Icon(name, sprite, 90).At(-280, 0).Inactive());
+    // The party popper plays one clip rather than a graph: it swells as it shows, and its confetti bursts as the
+    // clip ends.
+    constexpr float kBesideTheHeadline = -280;
+    headline.Add(ui::Icon("Party", "@party", 90).At(kBesideTheHeadline, 0).Inactive())
+        .With("ClipPlayer", {{"unscaled", true}})
+        .With(Our("AnimationController"))
+        .On(Our("AnimationController"), "_eventAnimationEnded", Call("PartyConfetti", "Play"));
+    headline.Add(InCanvas(Confetti(bundle, "PartyConfetti", 120, {{"playOnEnable", false}})).At(kBesideTheHeadline, 0));
+    headline.Add(ui::Icon("Rain", "@rain", 90).At(kBesideTheHeadline, 0).Inactive());
+    for (const char* name : {"Party", "Rain"})
         card.Add(Node(std::string("Show") + name)).With(Our("ActivateTarget"), {{"_target", name}});
-    }
     headline.On(Our("UIPostGameLabelController"), "EventRevealGoodGame",
                 Call("ShowParty:" + Our("ActivateTarget"), "Trigger"));
+    headline.On(Our("UIPostGameLabelController"), "EventRevealGoodGame",
+                Call("Party:" + Our("AnimationController"), "PlayAnimation",
+                     RefTo(Clip::Pulse(0.6f, 1.6f).AddTo(bundle, "PartyPop"))));
     headline.On(Our("UIPostGameLabelController"), "EventRevealGameOver",
                 Call("ShowRain:" + Our("ActivateTarget"), "Trigger"));
     Node& stars = card.Add(Node("Stars").At(0, 90));
     stars.With(Our("UIStarsController"), {{"_starLeft", "Star1"}, {"_starCenter", "Star2"}, {"_starRight", "Star3"}});
-    for (int star = 0; star < 3; ++star)
-        stars.Add(
-            ui::Icon("Star" + std::to_string(star + 1), "@star", 110).At(130.f * static_cast<float>(star - 1), 0));
+    // Each star stands over a faint place of its own, so that the stars not won still show how many there were.
+    constexpr engine::Color kStarPlace{0, 0, 0, 0.12f};
+    for (int star = 0; star < 3; ++star) {
+        const std::string number = std::to_string(star + 1);
+        const float x = 130.f * static_cast<float>(star - 1);
+        stars.Add(ui::Icon("StarPlace" + number, "@star", 110).At(x, 0).Set("Image", {{"color", kStarPlace}}));
+        stars.Add(ui::Icon("Star" + number, "@star", 110).At(x, 0));
+    }
     card.Add(ui::Label("ScoreLine", "Score", 36).At(-90, -20));
     card.Add(ui::Label("FinalScore", "0", 36).At(60, -20))
         .With(Our("UILabelNumber"), {{"_textValue", "."}})
@@ -677,12 +693,13 @@ Node PostGameScreen() {
     return screen;
 }
 
-/// The frenzy's meter, at the top of the screen: a bar on its left rises with the hits, a spark riding its top, and
-/// its frame turns gold once it is full. Its sizes are the meter's own units, in which the spark is placed.
+/// The frenzy's meter, in the top right corner under the hearts, clear of the team-up picture over the hero: a bar on
+/// its left rises with the hits, a spark riding its top, and its frame turns gold once it is full. Its sizes are the
+/// meter's own units, in which the spark is placed.
 Node FrenzyMeter(Bundle& bundle) {
     constexpr float kScale = 0.8f;
     bundle.Add("frenzyFrame", Panel(300, 400, kCream, 40)).Add("frenzyFrameFull", Panel(300, 400, kYellow, 40));
-    Node meter = ui::Image("FrenzyMeter", "@frenzyFrame", 150, 200).Anchor(0.5f, 1).At(0, -175).Scaled(kScale);
+    Node meter = ui::Image("FrenzyMeter", "@frenzyFrame", 150, 200).Anchor(1, 1).At(-100, -215).Scaled(kScale);
     meter.Add(ui::Label("FrenzyLabel", "Frenzy!", 30, kPurple).At(0, 60));
     meter.Add(Node("FrenzyTrack").Size(24, 65).At(kFrenzyMeterX, -57.5f))
         .With("Image", {{"color", kShade}})
@@ -757,7 +774,7 @@ Node Hud(Bundle& bundle) {
                          ui::Button("LeaveButton", "Map",
                                     Call("PauseScreen:" + Our("UIGameSceneChangerButton"), "HomeButton"), kOrange)}));
 
-    canvas.Add(PostGameScreen());
+    canvas.Add(PostGameScreen(bundle));
     canvas.Add(AttackLesson(bundle));
     canvas.Add(BiteLesson(bundle));
     canvas.Add(SkillLessons(bundle));
@@ -853,7 +870,8 @@ void AddHeroData(Bundle& bundle) {
     TriggerCircle(spark, 0.12f);
     bundle.AddTemplate(spark);
 
-    bundle.Add("blast", Emoji("💥", 256), {{"pixelsPerUnit", 60}});
+    // At its fullest the burst covers the hero and the nearest tiles, and stays clear of the counts at the top.
+    bundle.Add("blast", Emoji("💥", 256), {{"pixelsPerUnit", 90}});
     // The special's scene plays on real time, since the game's clock stands while it plays.
     Node sequence("SonicSequence");
     sequence.Add(WorldSprite("Blast", "@blast", 9700));

@@ -6,6 +6,7 @@
 
 #include "games/lanedefence/Register.h"
 #include "games/lanedefence/animation/AnimationBehaviours.h"
+#include "games/lanedefence/animation/AnimationController.h"
 #include "games/lanedefence/attributes/AttributeSystem.h"
 #include "games/lanedefence/board/Lane.h"
 #include "games/lanedefence/board/LaneSystem.h"
@@ -35,6 +36,7 @@
 #include "games/lanedefence/skills/TimedEffects.h"
 #include "games/lanedefence/tutorials/Tutorials.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/ClipPlayer.h"
 #include "platform/animation/TimelinePlayer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
@@ -244,15 +246,19 @@ std::set<Direction> SwipeUntilTheEnd(rig::Rig& rig, PowerUpWatch* powerUps = nul
     LessonWatch own;
     LessonWatch& lessonWatch = lessons ? *lessons : own;
     bool frenzySeen = false;
+    // A hero with clips of its own raises its wand in its graph's special state as the frenzy starts.
+    bool frenzyClipAwaited = false, frenzyClipSeen = false;
     const auto look = [&] {
         watch.Look();
         const engine::Ref<FrenzySystem> frenzy = engine::FindComponent<FrenzySystem>();
+        const engine::Ref<CharacterActor> hero = engine::FindComponent<CharacterActor>();
+        if (frenzy && frenzy->isActive() && hero && hero->animator()) {
+            frenzyClipAwaited = true;
+            frenzyClipSeen = frenzyClipSeen || hero->animator()->CurrentState().name == "Special";
+        }
         if (!frenzySeen && frenzy && frenzy->isActive() && frenzy->hits() >= 1) {
             frenzySeen = true;
             EXPECT_TRUE(rig.IsShown("FrenzyCheer"));  // the hero's stars turn about it for the frenzy
-            // and its clips are told of the frenzy, where it has clips of its own
-            const engine::Ref<CharacterActor> hero = engine::FindComponent<CharacterActor>();
-            if (hero && hero->animator()) EXPECT_TRUE(hero->animator()->GetBool("Special"));
             rig.Screenshot("lanedefence-frenzy");
         }
         if (powerUps) powerUps->Look();
@@ -280,6 +286,7 @@ std::set<Direction> SwipeUntilTheEnd(rig::Rig& rig, PowerUpWatch* powerUps = nul
             return false;
         },
         kPatience);
+    EXPECT_EQ(frenzyClipSeen, frenzyClipAwaited) << "the hero's graph played no special state in the frenzy";
     return watch.lanes;
 }
 
@@ -470,6 +477,39 @@ TEST(LaneDefence, HoldsAMuffinUnhurtOnTheFloatingTile) {
     if (held && held->isAlive()) EXPECT_FALSE(held->isInvulnerable());
 }
 
+// A spark that strikes a muffin in the very step that lands its hop off the floating tile: the muffin flies off, and
+// the tile it was landing on stays free, so the one held on the floating tile behind it hops on and the level ends.
+TEST(LaneDefence, FreesTheTileOfAMuffinStruckAsItsHopLands) {
+    rig::Rig rig(Register);
+    PlayLevelOnePastItsLesson(rig);
+    const Lane& lane = *rig.Find<LaneSystem>().GetLane(Direction::Left);
+    const engine::Vec3 landing = lane.GetTile(2)->transform().position();
+    engine::Ref<EnemyActor> struck;
+    rig.RunUntil([&] {
+        for (EnemyActor* enemy : rig.Find<EnemySystem>().enemyList())
+            if (enemy->state() == EnemyState::MOVE && enemy->footing().tile == 2) struck = *enemy;
+        return bool(struck);
+    });
+    const Occupant id = struck->id();
+    // Told in every step from three quarters of the way: the last one puts the muffin on its tile.
+    struck->EventMovementHalfway.Add(*struck, [&] {
+        if ((struck->transform().position() - landing).Length() < 0.001f) struck->Damage(1);
+    });
+    rig.RunUntil([&] { return !struck || !struck->isAlive(); });
+    rig.Step(2);
+    EXPECT_NE(lane.tiles()->GetTile(2)->Holder(), id);
+    // The next muffin reaches the floating tile, waits there unhurt, and hops on past it.
+    constexpr float kPastTheFloatingTile = 15;
+    rig.RunUntil(
+        [&] {
+            for (EnemyActor* enemy : rig.Find<EnemySystem>().enemyList())
+                if (enemy->id() != id && enemy->isAlive() && enemy->footing().tile < 3) return true;
+            return false;
+        },
+        kPastTheFloatingTile);
+    SwipeUntilTheEnd(rig);
+}
+
 // The map follows the intro with its music; its Team button opens the title and its music, with the map put away,
 // and the title's Play leads back. A visit that comes back from a level, and a new run, open on the map too.
 TEST(LaneDefence, OpensOnTheMapAndOnTheTitleByItsTeamButton) {
@@ -573,6 +613,10 @@ TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
     EXPECT_TRUE(rig.IsShown("GreatJob"));
     EXPECT_FALSE(rig.IsShown("GoodJob") || rig.IsShown("GameOver"));
     EXPECT_TRUE(rig.IsShown("Party"));  // told by the headline's good-game event
+    // The popper plays its one clip, and bursts into confetti as the clip ends.
+    const AnimationController& popper = rig.Find<AnimationController>("Party");
+    rig.RunUntil([&] { return !popper._isPlayed && rig.Find<engine::ParticleSystem>("PartyConfetti").IsAlive(); });
+    EXPECT_NE(rig.Find<engine::ClipPlayer>("Party").clip(), nullptr);
     EXPECT_FALSE(rig.IsShown("Rain"));
     for (const char* star : {"Star1", "Star2", "Star3"}) EXPECT_TRUE(rig.IsShown(star)) << star;
     EXPECT_TRUE(rig.Find<engine::Button>("NextButton").interactable());
@@ -629,8 +673,10 @@ TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
     EXPECT_FALSE(rig.IsShown("GameOver"));
     EXPECT_EQ(Stored("LevelProgress"), 3);
 
-    // The saga is complete: the map's scene plays the ending over the title, once, and the title's music follows it.
-    rig.Tap("MapButton");
+    // The saga is complete: its last level's Next leads back to the map, whose scene plays the ending over the title,
+    // once, and the title's music follows it.
+    EXPECT_TRUE(rig.Find<engine::Button>("NextButton").interactable());
+    rig.Tap("NextButton");
     rig.RunUntilScene("SagaMap", kPatience);
     rig.RunUntilShown("EndingStory(Clone)/Words", kPatience);
     EXPECT_EQ(Stored("EndingPlayed"), 1);
@@ -1015,6 +1061,30 @@ TEST(LaneDefence, PeeksAfterItsQuietTimeAndAtAPoke) {
     }
 }
 
+// The first lesson stops the game just as the idle hero's quiet time runs out, so while the child reads it the hero
+// may begin a peek, which lasts. The swipe that answers the lesson, and each one after it, still strikes; the peek
+// goes on whenever the hero stands idle again, until it has stood for its quiet time and the peek's own.
+TEST(LaneDefence, StrikesAtEverySwipeWhileItPeeks) {
+    rig::Rig rig(Register);
+    rig.Launch("lanedefence");
+    ChooseLevel(rig, "LevelMarker - 1");
+    rig.RunUntilShown("TutorialOverlay", kPatience);
+    CharacterActor& hero = rig.Find<CharacterActor>();
+    rig.RunUntil([&] { return hero.isPeaking(); }, 30);
+    std::vector<Direction> told;
+    AttackSystem& attacks = rig.Find<AttackSystem>();
+    attacks.EventCharacterAttack.Add(&attacks, [&told](Direction direction) { told.push_back(direction); });
+    for (int swipe = 1; swipe <= 3; ++swipe) {
+        rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {-kSwipePixels, 0});
+        rig.RunFor(0.6f);
+        EXPECT_EQ(hero.state(), CharacterState::IDLE) << "swipe " << swipe;
+        EXPECT_GE(told.size(), std::size_t(swipe)) << "swipe " << swipe;
+    }
+    EXPECT_THAT(told, testing::Each(Direction::Left));
+    EXPECT_TRUE(hero.isPeaking());
+    EXPECT_TRUE(hero.animator()->GetBool("Peak"));
+}
+
 TEST(LaneDefence, RefusesEveryHeroChangeWhileTheChangeIsStopped) {
     rig::Rig rig(Register);
     rig.Launch("lanedefence");
@@ -1083,20 +1153,28 @@ TEST(LaneDefence, StandsStillWhilePausedAndGoesOnWhereItStood) {
     rig.RunUntil([&] { return !muffin || muffin->transform().position() != stood; });
 }
 
+// The testers' corner (the cheat's state and the version) shows only once the cheat is on.
 TEST(LaneDefence, OpensEveryLevelAfterFivePressesOnTheMapsTitle) {
     rig::Rig rig(Register);
     rig.Launch("lanedefence");
     OpenMap(rig);
+    constexpr const char* kTestersCorner[] = {"CheatText", "Version", "TestersOnly"};
+    for (const char* label : kTestersCorner) EXPECT_TRUE(rig.FindAll(label).empty()) << label;
     for (int press = 0; press < 4; ++press) rig.Tap("MapTitle");
     EXPECT_EQ(Stored("CHEAT"), 0);
     rig.Tap("MapTitle");
     EXPECT_EQ(Stored("CHEAT"), 1);
-    EXPECT_EQ(rig.TextOf("CheatText"), "Cheat ON");
 
     rig.Relaunch();
     OpenMap(rig);
     EXPECT_TRUE(rig.Find<LevelMarker>("LevelMarker - 2").isEnabled());
     EXPECT_FALSE(rig.IsShown("BossClouds"));
+    for (const char* label : kTestersCorner) EXPECT_TRUE(rig.IsShown(label)) << label;
+    EXPECT_EQ(rig.TextOf("CheatText"), "Cheat ON");
+    EXPECT_EQ(rig.TextOf("Version"), "1.0");
+    for (int press = 0; press < 5; ++press) rig.Tap("MapTitle");
+    EXPECT_EQ(rig.TextOf("CheatText"), "Cheat OFF");
+    EXPECT_EQ(Stored("CHEAT"), 0);
 }
 
 // The bite's hint lets the game go on, so a child who never answers it loses under it: the hint makes way for the

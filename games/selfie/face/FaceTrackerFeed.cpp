@@ -87,8 +87,10 @@ std::vector<engine::Vec3> FaceLandmarks(const engine::Face& face, engine::Vec2 f
 }
 
 engine::Quat HeadTurnInSelfie(const engine::Face& face) {
-    // The mirror turns a lean the other way; a face turned to its own left looks towards the mirror image's left.
-    return engine::Quat::Euler(face.pitch, face.yaw, -face.roll);
+    // The mirror turns a lean the other way; a face turned to its own left looks towards the mirror image's left. The
+    // picture leans the turned face in its own plane, so the lean comes last: a hat then leans on the screen as much
+    // as the face under it, however the head is turned.
+    return engine::Quat::Euler(0, 0, -face.roll) * engine::Quat::Euler(face.pitch, face.yaw, 0);
 }
 
 void FaceTrackerFeed::Describe(engine::Type<FaceTrackerFeed>& type) {

@@ -19,8 +19,8 @@ class Object3D;
 /// The 30 landmarks of a face, in the pixels of the feed's pictures, as whatever reads the camera's texture expects:
 /// the open thresholds are measured there too. Indexed by `FaceData::FaceTrackingPoint`.
 std::vector<engine::Vec3> FaceLandmarks(const engine::Face& face, engine::Vec2 feedSize);
-/// How the head is turned as the mirrored selfie picture shows it to its viewer: about z it leans anticlockwise, about
-/// y its face looks towards the picture's left, about x it tips back.
+/// How the head is turned as the mirrored selfie picture shows it to its viewer: about x it tips back, about y its face
+/// looks towards the picture's left, and then, in the picture's plane, it leans anticlockwise.
 engine::Quat HeadTurnInSelfie(const engine::Face& face);
 
 /// The face tracker: it watches the front camera's feed and keeps the `Object3D` beside it told. It publishes that

@@ -222,6 +222,8 @@ TEST_F(Tracking, AFollowerTurnsAsTheMirroredPictureShowsTheHead) {
         {{.yaw = 30}, {-0.5f, 0, -0.866f}, {0, 1, 0}},
         {{.pitch = 30}, {0, 0.5f, -0.866f}, {0, 0.866f, 0.5f}},
         {{.roll = 30}, {0, 0, -1}, {0.5f, 0.866f, 0}},
+        // Turned and leaning, it leans on the screen by the whole lean, as the face in the picture does.
+        {{.yaw = 30, .roll = 25}, {-0.4532f, 0.2113f, -0.866f}, {0.4226f, 0.9063f, 0}},
     };
     for (const auto& [face, looks, up] : cases) {
         phone.face = face;

@@ -232,9 +232,7 @@ TEST_F(Quiet, TheMuteToggleOnTheHubLastsAcrossLaunches) {
     rig.Screenshot("selfie-hub-quiet");
 
     rig.Relaunch();
-    rig.RunUntilShown("ToHub");
-    rig.Tap("ToHub");
-    rig.RunUntilShown("MuteToggle");
+    GoFromTheTitleToTheHub(rig);
     EXPECT_TRUE(rig.Find<engine::Toggle>("MuteToggle").isOn());
     EXPECT_EQ(engine::Audio::Volume(), 0);
     rig.Tap("MuteToggle");

@@ -75,6 +75,29 @@ TEST_F(Videos, AHoldRecordsAVideoThatPlaysBackAndIsKept) {
     EXPECT_GT(PictureIn(record->m_thumbnailPath).width(), 0);
     EXPECT_THAT(rig.host.events, Contains("PixQuirk_Mode_SaveToGallery"));
     EXPECT_FALSE(rig.IsShown("SaveVideo")) << "a video is kept once";
+
+    // The kept video's voice: the chooser opens on the first effect, goes round them, and keeps the one chosen.
+    const engine::AudioSource& voice = rig.Find<engine::AudioSource>("Playback");
+    EXPECT_FALSE(voice.output);
+    rig.Tap("VoiceButton");
+    rig.RunUntilShown("VoicePanel");
+    EXPECT_EQ(voice.output.name, "Echo");
+    for (const char* effect : {"Deep", "Tiny", "Echo", "Deep"}) {
+        rig.Tap("NextVoice");
+        EXPECT_EQ(voice.output.name, effect);
+    }
+    rig.Tap("HearVoice");
+    rig.RunUntil([&] { return player.IsPlaying(); });
+    rig.Screenshot("selfie-video-voice");
+    EXPECT_EQ(voice.output.name, "Deep") << "played again through the effect";
+    rig.Tap("KeepVoice");
+    rig.RunUntilShown("VoiceButton");
+    EXPECT_FALSE(rig.IsShown("VoicePanel"));
+    EXPECT_EQ(Quillstep::ARSaveUtility::LoadVideoMetadata(records[0])->m_audioEffectName, "Deep");
+    rig.Tap("VoiceButton");
+    rig.Tap("PlainVoice");
+    EXPECT_FALSE(voice.output);
+    EXPECT_EQ(Quillstep::ARSaveUtility::LoadVideoMetadata(records[0])->m_audioEffectName, "");
 }
 
 TEST_F(Videos, LeavingWithoutKeepingDeletesTheRecording) {

@@ -25,6 +25,9 @@ constexpr int kVergeArea = 3;     ///< Ground that no walker's mask holds.
 constexpr int kShortcutArea = 5;  ///< Ground that only the shortcut walkers may cross.
 constexpr int kWebFrame = 30;     ///< The rail frame that shows the web being woven.
 constexpr float kGroundSide = 90;
+/// The meadow round the field reaches to where the cameras stop drawing, so that no view of the field ends in sky.
+constexpr float kMeadowSide = 1200;
+constexpr float kMeadowDepth = 0.5f;  ///< Below the field, which lies on it.
 constexpr float kPlaneSide = 10;      ///< A plane's own side, before it is scaled to the ground's.
 constexpr float kFirewallWidth = 12;  ///< Across the whole path.
 constexpr float kOutOfSight = -2000;  ///< Below the ground and past what the cameras draw.
@@ -35,6 +38,12 @@ constexpr int kLastRailFrame = 120;
 constexpr Vec3 kStage{600, 0, 0};
 const engine::Color kGrass = engine::Color::Hex(0x7CC46A);
 const engine::Color kPath = engine::Color::Hex(0xC9A66B);
+const engine::Color kMeadow = engine::Color::Hex(0x68B058);  ///< A shade darker than the field.
+/// The whole-field view. The camera's start sets its circle round the field (its height and its distance from the
+/// middle) and its tilt: looking at a point beyond the middle, it has the near edge of the field at the foot of the
+/// screen, and the horizon near the top.
+constexpr Vec3 kWorldViewFrom{0, 62, -104};
+constexpr Vec3 kWorldViewToward{0, 0, 35};
 
 /// An empty object with three points: a curve of the hero's flights.
 Node Curve(std::string name, Vec3 from, Vec3 control, Vec3 to, Vec3 at = {}) {
@@ -532,6 +541,8 @@ void AddLevelScene(Bundle& bundle, const LevelPlan& plan) {
     ground.Layer(LAYER_MNTN_ROAD);
     SolidBox(ground, {10, 0.1f, 10});
     Walkable(ground);
+    // Scenery alone: nothing walks on it, and taps find the field's ground.
+    world.Add(Ground("Meadow", kMeadow, {kMeadowSide, kMeadowSide})).At(0, -kMeadowDepth, 0);
     world.Add(Box("Path", kPath, {6, 0.05f, 62})).At(0, 0.03f, 2);
     world.Add(Box("Portal", kPurple, {8, 6, 1})).At(0, 3, 34);
     bundle.Add("scenery_trees", Emoji("🌳", 256)).Add("scenery_hill", Emoji("⛰️", 256));
@@ -606,7 +617,7 @@ void AddLevelScene(Bundle& bundle, const LevelPlan& plan) {
     sphere.With("Kz9Tower.ZoomSphere", {{"animationFrame", 60}});
     TriggerSphere(sphere, 14);
 
-    Node& camera = scene.Add(Camera3D({0, 62, -104}, {0, 0, -4}).Named("GameplayCamera"));
+    Node& camera = scene.Add(Camera3D(kWorldViewFrom, kWorldViewToward).Named("GameplayCamera"));
     camera.With("Kz9Tower.Shaker");
     // The hero hovers at the lower right of the zoomed view, clear of what the child taps.
     camera.Add(Curve("IntroCurve", {20, -12, 10}, {14, -6, 14}, {9, -7, 16}));

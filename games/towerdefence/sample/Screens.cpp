@@ -244,14 +244,23 @@ void AddTrophyCabinet(ScreenSet& screens) {
 }
 
 void AddMap(ScreenSet& screens) {
+    // The title row keeps to the top of the screen and the buttons below to its foot, clear of the nodes, which the
+    // map's camera frames alike on every screen.
     screens.Add("mcGuiHudMetamap", kMenuTiming)
         .Text("mcGuiTxtTitle", "STR_METAMAP_TITLE_1", {-50, 540}, {.size = 44, .color = kWhite, .box = {300, 80}})
+        .AtTopOrBottom()
         .Text("mcGuiTxtCounter", "STR_EMPTY", {245, 540}, {.size = 40, .color = kWhite, .box = {110, 60}})
+        .AtTopOrBottom()
         .Image("mcGuiStarIcon", Emoji("⭐", 56), {160, 540})
+        .AtTopOrBottom()
         .Button("mcGuiBtnBack", IconFace("🏠", kWhite, 96), {-260, 520})
+        .AtTopOrBottom()
         .Button("mcGuiBtnTrophy", IconFace("🏆", kWhite, 96), {260, -540})
+        .AtTopOrBottom()
         .Button("mcGuiBtnHelp", IconFace("📖", kWhite, 96), {130, -540})
-        .Button("mcGuiBtnReset", IconFace("🗑️", kWhite, 96), {-260, -540});
+        .AtTopOrBottom()
+        .Button("mcGuiBtnReset", IconFace("🗑️", kWhite, 96), {-260, -540})
+        .AtTopOrBottom();
     AddHelpBook(screens);
     AddStory(screens);
     // The challenges of a won level: a carousel of three cards, the selected card's rule, and Play.
@@ -379,33 +388,58 @@ void AddHud(ScreenSet& screens) {
     ClipFile& clips = screens.clips();
     AddGrowingBar(clips, "hud_wave_fill", kBarFrames, {180, 16}, kYellow);
     AddGrowingBar(clips, "hud_scan_bar", kBarFrames, {120, 14}, kBlue);
+    // The counters, the pause button and the protocols keep to the top of the screen, and the next-wave button and
+    // the alerts to its foot, on screens taller than the layout (inside the safe area). The magnifier and the
+    // lessons' strips keep their places in the layout, where the lessons point.
     screens.Add("mcGuiHud", kStill)
         .Panel({-230, 590}, {220, 80}, engine::Color{0, 0, 0, 0.35f})
+        .AtTopOrBottom()
         .Image("mcGuiSheepIcon", Emoji("🐑", 56), {-300, 590})
+        .AtTopOrBottom()
         .Text("mcGuiTxtSheepCounter", "STR_EMPTY", {-200, 590}, kCounter)
+        .AtTopOrBottom()
         .Panel({30, 590}, {240, 80}, engine::Color{0, 0, 0, 0.35f})
+        .AtTopOrBottom()
         .Image("mcGuiEnergyIcon", Emoji("⚡", 56), {-50, 590})
+        .AtTopOrBottom()
         .Text("mcGuiTxtEnergyCounter", "STR_EMPTY", {60, 590}, kCounter)
+        .AtTopOrBottom()
         .Panel({260, 590}, {180, 80}, engine::Color{0, 0, 0, 0.35f})
+        .AtTopOrBottom()
         .Text("mcGuiTxtWavesCounter", "STR_EMPTY", {260, 590}, kCounter)
+        .AtTopOrBottom()
         .Button("mcGuiBtnAlert", ButtonFace("Next wave", kRed, {260, 90}), {200, -540})
+        .AtTopOrBottom()
         .Clip("mcGuiWaveFill", "hud_wave_fill", {200, -600})
+        .AtTopOrBottom()
         .Clip("mcGuiScanBar", "hud_scan_bar", {0, 0})
         .Image("mcGuiAlertDanger", Emoji("⚠️", 90), {-280, -540})
+        .AtTopOrBottom()
         .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {300, 490})
+        .AtTopOrBottom()
         // Where the lesson's finger points up to it.
         .Button("mcGuiBtnZoom", IconFace("🔍", kWhite, 80), {150, 385})
         .Button("mcGuiAlertEnemy", IconFace("🐞", kWhite, 90), {-280, -420})
+        .AtTopOrBottom()
         .Button("mcGuiAlertWarningSpawn", IconFace("🕸️", kWhite, 90), {-160, -420})
+        .AtTopOrBottom()
         // The protocols stand in a column from the top left corner, above the rings of the pads on the left.
         .Content("mcGuiBtnProtocol1", {-290, 485}, {8, 8}, "mcGuiProtocolButton1")
+        .AtTopOrBottom()
         .Content("mcGuiBtnProtocol2", {-290, 370}, {8, 8}, "mcGuiProtocolButton2")
+        .AtTopOrBottom()
         .Content("mcGuiBtnProtocol3", {-290, 255}, {8, 8}, "mcGuiProtocolButton3")
+        .AtTopOrBottom()
         .Content("mcGuiBtnProtocol4", {-290, 140}, {8, 8}, "mcGuiProtocolButton4")
+        .AtTopOrBottom()
         .Content("mcGuiBgProtMiddleTarget", {0, 0}, {8, 8}, "mcGuiProtocolVignette")
         .Clip("mcGuiBgProtLowerGradient", "hud_protocol_gradient", {0, -560})
+        .AtTopOrBottom()
+        // Gains appear by their counters.
         .Content("mcGuiSheepEffect", {-200, 450})
-        .Content("mcGuiEnergyEffect", {60, 450});
+        .AtTopOrBottom()
+        .Content("mcGuiEnergyEffect", {60, 450})
+        .AtTopOrBottom();
     AddProtocolButtons(screens);
     // A gain of energy, over the level or by the counter, for a moment. It stands above its place, which in the level
     // is on the ground.
@@ -494,11 +528,15 @@ void AddHud(ScreenSet& screens) {
         {"_n", kGreen}, {"_i", engine::Color{0.5f, 0.5f, 0.5f, 1}}, {"_s", kOrange}, {"_lock", kInk}};
     for (const auto& [suffix, color] : barLooks)
         AddGrowingBar(clips, std::string("gui_hud_tower_modbar") + suffix, kModBarFrames, {84, 14}, color);
+    // The entry's line and its Skip, at the foot of the screen like the HUD's buttons.
     screens.Add("mcGuiHudCutscene", {.stopFrame = 6, .finishFrame = 12})
         .Panel({0, -520}, {700, 140}, engine::Color{0, 0, 0, 0.4f})
+        .AtTopOrBottom()
         .Text("mcGuiTxtDialogue", "The bugs are coming for the sheep!", {-80, -520},
               {.size = 30, .color = kWhite, .box = {480, 110}})
-        .Button("mcGuiBtnSkip", ButtonFace("Skip", kGreen, {180, 90}), {240, -520});
+        .AtTopOrBottom()
+        .Button("mcGuiBtnSkip", ButtonFace("Skip", kGreen, {180, 90}), {240, -520})
+        .AtTopOrBottom();
 }
 
 void AddEndScreens(ScreenSet& screens) {

@@ -15,6 +15,31 @@ using play::ToTheMap;
 
 constexpr float kPatience = 60;
 
+enum class Edge { Top, Foot };
+
+/// Controls that keep to an edge of the screen, however tall it is: none lies further from it than this share of the
+/// screen's height.
+void ExpectByTheEdge(rig::Rig& rig, Edge edge, float share, const std::vector<std::string>& names) {
+    const float height = engine::Screen::Size().y;
+    for (const std::string& name : names) {
+        const engine::Rect area = rig::InkedArea(rig.Find(name));
+        const float away = edge == Edge::Top ? height - area.yMax() : area.y;
+        EXPECT_LT(away, share * height) << name << " stands away from the " << (edge == Edge::Top ? "top" : "foot")
+                                        << " of the screen";
+    }
+}
+
+/// The whole-field view has ground down to the foot of the screen, and no sky under the field.
+void ExpectGroundAlongTheFoot(rig::Rig& rig) {
+    const engine::Bitmap screen = rig.Pixels();
+    for (const float across : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f})
+        for (const float up : {0.02f, 0.1f}) {
+            const engine::Color32 pixel = screen.GetPixel(static_cast<int>(across * static_cast<float>(screen.width())),
+                                                          static_cast<int>(up * static_cast<float>(screen.height())));
+            EXPECT_GT(pixel.g, pixel.b) << "sky at " << across << ", " << up << " of the screen";
+        }
+}
+
 class OnEveryScreen : public testing::TestWithParam<engine::Vec2> {
 protected:
     rig::Rig rig{Register, rig::ScreenOf(GetParam())};
@@ -47,11 +72,14 @@ TEST_P(OnEveryScreen, LaysEachScreenWholeAndApart) {
     rig.RunUntilShown("mcGuiBtnBack", kPatience);
     rig.RunFor(1);
     Shot("map");
-    rig::ExpectWholeAndApart(
-        rig, {"mcGuiBtnBack", "mcGuiTxtTitle", "mcGuiStarIcon", "mcGuiTxtCounter", "mcGuiBtn", "mcGuiBtnTrophy"});
+    rig::ExpectWholeAndApart(rig, {"mcGuiBtnBack", "mcGuiTxtTitle", "mcGuiStarIcon", "mcGuiTxtCounter", "mcGuiBtn",
+                                   "mcGuiBtnTrophy", "mcGuiBtnHelp", "mcGuiBtnReset"});
     rig.Tap("mcGuiBtn");
     rig.RunUntilShown("mcGuiBtnSkip", kPatience);
     rig.RunFor(1);
+    Shot("intro");
+    rig::ExpectWholeAndApart(rig, {"mcGuiTxtDialogue", "mcGuiBtnSkip"});
+    ExpectByTheEdge(rig, Edge::Foot, 0.08f, {"mcGuiBtnSkip"});
     rig.Tap("mcGuiBtnSkip");
     rig.RunUntilShown("mcGuiBtnOk", kPatience);
     rig.RunFor(1);
@@ -63,6 +91,8 @@ TEST_P(OnEveryScreen, LaysEachScreenWholeAndApart) {
     Shot("level");
     rig::ExpectWholeAndApart(rig, {"mcGuiTxtSheepCounter", "mcGuiTxtEnergyCounter", "mcGuiTxtWavesCounter",
                                    "mcGuiBtnZoom", "mcGuiBtnPause"});
+    ExpectByTheEdge(rig, Edge::Top, 0.05f, {"mcGuiTxtSheepCounter", "mcGuiTxtEnergyCounter", "mcGuiTxtWavesCounter"});
+    ExpectGroundAlongTheFoot(rig);
     rig.Tap("mcGuiBtnPause");
     rig.RunUntilShown("mcGuiBtnPlay");
     rig.RunFor(1);
