@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/Log.h"
+#include "platform/core/math/Math.h"
 #include "platform/scene/SceneObject.h"
 
 namespace engine {
@@ -10,6 +11,33 @@ namespace {
 
 /// Graphs that lead back to their own nodes at once would otherwise never give the frame back.
 constexpr int kMaxStepsInAFrame = 256;
+
+/// A scene's value as a slot holds it. A number takes the kind that the graph gives its slot, if it names one.
+SlotValue SlotValueOf(const Value& value, std::string_view kind) {
+    switch (value.kind()) {
+        case Value::Kind::Bool:
+        case Value::Kind::Integer:
+        case Value::Kind::Real: {
+            const std::string_view as = !kind.empty()                       ? kind
+                                        : value.kind() == Value::Kind::Bool ? "bool"
+                                        : value.kind() == Value::Kind::Real ? "float"
+                                                                            : "int";
+            if (as == "bool") return value.number() != 0;
+            if (as == "float") return static_cast<float>(value.number());
+            return static_cast<int>(Math::ToInt64(value.number()));
+        }
+        case Value::Kind::Text: return value.text();
+        case Value::Kind::Vector: return value.vector().xyz();
+        case Value::Kind::Object: return Ref<Object>(value.object());
+        case Value::Kind::List: {
+            ObjectList objects;
+            for (Object* object : value.objects()) objects.emplace_back(object);
+            return objects;
+        }
+        case Value::Kind::None: break;
+    }
+    return Ref<Object>();
+}
 
 }  // namespace
 
@@ -145,6 +173,7 @@ std::string GraphRun::Dump(int depth) const {
 
 void FlowGraphOwner::Describe(Type<FlowGraphOwner>& type) {
     type.Field("graph", &FlowGraphOwner::graph)
+        .Field("blackboard", &FlowGraphOwner::sceneValues)
         .Field("onFinished", &FlowGraphOwner::onFinished)
         .Method("StartGraph", &FlowGraphOwner::StartGraph)
         .Method("StopGraph", &FlowGraphOwner::StopGraph)
@@ -159,10 +188,24 @@ void FlowGraphOwner::StartGraph() {
     StopGraph();
     board = {};
     if (!graph) return;
+    DeclareSceneValues();
     auto recheck = [owner = Ref<FlowGraphOwner>(this)] {
         if (owner) owner->Recheck();
     };
     run = std::make_unique<GraphRun>(*graph, TaskContext{object(), &board, recheck});
+}
+
+void FlowGraphOwner::DeclareSceneValues() {
+    for (const auto& [name, value] : sceneValues) {
+        const auto planned = graph->blackboard.find(name);
+        const std::string kind = planned != graph->blackboard.end() ? planned->second.kind : "";
+        SlotValue slot = SlotValueOf(value, kind);
+        if (!kind.empty() && slot.index() != Blackboard::ValueOfKind(kind).index()) {
+            throw GraphError(fmt::format("the flow graph \"{}\" on {}: the scene's value of the slot \"{}\" is not {}",
+                                         graph->name(), object().Path(), name, kind));
+        }
+        board.Declare(name, std::move(slot));
+    }
 }
 
 void FlowGraphOwner::StopGraph() {

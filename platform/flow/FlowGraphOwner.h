@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/OrderedMap.h"
+#include "platform/core/Value.h"
 #include "platform/flow/FlowGraph.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/PointerEvent.h"
@@ -50,8 +52,11 @@ private:
 
 /// Runs a flow graph on its object, from when it is first enabled, with a blackboard of its own.
 ///
-///     {"type": "FlowGraphOwner", "graph": "@Boot"}
+///     {"type": "FlowGraphOwner", "graph": "@Boot",
+///      "blackboard": {"popup": {"ref": "Buddy:CharacterPopup"}, "tries": 3}}
 ///
+/// The graph is an asset, so its file can name no object of a scene; the scene names them in `blackboard`, whose
+/// values the slots of those names start with, each time the graph starts, in place of the graph's own.
 /// Messages sent to its object that no component takes go to the task that runs, and so do the object's UI drag events
 /// when that task takes them (other drags pass on to the object's parents). Disabling it pauses the graph; destroying
 /// it, even from one of its tasks, ends the graph and every task's routines.
@@ -68,6 +73,10 @@ public:
     std::string Dump() const;
 
     Ref<FlowGraph> graph;
+    /// Values set by the scene, as scene files write constants: a flag, number, text, vector of two to four numbers,
+    /// or a `{"ref": REFERENCE}` to an object or one of its components. A number takes the kind of the graph's slot.
+    /// A list of texts is no constant of a scene: the graph's own file gives those.
+    OrderedMap<std::string, Value> sceneValues;
     Event<> onFinished;
 
 private:
@@ -86,6 +95,8 @@ private:
     /// Runs the graph as far as it goes; `OnUpdate`, or a condition that has yielded.
     void Advance();
     void Recheck();
+    /// Puts the scene's values on the fresh blackboard, before the graph declares its own slots.
+    void DeclareSceneValues();
 
     Blackboard board;
     std::unique_ptr<GraphRun> run;

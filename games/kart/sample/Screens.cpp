@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
 #include "games/kart/sample/KartSample.h"
+#include "platform/core/math/Quat.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Layers.h"
 #include "tools/content/Particles.h"
@@ -308,6 +310,36 @@ void AddTimeTrial(ScreenSet& screens) {
         .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280});
 }
 
+/// The buy button of the start ("mcGuiBtnBuy02"), which the first visit's hand tip points at.
+constexpr Vec2 kFirstUpgrade{570, 60};
+
+/// What a popup's shade is to the screen behind it, with a round window of `radius` pixels in it, soft at the rim.
+/// It is drawn at a sixth of its size and stretched: the shade has no detail to lose.
+void AddSpotlight(ClipFile& clips, const std::string& name, float radius) {
+    constexpr float kShrink = 6;
+    constexpr Vec2 kCovers{3200, 1600};  // about the window, on any screen
+    const Vec2 size = kCovers / kShrink;
+    const float outer = std::hypot(size.x, size.y) / 2 + 2;  // past the corners
+    Picture shade(static_cast<int>(size.x), static_cast<int>(size.y));
+    shade.Ring({}, outer, kShade, outer - radius / kShrink);
+    clips.AddClip(name).Add("shade", shade, {.scale = {kShrink, kShrink}});
+}
+
+/// How a racer's place in the cup's standings moved: up, kept or down. A kept place is an equals sign, which says "the
+/// same", where two upright bars would read as a pause.
+std::vector<Art> PlaceMoves() {
+    constexpr int kSize = 40;
+    constexpr float kArrow = 10, kBar = 24, kBarHeight = 5, kBarsApart = 10;
+    const auto mark = [](engine::Color color) { return Picture(kSize, kSize).Disc({}, kSize / 2.f, color); };
+    std::vector<Art> moves;
+    moves.emplace_back(mark(kGreen).Polygon({{-kArrow, -kArrow / 2}, {kArrow, -kArrow / 2}, {0, kArrow}}, kWhite));
+    moves.emplace_back(mark(kGrey)
+                           .Box({0, kBarsApart / 2}, {kBar, kBarHeight}, kWhite, 2)
+                           .Box({0, -kBarsApart / 2}, {kBar, kBarHeight}, kWhite, 2));
+    moves.emplace_back(mark(kRed).Polygon({{-kArrow, kArrow / 2}, {kArrow, kArrow / 2}, {0, -kArrow}}, kWhite));
+    return moves;
+}
+
 /// The upgrades: the racer on a stage, a row for each stat with its bar, price and buy button, the coins.
 void AddUpgrades(ScreenSet& screens) {
     ClipFile& clips = screens.clips();
@@ -338,7 +370,8 @@ void AddUpgrades(ScreenSet& screens) {
                 {"Start", "02", "mcGuiBarAcceleration", "mcGuiGlowBarAcceleration1", "mcGuiTxtCostAcceleration"},
                 {"Steering", "03", "mcGuiBarHandling", "mcGuiGlowBarHandling", "mcGuiTxtCostHandling"},
                 {"Weight", "04", "mcGuiBarWeight", "mcGuiGlowBarWeight", "mcGuiTxtCostWeight"}};
-    screen.Panel({250, 10}, {760, 420}, kWhite);
+    // The glow of the first visit's tip lies behind the button that it lights.
+    screen.Panel({250, 10}, {760, 420}, kWhite).Clip("FxGlow", "upgrade_glow", kFirstUpgrade);
     for (int i = 0; i < 4; ++i) {
         const float y = 155.f - 95 * static_cast<float>(i);
         screen.Text(fmt::format("mcStat{}", i), rows[i].label, {-40, y}, {.size = 28, .box = {150, 40}})
@@ -348,18 +381,21 @@ void AddUpgrades(ScreenSet& screens) {
             .Text(rows[i].cost, "STR_EMPTY", {440, y}, {.size = 30, .box = {140, 44}})
             .Button(fmt::format("mcGuiBtnBuy{}", rows[i].number), ButtonFace("+", kGreen, {80, 80}), {570, y});
     }
-    screen.Clip("FxGlow", "upgrade_glow", {570, 60})
-        .Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {240, 100}), {460, -280})
+    screen.Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {240, 100}), {460, -280})
         .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280});
 
     screens.AddPopup("mcGuiPopupUpgrades", {640, 300})
         .Fill("mcGuiBg", {0, 0, 0, 0.01f}, {1600, 900})
         .Image("mcCoins", Emoji("💰", 90), {0, 70})
         .Text("mcGuiTextInfo", "STR_EMPTY", {0, -50}, {.size = 34, .box = {580, 120}});
-    // The hand points at the button of the first upgrade.
+    // The hand points at the button of the first upgrade, which alone stays bright, with its glow, under the shade.
+    constexpr float kWindow = 70;  // round the button, short of the rows above and below
+    AddSpotlight(clips, "upgrade_spotlight", kWindow);
     screens.Add("mcGuiPopupUpgradesHands", {.stopFrame = 6, .finishFrame = 12})
         .Fill("mcGuiBg", {0, 0, 0, 0.01f}, {1600, 900})
-        .Image("mcHand", Picture(200, 200).Disc({0, 0}, 90, {1, 1, 1, 0.7f}).Emoji("👉", {0, 0}, 110), {440, 60});
+        .Clip("mcSpotlight", "upgrade_spotlight", kFirstUpgrade)
+        .Image("mcHand", Picture(200, 200).Disc({0, 0}, 90, {1, 1, 1, 0.7f}).Emoji("👉", {0, 0}, 110),
+               kFirstUpgrade - Vec2{130, 0});
 }
 
 /// The trophies: six icons, earned or locked, and the chosen one large with what it asks for.
@@ -526,12 +562,18 @@ void AddWarning(ScreenSet& screens) {
 
 void AddMessages(ScreenSet& screens) {
     ClipFile& clips = screens.clips();
-    std::vector<Art> numbers;
-    for (const char* number : {"3", "2", "1"}) {
-        numbers.emplace_back(Picture(240, 240).Disc({0, 0}, 110, kOrange).Text(number, {0, 0}, 170, kWhite));
-    }
-    clips.Flipbook("countdown_numbers", numbers, 1);
-    screens.Add("mcGuiCountdown", {.stopFrame = 0, .finishFrame = 90}).Clip("mcCount", "countdown_numbers", {0, 40});
+    // The numbers play at the countdown's own rate, a second each, so that they keep time with its end where a slow
+    // phone plays every clip slower than its time.
+    constexpr int kFps = 30;
+    const auto face = [](const char* number) {
+        return Picture(240, 240).Disc({0, 0}, 110, kOrange).Text(number, {0, 0}, 170, kWhite);
+    };
+    clips.AddClip("countdown_numbers", 3 * kFps, kFps)
+        .Add("art", face("3"))
+        .Show(kFps, face("2"))
+        .Show(2 * kFps, face("1"));
+    screens.Add("mcGuiCountdown", {.stopFrame = 0, .finishFrame = 3 * kFps})
+        .Clip("mcCount", "countdown_numbers", {0, 40});
     const Timing brief{.stopFrame = 0, .finishFrame = 40};
     const TextLook big{.size = 120, .color = kYellow, .box = {900, 160}};
     screens.Add("mcGuiMessageGo", brief).Text("mcGo", "Go!", {0, 60}, big);
@@ -594,7 +636,7 @@ void AddPopups(ScreenSet& screens) {
         .Text("mcGuiTextName02", "STR_EMPTY", {38, -2}, {.size = 34, .color = kShade, .box = {300, 48}})
         .Text("mcGuiTextName01", "STR_EMPTY", {36, 0}, {.size = 34, .box = {300, 48}});
     // A cup's rows: the points of the race and the total; after its first race, how the place moved.
-    screens.clips().Flipbook("place_moves", {Emoji("🔼", 40), Emoji("⏸", 40), Emoji("🔽", 40)});
+    screens.clips().Flipbook("place_moves", PlaceMoves());
     for (const bool track : {false, true}) {
         ScreenSketch& row = screens.Add(track ? "mcGuiBaseCharacterGPEndTrack" : "mcGuiBaseCharacterGPEndCup");
         row.Image("guiFxGlow", Panel(620, 66, kYellow, 33), {})
@@ -742,6 +784,15 @@ void AddStrings(ScreenSet& screens) {
 
 namespace {
 
+constexpr engine::Vec3 kCarouselCameraTurn{8, 180, 0};
+constexpr engine::Vec3 kMenuLight{52, 25, 0};  ///< The carousel's, which shines on the racers from behind and above.
+
+/// The light of the upgrades, which falls on the racer from where the carousel's falls, as each screen's camera sees
+/// it: the interface's camera looks along z, unturned.
+engine::Vec3 UpgradesLight() {
+    return (engine::Quat::Euler(kCarouselCameraTurn).Inverse() * engine::Quat::Euler(kMenuLight)).EulerAngles();
+}
+
 /// The character select's carousel, away from what the interface's camera sees: the racers stand in a row before a
 /// camera that draws them into a picture, which the screen shows. The one in front is turned a little and larger.
 void AddCarouselScene(Game& game) {
@@ -765,13 +816,13 @@ void AddCarouselScene(Game& game) {
     // It looks back along z at the row, whose middle it puts on the left of the picture.
     scene.Add("CarouselCamera")
         .At(kCarousel.x - 3.6f, 2.4f, 12)
-        .Rotated(8, 180, 0)
+        .Rotated(kCarouselCameraTurn.x, kCarouselCameraTurn.y, kCarouselCameraTurn.z)
         .With("Camera", {{"targetTexture", "@carousel_render"},
                          {"fieldOfView", 40},
                          {"clearMode", static_cast<int>(engine::ClearMode::SolidColor)},
                          {"backgroundColor", engine::Color{0, 0, 0, 0}},
                          {"cullingMask", engine::Layers::Bit(kInterfaceLayer)}});
-    scene.Add(Sun({}));
+    scene.Add(Sun().Rotated(kMenuLight.x, kMenuLight.y, kMenuLight.z));
 }
 
 }  // namespace
@@ -781,6 +832,8 @@ void AddMenuScenes(Game& game) {
     // The upgrades' popups are drawn on its own canvas; a racer's model is placed as its marker says.
     Scene& upgrades = game.AddBundle("zpw_gui_upgrades_scene").AddScene("GuiUpgrades");
     upgrades.Add(ui::Canvas("FgCanvas", ui::kLandscape, 10));
+    const engine::Vec3 light = UpgradesLight();
+    upgrades.Add(Sun().Rotated(light.x, light.y, light.z));
     // A racer's model stands in the screen's "mcGuiVehicle" as its marker says. The screen is built before it joins the
     // canvas, so the marker's place and size are in the screen's pixels: about 300 wide, three quarters to the front,
     // on the stage and ahead of the canvas, so that nothing of the screen cuts it.

@@ -1,5 +1,7 @@
 #include <array>
 #include <functional>
+#include <limits>
+#include <optional>
 #include <ranges>
 
 #include <gmock/gmock.h>
@@ -7,6 +9,9 @@
 #include <fmt/format.h>
 
 #include "frameworks/pavo/display/DisplayObject.h"
+#include "frameworks/pavo/gui/GuiClip.h"
+#include "frameworks/pavo/kinetra/SAnimation.h"
+#include "frameworks/pavo/screens/GuiEffect.h"
 #include "frameworks/pavo/sound/MultiAudioSource.h"
 #include "games/kart/Register.h"
 #include "games/kart/race/cups/CupManager.h"
@@ -44,6 +49,7 @@
 #include "games/kart/world/utils/Shaker.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/StoredSettings.h"
@@ -209,21 +215,51 @@ protected:
         rig.RunUntilHidden("mcGuiBtnBuy01", 30);
     }
 
-    /// Where `part` is drawn on the screen: the pixels that change when it is hidden.
-    engine::Rect DrawnPlaceOf(engine::SceneObject& part) {
+    /// Calls `see(x, y, colour)` for each pixel that `part` draws: those that change when it is hidden.
+    template <class See>
+    void ForEachDrawnPixel(engine::SceneObject& part, See see) {
         const engine::Bitmap shown = rig.Pixels();
         part.SetActive(false);
         const engine::Bitmap hidden = rig.Pixels();
         part.SetActive(true);
-        engine::Vec2 low{float(shown.width()), float(shown.height())}, high{};
         for (int y = 0; y < shown.height(); ++y) {
             for (int x = 0; x < shown.width(); ++x) {
-                if (shown.GetPixel(x, y) == hidden.GetPixel(x, y)) continue;
-                low = {std::min(low.x, float(x)), std::min(low.y, float(y))};
-                high = {std::max(high.x, float(x + 1)), std::max(high.y, float(y + 1))};
+                if (shown.GetPixel(x, y) != hidden.GetPixel(x, y)) see(x, y, shown.GetPixel(x, y));
             }
         }
+    }
+
+    /// Where `part` is drawn on the screen.
+    engine::Rect DrawnPlaceOf(engine::SceneObject& part) {
+        engine::Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()}, high{};
+        ForEachDrawnPixel(part, [&](int x, int y, engine::Color32) {
+            low = {std::min(low.x, float(x)), std::min(low.y, float(y))};
+            high = {std::max(high.x, float(x + 1)), std::max(high.y, float(y + 1))};
+        });
         return high.x > low.x ? engine::Rect::MinMax(low, high) : engine::Rect{};
+    }
+
+    /// The brightest pixel that `part` draws, as red + green + blue: its face that the light falls on.
+    int BrightestOf(engine::SceneObject& part) {
+        int brightest = 0;
+        ForEachDrawnPixel(part, [&](int, int, engine::Color32 c) { brightest = std::max(brightest, c.r + c.g + c.b); });
+        return brightest;
+    }
+
+    /// The hand's tip shades the screen as every popup does, but for the button that it points at.
+    void ExpectTheTipToShadeAllButItsButton() {
+        const auto brightness = [&](const engine::Bitmap& screen, const char* control) {
+            const engine::Vec2 at = rig.PositionOf(control);
+            const engine::Color32 c = screen.GetPixel(int(at.x), int(at.y));
+            return c.r + c.g + c.b;
+        };
+        const engine::Bitmap withTip = rig.Pixels();
+        rig.Tap("mcHand");
+        rig.RunUntilHidden("mcHand");
+        const engine::Bitmap without = rig.Pixels();
+        EXPECT_LT(brightness(withTip, "mcGuiBtnBack"), brightness(without, "mcGuiBtnBack") * 0.6f);
+        EXPECT_LT(brightness(withTip, "mcGuiBtnNext"), brightness(without, "mcGuiBtnNext") * 0.6f);
+        EXPECT_GT(brightness(withTip, "mcGuiBtnBuy02"), brightness(without, "mcGuiBtnBuy02") * 0.9f);  // a glow on it
     }
 
     /// The racer's body on the upgrades stands whole in the left column, between its name and the Back button, and
@@ -555,6 +591,47 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
     EXPECT_EQ(SaveManager::instance()->Coins(), SaveManager::kStartingCoins + won);
 }
 
+// On the grid every icon of the race bar stands on one spot: the child's is drawn over the computers'. The countdown
+// counts 3, 2, 1 and goes as "Go!" comes, also on a phone that draws 20 frames a second, on which every clip of the
+// screens plays slower than its time.
+TEST_F(KartPlay, StartsWithTheChildsIconOnTopAndCountsDownToGoAlone) {
+    constexpr float kSlowPhone = 3;  // frame steps of 50 ms at the rig's 60 frames a second
+    ToTheRace();
+    const auto hud = Hud::instance();
+    ASSERT_TRUE(hud);
+    const auto orderOf = [&](int icon) {
+        return hud->GetControl(fmt::format("mcGuiRacebarCharacter{:02}", icon))
+            ->gameObject()
+            ->transform()
+            .SiblingIndex();
+    };
+    for (int computer = 2; computer <= 8; ++computer) EXPECT_GT(orderOf(1), orderOf(computer)) << computer;
+
+    // Which third of the numbers' clip shows: 0 for "3" to 2 for "1".
+    const auto counted = [&]() -> std::optional<int> {
+        for (const engine::Owned<Pavo::GuiEffect>& effect : hud->guiEffects) {
+            if (!effect->canvas() || !effect->ExistsControl("mcCount")) continue;
+            const auto numbers = effect->GetControl<Pavo::GuiClip>("mcCount")->clip();
+            return numbers->currentFrame() * 3 / numbers->totalFrames();
+        }
+        return std::nullopt;
+    };
+    engine::Time::SetScale(kSlowPhone);
+    rig.RunUntilShown("mcCount", 30);
+    rig.Screenshot("kart-countdown");
+    std::vector<int> shown;
+    for (int frames = 0; !rig.IsShown("mcGo") && frames < 60 * 10; ++frames) {
+        if (const auto number = counted(); number && (shown.empty() || shown.back() != *number))
+            shown.push_back(*number);
+        rig.Step(1);
+    }
+    EXPECT_THAT(shown, ::testing::ElementsAre(0, 1, 2));
+    ASSERT_TRUE(rig.IsShown("mcGo"));
+    EXPECT_FALSE(rig.IsShown("mcCount"));
+    EXPECT_TRUE(RailsGame::instance()->RaceStarted());
+    rig.Screenshot("kart-go");
+}
+
 // The sample's cup races the oval twice: its rows count up each race's points, and its end gives the stars of the
 // player's final place.
 TEST_F(KartPlay, RacesAGrandPrixToItsStandings) {
@@ -619,6 +696,28 @@ TEST_F(KartPlay, RacesAGrandPrixToItsStandings) {
     rig.RunUntilShown("mcGuiBtnFreeRace", 30);
     EXPECT_THAT(rig.host.events, Contains("ZPW_Mode_GrandPrix"));
     EXPECT_THAT(rig.host.events, Contains("ZPW_Cup_Acorn"));
+}
+
+// After a cup's first race a row's mark tells how its racer's place moved in the standings: up, kept or down. After
+// the first race there is no mark at all.
+TEST_F(KartPlay, MarksHowEachCupRowsPlaceMoved) {
+    ToTheRace();
+    const std::string racer = SaveManager::instance()->RacerId();
+    const struct {
+        int before, after;
+        std::optional<int> mark;  ///< Its frame, from 1: up, kept, down.
+    } cases[] = {{4, 2, 1}, {3, 3, 2}, {1, 1, 2}, {2, 5, 3}, {-1, 3, std::nullopt}};
+    for (const auto& [before, after, mark] : cases) {
+        const engine::Owned<GuiEndLevelCupItem> row =
+            Pavo::MakeScreen<GuiEndLevelCupItem>(after, before, 10, 100, racer, false);
+        ASSERT_EQ(row->ExistsControl("mcGuiPosition"), mark.has_value()) << before;
+        if (!mark) continue;
+        const auto moved = row->GetControl<Pavo::GuiClip>("mcGuiPosition");
+        EXPECT_FALSE(moved->visible()) << "before the rows are put in their new order";
+        row->UpdatePosition(after);
+        EXPECT_TRUE(moved->visible());
+        EXPECT_EQ(moved->clip()->currentFrame() + 1, *mark) << before << " to " << after;
+    }
 }
 
 // A solo run beats the track's par record and is kept with its ghost; the next run races that ghost.
@@ -714,16 +813,25 @@ TEST_F(KartPlay, UpgradesARacerToItsTopWithANewPaintJobEveryFourthPurchase) {
     rig.Tap(Below(rig.Find("mcGuiBtnNormal"), "mcGuiBtnDiff"));
     rig.RunUntilShown("mcGuiBarSpeed", 30);
     rig.RunFor(kAtRest);
+    const std::string racer = SaveManager::instance()->RacerId();
+    const std::string body = "ui_" + racer + "(Clone)/CarNormalLOD0";
+    const int onTheCarousel = BrightestOf(rig.Find(body));
     rig.Tap("mcGuiBtnNext");
     rig.RunUntilHidden("mcGuiBarSpeed", 30);
     rig.RunUntilShown("mcGuiBtnBuy01", 30);
     for (const char* tip : {"mcCoins", "mcHand"}) {
         rig.RunUntilShown(tip, 2);
         rig.RunFor(GuiPopupTutUpgrades::kTouchAfterMs / 1000 + 0.1f);
+        if (tip == std::string_view("mcHand")) {
+            ExpectTheTipToShadeAllButItsButton();
+            continue;
+        }
         rig.Tap(tip);
         rig.RunUntilHidden(tip);
     }
-    const std::string racer = SaveManager::instance()->RacerId();
+    // The racer is lit on the upgrades as on the carousel, not by the ambient light alone. The two poses turn other
+    // faces to the light.
+    EXPECT_GT(BrightestOf(rig.Find(body)), onTheCarousel * 3 / 4);
     const UpgradeData& bought = SaveManager::instance()->GetUpgradeData(racer);
     ExpectTheBodyInView(racer, "CarNormalLOD0");
     int tips = 0;

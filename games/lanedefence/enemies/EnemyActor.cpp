@@ -262,8 +262,10 @@ void EnemyActor::EnterMove() {
     if (_animator) _animator->SetBool(EnemyAnimationParameterConstants::MOVE, true);
 }
 
+// A muffin struck out of play in the step that ends its hop lands nowhere: it would take its tile back for good, and
+// hold every muffin behind it. Its flight off the board follows in this same update.
 void EnemyActor::ExecuteMove() {
-    if (!AdvanceHop()) return;
+    if (!AdvanceHop() || !_isAlive) return;
     Land();
     if (_enemyData && _enemyData->_isBoss) {
         if (Lane* lane = _laneSystem ? _laneSystem->GetLane(_direction) : nullptr) lane->ShakeLane();
@@ -288,7 +290,7 @@ void EnemyActor::EnterKnockback() {
 }
 
 void EnemyActor::ExecuteKnockback() {
-    if (!AdvanceHop()) return;
+    if (!AdvanceHop() || !_isAlive) return;
     Land();
     if (_animator) _animator->SetBool(EnemyAnimationParameterConstants::MOVE, false);
     ChangeState(isChangingLane ? EnemyState::CHANGELANE : EnemyState::IDLE);

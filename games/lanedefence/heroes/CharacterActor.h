@@ -42,6 +42,9 @@ public:
     static void Describe(engine::Type<CharacterActor>& type);
     /// Told of every hero an actor takes, for the whole launch.
     static engine::Event<CharacterData*>& EventCharacterChange();
+    /// A hero's change of state, for the whole launch. Nothing raises it: the actor's states speak to the hero's
+    /// graph and to the systems directly, so a listener hears nothing until something does.
+    static engine::Event<CharacterState>& EventCharacterStateChange();
 
     /// Puts the hero on the actor and starts its entrance.
     void ReplaceCharacter(engine::Ref<CharacterData> character, CharacterSystem& system);

@@ -28,6 +28,7 @@ constexpr int kStarted = 16;
 constexpr float kSpecialSeconds = 1.2f;  // The special's scene, in real seconds.
 constexpr float kFrenzyMeterX = -35;     // The frenzy meter's bar, in its own units, where its spark rides.
 constexpr int kMiddleLeft = 3;           // A layout's alignment of its children.
+constexpr int kMiddleCenter = 4;
 
 /// A hero's special, charging: sparkles of the hero's colour rise about it until the special is aimed.
 std::string ChargeVisual(Bundle& bundle, const std::string& hero, engine::Color color) {
@@ -330,10 +331,19 @@ Node Systems(Bundle& bundle) {
     passives.Add("FabulousFans")
         .With(Our("SkillPassiveFabulousFans"),
               {{"_skillData", "@FabulousFans"}, {"_powerUpSpawnChance", "@FanPowerUpChance"}});
-    // Snow falls about the hero while the passives run, and rests while a special plays.
-    passives.Add(Node("PassiveSnow").At(0.9f, 1.1f).Rotated(180))
+    // Snow drifts down over the hero's tile while the passives run, and rests while a special plays: a few small
+    // flakes, spread wider than the hero and falling slowly past it, from under the hearts.
+    const Json snowfall = {{"playOnEnable", false},
+                           {"sortingOrder", 8900},
+                           {"boxSize", engine::Vec3{2.6f, 0.2f, 0}},
+                           {"rate", 12},
+                           {"angle", 20},
+                           {"lifetime", engine::Vec2{3.5f, 4.5f}},
+                           {"speed", engine::Vec2{0.5f, 0.8f}},
+                           {"size", engine::Vec2{0.08f, 0.16f}}};
+    passives.Add(Node("PassiveSnow").At(0, 1.8f).Rotated(180))
         .With(Our("VFXController"))
-        .Add(ParticleStream(bundle, "Snow", kWhite, 1.6f, {{"playOnEnable", false}, {"sortingOrder", 8900}}));
+        .Add(ParticleStream(bundle, "Snow", kWhite, 1, snowfall));
     passives.Add("IceMines")
         .With(Our("SkillPassivePimsyIceMines"),
               {{"_skillData", "@IceMines"}, {"_iceMineChance", "@IceMineChance"}, {"_iceMineTemplate", "@IceMine"}});
@@ -476,7 +486,8 @@ Node SkillLessons(Bundle& bundle) {
     Node& canvas = skill.Add(Node("SkillLessonCanvas").Stretch().Inactive());
     canvas.Add(ui::Untouchable(ui::Box("SkillDim", 4000, 4000, kShade)));
     canvas.Add(ui::Title("SkillText", "Your special is ready: tap it!", 52).At(0, 110));
-    Node& hand = canvas.Add(ui::Icon("SkillHand", "@pointDown", 110).Anchor(1, 0).At(-110, 215));
+    // The hand points down at the button from over its caption, which stays readable.
+    Node& hand = canvas.Add(ui::Icon("SkillHand", "@pointDown", 110).Anchor(1, 0).At(-110, 290));
     Pulsing(bundle, hand, "SkillHint");
     skill.With(Our("SkillTutorial"), {{"_isTimeFrozen", true},
                                       {"_timeDelayedActivation", 0.5f},
@@ -614,7 +625,7 @@ Node SpecialButton(Bundle& bundle) {
 
 /// The end of a level: its headline, the stars won, the score and the muffins, and the ways on. Its widgets fill
 /// themselves in as it shows; "Team" brings up the team that played.
-Node PostGameScreen() {
+Node PostGameScreen(Bundle& bundle) {
     Node screen = Node("PostGameScreen").Stretch();
     screen.With("CanvasGroup")
         .With(Our("UIPostGameScreen"), {{"_stateID", kPostGame}, {"_winGroup", "PostGame"}})
@@ -631,19 +642,34 @@ Node PostGameScreen() {
     headline.Add(ui::Title("GameOver", "Oh no!", 64).Inactive());
     headline.Add(ui::Title("GoodJob", "Good job!", 64).Inactive());
     headline.Add(ui::Title("GreatJob", "Great job!", 64).Inactive());
-    for (const auto& [name, sprite] : {std::pair{"Party", "@party"}, std::pair{"Rain", "@rain"}}) {
-        headline.Add(ui::Icon(name, sprite, 90).At(-280, 0).Inactive());
+    // The party popper plays one clip rather than a graph: it swells as it shows, and its confetti bursts as the
+    // clip ends.
+    constexpr float kBesideTheHeadline = -280;
+    headline.Add(ui::Icon("Party", "@party", 90).At(kBesideTheHeadline, 0).Inactive())
+        .With("ClipPlayer", {{"unscaled", true}})
+        .With(Our("AnimationController"))
+        .On(Our("AnimationController"), "_eventAnimationEnded", Call("PartyConfetti", "Play"));
+    headline.Add(InCanvas(Confetti(bundle, "PartyConfetti", 120, {{"playOnEnable", false}})).At(kBesideTheHeadline, 0));
+    headline.Add(ui::Icon("Rain", "@rain", 90).At(kBesideTheHeadline, 0).Inactive());
+    for (const char* name : {"Party", "Rain"})
         card.Add(Node(std::string("Show") + name)).With(Our("ActivateTarget"), {{"_target", name}});
-    }
     headline.On(Our("UIPostGameLabelController"), "EventRevealGoodGame",
                 Call("ShowParty:" + Our("ActivateTarget"), "Trigger"));
+    headline.On(Our("UIPostGameLabelController"), "EventRevealGoodGame",
+                Call("Party:" + Our("AnimationController"), "PlayAnimation",
+                     RefTo(Clip::Pulse(0.6f, 1.6f).AddTo(bundle, "PartyPop"))));
     headline.On(Our("UIPostGameLabelController"), "EventRevealGameOver",
                 Call("ShowRain:" + Our("ActivateTarget"), "Trigger"));
     Node& stars = card.Add(Node("Stars").At(0, 90));
     stars.With(Our("UIStarsController"), {{"_starLeft", "Star1"}, {"_starCenter", "Star2"}, {"_starRight", "Star3"}});
-    for (int star = 0; star < 3; ++star)
-        stars.Add(
-            ui::Icon("Star" + std::to_string(star + 1), "@star", 110).At(130.f * static_cast<float>(star - 1), 0));
+    // Each star stands over a faint place of its own, so that the stars not won still show how many there were.
+    constexpr engine::Color kStarPlace{0, 0, 0, 0.12f};
+    for (int star = 0; star < 3; ++star) {
+        const std::string number = std::to_string(star + 1);
+        const float x = 130.f * static_cast<float>(star - 1);
+        stars.Add(ui::Icon("StarPlace" + number, "@star", 110).At(x, 0).Set("Image", {{"color", kStarPlace}}));
+        stars.Add(ui::Icon("Star" + number, "@star", 110).At(x, 0));
+    }
     card.Add(ui::Label("ScoreLine", "Score", 36).At(-90, -20));
     card.Add(ui::Label("FinalScore", "0", 36).At(60, -20))
         .With(Our("UILabelNumber"), {{"_textValue", "."}})
@@ -658,31 +684,38 @@ Node PostGameScreen() {
     card.Add(
             ui::Button("NextButton", "Next", Call("NextButton:" + Our("UINextLevelButton"), "NextLevel")).At(330, -190))
         .With(Our("UINextLevelButton"));
-    // The team that played, over the card until "Back".
-    const std::string team = "PostGame:" + Our("UIPostGameCharacterSelectionController");
-    card.Add(ui::PictureButton("PostGameTeamButton", "@hero", Call(team, "Show"), 90).At(450, 210));
-    Node& teamPanel = panel.Add(Node("TeamPanel").Stretch()).With("CanvasGroup");
-    panel.With(Our("UIPostGameCharacterSelectionController"), {{"_characterSelectionScreen", "TeamPanel"}});
+    // "Team" brings up the team that played, over the card until "Back": a portrait of each of its heroes, as the
+    // heroes' system tells of them when the level starts.
+    const std::string team = "PostGameScreen:" + Our("UIPostGameCharacterSelectionController");
+    card.Add(ui::RoundButton("PostGameTeamButton", "Team", Call(team, "Show"), kOrange).At(430, 190).Scaled(0.8f));
+    // The panel stands beside the card rather than in it, so that its team bar hears of the team as the level starts.
+    Node& teamPanel = screen.Add(Node("TeamPanel").Stretch()).With("CanvasGroup");
+    screen.With(Our("UIPostGameCharacterSelectionController"), {{"_characterSelectionScreen", "TeamPanel"}});
     teamPanel.Add(ui::Shade("TeamDim"));
     Node& teamCard = teamPanel.Add(ui::Panel("TeamCard", 760, 440));
     teamCard.Add(ui::Title("TeamTitle", "Your team", 56).At(0, 150));
-    const std::pair<const char*, const char*> heroes[] = {
-        {"Tamsel", "@hero"}, {"Orlaine", "@bunny"}, {"Pimsy", "@panda"}};
-    for (int place = 0; place < 3; ++place) {
-        const float x = 230.f * static_cast<float>(place - 1);
-        teamCard.Add(ui::Icon(std::string("Team") + heroes[place].first, heroes[place].second, 140).At(x, 20));
-        teamCard.Add(ui::Label(std::string("TeamName") + heroes[place].first, heroes[place].first, 32).At(x, -80));
-    }
+    constexpr int kPlaces = 4;
+    constexpr float kTeamPortrait = 140;
+    constexpr float kTeamSpacing = 30;
+    teamCard
+        .Add(Node("TeamPortraits").Size(kPlaces * kTeamPortrait + (kPlaces - 1) * kTeamSpacing, kTeamPortrait).At(0, 0))
+        .With("HorizontalLayoutGroup", {{"spacing", kTeamSpacing}, {"childAlignment", kMiddleCenter}})
+        .With(Our("UICharacterLoadout"),
+              {{"_characterListContainer", "Session"}, {"_characterPortraitTemplate", "TeamPlayedPortrait"}});
+    teamPanel.Add(Node("TeamPlayedPattern").Inactive())
+        .Add(ui::Icon("TeamPlayedPortrait", "@hero", kTeamPortrait))
+        .With(Our("UICharacterPortrait"));
     teamCard.Add(ui::Button("TeamBackButton", "Back", Call(team, "Hide"), kBlue).At(0, -160));
     return screen;
 }
 
-/// The frenzy's meter, at the top of the screen: a bar on its left rises with the hits, a spark riding its top, and
-/// its frame turns gold once it is full. Its sizes are the meter's own units, in which the spark is placed.
+/// The frenzy's meter, in the top right corner under the hearts, clear of the team-up picture over the hero: a bar on
+/// its left rises with the hits, a spark riding its top, and its frame turns gold once it is full. Its sizes are the
+/// meter's own units, in which the spark is placed.
 Node FrenzyMeter(Bundle& bundle) {
     constexpr float kScale = 0.8f;
     bundle.Add("frenzyFrame", Panel(300, 400, kCream, 40)).Add("frenzyFrameFull", Panel(300, 400, kYellow, 40));
-    Node meter = ui::Image("FrenzyMeter", "@frenzyFrame", 150, 200).Anchor(0.5f, 1).At(0, -175).Scaled(kScale);
+    Node meter = ui::Image("FrenzyMeter", "@frenzyFrame", 150, 200).Anchor(1, 1).At(-100, -215).Scaled(kScale);
     meter.Add(ui::Label("FrenzyLabel", "Frenzy!", 30, kPurple).At(0, 60));
     meter.Add(Node("FrenzyTrack").Size(24, 65).At(kFrenzyMeterX, -57.5f))
         .With("Image", {{"color", kShade}})
@@ -757,7 +790,7 @@ Node Hud(Bundle& bundle) {
                          ui::Button("LeaveButton", "Map",
                                     Call("PauseScreen:" + Our("UIGameSceneChangerButton"), "HomeButton"), kOrange)}));
 
-    canvas.Add(PostGameScreen());
+    canvas.Add(PostGameScreen(bundle));
     canvas.Add(AttackLesson(bundle));
     canvas.Add(BiteLesson(bundle));
     canvas.Add(SkillLessons(bundle));
@@ -795,8 +828,11 @@ void AddPassives(Bundle& bundle) {
                     {"_skillName", "Ice Mines"},
                     {"_skillDescription", "Leaves ice where a muffin fell"},
                     {"_valuesPerLevel", levels}});
+    // A puff of ice where a mine freezes the muffin that landed on it.
+    bundle.AddTemplate(ParticleBurst(bundle, "IceBurst", kSky, 0.6f, {{"sortingOrder", 9800}}));
     bundle.AddTemplate(Node("IceMine")
-                           .With(Our("SkillEffectIceMine"), {{"_iceMineEffectDuration", "@IceMineSeconds"}})
+                           .With(Our("SkillEffectIceMine"),
+                                 {{"_iceMineEffectDuration", "@IceMineSeconds"}, {"_activationEffect", "@IceBurst"}})
                            .Holding({WorldSprite("MineSprite", "@ice", 4800).Scaled(0.7f)}));
 }
 
@@ -853,7 +889,8 @@ void AddHeroData(Bundle& bundle) {
     TriggerCircle(spark, 0.12f);
     bundle.AddTemplate(spark);
 
-    bundle.Add("blast", Emoji("💥", 256), {{"pixelsPerUnit", 60}});
+    // At its fullest the burst covers the hero and the nearest tiles, and stays clear of the counts at the top.
+    bundle.Add("blast", Emoji("💥", 256), {{"pixelsPerUnit", 90}});
     // The special's scene plays on real time, since the game's clock stands while it plays.
     Node sequence("SonicSequence");
     sequence.Add(WorldSprite("Blast", "@blast", 9700));

@@ -259,11 +259,13 @@ Node SagaMapScreen() {
         .With("Button")
         .With(Our("UICheatButton"), {{"_counterToActivate", 4}, {"_cheatText", "CheatText"}})
         .On("Button", "onClick", Call("MapTitle", "OnPress"));
-    // The cheat's state is for testers: it stands small in the corner, beside the version.
-    screen.Add(ui::Label("CheatText", "", 18, kWhite).Anchor(0, 0).At(170, 24));
-    screen.Add(ui::Label("TestersOnly", "Every level open", 24, kWhite).Anchor(0, 1).At(170, -40))
-        .With(Our("CheatMarker"));
-    screen.Add(ui::Label("Version", "", 22, kWhite).Anchor(0, 0).At(60, 24)).With(Our("UIVersion"));
+    // The cheat's state, small and faint in the corner, changes as soon as the hidden presses turn it. The rest of the
+    // testers' corner comes with the cheat at the map's next visit: the version and a reminder that every level is
+    // open.
+    screen.Add(ui::Label("CheatText", "", 18, kWhite.WithAlpha(0.6f)).Anchor(0, 0).At(170, 24));
+    Node& testers = screen.Add(Node("TestersCorner").Stretch()).With(Our("CheatMarker"));
+    testers.Add(ui::Label("TestersOnly", "Every level open", 24, kWhite).Anchor(0, 1).At(170, -40));
+    testers.Add(ui::Label("Version", "", 22, kWhite).Anchor(0, 0).At(60, 24)).With(Our("UIVersion"));
     Node& sound = screen.Add(
         ui::RoundButton("SoundButton", "Sound", Call("SoundButton", "Toggle"), kBlue).Anchor(1, 1).At(-110, -80));
     sound.With(Our("UIAudioButton"), {{"_offImage", "SoundOff"}});

@@ -103,6 +103,12 @@ Node HeroRig(Bundle& bundle) {
                             .State("Hit", Clip::Wiggle(0.4f, 14, "Body"))
                             .OnTrigger("Hit")
                             .Then("Idle")
+                            // The wand raised high: as the special waits for its aim, and as a frenzy starts.
+                            // A strike or a peek under way plays out first.
+                            .State("Special", Reach(0.6f, 0.3f, 0.8f))
+                            .Transition("Idle", "Special", {Graph::Fired("Special")})
+                            .Transition("Peak", "Special", {Graph::Fired("Special")})
+                            .Then("Idle")
                             .State("Win", Clip::Pulse(0.8f, 1.3f, "Body"))
                             .Behaviour(Our("AnimationClipEndBehaviour"))
                             .OnTrigger("Win")
@@ -112,8 +118,7 @@ Node HeroRig(Bundle& bundle) {
                             .Int("Vertical")
                             .Int("Horizontal")
                             .Bool("Move")
-                            .Bool("Idle", true)
-                            .Bool("Special");
+                            .Bool("Idle", true);
     graph.AttachTo(bundle, hero);
     graph.AddOverridesTo(bundle, "TamselClips", {});
     return hero;

@@ -1,15 +1,18 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <stdexcept>
 
 #include "games/lanedefence/Register.h"
 #include "games/lanedefence/animation/AnimationBehaviours.h"
+#include "games/lanedefence/animation/AnimationController.h"
 #include "games/lanedefence/attributes/AttributeSystem.h"
 #include "games/lanedefence/board/Lane.h"
 #include "games/lanedefence/board/LaneSystem.h"
 #include "games/lanedefence/board/TileActor.h"
+#include "games/lanedefence/cutscenes/PlayableSequence.h"
 #include "games/lanedefence/enemies/EnemyActor.h"
 #include "games/lanedefence/enemies/EnemyData.h"
 #include "games/lanedefence/enemies/EnemySystem.h"
@@ -35,6 +38,7 @@
 #include "games/lanedefence/skills/TimedEffects.h"
 #include "games/lanedefence/tutorials/Tutorials.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/ClipPlayer.h"
 #include "platform/animation/TimelinePlayer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
@@ -180,11 +184,13 @@ struct IceWatch {
         if (laid && !laidBefore && onFirstMine) onFirstMine();
         if (const engine::Ref<EnemySystem> enemies = engine::FindComponent<EnemySystem>())
             for (EnemyActor* enemy : enemies->enemyList()) froze = froze || enemy->GetComponent<FreezeEffect>();
+        burst = burst || engine::SceneObject::Find("IceBurst(Clone)");
     }
 
     std::function<void()> onFirstMine;
     bool laid = false;
     bool froze = false;
+    bool burst = false;  ///< A mine's puff of ice showed where it froze a muffin.
 };
 
 /// The portrait of a hero on the battle's team bar, which the bar made as the level started.
@@ -244,15 +250,19 @@ std::set<Direction> SwipeUntilTheEnd(rig::Rig& rig, PowerUpWatch* powerUps = nul
     LessonWatch own;
     LessonWatch& lessonWatch = lessons ? *lessons : own;
     bool frenzySeen = false;
+    // A hero with clips of its own raises its wand in its graph's special state as the frenzy starts.
+    bool frenzyClipAwaited = false, frenzyClipSeen = false;
     const auto look = [&] {
         watch.Look();
         const engine::Ref<FrenzySystem> frenzy = engine::FindComponent<FrenzySystem>();
+        const engine::Ref<CharacterActor> hero = engine::FindComponent<CharacterActor>();
+        if (frenzy && frenzy->isActive() && hero && hero->animator()) {
+            frenzyClipAwaited = true;
+            frenzyClipSeen = frenzyClipSeen || hero->animator()->CurrentState().name == "Special";
+        }
         if (!frenzySeen && frenzy && frenzy->isActive() && frenzy->hits() >= 1) {
             frenzySeen = true;
             EXPECT_TRUE(rig.IsShown("FrenzyCheer"));  // the hero's stars turn about it for the frenzy
-            // and its clips are told of the frenzy, where it has clips of its own
-            const engine::Ref<CharacterActor> hero = engine::FindComponent<CharacterActor>();
-            if (hero && hero->animator()) EXPECT_TRUE(hero->animator()->GetBool("Special"));
             rig.Screenshot("lanedefence-frenzy");
         }
         if (powerUps) powerUps->Look();
@@ -280,6 +290,7 @@ std::set<Direction> SwipeUntilTheEnd(rig::Rig& rig, PowerUpWatch* powerUps = nul
             return false;
         },
         kPatience);
+    EXPECT_EQ(frenzyClipSeen, frenzyClipAwaited) << "the hero's graph played no special state in the frenzy";
     return watch.lanes;
 }
 
@@ -470,6 +481,39 @@ TEST(LaneDefence, HoldsAMuffinUnhurtOnTheFloatingTile) {
     if (held && held->isAlive()) EXPECT_FALSE(held->isInvulnerable());
 }
 
+// A spark that strikes a muffin in the very step that lands its hop off the floating tile: the muffin flies off, and
+// the tile it was landing on stays free, so the one held on the floating tile behind it hops on and the level ends.
+TEST(LaneDefence, FreesTheTileOfAMuffinStruckAsItsHopLands) {
+    rig::Rig rig(Register);
+    PlayLevelOnePastItsLesson(rig);
+    const Lane& lane = *rig.Find<LaneSystem>().GetLane(Direction::Left);
+    const engine::Vec3 landing = lane.GetTile(2)->transform().position();
+    engine::Ref<EnemyActor> struck;
+    rig.RunUntil([&] {
+        for (EnemyActor* enemy : rig.Find<EnemySystem>().enemyList())
+            if (enemy->state() == EnemyState::MOVE && enemy->footing().tile == 2) struck = *enemy;
+        return bool(struck);
+    });
+    const Occupant id = struck->id();
+    // Told in every step from three quarters of the way: the last one puts the muffin on its tile.
+    struck->EventMovementHalfway.Add(*struck, [&] {
+        if ((struck->transform().position() - landing).Length() < 0.001f) struck->Damage(1);
+    });
+    rig.RunUntil([&] { return !struck || !struck->isAlive(); });
+    rig.Step(2);
+    EXPECT_NE(lane.tiles()->GetTile(2)->Holder(), id);
+    // The next muffin reaches the floating tile, waits there unhurt, and hops on past it.
+    constexpr float kPastTheFloatingTile = 15;
+    rig.RunUntil(
+        [&] {
+            for (EnemyActor* enemy : rig.Find<EnemySystem>().enemyList())
+                if (enemy->id() != id && enemy->isAlive() && enemy->footing().tile < 3) return true;
+            return false;
+        },
+        kPastTheFloatingTile);
+    SwipeUntilTheEnd(rig);
+}
+
 // The map follows the intro with its music; its Team button opens the title and its music, with the map put away,
 // and the title's Play leads back. A visit that comes back from a level, and a new run, open on the map too.
 TEST(LaneDefence, OpensOnTheMapAndOnTheTitleByItsTeamButton) {
@@ -573,6 +617,10 @@ TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
     EXPECT_TRUE(rig.IsShown("GreatJob"));
     EXPECT_FALSE(rig.IsShown("GoodJob") || rig.IsShown("GameOver"));
     EXPECT_TRUE(rig.IsShown("Party"));  // told by the headline's good-game event
+    // The popper plays its one clip, and bursts into confetti as the clip ends.
+    const AnimationController& popper = rig.Find<AnimationController>("Party");
+    rig.RunUntil([&] { return !popper._isPlayed && rig.Find<engine::ParticleSystem>("PartyConfetti").IsAlive(); });
+    EXPECT_NE(rig.Find<engine::ClipPlayer>("Party").clip(), nullptr);
     EXPECT_FALSE(rig.IsShown("Rain"));
     for (const char* star : {"Star1", "Star2", "Star3"}) EXPECT_TRUE(rig.IsShown(star)) << star;
     EXPECT_TRUE(rig.Find<engine::Button>("NextButton").interactable());
@@ -613,6 +661,7 @@ TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
     EXPECT_EQ(Stored("Tutorial.PowerUp"), 1);
     EXPECT_TRUE(ice.laid);
     EXPECT_TRUE(ice.froze);
+    EXPECT_TRUE(ice.burst);
     EXPECT_TRUE(powerUps.dropped);
     EXPECT_FALSE(powerUps.collected.empty());
     EXPECT_FALSE(rig.IsShown("GameOver"));
@@ -629,8 +678,10 @@ TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
     EXPECT_FALSE(rig.IsShown("GameOver"));
     EXPECT_EQ(Stored("LevelProgress"), 3);
 
-    // The saga is complete: the map's scene plays the ending over the title, once, and the title's music follows it.
-    rig.Tap("MapButton");
+    // The saga is complete: its last level's Next leads back to the map, whose scene plays the ending over the title,
+    // once, and the title's music follows it.
+    EXPECT_TRUE(rig.Find<engine::Button>("NextButton").interactable());
+    rig.Tap("NextButton");
     rig.RunUntilScene("SagaMap", kPatience);
     rig.RunUntilShown("EndingStory(Clone)/Words", kPatience);
     EXPECT_EQ(Stored("EndingPlayed"), 1);
@@ -1039,6 +1090,121 @@ TEST(LaneDefence, StrikesAtEverySwipeWhileItPeeks) {
     EXPECT_TRUE(hero.animator()->GetBool("Peak"));
 }
 
+// The special's wait ends with its aim, or earlier with a bite or a hero change: each takes the graph's "Special"
+// down, also when the new hero has no clips of its own, so that no clip of the special is left to hold a later attack.
+TEST(LaneDefence, TakesTheSpecialsFlagDownHoweverItsWaitEnds) {
+    rig::Rig rig(Register);
+    PlayLevelOnePastItsLesson(rig);
+    CharacterSystem& heroes = rig.Find<CharacterSystem>();
+    CharacterActor& hero = rig.Find<CharacterActor>();
+    const engine::Ref<engine::Animator> body = hero.animator();
+    ASSERT_TRUE(body);
+    const struct {
+        const char* end;
+        std::function<void()> ending;
+    } cases[] = {{"a bite", [&] { heroes.ReceiveDamage(); }},
+                 {"a hero change", [&] { heroes.ChangeToNextCharacter(); }}};
+    for (const auto& [end, ending] : cases) {
+        rig.RunUntil([&] { return hero.state() == CharacterState::IDLE; });
+        heroes.OnSpecialSkillCharging();
+        ASSERT_EQ(hero.state(), CharacterState::SPECIAL) << end;
+        EXPECT_TRUE(body->GetBool("Special")) << end;
+        ending();
+        EXPECT_NE(hero.state(), CharacterState::SPECIAL) << end;
+        EXPECT_FALSE(body->GetBool("Special")) << end;
+    }
+    EXPECT_EQ(hero.animator(), nullptr);  // the hero changed to has no clips
+}
+
+// A hero that comes in while the game is paused, with no entrance of its own, leaves the board still under the pause
+// screen; the game's return gives the clock back.
+TEST(LaneDefence, KeepsTheBoardStillWhenAHeroComesInDuringAPause) {
+    rig::Rig rig(Register);
+    PlayLevelOnePastItsLesson(rig);
+    rig.Tap("PauseButton");
+    rig.RunUntilShown("ResumeButton");
+    CharacterSystem& heroes = rig.Find<CharacterSystem>();
+    heroes.ChangeToNextCharacter();
+    ASSERT_FALSE(heroes.activeCharacter()->_introSequence);
+    rig.RunFor(0.5f);
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    rig.Tap("ResumeButton");
+    EXPECT_EQ(engine::Time::Scale(), GameTime::kRunningScale);
+    EXPECT_EQ(engine::Time::FixedStep(), GameTime::kRunningStep);
+}
+
+// The lesson on changing heroes may be answered by a hero with an entrance of its own: the board stays still under
+// the entrance, and runs once it is over.
+TEST(LaneDefence, HoldsTheBoardForTheEntranceOfTheHeroThatAnswersTheChangesLesson) {
+    rig::Rig rig(Register);
+    PlayOnToLevelTwo(rig);
+    // The special opens on the second visit, and its lessons lead to the hero change's.
+    rig.Tap("PauseButton");
+    rig.Tap("LeaveButton");
+    ChooseLevel(rig, "LevelMarker - 2");
+    LessonWatch lessons;
+    rig.RunUntil(
+        [&] {
+            if (rig.IsShown("ChangeHint")) return true;
+            if (!lessons.Answer(rig)) {
+                rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {-kSwipePixels, 0});
+                rig.RunFor(kBetweenSwipes);
+            }
+            return false;
+        },
+        kPatience);
+    EXPECT_TRUE(GameTime::IsStopped());
+    rig.Tap(Portrait(rig, "Pimsy"));
+    CharacterSystem& heroes = rig.Find<CharacterSystem>();
+    ASSERT_EQ(heroes.activeCharacter()->characterName, "Pimsy");
+    ASSERT_TRUE(heroes.activeCharacter()->_introSequence);
+    EXPECT_FALSE(rig.IsShown("ChangeHint"));
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    EXPECT_EQ(engine::Time::FixedStep(), GameTime::kRunningStep);
+    rig.RunFor(0.3f);
+    rig.Screenshot("lanedefence-entrance-after-lesson");
+    CharacterActor& hero = rig.Find<CharacterActor>();
+    rig.RunUntil([&] { return hero.isIntroComplete() || engine::Time::Scale() != 0; }, kPatience);
+    EXPECT_TRUE(hero.isIntroComplete());
+    EXPECT_EQ(engine::Time::Scale(), GameTime::kRunningScale);
+}
+
+// A hero's entrance that another state cuts into (here the special's wait) still gives back, as it ends, what it held:
+// the hero shows, the child's input comes back and the clock runs.
+TEST(LaneDefence, GivesBackWhatAnEntranceHeldWhenAnotherStateCutsIntoIt) {
+    rig::Rig rig(Register);
+    PlayLevelOnePastItsLesson(rig);
+    CharacterSystem& heroes = rig.Find<CharacterSystem>();
+    CharacterActor& hero = rig.Find<CharacterActor>();
+    while (heroes.activeCharacter()->characterName != "Pimsy") heroes.ChangeToNextCharacter();
+    ASSERT_EQ(hero.state(), CharacterState::INTRO);
+    ASSERT_FALSE(rig.FindAll("PimsyIntro(Clone)").empty());
+    EXPECT_TRUE(hero.isHidden());
+    heroes.OnSpecialSkillCharging();
+    ASSERT_EQ(hero.state(), CharacterState::SPECIAL);
+    rig.RunUntil([&] { return rig.FindAll("PimsyIntro(Clone)").empty(); }, kPatience);
+    rig.Step();
+    EXPECT_FALSE(hero.isHidden());
+    EXPECT_TRUE(rig.Find<InputController>().isEnabled());
+    EXPECT_EQ(engine::Time::Scale(), GameTime::kRunningScale);
+}
+
+// An entrance whose own sequence stops the clock its way still stands the board still, and lets it run once over.
+TEST(LaneDefence, StandsTheBoardStillForAnEntranceThatStopsTheClockItself) {
+    rig::Rig rig(Register);
+    PlayLevelOnePastItsLesson(rig);
+    CharacterSystem& heroes = rig.Find<CharacterSystem>();
+    CharacterActor& hero = rig.Find<CharacterActor>();
+    for (const engine::Ref<CharacterData>& member : heroes._characterList)
+        if (member && member->_introSequence)
+            member->_introSequence->GetComponent<PlayableSequence>()->_isTimeFrozen = true;
+    while (!heroes.activeCharacter()->_introSequence) heroes.ChangeToNextCharacter();
+    ASSERT_EQ(hero.state(), CharacterState::INTRO);
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    rig.RunUntil([&] { return hero.state() == CharacterState::IDLE; }, kPatience);
+    EXPECT_EQ(engine::Time::Scale(), GameTime::kRunningScale);
+}
+
 TEST(LaneDefence, RefusesEveryHeroChangeWhileTheChangeIsStopped) {
     rig::Rig rig(Register);
     rig.Launch("lanedefence");
@@ -1107,20 +1273,33 @@ TEST(LaneDefence, StandsStillWhilePausedAndGoesOnWhereItStood) {
     rig.RunUntil([&] { return !muffin || muffin->transform().position() != stood; });
 }
 
+// The testers' corner (the cheat's state and the version) shows only once the cheat is on.
 TEST(LaneDefence, OpensEveryLevelAfterFivePressesOnTheMapsTitle) {
     rig::Rig rig(Register);
     rig.Launch("lanedefence");
     OpenMap(rig);
+    // The cheat's state shows at once; the rest of the testers' corner comes with the cheat at the next visit.
+    constexpr const char* kTestersCorner[] = {"Version", "TestersOnly"};
+    for (const char* label : kTestersCorner) EXPECT_TRUE(rig.FindAll(label).empty()) << label;
+    EXPECT_EQ(rig.TextOf("CheatText"), "Cheat OFF");
     for (int press = 0; press < 4; ++press) rig.Tap("MapTitle");
     EXPECT_EQ(Stored("CHEAT"), 0);
     rig.Tap("MapTitle");
     EXPECT_EQ(Stored("CHEAT"), 1);
+    EXPECT_TRUE(rig.IsShown("CheatText"));
     EXPECT_EQ(rig.TextOf("CheatText"), "Cheat ON");
+    rig.Screenshot("lanedefence-map-cheat-on");
 
     rig.Relaunch();
     OpenMap(rig);
     EXPECT_TRUE(rig.Find<LevelMarker>("LevelMarker - 2").isEnabled());
     EXPECT_FALSE(rig.IsShown("BossClouds"));
+    for (const char* label : kTestersCorner) EXPECT_TRUE(rig.IsShown(label)) << label;
+    EXPECT_EQ(rig.TextOf("CheatText"), "Cheat ON");
+    EXPECT_EQ(rig.TextOf("Version"), "1.0");
+    for (int press = 0; press < 5; ++press) rig.Tap("MapTitle");
+    EXPECT_EQ(rig.TextOf("CheatText"), "Cheat OFF");
+    EXPECT_EQ(Stored("CHEAT"), 0);
 }
 
 // The bite's hint lets the game go on, so a child who never answers it loses under it: the hint makes way for the
@@ -1157,13 +1336,22 @@ TEST(LaneDefence, LosesLevelOneWhenTheMuffinsReachTheHeroThreeTimes) {
     EXPECT_TRUE(rig.IsShown("NextButton"));
     EXPECT_FALSE(rig.Find<engine::Button>("NextButton").interactable());  // a loss leads on to nothing
     rig.Screenshot("lanedefence-level1-lost");
-    // The card's "?" brings up the team that played, over it until "Back".
+    // The card's "Team" brings up the team that played, over it until "Back": a portrait of each of its heroes, whoever
+    // was in play.
     const engine::CanvasGroup& team = rig.Find<engine::CanvasGroup>("TeamPanel");
     EXPECT_EQ(team.alpha, 0);
     EXPECT_FALSE(team.blocksRaycasts);
     rig.Tap("PostGameTeamButton");
     EXPECT_EQ(team.alpha, 1);
     EXPECT_TRUE(team.interactable);
+    std::vector<const CharacterData*> shown;
+    for (const engine::Ref<engine::SceneObject>& portrait : rig.FindAll("TeamPortraits/TeamPlayedPortrait(Clone)"))
+        shown.push_back(portrait->GetComponent<UICharacterPortrait>()->characterData().Get());
+    std::vector<const CharacterData*> played;
+    for (const engine::Ref<CharacterData>& hero : rig.Find<CharacterSystem>()._characterList)
+        played.push_back(hero.Get());
+    EXPECT_EQ(shown, played);
+    EXPECT_EQ(shown.size(), 4u);
     rig.Screenshot("lanedefence-post-game-team");
     rig.Tap("TeamBackButton");
     EXPECT_EQ(team.alpha, 0);

@@ -243,9 +243,7 @@ void GetAllCameraFilterScripts::Describe(engine::Type<GetAllCameraFilterScripts>
 
 void GetAllCameraFilterScripts::OnExecute() {
     engine::ObjectList found;
-    // Without a target, the graph's own object is the camera.
-    engine::Ref<engine::SceneObject> camera = Read(target);
-    if (!target.IsSet() && context().agent) camera = context().agent;
+    const engine::Ref<engine::SceneObject> camera = Read(target);
     const engine::Ref<Quillstep::GuidTable> table = Read(guidTable);
     if (camera) {
         std::vector<engine::Ref<CameraFilter>> filters = camera->GetComponents<CameraFilter>();

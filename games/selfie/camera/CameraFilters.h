@@ -155,7 +155,7 @@ class GetAllCameraFilterScripts final : public engine::ActionTask {
 public:
     static void Describe(engine::Type<GetAllCameraFilterScripts>& type);
 
-    engine::GraphValue<engine::Ref<engine::SceneObject>> target;  ///< Unset: the graph's own object.
+    engine::GraphValue<engine::Ref<engine::SceneObject>> target;  ///< The camera.
     engine::GraphValue<engine::Ref<Quillstep::GuidTable>> guidTable;
     engine::GraphValue<engine::ObjectList> cameraFilters;
 

@@ -204,10 +204,7 @@ void SpawnFrames::OnExecute() {
             Debug::LogErrorFormat("Entry for GUID: {0} is not a FrameInfo!", guid);
         }
     }
-    // Without controllers named, the graph's own object holds the selfie mode's.
-    engine::Ref<FrameSelectionUI> selfie = Read(frameSelectionControllerSelfie);
-    if (!frameSelectionControllerSelfie.IsSet() && context().agent) selfie = agent().GetComponent<FrameSelectionUI>();
-    for (const auto& controller : {selfie, Read(frameSelectionControllerDecoration)})
+    for (const auto& controller : {Read(frameSelectionControllerSelfie), Read(frameSelectionControllerDecoration)})
         if (controller) controller->loadFramesFromBundle(frames);
     EndAction(true);
 }

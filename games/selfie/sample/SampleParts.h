@@ -27,7 +27,9 @@ inline std::string Asset(std::string_view name) { return "@" + std::string(name)
 /// The name that a scene change gives; the app's loading screen adds the data version.
 inline std::string ScenePath(std::string_view scene) { return std::string(scene); }
 
-/// Adds the scene, as "<name>_v2", to a bundle of its own that needs the permanent one.
+/// Where the project keeps the scene, with its data version: "Assets/Scenes/<name>_v2".
+std::string ProjectPathOf(const std::string& scene);
+/// Adds the scene, under its project path, to a bundle of its own that needs the permanent one.
 Scene& SceneOfItsOwn(Game& game, Bundle& permanent, const std::string& name);
 
 /// The camera filters' shaders, one for each filter; gives the filters' names.

@@ -22,6 +22,10 @@ constexpr float kTrayButton = 110;  ///< Six buttons side by side fill the tray.
 /// The selfie tray's accessories, as the unlockables list them.
 constexpr const char* kAccessoryGuids[] = {"accessory-crown", "accessory-glasses", "accessory-mouth-game"};
 
+/// For a graph's slot, as a scene names it: the transform of the object that the graph runs on, where a tray's
+/// graph puts its buttons.
+Json TransformHere() { return {{"ref", ".:Transform"}}; }
+
 /// A list of identifiers, as a graph or a table reads it.
 template <class Texts>
 Json TextList(const Texts& texts) {
@@ -34,6 +38,7 @@ constexpr int kEnvelopParent = 4;  ///< The aspect fitter's mode that covers the
 constexpr int kTile = 360;
 constexpr float kWorldUnitsPerPixel = 0.01f;
 constexpr float kFlashSeconds = 0.35f;  ///< Of the camera's flash, from bright to gone.
+constexpr int kBuddyOrder = 5;          ///< A selfie buddy's sprite, over the camera's picture.
 constexpr int kCharacterLayer = 9;      ///< Scene characters, which the photo camera's 2D ray caster alone touches.
 constexpr int kTreatLayer = 11;         ///< The treats' world, which only the treat game's camera draws.
 constexpr int kBalanceLayer = 12, kSortingLayer = 13;  ///< The hat games' worlds, each drawn by its game's camera.
@@ -122,11 +127,14 @@ void AddFilters(Bundle& bundle, Node& camera) {
     constexpr int kNoFilter = -1, kAnyIndex = 1 << 20;
     const std::string collect =
         Flow("CollectFilters")
+            .Slot("camera", "object")
             .Slot("filters", "objects")
             .Slot("index", "int", kNoFilter)
             .Slot("filter", "object")
             .Action("collect", Own("GetAllCameraFilterScripts"),
-                    {{"guidTable", "@CameraFilters"}, {"cameraFilters", Flow::Bound("filters")}})
+                    {{"target", Flow::Bound("camera")},
+                     {"guidTable", "@CameraFilters"},
+                     {"cameraFilters", Flow::Bound("filters")}})
             .Wait("asked", Kit("OnGameStateVariableChanged"), {{"variable", "@FilterAsked"}})
             .Action("off", Kit("SetBehaviourListEnabled"),
                     {{"behaviours", Flow::Bound("filters")}, {"isEnabled", false}})
@@ -142,7 +150,7 @@ void AddFilters(Bundle& bundle, Node& camera) {
                     {{"target", Flow::Bound("index")}, {"min", kNoFilter}, {"max", kNoFilter}})
             .Then("asked")
             .AddTo(bundle);
-    camera.With("FlowGraphOwner", {{"graph", collect}});
+    camera.With("FlowGraphOwner", {{"graph", collect}, {"blackboard", {{"camera", {{"ref", "."}}}}}});
 }
 
 /// The voice effects of a kept video: the groups under the mixer's master, each one effect, and their chooser over the
@@ -269,14 +277,16 @@ constexpr TrayGame kTrayGames[] = {{"Song", "SongGame", false},
                                    {"Balance", "BalanceGame", true, true},
                                    {"Sorting", "SortingGame", true, true}};
 
-/// While a hat game's screen is open, what the face wears waits out of sight under the game's hat; it shows again as
-/// that screen closes or another tray game is chosen.
+constexpr const char* kWornMicrogameHolder = "WornMicrogame";  ///< Holds the screen of the microgame worn on the face.
+
+/// While a hat game's screen is open, what the head wears waits out of sight under the game's hat; it shows again as
+/// that screen closes or another tray game is chosen. A microgame worn at the mouth stays in play.
 void SetWornAccessoriesAside(std::string_view prefix, Node& wear, Node& close) {
     const auto game = std::find_if(std::begin(kTrayGames), std::end(kTrayGames),
                                    [&](const TrayGame& tray) { return tray.prefix == prefix; });
     const bool hat = game != std::end(kTrayGames) && game->putsOnAHat;
-    wear.On("Button", "onClick", Call("FaceSpots", "SetActive", !hat));
-    if (hat) close.On("Button", "onClick", Call("FaceSpots", "SetActive", true));
+    wear.On("Button", "onClick", Call("HeadSpots", "SetActive", !hat));
+    if (hat) close.On("Button", "onClick", Call("HeadSpots", "SetActive", true));
 }
 
 /// The start screen of a microgame, and, for one that the scene holds rather than an accessory, the tray button that
@@ -284,8 +294,11 @@ void SetWornAccessoriesAside(std::string_view prefix, Node& wear, Node& close) {
 void AddStartScreen(Bundle& bundle, Node& hud, Node* tray, const std::string& prefix, const std::string& game,
                     const std::string& logo, engine::Vec2 trayPlace, bool showsGameWithScreen = false) {
     const auto N = [&](const std::string& name) { return prefix + name; };
-    Node& start = hud.Add(ui::Group(N("MicrogameStart")).Inactive());
-    Node& card = start.Add(ui::Panel(N("MicrogameCard"), 620, 700, {1, 1, 1, 0.85f}).At(0, 150));
+    // The worn microgame's screen has a holder of its own, which a tray game's card puts aside while it is open.
+    Node& holder = tray ? hud : hud.Add(ui::Group(kWornMicrogameHolder));
+    Node& start = holder.Add(ui::Group(N("MicrogameStart")).Inactive());
+    // Between the camera's top row (the brand's badge, the way back, the buddy's button) and the tray's games.
+    Node& card = start.Add(ui::Panel(N("MicrogameCard"), 620, 700, {1, 1, 1, 0.85f}).Scaled(0.75f).At(0, 75));
     card.Add(ui::Icon(N("MicrogameLogo"), logo, 150).At(0, 250));
     card.Add(ui::Title(N("MicrogameTitle"), "", 60).At(0, 140));
     constexpr float kSubTextSize = 34, kSubTextWidth = 560;  // Two lines at most, between the title and the scores.
@@ -320,7 +333,6 @@ void AddStartScreen(Bundle& bundle, Node& hud, Node* tray, const std::string& pr
         start.With(Own("MiniGameHandler"), handler);
         return;
     }
-    handler.Set("minigame", game);
     start.With(Own("MiniGameHandler"), handler);
     AddMicrogameGreeting(bundle, start, card, prefix);
     Node& wear =
@@ -329,12 +341,31 @@ void AddStartScreen(Bundle& bundle, Node& hud, Node* tray, const std::string& pr
                       .On("Button", "onClick", Call(N("MicrogameStart"), "Init")));
     if (showsGameWithScreen) wear.On("Button", "onClick", Call(game, "SetActive", true));
     SetWornAccessoriesAside(prefix, wear, close);
+    // One card shows at a time: the worn microgame's waits behind this one until it closes.
+    wear.On("Button", "onClick", Call(kWornMicrogameHolder, "SetActive", false));
+    close.On("Button", "onClick", Call(kWornMicrogameHolder, "SetActive", true));
     // One game is chosen at a time: the one chosen before puts its start screen, and its world, away.
     for (const TrayGame& other : kTrayGames) {
         if (other.prefix == prefix) continue;
         wear.On("Button", "onClick", Call(std::string(other.prefix) + "MicrogameStart", "SetActive", false));
         if (other.showsGameWithScreen) wear.On("Button", "onClick", Call(other.game, "SetActive", false));
     }
+}
+
+/// As the selfie screen opens, its graph chooses each tray game for its start screen, which then shows the game's
+/// title, words, logo and best score. The scene names the games and their screens for the graph.
+void AddTrayMicrogameChoice(Bundle& bundle, Scene& scene) {
+    Flow choice("TrayMicrogames");
+    Json objects = Json::Object();
+    for (const TrayGame& tray : kTrayGames) {
+        const std::string prefix(tray.prefix), game = prefix + "Game", start = prefix + "Start";
+        choice.Slot(game, "object").Slot(start, "object");
+        choice.Action("choose" + prefix, Own("SetActiveMinigame"),
+                      {{"Prefab", Flow::Bound(game)}, {"Handler", Flow::Bound(start)}});
+        objects.Set(game, {{"ref", std::string(tray.game)}});
+        objects.Set(start, {{"ref", prefix + "MicrogameStart"}});
+    }
+    scene.Add("TrayMicrogames").With("FlowGraphOwner", {{"graph", choice.AddTo(bundle)}, {"blackboard", objects}});
 }
 
 /// The time bar of a microgame's interface, shrinking towards its left end; it ticks, and warns for the last fifth.
@@ -995,19 +1026,23 @@ Node AccessoryTrayButton() {
 /// whatever the screen's shape.
 void AddAccessories(Bundle& bundle, Scene& scene, Node& feed, Node& hud, Node& tray) {
     bundle.Add("crown", Emoji("👑")).Add("glasses", Emoji("🕶️")).Add("sparkle", Emoji("✨"));
-    // Over the picture, which is mirrored; the spots are not.
+    // Over the picture, which is mirrored; the spots are not. What sits on the head has a group of its own, which a hat
+    // game's hat takes the place of.
     Node& face = feed.Add(ui::Group("FaceSpots").Stretch().Scaled(-1, 1));
+    Node& head = face.Add(ui::Group("HeadSpots").Stretch());
     const struct {
         const char* state;
         const char* spot;
         float height;  ///< Of the picture, from its bottom.
-    } spots[] = {
-        {"HatState", "HatSpot", 0.76f}, {"EyesState", "EyesSpot", 0.58f}, {"MinigameState", "MinigameSpot", 0.5f}};
+        bool onTheHead;
+    } spots[] = {{"HatState", "HatSpot", 0.76f, true},
+                 {"EyesState", "EyesSpot", 0.58f, true},
+                 {"MinigameState", "MinigameSpot", 0.5f, false}};
     Json keys = Json::Array();
     Json values = Json::Array();
-    for (const auto& [state, spot, height] : spots) {
+    for (const auto& [state, spot, height, onTheHead] : spots) {
         bundle.AddData(state, Kit("GameState"));
-        face.Add(ui::Group(spot).Anchor(0.5f, height).Inactive());
+        (onTheHead ? head : face).Add(ui::Group(spot).Anchor(0.5f, height).Inactive());
         keys.Add(Asset(state));
         values.Add(spot);
     }
@@ -1040,7 +1075,7 @@ void AddAccessories(Bundle& bundle, Scene& scene, Node& feed, Node& hud, Node& t
         .AddData("AccessoryEditable", Kit("BoolVariable"))
         .AddData("AccessoryTemplate", Kit("PrefabVariable"));
 
-    face.Add(ui::Group("Sparkles").Anchor(0.71f, 0.8f).With(Own("AddObjectToShadredInventory")));
+    head.Add(ui::Group("Sparkles").Anchor(0.71f, 0.8f).With(Own("AddObjectToShadredInventory")));
     scene.Add("Inventory").With(Own("SharedObjectInventory"));
     scene.Add("AccessoryStates").With(Own("AccessoryStateManager"), {{"m_keys", keys}, {"m_values", values}});
     AddMicrogame(bundle, hud);
@@ -1053,8 +1088,12 @@ void AddAccessories(Bundle& bundle, Scene& scene, Node& feed, Node& hud, Node& t
     const std::string offer = Flow("SelfieAccessories")
                                   .Slot("tutorial", "bool")
                                   .Slot("oneOff", "object")
+                                  .Slot("row", "object")
+                                  .Slot("manager", "object")
                                   .Action("buttons", Own("SpawnAccesoriesWithGuids"),
                                           {{"guids", TextList(kAccessoryGuids)},
+                                           {"parent", Flow::Bound("row")},
+                                           {"AccessoryManager", Flow::Bound("manager")},
                                            {"lookupTable", "@AccessoryTable"},
                                            {"buttonPrefab", "@AccessoryTrayButton"},
                                            {"unselected", "@TrayItemUnselected"},
@@ -1072,7 +1111,10 @@ void AddAccessories(Bundle& bundle, Scene& scene, Node& feed, Node& hud, Node& t
                                               {"m_minigameHandler", "MicrogameStart"},
                                               {"m_minigameUI", "MicrogameStart"},
                                               {"m_accessoryStateManager", "AccessoryStates"}})
-        .With("FlowGraphOwner", {{"graph", offer}});
+        .With(
+            "FlowGraphOwner",
+            {{"graph", offer},
+             {"blackboard", {{"row", TransformHere()}, {"manager", {{"ref", ".:" + Own("ActiveAccessoryManager")}}}}}});
 }
 
 constexpr int kStickers = 0, kMakeASceneCharacter = 5;  ///< The sub-modes that the trays report.
@@ -1127,7 +1169,8 @@ Node StickerFollower(const std::string& sticker) {
 /// What the sticker trays share: the sticker picked and its whole-object template, the variables of which each
 /// placed sticker and tray button keeps its own copy, and the photo scene's editing tutorials, of which the sample
 /// shows the finger that points at a placed character's face.
-void AddStickerChoice(Bundle& bundle, Node& hud) {
+/// Gives the editing tutorials' player, whose controller the screen's other parts give their hints.
+Node& AddStickerChoice(Bundle& bundle, Node& hud) {
     bundle.AddData("StickerDragged", Kit("GameState")).AddData("StickerPlaced", Kit("GameState"));
     bundle.AddData("StickerState", Kit("GameStateVariable"), {{"m_currentValue", "@StickerDragged"}});
     bundle.AddData("SelectedSticker", Kit("SpriteVariable"))
@@ -1148,11 +1191,102 @@ void AddStickerChoice(Bundle& bundle, Node& hud) {
         .AttachTo(bundle, tutorials, {{"playOnEnable", false}});
     tutorials.With(Own("TutorialController_AccessoryCrafting"),
                    {{"m_director", "EditingTutorials"}, {"m_makeAScene_FaceSwap", "@SceneFaceSwap"}});
+    return tutorials;
+}
+
+/// A selfie buddy: a face a pose, each shown for its third of the animation, where the buddy's defaults say its poses
+/// begin.
+Node SelfieBuddy(Bundle& bundle, const std::string& name, const std::vector<std::string>& poses) {
+    constexpr float kPoseLength = 10, kBuddyPixels = 200;
+    const float length = kPoseLength * static_cast<float>(poses.size());
+    Node buddy(name);
+    Clip clip;
+    for (std::size_t i = 0; i < poses.size(); ++i) {
+        const std::string pose = name + "Pose" + std::to_string(i);
+        bundle.Add(pose, Emoji(poses[i], static_cast<int>(kBuddyPixels)));
+        buddy.Add(WorldSprite(pose, pose, kBuddyOrder));
+        const float begins = kPoseLength * static_cast<float>(i), ends = begins + kPoseLength;
+        std::vector<Clip::Key> shown{{0, i == 0}};
+        if (i > 0) shown.push_back({begins, true});
+        shown.push_back({ends, ends == length});  // The last pose holds to the animation's end.
+        clip.On(pose).Keys("active", shown);
+    }
+    buddy.With(Own("CharacterPopupDefaults"),
+               {{"m_animationTimes", Json::Array({0, kPoseLength, 2 * kPoseLength})}, {"m_totalTime", length}});
+    Graph(name + "Poses").State("LoadFromState", clip).AttachTo(bundle, buddy);
+    return buddy;
+}
+
+/// The selfie buddy's hints, each once a save: on the first visit a hand at the buddy button; once a buddy is out, a
+/// hand that taps it, for its poses, and one that pushes it up, to grow it. They point where the buddy comes out.
+void AddSelfieBuddyHints(Bundle& bundle, Node& tutorials) {
+    constexpr float kPointSeconds = 3, kHidden = 0.2f;
+    constexpr engine::Vec2 kBuddy{240, -60}, kBuddyButton{280, 410};  ///< On the screen, from its middle.
+    const auto hint = [&](const std::string& name, engine::Vec2 at, float turn, const Clip& motion) {
+        tutorials.Add(ui::Untouchable(ui::Icon(name, "tutorial_hand", 100).At(at.x, at.y).Rotated(turn)).Inactive());
+        Timeline(name)
+            .Show(name, 0, kPointSeconds)
+            .Animate(name, 0, motion, kPointSeconds)
+            .Lasting(kPointSeconds + kHidden)
+            .AttachTo(bundle, tutorials, {{"playOnEnable", false}});
+        return Asset(name);
+    };
+    constexpr float kPointingRight = -90, kBesideTheButton = 120, kBelowTheBuddy = 150, kPush = 100;
+    const std::string button = hint("BuddyButtonHint", kBuddyButton - engine::Vec2{kBesideTheButton, 0}, kPointingRight,
+                                    Clip::Pulse(0.8f, 1.1f).Loop());
+    const engine::Vec2 under = kBuddy - engine::Vec2{0, kBelowTheBuddy};
+    const std::string pose = hint("BuddyPoseHint", under, 0, Clip::Pulse(0.8f, 1.1f).Loop());
+    const std::string zoom =
+        hint("BuddyZoomHint", under, 0,
+             Clip().Keys("anchoredPosition.y", {{0, under.y}, {1, under.y + kPush, engine::Ease::InOutQuad}}).Loop());
+    tutorials.Set(Own("TutorialController_AccessoryCrafting"), {{"m_makeASelfie_SelfieBuddy_Tutorial", button},
+                                                                {"m_makeASelfie_SelfieBuddyPose_Tutorial", pose},
+                                                                {"m_makeASelfie_SelfieBuddyZoom_Tutorial", zoom}});
+}
+
+/// The selfie buddy: the button under the filters' one brings out the next of the brand's buddies, and after the last
+/// none. A tap on the buddy changes its pose; a drag up or down grows or shrinks it. It stands in the world, so the
+/// selfie holds it. The scene names the popup and the button for the graph that gives the popup its buddies.
+void AddSelfieBuddies(Bundle& bundle, Scene& scene, Node& tools, Node& tutorials) {
+    bundle.AddTemplate(SelfieBuddy(bundle, "BuddyMonkey", {"🙈", "🙉", "🙊"}));
+    bundle.AddTemplate(SelfieBuddy(bundle, "BuddyCat", {"😺", "😸", "😻"}));
+    const Json guids = Json::Array({"buddy-monkey", "buddy-cat"});
+    bundle.AddData("Buddies", Kit("GuidTable"),
+                   {{"m_keys", guids}, {"m_values", Json::Array({"@BuddyMonkey", "@BuddyCat"})}});
+    const std::string fill = Flow("SelfieBuddies")
+                                 .Slot("popup", "object")
+                                 .Slot("button", "object")
+                                 .Action("buddies", Own("SpawnCharactersForPopup"),
+                                         {{"guids", guids},
+                                          {"guidTable", "@Buddies"},
+                                          {"characterPopup", Flow::Bound("popup")},
+                                          {"WrennaButton", Flow::Bound("button")}})
+                                 .AddTo(bundle);
+    constexpr float kBuddySize = 2;  ///< World units, as big as a buddy.
+    // Beside the face. Wherever a finger drags it, the selfie's buttons, its tray, the microgames' cards and the keep
+    // screen keep their own touches.
+    Json buttons = Json::Array({"Tray", "Shutter", "FilterButton", "BuddyButton", "SelfieBack", "KeepShade"});
+    buttons.Add("MicrogameCard");
+    for (const TrayGame& tray : kTrayGames) buttons.Add(std::string(tray.prefix) + "MicrogameCard");
+    scene.Add(Node("SelfieBuddy").At(2.4f, -0.6f, -1))
+        .With("BoxCollider2D", {{"size", engine::Vec2{kBuddySize, kBuddySize}}})
+        .With(Kit("ChangeActiveCharacterPopup"), {{"m_brandToAnalyticKeywoardScriptableObject", "@BrandKeywords"},
+                                                  {"m_tutorialController", "EditingTutorials"}})
+        .With(Own("MoveCharacterPopupOnDrag"), {{"m_camera", "PhotoCamera"}, {"m_hudObjects", buttons}})
+        .With("FlowGraphOwner", {{"graph", fill},
+                                 {"blackboard",
+                                  {{"popup", {{"ref", "SelfieBuddy:" + Kit("ChangeActiveCharacterPopup")}}},
+                                   {"button", {{"ref", "BuddyButton"}}}}}});
+    bundle.Add("buddy_button", Tile("🙈", kYellow));
+    // Under the filter button.
+    tools.Add(
+        ui::PictureButton("BuddyButton", "buddy_button", Call("SelfieBuddy", "loadNextCharacter"), 110).At(280, 410));
+    AddSelfieBuddyHints(bundle, tutorials);
 }
 
 /// The selfie mode's frames, chosen by a swipe over the picture, and its tray of stickers to drag onto it.
 void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& feed, Node& hud, Node& root) {
-    AddStickerChoice(bundle, root);
+    Node& tutorials = AddStickerChoice(bundle, root);
     Picture dots(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y));
     dots.Frame({0, 0}, kScreen - engine::Vec2{24, 24}, kYellow, 28, 40);
     for (int i = 0; i < 9; ++i) {
@@ -1164,15 +1298,19 @@ void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& feed, 
     bundle.AddData("FrameDotsInfo", Own("FrameInfo"), {{"m_frameUIPrefab", "@FrameDots"}});
     bundle.AddData("Frames", Kit("GuidTable"),
                    {{"m_keys", Json::Array({"frame-dots"})}, {"m_values", Json::Array({"@FrameDotsInfo"})}});
-    const std::string spawn =
-        Flow("SelfieFrames")
-            .Action("frames", Own("SpawnFrames"), {{"guids", Json::Array({"frame-dots"})}, {"guidTable", "@Frames"}})
-            .AddTo(bundle);
+    const std::string spawn = Flow("SelfieFrames")
+                                  .Slot("selfieFrames", "object")
+                                  .Action("frames", Own("SpawnFrames"),
+                                          {{"guids", Json::Array({"frame-dots"})},
+                                           {"guidTable", "@Frames"},
+                                           {"frameSelectionControllerSelfie", Flow::Bound("selfieFrames")}})
+                                  .AddTo(bundle);
     scene.Add("Frames")
         .With(Own("FrameSelectionUI"), {{"bottomPanel", "Tray"},
                                         {"m_hudFrameParent", "FrameStrip"},
                                         {"m_brandToAnalyticKeywoardScriptableObject", "@BrandKeywords"}})
-        .With("FlowGraphOwner", {{"graph", spawn}});
+        .With("FlowGraphOwner",
+              {{"graph", spawn}, {"blackboard", {{"selfieFrames", {{"ref", "Frames:" + Own("FrameSelectionUI")}}}}}});
 
     // A placed sticker shows its own copy of the picture picked, and follows the finger until it is let go.
     Node sticker = PlacedSticker(ui::Group("Sticker").Size(180, 180));
@@ -1198,6 +1336,8 @@ void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& feed, 
     bundle.Add("party_hat", PartyHat());
     AddBalanceGame(bundle, scene, root, tray);
     AddSortingGame(bundle, scene, root, tray);
+    AddTrayMicrogameChoice(bundle, scene);
+    AddSelfieBuddies(bundle, scene, hud, tutorials);
     AddTrayTutorial(bundle, hud);  // With the selfie's buttons, which make way for a microgame.
     tray.Add(ui::PictureButton("StarSticker", "sticker_star", {}, kTrayButton)
                  .At(-300, 0)
@@ -1235,8 +1375,10 @@ Node SceneCharacterTemplate(Bundle& bundle, const std::string& name, const std::
 Node SceneTray(Bundle& bundle, const std::string& name, const std::vector<std::string>& guids, int subMode) {
     const std::string row = name + "Buttons";
     const std::string graph = Flow(name + "Items")
+                                  .Slot("row", "object")
                                   .Action("buttons", Own("SpawnStickersWithGuids"),
                                           {{"guids", TextList(guids)},
+                                           {"parent", Flow::Bound("row")},
                                            {"assetLookupTable", "@TrayStickers"},
                                            {"buttonPrefab", "@TrayStickerButton"},
                                            {"stickerVariable", "@StickerPicture"},
@@ -1249,7 +1391,7 @@ Node SceneTray(Bundle& bundle, const std::string& name, const std::vector<std::s
     tray.Add(ui::Box(row, 660, 150, kClear)
                  .With("HorizontalLayoutGroup", {{"spacing", 24}, {"childAlignment", 4}})
                  .With(Own("SpawnStickerPrefab"), StickerSpawner("@SceneSticker", "SceneStickers", subMode))
-                 .With("FlowGraphOwner", {{"graph", graph}}));
+                 .With("FlowGraphOwner", {{"graph", graph}, {"blackboard", {{"row", TransformHere()}}}}));
     return tray;
 }
 
@@ -1294,8 +1436,10 @@ Node DecorationTray(Bundle& bundle) {
                    {"m_decorationPrefab", OwnValueOf("DecorationTemplate", "TrayDecorationButton")},
                    {"m_sourceGameObjectVariable", {{"m_variable", "@DecorationSource"}}}}));
     const std::string graph = Flow("DecorationsTrayItems")
+                                  .Slot("row", "object")
                                   .Action("buttons", Own("SpawnDecorationsWithGuids"),
                                           {{"guids", guids},
+                                           {"parent", Flow::Bound("row")},
                                            {"assetLookupTable", "@TrayDecorations"},
                                            {"iconLookupTable", "@DecorationIcons"},
                                            {"buttonPrefab", "@TrayDecorationButton"},
@@ -1310,7 +1454,7 @@ Node DecorationTray(Bundle& bundle) {
                  .With("HorizontalLayoutGroup", {{"spacing", 24}, {"childAlignment", 4}})
                  .With(Own("SpawnDecorationPrefab"), {{"m_decorationPrefab", {{"m_variable", "@SelectedDecoration"}}},
                                                       {"m_prefabInstanceParent", "ChosenPicture"}})
-                 .With("FlowGraphOwner", {{"graph", graph}}));
+                 .With("FlowGraphOwner", {{"graph", graph}, {"blackboard", {{"row", TransformHere()}}}}));
     return tray;
 }
 
@@ -1471,7 +1615,9 @@ void AddPictureModes(Bundle& bundle, Scene& scene, Node& view, Node& capture) {
     choice.Add(ui::Button("UsePicture", "Use this one", Call("PictureSteps", "ChooseBackgroundOption"))
                    .On("Button", "onClick", Call("PictureDone", "SetActive", true))
                    .At(0, -480));
-    tools.Add(ui::PictureButton("PictureDone", "camera", Call("PictureSteps", "GoToReview"), 160)
+    // The sample's picture is made in one step, faces and decorations together, so the photo is the next step, which
+    // the keep screen's way back returns from: each way back then leads to a screen of its own.
+    tools.Add(ui::PictureButton("PictureDone", "camera", Call("PictureSteps", "NextDecorationPhase"), 160)
                   .On("Button", "onClick", Call("Capture", "SavePhotoToTexture"))
                   .At(0, -520)
                   .Inactive());
@@ -1494,13 +1640,46 @@ void AddPictureModes(Bundle& bundle, Scene& scene, Node& view, Node& capture) {
                                         {"m_promptForSelection", "PicturePrompt"}});
 }
 
-/// The ways back of a photo scene: from the selfie camera to the hub, and from a photo's keep screen to the camera,
-/// which in the meme and scene modes also steps their flow back from the review to the picture being made.
-void AddWaysBack(Node* selfieTools, Node& keep, bool hasPictureModes) {
-    if (selfieTools)
-        selfieTools->Add(ui::RoundButton("SelfieBack", "<", {}, kOrange)
-                             .At(-165, 540)  // Between the brand's badge and the prompt.
-                             .With(Kit("LoadSceneOnClick"), {{"m_sceneToLoad", ScenePath("Hub")}}));
+/// The title's two play buttons, of which `TitleScreenFlow` shows one as the menu first shows, once the camera's
+/// permission is known: with it and no face saved, the one that makes a face; otherwise the ordinary one. That one
+/// leads on only through its graph, which the title runs with the permission: the graph turns on its scene button.
+/// Without the permission it opens a word on why the camera is needed.
+void AddTitleMenu(Bundle& bundle, Node& canvas) {
+    const std::string leadOn = Flow("TitlePlay")
+                                   .Slot("sceneButton", "object")
+                                   .Action("leadOn", Kit("SetBehaviourEnabled"),
+                                           {{"behaviour", Flow::Bound("sceneButton")}, {"isEnabled", true}})
+                                   .AddTo(bundle);
+    const Json sceneButton = {{"ref", "ToHub:" + Kit("LoadSceneOnClick")}};
+    canvas.Add(
+        ui::Menu("Menu", "Hello!",
+                 {ui::Button("MakeAFace", "Make a face", Call("Menu", "GoToMakeAFace")),
+                  ui::Button("ToHub", "Let's play", {}, kBlue)
+                      .With(Kit("LoadSceneOnClick"), {{"enabled", false}, {"m_sceneToLoad", ScenePath("Hub")}})
+                      .With("FlowGraphOwner", {{"graph", leadOn}, {"blackboard", {{"sceneButton", sceneButton}}}})})
+            .At(0, -220)
+            .With(Own("TitleScreenFlow"), {{"m_facePlayButton", "MakeAFace"},
+                                           {"m_defaultPlayButton", "ToHub"},
+                                           {"m_permissionsPopup", "NoPermission"}})
+            .Inactive());
+    // Without the camera the gallery still opens.
+    constexpr float kApart = 165;  ///< Each button's middle from the popup's; two buttons' width with a gap.
+    Node& popup = canvas.Add(ui::Panel("NoPermission", 680, 400).At(0, -220).Inactive());
+    popup.Add(ui::Label("NoPermissionText", "Let the app use the camera\nto take selfies.", 40).At(0, 70));
+    popup.Add(ui::Button("NoPermissionToGallery", "Gallery", {}, kBlue)
+                  .At(-kApart, -100)
+                  .With(Kit("LoadSceneOnClick"), {{"m_sceneToLoad", ScenePath("Gallery")}}));
+    popup.Add(ui::Button("NoPermissionClose", "OK", Call("Menu", "ClosePermissionsPopup"), kOrange).At(kApart, -100));
+}
+
+/// The ways back of a photo scene: from its camera to the scene that opened it (the hub for a selfie, the faces for a
+/// face photo), and from a photo's keep screen to the camera, which in the meme and scene modes also steps their flow
+/// back from the photo to the picture being made.
+void AddWaysBack(Node& cameraTools, const std::string& cameraBack, const std::string& openedFrom, Node& keep,
+                 bool hasPictureModes) {
+    cameraTools.Add(ui::RoundButton(cameraBack, "<", {}, kOrange)
+                        .At(-165, 540)  // Between the brand's badge and the prompt.
+                        .With(Kit("LoadSceneOnClick"), {{"m_sceneToLoad", ScenePath(openedFrom)}}));
     const Json capturing = {{"m_constantValue", "@Capturing"}};
     Json back = {
         {"m_stateMeme", capturing}, {"m_stateSelfie", capturing}, {"m_target", {{"m_variable", "@PhotoState"}}}};
@@ -1513,7 +1692,7 @@ void AddWaysBack(Node* selfieTools, Node& keep, bool hasPictureModes) {
 void AddTitle(Game& game, Bundle& permanent) {
     Scene& scene = SceneOfItsOwn(game, permanent, "Title");
     Bundle& bundle = game.AddBundle(kPrefix + std::string("title"));
-    game.MainScene(bundle, "Title_v2");
+    game.MainScene(bundle, ProjectPathOf("Title"));
     scene.Add(Camera2D(5, kSky));
     scene.Add(LoadingScreen());
     scene.Add("SaveWriter").With(Kit("WriteSaveDataOnApplicationQuit"));
@@ -1521,27 +1700,24 @@ void AddTitle(Game& game, Bundle& permanent) {
     scene.Add("Upright").With(Kit("SetScreenOrientationFromVariable"),
                               {{"m_target", {{"m_constantValue", kPortraitOrientation}}}});
 
-    AddStates(bundle, scene, "TitleState", {"TitleStarting", "TitleMenu", "TitleNoCamera", "TitleNoPermission"},
-              {"Starting", "Menu", "NoCamera", "NoPermission"});
+    // The menu shows once the camera has been asked for, so that the title knows whether it may be used.
+    AddStates(bundle, scene, "TitleState", {"TitleStarting", "TitleMenu", "TitleNoCamera"},
+              {"Starting", "Menu", "NoCamera"});
     const auto show = [](const std::string& state) {
         return Json{{"variable", "@TitleState"}, {"target", Asset(state)}};
     };
-    const std::string start =
-        Flow("TitleStart")
-            .Action("table", Kit("LoadSceneToBundle"))
-            .Action("library", Kit("LoadAssetBundleLibrary"))
-            .Action("save", Kit("LoadSaveDataFromDisk"))
-            .Action("unlocks", Own("LoadUnlockablesFromJson"), {{"asset", "@Unlockables"}})
-            .Action("unlocked", Own("CopyUnlockDataToSave"))
-            .Action("ask", Own("GetPermissions"))
-            .Branch("front", Own("CheckFrontCamera"), {}, "noCamera")
-            .Branch("granted", Own("HasCameraPermissions"), {}, "noPermission")
-            .Action("menu", Kit("SetGameStateVariableWithAction"), show("TitleMenu"))
-            .Then("")
-            .Action("noCamera", Kit("SetGameStateVariableWithAction"), show("TitleNoCamera"))
-            .Then("")
-            .Action("noPermission", Kit("SetGameStateVariableWithAction"), show("TitleNoPermission"))
-            .AddTo(bundle);
+    const std::string start = Flow("TitleStart")
+                                  .Action("table", Kit("LoadSceneToBundle"))
+                                  .Action("library", Kit("LoadAssetBundleLibrary"))
+                                  .Action("save", Kit("LoadSaveDataFromDisk"))
+                                  .Action("unlocks", Own("LoadUnlockablesFromJson"), {{"asset", "@Unlockables"}})
+                                  .Action("unlocked", Own("CopyUnlockDataToSave"))
+                                  .Action("ask", Own("GetPermissions"))
+                                  .Branch("front", Own("CheckFrontCamera"), {}, "noCamera")
+                                  .Action("menu", Kit("SetGameStateVariableWithAction"), show("TitleMenu"))
+                                  .Then("")
+                                  .Action("noCamera", Kit("SetGameStateVariableWithAction"), show("TitleNoCamera"))
+                                  .AddTo(bundle);
     scene.Add("TitleFlow").With("FlowGraphOwner", {{"graph", start}});
 
     Node& canvas = scene.Add(ui::Canvas("TitleCanvas", kScreen));
@@ -1549,26 +1725,12 @@ void AddTitle(Game& game, Bundle& permanent) {
     canvas.Add(ui::Icon("TitleFace", "face", 260).At(0, 330));
     canvas.Add(ui::Title("TitleName", "PixQuirk", 96).At(0, 130));
     canvas.Add(ui::Label("Starting", "Getting the camera ready…", 40)).At(0, -120);
-    canvas.Add(ui::Menu("Menu", "Hello!",
-                        {ui::Button("MakeAFace", "Make a face", Call("Menu", "GoToMakeAFace")),
-                         ui::Button("ToHub", "Let's play", {}, kBlue)
-                             .With(Kit("LoadSceneOnClick"), {{"m_sceneToLoad", ScenePath("Hub")}})})
-                   .At(0, -220)
-                   .With(Own("ModeSelectMenu"), {{"m_photoScene", ScenePath("Photo")},
-                                                 {"m_galleryScene", ScenePath("Gallery")},
-                                                 {"m_brandToAnalyticKeywoardScriptableObject", "@BrandKeywords"},
-                                                 {"m_makeAFaceButton", "MakeAFace"},
-                                                 {"m_takeASelfieButton", "MakeAFace"}})
-                   .Inactive());
-    // Without the camera the gallery still opens.
-    for (const auto& [name, words] : {std::pair{"NoCamera", "This phone has no camera\nfor selfies."},
-                                      std::pair{"NoPermission", "Let the app use the camera\nto take selfies."}}) {
-        Node& panel = canvas.Add(ui::Panel(name, 620, 400).At(0, -220).Inactive());
-        panel.Add(ui::Label(std::string(name) + "Text", words, 40).At(0, 70));
-        panel.Add(ui::Button(std::string(name) + "ToGallery", "Gallery", {}, kBlue)
-                      .At(0, -100)
-                      .With(Kit("LoadSceneOnClick"), {{"m_sceneToLoad", ScenePath("Gallery")}}));
-    }
+    AddTitleMenu(bundle, canvas);
+    Node& noCamera = canvas.Add(ui::Panel("NoCamera", 620, 400).At(0, -220).Inactive());
+    noCamera.Add(ui::Label("NoCameraText", "This phone has no camera\nfor selfies.", 40).At(0, 70));
+    noCamera.Add(ui::Button("NoCameraToGallery", "Gallery", {}, kBlue)
+                     .At(0, -100)
+                     .With(Kit("LoadSceneOnClick"), {{"m_sceneToLoad", ScenePath("Gallery")}}));
 }
 
 /// The hub's guidance: until a face is made, a word to make one first on every visit; once a save, a hand that
@@ -1728,7 +1890,7 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
                                              {"m_facePrompt", "FacePrompt"}})
                 .With(Own("DecoratePhoto"), {{"m_photoImage", "Preview"}, {"m_galleryScene", ScenePath("Gallery")}});
             keep.Add(ui::Button("KeepFace", "Keep my face", Call("Capture", "ConfirmPhoto")).At(0, -520));
-            AddWaysBack(nullptr, keep, false);
+            AddWaysBack(capture, "FaceBack", "Gallery", keep, false);
         } else {
             // Above the tray of stickers.
             tools.Add(ui::PictureButton("Shutter", "camera", Call("Capture", "SavePhotoToTexture"), 160).At(0, -400));
@@ -1755,7 +1917,7 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
             keep.Add(ui::Image("Preview", "empty_slot", 480, 853)
                          .At(0, 80)
                          .With(Kit("SetImageFromTexture"), {{"m_texture", {{"m_variable", "@Photo"}}}}));
-            AddWaysBack(&tools, keep, true);
+            AddWaysBack(tools, "SelfieBack", "Hub", keep, true);
         }
     }
 }

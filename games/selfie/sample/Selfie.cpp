@@ -29,8 +29,10 @@ using namespace content;
 
 namespace {
 
-/// The scenes that the table names, each under its versioned name and the path of a loaded scene.
+/// The scenes that the table names, each under its versioned name, the path of a loaded scene and the path in the
+/// project, which the title's face button asks for.
 constexpr const char* kScenes[] = {"Title", "Hub", "FacePhoto", "Photo", "Gallery"};
+constexpr const char* kSceneFolder = "Assets/Scenes/";
 
 std::string Lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -83,14 +85,17 @@ Json UnlockablesWithFilters() {
 
 }  // namespace
 
+std::string ProjectPathOf(const std::string& scene) { return kSceneFolder + scene + "_v2"; }
+
 Scene& SceneOfItsOwn(Game& game, Bundle& permanent, const std::string& name) {
-    return game.AddBundle(kPrefix + Lower(name)).DependsOn(permanent).AddScene(name + "_v2");
+    return game.AddBundle(kPrefix + Lower(name)).DependsOn(permanent).AddScene(ProjectPathOf(name));
 }
 
 void AddPermanent(Bundle& permanent) {
     Json keys = Json::Array(), bundles = Json::Array();
     for (const char* scene : kScenes) {
-        for (const std::string& key : {std::string(scene) + "_v2", std::string(scene) + "_v2.scene"}) {
+        for (const std::string& key : {std::string(scene) + "_v2", std::string(scene) + "_v2.scene",
+                                       ProjectPathOf(scene) + ".scene", ProjectPathOf(scene) + ".orvant"}) {
             keys.Add(key);
             bundles.Add(kPrefix + Lower(scene));
         }

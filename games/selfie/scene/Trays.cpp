@@ -242,20 +242,9 @@ void SpawnStickersWithGuids::Describe(engine::Type<SpawnStickersWithGuids>& type
         .Field("unselectedAndNew", &SpawnStickersWithGuids::unselectedAndNew);
 }
 
-namespace {
-
-/// Where a tray's graph puts its buttons: the parent named, or else the graph's own object.
-engine::Ref<engine::Transform> ButtonParent(const engine::GraphValue<engine::Ref<engine::Transform>>& parent,
-                                            const engine::GraphTask& task, const engine::TaskContext& context) {
-    if (parent.IsSet() || !context.agent) return task.Read(parent);
-    return task.agent().transform();
-}
-
-}  // namespace
-
 void SpawnStickersWithGuids::OnExecute() {
     const engine::Ref<Quillstep::GuidTable> table = Read(assetLookupTable);
-    const engine::Ref<engine::Transform> where = ButtonParent(parent, *this, context());
+    const engine::Ref<engine::Transform> where = Read(parent);
     const engine::Ref<engine::SceneObject> button = Read(buttonPrefab);
     for (const std::string& guid : Read(guids)) {
         const engine::Ref<engine::Object> found = table ? table->GetObjectWithGuid(guid) : nullptr;
@@ -302,7 +291,7 @@ void SpawnDecorationsWithGuids::OnExecute() {
     const engine::Ref<Quillstep::GuidTable> table = Read(assetLookupTable);
     const engine::Ref<UnlockIconTable> icons = Read(iconLookupTable);
     const engine::Ref<engine::SceneObject> button = Read(buttonPrefab);
-    const engine::Ref<engine::Transform> where = ButtonParent(parent, *this, context());
+    const engine::Ref<engine::Transform> where = Read(parent);
     for (const std::string& guid : Read(guids)) {
         const engine::Ref<engine::Object> found = table ? table->GetObjectWithGuid(guid) : nullptr;
         const engine::Ref<engine::SceneObject> decoration = found ? found.As<engine::SceneObject>() : nullptr;
@@ -355,14 +344,6 @@ std::pair<engine::Ref<engine::SceneObject>, engine::Ref<AccessoryData>> Accessor
     return {accessory, info->Data()};
 }
 
-/// The accessory manager named, or else the graph's own object's: a graph's parameters name assets, not the scene's
-/// objects, so a tray's graph runs on the manager's object.
-engine::Ref<ActiveAccessoryManager> ManagerOf(const engine::GraphValue<engine::Ref<ActiveAccessoryManager>>& named,
-                                              const engine::GraphTask& task, const engine::TaskContext& context) {
-    if (named.IsSet() || !context.agent) return task.Read(named);
-    return task.agent().GetComponent<ActiveAccessoryManager>();
-}
-
 }  // namespace
 
 void SpawnAccesoriesWithGuids::OnExecute() {
@@ -380,7 +361,7 @@ void SpawnAccesoriesWithGuids::WearAtOnce(const std::string& guid) {
     const auto [accessory, data] = AccessoryOf(Read(lookupTable), guid);
     if (!accessory) return;
     Write(OneOffData, data);
-    if (const engine::Ref<ActiveAccessoryManager> manager = ManagerOf(AccessoryManager, *this, context()))
+    if (const engine::Ref<ActiveAccessoryManager> manager = Read(AccessoryManager))
         manager->SetActiveAccessory(*data, *accessory, nullptr);
     if (const engine::Ref<engine::SceneObject> panel = Read(accessoryPanel)) panel->SetActive(false);
     Save().SetAssetSeen(guid, true);
@@ -388,9 +369,9 @@ void SpawnAccesoriesWithGuids::WearAtOnce(const std::string& guid) {
 
 void SpawnAccesoriesWithGuids::MakeButtons(const std::vector<std::string>& list) {
     Write(DoPlayTutorial, true);
-    const engine::Ref<ActiveAccessoryManager> manager = ManagerOf(AccessoryManager, *this, context());
+    const engine::Ref<ActiveAccessoryManager> manager = Read(AccessoryManager);
     const engine::Ref<engine::SceneObject> button = Read(buttonPrefab);
-    const engine::Ref<engine::Transform> where = ButtonParent(parent, *this, context());
+    const engine::Ref<engine::Transform> where = Read(parent);
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string& guid = list[i];
         const auto [accessory, data] = AccessoryOf(Read(lookupTable), guid);

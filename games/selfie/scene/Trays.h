@@ -94,8 +94,7 @@ private:
 /// Whether a finger or the mouse still holds the pointer that left a tray button: then the item is being dragged out.
 bool DraggingOutOfTray();
 
-/// Makes a sticker button for each offered sticker of the list, a picture or a whole object. Without a `parent`, the
-/// graph's own object holds the buttons; so it does in the two commands below.
+/// Makes a sticker button for each offered sticker of the list, a picture or a whole object, under `parent`.
 class SpawnStickersWithGuids final : public engine::ActionTask {
 public:
     static void Describe(engine::Type<SpawnStickersWithGuids>& type);

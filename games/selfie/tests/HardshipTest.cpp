@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Selectable.h"
 #include "testing/fixture/TestEngine.h"
+#include "testing/rig/ScreenSizes.h"
 
 namespace Selfie {
 namespace {
@@ -23,8 +24,20 @@ using Hardship = SelfieRig;
 TEST_F(Hardship, ARefusedCameraSaysWhyAndTheGalleryStillOpens) {
     phone.refused = {engine::Permission::Camera};
     rig.Launch("selfie");
+    // Only the ordinary play button shows, and it explains rather than leads on; closing the word shows both buttons.
+    rig.RunUntilShown("ToHub");
+    EXPECT_FALSE(rig.IsShown("MakeAFace"));
+    rig.Tap("ToHub");
     rig.RunUntilShown("NoPermission");
+    EXPECT_FALSE(rig.IsShown("ToHub"));
+    rig::ExpectWholeAndApart(rig, {"NoPermissionText", "NoPermissionToGallery", "NoPermissionClose"});
     rig.Screenshot("selfie-no-permission");
+    rig.Tap("NoPermissionClose");
+    rig.RunUntilShown("ToHub");
+    EXPECT_TRUE(rig.IsShown("MakeAFace"));
+    EXPECT_FALSE(rig.IsShown("NoPermission"));
+    rig.Tap("ToHub");
+    rig.RunUntilShown("NoPermission");
     rig.Tap("NoPermissionToGallery");
     rig.RunUntilShown("GeneralGallery");
     rig.Tap("Back");
@@ -62,9 +75,12 @@ TEST_F(Hardship, AnUnreadableFaceLeavesItsSlotEmptyAndSaysWhich) {
     engine::Files::WriteBytes(FaceFolder() + "/face_page0_face1.jpg", std::vector<std::uint8_t>{1, 2, 3});
     for (const char* error : {"face_page0_face1", "not a PNG or JPEG picture", "Null sprite from texture index"})
         rig.log.AllowError(error);
-    rig.Launch("selfie");
-    rig.RunUntilShown("MakeAFace");
-    rig.Tap("MakeAFace");
+    // The file counts as a face kept, so the title leads to the hub, whose modes make faces.
+    OpenHub();
+    rig.RunFor(1);
+    rig.Tap("Strip");
+    rig.RunUntilShown("MakeAFaceMode");
+    rig.Tap("MakeAFaceMode");
     rig.RunUntilShown("Face1");
     EXPECT_TRUE(rig.log.Has("TryCacheSprite > Null sprite from texture index: 1"));
     EXPECT_TRUE(rig.Find("Face1").GetComponent<GallerySlot>()->IsEmpty());

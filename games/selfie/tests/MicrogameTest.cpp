@@ -22,6 +22,19 @@ float LeanTowards(float from, float to) { return to > from ? kLean : -kLean; }
 // game has an interface of its own.
 TEST_F(Microgame, KeepsTheBestScoreAndStartsEachGameAfresh) {
     OpenSelfieMode();
+    // The screen's graph chose each tray game for its start screen, which shows its title before it is ever opened.
+    const struct {
+        const char *prefix, *game, *title;
+    } chosen[] = {{"Song", "SongGame", "Beat buddies"},      {"Flight", "FlightGame", "Sky flyer"},
+                  {"Frog", "FrogGame", "Froggy flies"},      {"Moon", "MoonGame", "Moon howl"},
+                  {"Sing", "SingGame", "Sing along"},        {"Treat", "TreatGame", "Treat catch"},
+                  {"Balance", "BalanceGame", "Hat balance"}, {"Sorting", "SortingGame", "Sorting hat"}};
+    for (const auto& [prefix, game, title] : chosen) {
+        const MiniGameHandler& start = rig.Find<MiniGameHandler>(std::string(prefix) + "MicrogameStart");
+        ASSERT_TRUE(start.minigame()) << prefix;
+        EXPECT_EQ(start.minigame()->titleText(), title) << prefix;
+        EXPECT_EQ(rig.TextOf(std::string(prefix) + "MicrogameTitle"), title) << prefix;
+    }
     rig.Tap(AccessoryLook("MouthGameData"));
     rig.RunUntilShown("PlayMicrogame");
     EXPECT_EQ(rig.TextOf("BestScore"), "0");
@@ -327,6 +340,28 @@ TEST_F(Microgame, AHatGamesHatTakesThePlaceOfWhatTheFaceWears) {
         EXPECT_EQ(rig.IsShown("Crown(Clone)"), crownShows) << "after " << tap;
     }
     EXPECT_TRUE(rig.IsShown(AccessoryLook("CrownData", true))) << "still worn";
+}
+
+// The mouth game worn on the face sits at the mouth, not under a hat: a hat game's card leaves it in play. One card
+// shows at a time: the worn game's card waits behind a tray game's until that one closes.
+TEST_F(Microgame, ATrayGamesCardLeavesTheWornMouthGameInPlayAndItsCardBehind) {
+    OpenSelfieMode();
+    rig.Tap(AccessoryLook("MouthGameData"));
+    rig.RunUntilShown("PlayMicrogame");
+    const struct {
+        const char* tap;
+        bool mouthCardShows;
+    } steps[] = {{"SongWearMicrogame", false},    {"BalanceWearMicrogame", false}, {"SortingWearMicrogame", false},
+                 {"SortingCloseMicrogame", true}, {"FrogWearMicrogame", false},    {"FrogCloseMicrogame", true}};
+    for (const auto& [tap, mouthCardShows] : steps) {
+        rig.Tap(tap);
+        rig.RunFor(0.2f);
+        EXPECT_TRUE(rig.IsShown("MouthGame(Clone)")) << "after " << tap;
+        EXPECT_EQ(rig.IsShown("MicrogameCard"), mouthCardShows) << "after " << tap;
+        if (std::string_view(tap) == "SortingWearMicrogame") rig.Screenshot("selfie-hat-card-over-mouth-game");
+    }
+    rig.Tap("PlayMicrogame");
+    RunUntilPlaying("");
 }
 
 // The balancing game by touches and leans: the hat leans with the head as the mirrored picture shows it, a lean rolls

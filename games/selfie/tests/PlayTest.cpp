@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "games/selfie/effects/ColourPuffs.h"
@@ -6,6 +7,10 @@
 #include "games/selfie/tests/SelfieRig.h"
 #include "platform/animation/Animator.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
@@ -17,7 +22,9 @@ using Play = SelfieRig;
 
 TEST_F(Play, MakesAFaceTakesASelfieAndKeepsItInTheGallery) {
     rig.Launch("selfie");
+    // Before any face is kept, the title offers only to make one.
     rig.RunUntilShown("MakeAFace");
+    EXPECT_FALSE(rig.IsShown("ToHub"));
     rig.Screenshot("selfie-title");
     rig.Tap("MakeAFace");
     rig.RunUntilShown("Face0");
@@ -144,10 +151,18 @@ TEST_F(Play, MakesAFaceTakesASelfieAndKeepsItInTheGallery) {
     EXPECT_EQ(FilesUnder(rig.galleryFolder()).size(), 1u) << "saved to the device";
 
     // What was kept lasts: the microgame's best score in the save, and the face in its collection.
+    // With a face kept, the title offers its ordinary play button, which leads to the hub.
     rig.Relaunch();
-    rig.RunUntilShown("MakeAFace");
+    rig.RunUntilShown("ToHub");
+    EXPECT_FALSE(rig.IsShown("MakeAFace"));
+    rig.Screenshot("selfie-title-again");
     EXPECT_NE(engine::Files::ReadText(SaveFolder() + "/Save.json").find("Mouth munch"), std::string::npos);
-    rig.Tap("MakeAFace");
+    rig.Tap("ToHub");
+    rig.RunUntilShown("Strip");
+    rig.RunFor(1);
+    rig.Tap("Strip");
+    rig.RunUntilShown("MakeAFaceMode");
+    rig.Tap("MakeAFaceMode");
     rig.RunUntilShown("Face0");
     const engine::Image& face = *rig.Find("Face0").GetComponent<GallerySlot>()->m_slotImage;
     EXPECT_NE(face.sprite->name(), "empty_slot");
@@ -220,6 +235,42 @@ TEST_F(Play, StepsBackFromTheSelfieToTheCameraAndTheHub) {
     EXPECT_FALSE(rig.IsShown("SaveToGallery"));
     rig.Tap("SelfieBack");
     rig.RunUntilShown("TakeASelfie");
+    EXPECT_TRUE(FilesUnder(PhotoFolder()).empty()) << "nothing was kept";
+}
+
+// The face photo's keep screen steps back to its camera, and the camera back to the faces it was asked for from.
+TEST_F(Play, StepsBackFromTheFacePhotoToItsCameraAndTheFaces) {
+    TakeAFace(rig);
+    rig.Screenshot("selfie-face-keep");
+    rig.Tap("KeepBack");
+    rig.RunUntilShown("Shutter");
+    EXPECT_FALSE(rig.IsShown("KeepFace"));
+    rig.Tap("FaceBack");
+    rig.RunUntilShown("FaceGallery");
+    EXPECT_TRUE(FilesUnder(FaceFolder()).empty()) << "nothing was kept";
+}
+
+// A meme's or a scene's keep screen steps back to the picture being made, and one more step back leads to the choice
+// of a picture or a place: each tap of a way back shows where it leads.
+TEST_F(Play, StepsBackFromAPicturesKeepScreenToThePictureAndItsChoice) {
+    MakeAFaceAndOpenTheModes(rig);
+    for (const char* mode : {"MakeAMeme", "MakeAScene"}) {
+        rig.RunUntilShown(mode);
+        rig.Tap(mode);
+        rig.RunUntilShown("UsePicture");
+        rig.Tap("UsePicture");
+        rig.RunUntilShown("PictureDone");
+        rig.Tap("PictureDone");
+        rig.RunUntilShown("SaveToGallery");
+        rig.Tap("KeepBack");
+        rig.RunFor(0.2f);
+        EXPECT_TRUE(rig.IsShown("PictureDone")) << mode;
+        EXPECT_FALSE(rig.IsShown("SaveToGallery")) << mode;
+        rig.Tap("PictureBack");
+        rig.RunFor(0.2f);
+        EXPECT_TRUE(rig.IsShown("UsePicture")) << mode << ": the first step back from the picture leads to the choice";
+        rig.Tap("ChoiceBack");
+    }
     EXPECT_TRUE(FilesUnder(PhotoFolder()).empty()) << "nothing was kept";
 }
 
@@ -447,6 +498,84 @@ TEST_F(Play, ACharactersFaceStaysWithinItsSpotAndAnIdleSpotSparkles) {
     rig.Tap("FaceSpot");
     rig.RunFor(0.2f);
     EXPECT_TRUE(rig.IsShown("DrawnFace")) << "one face saved: the next tap shows the drawn face again";
+}
+
+// The tray's buddy button brings out each of the brand's buddies in turn, and then none; a tap on a buddy jumps it to
+// its next pose, and a finger dragged up from it grows it, until the next buddy puts the popup back as it was.
+TEST_F(Play, TheSelfieBuddyPopsUpChangesItsPoseAndGrowsUnderTheFinger) {
+    OpenSelfieMode();
+    const engine::Transform& popup = rig.Find("SelfieBuddy").transform();
+    const auto& camera = rig.Find<engine::Camera>("PhotoCamera");
+    const auto onTheBuddy = [&](engine::Vec2 screen) {
+        const auto hits = engine::Physics2D::OverlapPoint(camera.ScreenToWorldPoint({screen.x, screen.y, 100}).xy());
+        return std::ranges::any_of(hits, [&](const auto& hit) { return hit && &hit->object() == &popup.object(); });
+    };
+    const auto pose = [&](const std::string& buddy) {
+        std::string shown;
+        for (int i = 0; i < 3; ++i)
+            if (rig.IsShown(buddy + "Pose" + std::to_string(i))) shown += buddy + "Pose" + std::to_string(i);
+        return shown;
+    };
+    EXPECT_FALSE(rig.IsShown("BuddyMonkey(Clone)"));
+    rig.RunUntilShown("BuddyButtonHint");  // On the first visit.
+    rig.Screenshot("selfie-buddy-button-hint");
+    rig.Tap("BuddyButton");
+    rig.RunUntilShown("BuddyMonkey(Clone)");
+    EXPECT_THAT(rig.host.events, Contains("PixQuirk_Mode_FooSelfieCharacterSelection"));
+    rig.RunFor(1);
+    EXPECT_EQ(pose("BuddyMonkey"), "BuddyMonkeyPose0");
+    // A microgame's card over the buddy keeps its taps while it shows.
+    rig.Tap("SongWearMicrogame");
+    rig.RunUntilShown("SongMicrogameCard");
+    // Inside the card's right edge, at the buddy's height.
+    const engine::Vec2 onTheCard{rig.Find<engine::RectTransform>("SongMicrogameCard").WorldCorners()[2].x - 20,
+                                 rig.PositionOf("BuddyMonkey(Clone)").y};
+    ASSERT_TRUE(onTheBuddy(onTheCard));
+    rig.Tap(onTheCard);
+    rig.RunFor(0.2f);
+    EXPECT_EQ(pose("BuddyMonkey"), "BuddyMonkeyPose0") << "a tap on the card";
+    rig.Tap("SongCloseMicrogame");
+    rig.RunUntilHidden("SongMicrogameCard");
+    rig.Tap("BuddyMonkey(Clone)");
+    rig.RunFor(0.2f);
+    EXPECT_EQ(pose("BuddyMonkey"), "BuddyMonkeyPose1");
+    EXPECT_THAT(rig.host.events, Contains("PixQuirk_Mode_FooSelfieCharacterPose"));
+    rig.Screenshot("selfie-buddy");
+
+    const engine::Vec2 from = rig.PositionOf("BuddyMonkey(Clone)");
+    rig.Drag(from, from + engine::Vec2{0, 200}, 1);
+    rig.RunFor(0.2f);
+    EXPECT_GT(popup.localScale().x, 1.5f) << "two hundred pixels up";
+    EXPECT_EQ(pose("BuddyMonkey"), "BuddyMonkeyPose1") << "a drag is no tap";
+    rig.Screenshot("selfie-buddy-grown");
+
+    // Dragged up further, it lies under the filter button, whose tap is no tap on the buddy.
+    const engine::Vec2 filters = rig.PositionOf("FilterButton");
+    rig.Drag(rig.PositionOf("BuddyMonkey(Clone)"), filters, 1);
+    rig.RunFor(0.2f);
+    ASSERT_TRUE(onTheBuddy(filters));
+    const auto poses = std::ranges::count(rig.host.events, std::string("PixQuirk_Mode_FooSelfieCharacterPose"));
+    rig.Tap("FilterButton");
+    rig.RunFor(0.2f);
+    EXPECT_EQ(pose("BuddyMonkey"), "BuddyMonkeyPose1") << "the button keeps its tap";
+    EXPECT_EQ(std::ranges::count(rig.host.events, std::string("PixQuirk_Mode_FooSelfieCharacterPose")), poses);
+
+    rig.Tap("BuddyButton");
+    rig.RunUntilShown("BuddyCat(Clone)");
+    EXPECT_FALSE(rig.IsShown("BuddyMonkey(Clone)"));
+    EXPECT_EQ(popup.localScale().x, 1) << "back to its size";
+    rig.Tap("BuddyButton");
+    rig.RunFor(0.2f);
+    EXPECT_FALSE(rig.IsShown("BuddyCat(Clone)"));
+    rig.Tap("BuddyButton");
+    rig.RunUntilShown("BuddyMonkey(Clone)");
+    EXPECT_EQ(popup.ChildCount(), 2) << "each buddy is made once";
+
+    // The first buddy brought out asked for the hints on its poses and its size, which follow the visit's others.
+    rig.RunUntilShown("BuddyPoseHint", 20);
+    rig.Screenshot("selfie-buddy-pose-hint");
+    rig.RunUntilShown("BuddyZoomHint", 10);
+    EXPECT_FALSE(rig.IsShown("BuddyPoseHint"));
 }
 
 }  // namespace

@@ -101,18 +101,20 @@ struct Trays : testing::Test {
                                 const std::function<void(engine::Blackboard&)>& more = {}) {
         Json listed = Json::Array();
         for (const std::string& guid : guids) listed.Add(guid);
-        const content::Flow flow = content::Flow("Tray")
-                                       .Slot("guids", "texts", listed)
-                                       .Slot("table", "object")
-                                       .Slot("button", "object")
-                                       .Slot("picture", "object")
-                                       .Slot("whole", "object")
-                                       .Slot("state", "object")
-                                       .Slot("unselected", "object")
-                                       .Slot("fresh", "object")
-                                       .Slot("tutorial", "bool")
-                                       .Slot("icons", "object")
-                                       .Action("spawn", task, fields);
+        const content::Flow flow =
+            content::Flow("Tray")
+                .Slot("guids", "texts", listed)
+                .Slot("table", "object")
+                .Slot("button", "object")
+                .Slot("picture", "object")
+                .Slot("whole", "object")
+                .Slot("state", "object")
+                .Slot("unselected", "object")
+                .Slot("fresh", "object")
+                .Slot("tutorial", "bool")
+                .Slot("icons", "object")
+                .Slot("tray", "object")
+                .Action("spawn", task, Json(fields).Merge({{"parent", content::Flow::Bound("tray")}}));
         const Json file = Json{{"type", "FlowGraph"}}.Merge(flow.ToJson());
         graph = engine::CreateAssetFor(file);
         engine::ReadAsset(*graph, file, {"graph.asset", nullptr});
@@ -126,6 +128,7 @@ struct Trays : testing::Test {
         board.Set("state", engine::Ref<Variables::GameStateVariable>(buttonState));
         board.Set("unselected", engine::Ref<Variables::GameState>(unselected));
         board.Set("fresh", engine::Ref<Variables::GameState>(fresh));
+        board.Set("tray", engine::Ref<engine::Transform>(tray.transform()));
         if (more) more(board);
         test.Step();
         return owner;
@@ -162,7 +165,7 @@ TEST_F(Trays, AStickerListMakesAButtonForEachOfferedStickerInItsOrder) {
          {"unselectedAndNew", content::Flow::Bound("fresh")}},
         {"g-missing", "g-locked", "g-new", "g-fresh-air", "g-used", "g-character", "g-unseen"});
 
-    // The tray's own object holds the buttons: new, used, then the character.
+    // The tray holds the buttons: new, used, then the character.
     ASSERT_EQ(tray.transform().ChildCount(), 3);
     engine::Transform& first = tray.transform().Child(0);
     engine::Transform& third = tray.transform().Child(2);

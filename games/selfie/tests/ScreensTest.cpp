@@ -1,5 +1,6 @@
 #include "frameworks/variables/screen/ScreenComponents.h"
 #include "games/selfie/Register.h"
+#include "games/selfie/tests/SelfieRig.h"
 #include "testing/rig/ScreenSizes.h"
 
 namespace Selfie {
@@ -10,12 +11,19 @@ struct SelfieScreens : testing::TestWithParam<engine::Vec2> {
     rig::Rig rig{Register, rig::ScreenOf(GetParam())};
     SelfieScreens() { rig.host.landscape = false; }
     std::string Shape() const { return fmt::format("{}x{}", GetParam().x, GetParam().y); }
+    /// The two lie apart with room between them, rather than edge to edge.
+    void ExpectClearOf(const std::string& name, const std::string& other) {
+        const float gap = kGapShareOfWidth * engine::Screen::Size().x;
+        engine::Rect area = rig::InkedArea(rig.Find(name));
+        area = engine::Rect::MinMax({area.x - gap, area.y - gap}, {area.xMax() + gap, area.yMax() + gap});
+        EXPECT_FALSE(area.Overlaps(rig::InkedArea(rig.Find(other))))
+            << name << " touches " << other << " on " << Shape();
+    }
+    static constexpr float kGapShareOfWidth = 0.015f;
     /// From a fresh launch through the title to the hub, and a tap on its brand for the modes.
     void OpenTheHubsModes() {
         rig.Launch("selfie");
-        rig.RunUntilShown("ToHub");
-        rig.Tap("ToHub");
-        rig.RunUntilShown("Strip");
+        SelfieRig::GoFromTheTitleToTheHub(rig);
         rig.RunFor(1);
         rig.Tap("Strip");
     }
@@ -25,10 +33,9 @@ struct SelfieScreens : testing::TestWithParam<engine::Vec2> {
 // phone's shape.
 TEST_P(SelfieScreens, LieWholeAndApart) {
     rig.Launch("selfie");
-    rig.RunUntilShown("ToHub");
-    rig::ExpectWholeAndApart(rig, {"TitleFace", "TitleName", "MakeAFace", "ToHub"});
-    rig.Tap("ToHub");
-    rig.RunUntilShown("Strip");
+    rig.RunUntilShown("MakeAFace");
+    rig::ExpectWholeAndApart(rig, {"TitleFace", "TitleName", "MakeAFace"});
+    SelfieRig::GoFromTheTitleToTheHub(rig);
     rig.RunFor(1);
     rig::ExpectWholeAndApart(rig, {"HubTitle", "ToGallery", "MuteToggle"});
     rig.Tap("Strip");
@@ -37,9 +44,9 @@ TEST_P(SelfieScreens, LieWholeAndApart) {
     rig.RunUntilShown("Shutter");
     rig.RunFor(0.5f);
     rig.Screenshot("selfie-mode-" + Shape());
-    rig::ExpectWholeAndApart(rig, {"Prompt", "BrandBadge", "SelfieBack", "FilterButton", "Shutter", "StarSticker",
-                                   "RecordButton", "SongWearMicrogame", "TreatWearMicrogame", "BalanceWearMicrogame",
-                                   "SortingWearMicrogame", "AccessoryRow"});
+    rig::ExpectWholeAndApart(rig, {"Prompt", "BrandBadge", "SelfieBack", "FilterButton", "BuddyButton", "Shutter",
+                                   "StarSticker", "RecordButton", "SongWearMicrogame", "TreatWearMicrogame",
+                                   "BalanceWearMicrogame", "SortingWearMicrogame", "AccessoryRow"});
 }
 
 // The scene mode's prompt lies above the places to choose from, and its tabs and tray keep clear of its camera and back
@@ -69,6 +76,7 @@ TEST_P(SelfieScreens, TheSceneModesTraysLieWholeAndApart) {
         rig.RunFor(0.3f);
         rig::ExpectWholeAndApart(rig, {"BrandBadge", std::string(inTrayOrder[i]) + "(Clone)"});
     }
+    rig.Screenshot("selfie-sky-decoration-" + Shape());
 }
 
 // Each tray game's start card keeps its texts within it, and the hat games' tutorial captions wrap within the
@@ -83,7 +91,12 @@ TEST_P(SelfieScreens, TheMicrogamesCardsAndCaptionsLieWhole) {
         rig.RunUntilShown(game + "PlayMicrogame");
         rig::ExpectWholeAndApart(
             rig, {game + "MicrogameTitle", game + "MicrogameSubText", game + "BestScorePanel", game + "PlayMicrogame"});
+        // The card lies between the camera's top row and the tray's games.
+        for (const char* beside : {"BrandBadge", "SelfieBack", "Prompt", "FilterButton", "BuddyButton",
+                                   "TreatWearMicrogame", "BalanceWearMicrogame", "SortingWearMicrogame"})
+            ExpectClearOf(game + "MicrogameCard", beside);
     }
+    rig.Screenshot("selfie-microgame-card-" + Shape());
     for (const std::string game : {"Balance", "Sorting"}) {
         rig.Tap(game + "WearMicrogame");
         rig.Tap(game + "PlayMicrogame");
@@ -95,7 +108,7 @@ TEST_P(SelfieScreens, TheMicrogamesCardsAndCaptionsLieWhole) {
     }
 }
 
-// The face photo's long prompt clears the brand's badge.
+// The face photo's long prompt clears the brand's badge and the way back.
 TEST_P(SelfieScreens, TheFacePhotoPromptClearsTheBadge) {
     rig.Launch("selfie");
     rig.RunUntilShown("MakeAFace");
@@ -104,15 +117,20 @@ TEST_P(SelfieScreens, TheFacePhotoPromptClearsTheBadge) {
     rig.Tap("Face0");
     rig.RunUntilShown("Shutter");
     rig.RunFor(0.5f);
-    rig::ExpectWholeAndApart(rig, {"Prompt", "BrandBadge", "Shutter"});
+    rig.Screenshot("selfie-face-photo-" + Shape());
+    rig::ExpectWholeAndApart(rig, {"Prompt", "BrandBadge", "FaceBack", "FacePrompt", "Shutter"});
 }
 
+using SceneButtons = SelfieRig;
+
 // A scene button that is switched off leaves the screen where it is; switched on again, it changes the scene.
-TEST(SceneButtons, ChangeTheSceneOnlyWhileTheyAreEnabled) {
-    rig::Rig rig{Register};
+TEST_F(SceneButtons, ChangeTheSceneOnlyWhileTheyAreEnabled) {
+    AddFace();  // So that the title offers its ordinary play button.
     rig.Launch("selfie");
     rig.RunUntilShown("ToHub");
+    rig.RunFor(0.5f);
     const engine::Ref<Variables::LoadSceneOnClick> toHub = rig.Find<Variables::LoadSceneOnClick>("ToHub");
+    ASSERT_TRUE(toHub->enabled()) << "the play button's graph turns its scene button on";
     toHub->SetEnabled(false);
     rig.Tap("ToHub");
     rig.RunFor(2);

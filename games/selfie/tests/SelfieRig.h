@@ -37,6 +37,12 @@ struct SelfieRig : testing::Test {
     static engine::Bitmap PictureIn(const std::string& file) {
         return engine::Bitmap::Decode(engine::Files::ReadBytes(file));
     }
+    /// A face as its collection keeps it, in the first slot.
+    void AddFace() const {
+        std::filesystem::create_directories(FaceFolder());
+        const std::vector<std::uint8_t> jpeg = engine::Bitmap(72, 128, {240, 190, 160, 255}).EncodeJpeg(50);
+        engine::Files::WriteBytes(FaceFolder() + "/face_page0_face0.jpg", jpeg);
+    }
     /// Photos as the gallery keeps them, each with its thumbnail.
     void AddPhotos(int count) const {
         std::filesystem::create_directories(PhotoFolder());
@@ -50,8 +56,19 @@ struct SelfieRig : testing::Test {
 
     void OpenHub() {
         rig.Launch("selfie");
-        rig.RunUntilShown("ToHub");
-        rig.Tap("ToHub");
+        GoFromTheTitleToTheHub(rig);
+    }
+    /// By touches: the title's play button once a face is kept; before that the title offers only making a face, and
+    /// the face collection's back button leads on to the hub.
+    static void GoFromTheTitleToTheHub(rig::Rig& rig) {
+        rig.RunUntil([&] { return rig.IsShown("ToHub") || rig.IsShown("MakeAFace"); });
+        if (rig.IsShown("ToHub")) {
+            rig.Tap("ToHub");
+        } else {
+            rig.Tap("MakeAFace");
+            rig.RunUntilShown("FaceGallery");
+            rig.Tap("Back");
+        }
         rig.RunUntilShown("Strip");
     }
     void OpenGallery() {

@@ -325,3 +325,53 @@ TEST_F(FlowGraphs, AListItemIsTakenByItsIndexAndAnIndexOutsideTheListGoesTheFail
 }
 
 }  // namespace flowtest
+
+namespace flowtest {
+
+// The scene fills the slots that a graph's file cannot: objects of the scene, and its own numbers and texts, which
+// take the kinds that the graph gives them. A value of another kind than the graph's slot is named as a mistake.
+TEST_F(FlowGraphs, TheSceneFillsTheSlotsOfItsGraphWithItsObjectsAndValues) {
+    FlowGraph& graph = Graph(
+        "Scene", {{"blackboard",
+                   {{"target", {{"kind", "object"}}},
+                    {"speed", {{"kind", "float"}, {"value", 1}}},
+                    {"word", {{"kind", "text"}, {"value", "graph"}}}}},
+                  {"nodes", Json::Array({Action("count", {{"type", "flowtest.CountFrames"}, {"frames", 100}})})}});
+    const std::vector<Ref<SceneObject>> loaded = test.Load(Json::Parse(R"({"objects": [
+        {"name": "Target", "components": [{"type": "FlowGraphOwner"}]},
+        {"name": "Agent", "active": false, "components": [{"type": "FlowGraphOwner", "blackboard":
+            {"target": {"ref": "Target:FlowGraphOwner"}, "speed": 3, "word": "scene", "extra": 2, "others": {"ref": "Target"}}}]},
+        {"name": "Wrong", "active": false, "components": [{"type": "FlowGraphOwner", "blackboard": {"word": 4}}]},
+        {"name": "Holder", "children": [{"name": "Part"}],
+         "components": [{"type": "FlowGraphOwner", "blackboard": {"target": {"ref": "Part"}}}]}]})"));
+    SceneObject& agent = *loaded.at(1);
+    FlowGraphOwner& owner = *agent.GetComponent<FlowGraphOwner>();
+    owner.graph = graph;
+    agent.SetActive(true);
+    const Blackboard& board = owner.blackboard();
+    EXPECT_EQ(board.Get<Ref<FlowGraphOwner>>("target").Get(), test.Find("Target").GetComponent<FlowGraphOwner>().Get());
+    EXPECT_EQ(board.Get<float>("speed"), 3);
+    EXPECT_EQ(board.Get<std::string>("word"), "scene");
+    EXPECT_EQ(board.Get<int>("extra"), 2) << "a slot that only the scene names";
+    EXPECT_EQ(board.Get<Ref<SceneObject>>("others").Get(), &test.Find("Target"));
+
+    owner.blackboard().Set("word", std::string("changed"));
+    owner.StartGraph();
+    EXPECT_EQ(owner.blackboard().Get<std::string>("word"), "scene") << "each start begins from the scene's values";
+
+    // A copy's graph names the copy's own part.
+    SceneObject& holder = *loaded.at(3);
+    holder.GetComponent<FlowGraphOwner>()->graph = graph;
+    SceneObject& copy = Clone(holder);
+    copy.GetComponent<FlowGraphOwner>()->StartGraph();
+    EXPECT_EQ(copy.GetComponent<FlowGraphOwner>()->blackboard().Get<Ref<SceneObject>>("target").Get(),
+              &copy.transform().Child(0).object());
+
+    test.log.ExpectError("the flow graph \"Scene\" on Wrong: the scene's value of the slot \"word\" is not text");
+    SceneObject& wrong = *loaded.at(2);
+    wrong.GetComponent<FlowGraphOwner>()->graph = graph;
+    wrong.SetActive(true);
+    EXPECT_FALSE(wrong.GetComponent<FlowGraphOwner>()->IsRunning());
+}
+
+}  // namespace flowtest

@@ -81,6 +81,7 @@ void Hud::OnCreate() {
         if (icon && i < static_cast<int>(m_vehicles.size()))
             icon->GotoAndStop(m_vehicles[static_cast<std::size_t>(i)]->Data().guiId);
     }
+    RaiseTheChildsIcon();
     ListenToTheSteering();
     CreateTurboButton();
     CreateButtonEffects();
@@ -90,6 +91,25 @@ void Hud::OnCreate() {
     OnLapComplete(0, false);
     SetCoins(0);
     SetTurbo(1, true);
+}
+
+// Where karts bunch, their icons lie on one another: the child's lies on top, so that the child always finds itself.
+void Hud::RaiseTheChildsIcon() {
+    const auto child =
+        std::ranges::find_if(m_vehicles, [](const engine::Ref<Vehicle>& kart) { return kart && kart->isPlayer; });
+    if (child == m_vehicles.end()) return;
+    const auto index = static_cast<std::size_t>(child - m_vehicles.begin());
+    if (index >= m_mapIcons.size() || !m_mapIcons[index]) return;
+    const engine::Ref<engine::SceneObject> raised = m_mapIcons[index]->gameObject();
+    if (!raised) return;
+    int top = raised->transform().SiblingIndex();
+    for (const engine::Ref<GuiClip>& icon : m_mapIcons) {
+        const engine::Ref<engine::SceneObject> other = icon ? icon->gameObject() : nullptr;
+        if (other && other->transform().parent() == raised->transform().parent()) {
+            top = std::max(top, other->transform().SiblingIndex());
+        }
+    }
+    raised->transform().SetSiblingIndex(top);
 }
 
 // A time trial shows the ghost's racer, tinted, as the second icon; alone, it shows no place.
@@ -358,7 +378,9 @@ void Hud::ShowCountdown() {
     }
 }
 
-void Hud::OnCountdownEnd(GuiEffect&) {
+void Hud::OnCountdownEnd(GuiEffect& countdown) {
+    // It goes at once: its numbers would otherwise show under "Go!" until the HUD's next frame.
+    countdown.Free();
     CreateMessage("mcGuiMessageGo");
     race.OnRaceStart();
 }

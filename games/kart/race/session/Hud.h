@@ -92,6 +92,7 @@ private:
     void CreateTurboButton();
     void CreateWarning();
     void ShowTimeTrialLook();
+    void RaiseTheChildsIcon();
     engine::Ref<Vehicle> Followed() const;
     void CreateButtonEffects();
     /// A copy of the common effect `name` under `under`; one that plays `once` goes when it has played.
