@@ -1,18 +1,31 @@
 #include "games/lanedefence/session/GameTime.h"
 
+#include <optional>
+
+#include "games/lanedefence/session/GameSession.h"
 #include "platform/core/Time.h"
+#include "platform/scene/Scenes.h"
 
 namespace Wobbletons {
+namespace {
 
-void GameTime::StopTime() {
-    engine::Time::SetScale(kStoppedScale);
-    engine::Time::SetFixedStep(kStoppedStep);
+void SetClock(float scale, std::optional<float> step) {
+    if (const engine::Ref<GameSession> session = engine::FindComponent<GameSession>();
+        session && session->state() == GameState::PAUSED) {
+        session->SetClockAfterPause(scale, step.value_or(session->fixedStepAfterPause()));
+        return;
+    }
+    engine::Time::SetScale(scale);
+    if (step) engine::Time::SetFixedStep(*step);
 }
 
-void GameTime::ResumeTime() {
-    engine::Time::SetScale(kRunningScale);
-    engine::Time::SetFixedStep(kRunningStep);
-}
+}  // namespace
+
+void GameTime::StopTime() { SetClock(kStoppedScale, kStoppedStep); }
+
+void GameTime::ResumeTime() { SetClock(kRunningScale, kRunningStep); }
+
+void GameTime::SetScale(float scale) { SetClock(scale, std::nullopt); }
 
 bool GameTime::IsStopped() { return engine::Time::Scale() <= kStoppedScale; }
 
