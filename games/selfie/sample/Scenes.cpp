@@ -277,14 +277,16 @@ constexpr TrayGame kTrayGames[] = {{"Song", "SongGame", false},
                                    {"Balance", "BalanceGame", true, true},
                                    {"Sorting", "SortingGame", true, true}};
 
-/// While a hat game's screen is open, what the face wears waits out of sight under the game's hat; it shows again as
-/// that screen closes or another tray game is chosen.
+constexpr const char* kWornMicrogameHolder = "WornMicrogame";  ///< Holds the screen of the microgame worn on the face.
+
+/// While a hat game's screen is open, what the head wears waits out of sight under the game's hat; it shows again as
+/// that screen closes or another tray game is chosen. A microgame worn at the mouth stays in play.
 void SetWornAccessoriesAside(std::string_view prefix, Node& wear, Node& close) {
     const auto game = std::find_if(std::begin(kTrayGames), std::end(kTrayGames),
                                    [&](const TrayGame& tray) { return tray.prefix == prefix; });
     const bool hat = game != std::end(kTrayGames) && game->putsOnAHat;
-    wear.On("Button", "onClick", Call("FaceSpots", "SetActive", !hat));
-    if (hat) close.On("Button", "onClick", Call("FaceSpots", "SetActive", true));
+    wear.On("Button", "onClick", Call("HeadSpots", "SetActive", !hat));
+    if (hat) close.On("Button", "onClick", Call("HeadSpots", "SetActive", true));
 }
 
 /// The start screen of a microgame, and, for one that the scene holds rather than an accessory, the tray button that
@@ -292,8 +294,11 @@ void SetWornAccessoriesAside(std::string_view prefix, Node& wear, Node& close) {
 void AddStartScreen(Bundle& bundle, Node& hud, Node* tray, const std::string& prefix, const std::string& game,
                     const std::string& logo, engine::Vec2 trayPlace, bool showsGameWithScreen = false) {
     const auto N = [&](const std::string& name) { return prefix + name; };
-    Node& start = hud.Add(ui::Group(N("MicrogameStart")).Inactive());
-    Node& card = start.Add(ui::Panel(N("MicrogameCard"), 620, 700, {1, 1, 1, 0.85f}).At(0, 150));
+    // The worn microgame's screen has a holder of its own, which a tray game's card puts aside while it is open.
+    Node& holder = tray ? hud : hud.Add(ui::Group(kWornMicrogameHolder));
+    Node& start = holder.Add(ui::Group(N("MicrogameStart")).Inactive());
+    // Between the camera's top row (the brand's badge, the way back, the buddy's button) and the tray's games.
+    Node& card = start.Add(ui::Panel(N("MicrogameCard"), 620, 700, {1, 1, 1, 0.85f}).Scaled(0.75f).At(0, 75));
     card.Add(ui::Icon(N("MicrogameLogo"), logo, 150).At(0, 250));
     card.Add(ui::Title(N("MicrogameTitle"), "", 60).At(0, 140));
     constexpr float kSubTextSize = 34, kSubTextWidth = 560;  // Two lines at most, between the title and the scores.
@@ -336,6 +341,9 @@ void AddStartScreen(Bundle& bundle, Node& hud, Node* tray, const std::string& pr
                       .On("Button", "onClick", Call(N("MicrogameStart"), "Init")));
     if (showsGameWithScreen) wear.On("Button", "onClick", Call(game, "SetActive", true));
     SetWornAccessoriesAside(prefix, wear, close);
+    // One card shows at a time: the worn microgame's waits behind this one until it closes.
+    wear.On("Button", "onClick", Call(kWornMicrogameHolder, "SetActive", false));
+    close.On("Button", "onClick", Call(kWornMicrogameHolder, "SetActive", true));
     // One game is chosen at a time: the one chosen before puts its start screen, and its world, away.
     for (const TrayGame& other : kTrayGames) {
         if (other.prefix == prefix) continue;
@@ -1018,19 +1026,23 @@ Node AccessoryTrayButton() {
 /// whatever the screen's shape.
 void AddAccessories(Bundle& bundle, Scene& scene, Node& feed, Node& hud, Node& tray) {
     bundle.Add("crown", Emoji("👑")).Add("glasses", Emoji("🕶️")).Add("sparkle", Emoji("✨"));
-    // Over the picture, which is mirrored; the spots are not.
+    // Over the picture, which is mirrored; the spots are not. What sits on the head has a group of its own, which a hat
+    // game's hat takes the place of.
     Node& face = feed.Add(ui::Group("FaceSpots").Stretch().Scaled(-1, 1));
+    Node& head = face.Add(ui::Group("HeadSpots").Stretch());
     const struct {
         const char* state;
         const char* spot;
         float height;  ///< Of the picture, from its bottom.
-    } spots[] = {
-        {"HatState", "HatSpot", 0.76f}, {"EyesState", "EyesSpot", 0.58f}, {"MinigameState", "MinigameSpot", 0.5f}};
+        bool onTheHead;
+    } spots[] = {{"HatState", "HatSpot", 0.76f, true},
+                 {"EyesState", "EyesSpot", 0.58f, true},
+                 {"MinigameState", "MinigameSpot", 0.5f, false}};
     Json keys = Json::Array();
     Json values = Json::Array();
-    for (const auto& [state, spot, height] : spots) {
+    for (const auto& [state, spot, height, onTheHead] : spots) {
         bundle.AddData(state, Kit("GameState"));
-        face.Add(ui::Group(spot).Anchor(0.5f, height).Inactive());
+        (onTheHead ? head : face).Add(ui::Group(spot).Anchor(0.5f, height).Inactive());
         keys.Add(Asset(state));
         values.Add(spot);
     }
@@ -1063,7 +1075,7 @@ void AddAccessories(Bundle& bundle, Scene& scene, Node& feed, Node& hud, Node& t
         .AddData("AccessoryEditable", Kit("BoolVariable"))
         .AddData("AccessoryTemplate", Kit("PrefabVariable"));
 
-    face.Add(ui::Group("Sparkles").Anchor(0.71f, 0.8f).With(Own("AddObjectToShadredInventory")));
+    head.Add(ui::Group("Sparkles").Anchor(0.71f, 0.8f).With(Own("AddObjectToShadredInventory")));
     scene.Add("Inventory").With(Own("SharedObjectInventory"));
     scene.Add("AccessoryStates").With(Own("AccessoryStateManager"), {{"m_keys", keys}, {"m_values", values}});
     AddMicrogame(bundle, hud);
@@ -1599,7 +1611,9 @@ void AddPictureModes(Bundle& bundle, Scene& scene, Node& view, Node& capture) {
     choice.Add(ui::Button("UsePicture", "Use this one", Call("PictureSteps", "ChooseBackgroundOption"))
                    .On("Button", "onClick", Call("PictureDone", "SetActive", true))
                    .At(0, -480));
-    tools.Add(ui::PictureButton("PictureDone", "camera", Call("PictureSteps", "GoToReview"), 160)
+    // The sample's picture is made in one step, faces and decorations together, so the photo is the next step, which
+    // the keep screen's way back returns from: each way back then leads to a screen of its own.
+    tools.Add(ui::PictureButton("PictureDone", "camera", Call("PictureSteps", "NextDecorationPhase"), 160)
                   .On("Button", "onClick", Call("Capture", "SavePhotoToTexture"))
                   .At(0, -520)
                   .Inactive());
@@ -1654,13 +1668,14 @@ void AddTitleMenu(Bundle& bundle, Node& canvas) {
     popup.Add(ui::Button("NoPermissionClose", "OK", Call("Menu", "ClosePermissionsPopup"), kOrange).At(kApart, -100));
 }
 
-/// The ways back of a photo scene: from the selfie camera to the hub, and from a photo's keep screen to the camera,
-/// which in the meme and scene modes also steps their flow back from the review to the picture being made.
-void AddWaysBack(Node* selfieTools, Node& keep, bool hasPictureModes) {
-    if (selfieTools)
-        selfieTools->Add(ui::RoundButton("SelfieBack", "<", {}, kOrange)
-                             .At(-165, 540)  // Between the brand's badge and the prompt.
-                             .With(Kit("LoadSceneOnClick"), {{"m_sceneToLoad", ScenePath("Hub")}}));
+/// The ways back of a photo scene: from its camera to the scene that opened it (the hub for a selfie, the faces for a
+/// face photo), and from a photo's keep screen to the camera, which in the meme and scene modes also steps their flow
+/// back from the photo to the picture being made.
+void AddWaysBack(Node& cameraTools, const std::string& cameraBack, const std::string& openedFrom, Node& keep,
+                 bool hasPictureModes) {
+    cameraTools.Add(ui::RoundButton(cameraBack, "<", {}, kOrange)
+                        .At(-165, 540)  // Between the brand's badge and the prompt.
+                        .With(Kit("LoadSceneOnClick"), {{"m_sceneToLoad", ScenePath(openedFrom)}}));
     const Json capturing = {{"m_constantValue", "@Capturing"}};
     Json back = {
         {"m_stateMeme", capturing}, {"m_stateSelfie", capturing}, {"m_target", {{"m_variable", "@PhotoState"}}}};
@@ -1871,7 +1886,7 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
                                              {"m_facePrompt", "FacePrompt"}})
                 .With(Own("DecoratePhoto"), {{"m_photoImage", "Preview"}, {"m_galleryScene", ScenePath("Gallery")}});
             keep.Add(ui::Button("KeepFace", "Keep my face", Call("Capture", "ConfirmPhoto")).At(0, -520));
-            AddWaysBack(nullptr, keep, false);
+            AddWaysBack(capture, "FaceBack", "Gallery", keep, false);
         } else {
             // Above the tray of stickers.
             tools.Add(ui::PictureButton("Shutter", "camera", Call("Capture", "SavePhotoToTexture"), 160).At(0, -400));
@@ -1898,7 +1913,7 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
             keep.Add(ui::Image("Preview", "empty_slot", 480, 853)
                          .At(0, 80)
                          .With(Kit("SetImageFromTexture"), {{"m_texture", {{"m_variable", "@Photo"}}}}));
-            AddWaysBack(&tools, keep, true);
+            AddWaysBack(tools, "SelfieBack", "Hub", keep, true);
         }
     }
 }

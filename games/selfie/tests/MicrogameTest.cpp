@@ -342,6 +342,28 @@ TEST_F(Microgame, AHatGamesHatTakesThePlaceOfWhatTheFaceWears) {
     EXPECT_TRUE(rig.IsShown(AccessoryLook("CrownData", true))) << "still worn";
 }
 
+// The mouth game worn on the face sits at the mouth, not under a hat: a hat game's card leaves it in play. One card
+// shows at a time: the worn game's card waits behind a tray game's until that one closes.
+TEST_F(Microgame, ATrayGamesCardLeavesTheWornMouthGameInPlayAndItsCardBehind) {
+    OpenSelfieMode();
+    rig.Tap(AccessoryLook("MouthGameData"));
+    rig.RunUntilShown("PlayMicrogame");
+    const struct {
+        const char* tap;
+        bool mouthCardShows;
+    } steps[] = {{"SongWearMicrogame", false},    {"BalanceWearMicrogame", false}, {"SortingWearMicrogame", false},
+                 {"SortingCloseMicrogame", true}, {"FrogWearMicrogame", false},    {"FrogCloseMicrogame", true}};
+    for (const auto& [tap, mouthCardShows] : steps) {
+        rig.Tap(tap);
+        rig.RunFor(0.2f);
+        EXPECT_TRUE(rig.IsShown("MouthGame(Clone)")) << "after " << tap;
+        EXPECT_EQ(rig.IsShown("MicrogameCard"), mouthCardShows) << "after " << tap;
+        if (std::string_view(tap) == "SortingWearMicrogame") rig.Screenshot("selfie-hat-card-over-mouth-game");
+    }
+    rig.Tap("PlayMicrogame");
+    RunUntilPlaying("");
+}
+
 // The balancing game by touches and leans: the hat leans with the head as the mirrored picture shows it, a lean rolls
 // the hamster to its candy, which scores and brings the next; when the time is up the candy goes, and the best score
 // is kept.

@@ -233,6 +233,42 @@ TEST_F(Play, StepsBackFromTheSelfieToTheCameraAndTheHub) {
     EXPECT_TRUE(FilesUnder(PhotoFolder()).empty()) << "nothing was kept";
 }
 
+// The face photo's keep screen steps back to its camera, and the camera back to the faces it was asked for from.
+TEST_F(Play, StepsBackFromTheFacePhotoToItsCameraAndTheFaces) {
+    TakeAFace(rig);
+    rig.Screenshot("selfie-face-keep");
+    rig.Tap("KeepBack");
+    rig.RunUntilShown("Shutter");
+    EXPECT_FALSE(rig.IsShown("KeepFace"));
+    rig.Tap("FaceBack");
+    rig.RunUntilShown("FaceGallery");
+    EXPECT_TRUE(FilesUnder(FaceFolder()).empty()) << "nothing was kept";
+}
+
+// A meme's or a scene's keep screen steps back to the picture being made, and one more step back leads to the choice
+// of a picture or a place: each tap of a way back shows where it leads.
+TEST_F(Play, StepsBackFromAPicturesKeepScreenToThePictureAndItsChoice) {
+    MakeAFaceAndOpenTheModes(rig);
+    for (const char* mode : {"MakeAMeme", "MakeAScene"}) {
+        rig.RunUntilShown(mode);
+        rig.Tap(mode);
+        rig.RunUntilShown("UsePicture");
+        rig.Tap("UsePicture");
+        rig.RunUntilShown("PictureDone");
+        rig.Tap("PictureDone");
+        rig.RunUntilShown("SaveToGallery");
+        rig.Tap("KeepBack");
+        rig.RunFor(0.2f);
+        EXPECT_TRUE(rig.IsShown("PictureDone")) << mode;
+        EXPECT_FALSE(rig.IsShown("SaveToGallery")) << mode;
+        rig.Tap("PictureBack");
+        rig.RunFor(0.2f);
+        EXPECT_TRUE(rig.IsShown("UsePicture")) << mode << ": the first step back from the picture leads to the choice";
+        rig.Tap("ChoiceBack");
+    }
+    EXPECT_TRUE(FilesUnder(PhotoFolder()).empty()) << "nothing was kept";
+}
+
 TEST_F(Play, PutsTheFaceInAMemeAndMakesAScene) {
     MakeAFaceAndOpenTheModes(rig);
     rig.RunUntilShown("MakeAMeme");

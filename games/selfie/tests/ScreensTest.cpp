@@ -11,6 +11,15 @@ struct SelfieScreens : testing::TestWithParam<engine::Vec2> {
     rig::Rig rig{Register, rig::ScreenOf(GetParam())};
     SelfieScreens() { rig.host.landscape = false; }
     std::string Shape() const { return fmt::format("{}x{}", GetParam().x, GetParam().y); }
+    /// The two lie apart with room between them, rather than edge to edge.
+    void ExpectClearOf(const std::string& name, const std::string& other) {
+        const float gap = kGapShareOfWidth * engine::Screen::Size().x;
+        engine::Rect area = rig::InkedArea(rig.Find(name));
+        area = engine::Rect::MinMax({area.x - gap, area.y - gap}, {area.xMax() + gap, area.yMax() + gap});
+        EXPECT_FALSE(area.Overlaps(rig::InkedArea(rig.Find(other))))
+            << name << " touches " << other << " on " << Shape();
+    }
+    static constexpr float kGapShareOfWidth = 0.015f;
     /// From a fresh launch through the title to the hub, and a tap on its brand for the modes.
     void OpenTheHubsModes() {
         rig.Launch("selfie");
@@ -67,6 +76,7 @@ TEST_P(SelfieScreens, TheSceneModesTraysLieWholeAndApart) {
         rig.RunFor(0.3f);
         rig::ExpectWholeAndApart(rig, {"BrandBadge", std::string(inTrayOrder[i]) + "(Clone)"});
     }
+    rig.Screenshot("selfie-sky-decoration-" + Shape());
 }
 
 // Each tray game's start card keeps its texts within it, and the hat games' tutorial captions wrap within the
@@ -81,7 +91,12 @@ TEST_P(SelfieScreens, TheMicrogamesCardsAndCaptionsLieWhole) {
         rig.RunUntilShown(game + "PlayMicrogame");
         rig::ExpectWholeAndApart(
             rig, {game + "MicrogameTitle", game + "MicrogameSubText", game + "BestScorePanel", game + "PlayMicrogame"});
+        // The card lies between the camera's top row and the tray's games.
+        for (const char* beside : {"BrandBadge", "SelfieBack", "Prompt", "FilterButton", "BuddyButton",
+                                   "TreatWearMicrogame", "BalanceWearMicrogame", "SortingWearMicrogame"})
+            ExpectClearOf(game + "MicrogameCard", beside);
     }
+    rig.Screenshot("selfie-microgame-card-" + Shape());
     for (const std::string game : {"Balance", "Sorting"}) {
         rig.Tap(game + "WearMicrogame");
         rig.Tap(game + "PlayMicrogame");
@@ -93,7 +108,7 @@ TEST_P(SelfieScreens, TheMicrogamesCardsAndCaptionsLieWhole) {
     }
 }
 
-// The face photo's long prompt clears the brand's badge.
+// The face photo's long prompt clears the brand's badge and the way back.
 TEST_P(SelfieScreens, TheFacePhotoPromptClearsTheBadge) {
     rig.Launch("selfie");
     rig.RunUntilShown("MakeAFace");
@@ -102,7 +117,8 @@ TEST_P(SelfieScreens, TheFacePhotoPromptClearsTheBadge) {
     rig.Tap("Face0");
     rig.RunUntilShown("Shutter");
     rig.RunFor(0.5f);
-    rig::ExpectWholeAndApart(rig, {"Prompt", "BrandBadge", "Shutter"});
+    rig.Screenshot("selfie-face-photo-" + Shape());
+    rig::ExpectWholeAndApart(rig, {"Prompt", "BrandBadge", "FaceBack", "FacePrompt", "Shutter"});
 }
 
 using SceneButtons = SelfieRig;
