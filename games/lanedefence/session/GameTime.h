@@ -17,6 +17,8 @@ struct GameTime {
     static void ResumeTime();
     /// The time scale alone, the fixed step as it stands.
     static void SetScale(float scale);
+    /// Whether a pause holds the clock.
+    static bool IsPaused();
     /// Whether the clock stands at the stopped scale or below it.
     static bool IsStopped();
 };
