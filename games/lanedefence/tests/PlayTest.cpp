@@ -184,11 +184,13 @@ struct IceWatch {
         if (laid && !laidBefore && onFirstMine) onFirstMine();
         if (const engine::Ref<EnemySystem> enemies = engine::FindComponent<EnemySystem>())
             for (EnemyActor* enemy : enemies->enemyList()) froze = froze || enemy->GetComponent<FreezeEffect>();
+        burst = burst || engine::SceneObject::Find("IceBurst(Clone)");
     }
 
     std::function<void()> onFirstMine;
     bool laid = false;
     bool froze = false;
+    bool burst = false;  ///< A mine's puff of ice showed where it froze a muffin.
 };
 
 /// The portrait of a hero on the battle's team bar, which the bar made as the level started.
@@ -659,6 +661,7 @@ TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
     EXPECT_EQ(Stored("Tutorial.PowerUp"), 1);
     EXPECT_TRUE(ice.laid);
     EXPECT_TRUE(ice.froze);
+    EXPECT_TRUE(ice.burst);
     EXPECT_TRUE(powerUps.dropped);
     EXPECT_FALSE(powerUps.collected.empty());
     EXPECT_FALSE(rig.IsShown("GameOver"));
@@ -1346,12 +1349,17 @@ TEST(LaneDefence, OpensEveryLevelAfterFivePressesOnTheMapsTitle) {
     rig::Rig rig(Register);
     rig.Launch("lanedefence");
     OpenMap(rig);
-    constexpr const char* kTestersCorner[] = {"CheatText", "Version", "TestersOnly"};
+    // The cheat's state shows at once; the rest of the testers' corner comes with the cheat at the next visit.
+    constexpr const char* kTestersCorner[] = {"Version", "TestersOnly"};
     for (const char* label : kTestersCorner) EXPECT_TRUE(rig.FindAll(label).empty()) << label;
+    EXPECT_EQ(rig.TextOf("CheatText"), "Cheat OFF");
     for (int press = 0; press < 4; ++press) rig.Tap("MapTitle");
     EXPECT_EQ(Stored("CHEAT"), 0);
     rig.Tap("MapTitle");
     EXPECT_EQ(Stored("CHEAT"), 1);
+    EXPECT_TRUE(rig.IsShown("CheatText"));
+    EXPECT_EQ(rig.TextOf("CheatText"), "Cheat ON");
+    rig.Screenshot("lanedefence-map-cheat-on");
 
     rig.Relaunch();
     OpenMap(rig);
@@ -1399,13 +1407,22 @@ TEST(LaneDefence, LosesLevelOneWhenTheMuffinsReachTheHeroThreeTimes) {
     EXPECT_TRUE(rig.IsShown("NextButton"));
     EXPECT_FALSE(rig.Find<engine::Button>("NextButton").interactable());  // a loss leads on to nothing
     rig.Screenshot("lanedefence-level1-lost");
-    // The card's "?" brings up the team that played, over it until "Back".
+    // The card's "Team" brings up the team that played, over it until "Back": a portrait of each of its heroes, whoever
+    // was in play.
     const engine::CanvasGroup& team = rig.Find<engine::CanvasGroup>("TeamPanel");
     EXPECT_EQ(team.alpha, 0);
     EXPECT_FALSE(team.blocksRaycasts);
     rig.Tap("PostGameTeamButton");
     EXPECT_EQ(team.alpha, 1);
     EXPECT_TRUE(team.interactable);
+    std::vector<const CharacterData*> shown;
+    for (const engine::Ref<engine::SceneObject>& portrait : rig.FindAll("TeamPortraits/TeamPlayedPortrait(Clone)"))
+        shown.push_back(portrait->GetComponent<UICharacterPortrait>()->characterData().Get());
+    std::vector<const CharacterData*> played;
+    for (const engine::Ref<CharacterData>& hero : rig.Find<CharacterSystem>()._characterList)
+        played.push_back(hero.Get());
+    EXPECT_EQ(shown, played);
+    EXPECT_EQ(shown.size(), 4u);
     rig.Screenshot("lanedefence-post-game-team");
     rig.Tap("TeamBackButton");
     EXPECT_EQ(team.alpha, 0);
