@@ -199,7 +199,7 @@ void CharacterActor::OnIntroSequenceComplete() {
         // Within a pause the entrance may have ended on its own clock (the app put away and brought back), and the
         // pause saved the entrance's hold: the game's return would give back a board that stands for good.
         if (_isGamePaused)
-            clockOwedAtPlayOn = pauseSavedEntrance;
+            clockOwedAtPlayOn = true;
         else
             engine::Time::SetScale(1);
     }
@@ -207,14 +207,13 @@ void CharacterActor::OnIntroSequenceComplete() {
 }
 
 void CharacterActor::OnGameStateChange(GameState state) {
-    if (state == GameState::PAUSED) {
-        _isGamePaused = true;
-        pauseSavedEntrance = bool(introInstance);
-    }
+    if (state == GameState::PAUSED) _isGamePaused = true;
     if (state != GameState::STARTED) return;
     _isGamePaused = false;
-    // Told after the pause has given back what it saved.
-    if (std::exchange(clockOwedAtPlayOn, false)) engine::Time::SetScale(GameTime::kRunningScale);
+    // Told after the pause has given back what it saved: only the entrance's own hold (0) is lifted, never a clock
+    // that the pause saved from before the entrance, nor a lesson's.
+    if (std::exchange(clockOwedAtPlayOn, false) && engine::Time::Scale() == 0)
+        engine::Time::SetScale(GameTime::kRunningScale);
 }
 
 void CharacterActor::OnDirectionInput(Direction) {

@@ -142,8 +142,7 @@ private:
     bool _isAttacked = false;
     bool _isIntroComplete = false;
     bool _isGamePaused = false;
-    bool pauseSavedEntrance = false;  ///< The pause came while an entrance held the board, and saved that hold.
-    bool clockOwedAtPlayOn = false;   ///< That entrance ended in the pause: the board runs at "Play on".
+    bool clockOwedAtPlayOn = false;  ///< An entrance ended in a pause, which may have saved its hold of the board.
     bool listening = false;
     bool hasHero = false;
     bool hidden = false;
