@@ -52,8 +52,8 @@ private:
 
 /// Runs a flow graph on its object, from when it is first enabled, with a blackboard of its own.
 ///
-///     {"type": "FlowGraphOwner", "graph": "@Boot", "blackboard": {"popup": {"ref": "Buddy:CharacterPopup"}, "tries":
-///     3}}
+///     {"type": "FlowGraphOwner", "graph": "@Boot",
+///      "blackboard": {"popup": {"ref": "Buddy:CharacterPopup"}, "tries": 3}}
 ///
 /// The graph is an asset, so its file can name no object of a scene; the scene names them in `blackboard`, whose
 /// values the slots of those names start with, each time the graph starts, in place of the graph's own.
@@ -73,8 +73,9 @@ public:
     std::string Dump() const;
 
     Ref<FlowGraph> graph;
-    /// Values set by the scene, as scene files write constants: a flag, number, text, array of numbers, or a
-    /// `{"ref": REFERENCE}` to an object or one of its components. A number takes the kind of the graph's slot.
+    /// Values set by the scene, as scene files write constants: a flag, number, text, vector of two to four numbers,
+    /// or a `{"ref": REFERENCE}` to an object or one of its components. A number takes the kind of the graph's slot.
+    /// A list of texts is no constant of a scene: the graph's own file gives those.
     OrderedMap<std::string, Value> sceneValues;
     Event<> onFinished;
 

@@ -325,6 +325,21 @@ void AddSpotlight(ClipFile& clips, const std::string& name, float radius) {
     clips.AddClip(name).Add("shade", shade, {.scale = {kShrink, kShrink}});
 }
 
+/// How a racer's place in the cup's standings moved: up, kept or down. A kept place is an equals sign, which says "the
+/// same", where two upright bars would read as a pause.
+std::vector<Art> PlaceMoves() {
+    constexpr int kSize = 40;
+    constexpr float kArrow = 10, kBar = 24, kBarHeight = 5, kBarsApart = 10;
+    const auto mark = [](engine::Color color) { return Picture(kSize, kSize).Disc({}, kSize / 2.f, color); };
+    std::vector<Art> moves;
+    moves.emplace_back(mark(kGreen).Polygon({{-kArrow, -kArrow / 2}, {kArrow, -kArrow / 2}, {0, kArrow}}, kWhite));
+    moves.emplace_back(mark(kGrey)
+                           .Box({0, kBarsApart / 2}, {kBar, kBarHeight}, kWhite, 2)
+                           .Box({0, -kBarsApart / 2}, {kBar, kBarHeight}, kWhite, 2));
+    moves.emplace_back(mark(kRed).Polygon({{-kArrow, kArrow / 2}, {kArrow, kArrow / 2}, {0, -kArrow}}, kWhite));
+    return moves;
+}
+
 /// The upgrades: the racer on a stage, a row for each stat with its bar, price and buy button, the coins.
 void AddUpgrades(ScreenSet& screens) {
     ClipFile& clips = screens.clips();
@@ -621,7 +636,7 @@ void AddPopups(ScreenSet& screens) {
         .Text("mcGuiTextName02", "STR_EMPTY", {38, -2}, {.size = 34, .color = kShade, .box = {300, 48}})
         .Text("mcGuiTextName01", "STR_EMPTY", {36, 0}, {.size = 34, .box = {300, 48}});
     // A cup's rows: the points of the race and the total; after its first race, how the place moved.
-    screens.clips().Flipbook("place_moves", {Emoji("🔼", 40), Emoji("⏸", 40), Emoji("🔽", 40)});
+    screens.clips().Flipbook("place_moves", PlaceMoves());
     for (const bool track : {false, true}) {
         ScreenSketch& row = screens.Add(track ? "mcGuiBaseCharacterGPEndTrack" : "mcGuiBaseCharacterGPEndCup");
         row.Image("guiFxGlow", Panel(620, 66, kYellow, 33), {})

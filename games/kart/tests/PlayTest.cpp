@@ -698,6 +698,28 @@ TEST_F(KartPlay, RacesAGrandPrixToItsStandings) {
     EXPECT_THAT(rig.host.events, Contains("ZPW_Cup_Acorn"));
 }
 
+// After a cup's first race a row's mark tells how its racer's place moved in the standings: up, kept or down. After
+// the first race there is no mark at all.
+TEST_F(KartPlay, MarksHowEachCupRowsPlaceMoved) {
+    ToTheRace();
+    const std::string racer = SaveManager::instance()->RacerId();
+    const struct {
+        int before, after;
+        std::optional<int> mark;  ///< Its frame, from 1: up, kept, down.
+    } cases[] = {{4, 2, 1}, {3, 3, 2}, {1, 1, 2}, {2, 5, 3}, {-1, 3, std::nullopt}};
+    for (const auto& [before, after, mark] : cases) {
+        const engine::Owned<GuiEndLevelCupItem> row =
+            Pavo::MakeScreen<GuiEndLevelCupItem>(after, before, 10, 100, racer, false);
+        ASSERT_EQ(row->ExistsControl("mcGuiPosition"), mark.has_value()) << before;
+        if (!mark) continue;
+        const auto moved = row->GetControl<Pavo::GuiClip>("mcGuiPosition");
+        EXPECT_FALSE(moved->visible()) << "before the rows are put in their new order";
+        row->UpdatePosition(after);
+        EXPECT_TRUE(moved->visible());
+        EXPECT_EQ(moved->clip()->currentFrame() + 1, *mark) << before << " to " << after;
+    }
+}
+
 // A solo run beats the track's par record and is kept with its ghost; the next run races that ghost.
 TEST_F(KartPlay, RacesTheClockThenItsGhost) {
     ToTheModes();

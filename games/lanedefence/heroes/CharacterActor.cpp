@@ -122,6 +122,9 @@ void CharacterActor::OnCreate() {
 void CharacterActor::ChangeState(CharacterState next) {
     if (_state == CharacterState::ATTACK && attack) attack->ExitState();
     if (_state == CharacterState::IDLE) ShowPeek(false);
+    // However the special's wait ends (its aim, a bite, a hero change), the body's graph is told, also when the new
+    // hero has no clips, so that it never holds a clip of the special that a later attack would wait behind.
+    if (_state == CharacterState::SPECIAL && rig) rig->SetBool(CharacterAnimationParameterConstants::SPECIAL, false);
     _state = next;
     switch (next) {
         case CharacterState::INTRO: EnterIntro(); return;
@@ -152,11 +155,12 @@ void CharacterActor::ChangeState(CharacterState next) {
 }
 
 // The board stands still, the hero hidden and the child's input off, while the hero's intro plays; a hero without
-// one is on at once, and the game's clock runs.
+// one is on at once, and the game's clock runs, unless the game is paused: its return gives the clock back.
 void CharacterActor::EnterIntro() {
     _isIntroComplete = false;
     if (!_character || !_character->_introSequence) {
-        GameTime::ResumeTime();
+        engine::Time::SetFixedStep(GameTime::kRunningStep);
+        if (!_isGamePaused) engine::Time::SetScale(GameTime::kRunningScale);
         OnIntroSequenceComplete();
         return;
     }
@@ -165,20 +169,19 @@ void CharacterActor::EnterIntro() {
     engine::SceneObject& made = engine::Clone(*_character->_introSequence, {.position = engine::Vec3{}});
     introInstance = made;
     if (!hidden) HideCharacter();
-    engine::Time::SetScale(0);
     const engine::Ref<PlayableSequence> sequence = made.GetComponent<PlayableSequence>();
-    if (!sequence) {
-        OnIntroSequenceComplete();
-        return;
-    }
-    sequence->PlaySequence({this, &CharacterActor::OnIntroSequenceComplete});
+    if (sequence) sequence->PlaySequence({this, &CharacterActor::OnIntroSequenceComplete});
+    // After the play, so that a sequence that stops the clock its own way still leaves the board standing.
+    if (introInstance) engine::Time::SetScale(0);
+    if (!sequence) OnIntroSequenceComplete();
 }
 
 // The input that the intro turned off comes back with its end: a sequence made from a template has no binding to
 // the scene's input that could do it.
 void CharacterActor::OnIntroSequenceComplete() {
-    if (_state != CharacterState::INTRO) return;
     const bool played = bool(introInstance);
+    // An entrance that another state cut into still gives back what it held: the hero, the input and the clock.
+    if (_state != CharacterState::INTRO && !played) return;
     if (introInstance) engine::Destroy(*introInstance);
     introInstance = {};
     _isIntroComplete = true;
@@ -193,7 +196,7 @@ void CharacterActor::OnIntroSequenceComplete() {
         if (const engine::Ref<InputController> input = InputController::instance()) input->EnableInput();
         if (!_isGamePaused) engine::Time::SetScale(1);
     }
-    ChangeState(CharacterState::IDLE);
+    if (_state == CharacterState::INTRO) ChangeState(CharacterState::IDLE);
 }
 
 void CharacterActor::OnGameStateChange(GameState state) {
@@ -204,10 +207,7 @@ void CharacterActor::OnGameStateChange(GameState state) {
 void CharacterActor::OnDirectionInput(Direction) {
     if (_state == CharacterState::IDLE) _isAttacked = true;
     // The swipe that aims the special is no attack.
-    if (_state == CharacterState::SPECIAL) {
-        if (_animator) _animator->SetBool(CharacterAnimationParameterConstants::SPECIAL, false);
-        ChangeState(CharacterState::IDLE);
-    }
+    if (_state == CharacterState::SPECIAL) ChangeState(CharacterState::IDLE);
 }
 
 void CharacterActor::AnimationEnd(const std::string& animationClipName) {

@@ -168,6 +168,26 @@ TEST_F(Lessons, EndOnlyOnceTheyHaveShown) {
     EXPECT_FALSE(second);
 }
 
+// The answer to the hero change's lesson may be a hero whose entrance holds the board: the lesson's end leaves that
+// hold to the entrance, and gives back only the fixed step.
+TEST_F(Lessons, LeaveTheBoardStillForAnEntranceThatTheirAnswerBegan) {
+    engine::SceneObject* hint = nullptr;
+    CharacterChangeTutorial& lesson = Make<CharacterChangeTutorial>(hint, [&](CharacterChangeTutorial& made) {
+        made._tutorialTitle = "Tutorial.ChangeHero";
+        made._isTimeFrozen = true;
+        made._tutorialObject = *hint;
+    });
+    Step();
+    lesson.StartTutorial();
+    EXPECT_TRUE(GameTime::IsStopped());
+    engine::Time::SetScale(0);  // as a hero's entrance does
+    lesson.EndTutorial();
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    EXPECT_EQ(engine::Time::FixedStep(), GameTime::kRunningStep);
+    EXPECT_EQ(Stored("Tutorial.ChangeHero"), 1);
+    engine::Time::SetScale(1);
+}
+
 // While the first attack's lesson shows, only a swipe to the left reaches the hero; before and after, every action
 // does.
 TEST_F(Lessons, LetOnlyTheLeftSwipeThroughWhileTheFirstAttacksLessonShows) {

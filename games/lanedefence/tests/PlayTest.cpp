@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -11,6 +12,7 @@
 #include "games/lanedefence/board/Lane.h"
 #include "games/lanedefence/board/LaneSystem.h"
 #include "games/lanedefence/board/TileActor.h"
+#include "games/lanedefence/cutscenes/PlayableSequence.h"
 #include "games/lanedefence/enemies/EnemyActor.h"
 #include "games/lanedefence/enemies/EnemyData.h"
 #include "games/lanedefence/enemies/EnemySystem.h"
@@ -182,11 +184,13 @@ struct IceWatch {
         if (laid && !laidBefore && onFirstMine) onFirstMine();
         if (const engine::Ref<EnemySystem> enemies = engine::FindComponent<EnemySystem>())
             for (EnemyActor* enemy : enemies->enemyList()) froze = froze || enemy->GetComponent<FreezeEffect>();
+        burst = burst || engine::SceneObject::Find("IceBurst(Clone)");
     }
 
     std::function<void()> onFirstMine;
     bool laid = false;
     bool froze = false;
+    bool burst = false;  ///< A mine's puff of ice showed where it froze a muffin.
 };
 
 /// The portrait of a hero on the battle's team bar, which the bar made as the level started.
@@ -657,6 +661,7 @@ TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
     EXPECT_EQ(Stored("Tutorial.PowerUp"), 1);
     EXPECT_TRUE(ice.laid);
     EXPECT_TRUE(ice.froze);
+    EXPECT_TRUE(ice.burst);
     EXPECT_TRUE(powerUps.dropped);
     EXPECT_FALSE(powerUps.collected.empty());
     EXPECT_FALSE(rig.IsShown("GameOver"));
@@ -1085,6 +1090,121 @@ TEST(LaneDefence, StrikesAtEverySwipeWhileItPeeks) {
     EXPECT_TRUE(hero.animator()->GetBool("Peak"));
 }
 
+// The special's wait ends with its aim, or earlier with a bite or a hero change: each takes the graph's "Special"
+// down, also when the new hero has no clips of its own, so that no clip of the special is left to hold a later attack.
+TEST(LaneDefence, TakesTheSpecialsFlagDownHoweverItsWaitEnds) {
+    rig::Rig rig(Register);
+    PlayLevelOnePastItsLesson(rig);
+    CharacterSystem& heroes = rig.Find<CharacterSystem>();
+    CharacterActor& hero = rig.Find<CharacterActor>();
+    const engine::Ref<engine::Animator> body = hero.animator();
+    ASSERT_TRUE(body);
+    const struct {
+        const char* end;
+        std::function<void()> ending;
+    } cases[] = {{"a bite", [&] { heroes.ReceiveDamage(); }},
+                 {"a hero change", [&] { heroes.ChangeToNextCharacter(); }}};
+    for (const auto& [end, ending] : cases) {
+        rig.RunUntil([&] { return hero.state() == CharacterState::IDLE; });
+        heroes.OnSpecialSkillCharging();
+        ASSERT_EQ(hero.state(), CharacterState::SPECIAL) << end;
+        EXPECT_TRUE(body->GetBool("Special")) << end;
+        ending();
+        EXPECT_NE(hero.state(), CharacterState::SPECIAL) << end;
+        EXPECT_FALSE(body->GetBool("Special")) << end;
+    }
+    EXPECT_EQ(hero.animator(), nullptr);  // the hero changed to has no clips
+}
+
+// A hero that comes in while the game is paused, with no entrance of its own, leaves the board still under the pause
+// screen; the game's return gives the clock back.
+TEST(LaneDefence, KeepsTheBoardStillWhenAHeroComesInDuringAPause) {
+    rig::Rig rig(Register);
+    PlayLevelOnePastItsLesson(rig);
+    rig.Tap("PauseButton");
+    rig.RunUntilShown("ResumeButton");
+    CharacterSystem& heroes = rig.Find<CharacterSystem>();
+    heroes.ChangeToNextCharacter();
+    ASSERT_FALSE(heroes.activeCharacter()->_introSequence);
+    rig.RunFor(0.5f);
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    rig.Tap("ResumeButton");
+    EXPECT_EQ(engine::Time::Scale(), GameTime::kRunningScale);
+    EXPECT_EQ(engine::Time::FixedStep(), GameTime::kRunningStep);
+}
+
+// The lesson on changing heroes may be answered by a hero with an entrance of its own: the board stays still under
+// the entrance, and runs once it is over.
+TEST(LaneDefence, HoldsTheBoardForTheEntranceOfTheHeroThatAnswersTheChangesLesson) {
+    rig::Rig rig(Register);
+    PlayOnToLevelTwo(rig);
+    // The special opens on the second visit, and its lessons lead to the hero change's.
+    rig.Tap("PauseButton");
+    rig.Tap("LeaveButton");
+    ChooseLevel(rig, "LevelMarker - 2");
+    LessonWatch lessons;
+    rig.RunUntil(
+        [&] {
+            if (rig.IsShown("ChangeHint")) return true;
+            if (!lessons.Answer(rig)) {
+                rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {-kSwipePixels, 0});
+                rig.RunFor(kBetweenSwipes);
+            }
+            return false;
+        },
+        kPatience);
+    EXPECT_TRUE(GameTime::IsStopped());
+    rig.Tap(Portrait(rig, "Pimsy"));
+    CharacterSystem& heroes = rig.Find<CharacterSystem>();
+    ASSERT_EQ(heroes.activeCharacter()->characterName, "Pimsy");
+    ASSERT_TRUE(heroes.activeCharacter()->_introSequence);
+    EXPECT_FALSE(rig.IsShown("ChangeHint"));
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    EXPECT_EQ(engine::Time::FixedStep(), GameTime::kRunningStep);
+    rig.RunFor(0.3f);
+    rig.Screenshot("lanedefence-entrance-after-lesson");
+    CharacterActor& hero = rig.Find<CharacterActor>();
+    rig.RunUntil([&] { return hero.isIntroComplete() || engine::Time::Scale() != 0; }, kPatience);
+    EXPECT_TRUE(hero.isIntroComplete());
+    EXPECT_EQ(engine::Time::Scale(), GameTime::kRunningScale);
+}
+
+// A hero's entrance that another state cuts into (here the special's wait) still gives back, as it ends, what it held:
+// the hero shows, the child's input comes back and the clock runs.
+TEST(LaneDefence, GivesBackWhatAnEntranceHeldWhenAnotherStateCutsIntoIt) {
+    rig::Rig rig(Register);
+    PlayLevelOnePastItsLesson(rig);
+    CharacterSystem& heroes = rig.Find<CharacterSystem>();
+    CharacterActor& hero = rig.Find<CharacterActor>();
+    while (heroes.activeCharacter()->characterName != "Pimsy") heroes.ChangeToNextCharacter();
+    ASSERT_EQ(hero.state(), CharacterState::INTRO);
+    ASSERT_FALSE(rig.FindAll("PimsyIntro(Clone)").empty());
+    EXPECT_TRUE(hero.isHidden());
+    heroes.OnSpecialSkillCharging();
+    ASSERT_EQ(hero.state(), CharacterState::SPECIAL);
+    rig.RunUntil([&] { return rig.FindAll("PimsyIntro(Clone)").empty(); }, kPatience);
+    rig.Step();
+    EXPECT_FALSE(hero.isHidden());
+    EXPECT_TRUE(rig.Find<InputController>().isEnabled());
+    EXPECT_EQ(engine::Time::Scale(), GameTime::kRunningScale);
+}
+
+// An entrance whose own sequence stops the clock its way still stands the board still, and lets it run once over.
+TEST(LaneDefence, StandsTheBoardStillForAnEntranceThatStopsTheClockItself) {
+    rig::Rig rig(Register);
+    PlayLevelOnePastItsLesson(rig);
+    CharacterSystem& heroes = rig.Find<CharacterSystem>();
+    CharacterActor& hero = rig.Find<CharacterActor>();
+    for (const engine::Ref<CharacterData>& member : heroes._characterList)
+        if (member && member->_introSequence)
+            member->_introSequence->GetComponent<PlayableSequence>()->_isTimeFrozen = true;
+    while (!heroes.activeCharacter()->_introSequence) heroes.ChangeToNextCharacter();
+    ASSERT_EQ(hero.state(), CharacterState::INTRO);
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    rig.RunUntil([&] { return hero.state() == CharacterState::IDLE; }, kPatience);
+    EXPECT_EQ(engine::Time::Scale(), GameTime::kRunningScale);
+}
+
 TEST(LaneDefence, RefusesEveryHeroChangeWhileTheChangeIsStopped) {
     rig::Rig rig(Register);
     rig.Launch("lanedefence");
@@ -1158,12 +1278,17 @@ TEST(LaneDefence, OpensEveryLevelAfterFivePressesOnTheMapsTitle) {
     rig::Rig rig(Register);
     rig.Launch("lanedefence");
     OpenMap(rig);
-    constexpr const char* kTestersCorner[] = {"CheatText", "Version", "TestersOnly"};
+    // The cheat's state shows at once; the rest of the testers' corner comes with the cheat at the next visit.
+    constexpr const char* kTestersCorner[] = {"Version", "TestersOnly"};
     for (const char* label : kTestersCorner) EXPECT_TRUE(rig.FindAll(label).empty()) << label;
+    EXPECT_EQ(rig.TextOf("CheatText"), "Cheat OFF");
     for (int press = 0; press < 4; ++press) rig.Tap("MapTitle");
     EXPECT_EQ(Stored("CHEAT"), 0);
     rig.Tap("MapTitle");
     EXPECT_EQ(Stored("CHEAT"), 1);
+    EXPECT_TRUE(rig.IsShown("CheatText"));
+    EXPECT_EQ(rig.TextOf("CheatText"), "Cheat ON");
+    rig.Screenshot("lanedefence-map-cheat-on");
 
     rig.Relaunch();
     OpenMap(rig);
@@ -1211,13 +1336,22 @@ TEST(LaneDefence, LosesLevelOneWhenTheMuffinsReachTheHeroThreeTimes) {
     EXPECT_TRUE(rig.IsShown("NextButton"));
     EXPECT_FALSE(rig.Find<engine::Button>("NextButton").interactable());  // a loss leads on to nothing
     rig.Screenshot("lanedefence-level1-lost");
-    // The card's "?" brings up the team that played, over it until "Back".
+    // The card's "Team" brings up the team that played, over it until "Back": a portrait of each of its heroes, whoever
+    // was in play.
     const engine::CanvasGroup& team = rig.Find<engine::CanvasGroup>("TeamPanel");
     EXPECT_EQ(team.alpha, 0);
     EXPECT_FALSE(team.blocksRaycasts);
     rig.Tap("PostGameTeamButton");
     EXPECT_EQ(team.alpha, 1);
     EXPECT_TRUE(team.interactable);
+    std::vector<const CharacterData*> shown;
+    for (const engine::Ref<engine::SceneObject>& portrait : rig.FindAll("TeamPortraits/TeamPlayedPortrait(Clone)"))
+        shown.push_back(portrait->GetComponent<UICharacterPortrait>()->characterData().Get());
+    std::vector<const CharacterData*> played;
+    for (const engine::Ref<CharacterData>& hero : rig.Find<CharacterSystem>()._characterList)
+        played.push_back(hero.Get());
+    EXPECT_EQ(shown, played);
+    EXPECT_EQ(shown.size(), 4u);
     rig.Screenshot("lanedefence-post-game-team");
     rig.Tap("TeamBackButton");
     EXPECT_EQ(team.alpha, 0);

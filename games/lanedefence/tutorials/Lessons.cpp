@@ -26,10 +26,17 @@ constexpr int kLastLevelOfTheSkillLesson = 3;
 
 void Freeze(bool frozen, bool freezes) {
     if (!freezes) return;
-    if (frozen)
+    if (frozen) {
         GameTime::StopTime();
-    else
-        GameTime::ResumeTime();
+        return;
+    }
+    // A hold that came while the lesson showed (the entrance of the hero that answered it) keeps the board still,
+    // and gives the clock back itself; the lesson gives back only the fixed step.
+    if (engine::Time::Scale() == 0) {
+        engine::Time::SetFixedStep(GameTime::kRunningStep);
+        return;
+    }
+    GameTime::ResumeTime();
 }
 
 void PlayHint(const engine::Ref<engine::Animator>& animator, std::string_view state) {

@@ -12,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Canvas.h"
 
 namespace Selfie {
 namespace {
@@ -77,13 +78,27 @@ bool MoveCharacterPopupOnDrag::IsOnPopup(engine::Vec3 point) const {
     const auto hits = engine::Physics2D::OverlapPoint(point.xy());
     const bool onThis = std::ranges::any_of(
         hits, [&](const engine::Ref<engine::Collider2D>& hit) { return hit && &hit->object() == &object(); });
-    if (!onThis) return false;
-    return std::ranges::none_of(m_hudObjects, [&](const engine::Ref<engine::SceneObject>& area) {
-        const engine::Ref<engine::RectTransform> rect = area ? area->transform().FindRect() : nullptr;
+    return onThis && !IsOnInterface(point);
+}
+
+bool MoveCharacterPopupOnDrag::IsOnInterface(engine::Vec3 point) const {
+    return std::ranges::any_of(m_hudObjects, [&](const engine::Ref<engine::SceneObject>& area) {
+        // A hidden area keeps no touches: it is no interface while it does not show.
+        const engine::Ref<engine::RectTransform> rect =
+            area && area->IsActive() ? area->transform().FindRect() : nullptr;
         if (!rect) return false;
         const auto corners = rect->WorldCorners();
-        return point.x > corners[0].x && point.x < corners[2].x && point.y > corners[0].y && point.y < corners[2].y;
+        const engine::Vec3 a = OnTouchPlane(*rect, corners[0]), b = OnTouchPlane(*rect, corners[2]);
+        return point.x > std::min(a.x, b.x) && point.x < std::max(a.x, b.x) && point.y > std::min(a.y, b.y) &&
+               point.y < std::max(a.y, b.y);
     });
+}
+
+engine::Vec3 MoveCharacterPopupOnDrag::OnTouchPlane(const engine::RectTransform& area, engine::Vec3 corner) const {
+    // An overlay's world is the screen's pixels; other canvases already stand in the camera's world.
+    const engine::Ref<engine::Canvas> canvas = engine::Canvas::Of(area.object());
+    if (!canvas || !canvas->IsOverlay()) return corner;
+    return m_camera->ScreenToWorldPoint({corner.x, corner.y, HUD_PLANE_DISTANCE});
 }
 
 void MoveCharacterPopupOnDrag::Hold(engine::Vec3 p) {

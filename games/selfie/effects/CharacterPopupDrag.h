@@ -7,7 +7,8 @@
 
 namespace engine {
 class Camera;
-}
+class RectTransform;
+}  // namespace engine
 
 namespace Variables {
 class ChangeActiveCharacterPopup;
@@ -45,7 +46,9 @@ public:
 
     float m_touchDuration = 0.5f;  ///< The longest tap, in seconds.
     engine::Ref<engine::Camera> m_camera;
-    std::vector<engine::Ref<engine::SceneObject>> m_hudObjects;  ///< Interface areas that keep their touches.
+    /// Interface areas that keep the touches that begin on them while they show, on a canvas of the camera's world or
+    /// an overlay.
+    std::vector<engine::Ref<engine::SceneObject>> m_hudObjects;
     float m_MaxSize = 1.8f;
     float m_MinSize = 0.2f;
     float m_scalePercent = 0.5f;  ///< Scale change per unit of vertical drag.
@@ -55,6 +58,9 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     bool IsOnPopup(engine::Vec3 point) const;
+    bool IsOnInterface(engine::Vec3 point) const;
+    /// A corner of an interface area on the plane where touches are read.
+    engine::Vec3 OnTouchPlane(const engine::RectTransform& area, engine::Vec3 corner) const;
     void Hold(engine::Vec3 point);
     void Release();
     void JumpToNextPose();

@@ -1271,12 +1271,16 @@ void AddSelfieBuddies(Bundle& bundle, Scene& scene, Node& tools, Node& tutorials
                                           {"WrennaButton", Flow::Bound("button")}})
                                  .AddTo(bundle);
     constexpr float kBuddySize = 2;  ///< World units, as big as a buddy.
-    // Beside the face, clear of the tray's buttons, whose touches it would take too.
+    // Beside the face. Wherever a finger drags it, the selfie's buttons, its tray, the microgames' cards and the keep
+    // screen keep their own touches.
+    Json buttons = Json::Array({"Tray", "Shutter", "FilterButton", "BuddyButton", "SelfieBack", "KeepShade"});
+    buttons.Add("MicrogameCard");
+    for (const TrayGame& tray : kTrayGames) buttons.Add(std::string(tray.prefix) + "MicrogameCard");
     scene.Add(Node("SelfieBuddy").At(2.4f, -0.6f, -1))
         .With("BoxCollider2D", {{"size", engine::Vec2{kBuddySize, kBuddySize}}})
         .With(Kit("ChangeActiveCharacterPopup"), {{"m_brandToAnalyticKeywoardScriptableObject", "@BrandKeywords"},
                                                   {"m_tutorialController", "EditingTutorials"}})
-        .With(Own("MoveCharacterPopupOnDrag"), {{"m_camera", "PhotoCamera"}})
+        .With(Own("MoveCharacterPopupOnDrag"), {{"m_camera", "PhotoCamera"}, {"m_hudObjects", buttons}})
         .With("FlowGraphOwner", {{"graph", fill},
                                  {"blackboard",
                                   {{"popup", {{"ref", "SelfieBuddy:" + Kit("ChangeActiveCharacterPopup")}}},

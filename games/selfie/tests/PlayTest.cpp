@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "games/selfie/effects/ColourPuffs.h"
@@ -6,6 +7,10 @@
 #include "games/selfie/tests/SelfieRig.h"
 #include "platform/animation/Animator.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
@@ -500,6 +505,11 @@ TEST_F(Play, ACharactersFaceStaysWithinItsSpotAndAnIdleSpotSparkles) {
 TEST_F(Play, TheSelfieBuddyPopsUpChangesItsPoseAndGrowsUnderTheFinger) {
     OpenSelfieMode();
     const engine::Transform& popup = rig.Find("SelfieBuddy").transform();
+    const auto& camera = rig.Find<engine::Camera>("PhotoCamera");
+    const auto onTheBuddy = [&](engine::Vec2 screen) {
+        const auto hits = engine::Physics2D::OverlapPoint(camera.ScreenToWorldPoint({screen.x, screen.y, 100}).xy());
+        return std::ranges::any_of(hits, [&](const auto& hit) { return hit && &hit->object() == &popup.object(); });
+    };
     const auto pose = [&](const std::string& buddy) {
         std::string shown;
         for (int i = 0; i < 3; ++i)
@@ -514,6 +524,18 @@ TEST_F(Play, TheSelfieBuddyPopsUpChangesItsPoseAndGrowsUnderTheFinger) {
     EXPECT_THAT(rig.host.events, Contains("PixQuirk_Mode_FooSelfieCharacterSelection"));
     rig.RunFor(1);
     EXPECT_EQ(pose("BuddyMonkey"), "BuddyMonkeyPose0");
+    // A microgame's card over the buddy keeps its taps while it shows.
+    rig.Tap("SongWearMicrogame");
+    rig.RunUntilShown("SongMicrogameCard");
+    // Inside the card's right edge, at the buddy's height.
+    const engine::Vec2 onTheCard{rig.Find<engine::RectTransform>("SongMicrogameCard").WorldCorners()[2].x - 20,
+                                 rig.PositionOf("BuddyMonkey(Clone)").y};
+    ASSERT_TRUE(onTheBuddy(onTheCard));
+    rig.Tap(onTheCard);
+    rig.RunFor(0.2f);
+    EXPECT_EQ(pose("BuddyMonkey"), "BuddyMonkeyPose0") << "a tap on the card";
+    rig.Tap("SongCloseMicrogame");
+    rig.RunUntilHidden("SongMicrogameCard");
     rig.Tap("BuddyMonkey(Clone)");
     rig.RunFor(0.2f);
     EXPECT_EQ(pose("BuddyMonkey"), "BuddyMonkeyPose1");
@@ -526,6 +548,17 @@ TEST_F(Play, TheSelfieBuddyPopsUpChangesItsPoseAndGrowsUnderTheFinger) {
     EXPECT_GT(popup.localScale().x, 1.5f) << "two hundred pixels up";
     EXPECT_EQ(pose("BuddyMonkey"), "BuddyMonkeyPose1") << "a drag is no tap";
     rig.Screenshot("selfie-buddy-grown");
+
+    // Dragged up further, it lies under the filter button, whose tap is no tap on the buddy.
+    const engine::Vec2 filters = rig.PositionOf("FilterButton");
+    rig.Drag(rig.PositionOf("BuddyMonkey(Clone)"), filters, 1);
+    rig.RunFor(0.2f);
+    ASSERT_TRUE(onTheBuddy(filters));
+    const auto poses = std::ranges::count(rig.host.events, std::string("PixQuirk_Mode_FooSelfieCharacterPose"));
+    rig.Tap("FilterButton");
+    rig.RunFor(0.2f);
+    EXPECT_EQ(pose("BuddyMonkey"), "BuddyMonkeyPose1") << "the button keeps its tap";
+    EXPECT_EQ(std::ranges::count(rig.host.events, std::string("PixQuirk_Mode_FooSelfieCharacterPose")), poses);
 
     rig.Tap("BuddyButton");
     rig.RunUntilShown("BuddyCat(Clone)");

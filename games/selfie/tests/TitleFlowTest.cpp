@@ -109,6 +109,25 @@ TEST_F(TitleFlow, WithAFaceSavedPlayLeadsOnAndEachPressFlipsTheAlternatePictures
     EXPECT_FALSE(popup.activeSelf());
 }
 
+// A title set up without its links, or with a play button that is no button and runs no graph, says which is missing
+// and still shows what it has.
+TEST_F(TitleFlow, SaysWhichOfItsLinksIsMissing) {
+    test.log.ExpectError("Missing m_defaultPlayButton on Bare");
+    test.log.ExpectError("Missing m_facePlayButton on Bare");
+    test.log.ExpectError("Missing m_permissionsPopup on Bare");
+    SceneObject::Create("Bare").AddComponent<TitleScreenFlow>();
+
+    test.log.ExpectError("Failed getting button component on m_defaultPlayButton on Plain");
+    test.log.ExpectError("Failed getting FSM Owner component on m_defaultPlayButton on Plain");
+    SceneObject::Create("Plain").AddComponent<TitleScreenFlow>([&](TitleScreenFlow& made) {
+        made.m_facePlayButton = facePlay;
+        made.m_defaultPlayButton = defaultPlay;
+        made.m_permissionsPopup = popup;
+    });
+    EXPECT_TRUE(defaultPlay.activeSelf()) << "no face is saved, and no permission known";
+    EXPECT_FALSE(facePlay.activeSelf());
+}
+
 struct AudioPrompts : testing::Test {
     rig::TestEngine test{{engine::RegisterUi, engine::RegisterFlow, engine::RegisterAnimation, Register}};
     engine::Owned<engine::Asset> graph;
