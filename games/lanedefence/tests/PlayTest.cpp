@@ -1205,6 +1205,30 @@ TEST(LaneDefence, StandsTheBoardStillForAnEntranceThatStopsTheClockItself) {
     EXPECT_EQ(engine::Time::Scale(), GameTime::kRunningScale);
 }
 
+// The app put away during a hero's entrance pauses the game, and on its return the entrance plays on under the pause
+// panel. When it ends there, "Play on" gives back the running clock, not the entrance's hold that the pause saved.
+TEST(LaneDefence, RunsTheBoardAtPlayOnAfterAnEntranceThatEndedInThePause) {
+    rig::Rig rig(Register);
+    PlayLevelOnePastItsLesson(rig);
+    CharacterSystem& heroes = rig.Find<CharacterSystem>();
+    CharacterActor& hero = rig.Find<CharacterActor>();
+    while (heroes.activeCharacter()->characterName != "Pimsy") heroes.ChangeToNextCharacter();
+    ASSERT_EQ(hero.state(), CharacterState::INTRO);
+    rig.Step();
+    rig.module().Pause();
+    rig.Step();
+    rig.module().Resume();
+    rig.RunUntilShown("ResumeButton");
+    rig.RunUntil([&] { return hero.isIntroComplete(); }, kPatience);
+    EXPECT_TRUE(rig.IsShown("ResumeButton"));
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    rig.Tap("ResumeButton");
+    rig.Step();
+    EXPECT_EQ(engine::Time::Scale(), GameTime::kRunningScale);
+    EXPECT_TRUE(rig.Find<InputController>().isEnabled());
+    EXPECT_FALSE(hero.isHidden());
+}
+
 TEST(LaneDefence, RefusesEveryHeroChangeWhileTheChangeIsStopped) {
     rig::Rig rig(Register);
     rig.Launch("lanedefence");
