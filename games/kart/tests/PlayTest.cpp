@@ -206,6 +206,9 @@ protected:
         for (const char* tip : {"mcCoins", "mcHand"}) {
             if (!rig.TryRunUntil([&] { return rig.IsShown(tip); }, 1)) break;
             rig.Screenshot(std::string("kart-upgrades-") + tip);
+            // The hand points at Start's button, and leaves its price readable.
+            if (tip == std::string_view("mcHand"))
+                rig::ExpectWholeAndApart(rig, {"mcGuiTxtCostAcceleration", "mcGuiBtnBuy02", "mcHand"});
             rig.RunFor(GuiPopupTutUpgrades::kTouchAfterMs / 1000 + 0.1f);
             rig.Tap(tip);
             rig.RunUntilHidden(tip);

@@ -779,6 +779,12 @@ Node Hud(Bundle& bundle) {
     main.Add(ui::RoundButton("PauseButton", "II", Call("Session:" + Our("GameSession"), "PauseGame"), kBlue)
                  .Anchor(0, 0)
                  .At(90, 90));
+    canvas.Add(PostGameScreen(bundle));
+    canvas.Add(AttackLesson(bundle));
+    canvas.Add(BiteLesson(bundle));
+    canvas.Add(SkillLessons(bundle));
+    canvas.Add(ChangeLesson(bundle));
+    // Last, so that the pause panel covers a lesson's card.
     Node& pause = canvas.Add(Node("PauseScreen").Stretch());
     pause.With("CanvasGroup")
         .With(Our("UIPauseGameScreen"), {{"_stateID", kPaused}})
@@ -789,12 +795,6 @@ Node Hud(Bundle& bundle) {
                         {ui::Button("ResumeButton", "Play on", Call("Session:" + Our("GameSession"), "ResumeGame")),
                          ui::Button("LeaveButton", "Map",
                                     Call("PauseScreen:" + Our("UIGameSceneChangerButton"), "HomeButton"), kOrange)}));
-
-    canvas.Add(PostGameScreen(bundle));
-    canvas.Add(AttackLesson(bundle));
-    canvas.Add(BiteLesson(bundle));
-    canvas.Add(SkillLessons(bundle));
-    canvas.Add(ChangeLesson(bundle));
     return canvas;
 }
 

@@ -1205,6 +1205,30 @@ TEST(LaneDefence, StandsTheBoardStillForAnEntranceThatStopsTheClockItself) {
     EXPECT_EQ(engine::Time::Scale(), GameTime::kRunningScale);
 }
 
+// The app put away during a hero's entrance pauses the game, and on its return the entrance plays on under the pause
+// panel. When it ends there, "Play on" gives back the running clock, not the entrance's hold that the pause saved.
+TEST(LaneDefence, RunsTheBoardAtPlayOnAfterAnEntranceThatEndedInThePause) {
+    rig::Rig rig(Register);
+    PlayLevelOnePastItsLesson(rig);
+    CharacterSystem& heroes = rig.Find<CharacterSystem>();
+    CharacterActor& hero = rig.Find<CharacterActor>();
+    while (heroes.activeCharacter()->characterName != "Pimsy") heroes.ChangeToNextCharacter();
+    ASSERT_EQ(hero.state(), CharacterState::INTRO);
+    rig.Step();
+    rig.module().Pause();
+    rig.Step();
+    rig.module().Resume();
+    rig.RunUntilShown("ResumeButton");
+    rig.RunUntil([&] { return hero.isIntroComplete(); }, kPatience);
+    EXPECT_TRUE(rig.IsShown("ResumeButton"));
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    rig.Tap("ResumeButton");
+    rig.Step();
+    EXPECT_EQ(engine::Time::Scale(), GameTime::kRunningScale);
+    EXPECT_TRUE(rig.Find<InputController>().isEnabled());
+    EXPECT_FALSE(hero.isHidden());
+}
+
 TEST(LaneDefence, RefusesEveryHeroChangeWhileTheChangeIsStopped) {
     rig::Rig rig(Register);
     rig.Launch("lanedefence");
@@ -1271,6 +1295,77 @@ TEST(LaneDefence, StandsStillWhilePausedAndGoesOnWhereItStood) {
     rig.RunUntilHidden("PausePanel");
     EXPECT_TRUE(rig.IsShown("ScoreValue"));
     rig.RunUntil([&] { return !muffin || muffin->transform().position() != stood; });
+}
+
+// A pause holds the first lesson's stopped clock at 0: a swipe under the pause panel reaches neither the hero nor the
+// lesson, and "Play on" gives the lesson back its stopped clock. A lesson that ends while the game is paused leaves
+// the game standing under the panel, and "Play on" lets it run.
+TEST(LaneDefence, HoldsTheFirstLessonThroughAPauseAndLetsTheGameRunIfItEndsInOne) {
+    rig::Rig rig(Register);
+    rig.Launch("lanedefence");
+    ChooseLevel(rig, "LevelMarker - 1");
+    rig.RunUntilShown("TutorialOverlay", kPatience);
+    std::vector<Direction> told;
+    InputController& input = *InputController::instance();
+    input.EventDirectionInput.Add(&input, [&told](Direction direction) { told.push_back(direction); });
+    const CharacterActor& hero = rig.Find<CharacterActor>();
+    const auto pause = [&] {
+        rig.Tap("PauseButton");
+        rig.RunUntilShown("PausePanel");
+    };
+    const auto playOn = [&] {
+        rig.Tap("ResumeButton");
+        rig.RunUntilHidden("PausePanel");
+    };
+
+    pause();
+    // On the dim, away from the panel's buttons, which a swipe leaves alone.
+    rig.Swipe(rig.ScreenPoint(0.8f, 0.3f), {-kSwipePixels, 0});
+    rig.RunFor(1);
+    EXPECT_THAT(told, testing::IsEmpty());
+    EXPECT_EQ(hero.state(), CharacterState::IDLE);
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    EXPECT_TRUE(rig.IsShown("TutorialOverlay"));
+    playOn();
+    EXPECT_EQ(engine::Time::Scale(), GameTime::kStoppedScale);
+    EXPECT_TRUE(rig.IsShown("TutorialOverlay"));
+
+    pause();
+    rig.Find<AttackTutorial>().OnCharacterAttacked(Direction::Left);
+    rig.Step();
+    EXPECT_FALSE(rig.IsShown("TutorialOverlay"));
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    playOn();
+    EXPECT_EQ(engine::Time::Scale(), GameTime::kRunningScale);
+    EXPECT_EQ(engine::Time::FixedStep(), GameTime::kRunningStep);
+    SwipeUntilTheEnd(rig);
+}
+
+// The frenzy's end starts the hero's cheer, and the level's result waits for the cheer's end: from then on a tap on a
+// portrait brings in no hero, so the result shows whoever would have come in.
+TEST(LaneDefence, KeepsTheCheeringHeroInPlayUntilTheResultShows) {
+    rig::Rig rig(Register);
+    PlayLevelOnePastItsLesson(rig);
+    const FrenzySystem& frenzy = rig.Find<FrenzySystem>();
+    const CharacterSystem& heroes = rig.Find<CharacterSystem>();
+    LessonWatch lessons;
+    rig.RunUntil(
+        [&] {
+            if (frenzy.wasActive() && !frenzy.isActive()) return true;
+            if (lessons.Answer(rig)) return false;
+            rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {-kSwipePixels, 0});
+            for (float waited = 0; waited < kBetweenSwipes && !(frenzy.wasActive() && !frenzy.isActive());
+                 waited += kFrame)
+                rig.Step();
+            return false;
+        },
+        kPatience);
+    ASSERT_NE(heroes.activeCharacter(), nullptr);
+    const std::string cheering = heroes.activeCharacter()->characterName;
+    ASSERT_TRUE(heroes.actor()->animator()) << "the cheer is to be a clip of the hero's own";
+    rig.Tap(Portrait(rig, cheering == "Orlaine" ? "Tamsel" : "Orlaine"));
+    EXPECT_EQ(heroes.activeCharacter()->characterName, cheering);
+    rig.RunUntilShown("PostGame", 10);
 }
 
 // The testers' corner (the cheat's state and the version) shows only once the cheat is on.

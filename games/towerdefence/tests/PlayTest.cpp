@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -167,8 +168,33 @@ void SwipeUntilPast(rig::Rig& rig, int step, engine::Vec2 swipe) {
     EXPECT_GT(LevelTutorial().Index(), step);
 }
 
-TEST(TowerDefence, PlaysFromTheMenuToTheEndOfLevelOne) {
-    rig::Rig rig = Upright();
+/// Taps the field in the world view until the camera zooms in: where the camera stands far round from the field, the
+/// first tap only turns it there, and a child taps again.
+void TapTheFieldToZoomIn(rig::Rig& rig) {
+    for (int tries = 0; tries < 3 && LevelCamera().CurrentMode() == CameraController::Mode::WORLD; ++tries) {
+        rig.Tap(ZoomSphereOnScreen(rig));
+        rig.RunUntil([] { return !LevelCamera().IsAutomatic(); }, kPatience);
+        rig.RunFor(0.2f);
+    }
+}
+
+void ZoomIn(rig::Rig& rig) {
+    rig.RunUntil([] { return LevelCamera().CurrentMode() != CameraController::Mode::TRANSITION; }, kPatience);
+    TapTheFieldToZoomIn(rig);
+    rig.RunUntil([] { return LevelCamera().CurrentMode() == CameraController::Mode::POINT; }, kPatience);
+    rig.RunUntil([] { return !LevelCamera().IsAutomatic(); }, kPatience);
+    rig.RunFor(0.5f);
+}
+
+/// A play-through on a common phone and on a tall one, held upright.
+class OnPhones : public testing::TestWithParam<engine::Vec2> {
+protected:
+    rig::Rig rig{Register, rig::ScreenOf(GetParam())};
+};
+class LevelOneOnPhones : public OnPhones {};
+class BossLevelOnPhones : public OnPhones {};
+
+TEST_P(LevelOneOnPhones, PlaysFromTheMenuToTheEndOfLevelOne) {
     EnterLevelOne(rig);
     // A first visit brings the lesson. It asks for a look round: swipes turn the world view, and coast on.
     EXPECT_FALSE(LevelTutorial().IsFinished());
@@ -184,7 +210,7 @@ TEST(TowerDefence, PlaysFromTheMenuToTheEndOfLevelOne) {
     // Then a tap on the field zooms in, and a swipe slides along the rail.
     rig.RunFor(1.5f);
     EXPECT_EQ(rig.TextOf("KINETRA_mcGuiMessagesHint/mcGuiTxtTitle"), "Tap the field to look closer");
-    rig.Tap(ZoomSphereOnScreen(rig));
+    TapTheFieldToZoomIn(rig);
     rig.RunUntil([] { return LevelCamera().CurrentMode() == CameraController::Mode::POINT; }, kPatience);
     rig.RunFor(1.5f);
     SwipeUntilPast(rig, FirstTutorial::TUT_SWIPE_ZOOMED, {-300, 0});
@@ -196,6 +222,7 @@ TEST(TowerDefence, PlaysFromTheMenuToTheEndOfLevelOne) {
     rig.Tap(OnScreen("Tower_A_167_459"));
     rig.RunUntilShown("towerLaser");
     rig.RunFor(0.5f);
+    rig::ExpectWholeAndApart(rig, {"towerLaser", "mcGuiBtnZoom", "mcGuiBtnPause"});
     rig.Tap("towerBullet");  // Locked for now: nothing happens.
     rig.RunFor(0.3f);
     EXPECT_FALSE(rig.IsShown("KINETRA_mcGuiMessagesHint02/mcGuiTxtTitle"));
@@ -222,6 +249,7 @@ TEST(TowerDefence, PlaysFromTheMenuToTheEndOfLevelOne) {
     rig.Tap(OnScreen("Tower_B_263_549"));
     rig.RunUntilShown("towerBullet");
     rig.RunFor(0.5f);
+    rig::ExpectWholeAndApart(rig, {"towerBullet", "mcGuiBtnZoom", "mcGuiBtnPause"});
     rig.Tap("towerBullet");
     rig.Tap("towerBullet");
     rig.RunUntil([&] { return static_cast<bool>(TowerOn("Tower_B_263_549")); }, kPatience);
@@ -250,7 +278,7 @@ TEST(TowerDefence, PlaysFromTheMenuToTheEndOfLevelOne) {
     // A tap on the field zooms the camera in on the rail; the zoom button takes it back to the whole level.
     rig.RunUntil([] { return LevelCamera().CurrentMode() != CameraController::Mode::TRANSITION; }, kPatience);
     rig.RunFor(0.5f);
-    if (LevelCamera().CurrentMode() == CameraController::Mode::WORLD) rig.Tap(ZoomSphereOnScreen(rig));
+    TapTheFieldToZoomIn(rig);
     rig.RunUntil([] { return LevelCamera().CurrentMode() == CameraController::Mode::POINT; }, kPatience);
     rig.RunFor(0.5f);
     rig.Tap("mcGuiBtnZoom");
@@ -330,8 +358,10 @@ TEST(TowerDefence, PlaysFromTheMenuToTheEndOfLevelOne) {
     rig.Tap("mcGuiBtnPlay");
     rig.RunFor(1);
     EXPECT_TRUE(rig.IsShown("mcGuiBtnPlay"));  // Locked: nothing happens.
-    // A swipe back over the cards brings challenge 1, which plays with its own rule.
-    rig.Swipe(rig.PositionOf("mcGuiBtnCh"), {300, 0}, 0.3f);
+    // A swipe back over the cards, of the same share of the screen on any phone, brings challenge 1, which plays with
+    // its own rule.
+    const float scale = Pavo::SApplication::canvas()->transform().worldScale().x;
+    rig.Swipe(rig.PositionOf("mcGuiBtnCh"), {300 * scale, 0}, 0.3f);
     rig.RunFor(1);
     EXPECT_EQ(rig.TextOf("mcGuiTxtRule"), "Bullet towers only, 5 sheep");
     rig.Tap("mcGuiBtnPlay");
@@ -344,6 +374,9 @@ TEST(TowerDefence, PlaysFromTheMenuToTheEndOfLevelOne) {
     EXPECT_FALSE(rig.IsShown("mcGuiBtnOk"));
     EXPECT_FALSE(GameKZ9::instance()->Paused());
 }
+
+INSTANTIATE_TEST_SUITE_P(Upright, LevelOneOnPhones, testing::Values(engine::Vec2{720, 1280}, engine::Vec2{1080, 2400}),
+                         rig::SizeName);
 
 // The level's camera is off while a cutscene plays: the intro showed black under its words until it was skipped.
 TEST(TowerDefence, TheIntroShowsTheMeadow) {
@@ -425,6 +458,8 @@ void BuildBulletTowersOnBothPads(rig::Rig& rig) {
     for (const char* point : {"Tower_A_167_459", "Tower_B_263_549"}) {
         rig.Tap(OnScreen(point));
         rig.RunUntilShown("towerBullet");
+        rig.RunFor(0.3f);
+        rig::ExpectWholeAndApart(rig, {"towerBullet", "towerBomb", "towerLaser"});
         rig.Tap("towerBullet");
         rig.Tap("towerBullet");
         rig.RunUntil([&] { return static_cast<bool>(TowerOn(point)); }, kPatience);
@@ -438,22 +473,33 @@ TEST(TowerDefence, TheEndOfALevelsCardKeepsTapsFromTheLevelBehindIt) {
     rig::Rig rig = Upright();
     LaunchPastTheLesson(rig);
     EnterLevelOne(rig, false);
-    GameKZ9& game = *GameKZ9::instance();
+    const engine::Ref<GameKZ9> game = GameKZ9::instance();
     BuildBulletTowersOnBothPads(rig);
-    // The bullet tower's menu stays open while the bugs come and the level is won.
-    rig.Tap(OnScreen("Tower_A_167_459", {1.8f, 0, -1.8f}));
+    // The menu of the bullet tower on the right stays open while the bugs come and the level is won.
+    rig.Tap(OnScreen("Tower_B_263_549", {1.8f, 0, -1.8f}));
     rig.RunUntilShown("towerUpgrade", kPatience);
-    const engine::Vec2 upgrade = rig.PositionOf("towerUpgrade");
+    const std::pair<const char*, engine::Vec2> choices[] = {{"towerUpgrade", rig.PositionOf("towerUpgrade")},
+                                                            {"towerSell", rig.PositionOf("towerSell")}};
     rig.RunUntilShown("mcGuiBtnResume", 2 * kPatience);
     rig.RunFor(1);
-    const int energy = game.Energy();
-    rig.Tap(upgrade);
+    // Two taps where one of its choices was, and where the card has no button of its own, would buy or sell.
+    const auto onACardButton = [&](engine::Vec2 at) {
+        for (const char* button : {"mcGuiBtnResume", "mcGuiBtnTryagain", "mcGuiBtnMainmenu"})
+            if (rig::Sight::AreaOf(rig.Find(button)).value_or(engine::Rect{}).Contains(at)) return true;
+        return false;
+    };
+    const auto clear = std::find_if(std::begin(choices), std::end(choices),
+                                    [&](const auto& choice) { return !onACardButton(choice.second); });
+    ASSERT_NE(clear, std::end(choices)) << "every choice lies under a button of the card";
+    const int energy = game->Energy();
+    rig.Tap(clear->second);
     rig.RunFor(0.3f);
-    rig.Tap(upgrade);
+    rig.Tap(clear->second);
     rig.RunFor(0.5f);
-    EXPECT_EQ(game.Energy(), energy);
-    EXPECT_FALSE(rig.IsShown("towerUpgrade"));
-    rig.Tap(OnScreen("Tower_B_263_549"));
+    ASSERT_TRUE(game) << "a tap where " << clear->first << " was reached a button of the card";
+    EXPECT_EQ(game->Energy(), energy) << clear->first;
+    EXPECT_FALSE(rig.IsShown(clear->first));
+    rig.Tap(OnScreen("Tower_A_167_459"));
     rig.RunFor(0.5f);
     EXPECT_FALSE(rig.IsShown("towerUpgrade"));
     EXPECT_FALSE(rig.IsShown("towerSell"));
@@ -533,8 +579,23 @@ void EnterLevelElevenWithTwoTowers(rig::Rig& rig) {
     BuildBulletTowersOnBothPads(rig);
 }
 
-TEST(TowerDefence, TheBossComesAfterLevelElevensWavesAndEachMinionDefeatedCostsItAHitPoint) {
-    rig::Rig rig = Upright();
+/// The frame of a protocol being aimed runs along the top, the foot and both sides of the screen.
+void ExpectTheFrameRoundTheScreen(rig::Rig& rig) {
+    const auto parts = ShownAreas(rig.Find("mcGuiBgProtMiddleTarget"));
+    const engine::Vec2 screen = engine::Screen::Size();
+    const struct {
+        const char* edge;
+        engine::Vec2 share;
+    } edges[] = {
+        {"top", {0.5f, 0.999f}}, {"foot", {0.5f, 0.001f}}, {"left", {0.001f, 0.5f}}, {"right", {0.999f, 0.5f}}};
+    for (const auto& [edge, share] : edges) {
+        const engine::Vec2 at = share * screen;
+        EXPECT_TRUE(std::any_of(parts.begin(), parts.end(), [&](const auto& part) { return part.second.Contains(at); }))
+            << "no frame along the " << edge;
+    }
+}
+
+TEST_P(BossLevelOnPhones, TheBossComesAfterLevelElevensWavesAndEachMinionDefeatedCostsItAHitPoint) {
     EnterLevelElevenWithTwoTowers(rig);
     GameKZ9& game = *GameKZ9::instance();
     // The second wave brings a flier: no tower aims at it, and no shot but an air-to-air one brings it down.
@@ -549,6 +610,18 @@ TEST(TowerDefence, TheBossComesAfterLevelElevensWavesAndEachMinionDefeatedCostsI
     rig.RunUntil([] { return static_cast<bool>(engine::FindComponent<GroundHazard>()); }, kPatience);
     rig.Screenshot("towerdefence-flier");
     EXPECT_EQ(engine::FindComponent<GroundHazard>()->buffId, "buff_flying_speed");
+    // Zoomed in, the protocols stand whole on the screen; while the bombard is aimed, the frame runs round the screen.
+    rig.RunUntilShown("mcGuiBtnProtocol4", kPatience);
+    ZoomIn(rig);
+    rig::ExpectWholeAndApart(rig, {"mcGuiBtnProtocol1", "mcGuiBtnProtocol2", "mcGuiBtnProtocol3", "mcGuiBtnProtocol4",
+                                   "mcGuiBtnZoom", "mcGuiBtnPause"});
+    rig.Tap("mcGuiBtnProtocol1");
+    ASSERT_TRUE(HudGame::Instance()->IsAwaitingSelection());
+    rig.RunFor(0.5f);
+    rig.Screenshot("towerdefence-boss-level-aiming");
+    ExpectTheFrameRoundTheScreen(rig);
+    rig.Tap("mcGuiBtnProtocol1");
+    ASSERT_FALSE(HudGame::Instance()->IsAwaitingSelection());
     // With the protocols up, the ring of the tower on the left pad, seen over the whole field, leaves them clear.
     rig.RunUntilShown("mcGuiBtnProtocol4", kPatience);
     rig.RunUntil([] { return !LevelCamera().IsAutomatic(); }, kPatience);
@@ -624,6 +697,9 @@ TEST(TowerDefence, TheBossComesAfterLevelElevensWavesAndEachMinionDefeatedCostsI
     EXPECT_EQ(rig.TextOf("KINETRA_mcGuiContentSheepCounter/mcGuiTxtSubtitle"),
               "Sheep kept: " + std::to_string(Global::Current().sheep) + " / 10");
 }
+
+INSTANTIATE_TEST_SUITE_P(Upright, BossLevelOnPhones, testing::Values(engine::Vec2{720, 1280}, engine::Vec2{1080, 2640}),
+                         rig::SizeName);
 
 TEST(TowerDefence, TheHerosAirToAirStrikeBringsTheFliersDownAndSleepModeHoldsTheWalkers) {
     rig::Rig rig = Upright();
@@ -715,14 +791,6 @@ engine::Ref<BaseEnemy> WalkerInView() {
         if (enemy && !enemy->IsFlier() && enemy->Hp() > 0 && SeenByTheCamera(enemy->transform().position()))
             return enemy;
     return nullptr;
-}
-
-void ZoomIn(rig::Rig& rig) {
-    rig.RunUntil([] { return LevelCamera().CurrentMode() != CameraController::Mode::TRANSITION; }, kPatience);
-    if (LevelCamera().CurrentMode() == CameraController::Mode::WORLD) rig.Tap(ZoomSphereOnScreen(rig));
-    rig.RunUntil([] { return LevelCamera().CurrentMode() == CameraController::Mode::POINT; }, kPatience);
-    rig.RunUntil([] { return !LevelCamera().IsAutomatic(); }, kPatience);
-    rig.RunFor(0.5f);
 }
 
 TEST(TowerDefence, TheHerosBombardBlastsTheWalkersByTheTappedGroundAndItsFirewallSlowsThoseThatCrossIt) {
