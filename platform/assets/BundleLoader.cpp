@@ -1,6 +1,10 @@
 #include "platform/assets/BundleLoader.h"
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
+#include <future>
+#include <thread>
 
 #include "platform/assets/BundleCache.h"
 #include "platform/assets/BundleIndex.h"
@@ -51,7 +55,9 @@ Opened OpenFile(const std::string& path) { return {Checked(ZipFile(path))}; }
 
 Opened OpenCached(const std::string& dataFile) {
     try {
-        return MarkedUsed(dataFile, Checked(ZipFile(dataFile)));
+        Opened opened = MarkedUsed(dataFile, Checked(ZipFile(dataFile)));
+        opened.keptCacheSize = true;
+        return opened;
     } catch (const BundleError&) {
         Files::Delete(VersionFolderOf(dataFile));
         throw;
@@ -96,6 +102,54 @@ Opened RewriteAsStored(const std::string& path) {
 
 }  // namespace
 
+/// Work on the disk, on a thread of its own. The main thread, which under the virtual clock waits for the result in the
+/// next frame, takes the work over when its thread has not begun it yet: a frame then costs the work, and never the
+/// time that a busy machine takes to start a thread. The thread is joined when this is dropped.
+class BundleLoader::DiskWork {
+public:
+    explicit DiskWork(std::function<Opened()> work) : state(std::make_shared<State>()) {
+        state->work = std::move(work);
+        result = state->promise.get_future();
+        thread = std::thread([shared = state] { Run(*shared); });
+    }
+    DiskWork(const DiskWork&) = delete;
+    DiskWork& operator=(const DiskWork&) = delete;
+    ~DiskWork() { thread.join(); }
+
+    bool IsReady() const { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+    /// Whether its thread has ended, so that dropping this waits for nothing.
+    bool HasEnded() const { return state->ended.load(); }
+
+    /// The result; throws what the work threw.
+    Opened Take() {
+        if (state->begun.exchange(true)) return result.get();
+        return std::exchange(state->work, nullptr)();
+    }
+
+private:
+    struct State {
+        std::function<Opened()> work;
+        std::promise<Opened> promise;
+        std::atomic<bool> begun = false;
+        std::atomic<bool> ended = false;
+    };
+
+    static void Run(State& state) {
+        if (!state.begun.exchange(true)) {
+            try {
+                state.promise.set_value(std::exchange(state.work, nullptr)());
+            } catch (...) {
+                state.promise.set_exception(std::current_exception());
+            }
+        }
+        state.ended = true;
+    }
+
+    std::shared_ptr<State> state;
+    std::future<Opened> result;
+    std::thread thread;
+};
+
 BundleLoader::BundleLoader() {
     Use<CacheSpace>();
     Files::DeleteAbandonedDraftsIn(Application::Settings().temporaryFolder);
@@ -113,9 +167,8 @@ std::shared_ptr<BundleLoad> BundleLoader::LoadVersion(std::string url, const std
                                                       const BundleVersion& version) {
     Job& job = AddJob(std::move(url), BundleCache::PathOf(name, version));
     if (job.file.empty()) {
-        job.work = std::async(std::launch::async, [name]() -> Opened {
-            throw BundleError(fmt::format("The bundle name \"{}\" leaves the cache", name));
-        });
+        job.work = std::make_unique<DiskWork>(
+            [name]() -> Opened { throw BundleError(fmt::format("The bundle name \"{}\" leaves the cache", name)); });
     } else if (!version.isZero() && Files::Exists(job.file)) {
         job.mayDownload = true;
         StartReading(job);
@@ -139,13 +192,15 @@ std::shared_ptr<BundleLoad> BundleLoader::LoadFile(std::string path) {
 
 std::shared_ptr<BundleLoad> BundleLoader::LoadMemory(Bytes bytes) {
     Job& job = AddJob("The data in memory");
-    job.work = std::async(std::launch::async, OpenMemory, std::move(bytes), job.load->origin, "");
+    job.work = std::make_unique<DiskWork>([bytes = std::move(bytes), origin = job.load->origin]() mutable {
+        return OpenMemory(std::move(bytes), origin, "");
+    });
     return job.load;
 }
 
 std::shared_ptr<BundleLoad> BundleLoader::Recompress(std::string path) {
     Job& job = AddJob(path, path);
-    job.work = std::async(std::launch::async, RewriteAsStored, std::move(path));
+    job.work = std::make_unique<DiskWork>([path = std::move(path)] { return RewriteAsStored(path); });
     return job.load;
 }
 
@@ -165,13 +220,13 @@ void BundleLoader::StartReading(Job& job) {
                           Files::StaysInside(std::string_view(job.file).substr(cache.size())) &&
                           Files::NameOf(job.file) == BundleCache::kDataFile &&
                           BundleVersion::Parse(Files::NameOf(VersionFolderOf(job.file)));
-    job.work = std::async(std::launch::async, isCached ? OpenCached : OpenFile, job.file);
+    job.work =
+        std::make_unique<DiskWork>([open = isCached ? OpenCached : OpenFile, file = job.file] { return open(file); });
 }
 
 bool BundleLoader::HasFileUnder(std::string_view prefix) const {
-    return std::ranges::any_of(jobs, [&](const Job& job) {
-        return job.file.starts_with(prefix) && (!job.load->IsDone() || job.work.valid());
-    });
+    return std::ranges::any_of(
+        jobs, [&](const Job& job) { return job.file.starts_with(prefix) && (!job.load->IsDone() || job.work); });
 }
 
 void BundleLoader::OnPhase(Phase phase) {
@@ -182,14 +237,15 @@ void BundleLoader::OnPhase(Phase phase) {
     auto job = jobs.begin();
     for (std::size_t left = jobs.size(); left > 0; --left) Advance(*job++);
     advancing = false;
-    jobs.remove_if([](const Job& each) { return each.load->IsDone() && !each.work.valid(); });
+    jobs.remove_if([](const Job& each) { return each.load->IsDone() && !each.work; });
+    retired.remove_if([](const std::unique_ptr<DiskWork>& work) { return work->HasEnded(); });
 }
 
 void BundleLoader::Advance(Job& job) {
     if (job.load->download) FollowDownload(job);
-    if (!job.work.valid()) return;
+    if (!job.work) return;
     const bool waits = Application::Settings().hasVirtualClock;
-    if (waits || job.work.wait_for(std::chrono::seconds(0)) == std::future_status::ready) TakeResult(job);
+    if (waits || job.work->IsReady()) TakeResult(job);
 }
 
 void BundleLoader::FollowDownload(Job& job) {
@@ -207,28 +263,36 @@ void BundleLoader::FollowDownload(Job& job) {
         return load.completed.Clear();
     }
     if (draft && download->unsaved().empty()) {
-        job.work = std::async(std::launch::async, OpenDownloaded, std::move(draft), load.origin, job.file);
+        job.work = std::make_unique<DiskWork>([draft = std::move(draft), origin = load.origin, file = job.file] {
+            return OpenDownloaded(draft, origin, file);
+        });
         return;
     }
     // The disk could not take it as it came, so it was held in memory. One for the cache is cached only if the disk
     // now has room, and says why not.
     if (job.file.empty())
         Log::Warning("{} is held in memory. {}", load.origin, draft ? download->unsaved() : job.unsaved);
-    job.work = std::async(std::launch::async, OpenMemory, download->TakeBytes(), load.origin, job.file);
+    job.work =
+        std::make_unique<DiskWork>([bytes = download->TakeBytes(), origin = load.origin, file = job.file]() mutable {
+            return OpenMemory(std::move(bytes), origin, file);
+        });
 }
 
 void BundleLoader::TakeResult(Job& job) {
     BundleLoad& load = *job.load;
     std::string failure;
+    bool keptCacheSize = false;
     try {
-        Opened opened = job.work.get();
+        // Its thread may not have begun yet: it is joined in a later frame, once it has ended.
+        Opened opened = retired.emplace_back(std::exchange(job.work, nullptr))->Take();
         if (!opened.warning.empty()) Log::Warning(opened.warning);
         if (opened.zip && !load.IsDone()) load.loaded = Use<BundleLibrary>().Add(std::move(*opened.zip));
         if (!opened.draftInCache.expired()) Use<CacheSpace>().RemeasureOnceGone(opened.draftInCache, job.file);
+        keptCacheSize = opened.keptCacheSize;
     } catch (const std::exception& error) {
         failure = error.what();
     }
-    Use<CacheSpace>().Remeasure(job.file);
+    if (!keptCacheSize) Use<CacheSpace>().Remeasure(job.file);
     if (load.IsDone()) return;
 
     if (!failure.empty() && std::exchange(job.mayDownload, false)) {
@@ -243,11 +307,12 @@ void BundleLoader::TakeResult(Job& job) {
 void BundleLoader::CleanUp() {
     for (Job& job : jobs) {
         job.load->Abort();
-        const bool wasWorking = job.work.valid();
-        job.work = {};  // Joins its thread.
+        const bool wasWorking = job.work != nullptr;
+        job.work = nullptr;  // Joins its thread.
         if (wasWorking) Use<CacheSpace>().Remeasure(job.file);
     }
     if (!advancing) jobs.clear();
+    retired.clear();
 }
 
 void BundleLoader::Count(Census& census) const { census["bundle loads"] += std::ssize(jobs); }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <future>
 #include <list>
 #include <memory>
 #include <optional>
@@ -40,26 +39,30 @@ public:
         std::optional<ZipFile> zip;  ///< None after recompressing.
         std::string warning;
         std::weak_ptr<const Files::Draft> draftInCache;  ///< Which the bundle reads, having failed to take its place.
+        bool keptCacheSize = false;  ///< Only a cached version was read: the cache holds as many bytes as before.
     };
 
 private:
+    class DiskWork;
+
     struct Job {
         std::shared_ptr<BundleLoad> load;
         std::string file;                     ///< Empty when the bundle is not kept in a file of its own.
         bool mayDownload = false;             ///< Should the cached file turn out to be damaged.
         std::shared_ptr<Files::Draft> draft;  ///< Where a download goes as it arrives.
         std::string unsaved;                  ///< Why it has no draft.
-        std::future<Opened> work;
+        std::unique_ptr<DiskWork> work;       ///< None once its result is taken.
     };
 
     Job& AddJob(std::string source, std::string file = {});
     static void StartDownload(Job& job);
     static void StartReading(Job& job);
-    static void Advance(Job& job);
+    void Advance(Job& job);
     static void FollowDownload(Job& job);
-    static void TakeResult(Job& job);
+    void TakeResult(Job& job);
 
     std::list<Job> jobs;
+    std::list<std::unique_ptr<DiskWork>> retired;  ///< Whose results were taken: dropped once their threads end.
     bool advancing = false;
 };
 

@@ -123,20 +123,24 @@ Bitmap Bitmap::Decode(File file) {
 
 namespace {
 
-/// Writes the picture through one of SDL_image's encoders, into room for pixels that do not compress at all.
+/// Writes the picture through one of SDL_image's encoders, into room for pixels that do not compress at all. Neither
+/// copy is filled first: the rows are copied top first in one pass, and the room is only touched where the file goes.
 template <class Save>
 std::vector<std::uint8_t> EncodeWith(const Bitmap& picture, Save save) {
-    Bitmap topDown = picture;
-    topDown.FlipRows();
     const int columns = picture.width(), rows = picture.height();
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(topDown.pixels().data(), columns, rows, 32, columns * 4,
-                                                             SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
-    std::vector<std::uint8_t> file(std::size_t(columns) * rows * 5 + rows * 2 + 1024);
-    const Stream stream(SDL_RWFromMem(file.data(), int(file.size())), SDL_RWclose);
+    const std::size_t rowBytes = std::size_t(columns) * sizeof(Color32);
+    const auto topDown = std::make_unique_for_overwrite<std::uint8_t[]>(rowBytes * rows);
+    const auto* pixels = reinterpret_cast<const std::uint8_t*>(picture.pixels().data());
+    for (int y = 0; y < rows; ++y) std::memcpy(&topDown[rowBytes * y], pixels + rowBytes * (rows - 1 - y), rowBytes);
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(topDown.get(), columns, rows, 32, columns * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    const std::size_t room = std::size_t(columns) * rows * 5 + rows * 2 + 1024;
+    const auto file = std::make_unique_for_overwrite<std::uint8_t[]>(room);
+    const Stream stream(SDL_RWFromMem(file.get(), int(room)), SDL_RWclose);
     const std::lock_guard turn(pictureLibrary);
     if (!surface || save(surface.get(), stream.get()) != 0) throw SdlError("the picture cannot be encoded");
-    return {file.begin(), file.begin() + SDL_RWtell(stream.get())};
+    return {file.get(), file.get() + SDL_RWtell(stream.get())};
 }
 
 }  // namespace

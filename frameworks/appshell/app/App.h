@@ -49,6 +49,10 @@ public:
     /// Set once the app's save record has been loaded: writes it. The loading screen calls it on pause, on quit and
     /// when the game hands back to the host.
     std::function<void()> writeLoadedSave;
+    /// The same with the synced write on a worker, for a scene change; `finishSaveWrite` waits for it and logs how it
+    /// failed. Any other write of the save waits for it first.
+    std::function<void()> beginSaveWrite;
+    std::function<void()> finishSaveWrite;
     engine::Ref<BundleManager> bundleManager;
     engine::Ref<VarnelBundleManager> varnelBundles;
     engine::Ref<LoadingScreenManager> varnelLoading;

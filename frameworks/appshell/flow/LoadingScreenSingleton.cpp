@@ -14,6 +14,26 @@ namespace {
 
 constexpr int kPictureChild = 1;
 
+/// The save's write of one scene change, on a worker while the loading picture shows. It is waited for once the next
+/// scene is loaded, or however else the change ends.
+class SaveWriteOfAChange {
+public:
+    explicit SaveWriteOfAChange(const App& shell) : app(shell.profile().name) {
+        if (shell.beginSaveWrite) shell.beginSaveWrite();
+    }
+    SaveWriteOfAChange(const SaveWriteOfAChange&) = delete;
+    SaveWriteOfAChange& operator=(const SaveWriteOfAChange&) = delete;
+    ~SaveWriteOfAChange() { Finish(); }
+
+    void Finish() {
+        if (!App::Exists(app)) return;  // The launch's clean-up waits for the write.
+        if (const auto& finish = App::Of(app).finishSaveWrite) finish();
+    }
+
+private:
+    std::string app;
+};
+
 }  // namespace
 
 void LoadingScreenSingleton::Describe(Type<LoadingScreenSingleton>& type) {
@@ -62,7 +82,7 @@ void LoadingScreenSingleton::SetPictureShown(bool shown) {
 Routine LoadingScreenSingleton::LoadNextSceneInternal(std::string nextScene) {
     m_loadStartTime = Time::Now();
     ShowLoadingScreen();
-    WriteSave();
+    SaveWriteOfAChange save(Shell());
 
     BundleManager& bundles = BundleManager::Instance(Shell());
     const std::optional<std::string> current = bundles.GetBundleForScene(CurrentScene);
@@ -79,6 +99,7 @@ Routine LoadingScreenSingleton::LoadNextSceneInternal(std::string nextScene) {
 
     co_await WaitTheRestOfTheLeastTime();
     co_await Scenes::LoadAsync(nextScene);
+    save.Finish();
     CurrentScene = nextScene;
     HideLoadingScreen();
 }
@@ -94,7 +115,7 @@ Routine LoadingScreenSingleton::LoadBrandedScene(std::string nextScene) {
     nextScene = Utils::DataVersionString(nextScene);
     m_loadStartTime = Time::Now();
     ShowLoadingScreen();
-    WriteSave();
+    SaveWriteOfAChange save(Shell());
     co_await RealSeconds(m_minimumPreSceneChangeLoadTime);
 
     if (Shell().bundleMode != BundleLoadingMode::BUNDLES_NONE) {
@@ -123,9 +144,12 @@ Routine LoadingScreenSingleton::LoadBrandedScene(std::string nextScene) {
             Debug::Log("loading brand bundle: " + brand);
             co_await BundleManager::Instance(Shell()).LoadAssetBundleAsync(brand);
         }
+        // The frame in which a bundle opens is long enough: the next scene's file is read in the one after.
+        co_await NextFrame();
     }
     co_await WaitTheRestOfTheLeastTime();
     co_await Scenes::LoadAsync(nextScene);
+    save.Finish();
     HideLoadingScreen();
 }
 

@@ -7,10 +7,11 @@
 
 namespace Quillstep {
 
-/// Every scene change after the start goes through here: the loading picture covers the screen, the save is written,
-/// the bundles that the two scenes do not share are swapped, the picture stays up for a least time, and the next scene
-/// replaces every loaded one. The component sits in the app's first scene and survives scene loads; its object's
-/// second child is the loading picture.
+/// Every scene change after the start goes through here: the loading picture covers the screen, the save is written
+/// (on a worker, waited for once the next scene is loaded, so that no frame waits for the disk), the bundles that the
+/// two scenes do not share are swapped, the picture stays up for a least time, and the next scene replaces every loaded
+/// one. The component sits in the app's first scene and survives scene loads; its object's second child is the loading
+/// picture.
 ///
 ///     LoadingScreenSingleton::Instance(Shell())->LoadNextScene("Title");
 ///

@@ -35,23 +35,37 @@ public:
     static bool Load() {
         Record& record = SaveData();
         live->loaded = true;
-        App::Of(Record::kApp).writeLoadedSave = [] { Save(); };
+        App& app = App::Of(Record::kApp);
+        app.writeLoadedSave = [] { Save(); };
+        app.beginSaveWrite = [] { SaveInBackground(); };
+        app.finishSaveWrite = [] { FinishWrite(); };
         std::optional<Record> read = SaveStore::Read<Record>(GetPathToSaveFile());
         if (read) record.CopyFrom(*read);
         return read.has_value();
     }
     /// Writes the record, unless the file already holds what this launch last wrote: the synced write would cost a
-    /// scene change several milliseconds for nothing.
+    /// scene change several milliseconds for nothing. A write begun by `SaveInBackground` ends first.
     static bool Save() {
-        const std::string path = GetPathToSaveFile();
-        std::string text = SaveStore::ToText(SaveData());
-        if (text == live->written && engine::Files::Exists(path)) return true;
-        // A folder that cannot be made is reported as such; the write is still tried, and reports its own failure.
-        if (const std::string folder = GetPathToSaveFolder(); !engine::Files::FolderExists(folder)) {
-            SaveStore::CreateFolder(folder);
-        }
-        if (!SaveStore::WriteText(path, text)) return false;
+        FinishWrite();
+        std::string text;
+        if (!NeedsWriting(text)) return true;
+        if (!SaveStore::WriteText(GetPathToSaveFile(), text)) return false;
         live->written = std::move(text);
+        return true;
+    }
+    /// `Save`, with the synced write on a worker; `FinishWrite` (or the next `Save`) waits for it and logs its failure.
+    static void SaveInBackground() {
+        FinishWrite();
+        std::string text;
+        if (!NeedsWriting(text)) return;
+        live->pending = SaveStore::BackgroundWrite(GetPathToSaveFile(), text);
+        live->pendingText = std::move(text);
+    }
+    /// Whether the write begun in the background succeeded; true when none was under way.
+    static bool FinishWrite() {
+        if (!live.Exists() || !live->pending.IsPending()) return true;
+        if (!live->pending.Finish()) return false;
+        live->written = std::move(live->pendingText);
         return true;
     }
     static void Clear() {
@@ -60,10 +74,23 @@ public:
     }
 
 private:
+    /// Makes the folder when it is missing. A folder that cannot be made is reported as such; the write is still
+    /// tried, and reports its own failure.
+    static bool NeedsWriting(std::string& text) {
+        text = SaveStore::ToText(SaveData());
+        if (text == live->written && engine::Files::Exists(GetPathToSaveFile())) return false;
+        if (const std::string folder = GetPathToSaveFolder(); !engine::Files::FolderExists(folder)) {
+            SaveStore::CreateFolder(folder);
+        }
+        return true;
+    }
+
     struct Live {
         Record record;
         bool loaded = false;
-        std::string written;  ///< The text of this launch's last write.
+        std::string written;                 ///< The text of this launch's last write.
+        SaveStore::BackgroundWrite pending;  ///< Dropped with the launch, it waits for its worker.
+        std::string pendingText;
     };
     static inline engine::PerLaunch<Live> live;
 };

@@ -72,6 +72,34 @@ bool SaveStore::WriteText(const std::string& path, const std::string& text, Seve
     }
 }
 
+SaveStore::BackgroundWrite::BackgroundWrite(std::string path, std::string text) {
+    // Off the main thread nothing is logged: the failure waits for `Finish`.
+    auto write = [path = std::move(path), text = std::move(text)]() -> std::string {
+        try {
+            Files::WriteText(path, text);
+            return {};
+        } catch (const std::exception& failure) {
+            return failure.what();
+        }
+    };
+    try {
+        failure = std::async(std::launch::async, write);
+    } catch (const std::system_error&) {
+        // No thread to spare: it is written here and now.
+        std::promise<std::string> done;
+        done.set_value(write());
+        failure = done.get_future();
+    }
+}
+
+bool SaveStore::BackgroundWrite::Finish(Severity severity) {
+    if (!failure.valid()) return true;
+    const std::string what = failure.get();
+    if (what.empty()) return true;
+    Report(severity, fmt::format("Failed to write JSON: {}", what));
+    return false;
+}
+
 bool SaveStore::DeleteAtDirectory(const std::string& path) {
     try {
         if (!Files::Exists(path)) throw FileError("no file " + path);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
 
@@ -58,6 +59,21 @@ struct SaveStore {
     }
 
     static bool WriteText(const std::string& path, const std::string& text, Severity severity = Severity::Warning);
+
+    /// A `WriteText` whose synced write runs on a worker, so that no frame waits for the disk. `Finish` waits for it
+    /// and logs its failure as `WriteText` would; dropping it unfinished waits without logging.
+    class BackgroundWrite {
+    public:
+        BackgroundWrite() = default;
+        BackgroundWrite(std::string path, std::string text);
+
+        bool IsPending() const { return failure.valid(); }
+        /// Whether the file was written; true when nothing was pending.
+        bool Finish(Severity severity = Severity::Warning);
+
+    private:
+        std::future<std::string> failure;  ///< Empty once written.
+    };
     /// Deletes one file; logs the error "Failed to delete photo: {0}" with the failure's message.
     static bool DeleteAtDirectory(const std::string& path);
 

@@ -19,6 +19,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Files.h"
+#include "testing/fixture/FullDisk.h"
 #include "testing/rig/Rig.h"
 #include "tools/content/Game.h"
 #include "tools/content/Scenery.h"
@@ -268,6 +269,29 @@ TEST(ShellSaves, AnUnchangedRecordIsNotWrittenAgain) {
     Files::Delete(path);
     EXPECT_TRUE(Save::Save());
     EXPECT_THAT(Files::ReadText(path), testing::HasSubstr("\"oven\""));
+}
+
+/// A scene change writes the save on a worker: by the time the next scene shows, the write has ended, and one that
+/// failed has been reported, left the old file whole and is tried again by the next write.
+TEST(ShellSaves, ASceneChangeHasWrittenTheSaveOrReportedWhyNotByTheNextScene) {
+    rig::Rig rig(RegisterShellSample);
+    rig.Launch("shell");
+    rig.RunUntilShown("Play");
+    const std::string path = SaveFileOf(rig);
+    const std::string before = Files::ReadText(path);
+
+    Save::SaveData().SetNewFlag("oven", false);
+    {
+        const rig::FullDisk full;
+        rig.Tap("Play");
+        rig.RunUntilShown("Back");
+    }
+    EXPECT_EQ(rig.log.Count("Failed to write JSON: "), 1);
+    EXPECT_EQ(Files::ReadText(path), before);
+
+    rig.Tap("Back");
+    rig.RunUntilShown("Play");
+    EXPECT_THAT(Files::ReadText(path), testing::HasSubstr("\"oven\"")) << "the failed write counted as written";
 }
 
 TEST(ShellSaves, ASaveFolderThatCannotBeMadeIsReportedAndTheWriteStillTried) {

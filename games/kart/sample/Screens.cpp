@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include <fmt/format.h>
 
@@ -27,6 +28,18 @@ const TextLook kSmall{.size = 30, .box = {300, 44}};
 std::vector<Art> Faces(int size) {
     std::vector<Art> faces;
     for (const Racer& racer : kRacers) faces.emplace_back(Tile(racer.emoji, racer.color, size));
+    return faces;
+}
+
+/// The faces of the result rows, each with a dark rim, so that a racer of a light colour still shows its tile on its
+/// white row.
+std::vector<Art> RimmedFaces(int size) {
+    constexpr float kRim = 3;
+    std::vector<Art> faces;
+    for (const Racer& racer : kRacers) {
+        const float side = static_cast<float>(size);
+        faces.emplace_back(Tile(racer.emoji, racer.color, size).Frame({}, {side, side}, kInk, kRim, side / 6));
+    }
     return faces;
 }
 
@@ -325,6 +338,21 @@ void AddSpotlight(ClipFile& clips, const std::string& name, float radius) {
     clips.AddClip(name).Add("shade", shade, {.scale = {kShrink, kShrink}});
 }
 
+/// How a racer's place in the cup's standings moved: up, kept or down. A kept place is an equals sign, which says "the
+/// same", where two upright bars would read as a pause.
+std::vector<Art> PlaceMoves() {
+    constexpr int kSize = 40;
+    constexpr float kArrow = 10, kBar = 24, kBarHeight = 5, kBarsApart = 10;
+    const auto mark = [](engine::Color color) { return Picture(kSize, kSize).Disc({}, kSize / 2.f, color); };
+    std::vector<Art> moves;
+    moves.emplace_back(mark(kGreen).Polygon({{-kArrow, -kArrow / 2}, {kArrow, -kArrow / 2}, {0, kArrow}}, kWhite));
+    moves.emplace_back(mark(kGrey)
+                           .Box({0, kBarsApart / 2}, {kBar, kBarHeight}, kWhite, 2)
+                           .Box({0, -kBarsApart / 2}, {kBar, kBarHeight}, kWhite, 2));
+    moves.emplace_back(mark(kRed).Polygon({{-kArrow, kArrow / 2}, {kArrow, kArrow / 2}, {0, -kArrow}}, kWhite));
+    return moves;
+}
+
 /// The upgrades: the racer on a stage, a row for each stat with its bar, price and buy button, the coins.
 void AddUpgrades(ScreenSet& screens) {
     ClipFile& clips = screens.clips();
@@ -374,13 +402,16 @@ void AddUpgrades(ScreenSet& screens) {
         .Image("mcCoins", Emoji("💰", 90), {0, 70})
         .Text("mcGuiTextInfo", "STR_EMPTY", {0, -50}, {.size = 34, .box = {580, 120}});
     // The hand points at the button of the first upgrade, which alone stays bright, with its glow, under the shade.
+    // It points up from under the button, clear of the price beside it and of the screen's edge.
     constexpr float kWindow = 70;  // round the button, short of the rows above and below
+    constexpr int kHand = 130;
+    constexpr float kHandBelow = 125;
     AddSpotlight(clips, "upgrade_spotlight", kWindow);
     screens.Add("mcGuiPopupUpgradesHands", {.stopFrame = 6, .finishFrame = 12})
         .Fill("mcGuiBg", {0, 0, 0, 0.01f}, {1600, 900})
         .Clip("mcSpotlight", "upgrade_spotlight", kFirstUpgrade)
-        .Image("mcHand", Picture(200, 200).Disc({0, 0}, 90, {1, 1, 1, 0.7f}).Emoji("👉", {0, 0}, 110),
-               kFirstUpgrade - Vec2{130, 0});
+        .Image("mcHand", Picture(kHand, kHand).Disc({0, 0}, kHand / 2.f - 3, {1, 1, 1, 0.7f}).Emoji("👆", {0, 0}, 84),
+               kFirstUpgrade - Vec2{0, kHandBelow});
 }
 
 /// The trophies: six icons, earned or locked, and the chosen one large with what it asks for.
@@ -545,6 +576,19 @@ void AddWarning(ScreenSet& screens) {
         .Clip("mcGuiPowerup", "warning_icons", {0, 0});
 }
 
+/// A short word in `look`'s size and colour with a dark rim, which reads over the karts and the road alike.
+Picture OutlinedWord(const char* word, const TextLook& look) {
+    constexpr int kRimSteps = 16;
+    constexpr float kWidthPerSize = 3, kHeightPerSize = 1.4f;  // room for three letters and their rim
+    const float size = static_cast<float>(look.size), rim = size / 16;
+    Picture picture(static_cast<int>(size * kWidthPerSize), static_cast<int>(size * kHeightPerSize));
+    for (int step = 0; step < kRimSteps; ++step) {
+        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(step) / kRimSteps;
+        picture.Text(word, Vec2{std::cos(angle), std::sin(angle)} * rim, size, kInk);
+    }
+    return picture.Text(word, {}, size, look.color);
+}
+
 void AddMessages(ScreenSet& screens) {
     ClipFile& clips = screens.clips();
     // The numbers play at the countdown's own rate, a second each, so that they keep time with its end where a slow
@@ -561,7 +605,7 @@ void AddMessages(ScreenSet& screens) {
         .Clip("mcCount", "countdown_numbers", {0, 40});
     const Timing brief{.stopFrame = 0, .finishFrame = 40};
     const TextLook big{.size = 120, .color = kYellow, .box = {900, 160}};
-    screens.Add("mcGuiMessageGo", brief).Text("mcGo", "Go!", {0, 60}, big);
+    screens.Add("mcGuiMessageGo", brief).Image("mcGo", OutlinedWord("Go!", big), {0, 60});
     screens.Add("mcGuiMessageSecondLap", {.stopFrame = 0, .finishFrame = 60}).Text("mcLap", "Lap 2", {0, 120}, big);
     screens.Add("mcGuiMessageThirdLap", {.stopFrame = 0, .finishFrame = 60}).Text("mcLap", "Last lap!", {0, 120}, big);
     screens.Add("mcGuiMessageFinish", {.stopFrame = 10}).Text("mcFinish", "Finish!", {0, 120}, big);
@@ -612,23 +656,24 @@ void AddPopups(ScreenSet& screens) {
         .Button("mcGuiButtonHelp", "Help", {0, -40}, kBlue)
         .Button("mcGuiButtonHome", "Home", {0, -140}, kRed);
 
+    screens.clips().Flipbook("row_faces", RimmedFaces(48));
     screens.Add("mcGuiBaseCharacterFR")
         .Image("guiFxGlow", Panel(620, 66, kYellow, 33), {})
         .Image("mcRow", Panel(600, 56, kWhite, 28), {})
         .Text("mcGuiTextPlace01S", "STR_EMPTY", {-250, -2}, {.size = 34, .color = kShade, .box = {90, 48}})
         .Text("mcGuiTextPlace01", "STR_EMPTY", {-252, 0}, {.size = 34, .box = {90, 48}})
-        .Clip("mcGuiCharacterIcon01", "racebar_faces", {-170, 0})
+        .Clip("mcGuiCharacterIcon01", "row_faces", {-170, 0})
         .Text("mcGuiTextName02", "STR_EMPTY", {38, -2}, {.size = 34, .color = kShade, .box = {300, 48}})
         .Text("mcGuiTextName01", "STR_EMPTY", {36, 0}, {.size = 34, .box = {300, 48}});
     // A cup's rows: the points of the race and the total; after its first race, how the place moved.
-    screens.clips().Flipbook("place_moves", {Emoji("🔼", 40), Emoji("⏸", 40), Emoji("🔽", 40)});
+    screens.clips().Flipbook("place_moves", PlaceMoves());
     for (const bool track : {false, true}) {
         ScreenSketch& row = screens.Add(track ? "mcGuiBaseCharacterGPEndTrack" : "mcGuiBaseCharacterGPEndCup");
         row.Image("guiFxGlow", Panel(620, 66, kYellow, 33), {})
             .Image("mcRow", Panel(600, 56, kWhite, 28), {})
             .Text("mcGuiTextPlace01S", "STR_EMPTY", {-250, -2}, {.size = 34, .color = kShade, .box = {90, 48}})
             .Text("mcGuiTextPlace01", "STR_EMPTY", {-252, 0}, {.size = 34, .box = {90, 48}})
-            .Clip("mcGuiCharacterIcon01", "racebar_faces", {-170, 0})
+            .Clip("mcGuiCharacterIcon01", "row_faces", {-170, 0})
             .Text("mcGuiTextName02", "STR_EMPTY", {-28, -2}, {.size = 32, .color = kShade, .box = {210, 48}})
             .Text("mcGuiTextName01", "STR_EMPTY", {-30, 0}, {.size = 32, .box = {210, 48}})
             .Text("mcGuiTextPoints02", "STR_EMPTY", {122, -2}, {.size = 30, .color = kShade, .box = {90, 44}})
@@ -655,7 +700,7 @@ void AddPopups(ScreenSet& screens) {
         trial.Image(fmt::format("guiFxGlowP{}", p), Panel(700, 150, kYellow, 30), {0, y})
             .Image(fmt::format("mcGuiBaseCharacterP{}", p), Panel(680, 130, kWhite, 26), {0, y})
             .Image(fmt::format("mcGuiBaseAIP{}", p), Panel(680, 130, {0.49f, 0.95f, 0.91f, 1}, 26), {0, y})
-            .Clip(fmt::format("mcGuiCharacterIconP{}", p), "racebar_faces", {-290, y})
+            .Clip(fmt::format("mcGuiCharacterIconP{}", p), "row_faces", {-290, y})
             .Text(fmt::format("mcGuiTextNameP{}", p), "STR_EMPTY", {-170, y + 30}, {.size = 30, .box = {160, 44}})
             .Text(fmt::format("mcGuiTextNameAIP{}", p), "STR_EMPTY", {-170, y + 30},
                   {.size = 30, .color = kTeal, .box = {160, 44}})

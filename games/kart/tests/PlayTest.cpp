@@ -206,6 +206,9 @@ protected:
         for (const char* tip : {"mcCoins", "mcHand"}) {
             if (!rig.TryRunUntil([&] { return rig.IsShown(tip); }, 1)) break;
             rig.Screenshot(std::string("kart-upgrades-") + tip);
+            // The hand points at Start's button, and leaves its price readable.
+            if (tip == std::string_view("mcHand"))
+                rig::ExpectWholeAndApart(rig, {"mcGuiTxtCostAcceleration", "mcGuiBtnBuy02", "mcHand"});
             rig.RunFor(GuiPopupTutUpgrades::kTouchAfterMs / 1000 + 0.1f);
             rig.Tap(tip);
             rig.RunUntilHidden(tip);
@@ -696,6 +699,28 @@ TEST_F(KartPlay, RacesAGrandPrixToItsStandings) {
     rig.RunUntilShown("mcGuiBtnFreeRace", 30);
     EXPECT_THAT(rig.host.events, Contains("ZPW_Mode_GrandPrix"));
     EXPECT_THAT(rig.host.events, Contains("ZPW_Cup_Acorn"));
+}
+
+// After a cup's first race a row's mark tells how its racer's place moved in the standings: up, kept or down. After
+// the first race there is no mark at all.
+TEST_F(KartPlay, MarksHowEachCupRowsPlaceMoved) {
+    ToTheRace();
+    const std::string racer = SaveManager::instance()->RacerId();
+    const struct {
+        int before, after;
+        std::optional<int> mark;  ///< Its frame, from 1: up, kept, down.
+    } cases[] = {{4, 2, 1}, {3, 3, 2}, {1, 1, 2}, {2, 5, 3}, {-1, 3, std::nullopt}};
+    for (const auto& [before, after, mark] : cases) {
+        const engine::Owned<GuiEndLevelCupItem> row =
+            Pavo::MakeScreen<GuiEndLevelCupItem>(after, before, 10, 100, racer, false);
+        ASSERT_EQ(row->ExistsControl("mcGuiPosition"), mark.has_value()) << before;
+        if (!mark) continue;
+        const auto moved = row->GetControl<Pavo::GuiClip>("mcGuiPosition");
+        EXPECT_FALSE(moved->visible()) << "before the rows are put in their new order";
+        row->UpdatePosition(after);
+        EXPECT_TRUE(moved->visible());
+        EXPECT_EQ(moved->clip()->currentFrame() + 1, *mark) << before << " to " << after;
+    }
 }
 
 // A solo run beats the track's par record and is kept with its ghost; the next run races that ghost.

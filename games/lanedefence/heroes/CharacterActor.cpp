@@ -1,6 +1,7 @@
 #include "games/lanedefence/heroes/CharacterActor.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "games/lanedefence/animation/AnimationParameters.h"
 #include "games/lanedefence/cutscenes/PlayableSequence.h"
@@ -158,6 +159,7 @@ void CharacterActor::ChangeState(CharacterState next) {
 // one is on at once, and the game's clock runs, unless the game is paused: its return gives the clock back.
 void CharacterActor::EnterIntro() {
     _isIntroComplete = false;
+    clockOwedAtPlayOn = false;
     if (!_character || !_character->_introSequence) {
         engine::Time::SetFixedStep(GameTime::kRunningStep);
         if (!_isGamePaused) engine::Time::SetScale(GameTime::kRunningScale);
@@ -194,14 +196,24 @@ void CharacterActor::OnIntroSequenceComplete() {
     }
     if (played) {
         if (const engine::Ref<InputController> input = InputController::instance()) input->EnableInput();
-        if (!_isGamePaused) engine::Time::SetScale(1);
+        // Within a pause the entrance may have ended on its own clock (the app put away and brought back), and the
+        // pause saved the entrance's hold: the game's return would give back a board that stands for good.
+        if (_isGamePaused)
+            clockOwedAtPlayOn = true;
+        else
+            engine::Time::SetScale(1);
     }
     if (_state == CharacterState::INTRO) ChangeState(CharacterState::IDLE);
 }
 
 void CharacterActor::OnGameStateChange(GameState state) {
-    if (state == GameState::STARTED) _isGamePaused = false;
     if (state == GameState::PAUSED) _isGamePaused = true;
+    if (state != GameState::STARTED) return;
+    _isGamePaused = false;
+    // Told after the pause has given back what it saved: only the entrance's own hold (0) is lifted, never a clock
+    // that the pause saved from before the entrance, nor a lesson's.
+    if (std::exchange(clockOwedAtPlayOn, false) && engine::Time::Scale() == 0)
+        engine::Time::SetScale(GameTime::kRunningScale);
 }
 
 void CharacterActor::OnDirectionInput(Direction) {

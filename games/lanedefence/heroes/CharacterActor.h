@@ -142,6 +142,7 @@ private:
     bool _isAttacked = false;
     bool _isIntroComplete = false;
     bool _isGamePaused = false;
+    bool clockOwedAtPlayOn = false;  ///< An entrance ended in a pause, which may have saved its hold of the board.
     bool listening = false;
     bool hasHero = false;
     bool hidden = false;

@@ -66,6 +66,7 @@ void CharacterSystem::Describe(engine::Type<CharacterSystem>& type) {
 void CharacterSystem::InitializeSystem(GameSession& session) {
     health = TeamHealth(_health);
     _isDead = false;
+    _isGameOver = false;
     _session = session;
     _activeCharacter = session.GetSessionData().character;
     if (_actor) engine::DestroyNow(_actor->object());
@@ -128,7 +129,7 @@ void CharacterSystem::ShutdownSystem(GameSession&) {
 }
 
 void CharacterSystem::SelectCharacter(engine::Ref<engine::SceneObject> characterIconObject) {
-    if (!characterIconObject || !_actor || _actor->isHidden()) return;
+    if (_isGameOver || !characterIconObject || !_actor || _actor->isHidden()) return;
     if (_isChangeStop && _isChangeStop->GetValue() != 0) return;
     const engine::Ref<ICharacterData> icon = characterIconObject->GetComponent<ICharacterData>();
     const engine::Ref<CharacterData> wanted = icon ? icon->characterData() : engine::Ref<CharacterData>();
@@ -151,12 +152,13 @@ int CharacterSystem::PlaceToComeInFrom(const CharacterData& hero) const {
 }
 
 bool CharacterSystem::MayAnyHeroComeIn() const {
-    return std::ranges::any_of(_characterList, [this](const engine::Ref<CharacterData>& hero) {
+    return !_isGameOver && std::ranges::any_of(_characterList, [this](const engine::Ref<CharacterData>& hero) {
         return hero && hero->changeCooldown <= 0 && PlaceToComeInFrom(*hero) >= 0;
     });
 }
 
 void CharacterSystem::ChangeToNextCharacter() {
+    if (_isGameOver) return;
     const int count = static_cast<int>(_characterList.size());
     for (int step = 1; step <= count; ++step) {
         const int slot = (_currentCharacterIndex + step) % count;
@@ -169,7 +171,7 @@ void CharacterSystem::ChangeToNextCharacter() {
 }
 
 void CharacterSystem::ChangeCharacter(engine::Ref<CharacterData> character) {
-    if (character) PutInPlay(character);
+    if (character && !_isGameOver) PutInPlay(character);
 }
 
 void CharacterSystem::PutInPlay(engine::Ref<CharacterData> hero) {
@@ -211,6 +213,7 @@ void CharacterSystem::Heal(int healthAmount) {
 }
 
 void CharacterSystem::OnEndGame() {
+    _isGameOver = true;
     if (_actor) _actor->Win();
 }
 

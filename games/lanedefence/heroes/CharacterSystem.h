@@ -47,7 +47,8 @@ public:
     void ReceiveDamage();
     /// Only below full health; the amount is added whole, so the health may pass its maximum.
     void Heal(int healthAmount);
-    /// Starts the hero's win, whose end is told through `_eventAnimationWinComplete`.
+    /// Starts the hero's win, whose end is told through `_eventAnimationWinComplete`. The hero who cheers stays in
+    /// play: a new hero would drop the win's clip, and with it the level's result.
     void OnEndGame();
     /// The hero's cheer as a frenzy begins.
     void OnFrenzyMode();
@@ -71,8 +72,8 @@ public:
     CharacterActor* actor() const { return _actor.Get(); }
     engine::SceneObject* poof() const { return _vfxProofCopy.Get(); }
 
-    /// A change asked for by tapping a portrait: refused for a hero that is beaten, in play, cooling down or, while
-    /// locked, not in the team's third place.
+    /// A change asked for by tapping a portrait: refused once the win has begun, and for a hero that is beaten, in
+    /// play, cooling down or, while locked, not in the team's third place.
     void SelectCharacter(engine::Ref<engine::SceneObject> characterIconObject);
     /// Whether some hero of the team may still come in, now or once the hero in play shows and changes are let be.
     bool MayAnyHeroComeIn() const;
@@ -122,6 +123,7 @@ private:
     engine::Ref<engine::SceneObject> _vfxProofCopy;
     bool poofPaused = false;
     bool _isDead = false;
+    bool _isGameOver = false;  ///< The win has begun: no hero comes in any more.
     bool _isLocked = false;
     int _currentCharacterIndex = 0;
     bool _isReady = false;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "games/lanedefence/animation/AnimationListeners.h"
+#include "games/lanedefence/session/GameSession.h"
 #include "games/lanedefence/tutorials/Tutorials.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/core/Time.h"
@@ -11,6 +12,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Pointers.h"
 
@@ -47,6 +49,7 @@ void InputController::OnDestroy() {
 }
 
 void InputController::OnStart() {
+    _gameSession = engine::FindComponent<GameSession>();
     for (const engine::Ref<engine::Component>& component : object().GetComponents<engine::Component>())
         if (auto* receiver = dynamic_cast<IActionInputReceiver*>(component.Get()))
             receiver->RegisterInputCallback({this, &InputController::InputCallback});
@@ -54,6 +57,7 @@ void InputController::OnStart() {
 
 void InputController::InputCallback(ActionInputs action) {
     if (!_isEnabled) return;
+    if (_gameSession && _gameSession->state() == GameState::PAUSED) return;
     const engine::Ref<InputController> target = instance();
     if (!target) return;
     if (_attackTutorial && _attackTutorial->isActive && action != ActionInputs::LEFT) return;

@@ -17,6 +17,7 @@ class Collider2D;
 namespace Wobbletons {
 
 class AttackTutorial;
+class GameSession;
 
 enum class ActionInputs { UP = 0, DOWN = 1, LEFT = 2, RIGHT = 3, SPECIAL = 4 };
 using InputCallback = engine::Callback<ActionInputs>;
@@ -28,7 +29,8 @@ public:
     virtual void RegisterInputCallback(InputCallback inputCallback) = 0;
 };
 
-/// Gathers the actions of the receivers on its object and hands them on as a lane direction or the special.
+/// Gathers the actions of the receivers on its object and hands them on as a lane direction or the special. While
+/// the scene's session is paused, nothing is handed on: a swipe under the pause panel reaches no hero and no lesson.
 ///
 ///     InputController::instance()->EventDirectionInput.Add(this, &CharacterActor::OnDirectionInput);
 class InputController final : public engine::Component {
@@ -54,6 +56,7 @@ private:
     void OnDestroy() override;
 
     bool _isEnabled = true;
+    engine::Ref<GameSession> _gameSession;  ///< May be absent: a scene without a session is never paused.
 };
 
 /// A swipe towards a lane.

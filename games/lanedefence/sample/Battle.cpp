@@ -28,6 +28,7 @@ constexpr int kStarted = 16;
 constexpr float kSpecialSeconds = 1.2f;  // The special's scene, in real seconds.
 constexpr float kFrenzyMeterX = -35;     // The frenzy meter's bar, in its own units, where its spark rides.
 constexpr int kMiddleLeft = 3;           // A layout's alignment of its children.
+constexpr int kMiddleCenter = 4;
 
 /// A hero's special, charging: sparkles of the hero's colour rise about it until the special is aimed.
 std::string ChargeVisual(Bundle& bundle, const std::string& hero, engine::Color color) {
@@ -330,10 +331,19 @@ Node Systems(Bundle& bundle) {
     passives.Add("FabulousFans")
         .With(Our("SkillPassiveFabulousFans"),
               {{"_skillData", "@FabulousFans"}, {"_powerUpSpawnChance", "@FanPowerUpChance"}});
-    // Snow falls about the hero while the passives run, and rests while a special plays.
-    passives.Add(Node("PassiveSnow").At(0.9f, 1.1f).Rotated(180))
+    // Snow drifts down over the hero's tile while the passives run, and rests while a special plays: a few small
+    // flakes, spread wider than the hero and falling slowly past it, from under the hearts.
+    const Json snowfall = {{"playOnEnable", false},
+                           {"sortingOrder", 8900},
+                           {"boxSize", engine::Vec3{2.6f, 0.2f, 0}},
+                           {"rate", 12},
+                           {"angle", 20},
+                           {"lifetime", engine::Vec2{3.5f, 4.5f}},
+                           {"speed", engine::Vec2{0.5f, 0.8f}},
+                           {"size", engine::Vec2{0.08f, 0.16f}}};
+    passives.Add(Node("PassiveSnow").At(0, 1.8f).Rotated(180))
         .With(Our("VFXController"))
-        .Add(ParticleStream(bundle, "Snow", kWhite, 1.6f, {{"playOnEnable", false}, {"sortingOrder", 8900}}));
+        .Add(ParticleStream(bundle, "Snow", kWhite, 1, snowfall));
     passives.Add("IceMines")
         .With(Our("SkillPassivePimsyIceMines"),
               {{"_skillData", "@IceMines"}, {"_iceMineChance", "@IceMineChance"}, {"_iceMineTemplate", "@IceMine"}});
@@ -674,21 +684,27 @@ Node PostGameScreen(Bundle& bundle) {
     card.Add(
             ui::Button("NextButton", "Next", Call("NextButton:" + Our("UINextLevelButton"), "NextLevel")).At(330, -190))
         .With(Our("UINextLevelButton"));
-    // The team that played, over the card until "Back".
-    const std::string team = "PostGame:" + Our("UIPostGameCharacterSelectionController");
-    card.Add(ui::PictureButton("PostGameTeamButton", "@hero", Call(team, "Show"), 90).At(450, 210));
-    Node& teamPanel = panel.Add(Node("TeamPanel").Stretch()).With("CanvasGroup");
-    panel.With(Our("UIPostGameCharacterSelectionController"), {{"_characterSelectionScreen", "TeamPanel"}});
+    // "Team" brings up the team that played, over the card until "Back": a portrait of each of its heroes, as the
+    // heroes' system tells of them when the level starts.
+    const std::string team = "PostGameScreen:" + Our("UIPostGameCharacterSelectionController");
+    card.Add(ui::RoundButton("PostGameTeamButton", "Team", Call(team, "Show"), kOrange).At(430, 190).Scaled(0.8f));
+    // The panel stands beside the card rather than in it, so that its team bar hears of the team as the level starts.
+    Node& teamPanel = screen.Add(Node("TeamPanel").Stretch()).With("CanvasGroup");
+    screen.With(Our("UIPostGameCharacterSelectionController"), {{"_characterSelectionScreen", "TeamPanel"}});
     teamPanel.Add(ui::Shade("TeamDim"));
     Node& teamCard = teamPanel.Add(ui::Panel("TeamCard", 760, 440));
     teamCard.Add(ui::Title("TeamTitle", "Your team", 56).At(0, 150));
-    const std::pair<const char*, const char*> heroes[] = {
-        {"Tamsel", "@hero"}, {"Orlaine", "@bunny"}, {"Pimsy", "@panda"}};
-    for (int place = 0; place < 3; ++place) {
-        const float x = 230.f * static_cast<float>(place - 1);
-        teamCard.Add(ui::Icon(std::string("Team") + heroes[place].first, heroes[place].second, 140).At(x, 20));
-        teamCard.Add(ui::Label(std::string("TeamName") + heroes[place].first, heroes[place].first, 32).At(x, -80));
-    }
+    constexpr int kPlaces = 4;
+    constexpr float kTeamPortrait = 140;
+    constexpr float kTeamSpacing = 30;
+    teamCard
+        .Add(Node("TeamPortraits").Size(kPlaces * kTeamPortrait + (kPlaces - 1) * kTeamSpacing, kTeamPortrait).At(0, 0))
+        .With("HorizontalLayoutGroup", {{"spacing", kTeamSpacing}, {"childAlignment", kMiddleCenter}})
+        .With(Our("UICharacterLoadout"),
+              {{"_characterListContainer", "Session"}, {"_characterPortraitTemplate", "TeamPlayedPortrait"}});
+    teamPanel.Add(Node("TeamPlayedPattern").Inactive())
+        .Add(ui::Icon("TeamPlayedPortrait", "@hero", kTeamPortrait))
+        .With(Our("UICharacterPortrait"));
     teamCard.Add(ui::Button("TeamBackButton", "Back", Call(team, "Hide"), kBlue).At(0, -160));
     return screen;
 }
@@ -763,6 +779,12 @@ Node Hud(Bundle& bundle) {
     main.Add(ui::RoundButton("PauseButton", "II", Call("Session:" + Our("GameSession"), "PauseGame"), kBlue)
                  .Anchor(0, 0)
                  .At(90, 90));
+    canvas.Add(PostGameScreen(bundle));
+    canvas.Add(AttackLesson(bundle));
+    canvas.Add(BiteLesson(bundle));
+    canvas.Add(SkillLessons(bundle));
+    canvas.Add(ChangeLesson(bundle));
+    // Last, so that the pause panel covers a lesson's card.
     Node& pause = canvas.Add(Node("PauseScreen").Stretch());
     pause.With("CanvasGroup")
         .With(Our("UIPauseGameScreen"), {{"_stateID", kPaused}})
@@ -773,12 +795,6 @@ Node Hud(Bundle& bundle) {
                         {ui::Button("ResumeButton", "Play on", Call("Session:" + Our("GameSession"), "ResumeGame")),
                          ui::Button("LeaveButton", "Map",
                                     Call("PauseScreen:" + Our("UIGameSceneChangerButton"), "HomeButton"), kOrange)}));
-
-    canvas.Add(PostGameScreen(bundle));
-    canvas.Add(AttackLesson(bundle));
-    canvas.Add(BiteLesson(bundle));
-    canvas.Add(SkillLessons(bundle));
-    canvas.Add(ChangeLesson(bundle));
     return canvas;
 }
 
@@ -812,8 +828,11 @@ void AddPassives(Bundle& bundle) {
                     {"_skillName", "Ice Mines"},
                     {"_skillDescription", "Leaves ice where a muffin fell"},
                     {"_valuesPerLevel", levels}});
+    // A puff of ice where a mine freezes the muffin that landed on it.
+    bundle.AddTemplate(ParticleBurst(bundle, "IceBurst", kSky, 0.6f, {{"sortingOrder", 9800}}));
     bundle.AddTemplate(Node("IceMine")
-                           .With(Our("SkillEffectIceMine"), {{"_iceMineEffectDuration", "@IceMineSeconds"}})
+                           .With(Our("SkillEffectIceMine"),
+                                 {{"_iceMineEffectDuration", "@IceMineSeconds"}, {"_activationEffect", "@IceBurst"}})
                            .Holding({WorldSprite("MineSprite", "@ice", 4800).Scaled(0.7f)}));
 }
 

@@ -259,10 +259,11 @@ Node SagaMapScreen() {
         .With("Button")
         .With(Our("UICheatButton"), {{"_counterToActivate", 4}, {"_cheatText", "CheatText"}})
         .On("Button", "onClick", Call("MapTitle", "OnPress"));
-    // The testers' corner comes with the cheat, and never shows to a child who has not found it: the cheat's state,
-    // small beside the version, and a reminder that every level is open.
+    // The cheat's state, small and faint in the corner, changes as soon as the hidden presses turn it. The rest of the
+    // testers' corner comes with the cheat at the map's next visit: the version and a reminder that every level is
+    // open.
+    screen.Add(ui::Label("CheatText", "", 18, kWhite.WithAlpha(0.6f)).Anchor(0, 0).At(170, 24));
     Node& testers = screen.Add(Node("TestersCorner").Stretch()).With(Our("CheatMarker"));
-    testers.Add(ui::Label("CheatText", "", 18, kWhite).Anchor(0, 0).At(170, 24));
     testers.Add(ui::Label("TestersOnly", "Every level open", 24, kWhite).Anchor(0, 1).At(170, -40));
     testers.Add(ui::Label("Version", "", 22, kWhite).Anchor(0, 0).At(60, 24)).With(Our("UIVersion"));
     Node& sound = screen.Add(

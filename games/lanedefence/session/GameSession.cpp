@@ -68,7 +68,9 @@ void GameSession::EndGame(int score) {
     if (_state == GameState::ENDING || _state == GameState::ENDED) return;
     if (const engine::Ref<GameData> data = engine::FindComponent<GameData>(); data && GetLevel())
         data->SaveScore(*GetLevel(), score);
-    GameTime::ResumeTime();
+    // The running clock at once, even from inside a pause: the result card shows on it.
+    engine::Time::SetScale(GameTime::kRunningScale);
+    engine::Time::SetFixedStep(GameTime::kRunningStep);
     EndSession();
 }
 

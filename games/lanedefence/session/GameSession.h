@@ -45,6 +45,12 @@ public:
     void EndSession();
     void PauseGame();
     void ResumeGame();
+    /// The clock that "Play on" gives back. The game's clocks set it in place of the engine's while paused.
+    void SetClockAfterPause(float scale, float fixedStep) {
+        _timeScaleBeforePause = scale;
+        _timeStepBeforePause = fixedStep;
+    }
+    float fixedStepAfterPause() const { return _timeStepBeforePause; }
 
     engine::Event<GameState> EventGameStateChange;
 

@@ -3,6 +3,10 @@
 namespace Wobbletons {
 
 /// The game's two clocks. The stopped one never quite stands still, so that what waits on scaled time still creeps.
+///
+/// A pause holds the clock at 0 and gives back, at "Play on", what it saved. Whatever stops or runs the clock while
+/// the game is paused (a lesson that shows or ends) sets what the pause gives back, and leaves the game standing
+/// under the pause panel; so no order of pause, lesson and play-on leaves the clock stopped with no lesson up.
 struct GameTime {
     static constexpr float kStoppedScale = 0.001f;
     static constexpr float kStoppedStep = 0.0001f;
@@ -11,6 +15,10 @@ struct GameTime {
 
     static void StopTime();
     static void ResumeTime();
+    /// The time scale alone, the fixed step as it stands.
+    static void SetScale(float scale);
+    /// Whether a pause holds the clock.
+    static bool IsPaused();
     /// Whether the clock stands at the stopped scale or below it.
     static bool IsStopped();
 };

@@ -4,6 +4,7 @@
 #include "games/lanedefence/app/GameData.h"
 #include "games/lanedefence/input/InputController.h"
 #include "games/lanedefence/progress/StoredProgress.h"
+#include "games/lanedefence/session/GameSession.h"
 #include "games/lanedefence/session/GameTime.h"
 #include "games/lanedefence/session/Timer.h"
 #include "games/lanedefence/tutorials/Lessons.h"
@@ -186,6 +187,34 @@ TEST_F(Lessons, LeaveTheBoardStillForAnEntranceThatTheirAnswerBegan) {
     EXPECT_EQ(engine::Time::FixedStep(), GameTime::kRunningStep);
     EXPECT_EQ(Stored("Tutorial.ChangeHero"), 1);
     engine::Time::SetScale(1);
+}
+
+// A pause holds the clock at 0 whatever a lesson does meanwhile, and gives back the lesson's clock: the stopped one
+// while it shows, the running one once it has ended, in either order of pause and lesson.
+TEST_F(Lessons, GiveTheirClockToThePauseThatHoldsTheGame) {
+    GameSession& session = engine::SceneObject::Create("Session").AddComponent<GameSession>();
+    engine::SceneObject* hint = nullptr;
+    CharacterChangeTutorial& lesson = Make<CharacterChangeTutorial>(hint, [&](CharacterChangeTutorial& made) {
+        made._tutorialTitle = "Tutorial.ChangeHero";
+        made._isTimeFrozen = true;
+        made._tutorialObject = *hint;
+    });
+    Step();
+    GameTime::ResumeTime();
+
+    session.PauseGame();
+    lesson.StartTutorial();
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    session.ResumeGame();
+    EXPECT_EQ(engine::Time::Scale(), GameTime::kStoppedScale);
+    EXPECT_EQ(engine::Time::FixedStep(), GameTime::kStoppedStep);
+
+    session.PauseGame();
+    lesson.EndTutorial();
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    session.ResumeGame();
+    EXPECT_EQ(engine::Time::Scale(), GameTime::kRunningScale);
+    EXPECT_EQ(engine::Time::FixedStep(), GameTime::kRunningStep);
 }
 
 // While the first attack's lesson shows, only a swipe to the left reaches the hero; before and after, every action

@@ -184,11 +184,13 @@ struct IceWatch {
         if (laid && !laidBefore && onFirstMine) onFirstMine();
         if (const engine::Ref<EnemySystem> enemies = engine::FindComponent<EnemySystem>())
             for (EnemyActor* enemy : enemies->enemyList()) froze = froze || enemy->GetComponent<FreezeEffect>();
+        burst = burst || engine::SceneObject::Find("IceBurst(Clone)");
     }
 
     std::function<void()> onFirstMine;
     bool laid = false;
     bool froze = false;
+    bool burst = false;  ///< A mine's puff of ice showed where it froze a muffin.
 };
 
 /// The portrait of a hero on the battle's team bar, which the bar made as the level started.
@@ -659,6 +661,7 @@ TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
     EXPECT_EQ(Stored("Tutorial.PowerUp"), 1);
     EXPECT_TRUE(ice.laid);
     EXPECT_TRUE(ice.froze);
+    EXPECT_TRUE(ice.burst);
     EXPECT_TRUE(powerUps.dropped);
     EXPECT_FALSE(powerUps.collected.empty());
     EXPECT_FALSE(rig.IsShown("GameOver"));
@@ -1239,6 +1242,30 @@ TEST(LaneDefence, StandsTheBoardStillForAnEntranceThatStopsTheClockItself) {
     EXPECT_EQ(engine::Time::Scale(), GameTime::kRunningScale);
 }
 
+// The app put away during a hero's entrance pauses the game, and on its return the entrance plays on under the pause
+// panel. When it ends there, "Play on" gives back the running clock, not the entrance's hold that the pause saved.
+TEST(LaneDefence, RunsTheBoardAtPlayOnAfterAnEntranceThatEndedInThePause) {
+    rig::Rig rig(Register);
+    PlayLevelOnePastItsLesson(rig);
+    CharacterSystem& heroes = rig.Find<CharacterSystem>();
+    CharacterActor& hero = rig.Find<CharacterActor>();
+    while (heroes.activeCharacter()->characterName != "Pimsy") heroes.ChangeToNextCharacter();
+    ASSERT_EQ(hero.state(), CharacterState::INTRO);
+    rig.Step();
+    rig.module().Pause();
+    rig.Step();
+    rig.module().Resume();
+    rig.RunUntilShown("ResumeButton");
+    rig.RunUntil([&] { return hero.isIntroComplete(); }, kPatience);
+    EXPECT_TRUE(rig.IsShown("ResumeButton"));
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    rig.Tap("ResumeButton");
+    rig.Step();
+    EXPECT_EQ(engine::Time::Scale(), GameTime::kRunningScale);
+    EXPECT_TRUE(rig.Find<InputController>().isEnabled());
+    EXPECT_FALSE(hero.isHidden());
+}
+
 TEST(LaneDefence, RefusesEveryHeroChangeWhileTheChangeIsStopped) {
     rig::Rig rig(Register);
     rig.Launch("lanedefence");
@@ -1307,17 +1334,93 @@ TEST(LaneDefence, StandsStillWhilePausedAndGoesOnWhereItStood) {
     rig.RunUntil([&] { return !muffin || muffin->transform().position() != stood; });
 }
 
+// A pause holds the first lesson's stopped clock at 0: a swipe under the pause panel reaches neither the hero nor the
+// lesson, and "Play on" gives the lesson back its stopped clock. A lesson that ends while the game is paused leaves
+// the game standing under the panel, and "Play on" lets it run.
+TEST(LaneDefence, HoldsTheFirstLessonThroughAPauseAndLetsTheGameRunIfItEndsInOne) {
+    rig::Rig rig(Register);
+    rig.Launch("lanedefence");
+    ChooseLevel(rig, "LevelMarker - 1");
+    rig.RunUntilShown("TutorialOverlay", kPatience);
+    std::vector<Direction> told;
+    InputController& input = *InputController::instance();
+    input.EventDirectionInput.Add(&input, [&told](Direction direction) { told.push_back(direction); });
+    const CharacterActor& hero = rig.Find<CharacterActor>();
+    const auto pause = [&] {
+        rig.Tap("PauseButton");
+        rig.RunUntilShown("PausePanel");
+    };
+    const auto playOn = [&] {
+        rig.Tap("ResumeButton");
+        rig.RunUntilHidden("PausePanel");
+    };
+
+    pause();
+    // On the dim, away from the panel's buttons, which a swipe leaves alone.
+    rig.Swipe(rig.ScreenPoint(0.8f, 0.3f), {-kSwipePixels, 0});
+    rig.RunFor(1);
+    EXPECT_THAT(told, testing::IsEmpty());
+    EXPECT_EQ(hero.state(), CharacterState::IDLE);
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    EXPECT_TRUE(rig.IsShown("TutorialOverlay"));
+    playOn();
+    EXPECT_EQ(engine::Time::Scale(), GameTime::kStoppedScale);
+    EXPECT_TRUE(rig.IsShown("TutorialOverlay"));
+
+    pause();
+    rig.Find<AttackTutorial>().OnCharacterAttacked(Direction::Left);
+    rig.Step();
+    EXPECT_FALSE(rig.IsShown("TutorialOverlay"));
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    playOn();
+    EXPECT_EQ(engine::Time::Scale(), GameTime::kRunningScale);
+    EXPECT_EQ(engine::Time::FixedStep(), GameTime::kRunningStep);
+    SwipeUntilTheEnd(rig);
+}
+
+// The frenzy's end starts the hero's cheer, and the level's result waits for the cheer's end: from then on a tap on a
+// portrait brings in no hero, so the result shows whoever would have come in.
+TEST(LaneDefence, KeepsTheCheeringHeroInPlayUntilTheResultShows) {
+    rig::Rig rig(Register);
+    PlayLevelOnePastItsLesson(rig);
+    const FrenzySystem& frenzy = rig.Find<FrenzySystem>();
+    const CharacterSystem& heroes = rig.Find<CharacterSystem>();
+    LessonWatch lessons;
+    rig.RunUntil(
+        [&] {
+            if (frenzy.wasActive() && !frenzy.isActive()) return true;
+            if (lessons.Answer(rig)) return false;
+            rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {-kSwipePixels, 0});
+            for (float waited = 0; waited < kBetweenSwipes && !(frenzy.wasActive() && !frenzy.isActive());
+                 waited += kFrame)
+                rig.Step();
+            return false;
+        },
+        kPatience);
+    ASSERT_NE(heroes.activeCharacter(), nullptr);
+    const std::string cheering = heroes.activeCharacter()->characterName;
+    ASSERT_TRUE(heroes.actor()->animator()) << "the cheer is to be a clip of the hero's own";
+    rig.Tap(Portrait(rig, cheering == "Orlaine" ? "Tamsel" : "Orlaine"));
+    EXPECT_EQ(heroes.activeCharacter()->characterName, cheering);
+    rig.RunUntilShown("PostGame", 10);
+}
+
 // The testers' corner (the cheat's state and the version) shows only once the cheat is on.
 TEST(LaneDefence, OpensEveryLevelAfterFivePressesOnTheMapsTitle) {
     rig::Rig rig(Register);
     rig.Launch("lanedefence");
     OpenMap(rig);
-    constexpr const char* kTestersCorner[] = {"CheatText", "Version", "TestersOnly"};
+    // The cheat's state shows at once; the rest of the testers' corner comes with the cheat at the next visit.
+    constexpr const char* kTestersCorner[] = {"Version", "TestersOnly"};
     for (const char* label : kTestersCorner) EXPECT_TRUE(rig.FindAll(label).empty()) << label;
+    EXPECT_EQ(rig.TextOf("CheatText"), "Cheat OFF");
     for (int press = 0; press < 4; ++press) rig.Tap("MapTitle");
     EXPECT_EQ(Stored("CHEAT"), 0);
     rig.Tap("MapTitle");
     EXPECT_EQ(Stored("CHEAT"), 1);
+    EXPECT_TRUE(rig.IsShown("CheatText"));
+    EXPECT_EQ(rig.TextOf("CheatText"), "Cheat ON");
+    rig.Screenshot("lanedefence-map-cheat-on");
 
     rig.Relaunch();
     OpenMap(rig);
@@ -1365,13 +1468,22 @@ TEST(LaneDefence, LosesLevelOneWhenTheMuffinsReachTheHeroThreeTimes) {
     EXPECT_TRUE(rig.IsShown("NextButton"));
     EXPECT_FALSE(rig.Find<engine::Button>("NextButton").interactable());  // a loss leads on to nothing
     rig.Screenshot("lanedefence-level1-lost");
-    // The card's "?" brings up the team that played, over it until "Back".
+    // The card's "Team" brings up the team that played, over it until "Back": a portrait of each of its heroes, whoever
+    // was in play.
     const engine::CanvasGroup& team = rig.Find<engine::CanvasGroup>("TeamPanel");
     EXPECT_EQ(team.alpha, 0);
     EXPECT_FALSE(team.blocksRaycasts);
     rig.Tap("PostGameTeamButton");
     EXPECT_EQ(team.alpha, 1);
     EXPECT_TRUE(team.interactable);
+    std::vector<const CharacterData*> shown;
+    for (const engine::Ref<engine::SceneObject>& portrait : rig.FindAll("TeamPortraits/TeamPlayedPortrait(Clone)"))
+        shown.push_back(portrait->GetComponent<UICharacterPortrait>()->characterData().Get());
+    std::vector<const CharacterData*> played;
+    for (const engine::Ref<CharacterData>& hero : rig.Find<CharacterSystem>()._characterList)
+        played.push_back(hero.Get());
+    EXPECT_EQ(shown, played);
+    EXPECT_EQ(shown.size(), 4u);
     rig.Screenshot("lanedefence-post-game-team");
     rig.Tap("TeamBackButton");
     EXPECT_EQ(team.alpha, 0);

@@ -107,7 +107,7 @@ void Tutorial::StartTutorial() {
     Show(_tutorialObject, true);
     if (_animator) _animator->Play(kPlayState);
     if (_audio) _audio->Play();
-    if (_isTimeFrozen) engine::Time::SetScale(kFrozenScale);
+    if (_isTimeFrozen) GameTime::SetScale(kFrozenScale);
 }
 
 void Tutorial::EndTutorial() {
@@ -118,7 +118,7 @@ void Tutorial::EndTutorial() {
     Show(_tutorialObject, false);
     if (_animator) _animator->SetEnabled(false);
     if (_audio) _audio->Stop();
-    if (_isTimeFrozen) engine::Time::SetScale(GameTime::kRunningScale);
+    if (_isTimeFrozen) GameTime::SetScale(GameTime::kRunningScale);
     MarkDone(StoredProgress::Key(_tutorialTitle));
     engine::Destroy(object());
 }

@@ -397,6 +397,19 @@ Node Countdown(const std::string& name) {
                {"m_audioClips", Json::Array({"@countdown_beep", "@countdown_beep", "@countdown_go"})}});
 }
 
+/// A microgame's tutorial caption, which stays up through the countdown: it wraps on up to three lines within the
+/// narrowest screen, above the countdown's digit (`kCountdownAt`).
+Node TutorialCaption(const std::string& name, const std::string& text) {
+    constexpr float kSize = 48, kWidth = 640, kLines = 3, kLineHeight = 1.3f;
+    return ui::Title(name, text, kSize)
+        .Size(kWidth, kLines * kLineHeight * kSize)
+        .At(0, -140)
+        .Set("Text", {{"enabled", false}, {"wrap", true}});
+}
+
+/// Where a captioned microgame's countdown digit stands: below its caption's third line.
+constexpr engine::Vec2 kCountdownAt{0, -380};
+
 /// The final score of a microgame's interface.
 Node FinalScore(const std::string& prefix) {
     Node final = ui::Panel(prefix + "FinalScore", 520, 380).Inactive();
@@ -622,10 +635,9 @@ void AddMoonGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
     ui.Add(TimeBar("MoonTimer"));
     ui.Add(
         ui::Title("MoonLiveScore", "0", 96).At(0, 470).With(Own("UIScorePanel"), {{"m_scoreText", "MoonLiveScore"}}));
-    ui.Add(
-        ui::Title("MoonTutorialText", "Howl when the moon is full!", 52).At(0, 60).Set("Text", {{"enabled", false}}));
+    ui.Add(TutorialCaption("MoonTutorialText", "Howl when the moon is full!"));
     ui.Add(ui::Icon("Moon", "moon_full", 200).At(0, 290).With("Animator", {{"graph", "@MoonPhases"}}).Inactive());
-    ui.Add(Countdown("MoonCountdown"));
+    ui.Add(Countdown("MoonCountdown").At(kCountdownAt));
     ui.Add(FinalScore("Moon"));
     ui.Add(ui::RoundButton("ExitMoonGame", "X", Call("MoonGameUI", "OnMiniGameExit")).At(280, 560));
     bundle.AddTemplate(std::move(ui));
@@ -780,13 +792,9 @@ Node TimedGameUI(Bundle& bundle, const std::string& prefix, const std::string& t
                   .With(Own("UIGameobjectRefs"), {{"gameObjects", refs}});
     ui.Add(TimeBar(N("Timer")));
     ui.Add(ui::Title(N("LiveScore"), "0", 96).At(0, 470).With(Own("UIScorePanel"), {{"m_scoreText", N("LiveScore")}}));
-    constexpr float kCaptionSize = 48, kCaptionWidth = 640;  // Two lines at most, within the narrowest screen.
-    ui.Add(ui::Title(N("TutorialText"), tutorial, kCaptionSize)
-               .Size(kCaptionWidth, 2 * 1.3f * kCaptionSize)
-               .At(0, -160)
-               .Set("Text", {{"enabled", false}, {"wrap", true}}));
+    ui.Add(TutorialCaption(N("TutorialText"), tutorial));
     for (Node& node : extra) ui.Add(std::move(node));
-    ui.Add(Countdown(N("Countdown")).At(0, -300));
+    ui.Add(Countdown(N("Countdown")).At(kCountdownAt));
     ui.Add(FinalScore(prefix));
     ui.Add(ui::RoundButton(N("ExitGame"), "X", Call(N("GameUI"), "OnMiniGameExit")).At(280, 560));
     return ui;

@@ -97,12 +97,17 @@ TEST_P(SelfieScreens, TheMicrogamesCardsAndCaptionsLieWhole) {
             ExpectClearOf(game + "MicrogameCard", beside);
     }
     rig.Screenshot("selfie-microgame-card-" + Shape());
-    for (const std::string game : {"Balance", "Sorting"}) {
+    // The caption stays up through the countdown, whose digit must not cover it.
+    const struct {
+        std::string game, exit;
+    } captioned[] = {{"Balance", "BalanceExitGame"}, {"Sorting", "SortingExitGame"}, {"Moon", "ExitMoonGame"}};
+    for (const auto& [game, exit] : captioned) {
         rig.Tap(game + "WearMicrogame");
         rig.Tap(game + "PlayMicrogame");
         rig.RunUntilShown(game + "TutorialText");
-        rig::ExpectWholeAndApart(rig, {game + "TutorialText", game + "LiveScore"});
-        rig.Tap(game + "ExitGame");
+        rig.RunUntilShown(game + "Countdown");
+        rig::ExpectWholeAndApart(rig, {game + "TutorialText", game + "LiveScore", game + "Countdown"});
+        rig.Tap(exit);
         rig.RunUntilShown(game + "PlayMicrogame");
         rig.Tap(game + "CloseMicrogame");
     }

@@ -44,6 +44,9 @@ const engine::Color kMeadow = engine::Color::Hex(0x68B058);  ///< A shade darker
 /// screen, and the horizon near the top.
 constexpr Vec3 kWorldViewFrom{0, 62, -104};
 constexpr Vec3 kWorldViewToward{0, 0, 35};
+/// Narrower than the 720 x 1280 frame, the level's camera keeps that frame's width and sees more height instead: on a
+/// tall phone the rail view would otherwise lose the pads and their rings at the sides.
+constexpr float kKeptAspect = 720.f / 1280;
 
 /// An empty object with three points: a curve of the hero's flights.
 Node Curve(std::string name, Vec3 from, Vec3 control, Vec3 to, Vec3 at = {}) {
@@ -617,7 +620,8 @@ void AddLevelScene(Bundle& bundle, const LevelPlan& plan) {
     sphere.With("Kz9Tower.ZoomSphere", {{"animationFrame", 60}});
     TriggerSphere(sphere, 14);
 
-    Node& camera = scene.Add(Camera3D(kWorldViewFrom, kWorldViewToward).Named("GameplayCamera"));
+    Node& camera = scene.Add(
+        Camera3D(kWorldViewFrom, kWorldViewToward, {{"keepsWidthBelowAspect", kKeptAspect}}).Named("GameplayCamera"));
     camera.With("Kz9Tower.Shaker");
     // The hero hovers at the lower right of the zoomed view, clear of what the child taps.
     camera.Add(Curve("IntroCurve", {20, -12, 10}, {14, -6, 14}, {9, -7, 16}));

@@ -316,17 +316,29 @@ void AddMap(ScreenSet& screens) {
 void AddProtocolButtons(ScreenSet& screens) {
     ClipFile& clips = screens.clips();
     // While a protocol is aimed the field is framed, and the bottom glows in the protocol's colour (a tint of white).
-    // Four stretched swatches make the frame: a picture of the whole screen would cost a page to load.
-    constexpr float kFrame = 70;
+    // Stretched swatches make the frame: a picture of the whole screen would cost a page to load. The sides reach
+    // past the top and foot of the tallest screen; the top and foot strips, between them, keep to their edges, and
+    // run on past them so that no inset of the screen leaves a gap.
+    constexpr float kFrame = 70, kBleed = 100;
+    constexpr float kEdge = (kScreen.y - kFrame) / 2;  ///< From the middle to the middle of the top or foot strip.
+    // A control keeps to the edge on its side of its own screen's middle, and this screen's middle is the corner of
+    // the layout: so the foot strip's control stands just below the layout's foot, and its swatch lies up at the foot.
+    constexpr Vec2 kFootControl{0, -kScreen.y / 2 - 1};
     const engine::Color frame{0, 0, 0, 0.35f};
-    Pavo::sample::Clip& vignette = clips.AddClip("hud_protocol_vignette");
-    vignette.Fill("top", frame, {kScreen.x, kFrame}, {0, -(kScreen.y - kFrame) / 2});
-    vignette.Fill("bottom", frame, {kScreen.x, kFrame}, {0, (kScreen.y - kFrame) / 2});
-    vignette.Fill("left", frame, {kFrame, kScreen.y - 2 * kFrame}, {-(kScreen.x - kFrame) / 2, 0});
-    vignette.Fill("right", frame, {kFrame, kScreen.y - 2 * kFrame}, {(kScreen.x - kFrame) / 2, 0});
+    Pavo::sample::Clip& sides = clips.AddClip("hud_protocol_vignette");
+    sides.Fill("left", frame, {kFrame, 2 * kScreen.y}, {-(kScreen.x - kFrame) / 2, 0});
+    sides.Fill("right", frame, {kFrame, 2 * kScreen.y}, {(kScreen.x - kFrame) / 2, 0});
+    const Vec2 strip{kScreen.x - 2 * kFrame, kFrame + kBleed};
+    clips.AddClip("hud_protocol_vignette_top").Fill("top", frame, strip, {0, -kBleed / 2});
+    clips.AddClip("hud_protocol_vignette_foot").Fill("foot", frame, strip, {0, kFootControl.y + kEdge + kBleed / 2});
     clips.Still("hud_protocol_gradient",
                 Picture(720, 160).Gradient(engine::Color{1, 1, 1, 0}, engine::Color{1, 1, 1, 0.7f}));
-    screens.Add("mcGuiProtocolVignette", kStill).Clip("mcGuiFrame", "hud_protocol_vignette", kNested);
+    screens.Add("mcGuiProtocolVignette", kStill)
+        .Clip("mcGuiFrame", "hud_protocol_vignette", kNested)
+        .Clip("mcGuiFrameTop", "hud_protocol_vignette_top", kNested + Vec2{0, kEdge})
+        .AtTopOrBottom()
+        .Clip("mcGuiFrameFoot", "hud_protocol_vignette_foot", kNested + kFootControl)
+        .AtTopOrBottom();
     const std::pair<const char*, const char*> protocols[] = {{"1", "💥"}, {"2", "🔥"}, {"3", "🚀"}, {"4", "💤"}};
     const engine::Color grey{0.6f, 0.6f, 0.6f, 1};
     for (const auto& [number, emoji] : protocols) {

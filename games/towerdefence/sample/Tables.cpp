@@ -197,8 +197,12 @@ Json Bullets() {
     return rows;
 }
 
+/// The rail view stands back from the rail, so that a pad a quarter of the way along it, where the robot's flight to
+/// it zooms in, and the other pad with its ring, both fit the 720 x 1280 frame.
 Json CameraKey(int level) {
-    return {{"level", level}, {"frame", 0}, {"cameraX", 0}, {"cameraY", 0}, {"cameraZ", 0}, {"yaw", 0}, {"pitch", 20}};
+    constexpr float kBack = -20;
+    return {{"level", level},   {"frame", 0}, {"cameraX", 0}, {"cameraY", 0},
+            {"cameraZ", kBack}, {"yaw", 0},   {"pitch", 20}};
 }
 
 /// A flier that drops a projector which speeds up the walkers in it.

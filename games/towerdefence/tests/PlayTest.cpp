@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -167,8 +170,33 @@ void SwipeUntilPast(rig::Rig& rig, int step, engine::Vec2 swipe) {
     EXPECT_GT(LevelTutorial().Index(), step);
 }
 
-TEST(TowerDefence, PlaysFromTheMenuToTheEndOfLevelOne) {
-    rig::Rig rig = Upright();
+/// Taps the field in the world view until the camera zooms in: where the camera stands far round from the field, the
+/// first tap only turns it there, and a child taps again.
+void TapTheFieldToZoomIn(rig::Rig& rig) {
+    for (int tries = 0; tries < 3 && LevelCamera().CurrentMode() == CameraController::Mode::WORLD; ++tries) {
+        rig.Tap(ZoomSphereOnScreen(rig));
+        rig.RunUntil([] { return !LevelCamera().IsAutomatic(); }, kPatience);
+        rig.RunFor(0.2f);
+    }
+}
+
+void ZoomIn(rig::Rig& rig) {
+    rig.RunUntil([] { return LevelCamera().CurrentMode() != CameraController::Mode::TRANSITION; }, kPatience);
+    TapTheFieldToZoomIn(rig);
+    rig.RunUntil([] { return LevelCamera().CurrentMode() == CameraController::Mode::POINT; }, kPatience);
+    rig.RunUntil([] { return !LevelCamera().IsAutomatic(); }, kPatience);
+    rig.RunFor(0.5f);
+}
+
+/// A play-through on a common phone and on a tall one, held upright.
+class OnPhones : public testing::TestWithParam<engine::Vec2> {
+protected:
+    rig::Rig rig{Register, rig::ScreenOf(GetParam())};
+};
+class LevelOneOnPhones : public OnPhones {};
+class BossLevelOnPhones : public OnPhones {};
+
+TEST_P(LevelOneOnPhones, PlaysFromTheMenuToTheEndOfLevelOne) {
     EnterLevelOne(rig);
     // A first visit brings the lesson. It asks for a look round: swipes turn the world view, and coast on.
     EXPECT_FALSE(LevelTutorial().IsFinished());
@@ -184,7 +212,7 @@ TEST(TowerDefence, PlaysFromTheMenuToTheEndOfLevelOne) {
     // Then a tap on the field zooms in, and a swipe slides along the rail.
     rig.RunFor(1.5f);
     EXPECT_EQ(rig.TextOf("KINETRA_mcGuiMessagesHint/mcGuiTxtTitle"), "Tap the field to look closer");
-    rig.Tap(ZoomSphereOnScreen(rig));
+    TapTheFieldToZoomIn(rig);
     rig.RunUntil([] { return LevelCamera().CurrentMode() == CameraController::Mode::POINT; }, kPatience);
     rig.RunFor(1.5f);
     SwipeUntilPast(rig, FirstTutorial::TUT_SWIPE_ZOOMED, {-300, 0});
@@ -196,6 +224,7 @@ TEST(TowerDefence, PlaysFromTheMenuToTheEndOfLevelOne) {
     rig.Tap(OnScreen("Tower_A_167_459"));
     rig.RunUntilShown("towerLaser");
     rig.RunFor(0.5f);
+    rig::ExpectWholeAndApart(rig, {"towerLaser", "mcGuiBtnZoom", "mcGuiBtnPause"});
     rig.Tap("towerBullet");  // Locked for now: nothing happens.
     rig.RunFor(0.3f);
     EXPECT_FALSE(rig.IsShown("KINETRA_mcGuiMessagesHint02/mcGuiTxtTitle"));
@@ -222,6 +251,7 @@ TEST(TowerDefence, PlaysFromTheMenuToTheEndOfLevelOne) {
     rig.Tap(OnScreen("Tower_B_263_549"));
     rig.RunUntilShown("towerBullet");
     rig.RunFor(0.5f);
+    rig::ExpectWholeAndApart(rig, {"towerBullet", "mcGuiBtnZoom", "mcGuiBtnPause"});
     rig.Tap("towerBullet");
     rig.Tap("towerBullet");
     rig.RunUntil([&] { return static_cast<bool>(TowerOn("Tower_B_263_549")); }, kPatience);
@@ -250,7 +280,7 @@ TEST(TowerDefence, PlaysFromTheMenuToTheEndOfLevelOne) {
     // A tap on the field zooms the camera in on the rail; the zoom button takes it back to the whole level.
     rig.RunUntil([] { return LevelCamera().CurrentMode() != CameraController::Mode::TRANSITION; }, kPatience);
     rig.RunFor(0.5f);
-    if (LevelCamera().CurrentMode() == CameraController::Mode::WORLD) rig.Tap(ZoomSphereOnScreen(rig));
+    TapTheFieldToZoomIn(rig);
     rig.RunUntil([] { return LevelCamera().CurrentMode() == CameraController::Mode::POINT; }, kPatience);
     rig.RunFor(0.5f);
     rig.Tap("mcGuiBtnZoom");
@@ -330,8 +360,10 @@ TEST(TowerDefence, PlaysFromTheMenuToTheEndOfLevelOne) {
     rig.Tap("mcGuiBtnPlay");
     rig.RunFor(1);
     EXPECT_TRUE(rig.IsShown("mcGuiBtnPlay"));  // Locked: nothing happens.
-    // A swipe back over the cards brings challenge 1, which plays with its own rule.
-    rig.Swipe(rig.PositionOf("mcGuiBtnCh"), {300, 0}, 0.3f);
+    // A swipe back over the cards, of the same share of the screen on any phone, brings challenge 1, which plays with
+    // its own rule.
+    const float scale = Pavo::SApplication::canvas()->transform().worldScale().x;
+    rig.Swipe(rig.PositionOf("mcGuiBtnCh"), {300 * scale, 0}, 0.3f);
     rig.RunFor(1);
     EXPECT_EQ(rig.TextOf("mcGuiTxtRule"), "Bullet towers only, 5 sheep");
     rig.Tap("mcGuiBtnPlay");
@@ -344,6 +376,9 @@ TEST(TowerDefence, PlaysFromTheMenuToTheEndOfLevelOne) {
     EXPECT_FALSE(rig.IsShown("mcGuiBtnOk"));
     EXPECT_FALSE(GameKZ9::instance()->Paused());
 }
+
+INSTANTIATE_TEST_SUITE_P(Upright, LevelOneOnPhones, testing::Values(engine::Vec2{720, 1280}, engine::Vec2{1080, 2400}),
+                         rig::SizeName);
 
 // The level's camera is off while a cutscene plays: the intro showed black under its words until it was skipped.
 TEST(TowerDefence, TheIntroShowsTheMeadow) {
@@ -425,6 +460,8 @@ void BuildBulletTowersOnBothPads(rig::Rig& rig) {
     for (const char* point : {"Tower_A_167_459", "Tower_B_263_549"}) {
         rig.Tap(OnScreen(point));
         rig.RunUntilShown("towerBullet");
+        rig.RunFor(0.3f);
+        rig::ExpectWholeAndApart(rig, {"towerBullet", "towerBomb", "towerLaser"});
         rig.Tap("towerBullet");
         rig.Tap("towerBullet");
         rig.RunUntil([&] { return static_cast<bool>(TowerOn(point)); }, kPatience);
@@ -438,22 +475,33 @@ TEST(TowerDefence, TheEndOfALevelsCardKeepsTapsFromTheLevelBehindIt) {
     rig::Rig rig = Upright();
     LaunchPastTheLesson(rig);
     EnterLevelOne(rig, false);
-    GameKZ9& game = *GameKZ9::instance();
+    const engine::Ref<GameKZ9> game = GameKZ9::instance();
     BuildBulletTowersOnBothPads(rig);
-    // The bullet tower's menu stays open while the bugs come and the level is won.
-    rig.Tap(OnScreen("Tower_A_167_459", {1.8f, 0, -1.8f}));
+    // The menu of the bullet tower on the right stays open while the bugs come and the level is won.
+    rig.Tap(OnScreen("Tower_B_263_549", {1.8f, 0, -1.8f}));
     rig.RunUntilShown("towerUpgrade", kPatience);
-    const engine::Vec2 upgrade = rig.PositionOf("towerUpgrade");
+    const std::pair<const char*, engine::Vec2> choices[] = {{"towerUpgrade", rig.PositionOf("towerUpgrade")},
+                                                            {"towerSell", rig.PositionOf("towerSell")}};
     rig.RunUntilShown("mcGuiBtnResume", 2 * kPatience);
     rig.RunFor(1);
-    const int energy = game.Energy();
-    rig.Tap(upgrade);
+    // Two taps where one of its choices was, and where the card has no button of its own, would buy or sell.
+    const auto onACardButton = [&](engine::Vec2 at) {
+        for (const char* button : {"mcGuiBtnResume", "mcGuiBtnTryagain", "mcGuiBtnMainmenu"})
+            if (rig::Sight::AreaOf(rig.Find(button)).value_or(engine::Rect{}).Contains(at)) return true;
+        return false;
+    };
+    const auto clear = std::find_if(std::begin(choices), std::end(choices),
+                                    [&](const auto& choice) { return !onACardButton(choice.second); });
+    ASSERT_NE(clear, std::end(choices)) << "every choice lies under a button of the card";
+    const int energy = game->Energy();
+    rig.Tap(clear->second);
     rig.RunFor(0.3f);
-    rig.Tap(upgrade);
+    rig.Tap(clear->second);
     rig.RunFor(0.5f);
-    EXPECT_EQ(game.Energy(), energy);
-    EXPECT_FALSE(rig.IsShown("towerUpgrade"));
-    rig.Tap(OnScreen("Tower_B_263_549"));
+    ASSERT_TRUE(game) << "a tap where " << clear->first << " was reached a button of the card";
+    EXPECT_EQ(game->Energy(), energy) << clear->first;
+    EXPECT_FALSE(rig.IsShown(clear->first));
+    rig.Tap(OnScreen("Tower_A_167_459"));
     rig.RunFor(0.5f);
     EXPECT_FALSE(rig.IsShown("towerUpgrade"));
     EXPECT_FALSE(rig.IsShown("towerSell"));
@@ -533,8 +581,23 @@ void EnterLevelElevenWithTwoTowers(rig::Rig& rig) {
     BuildBulletTowersOnBothPads(rig);
 }
 
-TEST(TowerDefence, TheBossComesAfterLevelElevensWavesAndEachMinionDefeatedCostsItAHitPoint) {
-    rig::Rig rig = Upright();
+/// The frame of a protocol being aimed runs along the top, the foot and both sides of the screen.
+void ExpectTheFrameRoundTheScreen(rig::Rig& rig) {
+    const auto parts = ShownAreas(rig.Find("mcGuiBgProtMiddleTarget"));
+    const engine::Vec2 screen = engine::Screen::Size();
+    const struct {
+        const char* edge;
+        engine::Vec2 share;
+    } edges[] = {
+        {"top", {0.5f, 0.999f}}, {"foot", {0.5f, 0.001f}}, {"left", {0.001f, 0.5f}}, {"right", {0.999f, 0.5f}}};
+    for (const auto& [edge, share] : edges) {
+        const engine::Vec2 at = share * screen;
+        EXPECT_TRUE(std::any_of(parts.begin(), parts.end(), [&](const auto& part) { return part.second.Contains(at); }))
+            << "no frame along the " << edge;
+    }
+}
+
+TEST_P(BossLevelOnPhones, TheBossComesAfterLevelElevensWavesAndEachMinionDefeatedCostsItAHitPoint) {
     EnterLevelElevenWithTwoTowers(rig);
     GameKZ9& game = *GameKZ9::instance();
     // The second wave brings a flier: no tower aims at it, and no shot but an air-to-air one brings it down.
@@ -549,6 +612,18 @@ TEST(TowerDefence, TheBossComesAfterLevelElevensWavesAndEachMinionDefeatedCostsI
     rig.RunUntil([] { return static_cast<bool>(engine::FindComponent<GroundHazard>()); }, kPatience);
     rig.Screenshot("towerdefence-flier");
     EXPECT_EQ(engine::FindComponent<GroundHazard>()->buffId, "buff_flying_speed");
+    // Zoomed in, the protocols stand whole on the screen; while the bombard is aimed, the frame runs round the screen.
+    rig.RunUntilShown("mcGuiBtnProtocol4", kPatience);
+    ZoomIn(rig);
+    rig::ExpectWholeAndApart(rig, {"mcGuiBtnProtocol1", "mcGuiBtnProtocol2", "mcGuiBtnProtocol3", "mcGuiBtnProtocol4",
+                                   "mcGuiBtnZoom", "mcGuiBtnPause"});
+    rig.Tap("mcGuiBtnProtocol1");
+    ASSERT_TRUE(HudGame::Instance()->IsAwaitingSelection());
+    rig.RunFor(0.5f);
+    rig.Screenshot("towerdefence-boss-level-aiming");
+    ExpectTheFrameRoundTheScreen(rig);
+    rig.Tap("mcGuiBtnProtocol1");
+    ASSERT_FALSE(HudGame::Instance()->IsAwaitingSelection());
     // With the protocols up, the ring of the tower on the left pad, seen over the whole field, leaves them clear.
     rig.RunUntilShown("mcGuiBtnProtocol4", kPatience);
     rig.RunUntil([] { return !LevelCamera().IsAutomatic(); }, kPatience);
@@ -624,6 +699,9 @@ TEST(TowerDefence, TheBossComesAfterLevelElevensWavesAndEachMinionDefeatedCostsI
     EXPECT_EQ(rig.TextOf("KINETRA_mcGuiContentSheepCounter/mcGuiTxtSubtitle"),
               "Sheep kept: " + std::to_string(Global::Current().sheep) + " / 10");
 }
+
+INSTANTIATE_TEST_SUITE_P(Upright, BossLevelOnPhones, testing::Values(engine::Vec2{720, 1280}, engine::Vec2{1080, 2640}),
+                         rig::SizeName);
 
 TEST(TowerDefence, TheHerosAirToAirStrikeBringsTheFliersDownAndSleepModeHoldsTheWalkers) {
     rig::Rig rig = Upright();
@@ -715,14 +793,6 @@ engine::Ref<BaseEnemy> WalkerInView() {
         if (enemy && !enemy->IsFlier() && enemy->Hp() > 0 && SeenByTheCamera(enemy->transform().position()))
             return enemy;
     return nullptr;
-}
-
-void ZoomIn(rig::Rig& rig) {
-    rig.RunUntil([] { return LevelCamera().CurrentMode() != CameraController::Mode::TRANSITION; }, kPatience);
-    if (LevelCamera().CurrentMode() == CameraController::Mode::WORLD) rig.Tap(ZoomSphereOnScreen(rig));
-    rig.RunUntil([] { return LevelCamera().CurrentMode() == CameraController::Mode::POINT; }, kPatience);
-    rig.RunUntil([] { return !LevelCamera().IsAutomatic(); }, kPatience);
-    rig.RunFor(0.5f);
 }
 
 TEST(TowerDefence, TheHerosBombardBlastsTheWalkersByTheTappedGroundAndItsFirewallSlowsThoseThatCrossIt) {
@@ -1477,6 +1547,84 @@ TEST(TowerDefence, TheDevelopersPanelStartsAChosenLevelWithoutItsIntroOrLesson) 
     EXPECT_EQ(rig.Find<engine::Text>("txtKeyframe").text, "Frame: 100");
     EXPECT_NE(rig.Find<engine::InputField>("inumPitch").text(), "");
 }
+
+/// A level of the sample, entered through the developers' panel, on a screen of some shape.
+class PadsOfEveryLevel : public testing::TestWithParam<std::tuple<int, engine::Vec2>> {
+protected:
+    rig::Rig rig{Register, rig::ScreenOf(std::get<1>(GetParam()))};
+};
+
+/// Where the slot of a build point, which its tower takes, lies on the screen, or nothing when it lies off it.
+std::optional<engine::Vec2> SlotOnScreen(const TowerPoint& point) {
+    const engine::Vec3 at = LevelCamera().Component()->WorldToScreenPoint(point.TowerSlot()->position());
+    const engine::Vec2 size = engine::Screen::Size();
+    if (at.z <= 0 || at.x < 0 || at.y < 0 || at.x > size.x || at.y > size.y) return std::nullopt;
+    return engine::Vec2{at.x, at.y};
+}
+
+// On every shape, each build point of each level is seen somewhere along the stretch of rail that its frames name, and
+// a tap on it there opens its tower choices whole on the screen; so do the pads that the whole-field view shows.
+TEST_P(PadsOfEveryLevel, EachPadIsSeenOnItsStretchOfRailWithItsChoicesWhole) {
+    const int level = std::get<0>(GetParam());
+    Launch(rig, "?debug_enable");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    rig.Tap("btnHide");
+    rig.RunUntilShown("inumLevel");
+    rig.Find<engine::InputField>("inumLevel").SetText(std::to_string(level));
+    rig.Tap("chkSkipIntro");
+    rig.Tap("chkSkipTutorials");
+    rig.Tap("btnWaveStart");
+    rig.RunUntilShown("mcGuiBtnPause", kPatience);
+    rig.Tap("btnHide");
+    rig.RunFor(1);
+    ASSERT_EQ(Global::Current().level, level);
+    // An empty pad offers the three towers; one that the level starts with a tower on offers to sell it.
+    const auto expectChoicesWhole = [&](const TowerPoint& point, engine::Vec2 at, const std::string& where) {
+        SCOPED_TRACE(point.object().name() + " " + where);
+        const bool built = static_cast<bool>(point.CurrentTower());
+        const std::vector<std::string> choices =
+            built ? std::vector<std::string>{"towerSell"}
+                  : std::vector<std::string>{"towerBullet", "towerBomb", "towerLaser"};
+        rig.Tap(at);
+        rig.RunFor(0.8f);
+        ASSERT_TRUE(rig.IsShown(choices.front())) << "a tap opens no choices";
+        rig::ExpectWholeAndApart(rig, choices);
+        HudGame::Instance()->HideActionsMenu();
+        rig.RunFor(0.5f);
+    };
+    const std::vector<engine::Ref<TowerPoint>> points = GameKZ9::instance()->world()->towerPoints();
+    // In the whole-field view, the pads that stand well inside the screen's sides; a child turns the field to bring
+    // the others in.
+    const float width = engine::Screen::Size().x;
+    for (const engine::Ref<TowerPoint>& point : points)
+        if (const auto at = SlotOnScreen(*point); at && at->x > 0.3f * width && at->x < 0.7f * width)
+            expectChoicesWhole(*point, *at, "in the whole-field view");
+    for (const engine::Ref<TowerPoint>& point : points) {
+        // Its first frame, a quarter along (where the hero's flight to it zooms in), the middle and the last.
+        const float first = static_cast<float>(point->MinFrame()), last = static_cast<float>(point->MaxFrame());
+        bool seen = false;
+        for (const float share : {0.f, 0.25f, 0.5f, 1.f}) {
+            LevelCamera().SetImmediateFrame(first + (last - first) * share);
+            rig.RunFor(0.5f);
+            const float frame = LevelCamera().AnimationFrame();
+            if (!point->Clickable(frame)) continue;
+            const auto at = SlotOnScreen(*point);
+            if (!at) continue;
+            seen = true;
+            expectChoicesWhole(*point, *at, fmt::format("at rail frame {}", frame));
+        }
+        EXPECT_TRUE(seen) << point->object().name() << " is off the screen all along its stretch of rail";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Upright, PadsOfEveryLevel,
+                         testing::Combine(testing::Values(1, 2, 3, 5, 7, 8, 11, Kz9Tower::Constants::ENDLESS_LEVEL),
+                                          testing::Values(engine::Vec2{720, 1280}, engine::Vec2{1080, 2400},
+                                                          engine::Vec2{1080, 2640}, engine::Vec2{1536, 2048})),
+                         [](const auto& info) {
+                             const engine::Vec2 size = std::get<1>(info.param);
+                             return fmt::format("Level{}On{}x{}", std::get<0>(info.param), size.x, size.y);
+                         });
 
 }  // namespace
 }  // namespace Kz9Tower

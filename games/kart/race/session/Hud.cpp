@@ -97,6 +97,7 @@ void Hud::OnCreate() {
 void Hud::RaiseTheChildsIcon() {
     const auto child =
         std::ranges::find_if(m_vehicles, [](const engine::Ref<Vehicle>& kart) { return kart && kart->isPlayer; });
+    if (child == m_vehicles.end()) return;
     const auto index = static_cast<std::size_t>(child - m_vehicles.begin());
     if (index >= m_mapIcons.size() || !m_mapIcons[index]) return;
     const engine::Ref<engine::SceneObject> raised = m_mapIcons[index]->gameObject();
