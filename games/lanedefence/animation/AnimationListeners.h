@@ -25,6 +25,8 @@ class IDamageable {
 public:
     virtual ~IDamageable() = default;
     virtual void Damage(int damage) = 0;
+    /// Whether a hit now would hurt it; a tap passes through what it would not.
+    virtual bool CanBeHurt() const { return true; }
 };
 
 }  // namespace Wobbletons

@@ -44,6 +44,7 @@ public:
     void SpawnFrenzyMode(EnemyData& data, Lane& lane, int tile, EnemySystem& system, Occupant id);
 
     void Damage(int damage) override;
+    bool CanBeHurt() const override { return _isAlive && !_isInvulnerable && _enemyData; }
     void Knockback();
     int FrameAttack() const override;
     void Attack() override;

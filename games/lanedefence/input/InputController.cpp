@@ -159,7 +159,10 @@ void TapInputReceiver::HitAt(engine::Vec2 world) const {
     for (const engine::Ref<engine::Collider2D>& hit : engine::Physics2D::OverlapPoint(world)) {
         if (!hit) continue;
         for (const engine::Ref<engine::Component>& found : hit->object().GetComponentsInParent<engine::Component>()) {
-            if (auto* damageable = dynamic_cast<IDamageable*>(found.Get())) {
+            // A muffin that cannot be hurt just then (knocked back, on a floating tile) would keep the tap from a
+            // prize under it, and the prize's lesson holds the clock until that prize is tapped.
+            auto* damageable = dynamic_cast<IDamageable*>(found.Get());
+            if (damageable && damageable->CanBeHurt()) {
                 damageable->Damage(1);
                 return;
             }

@@ -912,6 +912,43 @@ TEST(LaneDefence, ShowsTheTeamTogetherWhenAPowerUpIsCaught) {
     EXPECT_FALSE(rig.Find("TeamUp").IsActive());
 }
 
+// The first prize's lesson holds the game until the prize is tapped. A muffin over it that cannot be hurt just then
+// (knocked back, with the clock held, it stays so for good) lets the tap through to the prize.
+TEST(LaneDefence, CatchesThePrizeThroughAMuffinOverItThatCannotBeHurt) {
+    rig::Rig rig(Register);
+    PlayOnToLevelTwo(rig);
+    BossWatch watch;
+    LessonWatch lessons;
+    rig.RunUntil(
+        [&] {
+            watch.Look();
+            if (rig.IsShown("PowerHint")) return true;
+            if (lessons.Answer(rig)) return false;
+            const bool right = TowardsTheRight(watch);
+            rig.Swipe(rig.ScreenPoint(right ? 0.6f : 0.4f, 0.5f), {right ? kSwipePixels : -kSwipePixels, 0});
+            rig.RunFor(kBetweenSwipes);
+            return false;
+        },
+        kPatience);
+    ASSERT_TRUE(rig.IsShown("PowerHint"));
+    std::vector<EnemyActor*> muffins = rig.Find<EnemySystem>().enemyList();
+    std::erase_if(muffins, [](const EnemyActor* muffin) { return !muffin->isAlive(); });
+    ASSERT_FALSE(muffins.empty());
+    EnemyActor& muffin = *muffins.front();
+    muffin.Knockback();
+    rig.Step();
+    ASSERT_TRUE(muffin.isInvulnerable());
+    PowerUpEffect& prize = rig.Find<PowerUpEffect>();
+    prize.transform().SetPosition(muffin.transform().position());
+    rig.Step();
+    for (int tap = 0; tap < 3 && rig.Find<PowerUpSystem>().itemsOnField() > 0; ++tap)
+        rig.Tap(rig.PositionOf(prize.object()));
+    EXPECT_EQ(rig.Find<PowerUpSystem>().itemsOnField(), 0);
+    EXPECT_TRUE(muffin.isAlive());
+    rig.RunUntilHidden("PowerHint");
+    EXPECT_FALSE(GameTime::IsStopped());
+}
+
 // A tap on a portrait brings that hero in and pushes every muffin a tile back; the hero changed away from stays out.
 // Pimsy rolls in with an intro of its own: the board stands still, the hero hidden and the child's swipes unheard,
 // also through a pause, until it has played.
