@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -1545,6 +1547,84 @@ TEST(TowerDefence, TheDevelopersPanelStartsAChosenLevelWithoutItsIntroOrLesson) 
     EXPECT_EQ(rig.Find<engine::Text>("txtKeyframe").text, "Frame: 100");
     EXPECT_NE(rig.Find<engine::InputField>("inumPitch").text(), "");
 }
+
+/// A level of the sample, entered through the developers' panel, on a screen of some shape.
+class PadsOfEveryLevel : public testing::TestWithParam<std::tuple<int, engine::Vec2>> {
+protected:
+    rig::Rig rig{Register, rig::ScreenOf(std::get<1>(GetParam()))};
+};
+
+/// Where the slot of a build point, which its tower takes, lies on the screen, or nothing when it lies off it.
+std::optional<engine::Vec2> SlotOnScreen(const TowerPoint& point) {
+    const engine::Vec3 at = LevelCamera().Component()->WorldToScreenPoint(point.TowerSlot()->position());
+    const engine::Vec2 size = engine::Screen::Size();
+    if (at.z <= 0 || at.x < 0 || at.y < 0 || at.x > size.x || at.y > size.y) return std::nullopt;
+    return engine::Vec2{at.x, at.y};
+}
+
+// On every shape, each build point of each level is seen somewhere along the stretch of rail that its frames name, and
+// a tap on it there opens its tower choices whole on the screen; so do the pads that the whole-field view shows.
+TEST_P(PadsOfEveryLevel, EachPadIsSeenOnItsStretchOfRailWithItsChoicesWhole) {
+    const int level = std::get<0>(GetParam());
+    Launch(rig, "?debug_enable");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    rig.Tap("btnHide");
+    rig.RunUntilShown("inumLevel");
+    rig.Find<engine::InputField>("inumLevel").SetText(std::to_string(level));
+    rig.Tap("chkSkipIntro");
+    rig.Tap("chkSkipTutorials");
+    rig.Tap("btnWaveStart");
+    rig.RunUntilShown("mcGuiBtnPause", kPatience);
+    rig.Tap("btnHide");
+    rig.RunFor(1);
+    ASSERT_EQ(Global::Current().level, level);
+    // An empty pad offers the three towers; one that the level starts with a tower on offers to sell it.
+    const auto expectChoicesWhole = [&](const TowerPoint& point, engine::Vec2 at, const std::string& where) {
+        SCOPED_TRACE(point.object().name() + " " + where);
+        const bool built = static_cast<bool>(point.CurrentTower());
+        const std::vector<std::string> choices =
+            built ? std::vector<std::string>{"towerSell"}
+                  : std::vector<std::string>{"towerBullet", "towerBomb", "towerLaser"};
+        rig.Tap(at);
+        rig.RunFor(0.8f);
+        ASSERT_TRUE(rig.IsShown(choices.front())) << "a tap opens no choices";
+        rig::ExpectWholeAndApart(rig, choices);
+        HudGame::Instance()->HideActionsMenu();
+        rig.RunFor(0.5f);
+    };
+    const std::vector<engine::Ref<TowerPoint>> points = GameKZ9::instance()->world()->towerPoints();
+    // In the whole-field view, the pads that stand well inside the screen's sides; a child turns the field to bring
+    // the others in.
+    const float width = engine::Screen::Size().x;
+    for (const engine::Ref<TowerPoint>& point : points)
+        if (const auto at = SlotOnScreen(*point); at && at->x > 0.3f * width && at->x < 0.7f * width)
+            expectChoicesWhole(*point, *at, "in the whole-field view");
+    for (const engine::Ref<TowerPoint>& point : points) {
+        // Its first frame, a quarter along (where the hero's flight to it zooms in), the middle and the last.
+        const float first = static_cast<float>(point->MinFrame()), last = static_cast<float>(point->MaxFrame());
+        bool seen = false;
+        for (const float share : {0.f, 0.25f, 0.5f, 1.f}) {
+            LevelCamera().SetImmediateFrame(first + (last - first) * share);
+            rig.RunFor(0.5f);
+            const float frame = LevelCamera().AnimationFrame();
+            if (!point->Clickable(frame)) continue;
+            const auto at = SlotOnScreen(*point);
+            if (!at) continue;
+            seen = true;
+            expectChoicesWhole(*point, *at, fmt::format("at rail frame {}", frame));
+        }
+        EXPECT_TRUE(seen) << point->object().name() << " is off the screen all along its stretch of rail";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Upright, PadsOfEveryLevel,
+                         testing::Combine(testing::Values(1, 2, 3, 5, 7, 8, 11, Kz9Tower::Constants::ENDLESS_LEVEL),
+                                          testing::Values(engine::Vec2{720, 1280}, engine::Vec2{1080, 2400},
+                                                          engine::Vec2{1080, 2640}, engine::Vec2{1536, 2048})),
+                         [](const auto& info) {
+                             const engine::Vec2 size = std::get<1>(info.param);
+                             return fmt::format("Level{}On{}x{}", std::get<0>(info.param), size.x, size.y);
+                         });
 
 }  // namespace
 }  // namespace Kz9Tower
