@@ -1999,11 +1999,13 @@ Node ScrapbookVideo(const std::string& name) {
 }
 
 /// As the scrapbook opens, its graph lists the kept videos from their records, loads the newest thumbnails and gives
-/// each cell its thumbnail, video and record; the cells beyond the kept videos stay hidden.
+/// each cell its thumbnail, video and record; the cells beyond the kept videos stay hidden. It makes a screen-sized
+/// picture only for each cell that a video fills.
 std::string ScrapbookGraph(Bundle& bundle) {
+    constexpr int kAnyIndex = 1 << 20;
     return Flow("FillVideoScrapbook")
         .Slot("items", "objects")
-        .Slot("maxIndex", "int")
+        .Slot("cells", "int")
         .Slot("records", "texts")
         .Slot("thumbnails", "texts")
         .Slot("videos", "texts")
@@ -2014,17 +2016,20 @@ std::string ScrapbookGraph(Bundle& bundle) {
         .Slot("textures", "objects")
         .Slot("sprites", "objects")
         .Action("list", Own("GetVideoMetadataFilenames"),
-                {{"maxIndex", Flow::Bound("maxIndex")},
+                {{"maxIndex", Flow::Bound("cells")},
                  {"metadataFilenames", Flow::Bound("records")},
                  {"photoFilenames", Flow::Bound("thumbnails")},
                  {"videoFilenames", Flow::Bound("videos")}})
+        .Action("count", Kit("IncrementInterval"),
+                {{"min", 0}, {"max", kAnyIndex}, {"index", Flow::Bound("cells")}, {"diff", 1}})
+        .Action("cap", Kit("KeepIntInRange"), {{"target", Flow::Bound("cells")}, {"min", 1}, {"max", kScrapbookVideos}})
         .Action("page", Own("GetTextListSubset"),
                 {{"list", Flow::Bound("thumbnails")},
                  {"index", Flow::Bound("first")},
                  {"count", Flow::Bound("count")},
                  {"saveAs", Flow::Bound("page")}})
         .Action("make", Own("CreateTexturesForScrapbook"),
-                {{"numTextures", Flow::Bound("count")},
+                {{"numTextures", Flow::Bound("cells")},
                  {"textures", Flow::Bound("textures")},
                  {"sprites", Flow::Bound("sprites")}})
         .Action("load", Own("LoadTextures"),

@@ -8,6 +8,7 @@
 #include "games/selfie/tests/SelfieRig.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/flow/FlowGraphOwner.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
@@ -210,6 +211,9 @@ TEST_F(Play, KeepsAVideoThatTheVideoScrapbookPlaysAgainInItsVoice) {
     rig.RunFor(0.5f);
     rig.Screenshot("selfie-video-scrapbook");
     EXPECT_FALSE(rig.IsShown("ScrapbookVideo1")) << "one cell for one video";
+    EXPECT_EQ(
+        rig.Find<engine::FlowGraphOwner>("VideoScrapbook").blackboard().Get<engine::ObjectList>("textures").size(), 1u)
+        << "a screen-sized picture for each cell filled";
     const std::vector<std::string> records = FilesUnder(SaveFolder() + "/selfie_video_metadata_720_1280");
     ASSERT_EQ(records.size(), 1u);
     const Quillstep::VideoMetadata kept = *Quillstep::ARSaveUtility::LoadVideoMetadata(records[0]);
