@@ -2,15 +2,53 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/Service.h"
 #include "platform/core/Type.h"
+#include "platform/core/WorkerPool.h"
 #include "platform/render/gl/Image.h"
 #include "platform/render/internal/RenderService.h"
 
 namespace engine {
+namespace {
 
-Texture::Texture() = default;
+/// Giving a photo's pixels back to the system takes a good part of a millisecond, and a scene change can free a
+/// dozen photos at the end of one frame. So the pictures of textures destroyed at the end of a frame are gathered, and
+/// the next frame hands them to a worker, which frees them. The clean-up frees what is still gathered at once.
+class PictureRelease final : public Service {
+public:
+    /// Takes the picture's pixels if they are worth a worker's time, leaving it empty.
+    void Take(Bitmap& picture) {
+        if (!gathering || picture.pixels().size_bytes() < kWorthAWorkerBytes) return;
+        gathered.push_back(std::move(picture));
+    }
 
-Texture::~Texture() = default;
+    void OnPhase(Phase phase) override {
+        gathering = phase == Phase::FrameEnds;
+        if (gathering || gathered.empty()) return;
+        auto pictures = std::make_shared<std::vector<Bitmap>>(std::exchange(gathered, {}));
+        // The job holds the only reference, so the pictures go with it, on the worker.
+        WorkerPool::Run<bool>([pictures = std::move(pictures)] { return true; }, nullptr);
+    }
+
+    void CleanUp() override {
+        gathering = false;
+        gathered.clear();
+    }
+
+private:
+    static constexpr std::size_t kWorthAWorkerBytes = std::size_t{64} << 10;
+
+    bool gathering = false;
+    std::vector<Bitmap> gathered;
+};
+
+}  // namespace
+
+Texture::Texture() { Use<PictureRelease>(); }
+
+Texture::~Texture() {
+    if (PictureRelease* release = Services::Find<PictureRelease>()) release->Take(memory);
+}
 
 void Texture::Describe(Type<Texture>& type) { type.Field("filter", &Texture::filter).Field("wrap", &Texture::wrap); }
 

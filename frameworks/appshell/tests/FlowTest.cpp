@@ -294,6 +294,24 @@ TEST(ShellSaves, ASceneChangeHasWrittenTheSaveOrReportedWhyNotByTheNextScene) {
     EXPECT_THAT(Files::ReadText(path), testing::HasSubstr("\"oven\"")) << "the failed write counted as written";
 }
 
+/// The game may hand back to the host while a scene change's write is still on its worker: the exit waits for it, and
+/// what the child did before the change is on the disk for the next launch.
+TEST(ShellSaves, AnExitDuringASceneChangeKeepsWhatTheChangeWrote) {
+    rig::Rig rig(RegisterShellSample);
+    rig.Launch("shell");
+    rig.RunUntilShown("Play");
+    const std::string path = SaveFileOf(rig);
+
+    Save::SaveData().SetNewFlag("oven", false);
+    rig.Tap("Play");
+    rig.Exit();
+    EXPECT_THAT(Files::ReadText(path), testing::HasSubstr("\"oven\""));
+
+    rig.Launch("shell");
+    rig.RunUntilShown("Play");
+    EXPECT_FALSE(Save::SaveData().GetNewFlag("oven")) << "the next launch read an older record";
+}
+
 TEST(ShellSaves, ASaveFolderThatCannotBeMadeIsReportedAndTheWriteStillTried) {
     rig::Rig rig(RegisterShellSample);
     Files::WriteText(Save::GetPathToSaveFolder(), "a file where the folder would be");

@@ -50,6 +50,7 @@ public:
         _timeScaleBeforePause = scale;
         _timeStepBeforePause = fixedStep;
     }
+    float timeScaleAfterPause() const { return _timeScaleBeforePause; }
     float fixedStepAfterPause() const { return _timeStepBeforePause; }
 
     engine::Event<GameState> EventGameStateChange;

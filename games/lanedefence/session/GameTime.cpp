@@ -14,12 +14,13 @@ engine::Ref<GameSession> PausedSession() {
     return session && session->state() == GameState::PAUSED ? session : engine::Ref<GameSession>();
 }
 
-void SetClock(float scale, std::optional<float> step) {
+void SetClock(std::optional<float> scale, std::optional<float> step) {
     if (const engine::Ref<GameSession> session = PausedSession()) {
-        session->SetClockAfterPause(scale, step.value_or(session->fixedStepAfterPause()));
+        session->SetClockAfterPause(scale.value_or(session->timeScaleAfterPause()),
+                                    step.value_or(session->fixedStepAfterPause()));
         return;
     }
-    engine::Time::SetScale(scale);
+    if (scale) engine::Time::SetScale(*scale);
     if (step) engine::Time::SetFixedStep(*step);
 }
 
@@ -31,7 +32,12 @@ void GameTime::ResumeTime() { SetClock(kRunningScale, kRunningStep); }
 
 void GameTime::SetScale(float scale) { SetClock(scale, std::nullopt); }
 
-bool GameTime::IsPaused() { return bool(PausedSession()); }
+void GameTime::SetFixedStep(float step) { SetClock(std::nullopt, step); }
+
+float GameTime::Scale() {
+    const engine::Ref<GameSession> session = PausedSession();
+    return session ? session->timeScaleAfterPause() : engine::Time::Scale();
+}
 
 bool GameTime::IsStopped() { return engine::Time::Scale() <= kStoppedScale; }
 

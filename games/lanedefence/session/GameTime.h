@@ -17,8 +17,10 @@ struct GameTime {
     static void ResumeTime();
     /// The time scale alone, the fixed step as it stands.
     static void SetScale(float scale);
-    /// Whether a pause holds the clock.
-    static bool IsPaused();
+    /// The fixed step alone, the scale as it stands.
+    static void SetFixedStep(float step);
+    /// The scale that the game runs on: under a pause, the one that "Play on" gives back.
+    static float Scale();
     /// Whether the clock stands at the stopped scale or below it.
     static bool IsStopped();
 };

@@ -217,6 +217,28 @@ TEST_F(Lessons, GiveTheirClockToThePauseThatHoldsTheGame) {
     EXPECT_EQ(engine::Time::FixedStep(), GameTime::kRunningStep);
 }
 
+// The hero who answered the lesson makes an entrance that holds the board at 0; a lesson that ends while the game is
+// paused over that entrance leaves the hold to it, and "Play on" gives back the board still.
+TEST_F(Lessons, LeaveAnEntrancesHoldToItWhenTheyEndInAPause) {
+    GameSession& session = engine::SceneObject::Create("Session").AddComponent<GameSession>();
+    engine::SceneObject* hint = nullptr;
+    CharacterChangeTutorial& lesson = Make<CharacterChangeTutorial>(hint, [&](CharacterChangeTutorial& made) {
+        made._tutorialTitle = "Tutorial.ChangeHero";
+        made._isTimeFrozen = true;
+        made._tutorialObject = *hint;
+    });
+    Step();
+    GameTime::ResumeTime();
+
+    lesson.StartTutorial();
+    engine::Time::SetScale(0);  // the entrance's hold
+    session.PauseGame();
+    lesson.EndTutorial();
+    session.ResumeGame();
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    EXPECT_EQ(engine::Time::FixedStep(), GameTime::kRunningStep);
+}
+
 // While the first attack's lesson shows, only a swipe to the left reaches the hero; before and after, every action
 // does.
 TEST_F(Lessons, LetOnlyTheLeftSwipeThroughWhileTheFirstAttacksLessonShows) {

@@ -31,10 +31,9 @@ void Freeze(bool frozen, bool freezes) {
         return;
     }
     // A hold that came while the lesson showed (the entrance of the hero that answered it) keeps the board still,
-    // and gives the clock back itself; the lesson gives back only the fixed step. A pause gives back what the lesson
-    // lets go.
-    if (engine::Time::Scale() == 0 && !GameTime::IsPaused()) {
-        engine::Time::SetFixedStep(GameTime::kRunningStep);
+    // and gives the clock back itself, also when the game is paused over it; the lesson gives back only the fixed step.
+    if (GameTime::Scale() == 0) {
+        GameTime::SetFixedStep(GameTime::kRunningStep);
         return;
     }
     GameTime::ResumeTime();

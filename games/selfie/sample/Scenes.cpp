@@ -497,6 +497,9 @@ void AddFlightGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                            .With(Own("FlyingMinigame_Collectable")));
 
     Node ui = ui::Group("FlightGameUI");
+    // The sky that the finger steers in is a control of the flight's, so that the frames under it stay put. It lies
+    // behind the flight's own buttons.
+    ui.Add(ui::Box("FlightSky", kScreen.x, kScreen.y, kClear).With("Selectable", {{"transition", 0}}));
     Json hearts = Json::Array();
     for (int i = 0; i < 3; ++i) {
         const std::string heart = "FlightLife" + std::to_string(i);
@@ -711,9 +714,11 @@ void AddSingGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
 /// Treats falling over the picture, caught by an open mouth and crunched by a shut one. They fall from far above, in
 /// a world of their own that a camera of the game's shows over the picture, on a layer that the photo leaves out.
 void AddTreatGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
-    constexpr float kViewHalfHeight = 25, kViewMiddle = 20;  ///< The treats' camera sees from -5 to 45.
-    constexpr float kMouthHeight = 20.3f;                    ///< Where the face's mouth shows, in that world.
-    constexpr int kClearDepthOnly = 3;                       ///< Over what the photo camera drew.
+    // The treats' camera sees from -8 to 42, so that a treat, which starts at 45, falls in from above the picture
+    // rather than showing up over the live score.
+    constexpr float kViewHalfHeight = 25, kViewMiddle = 17;
+    constexpr float kMouthHeight = 17.3f;  ///< Where the face's mouth shows, in that world.
+    constexpr int kClearDepthOnly = 3;     ///< Over what the photo camera drew.
     bundle.Add("treat_game", Emoji("🍪"))
         .Add("treat_cookie", Emoji("🍪"))
         .Add("treat_candy", Emoji("🍬"))
@@ -1869,7 +1874,8 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
                         .At(-280, 540)
                         .With(Own("ChangeImagePerBrand"), {{"m_BackgroundSprites", "@BrandPictures"}}));
         Node& keep = hud.Add(ui::Group("KeepHud").Inactive());
-        keep.Add(ui::Shade("KeepShade"));
+        // The photo holds the live picture, buddy and frame as they were taken: none of them shows beside it.
+        keep.Add(ui::Shade("KeepShade", kInk));
         if (face) {
             keep.Add(ui::RawImage("Preview", 480, 853).At(0, 80));
             view.Add(ui::Box("FaceOval", 420, 560, {1, 1, 1, 0.25f}, 210).At(0, 60));

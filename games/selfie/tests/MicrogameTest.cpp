@@ -1,3 +1,4 @@
+#include "games/selfie/meme/FrameSelection.h"
 #include "games/selfie/microgames/BalancingMinigame.h"
 #include "games/selfie/microgames/FlyCatchingMicrogame.h"
 #include "games/selfie/microgames/FlyingMinigame.h"
@@ -8,6 +9,8 @@
 #include "games/selfie/tests/SelfieRig.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace Selfie {
 namespace {
@@ -120,6 +123,11 @@ TEST_F(Microgame, TheFlightScoresItsSecondsAndStarsUntilTheThirdCloud) {
     rig.Tap("FlightPlayMicrogame");
     rig.RunUntilShown("FlightLiveScore");
     const FlyingMinigame& game = *rig.Find("FlightGame").GetComponent<FlyingMinigame>();
+    // The finger that steers is the flight's: a swipe across the sky leaves the selfie's frame as it was.
+    const FrameSelectionUI& frames = rig.Find<FrameSelectionUI>("Frames");
+    rig.Swipe(rig.ScreenPoint(0.8f, 0.6f), {-400, 0});
+    rig.RunFor(0.5f);
+    EXPECT_EQ(frames.index(), 1) << "the frames moved under the steering finger";
     engine::Transform& clouds = rig.Find("FlightClouds").transform();
     const auto starComing = [&] {
         for (int i = 0; i < clouds.ChildCount(); ++i) {
@@ -211,6 +219,11 @@ TEST_F(Microgame, ATreatTakenByAnOpenMouthScoresAsItShuts) {
     RunUntilPlaying("Treat");
     const MouthCatchMicrogame& game = *rig.Find("TreatGame").GetComponent<MouthCatchMicrogame>();
     const engine::Transform& mouth = rig.Find("MouthZone").transform();
+    // A new treat starts out of sight, above the picture and the live score, and falls in.
+    const std::size_t before = game.spawnedPickups().size();
+    rig.RunUntil([&] { return game.spawnedPickups().size() > before; }, 5);
+    const engine::Bounds newest = game.spawnedPickups().back()->GetComponent<engine::SpriteRenderer>()->bounds();
+    EXPECT_GT(rig.Find<engine::Camera>("TreatsCamera").WorldToViewportPoint(newest.min()).y, 1);
     const auto treatAtTheMouth = [&] {
         for (const auto& treat : game.spawnedPickups()) {
             const engine::Vec3 at = treat->transform().position();

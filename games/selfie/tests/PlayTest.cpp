@@ -576,6 +576,20 @@ TEST_F(Play, TheSelfieBuddyPopsUpChangesItsPoseAndGrowsUnderTheFinger) {
     rig.Screenshot("selfie-buddy-pose-hint");
     rig.RunUntilShown("BuddyZoomHint", 10);
     EXPECT_FALSE(rig.IsShown("BuddyPoseHint"));
+
+    // The photo holds the buddy; on the keep screen nothing of the live picture shows beside it.
+    rig.RunUntilHidden("BuddyZoomHint", 10);
+    rig.Tap("Shutter");
+    rig.RunUntilShown("KeepHud");
+    const auto photo = rig.Find<engine::RectTransform>("Preview").WorldCorners();
+    rig.Screenshot("selfie-keep-buddy");
+    const engine::Bitmap screen = rig.Pixels();
+    const engine::Color32 shade = screen.GetPixel(2, static_cast<int>(photo[0].y));
+    int seen = 0;
+    for (int y = static_cast<int>(photo[0].y); y < static_cast<int>(photo[2].y); y += 4)
+        for (int x = 2; x < screen.width() - 2; x += 4)
+            if ((x < photo[0].x - 2 || x > photo[2].x + 2) && screen.GetPixel(x, y) != shade) ++seen;
+    EXPECT_EQ(seen, 0) << "pixels of the live picture beside the photo";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -34,6 +35,35 @@ TEST(Bitmap, WritesJpegAtTheQualityAskedRightWayUp) {
         EXPECT_TRUE(Near(back.GetPixel(10, 54), {11, 11, 240, 255}));
     }
     EXPECT_EQ(picture.EncodeJpeg(500), picture.EncodeJpeg(100));
+}
+
+/// Every pixel differs from its neighbours, and the sides are odd, so that a row copied from the wrong place, a stride
+/// of the wrong length or a lost last row shows.
+Bitmap OddSized(int width, int height) {
+    Bitmap picture(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            picture.SetPixel(x, y, {std::uint8_t(x * 7), std::uint8_t(y * 11), std::uint8_t((x + y) * 4), 255});
+        }
+    }
+    return picture;
+}
+
+TEST(Bitmap, EncodesPicturesOfOddSizesRowForRow) {
+    for (const auto [width, height] : {std::pair{37, 23}, {1, 5}, {5, 1}, {33, 1}}) {
+        const Bitmap picture = OddSized(width, height);
+        const Bitmap png = Bitmap::Decode(picture.EncodePng());
+        ASSERT_EQ(png.width(), width);
+        ASSERT_EQ(png.height(), height);
+        EXPECT_TRUE(std::ranges::equal(png.pixels(), picture.pixels())) << width << "x" << height;
+
+        const Bitmap jpeg = Bitmap::Decode(picture.EncodeJpeg(100));
+        ASSERT_EQ(jpeg.width(), width);
+        ASSERT_EQ(jpeg.height(), height);
+        for (const auto [x, y] : {std::pair{0, 0}, {width - 1, height - 1}, {width / 2, 0}, {0, height - 1}}) {
+            EXPECT_TRUE(Near(jpeg.GetPixel(x, y), picture.GetPixel(x, y))) << width << "x" << height << " at " << x;
+        }
+    }
 }
 
 TEST(Bitmap, ScalesDownAndUpKeepingItsBands) {
