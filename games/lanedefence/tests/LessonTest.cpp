@@ -41,6 +41,15 @@ struct Lessons : testing::Test, rig::TestEngine {
             made._canvas = *hint;
         });
     }
+
+    /// The hero change's lesson as the levels have it: it stops the clock while it shows.
+    CharacterChangeTutorial& MakeChangeLesson(engine::SceneObject*& hint) {
+        return Make<CharacterChangeTutorial>(hint, [&](CharacterChangeTutorial& made) {
+            made._tutorialTitle = "Tutorial.ChangeHero";
+            made._isTimeFrozen = true;
+            made._tutorialObject = *hint;
+        });
+    }
 };
 
 // The plain lessons count their wait on the frame's time scaled once more; the others on game time.
@@ -173,11 +182,7 @@ TEST_F(Lessons, EndOnlyOnceTheyHaveShown) {
 // hold to the entrance, and gives back only the fixed step.
 TEST_F(Lessons, LeaveTheBoardStillForAnEntranceThatTheirAnswerBegan) {
     engine::SceneObject* hint = nullptr;
-    CharacterChangeTutorial& lesson = Make<CharacterChangeTutorial>(hint, [&](CharacterChangeTutorial& made) {
-        made._tutorialTitle = "Tutorial.ChangeHero";
-        made._isTimeFrozen = true;
-        made._tutorialObject = *hint;
-    });
+    CharacterChangeTutorial& lesson = MakeChangeLesson(hint);
     Step();
     lesson.StartTutorial();
     EXPECT_TRUE(GameTime::IsStopped());
@@ -194,11 +199,7 @@ TEST_F(Lessons, LeaveTheBoardStillForAnEntranceThatTheirAnswerBegan) {
 TEST_F(Lessons, GiveTheirClockToThePauseThatHoldsTheGame) {
     GameSession& session = engine::SceneObject::Create("Session").AddComponent<GameSession>();
     engine::SceneObject* hint = nullptr;
-    CharacterChangeTutorial& lesson = Make<CharacterChangeTutorial>(hint, [&](CharacterChangeTutorial& made) {
-        made._tutorialTitle = "Tutorial.ChangeHero";
-        made._isTimeFrozen = true;
-        made._tutorialObject = *hint;
-    });
+    CharacterChangeTutorial& lesson = MakeChangeLesson(hint);
     Step();
     GameTime::ResumeTime();
 
@@ -222,11 +223,7 @@ TEST_F(Lessons, GiveTheirClockToThePauseThatHoldsTheGame) {
 TEST_F(Lessons, LeaveAnEntrancesHoldToItWhenTheyEndInAPause) {
     GameSession& session = engine::SceneObject::Create("Session").AddComponent<GameSession>();
     engine::SceneObject* hint = nullptr;
-    CharacterChangeTutorial& lesson = Make<CharacterChangeTutorial>(hint, [&](CharacterChangeTutorial& made) {
-        made._tutorialTitle = "Tutorial.ChangeHero";
-        made._isTimeFrozen = true;
-        made._tutorialObject = *hint;
-    });
+    CharacterChangeTutorial& lesson = MakeChangeLesson(hint);
     Step();
     GameTime::ResumeTime();
 

@@ -119,6 +119,13 @@ void PlayLevelOnePastItsLesson(rig::Rig& rig) {
     PassTheLesson(rig);
 }
 
+/// Level 1 past its lesson, with Pimsy changed in by the character system and her entrance begun.
+void ChangeToPimsyPastLevelOnesLesson(rig::Rig& rig) {
+    PlayLevelOnePastItsLesson(rig);
+    CharacterSystem& heroes = rig.Find<CharacterSystem>();
+    while (heroes.activeCharacter()->characterName != "Pimsy") heroes.ChangeToNextCharacter();
+}
+
 void ChooseLevelExpectingNoScene(rig::Rig& rig) {
     OpenMap(rig);
     rig.RunUntil([&] { return rig.Find<LevelMarker>("LevelMarker - 1").isEnabled(); }, kPatience);
@@ -1210,10 +1217,9 @@ TEST(LaneDefence, HoldsTheBoardForTheEntranceOfTheHeroThatAnswersTheChangesLesso
 // the hero shows, the child's input comes back and the clock runs.
 TEST(LaneDefence, GivesBackWhatAnEntranceHeldWhenAnotherStateCutsIntoIt) {
     rig::Rig rig(Register);
-    PlayLevelOnePastItsLesson(rig);
+    ChangeToPimsyPastLevelOnesLesson(rig);
     CharacterSystem& heroes = rig.Find<CharacterSystem>();
     CharacterActor& hero = rig.Find<CharacterActor>();
-    while (heroes.activeCharacter()->characterName != "Pimsy") heroes.ChangeToNextCharacter();
     ASSERT_EQ(hero.state(), CharacterState::INTRO);
     ASSERT_FALSE(rig.FindAll("PimsyIntro(Clone)").empty());
     EXPECT_TRUE(hero.isHidden());
@@ -1246,10 +1252,8 @@ TEST(LaneDefence, StandsTheBoardStillForAnEntranceThatStopsTheClockItself) {
 // panel. When it ends there, "Play on" gives back the running clock, not the entrance's hold that the pause saved.
 TEST(LaneDefence, RunsTheBoardAtPlayOnAfterAnEntranceThatEndedInThePause) {
     rig::Rig rig(Register);
-    PlayLevelOnePastItsLesson(rig);
-    CharacterSystem& heroes = rig.Find<CharacterSystem>();
+    ChangeToPimsyPastLevelOnesLesson(rig);
     CharacterActor& hero = rig.Find<CharacterActor>();
-    while (heroes.activeCharacter()->characterName != "Pimsy") heroes.ChangeToNextCharacter();
     ASSERT_EQ(hero.state(), CharacterState::INTRO);
     rig.Step();
     rig.module().Pause();
