@@ -88,7 +88,8 @@ void AddArrayBindings(Naming& naming) {
         .Add<SetGameObjectOnPointerDown>("SetGameObjectOnPointerDown")
         .Add<SetPrefabOnPointerDown>("SetPrefabOnPointerDown")
         .Add<SetPrefabOnPointerUp>("SetPrefabOnPointerUp")
-        .Add<SetSpriteOnPointerUp>("SetSpriteOnPointerUp");
+        .Add<SetSpriteOnPointerUp>("SetSpriteOnPointerUp")
+        .Add<SetStringOnPointerDown>("SetStringOnPointerDown");
 }
 
 void AddObjectAndInputBindings(Naming& naming) {

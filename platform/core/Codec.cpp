@@ -84,7 +84,15 @@ Value ReadValue(const Json& json, Reader& reader) {
         case Json::Kind::Integer: return json.AsInt64();
         case Json::Kind::Real: return json.AsDouble();
         case Json::Kind::String: return json.AsString();
-        case Json::Kind::Array: return ReadNumbers(json, 2, 4, {0, 0, 0, 1});
+        case Json::Kind::Array: {
+            // A list of references ({"ref": ...} each) is a list of objects; any other list is a vector.
+            if (json.items().empty() || !json[0].IsObject()) return ReadNumbers(json, 2, 4, {0, 0, 0, 1});
+            std::vector<Object*> objects;
+            ReadItems(json, [&](const Json& item) {
+                objects.push_back(&reader.Resolve(item.At("ref").AsString(), RefKind::Of<Object>()));
+            });
+            return Value::ListOf(objects);
+        }
         case Json::Kind::Object: break;
     }
     return reader.Resolve(json.At("ref").AsString(), RefKind::Of<Object>());

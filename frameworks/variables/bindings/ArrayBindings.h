@@ -253,5 +253,6 @@ using SetGameObjectOnPointerDown = SetVariableOnPointerDown<Kinds::GameObject>;
 using SetPrefabOnPointerDown = SetVariableOnPointerDown<Kinds::Prefab>;
 using SetPrefabOnPointerUp = SetVariableOnPointerUp<Kinds::Prefab>;
 using SetSpriteOnPointerUp = SetVariableOnPointerUp<Kinds::Sprite>;
+using SetStringOnPointerDown = SetVariableOnPointerDown<Kinds::String>;
 
 }  // namespace Variables

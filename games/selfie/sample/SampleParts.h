@@ -43,5 +43,6 @@ void AddTitle(Game& game, Bundle& permanent);
 void AddHub(Game& game, Bundle& permanent);
 void AddPhotoScenes(Game& game, Bundle& permanent);
 void AddGallery(Game& game, Bundle& permanent);
+void AddVideoScrapbook(Game& game, Bundle& permanent);
 
 }  // namespace samples::selfie

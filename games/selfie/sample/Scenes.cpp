@@ -153,11 +153,9 @@ void AddFilters(Bundle& bundle, Node& camera) {
     camera.With("FlowGraphOwner", {{"graph", collect}, {"blackboard", {{"camera", {{"ref", "."}}}}}});
 }
 
-/// The voice effects of a kept video: the groups under the mixer's master, each one effect, and their chooser over the
-/// playback. The kept video's save button gives way to the voice button, which opens the chooser on the first effect;
-/// its arrows go round the effects, its play button plays the video again through the one chosen, "OK" keeps that one
-/// in the video's record, and "No effect" the plain voice.
-void AddVoiceEffects(Bundle& bundle, Node& video) {
+/// The voices that a kept video can be played in: a video's record names its group, which every screen that plays
+/// kept videos finds in its own copy of the mixer.
+void AddVoiceEffectsMixer(Bundle& bundle) {
     Mixer("VoiceEffects")
         .Group("Echo")
         .Effect("Echo", {{"delay", 0.25}, {"feedback", 0.45}, {"wet", 0.5}})
@@ -166,6 +164,14 @@ void AddVoiceEffects(Bundle& bundle, Node& video) {
         .Group("Tiny")
         .Effect("Highpass", {{"cutoff", 1800}})
         .AddTo(bundle);
+}
+
+/// The voice effects of a kept video: the groups under the mixer's master, each one effect, and their chooser over the
+/// playback. The kept video's save button gives way to the voice button, which opens the chooser on the first effect;
+/// its arrows go round the effects, its play button plays the video again through the one chosen, "OK" keeps that one
+/// in the video's record, and "No effect" the plain voice.
+void AddVoiceEffects(Bundle& bundle, Node& video) {
+    AddVoiceEffectsMixer(bundle);
     bundle.Add("voice", Tile("🎙️", kPurple));
     video.Add(ui::PictureButton("VoiceButton", "voice", Call("Playback", "enableSelection"), 150)
                   .On("Button", "onClick", Call("VoiceButton", "SetActive", false))
@@ -1969,6 +1975,87 @@ Node GalleryTutorials(Bundle& bundle, Node& zoom) {
     return player;
 }
 
+namespace {
+
+constexpr int kVideoMode = 1;                     ///< The location of the kept videos' thumbnails.
+constexpr int kScrapbookVideos = 6;               ///< The newest videos, one a cell.
+constexpr engine::Vec2 kScrapbookCell{180, 320};  ///< Upright, as the screen that a thumbnail shows.
+
+/// The gallery's way to the kept videos, which can be pressed once a video is kept.
+Node VideoScrapbookButton() {
+    return ui::Button("ToVideos", "My videos", {}, kPink)
+        .At(200, -560)
+        .With(Kit("LoadSceneOnClick"), {{"m_sceneToLoad", ScenePath("VideoScrapbook")}})
+        .With(Own("SetInteractableIfPhotosExist"), {{"m_selectable", "ToVideos"}, {"m_photoLocation", kVideoMode}});
+}
+
+/// One cell of the scrapbook: it shows its video's thumbnail, and a tap plays its video in its recorded voice.
+Node ScrapbookVideo(const std::string& name) {
+    return ui::PictureButton(name, "empty_slot", Call("Watch", "SetActive", true), kScrapbookCell.x)
+        .Size(kScrapbookCell.x, kScrapbookCell.y)
+        .Set("Image", {{"preserveAspect", true}})
+        .Inactive()
+        .With(Kit("InstanceVariables"))
+        .With(Kit("SetImageFromVariable"), {{"m_sprite", OwnCopyOf("ScrapbookThumb", name)}})
+        // The finger's landing chooses the video, so that the player finds it as the lift opens it.
+        .With(Kit("SetStringOnPointerDown"),
+              {{"m_value", OwnValueOf("ScrapbookVideo", name)}, {"m_target", {{"m_variable", "@ChosenVideo"}}}})
+        .With(Kit("SetStringOnPointerDown"),
+              {{"m_value", OwnValueOf("ScrapbookRecord", name)}, {"m_target", {{"m_variable", "@ChosenRecord"}}}});
+}
+
+/// As the scrapbook opens, its graph lists the kept videos from their records, loads the newest thumbnails and gives
+/// each cell its thumbnail, video and record; the cells beyond the kept videos stay hidden. It makes a screen-sized
+/// picture only for each cell that a video fills.
+std::string ScrapbookGraph(Bundle& bundle) {
+    constexpr int kAnyIndex = 1 << 20;
+    return Flow("FillVideoScrapbook")
+        .Slot("items", "objects")
+        .Slot("cells", "int")
+        .Slot("records", "texts")
+        .Slot("thumbnails", "texts")
+        .Slot("videos", "texts")
+        .Slot("first", "int", 0)
+        .Slot("page", "texts")
+        .Slot("count", "int", kScrapbookVideos)
+        .Slot("loaded", "int")
+        .Slot("textures", "objects")
+        .Slot("sprites", "objects")
+        .Action("list", Own("GetVideoMetadataFilenames"),
+                {{"maxIndex", Flow::Bound("cells")},
+                 {"metadataFilenames", Flow::Bound("records")},
+                 {"photoFilenames", Flow::Bound("thumbnails")},
+                 {"videoFilenames", Flow::Bound("videos")}})
+        .Action("count", Kit("IncrementInterval"),
+                {{"min", 0}, {"max", kAnyIndex}, {"index", Flow::Bound("cells")}, {"diff", 1}})
+        .Action("cap", Kit("KeepIntInRange"), {{"target", Flow::Bound("cells")}, {"min", 1}, {"max", kScrapbookVideos}})
+        .Action("page", Own("GetTextListSubset"),
+                {{"list", Flow::Bound("thumbnails")},
+                 {"index", Flow::Bound("first")},
+                 {"count", Flow::Bound("count")},
+                 {"saveAs", Flow::Bound("page")}})
+        .Action("make", Own("CreateTexturesForScrapbook"),
+                {{"numTextures", Flow::Bound("cells")},
+                 {"textures", Flow::Bound("textures")},
+                 {"sprites", Flow::Bound("sprites")}})
+        .Action("load", Own("LoadTextures"),
+                {{"filePaths", Flow::Bound("page")},
+                 {"textures", Flow::Bound("textures")},
+                 {"numTextures", Flow::Bound("loaded")}})
+        .Action("fill", Own("UpdateScrapbookVideos"),
+                {{"sprites", Flow::Bound("sprites")},
+                 {"numTextures", Flow::Bound("loaded")},
+                 {"photoGameObjects", Flow::Bound("items")},
+                 {"photoVariable", "@ScrapbookThumb"},
+                 {"videoVariable", "@ScrapbookVideo"},
+                 {"metadataVariable", "@ScrapbookRecord"},
+                 {"videoPaths", Flow::Bound("videos")},
+                 {"metadataPaths", Flow::Bound("records")}})
+        .AddTo(bundle);
+}
+
+}  // namespace
+
 void AddGallery(Game& game, Bundle& permanent) {
     Scene& scene = SceneOfItsOwn(game, permanent, "Gallery");
     Bundle& bundle = game.AddBundle(kPrefix + std::string("gallery"));
@@ -1993,6 +2080,7 @@ void AddGallery(Game& game, Bundle& permanent) {
     canvas.Add(ui::Button("Back", "Back", {}, kOrange)
                    .At(-200, -560)
                    .With(Kit("LoadSceneOnClick"), {{"m_sceneToLoad", ScenePath("Hub")}}));
+    canvas.Add(VideoScrapbookButton());
 
     constexpr int kGeneral = 0, kFace = 3;
     const auto collection = [&](const std::string& name, const std::string& slot, int count, int type) {
@@ -2043,6 +2131,44 @@ void AddGallery(Game& game, Bundle& permanent) {
                           {ui::Button("ConfirmReplace", "Again", Call("Gallery", "ConfirmImageOverwrite"), kOrange),
                            ui::Button("CancelReplace", "Keep it", Call("Gallery", "CancelImageOverwrite"))})
                    .Inactive());
+}
+
+void AddVideoScrapbook(Game& game, Bundle& permanent) {
+    Scene& scene = SceneOfItsOwn(game, permanent, "VideoScrapbook");
+    Bundle& bundle = game.AddBundle(kPrefix + std::string("videoscrapbook"));
+    bundle.AddData("ScrapbookThumb", Kit("SpriteVariable"));
+    for (const char* path : {"ScrapbookVideo", "ScrapbookRecord", "ChosenVideo", "ChosenRecord"})
+        bundle.AddData(path, Kit("StringVariable"));
+    AddVoiceEffectsMixer(bundle);
+    scene.Add(Camera2D(5, kSky));
+
+    Node& canvas = scene.Add(ui::Canvas("VideoScrapbookCanvas", kScreen));
+    canvas.Add(ui::Background(kSky, kCream));
+    canvas.Add(ui::Title("VideoScrapbookTitle", "My videos", 64).At(0, 540));
+    canvas.Add(ui::Button("VideosBack", "Back", {}, kOrange)
+                   .At(-200, -560)
+                   .With(Kit("LoadSceneOnClick"), {{"m_sceneToLoad", ScenePath("Gallery")}}));
+    std::vector<Node> cells;
+    Json items = Json::Array();
+    for (int i = 0; i < kScrapbookVideos; ++i) {
+        const std::string name = "ScrapbookVideo" + std::to_string(i);
+        cells.push_back(ScrapbookVideo(name));
+        items.Add({{"ref", name}});
+    }
+    canvas.Add(ui::Grid("ScrapbookVideos", 3, kScrapbookCell, std::move(cells), 30).At(0, 20));
+
+    // The chosen video plays over the whole page, in the voice that its record names.
+    Node& watch = canvas.Add(ui::RawImage("Watch", kScreen.x, kScreen.y).Stretch().Inactive());
+    watch.With("AudioSource", {{"playOnAwake", false}}).With("VideoPlayer", {{"playOnAwake", false}});
+    watch.With(Own("VideoPlayback"), {{"m_videoPath", {{"m_mode", 1}, {"m_variable", "@ChosenVideo"}}}})
+        .With(Own("SetVideoFromVariable"), {{"m_path", {{"m_variable", "@ChosenVideo"}}}})
+        .With(Own("AudioFXControl"), {{"m_audioMixer", "@VoiceEffects"},
+                                      {"m_audioSource", "Watch"},
+                                      {"m_metadataPath", {{"m_variable", "@ChosenRecord"}}}});
+    watch.Add(ui::Button("StopWatching", "Done", Call("Watch", "SetActive", false), kOrange).At(150, -520));
+
+    scene.Add("VideoScrapbook")
+        .With("FlowGraphOwner", {{"graph", ScrapbookGraph(bundle)}, {"blackboard", {{"items", items}}}});
 }
 
 }  // namespace samples::selfie

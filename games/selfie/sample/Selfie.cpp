@@ -19,6 +19,7 @@ void Selfie(content::Game& game) {
     selfie::AddHub(game, permanent);
     selfie::AddPhotoScenes(game, permanent);
     selfie::AddGallery(game, permanent);
+    selfie::AddVideoScrapbook(game, permanent);
 }
 
 }  // namespace samples
@@ -31,7 +32,7 @@ namespace {
 
 /// The scenes that the table names, each under its versioned name, the path of a loaded scene and the path in the
 /// project, which the title's face button asks for.
-constexpr const char* kScenes[] = {"Title", "Hub", "FacePhoto", "Photo", "Gallery"};
+constexpr const char* kScenes[] = {"Title", "Hub", "FacePhoto", "Photo", "Gallery", "VideoScrapbook"};
 constexpr const char* kSceneFolder = "Assets/Scenes/";
 
 std::string Lower(std::string text) {

@@ -1,11 +1,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frameworks/appshell/saves/MediaFiles.h"
 #include "games/selfie/effects/ColourPuffs.h"
 #include "games/selfie/gallery/GalleryManager.h"
 #include "games/selfie/scene/SceneCharacter.h"
 #include "games/selfie/tests/SelfieRig.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/flow/FlowGraphOwner.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
@@ -13,6 +16,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/video/VideoPlayer.h"
 
 namespace Selfie {
 namespace {
@@ -185,6 +189,52 @@ void TakeAFace(rig::Rig& rig) {
 
 // A second tap on a save button while its scene change is under way keeps nothing twice: one selfie in the gallery,
 // one face written.
+// A kept video waits in the gallery's video scrapbook: its cell shows its thumbnail, and a tap plays it from where it
+// was kept, in the voice chosen for it.
+TEST_F(Play, KeepsAVideoThatTheVideoScrapbookPlaysAgainInItsVoice) {
+    OpenSelfieMode();
+    rig.Hold("RecordButton", 1);
+    rig.RunUntilShown("Playback");
+    rig.Tap("SaveVideo");
+    rig.RunUntilShown("VoiceButton");
+    rig.Tap("VoiceButton");
+    rig.RunUntilShown("VoicePanel");
+    rig.Tap("NextVoice");
+    rig.Tap("KeepVoice");
+    rig.Tap("CloseVideo");
+    rig.Tap("SelfieBack");
+    rig.RunUntilShown("OpenGallery");
+    rig.Tap("OpenGallery");
+    rig.RunUntilShown("ToVideos");
+    rig.Tap("ToVideos");
+    rig.RunUntilShown("ScrapbookVideo0");
+    rig.RunFor(0.5f);
+    rig.Screenshot("selfie-video-scrapbook");
+    EXPECT_FALSE(rig.IsShown("ScrapbookVideo1")) << "one cell for one video";
+    EXPECT_EQ(
+        rig.Find<engine::FlowGraphOwner>("VideoScrapbook").blackboard().Get<engine::ObjectList>("textures").size(), 1u)
+        << "a screen-sized picture for each cell filled";
+    const std::vector<std::string> records = FilesUnder(SaveFolder() + "/selfie_video_metadata_720_1280");
+    ASSERT_EQ(records.size(), 1u);
+    const Quillstep::VideoMetadata kept = *Quillstep::ARSaveUtility::LoadVideoMetadata(records[0]);
+    const engine::Ref<engine::Sprite> thumbnail = rig.Find<engine::Image>("ScrapbookVideo0").activeSprite();
+    ASSERT_TRUE(thumbnail);
+    EXPECT_NE(thumbnail->name(), "empty_slot");
+    EXPECT_EQ(thumbnail->texture->width(), PictureIn(kept.m_thumbnailPath).width()) << "the video's own thumbnail";
+
+    rig.Tap("ScrapbookVideo0");
+    rig.RunUntilShown("Watch");
+    const engine::VideoPlayer& player = *rig.Find("Watch").GetComponent<engine::VideoPlayer>();
+    rig.RunUntil([&] { return player.IsPlaying(); });
+    rig.Screenshot("selfie-video-scrapbook-playing");
+    EXPECT_EQ(player.url(), kept.m_videoPath);
+    EXPECT_EQ(rig.Find<engine::AudioSource>("Watch").output.name, "Deep");
+    rig.Tap("StopWatching");
+    rig.RunUntil([&] { return !rig.IsShown("Watch"); });
+    rig.Tap("VideosBack");
+    rig.RunUntilShown("GeneralGallery");
+}
+
 TEST_F(Play, ASecondTapOfSaveWritesThePictureOnce) {
     TakeAFace(rig);
     for (int tap = 0; tap < 2; ++tap) rig.Find<engine::Button>("KeepFace").Click();

@@ -126,6 +126,33 @@ TEST_P(SelfieScreens, TheFacePhotoPromptClearsTheBadge) {
     rig::ExpectWholeAndApart(rig, {"Prompt", "BrandBadge", "FaceBack", "FacePrompt", "Shutter"});
 }
 
+// The video scrapbook's cells, one kept video and a full page of them, lie clear of its title and its way back.
+TEST_P(SelfieScreens, TheVideoScrapbookLiesWholeAndApart) {
+    const rig::RigOptions screen = rig::ScreenOf(GetParam());
+    SelfieRig::AddVideos(rig, 1, screen.width, screen.height);
+    OpenTheHubsModes();
+    rig.RunUntilShown("OpenGallery");
+    rig.Tap("OpenGallery");
+    rig.RunUntilShown("ToVideos");
+    rig::ExpectWholeAndApart(rig, {"GalleryTitle", "Back", "ToVideos"});
+    rig.Screenshot("selfie-gallery-" + Shape());
+    int kept = 1;
+    for (const int more : {0, 5}) {
+        SelfieRig::AddVideos(rig, more, screen.width, screen.height, 100 + kept);
+        kept += more;
+        rig.Tap("ToVideos");
+        rig.RunUntilShown("ScrapbookVideo0");
+        rig.RunFor(0.5f);
+        rig.Screenshot(fmt::format("selfie-video-scrapbook-{}-{}", kept, Shape()));
+        std::vector<std::string> shown = {"VideoScrapbookTitle", "VideosBack"};
+        for (int i = 0; i < kept; ++i) shown.push_back("ScrapbookVideo" + std::to_string(i));
+        rig::ExpectWholeAndApart(rig, shown);
+        EXPECT_FALSE(rig.IsShown("ScrapbookVideo" + std::to_string(kept)));
+        rig.Tap("VideosBack");
+        rig.RunUntilShown("ToVideos");
+    }
+}
+
 using SceneButtons = SelfieRig;
 
 // A scene button that is switched off leaves the screen where it is; switched on again, it changes the scene.

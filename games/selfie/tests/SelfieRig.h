@@ -8,6 +8,7 @@
 #include "games/selfie/Register.h"
 #include "games/selfie/accessories/Accessories.h"
 #include "games/selfie/microgames/Microgames.h"
+#include "platform/core/Json.h"
 #include "platform/devices/simulated/SimulatedDevices.h"
 #include "platform/render/Bitmap.h"
 #include "platform/storage/Files.h"
@@ -51,6 +52,27 @@ struct SelfieRig : testing::Test {
             const std::string name = PhotoFolder() + "/photo" + std::to_string(100 + i);
             engine::Files::WriteBytes(name, jpeg);
             engine::Files::WriteBytes(name + "_thumb", jpeg);
+        }
+    }
+
+    /// Kept videos as their records list them, each with a screen-sized thumbnail of its own colour, for a screen of
+    /// that size; the video files themselves are not written.
+    static void AddVideos(const rig::Rig& rig, int count, int width = 720, int height = 1280, int first = 100) {
+        const std::string size = "_" + std::to_string(width) + "_" + std::to_string(height);
+        const std::string save = rig.dataFolder() + "/vlmo_ar_selfie_app/";
+        const std::string thumbnails = save + "selfie_video_thumbnails" + size,
+                          records = save + "selfie_video_metadata" + size;
+        std::filesystem::create_directories(thumbnails);
+        std::filesystem::create_directories(records);
+        for (int i = 0; i < count; ++i) {
+            const std::string name = "video" + std::to_string(first + i);
+            const auto shade = static_cast<std::uint8_t>(60 + 30 * i);
+            engine::Files::WriteBytes(thumbnails + "/" + name,
+                                      engine::Bitmap(width, height, {shade, 120, 200, 255}).EncodeJpeg(50));
+            const engine::Json record = {{"m_videoPath", save + "selfie_videos" + size + "/" + name + ".mp4"},
+                                         {"m_thumbnailPath", thumbnails + "/" + name},
+                                         {"m_audioEffectName", ""}};
+            engine::Files::WriteText(records + "/" + name, record.Dump());
         }
     }
 

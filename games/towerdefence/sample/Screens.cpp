@@ -18,6 +18,7 @@ constexpr Timing kPopupTiming{.stopFrame = 10, .finishFrame = 18};
 constexpr Timing kStill{.stopFrame = 1, .finishFrame = 0};
 constexpr int kBarFrames = 101;     ///< A frame for each percent, and one for nothing.
 constexpr int kModBarFrames = 4;    ///< Nothing bought, then a frame for each of three levels.
+constexpr int kRingButton = 96;     ///< The actions menu's buttons: three in a row fit the middle band.
 constexpr Vec2 kNested{-360, 640};  ///< Back from a container's corner to its own place.
 constexpr Vec2 kScreen{720, 1280};
 /// The groups of files that the router loads before the map (and the story), and before a level.
@@ -460,25 +461,36 @@ void AddHud(ScreenSet& screens) {
         .Text("mcGuiText", "STR_EMPTY", {0, 70}, {.size = 64, .color = kYellow, .box = {240, 80}});
     screens.Add("mcGuiMessagesSheep", {.stopFrame = 0, .finishFrame = 36})
         .Text("mcGuiText", "STR_EMPTY", {0, 0}, {.size = 44, .color = kWhite, .box = {200, 60}});
-    // The ring of the actions menu, round the build point at its middle: in each direction, four slots for three or
-    // more buttons (the fourth for a move or flip button) and two for fewer, a step apart on a circle.
+    // The ring of the actions menu, round the build point at its middle: in each direction, three slots for three or
+    // more buttons, a fourth for a move or flip button further out beyond the middle one, so that it too opens away
+    // from the screen's nearest edge, and two slots for fewer. A point in the middle band of the screen has only 0.23
+    // of its width to each side, so there the three stand in a row below it (above it near the foot); towards the
+    // sides and corners they stand a step apart on a circle.
     ScreenSketch& menu = screens.Add("mcGuiTower", kStill);
-    struct Direction {
-        const char* name;
-        float degrees;  ///< Where the ring opens towards, from the right, anticlockwise.
-        float radius, step;
-    };
-    const Direction directions[] = {{"Down", -90, 180, 55}, {"Up", 90, 180, 55},      {"Left", 180, 190, 60},
-                                    {"Right", 0, 190, 60},  {"LUpper", 135, 180, 55}, {"RUpper", 45, 180, 55}};
     const auto around = [](float degrees, float radius) {
         const float radians = degrees * std::numbers::pi_v<float> / 180;
         return Vec2{std::cos(radians), std::sin(radians)} * radius;
     };
+    struct Direction {
+        const char* name;
+        float degrees;  ///< Where the ring opens towards, from the right, anticlockwise.
+        float radius, step;
+        bool inARow;  ///< The three stand in a row across the opening, rather than on the circle.
+    };
+    constexpr float kRowDepth = 150, kRowStep = 104, kFourthDepth = 284, kFourthRadius = 340;
+    const Direction directions[] = {{"Down", -90, 180, 55, true},    {"Up", 90, 180, 55, true},
+                                    {"Left", 180, 190, 60, false},   {"Right", 0, 190, 60, false},
+                                    {"LUpper", 135, 180, 55, false}, {"RUpper", 45, 180, 55, false}};
     for (const Direction& direction : directions) {
         const std::string prefix = "mcGuiTower" + std::string(direction.name);
-        for (int slot = 0; slot < 4; ++slot)
+        const Vec2 outwards = around(direction.degrees, 1);
+        for (int slot = 0; slot < 3; ++slot) {
+            const float side = static_cast<float>(slot - 1);
             menu.Content(prefix + "C" + std::to_string(slot + 1),
-                         around(direction.degrees + static_cast<float>(slot - 1) * direction.step, direction.radius));
+                         direction.inARow ? Vec2{side * kRowStep, outwards.y * kRowDepth}
+                                          : around(direction.degrees + side * direction.step, direction.radius));
+        }
+        menu.Content(prefix + "C4", outwards * (direction.inARow ? kFourthDepth : kFourthRadius));
         for (int slot = 0; slot < 2; ++slot)
             menu.Content(
                 prefix + "B" + std::to_string(slot + 1),
@@ -507,12 +519,12 @@ void AddHud(ScreenSet& screens) {
         .Text("mcGuiTxtTitle", "STR_EMPTY", {0, 85}, {.size = 36, .color = kWhite, .box = {440, 50}})
         .Text("mcGuiTxtSale", "STR_EMPTY", {0, 25}, {.size = 32, .color = kYellow, .box = {440, 46}});
     screens.Add("mcGuiTowerButton", kStill)
-        .PlainButton("mcGuiBtn", Disc(120, kWhite), kNested + Vec2{0, 0})
-        .Image("mcGuiTowerConfirm", Emoji("✅", 50), kNested + Vec2{44, 44})
-        .Image("mcGuiPriceBase", Picture(110, 40).Box({0, 0}, {110, 40}, kInk, 10), kNested + Vec2{0, -78})
-        .Text("mcGuiTextPrice", "STR_EMPTY", kNested + Vec2{0, -78}, {.size = 28, .color = kYellow, .box = {110, 40}})
-        .Text("mcGuiTextLabel", "STR_EMPTY", kNested + Vec2{0, 80}, {.size = 24, .color = kWhite, .box = {160, 34}})
-        .Clip("mcGuiModBar", "gui_hud_tower_modbar_n", kNested + Vec2{0, -44});
+        .PlainButton("mcGuiBtn", Disc(kRingButton, kWhite), kNested + Vec2{0, 0})
+        .Image("mcGuiTowerConfirm", Emoji("✅", 40), kNested + Vec2{36, 36})
+        .Image("mcGuiPriceBase", Picture(92, 34).Box({0, 0}, {92, 34}, kInk, 9), kNested + Vec2{0, -63})
+        .Text("mcGuiTextPrice", "STR_EMPTY", kNested + Vec2{0, -63}, {.size = 24, .color = kYellow, .box = {92, 34}})
+        .Text("mcGuiTextLabel", "STR_EMPTY", kNested + Vec2{0, 64}, {.size = 22, .color = kWhite, .box = {100, 52}})
+        .Clip("mcGuiModBar", "gui_hud_tower_modbar_n", kNested + Vec2{0, -36});
     const std::pair<const char*, const char*> faces[] = {{"gui_hud_tower_bomb", "💣"},
                                                          {"gui_hud_tower_laser", "🔦"},
                                                          {"gui_hud_tower_bullet", "🔫"},
@@ -533,13 +545,16 @@ void AddHud(ScreenSet& screens) {
         {"_n", kWhite}, {"_i", engine::Color{0.6f, 0.6f, 0.6f, 1}}, {"_s", kYellow}, {"_lock", kInk}};
     for (const auto& [base, emoji] : faces)
         for (const auto& [suffix, color] : looks)
-            clips.Still(std::string(base) + suffix, Picture(120, 120).Disc({0, 0}, 58, color).Emoji(emoji, {0, 0}, 70))
-                .HitArea({120, 120});
+            clips
+                .Still(
+                    std::string(base) + suffix,
+                    Picture(kRingButton, kRingButton).Disc({0, 0}, kRingButton / 2 - 2, color).Emoji(emoji, {0, 0}, 56))
+                .HitArea({kRingButton, kRingButton});
     // An add-on's level bar, in each look: frame 2 for the first level bought, a third of the bar a level.
     const std::pair<const char*, engine::Color> barLooks[] = {
         {"_n", kGreen}, {"_i", engine::Color{0.5f, 0.5f, 0.5f, 1}}, {"_s", kOrange}, {"_lock", kInk}};
     for (const auto& [suffix, color] : barLooks)
-        AddGrowingBar(clips, std::string("gui_hud_tower_modbar") + suffix, kModBarFrames, {84, 14}, color);
+        AddGrowingBar(clips, std::string("gui_hud_tower_modbar") + suffix, kModBarFrames, {68, 12}, color);
     // The entry's line and its Skip, at the foot of the screen like the HUD's buttons.
     screens.Add("mcGuiHudCutscene", {.stopFrame = 6, .finishFrame = 12})
         .Panel({0, -520}, {700, 140}, engine::Color{0, 0, 0, 0.4f})

@@ -1579,26 +1579,27 @@ TEST_P(PadsOfEveryLevel, EachPadIsSeenOnItsStretchOfRailWithItsChoicesWhole) {
     rig.RunFor(1);
     ASSERT_EQ(Global::Current().level, level);
     // An empty pad offers the three towers; one that the level starts with a tower on offers to sell it.
-    const auto expectChoicesWhole = [&](const TowerPoint& point, engine::Vec2 at, const std::string& where) {
+    const auto expectChoicesWhole = [&](const TowerPoint& point, engine::Vec2 at, const std::string& where,
+                                        bool pictured = false) {
         SCOPED_TRACE(point.object().name() + " " + where);
         const bool built = static_cast<bool>(point.CurrentTower());
-        const std::vector<std::string> choices =
-            built ? std::vector<std::string>{"towerSell"}
-                  : std::vector<std::string>{"towerBullet", "towerBomb", "towerLaser"};
+        std::vector<std::string> choices = built ? std::vector<std::string>{"towerSell"}
+                                                 : std::vector<std::string>{"towerBullet", "towerBomb", "towerLaser"};
+        // A platform's ring adds its move or flip button, the farthest from the pad.
+        if (dynamic_cast<const MobileTowerPoint*>(&point)) choices.emplace_back(GuiActionsMenu::ID_MOVE_TOWER);
+        if (dynamic_cast<const RotatingTowerPoint*>(&point)) choices.emplace_back(GuiActionsMenu::ID_FLIP_TOWER);
         rig.Tap(at);
         rig.RunFor(0.8f);
         ASSERT_TRUE(rig.IsShown(choices.front())) << "a tap opens no choices";
         rig::ExpectWholeAndApart(rig, choices);
+        if (pictured) rig.Screenshot(fmt::format("towerdefence-ring-level{}-{}", level, point.object().name()));
         HudGame::Instance()->HideActionsMenu();
         rig.RunFor(0.5f);
     };
     const std::vector<engine::Ref<TowerPoint>> points = GameKZ9::instance()->world()->towerPoints();
-    // In the whole-field view, the pads that stand well inside the screen's sides; a child turns the field to bring
-    // the others in.
-    const float width = engine::Screen::Size().x;
+    // In the whole-field view, every pad on the screen: the ring's layout, from where the pad stands, keeps it whole.
     for (const engine::Ref<TowerPoint>& point : points)
-        if (const auto at = SlotOnScreen(*point); at && at->x > 0.3f * width && at->x < 0.7f * width)
-            expectChoicesWhole(*point, *at, "in the whole-field view");
+        if (const auto at = SlotOnScreen(*point)) expectChoicesWhole(*point, *at, "in the whole-field view", true);
     for (const engine::Ref<TowerPoint>& point : points) {
         // Its first frame, a quarter along (where the hero's flight to it zooms in), the middle and the last.
         const float first = static_cast<float>(point->MinFrame()), last = static_cast<float>(point->MaxFrame());

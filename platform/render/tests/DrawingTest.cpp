@@ -1,10 +1,13 @@
 #include <fmt/format.h>
 #include <sanitizer/allocator_interface.h>
+#include <chrono>
+#include <thread>
 
 #include "platform/assets/BundleLoad.h"
 #include "platform/assets/ContentMemory.h"
 #include "platform/assets/Register.h"
 #include "platform/core/Screen.h"
+#include "platform/core/WorkerPool.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Projector.h"
 #include "platform/render/Quality.h"
@@ -632,6 +635,47 @@ TEST_F(Drawing, APictureOfOneColourFillsItsPixelsWhenTheyAreFirstNeeded) {
     Square({100, 50, 0}, 20, Color::White).sprite = Sprite::Create(red, {0, 0, 2, 1}, {0.5f, 0.5f}, 1);
     Shoot();
     EXPECT_THAT(At(100, 50), Shows(Color::Red)) << "drawn, it shows its colour";
+}
+
+// A scene change frees its photos at the end of a frame, and a worker gives their pixels back later. The game may exit
+// in that frame or the next, with the pixels still waiting, and the next launch must find the pool working again.
+TEST_F(Drawing, GivesBackThePicturesOfAFinishedSceneWhenTheGameExitsAtOnceAndInTheNextLaunch) {
+    constexpr int kSide = 512;  // 1 MB of pixels, well above what is worth a worker.
+    constexpr std::size_t kPhotoBytes = std::size_t{kSide} * kSide * sizeof(Color32);
+    CleanUp();
+    const Census before = Engine::TakeCensus();
+    const std::size_t heapBefore = __sanitizer_get_current_allocated_bytes();
+    const auto freeSomePhotos = [&] {
+        for (int photo = 0; photo < 3; ++photo) Destroy(Texture::Create(Bitmap(kSide, kSide, {1, 2, 3, 255})));
+    };
+    const struct {
+        const char* when;
+        int framesOfChanges;
+    } exits[] = {{"with its photos shown", 0}, {"in the frame after a change", 1}, {"after a burst of changes", 4}};
+    for (int launch = 1; launch <= 2; ++launch) {
+        for (const auto& exit : exits) {
+            SCOPED_TRACE(fmt::format("launch {}, exit {}", launch, exit.when));
+            for (int frame = 0; frame < exit.framesOfChanges; ++frame) {
+                freeSomePhotos();
+                Step();
+            }
+            // What the game still shows goes at its clean-up, at the end of the frame.
+            for (int photo = 0; photo < 3; ++photo) Texture::Create(Bitmap(kSide, kSide, {1, 2, 3, 255}));
+            CleanUp();
+            EXPECT_EQ(Engine::TakeCensus(), before);
+            EXPECT_LT(__sanitizer_get_current_allocated_bytes(), heapBefore + kPhotoBytes) << "pixels were kept";
+        }
+    }
+
+    // In play, the pixels go back without a clean-up, within a few frames.
+    freeSomePhotos();
+    Step(2);  // The frame after the change hands the pixels to a worker.
+    for (int frame = 0; frame < 1000 && Use<WorkerPool>().pending() > 0; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Step();
+    }
+    EXPECT_EQ(Use<WorkerPool>().pending(), 0u);
+    EXPECT_LT(__sanitizer_get_current_allocated_bytes(), heapBefore + kPhotoBytes) << "pixels were kept in play";
 }
 
 TEST_F(Drawing, ClonesAShaderWithItsCodeStateAndDefaults) {
