@@ -36,6 +36,7 @@
 #include "games/lanedefence/skills/PassiveSkills.h"
 #include "games/lanedefence/skills/SpecialSkills.h"
 #include "games/lanedefence/skills/TimedEffects.h"
+#include "games/lanedefence/tutorials/Lessons.h"
 #include "games/lanedefence/tutorials/Tutorials.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/ClipPlayer.h"
@@ -954,6 +955,57 @@ TEST(LaneDefence, CatchesThePrizeThroughAMuffinOverItThatCannotBeHurt) {
     EXPECT_TRUE(muffin.isAlive());
     rig.RunUntilHidden("PowerHint");
     EXPECT_FALSE(GameTime::IsStopped());
+}
+
+// A prize can fall while the hero-change lesson waits, which holds the hero's strikes: catching it ends the prize's
+// lesson but leaves the board still, so that no muffin bites a hero that cannot strike back, until a friend is tapped.
+TEST(LaneDefence, KeepsTheBoardStillForTheChangeLessonWhenThePrizeUnderItIsCaught) {
+    rig::Rig rig(Register);
+    PlayOnToLevelTwo(rig);
+    BossWatch watch;
+    LessonWatch lessons;
+    rig.RunUntil(
+        [&] {
+            watch.Look();
+            if (rig.IsShown("PowerHint") || rig.IsShown("ChangeHint")) return true;
+            if (lessons.Answer(rig)) return false;
+            const bool right = TowardsTheRight(watch);
+            rig.Swipe(rig.ScreenPoint(right ? 0.6f : 0.4f, 0.5f), {right ? kSwipePixels : -kSwipePixels, 0});
+            rig.RunFor(kBetweenSwipes);
+            return false;
+        },
+        kPatience);
+    // The change lesson comes a moment after the special's aim, and may show over a prize's lesson; a prize may also
+    // fall under it, from a muffin struck by a spark already on its way. Either way both lessons show.
+    if (!rig.IsShown("ChangeHint")) rig.Find<CharacterChangeTutorial>().StartTutorial();
+    ASSERT_TRUE(rig.IsShown("ChangeHint"));
+    PowerupTutorial& prizeLesson = rig.Find<PowerupTutorial>();
+    if (!rig.IsShown("PowerHint")) prizeLesson.OnPowerUpSpawn(rig.Find("HeroVoice"));
+    ASSERT_TRUE(rig.IsShown("PowerHint"));
+    // The catch, as the power-ups' system tells it.
+    prizeLesson.OnPowerUpActivation();
+    rig.RunUntilHidden("PowerHint");
+    const int health = rig.Find<CharacterSystem>().currentHealth();
+    rig.RunFor(10);
+    EXPECT_TRUE(GameTime::IsStopped());
+    EXPECT_EQ(rig.Find<CharacterSystem>().currentHealth(), health);
+
+    rig.Tap(AnotherPortrait(rig));
+    rig.RunUntilHidden("ChangeHint");
+    rig.RunUntil([] { return engine::Time::Scale() == GameTime::kRunningScale; }, kPatience);
+    AttackSystem& attacks = rig.Find<AttackSystem>();
+    int told = 0;
+    attacks.EventCharacterAttack.Add(&attacks, [&told](Direction) { ++told; });
+    rig.RunUntil(
+        [&] {
+            if (told > 0 || rig.IsShown("PostGame")) return true;
+            const bool right = TowardsTheRight(watch);
+            rig.Swipe(rig.ScreenPoint(right ? 0.6f : 0.4f, 0.5f), {right ? kSwipePixels : -kSwipePixels, 0});
+            rig.RunFor(kBetweenSwipes);
+            return false;
+        },
+        kPatience);
+    EXPECT_GT(told, 0);
 }
 
 // A tap on a portrait brings that hero in and pushes every muffin a tile back; the hero changed away from stays out.

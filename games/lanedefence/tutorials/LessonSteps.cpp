@@ -3,6 +3,7 @@
 #include "games/lanedefence/app/GameData.h"
 #include "games/lanedefence/attributes/AttributeSystem.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/PerLaunch.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/StoredSettings.h"
 
@@ -10,6 +11,9 @@ namespace Wobbletons::LessonSteps {
 namespace {
 
 constexpr std::string_view kPlaybackSpeed = "PlaybackSpeed";
+
+/// The lessons that hold the game's clock just now; a lesson destroyed while it holds it lets go.
+engine::PerLaunch<std::vector<engine::Ref<engine::Object>>> clockHolders;
 
 }  // namespace
 
@@ -22,6 +26,14 @@ void HoldLock(const engine::Ref<Attribute::AttributeModifier>& lock, bool held) 
     if (!lock || !attributes) return;
     attributes->RemoveModifier(*lock);
     if (held) attributes->AddModifier(*lock);
+}
+
+bool HoldClock(engine::Object& lesson, bool held) {
+    std::vector<engine::Ref<engine::Object>>& holders = *clockHolders;
+    std::erase_if(holders,
+                  [&lesson](const engine::Ref<engine::Object>& holder) { return !holder || holder == &lesson; });
+    if (held) holders.push_back(lesson);
+    return held || holders.empty();
 }
 
 void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {

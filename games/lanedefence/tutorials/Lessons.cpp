@@ -24,8 +24,9 @@ constexpr std::string_view kAttackKey = "Tutorial.Attack";
 constexpr std::string_view kSkillKey = "Tutorial.Skill";
 constexpr int kLastLevelOfTheSkillLesson = 3;
 
-void Freeze(bool frozen, bool freezes) {
+void Freeze(engine::Object& lesson, bool frozen, bool freezes) {
     if (!freezes) return;
+    if (!HoldClock(lesson, frozen)) return;
     if (frozen) {
         GameTime::StopTime();
         return;
@@ -107,7 +108,7 @@ void LegacyAttackTutorial::OnGameStateChange(GameState state) {
     ShowHint(false);
     Show(_overlayDarkBackground, false);
     _isReady = _isActive = false;
-    Freeze(false, _isTimeFrozen);
+    Freeze(*this, false, _isTimeFrozen);
 }
 
 void LegacyAttackTutorial::ShowHint(bool shown) {
@@ -160,7 +161,7 @@ void LegacyAttackTutorial::StartTutorial() {
     _isActive = _isReady = true;
     ShowHint(true);
     if (_audio) _audio->Play();
-    Freeze(true, _isTimeFrozen);
+    Freeze(*this, true, _isTimeFrozen);
 }
 
 // The lane is the one the hint points along, even if its muffin has gone meanwhile.
@@ -173,7 +174,7 @@ void LegacyAttackTutorial::EndTutorial() {
     Show(_overlayDarkBackground, false);
     _isReady = _isActive = false;
     countdown.Stop();
-    Freeze(false, _isTimeFrozen);
+    Freeze(*this, false, _isTimeFrozen);
     if (_currentCount >= 1) return;
     MarkDone(StoredProgress::Key(kAttackKey));
     engine::Destroy(object());
@@ -222,7 +223,7 @@ void CharacterSelectTutorial::StartTutorial() {
     countdown.Stop();
     Show(_tutorialObject, true);
     PlayHint(_animator, kPlayState);
-    Freeze(true, _isTimeFrozen);
+    Freeze(*this, true, _isTimeFrozen);
     if (_targetCharacter) EventTutorialStart.Raise(*_targetCharacter);
 }
 
@@ -236,7 +237,7 @@ void CharacterSelectTutorial::EndTutorial() {
     countdown.Stop();
     Show(_tutorialObject, false);
     StopHint(_animator);
-    Freeze(false, _isTimeFrozen);
+    Freeze(*this, false, _isTimeFrozen);
     EventTutorialEnd.Raise();
     MarkDone(StoredProgress::Key(_tutorialTitle));
     engine::Destroy(object());
@@ -289,7 +290,7 @@ void CharacterChangeTutorial::StartTutorial() {
     countdown.Stop();
     PlayHint(_animator, kPlayState);
     if (_audio) _audio->Play();
-    Freeze(true, _isTimeFrozen);
+    Freeze(*this, true, _isTimeFrozen);
     EventTutorialStart.Raise();
 }
 
@@ -302,7 +303,7 @@ void CharacterChangeTutorial::EndTutorial() {
     Show(_tutorialObject, false);
     StopHint(_animator);
     if (_audio) _audio->Stop();
-    Freeze(false, _isTimeFrozen);
+    Freeze(*this, false, _isTimeFrozen);
     MarkDone(StoredProgress::Key(_tutorialTitle));
     engine::Destroy(object());
     EventTutorialEnd.Raise();
@@ -376,7 +377,7 @@ void SkillTutorial::ShowLesson() {
     _isActive = true;
     PlayHint(_animator, kPlayState);
     Show(_canvas, true);
-    Freeze(true, _isTimeFrozen);
+    Freeze(*this, true, _isTimeFrozen);
     TutorialStart.Raise();
 }
 
@@ -394,7 +395,7 @@ void SkillTutorial::EndTutorial() {
     _isActive = false;
     StopHint(_animator);
     Show(_canvas, false);
-    Freeze(false, _isTimeFrozen);
+    Freeze(*this, false, _isTimeFrozen);
     TutorialEnd.Raise();
     engine::Destroy(object());
 }
@@ -433,7 +434,7 @@ void SkillPart2Tutorial::StartTutorial() {
     _isActive = true;
     if (_enemyTarget) PlayHint(_animator, StateTowards(_enemyTarget->direction()));
     Show(_canvas, true);
-    Freeze(true, _isTimeFrozen);
+    Freeze(*this, true, _isTimeFrozen);
     TutorialStart.Raise();
 }
 
@@ -443,7 +444,7 @@ void SkillPart2Tutorial::EndTutorial() {
     _isActive = false;
     StopHint(_animator);
     Show(_canvas, false);
-    Freeze(false, _isTimeFrozen);
+    Freeze(*this, false, _isTimeFrozen);
     MarkDone(StoredProgress::Key(kSkillKey));
     TutorialEnd.Raise();
     engine::Destroy(object());
@@ -480,12 +481,13 @@ void PowerupTutorial::StartTutorial() {
         _tutorialHand->AnimateToPoint({at.x + _handPositionOffset.x, at.y + _handPositionOffset.y, at.z},
                                       _HAND_MOVE_DURATION);
     }
+    HoldClock(*this, true);
     GameTime::StopTime();
     _isTutorialStarted = true;
 }
 
 void PowerupTutorial::OnPowerUpActivation() {
-    GameTime::ResumeTime();
+    if (HoldClock(*this, false)) GameTime::ResumeTime();
     CompleteTutorial();
 }
 

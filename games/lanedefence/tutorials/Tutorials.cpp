@@ -193,6 +193,7 @@ void AttackTutorial::OnEnemySpawned(EnemyActor& enemy) {
 
 void AttackTutorial::StartTutorial() {
     TutorialBase::StartTutorial();
+    LessonSteps::HoldClock(*this, true);
     GameTime::StopTime();
     if (_tutorialAnimator) {
         _tutorialAnimator->SetBool(_playingParameter, true);
@@ -205,7 +206,7 @@ void AttackTutorial::StartTutorial() {
 // A swipe that way before the lesson shows completes it unseen.
 void AttackTutorial::OnCharacterAttacked(Direction direction) {
     if (direction != _targetDirection) return;
-    GameTime::ResumeTime();
+    if (LessonSteps::HoldClock(*this, false)) GameTime::ResumeTime();
     CompleteTutorial();
 }
 
