@@ -183,6 +183,11 @@ bool TowardsTheRight(const BossWatch& watch) {
     return nearest && nearest->direction() == Direction::Right;
 }
 
+/// A swipe from the hero's side towards a lane, as a finger that lands on that side of the hero.
+void SwipeTowards(rig::Rig& rig, bool right) {
+    rig.Swipe(rig.ScreenPoint(right ? 0.6f : 0.4f, 0.5f), {right ? kSwipePixels : -kSwipePixels, 0});
+}
+
 /// Whether an ice mine lay on the board, and whether a muffin froze.
 struct IceWatch {
     void Look() {
@@ -251,6 +256,22 @@ struct LessonWatch {
     std::set<std::string> seen;
 };
 
+/// Swipes towards the muffin nearest the hero until `done`, answering the lessons that stop the game on the way.
+void SwipeAtTheMuffinsUntil(rig::Rig& rig, const std::function<bool()>& done) {
+    BossWatch watch;
+    LessonWatch lessons;
+    rig.RunUntil(
+        [&] {
+            watch.Look();
+            if (done()) return true;
+            if (lessons.Answer(rig)) return false;
+            SwipeTowards(rig, TowardsTheRight(watch));
+            rig.RunFor(kBetweenSwipes);
+            return false;
+        },
+        kPatience);
+}
+
 /// Swipes until the level's end shows, and answers the lessons on the way; answers the lanes that a boss stood on.
 std::set<Direction> SwipeUntilTheEnd(rig::Rig& rig, PowerUpWatch* powerUps = nullptr, IceWatch* ice = nullptr,
                                      LessonWatch* lessons = nullptr) {
@@ -288,8 +309,7 @@ std::set<Direction> SwipeUntilTheEnd(rig::Rig& rig, PowerUpWatch* powerUps = nul
                 heldFor += kFrame;
                 return false;
             }
-            const bool right = TowardsTheRight(watch);
-            rig.Swipe(rig.ScreenPoint(right ? 0.6f : 0.4f, 0.5f), {right ? kSwipePixels : -kSwipePixels, 0});
+            SwipeTowards(rig, TowardsTheRight(watch));
             // Looked at in every frame: a freeze lasts less than the time between two swipes.
             for (float waited = 0; waited < kBetweenSwipes && !rig.IsShown("PostGame"); waited += kFrame) {
                 rig.Step();
@@ -789,7 +809,7 @@ TEST(LaneDefence, BlastsALaneWithTheSpecialAndLandsItAfterAPauseInItsScene) {
     EXPECT_EQ(Stored("Tutorial.Skill"), -99);
     rig.Screenshot("lanedefence-lesson-aim");
     const bool right = target->direction() == Direction::Right;
-    rig.Swipe(rig.ScreenPoint(right ? 0.6f : 0.4f, 0.5f), {right ? kSwipePixels : -kSwipePixels, 0});
+    SwipeTowards(rig, right);
     EXPECT_FALSE(rig.IsShown("AimLessonCanvas"));
     EXPECT_EQ(Stored("Tutorial.Skill"), 1);
     EXPECT_EQ(engine::Time::Scale(), 0);
@@ -890,19 +910,7 @@ TEST(LaneDefence, ShowsTheTeamTogetherWhenAPowerUpIsCaught) {
             << places[place];
     EXPECT_FALSE(rig.Find("TeamUp").IsActive());
     // The first drop's lesson holds the game until the prize is tapped; the other lessons are answered on the way.
-    BossWatch watch;
-    LessonWatch lessons;
-    rig.RunUntil(
-        [&] {
-            watch.Look();
-            if (rig.IsShown("PowerHint") || rig.IsShown("PostGame")) return true;
-            if (lessons.Answer(rig)) return false;
-            const bool right = TowardsTheRight(watch);
-            rig.Swipe(rig.ScreenPoint(right ? 0.6f : 0.4f, 0.5f), {right ? kSwipePixels : -kSwipePixels, 0});
-            rig.RunFor(kBetweenSwipes);
-            return false;
-        },
-        kPatience);
+    SwipeAtTheMuffinsUntil(rig, [&] { return rig.IsShown("PowerHint") || rig.IsShown("PostGame"); });
     ASSERT_TRUE(rig.IsShown("PowerHint"));
     // A muffin that stands on the prize takes the tap first.
     rig.RunUntil(
@@ -925,19 +933,7 @@ TEST(LaneDefence, ShowsTheTeamTogetherWhenAPowerUpIsCaught) {
 TEST(LaneDefence, CatchesThePrizeThroughAMuffinOverItThatCannotBeHurt) {
     rig::Rig rig(Register);
     PlayOnToLevelTwo(rig);
-    BossWatch watch;
-    LessonWatch lessons;
-    rig.RunUntil(
-        [&] {
-            watch.Look();
-            if (rig.IsShown("PowerHint")) return true;
-            if (lessons.Answer(rig)) return false;
-            const bool right = TowardsTheRight(watch);
-            rig.Swipe(rig.ScreenPoint(right ? 0.6f : 0.4f, 0.5f), {right ? kSwipePixels : -kSwipePixels, 0});
-            rig.RunFor(kBetweenSwipes);
-            return false;
-        },
-        kPatience);
+    SwipeAtTheMuffinsUntil(rig, [&] { return rig.IsShown("PowerHint"); });
     ASSERT_TRUE(rig.IsShown("PowerHint"));
     std::vector<EnemyActor*> muffins = rig.Find<EnemySystem>().enemyList();
     std::erase_if(muffins, [](const EnemyActor* muffin) { return !muffin->isAlive(); });
@@ -962,19 +958,7 @@ TEST(LaneDefence, CatchesThePrizeThroughAMuffinOverItThatCannotBeHurt) {
 TEST(LaneDefence, KeepsTheBoardStillForTheChangeLessonWhenThePrizeUnderItIsCaught) {
     rig::Rig rig(Register);
     PlayOnToLevelTwo(rig);
-    BossWatch watch;
-    LessonWatch lessons;
-    rig.RunUntil(
-        [&] {
-            watch.Look();
-            if (rig.IsShown("PowerHint") || rig.IsShown("ChangeHint")) return true;
-            if (lessons.Answer(rig)) return false;
-            const bool right = TowardsTheRight(watch);
-            rig.Swipe(rig.ScreenPoint(right ? 0.6f : 0.4f, 0.5f), {right ? kSwipePixels : -kSwipePixels, 0});
-            rig.RunFor(kBetweenSwipes);
-            return false;
-        },
-        kPatience);
+    SwipeAtTheMuffinsUntil(rig, [&] { return rig.IsShown("PowerHint") || rig.IsShown("ChangeHint"); });
     // The change lesson comes a moment after the special's aim, and may show over a prize's lesson; a prize may also
     // fall under it, from a muffin struck by a spark already on its way. Either way both lessons show.
     if (!rig.IsShown("ChangeHint")) rig.Find<CharacterChangeTutorial>().StartTutorial();
@@ -999,8 +983,7 @@ TEST(LaneDefence, KeepsTheBoardStillForTheChangeLessonWhenThePrizeUnderItIsCaugh
     rig.RunUntil(
         [&] {
             if (told > 0 || rig.IsShown("PostGame")) return true;
-            const bool right = TowardsTheRight(watch);
-            rig.Swipe(rig.ScreenPoint(right ? 0.6f : 0.4f, 0.5f), {right ? kSwipePixels : -kSwipePixels, 0});
+            SwipeTowards(rig, TowardsTheRight(BossWatch{}));
             rig.RunFor(kBetweenSwipes);
             return false;
         },
