@@ -18,6 +18,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Shader.h"
 #include "platform/storage/Files.h"
+#include "platform/ui/Image.h"
 #include "testing/rig/Rig.h"
 
 namespace Kestro {
@@ -121,6 +122,78 @@ TEST(HeroRunner, ALevelIsRunByTouchesThroughCoinsAndACrateToItsResult) {
     rig.Relaunch();
     EXPECT_FALSE(ProgressionManager::Instance()->IsLevelLocked("Boss"));
     EXPECT_TRUE(ProgressionManager::Instance()->IsAchievemenUnlocked("Level1", Achievement::Canister));
+    rig.Exit();
+}
+
+/// Swipes until the hero runs in that lane.
+void MoveToLane(rig::Rig& rig, Lane lane) {
+    for (int swipe = 0; swipe < 2 && Hero().MovementModule->CurrentLane() != lane; ++swipe) {
+        Swipe(rig, Hero().MovementModule->CurrentLane() < lane ? kRight : kLeft);
+    }
+}
+
+/// Level 1 by touches, from the hero's first steps to its result, whichever order its rooms came in: right of the
+/// barrier, in the middle for the canister, left for the orber, and right again past the orb.
+void RunLevel1ToItsResult(rig::Rig& rig) {
+    rig.RunUntilShown("HudWindow/Bolts");
+    constexpr float kAhead = 10;
+    std::vector<std::pair<float, Lane>> moves;
+    const auto at = [&](const char* name) { return rig.Find(name).transform().position().z - kAhead; };
+    moves.emplace_back(at("Barrier"), Lane::right);
+    moves.emplace_back(at("WebCanister"), Lane::center);
+    moves.emplace_back(at("ZaptorOrber"), Lane::left);
+    moves.emplace_back(at("Orb"), Lane::right);
+    std::ranges::sort(moves);
+    for (const auto& [z, lane] : moves) {
+        RunTo(rig, z);
+        MoveToLane(rig, lane);
+    }
+    rig.RunUntilShown("ResultScreenWindow/ToMap");
+}
+
+/// The fill of a HUD meter's bar.
+float MeterFill(rig::Rig& rig, const std::string& meter) {
+    return rig.Find("HudWindow/" + meter + "/" + meter + "Bar/Fill").GetComponent<engine::Image>()->fillAmount;
+}
+
+TEST(HeroRunner, AFreshSavePlaysLevel1TwiceAndThenTheBossFight) {
+    rig::Rig rig(Register);
+    rig.Launch("herorunner");
+    rig.Tap("TitleWindow/Play");
+    rig.RunUntilShown("TutorialWindow/HandHint");
+    rig.RunFor(0.5f);
+    Swipe(rig, kLeft);
+    rig.RunUntilShown("LevelSelector/Level1");
+    rig.RunFor(1.5f);
+    rig.Tap("LevelSelector/Level1");
+    rig.Tap("CharacterSelector/Kestro");
+    rig.Tap("CharacterSelector/PlayHero");
+    RunLevel1ToItsResult(rig);
+    EXPECT_EQ(MeterFill(rig, "Canisters"), 1);
+    EXPECT_EQ(MeterFill(rig, "Orbers"), 1);
+
+    // Again: a new run, whose meters start empty under one HUD.
+    rig.Tap("ResultScreenWindow/Again");
+    rig.RunUntil([] { return GameplayManager::Exists() && GameplayManager::Instance()->IsPlaying && Hero().Hud; });
+    rig.RunFor(0.5f);
+    EXPECT_EQ(VYK::WindowManager::Instance()->GetWindows(WindowEnum::HudWindow).size(), 1u);
+    EXPECT_EQ(MeterFill(rig, "Canisters"), 0);
+    EXPECT_EQ(MeterFill(rig, "Orbers"), 0);
+    RunLevel1ToItsResult(rig);
+
+    // The boss level right after, in the same launch: the boss comes, and its fight begins.
+    rig.Tap("ResultScreenWindow/ToMap");
+    rig.RunUntilShown("LevelSelector/Level2");
+    rig.RunFor(1.5f);
+    rig.Tap("LevelSelector/Level2");
+    rig.Tap("CharacterSelector/Kestro");
+    rig.Tap("CharacterSelector/PlayHero");
+    rig.RunUntilShown("HudWindow/Pause");
+    ASSERT_TRUE(LevelManager::Instance()->IsBossFightLevel());
+    rig.RunUntil([] { return LevelManager::Instance()->Zaptor->CurrentState() == Zaptor::attack; });
+    EXPECT_TRUE(GameplayManager::Instance()->IsPlaying);
+    EXPECT_EQ(engine::Time::Scale(), 1);
+    EXPECT_EQ(MeterFill(rig, "Canisters"), 0);
     rig.Exit();
 }
 

@@ -2,6 +2,7 @@
 
 #include "container/Platform.h"
 #include "frameworks/vyk/audio/AudioManager.h"
+#include "frameworks/vyk/windows/WindowManager.h"
 #include "games/herorunner/app/ApplicationManager.h"
 #include "games/herorunner/app/Names.h"
 #include "games/herorunner/level/GameplayManager.h"
@@ -179,6 +180,9 @@ void ResultWindow::OnClickSpeaker(const std::string&) { PlaySound(AudioEnum::UI_
 void ResultWindow::OnClickReplay() {
     if (std::exchange(hasClicked, true)) return;
     Close(false);
+    // The level's HUD goes with its level: the next run opens its own, with empty meters.
+    if (VYK::WindowManager::Exists())
+        VYK::WindowManager::Instance()->CloseAllWindowsExcept({engine::Ref<BaseWindow>(*this)});
     PlaySound(AudioEnum::UI_Menu_Confirm);
     if (const engine::Ref<GameData> data = Data()) data->RestartLevel();
 }
