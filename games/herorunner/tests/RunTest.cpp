@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "frameworks/vyk/windows/WindowManager.h"
 #include "games/herorunner/Register.h"
 #include "games/herorunner/app/ApplicationManager.h"
@@ -227,6 +230,75 @@ TEST(HeroRunner, AHeroThatDiesEndsTheLevelOnceWithOneTryAgainPopup) {
     rig.RunFor(1);
     EXPECT_TRUE(windows.GetWindows(WindowEnum::LoadingWindow).empty());
     EXPECT_TRUE(WindowEnum::LevelSelector.IsOpen());
+    rig.Exit();
+}
+
+/// Runs into the barrier with no bolt left to lose.
+void DieInLevel1(rig::Rig& rig) {
+    rig.RunUntilShown("HudWindow/Bolts");
+    RunTo(rig, 20);
+    Swipe(rig, kLeft);
+    RunTo(rig, 49);
+    Swipe(rig, kRight);
+}
+
+/// The next request for that bundle fails, though an earlier visit had it cached.
+void BreakTheNextFetch(rig::Rig& rig, const std::string& bundle) {
+    std::filesystem::remove_all(rig.cacheFolder());
+    rig.server.Break(bundle, rig::Fault::NotFound, 1);
+}
+
+TEST(HeroRunner, AMapThatCannotBeFetchedLeavesTheChoiceOpen) {
+    const struct {
+        const char* name;
+        std::function<void(rig::Rig&)> reach;  ///< Up to the window with the way to the map.
+        const char* toMap;
+    } cases[] = {
+        {"pause", [](rig::Rig& rig) { rig.Tap("HudWindow/Pause"); }, "PausePopup/Quit"},
+        {"try again", DieInLevel1, "TryAgainPopup/Leave"},
+        {"result", RunLevel1ToItsResult, "ResultScreenWindow/ToMap"},
+    };
+    for (const auto& [name, reach, toMap] : cases) {
+        SCOPED_TRACE(name);
+        rig::Rig rig(Register);
+        StoreProgression(1);
+        PlayFromTheMap(rig, "Level1");
+        reach(rig);
+        rig.RunUntilShown(toMap);
+        rig.RunFor(0.5f);
+        rig.log.ExpectError("Could not load kestros2_navigation");
+        BreakTheNextFetch(rig, "kestros2_navigation");
+        rig.Tap(toMap);
+        rig.RunFor(1);
+        // The choice is offered again, over a game that stays frozen; the second try reaches the map.
+        rig.RunUntilShown(toMap);
+        if (std::string_view(name) != "result") EXPECT_EQ(engine::Time::Scale(), 0);
+        rig.Tap(toMap);
+        rig.RunUntilShown("LevelSelector/Level1");
+        rig.Exit();
+    }
+}
+
+TEST(HeroRunner, ALevelThatCannotBeFetchedBringsTheTitleBack) {
+    rig::Rig rig(Register);
+    StoreProgression(1);
+    rig.Launch("herorunner");
+    rig.Tap("TitleWindow/Play");
+    rig.RunUntilShown("LevelSelector/Level1");
+    rig.RunFor(1.5f);
+    BreakTheNextFetch(rig, "kestros2_level1");
+    rig.Tap("LevelSelector/Level1");
+    rig.Tap("CharacterSelector/Kestro");
+    rig.Tap("CharacterSelector/PlayHero");
+    rig.RunUntilShown("TitleWindow/Play");
+    EXPECT_FALSE(WindowEnum::LoadingWindow.IsOpen());
+    rig.Tap("TitleWindow/Play");
+    rig.RunUntilShown("LevelSelector/Level1");
+    rig.RunFor(1.5f);
+    rig.Tap("LevelSelector/Level1");
+    rig.Tap("CharacterSelector/Kestro");
+    rig.Tap("CharacterSelector/PlayHero");
+    rig.RunUntil([] { return GameplayManager::Exists() && GameplayManager::Instance()->IsPlaying; });
     rig.Exit();
 }
 

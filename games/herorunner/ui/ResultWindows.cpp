@@ -248,8 +248,8 @@ void TryAgainPopup::WindowClosed() {
     engine::Time::SetScale(1);
     SetPlayVolume(kFull);
     if (quitting) {
-        // A failed map is reported; the game runs on in the level rather than staying frozen.
-        ReturnToMap({}, {});
+        // A failed map is reported, and the popup comes back, to try again or to go to the map once more.
+        ReturnToMap({}, [] { WindowEnum::TryAgainPopup.Open(); });
         return;
     }
     if (VYK::WindowManager::Exists()) VYK::WindowManager::Instance()->CloseAllWindowsExcept();
