@@ -121,11 +121,15 @@ void AddMap(Bundle& bundle) {
 }
 
 void AddResult(Bundle& bundle) {
+    // The bolts counted up, under the HUD's own word for them; a boss fight has none to count.
     Node result = Window("ResultScreenWindow", "Kestro.ResultWindow",
-                         {{"energyLabel", "Energy"}, {"confirmButton", "ToMap"}, {"m_Layer", {{"m_Group", 2}}}});
+                         {{"energyLabel", "Energy"},
+                          {"confirmButton", "ToMap"},
+                          {"energyObjects", Json::Array({"EnergyCaption", "Energy"})},
+                          {"m_Layer", {{"m_Group", 2}}}});
     result.Add(ui::Background(kDusk, kSky));
     result.Add(ui::Title("WellDone", "Well done!", 72).At(0, 220));
-    result.Add(ui::Label("EnergyCaption", "Energy", 36, engine::Color::White).At(0, 90));
+    result.Add(ui::Label("EnergyCaption", "Bolts", 36, engine::Color::White).At(0, 90));
     result.Add(ui::Title("Energy", "0", 64).At(0, 20));
     result.Add(KitButton("Again", "Again", "ResultScreenWindow", "OnClickReplay", {}, kOrange).At(-160, -200));
     result.Add(KitButton("ToMap", "Map", "ResultScreenWindow", "OnClickReturnToMenu", {}, kGreen).At(160, -200));

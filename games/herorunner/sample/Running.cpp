@@ -422,12 +422,13 @@ void AddLevelWindows(Bundle& bundle) {
     Node gauge = MeterBar("BossGauge", "Zaptor", kRed, 0.5f, 0, -70);
     gauge.Child("BossGaugeBar").Named("BossBar");
     hud.Add(std::move(gauge));
+    // The final blow's meter low on the screen; a finger anywhere over the picture stops its cursor.
     Node panel("BossPanel");
-    panel.At(0, -200);
-    panel.Add(ui::Panel("MeterBack", 620, 200, kNight));
-    panel.Add(ui::Label("MeterCaption", "Tap in the middle!", 34, engine::Color::White).At(0, 50));
-    panel.Add(ui::Slider("Meter", 0.75f, {}, kOrange).At(0, -30).Set("Slider", {{"interactable", false}}));
-    panel.Add(ui::Box("Middle", 54, 60, kGreen, 8).At(0, -30));
+    panel.Stretch();
+    panel.Add(ui::Panel("MeterBack", 620, 200, kNight).At(0, -200));
+    panel.Add(ui::Label("MeterCaption", "Tap in the middle!", 34, engine::Color::White).At(0, -150));
+    panel.Add(ui::Slider("Meter", 0.75f, {}, kOrange).At(0, -230).Set("Slider", {{"interactable", false}}));
+    panel.Add(ui::Box("Middle", 54, 60, kGreen, 8).At(0, -230));
     panel.Add(ui::Shade("MeterTap", kClear).With("Kestro.FinalBlowMeter", {{"slider", "Meter"}}));
     hud.Add(std::move(panel));
     bundle.AddTemplate(std::move(hud));

@@ -8,6 +8,7 @@
 #include "games/herorunner/app/ApplicationManager.h"
 #include "games/herorunner/app/Names.h"
 #include "games/herorunner/app/Progression.h"
+#include "games/herorunner/boss/FinalBlow.h"
 #include "games/herorunner/boss/Zaptor.h"
 #include "games/herorunner/hero/Kestro.h"
 #include "games/herorunner/hero/KestroHealth.h"
@@ -22,6 +23,7 @@
 #include "platform/render/Shader.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "testing/rig/Rig.h"
 
 namespace Kestro {
@@ -365,8 +367,17 @@ TEST(HeroRunner, TheBossIsBeatenByACanistersWebBallAndATapOnTheMeter) {
     rig.RunUntilShown("HudWindow/MeterTap");
     rig.RunFor(0.3f);
     rig.Screenshot("herorunner-final-blow");
-    rig.Tap("HudWindow/MeterTap");
+    // A finger anywhere over the picture stops the cursor.
+    const float value = rig.Find<engine::Slider>("HudWindow/BossPanel/Meter").value();
+    rig.Tap(rig.ScreenPoint(0.5f, 0.75f));
+    EXPECT_TRUE(rig.Find<FinalBlowMeter>("HudWindow/MeterTap").Stopped());
+    rig.RunFor(0.5f);
+    EXPECT_NEAR(rig.Find<engine::Slider>("HudWindow/BossPanel/Meter").value(), value, 0.1f);
     rig.RunUntilShown("ResultScreenWindow/WellDone");
+    rig.RunFor(2);
+    rig.Screenshot("herorunner-boss-result");
+    EXPECT_FALSE(rig.IsShown("ResultScreenWindow/Energy")) << "no bolts to count after a boss fight";
+    EXPECT_FALSE(rig.IsShown("ResultScreenWindow/EnergyCaption"));
     EXPECT_TRUE(GameplayManager::Instance()->HasWon());
     EXPECT_EQ(boss->CurrentState(), Zaptor::outro);
     EXPECT_THAT(rig.host.events, testing::Contains("KestroZaptorDash_LevelCompleted_Level2"));
