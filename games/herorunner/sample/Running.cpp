@@ -299,6 +299,9 @@ void AddRooms(Bundle& bundle, const Node& coin, const Node& canister, const Node
         arch.Add(Primitive::Box, i % 2 ? kInk : kWhite, {-kLane * 1.5f + 0.5f + float(i), 9, 20}, {1, 1, 0.4f});
     }
     end.Add(ModelNode(bundle, "FinishArch", arch, BentLook()));
+    // Over the waiting heroes, where the run stops: the end of every level is cheered before what comes next.
+    end.Add(ui::WorldCanvas("CheerSign", {700, 140}, 0.014f).At(0, 3.8f, 30))
+        .Add(ui::Title("Cheer", "Well done!", 96));
     // The two heroes not being played wait beyond the finish line, and cheer as the game ends.
     Node& figures = end.Add("Figures").With("Kestro.EndRoomSequence", {{"kestro", "KestroFigure"},
                                                                        {"torveln", "TorvelFigure"},
