@@ -300,8 +300,7 @@ void AddRooms(Bundle& bundle, const Node& coin, const Node& canister, const Node
     }
     end.Add(ModelNode(bundle, "FinishArch", arch, BentLook()));
     // Over the waiting heroes, where the run stops: the end of every level is cheered before what comes next.
-    end.Add(ui::WorldCanvas("CheerSign", {700, 140}, 0.014f).At(0, 3.8f, 30))
-        .Add(ui::Title("Cheer", "Well done!", 96));
+    end.Add(ui::WorldCanvas("CheerSign", {700, 140}, 0.014f).At(0, 3.8f, 30)).Add(ui::Title("Cheer", "Well done!", 96));
     // The two heroes not being played wait beyond the finish line, and cheer as the game ends.
     Node& figures = end.Add("Figures").With("Kestro.EndRoomSequence", {{"kestro", "KestroFigure"},
                                                                        {"torveln", "TorvelFigure"},
@@ -426,13 +425,14 @@ void AddLevelWindows(Bundle& bundle) {
     Node gauge = MeterBar("BossGauge", "Zaptor", kRed, 0.5f, 0, -70);
     gauge.Child("BossGaugeBar").Named("BossBar");
     hud.Add(std::move(gauge));
-    // The final blow's meter low on the screen; a finger anywhere over the picture stops its cursor.
+    // The final blow's meter over the road ahead, clear of the hero below; a finger anywhere over the picture stops
+    // its cursor.
     Node panel("BossPanel");
     panel.Stretch();
-    panel.Add(ui::Panel("MeterBack", 620, 200, kNight).At(0, -200));
-    panel.Add(ui::Label("MeterCaption", "Tap in the middle!", 34, engine::Color::White).At(0, -150));
-    panel.Add(ui::Slider("Meter", 0.75f, {}, kOrange).At(0, -230).Set("Slider", {{"interactable", false}}));
-    panel.Add(ui::Box("Middle", 54, 60, kGreen, 8).At(0, -230));
+    panel.Add(ui::Panel("MeterBack", 440, 180, kNight).At(0, -10));
+    panel.Add(ui::Label("MeterCaption", "Tap in the middle!", 34, engine::Color::White).At(0, 35));
+    panel.Add(ui::Slider("Meter", 0.75f, {}, kOrange).At(0, -40).Set("Slider", {{"interactable", false}}));
+    panel.Add(ui::Box("Middle", 42, 56, kGreen, 8).At(0, -40));
     panel.Add(ui::Shade("MeterTap", kClear).With("Kestro.FinalBlowMeter", {{"slider", "Meter"}}));
     hud.Add(std::move(panel));
     bundle.AddTemplate(std::move(hud));

@@ -60,7 +60,8 @@ TEST_P(HeroRunnerOnEveryScreen, LaysTheMapAndTheHudWholeAndApart) {
     LevelManager::Instance()->Zaptor->ForceDeath();
     rig.RunUntilShown("HudWindow/MeterTap");
     rig.RunFor(0.3f);
-    rig::ExpectWholeAndApart(rig, {"MeterCaption", "Meter", "Pause", "BossBar"});
+    rig::ExpectWholeAndApart(rig, {"MeterCaption", "Meter"});
+    rig::ExpectWholeAndApart(rig, {"MeterBack", "Pause", "BossBar", "CanistersBar", "OrbersBar"});
     rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
     rig.RunUntilShown("ZaptorGone");
     rig.RunFor(0.3f);
