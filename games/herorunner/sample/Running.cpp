@@ -387,7 +387,11 @@ std::vector<std::string> LevelSounds() {
             "VO_Gameplay_Kestro_Hits",
             "VO_Gameplay_Kestro_LookOut",
             "VO_Level2_Kestro",
-            "VO_Level4_BossFight1_Kestro_02"};
+            "VO_Level4_BossFight1_Kestro_02",
+            "VO_countdown_Quorrin_Three",
+            "VO_countdown_Quorrin_Two",
+            "VO_countdown_Quorrin_One",
+            "VO_countdown_Quorrin_GO"};
 }
 
 void AddLooks(Bundle& bundle) {
@@ -447,7 +451,17 @@ void AddLevelWindows(Bundle& bundle) {
     bundle.AddTemplate(std::move(pause));
 
     Node countdown = Window("CountdownPopup", "Kestro.CountdownPopup", {{"m_Layer", {{"m_Group", 2}}}});
-    countdown.Add(ui::Title("Ready", "Ready?", 80));
+    // Three, two, one, go, each with its voice line, on the real clock while the game stays frozen.
+    countdown.Add(ui::Title("Ready", "3", 120));
+    Graph("Countdown")
+        .State("Count", Clip()
+                            .On("Ready", "Text")
+                            .Keys("text", {{0, "3"}, {1, "2"}, {2, "1"}, {3, "Go!"}})
+                            .Cue(0, "Three")
+                            .Cue(1, "Two")
+                            .Cue(2, "One")
+                            .Cue(3, "Go"))
+        .AttachTo(bundle, countdown, {{"unscaled", true}});
     bundle.AddTemplate(std::move(countdown));
 
     Node tryAgain = Window("TryAgainPopup", "Kestro.TryAgainPopup", {{"m_Layer", {{"m_Group", 2}}}});

@@ -316,6 +316,9 @@ TEST(HeroRunner, ThePauseButtonFreezesTheRunUntilTheCountDownHasGone) {
     rig.Screenshot("herorunner-pause");
     rig.Tap("PausePopup/Resume");
     rig.RunUntilShown("CountdownPopup/Ready");
+    EXPECT_EQ(rig.TextOf("CountdownPopup/Ready"), "3");
+    rig.RunFor(1.5f);
+    EXPECT_EQ(rig.TextOf("CountdownPopup/Ready"), "2");  // On the real clock, while the game stays frozen.
     EXPECT_EQ(HeroZ(), z);
     rig.RunUntilHidden("CountdownPopup/Ready");
     rig.RunFor(0.5f);
