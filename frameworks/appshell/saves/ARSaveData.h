@@ -46,6 +46,8 @@ struct ARSaveData {
     void SetShowAlternateImages(bool value) { m_showAlternateImages = value; }
 
     void CopyFrom(const ARSaveData& other);
+    /// Each keyed table with the two lists that the file holds it as.
+    auto KeyedTables();
     void OnBeforeSerialize();
     void OnAfterDeserialize();
 

@@ -39,6 +39,8 @@ struct FerritSaveData {
     bool SetIsAudioMuted(bool value) { return m_isAudioMuted = value; }
 
     void CopyFrom(const FerritSaveData& other);
+    /// Each keyed table with the two lists that the file holds it as.
+    auto KeyedTables();
     void OnBeforeSerialize();
     void OnAfterDeserialize();
 
@@ -85,6 +87,8 @@ struct DronkleSaveData {
     bool SetIsAudioMuted(bool value) { return m_isAudioMuted = value; }
 
     void CopyFrom(const DronkleSaveData& other);
+    /// Each keyed table with the two lists that the file holds it as.
+    auto KeyedTables();
     void OnBeforeSerialize();
     void OnAfterDeserialize();
 

@@ -60,6 +60,8 @@ struct VarnelSaveData {
     void ClearData(bool writeSave);
     /// Writes, once the match-3 level is corrected.
     void CopyFrom(const VarnelSaveData& other);
+    /// Each keyed table with the two lists that the file holds it as.
+    auto KeyedTables();
     void OnBeforeSerialize();
     void OnAfterDeserialize();
 
