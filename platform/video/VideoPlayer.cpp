@@ -7,6 +7,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Type.h"
 #include "platform/core/math/Math.h"
 #include "platform/render/Material.h"
@@ -200,7 +201,7 @@ void VideoPlayer::Run(double seconds) {
 
 void VideoPlayer::Fail(const std::string& reason) {
     Stop();
-    Log::Error("{}: cannot play the video {}: {}", Path(), videoName(), reason);
+    Log::Error("{}: cannot play the video {}: {}", Path(), Strings::Excerpt(videoName()), reason);
     onFailed.Raise(*this);
 }
 
