@@ -133,7 +133,7 @@ bool SceneObject::Deliver(Reach reach, std::string_view method, const Value& arg
         isReceived |= threw;
     }
     if (!isReceived && isActive && receiver == Receiver::Required) {
-        Log::Error("{}: the message \"{}\" has no receiver", Path(), method);
+        Log::Error("{}: the message \"{}\" has no receiver", Path(), Strings::Excerpt(method));
     }
     return isReceived;
 }
