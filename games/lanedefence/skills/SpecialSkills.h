@@ -110,6 +110,7 @@ public:
 
 private:
     void OnUpdate() override;
+    void OnDestroy() override;
     void Launch();
     void OnEffectStart();
     void OnEffectEnd();
