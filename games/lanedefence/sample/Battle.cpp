@@ -22,7 +22,8 @@ constexpr float kTileSize = 0.9f;
 constexpr float kLaneOffset = 1;
 constexpr float kHeroSpotRadius = 0.75f;  // The hero and the ground about it, short of the nearest tiles.
 constexpr int kLaneLength = 6;
-constexpr int kPostGame = 128;  // The session's state at a level's end.
+constexpr float kBoardKeptAspect = 1.6f;  // Below it, the battle's camera keeps the width that it sees at this shape.
+constexpr int kPostGame = 128;            // The session's state at a level's end.
 constexpr int kPaused = 32;
 constexpr int kStarted = 16;
 constexpr float kSpecialSeconds = 1.2f;  // The special's scene, in real seconds.
@@ -307,6 +308,8 @@ Node Systems(Bundle& bundle) {
                                        {"_audioPlayer", "HeroVoice"},
                                        {"_audioAttackVariation", "@AttackSounds"},
                                        {"_audioLoseVariation", "@LoseSounds"}})
+        // The team chosen on the title plays: by default the first three.
+        .With(Our("CharacterLoadoutData"))
         .With(Our("FrenzySystem"), {{"_duration", 6}, {"_frenzyMeter", "FrenzyMeter"}})
         .With(Our("ScoreSystem"), {{"_textScoreTracker", "ScoreValue"}, {"_scoreObject", "@ScorePop"}})
         .With(Our("PostGameSystem"))
@@ -632,7 +635,8 @@ Node PostGameScreen(Bundle& bundle) {
         .With(Our("UIGameSceneChangerButton"));
     Node& panel = screen.Add(Node("PostGame").Stretch().Inactive());
     panel.Add(ui::Shade("Dim"));
-    Node& card = panel.Add(ui::Panel("Card", 1040, 560));
+    // Wide enough to cover the lanes out to their outermost tiles, also on a tablet.
+    Node& card = panel.Add(ui::Panel("Card", 1200, 560));
     // The headline bobs gently, with a party or a rain cloud beside it by how the level went.
     Node& headline = card.Add(Node("Headline").At(0, 200));
     headline
@@ -756,14 +760,20 @@ Node Hud(Bundle& bundle) {
 
     // The team: the bar makes a portrait of each hero that the heroes' system tells of as the level starts. A tap on
     // one brings that hero in, and every muffin is pushed a tile back.
-    constexpr int kTeamSize = 4;
+    constexpr int kTeamSize = 3;
     constexpr float kPortraitSize = 96;
     constexpr float kPortraitSpacing = 19;
-    main.Add(Node("Team")
+    // The whole bar and a margin round it take a finger, the gaps between the portraits too, so that a press that
+    // misses a portrait a little attacks no lane.
+    constexpr float kTeamWidth = kTeamSize * kPortraitSize + (kTeamSize - 1) * kPortraitSpacing;
+    constexpr float kTeamMargin = 32;
+    main.Add(Node("TeamPad")
                  .Anchor(0, 1)
                  .Pivot(0, 0.5f)
-                 .Size(kTeamSize * kPortraitSize + (kTeamSize - 1) * kPortraitSpacing, kPortraitSize)
-                 .At(52, -150))
+                 .Size(kTeamWidth + 2 * kTeamMargin, kPortraitSize + 2 * kTeamMargin)
+                 .At(52 - kTeamMargin, -150))
+        .With("Image", {{"color", engine::Color{1, 1, 1, 0}}, {"raycastTarget", true}});
+    main.Add(Node("Team").Anchor(0, 1).Pivot(0, 0.5f).Size(kTeamWidth, kPortraitSize).At(52, -150))
         .With("HorizontalLayoutGroup", {{"spacing", kPortraitSpacing}, {"childAlignment", kMiddleLeft}})
         .With(Our("UICharacterLoadout"),
               {{"_characterListContainer", "Session"}, {"_characterPortraitTemplate", "TeamPortrait"}});
@@ -1141,7 +1151,10 @@ void AddBattle(Game& game) {
     AddLevelTypes(bundle);
 
     Scene& scene = bundle.AddScene("Game");
-    scene.Add(Camera2D(4, kGreen)).With(Our("CameraController"));
+    // On a tablet or held upright the view keeps the lanes' whole width, out to their outermost tiles.
+    scene.Add(Camera2D(4, kGreen))
+        .Set("Camera", {{"keepsWidthBelowAspect", kBoardKeptAspect}})
+        .With(Our("CameraController"));
 
     scene.Add(Systems(bundle));
     scene.Add("SessionController")
