@@ -49,6 +49,7 @@
 #include "platform/scene/Asset.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scenes.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -1663,6 +1664,17 @@ TEST(LaneDefence, LosesLevelOneWhenTheMuffinsReachTheHeroThreeTimes) {
     EXPECT_EQ(Stored("Level 1"), -99);
     rig.Tap("AgainButton");
     rig.RunUntil([&] { return !rig.IsShown("PostGame"); }, kPatience);
+}
+
+// A level's bundle that comes whole but holds no scene takes the loading bar down as a missing one does, and the map
+// stays open.
+TEST(LaneDefence, TakesTheLoadingBarDownWhenALevelsBundleHoldsNoScene) {
+    rig::Rig rig(Register);
+    rig.Launch("lanedefence");
+    const std::string sceneless = engine::Files::ReadText(rig::SamplesFolder() + "/lanedefence/Android/Android");
+    rig.server.Serve("/lanedefence/Android/lanedefence_game", sceneless);
+    ChooseLevelExpectingNoScene(rig);
+    EXPECT_FALSE(rig.IsShown("LoadingPanel"));
 }
 
 // A scene that cannot come takes the loading bar down, so the map can be tapped again.
