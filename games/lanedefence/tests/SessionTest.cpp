@@ -137,6 +137,27 @@ TEST_F(Session, InitialisesOnTheNextFrameAndStartsAfterItInTheSameFrame) {
     EXPECT_NE(session->GetSessionSystem<LaneSystem>(), nullptr);
 }
 
+// With an opening scene the level waits: the scene plays a moment after the session is made, and its own bindings
+// start the session.
+TEST_F(Session, PlaysTheLevelsOpeningSceneAMomentAfterTheSessionIsMadeAndLeavesTheStartToIt) {
+    engine::SceneObject& controllerObject = engine::SceneObject::Create("SessionController");
+    GameSessionController& controller = controllerObject.AddComponent<GameSessionController>();
+    controller._session = *session;
+    PlayableSequence& opening = engine::SceneObject::Create("Opening").AddComponent<PlayableSequence>();
+    controller._introSequence = opening;
+    int plays = 0;
+    opening.EventSequencePlay.Add(&opening, [&plays] { ++plays; });
+    engine::Time::SetScale(0);  // the stopped clock of a level that waits for its opening
+    GameSessionData data = Data();
+    controller.StartSession(data);
+    RunFor(1.2f);
+    EXPECT_EQ(plays, 0);
+    EXPECT_THAT(heard, ElementsAre(GameState::INITIALIZING, GameState::INITIALIZED, GameState::STARTING));
+    RunFor(0.1f);
+    EXPECT_EQ(plays, 1);
+    EXPECT_THAT(heard, ElementsAre(GameState::INITIALIZING, GameState::INITIALIZED, GameState::STARTING));
+}
+
 TEST_F(Session, WithoutALevelStaysReadyAndAStartDoesNothing) {
     session->InitializeSession({});
     session->StartSession();
