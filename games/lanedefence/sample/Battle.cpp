@@ -74,8 +74,9 @@ void AddBattleArt(Bundle& bundle) {
     bundle.Add("starBadge", Emoji("⭐", 64), {{"pixelsPerUnit", 160}});
     bundle.Add("healthIcon", Emoji("💖", 96), {{"pixelsPerUnit", 140}});
     bundle.Add("bubble", Disc(180, engine::Color{0.6f, 0.85f, 1, 0.45f}), {{"pixelsPerUnit", 100}});
-    bundle.Add("battleBackground", Backdrop(kGreen, kSky, 640, 360), {{"pixelsPerUnit", 40}});
-    bundle.Add("templeBackground", Backdrop(kOrange, kYellow, 640, 360), {{"pixelsPerUnit", 40}});
+    // Tall enough for the view held upright.
+    bundle.Add("battleBackground", Backdrop(kGreen, kSky, 640, 1000), {{"pixelsPerUnit", 40}});
+    bundle.Add("templeBackground", Backdrop(kOrange, kYellow, 640, 1000), {{"pixelsPerUnit", 40}});
     bundle.Add("tileSideSand", Panel(86, 86, kCream, 4), {{"pixelsPerUnit", 100}});
     bundle.Add("tileUprightSand", Panel(86, 86, kYellow, 4), {{"pixelsPerUnit", 100}});
     bundle.Add("arrow", Emoji("⏩", 96), {{"pixelsPerUnit", 140}});

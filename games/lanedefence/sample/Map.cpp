@@ -37,7 +37,8 @@ void AddMapArt(Bundle& bundle) {
     bundle.Add("cloud", Emoji("☁️", 256), {{"pixelsPerUnit", 58}});
     bundle.Add("titleTheme", Music(6, 9));
     bundle.Add("pointer", Emoji("👆", 128), {{"pixelsPerUnit", 130}});
-    bundle.Add("mapDim", Disc(1024, engine::Color{0, 0, 0, 0.45f}), {{"pixelsPerUnit", 60}});
+    // Wide enough to dim the whole view, held upright too.
+    bundle.Add("mapDim", Disc(1024, engine::Color{0, 0, 0, 0.45f}), {{"pixelsPerUnit", 40}});
     // Tall enough for the view held upright.
     bundle.Add("mapBackground", Backdrop(kGreen, kTeal, 640, 760), {{"pixelsPerUnit", 40}});
     bundle.Add("town", Emoji("🏡", 256));
