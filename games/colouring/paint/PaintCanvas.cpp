@@ -31,6 +31,7 @@ void PaintCanvas::Describe(Type<PaintCanvas>& type) {
         .Field("outlineRenderer", &PaintCanvas::outlineRenderer)
         .Field("defaultBackgroundColor", &PaintCanvas::defaultBackgroundColor)
         .Field("brushRadius", &PaintCanvas::brushRadius)
+        .Field("stampWidth", &PaintCanvas::stampWidth)
         .Field("historySize", &PaintCanvas::historySize)
         .Method("Undo", [](PaintCanvas& self) { self.Undo(); })
         .Method("Bake", &PaintCanvas::Bake)
@@ -151,7 +152,7 @@ void PaintCanvas::Paint(Vec2 from, Vec2 to, bool first) {
     } else if (kind == BrushKind::Stamp) {
         if (first && lineConfig && lineConfig->texture) {
             const Ink through = drawTarget == CanvasTarget::Mask ? MakeInk() : Ink{};
-            Stamp(layer, strokeClip, lineConfig->texture->bitmap(), to, radius * 2, through);
+            Stamp(layer, strokeClip, lineConfig->texture->bitmap(), to, stampWidth, through);
         }
     } else if (first) {
         Dab(layer, strokeClip, to, radius, MakeInk());

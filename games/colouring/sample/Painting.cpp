@@ -402,7 +402,9 @@ void AddPainting(Game& game) {
     Bundle& bundle = game.AddBundle("qrtnx_painting_lite");
     AddArt(bundle);
     Scene& scene = bundle.AddScene("Painting");
-    scene.Add(Camera2D(760, kCream).Named("CanvasCamera").At(0, -120, -10));
+    // On screens narrower than a phone's, the view keeps a phone's width and shows more above and below: the whole
+    // page, with the tools in the margins beside it.
+    scene.Add(Camera2D(760, kCream, {{"keepsWidthBelowAspect", 16.f / 9}}).Named("CanvasCamera").At(0, -120, -10));
     scene.Add(Page());
     scene.Add(Node("VisibleArea").Scaled(920, 600, 1));
     scene.Add(Node("OverLine").With(Our("LineConfig"), {{"color", kWhite}, {"scale", 0.1f}}));

@@ -22,6 +22,11 @@ TEST(ColouringTools, AStampLandsWhereTappedAndKeepsToItsRegion) {
     book.rig.Tap(book.OnPage(0.15f, 0.6f));
     EXPECT_NE(book.PageAt(0.15f, 0.6f), kWhite);
     EXPECT_EQ(book.PageAt(0.15f, 0.9f), kWhite);
+    // A stamp a child can see: a sixth of the page's height across, about a tenth of a phone's width.
+    int across = 0;
+    for (int column = 0; column < content::colouring::kPageWidth; ++column)
+        across += book.PageAt(column / float(content::colouring::kPageWidth), 0.6f) != kWhite;
+    EXPECT_GT(across, 200);
     book.rig.Screenshot("colouring-stamp");
 }
 
