@@ -14,16 +14,19 @@ constexpr engine::Vec2 kToolPanelPlace{60, 20};
 constexpr engine::Vec2 kTabRow{0, 160};  ///< In the tool panel.
 constexpr float kTabPlaces[] = {-250, -50, 150};
 const engine::Color kPaletteColours[] = {kRed, kOrange, kYellow, kGreen, kBlue, kPurple, kPink, kInk};
+/// The brush styles by their buttons' names, and the emoji whose shape stands for each.
+constexpr std::pair<const char*, const char*> kBrushSwatches[] = {
+    {"Round", "🖌️"}, {"Crayon", "🖍️"}, {"Spread", "🌊"}, {"FingerPaint", "☝️"}, {"Plasma", "⚡"}};
 
 std::string At(std::string_view object, std::string_view type) { return std::string(object) + ":" + Our(type); }
 
 /// A round colour button of the panel; its third child is the number shown on colour-by-number pages.
-Node ColourSwatch(std::string name, engine::Color colour, std::string_view group) {
+Node ColourSwatch(std::string name, engine::Color colour, std::string_view group, std::string_view number = "") {
     Node swatch = ui::Box(std::move(name), 60, 60, colour, 30).With("Button");
     // An outline, drawn over the swatch without hiding its colour.
     swatch.Add(ui::Image("Ring", "swatch_ring", 76, 76).Set("Image", {{"enabled", false}}));
     swatch.Add(Node("Shine"));
-    swatch.Add(ui::Label("Number", "", 28, kInk).Inactive());
+    swatch.Add(ui::Label("Number", number, 28, kInk).Inactive());
     swatch.With(Our("ColorButton"), {{"highlight", "Ring"}, {"colorSwatch", "."}, {"buttonGroup", std::string(group)}});
     swatch.On("Button", "onClick", Call(".", "ButtonPressed"));
     return swatch;
@@ -32,7 +35,8 @@ Node ColourSwatch(std::string name, engine::Color colour, std::string_view group
 /// A style button of the tool panel, with its own highlight.
 Node Style(std::string name, std::string_view icon, std::string_view group, Json fields) {
     Node button = ui::Image(std::move(name), icon, 120, 120).With("Button");
-    button.Add(ui::Box("Highlight", 130, 130, {1, 0.85f, 0.3f, 0.6f}, 20).Set("Image", {{"enabled", false}}));
+    // A frame round the button: a highlight laid over it would tint its picture.
+    button.Add(ui::Image("Highlight", "style_frame", 136, 136).Set("Image", {{"enabled", false}}));
     fields.Set("highlight", "Highlight");
     if (!group.empty()) fields.Set("buttonGroup", std::string(group));
     button.With(Our("StyleButton"), fields);
@@ -60,6 +64,14 @@ void AddArt(Bundle& bundle) {
         {"draw_hand", "✍️"},    {"crayon_icon", "🖍️"},  {"spread_icon", "🌊"}, {"finger_icon", "☝️"},
         {"plasma_icon", "⚡"}, {"heart_icon", "💖"},   {"photo_icon", "📷"}};
     for (const auto& [name, emoji] : icons) bundle.Add(name, Emoji(emoji, 128));
+    // The swatch takes the chosen colour on a brush's white shape, with a rim a shade darker: the shape shows the
+    // colour itself, where a coloured picture would darken it.
+    for (const auto& [name, emoji] : kBrushSwatches) {
+        Picture rim = Picture(128, 128).Emoji(emoji, {}, 104).Tint({0.7f, 0.7f, 0.7f, 1});
+        Picture shape = Picture(128, 128).Emoji(emoji, {}, 104).Tint(kWhite);
+        bundle.Add(std::string(name) + "_swatch", Picture(128, 128).Draw(rim, {}, {1.12f, 1.12f}).Draw(shape));
+    }
+    bundle.Add("style_frame", Picture(136, 136).Frame({}, {136, 136}, kOrange, 8, 24));
     // The finger's tip lies at the middle of the picture: there the tutorial's hand points.
     bundle.Add("swatch_ring", Picture(76, 76).Ring({}, 38, kInk, 6));
     bundle.Add("hand", Picture(256, 256).Emoji("👆", {22, -60}, 136));
@@ -195,7 +207,8 @@ Node ColourPanel() {
     // On a wide screen the scene shows the swatches half as large again: they still fit beside the water button.
     Node& swatches = panel.Add(Node("Swatches").At(-90, 90).Size(8 * 70, 70));
     for (int i = 0; i < 8; ++i)
-        swatches.Add(ColourSwatch(fmt::format("Colour{}", i), kPaletteColours[i], "Swatches").At(-245 + 70 * i, 0));
+        swatches.Add(ColourSwatch(fmt::format("Colour{}", i), kPaletteColours[i], "Swatches", fmt::format("{}", i + 1))
+                         .At(-245 + 70 * i, 0));
     swatches.With(Our("ColorButtonGroup"),
                   {{"messageParent", kScene}, {"defaultColorButton", "Colour0"}, {"blushButton", "WaterButton"}});
     Node water = ColourSwatch("WaterButton", kSky, "Swatches").At(415, 90);
@@ -340,15 +353,13 @@ Node Swatch() {
     // Below the page's bottom edge.
     Node swatch = ui::Box("Swatch", 110, 110, kCream, 55).Anchor(0, 0).At(230, 58);
     swatch.Add(ui::Box("SwatchColour", 80, 80, kRed, 40));
-    for (const auto& [name, icon] : {std::pair{"pattern_dots", "dots"},
-                                     {"stamp_star", "star"},
-                                     {"stamp_heart", "heart"},
-                                     {"Round", "brush_icon"},
-                                     {"Crayon", "crayon_icon"},
-                                     {"Spread", "spread_icon"},
-                                     {"FingerPaint", "finger_icon"},
-                                     {"Plasma", "plasma_icon"}}) {
+    for (const auto& [name, icon] :
+         {std::pair{"pattern_dots", "dots"}, {"stamp_star", "star"}, {"stamp_heart", "heart"}}) {
         swatch.Add(ui::Image(name, icon, 80, 80).Inactive()).Add(ui::Box("Tint", 80, 80, kClear, 40).Inactive());
+    }
+    for (const auto& [name, emoji] : kBrushSwatches) {
+        swatch.Add(ui::Image(name, std::string(name) + "_swatch", 80, 80).Inactive())
+            .Add(ui::Box("Tint", 80, 80, kClear, 40).Inactive());
     }
     swatch.Add(Node("PhotoHolder").Inactive()).Add(ui::Image("Photo", "", 66, 66));
     swatch.Add(ui::Icon("Water", "water_icon", 60).Inactive());
@@ -433,14 +444,6 @@ void AddPainting(Game& game) {
     canvas.Add(ColourPanel());
     canvas.Add(EraserSizes());
     canvas.Add(CameraPanel());
-    canvas.Add(
-        Confirmation("DoneConfirmation", "All done?",
-                     {ui::Button("DoneYes", "Yes", Call(kScene, "DoneYesPressed")),
-                      ui::Button("SaveToPhotos", "Save to photos", Call(kScene, "SavetoCameraRollPressed"), kBlue),
-                      ui::Button("DoneNo", "Not yet", Call(kScene, "DoneNoPressed"), kOrange)}));
-    canvas.Add(Confirmation("DeleteConfirmation", "Leave this painting?",
-                            {ui::Button("DeleteYes", "Yes", Call(kScene, "DeleteYesPressed")),
-                             ui::Button("DeleteNo", "No", Call(kScene, "DeleteNoPressed"), kOrange)}));
     // Where the tool panel's tabs stand once it is open: the hand heads there while the panel still springs open.
     const engine::Vec2 tabs = kToolPanelPlace + kTabRow;
     canvas.Add(Node("BrushTarget").At(tabs.x + kTabPlaces[0], tabs.y));
@@ -450,6 +453,15 @@ void AddPainting(Game& game) {
     canvas.Add(ui::Icon("DrawHand", "draw_hand", 110).Inactive());
     canvas.Add(ui::Icon("PinchHand", "pinch", 130).Inactive());
     canvas.Add(ui::Label("PinchText", "Pinch to zoom!", 40).At(0, 200).Inactive());
+    // Over the tutorial's hand: a question covers whatever it points at.
+    canvas.Add(
+        Confirmation("DoneConfirmation", "All done?",
+                     {ui::Button("DoneYes", "Yes", Call(kScene, "DoneYesPressed")),
+                      ui::Button("SaveToPhotos", "Save to photos", Call(kScene, "SavetoCameraRollPressed"), kBlue),
+                      ui::Button("DoneNo", "Not yet", Call(kScene, "DoneNoPressed"), kOrange)}));
+    canvas.Add(Confirmation("DeleteConfirmation", "Leave this painting?",
+                            {ui::Button("DeleteYes", "Yes", Call(kScene, "DeleteYesPressed")),
+                             ui::Button("DeleteNo", "No", Call(kScene, "DeleteNoPressed"), kOrange)}));
     canvas.Add(ui::Untouchable(ui::Box("Curtain", 0, 0, kCream).Stretch()));
 }
 

@@ -207,6 +207,23 @@ TEST(ColouringAudio, MutingIsStoredAndGivesEachChannelBackItsVolume) {
     EXPECT_EQ(book.rig.Find<engine::AudioSource>("ChannelMUSIC1").volume, volume);
 }
 
+TEST(ColouringStart, TheLessonsStartAgainOnlyOnceTheResetIsConfirmed) {
+    Book book;
+    engine::StoredSettings::SetString("TutorialSaveData", "FirstPage,complete");
+    book.rig.Launch("colouring");
+    book.rig.RunUntilScene("PropertySelection");
+    book.rig.Tap("ResetButton");
+    book.rig.RunFor(0.3f);
+    EXPECT_EQ(engine::StoredSettings::GetString("TutorialSaveData"), "FirstPage,complete") << "it asks first";
+    book.rig.Tap("ResetNo");
+    EXPECT_FALSE(book.rig.IsShown("ResetConfirmation"));
+    EXPECT_EQ(engine::StoredSettings::GetString("TutorialSaveData"), "FirstPage,complete");
+    book.rig.Tap("ResetButton");
+    book.rig.Tap("ResetYes");
+    EXPECT_EQ(engine::StoredSettings::GetString("TutorialSaveData"), "");
+    EXPECT_FALSE(book.rig.IsShown("ResetConfirmation"));
+}
+
 TEST(ColouringStart, TheGameUrlArrivingLaterOpensTheFirstScreenAgain) {
     Book book;
     book.rig.Launch("colouring");

@@ -30,6 +30,21 @@ TEST(ColouringTools, AStampLandsWhereTappedAndKeepsToItsRegion) {
     book.rig.Screenshot("colouring-stamp");
 }
 
+TEST(ColouringTools, TheSwatchShowsEachBrushInTheColourChosen) {
+    Book book;
+    book.OpenPage("Page_abc2");
+    constexpr Color32 kBlue{66, 149, 232, 255};
+    book.ChooseColour("Colour4");
+    for (const char* brush : {"Round", "Crayon"}) {
+        book.ChooseStyle("BrushTab", brush);
+        const Color32 shown = book.rig.PixelAt(std::string("Swatch/") + brush);
+        EXPECT_NEAR(shown.r, kBlue.r, 12) << brush;
+        EXPECT_NEAR(shown.g, kBlue.g, 12) << brush;
+        EXPECT_NEAR(shown.b, kBlue.b, 12) << brush;
+    }
+    book.rig.Screenshot("colouring-swatch-crayon");
+}
+
 /// Whether the painting differs from white exactly over the region under the point.
 testing::AssertionResult CoversOnly(Book& book, float fx, float fy) {
     const engine::Bitmap& regions = AppData::SelectedPageConfig()->regionTexture->bitmap();
@@ -168,6 +183,15 @@ TEST(ColouringTools, ColourByNumberHidesANumberOnceItsRegionIsColouredAndUndoSho
     book.OpenPage("Page_abc4", 2);
     book.rig.RunUntilShown("Number1");
     book.rig.Screenshot("colouring-numbers");
+    book.rig.Tap("ColorButton");
+    book.rig.RunFor(0.6f);
+    for (int n = 1; n <= 3; ++n) {
+        const std::string label = fmt::format("Colour{}/Number", n - 1);
+        EXPECT_TRUE(book.rig.IsShown(label)) << label;
+        EXPECT_EQ(book.rig.TextOf(label), fmt::format("{}", n));
+    }
+    book.rig.Tap("CloseColours");
+    book.rig.RunUntilHidden("ColorUI");
     book.ChooseColour("Colour0");
     book.TapPage(0.25f, 0.55f);
     book.rig.RunUntilHidden("Number1");
