@@ -156,6 +156,9 @@ void PaintCanvas::Paint(Vec2 from, Vec2 to, bool first) {
         }
     } else if (first) {
         Dab(layer, strokeClip, to, radius, MakeInk());
+    } else if (brush && brush->randomBrightness) {
+        // Every point of the line takes its own brightness, those between the finger's places too.
+        Segment(layer, strokeClip, from, to, radius, [this] { return MakeInk(); });
     } else {
         Segment(layer, strokeClip, from, to, radius, MakeInk());
     }

@@ -72,6 +72,7 @@ void AddArt(Bundle& bundle) {
         bundle.Add(std::string(name) + "_swatch", Picture(128, 128).Draw(rim, {}, {1.12f, 1.12f}).Draw(shape));
     }
     bundle.Add("style_frame", Picture(136, 136).Frame({}, {136, 136}, kOrange, 8, 24));
+    bundle.Add("palette_frame", Picture(214, 84).Frame({}, {214, 84}, kOrange, 6, 16));
     // The finger's tip lies at the middle of the picture: there the tutorial's hand points.
     bundle.Add("swatch_ring", Picture(76, 76).Ring({}, 38, kInk, 6));
     bundle.Add("hand", Picture(256, 256).Emoji("👆", {22, -60}, 136));
@@ -203,7 +204,7 @@ Node Emitting(Node control, std::vector<std::string> events) {
 
 Node ColourPanel() {
     // The franchise's palette lies where the tutorial's hand shows it, at (5, -200) from the middle of the screen.
-    Node panel = ui::Panel("ColorUI", 1100, 290).Anchor(0.5f, 0).At(0, 170);
+    Node panel = ui::Panel("ColorUI", 1100, 290).Anchor(0.5f, 0.5f).At(0, -190);
     // On a wide screen the scene shows the swatches half as large again: they still fit beside the water button.
     Node& swatches = panel.Add(Node("Swatches").At(-90, 90).Size(8 * 70, 70));
     for (int i = 0; i < 8; ++i)
@@ -218,7 +219,8 @@ Node ColourPanel() {
     Node& palettes = panel.Add(Node("Palettes").At(-200, -10).Size(600, 80));
     Node& content = palettes.Add(Node("PaletteContent"));
     Node franchise = ui::Box(std::string("Palette_") + kFranchise, 200, 70, kCream, 12).With("Button");
-    franchise.Add(ui::Box("Glow", 210, 80, kYellow, 14).Inactive());
+    // A frame round the palette, which every colour of it shows against.
+    franchise.Add(ui::Image("Glow", "palette_frame", 214, 84).Inactive());
     for (int i = 0; i < 8; ++i) {
         franchise.Add(Node(fmt::format("Swatch{}", i)).At(-84 + 24 * i, 0))
             .Add(ui::Box("Colour", 20, 40, kPaletteColours[i], 6));
@@ -351,7 +353,7 @@ Node SideBar() {
 
 Node Swatch() {
     // Below the page's bottom edge.
-    Node swatch = ui::Box("Swatch", 110, 110, kCream, 55).Anchor(0, 0).At(230, 58);
+    Node swatch = ui::Box("Swatch", 110, 110, kCream, 55).Anchor(0.5f, 0.5f).At(-410, -302);
     swatch.Add(ui::Box("SwatchColour", 80, 80, kRed, 40));
     for (const auto& [name, icon] :
          {std::pair{"pattern_dots", "dots"}, {"stamp_star", "star"}, {"stamp_heart", "heart"}}) {
@@ -425,21 +427,24 @@ void AddPainting(Game& game) {
     AddFranchisePainting(game, bundle);
 
     Node& canvas = scene.Add(ui::Canvas("PaintingUI"));
-    canvas.Add(ui::RoundButton("BackButton", "←", Call(kScene, "BackButtonPressed"), kOrange).Anchor(0, 1).At(70, -60));
+    // The page's controls keep their places by the page, which lies in the middle of any screen.
+    canvas.Add(ui::RoundButton("BackButton", "←", Call(kScene, "BackButtonPressed"), kOrange)
+                   .Anchor(0.5f, 0.5f)
+                   .At(-570, 300));
     // In the margin right of the page, which the centred view leaves 155 wide on a 16:9 screen.
     canvas.Add(ui::Button("DoneButton", "Done", Call(kScene, "DoneButtonPressed"), kGreen)
                    .Size(136, 80)
-                   .Anchor(1, 1)
-                   .At(-76, -60));
+                   .Anchor(0.5f, 0.5f)
+                   .At(564, 300));
     canvas.Add(SideBar());
     // Under the page, where the tutorial's hand shows it, at (-55, -285) from the middle of the screen.
     canvas.Add(
         Emitting(ui::PictureButton("ColorButton", "colours_icon", Call(kScene, "ColorButtonPressed"), 86).At(-55, -285),
                  {"FirstPage,pickcolor"}));
     canvas.Add(Swatch());
-    canvas.Add(Node("NumbersHolder").Anchor(1, 0).At(-90, 90))
+    canvas.Add(Node("NumbersHolder").Anchor(0.5f, 0.5f).At(550, -270))
         .Add(ui::RoundButton("NumbersToggle", "#", Call(kScene, "ToggleCBNButton"), kBlue));
-    canvas.Add(ui::Label("FreePainting", "Painting everywhere", 28, kInk).Anchor(0.5f, 1).At(0, -40).Inactive());
+    canvas.Add(ui::Label("FreePainting", "Painting everywhere", 28, kInk).Anchor(0.5f, 0.5f).At(0, 320).Inactive());
     canvas.Add(ToolPanel());
     canvas.Add(ColourPanel());
     canvas.Add(EraserSizes());

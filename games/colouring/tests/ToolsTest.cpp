@@ -45,6 +45,28 @@ TEST(ColouringTools, TheSwatchShowsEachBrushInTheColourChosen) {
     book.rig.Screenshot("colouring-swatch-crayon");
 }
 
+TEST(ColouringTools, TheCrayonVariesItsBrightnessAtEveryPointAndKeepsItsHue) {
+    Book book;
+    book.OpenPage("Page_abc2");
+    book.ChooseColour("Colour2");  // Yellow.
+    book.ChooseStyle("BrushTab", "Crayon");
+    // One move of the finger: the crayon's points between its two places are its own too.
+    book.rig.Press(book.OnPage(0.05f, 0.75f));
+    book.rig.RunFor(0.3f);
+    book.rig.MoveTo(book.OnPage(0.25f, 0.75f), 1 / 60.f);
+    book.rig.Release();
+    book.rig.RunFor(0.5f);
+    std::set<std::uint32_t> shades;
+    for (float fx = 0.06f; fx <= 0.24f; fx += 0.002f) {
+        const Color32 c = book.PageAt(fx, 0.75f);
+        ASSERT_NE(c, kWhite) << "at " << fx;
+        EXPECT_NEAR(c.g / float(c.r), 213 / 255.f, 0.02f) << "yellow's own hue at " << fx;
+        EXPECT_GE(c.r, 127) << "no darker than half at " << fx;
+        shades.insert(c.r << 16 | c.g << 8 | c.b);
+    }
+    EXPECT_GE(shades.size(), 10u);
+}
+
 /// Whether the painting differs from white exactly over the region under the point.
 testing::AssertionResult CoversOnly(Book& book, float fx, float fy) {
     const engine::Bitmap& regions = AppData::SelectedPageConfig()->regionTexture->bitmap();
