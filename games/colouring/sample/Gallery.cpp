@@ -33,13 +33,13 @@ void AddGallery(Game& game) {
     // saving to the photos.
     Node& block = items.Add(ui::Shade("Block").Stretch().Inactive());
     block.Add(ui::RoundButton("CloseItem", "✕", Call("CloseItem", "CloseButtonPressed"), kPurple)
-                  .Anchor(1, 1)
-                  .At(-70, -60)
+                  .Anchor(0.5f, 0.5f)
+                  .At(570, 300)
                   .With("GalleryItemCloseButton", {{"galleryItems", "GalleryItems"}}));
     block.Add(ui::Button("SaveToPhotosButton", "Save to photos", Call(kScene, "SaveToPhotosButtonPressed"), kGreen)
                   .Size(300, 70)
-                  .Anchor(0.5f, 0)
-                  .At(0, 45));
+                  .Anchor(0.5f, 0.5f)
+                  .At(0, -315));
     std::vector<Json> images;
     for (int slot = 0; slot < kSlots; ++slot) {
         const std::string name = fmt::format("Slot{}", slot + 1);
@@ -51,17 +51,17 @@ void AddGallery(Game& game) {
         items.Add(std::move(item));
         images.push_back(name);
     }
-    // Beside and under a painting shown at its full 870 x 540, not over it.
+    // Beside and under a painting shown at its full 870 x 540, not over it, on a screen of any shape.
     canvas.Add(ui::Button("EditButton", "Edit", Call(kScene, "EditButtonPressed"), kBlue)
                    .Size(180, 80)
-                   .Anchor(1, 0)
-                   .At(-100, 160)
+                   .Anchor(0.5f, 0.5f)
+                   .At(540, -200)
                    .Inactive());
     // A painting is deleted once the child says so.
     canvas.Add(ui::Button("DeleteButton", "Delete", Call("DeleteConfirmation", "SetActive", true), kOrange)
                    .Size(180, 80)
-                   .Anchor(1, 0)
-                   .At(-100, 60)
+                   .Anchor(0.5f, 0.5f)
+                   .At(540, -300)
                    .Inactive());
     canvas.Add(
         ui::RoundButton("GalleryBack", "←", Call(kScene, "BackButtonPressed"), kOrange).Anchor(0, 1).At(70, -60));
