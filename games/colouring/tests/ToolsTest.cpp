@@ -6,6 +6,7 @@
 #include "games/colouring/painting/PaintingScene.h"
 #include "games/colouring/painting/TutorialManager.h"
 #include "games/colouring/tests/Book.h"
+#include "games/colouring/textures/Texture2DHelper.h"
 
 namespace VelmoraColoring {
 namespace {
@@ -65,6 +66,48 @@ TEST(ColouringTools, TheCrayonVariesItsBrightnessAtEveryPointAndKeepsItsHue) {
         shades.insert(c.r << 16 | c.g << 8 | c.b);
     }
     EXPECT_GE(shades.size(), 10u);
+}
+
+TEST(ColouringTextures, FitFillAndCropKeepTheirSizesAndCentres) {
+    Book book;  // The rescaling draws on the graphics driver.
+    using Helper = Texture2DHelper;
+    const struct {
+        int width, height;
+        void (*operation)(engine::Texture&, engine::Vec2);
+        engine::Vec2 size;
+        int madeWidth, madeHeight;
+        const char* logged;
+    } cases[] = {
+        {100, 50, Helper::ScaleAndCropToFit, {66, 66}, 66, 66, "Crop start = 33,0"},
+        {50, 100, Helper::ScaleAndCropToFit, {66, 66}, 66, 66, "Crop start = 0,33"},
+        {400, 300, Helper::ScaleToFillAndCrop, {256, 256}, 256, 256, nullptr},
+        {400, 300, Helper::ScaleToFill, {256, 256}, 341, 256, nullptr},
+        {400, 300, Helper::ScaleToFit, {256, 256}, 256, 192, nullptr},
+    };
+    for (const auto& c : cases) {
+        const engine::Owned<engine::Texture> texture = engine::MakeOwned<engine::Texture>();
+        texture->SetBitmap(engine::Bitmap(c.width, c.height, {200, 40, 40, 255}));
+        c.operation(*texture, c.size);
+        EXPECT_EQ(texture->width(), c.madeWidth) << c.width << "x" << c.height;
+        EXPECT_EQ(texture->height(), c.madeHeight) << c.width << "x" << c.height;
+        if (c.logged) EXPECT_TRUE(book.rig.log.Has(c.logged)) << c.logged;
+    }
+    // The gallery's picture: 870 x 540 from x 77, y 101 of the 1024 x 645 drawing, whole.
+    engine::Bitmap drawing(1024, 645, {255, 255, 255, 255});
+    drawing.SetPixel(77, 101, {1, 2, 3, 255});
+    drawing.SetPixel(946, 640, {4, 5, 6, 255});
+    const engine::Owned<engine::Texture> picture = engine::MakeOwned<engine::Texture>();
+    picture->SetBitmap(std::move(drawing));
+    Helper::Crop(*picture, 77, 101, 870, 540);
+    EXPECT_EQ(picture->size(), (engine::Vec2{870, 540}));
+    EXPECT_EQ(picture->bitmap().GetPixel(0, 0), (Color32{1, 2, 3, 255}));
+    EXPECT_EQ(picture->bitmap().GetPixel(869, 539), (Color32{4, 5, 6, 255}));
+    // A turn by nothing is a copy; by a quarter, what comes from outside a wide picture is clear.
+    engine::Bitmap wide(8, 4, {9, 9, 9, 255});
+    const engine::Owned<engine::Texture> source = engine::MakeOwned<engine::Texture>();
+    source->SetBitmap(wide);
+    EXPECT_TRUE(std::ranges::equal(Helper::Rotate(*source, 0)->bitmap().pixels(), wide.pixels()));
+    EXPECT_EQ(Helper::Rotate(*source, 90)->bitmap().GetPixel(0, 0), (Color32{0, 0, 0, 0}));
 }
 
 /// Whether the painting differs from white exactly over the region under the point.
