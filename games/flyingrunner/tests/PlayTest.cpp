@@ -154,6 +154,10 @@ TEST(Runner, KeepsRanksThatCannotBeReadAsideBeforeTheNextSave) {
     rig.Step(3);
     EXPECT_EQ(StoredSettings::GetString("jetvane_ranks_fixed.damaged"), "3.x.2");
     EXPECT_EQ(PlayerData::LevelRanks()[0], 3);
+    // The game turns the engine's log off, and the log still says what was kept, and where.
+    EXPECT_TRUE(
+        rig.log.Has("jetvane_ranks_fixed cannot be used (its ranks are not all numbers), and is kept as "
+                    "jetvane_ranks_fixed.damaged"));
 }
 
 TEST(Runner, PausesResumesAndQuitsToTheMap) {
