@@ -6,6 +6,7 @@
 #include "frameworks/qzv/Cloud.h"
 #include "frameworks/stagekit/Hub.h"
 #include "frameworks/stagekit/Profile.h"
+#include "platform/storage/StoredRecords.h"
 #include "platform/storage/StoredSettings.h"
 
 namespace StageKit {
@@ -15,7 +16,16 @@ constexpr std::string_view kCurrentLevelKey = "currentLevel";
 
 void StoreLevel(int level) { engine::StoredSettings::SetInt(kCurrentLevelKey, std::max(level, 0)); }
 
+/// Far beyond the levels of any game, for the checks over every sample.
+constexpr int kOversizedLevel = 1'000'000;
+
 }  // namespace
+
+void GameManager::DeclareStoredRecords() {
+    engine::StoredRecords::Declare({.kind = engine::StoredRecord::Kind::Number,
+                                    .name = std::string(kCurrentLevelKey),
+                                    .writeOversized = [] { StoreLevel(kOversizedLevel); }});
+}
 
 void GameManager::Level::Describe(engine::Type<Level>& type) {
     type.Field("sceneName", &Level::sceneName).Field("bundleName", &Level::bundleName);
@@ -47,6 +57,11 @@ void GameManager::OnStart() {
 
     totalLevels = static_cast<int>(SceneNameList.size());
     currentLevel = engine::StoredSettings::GetInt(kCurrentLevelKey);
+    // A level that the game does not have is no record that it wrote: it is kept aside, and play starts afresh.
+    if (const int count = static_cast<int>(Levels().size()); count > 0 && (currentLevel < 0 || currentLevel >= count)) {
+        engine::StoredSettings::SetAside(kCurrentLevelKey, fmt::format("the game has no level {}", currentLevel));
+        currentLevel = 0;
+    }
     Debug::Log(fmt::format("saved lvl = {}", currentLevel));
     StoreLevel(currentLevel);
 }

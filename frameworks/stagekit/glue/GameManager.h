@@ -22,6 +22,8 @@ public:
 
     /// Makes one if the scenes have none.
     static GameManager& Instance();
+    /// The level reached, to the checks over every sample.
+    static void DeclareStoredRecords();
     ABSceneLoader& ABLoader() const { return object().GetOrAddComponent<ABSceneLoader>(); }
 
     /// The host handshake: initialises the loader.

@@ -19,6 +19,8 @@ public:
 
     /// The one of the open painting scene; absent elsewhere.
     static engine::Ref<TutorialManager> Instance();
+    /// The tutorials' record, to the checks over every sample.
+    static void DeclareStoredRecords();
 
     void CheckForTutorial(const std::string& tutorialName);
     bool IsTutorialComplete(const std::string& tutorialName) const;

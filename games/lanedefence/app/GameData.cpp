@@ -30,7 +30,7 @@ void GameData::OnCreate() {
     SetFirstTimeRun(true);
 }
 
-int GameData::progress() const { return _testMode ? _testProgress : StoredProgress::LoadProgress(); }
+int GameData::progress() const { return _testMode ? _testProgress : StoredProgress::LoadProgress(_lastLevel); }
 
 bool GameData::isGameComplete() const { return StoredProgress::IsGameComplete(_lastLevel); }
 

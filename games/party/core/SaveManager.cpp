@@ -56,7 +56,16 @@ void SaveObject::PrepareToSave() {
     m_strData = text;
 }
 
+std::string SaveObject::Beyond() const {
+    const int levels = ::QEL::Global::Shared().TOTAL_MINIGAMES;
+    if (numLevelRegisters < 0 || numLevelRegisters > levels)
+        return fmt::format("{} levels, where the game has {}", numLevelRegisters, levels);
+    return {};
+}
+
 void SaveObject::FixValues() {
+    // Checked before the registers are made: a file would otherwise cost what it claims.
+    if (const std::string beyond = Beyond(); !beyond.empty()) throw engine::FormatError(beyond);
     levelRegisters.assign(static_cast<std::size_t>(std::max(numLevelRegisters, 0)),
                           std::vector<int>(TOTAL_LEVEL_REGISTERS));
     globalRegisters.fill(0);
@@ -111,6 +120,10 @@ void SaveManager::Save(SaveObject& data, std::string_view fileName) { Pavo::Save
 
 void SaveManager::Load() {
     std::optional<SaveObject> loaded = Load(SAVE_FILE_NAME);
+    if (loaded && !loaded->Beyond().empty()) {
+        engine::SaveFile::SetAside(SAVE_FILE_NAME, "it holds " + loaded->Beyond());
+        loaded.reset();
+    }
     if (loaded && loaded->dataVersion != DATA_VERSION) {
         // A save of another version is kept beside the fresh one, never written over.
         engine::SaveFile::SetAside(SAVE_FILE_NAME, "its data version is " + std::to_string(loaded->dataVersion));

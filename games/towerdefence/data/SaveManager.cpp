@@ -10,6 +10,9 @@ namespace Korvane::Kz9Tower::Game::Data {
 namespace {
 
 constexpr int kStoryChallenges = 2;
+/// A record that lists more than the game has is none that it wrote: each is listed once, when it is first met.
+constexpr std::size_t kEnemyKinds = 16;
+constexpr std::size_t kTowerKinds = 15;
 constexpr int kEndlessLevel = 13;
 const std::vector<int> kFirstTowerHelp = {0, 8};
 
@@ -99,6 +102,14 @@ void SaveObject::UnlockTower(int helpId) {
     if (std::ranges::find(towersUnlocked, helpId) == towersUnlocked.end()) towersUnlocked.push_back(helpId);
 }
 
+bool SaveObject::HoldsNoMoreThanTheGame() const {
+    const auto fewChallenges = [](const auto& level) {
+        return level.challenges.size() <= static_cast<std::size_t>(kStoryChallenges);
+    };
+    return enemiesUnlocked.size() <= kEnemyKinds && towersUnlocked.size() <= kTowerKinds &&
+           std::ranges::all_of(levels, fewChallenges);
+}
+
 }  // namespace Korvane::Kz9Tower::Game::Data
 
 namespace Kz9Tower {
@@ -108,8 +119,8 @@ using Pavo::AppLog;
 SaveManager::SaveManager() {
     BecomeInstance();
     const std::optional<SaveObject> saved = Load(SAVE_FILE_NAME);
-    const bool whole =
-        saved && saved->levels.size() == NUM_LEVELS && saved->trophies.size() == SaveObject::NUM_TROPHIES;
+    const bool whole = saved && saved->levels.size() == NUM_LEVELS &&
+                       saved->trophies.size() == SaveObject::NUM_TROPHIES && saved->HoldsNoMoreThanTheGame();
     if (saved && Pavo::SaveRecord::IsCurrent(SAVE_FILE_NAME, saved->dataVersion, DATA_VERSION, whole)) {
         m_data = *saved;
         return;
