@@ -5,6 +5,7 @@
 
 #include "frameworks/pavo/app/AppLog.h"
 #include "frameworks/pavo/app/SaveRecord.h"
+#include "platform/storage/SaveFile.h"
 
 namespace Korvane::Kz9Tower::Game::Data {
 namespace {
@@ -119,8 +120,13 @@ using Pavo::AppLog;
 SaveManager::SaveManager() {
     BecomeInstance();
     const std::optional<SaveObject> saved = Load(SAVE_FILE_NAME);
-    const bool whole = saved && saved->levels.size() == NUM_LEVELS &&
-                       saved->trophies.size() == SaveObject::NUM_TROPHIES && saved->HoldsNoMoreThanTheGame();
+    if (saved && !saved->HoldsNoMoreThanTheGame()) {
+        engine::SaveFile::SetAside(SAVE_FILE_NAME, "it lists more enemies, towers or challenges than the game has");
+        ResetData();
+        return;
+    }
+    const bool whole =
+        saved && saved->levels.size() == NUM_LEVELS && saved->trophies.size() == SaveObject::NUM_TROPHIES;
     if (saved && Pavo::SaveRecord::IsCurrent(SAVE_FILE_NAME, saved->dataVersion, DATA_VERSION, whole)) {
         m_data = *saved;
         return;
