@@ -53,17 +53,21 @@ GameManager& GameManager::Instance() {
 void GameManager::OnCreate() { KeepIfFirst(); }
 
 void GameManager::OnStart() {
+    KeepAsideALevelThatTheGameLacks();
     if (!CurrentProfile().waitsForGameUrl) return LoadScene(StartBundle(), startSceneName);
 
     totalLevels = static_cast<int>(SceneNameList.size());
     currentLevel = engine::StoredSettings::GetInt(kCurrentLevelKey);
-    // A level that the game does not have is no record that it wrote: it is kept aside, and play starts afresh.
-    if (const int count = static_cast<int>(Levels().size()); count > 0 && (currentLevel < 0 || currentLevel >= count)) {
-        engine::StoredSettings::SetAside(kCurrentLevelKey, fmt::format("the game has no level {}", currentLevel));
-        currentLevel = 0;
-    }
     Debug::Log(fmt::format("saved lvl = {}", currentLevel));
     StoreLevel(currentLevel);
+}
+
+void GameManager::KeepAsideALevelThatTheGameLacks() {
+    // Such a level is no record that the game wrote, and the next level loaded would write over it.
+    const int stored = engine::StoredSettings::GetInt(kCurrentLevelKey);
+    const int count = static_cast<int>(Levels().size());
+    if (count == 0 || (stored >= 0 && stored < count)) return;
+    engine::StoredSettings::SetAside(kCurrentLevelKey, fmt::format("the game has no level {}", stored));
 }
 
 void GameManager::SetGameURL(const std::string& url) {

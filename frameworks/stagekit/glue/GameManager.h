@@ -64,6 +64,8 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    /// Sets a stored level aside, and play starts at the first, when the game has no such level.
+    void KeepAsideALevelThatTheGameLacks();
 
     int totalLevels = 0;
 };

@@ -63,20 +63,25 @@ void TutorialManager::OnCreate() {
     *instance = this;
     abortedInCurrentScene = false;
     tutorialStates.clear();
+    // The next state written would replace a record that is none of the book's.
+    if (KeepAsideARecordThatIsNoneOfTheBooks()) return;
     const std::string stored = StoredSettings::GetString(kStoreKey);
     if (stored.empty()) return;
-    const std::vector<std::string> entries = Strings::Split(stored, '#');
-    const auto isState = [](const std::string& entry) { return Strings::Split(entry, ',').size() >= 2; };
-    if (entries.size() > kMostTutorialStates || !std::ranges::all_of(entries, isState)) {
-        // The next state written would replace it.
-        StoredSettings::SetAside(kStoreKey,
-                                 fmt::format("it is no list of at most {} tutorial states", kMostTutorialStates));
-        return;
-    }
-    for (const std::string& entry : entries) {
+    for (const std::string& entry : Strings::Split(stored, '#')) {
         const std::vector<std::string> parts = Strings::Split(entry, ',');
         tutorialStates[parts[0]] = parts[1];
     }
+}
+
+bool TutorialManager::KeepAsideARecordThatIsNoneOfTheBooks() {
+    const std::string stored = StoredSettings::GetString(kStoreKey);
+    if (stored.empty()) return false;
+    const std::vector<std::string> entries = Strings::Split(stored, '#');
+    const auto isState = [](const std::string& entry) { return Strings::Split(entry, ',').size() >= 2; };
+    if (entries.size() <= kMostTutorialStates && std::ranges::all_of(entries, isState)) return false;
+    StoredSettings::SetAside(kStoreKey,
+                             fmt::format("it is no list of at most {} tutorial states", kMostTutorialStates));
+    return true;
 }
 
 void TutorialManager::DeclareStoredRecords() {
