@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frameworks/pavo/app/SavedRecord.h"
 #include "platform/core/Type.h"
 #include "platform/scene/Single.h"
 
@@ -139,6 +140,7 @@ public:
 private:
     Level& StoryLevel(int number);
 
+    Pavo::SavedRecord<SaveObject> m_saved;
     SaveObject m_data;
 };
 
