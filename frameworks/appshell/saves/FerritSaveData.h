@@ -38,6 +38,8 @@ struct FerritSaveData {
     bool GetIsAudioMuted() const { return m_isAudioMuted; }
     bool SetIsAudioMuted(bool value) { return m_isAudioMuted = value; }
 
+    /// A table that holds more entries than any app's content has, or nothing.
+    std::string Beyond() const;
     void CopyFrom(const FerritSaveData& other);
     /// Each keyed table with the two lists that the file holds it as.
     auto KeyedTables();
@@ -86,6 +88,8 @@ struct DronkleSaveData {
     bool GetIsAudioMuted() const { return m_isAudioMuted; }
     bool SetIsAudioMuted(bool value) { return m_isAudioMuted = value; }
 
+    /// A table that holds more entries than any app's content has, or nothing.
+    std::string Beyond() const;
     void CopyFrom(const DronkleSaveData& other);
     /// Each keyed table with the two lists that the file holds it as.
     auto KeyedTables();
