@@ -9,6 +9,8 @@ namespace {
 
 constexpr int kTraySlots = 3;
 constexpr float kCompanionAway = 690;
+constexpr float kLawnWidth = 40;
+constexpr float kLawnDepth = 120;
 
 /// A row of empty picture slots, for code to fill in.
 Node Slots(const std::string& name, const std::string& prefix, int count, float size, bool named = false) {
@@ -48,7 +50,8 @@ Node& Aiming(Node& camera) {
 Node Rig() {
     Node rig("NoAR Camera Rig");
     rig.At(0, 0, kLobbyZ);
-    rig.With("CharacterController", {{"center", Vec3{0, 1, 0}}, {"radius", 0.3f}, {"height", 1.6f}});
+    rig.With("CharacterController",
+             {{"center", Vec3{0, 0.8f, 0}}, {"radius", 0.3f}, {"height", 1.6f}});  // feet at the rig
     rig.With(Our("CameraDolly"), {{"moveSpeed", 16}, {"rotResetDuration", 0.5f}});
     rig.With(Our("FirstPersonController"), {{"cameraTransform", "NoAR Camera"},
                                             {"characterController", ".:CharacterController"},
@@ -289,7 +292,9 @@ void AddLobby(Bundle& bundle) {
     scene.Add(Sun());
     // The stage without AR, and its camera, which sleep while the room is seen through the phone.
     Node& stage = scene.Add("NonArLand");
-    stage.Add(Ground("Grass", kGreen, {40, 120}));
+    stage.Add(Ground("Grass", kGreen, {kLawnWidth, kLawnDepth}));
+    // The hub's side of the door: the worlds behind it walk on their own floors.
+    stage.Add(Fence("Fence", kLawnWidth / 2 - kFenceInset, kFenceInset - kLawnDepth / 2, 0));
     stage.Add(Rig());
     scene.Add(ArPlay());
     scene.Add(CoinBurst());

@@ -13,6 +13,12 @@ using engine::Primitive;
 
 constexpr float kSpotSize = 1.6f;
 constexpr float kFigureScale = 1.4f;
+/// As wide as the hub's lawn, so that the lawn never shows beside a world.
+constexpr float kWorldWidth = 40;
+constexpr float kRoomWidth = 20;
+constexpr float kRoomHeight = 6;
+constexpr float kRoomWallThickness = 0.3f;
+constexpr float kRoomBehindShelf = 4;
 
 /// How the fourth edition's figure looks while it talks and when it blinks: it bobs, or shuts for a moment.
 void AddFigureLooks(Bundle& bundle) {
@@ -151,7 +157,9 @@ void AddWorld1(Bundle& bundle) {
     // From just past the door, where a child who walks through a door put in the room stands, to well past the finds.
     const float meadowStart = 0.5f;
     const float meadowDepth = FindZ() + 15 - meadowStart;
-    BehindTheDoor(world.Add(Ground("Meadow", kYellow, {40, meadowDepth}))).At(0, 0.01f, meadowStart + meadowDepth / 2);
+    BehindTheDoor(world.Add(Ground("Meadow", kYellow, {kWorldWidth, meadowDepth})))
+        .At(0, 0.01f, meadowStart + meadowDepth / 2);
+    world.Add(Fence("Fence", kWorldWidth / 2 - kFenceInset, 0, meadowStart + meadowDepth - kFenceInset));
     world.Add(Figure({-4.5f, 2.4f, FindZ() - 3}, true));
     for (const float x : {-9.f, 9.f}) world.Add(SpriteBehindTheDoor("Tree", "tree").At(x, 2.5f, FindZ() + 3).Scaled(4));
     world.Add(Portal("World1"));
@@ -204,7 +212,17 @@ void AddTrophyRoom(Bundle& bundle) {
     for (const auto& [collectible, picture] : trophies) AddTrophy(bundle, collectible, picture);
     Node room("TrophyRoom");
     room.With(Our("World.WorldController"));
-    room.Add(Ground("Floor", kPurple, {20, 20})).At(0, 0.01f, ShelfZ() - 4);
+    // A room: its floor runs from the door to its back wall, and its walls hide the hub's lawn round it.
+    const float depth = ShelfZ() + kRoomBehindShelf;
+    BehindTheDoor(room.Add(Ground("Floor", kPurple, {kRoomWidth, depth}))).At(0, 0.01f, depth / 2);
+    for (const float side : {-1.f, 1.f}) {
+        BehindTheDoor(room.Add(Box("Wall", kPink, {kRoomWallThickness, kRoomHeight, depth})))
+            .At(side * (kRoomWidth + kRoomWallThickness) / 2, kRoomHeight / 2, depth / 2);
+    }
+    BehindTheDoor(
+        room.Add(Box("BackWall", kPink, {kRoomWidth + 2 * kRoomWallThickness, kRoomHeight, kRoomWallThickness})))
+        .At(0, kRoomHeight / 2, depth + kRoomWallThickness / 2);
+    room.Add(Fence("Fence", kRoomWidth / 2, 0, depth));
     room.Add(Box("Shelf", kBrown, {8, 0.2f, 1})).At(0, kEyeHeight - 0.75f, ShelfZ());
     Json places = Json::Array();
     float x = -3;
@@ -303,7 +321,8 @@ void AddSceneryWorld(Bundle& bundle, const std::string& name, Color ground, std:
     Node world(name);
     world.With(Our("World.WorldController"));
     const float depth = FindZ() + 15;
-    BehindTheDoor(world.Add(Ground("Ground", ground, {40, depth}))).At(0, 0.01f, depth / 2);
+    BehindTheDoor(world.Add(Ground("Ground", ground, {kWorldWidth, depth}))).At(0, 0.01f, depth / 2);
+    world.Add(Fence("Fence", kWorldWidth / 2 - kFenceInset, 0, depth - kFenceInset));
     for (const float x : {-6.f, 0.f, 6.f}) {
         world.Add(SpriteBehindTheDoor("Sight", sight).At(x, 2, FindZ() + std::abs(x) / 2).Scaled(3));
     }
@@ -336,6 +355,14 @@ Node CarouselPuck(const std::string& name, std::string_view logo) {
 /// The name under which an edition's content gives a record its template.
 std::string_view TemplateKey() { return Edition().fourDoors ? "template" : "prefab"; }
 
+/// One of the hub's triggers across the way to and from the door, on a node at eye height. It stands clear of the
+/// floors that the rig walks on, since some of them take any contact.
+Node& WalkInTrigger(Node& node) {
+    constexpr float kBottom = 0.1f;
+    constexpr float kHeight = 4;
+    return TriggerBox(node, {10, kHeight, 1}, {{"center", Vec3{0, kBottom + kHeight / 2 - kEyeHeight, 0}}});
+}
+
 /// What every hub has: its lawn, the place where a world is made, the portal's sparkle, the spawn, kill and
 /// world-enter triggers, and the slots beside the door. `spawnVolume` gives the spawn trigger a volume of its own, just
 /// past the door.
@@ -348,14 +375,14 @@ Node HubGrounds(bool spawnVolume) {
     hub.Add("WorldContainer");
     hub.Add("PortalFX").Inactive().Add(WorldSprite("Sparkles", "sparkles", 2).At(0, 3.9f, -0.3f).Scaled(0.8f));
     Node& spawn = hub.Add("WorldSpawn");
-    if (spawnVolume) TriggerBox(spawn.At(0, kEyeHeight, 1), {10, 6, 1});
+    if (spawnVolume) WalkInTrigger(spawn.At(0, kEyeHeight, 1));
     spawn.With(Our("HubWorldSpawnTrigger"),
                {{"hubDoors", "Hub"}, {"hubWorldKillTrigger", "KillTrigger"}, {"lobbyGO", "Lawn"}});
     Node& kill = hub.Add("KillTrigger").At(0, kEyeHeight, -8).Inactive();
-    TriggerBox(kill, {10, 6, 1});
+    WalkInTrigger(kill);
     kill.With(Our("HubWorldKillTrigger"), {{"hubDoors", "Hub"}, {"portalFX", "PortalFX"}, {"lobbyGO", "Lawn"}});
     Node& enter = hub.Add("WorldEnter").At(0, kEyeHeight, 6);
-    TriggerBox(enter, {10, 6, 1});
+    WalkInTrigger(enter);
     enter.With(Our("WorldEnterTrigger"), {{"hubDoors", "Hub"}});
     hub.Add(PuckSlot("LEFT_SLOT", -3));
     hub.Add(PuckSlot("RIGHT_SLOT", 3));
@@ -421,6 +448,40 @@ void AddFourDoorHub(Bundle& bundle) {
 }
 
 }  // namespace
+
+Node Fence(std::string name, float halfWidth, float fromZ, float toZ) {
+    constexpr float kThickness = 1;
+    constexpr float kHeight = 4;
+    const auto wall = [](std::string wallName, Vec3 centre, Vec3 size) {
+        Node node(std::move(wallName));
+        node.At(centre);
+        SolidBox(node, size);
+        return node;
+    };
+    Node fence(std::move(name));
+    const float length = toZ - fromZ;
+    const float middle = (fromZ + toZ) / 2;
+    fence.Add(wall("Floor", {0, -kThickness / 2, middle}, {2 * halfWidth, kThickness, length}));
+    for (const float side : {-1.f, 1.f}) {
+        fence.Add(wall(side < 0 ? "Left" : "Right", {side * (halfWidth + kThickness / 2), kHeight / 2, middle},
+                       {kThickness, kHeight, length + 2 * kThickness}));
+    }
+    for (const float end : {fromZ, toZ}) {
+        if (end != 0) {
+            const float outwards = end == fromZ ? -1.f : 1.f;
+            fence.Add(
+                wall("End", {0, kHeight / 2, end + outwards * kThickness / 2}, {2 * halfWidth, kHeight, kThickness}));
+            continue;
+        }
+        // Along the door's plane, either side of the doorway.
+        const float piece = halfWidth - kDoorway / 2;
+        for (const float side : {-1.f, 1.f}) {
+            fence.Add(
+                wall("DoorSide", {side * (kDoorway / 2 + piece / 2), kHeight / 2, 0}, {piece, kHeight, kThickness}));
+        }
+    }
+    return fence;
+}
 
 void AddPictures(Bundle& bundle) {
     const std::pair<const char*, const char*> emoji[] = {

@@ -131,6 +131,30 @@ TEST_F(Adventure, PutsTheDoorOnTheFloorOfTheRoomWithAR) {
 bool IsMeadow(Color32 pixel) { return pixel.r > 180 && pixel.g > 150 && pixel.b < 140; }
 bool IsLawn(Color32 pixel) { return pixel.g > pixel.r + 30 && pixel.g > pixel.b + 30; }
 
+// The stick walks the rig on the world's floor, and the fence inside its edges stops it where the meadow still fills
+// the view: it never sinks under the ground nor steps off it into the empty distance.
+TEST_F(Adventure, WalksOnTheMeadowAndStopsInsideItsEdges) {
+    constexpr float kHoldSeconds = 12;  // at walking pace, from the middle past any edge
+    EnterWorldOne();
+    const Transform& walker = rig.Find("NoAR Camera Rig").transform();
+    const Vec2 stick = rig.PositionOf("MoveStick");
+    // Ahead, to either side, then back along the left edge, where no doorway leads out.
+    for (const Vec2 push : {Vec2{0, 1}, Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, -1}}) {
+        SCOPED_TRACE(testing::Message() << "pushed " << push.x << ", " << push.y);
+        rig.Press(stick);
+        rig.MoveTo(stick + push * 90, 0.2f);
+        rig.RunFor(kHoldSeconds);
+        rig.Release();
+        rig.Step(2);
+        const Vec3 at = walker.position();
+        EXPECT_NEAR(at.y, 0, 0.05f) << "on the floor";
+        EXPECT_LT(std::abs(at.x), 18);
+        EXPECT_GT(at.z, 0);
+        EXPECT_TRUE(IsMeadow(rig.PixelAt(rig.ScreenPoint(0.5f, 0.1f)))) << "the meadow underfoot";
+    }
+    rig.Screenshot("portals-world-edge");
+}
+
 // The world stands behind the door, so it shows through the doorway only, until the camera has crossed the door's
 // plane.
 TEST_F(Adventure, ShowsTheWorldThroughItsDoorwayOnlyUntilTheCameraCrossesIt) {
