@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kTraySlots = 3;
 constexpr float kCompanionAway = 690;
+constexpr float kPanelAway = 1600;  ///< Below the screen held either way.
 constexpr float kLawnWidth = 40;
 constexpr float kLawnDepth = 120;
 
@@ -221,6 +222,29 @@ Node HelpPanel(bool ar) {
     return help.Inactive();
 }
 
+/// The pause panel waits below the screen and slides up over the play; its reset asks first, on a panel that fades in
+/// over it.
+Node PausePanel() {
+    Node pause = ui::Group("Pause");
+    pause.With(Our("PauseController"), {{"pauseModal", "PauseModal"},
+                                        {"pauseBtn", "PauseBtn"},
+                                        {"resetModal", "ResetModal"},
+                                        {"muteSpr", "sound-off"},
+                                        {"unMuteSpr", "sound-on"},
+                                        {"muteBtnImg", "MuteBtn"}});
+    pause.Add(ui::Panel("PauseModal", 640, 380).At(0, -kPanelAway))
+        .Holding({ui::Title("Text", "Paused", 56).At(0, 110),
+                  ui::PictureButton("ResumeBtn", "play", Call("Pause", "Resume"), 130).At(-190, -40),
+                  ui::PictureButton("MuteBtn", "sound-on", Call("Pause", "ToggleMuteBtn"), 130).At(0, -40),
+                  ui::PictureButton("ResetBtn", "again", Call("Pause", "ResetSave"), 130).At(190, -40)});
+    pause.Add(ui::Panel("ResetModal", 640, 320))
+        .With("CanvasGroup", {{"alpha", 0}, {"interactable", false}, {"blocksRaycasts", false}})
+        .Holding({ui::Paragraph("Text", "Start again from the very beginning?", 560, 110, 40).At(0, 60),
+                  ui::Button("Yes", "Yes", Call("Pause", "ConfirmReset"), kRed).At(-140, -80),
+                  ui::Button("No", "No", Call("Pause", "DeclineReset")).At(140, -80)});
+    return pause;
+}
+
 Node Canvas() {
     Node canvas = ui::Canvas("Canvas", ui::kLandscape, 1);
     canvas.Add(Aim());
@@ -237,10 +261,11 @@ Node Canvas() {
     if (!Edition().fourDoors) {
         canvas.Add(ui::Icon("Companion", "wendle", 150).Anchor(1, 0.5f).Pivot(1, 0.5f).At(kCompanionAway, 120));
     }
-    canvas.Add(ui::PictureButton("PauseBtn", "pause", {}, 90).Anchor(1, 1).At(-70, -70).Inactive());
+    canvas.Add(ui::PictureButton("PauseBtn", "pause", Call("Pause", "Pause"), 90).Anchor(1, 1).At(-70, -70).Inactive());
     canvas.Add(ui::Stick("MoveStick", 200).Anchor(0, 0).At(150, 150).Inactive());
     canvas.Add(HelpPanel(false));
     canvas.Add(HelpPanel(true));
+    canvas.Add(PausePanel());
     return canvas;
 }
 

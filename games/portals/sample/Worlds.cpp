@@ -485,9 +485,11 @@ Node Fence(std::string name, float halfWidth, float fromZ, float toZ) {
 
 void AddPictures(Bundle& bundle) {
     const std::pair<const char*, const char*> emoji[] = {
-        {"door", "🚪"},    {"camera", "📷"},  {"wendle", "🧚"},  {"balloon", "🎈"}, {"star", "⭐"},     {"bush", "🌳"},
-        {"tree", "🌲"},    {"lock", "🔒"},    {"trophy", "🏆"},  {"hand", "👆"},    {"sparkles", "✨"}, {"pause", "⏸️"},
-        {"frame-0", "🖼️"}, {"frame-1", "🌱"}, {"frame-2", "🌷"}, {"frame-3", "🌻"}, {"grab", "✋"},
+        {"door", "🚪"},     {"camera", "📷"}, {"wendle", "🧚"},  {"balloon", "🎈"},  {"star", "⭐"},
+        {"bush", "🌳"},     {"tree", "🌲"},   {"lock", "🔒"},    {"trophy", "🏆"},   {"hand", "👆"},
+        {"sparkles", "✨"}, {"pause", "⏸️"},   {"frame-0", "🖼️"}, {"frame-1", "🌱"},  {"frame-2", "🌷"},
+        {"frame-3", "🌻"},  {"grab", "✋"},   {"play", "▶️"},     {"sound-on", "🔊"}, {"sound-off", "🔇"},
+        {"again", "🔄"},
     };
     if (Edition().fourDoors) bundle.Add("fish", Emoji("🐠")).Add("snowman", Emoji("⛄"));
     for (const auto& [name, glyph] : emoji) bundle.Add(name, Emoji(glyph));

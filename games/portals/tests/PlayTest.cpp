@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "games/portals/aiming/Reticle.h"
+#include "games/portals/global/GameManager.h"
 #include "games/portals/global/PlayerProgress.h"
 #include "games/portals/hub/Doors.h"
 #include "games/portals/hub/HubDoors.h"
@@ -153,6 +154,35 @@ TEST_F(Adventure, WalksOnTheMeadowAndStopsInsideItsEdges) {
         EXPECT_TRUE(IsMeadow(rig.PixelAt(rig.ScreenPoint(0.5f, 0.1f)))) << "the meadow underfoot";
     }
     rig.Screenshot("portals-world-edge");
+}
+
+// The pause button opens its panel over the hub and over the world; Play slides it away and lets the pause button
+// work again, and the mute is kept.
+TEST_F(Adventure, ThePauseButtonOpensItsPanelInTheHubAndInTheWorld) {
+    constexpr float kPanelSlideSeconds = 0.6f;
+    const auto pauseAndPlayOn = [&](const char* where) {
+        SCOPED_TRACE(where);
+        rig.Tap("PauseBtn");
+        rig.RunFor(kPanelSlideSeconds);
+        EXPECT_TRUE(rig.IsShown("ResumeBtn"));
+        EXPECT_TRUE(GameManager::Instance()->isPaused);
+        rig.Screenshot(std::string("portals-paused-") + where);
+        rig.Tap("ResumeBtn");
+        rig.RunUntilHidden("PauseModal", 1);
+        EXPECT_FALSE(GameManager::Instance()->isPaused);
+    };
+    KnockOnTheHubsDoor();
+    rig.RunFor(0.1f);
+    rig.Find<CameraDolly>().isMoving = false;  // still in the hub
+    pauseAndPlayOn("hub");
+    rig.Find<CameraDolly>().isMoving = true;
+    WaitForTheDolly();
+    pauseAndPlayOn("world");
+
+    rig.Tap("PauseBtn");
+    rig.RunFor(kPanelSlideSeconds);
+    rig.Tap("MuteBtn");
+    EXPECT_TRUE(Stored().At("cookies").At("isMuted").AsBool());
 }
 
 // The world stands behind the door, so it shows through the doorway only, until the camera has crossed the door's
