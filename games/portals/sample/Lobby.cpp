@@ -171,8 +171,8 @@ Node RoundPanels() {
                   Slots("DoneSlots", "DoneSlot", kTraySlots, 100).At(0, -40)});
     panels.Add(ui::Panel("Congratulations", 600, 200).Scaled(0).Inactive())
         .Holding({ui::Title("Text", "Congratulations!", 56)});
-    // The panel slides in to its place above this holder, below the found item's banner.
-    panels.Add(ui::Group("ObjectsFoundHolder").At(0, -230))
+    // The panel slides in to its place above this holder, below the found item's banner and clear of the ring.
+    panels.Add(ui::Group("ObjectsFoundHolder").At(0, -290))
         .Add(ui::Panel("ObjectsFound", 640, 230).Inactive())
         .Holding({ui::Label("FinalMessage", "Every treasure of this world is yours!", 30).At(0, 20).Inactive(),
                   ui::Label("Text", "You found them all!", 44).At(0, 70),
@@ -191,8 +191,8 @@ Node HelpPanel(bool ar) {
     Node& modal = help.Add(ui::Panel(modalName, 760, 420));
     const std::pair<const char*, const char*> pages[] = {
         {ar ? "wendle" : "door",
-         ar ? "Turn round slowly to look all round." : "Tap the door twice to walk through it."},
-        {"ring",
+         ar ? "Walk through the door, then turn round slowly." : "Tap the door twice to walk through it."},
+        {"ring-help",
          ar ? "Turn round, and hold the ring on things to find them." : "Hold the ring on things to find them."}};
     Json pageList = Json::Array();
     for (int page = 0; page < 2; ++page) {
@@ -269,6 +269,11 @@ Node Canvas() {
     return canvas;
 }
 
+/// A line over the room's floor, on a card of its own so that it reads on any floor, and lets taps through to it.
+Node FloorMessage(std::string name, std::string_view text) {
+    return ui::Untouchable(ui::Panel(std::move(name), 760, 80).At(0, -150)).Holding({ui::Label("Text", text, 40)});
+}
+
 Node ArPlay() {
     Node ar("AR");
     Node& rig = ar.Add(ArRig());
@@ -284,8 +289,8 @@ Node ArPlay() {
     canvas.Add(ui::Group("TapToPlace"))
         .With("CanvasGroup")
         .With(Our("UI.AR.PlaceMessageUIController"), {{"OnMessage", "TapOn"}, {"OffMessage", "TapOff"}})
-        .Holding({ui::Label("TapOn", "Tap to put the door here", 44, kGreen).At(0, -150),
-                  ui::Label("TapOff", "Move the phone to find the floor", 40).At(0, -150)});
+        .Holding({FloorMessage("TapOn", "Tap to put the door here"),
+                  FloorMessage("TapOff", "Move the phone to find the floor")});
     canvas.Add(ui::Button("SkipAR", "No camera", Call("Play", "CancelARMode"), kOrange).Anchor(1, 0).At(-190, 70));
     canvas.Add(ui::Group("ARIntro"))
         .With(Our("UI.AR.ARPlacingModalController"))

@@ -48,6 +48,10 @@ constexpr std::string_view kMaskShader = R"(#pragma color_write off
 vec4 Shade(Surface s) { return vec4(0.0); }
 )";
 
+/// Above Wendle and the world's other sprites: a find or a trophy held up to the camera is drawn over whatever lies
+/// behind it.
+constexpr int kCloseLookOrder = 5;
+
 /// The node's renderer draws behind the doorway: `renderer` is "MeshRenderer" or "SpriteRenderer".
 Node& BehindTheDoor(Node& node, std::string_view renderer = "MeshRenderer") {
     return node.Set(renderer, {{"material", renderer == "MeshRenderer" ? "@portal-lit" : "@portal-sprite"}});
@@ -99,7 +103,7 @@ Node Spot(const std::string& name, Vec3 at, Node look) {
 }
 
 void AddCollectible(Bundle& bundle, const std::string& name, const std::string& picture, bool plainSight) {
-    bundle.AddTemplate(WorldSprite(name + "Item", picture).Scaled(0.4f));
+    bundle.AddTemplate(WorldSprite(name + "Item", picture, kCloseLookOrder).Scaled(0.4f));
     bundle.AddData(name, Our("ScriptableObjects.CollectibleData"),
                    {{"prefab", "@" + name + "Item"},
                     {"images", {{"uncollected", picture + "-dim"}, {"collected", picture}}},
@@ -194,12 +198,12 @@ Node TrophyPlace(const std::string& name, float x) {
 void AddTrophy(Bundle& bundle, const std::string& collectible, const std::string& picture) {
     const std::string name = "Trophy" + collectible;
     Node unlocked(name + "On");
-    unlocked.Add(WorldSprite("Look", picture).Scaled(1.1f));
-    unlocked.Add(WorldSprite("NewMark", "sparkles", 2).At(0.5f, 0.5f, -0.05f).Scaled(0.5f)).Inactive();
+    unlocked.Add(SpriteBehindTheDoor("Look", picture).Scaled(1.1f));
+    unlocked.Add(SpriteBehindTheDoor("NewMark", "sparkles", 2).At(0.5f, 0.5f, -0.05f).Scaled(0.5f)).Inactive();
     unlocked.With(Our("ObjectReference"), {{"target", "NewMark"}});
     bundle.AddTemplate(unlocked);
-    bundle.AddTemplate(WorldSprite(name + "Off", "lock").Scaled(0.8f));
-    bundle.AddTemplate(WorldSprite(name + "View", picture));
+    bundle.AddTemplate(SpriteBehindTheDoor(name + "Off", "lock").Scaled(0.8f));
+    bundle.AddTemplate(WorldSprite(name + "View", picture, kCloseLookOrder));
     bundle.AddData(name + "Data", Our("ScriptableObjects.TrophyData"),
                    {{"unlockedPrefab", "@" + name + "On"},
                     {"lockedPrefab", "@" + name + "Off"},
@@ -223,7 +227,7 @@ void AddTrophyRoom(Bundle& bundle) {
         room.Add(Box("BackWall", kPink, {kRoomWidth + 2 * kRoomWallThickness, kRoomHeight, kRoomWallThickness})))
         .At(0, kRoomHeight / 2, depth + kRoomWallThickness / 2);
     room.Add(Fence("Fence", kRoomWidth / 2, 0, depth));
-    room.Add(Box("Shelf", kBrown, {8, 0.2f, 1})).At(0, kEyeHeight - 0.75f, ShelfZ());
+    BehindTheDoor(room.Add(Box("Shelf", kBrown, {8, 0.2f, 1}))).At(0, kEyeHeight - 0.75f, ShelfZ());
     Json places = Json::Array();
     float x = -3;
     for (const auto& [collectible, picture] : trophies) {
@@ -232,19 +236,23 @@ void AddTrophyRoom(Bundle& bundle) {
         x += 2;
     }
     room.With(Our("TrophyController"), {{"trophies", places}});
-    Node& figure = room.Add(Figure({-4.5f, 2.4f, ShelfZ() - 2}));
+    Node& figure = room.Add(Figure({-4.5f, 2.4f, ShelfZ() - 2}, true));
     // The fourth edition's Trophy Room guide answers when the child aims at it.
     if (Edition().fourDoors) {
         figure.Layer(kWendleLayer);
         SolidBox(figure, {1, 1.4f, 0.3f});
         figure.With(Our("WendleInteraction"));
     }
-    room.Add(WorldSprite("Frame", "frame-0").At(4.5f, kEyeHeight + 1.6f, ShelfZ()).Scaled(1.4f))
+    room.Add(SpriteBehindTheDoor("Frame", "frame-0").At(4.5f, kEyeHeight + 1.6f, ShelfZ()).Scaled(1.4f))
         .With(Our("PortraitController"), {{"targetWorld", "World 1"},
                                           {"portraitSprites", List({"frame-0", "frame-1", "frame-2", "frame-3"})},
                                           {"targetPictureFrameSpriteRenderer", ".:SpriteRenderer"},
                                           {"sparkleGO", "Sparkle"}});
-    room.Child("Frame").Add(WorldSprite("Sparkle", "sparkles", 2).At(0.4f, 0.4f, -0.05f).Scaled(0.4f)).Inactive();
+    room.Child("Frame")
+        .Add(SpriteBehindTheDoor("Sparkle", "sparkles", 2).At(0.4f, 0.4f, -0.05f).Scaled(0.4f))
+        .Inactive();
+    // Everything in the room is drawn behind the door; past it, all round, in place of the lawn.
+    room.Add(Portal("TrophyRoom"));
     bundle.AddTemplate(room);
     bundle.AddData("TrophyRoomData", Our("ScriptableObjects.WorldData"),
                    {{"name", "Trophy Room"},
@@ -280,11 +288,19 @@ Node Door(const std::string& name, Color color, std::string_view sign) {
     return door.With(Our("DoorOpen"), opening);
 }
 
-Node PuckSlot(const std::string& name, float x) {
+/// A place beside the door where a puck rests, at the puck's height. `stand` gives it a post that the puck rests on; a
+/// slot where no puck ever rests shows nothing, so that no empty disc looks like a puck to tap.
+Node PuckSlot(const std::string& name, float x, bool stand) {
+    constexpr float kPuckHeight = 1.2f;
+    constexpr float kStandHeight = 0.7f;  // up to just under the puck
+    constexpr float kCylinderHeight = 2;  // of the primitive, at scale 1
     Node slot(name);
-    slot.At(x, 1.2f, -1.5f).Layer(kPuckLayer);
+    slot.At(x, kPuckHeight, -1.5f).Layer(kPuckLayer);
     SolidBox(slot, {1.2f, 1.2f, 0.4f});
-    slot.Add(Shape("Base", Primitive::Cylinder, kGrey, {1, 0.05f, 1})).Rotated(90, 0, 0);
+    if (stand) {
+        slot.Add(Shape("Stand", Primitive::Cylinder, kBrown, {0.35f, kStandHeight / kCylinderHeight, 0.35f}))
+            .At(0, kStandHeight / 2 - kPuckHeight, 0);
+    }
     return slot.With(Our("PuckSlot"));
 }
 
@@ -367,6 +383,8 @@ Node& WalkInTrigger(Node& node) {
 /// world-enter triggers, and the slots beside the door. `spawnVolume` gives the spawn trigger a volume of its own, just
 /// past the door.
 Node HubGrounds(bool spawnVolume) {
+    // The toggle of two pucks rests on the right slot only; the carousel fills both.
+    const bool pucksOnBothSlots = Edition().fourDoors;
     Node hub("Hub");
     hub.With(Our("World.WorldController"));
     Node& lawn = hub.Add("Lawn");
@@ -381,11 +399,12 @@ Node HubGrounds(bool spawnVolume) {
     Node& kill = hub.Add("KillTrigger").At(0, kEyeHeight, -8).Inactive();
     WalkInTrigger(kill);
     kill.With(Our("HubWorldKillTrigger"), {{"hubDoors", "Hub"}, {"portalFX", "PortalFX"}, {"lobbyGO", "Lawn"}});
-    Node& enter = hub.Add("WorldEnter").At(0, kEyeHeight, 6);
+    // Near enough past the door for a phone carried across a room.
+    Node& enter = hub.Add("WorldEnter").At(0, kEyeHeight, 3);
     WalkInTrigger(enter);
     enter.With(Our("WorldEnterTrigger"), {{"hubDoors", "Hub"}});
-    hub.Add(PuckSlot("LEFT_SLOT", -3));
-    hub.Add(PuckSlot("RIGHT_SLOT", 3));
+    hub.Add(PuckSlot("LEFT_SLOT", -3, pucksOnBothSlots));
+    hub.Add(PuckSlot("RIGHT_SLOT", 3, true));
     return hub;
 }
 
@@ -506,7 +525,10 @@ void AddPictures(Bundle& bundle) {
     ring.Ring({0, 0}, 30, kWhite, 6);
     Picture aimed(112, 112);
     aimed.Ring({0, 0}, 50, kYellow, 10);
-    bundle.Add("ring", ring).Add("ring-on", aimed).Add("fill", Disc(112, kYellow));
+    // The help shows the ring as it is seen, over the sky and on a find.
+    Picture ringHelp(144, 144);
+    ringHelp.Disc({0, 0}, 70, kBlue).Emoji("🍎", {0, 0}, 56).Ring({0, 0}, 44, kWhite, 8);
+    bundle.Add("ring", ring).Add("ring-on", aimed).Add("ring-help", ringHelp).Add("fill", Disc(112, kYellow));
     bundle.Add("dotOff", Disc(24, kGrey)).Add("dotOn", Disc(24, kBlue));
 }
 
