@@ -635,6 +635,8 @@ void AddRoom(Scene& scene, const std::string& wall) {
 
 /// The room's buttons: the wardrobe, the character panel and its drop zone, and the way back to the carousel.
 void AddRoomButtons(Scene& scene) {
+    constexpr float kPanelSize = 180;
+    constexpr float kCarriedFeetBelowFinger = 160;  // canvas units, from a carried friend's middle to its feet
     Node& canvas =
         scene.Add(ui::Canvas("Canvas")).With(TypeOf("RegisterGraphicRaycaster")).With(TypeOf("DisableOnDressingRoom"));
     canvas.Add(ui::PictureButton("Wardrobe", "wardrobe", Call("Services", "ActivateDressingRoomScene"), 130))
@@ -647,16 +649,19 @@ void AddRoomButtons(Scene& scene) {
         .Anchor(1, 1)
         .Pivot(1, 1)
         .At(-20, -20);
-    // A character dropped on the open panel goes back to it.
-    Node& panel = canvas.Add(ui::Panel("CharacterPanel", 180, 180, kCream))
-                      .Anchor(1, 1)
-                      .Pivot(1, 1)
-                      .At(-20, -170)
-                      .With("BoxCollider2D", {{"size", engine::Vec2{1, 1}}})
-                      .With(TypeOf("FerritObject"), {{"m_isUIProp", true}})
-                      .With(TypeOf("CharacterSelectDropTarget"));
+    Node& panel =
+        canvas.Add(ui::Panel("CharacterPanel", kPanelSize, kPanelSize, kCream)).Anchor(1, 1).Pivot(1, 1).At(-20, -170);
     panel.Inactive();
     panel.Add(ui::Group("Bubbles")).Stretch();
+    // A character dropped on the open panel goes back to it. It is carried by its middle and dropped where its feet
+    // are, so the zone reaches below the panel by that much: a finger anywhere on the panel sends it back.
+    panel.Add("CharacterDropZone")
+        .Anchor(0.5f, 1)
+        .Pivot(0.5f, 1)
+        .Size(kPanelSize, kPanelSize + kCarriedFeetBelowFinger)
+        .With("BoxCollider2D", {{"size", engine::Vec2{1, 1}}})
+        .With(TypeOf("FerritObject"), {{"m_isUIProp", true}})
+        .With(TypeOf("CharacterSelectDropTarget"));
     canvas.Add(ui::Button("Back", "Back", Call("Exit", "LoadSceneOnClick"), kOrange))
         .Anchor(0, 1)
         .Pivot(0, 1)
