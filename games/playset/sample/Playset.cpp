@@ -770,7 +770,7 @@ void AddClinic(Game& game, const Bundle& bakery) {
                {"m_toolBoard", "ToolBoard:SpriteRenderer"},
                {"m_defaultBoardSprite", "board_cross"},
                {"m_hoverArea", "DoctorTable/HoverArea:BoxCollider2D"},
-               {"m_requiredHoverTime", 1.5f},
+               {"m_requiredHoverTime", 0.5f},  // about as long as a child's finger rests on the patient
                {"m_hoverBufferTime", 0.5f},
                {"m_hoverBufferDistance", 1},
                {"m_particleHealOverTime", "HealSparkles"},

@@ -329,10 +329,9 @@ TEST_F(PlayThrough, InTheClinicThePupOnTheTableIsHealedByTheToolThatTheBoardAsks
     rig.Press(tool);
     rig.MoveTo(rig.PositionOf(tool) + engine::Vec2{0, 60});
     rig.MoveTo(rig.PositionOf("Pup") + engine::Vec2{0, 60}, 0.3f);
-    rig.RunFor(0.8f);
     rig.Screenshot("playset-clinic-healing");
-    rig.RunFor(1);
-    EXPECT_TRUE(table.Healed());
+    rig.RunFor(0.6f);
+    EXPECT_TRUE(table.Healed()) << "a short rest of the tool on the pup heals it";
     EXPECT_THAT(rig.host.events, Contains("Fennimore_Interaction_quibbDoctorStation"));
     rig.MoveTo(rig.ScreenPoint(0.8f, 0.3f), 0.3f);
     rig.Release();
