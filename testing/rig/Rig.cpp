@@ -57,7 +57,10 @@ void Rig::RestartApp() {
     Step(kSettlingFrames);
 }
 
-void Rig::RunFrame() { instance->Step(); }
+void Rig::RunFrame() {
+    if (!timings) return instance->Step();
+    timings->TimeFrame([this] { instance->Step(); });
+}
 
 void Rig::Fail(std::string_view what, Line line) {
     Screenshot("failure");
@@ -85,10 +88,12 @@ std::string Rig::ServeFolder(const std::string& name, const std::string& site) {
 }
 
 void Rig::Launch(const std::string& sample, const std::string& query, Line line) {
+    if (timings) timings->OnLaunch(sample);
     LaunchUrl(Serve(sample) + query, line);
 }
 
 void Rig::Launch(const content::Game& game, const std::string& query, Line line) {
+    if (timings) timings->OnLaunch(game.name());
     LaunchUrl(Serve(game) + query, line);
 }
 
@@ -250,6 +255,7 @@ Color32 Rig::PixelAt(const Target& target, Line line) {
 }
 
 void Rig::Screenshot(const std::string& name) {
+    if (timings && name != "failure") timings->OnScreenshot(name, [] { Graphics::ReadScreen({0, 0, 1, 1}); });
     const char* screenshots = std::getenv("ORVANT_SCREENSHOTS");
     if (screenshots) Files::WriteBytes(Files::Join(screenshots, name + ".png"), Pixels().EncodePng());
 }

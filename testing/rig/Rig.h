@@ -12,6 +12,7 @@
 #include "testing/fixture/LogWatch.h"
 #include "testing/fixture/TempFolder.h"
 #include "testing/rig/RecordingHost.h"
+#include "testing/rig/ScreenTimings.h"
 #include "testing/rig/Target.h"
 #include "testing/server/LoopbackServer.h"
 
@@ -143,6 +144,7 @@ private:
     std::vector<std::string> launchErrors;
     std::map<int, engine::Vec2> fingers;
     std::optional<orvant::Module> instance;
+    std::optional<ScreenTimings> timings = ScreenTimings::FromEnvironment();
 };
 
 }  // namespace rig
