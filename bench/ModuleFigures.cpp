@@ -203,11 +203,13 @@ std::map<std::string, ScreenTiming> TimePlayThroughs() {
         if (std::system((command + "wait").c_str()) != 0) fmt::print("({} could not be run)\n", name);
     }
 
+    // Tests that try the screens on phones and tablets draw many more pixels: the figures are for the bench's screen.
     std::map<std::string, ScreenTiming> costliest;
     std::ifstream lines(timings);
-    std::string sample;
+    std::string sample, pixels;
     ScreenTiming timing;
-    while (lines >> sample >> timing.screen >> timing.draw >> timing.frame >> timing.frames) {
+    while (lines >> sample >> timing.screen >> pixels >> timing.draw >> timing.frame >> timing.frames) {
+        if (pixels != "1280x720" && pixels != "720x1280") continue;
         ScreenTiming& kept = costliest[sample];
         if (timing.draw > kept.draw) kept = timing;
     }

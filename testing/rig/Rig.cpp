@@ -7,6 +7,7 @@
 #include "platform/core/Strings.h"
 #include "platform/render/Graphics.h"
 #include "platform/storage/Files.h"
+#include "testing/rig/ScreenTimings.h"
 #include "testing/rig/Sight.h"
 #include "tools/content/Game.h"
 
@@ -34,7 +35,8 @@ std::string SamplesFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "samples";
 }
 
-Rig::Rig(std::vector<orvant::RegisterGame> games, RigOptions options) : games(std::move(games)), options(options) {
+Rig::Rig(std::vector<orvant::RegisterGame> games, RigOptions options)
+    : games(std::move(games)), options(options), timings(ScreenTimings::FromEnvironment()) {
     Files::MakeFolder(streamingAssetsFolder());
     RestartApp();
 }

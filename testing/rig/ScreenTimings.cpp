@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+
+#include "platform/core/Screen.h"
 
 namespace rig {
 namespace {
@@ -25,10 +28,10 @@ double Percentile(std::vector<double> values, double share) {
 
 }  // namespace
 
-std::optional<ScreenTimings> ScreenTimings::FromEnvironment() {
+std::unique_ptr<ScreenTimings> ScreenTimings::FromEnvironment() {
     const char* file = std::getenv("ORVANT_TIMINGS");
-    if (!file || !*file) return std::nullopt;
-    return ScreenTimings(file);
+    if (!file || !*file) return nullptr;
+    return std::make_unique<ScreenTimings>(file);
 }
 
 void ScreenTimings::OnLaunch(std::string launched) {
@@ -49,12 +52,13 @@ void ScreenTimings::OnScreenshot(const std::string& shown, engine::FunctionRef<v
     for (int i = 0; i < kDrawings; ++i) drawings.push_back(Milliseconds(draw));
     drawMilliseconds = Percentile(drawings, 0.5);
     screen = shown;
+    pixels = fmt::format("{}x{}", engine::Screen::Width(), engine::Screen::Height());
 }
 
 void ScreenTimings::Finish() {
     if (screen.empty() || file.empty()) return;
     // Shards of a test program add to one file side by side: a line is one write.
-    const std::string line = fmt::format("{} {} {:.3f} {:.3f} {}\n", sample, screen, drawMilliseconds,
+    const std::string line = fmt::format("{} {} {} {:.3f} {:.3f} {}\n", sample, screen, pixels, drawMilliseconds,
                                          Percentile(frames, 0.99), frames.size());
     if (std::FILE* out = std::fopen(file.c_str(), "a")) {
         std::fwrite(line.data(), 1, line.size(), out);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <chrono>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,15 +11,14 @@ namespace rig {
 /// While the variable ORVANT_TIMINGS names a file, the rig times what it costs to play each screen that a test takes a
 /// screenshot of: the screen's drawing, as it is, and the frames played on it until the next screenshot. The bench
 /// runs the games' play-throughs so, to time their play screens rather than their menus. Each screen adds a line
-/// "SAMPLE SCREEN DRAW FRAME FRAMES" to the file: milliseconds of the median drawing, of the 99th percentile frame,
-/// and how many frames that is.
+/// "SAMPLE SCREEN WIDTHxHEIGHT DRAW FRAME FRAMES" to the file: the screen's pixels, milliseconds of the median
+/// drawing and of the 99th percentile frame, and how many frames that is.
 class ScreenTimings {
 public:
     /// None unless the variable is set.
-    static std::optional<ScreenTimings> FromEnvironment();
+    static std::unique_ptr<ScreenTimings> FromEnvironment();
 
     explicit ScreenTimings(std::string file) : file(std::move(file)) {}
-    ScreenTimings(ScreenTimings&&) = default;
     ~ScreenTimings() { Finish(); }
 
     void OnLaunch(std::string sample);
@@ -34,6 +32,7 @@ private:
     std::string file;
     std::string sample;
     std::string screen;  ///< Empty until a screenshot.
+    std::string pixels;
     double drawMilliseconds = 0;
     std::vector<double> frames;  ///< Since the screenshot.
 };
