@@ -174,6 +174,9 @@ std::vector<Figure> MeasureSample(const std::string& sample) {
             {"draw_random/" + sample, Percentile(rig.drawnFrames, 0.5), "ms"}};
 }
 
+/// The tests that lay each screen out on every phone and tablet, which the figures leave out.
+constexpr const char* kOtherShapes = "--gtest_filter=-*Screen*:*EveryGame*:*Popups*";
+
 /// What a play-through's screen cost, as the rig writes it under ORVANT_TIMINGS.
 struct ScreenTiming {
     std::string screen;
@@ -197,8 +200,8 @@ std::map<std::string, ScreenTiming> TimePlayThroughs() {
         std::string command = fmt::format("cd '{}' && ", folder.path());
         for (int shard = 0; shard < shards; ++shard) {
             command +=
-                fmt::format("GTEST_TOTAL_SHARDS={} GTEST_SHARD_INDEX={} ORVANT_TIMINGS='{}' '{}' >/dev/null 2>&1 & ",
-                            shards, shard, timings, program.path().string());
+                fmt::format("GTEST_TOTAL_SHARDS={} GTEST_SHARD_INDEX={} ORVANT_TIMINGS='{}' '{}' {} >/dev/null 2>&1 & ",
+                            shards, shard, timings, program.path().string(), kOtherShapes);
         }
         if (std::system((command + "wait").c_str()) != 0) fmt::print("({} could not be run)\n", name);
     }

@@ -1,6 +1,9 @@
 #include "testing/rig/ScreenTimings.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -49,7 +52,14 @@ void ScreenTimings::OnScreenshot(const std::string& shown, engine::FunctionRef<v
     if (sample.empty()) return;
     draw();
     std::vector<double> drawings;
-    for (int i = 0; i < kDrawings; ++i) drawings.push_back(Milliseconds(draw));
+    {
+        // Shards of a test program run side by side, but draw for the figures one at a time: the renderer's threads
+        // take every core.
+        const int lock = open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        if (lock >= 0) flock(lock, LOCK_EX);
+        for (int i = 0; i < kDrawings; ++i) drawings.push_back(Milliseconds(draw));
+        if (lock >= 0) close(lock);
+    }
     drawMilliseconds = Percentile(drawings, 0.5);
     screen = shown;
     pixels = fmt::format("{}x{}", engine::Screen::Width(), engine::Screen::Height());
