@@ -222,9 +222,8 @@ void GuiUpgrades::EnableUpgradeBtns(bool enable) {
     }
 }
 
-void GuiUpgrades::OnUIPress(GuiControl& control, EventData eventData) {
-    if (!touchEnabled) return;
-    MenuScreen::OnUIPress(control, eventData);
+bool GuiUpgrades::TakesPress(const std::string& controlName) const {
+    return touchEnabled && MenuScreen::TakesPress(controlName);
 }
 
 void GuiUpgrades::OnPress(const std::string& controlName) {

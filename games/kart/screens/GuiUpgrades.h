@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "frameworks/pavo/actions/ActionManager.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 #include "games/kart/race/data/DataVehicle.h"
 #include "games/kart/race/save/SaveManager.h"
-#include "games/kart/screens/MenuScreen.h"
 #include "platform/core/Owned.h"
 
 namespace engine {
@@ -34,7 +34,7 @@ class GuiStatBar;
 ///
 /// It shows the racer's model from the racer's menu bundle, in its paint job, when there is one; without it everything
 /// else works.
-class GuiUpgrades final : public MenuScreen {
+class GuiUpgrades final : public Pavo::MenuScreen {
 public:
     using Stat = DataVehicle::Stat;
     static constexpr float PAINTJOB_ANIM_INTERVAL = 250;  ///< ms
@@ -55,7 +55,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
+    bool TakesPress(const std::string& controlName) const override;
     void OnPress(const std::string& controlName) override;
     void InitCharacter();
     void PlayFx(engine::Ref<engine::ParticleSystem> fx);
