@@ -302,6 +302,9 @@ void PropertySelectionScene::OpenPageSelect(Ref<SceneObject> pageSelect) {
     if (pageGroups->transform().ChildCount() > 1) Destroy(&pageGroups->transform().Child(0).object());
     SceneObject& pages = Clone(*pageSelect, pageGroups->transform());
     pages.transform().SetSiblingIndex(0);
+    // The page carousel reports its centred page to this scene too: while it is in front, its index is no
+    // franchise's, and the franchise stays where it was until the home button brings the franchises back.
+    activeScrollView = &pages;
     if (const Ref<Vexlo::CarouselView> carousel = pages.GetComponent<Vexlo::CarouselView>()) {
         carousel->indexChangedDelegate = &object();
         activePageCarouselView = carousel;
