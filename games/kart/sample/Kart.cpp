@@ -308,6 +308,8 @@ void AddSounds(Pavo::sample::SampleGame& sample) {
     sample.AddMusic("MUS_WIN", Melody({0, 4, 7, 12}), 2);
     sample.AddMusic("MUS_LOSE", Melody({7, 4, 0}), 2);
     sample.AddMusic("MUS_QBTL_PODIUM", Melody({0, 4, 7, 12, 7, 12}), 2);
+    sample.AddMusic("MUS_DUNES", Melody({0, 3, 7, 10, 7, 12}), 2);
+    sample.AddMusic("MUS_GLACIER", Melody({0, 5, 9, 12, 9, 17}), 2);
     const std::pair<const char*, Sound> effects[] = {
         {"SND_UI_CLICK", Tone(880, 0.08f)},
         {"SND_UI_PLAY", Melody({0, 7})},
