@@ -98,6 +98,8 @@ void AddMenus(ScreenSet& screens) {
         .Content("mcGuiBtnTimeTrial", {0, -110}, {420, 150})
         .Text("mcGuiTxtCoins", "STR_EMPTY", {440, 300}, kSmall)
         .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280})
+        .Button("mcGuiBtnCharacter", IconFace("🐻", kOrange, 90), {-300, -280})
+        .Button("mcGuiBtnLeaderboard", IconFace("📋", kTeal, 90), {420, -280})
         .Button("mcGuiBtnSettings", IconFace("⚙", kWhite, 90), {540, -280});
     screens.AddPopup("mcGuiPopupSettings", {520, 440})
         .Fill("mcGuiBg", {0, 0, 0, 0.01f}, {1600, 900})

@@ -199,6 +199,18 @@ protected:
         PassTheUpgrades();
     }
 
+    /// The trophies and new racers that an end screen announces, each closed by a touch, until its Next shows.
+    void PassTheAnnouncements() {
+        for (int frame = 0; frame < 60 * 30 && !rig.IsShown("mcGuiBtnNext"); ++frame) {
+            for (const char* popup : {"mcGuiAchievements", "mcGuiCharacter"}) {
+                if (!rig.IsShown(popup)) continue;
+                rig.RunFor(GuiPopupTrophy::kTouchAfterMs / 1000);
+                rig.Tap(popup);
+            }
+            rig.Step(1);
+        }
+    }
+
     /// On the upgrades: the two tips of the first visit, then Next.
     void PassTheUpgrades() {
         rig.RunUntilShown("mcGuiBtnBuy01", 30);
@@ -559,13 +571,16 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
     ASSERT_TRUE(driver);
     const int place = Global::Race().playerPlace;
     EXPECT_EQ(driver->GetComponent<engine::Animator>()->GetInteger("Animation"), place == 0 ? 3 : place <= 2 ? 2 : 1);
-    // Every racer of the sample can race from the start: the first race earns the trophy of all racers.
-    rig.RunUntilShown("mcGuiAchievements", 30);
+    // Two of the sample's racers are to be earned: the new save's coins earn one after the first race, which gives
+    // no trophy of all racers.
+    rig.RunUntilShown("mcGuiCharacter", 30);
     rig.RunFor(GuiPopupTrophy::kTouchAfterMs / 1000);
-    rig.Screenshot("kart-trophy");
-    rig.Tap("mcGuiAchievements");
+    rig.Screenshot("kart-new-racer");
+    rig.Tap("mcGuiCharacter");
     rig.RunUntilShown("mcGuiBtnNext", 30);
-    EXPECT_EQ(SaveManager::instance()->GetTrophy(static_cast<int>(TrophyManager::Trophy::AllRacers)), 1);
+    EXPECT_FALSE(rig.IsShown("mcGuiAchievements"));
+    EXPECT_EQ(SaveManager::instance()->GetTrophy(static_cast<int>(TrophyManager::Trophy::AllRacers)), 0);
+    EXPECT_EQ(SaveManager::instance()->GetRacersInState(DataVehicle::State::Locked).size(), 1u);
     rig.RunFor(kAtRest);
     rig.Screenshot("kart-results");
     // A free race counts up the coins that it won, from none.
@@ -685,14 +700,8 @@ TEST_F(KartPlay, RacesAGrandPrixToItsStandings) {
     EXPECT_EQ(podium->state(), PodiumManager::State::Finished);
     EXPECT_EQ(rig.TextOf("mcGuiTextMessage"), "Acorn Cup");
     EXPECT_FALSE(Global::Race().cupMan);
-    // The trophies come first, each until a touch closes it.
-    for (int frame = 0; frame < 60 * 30 && !rig.IsShown("mcGuiBtnNext"); ++frame) {
-        if (rig.IsShown("mcGuiAchievements")) {
-            rig.RunFor(GuiPopupTrophy::kTouchAfterMs / 1000);
-            rig.Tap("mcGuiAchievements");
-        }
-        rig.Step(1);
-    }
+    // The trophies and new racers come first, each until a touch closes it.
+    PassTheAnnouncements();
     rig.RunFor(kAtRest);
     rig.Screenshot("kart-cup-end");
     rig.Tap("mcGuiBtnNext");
@@ -771,13 +780,7 @@ TEST_F(KartPlay, RacesTheClockThenItsGhost) {
         EXPECT_TRUE(record->HasFrames());
         EXPECT_EQ(record->lapTimes.size(), 3u);
         EXPECT_FALSE(record->postedOnline);  // no leaderboard address: nothing is sent
-        for (int frame = 0; frame < 60 * 30 && !rig.IsShown("mcGuiBtnNext"); ++frame) {
-            if (rig.IsShown("mcGuiAchievements")) {
-                rig.RunFor(GuiPopupTrophy::kTouchAfterMs / 1000);
-                rig.Tap("mcGuiAchievements");
-            }
-            rig.Step(1);
-        }
+        PassTheAnnouncements();
         rig.Tap("mcGuiBtnNext");
         rig.RunUntilShown("mcGuiBtnMainmenu");
         rig.RunFor(kAtRest);
@@ -922,8 +925,13 @@ TEST_F(KartPlay, ShowsTheTrophiesAndTheLeaderboardFromTheMainMenu) {
         EXPECT_EQ(rowText(row, "mcGuiRecord01"), shown[row].second);
     }
     EXPECT_EQ(rowText(3, "mcGuiUsername01"), "");
+    // Rows with no entry, and the child's record before any time trial, show nothing.
+    EXPECT_FALSE(rig.IsShown(Below(*board->Item(3)->gameObject(), "mcGuiRecord01")));
+    EXPECT_FALSE(rig.IsShown(Below(*board->Item(3)->gameObject(), "mcGuiPosition01")));
+    EXPECT_FALSE(rig.IsShown("mcGuiRecordPlayer"));
+    EXPECT_FALSE(rig.IsShown("mcGuiCharacterPlayer"));
     // A finger lifts the rows; holding the handle, it pulls them the other way, faster, and no further than the end.
-    rig.Swipe(Below(*board->Item(4)->gameObject(), "mcGuiUsername01"), {0, 120});
+    rig.Swipe(Below(*board->Item(1)->gameObject(), "mcGuiUsername01"), {0, 120});
     rig.Step(2);
     const float lifted = board->ScrollOffset();
     EXPECT_GT(lifted, 60);
@@ -937,6 +945,82 @@ TEST_F(KartPlay, ShowsTheTrophiesAndTheLeaderboardFromTheMainMenu) {
     EXPECT_EQ(rowText(0, "mcGuiUsername01"), "Ada");
     rig.Tap("mcGuiBtnBack");
     rig.RunUntilShown("mcGuiBtnPlay", 30);
+}
+
+// The mode select's other ways: the board of a track chosen on the track select, whose Back leads to the main menu;
+// and the racers, which lead back to the modes while the mode is still the tutorial's, through the upgrades on the
+// first visit and straight when no upgrade can be bought.
+TEST_F(KartPlay, TheModeSelectLeadsToABoardAndToTheRacersAndBack) {
+    ToTheModes();
+    rig.Tap("mcGuiBtnLeaderboard");
+    rig.RunUntilShown("mcGuiBtnNext", 30);
+    rig.RunFor(kAtRest);
+    if (rig.IsShown("mcWhatsNew")) {
+        rig.Tap("mcWhatsNew");
+        rig.RunUntilHidden("mcWhatsNew");
+        rig.RunFor(kAtRest);
+    }
+    rig.Tap("mcGuiBtnNext");
+    rig.RunUntilShown("mcGuiUsernamePlayer", 30);
+    rig.RunFor(kAtRest);
+    rig.Tap("mcGuiBtnBack");
+    rig.RunUntilShown("mcGuiBtnPlay", 30);
+    rig.RunFor(kAtRest);
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiBtnFreeRace", 30);
+    rig.RunFor(kAtRest);
+
+    ASSERT_EQ(Global::Race().gameMode, RaceMode::Tutorial);
+    SaveManager& save = *SaveManager::instance();
+    const int coins = save.Coins();
+    save.SetCoins(0);
+    rig.Tap("mcGuiBtnCharacter");
+    rig.RunUntilShown("mcGuiBarSpeed", 30);
+    rig.RunFor(kAtRest);
+    rig.Tap("mcGuiBtnNext");
+    rig.RunUntilShown("mcGuiBtnFreeRace", 30);
+    EXPECT_FALSE(rig.IsShown("mcGuiBtnBuy01"));
+    rig.RunFor(kAtRest);
+    save.SetCoins(coins);
+    rig.Tap("mcGuiBtnCharacter");
+    PickTheRacer();
+    rig.RunUntilShown("mcGuiBtnFreeRace", 30);
+}
+
+// The hand of the first visit points at the start's button: a tap on that button closes the tip and buys.
+TEST_F(KartPlay, ATapOnTheButtonThatTheHandShowsBuysAtOnce) {
+    ToTheModes();
+    ChooseMode("mcGuiBtnFreeRace");
+    rig.RunFor(kAtRest);
+    rig.Tap(Below(rig.Find("mcGuiBtnNormal"), "mcGuiBtnDiff"));
+    rig.RunUntilShown("mcGuiBarSpeed", 30);
+    rig.RunFor(kAtRest);
+    rig.Tap("mcGuiBtnNext");
+    rig.RunUntilShown("mcCoins", 30);
+    rig.RunFor(GuiPopupTutUpgrades::kTouchAfterMs / 1000 + 0.1f);
+    rig.Tap("mcCoins");
+    rig.RunUntilShown("mcHand", 5);
+    rig.RunFor(GuiPopupTutUpgrades::kTouchAfterMs / 1000 + 0.1f);
+    SaveManager& save = *SaveManager::instance();
+    const int coins = save.Coins();
+    rig.Tap(rig.PositionOf("mcGuiBtnBuy02"));  // through the shade, which the button shows through
+    rig.RunUntilHidden("mcHand");
+    rig.RunFor(kAtRest);
+    EXPECT_EQ(save.GetUpgradeData(save.RacerId()).GetUpgrade(DataVehicle::Stat::Accel), 1);
+    EXPECT_LT(save.Coins(), coins);
+}
+
+// "How fast?" closed by its X leaves the mode's button as it was: it opens the popup again.
+TEST_F(KartPlay, AModeButtonOpensTheDifficultyAgainOnceItWasClosed) {
+    ToTheModes();
+    for (int time = 0; time < 2; ++time) {
+        ChooseMode("mcGuiBtnFreeRace");
+        rig.RunFor(kAtRest);
+        rig.Tap(Below(rig.Find("SScreen_GuiPopupDifficulty"), "mcGuiBtnBack"));
+        rig.RunUntilHidden("mcGuiBtnNormal");
+        rig.RunFor(kAtRest);
+    }
+    EXPECT_TRUE(rig.IsShown("mcGuiBtnFreeRace"));
 }
 
 TEST_F(KartPlay, FiresTheTurboAndAPowerupByTouch) {
@@ -1339,6 +1423,13 @@ TEST_F(KartPlay, PausesAndGoesOnByTouch) {
     rig.RunFor(0.5f);
     rig.Screenshot("kart-help");
     EXPECT_EQ(rig.TextOf("mcGuiTextInfo"), "Hold the right button to steer right.");
+    rig.Tap("mcGuiBtnPowerups");  // opens on the power-ups' first page
+    rig.RunFor(0.5f);
+    EXPECT_TRUE(rig.IsShown("mcGuiTextPUTitle"));
+    EXPECT_EQ(rig.TextOf("mcGuiTextInfo"), "Drive through a box to get a power-up.");
+    rig.Tap("mcGuiBtnInstructions");
+    rig.RunFor(0.5f);
+    EXPECT_EQ(rig.TextOf("mcGuiTextInfo"), "Hold the left button to steer left.");
     rig.Tap("mcGuiBtnBack");
     rig.RunUntilHidden("mcGuiBtnScrollR");
     rig.RunFor(kAtRest);
