@@ -633,9 +633,10 @@ void AddTutorial(ScreenSet& screens) {
     finger("mcGuiTutorialsTapRight", "👉", 30, {-170, 0});
     finger("mcGuiTutorialsTapLeft", "👉", 30, {-160, 0});
     finger("mcGuiTutorialsSteer", "👆", 90, {0, 260});
-    // Curtains of one colour, which cost the atlas next to nothing however large they are.
-    const Vec2 curtain{1400, 800};
-    const Pose up{.at = {0, 800}, .scale = FillScale(curtain)}, down{.scale = FillScale(curtain)};
+    // Curtains of one colour, which cost the atlas next to nothing however large they are: wide enough for the widest
+    // phone and tall enough for a phone held upright.
+    const Vec2 curtain{3200, 2400};
+    const Pose up{.at = {0, curtain.y}, .scale = FillScale(curtain)}, down{.scale = FillScale(curtain)};
     clips.AddClip("gui_transition_Out", 20).Fill("curtain", kTeal, curtain).GlideTo(19, up);
     clips.AddClip("gui_transition_In", 20).Fill("curtain", kTeal, curtain, up.at).GlideTo(19, down);
     // The end of a cup: a curtain of the podium's colour comes down, then goes up on the podium.

@@ -1,8 +1,10 @@
 #include <array>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 #include <ranges>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -53,6 +55,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/StoredSettings.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"
 #include "testing/rig/Rig.h"
@@ -197,6 +200,30 @@ protected:
         rig.Tap("mcGuiBtnNext");
         rig.RunUntilHidden("mcGuiBarSpeed", 30);
         PassTheUpgrades();
+    }
+
+    /// The podium is one stand on which the child's racer stands alone, not steps of which it would take the top
+    /// whatever its place: seen without the racer, the stand's top edge has no step from one column to the next.
+    void ExpectOneStand() {
+        const engine::Ref<engine::SceneObject> place =
+            Below(rig.Find("CharacterPositions"), SaveManager::instance()->RacerId());
+        ASSERT_TRUE(place);
+        // The racer and the confetti, which stand in front of the stand's top, are hidden while it is measured.
+        std::vector<engine::Ref<engine::SceneObject>> hidden{place};
+        for (int stars = 1; stars <= 3; ++stars) hidden.push_back(rig.Find(fmt::format("Fx{}Star", stars)));
+        for (const auto& part : hidden) part->SetActive(false);
+        std::map<int, int> tops;  // the highest row drawn in each column
+        ForEachDrawnPixel(rig.Find("PodiumSteps"), [&](int x, int y, engine::Color32) {
+            tops[x] = std::max(tops.contains(x) ? tops[x] : y, y);
+        });
+        for (const auto& part : hidden) part->SetActive(true);
+        ASSERT_GT(tops.size(), 100u);
+        const int from = tops.begin()->first, width = tops.rbegin()->first - from;
+        constexpr int kSmooth = 6;  // pixels between the tops of neighbouring columns
+        for (auto [x, top] : tops) {
+            const bool inner = x > from + width / 10 && x < from + width * 9 / 10;
+            if (inner && tops.contains(x + 1)) EXPECT_LE(std::abs(tops[x + 1] - top), kSmooth) << "column " << x;
+        }
     }
 
     /// The trophies and new racers that an end screen announces, each closed by a touch, until its Next shows.
@@ -693,6 +720,7 @@ TEST_F(KartPlay, RacesAGrandPrixToItsStandings) {
     const PodiumManager* podium = RailsGame::instance()->Podium();
     rig.RunUntil([&] { return podium && podium->state() == PodiumManager::State::Cutscene; }, 10);
     rig.RunFor(1);
+    ExpectOneStand();
     rig.Screenshot("kart-podium");
     EXPECT_TRUE(rig.IsShown("PodiumSteps"));
     EXPECT_FALSE(rig.IsShown("mcGuiTextMessage"));  // not before the podium's end
@@ -1021,6 +1049,54 @@ TEST_F(KartPlay, AModeButtonOpensTheDifficultyAgainOnceItWasClosed) {
         rig.RunFor(kAtRest);
     }
     EXPECT_TRUE(rig.IsShown("mcGuiBtnFreeRace"));
+}
+
+// A picture that arrives for a board no longer shown goes nowhere: the row shows the new board's entry without it.
+TEST_F(KartPlay, DropsTheAvatarsOfABoardNoLongerShown) {
+    using engine::StoredSettings;
+    StoredSettings::SetString(DBDataManager::kSigningKeySetting, "0123456789abcdef");
+    for (const auto setting : {DBDataManager::kProductionUrlSetting, DBDataManager::kStageUrlSetting}) {
+        StoredSettings::SetString(setting, rig.server.Url("/board"));
+    }
+    rig.server.Serve("/board/api/scores/putUserHash", "ok");
+    const std::vector<std::uint8_t> png = engine::Bitmap(4, 4, {200, 60, 60, 255}).EncodePng();
+    rig.server.Serve("/faces/ada.png", std::string(png.begin(), png.end()));
+    rig.server.Break("ada.png", rig::Fault::Stall);
+    rig.log.AllowError("There was an error getting the avatar");  // the download of a board no longer shown
+    rig.server.Serve("/board/json/leaderboard1.json",
+                     fmt::format(R"({{"updated": "now", "size": 1, "ids": ["a"], "names": ["Ada"], "avatars": ["{}"],
+                                    "characters": [1], "scores": [61230], "tokens": [12]}})",
+                                 rig.server.Url("/faces/ada.png")));
+    rig.Launch("kart");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.RunFor(kAtRest);
+    rig.Tap("mcGuiBtnLeaderboard");
+    rig.RunUntilShown("mcGuiUsernamePlayer", 30);
+    rig.RunFor(kAtRest);
+    const engine::Ref<GuiLeaderboard> board = GuiManager::instance()->currentScreen().As<GuiLeaderboard>();
+    ASSERT_TRUE(board);
+    engine::SceneObject& row = *board->Item(0)->gameObject();
+    ASSERT_EQ(rig.TextOf(Below(row, "mcGuiUsername01")), "Ada");
+
+    // Before Ada's picture, a new board of the track comes, whose first entry has none.
+    Settings::instance()->leaderboards["oval"] = DataScores{.updated = "later",
+                                                            .size = 1,
+                                                            .ids = {"b"},
+                                                            .names = {"Bo"},
+                                                            .avatars = {""},
+                                                            .characters = {2},
+                                                            .scores = {65000},
+                                                            .tokens = {9}};
+    rig.Tap("mcGuiButtonScrollR");  // the oval is the only track: it shows again
+    rig.Step(2);
+    ASSERT_EQ(rig.TextOf(Below(row, "mcGuiUsername01")), "Bo");
+    rig.server.Heal();
+    for (int frame = 0; frame < 100; ++frame) {  // the rest of the picture comes on the wall clock
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        rig.Step(1);
+    }
+    const auto avatar = Below(row, "mcGuiAvatar1")->GetComponent<engine::Image>();
+    EXPECT_TRUE(!avatar || !avatar->enabled()) << "Ada's picture on Bo's row";
 }
 
 TEST_F(KartPlay, FiresTheTurboAndAPowerupByTouch) {
