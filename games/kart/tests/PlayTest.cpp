@@ -1495,9 +1495,26 @@ TEST_F(KartPlay, PausesAndGoesOnByTouch) {
     rig.Tap("mcGuiButtonHelp");
     rig.RunUntilShown("mcGuiBtnScrollR");
     rig.RunFor(kAtRest);
+    const engine::Rect picture = DrawnPlaceOf(rig.Find("mcGuiTutorials"));
+    ASSERT_GT(picture.width, 100);
+    const engine::Bitmap left = rig.Pixels();
     rig.Tap("mcGuiBtnScrollR");
     rig.RunFor(0.5f);
     rig.Screenshot("kart-help");
+    // The hand of steering left is that of steering right turned over: it points at the other button.
+    const engine::Bitmap right = rig.Pixels();
+    long long mirrored = 0, same = 0;
+    const int x0 = static_cast<int>(picture.x), x1 = static_cast<int>(picture.xMax()) - 1;
+    for (int y = static_cast<int>(picture.y); y < static_cast<int>(picture.yMax()); ++y) {
+        for (int x = x0; x <= x1; ++x) {
+            const auto gap = [](engine::Color32 a, engine::Color32 b) {
+                return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+            };
+            mirrored += gap(left.GetPixel(x, y), right.GetPixel(x0 + x1 - x, y));
+            same += gap(left.GetPixel(x, y), right.GetPixel(x, y));
+        }
+    }
+    EXPECT_LT(mirrored * 3, same);
     EXPECT_EQ(rig.TextOf("mcGuiTextInfo"), "Hold the right button to steer right.");
     rig.Tap("mcGuiBtnPowerups");  // opens on the power-ups' first page
     rig.RunFor(0.5f);
