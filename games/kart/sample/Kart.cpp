@@ -35,8 +35,8 @@ Json Upgrades(const Racer& racer, int index) {
             {"durabilityCost", Json::Array({"10", "20", "30"})}};
 }
 
-/// The first racers race from the start; the last ones are earned by the coins of later races.
-constexpr int kRacersAtStart = 4;
+/// Two racers of the row are earned by the coins of later races; the others race from the start.
+constexpr int kFirstEarned = 3, kEarned = 2;
 
 Json Vehicle(const Racer& racer, int index) {
     const std::string id = racer.id;
@@ -45,7 +45,7 @@ Json Vehicle(const Racer& racer, int index) {
             {"series", index % 3},
             {"carType", 0},
             {"guiId", index + 1},
-            {"state", index < kRacersAtStart ? 0 : 1},
+            {"state", index >= kFirstEarned && index < kFirstEarned + kEarned ? 1 : 0},
             {"halfWidth", 0.8f},
             {"frontLength", 1.2f},
             {"backLength", 1.2f},

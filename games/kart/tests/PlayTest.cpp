@@ -32,6 +32,7 @@
 #include "games/kart/race/track/Track.h"
 #include "games/kart/race/trophies/TrophyManager.h"
 #include "games/kart/race/tutorial/TutorialManager.h"
+#include "games/kart/screens/GuiCharSelect.h"
 #include "games/kart/screens/GuiCupSelect.h"
 #include "games/kart/screens/GuiEndLevel.h"
 #include "games/kart/screens/GuiGame.h"
@@ -186,6 +187,15 @@ protected:
     /// On the character select, the saved racer.
     void PickTheRacer() {
         rig.RunUntilShown("mcGuiBarSpeed", 30);
+        // A racer earned in the last race is unlocked first, once the screen is in, while the carousel turns to it.
+        rig.RunFor(kAtRest);
+        rig.RunUntil(
+            [] {
+                const auto router = GuiManager::instance();
+                const auto select = router ? router->currentScreen().As<GuiCharSelect>() : nullptr;
+                return !select || !select->IsUnlocking();
+            },
+            10);
         rig.RunFor(kAtRest);
         rig.Screenshot("kart-characters");
         const std::string name = rig.TextOf("mcGuiTxtCharacterName");
