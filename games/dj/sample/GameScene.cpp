@@ -78,6 +78,7 @@ Node EffectPanel() {
         .Inactive();
     parent.Add(ui::Label("ScratchBackground", "Rub back and forth to scratch", 36, kCream).At(0, 118)).Inactive();
     parent.Add(ui::Untouchable(ui::Icon("MarkerTemplate", "round", 60))).Inactive();
+    parent.Add(Node("Markers").Size(1000, 300));
     parent.Add(Node("Trail").Size(1000, 300).With(
         "Dj.TrailLine", {{"color", kCream.WithAlpha(0.8f).ToHex()}, {"width", 10}, {"raycastTarget", false}}));
     // The looper's slices by the screen's quarters: a beat, a half, a quarter and an eighth.
@@ -86,8 +87,12 @@ Node EffectPanel() {
         parent.Add(ui::Untouchable(ui::Box(kSlices[i], 230, 40, kYellow, 12)).At(-375 + 250.0f * i, -115)).Inactive();
     parent.Add("ScratchFwd").With("AudioSource", {{"playOnAwake", false}, {"clip", Asset("scratch_fwd")}});
     parent.Add("ScratchBack").With("AudioSource", {{"playOnAwake", false}, {"clip", Asset("scratch_back")}});
+    // The canvas draws over the screen, so a world unit is a pixel there.
     parent.With(DjType("EffectPanel"), {{"m_markerImagePrefab", "MarkerTemplate"},
+                                        {"m_imageParent", "Markers"},
                                         {"m_lineRenderer", "Trail"},
+                                        {"m_screenRect", "ScreenRect"},
+                                        {"m_lineIncrement", 5},
                                         {"m_looperUI",
                                          {{"m_loopQuadrantFull", "Slice1"},
                                           {"m_loopQuadrantHalf", "Slice2"},
@@ -317,6 +322,7 @@ void AddGame(Game& game, const Bundle& shared) {
     canvas.Add(LoopButtonTemplate());
     canvas.Add(ui::Title("ReplayBanner", "Replaying your jam", 56).At(0, -20)).Inactive();
     canvas.Add(ui::Shade("FooterBlock", {0, 0, 0, 0})).Inactive();
+    canvas.Add(Node("ScreenRect").Stretch());
     canvas.Add(EffectPanel());
 
     Node songs = ui::Dialog("SongPanel", "Pick a song", {});

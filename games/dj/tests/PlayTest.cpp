@@ -7,6 +7,8 @@
 
 #include "frameworks/appshell/audio/UiAudio.h"
 #include "games/dj/Register.h"
+#include "games/dj/effects/EffectPanel.h"
+#include "games/dj/effects/TrailLine.h"
 #include "games/dj/menus/LevelCarousel.h"
 #include "games/dj/music/LoopManager.h"
 #include "platform/audio/Audio.h"
@@ -429,6 +431,47 @@ TEST_P(GameScreens, TheHudLoopsAndEffectsLieWholeAndApart) {
     rig::ExpectWholeAndApart(rig, {"TimeText", "ScoreText", "RequestCount", "PauseButton", "Request1",
                                    "Loop Boom Button", "Loop Tick Button", "Loop Walk Button", "Horn Button",
                                    "FilterToggle", "LooperToggle", "ScratchToggle", "Stage0Avatar"});
+}
+
+TEST_P(GameScreens, TheTrailFollowsTheFingerFromWhereItWentDownAtTheSpacingOfTheContentInPixels) {
+    rig::Rig rig(Register, rig::ScreenOf(GetParam()));
+    engine::Files::WriteText(SaveFile(rig), R"({"m_playerCompletedIntro":true,"m_djAvatarName":"avatar_fox",)"
+                                            R"("m_newFlagKeys":["HTP-Loops"],"m_newFlagValues":[false]})");
+    rig.Launch("dj");
+    rig.Tap("Start");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.Tap("Performance");
+    rig.Tap("Level1");
+    rig.RunUntilShown("TapToStart");
+    rig.Tap("IntroCard");
+    rig.Tap("FilterToggle");
+    rig.RunUntilShown("FilterBackground");
+    const engine::Vec2 down = rig.ScreenPoint(0.3f, 0.45f), to = rig.ScreenPoint(0.6f, 0.55f);
+    rig.Press(down);
+    rig.MoveTo(to, 0.3f);
+
+    // The sample's canvas lies over the screen, so its world units are pixels.
+    const float spacing = rig.Find<EffectPanel>().m_lineIncrement;
+    const TrailLine& line = rig.Find<TrailLine>();
+    std::vector<engine::Vec2> pixels;
+    for (const engine::Vec2 point : line.positions)
+        pixels.push_back(line.transform().TransformPoint({point.x, point.y, 0}).xy());
+    ASSERT_GT(pixels.size(), 20u);
+    EXPECT_LT(engine::Distance(pixels.front(), down), 1.0f) << "the trail starts where the finger went down";
+    EXPECT_LT(engine::Distance(pixels.back(), to), 2 * spacing) << "and ends by the finger";
+    // The spline's steps are even in its parameter, so along a bend they stretch a little past the spacing.
+    float length = 0;
+    for (std::size_t i = 1; i < pixels.size(); ++i) {
+        const float step = engine::Distance(pixels[i - 1], pixels[i]);
+        ASSERT_LE(step, 1.25f * spacing) << "step " << i;
+        length += step;
+    }
+    const float meanStep = length / static_cast<float>(pixels.size() - 1);
+    EXPECT_GT(meanStep, 0.6f * spacing);
+    rig.Release();
+    rig.RunFor(0.55f);
+    EXPECT_TRUE(line.positions.empty()) << "the trail fades half a second after its last point";
 }
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, GameScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
