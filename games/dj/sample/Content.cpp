@@ -69,10 +69,11 @@ void AddPictures(Bundle& bundle) {
     const struct {
         const char* name;
         const char* emoji;
-    } kPictures[] = {{"icon_drums", "🥁"},   {"icon_bass", "🎸"},   {"icon_hit", "📯"},   {"icon_effect", "🎛️"},
-                     {"face_zella", "👧"},   {"face_farlo", "👦"},  {"face_kelby", "🧒"}, {"star", "⭐"},
-                     {"lock", "🔒"},         {"new", "🆕"},         {"avatar_fox", "🦊"}, {"avatar_cat", "🐱"},
-                     {"level_warmup", "🌅"}, {"level_night", "🌙"}, {"disco", "🪩"},      {"round", "⚪"}};
+    } kPictures[] = {
+        {"icon_drums", "🥁"}, {"icon_bass", "🎸"},  {"icon_hit", "📯"},     {"icon_effect", "🎛️"}, {"face_zella", "👧"},
+        {"face_farlo", "👦"}, {"face_kelby", "🧒"}, {"star", "⭐"},         {"lock", "🔒"},        {"new", "🆕"},
+        {"avatar_fox", "🦊"}, {"avatar_cat", "🐱"}, {"level_warmup", "🌅"}, {"level_night", "🌙"}, {"disco", "🪩"},
+        {"round", "⚪"},      {"dj", "🎧"}};
     for (const auto& picture : kPictures) bundle.Add(picture.name, Emoji(picture.emoji, 128));
     bundle.Add("stage_room", Backdrop(kPurple, kPink))
         .Add("stage_diner", Backdrop(kOrange, kYellow))

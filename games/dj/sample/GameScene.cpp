@@ -41,6 +41,8 @@ Node RequestSlot(int index) {
 
 constexpr float kLoopButtonSize = 116;
 constexpr int kLoopColumns = 3;
+/// Of the canvas's 720: all but the header's top band.
+constexpr float kFooterBlockHeight = 580;
 
 Node LoopButtonTemplate() {
     Node button = ui::PictureButton("LoopTemplate", "", Call(".", "StartLoop"), kLoopButtonSize).Inactive();
@@ -113,7 +115,8 @@ Node Stage(int index, std::string_view backdrop) {
     const std::string name = fmt::format("Stage{}", index);
     Node stage = ui::Group(name);
     stage.Add(ui::Background(backdrop).Named(name + "Backdrop"));
-    stage.Add(ui::Icon(name + "Avatar", "round", 120).At(520, 40));
+    // A DJ stands here until the child picks a look.
+    stage.Add(ui::Icon(name + "Avatar", "dj", 120).At(520, 40));
     // The crowd's two meters stand upright at the sides of the stage.
     stage.Add(ui::Bar(name + "HypeLeft", 0, kPink).Size(200, 24).Rotated(90).At(-590, -60));
     stage.Add(ui::Bar(name + "HypeRight", 0, kPink).Size(200, 24).Rotated(90).At(590, -140));
@@ -169,9 +172,14 @@ void AddPanels(Node& canvas) {
                {{"m_winButton", "Win"}, {"m_exitText", "Quit/Label"}, {"buttonSFX", Asset("click")}});
     canvas.Add(std::move(pause));
 
-    Node stars = ui::Row(
-        "ResultStars", {ui::Icon("ResultStar1", "star", 90).Inactive(), ui::Icon("ResultStar2", "star", 90).Inactive(),
-                        ui::Icon("ResultStar3", "star", 90).Inactive()});
+    // Each star lies on its empty place, so that a result of fewer stars shows the ones still to earn.
+    const auto star = [](int index) {
+        Node place = ui::Icon(fmt::format("ResultStarPlace{}", index), "star", 90)
+                         .Set("Image", {{"color", kInk.WithAlpha(0.25f).ToHex()}});
+        place.Add(ui::Icon(fmt::format("ResultStar{}", index), "star", 90)).Inactive();
+        return place;
+    };
+    Node stars = ui::Row("ResultStars", {star(1), star(2), star(3)});
     Node results =
         ui::Dialog("Results", "Show over!",
                    {ui::Group("ResultScore").Size(400, 60).Holding({ui::Label("ResultScoreText", "", 44)}),
@@ -232,7 +240,8 @@ void AddPanels(Node& canvas) {
     canvas.Add(std::move(htp));
 
     Node endGame = ui::Shade("EndGamePanel").Inactive();
-    endGame.Add(ui::Title("EndGameText", "Endless mode is open!", 64));
+    endGame.Add(ui::Title("EndGameText", "Endless mode is open!", 64).At(0, 40));
+    endGame.Add(ui::Label("EndGameTap", "Tap anywhere to go on", 40, kCream).At(0, -60));
     canvas.Add(std::move(endGame.With(DjType("EndGamePanel"))));
 }
 
@@ -321,7 +330,9 @@ void AddGame(Game& game, const Bundle& shared) {
     canvas.Add(column("LoopDeckOffscreen").At(10'000, 70)).Add(loopPanel("LoopPanel2")).Inactive();
     canvas.Add(LoopButtonTemplate());
     canvas.Add(ui::Title("ReplayBanner", "Replaying your jam", 56).At(0, -20)).Inactive();
-    canvas.Add(ui::Shade("FooterBlock", {0, 0, 0, 0})).Inactive();
+    // Over the loops and the effects while an effect is on; the header, with its pause button, stays free.
+    canvas.Add(ui::Box("FooterBlock", 4000, kFooterBlockHeight, {0, 0, 0, 0}).Anchor(0.5f, 0).Pivot(0.5f, 0))
+        .Inactive();
     canvas.Add(Node("ScreenRect").Stretch());
     canvas.Add(EffectPanel());
 

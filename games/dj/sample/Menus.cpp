@@ -92,7 +92,7 @@ void AddFirstRun(Game& game, const Bundle& shared) {
     avatarTemplate.With(DjType("AvatarButton"), {{"m_avatarImage", "AvatarTemplate"}});
     canvas.Add(Slide("SlideAvatar", "", "Pick your look",
                      {ui::Row("AvatarRow", {std::move(avatarTemplate)}).At(0, 40),
-                      ui::Icon("ChosenAvatar", "round", 100).At(0, -130)}));
+                      ui::Icon("ChosenAvatar", "dj", 100).At(0, -130)}));
     canvas.Add(Slide("SlideAllSet", "disco", "You're all set, {DJ_NAME}!"))
         .Child("SlideAllSetLine")
         .With(DjType("TextReplacer"));

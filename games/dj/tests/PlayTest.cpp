@@ -411,9 +411,8 @@ namespace {
 
 struct GameScreens : testing::TestWithParam<engine::Vec2> {};
 
-TEST_P(GameScreens, TheHudLoopsAndEffectsLieWholeAndApart) {
-    rig::Rig rig(Register, rig::ScreenOf(GetParam()));
-    // The intro and the first level's page are behind the child.
+/// The first level's intro card, with the intro and the level's page behind the child.
+void ToTheFirstLevel(rig::Rig& rig) {
     engine::Files::WriteText(SaveFile(rig), R"({"m_playerCompletedIntro":true,"m_djAvatarName":"avatar_fox",)"
                                             R"("m_newFlagKeys":["HTP-Loops"],"m_newFlagValues":[false]})");
     rig.Launch("dj");
@@ -423,6 +422,11 @@ TEST_P(GameScreens, TheHudLoopsAndEffectsLieWholeAndApart) {
     rig.Tap("Performance");
     rig.Tap("Level1");
     rig.RunUntilShown("TapToStart");
+}
+
+TEST_P(GameScreens, TheHudLoopsAndEffectsLieWholeAndApart) {
+    rig::Rig rig(Register, rig::ScreenOf(GetParam()));
+    ToTheFirstLevel(rig);
     // The intro card holds time, and with it the beat counter at the height of its swell.
     rig::ExpectWholeAndApart(rig, {"TimeText", "BeatCounter", "Beat0", "Beat3", "BarProgress", "ScoreText"});
     rig.Tap("IntroCard");
@@ -433,17 +437,20 @@ TEST_P(GameScreens, TheHudLoopsAndEffectsLieWholeAndApart) {
                                    "FilterToggle", "LooperToggle", "ScratchToggle", "Stage0Avatar"});
 }
 
+TEST_P(GameScreens, TheFirstTapOnPauseWithAnEffectOnOpensThePauseMenu) {
+    rig::Rig rig(Register, rig::ScreenOf(GetParam()));
+    ToTheFirstLevel(rig);
+    rig.Tap("IntroCard");
+    rig.Tap("FilterToggle");
+    rig.RunUntilShown("FilterBackground");
+    rig.Tap("PauseButton");
+    EXPECT_TRUE(rig.IsShown("PauseMenu"));
+    EXPECT_EQ(rig.Find<LoopManager>().Mode(), LoopManager::ControlMode::Loops) << "and the effect is off";
+}
+
 TEST_P(GameScreens, TheTrailFollowsTheFingerFromWhereItWentDownAtTheSpacingOfTheContentInPixels) {
     rig::Rig rig(Register, rig::ScreenOf(GetParam()));
-    engine::Files::WriteText(SaveFile(rig), R"({"m_playerCompletedIntro":true,"m_djAvatarName":"avatar_fox",)"
-                                            R"("m_newFlagKeys":["HTP-Loops"],"m_newFlagValues":[false]})");
-    rig.Launch("dj");
-    rig.Tap("Start");
-    rig.RunUntilShown("Play");
-    rig.Tap("Play");
-    rig.Tap("Performance");
-    rig.Tap("Level1");
-    rig.RunUntilShown("TapToStart");
+    ToTheFirstLevel(rig);
     rig.Tap("IntroCard");
     rig.Tap("FilterToggle");
     rig.RunUntilShown("FilterBackground");
