@@ -69,16 +69,29 @@ void AddPictures(Bundle& bundle) {
     const struct {
         const char* name;
         const char* emoji;
-    } kPictures[] = {
-        {"icon_drums", "🥁"}, {"icon_bass", "🎸"},  {"icon_hit", "📯"},     {"icon_effect", "🎛️"}, {"face_zella", "👧"},
-        {"face_farlo", "👦"}, {"face_kelby", "🧒"}, {"star", "⭐"},         {"lock", "🔒"},        {"new", "🆕"},
-        {"avatar_fox", "🦊"}, {"avatar_cat", "🐱"}, {"level_warmup", "🌅"}, {"level_night", "🌙"}, {"disco", "🪩"},
-        {"round", "⚪"},      {"dj", "🎧"}};
+    } kPictures[] = {{"icon_drums", "🥁"},   {"icon_bass", "🎸"},   {"icon_hit", "📯"},   {"icon_effect", "🎛️"},
+                     {"face_zella", "👧"},   {"face_farlo", "👦"},  {"face_kelby", "🧒"}, {"star", "⭐"},
+                     {"lock", "🔒"},         {"new", "🆕"},         {"avatar_fox", "🦊"}, {"avatar_cat", "🐱"},
+                     {"level_warmup", "🌅"}, {"level_night", "🌙"}, {"disco", "🪩"},      {"round", "⚪"},
+                     {"dj", "🎧"},           {"saved", "✅"}};
     for (const auto& picture : kPictures) bundle.Add(picture.name, Emoji(picture.emoji, 128));
     bundle.Add("stage_room", Backdrop(kPurple, kPink))
         .Add("stage_diner", Backdrop(kOrange, kYellow))
         .Add("stage_holi", Backdrop(kPink, kTeal))
         .Add("stage_hall", Backdrop(kInk, kPurple));
+    // The venue gallery's pictures: each stage's colours, with what stands there and its name.
+    const struct {
+        const char* name;
+        engine::Color top, bottom;
+        const char* emoji;
+        const char* title;
+    } kVenues[] = {{"venue_diner", kOrange, kYellow, "🍔", "Diner"},
+                   {"venue_holi", kPink, kTeal, "🎨", "Holi"},
+                   {"venue_hall", kInk, kPurple, "🪩", "Groove Hall"}};
+    for (const auto& venue : kVenues)
+        bundle.Add(venue.name, Backdrop(venue.top, venue.bottom, 256, 256)
+                                   .Emoji(venue.emoji, {0, 30}, 140)
+                                   .Text(venue.title, {0, -90}, 40, kCream));
 }
 
 Json Loop(std::string_view name, std::string_view clip, int type, std::string_view icon, engine::Color color,

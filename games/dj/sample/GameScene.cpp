@@ -147,13 +147,21 @@ Node Stage(int index, std::string_view backdrop) {
     return stage;
 }
 
+/// "Save jam", which puts a tick on its corner once the jam is saved.
+Node SaveJamButton(const std::string& name, std::string_view panel) {
+    Node button = ui::Button(name, "Save jam", Call(panel, "SaveSession"), kBlue);
+    button.Add(ui::Untouchable(ui::Icon(name + "Done", "saved", 64)).At(150, 30)).Inactive();
+    return std::move(button.On("Button", "onClick", Call(name + "Done", "SetActive", true)));
+}
+
 void AddPanels(Node& canvas) {
     Node intro = ui::Shade("IntroCard");
     Node& card = intro.Add(ui::Panel("IntroCardPanel", 560, 380));
-    card.Add(ui::Title("IntroLevel", "", 56).At(0, 120));
-    card.Add(ui::Group("GoalInfo")).Add(ui::Label("GoalInfoText", "Score to earn three stars", 32).At(0, 40));
-    card.Add(ui::Label("GoalText", "", 48).At(0, -20));
-    card.Add(ui::Label("TapToStart", "Tap to start", 36, kBlue).At(0, -130));
+    card.Add(ui::Title("IntroLevel", "", 56).At(0, 135));
+    // The goal line also carries the free modes' own words; the goal's value shows only with the story's goal.
+    card.Add(ui::Paragraph("GoalInfoText", "Score to earn three stars", 500, 150, 32).At(0, 25));
+    card.Add(ui::Group("GoalInfo")).Add(ui::Label("GoalText", "", 48).At(0, -70));
+    card.Add(ui::Label("TapToStart", "Tap to start", 36, kBlue).At(0, -140));
     intro.With(DjType("IntroPanel"), {{"m_levelText", "IntroLevel"},
                                       {"m_goalInfoText", "GoalInfoText"},
                                       {"m_goalText", "GoalText"},
@@ -163,7 +171,7 @@ void AddPanels(Node& canvas) {
 
     Node pause = ui::Dialog("PauseMenu", "Paused",
                             {ui::Button("Resume", "Resume", Call("PauseMenu", "ResumeGame")),
-                             ui::Button("SaveFromPause", "Save jam", Call("PauseMenu", "SaveSession"), kBlue),
+                             SaveJamButton("SaveFromPause", "PauseMenu"),
                              ui::Button("HowTo", "How to play", Call("PauseMenu", "ShowHTPAccess"), kTeal),
                              ui::Button("Quit", "Quit", Call("PauseMenu", "QuitGame"), kOrange),
                              ui::Button("Win", "Win", Call("PauseMenu", "WinLevel"), kPurple)})
@@ -181,11 +189,11 @@ void AddPanels(Node& canvas) {
     };
     Node stars = ui::Row("ResultStars", {star(1), star(2), star(3)});
     Node results =
-        ui::Dialog("Results", "Show over!",
-                   {ui::Group("ResultScore").Size(400, 60).Holding({ui::Label("ResultScoreText", "", 44)}),
-                    std::move(stars.Size(400, 100)), ui::Button("Exit", "Exit", Call("Results", "ExitGame"), kOrange),
-                    ui::Button("Replay", "Replay", Call("Results", "ReplayGame")),
-                    ui::Button("SaveSession", "Save jam", Call("Results", "SaveSession"), kBlue)})
+        ui::Dialog(
+            "Results", "Show over!",
+            {ui::Group("ResultScore").Size(400, 60).Holding({ui::Label("ResultScoreText", "", 44)}),
+             std::move(stars.Size(400, 100)), ui::Button("Exit", "Exit", Call("Results", "ExitGame"), kOrange),
+             ui::Button("Replay", "Replay", Call("Results", "ReplayGame")), SaveJamButton("SaveSession", "Results")})
             .Inactive();
     results.With(DjType("ResultsPanel"), {{"m_scoreText", "ResultScoreText"},
                                           {"m_headerText", "Results/Panel/Title"},

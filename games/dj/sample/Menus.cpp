@@ -196,7 +196,7 @@ void AddVenues(Game& game, const Bundle& shared) {
     venue.Add(ui::Icon("VenueNew", "new", 56).At(90, 90)).Inactive();
     venue.With(DjType("VenueButton"),
                {{"m_gameScene", ScenePath("Game")},
-                {"m_venueSprites", Json::Array({Asset("stage_diner"), Asset("stage_holi"), Asset("stage_hall")})},
+                {"m_venueSprites", Json::Array({Asset("venue_diner"), Asset("venue_holi"), Asset("venue_hall")})},
                 {"m_buttonImage", "VenueTemplate"},
                 {"m_button", "VenueTemplate"},
                 {"m_new", "VenueNew"}});

@@ -150,8 +150,10 @@ TEST(Dj, PlaysFromTheTitleThroughTheIntroToResultsAndReplaysTheSavedJamOnTheSame
     rig.Screenshot("dj-unlocks");
     rig.Tap("CloseUnlocks");
     rig.Screenshot("dj-results");
+    EXPECT_FALSE(rig.IsShown("SaveSessionDone"));
     rig.Tap("SaveSession");
     ASSERT_EQ(SessionFiles(rig).size(), 1u);
+    EXPECT_TRUE(rig.IsShown("SaveSessionDone")) << "a tick says that the jam is saved";
     const engine::Json save = engine::Json::Parse(engine::Files::ReadText(SaveFile(rig)));
     EXPECT_TRUE(save["m_playerCompletedIntro"].BoolOr(false));
     EXPECT_EQ(save["m_djName"].StringOr(""), "DJ Disco Fox");
@@ -254,7 +256,9 @@ TEST(Dj, AFreestyleJamOnAnOpenedStageChangesSongOnTheBar) {
     rig.Screenshot("dj-venues");
     rig.Tap("Holi");
     rig.RunUntilShown("TapToStart");
-    EXPECT_FALSE(rig.IsShown("GoalInfo")) << "a free jam has no goal";
+    EXPECT_FALSE(rig.IsShown("GoalText")) << "a free jam has no goal";
+    EXPECT_EQ(rig.TextOf("GoalInfoText"), "Get Creative:\nMake your own jam!\n(No crowd requests)");
+    rig::ExpectWholeAndApart(rig, {"IntroLevel", "GoalInfoText", "TapToStart"});
     rig.Tap("IntroCard");
     rig.RunFor(1);  // the crowd's cheer at the card has ended
     {
