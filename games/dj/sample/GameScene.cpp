@@ -16,14 +16,15 @@ namespace {
 
 Node RequestSlot(int index) {
     const std::string name = fmt::format("Request{}", index + 1);
-    Node slot = ui::Panel(name, 300, 120).At(-170 + 340.0f * index, 0).Inactive();
-    slot.Add(ui::Icon(name + "Face", "face_zella", 84).At(-95, 5));
+    // Two slots side by side fit between the beat counter and the score.
+    Node slot = ui::Panel(name, 240, 120).At(-130 + 260.0f * index, 0).Inactive();
+    slot.Add(ui::Icon(name + "Face", "face_zella", 84).At(-70, 5));
     slot.Add(ui::Icon(name + "Play", "icon_drums", 72).At(40, 10));
     slot.Add(ui::Icon(name + "Stop", "icon_drums", 72).At(40, 10)).Inactive();
     slot.Add(ui::Icon(name + "Effect", "icon_effect", 72).At(40, 10)).Inactive();
-    slot.Add(ui::Group(name + "Goal")).Inactive().Add(ui::Label(name + "GoalText", "", 30).At(30, 25));
-    slot.Add(ui::Group(name + "Counter")).Inactive().Add(ui::Label(name + "CounterText", "0", 30).At(30, -15));
-    slot.Add(ui::Bar(name + "Timer", 0, kGreen).Size(240, 16).At(10, -48));
+    slot.Add(ui::Group(name + "Goal")).Inactive().Add(ui::Label(name + "GoalText", "", 30).At(40, 25));
+    slot.Add(ui::Group(name + "Counter")).Inactive().Add(ui::Label(name + "CounterText", "0", 30).At(40, -15));
+    slot.Add(ui::Bar(name + "Timer", 0, kGreen).Size(200, 16).At(0, -48));
     slot.With(DjType("AudienceRequestUI"), {{"m_playLoopIcon", name + "Play"},
                                             {"m_stopLoopIcon", name + "Stop"},
                                             {"m_effectIcon", name + "Effect"},
@@ -271,19 +272,20 @@ void AddGame(Game& game, const Bundle& shared) {
     Node& header = canvas.Add(ui::Group("Header"));
     header.Add(ui::Group("TimeHolder")).Add(ui::Title("TimeText", "0m 00s", 44).Anchor(0, 1).At(110, -40));
     Node& score = header.Add(ui::Group("ScoreHolder"));
-    score.Add(ui::Label("ScoreCaption", "Score", 28, kCream).Anchor(1, 1).At(-420, -45));
-    score.Add(ui::Title("ScoreText", "0", 44).Anchor(1, 1).At(-260, -45));
+    score.Add(ui::Label("ScoreCaption", "Score", 28, kCream).Anchor(1, 1).At(-330, -45));
+    score.Add(ui::Title("ScoreText", "0", 44).Anchor(1, 1).At(-210, -45));
     Node& requests = header.Add(ui::Group("RequestHolder"));
-    requests.Add(ui::Label("RequestCaption", "Requests", 28, kCream).Anchor(1, 1).At(-420, -105));
-    requests.Add(ui::Title("RequestCount", "0", 40).Anchor(1, 1).At(-260, -105));
-    Node& slots = requests.Add(ui::Group("Slots").At(0, 240));
+    requests.Add(ui::Label("RequestCaption", "Requests", 28, kCream).Anchor(1, 1).At(-330, -105));
+    requests.Add(ui::Title("RequestCount", "0", 40).Anchor(1, 1).At(-210, -105));
+    Node& slots = requests.Add(Node("Slots").Size(0, 0).Anchor(0.5f, 1).At(0, -120));
     slots.Add(RequestSlot(0));
     slots.Add(RequestSlot(1));
     header.Add(ui::RoundButton("PauseButton", "II", Call("PauseMenu", "PauseGame")).Anchor(1, 1).At(-80, -75));
     // Beside the clock rather than under it: the counter swells to twice its size on each beat, and stays swollen
-    // while the intro card holds time.
-    header.Add(ui::Title("BeatCounter", "0", 65).Anchor(0, 1).At(250, -100));
-    Node& beats = header.Add(ui::Group("BeatTracker"));
+    // while the intro card holds time. Both go with the clock, so that they leave with it at the results.
+    Node& clock = header.Child("TimeHolder");
+    clock.Add(ui::Title("BeatCounter", "0", 65).Anchor(0, 1).At(250, -100));
+    Node& beats = clock.Add(ui::Group("BeatTracker"));
     for (int beat = 0; beat < 4; ++beat)
         beats.Add(ui::Icon(fmt::format("Beat{}", beat), "round", 36).Anchor(0, 1).At(50 + 40.0f * beat, -185));
     beats.Add(ui::Bar("BarProgress", 0, kYellow).Size(160, 12).Anchor(0, 1).At(110, -215));

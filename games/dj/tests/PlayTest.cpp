@@ -150,6 +150,7 @@ TEST(Dj, PlaysFromTheTitleThroughTheIntroToResultsAndReplaysTheSavedJamOnTheSame
     rig.Screenshot("dj-unlocks");
     rig.Tap("CloseUnlocks");
     rig.Screenshot("dj-results");
+    EXPECT_FALSE(rig.IsShown("BeatCounter")) << "the beat leaves with the clock";
     EXPECT_FALSE(rig.IsShown("SaveSessionDone"));
     rig.Tap("SaveSession");
     ASSERT_EQ(SessionFiles(rig).size(), 1u);
@@ -432,13 +433,15 @@ TEST_P(GameScreens, TheHudLoopsAndEffectsLieWholeAndApart) {
     rig::Rig rig(Register, rig::ScreenOf(GetParam()));
     ToTheFirstLevel(rig);
     // The intro card holds time, and with it the beat counter at the height of its swell.
-    rig::ExpectWholeAndApart(rig, {"TimeText", "BeatCounter", "Beat0", "Beat3", "BarProgress", "ScoreText"});
+    rig::ExpectWholeAndApart(rig, {"TimeText", "BeatCounter", "Beat0", "Beat3", "BarProgress", "ScoreCaption",
+                                   "ScoreText", "RequestCaption", "RequestCount", "PauseButton"});
     rig.Tap("IntroCard");
     rig.RunFor(1.5f);
     rig.Screenshot(fmt::format("dj-game-{}x{}", GetParam().x, GetParam().y));
-    rig::ExpectWholeAndApart(rig, {"TimeText", "ScoreText", "RequestCount", "PauseButton", "Request1",
-                                   "Loop Boom Button", "Loop Tick Button", "Loop Walk Button", "Horn Button",
-                                   "FilterToggle", "LooperToggle", "ScratchToggle", "Stage0Avatar"});
+    rig::ExpectWholeAndApart(
+        rig, {"TimeText", "BeatCounter", "ScoreCaption", "ScoreText", "RequestCaption", "RequestCount", "PauseButton",
+              "Request1", "Loop Boom Button", "Loop Tick Button", "Loop Walk Button", "Horn Button", "FilterToggle",
+              "LooperToggle", "ScratchToggle", "Stage0Avatar"});
 }
 
 TEST_P(GameScreens, TheFirstTapOnPauseWithAnEffectOnOpensThePauseMenu) {
@@ -486,6 +489,7 @@ TEST_P(GameScreens, TheTrailFollowsTheFingerFromWhereItWentDownAtTheSpacingOfThe
 }
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, GameScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
+INSTANTIATE_TEST_SUITE_P(Upright, GameScreens, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 
 }  // namespace
 }  // namespace Dj
