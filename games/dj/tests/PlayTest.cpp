@@ -16,6 +16,7 @@
 #include "platform/core/Json.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Locate.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
@@ -377,6 +378,7 @@ TEST(Dj, AnEndlessGameCountsItsTimeUpAndTheCrowdAsksOnItsOwn) {
     EXPECT_EQ(rig.TextOf("GoalInfoText"), "Just keep jamming\nand taking requests");
     rig.Tap("IntroCard");
     rig.RunUntilShown("Request1", 3);  // the first request comes after a second of play
+    EXPECT_TRUE(rig.Find<engine::Image>("Request1Face").sprite) << "whoever asks shows their face";
     rig.RunFor(1);
     EXPECT_EQ(rig.TextOf("TimeText"), "0m 02s") << "the clock counts the time played";
     EXPECT_TRUE(rig.IsShown("SongButton"));
