@@ -240,12 +240,12 @@ void AddCarousel(Game& game, const Bundle& shared) {
     scene.Add("Audio").With("AudioSource", {{"playOnAwake", false}});
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(kPurple, kPink));
-    canvas.Add(ui::Title("Heading", "Swipe to a show", 64).At(0, 290));
+    canvas.Add(ui::Title("Heading", "Swipe to a show", 64).At(0, 300));
     canvas.Add(ui::Untouchable(ui::Box("CentreSlot", 320, 320, {1, 1, 1, 0.15f}, 24))).With("Button");
     Node picture = ui::Untouchable(ui::Image("PictureTemplate", "", 320, 320)).Inactive();
     picture.Add(ui::Label("PictureName", "", 40, kCream).At(0, -190));
     for (int star = 1; star <= 3; ++star)
-        picture.Add(ui::Icon(fmt::format("PictureStar{}", star), "star", 50).At(-70 + 70.0f * (star - 1), 220))
+        picture.Add(ui::Icon(fmt::format("PictureStar{}", star), "star", 50).At(-70 + 70.0f * (star - 1), 190))
             .Inactive();
     picture.Add(ui::Icon("PictureLock", "lock", 100)).Inactive();
     picture.Add(ui::Icon("PictureNew", "new", 64).At(150, 150)).Inactive();
