@@ -119,17 +119,18 @@ Node Stage(int index, std::string_view backdrop) {
     // A DJ stands here until the child picks a look.
     stage.Add(ui::Icon(name + "Avatar", "dj", 120).At(520, 40));
     // The crowd's two meters stand upright at the sides of the stage.
-    stage.Add(ui::Bar(name + "HypeLeft", 0, kPink).Size(200, 24).Rotated(90).At(-590, -60));
-    stage.Add(ui::Bar(name + "HypeRight", 0, kPink).Size(200, 24).Rotated(90).At(590, -140));
+    // They and the crowd stand on the screen's bottom edge, however tall the screen is.
+    stage.Add(ui::Bar(name + "HypeLeft", 0, kPink).Size(200, 24).Rotated(90).Anchor(0.5f, 0).At(-590, 300));
+    stage.Add(ui::Bar(name + "HypeRight", 0, kPink).Size(200, 24).Rotated(90).Anchor(0.5f, 0).At(590, 220));
     // Two rows of the crowd that bob in endless loops; the hype sets how far.
     const struct {
         const char* row;
         float y;
         float bob;
-    } kRows[] = {{"Back", -175, 34}, {"Front", -228, 0}};
+    } kRows[] = {{"Back", 185, 34}, {"Front", 132, 0}};  // y from the bottom edge
     for (const auto& row : kRows) {
         const std::string rowName = name + "Crowd" + row.row;
-        Node& crowd = stage.Add(ui::Group(rowName).At(0, row.y));
+        Node& crowd = stage.Add(Node(rowName).Size(1280, 60).Anchor(0.5f, 0).At(0, row.y));
         for (int i = 0; i < (row.bob > 0 ? 8 : 9); ++i)
             crowd.Add(ui::Icon(fmt::format("{}{}", rowName, i), i % 2 ? "face_farlo" : "face_kelby", 44)
                           .At(-560 + 140.0f * i + (row.bob > 0 ? 70 : 0), 0));
