@@ -153,5 +153,45 @@ TEST_F(SelfieRig, EachTapOfTheFilterButtonShowsTheNextFilter) {
     EXPECT_THAT(shown(), testing::ElementsAre(nameOf(0))) << "and round again";
 }
 
+/// How far apart two pictures of one size are in the middle of the screen, which no button covers: the mean
+/// difference of a channel, from 0 to 255.
+float Unlike(const engine::Bitmap& a, const engine::Bitmap& b) {
+    double sum = 0;
+    int count = 0;
+    for (int y = a.height() * 2 / 5; y < a.height() * 3 / 5; y += 4) {
+        for (int x = a.width() / 4; x < a.width() * 3 / 4; x += 4) {
+            const engine::Color32 p = a.GetPixel(x, y), q = b.GetPixel(x, y);
+            sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
+            count += 3;
+        }
+    }
+    return static_cast<float>(sum / count);
+}
+
+// The kept photo shows the picture through the filter that the camera shows it through, and leaving the screen with
+// the filter on is quiet.
+TEST_F(SelfieRig, KeepsThePhotoThroughTheLiveFilter) {
+    OpenSelfieMode();
+    const engine::Bitmap plain = engine::Graphics::ReadScreen();
+    rig.Tap("FilterButton");
+    rig.RunFor(0.1f);
+    const engine::Bitmap filtered = engine::Graphics::ReadScreen();
+    ASSERT_GT(Unlike(plain, filtered), 10) << "the first filter changes the picture plainly";
+    rig.Tap("Shutter");
+    rig.RunUntilShown("SaveToGallery");
+    rig.Tap("SaveToGallery");
+    // Drawn at every frame, as on a phone, while the scene and its filters' data go.
+    rig.RunUntil([&] {
+        engine::Graphics::ReadScreen();
+        return rig.IsShown("OpenGallery");
+    });
+    const std::vector<std::string> kept = FilesUnder(PhotoFolder());
+    ASSERT_EQ(kept.size(), 2u);
+    const engine::Bitmap photo = PictureIn(kept[0]);
+    ASSERT_EQ(photo.width(), filtered.width());
+    EXPECT_LT(Unlike(photo, filtered), 4) << "as the screen showed it";
+    EXPECT_GT(Unlike(photo, plain), 10);
+}
+
 }  // namespace
 }  // namespace Selfie
