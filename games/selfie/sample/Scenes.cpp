@@ -1327,6 +1327,7 @@ void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& feed, 
     scene.Add("Frames")
         .With(Own("FrameSelectionUI"), {{"bottomPanel", "Tray"},
                                         {"m_hudFrameParent", "FrameStrip"},
+                                        {"m_camera", "PhotoCamera"},
                                         {"m_brandToAnalyticKeywoardScriptableObject", "@BrandKeywords"}})
         .With("FlowGraphOwner",
               {{"graph", spawn}, {"blackboard", {{"selfieFrames", {{"ref", "Frames:" + Own("FrameSelectionUI")}}}}}});
