@@ -19,6 +19,9 @@ using namespace content;
 namespace {
 
 constexpr float kTrayButton = 110;  ///< Six buttons side by side fill the tray.
+/// The selfie tray holds two rows: the stickers and accessories below, the microgames above, each of its own height.
+constexpr float kTrayHeight = 270, kToolsRowY = -60, kGamesRowY = 60;
+constexpr float kTrayGameButton = 80, kTrayGameSpacing = 88;
 /// The selfie tray's accessories, as the unlockables list them.
 constexpr const char* kAccessoryGuids[] = {"accessory-crown", "accessory-glasses", "accessory-mouth-game"};
 
@@ -196,7 +199,8 @@ void AddVoiceEffects(Bundle& bundle, Node& video) {
                                        {"m_videoRecorder", "Recorder"}});
 }
 
-/// A hold on the record button films the photo camera for up to 5 s; the video plays back at once, to be kept.
+/// A hold on the shutter films the photo camera for up to 5 s; the video plays back at once, to be kept. The film
+/// badge on the shutter tells of it, and the bar at the tray's top fills as the film runs.
 void AddVideo(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
     bundle.Add("record", Tile("🎬", kPink));
     for (const char* path : {"Thumb", "VideoPath", "MetadataPath"}) bundle.AddData(path, Kit("StringVariable"));
@@ -209,17 +213,9 @@ void AddVideo(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                       {"m_videoPath", {{"m_variable", "@VideoPath"}}},
                                       {"m_videoMetadataPath", {{"m_variable", "@MetadataPath"}}}});
     Node& bar = tray.Add(ui::Group("RecordBarHolder").Inactive());
-    bar.Add(ui::Box("RecordBar", 600, 20, kPink, 10).At(0, 100).Set("Image", {{"imageType", 2}, {"fillAmount", 0}}));
-    tray.Add(ui::PictureButton("RecordButton", "record", {}, kTrayButton)
-                 .At(-180, 0)
-                 .With("EventTrigger")
-                 .On("EventTrigger", "onPointerDown", Call("RecordButton", "Press"))
-                 .On("EventTrigger", "onPointerUp", Call("RecordButton", "Release"))
-                 .With(Own("PhotoButtonManager"), {{"m_thumbnailPath", {{"m_variable", "@Thumb"}}},
-                                                   {"m_cameras", "Cameras"},
-                                                   {"m_texture", {{"m_mode", 1}, {"m_variable", "@Photo"}}},
-                                                   {"m_videoRecorder", "Recorder"},
-                                                   {"m_recordingBar", "RecordBar"}}));
+    bar.Add(ui::Box("RecordBar", 600, 16, kPink, 8)
+                .At(0, kTrayHeight / 2 - 16)
+                .Set("Image", {{"imageType", 2}, {"fillAmount", 0}}));
     // The video plays over the whole screen, on the playback's own object, with its buttons over it.
     Node& video = hud.Add(ui::RawImage("Playback", kScreen.x, kScreen.y).Stretch().Inactive());
     video.With("AudioSource", {{"playOnAwake", false}}).With("VideoPlayer", {{"playOnAwake", false}});
@@ -237,9 +233,8 @@ void AddVideo(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
     scene.Add("PhotoMusic")
         .With("AudioSource", {{"loop", true}, {"volume", 0.3}, {"playOnAwake", false}})
         .With(Own("SelectBGM"), {{"m_audioSource", "PhotoMusic"}, {"m_songs", Json::Array({"@hub_song", "@hub_song"})}})
-        .With(Own("MuteMusicDuringVideo"), {{"m_audioSource", "PhotoMusic"},
-                                            {"m_photoButtonManager", "RecordButton"},
-                                            {"m_videoPlayback", "Playback"}});
+        .With(Own("MuteMusicDuringVideo"),
+              {{"m_audioSource", "PhotoMusic"}, {"m_photoButtonManager", "Shutter"}, {"m_videoPlayback", "Playback"}});
 }
 
 /// As a start card opens: the microgame's own line, if its interface has one, then, on the first card of a save, a
@@ -298,7 +293,7 @@ void SetWornAccessoriesAside(std::string_view prefix, Node& wear, Node& close) {
 /// The start screen of a microgame, and, for one that the scene holds rather than an accessory, the tray button that
 /// opens it. `prefix` keeps two screens' names apart. A game that shows while it waits is there only with its screen.
 void AddStartScreen(Bundle& bundle, Node& hud, Node* tray, const std::string& prefix, const std::string& game,
-                    const std::string& logo, engine::Vec2 trayPlace, bool showsGameWithScreen = false) {
+                    const std::string& logo, bool showsGameWithScreen = false) {
     const auto N = [&](const std::string& name) { return prefix + name; };
     // The worn microgame's screen has a holder of its own, which a tray game's card puts aside while it is open.
     Node& holder = tray ? hud : hud.Add(ui::Group(kWornMicrogameHolder));
@@ -341,10 +336,15 @@ void AddStartScreen(Bundle& bundle, Node& hud, Node* tray, const std::string& pr
     }
     start.With(Own("MiniGameHandler"), handler);
     AddMicrogameGreeting(bundle, start, card, prefix);
-    Node& wear =
-        tray->Add(ui::PictureButton(N("WearMicrogame"), logo, Call(N("MicrogameStart"), "SetActive", true), kTrayButton)
-                      .At(trayPlace.x, trayPlace.y)
-                      .On("Button", "onClick", Call(N("MicrogameStart"), "Init")));
+    // In the tray's upper row, in the order of the tray's games.
+    const auto place = std::find_if(std::begin(kTrayGames), std::end(kTrayGames),
+                                    [&](const TrayGame& listed) { return listed.prefix == prefix; }) -
+                       std::begin(kTrayGames);
+    const float x = (static_cast<float>(place) - (std::size(kTrayGames) - 1) / 2.f) * kTrayGameSpacing;
+    Node& wear = tray->Add(
+        ui::PictureButton(N("WearMicrogame"), logo, Call(N("MicrogameStart"), "SetActive", true), kTrayGameButton)
+            .At(x, kGamesRowY)
+            .On("Button", "onClick", Call(N("MicrogameStart"), "Init")));
     if (showsGameWithScreen) wear.On("Button", "onClick", Call(game, "SetActive", true));
     SetWornAccessoriesAside(prefix, wear, close);
     // One card shows at a time: the worn microgame's waits behind this one until it closes.
@@ -483,7 +483,7 @@ void AddSongGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                       {"m_music2", "SongMusic"},
                                       {"m_beatMarker", "@BeatMarker"},
                                       {"m_minigameUI", "@SongGameUI"}});
-    AddStartScreen(bundle, hud, &tray, "Song", "SongGame", "song_game", {-60, 0});
+    AddStartScreen(bundle, hud, &tray, "Song", "SongGame", "song_game");
 }
 
 /// The flying microgame, in the world before the photo camera: a finger steers the flyer past the clouds that fall
@@ -551,7 +551,7 @@ void AddFlightGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                       {"m_sFX", "FlightGame"},
                                       {"m_sfx_HitCloud", "@flight_hit"},
                                       {"m_sfx_Collectable", "@flight_star_tone"}});
-    AddStartScreen(bundle, hud, &tray, "Flight", "FlightGame", "flight_game", {300, 150});
+    AddStartScreen(bundle, hud, &tray, "Flight", "FlightGame", "flight_game");
 }
 
 /// The fly-catching microgame, in the world before the photo camera: each opening of the mouth shoots the frog's
@@ -614,7 +614,7 @@ void AddFrogGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                             {"m_maxHeadDist", 0.2f},
                                             {"m_hasTutorial", true},
                                             {"m_minigameUI", "@FrogGameUI"}});
-    AddStartScreen(bundle, hud, &tray, "Frog", "FrogGame", "frog_game", {180, 150}, true);
+    AddStartScreen(bundle, hud, &tray, "Frog", "FrogGame", "frog_game", true);
 }
 
 /// The screeching microgame: howl with an open mouth while the moon is full, and keep quiet while it is not.
@@ -665,7 +665,7 @@ void AddMoonGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                            {"m_scoreSubtractionMultiplier", 1},
                                            {"m_hasTutorial", true},
                                            {"m_minigameUI", "@MoonGameUI"}});
-    AddStartScreen(bundle, hud, &tray, "Moon", "MoonGame", "moon_game", {-300, 150});
+    AddStartScreen(bundle, hud, &tray, "Moon", "MoonGame", "moon_game");
 }
 
 /// The singing microgame on a short song: each line's marker scrolls to the middle as it begins, and a mouth that
@@ -714,7 +714,7 @@ void AddSingGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                         {"m_notes", notes},
                                         {"m_notePrefab", "@NoteMarker"},
                                         {"m_noteCaroselSize", kUnitsPerSecond}});
-    AddStartScreen(bundle, hud, &tray, "Sing", "SingGame", "sing_game", {-180, 150}, true);
+    AddStartScreen(bundle, hud, &tray, "Sing", "SingGame", "sing_game", true);
 }
 
 /// Treats falling over the picture, caught by an open mouth and crunched by a shut one. They fall from far above, in
@@ -783,7 +783,7 @@ void AddTreatGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                            {"m_SFXPitchRange", engine::Vec2{0.9f, 1.1f}},
                                            {"m_tooCloseVo", "@treat_too_close"},
                                            {"m_minigameUI", "@TreatGameUI"}});
-    AddStartScreen(bundle, hud, &tray, "Treat", "TreatGame", "treat_game", {-300, 280}, true);
+    AddStartScreen(bundle, hud, &tray, "Treat", "TreatGame", "treat_game", true);
 }
 
 /// The interface of a timed microgame: its time bar, live score, tutorial caption, countdown, final score and exit
@@ -904,7 +904,7 @@ void AddBalanceGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                          {"m_sFX_Source", "BalanceGame"},
                                          {"m_sfx_Collectable", "@candy_eaten"},
                                          {"m_SFXPitchRange", engine::Vec2{0.9f, 1.1f}}});
-    AddStartScreen(bundle, hud, &tray, "Balance", "BalanceGame", "balance_game", {-180, 280}, true);
+    AddStartScreen(bundle, hud, &tray, "Balance", "BalanceGame", "balance_game", true);
 }
 
 /// The sorting-hat microgame: a treat drops onto the hat, and a lean slides it off to the monkey, who eats bananas,
@@ -967,7 +967,7 @@ void AddSortingGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                            {"m_tooCloseVO", "@sorting_too_close"},
                                            {"TreatHint1", "SortingWantsMonkey"},
                                            {"TreatHint2", "SortingWantsBunny"}});
-    AddStartScreen(bundle, hud, &tray, "Sorting", "SortingGame", "sorting_game", {180, 280}, true);
+    AddStartScreen(bundle, hud, &tray, "Sorting", "SortingGame", "sorting_game", true);
 }
 
 /// The first time the selfie mode opens, a finger over the tray says what its buttons are for.
@@ -976,9 +976,9 @@ void AddTrayTutorial(Bundle& bundle, Node& hud) {
     bundle.Add("tutorial_hand", Emoji("👆"));
     Node& player = hud.Add(ui::Group("TrayTutorial"));
     Node& hint = player.Add(ui::Group("TrayHint").Inactive());
-    // Pointing down at the microgames' buttons above the tray, clear of them and of the text, taking no touches.
-    hint.Add(ui::Untouchable(ui::Icon("TrayHintHand", "tutorial_hand", 120).At(260, -190).Rotated(180)));
-    hint.Add(ui::Untouchable(ui::Title("TrayHintText", "Tap to play!", 56).At(0, -150)));
+    // Pointing down at the microgames' row of the tray, clear of it and of the text, taking no touches.
+    hint.Add(ui::Untouchable(ui::Icon("TrayHintHand", "tutorial_hand", 120).At(260, -300).Rotated(180)));
+    hint.Add(ui::Untouchable(ui::Title("TrayHintText", "Tap to play!", 56).At(0, -110)));
     Timeline("TrayTip")
         .Show("TrayHint", 0, kSeconds)
         .Animate("TrayHint", 0, Clip::Pulse(0.6f, 1.1f).Loop(), kSeconds)
@@ -1022,7 +1022,7 @@ void AddMicrogame(Bundle& bundle, Node& hud) {
                                                         {"m_hasTutorial", true},
                                                         {"m_minigameUI", "@MouthGameUI"}})
                            .With(Own("AccessoryDataInfo"), {{"m_data", "@MouthGameData"}}));
-    AddStartScreen(bundle, hud, nullptr, "", "MouthGame", "mouth_game", {});
+    AddStartScreen(bundle, hud, nullptr, "", "MouthGame", "mouth_game");
 }
 
 /// The selfie tray's accessory button, which its graph makes for each accessory offered: it wears the accessory and,
@@ -1122,7 +1122,7 @@ void AddAccessories(Bundle& bundle, Scene& scene, Node& feed, Node& hud, Node& t
                                            {"SelectFirst", false}})
                                   .AddTo(bundle);
     // The row wears them, and its graph puts their buttons in it.
-    tray.Add(ui::Row("AccessoryRow", {}, 10).Size(3 * kTrayButton + 20, kTrayButton).At(180, 0))
+    tray.Add(ui::Row("AccessoryRow", {}, 10).Size(3 * kTrayButton + 20, kTrayButton).At(180, kToolsRowY))
         .With(Own("ActiveAccessoryManager"), {{"CurrentAccessoryState", "@CurrentAccessory"},
                                               {"IsCurrentAccessoryEditable", "@AccessoryEditable"},
                                               {"SelectedAccessoryPrefab", "@AccessoryTemplate"},
@@ -1339,7 +1339,7 @@ void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& feed, 
     sticker.Add(ui::Group("Handle")).Add(StickerFollower("Sticker"));
     bundle.AddTemplate(std::move(sticker));
     bundle.Add("sticker_star", Emoji("🌟"));
-    Node& tray = hud.Add(ui::Panel("Tray", 720, 150, {1, 1, 1, 0.7f}).Anchor(0.5f, 0).Pivot(0.5f, 0).At(0, 0));
+    Node& tray = hud.Add(ui::Panel("Tray", 720, kTrayHeight, {1, 1, 1, 0.7f}).Anchor(0.5f, 0).Pivot(0.5f, 0).At(0, 0));
     bundle.Add("countdown_beep", Melody({7}, 0.12f)).Add("countdown_go", Melody({19}, 0.25f));
     bundle.Add("timer_tick", Tone(1760, 0.04f).Then(Silence(0.46f))).Add("times_up", Melody({12, 7, 0}, 0.2f));
     AddAccessories(bundle, scene, feed, root, tray);
@@ -1359,8 +1359,17 @@ void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& feed, 
     AddTrayMicrogameChoice(bundle, scene);
     AddSelfieBuddies(bundle, scene, hud, tutorials);
     AddTrayTutorial(bundle, hud);  // With the selfie's buttons, which make way for a microgame.
-    tray.Add(ui::PictureButton("StarSticker", "sticker_star", {}, kTrayButton)
-                 .At(-300, 0)
+    // A tap on the star shows how it is pulled up onto the picture.
+    Node& dragHint = tray.Add(ui::Group("StickerHint"));
+    dragHint.Add(ui::Untouchable(ui::Icon("StickerHintHand", "tutorial_hand", 100).At(-300, kToolsRowY)).Inactive());
+    Timeline("StickerDragTip")
+        .Show("StickerHintHand", 0, 2)
+        .Animate("StickerHintHand", 0, Clip().Keys("localPosition.y", {{0, kToolsRowY}, {1, kToolsRowY + 360}}).Loop(),
+                 2)
+        .Lasting(2.1f)
+        .AttachTo(bundle, dragHint, {{"playOnEnable", false}});
+    tray.Add(ui::PictureButton("StarSticker", "sticker_star", Call("StickerHint", "Play"), kTrayButton)
+                 .At(-300, kToolsRowY)
                  .With(Kit("SetStickerSprite"), {{"m_target", {{"m_variable", "@SelectedSticker"}}},
                                                  {"m_value", {{"m_constantValue", "@sticker_star"}}}})
                  .With(Own("SpawnStickerPrefab"), StickerSpawner("@Sticker", "Stickers", kStickers)));
@@ -1914,7 +1923,20 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
             AddWaysBack(capture, "FaceBack", "Gallery", keep, false);
         } else {
             // Above the tray of stickers.
-            tools.Add(ui::PictureButton("Shutter", "camera", Call("Capture", "SavePhotoToTexture"), 160).At(0, -400));
+            // Above the tray: a tap takes the photo, a hold films, as its film badge tells.
+            Node& shutter = tools.Add(
+                ui::PictureButton("Shutter", "camera", {}, 160)
+                    .At(0, -260)
+                    .With("EventTrigger")
+                    .On("EventTrigger", "onPointerDown", Call("Shutter", "Press"))
+                    .On("EventTrigger", "onPointerUp", Call("Shutter", "Release"))
+                    .With(Own("PhotoButtonManager"), {{"m_thumbnailPath", {{"m_variable", "@Thumb"}}},
+                                                      {"m_cameras", "Cameras"},
+                                                      {"m_texture", {{"m_mode", 1}, {"m_variable", "@Photo"}}},
+                                                      {"m_videoRecorder", "Recorder"},
+                                                      {"m_recordingBar", "RecordBar"}})
+                    .On(Own("PhotoButtonManager"), "onTakePicture", Call("Capture", "SavePhotoToTexture")));
+            shutter.Add(ui::Untouchable(ui::Icon("FilmBadge", "record", 56).At(62, -62)));
             // Across from the brand's badge: each tap shows the camera's picture through the next filter.
             bundle.Add("filters", Tile("🎨", kPurple));
             tools.Add(ui::PictureButton("FilterButton", "filters", {}, 110)

@@ -193,7 +193,7 @@ void TakeAFace(rig::Rig& rig) {
 // was kept, in the voice chosen for it.
 TEST_F(Play, KeepsAVideoThatTheVideoScrapbookPlaysAgainInItsVoice) {
     OpenSelfieMode();
-    rig.Hold("RecordButton", 1);
+    rig.Hold("Shutter", 1);
     rig.RunUntilShown("Playback");
     rig.Tap("SaveVideo");
     rig.RunUntilShown("VoiceButton");
