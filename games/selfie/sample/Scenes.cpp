@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <iterator>
+#include <tuple>
 
 #include "games/selfie/sample/SampleParts.h"
 #include "tools/content/Clip.h"
@@ -182,10 +183,20 @@ void AddVoiceEffects(Bundle& bundle, Node& video) {
                   .Inactive());
     Node& chooser = video.Add(ui::Panel("VoicePanel", 600, 300).At(0, -300).Inactive());
     chooser.Add(ui::Label("VoiceTitle", "Change your voice!", 44).At(0, 100));
-    chooser.Add(ui::RoundButton("PreviousVoice", "<", Call("Playback", "previousEffect")).At(-220, 0));
+    // Each arrow plays the video again in the voice it chose, and the speaker bounces as it speaks.
     bundle.Add("hear_voice", Tile("🔊", kBlue));
-    chooser.Add(ui::PictureButton("HearVoice", "hear_voice", Call("Playback", "Press"), 110).At(0, 0));
-    chooser.Add(ui::RoundButton("NextVoice", ">", Call("Playback", "nextEffect")).At(220, 0));
+    Node& speaker = chooser.Add(ui::Group("VoiceSpeaker"));
+    speaker.Add(ui::PictureButton("HearVoice", "hear_voice", Call("Playback", "Press"), 110).At(0, 0));
+    Timeline("VoiceChanged")
+        .Animate("HearVoice", 0, Clip::Pulse(0.4f, 1.25f), 0.8f)
+        .AttachTo(bundle, speaker, {{"playOnEnable", false}});
+    for (const auto& [name, label, step, x] : {std::tuple{"PreviousVoice", "<", "previousEffect", -220.f},
+                                               std::tuple{"NextVoice", ">", "nextEffect", 220.f}})
+        chooser.Add(ui::RoundButton(name, label, Call("Playback", step))
+                        .On("Button", "onClick", Call("Playback", "Press"))
+                        .On("Button", "onClick", Call("VoiceSpeaker", "Stop"))
+                        .On("Button", "onClick", Call("VoiceSpeaker", "Play"))
+                        .At(x, 0));
     chooser.Add(ui::Button("PlainVoice", "No effect", Call("Playback", "disableSelection"), kOrange)
                     .On("Button", "onClick", Call("VoiceButton", "SetActive", true))
                     .Scaled(0.7f)

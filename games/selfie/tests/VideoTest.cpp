@@ -83,9 +83,13 @@ TEST_F(Videos, AHoldRecordsAVideoThatPlaysBackAndIsKept) {
     rig.Tap("VoiceButton");
     rig.RunUntilShown("VoicePanel");
     EXPECT_EQ(voice.output.name, "Echo");
+    // Each arrow shows and lets the child hear what it changed: the speaker bounces, and the video plays again.
     for (const char* effect : {"Deep", "Tiny", "Echo", "Deep"}) {
         rig.Tap("NextVoice");
         EXPECT_EQ(voice.output.name, effect);
+        rig.RunFor(0.2f);
+        EXPECT_GT(rig.Find("HearVoice").transform().localScale().x, 1.05f) << effect;
+        rig.RunUntil([&] { return player.IsPlaying(); });
     }
     rig.Tap("HearVoice");
     rig.RunUntil([&] { return player.IsPlaying(); });
