@@ -1840,7 +1840,13 @@ void AddHub(Game& game, Bundle& permanent) {
                          ui::Button("MakeAFaceMode", "Make a face", Call("ModeMenu", "GoToMakeAFace"), kOrange),
                          PictureModeButton("MakeAMeme", "Make a meme", "GoToMakeAMeme", kPink),
                          PictureModeButton("MakeAScene", "Make a scene", "GoToMakeAScene", kBlue),
-                         ui::Button("OpenGallery", "Gallery", Call("ModeMenu", "GoToGalleryScene"), kBlue)})
+                         ui::Button("OpenGallery", "Gallery", Call("ModeMenu", "GoToGalleryScene"), kBlue),
+                         // Back to the brands without a choice.
+                         ui::RoundButton("CloseModes", "X", Call("ModeMenu", "CloseModeSelect"), kOrange)
+                             .On("Button", "onClick", Call("ModeMenu", "SetActive", false))
+                             .With("LayoutElement", {{"ignoreLayout", true}})
+                             .Anchor(1, 1)
+                             .At(-10, -10)})
                    .With(Own("ModeSelectMenu"), {{"m_ipSelectManager", "Strip"},
                                                  {"m_topLevelButtons", "TopButtons"},
                                                  {"m_photoScene", ScenePath("Photo")},
@@ -2129,6 +2135,8 @@ void AddGallery(Game& game, Bundle& permanent) {
                                .Set("Image", {{"preserveAspect", true}}));
                 thumbnail = "Face";
             }
+            // A photo keeps its shape in its square cell.
+            if (type != kFace) button.Set("Image", {{"preserveAspect", true}});
             button.With(Own("GallerySlot"),
                         {{"m_slotImage", thumbnail}, {"m_defaultSprite", "@empty_slot"}, {"m_galleryType", type}});
             slots.push_back(std::move(button));
@@ -2150,8 +2158,21 @@ void AddGallery(Game& game, Bundle& permanent) {
 
     Node zoom = ui::Group("Zoom").Inactive();
     zoom.Add(ui::Shade("ZoomShade", kInk));
-    zoom.Add(ui::Image("ZoomedImage", "empty_slot", 540, 960).At(0, 80));
-    zoom.Add(ui::PictureButton("SaveToDevice", "phone", Call("Gallery", "SaveImageToCameraRoll"), 140).At(-250, -520));
+    // A photo keeps its shape, whatever the shape of the screen that took it.
+    zoom.Add(ui::Image("ZoomedImage", "empty_slot", 540, 960).At(0, 80).Set("Image", {{"preserveAspect", true}}));
+    // Saving to the phone says so for a moment.
+    Node& saved = zoom.Add(ui::Group("SavedToPhone"));
+    saved.Add(ui::Untouchable(ui::Panel("SavedToPhoneNote", 420, 110, kCream)).At(0, -380).Inactive())
+        .Add(ui::Label("SavedToPhoneText", "Saved to your phone!", 40));
+    Timeline("SavedToPhoneTip")
+        .Show("SavedToPhoneNote", 0, 1.5f)
+        .Animate("SavedToPhoneNote", 0, Clip::Grow(0.2f))
+        .Lasting(1.6f)
+        .AttachTo(bundle, saved, {{"playOnEnable", false}});
+    zoom.Add(ui::PictureButton("SaveToDevice", "phone", Call("Gallery", "SaveImageToCameraRoll"), 140)
+                 .On("Button", "onClick", Call("SavedToPhone", "Stop"))
+                 .On("Button", "onClick", Call("SavedToPhone", "Play"))
+                 .At(-250, -520));
     zoom.Add(ui::PictureButton("Delete", "bin", Call("Gallery", "DeleteSelectedImage"), 140).At(-90, -520));
     zoom.Add(ui::Button("CloseZoom", "Done", Call("Gallery", "ShowZoomedImage", false), kBlue).At(170, -520));
     // Under the zoom, which covers the page's hints while it is open.
