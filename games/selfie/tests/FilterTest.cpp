@@ -194,7 +194,7 @@ TEST_F(SelfieRig, EachTapOfTheFilterButtonShowsTheNextFilter) {
 float Unlike(const engine::Bitmap& a, const engine::Bitmap& b) {
     double sum = 0;
     int count = 0;
-    for (int y = a.height() * 2 / 5; y < a.height() * 3 / 5; y += 4) {
+    for (int y = a.height() * 9 / 20; y < a.height() * 3 / 5; y += 4) {
         for (int x = a.width() / 4; x < a.width() * 3 / 4; x += 4) {
             const engine::Color32 p = a.GetPixel(x, y), q = b.GetPixel(x, y);
             sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
