@@ -1392,7 +1392,13 @@ Node SceneCharacterTemplate(Bundle& bundle, const std::string& name, const std::
     constexpr float kHeadHeight = 1.05f;  ///< Units above the character's middle.
     Node character =
         Node(name).With(Own("StickerPrefab"), {{"Thumbnail", Asset(body + "_icon")}}).Layer(kCharacterLayer);
-    character.Add(Node("Body").With("SpriteRenderer", {{"sprite", Asset(body)}}).Layer(kCharacterLayer));
+    // The body takes the finger that moves the whole character again, through the sticker that holds it: it lies
+    // just before the place, as the face spot does, to be touched first.
+    character.Add(Node("Body")
+                      .At(0, 0, -0.005f)
+                      .With("SpriteRenderer", {{"sprite", Asset(body)}})
+                      .With("BoxCollider2D", {{"size", engine::Vec2{2, 2.7f}}, {"offset", engine::Vec2{0, -0.65f}}})
+                      .Layer(kCharacterLayer));
     Node& spot = character.Add(Node("FaceSpot").At(0, kHeadHeight, -0.01f).Layer(kCharacterLayer));
     // A face photo is the camera's whole picture, shrunk to the spot's width; so the drag's limit, which the photo's
     // scale divides, is small: about a third of a unit on the screen.
@@ -1562,7 +1568,11 @@ void AddSceneTrays(Bundle& bundle, Scene& scene, Node& tools) {
          {"m_values", Json::Array({"@sticker_star", "@sticker_heart", "@FairyCharacter", "@RobotCharacter"})}});
 
     // A placed sticker: its picture in its slot, where a character takes its place.
-    Node sticker = PlacedSticker(Node("SceneSticker"));
+    // A finger on a placed character's body picks it up again, to move it, or to drop it on the tray to take it away.
+    Node sticker =
+        PlacedSticker(Node("SceneSticker"))
+            .With(Kit("SetStateOnPointerDown"), {{"m_currentState", OwnCopyOf("StickerState", "SceneSticker")},
+                                                 {"m_targetState", {{"m_constantValue", "@StickerDragged"}}}});
     sticker.Add(Node("OCCUPYING_SLOT"))
         .Add(Node("Slot")
                  .With("SpriteRenderer")

@@ -453,6 +453,23 @@ TEST_F(Play, PutsTheFaceInAMemeAndMakesAScene) {
     rig.RunFor(0.2f);
     EXPECT_TRUE(rig.IsShown("PlayerFace"));
     EXPECT_FALSE(rig.IsShown("DrawnFace"));
+    // A finger on the character's body moves the character, not the place, and fetches it back from the screen's
+    // edge. The place moves only sideways, so the camera's picture behind it never shows.
+    engine::SceneObject& body = placed.Child(0).object().GetComponentInChildren<engine::BoxCollider2D>()->object();
+    const auto onScreen = [&] {
+        return engine::Vec2(
+            rig.Find<engine::Camera>("PhotoCamera").WorldToScreenPoint(placed.Child(0).position()).xy());
+    };
+    for (const engine::Vec2 to : {engine::Vec2{0.99f, 0.5f}, engine::Vec2{0.5f, 0.5f}}) {
+        rig.Drag(body, rig.ScreenPoint(to.x, to.y));
+        rig.RunFor(0.3f);
+        EXPECT_NEAR(onScreen().x, rig.ScreenPoint(to.x, to.y).x, 2) << "the character is where the finger let it go";
+        EXPECT_EQ(rig.Find("Backdrop").rect().anchoredPosition(), place) << "and the place stays";
+    }
+    ASSERT_EQ(placed.ChildCount(), 1);
+    rig.Drag(rig.ScreenPoint(0.8f, 0.8f), rig.ScreenPoint(0.8f, 0.4f));
+    rig.RunFor(0.2f);
+    EXPECT_EQ(rig.Find("Backdrop").rect().anchoredPosition().y, 0) << "never up or down";
     // The stickers' tab shows the other tray; a heart goes beside the character.
     rig.Tap("FeaturesToggle");
     rig.RunFor(0.1f);
