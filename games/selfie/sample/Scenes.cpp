@@ -1856,7 +1856,7 @@ void AddHub(Game& game, Bundle& permanent) {
                              .On("Button", "onClick", Call("ModeMenu", "SetActive", false))
                              .With("LayoutElement", {{"ignoreLayout", true}})
                              .Anchor(1, 1)
-                             .At(-10, -10)})
+                             .At(-60, -60)})
                    .With(Own("ModeSelectMenu"), {{"m_ipSelectManager", "Strip"},
                                                  {"m_topLevelButtons", "TopButtons"},
                                                  {"m_photoScene", ScenePath("Photo")},
@@ -1867,6 +1867,22 @@ void AddHub(Game& game, Bundle& permanent) {
                    .At(0, -100)  // Below the tutorial's caption.
                    .Inactive());
     AddHubTutorials(bundle, canvas);
+}
+
+/// A note that saving to the phone shows for a moment, played by `SaysSavedToPhone`.
+void AddSavedToPhoneNote(Bundle& bundle, Node& parent, const std::string& name, float y) {
+    Node& player = parent.Add(ui::Group(name));
+    player.Add(ui::Untouchable(ui::Panel(name + "Note", 420, 110, kCream)).At(0, y).Inactive())
+        .Add(ui::Label(name + "Text", "Saved to your phone!", 40));
+    Timeline(name + "Tip")
+        .Show(name + "Note", 0, 1.5f)
+        .Animate(name + "Note", 0, Clip::Grow(0.2f))
+        .Lasting(1.6f)
+        .AttachTo(bundle, player, {{"playOnEnable", false}});
+}
+
+Node SaysSavedToPhone(Node button, const std::string& note) {
+    return std::move(button).On("Button", "onClick", Call(note, "Stop")).On("Button", "onClick", Call(note, "Play"));
 }
 
 void AddPhotoScenes(Game& game, Bundle& permanent) {
@@ -1979,13 +1995,16 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
                     .At(-120, -520)
                     .With(Own("SavePhotoToGalleryOnClick"),
                           {{"m_photo", "@Photo"}, {"m_galleryFullImage", "@full"}, {"m_hubScene", ScenePath("Hub")}}));
-            keep.Add(ui::PictureButton("SaveToPhone", "phone", {}, 150)
+            AddSavedToPhoneNote(bundle, keep, "KeptOnPhone", -380);
+            keep.Add(SaysSavedToPhone(ui::PictureButton("SaveToPhone", "phone", {}, 150), "KeptOnPhone")
                          .At(120, -520)
                          .With(Own("SaveTextureToCameraRollOnClick"), {{"m_textureToSave", "@Photo"}}));
             AddFramesAndStickers(bundle, scene, view, feed, tools, hud);
             AddPictureModes(bundle, scene, view, capture);
+            // The photo is of the screen's shape, whatever the phone.
             keep.Add(ui::Image("Preview", "empty_slot", 480, 853)
                          .At(0, 80)
+                         .Set("Image", {{"preserveAspect", true}})
                          .With(Kit("SetImageFromTexture"), {{"m_texture", {{"m_variable", "@Photo"}}}}));
             AddWaysBack(tools, "SelfieBack", "Hub", keep, true);
         }
@@ -2170,19 +2189,10 @@ void AddGallery(Game& game, Bundle& permanent) {
     zoom.Add(ui::Shade("ZoomShade", kInk));
     // A photo keeps its shape, whatever the shape of the screen that took it.
     zoom.Add(ui::Image("ZoomedImage", "empty_slot", 540, 960).At(0, 80).Set("Image", {{"preserveAspect", true}}));
-    // Saving to the phone says so for a moment.
-    Node& saved = zoom.Add(ui::Group("SavedToPhone"));
-    saved.Add(ui::Untouchable(ui::Panel("SavedToPhoneNote", 420, 110, kCream)).At(0, -380).Inactive())
-        .Add(ui::Label("SavedToPhoneText", "Saved to your phone!", 40));
-    Timeline("SavedToPhoneTip")
-        .Show("SavedToPhoneNote", 0, 1.5f)
-        .Animate("SavedToPhoneNote", 0, Clip::Grow(0.2f))
-        .Lasting(1.6f)
-        .AttachTo(bundle, saved, {{"playOnEnable", false}});
-    zoom.Add(ui::PictureButton("SaveToDevice", "phone", Call("Gallery", "SaveImageToCameraRoll"), 140)
-                 .On("Button", "onClick", Call("SavedToPhone", "Stop"))
-                 .On("Button", "onClick", Call("SavedToPhone", "Play"))
-                 .At(-250, -520));
+    AddSavedToPhoneNote(bundle, zoom, "SavedToPhone", -380);
+    zoom.Add(SaysSavedToPhone(
+        ui::PictureButton("SaveToDevice", "phone", Call("Gallery", "SaveImageToCameraRoll"), 140).At(-250, -520),
+        "SavedToPhone"));
     zoom.Add(ui::PictureButton("Delete", "bin", Call("Gallery", "DeleteSelectedImage"), 140).At(-90, -520));
     zoom.Add(ui::Button("CloseZoom", "Done", Call("Gallery", "ShowZoomedImage", false), kBlue).At(170, -520));
     // Under the zoom, which covers the page's hints while it is open.

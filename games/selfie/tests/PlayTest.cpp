@@ -725,5 +725,17 @@ TEST_F(Play, AGalleryPhotoKeepsItsShapeAndSavingItSaysSo) {
     EXPECT_FALSE(rig.IsShown("SavedToPhoneNote"));
 }
 
+// Saving a selfie just taken to the phone says so, as its button goes.
+TEST_F(Play, SavingASelfieToThePhoneSaysSo) {
+    TakeASelfie();
+    rig.Tap("SaveToPhone");
+    rig.RunFor(0.3f);
+    EXPECT_TRUE(rig.IsShown("KeptOnPhoneNote"));
+    EXPECT_FALSE(rig.IsShown("SaveToPhone"));
+    EXPECT_EQ(FilesUnder(rig.galleryFolder()).size(), 1u);
+    rig.RunFor(2);
+    EXPECT_FALSE(rig.IsShown("KeptOnPhoneNote"));
+}
+
 }  // namespace
 }  // namespace Selfie
