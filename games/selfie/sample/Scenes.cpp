@@ -1851,12 +1851,12 @@ void AddHub(Game& game, Bundle& permanent) {
                          PictureModeButton("MakeAMeme", "Make a meme", "GoToMakeAMeme", kPink),
                          PictureModeButton("MakeAScene", "Make a scene", "GoToMakeAScene", kBlue),
                          ui::Button("OpenGallery", "Gallery", Call("ModeMenu", "GoToGalleryScene"), kBlue),
-                         // Back to the brands without a choice.
+                         // Back to the brands without a choice: above the panel's corner, clear of its title.
                          ui::RoundButton("CloseModes", "X", Call("ModeMenu", "CloseModeSelect"), kOrange)
                              .On("Button", "onClick", Call("ModeMenu", "SetActive", false))
                              .With("LayoutElement", {{"ignoreLayout", true}})
                              .Anchor(1, 1)
-                             .At(-60, -60)})
+                             .At(-60, 50)})
                    .With(Own("ModeSelectMenu"), {{"m_ipSelectManager", "Strip"},
                                                  {"m_topLevelButtons", "TopButtons"},
                                                  {"m_photoScene", ScenePath("Photo")},
@@ -1995,7 +1995,7 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
                     .At(-120, -520)
                     .With(Own("SavePhotoToGalleryOnClick"),
                           {{"m_photo", "@Photo"}, {"m_galleryFullImage", "@full"}, {"m_hubScene", ScenePath("Hub")}}));
-            AddSavedToPhoneNote(bundle, keep, "KeptOnPhone", -380);
+            AddSavedToPhoneNote(bundle, keep, "KeptOnPhone", 0);  // Over the photo.
             keep.Add(SaysSavedToPhone(ui::PictureButton("SaveToPhone", "phone", {}, 150), "KeptOnPhone")
                          .At(120, -520)
                          .With(Own("SaveTextureToCameraRollOnClick"), {{"m_textureToSave", "@Photo"}}));
@@ -2189,7 +2189,7 @@ void AddGallery(Game& game, Bundle& permanent) {
     zoom.Add(ui::Shade("ZoomShade", kInk));
     // A photo keeps its shape, whatever the shape of the screen that took it.
     zoom.Add(ui::Image("ZoomedImage", "empty_slot", 540, 960).At(0, 80).Set("Image", {{"preserveAspect", true}}));
-    AddSavedToPhoneNote(bundle, zoom, "SavedToPhone", -380);
+    AddSavedToPhoneNote(bundle, zoom, "SavedToPhone", 0);  // Over the photo.
     zoom.Add(SaysSavedToPhone(
         ui::PictureButton("SaveToDevice", "phone", Call("Gallery", "SaveImageToCameraRoll"), 140).At(-250, -520),
         "SavedToPhone"));
