@@ -332,6 +332,37 @@ TEST(PartyPlay, PlaysTheTimeJumpInFreeModeToItsResultsAndHomeWithNoGemsBanked) {
     EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
 }
 
+/// "Again" after a free game's results plays the same minigame once more, from its tutorial, with its scene on show.
+TEST(PartyPlay, PlaysAFreeMinigameAgainFromItsResults) {
+    const struct { int turns, id; } cases[] = {{0, Global::MINIGAME_TIME_JUMP}, {1, Global::MINIGAME_BALLOONEXPLOSION}};
+    rig::Rig rig(QEL::Register);
+    bool first = true;
+    for (const auto [turns, id] : cases) {
+        SCOPED_TRACE(id);
+        if (!std::exchange(first, false)) rig.Exit();
+        ChooseFreeModeCharacter(rig, turns);
+        RunUntilScreen(rig, GuiManager::SC_GAME);
+        ASSERT_EQ(Global::Shared().minigameId, id);
+        PlayMinigame(rig);
+        rig.RunUntilShown("mcGuiBtnReplay", kPatience);
+        CloseTrophy(rig);
+        rig.Tap("mcGuiBtnReplay");
+        rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+        rig.RunFor(0.5f);
+        rig.Screenshot("party-free-again");
+        EXPECT_EQ(ScreenName(), GuiManager::SC_GAME);
+        EXPECT_EQ(Global::Shared().minigameId, id);
+        const engine::Ref<engine::Camera> main = engine::Camera::Main();
+        ASSERT_TRUE(main) << "no camera shows the minigame";
+        EXPECT_TRUE(main->IsActiveAndEnabled());
+        // The minigame's own scene is back, not only the HUD over a cleared screen.
+        EXPECT_TRUE(engine::SceneObject::Find("PlayerAvatarP1") || engine::SceneObject::Find("TimeAndJumpPlayerP1"));
+        rig.Tap("mcGuiBtnReady1");
+        rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
+        ASSERT_TRUE(BaseMinigame::instance());
+    }
+}
+
 /// A rush's set-up with its defaults, the third character, and the players' ready, to its first roulette.
 void StartRush(rig::Rig& rig) {
     OpenSetUp(rig, 3);
@@ -644,7 +675,10 @@ TEST(PartyPlay, PlaysTheShellGameInFreeModeByTouchToItsResults) {
     rig.Screenshot("party-shell-reveal");
     // From the second round on a banner gives the round's number.
     ASSERT_TRUE(RunUntil(rig, [&] { return shells->round() == 1; }));
-    EXPECT_TRUE(RunUntil(rig, [&] { return rig.IsShown("mcGuiText") && rig.TextOf("mcGuiText") == "Round 2"; }));
+    EXPECT_TRUE(RunUntil(rig, [&] {
+        return rig.IsShown("mcGuiTextMinigame") && rig.TextOf("mcGuiTextMinigame") == "Round 2" &&
+               rig.TextOf("mcGuiTextMinigameS") == "Round 2";
+    }));
     rig.RunFor(0.4f);
     rig.Screenshot("party-shell-round");
 
@@ -937,7 +971,10 @@ TEST(PartyPlay, PlaysTheBakeryDashInFreeModeByTouchThroughItsFiveRounds) {
     auto* bakery = dynamic_cast<Bakery::BakeryDashMinigame*>(BaseMinigame::instance());
     ASSERT_TRUE(bakery);
     // The round's banner opens each round; the wheel holds every ingredient twice.
-    ASSERT_TRUE(RunUntil(rig, [&] { return rig.IsShown("mcGuiText") && rig.TextOf("mcGuiText") == "Round 1"; }));
+    ASSERT_TRUE(RunUntil(rig, [&] {
+        return rig.IsShown("mcGuiTextMinigame") && rig.TextOf("mcGuiTextMinigame") == "Round 1" &&
+               rig.TextOf("mcGuiTextMinigameS") == "Round 1";
+    }));
     ASSERT_TRUE(RunUntil(rig, [&] { return bakery->CanTap(); }));
     const engine::Ref<engine::Transform> wheel = rig.Find("Machine/IngredientWheel").transform();
     EXPECT_EQ(wheel->ChildCount(), 16);
