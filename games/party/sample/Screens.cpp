@@ -805,13 +805,15 @@ void AddHuds(ScreenSet& screens) {
             .Image("mcGuiClipAlertP1", Emoji("👇", 56), {-420, -170})
             .Image("mcGuiClipAlertP2", Emoji("👇", 56), {420, -170});
     }
-    // The shell game's banners: the round's number, and the call to find one's token.
-    for (const auto& [name, text] :
-         {std::pair{"mcGuiMessageRound2", "STR_EMPTY"}, std::pair{"mcGuiMessageRound3", "Find your token!"}}) {
-        screens.Add(name, kMessage)
-            .Panel({0, 0}, {600, 160}, kYellow)
-            .Text("mcGuiText", text, {0, 0}, {.size = 72, .box = {560, 120}});
-    }
+    // The banners between rounds: the round's number (with its shadow), and the shell game's call to find one's token.
+    const TextLook bannerText{.size = 72, .box = {560, 120}};
+    screens.Add("mcGuiMessageRound2", kMessage)
+        .Panel({0, 0}, {600, 160}, kYellow)
+        .Text("mcGuiTextMinigameS", "STR_EMPTY", {3, -3}, {.size = 72, .color = kWhite, .box = {560, 120}})
+        .Text("mcGuiTextMinigame", "STR_EMPTY", {0, 0}, bannerText);
+    screens.Add("mcGuiMessageRound3", kMessage)
+        .Panel({0, 0}, {600, 160}, kYellow)
+        .Text("mcGuiText", "Find your token!", {0, 0}, bannerText);
     screens.Add("mcGuiMessagePracticeHUD", {.stopFrame = 1, .finishFrame = 0})
         .Text("mcGuiTextPractice", "Practice", {0, 200}, {.size = 40, .color = Color{1, 1, 1, 0.6f}, .box = {400, 60}});
     for (int player = 1; player <= 4; ++player) {

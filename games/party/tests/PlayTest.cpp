@@ -334,7 +334,9 @@ TEST(PartyPlay, PlaysTheTimeJumpInFreeModeToItsResultsAndHomeWithNoGemsBanked) {
 
 /// "Again" after a free game's results plays the same minigame once more, from its tutorial, with its scene on show.
 TEST(PartyPlay, PlaysAFreeMinigameAgainFromItsResults) {
-    const struct { int turns, id; } cases[] = {{0, Global::MINIGAME_TIME_JUMP}, {1, Global::MINIGAME_BALLOONEXPLOSION}};
+    const struct {
+        int turns, id;
+    } cases[] = {{0, Global::MINIGAME_TIME_JUMP}, {1, Global::MINIGAME_BALLOONEXPLOSION}};
     rig::Rig rig(QEL::Register);
     bool first = true;
     for (const auto [turns, id] : cases) {
