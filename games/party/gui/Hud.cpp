@@ -821,6 +821,12 @@ bool Hud::ShowCameraFade(std::string_view fadeName) {
     return true;
 }
 
+void Hud::CreateGuiFxContainer(std::string_view cntrlName, const std::string& fxName) {
+    const engine::Owned<HudPlayer>& first = m_hudP[0];
+    const engine::Owned<HudPlayer>& layout = first && first->canvas()->visible() ? first : m_hudP[1];
+    if (layout) layout->CreateFxOnHud(cntrlName, fxName);
+}
+
 void Hud::OnCameraFadeEnd(GuiEffect& fx) {
     fx.isAwaitingDelete = true;
     const PartyBoard::PartyBoardGame* board = PartyBoard::PartyBoardGame::game();

@@ -103,6 +103,10 @@ public:
     /// The fade of the board camera's surprise shots; its end moves the shot on. False without its clip.
     bool ShowCameraFade(std::string_view fadeName);
 
+    /// Plays the effect `fxName` under the control `cntrlName` of the first layout while it shows, or else of the
+    /// second, shown or not.
+    void CreateGuiFxContainer(std::string_view cntrlName, const std::string& fxName);
+
     /// The layout that shows, or none before the first turn.
     engine::Ref<HudPlayer> VisibleLayout() const;
 

@@ -14,6 +14,7 @@
 #include "games/party/core/Global.h"
 #include "games/party/gui/GuiGame.h"
 #include "games/party/gui/GuiPopupAwards.h"
+#include "games/party/gui/GuiPopupWinner.h"
 #include "games/party/gui/Hud.h"
 #include "games/party/gui/HudPlayer.h"
 #include "games/party/tests/ScreenRig.h"
@@ -356,6 +357,46 @@ TEST(PartyAwardsGems, FlyTwoAtATimeToTheWinnerWhoseGemsCountUpWithEachFlight) {
     for (int shown = before; shown <= before + 10; shown += 2) expected.push_back(std::to_string(shown));
     EXPECT_EQ(totals, expected);
     EXPECT_EQ(PartyModeManager::instance()->GetGems(1), before + 10);
+}
+
+TEST(PartyAwards, GoStraightToTheWinnerWhenNobodyEarnedOne) {
+    rig::Rig rig(QEL::Register);
+    PlayToTheHumansRoll(rig);
+    GlobalState& global = Global::Shared();
+    global.minigameMaster = global.impressneitor = global.mostPersistent = {0, 0, 0, 0};
+    std::array<int, 4> gems{};
+    for (int player = 0; player < 4; ++player)
+        gems.at(static_cast<std::size_t>(player)) = PartyModeManager::instance()->GetGems(player);
+    GuiGame::instance()->AddPopup(Pavo::MakeScreen<GuiPopupAwards>());
+    for (int step = 0; step < 600 && !GuiGame::instance()->popup().As<GuiPopupWinner>(); ++step) rig.RunFor(0.05f);
+    ASSERT_TRUE(GuiGame::instance()->popup().As<GuiPopupWinner>()) << "the awards stopped with none to give";
+    for (int player = 0; player < 4; ++player)
+        EXPECT_EQ(PartyModeManager::instance()->GetGems(player), gems.at(static_cast<std::size_t>(player)))
+            << "player " << player + 1;
+}
+
+TEST(PartyHud, PlaysAContainersEffectOnTheFirstLayoutWhileItShowsAndOtherwiseOnTheSecond) {
+    rig::Rig rig(QEL::Register);
+    PlayToTheHumansRoll(rig);
+    Hud& hud = *Hud::instance();
+    hud.OnSetParyBoardTarget(0);
+    const HudPlayer& first = *hud.VisibleLayout();
+    hud.OnSetParyBoardTarget(1);
+    const HudPlayer& second = *hud.VisibleLayout();
+    ASSERT_EQ(first.number(), 1);
+    ASSERT_EQ(second.number(), 2);
+    const std::string control = "FxContainerP1";
+    const struct {
+        int shown;  ///< The layout that shows, by index.
+        int firstGets, secondGets;
+    } cases[] = {{0, 1, 0}, {1, 0, 1}, {3, 0, 1}};
+    for (const auto [shown, firstGets, secondGets] : cases) {
+        hud.OnSetParyBoardTarget(shown);
+        const int beforeFirst = EffectsUnder(first, control), beforeSecond = EffectsUnder(second, control);
+        hud.CreateGuiFxContainer(control, "guiFxGemGet");
+        EXPECT_EQ(EffectsUnder(first, control) - beforeFirst, firstGets) << "layout " << shown + 1 << " shows";
+        EXPECT_EQ(EffectsUnder(second, control) - beforeSecond, secondGets) << "layout " << shown + 1 << " shows";
+    }
 }
 
 }  // namespace
