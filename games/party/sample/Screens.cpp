@@ -82,12 +82,14 @@ void AddSharedClips(ClipFile& clips) {
         hearts.push_back(row);
     }
     clips.Flipbook("hearts", hearts);
-    // One picture for each minigame id, 1 to 17, with those of the sample's two minigames.
+    // One picture for each minigame id, 1 to 17.
     std::vector<Art> pictures(17, Emoji("🎲", 200)),
         minigameIcons(17, Panel(160, 160, kYellow, 30).Emoji("🎲", {0, 0}, 110));
-    for (const auto& [id, emoji] : {std::pair{1, "⏱️"}, std::pair{9, "🐸"}, std::pair{10, "🎈"}, std::pair{13, "☕"},
-                                    std::pair{2, "💎"}, std::pair{3, "🚪"}, std::pair{4, "🎣"}, std::pair{14, "🧁"},
-                                    std::pair{6, "🏊"}, std::pair{8, "🛶"}, std::pair{12, "🏃"}}) {
+    for (const auto& [id, emoji] :
+         {std::pair{1, "⏱️"}, std::pair{9, "🐸"}, std::pair{10, "🎈"}, std::pair{13, "☕"}, std::pair{2, "💎"},
+          std::pair{3, "🚪"}, std::pair{4, "🎣"}, std::pair{14, "🧁"}, std::pair{6, "🏊"}, std::pair{8, "🛶"},
+          std::pair{12, "🏃"}, std::pair{5, "🏎️"}, std::pair{7, "🍕"}, std::pair{11, "🐚"}, std::pair{15, "⚡"},
+          std::pair{16, "🌙"}, std::pair{17, "⚽"}}) {
         pictures.at(static_cast<std::size_t>(id - 1)) = Emoji(emoji, 200);
         minigameIcons.at(static_cast<std::size_t>(id - 1)) = Panel(160, 160, kYellow, 30).Emoji(emoji, {0, 0}, 110);
     }
@@ -1112,6 +1114,7 @@ void AddStrings(ScreenSet& screens) {
         {"STR_REP_TUTORIALS_INFO_2", "Tap to fire across the ring and catch the gems on the way!"},
         {"STR_REP_TUTORIALS_INFO_13", "Tap to dash your cup! Stay in the flower to score."},
         {"STR_REP_METAMAP_LEVEL_11", "Find Your Token"},
+        {"STR_REP_TUTORIALS_INFO_11", "Watch the shell over your token! Tap to move your arrow, hold to pick."},
         {"STR_REP_TUTORIALS_INFO_10", "Hold to pump, let go before it pops!"},
         {"STR_REP_METAMAP_LEVEL_16", "Moonstruck"},
         {"STR_REP_METAMAP_LEVEL_15", "Lightning Gems Hop"},

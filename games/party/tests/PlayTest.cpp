@@ -11,6 +11,7 @@
 #include "games/party/board/PartyBoardGame.h"
 #include "games/party/board/PartyModeManager.h"
 #include "games/party/core/BaseMinigame.h"
+#include "games/party/core/GameData.h"
 #include "games/party/core/Global.h"
 #include "games/party/core/SaveManager.h"
 #include "games/party/gui/GuiGame.h"
@@ -362,6 +363,20 @@ TEST(PartyPlay, PlaysAFreeMinigameAgainFromItsResults) {
         rig.Tap("mcGuiBtnReady1");
         rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
         ASSERT_TRUE(BaseMinigame::instance());
+    }
+}
+
+/// Every minigame that the content offers has its name and its help text, for the roulette, the ring and the tutorial.
+TEST(PartyPlay, NamesAndExplainsEveryMinigameOnOffer) {
+    rig::Rig rig(QEL::Register);
+    rig.Launch("party");
+    RunUntilScreen(rig, GuiManager::SC_MAIN_MENU);
+    const std::vector<int> ids = Settings::gameData().GetAvailableMinigameIds();
+    EXPECT_EQ(ids.size(), 17u);
+    for (const int id : ids) {
+        for (const std::string& text :
+             {"STR_REP_METAMAP_LEVEL_" + std::to_string(id), "STR_REP_TUTORIALS_INFO_" + std::to_string(id)})
+            EXPECT_TRUE(Pavo::SApplication::strings().Find(text)) << text;
     }
 }
 
