@@ -104,10 +104,23 @@ void AddSharedClips(ClipFile& clips) {
     clips.Flipbook("trophy_pictures", trophies);
     clips.Flipbook("help_pages",
                    {Emoji("🎲", 200), Emoji("🟦", 200), Emoji("🎁", 200), Emoji("💎", 200), Emoji("🎡", 200)});
-    clips.Flipbook("help_dots",
-                   {Picture(200, 30).Text("● ○ ○ ○ ○", {0, 0}, 26), Picture(200, 30).Text("○ ● ○ ○ ○", {0, 0}, 26),
-                    Picture(200, 30).Text("○ ○ ● ○ ○", {0, 0}, 26), Picture(200, 30).Text("○ ○ ○ ● ○", {0, 0}, 26),
-                    Picture(200, 30).Text("○ ○ ○ ○ ●", {0, 0}, 26)});
+    // A dot a page, the page shown filled: painted, since the labels' font has no round bullets.
+    constexpr int kHelpPages = 5;
+    constexpr float kDotGap = 36, kDotRadius = 10;
+    std::vector<Art> dots;
+    for (int page = 0; page < kHelpPages; ++page) {
+        Picture row(200, 30);
+        for (int dot = 0; dot < kHelpPages; ++dot) {
+            const engine::Vec2 at{(dot - (kHelpPages - 1) / 2.f) * kDotGap, 0};
+            if (dot == page) {
+                row.Disc(at, kDotRadius, kInk);
+            } else {
+                row.Ring(at, kDotRadius, kInk, 3);
+            }
+        }
+        dots.push_back(row);
+    }
+    clips.Flipbook("help_dots", dots);
     clips.Still("gui_popups_help_timejump", Emoji("⏱️", 200));
     clips.Still("gui_popups_help_closegap", Emoji("🚪", 200));
     clips.Still("gui_popups_help_balloon", Emoji("🎈", 200));
@@ -573,7 +586,9 @@ void AddPieceLabels(ScreenSet& screens) {
     for (const auto& [name, color] : {std::pair{"mcGuiGemsWin", kGreen}, std::pair{"mcGuiGemsLose", kRed}}) {
         screens.Add(name, {.stopFrame = 0, .finishFrame = 40})
             .Image("bubble", Panel(220, 70, color, 30), kNested + Vec2{0, 90})
-            .Text("mcGuiTextGems", "STR_EMPTY", kNested + Vec2{0, 90}, {.size = 40, .color = kWhite, .box = {200, 56}})
+            .Text("mcGuiTextGems", "STR_EMPTY", kNested + Vec2{-30, 90},
+                  {.size = 40, .color = kWhite, .box = {140, 56}})
+            .Image("mcGuiImageGem", Emoji("💎", 48), kNested + Vec2{60, 90})
             .Text("mcGuiTextBonus", "Bonus!", kNested + Vec2{0, 140}, kSmall);
     }
 }
@@ -863,6 +878,10 @@ void AddBoardPopups(ScreenSet& screens) {
             .Button("mcGuiBtnScrollRight", IconFace("➡️", kWhite, 80), {360, 70});
         Readys(help, -220);
     }
+    // "Round 1" and "of 2" read as one line: the number ends where the total begins.
+    constexpr float kRoundTextWidth = 230;
+    const TextLook kRoundLook{.size = 30, .box = {kRoundTextWidth, 44}, .align = TextLook::Align::Right};
+    const TextLook kRoundTotalLook{.size = 30, .box = {kRoundTextWidth, 44}, .align = TextLook::Align::Left};
     for (int player = 1; player <= 4; ++player) {
         for (const bool bot : {false, true}) {
             if (bot && player != 2) continue;
@@ -871,10 +890,10 @@ void AddBoardPopups(ScreenSet& screens) {
                 .Clip("mcGuiCharacterImg", "character_pictures", {-260, 0})
                 .Text("mcGuiTextPlayer", "STR_EMPTY", {60, 60}, {.size = 48, .box = {500, 70}})
                 .Text("mcGuiTextPlayerS", "STR_EMPTY", {60, 60}, {.size = 48, .box = {500, 70}})
-                .Text("mcGuiTextRound", "STR_EMPTY", {-20, -40}, kLabel)
-                .Text("mcGuiTextRoundS", "STR_EMPTY", {-20, -40}, kLabel)
-                .Text("mcGuiTextRoundTotal", "STR_EMPTY", {200, -40}, kLabel)
-                .Text("mcGuiTextRoundTotalS", "STR_EMPTY", {200, -40}, kLabel)
+                .Text("mcGuiTextRound", "STR_EMPTY", {-60, -40}, kRoundLook)
+                .Text("mcGuiTextRoundS", "STR_EMPTY", {-60, -40}, kRoundLook)
+                .Text("mcGuiTextRoundTotal", "STR_EMPTY", {180, -40}, kRoundTotalLook)
+                .Text("mcGuiTextRoundTotalS", "STR_EMPTY", {180, -40}, kRoundTotalLook)
                 .Text("mcGuiTextRoundLeft", "STR_EMPTY", {60, -40}, kLabel)
                 .Image("mcGuiAlertIcon", Emoji("⏰", 70), {300, 80})
                 .clip()
@@ -1160,8 +1179,6 @@ void AddStrings(ScreenSet& screens) {
         {"STR_REP_AWARDS_INFO_02", "Landed on the most surprises"},
         {"STR_REP_AWARDS_INFO_03", "Landed on the most red squares"},
         {"STR_REP_PIZZA_TOTAL", "/N"},
-        {"STR_REP_GEMS_WIN", "+N gems"},
-        {"STR_REP_GEMS_LOSE", "-N gems"},
         {"STR_MESSAGE_MINIGAME_ROUND", "Minigame #"},
     };
     screens.Strings(texts);

@@ -14,6 +14,7 @@
 #include "games/party/core/Global.h"
 #include "games/party/gui/GuiGame.h"
 #include "games/party/gui/GuiPopupAwards.h"
+#include "games/party/gui/GuiPopupTurn.h"
 #include "games/party/gui/GuiPopupWinner.h"
 #include "games/party/gui/Hud.h"
 #include "games/party/gui/HudPlayer.h"
@@ -21,6 +22,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
 #include "testing/rig/Rig.h"
+#include "testing/rig/ScreenSizes.h"
 
 namespace QEL::Gui {
 namespace {
@@ -397,6 +399,31 @@ TEST(PartyHud, PlaysAContainersEffectOnTheFirstLayoutWhileItShowsAndOtherwiseOnT
         EXPECT_EQ(EffectsUnder(first, control) - beforeFirst, firstGets) << "layout " << shown + 1 << " shows";
         EXPECT_EQ(EffectsUnder(second, control) - beforeSecond, secondGets) << "layout " << shown + 1 << " shows";
     }
+}
+
+TEST(PartyTurnBanner, ReadsItsRoundAndTheRoundsAsOneLine) {
+    rig::Rig rig(QEL::Register);
+    OpenPartyBoard(rig);
+    engine::Ref<GuiPopupTurn> banner;
+    for (int step = 0; step < 900 && !banner; ++step) {
+        for (const char* button : {"mcGuiBtnReady1", "mcGuiBtnSinglePlayer1"}) {
+            if (rig.IsShown(button)) rig.Tap(button);
+        }
+        rig.RunFor(0.1f);
+        if (GuiGame::instance()->popup()) banner = GuiGame::instance()->popup().As<GuiPopupTurn>();
+    }
+    ASSERT_TRUE(banner) << "no turn banner";
+    rig.RunFor(0.5f);
+    rig.Screenshot("party-turn-banner");
+    const engine::Rect round = rig::InkedArea(*banner->GetControl("mcGuiTextRound")->gameObject());
+    const engine::Rect total = rig::InkedArea(*banner->GetControl("mcGuiTextRoundTotal")->gameObject());
+    ASSERT_GT(round.width * total.width, 0);
+    // A word's space between them, on one line: about a third of the text's height.
+    const float gap = total.x - round.xMax();
+    EXPECT_GT(gap, 0) << "the texts overlap";
+    EXPECT_LT(gap, round.height) << "\"" << rig.TextOf("mcGuiTextRound") << "\" and \""
+                                 << rig.TextOf("mcGuiTextRoundTotal") << "\" lie " << gap << " pixels apart";
+    EXPECT_NEAR(round.y, total.y, 2);
 }
 
 }  // namespace
