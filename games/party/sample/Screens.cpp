@@ -796,12 +796,18 @@ void AddHuds(ScreenSet& screens) {
             .Clip("mcGuiHudTimer", "timer", {0, 220})
             .Clip("mcGuiCountdown", "countdown", {0, 60});
     }
-    for (const char* name : {"mcGuiMessageMinigameName", "mcGuiMessageBoardName"}) {
-        screens.Add(name, kMessage)
-            .Panel({0, 0}, {760, 170}, kCream)
-            .Text("mcGuiTextMinigame", "STR_EMPTY", {0, 0}, {.size = 56, .box = {720, 120}})
-            .Text("mcGuiTextMinigameS", "STR_EMPTY", {0, 0}, {.size = 56, .box = {720, 120}});
-    }
+    const TextLook nameLook{.size = 56, .box = {720, 120}};
+    screens.Add("mcGuiMessageMinigameName", kMessage)
+        .Panel({0, 0}, {760, 170}, kCream)
+        .Text("mcGuiTextMinigame", "STR_EMPTY", {0, 0}, nameLook)
+        .Text("mcGuiTextMinigameS", "STR_EMPTY", {0, 0}, nameLook);
+    // The board's name, with the board's badge beside it.
+    const TextLook boardLook{.size = 56, .box = {520, 120}};
+    screens.Add("mcGuiMessageNameBoard", kMessage)
+        .Panel({0, 0}, {840, 170}, kCream)
+        .Clip("mcGuiCharacterImg", "board_badges", {-290, 0})
+        .Text("mcGuiTextBoardName", "STR_EMPTY", {100, 0}, boardLook)
+        .Text("mcGuiTextBoardNameS", "STR_EMPTY", {100, 0}, boardLook);
     const std::pair<const char*, const char*> messages[] = {{"mcGuiMessageFinish", "Finish!"},
                                                             {"mcGuiMessageTimeOut", "Time's up!"},
                                                             {"mcGuiMessagePractice", "Practice!"}};

@@ -401,17 +401,24 @@ TEST(PartyHud, PlaysAContainersEffectOnTheFirstLayoutWhileItShowsAndOtherwiseOnT
     }
 }
 
-TEST(PartyTurnBanner, ReadsItsRoundAndTheRoundsAsOneLine) {
+TEST(PartyBoardOpening, NamesTheBoardThenReadsTheTurnsRoundAndTheRoundsAsOneLine) {
     rig::Rig rig(QEL::Register);
     OpenPartyBoard(rig);
     engine::Ref<GuiPopupTurn> banner;
+    std::string boardName;
     for (int step = 0; step < 900 && !banner; ++step) {
+        if (boardName.empty() && rig.IsShown("mcGuiTextBoardName")) {
+            boardName = rig.TextOf("mcGuiTextBoardName");
+            EXPECT_EQ(rig.TextOf("mcGuiTextBoardNameS"), boardName);
+            EXPECT_TRUE(rig.IsShown("mcGuiCharacterImg"));
+        }
         for (const char* button : {"mcGuiBtnReady1", "mcGuiBtnSinglePlayer1"}) {
             if (rig.IsShown(button)) rig.Tap(button);
         }
         rig.RunFor(0.1f);
         if (GuiGame::instance()->popup()) banner = GuiGame::instance()->popup().As<GuiPopupTurn>();
     }
+    EXPECT_EQ(boardName, "Tobbin's House");
     ASSERT_TRUE(banner) << "no turn banner";
     rig.RunFor(0.5f);
     rig.Screenshot("party-turn-banner");
