@@ -180,10 +180,10 @@ void AddSharedClips(ClipFile& clips) {
     const auto swatch = [](Color color) { return Picture(96, 96).Disc({0, 0}, 44, color).Emoji("🐸", {0, 0}, 54); };
     clips.Flipbook("frog_colours",
                    {swatch(kRed), swatch(kGreen), swatch(kYellow), swatch(kInk), swatch(kInk), swatch(kBlue)});
-    // Arrows that point at the name as it spins, and stop on a square when it lands.
-    for (const auto& [name, emoji] : {std::pair{"arrow", "◀️"}, std::pair{"arrow_right", "▶️"}}) {
+    // Arrows either side of the name that point at it as it spins, and turn to stars when it lands.
+    for (const auto& [name, emoji] : {std::pair{"arrow", "▶️"}, std::pair{"arrow_right", "◀️"}}) {
         std::vector<Art> frames(5, Emoji(emoji, 60));
-        frames.push_back(Emoji("⏹️", 60));
+        frames.push_back(Emoji("⭐", 60));
         clips.Flipbook(name, frames);
     }
     clips.Still("placeholder", Picture(8, 8));
@@ -399,7 +399,8 @@ void AddShareScreens(ScreenSet& screens) {
         const Color color = kSlotColors[human - 1];
         const float x = human == 1 ? -270 : 270;
         clips.Still("gui_time_share_mask_p" + n, Picture(540, 720).Box({0, 0}, {540, 720}, kWhite));
-        share.Panel({x, 0}, {536, 720}, Lerp(color, kWhite, 0.55f))
+        // Each half's panel stops below the title, which reads across the screen's top.
+        share.Image("mcGuiPanelP" + n, Panel(536, 600, Lerp(color, kWhite, 0.55f)), {x, -60})
             .Content("mcGuiReady0" + n, {x, 0})
             .Image("mcGuiBaseReadyP" + n, Picture(300, 300).Disc({0, 0}, 140, Lerp(color, kWhite, 0.25f)), {x, -120})
             .Image("mcGuiHandP" + n, Emoji("👇", 80), {x, -20})
@@ -523,6 +524,8 @@ void AddPlayerPanels(ScreenSet& screens) {
     clips.Flipbook("hud_crown", crowns);
     clips.Flipbook("hud_items", {Emoji("✌️", 50), Emoji("🤟", 50), Emoji("🌀", 50), Emoji("💰", 50), Emoji("🧲", 50)});
     const Vec2 corners[] = {{-400, 285}, {400, 285}, {-400, -285}, {400, -285}};
+    constexpr auto kRight = TextLook::Align::Right, kLeft = TextLook::Align::Left;
+    const Vec2 kRoundAt{-100, 228}, kRoundTotalAt{70, 228};
     for (int layout = 1; layout <= 4; ++layout) {
         ScreenSketch& panels = screens.Add("mcGuiPartyModeHud" + std::to_string(layout) + "P", kPanel);
         for (int player = 0; player < 4; ++player) {
@@ -540,8 +543,11 @@ void AddPlayerPanels(ScreenSet& screens) {
                 .Clip("mcGuiPowerupP" + k, "hud_items", at + Vec2{0, below})
                 .Content("FxContainerP" + k, at + Vec2{-95, 0});
         }
-        panels.Text("mcGuiTextRound", "STR_EMPTY", kNested + Vec2{-45, 228}, {.size = 34, .box = {170, 44}})
-            .Text("mcGuiTextRoundTotal", "STR_EMPTY", kNested + Vec2{80, 228}, {.size = 34, .box = {100, 44}});
+        // The round counter on a plate of its own, readable over the board: "Round 1" ends where "of 2" begins.
+        panels.Panel(kNested + Vec2{-10, 228}, {290, 56}, kCream)
+            .Text("mcGuiTextRound", "STR_EMPTY", kNested + kRoundAt, {.size = 34, .box = {200, 44}, .align = kRight})
+            .Text("mcGuiTextRoundTotal", "STR_EMPTY", kNested + kRoundTotalAt,
+                  {.size = 34, .box = {120, 44}, .align = kLeft});
         if (layout > 2) continue;
         const std::string pl = std::to_string(layout);
         const Vec2 at = kNested + corners[layout - 1];
@@ -553,10 +559,10 @@ void AddPlayerPanels(ScreenSet& screens) {
             .Text("mcGuiTxtScore" + pl + "_s", "STR_EMPTY", at + Vec2{70, 0},
                   {.size = 52, .color = kWhite, .box = {100, 70}})
             .Clip("mcGuiImageCrownSelectP" + pl, "hud_crown", at + Vec2{-40, 52})
-            .Text("mcGuiTxtRoundSelectP" + pl, "STR_EMPTY", kNested + Vec2{-45, 228},
-                  {.size = 38, .color = Lerp(color, kInk, 0.4f), .box = {170, 48}})
-            .Text("mcGuiTxtRoundTotalSelectP" + pl, "STR_EMPTY", kNested + Vec2{80, 228},
-                  {.size = 38, .color = Lerp(color, kInk, 0.4f), .box = {100, 48}})
+            .Text("mcGuiTxtRoundSelectP" + pl, "STR_EMPTY", kNested + kRoundAt,
+                  {.size = 38, .color = Lerp(color, kInk, 0.4f), .box = {200, 48}, .align = kRight})
+            .Text("mcGuiTxtRoundTotalSelectP" + pl, "STR_EMPTY", kNested + kRoundTotalAt,
+                  {.size = 38, .color = Lerp(color, kInk, 0.4f), .box = {120, 48}, .align = kLeft})
             .Image("mcGuiSelectShadowP" + pl, Picture(300, 300).Disc({0, 0}, 140, Color{0, 0, 0, 0.25f}),
                    kNested + Vec2{0, -210})
             .Button("mcGuiBtnSinglePlayer" + pl, IconFace("🎲", layout == 1 ? kYellow : kPink, 170),
@@ -585,11 +591,10 @@ void AddPieceLabels(ScreenSet& screens) {
     }
     for (const auto& [name, color] : {std::pair{"mcGuiGemsWin", kGreen}, std::pair{"mcGuiGemsLose", kRed}}) {
         screens.Add(name, {.stopFrame = 0, .finishFrame = 40})
-            .Image("bubble", Panel(220, 70, color, 30), kNested + Vec2{0, 90})
-            .Text("mcGuiTextGems", "STR_EMPTY", kNested + Vec2{-30, 90},
-                  {.size = 40, .color = kWhite, .box = {140, 56}})
-            .Image("mcGuiImageGem", Emoji("💎", 48), kNested + Vec2{60, 90})
-            .Text("mcGuiTextBonus", "Bonus!", kNested + Vec2{0, 140}, kSmall);
+            .Image("bubble", Panel(220, 70, color, 30), kNested)
+            .Text("mcGuiTextGems", "STR_EMPTY", kNested + Vec2{-30, 0}, {.size = 40, .color = kWhite, .box = {140, 56}})
+            .Image("mcGuiImageGem", Emoji("💎", 48), kNested + Vec2{60, 0})
+            .Text("mcGuiTextBonus", "Bonus!", kNested + Vec2{0, 50}, kSmall);
     }
 }
 
@@ -650,8 +655,9 @@ ScreenSketch& SlotScore(ScreenSketch& hud, int slot) {
 
 void AddHuds(ScreenSet& screens) {
     ScreenSketch& board = screens.Add("mcGuiPartyModeHud", kPanel);
-    for (int layout = 1; layout <= 4; ++layout) board.Content("containerHudP" + std::to_string(layout), {0, 0});
+    // The pieces' step counters lie under the player panels and the round counter, which stay readable.
     for (int player = 1; player <= 4; ++player) board.Content("mcGuiContStepsP" + std::to_string(player), {0, 0});
+    for (int layout = 1; layout <= 4; ++layout) board.Content("containerHudP" + std::to_string(layout), {0, 0});
     board.Content("containerFxTrail", {0, 0});
     board.Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, 300});
     AddPlayerPanels(screens);
@@ -1050,7 +1056,7 @@ void AddGamePopups(ScreenSet& screens) {
         .Clip("mcGuiBgBoard", "board_badges", {400, 270})
         .Text("mcGuiTextTitle", "The winner!", {0, 320}, kTitle)
         .Content("FxContainer", {0, 300});
-    const Vec2 places[] = {{0, -20}, {-250, -60}, {250, -90}, {470, -120}};
+    const Vec2 places[] = {{0, -20}, {-245, -60}, {245, -90}, {490, -120}};  // evenly apart, figures and all
     for (int place = 0; place < 4; ++place) winner.Content("mcGuiPlace" + std::to_string(place + 1), places[place]);
     winner.Button("mcGuiBtnHome", IconFace("🏠"), {-440, -280});
     for (int place = 1; place <= 4; ++place) {
