@@ -633,13 +633,18 @@ void AddShopScreens(ScreenSet& screens) {
 }
 
 /// The four players' buttons in the corners of a minigame's HUD, each with `icon` over the player's colour, and the
-/// pause button between them at the foot.
+/// pause button between them at the foot; on a screen taller than the HUD they keep to its foot.
 ScreenSketch& PlayerButtons(ScreenSketch& hud, std::string_view icon) {
     return hud.Button("mcGuiBtnPlayer1", IconFace(icon, kOrange, 150), {-420, -280})
+        .AtTopOrBottom()
         .Button("mcGuiBtnPlayer2", IconFace(icon, kBlue, 150), {420, -280})
+        .AtTopOrBottom()
         .Button("mcGuiBtnPlayer3", IconFace(icon, kGreen, 150), {-420, -280})
+        .AtTopOrBottom()
         .Button("mcGuiBtnPlayer4", IconFace(icon, kRed, 150), {420, -280})
-        .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300});
+        .AtTopOrBottom()
+        .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300})
+        .AtTopOrBottom();
 }
 
 /// Where the column of player `slot` (from 0) stands across the top of a minigame's HUD.
@@ -650,7 +655,9 @@ ScreenSketch& SlotScore(ScreenSketch& hud, int slot) {
     const std::string n = std::to_string(slot + 1);
     const float x = SlotX(slot);
     return hud.Image("mcGuiColor" + n, Disc(40, kSlotColors[slot]), {x - 60, 300})
-        .Text("mcGuiScore" + n, "STR_EMPTY", {x + 10, 300}, {.size = 44, .box = {140, 60}});
+        .AtTopOrBottom()
+        .Text("mcGuiScore" + n, "STR_EMPTY", {x + 10, 300}, {.size = 44, .box = {140, 60}})
+        .AtTopOrBottom();
 }
 
 void AddHuds(ScreenSet& screens) {
@@ -718,15 +725,24 @@ void AddHuds(ScreenSet& screens) {
     for (int player = 0; player < 4; ++player) {
         const std::string n = std::to_string(player + 1);
         const Vec2 at = spots[player];
+        // Each player's corner keeps to the top or the foot of a screen taller than the HUD.
         jump.Button("mcGuiBtnPlayer" + n, IconFace("⬆️", kSlotColors[player], 150), at)
+            .AtTopOrBottom()
             .Image("mcGuiColor" + n, Disc(40, kSlotColors[player]), at + Vec2{0, player < 2 ? 110.f : -110.f})
+            .AtTopOrBottom()
             .Clip("mcGuiHearts" + n, "hearts", at + Vec2{player % 2 ? -170.f : 170.f, 0})
-            .Content("mcGuiContentWinnerP" + n, at + Vec2{0, player < 2 ? 170.f : -170.f});
+            .AtTopOrBottom()
+            .Content("mcGuiContentWinnerP" + n, at + Vec2{0, player < 2 ? 170.f : -170.f})
+            .AtTopOrBottom();
     }
     jump.Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, 300})
+        .AtTopOrBottom()
         .Clip("mcGuiHudTimer", "timer", {0, 220})
+        .AtTopOrBottom()
         .Image("mcGuiGlowAlert01", Picture(1080, 40).Box({0, 0}, {1080, 40}, Color{1, 0.2f, 0.2f, 0.4f}), {0, 340})
+        .AtTopOrBottom()
         .Image("mcGuiGlowAlert02", Picture(1080, 40).Box({0, 0}, {1080, 40}, Color{1, 0.2f, 0.2f, 0.4f}), {0, -340})
+        .AtTopOrBottom()
         .Clip("mcGuiCountdown", "countdown", {0, 60})
         .Content("mcGuiObjectiveHolder", {0, 200});
     // A player's three balloons: still to come, let go, burst.
@@ -822,7 +838,9 @@ void AddHuds(ScreenSet& screens) {
             .Panel({0, 0}, {600, 160}, kYellow)
             .Text("mcGuiText", text, {0, 0}, {.size = 72, .box = {560, 120}})
             .Image("mcGuiClipAreaP1", Emoji("👆", 60), {-420, -280})
-            .Image("mcGuiClipAreaP2", Emoji("👆", 60), {420, -280});
+            .AtTopOrBottom()
+            .Image("mcGuiClipAreaP2", Emoji("👆", 60), {420, -280})
+            .AtTopOrBottom();
     }
     // The ready message over the countdown's silent start, with a hint over each human's button; the hold form is
     // for the games played by holding it.
@@ -832,7 +850,9 @@ void AddHuds(ScreenSet& screens) {
             .Panel({0, -100}, {660, 100}, kYellow)
             .Text("mcGuiText", text, {0, -100}, {.size = 40, .box = {600, 80}})
             .Image("mcGuiClipAlertP1", Emoji("👇", 56), {-420, -170})
-            .Image("mcGuiClipAlertP2", Emoji("👇", 56), {420, -170});
+            .AtTopOrBottom()
+            .Image("mcGuiClipAlertP2", Emoji("👇", 56), {420, -170})
+            .AtTopOrBottom();
     }
     // The banners between rounds: the round's number (with its shadow), and the shell game's call to find one's token.
     const TextLook bannerText{.size = 72, .box = {560, 120}};

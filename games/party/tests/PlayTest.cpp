@@ -46,6 +46,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "testing/rig/Rig.h"
+#include "testing/rig/ScreenSizes.h"
 #include "testing/rig/Sight.h"
 
 namespace QEL::Gui {
@@ -365,6 +366,42 @@ TEST(PartyPlay, PlaysAFreeMinigameAgainFromItsResults) {
         ASSERT_TRUE(BaseMinigame::instance());
     }
 }
+
+/// Held upright, the time-jump's HUD keeps the near corners at the screen's foot and the far ones at its top, clear of
+/// the play in the middle.
+struct UprightHud : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(UprightHud, KeepsTheTimeJumpsButtonsAtTheFootAndItsCornersAtTheTop) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = false;
+    ChooseFreeModeCharacter(rig);
+    RunUntilScreen(rig, GuiManager::SC_GAME);
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.Tap("mcGuiBtnReady1");
+    for (int step = 0; step < 100 && GamePopup<Pavo::SScreen>(); ++step) rig.RunFor(0.1f);
+    ASSERT_FALSE(GamePopup<Pavo::SScreen>()) << "the tutorial stays";
+    const auto shown = [] {
+        return rig::Sight::IsShown(*Hud::instance()->GetControl("mcGuiBtnPlayer1")->gameObject());
+    };
+    for (int step = 0; step < 100 && !shown(); ++step) rig.RunFor(0.1f);
+    ASSERT_TRUE(shown());
+    rig.Screenshot(fmt::format("party-timejump-{}x{}", GetParam().x, GetParam().y));
+    const float height = engine::Screen::Size().y;
+    const auto heightOf = [](const char* control) {
+        const engine::Rect area = rig::InkedArea(*Hud::instance()->GetControl(control)->gameObject());
+        return area.y + area.height / 2;
+    };
+    constexpr float kEdgeShare = 0.2f;
+    for (const char* foot : {"mcGuiBtnPlayer1", "mcGuiHearts1", "mcGuiHearts2"})
+        EXPECT_LT(heightOf(foot), height * kEdgeShare) << foot;
+    for (const char* top : {"mcGuiBtnPause", "mcGuiHearts3", "mcGuiHearts4"})
+        EXPECT_GT(heightOf(top), height * (1 - kEdgeShare)) << top;
+    rig.Tap("mcGuiBtnPlayer1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tall, UprightHud,
+                         testing::Values(engine::Vec2{720, 1280}, engine::Vec2{1080, 2400}, engine::Vec2{1536, 2048}),
+                         rig::SizeName);
 
 /// Every minigame that the content offers has its name and its help text, for the roulette, the ring and the tutorial.
 TEST(PartyPlay, NamesAndExplainsEveryMinigameOnOffer) {
