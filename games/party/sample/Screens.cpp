@@ -497,7 +497,10 @@ void AddCharacterScreens(ScreenSet& screens) {
     screens.Add("mcGuiContentBoard", kPanel).Clip("mcGuiBoard", "board_pictures", kNested);
     ScreenSketch& view = screens.Add("mcGuiScreenCharactersView", {.stopFrame = 21, .finishFrame = 26});
     view.Backdrop(kPurple, kPink)
-        .Clip("mcGuiBgBoard", "board_badges", {420, 290})
+        // The board's badge keeps to the corner, above the second player's name.
+        .Clip("mcGuiBgBoard", "board_badges", {540, 325})
+        .With("scale", 0.7f)
+        .InCorner()
         .Text("mcGuiTextTitle", "Ready to party?", {-60, 320}, kWhiteTitle)
         .Content("mcContentCharacters", {0, 0});
     Readys(view, -250, false).Button("mcGuiBtnBack", IconFace("⬅️"), {-440, 280}).InCorner();
