@@ -133,8 +133,8 @@ void SaveManager::Save(SaveObject& data, std::string_view fileName) { Pavo::Save
 void SaveManager::Load() {
     // A record of more levels than the game has is refused as it is read, before its registers are made; one that
     // has no text, so that none were made, is refused here.
-    std::optional<SaveObject> loaded =
-        m_saved.Read([](const SaveObject& saved) { return saved.Beyond().empty() ? "" : "it holds " + saved.Beyond(); });
+    std::optional<SaveObject> loaded = m_saved.Read(
+        [](const SaveObject& saved) { return saved.Beyond().empty() ? "" : "it holds " + saved.Beyond(); });
     if (!loaded) {
         ResetData();
         return;
