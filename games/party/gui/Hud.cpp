@@ -224,6 +224,8 @@ void Hud::OnCreate() {
     }
     // The board and some minigames show models in their popups and panels.
     if (OnBoard() || IsOneOf(Id(), {4, 6, 8, 10, 14, 15, 16})) UiStage::Attach();
+    // The leaders wear their crowns from the first frame of the board, also when it comes back after a minigame.
+    if (OnBoard()) SetCrowns();
     OnShowAlertGlow(false);
     // A timer stands full until its game runs it down.
     SetTimer(0);

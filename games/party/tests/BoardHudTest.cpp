@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "games/party/Register.h"
@@ -13,6 +14,7 @@
 #include "games/party/board/PlayerAvatar.h"
 #include "games/party/core/Global.h"
 #include "games/party/gui/GuiGame.h"
+#include "games/party/gui/GuiManager.h"
 #include "games/party/gui/GuiPopupAwards.h"
 #include "games/party/gui/GuiPopupTurn.h"
 #include "games/party/gui/GuiPopupWinner.h"
@@ -431,6 +433,23 @@ TEST(PartyBoardOpening, NamesTheBoardThenReadsTheTurnsRoundAndTheRoundsAsOneLine
     EXPECT_LT(gap, round.height) << "\"" << rig.TextOf("mcGuiTextRound") << "\" and \""
                                  << rig.TextOf("mcGuiTextRoundTotal") << "\" lie " << gap << " pixels apart";
     EXPECT_NEAR(round.y, total.y, 2);
+}
+
+TEST(PartyPanels, CrownTheLeaderAsSoonAsTheBoardComesBack) {
+    rig::Rig rig(QEL::Register);
+    PlayToTheHumansRoll(rig);
+    PartyModeManager& party = *PartyModeManager::instance();
+    party.AddGems(1, 40);
+    // The board comes back, as after a minigame, with no gems changing hands.
+    const Hud* before = Hud::instance().Get();
+    Pavo::SApplication::guiManager()->GotoScreen(GuiManager::SC_PARTY_BOARD);
+    for (int step = 0; step < 600 && (!Hud::instance() || Hud::instance().Get() == before); ++step) rig.RunFor(0.1f);
+    ASSERT_TRUE(Hud::instance() && Hud::instance().Get() != before) << "no new board HUD";
+    Hud& hud = *Hud::instance();
+    EXPECT_NE(hud.playersCrown.at(1), 0);
+    hud.OnSetParyBoardTarget(2);
+    EXPECT_TRUE(Shown(*hud.VisibleLayout(), "mcGuiImageCrown2")) << "the leader's crown waits for a change of gems";
+    EXPECT_FALSE(Shown(*hud.VisibleLayout(), "mcGuiImageCrown1"));
 }
 
 }  // namespace
