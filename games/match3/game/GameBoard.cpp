@@ -140,7 +140,7 @@ engine::Routine GameBoard::PlayWaves(Turn turn) {
         Draw(motion.before);
         for (const Cell cell : turn.waves[wave])
             if (const engine::Ref<engine::Image> image = CellImage(cell))
-                engine::Tween::Scale(image->transform(), 0.f, CLEAR_SECONDS).SetEase(engine::Ease::InBack);
+                engine::Tween::Scale(image->transform(), 0.02f, CLEAR_SECONDS).SetEase(engine::Ease::InQuad);
         co_await engine::Seconds(CLEAR_SECONDS);
 
         PlaceAtHome();

@@ -229,6 +229,7 @@ namespace {
 /// a firework off on, the HUD, the task list, the choice menu, the dialogue and the glossary of its hotspots.
 Node& AddLocation(content::Bundle& bundle, const std::string& name, Json hotspots) {
     AddCharacterArt(bundle);
+    AddHotspotArt(bundle);
     bundle.Add("icon_spell", Emoji("✨", 96))
         .Add("icon_coin", Emoji("🪙", 96))
         .Add("icon_trophy", Emoji("🏆", 96))
@@ -280,7 +281,6 @@ Node& AddLocation(content::Bundle& bundle, const std::string& name, Json hotspot
 
 void AddStudio(content::Game& game) {
     content::Bundle& bundle = game.AddBundle(BundleName("brisas_studio"));
-    AddHotspotArt(bundle);
     bundle.Add("picture",
                Backdrop(kStudioTop, kStudioBottom, static_cast<int>(kPictureWidth), static_cast<int>(kPictureHeight))
                    .Box({0, -365}, {kPictureWidth, 250}, {0.7f, 0.52f, 0.4f, 1})

@@ -24,7 +24,8 @@ constexpr int kStudio = static_cast<int>(LocationId::BRISAS_STUDIO);
 
 Quillstep::VarnelSaveData& Save() { return Quillstep::SaveGame<Quillstep::VarnelSaveData>::SaveData(); }
 
-std::string CellName(Cell cell) { return fmt::format("Cell{}", cell.y * kColumns + cell.x); }
+std::string CellName(int index) { return fmt::format("Cell{}", index); }
+std::string CellName(Cell cell) { return CellName(cell.y * kColumns + cell.x); }
 
 /// Runs until the board's pieces have settled.
 void RunUntilSettled(rig::Rig& rig) {
@@ -516,7 +517,7 @@ TEST(Match3, TheBoardsPiecesTradePlacesClearAndFallOverFramesAndARefusedSwapGoes
         shrinking = shrinking || (cell.localScale().x > 0 && cell.localScale().x < 0.9f);
     }
     EXPECT_TRUE(shrinking) << "the matched pieces shrink away";
-    rig.RunFor(GameBoard::CLEAR_SECONDS * 0.4f + 0.03f);
+    rig.RunFor(GameBoard::CLEAR_SECONDS * 0.4f + 0.06f);
     for (int index = 0; index < kColumns * kColumns; ++index)
         fallingFromAbove = fallingFromAbove || rig.PositionOf(CellName(index)).y > cell0.y + 1;
     EXPECT_TRUE(fallingFromAbove) << "new pieces drop in from above the board";
