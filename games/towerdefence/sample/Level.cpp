@@ -228,11 +228,27 @@ void AddProtocolTemplates(Bundle& common) {
 
 void AddTemplates(Bundle& common) {
     Node hero("Gorvik");
-    hero.With("Kz9Tower.GorvikActor", {{"boxModel", "Box"}});
+    hero.With("Kz9Tower.GorvikActor",
+              {{"boxModel", "Box"}, {"footTrailLeft", "FootTrailLeft"}, {"footTrailRight", "FootTrailRight"}});
     hero.Add("GorvikArmored1").Add(Sphere("Shell", kBlue, 1.6f));
     common.Add("face_robot", Emoji("🤖", 128));
     hero.Add(WorldSprite("Face", "face_robot")).At(0, 0.2f, -0.9f).Scaled(1.6f);
     hero.Add(Box("Box", kOrange, {1.5f, 1.5f, 1.5f})).At(0, -2, 0).Inactive();
+    // The jets under its feet, which blow down while it flies.
+    for (const auto& [trail, x] : {std::pair{"FootTrailLeft", -0.6f}, std::pair{"FootTrailRight", 0.6f}})
+        hero.Add(ParticleStream(common, trail, kSky, 1.5f)).At(x, -1.6f, 0).Rotated(90, 0, 0).Layer(LAYER_IGNORE_RAY);
+    // The flight's animator: one pose, with the parameters that the hero's moves set.
+    Graph("Gorvik")
+        .State("Fly")
+        .Bool("Moving")
+        .Bool("MovingFast")
+        .Bool("Backwards")
+        .Bool("MovingAccessible")
+        .Bool("Scan")
+        .Bool("Sheep")
+        .Trigger("MovingFast_T")
+        .Trigger("Build")
+        .AttachTo(common, hero);
     TriggerSphere(hero, 1);
     common.AddTemplate(std::move(hero));
 

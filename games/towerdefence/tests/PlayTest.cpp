@@ -608,7 +608,12 @@ TEST_P(BossLevelOnPhones, TheBossComesAfterLevelElevensWavesAndEachMinionDefeate
     EXPECT_FALSE(flier->CanTarget(TowerOn("Tower_A_167_459")->object()));
     EXPECT_FALSE(flier->OnHit(nullptr, 1000, DamageType::KINETIC, false));
     EXPECT_TRUE(flier);
-    // It picks a walker below it, swoops and drops a projector that speeds up the walkers standing in it.
+    // It picks a walker below it, swoops and drops a projector that speeds up the walkers standing in it. Which
+    // walkers pass under it depends on the wave's timing, so it is put over one.
+    const engine::Ref<LandEnemy> walker = engine::FindComponent<LandEnemy>();
+    ASSERT_TRUE(walker);
+    const engine::Vec3 prey = walker->transform().position();
+    flier->transform().SetPosition({prey.x, flier->transform().position().y, prey.z});
     rig.RunUntil([] { return static_cast<bool>(engine::FindComponent<GroundHazard>()); }, kPatience);
     rig.Screenshot("towerdefence-flier");
     EXPECT_EQ(engine::FindComponent<GroundHazard>()->buffId, "buff_flying_speed");
@@ -1008,8 +1013,13 @@ TEST(TowerDefence, ABombTowersDroneBombsTheWalkersAndIsRefilledByTheTowersAmmuni
     rig.RunUntil([&] { return drone && drone->Charges() < 2; }, kPatience);
     rig.Screenshot("towerdefence-drone");
     rig.RunUntil([&] { return drone && drone->MoveState() == Drone::State::WAIT_AMMO; }, kPatience);
-    rig.RunUntil([&] { return drone && drone->Charges() == 2 && drone->MoveState() == Drone::State::IDLE; }, kPatience);
-    EXPECT_TRUE(drone->Docked());
+    // It waits for them docked at the tower, and may leave for the next walker as soon as it is full.
+    rig.RunUntil(
+        [&] {
+            if (drone->MoveState() == Drone::State::WAIT_AMMO) EXPECT_TRUE(drone->Docked());
+            return drone->Charges() == 2;
+        },
+        kPatience);
 }
 
 TEST(TowerDefence, AWeaverOpensTheShortcutForTheRunnersThatComeAfterIt) {
