@@ -1512,6 +1512,27 @@ TEST(TowerDefence, ADefeatsEnergyFloatsWhereTheBugWasAndOnTheHudByItsCounter) {
     EXPECT_FALSE(engine::SceneObject::Find("guiFxCoin(Clone)"));
 }
 
+// A bush's energy floats up from the bush at one and a half times its size: the clip's origin stands on the bush's
+// place on the screen.
+TEST(TowerDefence, ABushsEnergyFloatsUpFromTheBush) {
+    rig::Rig rig = Upright();
+    LaunchPastTheLesson(rig);
+    EnterLevelOne(rig, false);
+    const engine::Vec3 bush{0, 0, 0};
+    const engine::Vec2 at = GroundOnScreen(bush);
+    ASSERT_TRUE(SeenByTheCamera(bush));
+    HudGame::Instance()->CreateHotspotEnergyEffect(bush, 25);
+    rig.Step();
+    engine::Ref<engine::SceneObject> label;
+    for (const engine::Ref<engine::SceneObject>& text : rig.FindAll("mcGuiText"))
+        if (rig.TextOf(*text) == "+25") label = text;
+    ASSERT_TRUE(label);
+    // The sample's label stands 70 layout units over its clip's origin; the upright layout is a pixel a unit.
+    const engine::Vec2 shown = rig.PositionOf(*label);
+    EXPECT_NEAR(shown.x, at.x, 4);
+    EXPECT_NEAR(shown.y, at.y + 70 * 1.5f, 4);
+}
+
 TEST(SandboxPanel, WritesTheRailFrameWithAtMostTwoDecimals) {
     const struct {
         float frame;
