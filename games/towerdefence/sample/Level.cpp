@@ -329,6 +329,10 @@ void AddTemplates(Bundle& common) {
                                                                {"guiFxNextWave", kOrange},
                                                                {"guiFxProtocolActivate", kSky}};
     for (const auto& [name, color] : hudBursts) common.AddTemplate(InCanvas(ParticleBurst(common, name, color, 70)));
+    // A protocol's button ready again.
+    for (int protocol = 0; protocol < 4; ++protocol)
+        common.AddTemplate(
+            InCanvas(ParticleBurst(common, "guiFxProtocolRecharged" + std::to_string(protocol), kGreen, 70)));
     // A screen shown in the level, such as the energy that a defeat paid; the world scales it down.
     common.AddTemplate(ui::WorldCanvas("WorldUIEffect", {720, 1280}, 1));
     common.AddTemplate(InCanvas(ParticleStream(common, "guiFxStarFull", kOrange, 60)));

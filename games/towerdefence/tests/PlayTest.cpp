@@ -758,6 +758,13 @@ TEST(TowerDefence, TheHerosAirToAirStrikeBringsTheFliersDownAndSleepModeHoldsThe
     int readyAgain = 0;
     protocols.Button(GuiProtocolManager::POWER_FLY)->OnCooldownOver.push_back([&](GuiMaskButton&) { ++readyAgain; });
     rig.RunUntil([&] { return airToAir.GetProgress() == 0; }, kPatience);
+    // Ready again, it bursts with the HUD's own effect for its protocol, over its container.
+    {
+        const engine::Ref<engine::SceneObject> burst = engine::SceneObject::Find("guiFxProtocolRecharged2(Clone)");
+        ASSERT_TRUE(burst);
+        const engine::Transform& container = *airToAir.gameObject()->transform().parent();
+        EXPECT_LT((burst->transform().position() - container.position()).Length(), 1e-3f);
+    }
     rig.RunFor(1);
     EXPECT_EQ(readyAgain, 1);
 
