@@ -1295,21 +1295,40 @@ TEST(TowerDefence, TheTrophyCabinetShowsEachTrophyEarnedOrNotFromTheTitleAndFrom
     EXPECT_TRUE(rig.IsShown("mcGuiTxtCounter"));  // Still on the map.
 }
 
+// The edges are 150 of the screen's own pixels wide, on a common phone as on a wide one or a tablet, where the layout's
+// units are larger than a pixel.
 TEST(TowerDefence, OnlyATapNearTheScreensEdgesTurnsTheWorld) {
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2340}, std::pair{1536, 2048}}) {
+        rig::Rig rig(Register, {.width = width, .height = height});
+        LaunchPastTheLesson(rig);
+        EnterLevelOne(rig, false);
+        InputManager& input = *GameKZ9::instance()->inputManager();
+        const engine::Vec2 screen = engine::Screen::Size();
+        ASSERT_EQ(screen.x, static_cast<float>(width));
+        const struct {
+            float x;
+            float impulse;
+        } cases[] = {{screen.x / 2, 0}, {screen.x - 150, 1000}, {screen.x - 151, 0}, {150, -1000}, {151, 0}};
+        for (const auto& c : cases) {
+            input.momentumImpulse = 0;
+            input.OnTap({c.x, screen.y - 10});  // In the sky: nothing is hit.
+            EXPECT_EQ(input.momentumImpulse, c.impulse) << width << " wide, x " << c.x;
+        }
+    }
+}
+
+// A level left mid-play writes the save on its way out: the screen goes before the save's keeper.
+TEST(TowerDefence, WhatALevelLeftMidPlayAddedToTheSaveIsKept) {
     rig::Rig rig = Upright();
     LaunchPastTheLesson(rig);
     EnterLevelOne(rig, false);
-    InputManager& input = *GameKZ9::instance()->inputManager();
-    const engine::Vec2 screen = engine::Screen::Size();
-    const struct {
-        float x;
-        float impulse;
-    } cases[] = {{screen.x / 2, 0}, {screen.x - 150, 1000}, {screen.x - 151, 0}, {150, -1000}, {151, 0}};
-    for (const auto& c : cases) {
-        input.momentumImpulse = 0;
-        input.OnTap({c.x, screen.y - 10});  // In the sky: nothing is hit.
-        EXPECT_EQ(input.momentumImpulse, c.impulse) << "x " << c.x;
-    }
+    constexpr int kBug = 1;
+    ASSERT_THAT(SaveManager::instance()->GetUnlockedEnemies(), testing::Not(testing::Contains(kBug)));
+    // The first sight of a kind of bug adds it to the help book, in the save held in memory.
+    HudGame::Instance()->ShowEnemyTutAlert(kBug);
+    rig.Relaunch();
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    EXPECT_THAT(SaveManager::instance()->GetUnlockedEnemies(), testing::Contains(kBug));
 }
 
 TEST(TowerDefence, TheTitlesSoundButtonMutesAndThePausePopupsTurnsTheSoundBackOn) {
