@@ -75,7 +75,8 @@ Json FirewallSlow() {
     return slow;
 }
 
-constexpr int kFirstWaveDelay = 45000;  ///< Milliseconds.
+constexpr int kFirstWaveDelay = 45000;    ///< Milliseconds.
+constexpr int kLessonCountdown = 300000;  ///< Before level 1's first bugs, unless they are called.
 
 Json Item(int amount, int delay, int gap, bool closes, int introduces = -1, int enemy = 0) {
     return {{"name", "bugs"},
@@ -253,7 +254,8 @@ Json TowerHelp() {
 
 /// The ratings of every kind of enemy.
 Json EnemyHelp() {
-    Json rows = Json::Array({Json{{"idHealth", 2}, {"idSpeed", 3}, {"idSize", 1}, {"idResist", 1}, {"idWeak", 1}}});
+    // The first bug has no armour: it resists nothing, and the lesson's first towers fell it best.
+    Json rows = Json::Array({Json{{"idHealth", 2}, {"idSpeed", 3}, {"idSize", 1}, {"idResist", 4}, {"idWeak", 1}}});
     for (int id = 1; id < 16; ++id)
         rows.Add(Json{{"idHealth", 1 + id % 5},
                       {"idSpeed", 1 + (id + 2) % 5},
@@ -324,8 +326,10 @@ Json Config() {
                                     CameraKey(kBossLevel), CameraKey(Kz9Tower::Constants::ENDLESS_LEVEL)})},
             {"towerInfo", TowerHelp()},
             {"enemyInfo", EnemyHelp()},
-            // The first bugs wait for a first visit's lesson; the next-wave button can call only the later waves early.
-            {"waves1", Json::Array({Item(3, kFirstWaveDelay, 1500, true, 0), Item(8, 6000, 1000, true)})},
+            // A first visit's lesson ends by calling the bugs with the next-wave button: a first wave of no bugs puts
+            // that button up at once, and the first bugs wait for it, or for five minutes.
+            {"waves1", Json::Array({Item(0, 1000, 1000, true), Item(3, kLessonCountdown, 1500, true, 0),
+                                    Item(8, 6000, 1000, true)})},
             // The lessons' levels: bugs that wait for the lesson, then a second wave.
             {"waves2", LessonWaves()},
             {"waves3", LessonWaves()},

@@ -132,6 +132,9 @@ TEST(LessonPlays, LevelTwoShowsItsCannonTowerThenTheBushAndTheFirstTapOnABushEnd
     EXPECT_EQ(game.world()->hpManager()->Hp(), flock + 1);
     rig.RunUntil([&] { return !game.world()->gorvik()->CurrentAction(); }, kPatience);
     EXPECT_TRUE(bush->Empty());
+    // The bugs come, the cannon tower holds them, and the level ends with its card.
+    rig.RunUntilShown("mcGuiBtnResume", 3 * kPatience);
+    rig.Screenshot("towerdefence-lesson2-won");
 }
 
 TEST(LessonPlays, LevelFiveMovesThePlatformsTowerUpAndBackByItsMoveButton) {

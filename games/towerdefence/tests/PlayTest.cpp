@@ -71,6 +71,12 @@ void LaunchPastTheLesson(rig::Rig& rig, const std::string& query = "") {
     rig.Relaunch();
 }
 
+/// Level 1's first bugs wait for the next-wave button, which stands ready from the start: a press calls them.
+void CallTheFirstBugs(rig::Rig& rig) {
+    rig.RunUntilShown("mcGuiBtnAlert", kPatience);
+    rig.Tap("mcGuiBtnAlert");
+}
+
 /// From the title to level 1 playing, by touches.
 void EnterLevelOne(rig::Rig& rig, bool launch = true) {
     if (launch) Launch(rig);
@@ -203,6 +209,12 @@ TEST_P(LevelOneOnPhones, PlaysFromTheMenuToTheEndOfLevelOne) {
     rig.RunFor(2.5f);
     EXPECT_EQ(rig.TextOf("KINETRA_mcGuiMessagesHint/mcGuiTxtTitle"), "Swipe to look around!");
     rig.Screenshot("towerdefence-lesson-swipe");
+    // A child who does nothing is waited for: no bug comes while the lesson asks, and the next-wave button that the
+    // lesson ends with stands ready.
+    rig.RunFor(120);
+    EXPECT_TRUE(GameKZ9::instance()->world()->enemyManager()->Enemies().empty());
+    EXPECT_EQ(LevelTutorial().Index(), FirstTutorial::TUT_SWIPE);
+    EXPECT_TRUE(rig.IsShown("mcGuiBtnAlert"));
     // The next step may swing the camera back to the meadow, so the turn is read as the swipe ends.
     const float before = LevelCamera().CurrentAngle();
     rig.Swipe(rig.ScreenPoint(0.5f, 0.5f), {300, 0}, 0.2f);
@@ -477,6 +489,7 @@ TEST(TowerDefence, TheEndOfALevelsCardKeepsTapsFromTheLevelBehindIt) {
     EnterLevelOne(rig, false);
     const engine::Ref<GameKZ9> game = GameKZ9::instance();
     BuildBulletTowersOnBothPads(rig);
+    CallTheFirstBugs(rig);
     // The menu of the bullet tower on the right stays open while the bugs come and the level is won.
     rig.Tap(OnScreen("Tower_B_263_549", {1.8f, 0, -1.8f}));
     rig.RunUntilShown("towerUpgrade", kPatience);
@@ -1238,6 +1251,7 @@ TEST(TowerDefence, TheHundredthBugStoppedEarnsATrophyOnceWithABannerOverTheLevel
     rig.RunUntilShown("towerBullet");
     rig.Tap("towerBullet");
     rig.Tap("towerBullet");
+    CallTheFirstBugs(rig);
     rig.RunUntilShown("mcGuiBase", kPatience);
     rig.RunFor(0.3f);
     rig.Screenshot("towerdefence-trophy");
@@ -1371,6 +1385,7 @@ TEST(TowerDefence, ANewEnemysAlertOpensItsCardOverThePausedLevel) {
     rig::Rig rig = Upright();
     LaunchPastTheLesson(rig);
     EnterLevelOne(rig, false);
+    CallTheFirstBugs(rig);
     rig.RunUntilShown("mcGuiAlertEnemy", kPatience);
     EXPECT_THAT(SaveManager::instance()->GetUnlockedEnemies(), testing::Contains(0));
     rig.Tap("mcGuiAlertEnemy");
@@ -1399,6 +1414,7 @@ TEST(TowerDefence, ALevelWithoutTowersIsLostWhenTheBugsTakeTheSheep) {
     rig::Rig rig = Upright();
     LaunchPastTheLesson(rig);
     EnterLevelOne(rig, false);
+    CallTheFirstBugs(rig);
     // The bug that took the last sheep teleports into the lose cutscene's one place that has a track, and its theft
     // is heard there.
     const CutsceneListener& attack = rig.Find<CutsceneListener>("CutsceneListener");
@@ -1500,6 +1516,7 @@ TEST(TowerDefence, ADefeatsEnergyFloatsWhereTheBugWasAndOnTheHudByItsCounter) {
     rig::Rig rig = Upright();
     LaunchPastTheLesson(rig);
     EnterLevelOne(rig, false);
+    CallTheFirstBugs(rig);
     // Labels on the level's far side are not drawn: a bug of the first wave is defeated on the camera's side of the
     // middle.
     engine::Ref<BaseEnemy> bug;
