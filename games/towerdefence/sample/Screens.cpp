@@ -704,6 +704,7 @@ void AddStrings(ScreenSet& screens) {
         {"STR_HELP_ENEMY_SUMMARY04_1", "Bullets"},
         {"STR_HELP_ENEMY_SUMMARY04_2", "Bombs"},
         {"STR_HELP_ENEMY_SUMMARY04_3", "Lasers"},
+        {"STR_HELP_ENEMY_SUMMARY04_4", "Nothing"},
         {"STR_SCORECARD_TITLE", "Well played!"},
         {"STR_SCORECARD_TITLE_RECORD", "A new record!"},
         {"STR_SCORECARD_RESULT", "You reached wave %"},
