@@ -24,6 +24,8 @@ constexpr int kFirewallArea = 9;
 constexpr int kVergeArea = 3;     ///< Ground that no walker's mask holds.
 constexpr int kShortcutArea = 5;  ///< Ground that only the shortcut walkers may cross.
 constexpr int kWebFrame = 30;     ///< The rail frame that shows the web being woven.
+constexpr float kZoomRing = 20;   ///< From the axis that the world view turns round.
+constexpr float kFirstZoomDegrees = 270;
 constexpr float kGroundSide = 90;
 /// The meadow round the field reaches to where the cameras stop drawing, so that no view of the field ends in sky.
 constexpr float kMeadowSide = 1200;
@@ -423,10 +425,12 @@ struct LevelPlan {
     bool fliers = false;             ///< The fliers' route.
     const char* scripted = nullptr;  ///< The template of the enemies that wait under "TutorialEnemies".
     std::vector<int> protocols;      ///< Indexes into the protocol cutscenes.
+    int zoomAreas = 1;               ///< Round the field; the first in front of the camera's first angle.
 };
 
 const LevelPlan kLevels[] = {
-    {.level = 1},
+    // Level 1's lesson points at the field for a zoom wherever the world is turned.
+    {.level = 1, .zoomAreas = 8},
     // The lessons' pads, bush and platforms stand on the right, which the rail's later frames show.
     {.level = 2, .pads = {"Tower_B_263_549", "Tower_A_65_450"}, .bush = "Hotspot_A_30_288"},
     {.level = 3,
@@ -635,10 +639,18 @@ void AddLevelScene(Bundle& bundle, const LevelPlan& plan) {
     if (plan.bush) AddBush(bundle, scene, plan.bush);
     if (plan.scripted) AddScriptedAttack(bundle, scene, plan.scripted);
 
+    // Zoom areas in a ring round the field, where the world view's foreground lies at their angles of the camera; each
+    // zooms in on the pads.
     Node& spheres = scene.Add("ZoomSpheres");
-    Node& sphere = spheres.Add("ZoomMeadow").At(0, 2, -20).Layer(LAYER_ZOOM_SPHERE);
-    sphere.With("Kz9Tower.ZoomSphere", {{"animationFrame", 60}});
-    TriggerSphere(sphere, 14);
+    for (int k = 0; k < plan.zoomAreas; ++k) {
+        const float share = static_cast<float>(k) / static_cast<float>(plan.zoomAreas);
+        const float radians = (kFirstZoomDegrees + 360 * share) * engine::Math::kDegToRad;
+        Node& sphere = spheres.Add(k == 0 ? std::string("ZoomMeadow") : "ZoomMeadow" + std::to_string(k))
+                           .At(kZoomRing * std::cos(radians), 2, kZoomRing * std::sin(radians))
+                           .Layer(LAYER_ZOOM_SPHERE);
+        sphere.With("Kz9Tower.ZoomSphere", {{"animationFrame", 60}});
+        TriggerSphere(sphere, 14);
+    }
 
     Node& camera = scene.Add(
         Camera3D(kWorldViewFrom, kWorldViewToward, {{"keepsWidthBelowAspect", kKeptAspect}}).Named("GameplayCamera"));

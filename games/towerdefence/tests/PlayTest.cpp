@@ -52,6 +52,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
+#include "platform/scene/Layers.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
@@ -104,19 +105,18 @@ void EnterLevelOne(rig::Rig& rig, bool launch = true) {
 }
 
 /// A zoom sphere of the level that the world view shows, on the screen.
-engine::Vec2 ZoomSphereOnScreen(rig::Rig& rig) {
+/// The nearest to the camera: the one in the foreground of the world view.
+engine::Vec2 ZoomSphereOnScreen(rig::Rig&) {
     const engine::Ref<engine::Camera> camera = LevelCamera().Component();
-    const engine::Vec2 middle = rig.ScreenPoint(0.5f, 0.5f);
-    std::optional<engine::Vec2> best;
+    std::optional<engine::Vec3> best;
     for (const engine::Ref<ZoomSphere>& sphere : engine::FindComponents<ZoomSphere>()) {
         const engine::Vec3 at = camera->WorldToScreenPoint(sphere->transform().position());
-        const engine::Vec2 point{at.x, at.y};
         const engine::Vec2 size = engine::Screen::Size();
-        if (at.z <= 0 || point.x < 0 || point.y < 0 || point.x > size.x || point.y > size.y) continue;
-        if (!best || engine::Distance(point, middle) < engine::Distance(*best, middle)) best = point;
+        if (at.z <= 0 || at.x < 0 || at.y < 0 || at.x > size.x || at.y > size.y) continue;
+        if (!best || at.z < best->z) best = at;
     }
     if (!best) throw std::runtime_error("no zoom sphere on the screen");
-    return *best;
+    return {best->x, best->y};
 }
 
 /// Nothing that the card shows covers the words of the label.
@@ -1700,6 +1700,42 @@ INSTANTIATE_TEST_SUITE_P(Upright, PadsOfEveryLevel,
                              const engine::Vec2 size = std::get<1>(info.param);
                              return fmt::format("Level{}On{}x{}", std::get<0>(info.param), size.x, size.y);
                          });
+
+}  // namespace
+}  // namespace Kz9Tower
+
+namespace Kz9Tower {
+namespace {
+
+// The lesson's finger for a zoom stands at one place on the screen; wherever the child has turned the world, a tap
+// there zooms in on the field.
+TEST(TowerDefence, TheLessonsFingerForAZoomPointsAtTheFieldAtEveryTurnOfTheWorld) {
+    rig::Rig rig = Upright();
+    EnterLevelOne(rig);
+    rig.RunFor(2.5f);
+    SwipeUntilPast(rig, FirstTutorial::TUT_SWIPE, {-300, 0});
+    rig.RunFor(1.5f);
+    ASSERT_EQ(LevelTutorial().Index(), FirstTutorial::TUT_ZOOM_IN);
+    const engine::Ref<Pavo::SAnimation> finger = LevelTutorial().ActiveStep()->Pointer();
+    ASSERT_TRUE(finger);
+    const engine::Vec2 at = rig.PositionOf(*finger->gameObject());
+    // As a tap does: the zoom area under the finger zooms in when it lies within 70 degrees on the one side of the
+    // camera's angle, or 30 on the other.
+    for (float turn = 0; turn < 360; turn += 30) {
+        LevelCamera().SetImmediateAngle(turn);
+        rig.Step();
+        const auto hit =
+            engine::Physics::Raycast(LevelCamera().Component()->ScreenPointToRay(at), engine::Math::kInfinity,
+                                     {.layers = engine::Layers::Bit(Constants::LAYER_ZOOM_SPHERE)});
+        ASSERT_TRUE(hit) << "turned to " << turn;
+        const engine::Ref<ZoomSphere> area = hit->object().GetComponent<ZoomSphere>();
+        ASSERT_TRUE(area) << turn;
+        const CircularFloat& angle = LevelCamera().CurrentAngle();
+        EXPECT_TRUE(angle.IsAtMostDistance(area->Degrees(), CircularFloat::Side::LEFT, 70, true) ||
+                    angle.IsAtMostDistance(area->Degrees(), CircularFloat::Side::RIGHT, 30, true))
+            << turn;
+    }
+}
 
 }  // namespace
 }  // namespace Kz9Tower
