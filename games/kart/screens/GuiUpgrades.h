@@ -21,6 +21,7 @@ class GuiButton;
 class GuiClip;
 class GuiText;
 class SAnimation;
+class Script;
 }  // namespace Pavo
 
 namespace Zipwick {
@@ -64,7 +65,8 @@ private:
     void ShowPaintjob(int level);
     bool ChangesCarAtTopLevel() const;
     UpgradeData& Upgrades() const;
-    Pavo::ActionList PaintjobSteps(int oldLevel);
+    /// The new paint job flashes in; the last one also shines along the four maxed bars first.
+    void AddPaintjobSteps(Pavo::Script& steps, int oldLevel);
 
     bool touchEnabled = false;
     bool isStatic = false;

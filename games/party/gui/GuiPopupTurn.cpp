@@ -234,14 +234,15 @@ void GuiPopupRoulette::OnCreate() {
     ListenToHitArea(*this, "mcGuiCollisionNext", [this](engine::Vec2) { OnPressTap(); }, [](engine::Vec2) {});
 }
 
-void GuiPopupRoulette::OnUIPress(GuiControl& control, EventData eventData) {
-    if (m_state != ST_MAINFRAME || m_popup) return;
-    SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
-    SScreen::OnUIPress(control, eventData);
-    if (control.name() == "mcGuiBtnCheck") {
+std::optional<int> GuiPopupRoulette::PressSound(const std::string& /*controlName*/) const {
+    return SoundDemo::HANDLE_SND_INTERFACE_BUTTON;
+}
+
+void GuiPopupRoulette::OnPress(const std::string& name) {
+    if (name == "mcGuiBtnCheck") {
         Land();
-        control.SetVisible(false);
-    } else if (control.name() == "mcGuiBtnNext") {
+        GetControl(name)->SetVisible(false);
+    } else if (name == "mcGuiBtnNext") {
         OnResumeScreen();
     }
 }

@@ -76,7 +76,8 @@ public:
     }
 
 protected:
-    void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
+    std::optional<int> PressSound(const std::string& controlName) const override;
+    void OnPress(const std::string& controlName) override;
 
 private:
     void OnCreate() override;
