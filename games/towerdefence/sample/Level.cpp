@@ -525,12 +525,14 @@ float RailSeconds(const LevelPlan& plan) {
 void AddBush(Bundle& bundle, Scene& scene, const char* name) {
     bundle.Add("scenery_bush", Emoji("🌿", 256));
     Node& bushes = scene.Add("Hotspots");
-    Node& bush = bushes.Add(name).At(17, 0, 8);
+    // Its place is the middle of its picture, where the lesson's finger points; it takes taps all over the picture.
+    constexpr float kMiddle = 2.5f;
+    Node& bush = bushes.Add(name).At(17, kMiddle, 8);
     bush.With("Kz9Tower.Hotspot", {{"minFrame", 0}, {"maxFrame", kLastRailFrame}});
-    SolidBox(bush, {5, 4, 5});
-    bush.Add(WorldSprite("Bush", "scenery_bush")).At(0, 2.5f, 0).Scaled(6);
-    bush.Add("Hotspot Ref").At(0, 7, -4);
-    bush.Add(Curve("OutCurve", {0, 7, -4}, {0, 11, -9}, {0, 9, -16}));
+    SolidBox(bush, {5, 6, 5});
+    bush.Add(WorldSprite("Bush", "scenery_bush")).Scaled(6);
+    bush.Add("Hotspot Ref").At(0, 7 - kMiddle, -4);
+    bush.Add(Curve("OutCurve", {0, 7 - kMiddle, -4}, {0, 11 - kMiddle, -9}, {0, 9 - kMiddle, -16}));
 }
 
 /// Where a lesson's scripted attack is watched from, and the enemies it sends, waiting out of sight until it begins.

@@ -14,6 +14,7 @@
 #include "games/towerdefence/tutorials/SeventhTutorial.h"
 #include "games/towerdefence/tutorials/ThirdTutorial.h"
 #include "games/towerdefence/waves/WaveManager.h"
+#include "testing/rig/Sight.h"
 
 namespace Kz9Tower {
 namespace {
@@ -75,6 +76,13 @@ engine::Vec2 WorldOnScreen(engine::Vec3 point) {
     return {at.x, at.y};
 }
 
+/// Where the lesson's finger points: the top of its picture, which stands on the middle of the pointer.
+engine::Vec2 FingerTip(rig::Rig& rig) {
+    const engine::Rect finger = rig::Sight::AreaOf(rig.Find("KINETRA_mcTutorialTap/art")).value_or(engine::Rect{});
+    EXPECT_GT(finger.width, 0) << "no finger shown";
+    return {finger.x + finger.width / 2, finger.y + finger.height * 0.9f};
+}
+
 /// Waits for the lesson's camera on its platform and the hint that asks for a tap, taps the platform's tower, and
 /// waits for the ring's button that the next step points at.
 void TapThePlatformsTower(rig::Rig& rig, StepLog& steps, int tapStep, const char* platform, int confirmStep,
@@ -111,8 +119,8 @@ TEST(LessonPlays, LevelTwoShowsItsCannonTowerThenTheBushAndTheFirstTapOnABushEnd
     const engine::Ref<Hotspot> bush = Tutorial::HotspotNamed(SecondTutorial::kBush);
     ASSERT_TRUE(bush);
     EXPECT_TRUE(!bush->Empty() && !bush->HasEnergy());  // A sheep hides there.
-    // The tap goes through: the robot sets off to scan the bush, and the lesson is over.
-    rig.Tap(WorldOnScreen(bush->transform().position() + engine::Vec3{0, 2, 0}));
+    // A tap at the finger's tip goes through: the robot sets off to scan the bush, and the lesson is over.
+    rig.Tap(FingerTip(rig));
     steps.Look();
     EXPECT_TRUE(LevelTutorial().IsFinished());
     GameKZ9& game = *GameKZ9::instance();
