@@ -661,7 +661,7 @@ void AddStrings(ScreenSet& screens) {
         {"STR_HINT_4_1", "The bugs are coming for the sheep. Your towers will stop them!"},
         {"STR_HINT_5", "Call the bugs when you are ready"},
         {"STR_HINT_6", "Tap the bush: something is hiding in it!"},
-        {"STR_HINT_6_1", "The robot brings the sheep home"},
+        {"STR_HINT_6_1", "Tap the bush: the robot brings the sheep home"},
         {"STR_HINT_7", "Oh no! The bugs have stopped the towers. The robot can help!"},
         {"STR_HINT_7_1", "Tap the field to aim the bombard"},
         {"STR_HINT_7_2", "Tap the bombard button"},

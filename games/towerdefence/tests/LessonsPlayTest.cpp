@@ -140,9 +140,31 @@ TEST(LessonPlays, LevelTwoShowsItsCannonTowerThenTheBushAndTheFirstTapOnABushEnd
     EXPECT_EQ(game.world()->hpManager()->Hp(), flock + 1);
     rig.RunUntil([&] { return !game.world()->gorvik()->CurrentAction(); }, kPatience);
     EXPECT_TRUE(bush->Empty());
-    // The bugs come, the cannon tower holds them, and the level ends with its card.
+    // The bugs come once called, the cannon tower holds them, and the level ends with its card.
+    rig.Tap("mcGuiBtnAlert");
     rig.RunUntilShown("mcGuiBtnResume", 3 * kPatience);
     rig.Screenshot("towerdefence-lesson2-won");
+}
+
+// Zoomed out instead of tapping the bush, the lesson asks for the bush again; its bugs wait for the next-wave button,
+// which also ends the lesson, so the level still ends once they are beaten.
+TEST(LessonPlays, LevelTwoZoomedOutBeforeTheBushHintsAtTheSheepAndStillEnds) {
+    rig::Rig rig = Upright();
+    EnterNewLevel(rig, 2);
+    StepLog steps;
+    steps.RunUntil(rig, [&] { return rig.IsShown(kCard); });
+    steps.RunFor(rig, 1);
+    CloseCard(rig, steps, kCard);
+    steps.RunUntilIndex(rig, SecondTutorial::TUT_SCAN);
+    steps.RunFor(rig, 1.5f);
+    rig.Tap("mcGuiBtnZoom");
+    steps.RunUntilIndex(rig, SecondTutorial::TUT_WAIT_SCAN);
+    steps.RunFor(rig, 4);
+    EXPECT_EQ(rig.TextOf(kHint), "Tap the bush: the robot brings the sheep home");
+    // Called with the next-wave button, the bugs end the lesson; beaten, they end the level.
+    rig.Tap("mcGuiBtnAlert");
+    EXPECT_TRUE(LevelTutorial().IsFinished());
+    rig.RunUntilShown("mcGuiBtnResume", 3 * kPatience);
 }
 
 TEST(LessonPlays, LevelFiveMovesThePlatformsTowerUpAndBackByItsMoveButton) {
