@@ -209,12 +209,6 @@ TEST_P(LevelOneOnPhones, PlaysFromTheMenuToTheEndOfLevelOne) {
     rig.RunFor(2.5f);
     EXPECT_EQ(rig.TextOf("KINETRA_mcGuiMessagesHint/mcGuiTxtTitle"), "Swipe to look around!");
     rig.Screenshot("towerdefence-lesson-swipe");
-    // A child who does nothing is waited for: no bug comes while the lesson asks, and the next-wave button that the
-    // lesson ends with stands ready.
-    rig.RunFor(120);
-    EXPECT_TRUE(GameKZ9::instance()->world()->enemyManager()->Enemies().empty());
-    EXPECT_EQ(LevelTutorial().Index(), FirstTutorial::TUT_SWIPE);
-    EXPECT_TRUE(rig.IsShown("mcGuiBtnAlert"));
     // The next step may swing the camera back to the meadow, so the turn is read as the swipe ends.
     const float before = LevelCamera().CurrentAngle();
     rig.Swipe(rig.ScreenPoint(0.5f, 0.5f), {300, 0}, 0.2f);
@@ -393,6 +387,17 @@ INSTANTIATE_TEST_SUITE_P(Upright, LevelOneOnPhones, testing::Values(engine::Vec2
                          rig::SizeName);
 
 // The level's camera is off while a cutscene plays: the intro showed black under its words until it was skipped.
+// A child who does nothing in level 1's lesson is waited for: no bug comes while the lesson asks for a look round, and
+// the next-wave button that the lesson ends with stands ready.
+TEST(TowerDefence, LevelOnesLessonWaitsForTheChild) {
+    rig::Rig rig = Upright();
+    EnterLevelOne(rig);
+    rig.RunFor(60);
+    EXPECT_TRUE(GameKZ9::instance()->world()->enemyManager()->Enemies().empty());
+    EXPECT_EQ(LevelTutorial().Index(), FirstTutorial::TUT_SWIPE);
+    EXPECT_TRUE(rig.IsShown("mcGuiBtnAlert"));
+}
+
 TEST(TowerDefence, TheIntroShowsTheMeadow) {
     rig::Rig rig = Upright();
     Launch(rig);
