@@ -404,9 +404,13 @@ Node RoomItem(const std::string& name, const std::string& sprite, engine::Vec2 a
 }
 
 /// The tab that switches the dressing room to one menu.
+/// Six tabs in a row leave a margin at the screen's sides.
+constexpr engine::Vec2 kTabSize{190, 64};
+constexpr float kTabSpacing = 10;
+
 Node Tab(const std::string& name, std::string_view caption, const std::string& handler) {
     Node tab = ui::Toggle(name, caption, false, Call("DressingRoom", handler));
-    tab.Size(212, 64).Set("Toggle", {{"group", "Tabs:ToggleGroup"}});
+    tab.Size(kTabSize.x, kTabSize.y).Set("Toggle", {{"group", "Tabs:ToggleGroup"}});
     return tab;
 }
 
@@ -565,7 +569,7 @@ void AddDressingRoom(Game& game, const Bundle& shared, const Bundle& props, cons
                       Tab("FaceTab", "Face", "NotifyOfFaceItemSelectSelected"),
                       Tab("LeftTab", "Left", "NotifyOfLeftSelectSelected"),
                       Tab("RightTab", "Right", "NotifyOfRightSelectSelected")},
-                     0))
+                     kTabSpacing))
         .With("ToggleGroup")
         .Anchor(0.5f, 0)
         .Pivot(0.5f, 0)
