@@ -1,5 +1,6 @@
 #include <cctype>
 
+#include "games/kart/PavoProfile.h"
 #include "games/kart/sample/KartSample.h"
 #include "games/kart/world/powerups/Powerup.h"
 #include "platform/core/Strings.h"
@@ -391,7 +392,7 @@ void AddSounds(Pavo::sample::SampleGame& sample) {
 void samples::Kart(Game& game) {
     game.Listed("A kart racer");
     using namespace kart;
-    Pavo::sample::SampleGame sample(game, Pavo::Profile::Zipwick());
+    Pavo::sample::SampleGame sample(game, Zipwick::PavoProfile());
     sample.config = Config();
     sample.Startup().AddJson("ai", Ai());
     AddSounds(sample);
