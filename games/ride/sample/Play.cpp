@@ -109,8 +109,6 @@ void AddCanvas(Bundle& bundle, Scene& scene) {
     canvas.Add(Hud());
     Node& controls = canvas.Add(DriveControls());
     controls.Child("SingleStick").With(Our("SingleJoystick"));
-    canvas.Add(ui::Icon("Arrow", "arrow", 90).With("CanvasGroup"))
-        .With(Our("OffScreenDirectionIndicator"), {{"icon", "Arrow"}});
     canvas.Add(RaceTimer(bundle));
     canvas
         .Add(ui::Row("SelectionButtons", {ui::Button("Keep", "Keep", Call("Selection", "KeepObject")),
@@ -120,6 +118,9 @@ void AddCanvas(Bundle& bundle, Scene& scene) {
                  .At(0, 220))
         .With(Our("SelectionCanvasController"), {{"submitButton", "Keep"}, {"cancelButton", "Delete"}});
     canvas.Add(Tray());
+    // Over the tray and its button, which stand at the foot of the screen where the arrow often points.
+    canvas.Add(ui::Icon("Arrow", "arrow", 90).With("CanvasGroup"))
+        .With(Our("OffScreenDirectionIndicator"), {{"icon", "Arrow"}});
     canvas.Add(ui::Group("TutorialUI"))
         .With(Our("TutorialUIController"), {{"joyStick", "@PageJoystick"},
                                             {"tray", "@PageTray"},

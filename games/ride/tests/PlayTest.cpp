@@ -144,6 +144,26 @@ TEST_F(Ride, RacesTheSameWayOnTheFloorOfTheRoom) {
     EXPECT_THAT(Stored(), testing::HasSubstr(R"("arPlacementMessage":true)"));
 }
 
+// The arrow to a car out of sight below the screen is drawn over the tray's button there.
+TEST_F(Ride, TheArrowToTheCarShowsOverTheTraysButton) {
+    OpenPlay(false);
+    TapThroughTutorial(4);
+    const Camera& camera = *rig.Find<PlayController>().currentCamera;
+    const Vec2 button = rig.PositionOf("Expand");
+    constexpr float kBelowTheScreen = -400;  // pixels
+    constexpr float kAhead = 10;             // world units from the camera
+    rig.Find<VehicleController>().transform().SetPosition(
+        camera.ScreenToWorldPoint({button.x, kBelowTheScreen, kAhead}));
+    rig.RunFor(0.5f);
+    rig.Screenshot("ride-arrow");
+    // The arrow stands on the screen's foot, and reaches up into the button's lower edge.
+    const Vec2 arrow = rig.PositionOf("Arrow");
+    ASSERT_NEAR(arrow.x, button.x, 30);
+    constexpr float kIntoTheButton = 36;  // pixels up from the foot of the screen
+    const Color32 pixel = rig.PixelAt(Vec2{arrow.x + 15, kIntoTheButton});
+    EXPECT_FALSE(pixel.g > pixel.r + 40 && pixel.g > pixel.b + 40) << "the button's green over the arrow";
+}
+
 // Driven straight on in any direction for longer than it takes to cross the meadow, the car stops at its edge, on the
 // grass.
 TEST_F(Ride, KeepsTheCarOnTheMeadowWhereverItIsDriven) {
