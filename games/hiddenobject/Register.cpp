@@ -1,6 +1,7 @@
 #include "games/hiddenobject/Register.h"
 
 #include "frameworks/pavo/Register.h"
+#include "games/hiddenobject/PavoProfile.h"
 #include "games/hiddenobject/data/Cheats.h"
 #include "games/hiddenobject/data/DataManager.h"
 #include "games/hiddenobject/data/SaveManager.h"
@@ -12,7 +13,7 @@
 namespace TrvHidden {
 
 void Register(engine::TypeRegistry& types) {
-    Pavo::Profile profile = Pavo::Profile::TrvHidden();
+    Pavo::Profile profile = TrvHidden::PavoProfile();
     profile.game.makeRouter = [] { return engine::MakeOwned<GuiManager>(); };
     profile.game.synchronizeEvents = [](float dt) {
         if (const auto router = GuiManager::instance()) router->SynchorizeEvents(dt);
@@ -25,10 +26,17 @@ void Register(engine::TypeRegistry& types) {
     types.Add<SaveObject, PreloadAssets, Cheats>();
     types.Alias<Cheats>("Korvane.TrvHidden.Game.Demo.Cheats");
     types.Alias<PreloadAssets>("Korvane.TrvHidden.Game.PreloadAssets");
-    engine::StoredRecords::Declare({.name = std::string(SaveManager::SAVE_FILE_NAME), .writeForeign = [] {
-                                        SaveManager::Save(SaveObject(SaveManager::DATA_VERSION + 1),
-                                                          SaveManager::SAVE_FILE_NAME);
-                                    }});
+    engine::StoredRecords::Declare(
+        {.name = std::string(SaveManager::SAVE_FILE_NAME),
+         .writeForeign =
+             [] { SaveManager::Save(SaveObject(SaveManager::DATA_VERSION + 1), SaveManager::SAVE_FILE_NAME); },
+         .writeOversized =
+             [] {
+                 constexpr std::size_t kOversizedList = 100'000;
+                 SaveObject claiming(SaveManager::DATA_VERSION);
+                 claiming.hiddenTobbins = SaveManager::SaveIntArray(std::vector<int>(kOversizedList, 1));
+                 SaveManager::Save(claiming, SaveManager::SAVE_FILE_NAME);
+             }});
 }
 
 }  // namespace TrvHidden

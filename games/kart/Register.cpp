@@ -2,6 +2,7 @@
 
 #include "frameworks/pavo/Register.h"
 #include "frameworks/pavo/util/Effect.h"
+#include "games/kart/PavoProfile.h"
 #include "games/kart/race/cutscenes/OutroVehicle.h"
 #include "games/kart/race/cutscenes/PodiumManager.h"
 #include "games/kart/race/cutscenes/TimelineManager.h"
@@ -27,7 +28,7 @@
 namespace Zipwick {
 
 void Register(engine::TypeRegistry& types) {
-    Pavo::Profile profile = Pavo::Profile::Zipwick();
+    Pavo::Profile profile = Zipwick::PavoProfile();
     profile.game.makeRouter = [] { return engine::MakeOwned<GuiManager>(); };
     // The kart bundles that the screens load and let go of: every configured racer's, and the child's racer's.
     profile.game.bundleChoices = [] {
@@ -55,11 +56,15 @@ void Register(engine::TypeRegistry& types) {
     types.Add<Carousel3Dv2, Carousel3D, PerformanceManager, AccordionElement>();
     types.Add<AnimViewerElement, AnimViewerManager>();
     // The save is named after the host's profile; the checks run with the desktop host's "local".
-    engine::StoredRecords::Declare({.name = SaveManager::FileNameFor("local"), .writeForeign = [] {
-                                        SaveObject foreign;
-                                        foreign.dataVersion = SaveManager::DATA_VERSION + 1;
-                                        SaveManager::Save(foreign, SaveManager::FileNameFor("local"));
-                                    }});
+    engine::StoredRecords::Declare(
+        {.name = SaveManager::FileNameFor("local"),
+         .writeForeign =
+             [] {
+                 SaveObject foreign;
+                 foreign.dataVersion = SaveManager::DATA_VERSION + 1;
+                 SaveManager::Save(foreign, SaveManager::FileNameFor("local"));
+             },
+         .writeOversized = [] { SaveManager::WriteOversized(SaveManager::FileNameFor("local")); }});
 }
 
 }  // namespace Zipwick

@@ -2,6 +2,7 @@
 
 #include "frameworks/pavo/Profile.h"
 #include "frameworks/pavo/Register.h"
+#include "games/party/PavoProfile.h"
 #include "games/party/board/BigTechCapsule.h"
 #include "games/party/board/BoardBezierPath.h"
 #include "games/party/board/BoardCamera.h"
@@ -90,6 +91,15 @@ Pavo::BundleChoices Choices() {
     return choices;
 }
 
+/// Of this version, and of far more levels than the game has.
+void WriteOversizedSave() {
+    constexpr int kOversizedLevels = 10'000'000;
+    SaveObject claiming(SaveManager::DATA_VERSION, 0);
+    claiming.PrepareToSave();
+    claiming.numLevelRegisters = kOversizedLevels;
+    engine::SaveFile::WriteBinary(SaveManager::SAVE_FILE_NAME, claiming);
+}
+
 void WriteForeignSave() {
     SaveObject foreign(SaveManager::DATA_VERSION + 1, Global::Shared().TOTAL_MINIGAMES);
     foreign.PrepareToSave();
@@ -99,15 +109,16 @@ void WriteForeignSave() {
 }  // namespace
 
 void Register(engine::TypeRegistry& types) {
-    Pavo::Profile profile = Pavo::Profile::QEL();
+    Pavo::Profile profile = QEL::PavoProfile();
     profile.game.makeRouter = [] { return engine::MakeOwned<Gui::GuiManager>(); };
     profile.game.bundleChoices = Choices;
     // A failed bundle is fetched again three times at once; only a loader with a clip rests before it moves on.
     profile.loader.pacing = {.retries = 3, .afterGroups = {10, true}};
     Pavo::Register(types, profile);
     types.Add<SaveObject>();
-    engine::StoredRecords::Declare(
-        {.name = std::string(SaveManager::SAVE_FILE_NAME), .writeForeign = WriteForeignSave});
+    engine::StoredRecords::Declare({.name = std::string(SaveManager::SAVE_FILE_NAME),
+                                    .writeForeign = WriteForeignSave,
+                                    .writeOversized = WriteOversizedSave});
 
     using namespace PartyBoard;
     AddNamed<GuiSetupParams>(types, "Gui", "GuiSetupParams");

@@ -45,7 +45,11 @@ struct ARSaveData {
     bool GetShowAlternateImages() const { return m_showAlternateImages; }
     void SetShowAlternateImages(bool value) { m_showAlternateImages = value; }
 
+    /// A table that holds more entries than any app's content has, or nothing.
+    std::string Beyond() const;
     void CopyFrom(const ARSaveData& other);
+    /// Each keyed table with the two lists that the file holds it as.
+    auto KeyedTables();
     void OnBeforeSerialize();
     void OnAfterDeserialize();
 

@@ -68,6 +68,11 @@ void FerritSaveData::SetCharacterWearable(const std::string& characterName, cons
     SetProperty(CreateWearableString(characterName, propLocation), propName);
 }
 
+std::string FerritSaveData::Beyond() const {
+    return LongerThanAnyContent(
+        {{"m_newFlagKeys", m_newFlagKeys.size()}, {"m_propertiesKeys", m_propertiesKeys.size()}});
+}
+
 void FerritSaveData::CopyFrom(const FerritSaveData& other) {
     m_version = other.m_version;
     m_isAudioMuted = other.m_isAudioMuted;
@@ -75,15 +80,14 @@ void FerritSaveData::CopyFrom(const FerritSaveData& other) {
     m_properties = other.m_properties;
 }
 
-void FerritSaveData::OnBeforeSerialize() {
-    CopyDictionaryToList(m_propertiesKeys, m_propertiesValues, m_properties);
-    CopyDictionaryToList(m_newFlagKeys, m_newFlagValues, m_newFlags);
+auto FerritSaveData::KeyedTables() {
+    return std::tuple{Keyed(m_propertiesKeys, m_propertiesValues, m_properties),
+                      Keyed(m_newFlagKeys, m_newFlagValues, m_newFlags)};
 }
 
-void FerritSaveData::OnAfterDeserialize() {
-    CopyFromListToDictionary(m_propertiesKeys, m_propertiesValues, m_properties);
-    CopyFromListToDictionary(m_newFlagKeys, m_newFlagValues, m_newFlags);
-}
+void FerritSaveData::OnBeforeSerialize() { WriteLists(KeyedTables()); }
+
+void FerritSaveData::OnAfterDeserialize() { ReadLists(KeyedTables()); }
 
 void DronkleSaveData::Describe(engine::Type<DronkleSaveData>& type) {
     type.Field("m_highScoresKeys", &DronkleSaveData::m_highScoresKeys)
@@ -117,6 +121,11 @@ int DronkleSaveData::SetHighScore(const std::string& scoreId, int value) {
     return value;
 }
 
+std::string DronkleSaveData::Beyond() const {
+    return LongerThanAnyContent(
+        {{"m_highScoresKeys", m_highScoresKeys.size()}, {"m_newFlagKeys", m_newFlagKeys.size()}});
+}
+
 void DronkleSaveData::CopyFrom(const DronkleSaveData& other) {
     m_version = other.m_version;
     m_isAudioMuted = other.m_isAudioMuted;
@@ -127,14 +136,13 @@ void DronkleSaveData::CopyFrom(const DronkleSaveData& other) {
     m_djAvatarName = other.m_djAvatarName;
 }
 
-void DronkleSaveData::OnBeforeSerialize() {
-    CopyDictionaryToList(m_highScoresKeys, m_highScoresValues, m_highScores);
-    CopyDictionaryToList(m_newFlagKeys, m_newFlagValues, m_newFlags);
+auto DronkleSaveData::KeyedTables() {
+    return std::tuple{Keyed(m_highScoresKeys, m_highScoresValues, m_highScores),
+                      Keyed(m_newFlagKeys, m_newFlagValues, m_newFlags)};
 }
 
-void DronkleSaveData::OnAfterDeserialize() {
-    CopyFromListToDictionary(m_highScoresKeys, m_highScoresValues, m_highScores);
-    CopyFromListToDictionary(m_newFlagKeys, m_newFlagValues, m_newFlags);
-}
+void DronkleSaveData::OnBeforeSerialize() { WriteLists(KeyedTables()); }
+
+void DronkleSaveData::OnAfterDeserialize() { ReadLists(KeyedTables()); }
 
 }  // namespace Quillstep

@@ -38,7 +38,11 @@ struct FerritSaveData {
     bool GetIsAudioMuted() const { return m_isAudioMuted; }
     bool SetIsAudioMuted(bool value) { return m_isAudioMuted = value; }
 
+    /// A table that holds more entries than any app's content has, or nothing.
+    std::string Beyond() const;
     void CopyFrom(const FerritSaveData& other);
+    /// Each keyed table with the two lists that the file holds it as.
+    auto KeyedTables();
     void OnBeforeSerialize();
     void OnAfterDeserialize();
 
@@ -84,7 +88,11 @@ struct DronkleSaveData {
     bool GetIsAudioMuted() const { return m_isAudioMuted; }
     bool SetIsAudioMuted(bool value) { return m_isAudioMuted = value; }
 
+    /// A table that holds more entries than any app's content has, or nothing.
+    std::string Beyond() const;
     void CopyFrom(const DronkleSaveData& other);
+    /// Each keyed table with the two lists that the file holds it as.
+    auto KeyedTables();
     void OnBeforeSerialize();
     void OnAfterDeserialize();
 

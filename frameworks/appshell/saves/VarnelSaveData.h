@@ -58,8 +58,12 @@ struct VarnelSaveData {
 
     /// Everything but the version back to its defaults.
     void ClearData(bool writeSave);
+    /// A table that holds more entries than any app's content has, or a location beyond the hub's; or nothing.
+    std::string Beyond() const;
     /// Writes, once the match-3 level is corrected.
     void CopyFrom(const VarnelSaveData& other);
+    /// Each keyed table with the two lists that the file holds it as.
+    auto KeyedTables();
     void OnBeforeSerialize();
     void OnAfterDeserialize();
 

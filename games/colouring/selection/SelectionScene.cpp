@@ -8,6 +8,7 @@
 #include "container/Platform.h"
 #include "games/colouring/app/MainManager.h"
 #include "games/colouring/audio/AudioManager.h"
+#include "games/colouring/painting/TutorialManager.h"
 #include "games/colouring/selection/PropertyAnimator.h"
 #include "platform/core/Random.h"
 #include "platform/core/Screen.h"
@@ -205,6 +206,7 @@ void SelectionScene::GalleryButtonPressed() {
 void SelectionScene::ResetButtonPressed() {
     Debug::Log("RESET TUTORIAL");
     PlaySound("BackButton");
+    TutorialManager::KeepAsideARecordThatIsNoneOfTheBooks();
     StoredSettings::SetString("TutorialSaveData", "");
 }
 

@@ -73,6 +73,19 @@ TEST(ColouringFaults, EntriesThatAreNotPlainNamesAreSkippedAndADeleteTakesTheSlo
     EXPECT_TRUE(engine::Files::Exists(outside));
 }
 
+// The gallery shows seven, and deletes what lies beyond them one entry at a time, writing the record each time: a
+// record of thousands would cost that many writes of itself. It is kept aside, and the gallery opens empty.
+TEST(ColouringFaults, AGalleryRecordOfFarMoreThanTheGalleryHoldsIsKeptAside) {
+    Book book;
+    const std::vector<std::string> many(10'000, "2024-03-15_10-00-00.png#abc2_0.jpg#abc2");
+    const std::string record = engine::Strings::Join(many, ",");
+    engine::StoredSettings::SetString("SavedGalleryItems", record);
+    OpenGallery(book);
+    EXPECT_TRUE(book.rig.Find<GalleryItemButton>("Slot1").IsEmpty());
+    EXPECT_EQ(engine::StoredSettings::GetString("SavedGalleryItems.damaged"), record);
+    EXPECT_TRUE(book.rig.log.Has("SavedGalleryItems cannot be used (it lists 10000 paintings)"));
+}
+
 TEST(ColouringFaults, AnUnreadableEntryFirstLeavesTheNewestPaintingInTheSeventhSlot) {
     Book book;
     const std::vector<std::string> stored = StoreGallery(book, 7, {"short"});

@@ -363,6 +363,20 @@ TEST(ColouringTutorial, AFreshPageTeachesAndAPinchOffThePathPutsItOffUntilTheNex
     EXPECT_FALSE(book.rig.IsShown("TapHand"));
 }
 
+// A record that is no list of tutorial states, or one of far more than the book has, would be written over by the
+// first state: it is kept aside, and the page teaches as on a first visit.
+TEST(ColouringTutorial, ARecordThatIsNoneOfTheBooksIsKeptAsideBeforeTheFirstState) {
+    std::string many = "FirstPage,complete";
+    for (int tutorial = 0; tutorial < 10; ++tutorial) many += fmt::format("#T{},complete", tutorial);
+    for (const std::string& stored : {std::string("{damaged"), many}) {
+        Book book;
+        engine::StoredSettings::SetString("TutorialSaveData", stored);
+        book.OpenPage("Page_abc2");
+        book.rig.RunUntilShown("TapHand");
+        EXPECT_EQ(engine::StoredSettings::GetString("TutorialSaveData.damaged"), stored);
+    }
+}
+
 /// Whether the tap hand's finger rests on the control.
 testing::AssertionResult HandOn(Book& book, const std::string& control) {
     const engine::Vec2 hand = book.rig.PositionOf("TapHand"), target = book.rig.PositionOf(control);

@@ -3,7 +3,7 @@
 
 #include <fmt/format.h>
 
-#include "frameworks/pavo/bundles/BundleNames.h"
+#include "games/kart/BundleNames.h"
 #include "games/kart/sample/KartSample.h"
 #include "tools/content/Graph.h"
 #include "tools/content/Model.h"
@@ -653,13 +653,13 @@ Node MenuModel(Bundle& bundle, const Racer& racer, const Graph& driverMoves) {
 void AddKarts(Pavo::sample::SampleGame& sample, Game& game) {
     (void)sample;
     for (const Racer& racer : kRacers) {
-        Bundle& menu = game.AddBundle(std::string(Pavo::BundleNames::Zipwick::AB_UI_KART) + racer.id);
+        Bundle& menu = game.AddBundle(std::string(Zipwick::BundleNames::AB_UI_KART) + racer.id);
         menu.Add("face_" + std::string(racer.id), Tile(racer.emoji, racer.color, 128));
         menu.AddTemplate(MenuModel(menu, racer, DriverGraph()));
         const engine::Color ghost{0.75f, 0.9f, 1, 0.45f};
         AddMaterial(menu, "Car_" + std::string(racer.id) + "_GhostForm_Mat", "Lit/Transparent", {{"_Color", ghost}});
         AddMaterial(menu, std::string(racer.id) + "_GhostForm_Mat", "Lit/Transparent", {{"_Color", ghost}});
-        Bundle& race = game.AddBundle(std::string(Pavo::BundleNames::Zipwick::AB_GAME_KART) + racer.id);
+        Bundle& race = game.AddBundle(std::string(Zipwick::BundleNames::AB_GAME_KART) + racer.id);
         race.DependsOn(menu);
         race.AddTemplate(KartModel(race, racer, "kart_" + std::string(racer.id), true));
         race.AddTemplate(KartModel(race, racer, "endlevel_" + std::string(racer.id), false));  // the outro's copy

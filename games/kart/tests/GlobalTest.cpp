@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "frameworks/pavo/Profile.h"
+#include "games/kart/PavoProfile.h"
 #include "games/kart/race/data/Settings.h"
 #include "games/kart/race/session/Global.h"
 #include "games/kart/tests/KartConfig.h"
@@ -13,7 +14,7 @@ using ::testing::ElementsAre;
 
 TEST(Global, ReportsTheAppIdTheModeAndTheProperty) {
     rig::Rig test;
-    Pavo::UseProfile(Pavo::Profile::Zipwick());
+    Pavo::UseProfile(Zipwick::PavoProfile());
 
     Global::OnAnalyticsEvent(Global::ANALYTICS_KEY_TRACK, "Oval");  // no settings yet: no id
     test.log.AllowError("There was an error getting the avatar");

@@ -3,6 +3,7 @@
 #include "games/kart/race/input/VehicleInput.h"
 #include "games/kart/race/session/RailsGame.h"
 #include "games/kart/tests/KartModel.h"
+#include "games/kart/tests/KartsOnTheRing.h"
 #include "games/kart/tests/RaceTrack.h"
 #include "games/kart/world/effects/EffectManager.h"
 #include "games/kart/world/hazards/DelayedHazards.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr float kStep = 1.f / 60;
 
 /// Karts on a ring of 16 waypoints, 100 from the centre, with a road 10 wide, and the missiles they throw.
-class Missiles : public ::testing::Test {
+class Missiles : public testing::KartsOnTheRing {
 protected:
     Missiles() {
         testing::KartConfig values = race.kart;
@@ -36,16 +37,6 @@ protected:
         config.emplace(values.Build());
         projectile.halfWidth = projectile.frontLength = projectile.backLength = 0.5f;
     }
-    Vehicle& Kart(float distance, float horizontal = 0) {
-        const DataVehicle& data = *config->GetDataVehicle("bofflin");
-        karts.push_back(
-            engine::MakeOwned<Vehicle>(*race.track, *config, testing::KartModel(), input, data, false, UpgradeData{}));
-        Vehicle& kart = *karts.back();
-        kart.Init();
-        kart.Distance(distance);
-        kart.horizontal = horizontal;
-        return kart;
-    }
     template <class M, class... Extra>
     M& Throw(Vehicle& owner, float horizontal, float speed, float range, Extra... extra) {
         auto missile = engine::MakeOwned<M>(owner, nullptr, 0.5f, 0.5f, 0.5f, owner.Distance(), horizontal, speed,
@@ -55,11 +46,7 @@ protected:
         return thrown;
     }
 
-    testing::RaceTrack race{16, 100, 0};
-    std::optional<ConfigZazuvIvadad> config;
-    AIInput input;
     DataProjectile projectile;
-    std::vector<engine::Owned<Vehicle>> karts;
     std::vector<engine::Owned<Missile>> missiles;
 };
 

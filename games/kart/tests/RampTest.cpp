@@ -4,6 +4,7 @@
 
 #include "games/kart/race/input/VehicleInput.h"
 #include "games/kart/tests/KartModel.h"
+#include "games/kart/tests/KartsOnTheRing.h"
 #include "games/kart/tests/RaceTrack.h"
 #include "games/kart/world/effects/EffectManager.h"
 #include "games/kart/world/markers/EditorHazards.h"
@@ -19,7 +20,7 @@ constexpr float kStep = 1.f / 60;
 constexpr float kTrickBeforeTheEnd = 3, kTrickTime = 0.5f;
 
 /// Karts on a ring of 16 waypoints, 100 from the centre, with a road 10 wide, meeting the solid objects and zones.
-class Solids : public ::testing::Test {
+class Solids : public testing::KartsOnTheRing {
 protected:
     Solids() {
         testing::KartConfig values = race.kart;
@@ -34,22 +35,7 @@ protected:
         values.config.Set("vehicleCommon", common);
         config.emplace(values.Build());
     }
-    Vehicle& Kart(float distance, float horizontal = 0) {
-        const DataVehicle& data = *config->GetDataVehicle("bofflin");
-        karts.push_back(
-            engine::MakeOwned<Vehicle>(*race.track, *config, testing::KartModel(), input, data, false, UpgradeData{}));
-        Vehicle& kart = *karts.back();
-        kart.Init();
-        kart.Distance(distance);
-        kart.horizontal = horizontal;
-        return kart;
-    }
     const TrackRails& rails() const { return race.track->rails(); }
-
-    testing::RaceTrack race{16, 100, 0};
-    std::optional<ConfigZazuvIvadad> config;
-    AIInput input;
-    std::vector<engine::Owned<Vehicle>> karts;
 };
 
 TEST_F(Solids, ARampTakesKartsOnItsSurfaceOrPutsThemBeside) {

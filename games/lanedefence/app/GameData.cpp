@@ -38,7 +38,7 @@ void GameData::OnStart() {
     if (_eraseDataOnStart && Debug::isDebugBuild()) StoredProgress::EraseAll();
 }
 
-int GameData::progress() const { return _testMode ? _testProgress : StoredProgress::LoadProgress(); }
+int GameData::progress() const { return _testMode ? _testProgress : StoredProgress::LoadProgress(_lastLevel); }
 
 bool GameData::isGameComplete() const { return StoredProgress::IsGameComplete(_lastLevel); }
 

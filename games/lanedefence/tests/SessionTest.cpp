@@ -197,7 +197,7 @@ TEST_F(Session, TestersRestartWithoutKeepingAResultAndStartAgainOnlyOnceItIsOver
     controller.ButtonRestart();
     EXPECT_THAT(heard, ElementsAre(GameState::ENDING, GameState::ENDED));
     EXPECT_FALSE(engine::StoredSettings::Has(StoredProgress::Key(level->ToString())));
-    EXPECT_EQ(StoredProgress::LoadProgress(), 0);
+    EXPECT_EQ(StoredProgress::LoadProgress(30), 0);
 
     heard.clear();
     controller.ButtonStartSession();
