@@ -37,6 +37,9 @@ Json Upgrades(const Racer& racer, int index) {
             {"durabilityCost", Json::Array({"10", "20", "30"})}};
 }
 
+/// Two racers of the row are earned by the coins of later races; the others race from the start.
+constexpr int kFirstEarned = 3, kEarned = 2;
+
 Json Vehicle(const Racer& racer, int index) {
     const std::string id = racer.id;
     return {{"id", index + 1},
@@ -44,7 +47,7 @@ Json Vehicle(const Racer& racer, int index) {
             {"series", index % 3},
             {"carType", 0},
             {"guiId", index + 1},
-            {"state", 0},
+            {"state", index >= kFirstEarned && index < kFirstEarned + kEarned ? 1 : 0},
             {"halfWidth", 0.8f},
             {"frontLength", 1.2f},
             {"backLength", 1.2f},
@@ -315,6 +318,8 @@ void AddSounds(Pavo::sample::SampleGame& sample) {
     sample.AddMusic("MUS_WIN", Melody({0, 4, 7, 12}), 2);
     sample.AddMusic("MUS_LOSE", Melody({7, 4, 0}), 2);
     sample.AddMusic("MUS_QBTL_PODIUM", Melody({0, 4, 7, 12, 7, 12}), 2);
+    sample.AddMusic("MUS_DUNES", Melody({0, 3, 7, 10, 7, 12}), 2);
+    sample.AddMusic("MUS_GLACIER", Melody({0, 5, 9, 12, 9, 17}), 2);
     const std::pair<const char*, Sound> effects[] = {
         {"SND_UI_CLICK", Tone(880, 0.08f)},
         {"SND_UI_PLAY", Melody({0, 7})},

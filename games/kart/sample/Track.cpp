@@ -367,8 +367,9 @@ Node FinishArch(Bundle& bundle) {
     return ModelNode(bundle, "FinishArch", arch).Layer(kTrackLayer);
 }
 
-/// The podium, far off the track: three steps, the racers' places on top, stars that come out for a winner, and the
-/// cutscene's camera. A winner's cutscene lasts a little longer.
+/// The podium, far off the track: one round stand, on which the child's racer stands alone whatever its place, the
+/// racers' places on top, the stars of the place above it, and the cutscene's camera. A winner's cutscene lasts a
+/// little longer.
 void AddPodium(Bundle& bundle, Scene& scene) {
     const Vec3 podium{0, 0, 400};
     Node& root = scene.Add("PodiumCutscene").At(podium.x, podium.y, podium.z);
@@ -383,10 +384,8 @@ void AddPodium(Bundle& bundle, Scene& scene) {
         if (std::string(name) == "podium") root.Add(Node("PodiumFx").Inactive().With("Zipwick.PodiumFxTrigger"));
     }
     Model steps;
-    steps.Add(Primitive::Box, kWhite, {0, 1, 0}, {2.4f, 2, 2.4f})
-        .Add(Primitive::Box, kWhite, {-2.5f, 0.65f, 0}, {2.4f, 1.3f, 2.4f})
-        .Add(Primitive::Box, kWhite, {2.5f, 0.4f, 0}, {2.4f, 0.8f, 2.4f})
-        .Add(Primitive::Box, kYellow, {0, 1.6f, 1.25f}, {0.8f, 0.8f, 0.05f});
+    steps.Add(Primitive::Cylinder, kWhite, {0, 1, 0}, {3.2f, 1, 3.2f})
+        .Add(Primitive::Box, kYellow, {0, 1.2f, 1.62f}, {0.8f, 0.8f, 0.05f});
     Node& stage = scene.Add("PodiumPrefab").At(podium.x, podium.y, podium.z);
     stage.Add(ModelNode(bundle, "PodiumSteps", steps)).Layer(kTrackLayer).Inactive();
     for (int won = 1; won <= 3; ++won) {

@@ -40,6 +40,7 @@ protected:
         rig.RunUntilShown("mcGuiBtnPlay");
         SaveManager& save = *SaveManager::instance();
         save.SetTutorialSeen(true);
+        save.UnlockAllRacers();  // but those named
         using State = DataVehicle::State;
         for (const auto& [id, next] : {std::pair{earned, State::Unlocked}, std::pair{locked, State::Locked}}) {
             if (RacerState* state = id.empty() ? nullptr : save.GetRacerState(id)) {

@@ -36,5 +36,14 @@ TEST(Global, NamesItsSoundsByTheirIds) {
     EXPECT_EQ(Global::Race().gameMode, RaceMode::Free);
 }
 
+// Each of the first three series ends its cup on a music of its own; the others keep what plays.
+TEST(Global, GivesEachSeriesItsPodiumMusic) {
+    const struct {
+        int series;
+        std::string_view music;
+    } cases[] = {{0, "MUS_QBTL_PODIUM"}, {1, "MUS_DUNES"}, {2, "MUS_GLACIER"}, {3, ""}, {13, ""}, {-1, ""}};
+    for (auto [series, music] : cases) EXPECT_EQ(Global::PodiumMusic(series), music) << series;
+}
+
 }  // namespace
 }  // namespace Zipwick
