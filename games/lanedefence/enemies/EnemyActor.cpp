@@ -44,6 +44,7 @@ void EnemyActor::Describe(engine::Type<EnemyActor>& type) {
         .Field("_starSparkleParticles", &EnemyActor::_starSparkleParticles)
         .Field("_starSprite", &EnemyActor::_starSprite)
         .Field("_frenzyItemParticles", &EnemyActor::_frenzyItemParticles)
+        .Field("_vfxMovementComplete", &EnemyActor::_vfxMovementComplete)
         .Field("_deathSeconds", &EnemyActor::_deathSeconds)
         .Field("_flyHeight", &EnemyActor::_flyHeight)
         .Field("_flyAnimation", &EnemyActor::_flyAnimation)
@@ -369,7 +370,10 @@ bool EnemyActor::AdvanceHop() {
     Place(motion.from + (motion.to - motion.from) * std::clamp(ground, 0.f, 1.f),
           rise * motion.hop.height + motion.baseHeight);
     const bool landed = completion >= 1;
-    if (landed) motion.moving = false;
+    if (landed) {
+        motion.moving = false;
+        if (_vfxMovementComplete) _vfxMovementComplete->Play();
+    }
     if (!motion.knock && completion >= kHalfwayShare) EventMovementHalfway.Raise();
     return landed;
 }

@@ -95,6 +95,7 @@ public:
     engine::Ref<engine::ParticleSystem> _starSparkleParticles;
     engine::Ref<engine::SceneObject> _starSprite;
     engine::Ref<engine::ParticleSystem> _frenzyItemParticles;  ///< May be absent; plays as a frenzy target appears.
+    engine::Ref<engine::ParticleSystem> _vfxMovementComplete;  ///< May be absent; plays as every hop lands.
     float _deathSeconds = 0.8f;
     float _flyHeight = 2;
     engine::Curve _flyAnimation;  ///< The flight's rise over its way, times `_flyHeight`; empty: an even arc.

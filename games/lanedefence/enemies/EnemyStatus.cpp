@@ -3,12 +3,17 @@
 #include "games/lanedefence/enemies/EnemyActor.h"
 #include "platform/core/Time.h"
 #include "platform/core/math/Quat.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace Wobbletons {
 namespace {
 
 constexpr float kShortestRope = 0.00001f;  // Closer than this, the rope keeps its turn.
+
+engine::Ref<engine::ParticleSystem> ParticlesOf(const engine::Ref<engine::SceneObject>& holder) {
+    return holder ? holder->GetComponent<engine::ParticleSystem>() : engine::Ref<engine::ParticleSystem>();
+}
 
 void Show(const std::vector<engine::Ref<engine::SceneObject>>& objects, bool shown) {
     for (const engine::Ref<engine::SceneObject>& shownObject : objects)
@@ -57,13 +62,14 @@ void EnemySlow::OnStart() {
 void EnemySlow::ApplySlow() {
     if (!_enemyActor || !_enemyActor->isAlive()) return;
     _enemyActor->SetMovementEnabled(false);
-    if (_slowEffecTarget) _slowEffecTarget->SetActive(true);
+    if (const engine::Ref<engine::ParticleSystem> particles = ParticlesOf(_slowEffecTarget)) particles->Play();
 }
 
 void EnemySlow::RemoveSlow() {
     if (!_enemyActor || !_enemyActor->isAlive()) return;
     _enemyActor->SetMovementEnabled(true);
-    if (_slowEffecTarget) _slowEffecTarget->SetActive(false);
+    // The particles already out live out their lives.
+    if (const engine::Ref<engine::ParticleSystem> particles = ParticlesOf(_slowEffecTarget)) particles->Stop();
 }
 
 void EnemyLassoed::Describe(engine::Type<EnemyLassoed>& type) {

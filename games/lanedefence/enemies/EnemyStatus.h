@@ -39,7 +39,7 @@ public:
     void ApplySlow();
     void RemoveSlow();
 
-    engine::Ref<engine::SceneObject> _slowEffecTarget;  ///< May be absent: shown while slowed.
+    engine::Ref<engine::SceneObject> _slowEffecTarget;  ///< May be absent: its particles play while slowed.
 
 private:
     void OnStart() override;

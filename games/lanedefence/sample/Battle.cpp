@@ -159,6 +159,9 @@ void AddTemplates(Bundle& bundle, Bundle& main) {
     enemy.Add(ParticleBurst(bundle, "StarBurst", kYellow, 0.8f, {{"playOnEnable", false}, {"sortingOrder", 6003}}));
     enemy.Add(ParticleStream(bundle, "StarSparkles", kYellow, 0.5f, {{"playOnEnable", false}, {"sortingOrder", 6003}})
                   .At(0, 0.3f));
+    // A puff of dust under the muffin as each hop lands.
+    enemy.Add(ParticleBurst(bundle, "LandingDust", kBrown, 0.6f, {{"playOnEnable", false}, {"sortingOrder", 6090}})
+                  .At(0, -0.2f));
     // A knock back is a low, quick bounce rather than a hop; along the ground it keeps the hop's way.
     const Json knockRise = Json::Array({Json::Array({0, 0}), Json::Array({0.35f, 0.5f}), Json::Array({1, 0})});
     enemy
@@ -167,6 +170,7 @@ void AddTemplates(Bundle& bundle, Bundle& main) {
                                   {"_starActivationParticles", "StarBurst"},
                                   {"_starSparkleParticles", "StarSparkles"},
                                   {"_starSprite", "Star"},
+                                  {"_vfxMovementComplete", "LandingDust"},
                                   {"_knockbackYMovementCurve", knockRise}})
         .With(Our("EnemyFrozen"))
         .With(Our("EnemyLassoed"), {{"_lassoObject", "Lasso"}, {"_rope", "Rope"}});

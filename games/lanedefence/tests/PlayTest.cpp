@@ -15,6 +15,7 @@
 #include "games/lanedefence/cutscenes/PlayableSequence.h"
 #include "games/lanedefence/enemies/EnemyActor.h"
 #include "games/lanedefence/enemies/EnemyData.h"
+#include "games/lanedefence/enemies/EnemyStatus.h"
 #include "games/lanedefence/enemies/EnemySystem.h"
 #include "games/lanedefence/heroes/AttackSystem.h"
 #include "games/lanedefence/heroes/CharacterActor.h"
@@ -613,6 +614,57 @@ TEST(LaneDefence, HoldsAMuffinUnhurtOnTheFloatingTile) {
     EXPECT_EQ(held->currentHealth(), health);
     rig.RunUntil([&] { return !held || held->footing().tile < 3 || !held->isAlive(); });
     if (held && held->isAlive()) EXPECT_FALSE(held->isInvulnerable());
+}
+
+// A muffin's puff of dust starts in the very frame that lands its hop, with the muffin on its new tile.
+TEST(LaneDefence, PuffsDustUnderAMuffinAsItsHopLands) {
+    rig::Rig rig(Register);
+    PlayLevelOnePastItsLesson(rig);
+    engine::Ref<EnemyActor> hopping;
+    engine::Ref<engine::ParticleSystem> dust;
+    rig.RunUntil([&] {
+        for (EnemyActor* enemy : rig.Find<EnemySystem>().enemyList()) {
+            if (!enemy->isAlive() || enemy->state() != EnemyState::MOVE) continue;
+            const engine::Ref<engine::SceneObject> puff = enemy->object().FindChild("LandingDust");
+            dust = puff ? puff->GetComponent<engine::ParticleSystem>() : nullptr;
+            if (dust && !dust->IsPlaying()) hopping = *enemy;
+        }
+        return bool(hopping);
+    });
+    const Lane& lane = *rig.Find<LaneSystem>().GetLane(hopping->direction());
+    const engine::Vec3 landing = lane.TilePosition(hopping->footing().tile);
+    EXPECT_GT((hopping->transform().position() - landing).Length(), 0.01f);
+    rig.RunUntil([&] { return !hopping || !hopping->isAlive() || dust->IsPlaying(); });
+    ASSERT_TRUE(hopping && hopping->isAlive());
+    EXPECT_NEAR((hopping->transform().position() - landing).Length(), 0, 1e-4f);
+}
+
+// A slowed muffin stands still under its slow's particles; as the slow ends they stop giving birth, and those out
+// live on where they are.
+TEST(LaneDefence, PlaysASlowedMuffinsParticlesAndLetsThemDieOutAsTheSlowEnds) {
+    rig::Rig rig(Register);
+    PlayLevelOnePastItsLesson(rig);
+    engine::Ref<EnemyActor> muffin;
+    rig.RunUntil([&] {
+        for (EnemyActor* enemy : rig.Find<EnemySystem>().enemyList())
+            if (enemy->isAlive()) muffin = *enemy;
+        return bool(muffin);
+    });
+    engine::SceneObject& notes = muffin->object().AddChild("SlowNotes");
+    engine::ParticleSystem& particles = notes.AddComponent<engine::ParticleSystem>();
+    particles.playOnEnable = false;
+    particles.Stop();
+    EnemySlow& slow = muffin->object().AddComponent<EnemySlow>();
+    slow._slowEffecTarget = notes;
+    rig.Step();
+
+    slow.ApplySlow();
+    EXPECT_FALSE(muffin->isMovementEnabled());
+    EXPECT_TRUE(particles.IsEmitting());
+    slow.RemoveSlow();
+    EXPECT_TRUE(muffin->isMovementEnabled());
+    EXPECT_FALSE(particles.IsEmitting());
+    EXPECT_TRUE(notes.activeSelf());
 }
 
 // A spark that strikes a muffin in the very step that lands its hop off the floating tile: the muffin flies off, and

@@ -232,6 +232,7 @@ void Board::ClearWave(std::vector<Cell> cells, std::vector<std::pair<Cell, Piece
 }
 
 void Board::Fall() {
+    fell.resize(pieces.size());
     for (int x = 0; x < width(); ++x) {
         std::vector<int> rows;  // Playable rows of the column, bottom first: pieces fall past holes.
         for (int y = height() - 1; y >= 0; --y)
@@ -240,10 +241,28 @@ void Board::Fall() {
         for (const int y : rows) {
             if (At({x, y}).IsEmpty()) continue;
             const Cell to{x, rows[landing++]};
-            if (to.y != y) std::swap(Mutable(to), Mutable({x, y}));
+            if (to.y == y) continue;
+            std::swap(Mutable(to), Mutable({x, y}));
+            fell[Index(to)] = fell[Index({x, y})] + to.y - y;
+            fell[Index({x, y})] = 0;
         }
-        for (; landing < rows.size(); ++landing) Mutable({x, rows[landing]}) = RandomPiece(true);
+        // New pieces come in stacked above the column's top.
+        for (int above = 1; landing < rows.size(); ++landing, ++above) {
+            const Cell to{x, rows[landing]};
+            Mutable(to) = RandomPiece(true);
+            fell[Index(to)] = to.y + above;
+        }
     }
+}
+
+void Board::ClearAndFall(std::vector<Cell> cells, std::vector<std::pair<Cell, Piece>> made, Turn& turn) {
+    WaveMotion motion{.before = pieces};
+    ClearWave(std::move(cells), std::move(made), turn);
+    fell.assign(pieces.size(), 0);
+    FallAndCollect();
+    motion.after = pieces;
+    motion.fell = fell;
+    turn.motion.push_back(std::move(motion));
 }
 
 bool Board::CollectAtBottom() {
@@ -332,8 +351,7 @@ void Board::Settle(Turn& turn, std::vector<Cell> swapped) {
             }
             made.push_back({at, special});
         }
-        ClearWave(std::move(cleared), std::move(made), turn);
-        FallAndCollect();
+        ClearAndFall(std::move(cleared), std::move(made), turn);
     }
     if (!FindMove()) {
         Reshuffle();
@@ -374,8 +392,7 @@ std::optional<Turn> Board::Swap(Cell a, Cell b) {
     std::swap(Mutable(a), Mutable(b));
     Turn turn;
     if (Combines(At(a), At(b))) {
-        ClearWave(ComboOf(a, b), {}, turn);
-        FallAndCollect();
+        ClearAndFall(ComboOf(a, b), {}, turn);
         Settle(turn, {});
     } else {
         Settle(turn, {b, a});
@@ -412,8 +429,7 @@ std::optional<Turn> Board::UseBooster(Booster booster, Cell at, Cell other) {
             for (int y = 0; y < height(); ++y) cells.push_back({at.x, y});
             break;
     }
-    ClearWave(std::move(cells), {}, turn);
-    FallAndCollect();
+    ClearAndFall(std::move(cells), {}, turn);
     Settle(turn, {});
     return turn;
 }
@@ -443,8 +459,7 @@ Turn Board::ConvertRemainingMoves() {
         --game.movesLeft;
     }
     if (converted.empty()) return turn;
-    ClearWave(std::move(converted), {}, turn);
-    FallAndCollect();
+    ClearAndFall(std::move(converted), {}, turn);
     Settle(turn, {});
     return turn;
 }

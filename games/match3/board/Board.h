@@ -26,9 +26,18 @@ struct GameState {
     bool Meets(const Goal& goal) const;
 };
 
+/// One wave of a cascade as the view plays it: the board as the wave begins, and once its pieces have fallen and new
+/// ones dropped in. Both hold the pieces row by row from the top.
+struct WaveMotion {
+    std::vector<Piece> before;
+    std::vector<Piece> after;
+    std::vector<int> fell;  ///< By cell, after the wave: how many rows its piece fell; new pieces fall from above.
+};
+
 /// What one move, booster or conversion did, wave by wave, for the view to animate and the character to react to.
 struct Turn {
     std::vector<std::vector<Cell>> waves;  ///< The cells cleared by each wave of the cascade, sorted.
+    std::vector<WaveMotion> motion;        ///< By wave.
     int largestMatch = 0;                  ///< Pieces in the longest line matched.
     int matches = 0;                       ///< Lines matched over the whole cascade.
     bool reshuffled = false;
@@ -46,6 +55,8 @@ public:
     bool Contains(Cell cell) const { return cell.x >= 0 && cell.y >= 0 && cell.x < width() && cell.y < height(); }
     bool Playable(Cell cell) const { return Contains(cell) && level.TileAt(cell.x, cell.y).playable; }
     const Piece& At(Cell cell) const { return pieces.at(Index(cell)); }
+    /// Row by row from the top.
+    const std::vector<Piece>& Pieces() const { return pieces; }
     const GameState& state() const { return game; }
     GameState& state() { return game; }
     bool ended() const { return over; }
@@ -89,6 +100,8 @@ private:
     bool Combines(const Piece& a, const Piece& b) const;
     void Settle(Turn& turn, std::vector<Cell> swapped);
     void FallAndCollect();
+    /// Clears a wave, lets the pieces fall and new ones drop in, and records the motion.
+    void ClearAndFall(std::vector<Cell> cells, std::vector<std::pair<Cell, Piece>> made, Turn& turn);
     void ClearWave(std::vector<Cell> cells, std::vector<std::pair<Cell, Piece>> made, Turn& turn);
     void Spread(std::vector<Cell>& cells) const;
     std::vector<Cell> EffectOf(Cell at, Piece piece) const;
@@ -101,6 +114,7 @@ private:
 
     Level level;
     std::vector<Piece> pieces;
+    std::vector<int> fell;  ///< By cell, while a wave falls: how many rows the piece there has fallen.
     GameState game;
     engine::RandomStream random;
     bool over = false;

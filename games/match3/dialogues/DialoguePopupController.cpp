@@ -120,7 +120,9 @@ void DialoguePopupController::FinishBeat() {
             const StoryBeat next =
                 Content().storyBeats.GetStoryBeat(unlocked.front(), HotspotInteractionType::UNLOCKED);
             if (!next.Lines.empty()) {
-                InitDialogue(next);  // Part of the same conversation, and not marked seen.
+                // Part of the same conversation, and seen with it: it does not play again when the scene opens.
+                InitDialogue(next);
+                VarnelSave().SetStorySeen(next.InteractionId, true);
                 return;
             }
         }

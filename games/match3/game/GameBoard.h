@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "games/match3/board/Board.h"
+#include "platform/core/Routine.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Image.h"
@@ -17,9 +18,21 @@ class Match3CharacterController;
 /// Shows a board on a grid of cell images laid out in the scene, row by row from the top, and takes swaps as two
 /// taps on neighbouring cells, or as a finger sliding from a cell towards its neighbour. Cells beyond the level's
 /// size, and holes, are hidden.
+///
+/// Every turn plays out: the two pieces trade places (a refused swap goes halfway and back), then each wave's pieces
+/// shrink away, and the pieces above fall into the gaps while new ones drop in from above the board. The board takes
+/// no touch until the pieces have settled, and only then is the end of the level checked.
 class GameBoard final : public engine::Component {
 public:
+    static constexpr float SWAP_SECONDS = 0.18f;
+    static constexpr float CLEAR_SECONDS = 0.2f;
+    static constexpr float FALL_SECONDS_PER_ROW = 0.06f;
+    static constexpr float LONGEST_FALL_SECONDS = 0.45f;
+
     static void Describe(engine::Type<GameBoard>& type);
+
+    /// While a turn plays out.
+    bool busy() const { return playing; }
 
     void Show(GameScene& scene);
     /// Bound to each cell's button with the cell's index.
@@ -41,8 +54,21 @@ public:
 private:
     engine::Ref<engine::Image> CellImage(int index) const;
     engine::Ref<engine::Image> MarkImage(int index) const;
+    engine::Ref<engine::Image> CellImage(Cell cell) const { return CellImage(cell.y * columns + cell.x); }
+    engine::Vec3 Home(Cell cell) const;
+    /// The pieces given, row by row from the top, as the board's own would be.
+    void Draw(const std::vector<Piece>& grid);
+    void PlaceAtHome();
+
+    engine::Routine PlaySwap(Cell from, Cell to, std::vector<Piece> before, std::optional<Turn> turn);
+    engine::Routine PlayBooster(Turn turn);
+    engine::Routine PlayWaves(Turn turn);
+    void Settled(const Turn& turn);
 
     Board* Current() const;
+
+    std::vector<engine::Vec3> homes;  ///< By cell: where it stands at rest.
+    bool playing = false;
 
     engine::Ref<GameScene> scene;  ///< Holds the board.
     std::optional<Cell> selected;

@@ -117,13 +117,13 @@ void GameScene::ArmBooster(int booster) {
     ShowBoosters();
 }
 
-void GameScene::UseArmedBooster(Cell at, Cell other) {
-    if (!played || !armed) return;
-    const std::optional<Turn> turn = played->UseBooster(*armed, at, other);
-    if (!turn) return;
+std::optional<Turn> GameScene::UseArmedBooster(Cell at, Cell other) {
+    if (!played || !armed) return {};
+    std::optional<Turn> turn = played->UseBooster(*armed, at, other);
+    if (!turn) return {};
     TakeBooster(*std::exchange(armed, std::nullopt));
     ShowBoosters();
-    OnTurn(*turn);
+    return turn;
 }
 
 void GameScene::OnUpdate() {

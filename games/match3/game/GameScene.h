@@ -32,8 +32,9 @@ public:
     /// coins for it the earn-coins popup opens.
     void ArmBooster(int booster);
     std::optional<Booster> armedBooster() const { return armed; }
-    /// Uses the armed booster at a cell (and a neighbour, for a switch), taking one from the stock.
-    void UseArmedBooster(Cell at, Cell other);
+    /// Uses the armed booster at a cell (and a neighbour, for a switch), taking one from the stock. The board plays
+    /// the turn out and then hands it to `OnTurn`.
+    std::optional<Turn> UseArmedBooster(Cell at, Cell other);
 
     Board* board() { return played ? &*played : nullptr; }
     bool gameFinished() const { return rules && rules->gameFinished(); }

@@ -30,6 +30,25 @@ void ShowCardScale(const engine::Ref<engine::SceneObject>& card, bool popped, bo
     }
 }
 
+/// The content's text for the location, under its name; the name itself where the content has none.
+std::string CardTitle(LocationId location) {
+    const std::string name = NameOf(location);
+    const std::string title = Content().uiStrings.getUiString(name);
+    return title.empty() ? name : title;
+}
+
+/// Every location of the game's own order but the overlook is complete. A game whose content orders all the
+/// locations asks the same as the save; one that has fewer places does not wait for places that it lacks.
+bool OverlookUnlocked() {
+    const LocationOrderData& order = Content().locationOrder;
+    for (int index = 0; order.GetLocation(index) != LocationId::NONE; ++index) {
+        const LocationId location = order.GetLocation(index);
+        if (location != LocationId::OVERLOOK && !VarnelSave().IsLocationComplete(static_cast<int>(location)))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void LocationSelect::Describe(engine::Type<LocationSelect>& type) {
@@ -105,7 +124,7 @@ void LocationSelectionUI::BuildStrip() {
         m_LocationImages.push_back(card);
         if (!card) continue;
         card->SetSprite(record.m_sprite);
-        card->SetTitleText(NameOf(record.m_location));
+        card->SetTitleText(CardTitle(record.m_location));
         if (card->LocationButton)
             card->LocationButton->onClick.Add(this,
                                               [this, location = record.m_location] { OnClickLocation(location); });
@@ -126,7 +145,7 @@ std::optional<int> LocationSelectionUI::CardToCentre() const {
 }
 
 void LocationSelectionUI::OnStart() {
-    if (m_overlook) m_overlook->ToggleLocked(!VarnelSave().HasUnlockedOverlook());
+    if (m_overlook) m_overlook->ToggleLocked(!OverlookUnlocked());
     const std::optional<int> chosen = CardToCentre();
     m_LocationIndex = chosen.value_or(0);
     // A finished location hands the hub on to the first unfinished one, in memory only.
@@ -237,7 +256,7 @@ void LocationSelectionUI::PlayClip(const engine::Ref<engine::AudioClip>& clip) {
 
 void LocationSelectionUI::OnClickLocation(LocationId location) {
     if (m_isTransitioning || m_isDragging) return;
-    if (location == LocationId::OVERLOOK && !VarnelSave().HasUnlockedOverlook()) return;
+    if (location == LocationId::OVERLOOK && !OverlookUnlocked()) return;
     PlayClip(m_clickSfx);
     VarnelSave().SetLocation(static_cast<int>(location));
     LoadSceneThroughLoadingScreen(LocationScenePath(location));

@@ -1,10 +1,12 @@
 #include "games/match3/location/FireworksManager.h"
 
+#include "games/match3/dialogues/DialoguePopupController.h"
 #include "games/match3/entry/VarnelSave.h"
 #include "games/match3/hud/Hud.h"
 #include "games/match3/hud/SceneUi.h"
 #include "games/match3/tasks/TaskListController.h"
 #include "platform/core/Random.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 
 namespace Match3 {
@@ -14,6 +16,20 @@ void FireworksManager::Describe(engine::Type<FireworksManager>& type) {
         .Field("m_sfx", &FireworksManager::m_sfx)
         .Field("m_camera", &FireworksManager::m_camera)
         .Method("OnSceneTap", static_cast<void (FireworksManager::*)()>(&FireworksManager::OnSceneTap));
+}
+
+void FireworksManager::OnStart() { m_lastBusy = engine::Time::Now(); }
+
+void FireworksManager::OnUpdate() {
+    const engine::Ref<DialoguePopupController> dialogue = DialoguePopupController::Instance();
+    if (dialogue && dialogue->IsOpen()) m_lastBusy = engine::Time::Now();
+}
+
+bool FireworksManager::IsQuiet() const { return engine::Time::Now() - m_lastBusy < QUIET_SECONDS; }
+
+void FireworksManager::OnPointerClick(const engine::PointerEvent& event) {
+    if (event.dragging || IsQuiet()) return;
+    OnSceneTap(event.position);
 }
 
 void FireworksManager::OnSceneTap() { OnSceneTap(engine::Input::MousePosition()); }

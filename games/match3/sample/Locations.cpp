@@ -223,36 +223,26 @@ void AddHub(content::Game& game) {
         .With("Varnel.Core.SceneTransition", {{"scene", "__HomeScene"}});
 }
 
-void AddStudio(content::Game& game) {
-    content::Bundle& bundle = game.AddBundle(BundleName("brisas_studio"));
+namespace {
+
+/// What every location has: its icons and sounds, and the scene's picture, which can be dragged and which a tap sets
+/// a firework off on, the HUD, the task list, the choice menu, the dialogue and the glossary of its hotspots.
+Node& AddLocation(content::Bundle& bundle, const std::string& name, Json hotspots) {
     AddCharacterArt(bundle);
     AddHotspotArt(bundle);
-    bundle
-        .Add("studio",
-             Backdrop(kStudioTop, kStudioBottom, static_cast<int>(kPictureWidth), static_cast<int>(kPictureHeight))
-                 .Box({0, -365}, {kPictureWidth, 250}, {0.7f, 0.52f, 0.4f, 1})
-                 .Emoji("🎨", {-250, 220}, 100)
-                 .Emoji("🪴", {-720, -170}, 220)
-                 .Emoji("🖼️", {700, 120}, 160)
-                 .Emoji("🧶", {640, -220}, 120))
-        .Add("icon_spell", Emoji("✨", 96))
+    bundle.Add("icon_spell", Emoji("✨", 96))
         .Add("icon_coin", Emoji("🪙", 96))
         .Add("icon_trophy", Emoji("🏆", 96))
         .Add("new_mark", Emoji("❗", 96))
         .Add("transform", Melody({0, 4, 7, 12}))
         .Add("pop1", Sweep(300, 1200, 0.3f))
         .Add("pop2", Sweep(400, 1500, 0.3f));
-    Scene& scene = bundle.AddScene("BRISAS_STUDIO");
+    Scene& scene = bundle.AddScene(name);
     Node& canvas = CanvasOf(scene);
 
-    Node& picture = canvas.Add(ui::Image("Picture", "studio", kPictureWidth, kPictureHeight));
-    picture.Add(ui::Title("StudioSign", "Brisa's Studio", 56)).At(40, 220);
-    picture.Add(Hotspot(1, "window", true, 190)).At(-330, 40);
-    picture.Add(Hotspot(2, "door", false, 190)).At(300, -40);
-    Node& characters = picture.Add(ui::Group("StudioCharacters"));
-    characters.Add(ui::Icon("StudioBrisa", "character_brisa", 170)).At(-20, -200);
+    Node& picture = canvas.Add(ui::Image("Picture", "picture", kPictureWidth, kPictureHeight));
     picture.With(Type("Draggable"),
-                 {{"m_characters", "StudioCharacters"}, {"m_sizeRefTransform", "Canvas"}, {"m_bgTransform", "."}});
+                 {{"m_characters", "Characters"}, {"m_sizeRefTransform", "Canvas"}, {"m_bgTransform", "."}});
     picture.With(Type("FireworksManager"), {{"m_fireworks", Json::Array({"Firework1", "Firework2"})},
                                             {"m_sfx", Json::Array({"Pop1", "Pop2"})},
                                             {"m_camera", "Main Camera"}});
@@ -267,7 +257,7 @@ void AddStudio(content::Game& game) {
     AddChoiceMenu(canvas, scene);
     AddDialogue(bundle, scene, canvas);
 
-    scene.Add("Glossary").With(Type("HotspotGlossary"), {{"Hotspots", Json::Array({"Hotspot1", "Hotspot2"})}});
+    scene.Add("Glossary").With(Type("HotspotGlossary"), {{"Hotspots", std::move(hotspots)}});
     scene.Add("TaskList")
         .With(Type("TaskListController"), {{"m_taskPrefab", "@TaskItem"},
                                            {"m_taskParent", "Tasks"},
@@ -284,6 +274,41 @@ void AddStudio(content::Game& game) {
                                                          "TUTORIAL_SPELLS_COUNTER", "TUTORIAL_PUZZLE_BTN_PROMPT"})}});
     scene.Add("Back").With("Varnel.Core.SceneTransition", {{"scene", "LocationHub"}});
     scene.Add("Popups").With(Type("Brisas_Starter_Castle"), {{"canvas", "Canvas"}});
+    return picture;
+}
+
+}  // namespace
+
+void AddStudio(content::Game& game) {
+    content::Bundle& bundle = game.AddBundle(BundleName("brisas_studio"));
+    bundle.Add("picture",
+               Backdrop(kStudioTop, kStudioBottom, static_cast<int>(kPictureWidth), static_cast<int>(kPictureHeight))
+                   .Box({0, -365}, {kPictureWidth, 250}, {0.7f, 0.52f, 0.4f, 1})
+                   .Emoji("🎨", {-250, 220}, 100)
+                   .Emoji("🪴", {-720, -170}, 220)
+                   .Emoji("🖼️", {700, 120}, 160)
+                   .Emoji("🧶", {640, -220}, 120));
+    Node& picture = AddLocation(bundle, "BRISAS_STUDIO", Json::Array({"Hotspot1", "Hotspot2"}));
+    picture.Add(ui::Title("StudioSign", "Brisa's Studio", 56)).At(40, 220);
+    picture.Add(Hotspot(1, "window", true, 190)).At(-330, 40);
+    picture.Add(Hotspot(2, "door", false, 190)).At(300, -40);
+    picture.Add(ui::Group("Characters")).Add(ui::Icon("StudioBrisa", "character_brisa", 170)).At(-20, -200);
+}
+
+/// The last place, open once every other is finished: a view over the town, with no tasks of its own.
+void AddOverlook(content::Game& game) {
+    content::Bundle& bundle = game.AddBundle(BundleName("overlook"));
+    bundle.Add("picture", Backdrop({0.55f, 0.6f, 0.9f, 1}, {0.95f, 0.75f, 0.85f, 1}, static_cast<int>(kPictureWidth),
+                                   static_cast<int>(kPictureHeight))
+                              .Box({0, -380}, {kPictureWidth, 220}, {0.55f, 0.75f, 0.5f, 1})
+                              .Emoji("🔭", {-420, -150}, 220)
+                              .Emoji("🏘️", {300, -120}, 260)
+                              .Emoji("🎆", {520, 250}, 180));
+    Node& picture = AddLocation(bundle, "OVERLOOK", Json::Array());
+    picture.Add(ui::Title("OverlookSign", "The Overlook", 56)).At(40, 220);
+    Node& characters = picture.Add(ui::Group("Characters"));
+    characters.Add(ui::Icon("OverlookVeska", "character_veska", 170)).At(-150, -200);
+    characters.Add(ui::Icon("OverlookBrisa", "character_brisa", 170)).At(60, -200);
 }
 
 }  // namespace match3sample

@@ -42,7 +42,11 @@ constexpr const char* kContent = R"({
     {"m_line": "My studio is beautiful again. Thank you!", "m_lineNo": 1,
      "m_speaker": 1, "m_moodId": 2, "m_poseId": 4, "m_taskId": "BRISAS_STUDIO_OUTRO", "m_interactionType": 1},
     {"m_line": "Quest complete! On to the next place.", "m_lineNo": 2,
-     "m_speaker": 0, "m_moodId": 2, "m_poseId": 3, "m_taskId": "BRISAS_STUDIO_OUTRO", "m_interactionType": 1}],
+     "m_speaker": 0, "m_moodId": 2, "m_poseId": 3, "m_taskId": "BRISAS_STUDIO_OUTRO", "m_interactionType": 1},
+    {"m_line": "Look, you can see the whole town from up here!", "m_lineNo": 1,
+     "m_speaker": 0, "m_moodId": 2, "m_poseId": 1, "m_taskId": "OVERLOOK_INTRO", "m_interactionType": 0},
+    {"m_line": "Everything is ready for the festival. Thank you for helping!", "m_lineNo": 2,
+     "m_speaker": 1, "m_moodId": 2, "m_poseId": 4, "m_taskId": "OVERLOOK_INTRO", "m_interactionType": 0}],
   "m_taskDescriptions": [
     {"m_locationId": 0, "m_taskId": "BRISAS_STUDIO_HS1", "m_unlockRequirements": [],
      "m_text": "Decorate the window", "m_cost": 1, "m_active": true},
@@ -52,6 +56,8 @@ constexpr const char* kContent = R"({
                          {"m_choiceId": "BRISAS_STUDIO_HS1_TASK1_b", "m_filepath": "window_B"},
                          {"m_choiceId": "BRISAS_STUDIO_HS1_TASK1_c", "m_filepath": "window_C"}],
   "m_uiStrings": [{"m_stringId": "LEVEL", "m_line": "Level"}, {"m_stringId": "PLAY", "m_line": "Play"},
+                  {"m_stringId": "BRISAS_STUDIO", "m_line": "Brisa's Studio"},
+                  {"m_stringId": "OVERLOOK", "m_line": "The Overlook"},
                   {"m_stringId": "TASKS_TITLE", "m_line": "Tasks"},
                   {"m_stringId": "NO_SPELLS", "m_line": "You need more spells! Win a puzzle to earn some."},
                   {"m_stringId": "HOTSPOT_TAP_TUTORIAL", "m_line": "Tap the sparkles to decorate!"},
@@ -75,23 +81,41 @@ constexpr const char* kContent = R"({
 })";
 
 // Three levels: a plain start, one with holes and ready specials, and a timed hunt for treasure.
-const char* kLevels[] = {
-    R"({"id": 1, "width": 7, "height": 7, "moves": 20,
+/// The levels, numbered from 1: each is one of three kinds, in turn, and asks a little more than the last of its kind.
+/// There are 90, as many as the save counts before it goes back to level 40.
+constexpr int kLevelCount = 90;
+
+std::string LevelFile(int id) {
+    const int round = (id - 1) / 3;  // How many levels of its kind came before it.
+    switch ((id - 1) % 3) {
+        case 0: {
+            const int score = 300 + 100 * round;
+            return fmt::format(R"({{"id": {}, "width": 7, "height": 7, "moves": 20,
         "tiles": [". . . . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . .",
                   ". . . . . . .", ". . . . . . .", ". . . . . . ."],
-        "goals": [{"score": 300}], "colours": ["red", "yellow", "green", "blue", "purple"],
-        "stars": [300, 600, 900], "awardSpecials": true, "boosters": ["ember", "switch"]})",
-    R"({"id": 2, "width": 7, "height": 7, "moves": 18,
+        "goals": [{{"score": {}}}], "colours": ["red", "yellow", "green", "blue", "purple"],
+        "stars": [{}, {}, {}], "awardSpecials": true, "boosters": ["ember", "switch"]}})",
+                               id, score, score, 2 * score, 3 * score);
+        }
+        case 1: {
+            const int score = 600 + 100 * round;
+            return fmt::format(R"({{"id": {}, "width": 7, "height": 7, "moves": 18,
         "tiles": ["# . . . . . #", ". . . . . . .", ". . r- . b| . .", ". . . @ . . .",
                   ". . g* . . . .", ". . . . . . .", "# . . . . . #"],
-        "goals": [{"colour": "red", "amount": 12}, {"score": 600}], "colours": ["red", "orange", "green", "blue", "purple"],
-        "stars": [600, 1200, 1800], "awardSpecials": true, "boosters": ["ember", "switch", "wand", "staff"]})",
-    R"({"id": 3, "width": 7, "height": 7, "seconds": 90,
+        "goals": [{{"colour": "red", "amount": {}}}, {{"score": {}}}],
+        "colours": ["red", "orange", "green", "blue", "purple"],
+        "stars": [{}, {}, {}], "awardSpecials": true, "boosters": ["ember", "switch", "wand", "staff"]}})",
+                               id, 12 + round, score, score, 2 * score, 3 * score);
+        }
+        default:
+            return fmt::format(R"({{"id": {}, "width": 7, "height": 7, "seconds": 90,
         "tiles": [". . . c . . .", ". . . . . . .", ". . . . . . .", ". . . . . . .",
                   ". . . . . . .", ". . . . . . .", ". . . . . . ."],
-        "goals": [{"collectables": 2}, {"colour": "blue", "amount": 15}], "colours": ["red", "yellow", "green", "blue"],
-        "stars": [500, 1000, 1500], "collectableChance": 0.04, "boosters": ["wand", "staff"]})",
-};
+        "goals": [{{"collectables": 2}}, {{"colour": "blue", "amount": {}}}], "colours": ["red", "yellow", "green", "blue"],
+        "stars": [500, 1000, 1500], "collectableChance": 0.04, "boosters": ["wand", "staff"]}})",
+                               id, 15 + round);
+    }
+}
 
 /// A button that goes back to the location that the child came from.
 Node BackToLocation(std::string name, std::string_view caption) {
@@ -164,9 +188,10 @@ void AddPermanent(Game& game) {
         .AddData("SceneToBundle", Type("SceneToBundle"),
                  {{"m_keys", Json::Array({"Assets/Scenes/__HomeScene.orvant", "Assets/Scenes/GameScene.orvant",
                                           "Assets/Scenes/QUENDRY_PLAZA.orvant", "Assets/Scenes/LocationHub.orvant",
-                                          "Assets/Scenes/BRISAS_STUDIO.orvant"})},
-                  {"m_values", Json::Array({BundleName("home"), BundleName("gamescene"), BundleName("quendry_plaza"),
-                                            BundleName("locationhub"), BundleName("brisas_studio")})}})
+                                          "Assets/Scenes/BRISAS_STUDIO.orvant", "Assets/Scenes/OVERLOOK.orvant"})},
+                  {"m_values",
+                   Json::Array({BundleName("home"), BundleName("gamescene"), BundleName("quendry_plaza"),
+                                BundleName("locationhub"), BundleName("brisas_studio"), BundleName("overlook")})}})
         .AddData("AssetBundleLibrary", Type("AssetBundleLibrary"),
                  {{"m_keys", Json::Array({BundleName("permanently_loaded"), "Android"})},
                   {"m_values", Json::Array({{{"m_name", BundleName("permanently_loaded")}, {"m_isAlwaysLoaded", true}},
@@ -187,8 +212,8 @@ void AddPermanent(Game& game) {
                            {ui::Paragraph("LoseText", "", 460, 160, 34), BackToLocation("LoseBack", "Back")});
     permanent.AddTemplate(animated(lose.With("Varnel.Game.Popups.LosePopup", {{"loseText", "LoseText"}})));
     Node earn =
-        ui::Dialog("EarnCoinsPopup", "More coins",
-                   {ui::Label("EarnCoinsHint", "Win levels to earn coins", 34), ui::Label("NumCoinsText", "0", 40),
+        ui::Dialog("EarnCoinsPopup", "Not enough coins",
+                   {ui::Label("EarnCoinsHint", "Win puzzles to earn more", 34), ui::Label("NumCoinsText", "0", 40),
                     ui::Button("EarnCoinsClose", "OK", Call("EarnCoinsPopup", "OnBuyButtonPressed"))});
     permanent.AddTemplate(animated(earn.With("Varnel.Game.Popups.EarnCoinsPopup", {{"numCoinsText", "NumCoinsText"}})));
     Node settings = ui::Dialog(
@@ -196,8 +221,8 @@ void AddPermanent(Game& game) {
         {ui::Button("ResetProgress", "Start again", Call("SettingsPopup", "OnResetProgressButtonPressed"), kOrange),
          ui::Button("SettingsClose", "OK", Call("SettingsPopup", "Close"))});
     permanent.AddTemplate(animated(settings.With("Varnel.Game.Popups.SettingsPopup")));
-    for (int level = 1; level <= static_cast<int>(std::size(kLevels)); ++level)
-        permanent.AddText(fmt::format("Assets/Match3/Levels/{}.json", level), kLevels[level - 1]);
+    for (int level = 1; level <= kLevelCount; ++level)
+        permanent.AddText(fmt::format("Assets/Match3/Levels/{}.json", level), LevelFile(level));
 }
 
 void AddStub(Game& game) {
@@ -259,6 +284,7 @@ void AddGame(Game& game) {
     bundle.Add("piece_bomb", Tile("🌈", {1, 1, 1, 1})).Add("piece_treasure", Tile("🎁", {0.9f, 0.8f, 0.6f, 1}));
     bundle.Add("bg_studio", Backdrop({0.98f, 0.86f, 0.78f, 1}, {0.8f, 0.62f, 0.5f, 1}))
         .Add("bg_plaza", Backdrop({0.62f, 0.82f, 0.98f, 1}, {0.98f, 0.88f, 0.7f, 1}))
+        .Add("bg_overlook", Backdrop({0.55f, 0.6f, 0.9f, 1}, {0.95f, 0.75f, 0.85f, 1}))
         .Add("coins_pop", Melody({7, 12}))
         .Add("icon_spell", Emoji("✨", 96))
         .Add("icon_coin", Emoji("🪙", 96));
@@ -272,8 +298,9 @@ void AddGame(Game& game) {
     Node& backgrounds = canvas.Add(ui::Group("Backgrounds"));
     backgrounds.Add(ui::Untouchable(ui::Image("BRISAS_STUDIO", "bg_studio", 1280, 720)).Stretch()).Inactive();
     backgrounds.Add(ui::Untouchable(ui::Image("QUENDRY_PLAZA", "bg_plaza", 1280, 720)).Stretch()).Inactive();
+    backgrounds.Add(ui::Untouchable(ui::Image("OVERLOOK", "bg_overlook", 1280, 720)).Stretch()).Inactive();
     backgrounds.With(Type("UpdateBackgroundToLocation"),
-                     {{"m_backgrounds", Json::Array({"BRISAS_STUDIO", "QUENDRY_PLAZA"})}});
+                     {{"m_backgrounds", Json::Array({"BRISAS_STUDIO", "QUENDRY_PLAZA", "OVERLOOK"})}});
     Node& grid =
         canvas.Add(ui::Box("Board", kColumns * kCellSize + 16, kColumns * kCellSize + 16, {1, 1, 1, 0.35f}, 16))
             .At(-200, 0);
@@ -314,6 +341,11 @@ void AddGame(Game& game) {
     cheer.Add(Character(bundle, "CheerVeska", "character_veska", 0, 130));
     cheer.Add(Character(bundle, "CheerBrisa", "character_brisa", 1, 130));
     cheer.With(Type("Match3CharacterController"), {{"m_characters", Json::Array({"CheerVeska", "CheerBrisa"})}});
+    // The way back to the location, giving the level up.
+    side.Add(ui::RoundButton("BoardBack", "<", Call("BoardBack", "GoToCurrentLocation")))
+        .At(-572, -265)
+        .With("Varnel.Core.SceneTransition")
+        .With(Type("GoToLocation"), {{"Transition", "."}});
     side.With(Type("Hud"), {{"m_coinsCounter", "CoinsCounter"}, {"m_spellsCounter", "SpellsCounter"}});
 
     Node& hud = canvas.Add(ui::Panel("Hud", 380, 660)).At(410, 0);
@@ -332,8 +364,6 @@ void AddGame(Game& game) {
         boosterTexts.Add(name + "/Label");
     }
     hud.Add(ui::Paragraph("BoosterHint", "", 340, 70, 26)).At(0, -200);
-    hud.Add(ui::Button("ForceWin", "Win", Call("ForceWin", "OnButtonClicked"), kOrange).Size(200, 64).At(0, -270))
-        .With("Varnel.Game.Common.AutoWin", {{"gameScene", "Game"}});
 
     AddTutorial(canvas);
     scene.Add("Ui").With(Type("SceneUi"), {{"m_hud", "GameHud"}});
@@ -363,4 +393,5 @@ void samples::Match3(content::Game& game) {
     AddPlaza(game);
     AddHub(game);
     AddStudio(game);
+    AddOverlook(game);
 }

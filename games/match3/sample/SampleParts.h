@@ -29,5 +29,6 @@ void AddDialogue(content::Bundle& bundle, content::Scene& scene, Node& canvas, s
 void AddPlaza(content::Game& game);
 void AddHub(content::Game& game);
 void AddStudio(content::Game& game);
+void AddOverlook(content::Game& game);
 
 }  // namespace match3sample

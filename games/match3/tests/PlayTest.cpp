@@ -7,9 +7,11 @@
 #include "games/match3/Register.h"
 #include "games/match3/characters/CharacterController.h"
 #include "games/match3/dialogues/DialoguePopupController.h"
+#include "games/match3/game/GameBoard.h"
 #include "games/match3/game/GameScene.h"
 #include "games/match3/hub/LocationSelectionUI.h"
 #include "games/match3/location/Draggable.h"
+#include "games/match3/location/FireworksManager.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scenes.h"
 #include "testing/rig/Rig.h"
@@ -22,7 +24,14 @@ constexpr int kStudio = static_cast<int>(LocationId::BRISAS_STUDIO);
 
 Quillstep::VarnelSaveData& Save() { return Quillstep::SaveGame<Quillstep::VarnelSaveData>::SaveData(); }
 
-std::string CellName(Cell cell) { return fmt::format("Cell{}", cell.y * kColumns + cell.x); }
+std::string CellName(int index) { return fmt::format("Cell{}", index); }
+std::string CellName(Cell cell) { return CellName(cell.y * kColumns + cell.x); }
+
+/// Runs until the board's pieces have settled.
+void RunUntilSettled(rig::Rig& rig) {
+    const GameBoard& view = rig.Find<GameBoard>("Board");
+    EXPECT_TRUE(rig.TryRunUntil([&] { return !view.busy(); })) << "the pieces settle";
+}
 
 /// Plays the shown level by real swaps, found on the board, until it ends: two taps each, and every other one by a
 /// finger sliding from one cell onto the other.
@@ -41,7 +50,8 @@ int PlayUntilTheEnd(rig::Rig& rig) {
             rig.Tap(CellName(move->first));
             rig.Tap(CellName(move->second));
         }
-        rig.RunFor(0.2f);
+        RunUntilSettled(rig);
+        rig.RunFor(0.1f);
     }
     return swaps;
 }
@@ -127,7 +137,8 @@ TEST(Match3, PlaysFromThePrologueToTheStudiosOutroAndKeepsItAcrossLaunches) {
     rig.Screenshot("match3-hub");
     const auto& cards = rig.Find<LocationSelectionUI>("Strip").Cards();
     ASSERT_EQ(cards.size(), 2u);
-    EXPECT_EQ(cards[0]->TitleText(), "BRISAS_STUDIO");
+    EXPECT_EQ(cards[0]->TitleText(), "Brisa's Studio") << "the content's name, not its key";
+    EXPECT_EQ(cards[1]->TitleText(), "The Overlook");
     EXPECT_TRUE(cards[1]->LockIcon->activeSelf()) << "the overlook waits for every other location";
     rig.Tap("HubRight");
     rig.RunFor(1);
@@ -150,8 +161,12 @@ TEST(Match3, PlaysFromThePrologueToTheStudiosOutroAndKeepsItAcrossLaunches) {
     EXPECT_TRUE(Save().HasSeenStory("BRISAS_STUDIO_INTRO_UNLOCKED"));
     EXPECT_TRUE(rig.IsShown("TUTORIAL_TASK_LIST_BTN_PROMPT"));
 
-    // Five fireworks spend the five spells; the first task is then refused.
+    // A tap too many on Next, once the dialogue has gone, spends nothing; then five fireworks spend the five spells,
+    // and the first task is refused.
     EXPECT_EQ(Save().Spells(), 5);
+    rig.Tap("StudioSign");
+    EXPECT_EQ(Save().Spells(), 5);
+    rig.RunFor(FireworksManager::QUIET_SECONDS);
     for (int firework = 0; firework < 5; ++firework) rig.Tap("StudioSign");
     EXPECT_EQ(Save().Spells(), 0);
     EXPECT_EQ(rig.TextOf("SpellsCounter/Count"), "0");
@@ -175,6 +190,8 @@ TEST(Match3, PlaysFromThePrologueToTheStudiosOutroAndKeepsItAcrossLaunches) {
     EXPECT_GT(coins, 0);
     rig.Tap("Continue");
     rig.RunUntilScene("BRISAS_STUDIO");
+    rig.Tap("StudioSign");
+    EXPECT_EQ(Save().Spells(), 2) << "a tap too many on Continue launches no firework";
 
     // Bought: its dialogue, then the window sparkles. This opening showed the spells prompt, and the puzzle prompt
     // follows it.
@@ -197,10 +214,21 @@ TEST(Match3, PlaysFromThePrologueToTheStudiosOutroAndKeepsItAcrossLaunches) {
     EXPECT_THAT(ReadDialogue(rig),
                 testing::ElementsAre("What a lovely window!", testing::StartsWith("Now the door needs a sign")));
     EXPECT_TRUE(Save().HasSeenStory("BRISAS_STUDIO_HS1_COMPLETED"));
-    EXPECT_FALSE(Save().HasSeenStory("BRISAS_STUDIO_HS2_UNLOCKED")) << "a beat that follows in the same popup";
+    EXPECT_TRUE(Save().HasSeenStory("BRISAS_STUDIO_HS2_UNLOCKED")) << "a beat that follows in the same popup";
     EXPECT_TRUE(rig.IsShown("Hotspot1B"));
     EXPECT_FALSE(rig.IsShown("Hotspot1Init"));
     EXPECT_FALSE(rig.IsShown("Hotspot1Sparkles")) << "the sparkles go a while after the menu opens";
+
+    // To a puzzle and straight back by the board's own button: the door's line, heard already, does not play again.
+    rig.Tap("Match3Button");
+    RunUntilPopupShows(rig, "StartPlay");
+    rig.Tap("StartPlay");
+    rig.RunUntilShown("Board");
+    if (rig.IsShown("TutorialQuit")) rig.Tap("TutorialQuit");
+    rig.Tap("BoardBack");
+    rig.RunUntilScene("BRISAS_STUDIO");
+    rig.RunFor(3);
+    EXPECT_FALSE(rig.IsShown("DialogueText")) << "a dialogue plays once";
 
     // The second task, and the outro.
     rig.Tap("TaskListButton");
@@ -237,8 +265,16 @@ TEST(Match3, PlaysFromThePrologueToTheStudiosOutroAndKeepsItAcrossLaunches) {
     rig.Tap("Play");
     rig.RunUntilScene("LocationHub");
     rig.RunFor(0.5f);
-    EXPECT_TRUE(rig.Find<LocationSelectionUI>("Strip").Cards().at(0)->QuestComplete->activeSelf());
+    const LocationSelectionUI& hub = rig.Find<LocationSelectionUI>("Strip");
+    EXPECT_TRUE(hub.Cards().at(0)->QuestComplete->activeSelf());
+    // The studio was this game's only place before the overlook: the overlook opens, centred, and plays its intro.
+    EXPECT_EQ(hub.LocationIndex(), 1);
+    EXPECT_FALSE(hub.Cards().at(1)->LockIcon->activeSelf());
     rig.Screenshot("match3-hub-done");
+    rig.Tap(*hub.Cards().at(1)->LocationButton);
+    rig.RunUntilScene("OVERLOOK");
+    EXPECT_THAT(ReadDialogue(rig), testing::ElementsAre(testing::StartsWith("Look, you can see the whole town"),
+                                                        testing::StartsWith("Everything is ready")));
     rig.Exit();
 }
 
@@ -278,7 +314,7 @@ TEST(Match3, BuysABoosterOnTheBoardAndBurnsIt) {
     EXPECT_EQ(rig.TextOf("CoinsCounter/Count"), "0");
     EXPECT_EQ(rig.TextOf("BoosterHint"), "Burns the pieces around one.\nTap a piece.");
     rig.Tap("Cell24");
-    rig.RunFor(0.2f);
+    RunUntilSettled(rig);
     EXPECT_EQ(rig.TextOf("EmberBooster/Label"), "Ember 2");
     EXPECT_EQ(rig.TextOf("LimitText"), "18 moves");
     EXPECT_NE(rig.TextOf("ScoreText"), "0");
@@ -298,6 +334,10 @@ TEST(Match3, BuysABoosterOnTheBoardAndBurnsIt) {
     EXPECT_EQ(Save().Match3Level(), 1);
     rig.Tap("SettingsClose");
     rig.RunUntilHidden("ResetProgress");
+
+    // The board's own way back to the studio.
+    rig.Tap("BoardBack");
+    rig.RunUntilScene("BRISAS_STUDIO");
     rig.Exit();
 }
 
@@ -376,6 +416,11 @@ TEST(Match3, ThePictureAndTheHubStripStayWithinTheirLimits) {
     rig.Swipe("StudioSign", {6000, 0}, 0.3f);
     EXPECT_EQ(rig.Find("Picture").transform().localPosition().x, picture.m_maxDeltaX);
     EXPECT_EQ(Save().Spells(), 5) << "a drag launches no firework";
+    // A short pan that ends on the picture is no tap either; a tap still is.
+    rig.Swipe("StudioSign", {-120, 0}, 0.3f);
+    EXPECT_EQ(Save().Spells(), 5) << "a pan that ends on the picture launches no firework";
+    rig.Tap("StudioSign");
+    EXPECT_EQ(Save().Spells(), 4);
 
     // Swipes on the hub's strip, in widths of the centred card.
     rig.Tap("BackButton");
@@ -405,6 +450,97 @@ TEST(Match3, ThePictureAndTheHubStripStayWithinTheirLimits) {
         EXPECT_EQ(strip.LocationIndex(), to) << widths << " widths";
         EXPECT_FALSE(strip.IsTransitioning());
         if (!glides) EXPECT_EQ(strip.transform().position().x, start.x);
+    }
+    rig.Exit();
+}
+
+/// Into level 1 from the studio, past the board's tutorial.
+GameBoard& EnterTheFirstLevel(rig::Rig& rig) {
+    rig.Tap("Match3Button");
+    RunUntilPopupShows(rig, "StartPlay");
+    rig.Tap("StartPlay");
+    rig.RunUntilScene("GameScene");
+    rig.RunUntilShown("Board");
+    if (rig.IsShown("TutorialQuit")) rig.Tap("TutorialQuit");
+    rig.RunUntilHidden("Match3Tutorial");
+    return rig.Find<GameBoard>("Board");
+}
+
+TEST(Match3, TheBoardsPiecesTradePlacesClearAndFallOverFramesAndARefusedSwapGoesBack) {
+    rig::Rig rig(Match3::Register);
+    EnterTheStudioWith(rig, 0);
+    GameBoard& view = EnterTheFirstLevel(rig);
+    Board& board = *rig.Find<GameScene>("Game").board();
+    const engine::Vec2 cell0 = rig.PositionOf("Cell0"), cell1 = rig.PositionOf("Cell1");
+
+    // A refused swap: the two pieces go halfway towards each other and come back, and no move is spent.
+    std::optional<std::pair<Cell, Cell>> refused;
+    for (int x = 0; x + 1 < board.width() && !refused; ++x) {
+        for (int y = 0; y < board.height() && !refused; ++y) {
+            Board trial = board;
+            if (!trial.Swap({x, y}, {x + 1, y})) refused = std::pair{Cell{x, y}, Cell{x + 1, y}};
+        }
+    }
+    ASSERT_TRUE(refused);
+    const std::string from = CellName(refused->first), to = CellName(refused->second);
+    const engine::Vec2 home = rig.PositionOf(from), other = rig.PositionOf(to);
+    const int moves = board.LimitLeft();
+    rig.Tap(from);
+    rig.Tap(to);
+    rig.RunFor(GameBoard::SWAP_SECONDS * 0.9f);
+    const float halfway = (other.x - home.x) * 0.5f;
+    EXPECT_NEAR(rig.PositionOf(from).x - home.x, halfway, std::abs(halfway) * 0.25f) << "halfway across";
+    EXPECT_TRUE(view.busy());
+    RunUntilSettled(rig);
+    EXPECT_EQ(rig.PositionOf(from), home);
+    EXPECT_EQ(rig.PositionOf(to), other);
+    EXPECT_EQ(board.LimitLeft(), moves) << "a refused swap costs nothing";
+
+    // A real swap: the pieces cross over several frames, the cleared ones shrink, the ones above fall in from higher
+    // up, and the score shows once they have settled.
+    const auto move = board.FindMove();
+    ASSERT_TRUE(move);
+    const std::string a = CellName(move->first), b = CellName(move->second);
+    const engine::Vec2 homeA = rig.PositionOf(a), homeB = rig.PositionOf(b);
+    rig.Tap(a);
+    rig.Tap(b);
+    EXPECT_EQ(board.LimitLeft(), moves - 1) << "the rules take the move at once";
+    rig.RunFor(GameBoard::SWAP_SECONDS * 0.5f);
+    const engine::Vec2 midway = rig.PositionOf(a);
+    EXPECT_NE(midway, homeA);
+    EXPECT_NE(midway, homeB) << "between the two cells, not on either";
+    EXPECT_EQ(rig.TextOf("ScoreText"), "0") << "the score waits for the pieces";
+    rig.RunFor(GameBoard::SWAP_SECONDS * 0.5f + GameBoard::CLEAR_SECONDS * 0.6f);
+    bool shrinking = false, fallingFromAbove = false;
+    for (int index = 0; index < kColumns * kColumns; ++index) {
+        const engine::Transform& cell = rig.Find(CellName(index)).transform();
+        shrinking = shrinking || (cell.localScale().x > 0 && cell.localScale().x < 0.9f);
+    }
+    EXPECT_TRUE(shrinking) << "the matched pieces shrink away";
+    rig.RunFor(GameBoard::CLEAR_SECONDS * 0.4f + 0.06f);
+    for (int index = 0; index < kColumns * kColumns; ++index)
+        fallingFromAbove = fallingFromAbove || rig.PositionOf(CellName(index)).y > cell0.y + 1;
+    EXPECT_TRUE(fallingFromAbove) << "new pieces drop in from above the board";
+    EXPECT_TRUE(view.busy());
+    rig.Tap(a);  // Touches wait for the settled board.
+    RunUntilSettled(rig);
+    EXPECT_NE(rig.TextOf("ScoreText"), "0");
+    EXPECT_EQ(rig.PositionOf("Cell0"), cell0);
+    EXPECT_EQ(rig.PositionOf("Cell1"), cell1);
+    EXPECT_EQ(rig.Find(a).GetComponent<engine::Image>()->color, (engine::Color{1, 1, 1, 1})) << "nothing selected";
+    rig.Exit();
+}
+
+TEST(Match3, PuzzleOpensEveryLevelThatHomeNames) {
+    rig::Rig rig(Match3::Register);
+    EnterTheStudioWith(rig, 0);
+    for (const int level : {3, 4, 40, 90}) {
+        Save().SetMatch3Level(level);
+        rig.Tap("Match3Button");
+        RunUntilPopupShows(rig, "StartPlay");
+        EXPECT_EQ(rig.TextOf("PopupLevelText"), fmt::format("Level {}", level));
+        rig.Tap("NotNow");
+        rig.RunUntilHidden("StartPlay");
     }
     rig.Exit();
 }

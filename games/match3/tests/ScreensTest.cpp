@@ -48,7 +48,7 @@ TEST_P(Screens, TheStudioAndTheBoardKeepTheirControlsWholeAndApart) {
     rig.RunUntilScene("GameScene");
     rig.RunUntilShown("Board");
     rig::ExpectWholeAndApart(rig, {"CoinsCounter", "SpellsCounter", "HelpButton", "SettingsButton", "Cheer", "Board",
-                                   "LevelText", "LimitText", "EmberBooster", "SwitchBooster", "ForceWin"});
+                                   "LevelText", "LimitText", "EmberBooster", "SwitchBooster", "BoardBack"});
     rig.Screenshot("match3-board-" + shape);
     rig.Exit();
 }

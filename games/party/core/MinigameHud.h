@@ -22,9 +22,11 @@ public:
     virtual void EnablePlayerButton(int playerId, bool enable) = 0;
     virtual void ShowMinigameStartMessage(int minigameId) = 0;
     virtual void StartMsgFinishGame(bool timeOut) = 0;
-    /// Shows the banner clip `clip`, with the text `textId` (if any) and "#" in it replaced by `number`; its end
-    /// calls the minigame's `OnBannerEnd`.
-    virtual void ShowBanner(const std::string& clip, std::string_view textId, int number) = 0;
+    /// The banners between rounds, over the game screen; each one's end calls the minigame's `OnBannerEnd`. The round
+    /// banner gives round `rounds`; the bakery's is the same banner for its own rounds; the find banner has no text.
+    virtual void ShowRoundsBanner(int rounds) = 0;
+    virtual void ShowBakeryDashRoundsBanner(int rounds) = 0;
+    virtual void ShowFindBanner() = 0;
     /// Count-and-react's round: the number to count and the colour swatch's frame stay on the HUD, and a banner
     /// shows them with the round's number.
     virtual void SetTargetCountReact(int toadsToWin, int colorIdx, int round) = 0;

@@ -77,6 +77,12 @@ void ShowThrough(const engine::Owned<DisplayObject>& container, engine::Ref<engi
     canvas->SetWorldCamera(camera);
 }
 
+/// A scene that is there to play in: one that is on its way out, as a game's own when it is played again, is not.
+bool SceneReady(const std::string& name) {
+    const engine::Ref<engine::Scene> scene = engine::Scenes::Find(name);
+    return scene && scene->IsLoaded();
+}
+
 engine::Ref<engine::Camera> CameraNamed(std::string_view name) {
     const engine::Ref<engine::SceneObject> object = engine::SceneObject::Find(name);
     return object ? object->GetComponent<engine::Camera>() : nullptr;
@@ -178,7 +184,7 @@ engine::Owned<SScreen> GuiManager::MakeGameScreen(const std::string& id) {
         const DataBoard* board = Settings::gameData().GetBoardData(global.boardSelected - 1);
         if (!board) return nullptr;
         global.loadedScene = board->sceneId;
-        if (engine::Scenes::Find(global.loadedScene)) {
+        if (SceneReady(global.loadedScene)) {
             if (m_camera) m_camera->object().SetActive(false);
             engine::Owned<SScreen> screen = MakeScreen<GuiGame>(gameId);
             if (const engine::Ref<engine::Camera> main = CameraNamed("Main Camera")) ShowThrough(m_mainContainer, main);
@@ -193,7 +199,7 @@ engine::Owned<SScreen> GuiManager::MakeGameScreen(const std::string& id) {
         gameId = global.minigameId;
         global.loadedScene = minigame->name;
         const std::vector<std::string> missing = MissingBundles(SelectedCharacterBundles());
-        const bool sceneLoaded = static_cast<bool>(engine::Scenes::Find(global.loadedScene));
+        const bool sceneLoaded = SceneReady(global.loadedScene);
         if (sceneLoaded && missing.empty()) {
             if (m_camera) m_camera->object().SetActive(false);
             engine::Owned<SScreen> screen = MakeScreen<GuiGame>(gameId);

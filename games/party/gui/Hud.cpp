@@ -79,8 +79,14 @@ public:
     void EnablePlayerButton(int playerId, bool enable) override {
         if (hud) hud->EnablePlayerButton(playerId, enable);
     }
-    void ShowBanner(const std::string& clip, std::string_view textId, int number) override {
-        if (hud) hud->ShowBanner(clip, textId, number);
+    void ShowRoundsBanner(int rounds) override {
+        if (hud) hud->ShowRoundsBanner(rounds);
+    }
+    void ShowBakeryDashRoundsBanner(int rounds) override {
+        if (hud) hud->ShowBakeryDashRoundsBanner(rounds);
+    }
+    void ShowFindBanner() override {
+        if (hud) hud->ShowFindBanner();
     }
     void SetTargetCountReact(int toadsToWin, int colorIdx, int round) override {
         if (hud) hud->SetTargetCountReact(toadsToWin, colorIdx, round);
@@ -218,6 +224,8 @@ void Hud::OnCreate() {
     }
     // The board and some minigames show models in their popups and panels.
     if (OnBoard() || IsOneOf(Id(), {4, 6, 8, 10, 14, 15, 16})) UiStage::Attach();
+    // The leaders wear their crowns from the first frame of the board, also when it comes back after a minigame.
+    if (OnBoard()) SetCrowns();
     OnShowAlertGlow(false);
     // A timer stands full until its game runs it down.
     SetTimer(0);
@@ -441,10 +449,25 @@ void Hud::StartMsgFinishGame(bool timeOut) {
     CreateGuiEffect(timeOutShown ? "mcGuiMessageTimeOut" : "mcGuiMessageFinish");
 }
 
-void Hud::ShowBanner(const std::string& clip, std::string_view textId, int number) {
-    const engine::Ref<GuiEffect> banner = CreateGuiEffect(clip);
-    if (!textId.empty()) banner->SetControlTextReplace("mcGuiText", textId, "#", number);
-    banner->SetCallback({this, &Hud::OnBannerEnd});
+void Hud::ShowRoundsBanner(int rounds) {
+    AppLog::Log("enter");
+    ShowBakeryDashRoundsBanner(rounds);
+}
+
+void Hud::ShowBakeryDashRoundsBanner(int rounds) {
+    const engine::Ref<GuiEffect> banner = CreateBanner("mcGuiMessageRound2");
+    if (!banner) return;
+    for (const char* name : {"mcGuiTextMinigame", "mcGuiTextMinigameS"})
+        banner->SetControlTextReplace(name, "STR_MESSAGE_ROUND_NUMBER", "#", rounds);
+}
+
+void Hud::ShowFindBanner() { CreateBanner("mcGuiMessageRound3"); }
+
+engine::Ref<GuiEffect> Hud::CreateBanner(const std::string& clip) {
+    const engine::Ref<GuiGame> screen = GuiGame::instance();
+    const engine::Ref<GuiEffect> banner = SScreen::CreateGuiEffect(clip, screen ? *screen->canvas() : *m_canvas);
+    if (banner) banner->SetCallback({this, &Hud::OnBannerEnd});
+    return banner;
 }
 
 void Hud::SetTargetCountReact(int toadsToWin, int colorIdx, int round) {
@@ -798,6 +821,12 @@ bool Hud::ShowCameraFade(std::string_view fadeName) {
     if (!fade) return false;
     fade->SetCallback({this, &Hud::OnCameraFadeEnd});
     return true;
+}
+
+void Hud::CreateGuiFxContainer(std::string_view cntrlName, const std::string& fxName) {
+    const engine::Owned<HudPlayer>& first = m_hudP[0];
+    const engine::Owned<HudPlayer>& layout = first && first->canvas()->visible() ? first : m_hudP[1];
+    if (layout) layout->CreateFxOnHud(cntrlName, fxName);
 }
 
 void Hud::OnCameraFadeEnd(GuiEffect& fx) {

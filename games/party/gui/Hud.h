@@ -45,7 +45,11 @@ public:
     /// "mcGuiMessageReady", or "mcGuiMessageReadyHold" for the games played by holding, whose alerts take no press.
     void ShowReadyMessage(bool hold, int humans);
     void StartMsgFinishGame(bool timeOut);
-    void ShowBanner(const std::string& clip, std::string_view textId, int number);
+    /// The round banner "mcGuiMessageRound2" with round `rounds` in its "mcGuiTextMinigame" texts; the bakery's
+    /// gives no log line. The find banner "mcGuiMessageRound3" has no text.
+    void ShowRoundsBanner(int rounds);
+    void ShowBakeryDashRoundsBanner(int rounds);
+    void ShowFindBanner();
     void SetTargetCountReact(int toadsToWin, int colorIdx, int round);
     void ShowFishingScore(engine::Vec3 position, int index, int score, bool win);
     void ShowBalloonScore(engine::Vec3 position, int index, int score, bool win);
@@ -99,6 +103,10 @@ public:
     /// The fade of the board camera's surprise shots; its end moves the shot on. False without its clip.
     bool ShowCameraFade(std::string_view fadeName);
 
+    /// Plays the effect `fxName` under the control `cntrlName` of the first layout while it shows, or else of the
+    /// second, shown or not.
+    void CreateGuiFxContainer(std::string_view cntrlName, const std::string& fxName);
+
     /// The layout that shows, or none before the first turn.
     engine::Ref<HudPlayer> VisibleLayout() const;
 
@@ -126,6 +134,7 @@ private:
     /// The particle burst over a winner's message; the HUD's canvas keeps it, not the HUD.
     void BurstForWinner(int winner, const Pavo::GuiControl& anchor);
     void OnFinishPracticeMsg(Pavo::GuiEffect& fx);
+    engine::Ref<Pavo::GuiEffect> CreateBanner(const std::string& clip);
     void OnBannerEnd(Pavo::GuiEffect& fx);
     void OnStartMessageEnd(Pavo::GuiEffect& fx) { OnMinigameStartMsgEnd(&fx); }
     void OnCountdownEnd();

@@ -104,8 +104,9 @@ public:
     }
     void ShowBoardName(int boardId, std::function<void()> done) override {
         const std::string name = "STR_REP_BOARD_NAME_" + std::to_string(boardId);
-        PlayBanner("mcGuiMessageBoardName", std::move(done), [&](GuiEffect& banner) {
-            for (const char* text : {"mcGuiTextMinigame", "mcGuiTextMinigameS"}) banner.SetControlText(text, name);
+        PlayBanner("mcGuiMessageNameBoard", std::move(done), [&](GuiEffect& banner) {
+            for (const char* text : {"mcGuiTextBoardName", "mcGuiTextBoardNameS"}) banner.SetControlText(text, name);
+            banner.SetControlFrame("mcGuiCharacterImg", boardId);
         });
     }
     void SetBoardTarget(int player) override {

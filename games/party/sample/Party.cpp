@@ -10,9 +10,31 @@ using namespace content;
 using engine::Json;
 
 const std::vector<Character> kCharacters = {
-    {"Darva", 0, kOrange, "🦊"},  {"Brisa", 0, kBlue, "🐼"},      {"Oriel", 0, kGreen, "🐸"},
-    {"Fussbert", 0, kRed, "🐯"},  {"Quenna", 250, kPurple, "🦄"}, {"Tumbo", 400, kGreen, "🐨"},
-    {"Pellow", 600, kBlue, "🐧"}, {"Ruskin", 800, kYellow, "🦁"},
+    {"Darva", 0, kOrange, "🦊"},
+    {"Brisa", 0, kBlue, "🐼"},
+    {"Oriel", 0, kGreen, "🐸"},
+    {"Fussbert", 0, kRed, "🐯"},
+    {"Quenna", 250, kPurple, "🦄"},
+    {"Tumbo", 400, kGreen, "🐨"},
+    {"Pellow", 600, kBlue, "🐧"},
+    {"Ruskin", 800, kYellow, "🦁"},
+    // Enough to fill the picker's four pages of six.
+    {"Pipkin", 250, kPink, "🐰"},
+    {"Bramble", 250, kBrown, "🐻"},
+    {"Tilly", 400, kPink, "🐷"},
+    {"Mooren", 400, kGrey, "🐮"},
+    {"Zibbo", 600, kBrown, "🐵"},
+    {"Clucky", 600, kYellow, "🐔"},
+    {"Octavo", 800, kPurple, "🐙"},
+    {"Hootle", 800, kBrown, "🦉"},
+    {"Shelby", 1000, kGreen, "🐢"},
+    {"Longo", 1000, kYellow, "🦒"},
+    {"Trunka", 1200, kGrey, "🐘"},
+    {"Spiney", 1200, kBrown, "🦔"},
+    {"Bluma", 1500, kTeal, "🐳"},
+    {"Flitter", 1500, kTeal, "🦋"},
+    {"Dotty", 2000, kRed, "🐞"},
+    {"Rosa", 2000, kPink, "🦩"},
 };
 
 namespace {

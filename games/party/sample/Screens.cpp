@@ -82,12 +82,14 @@ void AddSharedClips(ClipFile& clips) {
         hearts.push_back(row);
     }
     clips.Flipbook("hearts", hearts);
-    // One picture for each minigame id, 1 to 17, with those of the sample's two minigames.
+    // One picture for each minigame id, 1 to 17.
     std::vector<Art> pictures(17, Emoji("🎲", 200)),
         minigameIcons(17, Panel(160, 160, kYellow, 30).Emoji("🎲", {0, 0}, 110));
-    for (const auto& [id, emoji] : {std::pair{1, "⏱️"}, std::pair{9, "🐸"}, std::pair{10, "🎈"}, std::pair{13, "☕"},
-                                    std::pair{2, "💎"}, std::pair{3, "🚪"}, std::pair{4, "🎣"}, std::pair{14, "🧁"},
-                                    std::pair{6, "🏊"}, std::pair{8, "🛶"}, std::pair{12, "🏃"}}) {
+    for (const auto& [id, emoji] :
+         {std::pair{1, "⏱️"}, std::pair{9, "🐸"}, std::pair{10, "🎈"}, std::pair{13, "☕"}, std::pair{2, "💎"},
+          std::pair{3, "🚪"}, std::pair{4, "🎣"}, std::pair{14, "🧁"}, std::pair{6, "🏊"}, std::pair{8, "🛶"},
+          std::pair{12, "🏃"}, std::pair{5, "🏎️"}, std::pair{7, "🍕"}, std::pair{11, "🐚"}, std::pair{15, "⚡"},
+          std::pair{16, "🌙"}, std::pair{17, "⚽"}}) {
         pictures.at(static_cast<std::size_t>(id - 1)) = Emoji(emoji, 200);
         minigameIcons.at(static_cast<std::size_t>(id - 1)) = Panel(160, 160, kYellow, 30).Emoji(emoji, {0, 0}, 110);
     }
@@ -102,10 +104,23 @@ void AddSharedClips(ClipFile& clips) {
     clips.Flipbook("trophy_pictures", trophies);
     clips.Flipbook("help_pages",
                    {Emoji("🎲", 200), Emoji("🟦", 200), Emoji("🎁", 200), Emoji("💎", 200), Emoji("🎡", 200)});
-    clips.Flipbook("help_dots",
-                   {Picture(200, 30).Text("● ○ ○ ○ ○", {0, 0}, 26), Picture(200, 30).Text("○ ● ○ ○ ○", {0, 0}, 26),
-                    Picture(200, 30).Text("○ ○ ● ○ ○", {0, 0}, 26), Picture(200, 30).Text("○ ○ ○ ● ○", {0, 0}, 26),
-                    Picture(200, 30).Text("○ ○ ○ ○ ●", {0, 0}, 26)});
+    // A dot a page, the page shown filled: painted, since the labels' font has no round bullets.
+    constexpr int kHelpPages = 5;
+    constexpr float kDotGap = 36, kDotRadius = 10;
+    std::vector<Art> dots;
+    for (int page = 0; page < kHelpPages; ++page) {
+        Picture row(200, 30);
+        for (int dot = 0; dot < kHelpPages; ++dot) {
+            const engine::Vec2 at{(dot - (kHelpPages - 1) / 2.f) * kDotGap, 0};
+            if (dot == page) {
+                row.Disc(at, kDotRadius, kInk);
+            } else {
+                row.Ring(at, kDotRadius, kInk, 3);
+            }
+        }
+        dots.push_back(row);
+    }
+    clips.Flipbook("help_dots", dots);
     clips.Still("gui_popups_help_timejump", Emoji("⏱️", 200));
     clips.Still("gui_popups_help_closegap", Emoji("🚪", 200));
     clips.Still("gui_popups_help_balloon", Emoji("🎈", 200));
@@ -165,10 +180,10 @@ void AddSharedClips(ClipFile& clips) {
     const auto swatch = [](Color color) { return Picture(96, 96).Disc({0, 0}, 44, color).Emoji("🐸", {0, 0}, 54); };
     clips.Flipbook("frog_colours",
                    {swatch(kRed), swatch(kGreen), swatch(kYellow), swatch(kInk), swatch(kInk), swatch(kBlue)});
-    // Arrows that point at the name as it spins, and stop on a square when it lands.
-    for (const auto& [name, emoji] : {std::pair{"arrow", "◀️"}, std::pair{"arrow_right", "▶️"}}) {
+    // Arrows either side of the name that point at it as it spins, and turn to stars when it lands.
+    for (const auto& [name, emoji] : {std::pair{"arrow", "▶️"}, std::pair{"arrow_right", "◀️"}}) {
         std::vector<Art> frames(5, Emoji(emoji, 60));
-        frames.push_back(Emoji("⏹️", 60));
+        frames.push_back(Emoji("⭐", 60));
         clips.Flipbook(name, frames);
     }
     clips.Still("placeholder", Picture(8, 8));
@@ -384,7 +399,8 @@ void AddShareScreens(ScreenSet& screens) {
         const Color color = kSlotColors[human - 1];
         const float x = human == 1 ? -270 : 270;
         clips.Still("gui_time_share_mask_p" + n, Picture(540, 720).Box({0, 0}, {540, 720}, kWhite));
-        share.Panel({x, 0}, {536, 720}, Lerp(color, kWhite, 0.55f))
+        // Each half's panel stops below the title, which reads across the screen's top.
+        share.Image("mcGuiPanelP" + n, Panel(536, 600, Lerp(color, kWhite, 0.55f)), {x, -60})
             .Content("mcGuiReady0" + n, {x, 0})
             .Image("mcGuiBaseReadyP" + n, Picture(300, 300).Disc({0, 0}, 140, Lerp(color, kWhite, 0.25f)), {x, -120})
             .Image("mcGuiHandP" + n, Emoji("👇", 80), {x, -20})
@@ -481,7 +497,10 @@ void AddCharacterScreens(ScreenSet& screens) {
     screens.Add("mcGuiContentBoard", kPanel).Clip("mcGuiBoard", "board_pictures", kNested);
     ScreenSketch& view = screens.Add("mcGuiScreenCharactersView", {.stopFrame = 21, .finishFrame = 26});
     view.Backdrop(kPurple, kPink)
-        .Clip("mcGuiBgBoard", "board_badges", {420, 290})
+        // The board's badge keeps to the corner, above the second player's name.
+        .Clip("mcGuiBgBoard", "board_badges", {540, 325})
+        .With("scale", 0.7f)
+        .InCorner()
         .Text("mcGuiTextTitle", "Ready to party?", {-60, 320}, kWhiteTitle)
         .Content("mcContentCharacters", {0, 0});
     Readys(view, -250, false).Button("mcGuiBtnBack", IconFace("⬅️"), {-440, 280}).InCorner();
@@ -508,6 +527,8 @@ void AddPlayerPanels(ScreenSet& screens) {
     clips.Flipbook("hud_crown", crowns);
     clips.Flipbook("hud_items", {Emoji("✌️", 50), Emoji("🤟", 50), Emoji("🌀", 50), Emoji("💰", 50), Emoji("🧲", 50)});
     const Vec2 corners[] = {{-400, 285}, {400, 285}, {-400, -285}, {400, -285}};
+    constexpr auto kRight = TextLook::Align::Right, kLeft = TextLook::Align::Left;
+    const Vec2 kRoundAt{-100, 228}, kRoundTotalAt{70, 228};
     for (int layout = 1; layout <= 4; ++layout) {
         ScreenSketch& panels = screens.Add("mcGuiPartyModeHud" + std::to_string(layout) + "P", kPanel);
         for (int player = 0; player < 4; ++player) {
@@ -525,8 +546,11 @@ void AddPlayerPanels(ScreenSet& screens) {
                 .Clip("mcGuiPowerupP" + k, "hud_items", at + Vec2{0, below})
                 .Content("FxContainerP" + k, at + Vec2{-95, 0});
         }
-        panels.Text("mcGuiTextRound", "STR_EMPTY", kNested + Vec2{-45, 228}, {.size = 34, .box = {170, 44}})
-            .Text("mcGuiTextRoundTotal", "STR_EMPTY", kNested + Vec2{80, 228}, {.size = 34, .box = {100, 44}});
+        // The round counter on a plate of its own, readable over the board: "Round 1" ends where "of 2" begins.
+        panels.Panel(kNested + Vec2{-10, 228}, {290, 56}, kCream)
+            .Text("mcGuiTextRound", "STR_EMPTY", kNested + kRoundAt, {.size = 34, .box = {200, 44}, .align = kRight})
+            .Text("mcGuiTextRoundTotal", "STR_EMPTY", kNested + kRoundTotalAt,
+                  {.size = 34, .box = {120, 44}, .align = kLeft});
         if (layout > 2) continue;
         const std::string pl = std::to_string(layout);
         const Vec2 at = kNested + corners[layout - 1];
@@ -538,10 +562,10 @@ void AddPlayerPanels(ScreenSet& screens) {
             .Text("mcGuiTxtScore" + pl + "_s", "STR_EMPTY", at + Vec2{70, 0},
                   {.size = 52, .color = kWhite, .box = {100, 70}})
             .Clip("mcGuiImageCrownSelectP" + pl, "hud_crown", at + Vec2{-40, 52})
-            .Text("mcGuiTxtRoundSelectP" + pl, "STR_EMPTY", kNested + Vec2{-45, 228},
-                  {.size = 38, .color = Lerp(color, kInk, 0.4f), .box = {170, 48}})
-            .Text("mcGuiTxtRoundTotalSelectP" + pl, "STR_EMPTY", kNested + Vec2{80, 228},
-                  {.size = 38, .color = Lerp(color, kInk, 0.4f), .box = {100, 48}})
+            .Text("mcGuiTxtRoundSelectP" + pl, "STR_EMPTY", kNested + kRoundAt,
+                  {.size = 38, .color = Lerp(color, kInk, 0.4f), .box = {200, 48}, .align = kRight})
+            .Text("mcGuiTxtRoundTotalSelectP" + pl, "STR_EMPTY", kNested + kRoundTotalAt,
+                  {.size = 38, .color = Lerp(color, kInk, 0.4f), .box = {120, 48}, .align = kLeft})
             .Image("mcGuiSelectShadowP" + pl, Picture(300, 300).Disc({0, 0}, 140, Color{0, 0, 0, 0.25f}),
                    kNested + Vec2{0, -210})
             .Button("mcGuiBtnSinglePlayer" + pl, IconFace("🎲", layout == 1 ? kYellow : kPink, 170),
@@ -570,9 +594,10 @@ void AddPieceLabels(ScreenSet& screens) {
     }
     for (const auto& [name, color] : {std::pair{"mcGuiGemsWin", kGreen}, std::pair{"mcGuiGemsLose", kRed}}) {
         screens.Add(name, {.stopFrame = 0, .finishFrame = 40})
-            .Image("bubble", Panel(220, 70, color, 30), kNested + Vec2{0, 90})
-            .Text("mcGuiTextGems", "STR_EMPTY", kNested + Vec2{0, 90}, {.size = 40, .color = kWhite, .box = {200, 56}})
-            .Text("mcGuiTextBonus", "Bonus!", kNested + Vec2{0, 140}, kSmall);
+            .Image("bubble", Panel(220, 70, color, 30), kNested)
+            .Text("mcGuiTextGems", "STR_EMPTY", kNested + Vec2{-30, 0}, {.size = 40, .color = kWhite, .box = {140, 56}})
+            .Image("mcGuiImageGem", Emoji("💎", 48), kNested + Vec2{60, 0})
+            .Text("mcGuiTextBonus", "Bonus!", kNested + Vec2{0, 50}, kSmall);
     }
 }
 
@@ -611,13 +636,18 @@ void AddShopScreens(ScreenSet& screens) {
 }
 
 /// The four players' buttons in the corners of a minigame's HUD, each with `icon` over the player's colour, and the
-/// pause button between them at the foot.
+/// pause button between them at the foot; on a screen taller than the HUD they keep to its foot.
 ScreenSketch& PlayerButtons(ScreenSketch& hud, std::string_view icon) {
     return hud.Button("mcGuiBtnPlayer1", IconFace(icon, kOrange, 150), {-420, -280})
+        .AtTopOrBottom()
         .Button("mcGuiBtnPlayer2", IconFace(icon, kBlue, 150), {420, -280})
+        .AtTopOrBottom()
         .Button("mcGuiBtnPlayer3", IconFace(icon, kGreen, 150), {-420, -280})
+        .AtTopOrBottom()
         .Button("mcGuiBtnPlayer4", IconFace(icon, kRed, 150), {420, -280})
-        .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300});
+        .AtTopOrBottom()
+        .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300})
+        .AtTopOrBottom();
 }
 
 /// Where the column of player `slot` (from 0) stands across the top of a minigame's HUD.
@@ -628,13 +658,16 @@ ScreenSketch& SlotScore(ScreenSketch& hud, int slot) {
     const std::string n = std::to_string(slot + 1);
     const float x = SlotX(slot);
     return hud.Image("mcGuiColor" + n, Disc(40, kSlotColors[slot]), {x - 60, 300})
-        .Text("mcGuiScore" + n, "STR_EMPTY", {x + 10, 300}, {.size = 44, .box = {140, 60}});
+        .AtTopOrBottom()
+        .Text("mcGuiScore" + n, "STR_EMPTY", {x + 10, 300}, {.size = 44, .box = {140, 60}})
+        .AtTopOrBottom();
 }
 
 void AddHuds(ScreenSet& screens) {
     ScreenSketch& board = screens.Add("mcGuiPartyModeHud", kPanel);
-    for (int layout = 1; layout <= 4; ++layout) board.Content("containerHudP" + std::to_string(layout), {0, 0});
+    // The pieces' step counters lie under the player panels and the round counter, which stay readable.
     for (int player = 1; player <= 4; ++player) board.Content("mcGuiContStepsP" + std::to_string(player), {0, 0});
+    for (int layout = 1; layout <= 4; ++layout) board.Content("containerHudP" + std::to_string(layout), {0, 0});
     board.Content("containerFxTrail", {0, 0});
     board.Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, 300});
     AddPlayerPanels(screens);
@@ -695,15 +728,24 @@ void AddHuds(ScreenSet& screens) {
     for (int player = 0; player < 4; ++player) {
         const std::string n = std::to_string(player + 1);
         const Vec2 at = spots[player];
+        // Each player's corner keeps to the top or the foot of a screen taller than the HUD.
         jump.Button("mcGuiBtnPlayer" + n, IconFace("⬆️", kSlotColors[player], 150), at)
+            .AtTopOrBottom()
             .Image("mcGuiColor" + n, Disc(40, kSlotColors[player]), at + Vec2{0, player < 2 ? 110.f : -110.f})
+            .AtTopOrBottom()
             .Clip("mcGuiHearts" + n, "hearts", at + Vec2{player % 2 ? -170.f : 170.f, 0})
-            .Content("mcGuiContentWinnerP" + n, at + Vec2{0, player < 2 ? 170.f : -170.f});
+            .AtTopOrBottom()
+            .Content("mcGuiContentWinnerP" + n, at + Vec2{0, player < 2 ? 170.f : -170.f})
+            .AtTopOrBottom();
     }
     jump.Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, 300})
+        .AtTopOrBottom()
         .Clip("mcGuiHudTimer", "timer", {0, 220})
+        .AtTopOrBottom()
         .Image("mcGuiGlowAlert01", Picture(1080, 40).Box({0, 0}, {1080, 40}, Color{1, 0.2f, 0.2f, 0.4f}), {0, 340})
+        .AtTopOrBottom()
         .Image("mcGuiGlowAlert02", Picture(1080, 40).Box({0, 0}, {1080, 40}, Color{1, 0.2f, 0.2f, 0.4f}), {0, -340})
+        .AtTopOrBottom()
         .Clip("mcGuiCountdown", "countdown", {0, 60})
         .Content("mcGuiObjectiveHolder", {0, 200});
     // A player's three balloons: still to come, let go, burst.
@@ -779,12 +821,18 @@ void AddHuds(ScreenSet& screens) {
             .Clip("mcGuiHudTimer", "timer", {0, 220})
             .Clip("mcGuiCountdown", "countdown", {0, 60});
     }
-    for (const char* name : {"mcGuiMessageMinigameName", "mcGuiMessageBoardName"}) {
-        screens.Add(name, kMessage)
-            .Panel({0, 0}, {760, 170}, kCream)
-            .Text("mcGuiTextMinigame", "STR_EMPTY", {0, 0}, {.size = 56, .box = {720, 120}})
-            .Text("mcGuiTextMinigameS", "STR_EMPTY", {0, 0}, {.size = 56, .box = {720, 120}});
-    }
+    const TextLook nameLook{.size = 56, .box = {720, 120}};
+    screens.Add("mcGuiMessageMinigameName", kMessage)
+        .Panel({0, 0}, {760, 170}, kCream)
+        .Text("mcGuiTextMinigame", "STR_EMPTY", {0, 0}, nameLook)
+        .Text("mcGuiTextMinigameS", "STR_EMPTY", {0, 0}, nameLook);
+    // The board's name, with the board's badge beside it.
+    const TextLook boardLook{.size = 56, .box = {520, 120}};
+    screens.Add("mcGuiMessageNameBoard", kMessage)
+        .Panel({0, 0}, {840, 170}, kCream)
+        .Clip("mcGuiCharacterImg", "board_badges", {-290, 0})
+        .Text("mcGuiTextBoardName", "STR_EMPTY", {100, 0}, boardLook)
+        .Text("mcGuiTextBoardNameS", "STR_EMPTY", {100, 0}, boardLook);
     const std::pair<const char*, const char*> messages[] = {{"mcGuiMessageFinish", "Finish!"},
                                                             {"mcGuiMessageTimeOut", "Time's up!"},
                                                             {"mcGuiMessagePractice", "Practice!"}};
@@ -793,7 +841,9 @@ void AddHuds(ScreenSet& screens) {
             .Panel({0, 0}, {600, 160}, kYellow)
             .Text("mcGuiText", text, {0, 0}, {.size = 72, .box = {560, 120}})
             .Image("mcGuiClipAreaP1", Emoji("👆", 60), {-420, -280})
-            .Image("mcGuiClipAreaP2", Emoji("👆", 60), {420, -280});
+            .AtTopOrBottom()
+            .Image("mcGuiClipAreaP2", Emoji("👆", 60), {420, -280})
+            .AtTopOrBottom();
     }
     // The ready message over the countdown's silent start, with a hint over each human's button; the hold form is
     // for the games played by holding it.
@@ -803,15 +853,19 @@ void AddHuds(ScreenSet& screens) {
             .Panel({0, -100}, {660, 100}, kYellow)
             .Text("mcGuiText", text, {0, -100}, {.size = 40, .box = {600, 80}})
             .Image("mcGuiClipAlertP1", Emoji("👇", 56), {-420, -170})
-            .Image("mcGuiClipAlertP2", Emoji("👇", 56), {420, -170});
+            .AtTopOrBottom()
+            .Image("mcGuiClipAlertP2", Emoji("👇", 56), {420, -170})
+            .AtTopOrBottom();
     }
-    // The shell game's banners: the round's number, and the call to find one's token.
-    for (const auto& [name, text] :
-         {std::pair{"mcGuiMessageRound2", "STR_EMPTY"}, std::pair{"mcGuiMessageRound3", "Find your token!"}}) {
-        screens.Add(name, kMessage)
-            .Panel({0, 0}, {600, 160}, kYellow)
-            .Text("mcGuiText", text, {0, 0}, {.size = 72, .box = {560, 120}});
-    }
+    // The banners between rounds: the round's number (with its shadow), and the shell game's call to find one's token.
+    const TextLook bannerText{.size = 72, .box = {560, 120}};
+    screens.Add("mcGuiMessageRound2", kMessage)
+        .Panel({0, 0}, {600, 160}, kYellow)
+        .Text("mcGuiTextMinigameS", "STR_EMPTY", {3, -3}, {.size = 72, .color = kWhite, .box = {560, 120}})
+        .Text("mcGuiTextMinigame", "STR_EMPTY", {0, 0}, bannerText);
+    screens.Add("mcGuiMessageRound3", kMessage)
+        .Panel({0, 0}, {600, 160}, kYellow)
+        .Text("mcGuiText", "Find your token!", {0, 0}, bannerText);
     screens.Add("mcGuiMessagePracticeHUD", {.stopFrame = 1, .finishFrame = 0})
         .Text("mcGuiTextPractice", "Practice", {0, 200}, {.size = 40, .color = Color{1, 1, 1, 0.6f}, .box = {400, 60}});
     for (int player = 1; player <= 4; ++player) {
@@ -859,6 +913,10 @@ void AddBoardPopups(ScreenSet& screens) {
             .Button("mcGuiBtnScrollRight", IconFace("➡️", kWhite, 80), {360, 70});
         Readys(help, -220);
     }
+    // "Round 1" and "of 2" read as one line: the number ends where the total begins.
+    constexpr float kRoundTextWidth = 230;
+    const TextLook kRoundLook{.size = 30, .box = {kRoundTextWidth, 44}, .align = TextLook::Align::Right};
+    const TextLook kRoundTotalLook{.size = 30, .box = {kRoundTextWidth, 44}, .align = TextLook::Align::Left};
     for (int player = 1; player <= 4; ++player) {
         for (const bool bot : {false, true}) {
             if (bot && player != 2) continue;
@@ -867,10 +925,10 @@ void AddBoardPopups(ScreenSet& screens) {
                 .Clip("mcGuiCharacterImg", "character_pictures", {-260, 0})
                 .Text("mcGuiTextPlayer", "STR_EMPTY", {60, 60}, {.size = 48, .box = {500, 70}})
                 .Text("mcGuiTextPlayerS", "STR_EMPTY", {60, 60}, {.size = 48, .box = {500, 70}})
-                .Text("mcGuiTextRound", "STR_EMPTY", {-20, -40}, kLabel)
-                .Text("mcGuiTextRoundS", "STR_EMPTY", {-20, -40}, kLabel)
-                .Text("mcGuiTextRoundTotal", "STR_EMPTY", {200, -40}, kLabel)
-                .Text("mcGuiTextRoundTotalS", "STR_EMPTY", {200, -40}, kLabel)
+                .Text("mcGuiTextRound", "STR_EMPTY", {-60, -40}, kRoundLook)
+                .Text("mcGuiTextRoundS", "STR_EMPTY", {-60, -40}, kRoundLook)
+                .Text("mcGuiTextRoundTotal", "STR_EMPTY", {180, -40}, kRoundTotalLook)
+                .Text("mcGuiTextRoundTotalS", "STR_EMPTY", {180, -40}, kRoundTotalLook)
                 .Text("mcGuiTextRoundLeft", "STR_EMPTY", {60, -40}, kLabel)
                 .Image("mcGuiAlertIcon", Emoji("⏰", 70), {300, 80})
                 .clip()
@@ -1021,7 +1079,7 @@ void AddGamePopups(ScreenSet& screens) {
         .Clip("mcGuiBgBoard", "board_badges", {400, 270})
         .Text("mcGuiTextTitle", "The winner!", {0, 320}, kTitle)
         .Content("FxContainer", {0, 300});
-    const Vec2 places[] = {{0, -20}, {-250, -60}, {250, -90}, {470, -120}};
+    const Vec2 places[] = {{0, -20}, {-245, -60}, {245, -90}, {490, -120}};  // evenly apart, figures and all
     for (int place = 0; place < 4; ++place) winner.Content("mcGuiPlace" + std::to_string(place + 1), places[place]);
     winner.Button("mcGuiBtnHome", IconFace("🏠"), {-440, -280});
     for (int place = 1; place <= 4; ++place) {
@@ -1110,6 +1168,7 @@ void AddStrings(ScreenSet& screens) {
         {"STR_REP_TUTORIALS_INFO_2", "Tap to fire across the ring and catch the gems on the way!"},
         {"STR_REP_TUTORIALS_INFO_13", "Tap to dash your cup! Stay in the flower to score."},
         {"STR_REP_METAMAP_LEVEL_11", "Find Your Token"},
+        {"STR_REP_TUTORIALS_INFO_11", "Watch the shell over your token! Tap to move your arrow, hold to pick."},
         {"STR_REP_TUTORIALS_INFO_10", "Hold to pump, let go before it pops!"},
         {"STR_REP_METAMAP_LEVEL_16", "Moonstruck"},
         {"STR_REP_METAMAP_LEVEL_15", "Lightning Gems Hop"},
@@ -1155,8 +1214,6 @@ void AddStrings(ScreenSet& screens) {
         {"STR_REP_AWARDS_INFO_02", "Landed on the most surprises"},
         {"STR_REP_AWARDS_INFO_03", "Landed on the most red squares"},
         {"STR_REP_PIZZA_TOTAL", "/N"},
-        {"STR_REP_GEMS_WIN", "+N gems"},
-        {"STR_REP_GEMS_LOSE", "-N gems"},
         {"STR_MESSAGE_MINIGAME_ROUND", "Minigame #"},
     };
     screens.Strings(texts);

@@ -192,8 +192,13 @@ void AddBoard(content::Game& game) {
                              {{"shortGameMinDist", 3}, {"startMaxDistBonus", 4}, {"roulette_initialDelay", 1.5f}});
     scene.Add(Camera3D({0, 14, -13}, {0, 0, 0}).With("QEL.PartyBoard.BoardCamera"));
     for (int p = 1; p <= 4; ++p) {
+        // Each piece stands on a white-edged ring of its player's colour, the colour of its panel and badges, whatever
+        // the character's own.
         Node piece("PlayerAvatarP" + std::to_string(p));
         piece.Add(Node("AvatarPivot"));
+        piece.Add(Shape("PlayerRingEdge", engine::Primitive::Cylinder, kWhite, {1.3f, 0.02f, 1.3f}).At(0, 0.01f, 0));
+        piece.Add(
+            Shape("PlayerRing", engine::Primitive::Cylinder, kSlotColors[p - 1], {1.1f, 0.03f, 1.1f}).At(0, 0.02f, 0));
         scene.Add(std::move(piece));
         scene.Add("StartPlayer" + std::to_string(p)).At(kBoardRadius + 0.8f * static_cast<float>(p) - 2, 0, -1.5f);
     }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "games/party/Register.h"
@@ -13,13 +14,17 @@
 #include "games/party/board/PlayerAvatar.h"
 #include "games/party/core/Global.h"
 #include "games/party/gui/GuiGame.h"
+#include "games/party/gui/GuiManager.h"
 #include "games/party/gui/GuiPopupAwards.h"
+#include "games/party/gui/GuiPopupTurn.h"
+#include "games/party/gui/GuiPopupWinner.h"
 #include "games/party/gui/Hud.h"
 #include "games/party/gui/HudPlayer.h"
 #include "games/party/tests/ScreenRig.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
 #include "testing/rig/Rig.h"
+#include "testing/rig/ScreenSizes.h"
 
 namespace QEL::Gui {
 namespace {
@@ -356,6 +361,95 @@ TEST(PartyAwardsGems, FlyTwoAtATimeToTheWinnerWhoseGemsCountUpWithEachFlight) {
     for (int shown = before; shown <= before + 10; shown += 2) expected.push_back(std::to_string(shown));
     EXPECT_EQ(totals, expected);
     EXPECT_EQ(PartyModeManager::instance()->GetGems(1), before + 10);
+}
+
+TEST(PartyAwards, GoStraightToTheWinnerWhenNobodyEarnedOne) {
+    rig::Rig rig(QEL::Register);
+    PlayToTheHumansRoll(rig);
+    GlobalState& global = Global::Shared();
+    global.minigameMaster = global.impressneitor = global.mostPersistent = {0, 0, 0, 0};
+    std::array<int, 4> gems{};
+    for (int player = 0; player < 4; ++player)
+        gems.at(static_cast<std::size_t>(player)) = PartyModeManager::instance()->GetGems(player);
+    GuiGame::instance()->AddPopup(Pavo::MakeScreen<GuiPopupAwards>());
+    for (int step = 0; step < 600 && !GuiGame::instance()->popup().As<GuiPopupWinner>(); ++step) rig.RunFor(0.05f);
+    ASSERT_TRUE(GuiGame::instance()->popup().As<GuiPopupWinner>()) << "the awards stopped with none to give";
+    for (int player = 0; player < 4; ++player)
+        EXPECT_EQ(PartyModeManager::instance()->GetGems(player), gems.at(static_cast<std::size_t>(player)))
+            << "player " << player + 1;
+}
+
+TEST(PartyHud, PlaysAContainersEffectOnTheFirstLayoutWhileItShowsAndOtherwiseOnTheSecond) {
+    rig::Rig rig(QEL::Register);
+    PlayToTheHumansRoll(rig);
+    Hud& hud = *Hud::instance();
+    hud.OnSetParyBoardTarget(0);
+    const HudPlayer& first = *hud.VisibleLayout();
+    hud.OnSetParyBoardTarget(1);
+    const HudPlayer& second = *hud.VisibleLayout();
+    ASSERT_EQ(first.number(), 1);
+    ASSERT_EQ(second.number(), 2);
+    const std::string control = "FxContainerP1";
+    const struct {
+        int shown;  ///< The layout that shows, by index.
+        int firstGets, secondGets;
+    } cases[] = {{0, 1, 0}, {1, 0, 1}, {3, 0, 1}};
+    for (const auto [shown, firstGets, secondGets] : cases) {
+        hud.OnSetParyBoardTarget(shown);
+        const int beforeFirst = EffectsUnder(first, control), beforeSecond = EffectsUnder(second, control);
+        hud.CreateGuiFxContainer(control, "guiFxGemGet");
+        EXPECT_EQ(EffectsUnder(first, control) - beforeFirst, firstGets) << "layout " << shown + 1 << " shows";
+        EXPECT_EQ(EffectsUnder(second, control) - beforeSecond, secondGets) << "layout " << shown + 1 << " shows";
+    }
+}
+
+TEST(PartyBoardOpening, NamesTheBoardThenReadsTheTurnsRoundAndTheRoundsAsOneLine) {
+    rig::Rig rig(QEL::Register);
+    OpenPartyBoard(rig);
+    engine::Ref<GuiPopupTurn> banner;
+    std::string boardName;
+    for (int step = 0; step < 900 && !banner; ++step) {
+        if (boardName.empty() && rig.IsShown("mcGuiTextBoardName")) {
+            boardName = rig.TextOf("mcGuiTextBoardName");
+            EXPECT_EQ(rig.TextOf("mcGuiTextBoardNameS"), boardName);
+            EXPECT_TRUE(rig.IsShown("mcGuiCharacterImg"));
+        }
+        for (const char* button : {"mcGuiBtnReady1", "mcGuiBtnSinglePlayer1"}) {
+            if (rig.IsShown(button)) rig.Tap(button);
+        }
+        rig.RunFor(0.1f);
+        if (GuiGame::instance()->popup()) banner = GuiGame::instance()->popup().As<GuiPopupTurn>();
+    }
+    EXPECT_EQ(boardName, "Tobbin's House");
+    ASSERT_TRUE(banner) << "no turn banner";
+    rig.RunFor(0.5f);
+    rig.Screenshot("party-turn-banner");
+    const engine::Rect round = rig::InkedArea(*banner->GetControl("mcGuiTextRound")->gameObject());
+    const engine::Rect total = rig::InkedArea(*banner->GetControl("mcGuiTextRoundTotal")->gameObject());
+    ASSERT_GT(round.width * total.width, 0);
+    // A word's space between them, on one line: about a third of the text's height.
+    const float gap = total.x - round.xMax();
+    EXPECT_GT(gap, 0) << "the texts overlap";
+    EXPECT_LT(gap, round.height) << "\"" << rig.TextOf("mcGuiTextRound") << "\" and \""
+                                 << rig.TextOf("mcGuiTextRoundTotal") << "\" lie " << gap << " pixels apart";
+    EXPECT_NEAR(round.y, total.y, 2);
+}
+
+TEST(PartyPanels, CrownTheLeaderAsSoonAsTheBoardComesBack) {
+    rig::Rig rig(QEL::Register);
+    PlayToTheHumansRoll(rig);
+    PartyModeManager& party = *PartyModeManager::instance();
+    party.AddGems(1, 40);
+    // The board comes back, as after a minigame, with no gems changing hands.
+    const Hud* before = Hud::instance().Get();
+    Pavo::SApplication::guiManager()->GotoScreen(GuiManager::SC_PARTY_BOARD);
+    for (int step = 0; step < 600 && (!Hud::instance() || Hud::instance().Get() == before); ++step) rig.RunFor(0.1f);
+    ASSERT_TRUE(Hud::instance() && Hud::instance().Get() != before) << "no new board HUD";
+    Hud& hud = *Hud::instance();
+    EXPECT_NE(hud.playersCrown.at(1), 0);
+    hud.OnSetParyBoardTarget(2);
+    EXPECT_TRUE(Shown(*hud.VisibleLayout(), "mcGuiImageCrown2")) << "the leader's crown waits for a change of gems";
+    EXPECT_FALSE(Shown(*hud.VisibleLayout(), "mcGuiImageCrown1"));
 }
 
 }  // namespace

@@ -88,7 +88,10 @@ TEST(PartyGrid, TurnsItsPagesBySwipesArrowsAndDotsAndTellsASlotsTapFromADrag) {
     rig.RunFor(1);
     const engine::Ref<GuiSelectCharacter> screen = Selection();
     ASSERT_TRUE(screen);
-    ASSERT_EQ(screen->grid()->listSlots.size(), 8u);
+    // Every page of the four holds characters: none opens empty.
+    constexpr std::size_t kPages = 4, kSlotsPerPage = 6;
+    ASSERT_GT(screen->grid()->listSlots.size(), (kPages - 1) * kSlotsPerPage);
+    ASSERT_LE(screen->grid()->listSlots.size(), kPages * kSlotsPerPage);
     EXPECT_EQ(screen->grid()->listSlots.at(6)->gameObject()->name(), "mcGuiSlot7");
     EXPECT_FALSE(rig.IsShown("mcGuiBtnScrollL"));
     EXPECT_TRUE(rig.IsShown("mcGuiBtnScrollR"));
@@ -113,6 +116,7 @@ TEST(PartyGrid, TurnsItsPagesBySwipesArrowsAndDotsAndTellsASlotsTapFromADrag) {
     rig.RunFor(1);
     EXPECT_EQ(screen->page(), 4);
     EXPECT_FALSE(rig.IsShown("mcGuiBtnScrollR"));
+    rig.Screenshot("party-grid-page-4");
     screen->OnDisplaceScroll(false);
     rig.RunFor(1);
     EXPECT_EQ(screen->page(), 4);

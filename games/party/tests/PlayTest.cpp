@@ -11,6 +11,7 @@
 #include "games/party/board/PartyBoardGame.h"
 #include "games/party/board/PartyModeManager.h"
 #include "games/party/core/BaseMinigame.h"
+#include "games/party/core/GameData.h"
 #include "games/party/core/Global.h"
 #include "games/party/core/SaveManager.h"
 #include "games/party/gui/GuiGame.h"
@@ -45,6 +46,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "testing/rig/Rig.h"
+#include "testing/rig/ScreenSizes.h"
 #include "testing/rig/Sight.h"
 
 namespace QEL::Gui {
@@ -330,6 +332,89 @@ TEST(PartyPlay, PlaysTheTimeJumpInFreeModeToItsResultsAndHomeWithNoGemsBanked) {
     for (const char* event : {"qel_Mode_Free", "qel_Minigame_TimeJump", "qel_Mode_1Player", "qel_Character_Brisa"})
         EXPECT_THAT(rig.host.events, Contains(event));
     EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+}
+
+/// "Again" after a free game's results plays the same minigame once more, from its tutorial, with its scene on show.
+TEST(PartyPlay, PlaysAFreeMinigameAgainFromItsResults) {
+    const struct {
+        int turns, id;
+    } cases[] = {{0, Global::MINIGAME_TIME_JUMP}, {1, Global::MINIGAME_BALLOONEXPLOSION}};
+    rig::Rig rig(QEL::Register);
+    bool first = true;
+    for (const auto [turns, id] : cases) {
+        SCOPED_TRACE(id);
+        if (!std::exchange(first, false)) rig.Exit();
+        ChooseFreeModeCharacter(rig, turns);
+        RunUntilScreen(rig, GuiManager::SC_GAME);
+        ASSERT_EQ(Global::Shared().minigameId, id);
+        PlayMinigame(rig);
+        rig.RunUntilShown("mcGuiBtnReplay", kPatience);
+        CloseTrophy(rig);
+        rig.Tap("mcGuiBtnReplay");
+        rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+        rig.RunFor(0.5f);
+        rig.Screenshot("party-free-again");
+        EXPECT_EQ(ScreenName(), GuiManager::SC_GAME);
+        EXPECT_EQ(Global::Shared().minigameId, id);
+        const engine::Ref<engine::Camera> main = engine::Camera::Main();
+        ASSERT_TRUE(main) << "no camera shows the minigame";
+        EXPECT_TRUE(main->IsActiveAndEnabled());
+        // The minigame's own scene is back, not only the HUD over a cleared screen.
+        EXPECT_TRUE(engine::SceneObject::Find("PlayerAvatarP1") || engine::SceneObject::Find("TimeAndJumpPlayerP1"));
+        rig.Tap("mcGuiBtnReady1");
+        rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
+        ASSERT_TRUE(BaseMinigame::instance());
+    }
+}
+
+/// Held upright, the time-jump's HUD keeps the near corners at the screen's foot and the far ones at its top, clear of
+/// the play in the middle.
+struct UprightHud : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(UprightHud, KeepsTheTimeJumpsButtonsAtTheFootAndItsCornersAtTheTop) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = false;
+    ChooseFreeModeCharacter(rig);
+    RunUntilScreen(rig, GuiManager::SC_GAME);
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.Tap("mcGuiBtnReady1");
+    for (int step = 0; step < 100 && GamePopup<Pavo::SScreen>(); ++step) rig.RunFor(0.1f);
+    ASSERT_FALSE(GamePopup<Pavo::SScreen>()) << "the tutorial stays";
+    const auto shown = [] {
+        return rig::Sight::IsShown(*Hud::instance()->GetControl("mcGuiBtnPlayer1")->gameObject());
+    };
+    for (int step = 0; step < 100 && !shown(); ++step) rig.RunFor(0.1f);
+    ASSERT_TRUE(shown());
+    rig.Screenshot(fmt::format("party-timejump-{}x{}", GetParam().x, GetParam().y));
+    const float height = engine::Screen::Size().y;
+    const auto heightOf = [](const char* control) {
+        const engine::Rect area = rig::InkedArea(*Hud::instance()->GetControl(control)->gameObject());
+        return area.y + area.height / 2;
+    };
+    constexpr float kEdgeShare = 0.2f;
+    for (const char* foot : {"mcGuiBtnPlayer1", "mcGuiHearts1", "mcGuiHearts2"})
+        EXPECT_LT(heightOf(foot), height * kEdgeShare) << foot;
+    for (const char* top : {"mcGuiBtnPause", "mcGuiHearts3", "mcGuiHearts4"})
+        EXPECT_GT(heightOf(top), height * (1 - kEdgeShare)) << top;
+    rig.Tap("mcGuiBtnPlayer1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tall, UprightHud,
+                         testing::Values(engine::Vec2{720, 1280}, engine::Vec2{1080, 2400}, engine::Vec2{1536, 2048}),
+                         rig::SizeName);
+
+/// Every minigame that the content offers has its name and its help text, for the roulette, the ring and the tutorial.
+TEST(PartyPlay, NamesAndExplainsEveryMinigameOnOffer) {
+    rig::Rig rig(QEL::Register);
+    rig.Launch("party");
+    RunUntilScreen(rig, GuiManager::SC_MAIN_MENU);
+    const std::vector<int> ids = Settings::gameData().GetAvailableMinigameIds();
+    EXPECT_EQ(ids.size(), 17u);
+    for (const int id : ids) {
+        for (const std::string& text :
+             {"STR_REP_METAMAP_LEVEL_" + std::to_string(id), "STR_REP_TUTORIALS_INFO_" + std::to_string(id)})
+            EXPECT_TRUE(Pavo::SApplication::strings().Find(text)) << text;
+    }
 }
 
 /// A rush's set-up with its defaults, the third character, and the players' ready, to its first roulette.
@@ -644,7 +729,10 @@ TEST(PartyPlay, PlaysTheShellGameInFreeModeByTouchToItsResults) {
     rig.Screenshot("party-shell-reveal");
     // From the second round on a banner gives the round's number.
     ASSERT_TRUE(RunUntil(rig, [&] { return shells->round() == 1; }));
-    EXPECT_TRUE(RunUntil(rig, [&] { return rig.IsShown("mcGuiText") && rig.TextOf("mcGuiText") == "Round 2"; }));
+    EXPECT_TRUE(RunUntil(rig, [&] {
+        return rig.IsShown("mcGuiTextMinigame") && rig.TextOf("mcGuiTextMinigame") == "Round 2" &&
+               rig.TextOf("mcGuiTextMinigameS") == "Round 2";
+    }));
     rig.RunFor(0.4f);
     rig.Screenshot("party-shell-round");
 
@@ -937,7 +1025,10 @@ TEST(PartyPlay, PlaysTheBakeryDashInFreeModeByTouchThroughItsFiveRounds) {
     auto* bakery = dynamic_cast<Bakery::BakeryDashMinigame*>(BaseMinigame::instance());
     ASSERT_TRUE(bakery);
     // The round's banner opens each round; the wheel holds every ingredient twice.
-    ASSERT_TRUE(RunUntil(rig, [&] { return rig.IsShown("mcGuiText") && rig.TextOf("mcGuiText") == "Round 1"; }));
+    ASSERT_TRUE(RunUntil(rig, [&] {
+        return rig.IsShown("mcGuiTextMinigame") && rig.TextOf("mcGuiTextMinigame") == "Round 1" &&
+               rig.TextOf("mcGuiTextMinigameS") == "Round 1";
+    }));
     ASSERT_TRUE(RunUntil(rig, [&] { return bakery->CanTap(); }));
     const engine::Ref<engine::Transform> wheel = rig.Find("Machine/IngredientWheel").transform();
     EXPECT_EQ(wheel->ChildCount(), 16);

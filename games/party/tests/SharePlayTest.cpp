@@ -9,6 +9,7 @@
 #include "games/party/gui/GuiSelectCharacter.h"
 #include "games/party/tests/ScreenRig.h"
 #include "testing/rig/Rig.h"
+#include "testing/rig/ScreenSizes.h"
 
 namespace QEL::Gui {
 namespace {
@@ -34,6 +35,12 @@ TEST(PartyShare, TwoHumansConfirmOnTheirOwnHalvesBeforeTheCharacterSelection) {
     ASSERT_EQ(Global::Shared().numHumans, 2);
     OpenShare(rig);
     rig.Screenshot("party-share");
+    // The title reads above the two halves, on neither.
+    const auto area = [](std::string_view control) {
+        return rig::InkedArea(*SharePopup()->GetControl(control)->gameObject());
+    };
+    for (const char* half : {"mcGuiPanelP1", "mcGuiPanelP2"})
+        ExpectApart({area("mcGuiTextTitle"), area(half)}, std::string("the title and ") + half);
 
     // A confirmation, then back: the set-up is as it was and takes presses again.
     rig.Tap("mcGuiButtonReadyP1");

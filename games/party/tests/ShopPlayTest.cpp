@@ -21,7 +21,7 @@ namespace {
 using namespace ScreenRig;
 
 constexpr int kPriced = 5;  ///< The sample's first character with a price: 250 gems.
-constexpr int kCharacters = 8;
+constexpr int kCharacters = 24;
 
 /// The party's character selection, with this many gems in the save.
 void OpenSelectionWithGems(rig::Rig& rig, int gems) {

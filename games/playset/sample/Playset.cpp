@@ -143,6 +143,9 @@ Node Diorama(const std::string& name, const std::string& picture, const std::str
     return root;
 }
 
+/// The part of the screen's height that the carousel's backdrop covers, in the middle.
+constexpr float kBackdropHeight = 1.75f / 2;
+
 void AddCarousel(Game& game, const Bundle& shared) {
     Bundle& bundle = game.AddBundle(std::string(kPrefix) + "playsets").DependsOn(shared);
     // Each brand has its own tune while the carousel shows it.
@@ -169,7 +172,9 @@ void AddCarousel(Game& game, const Bundle& shared) {
                                    {"m_ipList", "@dioramas"},
                                    {"m_background", "Background"}});
     Node& canvas = scene.Add(ui::Canvas("Canvas", kMenuScreen));
-    canvas.Add(ui::Button("Enter", "Play", {}, kGreen)).Anchor(0.5f, 0).Pivot(0.5f, 0).At(0, 30);
+    // The backdrop leaves a band of sky at the foot of the screen, whatever its shape; the button stands above it.
+    constexpr float kBottomBand = (1 - kBackdropHeight) / 2;
+    canvas.Add(ui::Button("Enter", "Play", {}, kGreen)).Anchor(0.5f, kBottomBand).Pivot(0.5f, 0).At(0, 12);
     canvas.Add(ui::Button("Back", "Back", Call("Carousel", "GoToTitleScreen"), kOrange))
         .Anchor(0, 1)
         .Pivot(0, 1)
@@ -399,9 +404,13 @@ Node RoomItem(const std::string& name, const std::string& sprite, engine::Vec2 a
 }
 
 /// The tab that switches the dressing room to one menu.
+/// Six tabs in a row leave a margin at the screen's sides.
+constexpr engine::Vec2 kTabSize{190, 64};
+constexpr float kTabSpacing = 10;
+
 Node Tab(const std::string& name, std::string_view caption, const std::string& handler) {
     Node tab = ui::Toggle(name, caption, false, Call("DressingRoom", handler));
-    tab.Size(212, 64).Set("Toggle", {{"group", "Tabs:ToggleGroup"}});
+    tab.Size(kTabSize.x, kTabSize.y).Set("Toggle", {{"group", "Tabs:ToggleGroup"}});
     return tab;
 }
 
@@ -560,7 +569,7 @@ void AddDressingRoom(Game& game, const Bundle& shared, const Bundle& props, cons
                       Tab("FaceTab", "Face", "NotifyOfFaceItemSelectSelected"),
                       Tab("LeftTab", "Left", "NotifyOfLeftSelectSelected"),
                       Tab("RightTab", "Right", "NotifyOfRightSelectSelected")},
-                     0))
+                     kTabSpacing))
         .With("ToggleGroup")
         .Anchor(0.5f, 0)
         .Pivot(0.5f, 0)

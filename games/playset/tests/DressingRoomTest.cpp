@@ -255,6 +255,10 @@ TEST_F(DressingRoom, TheFriendsTabBringsBackTheLineupWithItsMenusHidden) {
     Open();
     rig.Tap("Pedestal");
     rig.RunUntilShown("pim_chef(Clone)");
+    // The tabs keep off the screen's side: at their height its edge shows the room behind them.
+    constexpr float kNearTheEdge = 10;
+    const float tabs = rig.PositionOf("LineupTab").y;
+    EXPECT_EQ(rig.PixelAt(engine::Vec2{kNearTheEdge, tabs}), rig.PixelAt(engine::Vec2{kNearTheEdge, tabs + 60}));
     EXPECT_EQ(room->SelectedCharacter(), copy);
     EXPECT_FALSE(rig.IsShown("Pedestal"));
     rig.Tap("LineupTab");

@@ -478,6 +478,23 @@ TEST_F(PlayThrough, ABubbleDraggedOutOfThePanelBringsItsCharacterOnceUnderTheFin
         << "nor asks for one";
 }
 
+// Up from the foot of the screen, under the carousel's Play button, the band of sky ends on the backdrop: the button
+// stands clear of the band.
+TEST_F(PlayThrough, TheCarouselsPlayButtonStandsAboveTheBottomBand) {
+    rig.Launch("playset");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.RunUntilShown("Enter");
+    rig.RunFor(1);
+    const engine::Bitmap screen = rig.Pixels();
+    const int x = static_cast<int>(rig.PositionOf("Enter").x);
+    const engine::Color32 band = screen.GetPixel(x, 0);
+    int y = 0;
+    while (y < screen.height() && screen.GetPixel(x, y) == band) ++y;
+    const engine::Color32 above = screen.GetPixel(x, y);
+    EXPECT_FALSE(above.g > above.r + 40 && above.g > above.b + 40) << "the button's green meets the band at " << y;
+}
+
 TEST_F(PlayThrough, PimDroppedOnTheOpenPanelGoesBackToIt) {
     rig.Launch("playset");
     EnterBakery(rig);

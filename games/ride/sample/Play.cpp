@@ -12,6 +12,11 @@ namespace {
 constexpr float kRaceSeconds = 10;
 constexpr float kCountSeconds = 1;  ///< Each of "3", "2", "1" and "GO".
 constexpr Vec2 kTrayShown{0, 100};
+constexpr float kTrayButtonAbove =
+    190;  ///< From the collapsed tray's middle to its open button, above the screen's foot.
+constexpr float kTimerShownY = -60;
+constexpr float kTimerAway = 120;  ///< Above the top of the screen.
+constexpr float kHudButtonSpacing = 130;
 
 Node HudButton(const std::string& name, Json call) {
     return ui::PictureButton(name, name + "Icon", std::move(call), 96);
@@ -37,7 +42,11 @@ Node RaceTimer(Bundle& bundle) {
     Graph("Countdown").State("Idle").State("321GO", count).Then("Idle").AttachTo(bundle, countdown);
 
     Node timer = ui::Group("RaceTimer");
-    timer.Add(ui::Panel("TimerPanel", 220, 90).Anchor(0.5f, 1).At(0, -60)).Add(ui::Label("Clock", "0:10", 52));
+    // The clock waits above the screen, and comes down when a race starts.
+    Node& panel = timer.Add(ui::Panel("TimerPanel", 220, 90).Anchor(0.5f, 1).At(0, kTimerAway));
+    panel.Add(ui::Label("Clock", "0:10", 52));
+    Tweens(panel, TweenKind::AnchoredMove, Json::Array({0, kTimerShownY}), 0.3f,
+           {{"autoPlay", false}, {"autoKill", false}});
     timer.Add(countdown);
     return timer.With(Our("RaceTimerController"), {{"timerPanelGO", "TimerPanel"},
                                                    {"timerClock", "Clock"},
@@ -53,6 +62,8 @@ Node Tray() {
     bar.Add(ui::Row("Items").Size(600, 150).At(60, 0));
     bar.Add(ui::RoundButton("Collapse", "v", Call("Tray", "Collapse"), kOrange).Anchor(1, 0.5f).At(-70, 40));
     bar.Add(ui::RoundButton("Trash", "X", Call("Tray", "TrashAllButtonPress"), kRed).Anchor(1, 0.5f).At(-70, -45));
+    // The open button goes with the tray: hidden with it during a race, so that it cannot open over the drive.
+    bar.Add(ui::RoundButton("Expand", "^", Call("Tray", "Expand"), kGreen).At(0, kTrayButtonAbove));
 
     Node tray = ui::Group("Tray");
     // Grows in with the tray, and shrinks away with it.
@@ -60,7 +71,7 @@ Node Tray() {
     Tweens(crosshair, TweenKind::Scale, 1, 0.2f, {{"autoPlay", false}, {"autoKill", false}});
     tray.Add(crosshair);
     tray.Add(bar);
-    tray.Add(ui::RoundButton("Expand", "^", Call("Tray", "Expand"), kGreen).Anchor(0.5f, 0).At(0, 70));
+
     return tray.With(Our("TrayController"), {{"selectCheckTarget", 0.95f},
                                              {"placementCrosshair", "Crosshair"},
                                              {"trayTween", "TrayBar"},
@@ -75,12 +86,11 @@ Node Tray() {
 
 Node Hud() {
     Node hud = ui::Group("Hud");
-    hud.Add(ui::Row("NavButtons",
-                    {HudButton("Swap", Call("Play", "SwapCamera")), HudButton("Pause", Call("Play", "ShowPauseModal")),
-                     HudButton("Recenter", Call("Play", "ResetVehicle"))})
-                .Anchor(1, 1)
-                .Size(380, 110)
-                .At(-200, -70));
+    // Each button keeps its place when the others hide.
+    Node& buttons = hud.Add(Node("NavButtons").Anchor(1, 1).Size(380, 110).At(-200, -70));
+    buttons.Add(HudButton("Swap", Call("Play", "SwapCamera"))).At(-kHudButtonSpacing, 0);
+    buttons.Add(HudButton("Pause", Call("Play", "ShowPauseModal"))).At(0, 0);
+    buttons.Add(HudButton("Recenter", Call("Play", "ResetVehicle"))).At(kHudButtonSpacing, 0);
     hud.Add(ui::Panel("Points", 200, 90).Anchor(0, 1).At(130, -60))
         .With(Our("PointCounterController"), {{"pointText", "PointsText"}})
         .Add(ui::Label("PointsText", "0", 52));
@@ -99,8 +109,6 @@ void AddCanvas(Bundle& bundle, Scene& scene) {
     canvas.Add(Hud());
     Node& controls = canvas.Add(DriveControls());
     controls.Child("SingleStick").With(Our("SingleJoystick"));
-    canvas.Add(ui::Icon("Arrow", "arrow", 90).With("CanvasGroup"))
-        .With(Our("OffScreenDirectionIndicator"), {{"icon", "Arrow"}});
     canvas.Add(RaceTimer(bundle));
     canvas
         .Add(ui::Row("SelectionButtons", {ui::Button("Keep", "Keep", Call("Selection", "KeepObject")),
@@ -110,6 +118,9 @@ void AddCanvas(Bundle& bundle, Scene& scene) {
                  .At(0, 220))
         .With(Our("SelectionCanvasController"), {{"submitButton", "Keep"}, {"cancelButton", "Delete"}});
     canvas.Add(Tray());
+    // Over the tray and its button, which stand at the foot of the screen where the arrow often points.
+    canvas.Add(ui::Icon("Arrow", "arrow", 90).With("CanvasGroup"))
+        .With(Our("OffScreenDirectionIndicator"), {{"icon", "Arrow"}});
     canvas.Add(ui::Group("TutorialUI"))
         .With(Our("TutorialUIController"), {{"joyStick", "@PageJoystick"},
                                             {"tray", "@PageTray"},

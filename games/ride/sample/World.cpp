@@ -93,6 +93,16 @@ void AddMeadow(Bundle& bundle) {
     SolidBox(ground, {10, 0.02f, 10});
     ground.With(Our("Ground"));
     world.Add(ground);
+    // Unseen walls just inside the meadow's edges keep the car on the grass, whichever way it is driven.
+    constexpr float kFenceHeight = 2;
+    constexpr float kFenceThickness = 1;
+    constexpr float kFenceAt = kMeadow / 2 - kFenceThickness;
+    Node& fence = world.Add("Fence");
+    for (const float side : {-1.f, 1.f}) {
+        SolidBox(fence.Add("Across").At(0, kFenceHeight / 2, side * kFenceAt),
+                 {kMeadow, kFenceHeight, kFenceThickness});
+        SolidBox(fence.Add("Along").At(side * kFenceAt, kFenceHeight / 2, 0), {kFenceThickness, kFenceHeight, kMeadow});
+    }
     world.Add(Box("Rock", kGrey, {1.2f, 0.8f, 1.2f})).At(-6, 0.4f, 8);
     world.Add("VehicleStart").At(0, kCarStartHeight, 0);
     world.Add("Spawner").With(Our("PicnicItemSpawner"),

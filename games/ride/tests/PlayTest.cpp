@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "games/ride/Register.h"
 #include "games/ride/global/PlayerProgress.h"
 #include "games/ride/play/PlayController.h"
+#include "games/ride/vehicle/DriveSchemes.h"
 #include "games/ride/world/PicnicItems.h"
 #include "platform/devices/simulated/SimulatedDevices.h"
 #include "platform/storage/StoredSettings.h"
@@ -58,6 +61,7 @@ protected:
     }
     /// Holds the tray's starting line until its ring is full, and keeps it where it lands.
     void PlaceStartingLine(int trayPages) {
+        pauseBeforeTheRace = rig.PositionOf("Pause");
         rig.Tap("Expand");
         TapThroughTutorial(trayPages);
         rig.Screenshot("ride-tray");
@@ -67,11 +71,17 @@ protected:
         rig.Screenshot("ride-line");
         rig.Tap("Keep");
     }
+    /// Races from the start modal to the score. The tray cannot be opened over the countdown or the drive, and the
+    /// pause button stays where it was.
     void DriveTheRace() {
         rig.RunUntilShown("Go");
         rig.Screenshot("ride-start");
         rig.Tap("Go");
+        rig.Step(2);
+        EXPECT_FALSE(rig.IsShown("Expand")) << "over the countdown";
         rig.RunUntilShown("SingleStick");
+        EXPECT_FALSE(rig.IsShown("Expand")) << "over the drive";
+        EXPECT_EQ(rig.PositionOf("Pause"), pauseBeforeTheRace);
         rig.Press("SingleStick");
         rig.MoveTo(rig.PositionOf("SingleStick") + Vec2{0, 100}, 0.2f);
         rig.RunFor(2);
@@ -82,6 +92,7 @@ protected:
     }
 
     rig::Rig rig;
+    Vec2 pauseBeforeTheRace;
 };
 
 TEST_F(Ride, PicksACarAndAWorldRacesForPicnicPointsAndBuysATreeWithThem) {
@@ -116,6 +127,9 @@ TEST_F(Ride, PicksACarAndAWorldRacesForPicnicPointsAndBuysATreeWithThem) {
 
 TEST_F(Ride, RacesTheSameWayOnTheFloorOfTheRoom) {
     OpenPlay(true);
+    rig.RunFor(1);
+    EXPECT_FALSE(rig.IsShown("Clock")) << "no race clock before the world stands";
+    EXPECT_FALSE(rig.IsShown("Expand")) << "nor the tray";
     // Before the world stands, only the modes are set: no camera is taken and nothing is told of a change.
     const PlayController& play = rig.Find<PlayController>();
     EXPECT_EQ(play.currentCameraMode, CameraMode::GodView);
@@ -128,6 +142,52 @@ TEST_F(Ride, RacesTheSameWayOnTheFloorOfTheRoom) {
     EXPECT_GE(std::stoi(rig.TextOf("Score")), 1);
     EXPECT_EQ(play.currentCamera, play.exploreCamera) << "a race starts with the chasing camera";
     EXPECT_THAT(Stored(), testing::HasSubstr(R"("arPlacementMessage":true)"));
+}
+
+// The arrow to a car out of sight below the screen is drawn over the tray's button there.
+TEST_F(Ride, TheArrowToTheCarShowsOverTheTraysButton) {
+    OpenPlay(false);
+    TapThroughTutorial(4);
+    const Camera& camera = *rig.Find<PlayController>().currentCamera;
+    const Vec2 button = rig.PositionOf("Expand");
+    constexpr float kBelowTheScreen = -400;  // pixels
+    constexpr float kAhead = 10;             // world units from the camera
+    rig.Find<VehicleController>().transform().SetPosition(
+        camera.ScreenToWorldPoint({button.x, kBelowTheScreen, kAhead}));
+    rig.RunFor(0.5f);
+    rig.Screenshot("ride-arrow");
+    // The arrow stands on the screen's foot, and reaches up into the button's lower edge.
+    const Vec2 arrow = rig.PositionOf("Arrow");
+    ASSERT_NEAR(arrow.x, button.x, 30);
+    constexpr float kIntoTheButton = 36;  // pixels up from the foot of the screen
+    const Color32 pixel = rig.PixelAt(Vec2{arrow.x + 15, kIntoTheButton});
+    EXPECT_FALSE(pixel.g > pixel.r + 40 && pixel.g > pixel.b + 40) << "the button's green over the arrow";
+}
+
+// Driven straight on in any direction for longer than it takes to cross the meadow, the car stops at its edge, on the
+// grass.
+TEST_F(Ride, KeepsTheCarOnTheMeadowWhereverItIsDriven) {
+    constexpr float kHalfMeadow = 20;
+    constexpr float kHoldSeconds = 12;
+    OpenPlay(false);
+    TapThroughTutorial(4);
+    rig.Tap("Swap");  // behind the car
+    rig.RunFor(1);
+    const Transform& car = rig.Find<VehicleController>().transform();
+    for (const Vec2 push : {Vec2{0, 1}, Vec2{1, 0}, Vec2{0, -1}, Vec2{-1, 0}}) {
+        SCOPED_TRACE(testing::Message() << "pushed " << push.x << ", " << push.y);
+        const Vec2 stick = rig.PositionOf("SingleStick");
+        rig.Press(stick);
+        rig.MoveTo(stick + push * 100, 0.2f);
+        rig.RunFor(kHoldSeconds);
+        rig.Release();
+        rig.RunFor(1);
+        const Vec3 at = car.position();
+        EXPECT_LT(std::abs(at.x), kHalfMeadow);
+        EXPECT_LT(std::abs(at.z), kHalfMeadow);
+        EXPECT_GT(at.y, -0.5f) << "on the grass, not fallen off it";
+    }
+    rig.Screenshot("ride-meadow-edge");
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <deque>
 #include <memory>
 
-#include "games/towerdefence/core/Motion.h"
+#include "games/towerdefence/actors/GorvikMoveManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/StateBehaviour.h"
 #include "platform/particles/ParticleSystem.h"
@@ -12,14 +12,8 @@
 
 namespace Kz9Tower {
 
-class CameraAccessible;
-class GorvikActor;
 class Hotspot;
-class QuadraticBezierCurve;
 class TowerPoint;
-
-/// Where an action wants the hero to be before it starts.
-enum class Destination { WORLD = 0, POINT_CENTER = 1, POINT_ACCESIBLE = 2 };
 
 /// One job of the hero. The move manager starts it once the hero is where it wants him; then the actor updates it
 /// each frame until it is finished.
@@ -100,83 +94,6 @@ private:
     int sheepSequence = 0;
 };
 
-/// Flies the hero between the world view, the zoomed point and the inside of a build point, each move a timed flight
-/// along a curve, and says when the current action may start.
-class GorvikMoveManager {
-public:
-    enum class State {
-        ENTERING_WORLD = 0,
-        IDLE_WORLD = 1,
-        DELAYED_WORLD = 2,
-        TELEPORTING = 3,
-        IDLE_POINT = 4,
-        ENTERING_POINT = 5,
-        EXITING_POINT = 6,
-        DELAYED_POINT = 7,
-        ENTERING_ACCESIBLE = 8,
-        IDLE_ACCESIBLE = 9,
-        EXITING_ACCESIBLE = 10,
-        ENTERING_SHEEP = 11,
-        IDLE_SHEEP = 12,
-        EXITING_SHEEP = 13,
-        LEAVING_WORLD = 14,
-    };
-    static constexpr float TIME_FOR_CURVE_INTRO = 0.6f;
-    static constexpr float TIME_FOR_CURVE_OUTRO = 0.8f;
-    static constexpr float TIME_FOR_ENTER_ACCESSIBLE = 0.4f;
-    static constexpr float TIME_FOR_EXIT_ACCESSIBLE = 0.4f;
-    static constexpr float TIME_FOR_WORLD_ENTER = 1.5f;
-    static constexpr float TIME_FOR_SHEEP_ENTER = 1.25f;
-    static constexpr float TIME_FOR_SHEEP_EXIT = 0.75f;
-
-    explicit GorvikMoveManager(GorvikActor& gorvik);
-
-    void Update();
-    void StartLevel();
-    void TeleportToWorld(bool left);
-    bool CanZoomOut() const;
-    /// The exit flight out of the world view before a protocol played from there.
-    void LeaveZoomOut();
-    /// After a protocol at the zoomed point: the hero hovers at the camera's rail frame, standing still.
-    void RestartZoomedCamera();
-    /// The flight to the flock along the level's sheep curve, and back.
-    void EnterSheep();
-    void ExitSheep();
-    /// After the flock: back into the zoomed view, as when the camera first zooms in.
-    void ReenterZoomedCamera() { TeleportToPoint(); }
-    State CurrentState() const { return currentState; }
-
-private:
-    enum class Ease { SMOOTH, POWER_2_2_REVERSED, POWER_2_2, POWER_2 };
-
-    void SetState(State state) { currentState = state, timer = 0; }
-    bool AdvanceInCurve(float totalTime, Ease ease, bool backward = false);
-    void EvaluateState();
-    bool IsAtDestination(Destination destination, const CameraAccessible* accessible) const;
-    void FindDestination(Destination destination, CameraAccessible* accessible);
-    void TeleportToPoint();
-    void FlyInCircle();
-    void FlyAtPoint();
-    void EnterAccessible(CameraAccessible& accessible);
-    void ExitAccessible();
-    void StartOutro();
-
-    GorvikActor& gorvik;
-    State currentState = State::IDLE_WORLD;
-    engine::Ref<CameraAccessible> currentAccessible;
-    engine::Ref<QuadraticBezierCurve> currentCurve;
-    float worldAngle = 0;
-    AcceleratedMotion worldMotion{28.64789f, 57.29578f, 103.1324f, 5.729578f, 57.29578f};
-    float pointFrame = 0;
-    AcceleratedMotion pointMotion{75, 400, 250, 25, 100};
-    float timer = 0;
-    engine::Vec3 teleportPosition;
-    engine::Quat teleportRotation;
-    engine::Vec3 leaveFrom;
-    engine::Vec3 leaveTo;
-    State nextState = State::IDLE_WORLD;
-};
-
 /// The hero robot: the child's one worker in a level. It carries out commands one after another from a short queue:
 /// at most one running action and two waiting ones.
 class GorvikActor final : public engine::Component {
@@ -209,7 +126,10 @@ public:
     GorvikMoveManager& MoveManager() const { return *moveManager; }
     bool HasQueuedActions() const;
     GorvikAction* CurrentAction() const { return currentAction.get(); }
+    /// The body mesh and the foot trails together.
     void Show(bool active);
+    void ShowModel(bool active);
+    void SetTrailActive(bool active);
     void StartLevel();
     void OnBoxDisappeared();
     void ShowBox();
@@ -229,7 +149,6 @@ private:
     void OnUpdate() override;
     /// False when the queue is full and the action is dropped.
     bool AddAction(std::unique_ptr<GorvikAction> action);
-    void SetTrailActive(bool active);
 
     float boxTimer = 0;
     engine::Ref<engine::Animator> animator;

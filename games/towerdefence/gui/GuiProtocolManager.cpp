@@ -247,18 +247,10 @@ void GuiProtocolManager::TriggerPowerup(engine::Vec3 worldPosition) {
 
 void GuiProtocolManager::OnCooldownOver(GuiMaskButton& button) {
     const auto found = std::find(m_controlNames.begin(), m_controlNames.end(), button.GetName());
-    if (found == m_controlNames.end() || !hud || !hud->canvas()) return;
-    const std::string clip(kRecharged[found - m_controlNames.begin()]);
-    if (!Pavo::SApplication::ClipExists(clip)) return;
-    const engine::Ref<Pavo::GuiEffect> effect = hud->CreateGuiEffect(clip, *hud->canvas());
-    const engine::Ref<engine::SceneObject> container =
-        button.gameObject()
-            ? engine::Ref<engine::SceneObject>(button.gameObject()->transform().parent()
-                                                   ? &button.gameObject()->transform().parent()->object()
-                                                   : nullptr)
-            : nullptr;
-    if (effect && effect->gameObject() && container)
-        effect->gameObject()->transform().SetPosition(container->transform().position());
+    if (found == m_controlNames.end() || !hud) return;
+    const engine::Ref<engine::SceneObject> shown = button.gameObject();
+    const engine::Ref<engine::Transform> container = shown ? shown->transform().parent() : nullptr;
+    if (container) hud->CreateHudEffectAt(std::string(kRecharged[found - m_controlNames.begin()]), container->object());
 }
 
 void GuiProtocolManager::ResetAllCooldown() {

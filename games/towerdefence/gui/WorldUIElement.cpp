@@ -1,5 +1,7 @@
 #include "games/towerdefence/gui/WorldUIElement.h"
 
+#include "frameworks/pavo/app/SApplication.h"
+
 #include "games/towerdefence/core/CameraController.h"
 #include "games/towerdefence/core/GameKZ9.h"
 #include "games/towerdefence/core/World.h"
@@ -41,9 +43,9 @@ void WorldUIEffect::SetScreen(engine::Owned<Pavo::SScreen> shown) {
 
 void WorldUIEffect::Place() {
     if (!screen) return;
-    // The framework's screens draw their clip's origin at their own place, so the screen stands at the element's.
+    // A screen stands half the layout's size away from its clip's origin, which goes on the element's place.
     screen->SetParent(object());
-    screen->SetPosition(0, 0);
+    screen->SetPosition(Pavo::SApplication::halftWidth(), -Pavo::SApplication::halfHeight());
 }
 
 void WorldUIEffect::OnStart() {

@@ -43,13 +43,20 @@ constexpr char kVignette[] = "mcGuiBgProtMiddleTarget";
 constexpr char kLowerGradient[] = "mcGuiBgProtLowerGradient";
 constexpr char kEnergyFx[] = "mcGuiEnergyEffect";  ///< Where energy gains appear.
 constexpr char kSheepFx[] = "mcGuiSheepEffect";    ///< Where sheep gains and losses appear.
-constexpr char kMargin[] = "mcGuiMargin";          ///< Optional: the safe margin, a developer's aid.
+
+constexpr char kMargin[] = "mcGuiMargin";  ///< Optional: the safe margin, a developer's aid.
 /// The vignette's tint while each protocol is aimed: bombard, firewall, air-to-air, sleep mode.
 constexpr std::array<engine::Color, 4> kVignetteTints = {
     engine::Color{27 / 255.f, 205 / 255.f, 140 / 255.f, 1}, engine::Color{1, 115 / 255.f, 66 / 255.f, 1},
     engine::Color{55 / 255.f, 63 / 255.f, 228 / 255.f, 1}, engine::Color{142 / 255.f, 38 / 255.f, 1, 1}};
 
 using namespace Constants;
+
+/// A floating effect's clip is drawn from the layout's top-left corner: this puts its origin, at that scale, on the
+/// effect's place.
+engine::Vec3 ClipOriginOffset(float scale) {
+    return {Pavo::SApplication::halftWidth() * scale, -Pavo::SApplication::halfHeight() * scale, 0};
+}
 
 engine::PerLaunch<engine::Ref<HudGame>> current;
 
@@ -254,8 +261,9 @@ engine::Ref<Pavo::GuiEffect> HudGame::ShowFloating(const std::string& clip, int 
     for (const char* name : {"mcGuiText", "mcGuiTextS1"})  // The text, and its shadow where the clip has one.
         for (const engine::Ref<Pavo::GuiText>& text : effect->GetControls<Pavo::GuiText>(name))
             text->SetTextReplace("STR_HUD_ENERGY_PLUS", "#", value);
-    if (worldPosition && effect->gameObject())
-        effect->gameObject()->transform().SetLocalPosition(HudPositionOf(*worldPosition));
+    if (!effect->gameObject()) return effect;
+    engine::Transform& placed = effect->gameObject()->transform();
+    if (worldPosition) placed.SetLocalPosition(HudPositionOf(*worldPosition) + ClipOriginOffset(scale));
     return effect;
 }
 
@@ -274,11 +282,18 @@ void HudGame::ShowGainAt(const char* container, const std::string& clip, int val
     const engine::Ref<Pavo::GuiControl> place = ExistsControl(container) ? GetControl(container) : nullptr;
     const engine::Ref<engine::SceneObject> at = place ? place->gameObject() : nullptr;
     const engine::Ref<Pavo::GuiEffect> effect = clip.empty() ? nullptr : ShowFloating(clip, value, std::nullopt, 1);
-    if (effect && effect->gameObject() && at) effect->gameObject()->transform().SetPosition(at->transform().position());
-    if (!fxName) return;
+    if (effect && effect->gameObject() && at) {
+        engine::Transform& placed = effect->gameObject()->transform();
+        placed.SetPosition(at->transform().position());
+        placed.SetLocalPosition(placed.localPosition() + ClipOriginOffset(1));
+    }
+    if (fxName && at) CreateHudEffectAt(fxName, *at);
+}
+
+void HudGame::CreateHudEffectAt(const std::string& fxName, const engine::SceneObject& place) {
     const engine::Ref<World> world = LevelParts().world;
     const engine::Ref<Pavo::Effect> burst = world ? world->CreateHudEffect(fxName, {}) : nullptr;
-    if (burst && at) burst->transform().SetPosition(at->transform().position());
+    if (burst) burst->transform().SetPosition(place.transform().position());
 }
 
 void HudGame::CreateHighScoreMsg(int waveNumber) {

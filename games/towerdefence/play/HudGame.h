@@ -122,6 +122,8 @@ public:
     void OnWaveEnd();
     /// An effect of the common assets over a point of the world.
     void CreateHudEffect(const std::string& fxName, engine::Vec3 worldPosition);
+    /// An effect of the common assets, once, where an object of the HUD stands.
+    void CreateHudEffectAt(const std::string& fxName, const engine::SceneObject& place);
     /// Where a point of the world shows on the level's HUD canvas, through the level's camera.
     engine::Vec3 HudPositionOf(engine::Vec3 worldPosition) const;
 

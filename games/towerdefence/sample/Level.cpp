@@ -24,6 +24,8 @@ constexpr int kFirewallArea = 9;
 constexpr int kVergeArea = 3;     ///< Ground that no walker's mask holds.
 constexpr int kShortcutArea = 5;  ///< Ground that only the shortcut walkers may cross.
 constexpr int kWebFrame = 30;     ///< The rail frame that shows the web being woven.
+constexpr float kZoomRing = 20;   ///< From the axis that the world view turns round.
+constexpr float kFirstZoomDegrees = 270;
 constexpr float kGroundSide = 90;
 /// The meadow round the field reaches to where the cameras stop drawing, so that no view of the field ends in sky.
 constexpr float kMeadowSide = 1200;
@@ -228,11 +230,27 @@ void AddProtocolTemplates(Bundle& common) {
 
 void AddTemplates(Bundle& common) {
     Node hero("Gorvik");
-    hero.With("Kz9Tower.GorvikActor", {{"boxModel", "Box"}});
+    hero.With("Kz9Tower.GorvikActor",
+              {{"boxModel", "Box"}, {"footTrailLeft", "FootTrailLeft"}, {"footTrailRight", "FootTrailRight"}});
     hero.Add("GorvikArmored1").Add(Sphere("Shell", kBlue, 1.6f));
     common.Add("face_robot", Emoji("🤖", 128));
     hero.Add(WorldSprite("Face", "face_robot")).At(0, 0.2f, -0.9f).Scaled(1.6f);
     hero.Add(Box("Box", kOrange, {1.5f, 1.5f, 1.5f})).At(0, -2, 0).Inactive();
+    // The jets under its feet, which blow down while it flies.
+    for (const auto& [trail, x] : {std::pair{"FootTrailLeft", -0.6f}, std::pair{"FootTrailRight", 0.6f}})
+        hero.Add(ParticleStream(common, trail, kSky, 1.5f)).At(x, -1.6f, 0).Rotated(90, 0, 0).Layer(LAYER_IGNORE_RAY);
+    // The flight's animator: one pose, with the parameters that the hero's moves set.
+    Graph("Gorvik")
+        .State("Fly")
+        .Bool("Moving")
+        .Bool("MovingFast")
+        .Bool("Backwards")
+        .Bool("MovingAccessible")
+        .Bool("Scan")
+        .Bool("Sheep")
+        .Trigger("MovingFast_T")
+        .Trigger("Build")
+        .AttachTo(common, hero);
     TriggerSphere(hero, 1);
     common.AddTemplate(std::move(hero));
 
@@ -313,6 +331,10 @@ void AddTemplates(Bundle& common) {
                                                                {"guiFxNextWave", kOrange},
                                                                {"guiFxProtocolActivate", kSky}};
     for (const auto& [name, color] : hudBursts) common.AddTemplate(InCanvas(ParticleBurst(common, name, color, 70)));
+    // A protocol's button ready again.
+    for (int protocol = 0; protocol < 4; ++protocol)
+        common.AddTemplate(
+            InCanvas(ParticleBurst(common, "guiFxProtocolRecharged" + std::to_string(protocol), kGreen, 70)));
     // A screen shown in the level, such as the energy that a defeat paid; the world scales it down.
     common.AddTemplate(ui::WorldCanvas("WorldUIEffect", {720, 1280}, 1));
     common.AddTemplate(InCanvas(ParticleStream(common, "guiFxStarFull", kOrange, 60)));
@@ -403,10 +425,12 @@ struct LevelPlan {
     bool fliers = false;             ///< The fliers' route.
     const char* scripted = nullptr;  ///< The template of the enemies that wait under "TutorialEnemies".
     std::vector<int> protocols;      ///< Indexes into the protocol cutscenes.
+    int zoomAreas = 1;               ///< Round the field; the first in front of the camera's first angle.
 };
 
 const LevelPlan kLevels[] = {
-    {.level = 1},
+    // Level 1's lesson points at the field for a zoom wherever the world is turned.
+    {.level = 1, .zoomAreas = 8},
     // The lessons' pads, bush and platforms stand on the right, which the rail's later frames show.
     {.level = 2, .pads = {"Tower_B_263_549", "Tower_A_65_450"}, .bush = "Hotspot_A_30_288"},
     {.level = 3,
@@ -501,12 +525,14 @@ float RailSeconds(const LevelPlan& plan) {
 void AddBush(Bundle& bundle, Scene& scene, const char* name) {
     bundle.Add("scenery_bush", Emoji("🌿", 256));
     Node& bushes = scene.Add("Hotspots");
-    Node& bush = bushes.Add(name).At(17, 0, 8);
+    // Its place is the middle of its picture, where the lesson's finger points; it takes taps all over the picture.
+    constexpr float kMiddle = 2.5f;
+    Node& bush = bushes.Add(name).At(17, kMiddle, 8);
     bush.With("Kz9Tower.Hotspot", {{"minFrame", 0}, {"maxFrame", kLastRailFrame}});
-    SolidBox(bush, {5, 4, 5});
-    bush.Add(WorldSprite("Bush", "scenery_bush")).At(0, 2.5f, 0).Scaled(6);
-    bush.Add("Hotspot Ref").At(0, 7, -4);
-    bush.Add(Curve("OutCurve", {0, 7, -4}, {0, 11, -9}, {0, 9, -16}));
+    SolidBox(bush, {5, 6, 5});
+    bush.Add(WorldSprite("Bush", "scenery_bush")).Scaled(6);
+    bush.Add("Hotspot Ref").At(0, 7 - kMiddle, -4);
+    bush.Add(Curve("OutCurve", {0, 7 - kMiddle, -4}, {0, 11 - kMiddle, -9}, {0, 9 - kMiddle, -16}));
 }
 
 /// Where a lesson's scripted attack is watched from, and the enemies it sends, waiting out of sight until it begins.
@@ -615,10 +641,18 @@ void AddLevelScene(Bundle& bundle, const LevelPlan& plan) {
     if (plan.bush) AddBush(bundle, scene, plan.bush);
     if (plan.scripted) AddScriptedAttack(bundle, scene, plan.scripted);
 
+    // Zoom areas in a ring round the field, where the world view's foreground lies at their angles of the camera; each
+    // zooms in on the pads.
     Node& spheres = scene.Add("ZoomSpheres");
-    Node& sphere = spheres.Add("ZoomMeadow").At(0, 2, -20).Layer(LAYER_ZOOM_SPHERE);
-    sphere.With("Kz9Tower.ZoomSphere", {{"animationFrame", 60}});
-    TriggerSphere(sphere, 14);
+    for (int k = 0; k < plan.zoomAreas; ++k) {
+        const float share = static_cast<float>(k) / static_cast<float>(plan.zoomAreas);
+        const float radians = (kFirstZoomDegrees + 360 * share) * engine::Math::kDegToRad;
+        Node& sphere = spheres.Add(k == 0 ? std::string("ZoomMeadow") : "ZoomMeadow" + std::to_string(k))
+                           .At(kZoomRing * std::cos(radians), 2, kZoomRing * std::sin(radians))
+                           .Layer(LAYER_ZOOM_SPHERE);
+        sphere.With("Kz9Tower.ZoomSphere", {{"animationFrame", 60}});
+        TriggerSphere(sphere, 14);
+    }
 
     Node& camera = scene.Add(
         Camera3D(kWorldViewFrom, kWorldViewToward, {{"keepsWidthBelowAspect", kKeptAspect}}).Named("GameplayCamera"));

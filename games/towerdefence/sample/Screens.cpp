@@ -204,7 +204,10 @@ void AddStory(ScreenSet& screens) {
          Picture(560, 420).Box({0, 0}, {560, 420}, kSky, 30).Emoji("🤖", {0, 0}, 200),
          Picture(560, 420).Box({0, 0}, {560, 420}, kPurple, 30).Emoji("🐛", {-120, 0}, 150).Emoji("🐛", {120, 40}, 110),
          Picture(560, 420).Box({0, 0}, {560, 420}, kYellow, 30).Emoji("🤖", {-120, 0}, 150).Emoji("🎉", {120, 0}, 150),
-         Picture(560, 420).Box({0, 0}, {560, 420}, kGreen, 30).Emoji("🐑", {-120, 0}, 150).Emoji("❤️", {120, 0}, 120)});
+         Picture(560, 420)
+             .Box({0, 0}, {560, 420}, kGreen, 30)
+             .Emoji("🐑", {-120, 0}, 150)
+             .Emoji("❤️", {120, 0}, 120)});
     // The page itself takes taps, which turn it: a button as big as the screen, that is not seen.
     screens.Add("mcGuiScreenCutscene", kMenuTiming)
         .Backdrop(kSky, kCream)
@@ -454,13 +457,13 @@ void AddHud(ScreenSet& screens) {
         .Content("mcGuiEnergyEffect", {60, 450})
         .AtTopOrBottom();
     AddProtocolButtons(screens);
-    // A gain of energy, over the level or by the counter, for a moment. It stands above its place, which in the level
-    // is on the ground.
+    // A gain of energy, over the level or by the counter, for a moment. It stands above its clip's origin, which the
+    // game puts on its place: in the level, on the ground.
     screens.Add("mcGuiMessagesCurrency", {.stopFrame = 0, .finishFrame = 36})
-        .Text("mcGuiTextS1", "STR_EMPTY", {4, 66}, {.size = 64, .color = kInk, .box = {240, 80}})
-        .Text("mcGuiText", "STR_EMPTY", {0, 70}, {.size = 64, .color = kYellow, .box = {240, 80}});
+        .Text("mcGuiTextS1", "STR_EMPTY", kNested + Vec2{4, 66}, {.size = 64, .color = kInk, .box = {240, 80}})
+        .Text("mcGuiText", "STR_EMPTY", kNested + Vec2{0, 70}, {.size = 64, .color = kYellow, .box = {240, 80}});
     screens.Add("mcGuiMessagesSheep", {.stopFrame = 0, .finishFrame = 36})
-        .Text("mcGuiText", "STR_EMPTY", {0, 0}, {.size = 44, .color = kWhite, .box = {200, 60}});
+        .Text("mcGuiText", "STR_EMPTY", kNested, {.size = 44, .color = kWhite, .box = {200, 60}});
     // The ring of the actions menu, round the build point at its middle: in each direction, three slots for three or
     // more buttons, a fourth for a move or flip button further out beyond the middle one, so that it too opens away
     // from the screen's nearest edge, and two slots for fewer. A point in the middle band of the screen has only 0.23
@@ -658,7 +661,7 @@ void AddStrings(ScreenSet& screens) {
         {"STR_HINT_4_1", "The bugs are coming for the sheep. Your towers will stop them!"},
         {"STR_HINT_5", "Call the bugs when you are ready"},
         {"STR_HINT_6", "Tap the bush: something is hiding in it!"},
-        {"STR_HINT_6_1", "The robot brings the sheep home"},
+        {"STR_HINT_6_1", "Tap the bush: the robot brings the sheep home"},
         {"STR_HINT_7", "Oh no! The bugs have stopped the towers. The robot can help!"},
         {"STR_HINT_7_1", "Tap the field to aim the bombard"},
         {"STR_HINT_7_2", "Tap the bombard button"},
@@ -701,6 +704,7 @@ void AddStrings(ScreenSet& screens) {
         {"STR_HELP_ENEMY_SUMMARY04_1", "Bullets"},
         {"STR_HELP_ENEMY_SUMMARY04_2", "Bombs"},
         {"STR_HELP_ENEMY_SUMMARY04_3", "Lasers"},
+        {"STR_HELP_ENEMY_SUMMARY04_4", "Nothing"},
         {"STR_SCORECARD_TITLE", "Well played!"},
         {"STR_SCORECARD_TITLE_RECORD", "A new record!"},
         {"STR_SCORECARD_RESULT", "You reached wave %"},

@@ -75,7 +75,8 @@ Json FirewallSlow() {
     return slow;
 }
 
-constexpr int kFirstWaveDelay = 45000;  ///< Milliseconds.
+constexpr int kFirstWaveDelay = 45000;    ///< Milliseconds.
+constexpr int kLessonCountdown = 300000;  ///< Before level 1's first bugs, unless they are called.
 
 Json Item(int amount, int delay, int gap, bool closes, int introduces = -1, int enemy = 0) {
     return {{"name", "bugs"},
@@ -253,7 +254,8 @@ Json TowerHelp() {
 
 /// The ratings of every kind of enemy.
 Json EnemyHelp() {
-    Json rows = Json::Array({Json{{"idHealth", 2}, {"idSpeed", 3}, {"idSize", 1}, {"idResist", 1}, {"idWeak", 1}}});
+    // The first bug has no armour: it resists nothing, and the lesson's first towers fell it best.
+    Json rows = Json::Array({Json{{"idHealth", 2}, {"idSpeed", 3}, {"idSize", 1}, {"idResist", 4}, {"idWeak", 1}}});
     for (int id = 1; id < 16; ++id)
         rows.Add(Json{{"idHealth", 1 + id % 5},
                       {"idSpeed", 1 + (id + 2) % 5},
@@ -304,44 +306,50 @@ Json Config() {
     towers.Add(Tower("bomb", "TowerBomb1", 0, 1, 150, 12, 1, 1, Json::Array(), Json::Array({6, 5})));
     towers.Add(Tower("bomb2", "TowerBomb1", 0, 1, 200, 16, 1, 1));
     towers.Add(Tower("laser", "TowerLaser1", 1, 2, 120, 14, 2, 2, Json::Array(), Json::Array({3, 4})));
-    return {{"game", Game()},
-            {"physics", physics},
-            {"bullets", Bullets()},
-            {"towers", towers},
-            {"mods", AddOns()},
-            {"modFusions", Fusions()},
-            {"enemies", Enemies()},
-            {"buffs",
-             Json::Array(
-                 {Buff("buff_berzerker", 1, 1), Buff("buff_boomerDisable", 11, 1), Buff("buff_boomerDisableInf", 11, 1),
-                  Buff("buff_sleep", 5, 4), Buff(Kz9Tower::Constants::BUFF_FLYING_SPEED, 22, 1), FirewallSlow(),
-                  Buff("buff_stun", 24, 1, 1000), Buff("buff_lava", 25, 0, 1000), Buff("buff_freeze", 26, 2, 2000),
-                  // The boss's disable lasts until its minion falls or it moves on.
-                  Buff(Kz9Tower::Constants::BUFF_BOSS_DISABLE, 11, 1, 60000)})},
-            {"levels", Json::Array({Level(1, Json::Array({0})), LessonLevel(2), LessonLevel(3), LessonLevel(5),
-                                    LessonLevel(7), LessonLevel(8), BossLevel(), EndlessLevel()})},
-            {"camera", Json::Array({CameraKey(1), CameraKey(2), CameraKey(3), CameraKey(5), CameraKey(7), CameraKey(8),
-                                    CameraKey(kBossLevel), CameraKey(Kz9Tower::Constants::ENDLESS_LEVEL)})},
-            {"towerInfo", TowerHelp()},
-            {"enemyInfo", EnemyHelp()},
-            // The first bugs wait for a first visit's lesson; the next-wave button can call only the later waves early.
-            {"waves1", Json::Array({Item(3, kFirstWaveDelay, 1500, true, 0), Item(8, 6000, 1000, true)})},
-            // The lessons' levels: bugs that wait for the lesson, then a second wave.
-            {"waves2", LessonWaves()},
-            {"waves3", LessonWaves()},
-            {"waves5", LessonWaves()},
-            {"waves7", LessonWaves()},
-            {"waves8", LessonWaves()},
-            {"waves1C1", Json::Array({Item(3, 4000, 1500, true), Item(6, 6000, 1000, true)})},
-            {"waves1C2", Json::Array({Item(3, 4000, 1500, true), Item(6, 6000, 1000, true)})},
-            {"waves11", Json::Array({Item(3, 4000, 1500, true), Item(1, 3000, 1000, false, -1, kFlier),
-                                     Item(1, 500, 1000, false, -1, kWeaver), Item(5, 1000, 1000, true),
-                                     Item(2, 6000, 1500, true, -1, kRunner)})},
-            // The boss's one wave: a bug, then its minion.
-            {"wavesQMV11", Json::Array({Item(1, 500, 800, false), Item(1, 1000, 800, true, -1, kMinion)})},
-            // The endless level's bosses summon these: the one that leaves towers alone, and the one that attacks them.
-            {"wavesQMV13", Json::Array({Item(1, 500, 800, false), Item(1, 1000, 800, true, -1, kMinion)})},
-            {"wavesQMV14", Json::Array({Item(1, 500, 800, false), Item(1, 1000, 800, true, -1, kMinion)})}};
+    return {
+        {"game", Game()},
+        {"physics", physics},
+        {"bullets", Bullets()},
+        {"towers", towers},
+        {"mods", AddOns()},
+        {"modFusions", Fusions()},
+        {"enemies", Enemies()},
+        {"buffs",
+         Json::Array({Buff("buff_berzerker", 1, 1), Buff("buff_boomerDisable", 11, 1),
+                      Buff("buff_boomerDisableInf", 11, 1), Buff("buff_sleep", 5, 4),
+                      Buff(Kz9Tower::Constants::BUFF_FLYING_SPEED, 22, 1), FirewallSlow(),
+                      Buff("buff_stun", 24, 1, 1000), Buff("buff_lava", 25, 0, 1000), Buff("buff_freeze", 26, 2, 2000),
+                      // The boss's disable lasts until its minion falls or it moves on.
+                      Buff(Kz9Tower::Constants::BUFF_BOSS_DISABLE, 11, 1, 60000)})},
+        {"levels", Json::Array({Level(1, Json::Array({0})), LessonLevel(2), LessonLevel(3), LessonLevel(5),
+                                LessonLevel(7), LessonLevel(8), BossLevel(), EndlessLevel()})},
+        {"camera", Json::Array({CameraKey(1), CameraKey(2), CameraKey(3), CameraKey(5), CameraKey(7), CameraKey(8),
+                                CameraKey(kBossLevel), CameraKey(Kz9Tower::Constants::ENDLESS_LEVEL)})},
+        {"towerInfo", TowerHelp()},
+        {"enemyInfo", EnemyHelp()},
+        // A first visit's lesson ends by calling the bugs with the next-wave button: a first wave of no bugs puts
+        // that button up at once, and the first bugs wait for it, or for five minutes.
+        {"waves1",
+         Json::Array({Item(0, 1000, 1000, true), Item(3, kLessonCountdown, 1500, true, 0), Item(8, 6000, 1000, true)})},
+        // The lessons' levels: bugs that wait for the lesson, then a second wave.
+        // Level 2's lesson ends at a bush or at the next-wave button, and only then does a defeat end the level:
+        // its bugs too wait for that button.
+        {"waves2",
+         Json::Array({Item(0, 1000, 1000, true), Item(3, kLessonCountdown, 1500, true), Item(5, 6000, 1000, true)})},
+        {"waves3", LessonWaves()},
+        {"waves5", LessonWaves()},
+        {"waves7", LessonWaves()},
+        {"waves8", LessonWaves()},
+        {"waves1C1", Json::Array({Item(3, 4000, 1500, true), Item(6, 6000, 1000, true)})},
+        {"waves1C2", Json::Array({Item(3, 4000, 1500, true), Item(6, 6000, 1000, true)})},
+        {"waves11", Json::Array({Item(3, 4000, 1500, true), Item(1, 3000, 1000, false, -1, kFlier),
+                                 Item(1, 500, 1000, false, -1, kWeaver), Item(5, 1000, 1000, true),
+                                 Item(2, 6000, 1500, true, -1, kRunner)})},
+        // The boss's one wave: a bug, then its minion.
+        {"wavesQMV11", Json::Array({Item(1, 500, 800, false), Item(1, 1000, 800, true, -1, kMinion)})},
+        // The endless level's bosses summon these: the one that leaves towers alone, and the one that attacks them.
+        {"wavesQMV13", Json::Array({Item(1, 500, 800, false), Item(1, 1000, 800, true, -1, kMinion)})},
+        {"wavesQMV14", Json::Array({Item(1, 500, 800, false), Item(1, 1000, 800, true, -1, kMinion)})}};
 }
 
 /// Tier n sends n bugs, in one of two waves: quick, or slow with a pause. The table's first waves are light; past it,

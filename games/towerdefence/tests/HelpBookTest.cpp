@@ -55,6 +55,14 @@ TEST(HelpBook, OpensFromTheMapOnTheEnemiesMetAndItsPagesOnTheOneTapped) {
     EXPECT_FALSE(rig.IsShown("mcGuiBtnScrollR"));
     rig.Tap("mcGuiBtnClose");
     rig.RunUntilHidden("mcGuiBtnClose", kPatience);
+    // The first bug's page says what it resists and what it is weak to, which are not the same.
+    rig.Tap("mcGuiBtnEnemy01");
+    rig.RunUntilShown("mcGuiBtnClose", kPatience);
+    rig.RunFor(1.5f);
+    EXPECT_EQ(rig.TextOf("KINETRA_mcGuiScreenHelpPanelEnemy/mcGuiIconSummary04"), "Nothing");
+    EXPECT_EQ(rig.TextOf("KINETRA_mcGuiScreenHelpPanelEnemy/mcGuiIconSummary05"), "Bullets");
+    rig.Tap("mcGuiBtnClose");
+    rig.RunUntilHidden("mcGuiBtnClose", kPatience);
     // The towers' tab: two pages unlocked, and the laser's is the second, with nothing after it.
     rig.Tap("mcGuiBtnTowers");
     rig.RunFor(0.5f);

@@ -14,6 +14,7 @@
 #include "games/towerdefence/tutorials/SeventhTutorial.h"
 #include "games/towerdefence/tutorials/ThirdTutorial.h"
 #include "games/towerdefence/waves/WaveManager.h"
+#include "testing/rig/Sight.h"
 
 namespace Kz9Tower {
 namespace {
@@ -75,6 +76,13 @@ engine::Vec2 WorldOnScreen(engine::Vec3 point) {
     return {at.x, at.y};
 }
 
+/// Where the lesson's finger points: the top of its picture, which stands on the middle of the pointer.
+engine::Vec2 FingerTip(rig::Rig& rig) {
+    const engine::Rect finger = rig::Sight::AreaOf(rig.Find("KINETRA_mcTutorialTap/art")).value_or(engine::Rect{});
+    EXPECT_GT(finger.width, 0) << "no finger shown";
+    return {finger.x + finger.width / 2, finger.y + finger.height * 0.9f};
+}
+
 /// Waits for the lesson's camera on its platform and the hint that asks for a tap, taps the platform's tower, and
 /// waits for the ring's button that the next step points at.
 void TapThePlatformsTower(rig::Rig& rig, StepLog& steps, int tapStep, const char* platform, int confirmStep,
@@ -111,8 +119,8 @@ TEST(LessonPlays, LevelTwoShowsItsCannonTowerThenTheBushAndTheFirstTapOnABushEnd
     const engine::Ref<Hotspot> bush = Tutorial::HotspotNamed(SecondTutorial::kBush);
     ASSERT_TRUE(bush);
     EXPECT_TRUE(!bush->Empty() && !bush->HasEnergy());  // A sheep hides there.
-    // The tap goes through: the robot sets off to scan the bush, and the lesson is over.
-    rig.Tap(WorldOnScreen(bush->transform().position() + engine::Vec3{0, 2, 0}));
+    // A tap at the finger's tip goes through: the robot sets off to scan the bush, and the lesson is over.
+    rig.Tap(FingerTip(rig));
     steps.Look();
     EXPECT_TRUE(LevelTutorial().IsFinished());
     GameKZ9& game = *GameKZ9::instance();
@@ -132,6 +140,31 @@ TEST(LessonPlays, LevelTwoShowsItsCannonTowerThenTheBushAndTheFirstTapOnABushEnd
     EXPECT_EQ(game.world()->hpManager()->Hp(), flock + 1);
     rig.RunUntil([&] { return !game.world()->gorvik()->CurrentAction(); }, kPatience);
     EXPECT_TRUE(bush->Empty());
+    // The bugs come once called, the cannon tower holds them, and the level ends with its card.
+    rig.Tap("mcGuiBtnAlert");
+    rig.RunUntilShown("mcGuiBtnResume", 3 * kPatience);
+    rig.Screenshot("towerdefence-lesson2-won");
+}
+
+// Zoomed out instead of tapping the bush, the lesson asks for the bush again; its bugs wait for the next-wave button,
+// which also ends the lesson, so the level still ends once they are beaten.
+TEST(LessonPlays, LevelTwoZoomedOutBeforeTheBushHintsAtTheSheepAndStillEnds) {
+    rig::Rig rig = Upright();
+    EnterNewLevel(rig, 2);
+    StepLog steps;
+    steps.RunUntil(rig, [&] { return rig.IsShown(kCard); });
+    steps.RunFor(rig, 1);
+    CloseCard(rig, steps, kCard);
+    steps.RunUntilIndex(rig, SecondTutorial::TUT_SCAN);
+    steps.RunFor(rig, 1.5f);
+    rig.Tap("mcGuiBtnZoom");
+    steps.RunUntilIndex(rig, SecondTutorial::TUT_WAIT_SCAN);
+    steps.RunFor(rig, 4);
+    EXPECT_EQ(rig.TextOf(kHint), "Tap the bush: the robot brings the sheep home");
+    // Called with the next-wave button, the bugs end the lesson; beaten, they end the level.
+    rig.Tap("mcGuiBtnAlert");
+    EXPECT_TRUE(LevelTutorial().IsFinished());
+    rig.RunUntilShown("mcGuiBtnResume", 3 * kPatience);
 }
 
 TEST(LessonPlays, LevelFiveMovesThePlatformsTowerUpAndBackByItsMoveButton) {

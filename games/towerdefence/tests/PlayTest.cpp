@@ -52,6 +52,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
+#include "platform/scene/Layers.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
@@ -69,6 +70,12 @@ void LaunchPastTheLesson(rig::Rig& rig, const std::string& query = "") {
     rig.RunUntilShown("mcGuiBtnResume", kPatience);
     SaveManager::instance()->PassedTutorialLevel1();
     rig.Relaunch();
+}
+
+/// Level 1's first bugs wait for the next-wave button, which stands ready from the start: a press calls them.
+void CallTheFirstBugs(rig::Rig& rig) {
+    rig.RunUntilShown("mcGuiBtnAlert", kPatience);
+    rig.Tap("mcGuiBtnAlert");
 }
 
 /// From the title to level 1 playing, by touches.
@@ -98,19 +105,18 @@ void EnterLevelOne(rig::Rig& rig, bool launch = true) {
 }
 
 /// A zoom sphere of the level that the world view shows, on the screen.
-engine::Vec2 ZoomSphereOnScreen(rig::Rig& rig) {
+/// The nearest to the camera: the one in the foreground of the world view.
+engine::Vec2 ZoomSphereOnScreen(rig::Rig&) {
     const engine::Ref<engine::Camera> camera = LevelCamera().Component();
-    const engine::Vec2 middle = rig.ScreenPoint(0.5f, 0.5f);
-    std::optional<engine::Vec2> best;
+    std::optional<engine::Vec3> best;
     for (const engine::Ref<ZoomSphere>& sphere : engine::FindComponents<ZoomSphere>()) {
         const engine::Vec3 at = camera->WorldToScreenPoint(sphere->transform().position());
-        const engine::Vec2 point{at.x, at.y};
         const engine::Vec2 size = engine::Screen::Size();
-        if (at.z <= 0 || point.x < 0 || point.y < 0 || point.x > size.x || point.y > size.y) continue;
-        if (!best || engine::Distance(point, middle) < engine::Distance(*best, middle)) best = point;
+        if (at.z <= 0 || at.x < 0 || at.y < 0 || at.x > size.x || at.y > size.y) continue;
+        if (!best || at.z < best->z) best = at;
     }
     if (!best) throw std::runtime_error("no zoom sphere on the screen");
-    return *best;
+    return {best->x, best->y};
 }
 
 /// Nothing that the card shows covers the words of the label.
@@ -381,6 +387,17 @@ INSTANTIATE_TEST_SUITE_P(Upright, LevelOneOnPhones, testing::Values(engine::Vec2
                          rig::SizeName);
 
 // The level's camera is off while a cutscene plays: the intro showed black under its words until it was skipped.
+// A child who does nothing in level 1's lesson is waited for: no bug comes while the lesson asks for a look round, and
+// the next-wave button that the lesson ends with stands ready.
+TEST(TowerDefence, LevelOnesLessonWaitsForTheChild) {
+    rig::Rig rig = Upright();
+    EnterLevelOne(rig);
+    rig.RunFor(60);
+    EXPECT_TRUE(GameKZ9::instance()->world()->enemyManager()->Enemies().empty());
+    EXPECT_EQ(LevelTutorial().Index(), FirstTutorial::TUT_SWIPE);
+    EXPECT_TRUE(rig.IsShown("mcGuiBtnAlert"));
+}
+
 TEST(TowerDefence, TheIntroShowsTheMeadow) {
     rig::Rig rig = Upright();
     Launch(rig);
@@ -477,6 +494,7 @@ TEST(TowerDefence, TheEndOfALevelsCardKeepsTapsFromTheLevelBehindIt) {
     EnterLevelOne(rig, false);
     const engine::Ref<GameKZ9> game = GameKZ9::instance();
     BuildBulletTowersOnBothPads(rig);
+    CallTheFirstBugs(rig);
     // The menu of the bullet tower on the right stays open while the bugs come and the level is won.
     rig.Tap(OnScreen("Tower_B_263_549", {1.8f, 0, -1.8f}));
     rig.RunUntilShown("towerUpgrade", kPatience);
@@ -608,7 +626,12 @@ TEST_P(BossLevelOnPhones, TheBossComesAfterLevelElevensWavesAndEachMinionDefeate
     EXPECT_FALSE(flier->CanTarget(TowerOn("Tower_A_167_459")->object()));
     EXPECT_FALSE(flier->OnHit(nullptr, 1000, DamageType::KINETIC, false));
     EXPECT_TRUE(flier);
-    // It picks a walker below it, swoops and drops a projector that speeds up the walkers standing in it.
+    // It picks a walker below it, swoops and drops a projector that speeds up the walkers standing in it. Which
+    // walkers pass under it depends on the wave's timing, so it is put over one.
+    const engine::Ref<LandEnemy> walker = engine::FindComponent<LandEnemy>();
+    ASSERT_TRUE(walker);
+    const engine::Vec3 prey = walker->transform().position();
+    flier->transform().SetPosition({prey.x, flier->transform().position().y, prey.z});
     rig.RunUntil([] { return static_cast<bool>(engine::FindComponent<GroundHazard>()); }, kPatience);
     rig.Screenshot("towerdefence-flier");
     EXPECT_EQ(engine::FindComponent<GroundHazard>()->buffId, "buff_flying_speed");
@@ -753,6 +776,13 @@ TEST(TowerDefence, TheHerosAirToAirStrikeBringsTheFliersDownAndSleepModeHoldsThe
     int readyAgain = 0;
     protocols.Button(GuiProtocolManager::POWER_FLY)->OnCooldownOver.push_back([&](GuiMaskButton&) { ++readyAgain; });
     rig.RunUntil([&] { return airToAir.GetProgress() == 0; }, kPatience);
+    // Ready again, it bursts with the HUD's own effect for its protocol, over its container.
+    {
+        const engine::Ref<engine::SceneObject> burst = engine::SceneObject::Find("guiFxProtocolRecharged2(Clone)");
+        ASSERT_TRUE(burst);
+        const engine::Transform& container = *airToAir.gameObject()->transform().parent();
+        EXPECT_LT((burst->transform().position() - container.position()).Length(), 1e-3f);
+    }
     rig.RunFor(1);
     EXPECT_EQ(readyAgain, 1);
 
@@ -1008,8 +1038,13 @@ TEST(TowerDefence, ABombTowersDroneBombsTheWalkersAndIsRefilledByTheTowersAmmuni
     rig.RunUntil([&] { return drone && drone->Charges() < 2; }, kPatience);
     rig.Screenshot("towerdefence-drone");
     rig.RunUntil([&] { return drone && drone->MoveState() == Drone::State::WAIT_AMMO; }, kPatience);
-    rig.RunUntil([&] { return drone && drone->Charges() == 2 && drone->MoveState() == Drone::State::IDLE; }, kPatience);
-    EXPECT_TRUE(drone->Docked());
+    // It waits for them docked at the tower, and may leave for the next walker as soon as it is full.
+    rig.RunUntil(
+        [&] {
+            if (drone->MoveState() == Drone::State::WAIT_AMMO) EXPECT_TRUE(drone->Docked());
+            return drone->Charges() == 2;
+        },
+        kPatience);
 }
 
 TEST(TowerDefence, AWeaverOpensTheShortcutForTheRunnersThatComeAfterIt) {
@@ -1221,6 +1256,7 @@ TEST(TowerDefence, TheHundredthBugStoppedEarnsATrophyOnceWithABannerOverTheLevel
     rig.RunUntilShown("towerBullet");
     rig.Tap("towerBullet");
     rig.Tap("towerBullet");
+    CallTheFirstBugs(rig);
     rig.RunUntilShown("mcGuiBase", kPatience);
     rig.RunFor(0.3f);
     rig.Screenshot("towerdefence-trophy");
@@ -1278,21 +1314,40 @@ TEST(TowerDefence, TheTrophyCabinetShowsEachTrophyEarnedOrNotFromTheTitleAndFrom
     EXPECT_TRUE(rig.IsShown("mcGuiTxtCounter"));  // Still on the map.
 }
 
+// The edges are 150 of the screen's own pixels wide, on a common phone as on a wide one or a tablet, where the layout's
+// units are larger than a pixel.
 TEST(TowerDefence, OnlyATapNearTheScreensEdgesTurnsTheWorld) {
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2340}, std::pair{1536, 2048}}) {
+        rig::Rig rig(Register, {.width = width, .height = height});
+        LaunchPastTheLesson(rig);
+        EnterLevelOne(rig, false);
+        InputManager& input = *GameKZ9::instance()->inputManager();
+        const engine::Vec2 screen = engine::Screen::Size();
+        ASSERT_EQ(screen.x, static_cast<float>(width));
+        const struct {
+            float x;
+            float impulse;
+        } cases[] = {{screen.x / 2, 0}, {screen.x - 150, 1000}, {screen.x - 151, 0}, {150, -1000}, {151, 0}};
+        for (const auto& c : cases) {
+            input.momentumImpulse = 0;
+            input.OnTap({c.x, screen.y - 10});  // In the sky: nothing is hit.
+            EXPECT_EQ(input.momentumImpulse, c.impulse) << width << " wide, x " << c.x;
+        }
+    }
+}
+
+// A level left mid-play writes the save on its way out: the screen goes before the save's keeper.
+TEST(TowerDefence, WhatALevelLeftMidPlayAddedToTheSaveIsKept) {
     rig::Rig rig = Upright();
     LaunchPastTheLesson(rig);
     EnterLevelOne(rig, false);
-    InputManager& input = *GameKZ9::instance()->inputManager();
-    const engine::Vec2 screen = engine::Screen::Size();
-    const struct {
-        float x;
-        float impulse;
-    } cases[] = {{screen.x / 2, 0}, {screen.x - 150, 1000}, {screen.x - 151, 0}, {150, -1000}, {151, 0}};
-    for (const auto& c : cases) {
-        input.momentumImpulse = 0;
-        input.OnTap({c.x, screen.y - 10});  // In the sky: nothing is hit.
-        EXPECT_EQ(input.momentumImpulse, c.impulse) << "x " << c.x;
-    }
+    constexpr int kBug = 1;
+    ASSERT_THAT(SaveManager::instance()->GetUnlockedEnemies(), testing::Not(testing::Contains(kBug)));
+    // The first sight of a kind of bug adds it to the help book, in the save held in memory.
+    HudGame::Instance()->ShowEnemyTutAlert(kBug);
+    rig.Relaunch();
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    EXPECT_THAT(SaveManager::instance()->GetUnlockedEnemies(), testing::Contains(kBug));
 }
 
 TEST(TowerDefence, TheTitlesSoundButtonMutesAndThePausePopupsTurnsTheSoundBackOn) {
@@ -1335,6 +1390,7 @@ TEST(TowerDefence, ANewEnemysAlertOpensItsCardOverThePausedLevel) {
     rig::Rig rig = Upright();
     LaunchPastTheLesson(rig);
     EnterLevelOne(rig, false);
+    CallTheFirstBugs(rig);
     rig.RunUntilShown("mcGuiAlertEnemy", kPatience);
     EXPECT_THAT(SaveManager::instance()->GetUnlockedEnemies(), testing::Contains(0));
     rig.Tap("mcGuiAlertEnemy");
@@ -1363,6 +1419,7 @@ TEST(TowerDefence, ALevelWithoutTowersIsLostWhenTheBugsTakeTheSheep) {
     rig::Rig rig = Upright();
     LaunchPastTheLesson(rig);
     EnterLevelOne(rig, false);
+    CallTheFirstBugs(rig);
     // The bug that took the last sheep teleports into the lose cutscene's one place that has a track, and its theft
     // is heard there.
     const CutsceneListener& attack = rig.Find<CutsceneListener>("CutsceneListener");
@@ -1464,6 +1521,7 @@ TEST(TowerDefence, ADefeatsEnergyFloatsWhereTheBugWasAndOnTheHudByItsCounter) {
     rig::Rig rig = Upright();
     LaunchPastTheLesson(rig);
     EnterLevelOne(rig, false);
+    CallTheFirstBugs(rig);
     // Labels on the level's far side are not drawn: a bug of the first wave is defeated on the camera's side of the
     // middle.
     engine::Ref<BaseEnemy> bug;
@@ -1500,6 +1558,27 @@ TEST(TowerDefence, ADefeatsEnergyFloatsWhereTheBugWasAndOnTheHudByItsCounter) {
     rig.RunFor(3);
     EXPECT_FALSE(label);
     EXPECT_FALSE(engine::SceneObject::Find("guiFxCoin(Clone)"));
+}
+
+// A bush's energy floats up from the bush at one and a half times its size: the clip's origin stands on the bush's
+// place on the screen.
+TEST(TowerDefence, ABushsEnergyFloatsUpFromTheBush) {
+    rig::Rig rig = Upright();
+    LaunchPastTheLesson(rig);
+    EnterLevelOne(rig, false);
+    const engine::Vec3 bush{0, 0, 0};
+    const engine::Vec2 at = GroundOnScreen(bush);
+    ASSERT_TRUE(SeenByTheCamera(bush));
+    HudGame::Instance()->CreateHotspotEnergyEffect(bush, 25);
+    rig.Step();
+    engine::Ref<engine::SceneObject> label;
+    for (const engine::Ref<engine::SceneObject>& text : rig.FindAll("mcGuiText"))
+        if (rig.TextOf(*text) == "+25") label = text;
+    ASSERT_TRUE(label);
+    // The sample's label stands 70 layout units over its clip's origin; the upright layout is a pixel a unit.
+    const engine::Vec2 shown = rig.PositionOf(*label);
+    EXPECT_NEAR(shown.x, at.x, 4);
+    EXPECT_NEAR(shown.y, at.y + 70 * 1.5f, 4);
 }
 
 TEST(SandboxPanel, WritesTheRailFrameWithAtMostTwoDecimals) {
@@ -1626,6 +1705,42 @@ INSTANTIATE_TEST_SUITE_P(Upright, PadsOfEveryLevel,
                              const engine::Vec2 size = std::get<1>(info.param);
                              return fmt::format("Level{}On{}x{}", std::get<0>(info.param), size.x, size.y);
                          });
+
+}  // namespace
+}  // namespace Kz9Tower
+
+namespace Kz9Tower {
+namespace {
+
+// The lesson's finger for a zoom stands at one place on the screen; wherever the child has turned the world, a tap
+// there zooms in on the field.
+TEST(TowerDefence, TheLessonsFingerForAZoomPointsAtTheFieldAtEveryTurnOfTheWorld) {
+    rig::Rig rig = Upright();
+    EnterLevelOne(rig);
+    rig.RunFor(2.5f);
+    SwipeUntilPast(rig, FirstTutorial::TUT_SWIPE, {-300, 0});
+    rig.RunFor(1.5f);
+    ASSERT_EQ(LevelTutorial().Index(), FirstTutorial::TUT_ZOOM_IN);
+    const engine::Ref<Pavo::SAnimation> finger = LevelTutorial().ActiveStep()->Pointer();
+    ASSERT_TRUE(finger);
+    const engine::Vec2 at = rig.PositionOf(*finger->gameObject());
+    // As a tap does: the zoom area under the finger zooms in when it lies within 70 degrees on the one side of the
+    // camera's angle, or 30 on the other.
+    for (float turn = 0; turn < 360; turn += 30) {
+        LevelCamera().SetImmediateAngle(turn);
+        rig.Step();
+        const auto hit =
+            engine::Physics::Raycast(LevelCamera().Component()->ScreenPointToRay(at), engine::Math::kInfinity,
+                                     {.layers = engine::Layers::Bit(Constants::LAYER_ZOOM_SPHERE)});
+        ASSERT_TRUE(hit) << "turned to " << turn;
+        const engine::Ref<ZoomSphere> area = hit->object().GetComponent<ZoomSphere>();
+        ASSERT_TRUE(area) << turn;
+        const CircularFloat& angle = LevelCamera().CurrentAngle();
+        EXPECT_TRUE(angle.IsAtMostDistance(area->Degrees(), CircularFloat::Side::LEFT, 70, true) ||
+                    angle.IsAtMostDistance(area->Degrees(), CircularFloat::Side::RIGHT, 30, true))
+            << turn;
+    }
+}
 
 }  // namespace
 }  // namespace Kz9Tower

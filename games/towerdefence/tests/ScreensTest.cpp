@@ -132,35 +132,44 @@ TEST(TowerDefence, TheTitlesResetAsksFirstAndTheTitleStays) {
     EXPECT_EQ(SaveManager::instance()->GetLevelData(1)->state, LevelState::LOCKED);
 }
 
-// A level whose bundle cannot be fetched leads back to the title with what its loading brought in gone, instead of
-// loading again without end; once the network is back, the same level opens.
+// A level any of whose listed bundles cannot be fetched leads back to the title with all that its loading brought in
+// gone, the bundles and scenes that came before the failure too, instead of loading again without end; once the
+// network is back, the same level opens.
 TEST(TowerDefence, ALevelThatCannotBeFetchedLeadsBackToTheTitle) {
-    rig::Rig rig = play::Upright();
-    rig.log.AllowError("");
-    play::Launch(rig);
-    rig.RunUntilShown("mcGuiBtnResume", kPatience);
-    rig.RunFor(1);
-    ToTheMap(rig);
-    rig.RunUntilShown("mcGuiBtnBack", kPatience);
-    rig.RunFor(1);
-    rig.server.Break("kz9_gameplay_scene_1", rig::Fault::NotFound);
-    rig.Tap("mcGuiBtn");
-    rig.RunUntilShown("mcGuiBtnResume", kPatience);
-    EXPECT_TRUE(rig.log.Has("[GuiGame] could not be loaded: back to the main menu"));
-    EXPECT_FALSE(Pavo::AssetBundleManager::GetLoadedAssetBundle(Constants::AB_GAME_COMMON_SCENE));
     const auto loaded = [](const char* name) {
         const engine::Ref<engine::Scene> scene = engine::Scenes::Find(name);
         return scene && scene->IsLoaded();
     };
-    EXPECT_FALSE(loaded("GorvikAttack"));
-    rig.RunFor(2);
-    EXPECT_EQ(rig.log.Count("could not be loaded"), 1);  // No loader started again by itself.
+    const std::string level = std::string(Constants::AB_GAME_AREA_SCENE) + "1";
+    for (const std::string& broken :
+         {level, std::string(Constants::AB_GAME_COMMON_ASSETS), std::string(Constants::AB_GAME_COMMON_SCENE)}) {
+        rig::Rig rig = play::Upright();
+        rig.log.AllowError("");
+        play::Launch(rig);
+        rig.RunUntilShown("mcGuiBtnResume", kPatience);
+        rig.RunFor(1);
+        ToTheMap(rig);
+        rig.RunUntilShown("mcGuiBtnBack", kPatience);
+        rig.RunFor(1);
+        rig.server.Break(broken, rig::Fault::NotFound);
+        rig.Tap("mcGuiBtn");
+        rig.RunUntilShown("mcGuiBtnResume", kPatience);
+        EXPECT_TRUE(rig.log.Has("[GuiGame] could not be loaded: back to the main menu")) << broken;
+        rig.RunFor(1);
+        for (const std::string& bundle :
+             {level, std::string(Constants::AB_GAME_COMMON_ASSETS), std::string(Constants::AB_GAME_COMMON_SCENE)})
+            EXPECT_FALSE(Pavo::AssetBundleManager::GetLoadedAssetBundle(bundle)) << bundle << " with " << broken;
+        EXPECT_FALSE(loaded("GorvikAttack")) << broken;
+        EXPECT_FALSE(loaded("Level1")) << broken;
+        rig.RunFor(2);
+        EXPECT_EQ(rig.log.Count("could not be loaded"), 1) << broken;  // No loader started again by itself.
 
-    rig.server.Heal();
-    rig.RunFor(1);
-    TapTheFirstLevel(rig);
-    rig.RunUntilShown("mcGuiBtnSkip", kPatience);
-    EXPECT_TRUE(loaded("Level1"));
+        rig.server.Heal();
+        rig.RunFor(1);
+        TapTheFirstLevel(rig);
+        rig.RunUntilShown("mcGuiBtnSkip", kPatience);
+        EXPECT_TRUE(loaded("Level1")) << broken;
+    }
 }
 
 }  // namespace

@@ -467,7 +467,7 @@ void BakeryDashMinigame::OnCountDownFinished() {
 
 void BakeryDashMinigame::ShowRoundBanner() {
     if (m_hudGame) {
-        m_hudGame->ShowBanner("mcGuiMessageRound2", "STR_MESSAGE_ROUND_NUMBER", m_roundId + 1);
+        m_hudGame->ShowBakeryDashRoundsBanner(m_roundId + 1);
     } else {
         GameStart();
     }

@@ -20,7 +20,6 @@ namespace {
 constexpr float kShellUp = 10;        // Height of a lifted shell over the table.
 constexpr float kRecheck = 0.01f;     // Seconds before a phase looks again at what it waits for.
 constexpr float kSwapRecheck = 0.1f;  // ...while shells swap.
-constexpr std::string_view kRoundText = "STR_MESSAGE_ROUND_NUMBER";
 
 std::size_t At(int index) { return static_cast<std::size_t>(index); }
 
@@ -221,8 +220,7 @@ void ShellMinigame::ShowNextToken() {
         Pavo::AppSounds::PlaySound(SoundDemo::HANDLE_SND_SHELL_CHAR_DISAPPEAR);
     }
     Next(ShellPhases::SetToken, params().waitTimeTokenOnAir);
-    if (m_currentRound >= 1 && !m_countDownOver && m_hudGame)
-        m_hudGame->ShowBanner("mcGuiMessageRound2", kRoundText, m_currentRound + 1);
+    if (m_currentRound >= 1 && !m_countDownOver && m_hudGame) m_hudGame->ShowRoundsBanner(m_currentRound + 1);
 }
 
 void ShellMinigame::SetNextToken() {
@@ -299,7 +297,7 @@ void ShellMinigame::Shuffle() {
     // No wait runs: the end of the find banner opens the picking.
     m_phase = ShellPhases::StopShuffling;
     if (m_hudGame) {
-        m_hudGame->ShowBanner("mcGuiMessageRound3", "", 0);
+        m_hudGame->ShowFindBanner();
     } else {
         CheckPhase();
     }
