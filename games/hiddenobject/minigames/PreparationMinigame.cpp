@@ -4,6 +4,7 @@
 
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/display/NanoEffect.h"
+#include "frameworks/pavo/gui/GuiControl.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/screens/GuiEffect.h"
 #include "games/hiddenobject/Global.h"
@@ -133,12 +134,31 @@ void PreparationMinigame::CheckObjects() {
 void PreparationMinigame::GenerateResult() {
     m_inResultPause = false;
     const std::vector<GuiContentHud*> cells = Cells(*m_hudMinigame);
-    if (std::ranges::all_of(cells, [](const GuiContentHud* cell) { return cell->isFound; })) {
+    if (std::ranges::all_of(cells, [](const GuiContentHud* cell) { return cell->isFound; })) return EndMinigame();
+    m_inMinigame = false;
+    StartMinigame();
+}
+
+void PreparationMinigame::EndMinigame() {
+    // The game is won: the clock must not run out while the dish shows.
+    m_hudMinigame->StopTimer();
+    const engine::Ref<GuiGame> level = GuiGame::Instance();
+    const engine::Ref<GuiEffect> effect =
+        level ? level->CreateGuiEffect("mcGuiNewItem", *level->canvasOver(), 1) : nullptr;
+    if (!effect) {
+        // Without its picture the dish is skipped, not the win.
         m_minigameOver = true;
         return;
     }
-    m_inMinigame = false;
-    StartMinigame();
+    const std::optional<std::string>& result = m_world->info->minigameResultObject;
+    if (result && effect->ExistsControl("mcGuiItem")) effect->GetControl("mcGuiItem")->SetClip(*result + "_hud");
+    if (effect->ExistsControl("mcFx")) effect->CreateNanoEffect("guiFxGlowMinigameBig", "mcFx", 0, 0, false);
+    effect->SetCallback({this, &PreparationMinigame::OnFinishFx});
+}
+
+void PreparationMinigame::OnFinishFx(GuiEffect&) {
+    m_minigameOver = true;
+    m_hudMinigame->StopTimer();
 }
 
 void PreparationMinigame::AllowInteractions(bool allow) {

@@ -4,12 +4,17 @@
 
 #include "games/hiddenobject/minigames/TemplateMinigame.h"
 
+namespace Pavo {
+class GuiEffect;
+}
+
 namespace TrvHidden {
 
 class HiddenActor;
 
 /// A character prepares something: the child takes three objects out of the scene into the strip. Right ones get a
-/// check mark; wrong ones go back with a glow, and the choice goes on. Three right ones win.
+/// check mark; wrong ones go back with a glow, and the choice goes on. Three right ones win: the dish they make is
+/// shown, and the game ends.
 class PreparationMinigame final : public TemplateMinigame {
 public:
     static constexpr int kMaxObjects = 3;
@@ -26,6 +31,9 @@ public:
     void CheckObjects();
     void GenerateResult();
     void AllowInteractions(bool allow);
+    /// Shows what the three right objects make, then ends the game with success.
+    void EndMinigame() override;
+    void OnFinishFx(Pavo::GuiEffect& effect);
 
     const std::vector<engine::Ref<HiddenActor>>& objectsTaken() const { return m_objectsTaken; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "frameworks/pavo/sample/SampleGame.h"
 
 // The sample's parts: one function for each kind of content, all for the one country that it has.
@@ -22,5 +24,8 @@ void AddStrings(Pavo::sample::ScreenSet& screens);
 void AddSounds(Pavo::sample::SampleGame& sample);
 void AddScreens(Pavo::sample::SampleGame& sample);
 void AddLevel(Pavo::sample::SampleGame& sample, content::Game& game);
+
+/// The whole sample; `more` adds to it before its tables are written.
+void Build(content::Game& game, const std::function<void(Pavo::sample::SampleGame&)>& more);
 
 }  // namespace samples::hiddenobject

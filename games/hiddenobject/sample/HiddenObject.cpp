@@ -99,8 +99,9 @@ void AddSounds(Pavo::sample::SampleGame& sample) {
 
 }  // namespace samples::hiddenobject
 
-void samples::Hiddenobject(Game& game) {
-    using namespace hiddenobject;
+void samples::Hiddenobject(Game& game) { hiddenobject::Build(game, {}); }
+
+void samples::hiddenobject::Build(Game& game, const std::function<void(Pavo::sample::SampleGame&)>& more) {
     game.Listed("A hidden-object travel game");
     Pavo::sample::SampleGame sample(game, TrvHidden::PavoProfile());
     sample.config = Config();
@@ -110,10 +111,20 @@ void samples::Hiddenobject(Game& game) {
     globe.Add(Sphere("Island", kGreen, 0.3f).At(0.3f, -0.25f, -0.3f));
     init.AddTemplate(std::move(globe));
     Json effects = Json::Array();
-    const std::pair<const char*, engine::Color> bursts[] = {
-        {"FxTap", kWhite},      {"FxTapGood", kYellow},     {"FxSparks1", kYellow},    {"FxSparks2", kOrange},
-        {"FxSparks3", kPink},   {"FxHiddenTobbin", kGreen}, {"guiFxSparks1", kYellow}, {"FxQHTrail2", kYellow},
-        {"FxQHTrail", kYellow}, {"guiFxPlay", kOrange},     {"guiFxFirework", kPink},  {"FxHint", kWhite}};
+    const std::pair<const char*, engine::Color> bursts[] = {{"FxTap", kWhite},
+                                                            {"FxTapGood", kYellow},
+                                                            {"FxSparks1", kYellow},
+                                                            {"FxSparks2", kOrange},
+                                                            {"FxSparks3", kPink},
+                                                            {"FxHiddenTobbin", kGreen},
+                                                            {"guiFxSparks1", kYellow},
+                                                            {"FxQHTrail2", kYellow},
+                                                            {"FxQHTrail", kYellow},
+                                                            {"guiFxPlay", kOrange},
+                                                            {"guiFxFirework", kPink},
+                                                            {"FxHint", kWhite},
+                                                            {"guiFxGlowMinigameBig", kYellow},
+                                                            {"guiFxGlowMinigameSmall", kYellow}};
     for (const auto& [name, color] : bursts) {
         init.AddTemplate(InCanvas(ParticleBurst(init, name, color, 60)));
         effects.Add({{"n", name}, {"f", ""}, {"s", 1}, {"ab", init.name()}});
@@ -123,5 +134,6 @@ void samples::Hiddenobject(Game& game) {
     AddStrings(sample.screens);
     AddScreens(sample);
     AddLevel(sample, game);
+    if (more) more(sample);
     sample.Finish();
 }

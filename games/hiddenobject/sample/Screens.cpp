@@ -36,7 +36,8 @@ void AddTrophyClips(ClipFile& clips) {
     for (int trophy = 1; trophy <= 13; ++trophy) {
         Pavo::sample::Clip& clip = clips.AddClip("mcGuiTrophy_" + std::to_string(trophy));
         clip.Add("image", Emoji(medals[trophy - 1], 110));
-        clip.Add("pin", Disc(18, kRed), {.at = {0, -60}});
+        // The pin that holds an earned trophy on the board; the locked look hangs on nothing.
+        if (trophy < 13) clip.Add("pin", Emoji("📌", 40), {.at = {0, -62}});
     }
 }
 
@@ -49,6 +50,11 @@ void AddMessages(ScreenSet& screens) {
             .Text("mcGuiText", "STR_EMPTY", {0, 0}, {.size = 52, .color = kInk, .box = {720, 140}})
             .Content("mcGuiContentFx", {0, 0});
     }
+    // What a won preparation makes.
+    screens.Add("mcGuiNewItem", {.stopFrame = 0, .finishFrame = 50})
+        .Panel({0, 0}, {300, 300}, kCream)
+        .Clip("mcGuiItem", "cell_base", {0, 0})
+        .Content("mcFx", {0, 0});
     screens.Add("mcGuiPanelTrophies", {.stopFrame = 0, .finishFrame = 60})
         .Panel({0, 250}, {620, 150}, kYellow)
         .Text("mcGuiTextTitle", "STR_EMPTY", {40, 280}, {.size = 36, .box = {460, 50}})
@@ -122,7 +128,7 @@ void AddMenu(SampleGame& sample) {
 
 void AddMetamap(SampleGame& sample) {
     ScreenSet& screens = sample.screens;
-    AddGrowingBar(screens.clips(), "metamap_progress", kBarFrames, {360, 26}, kGreen);
+    AddGrowingBar(screens.clips(), "metamap_progress", kBarFrames, {280, 26}, kGreen);
     ScreenSketch& map = screens.Add("mcGuiMetamap", kMenuTiming);
     map.Image("mcGuiBg", Backdrop(kInk, kBlue, 1600, 900))
         .Image("mcContentWorld", Picture(400, 440).Ellipse({0, -200}, {380, 50}, engine::Color{0, 0, 0, 0.25f}),
@@ -131,21 +137,25 @@ void AddMetamap(SampleGame& sample) {
     const std::pair<int, const char*> countries[] = {{1, "🌵"}, {2, "🥖"}, {3, "🐘"}, {4, "🗽"}};
     for (const auto& [country, emoji] : countries)
         map.Image("mcContent0" + std::to_string(country), Emoji(emoji, 200), {-420, 40});
-    map.Panel({420, 60}, {420, 220}, kCream)
-        .Text("mcGuiTxtStage", "Found here", {420, 140}, kLabel)
-        .Clip("mcPanel", "metamap_progress", {420, 90})
-        .Text("mcGuiTxtCount02", "STR_EMPTY", {420, 30}, kLabel)
-        .Text("mcGuiTxtCount", "STR_EMPTY", {420, -20}, kLabel)
-        .Button("mcGuiBtnScrollL", IconFace("⬅️", kWhite, 110), {-270, 20})
-        .Button("mcGuiBtnScrollR", IconFace("➡️", kWhite, 110), {270, 20})
+    // Beside the globe, clear of its arrows: the country's completion and its two star counts, each named.
+    const TextLook note{.size = 22, .color = kInk, .box = {300, 30}};
+    map.Panel({470, 50}, {320, 250}, kCream)
+        .Text("mcGuiTxtStage", "Found here", {470, 145}, {.size = 30, .color = kInk, .box = {300, 44}})
+        .Clip("mcPanel", "metamap_progress", {470, 100})
+        .Text("mcGuiTxtHereLabel", "Stars in this country", {470, 62}, note)
+        .Text("mcGuiTxtCount02", "STR_EMPTY", {470, 32}, note)
+        .Text("mcGuiTxtWorldLabel", "Stars in the whole world", {470, -8}, note)
+        .Text("mcGuiTxtCount", "STR_EMPTY", {470, -38}, note)
+        .Button("mcGuiBtnScrollL", IconFace("⬅️", kWhite, 100), {-250, 20})
+        .Button("mcGuiBtnScrollR", IconFace("➡️", kWhite, 100), {250, 20})
         .Button("mcGuiBtnPlay", ButtonFace("Play", kGreen, {300, 110}), {0, -300})
         .Button("mcGuiBtnMainmenu", IconFace("🏠", kWhite, 96), {-560, 290})
         .InCorner()
-        .Button("mcGuiBtnChecklist", IconFace("📖", kWhite, 96), {420, -150})
+        .Button("mcGuiBtnChecklist", IconFace("📖", kWhite, 96), {470, -160})
         .Button("uiqh_50", Emoji("⭐", 72), {560, 290})
         .InCorner()
         .Content("mcFxClick_50", {560, 290})
-        .Content("mcFxPanel", {420, -20});
+        .Content("mcFxPanel", {470, -38});
 }
 
 void AddHud(SampleGame& sample) {
@@ -321,11 +331,32 @@ void AddStrings(ScreenSet& screens) {
     const char* help[] = {"Find what the list shows",    "Drag to look around",    "Pinch to look closer",
                           "Stars are hidden everywhere", "Friends need your help", "Travel to new places"};
     for (int page = 1; page <= 6; ++page) screens.String("STR_REP_HELP_PAGE_" + std::to_string(page), help[page - 1]);
+    // The opening of a mini-game; from 2 on, of a friend's own, who names what to do.
+    const char* intros[] = {"Quick, before the time runs out!",         "Tobbin asks: find everyone on the list!",
+                            "Tildy asks: find everyone on the list!",   "Bofflin asks: find everyone on the list!",
+                            "Harvick asks: find everyone on the list!", "Lirra asks: find everyone on the list!",
+                            "Grubnik asks: find everyone on the list!"};
     for (int suffix = 1; suffix <= 7; ++suffix)
-        screens.String("STR_REP_MESSAGE_MINIGAME_INTRO_" + std::to_string(suffix), "Quick, before the time runs out!");
+        screens.String("STR_REP_MESSAGE_MINIGAME_INTRO_" + std::to_string(suffix), intros[suffix - 1]);
+    // In the order of the config's trophies.
+    const std::pair<const char*, const char*> trophies[] = {
+        {"First star", "Find a hidden star"},
+        {"Sharp eyes", "Find 10 things"},
+        {"Good friend", "Find 3 friends"},
+        {"Sightseer", "Tap a landmark"},
+        {"Tildy's helper", "Help Tildy everywhere"},
+        {"Harvick's helper", "Help Harvick everywhere"},
+        {"Bofflin's helper", "Help Bofflin everywhere"},
+        {"Everybody here", "Find every friend of a country"},
+        {"Journal done", "Fill a country's journal"},
+        {"Friends everywhere", "Find every friend in the world"},
+        {"Globetrotter", "Travel to every country"},
+        {"Star collector", "Find all 52 stars"},
+    };
     for (int trophy = 1; trophy <= 12; ++trophy) {
-        screens.String("STR_REP_ACHIEVEMENT_NAME_" + std::to_string(trophy), "Trophy " + std::to_string(trophy));
-        screens.String("STR_REP_ACHIEVEMENT_INFO_" + std::to_string(trophy), "A trophy well earned");
+        const auto& [name, info] = trophies[trophy - 1];
+        screens.String("STR_REP_ACHIEVEMENT_NAME_" + std::to_string(trophy), name);
+        screens.String("STR_REP_ACHIEVEMENT_INFO_" + std::to_string(trophy), info);
     }
 }
 

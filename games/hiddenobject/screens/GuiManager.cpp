@@ -29,9 +29,7 @@ using Groups = std::vector<std::string>;
 constexpr float kPlaneDistance = 10;
 constexpr const char* kLoaderClip = "mcGuiScreenLoader";
 
-Groups GameplayGroups() {
-    return {"media_gameplay_common", "media_gameplay_" + std::to_string(Global::Current().country)};
-}
+Groups GameplayGroups() { return {"media_gameplay_common", GuiManager::GameplayGroup(Global::Current().country)}; }
 
 engine::Owned<SScreen> Loader(const std::string& next, Groups groups, std::vector<ABLoadItem> items = {}) {
     return MakeScreen<GuiLoader>(kLoaderClip, next, std::move(items), std::move(groups));

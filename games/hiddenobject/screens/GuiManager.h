@@ -34,6 +34,8 @@ public:
 
     /// Absent before the application has made it, and after `Free`.
     static engine::Ref<GuiManager> instance();
+    /// The content group of a country's level: "media_gameplay_3".
+    static std::string GameplayGroup(int country) { return "media_gameplay_" + std::to_string(country); }
 
     void GotoScreen(const std::string& id) override;
     /// Frees the current screen; leaving a level for the menu or the map also unloads it and starts a loader,

@@ -7,6 +7,7 @@
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/gui/GuiText.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
+#include "frameworks/pavo/loading/SLoaderManager.h"
 #include "frameworks/pavo/screens/GuiEffect.h"
 #include "frameworks/pavo/tween/Interpolate.h"
 #include "frameworks/pavo/util/Common.h"
@@ -44,6 +45,12 @@ int AngleAt(int location) { return GuiMetamap::kCoordinates.at(static_cast<std::
 int LevelOf(int country) { return DataManager::progress().levelProgress.at(static_cast<std::size_t>(country)); }
 bool IsFound(int symbol) { return DataManager::progress().hiddenTobbins.at(static_cast<std::size_t>(symbol)) != 0; }
 
+/// Whether the content holds the country's level: a game can ship with fewer countries than the ring has places.
+bool HasLevel(int country) {
+    const engine::Ref<SLoaderManager> loader = SApplication::loaderManager();
+    return loader && loader->settings().Has(GuiManager::GameplayGroup(country));
+}
+
 engine::Owned<Interpolate> Tween(GuiMetamap& owner, void (GuiMetamap::*update)(Interpolate&),
                                  void (GuiMetamap::*completed)(Interpolate&)) {
     engine::Owned<Interpolate> tween = engine::MakeOwned<Interpolate>();
@@ -73,11 +80,15 @@ void GuiMetamap::OnCreate() {
     m_currentLocation = global.currentLocation;
 
     m_levelLocked[0] = 1;
-    for (int location = 1; location < kLocations; ++location)
-        m_levelLocked.at(static_cast<std::size_t>(location)) = LevelOf(CountryAt(location - 1)) > 1 ? 1 : 0;
+    for (int location = 1; location < kLocations; ++location) {
+        const bool open = LevelOf(CountryAt(location - 1)) > 1 && HasLevel(CountryAt(location));
+        m_levelLocked.at(static_cast<std::size_t>(location)) = open ? 1 : 0;
+    }
 
+    // A location that the content lacks is never open, so a stored one falls back to the first.
+    if (!isLocationOpen(Wrap(m_currentLocation))) m_currentLocation = 0;
     const int here = Wrap(m_currentLocation);
-    if (m_currentLocation != kMaxLocation && LevelOf(CountryAt(here)) > 1) {
+    if (m_currentLocation != kMaxLocation && LevelOf(CountryAt(here)) > 1 && isLocationOpen(here + 1)) {
         int& announced = DataManager::progress().unlockedLevel.at(static_cast<std::size_t>(here + 1));
         m_activeAnimationNext = announced == 0;
         if (m_activeAnimationNext) {

@@ -23,6 +23,7 @@
 #include "games/hiddenobject/minigames/GuiMiniGame.h"
 #include "games/hiddenobject/minigames/PreparationMinigame.h"
 #include "games/hiddenobject/minigames/ShellsMiniGame.h"
+#include "games/hiddenobject/sample/Content.h"
 #include "games/hiddenobject/screens/GuiChecklist.h"
 #include "games/hiddenobject/screens/GuiGame.h"
 #include "games/hiddenobject/screens/GuiManager.h"
@@ -53,10 +54,25 @@ void WriteSave(int franceLevel) {
 
 class Level : public ::testing::Test {
 protected:
-    /// From the title, through the map, into France's street with its strip shown.
+    /// From the title to the map, with France at that level.
     void OpenMap(int franceLevel = 1) {
         WriteSave(franceLevel);
         rig.Launch("hiddenobject");
+        ShowMap();
+    }
+
+    /// The same with content that also holds India's level.
+    void OpenMapWithIndia(int franceLevel) {
+        WriteSave(franceLevel);
+        content::Game game("hiddenobject");
+        samples::hiddenobject::Build(game, [](Pavo::sample::SampleGame& sample) {
+            sample.Group("media_gameplay_3").AddJson("gameplay_3", {{"country", Global::COUNTRY_INDIA}});
+        });
+        rig.Launch(game);
+        ShowMap();
+    }
+
+    void ShowMap() {
         rig.RunUntilShown("mcGuiBtnPlay");
         rig.Tap("mcGuiBtnPlay");
         rig.RunUntilShown("mcGuiTxtCount02");
@@ -187,6 +203,21 @@ TEST_F(Level, PlaysEachKindOfMiniGameToItsEndWonOrLostByTime) {
     EXPECT_TRUE(TheCharacter().isFound());
 }
 
+TEST_F(Level, ShowsWhatTheRightIngredientsMakeWithTheClockStoppedAndThenWins) {
+    OpenLevel();
+    OpenMiniGame(MiniGame::TYPE_PREPARATION);
+    const engine::Ref<MiniGame> game = GuiMiniGame::Instance()->game();
+    WinMiniGame(rig);
+    rig.RunFor(1.2f);  // The verdict.
+    EXPECT_TRUE(rig.IsShown("mcGuiItem"));
+    EXPECT_FALSE(game->hudMinigame()->clock()->isCounting());
+    EXPECT_FALSE(game->outro().As<MiniGameOutro>()->HasEnded());  // The success message waits for the dish.
+    for (int step = 0; step < 200 && GuiMiniGame::Instance(); ++step) rig.RunFor(0.1f);
+    ASSERT_FALSE(GuiMiniGame::Instance());
+    rig.RunFor(3);
+    EXPECT_TRUE(GuiGame::Instance()->miniGameSuccess());
+}
+
 TEST_F(Level, SendsAWrongIngredientBackAndKeepsTheRightOnesFirst) {
     OpenLevel();
     OpenMiniGame(MiniGame::TYPE_PREPARATION);
@@ -284,8 +315,24 @@ TEST_F(Level, ErasesAllProgressOnlyWhenTheResetIsConfirmed) {
     EXPECT_TRUE(saved.showTutorial);
 }
 
+TEST_F(Level, OffersOnlyTheCountriesThatTheContentHolds) {
+    OpenMap(2);  // France's first level is won, and the content has no India.
+    const engine::Ref<GuiMetamap> map = GuiManager::instance()->currentScreen().As<GuiMetamap>();
+    ASSERT_TRUE(map);
+    rig.RunFor(3);
+    EXPECT_FALSE(map->isLocationOpen(1));
+    EXPECT_FALSE(rig.IsShown("mcGuiBtnScrollR"));
+    EXPECT_FALSE(rig.IsShown("mcGuiBtnScrollL"));
+    EXPECT_EQ(map->currentLocation(), 0);
+    EXPECT_FLOAT_EQ(map->globeAngle(), 300);
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiButton", kPatience);
+    EXPECT_EQ(GuiGame::Instance()->game()->country, Global::COUNTRY_FRANCE);
+    EXPECT_FALSE(World()->actorList().empty());
+}
+
 TEST_F(Level, TravelsToAnOpenedLocationAndRefusesPlayUntilTheGlobeHasTurned) {
-    OpenMap(2);  // France's first level is won, and India has been announced.
+    OpenMapWithIndia(2);  // France's first level is won, and India has been announced.
     const engine::Ref<GuiMetamap> map = GuiManager::instance()->currentScreen().As<GuiMetamap>();
     ASSERT_TRUE(map);
     EXPECT_TRUE(map->isLocationOpen(1));

@@ -136,7 +136,15 @@ TEST(HiddenObject, PlaysALevelByTouchFromAFreshSaveAndKeepsTheProgress) {
     EXPECT_EQ(saved.levelProgress, "0-1;1-1;2-2;3-1;4-1;0");
     EXPECT_FALSE(saved.showTutorial);
     EXPECT_EQ(SaveManager::LoadIntArray(saved.hiddenTobbins).at(21), 1);
-    EXPECT_EQ(SaveManager::LoadIntArray(saved.unlockedLevel).at(1), 1);
+    EXPECT_EQ(SaveManager::LoadIntArray(saved.unlockedLevel).at(1), 0);  // The sample has no India to announce.
+
+    // On again: the map stays on France, whose next level has things to find.
+    rig.RunFor(3);
+    EXPECT_FALSE(rig.IsShown("mcGuiBtnScrollR"));
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiButton", kPatience);
+    EXPECT_EQ(GuiGame::Instance()->game()->country, Global::COUNTRY_FRANCE);
+    EXPECT_FALSE(GuiGame::Instance()->game()->world()->actorList().empty());
     rig.Relaunch();
     rig.RunUntilShown("mcGuiBtnPlay");
     EXPECT_EQ(DataManager::GetLevelCountry(Global::COUNTRY_FRANCE), 2);
