@@ -36,10 +36,10 @@ struct SessionFiles {
         return engine::Files::Join(GetPathToSessionFolder(), name);
     }
 
-    /// Logs the error "Failed to write JSON: {0}" on failure.
-    static void SaveSession(Session& session) {
+    /// Whether the file was written; logs the error "Failed to write JSON: {0}" when it was not.
+    static bool SaveSession(Session& session) {
         if (!DoesSessionFolderExist()) CreateSessionFolder();
-        SaveStore::Write(GetPathToSessionFile(session), session, SaveStore::Severity::Error);
+        return SaveStore::Write(GetPathToSessionFile(session), session, SaveStore::Severity::Error);
     }
 
     /// None, with the failure logged, for a file that cannot be read or parsed. A file that cannot be read just now

@@ -206,10 +206,11 @@ void GameManager::HandOutCallbacks() {
             if (self) (self.Get()->*method)();
         };
     };
+    const auto save = [self] { return self && self.Get()->TrySaveSession(); };
     if (m_pauseMenu) {
         m_pauseMenu->SetPauseMenuHandlers(call(&GameManager::OnPause), call(&GameManager::OnResume),
                                           call(&GameManager::OnQuit), call(&GameManager::OnWinCheat),
-                                          call(&GameManager::OnHTPAccess), call(&GameManager::OnSaveSession));
+                                          call(&GameManager::OnHTPAccess), save);
     }
     requests.SetRequestHandler([self](const RequestSlot& slot, int points) {
         if (!self) return;
@@ -218,8 +219,7 @@ void GameManager::HandOutCallbacks() {
     });
     if (m_introPanel) m_introPanel->SetClickHandler(call(&GameManager::OnIntroClick));
     if (m_resultsPanel) {
-        m_resultsPanel->SetButtonHandlers(call(&GameManager::OnResultsExit), call(&GameManager::OnResultsReplay),
-                                          call(&GameManager::OnSaveSession));
+        m_resultsPanel->SetButtonHandlers(call(&GameManager::OnResultsExit), call(&GameManager::OnResultsReplay), save);
     }
 }
 
@@ -364,9 +364,9 @@ void GameManager::ShowLevelHowToPlay(const std::string& page) {
 
 void GameManager::OnHTPAccess() { SetShown(m_htpAccessPanel, true); }
 
-void GameManager::OnSaveSession() {
-    if (!loops || mode == GameplayTypeEnum::Playback) return;
-    recorder.Save(*loops);
+bool GameManager::TrySaveSession() {
+    if (!loops || mode == GameplayTypeEnum::Playback) return false;
+    return recorder.Save(*loops);
 }
 
 void GameManager::OnResultsReplay() { Leave(kGameScene); }

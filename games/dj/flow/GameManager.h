@@ -82,7 +82,9 @@ public:
     void OnQuit();
     void OnWinCheat();
     void OnHTPAccess();
-    void OnSaveSession();
+    void OnSaveSession() { TrySaveSession(); }
+    /// Whether the jam was written.
+    bool TrySaveSession();
     void SaveRecording() { OnSaveSession(); }
     void OnResultsExit() { ReturnToMenu(); }
     void OnResultsReplay();

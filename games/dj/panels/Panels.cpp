@@ -20,6 +20,10 @@ constexpr const char* kFreestyleGoal = "Get Creative:\nMake your own jam!\n(No c
 void Call(const Handler& handler) {
     if (handler) handler();
 }
+/// A save that failed says nothing here: its failure is in the log, and no sign may say that it was kept.
+void SaveWith(const SaveHandler& save, engine::Event<>& saved) {
+    if (save && save()) saved.Raise();
+}
 void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
@@ -58,6 +62,7 @@ void PauseMenu::Describe(engine::Type<PauseMenu>& type) {
         .Field("buttonSFX", &PauseMenu::buttonSFX)
         .Field("m_exitText", &PauseMenu::m_exitText)
         .Field("m_freestyleExitText", &PauseMenu::m_freestyleExitText)
+        .Field("onSessionSaved", &PauseMenu::onSessionSaved)
         .Method("PauseGame", &PauseMenu::PauseGame)
         .Method("ShowMenu", &PauseMenu::ShowMenu)
         .Method("HideMenu", &PauseMenu::HideMenu)
@@ -71,7 +76,7 @@ void PauseMenu::Describe(engine::Type<PauseMenu>& type) {
 void PauseMenu::OnStart() { SetShown(m_winButton, false); }
 
 void PauseMenu::SetPauseMenuHandlers(Handler pause, Handler resume, Handler quit, Handler win, Handler htp,
-                                     Handler saveSession) {
+                                     SaveHandler saveSession) {
     m_pauseHandler = std::move(pause);
     m_resumeHandler = std::move(resume);
     m_quitHandler = std::move(quit);
@@ -101,7 +106,7 @@ void PauseMenu::ResumeGame() {
 void PauseMenu::QuitGame() { Call(m_quitHandler); }
 void PauseMenu::WinLevel() { Call(m_winHandler); }
 void PauseMenu::ShowHTPAccess() { Call(m_htpHandler); }
-void PauseMenu::SaveSession() { Call(m_saveSessionHandler); }
+void PauseMenu::SaveSession() { SaveWith(m_saveSessionHandler, onSessionSaved); }
 
 void ResultsPanel::Describe(engine::Type<ResultsPanel>& type) {
     type.Field("m_scoreText", &ResultsPanel::m_scoreText)
@@ -119,6 +124,7 @@ void ResultsPanel::Describe(engine::Type<ResultsPanel>& type) {
         .Field("m_playbackHeaderText", &ResultsPanel::m_playbackHeaderText)
         .Field("m_freestyleExitText", &ResultsPanel::m_freestyleExitText)
         .Field("m_freestyleHeaderText", &ResultsPanel::m_freestyleHeaderText)
+        .Field("onSessionSaved", &ResultsPanel::onSessionSaved)
         .Method("ExitGame", &ResultsPanel::ExitGame)
         .Method("ReplayGame", &ResultsPanel::ReplayGame)
         .Method("SaveSession", &ResultsPanel::SaveSession);
@@ -142,7 +148,7 @@ void ResultsPanel::Initialize(int score, int scoreTarget, int stars, GameplayTyp
     Common::SetText(m_headerText, freestyle ? m_freestyleHeaderText : m_playbackHeaderText);
 }
 
-void ResultsPanel::SetButtonHandlers(Handler exit, Handler replay, Handler saveSession) {
+void ResultsPanel::SetButtonHandlers(Handler exit, Handler replay, SaveHandler saveSession) {
     m_exitHandler = std::move(exit);
     m_replayHandler = std::move(replay);
     m_saveSessionHandler = std::move(saveSession);
@@ -150,7 +156,7 @@ void ResultsPanel::SetButtonHandlers(Handler exit, Handler replay, Handler saveS
 
 void ResultsPanel::ExitGame() { Call(m_exitHandler); }
 void ResultsPanel::ReplayGame() { Call(m_replayHandler); }
-void ResultsPanel::SaveSession() { Call(m_saveSessionHandler); }
+void ResultsPanel::SaveSession() { SaveWith(m_saveSessionHandler, onSessionSaved); }
 
 void UnlockPanelItem::Describe(engine::Type<UnlockPanelItem>& type) { type.Field("m_text", &UnlockPanelItem::m_text); }
 

@@ -8,6 +8,7 @@
 #include "games/dj/progress/Progression.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Event.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/PointerEvent.h"
 #include "platform/ui/Text.h"
@@ -15,6 +16,8 @@
 namespace Dj {
 
 using Handler = std::function<void()>;
+/// Saves the jam, and says whether it was written.
+using SaveHandler = std::function<bool()>;
 
 /// The card before play: the level and its goal. Any click on it starts the play.
 class IntroPanel final : public engine::Component, public engine::PointerClickHandler {
@@ -42,7 +45,7 @@ public:
     static void Describe(engine::Type<PauseMenu>& type);
 
     void SetPauseMenuHandlers(Handler pause, Handler resume, Handler quit, Handler win, Handler htp,
-                              Handler saveSession);
+                              SaveHandler saveSession);
     void PauseGame();
     void ShowMenu();
     void HideMenu();
@@ -56,11 +59,13 @@ public:
     engine::Ref<engine::AudioClip> buttonSFX;
     engine::Ref<engine::Text> m_exitText;
     std::string m_freestyleExitText = "End jam";
+    engine::Event<> onSessionSaved;  ///< Once the jam is written, and only then.
 
 private:
     void OnStart() override;
 
-    Handler m_pauseHandler, m_resumeHandler, m_quitHandler, m_winHandler, m_htpHandler, m_saveSessionHandler;
+    Handler m_pauseHandler, m_resumeHandler, m_quitHandler, m_winHandler, m_htpHandler;
+    SaveHandler m_saveSessionHandler;
 };
 
 /// The score and stars of a game, or a closing line after a freestyle jam or a replay.
@@ -69,7 +74,7 @@ public:
     static void Describe(engine::Type<ResultsPanel>& type);
 
     void Initialize(int score, int scoreTarget, int stars, GameplayTypeEnum mode);
-    void SetButtonHandlers(Handler exit, Handler replay, Handler saveSession);
+    void SetButtonHandlers(Handler exit, Handler replay, SaveHandler saveSession);
     void ExitGame();
     void ReplayGame();
     void SaveSession();
@@ -80,9 +85,11 @@ public:
     std::vector<engine::Ref<engine::AudioClip>> m_victoryVO;
     std::string m_playbackExitText = "Exit", m_playbackHeaderText = "Playback Over";
     std::string m_freestyleExitText = "Exit", m_freestyleHeaderText = "Freestyle over";
+    engine::Event<> onSessionSaved;  ///< Once the jam is written, and only then.
 
 private:
-    Handler m_exitHandler, m_replayHandler, m_saveSessionHandler;
+    Handler m_exitHandler, m_replayHandler;
+    SaveHandler m_saveSessionHandler;
 };
 
 /// One row of the unlock panel: "2 Samples".

@@ -149,11 +149,11 @@ Node Stage(int index, std::string_view backdrop) {
     return stage;
 }
 
-/// "Save jam", which puts a tick on its corner once the jam is saved.
+/// "Save jam", with the tick that its panel puts on its corner once the jam is written.
 Node SaveJamButton(const std::string& name, std::string_view panel) {
     Node button = ui::Button(name, "Save jam", Call(panel, "SaveSession"), kBlue);
     button.Add(ui::Untouchable(ui::Icon(name + "Done", "saved", 64)).At(150, 30)).Inactive();
-    return std::move(button.On("Button", "onClick", Call(name + "Done", "SetActive", true)));
+    return button;
 }
 
 void AddPanels(Node& canvas) {
@@ -178,8 +178,10 @@ void AddPanels(Node& canvas) {
                              ui::Button("Quit", "Quit", Call("PauseMenu", "QuitGame"), kOrange),
                              ui::Button("Win", "Win", Call("PauseMenu", "WinLevel"), kPurple)})
                      .Inactive();
-    pause.With(DjType("PauseMenu"),
-               {{"m_winButton", "Win"}, {"m_exitText", "Quit/Label"}, {"buttonSFX", Asset("click")}});
+    pause
+        .With(DjType("PauseMenu"),
+              {{"m_winButton", "Win"}, {"m_exitText", "Quit/Label"}, {"buttonSFX", Asset("click")}})
+        .On(DjType("PauseMenu"), "onSessionSaved", Call("SaveFromPauseDone", "SetActive", true));
     canvas.Add(std::move(pause));
 
     // Each star lies on its empty place, so that a result of fewer stars shows the ones still to earn.
@@ -197,15 +199,17 @@ void AddPanels(Node& canvas) {
              std::move(stars.Size(400, 100)), ui::Button("Exit", "Exit", Call("Results", "ExitGame"), kOrange),
              ui::Button("Replay", "Replay", Call("Results", "ReplayGame")), SaveJamButton("SaveSession", "Results")})
             .Inactive();
-    results.With(DjType("ResultsPanel"), {{"m_scoreText", "ResultScoreText"},
-                                          {"m_headerText", "Results/Panel/Title"},
-                                          {"m_score", "ResultScore"},
-                                          {"m_stars", "ResultStars"},
-                                          {"m_exitButtonText", "Exit/Label"},
-                                          {"m_saveSessionButton", "SaveSession"},
-                                          {"m_star1", "ResultStar1"},
-                                          {"m_star2", "ResultStar2"},
-                                          {"m_star3", "ResultStar3"}});
+    results
+        .With(DjType("ResultsPanel"), {{"m_scoreText", "ResultScoreText"},
+                                       {"m_headerText", "Results/Panel/Title"},
+                                       {"m_score", "ResultScore"},
+                                       {"m_stars", "ResultStars"},
+                                       {"m_exitButtonText", "Exit/Label"},
+                                       {"m_saveSessionButton", "SaveSession"},
+                                       {"m_star1", "ResultStar1"},
+                                       {"m_star2", "ResultStar2"},
+                                       {"m_star3", "ResultStar3"}})
+        .On(DjType("ResultsPanel"), "onSessionSaved", Call("SaveSessionDone", "SetActive", true));
     canvas.Add(std::move(results));
 
     Node unlocks = ui::Dialog("UnlockPanel", "New to play with!",

@@ -81,8 +81,8 @@ SessionRecorder::SessionData& SessionRecorder::SessionForSaving(const LoopManage
     return session;
 }
 
-void SessionRecorder::Save(const LoopManager& manager) {
-    Quillstep::SessionFiles<SessionData>::SaveSession(SessionForSaving(manager));
+bool SessionRecorder::Save(const LoopManager& manager) {
+    return Quillstep::SessionFiles<SessionData>::SaveSession(SessionForSaving(manager));
 }
 
 void SessionRecorder::StartPlayback(SessionData recorded, std::vector<SongData> playable) {

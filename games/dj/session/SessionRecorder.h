@@ -60,7 +60,8 @@ public:
     /// The session as it stands, with the time played so far.
     SessionData& SessionForSaving(const LoopManager& manager);
     /// Writes it; a later save of the same session rewrites the same file.
-    void Save(const LoopManager& manager);
+    /// Whether the session was written.
+    bool Save(const LoopManager& manager);
 
     void StartPlayback(SessionData session, std::vector<SongData> songs);
     void UpdatePlayback(LoopManager& manager);

@@ -25,6 +25,7 @@ namespace Dj {
 namespace {
 
 using testing::Contains;
+using testing::IsEmpty;
 using testing::Not;
 
 constexpr int kSongRate = 22'050;  // the sample's clips
@@ -349,13 +350,26 @@ TEST(Dj, AFreestyleJamOnAnOpenedStageChangesSongOnTheBar) {
 
     TapAndHearOnTheBar(rig, "Loop Hop Button");
 
+    // A jam that cannot be written gets no tick; one that is written does.
     rig.Tap("PauseButton");
+    const std::string sessions = engine::Files::Join(rig.dataFolder(), "vlmo_dronkle/sessions");
+    engine::Files::WriteText(sessions, "a file where the folder should be");
+    rig.log.ExpectError("Failed to create folder");
+    rig.log.ExpectError("Failed to write JSON");
+    rig.Tap("SaveFromPause");
+    EXPECT_FALSE(rig.IsShown("SaveFromPauseDone")) << "a save that failed says it was kept";
+    std::filesystem::remove(sessions);
+    rig.Tap("SaveFromPause");
+    EXPECT_TRUE(rig.IsShown("SaveFromPauseDone"));
+    EXPECT_EQ(SessionFiles(rig).size(), 1u);
+
     rig.Tap("Quit");
     rig.RunUntilShown("Exit");
     EXPECT_EQ(rig.TextOf("Results/Panel/Title"), "Freestyle over");
     EXPECT_FALSE(rig.IsShown("ResultStars"));
     rig.Tap("SaveSession");
-    EXPECT_EQ(SessionFiles(rig).size(), 1u);
+    EXPECT_TRUE(rig.IsShown("SaveSessionDone"));
+    EXPECT_THAT(SessionFiles(rig), Not(IsEmpty())) << "saved again, under the same name within the same second";
     rig.Tap("Exit");
     rig.RunUntilShown("Gallery");
 }
