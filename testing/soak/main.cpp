@@ -242,11 +242,12 @@ TEST_P(Sample, BearsTheFailureOfEachRequest) {
     constexpr int kFrames = 900;
     constexpr float kShortStall = 0.3f;
     const HowToRepeat repeat(kSoak, SeedOr(1));
-    const auto requestCount = [&] {
+    const std::vector<std::string> paths = [&] {
         Visitor visitor(orvant::AllGames(), SeedOr(1));
         visitor.Visit(GetParam(), kFrames);
-        return static_cast<int>(visitor.rig.server.requests().size());
+        return visitor.rig.server.paths();
     }();
+    const int requestCount = static_cast<int>(paths.size());
 
     using enum rig::Fault;
     constexpr struct {
@@ -260,7 +261,7 @@ TEST_P(Sample, BearsTheFailureOfEachRequest) {
                    {Corrupt, "corrupted"}};
     for (int request = 0; request < requestCount && !HasFailure(); ++request) {
         for (const auto& [fault, name] : kFaults) {
-            SCOPED_TRACE(fmt::format("request {} {}", request, name));
+            SCOPED_TRACE(fmt::format("request {} ({}) {}", request, paths[request], name));
             Visitor visitor(orvant::AllGames(), SeedOr(1));
             rig::Rig& rig = visitor.rig;
             FailureReports reports(rig);

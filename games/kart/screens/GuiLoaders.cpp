@@ -100,6 +100,8 @@ void GuiABLoader::OnCreate() {
     SetPercentLoaded(0);
     for (const ABLoadItem& item : m_items) {
         if (!AssetBundleManager::IsBundleLoaded(item.assetBundle)) m_broughtIn.push_back(item.assetBundle);
+        if (!item.sceneName.empty() && !engine::Scenes::Find(item.sceneName))
+            m_scenesBroughtIn.push_back(item.sceneName);
         loadOperations.push_back(BundleLoadItem{item.assetBundle, item.sceneName, item.isMainScene}.Start());
         if (!item.sceneName.empty() && item.isMainScene) m_sceneToActivate = item.sceneName;
     }
@@ -119,10 +121,14 @@ void GuiABLoader::Update(float dt) {
     switch (m_stateLoad) {
         case ST_LOADING_ASSETS: {
             SetPercentLoaded(kBundleShare * GetABProgress());
-            const auto failed = std::ranges::find_if(loadOperations, &AssetBundleLoadOperation::IsFailed);
-            if (failed != loadOperations.end()) return GiveUp(*failed);
-            std::erase_if(loadOperations, [](const Operation& operation) { return operation->IsDone(); });
-            if (loadOperations.empty()) m_stateLoad = ST_LOADING_KINETRA_ASSETS;
+            std::erase_if(loadOperations,
+                          [](const Operation& operation) { return operation->IsDone() && !operation->IsFailed(); });
+            if (loadOperations.empty()) {
+                m_stateLoad = ST_LOADING_KINETRA_ASSETS;
+            } else if (std::ranges::all_of(loadOperations, &AssetBundleLoadOperation::IsDone)) {
+                // Only failed loads are left. The others have ended, so what they brought in can be let go.
+                return GiveUp(loadOperations.front());
+            }
             break;
         }
         case ST_LOADING_KINETRA_ASSETS:
@@ -149,6 +155,10 @@ void GuiABLoader::Update(float dt) {
 void GuiABLoader::GiveUp(const Operation& failed) {
     SApplication::Error("The bundle \"" + failed->bundleName() + "\" could not be loaded: " + failed->error());
     loadOperations.clear();
+    // A scene left standing would let the router take the race (or the menu) as ready, without its bundles.
+    for (const std::string& name : m_scenesBroughtIn) {
+        if (const engine::Ref<engine::Scene> scene = engine::Scenes::Find(name)) engine::Scenes::UnloadAsync(scene);
+    }
     for (const std::string& bundle : m_broughtIn) AssetBundleManager::UnloadAssetBundle(bundle, true);
     Route(GuiManager::SC_MAIN_MENU);
 }

@@ -53,7 +53,8 @@ private:
 };
 
 /// Fetches bundles and the scenes in them, then waits for the content groups, with a percentage on its bar. A
-/// bundle that cannot be fetched is logged, what this load brought in is let go, and the main menu comes back.
+/// bundle that cannot be fetched is logged; once the other loads have ended, what this load brought in (scenes too)
+/// is let go, and the main menu comes back.
 class GuiABLoader final : public Pavo::SLoaderScreen {
 public:
     static constexpr int ST_LOADING_ASSETS = 103, ST_LOADING_KINETRA_ASSETS = 101, ST_ASSETS_LOADED = 104,
@@ -79,8 +80,9 @@ private:
     std::string m_sceneToActivate;
     int m_stateLoad = ST_LOADING_ASSETS;
     int m_waitFrames = 0;
-    std::vector<Operation> loadOperations;  ///< Still running.
-    std::vector<std::string> m_broughtIn;   ///< Bundles that this load asked for and were not loaded before.
+    std::vector<Operation> loadOperations;       ///< Still running.
+    std::vector<std::string> m_broughtIn;        ///< Bundles that this load asked for and were not loaded before.
+    std::vector<std::string> m_scenesBroughtIn;  ///< And scenes.
 };
 
 }  // namespace Zipwick
