@@ -167,12 +167,18 @@ TEST(KilledProcesses, LeaveEveryFileOldOrNewAndWhole) {
 
 struct Sample : testing::TestWithParam<std::string> {};
 
+/// The environment's ORVANT_LONG_PLAY_SECONDS, for a shorter soak on every change; or else `usual`.
+float LongPlaySecondsOr(float usual) {
+    const char* text = std::getenv("ORVANT_LONG_PLAY_SECONDS");
+    return static_cast<float>(Strings::ToInt(text ? text : "").value_or(static_cast<int>(usual)));
+}
+
 TEST_P(Sample, BearsLongPlay) {
     constexpr int kSeeds = 3;
-    constexpr float kSeconds = 420;
+    const float seconds = LongPlaySecondsOr(420);
     for (int i = 0; i < kSeeds && !HasFailure(); ++i) {
         const HowToRepeat repeat(kSoak, SeedOr(1) + i);
-        Visitor(orvant::AllGames(), SeedOr(1) + i).VisitInEveryWay(GetParam(), kSeconds);
+        Visitor(orvant::AllGames(), SeedOr(1) + i).VisitInEveryWay(GetParam(), seconds);
     }
 }
 
