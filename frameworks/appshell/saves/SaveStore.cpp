@@ -36,14 +36,14 @@ bool SaveStore::CreateFolder(const std::string& folder) {
     }
 }
 
-bool SaveStore::TryReadJson(const std::string& path, std::string& text) {
+bool SaveStore::TryReadJson(const std::string& path, std::string& text, Unreadable unreadable) {
     try {
         text = Files::ReadText(path);
         return true;
     } catch (const std::exception& failure) {
         Debug::LogWarning(fmt::format("Failed to read JSON: {}", failure.what()));
         // A file that is there but cannot be read would be overwritten by the next write.
-        if (Files::Exists(path)) KeepAside(path);
+        if (unreadable == Unreadable::KeepAside && Files::Exists(path)) KeepAside(path);
         return false;
     }
 }

@@ -27,8 +27,14 @@ struct SaveStore {
     /// Makes the folder and its parents; logs "Failed to create folder: {0}" on failure.
     static bool CreateFolder(const std::string& folder);
 
+    /// What becomes of a file that is there but cannot be read just now.
+    enum class Unreadable {
+        KeepAside,     ///< A save, which the next write would overwrite.
+        LeaveInPlace,  ///< A file that is only read: it may read well later, under the name that others know.
+    };
+
     /// Logs the warning "Failed to read JSON: {0}", also for a missing file.
-    static bool TryReadJson(const std::string& path, std::string& text);
+    static bool TryReadJson(const std::string& path, std::string& text, Unreadable unreadable = Unreadable::KeepAside);
     /// Logs "Failed to parse JSON: {0}"; when the text came from `path`, sets that file aside.
     template <class Record>
     static std::optional<Record> TryParseJson(const std::string& text, const std::string& path = {},

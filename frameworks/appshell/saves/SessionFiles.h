@@ -42,14 +42,16 @@ struct SessionFiles {
         SaveStore::Write(GetPathToSessionFile(session), session, SaveStore::Severity::Error);
     }
 
-    /// None, with the failure logged, for a file that cannot be read or parsed.
+    /// None, with the failure logged, for a file that cannot be read or parsed. A file that cannot be read just now
+    /// stays where the gallery found it; one that was read and cannot be parsed is set aside.
     static std::optional<Session> LoadSession(const std::string& sessionFilePath) {
         std::string text;
-        if (!SaveStore::TryReadJson(sessionFilePath, text)) {
+        if (!SaveStore::TryReadJson(sessionFilePath, text, SaveStore::Unreadable::LeaveInPlace)) {
             Debug::LogError("Failed to read json " + sessionFilePath);
             return std::nullopt;
         }
-        std::optional<Session> session = SaveStore::TryParseJson<Session>(text, {}, SaveStore::Severity::Error);
+        std::optional<Session> session =
+            SaveStore::TryParseJson<Session>(text, sessionFilePath, SaveStore::Severity::Error);
         if (!session) return std::nullopt;
         session->FilePath = sessionFilePath;
         return session;

@@ -140,6 +140,19 @@ TEST(ShuffleBag, NeverRepeatsAcrossPassesAndHandsOutEachItemOncePerPass) {
     }
 }
 
+namespace {
+enum class Kind : int { Cheer = 2, Boo = -1, Clap = 0 };
+
+std::string_view NameOf(Kind kind) {
+    switch (kind) {
+        case Kind::Cheer: return "Cheer";
+        case Kind::Boo: return "Boo";
+        case Kind::Clap: return "Clap";
+    }
+    return "";
+}
+}  // namespace
+
 TEST(ShuffleBag, KeepsAOneItemBagAndBuildsRanges) {
     ShuffleBag<std::string> one({"only"});
     for (int i = 0; i < 3; ++i) EXPECT_EQ(one.GetNext(), "only");
@@ -148,7 +161,6 @@ TEST(ShuffleBag, KeepsAOneItemBagAndBuildsRanges) {
     EXPECT_THAT(ShuffleBag<int>::CreateFromRangeInclusive(1, 1).Array(), ElementsAre(1));
     EXPECT_THROW(ShuffleBag<int>().GetNext(), std::out_of_range);
 
-    enum class Kind : int { Cheer = 2, Boo = -1, Clap = 0 };
     const Kind kinds[] = {Kind::Boo, Kind::Cheer, Kind::Clap};
     EXPECT_THAT(ShuffleBag<Kind>::CreateFromEnumType(kinds).Array(), ElementsAre(Kind::Clap, Kind::Cheer, Kind::Boo));
 }
@@ -164,6 +176,17 @@ TEST_F(ShellParts, WritesABagAsTextAndReadsItBack) {
     test.log.ExpectError("Cannot read \"seven\"");
     numbers.FromString("2;4; ;seven;9;");
     EXPECT_EQ(numbers.ToString(), "2;4;9;");
+}
+
+TEST_F(ShellParts, WritesEnumerationItemsByNameAndCannotReadThemBack) {
+    const Kind kinds[] = {Kind::Boo, Kind::Cheer, Kind::Clap};
+    ShuffleBag<Kind> bag = ShuffleBag<Kind>::CreateFromEnumType(kinds);
+    EXPECT_EQ(bag.ToString(), "3;Clap;Cheer;Boo;");
+
+    test.log.ExpectError("Cannot read \"Clap\"");
+    test.log.AllowError("Cannot read");
+    bag.FromString("1;Clap;Cheer;");
+    EXPECT_EQ(bag.ToString(), "1;");
 }
 
 TEST(BuildManifest, ShowsTheBuildAndNineCharactersOfTheCommit) {

@@ -25,7 +25,8 @@ enum class DrawRule {
 ///     ShuffleBag<std::string> names({"Bo", "Kit", "Zed"});
 ///     std::string next = names.GetNext();
 ///
-/// A new bag shuffles before its first draw. `GetNext` needs at least one item.
+/// A new bag shuffles before its first draw. `GetNext` needs at least one item. A bag of an enumeration writes its
+/// items by name in `ToString`, through a `NameOf(T)` found beside the enumeration.
 template <class T>
 class ShuffleBag {
 public:
@@ -126,7 +127,7 @@ private:
         } else if constexpr (std::is_arithmetic_v<T>) {
             return fmt::format("{}", item);
         } else if constexpr (std::is_enum_v<T>) {
-            return std::to_string(static_cast<std::underlying_type_t<T>>(item));
+            return std::string(NameOf(item));
         } else {
             return fmt::format("{}", item);
         }

@@ -47,7 +47,7 @@ SceneObject& AudioManager::Spawn() { return SceneObject::Create("Spawned Manager
 
 Sound* AudioManager::FindEffect(std::string_view name) {
     Sound* const sound = Find(sounds, name);
-    if (!sound && warnsOfMissingEffects) Debug::LogWarning(fmt::format("Sound: {} not found!", name));
+    if (!sound && missing.effectWarns) Debug::LogWarning(fmt::format("Sound: {} not found!", name));
     return sound;
 }
 
@@ -107,11 +107,14 @@ Routine Fade(float seconds, Step step) {
 
 void AudioManager::PlayMusicWithFade(std::string_view musicName, float transitionTime) {
     const Sound* const sound = Find(music, musicName);
-    if (!sound) Debug::LogWarning(fmt::format("Music Sound: {} not found!", musicName));
+    if (!sound) {
+        Debug::LogWarning(fmt::format("Music Sound: {} not found!", musicName));
+        if (!missing.musicFadeStillFades) return;
+    }
     StartRoutine(FadeMusic(sound ? std::optional<Sound>(*sound) : std::nullopt, transitionTime), "MusicFade");
 }
 
-// An unknown name still fades the music out and stops it; nothing new comes in.
+// Without music to come, the player fades out and stops, and nothing new comes in.
 Routine AudioManager::FadeMusic(std::optional<Sound> coming, float seconds) {
     const Ref<AudioSource> player = ActiveMusic();
     if (!player->IsPlaying()) player->Play();

@@ -26,9 +26,15 @@ struct Sound {
     engine::Ref<engine::AudioSource> source;  ///< The player that last played it.
 };
 
+/// How a game's manager answers a name that its lists lack.
+struct MissingSounds {
+    bool effectWarns = true;          ///< A missing effect is warned of; music and voice always are.
+    bool musicFadeStillFades = true;  ///< A fade to missing music still fades the player out and stops it.
+};
+
 /// The sound service of the studio's games, kept across scenes: effects overlap on one player, voice has its own, and
 /// music plays on the first of two music players. A name that is not in its list plays nothing. Its fades run on
-/// unscaled time. Each game derives its own manager, which scenes name, and says whether a missing effect warns.
+/// unscaled time. Each game derives its own manager, which scenes name, and says how it answers missing names.
 class AudioManager : public engine::Component, public engine::Single<AudioManager> {
 public:
     static void Describe(engine::Type<AudioManager>& type);
@@ -45,8 +51,8 @@ public:
     static constexpr float kNoOverride = -1;
 
     void PlayMusic(std::string_view musicName);
-    /// Fades the active music player out, then in with the new music. Music of an unknown name is warned of, and the
-    /// player only fades out and stops.
+    /// Fades the active music player out, then in with the new music. Music of an unknown name is warned of; then the
+    /// player only fades out and stops, or nothing more happens, as the game's `MissingSounds` say.
     void PlayMusicWithFade(std::string_view musicName, float transitionTime);
     /// Fades the new music in on the other player while the old one fades out.
     void PlayMusicWithCrossFade(std::string_view musicName, float transitionTime);
@@ -76,7 +82,7 @@ public:
     std::vector<Sound> sounds, voices, music;
 
 protected:
-    explicit AudioManager(bool warnsOfMissingEffects = true) : warnsOfMissingEffects(warnsOfMissingEffects) {}
+    explicit AudioManager(MissingSounds missing = {}) : missing(missing) {}
 
 private:
     void OnCreate() override;
@@ -93,7 +99,7 @@ private:
     engine::Routine FadeOutVoice(float seconds);
 
     bool firstMusicSourceIsActive = false;
-    bool warnsOfMissingEffects;
+    MissingSounds missing;
 
     engine::Ref<engine::AudioSource> musicSource, musicSource2, sfxSource, voSource;
 };

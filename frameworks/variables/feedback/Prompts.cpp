@@ -129,7 +129,7 @@ void ChangeActiveCharacterPopup::OnCreate() {
     m_boxCollider = GetComponent<engine::BoxCollider2D>();
     if (m_boxCollider) m_boxCollider->SetEnabled(false);
     if (!m_brandToAnalyticKeywoardScriptableObject) {
-        engine::Log::Error("Error in " + object().name() + ", Missing BrandToAnalyticKeyword ScriptableObject");
+        engine::Log::Error("Error in " + object().name() + ", Missing BrandToAnalyticKeyword table");
     }
 }
 

@@ -132,7 +132,7 @@ struct Popup : KitTest {
 TEST_F(Popup, TapsCycleThroughTheCharactersMakingEachOnceAndReportEachTap) {
     static std::vector<std::string> sent;
     UseAppHooks({.sendModeAnalytic = [](engine::Asset*, const std::string& subMode) { sent.push_back(subMode); }});
-    test.log.ExpectError("Missing BrandToAnalyticKeyword ScriptableObject");
+    test.log.ExpectError("Missing BrandToAnalyticKeyword table");
     ChangeActiveCharacterPopup& popup = LoadPopup("Com.Quillstep.ARSelfieApp.");
     popup.loadNextCharacter();
     EXPECT_EQ(Shown(popup), "") << "nothing is loaded yet";

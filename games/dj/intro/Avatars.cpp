@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/ui/Button.h"
+
 namespace Dj {
 
 void DJAvatar::Describe(engine::Type<DJAvatar>& type) { type.Field("m_icon", &DJAvatar::m_icon); }
@@ -16,6 +18,19 @@ engine::Ref<DJAvatar> AvatarList::Find(const std::string& name) const {
     return found == m_avatarIcons.end() ? nullptr : *found;
 }
 
+namespace {
+
+// The button on the same object calls `onClick`, once however often the component is set up.
+template <class Listener>
+void ListenToTheButton(Listener& listener, void (Listener::*onClick)()) {
+    const engine::Ref<engine::Button> button = listener.template GetComponent<engine::Button>();
+    if (!button) return;
+    button->onClick.Remove(&listener, onClick);
+    button->onClick.Add(&listener, onClick);
+}
+
+}  // namespace
+
 void AvatarButton::Describe(engine::Type<AvatarButton>& type) {
     type.Field("m_avatarImage", &AvatarButton::m_avatarImage).Method("OnClick", &AvatarButton::OnClick);
 }
@@ -23,6 +38,7 @@ void AvatarButton::Describe(engine::Type<AvatarButton>& type) {
 void AvatarButton::Setup(DJAvatar& chosen, std::function<void(AvatarButton&)> selected) {
     avatar = chosen;
     m_buttonAction = std::move(selected);
+    ListenToTheButton(*this, &AvatarButton::OnClick);
     if (m_avatarImage) m_avatarImage->sprite = chosen.m_icon;
 }
 
@@ -36,6 +52,7 @@ void NameButton::Describe(engine::Type<NameButton>& type) {
 
 void NameButton::Setup(const std::string& name, std::function<void(NameButton&)> selected) {
     if (m_nameText) m_nameText->text = name;
+    ListenToTheButton(*this, &NameButton::OnClick);
     m_buttonAction = std::move(selected);
 }
 

@@ -88,7 +88,7 @@ void AddFirstRun(Game& game, const Bundle& shared) {
                ui::Button("NextRight", "Another", Call("Name", "NextRightString"), kBlue).Size(220, 70).At(160, -50),
                ui::Label("NameConfirm", "You are {DJ_NAME}!", 34, kCream).At(0, -140),
                ui::InputField("NameEntry", "Name").Size(1, 1).At(0, -600).Inactive()}));
-    Node avatarTemplate = ui::PictureButton("AvatarTemplate", "avatar_fox", Call(".", "OnClick"), 140).Inactive();
+    Node avatarTemplate = ui::PictureButton("AvatarTemplate", "avatar_fox", {}, 140).Inactive();
     avatarTemplate.With(DjType("AvatarButton"), {{"m_avatarImage", "AvatarTemplate"}});
     canvas.Add(Slide("SlideAvatar", "", "Pick your look",
                      {ui::Row("AvatarRow", {std::move(avatarTemplate)}).At(0, 40),

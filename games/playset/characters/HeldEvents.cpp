@@ -159,7 +159,8 @@ void BalloonHeldEvents::FloatCharacter(bool overridePlayEventCheck) {
     Loosen(*movable);
     movable->UseExtentsForRepulsors = movable->OverrideRepulsor = movable->OverrideStandableAreaSearch = true;
     m_startFloatY = m_holdingOwner->transform().position().y + kFallGuardAbove;
-    LevelObjectSorter::Instance()->TryRegisterDontSortObject(*m_holdingOwner);
+    if (const engine::Ref<LevelObjectSorter> sorter = LevelObjectSorter::Instance())
+        sorter->TryRegisterDontSortObject(*m_holdingOwner);
     if (const engine::Ref<CharacterReactionManager> reactions = CharacterReactionManager::Instance())
         reactions->AllCharacterSurprise(nullptr);
     if (!m_hasValidationFunction) return;
@@ -191,7 +192,8 @@ void BalloonHeldEvents::OnFixedUpdate() {
     if (!movable) return;
     movable->DetachFromAttachedPoint();
     movable->DetachFromStandableArea();
-    LevelObjectSorter::Instance()->TryRegisterDontSortObject(*m_holdingOwner);
+    if (const engine::Ref<LevelObjectSorter> sorter = LevelObjectSorter::Instance())
+        sorter->TryRegisterDontSortObject(*m_holdingOwner);
     if (const auto body = m_holdingOwner->GetComponent<engine::Rigidbody2D>()) body->AddForce(kLift);
 
     if (transform().position().y <= m_balloonPopHeight || IsSelected(*m_holdingOwner)) {
@@ -228,7 +230,8 @@ engine::Routine BalloonHeldEvents::Pop() {
         m_storedMovable->DetachFromStandableArea();
         co_await engine::NextFrame();
     }
-    if (holder) LevelObjectSorter::Instance()->TryDeregisterDontSortObject(*holder);
+    if (const engine::Ref<LevelObjectSorter> sorter = LevelObjectSorter::Instance(); sorter && holder)
+        sorter->TryDeregisterDontSortObject(*holder);
     if (m_storedMovable) m_storedMovable->OverrideStandableAreaSearch = false;
     m_storedMovable = nullptr;
     co_await engine::Seconds(kDestroyAfterFall);

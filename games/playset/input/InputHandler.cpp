@@ -34,10 +34,10 @@ struct LayerBest {
 };
 
 void LiftToFront(FerritObject& object) {
-    if (object.IsUIProp()) return;
-    LevelObjectSorter& sorter = *LevelObjectSorter::Instance();
-    sorter.HandleSortingPickup(object, 1);
-    sorter.TryDeregisterHeldObject(object, false);
+    const engine::Ref<LevelObjectSorter> sorter = LevelObjectSorter::Instance();
+    if (object.IsUIProp() || !sorter) return;
+    sorter->HandleSortingPickup(object, 1);
+    sorter->TryDeregisterHeldObject(object, false);
 }
 
 }  // namespace
@@ -331,10 +331,12 @@ void InputHandler::ReleaseHeld(FerritObject& object, FerritTouchData& record, bo
     movable->OnDropped(lookForReceivers);
     std::erase(m_selectedFerritObjects, held);
     if (!held || held->IsUIProp()) return;
+    const engine::Ref<LevelObjectSorter> sorter = LevelObjectSorter::Instance();
+    if (!sorter) return;
     if (movable && movable->ReturnToStartPositionOnDrop()) {
-        LevelObjectSorter::Instance()->TryRegisterUnHeldObject(*held, true);
+        sorter->TryRegisterUnHeldObject(*held, true);
     } else {
-        LevelObjectSorter::Instance()->HandleSortingPickup(*held, 1);
+        sorter->HandleSortingPickup(*held, 1);
     }
 }
 
@@ -360,8 +362,10 @@ void InputHandler::SelectFerritObject(FerritObject* object) {
     nearest->SelectFerritObject(object);
     if (const engine::Ref<IMovable> movable = object->MovableScript()) {
         movable->OnSelected();
-        LevelObjectSorter::Instance()->HandleSortingPickup(*object, 1);
-        LevelObjectSorter::Instance()->TryDeregisterHeldObject(*object, false);
+        if (const engine::Ref<LevelObjectSorter> sorter = LevelObjectSorter::Instance()) {
+            sorter->HandleSortingPickup(*object, 1);
+            sorter->TryDeregisterHeldObject(*object, false);
+        }
     }
 }
 

@@ -170,7 +170,8 @@ void TransformMovable::OnFixedUpdate() {
         const engine::Vec3 local = transform().localPosition();
         transform().SetLocalPosition({local.x, m_minY, local.z});
         DisablePhysics();
-        if (m_owner) LevelObjectSorter::Instance()->TryRegisterUnHeldObject(*m_owner, false);
+        if (const engine::Ref<LevelObjectSorter> sorter = LevelObjectSorter::Instance(); sorter && m_owner)
+            sorter->TryRegisterUnHeldObject(*m_owner, false);
         return;
     }
     if (!(m_objectGravityScale > 0)) return;
@@ -271,9 +272,9 @@ bool TransformMovable::HandleLookingForStandableAreas() {
     chosen->SelectStandableArea(*this);
     SetStandingState(chosen->Type() == StandableAreaType::SHELF ? PropStandingState::ON_SHELF
                                                                 : PropStandingState::ON_FLOOR);
-    if (m_owner) {
-        LevelObjectSorter::Instance()->HandleSpriteSorting(*m_owner, 1);
-        LevelObjectSorter::Instance()->TryRegisterUnHeldObject(*m_owner, true);
+    if (const engine::Ref<LevelObjectSorter> sorter = LevelObjectSorter::Instance(); sorter && m_owner) {
+        sorter->HandleSpriteSorting(*m_owner, 1);
+        sorter->TryRegisterUnHeldObject(*m_owner, true);
     }
     PlayLandEvent();
     engine::Log::Info("{}: Chosen standable area: {}", name(), chosen->name());

@@ -107,7 +107,8 @@ void FerritObject::SetAttachPointsOwner() {
 void FerritObject::OnStart() {
     if (HasAttachPoints()) SceneObjectQuerier::Instance()->RegisterObjectHolder(*this);
     if (!m_isUIProp) {
-        LevelObjectSorter::Instance()->TryRegisterUnHeldObject(*this, true);
+        if (const engine::Ref<LevelObjectSorter> sorter = LevelObjectSorter::Instance())
+            sorter->TryRegisterUnHeldObject(*this, true);
         return;
     }
     if (const engine::Ref<LevelObjectSorter> sorter = LevelObjectSorter::Instance()) {
@@ -152,7 +153,8 @@ void FerritObject::ObjectAccepted(ObjectAttachPoint& attachPoint) {
          const engine::Ref<Playset::HeldEvents>& held : std::vector(m_heldEvents)) {
         if (held) held->OnHold(info);
     }
-    LevelObjectSorter::Instance()->TryDeregisterHeldObject(*this, false);
+    if (const engine::Ref<LevelObjectSorter> sorter = LevelObjectSorter::Instance())
+        sorter->TryDeregisterHeldObject(*this, false);
 }
 
 void FerritObject::ObjectRemoved(ObjectAttachPoint& attachPoint) {
@@ -160,7 +162,8 @@ void FerritObject::ObjectRemoved(ObjectAttachPoint& attachPoint) {
          const engine::Ref<Playset::HeldEvents>& held : std::vector(m_heldEvents)) {
         if (held) held->OnDetach(info);
     }
-    LevelObjectSorter::Instance()->TryRegisterUnHeldObject(*this, true);
+    if (const engine::Ref<LevelObjectSorter> sorter = LevelObjectSorter::Instance())
+        sorter->TryRegisterUnHeldObject(*this, true);
 }
 
 int FerritObject::SortOrder() const { return SortingOrderUtility::GetObjectSortOrder(*this); }

@@ -119,7 +119,8 @@ void Oven::AcceptObject(FerritObject& object) {
     engine::Log::Info("Accepted object {}", object.name());
     m_ovenContentsStack.Push(object, object.CurrentNonAnimatingScale());
     object.object().SetActive(false);
-    LevelObjectSorter::Instance()->TryRegisterDontSortObject(object);
+    if (const engine::Ref<LevelObjectSorter> sorter = LevelObjectSorter::Instance())
+        sorter->TryRegisterDontSortObject(object);
     RefreshShownItems();
 }
 
@@ -137,7 +138,8 @@ engine::Ref<FerritObject> Oven::RemoveObject(FerritObject* object) {
     if (!item) return nullptr;
     item->Rescale(taken->originalScale);
     item->object().SetActive(true);
-    LevelObjectSorter::Instance()->TryDeregisterDontSortObject(*item);
+    if (const engine::Ref<LevelObjectSorter> sorter = LevelObjectSorter::Instance())
+        sorter->TryDeregisterDontSortObject(*item);
     return item;
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "games/playset/Register.h"
+#include "games/playset/movement/LevelObjectSorter.h"
 #include "games/playset/movement/TransformMovable.h"
 #include "games/playset/objects/FerritObject.h"
 #include "games/playset/stations/Oven.h"
@@ -47,15 +48,18 @@ constexpr std::string_view kBakery = R"({"objects": [
   {"name": "Pie", "position": [8, 8, 0], "components": [{"type": "SpriteRenderer"}]}
 ]})";
 
+constexpr std::string_view kSorter = R"({"type": "Playset.LevelObjectSorter"},)";
+
 constexpr std::string_view kFood = R"([{"type": "SpriteRenderer"}, {"type": "BoxCollider2D", "size": [1, 1]},
    {"type": "Rigidbody2D"}, {"type": "Playset.TransformMovable"}, {"type": "Playset.EdibleObject"},
    {"type": "Playset.FerritObject"}, {"type": "Playset.SimplePropData", "m_isEdible": true, "m_propName": "NAME"}])";
 
 struct Bakery : testing::Test {
-    Bakery() {
+    explicit Bakery(bool withSorter = true) {
         engine::Screen::Resize(1000, 1000);
         engine::Input::SetTouchAsMouse(false);
         std::string scene(kBakery);
+        if (!withSorter) scene.erase(scene.find(kSorter), kSorter.size());
         for (std::size_t at; (at = scene.find("FOOD")) != std::string::npos;) scene.replace(at, 4, kFood);
         test.Load(engine::Json::Parse(scene));
         test.Step();
@@ -140,6 +144,24 @@ TEST_F(Bakery, TakingOutTheOlderOfTwoShownItemsLeavesTheNewerOneToBeBaked) {
     test.RunFor(2.2f);
     EXPECT_TRUE(engine::SceneObject::Find("Dough")) << "the dough taken out is not baked";
     EXPECT_FALSE(engine::SceneObject::Find("Apple"));
+}
+
+/// A scene may come without a draw-order sorter: its objects then keep the order they have.
+struct BakeryWithoutSorter : Bakery {
+    BakeryWithoutSorter() : Bakery(false) {}
+};
+
+TEST_F(BakeryWithoutSorter, StillTakesFoodInAndBakes) {
+    ASSERT_FALSE(engine::SceneObject::Find("Services")->GetComponent<LevelObjectSorter>());
+    Tap({3, 1});
+    Drag({-2, -3}, {0, 0.5f});
+    Drag({-4, -3}, {0, 0.5f});
+    ASSERT_EQ(oven().ItemCount(), 2u);
+
+    Tap({3, 1});
+    test.RunFor(2.2f);
+    EXPECT_FALSE(engine::SceneObject::Find("Apple")) << "baked";
+    EXPECT_TRUE(engine::SceneObject::Find("Pie(Clone)"));
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ constexpr std::array kEditions = {
             .pucksComeBackBesideFirstWorld = false,
             .managerLivesInHome = false,
             .itemsTurnFullCircles = false,
-            .randomPhraseSkipsLast = false},
+            .randomPhraseSkipsLast = false,
+            .guardStartsInside = true},
     Edition{.name = "Portals_RPSN",
             .foundItemScale = {0.75f, 1.5f},
             .viewingScale = {0.35f, 0.7f},
@@ -90,7 +91,8 @@ constexpr std::array kEditions = {
             .pucksComeBackBesideFirstWorld = false,
             .managerLivesInHome = false,
             .itemsTurnFullCircles = false,
-            .randomPhraseSkipsLast = false},
+            .randomPhraseSkipsLast = false,
+            .guardStartsInside = true},
     Edition{.name = "Portals_Teaveil_Bakery",
             .foundItemScale = {0.75f, 1.5f},
             .viewingScale = {0.75f, 1.5f},
@@ -128,7 +130,8 @@ constexpr std::array kEditions = {
             .pucksComeBackBesideFirstWorld = false,
             .managerLivesInHome = false,
             .itemsTurnFullCircles = false,
-            .randomPhraseSkipsLast = false},
+            .randomPhraseSkipsLast = false,
+            .guardStartsInside = true},
     // Its door taps always dolly to one depth, whichever door the pucks chose.
     Edition{.name = "Portals_Jinglebarn",
             .foundItemScale = {1, 2},
@@ -167,7 +170,8 @@ constexpr std::array kEditions = {
             .pucksComeBackBesideFirstWorld = true,
             .managerLivesInHome = true,
             .itemsTurnFullCircles = true,
-            .randomPhraseSkipsLast = true},
+            .randomPhraseSkipsLast = true,
+            .guardStartsInside = false},
 };
 
 }  // namespace

@@ -88,6 +88,9 @@ struct Edition {
     bool itemsTurnFullCircles;
     /// The guide's random lines are drawn from all but the last of its list.
     bool randomPhraseSkipsLast;
+    /// The zone guard starts as if the player stood in a zone, so that a first frame outside every zone holds the
+    /// game; elsewhere only leaving the last zone entered does.
+    bool guardStartsInside;
 };
 
 /// The camera rig goes back to this depth when it leaves a door, in every edition.

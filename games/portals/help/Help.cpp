@@ -223,6 +223,8 @@ void Guardian::Describe(Type<Guardian>& type) {
         .Method("SetDeadZone", &Guardian::SetDeadZone);
 }
 
+void Guardian::OnCreate() { inZone = CurrentEdition().guardStartsInside; }
+
 void Guardian::IncrementZones(const std::string& val) {
     if (zones < kMostZones) ++zones;
     currentZone = val;

@@ -106,10 +106,11 @@ public:
     engine::Ref<engine::MeshRenderer> zone_2_renderer;
     std::string currentZone;
     int zones = 0;
-    bool inZone = true;
+    bool inZone = true;  ///< At creation, as the edition says.
     bool inDeadZone = false;
 
 private:
+    void OnCreate() override;
     void OnStart() override { cam = engine::Camera::Main(); }
     void OnUpdate() override;
     void FadeFillOpacity(float target);

@@ -146,6 +146,28 @@ TEST_F(Panels, TheGuardHoldsTheGameWhileThePlayerIsOutsideEveryZone) {
     EXPECT_TRUE(GameManager::Instance()->isPaused);
 }
 
+TEST_F(Panels, TheFourthEditionsGuardHoldsTheGameOnlyOnceAZoneHasBeenLeft) {
+    GameManager::Instance()->editionName = "Portals_Jinglebarn";
+    SceneObject& overlay = SceneObject::Create("Guardian");
+    CanvasGroup& group = overlay.AddComponent<CanvasGroup>();
+    group.alpha = 0.4f;  // the overlay's look as the scene sets it
+    Guardian& guard = overlay.AddComponent<Guardian>([&](Guardian& made) {
+        made.guardianGO = overlay;
+        made.inDeadZone = true;
+    });
+    RunFor(0.3f);
+    EXPECT_FALSE(GameManager::Instance()->isPaused) << "no zone entered yet, so none left";
+    EXPECT_EQ(group.alpha, 0.4f) << "the overlay keeps its look until the first entry";
+
+    guard.IncrementZones("Zone_1");
+    RunFor(0.3f);
+    EXPECT_FALSE(GameManager::Instance()->isPaused);
+    EXPECT_EQ(group.alpha, 0);
+    guard.DecrementZones();
+    Step(1);
+    EXPECT_TRUE(GameManager::Instance()->isPaused);
+}
+
 TEST_F(Panels, ThePointerTurnsItsArrowTowardsTheWorldsMiddle) {
     SceneObject& camera = SceneObject::Create("Camera");
     camera.SetTag("MainCamera");

@@ -5,7 +5,7 @@
 namespace QBTrundleLine {
 
 /// The ride's sound service: the studio's, under the ride's name. An effect that its list lacks plays nothing, and
-/// says nothing.
+/// says nothing; after any other miss nothing more happens either.
 class AudioManager final : public Studio::AudioManager {
 public:
     static void Describe(engine::Type<AudioManager>& type) { type.Base<Studio::AudioManager>(); }
@@ -13,7 +13,7 @@ public:
     /// The scene's manager, or a silent one made on first use.
     static Studio::AudioManager& Instance() { return InstanceOf<AudioManager>(); }
 
-    AudioManager() : Studio::AudioManager(false) {}
+    AudioManager() : Studio::AudioManager({.effectWarns = false, .musicFadeStillFades = false}) {}
 };
 
 using Sound = Studio::Sound;

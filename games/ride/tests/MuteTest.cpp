@@ -3,6 +3,7 @@
 #include "games/ride/Register.h"
 #include "games/ride/audio/AudioManager.h"
 #include "platform/audio/Audio.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/Register.h"
 #include "testing/fixture/TestEngine.h"
 
@@ -88,6 +89,23 @@ TEST_F(Mute, MissingNamesWarnForMusicAndVoiceOnlyAndAStoppedMusicStaysSilent) {
     EXPECT_EQ(players[1]->volume, 0);
     audio.PlayMusic("meadow");
     EXPECT_EQ(players[0]->volume, 0.4f) << "the entry sets it again";
+}
+
+TEST_F(Mute, AFadeToMusicOfAnUnknownNameWarnsAndLeavesThePlayingMusicAlone) {
+    const Ref<AudioClip> meadow = AudioClip::Create("meadow", 48000 * 30, 1, 48000);
+    audio.music = {Sound{.name = "meadow", .clip = meadow, .loop = true}};
+    const Ref<AudioSource> player = audio.object().GetComponents<AudioSource>()[1];  // the first fade's player
+    audio.PlayMusicWithFade("meadow", 0.2f);
+    RunFor(0.5f);
+    ASSERT_TRUE(player->IsPlaying());
+    const float volume = player->volume;
+
+    audio.PlayMusicWithFade("nowhere", 0.2f);
+    EXPECT_TRUE(log.Has("Music Sound: nowhere not found!"));
+    RunFor(0.5f);
+    EXPECT_TRUE(player->IsPlaying()) << "a miss does nothing more";
+    EXPECT_EQ(player->volume, volume);
+    EXPECT_EQ(player->clip(), meadow);
 }
 
 TEST_F(Mute, CrossFadesAlternateThePlayersAndFadesOfNoTimeGoTheWholeWayAtOnce) {

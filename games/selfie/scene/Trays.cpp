@@ -112,7 +112,7 @@ void SpawnStickerPrefab::OnEnable() {
     m_stickerPosition = 0;
     const std::string name = object().name();
     if (!m_brandToAnalyticKeywoardScriptableObject)
-        Debug::LogError("Error in " + name + ", Missing BrandToAnalyticKeyword ScriptableObject");
+        Debug::LogError("Error in " + name + ", Missing BrandToAnalyticKeyword table");
     if (!m_tutorialController) Debug::LogError("Error in " + name + ", Missing Tutorial Controller");
     if (m_stickerType == AnalyticBuilder::SubGameMode::DEFAULT)
         Debug::LogError("Error with Analytic sub mode enum in " + name + ", m_stickerType is set to default");
