@@ -80,7 +80,7 @@ private:
     std::string m_sceneToActivate;
     int m_stateLoad = ST_LOADING_ASSETS;
     int m_waitFrames = 0;
-    std::vector<Operation> loadOperations;       ///< Still running.
+    std::vector<Operation> loadOperations;       ///< Still running, or failed.
     std::vector<std::string> m_broughtIn;        ///< Bundles that this load asked for and were not loaded before.
     std::vector<std::string> m_scenesBroughtIn;  ///< And scenes.
 };
