@@ -102,6 +102,8 @@ void Register(engine::TypeRegistry& types) {
     Pavo::Profile profile = Pavo::Profile::QEL();
     profile.game.makeRouter = [] { return engine::MakeOwned<Gui::GuiManager>(); };
     profile.game.bundleChoices = Choices;
+    // A failed bundle is fetched again three times at once; only a loader with a clip rests before it moves on.
+    profile.loader.pacing = {.retries = 3, .afterGroups = {10, true}};
     Pavo::Register(types, profile);
     types.Add<SaveObject>();
     engine::StoredRecords::Declare(

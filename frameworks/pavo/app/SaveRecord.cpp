@@ -14,6 +14,8 @@ bool SaveRecord::IsCurrent(std::string_view fileName, int found, int wanted, boo
     return false;
 }
 
+void SaveRecord::Warn(std::string_view warning) { AppLog::Warn(warning); }
+
 void SaveRecord::ReportReading() { AppLog::Info("Loading save data"); }
 
 void SaveRecord::ReportRead(engine::SaveState state, std::string_view damagedWarning) {

@@ -38,6 +38,8 @@ struct SaveRecord {
     static bool IsCurrent(std::string_view fileName, int found, int wanted, bool whole = true,
                           std::string_view outdatedWarning = {});
 
+    static void Warn(std::string_view warning);
+
 private:
     static void ReportReading();
     static void ReportRead(engine::SaveState state, std::string_view damagedWarning);

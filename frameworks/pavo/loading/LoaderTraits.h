@@ -4,6 +4,19 @@
 
 namespace Pavo {
 
+/// How a game's loader screens meet a failed load, and how long they rest at 100% before they move on.
+struct LoaderPacing {
+    struct Rest {
+        int frames;
+        bool onlyWithClip = false;  ///< A loader without a clip of its own moves on at once.
+    };
+
+    int retries = 0;         ///< Tries a failed load again this many times; then the loader gives up.
+    float retryDelayMs = 0;  ///< 0: at once, in the frame that saw the failure.
+    Rest afterGroups{10};    ///< For a loader that ends with content groups.
+    Rest afterBundles{30};   ///< For one that fetches bundles and their scenes, and then groups.
+};
+
 /// What differs between the games in how they load their files.
 struct LoaderTraits {
     static LoaderTraits QEL() {
@@ -28,6 +41,7 @@ struct LoaderTraits {
     bool weighsPhases = false;          ///< Progress gives the groups' files 30% and their atlas pages 70%.
     /// A loader screen asks for its groups by itself. Otherwise it only starts the manifest.
     bool screenRequestsGroups = true;
+    LoaderPacing pacing;  ///< The game's own, given in its `Register`.
 };
 
 }  // namespace Pavo

@@ -4,11 +4,13 @@
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/input/PointerInputModuleV2.h"
+#include "frameworks/pavo/loading/SLoaderManager.h"
 #include "frameworks/pavo/tween/Tween.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Strings.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Pointers.h"
@@ -43,6 +45,15 @@ SScreenManager::SScreenManager() {
 }
 
 Ref<SScreenManager> SScreenManager::instance() { return liveRouter.Exists() ? *liveRouter : nullptr; }
+
+bool SScreenManager::GroupsLoaded(const std::vector<std::string>& groups) {
+    return SApplication::loaderManager()->CheckBundlesLoaded(groups);
+}
+
+bool SScreenManager::SceneLoaded(const std::string& name) {
+    const Ref<engine::Scene> scene = engine::Scenes::Find(name);
+    return scene && scene->IsLoaded();
+}
 
 void SScreenManager::BuildUiRoot() {
     if (const Ref<SceneObject> camera = SceneObject::Find("DefaultCamera")) {

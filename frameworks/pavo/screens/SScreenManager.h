@@ -31,6 +31,14 @@ public:
     /// The live router; absent once it is freed.
     static engine::Ref<SScreenManager> instance();
 
+    // What a router asks before it makes a screen, or else the loader that brings in what the screen needs:
+    //     m_currentScreen = GroupsLoaded({"media_elements"}) ? MakeScreen<Trophies>() : MakeLoader(id);
+    /// Whether the loader manager holds every one of these content groups.
+    static bool GroupsLoaded(const std::vector<std::string>& groups);
+    static bool GroupLoaded(const std::string& group) { return GroupsLoaded({group}); }
+    /// Whether a scene of this name has finished loading.
+    static bool SceneLoaded(const std::string& name);
+
     /// Frees the current screen. An override calls this first, and then builds the screen for `id`.
     virtual void GotoScreen(const std::string& id);
     virtual engine::Ref<SScreen> currentScreen() const { return m_currentScreen.ref(); }

@@ -2,6 +2,7 @@
 
 #include "frameworks/pavo/bundles/AssetBundleManager.h"
 #include "frameworks/pavo/display/DisplayObject.h"
+#include "frameworks/pavo/loading/RetryingLoader.h"
 #include "frameworks/pavo/loading/SLoaderScreen.h"
 #include "frameworks/pavo/tests/AppRig.h"
 
@@ -191,6 +192,74 @@ TEST(PavoLoading, ALoaderScreenShowsProgressAndMovesOnEvenWithNothingToLoad) {
     const engine::Owned<Loading> second = MakeScreen<Loading>();
     second->Update(1);
     EXPECT_TRUE(second->isOver);
+}
+
+/// A loader whose loading fails, or ends, when the test says.
+struct Flaky final : RetryingLoader {
+    explicit Flaky(std::string clip) : RetryingLoader(std::move(clip), "next", Kind::Groups) {}
+    bool WatchLoading() override { return loaded; }
+    bool HasFailed() const override { return failing; }
+    void Retry() override { ++retried; }
+    void GiveUp() override { gaveUp = true; }
+    void Leave() override { left = true; }
+
+    bool failing = false;
+    bool loaded = false;
+    int retried = 0;
+    bool gaveUp = false;
+    bool left = false;
+};
+
+TEST(PavoLoading, ALoaderTriesAgainAsItsGameSaysThenGivesUp) {
+    const struct {
+        LoaderPacing pacing;
+        int stepsToTheFirstRetry;  // Of 16 ms, from the failure.
+    } cases[] = {{{.retries = 2, .retryDelayMs = 100}, 8}, {{.retries = 1}, 1}, {{.retries = 0}, 0}};
+    for (const auto& [pacing, stepsToTheFirstRetry] : cases) {
+        Profile profile = Profile::QEL();
+        profile.loader.pacing = pacing;
+        AppRig rig(profile);
+        rig.sample.screens.AddLoader("loader");
+        rig.Start();
+        const engine::Owned<Flaky> loader = MakeScreen<Flaky>("loader");
+        loader->failing = true;
+        for (int step = 1; step <= stepsToTheFirstRetry; ++step) {
+            loader->Update(16);
+            EXPECT_EQ(loader->retried, step == stepsToTheFirstRetry ? 1 : 0) << pacing.retries << " step " << step;
+        }
+        for (int step = 0; step < 50 && !loader->gaveUp; ++step) loader->Update(16);
+        EXPECT_TRUE(loader->gaveUp) << pacing.retries;
+        EXPECT_EQ(loader->retried, pacing.retries);
+        EXPECT_EQ(loader->phase(), RetryingLoader::Phase::GivenUp);
+        loader->Update(16);
+        EXPECT_EQ(loader->retried, pacing.retries) << "a loader that has given up stays";
+    }
+}
+
+TEST(PavoLoading, ALoaderRestsAtTheEndOnlyAsLongAsItsGameSays) {
+    const struct {
+        std::string clip;
+        LoaderPacing::Rest rest;
+        int steps;  // From the step that sees the loading end to the one that leaves.
+    } cases[] = {{"loader", {3}, 5}, {"", {3}, 5}, {"loader", {3, true}, 5}, {"", {3, true}, 3}, {"loader", {0}, 3}};
+    for (const auto& [clip, rest, steps] : cases) {
+        Profile profile = Profile::QEL();
+        profile.screens.blankHasClip = false;  // A loader without a clip name has no clip.
+        profile.loader.pacing.afterGroups = rest;
+        AppRig rig(profile);
+        rig.sample.screens.AddLoader("loader");
+        rig.Start();
+        const engine::Owned<Flaky> loader = MakeScreen<Flaky>(clip);
+        loader->Update(16);
+        loader->loaded = true;
+        int taken = 0;
+        while (!loader->left && taken < 10) {
+            loader->Update(16);
+            ++taken;
+        }
+        EXPECT_EQ(taken, steps) << "'" << clip << "' rests " << rest.frames;
+        EXPECT_EQ(loader->phase(), RetryingLoader::Phase::HandedOver);
+    }
 }
 
 }  // namespace

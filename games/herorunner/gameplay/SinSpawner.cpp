@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "games/herorunner/level/RoomBuilder.h"
+#include "games/herorunner/level/LevelManager.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Kestro {
@@ -48,7 +48,7 @@ void SinSpawner::CalculatePositions() {
 void SinSpawner::OnCreate() {
     // Without an authoring tool the places are worked out here, from the settings of the room's template.
     CalculatePositions();
-    if (!RoomBuilder::EndRoomSpawned()) StartRoutine(Spawn());
+    if (!LevelManager::Exists() || !LevelManager::Instance()->EndRoomSpawned()) StartRoutine(Spawn());
 }
 
 engine::Routine SinSpawner::Spawn() {

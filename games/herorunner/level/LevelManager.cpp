@@ -82,6 +82,7 @@ void LevelManager::OnStart() {
     track.zaptorZorbers = LevelData->zaptorSorberMeterMax;
     track.levelData = LevelData;
     tracks = std::make_unique<RoomBuilder>(track);
+    tracks->Initialize();
 
     RoomBuilder::Settings terrain;
     terrain.prefabs = &LevelData->terrainsPrefab;
@@ -90,6 +91,7 @@ void LevelManager::OnStart() {
     terrain.endingAt = -1;
     terrain.levelData = LevelData;
     terrains = std::make_unique<RoomBuilder>(terrain);
+    terrains->Initialize();
 
     engine::SceneObject& floor = engine::SceneObject::Create("Ground");
     floor.SetLayer(KestroUtils::TRACK_LAYER());
@@ -114,9 +116,7 @@ void LevelManager::OnUpdate() {
     if (terrains) terrains->Refresh();
 }
 
-bool LevelManager::EndRoomSpawned() const {
-    return tracks && LevelData && LevelData->levelRoomAmount > 0 && tracks->RoomSpawned > LevelData->levelRoomAmount;
-}
+bool LevelManager::EndRoomSpawned() const { return tracks && tracks->EndRoomSpawned(); }
 
 bool LevelManager::CanSpawnZaptorOrber() const {
     return LevelData && ZaptorOrberSpawnedAmount < LevelData->zaptorSorberMeterMax;

@@ -3,7 +3,6 @@
 #include "frameworks/common/ListExtensions.h"
 #include "games/herorunner/gameplay/KestroUtils.h"
 #include "games/herorunner/level/RoomObject.h"
-#include "platform/core/PerLaunch.h"
 #include "platform/core/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
@@ -13,16 +12,21 @@ namespace {
 
 constexpr int kRedraws = 100;
 
-struct LevelState {
-    bool endRoomSpawned = false;
-};
-engine::PerLaunch<LevelState> level;
-
 float CameraZ() { return engine::Camera::Main()->transform().position().z; }
+
+/// Whether the pick-up is switched on within its room template, whatever the template's own state.
+bool IsOnWithin(const engine::SceneObject& candidate, const engine::SceneObject& item) {
+    for (const engine::SceneObject* at = &item; at && at != &candidate; at = at->parent().Get()) {
+        if (!at->activeSelf()) return false;
+    }
+    return true;
+}
 
 }  // namespace
 
-bool RoomBuilder::EndRoomSpawned() { return level->endRoomSpawned; }
+bool RoomBuilder::EndRoomSpawned() const {
+    return isMain && levelData && levelData->levelRoomAmount > 0 && RoomSpawned > levelData->levelRoomAmount;
+}
 
 RoomBuilder::RoomBuilder(Settings settings)
     : container(settings.container),
@@ -34,10 +38,7 @@ RoomBuilder::RoomBuilder(Settings settings)
       neededZaptorZorbers(settings.zaptorZorbers),
       endingAt(settings.endingAt),
       isMain(settings.isMain),
-      levelData(settings.levelData) {
-    if (isMain) level->endRoomSpawned = false;
-    Initialize();
-}
+      levelData(settings.levelData) {}
 
 float RoomBuilder::LevelCompletion() const {
     return levelData ? static_cast<float>(RoomSpawned) / static_cast<float>(levelData->levelRoomAmount) : 0.0f;
@@ -77,7 +78,10 @@ void RoomBuilder::Initialize() {
 
 void RoomBuilder::SelectRooms() {
     if (!IsTutorial()) ListExtensions::Shuffle(*prefabs);
-    orderedRooms = *prefabs;
+    for (const engine::Ref<engine::SceneObject>& candidate : *prefabs) {
+        if (candidate && std::ssize(orderedRooms) <= endingAt) CountItemsOf(*candidate);
+        orderedRooms.push_back(candidate);
+    }
 }
 
 void RoomBuilder::SpawnRandom(int wantedRoom) {
@@ -128,8 +132,10 @@ void RoomBuilder::SpawnRandom(int wantedRoom) {
     }
 }
 
-void RoomBuilder::CountItemsOf(const engine::SceneObject& room) {
-    for (const engine::Ref<Collectible>& item : room.GetComponentsInChildren<Collectible>()) {
+void RoomBuilder::CountItemsOf(const engine::SceneObject& candidate) {
+    for (const engine::Ref<Collectible>& item :
+         candidate.GetComponentsInChildren<Collectible>(engine::Inactive::Include)) {
+        if (!IsOnWithin(candidate, item->object())) continue;
         if (item->CollectibleType() == Collectible::Type::WebCanister) ++currentCanisters;
         if (item->CollectibleType() == Collectible::Type::ZaptorOrber) ++currentZaptorZorbers;
     }
@@ -151,19 +157,12 @@ void RoomBuilder::SpawnSpecific(engine::SceneObject& spawnPrefab, bool isSpacer)
     } else {
         room->SetPosition({});
     }
-    const bool isEdge = &spawnPrefab == first.Get() || &spawnPrefab == last.Get();
-    // What lies in the rooms before the end room is what the child can collect.
-    if (isMain && !isEdge && !EndRoomSpawned()) CountItemsOf(instance);
     if (isSpacer) {
         ++SpacerSpawned;
     } else {
         ++RoomSpawned;
     }
     lastRoomSpawnedWasSpacer = isSpacer;
-    // The level manager's rule: past the level's last normal room, in a level that counts its rooms.
-    if (isMain && levelData && levelData->levelRoomAmount > 0 && RoomSpawned > levelData->levelRoomAmount) {
-        level->endRoomSpawned = true;
-    }
 }
 
 void RoomBuilder::Refresh() {

@@ -11,8 +11,8 @@ namespace Kestro {
 /// destroys the rooms that fell behind. The main builder lays the track (start room, normal rooms, spacers, web-swing
 /// and forced rooms, end room); another lays the side terrain from its own pieces.
 ///
-/// Web canisters and zaptor orbers are counted in the rooms as they are placed, up to the end room, so the totals
-/// are what the child can really collect.
+/// Web canisters and zaptor orbers are counted once, in the rooms chosen at the start, so a level's totals are known
+/// before its first pick-up and never grow during play.
 class RoomBuilder {
 public:
     struct Settings {
@@ -26,11 +26,14 @@ public:
         engine::Ref<LevelData> levelData;
     };
 
-    /// Fills the window at once.
+    /// Call `Initialize` to fill the window: the owner keeps the builder first, so that what the first rooms hold can
+    /// ask it how far the level has come.
     explicit RoomBuilder(Settings settings);
+    /// Chooses the order of the rooms and fills the window at once.
+    void Initialize();
 
-    /// Whether the main builder of this level has placed its last normal room.
-    static bool EndRoomSpawned();
+    /// Whether this main builder has placed its level's last normal room.
+    bool EndRoomSpawned() const;
 
     engine::Ref<Room> First() const { return rooms.empty() ? nullptr : rooms.front(); }
     engine::Ref<Room> Last() const { return rooms.empty() ? nullptr : rooms.back(); }
@@ -56,7 +59,6 @@ public:
     int WebSwingSpawned = 0;
 
 private:
-    void Initialize();
     void SelectRooms();
     void SpawnRandom(int wantedRoom);
     void SpawnSpecific(engine::SceneObject& spawnPrefab, bool isSpacer);
@@ -68,7 +70,7 @@ private:
     bool IsTutorial() const { return levelData && levelData->isTutorialLevel; }
     /// Spacers and swings belong to the main builder.
     bool UsesSpacers() const { return isMain && levelData && levelData->HasSpacers(); }
-    void CountItemsOf(const engine::SceneObject& room);
+    void CountItemsOf(const engine::SceneObject& candidate);
 
     std::vector<engine::Ref<Room>> rooms;
     engine::Ref<engine::Transform> container;

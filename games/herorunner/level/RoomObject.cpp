@@ -4,7 +4,6 @@
 
 #include "frameworks/vyk/audio/AudioManager.h"
 #include "games/herorunner/level/LevelManager.h"
-#include "games/herorunner/level/RoomBuilder.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Kestro {
@@ -15,7 +14,7 @@ void RoomObject::OnCreate() {
     room = object().GetComponentInParent<Room>(engine::Inactive::Include);
     originalPosition = transform().position();
     originalRotation = transform().rotation();
-    if (RoomBuilder::EndRoomSpawned()) object().SetActive(false);
+    if (LevelManager::Exists() && LevelManager::Instance()->EndRoomSpawned()) object().SetActive(false);
 }
 
 void Collectible::Describe(engine::Type<Collectible>& type) {

@@ -1,6 +1,8 @@
 #include "games/herorunner/sample/Pieces.h"
 #include "tools/content/Game.h"
+#include "tools/content/Graph.h"
 #include "tools/content/Mixer.h"
+#include "tools/content/Picture.h"
 #include "tools/content/Samples.h"
 #include "tools/content/Scenery.h"
 #include "tools/content/Sound.h"
@@ -28,12 +30,12 @@ Node Soundbank(Bundle& bundle, std::string name, const std::vector<std::pair<std
 }
 
 void AddTitle(Bundle& bundle) {
-    Node title = Window("TitleWindow", "Kestro.TitleWindow");
+    Node title = Window("TitleWindow", "Kestro.TitleWindow", {{"eventToggle", "Music"}});
     title.Add(ui::Background(kNight, kDusk));
     title.Add(ui::Title("Name", "Kestro Zaptor Dash", 72).At(0, 180));
     title.Add(ui::Label("Heroes", "Kestro, Torvel and Nimbra against Zaptor", 34, engine::Color::White).At(0, 90));
     title.Add(ui::Button("Play", "Play", Call("TitleWindow", "OnClickPlay")).At(0, -60));
-    title.Add(ui::RoundButton("Music", "Music", Call("TitleWindow", "OnClickMusic")).At(520, -260));
+    title.Add(MusicToggle("TitleWindow").At(520, -260));
     bundle.AddTemplate(std::move(title));
 }
 
@@ -85,6 +87,23 @@ Node KitButton(std::string name, std::string_view caption, std::string_view wind
     return button;
 }
 
+Node MusicToggle(std::string_view window) {
+    const auto look = [](std::string_view sprite) {
+        const std::string reference = "@" + std::string(sprite);
+        return Json::Array({Json{{"m_MainObj", "Music"},
+                                 {"m_ChangeColor", false},
+                                 {"m_ChangeSprite", true},
+                                 {"m_Sprites", Json::Array({reference, reference, reference, reference})}}});
+    };
+    Node toggle = ui::Image("Music", "MusicOn", 120, 120);
+    toggle.With("VYK.EventToggle",
+                {{"m_DefaultState", 0},
+                 {"m_EventsOnClick", Json::Array({Json{{"m_GameObject", window}, {"m_MethodName", "OnClickMusic"}}})},
+                 {"m_EventsToggled", look("MusicOn")},
+                 {"m_EventsUntoggled", look("MusicOff")}});
+    return toggle;
+}
+
 namespace {
 
 void AddMap(Bundle& bundle) {
@@ -108,24 +127,56 @@ void AddMap(Bundle& bundle) {
     }
     bundle.AddTemplate(std::move(map));
 
-    Node heroes = Window("CharacterSelector", "Kestro.CharacterSelectorWindow", {{"playBtn", "PlayHero"}});
+    // Each hero a card with its picture and name; the chosen one grows and wears a ring.
+    const struct {
+        const char* name;
+        engine::Color color;
+    } cards[] = {{"Kestro", kRed}, {"Torvel", kTeal}, {"Nimbra", kPurple}};
+    Json portraits = Json::Array();
+    for (const auto& [name, color] : cards) portraits.Add(name);
+    Node heroes = Window("CharacterSelector", "Kestro.CharacterSelectorWindow",
+                         {{"playBtn", "PlayHero"}, {"charactersAnimator", portraits}});
     heroes.Add(ui::Background(kNight, kDusk));
-    heroes.Add(ui::Title("HeroTitle", "Choose your hero", 56).At(0, 260));
-    const char* names[] = {"Kestro", "Torvel", "Nimbra"};
+    heroes.Add(ui::Title("HeroTitle", "Choose your hero", 56).At(0, 270));
+    bundle.Add("ChosenRing", Picture(260, 300).Frame({}, {260, 300}, kYellow, 12, 36));
     for (int i = 0; i < 3; ++i) {
-        heroes.Add(
-            KitButton(names[i], names[i], "CharacterSelector", "OnCharacterSelect", i, kOrange).At(-300 + 300 * i, 40));
+        const auto& [name, color] = cards[i];
+        const std::string picture = std::string(name) + "Picture";
+        bundle.Add(picture, Picture(200, 200)
+                                .Ellipse({0, -55}, {130, 110}, color)
+                                .Disc({0, 35}, 58, engine::Color::White)
+                                .Disc({-20, 42}, 9, kInk)
+                                .Disc({20, 42}, 9, kInk));
+        Node card =
+            KitButton(name, name, "CharacterSelector", "OnCharacterSelect", i, engine::Color::Bytes(70, 82, 150));
+        card.Size(230, 270);
+        card.Child(std::string(name) + "Caption").At(0, -100);
+        card.Add(ui::Icon(picture, picture, 170).At(0, 25));
+        card.Add(ui::Icon("Ring", "ChosenRing", 300).Inactive());
+        Graph(std::string(name) + "Card")
+            .Bool("FirstSelectionDone")
+            .State("Waiting", Clip().On("Ring").Set("active", false))
+            .State("Chosen", Clip::Pulse(0.8f, 1.08f).On("Ring").Set("active", true).Loop())
+            .While("Selected")
+            .AttachTo(bundle, card);
+        card.At(-300 + 300 * i, 30);
+        heroes.Add(std::move(card));
     }
-    heroes.Add(KitButton("PlayHero", "Go!", "CharacterSelector", "OnClickPlay", {}, kGreen).At(0, -200));
+    heroes.Add(KitButton("PlayHero", "Go!", "CharacterSelector", "OnClickPlay", {}, kGreen).At(0, -230));
+    heroes.Add(KitButton("HeroBack", "Back", "CharacterSelector", "OnClickBack", {}, kBlue).Anchor(0, 1).At(130, -90));
     bundle.AddTemplate(std::move(heroes));
 }
 
 void AddResult(Bundle& bundle) {
+    // The bolts counted up, under the HUD's own word for them; a boss fight has none to count.
     Node result = Window("ResultScreenWindow", "Kestro.ResultWindow",
-                         {{"energyLabel", "Energy"}, {"confirmButton", "ToMap"}, {"m_Layer", {{"m_Group", 2}}}});
+                         {{"energyLabel", "Energy"},
+                          {"confirmButton", "ToMap"},
+                          {"energyObjects", Json::Array({"EnergyCaption", "Energy"})},
+                          {"m_Layer", {{"m_Group", 2}}}});
     result.Add(ui::Background(kDusk, kSky));
     result.Add(ui::Title("WellDone", "Well done!", 72).At(0, 220));
-    result.Add(ui::Label("EnergyCaption", "Energy", 36, engine::Color::White).At(0, 90));
+    result.Add(ui::Label("EnergyCaption", "Bolts", 36, engine::Color::White).At(0, 90));
     result.Add(ui::Title("Energy", "0", 64).At(0, 20));
     result.Add(KitButton("Again", "Again", "ResultScreenWindow", "OnClickReplay", {}, kOrange).At(-160, -200));
     result.Add(KitButton("ToMap", "Map", "ResultScreenWindow", "OnClickReturnToMenu", {}, kGreen).At(160, -200));
@@ -141,6 +192,8 @@ void AddMain(Bundle& bundle) {
             .With("VYK.CanvasHelper", {{"m_SafeAreaTransform", "SafeArea"}, {"m_WantedResolution", ui::kLandscape}});
     canvas.Add(Node("SafeArea").Stretch());
     bundle.AddTemplate(std::move(canvas));
+    bundle.Add("MusicOn", Tile("🔊", kBlue, 120));
+    bundle.Add("MusicOff", Tile("🔇", kGrey, 120));
     AddTitle(bundle);
     AddLoading(bundle);
     AddIntroWindow(bundle);

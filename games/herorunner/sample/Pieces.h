@@ -15,6 +15,9 @@ Node Window(std::string name, std::string_view type, Json fields = Json::Object(
 Node KitButton(std::string name, std::string_view caption, std::string_view window, std::string_view method,
                Json argument, engine::Color color);
 
+/// The music's switch for `window`, from the main bundle's pictures: a speaker while the music plays, a crossed-out one
+/// while it is off.
+Node MusicToggle(std::string_view window);
 /// The sounds that play in a level, a beep each, for the general bank.
 std::vector<std::string> LevelSounds();
 /// The bent world's material and the glow materials, in the main bundle.

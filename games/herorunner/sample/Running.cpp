@@ -4,6 +4,7 @@
 #include "tools/content/Colliders.h"
 #include "tools/content/Graph.h"
 #include "tools/content/Model.h"
+#include "tools/content/Picture.h"
 #include "tools/content/Scenery.h"
 #include "tools/content/Timeline.h"
 #include "tools/content/Widgets.h"
@@ -298,6 +299,8 @@ void AddRooms(Bundle& bundle, const Node& coin, const Node& canister, const Node
         arch.Add(Primitive::Box, i % 2 ? kInk : kWhite, {-kLane * 1.5f + 0.5f + float(i), 9, 20}, {1, 1, 0.4f});
     }
     end.Add(ModelNode(bundle, "FinishArch", arch, BentLook()));
+    // Over the waiting heroes, where the run stops: the end of every level is cheered before what comes next.
+    end.Add(ui::WorldCanvas("CheerSign", {700, 140}, 0.014f).At(0, 3.8f, 30)).Add(ui::Title("Cheer", "Well done!", 96));
     // The two heroes not being played wait beyond the finish line, and cheer as the game ends.
     Node& figures = end.Add("Figures").With("Kestro.EndRoomSequence", {{"kestro", "KestroFigure"},
                                                                        {"torveln", "TorvelFigure"},
@@ -384,7 +387,11 @@ std::vector<std::string> LevelSounds() {
             "VO_Gameplay_Kestro_Hits",
             "VO_Gameplay_Kestro_LookOut",
             "VO_Level2_Kestro",
-            "VO_Level4_BossFight1_Kestro_02"};
+            "VO_Level4_BossFight1_Kestro_02",
+            "VO_countdown_Quorrin_Three",
+            "VO_countdown_Quorrin_Two",
+            "VO_countdown_Quorrin_One",
+            "VO_countdown_Quorrin_GO"};
 }
 
 void AddLooks(Bundle& bundle) {
@@ -422,26 +429,39 @@ void AddLevelWindows(Bundle& bundle) {
     Node gauge = MeterBar("BossGauge", "Zaptor", kRed, 0.5f, 0, -70);
     gauge.Child("BossGaugeBar").Named("BossBar");
     hud.Add(std::move(gauge));
+    // The final blow's meter over the road ahead, clear of the hero below; a finger anywhere over the picture stops
+    // its cursor.
     Node panel("BossPanel");
-    panel.At(0, -200);
-    panel.Add(ui::Panel("MeterBack", 620, 200, kNight));
-    panel.Add(ui::Label("MeterCaption", "Tap in the middle!", 34, engine::Color::White).At(0, 50));
-    panel.Add(ui::Slider("Meter", 0.75f, {}, kOrange).At(0, -30).Set("Slider", {{"interactable", false}}));
-    panel.Add(ui::Box("Middle", 54, 60, kGreen, 8).At(0, -30));
+    panel.Stretch();
+    panel.Add(ui::Panel("MeterBack", 440, 180, kNight).At(0, -10));
+    panel.Add(ui::Label("MeterCaption", "Tap in the middle!", 34, engine::Color::White).At(0, 35));
+    panel.Add(ui::Slider("Meter", 0.75f, {}, kOrange).At(0, -40).Set("Slider", {{"interactable", false}}));
+    panel.Add(ui::Box("Middle", 42, 56, kGreen, 8).At(0, -40));
     panel.Add(ui::Shade("MeterTap", kClear).With("Kestro.FinalBlowMeter", {{"slider", "Meter"}}));
     hud.Add(std::move(panel));
     bundle.AddTemplate(std::move(hud));
 
-    Node pause = Window("PausePopup", "Kestro.PausePopup", {{"m_Layer", {{"m_Group", 2}}}});
+    Node pause = Window("PausePopup", "Kestro.PausePopup", {{"eventToggle", "Music"}, {"m_Layer", {{"m_Group", 2}}}});
     pause.Add(ui::Shade("PauseShade"));
-    pause.Add(ui::Panel("PausePanel", 560, 360, kCream));
+    pause.Add(ui::Panel("PausePanel", 760, 360, kCream));
     pause.Add(ui::Title("Paused", "Paused", 64).At(0, 100));
-    pause.Add(KitButton("Resume", "Play", "PausePopup", "OnClick_Resume", {}, kGreen).At(-130, -60));
-    pause.Add(KitButton("Quit", "Map", "PausePopup", "OnClickQuit", {}, kOrange).At(130, -60));
+    pause.Add(KitButton("Resume", "Play", "PausePopup", "OnClick_Resume", {}, kGreen).At(-230, -60));
+    pause.Add(KitButton("Quit", "Map", "PausePopup", "OnClickQuit", {}, kOrange).At(20, -60));
+    pause.Add(MusicToggle("PausePopup").At(240, -60));
     bundle.AddTemplate(std::move(pause));
 
     Node countdown = Window("CountdownPopup", "Kestro.CountdownPopup", {{"m_Layer", {{"m_Group", 2}}}});
-    countdown.Add(ui::Title("Ready", "Ready?", 80));
+    // Three, two, one, go, each with its voice line, on the real clock while the game stays frozen.
+    countdown.Add(ui::Title("Ready", "3", 120));
+    Graph("Countdown")
+        .State("Count", Clip()
+                            .On("Ready", "Text")
+                            .Keys("text", {{0, "3"}, {1, "2"}, {2, "1"}, {3, "Go!"}})
+                            .Cue(0, "Three")
+                            .Cue(1, "Two")
+                            .Cue(2, "One")
+                            .Cue(3, "Go"))
+        .AttachTo(bundle, countdown, {{"unscaled", true}});
     bundle.AddTemplate(std::move(countdown));
 
     Node tryAgain = Window("TryAgainPopup", "Kestro.TryAgainPopup", {{"m_Layer", {{"m_Group", 2}}}});
@@ -516,14 +536,38 @@ void AddTutorialData(Bundle& bundle, const std::string& level) {
                     {"musicBgm", "Music_Theme_01"},
                     {"bending", Json::Array({6, 10})}});
 
+    // Below the HUD's meters, over the road: the words, and a hand that makes the gesture.
     Node window = Window("TutorialWindow", "Kestro.TutorialWindow", {{"animHand", "Hand"}});
     Node hand("Hand");
-    hand.At(0, 120).Add(ui::Title("HandHint", "Swipe to the side!", 60));
+    hand.At(0, -20).Add(ui::Title("HandHint", "Swipe to the side!", 56).At(0, 70));
+    bundle.Add("LessonHand", Emoji("👆", 128));
+    hand.Add(ui::Icon("HandPicture", "LessonHand", 120).At(0, -70));
     Graph graph("Hand");
     graph.State("Hidden", Clip().Scale({{0, 0}}));
-    for (const char* lesson : {"Jump", "Avoid", "AvoidLeft", "AvoidRight", "Duck", "Tap"}) {
-        graph.State(std::string("Show") + lesson, Clip::Pulse(0.6f, 1.15f).Loop()).While(lesson);
-    }
+    constexpr float kStroke = 0.9f, kReach = 160;
+    const auto stroke = [&](std::string_view axis, float from, float to) {
+        return Clip()
+            .On("HandPicture")
+            .Keys(std::string("localPosition.") + std::string(axis),
+                  {{0, from}, {kStroke * 0.7f, to, engine::Ease::OutQuad}, {kStroke, to}});
+    };
+    const struct {
+        const char* lesson;
+        Clip motion;
+    } lessons[] = {
+        {"Jump", stroke("y", -110, -110 + kReach).Loop()},
+        {"Duck", stroke("y", -30, -30 - kReach).Loop()},
+        {"Avoid", Clip()
+                      .On("HandPicture")
+                      .Keys("localPosition.x", {{0, -kReach},
+                                                {kStroke, kReach, engine::Ease::InOutQuad},
+                                                {2 * kStroke, -kReach, engine::Ease::InOutQuad}})
+                      .Loop()},
+        {"AvoidLeft", stroke("x", kReach / 2, -kReach).Loop()},
+        {"AvoidRight", stroke("x", -kReach / 2, kReach).Loop()},
+        {"Tap", Clip::Pulse(0.6f, 1.15f, "HandPicture").Loop()},
+    };
+    for (const auto& [lesson, motion] : lessons) graph.State(std::string("Show") + lesson, motion).While(lesson);
     graph.AttachTo(bundle, hand, {{"unscaled", true}});
     window.Add(std::move(hand));
     bundle.AddTemplate(std::move(window));
@@ -561,7 +605,9 @@ constexpr std::string_view kGlowOverPicture = R"(
 
 /// What every running level holds: the camera rig, light and sky, the referee, the hub and the input.
 void AddLevelBasics(Bundle& bundle, Scene& level, engine::Color sky) {
-    bundle.AddData("CameraData", "Kestro.KestroCameraData", {{"offset", Vec3{0, 4, -6}}});
+    // The camera follows the hero sideways as far as the outer lanes, so that a narrow picture, held upright, still
+    // shows it there.
+    bundle.AddData("CameraData", "Kestro.KestroCameraData", {{"offset", Vec3{0, 4, -6}}, {"limitX", kLane}});
     const std::string glowOver =
         AddMaterial(bundle, "GlowOverPicture", AddShader(bundle, "Kestro/GlowOverPicture", kGlowOverPicture));
     level.Add(Camera3D({0, 5, -1}, {0, 1, 12}, {{"farClipPlane", 200}}))
@@ -617,10 +663,11 @@ void AddBossLevel(Bundle& bundle, const std::string& scene) {
 
     Node& captions = level.Add(ui::Canvas("BossCanvas", ui::kLandscape, 5));
     Node& intro = level.Add("ZaptorIntro").With("Kestro.GameCutscene", {{"director", "."}});
-    captions.Add(ui::Title("ZaptorComes", "Zaptor is here!", 64).At(0, 150).Inactive());
+    // The boss's captions in the middle of the picture, clear of the HUD's meters at the top.
+    captions.Add(ui::Title("ZaptorComes", "Zaptor is here!", 64).At(0, -60).Inactive());
     Timeline("ZaptorEntrance").Show("ZaptorComes", 0, 1.6f).Lasting(2).AttachTo(bundle, intro, {{"wrap", kHoldAtEnd}});
     Node& beaten = level.Add("ZaptorBeaten").With("Kestro.GameCutscene", {{"director", "."}});
-    captions.Add(ui::Title("ZaptorGone", "Zaptor is beaten!", 64).At(0, 150).Inactive());
+    captions.Add(ui::Title("ZaptorGone", "Zaptor is beaten!", 64).At(0, -60).Inactive());
     Timeline("ZaptorDefeat").Show("ZaptorGone", 0, 2).Lasting(2.5f).AttachTo(bundle, beaten, {{"wrap", kHoldAtEnd}});
 }
 

@@ -166,6 +166,7 @@ TEST(Camera, FollowsSidewaysOnlyWithinItsBoxAndHoldsItsHeightThroughAJump) {
     rig::Rig rig(Register);
     StandInLevel1(rig);
     KestroCamera& camera = *Hero().KestroCamera;
+    camera.data->limitX = 0.5f;
     Hero().MovementModule->OnPrimaryTouchSwipe(Direction::right, false);
     rig.RunFor(2);
     EXPECT_NEAR(camera.transform().position().x, 0.5f, 0.01f);  // The hero at 4, the box half a unit wide.

@@ -15,6 +15,7 @@
 #include "platform/core/Time.h"
 #include "platform/storage/Files.h"
 #include "testing/rig/Rig.h"
+#include "testing/rig/Sight.h"
 
 namespace Kestro {
 namespace {
@@ -117,17 +118,39 @@ TEST(HeroRunner, ABaseBundleThatFailsIsReportedAndAskedForAgain) {
     rig.Exit();
 }
 
-TEST(HeroRunner, TheMusicSettingHoldsOverARelaunch) {
+/// The colours drawn over the object's middle, from a few points across it.
+std::vector<engine::Color32> ColoursOver(rig::Rig& rig, const std::string& name) {
+    const engine::Rect area = rig::Sight::AreaOf(rig.Find(name)).value_or(engine::Rect{});
+    const engine::Bitmap screen = rig.Pixels();
+    std::vector<engine::Color32> colours;
+    for (const float share : {0.3f, 0.5f, 0.7f}) {
+        colours.push_back(screen.GetPixel(engine::Math::ToInt(area.x + area.width * share),
+                                          engine::Math::ToInt(area.y + area.height * share)));
+    }
+    return colours;
+}
+
+TEST(HeroRunner, TheMusicSettingShowsAndHoldsOverARelaunch) {
     rig::Rig rig(Register);
     rig.Launch("herorunner");
     rig.RunUntilShown("TitleWindow/Music");
+    rig.RunFor(0.2f);
+    const std::vector<engine::Color32> on = ColoursOver(rig, "TitleWindow/Music");
     rig.Tap("TitleWindow/Music");
+    rig.RunFor(0.2f);
     EXPECT_FALSE(ApplicationManager::Instance()->MusicVolumeOn());
+    const std::vector<engine::Color32> off = ColoursOver(rig, "TitleWindow/Music");
+    EXPECT_NE(on, off) << "the switch looks the same on and off";
+    rig.Tap("TitleWindow/Music");
+    rig.RunFor(0.2f);
+    EXPECT_EQ(ColoursOver(rig, "TitleWindow/Music"), on);
+    rig.Tap("TitleWindow/Music");
     rig.Relaunch();
     rig.RunUntilShown("TitleWindow/Play");
     EXPECT_FALSE(ApplicationManager::Instance()->MusicVolumeOn());
     rig.RunFor(0.2f);
     EXPECT_TRUE(VYK::AudioManager::Instance()->IsMasterMuted());
+    EXPECT_EQ(ColoursOver(rig, "TitleWindow/Music"), off);
     rig.Exit();
 }
 

@@ -34,14 +34,16 @@ struct Rooms : testing::Test, rig::TestEngine {
         return room;
     }
     RoomBuilder Build() {
-        return RoomBuilder({.prefabs = &data->rooms,
-                            .range = data->range,
-                            .container = engine::SceneObject::Create("Track").transform(),
-                            .first = data->startingRoom,
-                            .last = data->endingRoom,
-                            .endingAt = data->levelRoomAmount + 1,
-                            .isMain = true,
-                            .levelData = data});
+        RoomBuilder builder({.prefabs = &data->rooms,
+                             .range = data->range,
+                             .container = engine::SceneObject::Create("Track").transform(),
+                             .first = data->startingRoom,
+                             .last = data->endingRoom,
+                             .endingAt = data->levelRoomAmount + 1,
+                             .isMain = true,
+                             .levelData = data});
+        builder.Initialize();
+        return builder;
     }
     static std::vector<std::string> Names(const RoomBuilder& builder) {
         std::vector<std::string> names;
@@ -61,7 +63,7 @@ TEST_F(Rooms, SpacersComeBetweenRoomsAndTheEndRoomFollowsOneDuringPlay) {
     EXPECT_NE(Names(builder)[2].front(), Names(builder)[4].front());
     EXPECT_EQ(builder.Rooms()[3]->Back().z, 30);
     EXPECT_EQ(builder.Rooms()[2]->NextRoom, builder.Rooms()[3]);
-    EXPECT_TRUE(RoomBuilder::EndRoomSpawned());
+    EXPECT_TRUE(builder.EndRoomSpawned());
 
     engine::Camera::Main()->transform().SetPosition({0, 0, 10});
     builder.Refresh();
@@ -91,22 +93,33 @@ TEST_F(Rooms, ALevelWithoutSpacersGetsItsEndRoomWhenItsTurnComes) {
     EXPECT_LT(builder.First()->Front().z, camera.position().z);
 }
 
-TEST_F(Rooms, CollectiblesAreCountedInThePlacedRoomsBeforeTheEndRoom) {
+TEST_F(Rooms, CollectiblesAreCountedInTheChosenRoomsBeforeAnyIsPlaced) {
+    // The window holds the start room alone: the totals are known before the rooms that hold the pick-ups come, so
+    // the first canister cannot complete an objective of every canister.
     data->levelRoomAmount = 3;
-    data->rooms = {Template("A", Room::Type::normal, {"WebCanister", "Coin"}),
-                   Template("B", Room::Type::normal, {"WebCanister", "ZaptorOrber"})};
+    engine::Ref<engine::SceneObject> a = Template("A", Room::Type::normal, {"WebCanister", "Coin"});
+    a->FindChild("Coin")->SetActive(false);
+    engine::Ref<engine::SceneObject> b = Template("B", Room::Type::normal, {"WebCanister", "ZaptorOrber"});
+    b->FindChild("ZaptorOrber")->SetActive(false);
+    data->rooms = {a, b, Template("C", Room::Type::normal, {"WebCanister", "ZaptorOrber"})};
     data->normalRoomSpawnAt = {{.min = 0.6f, .max = 1, .room = Template("Cut", Room::Type::normal, {"ZaptorOrber"})}};
-    data->range = {-20, 200};
+    data->range = {-20, 5};
     data->endingRoom = Template("End", Room::Type::normal, {"WebCanister"});
     RoomBuilder builder = Build();
-    // Start, A and B in some order, the forced room, the end room: what was placed is what counts.
-    EXPECT_EQ(builder.RoomSpawned, 5);
-    EXPECT_EQ(builder.CutsceneRoomSpawned, 1);
-    EXPECT_EQ(builder.NumberOfCanisters(), 2);
-    EXPECT_EQ(builder.NumberOfZaptorZorbers(), 2);
-    // What lies in rooms after the last normal one switches itself off.
-    ASSERT_TRUE(builder.Last()->name().starts_with("End_"));
-    EXPECT_FALSE(builder.Last()->object().FindChild("WebCanister")->IsActive());
+    ASSERT_EQ(builder.RoomSpawned, 1);
+    // The three candidates; neither the forced room, the end room, nor what is switched off in a room.
+    EXPECT_EQ(builder.NumberOfCanisters(), 3);
+    EXPECT_EQ(builder.NumberOfZaptorZorbers(), 1);
+
+    // Placing the rooms changes nothing.
+    engine::Transform& camera = engine::Camera::Main()->transform();
+    for (int step = 1; step < 20 && !builder.Last()->name().starts_with("End_"); ++step) {
+        camera.SetPosition({0, 0, step * kRoomLength});
+        builder.Refresh();
+    }
+    EXPECT_EQ(builder.NumberOfCanisters(), 3);
+    EXPECT_EQ(builder.NumberOfZaptorZorbers(), 1);
+    EXPECT_TRUE(builder.Last()->name().starts_with("End_"));
 }
 
 TEST_F(Rooms, TutorialRoomsComeInOrderAndTheLastRepeats) {

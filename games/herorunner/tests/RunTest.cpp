@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "frameworks/vyk/windows/WindowManager.h"
 #include "games/herorunner/Register.h"
 #include "games/herorunner/app/ApplicationManager.h"
 #include "games/herorunner/app/Names.h"
 #include "games/herorunner/app/Progression.h"
+#include "games/herorunner/boss/FinalBlow.h"
 #include "games/herorunner/boss/Zaptor.h"
 #include "games/herorunner/hero/Kestro.h"
 #include "games/herorunner/hero/KestroHealth.h"
@@ -18,6 +22,8 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Shader.h"
 #include "platform/storage/Files.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "testing/rig/Rig.h"
 
 namespace Kestro {
@@ -124,6 +130,78 @@ TEST(HeroRunner, ALevelIsRunByTouchesThroughCoinsAndACrateToItsResult) {
     rig.Exit();
 }
 
+/// Swipes until the hero runs in that lane.
+void MoveToLane(rig::Rig& rig, Lane lane) {
+    for (int swipe = 0; swipe < 2 && Hero().MovementModule->CurrentLane() != lane; ++swipe) {
+        Swipe(rig, Hero().MovementModule->CurrentLane() < lane ? kRight : kLeft);
+    }
+}
+
+/// Level 1 by touches, from the hero's first steps to its result, whichever order its rooms came in: right of the
+/// barrier, in the middle for the canister, left for the orber, and right again past the orb.
+void RunLevel1ToItsResult(rig::Rig& rig) {
+    rig.RunUntilShown("HudWindow/Bolts");
+    constexpr float kAhead = 10;
+    std::vector<std::pair<float, Lane>> moves;
+    const auto at = [&](const char* name) { return rig.Find(name).transform().position().z - kAhead; };
+    moves.emplace_back(at("Barrier"), Lane::right);
+    moves.emplace_back(at("WebCanister"), Lane::center);
+    moves.emplace_back(at("ZaptorOrber"), Lane::left);
+    moves.emplace_back(at("Orb"), Lane::right);
+    std::ranges::sort(moves);
+    for (const auto& [z, lane] : moves) {
+        RunTo(rig, z);
+        MoveToLane(rig, lane);
+    }
+    rig.RunUntilShown("ResultScreenWindow/ToMap");
+}
+
+/// The fill of a HUD meter's bar.
+float MeterFill(rig::Rig& rig, const std::string& meter) {
+    return rig.Find("HudWindow/" + meter + "/" + meter + "Bar/Fill").GetComponent<engine::Image>()->fillAmount;
+}
+
+TEST(HeroRunner, AFreshSavePlaysLevel1TwiceAndThenTheBossFight) {
+    rig::Rig rig(Register);
+    rig.Launch("herorunner");
+    rig.Tap("TitleWindow/Play");
+    rig.RunUntilShown("TutorialWindow/HandHint");
+    rig.RunFor(0.5f);
+    Swipe(rig, kLeft);
+    rig.RunUntilShown("LevelSelector/Level1");
+    rig.RunFor(1.5f);
+    rig.Tap("LevelSelector/Level1");
+    rig.Tap("CharacterSelector/Kestro");
+    rig.Tap("CharacterSelector/PlayHero");
+    RunLevel1ToItsResult(rig);
+    EXPECT_EQ(MeterFill(rig, "Canisters"), 1);
+    EXPECT_EQ(MeterFill(rig, "Orbers"), 1);
+
+    // Again: a new run, whose meters start empty under one HUD.
+    rig.Tap("ResultScreenWindow/Again");
+    rig.RunUntil([] { return GameplayManager::Exists() && GameplayManager::Instance()->IsPlaying && Hero().Hud; });
+    rig.RunFor(0.5f);
+    EXPECT_EQ(VYK::WindowManager::Instance()->GetWindows(WindowEnum::HudWindow).size(), 1u);
+    EXPECT_EQ(MeterFill(rig, "Canisters"), 0);
+    EXPECT_EQ(MeterFill(rig, "Orbers"), 0);
+    RunLevel1ToItsResult(rig);
+
+    // The boss level right after, in the same launch: the boss comes, and its fight begins.
+    rig.Tap("ResultScreenWindow/ToMap");
+    rig.RunUntilShown("LevelSelector/Level2");
+    rig.RunFor(1.5f);
+    rig.Tap("LevelSelector/Level2");
+    rig.Tap("CharacterSelector/Kestro");
+    rig.Tap("CharacterSelector/PlayHero");
+    rig.RunUntilShown("HudWindow/Pause");
+    ASSERT_TRUE(LevelManager::Instance()->IsBossFightLevel());
+    rig.RunUntil([] { return LevelManager::Instance()->Zaptor->CurrentState() == Zaptor::attack; });
+    EXPECT_TRUE(GameplayManager::Instance()->IsPlaying);
+    EXPECT_EQ(engine::Time::Scale(), 1);
+    EXPECT_EQ(MeterFill(rig, "Canisters"), 0);
+    rig.Exit();
+}
+
 TEST(HeroRunner, AHeroThatDiesEndsTheLevelOnceWithOneTryAgainPopup) {
     rig::Rig rig(Register);
     StoreProgression(1);
@@ -157,6 +235,75 @@ TEST(HeroRunner, AHeroThatDiesEndsTheLevelOnceWithOneTryAgainPopup) {
     rig.Exit();
 }
 
+/// Runs into the barrier with no bolt left to lose.
+void DieInLevel1(rig::Rig& rig) {
+    rig.RunUntilShown("HudWindow/Bolts");
+    RunTo(rig, 20);
+    Swipe(rig, kLeft);
+    RunTo(rig, 49);
+    Swipe(rig, kRight);
+}
+
+/// The next request for that bundle fails, though an earlier visit had it cached.
+void BreakTheNextFetch(rig::Rig& rig, const std::string& bundle) {
+    std::filesystem::remove_all(rig.cacheFolder());
+    rig.server.Break(bundle, rig::Fault::NotFound, 1);
+}
+
+TEST(HeroRunner, AMapThatCannotBeFetchedLeavesTheChoiceOpen) {
+    const struct {
+        const char* name;
+        std::function<void(rig::Rig&)> reach;  ///< Up to the window with the way to the map.
+        const char* toMap;
+    } cases[] = {
+        {"pause", [](rig::Rig& rig) { rig.Tap("HudWindow/Pause"); }, "PausePopup/Quit"},
+        {"try again", DieInLevel1, "TryAgainPopup/Leave"},
+        {"result", RunLevel1ToItsResult, "ResultScreenWindow/ToMap"},
+    };
+    for (const auto& [name, reach, toMap] : cases) {
+        SCOPED_TRACE(name);
+        rig::Rig rig(Register);
+        StoreProgression(1);
+        PlayFromTheMap(rig, "Level1");
+        reach(rig);
+        rig.RunUntilShown(toMap);
+        rig.RunFor(0.5f);
+        rig.log.ExpectError("Could not load kestros2_navigation");
+        BreakTheNextFetch(rig, "kestros2_navigation");
+        rig.Tap(toMap);
+        rig.RunFor(1);
+        // The choice is offered again, over a game that stays frozen; the second try reaches the map.
+        rig.RunUntilShown(toMap);
+        if (std::string_view(name) != "result") EXPECT_EQ(engine::Time::Scale(), 0);
+        rig.Tap(toMap);
+        rig.RunUntilShown("LevelSelector/Level1");
+        rig.Exit();
+    }
+}
+
+TEST(HeroRunner, ALevelThatCannotBeFetchedBringsTheTitleBack) {
+    rig::Rig rig(Register);
+    StoreProgression(1);
+    rig.Launch("herorunner");
+    rig.Tap("TitleWindow/Play");
+    rig.RunUntilShown("LevelSelector/Level1");
+    rig.RunFor(1.5f);
+    BreakTheNextFetch(rig, "kestros2_level1");
+    rig.Tap("LevelSelector/Level1");
+    rig.Tap("CharacterSelector/Kestro");
+    rig.Tap("CharacterSelector/PlayHero");
+    rig.RunUntilShown("TitleWindow/Play");
+    EXPECT_FALSE(WindowEnum::LoadingWindow.IsOpen());
+    rig.Tap("TitleWindow/Play");
+    rig.RunUntilShown("LevelSelector/Level1");
+    rig.RunFor(1.5f);
+    rig.Tap("LevelSelector/Level1");
+    rig.Tap("CharacterSelector/Kestro");
+    rig.Tap("CharacterSelector/PlayHero");
+    rig.RunUntil([] { return GameplayManager::Exists() && GameplayManager::Instance()->IsPlaying; });
+    rig.Exit();
+}
+
 TEST(HeroRunner, ThePauseButtonFreezesTheRunUntilTheCountDownHasGone) {
     rig::Rig rig(Register);
     StoreProgression(1);
@@ -169,6 +316,9 @@ TEST(HeroRunner, ThePauseButtonFreezesTheRunUntilTheCountDownHasGone) {
     rig.Screenshot("herorunner-pause");
     rig.Tap("PausePopup/Resume");
     rig.RunUntilShown("CountdownPopup/Ready");
+    EXPECT_EQ(rig.TextOf("CountdownPopup/Ready"), "3");
+    rig.RunFor(1.5f);
+    EXPECT_EQ(rig.TextOf("CountdownPopup/Ready"), "2");  // On the real clock, while the game stays frozen.
     EXPECT_EQ(HeroZ(), z);
     rig.RunUntilHidden("CountdownPopup/Ready");
     rig.RunFor(0.5f);
@@ -220,8 +370,17 @@ TEST(HeroRunner, TheBossIsBeatenByACanistersWebBallAndATapOnTheMeter) {
     rig.RunUntilShown("HudWindow/MeterTap");
     rig.RunFor(0.3f);
     rig.Screenshot("herorunner-final-blow");
-    rig.Tap("HudWindow/MeterTap");
+    // A finger anywhere over the picture stops the cursor.
+    const float value = rig.Find<engine::Slider>("HudWindow/BossPanel/Meter").value();
+    rig.Tap(rig.ScreenPoint(0.5f, 0.75f));
+    EXPECT_TRUE(rig.Find<FinalBlowMeter>("HudWindow/MeterTap").Stopped());
+    rig.RunFor(0.5f);
+    EXPECT_NEAR(rig.Find<engine::Slider>("HudWindow/BossPanel/Meter").value(), value, 0.1f);
     rig.RunUntilShown("ResultScreenWindow/WellDone");
+    rig.RunFor(2);
+    rig.Screenshot("herorunner-boss-result");
+    EXPECT_FALSE(rig.IsShown("ResultScreenWindow/Energy")) << "no bolts to count after a boss fight";
+    EXPECT_FALSE(rig.IsShown("ResultScreenWindow/EnergyCaption"));
     EXPECT_TRUE(GameplayManager::Instance()->HasWon());
     EXPECT_EQ(boss->CurrentState(), Zaptor::outro);
     EXPECT_THAT(rig.host.events, testing::Contains("KestroZaptorDash_LevelCompleted_Level2"));

@@ -11,6 +11,8 @@ namespace {
 using namespace Levels;
 
 struct HeroRunnerOnEveryScreen : testing::TestWithParam<engine::Vec2> {
+    HeroRunnerOnEveryScreen() { rig.host.landscape = GetParam().x > GetParam().y; }
+
     rig::Rig rig{Register, rig::ScreenOf(GetParam())};
 
     void Shot(const std::string& screen) {
@@ -18,7 +20,17 @@ struct HeroRunnerOnEveryScreen : testing::TestWithParam<engine::Vec2> {
     }
 };
 
-// The map and the boss level's HUD, with its final-blow panel, lie whole and apart on every phone and tablet.
+/// Whether the hero's body is drawn whole within the picture.
+void ExpectTheHeroInThePicture(rig::Rig& rig, const char* when) {
+    const engine::Rect body =
+        rig::Sight::AreaOf(rig.Find("Kestro(Clone)/Pose/KestroLook/Body")).value_or(engine::Rect{});
+    const engine::Vec2 screen = engine::Screen::Size();
+    EXPECT_TRUE(body.width > 0 && body.x >= 0 && body.xMax() <= screen.x && body.y >= 0 && body.yMax() <= screen.y)
+        << "the hero leaves the picture " << when;
+}
+
+// The map, the hero choice and the boss level's HUD, with its final-blow panel and the boss's defeat, lie whole and
+// apart on every phone and tablet.
 TEST_P(HeroRunnerOnEveryScreen, LaysTheMapAndTheHudWholeAndApart) {
     StoreProgression(2);
     rig.Launch("herorunner");
@@ -28,7 +40,17 @@ TEST_P(HeroRunnerOnEveryScreen, LaysTheMapAndTheHudWholeAndApart) {
     Shot("map");
     rig::ExpectWholeAndApart(rig, {"MapTitle", "Level0", "Level1", "Level2"});
     rig.Tap("LevelSelector/Level2");
+    rig.Tap("CharacterSelector/Torvel");
+    rig.RunFor(0.5f);
+    Shot("heroes");
+    rig::ExpectWholeAndApart(rig, {"HeroTitle", "Kestro", "Torvel", "Nimbra", "PlayHero", "HeroBack"});
+    // The chosen card wears its ring, and only that one.
+    EXPECT_TRUE(rig.IsShown("CharacterSelector/Torvel/Ring"));
+    EXPECT_FALSE(rig.IsShown("CharacterSelector/Kestro/Ring"));
     rig.Tap("CharacterSelector/Kestro");
+    rig.RunFor(0.5f);
+    EXPECT_TRUE(rig.IsShown("CharacterSelector/Kestro/Ring"));
+    EXPECT_FALSE(rig.IsShown("CharacterSelector/Torvel/Ring"));
     rig.Tap("CharacterSelector/PlayHero");
     rig.RunUntilShown("HudWindow/BossGauge");
     rig.RunFor(0.3f);
@@ -38,11 +60,34 @@ TEST_P(HeroRunnerOnEveryScreen, LaysTheMapAndTheHudWholeAndApart) {
     LevelManager::Instance()->Zaptor->ForceDeath();
     rig.RunUntilShown("HudWindow/MeterTap");
     rig.RunFor(0.3f);
-    rig::ExpectWholeAndApart(rig, {"MeterCaption", "Meter", "Pause", "BossBar"});
+    rig::ExpectWholeAndApart(rig, {"MeterCaption", "Meter"});
+    rig::ExpectWholeAndApart(rig, {"MeterBack", "Pause", "BossBar", "CanistersBar", "OrbersBar"});
+    rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
+    rig.RunUntilShown("ZaptorGone");
+    rig.RunFor(0.3f);
+    Shot("boss-beaten");
+    rig::ExpectWholeAndApart(rig, {"ZaptorGone", "BoltsCaption", "BoltsBar", "CanistersBar", "OrbersBar"});
+    rig.Exit();
+}
+
+// The tutorial's hint and its hand lie clear of the HUD, and the hero stays in the picture in a side lane.
+TEST_P(HeroRunnerOnEveryScreen, ShowsTheLessonApartFromTheHudAndTheHeroInEveryLane) {
+    rig.Launch("herorunner");
+    rig.Tap("TitleWindow/Play");
+    rig.RunUntilShown("TutorialWindow/HandHint");
+    rig.RunFor(0.5f);
+    Shot("lesson");
+    rig::ExpectWholeAndApart(rig, {"HandHint", "HandPicture", "BoltsCaption", "BoltsBar", "CanistersBar", "OrbersBar"});
+    ExpectTheHeroInThePicture(rig, "in the middle lane");
+    Swipe(rig, kLeft);
+    rig.RunFor(1);
+    Shot("left-lane");
+    ExpectTheHeroInThePicture(rig, "in the left lane");
     rig.Exit();
 }
 
 INSTANTIATE_TEST_SUITE_P(Landscape, HeroRunnerOnEveryScreen, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
+INSTANTIATE_TEST_SUITE_P(Upright, HeroRunnerOnEveryScreen, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 
 }  // namespace
 }  // namespace Kestro

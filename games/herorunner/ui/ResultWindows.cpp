@@ -2,6 +2,7 @@
 
 #include "container/Platform.h"
 #include "frameworks/vyk/audio/AudioManager.h"
+#include "frameworks/vyk/windows/WindowManager.h"
 #include "games/herorunner/app/ApplicationManager.h"
 #include "games/herorunner/app/Names.h"
 #include "games/herorunner/level/GameplayManager.h"
@@ -179,6 +180,9 @@ void ResultWindow::OnClickSpeaker(const std::string&) { PlaySound(AudioEnum::UI_
 void ResultWindow::OnClickReplay() {
     if (std::exchange(hasClicked, true)) return;
     Close(false);
+    // The level's HUD goes with its level: the next run opens its own, with empty meters.
+    if (VYK::WindowManager::Exists())
+        VYK::WindowManager::Instance()->CloseAllWindowsExcept({engine::Ref<BaseWindow>(*this)});
     PlaySound(AudioEnum::UI_Menu_Confirm);
     if (const engine::Ref<GameData> data = Data()) data->RestartLevel();
 }
@@ -244,8 +248,8 @@ void TryAgainPopup::WindowClosed() {
     engine::Time::SetScale(1);
     SetPlayVolume(kFull);
     if (quitting) {
-        // A failed map is reported; the game runs on in the level rather than staying frozen.
-        ReturnToMap({}, {});
+        // A failed map is reported, and the popup comes back, to try again or to go to the map once more.
+        ReturnToMap({}, [] { WindowEnum::TryAgainPopup.Open(); });
         return;
     }
     if (VYK::WindowManager::Exists()) VYK::WindowManager::Instance()->CloseAllWindowsExcept();

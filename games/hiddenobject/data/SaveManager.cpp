@@ -53,6 +53,8 @@ namespace {
 
 using Pavo::AppLog;
 
+constexpr std::string_view kDamaged = "Saved data corrupted or out of date. Resetting.";
+
 engine::PerLaunch<engine::Ref<SaveManager>> current;
 
 /// One pair of the record and the data manager.
@@ -92,26 +94,24 @@ int ReadInt(std::string_view text) {
 
 }  // namespace
 
-SaveManager::SaveManager() {
+SaveManager::SaveManager()
+    : m_saved(std::string(SAVE_FILE_NAME), DATA_VERSION, [] { return SaveObject(DATA_VERSION); },
+              {.damaged = kDamaged}) {
     *current = *this;
-    const std::optional<SaveObject> saved = Load(SAVE_FILE_NAME);
-    // A save of another version may be one that a later build reads: it is set aside, never written over.
-    if (saved && Pavo::SaveRecord::IsCurrent(SAVE_FILE_NAME, saved->dataVersion, DATA_VERSION) && TryLoad(*saved))
-        return;
-    ResetData();
+    if (!m_saved.Read([this](SaveObject& saved) { return TryLoad(saved); })) ResetData();
 }
 
-bool SaveManager::TryLoad(const SaveObject& saved) {
+std::string SaveManager::TryLoad(SaveObject& saved) {
+    saved.FixValues();
     m_data = saved;
     try {
         LoadToDataManager();
-        return true;
+        return {};
     } catch (const std::exception& error) {
         // The file was whole, yet a list in it is not one: start over rather than keep half of it, and keep the file.
-        AppLog::Warn(std::string("Saved data corrupted or out of date. Resetting. ") + error.what());
-        engine::SaveFile::SetAside(SAVE_FILE_NAME, error.what());
+        AppLog::Warn(std::string(kDamaged) + " " + error.what());
         DataManager::Reset();
-        return false;
+        return error.what();
     }
 }
 
@@ -123,8 +123,7 @@ void SaveManager::Free() {
 }
 
 std::optional<SaveObject> SaveManager::Load(std::string_view fileName) {
-    std::optional<SaveObject> saved =
-        Pavo::SaveRecord::Read<SaveObject>(fileName, "Saved data corrupted or out of date. Resetting.");
+    std::optional<SaveObject> saved = Pavo::SaveRecord::Read<SaveObject>(fileName, kDamaged);
     if (saved) saved->FixValues();
     return saved;
 }
@@ -143,8 +142,7 @@ void SaveManager::Save() {
 }
 
 void SaveManager::ResetData() {
-    m_data = SaveObject(DATA_VERSION);
-    Save(m_data, SAVE_FILE_NAME);
+    m_data = m_saved.Reset();
     DataManager::Reset();
 }
 

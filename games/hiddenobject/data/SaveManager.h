@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frameworks/pavo/app/SavedRecord.h"
 #include "platform/core/Object.h"
 #include "platform/core/Type.h"
 
@@ -74,10 +75,12 @@ public:
     static void EqualArrays(std::vector<int>& target, const std::vector<int>& parsed);
 
 private:
-    bool TryLoad(const SaveObject& saved);
+    /// Why the record cannot be carried on with, or empty once the data manager holds it.
+    std::string TryLoad(SaveObject& saved);
     void LoadToDataManager();
     void SaveFromDataManager();
 
+    Pavo::SavedRecord<SaveObject> m_saved;
     SaveObject m_data;
 };
 

@@ -322,7 +322,7 @@ void GuiContentChecklist::Free() {
 // The popup.
 
 void GuiChecklist::OnCreate() {
-    MenuScreen::OnCreate();
+    TravelScreen::OnCreate();
     SetOutlines({{"mcGuiTxtTitle", {4, 4}}, {"mcGuiTxtTitleS", {3, 3}}});
     OnCreateContent(1);
     if (const auto background = ClipOf(*this, "mcGuiBg")) {
@@ -383,7 +383,7 @@ void GuiChecklist::OnCreateFxHidden() {
 void GuiChecklist::OnUpdateCount() {
     CreateNanoEffect("guiFxGetQH2", "mcFxPanel", 0, 0, false);
     if (m_hidden) m_hidden->OnCompletedData();
-    MenuScreen::OnUpdateCount();
+    TravelScreen::OnUpdateCount();
 }
 
 void GuiChecklist::OnPressBackground(const engine::PointerEvent&) {
@@ -394,17 +394,17 @@ void GuiChecklist::OnPressBackground(const engine::PointerEvent&) {
 }
 
 void GuiChecklist::OnMouseMove(engine::Vec2 position) {
-    MenuScreen::OnMouseMove(position);
+    TravelScreen::OnMouseMove(position);
     if (m_content) m_content->OnMouseMove(position);
 }
 
 void GuiChecklist::OnStopScreen() {
     m_activeHidden = true;
-    MenuScreen::OnStopScreen();
+    TravelScreen::OnStopScreen();
 }
 
 void GuiChecklist::OnFinishScreen() {
-    MenuScreen::OnFinishScreen();
+    TravelScreen::OnFinishScreen();
     if (m_lastControlClicked == "mcGuiBtnClose" && parentScreen) parentScreen->DropPopup();
 }
 
@@ -412,14 +412,14 @@ void GuiChecklist::Update(float dt) {
     if (m_content) m_content->Update(dt);
     if (m_hidden) m_hidden->Update(dt);
     if (waitToCreate != 0) OnCreateContent(std::exchange(waitToCreate, 0));
-    MenuScreen::Update(dt);
+    TravelScreen::Update(dt);
 }
 
 void GuiChecklist::Free() {
     if (m_hidden) m_hidden->Free();
     m_hidden = nullptr;
     OnDestroyContent();
-    MenuScreen::Free();
+    TravelScreen::Free();
 }
 
 }  // namespace TrvHidden

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "games/hiddenobject/screens/MenuScreen.h"
+#include "games/hiddenobject/screens/TravelScreen.h"
 
 namespace engine {
 class PointerEvent;
@@ -130,9 +130,9 @@ private:
 };
 
 /// The journal of one country, opened from the map: its objects, its characters, and the hidden star 52.
-class GuiChecklist final : public MenuScreen {
+class GuiChecklist final : public TravelScreen {
 public:
-    GuiChecklist(std::string clipId, int country) : MenuScreen(std::move(clipId)), m_country(country) {}
+    GuiChecklist(std::string clipId, int country) : TravelScreen(std::move(clipId)), m_country(country) {}
 
     void OnCreateContent(int idList);
     void OnDestroyContent();
@@ -152,7 +152,7 @@ public:
 private:
     void OnCreate() override;
     void OnPress(const std::string& controlName) override;
-    bool TakesPresses() const override { return m_activeHidden && !m_popup; }
+    bool TakesPress(const std::string& /*controlName*/) const override { return m_activeHidden && !m_popup; }
     void OnPressBackground(const engine::PointerEvent&);
     void OnCreateFxHidden();
     void SetTextReplaceTitle(std::string_view control, std::string_view textId, std::string_view token);

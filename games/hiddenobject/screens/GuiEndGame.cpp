@@ -27,7 +27,7 @@ constexpr float kBarDelay = 100;
 }  // namespace
 
 void GuiPopupEndLevel::OnCreate() {
-    MenuScreen::OnCreate();
+    TravelScreen::OnCreate();
     SetOutlines({{"mcGuiTxtTitle", {4, 3}},
                  {"mcGuiTxtTitle_s", {1, 1}},
                  {"mcGuiTxtTitle_st1", {4, 3}},
@@ -121,11 +121,11 @@ void GuiPopupEndLevel::OnFinishTransition(GuiEffect&) {
 void GuiPopupEndLevel::Update(float dt) {
     if (m_animationData) m_animationData->Update(dt);
     if (m_progress) m_progress->Update(dt);
-    MenuScreen::Update(dt);
+    TravelScreen::Update(dt);
 }
 
 void GuiPopupEndLevel::OnFinishScreen() {
-    MenuScreen::OnFinishScreen();
+    TravelScreen::OnFinishScreen();
     Global::Values& global = Global::Current();
     std::vector<int>& levels = DataManager::progress().levelProgress;
     const auto router = SApplication::guiManager();
@@ -149,11 +149,11 @@ void GuiPopupEndLevel::Free() {
         *tween = nullptr;
     }
     SApplication::StopSound(Sounds::HANDLE_MUS_SCORECARD);
-    MenuScreen::Free();
+    TravelScreen::Free();
 }
 
 void GuiEndGame::OnCreate() {
-    MenuScreen::OnCreate();
+    TravelScreen::OnCreate();
     SetOutlines({{"mcGuiTxtRetryTitle", {4, 4}}, {"mcGuiTxtRetryTitleS", {3, 3}}});
     SApplication::PlaySound(Sounds::HANDLE_SND_VO_ENDGAME1);
 }
@@ -170,13 +170,13 @@ void GuiEndGame::OnFinishTransition(GuiEffect&) {
 }
 
 void GuiEndGame::OnFinishScreen() {
-    MenuScreen::OnFinishScreen();
+    TravelScreen::OnFinishScreen();
     if (m_lastControlClicked == kMenu) SApplication::guiManager()->GotoScreen(GuiManager::SC_MAIN_MENU);
 }
 
 void GuiEndGame::Free() {
     SApplication::StopSound(Sounds::HANDLE_MUS_SCORECARD);
-    MenuScreen::Free();
+    TravelScreen::Free();
 }
 
 }  // namespace TrvHidden

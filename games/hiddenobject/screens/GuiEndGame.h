@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/hiddenobject/screens/MenuScreen.h"
+#include "games/hiddenobject/screens/TravelScreen.h"
 
 namespace Pavo {
 class GuiEffect;
@@ -12,12 +12,12 @@ namespace TrvHidden {
 /// The results of a finished level: the save is written, the country's finds count up and its bar fills, and then
 /// Next leads to the map and Main menu to the title. The level that completes the whole world leads, once, to the
 /// end of the game instead.
-class GuiPopupEndLevel final : public MenuScreen {
+class GuiPopupEndLevel final : public TravelScreen {
 public:
     static constexpr int MAX_HIDDEN = 12;
     static constexpr int MAX_CHARACTERS = 6;
 
-    using MenuScreen::MenuScreen;
+    using TravelScreen::TravelScreen;
 
     void Update(float dt) override;
     void OnFinishScreen() override;
@@ -46,9 +46,9 @@ private:
 };
 
 /// Shown once, when the last journal entry of the world is found. Its one button leads to the title.
-class GuiEndGame final : public MenuScreen {
+class GuiEndGame final : public TravelScreen {
 public:
-    using MenuScreen::MenuScreen;
+    using TravelScreen::TravelScreen;
 
     void OnFinishScreen() override;
     void Free() override;

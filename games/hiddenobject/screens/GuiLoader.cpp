@@ -35,12 +35,12 @@ void SetControlZ(SScreen& screen, std::string_view name, float z) {
 }  // namespace
 
 GuiLoader::GuiLoader(std::string clipName, std::string nextScreen, std::vector<ABLoadItem> items, Groups groups)
-    : SLoaderScreen(std::move(clipName), std::move(nextScreen)),
+    : RetryingLoader(std::move(clipName), std::move(nextScreen), Kind::Groups),
       m_items(std::move(items)),
       m_kinetraBundlesToLoad(std::move(groups)) {}
 
 void GuiLoader::OnCreate() {
-    SLoaderScreen::OnCreate();
+    RetryingLoader::OnCreate();
     m_loadOperations.Start(m_items);
     if (ExistsControl("mcGuiWorld")) ShowGlobe();
     if (ExistsControl("mcGuiBar")) SetControlVisible("mcGuiBar", false);
@@ -59,44 +59,42 @@ void GuiLoader::ShowGlobe() {
     if (const auto router = GuiManager::instance(); router && router->camera()) router->camera()->orthographic = true;
 }
 
-void GuiLoader::Update(float dt) {
-    switch (m_stateLoad) {
-        case ST_WAITING_URLS:
-            if (Files().hasLoadedUrls()) m_stateLoad = ST_LOADING_ASSETS;
-            break;
-        case ST_LOADING_ASSETS:
+bool GuiLoader::WatchLoading() {
+    switch (m_step) {
+        case Step::WaitingUrls:
+            if (Files().hasLoadedUrls()) m_step = Step::Bundles;
+            return false;
+        case Step::Bundles:
             if (m_loadOperations.count() > 0) {
                 SetPercentLoaded(GetProgress() * kBundleShare);
                 std::erase_if(m_loadOperations.running, [](const auto& load) { return load.operation->IsDone(); });
-                if (!m_loadOperations.running.empty()) break;
+                if (!m_loadOperations.running.empty()) return false;
             }
             if (!m_kinetraBundlesToLoad.empty()) {
                 Files().LoadAssets(m_kinetraBundlesToLoad);
-                m_stateLoad = ST_LOADING_KINETRA_ASSETS;
-            } else {
-                m_stateLoad = FilesCompleted() ? ST_ASSETS_LOADED : ST_LOADING_KINETRA_ASSETS;
+            } else if (FilesCompleted()) {
+                return true;
             }
-            break;
-        case ST_LOADING_KINETRA_ASSETS:
+            m_step = Step::Groups;
+            return false;
+        case Step::Groups:
             SetPercentLoaded(kBundleShare + Files().GetFactorProgress() * (100 - kBundleShare));
-            if (!FilesCompleted()) break;
-            m_stateLoad = ST_ASSETS_LOADED;
+            if (!FilesCompleted()) return false;
             m_loadOperations.ActivateMainScene();
-            break;
-        case ST_ASSETS_LOADED:
-            SetPercentLoaded(100);
-            m_waitFrames = GC_WAIT_FRAMES;
-            m_stateLoad = ST_ENDING_LOAD;
-            break;
-        case ST_ENDING_LOAD:
-            if (--m_waitFrames > 0) break;
-            if (m_nextScreen != GuiManager::SC_GAME) return SApplication::guiManager()->GotoScreen(m_nextScreen);
-            m_stateLoad = ST_HANDED_OVER;
-            CreateGuiTransition(Global::NORMAL_TRANSITION_IN, *m_canvas, {this, &GuiLoader::OnFinishTransition},
-                                kTransitionClip);
-            return;
-        default: break;
+            return true;
     }
+    return false;
+}
+
+void GuiLoader::ShowLoaded() { SetPercentLoaded(100); }
+
+void GuiLoader::Leave() {
+    if (m_nextScreen != GuiManager::SC_GAME) return GoTo(m_nextScreen);
+    CreateGuiTransition(Global::NORMAL_TRANSITION_IN, *m_canvas, {this, &GuiLoader::OnFinishTransition},
+                        kTransitionClip);
+}
+
+void GuiLoader::StepScreen(float dt) {
     if (world) world->SetRotateY(world->rotateY() + kGlobeTurn);
     SScreen::Update(dt);
 }
@@ -106,7 +104,7 @@ void GuiLoader::OnFinishTransition(GuiEffect&) {
     SApplication::guiManager()->GotoScreen(GuiManager::SC_GAME);
 }
 
-float GuiLoader::GetProgress() const { return m_stateLoad == ST_LOADING_ASSETS ? m_loadOperations.Progress() : 0; }
+float GuiLoader::GetProgress() const { return m_step == Step::Bundles ? m_loadOperations.Progress() : 0; }
 
 void GuiLoader::SetPercentLoaded(float percent) {
     if (!controls().empty()) SApplication::Info("GuiLoader::SetPercentLoaded [" + engine::Strings::Of(percent) + "% ]");
@@ -117,7 +115,7 @@ void GuiLoader::Free() {
     m_items.clear();
     if (world) world->Free();
     world = nullptr;
-    SLoaderScreen::Free();
+    RetryingLoader::Free();
 }
 
 }  // namespace TrvHidden

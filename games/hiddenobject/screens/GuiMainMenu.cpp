@@ -29,7 +29,7 @@ engine::PerLaunch<engine::Ref<GuiMainMenu>> open;
 engine::Ref<GuiMainMenu> GuiMainMenu::instance() { return open.Exists() ? *open : nullptr; }
 
 void GuiMainMenu::OnCreate() {
-    MenuScreen::OnCreate();
+    TravelScreen::OnCreate();
     *open = *this;
     SApplication::PlaySound(Sounds::HANDLE_MUS_MAIN_MENU);
     if (ExistsControl("mcGuiLogo")) {
@@ -82,7 +82,7 @@ void GuiMainMenu::Update(float dt) {
         OnResumeScreen();
     }
     if (m_tween) m_tween->Update(dt);
-    MenuScreen::Update(dt);
+    TravelScreen::Update(dt);
 }
 
 void GuiMainMenu::OnUIOver(GuiControl& control, EventData) {
@@ -93,7 +93,7 @@ void GuiMainMenu::OnUIOut(GuiControl& control, EventData) {
     if (control.name() == kPlay) m_statePlay = ST_PLAY_WAITING;
 }
 
-int GuiMainMenu::PressSound(const std::string& controlName) const {
+std::optional<int> GuiMainMenu::PressSound(const std::string& controlName) const {
     return controlName == kPlay ? Sounds::HANDLE_SND_INTERFACE_PLAY : Sounds::HANDLE_SND_INTERFACE_BUTTON;
 }
 
@@ -126,7 +126,7 @@ void GuiMainMenu::OnResetAnswer(bool yes) {
 }
 
 void GuiMainMenu::OnFinishScreen() {
-    MenuScreen::OnFinishScreen();
+    TravelScreen::OnFinishScreen();
     if (m_lastControlClicked == kPlay) SApplication::guiManager()->GotoScreen(GuiManager::SC_METAMAP);
 }
 
@@ -136,7 +136,7 @@ void GuiMainMenu::Free() {
     if (m_tween) m_tween->Free();
     m_tween = nullptr;
     if (open.Exists() && open->Get() == this) *open = {};
-    MenuScreen::Free();
+    TravelScreen::Free();
 }
 
 }  // namespace TrvHidden

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/hiddenobject/screens/MenuScreen.h"
+#include "games/hiddenobject/screens/TravelScreen.h"
 
 namespace Pavo {
 class DisplayObject;
@@ -12,7 +12,7 @@ namespace TrvHidden {
 /// The title screen: Play, the trophy room, the reset of all progress, and the music and sound toggles. The Play
 /// button pulses now and then. Play closes the screen for good; while the tutorial is still due it first erases all
 /// progress, so a first game always starts from the beginning.
-class GuiMainMenu final : public MenuScreen {
+class GuiMainMenu final : public TravelScreen {
 public:
     static constexpr int ST_PLAY_GROWING = 0;
     static constexpr int ST_PLAY_BOUND = 2;
@@ -21,7 +21,7 @@ public:
     static constexpr float kPulseEvery = 4000;
     static constexpr float kLeaveAfter = 1000;
 
-    using MenuScreen::MenuScreen;
+    using TravelScreen::TravelScreen;
 
     static engine::Ref<GuiMainMenu> instance();
 
@@ -32,8 +32,10 @@ public:
 private:
     void OnCreate() override;
     void OnPress(const std::string& controlName) override;
-    int PressSound(const std::string& controlName) const override;
-    bool TakesPresses() const override { return !m_pressPlay && MenuScreen::TakesPresses(); }
+    std::optional<int> PressSound(const std::string& controlName) const override;
+    bool TakesPress(const std::string& controlName) const override {
+        return !m_pressPlay && TravelScreen::TakesPress(controlName);
+    }
     void OnUIOver(Pavo::GuiControl& control, Pavo::EventData) override;
     void OnUIOut(Pavo::GuiControl& control, Pavo::EventData) override;
 

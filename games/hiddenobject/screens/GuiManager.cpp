@@ -33,8 +33,6 @@ Groups GameplayGroups() {
     return {"media_gameplay_common", "media_gameplay_" + std::to_string(Global::Current().country)};
 }
 
-bool IsLoaded(const Groups& groups) { return SApplication::loaderManager()->CheckBundlesLoaded(groups); }
-
 engine::Owned<SScreen> Loader(const std::string& next, Groups groups, std::vector<ABLoadItem> items = {}) {
     return MakeScreen<GuiLoader>(kLoaderClip, next, std::move(items), std::move(groups));
 }
@@ -45,19 +43,19 @@ engine::Owned<SScreen> MakeScreenFor(const std::string& id) {
                                      Groups{"preload", "ui_images", "localized"});
     }
     if (id == GuiManager::SC_MAIN_MENU) {
-        if (IsLoaded({"media_content"})) return MakeScreen<GuiMainMenu>("mcGuiScreenMainMenu");
+        if (SScreenManager::GroupsLoaded({"media_content"})) return MakeScreen<GuiMainMenu>("mcGuiScreenMainMenu");
         return Loader(id, {"media_content"});
     }
     if (id == GuiManager::SC_END_GAME) {
-        if (IsLoaded({"media_elements"})) return MakeScreen<GuiEndGame>("mcGuiEndGame");
+        if (SScreenManager::GroupsLoaded({"media_elements"})) return MakeScreen<GuiEndGame>("mcGuiEndGame");
         return Loader(id, {"media_elements"});
     }
     if (id == GuiManager::SC_METAMAP) {
-        if (IsLoaded({"media_elements"})) return MakeScreen<GuiMetamap>("mcGuiMetamap");
+        if (SScreenManager::GroupsLoaded({"media_elements"})) return MakeScreen<GuiMetamap>("mcGuiMetamap");
         return Loader(id, {"media_elements"});
     }
     if (id == GuiManager::SC_GAME) {
-        if (IsLoaded(GameplayGroups())) return MakeScreen<GuiGame>("");
+        if (SScreenManager::GroupsLoaded(GameplayGroups())) return MakeScreen<GuiGame>("");
         return Loader(id, GameplayGroups(), {ABLoadItem{BundleNames::TrvHidden::AB_GAMEPLAY_SCENE, "Gameplay", true}});
     }
     SApplication::Error("GuiManager::GotoScreen() - Screen not found: '" + id + "'.");

@@ -68,7 +68,7 @@ float GuiMetamap::TurnEnd(float angle, bool backwards, int fromLocation, int toL
 float GuiMetamap::globeAngle() const { return world ? world->rotateY() : 0; }
 
 void GuiMetamap::OnCreate() {
-    MenuScreen::OnCreate();
+    TravelScreen::OnCreate();
     Global::Values& global = Global::Current();
     m_currentLocation = global.currentLocation;
 
@@ -156,7 +156,7 @@ void GuiMetamap::OnValidationHiddenObject() {
 }
 
 void GuiMetamap::OnStopScreen() {
-    MenuScreen::OnStopScreen();
+    TravelScreen::OnStopScreen();
     if (ExistsControl("mcContentClouds")) {
         if (const auto clouds = GetControl("mcContentClouds")->clip()) clouds->GotoAndPlay(1, true);
     }
@@ -170,11 +170,11 @@ void GuiMetamap::Update(float dt) {
         m_timeNext = 0;
         OnNewLocationMessage();
     }
-    MenuScreen::Update(dt);
+    TravelScreen::Update(dt);
 }
 
 void GuiMetamap::OnNewLocationMessage() {
-    MenuScreen::OnStopScreen();
+    TravelScreen::OnStopScreen();
     if (ExistsControl("mcContentClouds")) {
         if (const auto clouds = GetControl("mcContentClouds")->clip()) clouds->GotoAndPlay(1, true);
     }
@@ -349,7 +349,7 @@ void GuiMetamap::OnPressPlayVO() {
 }
 
 void GuiMetamap::OnFinishScreen() {
-    MenuScreen::OnFinishScreen();
+    TravelScreen::OnFinishScreen();
     if (m_lastControlClicked == "mcGuiBtnMainmenu") {
         SApplication::guiManager()->GotoScreen(GuiManager::SC_MAIN_MENU);
     } else if (m_lastControlClicked == kPlay) {
@@ -365,7 +365,7 @@ void GuiMetamap::Free() {
     }
     if (world) world->Free();
     world = nullptr;
-    MenuScreen::Free();
+    TravelScreen::Free();
 }
 
 }  // namespace TrvHidden

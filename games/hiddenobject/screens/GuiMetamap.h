@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "games/hiddenobject/screens/MenuScreen.h"
+#include "games/hiddenobject/screens/TravelScreen.h"
 
 namespace Pavo {
 class DisplayObject;
@@ -16,7 +16,7 @@ namespace TrvHidden {
 /// The travel map between the menu and a level: a globe that turns to the chosen location, its country's picture,
 /// name and completion, arrows to the open neighbours, and Play. A location opens once a level of the previous
 /// location's country is won; the next time the map opens it announces the new location and travels there itself.
-class GuiMetamap final : public MenuScreen {
+class GuiMetamap final : public TravelScreen {
 public:
     static constexpr int kLocations = 4;
     /// The country of each location, in the order of the ring.
@@ -25,7 +25,7 @@ public:
     static constexpr std::array<int, kLocations> kCoordinates = {300, 5, 190, 200};
     static constexpr float kAnnounceAfter = 800;
 
-    using MenuScreen::MenuScreen;
+    using TravelScreen::TravelScreen;
 
     void Update(float dt) override;
     void OnStopScreen() override;

@@ -9,7 +9,7 @@ void GuiPopupConfirm::OnLocalizedTitle(std::string_view textId) {
 }
 
 void GuiPopupConfirm::OnFinishScreen() {
-    MenuScreen::OnFinishScreen();
+    TravelScreen::OnFinishScreen();
     const bool answer = m_lastControlClicked == "mcGuiBtnYes";
     // Dropping frees this popup: what the callback needs is taken first.
     const CallbackConfirm callback = OnCallback;

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "games/hiddenobject/screens/MenuScreen.h"
+#include "games/hiddenobject/screens/TravelScreen.h"
 #include "platform/core/Callback.h"
 
 namespace TrvHidden {
 
 /// A yes-or-no question. Any press closes it; when it has closed, its parent drops it and the callback hears whether
 /// the answer was "mcGuiBtnYes".
-class GuiPopupConfirm : public MenuScreen {
+class GuiPopupConfirm : public TravelScreen {
 public:
     using CallbackConfirm = engine::Callback<bool>;
 
     GuiPopupConfirm(std::string clipId, CallbackConfirm callback)
-        : MenuScreen(std::move(clipId)), OnCallback(std::move(callback)) {}
+        : TravelScreen(std::move(clipId)), OnCallback(std::move(callback)) {}
 
     virtual void OnLocalizedTitle(std::string_view textId);
     void OnFinishScreen() override;

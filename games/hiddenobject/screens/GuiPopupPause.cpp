@@ -30,7 +30,7 @@ void GuiPopupPause::Open(bool isMiniGame) {
 }
 
 void GuiPopupPause::OnCreate() {
-    MenuScreen::OnCreate();
+    TravelScreen::OnCreate();
     ShowMuteState();
     SetOutlines({{"mcGuiTextTitle", {4, 4}}, {"mcGuiTextTitle02", {3, 3}}});
 }
@@ -43,7 +43,7 @@ void GuiPopupPause::OnPress(const std::string& controlName) {
 }
 
 void GuiPopupPause::OnFinishScreen() {
-    MenuScreen::OnFinishScreen();
+    TravelScreen::OnFinishScreen();
     const engine::Ref<SScreen> parent = parentScreen;
     if (!parent) return;
     const bool miniGame = isMiniGame;
@@ -64,7 +64,7 @@ void GuiPopupPause::OnQuitAnswer(bool isMiniGame, bool yes) {
 }
 
 void GuiPopupHelp::OnCreate() {
-    MenuScreen::OnCreate();
+    TravelScreen::OnCreate();
     SetOutlines({{"mcGuiTextTitle", {4, 4}}, {"mcGuiTextTitle02", {3, 3}}});
     OnDataPage(1);
 }
@@ -83,16 +83,16 @@ void GuiPopupHelp::OnPress(const std::string& controlName) {
 }
 
 void GuiPopupHelp::OnFinishScreen() {
-    MenuScreen::OnFinishScreen();
+    TravelScreen::OnFinishScreen();
     if (m_lastControlClicked != "mcGuiBtnCancel" || !parentScreen) return;
     parentScreen->AddPopup(MakeScreen<GuiPopupPause>(kPauseClip, isMiniGame));
 }
 
-GuiContentPause::GuiContentPause(HiddenGame& game) : MenuScreen("mcGuiContentPause"), m_game(game) {}
+GuiContentPause::GuiContentPause(HiddenGame& game) : TravelScreen("mcGuiContentPause"), m_game(game) {}
 GuiContentPause::~GuiContentPause() = default;
 
 void GuiContentPause::OnCreate() {
-    MenuScreen::OnCreate();
+    TravelScreen::OnCreate();
     m_initX = x();
 }
 
@@ -114,13 +114,13 @@ void GuiContentPause::OnUpdateSlide(Interpolate& tween) { SetX(tween.values.at("
 
 void GuiContentPause::Update(float dt) {
     if (m_tweenPause) m_tweenPause->Update(dt);
-    MenuScreen::Update(dt);
+    TravelScreen::Update(dt);
 }
 
 void GuiContentPause::Free() {
     if (m_tweenPause) m_tweenPause->Free();
     m_tweenPause = nullptr;
-    MenuScreen::Free();
+    TravelScreen::Free();
 }
 
 }  // namespace TrvHidden

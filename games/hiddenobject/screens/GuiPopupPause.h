@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/hiddenobject/screens/MenuScreen.h"
+#include "games/hiddenobject/screens/TravelScreen.h"
 
 namespace Pavo {
 class Interpolate;
@@ -12,9 +12,9 @@ class HiddenGame;
 
 /// The pause popup of a level or a mini-game: resume, help, leave for the menu, and the two toggles. While it is shown
 /// the game below it is paused.
-class GuiPopupPause final : public MenuScreen {
+class GuiPopupPause final : public TravelScreen {
 public:
-    GuiPopupPause(std::string clipId, bool isMiniGame) : MenuScreen(std::move(clipId)), isMiniGame(isMiniGame) {}
+    GuiPopupPause(std::string clipId, bool isMiniGame) : TravelScreen(std::move(clipId)), isMiniGame(isMiniGame) {}
 
     void OnFinishScreen() override;
 
@@ -30,11 +30,11 @@ private:
 };
 
 /// Six pages of help, with arrows that wrap around.
-class GuiPopupHelp final : public MenuScreen {
+class GuiPopupHelp final : public TravelScreen {
 public:
     static constexpr int MAX_PAGE = 6;
 
-    GuiPopupHelp(std::string clipId, bool isMiniGame) : MenuScreen(std::move(clipId)), isMiniGame(isMiniGame) {}
+    GuiPopupHelp(std::string clipId, bool isMiniGame) : TravelScreen(std::move(clipId)), isMiniGame(isMiniGame) {}
 
     void OnDataPage(int page);
     void OnBackPage() { OnDataPage(m_page == 1 ? MAX_PAGE : m_page - 1); }
@@ -52,7 +52,7 @@ private:
 };
 
 /// The pause button, which slides in and out with the HUD's panel.
-class GuiContentPause final : public MenuScreen {
+class GuiContentPause final : public TravelScreen {
 public:
     static constexpr float SIZE_PANEL = 140;
 

@@ -130,7 +130,7 @@ void GuiContentTrophy::Free() {
 // The room.
 
 void GuiTrophy::OnCreate() {
-    MenuScreen::OnCreate();
+    TravelScreen::OnCreate();
     SetOutlines({{"mcGuiTxtTitle", {4, 3}},
                  {"mcGuiTxtTitle_st1", {4, 3}},
                  {"mcGuiTxtTitle_st2", {3, 3}},
@@ -217,19 +217,19 @@ void GuiTrophy::OnUpdateCount() {
 }
 
 void GuiTrophy::OnFinishScreen() {
-    MenuScreen::OnFinishScreen();
+    TravelScreen::OnFinishScreen();
     if (m_lastControlClicked == "mcGuiBtnBack" && parentScreen) parentScreen->DropPopup();
 }
 
 void GuiTrophy::Update(float dt) {
     for (const auto& cell : m_trophyList) cell->Update(dt);
-    MenuScreen::Update(dt);
+    TravelScreen::Update(dt);
 }
 
 void GuiTrophy::Free() {
     for (auto& cell : m_trophyList) cell->Free();
     m_trophyList.clear();
-    MenuScreen::Free();
+    TravelScreen::Free();
 }
 
 }  // namespace TrvHidden

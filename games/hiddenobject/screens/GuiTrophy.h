@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "games/hiddenobject/screens/MenuScreen.h"
+#include "games/hiddenobject/screens/TravelScreen.h"
 
 namespace Pavo {
 class DisplayObject;
@@ -73,12 +73,12 @@ private:
 };
 
 /// The trophy room of the title screen: twelve trophies, earned or locked, and the hidden star 49.
-class GuiTrophy final : public MenuScreen {
+class GuiTrophy final : public TravelScreen {
 public:
     static constexpr int kTrophies = 12;
     static constexpr int kSymbol = 49;
 
-    using MenuScreen::MenuScreen;
+    using TravelScreen::TravelScreen;
 
     void LoadData() override;
     /// Earned: the first trophy entry of that number has reached its objective.

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "frameworks/pavo/actions/Actions.h"
+#include "frameworks/pavo/actions/Script.h"
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/bundles/AssetBundleManager.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
@@ -288,14 +289,13 @@ void GuiCharSelect::StartUnlock() {
         slider->AddXOffset(-(t - auxValue));
         auxValue = t;
     };
-    actMan.AddSequence(
-        {std::make_shared<TweenAction>(kUnlockDragMs, TweenAction::TweenCallback{this, drag}),
-         std::make_shared<CallbackAction>(
-             CallbackAction::CallbackDelegate{this, [this] { slider->OnRelease({0, 0}, 0); }}, 0),
-         std::make_shared<DelayAction>(kUnlockAfterMs),
-         std::make_shared<CallbackAction>(CallbackAction::CallbackDelegate{this, [this] { UnlockRacer(); }}, 0),
-         std::make_shared<CallbackAction>(
-             CallbackAction::CallbackDelegate{this, [] { SaveManager::instance()->Save(); }}, 0)});
+    Pavo::Script(*this)
+        .Tween(kUnlockDragMs, drag)
+        .Then([this] { slider->OnRelease({0, 0}, 0); })
+        .Wait(kUnlockAfterMs)
+        .Then([this] { UnlockRacer(); })
+        .Then([] { SaveManager::instance()->Save(); })
+        .RunOn(actMan);
 }
 
 void GuiCharSelect::UnlockRacer() {

@@ -7,9 +7,9 @@
 
 #include "frameworks/pavo/actions/ActionManager.h"
 #include "frameworks/pavo/gui/GuiContentSlider.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 #include "games/kart/race/data/DataVehicle.h"
 #include "games/kart/screens/CharPreview.h"
-#include "games/kart/screens/MenuScreen.h"
 #include "games/kart/world/utils/Carousel3D.h"
 
 namespace engine {
@@ -55,7 +55,7 @@ private:
 /// front shows its model, loaded from its menu bundle once it has come to rest; the others show their pictures. Its
 /// name, four stat bars, the coins and a "new" label go with it. A racer earned in the last race is unlocked here
 /// first, with the carousel dragged over to it.
-class GuiCharSelect final : public MenuScreen {
+class GuiCharSelect final : public Pavo::MenuScreen {
 public:
     /// How a racer is shown: its model, its model on the way, or its picture.
     enum class CharState { Focused, Loading, Unfocused };

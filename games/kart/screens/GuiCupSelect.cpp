@@ -213,7 +213,7 @@ void GuiCupSelect::OnPress(const std::string& controlName) {
 }
 
 void GuiCupSelect::OnCupPress(int id) {
-    if (!Accepts() || (cupSlider && cupSlider->IsBusy())) return;
+    if (!IsAtRest() || (cupSlider && cupSlider->IsBusy())) return;
     const auto& cups = Settings::data().GetCups();
     const int count = static_cast<int>(cups.size());
     if (cups[static_cast<std::size_t>(cupId)].id == id) return ConfirmCup();

@@ -6,8 +6,8 @@
 
 #include "frameworks/pavo/actions/ActionManager.h"
 #include "frameworks/pavo/gui/GuiContentSlider.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 #include "games/kart/race/data/DataContent.h"
-#include "games/kart/screens/MenuScreen.h"
 
 namespace Pavo {
 class GuiClip;
@@ -57,7 +57,7 @@ private:
 /// Picks the grand-prix cup: its name, its tracks as cards, the stars won in it at this difficulty and the coins.
 /// The cups turn on a ring that a swipe or the scroll buttons turn. Next, or a tap on the cup in front, builds the
 /// cup's run and starts its first race.
-class GuiCupSelect final : public MenuScreen {
+class GuiCupSelect final : public Pavo::MenuScreen {
 public:
     GuiCupSelect() : MenuScreen("mcGuiScreenSelectCup") {}
 
@@ -97,7 +97,7 @@ private:
 
 /// The end of a cup, a popup of the race screen: the final standings with their points, the cup's name and
 /// difficulty, the stars won, then the trophies; Next opens the mode select.
-class GuiEndCup final : public MenuScreen {
+class GuiEndCup final : public Pavo::MenuScreen {
 public:
     GuiEndCup() : MenuScreen("mcGuiEndlevelGrandPrix") {}
 

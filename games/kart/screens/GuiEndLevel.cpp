@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "frameworks/pavo/actions/Actions.h"
+#include "frameworks/pavo/actions/Script.h"
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/gui/GuiClip.h"
@@ -202,78 +203,63 @@ void GuiEndLevel::ShowCoins(int extra) {
 
 void GuiEndLevel::BuildSequence() {
     const int coins = Results().coins;
-    ActionList steps{
-        std::make_shared<ObserverAction>([this] { return m_state == ST_MAINFRAME; }),
-        std::make_shared<TweenAction>(
-            kCoinCountMs,
-            TweenAction::TweenCallback{this,
-                                       [this, coins](float t) {
-                                           ShowCoins(static_cast<int>(std::ceil((1 - t) * static_cast<float>(coins))));
-                                       }}),
-    };
+    Pavo::Script script(*this);
+    script.WaitUntil([this] { return m_state == ST_MAINFRAME; }).Tween(kCoinCountMs, [this, coins](float t) {
+        ShowCoins(static_cast<int>(std::ceil((1 - t) * static_cast<float>(coins))));
+    });
     // A cup shows its trophies at its own end; a free race shows them here.
     if (cupItems.empty()) {
-        for (ActionPtr& step : TrophySteps(*this)) steps.push_back(std::move(step));
-        actMan.AddSequence(std::move(steps));
-        return;
+        for (ActionPtr& step : TrophySteps(*this)) script.Add(std::move(step));
+        return script.RunOn(actMan);
     }
-    steps.push_back(std::make_shared<DelayAction>(kPointsWaitMs));
-    steps.push_back(
-        std::make_shared<TweenAction>(kPointsCountMs, TweenAction::TweenCallback{this, [this](float t) {
-                                                                                     for (const auto& row : cupItems)
-                                                                                         row->AnimatePoints(t);
-                                                                                 }}));
+    script.Wait(kPointsWaitMs).Tween(kPointsCountMs, [this](float t) {
+        for (const auto& row : cupItems) row->AnimatePoints(t);
+    });
     if (!cupFirstRace) {
         const auto slide = [this](float dx) {
             ActionList rows;
             for (std::size_t i = 0; i < cupItems.size(); ++i) {
                 const engine::Ref<GuiEndLevelCupItem> row = cupItems[i];
-                rows.push_back(std::make_shared<SequenceAction>(ActionList{
-                    std::make_shared<DelayAction>(kSlideStaggerMs * static_cast<float>(i)),
-                    std::make_shared<TweenAction>(
-                        kSlideMs, TweenAction::TweenCallback{this, [row, dx](float t) { row->MoveBy(t, {dx, 0}); }}),
-                }));
+                rows.push_back(std::make_shared<SequenceAction>(
+                    Pavo::Script(*this)
+                        .Wait(kSlideStaggerMs * static_cast<float>(i))
+                        .Tween(kSlideMs, [row, dx](float t) { row->MoveBy(t, {dx, 0}); })
+                        .Take()));
             }
             return std::make_shared<ParallelAction>(std::move(rows));
         };
-        steps.push_back(std::make_shared<DelayAction>(kSlideWaitMs));
-        steps.push_back(slide(kSlideDistance));
-        steps.push_back(
-            std::make_shared<CallbackAction>(CallbackAction::CallbackDelegate{this, [this] { ReorderCupItems(); }}, 0));
-        steps.push_back(std::make_shared<DelayAction>(kReorderWaitMs));
-        steps.push_back(slide(-kSlideDistance));
+        script.Wait(kSlideWaitMs)
+            .Add(slide(kSlideDistance))
+            .Then([this] { ReorderCupItems(); })
+            .Wait(kReorderWaitMs)
+            .Add(slide(-kSlideDistance));
     }
-    actMan.AddSequence(std::move(steps));
+    script.RunOn(actMan);
 }
 
 ActionList TrophySteps(SScreen& screen) {
-    ActionList steps;
+    Pavo::Script steps(screen);
     for (const TrophyManager::Announcement& step : TrophyManager::PlanAnnouncements()) {
         if (step.kind == TrophyManager::Announcement::Kind::Reveal) {
-            steps.push_back(std::make_shared<CallbackAction>(
-                CallbackAction::CallbackDelegate{&screen,
-                                                 [&screen] {
-                                                     screen.SetControlVisible(kNext, true);
-                                                     screen.SetControlVisible("mcGuiLight", true);
-                                                 }},
-                0));
+            steps.Then([&screen] {
+                screen.SetControlVisible(kNext, true);
+                screen.SetControlVisible("mcGuiLight", true);
+            });
             continue;
         }
-        steps.push_back(std::make_shared<CallbackAction>(
-            CallbackAction::CallbackDelegate{&screen,
-                                             [&screen, step] {
-                                                 if (step.kind == TrophyManager::Announcement::Kind::Racer) {
-                                                     screen.AddPopup(MakeScreen<GuiPopupCharUnlock>(step.racerGuiId));
-                                                 } else {
-                                                     TrophyManager::UnlockTrophy(step.trophy);  // saved first
-                                                     screen.AddPopup(
-                                                         MakeScreen<GuiPopupTrophy>(static_cast<int>(step.trophy)));
-                                                 }
-                                             }},
-            static_cast<float>(step.delayMs)));
-        steps.push_back(std::make_shared<ObserverAction>([&screen] { return !screen.popup(); }));
+        steps
+            .After(static_cast<float>(step.delayMs),
+                   [&screen, step] {
+                       if (step.kind == TrophyManager::Announcement::Kind::Racer) {
+                           screen.AddPopup(MakeScreen<GuiPopupCharUnlock>(step.racerGuiId));
+                       } else {
+                           TrophyManager::UnlockTrophy(step.trophy);  // saved first
+                           screen.AddPopup(MakeScreen<GuiPopupTrophy>(static_cast<int>(step.trophy)));
+                       }
+                   })
+            .WaitUntil([&screen] { return !screen.popup(); });
     }
-    return steps;
+    return steps.Take();
 }
 
 void GuiEndLevel::Update(float dt) {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "frameworks/pavo/actions/ActionManager.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 #include "games/kart/race/cups/CupManager.h"
-#include "games/kart/screens/MenuScreen.h"
 #include "platform/core/math/Vec.h"
 
 namespace Pavo {
@@ -58,7 +58,7 @@ Pavo::ActionList TrophySteps(Pavo::SScreen& screen);
 /// The end of a race, a popup of the race screen: the racers in finishing order and the coins won counted into the
 /// total. After a free race Next opens the options, whose choice it then routes to; in a cup the rows count up this
 /// race's points and move to the new standings, and Next leads to the next race or the end of the cup.
-class GuiEndLevel final : public MenuScreen {
+class GuiEndLevel final : public Pavo::MenuScreen {
 public:
     static constexpr int kMostRows = 6;
 

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "frameworks/pavo/actions/ActionManager.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 #include "games/kart/race/timetrial/GhostData.h"
-#include "games/kart/screens/MenuScreen.h"
 
 namespace Zipwick {
 
 /// The end of a time trial, a popup of the race screen: the run's laps, time and coins, and in ghost mode the
 /// ghost's beside them, the faster first. After the trophies, Next opens the options, whose choice it routes to.
-class GuiEndLevelTT final : public MenuScreen {
+class GuiEndLevelTT final : public Pavo::MenuScreen {
 public:
     /// What the time trial leaves for this screen.
     struct Inputs {
@@ -37,7 +37,7 @@ private:
 
 /// The time trial's menu: the track, its record (laps, total, racer and coins), a solo race, a race against the
 /// record's ghost when it has one, and its leaderboard.
-class GuiTimeTrial final : public MenuScreen {
+class GuiTimeTrial final : public Pavo::MenuScreen {
 public:
     struct Split {
         int minutes, seconds, hundredths;

@@ -8,10 +8,10 @@
 
 #include "frameworks/pavo/input/InputControl.h"
 #include "frameworks/pavo/input/InputHandler.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 #include "games/kart/race/data/DataContent.h"
 #include "games/kart/race/save/DataScores.h"
 #include "games/kart/race/timetrial/GhostData.h"
-#include "games/kart/screens/MenuScreen.h"
 #include "platform/core/Owned.h"
 
 namespace engine {
@@ -25,7 +25,7 @@ class GuiButton;
 namespace Zipwick {
 
 /// One row of the leaderboard: place, name, avatar, racer, time and coins; the child's own row stands out.
-class GuiLeaderboardItem final : public MenuScreen {
+class GuiLeaderboardItem final : public Pavo::MenuScreen {
 public:
     explicit GuiLeaderboardItem(int idx) : MenuScreen("mcGuiLeaderboard"), idx(idx) {}
 
@@ -48,7 +48,7 @@ private:
 /// available tracks; a drag or the handle scrolls the rows; Back returns to the screen that opened it. The boards
 /// come from the start-up download, or else from the copy in the save. Avatars arrive while the screen is shown;
 /// one that arrives for a board no longer shown is dropped.
-class GuiLeaderboard final : public MenuScreen, public Pavo::InputHandler {
+class GuiLeaderboard final : public Pavo::MenuScreen, public Pavo::InputHandler {
 public:
     static constexpr int kRows = 20;
     static constexpr float SCROLL_BTN_HEIGHT = 256;

@@ -34,12 +34,12 @@ void ShowBackground(bool show) {
 }  // namespace
 
 GuiLoader::GuiLoader(std::string clipName, Groups groups, std::string nextScreen, std::string sceneName)
-    : SLoaderScreen(clipName, std::move(nextScreen), std::move(groups), 0, 100),
+    : RetryingLoader(clipName, std::move(nextScreen), Kind::Groups, std::move(groups), 0, 100),
       m_hasClip(!clipName.empty()),
       m_sceneName(std::move(sceneName)) {}
 
 void GuiLoader::OnCreate() {
-    SLoaderScreen::OnCreate();
+    RetryingLoader::OnCreate();
     if (m_hasClip) ShowBackground(true);
     if (!m_sceneName.empty()) {
         m_sceneLoadOp = engine::Scenes::LoadAsync(m_sceneName, engine::LoadMode::Additive);
@@ -49,34 +49,26 @@ void GuiLoader::OnCreate() {
     Update(0);
 }
 
-void GuiLoader::Update(float dt) {
-    switch (m_stateLoad) {
-        case ST_WAITING_URLS:
-            if (Files().hasLoadedUrls()) m_stateLoad = ST_LOADING_ASSETS;
-            break;
-        case ST_LOADING_ASSETS:
-            if (FilesComplete()) m_stateLoad = ST_WAIT_SCENE;
-            break;
-        case ST_WAIT_SCENE:
-            if (!m_sceneLoadOp || m_sceneLoadOp->progress() >= 0.9f) m_stateLoad = ST_ASSETS_LOADED;
-            break;
-        case ST_ASSETS_LOADED:
-            m_waitFrames = GC_WAIT_FRAMES;
-            m_stateLoad = ST_ENDING_LOAD;
-            break;
-        case ST_ENDING_LOAD:
-            if (--m_waitFrames > 0) break;
-            if (!m_sceneLoadOp) return Route(m_nextScreen);
-            if (!m_sceneLoadOp->allowActivation) {
-                m_sceneLoadOp->allowActivation = true;
-                m_sceneLoadOp->completed.Add(this, [this] {
-                    if (m_sceneLoadOp->scene) OnSceneLoadComplete(*m_sceneLoadOp->scene);
-                });
-            }
-            return;
-        default: break;
+bool GuiLoader::WatchLoading() {
+    switch (m_step) {
+        case Step::WaitingUrls:
+            if (Files().hasLoadedUrls()) m_step = Step::Groups;
+            return false;
+        case Step::Groups:
+            if (FilesComplete()) m_step = Step::Scene;
+            return false;
+        case Step::Scene: return !m_sceneLoadOp || m_sceneLoadOp->progress() >= 0.9f;
     }
-    SScreen::Update(dt);
+    return false;
+}
+
+void GuiLoader::Leave() {
+    if (!m_sceneLoadOp) return GoTo(m_nextScreen);
+    StopStepping();
+    m_sceneLoadOp->allowActivation = true;
+    m_sceneLoadOp->completed.Add(this, [this] {
+        if (m_sceneLoadOp->scene) OnSceneLoadComplete(*m_sceneLoadOp->scene);
+    });
 }
 
 void GuiLoader::OnSceneLoadComplete(engine::Scene& scene) {
@@ -85,17 +77,17 @@ void GuiLoader::OnSceneLoadComplete(engine::Scene& scene) {
 }
 
 void GuiLoader::Free() {
-    SLoaderScreen::Free();
+    RetryingLoader::Free();
     ShowBackground(false);
 }
 
 GuiABLoader::GuiABLoader(std::string nextScreen, Groups groups, std::vector<ABLoadItem> items)
-    : SLoaderScreen("mcGuiScreenLoader", std::move(nextScreen), std::move(groups), 0, 0),
+    : RetryingLoader("mcGuiScreenLoader", std::move(nextScreen), Kind::Bundles, std::move(groups), 0, 0),
       m_items(std::move(items)),
       m_itemsToLoad(static_cast<int>(m_items.size())) {}
 
 void GuiABLoader::OnCreate() {
-    SLoaderScreen::OnCreate();
+    RetryingLoader::OnCreate();
     ShowBackground(true);
     SetPercentLoaded(0);
     for (const ABLoadItem& item : m_items) {
@@ -117,51 +109,44 @@ float GuiABLoader::GetABProgress() const {
     return 1 - remaining / all + (sum / remaining) / all;
 }
 
-void GuiABLoader::Update(float dt) {
-    switch (m_stateLoad) {
-        case ST_LOADING_ASSETS: {
+bool GuiABLoader::WatchLoading() {
+    switch (m_step) {
+        case Step::Bundles:
             SetPercentLoaded(kBundleShare * GetABProgress());
             std::erase_if(loadOperations,
                           [](const Operation& operation) { return operation->IsDone() && !operation->IsFailed(); });
-            if (loadOperations.empty()) {
-                m_stateLoad = ST_LOADING_KINETRA_ASSETS;
-            } else if (std::ranges::all_of(loadOperations, &AssetBundleLoadOperation::IsDone)) {
-                // Only failed loads are left. The others have ended, so what they brought in can be let go.
-                return GiveUp(loadOperations.front());
-            }
-            break;
-        }
-        case ST_LOADING_KINETRA_ASSETS:
+            if (loadOperations.empty()) m_step = Step::Groups;
+            return false;
+        case Step::Groups:
             SetPercentLoaded(kBundleShare + (100 - kBundleShare) * Files().GetFactorProgress());
-            if (!FilesComplete()) break;
-            m_stateLoad = ST_ASSETS_LOADED;
+            if (!FilesComplete()) return false;
             if (!m_sceneToActivate.empty()) {
                 if (const auto scene = engine::Scenes::Find(m_sceneToActivate)) engine::Scenes::SetActive(*scene);
             }
-            break;
-        case ST_ASSETS_LOADED:
-            SetPercentLoaded(100);
-            m_waitFrames = GC_WAIT_FRAMES;
-            m_stateLoad = ST_ENDING_LOAD;
-            break;
-        case ST_ENDING_LOAD:
-            if (--m_waitFrames <= 0) return Route(m_nextScreen);
-            break;
-        default: break;
+            return true;
     }
-    SScreen::Update(dt);
+    return false;
 }
 
-void GuiABLoader::GiveUp(const Operation& failed) {
-    SApplication::Error("The bundle \"" + failed->bundleName() + "\" could not be loaded: " + failed->error());
+// A failed load waits for the others, so that what they bring in has come before it is let go.
+bool GuiABLoader::HasFailed() const {
+    return std::ranges::any_of(loadOperations, &AssetBundleLoadOperation::IsFailed) &&
+           std::ranges::all_of(loadOperations, &AssetBundleLoadOperation::IsDone);
+}
+
+void GuiABLoader::GiveUp() {
+    const auto failed = std::ranges::find_if(loadOperations, &AssetBundleLoadOperation::IsFailed);
+    SApplication::Error("The bundle \"" + (*failed)->bundleName() + "\" could not be loaded: " + (*failed)->error());
     loadOperations.clear();
     // A scene left standing would let the router take the race (or the menu) as ready, without its bundles.
     for (const std::string& name : m_scenesBroughtIn) {
         if (const engine::Ref<engine::Scene> scene = engine::Scenes::Find(name)) engine::Scenes::UnloadAsync(scene);
     }
     for (const std::string& bundle : m_broughtIn) AssetBundleManager::UnloadAssetBundle(bundle, true);
-    Route(GuiManager::SC_MAIN_MENU);
+    GoTo(GuiManager::SC_MAIN_MENU);
 }
+
+void GuiABLoader::ShowLoaded() { SetPercentLoaded(100); }
 
 void GuiABLoader::SetPercentLoaded(float value) {
     if (!ExistsControl("mcGuiBar")) return;
@@ -169,7 +154,7 @@ void GuiABLoader::SetPercentLoaded(float value) {
 }
 
 void GuiABLoader::Free() {
-    SLoaderScreen::Free();
+    RetryingLoader::Free();
     ShowBackground(false);
 }
 

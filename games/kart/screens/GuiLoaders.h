@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "frameworks/pavo/loading/SLoaderScreen.h"
+#include "frameworks/pavo/loading/RetryingLoader.h"
 
 namespace Pavo {
 class AssetBundleLoadOperation;
@@ -27,59 +27,52 @@ struct ABLoadItem {
 
 /// Waits for the loader manager's content groups, and for a scene if it was given one, then asks the router for
 /// its next screen again.
-class GuiLoader final : public Pavo::SLoaderScreen {
+class GuiLoader final : public Pavo::RetryingLoader {
 public:
-    static constexpr int ST_WAITING_URLS = 100, ST_PROCESSING_FILES = 101, ST_REMOVING_ANIMATIONS = 102,
-                         ST_LOADING_ASSETS = 103, ST_ASSETS_LOADED = 104, ST_ADDING_ANIMATIONS = 105,
-                         ST_ENDING_LOAD = 106, ST_WAIT_SCENE = 107;
-    static constexpr int GC_WAIT_FRAMES = 10;
-
     GuiLoader(std::string clipName, Groups groups, std::string nextScreen, std::string sceneName = {});
 
-    void Update(float dt) override;
     void Free() override;
-    void OnAssetsLoadComplete() override {}
     /// Makes the scene active, and asks for the next screen.
     virtual void OnSceneLoadComplete(engine::Scene& scene);
 
 private:
+    enum class Step { WaitingUrls, Groups, Scene };
+
     void OnCreate() override;
+    bool WatchLoading() override;
+    void Leave() override;
 
     bool m_hasClip;
     std::string m_sceneName;
     std::shared_ptr<engine::SceneLoad> m_sceneLoadOp;
-    int m_stateLoad = ST_WAITING_URLS;
-    int m_waitFrames = 0;
+    Step m_step = Step::WaitingUrls;
 };
 
 /// Fetches bundles and the scenes in them, then waits for the content groups, with a percentage on its bar. A
 /// bundle that cannot be fetched is logged; once the other loads have ended, what this load brought in (scenes too)
 /// is let go, and the main menu comes back.
-class GuiABLoader final : public Pavo::SLoaderScreen {
+class GuiABLoader final : public Pavo::RetryingLoader {
 public:
-    static constexpr int ST_LOADING_ASSETS = 103, ST_LOADING_KINETRA_ASSETS = 101, ST_ASSETS_LOADED = 104,
-                         ST_ENDING_LOAD = 106;
-    static constexpr int GC_WAIT_FRAMES = 30;
-
     GuiABLoader(std::string nextScreen, Groups groups, std::vector<ABLoadItem> items);
 
-    void Update(float dt) override;
     void Free() override;
-    void OnAssetsLoadComplete() override {}
     void SetPercentLoaded(float value);
     float GetABProgress() const;
 
 private:
     using Operation = std::shared_ptr<Pavo::AssetBundleLoadOperation>;
+    enum class Step { Bundles, Groups };
 
     void OnCreate() override;
-    void GiveUp(const Operation& failed);
+    bool WatchLoading() override;
+    bool HasFailed() const override;
+    void GiveUp() override;
+    void ShowLoaded() override;
 
     std::vector<ABLoadItem> m_items;
     int m_itemsToLoad;
     std::string m_sceneToActivate;
-    int m_stateLoad = ST_LOADING_ASSETS;
-    int m_waitFrames = 0;
+    Step m_step = Step::Bundles;
     std::vector<Operation> loadOperations;       ///< Still running, or failed.
     std::vector<std::string> m_broughtIn;        ///< Bundles that this load asked for and were not loaded before.
     std::vector<std::string> m_scenesBroughtIn;  ///< And scenes.

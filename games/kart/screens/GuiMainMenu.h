@@ -1,12 +1,12 @@
 #pragma once
 
-#include "games/kart/screens/MenuScreen.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 #include "platform/scene/Single.h"
 
 namespace Zipwick {
 
 /// The first screen that takes presses: on to the modes, the trophies or the leaderboard.
-class GuiMainMenu final : public MenuScreen, public engine::Single<GuiMainMenu> {
+class GuiMainMenu final : public Pavo::MenuScreen, public engine::Single<GuiMainMenu> {
 public:
     explicit GuiMainMenu(std::string clipName) : MenuScreen(std::move(clipName)) {}
 

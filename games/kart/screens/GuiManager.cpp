@@ -53,13 +53,6 @@ constexpr const char* kLoaderClip = "mcGuiScreenLoader";
 constexpr const char* kUpgradesScene = "GuiUpgrades";
 constexpr const char* kCharSelectScene = "GuiCharSelect";
 
-bool GroupLoaded(const std::string& group) { return SApplication::loaderManager()->CheckBundlesLoaded({group}); }
-
-bool SceneLoaded(const std::string& name) {
-    const engine::Ref<engine::Scene> scene = engine::Scenes::Find(name);
-    return scene && scene->IsLoaded();
-}
-
 engine::Owned<SScreen> GroupLoader(const std::string& next, const std::string& group) {
     return MakeScreen<GuiLoader>(kLoaderClip, Groups{group}, next);
 }

@@ -2,14 +2,14 @@
 
 #include <vector>
 
-#include "games/kart/screens/MenuScreen.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 
 namespace Zipwick {
 
 class GuiTextButton;
 
 /// Easy, normal or hard, for a grand prix or a free race; then on to the racers.
-class GuiPopupDifficulty final : public MenuScreen {
+class GuiPopupDifficulty final : public Pavo::MenuScreen {
 public:
     GuiPopupDifficulty() : MenuScreen("mcGuiPopupDifficulty") {}
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/kart/screens/MenuScreen.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 
 namespace Pavo {
 class GuiClip;
@@ -10,7 +10,7 @@ namespace Zipwick {
 
 /// The paged help: the general pages, then one for each power-up that the configuration offers. A popup of the
 /// pause, or the router's full screen "GuiHelp".
-class GuiPopupHelp final : public MenuScreen {
+class GuiPopupHelp final : public Pavo::MenuScreen {
 public:
     static constexpr int MAX_ITEMS = 6;  ///< General pages.
     static constexpr int MAX_POWERUPS = 24;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "games/kart/screens/MenuScreen.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 
 namespace Zipwick {
 
 /// Asks yes or no; it tells its callbacks at the press and after it has closed.
-class GuiPopupConfirm final : public MenuScreen {
+class GuiPopupConfirm final : public Pavo::MenuScreen {
 public:
     using Answer = engine::Callback<bool>;
 
@@ -24,7 +24,7 @@ private:
 
 /// The race's pause: go on, help, the sound switch, or home after a confirmation. The race is paused while it is
 /// open, its music at half volume and its sound effects held.
-class GuiPopupPause final : public MenuScreen {
+class GuiPopupPause final : public Pavo::MenuScreen {
 public:
     GuiPopupPause() : MenuScreen("mcGuiPopupPause") {}
 

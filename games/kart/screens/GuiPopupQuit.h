@@ -1,12 +1,12 @@
 #pragma once
 
-#include "games/kart/screens/MenuScreen.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 
 namespace Zipwick {
 
 /// What to do after a race: again, another track, another racer, or back to the modes. It reports the screen
 /// that the choice leads to, or nothing for any other control.
-class GuiPopupQuit final : public MenuScreen {
+class GuiPopupQuit final : public Pavo::MenuScreen {
 public:
     using Choice = engine::Callback<const std::string&>;
 

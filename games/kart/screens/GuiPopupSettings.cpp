@@ -29,7 +29,7 @@ void GuiPopupSettings::OnCreate() {
     if (const auto background = GetControl(kBackground)->clip()) {
         background->AddTriggerListener(engine::PointerEventType::PointerDown,
                                        {this, [this](const engine::PointerEvent&) {
-                                            if (Accepts()) OnResumeScreen();
+                                            if (IsAtRest()) OnResumeScreen();
                                         }});
     }
 }

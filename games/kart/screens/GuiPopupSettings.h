@@ -1,12 +1,12 @@
 #pragma once
 
-#include "games/kart/screens/MenuScreen.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 
 namespace Zipwick {
 
 /// The settings of the mode select: sound on or off, a reset of the saved progress after a confirmation, and the
 /// ways to the tutorial race, the trophies and the leaderboard.
-class GuiPopupSettings final : public MenuScreen {
+class GuiPopupSettings final : public Pavo::MenuScreen {
 public:
     GuiPopupSettings() : MenuScreen("mcGuiPopupSettings") {}
 

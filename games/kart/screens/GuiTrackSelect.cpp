@@ -162,7 +162,7 @@ void GuiTrackSelect::OnPress(const std::string& controlName) {
 }
 
 void GuiTrackSelect::OnTrackPress(int id) {
-    if (!Accepts() || id != trackId || !FrontIsAvailable() || (trackSlider && trackSlider->IsBusy())) return;
+    if (!IsAtRest() || id != trackId || !FrontIsAvailable() || (trackSlider && trackSlider->IsBusy())) return;
     SApplication::PlaySound(Global::SND_UI_PLAY);
     Global::Race().track = tracks[static_cast<std::size_t>(trackId)].trackId;
     trackItems[static_cast<std::size_t>(trackId)]->OnResumeScreen();

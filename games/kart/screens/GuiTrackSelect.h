@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "frameworks/pavo/gui/GuiContentSlider.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 #include "games/kart/race/data/DataContent.h"
-#include "games/kart/screens/MenuScreen.h"
 
 namespace Zipwick {
 
@@ -31,7 +31,7 @@ private:
 
 /// Picks the track of a free race or a time trial, or the track whose leaderboard to show. The tracks stand as cards
 /// on a lateral slider, ordered by their sort key; a swipe or the scroll buttons bring the next one to the front.
-class GuiTrackSelect final : public MenuScreen {
+class GuiTrackSelect final : public Pavo::MenuScreen {
 public:
     GuiTrackSelect() : MenuScreen("mcGuiScreenSelectTrack") {}
 

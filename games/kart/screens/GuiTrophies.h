@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "games/kart/screens/MenuScreen.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 #include "platform/core/Owned.h"
 #include "platform/core/math/Vec.h"
 
@@ -17,7 +17,7 @@ namespace Zipwick {
 /// The trophies: a row of icons, each earned or locked, and the selected one large with its title and what it asks
 /// for. A tap on an icon selects it; Back returns to the screen that opened this one. The states are read once, when
 /// the screen opens.
-class GuiTrophies final : public MenuScreen {
+class GuiTrophies final : public Pavo::MenuScreen {
 public:
     static constexpr float SELECTOR_MOVE_TIME = 300;  ///< ms
 

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "frameworks/pavo/actions/Actions.h"
+#include "frameworks/pavo/actions/Script.h"
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/bundles/AssetBundleManager.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
@@ -222,9 +223,8 @@ void GuiUpgrades::EnableUpgradeBtns(bool enable) {
     }
 }
 
-void GuiUpgrades::OnUIPress(GuiControl& control, EventData eventData) {
-    if (!touchEnabled) return;
-    MenuScreen::OnUIPress(control, eventData);
+bool GuiUpgrades::TakesPress(const std::string& controlName) const {
+    return touchEnabled && MenuScreen::TakesPress(controlName);
 }
 
 void GuiUpgrades::OnPress(const std::string& controlName) {
@@ -266,27 +266,23 @@ void GuiUpgrades::OnUpgrade(Stat stat, const DataVehicle& data) {
     const engine::Ref<GuiClip> costClip = clipsCost[At(stat)];
     const engine::Vec2 end =
         costClip ? engine::Vec2{costClip->GetX() - kCostClipOffset, costClip->GetY()} : engine::Vec2{};
-    const auto now = [this](auto step) {
-        return std::make_shared<CallbackAction>(CallbackAction::CallbackDelegate{this, std::move(step)}, 0);
-    };
-    ActionList steps{
-        now([this, start] {
+    Pavo::Script script(*this);
+    script
+        .Then([this, start] {
             AddOrvantFx<Pavo::Effect>(kCoinFx, "guiFxCoin", start.x, start.y, AssetType::COMMON);
             SApplication::PlaySound(Global::SND_GEM_UPGRADE);
-        }),
-        std::make_shared<DelayAction>(kCoinWaitMs),
+        })
+        .Wait(kCoinWaitMs)
         // The coin flies on a curve: fast sideways at first, and downwards at the end.
-        std::make_shared<TweenAction>(
-            kCoinFlightMs, TweenAction::TweenCallback{this,
-                                                      [this, start, end](float t) {
-                                                          MoveOrvantFx(kCoinFx, Lerp01(start.x, end.x, (2 - t) * t),
-                                                                       Lerp01(start.y, end.y, t * t));
-                                                      }}),
-        now([this, end] {
+        .Tween(kCoinFlightMs,
+               [this, start, end](float t) {
+                   MoveOrvantFx(kCoinFx, Lerp01(start.x, end.x, (2 - t) * t), Lerp01(start.y, end.y, t * t));
+               })
+        .Then([this, end] {
             RemoveOrvantFx(kCoinFx);
             AddOrvantFx<Pavo::Effect>(kCoinOutFx, "guiFxCoinOut", end.x, end.y, AssetType::COMMON);
-        }),
-        now([this, oldLevel] {
+        })
+        .Then([this, oldLevel] {
             if (charModel) {
                 const std::string name = "guiFxLevelUp" + std::to_string(oldLevel + 1);
                 if (const auto fx = AssetManager::Load<engine::SceneObject>(AssetType::COMMON, name)) {
@@ -297,86 +293,64 @@ void GuiUpgrades::OnUpgrade(Stat stat, const DataVehicle& data) {
                 }
             }
             SApplication::PlaySound(Global::SND_UPGRADE);
-        }),
-        std::make_shared<TweenAction>(
-            kBarFillMs, TweenAction::TweenCallback{this,
-                                                   [stat, this, oldValue, newValue](float t) {
-                                                       statBars[At(stat)]->SetBarValue(
-                                                           oldValue + t * (newValue - oldValue), newValue);
-                                                   }}),
-        now([this, paintjobChange] {
+        })
+        .Tween(kBarFillMs,
+               [stat, this, oldValue, newValue](float t) {
+                   statBars[At(stat)]->SetBarValue(oldValue + t * (newValue - oldValue), newValue);
+               })
+        .Then([this, paintjobChange] {
             UpdateStatBars();
             if (paintjobChange) EnableUpgradeBtns(false);
-        }),
-    };
-    if (paintjobChange) std::ranges::move(PaintjobSteps(oldLevel), std::back_inserter(steps));
-    steps.push_back(now([this] {
-        UpdateStatBars();
-        touchEnabled = true;
-    }));
-    actMan.AddSequence(std::move(steps));
+        });
+    if (paintjobChange) AddPaintjobSteps(script, oldLevel);
+    script
+        .Then([this] {
+            UpdateStatBars();
+            touchEnabled = true;
+        })
+        .RunOn(actMan);
     save.Save();
 }
 
-// The new paint job flashes in; the last one also shines along the four maxed bars first.
-ActionList GuiUpgrades::PaintjobSteps(int oldLevel) {
+void GuiUpgrades::AddPaintjobSteps(Pavo::Script& steps, int oldLevel) {
     SaveManager& save = *SaveManager::instance();
     const bool fullyUpgraded = Upgrades().IsMaxed();
-    ActionList steps;
     if (fullyUpgraded) {
         for (int i = 0; i < static_cast<int>(std::size(kShineOrder)); ++i) {
             const Stat stat = kShineOrder[i];
-            steps.push_back(std::make_shared<CallbackAction>(
-                CallbackAction::CallbackDelegate{this,
-                                                 [this, stat, i] {
-                                                     if (clipsGlow[At(stat)]) CreateShineFx(*clipsGlow[At(stat)]);
-                                                     SApplication::PlaySound(std::string(Global::SND_UPGRADE) + "_" +
-                                                                             std::to_string(i + 1));
-                                                 }},
-                kShineEveryMs));
+            steps.After(kShineEveryMs, [this, stat, i] {
+                if (clipsGlow[At(stat)]) CreateShineFx(*clipsGlow[At(stat)]);
+                SApplication::PlaySound(std::string(Global::SND_UPGRADE) + "_" + std::to_string(i + 1));
+            });
         }
     }
     const engine::Ref<engine::ParticleSystem> fxIn = fullyUpgraded ? fxPaintjobIn2 : fxPaintjobIn1;
-    steps.push_back(std::make_shared<CallbackAction>(
-        CallbackAction::CallbackDelegate{this,
-                                         [this, fxIn] {
-                                             PlayFx(fxIn);
-                                             SApplication::PlaySound(Global::SND_UPGRADE_SWOOSH);
-                                             animatePaintjob = true;
-                                             paintjobTimer = PAINTJOB_ANIM_INTERVAL;
-                                             paintjobLevel = Upgrades().Level();
-                                         }},
-        0));
-    steps.push_back(std::make_shared<CallbackAction>(
-        CallbackAction::CallbackDelegate{this,
-                                         [this] {
-                                             SApplication::PlaySound(Global::SND_UPGRADE_MAX);
-                                             animatePaintjob = false;
-                                             ShowPaintjob(Upgrades().Level());
-                                         }},
-        kPaintjobMs));
-    steps.push_back(std::make_shared<ObserverAction>(
-        ObserverAction::TriggerDelegate{[fxIn] { return !fxIn || !fxIn->IsPlaying(); }}));
-    steps.push_back(std::make_shared<CallbackAction>(
-        CallbackAction::CallbackDelegate{this,
-                                         [this] {
-                                             if (charAnimator) charAnimator->SetTrigger("Idle");
-                                             SApplication::PlaySound(
-                                                 "VO_" + engine::Strings::Upper(racerData.vehicleId) + "_PODIUM");
-                                         }},
-        0));
-    steps.push_back(std::make_shared<DelayAction>(kAfterPaintjobMs));
+    steps
+        .Then([this, fxIn] {
+            PlayFx(fxIn);
+            SApplication::PlaySound(Global::SND_UPGRADE_SWOOSH);
+            animatePaintjob = true;
+            paintjobTimer = PAINTJOB_ANIM_INTERVAL;
+            paintjobLevel = Upgrades().Level();
+        })
+        .After(kPaintjobMs,
+               [this] {
+                   SApplication::PlaySound(Global::SND_UPGRADE_MAX);
+                   animatePaintjob = false;
+                   ShowPaintjob(Upgrades().Level());
+               })
+        .WaitUntil([fxIn] { return !fxIn || !fxIn->IsPlaying(); })
+        .Then([this] {
+            if (charAnimator) charAnimator->SetTrigger("Idle");
+            SApplication::PlaySound("VO_" + engine::Strings::Upper(racerData.vehicleId) + "_PODIUM");
+        })
+        .Wait(kAfterPaintjobMs);
     if (oldLevel == 0 && save.FirstPaintjob()) {
         save.SetFirstPaintjob(false);
-        steps.push_back(std::make_shared<CallbackAction>(
-            CallbackAction::CallbackDelegate{this,
-                                             [this] {
-                                                 AddPopup(MakeScreen<GuiPopupTutUpgrades>(
-                                                     "mcGuiPopupUpgrades", "STR_REP_POPUP_UPGRADES_INFO2"));
-                                             }},
-            kSecondTipAfterMs));
+        steps.After(kSecondTipAfterMs, [this] {
+            AddPopup(MakeScreen<GuiPopupTutUpgrades>("mcGuiPopupUpgrades", "STR_REP_POPUP_UPGRADES_INFO2"));
+        });
     }
-    return steps;
 }
 
 void GuiUpgrades::PlayFx(engine::Ref<engine::ParticleSystem> fx) {
@@ -417,36 +391,24 @@ void GuiUpgrades::OnStopScreen() {
     save.SetFirstUpgrade(false);
     touchEnabled = false;
     save.Save();
-    const auto noPopup = [this] {
-        return std::make_shared<ObserverAction>(ObserverAction::TriggerDelegate{[this] { return !popup(); }});
-    };
-    actMan.AddSequence({
-        std::make_shared<CallbackAction>(CallbackAction::CallbackDelegate{this,
-                                                                          [this] {
-                                                                              AddPopup(MakeScreen<GuiPopupTutUpgrades>(
-                                                                                  "mcGuiPopupUpgrades",
-                                                                                  "STR_REP_POPUP_UPGRADES_INFO"));
-                                                                          }},
-                                         kFirstTipAfterMs),
-        noPopup(),
-        std::make_shared<CallbackAction>(CallbackAction::CallbackDelegate{this,
-                                                                          [this] {
-                                                                              AddPopup(MakeScreen<GuiPopupTutUpgrades>(
-                                                                                  "mcGuiPopupUpgradesHands", ""));
-                                                                              if (!fxGlow) return;
-                                                                              fxGlow->SetVisible(true);
-                                                                              fxGlow->GotoAndPlay(1);
-                                                                          }},
-                                         0),
-        std::make_shared<CallbackAction>(CallbackAction::CallbackDelegate{this, [this] { touchEnabled = true; }},
-                                         kHandsTouchAfterMs),
-        noPopup(),
-        std::make_shared<CallbackAction>(CallbackAction::CallbackDelegate{this,
-                                                                          [this] {
-                                                                              if (fxGlow) fxGlow->SetVisible(false);
-                                                                          }},
-                                         0),
-    });
+    const auto noPopup = [this] { return !popup(); };
+    Pavo::Script(*this)
+        .After(
+            kFirstTipAfterMs,
+            [this] { AddPopup(MakeScreen<GuiPopupTutUpgrades>("mcGuiPopupUpgrades", "STR_REP_POPUP_UPGRADES_INFO")); })
+        .WaitUntil(noPopup)
+        .Then([this] {
+            AddPopup(MakeScreen<GuiPopupTutUpgrades>("mcGuiPopupUpgradesHands", ""));
+            if (!fxGlow) return;
+            fxGlow->SetVisible(true);
+            fxGlow->GotoAndPlay(1);
+        })
+        .After(kHandsTouchAfterMs, [this] { touchEnabled = true; })
+        .WaitUntil(noPopup)
+        .Then([this] {
+            if (fxGlow) fxGlow->SetVisible(false);
+        })
+        .RunOn(actMan);
 }
 
 void GuiUpgrades::OnFinishScreen() {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "frameworks/pavo/actions/ActionManager.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 #include "games/kart/race/data/DataVehicle.h"
 #include "games/kart/race/save/SaveManager.h"
-#include "games/kart/screens/MenuScreen.h"
 #include "platform/core/Owned.h"
 
 namespace engine {
@@ -21,6 +21,7 @@ class GuiButton;
 class GuiClip;
 class GuiText;
 class SAnimation;
+class Script;
 }  // namespace Pavo
 
 namespace Zipwick {
@@ -34,7 +35,7 @@ class GuiStatBar;
 ///
 /// It shows the racer's model from the racer's menu bundle, in its paint job, when there is one; without it everything
 /// else works.
-class GuiUpgrades final : public MenuScreen {
+class GuiUpgrades final : public Pavo::MenuScreen {
 public:
     using Stat = DataVehicle::Stat;
     static constexpr float PAINTJOB_ANIM_INTERVAL = 250;  ///< ms
@@ -55,7 +56,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
+    bool TakesPress(const std::string& controlName) const override;
     void OnPress(const std::string& controlName) override;
     void InitCharacter();
     void PlayFx(engine::Ref<engine::ParticleSystem> fx);
@@ -64,7 +65,8 @@ private:
     void ShowPaintjob(int level);
     bool ChangesCarAtTopLevel() const;
     UpgradeData& Upgrades() const;
-    Pavo::ActionList PaintjobSteps(int oldLevel);
+    /// The new paint job flashes in; the last one also shines along the four maxed bars first.
+    void AddPaintjobSteps(Pavo::Script& steps, int oldLevel);
 
     bool touchEnabled = false;
     bool isStatic = false;

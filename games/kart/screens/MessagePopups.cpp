@@ -80,9 +80,8 @@ void GuiPopupTutDialogue::OnCreate() {
     SApplication::soundManager()->PauseEffects();
 }
 
-void GuiPopupTutDialogue::OnUIPress(GuiControl& control, EventData eventData) {
-    SScreen::OnUIPress(control, eventData);
-    if (control.name() == "mcGuiBtnSkip") OnResumeScreen();
+void GuiPopupTutDialogue::OnPress(const std::string& controlName) {
+    if (controlName == "mcGuiBtnSkip") OnResumeScreen();
 }
 
 void GuiPopupTutUpgrades::OnCreate() {

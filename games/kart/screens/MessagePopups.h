@@ -1,13 +1,13 @@
 #pragma once
 
 #include "frameworks/pavo/actions/ActionManager.h"
-#include "games/kart/screens/MenuScreen.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 
 namespace Zipwick {
 
 /// A message that goes away on a touch, read straight from the engine's input: a finger on the screen, or the
 /// primary mouse button. When it has closed, its parent drops it.
-class MessagePopup : public MenuScreen {
+class MessagePopup : public Pavo::MenuScreen {
 public:
     using MenuScreen::MenuScreen;
 
@@ -74,7 +74,9 @@ public:
 
 private:
     void OnCreate() override;
-    void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
+    /// Also during its transitions.
+    bool TakesPress(const std::string& /*controlName*/) const override { return true; }
+    void OnPress(const std::string& controlName) override;
 };
 
 /// A tip that takes a touch in its main frame once 800 ms have passed.

@@ -86,6 +86,8 @@ namespace {
 
 using Pavo::AppLog;
 
+constexpr std::string_view kDamaged = "Saved data corrupted or out of date. Resetting.";
+
 engine::PerLaunch<std::unique_ptr<SaveManager>> s_instance;
 
 }  // namespace
@@ -103,19 +105,24 @@ void SaveManager::Free() {
     if (s_instance.Exists()) s_instance->reset();
 }
 
+SaveManager::SaveManager()
+    : m_saved(std::string(SAVE_FILE_NAME), DATA_VERSION,
+              [this] {
+                  m_data = SaveObject(DATA_VERSION, Global::Shared().TOTAL_MINIGAMES);
+                  LoadDefaults();
+                  m_data.PrepareToSave();
+                  return m_data;
+              },
+              {.damaged = kDamaged}) {}
+
 std::optional<SaveObject> SaveManager::Load(std::string_view fileName) {
-    return Pavo::SaveRecord::Read<SaveObject>(fileName, "Saved data corrupted or out of date. Resetting.");
+    return Pavo::SaveRecord::Read<SaveObject>(fileName, kDamaged);
 }
 
 void SaveManager::Save(SaveObject& data, std::string_view fileName) { Pavo::SaveRecord::Write(fileName, data); }
 
 void SaveManager::Load() {
-    std::optional<SaveObject> loaded = Load(SAVE_FILE_NAME);
-    if (loaded && loaded->dataVersion != DATA_VERSION) {
-        // A save of another version is kept beside the fresh one, never written over.
-        engine::SaveFile::SetAside(SAVE_FILE_NAME, "its data version is " + std::to_string(loaded->dataVersion));
-        loaded.reset();
-    }
+    std::optional<SaveObject> loaded = m_saved.Read();
     if (!loaded) {
         ResetData();
         return;
@@ -135,10 +142,7 @@ void SaveManager::Save(bool forceSave) {
 }
 
 void SaveManager::ResetData() {
-    m_data = SaveObject(DATA_VERSION, Global::Shared().TOTAL_MINIGAMES);
-    LoadDefaults();
-    m_data.PrepareToSave();
-    Save(m_data, SAVE_FILE_NAME);
+    m_data = m_saved.Reset();
     m_isDirty = false;
 }
 

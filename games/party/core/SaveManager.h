@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frameworks/pavo/app/SavedRecord.h"
 #include "platform/core/Type.h"
 
 // The save file holds this class's full name.
@@ -79,6 +80,9 @@ public:
 
     /// Loads the file (it needs the settings and the edition), and writes it back at once. Replaces any earlier one.
     static SaveManager& Create();
+    SaveManager();
+    SaveManager(const SaveManager&) = delete;  // Its fresh record is made from its own state.
+    SaveManager& operator=(const SaveManager&) = delete;
     static SaveManager* instance();
     static void Free();
 
@@ -110,6 +114,7 @@ private:
     /// The register that the arguments name, or none.
     int* Select(int reg, RegType regType, int valueIndex);
 
+    Pavo::SavedRecord<SaveObject> m_saved;
     SaveObject m_data;
     bool m_isDirty = false;
 };

@@ -105,11 +105,10 @@ void GuiFreeMode::OnCompletedDisplace() {
     if (front >= 0) Select(listMinigames.at(static_cast<std::size_t>(front))->idItem);
 }
 
-void GuiFreeMode::OnUIPress(GuiControl& control, EventData eventData) {
-    if (m_state != ST_MAINFRAME || m_popup || m_readyDisplace) return;
+bool GuiFreeMode::TakesPress(const std::string& /*controlName*/) const { return !m_readyDisplace && IsAtRest(); }
+
+void GuiFreeMode::OnPress(const std::string& name) {
     SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
-    SScreen::OnUIPress(control, eventData);
-    const std::string& name = control.name();
     if (name == "mcGuiBtnScrollLeft" || name == "mcGuiBtnScrollRight") {
         Scroll(name == "mcGuiBtnScrollLeft");
     } else if (name == "mcGuiBtnBack" || name == "mcGuiBtnCheck") {

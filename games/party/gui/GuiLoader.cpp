@@ -18,11 +18,15 @@ constexpr float kBundleShare = 70;  // Percent of the bar for the bundles and sc
 SLoaderManager& Files() { return *SApplication::loaderManager(); }
 bool FilesDone() { return Files().state() == SFileLoader::STATE_COMPLETED; }
 
+std::string WhatLoads(const BundleLoads::Running& load) {
+    return load.item.sceneName.empty() ? load.item.assetBundle : load.item.sceneName;
+}
+
 }  // namespace
 
 GuiLoader::GuiLoader(std::string clipName, std::string nextScreen, std::vector<LoadItem> itemsToLoad,
                      Groups kinetraBundles)
-    : SLoaderScreen(std::move(clipName), std::move(nextScreen)),
+    : RetryingLoader(std::move(clipName), std::move(nextScreen), Kind::Groups),
       m_items(std::move(itemsToLoad)),
       m_kinetraBundlesToLoad(std::move(kinetraBundles)) {}
 
@@ -30,7 +34,7 @@ GuiLoader::GuiLoader(std::string clipName, std::string nextScreen, Groups kinetr
     : GuiLoader(std::move(clipName), std::move(nextScreen), {}, std::move(kinetraBundles)) {}
 
 void GuiLoader::OnCreate() {
-    SLoaderScreen::OnCreate();
+    RetryingLoader::OnCreate();
     for (const std::string& group : m_kinetraBundlesToLoad) {
         const std::string bundle = SApplication::GetKinetraAssetBundle(group);
         const bool listed =
@@ -48,81 +52,85 @@ void GuiLoader::SetPercentLoaded(float value) {
         SetControlTextReplace("mcGuiLoading", "STR_LOADING_PERCENT", "N", static_cast<int>(value));
 }
 
-float GuiLoader::GetProgress() const { return m_stateLoad == ST_LOADING_ASSETS ? m_loadOperations.Progress() : 0; }
+float GuiLoader::GetProgress() const { return m_step == Step::Bundles ? m_loadOperations.Progress() : 0; }
 
-bool GuiLoader::RetryFailed() {
+bool GuiLoader::WatchLoading() {
+    switch (m_step) {
+        case Step::WaitingUrls:
+            if (Files().hasLoadedUrls()) m_step = Step::Bundles;
+            return false;
+        case Step::Bundles:
+            if (m_loadOperations.count() > 0) {
+                SetPercentLoaded(GetProgress() * kBundleShare);
+                std::erase_if(m_loadOperations.running, [](const BundleLoads::Running& load) {
+                    return load.operation->IsDone() && !load.operation->IsFailed();
+                });
+                if (!m_loadOperations.running.empty()) return false;
+            }
+            return LoadKinetraBundles();
+        case Step::Groups:
+            SetPercentLoaded(kBundleShare + Files().GetFactorProgress() * (100 - kBundleShare));
+            if (!FilesDone()) return false;
+            m_loadOperations.ActivateMainScene();
+            return true;
+    }
+    return false;
+}
+
+bool GuiLoader::LoadKinetraBundles() {
+    if (m_kinetraBundlesToLoad.empty() || Files().CheckBundlesLoaded(m_kinetraBundlesToLoad)) {
+        if (const auto& scene = m_loadOperations.sceneToActivate()) SApplication::Log(*scene);
+        m_loadOperations.ActivateMainScene();
+        return true;
+    }
+    Files().LoadAssets(m_kinetraBundlesToLoad);
+    m_step = Step::Groups;
+    return false;
+}
+
+bool GuiLoader::HasFailed() const {
+    return m_step == Step::Bundles &&
+           std::ranges::any_of(m_loadOperations.running, [](const auto& load) { return load.operation->IsFailed(); });
+}
+
+void GuiLoader::ReportFailures() const {
+    for (const BundleLoads::Running& load : m_loadOperations.running) {
+        if (load.operation->IsFailed())
+            SApplication::Error("GuiLoader: could not load '" + WhatLoads(load) + "': " + load.operation->error());
+    }
+}
+
+void GuiLoader::Retry() {
+    ReportFailures();
     for (BundleLoads::Running& load : m_loadOperations.running) {
         if (!load.operation->IsFailed()) continue;
-        const std::string what = load.item.sceneName.empty() ? load.item.assetBundle : load.item.sceneName;
-        SApplication::Error("GuiLoader: could not load '" + what + "': " + load.operation->error());
-        if (load.retries >= kMaxRetries) {
-            GiveUp(what);
-            return false;
-        }
         ++load.retries;
         load.operation = load.item.Start();
     }
-    return true;
 }
 
-void GuiLoader::GiveUp(const std::string& what) {
+void GuiLoader::GiveUp() {
+    ReportFailures();
     // Going back to the menu helps unless the menu is what needs the missing content: then stop, and say so.
     const bool menuNeedsIt = m_nextScreen == GuiManager::SC_MAIN_MENU || m_nextScreen == GuiManager::GUI_LOADER_PRELOAD;
     if (!menuNeedsIt) {
-        SApplication::Warn("GuiLoader: giving up on '" + what + "', back to the main menu");
-        SApplication::guiManager()->GotoScreen(GuiManager::SC_MAIN_MENU);
-        return;
+        const auto failed =
+            std::ranges::find_if(m_loadOperations.running, [](const auto& load) { return load.operation->IsFailed(); });
+        SApplication::Warn("GuiLoader: giving up on '" + WhatLoads(*failed) + "', back to the main menu");
+        return GoTo(GuiManager::SC_MAIN_MENU);
     }
-    m_stateLoad = ST_FAILED;
     m_loadOperations.Clear();
     if (ExistsControl("mcGuiLoading")) SetControlText("mcGuiLoading", "STR_LOADING_ERROR");
 }
 
-void GuiLoader::LoadKinetraBundles() {
-    if (m_kinetraBundlesToLoad.empty() || Files().CheckBundlesLoaded(m_kinetraBundlesToLoad)) {
-        m_stateLoad = ST_ASSETS_LOADED;
-        if (const auto& scene = m_loadOperations.sceneToActivate()) SApplication::Log(*scene);
-        m_loadOperations.ActivateMainScene();
-        return;
-    }
-    Files().LoadAssets(m_kinetraBundlesToLoad);
-    m_stateLoad = ST_LOADING_KINETRA_ASSETS;
+void GuiLoader::ShowLoaded() { SetPercentLoaded(100); }
+
+void GuiLoader::Leave() {
+    if (m_clip) Global::Shared().lastFrame = m_clip->currentFrame() + 1;
+    GoTo(m_nextScreen);
 }
 
-void GuiLoader::Update(float dt) {
-    switch (m_stateLoad) {
-        case ST_WAITING_URLS:
-            if (Files().hasLoadedUrls()) m_stateLoad = ST_LOADING_ASSETS;
-            break;
-        case ST_LOADING_ASSETS:
-            if (m_loadOperations.count() > 0) {
-                SetPercentLoaded(GetProgress() * kBundleShare);
-                if (!RetryFailed()) return;
-                std::erase_if(m_loadOperations.running, [](const BundleLoads::Running& load) {
-                    return load.operation->IsDone() && !load.operation->IsFailed();
-                });
-                if (!m_loadOperations.running.empty()) break;
-            }
-            LoadKinetraBundles();
-            break;
-        case ST_LOADING_KINETRA_ASSETS:
-            SetPercentLoaded(kBundleShare + Files().GetFactorProgress() * (100 - kBundleShare));
-            if (!FilesDone()) break;
-            m_stateLoad = ST_ASSETS_LOADED;
-            m_loadOperations.ActivateMainScene();
-            break;
-        case ST_ASSETS_LOADED:
-            SetPercentLoaded(100);
-            if (m_clip) m_waitFrames = GC_WAIT_FRAMES;
-            m_stateLoad = ST_ENDING_LOAD;
-            break;
-        case ST_ENDING_LOAD:
-            if (--m_waitFrames > 0) break;
-            if (m_clip) Global::Shared().lastFrame = m_clip->currentFrame() + 1;
-            SApplication::guiManager()->GotoScreen(m_nextScreen);
-            return;
-        default: break;
-    }
+void GuiLoader::StepScreen(float dt) {
     if (m_clip) m_clip->Update(dt);
     for (const auto& [name, control] : m_controls) control->Update(dt);
 }
@@ -130,7 +138,7 @@ void GuiLoader::Update(float dt) {
 void GuiLoader::Free() {
     m_loadOperations.Clear();
     m_kinetraBundlesToLoad.clear();
-    SLoaderScreen::Free();
+    RetryingLoader::Free();
 }
 
 }  // namespace QEL::Gui

@@ -113,10 +113,7 @@ void GuiMainMenu::OnCreateInitTransition() {
     AddTransition<GuiPopupSpecialTransition>(*this, Global::FADE_STAR_OUTRO);
 }
 
-void GuiMainMenu::OnUIPress(GuiControl& control, EventData eventData) {
-    if (m_state != ST_MAINFRAME || m_popup) return;
-    SScreen::OnUIPress(control, eventData);
-    const std::string& name = control.name();
+void GuiMainMenu::OnPress(const std::string& name) {
     if (name == kSound) {
         SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
         SApplication::ToggleMuteFx();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frameworks/pavo/screens/SScreen.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 #include "games/party/gui/GrowIn.h"
 
 namespace Pavo {
@@ -11,9 +11,9 @@ namespace QEL::Gui {
 
 /// The title screen: the title music, the logo, play, sound and reset. It clears what a match left in `Global`. The
 /// first time it shows, the splash stands in front of it; after a game it uncovers itself with the star transition.
-class GuiMainMenu final : public Pavo::SScreen {
+class GuiMainMenu final : public Pavo::MenuScreen {
 public:
-    explicit GuiMainMenu(std::string clipName) : SScreen(std::move(clipName)) {}
+    explicit GuiMainMenu(std::string clipName) : MenuScreen(std::move(clipName)) {}
 
     static engine::Ref<GuiMainMenu> instance();
 
@@ -23,7 +23,7 @@ public:
     void Free() override;
 
 protected:
-    void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
+    void OnPress(const std::string& controlName) override;
 
 private:
     void OnCreate() override;

@@ -38,8 +38,6 @@ constexpr const char* kLoaderClip = "mcGuiScreenLoader";
 constexpr int kObstacleCourse = Global::MINIGAME_OBSTACLECOURSE;
 constexpr float kGamePlaneDistance = 1;
 
-bool IsLoaded(const Groups& groups) { return SApplication::loaderManager()->CheckBundlesLoaded(groups); }
-
 std::string Lower(const std::string& text) { return engine::Strings::Lower(text); }
 
 /// The character bundle of each slot, as the game data names the characters.
@@ -132,14 +130,14 @@ engine::Owned<SScreen> GuiManager::MakeScreenFor(const std::string& id) {
                                      Groups{"preload", "ui_images", "localized"});
     }
     if (id == SC_MAIN_MENU) {
-        if (IsLoaded({"media_content"})) {
+        if (GroupsLoaded({"media_content"})) {
             const std::string versioned = "mcGuiScreenMainMenu" + VersionManager::instance()->GetClipId();
             return MakeScreen<GuiMainMenu>(SApplication::ExistsAnimation(versioned) ? versioned
                                                                                     : "mcGuiScreenMainMenu");
         }
         return ShowLoader(id, {{BundleNames::QEL::AB_GAME_COMMON_ASSETS}}, {"media_content"});
     }
-    const bool elementsLoaded = IsLoaded({"media_elements"});
+    const bool elementsLoaded = GroupsLoaded({"media_elements"});
     if (id == SC_SELECT_MODE || id == SC_PARTYRUSH_MODE || id == SC_FREE_MODE || id == SC_TROPHIES ||
         id == SC_METAMAP) {
         if (!elementsLoaded) return ShowLoader(id, {}, {"media_elements"});
@@ -150,7 +148,7 @@ engine::Owned<SScreen> GuiManager::MakeScreenFor(const std::string& id) {
         return MakeScreen<GuiPartyRushMode>("mcGuiScreenSetUpPartyMode");
     }
     if (id == SC_RANDOM_GAME) {
-        if (IsLoaded({"media_gameplay"})) return MakeScreen<GuiRandomGame>("mcGuiPopupRoulette2P");
+        if (GroupsLoaded({"media_gameplay"})) return MakeScreen<GuiRandomGame>("mcGuiPopupRoulette2P");
         return ShowLoader(id, {}, {"media_gameplay"});
     }
     if (id == SC_SELECT_CHAR) {

@@ -262,11 +262,8 @@ void GuiPartyRushMode::OnChangeMode(int newMode) {
     Global::Shared().conditionSelected = newMode == 1 ? Global::WIN_COND_TURNS : Global::WIN_COND_GEMS;
 }
 
-void GuiPartyRushMode::OnUIPress(GuiControl& control, EventData eventData) {
-    if (m_state != ST_MAINFRAME || m_popup) return;
-    SScreen::OnUIPress(control, eventData);
+void GuiPartyRushMode::OnPress(const std::string& name) {
     SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
-    const std::string& name = control.name();
     if (name == "mcGuiBtnScrollLeft") {
         m_contentCarousel->ScrollLeft();
     } else if (name == "mcGuiBtnScrollRight") {

@@ -46,10 +46,8 @@ void GuiPopupAchievementUnlock::Update(float dt) {
     m_tween.Start(*this, {"mcGuiBtnCheck"}, {});
 }
 
-void GuiPopupAchievementUnlock::OnUIPress(GuiControl& control, EventData eventData) {
-    if (m_state != ST_MAINFRAME || m_popup) return;
-    SScreen::OnUIPress(control, eventData);
-    if (control.name() != "mcGuiBtnCheck") return;
+void GuiPopupAchievementUnlock::OnPress(const std::string& name) {
+    if (name != "mcGuiBtnCheck") return;
     SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
     if (!m_achievements.empty()) {
         ShowNext();

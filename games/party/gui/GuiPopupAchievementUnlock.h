@@ -3,19 +3,19 @@
 #include <functional>
 #include <vector>
 
-#include "frameworks/pavo/screens/SScreen.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 #include "games/party/gui/GrowIn.h"
 
 namespace QEL::Gui {
 
 /// Newly earned trophies, one after another: a check button shows a second after each; after the last the popup
 /// goes and `OnCallback` runs. The list must hold at least one trophy (0-based indices).
-class GuiPopupAchievementUnlock final : public Pavo::SScreen {
+class GuiPopupAchievementUnlock final : public Pavo::MenuScreen {
 public:
     static constexpr float TIME_TO_SKIP = 1000;
 
     GuiPopupAchievementUnlock(std::string clipName, std::vector<int> list)
-        : SScreen(std::move(clipName)), m_achievements(std::move(list)) {}
+        : MenuScreen(std::move(clipName)), m_achievements(std::move(list)) {}
 
     void DisplayItemUnlocked(int itemIndex);
     void Update(float dt) override;
@@ -25,7 +25,7 @@ public:
     std::function<void()> OnCallback;
 
 protected:
-    void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
+    void OnPress(const std::string& controlName) override;
 
 private:
     void OnCreate() override;

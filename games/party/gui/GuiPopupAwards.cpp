@@ -255,10 +255,9 @@ void GuiPopupAwards::Update(float dt) {
     m_tweenButtons.Update(dt);
 }
 
-void GuiPopupAwards::OnUIPress(GuiControl& control, EventData eventData) {
-    if (m_state != ST_MAINFRAME || m_popup) return;
-    SScreen::OnUIPress(control, eventData);
-    if (control.name() != "mcGuiBtnNext") return;
+void GuiPopupAwards::OnPress(const std::string& name) {
+    GuiControl& control = *GetControl(name);
+    if (name != "mcGuiBtnNext") return;
     m_tweenButtons.Free();
     SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
     if (!m_awards.empty()) {

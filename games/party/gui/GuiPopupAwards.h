@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "frameworks/pavo/movement/ParametricParabolicMovement.h"
-#include "frameworks/pavo/screens/SScreen.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 #include "games/party/gui/GrowIn.h"
 #include "games/party/screens/AwardsChoice.h"
 
@@ -26,11 +26,11 @@ private:
 
 /// The end of a party: up to three awards, each revealed after a roulette of the characters and paid in extra gems;
 /// then the winner.
-class GuiPopupAwards final : public Pavo::SScreen {
+class GuiPopupAwards final : public Pavo::MenuScreen {
 public:
     static constexpr int DELTA_SCORE = 2;
 
-    GuiPopupAwards() : SScreen("mcGuiScreenEndGameAwards") {}
+    GuiPopupAwards() : MenuScreen("mcGuiScreenEndGameAwards") {}
 
     const std::vector<Award>& awardsLeft() const { return m_awards; }
     void OnStopScreen() override;
@@ -39,7 +39,7 @@ public:
     void Free() override;
 
 protected:
-    void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
+    void OnPress(const std::string& controlName) override;
 
 private:
     void OnCreate() override;

@@ -72,7 +72,7 @@ void PanelPriceToBuy::Free() {
 // --- GuiPopupCharacterOffer ---
 
 GuiPopupCharacterOffer::GuiPopupCharacterOffer(std::string clip, int idChar, int currChar)
-    : SScreen(std::move(clip)), m_idChar(idChar), m_idCurrChar(currChar) {}
+    : MenuScreen(std::move(clip)), m_idChar(idChar), m_idCurrChar(currChar) {}
 
 void GuiPopupCharacterOffer::OnCreate() {
     SScreen::OnCreate();
@@ -102,12 +102,15 @@ void GuiPopupCharacterOffer::OnPressTap() {
     m_lastControlClicked = "mcGuiTap";
 }
 
-bool GuiPopupCharacterOffer::AcceptPress(GuiControl& control, EventData eventData) {
-    if (m_state != ST_MAINFRAME || m_popup || m_closePopup) return false;
-    SScreen::OnUIPress(control, eventData);
-    SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
-    return true;
+bool GuiPopupCharacterOffer::TakesPress(const std::string& /*controlName*/) const {
+    return !m_closePopup && IsAtRest();
 }
+
+std::optional<int> GuiPopupCharacterOffer::PressSound(const std::string& /*controlName*/) const {
+    return SoundDemo::HANDLE_SND_INTERFACE_BUTTON;
+}
+
+void GuiPopupCharacterOffer::OnPress(const std::string& /*controlName*/) { OnResumeScreen(); }
 
 void GuiPopupCharacterOffer::Update(float dt) {
     SScreen::Update(dt);
@@ -125,10 +128,9 @@ void GuiPopupCharacterOffer::Free() {
 
 // --- GuiPopupConfirmBuy ---
 
-void GuiPopupConfirmBuy::OnUIPress(GuiControl& control, EventData eventData) {
-    const std::string& name = control.name();
-    if (name != "mcGuiBtnYes" && name != "mcGuiBtnNo") return;
-    if (AcceptPress(control, eventData)) OnResumeScreen();
+bool GuiPopupConfirmBuy::TakesPress(const std::string& controlName) const {
+    return (controlName == "mcGuiBtnYes" || controlName == "mcGuiBtnNo") &&
+           GuiPopupCharacterOffer::TakesPress(controlName);
 }
 
 void GuiPopupConfirmBuy::OnFinishScreen() {
@@ -147,9 +149,8 @@ void GuiPopupConfirmBuy::Free() {
 
 // --- GuiPopupNoGems ---
 
-void GuiPopupNoGems::OnUIPress(GuiControl& control, EventData eventData) {
-    if (control.name() != "mcGuiBtnNo") return;
-    if (AcceptPress(control, eventData)) OnResumeScreen();
+bool GuiPopupNoGems::TakesPress(const std::string& controlName) const {
+    return controlName == "mcGuiBtnNo" && GuiPopupCharacterOffer::TakesPress(controlName);
 }
 
 void GuiPopupNoGems::OnFinishScreen() {

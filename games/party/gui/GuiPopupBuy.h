@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "frameworks/pavo/screens/SScreen.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 #include "frameworks/pavo/tween/Interpolate.h"
 
 namespace QEL::Gui {
@@ -36,7 +36,7 @@ private:
 
 /// What the purchase popup and the no-gems popup share: the character offered in the colour of the player who is
 /// choosing, the player's gems, and a tap outside the buttons that closes it 200 ms later.
-class GuiPopupCharacterOffer : public Pavo::SScreen {
+class GuiPopupCharacterOffer : public Pavo::MenuScreen {
 public:
     /// `idChar` is the character offered; `currChar` the player choosing, 1 or 2.
     GuiPopupCharacterOffer(std::string clip, int idChar, int currChar);
@@ -45,8 +45,10 @@ public:
     void Free() override;
 
 protected:
-    /// Whether a button press may count now; it plays the button sound when it does.
-    bool AcceptPress(Pavo::GuiControl& control, Pavo::EventData eventData);
+    /// A button press counts until the tap has closed it; it plays the button sound, and closes the popup.
+    bool TakesPress(const std::string& controlName) const override;
+    std::optional<int> PressSound(const std::string& controlName) const override;
+    void OnPress(const std::string& controlName) override;
 
     int m_idChar;
     int m_idCurrChar;
@@ -71,7 +73,7 @@ public:
     std::function<void()> OnCallback;
 
 protected:
-    void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
+    bool TakesPress(const std::string& controlName) const override;
 };
 
 /// Says that the player has too few gems for the character; it only closes.
@@ -82,7 +84,7 @@ public:
     void OnFinishScreen() override;
 
 protected:
-    void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
+    bool TakesPress(const std::string& controlName) const override;
 };
 
 /// The banner of the player whose turn it is to choose, when two share the phone. It goes by itself a second after

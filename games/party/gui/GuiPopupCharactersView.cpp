@@ -85,7 +85,7 @@ void ContentPodiumView::Free() {
 }
 
 GuiPopupCharactersView::GuiPopupCharactersView(GuiSelectCharacter& owner)
-    : SScreen("mcGuiScreenCharactersView"), m_screenSelectChar(owner) {}
+    : MenuScreen("mcGuiScreenCharactersView"), m_screenSelectChar(owner) {}
 
 void GuiPopupCharactersView::OnCreate() {
     SScreen::OnCreate();
@@ -131,10 +131,11 @@ void GuiPopupCharactersView::OnFrame(int frame) {
     if (frame == kFrameFree) FreePodiums();
 }
 
-void GuiPopupCharactersView::OnUIPress(GuiControl& control, EventData eventData) {
-    if (m_allReady || m_state != ST_MAINFRAME || m_popup || m_fxTimer > 0 || m_endTimer > 0) return;
-    SScreen::OnUIPress(control, eventData);
-    const std::string& name = control.name();
+bool GuiPopupCharactersView::TakesPress(const std::string& /*controlName*/) const {
+    return !m_allReady && m_fxTimer <= 0 && m_endTimer <= 0 && IsAtRest();
+}
+
+void GuiPopupCharactersView::OnPress(const std::string& name) {
     if (name == "mcGuiBtnBack") {
         SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
         OnResumeScreen();

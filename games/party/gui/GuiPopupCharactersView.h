@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "frameworks/pavo/screens/SScreen.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 
 namespace QEL::Gui {
 
@@ -33,7 +33,7 @@ private:
 
 /// Before a party or a rush: the four players together, the bots drawn; every human presses ready, and the match
 /// begins behind a star transition. Back returns to the board selection, or in a rush to the characters.
-class GuiPopupCharactersView final : public Pavo::SScreen {
+class GuiPopupCharactersView final : public Pavo::MenuScreen {
 public:
     explicit GuiPopupCharactersView(GuiSelectCharacter& owner);
 
@@ -42,7 +42,8 @@ public:
     void Free() override;
 
 protected:
-    void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
+    bool TakesPress(const std::string& controlName) const override;
+    void OnPress(const std::string& controlName) override;
 
 private:
     void OnCreate() override;

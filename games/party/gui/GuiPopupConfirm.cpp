@@ -30,10 +30,7 @@ void GuiPopupConfirm::SetType(int value) {
     }
 }
 
-void GuiPopupConfirm::OnUIPress(GuiControl& control, EventData eventData) {
-    if (m_state != ST_MAINFRAME || m_popup) return;
-    SScreen::OnUIPress(control, eventData);
-    const std::string& name = control.name();
+void GuiPopupConfirm::OnPress(const std::string& name) {
     if (name != "mcGuiBtnYes" && name != "mcGuiBtnNo") return;
     m_tween.Free();
     SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);

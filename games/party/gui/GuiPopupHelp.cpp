@@ -126,10 +126,11 @@ void GuiPopupHelp::RefreshHelp(bool right) {
     SetControlVisible("mcGuiBtnScrollRight", m_index != MAX_PAGE_HELP);
 }
 
-void GuiPopupHelp::OnUIPress(GuiControl& control, EventData eventData) {
-    if (m_allReady || m_closePopup || m_state != ST_MAINFRAME || m_popup) return;
-    SScreen::OnUIPress(control, eventData);
-    const std::string& name = control.name();
+bool GuiPopupHelp::TakesPress(const std::string& /*controlName*/) const {
+    return !m_allReady && !m_closePopup && IsAtRest();
+}
+
+void GuiPopupHelp::OnPress(const std::string& name) {
     if (name == "mcGuiBtnScrollRight" || name == "mcGuiBtnScrollLeft") {
         SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
         RefreshHelp(name == "mcGuiBtnScrollRight");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frameworks/pavo/screens/SScreen.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 
 namespace QEL {
 class GameIntro;
@@ -10,11 +10,11 @@ namespace QEL::Gui {
 
 /// The help pages. From the pause, a tap brings the pause back. Over the game screen, at the start of a party, it
 /// waits until every human has pressed ready, and then the game goes on.
-class GuiPopupHelp final : public Pavo::SScreen {
+class GuiPopupHelp final : public Pavo::MenuScreen {
 public:
     static constexpr int MAX_PAGE_HELP = 5;
 
-    explicit GuiPopupHelp(std::string clipName) : SScreen(std::move(clipName)) {}
+    explicit GuiPopupHelp(std::string clipName) : MenuScreen(std::move(clipName)) {}
 
     /// The help picture of a minigame; an unknown id is an error and shows that of minigame 3.
     static std::string HelpClipOf(int minigameId);
@@ -26,7 +26,8 @@ public:
     void OnFinishScreen() override;
 
 protected:
-    void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
+    bool TakesPress(const std::string& controlName) const override;
+    void OnPress(const std::string& controlName) override;
 
 private:
     void OnCreate() override;

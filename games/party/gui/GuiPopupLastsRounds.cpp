@@ -52,10 +52,11 @@ void GuiPopupMsgPowerup::Update(float dt) {
     if (RunsOut(m_timer, dt)) OnFinishScreen();
 }
 
-void GuiPopupMsgPowerup::OnUIPress(GuiControl& control, EventData eventData) {
-    if (m_state != ST_MAINFRAME || m_popup) return;
-    if (control.name() != "mcGuiBtnYes" && control.name() != "mcGuiBtnNo") return;
-    SScreen::OnUIPress(control, eventData);
+bool GuiPopupMsgPowerup::TakesPress(const std::string& controlName) const {
+    return (controlName == "mcGuiBtnYes" || controlName == "mcGuiBtnNo") && IsAtRest();
+}
+
+void GuiPopupMsgPowerup::OnPress(const std::string& /*controlName*/) {
     SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
     OnResumeScreen();
 }
@@ -83,11 +84,11 @@ void GuiPopupLastsRounds::OnStopScreen() {
     ShowHumansReadyControls(*this);
 }
 
-void GuiPopupLastsRounds::OnUIPress(GuiControl& control, EventData eventData) {
-    if (m_allReady || m_state != ST_MAINFRAME || m_popup) return;
-    SScreen::OnUIPress(control, eventData);
-    if (control.name() != "mcGuiBtnReady1" && control.name() != "mcGuiBtnReady2") return;
-    MarkReady(*this, control.name());
+bool GuiPopupLastsRounds::TakesPress(const std::string& /*controlName*/) const { return !m_allReady && IsAtRest(); }
+
+void GuiPopupLastsRounds::OnPress(const std::string& name) {
+    if (name != "mcGuiBtnReady1" && name != "mcGuiBtnReady2") return;
+    MarkReady(*this, name);
     if (++m_readyCounter < Global::Shared().numHumans) return;
     m_timer = kAllReadyDelay;
     m_allReady = true;

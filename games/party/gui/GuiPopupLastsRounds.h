@@ -1,14 +1,14 @@
 #pragma once
 
-#include "frameworks/pavo/screens/SScreen.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 
 namespace QEL::Gui {
 
 /// Names and explains the item that a player has just won. It ends by itself after five seconds, or just after any
 /// press; the board does not wait for it.
-class GuiPopupMsgPowerup final : public Pavo::SScreen {
+class GuiPopupMsgPowerup final : public Pavo::MenuScreen {
 public:
-    explicit GuiPopupMsgPowerup(int player) : SScreen("mcGuiMessagePowerups"), m_player(player) {}
+    explicit GuiPopupMsgPowerup(int player) : MenuScreen("mcGuiMessagePowerups"), m_player(player) {}
 
     /// The picture and text number of an item kind: Double 1 to Thief 5; 1 for any other.
     static int ItemNumber(int itemType);
@@ -18,7 +18,8 @@ public:
     void OnFinishScreen() override;
 
 protected:
-    void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
+    bool TakesPress(const std::string& controlName) const override;
+    void OnPress(const std::string& controlName) override;
 
 private:
     void OnCreate() override;
@@ -29,16 +30,17 @@ private:
 };
 
 /// The last rounds have come: every human presses ready, and the turn that it interrupted starts.
-class GuiPopupLastsRounds final : public Pavo::SScreen {
+class GuiPopupLastsRounds final : public Pavo::MenuScreen {
 public:
-    GuiPopupLastsRounds() : SScreen("mcGuiPopupHelpLastRound") {}
+    GuiPopupLastsRounds() : MenuScreen("mcGuiPopupHelpLastRound") {}
 
     void OnStopScreen() override;
     void Update(float dt) override;
     void OnFinishScreen() override;
 
 protected:
-    void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
+    bool TakesPress(const std::string& controlName) const override;
+    void OnPress(const std::string& controlName) override;
 
 private:
     void OnCreate() override;

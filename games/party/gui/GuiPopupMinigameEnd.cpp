@@ -394,11 +394,8 @@ bool GuiPopupMinigameEnd::MatchEnds() const {
     return std::ranges::any_of(gems, [&](int g) { return g >= global.gemsSelected; });
 }
 
-void GuiPopupMinigameEnd::OnUIPress(GuiControl& control, EventData eventData) {
-    if (m_state != ST_MAINFRAME || m_popup) return;
-    SScreen::OnUIPress(control, eventData);
+void GuiPopupMinigameEnd::OnPress(const std::string& name) {
     SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
-    const std::string& name = control.name();
     if (name == "mcGuiBtnHome" || name == "mcGuiBtnReplay") {
         Global::Shared().viewTransition = true;
         m_state = ST_TRANSITION_END;

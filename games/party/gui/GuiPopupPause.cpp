@@ -53,10 +53,9 @@ void GuiPopupPause::Update(float dt) {
     OnResumeScreen();
 }
 
-void GuiPopupPause::OnUIPress(GuiControl& control, EventData eventData) {
-    if (m_closePopup || m_state != ST_MAINFRAME || m_popup) return;
-    SScreen::OnUIPress(control, eventData);
-    const std::string& name = control.name();
+bool GuiPopupPause::TakesPress(const std::string& /*controlName*/) const { return !m_closePopup && IsAtRest(); }
+
+void GuiPopupPause::OnPress(const std::string& name) {
     if (name == "mcGuiBtnSound") {
         m_tween.Free();
         SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);

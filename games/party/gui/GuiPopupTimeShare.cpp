@@ -122,10 +122,7 @@ void GuiPopupTimeShare::OnCreate() {
     }
 }
 
-void GuiPopupTimeShare::OnUIPress(GuiControl& control, EventData eventData) {
-    if (m_state != ST_MAINFRAME || m_popup) return;
-    SScreen::OnUIPress(control, eventData);
-    const std::string& name = control.name();
+void GuiPopupTimeShare::OnPress(const std::string& name) {
     if (name == "mcGuiBtnBack") {
         SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
         OnResumeScreen();

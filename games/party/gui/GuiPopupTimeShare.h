@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frameworks/pavo/screens/SScreen.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 #include "frameworks/pavo/tween/Interpolate.h"
 
 namespace QEL::Gui {
@@ -36,11 +36,11 @@ private:
 /// 800 ms after the second one the character selection opens with its turn panel. Back leaves the set-up as it was.
 ///
 /// The set-up screen opens it with `Open`, which also brings the set-up back to rest when the popup closes by back.
-class GuiPopupTimeShare final : public Pavo::SScreen {
+class GuiPopupTimeShare final : public Pavo::MenuScreen {
 public:
     static constexpr float kWaitMs = 800;
 
-    GuiPopupTimeShare() : SScreen("mcGuiScreenTimetoShare") {}
+    GuiPopupTimeShare() : MenuScreen("mcGuiScreenTimetoShare") {}
 
     /// Opens the popup over `setup`, whose exit has ended.
     static void Open(Pavo::SScreen& setup);
@@ -56,7 +56,7 @@ private:
     friend class ContainerReady;
 
     void OnCreate() override;
-    void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
+    void OnPress(const std::string& controlName) override;
     /// A half has confirmed.
     void OnPlayerReady(int idContainer);
     void GoToCharacterSelection();

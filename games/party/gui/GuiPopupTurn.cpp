@@ -102,7 +102,7 @@ void GuiPopupTurn::OnFinishScreen() {
 bool& GuiPopupDice::isAi() { return *s_isAi; }
 
 GuiPopupDice::GuiPopupDice(PartyBoard::PartyBoardGame&, PartyBoard::PlayerAvatar& piece, int turnPosition)
-    : SScreen("mcGuiPopupDiceAnimation"), m_piece(piece), m_turn(turnPosition) {}
+    : MenuScreen("mcGuiPopupDiceAnimation"), m_piece(piece), m_turn(turnPosition) {}
 
 void GuiPopupDice::OnCreate() {
     SScreen::OnCreate();
@@ -202,10 +202,10 @@ void GuiPopupDice::Update(float dt) {
     if (RunsOut(m_closeTimer, dt)) OnResumeScreen();
 }
 
-void GuiPopupDice::OnUIPress(GuiControl& control, EventData eventData) {
-    if (m_state != ST_MAINFRAME || m_popup || isAi()) return;
-    SScreen::OnUIPress(control, eventData);
-    if (control.name() == "mcGuiBtnScrollLeft" || control.name() == "mcGuiBtnScrollRight") {
+bool GuiPopupDice::TakesPress(const std::string& /*controlName*/) const { return !isAi() && IsAtRest(); }
+
+void GuiPopupDice::OnPress(const std::string& name) {
+    if (name == "mcGuiBtnScrollLeft" || name == "mcGuiBtnScrollRight") {
         SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
         ChangeDice();
     }
@@ -234,14 +234,15 @@ void GuiPopupRoulette::OnCreate() {
     ListenToHitArea(*this, "mcGuiCollisionNext", [this](engine::Vec2) { OnPressTap(); }, [](engine::Vec2) {});
 }
 
-void GuiPopupRoulette::OnUIPress(GuiControl& control, EventData eventData) {
-    if (m_state != ST_MAINFRAME || m_popup) return;
-    SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
-    SScreen::OnUIPress(control, eventData);
-    if (control.name() == "mcGuiBtnCheck") {
+std::optional<int> GuiPopupRoulette::PressSound(const std::string& /*controlName*/) const {
+    return SoundDemo::HANDLE_SND_INTERFACE_BUTTON;
+}
+
+void GuiPopupRoulette::OnPress(const std::string& name) {
+    if (name == "mcGuiBtnCheck") {
         Land();
-        control.SetVisible(false);
-    } else if (control.name() == "mcGuiBtnNext") {
+        GetControl(name)->SetVisible(false);
+    } else if (name == "mcGuiBtnNext") {
         OnResumeScreen();
     }
 }

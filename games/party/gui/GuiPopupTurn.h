@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "frameworks/pavo/screens/SScreen.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 #include "games/party/gui/RouletteScreen.h"
 
 namespace QEL::PartyBoard {
@@ -33,7 +33,7 @@ private:
 };
 
 /// The roll of a turn: the die is thrown as it opens, shows its number, and the board moves the piece by it.
-class GuiPopupDice final : public Pavo::SScreen {
+class GuiPopupDice final : public Pavo::MenuScreen {
 public:
     GuiPopupDice(PartyBoard::PartyBoardGame& game, PartyBoard::PlayerAvatar& piece, int turnPosition);
 
@@ -47,7 +47,8 @@ public:
     void Free() override;
 
 protected:
-    void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
+    bool TakesPress(const std::string& controlName) const override;
+    void OnPress(const std::string& controlName) override;
 
 private:
     void OnCreate() override;
@@ -75,7 +76,8 @@ public:
     }
 
 protected:
-    void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
+    std::optional<int> PressSound(const std::string& controlName) const override;
+    void OnPress(const std::string& controlName) override;
 
 private:
     void OnCreate() override;

@@ -134,10 +134,8 @@ void GuiPopupWinner::Update(float dt) {
     for (const engine::Owned<ContentEndGamePodium>& podium : m_listPodium) podium->Update(dt);
 }
 
-void GuiPopupWinner::OnUIPress(GuiControl& control, EventData eventData) {
-    if (m_state != ST_MAINFRAME || m_popup) return;
-    SScreen::OnUIPress(control, eventData);
-    if (control.name() != "mcGuiBtnHome") return;
+void GuiPopupWinner::OnPress(const std::string& name) {
+    if (name != "mcGuiBtnHome") return;
     m_tween.Free();
     SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_PLAY);
     Global::Shared().viewTransition = true;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "frameworks/pavo/screens/SScreen.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 #include "games/party/gui/GrowIn.h"
 
 namespace QEL::Gui {
@@ -27,9 +27,9 @@ private:
 
 /// The end of a party or a rush: the four players ranked by gems on a podium, the humans' gems banked, the winner
 /// celebrated, new trophies shown; home leads back to the main menu.
-class GuiPopupWinner final : public Pavo::SScreen {
+class GuiPopupWinner final : public Pavo::MenuScreen {
 public:
-    GuiPopupWinner() : SScreen("mcGuiScreenEndGame") {}
+    GuiPopupWinner() : MenuScreen("mcGuiScreenEndGame") {}
 
     /// Players by gems, the winner first.
     const std::vector<int>& ranking() const { return m_ranking; }
@@ -38,7 +38,7 @@ public:
     void Free() override;
 
 protected:
-    void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
+    void OnPress(const std::string& controlName) override;
 
 private:
     void OnCreate() override;

@@ -29,7 +29,9 @@ public:
     explicit GuiRandomGame(std::string clipName) : RouletteScreen(std::move(clipName)) {}
 
     /// The screen has no buttons of its own: only the tap area and the timer lead on.
-    void OnUIPress(Pavo::GuiControl&, Pavo::EventData) override {}
+    /// Only its tap area lands the spin.
+    bool TakesPress(const std::string& /*controlName*/) const override { return false; }
+    void OnPress(const std::string& /*controlName*/) override {}
 
 private:
     void OnCreate() override;

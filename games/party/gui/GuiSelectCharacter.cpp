@@ -336,11 +336,12 @@ void GuiSelectCharacter::OnFinishShake() {
         AddPopup(MakeScreen<GuiPopupAchievementUnlock>("mcGuiPopupAchievementUnlock", std::move(earned)));
 }
 
-void GuiSelectCharacter::OnUIPress(GuiControl& control, EventData eventData) {
-    if (m_displaceScroll || pressButton || m_state != ST_MAINFRAME || m_popup || m_endTimer > 0) return;
-    SScreen::OnUIPress(control, eventData);
+bool GuiSelectCharacter::TakesPress(const std::string& /*controlName*/) const {
+    return !m_displaceScroll && !pressButton && m_endTimer <= 0 && IsAtRest();
+}
+
+void GuiSelectCharacter::OnPress(const std::string& name) {
     SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
-    const std::string& name = control.name();
     if (name == "mcGuiBtnCheck" || name == "mcGuiBtnCheck1") {
         pressButton = true;
         m_nameButtonCheck = name;

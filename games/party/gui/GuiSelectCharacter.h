@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "frameworks/pavo/screens/SScreen.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 #include "games/party/gui/ContainterPlayerScroll.h"
 #include "games/party/gui/Glide.h"
 #include "games/party/gui/GrowIn.h"
@@ -14,12 +14,12 @@ namespace QEL::Gui {
 /// Where each human picks a character, one screen for each: a grid of every character of the game data, the model
 /// of the one picked, and what a locked one costs. After the last human the match goes on by its mode: the board
 /// selection in a party, the characters view in a rush, the game at once in free mode.
-class GuiSelectCharacter final : public Pavo::SScreen {
+class GuiSelectCharacter final : public Pavo::MenuScreen {
 public:
     static constexpr int POPUP_PLAYER_VIEW = 1, POPUP_SELECT_BOARD = 2;
     static constexpr int ICON_NONE = 0, ICON_STAR = 1, ICON_SHOP = 2;
 
-    explicit GuiSelectCharacter(std::string clipName) : SScreen(std::move(clipName)) {}
+    explicit GuiSelectCharacter(std::string clipName) : MenuScreen(std::move(clipName)) {}
 
     /// The human who is choosing, 1 or 2.
     static int& currPlayer();
@@ -56,7 +56,8 @@ public:
     void Free() override;
 
 protected:
-    void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
+    bool TakesPress(const std::string& controlName) const override;
+    void OnPress(const std::string& controlName) override;
 
 private:
     void OnCreate() override;

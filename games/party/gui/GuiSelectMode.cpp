@@ -129,10 +129,7 @@ void GuiSelectMode::OnRelease(engine::Vec2 at, bool selects) {
     OnResumeScreen();
 }
 
-void GuiSelectMode::OnUIPress(GuiControl& control, EventData eventData) {
-    if (m_state != ST_MAINFRAME || m_popup) return;
-    SScreen::OnUIPress(control, eventData);
-    const std::string& name = control.name();
+void GuiSelectMode::OnPress(const std::string& name) {
     if (name == "mcGuiBtnBack" || name == "mcGuiBtnAchievement") {
         SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
         m_tweenButtons.Free();

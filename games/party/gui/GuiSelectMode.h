@@ -2,18 +2,18 @@
 
 #include <array>
 
-#include "frameworks/pavo/screens/SScreen.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 #include "games/party/gui/GrowIn.h"
 
 namespace QEL::Gui {
 
 /// Between the main menu and the set-up screens: party, free or rush, one page at a time, turned by the arrows or by
 /// a swipe; a tap on the mode's logo chooses it. Also the way to the trophies, with a mark while one is new.
-class GuiSelectMode final : public Pavo::SScreen {
+class GuiSelectMode final : public Pavo::MenuScreen {
 public:
     static constexpr int PAGE_PARTY_MODE = 0, PAGE_RUSH_MODE = 1, PAGE_FREE_MODE = 2, MAX_MODE = 3;
 
-    explicit GuiSelectMode(std::string clipName) : SScreen(std::move(clipName)) {}
+    explicit GuiSelectMode(std::string clipName) : MenuScreen(std::move(clipName)) {}
 
     /// The page to open with, kept for the launch.
     static int& currentPage();
@@ -25,7 +25,7 @@ public:
     void Free() override;
 
 protected:
-    void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
+    void OnPress(const std::string& controlName) override;
 
 private:
     void OnCreate() override;

@@ -338,11 +338,12 @@ void GuiTrophies::UpdateUnlock(float dt) {
     m_unlockTimer = OnOtherPage(m_newAchievements.front().idTrophy) ? kNextOnOtherPage : kNextOnPage;
 }
 
-void GuiTrophies::OnUIPress(GuiControl& control, EventData eventData) {
-    if (m_state != ST_MAINFRAME || m_popup || m_displaceTween || m_unlockState != ST_UNLOCK_NONE) return;
-    SScreen::OnUIPress(control, eventData);
+bool GuiTrophies::TakesPress(const std::string& /*controlName*/) const {
+    return !m_displaceTween && m_unlockState == ST_UNLOCK_NONE && IsAtRest();
+}
+
+void GuiTrophies::OnPress(const std::string& name) {
     SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
-    const std::string& name = control.name();
     if (name == "mcGuiBtnScrollRight") {
         OnAnimationScroll(false);
     } else if (name == "mcGuiBtnScrollLeft") {
@@ -413,11 +414,8 @@ void GuiMetamap::SetHumans(int humans) {
     }
 }
 
-void GuiMetamap::OnUIPress(GuiControl& control, EventData eventData) {
-    if (m_state != ST_MAINFRAME || m_popup) return;
-    SScreen::OnUIPress(control, eventData);
+void GuiMetamap::OnPress(const std::string& name) {
     SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
-    const std::string& name = control.name();
     if (name == "mcGuiHumans1" || name == "mcGuiHumans2") {
         SetHumans(name.back() - '0');
     } else if (name.starts_with("mcGuiBtnLevel") || name == "mcGuiBtnBoard_6" || name == "mcGuiBtnMainmenu") {

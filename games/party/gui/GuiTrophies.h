@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "frameworks/pavo/screens/SScreen.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 #include "games/party/gui/Glide.h"
 #include "games/party/gui/GrowIn.h"
 
@@ -99,11 +99,11 @@ private:
 
 /// The party's trophies: a strip of their pictures and a panel with the one last tapped. Those earned since the last
 /// visit are revealed one by one as the screen opens, and counted as seen at once. Back returns to the mode selection.
-class GuiTrophies final : public Pavo::SScreen {
+class GuiTrophies final : public Pavo::MenuScreen {
 public:
     static constexpr int ST_UNLOCK_NONE = 0, ST_UNLOCK_WAITING = 1, ST_UNLOCK_FX = 2;
 
-    explicit GuiTrophies(std::string clipName) : SScreen(std::move(clipName)) {}
+    explicit GuiTrophies(std::string clipName) : MenuScreen(std::move(clipName)) {}
 
     void RefreshInfo(int index, bool locked);
     /// Slides the strip to its start (`move`) or its end.
@@ -122,7 +122,8 @@ public:
     int unlockState() const { return m_unlockState; }
 
 protected:
-    void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
+    bool TakesPress(const std::string& controlName) const override;
+    void OnPress(const std::string& controlName) override;
 
 private:
     void OnCreate() override;
@@ -147,13 +148,13 @@ private:
 };
 
 /// The developers' launcher: any minigame or the board, straight away.
-class GuiMetamap final : public Pavo::SScreen {
+class GuiMetamap final : public Pavo::MenuScreen {
 public:
-    explicit GuiMetamap(std::string clipName) : SScreen(std::move(clipName)) {}
+    explicit GuiMetamap(std::string clipName) : MenuScreen(std::move(clipName)) {}
     void OnFinishScreen() override;
 
 protected:
-    void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
+    void OnPress(const std::string& controlName) override;
 
 private:
     void OnCreate() override;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "frameworks/pavo/screens/SScreen.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 #include "games/party/screens/RouletteContent.h"
 
 namespace QEL::Gui {
@@ -12,7 +12,7 @@ namespace QEL::Gui {
 /// from the end of the intro the names spin; a tap, or the time, lands them on the minigame drawn before the spin,
 /// which starts once the screen has gone. Each screen calls `ShowStill` from its `OnCreate`, and `OnPressTap` from its
 /// tap area "mcGuiCollisionNext".
-class RouletteScreen : public Pavo::SScreen {
+class RouletteScreen : public Pavo::MenuScreen {
 public:
     const RouletteContent* content() const { return m_content.get(); }
 
@@ -22,7 +22,7 @@ public:
     void Free() override;
 
 protected:
-    explicit RouletteScreen(std::string clipName) : SScreen(std::move(clipName)) {}
+    explicit RouletteScreen(std::string clipName) : MenuScreen(std::move(clipName)) {}
 
     /// Before the spin: the models' stage, the first picture and no name.
     void ShowStill();

@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "frameworks/pavo/Profile.h"
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/util/Common.h"
@@ -1608,7 +1609,7 @@ TEST(PartyPlay, TriesAFailedLoadAgainThenGoesBackToTheMenuOrSaysWhatIsMissing) {
                                         [](const rig::ServedRequest& request) {
                                             return request.path.find("gameplay_mg_timejump_scene") != std::string::npos;
                                         }),
-                  GuiLoader::kMaxRetries + 1);
+                  Pavo::CurrentProfile().loader.pacing.retries + 1);
     }
     {
         rig::Rig rig(QEL::Register);

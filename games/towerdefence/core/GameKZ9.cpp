@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frameworks/pavo/actions/Script.h"
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/display/DisplayObject.h"
@@ -328,21 +329,14 @@ void GameKZ9::OnWin() {
 }
 
 void GameKZ9::FadeToTheFinalMusic() {
-    using Pavo::TweenAction;
     const char* areaMusic = MUS_GAMEPLAY.back();
-    actionMan.AddSequence({
-        std::make_shared<TweenAction>(
-            kAreaMusicFadeMs,
-            TweenAction::TweenCallback{
-                this, [areaMusic](float progress) { Pavo::SApplication::SetSoundVolume(areaMusic, 1 - progress); }}),
-        std::make_shared<Pavo::CallbackAction>(
-            Pavo::CallbackAction::CallbackDelegate{this, [] { Pavo::SApplication::PlaySound(MUS_FINAL_CUTSCENE, 0); }},
-            0),
-        std::make_shared<TweenAction>(
-            kFinalMusicFadeMs,
-            TweenAction::TweenCallback{
-                this, [](float progress) { Pavo::SApplication::SetSoundVolume(MUS_FINAL_CUTSCENE, progress); }}),
-    });
+    Pavo::Script(*this)
+        .Tween(kAreaMusicFadeMs,
+               [areaMusic](float progress) { Pavo::SApplication::SetSoundVolume(areaMusic, 1 - progress); })
+        .Then([] { Pavo::SApplication::PlaySound(MUS_FINAL_CUTSCENE, 0); })
+        .Tween(kFinalMusicFadeMs,
+               [](float progress) { Pavo::SApplication::SetSoundVolume(MUS_FINAL_CUTSCENE, progress); })
+        .RunOn(actionMan);
 }
 
 void GameKZ9::OnLose() {

@@ -105,31 +105,39 @@ namespace Kz9Tower {
 
 using Pavo::AppLog;
 
-SaveManager::SaveManager() {
-    BecomeInstance();
-    const std::optional<SaveObject> saved = Load(SAVE_FILE_NAME);
+namespace {
+
+constexpr std::string_view kDamaged = "Saved data corrupted or out of date. Resetting.";
+
+/// The record of a first launch: the first level waits to be shown unlocked.
+SaveObject FreshRecord() {
+    SaveObject fresh = SaveObject::Fresh();
+    fresh.GetLevel(1)->SetNextState(Level::LevelState::NEW_UNLOCK);
+    return fresh;
+}
+
+std::string RefusesBrokenLists(const SaveObject& saved) {
     const bool whole =
-        saved && saved->levels.size() == NUM_LEVELS && saved->trophies.size() == SaveObject::NUM_TROPHIES;
-    if (saved && Pavo::SaveRecord::IsCurrent(SAVE_FILE_NAME, saved->dataVersion, DATA_VERSION, whole)) {
-        m_data = *saved;
-        return;
-    }
-    ResetData();
+        saved.levels.size() == SaveObject::NUM_LEVELS && saved.trophies.size() == SaveObject::NUM_TROPHIES;
+    return whole ? std::string() : "its levels or trophies are not whole";
+}
+
+}  // namespace
+
+SaveManager::SaveManager() : m_saved(std::string(SAVE_FILE_NAME), DATA_VERSION, FreshRecord, {.damaged = kDamaged}) {
+    BecomeInstance();
+    m_data = m_saved.Load(RefusesBrokenLists);
 }
 
 std::optional<SaveObject> SaveManager::Load(std::string_view fileName) {
-    return Pavo::SaveRecord::Read<SaveObject>(fileName, "Saved data corrupted or out of date. Resetting.");
+    return Pavo::SaveRecord::Read<SaveObject>(fileName, kDamaged);
 }
 
 void SaveManager::Save(const SaveObject& record, std::string_view fileName) {
     Pavo::SaveRecord::Write(fileName, record);
 }
 
-void SaveManager::ResetData() {
-    m_data = SaveObject::Fresh();
-    StoryLevel(1).SetNextState(LevelState::NEW_UNLOCK);
-    Save();
-}
+void SaveManager::ResetData() { m_data = m_saved.Reset(); }
 
 Level& SaveManager::StoryLevel(int number) {
     Level* level = m_data.GetLevel(number);

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frameworks/pavo/app/SavedRecord.h"
 #include "platform/core/Type.h"
 #include "platform/scene/Single.h"
 
@@ -137,6 +138,7 @@ public:
 private:
     Level& StoryLevel(int number);
 
+    Pavo::SavedRecord<SaveObject> m_saved;
     SaveObject m_data;
 };
 

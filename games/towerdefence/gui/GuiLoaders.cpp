@@ -31,7 +31,7 @@ bool FilesFailed() { return Pavo::SApplication::loaderManager()->state() == Pavo
 
 /// After a failed load, what it brought in goes, and the game goes back to the main menu; when it is the main menu
 /// that lacks it, the game ends instead.
-void GiveUp(const std::string& nextScreen, const std::string& files, const std::vector<ABLoadItem>& bundles) {
+void BackToTheMenu(const std::string& nextScreen, const std::string& files, const std::vector<ABLoadItem>& bundles) {
     Pavo::SApplication::Error("GuiLoader - [" + nextScreen + "] could not be loaded: back to the main menu");
     for (const ABLoadItem& item : bundles) {
         if (const engine::Ref<engine::Scene> scene = engine::Scenes::Find(item.sceneName))
@@ -48,92 +48,90 @@ void GiveUp(const std::string& nextScreen, const std::string& files, const std::
 }  // namespace
 
 GuiLoader::GuiLoader(std::string nextScreen, std::string assetsToLoad, std::string clipName)
-    : SLoaderScreen(std::move(clipName), std::move(nextScreen), Groups{assetsToLoad}),
+    : RetryingLoader(std::move(clipName), std::move(nextScreen), Kind::Groups, Groups{assetsToLoad}),
       m_assetsToLoad(std::move(assetsToLoad)) {}
 
 void GuiLoader::OnAssetsLoadComplete() {
-    if (std::exchange(m_loaded, true)) return;
-    ShowPercent(*this, 100);
-    m_waitFrames = clip() ? GC_WAIT_FRAMES : 0;
+    if (phase() == Phase::Loading) FinishLoading();
 }
 
 void GuiLoader::Update(float dt) {
     SLoaderScreen::Update(dt);
-    if (m_failed) return;  // The game is ending: the main menu itself could not be loaded.
-    if (!m_loaded) {
-        if (FilesFailed()) {
-            m_failed = true;
-            return GiveUp(m_nextScreen, m_assetsToLoad, {});
-        }
-        ShowPercent(*this,
-                    kFilesStart + (100 - kFilesStart) * Pavo::SApplication::loaderManager()->GetFactorProgress());
-        return;
-    }
-    if (--m_waitFrames <= 0) GoTo(m_nextScreen);
+    Advance(dt);
 }
 
+bool GuiLoader::WatchLoading() {
+    ShowPercent(*this, kFilesStart + (100 - kFilesStart) * Pavo::SApplication::loaderManager()->GetFactorProgress());
+    return false;  // Until the load's completion comes.
+}
+
+bool GuiLoader::HasFailed() const { return FilesFailed(); }
+void GuiLoader::GiveUp() { BackToTheMenu(m_nextScreen, m_assetsToLoad, {}); }
+void GuiLoader::ShowLoaded() { ShowPercent(*this, 100); }
+
 GuiABLoader::GuiABLoader(std::string nextScreen, std::string assetsToLoad, std::vector<ABLoadItem> loadItems)
-    : SLoaderScreen("mcGuiScreenLoader", std::move(nextScreen)),
+    : RetryingLoader("mcGuiScreenLoader", std::move(nextScreen), Kind::Bundles),
       m_items(std::move(loadItems)),
       m_assetsToLoad(std::move(assetsToLoad)) {}
 
 void GuiABLoader::OnCreate() {
-    SLoaderScreen::OnCreate();
+    RetryingLoader::OnCreate();
     SetPercent(0);
     for (const ABLoadItem& item : m_items) loadOperations.push_back(item.Start());
 }
 
 void GuiABLoader::SetPercent(float percent) { ShowPercent(*this, percent); }
 
-bool GuiABLoader::Failed() const {
+bool GuiABLoader::BundleFailed() const {
     return std::ranges::any_of(loadOperations,
                                [](const auto& operation) { return operation && operation->IsFailed(); });
 }
 
+bool GuiABLoader::HasFailed() const {
+    if (m_step == Step::Files) return FilesFailed();
+    // A failed bundle counts as done: without this, the router would start the same loader without end.
+    return std::ranges::all_of(loadOperations, [](const auto& operation) { return operation->IsDone(); }) &&
+           BundleFailed();
+}
+
 void GuiABLoader::GiveUp() {
     loadOperations.clear();
-    const bool hadFiles = m_phase == Phase::LoadingFiles;
-    m_phase = Phase::Failed;
-    Kz9Tower::GiveUp(m_nextScreen, hadFiles ? m_assetsToLoad : "", m_items);
+    BackToTheMenu(m_nextScreen, m_step == Step::Files ? m_assetsToLoad : "", m_items);
 }
 
 void GuiABLoader::OnAssetsLoadComplete() {
-    if (m_phase != Phase::LoadingFiles) return;
+    if (m_step != Step::Files || phase() != Phase::Loading) return;
     for (const ABLoadItem& item : m_items)
         if (item.isMainScene)
             if (const engine::Ref<engine::Scene> scene = engine::Scenes::Find(item.sceneName))
                 engine::Scenes::SetActive(*scene);
-    m_phase = Phase::Loaded;
+    MarkLoaded();
 }
 
 void GuiABLoader::Update(float dt) {
     SLoaderScreen::Update(dt);
-    switch (m_phase) {
-        case Phase::LoadingBundles: {
+    Advance(dt);
+}
+
+bool GuiABLoader::WatchLoading() {
+    switch (m_step) {
+        case Step::Bundles: {
             float progress = 0;
             for (const auto& operation : loadOperations) progress += operation->IsDone() ? 1 : operation->GetProgress();
             SetPercent(kBundleShare * progress / static_cast<float>(std::max<std::size_t>(1, loadOperations.size())));
-            if (!std::ranges::all_of(loadOperations, [](const auto& operation) { return operation->IsDone(); })) break;
-            // A failed bundle counts as done: without this, the router would start the same loader without end.
-            if (Failed()) return GiveUp();
-            m_phase = Phase::LoadingFiles;
+            if (!std::ranges::all_of(loadOperations, [](const auto& operation) { return operation->IsDone(); }))
+                return false;
+            m_step = Step::Files;
             Pavo::SApplication::loaderManager()->LoadAssets({m_assetsToLoad});
-            break;
+            return false;
         }
-        case Phase::LoadingFiles:
-            if (FilesFailed()) return GiveUp();
+        case Step::Files:
             SetPercent(kBundleShare + (100 - kBundleShare) * Pavo::SApplication::loaderManager()->GetFactorProgress());
-            break;
-        case Phase::Loaded:
-            SetPercent(100);
-            m_waitFrames = GC_WAIT_FRAMES;
-            m_phase = Phase::Ending;
-            break;
-        case Phase::Ending:
-            if (--m_waitFrames <= 0) GoTo(m_nextScreen);
-            break;
-        case Phase::Failed: break;
+            return false;  // Until the load's completion comes.
     }
+    return false;
 }
+
+void GuiABLoader::ShowLoaded() { SetPercent(100); }
 
 }  // namespace Kz9Tower

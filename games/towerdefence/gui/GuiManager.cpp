@@ -31,13 +31,6 @@ using namespace Constants;
 
 constexpr const char* kLoaderClip = "mcGuiScreenLoader";
 
-bool IsLoaded(const std::string& group) { return Pavo::SApplication::loaderManager()->CheckBundlesLoaded({group}); }
-
-bool SceneLoaded(const std::string& name) {
-    const engine::Ref<engine::Scene> scene = engine::Scenes::Find(name);
-    return scene && scene->IsLoaded();
-}
-
 }  // namespace
 
 GuiManager::GuiManager() {
@@ -62,7 +55,7 @@ engine::Owned<Pavo::SScreen> GuiManager::MakeScreenFor(const std::string& id) {
     if (id == GUI_LOADER_PRELOAD) return MakeScreen<GuiLoader>(SC_MAIN_MENU, "urlsPreload", "");
     if (id == SC_MAIN_MENU) {
         if (const auto preload = engine::SceneObject::Find("PreloadCanvas")) preload->SetActive(false);
-        if (IsLoaded("media_content")) return MakeScreen<GuiMainMenu>("mcGuiScreenMainMenu");
+        if (GroupLoaded("media_content")) return MakeScreen<GuiMainMenu>("mcGuiScreenMainMenu");
         return MakeScreen<GuiLoader>(SC_MAIN_MENU, "media_content", kLoaderClip);
     }
     if (id == SC_METAMAP) {
@@ -84,7 +77,7 @@ engine::Owned<Pavo::SScreen> GuiManager::MakeScreenFor(const std::string& id) {
                                                                {AB_GAME_COMMON_SCENE, "GorvikAttack", false}});
     }
     if (id == SC_CUTSCENE) {
-        if (IsLoaded("media_element")) return MakeScreen<GuiCutscene>(GuiCutscene::isInitial());
+        if (GroupLoaded("media_element")) return MakeScreen<GuiCutscene>(GuiCutscene::isInitial());
         return MakeScreen<GuiLoader>(SC_CUTSCENE, "media_element", kLoaderClip);
     }
     if (id == SC_TRY_AGAIN) return MakeScreen<GuiTryAgain>(global.challenge != 0);

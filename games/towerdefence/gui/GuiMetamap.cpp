@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frameworks/pavo/actions/Actions.h"
+#include "frameworks/pavo/actions/Script.h"
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/display/DisplayObject.h"
@@ -232,16 +233,9 @@ void GuiMetamap::StartIntro() {
         const Level* record = save ? save->GetLevelData(button.GetLevelId()) : nullptr;
         return record && record->state == LevelState::NEW_UNLOCK && record->NextState() == LevelState::UNLOCKED;
     };
-    Pavo::ActionList script;
-    const auto after = [&](float ms, auto act) {
-        script.push_back(std::make_shared<Pavo::CallbackAction>(Pavo::CallbackAction::CallbackDelegate(this, act), ms));
-    };
-    const auto untilTheNoticeCloses = [&] {
-        script.push_back(std::make_shared<Pavo::ObserverAction>([this] { return !m_challengeUnlock; }));
-    };
-    const auto untilTheMapRests = [&] {
-        script.push_back(std::make_shared<Pavo::ObserverAction>([this] { return inputManager->IsSnapped(); }));
-    };
+    Pavo::Script script(*this);
+    const auto theNoticeCloses = [this] { return !m_challengeUnlock; };
+    const auto theMapRests = [this] { return inputManager->IsSnapped(); };
     bool played = false;
     float finalPause = 0;
 
@@ -251,18 +245,18 @@ void GuiMetamap::StartIntro() {
     if (cleared != m_buttons.end()) {
         const engine::Ref<GuiMetamapButton> button = cleared->ref();
         const int level = button->GetLevelId();
-        after(kTransitionDelayMs, [this, button] {
+        script.After(kTransitionDelayMs, [this, button] {
             if (button) PlayButtonTransition(*button);
         });
         if (level == 1) {
-            after(kNoticeDelayMs, [this] { OpenNotice(Pavo::MakeScreen<GuiPopupChallengeUnlock>()); });
-            untilTheNoticeCloses();
+            script.After(kNoticeDelayMs, [this] { OpenNotice(Pavo::MakeScreen<GuiPopupChallengeUnlock>()); });
+            script.WaitUntil(theNoticeCloses);
         }
         // The last level of an area opens the path into the next, and the map scrolls on to it.
         if (level == LVLS_PER_AREA || level == 2 * LVLS_PER_AREA) {
-            after(kBranchDelayMs, [this, level] { ActivateBranch(level / LVLS_PER_AREA, true, true); });
-            after(kNewAreaScrollMs, [this] { inputManager->NextItem(1); });
-            untilTheMapRests();
+            script.After(kBranchDelayMs, [this, level] { ActivateBranch(level / LVLS_PER_AREA, true, true); });
+            script.After(kNewAreaScrollMs, [this] { inputManager->NextItem(1); });
+            script.WaitUntil(theMapRests);
         }
         if (level == 1 || level == LVLS_PER_AREA || level == 2 * LVLS_PER_AREA) pause = kShortPauseMs;
         played = true;
@@ -271,11 +265,11 @@ void GuiMetamap::StartIntro() {
     for (auto button = m_buttons.begin(); button != m_buttons.end(); ++button)
         othersPending = othersPending || (button != cleared && *button && pending(**button));
     if (othersPending) {
-        after(pause, [this] {
+        script.After(pause, [this] {
             for (const engine::Owned<GuiMetamapButton>& button : m_buttons)
                 if (button) PlayButtonTransition(*button);
         });
-        if (cleared != m_buttons.end()) after(kWalkDelayMs, [this] { WalkOn(); });
+        if (cleared != m_buttons.end()) script.After(kWalkDelayMs, [this] { WalkOn(); });
         finalPause = kAfterWalkMs;
         played = true;
     }
@@ -284,29 +278,29 @@ void GuiMetamap::StartIntro() {
         const LevelState next = *endless->NextState();
         if (next == LevelState::NEW_UNLOCK) {
             // The story's end brings the endless node, still locked, with its notice; the stars then open it.
-            after(kNoticeDelayMs, [this] {
+            script.After(kNoticeDelayMs, [this] {
                 if (const engine::Ref<SaveManager> now = Save()) {
                     now->GetEndlessData().state = LevelState::NEW_UNLOCK;
                     now->GetEndlessData().SetNextState(std::nullopt);
                 }
                 OpenNotice(Pavo::MakeScreen<GuiPopupEndlessUnlock>());
             });
-            untilTheNoticeCloses();
+            script.WaitUntil(theNoticeCloses);
         }
-        after(kBranchDelayMs, [this] { ActivateBranch(kEndlessArea, true, true); });
+        script.After(kBranchDelayMs, [this] { ActivateBranch(kEndlessArea, true, true); });
         if (static_cast<int>(snapPoints.size()) > kEndlessArea) {
-            after(kEndlessScrollMs, [this] { inputManager->ToItem(kEndlessArea); });
-            untilTheMapRests();
+            script.After(kEndlessScrollMs, [this] { inputManager->ToItem(kEndlessArea); });
+            script.WaitUntil(theMapRests);
         }
         if (next == LevelState::UNLOCKED) {
-            after(kEndlessOpenDelayMs, [this] { PlayEndlessButtonTransition(); });
-            after(kWalkDelayMs, [this] { WalkOn(); });
+            script.After(kEndlessOpenDelayMs, [this] { PlayEndlessButtonTransition(); });
+            script.After(kWalkDelayMs, [this] { WalkOn(); });
             finalPause = kAfterWalkMs;
         }
         played = true;
     }
-    after(finalPause, [this, played] { OnIntroEnd(played); });
-    actionMan.AddSequence(std::move(script));
+    script.After(finalPause, [this, played] { OnIntroEnd(played); });
+    script.RunOn(actionMan);
 }
 
 void GuiMetamap::OpenNotice(engine::Owned<Pavo::SScreen> notice) {

@@ -1,8 +1,8 @@
 #include "games/blocks/engine/rules/Game.h"
 
+#include "frameworks/pavo/actions/Script.h"
 #include "frameworks/pavo/app/SApplication.h"
 #include "games/blocks/engine/board/TileNames.h"
-#include "games/blocks/engine/rules/Script.h"
 #include "games/blocks/engine/view/Platform.h"
 #include "games/blocks/shell/hud/DialogueManager.h"
 #include "games/blocks/shell/hud/HudGame.h"

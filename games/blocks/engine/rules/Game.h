@@ -10,11 +10,15 @@
 #include "games/blocks/engine/view/HomingVFX.h"
 #include "platform/scene/Single.h"
 
+namespace Pavo {
+class Script;
+}
+
 namespace BlockBoard {
 
 class FallingBlock;
 class Platform;
-class Script;
+using Pavo::Script;
 
 /// The rules of the puzzle. A turn is one landed piece; between turns, and for hazards and power-ups, timed sequences
 /// play while the board stands still. It keeps its own clock, in milliseconds of real time.

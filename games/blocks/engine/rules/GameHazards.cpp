@@ -1,10 +1,10 @@
 // The opponents' hazards: placing them, their four effects, and their end.
 
+#include "frameworks/pavo/actions/Script.h"
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/util/Common.h"
 #include "games/blocks/engine/rules/FallingBlock.h"
 #include "games/blocks/engine/rules/Game.h"
-#include "games/blocks/engine/rules/Script.h"
 #include "games/blocks/engine/view/Platform.h"
 #include "games/blocks/shell/hud/AdviceManager.h"
 #include "games/blocks/shell/hud/DialogueManager.h"

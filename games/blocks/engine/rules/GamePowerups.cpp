@@ -1,9 +1,9 @@
 // What energy buys: blocking the hazards, clearing the bottom rows, and the bomb.
 
 #include "container/Debug.h"
+#include "frameworks/pavo/actions/Script.h"
 #include "frameworks/pavo/app/SApplication.h"
 #include "games/blocks/engine/rules/Game.h"
-#include "games/blocks/engine/rules/Script.h"
 #include "games/blocks/engine/view/Platform.h"
 #include "games/blocks/shell/hud/DialogueManager.h"
 #include "games/blocks/shell/hud/HudGame.h"

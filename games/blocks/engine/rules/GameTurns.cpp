@@ -1,8 +1,8 @@
 // From the landing of one piece to the coming of the next.
 
+#include "frameworks/pavo/actions/Script.h"
 #include "frameworks/pavo/app/SApplication.h"
 #include "games/blocks/engine/rules/Game.h"
-#include "games/blocks/engine/rules/Script.h"
 #include "games/blocks/engine/view/Platform.h"
 #include "games/blocks/shell/hud/DialogueManager.h"
 #include "games/blocks/shell/hud/HudGame.h"

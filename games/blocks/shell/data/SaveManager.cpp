@@ -18,6 +18,8 @@ namespace Plinkett {
 namespace {
 
 using BlockBoard::HazardType;
+
+constexpr std::string_view kDamaged = "Saved data corrupted. Resetting.";
 using BlockBoard::Powerup;
 
 bool HasBit(int bits, auto kind) {
@@ -30,27 +32,20 @@ void SetBit(int& bits, auto kind) {
 
 }  // namespace
 
-SaveManager::SaveManager() {
+SaveManager::SaveManager()
+    : m_saved(std::string(SAVE_FILE_NAME), DATA_VERSION, [] { return SaveObject{.dataVersion = DATA_VERSION}; },
+              {.damaged = kDamaged, .outdated = "Saved data out of date. Resetting."}) {
     BecomeInstance();
-    const std::optional<SaveObject> saved = Load(SAVE_FILE_NAME);
-    if (saved && Pavo::SaveRecord::IsCurrent(SAVE_FILE_NAME, saved->dataVersion, DATA_VERSION, true,
-                                             "Saved data out of date. Resetting.")) {
-        m_data = *saved;
-        return;
-    }
-    ResetData();
+    m_data = m_saved.Load();
 }
 
 std::optional<SaveObject> SaveManager::Load(std::string_view fileName) {
-    return Pavo::SaveRecord::Read<SaveObject>(fileName, "Saved data corrupted. Resetting.");
+    return Pavo::SaveRecord::Read<SaveObject>(fileName, kDamaged);
 }
 
 void SaveManager::Save(const SaveObject& data, std::string_view fileName) { Pavo::SaveRecord::Write(fileName, data); }
 
-void SaveManager::ResetData() {
-    m_data = {.dataVersion = DATA_VERSION};
-    Save();
-}
+void SaveManager::ResetData() { m_data = m_saved.Reset(); }
 
 bool SaveManager::IsHazardRegistered(HazardType type) const { return HasBit(m_data.hazardsRegistered, type); }
 void SaveManager::RegisterHazard(HazardType type) { SetBit(m_data.hazardsRegistered, type); }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include "frameworks/pavo/app/SavedRecord.h"
 #include "games/blocks/engine/board/Kinds.h"
 #include "platform/core/Type.h"
 #include "platform/scene/Single.h"
@@ -54,6 +55,7 @@ public:
     void RegisterPowerUp(BlockBoard::Powerup pu);
 
 private:
+    Pavo::SavedRecord<SaveObject> m_saved;
     SaveObject m_data;
 };
 

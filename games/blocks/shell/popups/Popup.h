@@ -1,11 +1,11 @@
 #pragma once
 
-#include "games/blocks/shell/screens/MenuScreen.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 
 namespace Plinkett {
 
 /// A popup that has its parent drop it when its closing clip ends.
-class Popup : public MenuScreen {
+class Popup : public Pavo::MenuScreen {
 public:
     using MenuScreen::MenuScreen;
 
@@ -16,6 +16,8 @@ public:
     }
 
 protected:
+    /// By default any button closes the popup.
+    void OnPress(const std::string& /*controlName*/) override { OnResumeScreen(); }
     /// The popup is freed by now, and `m_lastControlClicked` says what closed it.
     virtual void OnClosed() {}
 };

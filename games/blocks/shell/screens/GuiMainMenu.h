@@ -1,10 +1,10 @@
 #pragma once
 
-#include "games/blocks/shell/screens/MenuScreen.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 
 namespace Plinkett {
 
-class GuiMainMenu final : public MenuScreen {
+class GuiMainMenu final : public Pavo::MenuScreen {
 public:
     using MenuScreen::MenuScreen;
 

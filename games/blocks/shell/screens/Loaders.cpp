@@ -4,7 +4,6 @@
 #include "frameworks/pavo/bundles/AssetBundleManager.h"
 #include "frameworks/pavo/gui/GuiClip.h"
 #include "frameworks/pavo/loading/SLoaderManager.h"
-#include "frameworks/pavo/screens/SScreenManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Strings.h"
 #include "platform/scene/Scenes.h"
@@ -14,92 +13,57 @@ namespace {
 
 using namespace Pavo;
 
-constexpr int kMostRetries = 3;
-constexpr float kRetryDelay = 1000;
 constexpr float kPercentForBundles = 70;
 
 SLoaderManager& Files() { return *SApplication::loaderManager(); }
+bool FilesFailed() { return Files().state() == SFileLoader::STATE_ERROR; }
+
+void RetryFiles(const SLoaderScreen::Groups& groups) {
+    SApplication::Warn("Loading failed. Trying again.");
+    if (FilesFailed()) Files().LoadAssets(groups);
+}
+
+void LeaveTheGame() {
+    SApplication::Error("Loading failed. Leaving the game.");
+    engine::Application::Quit();
+}
+
+void ShowPercent(SScreen& screen, float value) {
+    SApplication::Info("GuiLoader::SetPercentLoaded [" + engine::Strings::Of(value) + "% ]");
+    if (!screen.ExistsControl("mcGuiLoader")) return;
+    if (const auto clip = screen.GetControl<GuiClip>("mcGuiLoader")) clip->GotoAndStop(engine::Math::ToInt(value));
+}
 
 }  // namespace
 
-LoadingScreen::LoadingScreen(std::string clipName, std::string nextScreen, Groups groups, float start, float end,
-                             int waitFrames)
-    : SLoaderScreen(std::move(clipName), std::move(nextScreen), groups, start, end),
-      m_groups(std::move(groups)),
-      m_waitFrames(waitFrames) {}
-
-void LoadingScreen::Update(float dt) {
-    switch (m_stateLoad) {
-        case Phase::Loading:
-            if (HasFailed()) {
-                OnFailure();
-            } else if (WatchLoading()) {
-                m_stateLoad = Phase::Loaded;
-            }
-            break;
-        case Phase::WaitingToRetry:
-            m_retryTimer -= dt;
-            if (m_retryTimer > 0) break;
-            m_stateLoad = Phase::Loading;
-            Retry();
-            break;
-        case Phase::Loaded:
-            SetPercentLoaded(m_end);
-            m_stateLoad = Phase::Ending;
-            break;
-        case Phase::Ending:
-            if (--m_waitFrames <= 0) return SApplication::guiManager()->GotoScreen(m_nextScreen);
-            break;
-        case Phase::GivenUp: break;
-    }
-    SScreen::Update(dt);
-}
-
-void LoadingScreen::OnFailure() {
-    if (m_retries++ < kMostRetries) {
-        SApplication::Warn("Loading failed. Trying again.");
-        m_stateLoad = Phase::WaitingToRetry;
-        m_retryTimer = kRetryDelay;
-    } else {
-        SApplication::Error("Loading failed. Leaving the game.");
-        m_stateLoad = Phase::GivenUp;
-        engine::Application::Quit();
-    }
-}
-
-bool LoadingScreen::HasFailed() const { return Files().state() == SFileLoader::STATE_ERROR; }
-
-void LoadingScreen::Retry() {
-    if (LoadingScreen::HasFailed()) Files().LoadAssets(m_groups);
-}
-
-void LoadingScreen::SetPercentLoaded(float value) {
-    SApplication::Info("GuiLoader::SetPercentLoaded [" + engine::Strings::Of(value) + "% ]");
-    if (!ExistsControl("mcGuiLoader")) return;
-    if (const auto clip = GetControl<GuiClip>("mcGuiLoader")) clip->GotoAndStop(engine::Math::ToInt(value));
-}
-
 GuiLoader::GuiLoader(std::string clipName, std::string nextScreen, Groups assetsGroup, float start, float end)
-    : LoadingScreen(std::move(clipName), std::move(nextScreen), std::move(assetsGroup), start, end, GC_WAIT_FRAMES) {}
+    : RetryingLoader(std::move(clipName), std::move(nextScreen), Kind::Groups, assetsGroup, start, end),
+      m_groups(std::move(assetsGroup)) {}
 
 void GuiLoader::OnCreate() {
-    LoadingScreen::OnCreate();
-    SetPercentLoaded(m_start);
+    RetryingLoader::OnCreate();
+    ShowPercent(*this, m_start);
 }
 
 bool GuiLoader::WatchLoading() {
     if (!Files().hasLoadedUrls()) return false;
-    SetPercentLoaded(m_start + (m_end - m_start) * Files().GetFactorProgress());
+    ShowPercent(*this, m_start + (m_end - m_start) * Files().GetFactorProgress());
     return Files().state() == SFileLoader::STATE_COMPLETED;
 }
 
+bool GuiLoader::HasFailed() const { return FilesFailed(); }
+void GuiLoader::Retry() { RetryFiles(m_groups); }
+void GuiLoader::GiveUp() { LeaveTheGame(); }
+void GuiLoader::ShowLoaded() { ShowPercent(*this, m_end); }
+
 GuiABLoader::GuiABLoader(std::string screenName, std::string nextScreen, Groups assetsToLoad,
                          std::vector<ABLoadItem> loadItems)
-    : LoadingScreen(std::move(screenName), std::move(nextScreen), std::move(assetsToLoad), 0, 100, GC_WAIT_FRAMES),
+    : RetryingLoader(std::move(screenName), std::move(nextScreen), Kind::Bundles, assetsToLoad, 0, 100),
+      m_groups(std::move(assetsToLoad)),
       m_items(std::move(loadItems)) {}
 
 void GuiABLoader::OnCreate() {
-    LoadingScreen::OnCreate();
+    RetryingLoader::OnCreate();
     SetPercentLoaded(0);
     for (const ABLoadItem& item : m_items) loadOperations.push_back(Start(item));
 }
@@ -132,18 +96,21 @@ float GuiABLoader::BundleProgress() const {
 }
 
 bool GuiABLoader::HasFailed() const {
-    return LoadingScreen::HasFailed() || std::ranges::any_of(loadOperations, &AssetBundleLoadOperation::IsFailed);
+    return FilesFailed() || std::ranges::any_of(loadOperations, &AssetBundleLoadOperation::IsFailed);
 }
 
 void GuiABLoader::Retry() {
-    LoadingScreen::Retry();
+    RetryFiles(m_groups);
     for (std::size_t i = 0; i < m_items.size(); ++i) {
         if (loadOperations[i]->IsFailed()) loadOperations[i] = Start(m_items[i]);
     }
 }
 
+void GuiABLoader::GiveUp() { LeaveTheGame(); }
+void GuiABLoader::ShowLoaded() { SetPercentLoaded(m_end); }
+
 void GuiABLoader::SetPercentLoaded(float value) {
-    LoadingScreen::SetPercentLoaded(value);
+    ShowPercent(*this, value);
     if (ExistsControl("mcGuiBar")) GetControl("mcGuiBar")->SetScaleX(value * 0.01f);
     if (ExistsControl("mcGuiLoading"))
         SetControlTextReplace("mcGuiLoading", "STR_LOADING_PERCENT", "N", engine::Math::ToInt(value));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frameworks/pavo/actions/Actions.h"
+#include "frameworks/pavo/actions/Script.h"
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/bundles/BundleTraits.h"
@@ -135,8 +136,7 @@ void PodiumManager::FadeOutEnded(SAnimation& /*clip*/) {
         }
     }
     const std::string voice = "VO_" + engine::Strings::Upper(playerId) + "_PODIUM";
-    actMan->AddSequence({std::make_shared<CallbackAction>(
-        CallbackAction::CallbackDelegate{&race, [voice] { SApplication::PlaySound(voice, 1); }}, kVoiceAfter)});
+    Pavo::Script(race).After(kVoiceAfter, [voice] { SApplication::PlaySound(voice, 1); }).RunOn(*actMan);
     if (const auto uiCamera = engine::SceneObject::Find("UICamera")) {
         const auto router = GuiManager::instance();
         const auto holder = router ? router->canvasObject() : nullptr;

@@ -92,20 +92,22 @@ std::string Escaped(std::string_view id) {
     return name;
 }
 
+constexpr std::string_view kDamaged = "Saved data corrupted or out of date. Resetting.";
+constexpr std::string_view kUnwritten = "Save data could not be written; the last save stays";
+
 }  // namespace
 
 SaveManager::SaveManager(const ConfigZazuvIvadad& config, std::string_view saveId)
-    : m_config(config), m_fileName(FileNameFor(saveId)) {
+    : m_config(config),
+      m_fileName(FileNameFor(saveId)),
+      m_saved(m_fileName, DATA_VERSION, [this] { return NewRecord(); },
+              {.damaged = kDamaged, .unwritten = kUnwritten}) {
     BecomeInstance();
-    std::optional<SaveObject> saved = Load(m_fileName);
-    if (saved && saved->dataVersion == DATA_VERSION) {
-        m_data = std::move(*saved);
-        FixValues(m_data);
-        return;
-    }
     // A record of another version is another game's progress: it is kept beside the fresh one.
-    if (saved) engine::SaveFile::SetAside(m_fileName, fmt::format("its data version is {}", saved->dataVersion));
-    ResetData();
+    m_data = m_saved.Load([this](SaveObject& saved) {
+        FixValues(saved);
+        return std::string();
+    });
 }
 
 std::string SaveManager::FileNameFor(std::string_view saveId) {
@@ -113,19 +115,16 @@ std::string SaveManager::FileNameFor(std::string_view saveId) {
 }
 
 std::optional<SaveObject> SaveManager::Load(std::string_view fileName) {
-    return Pavo::SaveRecord::Read<SaveObject>(fileName, "Saved data corrupted or out of date. Resetting.");
+    return Pavo::SaveRecord::Read<SaveObject>(fileName, kDamaged);
 }
 
 bool SaveManager::Save(const SaveObject& data, std::string_view fileName) {
     const bool written = Pavo::SaveRecord::Write(fileName, data);
-    AppLog::WarnIf(!written, "Save data could not be written; the last save stays");
+    AppLog::WarnIf(!written, kUnwritten);
     return written;
 }
 
-void SaveManager::ResetData() {
-    m_data = NewRecord();
-    Save();
-}
+void SaveManager::ResetData() { m_data = m_saved.Reset(); }
 
 SaveObject SaveManager::NewRecord() const {
     SaveObject data{.dataVersion = DATA_VERSION,

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frameworks/pavo/app/SavedRecord.h"
 #include "games/kart/race/data/DataVehicle.h"
 #include "games/kart/race/save/DataScores.h"
 #include "games/kart/race/timetrial/GhostData.h"
@@ -111,7 +112,7 @@ public:
     static std::optional<SaveObject> Load(std::string_view fileName);
     /// Logs a failure, and then the file on disk is still the last one written.
     static bool Save(const SaveObject& data, std::string_view fileName);
-    bool Save() const { return Save(m_data, m_fileName); }
+    bool Save() const { return m_saved.Write(m_data); }
     void ResetData();
     void Free() { ClearInstance(); }
 
@@ -170,6 +171,7 @@ private:
 
     const ConfigZazuvIvadad& m_config;
     std::string m_fileName;
+    Pavo::SavedRecord<SaveObject> m_saved;
     SaveObject m_data;
 };
 

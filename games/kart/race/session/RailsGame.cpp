@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frameworks/pavo/actions/Actions.h"
+#include "frameworks/pavo/actions/Script.h"
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/bundles/BundleNames.h"
@@ -279,26 +280,18 @@ void RailsGame::OnLapComplete(const Vehicle& vehicle, int lap) {
 
 void RailsGame::StartLastLap() {
     SApplication::PlaySound(Global::SND_LAP3, 1);
-    actMan.AddSequence({
-        std::make_shared<TweenAction>(kLastLapFade, TweenAction::TweenCallback{this,
-                                                                               [this](float fraction) {
-                                                                                   SetMusicVolumeFactor(ID_LAP_FACTOR,
-                                                                                                        1 - fraction);
-                                                                               }}),
-        std::make_shared<DelayAction>(kLastLapPause),
-        std::make_shared<CallbackAction>(
-            CallbackAction::CallbackDelegate{this,
-                                             [this] {
-                                                 SetMusicVolumeFactor(ID_LAP_FACTOR, 1);
-                                                 SApplication::PlaySound(TrackMusic(false), 1);
-                                                 if (const auto music =
-                                                         SApplication::soundManager()->GetMusicChannel(kMusicChannel)) {
-                                                     music->SetTime(0);
-                                                     music->pitch = kLastLapPitch;
-                                                 }
-                                             }},
-            0),
-    });
+    Pavo::Script(*this)
+        .Tween(kLastLapFade, [this](float fraction) { SetMusicVolumeFactor(ID_LAP_FACTOR, 1 - fraction); })
+        .Wait(kLastLapPause)
+        .Then([this] {
+            SetMusicVolumeFactor(ID_LAP_FACTOR, 1);
+            SApplication::PlaySound(TrackMusic(false), 1);
+            if (const auto music = SApplication::soundManager()->GetMusicChannel(kMusicChannel)) {
+                music->SetTime(0);
+                music->pitch = kLastLapPitch;
+            }
+        })
+        .RunOn(actMan);
 }
 
 void RailsGame::OnRaceOver() {
@@ -331,14 +324,10 @@ void RailsGame::OnRaceOver() {
     SetMusicVolumeFactor(ID_LAP_FACTOR, 0);
     if (const auto music = SApplication::soundManager()->GetMusicChannel(kMusicChannel)) music->pitch = 1;
     SApplication::PlaySound(won ? Global::MUS_WIN : Global::MUS_LOSE, 1);
-    actMan.AddSequence({
-        std::make_shared<DelayAction>(kWinMusicDelay),
-        std::make_shared<TweenAction>(kMusicFadeIn, TweenAction::TweenCallback{this,
-                                                                               [this](float fraction) {
-                                                                                   SetMusicVolumeFactor(ID_LAP_FACTOR,
-                                                                                                        fraction);
-                                                                               }}),
-    });
+    Pavo::Script(*this)
+        .Wait(kWinMusicDelay)
+        .Tween(kMusicFadeIn, [this](float fraction) { SetMusicVolumeFactor(ID_LAP_FACTOR, fraction); })
+        .RunOn(actMan);
 
     if (timelineManager) timelineManager->Finish();
     timelineManager = std::make_unique<OutroManager>(*this, player->Data(), Global::Race().playerPlace,

@@ -1,4 +1,4 @@
-#include "games/hiddenobject/screens/MenuScreen.h"
+#include "games/hiddenobject/screens/TravelScreen.h"
 
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/gui/GuiOnOffSwitch.h"
@@ -8,24 +8,16 @@
 
 namespace TrvHidden {
 
-int MenuScreen::PressSound(const std::string&) const { return Sounds::HANDLE_SND_INTERFACE_BUTTON; }
+std::optional<int> TravelScreen::PressSound(const std::string&) const { return Sounds::HANDLE_SND_INTERFACE_BUTTON; }
 
-void MenuScreen::OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) {
-    if (!TakesPresses()) return;
-    const std::string name = control.name();
-    Pavo::SApplication::PlaySound(PressSound(name));
-    SScreen::OnUIPress(control, eventData);
-    OnPress(name);
-}
-
-void MenuScreen::SetOutlines(std::initializer_list<std::pair<const char*, engine::Vec2>> outlines) {
+void TravelScreen::SetOutlines(std::initializer_list<std::pair<const char*, engine::Vec2>> outlines) {
     for (const auto& [name, distance] : outlines) {
         if (!ExistsControl(name)) continue;
         if (const auto text = GetControl<Pavo::GuiText>(name)) text->strokeLine().effectDistance = distance;
     }
 }
 
-void MenuScreen::ShowMuteState() {
+void TravelScreen::ShowMuteState() {
     if (ExistsControl("mcGuiBtnMusic")) {
         if (const auto music = GetControl<Pavo::GuiOnOffSwitch>("mcGuiBtnMusic"))
             music->SetState(!Pavo::SApplication::GetMuteBg());

@@ -1,0 +1,16 @@
+#include "frameworks/pavo/screens/MenuScreen.h"
+
+#include "frameworks/pavo/app/SApplication.h"
+
+namespace Pavo {
+
+void MenuScreen::OnUIPress(GuiControl& control, EventData eventData) {
+    // The press may free this screen, and the control with it.
+    const std::string name = control.name();
+    if (!TakesPress(name)) return;
+    if (const std::optional<int> sound = PressSound(name)) SApplication::PlaySound(*sound);
+    SScreen::OnUIPress(control, eventData);
+    OnPress(name);
+}
+
+}  // namespace Pavo
