@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/core/Strings.h"
+
 #include "container/bundles/BundleRequests.h"
 
 namespace OrvantContainer::AssetBundles {
 namespace {
+
+using engine::Strings::Excerpt;
 
 BundleRequests& Requests() { return engine::Use<BundleRequests>(); }
 
@@ -32,7 +36,7 @@ void AssetBundleManagement::LoadAssetBundle(const std::string& name, CompleteCal
 
 void AssetBundleManagement::LoadAsset(const std::string& bundleName, const std::string& assetName, engine::RefKind kind,
                                       AssetCallback complete, ErrorCallback error) {
-    Logs().Info("Asset " + assetName + " is requested from " + bundleName);
+    Logs().Info("Asset " + Excerpt(assetName) + " is requested from " + Excerpt(bundleName));
     const auto loadAssetFromBundle = [=](engine::Bundle& bundle) {
         if (!bundle.Contains(assetName)) return error(assetName, Requests().ReportMissingAsset(assetName, bundle));
         const auto load = bundle.LoadAsync(assetName, kind);
@@ -63,8 +67,8 @@ std::vector<std::string> AssetBundleManagement::GetLoadingAssetBundleNames() {
 
 std::vector<std::string> AssetBundleManagement::GetAssetBundleDependencies(const std::string& name) {
     if (const auto manifest = Requests().manifest) return manifest->AllDependencies(name);
-    Logs().Error("Asset Bundle Manifest is not loaded yet, unable to get AssetBundle dependancies for: " + name +
-                 ". Empty array will be returned");
+    Logs().Error("Asset Bundle Manifest is not loaded yet, unable to get AssetBundle dependancies for: " +
+                 Excerpt(name) + ". Empty array will be returned");
     return {};
 }
 
@@ -86,13 +90,14 @@ engine::OrderedMap<std::string, std::vector<std::string>> AssetBundleManagement:
 }
 
 bool AssetBundleManagement::UnloadAssetBundle(const std::string& name, bool unloadObjects) {
-    Logs().Info("Trying to unload Asset Bundle " + name);
+    Logs().Info("Trying to unload Asset Bundle " + Excerpt(name));
     if (!Requests().LoadedAssetBundles.contains(name)) {
-        Logs().Info("Asset Bundle " + name + " not loaded");
+        Logs().Info("Asset Bundle " + Excerpt(name) + " not loaded");
         return true;
     }
     if (IsNeededByLoadedBundle(name)) {
-        Logs().Error("Can't unload Asset Bundle " + name + " because it is a dependency for another Asset Bundle");
+        Logs().Error("Can't unload Asset Bundle " + Excerpt(name) +
+                     " because it is a dependency for another Asset Bundle");
         return false;
     }
     const std::string unloaded = name;  // `name` may belong to the bundle.
@@ -103,15 +108,16 @@ bool AssetBundleManagement::UnloadAssetBundle(const std::string& name, bool unlo
 
 bool AssetBundleManagement::UnloadAssetBundleWithDependencies(const std::string& bundleName, bool unloadObjects) {
     const std::string name = bundleName;
-    Logs().Info("Trying to unload Asset Bundle " + name + " with it's dependencies");
+    Logs().Info("Trying to unload Asset Bundle " + Excerpt(name) + " with it's dependencies");
     if (!UnloadAssetBundle(name, unloadObjects)) {
-        Logs().Error("Can't unload Asset Bundle " + name);
+        Logs().Error("Can't unload Asset Bundle " + Excerpt(name));
         return false;
     }
     if (const auto manifest = Requests().manifest) {
         for (const std::string& needed : manifest->AllDependencies(name)) UnloadAssetBundle(needed, unloadObjects);
     } else {
-        Logs().Info("AssetBundleManifest is unavailable. Unable to unload dependencies for Asset Bundle " + name);
+        Logs().Info("AssetBundleManifest is unavailable. Unable to unload dependencies for Asset Bundle " +
+                    Excerpt(name));
     }
     return true;
 }

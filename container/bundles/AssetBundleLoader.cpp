@@ -6,6 +6,7 @@
 #include "container/Platform.h"
 #include "container/logging/MemoryProfiler.h"
 #include "platform/assets/BundleCache.h"
+#include "platform/core/Strings.h"
 #include "platform/storage/Files.h"
 
 namespace OrvantContainer::AssetBundles {
@@ -34,7 +35,7 @@ AssetBundleLoader::AssetBundleLoader(const std::string& gameURL, std::string ass
       GameURL(Files::Join(Files::Join(gameURL, NameOf(Platform::PlatformName())), AssetBundleName)),
       CompleteCallback(std::move(complete)),
       ErrorCallback(std::move(error)) {
-    ShowMemoryConsumption("Asset bundle loading started. " + AssetBundleName);
+    ShowMemoryConsumption("Asset bundle loading started. " + engine::Strings::Excerpt(AssetBundleName));
 }
 
 void AssetBundleLoader::StartLoading(const engine::BundleVersion& bundleHash) {
@@ -89,12 +90,12 @@ void AssetBundleLoader::DecompressAssetBundle() {
 }
 
 void AssetBundleLoader::InvokeCompleteCallback(engine::Bundle& bundle) {
-    ShowMemoryConsumption("Asset bundle loading completed. " + AssetBundleName);
+    ShowMemoryConsumption("Asset bundle loading completed. " + engine::Strings::Excerpt(AssetBundleName));
     CompleteCallback(*this, bundle);
 }
 
 void AssetBundleLoader::InvokeErrorCallback(const std::string& message) {
-    ShowMemoryConsumption("Asset bundle loading error. " + AssetBundleName);
+    ShowMemoryConsumption("Asset bundle loading error. " + engine::Strings::Excerpt(AssetBundleName));
     ErrorCallback(*this, message);
 }
 

@@ -1,11 +1,16 @@
 #include "container/bundles/BundleRequests.h"
 
 #include <algorithm>
+#include <unordered_set>
+
+#include "platform/core/Strings.h"
 
 #include "container/Platform.h"
 
 namespace OrvantContainer::AssetBundles {
 namespace {
+
+using engine::Strings::Excerpt;
 
 using AppPlatform::Platform;
 using Request = BundleRequests::Request;
@@ -41,7 +46,7 @@ engine::Ref<engine::Bundle> BundleRequests::Loaded(const std::string& name) cons
 }
 
 void BundleRequests::Load(const std::string& name, const CompleteCallback& complete, const ErrorCallback& error) {
-    logs.Info("Asset Bundle " + name + " is requested");
+    logs.Info("Asset Bundle " + Excerpt(name) + " is requested");
     const std::string url = Platform::GameURL();
     if (url.empty()) {
         const std::string message = "Game URL is not set, can't load bundles";
@@ -62,10 +67,10 @@ void BundleRequests::Load(const std::string& name, const CompleteCallback& compl
 }
 
 void BundleRequests::CheckBaseURL(const std::string& url) {
-    logs.Info("Checking Base URL: " + url);
+    logs.Info("Checking Base URL: " + Excerpt(url));
     if (url == CurrentGameURL) return logs.Info("Base URL check succeded");
-    logs.Info("Base URL check failed. Base URL is " + (CurrentGameURL.empty() ? "NULL" : CurrentGameURL) +
-              ". Requested URL is " + url);
+    logs.Info("Base URL check failed. Base URL is " + (CurrentGameURL.empty() ? "NULL" : Excerpt(CurrentGameURL)) +
+              ". Requested URL is " + Excerpt(url));
     Reset();
     CurrentGameURL = url;
 }
@@ -88,10 +93,20 @@ void BundleRequests::DownloadManifest() {
 }
 
 void BundleRequests::UnblockLoaders() {
+    // Only what has loaded since the last pass can be struck off, so a pass costs what waits, and no more.
+    const std::unordered_set<std::string> arrived =
+        manifest ? std::unordered_set<std::string>(std::make_move_iterator(newlyLoaded.begin()),
+                                                   std::make_move_iterator(newlyLoaded.end()))
+                 : std::unordered_set<std::string>();
+    if (manifest) newlyLoaded.clear();
+    std::vector<std::string> ready;
     for (auto& [name, request] : StopList) {
-        std::erase_if(request.awaited, [&](const std::string& other) { return manifest && Loaded(other); });
+        if (!arrived.empty()) {
+            std::erase_if(request.awaited, [&](const std::string& other) { return arrived.contains(other); });
+        }
+        if (request.awaited.empty()) ready.push_back(name);
     }
-    for (const std::string& name : StopList.keys()) {
+    for (const std::string& name : ready) {
         // A nested pass may have started it, or given it more to wait for.
         if (StopList.contains(name) && StopList.at(name).awaited.empty()) StartOrRequestDependencies(name);
     }
@@ -112,16 +127,18 @@ void BundleRequests::StartOrRequestDependencies(const std::string& name) {
     }
 }
 
-void BundleRequests::OnDependencyLoaded(engine::Bundle& bundle) { logs.Info("Dependency loaded: " + bundle.name()); }
+void BundleRequests::OnDependencyLoaded(engine::Bundle& bundle) {
+    logs.Info("Dependency loaded: " + Excerpt(bundle.name()));
+}
 
 void BundleRequests::OnDependencyError(const std::string& name, const std::string& message) {
-    logs.Error("Dependency loading error. " + name + " - " + message);
+    logs.Error("Dependency loading error. " + Excerpt(name) + " - " + message);
 }
 
 void BundleRequests::AssetBundleLoadingCompleted(AssetBundleLoader& loader, engine::Bundle& bundle) {
     const std::string& name = loader.AssetBundleName;
     if (name == ManifestName()) return ManifestLoadingCompleted(name, bundle);
-    logs.Info("Loading completed: " + name);
+    logs.Info("Loading completed: " + Excerpt(name));
     AddAssetBundleToLoadedList(name, bundle);
     const Request request = Take(CurrentDownloads, name);
     UnblockLoaders();
@@ -144,21 +161,23 @@ void BundleRequests::ManifestLoadingCompleted(const std::string& name, engine::B
 }
 
 std::string BundleRequests::ReportMissingAsset(const std::string& assetName, const engine::Bundle& bundle) const {
-    const std::string message = "Asset " + assetName + " not found in " + bundle.name();
+    const std::string message = "Asset " + Excerpt(assetName) + " not found in " + Excerpt(bundle.name());
     logs.Error(message);
     return message;
 }
 
 void BundleRequests::AddAssetBundleToLoadedList(const std::string& name, engine::Bundle& bundle) {
     if (Loaded(name)) {
-        return logs.Info("Asset Bundle with name: " + name + " was already added to Loaded Asset Bundles list");
+        return logs.Info("Asset Bundle with name: " + Excerpt(name) +
+                         " was already added to Loaded Asset Bundles list");
     }
-    logs.Info("Adding " + name + " to LoadedList");
+    logs.Info("Adding " + Excerpt(name) + " to LoadedList");
     LoadedAssetBundles[name] = bundle;
+    newlyLoaded.push_back(name);
 }
 
 void BundleRequests::AssetBundleLoadingError(AssetBundleLoader& loader, const std::string& message) {
-    logs.Error("Asset Bundle loading error. " + loader.AssetBundleName + " - " + message);
+    logs.Error("Asset Bundle loading error. " + Excerpt(loader.AssetBundleName) + " - " + message);
     FailWithDependants(loader.AssetBundleName, message);
 }
 
@@ -171,8 +190,30 @@ void BundleRequests::FailWithDependants(const std::string& name, const std::stri
             if (Holds(StopList.at(waiting).awaited, failed)) ended.push_back(Take(StopList, waiting));
         }
     }
+    DropUnneededDependencies();
     for (const Request& request : ended) {
         for (const ErrorCallback& callback : request.ErrorCallbacks) callback(name, message);
+    }
+}
+
+void BundleRequests::DropUnneededDependencies() {
+    const std::vector<CompleteCallback> loaded{{this, &BundleRequests::OnDependencyLoaded}};
+    const std::vector<ErrorCallback> failed{{this, &BundleRequests::OnDependencyError}};
+    const auto isOnlyADependency = [&](const Request& request) {
+        return request.CompleteCallbacks == loaded && request.ErrorCallbacks == failed;
+    };
+    // Dropping one that waits may leave what it waited for unneeded in turn.
+    for (bool dropped = true; dropped;) {
+        dropped = false;
+        std::unordered_set<std::string> awaited;
+        for (const auto& [name, request] : StopList) awaited.insert(request.awaited.begin(), request.awaited.end());
+        for (auto* table : {&CurrentDownloads, &StopList}) {
+            for (const std::string& name : table->keys()) {
+                if (awaited.contains(name) || !isOnlyADependency(table->at(name)) || name == ManifestName()) continue;
+                Take(*table, name).loader->Terminate();
+                dropped = true;
+            }
+        }
     }
 }
 
@@ -190,6 +231,7 @@ void BundleRequests::Withdraw(const std::string& name, const CompleteCallback& c
 void BundleRequests::Unload(const std::string& name, bool unloadObjects) {
     const auto bundle = Loaded(name);
     LoadedAssetBundles.erase(name);
+    std::erase(newlyLoaded, name);
     if (bundle) bundle->Unload(unloadObjects);
 }
 
@@ -205,6 +247,7 @@ void BundleRequests::Reset() {
     manifest = nullptr;
     StopLoading();
     for (const std::string& name : LoadedAssetBundles.keys()) Unload(name, true);
+    newlyLoaded.clear();
     logs.Info("Asset Bundle Management System reset completed");
 }
 

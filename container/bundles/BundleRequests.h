@@ -57,10 +57,13 @@ private:
     void AddAssetBundleToLoadedList(const std::string& name, engine::Bundle& bundle);
     /// Ends the download's requests, and all that wait for it, through their error callbacks.
     void FailWithDependants(const std::string& name, const std::string& message);
+    /// Stops the loads that only a dependant wanted, once no dependant waits for them.
+    void DropUnneededDependencies();
     void OnDependencyLoaded(engine::Bundle& bundle);
     void OnDependencyError(const std::string& name, const std::string& message);
 
     std::string CurrentGameURL;
+    std::vector<std::string> newlyLoaded;  ///< Since the last pass over `StopList`.
 };
 
 }  // namespace OrvantContainer::AssetBundles

@@ -113,7 +113,8 @@ void GameLaunch::LoadScenes(const ConfigJSON& config) {
 void GameLaunch::LoadSceneFromBundle(const std::string& bundleName, const std::string& levelName,
                                      engine::Callback<> loaded) {
     const auto fail = [=, this] {
-        Fail(fmt::format("Scene ({}) from bundle ({}) getting error. Stopping.", levelName, bundleName));
+        Fail(fmt::format("Scene ({}) from bundle ({}) getting error. Stopping.", engine::Strings::Excerpt(levelName),
+                         engine::Strings::Excerpt(bundleName)));
     };
     const auto loadScene = [=, this] {
         const auto load = engine::Scenes::LoadAsync(levelName);

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <thread>
 
 #include "container/AssetBundleManagement.h"
@@ -124,8 +125,11 @@ TEST(Launch, ALargeOrBrokenConfigurationCostsLittle) {
         {R"({"sceneBundleName": "main", "sceneName": ")" + std::string(900'000, 'x'), "Loaded config: {"},
         {R"({"sceneBundleName": "main",)" + padding + R"("sceneName": "Main"} oops)", "line 1, column 900049"},
         {std::string(R"({"sceneBundleName": "main", "sceneName": "Main"})") + '\0', "a NUL byte follows the value"},
+        {R"({"sceneBundleName": "main", "sceneName": ")" + std::string(900'000, 'x') + "\"}", "Scene (xxx"},
+        {R"({"sceneName": "Main", "sceneBundleName": ")" + std::string(900'000, 'x') + "\"}", "from bundle (xxx"},
     };
     Rig rig;
+    rig.log.AllowError("cannot be loaded");
     const std::string url = rig.Serve(SplashGame());
     for (const auto& [config, error] : cases) {
         rig.server.Serve("/demo/Config.json", config);
@@ -133,6 +137,32 @@ TEST(Launch, ALargeOrBrokenConfigurationCostsLittle) {
         EXPECT_THAT(errors, HasSubstr(error));
         EXPECT_LT(errors.size(), 1000u) << errors.substr(0, 1000);
     }
+    for (const auto& entry : rig.log.entries) EXPECT_LT(entry.text.size(), 1000u) << entry.text.substr(0, 1000);
+}
+
+// Each dependency costs about the same however many there are, and the first to fail ends the launch.
+TEST(Launch, AGameOfManyDependenciesFailsFastWhenOneIsMissing) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int kCounts[] = {300, 3000};
+    double secondsEach[std::size(kCounts)] = {};
+    Rig rig;
+    for (std::size_t run = 0; run < std::size(kCounts); ++run) {
+        const int count = kCounts[run];
+        content::Game game = PlainGame(fmt::format("many{}", count));
+        for (int i = 0; i < count; ++i) game.bundle().DependsOn(game.AddBundle(fmt::format("part{}", i)));
+        const std::string url = rig.Serve(game);
+        rig.server.Break(fmt::format("/part{}", count / 2), Fault::NotFound);
+        const Clock::time_point start = Clock::now();
+        const std::string errors = FailToLaunch(rig, url);
+        secondsEach[run] = std::chrono::duration<double>(Clock::now() - start).count() / count;
+        EXPECT_THAT(errors, HasSubstr(fmt::format("part{} - 404", count / 2)));
+        EXPECT_THAT(errors, HasSubstr(fmt::format("from bundle (many{}) getting error", count)));
+        EXPECT_THAT(AssetBundleManagement::GetLoadingAssetBundleNames(), IsEmpty());
+        EXPECT_THAT(AssetBundleManagement::GetStopList(), IsEmpty());
+        EXPECT_LT(secondsEach[run], 0.03) << count << " dependencies";
+        rig.server.Heal();
+    }
+    EXPECT_LT(secondsEach[1], 3 * secondsEach[0]) << "a dependency costs more when there are more";
 }
 
 TEST(Launch, DropsADamagedCacheFile) {

@@ -17,12 +17,16 @@
 #include "frameworks/appshell/graph/ShellTasks.h"
 #include "frameworks/appshell/motion/PopAnimation.h"
 #include "frameworks/appshell/motion/ShaderAnim.h"
+#include "frameworks/appshell/saves/ARSaveData.h"
 #include "frameworks/appshell/saves/FerritSaveData.h"
+#include "frameworks/appshell/saves/KeyedTable.h"
 #include "frameworks/appshell/saves/MediaFiles.h"
 #include "frameworks/appshell/saves/SaveGame.h"
 #include "frameworks/appshell/saves/VarnelSaveData.h"
 #include "frameworks/appshell/ui/ShellButtons.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/storage/SaveFile.h"
+#include "platform/storage/StoredRecords.h"
 
 namespace Quillstep {
 namespace {
@@ -79,9 +83,73 @@ void AddSceneFlow(Copy& copy) {
         .Record<Save>("SaveData");
 }
 
+/// The checks' records of another version, and of a table longer than any content.
+constexpr const char* kNewerVersion = "99.0.0";
+constexpr std::size_t kOversizedEntries = 4 * kMostSavedEntries;
+
+template <class Record, AppProfile (*kProfile)()>
+std::string SaveNameOf() {
+    return kProfile().gameId + "/" + SaveGame<Record>::SAVE_FILENAME;
+}
+
+/// As the record stands: its lists are not refilled from its tables first.
+template <class Record, AppProfile (*kProfile)()>
+void WriteAsItStands(const Record& record) {
+    engine::SaveFile::WriteBytes(SaveNameOf<Record, kProfile>(), engine::AsBytes(engine::ToJson(record).Dump()));
+}
+
+template <class Record, AppProfile (*kProfile)()>
+void WriteNewerSave() {
+    Record record;
+    record.m_version = kNewerVersion;
+    WriteAsItStands<Record, kProfile>(record);
+}
+
+std::vector<std::string> ManyKeys() {
+    std::vector<std::string> keys;
+    for (std::size_t key = 0; key < kOversizedEntries; ++key) keys.push_back("k" + std::to_string(key));
+    return keys;
+}
+
+/// Each app's save, declared to the checks over every sample.
+template <class Record, AppProfile (*kProfile)()>
+void DeclareSave(void (*writeOversized)()) {
+    engine::StoredRecords::Declare({.name = SaveNameOf<Record, kProfile>(),
+                                    .writeForeign = WriteNewerSave<Record, kProfile>,
+                                    .writeOversized = writeOversized});
+}
+
+void DeclareSaves() {
+    DeclareSave<FerritSaveData, AppProfile::Ferrit>([] {
+        FerritSaveData record;
+        record.m_newFlagKeys = ManyKeys();
+        record.m_newFlagValues.assign(kOversizedEntries, false);
+        WriteAsItStands<FerritSaveData, AppProfile::Ferrit>(record);
+    });
+    DeclareSave<DronkleSaveData, AppProfile::Dronkle>([] {
+        DronkleSaveData record;
+        record.m_highScoresKeys = ManyKeys();
+        record.m_highScoresValues.assign(kOversizedEntries, 3);
+        WriteAsItStands<DronkleSaveData, AppProfile::Dronkle>(record);
+    });
+    DeclareSave<ARSaveData, AppProfile::ARSelfieApp>([] {
+        ARSaveData record;
+        record.m_seenAssetsKeys = ManyKeys();
+        record.m_seenAssetsValues.assign(kOversizedEntries, true);
+        WriteAsItStands<ARSaveData, AppProfile::ARSelfieApp>(record);
+    });
+    DeclareSave<VarnelSaveData, AppProfile::Varnel>([] {
+        VarnelSaveData record;
+        record.m_hotspotIds = ManyKeys();
+        record.m_hotspotChoices.assign(kOversizedEntries, 0);
+        WriteAsItStands<VarnelSaveData, AppProfile::Varnel>(record);
+    });
+}
+
 }  // namespace
 
 void Register(engine::TypeRegistry& types) {
+    DeclareSaves();
     {
         Copy ferrit(types, AppProfile::Ferrit());
         AddSceneFlow<FerritSaveData>(ferrit);

@@ -64,6 +64,7 @@ struct CopyTypes {
 void RegisterCopy(CopyTypes types) {
     types.Add<VideoPreloader, PreloadController, LoadingStyle>();
     types.Add<GoToScene, Redirect, LastScene, GameSettings, ClearCache, ClearStoredSettings>();
+    Redirect::DeclareStoredRecords();
     types.Add<VideoPlayerController, GenerateRenderTexture, PauseController, PlayAudio>();
     types.Add<ToggleUV, PopulateButtonClickEvents, FullScreenButtonOverride, SpriteScaler, InitialYPlacement>();
     types.Add<AnimateBtnScale, BlowUpButton, CallToAction, BorderFlash>();

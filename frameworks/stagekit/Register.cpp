@@ -17,6 +17,7 @@ void Register(engine::TypeRegistry& types, const std::string& gameNamespace) {
     const std::string game = gameNamespace + ".";
     QZV::Register(types);
     QZV::Register(types, game);
+    GameManager::DeclareStoredRecords();
 
     types.Add<QZVInputLite, ScreenBase, ScreenTransitionBase, ThreeSliceUI, Sounds, GameManager, ABSceneLoader,
               Loader>();

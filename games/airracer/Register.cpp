@@ -46,9 +46,15 @@
 void TQVarlowRacer::Register(engine::TypeRegistry& types) {
     // Every version that content names is above -1.
     engine::StoredRecords::Declare(
-        {.kind = engine::StoredRecord::Kind::Setting, .name = PlayerProgress::kKey, .writeForeign = [] {
-             engine::StoredSettings::SetString(PlayerProgress::kKey, R"({"version":-1,"playAs":"dorv"})");
-         }});
+        {.kind = engine::StoredRecord::Kind::Setting,
+         .name = PlayerProgress::kKey,
+         .writeForeign =
+             [] { engine::StoredSettings::SetString(PlayerProgress::kKey, R"({"version":-1,"playAs":"dorv"})"); },
+         .writeOversized =
+             [] {
+                 engine::StoredSettings::SetString(PlayerProgress::kKey,
+                                                   R"({"version":1,"playAs":"dorv","wing":100000})");
+             }});
     types.Add<UnlockItem, PlayerData, OpponentData, RaceData, CupData, RosterData, PlayerProgress, GameManager,
               GameManagerCreator, LandingController>();
     types.Alias<LoadSceneButton>("TQVarlowRacer.LoadSceneButton");

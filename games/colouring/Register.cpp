@@ -26,6 +26,8 @@
 #include "games/colouring/textures/Texture2DHelper.h"
 
 void VelmoraColoring::Register(engine::TypeRegistry& types) {
+    FileManager::DeclareStoredRecords();
+    TutorialManager::DeclareStoredRecords();
     types
         .Add<ComponentBase, SceneBase, MainManager, ABSceneLoader, Loader, LoaderScene, VersionNum, LoadingUIHandler>();
     types.Add<AudioManager, AudioConfig, MuteButton, FileManager, DataConfig, AssetBundleColoringPageConfig>();

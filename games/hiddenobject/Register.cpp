@@ -25,10 +25,17 @@ void Register(engine::TypeRegistry& types) {
     types.Add<SaveObject, PreloadAssets, Cheats>();
     types.Alias<Cheats>("Korvane.TrvHidden.Game.Demo.Cheats");
     types.Alias<PreloadAssets>("Korvane.TrvHidden.Game.PreloadAssets");
-    engine::StoredRecords::Declare({.name = std::string(SaveManager::SAVE_FILE_NAME), .writeForeign = [] {
-                                        SaveManager::Save(SaveObject(SaveManager::DATA_VERSION + 1),
-                                                          SaveManager::SAVE_FILE_NAME);
-                                    }});
+    engine::StoredRecords::Declare(
+        {.name = std::string(SaveManager::SAVE_FILE_NAME),
+         .writeForeign =
+             [] { SaveManager::Save(SaveObject(SaveManager::DATA_VERSION + 1), SaveManager::SAVE_FILE_NAME); },
+         .writeOversized =
+             [] {
+                 constexpr std::size_t kOversizedList = 100'000;
+                 SaveObject claiming(SaveManager::DATA_VERSION);
+                 claiming.hiddenTobbins = SaveManager::SaveIntArray(std::vector<int>(kOversizedList, 1));
+                 SaveManager::Save(claiming, SaveManager::SAVE_FILE_NAME);
+             }});
 }
 
 }  // namespace TrvHidden

@@ -55,11 +55,15 @@ void Register(engine::TypeRegistry& types) {
     types.Add<Carousel3Dv2, Carousel3D, PerformanceManager, AccordionElement>();
     types.Add<AnimViewerElement, AnimViewerManager>();
     // The save is named after the host's profile; the checks run with the desktop host's "local".
-    engine::StoredRecords::Declare({.name = SaveManager::FileNameFor("local"), .writeForeign = [] {
-                                        SaveObject foreign;
-                                        foreign.dataVersion = SaveManager::DATA_VERSION + 1;
-                                        SaveManager::Save(foreign, SaveManager::FileNameFor("local"));
-                                    }});
+    engine::StoredRecords::Declare(
+        {.name = SaveManager::FileNameFor("local"),
+         .writeForeign =
+             [] {
+                 SaveObject foreign;
+                 foreign.dataVersion = SaveManager::DATA_VERSION + 1;
+                 SaveManager::Save(foreign, SaveManager::FileNameFor("local"));
+             },
+         .writeOversized = [] { SaveManager::WriteOversized(SaveManager::FileNameFor("local")); }});
 }
 
 }  // namespace Zipwick

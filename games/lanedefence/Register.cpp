@@ -42,6 +42,7 @@
 #include "games/lanedefence/map/ScrollHandler.h"
 #include "games/lanedefence/map/SplineDecorator.h"
 #include "games/lanedefence/powerups/PowerUps.h"
+#include "games/lanedefence/progress/StoredProgress.h"
 #include "games/lanedefence/score/FrenzySystem.h"
 #include "games/lanedefence/score/ScorePopOut.h"
 #include "games/lanedefence/score/ScoreSystem.h"
@@ -71,6 +72,8 @@
 namespace Wobbletons {
 
 void Register(engine::TypeRegistry& types) {
+    StoredProgress::Declare();
+    CharacterLoadoutData::DeclareStoredTeam();
     types
         .Add<GameController, AssetBundleSceneLoader, GameLoader, GameData, UILoadingBar, LoadingCharacterShowcase,
              LoadingEffect>()

@@ -90,6 +90,15 @@ Pavo::BundleChoices Choices() {
     return choices;
 }
 
+/// Of this version, and of far more levels than the game has.
+void WriteOversizedSave() {
+    constexpr int kOversizedLevels = 10'000'000;
+    SaveObject claiming(SaveManager::DATA_VERSION, 0);
+    claiming.PrepareToSave();
+    claiming.numLevelRegisters = kOversizedLevels;
+    engine::SaveFile::WriteBinary(SaveManager::SAVE_FILE_NAME, claiming);
+}
+
 void WriteForeignSave() {
     SaveObject foreign(SaveManager::DATA_VERSION + 1, Global::Shared().TOTAL_MINIGAMES);
     foreign.PrepareToSave();
@@ -106,8 +115,9 @@ void Register(engine::TypeRegistry& types) {
     profile.loader.pacing = {.retries = 3, .afterGroups = {10, true}};
     Pavo::Register(types, profile);
     types.Add<SaveObject>();
-    engine::StoredRecords::Declare(
-        {.name = std::string(SaveManager::SAVE_FILE_NAME), .writeForeign = WriteForeignSave});
+    engine::StoredRecords::Declare({.name = std::string(SaveManager::SAVE_FILE_NAME),
+                                    .writeForeign = WriteForeignSave,
+                                    .writeOversized = WriteOversizedSave});
 
     using namespace PartyBoard;
     AddNamed<GuiSetupParams>(types, "Gui", "GuiSetupParams");

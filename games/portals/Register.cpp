@@ -1,5 +1,7 @@
 #include "games/portals/Register.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 #include "games/portals/aiming/Reticle.h"
@@ -28,6 +30,7 @@
 #include "games/portals/viewing/ItemToView.h"
 #include "games/portals/warping/Warping.h"
 #include "platform/storage/StoredRecords.h"
+#include "platform/storage/StoredSettings.h"
 
 namespace Portals {
 
@@ -85,6 +88,15 @@ void AddAll(engine::TypeRegistry& types, Layer<Classes...>) {
     types.Add<Classes...>();
 }
 
+/// A record of far more collectibles than any edition has, for the checks over every sample.
+void WriteOversizedProgress(const std::string& key) {
+    constexpr int kOversizedItems = 10'000;
+    SaveData claiming;
+    for (int item = 0; item < kOversizedItems; ++item)
+        claiming.unlockedItems.push_back({.itemName = fmt::format("i{}", item)});
+    engine::StoredSettings::SetString(key, engine::ToJson(claiming).Dump());
+}
+
 }  // namespace
 
 void Register(engine::TypeRegistry& types) {
@@ -127,8 +139,10 @@ void Register(engine::TypeRegistry& types) {
         UtilitiesLayer::Alias(types, name + ".Utilities.");
         HelperLayer::Alias(types, name + ".");
         WarpingLayer::Alias(types, name + ".TimeRealityWarping.");
-        engine::StoredRecords::Declare(
-            {.kind = engine::StoredRecord::Kind::Setting, .name = name + std::string(PlayerProgress::kKeySuffix)});
+        const std::string key = name + std::string(PlayerProgress::kKeySuffix);
+        engine::StoredRecords::Declare({.kind = engine::StoredRecord::Kind::Setting,
+                                        .name = key,
+                                        .writeOversized = [key] { WriteOversizedProgress(key); }});
     }
 }
 

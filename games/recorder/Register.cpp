@@ -36,6 +36,7 @@ namespace SigilIDCreator {
 using namespace engine;
 
 void Register(TypeRegistry& types) {
+    Prefs::DeclareStoredRecords();
     types.Add<GameManager, PlayerData, SoundManager, HomeButton, DebugButton>();
     types.Alias<LoadSceneButton>("SigilIDCreator.LoadSceneButton");
     types.Add<IntroVideo, LandingController, Permissions>();

@@ -28,6 +28,7 @@
 #include "games/ride/world/WorldController.h"
 #include "games/ride/world/WorldObjects.h"
 #include "platform/storage/StoredRecords.h"
+#include "platform/storage/StoredSettings.h"
 
 namespace QBTrundleLine {
 
@@ -64,7 +65,12 @@ void Register(engine::TypeRegistry& types) {
     types.Alias<DriveButtonController>("QBTrundleLine.DriveButtonController")
         .Alias<DriveComboButtonController>("QBTrundleLine.DriveComboButtonController")
         .Alias<LoadSceneButton>("QBTrundleLine.LoadSceneButton");
-    engine::StoredRecords::Declare({.kind = engine::StoredRecord::Kind::Setting, .name = PlayerProgress::kDefaultKey});
+    engine::StoredRecords::Declare(
+        {.kind = engine::StoredRecord::Kind::Setting, .name = PlayerProgress::kDefaultKey, .writeOversized = [] {
+             SaveData claiming;
+             claiming.cookies.joystickNum = 1'000'000;
+             engine::StoredSettings::SetString(PlayerProgress::kDefaultKey, engine::ToJson(claiming).Dump());
+         }});
 }
 
 }  // namespace QBTrundleLine

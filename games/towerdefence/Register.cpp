@@ -59,11 +59,20 @@ void Register(engine::TypeRegistry& types) {
               BezierLineController>();
     types.Add<DroneTower, Drone, DroneBehavior, LandShortcutEnemy, ShortcutMakerEnemy, GorvikMetamap,
               RotatingTowerPoint, MobileTowerPoint, MobileTowerPointSpot>();
-    engine::StoredRecords::Declare({.name = std::string(SaveManager::SAVE_FILE_NAME), .writeForeign = [] {
-                                        SaveObject foreign = SaveObject::Fresh();
-                                        foreign.dataVersion = SaveManager::DATA_VERSION + 1;
-                                        SaveManager::Save(foreign, SaveManager::SAVE_FILE_NAME);
-                                    }});
+    engine::StoredRecords::Declare({.name = std::string(SaveManager::SAVE_FILE_NAME),
+                                    .writeForeign =
+                                        [] {
+                                            SaveObject foreign = SaveObject::Fresh();
+                                            foreign.dataVersion = SaveManager::DATA_VERSION + 1;
+                                            SaveManager::Save(foreign, SaveManager::SAVE_FILE_NAME);
+                                        },
+                                    .writeOversized =
+                                        [] {
+                                            constexpr std::size_t kOversizedList = 100'000;
+                                            SaveObject claiming = SaveObject::Fresh();
+                                            claiming.enemiesUnlocked.assign(kOversizedList, 1);
+                                            SaveManager::Save(claiming, SaveManager::SAVE_FILE_NAME);
+                                        }});
 }
 
 }  // namespace Kz9Tower

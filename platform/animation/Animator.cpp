@@ -5,6 +5,7 @@
 #include "platform/animation/StateMachine.h"
 #include "platform/core/Guard.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 
 namespace engine {
 namespace {
@@ -49,7 +50,7 @@ void Animator::CrossFade(std::string_view state, float seconds, int layer, std::
     if (const auto found = states.Find(state, layer)) {
         states.Go(*found, seconds, normalizedTime);
     } else {
-        Log::Warning("{} has no state \"{}\"", Path(), state);
+        Log::Warning("{} has no state \"{}\"", Path(), Strings::Excerpt(state));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/animation/StateBehaviour.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace engine {
@@ -94,7 +95,9 @@ void AnimatorGraph::OnLoad() {
         if (layer.states.empty()) layer.states.emplace_back();
         std::erase_if(layer.transitions, [&](const Transition& transition) {
             const auto unknown = UnknownNameIn(layer, transition);
-            if (unknown) Log::Error("Animator graph {}: a transition names the unknown \"{}\"", name(), *unknown);
+            if (unknown)
+                Log::Error("Animator graph {}: a transition names the unknown \"{}\"", name(),
+                           Strings::Excerpt(*unknown));
             return unknown.has_value();
         });
     }

@@ -119,7 +119,9 @@ int PoseMixer::Bind(SceneObject& root, const AnimationClip& clip, const Animatio
     }
     const Property property = FindProperty(*object, track);
     if (!property) {
-        if (report) Log::Error("Clip {}: {} has no property \"{}\"", clip.name(), object->Path(), track.property);
+        if (report)
+            Log::Error("Clip {}: {} has no property \"{}\"", clip.name(), object->Path(),
+                       Strings::Excerpt(track.property));
         return kUnbound;
     }
 

@@ -4,6 +4,7 @@
 
 #include "platform/animation/SkeletonSlot.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 
 namespace engine {
 namespace {
@@ -74,7 +75,8 @@ void Skeleton::SetToSetupPose() {
 }
 
 void Skeleton::SetSkin(std::string name) {
-    if (name != kDefaultSkin && !skins.contains(name)) return Log::Error("{} has no skin \"{}\"", Path(), name);
+    if (name != kDefaultSkin && !skins.contains(name))
+        return Log::Error("{} has no skin \"{}\"", Path(), Strings::Excerpt(name));
     skinName = std::move(name);
     RefreshSlots();
 }
@@ -83,7 +85,7 @@ void Skeleton::SetAttachment(std::string_view slotName, std::string attachment) 
     for (const Ref<SkeletonSlot>& slot : Slots()) {
         if (slot->name() == slotName) return slot->SetAttachment(std::move(attachment));
     }
-    Log::Error("{} has no slot \"{}\"", Path(), slotName);
+    Log::Error("{} has no slot \"{}\"", Path(), Strings::Excerpt(slotName));
 }
 
 Ref<Sprite> Skeleton::FindAttachment(const std::string& attachment) const {
@@ -122,7 +124,7 @@ void Skeleton::Advance(float seconds) {
 std::shared_ptr<Skeleton::Entry> Skeleton::MakeEntry(int track, std::string_view name, bool loop) const {
     const auto found = animations.find(std::string(name));
     if (found == animations.end() || !found->second) {
-        Log::Error("{} has no animation \"{}\"", Path(), name);
+        Log::Error("{} has no animation \"{}\"", Path(), Strings::Excerpt(name));
         return nullptr;
     }
     const Ref<AnimationClip> clip = found->second;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace engine {
@@ -18,7 +19,8 @@ constexpr double kSlack = 1e-9;
 /// The animator's own copy of the behaviour that the graph read; null, after logging why, if the entry names none.
 Owned<StateBehaviour> MakeBehaviour(const AnimatorGraph::BehaviourEntry& entry, const AnimatorGraph& graph) {
     if (!entry.prototype) {
-        Log::Error("Animator graph {}: \"{}\" is no state behaviour", graph.name(), entry.fields["type"].StringOr(""));
+        Log::Error("Animator graph {}: \"{}\" is no state behaviour", graph.name(),
+                   Strings::Excerpt(entry.fields["type"].StringOr("")));
         return nullptr;
     }
     const StateBehaviour& prototype = **entry.prototype;

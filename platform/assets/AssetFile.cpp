@@ -25,6 +25,8 @@ AssetFile::AssetFile(std::string path, std::shared_ptr<const Bytes> bytes, Json 
 
 void AssetFile::Reserve(std::size_t bytes) { memory.push_back(ContentMemory::Reserve(label, bytes)); }
 
+ContentMemory::Share AssetFile::ReserveForNow(std::size_t bytes) const { return ContentMemory::Reserve(label, bytes); }
+
 std::string AssetFile::name() const { return std::string(Files::StemOf(filePath)); }
 
 void AssetFile::Adopt(std::string assetName, Asset& asset) {

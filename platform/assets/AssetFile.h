@@ -62,6 +62,8 @@ public:
 
     /// Throws `FormatError`, which names the file, if the content's memory budget has no room for `bytes` more.
     void Reserve(std::size_t bytes);
+    /// The same for memory that the decoder gives back before it returns: the budget holds it as long as the share.
+    ContentMemory::Share ReserveForNow(std::size_t bytes) const;
     /// What the file holds of the budget, for as long as its assets last.
     std::vector<ContentMemory::Share> TakeMemory() { return std::move(memory); }
 

@@ -4,6 +4,7 @@
 
 #include "platform/assets/ContentMemory.h"
 #include "platform/assets/ZipFile.h"
+#include "platform/core/Strings.h"
 
 namespace engine {
 
@@ -29,7 +30,8 @@ BundleIndex BundleIndex::ReadFrom(const ZipFile& zip) {
     }
     if (index.format != kFormat) zip.Fail(fmt::format("its format is {}, not {}", index.format, kFormat));
     for (const File& file : index.files) {
-        if (!zip.Contains(file.path)) zip.Fail(fmt::format("{} lists \"{}\", which is missing", kFileName, file.path));
+        if (!zip.Contains(file.path))
+            zip.Fail(fmt::format("{} lists \"{}\", which is missing", kFileName, Strings::Excerpt(file.path)));
     }
     return index;
 }

@@ -7,6 +7,7 @@
 #include "platform/assets/BundleContents.h"
 #include "platform/assets/ZipFile.h"
 #include "platform/core/Application.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/Scenes.h"
 
 namespace engine {
@@ -34,7 +35,8 @@ void BundleLibrary::AddDecoder(std::string_view extension, AssetDecoder decoder,
 
 AssetDecoder BundleLibrary::DecoderFor(const std::string& extension) const {
     const auto found = decoders.find(extension);
-    if (found == decoders.end()) throw FormatError(fmt::format("\"{}\" is not a known kind of file", extension));
+    if (found == decoders.end())
+        throw FormatError(fmt::format("\"{}\" is not a known kind of file", Strings::Excerpt(extension)));
     return found->second;
 }
 

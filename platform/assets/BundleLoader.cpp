@@ -12,6 +12,7 @@
 #include "platform/assets/CacheSpace.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/net/WebRequest.h"
 #include "platform/storage/Files.h"
 
@@ -167,8 +168,9 @@ std::shared_ptr<BundleLoad> BundleLoader::LoadVersion(std::string url, const std
                                                       const BundleVersion& version) {
     Job& job = AddJob(std::move(url), BundleCache::PathOf(name, version));
     if (job.file.empty()) {
-        job.work = std::make_unique<DiskWork>(
-            [name]() -> Opened { throw BundleError(fmt::format("The bundle name \"{}\" leaves the cache", name)); });
+        job.work = std::make_unique<DiskWork>([name]() -> Opened {
+            throw BundleError(fmt::format("The bundle name \"{}\" leaves the cache", Strings::Excerpt(name)));
+        });
     } else if (!version.isZero() && Files::Exists(job.file)) {
         job.mayDownload = true;
         StartReading(job);
@@ -208,6 +210,7 @@ void BundleLoader::StartDownload(Job& job) {
     job.draft = nullptr;
     try {
         job.draft = std::make_shared<Files::Draft>(job.file.empty() ? DownloadFile() : job.file);
+        if (!job.file.empty()) Use<CacheSpace>().Remeasure(job.file);  // It may have made the bundle's folder.
     } catch (const FileError& error) {
         job.unsaved = error.what();  // It is held in memory.
     }

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <span>
 
+#include "platform/core/Strings.h"
 #include "platform/core/Type.h"
 #include "platform/storage/Files.h"
 
@@ -12,8 +14,20 @@ namespace {
 
 constexpr std::size_t kMaxDependencyDepth = 64;
 
+std::string Quoted(std::string_view bundle) { return fmt::format("\"{}\"", Strings::Excerpt(bundle)); }
+
 void CheckName(const std::string& name) {
-    if (!Files::StaysInside(name)) throw FormatError(fmt::format("the name \"{}\" leaves the game's folder", name));
+    if (!Files::StaysInside(name)) throw FormatError(fmt::format("the name {} leaves the game's folder", Quoted(name)));
+}
+
+/// Names the bundles of a cycle, from the first that `trail` holds twice.
+FormatError CycleError(std::span<const std::string_view> cycle) {
+    if (cycle.size() == 1) return FormatError(Quoted(cycle.front()) + " depends on itself");
+    std::string names;
+    for (std::size_t i = 0; i < cycle.size(); ++i) {
+        names += (i == 0 ? "" : i + 1 == cycle.size() ? " and " : ", ") + Quoted(cycle[i]);
+    }
+    return FormatError(names + (cycle.size() == 2 ? " depend on each other" : " depend on one another in a cycle"));
 }
 
 }  // namespace
@@ -21,7 +35,7 @@ void CheckName(const std::string& name) {
 BundleManifest::BundleManifest(const Json& json) {
     for (const auto& [bundle, listed] : json.At("bundles").members()) {
         const auto version = BundleVersion::Parse(listed["hash"].StringOr(""));
-        if (!version) throw FormatError(fmt::format("the hash of \"{}\" is not 32 hexadecimal digits", bundle));
+        if (!version) throw FormatError(fmt::format("the hash of {} is not 32 hexadecimal digits", Quoted(bundle)));
         entries.push_back({bundle, *version, FromJson<std::vector<std::string>>(listed["dependencies"])});
         CheckName(bundle);
         std::ranges::for_each(entries.back().dependencies, CheckName);
@@ -68,8 +82,10 @@ void BundleManifest::Gather(std::string_view bundle, std::vector<std::string_vie
                             std::vector<std::string>& found) const {
     const Entry* entry = Find(bundle);
     if (!entry) return;
-    if (std::ranges::count(trail, bundle) > 0) throw FormatError(fmt::format("\"{}\" depends on itself", bundle));
-    if (trail.size() == kMaxDependencyDepth) throw FormatError(fmt::format("\"{}\" lies too deep", bundle));
+    if (const auto first = std::ranges::find(trail, bundle); first != trail.end()) {
+        throw CycleError({first, trail.end()});
+    }
+    if (trail.size() == kMaxDependencyDepth) throw FormatError(Quoted(bundle) + " lies too deep");
 
     trail.push_back(bundle);
     for (const std::string& dependency : entry->dependencies) {

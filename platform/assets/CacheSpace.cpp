@@ -37,10 +37,12 @@ void CacheSpace::Remeasure(std::string_view path) {
     if (folder.empty() || !(path.starts_with(folder) || folder == Files::Join(path, ""))) return;
     Measured& space = known();
     const std::string_view below = path.substr(std::min(path.size(), folder.size()));
-    if (below.empty() || Files::LastWriteTime(folder) != space.at) {
+    if (below.empty()) {
         space = MeasureAll(folder);
         return;
     }
+    // The change that is measured here is what moved the folder's time (it made or removed the bundle's folder), so
+    // the time is taken as known: thousands of downloads side by side then cost one bundle's folder each.
     space.Measure(folder + std::string(below.substr(0, below.find('/'))));
     space.at = Files::LastWriteTime(folder);
 }

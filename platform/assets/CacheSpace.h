@@ -15,7 +15,7 @@ namespace engine {
 /// What the bundle cache occupies, kept as the engine changes it, so that asking walks no folder. The first use in a
 /// run starts opening the cache off the main thread: what killed downloads left there is deleted, and the rest is
 /// measured; the first question waits for that. After that each change that the engine makes to a bundle's files
-/// measures that bundle's folder again, and the whole cache is measured again when its folder has changed since:
+/// measures that bundle's folder again, and the whole cache is measured again when its folder has changed otherwise:
 /// something else deleted it, or added or deleted a bundle. Main thread only.
 class CacheSpace final : public Service {
 public:

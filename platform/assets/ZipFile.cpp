@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <array>
 #include <ctime>
+#include <fstream>
+#include <functional>
 
+#include "platform/core/Strings.h"
 #include "platform/storage/Files.h"
 
 namespace engine {
@@ -53,6 +56,77 @@ bool AddEntry(zip_t* archive, const std::string& path, zip_source_t* source, Com
     return zip_file_set_mtime(archive, index, FixedDate(), 0) == 0;
 }
 
+/// Reads `size` bytes at `offset` of a zip file, or fewer where the file ends.
+using ReadAt = std::function<Bytes(std::uint64_t offset, std::size_t size)>;
+
+ReadAt FileReader(const std::string& file) {
+    return [stream = std::make_shared<std::ifstream>(file, std::ios::binary)](std::uint64_t offset, std::size_t size) {
+        Bytes bytes(size);
+        stream->clear();
+        stream->seekg(std::streamoff(offset));
+        stream->read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size));
+        bytes.resize(std::size_t(std::max<std::streamsize>(stream->gcount(), 0)));
+        return bytes;
+    };
+}
+
+ReadAt MemoryReader(const Bytes& file) {
+    return [&file](std::uint64_t offset, std::size_t size) {
+        if (offset >= file.size()) return Bytes();
+        const auto from = file.begin() + std::ptrdiff_t(offset);
+        return Bytes(from, from + std::ptrdiff_t(std::min<std::uint64_t>(size, file.size() - offset)));
+    };
+}
+
+std::uint32_t LittleEndian(const Bytes& bytes, std::size_t at, std::size_t width) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < width && at + i < bytes.size(); ++i) value |= std::uint32_t(bytes[at + i]) << 8 * i;
+    return value;
+}
+
+/// Where one entry's header and packed bytes lie in the file.
+struct Extent {
+    std::uint64_t begin = 0, end = 0;
+    std::string path;
+};
+
+constexpr std::uint32_t kEndOfDirectory = 0x06054B50, kDirectoryEntry = 0x02014B50, kLocalHeader = 0x04034B50;
+constexpr std::size_t kEndBytes = 22, kLongestComment = 0xFFFF, kEntryBytes = 46, kLocalBytes = 30;
+constexpr std::uint32_t kLarge = 0xFFFFFFFF;  ///< A size or an offset that lies in a 64-bit record instead.
+
+/// The extents of the entries that the directory lists, in its order. Empty for a file whose directory it cannot
+/// follow, or that needs 64-bit records: libzip judges those by itself.
+std::vector<Extent> ExtentsOf(const ReadAt& read, std::uint64_t fileSize) {
+    const std::uint64_t tailStart = fileSize - std::min<std::uint64_t>(fileSize, kEndBytes + kLongestComment);
+    const Bytes tail = read(tailStart, std::size_t(fileSize - tailStart));
+    std::size_t end = tail.size() < kEndBytes ? 0 : tail.size() - kEndBytes + 1;
+    while (end > 0 && LittleEndian(tail, end - 1, 4) != kEndOfDirectory) --end;
+    if (end == 0) return {};
+    const std::size_t at = end - 1;
+    const std::uint32_t count = LittleEndian(tail, at + 10, 2);
+    const std::uint32_t size = LittleEndian(tail, at + 12, 4), offset = LittleEndian(tail, at + 16, 4);
+    if (count == 0xFFFF || size == kLarge || offset == kLarge) return {};
+
+    const Bytes directory = read(offset, size);
+    std::vector<Extent> extents;
+    for (std::size_t entry = 0; extents.size() < count && entry + kEntryBytes <= directory.size();) {
+        if (LittleEndian(directory, entry, 4) != kDirectoryEntry) return {};
+        const std::uint32_t packed = LittleEndian(directory, entry + 20, 4);
+        const std::uint32_t nameBytes = LittleEndian(directory, entry + 28, 2);
+        const std::uint32_t header = LittleEndian(directory, entry + 42, 4);
+        if (packed == kLarge || header == kLarge) return {};
+        const Bytes local = read(header, kLocalBytes);
+        if (LittleEndian(local, 0, 4) != kLocalHeader) return {};
+        const std::uint64_t data = header + kLocalBytes + LittleEndian(local, 26, 2) + LittleEndian(local, 28, 2);
+        const auto name = directory.begin() + std::ptrdiff_t(entry + kEntryBytes);
+        extents.push_back({header, data + packed,
+                           std::string(name, name + std::min<std::size_t>(nameBytes, directory.end() - name))});
+        entry +=
+            kEntryBytes + nameBytes + LittleEndian(directory, entry + 30, 2) + LittleEndian(directory, entry + 32, 2);
+    }
+    return extents;
+}
+
 Bytes ContentOf(zip_source_t* source) {
     zip_stat_t status;
     if (zip_source_stat(source, &status) != 0 || zip_source_open(source) != 0) throw BundleError("Nothing was packed");
@@ -87,15 +161,32 @@ ZipFile::ZipFile(const std::string& file, std::string origin) : label(std::move(
     archive.reset(Open({zip_source_file_create(file.c_str(), 0, -1, &error), &zip_source_free}, ZIP_RDONLY, error));
     if (!archive) Fail(zip_error_strerror(&error));
     ReadDirectory();
+    CheckEntriesApart(FileReader(file), std::uint64_t(Files::SizeOf(file)));
 }
 
 ZipFile::ZipFile(std::shared_ptr<const Bytes> bytes, std::string origin) : label(std::move(origin)) {
     ZipError error;
     const Source source(zip_source_buffer_create(bytes->data(), bytes->size(), 0, &error), &zip_source_free);
+    const Bytes& file = *bytes;
     backing = std::move(bytes);
     archive.reset(Open(source, ZIP_RDONLY, error));
     if (!archive) Fail(zip_error_strerror(&error));
     ReadDirectory();
+    CheckEntriesApart(MemoryReader(file), file.size());
+}
+
+// An entry whose packed bytes lie inside another's would unpack the same bytes many times over: a few kilobytes could
+// claim gigabytes, and two names would hold one file.
+void ZipFile::CheckEntriesApart(const std::function<Bytes(std::uint64_t, std::size_t)>& read,
+                                std::uint64_t fileSize) const {
+    std::vector<Extent> extents = ExtentsOf(read, fileSize);
+    std::ranges::stable_sort(extents, {}, &Extent::begin);
+    for (std::size_t next = 1; next < extents.size(); ++next) {
+        const Extent &first = extents[next - 1], &second = extents[next];
+        if (second.begin >= first.end) continue;
+        Fail(fmt::format("\"{}\" and \"{}\" share their packed bytes", Strings::Excerpt(first.path),
+                         Strings::Excerpt(second.path)));
+    }
 }
 
 ZipFile::ZipFile(std::shared_ptr<const Files::Draft> draft, std::string origin)
@@ -113,8 +204,12 @@ void ZipFile::ReadDirectory() {
         if (zip_stat_index(archive.get(), index, 0, &entry) != 0) Fail(zip_strerror(archive.get()));
         const std::string_view path = entry.name;
         if (path.ends_with('/')) continue;
-        if (!Files::StaysInside(path)) Fail(fmt::format("the name \"{}\" leaves the bundle", path));
-        if (entry.size > kMaxEntryBytes) Fail(fmt::format("{} unpacks to more than {} bytes", path, kMaxEntryBytes));
+        if (!Files::StaysInside(path)) {
+            Fail(fmt::format("the name \"{}\" leaves the bundle", Strings::Excerpt(path)));
+        }
+        if (entry.size > kMaxEntryBytes) {
+            Fail(fmt::format("{} unpacks to more than {} bytes", Strings::Excerpt(path), kMaxEntryBytes));
+        }
         total += entry.size;
         if (total > kMaxTotalBytes) Fail(fmt::format("it unpacks to more than {} bytes", kMaxTotalBytes));
         entryPaths.emplace_back(path);
@@ -156,7 +251,7 @@ void ZipFile::Unpack(const std::string& path, Bytes* into) const {
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen(archive.get(), path.c_str(), 0),
                                                                   &zip_fclose);
     if (!file || zip_stat(archive.get(), path.c_str(), 0, &declared) != 0) {
-        Fail(fmt::format("{}: {}", path, zip_strerror(archive.get())));
+        Fail(fmt::format("{}: {}", Strings::Excerpt(path), zip_strerror(archive.get())));
     }
     if (into) into->reserve(declared.size);
 
@@ -164,12 +259,12 @@ void ZipFile::Unpack(const std::string& path, Bytes* into) const {
     std::array<std::uint8_t, 32 * 1024> chunk;
     zip_uint64_t unpacked = 0;
     while (const zip_int64_t count = zip_fread(file.get(), chunk.data(), chunk.size())) {
-        if (count < 0) Fail(fmt::format("{}: {}", path, zip_file_strerror(file.get())));
+        if (count < 0) Fail(fmt::format("{}: {}", Strings::Excerpt(path), zip_file_strerror(file.get())));
         unpacked += static_cast<zip_uint64_t>(count);
         if (unpacked > declared.size) break;
         if (into) into->insert(into->end(), chunk.begin(), chunk.begin() + count);
     }
-    if (unpacked != declared.size) Fail(fmt::format("{} is not of its declared size", path));
+    if (unpacked != declared.size) Fail(fmt::format("{} is not of its declared size", Strings::Excerpt(path)));
 }
 
 void ZipFile::Fail(std::string_view problem) const {

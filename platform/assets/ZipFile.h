@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -65,6 +67,7 @@ private:
     };
 
     void ReadDirectory();
+    void CheckEntriesApart(const std::function<Bytes(std::uint64_t, std::size_t)>& read, std::uint64_t fileSize) const;
     void Unpack(const std::string& path, Bytes* into) const;
 
     std::string label;

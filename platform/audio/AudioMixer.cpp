@@ -7,6 +7,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/mixing/Buses.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Type.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ template <class Map>
 void ReportUnknown(const Map& named, std::span<const EffectSetting> table, std::string_view where) {
     for (const auto& [name, unused] : named) {
         if (std::ranges::count(table, name, &EffectSetting::name) == 0) {
-            Log::Error("{} has no setting \"{}\"", where, name);
+            Log::Error("{} has no setting \"{}\"", where, Strings::Excerpt(name));
         }
     }
 }
@@ -76,11 +77,11 @@ std::optional<float> AudioMixer::GetValue(std::string_view name) const {
 bool AudioMixer::SetValue(std::string_view name, float value) {
     const auto authored = values.find(name);
     if (authored == values.end()) {
-        Log::Error("The mixer {} has no value \"{}\"", this->name(), name);
+        Log::Error("The mixer {} has no value \"{}\"", this->name(), Strings::Excerpt(name));
         return false;
     }
     if (!std::isfinite(value)) {
-        Log::Error("The mixer {} cannot set \"{}\" to {}", this->name(), name, value);
+        Log::Error("The mixer {} cannot set \"{}\" to {}", this->name(), Strings::Excerpt(name), value);
         return false;
     }
     Move(authored->first, value, 0);
@@ -92,11 +93,11 @@ bool AudioMixer::HasState(std::string_view name) const { return std::ranges::cou
 bool AudioMixer::TransitionTo(std::string_view name, float seconds) {
     const auto state = std::ranges::find(states, name, &State::name);
     if (state == states.end()) {
-        Log::Error("The mixer {} has no state \"{}\"", this->name(), name);
+        Log::Error("The mixer {} has no state \"{}\"", this->name(), Strings::Excerpt(name));
         return false;
     }
     if (std::isnan(seconds)) {
-        Log::Error("The mixer {} cannot move to \"{}\" in {} seconds", this->name(), name, seconds);
+        Log::Error("The mixer {} cannot move to \"{}\" in {} seconds", this->name(), Strings::Excerpt(name), seconds);
         return false;
     }
     const auto frames = std::llround(std::clamp(seconds, 0.0f, kLongestTransitionSeconds) * kOutputRate);

@@ -1,5 +1,6 @@
 #include "platform/core/Codec.h"
 
+#include "platform/core/Strings.h"
 namespace engine {
 namespace {
 
@@ -13,7 +14,8 @@ Vec4 ReadNumbers(const Json& json, std::size_t fewest, std::size_t most, Vec4 de
 
 Binding ReadBinding(const Json& json, Reader& reader) {
     for (const auto& [key, value] : json.members()) {
-        if (key != "target" && key != "method" && key != "argument") throw FormatError("unknown key \"" + key + "\"");
+        if (key != "target" && key != "method" && key != "argument")
+            throw FormatError("unknown key \"" + Strings::Excerpt(key) + "\"");
     }
     Binding binding;
     binding.method = json.At("method").AsString();
@@ -25,7 +27,7 @@ Binding ReadBinding(const Json& json, Reader& reader) {
 }  // namespace
 
 Object& Reader::Resolve(std::string_view reference, const RefKind&) {
-    throw FormatError("a plain record cannot refer to \"" + std::string(reference) + "\"");
+    throw FormatError("a plain record cannot refer to \"" + Strings::Excerpt(reference) + "\"");
 }
 
 Object& Reader::ResolveTarget(std::string_view reference, std::string_view) {
@@ -49,7 +51,7 @@ void ReadPlain(Quat& value, const Json& json) {
 void ReadPlain(Color& value, const Json& json) {
     const std::optional<Color> color =
         json.IsString() ? Color::Parse(json.AsString()) : Value(ReadNumbers(json, 3, 4, Vec4::One)).To<Color>();
-    if (!color) throw FormatError("\"" + json.AsString() + "\" is no colour");
+    if (!color) throw FormatError("\"" + Strings::Excerpt(json.AsString()) + "\" is no colour");
     value = *color;
 }
 

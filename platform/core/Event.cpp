@@ -4,6 +4,7 @@
 
 #include "platform/core/Guard.h"
 #include "platform/core/Nesting.h"
+#include "platform/core/Strings.h"
 #include "platform/core/TypeInfo.h"
 
 namespace engine {
@@ -15,7 +16,8 @@ void Run(const Binding& binding, const Value& passed) {
     Guard(target, [&] {
         const Nesting nesting;
         if (!CallOrSet(*target, binding.method, binding.constant ? *binding.constant : passed)) {
-            throw FormatError("no method or field \"" + binding.method + "\" suits the binding's argument");
+            throw FormatError("no method or field \"" + Strings::Excerpt(binding.method) +
+                              "\" suits the binding's argument");
         }
     });
 }

@@ -27,16 +27,19 @@ void Print(LogLevel level, std::string_view text) {
     std::fprintf(stderr, "%s: %.*s\n", kLabels[static_cast<int>(level)], static_cast<int>(plain.size()), plain.data());
 }
 
-}  // namespace
-
-void Log::Write(LogLevel level, std::string_view text) {
+void Emit(LogLevel level, std::string_view text, bool passesSwitch) {
     LogState& state = State();
-    if (!state.isEnabled && level < LogLevel::Error) return;
+    if (!state.isEnabled && !passesSwitch && level < LogLevel::Error) return;
     if (state.printedLevel && level >= *state.printedLevel) Print(level, text);
     if (std::exchange(state.isRaising, true)) return;
     state.written.Raise({level, std::string(text)});
     state.isRaising = false;
 }
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view text) { Emit(level, text, false); }
+void Log::Notice(std::string_view text) { Emit(LogLevel::Warning, text, true); }
 
 bool Log::IsEnabled() { return State().isEnabled; }
 void Log::SetEnabled(bool enabled) { State().isEnabled = enabled; }

@@ -39,7 +39,16 @@ struct Log {
         Error(fmt::vformat(format, fmt::make_format_args(first, rest...)));
     }
 
-    /// The switch that games may turn off; errors and exceptions pass it all the same. The clean-up turns it on.
+    /// A warning that the switch lets through: what the child's parents or a developer must be able to find again,
+    /// such as where a save that could not be used was kept.
+    static void Notice(std::string_view text);
+    template <class First, class... Rest>
+    static void Notice(fmt::format_string<First, Rest...> format, First&& first, Rest&&... rest) {
+        Notice(fmt::vformat(format, fmt::make_format_args(first, rest...)));
+    }
+
+    /// The switch that games may turn off; errors, exceptions and notices pass it all the same. The clean-up turns it
+    /// on.
     static bool IsEnabled();
     static void SetEnabled(bool enabled);
 

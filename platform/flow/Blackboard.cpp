@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/Codec.h"
+#include "platform/core/Strings.h"
 
 namespace engine {
 namespace {
@@ -54,7 +55,7 @@ SlotValue Blackboard::ValueOfKind(std::string_view kind) {
     for (const Kind& known : kKinds) {
         if (known.name == kind) return known.empty;
     }
-    throw FormatError("no slot kind \"" + std::string(kind) +
+    throw FormatError("no slot kind \"" + Strings::Excerpt(kind) +
                       "\": use bool, int, float, text, texts, object, objects or vector3");
 }
 
@@ -89,14 +90,14 @@ SlotValue ReadSlotValue(std::string_view kind, const Json& json) {
 void Blackboard::Declare(const std::string& name, SlotValue initial) {
     const auto known = slots.find(name);
     if (known != slots.end() && known->second.index() != initial.index()) {
-        throw GraphError("the slot \"" + name + "\" is declared twice, with two kinds");
+        throw GraphError("the slot \"" + Strings::Excerpt(name) + "\" is declared twice, with two kinds");
     }
     if (known == slots.end()) slots[name] = std::move(initial);
 }
 
 const SlotValue& Blackboard::Find(std::string_view name) const {
     const auto found = slots.find(name);
-    if (found == slots.end()) throw GraphError("no slot \"" + std::string(name) + "\" on the blackboard");
+    if (found == slots.end()) throw GraphError("no slot \"" + Strings::Excerpt(name) + "\" on the blackboard");
     return found->second;
 }
 

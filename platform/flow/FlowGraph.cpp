@@ -1,6 +1,7 @@
 #include "platform/flow/FlowGraph.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace engine {
@@ -14,9 +15,9 @@ bool NeedsCondition(const FlowNode& node) { return node.kind == "branch" || node
 /// A task of the type, its presets and then `fields` read; references are found by `reader`.
 Owned<GraphTask> MakeTask(const std::string& type, const Json& fields, Reader& reader) {
     const TypeRegistry::Entry* entry = Use<TypeRegistry>().Find(type);
-    if (!entry) throw FormatError("no task type \"" + type + "\"");
+    if (!entry) throw FormatError("no task type \"" + Strings::Excerpt(type) + "\"");
     std::unique_ptr<Object> made(entry->type().Create());
-    if (!dynamic_cast<GraphTask*>(made.get())) throw FormatError(type + " is no graph task");
+    if (!dynamic_cast<GraphTask*>(made.get())) throw FormatError(Strings::Excerpt(type) + " is no graph task");
     Owned<GraphTask> task(static_cast<GraphTask*>(made.release()));
     Reader plain;
     task->typeInfo()->Read(&*task, entry->presets, plain);
@@ -102,7 +103,7 @@ void FlowGraph::OnLoad() {
         Log::Error("The flow graph \"{}\", node \"{}\": {}", name(), node.id, what);
     };
     if (!start.empty() && IndexOf(start) < 0)
-        Log::Error("The flow graph \"{}\" starts at no node \"{}\"", name(), start);
+        Log::Error("The flow graph \"{}\" starts at no node \"{}\"", name(), Strings::Excerpt(start));
     for (const auto& [slot, plan] : blackboard) {
         try {
             ReadSlotValue(plan.kind, plan.value);

@@ -31,6 +31,14 @@ struct HttpQuery {
     std::shared_ptr<Files::Draft> saveTo = nullptr;
 };
 
+/// What a transfer may take of the wall clock before it fails, so that no server can keep one alive.
+struct TransferLimits {
+    float stallSeconds = 30;  ///< With no byte moving.
+    /// Over each span of `stallSeconds`: a server that drips a byte now and then is as good as stalled.
+    float slowestBytesPerSecond = 1024;
+    float longestSeconds = 60;  ///< From the start to the last byte.
+};
+
 struct HttpReply {
     int status = 0;       ///< 0 when no server answered.
     std::string error;    ///< Empty on success. A status of 400 or more is an error, and keeps its body.

@@ -13,7 +13,7 @@ Network::~Network() { CleanUp(); }
 std::shared_ptr<WebRequest> Network::Send(HttpQuery query) {
     auto request = std::make_shared<WebRequest>();
     request->address = query.url;
-    flights.push_back({request, std::make_shared<Transfer>(std::move(query), stallSeconds), Time::RealNow()});
+    flights.push_back({request, std::make_shared<Transfer>(std::move(query), limits), Time::RealNow()});
     if (!thread) thread = std::make_unique<TransferThread>();
     thread->Start(flights.back().transfer);
     return request;

@@ -23,8 +23,9 @@ public:
     void CleanUp() override;
     void Count(Census& census) const override;
 
-    /// A request fails when no byte moves for this many seconds of the wall clock.
-    float stallSeconds = 30;
+    /// A request fails when no byte moves for `stallSeconds` of the wall clock, when fewer bytes move in that time
+    /// than its slowest rate allows, or when it takes longer than `longestSeconds` in all.
+    TransferLimits limits;
     /// Under a virtual clock every request takes this many seconds, and at least one frame, however fast the server
     /// is: the frame on which it is due waits for it.
     float virtualLatency = 0;

@@ -92,11 +92,24 @@ public:
         if (expected > 0) transfer->progress = static_cast<float>(received) / static_cast<float>(expected);
 
         const curl_off_t total = received + Count(CURLINFO_SIZE_UPLOAD_T);
-        if (std::exchange(moved, total) != total) lastMovement = Clock::now();
-        const float limit = transfer->stallSeconds;
-        if (Clock::now() - lastMovement > std::chrono::duration<float>(limit)) {
-            Finish(fmt::format("The connection stalled for {} seconds", limit));
+        const Clock::time_point now = Clock::now();
+        if (std::exchange(moved, total) != total) lastMovement = now;
+        const TransferLimits& limits = transfer->limits;
+        const std::chrono::duration<float> stall(limits.stallSeconds);
+        if (now - lastMovement > stall) {
+            return Finish(fmt::format("The connection stalled for {} seconds", limits.stallSeconds));
         }
+        if (now - startedAt > std::chrono::duration<float>(limits.longestSeconds)) {
+            return Finish(fmt::format("The transfer took longer than {} seconds", limits.longestSeconds));
+        }
+        if (now - spanStart < stall) return;
+        const double rate = double(total - spanStartMoved) / std::chrono::duration<double>(now - spanStart).count();
+        if (rate < limits.slowestBytesPerSecond) {
+            return Finish(fmt::format("The connection moved {:.0f} bytes a second, fewer than {}", rate,
+                                      limits.slowestBytesPerSecond));
+        }
+        spanStart = now;
+        spanStartMoved = total;
     }
 
 private:
@@ -208,7 +221,10 @@ private:
     RedirectWatch redirects{transfer->query.url};
     std::string refusal;  ///< Why the transfer was stopped, if a header said where it may not go.
     curl_off_t moved = 0;
-    Clock::time_point lastMovement = Clock::now();
+    const Clock::time_point startedAt = Clock::now();
+    Clock::time_point lastMovement = startedAt;
+    Clock::time_point spanStart = startedAt;  ///< Of the span over which the rate is judged.
+    curl_off_t spanStartMoved = 0;
 };
 
 CURLM* StartCurl() {

@@ -12,10 +12,10 @@ namespace engine {
 
 /// One exchange, shared between the main thread and the transfer thread.
 struct Transfer {
-    Transfer(HttpQuery query, float stallSeconds) : query(std::move(query)), stallSeconds(stallSeconds) {}
+    Transfer(HttpQuery query, TransferLimits limits) : query(std::move(query)), limits(limits) {}
 
     HttpQuery query;  ///< The main thread lets go of its draft once the transfer is finished.
-    const float stallSeconds;
+    const TransferLimits limits;
     HttpReply reply;  ///< Belongs to the transfer thread until `finished`.
     std::atomic<float> progress = 0;
     std::atomic<bool> cancelled = false;

@@ -2,11 +2,13 @@
 
 #include <SDL_image.h>
 #include <fmt/format.h>
+#include <jpeglib.h>
 #include <png.h>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <csetjmp>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -33,32 +35,125 @@ std::uint32_t BigEndian(File file, std::size_t at, std::size_t bytes) {
 
 Size PngSize(File file) { return {BigEndian(file, 16, 4), BigEndian(file, 20, 4)}; }
 
-Size JpegSize(File file) {
-    for (std::size_t at = 2;;) {
-        while (BigEndian(file, at, 2) == 0xFFFF) ++at;
-        const std::uint32_t marker = BigEndian(file, at, 2);
-        const bool startsFrame =
-            (marker & 0xFFF0) == 0xFFC0 && marker != 0xFFC4 && marker != 0xFFC8 && marker != 0xFFCC;
-        if (startsFrame) return {BigEndian(file, at + 7, 2), BigEndian(file, at + 5, 2)};
-        at += 2 + BigEndian(file, at + 2, 2);
-    }
-}
-
 bool IsPng(File file) { return file.size() > 4 && std::memcmp(file.data(), "\x89PNG", 4) == 0; }
+bool IsJpeg(File file) { return file.size() > 2 && file[0] == 0xFF && file[1] == 0xD8; }
 
-/// A few bytes can claim gigabytes of pixels, so the header is judged before the decoder allocates.
-Size JudgedSize(File file) {
-    const bool isJpeg = file.size() > 2 && BigEndian(file, 0, 2) == 0xFFD8;
-    if ((!IsPng(file) && !isJpeg) || file.size() > INT_MAX) throw std::runtime_error("not a PNG or JPEG picture");
-    const Size size = IsPng(file) ? PngSize(file) : JpegSize(file);
+void CheckSides(Size size) {
     if (size.width > Bitmap::kMaxSide || size.height > Bitmap::kMaxSide) {
         throw std::runtime_error(fmt::format("a picture of {} by {} pixels is too large", size.width, size.height));
     }
+}
+
+/// The JPEG library's state for one file. Its errors jump back into the function that set the jump, whose frame holds
+/// nothing that needs destroying; that function then returns false, and its caller throws.
+struct JpegReader {
+    struct Failure {
+        jpeg_error_mgr manager;  ///< First, so that the library's pointer to it is one to this.
+        std::jmp_buf jump;
+        char message[JMSG_LENGTH_MAX] = {};
+    };
+
+    explicit JpegReader(File file) {
+        info.err = jpeg_std_error(&failure.manager);
+        failure.manager.error_exit = [](j_common_ptr common) {
+            auto& failure = *reinterpret_cast<Failure*>(common->err);
+            (*common->err->format_message)(common, failure.message);
+            std::longjmp(failure.jump, 1);
+        };
+        failure.manager.output_message = [](j_common_ptr) {};  // Warnings of a file that still decodes.
+        jpeg_create_decompress(&info);
+        jpeg_mem_src(&info, file.data(), static_cast<unsigned long>(file.size()));
+    }
+    JpegReader(const JpegReader&) = delete;
+    JpegReader& operator=(const JpegReader&) = delete;
+    ~JpegReader() { jpeg_destroy_decompress(&info); }
+
+    [[noreturn]] void Throw() const {
+        throw std::runtime_error(fmt::format("the picture is damaged: {}", failure.message));
+    }
+
+    Failure failure;
+    jpeg_decompress_struct info{};
+};
+
+/// Reads the markers up to the first scan, as the decoder then goes on from, and works out what it will make.
+bool ReadJpegHeader(JpegReader& reader) {
+    if (setjmp(reader.failure.jump)) return false;
+    jpeg_read_header(&reader.info, TRUE);
+    // Four-channel files are inverted CMYK, which the library does not turn into RGB itself.
+    const J_COLOR_SPACE stored = reader.info.jpeg_color_space;
+    reader.info.out_color_space = stored == JCS_CMYK || stored == JCS_YCCK ? JCS_CMYK : JCS_EXT_RGBA;
+    jpeg_calc_output_dimensions(&reader.info);
+    return true;
+}
+
+/// The library's own memory while it decodes: a file of several scans keeps every coefficient of the picture, and
+/// each component needs rows of samples. The library is held to it.
+std::size_t JpegWorkingBytes(jpeg_decompress_struct& info) {
+    constexpr std::size_t kCoefficientBytes = DCTSIZE2 * sizeof(JCOEF), kTables = std::size_t{1} << 20;
+    constexpr std::size_t kRowSets = 3;  // Of the stages between the coefficients and the output.
+    std::size_t bytes = kTables + std::size_t(info.output_width) * 4;
+    for (int c = 0; c < info.num_components; ++c) {
+        const jpeg_component_info& component = info.comp_info[c];
+        if (jpeg_has_multiple_scans(&info)) {
+            bytes += std::size_t(component.width_in_blocks) * component.height_in_blocks * kCoefficientBytes;
+        }
+        bytes += std::size_t(component.width_in_blocks) * DCTSIZE * info.max_v_samp_factor * DCTSIZE * kRowSets;
+    }
+    return bytes;
+}
+
+/// Decodes into the picture, bottom row first. A CMYK file goes through `cmykRow` on the way.
+bool ReadJpegRows(JpegReader& reader, Color32* pixels, std::uint8_t* cmykRow) {
+    jpeg_decompress_struct& info = reader.info;
+    if (setjmp(reader.failure.jump)) return false;
+    info.mem->max_memory_to_use = static_cast<long>(JpegWorkingBytes(info));
+    jpeg_start_decompress(&info);
+    while (info.output_scanline < info.output_height) {
+        Color32* row = pixels + std::size_t(info.output_height - 1 - info.output_scanline) * info.output_width;
+        JSAMPROW target = cmykRow ? cmykRow : reinterpret_cast<JSAMPROW>(row);
+        jpeg_read_scanlines(&info, &target, 1);
+        for (JDIMENSION x = 0; cmykRow && x < info.output_width; ++x) {
+            const std::uint8_t* ink = cmykRow + std::size_t(x) * 4;
+            const auto channel = [&](int i) { return static_cast<std::uint8_t>(ink[i] * ink[3] / 255); };
+            row[x] = {channel(0), channel(1), channel(2), 255};
+        }
+    }
+    jpeg_finish_decompress(&info);
+    return true;
+}
+
+Size JpegSize(JpegReader& reader) {
+    if (!ReadJpegHeader(reader)) reader.Throw();
+    const Size size{reader.info.output_width, reader.info.output_height};
+    CheckSides(size);
     return size;
 }
 
-/// The picture library notes on every load which of its decoders it has set up, in state that all threads share, so
-/// its loads take turns. PNG files, nearly all of the content, are decoded without it, and side by side.
+Bitmap DecodeJpeg(File file) {
+    JpegReader reader(file);
+    const Size size = JpegSize(reader);
+    Bitmap picture(int(size.width), int(size.height));
+    std::vector<std::uint8_t> cmykRow(reader.info.out_color_space == JCS_CMYK ? std::size_t(size.width) * 4 : 0);
+    if (!ReadJpegRows(reader, picture.pixels().data(), cmykRow.empty() ? nullptr : cmykRow.data())) reader.Throw();
+    return picture;
+}
+
+/// A few bytes can claim gigabytes of pixels, so the header is judged before the decoder allocates: a JPEG's by the
+/// decoder's own reader, which a marker hidden inside another cannot mislead.
+Size JudgedSize(File file) {
+    if ((!IsPng(file) && !IsJpeg(file)) || file.size() > INT_MAX) throw std::runtime_error("not a PNG or JPEG picture");
+    if (IsPng(file)) {
+        const Size size = PngSize(file);
+        CheckSides(size);
+        return size;
+    }
+    JpegReader reader(file);
+    return JpegSize(reader);
+}
+
+/// The picture library notes on every use which of its coders it has set up, in state that all threads share, so its
+/// encoders take turns. Files are decoded without it, and side by side.
 std::mutex pictureLibrary;
 
 /// A PNG file's pixels in our order, bottom row first; every kind of PNG comes out as 8-bit RGBA.
@@ -91,34 +186,24 @@ Bitmap::Bitmap(int width, int height, Color32 fill) : columns(width), rows(heigh
     data.assign(std::size_t(width) * height, fill);
 }
 
-std::size_t Bitmap::DecodedBytes(File file) {
+Bitmap::DecodingCost Bitmap::CostOf(File file) {
     const Size size = JudgedSize(file);
-    return std::size_t(size.width) * size.height * sizeof(Color32);
+    DecodingCost cost{.pixels = std::size_t(size.width) * size.height * sizeof(Color32)};
+    if (IsPng(file)) {
+        // The inflater's window and a row or two of up to 16-bit RGBA.
+        constexpr std::size_t kInflater = std::size_t{64} << 10, kRowBytes = 2 * 8;
+        cost.working = kInflater + std::size_t(size.width) * kRowBytes;
+    } else {
+        JpegReader reader(file);
+        if (!ReadJpegHeader(reader)) reader.Throw();
+        cost.working = JpegWorkingBytes(reader.info);
+    }
+    return cost;
 }
 
 Bitmap Bitmap::Decode(File file) {
     JudgedSize(file);
-    if (IsPng(file)) return DecodePng(file);
-    const Stream stream(SDL_RWFromConstMem(file.data(), int(file.size())), SDL_RWclose);
-    Surface decoded(nullptr, SDL_FreeSurface);
-    {
-        const std::lock_guard turn(pictureLibrary);
-        decoded.reset(IMG_LoadJPG_RW(stream.get()));
-    }
-    if (!decoded) throw SdlError("the picture is damaged");
-    // A picture with alpha usually comes in our order already, and converting it would only copy it once more.
-    const bool isInOrder = decoded->format->format == SDL_PIXELFORMAT_RGBA32;
-    const Surface rgba =
-        isInOrder ? std::move(decoded)
-                  : Surface(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!rgba) throw SdlError("the picture cannot be converted");
-
-    Bitmap picture(rgba->w, rgba->h);
-    for (int y = 0; y < picture.rows; ++y) {
-        const auto* row = static_cast<const char*>(rgba->pixels) + std::size_t(picture.rows - 1 - y) * rgba->pitch;
-        std::memcpy(&picture.data[std::size_t(y) * picture.columns], row, picture.columns * sizeof(Color32));
-    }
-    return picture;
+    return IsPng(file) ? DecodePng(file) : DecodeJpeg(file);
 }
 
 namespace {

@@ -19,8 +19,14 @@ public:
 
     /// Reads a PNG or JPEG file. Throws std::runtime_error for anything else, and for a damaged or oversized one.
     static Bitmap Decode(std::span<const std::uint8_t> file);
-    /// What `Decode` gives for the pixels, from the file's header alone. Throws as `Decode` does.
-    static std::size_t DecodedBytes(std::span<const std::uint8_t> file);
+    /// What decoding takes besides the file, judged from its header by the decoder's own reader: the pixels that
+    /// `Decode` gives, and the decoder's working memory, given back once it returns.
+    struct DecodingCost {
+        std::size_t pixels = 0;
+        std::size_t working = 0;
+    };
+    /// Throws as `Decode` does.
+    static DecodingCost CostOf(std::span<const std::uint8_t> file);
     std::vector<std::uint8_t> EncodePng() const;
     /// `quality` from 1 (smallest) to 100 (best); values outside are clamped. Transparency is dropped.
     std::vector<std::uint8_t> EncodeJpeg(int quality) const;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Type.h"
 
 namespace engine {
@@ -99,7 +100,8 @@ const Shader& Material::shader() const {
         if (wasFound) {
             Log::Warning("The material \"{}\" is drawn after its shader \"{}\" was unloaded", name(), wantedShader);
         } else {
-            Log::Error("The material \"{}\" names the shader \"{}\", which does not exist", name(), wantedShader);
+            Log::Error("The material \"{}\" names the shader \"{}\", which does not exist", name(),
+                       Strings::Excerpt(wantedShader));
         }
     }
     return *Shader::Find(Shader::kSprite);

@@ -28,14 +28,22 @@ Bitmap Unpacked(ByteView file) {
     return picture;
 }
 
-std::size_t PictureBytes(ByteView file) { return Bitmap::DecodedBytes(file); }
+/// A worker holds both while it decodes.
+std::size_t PictureBytes(ByteView file) {
+    const Bitmap::DecodingCost cost = Bitmap::CostOf(file);
+    return cost.pixels + cost.working;
+}
 
 std::shared_ptr<void> PreparePicture(ByteView file) { return std::make_shared<Bitmap>(Unpacked(file)); }
 
 void DecodePicture(AssetFile& file) {
-    file.Reserve(Bitmap::DecodedBytes(file.bytes()));
+    const Bitmap::DecodingCost cost = Bitmap::CostOf(file.bytes());
+    file.Reserve(cost.pixels);
     Bitmap* prepared = file.prepared<Bitmap>();
-    Bitmap picture = prepared ? std::move(*prepared) : Unpacked(file.bytes());
+    Bitmap picture = prepared ? std::move(*prepared) : [&] {
+        const ContentMemory::Share working = file.ReserveForNow(cost.working);
+        return Unpacked(file.bytes());
+    }();
     Texture& texture = file.Add<Texture>(file.name());
     texture.SetBitmap(std::move(picture));
     ReadJson(texture, file.settings());
@@ -49,8 +57,7 @@ void DecodeFont(AssetFile& file) { file.Add<Font>(file.name()).Load(file.bytes()
 void DecodeShader(AssetFile& file) { file.Add<Shader>(file.name()).SetSource(AsText(file.bytes())); }
 
 void DecodeModel(AssetFile& file) {
-    MeshData data = ReadGlb(file.bytes());
-    file.Reserve(data.Bytes());
+    MeshData data = ReadGlb(file);
     file.Add<Mesh>(file.name()).SetData(std::move(data));
 }
 

@@ -28,7 +28,8 @@ constexpr std::string_view kSwitches[] = {"off", "on"};
 template <class Choice>
 Choice Choose(std::span<const std::string_view> words, std::string_view word) {
     const auto found = std::ranges::find(words, word);
-    if (found == words.end()) throw FormatError(fmt::format("a shader directive cannot be \"{}\"", word));
+    if (found == words.end())
+        throw FormatError(fmt::format("a shader directive cannot be \"{}\"", Strings::Excerpt(word)));
     return Choice(found - words.begin());
 }
 
@@ -42,7 +43,7 @@ Vec4 ReadConstant(std::string_view text) {
     for (std::size_t i = 0; i < 4; ++i) {
         if (parts.size() > 1 && i >= parts.size()) break;
         const std::optional<float> number = Strings::ToFloat(parts[parts.size() > 1 ? i : 0]);
-        if (!number) throw FormatError(fmt::format("a uniform's default cannot be \"{}\"", text));
+        if (!number) throw FormatError(fmt::format("a uniform's default cannot be \"{}\"", Strings::Excerpt(text)));
         value[int(i)] = *number;
     }
     return value;
@@ -82,7 +83,9 @@ std::string WithoutComments(std::string_view source) {
 
 /// "2" or "4 1 0": how far a vertex may move along x, y and z. One number is for all three.
 Vec3 ReadReach(std::string_view text) {
-    const auto refuse = [&] { return FormatError(fmt::format("a deform_reach cannot be \"{}\"", text)); };
+    const auto refuse = [&] {
+        return FormatError(fmt::format("a deform_reach cannot be \"{}\"", Strings::Excerpt(text)));
+    };
     std::vector<float> numbers;
     for (const std::string& part : Strings::Split(text, ' ')) {
         if (part.empty()) continue;
@@ -167,7 +170,7 @@ void Shader::ReadDirective(std::string_view directive) {
     } else if (key == "queue" && Strings::ToInt(word)) {
         renderQueue = *Strings::ToInt(word);
     } else {
-        throw FormatError(fmt::format("unknown shader directive \"{}\"", directive));
+        throw FormatError(fmt::format("unknown shader directive \"{}\"", Strings::Excerpt(directive)));
     }
 }
 

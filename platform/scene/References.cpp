@@ -42,7 +42,8 @@ void References::Add(SceneObject& object, const Json& id) {
     byName[object.name()].emplace_back(object);
     if (id.IsNull()) return;
     const std::string key = id.IsString() ? id.AsString() : id.Dump();
-    if (!byId.try_emplace(key, object).second) throw FormatError("the id \"" + key + "\" is used twice");
+    if (!byId.try_emplace(key, object).second)
+        throw FormatError("the id \"" + Strings::Excerpt(key) + "\" is used twice");
 }
 
 Object& References::Resolve(std::string_view reference, const RefKind& kind) {

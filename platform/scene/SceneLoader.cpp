@@ -74,7 +74,8 @@ std::shared_ptr<SceneLoad> SceneLoader::RequestLoad(std::string_view nameOrPath,
         request.toLoad = FindFile(nameOrPath);
         if (!request.toLoad) throw FormatError("it is in no loaded bundle");
     } catch (const std::exception& failure) {
-        request.operation->Fail(fmt::format("The scene \"{}\" cannot be loaded: {}", nameOrPath, failure.what()));
+        request.operation->Fail(
+            fmt::format("The scene \"{}\" cannot be loaded: {}", Strings::Excerpt(nameOrPath), failure.what()));
         Log::Error(request.operation->error());
         return request.operation;
     }

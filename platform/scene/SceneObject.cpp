@@ -3,6 +3,7 @@
 #include "platform/core/Guard.h"
 #include "platform/core/Log.h"
 #include "platform/core/Nesting.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneTree.h"
@@ -69,7 +70,11 @@ std::vector<Ref<SceneObject>> SceneObject::FindAllWithTag(std::string_view tag) 
     return found;
 }
 
-std::string SceneObject::Path() const { return place.above ? place.above->owner.Path() + "/" + label : label; }
+std::string SceneObject::Path() const {
+    // A path names an object in messages, and a name from content may be of any length.
+    const std::string name = Strings::Excerpt(label);
+    return place.above ? place.above->owner.Path() + "/" + name : name;
+}
 
 void SceneObject::SetLayer(int layer) {
     if (Layers::Bit(layer) == 0) return Log::Error("{}: there is no layer {}", Path(), layer);
@@ -128,7 +133,7 @@ bool SceneObject::Deliver(Reach reach, std::string_view method, const Value& arg
         isReceived |= threw;
     }
     if (!isReceived && isActive && receiver == Receiver::Required) {
-        Log::Error("{}: the message \"{}\" has no receiver", Path(), method);
+        Log::Error("{}: the message \"{}\" has no receiver", Path(), Strings::Excerpt(method));
     }
     return isReceived;
 }

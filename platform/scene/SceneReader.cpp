@@ -19,7 +19,7 @@ const TypeRegistry::Entry& RegisteredTypeOf(const Json& json) {
 
 int LayerOf(const Json& json) {
     const int layer = json.IsString() ? Layers::Named(json.AsString()) : json.AsInt();
-    if (Layers::Bit(layer) == 0) throw FormatError("there is no layer " + json.Dump());
+    if (Layers::Bit(layer) == 0) throw FormatError("there is no layer " + Strings::Excerpt(json.Dump()));
     return layer;
 }
 

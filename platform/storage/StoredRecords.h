@@ -1,22 +1,33 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace engine {
 
-/// A record that a game keeps between launches: a file of the data folder, or a stored setting that holds a text.
-/// A game declares each in its `Register`, so that the checks over every sample can hand it a damaged copy and one
-/// of another data version, and see that neither crashes it or is lost.
+/// A record that a game keeps between launches: a file of the data folder, or a stored setting.
+/// A game declares each in its `Register`, so that the checks over every sample can hand it a damaged copy, one of
+/// another data version and one that claims far more than the game holds, and see that none crashes it or is lost.
 ///
 ///     StoredRecords::Declare({.name = "orchard/save.dat", .writeForeign = [] { WriteSave({.version = 99}); }});
 struct StoredRecord {
-    enum class Kind { File, Setting };
+    enum class Kind {
+        File,
+        Setting,  ///< Of a text.
+        Number,   ///< A setting of a number. The store reads no other kind into it, so only its size can be strange.
+    };
 
     Kind kind = Kind::File;
     std::string name;  ///< Inside the data folder, or the setting's key.
     /// Writes a readable record of a data version that the game does not use; none if its records have no versions.
-    void (*writeForeign)() = nullptr;
+    std::function<void()> writeForeign;
+    /// Writes a readable record of this version whose count, size or index lies far beyond what the game's data
+    /// allows, which the game sets aside as damaged; none if nothing in the record claims an amount.
+    std::function<void()> writeOversized;
+    /// Where a copy that cannot be used is set aside ("KEPT.damaged", numbered when that is taken), when that is not
+    /// beside the record.
+    std::string keptAs;
 };
 
 struct StoredRecords {

@@ -71,7 +71,7 @@ public:
         if (found == values.end()) return {};
         std::string kept = fmt::format("{}.damaged", key);
         for (int number = 2; values.contains(kept); ++number) kept = fmt::format("{}.damaged{}", key, number);
-        Log::Warning("The stored setting {} cannot be used ({}), and is kept as {}", key, why, kept);
+        Log::Notice("The stored setting {} cannot be used ({}), and is kept as {}", key, why, kept);
         values.emplace(kept, std::move(found->second));
         values.erase(found);
         MarkChanged();

@@ -1,5 +1,6 @@
 // The tweens of transforms, rectangles and described fields.
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Transform.h"
@@ -159,7 +160,7 @@ Tween Tween::Volume(Object& source, float to, float seconds) { return Field(sour
 Tween Tween::Field(Object& target, std::string_view path, const Value& to, float seconds) {
     const Property property = Property::Find(target, path);
     if (!property) {
-        if (target.IsPresent()) Log::Error("{} has no \"{}\" to tween", target.Path(), path);
+        if (target.IsPresent()) Log::Error("{} has no \"{}\" to tween", target.Path(), Strings::Excerpt(path));
         return {};
     }
     return Drive(

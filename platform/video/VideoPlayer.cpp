@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <functional>
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Type.h"
 #include "platform/core/math/Math.h"
 #include "platform/render/Material.h"
@@ -19,10 +23,47 @@ namespace {
 /// Sums of frame times, and times worked out from frame numbers, fall just short of where they belong.
 constexpr double kTimeTolerance = 1e-6;
 
+namespace fs = std::filesystem;
+
 std::string PathOf(std::string_view url) {
     constexpr std::string_view kScheme = "file://";
     return std::string(url.starts_with(kScheme) ? url.substr(kScheme.size()) : url);
 }
+
+/// Where the files lie that a URL may name: the game's bundles, what it stores, and the engine's own recordings.
+std::vector<fs::path> PlayableFolders() {
+    const EngineSettings& settings = Application::Settings();
+    std::vector<fs::path> folders;
+    for (const fs::path& folder : {settings.cacheFolder, settings.dataFolder, settings.temporaryFolder}) {
+        std::error_code error;
+        if (!folder.empty()) folders.push_back(fs::weakly_canonical(folder, error));
+    }
+    return folders;
+}
+
+bool LiesIn(const fs::path& path, const fs::path& folder) {
+    const auto [inFolder, inPath] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+    return inFolder == folder.end() && inPath != path.end();
+}
+
+/// What a video's URL may open: a web address, or a plain file in one of `folders`, links followed. Anything else
+/// (a device, a pipe, which could hold the player's thread for ever, or a file of the system) is refused.
+MediaSource PlayableSource(const std::string& url, const std::vector<fs::path>& folders) {
+    if (url.starts_with("http://") || url.starts_with("https://")) return url;
+    const std::string path = PathOf(url);
+    if (path.find("://") != std::string::npos || !fs::path(path).is_absolute()) {
+        throw std::runtime_error("a video's URL may name only a web address or a file of the game");
+    }
+    std::error_code error;
+    const fs::path real = fs::canonical(path, error);
+    if (error) throw std::runtime_error("there is no such file");
+    if (!fs::is_regular_file(real, error)) throw std::runtime_error("it names no plain file");
+    if (std::ranges::none_of(folders, [&](const fs::path& folder) { return LiesIn(real, folder); })) {
+        throw std::runtime_error("it names a file outside the game's bundles and data");
+    }
+    return real.string();
+}
+
 }  // namespace
 
 VideoPlayer::VideoPlayer() = default;
@@ -64,7 +105,10 @@ void VideoPlayer::SetUrl(std::string url) {
 
 void VideoPlayer::Prepare() {
     if (stream || !enabled() || !object().IsActive() || (!sourceClip && sourceUrl.empty())) return;
-    stream = std::make_unique<PictureStream>(sourceClip ? video.source : PathOf(sourceUrl));
+    const auto find = sourceClip
+                          ? std::function<MediaSource()>([source = video.source] { return source; })
+                          : [url = sourceUrl, folders = PlayableFolders()] { return PlayableSource(url, folders); };
+    stream = std::make_unique<PictureStream>(find);
     Use<VideoSystem>().Watch(*this);
 }
 
@@ -200,7 +244,7 @@ void VideoPlayer::Run(double seconds) {
 
 void VideoPlayer::Fail(const std::string& reason) {
     Stop();
-    Log::Error("{}: cannot play the video {}: {}", Path(), videoName(), reason);
+    Log::Error("{}: cannot play the video {}: {}", Path(), Strings::Excerpt(videoName()), reason);
     onFailed.Raise(*this);
 }
 

@@ -45,25 +45,40 @@ using engine::StoredRecord;
 
 constexpr std::string_view kDamaged = "{damaged \x01\xFF";
 constexpr int kMostCopiesSetAside = 9;
+/// What a game may add to a record that it read: a sample's progress is a few kilobytes.
+constexpr std::size_t kMostRecordGrowth = std::size_t{64} << 10;
 
-/// Where a record is, and where its copies are set aside: "NAME.damaged", "NAME.damaged2" and so on.
-std::vector<std::string> PlacesOf(const StoredRecord& record) {
-    std::vector<std::string> places = {record.name, record.name + ".damaged"};
+/// Where a record's copies are set aside: "NAME.damaged", "NAME.damaged2" and so on, or the same of where the game
+/// keeps them.
+std::vector<std::string> PlacesAsideOf(const StoredRecord& record) {
+    const std::string& kept = record.keptAs.empty() ? record.name : record.keptAs;
+    std::vector<std::string> places = {kept + ".damaged"};
     for (int number = 2; number <= kMostCopiesSetAside; ++number)
-        places.push_back(fmt::format("{}.damaged{}", record.name, number));
+        places.push_back(fmt::format("{}.damaged{}", kept, number));
+    return places;
+}
+
+/// Where a record is, and where its copies are set aside.
+std::vector<std::string> PlacesOf(const StoredRecord& record) {
+    std::vector<std::string> places = PlacesAsideOf(record);
+    places.insert(places.begin(), record.name);
     return places;
 }
 
 std::string Read(const StoredRecord& record, const std::string& place) {
     using namespace engine;
     if (record.kind == StoredRecord::Kind::Setting) return StoredSettings::GetString(place);
+    if (record.kind == StoredRecord::Kind::Number) {
+        if (!StoredSettings::Has(place)) return "";
+        return fmt::format("{} {}", StoredSettings::GetInt(place), StoredSettings::GetFloat(place));
+    }
     return SaveFile::Exists(place) ? std::string(AsText(Files::ReadBytes(SaveFile::PathOf(place)))) : "";
 }
 
 void Forget(const StoredRecord& record) {
     for (const std::string& place : PlacesOf(record)) {
-        record.kind == StoredRecord::Kind::Setting ? engine::StoredSettings::Delete(place)
-                                                   : engine::SaveFile::Delete(place);
+        record.kind == StoredRecord::Kind::File ? engine::SaveFile::Delete(place)
+                                                : engine::StoredSettings::Delete(place);
     }
     engine::StoredSettings::Flush();
 }
@@ -74,12 +89,24 @@ struct Planted {
     std::string content;
 };
 
-std::vector<Planted> Plant(bool foreign) {
+/// The writer of such a record, which is empty where the game's records have no such form.
+std::function<void()> WriterOf(const StoredRecord& record, Strangeness strangeness) {
+    switch (strangeness) {
+        case Strangeness::Damaged: return {};
+        case Strangeness::Foreign: return record.writeForeign;
+        case Strangeness::Oversized: return record.writeOversized;
+    }
+    return {};
+}
+
+std::vector<Planted> Plant(Strangeness strangeness) {
     std::vector<Planted> planted;
     for (const StoredRecord& record : engine::StoredRecords::All()) {
-        if (foreign && !record.writeForeign) continue;
-        if (foreign) {
-            record.writeForeign();
+        const auto write = WriterOf(record, strangeness);
+        const bool canBeDamaged = record.kind != StoredRecord::Kind::Number;
+        if (strangeness == Strangeness::Damaged ? !canBeDamaged : !write) continue;
+        if (write) {
+            write();
         } else if (record.kind == StoredRecord::Kind::Setting) {
             engine::StoredSettings::SetString(record.name, kDamaged);
         } else {
@@ -196,15 +223,25 @@ void Visitor::VisitInEveryWay(const std::string& sample, float seconds) {
     EXPECT_TRUE(Visit(sample, frames / 3 + random.Range(0, kFramesASecond))) << "the game never started again";
 }
 
-void Visitor::VisitWithStrangeRecords(const std::string& sample, int frames, bool foreign) {
-    SCOPED_TRACE(foreign ? "with records of another data version" : "with damaged records");
-    // A game may say that it cannot read a record, as long as it loses nothing.
-    for (const StoredRecord& record : engine::StoredRecords::All()) rig.log.AllowError(record.name);
-    const std::vector<Planted> planted = Plant(foreign);
+void Visitor::VisitWithStrangeRecords(const std::string& sample, int frames, Strangeness strangeness) {
+    static constexpr const char* kTraces[] = {"with damaged records", "with records of another data version",
+                                              "with records that claim far more than the game holds"};
+    SCOPED_TRACE(kTraces[static_cast<int>(strangeness)]);
+    // A game may say that it cannot read a record, by its name or its file's, as long as it loses nothing.
+    for (const StoredRecord& record : engine::StoredRecords::All()) {
+        rig.log.AllowError(record.name);
+        rig.log.AllowError(std::string(engine::Files::NameOf(record.name)));
+    }
+    const std::vector<Planted> planted = Plant(strangeness);
     Visit(sample, frames);
     for (const auto& [record, content] : planted) {
         const auto isThere = [&](const std::string& place) { return Read(*record, place) == content; };
         EXPECT_TRUE(std::ranges::any_of(PlacesOf(*record), isThere)) << record->name << " is lost";
+        // Taken as it claims, such a record costs time and memory in proportion to the claim, and is written back at
+        // that size; the game sets it aside as damaged instead.
+        const std::size_t written = Read(*record, record->name).size();
+        if (strangeness == Strangeness::Oversized)
+            EXPECT_LE(written, content.size() + kMostRecordGrowth) << record->name << " was written back as it claims";
         Forget(*record);
     }
 }

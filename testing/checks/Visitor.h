@@ -17,6 +17,13 @@ std::string Prepare(rig::Rig& rig, const std::string& sample);
 /// The environment's ORVANT_SEED, or else `usual`.
 std::uint32_t SeedOr(std::uint32_t usual);
 
+/// What the records that a visit finds are like.
+enum class Strangeness {
+    Damaged,
+    Foreign,    ///< Of another data version.
+    Oversized,  ///< Readable, with a count, size or index far beyond what the game's data allows.
+};
+
 /// Launches samples in one module, lets a monkey play them, and fails the test if one leaves anything behind.
 class Visitor {
 public:
@@ -27,10 +34,11 @@ public:
     bool Visit(const std::string& sample, int frames);
     /// Visits that end during the launch, soon after it, and after playing for `seconds`.
     void VisitInEveryWay(const std::string& sample, float seconds);
-    /// A visit with a damaged copy of every record that a game declares, or with one of another data version where
-    /// it has versions, none of which may be lost: after the visit each is where it was, or set aside beside it. Give
-    /// it a fresh visitor, as on a phone where the game has not run yet.
-    void VisitWithStrangeRecords(const std::string& sample, int frames, bool foreign);
+    /// A visit with a damaged copy of every record that a game declares, or with one of another data version or an
+    /// oversized one where it has such forms, none of which may be lost: after the visit each is where it was, or set
+    /// aside. An oversized one may not be written back as it claims. Give it a fresh visitor, as on a phone where the
+    /// game has not run yet.
+    void VisitWithStrangeRecords(const std::string& sample, int frames, Strangeness strangeness);
 
     /// Gives the most that the heap grew by while its work ran; without it, nothing is measured. The checks pass
     /// `rig::HeapGrowthDuring`, which needs the address sanitizer that the bench's build lacks.

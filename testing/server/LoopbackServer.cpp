@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@ namespace {
 constexpr const char* kHost = "127.0.0.1";
 constexpr const char* kContentType = "application/octet-stream";
 constexpr int kThreads = 8;
+constexpr std::chrono::milliseconds kDripPause{200};
 
 struct Answer {
     int status = 404;
@@ -106,6 +108,8 @@ private:
         if (!answer.location.empty()) response.set_header("Location", answer.location);
         if (fault == Fault::Cut || fault == Fault::Stall) {
             SendInHalves(response, answer.body, fault == Fault::Stall);
+        } else if (fault == Fault::Drip) {
+            Drip(response, answer.body);
         } else {
             response.set_content(answer.body, kContentType);
         }
@@ -145,6 +149,18 @@ private:
                 healed.wait(lock, [&] { return healings != before; });
                 lock.unlock();
                 return sink.write(body.data() + half, body.size() - half);
+            });
+    }
+
+    /// Each byte follows a pause; once healed, the connection is closed.
+    void Drip(httplib::Response& response, const std::string& body) {
+        response.set_content_provider(
+            body.size(), kContentType,
+            [this, body, before = healings](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                std::unique_lock lock(mutex);
+                if (healed.wait_for(lock, kDripPause, [&] { return healings != before; })) return false;
+                lock.unlock();
+                return sink.write(body.data() + offset, 1);
             });
     }
 

@@ -15,6 +15,7 @@ enum class Fault {
     Stall,        ///< Promises the whole body, sends half, and then nothing until Heal().
     Truncate,     ///< A proper answer that holds only the first half of the body.
     Corrupt,      ///< A proper answer of the right length, with some bytes changed.
+    Drip,         ///< Promises the whole body, and sends it a byte every 0.2 s of the wall clock, until Heal().
 };
 
 struct ServedRequest {

@@ -271,7 +271,7 @@ TEST_P(Sample, BearsTheFailureOfEachRequest) {
             Visitor visitor(orvant::AllGames(), SeedOr(1));
             rig::Rig& rig = visitor.rig;
             FailureReports reports(rig);
-            Use<Network>().stallSeconds = kShortStall;
+            Use<Network>().limits.stallSeconds = kShortStall;
             rig.server.BreakRequest(request, fault);
 
             visitor.Visit(GetParam(), kFrames);

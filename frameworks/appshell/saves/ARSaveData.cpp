@@ -81,6 +81,14 @@ void ARSaveData::Reset() {
     m_showAlternateImages = showAlternates;
 }
 
+std::string ARSaveData::Beyond() const {
+    return LongerThanAnyContent({{"m_unlockedPackagesKeys", m_unlockedPackagesKeys.size()},
+                                 {"m_unlockedAssetsKeys", m_unlockedAssetsKeys.size()},
+                                 {"m_HighScoresKeys", m_HighScoresKeys.size()},
+                                 {"m_seenAssetsKeys", m_seenAssetsKeys.size()},
+                                 {"m_tutorialCountKeys", m_tutorialCountKeys.size()}});
+}
+
 void ARSaveData::CopyFrom(const ARSaveData& other) {
     m_version = other.m_version;
     m_isAudioMuted = other.m_isAudioMuted;

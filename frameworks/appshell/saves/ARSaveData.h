@@ -45,6 +45,8 @@ struct ARSaveData {
     bool GetShowAlternateImages() const { return m_showAlternateImages; }
     void SetShowAlternateImages(bool value) { m_showAlternateImages = value; }
 
+    /// A table that holds more entries than any app's content has, or nothing.
+    std::string Beyond() const;
     void CopyFrom(const ARSaveData& other);
     void OnBeforeSerialize();
     void OnAfterDeserialize();

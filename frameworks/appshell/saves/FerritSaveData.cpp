@@ -68,6 +68,11 @@ void FerritSaveData::SetCharacterWearable(const std::string& characterName, cons
     SetProperty(CreateWearableString(characterName, propLocation), propName);
 }
 
+std::string FerritSaveData::Beyond() const {
+    return LongerThanAnyContent(
+        {{"m_newFlagKeys", m_newFlagKeys.size()}, {"m_propertiesKeys", m_propertiesKeys.size()}});
+}
+
 void FerritSaveData::CopyFrom(const FerritSaveData& other) {
     m_version = other.m_version;
     m_isAudioMuted = other.m_isAudioMuted;
@@ -115,6 +120,11 @@ int DronkleSaveData::SetHighScore(const std::string& scoreId, int value) {
     const auto found = m_highScores.find(scoreId);
     if (found == m_highScores.end() || value > found->second) m_highScores[scoreId] = value;
     return value;
+}
+
+std::string DronkleSaveData::Beyond() const {
+    return LongerThanAnyContent(
+        {{"m_highScoresKeys", m_highScoresKeys.size()}, {"m_newFlagKeys", m_newFlagKeys.size()}});
 }
 
 void DronkleSaveData::CopyFrom(const DronkleSaveData& other) {

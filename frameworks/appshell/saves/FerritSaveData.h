@@ -38,6 +38,8 @@ struct FerritSaveData {
     bool GetIsAudioMuted() const { return m_isAudioMuted; }
     bool SetIsAudioMuted(bool value) { return m_isAudioMuted = value; }
 
+    /// A table that holds more entries than any app's content has, or nothing.
+    std::string Beyond() const;
     void CopyFrom(const FerritSaveData& other);
     void OnBeforeSerialize();
     void OnAfterDeserialize();
@@ -84,6 +86,8 @@ struct DronkleSaveData {
     bool GetIsAudioMuted() const { return m_isAudioMuted; }
     bool SetIsAudioMuted(bool value) { return m_isAudioMuted = value; }
 
+    /// A table that holds more entries than any app's content has, or nothing.
+    std::string Beyond() const;
     void CopyFrom(const DronkleSaveData& other);
     void OnBeforeSerialize();
     void OnAfterDeserialize();

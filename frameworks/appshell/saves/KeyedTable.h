@@ -1,6 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/OrderedMap.h"
@@ -21,6 +24,18 @@ void CopyDictionaryToList(std::vector<Key>& keys, std::vector<Item>& values,
         keys.push_back(key);
         values.push_back(value);
     }
+}
+
+/// The most entries that a keyed table of a save holds. Each is a thing of an app's content (a flag, an asset, a
+/// hotspot, a level, a tutorial), of which none has more than a few hundred.
+inline constexpr std::size_t kMostSavedEntries = 4096;
+
+/// The first of these lists that holds more than `kMostSavedEntries`, as "NAME holds N"; or nothing.
+inline std::string LongerThanAnyContent(std::initializer_list<std::pair<const char*, std::size_t>> lists) {
+    for (const auto& [name, size] : lists) {
+        if (size > kMostSavedEntries) return std::string(name) + " holds " + std::to_string(size);
+    }
+    return {};
 }
 
 /// Pairs up to the shorter list's length; a key repeated in the file keeps its first value.

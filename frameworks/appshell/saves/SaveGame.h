@@ -30,8 +30,9 @@ public:
     static std::string GetPathToSaveFolder() { return App::Of(Record::kApp).SaveFolder(); }
     static std::string GetPathToSaveFile() { return SaveStore::Join(GetPathToSaveFolder(), SAVE_FILENAME); }
 
-    /// The fields that the file has replace those of the live record; on failure it stays as it was. Returns whether
-    /// a record was read.
+    /// The fields that the file has replace those of the live record; on failure it stays as it was. A file that a
+    /// newer version wrote, or that holds more than any app's content (`Record::Beyond`), is kept aside first, as one
+    /// that cannot be read is. Returns whether a record was read.
     static bool Load() {
         Record& record = SaveData();
         live->loaded = true;
@@ -39,9 +40,15 @@ public:
         app.writeLoadedSave = [] { Save(); };
         app.beginSaveWrite = [] { SaveInBackground(); };
         app.finishSaveWrite = [] { FinishWrite(); };
-        std::optional<Record> read = SaveStore::Read<Record>(GetPathToSaveFile());
-        if (read) record.CopyFrom(*read);
-        return read.has_value();
+        const std::string path = GetPathToSaveFile();
+        std::optional<Record> read = SaveStore::Read<Record>(path);
+        if (!read) return false;
+        if (const std::string why = WhyUnusable(*read); !why.empty()) {
+            SaveStore::KeepAside(path, why);
+            return false;
+        }
+        record.CopyFrom(*read);
+        return true;
     }
     /// Writes the record, unless the file already holds what this launch last wrote: the synced write would cost a
     /// scene change several milliseconds for nothing. A write begun by `SaveInBackground` ends first.
@@ -74,6 +81,13 @@ public:
     }
 
 private:
+    static std::string WhyUnusable(const Record& read) {
+        if (SaveStore::IsNewer(read.m_version, Record::kVersion))
+            return fmt::format("its version {} is newer than this app's {}", read.m_version, Record::kVersion);
+        if (std::string beyond = read.Beyond(); !beyond.empty()) return "it holds more than the app has: " + beyond;
+        return {};
+    }
+
     /// Makes the folder when it is missing. A folder that cannot be made is reported as such; the write is still
     /// tried, and reports its own failure.
     static bool NeedsWriting(std::string& text) {

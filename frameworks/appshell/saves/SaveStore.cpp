@@ -1,6 +1,8 @@
 #include "frameworks/appshell/saves/SaveStore.h"
 
 #include "container/Debug.h"
+#include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/storage/Files.h"
 
 namespace Quillstep {
@@ -9,12 +11,17 @@ using namespace engine;
 
 namespace {
 
-void KeepAside(const std::string& path) {
-    try {
-        Debug::LogWarning("Kept the unreadable save as " + Files::SetAside(path));
-    } catch (const std::exception& failure) {
-        Debug::LogError(fmt::format("Failed to keep the unreadable save {}: {}", path, failure.what()));
+void KeepUnreadable(const std::string& path) { SaveStore::KeepAside(path, "it cannot be read"); }
+
+/// The numbers of a dotted version, or none if a piece is no number.
+std::optional<std::vector<int>> NumbersOf(const std::string& version) {
+    std::vector<int> numbers;
+    for (const std::string& piece : Strings::Split(version, '.')) {
+        const std::optional<int> number = Strings::ToInt(piece);
+        if (!number || *number < 0) return std::nullopt;
+        numbers.push_back(*number);
     }
+    return numbers;
 }
 
 void Report(SaveStore::Severity severity, const std::string& message) {
@@ -43,7 +50,7 @@ bool SaveStore::TryReadJson(const std::string& path, std::string& text, Unreadab
     } catch (const std::exception& failure) {
         Debug::LogWarning(fmt::format("Failed to read JSON: {}", failure.what()));
         // A file that is there but cannot be read would be overwritten by the next write.
-        if (unreadable == Unreadable::KeepAside && Files::Exists(path)) KeepAside(path);
+        if (unreadable == Unreadable::KeepAside && Files::Exists(path)) KeepUnreadable(path);
         return false;
     }
 }
@@ -57,7 +64,7 @@ bool SaveStore::Parse(const std::string& text, const std::string& path, const st
         return true;
     } catch (const std::exception& failure) {
         Report(severity, fmt::format("Failed to parse JSON: {}", failure.what()));
-        if (!path.empty() && Files::Exists(path)) KeepAside(path);
+        if (!path.empty() && Files::Exists(path)) KeepUnreadable(path);
         return false;
     }
 }
@@ -98,6 +105,20 @@ bool SaveStore::BackgroundWrite::Finish(Severity severity) {
     if (what.empty()) return true;
     Report(severity, fmt::format("Failed to write JSON: {}", what));
     return false;
+}
+
+void SaveStore::KeepAside(const std::string& path, const std::string& why) {
+    try {
+        Log::Notice("The save {} cannot be used ({}), and is kept as {}", path, why, Files::SetAside(path));
+    } catch (const std::exception& failure) {
+        Debug::LogError(fmt::format("Failed to keep the save {} that cannot be used: {}", path, failure.what()));
+    }
+}
+
+bool SaveStore::IsNewer(const std::string& version, std::string_view known) {
+    if (version.empty()) return false;
+    const std::optional<std::vector<int>> found = NumbersOf(version);
+    return !found || *found > NumbersOf(std::string(known)).value_or(std::vector<int>());
 }
 
 bool SaveStore::DeleteAtDirectory(const std::string& path) {

@@ -80,6 +80,14 @@ struct SaveStore {
     private:
         std::future<std::string> failure;  ///< Empty once written.
     };
+    /// Keeps a readable file that the app cannot use (one of a newer version, say) under another name, so that the
+    /// next write loses nothing, and logs why and where. Logs a failure, which leaves the file where it was.
+    static void KeepAside(const std::string& path, const std::string& why);
+    /// Whether a record's version, dotted numbers such as "0.1.1", is newer than `known`: a later build wrote it,
+    /// and this one would drop what it does not know. A version that is no such numbers counts as newer; none, as
+    /// older.
+    static bool IsNewer(const std::string& version, std::string_view known);
+
     /// Deletes one file; logs the error "Failed to delete photo: {0}" with the failure's message.
     static bool DeleteAtDirectory(const std::string& path);
 

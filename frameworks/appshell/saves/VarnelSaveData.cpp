@@ -155,6 +155,18 @@ void VarnelSaveData::ClearData(bool writeSave) {
     if (writeSave) VarnelWriteSaveDataToDisk::WriteData();
 }
 
+std::string VarnelSaveData::Beyond() const {
+    if (Location < Location::NONE || Location >= Location::kCount) return "location " + std::to_string(Location);
+    if (LocationProgression < 0 || LocationProgression > Location::kCount)
+        return "location progression " + std::to_string(LocationProgression);
+    return LongerThanAnyContent({{"m_storyBeatIds", m_storyBeatIds.size()},
+                                 {"m_hotspotIds", m_hotspotIds.size()},
+                                 {"m_seenHotspotIds", m_seenHotspotIds.size()},
+                                 {"m_boosterTypes", m_boosterTypes.size()},
+                                 {"m_tutorials", m_tutorials.size()},
+                                 {"m_locations", m_locations.size()}});
+}
+
 void VarnelSaveData::CopyFrom(const VarnelSaveData& other) {
     m_version = other.m_version;
     HotspotChoices = other.HotspotChoices;

@@ -58,6 +58,8 @@ struct VarnelSaveData {
 
     /// Everything but the version back to its defaults.
     void ClearData(bool writeSave);
+    /// A table that holds more entries than any app's content has, or a location beyond the hub's; or nothing.
+    std::string Beyond() const;
     /// Writes, once the match-3 level is corrected.
     void CopyFrom(const VarnelSaveData& other);
     void OnBeforeSerialize();

@@ -12,6 +12,7 @@
 #include "frameworks/appshell/bundles/BundleManager.h"
 #include "frameworks/appshell/flow/LoadingScreenSingleton.h"
 #include "frameworks/appshell/saves/FerritSaveData.h"
+#include "frameworks/appshell/saves/KeyedTable.h"
 #include "frameworks/appshell/saves/SaveGame.h"
 #include "frameworks/appshell/tests/ShellSample.h"
 #include "platform/assets/BundleWriter.h"
@@ -329,6 +330,38 @@ TEST(ShellSaves, KeepsASaveThatCannotBeParsedInsteadOfOverwritingIt) {
     EXPECT_TRUE(Files::Exists(SaveFileOf(rig) + ".damaged"));
     EXPECT_EQ(Files::ReadText(SaveFileOf(rig) + ".damaged"), "{\"m_version\": ");
     EXPECT_THAT(Files::ReadText(SaveFileOf(rig)), testing::HasSubstr("\"m_version\":\"1.0.0\""));
+}
+
+// A newer build's save holds what this one would drop on the next write; one that holds more than any content would
+// cost what it claims. Both are kept aside, and the log says why and where.
+TEST(ShellSaves, KeepsANewerOrOversizedSaveAsideAndReadsAnOlderOne) {
+    FerritSaveData oversized;
+    for (std::size_t i = 0; i <= kMostSavedEntries; ++i) oversized.SetNewFlag("flag" + std::to_string(i), false);
+    const struct {
+        std::string text, why;
+    } cases[] = {
+        {R"({"m_version":"1.2.0","m_isAudioMuted":true})", "its version 1.2.0 is newer than this app's 1.0.0"},
+        {R"({"m_version":"2","m_isAudioMuted":true})", "its version 2 is newer"},
+        {R"({"m_version":"1.0.0-beta","m_isAudioMuted":true})", "its version 1.0.0-beta is newer"},
+        {SaveStore::ToText(oversized), "it holds more than the app has: m_newFlagKeys holds 4097"},
+        {R"({"m_version":"0.9.9","m_isAudioMuted":true})", ""},
+    };
+    for (const auto& [text, why] : cases) {
+        rig::Rig rig(RegisterShellSample);
+        Files::WriteText(SaveFileOf(rig), text);
+        rig.Launch("shell");
+        rig.RunUntilShown("Play");
+        rig.Exit();
+        EXPECT_EQ(Files::Exists(SaveFileOf(rig) + ".damaged"), !why.empty()) << text;
+        if (why.empty()) {
+            EXPECT_THAT(Files::ReadText(SaveFileOf(rig)), testing::HasSubstr("\"m_isAudioMuted\":true"));
+            continue;
+        }
+        EXPECT_EQ(Files::ReadText(SaveFileOf(rig) + ".damaged"), text);
+        EXPECT_THAT(Files::ReadText(SaveFileOf(rig)), testing::HasSubstr("\"m_isAudioMuted\":false"));
+        EXPECT_TRUE(rig.log.Has(fmt::format("The save {} cannot be used ({}", SaveFileOf(rig), why))) << text;
+        EXPECT_TRUE(rig.log.Has("is kept as " + SaveFileOf(rig) + ".damaged")) << text;
+    }
 }
 
 /// Kills processes that write the save over and over, and reads what each left.

@@ -52,7 +52,7 @@ TEST(DjSessions, NameTheirFilesSafelyAndReadThemBack) {
     test.log.ExpectError("Failed to parse JSON: ");
     EXPECT_FALSE(Sessions::LoadSession(broken));
     EXPECT_FALSE(Files::Exists(broken)) << "a session that was read and cannot be parsed is set aside";
-    EXPECT_TRUE(test.log.Has("Kept the unreadable save as "));
+    EXPECT_TRUE(test.log.Has("cannot be used (it cannot be read), and is kept as " + broken + ".damaged"));
 
     // A session whose file cannot be written is reported once, as an error.
     Session blocked{"Blocked", "d", "t", 1};

@@ -2,6 +2,7 @@
 
 #include "container/Debug.h"
 #include "platform/scene/Scenes.h"
+#include "platform/storage/StoredRecords.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/Button.h"
 
@@ -29,7 +30,14 @@ void GoToScene::OnCreate() {
 
 void Redirect::Describe(Type<Redirect>& type) { type.Base<CopyComponent>().Field("target", &Redirect::target); }
 
+void Redirect::DeclareStoredRecords() {
+    StoredRecords::Declare({.kind = StoredRecord::Kind::Setting, .name = std::string(kHowToPlayKey)});
+}
+
 void Redirect::OnCreate() {
+    // The next line would write over a mark that is no "true": it is kept aside first.
+    if (StoredSettings::Has(kHowToPlayKey) && StoredSettings::GetString(kHowToPlayKey) != kShown)
+        StoredSettings::SetAside(kHowToPlayKey, "it is no how-to-play mark");
     if (StoredSettings::GetString(kHowToPlayKey) == kShown) {
         Debug::Log("key found, redirecting...");
         SceneLoader::LoadScene(copy(), target);

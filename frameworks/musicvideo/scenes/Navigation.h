@@ -24,6 +24,8 @@ private:
 class Redirect final : public CopyComponent {
 public:
     static void Describe(engine::Type<Redirect>& type);
+    /// The how-to-play mark, to the checks over every sample.
+    static void DeclareStoredRecords();
 
     SceneNames target = SceneNames::Preload;
 

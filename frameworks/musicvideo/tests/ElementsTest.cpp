@@ -210,6 +210,7 @@ TEST(Navigation, TheRulesShowUnlessMarkedSeenAndPassOnByThemselves) {
     rig.Tap("Play");
     rig.RunUntilShown("Soon");
     EXPECT_EQ(StoredSettings::GetString("H2P"), "true");
+    EXPECT_EQ(StoredSettings::GetString("H2P.damaged"), "True") << "a mark that is none is kept before one is written";
     rig.RunUntilScene("Main", 5.1f);
 
     rig.RunUntilShown("EndMenu");

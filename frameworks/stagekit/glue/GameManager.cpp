@@ -6,6 +6,7 @@
 #include "frameworks/qzv/Cloud.h"
 #include "frameworks/stagekit/Hub.h"
 #include "frameworks/stagekit/Profile.h"
+#include "platform/storage/StoredRecords.h"
 #include "platform/storage/StoredSettings.h"
 
 namespace StageKit {
@@ -15,7 +16,16 @@ constexpr std::string_view kCurrentLevelKey = "currentLevel";
 
 void StoreLevel(int level) { engine::StoredSettings::SetInt(kCurrentLevelKey, std::max(level, 0)); }
 
+/// Far beyond the levels of any game, for the checks over every sample.
+constexpr int kOversizedLevel = 1'000'000;
+
 }  // namespace
+
+void GameManager::DeclareStoredRecords() {
+    engine::StoredRecords::Declare({.kind = engine::StoredRecord::Kind::Number,
+                                    .name = std::string(kCurrentLevelKey),
+                                    .writeOversized = [] { StoreLevel(kOversizedLevel); }});
+}
 
 void GameManager::Level::Describe(engine::Type<Level>& type) {
     type.Field("sceneName", &Level::sceneName).Field("bundleName", &Level::bundleName);
@@ -43,12 +53,21 @@ GameManager& GameManager::Instance() {
 void GameManager::OnCreate() { KeepIfFirst(); }
 
 void GameManager::OnStart() {
+    KeepAsideALevelThatTheGameLacks();
     if (!CurrentProfile().waitsForGameUrl) return LoadScene(StartBundle(), startSceneName);
 
     totalLevels = static_cast<int>(SceneNameList.size());
     currentLevel = engine::StoredSettings::GetInt(kCurrentLevelKey);
     Debug::Log(fmt::format("saved lvl = {}", currentLevel));
     StoreLevel(currentLevel);
+}
+
+void GameManager::KeepAsideALevelThatTheGameLacks() {
+    // Such a level is no record that the game wrote, and the next level loaded would write over it.
+    const int stored = engine::StoredSettings::GetInt(kCurrentLevelKey);
+    const int count = static_cast<int>(Levels().size());
+    if (count == 0 || (stored >= 0 && stored < count)) return;
+    engine::StoredSettings::SetAside(kCurrentLevelKey, fmt::format("the game has no level {}", stored));
 }
 
 void GameManager::SetGameURL(const std::string& url) {

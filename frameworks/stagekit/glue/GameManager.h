@@ -22,6 +22,8 @@ public:
 
     /// Makes one if the scenes have none.
     static GameManager& Instance();
+    /// The level reached, to the checks over every sample.
+    static void DeclareStoredRecords();
     ABSceneLoader& ABLoader() const { return object().GetOrAddComponent<ABSceneLoader>(); }
 
     /// The host handshake: initialises the loader.
@@ -62,6 +64,8 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    /// Sets a stored level aside, and play starts at the first, when the game has no such level.
+    void KeepAsideALevelThatTheGameLacks();
 
     int totalLevels = 0;
 };

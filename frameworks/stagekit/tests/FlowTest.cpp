@@ -49,6 +49,14 @@ TEST_F(Flow, AnExitWhilePausedAndMutedLeavesNothingForTheNextLaunch) {
     EXPECT_TRUE(GameManager::Instance().IsContinueActive());
 }
 
+TEST_F(Flow, AStoredLevelThatTheGameLacksIsKeptAsideAndPlayStartsAtTheFirst) {
+    StoredSettings::SetInt("currentLevel", 1'000'000);
+    StartInMenu(Variant::Full);
+    EXPECT_EQ(StoredSettings::GetInt("currentLevel.damaged"), 1'000'000);
+    EXPECT_EQ(StoredSettings::GetInt("currentLevel"), 0);
+    EXPECT_TRUE(log.Has("currentLevel cannot be used (the game has no level 1000000)"));
+}
+
 TEST_F(Flow, RandomTouchesAndAnExitAtAnyFrameLeaveNothingBehind) {
     StartInMenu();
     Exit();

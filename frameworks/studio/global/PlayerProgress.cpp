@@ -39,6 +39,11 @@ bool PlayerProgress::LoadInto(const std::function<void(const Json&)>& read) {
     return true;
 }
 
+void PlayerProgress::CheckListed(std::string_view list, std::size_t entries) {
+    if (entries > kMostListed)
+        throw FormatError(fmt::format("{} holds {} entries, more than any content has", list, entries));
+}
+
 void PlayerProgress::Store(const Json& record) const {
     StoredSettings::SetString(Key(), record.Dump());
     StoredSettings::Flush();

@@ -45,6 +45,11 @@ protected:
     /// stored cannot be read: that text is then logged and set aside, so that the next save does not write over what a
     /// player may still get back, and the live record stays as it was.
     bool LoadInto(const std::function<void(const engine::Json&)>& read);
+    /// The most entries that a list of a record holds: each is a thing of the game's content (a collectible, a
+    /// world, a bought object), of which none has more than a few hundred.
+    static constexpr std::size_t kMostListed = 4096;
+    /// Throws `engine::FormatError`, which `LoadInto` takes for an unreadable record, for a list longer than that.
+    static void CheckListed(std::string_view list, std::size_t entries);
     void Store(const engine::Json& record) const;
     virtual int RecordVersion() const = 0;
 

@@ -18,6 +18,9 @@ public:
     virtual void Reset() {}
     /// Brings a record just read up to date, as when the game has gained content since it was written.
     virtual void Update() {}
+    /// What a record just read holds beyond what the game's data allows (more levels than the game has, say), or
+    /// nothing. Such a file is damaged: taken as it stands it would cost what it claims, not what the game holds.
+    virtual std::string Beyond() const { return {}; }
     /// Writes it through the store.
     void Save();
 

@@ -70,6 +70,8 @@ std::shared_ptr<BaseSave> ReadRecord(const SaveGame::Kind& kind, const std::stri
     if (!json.IsObject()) return nullptr;
     std::shared_ptr<BaseSave> record = kind.make();
     kind.read(*record, json);
+    if (const std::string beyond = record->Beyond(); !beyond.empty())
+        throw engine::FormatError("it holds more than the game has: " + beyond);
     return record;
 }
 
@@ -81,7 +83,7 @@ void SetAside(const std::string& path, std::string_view fileName) {
         engine::Files::MakeFolder(std::filesystem::path(aside).parent_path().string());
         if (engine::Files::Exists(aside)) engine::Files::SetAside(aside);
         std::filesystem::rename(path, aside);
-        engine::Files::SetAside(aside);
+        engine::Log::Notice("The save {} cannot be used, and is kept as {}", fileName, engine::Files::SetAside(aside));
     } catch (const std::exception& failure) {
         engine::Log::Error("Unable to set the damaged save {} aside: {}", fileName, failure.what());
     }

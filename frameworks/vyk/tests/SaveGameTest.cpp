@@ -17,6 +17,7 @@ struct Options : BaseSave {
     }
     void Reset() override { level = 1; }
     void Update() override { ++updates; }
+    std::string Beyond() const override { return level > 99 ? "level " + std::to_string(level) : ""; }
 
     bool musicOn = true;
     int level = 0;
@@ -66,6 +67,7 @@ TEST_F(Store, ADamagedMainFileIsRebuiltFromItsBackupForLaterLaunchesToo) {
     EXPECT_EQ(Files::ReadText(Main()), R"({"level":5})");
     ASSERT_EQ(Files::FilesIn(Damaged()).size(), 1u);
     EXPECT_EQ(Files::ReadText(Files::FilesIn(Damaged())[0]), "{not json");
+    EXPECT_TRUE(log.Has("The save OptionSave cannot be used, and is kept as " + Files::FilesIn(Damaged())[0]));
 
     NextLaunch();
     EXPECT_EQ(SaveGame::Get<Options>().level, 5);
@@ -75,7 +77,10 @@ TEST_F(Store, WithBothFilesBadAFreshRecordIsHandedOut) {
     const struct {
         const char* main;
         const char* error;
-    } cases[] = {{"[1, 2]", "not Base64"}, {"", "due to exception"}, {"{\"level\": \"five\"}", "due to exception"}};
+    } cases[] = {{"[1, 2]", "not Base64"},
+                 {"", "due to exception"},
+                 {"{\"level\": \"five\"}", "due to exception"},
+                 {"{\"level\": 1000000}", "it holds more than the game has: level 1000000"}};
     for (const auto& test : cases) {
         Files::WriteText(Main(), test.main);
         Files::Delete(Backup());

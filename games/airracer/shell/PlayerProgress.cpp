@@ -24,6 +24,20 @@ void Pad(SaveData& stored, const SaveData& fresh) {
     }
 }
 
+/// What a stored record holds beyond the record of a new player, whose cups and races are the roster's, or nothing.
+std::string Beyond(const SaveData& stored, const SaveData& fresh) {
+    if (stored.cups.size() > fresh.cups.size())
+        return fmt::format("{} cups, where the game has {}", stored.cups.size(), fresh.cups.size());
+    for (std::size_t cup = 0; cup < stored.cups.size(); ++cup) {
+        const std::size_t races = stored.cups[cup].races.size(), roster = fresh.cups[cup].races.size();
+        if (races > roster) return fmt::format("{} races in cup {}, where the game has {}", races, cup, roster);
+    }
+    for (const int part : {stored.wing, stored.engine, stored.wings.unlockedAmount, stored.engines.unlockedAmount}) {
+        if (part < 0 || part > kLastPart) return fmt::format("part {}, where the game has {}", part, kLastPart + 1);
+    }
+    return {};
+}
+
 }  // namespace
 
 void SaveData::Describe(engine::Type<SaveData>& type) {
@@ -60,6 +74,8 @@ bool PlayerProgress::Load() {
     jsonData = StoredSettings::GetString(kKey);
     try {
         SaveData stored = FromJson<SaveData>(Json::Parse(jsonData));
+        if (const std::string beyond = Beyond(stored, data); !beyond.empty())
+            throw FormatError("it holds more than the game has: " + beyond);
         Pad(stored, data);
         data = std::move(stored);
         return true;

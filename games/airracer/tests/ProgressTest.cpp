@@ -13,10 +13,17 @@ TEST(AirRacerUtils, WritesRaceTimes) {
 
 TEST_F(AirRacer, ADamagedOrOldRecordGivesAFreshPlayerAndIsKeptAside) {
     log.ExpectError("PlayerProgress cannot be read");
-    const char* const records[] = {R"({"version":1,"playAs":"do)", R"({"version":1,"playAs":"dorv","cups":7})",
-                                   R"({"version":0,"playAs":"dorv"})", R"({"playAs":"dorv"})"};
-    const char* const keptAs[] = {"PlayerProgress.damaged", "PlayerProgress.damaged2", "PlayerProgress.damaged3",
-                                  "PlayerProgress.damaged4"};
+    // Also a record of more cups or races than the roster has, or of a part that is none.
+    const char* const records[] = {R"({"version":1,"playAs":"do)",
+                                   R"({"version":1,"playAs":"dorv","cups":7})",
+                                   R"({"version":0,"playAs":"dorv"})",
+                                   R"({"playAs":"dorv"})",
+                                   R"({"version":1,"playAs":"dorv","cups":[{},{},{}]})",
+                                   R"({"version":1,"playAs":"dorv","cups":[{"races":[{},{},{}]}]})",
+                                   R"({"version":1,"playAs":"dorv","wing":7})"};
+    const char* const keptAs[] = {"PlayerProgress.damaged",  "PlayerProgress.damaged2", "PlayerProgress.damaged3",
+                                  "PlayerProgress.damaged4", "PlayerProgress.damaged5", "PlayerProgress.damaged6",
+                                  "PlayerProgress.damaged7"};
     for (int i = 0; i < std::ssize(records); ++i) {
         LaunchWith(records[i]);
         EXPECT_EQ(Progress().playAs, "") << records[i];

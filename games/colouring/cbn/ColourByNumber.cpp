@@ -157,7 +157,8 @@ void CBNScrollview::Describe(Type<CBNScrollview>& type) {
         .Method("DisableColorbyNumbers", &CBNScrollview::DisableColorbyNumbers);
 }
 
-void CBNScrollview::OnStart() {
+void CBNScrollview::CollectSwatches() {
+    collected = true;
     if (scrollRect) scrollRect->horizontal = true;
     if (!contentView) return;
     const int count = contentView->transform().ChildCount();
@@ -179,6 +180,7 @@ void CBNScrollview::SetScrollviewSize(int numColors) {
 }
 
 void CBNScrollview::EnableColorbyNumbers(const std::string& cbnColors) {
+    if (!collected) CollectSwatches();
     const std::vector<std::string> parts = Strings::Split(cbnColors, ',');
     const int n = static_cast<int>(parts.size());
     for (int k = 0; k < static_cast<int>(cbnButtons.size()); ++k) {
@@ -197,7 +199,7 @@ void CBNScrollview::EnableColorbyNumbers(const std::string& cbnColors) {
 }
 
 void CBNScrollview::DisableColorbyNumbers() {
-    if (cbnButtons.empty() || !cbnButtons[0]) OnStart();
+    if (!collected || cbnButtons.empty() || !cbnButtons[0]) CollectSwatches();
     for (int k = kPlainSwatches; k < static_cast<int>(cbnButtons.size()); ++k) {
         if (cbnButtons[k]) cbnButtons[k]->SetActive(false);
     }

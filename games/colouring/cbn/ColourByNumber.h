@@ -97,7 +97,12 @@ public:
     engine::Ref<engine::SceneObject> contentView;
 
 private:
-    void OnStart() override;
+    void OnStart() override { CollectSwatches(); }
+    /// Takes the strip's swatches and their number labels. The strip lies in the colour panel, which has not opened
+    /// yet when the page's palette is chosen: the first palette change collects them.
+    void CollectSwatches();
+
+    bool collected = false;
 };
 
 /// A developer tool that colours every number with its own colour, one after another.

@@ -13,6 +13,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/StoredRecords.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/Image.h"
 
@@ -23,6 +24,10 @@ using namespace engine;
 namespace {
 
 constexpr std::string_view kRecordKey = "SavedGalleryItems";
+/// The gallery shows seven paintings, and a new one waits beside them until it is opened: a record of more entries
+/// than this is none that the game wrote.
+constexpr std::size_t kMostGalleryItems = 16;
+constexpr std::size_t kOversizedGallery = 10'000;  ///< For the checks over every sample.
 
 PerLaunch<Ref<FileManager>> instance;
 
@@ -64,7 +69,20 @@ void FileManager::OnCreate() {
     galleryItems.clear();
     const std::string record = StoredSettings::GetString(kRecordKey);
     if (record.empty()) return;
-    galleryItems = Strings::Split(record, ',');
+    std::vector<std::string> items = Strings::Split(record, ',');
+    if (items.size() > kMostGalleryItems) {
+        StoredSettings::SetAside(kRecordKey, fmt::format("it lists {} paintings", items.size()));
+        return;
+    }
+    galleryItems = std::move(items);
+}
+
+void FileManager::DeclareStoredRecords() {
+    StoredRecords::Declare({.kind = StoredRecord::Kind::Setting, .name = std::string(kRecordKey), .writeOversized = [] {
+                                std::vector<std::string> items(kOversizedGallery,
+                                                               GalleryEntry{"a.png", "a.jpg", "p"}.ToString());
+                                StoredSettings::SetString(kRecordKey, Strings::Join(items, ","));
+                            }});
 }
 
 std::string FileManager::SavesPath() const { return datapath + "/Saves"; }

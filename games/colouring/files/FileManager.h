@@ -26,6 +26,8 @@ public:
 
     /// The last one made; absent before.
     static engine::Ref<FileManager> Instance();
+    /// The gallery's record, to the checks over every sample.
+    static void DeclareStoredRecords();
 
     static std::string WorkingImageName(const std::string& page) { return page + ".jpg"; }
     std::string WorkingImagePath(const std::string& page) const;

@@ -25,6 +25,15 @@ void PlaySound(const std::string& cue) {
     if (const Ref<AudioManager> audio = AudioManager::Instance()) audio->PlaySound(cue);
 }
 
+/// The places in the list of the entries that slots can show, in order.
+std::vector<int> ShownEntries(const std::vector<std::string>& items) {
+    std::vector<int> shown;
+    for (int index = 0; index < static_cast<int>(items.size()); ++index) {
+        if (GalleryEntry::Parse(items[index])) shown.push_back(index);
+    }
+    return shown;
+}
+
 }  // namespace
 
 void GalleryItemButton::Describe(Type<GalleryItemButton>& type) {
@@ -103,9 +112,11 @@ void GalleryScene::OnStart() {
     const Ref<FileManager> files = FileManager::Instance();
     if (!files) return;
     std::vector<std::string>& items = files->galleryItems;
-    if (static_cast<int>(items.size()) > kKept) std::swap(items.back(), items.at(kKept));
     // Entries that are not three plain names are left out of the slots; each slot remembers its entry's place in
-    // the list, so that a delete takes out the entry that the slot shows.
+    // the list, so that a delete takes out the entry that the slot shows. The newest painting takes the seventh slot,
+    // counted among the paintings that the slots show.
+    const std::vector<int> shown = ShownEntries(items);
+    if (static_cast<int>(shown.size()) > kKept) std::swap(items.at(shown.back()), items.at(shown.at(kKept)));
     int slot = 0;
     for (int index = 0; index < static_cast<int>(items.size());) {
         const std::optional<GalleryEntry> entry = GalleryEntry::Parse(items[index]);
@@ -181,9 +192,11 @@ void GalleryScene::EditButtonPressed() {
 
 void GalleryScene::SaveToPhotosButtonPressed() {
     PlaySound("DoneButton");
+    // With no painting chosen, an empty slot would match, and its placeholder frame would go to the photos.
+    if (selectedItem.empty()) return;
     for (int slot = 0; slot < static_cast<int>(galleryImages.size()); ++slot) {
         const Ref<GalleryItemButton> button = Slot(slot);
-        if (!button || button->loadedItem != selectedItem) continue;
+        if (!button || button->IsEmpty() || button->loadedItem != selectedItem) continue;
         const Ref<Sprite> picture = galleryImages[slot]->sprite;
         if (!picture || !picture->texture) return;
         try {
@@ -206,7 +219,7 @@ void GalleryScene::DeleteButtonPressed() {
         items.erase(items.begin() + slot->listIndex);
     }
     files->updateStoredSettings();
-    needSpace = static_cast<int>(items.size()) > kKept;
+    needSpace = static_cast<int>(ShownEntries(items).size()) > kKept;
     if (const Ref<MainManager> main = MainManager::Instance()) {
         main->LoadScene(selectedIndex < kKept ? "Gallery" : "PropertySelection");
     }

@@ -31,6 +31,7 @@ void PaintCanvas::Describe(Type<PaintCanvas>& type) {
         .Field("outlineRenderer", &PaintCanvas::outlineRenderer)
         .Field("defaultBackgroundColor", &PaintCanvas::defaultBackgroundColor)
         .Field("brushRadius", &PaintCanvas::brushRadius)
+        .Field("stampWidth", &PaintCanvas::stampWidth)
         .Field("historySize", &PaintCanvas::historySize)
         .Method("Undo", [](PaintCanvas& self) { self.Undo(); })
         .Method("Bake", &PaintCanvas::Bake)
@@ -151,10 +152,13 @@ void PaintCanvas::Paint(Vec2 from, Vec2 to, bool first) {
     } else if (kind == BrushKind::Stamp) {
         if (first && lineConfig && lineConfig->texture) {
             const Ink through = drawTarget == CanvasTarget::Mask ? MakeInk() : Ink{};
-            Stamp(layer, strokeClip, lineConfig->texture->bitmap(), to, radius * 2, through);
+            Stamp(layer, strokeClip, lineConfig->texture->bitmap(), to, stampWidth, through);
         }
     } else if (first) {
         Dab(layer, strokeClip, to, radius, MakeInk());
+    } else if (brush && brush->randomBrightness) {
+        // Every point of the line takes its own brightness, those between the finger's places too.
+        Segment(layer, strokeClip, from, to, radius, [this] { return MakeInk(); });
     } else {
         Segment(layer, strokeClip, from, to, radius, MakeInk());
     }

@@ -73,6 +73,9 @@ public:
     engine::Ref<engine::SpriteRenderer> outlineRenderer;
     engine::Color defaultBackgroundColor = engine::Color::White;
     float brushRadius = 100;  ///< Page pixels of a line at scale 1.
+    /// Page pixels across a stamp. Stamps keep one size: the sizes are out of reach while stamping, and the line's
+    /// size is then whatever the brush or the eraser left, down to nothing after the eraser's region size.
+    float stampWidth = 320;
     int historySize = 12;
 
 private:

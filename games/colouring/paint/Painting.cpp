@@ -101,10 +101,26 @@ void Dab(Bitmap& page, const Clip& clip, Vec2 centre, float radius, const Ink& i
     }
 }
 
-void Segment(Bitmap& page, const Clip& clip, Vec2 from, Vec2 to, float radius, const Ink& ink) {
+namespace {
+
+int DabsAlong(Vec2 from, Vec2 to, float radius) {
     const float spacing = std::max(radius / 3, 0.5f);
-    const int steps = std::max(1, static_cast<int>(std::ceil((to - from).Length() / spacing)));
+    return std::max(1, static_cast<int>(std::ceil((to - from).Length() / spacing)));
+}
+
+}  // namespace
+
+void Segment(Bitmap& page, const Clip& clip, Vec2 from, Vec2 to, float radius, const Ink& ink) {
+    const int steps = DabsAlong(from, to, radius);
     for (int i = 1; i <= steps; ++i) Dab(page, clip, from + (to - from) * (static_cast<float>(i) / steps), radius, ink);
+}
+
+void Segment(Bitmap& page, const Clip& clip, Vec2 from, Vec2 to, float radius,
+             const std::function<Ink()>& inkOfEachDab) {
+    const int steps = DabsAlong(from, to, radius);
+    for (int i = 1; i <= steps; ++i) {
+        Dab(page, clip, from + (to - from) * (static_cast<float>(i) / steps), radius, inkOfEachDab());
+    }
 }
 
 void Stamp(Bitmap& page, const Clip& clip, const Bitmap& picture, Vec2 centre, float width, const Ink& through) {

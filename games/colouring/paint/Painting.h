@@ -30,6 +30,9 @@ void Dab(engine::Bitmap& page, const Clip& clip, engine::Vec2 centre, float radi
 
 /// Dabs from `from` to `to` no further apart than a third of the radius, so that a fast finger leaves no gap.
 void Segment(engine::Bitmap& page, const Clip& clip, engine::Vec2 from, engine::Vec2 to, float radius, const Ink& ink);
+/// The same with an ink of its own for each dab: a brush that varies at every point of its line.
+void Segment(engine::Bitmap& page, const Clip& clip, engine::Vec2 from, engine::Vec2 to, float radius,
+             const std::function<Ink()>& inkOfEachDab);
 
 /// Lays `picture` over the page, its middle on `centre`, scaled to `width` pixels across; clear pixels stay out.
 /// With `through`, the pixels that the picture covers take that ink instead: a stamp's shape cut from another layer.

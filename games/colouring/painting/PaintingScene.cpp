@@ -386,30 +386,39 @@ void PaintingScene::LoadingErrorCallback(const std::string& bundleName, const st
 }
 
 void PaintingScene::ShowUIItem(SceneObject& item, float time) {
+    // A hide still under way would switch the panel off as it ends.
+    Tween::KillAll(item.transform());
     item.transform().SetLocalScale({0.1f, 0.1f, 0.1f});
     item.SetActive(true);
     Tween::Scale(item.transform(), Vec3{1, 1, 1}, time).SetEase(Ease::OutElastic);
 }
 
+// Each animation's ending acts on its own item, however the animations of several items overlap.
 void PaintingScene::HideUIItem(SceneObject& item, float time) {
-    // Each hide deactivates its own item, however the animations overlap.
     Tween::Scale(item.transform(), Vec3{0.01f, 0.01f, 0.01f}, time)
         .SetEase(Ease::Linear)
-        .OnComplete({this, [hidden = Ref<SceneObject>(&item)] {
-                         if (hidden) hidden->SetActive(false);
-                     }});
+        .OnComplete({this, [this, hidden = Ref<SceneObject>(&item)] { DeactivateObject(hidden); }});
+}
+
+void PaintingScene::DeactivateObject(const Ref<SceneObject>& item) {
+    if (item) item->SetActive(false);
 }
 
 void PaintingScene::BounceItemUp(SceneObject& item) {
-    const Ref<SceneObject> bounced(&item);
-    const auto reset = [bounced] {
-        if (bounced) bounced->transform().SetLocalScale({1, 1, 1});
-    };
-    const auto down = [this, bounced, reset] {
-        if (bounced)
-            Tween::Scale(bounced->transform(), Vec3{1, 1, 1}, 0.5f).SetEase(Ease::OutElastic).OnComplete({this, reset});
-    };
-    Tween::Scale(item.transform(), 1.07f, 0.5f).SetEase(Ease::OutElastic).OnComplete({this, down});
+    Tween::Scale(item.transform(), 1.07f, 0.5f)
+        .SetEase(Ease::OutElastic)
+        .OnComplete({this, [this, bounced = Ref<SceneObject>(&item)] { BounceItemDown(bounced); }});
+}
+
+void PaintingScene::BounceItemDown(const Ref<SceneObject>& item) {
+    if (!item) return;
+    Tween::Scale(item->transform(), Vec3{1, 1, 1}, 0.5f).SetEase(Ease::OutElastic).OnComplete({this, [this, item] {
+                                                                                                   ResetItem(item);
+                                                                                               }});
+}
+
+void PaintingScene::ResetItem(const Ref<SceneObject>& item) {
+    if (item) item->transform().SetLocalScale({1, 1, 1});
 }
 
 void PaintingScene::BackButtonPressed() {
@@ -457,7 +466,10 @@ Owned<Texture> PaintingScene::RenderPicture() {
     if (!canvasCamera) return nullptr;
     const Ref<RenderTarget> target = RenderTarget::Create(kRenderWidth, kRenderHeight);
     const Ref<RenderTarget> usual = std::exchange(canvasCamera->targetTexture, target);
+    // The picture frames the page by the view's own height, whatever width the screen's shape keeps.
+    const float keptWidth = std::exchange(canvasCamera->keepsWidthBelowAspect, 0.f);
     canvasCamera->Render();
+    canvasCamera->keepsWidthBelowAspect = keptWidth;
     canvasCamera->targetTexture = usual;
     Bitmap picture = target->bitmap();
     for (Color32& pixel : picture.pixels()) pixel.a = 255;

@@ -224,6 +224,9 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void OnLateUpdate() override;
+    void DeactivateObject(const engine::Ref<engine::SceneObject>& item);
+    void BounceItemDown(const engine::Ref<engine::SceneObject>& item);
+    void ResetItem(const engine::Ref<engine::SceneObject>& item);
     void ColorFeedback();
     void BlockDrawing(bool blocked);
     void SlideSizeRow(bool up);

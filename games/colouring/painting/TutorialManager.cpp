@@ -2,12 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "container/Debug.h"
 #include "games/colouring/painting/PaintingScene.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/core/Strings.h"
 #include "platform/core/Timer.h"
+#include "platform/storage/StoredRecords.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Canvas.h"
@@ -21,6 +24,10 @@ namespace {
 constexpr std::string_view kStoreKey = "TutorialSaveData";
 constexpr std::string_view kFirstPage = "FirstPage";
 constexpr std::string_view kMagicWand = "MagicWand";
+/// The book has two tutorials: a record of more states than this, or of one that is no "name,state", is none that
+/// the game wrote.
+constexpr std::size_t kMostTutorialStates = 8;
+constexpr std::size_t kOversizedStates = 10'000;  ///< For the checks over every sample.
 constexpr float kHandMoveSeconds = 1;
 constexpr float kDrawHandLingers = 2.5f;
 constexpr Vec3 kPickColorSpot{-55, -285, 0};
@@ -56,12 +63,34 @@ void TutorialManager::OnCreate() {
     *instance = this;
     abortedInCurrentScene = false;
     tutorialStates.clear();
+    // The next state written would replace a record that is none of the book's.
+    if (KeepAsideARecordThatIsNoneOfTheBooks()) return;
     const std::string stored = StoredSettings::GetString(kStoreKey);
     if (stored.empty()) return;
     for (const std::string& entry : Strings::Split(stored, '#')) {
         const std::vector<std::string> parts = Strings::Split(entry, ',');
-        if (parts.size() >= 2) tutorialStates[parts[0]] = parts[1];
+        tutorialStates[parts[0]] = parts[1];
     }
+}
+
+bool TutorialManager::KeepAsideARecordThatIsNoneOfTheBooks() {
+    const std::string stored = StoredSettings::GetString(kStoreKey);
+    if (stored.empty()) return false;
+    const std::vector<std::string> entries = Strings::Split(stored, '#');
+    const auto isState = [](const std::string& entry) { return Strings::Split(entry, ',').size() >= 2; };
+    if (entries.size() <= kMostTutorialStates && std::ranges::all_of(entries, isState)) return false;
+    StoredSettings::SetAside(kStoreKey,
+                             fmt::format("it is no list of at most {} tutorial states", kMostTutorialStates));
+    return true;
+}
+
+void TutorialManager::DeclareStoredRecords() {
+    StoredRecords::Declare({.kind = StoredRecord::Kind::Setting, .name = std::string(kStoreKey), .writeOversized = [] {
+                                std::vector<std::string> entries;
+                                for (std::size_t i = 0; i < kOversizedStates; ++i)
+                                    entries.push_back(fmt::format("T{},complete", i));
+                                StoredSettings::SetString(kStoreKey, Strings::Join(entries, "#"));
+                            }});
 }
 
 std::string TutorialManager::StoredStates() const {

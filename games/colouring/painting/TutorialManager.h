@@ -19,6 +19,11 @@ public:
 
     /// The one of the open painting scene; absent elsewhere.
     static engine::Ref<TutorialManager> Instance();
+    /// The tutorials' record, to the checks over every sample.
+    static void DeclareStoredRecords();
+    /// Sets the stored record aside when it is no list of "name,state" entries, or holds far more than the book's
+    /// tutorials, before anything writes over it. Returns whether it did.
+    static bool KeepAsideARecordThatIsNoneOfTheBooks();
 
     void CheckForTutorial(const std::string& tutorialName);
     bool IsTutorialComplete(const std::string& tutorialName) const;

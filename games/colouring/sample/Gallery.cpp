@@ -29,7 +29,17 @@ void AddGallery(Game& game) {
     canvas.Add(ui::Background(kSky, kCream));
     canvas.Add(ui::Title("Title", "My gallery", 60).Anchor(0.5f, 1).At(0, -60));
     Node& items = canvas.Add(Node("GalleryItems").Stretch());
-    items.Add(ui::Shade("Block").Stretch().Inactive());
+    // Behind a painting shown whole. It holds what acts on that painting alone, clear of it: the close button and
+    // saving to the photos.
+    Node& block = items.Add(ui::Shade("Block").Stretch().Inactive());
+    block.Add(ui::RoundButton("CloseItem", "✕", Call("CloseItem", "CloseButtonPressed"), kPurple)
+                  .Anchor(0.5f, 0.5f)
+                  .At(570, 300)
+                  .With("GalleryItemCloseButton", {{"galleryItems", "GalleryItems"}}));
+    block.Add(ui::Button("SaveToPhotosButton", "Save to photos", Call(kScene, "SaveToPhotosButtonPressed"), kGreen)
+                  .Size(300, 70)
+                  .Anchor(0.5f, 0.5f)
+                  .At(0, -315));
     std::vector<Json> images;
     for (int slot = 0; slot < kSlots; ++slot) {
         const std::string name = fmt::format("Slot{}", slot + 1);
@@ -41,32 +51,28 @@ void AddGallery(Game& game) {
         items.Add(std::move(item));
         images.push_back(name);
     }
-    // Beside and under a painting shown at its full 870 x 540, not over it.
+    // Beside and under a painting shown at its full 870 x 540, not over it, on a screen of any shape.
     canvas.Add(ui::Button("EditButton", "Edit", Call(kScene, "EditButtonPressed"), kBlue)
                    .Size(180, 80)
-                   .Anchor(1, 0)
-                   .At(-100, 160)
+                   .Anchor(0.5f, 0.5f)
+                   .At(540, -200)
                    .Inactive());
-    canvas.Add(ui::Button("DeleteButton", "Delete", Call(kScene, "DeleteButtonPressed"), kOrange)
+    // A painting is deleted once the child says so.
+    canvas.Add(ui::Button("DeleteButton", "Delete", Call("DeleteConfirmation", "SetActive", true), kOrange)
                    .Size(180, 80)
-                   .Anchor(1, 0)
-                   .At(-100, 60)
+                   .Anchor(0.5f, 0.5f)
+                   .At(540, -300)
                    .Inactive());
-    canvas.Add(ui::Button("SaveToPhotosButton", "Save to photos", Call(kScene, "SaveToPhotosButtonPressed"), kGreen)
-                   .Size(300, 70)
-                   .Anchor(0.5f, 0)
-                   .At(0, 45));
     canvas.Add(
         ui::RoundButton("GalleryBack", "←", Call(kScene, "BackButtonPressed"), kOrange).Anchor(0, 1).At(70, -60));
-    canvas
-        .Add(ui::RoundButton("CloseItem", "✕", Call("CloseItem", "CloseButtonPressed"), kPurple)
-                 .Anchor(1, 1)
-                 .At(-70, -60))
-        .With("GalleryItemCloseButton", {{"galleryItems", "GalleryItems"}});
     // Between the title and the slots, clear of the buttons.
     canvas.Add(ui::Label("SpacePrompt", "Your gallery is full: delete a painting to make room", 30)
                    .Anchor(0.5f, 1)
                    .At(0, -145)
+                   .Inactive());
+    canvas.Add(ui::Dialog("DeleteConfirmation", "Delete this painting?",
+                          {ui::Button("DeleteYes", "Delete", Call(kScene, "DeleteButtonPressed"), kOrange),
+                           ui::Button("DeleteNo", "Keep it", Call("DeleteConfirmation", "SetActive", false))})
                    .Inactive());
     scene.Add(kScene).With(Our("GalleryScene"), {{"galleryImages", images},
                                                  {"editButton", "EditButton"},

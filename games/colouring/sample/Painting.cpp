@@ -14,16 +14,19 @@ constexpr engine::Vec2 kToolPanelPlace{60, 20};
 constexpr engine::Vec2 kTabRow{0, 160};  ///< In the tool panel.
 constexpr float kTabPlaces[] = {-250, -50, 150};
 const engine::Color kPaletteColours[] = {kRed, kOrange, kYellow, kGreen, kBlue, kPurple, kPink, kInk};
+/// The brush styles by their buttons' names, and the emoji whose shape stands for each.
+constexpr std::pair<const char*, const char*> kBrushSwatches[] = {
+    {"Round", "🖌️"}, {"Crayon", "🖍️"}, {"Spread", "🌊"}, {"FingerPaint", "☝️"}, {"Plasma", "⚡"}};
 
 std::string At(std::string_view object, std::string_view type) { return std::string(object) + ":" + Our(type); }
 
 /// A round colour button of the panel; its third child is the number shown on colour-by-number pages.
-Node ColourSwatch(std::string name, engine::Color colour, std::string_view group) {
+Node ColourSwatch(std::string name, engine::Color colour, std::string_view group, std::string_view number = "") {
     Node swatch = ui::Box(std::move(name), 60, 60, colour, 30).With("Button");
     // An outline, drawn over the swatch without hiding its colour.
     swatch.Add(ui::Image("Ring", "swatch_ring", 76, 76).Set("Image", {{"enabled", false}}));
     swatch.Add(Node("Shine"));
-    swatch.Add(ui::Label("Number", "", 28, kInk).Inactive());
+    swatch.Add(ui::Label("Number", number, 28, kInk).Inactive());
     swatch.With(Our("ColorButton"), {{"highlight", "Ring"}, {"colorSwatch", "."}, {"buttonGroup", std::string(group)}});
     swatch.On("Button", "onClick", Call(".", "ButtonPressed"));
     return swatch;
@@ -32,7 +35,8 @@ Node ColourSwatch(std::string name, engine::Color colour, std::string_view group
 /// A style button of the tool panel, with its own highlight.
 Node Style(std::string name, std::string_view icon, std::string_view group, Json fields) {
     Node button = ui::Image(std::move(name), icon, 120, 120).With("Button");
-    button.Add(ui::Box("Highlight", 130, 130, {1, 0.85f, 0.3f, 0.6f}, 20).Set("Image", {{"enabled", false}}));
+    // A frame round the button: a highlight laid over it would tint its picture.
+    button.Add(ui::Image("Highlight", "style_frame", 136, 136).Set("Image", {{"enabled", false}}));
     fields.Set("highlight", "Highlight");
     if (!group.empty()) fields.Set("buttonGroup", std::string(group));
     button.With(Our("StyleButton"), fields);
@@ -60,6 +64,15 @@ void AddArt(Bundle& bundle) {
         {"draw_hand", "✍️"},    {"crayon_icon", "🖍️"},  {"spread_icon", "🌊"}, {"finger_icon", "☝️"},
         {"plasma_icon", "⚡"}, {"heart_icon", "💖"},   {"photo_icon", "📷"}};
     for (const auto& [name, emoji] : icons) bundle.Add(name, Emoji(emoji, 128));
+    // The swatch takes the chosen colour on a brush's white shape, with a rim a shade darker: the shape shows the
+    // colour itself, where a coloured picture would darken it.
+    for (const auto& [name, emoji] : kBrushSwatches) {
+        Picture rim = Picture(128, 128).Emoji(emoji, {}, 104).Tint({0.7f, 0.7f, 0.7f, 1});
+        Picture shape = Picture(128, 128).Emoji(emoji, {}, 104).Tint(kWhite);
+        bundle.Add(std::string(name) + "_swatch", Picture(128, 128).Draw(rim, {}, {1.12f, 1.12f}).Draw(shape));
+    }
+    bundle.Add("style_frame", Picture(136, 136).Frame({}, {136, 136}, kOrange, 8, 24));
+    bundle.Add("palette_frame", Picture(214, 84).Frame({}, {214, 84}, kOrange, 6, 16));
     // The finger's tip lies at the middle of the picture: there the tutorial's hand points.
     bundle.Add("swatch_ring", Picture(76, 76).Ring({}, 38, kInk, 6));
     bundle.Add("hand", Picture(256, 256).Emoji("👆", {22, -60}, 136));
@@ -191,11 +204,12 @@ Node Emitting(Node control, std::vector<std::string> events) {
 
 Node ColourPanel() {
     // The franchise's palette lies where the tutorial's hand shows it, at (5, -200) from the middle of the screen.
-    Node panel = ui::Panel("ColorUI", 1100, 290).Anchor(0.5f, 0).At(0, 170);
+    Node panel = ui::Panel("ColorUI", 1100, 290).Anchor(0.5f, 0.5f).At(0, -190);
     // On a wide screen the scene shows the swatches half as large again: they still fit beside the water button.
     Node& swatches = panel.Add(Node("Swatches").At(-90, 90).Size(8 * 70, 70));
     for (int i = 0; i < 8; ++i)
-        swatches.Add(ColourSwatch(fmt::format("Colour{}", i), kPaletteColours[i], "Swatches").At(-245 + 70 * i, 0));
+        swatches.Add(ColourSwatch(fmt::format("Colour{}", i), kPaletteColours[i], "Swatches", fmt::format("{}", i + 1))
+                         .At(-245 + 70 * i, 0));
     swatches.With(Our("ColorButtonGroup"),
                   {{"messageParent", kScene}, {"defaultColorButton", "Colour0"}, {"blushButton", "WaterButton"}});
     Node water = ColourSwatch("WaterButton", kSky, "Swatches").At(415, 90);
@@ -205,7 +219,8 @@ Node ColourPanel() {
     Node& palettes = panel.Add(Node("Palettes").At(-200, -10).Size(600, 80));
     Node& content = palettes.Add(Node("PaletteContent"));
     Node franchise = ui::Box(std::string("Palette_") + kFranchise, 200, 70, kCream, 12).With("Button");
-    franchise.Add(ui::Box("Glow", 210, 80, kYellow, 14).Inactive());
+    // A frame round the palette, which every colour of it shows against.
+    franchise.Add(ui::Image("Glow", "palette_frame", 214, 84).Inactive());
     for (int i = 0; i < 8; ++i) {
         franchise.Add(Node(fmt::format("Swatch{}", i)).At(-84 + 24 * i, 0))
             .Add(ui::Box("Colour", 20, 40, kPaletteColours[i], 6));
@@ -338,17 +353,15 @@ Node SideBar() {
 
 Node Swatch() {
     // Below the page's bottom edge.
-    Node swatch = ui::Box("Swatch", 110, 110, kCream, 55).Anchor(0, 0).At(230, 58);
+    Node swatch = ui::Box("Swatch", 110, 110, kCream, 55).Anchor(0.5f, 0.5f).At(-410, -302);
     swatch.Add(ui::Box("SwatchColour", 80, 80, kRed, 40));
-    for (const auto& [name, icon] : {std::pair{"pattern_dots", "dots"},
-                                     {"stamp_star", "star"},
-                                     {"stamp_heart", "heart"},
-                                     {"Round", "brush_icon"},
-                                     {"Crayon", "crayon_icon"},
-                                     {"Spread", "spread_icon"},
-                                     {"FingerPaint", "finger_icon"},
-                                     {"Plasma", "plasma_icon"}}) {
+    for (const auto& [name, icon] :
+         {std::pair{"pattern_dots", "dots"}, {"stamp_star", "star"}, {"stamp_heart", "heart"}}) {
         swatch.Add(ui::Image(name, icon, 80, 80).Inactive()).Add(ui::Box("Tint", 80, 80, kClear, 40).Inactive());
+    }
+    for (const auto& [name, emoji] : kBrushSwatches) {
+        swatch.Add(ui::Image(name, std::string(name) + "_swatch", 80, 80).Inactive())
+            .Add(ui::Box("Tint", 80, 80, kClear, 40).Inactive());
     }
     swatch.Add(Node("PhotoHolder").Inactive()).Add(ui::Image("Photo", "", 66, 66));
     swatch.Add(ui::Icon("Water", "water_icon", 60).Inactive());
@@ -402,7 +415,9 @@ void AddPainting(Game& game) {
     Bundle& bundle = game.AddBundle("qrtnx_painting_lite");
     AddArt(bundle);
     Scene& scene = bundle.AddScene("Painting");
-    scene.Add(Camera2D(760, kCream).Named("CanvasCamera").At(0, -120, -10));
+    // On screens narrower than a phone's, the view keeps a phone's width and shows more above and below: the whole
+    // page, with the tools in the margins beside it.
+    scene.Add(Camera2D(760, kCream, {{"keepsWidthBelowAspect", 16.f / 9}}).Named("CanvasCamera").At(0, -120, -10));
     scene.Add(Page());
     scene.Add(Node("VisibleArea").Scaled(920, 600, 1));
     scene.Add(Node("OverLine").With(Our("LineConfig"), {{"color", kWhite}, {"scale", 0.1f}}));
@@ -412,33 +427,28 @@ void AddPainting(Game& game) {
     AddFranchisePainting(game, bundle);
 
     Node& canvas = scene.Add(ui::Canvas("PaintingUI"));
-    canvas.Add(ui::RoundButton("BackButton", "←", Call(kScene, "BackButtonPressed"), kOrange).Anchor(0, 1).At(70, -60));
+    // The page's controls keep their places by the page, which lies in the middle of any screen.
+    canvas.Add(ui::RoundButton("BackButton", "←", Call(kScene, "BackButtonPressed"), kOrange)
+                   .Anchor(0.5f, 0.5f)
+                   .At(-570, 300));
     // In the margin right of the page, which the centred view leaves 155 wide on a 16:9 screen.
     canvas.Add(ui::Button("DoneButton", "Done", Call(kScene, "DoneButtonPressed"), kGreen)
                    .Size(136, 80)
-                   .Anchor(1, 1)
-                   .At(-76, -60));
+                   .Anchor(0.5f, 0.5f)
+                   .At(564, 300));
     canvas.Add(SideBar());
     // Under the page, where the tutorial's hand shows it, at (-55, -285) from the middle of the screen.
     canvas.Add(
         Emitting(ui::PictureButton("ColorButton", "colours_icon", Call(kScene, "ColorButtonPressed"), 86).At(-55, -285),
                  {"FirstPage,pickcolor"}));
     canvas.Add(Swatch());
-    canvas.Add(Node("NumbersHolder").Anchor(1, 0).At(-90, 90))
+    canvas.Add(Node("NumbersHolder").Anchor(0.5f, 0.5f).At(550, -270))
         .Add(ui::RoundButton("NumbersToggle", "#", Call(kScene, "ToggleCBNButton"), kBlue));
-    canvas.Add(ui::Label("FreePainting", "Painting everywhere", 28, kInk).Anchor(0.5f, 1).At(0, -40).Inactive());
+    canvas.Add(ui::Label("FreePainting", "Painting everywhere", 28, kInk).Anchor(0.5f, 0.5f).At(0, 320).Inactive());
     canvas.Add(ToolPanel());
     canvas.Add(ColourPanel());
     canvas.Add(EraserSizes());
     canvas.Add(CameraPanel());
-    canvas.Add(
-        Confirmation("DoneConfirmation", "All done?",
-                     {ui::Button("DoneYes", "Yes", Call(kScene, "DoneYesPressed")),
-                      ui::Button("SaveToPhotos", "Save to photos", Call(kScene, "SavetoCameraRollPressed"), kBlue),
-                      ui::Button("DoneNo", "Not yet", Call(kScene, "DoneNoPressed"), kOrange)}));
-    canvas.Add(Confirmation("DeleteConfirmation", "Leave this painting?",
-                            {ui::Button("DeleteYes", "Yes", Call(kScene, "DeleteYesPressed")),
-                             ui::Button("DeleteNo", "No", Call(kScene, "DeleteNoPressed"), kOrange)}));
     // Where the tool panel's tabs stand once it is open: the hand heads there while the panel still springs open.
     const engine::Vec2 tabs = kToolPanelPlace + kTabRow;
     canvas.Add(Node("BrushTarget").At(tabs.x + kTabPlaces[0], tabs.y));
@@ -448,6 +458,15 @@ void AddPainting(Game& game) {
     canvas.Add(ui::Icon("DrawHand", "draw_hand", 110).Inactive());
     canvas.Add(ui::Icon("PinchHand", "pinch", 130).Inactive());
     canvas.Add(ui::Label("PinchText", "Pinch to zoom!", 40).At(0, 200).Inactive());
+    // Over the tutorial's hand: a question covers whatever it points at.
+    canvas.Add(
+        Confirmation("DoneConfirmation", "All done?",
+                     {ui::Button("DoneYes", "Yes", Call(kScene, "DoneYesPressed")),
+                      ui::Button("SaveToPhotos", "Save to photos", Call(kScene, "SavetoCameraRollPressed"), kBlue),
+                      ui::Button("DoneNo", "Not yet", Call(kScene, "DoneNoPressed"), kOrange)}));
+    canvas.Add(Confirmation("DeleteConfirmation", "Leave this painting?",
+                            {ui::Button("DeleteYes", "Yes", Call(kScene, "DeleteYesPressed")),
+                             ui::Button("DeleteNo", "No", Call(kScene, "DeleteNoPressed"), kOrange)}));
     canvas.Add(ui::Untouchable(ui::Box("Curtain", 0, 0, kCream).Stretch()));
 }
 

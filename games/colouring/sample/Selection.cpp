@@ -80,7 +80,8 @@ void AddSelection(Game& game) {
         ui::PictureButton("GalleryButton", "gallery_icon", Call("PropertySelection", "GalleryButtonPressed"), 110)
             .Anchor(1, 1)
             .At(-80, -80));
-    canvas.Add(ui::PictureButton("ResetButton", "reset_icon", Call("PropertySelection", "ResetButtonPressed"), 80)
+    // The lessons start again only once a grown-up says so.
+    canvas.Add(ui::PictureButton("ResetButton", "reset_icon", Call("ResetConfirmation", "SetActive", true), 80)
                    .Anchor(1, 0)
                    .At(-70, 70));
     bundle.Add("sound_icon", Emoji("🔊", 96)).Add("muted_icon", Emoji("🔇", 96));
@@ -92,6 +93,13 @@ void AddSelection(Game& game) {
     canvas.Add(std::move(mute));
     canvas.Add(ui::Label("Version", "", 22).Anchor(1, 0).At(-200, 24).With(Our("VersionNum"), {{"txtVer", "."}}));
     canvas.Add(Node("Sizer").Size(1280, 10));
+    Node resetYes = ui::Button("ResetYes", "Show them again", Call("PropertySelection", "ResetButtonPressed"));
+    resetYes.On("Button", "onClick", Call("ResetConfirmation", "SetActive", false));
+    canvas.Add(
+        ui::Dialog("ResetConfirmation", "Show the lessons again?",
+                   {std::move(resetYes).Size(360, 80),
+                    ui::Button("ResetNo", "No", Call("ResetConfirmation", "SetActive", false), kOrange).Size(360, 80)})
+            .Inactive());
     scene.Add("PropertySelection")
         .With(Our("PropertySelectionScene"), {{"sizer", "Sizer"},
                                               {"propertyScrollView", "PropertyScrollView"},

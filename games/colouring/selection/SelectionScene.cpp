@@ -8,6 +8,7 @@
 #include "container/Platform.h"
 #include "games/colouring/app/MainManager.h"
 #include "games/colouring/audio/AudioManager.h"
+#include "games/colouring/painting/TutorialManager.h"
 #include "games/colouring/selection/PropertyAnimator.h"
 #include "platform/core/Random.h"
 #include "platform/core/Screen.h"
@@ -205,6 +206,7 @@ void SelectionScene::GalleryButtonPressed() {
 void SelectionScene::ResetButtonPressed() {
     Debug::Log("RESET TUTORIAL");
     PlaySound("BackButton");
+    TutorialManager::KeepAsideARecordThatIsNoneOfTheBooks();
     StoredSettings::SetString("TutorialSaveData", "");
 }
 
@@ -302,6 +304,9 @@ void PropertySelectionScene::OpenPageSelect(Ref<SceneObject> pageSelect) {
     if (pageGroups->transform().ChildCount() > 1) Destroy(&pageGroups->transform().Child(0).object());
     SceneObject& pages = Clone(*pageSelect, pageGroups->transform());
     pages.transform().SetSiblingIndex(0);
+    // The page carousel reports its centred page to this scene too: while it is in front, its index is no
+    // franchise's, and the franchise stays where it was until the home button brings the franchises back.
+    activeScrollView = &pages;
     if (const Ref<Vexlo::CarouselView> carousel = pages.GetComponent<Vexlo::CarouselView>()) {
         carousel->indexChangedDelegate = &object();
         activePageCarouselView = carousel;

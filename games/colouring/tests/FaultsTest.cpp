@@ -63,10 +63,55 @@ TEST(ColouringFaults, EntriesThatAreNotPlainNamesAreSkippedAndADeleteTakesTheSlo
     EXPECT_TRUE(book.rig.Find<GalleryItemButton>("Slot3").IsEmpty());
     book.rig.Tap("Slot1");
     book.rig.Tap("DeleteButton");
+    book.rig.RunFor(0.5f);
+    EXPECT_EQ(engine::StoredSettings::GetString("SavedGalleryItems"), engine::Strings::Join(stored, ","))
+        << "the child is asked first";
+    book.rig.Tap("DeleteYes");
     book.rig.RunUntilScene("Gallery");
     EXPECT_EQ(engine::StoredSettings::GetString("SavedGalleryItems"),
               engine::Strings::Join(std::vector{stored[0], stored[1], stored[3]}, ","));
     EXPECT_TRUE(engine::Files::Exists(outside));
+}
+
+// The gallery shows seven, and deletes what lies beyond them one entry at a time, writing the record each time: a
+// record of thousands would cost that many writes of itself. It is kept aside, and the gallery opens empty.
+TEST(ColouringFaults, AGalleryRecordOfFarMoreThanTheGalleryHoldsIsKeptAside) {
+    Book book;
+    const std::vector<std::string> many(10'000, "2024-03-15_10-00-00.png#abc2_0.jpg#abc2");
+    const std::string record = engine::Strings::Join(many, ",");
+    engine::StoredSettings::SetString("SavedGalleryItems", record);
+    OpenGallery(book);
+    EXPECT_TRUE(book.rig.Find<GalleryItemButton>("Slot1").IsEmpty());
+    EXPECT_EQ(engine::StoredSettings::GetString("SavedGalleryItems.damaged"), record);
+    EXPECT_TRUE(book.rig.log.Has("SavedGalleryItems cannot be used (it lists 10000 paintings)"));
+}
+
+TEST(ColouringFaults, AnUnreadableEntryFirstLeavesTheNewestPaintingInTheSeventhSlot) {
+    Book book;
+    const std::vector<std::string> stored = StoreGallery(book, 7, {"short"});
+    OpenGallery(book);
+    EXPECT_EQ(book.rig.Find<GalleryItemButton>("Slot7").loadedItem, "2024-03-15_10-00-06.png");
+    book.rig.Tap("GalleryBack");
+    book.rig.RunUntilScene("PropertySelection");
+    const std::vector<std::string> kept(stored.begin(), stored.end() - 1);
+    EXPECT_EQ(engine::StoredSettings::GetString("SavedGalleryItems"), engine::Strings::Join(kept, ","));
+    EXPECT_FALSE(engine::Files::Exists(book.rig.dataFolder() + "/Gallery/2024-03-15_10-00-06.png"));
+    EXPECT_TRUE(engine::Files::Exists(book.rig.dataFolder() + "/Gallery/2024-03-15_10-00-05.png"));
+}
+
+TEST(ColouringFaults, SavingToThePhotosWithNoPaintingChosenSavesNothing) {
+    Book book;
+    StoreGallery(book, 1);
+    OpenGallery(book);
+    EXPECT_FALSE(book.rig.IsShown("SaveToPhotosButton")) << "it shows with a painting";
+    book.rig.Find<GalleryScene>("GalleryScene").SaveToPhotosButtonPressed();
+    EXPECT_TRUE(engine::Files::FilesIn(book.rig.galleryFolder()).empty()) << "no empty frame in the photos";
+    book.rig.Tap("Slot1");
+    book.rig.Tap("SaveToPhotosButton");
+    EXPECT_EQ(engine::Files::FilesIn(book.rig.galleryFolder()).size(), 1u);
+    book.rig.Tap("CloseItem");
+    EXPECT_FALSE(book.rig.IsShown("CloseItem"));
+    EXPECT_FALSE(book.rig.Find<GalleryItemButton>("Slot1").zoomed);
 }
 
 TEST(ColouringFaults, AnEditThatCannotMoveItsWorkingImageKeepsTheEntryAsItWas) {
@@ -141,6 +186,21 @@ TEST(ColouringFaults, OverlappingHideAndBounceAnimationsEachEndTheirOwnItem) {
     EXPECT_EQ(book.rig.Find("ColorButton").transform().localScale(), (engine::Vec3{1, 1, 1}));
 }
 
+TEST(ColouringFaults, DoneOpenedAgainWhileItsPanelShrinksStaysOpen) {
+    Book book;
+    book.OpenPage("Page_abc2");
+    book.rig.Tap("DoneButton");
+    book.rig.RunFor(0.6f);
+    book.rig.Tap("DoneNo");
+    book.rig.RunFor(0.1f);
+    book.rig.Tap("DoneButton");
+    book.rig.RunFor(1);
+    EXPECT_TRUE(book.rig.IsShown("DoneConfirmation"));
+    EXPECT_EQ(book.rig.Find("DoneConfirmation").transform().localScale(), (engine::Vec3{1, 1, 1}));
+    book.rig.Tap("DoneYes");
+    book.rig.RunUntilScene("Gallery");
+}
+
 TEST(ColouringAudio, MutingIsStoredAndGivesEachChannelBackItsVolume) {
     Book book;
     book.rig.Launch("colouring");
@@ -158,6 +218,23 @@ TEST(ColouringAudio, MutingIsStoredAndGivesEachChannelBackItsVolume) {
     book.rig.Tap("MuteButton");
     EXPECT_EQ(engine::StoredSettings::GetInt("AudioMuted"), 0);
     EXPECT_EQ(book.rig.Find<engine::AudioSource>("ChannelMUSIC1").volume, volume);
+}
+
+TEST(ColouringStart, TheLessonsStartAgainOnlyOnceTheResetIsConfirmed) {
+    Book book;
+    engine::StoredSettings::SetString("TutorialSaveData", "FirstPage,complete");
+    book.rig.Launch("colouring");
+    book.rig.RunUntilScene("PropertySelection");
+    book.rig.Tap("ResetButton");
+    book.rig.RunFor(0.3f);
+    EXPECT_EQ(engine::StoredSettings::GetString("TutorialSaveData"), "FirstPage,complete") << "it asks first";
+    book.rig.Tap("ResetNo");
+    EXPECT_FALSE(book.rig.IsShown("ResetConfirmation"));
+    EXPECT_EQ(engine::StoredSettings::GetString("TutorialSaveData"), "FirstPage,complete");
+    book.rig.Tap("ResetButton");
+    book.rig.Tap("ResetYes");
+    EXPECT_EQ(engine::StoredSettings::GetString("TutorialSaveData"), "");
+    EXPECT_FALSE(book.rig.IsShown("ResetConfirmation"));
 }
 
 TEST(ColouringStart, TheGameUrlArrivingLaterOpensTheFirstScreenAgain) {
@@ -270,6 +347,28 @@ TEST(ColouringFaults, AFranchiseWhosePagesFailToLoadGivesTheCarouselBack) {
     EXPECT_EQ(book.rig.Find("Content/abc1").transform().localScale(), (engine::Vec3{1, 1, 1}));
     book.rig.Tap("Content/abc1");
     book.rig.RunUntilShown("Page_abc2");
+}
+
+TEST(ColouringFaults, PagesSlidByNeverMoveTheFranchiseBeyondItsTiles) {
+    Book book;
+    book.rig.Launch("colouring");
+    book.rig.RunUntilScene("PropertySelection");
+    book.rig.Tap("Content/abc1");
+    book.rig.RunUntilShown("Page_abc2");
+    book.rig.RunFor(1);
+    for (int step = 0; step < 2; ++step) {
+        book.rig.Drag(book.rig.ScreenPoint(0.75f, 0.5f), book.rig.ScreenPoint(0.25f, 0.5f), 1.5f);
+        book.rig.RunFor(1.5f);
+    }
+    EXPECT_EQ(book.rig.Find<PropertySelectionScene>("PropertySelection").propertyScrollPosition, 1);
+    book.rig.Tap("GalleryButton");
+    book.rig.RunUntilScene("Gallery");
+    book.rig.RunFor(0.5f);
+    book.rig.Tap("GalleryBack");
+    book.rig.RunUntilScene("PropertySelection");
+    book.rig.RunFor(0.5f);
+    EXPECT_EQ(MainManager::Instance()->propertyScrollPosition, 1);
+    EXPECT_TRUE(book.rig.IsShown("Backgrounds/abc1")) << "the franchise's own background";
 }
 
 }  // namespace

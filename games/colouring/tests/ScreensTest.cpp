@@ -20,6 +20,9 @@ TEST_P(ColouringScreens, ThePaintingsControlsAndAPaintingShownWholeLieApart) {
     book.rig.Screenshot(fmt::format("colouring-painting-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectWholeAndApart(book.rig, {"BackButton", "DoneButton", "ToolButton", "UndoButton", "WandButton",
                                         "EraserButton", "RegionToggle", "ZoomToggle", "ColorButton", "Swatch"});
+    // The whole page shows, with the tools beside it.
+    rig::ExpectWholeAndApart(book.rig, {"Page/Outline", "BackButton", "DoneButton", "ToolButton", "UndoButton",
+                                        "WandButton", "EraserButton", "RegionToggle", "ZoomToggle"});
 
     book.TapPage(0.5f, 0.1f);
     book.rig.Tap("DoneButton");
@@ -34,6 +37,7 @@ TEST_P(ColouringScreens, ThePaintingsControlsAndAPaintingShownWholeLieApart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, ColouringScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
+INSTANTIATE_TEST_SUITE_P(HeldUpright, ColouringScreens, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 
 }  // namespace
 }  // namespace VelmoraColoring

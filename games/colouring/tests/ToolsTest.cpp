@@ -6,6 +6,7 @@
 #include "games/colouring/painting/PaintingScene.h"
 #include "games/colouring/painting/TutorialManager.h"
 #include "games/colouring/tests/Book.h"
+#include "games/colouring/textures/Texture2DHelper.h"
 
 namespace VelmoraColoring {
 namespace {
@@ -22,7 +23,91 @@ TEST(ColouringTools, AStampLandsWhereTappedAndKeepsToItsRegion) {
     book.rig.Tap(book.OnPage(0.15f, 0.6f));
     EXPECT_NE(book.PageAt(0.15f, 0.6f), kWhite);
     EXPECT_EQ(book.PageAt(0.15f, 0.9f), kWhite);
+    // A stamp a child can see: a sixth of the page's height across, about a tenth of a phone's width.
+    int across = 0;
+    for (int column = 0; column < content::colouring::kPageWidth; ++column)
+        across += book.PageAt(column / float(content::colouring::kPageWidth), 0.6f) != kWhite;
+    EXPECT_GT(across, 200);
     book.rig.Screenshot("colouring-stamp");
+}
+
+TEST(ColouringTools, TheSwatchShowsEachBrushInTheColourChosen) {
+    Book book;
+    book.OpenPage("Page_abc2");
+    constexpr Color32 kBlue{66, 149, 232, 255};
+    book.ChooseColour("Colour4");
+    for (const char* brush : {"Round", "Crayon"}) {
+        book.ChooseStyle("BrushTab", brush);
+        const Color32 shown = book.rig.PixelAt(std::string("Swatch/") + brush);
+        EXPECT_NEAR(shown.r, kBlue.r, 12) << brush;
+        EXPECT_NEAR(shown.g, kBlue.g, 12) << brush;
+        EXPECT_NEAR(shown.b, kBlue.b, 12) << brush;
+    }
+    book.rig.Screenshot("colouring-swatch-crayon");
+}
+
+TEST(ColouringTools, TheCrayonVariesItsBrightnessAtEveryPointAndKeepsItsHue) {
+    Book book;
+    book.OpenPage("Page_abc2");
+    book.ChooseColour("Colour2");  // Yellow.
+    book.ChooseStyle("BrushTab", "Crayon");
+    // One move of the finger: the crayon's points between its two places are its own too.
+    book.rig.Press(book.OnPage(0.05f, 0.75f));
+    book.rig.RunFor(0.3f);
+    book.rig.MoveTo(book.OnPage(0.25f, 0.75f), 1 / 60.f);
+    book.rig.Release();
+    book.rig.RunFor(0.5f);
+    std::set<std::uint32_t> shades;
+    for (float fx = 0.06f; fx <= 0.24f; fx += 0.002f) {
+        const Color32 c = book.PageAt(fx, 0.75f);
+        ASSERT_NE(c, kWhite) << "at " << fx;
+        EXPECT_NEAR(c.g / float(c.r), 213 / 255.f, 0.02f) << "yellow's own hue at " << fx;
+        EXPECT_GE(c.r, 127) << "no darker than half at " << fx;
+        shades.insert(c.r << 16 | c.g << 8 | c.b);
+    }
+    EXPECT_GE(shades.size(), 10u);
+}
+
+TEST(ColouringTextures, FitFillAndCropKeepTheirSizesAndCentres) {
+    Book book;  // The rescaling draws on the graphics driver.
+    using Helper = Texture2DHelper;
+    const struct {
+        int width, height;
+        void (*operation)(engine::Texture&, engine::Vec2);
+        engine::Vec2 size;
+        int madeWidth, madeHeight;
+        const char* logged;
+    } cases[] = {
+        {100, 50, Helper::ScaleAndCropToFit, {66, 66}, 66, 66, "Crop start = 33,0"},
+        {50, 100, Helper::ScaleAndCropToFit, {66, 66}, 66, 66, "Crop start = 0,33"},
+        {400, 300, Helper::ScaleToFillAndCrop, {256, 256}, 256, 256, nullptr},
+        {400, 300, Helper::ScaleToFill, {256, 256}, 341, 256, nullptr},
+        {400, 300, Helper::ScaleToFit, {256, 256}, 256, 192, nullptr},
+    };
+    for (const auto& c : cases) {
+        const engine::Owned<engine::Texture> texture = engine::MakeOwned<engine::Texture>();
+        texture->SetBitmap(engine::Bitmap(c.width, c.height, {200, 40, 40, 255}));
+        c.operation(*texture, c.size);
+        EXPECT_EQ(texture->width(), c.madeWidth) << c.width << "x" << c.height;
+        EXPECT_EQ(texture->height(), c.madeHeight) << c.width << "x" << c.height;
+        if (c.logged) EXPECT_TRUE(book.rig.log.Has(c.logged)) << c.logged;
+    }
+    // The gallery's picture: 870 x 540 from x 77, y 101 of the 1024 x 645 drawing, whole.
+    engine::Bitmap drawing(1024, 645, {255, 255, 255, 255});
+    drawing.SetPixel(77, 101, {1, 2, 3, 255});
+    drawing.SetPixel(946, 640, {4, 5, 6, 255});
+    const engine::Owned<engine::Texture> picture = engine::MakeOwned<engine::Texture>();
+    picture->SetBitmap(std::move(drawing));
+    Helper::Crop(*picture, 77, 101, 870, 540);
+    EXPECT_EQ(picture->size(), (engine::Vec2{870, 540}));
+    EXPECT_EQ(picture->bitmap().GetPixel(0, 0), (Color32{1, 2, 3, 255}));
+    EXPECT_EQ(picture->bitmap().GetPixel(869, 539), (Color32{4, 5, 6, 255}));
+    // A turn by nothing is a copy; by a quarter, what comes from outside a wide picture is clear.
+    engine::Bitmap wide(8, 4, {9, 9, 9, 255});
+    const engine::Owned<engine::Texture> source = engine::MakeOwned<engine::Texture>();
+    source->SetBitmap(wide);
+    EXPECT_TRUE(std::ranges::equal(Helper::Rotate(*source, 0)->bitmap().pixels(), wide.pixels()));
+    EXPECT_EQ(Helper::Rotate(*source, 90)->bitmap().GetPixel(0, 0), (Color32{0, 0, 0, 0}));
 }
 
 /// Whether the painting differs from white exactly over the region under the point.
@@ -163,6 +248,15 @@ TEST(ColouringTools, ColourByNumberHidesANumberOnceItsRegionIsColouredAndUndoSho
     book.OpenPage("Page_abc4", 2);
     book.rig.RunUntilShown("Number1");
     book.rig.Screenshot("colouring-numbers");
+    book.rig.Tap("ColorButton");
+    book.rig.RunFor(0.6f);
+    for (int n = 1; n <= 3; ++n) {
+        const std::string label = fmt::format("Colour{}/Number", n - 1);
+        EXPECT_TRUE(book.rig.IsShown(label)) << label;
+        EXPECT_EQ(book.rig.TextOf(label), fmt::format("{}", n));
+    }
+    book.rig.Tap("CloseColours");
+    book.rig.RunUntilHidden("ColorUI");
     book.ChooseColour("Colour0");
     book.TapPage(0.25f, 0.55f);
     book.rig.RunUntilHidden("Number1");
@@ -267,6 +361,20 @@ TEST(ColouringTutorial, AFreshPageTeachesAndAPinchOffThePathPutsItOffUntilTheNex
     book.rig.RunFor(0.5f);
     EXPECT_EQ(engine::StoredSettings::GetString("TutorialSaveData"), "FirstPage,aborted");
     EXPECT_FALSE(book.rig.IsShown("TapHand"));
+}
+
+// A record that is no list of tutorial states, or one of far more than the book has, would be written over by the
+// first state: it is kept aside, and the page teaches as on a first visit.
+TEST(ColouringTutorial, ARecordThatIsNoneOfTheBooksIsKeptAsideBeforeTheFirstState) {
+    std::string many = "FirstPage,complete";
+    for (int tutorial = 0; tutorial < 10; ++tutorial) many += fmt::format("#T{},complete", tutorial);
+    for (const std::string& stored : {std::string("{damaged"), many}) {
+        Book book;
+        engine::StoredSettings::SetString("TutorialSaveData", stored);
+        book.OpenPage("Page_abc2");
+        book.rig.RunUntilShown("TapHand");
+        EXPECT_EQ(engine::StoredSettings::GetString("TutorialSaveData.damaged"), stored);
+    }
 }
 
 /// Whether the tap hand's finger rests on the control.

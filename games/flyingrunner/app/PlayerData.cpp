@@ -19,6 +19,8 @@ namespace {
 constexpr std::string_view kNextLevelKey = "jetvane_next_level";
 constexpr std::string_view kRanksKey = "jetvane_ranks_fixed";
 constexpr int kBestRank = 3;
+/// Far beyond the levels, for the checks over every sample.
+constexpr int kOversizedLevel = 1'000'000;
 
 /// Ranks that are not numbers are no record that this game wrote. Numbers out of range read as no rank.
 bool HasOnlyNumbers(std::string_view ranks) {
@@ -32,10 +34,19 @@ PerLaunch<PlayerData::Ranks> levelRanks;
 
 void PlayerData::DeclareStoredRecords() {
     StoredRecords::Declare({.kind = StoredRecord::Kind::Setting, .name = std::string(kRanksKey)});
+    StoredRecords::Declare({.kind = StoredRecord::Kind::Number,
+                            .name = std::string(kNextLevelKey),
+                            .writeOversized = [] { StoredSettings::SetInt(kNextLevelKey, kOversizedLevel); }});
 }
 
 void PlayerData::Load() {
-    QZV::Cloud::Set(CLOUD::INT_NEXT_LEVEL, std::clamp(StoredSettings::GetInt(kNextLevelKey), 0, kLevelCount));
+    int next = StoredSettings::GetInt(kNextLevelKey);
+    // The level after the last win is at most one past the last level.
+    if (next < 0 || next > kLevelCount) {
+        StoredSettings::SetAside(kNextLevelKey, fmt::format("the game has no level {}", next));
+        next = 0;
+    }
+    QZV::Cloud::Set(CLOUD::INT_NEXT_LEVEL, next);
     StageKit::MuteSetting::Load();
     const std::string ranks = StoredSettings::GetString(kRanksKey);
     // The next save writes the ranks anew: what cannot be read is kept aside first.

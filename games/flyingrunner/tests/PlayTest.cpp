@@ -154,6 +154,20 @@ TEST(Runner, KeepsRanksThatCannotBeReadAsideBeforeTheNextSave) {
     rig.Step(3);
     EXPECT_EQ(StoredSettings::GetString("jetvane_ranks_fixed.damaged"), "3.x.2");
     EXPECT_EQ(PlayerData::LevelRanks()[0], 3);
+    // The game turns the engine's log off, and the log still says what was kept, and where.
+    EXPECT_TRUE(
+        rig.log.Has("jetvane_ranks_fixed cannot be used (its ranks are not all numbers), and is kept as "
+                    "jetvane_ranks_fixed.damaged"));
+}
+
+TEST(Runner, KeepsALevelBeyondTheLastAsideAndStartsAfresh) {
+    rig::Rig rig(Register);
+    StoredSettings::SetInt("jetvane_next_level", 1'000'000);
+    rig.Launch("flyingrunner");
+    rig.Step(3);
+    EXPECT_EQ(StoredSettings::GetInt("jetvane_next_level.damaged"), 1'000'000);
+    EXPECT_EQ(QZV::Cloud::GetInt(CLOUD::INT_NEXT_LEVEL), 0);
+    EXPECT_TRUE(rig.log.Has("jetvane_next_level cannot be used (the game has no level 1000000)"));
 }
 
 TEST(Runner, PausesResumesAndQuitsToTheMap) {
@@ -233,7 +247,7 @@ TEST(Runner, SurvivesFailedDownloads) {
 }
 
 TEST(Runner, TheMapIsDraggedWithinItsLimits) {
-    Pilot pilot(999);
+    Pilot pilot(kLevelCount);
     rig::Rig& rig = pilot.rig;
     const Transform& map = rig.Find("tablet_container").transform();
     rig.Drag(rig.ScreenPoint(0.05f, 0.8f), rig.ScreenPoint(0.05f, 0.3f));
@@ -248,7 +262,7 @@ struct RunnerScreens : testing::TestWithParam<engine::Vec2> {};
 
 // A finger that drags the map keeps the same place of it under itself, on any screen.
 TEST_P(RunnerScreens, TheMapFollowsTheFinger) {
-    Pilot pilot(999, rig::ScreenOf(GetParam()));
+    Pilot pilot(kLevelCount, rig::ScreenOf(GetParam()));
     rig::Rig& rig = pilot.rig;
     rig.Drag(rig.ScreenPoint(0.05f, 0.8f), rig.ScreenPoint(0.05f, 0.3f));
     const auto heightOfLevel = [&] { return rig::Sight::AreaOf(rig.Find("Level17")).value().center().y; };

@@ -6,6 +6,8 @@
 #include "frameworks/vyk/save/SaveGame.h"
 #include "games/herorunner/app/ApplicationManager.h"
 #include "platform/core/PerLaunch.h"
+#include "platform/storage/SaveFile.h"
+#include "platform/storage/StoredRecords.h"
 
 namespace Kestro {
 namespace {
@@ -19,6 +21,20 @@ struct Levels {
 engine::PerLaunch<Levels> gameLevels;
 
 bool IsKnown(int achievement) { return achievement >= 0 && achievement <= 4; }
+
+/// A record keeps the entries of levels that the content has since dropped, up to as many again as it has now.
+constexpr std::size_t kTimesTheLevels = 2;
+/// Far more level entries than any content has, for the checks over every sample.
+constexpr int kOversizedLevels = 5000;
+
+std::string SaveFileName(std::string_view kind) { return fmt::format("{}/{}", VYK::SaveGame::SAVE_FOLDER_NAME, kind); }
+std::string KeptName(std::string_view kind) { return fmt::format("{}/{}", VYK::SaveGame::DAMAGED_FOLDER_NAME, kind); }
+
+void WriteOversizedProgression() {
+    ProgressionSave save;
+    for (int level = 0; level < kOversizedLevels; ++level) save.levels.emplace_back(fmt::format("L{}", level), true);
+    engine::SaveFile::WriteBytes(SaveFileName("ProgressionSave"), engine::AsBytes(engine::ToJson(save).Dump()));
+}
 
 }  // namespace
 
@@ -105,6 +121,13 @@ void ProgressionSave::Reset() {
     Save();
 }
 
+std::string ProgressionSave::Beyond() const {
+    // Without the game's data there is nothing to measure by; the game then plays no level either.
+    const std::size_t most = kTimesTheLevels * gameLevels->ids.size();
+    if (most == 0 || levels.size() <= most) return {};
+    return fmt::format("{} levels, where the game has {}", levels.size(), gameLevels->ids.size());
+}
+
 void ProgressionSave::Update() {
     bool added = false;
     for (const std::string& id : gameLevels->ids) {
@@ -168,6 +191,11 @@ void ProgressionManager::Describe(engine::Type<ProgressionManager>& type) {
 void ProgressionManager::DeclareRecords() {
     VYK::SaveGame::DeclareRecord<ProgressionSave>("ProgressionSave");
     VYK::SaveGame::DeclareRecord<OptionSave>("OptionSave");
+    using engine::StoredRecords;
+    StoredRecords::Declare({.name = SaveFileName("ProgressionSave"),
+                            .writeOversized = WriteOversizedProgression,
+                            .keptAs = KeptName("ProgressionSave")});
+    StoredRecords::Declare({.name = SaveFileName("OptionSave"), .keptAs = KeptName("OptionSave")});
 }
 
 ProgressionSave& ProgressionManager::Save() { return VYK::SaveGame::Get<ProgressionSave>(); }

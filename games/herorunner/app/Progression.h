@@ -55,6 +55,8 @@ public:
     void Reset() override;
     /// Adds the levels that the game data has and the record lacks, locked.
     void Update() override;
+    /// Far more level entries than the game data has.
+    std::string Beyond() const override;
 
     SavedLevel* GetLevelSaveByID(std::string_view levelID);
     bool IsAchievementUnlocked(std::string_view levelID, AchievementName achievement);

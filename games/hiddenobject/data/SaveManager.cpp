@@ -1,5 +1,7 @@
 #include "games/hiddenobject/data/SaveManager.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <stdexcept>
 
@@ -151,6 +153,12 @@ void SaveManager::LoadToDataManager() {
     for (const Stored& pair : kStored) {
         AppLog::Info(std::string("SaveManage::") + pair.label + " - Loading");
         m_data.*pair.array = LoadIntArray(m_data.*pair.text);
+        // A list is written with one entry a place of the game's own, and a closing 0: a longer one is none it wrote.
+        const std::size_t places = (progress.*pair.live).size();
+        if (places > 0 && (m_data.*pair.array).size() > places + 1) {
+            throw engine::FormatError(fmt::format("{} holds {} entries, where the game has {}", pair.label,
+                                                  (m_data.*pair.array).size() - 1, places));
+        }
         EqualArrays(progress.*pair.live, m_data.*pair.array);
     }
     progress.showTutorial = m_data.showTutorial;

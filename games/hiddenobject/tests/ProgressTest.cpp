@@ -181,16 +181,25 @@ TEST_F(Saving, StartsOverFromAnOlderVersionOrADamagedFile) {
     EXPECT_TRUE(progress.showTutorial);
 }
 
-TEST_F(Saving, SetsAsideAFileWhoseListsCannotBeRead) {
-    SaveObject broken(SaveManager::DATA_VERSION);
-    broken.levelProgress = "1;5;0";  // No positions.
-    SaveManager::Save(broken, SaveManager::SAVE_FILE_NAME);
-    DataManager::Reset();
-    SaveManager save;
-    EXPECT_EQ(Stored().levelProgress, "");
-    const std::optional<SaveObject> kept = SaveManager::Load(std::string(SaveManager::SAVE_FILE_NAME) + ".damaged");
-    ASSERT_TRUE(kept);
-    EXPECT_EQ(kept->levelProgress, "1;5;0");
+TEST_F(Saving, SetsAsideAFileWhoseListsCannotBeReadOrHoldMoreThanTheGame) {
+    const std::string lists[] = {
+        "1;5;0",  // No positions.
+        SaveManager::SaveIntArray(std::vector<int>(static_cast<std::size_t>(DataManager::kLevelProgressSize) + 1, 1)),
+        SaveManager::SaveIntArray(std::vector<int>(100'000, 1)),
+    };
+    for (const std::string& list : lists) {
+        SaveObject broken(SaveManager::DATA_VERSION);
+        broken.levelProgress = list;
+        SaveManager::Save(broken, SaveManager::SAVE_FILE_NAME);
+        DataManager::Reset();
+        SaveManager save;
+        EXPECT_EQ(Stored().levelProgress, "") << list.substr(0, 20);
+        const std::optional<SaveObject> kept = SaveManager::Load(std::string(SaveManager::SAVE_FILE_NAME) + ".damaged");
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->levelProgress, list);
+        save.Free();
+        engine::SaveFile::Delete(std::string(SaveManager::SAVE_FILE_NAME) + ".damaged");
+    }
 }
 
 TEST_F(Saving, LeavesTheOldFileWholeWhenAWriteFails) {

@@ -118,6 +118,27 @@ TEST_F(Save, SetsADamagedFileAsideAndStartsAgain) {
     EXPECT_TRUE(SaveManager::Load(kFile));
 }
 
+// Racers and tracks that the configuration has dropped keep their entries, up to as many again as it has.
+TEST_F(Save, SetsARecordOfFarMoreEntriesThanTheGameHasAside) {
+    Open();
+    SaveObject many = save->data();
+    for (const std::string gone : {"gone1", "gone2", "gone3"}) {
+        many.racerIds.push_back(gone);
+        many.racerStates.emplace_back(gone, State::Unlocked);
+        many.upgrades.emplace_back();
+    }
+    many.coins = 500;
+    SaveManager::Save(many, kFile);
+    EXPECT_EQ(Open().Coins(), 500);
+
+    SaveManager::WriteOversized(kFile);
+    EXPECT_EQ(Open().Coins(), 40);
+    const auto kept = SaveManager::Load(std::string(kFile) + ".damaged");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->racerIds.size(), 100'000u);
+    EXPECT_TRUE(test.log.Has("it holds 100000 racers, where the game has 3"));
+}
+
 TEST_F(Save, LeavesTheLastSaveWholeWhenTheDiskIsFull) {
     Open().SetCoins(99);
     ASSERT_TRUE(save->Save());

@@ -85,8 +85,9 @@ void AttackAnimationBehaviour::OnStateUpdate(engine::Animator& animator, const e
     if (IAttacker* attacker = AttackerOf(animator)) attacker->Attack();
 }
 
-void AttackAnimationBehaviour::OnStateExit(engine::Animator& animator, const engine::StateInfo&) {
-    if (!attack.Exit()) return;
+// A slow frame may carry the clip past its attack frame and out of the state in one step, with no update between.
+void AttackAnimationBehaviour::OnStateExit(engine::Animator& animator, const engine::StateInfo& state) {
+    if (!attack.Exit(ClipFrame(state.normalizedTime, state.length, framesPerSecond))) return;
     if (IAttacker* attacker = AttackerOf(animator)) attacker->Attack();
 }
 

@@ -1,5 +1,7 @@
 #include "games/lanedefence/app/GameData.h"
 
+#include "container/Debug.h"
+
 #include "games/lanedefence/levels/LevelData.h"
 #include "games/lanedefence/progress/StoredProgress.h"
 #include "platform/storage/StoredSettings.h"
@@ -21,7 +23,8 @@ void GameData::Describe(engine::Type<GameData>& type) {
     type.Field("_version", &GameData::_version)
         .Field("_testMode", &GameData::_testMode)
         .Field("_testProgress", &GameData::_testProgress)
-        .Field("_lastLevel", &GameData::_lastLevel);
+        .Field("_lastLevel", &GameData::_lastLevel)
+        .Field("_eraseDataOnStart", &GameData::_eraseDataOnStart);
 }
 
 // The keeper lives on the persistent object, so this runs once a run.
@@ -30,7 +33,12 @@ void GameData::OnCreate() {
     SetFirstTimeRun(true);
 }
 
-int GameData::progress() const { return _testMode ? _testProgress : StoredProgress::LoadProgress(); }
+// The stored settings belong to the whole app: a tester's fresh start erases only this game's keys.
+void GameData::OnStart() {
+    if (_eraseDataOnStart && Debug::isDebugBuild()) StoredProgress::EraseAll();
+}
+
+int GameData::progress() const { return _testMode ? _testProgress : StoredProgress::LoadProgress(_lastLevel); }
 
 bool GameData::isGameComplete() const { return StoredProgress::IsGameComplete(_lastLevel); }
 

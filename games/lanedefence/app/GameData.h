@@ -29,9 +29,11 @@ public:
     bool _testMode = false;
     int _testProgress = 0;
     int _lastLevel = 1;
+    bool _eraseDataOnStart = false;  ///< In a development build only: this game's keys go as it starts.
 
 private:
     void OnCreate() override;
+    void OnStart() override;
 };
 
 }  // namespace Wobbletons

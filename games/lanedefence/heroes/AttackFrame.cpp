@@ -19,8 +19,8 @@ bool AttackFrame::Update(int clipFrame) {
     return fired = true;
 }
 
-bool AttackFrame::Exit() {
-    const bool fires = !fired && frame == 0;
+bool AttackFrame::Exit(int clipFrame) {
+    const bool fires = !fired && (frame == 0 || clipFrame >= frame);
     fired = true;
     return fires;
 }

@@ -1,7 +1,10 @@
 #include "games/lanedefence/heroes/CharacterLoadout.h"
 
+#include <fmt/format.h>
 #include "games/lanedefence/heroes/CharacterData.h"
+
 #include "games/lanedefence/progress/StoredProgress.h"
+#include "platform/storage/StoredRecords.h"
 #include "platform/storage/StoredSettings.h"
 
 namespace Wobbletons {
@@ -9,7 +12,8 @@ namespace {
 
 constexpr std::string_view kTeamKey = "Team";
 constexpr std::string_view kDefaultTeam = "456";
-constexpr std::string_view kNoTeam = "a";  // What the store answers while no team has been kept.
+constexpr std::string_view kNoTeam = "a";        // What the store answers while no team has been kept.
+constexpr std::size_t kOversizedTeam = 100'000;  ///< Far more places than heroes, for the checks over every sample.
 
 }  // namespace
 
@@ -34,8 +38,22 @@ void CharacterLoadoutData::Describe(engine::Type<CharacterLoadoutData>& type) {
     type.Field("_characterList", &CharacterLoadoutData::_characterList);
 }
 
+void CharacterLoadoutData::DeclareStoredTeam() {
+    engine::StoredRecords::Declare(
+        {.kind = engine::StoredRecord::Kind::Setting, .name = StoredProgress::Key(kTeamKey), .writeOversized = [] {
+             engine::StoredSettings::SetString(StoredProgress::Key(kTeamKey), std::string(kOversizedTeam, '4'));
+         }});
+}
+
 CharacterTeam CharacterLoadoutData::LoadTeam() const {
-    const std::string stored = engine::StoredSettings::GetString(StoredProgress::Key(kTeamKey), kDefaultTeam);
+    const std::string key = StoredProgress::Key(kTeamKey);
+    std::string stored = engine::StoredSettings::GetString(key, kDefaultTeam);
+    // A team of more places than there are heroes is no record that the game wrote: it is kept aside.
+    if (stored.size() > _characterList.size()) {
+        engine::StoredSettings::SetAside(
+            key, fmt::format("a team of {} where the game has {} heroes", stored.size(), _characterList.size()));
+        stored = kDefaultTeam;
+    }
     CharacterTeam team;
     for (const char letter : stored)
         for (const engine::Ref<CharacterData>& hero : _characterList)

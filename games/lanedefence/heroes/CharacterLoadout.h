@@ -69,8 +69,11 @@ class CharacterLoadoutData final : public engine::Component {
 public:
     static void Describe(engine::Type<CharacterLoadoutData>& type);
 
+    /// Declares the stored team to the checks over every sample.
+    static void DeclareStoredTeam();
     void Initialize(const CharacterTeam& characterList) { _characterList = characterList; }
-    /// The stored team's heroes in stored order; a letter that names no hero adds nothing.
+    /// The stored team's heroes in stored order; a letter that names no hero adds nothing. A team longer than the
+    /// heroes is set aside, and the first team is read instead.
     CharacterTeam LoadTeam() const;
     /// Stores the ids of the team's heroes, skipping empty places, and writes the store at once.
     void SaveTeam(const CharacterTeam& team) const;

@@ -69,16 +69,32 @@ void CharacterSystem::InitializeSystem(GameSession& session) {
     _isGameOver = false;
     _session = session;
     _activeCharacter = session.GetSessionData().character;
+    TakeTheChosenTeam();
     if (_actor) engine::DestroyNow(_actor->object());
     if (!_characterTemplate) return;
     engine::SceneObject& made = engine::Clone(*_characterTemplate, {.parent = transform(), .position = engine::Vec3{}});
     _actor = made.GetComponent<CharacterActor>();
 }
 
+// The team that the child chose on the title plays, in its places. The level's hero leads it when it was chosen;
+// otherwise the first chosen hero does.
+void CharacterSystem::TakeTheChosenTeam() {
+    const engine::Ref<CharacterLoadoutData> loadout = GetComponent<CharacterLoadoutData>();
+    if (!loadout) return;
+    loadout->Initialize(_characterList);
+    CharacterTeam chosen = loadout->LoadTeam();
+    if (chosen.empty()) return;
+    _characterList = std::move(chosen);
+    if (std::ranges::find(_characterList, _activeCharacter) != _characterList.end()) return;
+    _activeCharacter = _characterList.front();
+    _activeCharacter->LoadAnimations();
+}
+
 void CharacterSystem::StartSystem(GameSession&) {
     AttackSystem* attacks = _session ? _session->GetSessionSystem<AttackSystem>() : nullptr;
     _isReady = true;
-    _currentCharacterIndex = 0;
+    const auto place = std::ranges::find(_characterList, _activeCharacter);
+    _currentCharacterIndex = place == _characterList.end() ? 0 : static_cast<int>(place - _characterList.begin());
     if (_actor) {
         _actor->ReplaceCharacter(_activeCharacter, *this);
         // The strike goes out before its sound.
@@ -152,9 +168,10 @@ int CharacterSystem::PlaceToComeInFrom(const CharacterData& hero) const {
 }
 
 bool CharacterSystem::MayAnyHeroComeIn() const {
-    return !_isGameOver && std::ranges::any_of(_characterList, [this](const engine::Ref<CharacterData>& hero) {
-        return hero && hero->changeCooldown <= 0 && PlaceToComeInFrom(*hero) >= 0;
-    });
+    return !_isGameOver && !_isDead &&
+           std::ranges::any_of(_characterList, [this](const engine::Ref<CharacterData>& hero) {
+               return hero && hero->changeCooldown <= 0 && PlaceToComeInFrom(*hero) >= 0;
+           });
 }
 
 void CharacterSystem::ChangeToNextCharacter() {

@@ -88,7 +88,9 @@ public:
     void Attack(Direction direction);
 
     int _health = 3;
-    std::vector<engine::Ref<CharacterData>> _characterList;  ///< The team, by place.
+    /// The team, by place. With a `CharacterLoadoutData` beside it, these are the heroes that the child may choose
+    /// among, and the stored team plays.
+    std::vector<engine::Ref<CharacterData>> _characterList;
     float _cooldown = 10;                           ///< Given to the hero changed away from; it never runs down.
     engine::Ref<engine::AudioSource> _audioPlayer;  ///< May be absent: the team is silent.
     engine::Ref<AudioClipVariation> _audioAttackVariation;
@@ -113,6 +115,7 @@ public:
 private:
     void OnUpdate() override;
     void PutInPlay(engine::Ref<CharacterData> hero);
+    void TakeTheChosenTeam();
     /// The first place of the team from which `hero` may come in, or -1.
     int PlaceToComeInFrom(const CharacterData& hero) const;
 

@@ -1,11 +1,16 @@
 #include "games/lanedefence/progress/StoredProgress.h"
 
+#include <fmt/format.h>
+
+#include "platform/storage/StoredRecords.h"
 #include "platform/storage/StoredSettings.h"
 
 namespace Wobbletons {
 namespace {
 
 constexpr std::string_view kProgress = "LevelProgress";
+/// Far beyond the levels of the saga, for the checks over every sample.
+constexpr int kOversized = 1'000'000;
 
 /// Stores `value` under `key` when it beats what is there.
 void Raise(const std::string& key, int value) {
@@ -14,7 +19,21 @@ void Raise(const std::string& key, int value) {
 
 }  // namespace
 
-int StoredProgress::LoadProgress() { return engine::StoredSettings::GetInt(Key(kProgress)); }
+int StoredProgress::LoadProgress(int lastLevel) {
+    const std::string key = Key(kProgress);
+    const int progress = engine::StoredSettings::GetInt(key);
+    if (progress >= 0 && progress <= lastLevel) return progress;
+    // A level beyond the last is no record that the game wrote: it is kept aside, and the saga starts afresh.
+    engine::StoredSettings::SetAside(key, fmt::format("the game has no level {}", progress));
+    return 0;
+}
+
+void StoredProgress::Declare() {
+    using engine::StoredRecord;
+    engine::StoredRecords::Declare({.kind = StoredRecord::Kind::Number, .name = Key(kProgress), .writeOversized = [] {
+                                        engine::StoredSettings::SetInt(Key(kProgress), kOversized);
+                                    }});
+}
 
 int StoredProgress::LoadScore(std::string_view levelName) { return engine::StoredSettings::GetInt(Key(levelName)); }
 

@@ -22,7 +22,8 @@ constexpr float kTileSize = 0.9f;
 constexpr float kLaneOffset = 1;
 constexpr float kHeroSpotRadius = 0.75f;  // The hero and the ground about it, short of the nearest tiles.
 constexpr int kLaneLength = 6;
-constexpr int kPostGame = 128;  // The session's state at a level's end.
+constexpr float kBoardKeptAspect = 1.6f;  // Below it, the battle's camera keeps the width that it sees at this shape.
+constexpr int kPostGame = 128;            // The session's state at a level's end.
 constexpr int kPaused = 32;
 constexpr int kStarted = 16;
 constexpr float kSpecialSeconds = 1.2f;  // The special's scene, in real seconds.
@@ -73,8 +74,9 @@ void AddBattleArt(Bundle& bundle) {
     bundle.Add("starBadge", Emoji("⭐", 64), {{"pixelsPerUnit", 160}});
     bundle.Add("healthIcon", Emoji("💖", 96), {{"pixelsPerUnit", 140}});
     bundle.Add("bubble", Disc(180, engine::Color{0.6f, 0.85f, 1, 0.45f}), {{"pixelsPerUnit", 100}});
-    bundle.Add("battleBackground", Backdrop(kGreen, kSky, 640, 360), {{"pixelsPerUnit", 40}});
-    bundle.Add("templeBackground", Backdrop(kOrange, kYellow, 640, 360), {{"pixelsPerUnit", 40}});
+    // Tall enough for the view held upright.
+    bundle.Add("battleBackground", Backdrop(kGreen, kSky, 640, 1000), {{"pixelsPerUnit", 40}});
+    bundle.Add("templeBackground", Backdrop(kOrange, kYellow, 640, 1000), {{"pixelsPerUnit", 40}});
     bundle.Add("tileSideSand", Panel(86, 86, kCream, 4), {{"pixelsPerUnit", 100}});
     bundle.Add("tileUprightSand", Panel(86, 86, kYellow, 4), {{"pixelsPerUnit", 100}});
     bundle.Add("arrow", Emoji("⏩", 96), {{"pixelsPerUnit", 140}});
@@ -307,6 +309,8 @@ Node Systems(Bundle& bundle) {
                                        {"_audioPlayer", "HeroVoice"},
                                        {"_audioAttackVariation", "@AttackSounds"},
                                        {"_audioLoseVariation", "@LoseSounds"}})
+        // The team chosen on the title plays: by default the first three.
+        .With(Our("CharacterLoadoutData"))
         .With(Our("FrenzySystem"), {{"_duration", 6}, {"_frenzyMeter", "FrenzyMeter"}})
         .With(Our("ScoreSystem"), {{"_textScoreTracker", "ScoreValue"}, {"_scoreObject", "@ScorePop"}})
         .With(Our("PostGameSystem"))
@@ -632,7 +636,8 @@ Node PostGameScreen(Bundle& bundle) {
         .With(Our("UIGameSceneChangerButton"));
     Node& panel = screen.Add(Node("PostGame").Stretch().Inactive());
     panel.Add(ui::Shade("Dim"));
-    Node& card = panel.Add(ui::Panel("Card", 1040, 560));
+    // Wide enough to cover the lanes out to their outermost tiles, also on a tablet.
+    Node& card = panel.Add(ui::Panel("Card", 1200, 560));
     // The headline bobs gently, with a party or a rain cloud beside it by how the level went.
     Node& headline = card.Add(Node("Headline").At(0, 200));
     headline
@@ -756,14 +761,20 @@ Node Hud(Bundle& bundle) {
 
     // The team: the bar makes a portrait of each hero that the heroes' system tells of as the level starts. A tap on
     // one brings that hero in, and every muffin is pushed a tile back.
-    constexpr int kTeamSize = 4;
+    constexpr int kTeamSize = 3;
     constexpr float kPortraitSize = 96;
     constexpr float kPortraitSpacing = 19;
-    main.Add(Node("Team")
+    // The whole bar and a margin round it take a finger, the gaps between the portraits too, so that a press that
+    // misses a portrait a little attacks no lane.
+    constexpr float kTeamWidth = kTeamSize * kPortraitSize + (kTeamSize - 1) * kPortraitSpacing;
+    constexpr float kTeamMargin = 32;
+    main.Add(Node("TeamPad")
                  .Anchor(0, 1)
                  .Pivot(0, 0.5f)
-                 .Size(kTeamSize * kPortraitSize + (kTeamSize - 1) * kPortraitSpacing, kPortraitSize)
-                 .At(52, -150))
+                 .Size(kTeamWidth + 2 * kTeamMargin, kPortraitSize + 2 * kTeamMargin)
+                 .At(52 - kTeamMargin, -150))
+        .With("Image", {{"color", engine::Color{1, 1, 1, 0}}, {"raycastTarget", true}});
+    main.Add(Node("Team").Anchor(0, 1).Pivot(0, 0.5f).Size(kTeamWidth, kPortraitSize).At(52, -150))
         .With("HorizontalLayoutGroup", {{"spacing", kPortraitSpacing}, {"childAlignment", kMiddleLeft}})
         .With(Our("UICharacterLoadout"),
               {{"_characterListContainer", "Session"}, {"_characterPortraitTemplate", "TeamPortrait"}});
@@ -961,15 +972,15 @@ void AddHeroData(Bundle& bundle) {
                    {{"characterName", "Tamsel"},
                     {"_portraitLarge", "@tamselLarge"},
                     {"_pageIndicator", "@tamselLarge"},
-                    {"type", 0},
+                    {"_type", 0},
                     {"_id", "4"},
                     {"_heroName", "Tamsel the Fox"},
                     {"_characterColor", kOrange},
                     {"_characterColorBackground", kCream},
                     {"_skillAttack", "@SparkShot"},
                     {"_skillPassive", "@HearingAid"},
-                    {"portrait", "@tamselPortrait"},
-                    {"projectile", "@Spark"},
+                    {"_portrait", "@tamselPortrait"},
+                    {"_projectile", "@Spark"},
                     {"_skillSpecial", "@SonicBlast"},
                     {"_specialSequence", "@SonicSequence"},
                     {"_vfxSpecialCharge", ChargeVisual(bundle, "Tamsel", kYellow)},
@@ -977,7 +988,7 @@ void AddHeroData(Bundle& bundle) {
                     {"_wobbletonName", "Tamsel"},
                     {"_audioDeathVariety", Json::Array({"@ouch"})},
                     {"_animationHolder", "@TamselClipHolder"},
-                    {"frameAttack", 5},
+                    {"_attackFrame", 5},
                     {"_isAttackSpeedCustom", true},
                     {"_attackSpeed", 1.25f},
                     {"_isBackswingSpeedCustom", true},
@@ -1025,21 +1036,21 @@ void AddRakkle(Bundle& bundle) {
                    {{"characterName", "Rakkle"},
                     {"_portraitLarge", "@rakkleLarge"},
                     {"_pageIndicator", "@rakkleLarge"},
-                    {"type", 4},
+                    {"_type", 4},
                     {"_id", "7"},
                     {"_heroName", "Rakkle the Bear"},
                     {"_characterColor", kPurple},
                     {"_characterColorBackground", kCream},
                     {"_skillAttack", "@PawSwipe"},
-                    {"portrait", "@bear"},
+                    {"_portrait", "@bear"},
                     {"_skillSpecial", "@MegaStomp"},
                     {"_specialSequence", "@StompSequence"},
                     {"_vfxSpecialCharge", ChargeVisual(bundle, "Rakkle", kPurple)},
                     {"_vfxFrenzyModeActivation", FrenzyCheer(bundle, "Rakkle", kPurple)},
                     {"_wobbletonName", "Rakkle"},
                     {"_audioDeathVariety", Json::Array({"@ouch"})},
-                    {"projectile", "@Spark"},
-                    {"frameAttack", 0},
+                    {"_projectile", "@Spark"},
+                    {"_attackFrame", 0},
                     {"attackRange", 5}});
 }
 
@@ -1069,21 +1080,21 @@ void AddTeam(Bundle& bundle) {
                    {{"characterName", "Orlaine"},
                     {"_portraitLarge", "@orlaineLarge"},
                     {"_pageIndicator", "@orlaineLarge"},
-                    {"type", 1},
+                    {"_type", 1},
                     {"_id", "5"},
                     {"_heroName", "Orlaine the Bunny"},
                     {"_characterColor", kPink},
                     {"_characterColorBackground", kCream},
                     {"_skillAttack", "@CarrotToss"},
                     {"_skillPassive", "@FabulousFans"},
-                    {"portrait", "@bunny"},
+                    {"_portrait", "@bunny"},
                     {"_skillSpecial", "@LassoDance"},
                     {"_vfxSpecialCharge", ChargeVisual(bundle, "Orlaine", kPink)},
                     {"_vfxFrenzyModeActivation", FrenzyCheer(bundle, "Orlaine", kPink)},
                     {"_wobbletonName", "Orlaine"},
                     {"_audioDeathVariety", Json::Array({"@ouch"})},
-                    {"projectile", "@Spark"},
-                    {"frameAttack", 0},
+                    {"_projectile", "@Spark"},
+                    {"_attackFrame", 0},
                     {"attackRange", 5}});
     bundle.AddTemplate(Node("IceBlockSkill").With(Our("SkillSpecialPimsyIceBlock")));
     bundle.AddData("IceBlock", Our("SkillData"),
@@ -1112,22 +1123,22 @@ void AddTeam(Bundle& bundle) {
                    {{"characterName", "Pimsy"},
                     {"_portraitLarge", "@pimsyLarge"},
                     {"_pageIndicator", "@pimsyLarge"},
-                    {"type", 2},
+                    {"_type", 2},
                     {"_id", "6"},
                     {"_heroName", "Pimsy the Panda"},
                     {"_characterColor", kBlue},
                     {"_characterColorBackground", kCream},
                     {"_skillAttack", "@BambooPoke"},
                     {"_skillPassive", "@IceMines"},
-                    {"portrait", "@panda"},
+                    {"_portrait", "@panda"},
                     {"_skillSpecial", "@IceBlock"},
                     {"_introSequence", "@PimsyIntro"},
                     {"_vfxSpecialCharge", ChargeVisual(bundle, "Pimsy", kBlue)},
                     {"_vfxFrenzyModeActivation", FrenzyCheer(bundle, "Pimsy", kBlue)},
                     {"_wobbletonName", "Pimsy"},
                     {"_audioDeathVariety", Json::Array({"@ouch"})},
-                    {"projectile", "@Spark"},
-                    {"frameAttack", 0},
+                    {"_projectile", "@Spark"},
+                    {"_attackFrame", 0},
                     {"attackRange", 5}});
     AddRakkle(bundle);
 }
@@ -1141,7 +1152,10 @@ void AddBattle(Game& game) {
     AddLevelTypes(bundle);
 
     Scene& scene = bundle.AddScene("Game");
-    scene.Add(Camera2D(4, kGreen)).With(Our("CameraController"));
+    // On a tablet or held upright the view keeps the lanes' whole width, out to their outermost tiles.
+    scene.Add(Camera2D(4, kGreen))
+        .Set("Camera", {{"keepsWidthBelowAspect", kBoardKeptAspect}})
+        .With(Our("CameraController"));
 
     scene.Add(Systems(bundle));
     scene.Add("SessionController")

@@ -17,8 +17,9 @@ constexpr int kMarkerOrder = 5000;  // The markers' band of the layered sort.
 constexpr int kMarkersLayer = 5;
 constexpr int kLessonDimOrder = 10000;   // Above every marker, below the foreground that lifts the one to choose.
 constexpr int kLessonHandOrder = 12000;  // The top band.
-constexpr engine::Vec2 kMarkerPlaces[] = {{-2.2f, -1.7f}, {1.6f, 1.2f}, {-3.2f, 2.9f}};
+constexpr engine::Vec2 kMarkerPlaces[] = {{-2.2f, -1.7f}, {1.6f, 1.2f}, {-3.2f, 2.4f}};
 constexpr float kMarkerSize = 1.3f;
+constexpr float kMapKeptAspect = 1.1f;  // Below it, the map's camera keeps the width that it sees at this shape.
 constexpr int kCinematic = 0, kTitle = 1, kSagaMap = 2;  // The menus' states.
 constexpr float kStorySeconds = 3;                       // Each scene of the intro and the ending.
 
@@ -36,8 +37,10 @@ void AddMapArt(Bundle& bundle) {
     bundle.Add("cloud", Emoji("☁️", 256), {{"pixelsPerUnit", 58}});
     bundle.Add("titleTheme", Music(6, 9));
     bundle.Add("pointer", Emoji("👆", 128), {{"pixelsPerUnit", 130}});
-    bundle.Add("mapDim", Disc(1024, engine::Color{0, 0, 0, 0.45f}), {{"pixelsPerUnit", 60}});
-    bundle.Add("mapBackground", Backdrop(kGreen, kTeal, 640, 360), {{"pixelsPerUnit", 40}});
+    // Wide enough to dim the whole view, held upright too.
+    bundle.Add("mapDim", Disc(1024, engine::Color{0, 0, 0, 0.45f}), {{"pixelsPerUnit", 40}});
+    // Tall enough for the view held upright.
+    bundle.Add("mapBackground", Backdrop(kGreen, kTeal, 640, 760), {{"pixelsPerUnit", 40}});
     bundle.Add("town", Emoji("🏡", 256));
     bundle.Add("trophy", Emoji("🏆", 256));
     bundle.Add("introTheme", Music(2 * kStorySeconds, 4));
@@ -90,8 +93,12 @@ struct Hero {
 };
 constexpr Hero kHeroes[] = {{"Tamsel", "@hero"}, {"Orlaine", "@bunny"}, {"Pimsy", "@panda"}, {"Rakkle", "@bear"}};
 constexpr int kHeroCount = static_cast<int>(std::size(kHeroes));
-constexpr float kCardX[] = {-480, -320, -160};  // The places of the team; the cards stand above them and beyond.
-constexpr int kPlaceCount = static_cast<int>(std::size(kCardX));
+constexpr float kCardX[] = {-480, -320, -160, 0};  // The heroes' cards, in a row.
+// The team's places, in a row of their own below the cards and between their columns, so that a place never seems to
+// belong to the card above it.
+constexpr float kPlaceX[] = {-400, -240, -80};
+constexpr float kPlaceY = -130;
+constexpr int kPlaceCount = static_cast<int>(std::size(kPlaceX));
 constexpr float kSlotReach = 150;  // Across a place of the team where a carried card may be let go, in pixels.
 
 /// The title, whose Play leads to the map once a team is chosen.
@@ -120,6 +127,7 @@ Node TeamScreen(Bundle& bundle) {
     Node screen = Node("TeamScreen").Stretch().With("CanvasGroup");
     Json cards = Json::Array(), slots = Json::Array(), heroes = Json::Array();
     screen.Add(ui::Label("TeamHint", "Choose your team!", 40).At(-320, 150));
+    screen.Add(ui::Label("PlacesLabel", "Your team", 30).At(kPlaceX[1], kPlaceY + 50));
     // The cards stand in a gentle fan, the first above the first place.
     constexpr float kCardSpacing = kCardX[1] - kCardX[0];
     constexpr float kFanCentre = kCardX[0] + kCardSpacing * static_cast<float>(kHeroCount - 1) / 2;
@@ -138,8 +146,8 @@ Node TeamScreen(Bundle& bundle) {
     }
     for (int place = 0; place < kPlaceCount; ++place) {
         const std::string slot = "Slot" + std::to_string(place + 1);
-        Node& bar = screen.Add(ui::Box(slot, 130, 24, kWhite, 12).At(kCardX[place], -80));
-        bar.Add(ui::Box("Bar", 122, 16, kWhite, 8));
+        Node& bar = screen.Add(ui::Box(slot, 130, 40, kWhite, 16).At(kPlaceX[place], kPlaceY));
+        bar.Add(ui::Box("Bar", 118, 28, kWhite, 12));
         bar.With(Our("UICharacterSelectProgress"), {{"_progressBar", slot + "/Bar"}});
         // A place is also where a carried card may be let go.
         TriggerRect(bar.With(Our("UICharacterCard"), {{"_isDropArea", true}}), {kSlotReach, kSlotReach});
@@ -259,11 +267,10 @@ Node SagaMapScreen() {
         .With("Button")
         .With(Our("UICheatButton"), {{"_counterToActivate", 4}, {"_cheatText", "CheatText"}})
         .On("Button", "onClick", Call("MapTitle", "OnPress"));
-    // The cheat's state, small and faint in the corner, changes as soon as the hidden presses turn it. The rest of the
-    // testers' corner comes with the cheat at the map's next visit: the version and a reminder that every level is
-    // open.
-    screen.Add(ui::Label("CheatText", "", 18, kWhite.WithAlpha(0.6f)).Anchor(0, 0).At(170, 24));
+    // The testers' corner comes with the cheat at the map's next visit: the cheat's state, small and faint, the
+    // version and a reminder that every level is open. A child never sees it.
     Node& testers = screen.Add(Node("TestersCorner").Stretch()).With(Our("CheatMarker"));
+    testers.Add(ui::Label("CheatText", "", 18, kWhite.WithAlpha(0.6f)).Anchor(0, 0).At(170, 24));
     testers.Add(ui::Label("TestersOnly", "Every level open", 24, kWhite).Anchor(0, 1).At(170, -40));
     testers.Add(ui::Label("Version", "", 22, kWhite).Anchor(0, 0).At(60, 24)).With(Our("UIVersion"));
     Node& sound = screen.Add(
@@ -361,7 +368,8 @@ void AddMap(Game& game) {
     bundle.DependsOn(game.bundle());
     AddMapArt(bundle);
     Scene& scene = bundle.AddScene("SagaMap");
-    scene.Add(Camera2D(4, kGreen));
+    // Held upright, the view keeps the width of the markers' ground and shows more of the path above and below.
+    scene.Add(Camera2D(4, kGreen)).Set("Camera", {{"keepsWidthBelowAspect", kMapKeptAspect}});
     scene.Add(WorldSprite("Background", "@mapBackground", 1000).Scaled(1.2f));
     // The path from level to level: one stretch of three spline points a level, its dots filled in up to the
     // progress.

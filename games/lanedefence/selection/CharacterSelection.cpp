@@ -1,5 +1,7 @@
 #include "games/lanedefence/selection/CharacterSelection.h"
 
+#include <algorithm>
+
 #include "games/lanedefence/heroes/CharacterData.h"
 #include "games/lanedefence/map/LevelMarker.h"
 #include "platform/input/Input.h"
@@ -115,6 +117,21 @@ void CharacterSelection::OnCharacterDeselectedCallback(engine::Ref<CharacterData
         _selectedCharacterCardList[_currentIndex])
         _selectedCharacterCardList[_currentIndex]->SelectCharacter({});
     StoreAndTell();
+}
+
+bool CharacterSelection::PlaceCharacter(engine::Ref<CharacterData> character, const UICharacterSelectProgress& place) {
+    const auto found =
+        std::ranges::find_if(_selectedCharacterCardList, [&place](const auto& slot) { return slot.Get() == &place; });
+    if (!character || found == _selectedCharacterCardList.end()) return false;
+    if (place.selectedCharacter == character) return true;
+    if (_characterLock && character != _characterLock) return false;
+    if (character->teamIndex != -1) OnCharacterDeselectedCallback(character);
+    if (const engine::Ref<CharacterData> leaving = place.selectedCharacter) OnCharacterDeselectedCallback(leaving);
+    if (place.selectedCharacter || !SelectCharacter(character)) return false;
+    character->teamIndex = static_cast<int>(found - _selectedCharacterCardList.begin());
+    (*found)->SelectCharacter(character);
+    StoreAndTell();
+    return true;
 }
 
 void CharacterSelection::StoreAndTell() {
@@ -323,7 +340,14 @@ void UICurrentSelectedCharacter::SelectCharacter() {
     _isDragging = false;
     const engine::Ref<UICharacterCard> ghost = GetComponent<UICharacterCard>();
     const engine::Ref<CharacterData> carried = ghost ? ghost->character() : engine::Ref<CharacterData>();
-    if (_lastCardOnTop && _isDropReady) {
+    const engine::Ref<UICharacterSelectProgress> place =
+        _lastCardOnTop && _isDropReady ? _lastCardOnTop->GetComponent<UICharacterSelectProgress>() : nullptr;
+    if (place && _selectedCard && !_selectedCard->_isDropArea && _characterSelection) {
+        // Let go over a place of the team, the hero goes into that very place.
+        _lastCardOnTop->SetCharacter(carried);
+        _characterSelection->PlaceCharacter(carried, *place);
+        if (_vfxOnSelect) engine::Clone(*_vfxOnSelect, _lastCardOnTop->transform());
+    } else if (_lastCardOnTop && _isDropReady) {
         // A carried drop area swaps heroes with the one under it.
         if (_selectedCard && _selectedCard->_isDropArea) _selectedCard->SetCharacter(_lastCardOnTop->character());
         // A hero is taken out and put in as a tap does, so that its place and the stored team follow.

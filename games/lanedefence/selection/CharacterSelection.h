@@ -40,6 +40,9 @@ public:
     /// What a card calls when it is tapped while not chosen, and while chosen.
     void OnCharacterSelectedCallback(engine::Ref<CharacterData> character);
     void OnCharacterDeselectedCallback(engine::Ref<CharacterData> character);
+    /// A hero carried onto a place of the team goes into that place: the hero that held it steps out, and a hero
+    /// already in the team moves there. False when the place is not one of the team's, or a lesson's lock refuses.
+    bool PlaceCharacter(engine::Ref<CharacterData> character, const UICharacterSelectProgress& place);
     /// The first place with no hero, or -1.
     int GetEmptySlot() const;
     /// The team anew: each place's hero, or none.

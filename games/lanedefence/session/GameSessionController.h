@@ -6,6 +6,7 @@
 namespace Wobbletons {
 
 class GameSession;
+class PlayableSequence;
 struct GameSessionData;
 
 /// Starts the game scene's session with the level chosen on the saga map, or with the scene's own test record.
@@ -20,9 +21,14 @@ public:
     void ButtonRestart();
 
     engine::Ref<GameSession> _session;
+    /// May be absent. The level's opening scene, played a moment after the session is made; the scene's own bindings
+    /// then start the session.
+    engine::Ref<PlayableSequence> _introSequence;
 
 private:
     void OnStart() override;
+    void OnGameSessionGameStateChange(GameState) {}
+    void PlayIntro();
 };
 
 }  // namespace Wobbletons

@@ -128,6 +128,11 @@ void SkillSpecialHobbertHatTrick::Launch() {
     _effect->Initialize(*_lanePrimary, *_laneSecondary);
 }
 
+// A hero change takes this object away with the hats under it, in mid-flight: the lanes they kept shut open again.
+void SkillSpecialHobbertHatTrick::OnDestroy() {
+    for (const FlyingHat& flying : std::exchange(flyingHats, {})) SetLanesOpen(laneHolds.Release(flying.lanes), true);
+}
+
 void SkillSpecialHobbertHatTrick::SetLanesOpen(const std::vector<Direction>& lanes, bool open) {
     for (Direction direction : lanes)
         if (Lane* lane = _laneSystem ? _laneSystem->GetLane(direction) : nullptr) lane->Enable(open);

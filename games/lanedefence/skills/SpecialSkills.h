@@ -85,7 +85,7 @@ public:
     /// From its start until it is back with the hero or ended.
     bool isFlying() const { return flight.has_value(); }
 
-    float _speed = 6;  ///< World units a second.
+    float _speed = 1;  ///< World units a second of real time.
     engine::Event<> EventEffectStart;
     engine::Event<> EventEffectEnd;
 
@@ -110,6 +110,7 @@ public:
 
 private:
     void OnUpdate() override;
+    void OnDestroy() override;
     void Launch();
     void OnEffectStart();
     void OnEffectEnd();

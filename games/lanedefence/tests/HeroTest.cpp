@@ -3,6 +3,7 @@
 #include <limits>
 #include <vector>
 
+#include "games/lanedefence/Register.h"
 #include "games/lanedefence/animation/AnimationBehaviours.h"
 #include "games/lanedefence/heroes/AttackFrame.h"
 #include "games/lanedefence/heroes/CharacterActor.h"
@@ -11,7 +12,10 @@
 #include "games/lanedefence/heroes/HeroWidgets.h"
 #include "games/lanedefence/heroes/TeamHealth.h"
 #include "games/lanedefence/heroes/UICharacterPortrait.h"
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorGraph.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/scene/Asset.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
@@ -35,14 +39,17 @@ TEST(AttackFrame, FiresOnceAtOrPastItsFrameOrAtTheClipsEnd) {
         int attackFrame;
         std::vector<int> updates;  // the clip frame each update computes
         int firesOnUpdate;         // -1: on none
+        int exitFrame;             // the clip frame as the state is left
         bool firesOnExit;
     } cases[] = {
-        {"on its frame", 12, {10, 11, 12, 13}, 2, false},
-        {"a slow frame jumps over it", 12, {10, 15, 20}, 1, false},
-        {"the state is left before it", 12, {3, 5}, -1, false},
-        {"at the end of the clip", 0, {0, 10, 30}, -1, true},
-        {"at the end, when left early", 0, {}, -1, true},
-        {"never", -1, {0, 10, 30}, -1, false},
+        {"on its frame", 12, {10, 11, 12, 13}, 2, 14, false},
+        {"a slow frame jumps over it", 12, {10, 15, 20}, 1, 21, false},
+        {"the state is left before it", 12, {3, 5}, -1, 6, false},
+        {"a slow frame passes it and the state's end", 12, {3, 5}, -1, 30, true},
+        {"one frame plays the whole state", 12, {}, -1, 30, true},
+        {"at the end of the clip", 0, {0, 10, 30}, -1, 30, true},
+        {"at the end, when left early", 0, {}, -1, 0, true},
+        {"never", -1, {0, 10, 30}, -1, 30, false},
     };
     for (const auto& c : cases) {
         AttackFrame attack;
@@ -52,8 +59,8 @@ TEST(AttackFrame, FiresOnceAtOrPastItsFrameOrAtTheClipsEnd) {
             if (attack.Update(c.updates[i])) fired = i, ++times;
         EXPECT_EQ(fired, c.firesOnUpdate) << c.name;
         EXPECT_LE(times, 1) << c.name;
-        EXPECT_EQ(attack.Exit(), c.firesOnExit) << c.name;
-        EXPECT_FALSE(attack.Exit()) << c.name;
+        EXPECT_EQ(attack.Exit(c.exitFrame), c.firesOnExit) << c.name;
+        EXPECT_FALSE(attack.Exit(c.exitFrame)) << c.name;
     }
 }
 
@@ -75,7 +82,57 @@ TEST(AttackFrame, FiresAgainOnTheNextPlay) {
         attack.Enter(5);
         EXPECT_TRUE(attack.Update(7)) << "play " << play;
         EXPECT_FALSE(attack.Update(8)) << "play " << play;
-        EXPECT_FALSE(attack.Exit());
+        EXPECT_FALSE(attack.Exit(9));
+    }
+}
+
+/// Strikes for an attack clip, and counts its strikes.
+struct Striker final : engine::Component, IAttacker {
+    static void Describe(engine::Type<Striker>&) {}
+    int FrameAttack() const override { return frame; }
+    void Attack() override { ++strikes; }
+
+    int frame = 0;
+    int strikes = 0;
+};
+
+struct SlowFrames : testing::Test, rig::TestEngine {
+    SlowFrames() : TestEngine({Register}) { engine::Use<engine::TypeRegistry>().Add<Striker>(); }
+
+    /// An animator whose attack state of `seconds`, drawn at 30 frames a second, gives way to idle as it ends.
+    Striker& Attacker(float seconds, int frame) {
+        engine::AnimationClip& clip = engine::MakeAsset<engine::AnimationClip>();
+        clip.length = seconds;
+        engine::AnimatorGraph::State attack{.name = "Attack", .clip = clip};
+        const engine::Json behaviour{{"type", "Wobbletons.AttackAnimationBehaviour"}};
+        auto* made = dynamic_cast<engine::StateBehaviour*>(
+            engine::Use<engine::TypeRegistry>().Find(behaviour["type"].StringOr(""))->type().Create());
+        attack.behaviours.push_back(
+            {behaviour, std::make_shared<const engine::Owned<engine::StateBehaviour>>(engine::Owned(made))});
+        engine::AnimatorGraph& graph = engine::MakeAsset<engine::AnimatorGraph>();
+        graph.layers = {
+            {.states = {attack, {.name = "Idle"}}, .transitions = {{.from = "Attack", .to = "Idle", .exitTime = 1}}}};
+        engine::SceneObject& hero = engine::SceneObject::Create("Hero");
+        Striker& striker = hero.AddComponent<Striker>();
+        striker.frame = frame;
+        hero.AddComponent<engine::Animator>().SetGraph(graph);
+        return striker;
+    }
+};
+
+// The longest frame that the clock allows carries the strike's frame and the state's end at once.
+TEST_F(SlowFrames, StrikeOnceWhenOneFramePassesTheAttackFrameAndTheStatesEnd) {
+    const struct {
+        int frame;
+        int strikes;
+    } cases[] = {{5, 1}, {0, 1}, {-1, 0}, {20, 0}};
+    for (auto [frame, strikes] : cases) {
+        Striker& striker = Attacker(0.25f, frame);
+        running().Step(1.0 / 3);
+        EXPECT_EQ(striker.strikes, strikes) << "frame " << frame;
+        RunFor(0.5f);
+        EXPECT_EQ(striker.strikes, strikes) << "frame " << frame;
+        engine::DestroyNow(striker.object());
     }
 }
 

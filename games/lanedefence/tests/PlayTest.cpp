@@ -47,9 +47,12 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Asset.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/scene/Scenes.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "testing/rig/Rig.h"
@@ -394,6 +397,109 @@ TEST(LaneDefence, ChoosesATeamOfThreeOnTheTitleAndKeepsIt) {
     rig.Tap("CardRakkle");
     EXPECT_TRUE(rig.IsShown("PlayButton"));
     EXPECT_EQ(rig.Find<UICharacterSelectProgress>("Slot2").selectedCharacter->_id, "7");
+}
+
+// The team chosen on the title is the team that plays: the first chosen hero leads when the level's own hero is not
+// among them, and the team bar has a portrait for each chosen hero, in the order chosen.
+TEST(LaneDefence, PlaysTheTeamChosenOnTheTitle) {
+    rig::Rig rig(Register);
+    rig.Launch("lanedefence");
+    OpenTitle(rig);
+    for (const char* card : {"CardRakkle", "CardOrlaine", "CardPimsy"}) rig.Tap(card);
+    EXPECT_EQ(StoredTeam(), "756");
+    ChooseLevel(rig, "LevelMarker - 1");
+    rig.RunUntil([&] { return rig.FindAll("Team/TeamPortrait").size() == 3; }, kPatience);
+    const CharacterSystem& heroes = rig.Find<CharacterSystem>();
+    ASSERT_NE(heroes.activeCharacter(), nullptr);
+    EXPECT_EQ(heroes.activeCharacter()->characterName, "Rakkle");
+    std::vector<std::string> shown;
+    for (const engine::Ref<engine::SceneObject>& portrait : rig.FindAll("Team/TeamPortrait"))
+        shown.push_back(portrait->GetComponent<UICharacterPortrait>()->characterData()->characterName);
+    EXPECT_THAT(shown, testing::ElementsAre("Rakkle", "Orlaine", "Pimsy"));
+    EXPECT_THROW(Portrait(rig, "Tamsel"), std::runtime_error);
+}
+
+/// Whether a box of the world lies on the screen, at least `margin` pixels in from each of its edges.
+bool OnTheScreen(const engine::Bounds& box, float margin = 0) {
+    const engine::Ref<engine::Camera> camera = engine::Camera::Main();
+    const engine::Vec3 low = camera->WorldToScreenPoint(box.min()), high = camera->WorldToScreenPoint(box.max());
+    return low.x >= margin && low.y >= margin && high.x <= static_cast<float>(camera->pixelWidth()) - margin &&
+           high.y <= static_cast<float>(camera->pixelHeight()) - margin;
+}
+
+// On a phone held either way and on a tablet, the map shows every level's marker whole, clear of the screen's top,
+// and the battle shows its lanes out to their outermost tiles.
+TEST(LaneDefence, ShowsEveryMarkerAndTheWholeLanesOnEveryShape) {
+    const struct {
+        int width, height;
+    } shapes[] = {{1280, 720}, {720, 1280}, {2048, 1536}};
+    for (auto [width, height] : shapes) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        rig::Rig rig(Register, {.width = width, .height = height});
+        rig.host.landscape = width > height;
+        rig.Launch("lanedefence");
+        OpenMap(rig);
+        for (const char* marker : {"LevelMarker - 1", "LevelMarker - 2", "LevelMarker - 3"}) {
+            const engine::Bounds body =
+                rig.Find(marker).transform().Find("Body")->object().RequireComponent<engine::SpriteRenderer>().bounds();
+            EXPECT_TRUE(OnTheScreen(body, 0.04f * static_cast<float>(std::min(width, height)))) << marker;
+        }
+        ChooseLevel(rig, "LevelMarker - 1");
+        rig.RunUntil([&] { return !rig.Find<LaneSystem>().GetLanes().empty(); }, kPatience);
+        for (const Lane* lane : rig.Find<LaneSystem>().GetLanes()) {
+            const TileActor* outermost = lane->GetLastTile();
+            ASSERT_NE(outermost, nullptr);
+            const float size = lane->tileSize();
+            EXPECT_TRUE(OnTheScreen({outermost->transform().position(), {size, size, 0}}))
+                << "lane " << static_cast<int>(lane->direction());
+        }
+    }
+}
+
+// A finger on the team bar presses a portrait or nothing: one that lands a little beside a portrait, between two of
+// them, fires no shot.
+TEST(LaneDefence, FiresNoShotAtAPressOnTheTeamBar) {
+    rig::Rig rig(Register);
+    PlayLevelOnePastItsLesson(rig);
+    AttackSystem& attacks = rig.Find<AttackSystem>();
+    int told = 0;
+    attacks.EventCharacterAttack.Add(&attacks, [&told](Direction) { ++told; });
+    const std::vector<engine::Ref<engine::SceneObject>> portraits = rig.FindAll("Team/TeamPortrait");
+    ASSERT_GE(portraits.size(), 2u);
+    const engine::Vec2 first = rig.PositionOf(*portraits[0]), second = rig.PositionOf(*portraits[1]);
+    for (const engine::Vec2 at : {(first + second) / 2, first + (first - second) * 0.55f}) {
+        rig.Hold(at, 0.5f);
+        EXPECT_EQ(told, 0) << at.x << ", " << at.y;
+    }
+    rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {-kSwipePixels, 0});
+    rig.RunUntil([&] { return told > 0; }, 2);
+}
+
+// The team's places stand in a row of their own, none under a hero's picture, and a card carried onto one puts its
+// hero there, in the hero's colour.
+TEST(LaneDefence, PutsACarriedHeroInThePlaceItIsDroppedOn) {
+    rig::Rig rig(Register);
+    rig.Launch("lanedefence");
+    OpenTitle(rig);
+    for (const char* slot : {"Slot1", "Slot2", "Slot3"}) {
+        const float x = rig.PositionOf(slot).x;
+        for (const char* card : {"CardTamsel", "CardOrlaine", "CardPimsy", "CardRakkle"}) {
+            const float middle = rig.PositionOf(std::string(card) + "/Portrait").x;
+            const float half =
+                rig.Find(std::string(card) + "/Portrait").RequireComponent<engine::RectTransform>().size().x / 2 *
+                rig.Find<engine::Canvas>("MapCanvas").scaleFactor();
+            EXPECT_GT(std::abs(x - middle), half) << slot << " under " << card;
+        }
+    }
+    rig.Press("CardRakkle");
+    rig.MoveTo("Slot2", 0.3f);
+    rig.Release();
+    rig.Step();
+    const engine::Ref<CharacterData> placed = rig.Find<UICharacterSelectProgress>("Slot2").selectedCharacter;
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(placed->characterName, "Rakkle");
+    EXPECT_TRUE(rig.IsShown("Slot2/Bar"));
+    EXPECT_EQ(rig.Find<engine::Image>("Slot2/Bar").color, placed->_characterColor);
 }
 
 // The hero card tells of the hero whose icon was tapped, and of its attack or its special, locked until a level is
@@ -861,6 +967,9 @@ TEST(LaneDefence, StompsTheNearestTilesOfEveryLaneWithRakkle) {
     PlayOnToLevelTwo(rig);
     rig.Tap("PauseButton");
     rig.Tap("LeaveButton");
+    // The bear is chosen into the team.
+    OpenTitle(rig);
+    for (const char* card : {"CardTamsel", "CardOrlaine", "CardRakkle"}) rig.Tap(card);
     ChooseLevel(rig, "LevelMarker - 2");
     const CharacterSystem& heroes = rig.Find<CharacterSystem>();
     rig.Tap(Portrait(rig, "Rakkle"));
@@ -1444,22 +1553,20 @@ TEST(LaneDefence, KeepsTheCheeringHeroInPlayUntilTheResultShows) {
     rig.RunUntilShown("PostGame", 10);
 }
 
-// The testers' corner (the cheat's state and the version) shows only once the cheat is on.
+// The testers' corner (the cheat's state and the version) shows only once the cheat is on, from the next visit.
 TEST(LaneDefence, OpensEveryLevelAfterFivePressesOnTheMapsTitle) {
     rig::Rig rig(Register);
     rig.Launch("lanedefence");
     OpenMap(rig);
-    // The cheat's state shows at once; the rest of the testers' corner comes with the cheat at the next visit.
-    constexpr const char* kTestersCorner[] = {"Version", "TestersOnly"};
+    // The whole testers' corner, the cheat's state too, comes with the cheat at the next visit: a child sees none of
+    // it.
+    constexpr const char* kTestersCorner[] = {"Version", "TestersOnly", "CheatText"};
     for (const char* label : kTestersCorner) EXPECT_TRUE(rig.FindAll(label).empty()) << label;
-    EXPECT_EQ(rig.TextOf("CheatText"), "Cheat OFF");
     for (int press = 0; press < 4; ++press) rig.Tap("MapTitle");
     EXPECT_EQ(Stored("CHEAT"), 0);
     rig.Tap("MapTitle");
     EXPECT_EQ(Stored("CHEAT"), 1);
-    EXPECT_TRUE(rig.IsShown("CheatText"));
-    EXPECT_EQ(rig.TextOf("CheatText"), "Cheat ON");
-    rig.Screenshot("lanedefence-map-cheat-on");
+    for (const char* label : kTestersCorner) EXPECT_TRUE(rig.FindAll(label).empty()) << label;
 
     rig.Relaunch();
     OpenMap(rig);
@@ -1468,6 +1575,7 @@ TEST(LaneDefence, OpensEveryLevelAfterFivePressesOnTheMapsTitle) {
     for (const char* label : kTestersCorner) EXPECT_TRUE(rig.IsShown(label)) << label;
     EXPECT_EQ(rig.TextOf("CheatText"), "Cheat ON");
     EXPECT_EQ(rig.TextOf("Version"), "1.0");
+    rig.Screenshot("lanedefence-map-cheat-on");
     for (int press = 0; press < 5; ++press) rig.Tap("MapTitle");
     EXPECT_EQ(rig.TextOf("CheatText"), "Cheat OFF");
     EXPECT_EQ(Stored("CHEAT"), 0);
@@ -1485,6 +1593,31 @@ TEST(LaneDefence, TakesTheUnansweredBiteHintDownForTheResultCard) {
     EXPECT_FALSE(rig.IsShown("BiteArrow"));
     EXPECT_EQ(Stored("Tutorial.Attack"), -99);
     rig.Screenshot("lanedefence-lost-under-the-hint");
+}
+
+// A level lost while the hero-change lesson waits to show ends with the result card alone: the lesson never comes
+// over it, and stays unlearnt.
+TEST(LaneDefence, ShowsNoHeroChangeLessonOverTheResultCardOfALostLevel) {
+    rig::Rig rig(Register);
+    PlayOnToLevelTwo(rig);
+    CharacterSystem& heroes = rig.Find<CharacterSystem>();
+    const auto hurtTo = [&](int health) {
+        rig.RunUntil([&] {
+            if (heroes.currentHealth() > health) heroes.ReceiveDamage();
+            return heroes.currentHealth() <= health;
+        });
+    };
+    hurtTo(1);
+    // As the special's aim ends, the lesson's wait begins; the last bite comes within it.
+    rig.Find<CharacterChangeTutorial>().StartDelayedTutorial();
+    hurtTo(0);
+    rig.RunUntilShown("PostGame", kPatience);
+    rig.RunFor(3);
+    EXPECT_TRUE(rig.IsShown("GameOver"));
+    EXPECT_FALSE(rig.IsShown("ChangeHint"));
+    EXPECT_FALSE(rig.IsShown("ChangeOverlay"));
+    EXPECT_EQ(Stored("Tutorial.ChangeHero"), -99);
+    EXPECT_EQ(engine::Time::Scale(), 1);
 }
 
 TEST(LaneDefence, LosesLevelOneWhenTheMuffinsReachTheHeroThreeTimes) {
@@ -1522,7 +1655,7 @@ TEST(LaneDefence, LosesLevelOneWhenTheMuffinsReachTheHeroThreeTimes) {
     for (const engine::Ref<CharacterData>& hero : rig.Find<CharacterSystem>()._characterList)
         played.push_back(hero.Get());
     EXPECT_EQ(shown, played);
-    EXPECT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown.size(), 3u);
     rig.Screenshot("lanedefence-post-game-team");
     rig.Tap("TeamBackButton");
     EXPECT_EQ(team.alpha, 0);
@@ -1531,6 +1664,17 @@ TEST(LaneDefence, LosesLevelOneWhenTheMuffinsReachTheHeroThreeTimes) {
     EXPECT_EQ(Stored("Level 1"), -99);
     rig.Tap("AgainButton");
     rig.RunUntil([&] { return !rig.IsShown("PostGame"); }, kPatience);
+}
+
+// A level's bundle that comes whole but holds no scene takes the loading bar down as a missing one does, and the map
+// stays open.
+TEST(LaneDefence, TakesTheLoadingBarDownWhenALevelsBundleHoldsNoScene) {
+    rig::Rig rig(Register);
+    rig.Launch("lanedefence");
+    const std::string sceneless = engine::Files::ReadText(rig::SamplesFolder() + "/lanedefence/Android/Android");
+    rig.server.Serve("/lanedefence/Android/lanedefence_game", sceneless);
+    ChooseLevelExpectingNoScene(rig);
+    EXPECT_FALSE(rig.IsShown("LoadingPanel"));
 }
 
 // A scene that cannot come takes the loading bar down, so the map can be tapped again.

@@ -19,6 +19,8 @@ using engine::StoredSettings;
 
 struct Progress : testing::Test, rig::TestEngine {};
 
+constexpr int kLastLevel = 10;
+
 TEST_F(Progress, RaisesTheBestResultAndTheProgressOnly) {
     const struct {
         const char* level;
@@ -33,11 +35,20 @@ TEST_F(Progress, RaisesTheBestResultAndTheProgressOnly) {
     for (const auto& step : steps) {
         StoredProgress::SaveScore(step.level, step.number, step.result);
         EXPECT_EQ(StoredProgress::LoadScore(step.level), step.best) << step.level << " with " << step.result;
-        EXPECT_EQ(StoredProgress::LoadProgress(), step.progress) << step.level << " with " << step.result;
+        EXPECT_EQ(StoredProgress::LoadProgress(kLastLevel), step.progress) << step.level << " with " << step.result;
     }
     EXPECT_FALSE(StoredSettings::Has(StoredProgress::Key("Level 4")));
     EXPECT_TRUE(StoredProgress::IsGameComplete(3));
     EXPECT_FALSE(StoredProgress::IsGameComplete(4));
+}
+
+TEST_F(Progress, AProgressBeyondTheLastLevelIsKeptAsideAndReadsAsNone) {
+    for (const int stored : {kLastLevel + 1, 1'000'000, -1}) {
+        StoredSettings::SetInt(StoredProgress::Key("LevelProgress"), stored);
+        EXPECT_EQ(StoredProgress::LoadProgress(kLastLevel), 0) << stored;
+        EXPECT_EQ(StoredSettings::GetInt(StoredProgress::Key("LevelProgress.damaged")), stored);
+        StoredSettings::DeleteAll();
+    }
 }
 
 TEST_F(Progress, IsOnDiskAsSoonAsALevelIsWon) {
@@ -57,7 +68,7 @@ TEST_F(Progress, ErasesOnlyThisGamesKeys) {
 
     StoredProgress::EraseAll();
     Restart();
-    EXPECT_EQ(StoredProgress::LoadProgress(), 0);
+    EXPECT_EQ(StoredProgress::LoadProgress(kLastLevel), 0);
     EXPECT_FALSE(StoredSettings::Has(StoredProgress::Key("Level 1")));
     EXPECT_FALSE(StoredSettings::Has(StoredProgress::Key("Audio")));
     EXPECT_EQ(StoredSettings::GetInt("OtherGame.LevelProgress"), 7);
@@ -98,13 +109,16 @@ TEST_F(Progress, KeepsTheTeamAsItsHeroesLetters) {
     const struct {
         const char* stored;
         std::vector<int> team;
-    } cases[] = {{"456", {0, 1, 2}}, {"64", {2, 0}}, {"77", {}}, {"", {}}};
+    } cases[] = {{"456", {0, 1, 2}}, {"64", {2, 0}}, {"77", {}}, {"", {}}, {"45645", {0, 1, 2}}};
     for (const auto& [stored, places] : cases) {
         StoredSettings::SetString(StoredProgress::Key("Team"), stored);
         CharacterTeam expected;
         for (int place : places) expected.push_back(heroes[place]);
         EXPECT_EQ(loadout.LoadTeam(), expected) << stored;
     }
+    // More places than heroes is no team that the game stored: it is kept aside.
+    EXPECT_EQ(StoredSettings::GetString(StoredProgress::Key("Team.damaged")), "45645");
+    StoredSettings::SetString(StoredProgress::Key("Team"), "");
     EXPECT_FALSE(loadout.isFirstTime());  // an empty team is still a stored one
 
     loadout.SaveTeam({heroes[2], {}, heroes[0]});

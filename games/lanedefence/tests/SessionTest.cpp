@@ -9,6 +9,7 @@
 #include "games/lanedefence/app/GameData.h"
 #include "games/lanedefence/attributes/AttributeSystem.h"
 #include "games/lanedefence/audio/GameAudio.h"
+#include "games/lanedefence/board/Lane.h"
 #include "games/lanedefence/board/LaneSystem.h"
 #include "games/lanedefence/board/MovingTiles.h"
 #include "games/lanedefence/board/TileActor.h"
@@ -136,6 +137,27 @@ TEST_F(Session, InitialisesOnTheNextFrameAndStartsAfterItInTheSameFrame) {
     EXPECT_NE(session->GetSessionSystem<LaneSystem>(), nullptr);
 }
 
+// With an opening scene the level waits: the scene plays a moment after the session is made, and its own bindings
+// start the session.
+TEST_F(Session, PlaysTheLevelsOpeningSceneAMomentAfterTheSessionIsMadeAndLeavesTheStartToIt) {
+    engine::SceneObject& controllerObject = engine::SceneObject::Create("SessionController");
+    GameSessionController& controller = controllerObject.AddComponent<GameSessionController>();
+    controller._session = *session;
+    PlayableSequence& opening = engine::SceneObject::Create("Opening").AddComponent<PlayableSequence>();
+    controller._introSequence = opening;
+    int plays = 0;
+    opening.EventSequencePlay.Add(&opening, [&plays] { ++plays; });
+    engine::Time::SetScale(0);  // the stopped clock of a level that waits for its opening
+    GameSessionData data = Data();
+    controller.StartSession(data);
+    RunFor(1.2f);
+    EXPECT_EQ(plays, 0);
+    EXPECT_THAT(heard, ElementsAre(GameState::INITIALIZING, GameState::INITIALIZED, GameState::STARTING));
+    RunFor(0.1f);
+    EXPECT_EQ(plays, 1);
+    EXPECT_THAT(heard, ElementsAre(GameState::INITIALIZING, GameState::INITIALIZED, GameState::STARTING));
+}
+
 TEST_F(Session, WithoutALevelStaysReadyAndAStartDoesNothing) {
     session->InitializeSession({});
     session->StartSession();
@@ -175,7 +197,7 @@ TEST_F(Session, TestersRestartWithoutKeepingAResultAndStartAgainOnlyOnceItIsOver
     controller.ButtonRestart();
     EXPECT_THAT(heard, ElementsAre(GameState::ENDING, GameState::ENDED));
     EXPECT_FALSE(engine::StoredSettings::Has(StoredProgress::Key(level->ToString())));
-    EXPECT_EQ(StoredProgress::LoadProgress(), 0);
+    EXPECT_EQ(StoredProgress::LoadProgress(30), 0);
 
     heard.clear();
     controller.ButtonStartSession();
@@ -923,6 +945,39 @@ TEST_F(Session, LeavesTheProjectilesTrailBehindHalfATileBeforeItsRange) {
 }
 
 // An ice mine lies through enemies hopping on and away, freezes the first that lands, and goes.
+// The hat flies as a child of the hero's special, which a hero change takes away: the lanes it kept shut open again.
+TEST_F(Session, OpensTheHatsLanesWhenAHeroChangeTakesTheHatAwayInMidFlight) {
+    LaneSystem& lanes = *session->object().GetComponent<LaneSystem>();
+    lanes._laneTemplate = engine::SceneObject::Create("LaneTemplate");
+    lanes._laneTemplate->AddComponent<Lane>();
+    lanes._tileTemplate = engine::SceneObject::Create("TileTemplate");
+    lanes._tileTemplate->AddComponent<TileActor>();
+    lanes.lengthLeft = lanes.lengthUp = lanes.lengthDown = 5;
+    level->_left = level->_up = level->_down = true;
+    session->InitializeSession(Data());
+    session->StartSession();
+    Step();
+
+    engine::SceneObject& special = engine::SceneObject::Create("HatTrick");
+    SkillSpecialHobbertHatTrick& hatTrick = special.AddComponent<SkillSpecialHobbertHatTrick>();
+    hatTrick._hatTrickTemplate = engine::SceneObject::Create("Hat");
+    hatTrick._hatTrickTemplate->AddComponent<SkillEffectHatTrick>()._speed = 1;
+    hatTrick._hatTrickTemplate->SetActive(false);
+    hatTrick.Initialize(*session);
+    hatTrick.PrepareSkillTargets(Direction::Left);
+    RunFor(hatTrick._delay + 0.5f);
+    const auto shut = [&] {
+        int count = 0;
+        for (const Lane* lane : lanes.GetLanes()) count += !lane->isEnabled();
+        return count;
+    };
+    ASSERT_EQ(shut(), 2) << "the hat flies out along the left lane and home along a crossing one";
+
+    engine::Destroy(special);
+    Step();
+    EXPECT_EQ(shut(), 0);
+}
+
 TEST_F(Session, KeepsAnIceMineUntilAnEnemyLandsOnItsTile) {
     engine::SceneObject& tileObject = engine::SceneObject::Create("Tile");
     TileActor& tile = tileObject.AddComponent<TileActor>();

@@ -268,6 +268,16 @@ void CharacterChangeTutorial::OnStart() {
     Show(_overlay, false);
     Show(_tutorialObject, false);
     EndTutorial();
+    if (const engine::Ref<GameSession> session = engine::FindComponent<GameSession>())
+        session->AddStateChangeListener({this, &CharacterChangeTutorial::OnGameStateChange});
+}
+
+// A level lost in the lesson's wait, or under it, ends with the result card: the lesson makes way for it and stays
+// unlearnt, so the next level shows it again.
+void CharacterChangeTutorial::OnGameStateChange(GameState state) {
+    if (!IsAnyOf(state, static_cast<int>(GameState::ENDING) | static_cast<int>(GameState::ENDED))) return;
+    countdown.Stop();
+    if (_isActive) TakeDown();
 }
 
 void CharacterChangeTutorial::StartDelayedTutorial() { countdown.Start(_timeDelayedActivation); }
@@ -278,8 +288,11 @@ void CharacterChangeTutorial::OnUpdate() {
 
 // With no hero left to come in, the lesson would hold the game for good: a hero changed away from stays out.
 void CharacterChangeTutorial::StartTutorial() {
+    const engine::Ref<GameSession> session = engine::FindComponent<GameSession>();
+    const bool over =
+        session && IsAnyOf(session->state(), static_cast<int>(GameState::ENDING) | static_cast<int>(GameState::ENDED));
     if (const engine::Ref<CharacterSystem> heroes = engine::FindComponent<CharacterSystem>();
-        heroes && !heroes->MayAnyHeroComeIn()) {
+        over || (heroes && !heroes->MayAnyHeroComeIn())) {
         countdown.Stop();
         return;
     }
@@ -294,8 +307,7 @@ void CharacterChangeTutorial::StartTutorial() {
     EventTutorialStart.Raise();
 }
 
-void CharacterChangeTutorial::EndTutorial() {
-    if (!_isActive) return;
+void CharacterChangeTutorial::TakeDown() {
     HoldLock(_isStopAttack, false);
     _isActive = false;
     countdown.Stop();
@@ -304,6 +316,11 @@ void CharacterChangeTutorial::EndTutorial() {
     StopHint(_animator);
     if (_audio) _audio->Stop();
     Freeze(*this, false, _isTimeFrozen);
+}
+
+void CharacterChangeTutorial::EndTutorial() {
+    if (!_isActive) return;
+    TakeDown();
     MarkDone(StoredProgress::Key(_tutorialTitle));
     engine::Destroy(object());
     EventTutorialEnd.Raise();

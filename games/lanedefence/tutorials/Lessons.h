@@ -137,6 +137,8 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
+    void OnGameStateChange(GameState state);
+    void TakeDown();
 
     bool _isPaused = false;
     bool _isActive = false;

@@ -56,7 +56,16 @@ void SaveObject::PrepareToSave() {
     m_strData = text;
 }
 
+std::string SaveObject::Beyond() const {
+    const int levels = ::QEL::Global::Shared().TOTAL_MINIGAMES;
+    if (numLevelRegisters < 0 || numLevelRegisters > levels)
+        return fmt::format("{} levels, where the game has {}", numLevelRegisters, levels);
+    return {};
+}
+
 void SaveObject::FixValues() {
+    // Checked before the registers are made: a file would otherwise cost what it claims.
+    if (const std::string beyond = Beyond(); !beyond.empty()) throw engine::FormatError(beyond);
     levelRegisters.assign(static_cast<std::size_t>(std::max(numLevelRegisters, 0)),
                           std::vector<int>(TOTAL_LEVEL_REGISTERS));
     globalRegisters.fill(0);
@@ -122,7 +131,10 @@ std::optional<SaveObject> SaveManager::Load(std::string_view fileName) {
 void SaveManager::Save(SaveObject& data, std::string_view fileName) { Pavo::SaveRecord::Write(fileName, data); }
 
 void SaveManager::Load() {
-    std::optional<SaveObject> loaded = m_saved.Read();
+    // A record of more levels than the game has is refused as it is read, before its registers are made; one that
+    // has no text, so that none were made, is refused here.
+    std::optional<SaveObject> loaded = m_saved.Read(
+        [](const SaveObject& saved) { return saved.Beyond().empty() ? "" : "it holds " + saved.Beyond(); });
     if (!loaded) {
         ResetData();
         return;

@@ -31,7 +31,10 @@ public:
     const std::string& GetStringData() const { return m_strData; }
     /// Writes the registers into the text.
     void PrepareToSave();
-    /// Rebuilds the registers from the text. Throws `engine::FormatError` for a piece that is no number.
+    /// More levels than the game's data has, or nothing.
+    std::string Beyond() const;
+    /// Rebuilds the registers from the text. Throws `engine::FormatError` for a piece that is no number, and for more
+    /// levels than the game's data has.
     void FixValues();
 
     int dataVersion = 0;

@@ -6,6 +6,7 @@
 #include "games/party/core/SaveManager.h"
 #include "games/party/screens/MatchEnd.h"
 #include "games/party/tests/PartyFixture.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/SaveFile.h"
 #include "testing/fixture/FullDisk.h"
 
@@ -157,6 +158,22 @@ TEST_F(PartySave, SetsADamagedFileAsideAndStartsFresh) {
     json.Set("m_strData", "0|0|x^0,");
     engine::SaveFile::WriteBytes("_save_qel.dat", engine::AsBytes(json.Dump()));
     EXPECT_EQ(SaveManager::Create().GetGems(), 0);
+}
+
+// A well-formed save that claims millions of levels would load for seconds and be written back at megabytes.
+TEST_F(PartySave, SetsASaveOfMoreLevelsThanTheGameHasAside) {
+    SaveObject claiming(3, 0);
+    claiming.globalRegisters[SaveManager::REG_GEMS_SAVED] = 8;
+    claiming.PrepareToSave();
+    claiming.numLevelRegisters = 10'000'000;
+    engine::SaveFile::WriteBinary("_save_qel.dat", claiming);
+    const std::string written = engine::Files::ReadText(engine::SaveFile::PathOf("_save_qel.dat"));
+
+    const SaveManager& save = SaveManager::Create();
+    EXPECT_EQ(save.data().numLevelRegisters, 3);
+    EXPECT_EQ(save.GetGems(), 0);
+    EXPECT_EQ(engine::Files::ReadText(engine::SaveFile::PathOf("_save_qel.dat.damaged")), written);
+    EXPECT_TRUE(engine.log.Has("10000000 levels, where the game has 3"));
 }
 
 TEST_F(PartyTest, ScoresAMatchIntoTotalsThatNeverDropBelowZero) {

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "container/Debug.h"
+#include "games/portals/rounds/RoundTally.h"
 
 namespace Portals {
 
@@ -78,7 +81,19 @@ void PlayerProgress::OnStart() {
 }
 
 std::optional<SaveData> PlayerProgress::Load() {
-    if (!LoadInto([this](const Json& record) { data = FromJson<SaveData>(record); })) return std::nullopt;
+    const auto read = [this](const Json& record) {
+        SaveData stored = FromJson<SaveData>(record);
+        CheckListed("unlockedItems", stored.unlockedItems.size());
+        CheckListed("worldProgressData", stored.worldProgressData.size());
+        for (const WorldProgressData& world : stored.worldProgressData) {
+            const bool inRange = world.roundProgress >= 0 && world.itemProgress >= 0 && world.portraitProgress >= 0 &&
+                                 world.portraitProgress <= kPortraitStages && world.lastPortraitProgress >= 0 &&
+                                 world.lastPortraitProgress <= kPortraitStages;
+            if (!inRange) throw FormatError(fmt::format("the progress of {} is out of range", world.worldName));
+        }
+        data = std::move(stored);
+    };
+    if (!LoadInto(read)) return std::nullopt;
     return data;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "container/Debug.h"
 #include "games/portals/aiming/Reticle.h"
 #include "games/portals/audio/AudioManager.h"
@@ -19,6 +21,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/storage/StoredSettings.h"
 
 namespace Portals {
 
@@ -164,7 +167,16 @@ void InteractableController::BeginVisit(WorldData& world) {
     currentItemCount = data.World(worldName)->itemProgress;
     if (world.worldRounds.empty()) return;
 
-    const int round = data.World(worldName)->roundProgress;
+    WorldProgressData& entry = *data.World(worldName);
+    if (entry.roundProgress >= std::ssize(world.worldRounds)) {
+        // A round that the world does not have is no progress that the game wrote: the record is kept aside, and
+        // this world starts over.
+        engine::StoredSettings::SetAside(GameManager::Instance()->playerProgress->Key(),
+                                         fmt::format("{} has no round {}", worldName, entry.roundProgress));
+        entry = {.worldName = worldName};
+        SaveProgress();
+    }
+    const int round = entry.roundProgress;
     world.RandomizeInteractables(round, CurrentEdition().keepsLittleDoorEmpty);
     const Rounds& layout = world.worldRounds.at(static_cast<std::size_t>(round));
     interactablesLst = layout.interactableDataLst;

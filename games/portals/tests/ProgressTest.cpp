@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "games/portals/Register.h"
@@ -75,7 +76,17 @@ TEST_F(Progress, TellsARecordToWipeByItsVersion) {
 }
 
 TEST_F(Progress, TreatsAnUnreadableRecordAsNoneAndKeepsItAside) {
-    for (const char* damaged : {R"({"version":1,"cookies":{"isMuted":"yes"}})", "[1,2]", "{\"version\":"}) {
+    // Also one of a counter out of its range, or of more collectibles than any content has.
+    std::string many = R"({"version":1,"unlockedItems":[)";
+    for (int item = 0; item <= 4096; ++item) many += fmt::format(R"({}{{"itemName":"i{}"}})", item ? "," : "", item);
+    many += "]}";
+    const std::string records[] = {R"({"version":1,"cookies":{"isMuted":"yes"}})",
+                                   "[1,2]",
+                                   "{\"version\":",
+                                   R"({"version":1,"worldProgressData":[{"worldName":"Ocean","portraitProgress":4}]})",
+                                   R"({"version":1,"worldProgressData":[{"worldName":"Ocean","roundProgress":-1}]})",
+                                   many};
+    for (const std::string& damaged : records) {
         StoredSettings::SetString(kKey, damaged);
         PlayerProgress& progress = Fresh();
         progress.data.cookies.viewedARHelp = true;

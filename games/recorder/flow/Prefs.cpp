@@ -1,5 +1,6 @@
 #include "games/recorder/flow/Prefs.h"
 
+#include "platform/storage/StoredRecords.h"
 #include "platform/storage/StoredSettings.h"
 
 namespace SigilIDCreator {
@@ -7,7 +8,16 @@ namespace SigilIDCreator {
 using namespace engine;
 
 bool Prefs::IsClapperOn(bool byDefault) {
-    return StoredSettings::Has(kClapperToggle) ? StoredSettings::GetString(kClapperToggle) == "true" : byDefault;
+    if (!StoredSettings::Has(kClapperToggle)) return byDefault;
+    const std::string stored = StoredSettings::GetString(kClapperToggle);
+    if (stored == "true" || stored == "false") return stored == "true";
+    // The next toggle would write over it.
+    StoredSettings::SetAside(kClapperToggle, "it is neither \"true\" nor \"false\"");
+    return byDefault;
+}
+
+void Prefs::DeclareStoredRecords() {
+    StoredRecords::Declare({.kind = StoredRecord::Kind::Setting, .name = std::string(kClapperToggle)});
 }
 
 bool Prefs::MarkVisit(std::string_view key) {

@@ -13,7 +13,10 @@ inline constexpr std::string_view kClapperVolume = "ClapperVolume";    ///< The 
 inline constexpr std::string_view kFirstRehearsal = "FirstRehearsal";  ///< 1 after the first visit.
 inline constexpr std::string_view kFirstReminder = "FirstReminder";    ///< 1 after the visit that has no reminder.
 
+/// A toggle that is neither "true" nor "false" is set aside, and reads as `byDefault`.
 bool IsClapperOn(bool byDefault);
+/// The clapper's toggle, to the checks over every sample.
+void DeclareStoredRecords();
 /// Sets a first-visit flag. True if it had not been set.
 bool MarkVisit(std::string_view key);
 /// Leaves the other games' settings alone.

@@ -24,9 +24,7 @@ constexpr float kSaveHintDelay = 3;
 constexpr float kEndCheckSeconds = 1;
 
 /// For a screen that is opened without a recording. It lies beside the app's own assets, if anywhere.
-std::string DefaultVideo() {
-    return Application::Settings().streamingAssetsFolder.parent_path() / "temp_recording.mov";
-}
+std::string DefaultVideo() { return Application::Settings().dataFolder / "temp_recording.mov"; }
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "games/recorder/capture/PreviewCam.h"
+#include "games/recorder/flow/Prefs.h"
 #include "games/recorder/landing/LandingController.h"
 #include "games/recorder/record/CountdownController.h"
 #include "games/recorder/tests/Studio.h"
@@ -56,6 +57,19 @@ TEST_F(Studio, DeletingTheSettingsSparesOtherGames) {
         EXPECT_FALSE(StoredSettings::Has(key)) << key;
     }
     EXPECT_EQ(StoredSettings::GetInt("HighScore"), 3);
+}
+
+// The clapper's switch writes "true" or "false" over whatever is there: anything else is kept aside first.
+TEST_F(Studio, AClapperToggleThatIsNeitherTrueNorFalseIsKeptAside) {
+    const struct {
+        const char* stored;
+        bool byDefault, on, keptAside;
+    } cases[] = {{"true", false, true, false}, {"false", true, false, false}, {"yes", true, true, true}};
+    for (const auto& [stored, byDefault, on, keptAside] : cases) {
+        StoredSettings::SetString(Prefs::kClapperToggle, stored);
+        EXPECT_EQ(Prefs::IsClapperOn(byDefault), on) << stored;
+        EXPECT_EQ(StoredSettings::GetString("ClapperToggle.damaged"), keptAside ? stored : "") << stored;
+    }
 }
 
 TEST_F(Studio, TheCountdownReportsItsMiddleAndItsEndOnce) {

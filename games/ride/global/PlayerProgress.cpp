@@ -1,5 +1,7 @@
 #include "games/ride/global/PlayerProgress.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace QBTrundleLine {
@@ -42,7 +44,15 @@ PlayerProgress::PlayerProgress()
           {.id = "QBTrundleLine", .versionAnywhere = false, .unreadableIsError = true, .logsDelete = false}) {}
 
 std::optional<SaveData> PlayerProgress::Load() {
-    if (!LoadInto([this](const Json& record) { data = FromJson<SaveData>(record); })) return std::nullopt;
+    const auto read = [this](const Json& record) {
+        SaveData stored = FromJson<SaveData>(record);
+        CheckListed("unlockedItems", stored.unlockedItems.size());
+        // The drive controls have two layouts.
+        if (stored.cookies.joystickNum != 0 && stored.cookies.joystickNum != 1)
+            throw FormatError(fmt::format("there is no drive layout {}", stored.cookies.joystickNum));
+        data = std::move(stored);
+    };
+    if (!LoadInto(read)) return std::nullopt;
     return data;
 }
 

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "games/ride/Register.h"
@@ -62,14 +63,21 @@ TEST_F(Progress, FillsMissingKeysWithDefaultsAndTellsAnOldRecord) {
 
 TEST_F(Progress, SetsADamagedRecordAsideRatherThanWritingOverIt) {
     log.ExpectError("QBTrundleLine_PlayerProgress cannot be read");
-    const char* const damaged = R"({"version":1,"points":"lots"})";
-    StoredSettings::SetString(PlayerProgress::kDefaultKey, damaged);
-    PlayerProgress& progress = Fresh();
-    progress.data.points = 2;
-    EXPECT_FALSE(progress.Load());
-    EXPECT_EQ(progress.data.points, 2) << "the scene's record of a new player";
-    progress.Save();
-    EXPECT_EQ(StoredSettings::GetString("QBTrundleLine_PlayerProgress.damaged"), damaged);
+    // Also one that names a drive layout that the game does not have, or lists more than any tray holds.
+    std::string many = R"({"version":1,"unlockedItems":[)";
+    for (int item = 0; item <= 4096; ++item) many += fmt::format(R"({}{{"itemName":"i{}"}})", item ? "," : "", item);
+    many += "]}";
+    for (const std::string& damaged : {std::string(R"({"version":1,"points":"lots"})"),
+                                       std::string(R"({"version":1,"cookies":{"joystickNum":7}})"), many}) {
+        StoredSettings::SetString(PlayerProgress::kDefaultKey, damaged);
+        PlayerProgress& progress = Fresh();
+        progress.data.points = 2;
+        EXPECT_FALSE(progress.Load());
+        EXPECT_EQ(progress.data.points, 2) << "the scene's record of a new player";
+        progress.Save();
+        EXPECT_EQ(StoredSettings::GetString("QBTrundleLine_PlayerProgress.damaged"), damaged);
+        StoredSettings::Delete("QBTrundleLine_PlayerProgress.damaged");
+    }
 }
 
 TEST_F(Progress, APanelBuysOnceHoweverOftenItsButtonsArePressedWhileItCloses) {

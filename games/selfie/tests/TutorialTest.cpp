@@ -76,6 +76,19 @@ TEST_F(Tutorials, StoppingDuringThePauseCancelsTheNextClip) {
     EXPECT_EQ(Quillstep::ARSaveUtility::Save().GetNumTimesWatched("GALLERY", 0), 0) << "only the last records it";
 }
 
+TEST_F(Tutorials, ATriggerWithNoClipIsDoneAtOnceAndSaysNothing) {
+    CheckTutorialPlayed& trigger =
+        engine::SceneObject::Create("Trigger").AddComponent<CheckTutorialPlayed>([&](auto& c) {
+            c.m_tutorialGlobal = GameScenes::GALLERY;
+            c.m_director = director;
+            c.m_lastInScene = true;
+        });
+    ASSERT_TRUE(trigger.canPlay());
+    EXPECT_EQ(PlayingOver(1), "..........");
+    EXPECT_TRUE(trigger.isDone());
+    EXPECT_EQ(Quillstep::ARSaveUtility::Save().GetNumTimesWatched("GALLERY", 0), 1);
+}
+
 TEST_F(Tutorials, ALoopPlaysAgainTwoSecondsAfterEachEndUntilCalledOff) {
     LoopTutorialUntilCondition& loop =
         engine::SceneObject::Create("Loop").AddComponent<LoopTutorialUntilCondition>([&](auto& c) {

@@ -55,6 +55,11 @@ void CheckTutorialPlayed::OnDisable() { m_delayCorutine.Stop(); }
 void CheckTutorialPlayed::OnUpdate() {
     if (!m_canPlay || m_isDone || !m_director) return;
     if (m_currentState == IAPState::WAITING_TO_PLAY_PROMPT) {
+        // A trigger with no clip has played them all.
+        if (m_currentIndex >= static_cast<int>(m_timelineAssets.size())) {
+            m_isDone = true;
+            return;
+        }
         m_director->SetTimeline(m_timelineAssets.at(m_currentIndex));
         m_director->SetTime(0);
         m_currentState = IAPState::PLAYING_PROMPT;

@@ -5,11 +5,15 @@
 
 #include "frameworks/pavo/app/AppLog.h"
 #include "frameworks/pavo/app/SaveRecord.h"
+#include "platform/storage/SaveFile.h"
 
 namespace Korvane::Kz9Tower::Game::Data {
 namespace {
 
 constexpr int kStoryChallenges = 2;
+/// A record that lists more than the game has is none that it wrote: each is listed once, when it is first met.
+constexpr std::size_t kEnemyKinds = 16;
+constexpr std::size_t kTowerKinds = 15;
 constexpr int kEndlessLevel = 13;
 const std::vector<int> kFirstTowerHelp = {0, 8};
 
@@ -99,6 +103,14 @@ void SaveObject::UnlockTower(int helpId) {
     if (std::ranges::find(towersUnlocked, helpId) == towersUnlocked.end()) towersUnlocked.push_back(helpId);
 }
 
+bool SaveObject::HoldsNoMoreThanTheGame() const {
+    const auto fewChallenges = [](const auto& level) {
+        return level.challenges.size() <= static_cast<std::size_t>(kStoryChallenges);
+    };
+    return enemiesUnlocked.size() <= kEnemyKinds && towersUnlocked.size() <= kTowerKinds &&
+           std::ranges::all_of(levels, fewChallenges);
+}
+
 }  // namespace Korvane::Kz9Tower::Game::Data
 
 namespace Kz9Tower {
@@ -119,7 +131,9 @@ SaveObject FreshRecord() {
 std::string RefusesBrokenLists(const SaveObject& saved) {
     const bool whole =
         saved.levels.size() == SaveObject::NUM_LEVELS && saved.trophies.size() == SaveObject::NUM_TROPHIES;
-    return whole ? std::string() : "its levels or trophies are not whole";
+    if (!whole) return "its levels or trophies are not whole";
+    if (!saved.HoldsNoMoreThanTheGame()) return "it lists more enemies, towers or challenges than the game has";
+    return {};
 }
 
 }  // namespace

@@ -55,6 +55,8 @@ struct SaveObject {
     int GetLastLevelUnlocked() const;
     Level& GetEndless() { return endless; }
     const Level& GetEndless() const { return endless; }
+    /// No more enemies, towers or challenges than the game has.
+    bool HoldsNoMoreThanTheGame() const;
     const std::vector<int>& GetUnlockedEnemies() const { return enemiesUnlocked; }
     void UnlockEnemy(int kind);
     const std::vector<int>& GetUnlockedTowers() const { return towersUnlocked; }

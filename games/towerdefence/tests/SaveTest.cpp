@@ -115,6 +115,23 @@ TEST_F(Save, ADamagedOrForeignFileIsSetAsideAndTheGameStartsFresh) {
     EXPECT_FALSE(save->GetTutorialLevel1());
     EXPECT_EQ(save->data().dataVersion, 14);
     EXPECT_EQ(Files().size(), 3u);
+
+    // The help pages make a page for each enemy and tower listed: a list longer than the game's is none it wrote.
+    const struct {
+        std::size_t enemies, towers, challenges;
+    } oversized[] = {{100'000, 2, 2}, {0, 16, 2}, {0, 2, 3}};
+    for (const auto& [enemies, towers, challenges] : oversized) {
+        SaveObject claiming = SaveObject::Fresh();
+        claiming.tutorialLevel1 = true;
+        claiming.enemiesUnlocked.assign(enemies, 1);
+        claiming.towersUnlocked.assign(towers, 0);
+        claiming.levels.at(0).challenges.resize(challenges);
+        SaveManager::Save(claiming, SaveManager::SAVE_FILE_NAME);
+        const std::size_t files = Files().size();
+        Open();
+        EXPECT_FALSE(save->GetTutorialLevel1()) << enemies << " " << towers << " " << challenges;
+        EXPECT_EQ(Files().size(), files + 1);
+    }
 }
 
 TEST_F(Save, AFirstClearOpensTheNextLevelAndAReplaySetsTheStarsOnly) {

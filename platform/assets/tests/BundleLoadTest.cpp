@@ -52,6 +52,13 @@ Bytes ClaimingSize(Bytes zip, std::uint32_t size) {
     return zip;
 }
 
+/// Makes the directory send the last entry's reader to the first entry's packed bytes.
+Bytes SharingPackedBytes(Bytes zip) {
+    const std::string_view text = AsText(zip);
+    std::memcpy(&zip[text.rfind("PK\1\2") + 42], &zip[text.find("PK\1\2") + 42], sizeof(std::uint32_t));
+    return zip;
+}
+
 Bytes ZipOf(std::string_view index, std::string path = "a.txt") {
     return ZipFile::Pack({{"index.json", AsBytes(index)}, {std::move(path), AsBytes(kStory)}}, Compression::Deflated);
 }
@@ -97,9 +104,14 @@ TEST_F(BundleLoads, HostileFilesAreRefusedWithTheReason) {
         {ZipOf(std::string(100'000, '[')), "index.json: "},
         {ZipOf(R"({"format": 2})"), "its format is 2"},
         {ZipOf(R"({"format": 1, "files": [{"path": "b.txt"}]})"), "\"b.txt\", which is missing"},
+        {SharingPackedBytes(ZipOf(index)), "\"index.json\" and \"a.txt\" share their packed bytes"},
+        {ZipOf(index, "../" + std::string(60'000, 'x')), "\"../xxx"},
     };
-    for (const auto& [bytes, reason] : cases)
-        EXPECT_THAT(Done(BundleLoad::FromMemory(bytes))->error(), HasSubstr(reason));
+    for (const auto& [bytes, reason] : cases) {
+        const std::string error = Done(BundleLoad::FromMemory(bytes))->error();
+        EXPECT_THAT(error, HasSubstr(reason));
+        EXPECT_LT(error.size(), 300u) << reason;
+    }
 
     for (const char* name : {"../story", "a/../../story", "/story", ".story", ""}) {
         EXPECT_THAT(Done(BundleLoad::FromUrl(server.Url("/story.dlc"), name, version))->error(), HasSubstr("leaves"));

@@ -89,6 +89,7 @@ namespace {
 
 using namespace Toys;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 struct Bundles : BundleFixture {
     Bundles() { RegisterDecoder(Use<TypeRegistry>().Add<Rules, Box>(), {".deck"}, &DecodeDeck); }
@@ -300,9 +301,26 @@ TEST(Manifest, ListsEachDependencyOnceAndRefusesWhatCannotLoad) {
     EXPECT_EQ(manifest.VersionOf("a").text(), std::string(32, 'a'));
     EXPECT_TRUE(manifest.VersionOf("z").isZero());
 
-    for (const Json& bad : {Listing({{"a", {"b"}}, {"b", {"a"}}}), Listing({{"../a", {}}}), Listing({{"a", {"/etc"}}}),
-                            Json::Parse(R"({"bundles": {"a": {"hash": "../.."}}})"), Json()}) {
-        EXPECT_THROW(BundleManifest{bad}, FormatError) << bad.Dump();
+    const std::string longName(900'000, 'x');
+    const std::pair<Json, std::string> bad[] = {
+        {Listing({{"a", {"b"}}, {"b", {"a"}}}), "\"a\" and \"b\" depend on each other"},
+        {Listing({{"a", {"b"}}, {"b", {"c"}}, {"c", {"b"}}}), "\"b\" and \"c\" depend on each other"},
+        {Listing({{"a", {"b"}}, {"b", {"c"}}, {"c", {"a"}}}), "\"a\", \"b\" and \"c\" depend on one another"},
+        {Listing({{"a", {"a"}}}), "\"a\" depends on itself"},
+        {Listing({{"../a", {}}}), "leaves the game's folder"},
+        {Listing({{"a", {"/etc"}}}), "leaves the game's folder"},
+        {Listing({{longName.c_str(), {"/" + longName}}}), "leaves the game's folder"},
+        {Json::Parse(R"({"bundles": {"a": {"hash": "../.."}}})"), "is not 32 hexadecimal digits"},
+        {Json(), "\"bundles\""},
+    };
+    for (const auto& [listing, error] : bad) {
+        try {
+            BundleManifest{listing};
+            ADD_FAILURE() << "accepted " << error;
+        } catch (const FormatError& refused) {
+            EXPECT_THAT(refused.what(), HasSubstr(error));
+            EXPECT_LT(std::string_view(refused.what()).size(), 300u) << error;
+        }
     }
 }
 

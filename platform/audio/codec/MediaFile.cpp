@@ -10,6 +10,9 @@ namespace {
 constexpr int kReadBufferSize = 16 * 1024;
 constexpr double kLongestSeconds = 24 * 3600;
 constexpr std::int64_t kMostPixels = 8192 * 4096;
+constexpr const char* kStallMicroseconds = "30000000";
+
+bool IsWebAddress(std::string_view url) { return url.starts_with("http://") || url.starts_with("https://"); }
 
 std::span<AVStream*> StreamsOf(const AVFormatContext& file) { return {file.streams, file.nb_streams}; }
 }  // namespace
@@ -23,13 +26,17 @@ MediaFile::MediaFile(const MediaSource& source, std::stop_token stop) : stop(std
 void MediaFile::Open(const MediaSource& source) {
     std::string url;
     if (const auto* path = std::get_if<std::string>(&source)) {
-        url = "file:" + *path;
+        url = IsWebAddress(*path) ? *path : "file:" + *path;
     } else {
         bytes = std::get<SharedBytes>(source);
         auto* buffer = static_cast<std::uint8_t*>(Av().av_malloc(kReadBufferSize));
         io.reset(Av().avio_alloc_context(buffer, kReadBufferSize, 0, this, ReadBytes, nullptr, SeekBytes));
     }
-    AvOptions options{{"format_whitelist", "mov,ogg,wav,mp3,flac,matroska"}, {"protocol_whitelist", "file"}};
+    // A web address may lead only to another, and a server that sends nothing for as long as a request may stall
+    // ends the reading.
+    AvOptions options{{"format_whitelist", "mov,ogg,wav,mp3,flac,matroska"},
+                      {"protocol_whitelist", IsWebAddress(url) ? "http,https,tcp,tls" : "file"},
+                      {"rw_timeout", kStallMicroseconds}};
     AVFormatContext* opened = Av().avformat_alloc_context();
     opened->pb = io.get();
     // Asked between reads, so that a slow source, or a large file, need not be read to the end of its header.

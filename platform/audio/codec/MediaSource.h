@@ -11,7 +11,7 @@ namespace engine {
 /// A file's content, shared with the threads that decode it so that it outlives its bundle.
 using SharedBytes = std::shared_ptr<const std::vector<std::uint8_t>>;
 
-/// An encoded sound or video: in memory, or on disk under this path.
+/// An encoded sound or video: in memory, or under this path or web address.
 using MediaSource = std::variant<SharedBytes, std::string>;
 
 }  // namespace engine

@@ -39,5 +39,20 @@ TEST(Log, PrintsPlainTextAndHandsOnTheEntryAsItWas) {
     EXPECT_EQ(entries[0].text, "<color=yellow>19]  __ 03\n</color>");
 }
 
+TEST(Log, ItsSwitchSilencesInformationAndWarningsOnly) {
+    std::vector<std::string> texts;
+    const auto handler =
+        Callback<const LogEntry&>::Unowned([&](const LogEntry& entry) { texts.push_back(entry.text); });
+    Log::Written().Add(handler);
+    Log::SetEnabled(false);
+    Log::Info("info");
+    Log::Warning("warning");
+    Log::Notice("notice {}", 1);
+    Log::Error("error");
+    Log::SetEnabled(true);
+    Log::Written().Remove(handler);
+    EXPECT_EQ(texts, (std::vector<std::string>{"notice 1", "error"}));
+}
+
 }  // namespace
 }  // namespace engine

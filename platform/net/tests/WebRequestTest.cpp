@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "platform/net/Network.h"
 #include "platform/net/RedirectWatch.h"
 #include "platform/storage/Files.h"
@@ -63,14 +65,29 @@ TEST_F(Requests, WriteABodyIntoADraftAndLetItGoOnceDone) {
 }
 
 TEST_F(Requests, NeverPassesOffHalfAReply) {
-    Use<Network>().stallSeconds = 0.5f;
-    for (const auto& [fault, text] : {std::pair{Fault::Cut, "closed"}, {Fault::Stall, "stalled"}}) {
+    TransferLimits& limits = Use<Network>().limits;
+    limits.stallSeconds = 0.5f;
+    // A byte every 0.2 s never stalls, and is much too slow; then, with no slowest rate, it takes too long.
+    const struct {
+        Fault fault;
+        float slowestBytesPerSecond;
+        const char* error;
+    } cases[] = {{Fault::Cut, 1024, "closed"},
+                 {Fault::Stall, 1024, "stalled"},
+                 {Fault::Drip, 1024, "fewer than 1024"},
+                 {Fault::Drip, 0, "took longer than 1.5 seconds"}};
+    limits.longestSeconds = 1.5f;
+    for (const auto& [fault, slowest, text] : cases) {
+        limits.slowestBytesPerSecond = slowest;
         server.Break("/story", fault, 1);
+        const auto start = std::chrono::steady_clock::now();
         const auto request = Done(WebRequest::Get(server.Url("/story")));
         EXPECT_THAT(request->error(), HasSubstr(text));
         EXPECT_TRUE(request->bytes().empty());
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500)) << text;
+        server.Heal();
     }
-    Use<Network>().stallSeconds = 30;
+    limits = {};
     EXPECT_THAT(Done(WebRequest::Send({.url = server.Url("/story"), .maxBytes = 999}))->error(), HasSubstr("longer"));
     for (const char* url : {"", "jar:file:///app!/a", "gopher://127.0.0.1/", "http://127.0.0.1:1/"}) {
         EXPECT_TRUE(Done(WebRequest::Get(url))->Failed()) << url;

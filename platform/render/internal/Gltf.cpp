@@ -1,16 +1,19 @@
 #include "platform/render/internal/Gltf.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstring>
 #include <map>
 #include <numeric>
 
+#include "platform/assets/AssetFile.h"
 #include "platform/core/Json.h"
 
 namespace engine {
 namespace {
 
-using Bytes = std::span<const std::uint8_t>;
+using Span = std::span<const std::uint8_t>;
 
 constexpr std::uint32_t kMagic = 0x46546C67;  // "glTF"
 constexpr std::size_t kHeaderBytes = 12;
@@ -18,31 +21,33 @@ constexpr int kTriangles = 4;
 /// Accessors may be used many times over, so the file's size alone does not bound the memory that it takes.
 constexpr std::size_t kMaxNumbers = 32'000'000;
 constexpr std::size_t kMaxNodeDepth = 256;
+/// A position, a normal, texture coordinates and a colour.
+constexpr std::size_t kBytesPerVertex = 2 * sizeof(Vec3) + sizeof(Vec2) + sizeof(Color32);
 constexpr Mat4 kMirror{{{-1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}};
 
 enum ComponentType { kInt8 = 5120, kUint8, kInt16, kUint16, kUint32 = 5125, kFloat };
 
-Bytes Slice(Bytes bytes, std::size_t offset, std::size_t length) {
+Span Slice(Span bytes, std::size_t offset, std::size_t length) {
     if (offset > bytes.size() || length > bytes.size() - offset) throw FormatError("the model's data is cut short");
     return bytes.subspan(offset, length);
 }
 
 template <class T>
-T Load(Bytes bytes, std::size_t offset) {
+T Load(Span bytes, std::size_t offset) {
     T value;
     std::memcpy(&value, Slice(bytes, offset, sizeof value).data(), sizeof value);
     return value;
 }
 
 template <class T>
-float LoadNumber(Bytes bytes, std::size_t offset, bool normalized) {
+float LoadNumber(Span bytes, std::size_t offset, bool normalized) {
     const auto value = float(Load<T>(bytes, offset));
     return normalized ? value / float(std::numeric_limits<T>::max()) : value;
 }
 
 std::size_t SizeOf(int type) { return type <= kUint8 ? 1 : type <= kUint16 ? 2 : 4; }
 
-float LoadComponent(Bytes bytes, std::size_t offset, int type, bool normalized) {
+float LoadComponent(Span bytes, std::size_t offset, int type, bool normalized) {
     switch (type) {
         case kInt8: return LoadNumber<std::int8_t>(bytes, offset, normalized);
         case kUint8: return LoadNumber<std::uint8_t>(bytes, offset, normalized);
@@ -75,11 +80,18 @@ Mat4 LocalMatrix(const Json& node) {
     return Mat4::Trs(VectorOr(node["translation"], {}).xyz(), {x, y, z, w}, VectorOr(node["scale"], Vec4::One).xyz());
 }
 
+/// An accessor's elements, with the share of the content's budget that they hold.
+struct Elements : std::vector<Vec4> {
+    ContentMemory::Share memory;
+};
+
+/// Reads the file once, and asks the budget (when it has one) for memory before it takes it: for the mesh that it
+/// returns, for as long as the mesh lasts, and for each accessor's elements while they are in use.
 class GlbReader {
 public:
-    explicit GlbReader(Bytes file) {
+    GlbReader(Span file, AssetFile* budget) : budget(budget) {
         if (Load<std::uint32_t>(file, 0) != kMagic) throw FormatError("not a binary glTF file");
-        const Bytes text = Slice(file, kHeaderBytes + 8, Load<std::uint32_t>(file, kHeaderBytes));
+        const Span text = Slice(file, kHeaderBytes + 8, Load<std::uint32_t>(file, kHeaderBytes));
         root = Json::Parse({reinterpret_cast<const char*>(text.data()), text.size()});
         const std::size_t next = kHeaderBytes + 8 + text.size();
         binary = Slice(file, next + 8, Load<std::uint32_t>(file, next));
@@ -103,27 +115,46 @@ private:
         if ((numbersRead += numbers) > kMaxNumbers) throw FormatError("the model is too large");
     }
 
-    /// Reads `count` elements of `width` numbers from the buffer view that `source` names.
-    std::vector<float> ReadNumbers(const Json& source, std::size_t count, std::size_t width, int type,
-                                   bool normalized) {
+    /// For the mesh that is returned.
+    void Keep(std::size_t bytes) {
+        if (budget) budget->Reserve(bytes);
+    }
+
+    /// Reads `count` elements of `width` numbers into `elements`, from the buffer view that `source` names; without
+    /// one they are zeros.
+    void ReadNumbers(const Json& source, std::size_t width, int type, bool normalized, Elements& elements) {
+        const std::size_t count = elements.size();
         Spend(count * width);
-        std::vector<float> numbers(count * width);
-        if (!source.Has("bufferView")) return numbers;
+        if (!source.Has("bufferView")) return;
 
         const Json& view = root.At("bufferViews").At(Natural(source["bufferView"]));
         if (root.At("buffers").At(Natural(view["buffer"])).Has("uri"))
             throw FormatError("the model needs another file");
-        const Bytes bytes = Slice(binary, Natural(view["byteOffset"]), Natural(view.At("byteLength")));
+        const Span bytes = Slice(binary, Natural(view["byteOffset"]), Natural(view.At("byteLength")));
         const std::size_t stride = view.Has("byteStride") ? Natural(view["byteStride"]) : width * SizeOf(type);
         const std::size_t start = Natural(source["byteOffset"]);
-        for (std::size_t i = 0; i < numbers.size(); ++i) {
-            numbers[i] = LoadComponent(bytes, start + i / width * stride + i % width * SizeOf(type), type, normalized);
+        for (std::size_t i = 0; i < count * width; ++i) {
+            elements[i / width][int(i % width)] =
+                LoadComponent(bytes, start + i / width * stride + i % width * SizeOf(type), type, normalized);
         }
-        return numbers;
+    }
+
+    /// Reserved, and then made: a few bytes of JSON can claim millions of elements that no data backs.
+    Elements MakeElements(const Json& source, std::size_t count, std::size_t width) {
+        if (const Json* view = source.Find("bufferView"); view && count > 0) {
+            const std::size_t length = Natural(root.At("bufferViews").At(Natural(*view)).At("byteLength"));
+            if (count - 1 > length / std::max<std::size_t>(width, 1)) {
+                throw FormatError(fmt::format("an accessor claims {} elements, which its data cannot hold", count));
+            }
+        }
+        Elements elements;
+        if (budget) elements.memory = budget->ReserveForNow(count * sizeof(Vec4));
+        elements.assign(count, {0, 0, 0, 1});
+        return elements;
     }
 
     /// An accessor's elements; a fourth number that it lacks is 1. A matrix counts as four elements.
-    std::vector<Vec4> ReadAccessor(const Json& index) {
+    Elements ReadAccessor(const Json& index) {
         if (index.IsNull()) return {};
         const Json& accessor = root.At("accessors").At(Natural(index));
         const std::string& shape = accessor.At("type").AsString();
@@ -131,20 +162,27 @@ private:
         const std::size_t count = Natural(accessor.At("count")) * (shape == "MAT4" ? 4 : 1);
         const int type = accessor.At("componentType").AsInt();
         const bool normalized = accessor["normalized"].BoolOr(false);
-        std::vector<float> numbers = ReadNumbers(accessor, count, width, type, normalized);
-
-        if (const Json* sparse = accessor.Find("sparse")) {
-            const Json& where = sparse->At("indices");
-            const std::vector<float> places =
-                ReadNumbers(where, Natural(sparse->At("count")), 1, where.At("componentType").AsInt(), false);
-            const std::vector<float> values = ReadNumbers(sparse->At("values"), places.size(), width, type, normalized);
-            for (std::size_t i = 0; i < values.size(); ++i)
-                numbers.at(Math::ToInt(places[i / width]) * width + i % width) = values[i];
-        }
-
-        std::vector<Vec4> elements(count, {0, 0, 0, 1});
-        for (std::size_t i = 0; i < numbers.size(); ++i) elements[i / width][int(i % width)] = numbers[i];
+        Elements elements = MakeElements(accessor, count, width);
+        ReadNumbers(accessor, width, type, normalized, elements);
+        if (const Json* sparse = accessor.Find("sparse")) ApplySparse(*sparse, width, type, normalized, elements);
         return elements;
+    }
+
+    /// Replaces the elements that a sparse accessor names.
+    void ApplySparse(const Json& sparse, std::size_t width, int type, bool normalized, Elements& elements) {
+        const Json& where = sparse.At("indices");
+        const std::size_t count = Natural(sparse.At("count"));
+        Elements places = MakeElements(where, count, 1);
+        ReadNumbers(where, 1, where.At("componentType").AsInt(), false, places);
+        Elements values = MakeElements(sparse.At("values"), count, width);
+        ReadNumbers(sparse.At("values"), width, type, normalized, values);
+        for (std::size_t i = 0; i < count; ++i) {
+            const float place = places[i].x;
+            if (!(place >= 0 && place < float(elements.size()))) {
+                throw FormatError(fmt::format("a sparse accessor changes element {} of {}", place, elements.size()));
+            }
+            for (std::size_t k = 0; k < width; ++k) elements[std::size_t(place)][int(k)] = values[i][int(k)];
+        }
     }
 
     Mat4 WorldMatrix(std::size_t node) const {
@@ -178,11 +216,16 @@ private:
         const auto [known, isNew] = firstBones.try_emplace(index, mesh.boneNames.size());
         if (!isNew) return known->second;
         const Json& skin = root.At("skins").At(index);
-        const std::vector<Vec4> columns = ReadAccessor(skin["inverseBindMatrices"]);
+        const Elements columns = ReadAccessor(skin["inverseBindMatrices"]);
+        const std::vector<Json>& joints = skin.At("joints").items();
+        if (!columns.empty() && columns.size() < joints.size() * 4) {
+            throw FormatError("a skin has fewer bind matrices than joints");
+        }
+        Keep(joints.size() * (sizeof(Mat4) + sizeof(std::string)));
         std::size_t next = 0;
-        for (const Json& joint : skin.At("joints").items()) {
+        for (const Json& joint : joints) {
             Mat4 bindPose;
-            if (!columns.empty()) std::ranges::generate(bindPose.columns, [&] { return columns.at(next++); });
+            if (!columns.empty()) std::ranges::generate(bindPose.columns, [&] { return columns[next++]; });
             mesh.boneNames.push_back(root["nodes"].At(Natural(joint))["name"].StringOr(""));
             mesh.bindPoses.push_back(kMirror * bindPose * kMirror);
         }
@@ -191,7 +234,10 @@ private:
 
     void AddVertices(const Json& attributes, const Mat4& place) {
         const std::size_t first = mesh.positions.size();
-        for (Vec4 v : ReadAccessor(attributes.At("POSITION"))) mesh.positions.push_back(place.TransformPoint(v.xyz()));
+        const Elements positions = ReadAccessor(attributes.At("POSITION"));
+        // Every list of the mesh has an element for each vertex, whether the file gives it or not.
+        Keep(positions.size() * kBytesPerVertex);
+        for (Vec4 v : positions) mesh.positions.push_back(place.TransformPoint(v.xyz()));
 
         const Mat4 normalPlace = place.Inverse().Transposed();
         lacksNormals |= !attributes.Has("NORMAL");
@@ -205,21 +251,25 @@ private:
     }
 
     void AddWeights(const Json& attributes, std::size_t first, std::size_t firstBone) {
-        const std::vector<Vec4> joints = ReadAccessor(attributes["JOINTS_0"]);
-        const std::vector<Vec4> weights = ReadAccessor(attributes["WEIGHTS_0"]);
+        const Elements joints = ReadAccessor(attributes["JOINTS_0"]);
+        const Elements weights = ReadAccessor(attributes["WEIGHTS_0"]);
+        if (weights.size() < joints.size()) throw FormatError("a skin has fewer weights than joints");
+        Keep((first - std::min(first, mesh.skin.size()) + joints.size()) * sizeof(MeshData::BoneWeights));
         mesh.skin.resize(first);
         for (std::size_t i = 0; i < joints.size(); ++i) {
             MeshData::BoneWeights& vertex = mesh.skin.emplace_back();
             for (int k = 0; k < 4; ++k) {
                 vertex.bones[k] = std::uint16_t(firstBone + Math::ToInt(joints[i][k]));
-                vertex.weights[k] = weights.at(i)[k];
+                vertex.weights[k] = weights[i][k];
             }
         }
     }
 
     void AddTriangles(const Json& accessor, std::size_t first, const Mat4& place) {
         std::vector<std::uint32_t>& indices = mesh.submeshes.emplace_back();
-        for (Vec4 index : ReadAccessor(accessor)) indices.push_back(std::uint32_t(first + Math::ToInt(index.x)));
+        const Elements read = ReadAccessor(accessor);
+        Keep((accessor.IsNull() ? mesh.positions.size() - first : read.size()) * sizeof(std::uint32_t));
+        for (Vec4 index : read) indices.push_back(std::uint32_t(first + Math::ToInt(index.x)));
         if (accessor.IsNull()) {
             indices.resize(mesh.positions.size() - first);
             std::iota(indices.begin(), indices.end(), std::uint32_t(first));
@@ -235,13 +285,17 @@ private:
             auto shape = std::ranges::find(mesh.blendShapes, name, &MeshData::BlendShape::name);
             if (shape == mesh.blendShapes.end()) shape = mesh.blendShapes.insert(shape, {name});
             Pad(shape->offsets, first);
-            for (Vec4 v : ReadAccessor(targets[i]["POSITION"]))
-                shape->offsets.push_back(place.TransformVector(v.xyz()));
+            const Elements offsets = ReadAccessor(targets[i]["POSITION"]);
+            Keep(offsets.size() * sizeof(Vec3));
+            for (Vec4 v : offsets) shape->offsets.push_back(place.TransformVector(v.xyz()));
         }
     }
 
     void Pad(std::vector<Vec3>& offsets, std::size_t length) {
-        if (length > offsets.size()) Spend((length - offsets.size()) * 3);
+        if (length > offsets.size()) {
+            Spend((length - offsets.size()) * 3);
+            Keep((length - offsets.size()) * sizeof(Vec3));
+        }
         offsets.resize(length);
     }
 
@@ -251,12 +305,16 @@ private:
         mesh.normals.resize(count);
         mesh.uvs.resize(count);
         mesh.colors.resize(count, Color32::From(Color::White));
-        if (!mesh.bindPoses.empty()) mesh.skin.resize(count);
+        if (!mesh.bindPoses.empty() && count > mesh.skin.size()) {
+            Keep((count - mesh.skin.size()) * sizeof(MeshData::BoneWeights));
+            mesh.skin.resize(count);
+        }
         for (MeshData::BlendShape& shape : mesh.blendShapes) Pad(shape.offsets, count);
     }
 
+    AssetFile* const budget;
     Json root;
-    Bytes binary;
+    Span binary;
     std::map<std::size_t, std::size_t> parents;
     std::map<std::size_t, std::size_t> firstBones;
     std::size_t numbersRead = 0;
@@ -266,6 +324,8 @@ private:
 
 }  // namespace
 
-MeshData ReadGlb(Bytes file) { return GlbReader(file).Read(); }
+MeshData ReadGlb(Span file) { return GlbReader(file, nullptr).Read(); }
+
+MeshData ReadGlb(AssetFile& file) { return GlbReader(file.bytes(), &file).Read(); }
 
 }  // namespace engine

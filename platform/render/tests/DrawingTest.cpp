@@ -739,6 +739,43 @@ TEST(Pictures, ThatWouldPassTheContentsMemoryBudgetAreRefusedByName) {
     EXPECT_EQ(ContentMemory::InUse(), 0u);
 }
 
+/// A small JPEG whose frame claims `side` by `side` pixels. With `hidden`, a frame of 8 by 8 lies inside a comment,
+/// where a reader that took extraneous bytes for a segment would find it first.
+Bytes ClaimingJpeg(std::uint16_t side, bool hidden) {
+    Bytes file = Bitmap(8, 8, {200, 10, 10, 255}).EncodeJpeg(90);
+    const std::size_t frame = AsText(file).find("\xFF\xC0");
+    for (const std::size_t at : {frame + 5, frame + 7}) {
+        file[at] = std::uint8_t(side >> 8);
+        file[at + 1] = std::uint8_t(side);
+    }
+    const Bytes decoy = {0x00, 0x00, 0x00, 0x06, 0xFF, 0xFE, 0x00, 0x13, 0xFF, 0xC0, 0x00, 0x11, 0x08, 0x00,
+                         0x08, 0x00, 0x08, 0x03, 0x01, 0x11, 0x00, 0x02, 0x11, 0x01, 0x03, 0x11, 0x01};
+    if (hidden) file.insert(file.begin() + 2, decoy.begin(), decoy.end());
+    return file;
+}
+
+// The check and the decoder read the same header, and what the decoder makes of it, its own working memory included,
+// is reserved before it is made.
+TEST(Pictures, AJpegIsJudgedAsItsDecoderReadsItAndTakesNoMoreThanItsReservation) {
+    constexpr std::size_t kMB = 1 << 20;
+    rig::TestEngine test({RegisterAssets, RegisterRender}, {.contentMemoryBytes = 100 * kMB});
+    content::Bundle art{"art"};
+    art.AddFile({"hidden.jpg", ClaimingJpeg(8192, true)}).AddFile({"large.jpg", ClaimingJpeg(4096, false)});
+    const auto load = BundleLoad::FromMemory(art.Pack());
+    test.RunUntil([&] { return load->IsDone(); });
+    Bundle& bundle = *load->bundle();
+
+    test.log.ExpectError("art/hidden.jpg would take 256.0 MB");
+    EXPECT_FALSE(bundle.Load<Texture>("hidden"));
+    Ref<Texture> large;
+    const std::size_t peak = rig::HeapGrowthDuring([&] { large = bundle.Load<Texture>("large"); });
+    ASSERT_TRUE(large);
+    EXPECT_EQ(large->width(), 4096);
+    EXPECT_GE(ContentMemory::InUse(), 64 * kMB);
+    EXPECT_LT(peak, ContentMemory::InUse() + 4 * kMB);
+    bundle.Unload(true);
+}
+
 TEST_F(Drawing, LeavesNothingBehind) {
     CleanUp();
     const Census before = Engine::TakeCensus();

@@ -1,13 +1,18 @@
 #include <random>
 
+#include "platform/assets/BundleLoad.h"
+#include "platform/assets/ContentMemory.h"
+#include "platform/assets/Register.h"
 #include "platform/core/Screen.h"
 #include "platform/render/Environment.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Register.h"
 #include "platform/render/RenderCommands.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/internal/Gltf.h"
 #include "platform/render/tests/Studio.h"
+#include "testing/fixture/HeapGrowth.h"
 #include "tools/content/Model.h"
 #include "tools/content/Scenery.h"
 
@@ -335,6 +340,72 @@ TEST(Gltf, SurvivesAnyDamage) {
         }
     }
     EXPECT_GT(refused, 500);
+}
+
+/// A binary glTF file of one triangle list whose attributes and indices `accessors` describes, over `data`.
+Bytes Glb(const Json& accessors, const Json& views, Bytes data) {
+    const Json primitive = {{"attributes", {{"POSITION", 0}}}, {"indices", 1}};
+    const Json root = {{"nodes", Json::Array({{{"mesh", 0}}})},
+                       {"meshes", Json::Array({{{"primitives", Json::Array({primitive})}}})},
+                       {"accessors", accessors},
+                       {"bufferViews", views},
+                       {"buffers", Json::Array({{{"byteLength", int(data.size())}}})}};
+    std::string text = root.Dump();
+    text.resize((text.size() + 3) / 4 * 4, ' ');
+    data.resize((data.size() + 3) / 4 * 4);
+    Bytes file;
+    const auto word = [&](std::uint32_t value) {
+        for (int i = 0; i < 4; ++i) file.push_back(std::uint8_t(value >> 8 * i));
+    };
+    word(0x46546C67), word(2), word(std::uint32_t(12 + 8 + text.size() + 8 + data.size()));
+    word(std::uint32_t(text.size())), word(0x4E4F534A);
+    file.insert(file.end(), text.begin(), text.end());
+    word(std::uint32_t(data.size())), word(0x004E4942);
+    file.insert(file.end(), data.begin(), data.end());
+    return file;
+}
+
+TEST(Gltf, RefusesWhatItsDataCannotBackInItsOwnWordsAndBeforeItTakesTheMemory) {
+    constexpr std::size_t kMB = 1 << 20;
+    rig::TestEngine test({RegisterAssets, RegisterRender}, {.contentMemoryBytes = 64 * kMB});
+    const Json positions = {{"type", "VEC3"}, {"componentType", 5126}, {"count", 3}};
+    const Json view = {{"buffer", 0}, {"byteLength", 12}};
+    const Json sparse = {{"count", 1},
+                         {"indices", {{"bufferView", 0}, {"componentType", 5121}}},
+                         {"values", {{"bufferView", 0}, {"byteOffset", 0}}}};
+    Json changedBeyond = positions;
+    changedBeyond.Set("sparse", sparse);
+    const struct {
+        const char* name;
+        Json indices;
+        const char* error;
+    } cases[] = {
+        {"huge", {{"type", "SCALAR"}, {"componentType", 5125}, {"count", 31'000'000}}, " would take 473.0 MB"},
+        {"claiming",
+         {{"type", "SCALAR"}, {"componentType", 5125}, {"count", 1'000'000}, {"bufferView", 0}},
+         ": an accessor claims 1000000 elements, which its data cannot hold"},
+    };
+    content::Bundle art{"art"};
+    for (const auto& [name, indices, error] : cases) {
+        art.AddFile(
+            {std::string(name) + ".glb", Glb(Json::Array({positions, indices}), Json::Array({view}), Bytes(12))});
+        test.log.ExpectError(std::string(name) + ".glb" + error);
+    }
+    Bytes beyond(12);
+    beyond[0] = 9;  // The sparse accessor changes element 9 of 3.
+    art.AddFile(
+        {"sparse.glb", Glb(Json::Array({changedBeyond, {{"type", "SCALAR"}, {"componentType", 5125}, {"count", 3}}}),
+                           Json::Array({view}), beyond)});
+    test.log.ExpectError("sparse.glb: a sparse accessor changes element 9 of 3");
+    const auto load = BundleLoad::FromMemory(art.Pack());
+    test.RunUntil([&] { return load->IsDone(); });
+    Bundle& bundle = *load->bundle();
+
+    const std::size_t peak = rig::HeapGrowthDuring([&] {
+        for (const char* name : {"huge", "claiming", "sparse"}) EXPECT_FALSE(bundle.Load<Mesh>(name)) << name;
+    });
+    EXPECT_LT(peak, 64 * kMB);
+    bundle.Unload(true);
 }
 
 TEST_F(World, DrawsLinesAndTrailsThatFade) {

@@ -96,10 +96,15 @@ TEST_F(SceneFiles, AMistakeQuotesAtMostTheBeginningOfALongName) {
     for (const std::string& error : {"there is no type " + quoted, "probes.Probe has no field " + quoted,
                                      "other: there is no probes.Probe " + quoted})
         log.ExpectError(error);
-    Json probe = {{"type", "probes.Probe"}, {"other", longName}};
+    for (const char* error : {"there is no layer \"xxx", "xxx…\" is no colour"}) log.ExpectError(error);
+    Json probe = {{"type", "probes.Probe"}, {"other", longName}, {"tint", longName}};
     probe.Set(longName, 1);
-    const Json object = {{"name", "A"}, {"components", Json::Array({{{"type", longName}}, probe})}};
+    const Json object = {{"name", std::string(100'000, 'o')},
+                         {"layer", longName},
+                         {"components", Json::Array({{{"type", longName}}, probe})}};
     Load(Json{{"objects", Json::Array({object})}}, shelf);
+    // The object's name opens each message, and each quotes it in part.
+    for (const std::string& error : log.errors()) EXPECT_LT(error.size(), 400u) << error.substr(0, 400);
 }
 
 TEST_F(SceneFiles, ASingleLoadReplacesTheSceneInOrderAndTheLastRequestWins) {

@@ -7,10 +7,10 @@
 
 namespace engine {
 
-PictureStream::PictureStream(MediaSource source) {
+PictureStream::PictureStream(std::function<MediaSource()> find) {
     // A close cuts the opening short, which may otherwise wait long on a slow source.
-    worker.Post([this, source = std::move(source)] {
-        video = VideoFile::Open(source, worker.abandoned());
+    worker.Post([this, find = std::move(find)] {
+        video = VideoFile::Open(find(), worker.abandoned());
         reader = std::make_unique<PictureReader>(video, worker.abandoned());
     });
 }

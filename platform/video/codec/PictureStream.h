@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/render/Bitmap.h"
 #include "platform/video/codec/VideoFile.h"
 #include "platform/video/codec/Worker.h"
@@ -11,7 +13,8 @@ class PictureReader;
 /// Opens a video and decodes its pictures on a thread of its own, one request at a time.
 class PictureStream {
 public:
-    explicit PictureStream(MediaSource source);
+    /// `find` works out, on that thread, what to open; it may throw to refuse.
+    explicit PictureStream(std::function<MediaSource()> find);
     ~PictureStream();
 
     /// Whether the opening, or the last request, is over. Under a virtual clock it waits until it is.

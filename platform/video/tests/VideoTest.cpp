@@ -16,6 +16,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Register.h"
 #include "platform/audio/sound/Sound.h"
+#include "platform/core/Application.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/SpriteRenderer.h"
@@ -27,6 +28,7 @@
 #include "platform/video/codec/Worker.h"
 #include "testing/fixture/TestEngine.h"
 #include "testing/pictures/Pictures.h"
+#include "testing/server/LoopbackServer.h"
 #include "tools/content/Bundle.h"
 #include "tools/content/Media.h"
 
@@ -315,7 +317,7 @@ TEST_F(Videos, DamagedFilesAreNamedAndDoNoHarm) {
     EXPECT_FALSE(Open(content::Bundle("sounds").AddFile({"theme.ogg", ToBytes("OggS?")})).Load<AudioClip>("theme"));
 
     log.ExpectError("missing.mp4");
-    player.SetUrl("file://" + folder / "missing.mp4");
+    player.SetUrl("file://" + Application::Settings().dataFolder.string() + "/missing.mp4");
     player.Play();
     Step(3);
     EXPECT_EQ(events, "F");
@@ -477,57 +479,33 @@ TEST(PictureDecoding, EndsEarlyOnceNobodyWillTakeThePicture) {
 
 TEST(RealTimeVideo, PicturesArriveWithoutBeingWaitedFor) {
     rig::TestEngine test({}, {.hasVirtualClock = false});
-    Files::WriteBytes(test.folder / "counter.mp4", Counter());
+    const std::string file = Application::Settings().dataFolder / "counter.mp4";
+    Files::WriteBytes(file, Counter());
     VideoPlayer& player = SceneObject::Create("Player").AddComponent<VideoPlayer>();
-    player.SetUrl(test.folder / "counter.mp4");
+    player.SetUrl(file);
     player.SetTime(3);
     player.Prepare();
     test.RunUntil([&] { return FrameShown(player) == 30; }, kSlowMachineSeconds);
 }
 
-/// Hands `file` to whoever opens the pipe at `path`, a few bytes at a time, as a slow source would, until stopped.
-void Trickle(const std::string& path, const Bytes& file, const std::stop_token& stop, std::atomic<int>& sent) {
-    using namespace std::chrono_literals;
-    // A reader that goes ends a write with an error rather than a signal.
-    sigset_t pipeSignal;
-    sigemptyset(&pipeSignal);
-    sigaddset(&pipeSignal, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
-    constexpr std::size_t kChunk = 64;
-    while (!stop.stop_requested()) {
-        const int pipe = open(path.c_str(), O_WRONLY | O_NONBLOCK);
-        if (pipe < 0) {
-            std::this_thread::sleep_for(1ms);  // Nobody reads yet.
-            continue;
-        }
-        for (std::size_t at = 0; at < file.size() && !stop.stop_requested();) {
-            const ssize_t written = write(pipe, file.data() + at, std::min(kChunk, file.size() - at));
-            if (written < 0 && errno != EAGAIN) break;  // The reader has gone.
-            const std::size_t count = written > 0 ? static_cast<std::size_t>(written) : 0;
-            at += count;
-            sent += static_cast<int>(count);
-            std::this_thread::sleep_for(10ms);
-        }
-        close(pipe);
-    }
-}
-
 TEST(RealTimeVideo, ClosingOrDestroyingAPlayerCutsShortTheOpeningOfAVideoFromASlowSource) {
     using namespace std::chrono_literals;
     rig::TestEngine test({}, {.hasVirtualClock = false});
-    const std::string path = test.folder / "slow.mp4";
-    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-    std::atomic<int> sent = 0;
-    // The whole file would take seconds to arrive, and the player opens it twice.
-    const std::jthread source([&](const std::stop_token& stop) { Trickle(path, Counter(), stop, sent); });
+    // The whole file would take hours to arrive, a byte at a time, and the player opens it twice.
+    rig::LoopbackServer server;
+    server.Serve("/slow.mp4", std::string(AsText(Counter())));
+    server.Break("/slow.mp4", rig::Fault::Drip);
     for (const bool destroys : {false, true}) {
         SCOPED_TRACE(destroys);
         VideoPlayer& player = SceneObject::Create("Player").AddComponent<VideoPlayer>();
-        player.SetUrl(path);
+        const std::size_t before = server.requests().size();
+        player.SetUrl(server.Url("/slow.mp4"));
         player.Prepare();
-        const int before = sent;
-        for (auto waited = 0ms; sent < before + 1024 && waited < 10s; waited += 1ms) std::this_thread::sleep_for(1ms);
-        ASSERT_GE(sent, before + 1024) << "the opening has begun";
+        for (auto waited = 0ms; server.requests().size() == before && waited < 10s; waited += 1ms) {
+            std::this_thread::sleep_for(1ms);
+        }
+        ASSERT_GT(server.requests().size(), before) << "the opening has begun";
+        std::this_thread::sleep_for(500ms);
 
         const auto start = std::chrono::steady_clock::now();
         destroys ? DestroyNow(player.object()) : player.Stop();
@@ -536,15 +514,59 @@ TEST(RealTimeVideo, ClosingOrDestroyingAPlayerCutsShortTheOpeningOfAVideoFromASl
     }
 }
 
+// Anything else than a web address or a plain file of the game's bundles or data is refused before it is opened, so
+// no device, pipe or file of the system is read, and nothing holds the player's thread or the exit.
+TEST(RealTimeVideo, AUrlNamesOnlyAWebAddressOrAFileOfTheGame) {
+    using namespace std::chrono_literals;
+    rig::TestEngine test({RegisterVideo}, {.hasVirtualClock = false});
+    const std::string data = Application::Settings().dataFolder;
+    ASSERT_EQ(mkfifo((data + "/pipe.mp4").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/etc/passwd", data + "/link.mp4");
+    Files::WriteBytes(test.folder / "beside.mp4", Counter());
+    Files::WriteBytes(data + "/counter.mp4", Counter());
+    const struct {
+        std::string url;
+        const char* reason;
+    } cases[] = {
+        {"/etc/passwd", "it names a file outside the game's bundles and data"},
+        {"file:///proc/self/mem", "it names a file outside the game's bundles and data"},
+        {"file://" + data + "/link.mp4", "it names a file outside the game's bundles and data"},
+        {test.folder / "beside.mp4", "it names a file outside the game's bundles and data"},
+        {"/dev/zero", "it names no plain file"},
+        {data + "/pipe.mp4", "it names no plain file"},
+        {data + "/missing.mp4", "there is no such file"},
+        {"ftp://127.0.0.1/counter.mp4", "a video's URL may name only a web address or a file of the game"},
+        {"counter.mp4", "a video's URL may name only a web address or a file of the game"},
+    };
+    for (const auto& [url, reason] : cases) {
+        test.log.ExpectError(reason);
+        VideoPlayer& player = SceneObject::Create("Player").AddComponent<VideoPlayer>();
+        bool failed = false;
+        player.onFailed.Add(player, [&] { failed = true; });
+        player.SetUrl(url);
+        const auto start = std::chrono::steady_clock::now();
+        player.Prepare();
+        test.RunUntil([&] { return failed; }, kSlowMachineSeconds);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 2s) << url;
+        EXPECT_THAT(test.log.errors().back(), testing::HasSubstr(reason)) << url;
+        DestroyNow(player.object());
+    }
+    VideoPlayer& player = SceneObject::Create("Player").AddComponent<VideoPlayer>();
+    player.SetUrl("file://" + data + "/counter.mp4");
+    player.Prepare();
+    test.RunUntil([&] { return player.IsPrepared(); }, kSlowMachineSeconds);
+}
+
 TEST(RealTimeVideo, TheCleanUpEndsTheDecodingForTheSoundCardOfAVideoThatStillPlays) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     rig::TestEngine test({}, {.usesRealDevices = true, .hasVirtualClock = false});
     const std::multiset<std::string> threads = ThreadsOnceDrawn();
     // The game turns its sound down before its video starts, so the sound's clean-up comes before the video's.
     Audio::SetVolume(0.5f);
-    Files::WriteBytes(test.folder / "counter.mp4", Counter());
+    const std::string file = Application::Settings().dataFolder / "counter.mp4";
+    Files::WriteBytes(file, Counter());
     VideoPlayer& player = SceneObject::Create("Player").AddComponent<VideoPlayer>();
-    player.SetUrl(test.folder / "counter.mp4");
+    player.SetUrl(file);
     player.SetTime(3);
     player.Play();
     // The sound card's thread, the decoding ahead of it, and the picture's thread.

@@ -79,8 +79,12 @@ TEST_P(EverySample, BearsAnyTouchesAndLeavesNothingBehind) {
             EXPECT_LE(visitor.peakHeapBytes, kMostHeapBytes);
             EXPECT_LE(visitor.peakHeapBytes, kTimesTheContent * visitor.contentBytesAtPeak + kEngineBytes);
         }
-        for (const bool foreign : {false, true})
-            Visitor(orvant::AllGames(), seed).VisitWithStrangeRecords(GetParam(), kFramesWithStrangeRecords, foreign);
+        for (const Strangeness strangeness : {Strangeness::Damaged, Strangeness::Foreign, Strangeness::Oversized}) {
+            Visitor visitor(orvant::AllGames(), seed);
+            visitor.measureHeap = rig::HeapGrowthDuring;
+            visitor.VisitWithStrangeRecords(GetParam(), kFramesWithStrangeRecords, strangeness);
+            EXPECT_LE(visitor.peakHeapBytes, kMostHeapBytes);
+        }
         if (HasFailure()) return;
     }
 }

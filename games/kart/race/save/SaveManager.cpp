@@ -70,6 +70,9 @@ using State = DataVehicle::State;
 
 constexpr float kSamplingRate = 0.1f;
 constexpr int kLaps = 3;
+constexpr std::size_t kTimesTheConfiguration = 2;
+/// Far more racers than any configuration has, for the checks over every sample.
+constexpr std::size_t kOversizedRacers = 100'000;
 
 template <class List>
 std::optional<std::size_t> IndexOf(const List& list, const std::string& id) {
@@ -105,8 +108,10 @@ SaveManager::SaveManager(const ConfigZazuvIvadad& config, std::string_view saveI
     BecomeInstance();
     // A record of another version is another game's progress: it is kept beside the fresh one.
     m_data = m_saved.Load([this](SaveObject& saved) {
-        FixValues(saved);
-        return std::string();
+        // Checked before the record is repaired, which would make as many entries as it claims.
+        std::string beyond = Beyond(saved);
+        if (beyond.empty()) FixValues(saved);
+        return beyond;
     });
 }
 
@@ -134,6 +139,37 @@ SaveObject SaveManager::NewRecord() const {
                     .trophies = std::vector<int>(kTrophyCount, 0)};
     FixValues(data);
     return data;
+}
+
+void SaveManager::WriteOversized(std::string_view fileName) {
+    SaveObject claiming{.dataVersion = DATA_VERSION, .trophies = std::vector<int>(kTrophyCount, 0)};
+    for (std::size_t racer = 0; racer < kOversizedRacers; ++racer)
+        claiming.racerIds.push_back(fmt::format("r{}", racer));
+    Save(claiming, fileName);
+}
+
+std::string SaveManager::Beyond(const SaveObject& data) const {
+    // Entries are only ever added, and those of racers and tracks that the configuration has dropped stay: a record
+    // may hold as many again as the configuration has, and no more.
+    const auto beyond = [](std::string_view what, std::size_t held, std::size_t configured) {
+        const std::size_t most = kTimesTheConfiguration * std::max<std::size_t>(configured, 1);
+        return held > most ? fmt::format("it holds {} {}, where the game has {}", held, what, configured) : "";
+    };
+    const std::size_t cups = m_config.GetCups().size();
+    std::size_t longestStars = 0;
+    for (const std::vector<int>& stars : data.cupStars) longestStars = std::max(longestStars, stars.size());
+    for (std::string text :
+         {beyond("racers", data.racerIds.size(), m_config.GetAllVehicles().size()),
+          beyond("racer states", data.racerStates.size(), m_config.GetAllVehicles().size()),
+          beyond("upgrades", data.upgrades.size(), m_config.GetAllVehicles().size()),
+          beyond("tracks", data.trackIds.size(), m_config.GetTracks().size()),
+          beyond("ghosts", data.ghostRecords.size(), m_config.GetTracks().size()),
+          beyond("leaderboards", data.oldHighscores.size(), m_config.GetTracks().size()),
+          beyond("difficulties", data.cupStars.size(), std::size_t{kDifficulties}), beyond("cups", longestStars, cups),
+          beyond("trophies", data.trophies.size(), std::size_t{kTrophyCount})}) {
+        if (!text.empty()) return text;
+    }
+    return {};
 }
 
 void SaveManager::FixValues(SaveObject& data) const {

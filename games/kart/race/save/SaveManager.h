@@ -163,9 +163,13 @@ public:
     std::optional<DataScores> GetCachedHighscore(const std::string& trackId) const;
 
     const SaveObject& data() const { return m_data; }
+    /// A readable record of far more racers than the game has, for the checks over every sample.
+    static void WriteOversized(std::string_view fileName);
 
 private:
     SaveObject NewRecord() const;
+    /// What a record holds beyond twice the configuration's racers, tracks, cups and trophies, or nothing.
+    std::string Beyond(const SaveObject& data) const;
     void FixValues(SaveObject& data) const;
     GhostData GetDefaultGhostData(const std::string& trackId) const;
 
