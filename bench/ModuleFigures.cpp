@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <map>
 
 #include "module/games/AllGames.h"
 #include "module/samples/Samples.h"
@@ -138,7 +139,7 @@ private:
     }
 };
 
-/// The play is the monkey's, so its frames are those of menus as well as of the game proper.
+/// The play is the random toucher's, so its frames are those of menus as well as of the game proper.
 std::vector<Figure> MeasureSample(const std::string& sample) {
     TimedRig rig(orvant::AllGames());
     const std::string url = checks::Prepare(rig, sample);
@@ -169,8 +170,71 @@ std::vector<Figure> MeasureSample(const std::string& sample) {
     }
     return {{"launch/" + sample, Percentile(launches, 0.5), "ms"},
             {"exit/" + sample, Percentile(exits, 0.5), "ms"},
-            {"frame/" + sample, frame, "ms"},
-            {"draw/" + sample, Percentile(rig.drawnFrames, 0.5), "ms"}};
+            {"frame_random/" + sample, frame, "ms"},
+            {"draw_random/" + sample, Percentile(rig.drawnFrames, 0.5), "ms"}};
+}
+
+/// The tests that lay each screen out on every phone and tablet, which the figures leave out.
+constexpr const char* kOtherShapes = "--gtest_filter=-*Screen*:*EveryGame*:*Popups*";
+
+/// What a play-through's screen cost, as the rig writes it under ORVANT_TIMINGS.
+struct ScreenTiming {
+    std::string screen;
+    double draw = 0;
+    double frame = 0;
+    int frames = 0;
+};
+
+/// Runs the test programs of the games that the build has made, each in `jobs` shards side by side, with the rig
+/// timing every screen that a test takes a picture of, and gives each sample's costliest screen by its drawing.
+std::map<std::string, ScreenTiming> TimePlayThroughs() {
+    const rig::TempFolder folder;
+    const std::filesystem::path tests =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "tests";
+    const char* jobs = std::getenv("ORVANT_JOBS");
+    const int shards = std::max(1, jobs ? std::atoi(jobs) : 3);
+    const std::string timings = folder / "timings.txt";
+    for (const auto& program : std::filesystem::directory_iterator(tests)) {
+        const std::string name = program.path().filename();
+        if (!name.starts_with("games_") && !name.starts_with("frameworks_")) continue;
+        std::string command = fmt::format("cd '{}' && ", folder.path());
+        for (int shard = 0; shard < shards; ++shard) {
+            command +=
+                fmt::format("GTEST_TOTAL_SHARDS={} GTEST_SHARD_INDEX={} ORVANT_TIMINGS='{}' '{}' {} >/dev/null 2>&1 & ",
+                            shards, shard, timings, program.path().string(), kOtherShapes);
+        }
+        if (std::system((command + "wait").c_str()) != 0) fmt::print("({} could not be run)\n", name);
+    }
+
+    // Tests that try the screens on phones and tablets draw many more pixels: the figures are for the bench's screen.
+    std::map<std::string, ScreenTiming> costliest;
+    std::ifstream lines(timings);
+    std::string sample, pixels;
+    ScreenTiming timing;
+    while (lines >> sample >> timing.screen >> pixels >> timing.draw >> timing.frame >> timing.frames) {
+        if (pixels != "1280x720" && pixels != "720x1280") continue;
+        ScreenTiming& kept = costliest[sample];
+        if (timing.draw > kept.draw) kept = timing;
+    }
+    return costliest;
+}
+
+/// Each sample's play screen, as its play-through reaches it: the screen of its own tests whose drawing costs most.
+std::vector<Figure> MeasurePlayScreens(const std::vector<std::string>& samples) {
+    const std::map<std::string, ScreenTiming> screens = TimePlayThroughs();
+    std::vector<Figure> figures;
+    for (const std::string& sample : samples) {
+        const auto found = screens.find(sample);
+        if (found == screens.end()) {
+            fmt::print("(no play-through of {} takes a picture of its screens)\n", sample);
+            continue;
+        }
+        const ScreenTiming& screen = found->second;
+        fmt::print("(the play screen of {} is {}, played for {} frames)\n", sample, screen.screen, screen.frames);
+        figures.push_back({"draw/" + sample, screen.draw, "ms"});
+        figures.push_back({"frame/" + sample, screen.frame, "ms"});
+    }
+    return figures;
 }
 
 }  // namespace
@@ -188,11 +252,15 @@ int PrintModuleFigures(Wanted wanted) {
 
     if (wanted("start") || wanted("start_memory")) print(MeasureStart());
     if (wanted("launch_memory")) print(MeasureLaunchMemory());
-    for (const std::string& sample : checks::AllSamples()) {
+    const std::vector<std::string> samples = checks::AllSamples();
+    for (const std::string& sample : samples) {
         const auto isWanted = [&](const char* kind) { return wanted(kind + sample); };
-        if (std::ranges::any_of(std::array{"launch/", "exit/", "frame/", "draw/"}, isWanted))
+        if (std::ranges::any_of(std::array{"launch/", "exit/", "frame_random/", "draw_random/"}, isWanted))
             print(MeasureSample(sample));
     }
+    const bool wantsPlay = std::ranges::any_of(
+        samples, [&](const std::string& sample) { return wanted("draw/" + sample) || wanted("frame/" + sample); });
+    if (wantsPlay) print(MeasurePlayScreens(samples));
     return printed;
 }
 

@@ -6,8 +6,13 @@
 #       TEST_USES testing/fixture             # more folders or third-party libraries for tests/
 #       SAMPLE_USES frameworks/quiz/sample    # the same for sample/
 #       SAMPLES orchard orchard-night         # packed by samples::Orchard and samples::OrchardNight in sample/
-#       TEST_SAMPLES bricks)                  # other folders' samples that the tests launch, or ALL
+#       TEST_SAMPLES bricks                   # other folders' samples that the tests launch, or ALL
+#       ORDER screens race+world              # a game's own folders, from the top down: see below
+#       CALLS_UP screens/GuiGame.h)           # headers of a higher folder that lower ones may include all the same
 #
+# A game's folders have an order too. A folder in ORDER includes those listed after it, and those of its own layer
+# (folders joined by "+"), but not those before it: scripts/check-includes refuses such an include unless CALLS_UP
+# names its header, which the game's README then explains. Files outside the listed folders are not held to it.
 # Sources are found by themselves. Those in tests/ make a test program. Those in sample/ make the library
 # FOLDER/sample, which uses tools/content and the sample/ of each folder in USES. Tests use their folder and its
 # sample/, and under games/ and frameworks/ also the rig. Those in fuzz/ make the library FOLDER/fuzz: the file formats
@@ -44,10 +49,13 @@ function(orvant_add_folders)
     list(JOIN listed_samples "\n" listed_samples)
     file(CONFIGURE OUTPUT ${ORVANT_SAMPLES_DIR}/listed.txt CONTENT "${listed_samples}\n")
 
-    # scripts/check-includes reads this.
+    # scripts/check-includes reads these.
     get_property(uses GLOBAL PROPERTY ORVANT_USES)
     list(JOIN uses "\n" uses)
     file(WRITE ${PROJECT_BINARY_DIR}/uses.txt "${uses}\n")
+    get_property(layers GLOBAL PROPERTY ORVANT_LAYERS)
+    list(JOIN layers "\n" layers)
+    file(WRITE ${PROJECT_BINARY_DIR}/layers.txt "${layers}\n")
 endfunction()
 
 # The games of module/games/games.txt, one a line: a folder under games/ (or frameworks/NAME, where the games are only
@@ -56,9 +64,12 @@ endfunction()
 function(_orvant_read_game_list)
     set(list_file ${PROJECT_SOURCE_DIR}/module/games/games.txt)
     set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${list_file})
-    file(STRINGS ${list_file} lines REGEX "^[a-z]")
+    file(STRINGS ${list_file} lines)
     set(folders "")
     foreach(line IN LISTS lines)
+        if(line MATCHES "^[ \t]*(#|$)")
+            continue()
+        endif()
         if(NOT line MATCHES "^([a-z0-9/]+) +([A-Za-z0-9_:]+)$")
             message(FATAL_ERROR "module/games/games.txt: \"${line}\" is not FOLDER NAMESPACE")
         endif()
@@ -66,6 +77,14 @@ function(_orvant_read_game_list)
         set(namespace ${CMAKE_MATCH_2})
         if(NOT folder MATCHES "^frameworks/")
             string(PREPEND folder games/)
+        endif()
+        if(folder IN_LIST folders)
+            message(FATAL_ERROR "module/games/games.txt: \"${line}\" lists ${folder} a second time; "
+                                "take one of its lines away")
+        endif()
+        if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${folder}/CMakeLists.txt)
+            message(FATAL_ERROR "module/games/games.txt: \"${line}\" names ${folder}, which has no CMakeLists.txt; "
+                                "scripts/new-game NAME makes a game with its line")
         endif()
         string(REPLACE / _ target ${folder})
         set_property(GLOBAL PROPERTY ORVANT_REGISTER_OF_${target} ${namespace})
@@ -92,8 +111,13 @@ function(orvant_listed_samples result)
 endfunction()
 
 function(orvant_library)
-    cmake_parse_arguments(PARSE_ARGV 0 arg "" "" "USES;PRIVATE;TEST_USES;SAMPLE_USES;SAMPLES;TEST_SAMPLES")
+    cmake_parse_arguments(PARSE_ARGV 0 arg "" "" "USES;PRIVATE;TEST_USES;SAMPLE_USES;SAMPLES;TEST_SAMPLES;ORDER;CALLS_UP")
     _orvant_this_folder()
+    if(arg_ORDER)
+        list(JOIN arg_ORDER " " order)
+        list(JOIN arg_CALLS_UP " " up)
+        set_property(GLOBAL APPEND PROPERTY ORVANT_LAYERS "ORDER ${folder} ${order}" "UP ${folder} ${up}")
+    endif()
     _orvant_find_sources(sources)
     set(test_sources ${sources})
     set(sample_sources ${sources})

@@ -10,9 +10,12 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 
-# Game rules compare floats exactly, so operations are never fused. Parameters may share a member's name.
+# Game rules compare floats exactly, so operations are never fused. Parameters may share a member's name. File names
+# in messages and debug information are relative to the top of the repository: a checkout that takes an object from
+# the shared compiler cache then names its own files, not those of the checkout that compiled it.
 set(ORVANT_FLAGS -std=c++20 -pthread -fPIC -fvisibility=hidden -ffp-contract=off -gline-tables-only
-    -fdebug-compilation-dir=. -Wall -Wextra -Wno-missing-field-initializers -Wno-missing-designated-field-initializers)
+    -fdebug-compilation-dir=. -ffile-prefix-map=${PROJECT_SOURCE_DIR}/= -Wall -Wextra -Wno-missing-field-initializers
+    -Wno-missing-designated-field-initializers)
 # Debian 12's standard library deprecates a function that its own std::stable_sort calls.
 list(APPEND ORVANT_FLAGS -Wno-deprecated-declarations)
 add_link_options(-pthread -fuse-ld=mold LINKER:--as-needed)

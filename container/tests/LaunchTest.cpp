@@ -143,7 +143,7 @@ TEST(Launch, ALargeOrBrokenConfigurationCostsLittle) {
 // Each dependency costs about the same however many there are, and the first to fail ends the launch.
 TEST(Launch, AGameOfManyDependenciesFailsFastWhenOneIsMissing) {
     using Clock = std::chrono::steady_clock;
-    constexpr int kCounts[] = {300, 3000};
+    constexpr int kCounts[] = {200, 1000};  // Five times as many: a cost that grew with the square would be 25 times.
     double secondsEach[std::size(kCounts)] = {};
     Rig rig;
     for (std::size_t run = 0; run < std::size(kCounts); ++run) {

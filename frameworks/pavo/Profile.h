@@ -26,20 +26,14 @@ struct GameHooks {
     std::function<void()> onTeardown;
 };
 
-/// Everything that differs between the games on this framework. A game takes its preset, adds its hooks, and hands the
-/// result to `Register`:
+/// Everything that differs between the games on this framework. A game writes its own row in its folder, adds its
+/// hooks, and hands the result to `Register`:
 ///
-///     Pavo::Profile profile = Pavo::Profile::Zipwick();
+///     Pavo::Profile profile = Orchard::PavoProfile();
 ///     profile.game.makeRouter = [] { return engine::MakeOwned<GuiManager>(); };
 ///     Pavo::Register(types, profile);
 struct Profile {
-    static Profile QEL();
-    static Profile TrvHidden();
-    static Profile Plinkett();
-    static Profile Zipwick();
-    static Profile Kz9Tower();
-
-    /// The type name that scenes give the game's application object: "Korvane.QEL.Pavo.Core.SApplication".
+    /// The type name that scenes give the game's application object: "Korvane.Orchard.Pavo.Core.SApplication".
     std::string ApplicationType() const { return TypeName("Core.SApplication"); }
     /// Any framework type under the game's own namespace.
     std::string TypeName(const std::string& type) const { return "Korvane." + name + ".Pavo." + type; }
@@ -54,7 +48,7 @@ struct Profile {
     GameHooks game;
 };
 
-/// The profile of the running game; `Profile::QEL()` while none is set. It is cheap: ask where you need it.
+/// The profile of the running game; the defaults of every trait while none is set. It is cheap: ask where you need it.
 const Profile& CurrentProfile();
 /// Lasts until the clean-up. The application object calls it as it is created.
 void UseProfile(Profile profile);

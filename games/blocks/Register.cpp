@@ -2,6 +2,7 @@
 
 #include "frameworks/pavo/Register.h"
 #include "frameworks/pavo/util/Effect.h"
+#include "games/blocks/PavoProfile.h"
 #include "games/blocks/engine/view/Bridge.h"
 #include "games/blocks/engine/view/Tiles.h"
 #include "games/blocks/shell/data/SaveManager.h"
@@ -11,7 +12,7 @@
 namespace Plinkett {
 
 void Register(engine::TypeRegistry& types) {
-    Pavo::Profile profile = Pavo::Profile::Plinkett();
+    Pavo::Profile profile = Plinkett::PavoProfile();
     profile.game.makeRouter = [] { return engine::MakeOwned<GuiManager>(); };
     // A failed download is tried again three times, a second apart; then the game ends.
     profile.loader.pacing = {.retries = 3, .retryDelayMs = 1000, .afterGroups = {20}, .afterBundles = {30}};

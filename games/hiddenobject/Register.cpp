@@ -1,6 +1,7 @@
 #include "games/hiddenobject/Register.h"
 
 #include "frameworks/pavo/Register.h"
+#include "games/hiddenobject/PavoProfile.h"
 #include "games/hiddenobject/data/Cheats.h"
 #include "games/hiddenobject/data/DataManager.h"
 #include "games/hiddenobject/data/SaveManager.h"
@@ -12,7 +13,7 @@
 namespace TrvHidden {
 
 void Register(engine::TypeRegistry& types) {
-    Pavo::Profile profile = Pavo::Profile::TrvHidden();
+    Pavo::Profile profile = TrvHidden::PavoProfile();
     profile.game.makeRouter = [] { return engine::MakeOwned<GuiManager>(); };
     profile.game.synchronizeEvents = [](float dt) {
         if (const auto router = GuiManager::instance()) router->SynchorizeEvents(dt);

@@ -2,6 +2,7 @@
 
 #include "frameworks/pavo/Register.h"
 #include "frameworks/pavo/util/Effect.h"
+#include "games/kart/PavoProfile.h"
 #include "games/kart/race/cutscenes/OutroVehicle.h"
 #include "games/kart/race/cutscenes/PodiumManager.h"
 #include "games/kart/race/cutscenes/TimelineManager.h"
@@ -27,7 +28,7 @@
 namespace Zipwick {
 
 void Register(engine::TypeRegistry& types) {
-    Pavo::Profile profile = Pavo::Profile::Zipwick();
+    Pavo::Profile profile = Zipwick::PavoProfile();
     profile.game.makeRouter = [] { return engine::MakeOwned<GuiManager>(); };
     // The kart bundles that the screens load and let go of: every configured racer's, and the child's racer's.
     profile.game.bundleChoices = [] {

@@ -2,6 +2,7 @@
 
 #include "frameworks/pavo/Profile.h"
 #include "frameworks/pavo/Register.h"
+#include "games/party/PavoProfile.h"
 #include "games/party/board/BigTechCapsule.h"
 #include "games/party/board/BoardBezierPath.h"
 #include "games/party/board/BoardCamera.h"
@@ -108,7 +109,7 @@ void WriteForeignSave() {
 }  // namespace
 
 void Register(engine::TypeRegistry& types) {
-    Pavo::Profile profile = Pavo::Profile::QEL();
+    Pavo::Profile profile = QEL::PavoProfile();
     profile.game.makeRouter = [] { return engine::MakeOwned<Gui::GuiManager>(); };
     profile.game.bundleChoices = Choices;
     // A failed bundle is fetched again three times at once; only a loader with a clip rests before it moves on.

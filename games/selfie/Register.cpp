@@ -164,6 +164,15 @@ void Selfie::Register(engine::TypeRegistry& types) {
         .Alias<GetRenderTextureReadWriteListSubset>("Selfie.GetRenderTextureReadWriteListSubset")
         .Alias<GetScreenOrientationListSubset>("Selfie.GetScreenOrientationListSubset")
         .Alias<GetTextureFormatListSubset>("Selfie.GetTextureFormatListSubset");
+    types.Alias<GetRectListSubset>("Selfie.GetRectListSubset")
+        .Alias<GetBoundsListSubset>("Selfie.GetBoundsListSubset")
+        .Alias<GetKeyframeListSubset>("Selfie.GetKeyframeListSubset")
+        .Alias<GetLayerMaskListSubset>("Selfie.GetLayerMaskListSubset")
+        .Alias<GetRayListSubset>("Selfie.GetRayListSubset")
+        .Alias<GetContactPointListSubset>("Selfie.GetContactPointListSubset")
+        .Alias<GetContactPoint2DListSubset>("Selfie.GetContactPoint2DListSubset")
+        .Alias<GetRaycastHitListSubset>("Selfie.GetRaycastHitListSubset")
+        .Alias<GetRaycastHit2DListSubset>("Selfie.GetRaycastHit2DListSubset");
     types.Add<SetAccessoryStateOnClick, SlottedAccessory::Slot, SlottedAccessory, MimicSlottedAccessory,
               SlottedAccessoryCollider, PlaceAccessoryOnWrenna, PoseWithCharacterMimic::AccessoryMimic,
               PoseWithCharacterMimic, RemoveAccessoryOnTouch, SlideWrennaOnscreen, WatchForHotspot,

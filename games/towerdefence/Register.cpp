@@ -2,6 +2,7 @@
 
 #include "frameworks/pavo/Register.h"
 #include "frameworks/pavo/util/Effect.h"
+#include "games/towerdefence/PavoProfile.h"
 #include "games/towerdefence/actors/EnemySpawner.h"
 #include "games/towerdefence/actors/FlyingEnemy.h"
 #include "games/towerdefence/actors/GorvikActor.h"
@@ -40,7 +41,7 @@ namespace Kz9Tower {
 
 void Register(engine::TypeRegistry& types) {
     using namespace Constants;
-    Pavo::Profile profile = Pavo::Profile::Kz9Tower();
+    Pavo::Profile profile = Kz9Tower::PavoProfile();
     profile.bundles.names[Pavo::AssetType::COMMON] = AB_COMMON_ASSETS;
     profile.bundles.names[Pavo::AssetType::GAME_COMMON] = AB_GAME_COMMON_ASSETS;
     profile.bundles.names[Pavo::AssetType::UI_METAMAP] = AB_METAMAP_ASSETS;

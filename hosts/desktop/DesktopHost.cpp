@@ -83,8 +83,12 @@ int DesktopHost::Run() {
         if (!module.IsLaunching()) ++played;
         if (options.headless && !launchErrors.empty()) return EXIT_FAILURE;
     }
-    if (!options.screenshot.empty()) {
-        engine::Files::WriteBytes(fs::absolute(options.screenshot), engine::Graphics::ReadScreen().EncodePng());
+    if (!options.screenshot.empty() || !options.picture.empty()) {
+        const engine::Bitmap screen = engine::Graphics::ReadScreen();
+        if (!options.screenshot.empty())
+            engine::Files::WriteBytes(fs::absolute(options.screenshot), screen.EncodePng());
+        if (!options.picture.empty())
+            engine::Files::WriteBytes(fs::absolute(options.picture), CardPicture(screen).EncodePng());
     }
     return EXIT_SUCCESS;
 }

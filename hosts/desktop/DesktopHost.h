@@ -19,6 +19,7 @@ struct Options {
     int height = 720;
     std::optional<int> frames;  ///< How long to run, not counting the frames of the launch.
     std::string screenshot;
+    std::string picture;  ///< Where to write the last frame at the size of the picker's cards.
     std::string dataDir;  ///< Empty: the user's XDG folders.
 };
 

@@ -12,8 +12,8 @@
 
 namespace desktop {
 
-/// A sample's picture as its card shows it: no wider than the card, so that the picker holds little, however many
-/// games it offers.
+/// A sample's picture as its card shows it: no larger than the card's room for it, so that the picker holds and reads
+/// little, however many games it offers. `./play` writes each sample's picture so.
 engine::Bitmap CardPicture(engine::Bitmap picture);
 
 /// The screens that a phone app would show by itself: the list of games, and a splash while one downloads.
@@ -26,6 +26,7 @@ public:
     static Lobby& Create();
 
     /// Shows each sample by its game's title and the picture of its first screen, the copies of a framework together.
+    /// A card shows its title alone until its picture has been read, on a worker, once the card has come into view.
     void Offer(const Samples& samples);
 
     Page page = Page::None;
@@ -33,10 +34,18 @@ public:
     std::function<void(const std::string& game)> onPicked;
 
 private:
+    /// Where a card's picture is.
+    enum class Reading { Unasked, Asked, Done };
     struct Card {
         std::string sample;
         std::string title;
-        engine::Owned<engine::Texture> picture;  ///< Absent where the build made none.
+        std::string picturePath;  ///< Empty where the build made none.
+        Reading reading = Reading::Unasked;
+        engine::Owned<engine::Texture> picture;  ///< Absent until it has been read, or where it cannot be.
+    };
+    struct ReadPicture {
+        std::string sample;
+        engine::Bitmap picture;  ///< Empty if the file is missing or damaged.
     };
     /// The games of their own, with no heading, or the copies of one framework under its name.
     struct Shelf {
@@ -45,9 +54,12 @@ private:
     };
 
     void OnGui() override;
-    void DrawShelf(const Shelf& shelf);
+    void DrawShelf(Shelf& shelf);
+    void AskForPicture(Card& card);
+    void OnPictureRead(const ReadPicture& read);
 
     std::vector<Shelf> shelves;
+    Page lastPage = Page::None;
 };
 
 }  // namespace desktop

@@ -62,6 +62,8 @@ int main(int argc, char** argv) {
     app.add_option("--frames", options.frames, "Stop this many frames after the launch (headless: 120)")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file");
+    app.add_option("--picture", options.picture,
+                   "Write the last frame to this PNG file, at the size of a picker's card");
     app.add_option("--data-dir", options.dataDir, "Keep saves, cache and gallery here, not in the user's XDG folders");
     CLI11_PARSE(app, argc, argv);
 

@@ -4,6 +4,12 @@
 
 #include "platform/core/Codec.h"
 #include "platform/core/Strings.h"
+#include "platform/core/math/Curve.h"
+#include "platform/core/math/Geometry.h"
+#include "platform/core/math/Rect.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/scene/Layers.h"
 
 namespace engine {
 namespace {
@@ -22,6 +28,15 @@ const Kind kKinds[] = {
     {"object", Ref<Object>()},
     {"objects", ObjectList()},
     {"vector3", Vec3{}},
+    {"rects", RecordList::Of<Rect>()},
+    {"bounds", RecordList::Of<Bounds>()},
+    {"keyframes", RecordList::Of<Curve::Key>()},
+    {"layermasks", RecordList::Of<LayerMask>()},
+    {"rays", RecordList::Of<Ray>()},
+    {"contacts", RecordList::Of<Collision>()},
+    {"contacts2d", RecordList::Of<Collision2D>()},
+    {"hits", RecordList::Of<RaycastHit>()},
+    {"hits2d", RecordList::Of<RaycastHit2D>()},
 };
 
 std::string TextOf(const SlotValue& value) {
@@ -42,6 +57,8 @@ std::string TextOf(const SlotValue& value) {
                 return fmt::format("[{}]", fmt::join(paths, ", "));
             } else if constexpr (std::is_same_v<Held, Vec3>) {
                 return fmt::format("({}, {}, {})", held.x, held.y, held.z);
+            } else if constexpr (std::is_same_v<Held, RecordList>) {
+                return fmt::format("[{} {}]", held.size(), held.kind());
             } else {
                 return fmt::format("{}", held);
             }
@@ -56,7 +73,21 @@ SlotValue Blackboard::ValueOfKind(std::string_view kind) {
         if (known.name == kind) return known.empty;
     }
     throw FormatError("no slot kind \"" + Strings::Excerpt(kind) +
-                      "\": use bool, int, float, text, texts, object, objects or vector3");
+                      "\": use bool, int, float, text, texts, object, objects, vector3, rects, bounds, keyframes, "
+                      "layermasks, rays, contacts, contacts2d, hits or hits2d");
+}
+
+std::string RecordList::kind() const {
+    for (const Kind& known : kKinds) {
+        const RecordList* list = std::get_if<RecordList>(&known.empty);
+        if (list && list->HoldsSameRecordsAs(*this)) return std::string(known.name);
+    }
+    return "records";
+}
+
+void Codec<RecordList>::Read(RecordList& list, const Json& json, Reader&) {
+    if (!json.IsNull()) throw FormatError("a list of records can only be bound to a slot");
+    list = {};
 }
 
 SlotValue ReadSlotValue(std::string_view kind, const Json& json) {
@@ -79,6 +110,8 @@ SlotValue ReadSlotValue(std::string_view kind, const Json& json) {
                 ReadPlain(held, json);
             } else if constexpr (std::is_same_v<Held, ObjectList>) {
                 throw FormatError("an object list slot starts empty");
+            } else if constexpr (std::is_same_v<Held, RecordList>) {
+                throw FormatError("a slot of " + held.kind() + " starts empty");
             } else {
                 throw FormatError("an object slot starts empty");
             }

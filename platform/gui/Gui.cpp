@@ -18,6 +18,7 @@ constexpr ImU32 kBoxColor = IM_COL32(52, 58, 72, 230);
 constexpr ImU32 kHoveredBoxColor = IM_COL32(70, 78, 98, 240);
 constexpr ImU32 kPressedBoxColor = IM_COL32(32, 36, 46, 240);
 constexpr std::size_t kLongestInput = 2048;
+constexpr float kDragToScroll = 10;  // Pixels that a finger moves on a scroll view before it scrolls, not presses.
 
 /// ImGui aborts when a scope is left open, and a control's handler may throw.
 template <class End>
@@ -59,6 +60,28 @@ int FollowCallersText(ImGuiInputTextCallbackData* field) {
     field->DeleteChars(0, field->BufTextLen);
     field->InsertChars(0, static_cast<const char*>(field->UserData));
     return 0;
+}
+
+/// A finger that lands on the scroll view's content and moves scrolls it, and the control under it lets go unclicked.
+/// The scrollbar follows a finger of its own.
+void FollowDrag(ImGuiWindow& view) {
+    const ImGuiIO& io = ImGui::GetIO();
+    ImGuiStorage& state = *ImGui::GetStateStorage();
+    const ImGuiID drags = ImGui::GetID("##drags"), scrollAtPress = ImGui::GetID("##scrollAtPress");
+    if (ImGui::IsMouseClicked(0)) {
+        state.SetBool(drags, false);
+        state.SetFloat(scrollAtPress, view.Scroll.y);
+    }
+    if (!ImGui::IsMouseDown(0)) return;
+    if (!state.GetBool(drags)) {
+        const bool landedOnContent = view.InnerClipRect.Contains(io.MouseClickedPos[0]) &&
+                                     ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
+        const bool holdsScrollbar = ImGui::GetActiveID() == ImGui::GetWindowScrollbarID(&view, ImGuiAxis_Y);
+        if (!landedOnContent || holdsScrollbar || !ImGui::IsMouseDragging(0, kDragToScroll)) return;
+        state.SetBool(drags, true);
+    }
+    ImGui::ClearActiveID();
+    ImGui::SetScrollY(state.GetFloat(scrollAtPress) - (io.MousePos.y - io.MouseClickedPos[0].y));
 }
 
 std::string TypedInThisFrame() {
@@ -106,7 +129,10 @@ void ScrollView(const std::string& name, float barWidth, FunctionRef<void()> con
         ImGui::PopStyleVar();
     }};
     content();
+    FollowDrag(*ImGui::GetCurrentWindow());
 }
+
+bool LastIsVisible() { return ImGui::IsItemVisible(); }
 
 void Space(float pixels) { ImGui::Dummy({0, pixels}); }
 

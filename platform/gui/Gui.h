@@ -40,8 +40,12 @@ enum class Background { None, Window };
 void Area(const std::string& name, const Rect& place, Background background, FunctionRef<void()> content);
 /// A row of equally wide columns; `content` is called with each one's index.
 void Columns(int count, float gap, FunctionRef<void(int)> content);
-/// Fills the rest of the area, and remembers under `name` how far it is scrolled.
+/// Fills the rest of the area, and remembers under `name` how far it is scrolled. The wheel scrolls it, and so does a
+/// finger that drags its content, which then presses nothing, as well as its scrollbar.
 void ScrollView(const std::string& name, float barWidth, FunctionRef<void()> content);
+/// Whether the control placed last lies, at least in part, where it can be seen: one scrolled out of view need not
+/// be made ready.
+bool LastIsVisible();
 void Space(float pixels);
 /// Puts the next control to the right of the last one.
 void Beside();

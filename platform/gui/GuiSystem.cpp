@@ -145,7 +145,7 @@ void GuiSystem::FollowFinger(std::span<const Touch> touches) {
     if (!finger) {
         followed.reset();
         io.MouseDown[0] = false;
-        if (touches.empty()) io.MousePos = ToImGui(Input::MousePosition());
+        if (touches.empty()) io.MousePos = ToImGui(Input::PointerPosition());  // The wheel scrolls what it points at.
         return;
     }
     io.MousePos = ToImGui(isTakenOn ? finger->startPosition : finger->position);

@@ -30,6 +30,7 @@ int Input::TouchCount() { return static_cast<int>(State().touches.size()); }
 const Touch& Input::GetTouch(int index) { return State().touches.at(index); }
 
 Vec2 Input::MousePosition() { return State().mousePosition; }
+Vec2 Input::PointerPosition() { return State().pointerPosition; }
 Vec2 Input::MouseDelta() { return State().mouseDelta; }
 Vec2 Input::MouseScroll() { return State().scroll; }
 bool Input::MouseHeld(int button) { return State().MouseButton(button).held; }

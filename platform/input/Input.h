@@ -21,6 +21,9 @@ struct Input {
     static const Touch& GetTouch(int index);  ///< Throws `std::out_of_range`.
 
     static Vec2 MousePosition();
+    /// Where the mouse points also while it hovers, which a finger cannot, for the developers' interface on a
+    /// desktop. Games read `MousePosition`.
+    static Vec2 PointerPosition();
     static Vec2 MouseDelta();   ///< Pixels since the last frame. A finger that lands elsewhere is no motion.
     static Vec2 MouseScroll();  ///< Notches of the wheel.
     static bool MouseHeld(int button = 0);

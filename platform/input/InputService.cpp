@@ -94,6 +94,7 @@ bool InputService::Apply(const InputEvent& event) {
         case Kind::MouseDown:
         case Kind::MouseUp: return ApplyMouseButton(event);
         case Kind::MouseMove:
+            pointerPosition = position;
             if (FindFinger(kMouseHostId)) return MoveFinger(kMouseHostId, position);
             // A finger cannot hover, so the games see the mouse move only while it is pressed.
             if (buttons[1].held || buttons[2].held) mouseDelta += position - std::exchange(mousePosition, position);
@@ -113,6 +114,7 @@ bool InputService::Apply(const InputEvent& event) {
 bool InputService::ApplyMouseButton(const InputEvent& event) {
     const Vec2 position{event.x, event.y};
     const bool down = event.kind == Kind::MouseDown;
+    pointerPosition = position;
     if (event.id == 0) {
         return down ? BeginFinger(kMouseHostId, position) : EndFinger(kMouseHostId, position, TouchPhase::Ended);
     }
@@ -187,7 +189,7 @@ void InputService::FollowFirstFinger() {
     for (const Touch& touch : touches) {
         if (touchAsMouse && !mouseFinger && touch.phase == TouchPhase::Began) mouseFinger = touch.fingerId;
         if (mouseFinger != touch.fingerId) continue;
-        mousePosition = touch.position;
+        mousePosition = pointerPosition = touch.position;
         mouseDelta += touch.delta;
         buttons[0].Set(!touch.IsLifted());
         if (touch.IsLifted()) mouseFinger.reset();

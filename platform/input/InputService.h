@@ -69,6 +69,7 @@ private:
     std::optional<int> mouseFinger;  ///< The finger that reads as the mouse.
     std::array<Switch, 3> buttons;
     Vec2 mousePosition;
+    Vec2 pointerPosition;  ///< Also of a mouse that hovers.
     Vec2 mouseDelta;
     Vec2 scroll;
     std::map<Key, Switch> keys;

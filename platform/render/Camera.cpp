@@ -69,6 +69,7 @@ void Camera::CopyFrom(const Camera& other) {
     targetTexture = other.targetTexture;
     rendersDepthTexture = other.rendersDepthTexture;
     fixedAspect = other.fixedAspect;
+    borrowedEffects = &other == this ? other.borrowedEffects : Ref<const Camera>(other);
     transform().SetPosition(other.transform().position());
     transform().SetRotation(other.transform().rotation());
 }

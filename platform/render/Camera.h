@@ -50,8 +50,13 @@ public:
 
     /// Draws now, into the target or the screen, even while disabled.
     void Render();
-    /// Takes every setting of another camera, its target and its place in the world included.
+    /// Takes every setting of another camera, its target, its place in the world and its image effects included:
+    /// while the copy has no enabled effects of its own, it runs the other's (a spare that takes photos of what a
+    /// live camera shows draws them through its filters).
     void CopyFrom(const Camera& other);
+    /// The camera whose image effects it runs while it has none of its own: the one that it copied last. May be
+    /// absent.
+    const Ref<const Camera>& effectsSource() const { return borrowedEffects; }
 
     /// Its rectangle on the screen or on its target.
     Rect pixelRect() const;
@@ -125,6 +130,7 @@ private:
     std::optional<Mat4> cullingProjection;
     std::vector<std::pair<CameraStage, std::shared_ptr<RenderCommands>>> attached;
     Owned<RenderTarget> depthPicture;
+    Ref<const Camera> borrowedEffects;
 };
 
 }  // namespace engine

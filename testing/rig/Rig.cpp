@@ -7,6 +7,7 @@
 #include "platform/core/Strings.h"
 #include "platform/render/Graphics.h"
 #include "platform/storage/Files.h"
+#include "testing/rig/ScreenTimings.h"
 #include "testing/rig/Sight.h"
 #include "tools/content/Game.h"
 
@@ -34,7 +35,8 @@ std::string SamplesFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "samples";
 }
 
-Rig::Rig(std::vector<orvant::RegisterGame> games, RigOptions options) : games(std::move(games)), options(options) {
+Rig::Rig(std::vector<orvant::RegisterGame> games, RigOptions options)
+    : games(std::move(games)), options(options), timings(ScreenTimings::FromEnvironment()) {
     Files::MakeFolder(streamingAssetsFolder());
     RestartApp();
 }
@@ -57,7 +59,10 @@ void Rig::RestartApp() {
     Step(kSettlingFrames);
 }
 
-void Rig::RunFrame() { instance->Step(); }
+void Rig::RunFrame() {
+    if (!timings) return instance->Step();
+    timings->TimeFrame([this] { instance->Step(); });
+}
 
 void Rig::Fail(std::string_view what, Line line) {
     Screenshot("failure");
@@ -85,10 +90,12 @@ std::string Rig::ServeFolder(const std::string& name, const std::string& site) {
 }
 
 void Rig::Launch(const std::string& sample, const std::string& query, Line line) {
+    if (timings) timings->OnLaunch(sample);
     LaunchUrl(Serve(sample) + query, line);
 }
 
 void Rig::Launch(const content::Game& game, const std::string& query, Line line) {
+    if (timings) timings->OnLaunch(game.name());
     LaunchUrl(Serve(game) + query, line);
 }
 
@@ -250,6 +257,7 @@ Color32 Rig::PixelAt(const Target& target, Line line) {
 }
 
 void Rig::Screenshot(const std::string& name) {
+    if (timings && name != "failure") timings->OnScreenshot(name, [] { Graphics::ReadScreen({0, 0, 1, 1}); });
     const char* screenshots = std::getenv("ORVANT_SCREENSHOTS");
     if (screenshots) Files::WriteBytes(Files::Join(screenshots, name + ".png"), Pixels().EncodePng());
 }

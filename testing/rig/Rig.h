@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "module/Module.h"
 #include "platform/core/TypeRegistry.h"
@@ -20,6 +21,8 @@ class Game;
 }
 
 namespace rig {
+
+class ScreenTimings;
 
 /// Where the build has packed the samples, a folder to each.
 std::string SamplesFolder();
@@ -143,6 +146,7 @@ private:
     std::vector<std::string> launchErrors;
     std::map<int, engine::Vec2> fingers;
     std::optional<orvant::Module> instance;
+    std::unique_ptr<ScreenTimings> timings;  ///< Only while the bench asks for them.
 };
 
 }  // namespace rig

@@ -100,20 +100,18 @@ void ARSaveData::CopyFrom(const ARSaveData& other) {
     m_seenAssets = other.m_seenAssets;
 }
 
-void ARSaveData::OnBeforeSerialize() {
-    CopyDictionaryToList(m_unlockedPackagesKeys, m_unlockedPackagesValues, m_unlockedPackages);
-    CopyDictionaryToList(m_unlockedAssetsKeys, m_unlockedAssetsValues, m_unlockedAssets);
-    CopyDictionaryToList(m_HighScoresKeys, m_HighScoresValues, m_HighScores);
-    CopyDictionaryToList(m_seenAssetsKeys, m_seenAssetsValues, m_seenAssets);
-    CopyDictionaryToList(m_tutorialCountKeys, m_tutorialCountValues, m_tutorialCounts);
+auto ARSaveData::KeyedTables() {
+    return std::tuple{Keyed(m_unlockedPackagesKeys, m_unlockedPackagesValues, m_unlockedPackages),
+                      Keyed(m_unlockedAssetsKeys, m_unlockedAssetsValues, m_unlockedAssets),
+                      Keyed(m_HighScoresKeys, m_HighScoresValues, m_HighScores),
+                      Keyed(m_seenAssetsKeys, m_seenAssetsValues, m_seenAssets),
+                      Keyed(m_tutorialCountKeys, m_tutorialCountValues, m_tutorialCounts)};
 }
 
+void ARSaveData::OnBeforeSerialize() { WriteLists(KeyedTables()); }
+
 void ARSaveData::OnAfterDeserialize() {
-    CopyFromListToDictionary(m_unlockedPackagesKeys, m_unlockedPackagesValues, m_unlockedPackages);
-    CopyFromListToDictionary(m_unlockedAssetsKeys, m_unlockedAssetsValues, m_unlockedAssets);
-    CopyFromListToDictionary(m_HighScoresKeys, m_HighScoresValues, m_HighScores);
-    CopyFromListToDictionary(m_seenAssetsKeys, m_seenAssetsValues, m_seenAssets);
-    CopyFromListToDictionary(m_tutorialCountKeys, m_tutorialCountValues, m_tutorialCounts);
+    ReadLists(KeyedTables());
     if (m_version == kMutedVersion) m_isAudioMuted = true;
 }
 

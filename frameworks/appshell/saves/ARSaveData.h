@@ -48,6 +48,8 @@ struct ARSaveData {
     /// A table that holds more entries than any app's content has, or nothing.
     std::string Beyond() const;
     void CopyFrom(const ARSaveData& other);
+    /// Each keyed table with the two lists that the file holds it as.
+    auto KeyedTables();
     void OnBeforeSerialize();
     void OnAfterDeserialize();
 

@@ -80,15 +80,14 @@ void FerritSaveData::CopyFrom(const FerritSaveData& other) {
     m_properties = other.m_properties;
 }
 
-void FerritSaveData::OnBeforeSerialize() {
-    CopyDictionaryToList(m_propertiesKeys, m_propertiesValues, m_properties);
-    CopyDictionaryToList(m_newFlagKeys, m_newFlagValues, m_newFlags);
+auto FerritSaveData::KeyedTables() {
+    return std::tuple{Keyed(m_propertiesKeys, m_propertiesValues, m_properties),
+                      Keyed(m_newFlagKeys, m_newFlagValues, m_newFlags)};
 }
 
-void FerritSaveData::OnAfterDeserialize() {
-    CopyFromListToDictionary(m_propertiesKeys, m_propertiesValues, m_properties);
-    CopyFromListToDictionary(m_newFlagKeys, m_newFlagValues, m_newFlags);
-}
+void FerritSaveData::OnBeforeSerialize() { WriteLists(KeyedTables()); }
+
+void FerritSaveData::OnAfterDeserialize() { ReadLists(KeyedTables()); }
 
 void DronkleSaveData::Describe(engine::Type<DronkleSaveData>& type) {
     type.Field("m_highScoresKeys", &DronkleSaveData::m_highScoresKeys)
@@ -137,14 +136,13 @@ void DronkleSaveData::CopyFrom(const DronkleSaveData& other) {
     m_djAvatarName = other.m_djAvatarName;
 }
 
-void DronkleSaveData::OnBeforeSerialize() {
-    CopyDictionaryToList(m_highScoresKeys, m_highScoresValues, m_highScores);
-    CopyDictionaryToList(m_newFlagKeys, m_newFlagValues, m_newFlags);
+auto DronkleSaveData::KeyedTables() {
+    return std::tuple{Keyed(m_highScoresKeys, m_highScoresValues, m_highScores),
+                      Keyed(m_newFlagKeys, m_newFlagValues, m_newFlags)};
 }
 
-void DronkleSaveData::OnAfterDeserialize() {
-    CopyFromListToDictionary(m_highScoresKeys, m_highScoresValues, m_highScores);
-    CopyFromListToDictionary(m_newFlagKeys, m_newFlagValues, m_newFlags);
-}
+void DronkleSaveData::OnBeforeSerialize() { WriteLists(KeyedTables()); }
+
+void DronkleSaveData::OnAfterDeserialize() { ReadLists(KeyedTables()); }
 
 }  // namespace Quillstep

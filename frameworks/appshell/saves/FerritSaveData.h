@@ -41,6 +41,8 @@ struct FerritSaveData {
     /// A table that holds more entries than any app's content has, or nothing.
     std::string Beyond() const;
     void CopyFrom(const FerritSaveData& other);
+    /// Each keyed table with the two lists that the file holds it as.
+    auto KeyedTables();
     void OnBeforeSerialize();
     void OnAfterDeserialize();
 
@@ -89,6 +91,8 @@ struct DronkleSaveData {
     /// A table that holds more entries than any app's content has, or nothing.
     std::string Beyond() const;
     void CopyFrom(const DronkleSaveData& other);
+    /// Each keyed table with the two lists that the file holds it as.
+    auto KeyedTables();
     void OnBeforeSerialize();
     void OnAfterDeserialize();
 

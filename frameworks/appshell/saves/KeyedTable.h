@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -11,10 +12,8 @@
 namespace Quillstep {
 
 /// The keyed tables of saves and data assets are written as two parallel lists, which these two refill from each other:
-/// before a record is written, and after it is read.
-///
-///     void OnBeforeSerialize() { CopyDictionaryToList(m_newFlagKeys, m_newFlagValues, m_newFlags); }
-///     void OnAfterDeserialize() { CopyFromListToDictionary(m_newFlagKeys, m_newFlagValues, m_newFlags); }
+/// before a record is written, and after it is read. A record with several tables lists them once, with `Keyed`, and
+/// hands the list to `WriteLists` and `ReadLists`.
 template <class Key, class Item>
 void CopyDictionaryToList(std::vector<Key>& keys, std::vector<Item>& values,
                           const engine::OrderedMap<Key, Item>& table) {
@@ -47,6 +46,36 @@ void CopyFromListToDictionary(const std::vector<Key>& keys, const std::vector<It
     for (std::size_t i = 0; i < count; ++i) {
         if (!table.contains(keys[i])) table[keys[i]] = values[i];
     }
+}
+
+/// One keyed table of a record, with the two lists that it is written as.
+template <class Key, class Item>
+struct KeyedLists {
+    std::vector<Key>& keys;
+    std::vector<Item>& values;
+    engine::OrderedMap<Key, Item>& table;
+};
+
+template <class Key, class Item>
+KeyedLists<Key, Item> Keyed(std::vector<Key>& keys, std::vector<Item>& values, engine::OrderedMap<Key, Item>& table) {
+    return {keys, values, table};
+}
+
+/// Before a record is written: every table into its lists.
+///
+///     auto SaveData::KeyedTables() { return std::tuple{Keyed(m_newFlagKeys, m_newFlagValues, m_newFlags)}; }
+///     void SaveData::OnBeforeSerialize() { WriteLists(KeyedTables()); }
+///     void SaveData::OnAfterDeserialize() { ReadLists(KeyedTables()); }
+template <class... Tables>
+void WriteLists(const std::tuple<Tables...>& tables) {
+    std::apply([](const auto&... each) { (CopyDictionaryToList(each.keys, each.values, each.table), ...); }, tables);
+}
+
+/// After a record is read: every table from its lists.
+template <class... Tables>
+void ReadLists(const std::tuple<Tables...>& tables) {
+    std::apply([](const auto&... each) { (CopyFromListToDictionary(each.keys, each.values, each.table), ...); },
+               tables);
 }
 
 }  // namespace Quillstep

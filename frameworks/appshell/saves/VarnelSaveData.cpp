@@ -187,23 +187,18 @@ void VarnelSaveData::CopyFrom(const VarnelSaveData& other) {
     VarnelWriteSaveDataToDisk::WriteData();
 }
 
-void VarnelSaveData::OnBeforeSerialize() {
-    CopyDictionaryToList(m_hotspotIds, m_hotspotChoices, HotspotChoices);
-    CopyDictionaryToList(m_seenHotspotIds, m_hasSeenHotspot, HasSeenHotspot);
-    CopyDictionaryToList(m_storyBeatIds, m_storyBeatStatus, StoryBeatCompletion);
-    CopyDictionaryToList(m_boosterTypes, m_boosterAmt, Boosters);
-    CopyDictionaryToList(m_tutorials, m_tutorialCompletion, TutorialCompletionStatus);
-    CopyDictionaryToList(m_locations, m_locationCompletion, LocationCompletionStatus);
+auto VarnelSaveData::KeyedTables() {
+    return std::tuple{Keyed(m_hotspotIds, m_hotspotChoices, HotspotChoices),
+                      Keyed(m_seenHotspotIds, m_hasSeenHotspot, HasSeenHotspot),
+                      Keyed(m_storyBeatIds, m_storyBeatStatus, StoryBeatCompletion),
+                      Keyed(m_boosterTypes, m_boosterAmt, Boosters),
+                      Keyed(m_tutorials, m_tutorialCompletion, TutorialCompletionStatus),
+                      Keyed(m_locations, m_locationCompletion, LocationCompletionStatus)};
 }
 
-void VarnelSaveData::OnAfterDeserialize() {
-    CopyFromListToDictionary(m_hotspotIds, m_hotspotChoices, HotspotChoices);
-    CopyFromListToDictionary(m_seenHotspotIds, m_hasSeenHotspot, HasSeenHotspot);
-    CopyFromListToDictionary(m_storyBeatIds, m_storyBeatStatus, StoryBeatCompletion);
-    CopyFromListToDictionary(m_boosterTypes, m_boosterAmt, Boosters);
-    CopyFromListToDictionary(m_tutorials, m_tutorialCompletion, TutorialCompletionStatus);
-    CopyFromListToDictionary(m_locations, m_locationCompletion, LocationCompletionStatus);
-}
+void VarnelSaveData::OnBeforeSerialize() { WriteLists(KeyedTables()); }
+
+void VarnelSaveData::OnAfterDeserialize() { ReadLists(KeyedTables()); }
 
 void VarnelLoadSaveDataFromDisk::GetSave() { Saves::Load(); }
 

@@ -62,6 +62,8 @@ struct VarnelSaveData {
     std::string Beyond() const;
     /// Writes, once the match-3 level is corrected.
     void CopyFrom(const VarnelSaveData& other);
+    /// Each keyed table with the two lists that the file holds it as.
+    auto KeyedTables();
     void OnBeforeSerialize();
     void OnAfterDeserialize();
 

@@ -28,12 +28,6 @@ enum class MissingClip { WarnAndShowImage, FailAndShowImage, UseErrorClip };
 
 /// What differs between the games in their application object, pointer handlers and actors.
 struct AppTraits {
-    static AppTraits QEL();
-    static AppTraits TrvHidden();
-    static AppTraits Plinkett();
-    static AppTraits Zipwick();
-    static AppTraits Kz9Tower();
-
     std::string buildStamp;
     engine::Vec2 referenceSize;
     float maxStepMs = 50;

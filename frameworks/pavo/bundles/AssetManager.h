@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "frameworks/pavo/bundles/BundleNames.h"
 #include "frameworks/pavo/bundles/BundleTraits.h"
 #include "platform/core/Codec.h"
 

@@ -42,11 +42,9 @@ struct BundleChoices {
 
 /// What differs between the games in their bundle layer.
 struct BundleTraits {
-    static BundleTraits QEL();
-    static BundleTraits TrvHidden();
-    static BundleTraits Plinkett();
-    static BundleTraits Zipwick();
-    static BundleTraits Kz9Tower();
+    /// The layout of the games that fetch a failed download again, stop one that is let go of, and list the bundles
+    /// and their references in their reports.
+    static BundleTraits Retrying(engine::OrderedMap<AssetType, std::string> names);
 
     /// A name, a pattern with "{0}", or a prefix that a vehicle's id follows. `INIT` holds the urls manifest.
     engine::OrderedMap<AssetType, std::string> names;

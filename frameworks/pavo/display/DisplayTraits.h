@@ -13,14 +13,9 @@ struct KinetraDialect {
     bool explicitKeyFrames = false;
 };
 
-/// What differs between the games in clips, display objects and particle effects. The defaults are those of `QEL()`.
+/// What differs between the games in clips, display objects and particle effects. A game gives its own row in its
+/// folder, from the defaults (clips of display objects) or from `WithPlainClips`.
 struct DisplayTraits {
-    static DisplayTraits QEL();
-    static DisplayTraits TrvHidden();
-    static DisplayTraits Plinkett();
-    static DisplayTraits Zipwick();
-    static DisplayTraits Kz9Tower();
-
     /// Those of the running game's profile.
     static const DisplayTraits& Current();
 
@@ -37,6 +32,9 @@ struct DisplayTraits {
     enum class Tint { KeepsAlpha, ReplacesAlpha, Unsupported };
     /// What the frame action "d" takes.
     enum class DelayAction { TimeOrRange, RangeOnly, Unknown };
+
+    /// The layout of the games whose clips are plain scene objects, read in the single-argument dialect.
+    static DisplayTraits WithPlainClips(Posing posing);
 
     bool HasPlainClips() const { return posing != Posing::DisplayObjects; }
 

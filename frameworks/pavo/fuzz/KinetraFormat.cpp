@@ -5,22 +5,39 @@
 #include "platform/render/Texture.h"
 #include "testing/fuzz/Formats.h"
 
-// Clip files: a file is read in one game's dialect, and its clips are played.
+// Clip files: a file is read in one of the dialects that the games use, and its clips are played.
 namespace fuzz::frameworks::pavo {
 using namespace engine;
 namespace {
 
-constexpr Pavo::Profile (*kProfiles[])() = {Pavo::Profile::QEL, Pavo::Profile::TrvHidden, Pavo::Profile::Plinkett,
-                                            Pavo::Profile::Zipwick, Pavo::Profile::Kz9Tower};
+using Posing = Pavo::DisplayTraits::Posing;
+
+/// Clips of display objects, plain clips that glide or hold each frame, and plain clips with explicit key frames on a
+/// clock that catches up.
+std::vector<Pavo::Profile> Dialects() {
+    std::vector<Pavo::Profile> dialects(4);
+    dialects[0].name = "layered";
+    dialects[1].name = "gliding";
+    dialects[1].display = Pavo::DisplayTraits::WithPlainClips(Posing::Gliding);
+    dialects[2].name = "anchored";
+    dialects[2].display = Pavo::DisplayTraits::WithPlainClips(Posing::Anchored);
+    dialects[3].name = "keyed";
+    dialects[3].display = Pavo::DisplayTraits::WithPlainClips(Posing::Gliding);
+    dialects[3].display.dialect.explicitKeyFrames = true;
+    dialects[3].display.clock = Pavo::DisplayTraits::Clock::CatchingUp;
+    dialects[3].display.missingClipIsError = true;
+    return dialects;
+}
 
 std::vector<Input> KinetraSeeds(Stage& stage) {
+    const std::vector<Pavo::Profile> dialects = Dialects();
     std::vector<Input> seeds;
     for (const Input& file : JsonFilesWith(stage, "animations")) {
         const Json whole = Json::Parse(file.content);
         for (const Json& animation : whole["animations"].items()) {
             Json one = whole;
             one.Set("animations", Json::Array({animation}));
-            seeds.push_back({kProfiles[seeds.size() % std::size(kProfiles)]().name, one.Dump()});
+            seeds.push_back({dialects[seeds.size() % dialects.size()].name, one.Dump()});
         }
     }
     return seeds;
@@ -37,8 +54,8 @@ void PlayClip(const std::string& name) {
 void RunKinetra(Stage& stage, const Input& input) {
     const std::optional<Json> file = TryParse(input.content);
     if (!file) return;
-    for (const auto profile : kProfiles) {
-        if (profile().name == input.place) Pavo::UseProfile(profile());
+    for (const Pavo::Profile& dialect : Dialects()) {
+        if (dialect.name == input.place) Pavo::UseProfile(dialect);
     }
     AsGameCode([&] {
         const auto findPage = [](const std::string& page) { return page.empty() ? nullptr : Texture::Create(16, 16); };

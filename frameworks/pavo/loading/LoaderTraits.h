@@ -19,19 +19,6 @@ struct LoaderPacing {
 
 /// What differs between the games in how they load their files.
 struct LoaderTraits {
-    static LoaderTraits QEL() {
-        return {.entriesNameTheirBundle = true, .reportsUnknownGroups = true, .screenRequestsGroups = false};
-    }
-    static LoaderTraits TrvHidden() {
-        return {.entriesNameTheirBundle = true,
-                .reportsUnknownGroups = true,
-                .weighsPhases = true,
-                .screenRequestsGroups = false};
-    }
-    static LoaderTraits Plinkett() { return {}; }
-    static LoaderTraits Zipwick() { return {}; }
-    static LoaderTraits Kz9Tower() { return {.manifestPath = "Config/assets", .hasFlatManifest = true}; }
-
     std::string manifestPath = "Config/urls";
     /// The manifest is itself the table of groups, which list their atlas pages; unloading frees only textures.
     bool hasFlatManifest = false;

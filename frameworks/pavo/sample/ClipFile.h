@@ -104,7 +104,7 @@ private:
 
 /// A clip file with its atlas, written in a game's dialect. Equal pictures are packed once.
 ///
-///     ClipFile file("orchard", DisplayTraits::Zipwick());
+///     ClipFile file("orchard", Orchard::PavoProfile().display);
 ///     file.Still("apple", Emoji("🍎")).HitArea({128, 128});
 ///     file.AddClip("apple_fall").Add("apple", Emoji("🍎")).GlideTo(12, {.at = {0, 300}, .degrees = 90});
 ///     const std::vector<std::string> textures = file.AddTo(bundle);

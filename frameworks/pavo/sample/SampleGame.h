@@ -33,7 +33,7 @@ private:
 /// manifest with its groups, and the files "gui", "styles", "strings", "audio" and "config".
 ///
 ///     void samples::Orchard(Game& game) {
-///         SampleGame sample(game, Profile::Zipwick());
+///         SampleGame sample(game, Orchard::PavoProfile());
 ///         sample.screens.Add("menu").Backdrop().Button("mcPlay", "Play", {});
 ///         sample.AddSound("SND_CLICK", Tone(880));
 ///         sample.Group("level_1").AddJson("apples", {{"count", 5}});

@@ -123,7 +123,7 @@ private:
 
 /// A game's screens: their clip files, and their entries of "gui", "styles" and "strings".
 ///
-///     ScreenSet screens(Profile::Zipwick());
+///     ScreenSet screens(Orchard::PavoProfile());
 ///     screens.Add("menu").Backdrop().Text("mcTitle", "Orchard", {0, 200}, {.size = 72}).Button("mcPlay", "Play", {});
 ///     screens.AddPopup("pause").Button("mcResume", "Go on", {0, -60});
 ///     screens.String("STR_SCORE", "Apples: #");

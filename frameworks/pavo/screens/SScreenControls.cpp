@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <regex>
 
+#include "frameworks/pavo/Profile.h"
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/gui/ControlDescription.h"
 #include "frameworks/pavo/gui/GuiButtonState.h"
@@ -30,7 +31,7 @@ std::string FullNameOf(const std::type_info& type) {
     constexpr std::string_view kOwnNamespace = "Pavo";
     const std::string name = ContentNameOf(type);
     if (!name.starts_with("Pavo.")) return name;
-    return ScreenTraits::Current().guiNamespace + name.substr(kOwnNamespace.size());
+    return CurrentProfile().TypeName("Gui") + name.substr(kOwnNamespace.size());
 }
 
 /// Asked this way round because a game's own button need not derive from ours, nor name its type.

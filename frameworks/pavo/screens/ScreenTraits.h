@@ -84,16 +84,12 @@ struct GameScreenTraits {
 
 /// What differs between the games in their screens, controls and router.
 struct ScreenTraits {
-    static ScreenTraits QEL();
-    static ScreenTraits TrvHidden();
-    static ScreenTraits Plinkett();
-    static ScreenTraits Zipwick();
-    static ScreenTraits Kz9Tower();
+    /// The layout of the games whose screens are centred, and whose controls report clicks alone.
+    static ScreenTraits Centred();
 
     /// Those of the running game.
     static const ScreenTraits& Current();
 
-    std::string guiNamespace = "Korvane.QEL.Pavo.Gui";  ///< How the log names the control classes.
     DescriptionTraits description;
     LayoutTraits layout;
     ControlTraits controls;

@@ -2,6 +2,7 @@
 #include "frameworks/pavo/actors/SCharacter.h"
 #include "frameworks/pavo/actors/SEffectManager.h"
 #include "frameworks/pavo/tests/AppRig.h"
+#include "frameworks/pavo/tests/TestProfiles.h"
 
 namespace Pavo::test {
 namespace {
@@ -26,7 +27,7 @@ struct Stage : AppRig {
 };
 
 TEST(PavoActors, MoveAndTurnByTheMillisecond) {
-    for (const Profile& profile : {Profile::QEL(), Profile::Kz9Tower()}) {
+    for (const Profile& profile : {test::QEL(), test::Kz9Tower()}) {
         Stage stage(profile);
         const bool isRaw = profile.app.actorsDriveTransform;
         const Owned<SActor> actor = MakeOwned<SActor>("walk", 10, 20);
@@ -41,7 +42,7 @@ TEST(PavoActors, MoveAndTurnByTheMillisecond) {
 }
 
 TEST(PavoActors, ACharacterChangesStateFromItsOwnCallback) {
-    Stage stage(Profile::QEL());
+    Stage stage(test::QEL());
     const Owned<SCharacter> fox = MakeOwned<SCharacter>(*stage.canvas);
     fox->AddState("up", "jump");
     fox->AddState("along", "walk");
@@ -56,7 +57,7 @@ TEST(PavoActors, ACharacterChangesStateFromItsOwnCallback) {
 }
 
 TEST(PavoActors, FrameFunctionsRunInListOrderUntilTheStateChanges) {
-    Stage stage(Profile::Zipwick());
+    Stage stage(test::Zipwick());
     const Owned<SActorCharacter> robot = MakeOwned<SActorCharacter>(0, 0, stage.canvas->gameObject());
     std::string heard;
     const auto says = [&](char letter, int frame) {
@@ -83,7 +84,7 @@ TEST(PavoActors, FrameFunctionsRunInListOrderUntilTheStateChanges) {
 }
 
 TEST(PavoEffects, PlayTheirCyclesAndGoInTheNextPass) {
-    Stage stage(Profile::QEL());
+    Stage stage(test::QEL());
     const Owned<SEffectManager> effects = MakeOwned<SEffectManager>(stage.canvas->gameObject());
     int pass = 0;
     std::vector<int> endings;

@@ -7,13 +7,10 @@
 #include "frameworks/pavo/loading/SLoaderManager.h"
 #include "frameworks/pavo/sample/SampleGame.h"
 #include "frameworks/pavo/screens/SScreenManager.h"
+#include "frameworks/pavo/tests/TestProfiles.h"
 #include "testing/rig/Rig.h"
 
 namespace Pavo::test {
-
-inline std::vector<Profile> EveryProfile() {
-    return {Profile::QEL(), Profile::TrvHidden(), Profile::Plinkett(), Profile::Zipwick(), Profile::Kz9Tower()};
-}
 
 /// A router without screens, which asks for the first groups and writes down what the application tells it.
 class RecordingRouter final : public SScreenManager {

@@ -2,6 +2,7 @@
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/sound/SoundManager.h"
 #include "frameworks/pavo/tests/AppRig.h"
+#include "frameworks/pavo/tests/TestProfiles.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
@@ -42,7 +43,7 @@ TEST(PavoApplication, StartsClampsItsStepAndLeavesNothingBehind) {
 }
 
 TEST(PavoApplication, CanBeLeftInAnyFrameOfItsStart) {
-    for (const Profile& profile : {Profile::QEL(), Profile::Plinkett(), Profile::Kz9Tower()}) {
+    for (const Profile& profile : {test::QEL(), test::Plinkett(), test::Kz9Tower()}) {
         SCOPED_TRACE(profile.name);
         AppRig rig(profile);
         rig.Start();
@@ -59,7 +60,7 @@ TEST(PavoApplication, CanBeLeftInAnyFrameOfItsStart) {
 }
 
 TEST(PavoApplication, GivesTouchAsMouseBackAtTeardown) {
-    AppRig rig(Profile::QEL());
+    AppRig rig(test::QEL());
     rig.Start();
     EXPECT_FALSE(engine::Input::TouchAsMouse());
     engine::DestroyNow(App::instance()->object());
@@ -67,7 +68,7 @@ TEST(PavoApplication, GivesTouchAsMouseBackAtTeardown) {
 }
 
 TEST(PavoApplication, TakesItsUrlFromTheSceneWhenThereIsNoContainer) {
-    Profile profile = Profile::Zipwick();
+    Profile profile = test::Zipwick();
     profile.game.makeRouter = [] { return engine::MakeOwned<RecordingRouter>(); };
     rig::TestEngine test({[](engine::TypeRegistry&) {}});
     Register(engine::Use<engine::TypeRegistry>(), profile);
@@ -82,7 +83,7 @@ TEST(PavoApplication, TakesItsUrlFromTheSceneWhenThereIsNoContainer) {
 }
 
 TEST(PavoApplication, PassesThePointerToTheRouter) {
-    AppRig rig(Profile::Zipwick());
+    AppRig rig(test::Zipwick());
     rig.Start();
     rig.router().events.clear();
     rig.Press(engine::Vec2{100, 200});
@@ -93,7 +94,7 @@ TEST(PavoApplication, PassesThePointerToTheRouter) {
 }
 
 TEST(PavoApplication, TakesOverANewSizeAfterTheProfilesDelay) {
-    AppRig rig(Profile::QEL());
+    AppRig rig(test::QEL());
     rig.Start();
     rig.router().events.clear();
     engine::Screen::Resize(1080, 1920);
@@ -105,7 +106,7 @@ TEST(PavoApplication, TakesOverANewSizeAfterTheProfilesDelay) {
 }
 
 TEST(PavoApplication, FollowsTheOrientationAndSwitchesANotch) {
-    AppRig rig(Profile::Kz9Tower(), {.width = 720, .height = 1280});
+    AppRig rig(test::Kz9Tower(), {.width = 720, .height = 1280});
     rig.Start();
     engine::Screen::SetOrientation(engine::Orientation::PortraitUpsideDown);
     rig.Step();
@@ -123,7 +124,7 @@ TEST(PavoApplication, FollowsTheOrientationAndSwitchesANotch) {
 
 TEST(PavoApplication, ShowsTheSceneObjectsThatSuitTheScreen) {
     for (const int height : {1440, 1600}) {
-        AppRig rig(Profile::Plinkett());
+        AppRig rig(test::Plinkett());
         rig.sample.bootScene().Add("Stage").Layer(8);
         rig.sample.bootScene().Add("Ordinary").Layer(9);
         rig.sample.bootScene().Add("Tall").Layer(10);
@@ -140,7 +141,7 @@ TEST(PavoApplication, ShowsTheSceneObjectsThatSuitTheScreen) {
 
 TEST(PavoApplication, StandsInForMissingResources) {
     {
-        AppRig rig(Profile::QEL());
+        AppRig rig(test::QEL());
         rig.Start();
         EXPECT_EQ(App::GetAnimation("ghost")->name(), "KINETRA_Error");
         EXPECT_EQ(App::GetLocalImageObject("error_image", "x_")->GetSize(), engine::Vec2(32, 32));
@@ -149,7 +150,7 @@ TEST(PavoApplication, StandsInForMissingResources) {
         rig.log.ExpectError("JSON id [ghost] was not found");
         EXPECT_TRUE(App::GetJSONData("ghost").IsNull());
     }
-    AppRig rig(Profile::Kz9Tower());
+    AppRig rig(test::Kz9Tower());
     rig.Start();
     EXPECT_FALSE(App::GetAnimation("ghost"));
     EXPECT_EQ(rig.log.Count("SApplication::GetKinetraData ["), 2);
@@ -183,7 +184,7 @@ TEST(PavoApplication, PlaysTheSoundsOfItsTable) {
 
 TEST(PavoPointerHandler, KeepsOneListenerForEachTypeOfEvent) {
     using enum engine::PointerEventType;
-    for (const Profile& profile : {Profile::QEL(), Profile::Plinkett()}) {
+    for (const Profile& profile : {test::QEL(), test::Plinkett()}) {
         SCOPED_TRACE(profile.name);
         const bool isBasic = profile.app.hasBasicPointerHandlers;
         rig::TestEngine test;

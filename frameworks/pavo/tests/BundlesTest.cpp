@@ -2,6 +2,7 @@
 #include "frameworks/pavo/bundles/AssetBundleManager.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/tests/AppRig.h"
+#include "frameworks/pavo/tests/TestProfiles.h"
 #include "platform/assets/TextAsset.h"
 
 namespace Pavo::test {
@@ -15,7 +16,7 @@ using Manager = AssetBundleManager;
 
 /// "forest" and "cave" both need "shared".
 struct Levels : AppRig {
-    explicit Levels(Profile profile = Profile::QEL()) : AppRig(profile) {
+    explicit Levels(Profile profile = test::QEL()) : AppRig(profile) {
         content::Bundle& shared = game.AddBundle("shared").AddText("rules.txt", "be kind");
         game.AddBundle("forest").DependsOn(shared).AddText("map.txt", "trees").AddScene("Forest").Add("Oak");
         game.AddBundle("cave").DependsOn(shared).AddText("map.txt", "rocks");
@@ -64,7 +65,7 @@ TEST(PavoBundles, RetriesThreeTimesWhereTheProfileSaysSo) {
         Profile profile;
         int faults, requests;
         bool fails;
-    } cases[] = {{Profile::Zipwick(), 3, 4, false}, {Profile::QEL(), 4, 4, true}, {Profile::Plinkett(), 1, 1, true}};
+    } cases[] = {{test::Zipwick(), 3, 4, false}, {test::QEL(), 4, 4, true}, {test::Plinkett(), 1, 1, true}};
     for (const auto& [profile, faults, requests, fails] : cases) {
         SCOPED_TRACE(profile.name);
         Levels rig(profile);
@@ -132,7 +133,7 @@ TEST(PavoBundles, AManifestBundleWithoutAManifestFails) {
 
 TEST(PavoBundles, GivesUpOnlyWhenTheLastRetryOfTheManifestHasFailed) {
     for (const int faults : {61, 62}) {
-        Levels rig(Profile::TrvHidden());
+        Levels rig(test::TrvHidden());
         rig.log.AllowError("Failed downloading bundle Android");
         if (faults == 62) rig.log.ExpectError("AssetBundles are not initilized");
         Manager::UnloadAssetBundle("Android", true);
@@ -152,7 +153,7 @@ TEST(PavoBundles, GivesUpOnlyWhenTheLastRetryOfTheManifestHasFailed) {
 
 TEST(PavoBundles, NamesBundlesAfterWhatIsBeingPlayed) {
     using enum AssetType;
-    AppRig rig(Profile::QEL());
+    AppRig rig(test::QEL());
     const auto use = [](Profile profile) {
         profile.game.bundleChoices = [] {
             return BundleChoices{4, 2, {2, 1}, {"park", "moon"}, {"Ada", "Bo"}, "Dunes", "Red", {"Blue", "Red"}};
@@ -160,7 +161,7 @@ TEST(PavoBundles, NamesBundlesAfterWhatIsBeingPlayed) {
         UseProfile(profile);
     };
 
-    use(Profile::QEL());
+    use(test::QEL());
     EXPECT_EQ(AssetManager::GetBundleName(GAME_ASSETS), "gameplay_mg_fishing_assets");
     EXPECT_EQ(AssetManager::GetBundleName(BOARD_SCENE), "gameplay_board_moon_scene");
     EXPECT_EQ(AssetManager::GetBundleName(GAME_CHARACTERS), "gameplay_ch_{0}_assets");
@@ -169,7 +170,7 @@ TEST(PavoBundles, NamesBundlesAfterWhatIsBeingPlayed) {
     EXPECT_EQ(AssetManager::GetMinigameBundle(GAME_SCENE, 18), "gameplay_mg__scene");
     EXPECT_THAT(AssetManager::GetSelectedCharBundles(), ElementsAre("gameplay_ch_bo_assets", "gameplay_ch_ada_assets"));
 
-    use(Profile::Zipwick());
+    use(test::Zipwick());
     EXPECT_EQ(AssetManager::GetBundleName(TRACK), "zpw_gameplay_track_dunes_assets");
     EXPECT_EQ(AssetManager::GetCurrentVehicleBundle(GAME_KART), "zpw_gameplay_kart_red");
     EXPECT_THAT(AssetManager::GetAllVehicleBundles(UI_KART, true), ElementsAre("zpw_kart_blue"));

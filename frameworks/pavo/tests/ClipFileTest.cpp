@@ -1,4 +1,5 @@
 #include "frameworks/pavo/tests/ClipStage.h"
+#include "frameworks/pavo/tests/TestProfiles.h"
 #include "platform/core/Random.h"
 #include "platform/core/Strings.h"
 
@@ -69,7 +70,7 @@ TEST(ClipFile, ReadsLayersKeyFramesAndActions) {
     EXPECT_EQ(actions[1].argument, "1");
     EXPECT_EQ(actions[2].code, "");
 
-    const auto strict = Read(Json::Parse(kFile), DisplayTraits::Kz9Tower()).GetAnimationData("idle");
+    const auto strict = Read(Json::Parse(kFile), test::Kz9Tower().display).GetAnimationData("idle");
     EXPECT_EQ(strict->layers[0].blendMode, 1);
     EXPECT_FALSE(strict->layers[0].frames[0].asset);
     EXPECT_TRUE(strict->layers[2].frames[0].asset);
@@ -92,8 +93,8 @@ TEST(ClipFile, RejectsWhatIsMalformed) {
         {"foot", "head", "two images"},
         {R"("w": 8)", R"("w": 0.5)", "no area"},
         {R"({"atlas": ["hero.png", "a.png.bak"]})", "{}", "invalid key: atlas"},
-        {R"("c": 0, "i": 0, "k": 1)", R"("i": 0)", "invalid key: c", DisplayTraits::Kz9Tower()},
-        {R"("n": 36, "i": 1)", R"("n": 36)", "invalid key: i", DisplayTraits::Kz9Tower()},
+        {R"("c": 0, "i": 0, "k": 1)", R"("i": 0)", "invalid key: c", test::Kz9Tower().display},
+        {R"("n": 36, "i": 1)", R"("n": 36)", "invalid key: i", test::Kz9Tower().display},
     };
     rig::TestEngine test;
     for (const auto& fault : cases) {

@@ -1,13 +1,14 @@
 #include <set>
 
 #include "frameworks/pavo/tests/ClipStage.h"
+#include "frameworks/pavo/tests/TestProfiles.h"
 
 namespace Pavo::test {
 namespace {
 using namespace engine;
 using testing::ElementsAre;
 
-std::vector<Profile> Capped() { return {Profile::QEL(), Profile::Plinkett(), Profile::Zipwick()}; }
+std::vector<Profile> Capped() { return {test::QEL(), test::Plinkett(), test::Zipwick()}; }
 
 /// The frame on show after each update; the end callback adds a -1 before it.
 std::vector<int> Trace(SAnimation& clip, float dt, int updates) {
@@ -43,7 +44,7 @@ TEST(ClipClock, AdvancesAtMostAFrameAndEndsOnEnteringTheLast) {
 }
 
 TEST(ClipClock, CatchesUpAndEndsOnLeavingTheLast) {
-    ForProfiles({Profile::Kz9Tower()}, [](ClipStage& stage, rig::TestEngine&) {
+    ForProfiles({test::Kz9Tower()}, [](ClipStage& stage, rig::TestEngine&) {
         stage.AddClip("five", 5, 20);
         const Owned<SAnimation> clip = stage.Play("five");
         EXPECT_THAT(Trace(*clip, 50, 2), ElementsAre(0, 2));
@@ -60,7 +61,7 @@ TEST(ClipClock, CatchesUpAndEndsOnLeavingTheLast) {
 }
 
 TEST(ClipClock, ClampsFramesAndRoundsSharesToEven) {
-    ForProfiles({Profile::QEL()}, [](ClipStage& stage, rig::TestEngine&) {
+    ForProfiles({test::QEL()}, [](ClipStage& stage, rig::TestEngine&) {
         stage.AddClip("five", 5);
         const Owned<SAnimation> clip = stage.Play("five");
         for (const auto [frame, shown] : {std::pair{999, 4}, {0, 0}, {3, 2}, {std::numeric_limits<int>::min(), 0}}) {
@@ -88,15 +89,15 @@ TEST(FrameActions, MoveThePlayhead) {
         {"gs:0", {0, 0, 0, 0}},
         {"fg", {1, 1, 1, 1}},
         {"GP:5;fx:1;f;;s", {1, 1, 1, 1}},
-        {"rp:4,4", {3, 4, 5, 6}, {Profile::QEL(), Profile::TrvHidden()}},
-        {"d:100", {1, 1, 1, 2}, {Profile::QEL(), Profile::Zipwick()}},
+        {"rp:4,4", {3, 4, 5, 6}, {test::QEL(), test::TrvHidden()}},
+        {"d:100", {1, 1, 1, 2}, {test::QEL(), test::Zipwick()}},
         {"d:100,100", {1, 1, 1, 2}, Capped()},
-        {"d:-5", {1, 2, 3, 4}, {Profile::QEL()}},
-        {"d:100", {1, 2, 3, 4}, {Profile::Kz9Tower()}},
-        {"d:100", {1, 2, 3, 4}, {Profile::TrvHidden(), Profile::Plinkett()}, "ACTION_DELAY: invalid format: 100"},
+        {"d:-5", {1, 2, 3, 4}, {test::QEL()}},
+        {"d:100", {1, 2, 3, 4}, {test::Kz9Tower()}},
+        {"d:100", {1, 2, 3, 4}, {test::TrvHidden(), test::Plinkett()}, "ACTION_DELAY: invalid format: 100"},
         {"gp:x;gs;d:9,1", {1, 2, 3, 4}, EveryProfile(), "cannot take"},
-        {"ps:pop", {1, 2, 3, 4}, {Profile::Plinkett()}},
-        {"ps:pop", {1, 2, 3, 4}, {Profile::QEL(), Profile::Zipwick()}, "Sound"},
+        {"ps:pop", {1, 2, 3, 4}, {test::Plinkett()}},
+        {"ps:pop", {1, 2, 3, 4}, {test::QEL(), test::Zipwick()}, "Sound"},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.actions);
@@ -109,8 +110,7 @@ TEST(FrameActions, MoveThePlayhead) {
 }
 
 TEST(FrameActions, DrawAmongTheListedFramesOrAll) {
-    const std::pair<Profile, std::set<int>> cases[] = {{Profile::QEL(), {0, 2, 4}},
-                                                       {Profile::Zipwick(), {0, 1, 2, 3, 4}}};
+    const std::pair<Profile, std::set<int>> cases[] = {{test::QEL(), {0, 2, 4}}, {test::Zipwick(), {0, 1, 2, 3, 4}}};
     for (const auto& [profile, expected] : cases) {
         ForProfiles({profile}, [&](ClipStage& stage, rig::TestEngine&) {
             stage.AddClip("dice", 5).On(1, "rp:3,,5");
@@ -131,10 +131,10 @@ TEST(FrameActions, OfTheFirstFrameRunWhenEachGameSays) {
         Profile profile;
         bool stopsWhenMade;
         int stopsOnLinking, stopsAfterAJumpInPlace;
-    } cases[] = {{Profile::QEL(), true, 0, 0},
-                 {Profile::Zipwick(), true, 0, 0},
-                 {Profile::Plinkett(), true, 1, 1},
-                 {Profile::Kz9Tower(), false, 1, 2}};
+    } cases[] = {{test::QEL(), true, 0, 0},
+                 {test::Zipwick(), true, 0, 0},
+                 {test::Plinkett(), true, 1, 1},
+                 {test::Kz9Tower(), false, 1, 2}};
     for (const auto& expected : cases) {
         ForProfiles({expected.profile}, [&](ClipStage& stage, rig::TestEngine&) {
             stage.AddClip("gui", 3).On(0, "sg");
@@ -177,7 +177,7 @@ TEST(FrameActions, ThatJumpInACircleAreCutShort) {
 }
 
 TEST(FrameActions, ThatStopALongUpdateTakeGlidesBack) {
-    ForProfiles({Profile::Kz9Tower()}, [](ClipStage& stage, rig::TestEngine&) {
+    ForProfiles({test::Kz9Tower()}, [](ClipStage& stage, rig::TestEngine&) {
         stage.AddClip("halt", 1, 20).On(1, "s").Add("art", Block()).GlideTo(10, {.at = {100, 0}});
         const Owned<SAnimation> clip = stage.Play("halt");
         clip->Update(170);

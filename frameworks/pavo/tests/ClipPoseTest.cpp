@@ -1,5 +1,6 @@
 #include "frameworks/pavo/display/CustomProperties.h"
 #include "frameworks/pavo/tests/ClipStage.h"
+#include "frameworks/pavo/tests/TestProfiles.h"
 #include "platform/ui/CanvasGroup.h"
 
 namespace Pavo::test {
@@ -77,7 +78,7 @@ TEST(ClipPose, EveryKeyFrameShowsOnItsOwnFrameAtAnyStep) {
 }
 
 TEST(ClipPose, AHeldKeyFrameIsNotDrawnAgain) {
-    ForProfiles({Profile::QEL(), Profile::Zipwick()}, [](ClipStage& stage, rig::TestEngine&) {
+    ForProfiles({test::QEL(), test::Zipwick()}, [](ClipStage& stage, rig::TestEngine&) {
         stage.AddClip("held").Add("art", Block()).JumpTo(5, {.at = {7, 0}});
         const Owned<SAnimation> clip = stage.Play("held");
         clip->GetLayer("art")->SetX(99);
@@ -134,10 +135,10 @@ TEST(Clip, FollowsItsGamesConventions) {
         Color tinted;
         bool takesHits;
     } cases[] = {
-        {Profile::QEL(), -5, {10, 20, 100, 50}, {1, 0, 0, 1}, false},
-        {Profile::Plinkett(), 5, {0, 0, 100, 50}, Color::White, true},
-        {Profile::Zipwick(), 5, {0, 0, 100, 50}, {1, 0, 0, 0.5f}, true},
-        {Profile::Kz9Tower(), 5, {0, 0, 100, 50}, {1, 0, 0, 1}, true},
+        {test::QEL(), -5, {10, 20, 100, 50}, {1, 0, 0, 1}, false},
+        {test::Plinkett(), 5, {0, 0, 100, 50}, Color::White, true},
+        {test::Zipwick(), 5, {0, 0, 100, 50}, {1, 0, 0, 0.5f}, true},
+        {test::Kz9Tower(), 5, {0, 0, 100, 50}, {1, 0, 0, 1}, true},
     };
     for (const auto& expected : cases) {
         ForProfiles({expected.profile}, [&](ClipStage& stage, rig::TestEngine&) {

@@ -7,15 +7,12 @@
 #include "frameworks/pavo/kinetra/DataKinetra.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/sample/ClipFile.h"
+#include "frameworks/pavo/tests/TestProfiles.h"
 #include "platform/ui/Image.h"
 #include "testing/fixture/TestEngine.h"
 
 // For tests of clips that need no application: the clip files go straight to where its loader would put them.
 namespace Pavo::test {
-
-inline std::vector<Profile> EveryProfile() {
-    return {Profile::QEL(), Profile::TrvHidden(), Profile::Plinkett(), Profile::Zipwick(), Profile::Kz9Tower()};
-}
 
 /// Makes the profile current, and is a clip file in its dialect.
 class ClipStage : public sample::ClipFile {

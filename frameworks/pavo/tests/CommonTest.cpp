@@ -4,6 +4,7 @@
 
 #include "frameworks/pavo/Profile.h"
 #include "frameworks/pavo/app/AppLog.h"
+#include "frameworks/pavo/tests/TestProfiles.h"
 #include "frameworks/pavo/util/CircularBuffer.h"
 #include "frameworks/pavo/util/Common.h"
 #include "frameworks/pavo/util/FPSCounter.h"
@@ -25,7 +26,8 @@ using testing::ElementsAre;
 using testing::ThrowsMessage;
 
 struct Utilities : testing::Test, rig::TestEngine {
-    Utilities() : TestEngine({engine::RegisterRender}) {}
+    /// The readers warn as `test::QEL()` has them until a test picks another.
+    Utilities() : TestEngine({engine::RegisterRender}) { UseProfile(test::QEL()); }
 
     engine::Object owner;
     const Json table = Json::Parse(R"({"text": "2.5", "none": null, "low": -2.9, "big": 16777217, "list": [1.9, 4]})");
@@ -39,7 +41,7 @@ TEST_F(Utilities, ReadsWhatATableHolds) {
     EXPECT_THAT(Common::GetIntArray(table, "list"), ElementsAre(1, 4));
     EXPECT_THROW(Common::GetFloat(table, "text"), engine::FormatError);
 
-    UseProfile(Profile::Zipwick());
+    UseProfile(test::Zipwick());
     EXPECT_EQ(Common::GetFloat(table, "text"), 2.5f);
     EXPECT_EQ(Common::GetFloat(table, "none"), 0);
 }
@@ -48,7 +50,7 @@ TEST_F(Utilities, LenientReadersWarnOfWhatIsMissing) {
     EXPECT_EQ(Common::GetString(table, "a", "default"), "default");
     EXPECT_EQ(Common::GetInt(table, "b"), 0);
     EXPECT_EQ(Common::GetFloat(nullptr, "c"), 0);
-    UseProfile(Profile::TrvHidden());
+    UseProfile(test::TrvHidden());
     EXPECT_EQ(Common::GetFloat(nullptr, "d"), 0);
 
     for (auto text : {"Invalid tabe or key: 'a'", "invalid key: b", "Invalid data (NULL)", "invalid table: d"}) {
@@ -58,7 +60,7 @@ TEST_F(Utilities, LenientReadersWarnOfWhatIsMissing) {
 }
 
 TEST_F(Utilities, StrictReadersRefuseWhatIsMissing) {
-    for (const Profile& profile : {Profile::Plinkett(), Profile::Kz9Tower()}) {
+    for (const Profile& profile : {test::Plinkett(), test::Kz9Tower()}) {
         UseProfile(profile);
         EXPECT_THAT([&] { Common::GetString(table, "a"); }, ThrowsMessage<AssertionFailure>("Invalid key: [a]."));
         EXPECT_THAT([&] { Common::GetInt(table, "b"); }, ThrowsMessage<AssertionFailure>("invalid key: b"));

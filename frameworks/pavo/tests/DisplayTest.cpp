@@ -3,6 +3,7 @@
 #include "frameworks/pavo/display/NanoEffect.h"
 #include "frameworks/pavo/display/SButton.h"
 #include "frameworks/pavo/tests/ClipStage.h"
+#include "frameworks/pavo/tests/TestProfiles.h"
 #include "platform/assets/Resources.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Raycaster.h"
@@ -53,7 +54,7 @@ TEST(DisplayObject, FlipsYAndRemembersItsPose) {
 }
 
 TEST(DisplayObject, LearnsItsNewPlaceFromAMoveOnlyWhereTheGameDoes) {
-    for (const auto& [profile, x] : {std::pair{Profile::QEL(), -30.f}, {Profile::TrvHidden(), 0.f}}) {
+    for (const auto& [profile, x] : {std::pair{test::QEL(), -30.f}, {test::TrvHidden(), 0.f}}) {
         rig::TestEngine test;
         UseProfile(profile);
         DisplayObject parent, child("Child");
@@ -94,7 +95,7 @@ TEST(Clip, IsDrawnAlikeInEveryGame) {
 
 TEST(Clip, IsTouchedOnItsHitAreaAndMaskedByAnother) {
     rig::Rig rig;
-    ClipStage stage(Profile::QEL());
+    ClipStage stage(test::QEL());
     stage.Still("card", Block(400, 400)).HitArea({100, 50}, {100, 20});
     stage.Still("hole", Block(40, 40));
     DisplayObject canvas(NewCanvas());
@@ -117,7 +118,7 @@ TEST(Clip, IsTouchedOnItsHitAreaAndMaskedByAnother) {
 }
 
 TEST(SButton, ShowsItsStateAsAFrame) {
-    for (const Profile& profile : {Profile::QEL(), Profile::Zipwick(), Profile::Kz9Tower()}) {
+    for (const Profile& profile : {test::QEL(), test::Zipwick(), test::Kz9Tower()}) {
         SCOPED_TRACE(profile.name);
         rig::Rig rig;
         ClipStage stage(profile);
@@ -189,7 +190,7 @@ TEST(NanoEffect, EndsOnceWhenItsParticlesAreGone) {
 
 TEST(Clip, AndEffectsTakeWhatTheyNeedFromABundleOnceItIsLoaded) {
     rig::Rig rig;
-    ClipStage stage(Profile::TrvHidden());
+    ClipStage stage(test::TrvHidden());
     stage.AddClip("glow").Add("art", Block()).Additive();
     EXPECT_FALSE(ImageOf(*stage.Play("glow")).material);
 

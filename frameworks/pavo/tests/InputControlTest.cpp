@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "frameworks/pavo/app/AppScreen.h"
+#include "frameworks/pavo/tests/TestProfiles.h"
 #include "platform/core/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/render/Register.h"
@@ -34,6 +35,7 @@ struct Gestures : testing::Test, rig::TestEngine {
 
     /// The screen has two pixels to a virtual unit.
     Gestures() : TestEngine({engine::RegisterRender, engine::RegisterUi}) {
+        UseProfile(test::QEL());  // A landscape screen of 1080 by 720 units.
         engine::Screen::Resize(int(2 * AppScreen::width()), int(2 * AppScreen::height()));
         AppScreen::MeasureScreen();
         control.emplace(listener);

@@ -5,6 +5,7 @@
 #include "frameworks/pavo/loading/RetryingLoader.h"
 #include "frameworks/pavo/loading/SLoaderScreen.h"
 #include "frameworks/pavo/tests/AppRig.h"
+#include "frameworks/pavo/tests/TestProfiles.h"
 
 namespace Pavo::test {
 namespace {
@@ -68,7 +69,7 @@ TEST(PavoLoading, ReportsProgressFileByFile) {
     const struct {
         Profile profile;
         std::vector<float> steps;
-    } cases[] = {{Profile::QEL(), {0, 1 / 2.f, 2 / 3.f}}, {Profile::TrvHidden(), {0.15f, 0.3f, 1}}};
+    } cases[] = {{test::QEL(), {0, 1 / 2.f, 2 / 3.f}}, {test::TrvHidden(), {0.15f, 0.3f, 1}}};
     for (const auto& [profile, steps] : cases) {
         AppRig rig(profile);
         AddZoo(rig, rig.sample.initBundle());
@@ -85,7 +86,7 @@ TEST(PavoLoading, ReportsProgressFileByFile) {
 }
 
 TEST(PavoLoading, AFailedFileIsReportedAndFetchedAgain) {
-    AppRig rig(Profile::QEL());
+    AppRig rig(test::QEL());
     AddZoo(rig, rig.game.AddBundle("zoo_assets"));
     rig.Start();
     rig.server.Break("zoo_assets", rig::Fault::NotFound);
@@ -106,7 +107,7 @@ TEST(PavoLoading, AFailedFileIsReportedAndFetchedAgain) {
 }
 
 TEST(PavoLoading, ARequestThatReplacesAnotherStillGetsAllItsFiles) {
-    AppRig rig(Profile::Zipwick());
+    AppRig rig(test::Zipwick());
     AddZoo(rig, rig.sample.initBundle());
     rig.Start();
     rig.loader().LoadAssets({"zoo"});
@@ -118,7 +119,7 @@ TEST(PavoLoading, ARequestThatReplacesAnotherStillGetsAllItsFiles) {
 }
 
 TEST(PavoLoading, BadContentGivesAnErrorAndNoHang) {
-    AppRig rig(Profile::Zipwick());
+    AppRig rig(test::Zipwick());
     rig.sample.Group("odd").List("movie", "video", "mp4");
     rig.sample.Group("torn")
         .AddJson("torn_clips", {{"meta", Json::Object()}, {"animations", Json::Array({7})}})
@@ -155,7 +156,7 @@ TEST(PavoLoading, AMissingInitBundleStopsTheLoaderInEveryProfile) {
 }
 
 TEST(PavoLoading, TheSandboxReadsSettingsFromTheAppsOwnFiles) {
-    AppRig rig(Profile::QEL());
+    AppRig rig(test::QEL());
     rig.Start();
     SApplication::instance()->isSandbox = true;
     std::filesystem::create_directories(rig.streamingAssetsFolder() + "/Config");
@@ -178,7 +179,7 @@ TEST(PavoLoading, ALoaderScreenShowsProgressAndMovesOnEvenWithNothingToLoad) {
         void OnAssetsLoadComplete() override { isOver = true; }
         bool isOver = false;
     };
-    AppRig rig(Profile::Plinkett());
+    AppRig rig(test::Plinkett());
     AddZoo(rig, rig.sample.initBundle());
     rig.sample.screens.AddLoader("loader");
     rig.Start();
@@ -216,7 +217,7 @@ TEST(PavoLoading, ALoaderTriesAgainAsItsGameSaysThenGivesUp) {
         int stepsToTheFirstRetry;  // Of 16 ms, from the failure.
     } cases[] = {{{.retries = 2, .retryDelayMs = 100}, 8}, {{.retries = 1}, 1}, {{.retries = 0}, 0}};
     for (const auto& [pacing, stepsToTheFirstRetry] : cases) {
-        Profile profile = Profile::QEL();
+        Profile profile = test::QEL();
         profile.loader.pacing = pacing;
         AppRig rig(profile);
         rig.sample.screens.AddLoader("loader");
@@ -243,7 +244,7 @@ TEST(PavoLoading, ALoaderRestsAtTheEndOnlyAsLongAsItsGameSays) {
         int steps;  // From the step that sees the loading end to the one that leaves.
     } cases[] = {{"loader", {3}, 5}, {"", {3}, 5}, {"loader", {3, true}, 5}, {"", {3, true}, 3}, {"loader", {0}, 3}};
     for (const auto& [clip, rest, steps] : cases) {
-        Profile profile = Profile::QEL();
+        Profile profile = test::QEL();
         profile.screens.blankHasClip = false;  // A loader without a clip name has no clip.
         profile.loader.pacing.afterGroups = rest;
         AppRig rig(profile);

@@ -6,6 +6,7 @@
 #include "frameworks/pavo/app/AppResources.h"
 #include "frameworks/pavo/app/AppSounds.h"
 #include "frameworks/pavo/sound/SoundManager.h"
+#include "frameworks/pavo/tests/TestProfiles.h"
 #include "platform/audio/Register.h"
 #include "testing/fixture/TestEngine.h"
 
@@ -111,7 +112,7 @@ TEST_F(Pool, PlaysItsPresetsEachWithItsOwnRolloff) {
 // The kart racer's pools: a pause holds their clean-up, the effects factor scales them, a preset without a reach of
 // its own takes the pool's, and a sound that is not registered is stopped and asked about without a word.
 TEST_F(Pool, InTheKartRacerKeepsPausedSoundsScalesByTheEffectsFactorAndLooksUpQuietly) {
-    UseProfile(Profile::Zipwick());
+    UseProfile(test::Zipwick());
     pool->preplaySounds = {{.sound = "a"}, {.config = {.maxDistance = 20}, .sound = "b"}};
     AppSounds::soundManager()->InitMultiAudioSources();
     ASSERT_EQ(Sources().size(), 2u);

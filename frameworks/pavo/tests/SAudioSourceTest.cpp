@@ -5,6 +5,7 @@
 #include "frameworks/pavo/app/AppResources.h"
 #include "frameworks/pavo/app/AppSounds.h"
 #include "frameworks/pavo/sound/SoundManager.h"
+#include "frameworks/pavo/tests/TestProfiles.h"
 #include "platform/audio/Register.h"
 #include "testing/fixture/TestEngine.h"
 
@@ -14,6 +15,7 @@ namespace {
 struct Emitter : testing::Test, rig::TestEngine {
     /// Two sounds of half a second each. The second leaves its flags out.
     Emitter() : TestEngine({engine::RegisterAudio}) {
+        UseProfile(test::QEL());  // Its sound table has spatial settings.
         AppResources::resources().AddText("audio", engine::Json::Parse(R"({
             "sounds": [{"l": "a", "v": 0.8, "b": false, "c": 0, "p": "", "vo": false, "ab": ""},
                        {"l": "b", "v": 0.5, "c": 0, "p": "", "ab": ""}],

@@ -14,6 +14,7 @@
 #include "frameworks/pavo/screens/ScreenGame.h"
 #include "frameworks/pavo/screens/ScreenTrail.h"
 #include "frameworks/pavo/tests/ScreenRig.h"
+#include "frameworks/pavo/tests/TestProfiles.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/ui/CanvasScaler.h"
@@ -48,11 +49,11 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, InEveryGame,
-                         testing::Values(Expected{Profile::QEL, 50, true, true, true},
-                                         Expected{Profile::TrvHidden, 300, false, true, false},
-                                         Expected{Profile::Plinkett, 20, false, false, false},
-                                         Expected{Profile::Zipwick, 20, false, true, true},
-                                         Expected{Profile::Kz9Tower, 20, false, false, true}),
+                         testing::Values(Expected{test::QEL, 50, true, true, true},
+                                         Expected{test::TrvHidden, 300, false, true, false},
+                                         Expected{test::Plinkett, 20, false, false, false},
+                                         Expected{test::Zipwick, 20, false, true, true},
+                                         Expected{test::Kz9Tower, 20, false, false, true}),
                          testing::PrintToStringParamName());
 
 /// The name of the one clip that a control shows.
@@ -182,7 +183,7 @@ TEST_P(InEveryGame, AStateButtonTakesOtherClipsAndMayStayPressed) {
     EXPECT_FALSE(button.IsEnabled());
 
     button.SetClip("badge");
-    EXPECT_EQ(static_cast<bool>(button.Button()), GetParam().profile == Profile::QEL);
+    EXPECT_EQ(static_cast<bool>(button.Button()), GetParam().profile == test::QEL);
 }
 
 TEST(Screens, AreMeasuredOnTheCanvasThatTheGameItselfPlaysOn) {
@@ -191,7 +192,7 @@ TEST(Screens, AreMeasuredOnTheCanvasThatTheGameItselfPlaysOn) {
     const struct {
         Profile (*profile)();
         const char* canvas;
-    } games[] = {{Profile::Plinkett, "MainCanvas"}, {Profile::TrvHidden, "KORVANE_PAVO"}};
+    } games[] = {{test::Plinkett, "MainCanvas"}, {test::TrvHidden, "KORVANE_PAVO"}};
     for (const auto& [profile, name] : games) {
         ScreenRig rig(profile());
         AddMenu(rig.screens);
@@ -203,7 +204,7 @@ TEST(Screens, AreMeasuredOnTheCanvasThatTheGameItselfPlaysOn) {
 }
 
 TEST(Screens, ZipwickButtonsPassTheirPointerEventsOn) {
-    ScreenRig rig(Profile::Zipwick());
+    ScreenRig rig(test::Zipwick());
     rig.screens.Add("first").PlainButton("mcGo", ButtonFace("Go"), {});
     GuiButton& button = *rig.Start().GetControl<GuiButton>("mcGo");
     button.SetPressedCallback({&button, [&](const engine::PointerEvent&) { rig.presses.push_back("down"); }});
@@ -355,7 +356,7 @@ TEST_P(InEveryGame, AGameWaitsWhileAPopupIsShown) {
 }
 
 TEST(Screens, ReadDescriptionsAndSurviveBadOnes) {
-    ScreenRig rig(Profile::QEL());
+    ScreenRig rig(test::QEL());
     rig.screens.Add("first")
         .Image("mcB2", Emoji("🍎"))
         .AsStyle()
@@ -393,7 +394,7 @@ TEST(Screens, ReadDescriptionsAndSurviveBadOnes) {
 }
 
 TEST(Screens, ZipwickFindsStateButtonsByTheirFamily) {
-    ScreenRig rig(Profile::Zipwick());
+    ScreenRig rig(test::Zipwick());
     AddButtonClips(rig.screens.clips(), "loud", IconFace("🔊"));
     AddButtonClips(rig.screens.clips(), "quiet", IconFace("🔇"));
     rig.screens.Add("first")
@@ -437,7 +438,7 @@ TEST_P(InEveryGame, TextsAlignReplaceAndCount) {
 }
 
 TEST(Screens, EffectsCallBackOnceAndMayEndTheirScreen) {
-    ScreenRig rig(Profile::QEL());
+    ScreenRig rig(test::QEL());
     rig.screens.Add("first").Backdrop();
     rig.screens.Add("next").Backdrop();
     rig.screens.Add("wipe", {.stopFrame = 0}).Image("mcGuiBg", Emoji("🌙"));
@@ -466,7 +467,7 @@ TEST(Screens, ParticlesAndTrailsGoWhenTheyAreOver) {
         void Free() override { screen->SetControlVisible("mcSpot", false); }
         Ref<SScreen> screen;
     };
-    Profile profile = Profile::TrvHidden();
+    Profile profile = test::TrvHidden();
     profile.screens.makeTrail = [](int, int, engine::Vec3, engine::Vec3, SScreen& screen) -> Owned<ScreenTrail> {
         return engine::MakeOwned<Trail>(screen);
     };
@@ -493,7 +494,7 @@ TEST(Screens, ParticlesAndTrailsGoWhenTheyAreOver) {
 
 TEST(Screens, KeepClonedEffectsByIdWhileTheyLast) {
     struct Effect final : engine::Component {};
-    ScreenRig rig(Profile::Zipwick());
+    ScreenRig rig(test::Zipwick());
     rig.sample.initBundle().AddTemplate(Node("Glow").At(5, 6, 7));
     rig.screens.Add("first").Content("mcSpot", {30, 40});
     SScreen& screen = rig.Start();
@@ -514,7 +515,7 @@ TEST(Screens, KeepClonedEffectsByIdWhileTheyLast) {
 }
 
 TEST(Screens, ContainersHoldOtherScreens) {
-    ScreenRig rig(Profile::Kz9Tower());
+    ScreenRig rig(test::Kz9Tower());
     rig.screens.Add("first").Content("mcCard", {0, 200}, {8, 8}, "card").Content("mcTabs");
     rig.screens.Add("card").Image("mcFace", Emoji("🐸"));
     rig.screens.Add("mirror").Content("mcSelf", {}, {8, 8}, "mirror").Content("mcTwin", {}, {8, 8}, "mirror");
@@ -555,7 +556,7 @@ TEST(Screens, StandAloneControlsReportToTheirHolder) {
         void OnUIPress(GuiControl& control) override { pressed = control.name(); }
         std::string pressed;
     };
-    ScreenRig rig(Profile::Plinkett());
+    ScreenRig rig(test::Plinkett());
     rig.screens.Add("first").Backdrop();
     // Its clip is no screen's, so the reference area begins at its origin.
     rig.screens.Add("panel", {0, 0}).PlainButton("mcGo", ButtonFace("Go"), {-360, 640});

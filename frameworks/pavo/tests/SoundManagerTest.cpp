@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "frameworks/pavo/Profile.h"
+#include "frameworks/pavo/tests/TestProfiles.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioTap.h"
 #include "platform/audio/Register.h"
@@ -41,7 +42,7 @@ TEST_F(Sounds, ThereIsOneManagerWithALimitedNumberOfChannels) {
     first.PlaySound(Entry("theme", 0));
     first.Free();
 
-    UseProfile(Profile::Plinkett());
+    UseProfile(test::Plinkett());
     const SoundManager& second = SoundManager::Create(9);
     EXPECT_TRUE(second.GetMusicChannel(3) && !second.GetMusicChannel(4));
 }
@@ -79,10 +80,10 @@ TEST_F(Sounds, VolumesFollowTheGame) {
         float music, effect;
         bool dropsClip;
     } cases[] = {
-        {Profile::QEL(), 0.125f, 0.25f, true},
-        {Profile::TrvHidden(), 0.25f, 0.1f, false},
-        {Profile::Zipwick(), 0.125f, 0.25f, false},
-        {Profile::Kz9Tower(), 0.0625f, 0.25f, true},
+        {test::QEL(), 0.125f, 0.25f, true},
+        {test::TrvHidden(), 0.25f, 0.1f, false},
+        {test::Zipwick(), 0.125f, 0.25f, false},
+        {test::Kz9Tower(), 0.0625f, 0.25f, true},
     };
     for (const auto& [profile, music, effect, dropsClip] : cases) {
         SCOPED_TRACE(profile.name);

@@ -11,12 +11,6 @@ struct UtilityTraits {
         CurrentVolume,  ///< Whatever the channel has now, so that factors compound.
     };
 
-    static UtilityTraits QEL();
-    static UtilityTraits TrvHidden();
-    static UtilityTraits Plinkett();
-    static UtilityTraits Zipwick();
-    static UtilityTraits Kz9Tower();
-
     bool strictReaders = false;        ///< A missing text or number fails an assertion, in place of a warning.
     bool floatWarningNamesKey = true;  ///< `GetFloat`'s warning about a missing table.
     bool readsNumericText = false;     ///< `GetFloat` takes "2.5" for 2.5.

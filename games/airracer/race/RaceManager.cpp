@@ -105,7 +105,7 @@ void RaceManager::OnStart() {
 }
 
 void RaceManager::OnDestroy() {
-    if (const Ref<AudioManager> audio = AudioManager::Existing()) audio->StopMusic(0);
+    if (Common::AudioManager* const audio = AudioManager::Existing()) audio->StopMusic(0);
     if (const Ref<RaceVO> voice = RaceVO::Instance()) voice->StopTalking();
     // A race that was left half way must not still count as running in the next one's intro.
     if (GameManager::Instance()) PauseRace();

@@ -1,3 +1,4 @@
+#include "games/blocks/PavoProfile.h"
 #include "games/blocks/sample/BlocksSample.h"
 #include "tools/content/Particles.h"
 #include "tools/content/Samples.h"
@@ -78,7 +79,7 @@ void AddSounds(Pavo::sample::SampleGame& sample) {
 void samples::Blocks(Game& game) {
     game.Listed("A falling-block puzzle");
     using namespace blocks;
-    Pavo::sample::SampleGame sample(game, Pavo::Profile::Plinkett());
+    Pavo::sample::SampleGame sample(game, Plinkett::PavoProfile());
     sample.config = {{"game", Tuning()}, {"level", Json::Array({Level(4, 0), Level(5, 100), Level(4, 100)})}};
 
     AddStage(game.AddBundle("blocks_boot"), sample.bootScene());

@@ -16,23 +16,36 @@ namespace Dj {
 
 void EffectPanel::Describe(engine::Type<EffectPanel>& type) {
     type.Field("m_markerImagePrefab", &EffectPanel::m_markerImagePrefab)
-        .Field("m_scratcher", &EffectPanel::m_scratcher)
-        .Field("m_looperUI", &EffectPanel::m_looperUI)
+        .Field("m_imageParent", &EffectPanel::m_imageParent)
         .Field("m_lineRenderer", &EffectPanel::m_lineRenderer)
+        .Field("m_screenRect", &EffectPanel::m_screenRect)
         .Field("m_tangentMultiplier", &EffectPanel::m_tangentMultiplier)
         .Field("m_lineIncrement", &EffectPanel::m_lineIncrement)
+        .Field("m_looperUI", &EffectPanel::m_looperUI)
+        .Field("m_scratcher", &EffectPanel::m_scratcher)
         .Method("DismissEffectPanel", &EffectPanel::DismissEffectPanel);
 }
 
+void EffectPanel::OnCreate() { m_panelRectTransform = GetComponent<engine::RectTransform>(); }
+
 void EffectPanel::OnStart() {
     if (m_lineRenderer) m_lineRenderer->object().SetActive(false);
+    if (m_screenRect) m_screenCornersWorldSpace = m_screenRect->WorldCorners();
     if (!m_markerImagePrefab) return;
+    engine::Transform& parent = m_imageParent ? *m_imageParent : transform();
     for (int i = 0; i < MARKER_IMAGE_COUNT; ++i) {
-        engine::SceneObject& marker = engine::Clone(*m_markerImagePrefab, transform());
+        engine::SceneObject& marker = engine::Clone(*m_markerImagePrefab, parent);
         marker.SetActive(false);
         if (const engine::Ref<engine::Image> image = marker.GetComponent<engine::Image>())
             m_markerImages.push_back(image);
     }
+}
+
+engine::Vec3 EffectPanel::ScreenToWorld(engine::Vec2 screen) const {
+    const auto& [c0, c1, c2, c3] = m_screenCornersWorldSpace;
+    const engine::Vec3 world = c0 + (c3 - c0) * (screen.x / static_cast<float>(engine::Screen::Width())) +
+                               (c1 - c0) * (screen.y / static_cast<float>(engine::Screen::Height()));
+    return {world.x, world.y, 0};
 }
 
 void EffectPanel::SetLoopManager(LoopManager& manager) { loops = manager; }
@@ -40,8 +53,8 @@ void EffectPanel::SetLoopManager(LoopManager& manager) { loops = manager; }
 engine::Ref<EffectControl> EffectPanel::Active() const { return loops ? loops->ActiveEffect() : nullptr; }
 
 bool EffectPanel::Contains(engine::Vec2 screen) const {
-    const engine::Ref<engine::RectTransform> box = object().GetComponent<engine::RectTransform>();
-    return box && engine::ScreenSpace::Contains(*box, screen, engine::ScreenSpace::CameraOf(object()));
+    return m_panelRectTransform &&
+           engine::ScreenSpace::Contains(*m_panelRectTransform, screen, engine::ScreenSpace::CameraOf(object()));
 }
 
 std::optional<engine::Vec2> EffectPanel::LocalOf(engine::Vec2 screen) const {
@@ -49,11 +62,10 @@ std::optional<engine::Vec2> EffectPanel::LocalOf(engine::Vec2 screen) const {
 }
 
 void EffectPanel::UpdateFinger(engine::Vec2 screen) {
-    const engine::Ref<engine::RectTransform> box = object().GetComponent<engine::RectTransform>();
-    if (!box) return;
+    if (!m_panelRectTransform) return;
     const std::optional<engine::Vec2> local = LocalOf(screen);
     if (!local) return;
-    const engine::Rect area = box->rect();
+    const engine::Rect area = m_panelRectTransform->rect();
     const engine::Vec2 clamped{std::clamp(local->x, area.x, area.xMax()),
                                std::clamp(local->y, area.y, (area.y + area.height))};
     // The screen point follows the clamped one, so that a finger off the panel acts at the nearest edge.
@@ -76,8 +88,8 @@ void EffectPanel::OnPointerDown(const engine::PointerEvent& event) {
     m_dragging = true;
     m_mouseScreenPos = event.position;
     UpdateFinger(event.position);
-    m_p0 = LocalOf(event.position).value_or(m_mouseLocalPos);
-    m_trail.push_back({m_p0});
+    m_p0WorldCoords = ScreenToWorld(event.position);
+    m_trail.push_back({m_p0WorldCoords});
     if (m_lineRenderer) {
         m_lineRenderer->positions.clear();
         m_lineRenderer->object().SetActive(true);
@@ -92,8 +104,11 @@ void EffectPanel::OnPointerDown(const engine::PointerEvent& event) {
 void EffectPanel::OnDrag(const engine::PointerEvent& event) {
     UpdateFinger(event.position);
     // The start is not moved on: once the finger is that far from it, every drag adds a point.
-    const engine::Vec2 d = m_mouseLocalPos - m_p0;
-    if (std::sqrt(d.x * d.x + d.y * d.y) > m_lineIncrement) m_trail.push_back({m_mouseLocalPos});
+    const engine::Vec3 world = ScreenToWorld(m_mouseScreenPos);
+    if (engine::Distance(m_p0WorldCoords, world) > m_lineIncrement) {
+        m_trail.push_back({world});
+        m_dragging = true;
+    }
 }
 
 void EffectPanel::OnPointerUp(const engine::PointerEvent&) {
@@ -106,7 +121,8 @@ void EffectPanel::OnPointerUp(const engine::PointerEvent&) {
 
 void EffectPanel::BeatPulse() {
     const engine::Ref<EffectControl> effect = Active();
-    if (effect && effect->m_fxType == EffectControl::EffectType::MIXER_CONTROL) m_markers.push_back({m_mouseLocalPos});
+    if (effect && effect->m_fxType == EffectControl::EffectType::MIXER_CONTROL)
+        m_markers.push_back({{m_mouseLocalPos.x, m_mouseLocalPos.y, 0}});
 }
 
 void EffectPanel::UpdatePanelBG() {
@@ -124,9 +140,8 @@ void EffectPanel::DismissEffectPanel() {
 }
 
 void EffectPanel::PlaceMarkerAt(engine::Vec2 fractions) {
-    const engine::Ref<engine::RectTransform> box = object().GetComponent<engine::RectTransform>();
-    if (!box) return;
-    const engine::Rect area = box->rect();
+    if (!m_panelRectTransform) return;
+    const engine::Rect area = m_panelRectTransform->rect();
     m_mouseLocalPos = {area.x + fractions.x * area.width, area.y + fractions.y * area.height};
 }
 
@@ -158,8 +173,12 @@ void EffectPanel::DrawShapes() {
 void EffectPanel::DrawTrail() {
     if (!m_lineRenderer) return;
     std::vector<engine::Vec2> points;
-    for (const BeatMarker& point : m_trail) points.push_back(point.position);
-    m_lineRenderer->positions = TrailSpline(points, m_tangentMultiplier, m_lineIncrement);
+    for (const BeatMarker& point : m_trail) points.push_back(point.position.xy());
+    // The line is drawn in its own object's space.
+    const engine::Transform& line = m_lineRenderer->transform();
+    m_lineRenderer->positions.clear();
+    for (const engine::Vec2 world : TrailSpline(points, m_tangentMultiplier, m_lineIncrement))
+        m_lineRenderer->positions.push_back(line.InverseTransformPoint({world.x, world.y, 0}).xy());
 }
 
 void EffectPanel::DrawMarkers() {
@@ -171,7 +190,7 @@ void EffectPanel::DrawMarkers() {
         if (!shown) continue;
         const float scale = m_markers[i].timer * MARKER_SCALE;
         if (const engine::Ref<engine::RectTransform> box = image->object().GetComponent<engine::RectTransform>())
-            box->SetAnchoredPosition(m_markers[i].position);
+            box->SetAnchoredPosition(m_markers[i].position.xy());
         image->transform().SetLocalScale({scale, scale, scale});
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "games/dj/effects/Scratcher.h"
 #include "games/dj/effects/TrailLine.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerEvent.h"
 
@@ -49,19 +51,25 @@ public:
     const Scratcher& GetScratcher() const { return m_scratcher; }
     const LooperUI& GetLooperUI() const { return m_looperUI; }
 
+    /// A screen position's world point, by the corners of `m_screenRect` as they were at the start; z is 0.
+    engine::Vec3 ScreenToWorld(engine::Vec2 screen) const;
+
     engine::Ref<engine::SceneObject> m_markerImagePrefab;  ///< An inactive image, copied for each marker.
-    Scratcher m_scratcher;
-    LooperUI m_looperUI;
-    engine::Ref<TrailLine> m_lineRenderer;  ///< A child at the panel's centre, so that it shares its coordinates.
+    engine::Ref<engine::Transform> m_imageParent;          ///< Where the marker images go; the panel when absent.
+    engine::Ref<TrailLine> m_lineRenderer;
+    engine::Ref<engine::RectTransform> m_screenRect;  ///< Covers the screen; maps pixels to world points.
     float m_tangentMultiplier = 0.5f;
-    float m_lineIncrement = 6;  ///< Trail spacing, in the panel's units.
+    float m_lineIncrement = 0.05f;  ///< Trail spacing, in world units.
+    LooperUI m_looperUI;
+    Scratcher m_scratcher;
 
 private:
     struct BeatMarker {
-        engine::Vec2 position;
+        engine::Vec3 position;
         float timer = 1;
     };
 
+    void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
     void UpdateFinger(engine::Vec2 screen);
@@ -75,11 +83,14 @@ private:
     std::map<std::string, engine::Ref<engine::SceneObject>> m_effectPanelBackgrounds;
     std::vector<engine::Ref<engine::Image>> m_markerImages;
     std::vector<BeatMarker> m_markers;
-    std::vector<BeatMarker> m_trail;
-    engine::Vec2 m_p0;  ///< Where the finger went down, in the panel's units.
+    std::vector<BeatMarker> m_trail;  ///< In world points.
+    engine::Ref<engine::RectTransform> m_panelRectTransform;
+    engine::Vec3 m_p0WorldCoords;  ///< Where the finger last went down.
     engine::Vec2 m_mouseLocalPos;
     engine::Vec2 m_mouseScreenPos;
     bool m_dragging = false;
+    /// Bottom left, top left, top right, bottom right.
+    std::array<engine::Vec3, 4> m_screenCornersWorldSpace{};
 };
 
 }  // namespace Dj

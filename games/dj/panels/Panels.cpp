@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "frameworks/appshell/util/Utils.h"
+#include "frameworks/common/TextLabels.h"
 #include "games/dj/flow/GameManager.h"
 #include "platform/core/Random.h"
 #include "platform/scene/SceneObject.h"
@@ -21,9 +22,6 @@ void Call(const Handler& handler) {
 }
 void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
-}
-void SetText(const engine::Ref<engine::Text>& label, std::string text) {
-    if (label) label->text = std::move(text);
 }
 void PlayAt(const engine::Ref<engine::AudioClip>& clip) {
     if (clip) engine::AudioSource::PlayClipAtPoint(clip, kSoundPlace);
@@ -44,15 +42,15 @@ void IntroPanel::Initialize(const std::string& levelName, const std::string& goa
     m_goalString = goal;
     PlayAt(cheerSFX);
     SetShown(m_goalInfo, mode == GameplayTypeEnum::Story);
-    if (mode == GameplayTypeEnum::Endless) SetText(m_goalInfoText, kEndlessGoal);
-    if (mode == GameplayTypeEnum::Freestyle) SetText(m_goalInfoText, kFreestyleGoal);
+    if (mode == GameplayTypeEnum::Endless) Common::SetText(m_goalInfoText, kEndlessGoal);
+    if (mode == GameplayTypeEnum::Freestyle) Common::SetText(m_goalInfoText, kFreestyleGoal);
 }
 
 void IntroPanel::OnPointerClick(const engine::PointerEvent&) { Call(m_clickHandler); }
 
 void IntroPanel::OnUpdate() {
-    SetText(m_levelText, m_levelNameString);
-    SetText(m_goalText, m_goalString);
+    Common::SetText(m_levelText, m_levelNameString);
+    Common::SetText(m_goalText, m_goalString);
 }
 
 void PauseMenu::Describe(engine::Type<PauseMenu>& type) {
@@ -88,7 +86,7 @@ void PauseMenu::PauseGame() {
 }
 
 void PauseMenu::ShowMenu() {
-    if (GameManager::GameMode() == GameplayTypeEnum::Freestyle) SetText(m_exitText, m_freestyleExitText);
+    if (GameManager::GameMode() == GameplayTypeEnum::Freestyle) Common::SetText(m_exitText, m_freestyleExitText);
     object().SetActive(true);
 }
 
@@ -127,7 +125,7 @@ void ResultsPanel::Describe(engine::Type<ResultsPanel>& type) {
 }
 
 void ResultsPanel::Initialize(int score, int scoreTarget, int stars, GameplayTypeEnum mode) {
-    SetText(m_scoreText, fmt::format("{} / {}", score, scoreTarget));
+    Common::SetText(m_scoreText, fmt::format("{} / {}", score, scoreTarget));
     SetShown(m_star1, stars >= 1);
     SetShown(m_star2, stars >= 2);
     SetShown(m_star3, stars >= 3);
@@ -137,11 +135,11 @@ void ResultsPanel::Initialize(int score, int scoreTarget, int stars, GameplayTyp
     }
     const bool freestyle = mode == GameplayTypeEnum::Freestyle, playback = mode == GameplayTypeEnum::Playback;
     if (!freestyle && !playback) return;
-    SetText(m_exitButtonText, freestyle ? m_freestyleExitText : m_playbackExitText);
+    Common::SetText(m_exitButtonText, freestyle ? m_freestyleExitText : m_playbackExitText);
     SetShown(m_saveSessionButton, freestyle);
     SetShown(m_score, false);
     SetShown(m_stars, false);
-    SetText(m_headerText, freestyle ? m_freestyleHeaderText : m_playbackHeaderText);
+    Common::SetText(m_headerText, freestyle ? m_freestyleHeaderText : m_playbackHeaderText);
 }
 
 void ResultsPanel::SetButtonHandlers(Handler exit, Handler replay, Handler saveSession) {
@@ -157,7 +155,7 @@ void ResultsPanel::SaveSession() { Call(m_saveSessionHandler); }
 void UnlockPanelItem::Describe(engine::Type<UnlockPanelItem>& type) { type.Field("m_text", &UnlockPanelItem::m_text); }
 
 void UnlockPanelItem::Initialize(int count, const std::string& typeWord, bool pluralise, bool show) {
-    SetText(m_text, fmt::format("{} {}{}", count, typeWord, pluralise && count > 1 ? "s" : ""));
+    Common::SetText(m_text, fmt::format("{} {}{}", count, typeWord, pluralise && count > 1 ? "s" : ""));
     object().SetActive(show);
 }
 

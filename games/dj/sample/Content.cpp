@@ -65,19 +65,45 @@ void AddSounds(Bundle& bundle) {
         .Add("scratch_back", Sweep(900, 300, 0.15f));
 }
 
+/// Everyone who can ask for something, in the order of the game's characters.
+constexpr const char* kFaces[] = {"face_zella", "face_farlo", "face_holta", "face_kelby", "face_triss",
+                                  "face_vikro", "face_neela", "face_tejul", "face_prisca"};
+
+Json CharacterIcons() {
+    Json icons = Json::Array();
+    for (int character = 0; character < static_cast<int>(std::size(kFaces)); ++character)
+        icons.Add(Json{{"Character", character}, {"Icon", Asset(kFaces[character])}});
+    return icons;
+}
+
 void AddPictures(Bundle& bundle) {
     const struct {
         const char* name;
         const char* emoji;
-    } kPictures[] = {{"icon_drums", "🥁"},   {"icon_bass", "🎸"},   {"icon_hit", "📯"},   {"icon_effect", "🎛️"},
-                     {"face_zella", "👧"},   {"face_farlo", "👦"},  {"face_kelby", "🧒"}, {"star", "⭐"},
-                     {"lock", "🔒"},         {"new", "🆕"},         {"avatar_fox", "🦊"}, {"avatar_cat", "🐱"},
-                     {"level_warmup", "🌅"}, {"level_night", "🌙"}, {"disco", "🪩"},      {"round", "⚪"}};
+    } kPictures[] = {{"icon_drums", "🥁"},  {"icon_bass", "🎸"},  {"icon_hit", "📯"},     {"icon_effect", "🎛️"},
+                     {"face_zella", "👧"},  {"face_farlo", "👦"}, {"face_kelby", "🧒"},   {"face_holta", "👵"},
+                     {"face_triss", "👩"},  {"face_vikro", "👨"}, {"face_neela", "👸"},   {"face_tejul", "🧔"},
+                     {"face_prisca", "🧕"}, {"star", "⭐"},       {"lock", "🔒"},         {"new", "🆕"},
+                     {"avatar_fox", "🦊"},  {"avatar_cat", "🐱"}, {"level_warmup", "🌅"}, {"level_night", "🌙"},
+                     {"disco", "🪩"},       {"round", "⚪"},      {"dj", "🎧"},           {"saved", "✅"}};
     for (const auto& picture : kPictures) bundle.Add(picture.name, Emoji(picture.emoji, 128));
     bundle.Add("stage_room", Backdrop(kPurple, kPink))
         .Add("stage_diner", Backdrop(kOrange, kYellow))
         .Add("stage_holi", Backdrop(kPink, kTeal))
         .Add("stage_hall", Backdrop(kInk, kPurple));
+    // The venue gallery's pictures: each stage's colours, with what stands there and its name.
+    const struct {
+        const char* name;
+        engine::Color top, bottom;
+        const char* emoji;
+        const char* title;
+    } kVenues[] = {{"venue_diner", kOrange, kYellow, "🍔", "Diner"},
+                   {"venue_holi", kPink, kTeal, "🎨", "Holi"},
+                   {"venue_hall", kInk, kPurple, "🪩", "Groove Hall"}};
+    for (const auto& venue : kVenues)
+        bundle.Add(venue.name, Backdrop(venue.top, venue.bottom, 256, 256)
+                                   .Emoji(venue.emoji, {0, 30}, 140)
+                                   .Text(venue.title, {0, -90}, 40, kCream));
 }
 
 Json Loop(std::string_view name, std::string_view clip, int type, std::string_view icon, engine::Color color,
@@ -175,10 +201,7 @@ void AddData(Bundle& bundle) {
                    {{"m_typeIcons", Json::Array({{{"Type", kDrums}, {"Icon", Asset("icon_drums")}},
                                                  {{"Type", kBassType}, {"Icon", Asset("icon_bass")}},
                                                  {{"Type", kHit}, {"Icon", Asset("icon_hit")}}})}});
-    bundle.AddData("AudienceIcons", DjType("CharacterIconMap"),
-                   {{"m_characterIcons", Json::Array({{{"Character", 0}, {"Icon", Asset("face_zella")}},
-                                                      {{"Character", 1}, {"Icon", Asset("face_farlo")}},
-                                                      {{"Character", 3}, {"Icon", Asset("face_kelby")}}})}});
+    bundle.AddData("AudienceIcons", DjType("CharacterIconMap"), {{"m_characterIcons", CharacterIcons()}});
     Mixer("BaseMixer").AddTo(bundle);
     Mixer("FilterMixer").Effect("Lowpass", {{"resonance", 1}}).Follows("cutoff", "Cutoff", 20'000).AddTo(bundle);
 }

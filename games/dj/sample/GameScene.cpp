@@ -16,14 +16,15 @@ namespace {
 
 Node RequestSlot(int index) {
     const std::string name = fmt::format("Request{}", index + 1);
-    Node slot = ui::Panel(name, 300, 120).At(-170 + 340.0f * index, 0).Inactive();
-    slot.Add(ui::Icon(name + "Face", "face_zella", 84).At(-95, 5));
+    // Two slots side by side fit between the beat counter and the score.
+    Node slot = ui::Panel(name, 240, 120).At(-130 + 260.0f * index, 0).Inactive();
+    slot.Add(ui::Icon(name + "Face", "face_zella", 84).At(-70, 5));
     slot.Add(ui::Icon(name + "Play", "icon_drums", 72).At(40, 10));
     slot.Add(ui::Icon(name + "Stop", "icon_drums", 72).At(40, 10)).Inactive();
     slot.Add(ui::Icon(name + "Effect", "icon_effect", 72).At(40, 10)).Inactive();
-    slot.Add(ui::Group(name + "Goal")).Inactive().Add(ui::Label(name + "GoalText", "", 30).At(30, 25));
-    slot.Add(ui::Group(name + "Counter")).Inactive().Add(ui::Label(name + "CounterText", "0", 30).At(30, -15));
-    slot.Add(ui::Bar(name + "Timer", 0, kGreen).Size(240, 16).At(10, -48));
+    slot.Add(ui::Group(name + "Goal")).Inactive().Add(ui::Label(name + "GoalText", "", 30).At(40, 25));
+    slot.Add(ui::Group(name + "Counter")).Inactive().Add(ui::Label(name + "CounterText", "0", 30).At(40, -15));
+    slot.Add(ui::Bar(name + "Timer", 0, kGreen).Size(200, 16).At(0, -48));
     slot.With(DjType("AudienceRequestUI"), {{"m_playLoopIcon", name + "Play"},
                                             {"m_stopLoopIcon", name + "Stop"},
                                             {"m_effectIcon", name + "Effect"},
@@ -41,6 +42,8 @@ Node RequestSlot(int index) {
 
 constexpr float kLoopButtonSize = 116;
 constexpr int kLoopColumns = 3;
+/// Of the canvas's 720: all but the header's top band.
+constexpr float kFooterBlockHeight = 580;
 
 Node LoopButtonTemplate() {
     Node button = ui::PictureButton("LoopTemplate", "", Call(".", "StartLoop"), kLoopButtonSize).Inactive();
@@ -78,6 +81,7 @@ Node EffectPanel() {
         .Inactive();
     parent.Add(ui::Label("ScratchBackground", "Rub back and forth to scratch", 36, kCream).At(0, 118)).Inactive();
     parent.Add(ui::Untouchable(ui::Icon("MarkerTemplate", "round", 60))).Inactive();
+    parent.Add(Node("Markers").Size(1000, 300));
     parent.Add(Node("Trail").Size(1000, 300).With(
         "Dj.TrailLine", {{"color", kCream.WithAlpha(0.8f).ToHex()}, {"width", 10}, {"raycastTarget", false}}));
     // The looper's slices by the screen's quarters: a beat, a half, a quarter and an eighth.
@@ -86,8 +90,12 @@ Node EffectPanel() {
         parent.Add(ui::Untouchable(ui::Box(kSlices[i], 230, 40, kYellow, 12)).At(-375 + 250.0f * i, -115)).Inactive();
     parent.Add("ScratchFwd").With("AudioSource", {{"playOnAwake", false}, {"clip", Asset("scratch_fwd")}});
     parent.Add("ScratchBack").With("AudioSource", {{"playOnAwake", false}, {"clip", Asset("scratch_back")}});
+    // The canvas draws over the screen, so a world unit is a pixel there.
     parent.With(DjType("EffectPanel"), {{"m_markerImagePrefab", "MarkerTemplate"},
+                                        {"m_imageParent", "Markers"},
                                         {"m_lineRenderer", "Trail"},
+                                        {"m_screenRect", "ScreenRect"},
+                                        {"m_lineIncrement", 5},
                                         {"m_looperUI",
                                          {{"m_loopQuadrantFull", "Slice1"},
                                           {"m_loopQuadrantHalf", "Slice2"},
@@ -108,19 +116,21 @@ Node Stage(int index, std::string_view backdrop) {
     const std::string name = fmt::format("Stage{}", index);
     Node stage = ui::Group(name);
     stage.Add(ui::Background(backdrop).Named(name + "Backdrop"));
-    stage.Add(ui::Icon(name + "Avatar", "round", 120).At(520, 40));
+    // A DJ stands here until the child picks a look.
+    stage.Add(ui::Icon(name + "Avatar", "dj", 120).At(520, 40));
     // The crowd's two meters stand upright at the sides of the stage.
-    stage.Add(ui::Bar(name + "HypeLeft", 0, kPink).Size(200, 24).Rotated(90).At(-590, -60));
-    stage.Add(ui::Bar(name + "HypeRight", 0, kPink).Size(200, 24).Rotated(90).At(590, -140));
+    // They and the crowd stand on the screen's bottom edge, however tall the screen is.
+    stage.Add(ui::Bar(name + "HypeLeft", 0, kPink).Size(200, 24).Rotated(90).Anchor(0.5f, 0).At(-590, 300));
+    stage.Add(ui::Bar(name + "HypeRight", 0, kPink).Size(200, 24).Rotated(90).Anchor(0.5f, 0).At(590, 220));
     // Two rows of the crowd that bob in endless loops; the hype sets how far.
     const struct {
         const char* row;
         float y;
         float bob;
-    } kRows[] = {{"Back", -175, 34}, {"Front", -228, 0}};
+    } kRows[] = {{"Back", 185, 34}, {"Front", 132, 0}};  // y from the bottom edge
     for (const auto& row : kRows) {
         const std::string rowName = name + "Crowd" + row.row;
-        Node& crowd = stage.Add(ui::Group(rowName).At(0, row.y));
+        Node& crowd = stage.Add(Node(rowName).Size(1280, 60).Anchor(0.5f, 0).At(0, row.y));
         for (int i = 0; i < (row.bob > 0 ? 8 : 9); ++i)
             crowd.Add(ui::Icon(fmt::format("{}{}", rowName, i), i % 2 ? "face_farlo" : "face_kelby", 44)
                           .At(-560 + 140.0f * i + (row.bob > 0 ? 70 : 0), 0));
@@ -139,13 +149,21 @@ Node Stage(int index, std::string_view backdrop) {
     return stage;
 }
 
+/// "Save jam", which puts a tick on its corner once the jam is saved.
+Node SaveJamButton(const std::string& name, std::string_view panel) {
+    Node button = ui::Button(name, "Save jam", Call(panel, "SaveSession"), kBlue);
+    button.Add(ui::Untouchable(ui::Icon(name + "Done", "saved", 64)).At(150, 30)).Inactive();
+    return std::move(button.On("Button", "onClick", Call(name + "Done", "SetActive", true)));
+}
+
 void AddPanels(Node& canvas) {
     Node intro = ui::Shade("IntroCard");
     Node& card = intro.Add(ui::Panel("IntroCardPanel", 560, 380));
-    card.Add(ui::Title("IntroLevel", "", 56).At(0, 120));
-    card.Add(ui::Group("GoalInfo")).Add(ui::Label("GoalInfoText", "Score to earn three stars", 32).At(0, 40));
-    card.Add(ui::Label("GoalText", "", 48).At(0, -20));
-    card.Add(ui::Label("TapToStart", "Tap to start", 36, kBlue).At(0, -130));
+    card.Add(ui::Title("IntroLevel", "", 56).At(0, 135));
+    // The goal line also carries the free modes' own words; the goal's value shows only with the story's goal.
+    card.Add(ui::Paragraph("GoalInfoText", "Score to earn three stars", 500, 150, 32).At(0, 25));
+    card.Add(ui::Group("GoalInfo")).Add(ui::Label("GoalText", "", 48).At(0, -70));
+    card.Add(ui::Label("TapToStart", "Tap to start", 36, kBlue).At(0, -140));
     intro.With(DjType("IntroPanel"), {{"m_levelText", "IntroLevel"},
                                       {"m_goalInfoText", "GoalInfoText"},
                                       {"m_goalText", "GoalText"},
@@ -155,7 +173,7 @@ void AddPanels(Node& canvas) {
 
     Node pause = ui::Dialog("PauseMenu", "Paused",
                             {ui::Button("Resume", "Resume", Call("PauseMenu", "ResumeGame")),
-                             ui::Button("SaveFromPause", "Save jam", Call("PauseMenu", "SaveSession"), kBlue),
+                             SaveJamButton("SaveFromPause", "PauseMenu"),
                              ui::Button("HowTo", "How to play", Call("PauseMenu", "ShowHTPAccess"), kTeal),
                              ui::Button("Quit", "Quit", Call("PauseMenu", "QuitGame"), kOrange),
                              ui::Button("Win", "Win", Call("PauseMenu", "WinLevel"), kPurple)})
@@ -164,15 +182,20 @@ void AddPanels(Node& canvas) {
                {{"m_winButton", "Win"}, {"m_exitText", "Quit/Label"}, {"buttonSFX", Asset("click")}});
     canvas.Add(std::move(pause));
 
-    Node stars = ui::Row(
-        "ResultStars", {ui::Icon("ResultStar1", "star", 90).Inactive(), ui::Icon("ResultStar2", "star", 90).Inactive(),
-                        ui::Icon("ResultStar3", "star", 90).Inactive()});
+    // Each star lies on its empty place, so that a result of fewer stars shows the ones still to earn.
+    const auto star = [](int index) {
+        Node place = ui::Icon(fmt::format("ResultStarPlace{}", index), "star", 90)
+                         .Set("Image", {{"color", kInk.WithAlpha(0.25f).ToHex()}});
+        place.Add(ui::Icon(fmt::format("ResultStar{}", index), "star", 90)).Inactive();
+        return place;
+    };
+    Node stars = ui::Row("ResultStars", {star(1), star(2), star(3)});
     Node results =
-        ui::Dialog("Results", "Show over!",
-                   {ui::Group("ResultScore").Size(400, 60).Holding({ui::Label("ResultScoreText", "", 44)}),
-                    std::move(stars.Size(400, 100)), ui::Button("Exit", "Exit", Call("Results", "ExitGame"), kOrange),
-                    ui::Button("Replay", "Replay", Call("Results", "ReplayGame")),
-                    ui::Button("SaveSession", "Save jam", Call("Results", "SaveSession"), kBlue)})
+        ui::Dialog(
+            "Results", "Show over!",
+            {ui::Group("ResultScore").Size(400, 60).Holding({ui::Label("ResultScoreText", "", 44)}),
+             std::move(stars.Size(400, 100)), ui::Button("Exit", "Exit", Call("Results", "ExitGame"), kOrange),
+             ui::Button("Replay", "Replay", Call("Results", "ReplayGame")), SaveJamButton("SaveSession", "Results")})
             .Inactive();
     results.With(DjType("ResultsPanel"), {{"m_scoreText", "ResultScoreText"},
                                           {"m_headerText", "Results/Panel/Title"},
@@ -227,7 +250,8 @@ void AddPanels(Node& canvas) {
     canvas.Add(std::move(htp));
 
     Node endGame = ui::Shade("EndGamePanel").Inactive();
-    endGame.Add(ui::Title("EndGameText", "Endless mode is open!", 64));
+    endGame.Add(ui::Title("EndGameText", "Endless mode is open!", 64).At(0, 40));
+    endGame.Add(ui::Label("EndGameTap", "Tap anywhere to go on", 40, kCream).At(0, -60));
     canvas.Add(std::move(endGame.With(DjType("EndGamePanel"))));
 }
 
@@ -249,19 +273,20 @@ void AddGame(Game& game, const Bundle& shared) {
     Node& header = canvas.Add(ui::Group("Header"));
     header.Add(ui::Group("TimeHolder")).Add(ui::Title("TimeText", "0m 00s", 44).Anchor(0, 1).At(110, -40));
     Node& score = header.Add(ui::Group("ScoreHolder"));
-    score.Add(ui::Label("ScoreCaption", "Score", 28, kCream).Anchor(1, 1).At(-420, -45));
-    score.Add(ui::Title("ScoreText", "0", 44).Anchor(1, 1).At(-260, -45));
+    score.Add(ui::Label("ScoreCaption", "Score", 28, kCream).Anchor(1, 1).At(-330, -45));
+    score.Add(ui::Title("ScoreText", "0", 44).Anchor(1, 1).At(-210, -45));
     Node& requests = header.Add(ui::Group("RequestHolder"));
-    requests.Add(ui::Label("RequestCaption", "Requests", 28, kCream).Anchor(1, 1).At(-420, -105));
-    requests.Add(ui::Title("RequestCount", "0", 40).Anchor(1, 1).At(-260, -105));
-    Node& slots = requests.Add(ui::Group("Slots").At(0, 240));
+    requests.Add(ui::Label("RequestCaption", "Requests", 28, kCream).Anchor(1, 1).At(-330, -105));
+    requests.Add(ui::Title("RequestCount", "0", 40).Anchor(1, 1).At(-210, -105));
+    Node& slots = requests.Add(Node("Slots").Size(0, 0).Anchor(0.5f, 1).At(0, -120));
     slots.Add(RequestSlot(0));
     slots.Add(RequestSlot(1));
     header.Add(ui::RoundButton("PauseButton", "II", Call("PauseMenu", "PauseGame")).Anchor(1, 1).At(-80, -75));
     // Beside the clock rather than under it: the counter swells to twice its size on each beat, and stays swollen
-    // while the intro card holds time.
-    header.Add(ui::Title("BeatCounter", "0", 65).Anchor(0, 1).At(250, -100));
-    Node& beats = header.Add(ui::Group("BeatTracker"));
+    // while the intro card holds time. Both go with the clock, so that they leave with it at the results.
+    Node& clock = header.Child("TimeHolder");
+    clock.Add(ui::Title("BeatCounter", "0", 65).Anchor(0, 1).At(250, -100));
+    Node& beats = clock.Add(ui::Group("BeatTracker"));
     for (int beat = 0; beat < 4; ++beat)
         beats.Add(ui::Icon(fmt::format("Beat{}", beat), "round", 36).Anchor(0, 1).At(50 + 40.0f * beat, -185));
     beats.Add(ui::Bar("BarProgress", 0, kYellow).Size(160, 12).Anchor(0, 1).At(110, -215));
@@ -316,7 +341,10 @@ void AddGame(Game& game, const Bundle& shared) {
     canvas.Add(column("LoopDeckOffscreen").At(10'000, 70)).Add(loopPanel("LoopPanel2")).Inactive();
     canvas.Add(LoopButtonTemplate());
     canvas.Add(ui::Title("ReplayBanner", "Replaying your jam", 56).At(0, -20)).Inactive();
-    canvas.Add(ui::Shade("FooterBlock", {0, 0, 0, 0})).Inactive();
+    // Over the loops and the effects while an effect is on; the header, with its pause button, stays free.
+    canvas.Add(ui::Box("FooterBlock", 4000, kFooterBlockHeight, {0, 0, 0, 0}).Anchor(0.5f, 0).Pivot(0.5f, 0))
+        .Inactive();
+    canvas.Add(Node("ScreenRect").Stretch());
     canvas.Add(EffectPanel());
 
     Node songs = ui::Dialog("SongPanel", "Pick a song", {});

@@ -92,7 +92,7 @@ void AddFirstRun(Game& game, const Bundle& shared) {
     avatarTemplate.With(DjType("AvatarButton"), {{"m_avatarImage", "AvatarTemplate"}});
     canvas.Add(Slide("SlideAvatar", "", "Pick your look",
                      {ui::Row("AvatarRow", {std::move(avatarTemplate)}).At(0, 40),
-                      ui::Icon("ChosenAvatar", "round", 100).At(0, -130)}));
+                      ui::Icon("ChosenAvatar", "dj", 100).At(0, -130)}));
     canvas.Add(Slide("SlideAllSet", "disco", "You're all set, {DJ_NAME}!"))
         .Child("SlideAllSetLine")
         .With(DjType("TextReplacer"));
@@ -196,7 +196,7 @@ void AddVenues(Game& game, const Bundle& shared) {
     venue.Add(ui::Icon("VenueNew", "new", 56).At(90, 90)).Inactive();
     venue.With(DjType("VenueButton"),
                {{"m_gameScene", ScenePath("Game")},
-                {"m_venueSprites", Json::Array({Asset("stage_diner"), Asset("stage_holi"), Asset("stage_hall")})},
+                {"m_venueSprites", Json::Array({Asset("venue_diner"), Asset("venue_holi"), Asset("venue_hall")})},
                 {"m_buttonImage", "VenueTemplate"},
                 {"m_button", "VenueTemplate"},
                 {"m_new", "VenueNew"}});
@@ -240,12 +240,12 @@ void AddCarousel(Game& game, const Bundle& shared) {
     scene.Add("Audio").With("AudioSource", {{"playOnAwake", false}});
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(kPurple, kPink));
-    canvas.Add(ui::Title("Heading", "Swipe to a show", 64).At(0, 290));
+    canvas.Add(ui::Title("Heading", "Swipe to a show", 64).At(0, 300));
     canvas.Add(ui::Untouchable(ui::Box("CentreSlot", 320, 320, {1, 1, 1, 0.15f}, 24))).With("Button");
     Node picture = ui::Untouchable(ui::Image("PictureTemplate", "", 320, 320)).Inactive();
     picture.Add(ui::Label("PictureName", "", 40, kCream).At(0, -190));
     for (int star = 1; star <= 3; ++star)
-        picture.Add(ui::Icon(fmt::format("PictureStar{}", star), "star", 50).At(-70 + 70.0f * (star - 1), 220))
+        picture.Add(ui::Icon(fmt::format("PictureStar{}", star), "star", 50).At(-70 + 70.0f * (star - 1), 190))
             .Inactive();
     picture.Add(ui::Icon("PictureLock", "lock", 100)).Inactive();
     picture.Add(ui::Icon("PictureNew", "new", 64).At(150, 150)).Inactive();

@@ -7,6 +7,8 @@
 
 #include "frameworks/appshell/audio/UiAudio.h"
 #include "games/dj/Register.h"
+#include "games/dj/effects/EffectPanel.h"
+#include "games/dj/effects/TrailLine.h"
 #include "games/dj/menus/LevelCarousel.h"
 #include "games/dj/music/LoopManager.h"
 #include "platform/audio/Audio.h"
@@ -14,6 +16,7 @@
 #include "platform/core/Json.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Locate.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
@@ -148,8 +151,11 @@ TEST(Dj, PlaysFromTheTitleThroughTheIntroToResultsAndReplaysTheSavedJamOnTheSame
     rig.Screenshot("dj-unlocks");
     rig.Tap("CloseUnlocks");
     rig.Screenshot("dj-results");
+    EXPECT_FALSE(rig.IsShown("BeatCounter")) << "the beat leaves with the clock";
+    EXPECT_FALSE(rig.IsShown("SaveSessionDone"));
     rig.Tap("SaveSession");
     ASSERT_EQ(SessionFiles(rig).size(), 1u);
+    EXPECT_TRUE(rig.IsShown("SaveSessionDone")) << "a tick says that the jam is saved";
     const engine::Json save = engine::Json::Parse(engine::Files::ReadText(SaveFile(rig)));
     EXPECT_TRUE(save["m_playerCompletedIntro"].BoolOr(false));
     EXPECT_EQ(save["m_djName"].StringOr(""), "DJ Disco Fox");
@@ -252,7 +258,9 @@ TEST(Dj, AFreestyleJamOnAnOpenedStageChangesSongOnTheBar) {
     rig.Screenshot("dj-venues");
     rig.Tap("Holi");
     rig.RunUntilShown("TapToStart");
-    EXPECT_FALSE(rig.IsShown("GoalInfo")) << "a free jam has no goal";
+    EXPECT_FALSE(rig.IsShown("GoalText")) << "a free jam has no goal";
+    EXPECT_EQ(rig.TextOf("GoalInfoText"), "Get Creative:\nMake your own jam!\n(No crowd requests)");
+    rig::ExpectWholeAndApart(rig, {"IntroLevel", "GoalInfoText", "TapToStart"});
     rig.Tap("IntroCard");
     rig.RunFor(1);  // the crowd's cheer at the card has ended
     {
@@ -370,6 +378,7 @@ TEST(Dj, AnEndlessGameCountsItsTimeUpAndTheCrowdAsksOnItsOwn) {
     EXPECT_EQ(rig.TextOf("GoalInfoText"), "Just keep jamming\nand taking requests");
     rig.Tap("IntroCard");
     rig.RunUntilShown("Request1", 3);  // the first request comes after a second of play
+    EXPECT_TRUE(rig.Find<engine::Image>("Request1Face").sprite) << "whoever asks shows their face";
     rig.RunFor(1);
     EXPECT_EQ(rig.TextOf("TimeText"), "0m 02s") << "the clock counts the time played";
     EXPECT_TRUE(rig.IsShown("SongButton"));
@@ -390,6 +399,7 @@ TEST(Dj, TheCarouselSwipesToALevelAndATapOnTheMiddlePicturePlaysIt) {
     rig.Tap("Swipe");
     rig.RunUntilShown("Picture Warm Up");
     EXPECT_TRUE(rig.IsShown("PictureStar2")) << "the first level shows its two stars";
+    rig::ExpectWholeAndApart(rig, {"Heading", "PictureStar1", "PictureStar2", "PictureNew", "Back"});
     rig.Swipe(rig.PositionOf("CentreSlot"), {-300, 0});
     rig.RunFor(0.8f);
     const ImageSelectionUI& strip = rig.Find<ImageSelectionUI>();
@@ -409,9 +419,8 @@ namespace {
 
 struct GameScreens : testing::TestWithParam<engine::Vec2> {};
 
-TEST_P(GameScreens, TheHudLoopsAndEffectsLieWholeAndApart) {
-    rig::Rig rig(Register, rig::ScreenOf(GetParam()));
-    // The intro and the first level's page are behind the child.
+/// The first level's intro card, with the intro and the level's page behind the child.
+void ToTheFirstLevel(rig::Rig& rig) {
     engine::Files::WriteText(SaveFile(rig), R"({"m_playerCompletedIntro":true,"m_djAvatarName":"avatar_fox",)"
                                             R"("m_newFlagKeys":["HTP-Loops"],"m_newFlagValues":[false]})");
     rig.Launch("dj");
@@ -421,17 +430,69 @@ TEST_P(GameScreens, TheHudLoopsAndEffectsLieWholeAndApart) {
     rig.Tap("Performance");
     rig.Tap("Level1");
     rig.RunUntilShown("TapToStart");
+}
+
+TEST_P(GameScreens, TheHudLoopsAndEffectsLieWholeAndApart) {
+    rig::Rig rig(Register, rig::ScreenOf(GetParam()));
+    ToTheFirstLevel(rig);
     // The intro card holds time, and with it the beat counter at the height of its swell.
-    rig::ExpectWholeAndApart(rig, {"TimeText", "BeatCounter", "Beat0", "Beat3", "BarProgress", "ScoreText"});
+    rig::ExpectWholeAndApart(rig, {"TimeText", "BeatCounter", "Beat0", "Beat3", "BarProgress", "ScoreCaption",
+                                   "ScoreText", "RequestCaption", "RequestCount", "PauseButton"});
     rig.Tap("IntroCard");
     rig.RunFor(1.5f);
     rig.Screenshot(fmt::format("dj-game-{}x{}", GetParam().x, GetParam().y));
-    rig::ExpectWholeAndApart(rig, {"TimeText", "ScoreText", "RequestCount", "PauseButton", "Request1",
-                                   "Loop Boom Button", "Loop Tick Button", "Loop Walk Button", "Horn Button",
-                                   "FilterToggle", "LooperToggle", "ScratchToggle", "Stage0Avatar"});
+    rig::ExpectWholeAndApart(
+        rig, {"TimeText", "BeatCounter", "ScoreCaption", "ScoreText", "RequestCaption", "RequestCount", "PauseButton",
+              "Request1", "Loop Boom Button", "Loop Tick Button", "Loop Walk Button", "Horn Button", "FilterToggle",
+              "LooperToggle", "ScratchToggle", "Stage0Avatar"});
+}
+
+TEST_P(GameScreens, TheFirstTapOnPauseWithAnEffectOnOpensThePauseMenu) {
+    rig::Rig rig(Register, rig::ScreenOf(GetParam()));
+    ToTheFirstLevel(rig);
+    rig.Tap("IntroCard");
+    rig.Tap("FilterToggle");
+    rig.RunUntilShown("FilterBackground");
+    rig.Tap("PauseButton");
+    EXPECT_TRUE(rig.IsShown("PauseMenu"));
+    EXPECT_EQ(rig.Find<LoopManager>().Mode(), LoopManager::ControlMode::Loops) << "and the effect is off";
+}
+
+TEST_P(GameScreens, TheTrailFollowsTheFingerFromWhereItWentDownAtTheSpacingOfTheContentInPixels) {
+    rig::Rig rig(Register, rig::ScreenOf(GetParam()));
+    ToTheFirstLevel(rig);
+    rig.Tap("IntroCard");
+    rig.Tap("FilterToggle");
+    rig.RunUntilShown("FilterBackground");
+    const engine::Vec2 down = rig.ScreenPoint(0.3f, 0.45f), to = rig.ScreenPoint(0.6f, 0.55f);
+    rig.Press(down);
+    rig.MoveTo(to, 0.3f);
+
+    // The sample's canvas lies over the screen, so its world units are pixels.
+    const float spacing = rig.Find<EffectPanel>().m_lineIncrement;
+    const TrailLine& line = rig.Find<TrailLine>();
+    std::vector<engine::Vec2> pixels;
+    for (const engine::Vec2 point : line.positions)
+        pixels.push_back(line.transform().TransformPoint({point.x, point.y, 0}).xy());
+    ASSERT_GT(pixels.size(), 20u);
+    EXPECT_LT(engine::Distance(pixels.front(), down), 1.0f) << "the trail starts where the finger went down";
+    EXPECT_LT(engine::Distance(pixels.back(), to), 2 * spacing) << "and ends by the finger";
+    // The spline's steps are even in its parameter, so along a bend they stretch a little past the spacing.
+    float length = 0;
+    for (std::size_t i = 1; i < pixels.size(); ++i) {
+        const float step = engine::Distance(pixels[i - 1], pixels[i]);
+        ASSERT_LE(step, 1.25f * spacing) << "step " << i;
+        length += step;
+    }
+    const float meanStep = length / static_cast<float>(pixels.size() - 1);
+    EXPECT_GT(meanStep, 0.6f * spacing);
+    rig.Release();
+    rig.RunFor(0.55f);
+    EXPECT_TRUE(line.positions.empty()) << "the trail fades half a second after its last point";
 }
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, GameScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
+INSTANTIATE_TEST_SUITE_P(Upright, GameScreens, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 
 }  // namespace
 }  // namespace Dj

@@ -1,3 +1,4 @@
+#include "games/hiddenobject/PavoProfile.h"
 #include "games/hiddenobject/sample/Content.h"
 #include "games/hiddenobject/screens/Sounds.h"
 #include "tools/content/Particles.h"
@@ -101,7 +102,7 @@ void AddSounds(Pavo::sample::SampleGame& sample) {
 void samples::Hiddenobject(Game& game) {
     using namespace hiddenobject;
     game.Listed("A hidden-object travel game");
-    Pavo::sample::SampleGame sample(game, Pavo::Profile::TrvHidden());
+    Pavo::sample::SampleGame sample(game, TrvHidden::PavoProfile());
     sample.config = Config();
     Bundle& init = sample.initBundle();
     Node globe = Sphere("prefab_metamap", kBlue, 1);

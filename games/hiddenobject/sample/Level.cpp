@@ -1,4 +1,4 @@
-#include "frameworks/pavo/bundles/BundleNames.h"
+#include "games/hiddenobject/BundleNames.h"
 #include "games/hiddenobject/sample/Content.h"
 #include "tools/content/Samples.h"
 #include "tools/content/Scenery.h"
@@ -197,7 +197,7 @@ void AddMiniGameMap(ClipFile& clips, int type) {
 }  // namespace
 
 void AddLevel(SampleGame& sample, content::Game& game) {
-    content::Bundle& gameplay = game.AddBundle(Pavo::BundleNames::TrvHidden::AB_GAMEPLAY_ASSETS);
+    content::Bundle& gameplay = game.AddBundle(TrvHidden::BundleNames::AB_GAMEPLAY_ASSETS);
     ClipFile clips("gameplay_clips", sample.screens.profile().display);
     // The strip's and the journal's pictures show on the map too.
     ClipFile pictures("item_pictures", sample.screens.profile().display);
@@ -213,7 +213,7 @@ void AddLevel(SampleGame& sample, content::Game& game) {
     sample.Group("media_content").AddJson("content", {{"menu", true}});
     sample.Group("media_elements").AddJson("elements", {{"map", true}}).AddClips(pictures);
 
-    content::Bundle& scenes = game.AddBundle(Pavo::BundleNames::TrvHidden::AB_GAMEPLAY_SCENE);
+    content::Bundle& scenes = game.AddBundle(TrvHidden::BundleNames::AB_GAMEPLAY_SCENE);
     scenes.AddScene("Gameplay").Add("Gameplay");
 }
 

@@ -3,12 +3,12 @@
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/bundles/AssetBundleLoadOperation.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
-#include "frameworks/pavo/bundles/BundleNames.h"
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/loading/SFileLoader.h"
 #include "frameworks/pavo/loading/SLoaderManager.h"
 #include "frameworks/pavo/screens/GuiEffect.h"
+#include "games/hiddenobject/BundleNames.h"
 #include "games/hiddenobject/Global.h"
 #include "games/hiddenobject/screens/GuiManager.h"
 #include "platform/core/Strings.h"
@@ -48,7 +48,7 @@ void GuiLoader::OnCreate() {
 
 void GuiLoader::ShowGlobe() {
     const engine::Ref<engine::SceneObject> prefab =
-        AssetManager::Load<engine::SceneObject>(BundleNames::TrvHidden::AB_INIT_ASSETS, kPrefabGlobe);
+        AssetManager::Load<engine::SceneObject>(TrvHidden::BundleNames::AB_INIT_ASSETS, kPrefabGlobe);
     if (!prefab) return;
     world = engine::MakeOwned<DisplayObject3D>(engine::Clone(*prefab));
     world->SetScale(kGlobeScale);

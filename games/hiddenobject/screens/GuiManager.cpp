@@ -2,10 +2,10 @@
 
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/bundles/AssetBundleManager.h"
-#include "frameworks/pavo/bundles/BundleNames.h"
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/loading/SLoaderManager.h"
 #include "frameworks/pavo/tween/Tween.h"
+#include "games/hiddenobject/BundleNames.h"
 #include "games/hiddenobject/Global.h"
 #include "games/hiddenobject/data/Achievements.h"
 #include "games/hiddenobject/data/DataManager.h"
@@ -56,7 +56,7 @@ engine::Owned<SScreen> MakeScreenFor(const std::string& id) {
     }
     if (id == GuiManager::SC_GAME) {
         if (SScreenManager::GroupsLoaded(GameplayGroups())) return MakeScreen<GuiGame>("");
-        return Loader(id, GameplayGroups(), {ABLoadItem{BundleNames::TrvHidden::AB_GAMEPLAY_SCENE, "Gameplay", true}});
+        return Loader(id, GameplayGroups(), {ABLoadItem{TrvHidden::BundleNames::AB_GAMEPLAY_SCENE, "Gameplay", true}});
     }
     SApplication::Error("GuiManager::GotoScreen() - Screen not found: '" + id + "'.");
     return nullptr;
@@ -78,7 +78,7 @@ bool GuiManager::UnloadCurrentScreen(const std::string& nextScreen) {
 
     SApplication::loaderManager()->Unload(GameplayGroups());
     engine::Scenes::UnloadAsync(&engine::Scenes::Active());
-    AssetBundleManager::UnloadAssetBundle(BundleNames::TrvHidden::AB_GAMEPLAY_SCENE, false);
+    AssetBundleManager::UnloadAssetBundle(TrvHidden::BundleNames::AB_GAMEPLAY_SCENE, false);
     m_currentScreenName = SC_LOADER;
     m_currentScreen = Loader(nextScreen, {});
     m_currentScreen->SetParent(m_canvas->gameObject());

@@ -4,13 +4,13 @@
 
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
-#include "frameworks/pavo/bundles/BundleNames.h"
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/gui/GuiText.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/screens/GuiEffect.h"
 #include "frameworks/pavo/tween/Interpolate.h"
 #include "frameworks/pavo/util/Common.h"
+#include "games/hiddenobject/BundleNames.h"
 #include "games/hiddenobject/Global.h"
 #include "games/hiddenobject/data/Achievements.h"
 #include "games/hiddenobject/data/DataManager.h"
@@ -109,7 +109,7 @@ void GuiMetamap::OnCreate() {
 void GuiMetamap::CreateGlobe() {
     if (!ExistsControl("mcContentWorld")) return;
     const engine::Ref<engine::SceneObject> prefab =
-        AssetManager::Load<engine::SceneObject>(BundleNames::TrvHidden::AB_INIT_ASSETS, "prefab_metamap");
+        AssetManager::Load<engine::SceneObject>(TrvHidden::BundleNames::AB_INIT_ASSETS, "prefab_metamap");
     if (prefab) {
         world = engine::MakeOwned<DisplayObject3D>(engine::Clone(*prefab));
         world->SetScale(kGlobeScale);

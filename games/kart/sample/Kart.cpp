@@ -1,5 +1,7 @@
 #include <cctype>
 
+#include "games/kart/PavoProfile.h"
+#include "games/kart/race/data/DataTuning.h"
 #include "games/kart/sample/KartSample.h"
 #include "games/kart/world/powerups/Powerup.h"
 #include "platform/core/Strings.h"
@@ -35,6 +37,9 @@ Json Upgrades(const Racer& racer, int index) {
             {"durabilityCost", Json::Array({"10", "20", "30"})}};
 }
 
+/// Two racers of the row are earned by the coins of later races; the others race from the start.
+constexpr int kFirstEarned = 3, kEarned = 2;
+
 Json Vehicle(const Racer& racer, int index) {
     const std::string id = racer.id;
     return {{"id", index + 1},
@@ -42,7 +47,7 @@ Json Vehicle(const Racer& racer, int index) {
             {"series", index % 3},
             {"carType", 0},
             {"guiId", index + 1},
-            {"state", 0},
+            {"state", index >= kFirstEarned && index < kFirstEarned + kEarned ? 1 : 0},
             {"halfWidth", 0.8f},
             {"frontLength", 1.2f},
             {"backLength", 1.2f},
@@ -144,16 +149,21 @@ Json CarEffects() {
 /// own power-ups, the gas (series 0), the keytar's blast that tumbles the karts around (series 1) and the spray (series
 /// 2). Further behind, the boost comes more often.
 Json Chances(bool exclusive) {
-    if (exclusive) return Json::Array({{{"distance", 0}, {"BofflinGas", 1}, {"Keytar", 1}, {"Graffiti", 1}}});
+    // A row names every power-up of its table, as the game reads each one: those left out weigh nothing.
+    const auto row = [&](int distance, std::initializer_list<std::pair<const char*, int>> weights) {
+        using Zipwick::DataPowerupExclusive, Zipwick::DataPowerupGlobal;
+        const int first = exclusive ? DataPowerupExclusive::kFirst : Zipwick::kFirstPowerup;
+        const int count = exclusive ? DataPowerupExclusive::kCount : DataPowerupGlobal::kCount;
+        Json chances = {{"distance", distance}};
+        for (int value = first; value < first + count; ++value)
+            chances.Set(std::string(Zipwick::kPowerupNames.at(static_cast<std::size_t>(value))), 0);
+        for (const auto& [name, weight] : weights) chances.Set(name, weight);
+        return chances;
+    };
+    if (exclusive) return Json::Array({row(0, {{"BofflinGas", 1}, {"Keytar", 1}, {"Graffiti", 1}})});
     return Json::Array(
-        {{{"distance", 0}, {"HotDog", 2}, {"Frisbee", 2}, {"Gumball", 2}, {"SuperCharge", 1}, {"Mirror", 1}},
-         {{"distance", 40},
-          {"HotDog", 1},
-          {"Frisbee", 3},
-          {"Gumball", 2},
-          {"SuperCharge", 3},
-          {"Mirror", 1},
-          {"Hookshot", 1}}});
+        {row(0, {{"HotDog", 2}, {"Frisbee", 2}, {"Gumball", 2}, {"SuperCharge", 1}, {"Mirror", 1}}),
+         row(40, {{"HotDog", 1}, {"Frisbee", 3}, {"Gumball", 2}, {"SuperCharge", 3}, {"Mirror", 1}, {"Hookshot", 1}})});
 }
 
 /// Every power-up's factor for the computers: they take more when behind, less when ahead.
@@ -308,6 +318,8 @@ void AddSounds(Pavo::sample::SampleGame& sample) {
     sample.AddMusic("MUS_WIN", Melody({0, 4, 7, 12}), 2);
     sample.AddMusic("MUS_LOSE", Melody({7, 4, 0}), 2);
     sample.AddMusic("MUS_QBTL_PODIUM", Melody({0, 4, 7, 12, 7, 12}), 2);
+    sample.AddMusic("MUS_DUNES", Melody({0, 3, 7, 10, 7, 12}), 2);
+    sample.AddMusic("MUS_GLACIER", Melody({0, 5, 9, 12, 9, 17}), 2);
     const std::pair<const char*, Sound> effects[] = {
         {"SND_UI_CLICK", Tone(880, 0.08f)},
         {"SND_UI_PLAY", Melody({0, 7})},
@@ -391,7 +403,7 @@ void AddSounds(Pavo::sample::SampleGame& sample) {
 void samples::Kart(Game& game) {
     game.Listed("A kart racer");
     using namespace kart;
-    Pavo::sample::SampleGame sample(game, Pavo::Profile::Zipwick());
+    Pavo::sample::SampleGame sample(game, Zipwick::PavoProfile());
     sample.config = Config();
     sample.Startup().AddJson("ai", Ai());
     AddSounds(sample);

@@ -98,6 +98,8 @@ void AddMenus(ScreenSet& screens) {
         .Content("mcGuiBtnTimeTrial", {0, -110}, {420, 150})
         .Text("mcGuiTxtCoins", "STR_EMPTY", {440, 300}, kSmall)
         .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280})
+        .Button("mcGuiBtnCharacter", IconFace("🐻", kOrange, 90), {-300, -280})
+        .Button("mcGuiBtnLeaderboard", IconFace("📋", kTeal, 90), {420, -280})
         .Button("mcGuiBtnSettings", IconFace("⚙", kWhite, 90), {540, -280});
     screens.AddPopup("mcGuiPopupSettings", {520, 440})
         .Fill("mcGuiBg", {0, 0, 0, 0.01f}, {1600, 900})
@@ -131,10 +133,15 @@ void AddMenus(ScreenSet& screens) {
 
 /// The help's pages: how to steer and race, then the power-up of the configuration.
 void AddHelp(ScreenSet& screens) {
-    const char* pages[] = {"👈", "👉", "🏁", "💰", "🏆", "✋", "🎁", "🌭"};
+    const char* pages[] = {"👉", "👉", "🏁", "💰", "🏆", "✋", "🎁", "🌭"};
     std::vector<Art> pictures;
-    for (const char* emoji : pages)
-        pictures.emplace_back(Picture(300, 220).Box({0, 0}, {300, 220}, kSky, 24).Emoji(emoji, {0, 0}, 140));
+    for (const char* emoji : pages) {
+        Picture sign(300, 220);
+        sign.Emoji(emoji, {0, 0}, 140);
+        // The first page's hand is the second's, turned to point at the left button.
+        const float facing = pictures.empty() ? -1 : 1;
+        pictures.emplace_back(Picture(300, 220).Box({0, 0}, {300, 220}, kSky, 24).Draw(sign, {}, {facing, 1}));
+    }
     screens.clips().Flipbook("gui_help_tutorials", pictures);
     screens.clips().Flipbook("gui_help_tutorials_powerups", pictures);
     screens.AddPopup("mcGuiHelp", {760, 620})
@@ -631,9 +638,10 @@ void AddTutorial(ScreenSet& screens) {
     finger("mcGuiTutorialsTapRight", "👉", 30, {-170, 0});
     finger("mcGuiTutorialsTapLeft", "👉", 30, {-160, 0});
     finger("mcGuiTutorialsSteer", "👆", 90, {0, 260});
-    // Curtains of one colour, which cost the atlas next to nothing however large they are.
-    const Vec2 curtain{1400, 800};
-    const Pose up{.at = {0, 800}, .scale = FillScale(curtain)}, down{.scale = FillScale(curtain)};
+    // Curtains of one colour, which cost the atlas next to nothing however large they are: wide enough for the widest
+    // phone and tall enough for a phone held upright.
+    const Vec2 curtain{3200, 2400};
+    const Pose up{.at = {0, curtain.y}, .scale = FillScale(curtain)}, down{.scale = FillScale(curtain)};
     clips.AddClip("gui_transition_Out", 20).Fill("curtain", kTeal, curtain).GlideTo(19, up);
     clips.AddClip("gui_transition_In", 20).Fill("curtain", kTeal, curtain, up.at).GlideTo(19, down);
     // The end of a cup: a curtain of the podium's colour comes down, then goes up on the podium.

@@ -3,7 +3,7 @@
 
 #include <fmt/format.h>
 
-#include "frameworks/pavo/bundles/BundleNames.h"
+#include "games/kart/BundleNames.h"
 #include "games/kart/sample/KartSample.h"
 #include "tools/content/Graph.h"
 #include "tools/content/Model.h"
@@ -367,8 +367,9 @@ Node FinishArch(Bundle& bundle) {
     return ModelNode(bundle, "FinishArch", arch).Layer(kTrackLayer);
 }
 
-/// The podium, far off the track: three steps, the racers' places on top, stars that come out for a winner, and the
-/// cutscene's camera. A winner's cutscene lasts a little longer.
+/// The podium, far off the track: one round stand, on which the child's racer stands alone whatever its place, the
+/// racers' places on top, the stars of the place above it, and the cutscene's camera. A winner's cutscene lasts a
+/// little longer.
 void AddPodium(Bundle& bundle, Scene& scene) {
     const Vec3 podium{0, 0, 400};
     Node& root = scene.Add("PodiumCutscene").At(podium.x, podium.y, podium.z);
@@ -383,10 +384,8 @@ void AddPodium(Bundle& bundle, Scene& scene) {
         if (std::string(name) == "podium") root.Add(Node("PodiumFx").Inactive().With("Zipwick.PodiumFxTrigger"));
     }
     Model steps;
-    steps.Add(Primitive::Box, kWhite, {0, 1, 0}, {2.4f, 2, 2.4f})
-        .Add(Primitive::Box, kWhite, {-2.5f, 0.65f, 0}, {2.4f, 1.3f, 2.4f})
-        .Add(Primitive::Box, kWhite, {2.5f, 0.4f, 0}, {2.4f, 0.8f, 2.4f})
-        .Add(Primitive::Box, kYellow, {0, 1.6f, 1.25f}, {0.8f, 0.8f, 0.05f});
+    steps.Add(Primitive::Cylinder, kWhite, {0, 1, 0}, {3.2f, 1, 3.2f})
+        .Add(Primitive::Box, kYellow, {0, 1.2f, 1.62f}, {0.8f, 0.8f, 0.05f});
     Node& stage = scene.Add("PodiumPrefab").At(podium.x, podium.y, podium.z);
     stage.Add(ModelNode(bundle, "PodiumSteps", steps)).Layer(kTrackLayer).Inactive();
     for (int won = 1; won <= 3; ++won) {
@@ -653,13 +652,13 @@ Node MenuModel(Bundle& bundle, const Racer& racer, const Graph& driverMoves) {
 void AddKarts(Pavo::sample::SampleGame& sample, Game& game) {
     (void)sample;
     for (const Racer& racer : kRacers) {
-        Bundle& menu = game.AddBundle(std::string(Pavo::BundleNames::Zipwick::AB_UI_KART) + racer.id);
+        Bundle& menu = game.AddBundle(std::string(Zipwick::BundleNames::AB_UI_KART) + racer.id);
         menu.Add("face_" + std::string(racer.id), Tile(racer.emoji, racer.color, 128));
         menu.AddTemplate(MenuModel(menu, racer, DriverGraph()));
         const engine::Color ghost{0.75f, 0.9f, 1, 0.45f};
         AddMaterial(menu, "Car_" + std::string(racer.id) + "_GhostForm_Mat", "Lit/Transparent", {{"_Color", ghost}});
         AddMaterial(menu, std::string(racer.id) + "_GhostForm_Mat", "Lit/Transparent", {{"_Color", ghost}});
-        Bundle& race = game.AddBundle(std::string(Pavo::BundleNames::Zipwick::AB_GAME_KART) + racer.id);
+        Bundle& race = game.AddBundle(std::string(Zipwick::BundleNames::AB_GAME_KART) + racer.id);
         race.DependsOn(menu);
         race.AddTemplate(KartModel(race, racer, "kart_" + std::string(racer.id), true));
         race.AddTemplate(KartModel(race, racer, "endlevel_" + std::string(racer.id), false));  // the outro's copy

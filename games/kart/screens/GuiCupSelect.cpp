@@ -322,7 +322,10 @@ void GuiEndCup::OnCreate() {
     if (const engine::Ref<SAnimation> body = clip()) body->SetVisible(false);  // until the podium has been shown
     if (cup->PlayerId().empty()) return;
     const DataVehicle* racer = Settings::data().GetDataVehicle(cup->PlayerId());
-    if (racer && racer->series == 0) SApplication::PlaySound(Global::MUS_QBTL_PODIUM);
+    if (!racer) return;
+    if (const std::string_view music = Global::PodiumMusic(racer->series); !music.empty()) {
+        SApplication::PlaySound(music);
+    }
 }
 
 // The trophy checks see the cup's points only while the announcements are planned.

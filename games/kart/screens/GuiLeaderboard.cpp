@@ -35,6 +35,9 @@ constexpr const char* kScrollLeft = "mcGuiButtonScrollL";
 constexpr const char* kScrollRight = "mcGuiButtonScrollR";
 constexpr const char* kTimeText = "STR_REP_LEADERBOARD_RECORDS";
 constexpr float kMsPerSecond = 1000;
+/// The header's parts that show the child's own record.
+constexpr const char* kPlayersRecord[] = {"mcGuiRecordPlayer", "mcGuiRecordPlayerS", "mcGuiGemsPlayer",
+                                          "mcGuiGemsPlayerS", "mcGuiCharacterPlayer"};
 
 int GuiIdOfRacer(const std::string& vehicleId) {
     const DataVehicle* racer = Settings::data().GetDataVehicle(vehicleId);
@@ -101,6 +104,12 @@ void GuiLeaderboardItem::SetValues(const std::string& username, float time, int 
         SetControlTextReplace(text, "STR_REP_SCREENS_COINS", "#", coins);
     }
     if (const auto base = GetControl<GuiClip>("mcGuiBase01")) base->GotoAndStop(isPlayer ? 2 : 1);
+    SetVisible(true);
+}
+
+void GuiLeaderboardItem::Clear() {
+    SetValues("", 0, 1, 0, false);
+    SetVisible(false);
 }
 
 void GuiLeaderboardItem::SetAvatar(engine::Texture& tex) {
@@ -201,9 +210,10 @@ void GuiLeaderboard::ReloadData() {
     if (const auto picture = GetControl<GuiClip>("mcGuiTrack")) picture->GotoAndStop(track->guid);
     SetControlText("mcGuiTrackName", fmt::format("STR_REP_SCREEN_SELECTTRACK_TRACK_NAME_{:02}", track->guid));
 
-    // The save holds a record of every configured track.
+    // The save holds a record of every configured track; one never raced shows nothing.
     const GhostData* saved = save->GetGhostData(track->trackId);
     const GhostData record = saved ? *saved : GhostData{};
+    for (const char* part : kPlayersRecord) SetControlVisible(part, record.HasFrames());
     SetTimeText(record.GetRecordTime(), "mcGuiRecordPlayer");
     SetTimeText(record.GetRecordTime(), "mcGuiRecordPlayerS");
     for (const char* text : {"mcGuiGemsPlayer", "mcGuiGemsPlayerS"}) {

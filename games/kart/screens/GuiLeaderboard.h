@@ -34,7 +34,8 @@ public:
     void SetAvatar(engine::Texture& tex);
     void HideAvatar();
     void SetTimeText(float time, const std::string& controlName);
-    void Clear() { SetValues("", 0, 1, 0, false); }
+    /// Back to the state of no entry, which shows nothing.
+    void Clear();
 
 private:
     void OnCreate() override;

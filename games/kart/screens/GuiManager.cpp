@@ -9,10 +9,10 @@
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/bundles/AssetBundleManager.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
-#include "frameworks/pavo/bundles/BundleNames.h"
 #include "frameworks/pavo/loading/SLoaderManager.h"
 #include "frameworks/pavo/tween/Tween.h"
 #include "frameworks/pavo/util/Common.h"
+#include "games/kart/BundleNames.h"
 #include "games/kart/race/cups/CupManager.h"
 #include "games/kart/race/data/DataManager.h"
 #include "games/kart/race/data/Settings.h"
@@ -46,7 +46,7 @@ namespace {
 
 using namespace Pavo;
 using Groups = SLoaderScreen::Groups;
-namespace Bundles = BundleNames::Zipwick;
+namespace Bundles = Zipwick::BundleNames;
 
 constexpr int kLaunchVariant = 3;
 constexpr const char* kLoaderClip = "mcGuiScreenLoader";

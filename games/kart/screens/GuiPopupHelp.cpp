@@ -38,15 +38,16 @@ void GuiPopupHelp::ChangeIndex(int page) {
 }
 
 void GuiPopupHelp::OnPress(const std::string& controlName) {
-    const auto clickTo = [this](const char* clip) {
+    // Each tab opens on its own first page: the power-ups' follow the general pages.
+    const auto clickTo = [this](const char* clip, int firstPage) {
         SApplication::PlaySound(Global::SND_UI_CLICK);
         if (tutorialClip) tutorialClip->SetClip(clip);
-        ChangeIndex(0);
+        ChangeIndex(firstPage);
     };
     if (controlName == "mcGuiBtnInstructions") {
-        clickTo("gui_help_tutorials");
+        clickTo("gui_help_tutorials", 0);
     } else if (controlName == "mcGuiBtnPowerups") {
-        clickTo("gui_help_tutorials_powerups");
+        clickTo("gui_help_tutorials_powerups", MAX_ITEMS);
     } else if (controlName == "mcGuiBtnScrollL" || controlName == "mcGuiBtnScrollR") {
         SApplication::PlaySound(Global::SND_UI_CLICK);
         ChangeIndex(index + (controlName == "mcGuiBtnScrollL" ? -1 : 1));

@@ -75,6 +75,11 @@ void GuiSelectMode::Update(float dt) {
     for (const engine::Owned<GuiTextButton>& button : textButtons) button->Update(dt);
 }
 
+void GuiSelectMode::DropPopup() {
+    MenuScreen::DropPopup();
+    for (const engine::Owned<GuiTextButton>& button : textButtons) button->Rearm();
+}
+
 void GuiSelectMode::OnPress(const std::string& controlName) {
     SApplication::PlaySound(Global::SND_UI_CLICK);
     auto& race = Global::Race();

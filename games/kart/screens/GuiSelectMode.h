@@ -24,6 +24,8 @@ public:
 
     void Update(float dt) override;
     void OnFinishScreen() override;
+    /// The difficulty or the settings closed: the mode buttons take presses again.
+    void DropPopup() override;
     void Free() override;
     void OnBgAnimationEnd(Pavo::SAnimation& clip);
 

@@ -3,6 +3,7 @@
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/gui/GuiContent.h"
+#include "frameworks/pavo/kinetra/SAnimation.h"
 
 namespace Zipwick {
 
@@ -24,6 +25,12 @@ void GuiTextButton::PlaceIn(SScreen& owner) {
         holder->SetParentOf(gameObject());
     }
     SetPosition(0, 0);  // The middle of the holder.
+}
+
+void GuiTextButton::Rearm() {
+    if (m_state != ST_TRANSITION_END && m_state != ST_END) return;
+    m_state = ST_INIT;
+    if (const engine::Ref<SAnimation> body = clip()) body->GotoAndPlay(1, false);
 }
 
 void GuiTextButton::OnUIPress(GuiControl& control, EventData eventData) {

@@ -18,6 +18,9 @@ public:
 
     /// Into the owner's content control of the button's id, centred there.
     void PlaceIn(Pavo::SScreen& owner);
+    /// A button that closed on its press comes in again and takes presses: its owner stayed, as when the popup that
+    /// the press opened is closed.
+    void Rearm();
 
 private:
     void OnCreate() override;

@@ -32,6 +32,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Pointers.h"
 
 namespace Zipwick {
 namespace {
@@ -72,6 +73,8 @@ constexpr StatControls kStatControls[] = {
 constexpr Stat kShineOrder[] = {Stat::MaxSpeed, Stat::Accel, Stat::Handling, Stat::Weight};
 
 std::size_t At(Stat stat) { return static_cast<std::size_t>(stat); }
+/// The stat whose button the first visit's hand points at: the one whose first purchase it waits for.
+constexpr Stat kTipStat = Stat::Accel;
 
 const char* BackgroundFor(RaceMode mode) {
     switch (mode) {
@@ -387,7 +390,7 @@ engine::Ref<SScreen> GuiUpgrades::AddPopup(engine::Owned<SScreen> popup) {
 void GuiUpgrades::OnStopScreen() {
     MenuScreen::OnStopScreen();
     SaveManager& save = *SaveManager::instance();
-    if (!save.FirstUpgrade() || save.Coins() < racerData.GetUpgradeCost(Stat::Accel, 0)) return;
+    if (!save.FirstUpgrade() || save.Coins() < racerData.GetUpgradeCost(kTipStat, 0)) return;
     save.SetFirstUpgrade(false);
     touchEnabled = false;
     save.Save();
@@ -398,7 +401,9 @@ void GuiUpgrades::OnStopScreen() {
             [this] { AddPopup(MakeScreen<GuiPopupTutUpgrades>("mcGuiPopupUpgrades", "STR_REP_POPUP_UPGRADES_INFO")); })
         .WaitUntil(noPopup)
         .Then([this] {
-            AddPopup(MakeScreen<GuiPopupTutUpgrades>("mcGuiPopupUpgradesHands", ""));
+            engine::Owned<GuiPopupTutUpgrades> hands = MakeScreen<GuiPopupTutUpgrades>("mcGuiPopupUpgradesHands", "");
+            hands->onTouched = {this, &GuiUpgrades::OnHandsTouched};
+            AddPopup(std::move(hands));
             if (!fxGlow) return;
             fxGlow->SetVisible(true);
             fxGlow->GotoAndPlay(1);
@@ -407,8 +412,18 @@ void GuiUpgrades::OnStopScreen() {
         .WaitUntil(noPopup)
         .Then([this] {
             if (fxGlow) fxGlow->SetVisible(false);
+            if (std::exchange(buyAfterHands, false)) OnPress(kStatControls[At(kTipStat)].buy);
         })
         .RunOn(actMan);
+}
+
+void GuiUpgrades::OnHandsTouched(engine::Vec2 at) {
+    const engine::Ref<GuiButton> pointed = btnsUpgrade[At(kTipStat)];
+    const engine::Ref<engine::SceneObject> button = pointed ? pointed->gameObject() : nullptr;
+    if (!button) return;
+    buyAfterHands = std::ranges::any_of(engine::Pointers::HitsAt(at), [&](const engine::PointerHit& hit) {
+        return hit.object && hit.object->transform().IsInside(button->transform());
+    });
 }
 
 void GuiUpgrades::OnFinishScreen() {

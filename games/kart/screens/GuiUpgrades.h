@@ -67,8 +67,11 @@ private:
     UpgradeData& Upgrades() const;
     /// The new paint job flashes in; the last one also shines along the four maxed bars first.
     void AddPaintjobSteps(Pavo::Script& steps, int oldLevel);
+    /// A touch on the button that the hand points at closes the tip and buys, once the tip has gone.
+    void OnHandsTouched(engine::Vec2 at);
 
     bool touchEnabled = false;
+    bool buyAfterHands = false;
     bool isStatic = false;
     Pavo::ActionManager actMan;
     engine::Ref<engine::SceneObject> charModel;

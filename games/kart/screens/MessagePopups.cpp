@@ -91,7 +91,9 @@ void GuiPopupTutUpgrades::OnCreate() {
 void GuiPopupTutUpgrades::Update(float dt) {
     MessagePopup::Update(dt);
     timer += dt;
-    if (timer > kTouchAfterMs && m_state == ST_MAINFRAME && Touched(false)) OnResumeScreen();
+    if (timer <= kTouchAfterMs || m_state != ST_MAINFRAME || !Touched(false)) return;
+    onTouched(engine::Input::TouchCount() > 0 ? engine::Input::GetTouch(0).position : engine::Input::MousePosition());
+    OnResumeScreen();
 }
 
 }  // namespace Zipwick

@@ -89,6 +89,9 @@ public:
 
     void Update(float dt) override;
 
+    /// Told where the touch that closes the tip landed, in screen pixels.
+    engine::Callback<engine::Vec2> onTouched;
+
 protected:
     void OnCreate() override;
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 
+#include "frameworks/common/TextLabels.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/util/Common.h"
 #include "games/kart/race/session/RailsGame.h"
@@ -54,10 +55,6 @@ void ShowCount(engine::Slider* slider, engine::InputField* field, int count) {
         slider->SetValueWithoutNotify(static_cast<float>(count));
     }
     if (field) field->SetText(std::to_string(count));
-}
-
-void SetLabel(const engine::Ref<engine::Text>& label, std::string text) {
-    if (label) label->text = std::move(text);
 }
 
 int TrianglesOf(const std::vector<PerformanceManager::PerformanceObject>& list) {
@@ -206,9 +203,9 @@ void PerformanceManager::OnUpdate() {
 }
 
 void PerformanceManager::RefreshLabels() {
-    SetLabel(lblTriDrawn, "Tris Drawn: " + Grouped(TrianglesOf(trackParts) + TrianglesOf(props)));
-    SetLabel(lblCarTriDrawn, "Tris Drawn: " + Grouped(TrianglesOf(cars)));
-    SetLabel(lblVfxParticleCount, "Particle Count: " + Grouped(ParticleCount()));
+    Common::SetText(lblTriDrawn, "Tris Drawn: " + Grouped(TrianglesOf(trackParts) + TrianglesOf(props)));
+    Common::SetText(lblCarTriDrawn, "Tris Drawn: " + Grouped(TrianglesOf(cars)));
+    Common::SetText(lblVfxParticleCount, "Particle Count: " + Grouped(ParticleCount()));
 }
 
 int PerformanceManager::ParticleCount() const {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "frameworks/pavo/Profile.h"
+#include "games/kart/PavoProfile.h"
 #include "games/kart/Register.h"
 #include "games/kart/race/save/SaveManager.h"
 #include "games/kart/race/session/SandboxManager.h"
@@ -39,6 +40,7 @@ protected:
         rig.RunUntilShown("mcGuiBtnPlay");
         SaveManager& save = *SaveManager::instance();
         save.SetTutorialSeen(true);
+        save.UnlockAllRacers();  // but those named
         using State = DataVehicle::State;
         for (const auto& [id, next] : {std::pair{earned, State::Unlocked}, std::pair{locked, State::Locked}}) {
             if (RacerState* state = id.empty() ? nullptr : save.GetRacerState(id)) {
@@ -142,7 +144,7 @@ TEST_F(KartCharacters, SwipesThroughTheRacersWhoseModelsShowInFront) {
 // Unlocked and earned racers first, then the locked and those coming soon; a racer still "new" after all of them.
 TEST(CharacterOrder, PutsTheRacersToChooseFirstAndTheNewestLast) {
     rig::TestEngine test;
-    Pavo::UseProfile(Pavo::Profile::Zipwick());
+    Pavo::UseProfile(Zipwick::PavoProfile());
     const ConfigZazuvIvadad config = testing::KartConfig().Build();
     SaveManager save(config, "Order");
     using State = DataVehicle::State;

@@ -2,6 +2,7 @@
 
 #include "frameworks/pavo/Profile.h"
 #include "frameworks/pavo/app/AppLog.h"
+#include "games/kart/PavoProfile.h"
 #include "games/kart/race/data/VersionManager.h"
 #include "games/kart/tests/KartConfig.h"
 
@@ -14,7 +15,7 @@ using testing::KartConfig;
 
 class Config : public ::testing::Test {
 protected:
-    void SetUp() override { Pavo::UseProfile(Pavo::Profile::Zipwick()); }
+    void SetUp() override { Pavo::UseProfile(Zipwick::PavoProfile()); }
     KartConfig kart;
 };
 

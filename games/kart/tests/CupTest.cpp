@@ -3,6 +3,7 @@
 #include <set>
 
 #include "frameworks/pavo/Profile.h"
+#include "games/kart/PavoProfile.h"
 #include "games/kart/race/cups/CupManager.h"
 #include "games/kart/screens/GuiCharSelect.h"
 #include "games/kart/screens/GuiCupSelect.h"
@@ -18,7 +19,7 @@ const std::vector<std::string> kField = {"P", "A", "B", "C", "D", "E"};
 
 /// The configuration is read in the game's own dialect, so the profile comes first.
 ConfigZazuvIvadad ReadConfig() {
-    Pavo::UseProfile(Pavo::Profile::Zipwick());
+    Pavo::UseProfile(Zipwick::PavoProfile());
     return testing::KartConfig().Build();
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "frameworks/pavo/Profile.h"
+#include "games/kart/PavoProfile.h"
 #include "games/kart/race/data/Settings.h"
 #include "games/kart/race/session/Global.h"
 #include "games/kart/tests/KartConfig.h"
@@ -13,7 +14,7 @@ using ::testing::ElementsAre;
 
 TEST(Global, ReportsTheAppIdTheModeAndTheProperty) {
     rig::Rig test;
-    Pavo::UseProfile(Pavo::Profile::Zipwick());
+    Pavo::UseProfile(Zipwick::PavoProfile());
 
     Global::OnAnalyticsEvent(Global::ANALYTICS_KEY_TRACK, "Oval");  // no settings yet: no id
     test.log.AllowError("There was an error getting the avatar");
@@ -33,6 +34,15 @@ TEST(Global, NamesItsSoundsByTheirIds) {
     EXPECT_EQ(Global::TrackMusic("hill", true), "MUS_INTRO_HILL");
     EXPECT_EQ(std::string(Global::SND_PET) + "HOOT" + "_IN", "SND_HOOT_IN");
     EXPECT_EQ(Global::Race().gameMode, RaceMode::Free);
+}
+
+// Each of the first three series ends its cup on a music of its own; the others keep what plays.
+TEST(Global, GivesEachSeriesItsPodiumMusic) {
+    const struct {
+        int series;
+        std::string_view music;
+    } cases[] = {{0, "MUS_QBTL_PODIUM"}, {1, "MUS_DUNES"}, {2, "MUS_GLACIER"}, {3, ""}, {13, ""}, {-1, ""}};
+    for (auto [series, music] : cases) EXPECT_EQ(Global::PodiumMusic(series), music) << series;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "games/kart/race/input/VehicleInput.h"
 #include "games/kart/tests/KartModel.h"
+#include "games/kart/tests/KartsOnTheRing.h"
 #include "games/kart/tests/RaceTrack.h"
 #include "games/kart/world/effects/EffectManager.h"
 #include "games/kart/world/effects/HitboxEffects.h"
@@ -71,7 +72,7 @@ TEST(TimedPath, EasesEachTravel) {
 }
 
 /// Karts on a ring of 16 waypoints, 100 from the centre, with a road 10 wide, and the hazards that meet them.
-class Hazards : public ::testing::Test {
+class Hazards : public testing::KartsOnTheRing {
 protected:
     Hazards() {
         testing::KartConfig values = race.kart;
@@ -91,16 +92,6 @@ protected:
         values.config.Set("vehicleCommon", common);
         config.emplace(values.Build());
     }
-    Vehicle& Kart(float distance, float horizontal = 0) {
-        const DataVehicle& data = *config->GetDataVehicle("bofflin");
-        karts.push_back(
-            engine::MakeOwned<Vehicle>(*race.track, *config, testing::KartModel(), input, data, false, UpgradeData{}));
-        Vehicle& kart = *karts.back();
-        kart.Init();
-        kart.Distance(distance);
-        kart.horizontal = horizontal;
-        return kart;
-    }
     EditorDynamicHazard& Marker(DynamicPoints path, float at) {
         engine::SceneObject& object = engine::SceneObject::Create("Sweeper");
         return object.AddComponent<EditorDynamicHazard>([&](EditorDynamicHazard& marker) {
@@ -110,11 +101,6 @@ protected:
             marker.frontLength = marker.backLength = 0.5f;
         });
     }
-
-    testing::RaceTrack race{16, 100, 0};
-    std::optional<ConfigZazuvIvadad> config;
-    AIInput input;
-    std::vector<engine::Owned<Vehicle>> karts;
 };
 
 TEST_F(Hazards, AStrongBoostDrivesThroughABreakableHazardUnlessItHitsAnyway) {

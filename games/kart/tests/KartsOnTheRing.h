@@ -7,6 +7,7 @@
 
 #include "games/kart/race/data/ConfigZazuvIvadad.h"
 #include "games/kart/race/input/VehicleInput.h"
+#include "games/kart/tests/KartModel.h"
 #include "games/kart/tests/RaceTrack.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 
@@ -24,6 +25,13 @@ protected:
                                                    player, upgrades));
         karts.back()->Init();
         return *karts.back();
+    }
+    /// A computer's kart `distance` along the road and `horizontal` from its middle.
+    Vehicle& Kart(float distance, float horizontal = 0) {
+        Vehicle& kart = MakeKart(KartModel());
+        kart.Distance(distance);
+        kart.horizontal = horizontal;
+        return kart;
     }
     void Run(Vehicle& kart, float seconds) {
         for (float t = 0; t < seconds; t += kFrame) kart.Update(kFrame);

@@ -2,6 +2,7 @@
 
 #include "frameworks/pavo/Profile.h"
 #include "frameworks/pavo/util/Common.h"
+#include "games/kart/PavoProfile.h"
 #include "games/kart/race/save/DBDataManager.h"
 #include "games/kart/race/save/LeaderBoardStatic.h"
 #include "platform/render/Bitmap.h"
@@ -25,7 +26,7 @@ constexpr std::string_view kKey = "0123456789abcdef";
 class Leaderboard : public ::testing::Test {
 protected:
     Leaderboard() {
-        Pavo::UseProfile(Pavo::Profile::Zipwick());
+        Pavo::UseProfile(Zipwick::PavoProfile());
         StoredSettings::SetString(DBDataManager::kSigningKeySetting, kKey);
         StoredSettings::SetString(DBDataManager::kStageUrlSetting, server.Url("/stage"));
         StoredSettings::SetString(DBDataManager::kProductionUrlSetting, server.Url("/live"));

@@ -24,11 +24,10 @@ protected:
         Settings::Create(race.kart.config, race.kart.ai);  // the pet reports the track it was met on
     }
 
-    Vehicle& Make(bool isPlayer) {
+    Vehicle& Make(bool isPlayer) { return Make(isPlayer, testing::KartModel(isPlayer ? "Player" : "Kart")); }
+    Vehicle& Make(bool isPlayer, engine::SceneObject& model) {
         const DataVehicle& data = *config.GetDataVehicle("bofflin");
-        karts.push_back(engine::MakeOwned<Vehicle>(*race.track, config,
-                                                   testing::KartModel(isPlayer ? "Player" : "Kart"), input, data,
-                                                   isPlayer, UpgradeData{}));
+        karts.push_back(engine::MakeOwned<Vehicle>(*race.track, config, model, input, data, isPlayer, UpgradeData{}));
         karts.back()->Init();
         return *karts.back();
     }
@@ -110,6 +109,27 @@ TEST_F(MagicalSecrets, TheDoorOpensOnceForTheChildsKartWithAFullSetOfTokens) {
 }
 
 // The secret's coins are the child's alone, under the aura, and count double; others only keep their contact.
+// The reward of a full set comes with its sparkle: a kart that has none gets only each token's own coins.
+TEST_F(MagicalSecrets, AFullSetPaysItsRewardWithItsSparkle) {
+    Vehicle& plain = Make(true);
+    engine::SceneObject& model = testing::KartModel("Player");
+    engine::SceneObject& sparkle = model.AddChild("CarCenter").AddChild("FxDiamontsReward");
+    sparkle.SetActive(false);
+    Vehicle& sparkling = Make(true, model);
+    const int perToken = plain.coinsByMagicalTokens;
+    for (int token = 0; token < 3; ++token) {
+        plain.OnGetMagicalSecret();
+        sparkling.OnGetMagicalSecret();
+    }
+    EXPECT_EQ(plain.totalCoins, 3 * perToken);
+    EXPECT_TRUE(plain.GetIsMagicalAuraIsReadyActivated());
+    EXPECT_EQ(sparkling.totalCoins, 3 * perToken + sparkling.numPsDiamonts);
+    EXPECT_TRUE(sparkle.IsActive());
+
+    sparkling.OnGetMagicalSecret();  // every further secret with full tokens pays again
+    EXPECT_EQ(sparkling.totalCoins, 4 * perToken + 2 * sparkling.numPsDiamonts);
+}
+
 TEST_F(MagicalSecrets, ItsCoinsGoOnlyToTheChildUnderTheAura) {
     engine::SceneObject& coinObject = Group("SecretCoin", {{"Coin", true}});
     Pickable coin(race.track->rails(), coinObject, 0.5f, 0.5f, 0.5f, 100, 0, 0, 2.5f, Pickable::Type::CoinMagicalSecret,

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "frameworks/pavo/app/AppResources.h"
+#include "frameworks/pavo/app/AppSounds.h"
+#include "frameworks/pavo/sound/MultiAudioSource.h"
 #include "games/kart/race/input/VehicleInput.h"
 #include "games/kart/race/session/RailsGame.h"
 #include "games/kart/tests/KartModel.h"
+#include "games/kart/tests/KartsOnTheRing.h"
 #include "games/kart/tests/RaceTrack.h"
 #include "games/kart/world/effects/EffectManager.h"
 #include "games/kart/world/hazards/DelayedHazards.h"
@@ -17,7 +21,7 @@ namespace {
 constexpr float kStep = 1.f / 60;
 
 /// Karts on a ring of 16 waypoints, 100 from the centre, with a road 10 wide, and the missiles they throw.
-class Missiles : public ::testing::Test {
+class Missiles : public testing::KartsOnTheRing {
 protected:
     Missiles() {
         testing::KartConfig values = race.kart;
@@ -36,16 +40,6 @@ protected:
         config.emplace(values.Build());
         projectile.halfWidth = projectile.frontLength = projectile.backLength = 0.5f;
     }
-    Vehicle& Kart(float distance, float horizontal = 0) {
-        const DataVehicle& data = *config->GetDataVehicle("bofflin");
-        karts.push_back(
-            engine::MakeOwned<Vehicle>(*race.track, *config, testing::KartModel(), input, data, false, UpgradeData{}));
-        Vehicle& kart = *karts.back();
-        kart.Init();
-        kart.Distance(distance);
-        kart.horizontal = horizontal;
-        return kart;
-    }
     template <class M, class... Extra>
     M& Throw(Vehicle& owner, float horizontal, float speed, float range, Extra... extra) {
         auto missile = engine::MakeOwned<M>(owner, nullptr, 0.5f, 0.5f, 0.5f, owner.Distance(), horizontal, speed,
@@ -55,11 +49,7 @@ protected:
         return thrown;
     }
 
-    testing::RaceTrack race{16, 100, 0};
-    std::optional<ConfigZazuvIvadad> config;
-    AIInput input;
     DataProjectile projectile;
-    std::vector<engine::Owned<Vehicle>> karts;
     std::vector<engine::Owned<Missile>> missiles;
 };
 
@@ -124,6 +114,79 @@ TEST_F(Missiles, AHomingMissileWithNoTargetDriftsBackToTheMiddleAtHalfItsRate) {
     EXPECT_NEAR(homing.horizontal, 3 - 0.5f * 0.5f * 30 * kStep, 1e-4f);
     for (int i = 0; i < 120; ++i) homing.Update(kStep);
     EXPECT_EQ(homing.horizontal, 0);  // never past it
+}
+
+/// A homing missile and a boomerang whose climb a test can step alone.
+struct Leveller : HomingMissile {
+    using HomingMissile::currentTarget;
+    using HomingMissile::Fall;
+    using HomingMissile::HomingMissile;
+};
+struct Returner : BoomerangMissile {
+    using BoomerangMissile::BoomerangMissile;
+    using BoomerangMissile::Fall;
+};
+
+// Heights count once, over the platform: a kart 2 up is in the missile's band below 3, and the missile climbs the
+// height between them evenly over the time that it needs to reach the kart's back.
+TEST_F(Missiles, HomingMissilesAndBoomerangsMeasureHeightsOnce) {
+    // The road passes over itself 3 up: the ring is baked anew with that band.
+    const float kUpperBand = 3;
+    engine::SceneObject& ring = *engine::SceneObject::Find("Waypoints");
+    ring.GetComponent<WaypointManager>()->ySections = {0, kUpperBand};
+    engine::SceneObject& banded = engine::Clone(ring);
+    engine::DestroyNow(ring);
+    banded.SetName("Waypoints");
+    race.track->Load();
+    Vehicle& owner = Kart(10);
+    Vehicle& flying = Kart(20);
+    flying.vertical = 2;
+    Leveller& homing = Throw<Leveller>(owner, 0, 30, 200, 0.5f, 20.f);
+    homing.vertical = 1;
+    ASSERT_LT(race.track->rails().GetYSection(0), race.track->rails().GetYSection(kUpperBand));
+    EXPECT_EQ(homing.FindTarget(karts).Get(), &flying);
+
+    const auto secondsTo = [](const Missile& missile, const Vehicle& target) {
+        return (missile.LapDist().Distance(target.LapBack(), CircularFloat::Side::RIGHT) - missile.frontLength) /
+               missile.CurrentSpeed();
+    };
+    homing.currentTarget = flying;
+    const float before = homing.vertical, left = secondsTo(homing, flying);
+    homing.Fall(kStep);
+    EXPECT_NEAR(homing.vertical - before, (2 - before) * kStep / left, 1e-5f);
+
+    owner.vertical = 2;  // the boomerang climbs to its owner all the way
+    Returner& boomerang = Throw<Returner>(owner, 0, 30, 20, 0.5f, 20.f);
+    boomerang.vertical = 1;
+    const float far = secondsTo(boomerang, owner);
+    boomerang.Fall(kStep);
+    EXPECT_NEAR(boomerang.vertical - 1, (2 - 1) * kStep / far, 1e-5f);
+}
+
+// The whoosh of a flying missile ends with it, whether it hits, runs out of range or is stopped.
+TEST_F(Missiles, AMissileStopsItsFlyingSoundWhenItGoes) {
+    Pavo::AppResources::resources().AddText("audio", engine::Json::Parse(R"({"sounds": [
+        {"audioId": "SND_WHOOSH", "v": 1, "b": false, "c": 0, "p": "", "vo": false, "assetBundle": ""}]})"));
+    Pavo::AppSounds::StartSound();
+    Pavo::AppSounds::BuildSoundTable();
+    Pavo::AppSounds::GetSoundData("SND_WHOOSH")->audioClip = engine::AudioClip::Create("SND_WHOOSH", 480000, 1, 48000);
+    projectile.sfxMove = "SND_WHOOSH";
+    Vehicle& owner = Kart(10);
+    Vehicle& rival = Kart(10);
+    for (const bool hits : {true, false}) {
+        auto missile =
+            engine::MakeOwned<StraightMissile>(owner, engine::SceneObject::Create("HotDog"), 0.5f, 0.5f, 0.5f,
+                                               owner.Distance(), 0, 30, 100, projectile, Powerup::HotDog);
+        const engine::Ref<Pavo::MultiAudioSource> whoosh = missile->sceneObject->GetComponent<Pavo::MultiAudioSource>();
+        ASSERT_TRUE(whoosh);
+        EXPECT_TRUE(whoosh->IsPlaying("SND_WHOOSH"));
+        if (hits) {
+            missile->OnCollidedVehicle(rival);
+        } else {
+            missile->Disappear(true);
+        }
+        EXPECT_FALSE(whoosh->IsPlaying("SND_WHOOSH")) << (hits ? "after a hit" : "stopped");
+    }
 }
 
 TEST_F(Missiles, AMissileHitsRivalsButNeverItsOwner) {

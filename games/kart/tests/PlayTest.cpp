@@ -1,8 +1,10 @@
 #include <array>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 #include <ranges>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -30,6 +32,7 @@
 #include "games/kart/race/track/Track.h"
 #include "games/kart/race/trophies/TrophyManager.h"
 #include "games/kart/race/tutorial/TutorialManager.h"
+#include "games/kart/screens/GuiCharSelect.h"
 #include "games/kart/screens/GuiCupSelect.h"
 #include "games/kart/screens/GuiEndLevel.h"
 #include "games/kart/screens/GuiGame.h"
@@ -53,6 +56,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/StoredSettings.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"
 #include "testing/rig/Rig.h"
@@ -183,6 +187,15 @@ protected:
     /// On the character select, the saved racer.
     void PickTheRacer() {
         rig.RunUntilShown("mcGuiBarSpeed", 30);
+        // A racer earned in the last race is unlocked first, once the screen is in, while the carousel turns to it.
+        rig.RunFor(kAtRest);
+        rig.RunUntil(
+            [] {
+                const auto router = GuiManager::instance();
+                const auto select = router ? router->currentScreen().As<GuiCharSelect>() : nullptr;
+                return !select || !select->IsUnlocking();
+            },
+            10);
         rig.RunFor(kAtRest);
         rig.Screenshot("kart-characters");
         const std::string name = rig.TextOf("mcGuiTxtCharacterName");
@@ -197,6 +210,42 @@ protected:
         rig.Tap("mcGuiBtnNext");
         rig.RunUntilHidden("mcGuiBarSpeed", 30);
         PassTheUpgrades();
+    }
+
+    /// The podium is one stand on which the child's racer stands alone, not steps of which it would take the top
+    /// whatever its place: seen without the racer, the stand's top edge has no step from one column to the next.
+    void ExpectOneStand() {
+        const engine::Ref<engine::SceneObject> place =
+            Below(rig.Find("CharacterPositions"), SaveManager::instance()->RacerId());
+        ASSERT_TRUE(place);
+        // The racer and the confetti, which stand in front of the stand's top, are hidden while it is measured.
+        std::vector<engine::Ref<engine::SceneObject>> hidden{place};
+        for (int stars = 1; stars <= 3; ++stars) hidden.push_back(rig.Find(fmt::format("Fx{}Star", stars)));
+        for (const auto& part : hidden) part->SetActive(false);
+        std::map<int, int> tops;  // the highest row drawn in each column
+        ForEachDrawnPixel(rig.Find("PodiumSteps"), [&](int x, int y, engine::Color32) {
+            tops[x] = std::max(tops.contains(x) ? tops[x] : y, y);
+        });
+        for (const auto& part : hidden) part->SetActive(true);
+        ASSERT_GT(tops.size(), 100u);
+        const int from = tops.begin()->first, width = tops.rbegin()->first - from;
+        constexpr int kSmooth = 6;  // pixels between the tops of neighbouring columns
+        for (auto [x, top] : tops) {
+            const bool inner = x > from + width / 10 && x < from + width * 9 / 10;
+            if (inner && tops.contains(x + 1)) EXPECT_LE(std::abs(tops[x + 1] - top), kSmooth) << "column " << x;
+        }
+    }
+
+    /// The trophies and new racers that an end screen announces, each closed by a touch, until its Next shows.
+    void PassTheAnnouncements() {
+        for (int frame = 0; frame < 60 * 30 && !rig.IsShown("mcGuiBtnNext"); ++frame) {
+            for (const char* popup : {"mcGuiAchievements", "mcGuiCharacter"}) {
+                if (!rig.IsShown(popup)) continue;
+                rig.RunFor(GuiPopupTrophy::kTouchAfterMs / 1000);
+                rig.Tap(popup);
+            }
+            rig.Step(1);
+        }
     }
 
     /// On the upgrades: the two tips of the first visit, then Next.
@@ -559,13 +608,16 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
     ASSERT_TRUE(driver);
     const int place = Global::Race().playerPlace;
     EXPECT_EQ(driver->GetComponent<engine::Animator>()->GetInteger("Animation"), place == 0 ? 3 : place <= 2 ? 2 : 1);
-    // Every racer of the sample can race from the start: the first race earns the trophy of all racers.
-    rig.RunUntilShown("mcGuiAchievements", 30);
+    // Two of the sample's racers are to be earned: the new save's coins earn one after the first race, which gives
+    // no trophy of all racers.
+    rig.RunUntilShown("mcGuiCharacter", 30);
     rig.RunFor(GuiPopupTrophy::kTouchAfterMs / 1000);
-    rig.Screenshot("kart-trophy");
-    rig.Tap("mcGuiAchievements");
+    rig.Screenshot("kart-new-racer");
+    rig.Tap("mcGuiCharacter");
     rig.RunUntilShown("mcGuiBtnNext", 30);
-    EXPECT_EQ(SaveManager::instance()->GetTrophy(static_cast<int>(TrophyManager::Trophy::AllRacers)), 1);
+    EXPECT_FALSE(rig.IsShown("mcGuiAchievements"));
+    EXPECT_EQ(SaveManager::instance()->GetTrophy(static_cast<int>(TrophyManager::Trophy::AllRacers)), 0);
+    EXPECT_EQ(SaveManager::instance()->GetRacersInState(DataVehicle::State::Locked).size(), 1u);
     rig.RunFor(kAtRest);
     rig.Screenshot("kart-results");
     // A free race counts up the coins that it won, from none.
@@ -678,6 +730,7 @@ TEST_F(KartPlay, RacesAGrandPrixToItsStandings) {
     const PodiumManager* podium = RailsGame::instance()->Podium();
     rig.RunUntil([&] { return podium && podium->state() == PodiumManager::State::Cutscene; }, 10);
     rig.RunFor(1);
+    ExpectOneStand();
     rig.Screenshot("kart-podium");
     EXPECT_TRUE(rig.IsShown("PodiumSteps"));
     EXPECT_FALSE(rig.IsShown("mcGuiTextMessage"));  // not before the podium's end
@@ -685,14 +738,8 @@ TEST_F(KartPlay, RacesAGrandPrixToItsStandings) {
     EXPECT_EQ(podium->state(), PodiumManager::State::Finished);
     EXPECT_EQ(rig.TextOf("mcGuiTextMessage"), "Acorn Cup");
     EXPECT_FALSE(Global::Race().cupMan);
-    // The trophies come first, each until a touch closes it.
-    for (int frame = 0; frame < 60 * 30 && !rig.IsShown("mcGuiBtnNext"); ++frame) {
-        if (rig.IsShown("mcGuiAchievements")) {
-            rig.RunFor(GuiPopupTrophy::kTouchAfterMs / 1000);
-            rig.Tap("mcGuiAchievements");
-        }
-        rig.Step(1);
-    }
+    // The trophies and new racers come first, each until a touch closes it.
+    PassTheAnnouncements();
     rig.RunFor(kAtRest);
     rig.Screenshot("kart-cup-end");
     rig.Tap("mcGuiBtnNext");
@@ -771,13 +818,7 @@ TEST_F(KartPlay, RacesTheClockThenItsGhost) {
         EXPECT_TRUE(record->HasFrames());
         EXPECT_EQ(record->lapTimes.size(), 3u);
         EXPECT_FALSE(record->postedOnline);  // no leaderboard address: nothing is sent
-        for (int frame = 0; frame < 60 * 30 && !rig.IsShown("mcGuiBtnNext"); ++frame) {
-            if (rig.IsShown("mcGuiAchievements")) {
-                rig.RunFor(GuiPopupTrophy::kTouchAfterMs / 1000);
-                rig.Tap("mcGuiAchievements");
-            }
-            rig.Step(1);
-        }
+        PassTheAnnouncements();
         rig.Tap("mcGuiBtnNext");
         rig.RunUntilShown("mcGuiBtnMainmenu");
         rig.RunFor(kAtRest);
@@ -922,8 +963,13 @@ TEST_F(KartPlay, ShowsTheTrophiesAndTheLeaderboardFromTheMainMenu) {
         EXPECT_EQ(rowText(row, "mcGuiRecord01"), shown[row].second);
     }
     EXPECT_EQ(rowText(3, "mcGuiUsername01"), "");
+    // Rows with no entry, and the child's record before any time trial, show nothing.
+    EXPECT_FALSE(rig.IsShown(Below(*board->Item(3)->gameObject(), "mcGuiRecord01")));
+    EXPECT_FALSE(rig.IsShown(Below(*board->Item(3)->gameObject(), "mcGuiPosition01")));
+    EXPECT_FALSE(rig.IsShown("mcGuiRecordPlayer"));
+    EXPECT_FALSE(rig.IsShown("mcGuiCharacterPlayer"));
     // A finger lifts the rows; holding the handle, it pulls them the other way, faster, and no further than the end.
-    rig.Swipe(Below(*board->Item(4)->gameObject(), "mcGuiUsername01"), {0, 120});
+    rig.Swipe(Below(*board->Item(1)->gameObject(), "mcGuiUsername01"), {0, 120});
     rig.Step(2);
     const float lifted = board->ScrollOffset();
     EXPECT_GT(lifted, 60);
@@ -937,6 +983,130 @@ TEST_F(KartPlay, ShowsTheTrophiesAndTheLeaderboardFromTheMainMenu) {
     EXPECT_EQ(rowText(0, "mcGuiUsername01"), "Ada");
     rig.Tap("mcGuiBtnBack");
     rig.RunUntilShown("mcGuiBtnPlay", 30);
+}
+
+// The mode select's other ways: the board of a track chosen on the track select, whose Back leads to the main menu;
+// and the racers, which lead back to the modes while the mode is still the tutorial's, through the upgrades on the
+// first visit and straight when no upgrade can be bought.
+TEST_F(KartPlay, TheModeSelectLeadsToABoardAndToTheRacersAndBack) {
+    ToTheModes();
+    rig.Tap("mcGuiBtnLeaderboard");
+    rig.RunUntilShown("mcGuiBtnNext", 30);
+    rig.RunFor(kAtRest);
+    if (rig.IsShown("mcWhatsNew")) {
+        rig.Tap("mcWhatsNew");
+        rig.RunUntilHidden("mcWhatsNew");
+        rig.RunFor(kAtRest);
+    }
+    rig.Tap("mcGuiBtnNext");
+    rig.RunUntilShown("mcGuiUsernamePlayer", 30);
+    rig.RunFor(kAtRest);
+    rig.Tap("mcGuiBtnBack");
+    rig.RunUntilShown("mcGuiBtnPlay", 30);
+    rig.RunFor(kAtRest);
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiBtnFreeRace", 30);
+    rig.RunFor(kAtRest);
+
+    ASSERT_EQ(Global::Race().gameMode, RaceMode::Tutorial);
+    SaveManager& save = *SaveManager::instance();
+    const int coins = save.Coins();
+    save.SetCoins(0);
+    rig.Tap("mcGuiBtnCharacter");
+    rig.RunUntilShown("mcGuiBarSpeed", 30);
+    rig.RunFor(kAtRest);
+    rig.Tap("mcGuiBtnNext");
+    rig.RunUntilShown("mcGuiBtnFreeRace", 30);
+    EXPECT_FALSE(rig.IsShown("mcGuiBtnBuy01"));
+    rig.RunFor(kAtRest);
+    save.SetCoins(coins);
+    rig.Tap("mcGuiBtnCharacter");
+    PickTheRacer();
+    rig.RunUntilShown("mcGuiBtnFreeRace", 30);
+}
+
+// The hand of the first visit points at the start's button: a tap on that button closes the tip and buys.
+TEST_F(KartPlay, ATapOnTheButtonThatTheHandShowsBuysAtOnce) {
+    ToTheModes();
+    ChooseMode("mcGuiBtnFreeRace");
+    rig.RunFor(kAtRest);
+    rig.Tap(Below(rig.Find("mcGuiBtnNormal"), "mcGuiBtnDiff"));
+    rig.RunUntilShown("mcGuiBarSpeed", 30);
+    rig.RunFor(kAtRest);
+    rig.Tap("mcGuiBtnNext");
+    rig.RunUntilShown("mcCoins", 30);
+    rig.RunFor(GuiPopupTutUpgrades::kTouchAfterMs / 1000 + 0.1f);
+    rig.Tap("mcCoins");
+    rig.RunUntilShown("mcHand", 5);
+    rig.RunFor(GuiPopupTutUpgrades::kTouchAfterMs / 1000 + 0.1f);
+    SaveManager& save = *SaveManager::instance();
+    const int coins = save.Coins();
+    rig.Tap(rig.PositionOf("mcGuiBtnBuy02"));  // through the shade, which the button shows through
+    rig.RunUntilHidden("mcHand");
+    rig.RunFor(kAtRest);
+    EXPECT_EQ(save.GetUpgradeData(save.RacerId()).GetUpgrade(DataVehicle::Stat::Accel), 1);
+    EXPECT_LT(save.Coins(), coins);
+}
+
+// "How fast?" closed by its X leaves the mode's button as it was: it opens the popup again.
+TEST_F(KartPlay, AModeButtonOpensTheDifficultyAgainOnceItWasClosed) {
+    ToTheModes();
+    for (int time = 0; time < 2; ++time) {
+        ChooseMode("mcGuiBtnFreeRace");
+        rig.RunFor(kAtRest);
+        rig.Tap(Below(rig.Find("SScreen_GuiPopupDifficulty"), "mcGuiBtnBack"));
+        rig.RunUntilHidden("mcGuiBtnNormal");
+        rig.RunFor(kAtRest);
+    }
+    EXPECT_TRUE(rig.IsShown("mcGuiBtnFreeRace"));
+}
+
+// A picture that arrives for a board no longer shown goes nowhere: the row shows the new board's entry without it.
+TEST_F(KartPlay, DropsTheAvatarsOfABoardNoLongerShown) {
+    using engine::StoredSettings;
+    StoredSettings::SetString(DBDataManager::kSigningKeySetting, "0123456789abcdef");
+    for (const auto setting : {DBDataManager::kProductionUrlSetting, DBDataManager::kStageUrlSetting}) {
+        StoredSettings::SetString(setting, rig.server.Url("/board"));
+    }
+    rig.server.Serve("/board/api/scores/putUserHash", "ok");
+    const std::vector<std::uint8_t> png = engine::Bitmap(4, 4, {200, 60, 60, 255}).EncodePng();
+    rig.server.Serve("/faces/ada.png", std::string(png.begin(), png.end()));
+    rig.server.Break("ada.png", rig::Fault::Stall);
+    rig.log.AllowError("There was an error getting the avatar");  // the download of a board no longer shown
+    rig.server.Serve("/board/json/leaderboard1.json",
+                     fmt::format(R"({{"updated": "now", "size": 1, "ids": ["a"], "names": ["Ada"], "avatars": ["{}"],
+                                    "characters": [1], "scores": [61230], "tokens": [12]}})",
+                                 rig.server.Url("/faces/ada.png")));
+    rig.Launch("kart");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.RunFor(kAtRest);
+    rig.Tap("mcGuiBtnLeaderboard");
+    rig.RunUntilShown("mcGuiUsernamePlayer", 30);
+    rig.RunFor(kAtRest);
+    const engine::Ref<GuiLeaderboard> board = GuiManager::instance()->currentScreen().As<GuiLeaderboard>();
+    ASSERT_TRUE(board);
+    engine::SceneObject& row = *board->Item(0)->gameObject();
+    ASSERT_EQ(rig.TextOf(Below(row, "mcGuiUsername01")), "Ada");
+
+    // Before Ada's picture, a new board of the track comes, whose first entry has none.
+    Settings::instance()->leaderboards["oval"] = DataScores{.updated = "later",
+                                                            .size = 1,
+                                                            .ids = {"b"},
+                                                            .names = {"Bo"},
+                                                            .avatars = {""},
+                                                            .characters = {2},
+                                                            .scores = {65000},
+                                                            .tokens = {9}};
+    rig.Tap("mcGuiButtonScrollR");  // the oval is the only track: it shows again
+    rig.Step(2);
+    ASSERT_EQ(rig.TextOf(Below(row, "mcGuiUsername01")), "Bo");
+    rig.server.Heal();
+    for (int frame = 0; frame < 100; ++frame) {  // the rest of the picture comes on the wall clock
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        rig.Step(1);
+    }
+    const auto avatar = Below(row, "mcGuiAvatar1")->GetComponent<engine::Image>();
+    EXPECT_TRUE(!avatar || !avatar->enabled()) << "Ada's picture on Bo's row";
 }
 
 TEST_F(KartPlay, FiresTheTurboAndAPowerupByTouch) {
@@ -1335,10 +1505,34 @@ TEST_F(KartPlay, PausesAndGoesOnByTouch) {
     rig.Tap("mcGuiButtonHelp");
     rig.RunUntilShown("mcGuiBtnScrollR");
     rig.RunFor(kAtRest);
+    const engine::Rect picture = DrawnPlaceOf(rig.Find("mcGuiTutorials"));
+    ASSERT_GT(picture.width, 100);
+    const engine::Bitmap left = rig.Pixels();
     rig.Tap("mcGuiBtnScrollR");
     rig.RunFor(0.5f);
     rig.Screenshot("kart-help");
+    // The hand of steering left is that of steering right turned over: it points at the other button.
+    const engine::Bitmap right = rig.Pixels();
+    long long mirrored = 0, same = 0;
+    const int x0 = static_cast<int>(picture.x), x1 = static_cast<int>(picture.xMax()) - 1;
+    for (int y = static_cast<int>(picture.y); y < static_cast<int>(picture.yMax()); ++y) {
+        for (int x = x0; x <= x1; ++x) {
+            const auto gap = [](engine::Color32 a, engine::Color32 b) {
+                return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+            };
+            mirrored += gap(left.GetPixel(x, y), right.GetPixel(x0 + x1 - x, y));
+            same += gap(left.GetPixel(x, y), right.GetPixel(x, y));
+        }
+    }
+    EXPECT_LT(mirrored * 3, same);
     EXPECT_EQ(rig.TextOf("mcGuiTextInfo"), "Hold the right button to steer right.");
+    rig.Tap("mcGuiBtnPowerups");  // opens on the power-ups' first page
+    rig.RunFor(0.5f);
+    EXPECT_TRUE(rig.IsShown("mcGuiTextPUTitle"));
+    EXPECT_EQ(rig.TextOf("mcGuiTextInfo"), "Drive through a box to get a power-up.");
+    rig.Tap("mcGuiBtnInstructions");
+    rig.RunFor(0.5f);
+    EXPECT_EQ(rig.TextOf("mcGuiTextInfo"), "Hold the left button to steer left.");
     rig.Tap("mcGuiBtnBack");
     rig.RunUntilHidden("mcGuiBtnScrollR");
     rig.RunFor(kAtRest);

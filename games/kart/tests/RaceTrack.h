@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frameworks/pavo/Profile.h"
+#include "games/kart/PavoProfile.h"
 #include "games/kart/Register.h"
 #include "games/kart/race/track/Track.h"
 #include "games/kart/race/track/Waypoints.h"
@@ -63,7 +64,7 @@ public:
     }
 
     rig::TestEngine test{Register};
-    bool inZipwick = (Pavo::UseProfile(Pavo::Profile::Zipwick()), true);  ///< It reads numbers written as texts.
+    bool inZipwick = (Pavo::UseProfile(Zipwick::PavoProfile()), true);  ///< It reads numbers written as texts.
     KartConfig kart;
     std::optional<ConfigZazuvIvadad> common;
     engine::Ref<WaypointManager> waypoints;

@@ -2,9 +2,14 @@
 
 #include <cmath>
 
+#include "frameworks/pavo/app/AppResources.h"
+#include "frameworks/pavo/app/AppSounds.h"
+#include "frameworks/pavo/sound/MultiAudioSource.h"
 #include "games/kart/race/input/VehicleInput.h"
 #include "games/kart/tests/KartModel.h"
+#include "games/kart/tests/KartsOnTheRing.h"
 #include "games/kart/tests/RaceTrack.h"
+#include "games/kart/world/components/Emitters.h"
 #include "games/kart/world/effects/EffectManager.h"
 #include "games/kart/world/markers/EditorHazards.h"
 #include "games/kart/world/missiles/Missiles.h"
@@ -19,7 +24,7 @@ constexpr float kStep = 1.f / 60;
 constexpr float kTrickBeforeTheEnd = 3, kTrickTime = 0.5f;
 
 /// Karts on a ring of 16 waypoints, 100 from the centre, with a road 10 wide, meeting the solid objects and zones.
-class Solids : public ::testing::Test {
+class Solids : public testing::KartsOnTheRing {
 protected:
     Solids() {
         testing::KartConfig values = race.kart;
@@ -34,22 +39,7 @@ protected:
         values.config.Set("vehicleCommon", common);
         config.emplace(values.Build());
     }
-    Vehicle& Kart(float distance, float horizontal = 0) {
-        const DataVehicle& data = *config->GetDataVehicle("bofflin");
-        karts.push_back(
-            engine::MakeOwned<Vehicle>(*race.track, *config, testing::KartModel(), input, data, false, UpgradeData{}));
-        Vehicle& kart = *karts.back();
-        kart.Init();
-        kart.Distance(distance);
-        kart.horizontal = horizontal;
-        return kart;
-    }
     const TrackRails& rails() const { return race.track->rails(); }
-
-    testing::RaceTrack race{16, 100, 0};
-    std::optional<ConfigZazuvIvadad> config;
-    AIInput input;
-    std::vector<engine::Owned<Vehicle>> karts;
 };
 
 TEST_F(Solids, ARampTakesKartsOnItsSurfaceOrPutsThemBeside) {
@@ -288,6 +278,61 @@ TEST(Contacts, AZoneLetsGoOfAKartThatLeftItsSegmentInOneStep) {
     kart.currentSpeed = kart.GetMaxSpeed();
     kart.Update(1.f / 60);
     EXPECT_LE(kart.currentSpeed, kart.GetMaxSpeed());
+}
+
+// A spatial sound zone plays from its place with the roll-off that its marker gives, not the race's.
+TEST(Contacts, ASoundZonePlaysFromItsPlaceWithItsOwnRolloff) {
+    constexpr float kAt = 0.1f, kReach = 42;
+    testing::RaceTrack race{16, 100, 0, [] {
+                                engine::SceneObject& objects = engine::SceneObject::Create("TrackObjects");
+                                engine::SceneObject& brook = objects.AddChild("Brook");
+                                brook.transform().SetPosition({3, 1, 4});
+                                objects.AddChild("Zone").AddComponent<EditorFxZone>([&](EditorFxZone& marker) {
+                                    marker.type = EditorStaticObject::Type::FxZone;
+                                    marker.splinePos = kAt;
+                                    marker.width = 10;
+                                    marker.audioId = "SND_BROOK";
+                                    marker.isSpatial = true;
+                                    marker.location = brook.transform();
+                                    marker.config = {.minDistance = 2, .midDistance = 20, .maxDistance = kReach};
+                                });
+                            }};
+    Pavo::AppResources::resources().AddText("audio", engine::Json::Parse(R"({"sounds": [
+        {"audioId": "SND_BROOK", "v": 1, "b": false, "c": 0, "p": "", "vo": false, "assetBundle": ""}]})"));
+    Pavo::AppSounds::StartSound();
+    Pavo::AppSounds::BuildSoundTable();
+    AIInput input;
+    Vehicle kart(*race.track, *race.common, testing::KartModel("Player"), input,
+                 *race.common->GetDataVehicle("bofflin"), true, UpgradeData{});
+    kart.Init();
+    ASSERT_TRUE(race.track->GetStatic(0).StartCollision(kart));
+    const engine::Ref<engine::SceneObject> played = engine::SceneObject::Find("SND_BROOK");
+    ASSERT_TRUE(played);
+    EXPECT_EQ(played->transform().position(), engine::Vec3(3, 1, 4));
+    const Pavo::DataSpatialSound& rolloff = played->GetComponent<Pavo::MultiAudioSource>()->data;
+    EXPECT_EQ(rolloff.maxDistance, kReach);
+    EXPECT_EQ(rolloff.midDistance, 20);
+}
+
+// A point of a timetable sounds with its cue's roll-off where it has one; the emitter keeps its own for later sounds.
+TEST(Contacts, ACueSoundsWithItsOwnRolloffAndLeavesTheEmittersOwn) {
+    testing::RaceTrack race;
+    Pavo::AppResources::resources().AddText("audio", engine::Json::Parse(R"({"sounds": [
+        {"audioId": "SND_CLACK", "v": 1, "b": false, "c": 0, "p": "", "vo": false, "assetBundle": ""},
+        {"audioId": "SND_CLICK", "v": 1, "b": false, "c": 0, "p": "", "vo": false, "assetBundle": ""}]})"));
+    Pavo::AppSounds::StartSound();
+    Pavo::AppSounds::BuildSoundTable();
+    for (const char* id : {"SND_CLACK", "SND_CLICK"})
+        Pavo::AppSounds::GetSoundData(id)->audioClip = engine::AudioClip::Create(id, 48000, 1, 48000);
+    engine::SceneObject& log = engine::SceneObject::Create("Log");
+    Pavo::MultiAudioSource& emitter = log.AddComponent<Pavo::MultiAudioSource>(
+        [](Pavo::MultiAudioSource& fresh) { fresh.data = {.minDistance = 1, .midDistance = 5, .maxDistance = 10}; });
+    PlayCue(emitter, {.config = {.minDistance = 1, .midDistance = 30, .maxDistance = 60}, .sound = "SND_CLACK"});
+    PlayCue(emitter, {.sound = "SND_CLICK"});  // no roll-off of its own
+    EXPECT_EQ(emitter.data.maxDistance, 10);
+    std::vector<float> reaches;
+    for (const auto& source : log.GetComponents<engine::AudioSource>()) reaches.push_back(source->maxDistance);
+    EXPECT_THAT(reaches, ::testing::UnorderedElementsAre(60, 10));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "frameworks/pavo/Profile.h"
+#include "games/kart/PavoProfile.h"
 #include "games/kart/race/save/SaveManager.h"
 #include "games/kart/tests/KartConfig.h"
 #include "platform/storage/Files.h"
@@ -20,7 +21,7 @@ constexpr std::string_view kFile = "MockUser_zpw.sav";
 
 class Save : public ::testing::Test {
 protected:
-    Save() { Pavo::UseProfile(Pavo::Profile::Zipwick()); }
+    Save() { Pavo::UseProfile(Zipwick::PavoProfile()); }
 
     /// Builds the configuration from `kart` again, as at the next start.
     SaveManager& Open() {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "frameworks/pavo/Profile.h"
+#include "games/kart/PavoProfile.h"
 #include "games/kart/race/data/Settings.h"
 #include "games/kart/race/save/SaveManager.h"
 #include "games/kart/tests/KartConfig.h"
@@ -18,7 +19,7 @@ using ::testing::Not;
 class KartSettings : public ::testing::Test {
 protected:
     KartSettings() {
-        Pavo::UseProfile(Pavo::Profile::Zipwick());
+        Pavo::UseProfile(Zipwick::PavoProfile());
         StoredSettings::SetString(DBDataManager::kSigningKeySetting, "0123456789abcdef");
         StoredSettings::SetString(DBDataManager::kProductionUrlSetting, server.Url("/live"));
         for (const char* board : {"/live/json/leaderboard11.json", "/live/json/leaderboard13.json"}) {
@@ -97,7 +98,7 @@ TEST_F(KartSettings, AreMadeOnceAndLastUntilLetGo) {
 
 TEST(KartSettingsWithoutALeaderboard, AskForNoBoard) {
     rig::TestEngine test;
-    Pavo::UseProfile(Pavo::Profile::Zipwick());
+    Pavo::UseProfile(Zipwick::PavoProfile());
     testing::KartConfig kart;
     Settings& settings = Settings::Create(kart.config, kart.ai, {"child-7", "Ada", ""});
     test.RunFor(1);  // A request to nowhere would have logged its failure.

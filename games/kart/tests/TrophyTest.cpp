@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "frameworks/pavo/Profile.h"
+#include "games/kart/PavoProfile.h"
 #include "games/kart/race/data/Settings.h"
 #include "games/kart/race/save/SaveManager.h"
 #include "games/kart/race/trophies/TrophyManager.h"
@@ -21,7 +22,7 @@ using State = DataVehicle::State;
 class Trophies : public ::testing::Test {
 protected:
     Trophies() {
-        Pavo::UseProfile(Pavo::Profile::Zipwick());
+        Pavo::UseProfile(Zipwick::PavoProfile());
         engine::Json& vehicles = *kart.config.Find("vehicles");
         engine::Json& upgrades = *kart.config.Find("upgrades");
         for (const char* id : {"Bofflin", "kit"}) {

@@ -1,5 +1,6 @@
 #include "games/lanedefence/heroes/HeroWidgets.h"
 
+#include "frameworks/common/TextLabels.h"
 #include "games/lanedefence/heroes/CharacterActor.h"
 #include "games/lanedefence/heroes/CharacterData.h"
 #include "games/lanedefence/heroes/UICharacterPortrait.h"
@@ -25,10 +26,6 @@ int RequirementOf(const SkillData& skill, int level) {
     return level >= 0 && level < static_cast<int>(skill._valuesPerLevel.size())
                ? skill._valuesPerLevel[level]._progressRequirement
                : 0;
-}
-
-void SetText(const engine::Ref<engine::Text>& label, std::string text) {
-    if (label) label->text = std::move(text);
 }
 
 }  // namespace
@@ -108,7 +105,7 @@ void UICharacterInfo::Describe(engine::Type<UICharacterInfo>& type) {
 void UICharacterInfo::SetCharacter(engine::Ref<CharacterData> character) {
     if (!character) return;
     _character = character;
-    SetText(_characterName, character->_heroName);
+    Common::SetText(_characterName, character->_heroName);
     if (_characterContainer) _characterContainer->color = character->_characterColor;
     if (_characterPortrait) _characterPortrait->sprite = character->portrait;
     if (_characterBackground) _characterBackground->color = character->_characterColorBackground;
@@ -143,14 +140,14 @@ void UICharacterInfo::UpdateSkillIndicator() {
 
 void UICharacterInfo::UpdateSkillUI(const engine::Ref<SkillData>& skill) {
     if (!skill) return;
-    SetText(_skillName, skill->_skillName);
+    Common::SetText(_skillName, skill->_skillName);
     for (int level = 0; level <= kMaxSkillLevel && level < static_cast<int>(_skillLevelIndicator.size()); ++level)
         if (_skillLevelIndicator[level]) _skillLevelIndicator[level]->SetActive(false);
     const int level = skill->currentLevel();
     if (level < 0) {
         const std::string needed = std::to_string(RequirementOf(*skill, 0));
-        SetText(_skillRequirements, "Next Level: " + needed);
-        SetText(_skillDescription, "Clear Level " + needed + " to unlock");
+        Common::SetText(_skillRequirements, "Next Level: " + needed);
+        Common::SetText(_skillDescription, "Clear Level " + needed + " to unlock");
         if (_skillIcon) _skillIcon->sprite = skill->_lockedIcon;
         return;
     }
@@ -158,9 +155,10 @@ void UICharacterInfo::UpdateSkillUI(const engine::Ref<SkillData>& skill) {
         _skillLevelIndicator[level]->SetActive(true);
     if (level < static_cast<int>(_skillLevelIndicatorColor.size()) && _skillLevelIndicatorColor[level] && _character)
         _skillLevelIndicatorColor[level]->color = _character->_characterColor;
-    SetText(_skillDescription, skill->_skillDescription);
-    SetText(_skillRequirements,
-            level < kMaxSkillLevel ? "Next Level: " + std::to_string(RequirementOf(*skill, level + 1)) : "Maxed!");
+    Common::SetText(_skillDescription, skill->_skillDescription);
+    Common::SetText(_skillRequirements, level < kMaxSkillLevel
+                                            ? "Next Level: " + std::to_string(RequirementOf(*skill, level + 1))
+                                            : "Maxed!");
     if (_skillIcon) _skillIcon->sprite = skill->_icon;
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <cmath>
+#include "frameworks/common/TextLabels.h"
 #include "games/match3/entry/VarnelSave.h"
 
 #include "games/match3/content/ContentTables.h"
@@ -27,10 +28,6 @@ std::string GoalText(const Goal& goal, const GameState& state) {
             return fmt::format("treasure {}/{}", std::min(state.collectables, goal.amount), goal.amount);
     }
     return {};
-}
-
-void SetText(const engine::Ref<engine::Text>& label, std::string text) {
-    if (label) label->text = std::move(text);
 }
 
 /// The content's text ids of each booster's name, what it does, and how to use it.
@@ -78,7 +75,7 @@ void GameScene::OnStart() {
     played.emplace(*level, static_cast<std::uint64_t>(engine::Random::Range(0, 1 << 30)));
     rules.emplace(*played, *level);
     lastSecond = played->LimitLeft();
-    SetText(levelText, Content().uiStrings.getUiString("LEVEL") + " " + std::to_string(level->id));
+    Common::SetText(levelText, Content().uiStrings.getUiString("LEVEL") + " " + std::to_string(level->id));
     if (gameBoard) gameBoard->Show(*this);
     ShowState();
     ShowBoosters();
@@ -86,9 +83,9 @@ void GameScene::OnStart() {
 
 void GameScene::ShowBoosters() {
     const UiStringsData& texts = Content().uiStrings;
-    SetText(boosterHintText, armed ? texts.getUiString(kBoosterTextIds[static_cast<int>(*armed)]) + "\n" +
-                                         texts.getUiString(kBoosterHintIds[static_cast<int>(*armed)])
-                                   : std::string());
+    Common::SetText(boosterHintText, armed ? texts.getUiString(kBoosterTextIds[static_cast<int>(*armed)]) + "\n" +
+                                                 texts.getUiString(kBoosterHintIds[static_cast<int>(*armed)])
+                                           : std::string());
     for (int booster = 0; booster < static_cast<int>(std::size(kBoosterNameIds)); ++booster) {
         const bool allowed = level && level->Allows(static_cast<Booster>(booster));
         if (booster < static_cast<int>(boosterButtons.size()) && boosterButtons[static_cast<std::size_t>(booster)])
@@ -141,11 +138,11 @@ void GameScene::OnUpdate() {
 void GameScene::ShowState() {
     if (!played) return;
     const GameState& state = played->state();
-    SetText(limitText, fmt::format("{} {}", played->LimitLeft(), level->CountsMoves() ? "moves" : "s"));
-    SetText(scoreText, std::to_string(state.score));
+    Common::SetText(limitText, fmt::format("{} {}", played->LimitLeft(), level->CountsMoves() ? "moves" : "s"));
+    Common::SetText(scoreText, std::to_string(state.score));
     std::string goals;
     for (const Goal& goal : level->goals) goals += (goals.empty() ? "" : "\n") + GoalText(goal, state);
-    SetText(goalsText, goals);
+    Common::SetText(goalsText, goals);
 }
 
 void GameScene::OnTurn(const Turn&) {

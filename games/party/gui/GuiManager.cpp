@@ -6,6 +6,7 @@
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/loading/SLoaderManager.h"
 #include "frameworks/pavo/tween/Tween.h"
+#include "games/party/BundleNames.h"
 #include "games/party/board/PartyModeManager.h"
 #include "games/party/core/Achievements.h"
 #include "games/party/core/GameData.h"
@@ -58,7 +59,7 @@ std::vector<std::string> MissingBundles(const std::vector<std::string>& bundles)
 
 std::string BoardSceneBundle() {
     const DataBoard* board = Settings::gameData().GetBoardData(Global::Shared().boardSelected - 1);
-    return board ? engine::Strings::Replace(BundleNames::QEL::AB_GAME_BOARD_SCENE, "{0}", board->bundleId) : "";
+    return board ? engine::Strings::Replace(QEL::BundleNames::AB_GAME_BOARD_SCENE, "{0}", board->bundleId) : "";
 }
 
 std::string MinigameSceneBundle(const DataMinigame& minigame) {
@@ -135,7 +136,7 @@ engine::Owned<SScreen> GuiManager::MakeScreenFor(const std::string& id) {
             return MakeScreen<GuiMainMenu>(SApplication::ExistsAnimation(versioned) ? versioned
                                                                                     : "mcGuiScreenMainMenu");
         }
-        return ShowLoader(id, {{BundleNames::QEL::AB_GAME_COMMON_ASSETS}}, {"media_content"});
+        return ShowLoader(id, {{QEL::BundleNames::AB_GAME_COMMON_ASSETS}}, {"media_content"});
     }
     const bool elementsLoaded = GroupsLoaded({"media_elements"});
     if (id == SC_SELECT_MODE || id == SC_PARTYRUSH_MODE || id == SC_FREE_MODE || id == SC_TROPHIES ||
@@ -154,7 +155,7 @@ engine::Owned<SScreen> GuiManager::MakeScreenFor(const std::string& id) {
     if (id == SC_SELECT_CHAR) {
         std::vector<std::string> bundles;
         for (const std::string& name : Settings::gameData().GetAvailableCharacterNames())
-            bundles.push_back(engine::Strings::Replace(BundleNames::QEL::AB_GAME_CHARACTERS, "{0}", Lower(name)));
+            bundles.push_back(engine::Strings::Replace(QEL::BundleNames::AB_GAME_CHARACTERS, "{0}", Lower(name)));
         const std::vector<std::string> missing = MissingBundles(bundles);
         if (elementsLoaded && missing.empty()) {
             return MakeScreen<GuiSelectCharacter>("mcGuiScreenSelectCharacterP" +
@@ -183,8 +184,8 @@ engine::Owned<SScreen> GuiManager::MakeGameScreen(const std::string& id) {
             if (const engine::Ref<engine::Camera> main = CameraNamed("Main Camera")) ShowThrough(m_mainContainer, main);
             return screen;
         }
-        if (!AssetBundleManager::IsBundleLoaded(BundleNames::QEL::AB_GAME_BOARD_COMMON_ASSETS))
-            items.push_back({BundleNames::QEL::AB_GAME_BOARD_COMMON_ASSETS});
+        if (!AssetBundleManager::IsBundleLoaded(QEL::BundleNames::AB_GAME_BOARD_COMMON_ASSETS))
+            items.push_back({QEL::BundleNames::AB_GAME_BOARD_COMMON_ASSETS});
         items.push_back({BoardSceneBundle(), global.loadedScene, true});
     } else {
         const DataMinigame* minigame = Settings::gameData().GetMinigameData(global.minigameId);
@@ -241,7 +242,7 @@ bool GuiManager::UnloadCurrentScreen(const std::string& nextScreen) {
         const std::string minigameBundle = AssetManager::GetMinigameBundle(AssetType::GAME_SCENE, global.minigameId);
         if (nextScreen != SC_MAIN_MENU && nextScreen != SC_FREE_MODE) {
             if (m_currentScreenName == SC_PARTY_BOARD) {
-                AssetBundleManager::UnloadAssetBundle(BundleNames::QEL::AB_GAME_BOARD_COMMON_ASSETS, true);
+                AssetBundleManager::UnloadAssetBundle(QEL::BundleNames::AB_GAME_BOARD_COMMON_ASSETS, true);
                 AssetBundleManager::UnloadAssetBundle(BoardSceneBundle(), true);
             } else if (global.modeSelected == Global::GAMEMODE_RUSH_MODE ||
                        global.gameMode == Global::GAMEMODE_MINIGAMES_MODE) {
@@ -252,7 +253,7 @@ bool GuiManager::UnloadCurrentScreen(const std::string& nextScreen) {
         for (const std::string& bundle : SelectedCharacterBundles())
             AssetBundleManager::UnloadAssetBundle(bundle, true);
         if (global.modeSelected == Global::GAMEMODE_PARTY_MODE) {
-            AssetBundleManager::UnloadAssetBundle(BundleNames::QEL::AB_GAME_BOARD_COMMON_ASSETS, true);
+            AssetBundleManager::UnloadAssetBundle(QEL::BundleNames::AB_GAME_BOARD_COMMON_ASSETS, true);
             AssetBundleManager::UnloadAssetBundle(BoardSceneBundle(), true);
         } else {
             AssetBundleManager::UnloadAssetBundle(minigameBundle, true);
@@ -264,7 +265,7 @@ bool GuiManager::UnloadCurrentScreen(const std::string& nextScreen) {
         const std::vector<std::string> kept = SelectedCharacterBundles();
         for (const std::string& name : Settings::gameData().GetAvailableCharacterNames()) {
             const std::string bundle =
-                engine::Strings::Replace(BundleNames::QEL::AB_GAME_CHARACTERS, "{0}", Lower(name));
+                engine::Strings::Replace(QEL::BundleNames::AB_GAME_CHARACTERS, "{0}", Lower(name));
             if (std::ranges::find(kept, bundle) != kept.end()) continue;
             SApplication::Info("GuiManager: Unloading character asset: " + bundle);
             AssetBundleManager::UnloadAssetBundle(bundle, true);

@@ -1,3 +1,4 @@
+#include "games/party/PavoProfile.h"
 #include "games/party/core/SoundDemo.h"
 #include "games/party/sample/Content.h"
 #include "tools/content/Samples.h"
@@ -120,7 +121,7 @@ void AddSounds(Pavo::sample::SampleGame& sample) {
 void samples::Party(Game& game) {
     using namespace party;
     game.Listed("A party board game");
-    Pavo::sample::SampleGame sample(game, Pavo::Profile::QEL());
+    Pavo::sample::SampleGame sample(game, QEL::PavoProfile());
     sample.config = Config();
     AddSounds(sample);
     AddStrings(sample.screens);

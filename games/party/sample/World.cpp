@@ -1,7 +1,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "frameworks/pavo/bundles/BundleNames.h"
+#include "games/party/BundleNames.h"
 #include "games/party/board/BoardSquareInfo.h"
 #include "games/party/minigames/obstacle/ObstacleCourseRules.h"
 #include "games/party/sample/Content.h"
@@ -68,7 +68,7 @@ void AddEffects(Pavo::sample::SampleGame& sample, content::Game& game) {
     init.AddTemplate(Node("bg_ui_p1"));
     init.AddTemplate(Node("bg_ui_p2"));
     init.AddTemplate(InCanvas(Confetti(init, "guiFxConfettiScreen", 300)));
-    Bundle& common = game.AddBundle(Pavo::BundleNames::QEL::AB_GAME_COMMON_ASSETS);
+    Bundle& common = game.AddBundle(QEL::BundleNames::AB_GAME_COMMON_ASSETS);
     for (int slot = 1; slot <= 4; ++slot) {
         const std::string n = std::to_string(slot);
         const Color color = kSlotColors[slot - 1];
@@ -149,7 +149,7 @@ void AddPips(Node& die) {
 }
 
 void AddBoardAssets(content::Game& game) {
-    Bundle& board = game.AddBundle(Pavo::BundleNames::QEL::AB_GAME_BOARD_COMMON_ASSETS);
+    Bundle& board = game.AddBundle(QEL::BundleNames::AB_GAME_BOARD_COMMON_ASSETS);
     const std::pair<const char*, SquareType> models[] = {{"start_box_model", SquareType::START},
                                                          {"blue_box_model", SquareType::BLUE},
                                                          {"red_box_model", SquareType::RED},
@@ -447,7 +447,7 @@ void AddBumperCups(Pavo::sample::SampleGame& sample, content::Game& game) {
 /// ball that a cannon fires, which the common bundle holds.
 void AddGemRoulette(content::Game& game) {
     constexpr float kRing = 3, kField = 2.2f;
-    Bundle& prototype = game.AddBundle(Pavo::BundleNames::QEL::AB_PROTOTYPE_ASSETS);
+    Bundle& prototype = game.AddBundle(QEL::BundleNames::AB_PROTOTYPE_ASSETS);
     for (int p = 1; p <= 4; ++p)
         AddMaterial(prototype, "Stickman" + std::to_string(p), "Lit", {{"_Color", kSlotColors[p - 1]}});
     Bundle& assets = game.AddBundle("gameplay_mg_gemroulette_assets");
@@ -477,7 +477,7 @@ void AddGemRoulette(content::Game& game) {
         gem.Add(ParticleBurst(assets, effect, color, 1));
         assets.AddTemplate(std::move(gem));
     }
-    Bundle& common = game.AddBundle(Pavo::BundleNames::QEL::AB_GAME_COMMON_ASSETS);
+    Bundle& common = game.AddBundle(QEL::BundleNames::AB_GAME_COMMON_ASSETS);
     Node ball("BouncyObject");
     ball.With("QEL.GemRoulette.BouncyObject");
     Body(TriggerSphere(ball, 0.3f), {{"useGravity", false}});
@@ -522,7 +522,7 @@ void AddCloseGates(content::Game& game) {
     Body(SolidSphere(ball, 0.5f, {{"bounciness", 1}, {"friction", 0}}), {{"useGravity", false}});
     element.Add(std::move(ball));
     assets.AddTemplate(std::move(element));
-    Bundle& common = game.AddBundle(Pavo::BundleNames::QEL::AB_GAME_COMMON_ASSETS);
+    Bundle& common = game.AddBundle(QEL::BundleNames::AB_GAME_COMMON_ASSETS);
     common.AddTemplate(ParticleBurst(common, "FxGateBad", kRed, 1.5f));
     common.AddTemplate(ParticleBurst(common, "FxGateGood", kGreen, 1.5f));
     common.AddTemplate(ParticleBurst(common, "FxGateChange", kWhite, 2));

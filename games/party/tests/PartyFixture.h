@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "games/party/PavoProfile.h"
 #include "games/party/Register.h"
 #include "games/party/board/PartyBoardLayout.h"
 #include "games/party/board/PartyModeManager.h"
@@ -89,6 +90,7 @@ inline void RecordingFlow::OpenTutorial(GameIntro& intro) {
 class PartyTest : public testing::Test {
 protected:
     explicit PartyTest(bool withConfig = true) {
+        Pavo::UseProfile(PavoProfile());  // What the application object does as it starts.
         if (!withConfig) return;
         Settings::Create(SmallConfig());
         VersionManager::Create(VersionManager::FIFTH_VERSION);

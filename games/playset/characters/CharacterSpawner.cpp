@@ -266,6 +266,10 @@ void CharacterSpawnerUIManager::ShowToggleSprite(const engine::Ref<engine::Sprit
     if (m_characterSelecButtonImage) m_characterSelecButtonImage->sprite = sprite;
 }
 
+bool CharacterSpawnerUIManager::BubbleUIPanelShown() const {
+    return m_toggledCharacterSelectPanel && (!m_visualUIWrapper || m_visualUIWrapper->IsActive());
+}
+
 void CharacterSpawnerUIManager::ToggleCharacterSelectPanel() {
     if (m_toggledCharacterSelectPanel) {
         if (m_visualUIWrapper) m_visualUIWrapper->SetActive(false);
@@ -384,7 +388,9 @@ void DestroyOnTapCharacterSelect::OnCreate() {
 
 void DestroyOnTapCharacterSelect::Tap() {
     const engine::Ref<CharacterSpawnerUIManager> panel = CharacterSpawnerUIManager::Instance();
-    if (!panel || !panel->BubbleUIPanelOpen() || !m_character) return;
+    // A panel out of view sends nobody back: a copy in the dressing room would return the bubble of a character who
+    // is still in the playset, and bring a second one.
+    if (!panel || !panel->BubbleUIPanelShown() || !m_character) return;
     if (const engine::Ref<Quillstep::UIPersistantSFX> sfx = Quillstep::UIPersistantSFX::Instance();
         sfx && m_removeFromSceneSFX)
         sfx->PlayOneShot(m_removeFromSceneSFX);

@@ -139,6 +139,8 @@ public:
     /// Makes a bubble for every listed character that the scene does not hold, whether or not it has one already.
     void NotifyOnCharacterDespawned();
     bool BubbleUIPanelOpen() const { return m_toggledCharacterSelectPanel; }
+    /// Open and in view: the dressing room hides an open panel with the rest of the playset.
+    bool BubbleUIPanelShown() const;
     const std::vector<engine::Ref<CharacterSpawnBubble>>& Bubbles() const { return m_createdSpawnBubbles; }
 
 private:

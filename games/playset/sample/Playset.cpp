@@ -308,12 +308,13 @@ void AddArm(Node& pim, const std::string& name, float side) {
     Node& shoulder = pim.Add(name + "Arm").At(0.5f * side, 1.6f);
     shoulder.With("SpriteRenderer", {{"sprite", "pim_arm"}, {"sortingOrder", 3}});
     Node& elbow = shoulder.Add(WorldSprite(name + "Forearm", "pim_arm", 3)).At(0.35f * side, -0.25f);
+    const std::string hand = "Pim/" + name + "Arm/" + name + "Forearm/" + name + "Hand";
     elbow.Add(WorldSprite(name + "Hand", "pim_paw", 4))
         .At(0.3f * side, -0.2f)
-        .With(TypeOf("ObjectAttachPoint"), {{"m_filter", Json{{"m_acceptHoldable", true}}}});
+        .With(TypeOf("ObjectAttachPoint"), {{"m_filter", Json{{"m_acceptHoldable", true}}}, {"m_snappingPoint", hand}});
     pim.Add(name + "Target").At(1.15f * side, 1.15f);
-    Limb(shoulder, "Pim/" + name + "Arm", "Pim/" + name + "Arm/" + name + "Forearm",
-         "Pim/" + name + "Arm/" + name + "Forearm/" + name + "Hand", "Pim/" + name + "Target", side > 0);
+    Limb(shoulder, "Pim/" + name + "Arm", "Pim/" + name + "Arm/" + name + "Forearm", hand, "Pim/" + name + "Target",
+         side > 0);
 }
 
 /// Pim, a bear rigged in parts, with two paws that take what is held out to them and a point for a hat.
@@ -331,6 +332,7 @@ Node Pim(Bundle& bundle) {
         .At(0, 3.0f)
         .With("CircleCollider2D", {{"radius", 0.6f}})
         .With(TypeOf("WearablePropDropTarget"), {{"m_useObjectHoldPoint", false},
+                                                 {"m_snappingPoint", "Pim/HatPoint"},
                                                  {"m_rotationalOffset", 0},
                                                  {"m_defaultSpriteToTurnOff", "Tuft:SpriteRenderer"},
                                                  {"m_filter", Json{{"m_acceptHats", true}}}});
@@ -338,6 +340,7 @@ Node Pim(Bundle& bundle) {
         .At(0, 2.2f)
         .With("CircleCollider2D", {{"radius", 0.4f}})
         .With(TypeOf("WearablePropDropTarget"), {{"m_useObjectHoldPoint", false},
+                                                 {"m_snappingPoint", "Pim/FacePoint"},
                                                  {"m_rotationalOffset", 0},
                                                  {"m_filter", Json{{"m_acceptFaceItems", true}}}});
     pim.Add("Mouth")
@@ -369,6 +372,11 @@ Node Pim(Bundle& bundle) {
 constexpr float kRoomX = 100;       ///< The dressing room is built away from the playset, under its own camera.
 constexpr float kSlotWidth = 2.6f;  ///< A lineup pedestal, in world units.
 constexpr float kSlotHeight = 1.2f;
+/// A pedestal takes the touches on the whole place above it, so that a finger on the friend who stands there chooses
+/// it; it is drawn in front, so that it wins over the friend for the touch, and the feet stand in it.
+constexpr float kPedestalTouchHeight = 4.4f;
+constexpr float kPedestalTouchLift = 1.9f;
+constexpr int kPedestalSortingLayer = 1;
 constexpr float kLineupWidth = 16;
 constexpr int kEmptyPedestals = 5;  ///< Places for friends still to come: the lineup is wider than the screen.
 constexpr float kItemSize = 1.6f;
@@ -474,8 +482,9 @@ void AddDressingRoom(Game& game, const Bundle& shared, const Bundle& props, cons
         .Size(kSlotWidth, kSlotHeight)
         .Add("Pedestal")
         .Layer(kRoomLayer)
-        .With("SpriteRenderer", {{"sprite", "pedestal"}})
-        .With("BoxCollider2D", {{"size", engine::Vec2{2.6f, 0.6f}}})
+        .With("SpriteRenderer", {{"sprite", "pedestal"}, {"sortingLayer", kPedestalSortingLayer}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{kSlotWidth, kPedestalTouchHeight}},
+                                {"offset", engine::Vec2{0, kPedestalTouchLift}}})
         .With(TypeOf("FerritObject"));
     bundle.AddTemplate(std::move(slot));
 
@@ -626,6 +635,8 @@ void AddRoom(Scene& scene, const std::string& wall) {
 
 /// The room's buttons: the wardrobe, the character panel and its drop zone, and the way back to the carousel.
 void AddRoomButtons(Scene& scene) {
+    constexpr float kPanelSize = 180;
+    constexpr float kCarriedFeetBelowFinger = 160;  // canvas units, from a carried friend's middle to its feet
     Node& canvas =
         scene.Add(ui::Canvas("Canvas")).With(TypeOf("RegisterGraphicRaycaster")).With(TypeOf("DisableOnDressingRoom"));
     canvas.Add(ui::PictureButton("Wardrobe", "wardrobe", Call("Services", "ActivateDressingRoomScene"), 130))
@@ -638,16 +649,19 @@ void AddRoomButtons(Scene& scene) {
         .Anchor(1, 1)
         .Pivot(1, 1)
         .At(-20, -20);
-    // A character dropped on the open panel goes back to it.
-    Node& panel = canvas.Add(ui::Panel("CharacterPanel", 180, 180, kCream))
-                      .Anchor(1, 1)
-                      .Pivot(1, 1)
-                      .At(-20, -170)
-                      .With("BoxCollider2D", {{"size", engine::Vec2{1, 1}}})
-                      .With(TypeOf("FerritObject"), {{"m_isUIProp", true}})
-                      .With(TypeOf("CharacterSelectDropTarget"));
+    Node& panel =
+        canvas.Add(ui::Panel("CharacterPanel", kPanelSize, kPanelSize, kCream)).Anchor(1, 1).Pivot(1, 1).At(-20, -170);
     panel.Inactive();
     panel.Add(ui::Group("Bubbles")).Stretch();
+    // A character dropped on the open panel goes back to it. It is carried by its middle and dropped where its feet
+    // are, so the zone reaches below the panel by that much: a finger anywhere on the panel sends it back.
+    panel.Add("CharacterDropZone")
+        .Anchor(0.5f, 1)
+        .Pivot(0.5f, 1)
+        .Size(kPanelSize, kPanelSize + kCarriedFeetBelowFinger)
+        .With("BoxCollider2D", {{"size", engine::Vec2{1, 1}}})
+        .With(TypeOf("FerritObject"), {{"m_isUIProp", true}})
+        .With(TypeOf("CharacterSelectDropTarget"));
     canvas.Add(ui::Button("Back", "Back", Call("Exit", "LoadSceneOnClick"), kOrange))
         .Anchor(0, 1)
         .Pivot(0, 1)
@@ -756,7 +770,7 @@ void AddClinic(Game& game, const Bundle& bakery) {
                {"m_toolBoard", "ToolBoard:SpriteRenderer"},
                {"m_defaultBoardSprite", "board_cross"},
                {"m_hoverArea", "DoctorTable/HoverArea:BoxCollider2D"},
-               {"m_requiredHoverTime", 1.5f},
+               {"m_requiredHoverTime", 0.5f},  // about as long as a child's finger rests on the patient
                {"m_hoverBufferTime", 0.5f},
                {"m_hoverBufferDistance", 1},
                {"m_particleHealOverTime", "HealSparkles"},

@@ -72,13 +72,15 @@ TEST_F(DressingRoom, OpensOnceHidesThePlaysetsMarkedObjectsAndGivesThemBackOnRet
     const engine::Ref<Character> lineupCopy = DressingRoomSceneManager::Instance()->Copies().front();
     EXPECT_NE(lineupCopy, playsetPim);
     EXPECT_EQ(DressingRoomSceneManager::Instance()->State(), DressingRoomState::CHARACTER_LINEUP);
-    // The copy stands on its pedestal and cannot be dragged off it.
+    // The copy stands on its pedestal and cannot be dragged off it by a quick swipe.
     const engine::Vec3 before = lineupCopy->transform().position();
     const engine::Vec2 body =
         rig.Find<engine::Camera>("DressingRoomCamera").WorldToScreenPoint(before + engine::Vec3{0, 1.2f, 0}).xy();
-    rig.Drag(body, body + engine::Vec2{200, 0});
+    const float onPedestal = before.x - rig.Find("Pedestal").transform().position().x;
+    rig.Drag(body, body + engine::Vec2{200, 0}, 0.05f);
     rig.RunFor(0.5f);
-    EXPECT_NEAR(lineupCopy->transform().position().x, before.x, 0.001f);
+    EXPECT_NEAR(lineupCopy->transform().position().x - rig.Find("Pedestal").transform().position().x, onPedestal,
+                0.001f);
 
     rig.Tap("DressingRoomBack");
     rig.RunUntilShown("Wardrobe");
@@ -208,10 +210,45 @@ TEST_F(DressingRoom, ThePedestalsScrollUnderAFingerOnTheirBarAndPimsStandsFirstA
     EXPECT_NEAR(rig.PositionOf("Pedestal").x, pimAtStart, 1);
 
     // A finger on the row itself scrolls it too, and the bar follows.
-    const engine::Vec2 between = rig.PositionOf("Pedestal") + engine::Vec2{300, 0};
+    const engine::Vec2 between = rig.PositionOf("LineupRowView") + engine::Vec2{300, 0};
     rig.Drag(between, between - engine::Vec2{150, 0});
     rig.RunFor(1);
     EXPECT_GT(engine::SceneObject::Find("LineupRowBar")->GetComponent<engine::Scrollbar>()->value(), 0.2f);
+}
+
+TEST_F(DressingRoom, PimTappedOnItsPedestalOpensItsMenusAndComesBackAloneAndWhole) {
+    rig.Tap("CharacterSelect");  // The character panel is left open.
+    Open();
+    // A child taps the friend, not the pedestal under its feet: a quick tap on the head, a slower press on the belly.
+    const auto& camera = rig.Find<engine::Camera>("DressingRoomCamera");
+    const engine::Vec3 standing = copy->transform().position();
+    for (const float up : {2.0f, 0.9f}) {
+        const engine::Vec2 body = camera.WorldToScreenPoint(standing + engine::Vec3{0, up, 0}).xy();
+        if (up < 1) {
+            rig.Hold(body, 0.5f);
+        } else {
+            rig.Tap(body);
+        }
+        rig.RunUntilShown("pim_chef(Clone)");
+        EXPECT_EQ(room->SelectedCharacter(), copy) << up;
+        EXPECT_TRUE(copy->object().IsActive()) << "the chosen copy stays in view";
+        // On show beside its menu, a tap on it sends it nowhere, though the bakery's panel is open.
+        rig.Tap(camera.WorldToScreenPoint(copy->transform().position() + engine::Vec3{0, up, 0}).xy());
+        rig.RunFor(0.3f);
+        ASSERT_TRUE(copy);
+        EXPECT_TRUE(copy->object().IsActive());
+        rig.Tap("LineupTab");
+        rig.RunUntilShown("Pedestal");
+    }
+    rig.Tap("DressingRoomBack");
+    rig.RunUntil([] { return !DressingRoomSceneManager::Instance(); });
+    rig.RunFor(1);
+    ASSERT_TRUE(playsetPim);
+    EXPECT_TRUE(playsetPim->object().IsActive());
+    const auto pims = SceneObjectQuerier::Instance()->Characters();
+    ASSERT_EQ(pims.size(), 1u) << "no second Pim";
+    EXPECT_EQ(pims.front(), playsetPim);
+    EXPECT_FALSE(rig.log.Has("m_snappingPoint")) << "Pim's paws hold what they take at themselves";
 }
 
 TEST_F(DressingRoom, TheFriendsTabBringsBackTheLineupWithItsMenusHidden) {

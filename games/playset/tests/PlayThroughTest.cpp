@@ -329,10 +329,9 @@ TEST_F(PlayThrough, InTheClinicThePupOnTheTableIsHealedByTheToolThatTheBoardAsks
     rig.Press(tool);
     rig.MoveTo(rig.PositionOf(tool) + engine::Vec2{0, 60});
     rig.MoveTo(rig.PositionOf("Pup") + engine::Vec2{0, 60}, 0.3f);
-    rig.RunFor(0.8f);
     rig.Screenshot("playset-clinic-healing");
-    rig.RunFor(1);
-    EXPECT_TRUE(table.Healed());
+    rig.RunFor(0.6f);
+    EXPECT_TRUE(table.Healed()) << "a short rest of the tool on the pup heals it";
     EXPECT_THAT(rig.host.events, Contains("Fennimore_Interaction_quibbDoctorStation"));
     rig.MoveTo(rig.ScreenPoint(0.8f, 0.3f), 0.3f);
     rig.Release();
@@ -485,12 +484,19 @@ TEST_F(PlayThrough, PimDroppedOnTheOpenPanelGoesBackToIt) {
     BringPim(rig);
     // The panel is still open: Pim is carried onto it. Closed, it would take nobody.
     ASSERT_TRUE(rig.IsShown("CharacterPanel"));
-    // Pim is led by its middle, and goes where its feet are: over the panel's upper half.
-    Lead("Pim(Clone)", rig.PositionOf("CharacterPanel") + engine::Vec2{0, 70});
-    rig.RunFor(0.2f);
-    EXPECT_FALSE(engine::SceneObject::Find("Pim(Clone)")) << "Pim has left the bakery";
-    rig.RunUntilShown("PimBubble(Clone)");
-    rig.Screenshot("playset-sent-back");
+    // Pim is led by its middle, and goes where its feet are; a child lets go with the finger anywhere on the panel.
+    constexpr float kPanelHalf = 80;
+    for (const float up : {kPanelHalf, 0.f, -kPanelHalf}) {
+        SCOPED_TRACE(up);
+        Lead("Pim(Clone)", rig.PositionOf("CharacterPanel") + engine::Vec2{0, up});
+        rig.RunFor(0.2f);
+        EXPECT_FALSE(engine::SceneObject::Find("Pim(Clone)")) << "Pim has left the bakery";
+        rig.RunUntilShown("PimBubble(Clone)");
+        rig.Screenshot("playset-sent-back");
+        rig.Tap("PimBubble(Clone)");  // the panel is still open
+        rig.RunUntilShown("Pim(Clone)");
+        rig.RunFor(1);
+    }
 }
 
 TEST_F(PlayThrough, ThePanelCanBeToldWhichCharactersCameAndWent) {

@@ -66,6 +66,16 @@ inline constexpr float kFindDistance = 11.75f;
 /// How far the view turns for each stretch of a finger's drag, and how far apart the finds stand.
 inline constexpr float kTurnDegrees = 15;
 
+/// The width of a hub door's doorway, between its posts.
+inline constexpr float kDoorway = 2.2f;
+
+/// Where the rig walks without AR, from `fromZ` to `toZ` and `halfWidth` to either side of x = 0: a floor that it
+/// stands on, and unseen walls round it that it cannot pass. The wall along the door's plane, z = 0, leaves the doorway
+/// open.
+Node Fence(std::string name, float halfWidth, float fromZ, float toZ);
+/// How far inside the edge of what it walks on a fence stands, so that the ground fills the view at the fence.
+inline constexpr float kFenceInset = 4;
+
 void AddSounds(Bundle& bundle);
 void AddPictures(Bundle& bundle);
 void AddWorlds(Bundle& bundle);

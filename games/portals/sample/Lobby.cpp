@@ -9,6 +9,9 @@ namespace {
 
 constexpr int kTraySlots = 3;
 constexpr float kCompanionAway = 690;
+constexpr float kPanelAway = 1600;  ///< Below the screen held either way.
+constexpr float kLawnWidth = 40;
+constexpr float kLawnDepth = 120;
 
 /// A row of empty picture slots, for code to fill in.
 Node Slots(const std::string& name, const std::string& prefix, int count, float size, bool named = false) {
@@ -48,7 +51,8 @@ Node& Aiming(Node& camera) {
 Node Rig() {
     Node rig("NoAR Camera Rig");
     rig.At(0, 0, kLobbyZ);
-    rig.With("CharacterController", {{"center", Vec3{0, 1, 0}}, {"radius", 0.3f}, {"height", 1.6f}});
+    rig.With("CharacterController",
+             {{"center", Vec3{0, 0.8f, 0}}, {"radius", 0.3f}, {"height", 1.6f}});  // feet at the rig
     rig.With(Our("CameraDolly"), {{"moveSpeed", 16}, {"rotResetDuration", 0.5f}});
     rig.With(Our("FirstPersonController"), {{"cameraTransform", "NoAR Camera"},
                                             {"characterController", ".:CharacterController"},
@@ -167,8 +171,8 @@ Node RoundPanels() {
                   Slots("DoneSlots", "DoneSlot", kTraySlots, 100).At(0, -40)});
     panels.Add(ui::Panel("Congratulations", 600, 200).Scaled(0).Inactive())
         .Holding({ui::Title("Text", "Congratulations!", 56)});
-    // The panel slides in to its place above this holder, below the found item's banner.
-    panels.Add(ui::Group("ObjectsFoundHolder").At(0, -230))
+    // The panel slides in to its place above this holder, below the found item's banner and clear of the ring.
+    panels.Add(ui::Group("ObjectsFoundHolder").At(0, -290))
         .Add(ui::Panel("ObjectsFound", 640, 230).Inactive())
         .Holding({ui::Label("FinalMessage", "Every treasure of this world is yours!", 30).At(0, 20).Inactive(),
                   ui::Label("Text", "You found them all!", 44).At(0, 70),
@@ -187,8 +191,8 @@ Node HelpPanel(bool ar) {
     Node& modal = help.Add(ui::Panel(modalName, 760, 420));
     const std::pair<const char*, const char*> pages[] = {
         {ar ? "wendle" : "door",
-         ar ? "Turn round slowly to look all round." : "Tap the door twice to walk through it."},
-        {"ring",
+         ar ? "Walk through the door, then turn round slowly." : "Tap the door twice to walk through it."},
+        {"ring-help",
          ar ? "Turn round, and hold the ring on things to find them." : "Hold the ring on things to find them."}};
     Json pageList = Json::Array();
     for (int page = 0; page < 2; ++page) {
@@ -218,6 +222,29 @@ Node HelpPanel(bool ar) {
     return help.Inactive();
 }
 
+/// The pause panel waits below the screen and slides up over the play; its reset asks first, on a panel that fades in
+/// over it.
+Node PausePanel() {
+    Node pause = ui::Group("Pause");
+    pause.With(Our("PauseController"), {{"pauseModal", "PauseModal"},
+                                        {"pauseBtn", "PauseBtn"},
+                                        {"resetModal", "ResetModal"},
+                                        {"muteSpr", "sound-off"},
+                                        {"unMuteSpr", "sound-on"},
+                                        {"muteBtnImg", "MuteBtn"}});
+    pause.Add(ui::Panel("PauseModal", 640, 380).At(0, -kPanelAway))
+        .Holding({ui::Title("Text", "Paused", 56).At(0, 110),
+                  ui::PictureButton("ResumeBtn", "play", Call("Pause", "Resume"), 130).At(-190, -40),
+                  ui::PictureButton("MuteBtn", "sound-on", Call("Pause", "ToggleMuteBtn"), 130).At(0, -40),
+                  ui::PictureButton("ResetBtn", "again", Call("Pause", "ResetSave"), 130).At(190, -40)});
+    pause.Add(ui::Panel("ResetModal", 640, 320))
+        .With("CanvasGroup", {{"alpha", 0}, {"interactable", false}, {"blocksRaycasts", false}})
+        .Holding({ui::Paragraph("Text", "Start again from the very beginning?", 560, 110, 40).At(0, 60),
+                  ui::Button("Yes", "Yes", Call("Pause", "ConfirmReset"), kRed).At(-140, -80),
+                  ui::Button("No", "No", Call("Pause", "DeclineReset")).At(140, -80)});
+    return pause;
+}
+
 Node Canvas() {
     Node canvas = ui::Canvas("Canvas", ui::kLandscape, 1);
     canvas.Add(Aim());
@@ -234,11 +261,17 @@ Node Canvas() {
     if (!Edition().fourDoors) {
         canvas.Add(ui::Icon("Companion", "wendle", 150).Anchor(1, 0.5f).Pivot(1, 0.5f).At(kCompanionAway, 120));
     }
-    canvas.Add(ui::PictureButton("PauseBtn", "pause", {}, 90).Anchor(1, 1).At(-70, -70).Inactive());
+    canvas.Add(ui::PictureButton("PauseBtn", "pause", Call("Pause", "Pause"), 90).Anchor(1, 1).At(-70, -70).Inactive());
     canvas.Add(ui::Stick("MoveStick", 200).Anchor(0, 0).At(150, 150).Inactive());
     canvas.Add(HelpPanel(false));
     canvas.Add(HelpPanel(true));
+    canvas.Add(PausePanel());
     return canvas;
+}
+
+/// A line over the room's floor, on a card of its own so that it reads on any floor, and lets taps through to it.
+Node FloorMessage(std::string name, std::string_view text) {
+    return ui::Untouchable(ui::Panel(std::move(name), 760, 80).At(0, -150)).Holding({ui::Label("Text", text, 40)});
 }
 
 Node ArPlay() {
@@ -256,8 +289,8 @@ Node ArPlay() {
     canvas.Add(ui::Group("TapToPlace"))
         .With("CanvasGroup")
         .With(Our("UI.AR.PlaceMessageUIController"), {{"OnMessage", "TapOn"}, {"OffMessage", "TapOff"}})
-        .Holding({ui::Label("TapOn", "Tap to put the door here", 44, kGreen).At(0, -150),
-                  ui::Label("TapOff", "Move the phone to find the floor", 40).At(0, -150)});
+        .Holding({FloorMessage("TapOn", "Tap to put the door here"),
+                  FloorMessage("TapOff", "Move the phone to find the floor")});
     canvas.Add(ui::Button("SkipAR", "No camera", Call("Play", "CancelARMode"), kOrange).Anchor(1, 0).At(-190, 70));
     canvas.Add(ui::Group("ARIntro"))
         .With(Our("UI.AR.ARPlacingModalController"))
@@ -289,7 +322,9 @@ void AddLobby(Bundle& bundle) {
     scene.Add(Sun());
     // The stage without AR, and its camera, which sleep while the room is seen through the phone.
     Node& stage = scene.Add("NonArLand");
-    stage.Add(Ground("Grass", kGreen, {40, 120}));
+    stage.Add(Ground("Grass", kGreen, {kLawnWidth, kLawnDepth}));
+    // The hub's side of the door: the worlds behind it walk on their own floors.
+    stage.Add(Fence("Fence", kLawnWidth / 2 - kFenceInset, kFenceInset - kLawnDepth / 2, 0));
     stage.Add(Rig());
     scene.Add(ArPlay());
     scene.Add(CoinBurst());

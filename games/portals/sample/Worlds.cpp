@@ -13,6 +13,12 @@ using engine::Primitive;
 
 constexpr float kSpotSize = 1.6f;
 constexpr float kFigureScale = 1.4f;
+/// As wide as the hub's lawn, so that the lawn never shows beside a world.
+constexpr float kWorldWidth = 40;
+constexpr float kRoomWidth = 20;
+constexpr float kRoomHeight = 6;
+constexpr float kRoomWallThickness = 0.3f;
+constexpr float kRoomBehindShelf = 4;
 
 /// How the fourth edition's figure looks while it talks and when it blinks: it bobs, or shuts for a moment.
 void AddFigureLooks(Bundle& bundle) {
@@ -41,6 +47,10 @@ constexpr std::string_view kMaskShader = R"(#pragma color_write off
 #pragma queue 1900
 vec4 Shade(Surface s) { return vec4(0.0); }
 )";
+
+/// Above Wendle and the world's other sprites: a find or a trophy held up to the camera is drawn over whatever lies
+/// behind it.
+constexpr int kCloseLookOrder = 5;
 
 /// The node's renderer draws behind the doorway: `renderer` is "MeshRenderer" or "SpriteRenderer".
 Node& BehindTheDoor(Node& node, std::string_view renderer = "MeshRenderer") {
@@ -93,7 +103,7 @@ Node Spot(const std::string& name, Vec3 at, Node look) {
 }
 
 void AddCollectible(Bundle& bundle, const std::string& name, const std::string& picture, bool plainSight) {
-    bundle.AddTemplate(WorldSprite(name + "Item", picture).Scaled(0.4f));
+    bundle.AddTemplate(WorldSprite(name + "Item", picture, kCloseLookOrder).Scaled(0.4f));
     bundle.AddData(name, Our("ScriptableObjects.CollectibleData"),
                    {{"prefab", "@" + name + "Item"},
                     {"images", {{"uncollected", picture + "-dim"}, {"collected", picture}}},
@@ -151,7 +161,9 @@ void AddWorld1(Bundle& bundle) {
     // From just past the door, where a child who walks through a door put in the room stands, to well past the finds.
     const float meadowStart = 0.5f;
     const float meadowDepth = FindZ() + 15 - meadowStart;
-    BehindTheDoor(world.Add(Ground("Meadow", kYellow, {40, meadowDepth}))).At(0, 0.01f, meadowStart + meadowDepth / 2);
+    BehindTheDoor(world.Add(Ground("Meadow", kYellow, {kWorldWidth, meadowDepth})))
+        .At(0, 0.01f, meadowStart + meadowDepth / 2);
+    world.Add(Fence("Fence", kWorldWidth / 2 - kFenceInset, 0, meadowStart + meadowDepth - kFenceInset));
     world.Add(Figure({-4.5f, 2.4f, FindZ() - 3}, true));
     for (const float x : {-9.f, 9.f}) world.Add(SpriteBehindTheDoor("Tree", "tree").At(x, 2.5f, FindZ() + 3).Scaled(4));
     world.Add(Portal("World1"));
@@ -186,12 +198,12 @@ Node TrophyPlace(const std::string& name, float x) {
 void AddTrophy(Bundle& bundle, const std::string& collectible, const std::string& picture) {
     const std::string name = "Trophy" + collectible;
     Node unlocked(name + "On");
-    unlocked.Add(WorldSprite("Look", picture).Scaled(1.1f));
-    unlocked.Add(WorldSprite("NewMark", "sparkles", 2).At(0.5f, 0.5f, -0.05f).Scaled(0.5f)).Inactive();
+    unlocked.Add(SpriteBehindTheDoor("Look", picture).Scaled(1.1f));
+    unlocked.Add(SpriteBehindTheDoor("NewMark", "sparkles", 2).At(0.5f, 0.5f, -0.05f).Scaled(0.5f)).Inactive();
     unlocked.With(Our("ObjectReference"), {{"target", "NewMark"}});
     bundle.AddTemplate(unlocked);
-    bundle.AddTemplate(WorldSprite(name + "Off", "lock").Scaled(0.8f));
-    bundle.AddTemplate(WorldSprite(name + "View", picture));
+    bundle.AddTemplate(SpriteBehindTheDoor(name + "Off", "lock").Scaled(0.8f));
+    bundle.AddTemplate(WorldSprite(name + "View", picture, kCloseLookOrder));
     bundle.AddData(name + "Data", Our("ScriptableObjects.TrophyData"),
                    {{"unlockedPrefab", "@" + name + "On"},
                     {"lockedPrefab", "@" + name + "Off"},
@@ -204,8 +216,18 @@ void AddTrophyRoom(Bundle& bundle) {
     for (const auto& [collectible, picture] : trophies) AddTrophy(bundle, collectible, picture);
     Node room("TrophyRoom");
     room.With(Our("World.WorldController"));
-    room.Add(Ground("Floor", kPurple, {20, 20})).At(0, 0.01f, ShelfZ() - 4);
-    room.Add(Box("Shelf", kBrown, {8, 0.2f, 1})).At(0, kEyeHeight - 0.75f, ShelfZ());
+    // A room: its floor runs from the door to its back wall, and its walls hide the hub's lawn round it.
+    const float depth = ShelfZ() + kRoomBehindShelf;
+    BehindTheDoor(room.Add(Ground("Floor", kPurple, {kRoomWidth, depth}))).At(0, 0.01f, depth / 2);
+    for (const float side : {-1.f, 1.f}) {
+        BehindTheDoor(room.Add(Box("Wall", kPink, {kRoomWallThickness, kRoomHeight, depth})))
+            .At(side * (kRoomWidth + kRoomWallThickness) / 2, kRoomHeight / 2, depth / 2);
+    }
+    BehindTheDoor(
+        room.Add(Box("BackWall", kPink, {kRoomWidth + 2 * kRoomWallThickness, kRoomHeight, kRoomWallThickness})))
+        .At(0, kRoomHeight / 2, depth + kRoomWallThickness / 2);
+    room.Add(Fence("Fence", kRoomWidth / 2, 0, depth));
+    BehindTheDoor(room.Add(Box("Shelf", kBrown, {8, 0.2f, 1}))).At(0, kEyeHeight - 0.75f, ShelfZ());
     Json places = Json::Array();
     float x = -3;
     for (const auto& [collectible, picture] : trophies) {
@@ -214,19 +236,23 @@ void AddTrophyRoom(Bundle& bundle) {
         x += 2;
     }
     room.With(Our("TrophyController"), {{"trophies", places}});
-    Node& figure = room.Add(Figure({-4.5f, 2.4f, ShelfZ() - 2}));
+    Node& figure = room.Add(Figure({-4.5f, 2.4f, ShelfZ() - 2}, true));
     // The fourth edition's Trophy Room guide answers when the child aims at it.
     if (Edition().fourDoors) {
         figure.Layer(kWendleLayer);
         SolidBox(figure, {1, 1.4f, 0.3f});
         figure.With(Our("WendleInteraction"));
     }
-    room.Add(WorldSprite("Frame", "frame-0").At(4.5f, kEyeHeight + 1.6f, ShelfZ()).Scaled(1.4f))
+    room.Add(SpriteBehindTheDoor("Frame", "frame-0").At(4.5f, kEyeHeight + 1.6f, ShelfZ()).Scaled(1.4f))
         .With(Our("PortraitController"), {{"targetWorld", "World 1"},
                                           {"portraitSprites", List({"frame-0", "frame-1", "frame-2", "frame-3"})},
                                           {"targetPictureFrameSpriteRenderer", ".:SpriteRenderer"},
                                           {"sparkleGO", "Sparkle"}});
-    room.Child("Frame").Add(WorldSprite("Sparkle", "sparkles", 2).At(0.4f, 0.4f, -0.05f).Scaled(0.4f)).Inactive();
+    room.Child("Frame")
+        .Add(SpriteBehindTheDoor("Sparkle", "sparkles", 2).At(0.4f, 0.4f, -0.05f).Scaled(0.4f))
+        .Inactive();
+    // Everything in the room is drawn behind the door; past it, all round, in place of the lawn.
+    room.Add(Portal("TrophyRoom"));
     bundle.AddTemplate(room);
     bundle.AddData("TrophyRoomData", Our("ScriptableObjects.WorldData"),
                    {{"name", "Trophy Room"},
@@ -262,11 +288,19 @@ Node Door(const std::string& name, Color color, std::string_view sign) {
     return door.With(Our("DoorOpen"), opening);
 }
 
-Node PuckSlot(const std::string& name, float x) {
+/// A place beside the door where a puck rests, at the puck's height. `stand` gives it a post that the puck rests on; a
+/// slot where no puck ever rests shows nothing, so that no empty disc looks like a puck to tap.
+Node PuckSlot(const std::string& name, float x, bool stand) {
+    constexpr float kPuckHeight = 1.2f;
+    constexpr float kStandHeight = 0.7f;  // up to just under the puck
+    constexpr float kCylinderHeight = 2;  // of the primitive, at scale 1
     Node slot(name);
-    slot.At(x, 1.2f, -1.5f).Layer(kPuckLayer);
+    slot.At(x, kPuckHeight, -1.5f).Layer(kPuckLayer);
     SolidBox(slot, {1.2f, 1.2f, 0.4f});
-    slot.Add(Shape("Base", Primitive::Cylinder, kGrey, {1, 0.05f, 1})).Rotated(90, 0, 0);
+    if (stand) {
+        slot.Add(Shape("Stand", Primitive::Cylinder, kBrown, {0.35f, kStandHeight / kCylinderHeight, 0.35f}))
+            .At(0, kStandHeight / 2 - kPuckHeight, 0);
+    }
     return slot.With(Our("PuckSlot"));
 }
 
@@ -303,7 +337,8 @@ void AddSceneryWorld(Bundle& bundle, const std::string& name, Color ground, std:
     Node world(name);
     world.With(Our("World.WorldController"));
     const float depth = FindZ() + 15;
-    BehindTheDoor(world.Add(Ground("Ground", ground, {40, depth}))).At(0, 0.01f, depth / 2);
+    BehindTheDoor(world.Add(Ground("Ground", ground, {kWorldWidth, depth}))).At(0, 0.01f, depth / 2);
+    world.Add(Fence("Fence", kWorldWidth / 2 - kFenceInset, 0, depth - kFenceInset));
     for (const float x : {-6.f, 0.f, 6.f}) {
         world.Add(SpriteBehindTheDoor("Sight", sight).At(x, 2, FindZ() + std::abs(x) / 2).Scaled(3));
     }
@@ -336,10 +371,20 @@ Node CarouselPuck(const std::string& name, std::string_view logo) {
 /// The name under which an edition's content gives a record its template.
 std::string_view TemplateKey() { return Edition().fourDoors ? "template" : "prefab"; }
 
+/// One of the hub's triggers across the way to and from the door, on a node at eye height. It stands clear of the
+/// floors that the rig walks on, since some of them take any contact.
+Node& WalkInTrigger(Node& node) {
+    constexpr float kBottom = 0.1f;
+    constexpr float kHeight = 4;
+    return TriggerBox(node, {10, kHeight, 1}, {{"center", Vec3{0, kBottom + kHeight / 2 - kEyeHeight, 0}}});
+}
+
 /// What every hub has: its lawn, the place where a world is made, the portal's sparkle, the spawn, kill and
 /// world-enter triggers, and the slots beside the door. `spawnVolume` gives the spawn trigger a volume of its own, just
 /// past the door.
 Node HubGrounds(bool spawnVolume) {
+    // The toggle of two pucks rests on the right slot only; the carousel fills both.
+    const bool pucksOnBothSlots = Edition().fourDoors;
     Node hub("Hub");
     hub.With(Our("World.WorldController"));
     Node& lawn = hub.Add("Lawn");
@@ -348,17 +393,18 @@ Node HubGrounds(bool spawnVolume) {
     hub.Add("WorldContainer");
     hub.Add("PortalFX").Inactive().Add(WorldSprite("Sparkles", "sparkles", 2).At(0, 3.9f, -0.3f).Scaled(0.8f));
     Node& spawn = hub.Add("WorldSpawn");
-    if (spawnVolume) TriggerBox(spawn.At(0, kEyeHeight, 1), {10, 6, 1});
+    if (spawnVolume) WalkInTrigger(spawn.At(0, kEyeHeight, 1));
     spawn.With(Our("HubWorldSpawnTrigger"),
                {{"hubDoors", "Hub"}, {"hubWorldKillTrigger", "KillTrigger"}, {"lobbyGO", "Lawn"}});
     Node& kill = hub.Add("KillTrigger").At(0, kEyeHeight, -8).Inactive();
-    TriggerBox(kill, {10, 6, 1});
+    WalkInTrigger(kill);
     kill.With(Our("HubWorldKillTrigger"), {{"hubDoors", "Hub"}, {"portalFX", "PortalFX"}, {"lobbyGO", "Lawn"}});
-    Node& enter = hub.Add("WorldEnter").At(0, kEyeHeight, 6);
-    TriggerBox(enter, {10, 6, 1});
+    // Near enough past the door for a phone carried across a room.
+    Node& enter = hub.Add("WorldEnter").At(0, kEyeHeight, 3);
+    WalkInTrigger(enter);
     enter.With(Our("WorldEnterTrigger"), {{"hubDoors", "Hub"}});
-    hub.Add(PuckSlot("LEFT_SLOT", -3));
-    hub.Add(PuckSlot("RIGHT_SLOT", 3));
+    hub.Add(PuckSlot("LEFT_SLOT", -3, pucksOnBothSlots));
+    hub.Add(PuckSlot("RIGHT_SLOT", 3, true));
     return hub;
 }
 
@@ -422,11 +468,47 @@ void AddFourDoorHub(Bundle& bundle) {
 
 }  // namespace
 
+Node Fence(std::string name, float halfWidth, float fromZ, float toZ) {
+    constexpr float kThickness = 1;
+    constexpr float kHeight = 4;
+    const auto wall = [](std::string wallName, Vec3 centre, Vec3 size) {
+        Node node(std::move(wallName));
+        node.At(centre);
+        SolidBox(node, size);
+        return node;
+    };
+    Node fence(std::move(name));
+    const float length = toZ - fromZ;
+    const float middle = (fromZ + toZ) / 2;
+    fence.Add(wall("Floor", {0, -kThickness / 2, middle}, {2 * halfWidth, kThickness, length}));
+    for (const float side : {-1.f, 1.f}) {
+        fence.Add(wall(side < 0 ? "Left" : "Right", {side * (halfWidth + kThickness / 2), kHeight / 2, middle},
+                       {kThickness, kHeight, length + 2 * kThickness}));
+    }
+    for (const float end : {fromZ, toZ}) {
+        if (end != 0) {
+            const float outwards = end == fromZ ? -1.f : 1.f;
+            fence.Add(
+                wall("End", {0, kHeight / 2, end + outwards * kThickness / 2}, {2 * halfWidth, kHeight, kThickness}));
+            continue;
+        }
+        // Along the door's plane, either side of the doorway.
+        const float piece = halfWidth - kDoorway / 2;
+        for (const float side : {-1.f, 1.f}) {
+            fence.Add(
+                wall("DoorSide", {side * (kDoorway / 2 + piece / 2), kHeight / 2, 0}, {piece, kHeight, kThickness}));
+        }
+    }
+    return fence;
+}
+
 void AddPictures(Bundle& bundle) {
     const std::pair<const char*, const char*> emoji[] = {
-        {"door", "🚪"},    {"camera", "📷"},  {"wendle", "🧚"},  {"balloon", "🎈"}, {"star", "⭐"},     {"bush", "🌳"},
-        {"tree", "🌲"},    {"lock", "🔒"},    {"trophy", "🏆"},  {"hand", "👆"},    {"sparkles", "✨"}, {"pause", "⏸️"},
-        {"frame-0", "🖼️"}, {"frame-1", "🌱"}, {"frame-2", "🌷"}, {"frame-3", "🌻"}, {"grab", "✋"},
+        {"door", "🚪"},     {"camera", "📷"}, {"wendle", "🧚"},  {"balloon", "🎈"},  {"star", "⭐"},
+        {"bush", "🌳"},     {"tree", "🌲"},   {"lock", "🔒"},    {"trophy", "🏆"},   {"hand", "👆"},
+        {"sparkles", "✨"}, {"pause", "⏸️"},   {"frame-0", "🖼️"}, {"frame-1", "🌱"},  {"frame-2", "🌷"},
+        {"frame-3", "🌻"},  {"grab", "✋"},   {"play", "▶️"},     {"sound-on", "🔊"}, {"sound-off", "🔇"},
+        {"again", "🔄"},
     };
     if (Edition().fourDoors) bundle.Add("fish", Emoji("🐠")).Add("snowman", Emoji("⛄"));
     for (const auto& [name, glyph] : emoji) bundle.Add(name, Emoji(glyph));
@@ -443,7 +525,10 @@ void AddPictures(Bundle& bundle) {
     ring.Ring({0, 0}, 30, kWhite, 6);
     Picture aimed(112, 112);
     aimed.Ring({0, 0}, 50, kYellow, 10);
-    bundle.Add("ring", ring).Add("ring-on", aimed).Add("fill", Disc(112, kYellow));
+    // The help shows the ring as it is seen, over the sky and on a find.
+    Picture ringHelp(144, 144);
+    ringHelp.Disc({0, 0}, 70, kBlue).Emoji("🍎", {0, 0}, 56).Ring({0, 0}, 44, kWhite, 8);
+    bundle.Add("ring", ring).Add("ring-on", aimed).Add("ring-help", ringHelp).Add("fill", Disc(112, kYellow));
     bundle.Add("dotOff", Disc(24, kGrey)).Add("dotOn", Disc(24, kBlue));
 }
 

@@ -1,15 +1,21 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <cstdlib>
+
 #include "games/portals/aiming/Reticle.h"
+#include "games/portals/global/GameManager.h"
 #include "games/portals/global/PlayerProgress.h"
 #include "games/portals/hub/Doors.h"
 #include "games/portals/hub/HubDoors.h"
 #include "games/portals/lobby/Pucks.h"
 #include "games/portals/rig/CameraRig.h"
 #include "games/portals/tests/PlayThrough.h"
+#include "games/portals/viewing/ItemToView.h"
 #include "platform/core/Json.h"
 #include "platform/core/Time.h"
 #include "platform/devices/simulated/SimulatedDevices.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/storage/StoredSettings.h"
 #include "testing/rig/Rig.h"
@@ -21,6 +27,8 @@ using namespace engine;
 using testing::Contains;
 
 constexpr const char* kKey = "Portals_KLO_PlayerProgress";
+
+bool IsCream(Color32 pixel) { return pixel.r > 235 && pixel.g > 225 && pixel.b > 190 && pixel.b < 235; }
 
 /// A child with the sample on a phone without AR: fingers on the screen only.
 class Adventure : public PlayThrough {
@@ -46,6 +54,28 @@ protected:
         rig.RunUntil([&] { return ReticleInUse(); }, 20);
     }
 
+    /// With AR, past the room's message, to the door pinned on the floor in front of the phone.
+    void PutTheDoorInTheRoom() {
+        phone().supportsAr = true;
+        rig.Launch("portals");
+        rig.Tap("Play");
+        rig.RunUntilScene("Lobby");
+        rig.RunUntil([&] { return rig.log.Has("AR is supported!"); });
+        rig.RunUntilShown("Ok");
+        rig.Screenshot("portals-ar-intro");
+        rig.Tap("Ok");
+        phone().pitch = 40;  // looks down at the floor
+        rig.RunFor(4);
+        rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
+        EXPECT_FALSE(Sent("glimmergatetrips_mode_ar")) << "placement opens only after the message has shown";
+        rig.RunUntilShown("TapOn");
+        rig.Screenshot("portals-ar-pin");
+        constexpr float kBesideTheFloorWords = 340;
+        EXPECT_TRUE(IsCream(rig.PixelAt(rig.PositionOf("TapOn") + Vec2{kBesideTheFloorWords, 0})))
+            << "the words stand on a card, not on the floor";
+        rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
+        rig.Step(2);
+    }
     /// From the landing screen, without AR, past the help to the hub's door, which a double tap opens.
     void KnockOnTheHubsDoor() {
         phone().supportsAr = false;
@@ -57,6 +87,12 @@ protected:
         DoubleTapDoor();
     }
 };
+
+bool IsLawn(Color32 pixel) { return pixel.g > pixel.r + 30 && pixel.g > pixel.b + 30; }
+/// Pixels from the middle of the screen to just below the ring that aims there, and to the side of the words of a
+/// panel in the middle.
+constexpr float kBelowTheRing = 45;
+constexpr float kBesideTheWords = -290;
 
 TEST_F(Adventure, FindsTheTreasuresOfWorldOneAndSeesThemInTheTrophyRoom) {
     EnterWorldOne();
@@ -74,6 +110,9 @@ TEST_F(Adventure, FindsTheTreasuresOfWorldOneAndSeesThemInTheTrophyRoom) {
     EXPECT_TRUE(Sent("glimmergatetrips_unlock_crown"));
     EXPECT_TRUE(Sent("glimmergatetrips_unlock_apple"));
     rig.RunFor(3.5f);  // the round's panel, then the one of all the objects found
+    rig.Screenshot("portals-found-them-all");
+    EXPECT_FALSE(IsCream(rig.PixelAt(rig.ScreenPoint(0.5f, 0.5f) + Vec2{kBesideTheWords, -kBelowTheRing})))
+        << "the panel stands clear of the ring";
     rig.Tap("OK");
     rig.RunFor(1);
 
@@ -87,6 +126,23 @@ TEST_F(Adventure, FindsTheTreasuresOfWorldOneAndSeesThemInTheTrophyRoom) {
     WaitForTheDolly();
     rig.RunFor(2);
     rig.Screenshot("portals-trophy-room");
+    EXPECT_FALSE(IsLawn(rig.PixelAt(rig.ScreenPoint(0.5f, 0.1f)))) << "the room's own floor";
+    EXPECT_FALSE(IsLawn(rig.PixelAt(rig.ScreenPoint(0.02f, 0.5f)))) << "its wall";
+
+    // The crown's close look stays in front of Wendle, even where Wendle flies behind it.
+    Turn(-std::atan2(3.f, 7.f) * Math::kRadToDeg);  // the crown, on the left of the shelf
+    rig.RunUntil([&] { return rig.Find<ItemToViewController>().isViewing; }, 5);
+    rig.RunFor(1);
+    const Vec2 closeLook = rig.PositionOf("TrophyCrownView(Clone)");
+    const Color32 alone = rig.PixelAt(closeLook);
+    const Transform& camera = rig.Find("NoAR Camera").transform();
+    const Transform& look = rig.Find("TrophyCrownView(Clone)").transform();
+    rig.Find("TrophyRoom/WendleSpr_Global")
+        .transform()
+        .SetPosition(look.position() + (look.position() - camera.position()));
+    rig.Step();
+    rig.Screenshot("portals-close-look");
+    EXPECT_EQ(rig.PixelAt(closeLook), alone);
     EXPECT_TRUE(Sent("glimmergatetrips_level_trophyroom"));
 
     const Json stored = Stored();
@@ -104,22 +160,7 @@ TEST_F(Adventure, FindsTheTreasuresOfWorldOneAndSeesThemInTheTrophyRoom) {
 }
 
 TEST_F(Adventure, PutsTheDoorOnTheFloorOfTheRoomWithAR) {
-    phone().supportsAr = true;
-    rig.Launch("portals");
-    rig.Tap("Play");
-    rig.RunUntilScene("Lobby");
-    rig.RunUntil([&] { return rig.log.Has("AR is supported!"); });
-    rig.RunUntilShown("Ok");
-    rig.Screenshot("portals-ar-intro");
-    rig.Tap("Ok");
-    phone().pitch = 40;  // looks down at the floor
-    rig.RunFor(4);
-    rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
-    EXPECT_FALSE(Sent("glimmergatetrips_mode_ar")) << "placement opens only after the message has shown";
-    rig.RunUntilShown("TapOn");
-    rig.Screenshot("portals-ar-pin");
-    rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
-    rig.Step(2);
+    PutTheDoorInTheRoom();
     EXPECT_TRUE(Sent("glimmergatetrips_mode_ar"));
     EXPECT_TRUE(rig.Find("Hub").IsActive());
     EXPECT_TRUE(Stored().At("cookies").At("arPlacementMessage").AsBool());
@@ -128,8 +169,100 @@ TEST_F(Adventure, PutsTheDoorOnTheFloorOfTheRoomWithAR) {
     rig.Screenshot("portals-ar-hub");
 }
 
+// The simulated phone walks through the door that stands in the room, as a child carries a phone, and the world
+// starts before the room's wall.
+TEST_F(Adventure, WalksThePhoneThroughTheDoorInTheRoomIntoTheWorld) {
+    PutTheDoorInTheRoom();
+    phone().pitch = 0;
+    rig.RunFor(1);
+    const auto key = [](InputEvent::Kind kind) { Input::Post({.kind = kind, .key = Key::W}); };
+    key(InputEvent::Kind::KeyDown);
+    rig.RunUntil([&] { return Sent("glimmergatetrips_level_world1"); }, 8);
+    key(InputEvent::Kind::KeyUp);
+    rig.RunFor(1);
+    rig.Screenshot("portals-ar-world");
+}
+
+/// The grey of an empty slot's disc, which a child takes for a puck to tap.
+bool IsSlateGrey(Color32 pixel) {
+    return std::abs(pixel.r - pixel.g) < 25 && pixel.b >= pixel.g && pixel.b - pixel.r < 45 && pixel.r > 60;
+}
+
+// The help's second page shows the ring as it is seen, not white on the page; the hub shows no empty disc where no
+// puck rests: on the first visit neither slot holds one (the pucks wait until World 1 has been seen), and afterwards
+// only the toggle's slot on the right does.
+TEST_F(Adventure, ShowsTheRingOnItsHelpPageAndNoEmptyPuckSlotsInTheHub) {
+    const auto expectNoEmptyDisc = [&](const char* slot) {
+        const Color32 pixel = rig.PixelAt(slot);
+        EXPECT_FALSE(IsSlateGrey(pixel)) << slot << " " << int(pixel.r) << "," << int(pixel.g) << "," << int(pixel.b);
+    };
+    phone().supportsAr = false;
+    rig.Launch("portals");
+    rig.Tap("Play");
+    rig.RunUntilShown("Close");
+    rig.Tap("Next");
+    rig.RunFor(0.5f);
+    EXPECT_FALSE(IsCream(rig.PixelAt("Page1/Picture"))) << "the ring's picture";
+    rig.Tap("Close");
+    rig.RunFor(1);
+    expectNoEmptyDisc("LEFT_SLOT");
+    expectNoEmptyDisc("RIGHT_SLOT");
+}
+
 bool IsMeadow(Color32 pixel) { return pixel.r > 180 && pixel.g > 150 && pixel.b < 140; }
-bool IsLawn(Color32 pixel) { return pixel.g > pixel.r + 30 && pixel.g > pixel.b + 30; }
+
+// The stick walks the rig on the world's floor, and the fence inside its edges stops it where the meadow still fills
+// the view: it never sinks under the ground nor steps off it into the empty distance.
+TEST_F(Adventure, WalksOnTheMeadowAndStopsInsideItsEdges) {
+    constexpr float kHoldSeconds = 12;  // at walking pace, from the middle past any edge
+    EnterWorldOne();
+    const Transform& walker = rig.Find("NoAR Camera Rig").transform();
+    const Vec2 stick = rig.PositionOf("MoveStick");
+    // Ahead, to either side, then back along the left edge, where no doorway leads out.
+    for (const Vec2 push : {Vec2{0, 1}, Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, -1}}) {
+        SCOPED_TRACE(testing::Message() << "pushed " << push.x << ", " << push.y);
+        rig.Press(stick);
+        rig.MoveTo(stick + push * 90, 0.2f);
+        rig.RunFor(kHoldSeconds);
+        rig.Release();
+        rig.Step(2);
+        const Vec3 at = walker.position();
+        EXPECT_NEAR(at.y, 0, 0.05f) << "on the floor";
+        EXPECT_LT(std::abs(at.x), 18);
+        EXPECT_GT(at.z, 0);
+        EXPECT_TRUE(IsMeadow(rig.PixelAt(rig.ScreenPoint(0.5f, 0.1f)))) << "the meadow underfoot";
+    }
+    rig.Screenshot("portals-world-edge");
+}
+
+// The pause button opens its panel over the hub and over the world; Play slides it away and lets the pause button
+// work again, and the mute is kept.
+TEST_F(Adventure, ThePauseButtonOpensItsPanelInTheHubAndInTheWorld) {
+    constexpr float kPanelSlideSeconds = 0.6f;
+    const auto pauseAndPlayOn = [&](const char* where) {
+        SCOPED_TRACE(where);
+        rig.Tap("PauseBtn");
+        rig.RunFor(kPanelSlideSeconds);
+        EXPECT_TRUE(rig.IsShown("ResumeBtn"));
+        EXPECT_TRUE(GameManager::Instance()->isPaused);
+        rig.Screenshot(std::string("portals-paused-") + where);
+        rig.Tap("ResumeBtn");
+        rig.RunUntilHidden("PauseModal", 1);
+        EXPECT_FALSE(GameManager::Instance()->isPaused);
+    };
+    KnockOnTheHubsDoor();
+    rig.RunFor(0.1f);
+    rig.Find<CameraDolly>().isMoving = false;  // still in the hub
+    pauseAndPlayOn("hub");
+    rig.Find<CameraDolly>().isMoving = true;
+    WaitForTheDolly();
+    pauseAndPlayOn("world");
+
+    rig.Tap("PauseBtn");
+    rig.RunFor(kPanelSlideSeconds);
+    rig.Tap("MuteBtn");
+    EXPECT_TRUE(Stored().At("cookies").At("isMuted").AsBool());
+}
 
 // The world stands behind the door, so it shows through the doorway only, until the camera has crossed the door's
 // plane.

@@ -74,7 +74,9 @@ float CameraFilter::Advance(float clock, float step) {
 }
 
 engine::Ref<engine::Material> CameraFilter::material() {
-    if (!m_material && m_data && m_data->m_shader) m_material = engine::Material::Create(*m_data->m_shader);
+    // Data unloaded with its bundle, as the scene is left, leaves the picture plain.
+    if (!m_data) return nullptr;
+    if (!m_material && m_data->m_shader) m_material = engine::Material::Create(*m_data->m_shader);
     return m_material;
 }
 

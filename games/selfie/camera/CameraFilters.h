@@ -93,7 +93,7 @@ public:
     engine::Ref<engine::Asset> Data() const override { return m_data; }
     void SetData(const engine::Ref<engine::Asset>& data) override;
     const std::string& Guid() const override { return m_dataGuid; }
-    /// Made on first use from the data's shader; absent without one.
+    /// Made on first use from the data's shader; absent without one, or once the data is gone.
     engine::Ref<engine::Material> material();
     const engine::Ref<CameraFilterData>& data() const { return m_data; }
     float timeX() const { return m_timeX; }

@@ -13,6 +13,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/devices/Gallery.h"
 #include "platform/render/Material.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -44,10 +45,24 @@ void DecoratePhoto::OnEnable() {
     if (m_tutorialController) m_tutorialController->EnterDecoratingState();
 }
 
+engine::Rect CoverUVRect(engine::Vec2 frame, engine::Vec2 picture) {
+    if (frame.x <= 0 || frame.y <= 0 || picture.x <= 0 || picture.y <= 0) return {0, 0, 1, 1};
+    const float frameShape = frame.x / frame.y, pictureShape = picture.x / picture.y;
+    if (pictureShape > frameShape) {
+        const float width = frameShape / pictureShape;
+        return {(1 - width) / 2, 0, width, 1};
+    }
+    const float height = pictureShape / frameShape;
+    return {0, (1 - height) / 2, 1, height};
+}
+
 void DecoratePhoto::Decorate(const engine::Ref<engine::Texture>& photo) {
     if (m_photoTexture && m_photoTexture != photo) engine::Destroy(m_photoTexture);
     m_photoTexture = photo;
-    if (m_photoImage) m_photoImage->texture = photo;
+    if (m_photoImage) {
+        m_photoImage->texture = photo;
+        if (photo) m_photoImage->uvRect = CoverUVRect(m_photoImage->rect().size(), photo->size());
+    }
     if (m_photoMaterial) m_photoMaterial->SetMainTexture(photo);
 }
 

@@ -15,7 +15,12 @@ class DeviceCameraController;
 class FacePrompt;
 class TutorialController_AccessoryCrafting;
 
-/// Shows a captured face for the child to keep, and keeps it in the face collection's current page and slot.
+/// The part of a picture that fills a frame of another shape without stretching it: its middle, as texture
+/// coordinates.
+engine::Rect CoverUVRect(engine::Vec2 frame, engine::Vec2 picture);
+
+/// Shows a captured face for the child to keep, uncut by a frame of another shape, and keeps it in the face
+/// collection's current page and slot.
 class DecoratePhoto final : public engine::Component {
 public:
     static void Describe(engine::Type<DecoratePhoto>& type);

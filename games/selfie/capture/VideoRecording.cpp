@@ -60,6 +60,7 @@ void PhotoButtonManager::Describe(engine::Type<PhotoButtonManager>& type) {
         .Field("m_shutterSFX", &PhotoButtonManager::m_shutterSFX)
         .Field("m_videoSFX", &PhotoButtonManager::m_videoSFX)
         .Field("m_SFXsource", &PhotoButtonManager::m_SFXsource)
+        .Field("onTakePicture", &PhotoButtonManager::onTakePicture)
         .Method("Press", &PhotoButtonManager::Press)
         .Method("Release", &PhotoButtonManager::Release);
 }
@@ -91,6 +92,7 @@ engine::Routine PhotoButtonManager::PressRoutine() {
     if (held < TIME_BEFORE_RECORD) {
         m_takePicture = true;
         PlayOnce(m_shutterSFX);
+        onTakePicture.Raise();
     }
 }
 

@@ -59,6 +59,8 @@ public:
     engine::Ref<engine::AudioClip> m_shutterSFX;
     engine::Ref<engine::AudioClip> m_videoSFX;
     engine::Ref<engine::AudioSource> m_SFXsource;
+    /// Raised as a tap takes a photo: the scene takes the picture from here, so that a hold, which films, takes none.
+    engine::Event<> onTakePicture;
 
 private:
     engine::Routine PressRoutine();

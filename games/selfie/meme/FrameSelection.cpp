@@ -12,6 +12,8 @@
 #include "platform/core/Time.h"
 #include "platform/core/math/Math.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/CanvasScaler.h"
@@ -48,6 +50,7 @@ void FrameInfo::Describe(engine::Type<FrameInfo>& type) {
 void FrameSelectionUI::Describe(engine::Type<FrameSelectionUI>& type) {
     type.Field("bottomPanel", &FrameSelectionUI::bottomPanel)
         .Field("m_hudFrameParent", &FrameSelectionUI::m_hudFrameParent)
+        .Field("m_camera", &FrameSelectionUI::m_camera)
         .Field("SWIPE_DISTANCE_FRACTION", &FrameSelectionUI::SWIPE_DISTANCE_FRACTION)
         .Field("m_audiosource", &FrameSelectionUI::m_audiosource)
         .Field("m_swipeclip", &FrameSelectionUI::m_swipeclip)
@@ -117,6 +120,11 @@ bool FrameSelectionUI::OnSelector(engine::Vec2 screen) const {
         if (hit.object && (hit.object->GetComponentInParent<engine::Selectable>() ||
                            hit.object->GetComponentInParent<DraggedStickerFromOverlayBehavior>()))
             return false;
+    // So does one on an interactive object of the 2D world, such as a crown's jewel.
+    if (m_camera) {
+        const engine::Vec3 world = m_camera->ScreenToWorldPoint({screen.x, screen.y, HUD_PLANE_DISTANCE});
+        if (!engine::Physics2D::OverlapPoint({world.x, world.y}).empty()) return false;
+    }
     if (!bottomPanel) return true;
     const std::optional<engine::Vec2> point = engine::ScreenSpace::ToLocal(bottomPanel->transform(), screen, nullptr);
     return !point || !bottomPanel->rect().rect().Contains(*point);

@@ -10,7 +10,8 @@
 
 namespace engine {
 class AudioSource;
-}
+class Camera;
+}  // namespace engine
 
 namespace Quillstep {
 class GuidTable;
@@ -39,6 +40,8 @@ public:
     static constexpr float SPACE_BETWEEN_UI_IMAGES = 100;
     static constexpr float SNAP_DISTANCE = 5;
     static constexpr float TRANSITION_LERP_SPEED = 10;
+    /// How far in front of the HUD camera a touch meets the world.
+    static constexpr float HUD_PLANE_DISTANCE = 100;
 
     /// Builds the slots, with the last frame copied before the first and the first after the last. Only in the
     /// selfie mode.
@@ -53,6 +56,9 @@ public:
 
     engine::Ref<engine::SceneObject> bottomPanel;
     engine::Ref<engine::SceneObject> m_hudFrameParent;
+    /// The HUD camera, through which a touch that lands on a 2D collider is told from a swipe. May be absent: then
+    /// only buttons, stickers and the bottom panel keep their touches.
+    engine::Ref<engine::Camera> m_camera;
     float SWIPE_DISTANCE_FRACTION = 0.35f;
     engine::Ref<engine::AudioSource> m_audiosource;
     engine::Ref<engine::AudioClip> m_swipeclip;

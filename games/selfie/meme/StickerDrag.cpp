@@ -34,7 +34,7 @@ float DraggedStickerFromOverlayBehavior::TrayTop() const {
 }
 
 void DraggedStickerFromOverlayBehavior::PlaceRoot(engine::Vec2 at) {
-    if (m_stickerRootTransform) m_stickerRootTransform->SetPosition({at.x, at.y, m_stickerRootTransform->position().z});
+    if (m_stickerRootTransform) m_stickerRootTransform->SetPosition({at.x, at.y, 0});
 }
 
 void DraggedStickerFromOverlayBehavior::OnStart() {

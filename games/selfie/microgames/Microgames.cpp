@@ -4,6 +4,7 @@
 
 #include "container/Debug.h"
 #include "frameworks/appshell/saves/MediaFiles.h"
+#include "frameworks/common/TextLabels.h"
 #include "games/selfie/accessories/Accessories.h"
 #include "games/selfie/tutorials/TutorialTriggers.h"
 #include "platform/animation/AnimationClip.h"
@@ -28,9 +29,6 @@ namespace {
 void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-    if (text) text->text = std::move(value);
-}
 void SetShown(const engine::Ref<engine::Text>& text, bool shown) {
     if (text) text->SetEnabled(shown);
 }
@@ -45,7 +43,7 @@ void UIScorePanel::SetScore(int newScore) {
     if (m_animator && newScore > m_score) m_animator->SetTrigger("ScoreUp");
     if (m_animator && newScore < m_score) m_animator->SetTrigger("ScoreDown");
     m_score = newScore;
-    SetText(m_scoreText, std::to_string(newScore));
+    Common::SetText(m_scoreText, std::to_string(newScore));
 }
 
 void UITimer::Describe(engine::Type<UITimer>& type) {
@@ -96,13 +94,13 @@ void UICountDownPanel::Init() {
     m_active = true;
     m_initTime = engine::Time::Now();
     SetShown(m_ScoreText, true);
-    SetText(m_ScoreText, std::to_string(m_index));
+    Common::SetText(m_ScoreText, std::to_string(m_index));
     if (m_audioSource) m_audioSource->loop = false;
 }
 
 void UICountDownPanel::OnUpdate() {
     if (!m_active || m_index <= 0) return;
-    SetText(m_ScoreText, std::to_string(m_index));
+    Common::SetText(m_ScoreText, std::to_string(m_index));
     const int step = m_steps - m_index;
     const float stepSeconds = m_countDownTime / static_cast<float>(m_steps);
     if (!(engine::Time::Now() - m_initTime > stepSeconds * static_cast<float>(step + 1))) return;
@@ -161,7 +159,7 @@ void UIFinalScorePanel::OnCreate() {
 
 void UIFinalScorePanel::ShowScore(int newScore) {
     object().SetActive(true);
-    SetText(m_scoreText, std::to_string(newScore));
+    Common::SetText(m_scoreText, std::to_string(newScore));
     const engine::Ref<MiniGameHandler> lobby = m_minigameUIHandler ? m_minigameUIHandler->MGH : nullptr;
     const IMinigame* game = lobby ? lobby->minigame() : nullptr;
     const int best = game ? Quillstep::ARSaveUtility::Save().GetHighScore(game->titleText()) : 0;
@@ -340,12 +338,12 @@ void MiniGameHandler::SetMinigame(engine::SceneObject& game) { m_minigame = game
 void MiniGameHandler::Init() {
     const IMinigame* game = minigame();
     if (!game) return Debug::LogError("Minigame not set");
-    SetText(m_lastScoreText, "0");
+    Common::SetText(m_lastScoreText, "0");
     if (m_lastScoreText && m_lastScoreText->transform().parent())
         m_lastScoreText->transform().parent()->object().SetActive(false);
-    SetText(m_scoreText, std::to_string(Quillstep::ARSaveUtility::Save().GetHighScore(game->titleText())));
-    SetText(m_titleText, game->titleText());
-    SetText(m_subText, game->subText());
+    Common::SetText(m_scoreText, std::to_string(Quillstep::ARSaveUtility::Save().GetHighScore(game->titleText())));
+    Common::SetText(m_titleText, game->titleText());
+    Common::SetText(m_subText, game->subText());
     if (m_minigameLogo) m_minigameLogo->sprite = game->logo();
     if (game->ducksBottomPanel()) DuckBottomPanel();
 }
@@ -406,8 +404,8 @@ void MiniGameHandler::ExitMiniGame() {
     if (!game) return;
     Quillstep::ARSaveData& save = Quillstep::ARSaveUtility::Save();
     save.SetHighScore(game->titleText(), game->GetScore());
-    SetText(m_scoreText, std::to_string(save.GetHighScore(game->titleText())));
-    SetText(m_lastScoreText, std::to_string(game->GetScore()));
+    Common::SetText(m_scoreText, std::to_string(save.GetHighScore(game->titleText())));
+    Common::SetText(m_lastScoreText, std::to_string(game->GetScore()));
     if (m_lastScoreText && m_lastScoreText->transform().parent())
         m_lastScoreText->transform().parent()->object().SetActive(true);
     if (MinigameUI) engine::Destroy(std::exchange(MinigameUI, nullptr));

@@ -47,7 +47,8 @@ vec4 Shade(Surface s) { float drip = smoothstep(0.55, 0.75, Noise(vec2(s.uv.x * 
   return vec4(c, 1.0); })"},
     {"Vistaglow_AAA_Blood_Plus", R"(uniform float _Value2 = 1.0;
 vec4 Shade(Surface s) { float splat = smoothstep(0.62, 0.7, Noise(s.uv * 6.0)) * _Value2;
-  return vec4(mix(Pick(s.uv), vec3(0.55, 0.0, 0.05), splat), 1.0); })"},
+  vec3 paint = mix(Hue(0.12 + 0.7 * Hash(floor(s.uv * 3.0))), vec3(1.0), 0.3);
+  return vec4(mix(Pick(s.uv), paint, splat * 0.85), 1.0); })"},
     {"Vistaglow_AAA_SuperComputer", R"(uniform vec4 _BorderColor;
 vec4 Shade(Surface s) { vec2 g = fract(s.uv * vec2(40.0, 70.0)); float spot = step(length(g - 0.5), 0.35);
   float l = Luma(Pick(s.uv)); return vec4(_BorderColor.rgb * spot * (0.3 + l * 1.2) + vec3(0.0, l * 0.2, 0.0), 1.0); })"},
@@ -131,7 +132,7 @@ vec4 Shade(Surface s) { vec2 px = 1.0 / Pixels(); float e = length(Pick(s.uv + v
   + length(Pick(s.uv + vec2(0.0, px.y)) - Pick(s.uv - vec2(0.0, px.y)));
   return vec4(vec3(_RedAmplifier, _GreenAmplifier, _BlueAmplifier) * e * 3.0, 1.0); })"},
     {"Vistaglow_EyesVision_1", R"(vec4 Shade(Surface s) { vec2 d = (s.uv - 0.5) * vec2(1.0, 1.8);
-  float lid = smoothstep(0.42, 0.38, length(d)); return vec4(Pick(s.uv) * lid + vec3(0.25, 0.0, 0.0) * (1.0 - lid), 1.0); })"},
+  float lid = smoothstep(0.42, 0.38, length(d)); return vec4(Pick(s.uv) * lid + vec3(0.1, 0.08, 0.22) * (1.0 - lid), 1.0); })"},
     {"Vistaglow_EyesVision_2",
      R"(vec4 Shade(Surface s) { vec2 a = (s.uv - vec2(0.3, 0.55)) * vec2(1.0, 1.4); vec2 b = (s.uv - vec2(0.7, 0.55)) * vec2(1.0, 1.4);
   float eyes = max(smoothstep(0.22, 0.18, length(a)), smoothstep(0.22, 0.18, length(b))); return vec4(Pick(s.uv) * eyes, 1.0); })"},

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <iterator>
+#include <tuple>
 
 #include "games/selfie/sample/SampleParts.h"
 #include "tools/content/Clip.h"
@@ -19,6 +20,9 @@ using namespace content;
 namespace {
 
 constexpr float kTrayButton = 110;  ///< Six buttons side by side fill the tray.
+/// The selfie tray holds two rows: the stickers and accessories below, the microgames above, each of its own height.
+constexpr float kTrayHeight = 270, kToolsRowY = -60, kGamesRowY = 60;
+constexpr float kTrayGameButton = 80, kTrayGameSpacing = 88;
 /// The selfie tray's accessories, as the unlockables list them.
 constexpr const char* kAccessoryGuids[] = {"accessory-crown", "accessory-glasses", "accessory-mouth-game"};
 
@@ -179,10 +183,20 @@ void AddVoiceEffects(Bundle& bundle, Node& video) {
                   .Inactive());
     Node& chooser = video.Add(ui::Panel("VoicePanel", 600, 300).At(0, -300).Inactive());
     chooser.Add(ui::Label("VoiceTitle", "Change your voice!", 44).At(0, 100));
-    chooser.Add(ui::RoundButton("PreviousVoice", "<", Call("Playback", "previousEffect")).At(-220, 0));
+    // Each arrow plays the video again in the voice it chose, and the speaker bounces as it speaks.
     bundle.Add("hear_voice", Tile("🔊", kBlue));
-    chooser.Add(ui::PictureButton("HearVoice", "hear_voice", Call("Playback", "Press"), 110).At(0, 0));
-    chooser.Add(ui::RoundButton("NextVoice", ">", Call("Playback", "nextEffect")).At(220, 0));
+    Node& speaker = chooser.Add(ui::Group("VoiceSpeaker"));
+    speaker.Add(ui::PictureButton("HearVoice", "hear_voice", Call("Playback", "Press"), 110).At(0, 0));
+    Timeline("VoiceChanged")
+        .Animate("HearVoice", 0, Clip::Pulse(0.4f, 1.25f), 0.8f)
+        .AttachTo(bundle, speaker, {{"playOnEnable", false}});
+    for (const auto& [name, label, step, x] : {std::tuple{"PreviousVoice", "<", "previousEffect", -220.f},
+                                               std::tuple{"NextVoice", ">", "nextEffect", 220.f}})
+        chooser.Add(ui::RoundButton(name, label, Call("Playback", step))
+                        .On("Button", "onClick", Call("Playback", "Press"))
+                        .On("Button", "onClick", Call("VoiceSpeaker", "Stop"))
+                        .On("Button", "onClick", Call("VoiceSpeaker", "Play"))
+                        .At(x, 0));
     chooser.Add(ui::Button("PlainVoice", "No effect", Call("Playback", "disableSelection"), kOrange)
                     .On("Button", "onClick", Call("VoiceButton", "SetActive", true))
                     .Scaled(0.7f)
@@ -196,7 +210,8 @@ void AddVoiceEffects(Bundle& bundle, Node& video) {
                                        {"m_videoRecorder", "Recorder"}});
 }
 
-/// A hold on the record button films the photo camera for up to 5 s; the video plays back at once, to be kept.
+/// A hold on the shutter films the photo camera for up to 5 s; the video plays back at once, to be kept. The film
+/// badge on the shutter tells of it, and the bar at the tray's top fills as the film runs.
 void AddVideo(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
     bundle.Add("record", Tile("🎬", kPink));
     for (const char* path : {"Thumb", "VideoPath", "MetadataPath"}) bundle.AddData(path, Kit("StringVariable"));
@@ -209,17 +224,9 @@ void AddVideo(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                       {"m_videoPath", {{"m_variable", "@VideoPath"}}},
                                       {"m_videoMetadataPath", {{"m_variable", "@MetadataPath"}}}});
     Node& bar = tray.Add(ui::Group("RecordBarHolder").Inactive());
-    bar.Add(ui::Box("RecordBar", 600, 20, kPink, 10).At(0, 100).Set("Image", {{"imageType", 2}, {"fillAmount", 0}}));
-    tray.Add(ui::PictureButton("RecordButton", "record", {}, kTrayButton)
-                 .At(-180, 0)
-                 .With("EventTrigger")
-                 .On("EventTrigger", "onPointerDown", Call("RecordButton", "Press"))
-                 .On("EventTrigger", "onPointerUp", Call("RecordButton", "Release"))
-                 .With(Own("PhotoButtonManager"), {{"m_thumbnailPath", {{"m_variable", "@Thumb"}}},
-                                                   {"m_cameras", "Cameras"},
-                                                   {"m_texture", {{"m_mode", 1}, {"m_variable", "@Photo"}}},
-                                                   {"m_videoRecorder", "Recorder"},
-                                                   {"m_recordingBar", "RecordBar"}}));
+    bar.Add(ui::Box("RecordBar", 600, 16, kPink, 8)
+                .At(0, kTrayHeight / 2 - 16)
+                .Set("Image", {{"imageType", 2}, {"fillAmount", 0}}));
     // The video plays over the whole screen, on the playback's own object, with its buttons over it.
     Node& video = hud.Add(ui::RawImage("Playback", kScreen.x, kScreen.y).Stretch().Inactive());
     video.With("AudioSource", {{"playOnAwake", false}}).With("VideoPlayer", {{"playOnAwake", false}});
@@ -237,9 +244,8 @@ void AddVideo(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
     scene.Add("PhotoMusic")
         .With("AudioSource", {{"loop", true}, {"volume", 0.3}, {"playOnAwake", false}})
         .With(Own("SelectBGM"), {{"m_audioSource", "PhotoMusic"}, {"m_songs", Json::Array({"@hub_song", "@hub_song"})}})
-        .With(Own("MuteMusicDuringVideo"), {{"m_audioSource", "PhotoMusic"},
-                                            {"m_photoButtonManager", "RecordButton"},
-                                            {"m_videoPlayback", "Playback"}});
+        .With(Own("MuteMusicDuringVideo"),
+              {{"m_audioSource", "PhotoMusic"}, {"m_photoButtonManager", "Shutter"}, {"m_videoPlayback", "Playback"}});
 }
 
 /// As a start card opens: the microgame's own line, if its interface has one, then, on the first card of a save, a
@@ -298,7 +304,7 @@ void SetWornAccessoriesAside(std::string_view prefix, Node& wear, Node& close) {
 /// The start screen of a microgame, and, for one that the scene holds rather than an accessory, the tray button that
 /// opens it. `prefix` keeps two screens' names apart. A game that shows while it waits is there only with its screen.
 void AddStartScreen(Bundle& bundle, Node& hud, Node* tray, const std::string& prefix, const std::string& game,
-                    const std::string& logo, engine::Vec2 trayPlace, bool showsGameWithScreen = false) {
+                    const std::string& logo, bool showsGameWithScreen = false) {
     const auto N = [&](const std::string& name) { return prefix + name; };
     // The worn microgame's screen has a holder of its own, which a tray game's card puts aside while it is open.
     Node& holder = tray ? hud : hud.Add(ui::Group(kWornMicrogameHolder));
@@ -341,10 +347,15 @@ void AddStartScreen(Bundle& bundle, Node& hud, Node* tray, const std::string& pr
     }
     start.With(Own("MiniGameHandler"), handler);
     AddMicrogameGreeting(bundle, start, card, prefix);
-    Node& wear =
-        tray->Add(ui::PictureButton(N("WearMicrogame"), logo, Call(N("MicrogameStart"), "SetActive", true), kTrayButton)
-                      .At(trayPlace.x, trayPlace.y)
-                      .On("Button", "onClick", Call(N("MicrogameStart"), "Init")));
+    // In the tray's upper row, in the order of the tray's games.
+    const auto place = std::find_if(std::begin(kTrayGames), std::end(kTrayGames),
+                                    [&](const TrayGame& listed) { return listed.prefix == prefix; }) -
+                       std::begin(kTrayGames);
+    const float x = (static_cast<float>(place) - (std::size(kTrayGames) - 1) / 2.f) * kTrayGameSpacing;
+    Node& wear = tray->Add(
+        ui::PictureButton(N("WearMicrogame"), logo, Call(N("MicrogameStart"), "SetActive", true), kTrayGameButton)
+            .At(x, kGamesRowY)
+            .On("Button", "onClick", Call(N("MicrogameStart"), "Init")));
     if (showsGameWithScreen) wear.On("Button", "onClick", Call(game, "SetActive", true));
     SetWornAccessoriesAside(prefix, wear, close);
     // One card shows at a time: the worn microgame's waits behind this one until it closes.
@@ -483,7 +494,7 @@ void AddSongGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                       {"m_music2", "SongMusic"},
                                       {"m_beatMarker", "@BeatMarker"},
                                       {"m_minigameUI", "@SongGameUI"}});
-    AddStartScreen(bundle, hud, &tray, "Song", "SongGame", "song_game", {-60, 0});
+    AddStartScreen(bundle, hud, &tray, "Song", "SongGame", "song_game");
 }
 
 /// The flying microgame, in the world before the photo camera: a finger steers the flyer past the clouds that fall
@@ -551,7 +562,7 @@ void AddFlightGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                       {"m_sFX", "FlightGame"},
                                       {"m_sfx_HitCloud", "@flight_hit"},
                                       {"m_sfx_Collectable", "@flight_star_tone"}});
-    AddStartScreen(bundle, hud, &tray, "Flight", "FlightGame", "flight_game", {300, 150});
+    AddStartScreen(bundle, hud, &tray, "Flight", "FlightGame", "flight_game");
 }
 
 /// The fly-catching microgame, in the world before the photo camera: each opening of the mouth shoots the frog's
@@ -614,7 +625,7 @@ void AddFrogGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                             {"m_maxHeadDist", 0.2f},
                                             {"m_hasTutorial", true},
                                             {"m_minigameUI", "@FrogGameUI"}});
-    AddStartScreen(bundle, hud, &tray, "Frog", "FrogGame", "frog_game", {180, 150}, true);
+    AddStartScreen(bundle, hud, &tray, "Frog", "FrogGame", "frog_game", true);
 }
 
 /// The screeching microgame: howl with an open mouth while the moon is full, and keep quiet while it is not.
@@ -665,7 +676,7 @@ void AddMoonGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                            {"m_scoreSubtractionMultiplier", 1},
                                            {"m_hasTutorial", true},
                                            {"m_minigameUI", "@MoonGameUI"}});
-    AddStartScreen(bundle, hud, &tray, "Moon", "MoonGame", "moon_game", {-300, 150});
+    AddStartScreen(bundle, hud, &tray, "Moon", "MoonGame", "moon_game");
 }
 
 /// The singing microgame on a short song: each line's marker scrolls to the middle as it begins, and a mouth that
@@ -714,7 +725,7 @@ void AddSingGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                         {"m_notes", notes},
                                         {"m_notePrefab", "@NoteMarker"},
                                         {"m_noteCaroselSize", kUnitsPerSecond}});
-    AddStartScreen(bundle, hud, &tray, "Sing", "SingGame", "sing_game", {-180, 150}, true);
+    AddStartScreen(bundle, hud, &tray, "Sing", "SingGame", "sing_game", true);
 }
 
 /// Treats falling over the picture, caught by an open mouth and crunched by a shut one. They fall from far above, in
@@ -783,7 +794,7 @@ void AddTreatGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                            {"m_SFXPitchRange", engine::Vec2{0.9f, 1.1f}},
                                            {"m_tooCloseVo", "@treat_too_close"},
                                            {"m_minigameUI", "@TreatGameUI"}});
-    AddStartScreen(bundle, hud, &tray, "Treat", "TreatGame", "treat_game", {-300, 280}, true);
+    AddStartScreen(bundle, hud, &tray, "Treat", "TreatGame", "treat_game", true);
 }
 
 /// The interface of a timed microgame: its time bar, live score, tutorial caption, countdown, final score and exit
@@ -904,7 +915,7 @@ void AddBalanceGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                          {"m_sFX_Source", "BalanceGame"},
                                          {"m_sfx_Collectable", "@candy_eaten"},
                                          {"m_SFXPitchRange", engine::Vec2{0.9f, 1.1f}}});
-    AddStartScreen(bundle, hud, &tray, "Balance", "BalanceGame", "balance_game", {-180, 280}, true);
+    AddStartScreen(bundle, hud, &tray, "Balance", "BalanceGame", "balance_game", true);
 }
 
 /// The sorting-hat microgame: a treat drops onto the hat, and a lean slides it off to the monkey, who eats bananas,
@@ -967,7 +978,7 @@ void AddSortingGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                            {"m_tooCloseVO", "@sorting_too_close"},
                                            {"TreatHint1", "SortingWantsMonkey"},
                                            {"TreatHint2", "SortingWantsBunny"}});
-    AddStartScreen(bundle, hud, &tray, "Sorting", "SortingGame", "sorting_game", {180, 280}, true);
+    AddStartScreen(bundle, hud, &tray, "Sorting", "SortingGame", "sorting_game", true);
 }
 
 /// The first time the selfie mode opens, a finger over the tray says what its buttons are for.
@@ -976,9 +987,9 @@ void AddTrayTutorial(Bundle& bundle, Node& hud) {
     bundle.Add("tutorial_hand", Emoji("👆"));
     Node& player = hud.Add(ui::Group("TrayTutorial"));
     Node& hint = player.Add(ui::Group("TrayHint").Inactive());
-    // Pointing down at the microgames' buttons above the tray, clear of them and of the text, taking no touches.
-    hint.Add(ui::Untouchable(ui::Icon("TrayHintHand", "tutorial_hand", 120).At(260, -190).Rotated(180)));
-    hint.Add(ui::Untouchable(ui::Title("TrayHintText", "Tap to play!", 56).At(0, -150)));
+    // Pointing down at the microgames' row of the tray, clear of it and of the text, taking no touches.
+    hint.Add(ui::Untouchable(ui::Icon("TrayHintHand", "tutorial_hand", 120).At(260, -300).Rotated(180)));
+    hint.Add(ui::Untouchable(ui::Title("TrayHintText", "Tap to play!", 56).At(0, -110)));
     Timeline("TrayTip")
         .Show("TrayHint", 0, kSeconds)
         .Animate("TrayHint", 0, Clip::Pulse(0.6f, 1.1f).Loop(), kSeconds)
@@ -1022,7 +1033,7 @@ void AddMicrogame(Bundle& bundle, Node& hud) {
                                                         {"m_hasTutorial", true},
                                                         {"m_minigameUI", "@MouthGameUI"}})
                            .With(Own("AccessoryDataInfo"), {{"m_data", "@MouthGameData"}}));
-    AddStartScreen(bundle, hud, nullptr, "", "MouthGame", "mouth_game", {});
+    AddStartScreen(bundle, hud, nullptr, "", "MouthGame", "mouth_game");
 }
 
 /// The selfie tray's accessory button, which its graph makes for each accessory offered: it wears the accessory and,
@@ -1122,7 +1133,7 @@ void AddAccessories(Bundle& bundle, Scene& scene, Node& feed, Node& hud, Node& t
                                            {"SelectFirst", false}})
                                   .AddTo(bundle);
     // The row wears them, and its graph puts their buttons in it.
-    tray.Add(ui::Row("AccessoryRow", {}, 10).Size(3 * kTrayButton + 20, kTrayButton).At(180, 0))
+    tray.Add(ui::Row("AccessoryRow", {}, 10).Size(3 * kTrayButton + 20, kTrayButton).At(180, kToolsRowY))
         .With(Own("ActiveAccessoryManager"), {{"CurrentAccessoryState", "@CurrentAccessory"},
                                               {"IsCurrentAccessoryEditable", "@AccessoryEditable"},
                                               {"SelectedAccessoryPrefab", "@AccessoryTemplate"},
@@ -1327,6 +1338,7 @@ void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& feed, 
     scene.Add("Frames")
         .With(Own("FrameSelectionUI"), {{"bottomPanel", "Tray"},
                                         {"m_hudFrameParent", "FrameStrip"},
+                                        {"m_camera", "PhotoCamera"},
                                         {"m_brandToAnalyticKeywoardScriptableObject", "@BrandKeywords"}})
         .With("FlowGraphOwner",
               {{"graph", spawn}, {"blackboard", {{"selfieFrames", {{"ref", "Frames:" + Own("FrameSelectionUI")}}}}}});
@@ -1338,7 +1350,7 @@ void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& feed, 
     sticker.Add(ui::Group("Handle")).Add(StickerFollower("Sticker"));
     bundle.AddTemplate(std::move(sticker));
     bundle.Add("sticker_star", Emoji("🌟"));
-    Node& tray = hud.Add(ui::Panel("Tray", 720, 150, {1, 1, 1, 0.7f}).Anchor(0.5f, 0).Pivot(0.5f, 0).At(0, 0));
+    Node& tray = hud.Add(ui::Panel("Tray", 720, kTrayHeight, {1, 1, 1, 0.7f}).Anchor(0.5f, 0).Pivot(0.5f, 0).At(0, 0));
     bundle.Add("countdown_beep", Melody({7}, 0.12f)).Add("countdown_go", Melody({19}, 0.25f));
     bundle.Add("timer_tick", Tone(1760, 0.04f).Then(Silence(0.46f))).Add("times_up", Melody({12, 7, 0}, 0.2f));
     AddAccessories(bundle, scene, feed, root, tray);
@@ -1358,8 +1370,17 @@ void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& feed, 
     AddTrayMicrogameChoice(bundle, scene);
     AddSelfieBuddies(bundle, scene, hud, tutorials);
     AddTrayTutorial(bundle, hud);  // With the selfie's buttons, which make way for a microgame.
-    tray.Add(ui::PictureButton("StarSticker", "sticker_star", {}, kTrayButton)
-                 .At(-300, 0)
+    // A tap on the star shows how it is pulled up onto the picture.
+    Node& dragHint = tray.Add(ui::Group("StickerHint"));
+    dragHint.Add(ui::Untouchable(ui::Icon("StickerHintHand", "tutorial_hand", 100).At(-300, kToolsRowY)).Inactive());
+    Timeline("StickerDragTip")
+        .Show("StickerHintHand", 0, 2)
+        .Animate("StickerHintHand", 0, Clip().Keys("localPosition.y", {{0, kToolsRowY}, {1, kToolsRowY + 360}}).Loop(),
+                 2)
+        .Lasting(2.1f)
+        .AttachTo(bundle, dragHint, {{"playOnEnable", false}});
+    tray.Add(ui::PictureButton("StarSticker", "sticker_star", Call("StickerHint", "Play"), kTrayButton)
+                 .At(-300, kToolsRowY)
                  .With(Kit("SetStickerSprite"), {{"m_target", {{"m_variable", "@SelectedSticker"}}},
                                                  {"m_value", {{"m_constantValue", "@sticker_star"}}}})
                  .With(Own("SpawnStickerPrefab"), StickerSpawner("@Sticker", "Stickers", kStickers)));
@@ -1371,7 +1392,13 @@ Node SceneCharacterTemplate(Bundle& bundle, const std::string& name, const std::
     constexpr float kHeadHeight = 1.05f;  ///< Units above the character's middle.
     Node character =
         Node(name).With(Own("StickerPrefab"), {{"Thumbnail", Asset(body + "_icon")}}).Layer(kCharacterLayer);
-    character.Add(Node("Body").With("SpriteRenderer", {{"sprite", Asset(body)}}).Layer(kCharacterLayer));
+    // The body takes the finger that moves the whole character again, through the sticker that holds it: it lies
+    // just before the place, as the face spot does, to be touched first.
+    character.Add(Node("Body")
+                      .At(0, 0, -0.005f)
+                      .With("SpriteRenderer", {{"sprite", Asset(body)}})
+                      .With("BoxCollider2D", {{"size", engine::Vec2{2, 2.7f}}, {"offset", engine::Vec2{0, -0.65f}}})
+                      .Layer(kCharacterLayer));
     Node& spot = character.Add(Node("FaceSpot").At(0, kHeadHeight, -0.01f).Layer(kCharacterLayer));
     // A face photo is the camera's whole picture, shrunk to the spot's width; so the drag's limit, which the photo's
     // scale divides, is small: about a third of a unit on the screen.
@@ -1541,7 +1568,11 @@ void AddSceneTrays(Bundle& bundle, Scene& scene, Node& tools) {
          {"m_values", Json::Array({"@sticker_star", "@sticker_heart", "@FairyCharacter", "@RobotCharacter"})}});
 
     // A placed sticker: its picture in its slot, where a character takes its place.
-    Node sticker = PlacedSticker(Node("SceneSticker"));
+    // A finger on a placed character's body picks it up again, to move it, or to drop it on the tray to take it away.
+    Node sticker =
+        PlacedSticker(Node("SceneSticker"))
+            .With(Kit("SetStateOnPointerDown"), {{"m_currentState", OwnCopyOf("StickerState", "SceneSticker")},
+                                                 {"m_targetState", {{"m_constantValue", "@StickerDragged"}}}});
     sticker.Add(Node("OCCUPYING_SLOT"))
         .Add(Node("Slot")
                  .With("SpriteRenderer")
@@ -1819,7 +1850,13 @@ void AddHub(Game& game, Bundle& permanent) {
                          ui::Button("MakeAFaceMode", "Make a face", Call("ModeMenu", "GoToMakeAFace"), kOrange),
                          PictureModeButton("MakeAMeme", "Make a meme", "GoToMakeAMeme", kPink),
                          PictureModeButton("MakeAScene", "Make a scene", "GoToMakeAScene", kBlue),
-                         ui::Button("OpenGallery", "Gallery", Call("ModeMenu", "GoToGalleryScene"), kBlue)})
+                         ui::Button("OpenGallery", "Gallery", Call("ModeMenu", "GoToGalleryScene"), kBlue),
+                         // Back to the brands without a choice: above the panel's corner, clear of its title.
+                         ui::RoundButton("CloseModes", "X", Call("ModeMenu", "CloseModeSelect"), kOrange)
+                             .On("Button", "onClick", Call("ModeMenu", "SetActive", false))
+                             .With("LayoutElement", {{"ignoreLayout", true}})
+                             .Anchor(1, 1)
+                             .At(-60, 50)})
                    .With(Own("ModeSelectMenu"), {{"m_ipSelectManager", "Strip"},
                                                  {"m_topLevelButtons", "TopButtons"},
                                                  {"m_photoScene", ScenePath("Photo")},
@@ -1830,6 +1867,22 @@ void AddHub(Game& game, Bundle& permanent) {
                    .At(0, -100)  // Below the tutorial's caption.
                    .Inactive());
     AddHubTutorials(bundle, canvas);
+}
+
+/// A note that saving to the phone shows for a moment, played by `SaysSavedToPhone`.
+void AddSavedToPhoneNote(Bundle& bundle, Node& parent, const std::string& name, float y) {
+    Node& player = parent.Add(ui::Group(name));
+    player.Add(ui::Untouchable(ui::Panel(name + "Note", 420, 110, kCream)).At(0, y).Inactive())
+        .Add(ui::Label(name + "Text", "Saved to your phone!", 40));
+    Timeline(name + "Tip")
+        .Show(name + "Note", 0, 1.5f)
+        .Animate(name + "Note", 0, Clip::Grow(0.2f))
+        .Lasting(1.6f)
+        .AttachTo(bundle, player, {{"playOnEnable", false}});
+}
+
+Node SaysSavedToPhone(Node button, const std::string& note) {
+    return std::move(button).On("Button", "onClick", Call(note, "Stop")).On("Button", "onClick", Call(note, "Play"));
 }
 
 void AddPhotoScenes(Game& game, Bundle& permanent) {
@@ -1913,7 +1966,20 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
             AddWaysBack(capture, "FaceBack", "Gallery", keep, false);
         } else {
             // Above the tray of stickers.
-            tools.Add(ui::PictureButton("Shutter", "camera", Call("Capture", "SavePhotoToTexture"), 160).At(0, -400));
+            // Above the tray: a tap takes the photo, a hold films, as its film badge tells.
+            Node& shutter = tools.Add(
+                ui::PictureButton("Shutter", "camera", {}, 160)
+                    .At(0, -260)
+                    .With("EventTrigger")
+                    .On("EventTrigger", "onPointerDown", Call("Shutter", "Press"))
+                    .On("EventTrigger", "onPointerUp", Call("Shutter", "Release"))
+                    .With(Own("PhotoButtonManager"), {{"m_thumbnailPath", {{"m_variable", "@Thumb"}}},
+                                                      {"m_cameras", "Cameras"},
+                                                      {"m_texture", {{"m_mode", 1}, {"m_variable", "@Photo"}}},
+                                                      {"m_videoRecorder", "Recorder"},
+                                                      {"m_recordingBar", "RecordBar"}})
+                    .On(Own("PhotoButtonManager"), "onTakePicture", Call("Capture", "SavePhotoToTexture")));
+            shutter.Add(ui::Untouchable(ui::Icon("FilmBadge", "record", 56).At(62, -62)));
             // Across from the brand's badge: each tap shows the camera's picture through the next filter.
             bundle.Add("filters", Tile("🎨", kPurple));
             tools.Add(ui::PictureButton("FilterButton", "filters", {}, 110)
@@ -1929,13 +1995,16 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
                     .At(-120, -520)
                     .With(Own("SavePhotoToGalleryOnClick"),
                           {{"m_photo", "@Photo"}, {"m_galleryFullImage", "@full"}, {"m_hubScene", ScenePath("Hub")}}));
-            keep.Add(ui::PictureButton("SaveToPhone", "phone", {}, 150)
+            AddSavedToPhoneNote(bundle, keep, "KeptOnPhone", 0);  // Over the photo.
+            keep.Add(SaysSavedToPhone(ui::PictureButton("SaveToPhone", "phone", {}, 150), "KeptOnPhone")
                          .At(120, -520)
                          .With(Own("SaveTextureToCameraRollOnClick"), {{"m_textureToSave", "@Photo"}}));
             AddFramesAndStickers(bundle, scene, view, feed, tools, hud);
             AddPictureModes(bundle, scene, view, capture);
+            // The photo is of the screen's shape, whatever the phone.
             keep.Add(ui::Image("Preview", "empty_slot", 480, 853)
                          .At(0, 80)
+                         .Set("Image", {{"preserveAspect", true}})
                          .With(Kit("SetImageFromTexture"), {{"m_texture", {{"m_variable", "@Photo"}}}}));
             AddWaysBack(tools, "SelfieBack", "Hub", keep, true);
         }
@@ -2095,6 +2164,8 @@ void AddGallery(Game& game, Bundle& permanent) {
                                .Set("Image", {{"preserveAspect", true}}));
                 thumbnail = "Face";
             }
+            // A photo keeps its shape in its square cell.
+            if (type != kFace) button.Set("Image", {{"preserveAspect", true}});
             button.With(Own("GallerySlot"),
                         {{"m_slotImage", thumbnail}, {"m_defaultSprite", "@empty_slot"}, {"m_galleryType", type}});
             slots.push_back(std::move(button));
@@ -2116,8 +2187,12 @@ void AddGallery(Game& game, Bundle& permanent) {
 
     Node zoom = ui::Group("Zoom").Inactive();
     zoom.Add(ui::Shade("ZoomShade", kInk));
-    zoom.Add(ui::Image("ZoomedImage", "empty_slot", 540, 960).At(0, 80));
-    zoom.Add(ui::PictureButton("SaveToDevice", "phone", Call("Gallery", "SaveImageToCameraRoll"), 140).At(-250, -520));
+    // A photo keeps its shape, whatever the shape of the screen that took it.
+    zoom.Add(ui::Image("ZoomedImage", "empty_slot", 540, 960).At(0, 80).Set("Image", {{"preserveAspect", true}}));
+    AddSavedToPhoneNote(bundle, zoom, "SavedToPhone", 0);  // Over the photo.
+    zoom.Add(SaysSavedToPhone(
+        ui::PictureButton("SaveToDevice", "phone", Call("Gallery", "SaveImageToCameraRoll"), 140).At(-250, -520),
+        "SavedToPhone"));
     zoom.Add(ui::PictureButton("Delete", "bin", Call("Gallery", "DeleteSelectedImage"), 140).At(-90, -520));
     zoom.Add(ui::Button("CloseZoom", "Done", Call("Gallery", "ShowZoomedImage", false), kBlue).At(170, -520));
     // Under the zoom, which covers the page's hints while it is open.

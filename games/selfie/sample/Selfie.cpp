@@ -151,11 +151,13 @@ Node MemePicture(Bundle& brand, const std::string& name, const std::string& pict
     return meme;
 }
 
-/// A place wider than the screen, which the child drags sideways; its sun shows once it is chosen.
+/// A place wider than the screen, which the child drags sideways only, since it is as tall as the screen: the camera's
+/// picture behind it never shows. Its sun shows once it is chosen.
 Node ScenePlace(const std::string& name, const std::string& backdrop) {
     Node place = ui::Box(name, 720, 1280, kClear);
-    place.With(Own("BackgroundScene"),
-               {{"m_background", "Backdrop"}, {"m_objsToHideOnSelectScreen", Json::Array({"Sun"})}});
+    place.With(
+        Own("BackgroundScene"),
+        {{"m_background", "Backdrop"}, {"m_objsToHideOnSelectScreen", Json::Array({"Sun"})}, {"m_dragLimitY", 0}});
     place.Add(ui::Image("Backdrop", backdrop, 1440, 1280));
     place.Add(ui::Icon("Sun", "scene_sun", 200).At(220, 480).Inactive());
     // The sky holds one decoration at a time, a little aside from the sun.

@@ -6,8 +6,14 @@
 
 #include "frameworks/variables/values/ArrayVariable.h"
 #include "frameworks/variables/values/Types.h"
+#include "platform/core/math/Curve.h"
+#include "platform/core/math/Geometry.h"
+#include "platform/core/math/Rect.h"
 #include "platform/flow/Blackboard.h"
 #include "platform/flow/GraphTask.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/scene/Layers.h"
 
 namespace Selfie {
 
@@ -58,6 +64,47 @@ private:
 /// class (sprites, textures, templates).
 using GetTextListSubset = GetListSubset<std::string>;
 using GetObjectListSubset = GetListSubset<engine::Ref<engine::Object>>;
+
+/// The same page, of a list of plain records (rectangles, rays, ray hits and the like) that a slot of records holds:
+/// `saveAs` gets a new list of the same records.
+template <class Record>
+class GetRecordListSubset final : public engine::ActionTask {
+public:
+    static void Describe(engine::Type<GetRecordListSubset>& type) {
+        type.Field("list", &GetRecordListSubset::list)
+            .Field("index", &GetRecordListSubset::index)
+            .Field("count", &GetRecordListSubset::count)
+            .Field("saveAs", &GetRecordListSubset::saveAs);
+    }
+
+    engine::GraphValue<engine::RecordList> list;
+    engine::GraphValue<int> index;  ///< Read, and written back within the list.
+    engine::GraphValue<int> count;
+    engine::GraphValue<engine::RecordList> saveAs;  ///< Written: a new list.
+
+private:
+    void OnExecute() override {
+        const engine::RecordList source = Read(list);
+        const std::vector<Record>& elements = source.Items<Record>();
+        const ListPage page = ListPage::Of(static_cast<int>(elements.size()), Read(index), Read(count));
+        Write(index, page.index);
+        const auto first = elements.begin() + page.index;
+        Write(saveAs, engine::RecordList::Of(page.length < 1 ? std::vector<Record>{}
+                                                             : std::vector<Record>(first, first + page.length)));
+        EndAction(true);
+    }
+};
+
+/// The forms over the slots of records.
+using GetRectListSubset = GetRecordListSubset<engine::Rect>;
+using GetBoundsListSubset = GetRecordListSubset<engine::Bounds>;
+using GetKeyframeListSubset = GetRecordListSubset<engine::Curve::Key>;
+using GetLayerMaskListSubset = GetRecordListSubset<engine::LayerMask>;
+using GetRayListSubset = GetRecordListSubset<engine::Ray>;
+using GetContactPointListSubset = GetRecordListSubset<engine::Collision>;
+using GetContactPoint2DListSubset = GetRecordListSubset<engine::Collision2D>;
+using GetRaycastHitListSubset = GetRecordListSubset<engine::RaycastHit>;
+using GetRaycastHit2DListSubset = GetRecordListSubset<engine::RaycastHit2D>;
 
 /// The same page, of a list of values that a graph holds in an array variable of the kit (a `FloatArrayVariable`,
 /// say): `saveAs` gets a new array variable that holds the page, and lasts as long as the launch.

@@ -8,6 +8,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Register.h"
+#include "platform/render/Shader.h"
 #include "platform/ui/Register.h"
 #include "testing/fixture/TestEngine.h"
 
@@ -74,8 +75,42 @@ TEST(CameraFilter, CamerasAreClonedAsFarAsBothListsGo) {
     }
 }
 
+// The glow makes its bright parts, blurs them twice, and lays the blur over the picture: a shader whose passes each
+// leave their mark shows that they ran in that order, and that the last one still read the blurred picture.
+TEST(CameraFilter, TheGlowBlursItsBrightPartsTwiceBeforeLayingThemOverThePicture) {
+    rig::TestEngine test({engine::RegisterRender, engine::RegisterUi, Register});
+    engine::Camera& camera = engine::SceneObject::Create("Camera").AddComponent<engine::Camera>();
+    camera.clearMode = engine::ClearMode::SolidColor;
+    camera.backgroundColor = engine::Color::Black;
+    auto& data = engine::MakeAsset<CameraFilterData>();
+    data.m_filter = "Vistaglow_Glow_Glow";
+    data.m_shader = engine::Shader::Create("GlowSteps", R"(uniform sampler2D _MainTex2; uniform float _Pass;
+vec4 Shade(Surface s) { vec3 c = texture(_MainTex, s.uv).rgb;
+  if (_Pass > 2.5) return vec4(0.25, 0.0, 0.0, 1.0);
+  if (_Pass > 1.5) return vec4(c + vec3(0.0, 0.125, 0.0), 1.0);
+  if (_Pass > 0.5) return vec4(texture(_MainTex2, s.uv).rgb + vec3(0.0, 0.0, 0.5), 1.0);
+  return vec4(c, 1.0); })");
+    camera.object().AddComponent<CameraFilter>([&](CameraFilter& made) {
+        made.m_filter = data.m_filter;
+        made.m_data = data;
+    });
+    test.Step();
+    const engine::Bitmap picture = engine::Graphics::ReadScreen();
+    const engine::Color32 middle = picture.GetPixel(picture.width() / 2, picture.height() / 2);
+    EXPECT_NEAR(middle.r, 64, 2) << "the bright parts";
+    EXPECT_NEAR(middle.g, 64, 2) << "blurred twice";
+    EXPECT_NEAR(middle.b, 128, 2) << "laid over the picture";
+}
+
 bool Same(const engine::Bitmap& a, const engine::Bitmap& b) {
     return a.width() == b.width() && a.height() == b.height() && std::ranges::equal(a.pixels(), b.pixels());
+}
+
+/// The share of a picture in the dark red of blood, which no filter of a young child's app shows.
+float DarkRedShare(const engine::Bitmap& picture) {
+    const auto dark = std::ranges::count_if(
+        picture.pixels(), [](engine::Color32 p) { return p.r >= 60 && p.r <= 190 && p.g * 3 < p.r && p.b * 3 < p.r; });
+    return static_cast<float>(dark) / static_cast<float>(picture.pixels().size());
 }
 
 // Each filter over the camera's picture, one at a time: each looks unlike the plain picture and unlike every other.
@@ -109,6 +144,7 @@ TEST_F(SelfieRig, EveryFilterChangesThePictureInItsOwnWay) {
         sheet.Paste(thumb, (at % 8) * w, (6 - at / 8) * h);
         ++at;
         EXPECT_FALSE(Same(picture, plain)) << filter.m_filter << " changes nothing";
+        EXPECT_LT(DarkRedShare(picture), DarkRedShare(plain) + 0.05f) << filter.m_filter << " looks like blood";
         for (std::size_t j = 0; j < seen.size(); ++j)
             EXPECT_FALSE(Same(picture, seen[j])) << filter.m_filter << " looks like filter " << j;
         seen.push_back(std::move(picture));
@@ -151,6 +187,46 @@ TEST_F(SelfieRig, EachTapOfTheFilterButtonShowsTheNextFilter) {
     rig.Tap("FilterButton");
     rig.RunFor(0.1f);
     EXPECT_THAT(shown(), testing::ElementsAre(nameOf(0))) << "and round again";
+}
+
+/// How far apart two pictures of one size are in the middle of the screen, which no button covers: the mean
+/// difference of a channel, from 0 to 255.
+float Unlike(const engine::Bitmap& a, const engine::Bitmap& b) {
+    double sum = 0;
+    int count = 0;
+    for (int y = a.height() * 9 / 20; y < a.height() * 3 / 5; y += 4) {
+        for (int x = a.width() / 4; x < a.width() * 3 / 4; x += 4) {
+            const engine::Color32 p = a.GetPixel(x, y), q = b.GetPixel(x, y);
+            sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
+            count += 3;
+        }
+    }
+    return static_cast<float>(sum / count);
+}
+
+// The kept photo shows the picture through the filter that the camera shows it through, and leaving the screen with
+// the filter on is quiet.
+TEST_F(SelfieRig, KeepsThePhotoThroughTheLiveFilter) {
+    OpenSelfieMode();
+    const engine::Bitmap plain = engine::Graphics::ReadScreen();
+    rig.Tap("FilterButton");
+    rig.RunFor(0.1f);
+    const engine::Bitmap filtered = engine::Graphics::ReadScreen();
+    ASSERT_GT(Unlike(plain, filtered), 10) << "the first filter changes the picture plainly";
+    rig.Tap("Shutter");
+    rig.RunUntilShown("SaveToGallery");
+    rig.Tap("SaveToGallery");
+    // Drawn at every frame, as on a phone, while the scene and its filters' data go.
+    rig.RunUntil([&] {
+        engine::Graphics::ReadScreen();
+        return rig.IsShown("OpenGallery");
+    });
+    const std::vector<std::string> kept = FilesUnder(PhotoFolder());
+    ASSERT_EQ(kept.size(), 2u);
+    const engine::Bitmap photo = PictureIn(kept[0]);
+    ASSERT_EQ(photo.width(), filtered.width());
+    EXPECT_LT(Unlike(photo, filtered), 4) << "as the screen showed it";
+    EXPECT_GT(Unlike(photo, plain), 10);
 }
 
 }  // namespace

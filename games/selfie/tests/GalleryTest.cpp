@@ -4,6 +4,7 @@
 #include <deque>
 #include <thread>
 
+#include "games/selfie/capture/GallerySaving.h"
 #include "games/selfie/gallery/GalleryManager.h"
 #include "games/selfie/gallery/GalleryPages.h"
 #include "games/selfie/gallery/TextureReads.h"
@@ -47,6 +48,26 @@ TEST(FaceThumbnail, GrowsUntilThePictureFillsItsCell) {
     };
     for (const auto& c : cases)
         EXPECT_FLOAT_EQ(FaceThumbnailScale(c.cell, c.picture), c.scale) << c.picture.x << " x " << c.picture.y;
+}
+
+// A face kept on a screen of another shape shows its middle, unstretched, in the frame where the child keeps it.
+TEST(KeptFace, ShowsTheMiddleOfAPictureOfAnotherShapeUnstretched) {
+    const struct {
+        engine::Vec2 frame, picture;
+        engine::Rect shown;
+    } cases[] = {
+        {{480, 853}, {720, 1280}, {0, 0, 1, 1}},            // the phone's own shape
+        {{480, 853}, {1536, 2048}, {0.125f, 0, 0.75f, 1}},  // a tablet's wider picture
+        {{400, 400}, {400, 800}, {0, 0.25f, 1, 0.5f}},      // a taller one
+        {{480, 853}, {0, 0}, {0, 0, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        const engine::Rect shown = CoverUVRect(c.frame, c.picture);
+        EXPECT_NEAR(shown.x, c.shown.x, 0.01f) << c.picture.x << " x " << c.picture.y;
+        EXPECT_NEAR(shown.y, c.shown.y, 0.01f) << c.picture.x << " x " << c.picture.y;
+        EXPECT_NEAR(shown.width, c.shown.width, 0.01f) << c.picture.x << " x " << c.picture.y;
+        EXPECT_NEAR(shown.height, c.shown.height, 0.01f) << c.picture.x << " x " << c.picture.y;
+    }
 }
 
 TEST(FaceName, ParsesPageAndSlotFromTheFileNameOnly) {

@@ -13,10 +13,12 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/video/VideoPlayer.h"
+#include "testing/rig/ScreenSizes.h"
 
 namespace Selfie {
 namespace {
@@ -193,7 +195,7 @@ void TakeAFace(rig::Rig& rig) {
 // was kept, in the voice chosen for it.
 TEST_F(Play, KeepsAVideoThatTheVideoScrapbookPlaysAgainInItsVoice) {
     OpenSelfieMode();
-    rig.Hold("RecordButton", 1);
+    rig.Hold("Shutter", 1);
     rig.RunUntilShown("Playback");
     rig.Tap("SaveVideo");
     rig.RunUntilShown("VoiceButton");
@@ -451,6 +453,23 @@ TEST_F(Play, PutsTheFaceInAMemeAndMakesAScene) {
     rig.RunFor(0.2f);
     EXPECT_TRUE(rig.IsShown("PlayerFace"));
     EXPECT_FALSE(rig.IsShown("DrawnFace"));
+    // A finger on the character's body moves the character, not the place, and fetches it back from the screen's
+    // edge. The place moves only sideways, so the camera's picture behind it never shows.
+    engine::SceneObject& body = placed.Child(0).object().GetComponentInChildren<engine::BoxCollider2D>()->object();
+    const auto onScreen = [&] {
+        return engine::Vec2(
+            rig.Find<engine::Camera>("PhotoCamera").WorldToScreenPoint(placed.Child(0).position()).xy());
+    };
+    for (const engine::Vec2 to : {engine::Vec2{0.99f, 0.5f}, engine::Vec2{0.5f, 0.5f}}) {
+        rig.Drag(body, rig.ScreenPoint(to.x, to.y));
+        rig.RunFor(0.3f);
+        EXPECT_NEAR(onScreen().x, rig.ScreenPoint(to.x, to.y).x, 2) << "the character is where the finger let it go";
+        EXPECT_EQ(rig.Find("Backdrop").rect().anchoredPosition(), place) << "and the place stays";
+    }
+    ASSERT_EQ(placed.ChildCount(), 1);
+    rig.Drag(rig.ScreenPoint(0.8f, 0.8f), rig.ScreenPoint(0.8f, 0.4f));
+    rig.RunFor(0.2f);
+    EXPECT_EQ(rig.Find("Backdrop").rect().anchoredPosition().y, 0) << "never up or down";
     // The stickers' tab shows the other tray; a heart goes beside the character.
     rig.Tap("FeaturesToggle");
     rig.RunFor(0.1f);
@@ -640,6 +659,82 @@ TEST_F(Play, TheSelfieBuddyPopsUpChangesItsPoseAndGrowsUnderTheFinger) {
         for (int x = 2; x < screen.width() - 2; x += 4)
             if ((x < photo[0].x - 2 || x > photo[2].x + 2) && screen.GetPixel(x, y) != shade) ++seen;
     EXPECT_EQ(seen, 0) << "pixels of the live picture beside the photo";
+}
+
+// The hub's mode panel closes without a choice, back to the brands.
+TEST_F(Play, TheModePanelClosesWithoutAChoice) {
+    AddFace();
+    OpenHub();
+    rig.RunFor(1);
+    rig.Tap("Strip");
+    rig.RunUntilShown("CloseModes");
+    rig.Tap("CloseModes");
+    rig.RunUntilShown("Strip");
+    EXPECT_FALSE(rig.IsShown("ModeMenu"));
+    EXPECT_TRUE(rig.IsShown("ToGallery"));
+}
+
+// A tap on the star, which is pulled up onto the picture, shows a hand doing it, and places nothing.
+TEST_F(Play, ATapOnTheStarShowsHowItIsPulledUp) {
+    OpenSelfieMode();
+    EXPECT_FALSE(rig.IsShown("StickerHintHand"));
+    rig.Tap("StarSticker");
+    rig.RunFor(0.5f);
+    EXPECT_TRUE(rig.IsShown("StickerHintHand"));
+    EXPECT_GT(rig.Find("StickerHintHand").transform().localPosition().y, -60) << "on its way up";
+    EXPECT_EQ(rig.Find("Stickers").transform().ChildCount(), 0);
+    rig.RunFor(2);
+    EXPECT_FALSE(rig.IsShown("StickerHintHand"));
+}
+
+// A photo taken on a screen of another shape keeps its shape in its cell and seen big, and saving it to the phone
+// says so.
+TEST_F(Play, AGalleryPhotoKeepsItsShapeAndSavingItSaysSo) {
+    std::filesystem::create_directories(PhotoFolder());
+    const std::vector<std::uint8_t> jpeg = engine::Bitmap(96, 128, {200, 120, 80, 255}).EncodeJpeg(50);
+    engine::Files::WriteBytes(PhotoFolder() + "/photo100", jpeg);
+    engine::Files::WriteBytes(PhotoFolder() + "/photo100_thumb", jpeg);
+    OpenGallery();
+    rig.RunFor(0.5f);
+    // The width over the height of what the screen shows in the photo's colour, within the object's rectangle.
+    const auto shape = [&](const char* name) {
+        const engine::Bitmap screen = engine::Graphics::ReadScreen();
+        const engine::Rect area = rig::InkedArea(rig.Find(name));
+        int left = screen.width(), right = -1, bottom = screen.height(), top = -1;
+        for (int y = int(area.y); y < int(area.yMax()); ++y) {
+            for (int x = int(area.x); x < int(area.xMax()); ++x) {
+                const engine::Color32 p = screen.GetPixel(x, y);
+                if (std::abs(p.r - 200) + std::abs(p.g - 120) + std::abs(p.b - 80) > 40) continue;
+                left = std::min(left, x), right = std::max(right, x);
+                bottom = std::min(bottom, y), top = std::max(top, y);
+            }
+        }
+        return right < left ? 0.f : float(right - left + 1) / float(top - bottom + 1);
+    };
+    rig.Screenshot("selfie-gallery-wide-photo");
+    EXPECT_NEAR(shape("Photo0"), 0.75f, 0.03f) << "in its square cell";
+    rig.Tap("Photo0");
+    rig.RunUntilShown("SaveToDevice");
+    rig.RunFor(0.5f);
+    rig.Screenshot("selfie-zoom-wide-photo");
+    EXPECT_NEAR(shape("ZoomedImage"), 0.75f, 0.03f) << "seen big";
+    rig.Tap("SaveToDevice");
+    rig.RunFor(0.3f);
+    EXPECT_TRUE(rig.IsShown("SavedToPhoneNote"));
+    rig.RunFor(2);
+    EXPECT_FALSE(rig.IsShown("SavedToPhoneNote"));
+}
+
+// Saving a selfie just taken to the phone says so, as its button goes.
+TEST_F(Play, SavingASelfieToThePhoneSaysSo) {
+    TakeASelfie();
+    rig.Tap("SaveToPhone");
+    rig.RunFor(0.3f);
+    EXPECT_TRUE(rig.IsShown("KeptOnPhoneNote"));
+    EXPECT_FALSE(rig.IsShown("SaveToPhone"));
+    EXPECT_EQ(FilesUnder(rig.galleryFolder()).size(), 1u);
+    rig.RunFor(2);
+    EXPECT_FALSE(rig.IsShown("KeptOnPhoneNote"));
 }
 
 }  // namespace

@@ -44,9 +44,24 @@ TEST_P(SelfieScreens, LieWholeAndApart) {
     rig.RunUntilShown("Shutter");
     rig.RunFor(0.5f);
     rig.Screenshot("selfie-mode-" + Shape());
-    rig::ExpectWholeAndApart(rig, {"Prompt", "BrandBadge", "SelfieBack", "FilterButton", "BuddyButton", "Shutter",
-                                   "StarSticker", "RecordButton", "SongWearMicrogame", "TreatWearMicrogame",
-                                   "BalanceWearMicrogame", "SortingWearMicrogame", "AccessoryRow"});
+    rig::ExpectWholeAndApart(
+        rig, {"Prompt", "BrandBadge", "SelfieBack", "FilterButton", "BuddyButton", "Shutter", "StarSticker",
+              "SongWearMicrogame", "FlightWearMicrogame", "FrogWearMicrogame", "MoonWearMicrogame", "SingWearMicrogame",
+              "TreatWearMicrogame", "BalanceWearMicrogame", "SortingWearMicrogame", "AccessoryRow"});
+    // The tray holds its games, and the bar that fills as a film runs shows above them and below the shutter.
+    const engine::Rect tray = rig::InkedArea(rig.Find("Tray"));
+    std::vector<std::string> filming = {"Shutter", "RecordBar"};
+    for (const char* game : {"Song", "Flight", "Frog", "Moon", "Sing", "Treat", "Balance", "Sorting"}) {
+        const engine::Rect button = rig::InkedArea(rig.Find(std::string(game) + "WearMicrogame"));
+        EXPECT_TRUE(tray.Contains(button.min()) && tray.Contains(button.max() - engine::Vec2{1, 1}))
+            << game << " lies outside the tray on " << Shape();
+        filming.push_back(std::string(game) + "WearMicrogame");
+    }
+    rig.Press("Shutter");
+    rig.RunFor(1);
+    rig::ExpectWholeAndApart(rig, filming);
+    rig.Release();
+    rig.RunUntilShown("Playback");
 }
 
 // The scene mode's prompt lies above the places to choose from, and its tabs and tray keep clear of its camera and back

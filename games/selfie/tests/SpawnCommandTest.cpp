@@ -157,6 +157,105 @@ TEST_F(SpawnCommands, APageOfValuesIsANewArrayVariable) {
     EXPECT_EQ(nonePage->Length(), 0);
 }
 
+// Each form over a slot of records: a list of 10 from index 8 gives a new list of the last two, the same records in
+// order, and leaves the source whole.
+TEST_F(SpawnCommands, APageOfRecordsIsANewListOfTheLastOnes) {
+    const auto expectPage = [&]<class Record>(const std::string& kind, const std::string& task, Record (*make)(int),
+                                              float (*key)(const Record&)) {
+        std::vector<Record> ten;
+        for (int i = 0; i < 10; ++i) ten.push_back(make(i));
+        engine::Blackboard& board =
+            Run(Flow("RecordPages")
+                    .Slot("list", kind)
+                    .Slot("index", "int", 8)
+                    .Slot("page", kind)
+                    .Action("page", "Selfie." + task,
+                            {{"list", Flow::Bound("list")},
+                             {"index", Flow::Bound("index")},
+                             {"count", 5},
+                             {"saveAs", Flow::Bound("page")}}),
+                [&](engine::Blackboard& slots) { slots.Set("list", engine::RecordList::Of(ten)); });
+        EXPECT_EQ(board.Get<int>("index"), 8) << task;
+        std::vector<float> keys;
+        for (const Record& record : board.Get<engine::RecordList>("page").Items<Record>()) keys.push_back(key(record));
+        EXPECT_THAT(keys, testing::ElementsAre(8, 9)) << task;
+        EXPECT_EQ(board.Get<engine::RecordList>("list").size(), 10u) << task;
+    };
+    using namespace engine;
+    expectPage.operator()<Rect>(
+        "rects", "GetRectListSubset", +[](int i) { return Rect{float(i), 0, 1, 1}; },
+        +[](const Rect& r) { return r.x; });
+    expectPage.operator()<Bounds>(
+        "bounds", "GetBoundsListSubset", +[](int i) { return Bounds{{float(i), 0, 0}, {1, 1, 1}}; },
+        +[](const Bounds& b) { return b.center.x; });
+    expectPage.operator()<Curve::Key>(
+        "keyframes", "GetKeyframeListSubset", +[](int i) { return Curve::Key{.time = float(i)}; },
+        +[](const Curve::Key& k) { return k.time; });
+    expectPage.operator()<LayerMask>(
+        "layermasks", "GetLayerMaskListSubset", +[](int i) { return LayerMask(i); },
+        +[](const LayerMask& m) { return float(m); });
+    expectPage.operator()<Ray>(
+        "rays", "GetRayListSubset", +[](int i) { return Ray{{float(i), 0, 0}, Vec3::Forward}; },
+        +[](const Ray& r) { return r.origin.x; });
+    expectPage.operator()<Collision>(
+        "contacts", "GetContactPointListSubset", +[](int i) { return Collision{.point = {float(i), 0, 0}}; },
+        +[](const Collision& c) { return c.point.x; });
+    expectPage.operator()<Collision2D>(
+        "contacts2d", "GetContactPoint2DListSubset", +[](int i) { return Collision2D{.point = {float(i), 0}}; },
+        +[](const Collision2D& c) { return c.point.x; });
+    expectPage.operator()<RaycastHit>(
+        "hits", "GetRaycastHitListSubset", +[](int i) { return RaycastHit{.distance = float(i)}; },
+        +[](const RaycastHit& h) { return h.distance; });
+    expectPage.operator()<RaycastHit2D>(
+        "hits2d", "GetRaycastHit2DListSubset", +[](int i) { return RaycastHit2D{.distance = float(i)}; },
+        +[](const RaycastHit2D& h) { return h.distance; });
+}
+
+// A slot of records keeps its kind: another kind of record written there, or read from it, is an error.
+TEST(RecordList, ASlotKeepsItsKindOfRecord) {
+    engine::Blackboard board;
+    board.Declare("rays", engine::Blackboard::ValueOfKind("rays"));
+    board.Set("rays", engine::RecordList::Of(std::vector<engine::Ray>(2)));
+    EXPECT_THROW(board.Set("rays", engine::RecordList::Of(std::vector<engine::Rect>(1))), engine::GraphError);
+    EXPECT_THROW(board.Get<engine::RecordList>("rays").Items<engine::Bounds>(), engine::GraphError);
+    EXPECT_EQ(board.Get<engine::RecordList>("rays").Items<engine::Ray>().size(), 2u);
+    EXPECT_EQ(board.Dump(), "  rays: [2 rays]\n");
+    Json one = Json::Array();
+    one.Add(1);
+    EXPECT_THROW(engine::ReadSlotValue("hits", one), engine::FormatError) << "a list of records starts empty";
+}
+
+// A GUID's asset of the wanted type is found; one of another type is none; a GUID that the table lacks leaves what
+// the last lookup found.
+TEST_F(SpawnCommands, AnAssetIsFoundByItsGuidOnlyAsItsOwnType) {
+    auto& table = engine::MakeAsset<Quillstep::GuidTable>();
+    const Ref<engine::Sprite> sprite = Picture();
+    engine::Texture& texture = *engine::Texture::Create(4, 4);
+    table.m_keys = {"g-texture", "g-sprite"};
+    table.m_values = {Ref<engine::Object>(texture), Ref<engine::Object>(sprite)};
+    table.FinishLoading();
+    const auto lookUp = [&](const std::string& guid, const Ref<engine::Object>& before, bool foundBefore) {
+        engine::Blackboard& board = Run(Flow("Lookup")
+                                            .Slot("table", "object")
+                                            .Slot("asset", "object")
+                                            .Slot("found", "bool", foundBefore)
+                                            .Action("find", "Com.Quillstep.ARSelfieApp.GetTexture2DForGuid",
+                                                    {{"lookupTable", Flow::Bound("table")},
+                                                     {"guid", guid},
+                                                     {"asset", Flow::Bound("asset")},
+                                                     {"didFindAsset", Flow::Bound("found")}}),
+                                        [&](engine::Blackboard& slots) {
+                                            slots.Set("table", Ref<Quillstep::GuidTable>(table));
+                                            slots.Set("asset", before);
+                                        });
+        return std::pair(board.Get<Ref<engine::Object>>("asset"), board.Get<bool>("found"));
+    };
+    const Ref<engine::Object> earlier = Picture();
+    EXPECT_EQ(lookUp("g-texture", nullptr, false), std::pair(Ref<engine::Object>(texture), true));
+    EXPECT_EQ(lookUp("g-sprite", earlier, true), std::pair(Ref<engine::Object>(), false)) << "a sprite is no texture";
+    EXPECT_EQ(lookUp("g-missing", earlier, true), std::pair(earlier, true)) << "left as they were";
+}
+
 TEST_F(SpawnCommands, ASingleSpawnFillsOnlyItsOwnCopiesAndGivesBackTheNewObject) {
     SceneObject& button = SceneObject::Create("Button");
     button.AddComponent<Variables::InstanceVariables>();

@@ -54,8 +54,9 @@ TEST_F(Videos, AHoldRecordsAVideoThatPlaysBackAndIsKept) {
     const engine::AudioSource& music = rig.Find<engine::AudioSource>("PhotoMusic");
     EXPECT_TRUE(music.IsPlaying()) << "the brand's song";
     EXPECT_FALSE(music.mute);
-    rig.Hold("RecordButton", 1);
+    rig.Hold("Shutter", 1);
     rig.RunUntilShown("Playback");
+    EXPECT_FALSE(rig.IsShown("SaveToGallery")) << "a hold films and takes no photo";
     engine::VideoPlayer& player = *rig.Find("Playback").GetComponent<engine::VideoPlayer>();
     rig.RunUntil([&] { return player.IsPlaying(); });
     EXPECT_TRUE(music.mute) << "silent while the video plays";
@@ -82,9 +83,13 @@ TEST_F(Videos, AHoldRecordsAVideoThatPlaysBackAndIsKept) {
     rig.Tap("VoiceButton");
     rig.RunUntilShown("VoicePanel");
     EXPECT_EQ(voice.output.name, "Echo");
+    // Each arrow shows and lets the child hear what it changed: the speaker bounces, and the video plays again.
     for (const char* effect : {"Deep", "Tiny", "Echo", "Deep"}) {
         rig.Tap("NextVoice");
         EXPECT_EQ(voice.output.name, effect);
+        rig.RunFor(0.2f);
+        EXPECT_GT(rig.Find("HearVoice").transform().localScale().x, 1.05f) << effect;
+        rig.RunUntil([&] { return player.IsPlaying(); });
     }
     rig.Tap("HearVoice");
     rig.RunUntil([&] { return player.IsPlaying(); });
@@ -102,7 +107,7 @@ TEST_F(Videos, AHoldRecordsAVideoThatPlaysBackAndIsKept) {
 
 TEST_F(Videos, LeavingWithoutKeepingDeletesTheRecording) {
     OpenSelfieMode();
-    rig.Hold("RecordButton", 1);
+    rig.Hold("Shutter", 1);
     rig.RunUntilShown("Playback");
     rig.RunFor(0.5f);
     rig.Tap("CloseVideo");
@@ -127,7 +132,7 @@ TEST_F(Videos, TheMicrophoneListensOnlyWhileTheAppHasTheFocus) {
 // where it was, and the recording still there to be kept again.
 TEST_F(Videos, AVideoThatCannotBeMovedIsNotKept) {
     OpenSelfieMode();
-    rig.Hold("RecordButton", 1);
+    rig.Hold("Shutter", 1);
     rig.RunUntilShown("Playback");
     rig.RunFor(0.5f);
     engine::Files::WriteBytes(SaveFolder() + "/selfie_videos_720_1280", std::vector<std::uint8_t>{0});  // Not a folder.
@@ -145,7 +150,7 @@ TEST_F(Videos, AVideoThatCannotBeMovedIsNotKept) {
 // A video that never prepares does not hold back the next one.
 TEST_F(Videos, AVideoThatFailsToPrepareLetsTheNextPlay) {
     OpenSelfieMode();
-    rig.Hold("RecordButton", 1);
+    rig.Hold("Shutter", 1);
     rig.RunUntilShown("Playback");
     VideoPlayback& playback = *rig.Find("Playback").GetComponent<VideoPlayback>();
     rig.RunUntil([&] { return !playback.isPreparing(); });

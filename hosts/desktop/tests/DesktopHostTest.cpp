@@ -60,10 +60,14 @@ TEST_F(DesktopHost, PlaysASampleByNameWithAndWithoutAWindow) {
 }
 
 TEST_F(DesktopHost, HoldsAScreenOfTheSizeAsked) {
-    ASSERT_TRUE(Play("green --headless --frames 2 --screenshot last.png --size 2340x1080")) << output;
+    ASSERT_TRUE(Play("green --headless --frames 2 --screenshot last.png --picture card.png --size 2340x1080"))
+        << output;
     const auto picture = engine::Bitmap::Decode(Files::ReadBytes(folder / "last.png"));
     EXPECT_EQ(picture.width(), 1080) << "the sample is played upright";
     EXPECT_EQ(picture.height(), 2340);
+    const auto card = engine::Bitmap::Decode(Files::ReadBytes(folder / "card.png"));
+    EXPECT_EQ(card.width(), 79) << "the picker's picture is made at the size of its card";
+    EXPECT_EQ(card.height(), 172);
 
     ASSERT_TRUE(Play("green --frames 5 --screenshot last.png --size 3000x6000")) << output;
     const auto large = engine::Bitmap::Decode(Files::ReadBytes(folder / "last.png"));
@@ -88,13 +92,28 @@ TEST_F(DesktopHost, OffersOnlyTheSamplesOfListedGamesAndSaysWhyItCannotPlay) {
 }
 
 // The picker keeps each game's picture at the card's size: forty games' first screens cost no more than a few.
-TEST(DesktopLobby, KeepsEachPictureNoWiderThanItsCard) {
-    const engine::Bitmap wide = desktop::CardPicture(engine::Bitmap(1280, 720));
-    EXPECT_EQ(wide.width(), 300);
-    EXPECT_EQ(wide.height(), 168);
-    const engine::Bitmap small = desktop::CardPicture(engine::Bitmap(200, 100));
-    EXPECT_EQ(small.width(), 200) << "a smaller picture is kept as it is";
-    EXPECT_EQ(small.height(), 100);
+TEST(DesktopLobby, KeepsEachPictureNoLargerThanItsCard) {
+    const struct {
+        int width, height, cardWidth, cardHeight;
+    } cases[] = {{1280, 720, 300, 168}, {480, 270, 300, 168}, {270, 480, 96, 172}, {200, 100, 200, 100}};
+    for (const auto [width, height, cardWidth, cardHeight] : cases) {
+        const engine::Bitmap card = desktop::CardPicture(engine::Bitmap(width, height));
+        EXPECT_EQ(card.width(), cardWidth) << width << "x" << height;
+        EXPECT_EQ(card.height(), cardHeight) << width << "x" << height;
+    }
+}
+
+// The picker's first frame comes before any picture is read: a card shows its title until its picture is there.
+TEST_F(DesktopHost, ThePickerShowsItsCardsBeforeTheirPicturesAndThenThePictures) {
+    const engine::Color32 red{255, 0, 0, 255};
+    Files::WriteBytes(folder / "my games/samples/green/Picture.png", engine::Bitmap(300, 168, red).EncodePng());
+    const auto redPixels = [&](const std::string& frames) {
+        EXPECT_TRUE(Play("--headless --frames " + frames + " --screenshot picker.png")) << output;
+        const auto picker = engine::Bitmap::Decode(Files::ReadBytes(folder / "picker.png"));
+        return std::ranges::count(picker.pixels(), red);
+    };
+    EXPECT_EQ(redPixels("1"), 0);
+    EXPECT_GT(redPixels("600"), 200 * 100) << "the card shows its picture once a worker has read it";
 }
 
 TEST_F(DesktopHost, EscapeInThePickerQuits) {

@@ -6,6 +6,7 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/core/math/Math.h"
+#include "platform/devices/simulated/SimulatedRoom.h"
 #include "platform/input/Input.h"
 
 namespace engine {
@@ -15,6 +16,8 @@ namespace {
 constexpr int kRightButton = 1;
 constexpr float kDegreesPerScreenHeight = 90;
 constexpr float kKeyDegreesPerSecond = 60;
+constexpr float kWalkMetresPerSecond = 1;
+constexpr float kWallDistance = 0.3f;  // how near the phone comes to a wall of the room
 constexpr float kMaxPitch = 89;
 constexpr float kClapSeconds = 0.03f;
 constexpr float kLongestFrameSeconds = 1;
@@ -84,6 +87,18 @@ void SimulatedDevices::FollowControls() {
     }
     yaw += turn.x;
     if (turn.y != 0) pitch = Math::Clamp(pitch - turn.y, -kMaxPitch, kMaxPitch);
+    Walk();
+}
+
+// Level, the way the phone faces, as a child carries it about the room; the walls stop it.
+void SimulatedDevices::Walk() {
+    const Vec2 keys{Axis(Key::A, Key::D), Axis(Key::S, Key::W)};
+    if (keys == Vec2::Zero) return;
+    const Vec3 step = Quat::Euler(0, yaw, 0) * Vec3{keys.x, 0, keys.y}.Normalized() * kWalkMetresPerSecond *
+                      std::min(Time::UnscaledDelta(), kLongestFrameSeconds);
+    constexpr float kReach = SimulatedRoom::kHalfWidth - kWallDistance;
+    position.x = Math::Clamp(position.x + step.x, -kReach, kReach);
+    position.z = Math::Clamp(position.z + step.z, -kReach, kReach);
 }
 
 void SimulatedDevices::AdvanceSound() {

@@ -16,7 +16,8 @@ namespace engine {
 
 /// The phone that stands in where there is no real one: what it has, how it is held, and what was asked of it.
 ///
-/// By hand, drag with the right mouse button or hold the arrow keys to turn it, and press C to clap. The face in front
+/// By hand, drag with the right mouse button or hold the arrow keys to turn it, hold W, A, S or D to walk it forward,
+/// left, back or right about the room, and press C to clap. The face in front
 /// of it opens its mouth while M is held, shuts its eyes while B is held, turns its head to its own left or right
 /// while J or L is held, leans it to its own left or right while U or O is held, and tips it back or forward while I or
 /// K is held. In a test:
@@ -60,6 +61,7 @@ public:
 
 private:
     void FollowControls();
+    void Walk();
     void AdvanceSound();
 
     std::optional<Vec2> dragPoint;

@@ -224,6 +224,35 @@ TEST_F(Devices, PlacedContentStaysOnItsSpotAtAnyScale) {
     EXPECT_THAT(Find("ArCamera").transform().position(), Near({21, 22, 9}));
 }
 
+// W, A, S and D walk the phone level, the way it faces, and the room's walls stop it; the AR camera goes with it.
+TEST_F(Devices, HeldKeysWalkThePhoneTheWayItFacesUntilAWall) {
+    LoadArScene();
+    RunFor(1.2f);
+    const Vec3 cameraBefore = Find("ArCamera").transform().position();
+    phone.yaw = 90;  // facing +x
+    phone.pitch = 30;
+    const auto hold = [&](Key key, float seconds) {
+        Input::Post({.kind = Kind::KeyDown, .key = key});
+        RunFor(seconds);
+        Input::Post({.kind = Kind::KeyUp, .key = key});
+        Step();
+    };
+    const struct {
+        Key key;
+        float seconds;
+        Vec3 reached;
+    } walks[] = {{Key::W, 1, {1, 0, 0}},
+                 {Key::A, 1, {1, 0, 1}},
+                 {Key::S, 2, {-1, 0, 1}},
+                 {Key::D, 10, {-1, 0, -5.7f}}};  // a wall's width from the wall
+    for (const auto& [key, seconds, reached] : walks) {
+        hold(key, seconds);
+        EXPECT_THAT(phone.position, testing::Truly([&](Vec3 at) { return Distance(at, reached) < 0.05f; }))
+            << "after " << static_cast<char>(key);
+    }
+    EXPECT_NEAR(Distance(Find("ArCamera").transform().position(), cameraBefore), Distance(phone.position, {}), 0.05f);
+}
+
 TEST_F(Devices, ArNeedsSupportAndThePermission) {
     phone.supportsAr = false;
     const auto check = ArSession::CheckAvailability();

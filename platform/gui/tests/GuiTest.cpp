@@ -135,5 +135,51 @@ TEST_F(GuiTest, APressHeldAsAGameEndsClicksNothing) {
     EXPECT_EQ(panel.clicks, 0);
 }
 
+/// Twenty buttons of 50 pixels, one under another, in a view 100 pixels high at the same place as the panel's.
+struct List final : Component {
+    void OnGui() override {
+        Gui::Area("list", {100, 100, 200, 100}, Gui::Background::None, [&] {
+            Gui::ScrollView("rows", 10, [&] {
+                for (int row = 0; row < 20; ++row)
+                    if (Gui::Button(std::to_string(row), {.boxed = true, .height = 50})) clicked.push_back(row);
+            });
+        });
+    }
+    std::vector<int> clicked;
+};
+
+TEST_F(GuiTest, AScrollViewScrollsByTheWheelAndByADragThatClicksNothing) {
+    panel.shown = false;
+    List& list = SceneObject::Create("List").AddComponent<List>();
+    const Vec2 at = OnTheButton();  // Over the first row, unscrolled.
+    const auto tap = [&] {
+        Post(Kind::FingerDown, 1, at);
+        Step();
+        Post(Kind::FingerUp, 1, at);
+        Step(3);
+    };
+    // The mouse hovers over the view, as it does on a desktop before anything is pressed.
+    Step();
+    Input::Post({.kind = Kind::MouseMove, .x = at.x, .y = at.y});
+    Step();
+    Input::Post({.kind = Kind::Wheel, .y = -1});
+    Step(2);
+    tap();
+
+    Post(Kind::FingerDown, 1, at);
+    Step();
+    for (int pixels = 10; pixels <= 120; pixels += 10) {
+        Post(Kind::FingerMove, 1, at + Vec2{0, float(pixels)});
+        Step();
+    }
+    Post(Kind::FingerUp, 1, at + Vec2{0, 120});
+    Step(3);
+    tap();
+
+    ASSERT_EQ(list.clicked.size(), 2u) << "the drag clicked nothing";
+    EXPECT_GT(list.clicked[0], 0) << "the wheel scrolled the view that the mouse points at";
+    EXPECT_GE(list.clicked[1] - list.clicked[0], 2) << "a drag of 120 pixels scrolls past two rows of 54";
+}
+
 }  // namespace
 }  // namespace engine

@@ -129,10 +129,18 @@ void DrawSky(const Camera& camera, const Material& sky, View view, bool isAfterO
     painter.Flush();
 }
 
-std::vector<Ref<ImageEffect>> ImageEffectsOf(const Camera& camera) {
-    std::vector<Ref<ImageEffect>> effects = camera.object().GetComponents<ImageEffect>();
+std::vector<Ref<ImageEffect>> EnabledImageEffectsOn(const SceneObject& object) {
+    std::vector<Ref<ImageEffect>> effects = object.GetComponents<ImageEffect>();
     std::erase_if(effects,
                   [](const Ref<ImageEffect>& effect) { return !effect.As<Component>()->IsActiveAndEnabled(); });
+    return effects;
+}
+
+/// Its own, or else those of the camera that it copied.
+std::vector<Ref<ImageEffect>> ImageEffectsOf(const Camera& camera) {
+    std::vector<Ref<ImageEffect>> effects = EnabledImageEffectsOn(camera.object());
+    const Ref<const Camera>& source = camera.effectsSource();
+    if (effects.empty() && source && source.Get() != &camera) effects = EnabledImageEffectsOn(source->object());
     return effects;
 }
 

@@ -353,6 +353,32 @@ TEST_F(Drawing, RunsImageEffectsUnderTheOverlays) {
     EXPECT_THAT(At(50, 75), Shows(Color::Red));
 }
 
+// A disabled spare that copies a live camera draws what the live one shows, its image effects included, into a
+// target of its own, until it has effects of its own.
+TEST_F(Drawing, ACopyOfACameraRunsItsImageEffects) {
+    Shader::Create("Negative", "vec4 Shade(Surface s) { return vec4(1.0 - BaseColor(s).rgb, 1.0); }");
+    Camera& live = Camera2D();
+    live.object().AddComponent<Negative>();
+    Square({50, 50, 0}, 20, Color::Red);
+    Camera& spare = SceneObject::Create("Spare").AddComponent<Camera>();
+    spare.SetEnabled(false);
+    spare.CopyFrom(live);
+    const Ref<RenderTarget> photo = RenderTarget::Create(200, 100);
+    spare.targetTexture = photo;
+    spare.Render();
+    EXPECT_THAT(photo->bitmap().GetPixel(50, 50), Shows(Color::Cyan));
+
+    Negative& own = spare.object().AddComponent<Negative>();
+    Negative& second = spare.object().AddComponent<Negative>();
+    spare.Render();
+    EXPECT_THAT(photo->bitmap().GetPixel(50, 50), Shows(Color::Red)) << "its own two, not the live one's";
+    own.SetEnabled(false);
+    second.SetEnabled(false);
+    live.object().GetComponent<Negative>()->SetEnabled(false);
+    spare.Render();
+    EXPECT_THAT(photo->bitmap().GetPixel(50, 50), Shows(Color::Red)) << "none enabled on either";
+}
+
 TEST_F(Drawing, ChainsImageEffectsOverThePictureThatTheCameraDrewOn) {
     log.ExpectError("out of film");
     Shader::Create("Negative", "vec4 Shade(Surface s) { return vec4(1.0 - BaseColor(s).rgb, 1.0); }");

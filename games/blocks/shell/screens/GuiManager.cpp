@@ -1,9 +1,9 @@
 #include "games/blocks/shell/screens/GuiManager.h"
 
 #include "frameworks/pavo/app/SApplication.h"
-#include "frameworks/pavo/bundles/BundleNames.h"
 #include "frameworks/pavo/loading/SLoaderManager.h"
 #include "frameworks/pavo/tween/Tween.h"
+#include "games/blocks/BundleNames.h"
 #include "games/blocks/shell/data/GameData.h"
 #include "games/blocks/shell/data/SaveManager.h"
 #include "games/blocks/shell/screens/GuiGame.h"
@@ -18,7 +18,7 @@ namespace {
 
 using namespace Pavo;
 using Groups = SLoaderScreen::Groups;
-namespace Bundles = BundleNames::Plinkett;
+namespace Bundles = Plinkett::BundleNames;
 
 constexpr const char* kLoaderClip = "mcGuiScreenLoader";
 

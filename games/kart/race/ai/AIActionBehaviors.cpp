@@ -30,12 +30,10 @@ bool OneOf(const P (&set)[N], P powerup) {
     return std::ranges::find(set, powerup) != std::end(set);
 }
 
-/// The other karts of the race, leader first.
+/// The other karts of `karts`, leader first, until `visit` answers true.
 template <class Visit>
-void ForEachRival(const Vehicle& kart, Visit visit) {
-    const auto race = RailsGame::instance();
-    if (!race) return;
-    for (const engine::Owned<Vehicle>& other : race->Vehicles()) {
+void ForEachRival(const Vehicle& kart, const std::vector<engine::Owned<Vehicle>>& karts, Visit visit) {
+    for (const engine::Owned<Vehicle>& other : karts) {
         if (other.Get() != &kart && visit(*other)) return;
     }
 }
@@ -91,23 +89,27 @@ BehaviorPuShootAhead::BehaviorPuShootAhead(AIInstance& driver, float reactionTim
 // A missile is worth firing when, at its speed, it catches a rival within its reach; a targeted effect when the
 // first rival of the race is in its range.
 bool BehaviorPuShootAhead::IsReadyToStart(const std::vector<engine::Ref<Interactable>>&) {
-    const Vehicle& kart = driver.Kart();
+    const auto race = RailsGame::instance();
+    return race && TargetInReach(driver.Kart(), Held(), race->Vehicles());
+}
+
+bool BehaviorPuShootAhead::TargetInReach(const Vehicle& kart, P held,
+                                         const std::vector<engine::Owned<Vehicle>>& karts) {
     if (kart.Effects().HasInvisibleFx()) return false;
-    const P held = Held();
     const ConfigZazuvIvadad& config = kart.Config();
     const std::string name(PowerupManager::GetName(held));
     bool ready = false;
     if (OneOf(kProjectiles, held)) {
         const DataProjectile* shot = config.GetDataProjectile(name);
         if (!shot) return false;
-        ForEachRival(kart, [&](const Vehicle& target) {
+        ForEachRival(kart, karts, [&](const Vehicle& target) {
             ready = shot->speed * (shot->maxDistance - Ahead(kart, target)) > shot->maxDistance * target.currentSpeed;
             return ready;
         });
     } else if (OneOf(kAimedEffects, held)) {
         const DataCarEffect* effect = config.GetDataCarEffect(name);
         if (!effect) return false;
-        ForEachRival(kart, [&](const Vehicle& target) {
+        ForEachRival(kart, karts, [&](const Vehicle& target) {
             ready = Ahead(kart, target) < effect->distForward || Behind(kart, target) < effect->distBackward;
             return true;  // Only the first.
         });
@@ -126,11 +128,15 @@ BehaviorPuNear::BehaviorPuNear(AIInstance& driver, float reactionTime)
 
 bool BehaviorPuNear::IsReadyToStart(const std::vector<engine::Ref<Interactable>>&) {
     const auto reach = dist.find(Held());
-    if (reach == dist.end()) return false;
-    const Vehicle& kart = driver.Kart();
+    const auto race = RailsGame::instance();
+    return race && reach != dist.end() && RivalWithin(driver.Kart(), reach->second, race->Vehicles());
+}
+
+bool BehaviorPuNear::RivalWithin(const Vehicle& kart, std::pair<float, float> reach,
+                                 const std::vector<engine::Owned<Vehicle>>& karts) {
     bool ready = false;
-    ForEachRival(kart, [&](const Vehicle& other) {
-        ready = Ahead(kart, other) < reach->second.first || Behind(kart, other) < reach->second.second;
+    ForEachRival(kart, karts, [&](const Vehicle& other) {
+        ready = Ahead(kart, other) < reach.first || Behind(kart, other) < reach.second;
         return ready;
     });
     return ready;
@@ -149,12 +155,16 @@ BehaviorPuDropBehind::BehaviorPuDropBehind(AIInstance& driver, float reactionTim
 // A follower behind the kart's rear that reaches the spot within the time; one standing still never does.
 bool BehaviorPuDropBehind::IsReadyToStart(const std::vector<engine::Ref<Interactable>>&) {
     const auto within = time.find(Held());
-    if (within == time.end()) return false;
-    const Vehicle& kart = driver.Kart();
+    const auto race = RailsGame::instance();
+    return race && within != time.end() && FollowerArrives(driver.Kart(), within->second, race->Vehicles());
+}
+
+bool BehaviorPuDropBehind::FollowerArrives(const Vehicle& kart, float seconds,
+                                           const std::vector<engine::Owned<Vehicle>>& karts) {
     bool ready = false;
-    ForEachRival(kart, [&](const Vehicle& other) {
+    ForEachRival(kart, karts, [&](const Vehicle& other) {
         const float d = Behind(kart, other);
-        ready = d > kart.backLength && other.currentSpeed > 0 && d / other.currentSpeed < within->second;
+        ready = d > kart.backLength && other.currentSpeed > 0 && d / other.currentSpeed < seconds;
         return ready;
     });
     return ready;
@@ -163,7 +173,10 @@ bool BehaviorPuDropBehind::IsReadyToStart(const std::vector<engine::Ref<Interact
 void BehaviorPuDropBehind::OnFinish(const std::vector<engine::Ref<Interactable>>&) { driver.ActivatePowerup(); }
 
 bool BehaviorPuMindless::IsReadyToStart(const std::vector<engine::Ref<Interactable>>&) {
-    const P held = Held();
+    return UsedAnyTime(Held(), includeDrops);
+}
+
+bool BehaviorPuMindless::UsedAnyTime(P held, bool includeDrops) {
     return OneOf(kOwnEffects, held) || (includeDrops && PowerupManager::IsDrop(held));
 }
 

@@ -65,6 +65,8 @@ public:
     static constexpr float kCooldown = 1.5f;
 
     BehaviorPuShootAhead(AIInstance& driver, float reactionTime);
+    /// Whether `held` would reach one of `karts` (the race's, leader first) from `kart`.
+    static bool TargetInReach(const Vehicle& kart, Powerup held, const std::vector<engine::Owned<Vehicle>>& karts);
 
 private:
     bool IsReadyToStart(const std::vector<engine::Ref<Interactable>>& seen) override;
@@ -75,6 +77,9 @@ private:
 class BehaviorPuNear final : public AiBehaviorImmediateDelayed {
 public:
     BehaviorPuNear(AIInstance& driver, float reactionTime);
+    /// Whether another of `karts` is nearer to `kart` than `reach`: forward, backward.
+    static bool RivalWithin(const Vehicle& kart, std::pair<float, float> reach,
+                            const std::vector<engine::Owned<Vehicle>>& karts);
 
 private:
     bool IsReadyToStart(const std::vector<engine::Ref<Interactable>>& seen) override;
@@ -87,6 +92,8 @@ private:
 class BehaviorPuDropBehind final : public AiBehaviorImmediateDelayed {
 public:
     BehaviorPuDropBehind(AIInstance& driver, float reactionTime);
+    /// Whether another of `karts` behind `kart`'s rear reaches the spot within `seconds`.
+    static bool FollowerArrives(const Vehicle& kart, float seconds, const std::vector<engine::Owned<Vehicle>>& karts);
 
 private:
     bool IsReadyToStart(const std::vector<engine::Ref<Interactable>>& seen) override;
@@ -100,6 +107,8 @@ class BehaviorPuMindless final : public AiBehaviorImmediateDelayed {
 public:
     BehaviorPuMindless(AIInstance& driver, float minDelay, float maxDelay, bool includeDrops)
         : AiBehaviorImmediateDelayed(driver, minDelay, maxDelay), includeDrops(includeDrops) {}
+    /// Whether `held` is used after the delay alone, whoever is about.
+    static bool UsedAnyTime(Powerup held, bool includeDrops);
 
 private:
     bool IsReadyToStart(const std::vector<engine::Ref<Interactable>>& seen) override;

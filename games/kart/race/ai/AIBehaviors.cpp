@@ -290,14 +290,17 @@ BehaviorEvade::BehaviorEvade(AIInstance& driver, float weight, float dynamicHaza
 }
 
 bool BehaviorEvade::ShouldEvade(const Interactable& object) const {
-    const Vehicle& kart = driver.Kart();
+    return ShouldEvade(driver.Kart(), object, driver.Brain());
+}
+
+bool BehaviorEvade::ShouldEvade(const Vehicle& kart, const Interactable& object, const AIBrain& brain) {
     if (kart.rails.GetYSection(object.PlatformVertical()) != kart.rails.GetYSection(kart.PlatformVertical())) {
         return false;
     }
     if (dynamic_cast<const HitboxHazard*>(&object)) return Ahead(kart, object);
     if (dynamic_cast<const Wall*>(&object)) return true;
     const auto* other = dynamic_cast<const Vehicle*>(&object);
-    return other && driver.Brain().ShouldEvade(*other);
+    return other && brain.ShouldEvade(*other);
 }
 
 bool BehaviorEvade::IsReadyToStart(const Seen& seen) {

@@ -9,6 +9,7 @@
 
 namespace Zipwick {
 
+class AIBrain;
 class AIInstance;
 class Vehicle;
 
@@ -94,6 +95,9 @@ public:
     static constexpr int MAX_DIVISIONS = 20;
 
     BehaviorEvade(AIInstance& driver, float weight, float dynamicHazardsTimeError, float internalOffset);
+    /// Whether `kart` keeps away from `object`: a hazard ahead, a wall, or a kart that `brain`'s crash list says to
+    /// avoid, in the kart's height band.
+    static bool ShouldEvade(const Vehicle& kart, const Interactable& object, const AIBrain& brain);
 
 private:
     struct Area {

@@ -1,5 +1,7 @@
 #include "games/kart/race/session/Global.h"
 
+#include <array>
+
 #include <fmt/format.h>
 
 #include "container/Platform.h"
@@ -37,6 +39,12 @@ std::string Global::UpgradeSound(int n) { return Numbered(SND_UPGRADE, n); }
 
 std::string Global::TrackMusic(std::string_view trackId, bool intro) {
     return std::string(intro ? "MUS_INTRO_" : "MUS_") + engine::Strings::Upper(trackId);
+}
+
+std::string_view Global::PodiumMusic(int series) {
+    static constexpr std::array<std::string_view, 3> kBySeries = {MUS_QBTL_PODIUM, MUS_DUNES, MUS_GLACIER};
+    if (series < 0 || series >= static_cast<int>(kBySeries.size())) return {};
+    return kBySeries[static_cast<std::size_t>(series)];
 }
 
 }  // namespace Zipwick

@@ -58,6 +58,8 @@ struct Global {
     // The generic sounds; each id is its own name. Those of tracks, power-ups and pets follow their content.
     static constexpr std::string_view MUS_MAIN_MENU = "MUS_MAIN_MENU", MUS_WIN = "MUS_WIN", MUS_LOSE = "MUS_LOSE",
                                       MUS_QBTL_PODIUM = "MUS_QBTL_PODIUM";
+    // The themes of a track of the second and third series, which their racers' podiums play.
+    static constexpr std::string_view MUS_DUNES = "MUS_DUNES", MUS_GLACIER = "MUS_GLACIER";
     static constexpr std::string_view SND_UI_CLICK = "SND_UI_CLICK", SND_UI_PLAY = "SND_UI_PLAY",
                                       SND_UI_BACK = "SND_UI_BACK", SND_ROLL_CLICK = "SND_ROLL_CLICK",
                                       SND_GEM_UPGRADE = "SND_GEM_UPGRADE", SND_COUNT = "SND_COUNT", SND_GO = "SND_GO",
@@ -96,6 +98,8 @@ struct Global {
     static std::string UpgradeSound(int n);     ///< 1 to 4.
     /// "MUS_" and the track id in upper case; with the intro that six tracks play before it.
     static std::string TrackMusic(std::string_view trackId, bool intro = false);
+    /// The music of the end of a cup won with a racer of `series`; empty for a series that plays nothing new.
+    static std::string_view PodiumMusic(int series);
 };
 
 }  // namespace Zipwick

@@ -6,12 +6,12 @@
 #include "frameworks/pavo/actions/Script.h"
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
-#include "frameworks/pavo/bundles/BundleNames.h"
 #include "frameworks/pavo/bundles/BundleTraits.h"
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/sound/MultiAudioSource.h"
 #include "frameworks/pavo/sound/SoundManager.h"
 #include "frameworks/pavo/util/Common.h"
+#include "games/kart/BundleNames.h"
 #include "games/kart/race/ai/AIInstance.h"
 #include "games/kart/race/cups/CupManager.h"
 #include "games/kart/race/cutscenes/PodiumManager.h"
@@ -469,7 +469,7 @@ void RailsGame::Free() {
     ttManager.Reset();
     std::vector<std::string> bundles = AssetManager::GetAllVehicleBundles(AssetType::UI_KART, false);
     std::ranges::copy(AssetManager::GetAllVehicleBundles(AssetType::GAME_KART, false), std::back_inserter(bundles));
-    bundles.emplace_back(Pavo::BundleNames::Zipwick::AB_GAME_COMMON_ASSETS);
+    bundles.emplace_back(Zipwick::BundleNames::AB_GAME_COMMON_ASSETS);
     SApplication::UnloadAudioClipsFromBundles(bundles);
     SGame::Free();
     ClearInstance();

@@ -89,10 +89,22 @@ engine::Ref<Pavo::MultiAudioSource> Track::PlayEnvSound(std::string_view soundId
     DataSpatialSound curve = race->Config().GetSpatialSoundConfig();
     curve.midDistance *= reach;
     curve.maxDistance *= reach;
+    return PlaySoundAt(soundId, position, volume, Rolloff(curve), lifetime);
+}
+
+engine::Ref<Pavo::MultiAudioSource> Track::PlayEnvSound(std::string_view soundId, engine::Vec3 position, float volume,
+                                                        const Pavo::DataSpatialSound& rolloff, float lifetime) {
+    if (rolloff.maxDistance <= 0) return PlayEnvSound(soundId, position, volume, 1, lifetime);
+    return PlaySoundAt(soundId, position, volume, rolloff, lifetime);
+}
+
+engine::Ref<Pavo::MultiAudioSource> Track::PlaySoundAt(std::string_view soundId, engine::Vec3 position, float volume,
+                                                       const Pavo::DataSpatialSound& rolloff, float lifetime) {
     engine::SceneObject& object = engine::SceneObject::Create(std::string(soundId));
     if (sfxContainer) object.transform().SetParent(*sfxContainer, engine::Keep::World);
     object.transform().SetPosition(position);
-    const engine::Ref<Pavo::MultiAudioSource> emitter = AddEmitter(object, curve);
+    const engine::Ref<Pavo::MultiAudioSource> emitter =
+        object.AddComponent<Pavo::MultiAudioSource>([&](Pavo::MultiAudioSource& fresh) { fresh.data = rolloff; });
     emitter->PlaySound(soundId, false, volume);
     if (lifetime > 0) engine::Destroy(object, lifetime);
     return emitter;
@@ -288,7 +300,7 @@ std::unique_ptr<Interactable> Track::Build(EditorStaticObject& marker) {
                     rails(), marker.object(), halfWidth, marker.frontLength, marker.backLength, distance,
                     marker.horizontal,
                     FxZone::AudioConfig{zone->audioId, zone->variations, zone->backgroundFade, zone->isSpatial,
-                                        zone->location},
+                                        zone->config, zone->location},
                     zone->vfx, *this);
             }
             break;

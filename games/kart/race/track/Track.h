@@ -20,6 +20,7 @@ class Transform;
 namespace Pavo {
 class Effect;
 class MultiAudioSource;
+struct DataSpatialSound;
 }  // namespace Pavo
 
 namespace Zipwick {
@@ -87,10 +88,16 @@ public:
     /// `lifetime` seconds when that is above 0. Absent outside a race.
     engine::Ref<Pavo::MultiAudioSource> PlayEnvSound(std::string_view soundId, engine::Vec3 position, float volume = 1,
                                                      float reach = 1, float lifetime = kEnvSoundSeconds);
+    /// The same with a roll-off of its own; the race's is used where `rolloff` has no `maxDistance`.
+    engine::Ref<Pavo::MultiAudioSource> PlayEnvSound(std::string_view soundId, engine::Vec3 position, float volume,
+                                                     const Pavo::DataSpatialSound& rolloff,
+                                                     float lifetime = kEnvSoundSeconds);
     /// Before the podium: the coins and power-up boxes go from sight.
     void HideCoinsAndPowerupBoxes();
 
 private:
+    engine::Ref<Pavo::MultiAudioSource> PlaySoundAt(std::string_view soundId, engine::Vec3 position, float volume,
+                                                    const Pavo::DataSpatialSound& rolloff, float lifetime);
     std::vector<engine::Ref<EditorStaticObject>> KeptMarkers() const;
     void InitTrackObjects(const std::vector<engine::Ref<EditorStaticObject>>& markers);
     std::unique_ptr<Interactable> Build(EditorStaticObject& marker);

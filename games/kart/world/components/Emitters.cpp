@@ -19,4 +19,11 @@ engine::Ref<Pavo::MultiAudioSource> AddEmitter(engine::SceneObject& object, cons
         [&](Pavo::MultiAudioSource& fresh) { fresh.data = Rolloff(spatial); });
 }
 
+void PlayCue(Pavo::MultiAudioSource& emitter, const Pavo::PreplayData& cue) {
+    const Pavo::DataSpatialSound own = emitter.data;
+    if (cue.config.maxDistance > 0) emitter.data = cue.config;
+    emitter.PlaySound(cue.sound);
+    emitter.data = own;
+}
+
 }  // namespace Zipwick

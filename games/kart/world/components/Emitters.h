@@ -12,4 +12,7 @@ Pavo::DataSpatialSound Rolloff(const DataSpatialSound& spatial);
 /// the listener as `spatial` says. It lives as long as `object`.
 engine::Ref<Pavo::MultiAudioSource> AddEmitter(engine::SceneObject& object, const DataSpatialSound& spatial);
 
+/// Plays `cue`'s sound once on `emitter`, with the cue's roll-off when it has one, and keeps the emitter's own.
+void PlayCue(Pavo::MultiAudioSource& emitter, const Pavo::PreplayData& cue);
+
 }  // namespace Zipwick

@@ -121,7 +121,7 @@ void DynamicHazard::Update(float deltaTime) {
     }
     if (const DynamicPoints::DynamicPoint* reached = points.Reached(at, currIndex)) {
         const DynamicPoints::DynamicPoint& point = *reached;
-        if (!point.sfxTrigger.sound.empty() && audioSource) audioSource->PlaySound(point.sfxTrigger.sound);
+        if (!point.sfxTrigger.sound.empty() && audioSource) PlayCue(*audioSource, point.sfxTrigger);
         if (!point.animState.empty() && StdAnimator) StdAnimator->Play(point.animState, kAnimLayer);
     }
     Distance(BaseDistance + at.distance);

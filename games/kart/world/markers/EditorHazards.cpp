@@ -109,6 +109,7 @@ void EditorFxZone::Describe(engine::Type<EditorFxZone>& type) {
         .Field("variations", &EditorFxZone::variations)
         .Field("backgroundFade", &EditorFxZone::backgroundFade)
         .Field("isSpatial", &EditorFxZone::isSpatial)
+        .Field("config", &EditorFxZone::config)
         .Field("location", &EditorFxZone::location)
         .Field("vfx", &EditorFxZone::vfx);
 }

@@ -148,6 +148,7 @@ public:
     std::string audioId;
     std::vector<std::string> variations;
     bool backgroundFade = false, isSpatial = false;
+    Pavo::DataSpatialSound config;
     engine::Ref<engine::Transform> location;
     engine::Ref<engine::ParticleSystem> vfx;
 };

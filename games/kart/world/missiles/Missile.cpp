@@ -131,11 +131,19 @@ void Missile::Disappear(bool showFx) {
         }
     }
     PlayAtMissile(data.sfxHit);
+    if (audioSource && !data.sfxMove.empty()) audioSource->StopSound(data.sfxMove);
     if (!Deleted()) Delete();
 }
 
 void Missile::PlayAtMissile(std::string_view soundId) const {
     if (!soundId.empty() && sceneObject) track.PlayEnvSound(soundId, sceneObject->transform().position());
+}
+
+void Missile::FlyLevelWith(const Vehicle& target, float deltaTime) {
+    const float gap = LapDist().Distance(target.LapBack(), CircularFloat::Side::RIGHT) - frontLength;
+    const float timeLeft = CurrentSpeed() > 0 ? gap / CurrentSpeed() : 0;
+    const float climb = target.PlatformVertical() - PlatformVertical();
+    vertical += timeLeft > deltaTime ? climb * deltaTime / timeLeft : climb;
 }
 
 void Missile::HandOver(engine::Owned<Missile> successor) {

@@ -57,6 +57,9 @@ protected:
     void PlayAtMissile(std::string_view soundId) const;
     /// Hands the scene object to `successor`, which takes this missile's place, and goes.
     void HandOver(engine::Owned<Missile> successor);
+    /// Closes the height to `target` (both measured over the track, platforms included) evenly by the time the
+    /// missile reaches its back, with no gravity.
+    void FlyLevelWith(const Vehicle& target, float deltaTime);
 
     const DataProjectile& data;
     const Powerup powerupId;

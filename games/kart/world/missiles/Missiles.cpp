@@ -148,7 +148,7 @@ void HomingMissile::Update(float deltaTime) {
 }
 
 engine::Ref<Vehicle> HomingMissile::FindTarget(const std::vector<engine::Owned<Vehicle>>& vehicles) const {
-    const int band = rails.GetYSection(AbsoluteHeight());
+    const int band = rails.GetYSection(PlatformVertical());
     engine::Ref<Vehicle> best;
     float bestGap = visionForward;
     bool found = false;
@@ -156,7 +156,7 @@ engine::Ref<Vehicle> HomingMissile::FindTarget(const std::vector<engine::Owned<V
         if (vehicle.Get() == &owner || vehicle->IsInvisible()) continue;
         const float gap = LapDist().Distance(vehicle->LapBack(), Side::RIGHT) - frontLength;
         if (gap > visionForward || (found && gap >= bestGap) || vehicle->Tumbling()) continue;
-        if (rails.GetYSection(vehicle->vertical + vehicle->PlatformVertical()) != band) continue;
+        if (rails.GetYSection(vehicle->PlatformVertical()) != band) continue;
         best = *vehicle;
         bestGap = gap;
         found = true;
@@ -182,13 +182,6 @@ void HomingMissile::AdvanceHorizontal(float deltaTime) {
 void HomingMissile::SteerTowards(float to, float rate, float deltaTime) {
     const float step = rate * deltaTime;
     horizontal = horizontal < to ? std::min(horizontal + step, to) : std::max(horizontal - step, to);
-}
-
-void HomingMissile::FlyLevelWith(const Vehicle& target, float deltaTime) {
-    const float gap = LapDist().Distance(target.LapBack(), Side::RIGHT) - frontLength;
-    const float timeLeft = CurrentSpeed() > 0 ? gap / CurrentSpeed() : 0;
-    const float climb = target.vertical + target.PlatformVertical() - AbsoluteHeight();
-    vertical += timeLeft > deltaTime ? climb * deltaTime / timeLeft : climb;
 }
 
 void HomingMissile::Fall(float deltaTime) {
@@ -261,14 +254,11 @@ void BoomerangMissile::AdvanceHorizontal(float deltaTime) {
 }
 
 void BoomerangMissile::Fall(float deltaTime) {
-    if (!currentTarget) {
+    if (currentTarget) {
+        FlyLevelWith(*currentTarget, deltaTime);
+    } else {
         RailAgent::Fall(deltaTime);
-        return;
     }
-    const float gap = LapDist().Distance(currentTarget->LapBack(), Side::RIGHT) - frontLength;
-    const float timeLeft = CurrentSpeed() > 0 ? gap / CurrentSpeed() : 0;
-    const float climb = currentTarget->vertical + currentTarget->PlatformVertical() - vertical - PlatformVertical();
-    vertical += timeLeft > deltaTime ? climb * deltaTime / timeLeft : climb;
 }
 
 void BoomerangMissile::OnMaxDistanceReached() {

@@ -68,9 +68,6 @@ protected:
     void Fall(float deltaTime) override;
     /// Sideways towards `to`, at most `rate` × the step, never past it.
     void SteerTowards(float to, float rate, float deltaTime);
-    /// Closes the height to `target` evenly by the time the missile reaches its back.
-    void FlyLevelWith(const Vehicle& target, float deltaTime);
-    float AbsoluteHeight() const { return vertical + PlatformVertical(); }
 
     float handling, visionForward;
     engine::Ref<Vehicle> currentTarget;

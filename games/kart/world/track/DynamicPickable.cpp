@@ -30,7 +30,6 @@ DynamicPickable::DynamicPickable(Track& track, engine::Ref<engine::SceneObject> 
       BaseDistance(distance),
       HorizontalBySpeed(horizontalBySpeed),
       loop(loop),
-      track(track),
       points(std::move(points)) {
     const auto race = RailsGame::instance();
     DataSpatialSound curve = race ? race->Config().GetSpatialSoundConfig() : DataSpatialSound{};
@@ -74,7 +73,7 @@ void DynamicPickable::Update(float deltaTime) {
     if (HorizontalBySpeed) HorizontalBySpeed->SetFloat("Speed", at.speed * (at.horDelta >= 0 ? 1.f : -1.f));
     if (const DynamicPoints::DynamicPoint* reached = points.Reached(at, currIndex)) {
         const DynamicPoints::DynamicPoint& point = *reached;
-        if (!point.sfxTrigger.sound.empty() && audioSource) audioSource->PlaySound(point.sfxTrigger.sound);
+        if (!point.sfxTrigger.sound.empty() && audioSource) PlayCue(*audioSource, point.sfxTrigger);
     }
     Distance(BaseDistance + at.distance);
     horizontal = at.horizontal;

@@ -52,7 +52,6 @@ public:
 private:
     static DynamicType TypeOf(const DynamicPoints& points);
 
-    Track& track;
     DynamicPoints points;
     DynamicType dType = DynamicType::Other;
     bool activeHitbox = false;

@@ -22,8 +22,8 @@ constexpr float kFullTurn = -360;  ///< The twist's roll, one loop.
 constexpr float kFadeDown = 0.5f, kFadeUp = 0.75f;
 
 bool IsPlayer(const RailAgent& agent) {
-    const auto race = RailsGame::instance();
-    return race && race->Player().Get() == &agent;
+    const auto* vehicle = dynamic_cast<const Vehicle*>(&agent);
+    return vehicle && vehicle->isPlayer;
 }
 
 }  // namespace
@@ -134,7 +134,7 @@ bool FxZone::StartCollision(RailAgent& agent) {
             sound = sfxData.variations.at(static_cast<std::size_t>(lastSfxIndex));
         }
         if (sfxData.isSpatial && sfxData.location) {
-            track.PlayEnvSound(sound, sfxData.location->position());
+            track.PlayEnvSound(sound, sfxData.location->position(), 1, sfxData.config);
         } else {
             Pavo::SApplication::PlaySound(sound, 1);
         }

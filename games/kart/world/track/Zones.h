@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frameworks/pavo/actions/ActionManager.h"
+#include "frameworks/pavo/app/DataSound.h"
 #include "games/kart/world/track/Interactable.h"
 
 namespace engine {
@@ -161,7 +162,8 @@ public:
         std::string audioId;
         std::vector<std::string> variations;
         bool backgroundFade = false;
-        bool isSpatial = false;  ///< Played at `location`, by its distance from the camera.
+        bool isSpatial = false;         ///< Played at `location`, by its distance from the camera.
+        Pavo::DataSpatialSound config;  ///< Its roll-off there; the race's where it has no `maxDistance`.
         engine::Ref<engine::Transform> location;
     };
 

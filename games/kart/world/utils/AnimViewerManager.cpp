@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <regex>
 
+#include "frameworks/common/TextLabels.h"
 #include "games/kart/world/utils/AnimViewerElement.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
@@ -34,10 +35,6 @@ std::string ShortName(const std::string& clipName) {
     if (start == std::string::npos) return clipName;
     const std::size_t end = clipName.find('_', start + 1);
     return clipName.substr(start + 1, end == std::string::npos ? std::string::npos : end - start - 1);
-}
-
-void Show(const engine::Ref<engine::Text>& label, std::string text) {
-    if (label) label->text = std::move(text);
 }
 
 }  // namespace
@@ -106,8 +103,8 @@ void AnimViewerManager::SelectChar(int index) {
     }
     const engine::Ref<AnimViewerElement> element = Selected();
     if (!element) return;
-    Show(txtCharName, element->object().name());
-    Show(txtClipName, element->GetAnimName(0));
+    Common::SetText(txtCharName, element->object().name());
+    Common::SetText(txtClipName, element->GetAnimName(0));
     if (cboxChar) cboxChar->SetValue(index);
     if (cboxAnim) {
         cboxAnim->options.clear();
@@ -122,7 +119,7 @@ void AnimViewerManager::SelectAnim(int index) {
     element->GoToAnimation(index, loopTimes);
     if (cboxAnim) cboxAnim->SetValue(index);
     const std::string name = element->GetAnimName(index);
-    Show(txtClipName, ShortName(name));
+    Common::SetText(txtClipName, ShortName(name));
     SelectCamera(GetCameraIndexForAnim(name));
     element->ShowOptionalParts(GetOptionalPartVisibleForAnim(name));
 }
@@ -189,7 +186,7 @@ void AnimViewerManager::IsPlayingAnim(bool playing) {
     OnChangePlayingState(playing);
 }
 
-void AnimViewerManager::OnChangePlayingState(bool playing) { Show(txtBtnPlay, playing ? "Stop" : "Play"); }
+void AnimViewerManager::OnChangePlayingState(bool playing) { Common::SetText(txtBtnPlay, playing ? "Stop" : "Play"); }
 
 engine::Ref<AnimViewerElement> AnimViewerManager::Selected() const {
     if (selCharIdx < 0 || selCharIdx >= std::ssize(elements)) return nullptr;

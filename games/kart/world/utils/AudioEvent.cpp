@@ -17,7 +17,7 @@ void AudioEvent::PlaySpatialSound() { PlaySpatialSoundCustom(data.sound); }
 
 void AudioEvent::PlaySpatialSoundCustom(std::string audioId) {
     const auto race = RailsGame::instance();
-    if (race && !audioId.empty()) race->Track().PlayEnvSound(audioId, transform().position());
+    if (race && !audioId.empty()) race->Track().PlayEnvSound(audioId, transform().position(), 1, data.config);
 }
 
 }  // namespace Zipwick

@@ -24,10 +24,6 @@ float Clamp01(float u) { return u < 0 ? 0 : std::min(u, 1.f); }
 
 }  // namespace
 
-void PreplayData::Describe(engine::Type<PreplayData>& type) {
-    type.Field("sound", &PreplayData::sound).Field("config", &PreplayData::config).Field("loop", &PreplayData::loop);
-}
-
 void DynamicPoints::DynamicPoint::Describe(engine::Type<DynamicPoint>& type) {
     type.Field("V", &DynamicPoint::V)
         .Field("D", &DynamicPoint::D)

@@ -4,18 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "frameworks/pavo/sound/SAudioSource.h"
 #include "platform/core/Type.h"
 
 namespace Zipwick {
 
-/// A sound that a track object plays on a cue, with its own distance settings.
-struct PreplayData {
-    static void Describe(engine::Type<PreplayData>& type);
-
-    std::string sound;
-    std::string config;  ///< The name of the spatial settings; empty for the object's own.
-    bool loop = false;
-};
+/// A sound that a track object plays on a cue, with its own roll-off when that has a `maxDistance`.
+using PreplayData = Pavo::PreplayData;
 
 /// A timetable of places for an object that moves by itself: at each point it waits, then travels to the next with
 /// an easing. Given a time, it tells where the object is, whether its hitbox is on and how fast it moves sideways.

@@ -328,8 +328,8 @@ void Vehicle::OnGetMagicalSecret() {
                     sparkle->Stop();
                     sparkle->Play();  // from the beginning
                 }
+                for (int coin = 0; coin < numPsDiamonts; ++coin) OnGetCoin();
             }
-            for (int coin = 0; coin < numPsDiamonts; ++coin) OnGetCoin();
         }
     }
     if (Followed(*this)) {

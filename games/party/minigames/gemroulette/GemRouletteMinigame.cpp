@@ -5,8 +5,8 @@
 #include "frameworks/pavo/app/AppLog.h"
 #include "frameworks/pavo/app/AppSounds.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
-#include "frameworks/pavo/bundles/BundleNames.h"
 #include "frameworks/pavo/util/Common.h"
+#include "games/party/BundleNames.h"
 #include "games/party/core/Global.h"
 #include "games/party/core/SoundDemo.h"
 #include "games/party/minigames/gemroulette/CannonAim.h"
@@ -50,7 +50,7 @@ void Dress(const engine::Ref<engine::MeshRenderer>& renderer, engine::Ref<engine
 }
 
 engine::Ref<engine::Material> PlayerMaterial(int playerId) {
-    return Pavo::AssetManager::Load<engine::Material>(Pavo::BundleNames::QEL::AB_PROTOTYPE_ASSETS,
+    return Pavo::AssetManager::Load<engine::Material>(QEL::BundleNames::AB_PROTOTYPE_ASSETS,
                                                       "Stickman" + std::to_string(playerId + 1));
 }
 

@@ -4,10 +4,11 @@
 
 #include "platform/scene/Component.h"
 
-namespace Studio {
+namespace Common {
 
-/// Mute of the studio's games: it lives in the engine's master volume, which the clean-up gives back whole when the
-/// game exits. Fades count unscaled time and run as a routine of the audio manager that asks for them.
+/// The mute fade of the games that share the audio manager: it lives in the engine's master volume, which the clean-up
+/// gives back whole when the game exits. Fades count unscaled time and run as a routine of the audio manager that asks
+/// for them.
 struct MasterMute {
     /// The name of the fade routine on its owner.
     static constexpr std::string_view kFade = "MuteFade";
@@ -17,4 +18,4 @@ struct MasterMute {
     static void Toggle(engine::Component& owner, bool mute, float seconds);
 };
 
-}  // namespace Studio
+}  // namespace Common

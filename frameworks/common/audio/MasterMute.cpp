@@ -1,11 +1,11 @@
-#include "frameworks/studio/audio/MasterMute.h"
+#include "frameworks/common/audio/MasterMute.h"
 
 #include <algorithm>
 
 #include "platform/audio/Audio.h"
 #include "platform/core/Time.h"
 
-namespace Studio {
+namespace Common {
 
 using namespace engine;
 
@@ -35,4 +35,4 @@ void MasterMute::Toggle(Component& owner, bool mute, float seconds) {
     owner.StartRoutine(mute ? FadeOut(seconds) : FadeIn(seconds), kFade);
 }
 
-}  // namespace Studio
+}  // namespace Common

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "frameworks/pavo/Profile.h"
+#include "games/kart/BundleNames.h"
+
+namespace Zipwick {
+
+/// The framework's row for this game, without its hooks, which `Register` adds. The sample and the tests read it too.
+inline Pavo::Profile PavoProfile() {
+    using enum Pavo::AssetType;
+    using namespace BundleNames;
+    Pavo::Profile profile{.name = "Zipwick"};
+    profile.app = {
+        .buildStamp = "PAVO_BUILD[6072] Thu Jan 19 12:21:16 2023 (builder)",
+        .referenceSize = {1280, 720},
+        .missingClip = Pavo::MissingClip::FailAndShowImage,
+        .sounds = {.idKey = "audioId",
+                   .bundleKey = "assetBundle",
+                   .groupKey = "g",
+                   .stepsSoundManager = true,
+                   .looksUpRecordsQuietly = true,
+                   .requiresIntroClip = true},
+    };
+    profile.bundles = Pavo::BundleTraits::Retrying({
+        {INIT, AB_INIT_ASSETS},
+        {COMMON, AB_COMMON_ASSETS},
+        {UI_KART, AB_UI_KART},
+        {GAME_KART, AB_GAME_KART},
+        {GAME_COMMON, AB_GAME_COMMON_ASSETS},
+        {TRACK, AB_TRACK},
+        {PRELOAD, AB_PRELOAD},
+    });
+
+    Pavo::DisplayTraits& display = profile.display;
+    display = Pavo::DisplayTraits::WithPlainClips(Pavo::DisplayTraits::Posing::Anchored);
+    display.tint = Pavo::DisplayTraits::Tint::ReplacesAlpha;
+    display.clipHasRect = true;
+    display.collisionsByInstanceName = true;
+    display.buttonForwardsPointer = true;
+
+    Pavo::ScreenTraits& screens = profile.screens;
+    screens = Pavo::ScreenTraits::Centred();
+    screens.description.onOff = Pavo::DescriptionTraits::OnOff::ByPressClip;
+    screens.description.stateButton = Pavo::DescriptionTraits::StateButton::ByFamilyPressClip;
+    screens.controls.disabledFallback = "";
+    screens.controls.hoversWhileDisabled = false;
+    screens.stretchesRoot = true;
+    screens.replacingDropsPopup = true;
+
+    profile.utilities = {.readsNumericText = true,
+                         .emitterPauseHoldsUpkeep = true,
+                         .preplayNeedsOwnReach = true,
+                         .emitterQuietLookups = true};
+    return profile;
+}
+
+}  // namespace Zipwick

@@ -1,0 +1,121 @@
+#include <gmock/gmock.h>
+
+#include "games/kart/race/ai/AIActionBehaviors.h"
+#include "games/kart/race/ai/AIBehaviors.h"
+#include "games/kart/race/ai/AIBrain.h"
+#include "games/kart/tests/KartModel.h"
+#include "games/kart/tests/KartsOnTheRing.h"
+#include "games/kart/world/hazards/HitboxHazard.h"
+#include "games/kart/world/track/Ramps.h"
+
+namespace Zipwick {
+namespace {
+
+using P = Powerup;
+
+/// A computer's kart at lap distance 100 and the karts around it, with a hot dog that flies 60 at 30 a second and a
+/// shrink ray that reaches 20 ahead and 5 behind.
+class AITriggers : public testing::KartsOnTheRing {
+protected:
+    static constexpr float kAt = 100;
+
+    AITriggers() {
+        testing::KartConfig values = race.kart;
+        values.config.Set("projectiles", engine::Json::Parse(R"([
+            {"projectileId": "HotDog", "pattern": 0, "speed": 30, "maxDistance": 60}])"));
+        values.config.Set("carEffects", engine::Json::Parse(R"([
+            {"effectId": "ShrinkRay", "distForward": 20, "distBackward": 5, "strongBoost": false,
+             "invincible": false, "affectsInvulnerable": false}])"));
+        config.emplace(values.Build());
+    }
+    /// A kart `ahead` of the computer's (behind when negative), driving at `speed`.
+    Vehicle& Kart(float ahead, float speed = 0) {
+        Vehicle& kart = MakeKart(testing::KartModel());
+        kart.Distance(kAt + ahead);
+        kart.currentSpeed = speed;
+        return kart;
+    }
+};
+
+TEST_F(AITriggers, AComputerFiresAimsAndDropsOnlyWhenItsPowerupWouldTell) {
+    const struct {
+        const char* what;
+        P held;
+        float ahead, speed;
+        bool fires;
+    } shots[] = {
+        {"a hot dog catches a kart standing ahead", P::HotDog, 10, 0, true},
+        {"and one a little slower than it within its range", P::HotDog, 10, 24, true},
+        {"but not one too fast to catch", P::HotDog, 10, 26, false},
+        {"nor one beyond its range", P::HotDog, 70, 0, false},
+        {"the shrink ray reaches the first kart ahead", P::ShrinkRay, 15, 0, true},
+        {"or just behind", P::ShrinkRay, -4, 0, true},
+        {"but not farther", P::ShrinkRay, 25, 0, false},
+        {"a shield is not aimed", P::Mirror, 5, 0, false},
+    };
+    for (const auto& shot : shots) {
+        karts.clear();
+        Vehicle& computer = Kart(0);
+        Kart(shot.ahead, shot.speed);
+        EXPECT_EQ(BehaviorPuShootAhead::TargetInReach(computer, shot.held, karts), shot.fires) << shot.what;
+    }
+
+    const std::pair<float, float> reach{10, 3};
+    const struct {
+        float ahead;
+        bool near;
+    } swings[] = {{8, true}, {12, false}, {-2, true}, {-4, false}};
+    for (auto [ahead, near] : swings) {
+        karts.clear();
+        Vehicle& computer = Kart(0);
+        Kart(ahead);
+        EXPECT_EQ(BehaviorPuNear::RivalWithin(computer, reach, karts), near) << "a kart " << ahead << " ahead";
+    }
+
+    const struct {
+        float behind, speed;
+        bool drops;
+    } drops[] = {{10, 20, true}, {10, 5, false}, {10, 0, false}, {1, 20, false}};
+    for (auto [behind, speed, dropsIt] : drops) {
+        karts.clear();
+        Vehicle& computer = Kart(0);
+        Kart(-behind, speed);
+        EXPECT_EQ(BehaviorPuDropBehind::FollowerArrives(computer, 1, karts), dropsIt)
+            << "a follower " << behind << " behind at " << speed;
+    }
+
+    const struct {
+        P held;
+        bool includeDrops, uses;
+    } anyTime[] = {{P::Mirror, false, true}, {P::Gumball, false, false}, {P::Gumball, true, true},
+                   {P::HotDog, true, false}, {P::Staff, true, false},    {P::None, true, false}};
+    for (auto [held, includeDrops, uses] : anyTime) {
+        EXPECT_EQ(BehaviorPuMindless::UsedAnyTime(held, includeDrops), uses)
+            << static_cast<int>(held) << (includeDrops ? " with drops" : "");
+    }
+}
+
+TEST_F(AITriggers, AComputerEvadesHazardsAheadWallsAndTheKartsItMeansToAvoid) {
+    Vehicle& computer = Kart(0);
+    Vehicle& rival = Kart(5);
+    const TrackSections sections(race.waypoints->GetSpline(), race.track->TotalLapDistance());
+    const float handling = 0.1f;
+    const DataAiSkill skill;
+    AIBrain brain{{computer, handling, skill, sections, 1}};
+    HitboxHazard ahead(*race.track, nullptr, 1, 1, 1, kAt + 10, 0, 0, false, false, "", false, "", "", false, "",
+                       false);
+    HitboxHazard passed(*race.track, nullptr, 1, 1, 1, kAt - 10, 0, 0, false, false, "", false, "", "", false, "",
+                        false);
+    const Wall wall(race.track->rails(), nullptr, 2, 3, 4, 3, kAt + 20, 0, 0, Wall::Orientation::Right);
+    EXPECT_TRUE(BehaviorEvade::ShouldEvade(computer, ahead, brain));
+    EXPECT_FALSE(BehaviorEvade::ShouldEvade(computer, passed, brain));
+    EXPECT_TRUE(BehaviorEvade::ShouldEvade(computer, wall, brain));
+    EXPECT_FALSE(BehaviorEvade::ShouldEvade(computer, rival, brain)) << "a kart that nothing says to avoid";
+    brain.SetCrashList(rival, true);
+    EXPECT_FALSE(BehaviorEvade::ShouldEvade(computer, rival, brain)) << "one to ram";
+    brain.SetCrashList(rival, false);
+    EXPECT_TRUE(BehaviorEvade::ShouldEvade(computer, rival, brain)) << "one to keep away from";
+}
+
+}  // namespace
+}  // namespace Zipwick

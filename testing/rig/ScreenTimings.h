@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/FunctionRef.h"
+
+namespace rig {
+
+/// While the variable ORVANT_TIMINGS names a file, the rig times what it costs to play each screen that a test takes a
+/// screenshot of: the screen's drawing, as it is, and the frames played on it until the next screenshot. The bench
+/// runs the games' play-throughs so, to time their play screens rather than their menus. Each screen adds a line
+/// "SAMPLE SCREEN WIDTHxHEIGHT DRAW FRAME FRAMES" to the file: the screen's pixels, milliseconds of the median
+/// drawing and of the 99th percentile frame, and how many frames that is.
+class ScreenTimings {
+public:
+    /// None unless the variable is set.
+    static std::unique_ptr<ScreenTimings> FromEnvironment();
+
+    explicit ScreenTimings(std::string file) : file(std::move(file)) {}
+    ~ScreenTimings() { Finish(); }
+
+    void OnLaunch(std::string sample);
+    void TimeFrame(engine::FunctionRef<void()> step);
+    /// `draw` draws the screen as it is now.
+    void OnScreenshot(const std::string& screen, engine::FunctionRef<void()> draw);
+    /// Writes the line of the screen that is being played, if any.
+    void Finish();
+
+private:
+    std::string file;
+    std::string sample;
+    std::string screen;  ///< Empty until a screenshot.
+    std::string pixels;
+    double drawMilliseconds = 0;
+    std::vector<double> frames;  ///< Since the screenshot.
+};
+
+}  // namespace rig
