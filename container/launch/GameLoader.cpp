@@ -10,6 +10,7 @@
 #include "platform/assets/BundleCache.h"
 #include "platform/core/Service.h"
 #include "platform/core/Strings.h"
+#include "platform/scene/Engine.h"
 
 namespace OrvantContainer {
 namespace {
@@ -132,7 +133,11 @@ void GameLoader::ExitGame() {
     // the connections that brought it.
     const bool wasUnfinished = launch && launch->stage() != Stage::Finished;
     CancelLaunch();
-    wasUnfinished && !IsCleanSceneLoading ? BeginCleanSceneLoad({}) : LoadCleanScene();
+    if (wasUnfinished && !IsCleanSceneLoading) return BeginCleanSceneLoad({});
+    // A game that ended itself has gone back already. What has come since (fingers held on the clean scene, the
+    // screen that drew it) goes as it does after any game.
+    if (IsCleanSceneActive() && !IsCleanSceneLoading && !SceneCleaner::IsCleaning()) engine::Engine::CleanUpAfterGame();
+    LoadCleanScene();
 }
 
 void GameLoader::LoadCleanScene(engine::Callback<> done) {

@@ -167,12 +167,18 @@ TEST(KilledProcesses, LeaveEveryFileOldOrNewAndWhole) {
 
 struct Sample : testing::TestWithParam<std::string> {};
 
+/// The environment's ORVANT_LONG_PLAY_SECONDS, for a shorter soak on every change; or else `usual`.
+float LongPlaySecondsOr(float usual) {
+    const char* text = std::getenv("ORVANT_LONG_PLAY_SECONDS");
+    return static_cast<float>(Strings::ToInt(text ? text : "").value_or(static_cast<int>(usual)));
+}
+
 TEST_P(Sample, BearsLongPlay) {
     constexpr int kSeeds = 3;
-    constexpr float kSeconds = 420;
+    const float seconds = LongPlaySecondsOr(420);
     for (int i = 0; i < kSeeds && !HasFailure(); ++i) {
         const HowToRepeat repeat(kSoak, SeedOr(1) + i);
-        Visitor(orvant::AllGames(), SeedOr(1) + i).VisitInEveryWay(GetParam(), kSeconds);
+        Visitor(orvant::AllGames(), SeedOr(1) + i).VisitInEveryWay(GetParam(), seconds);
     }
 }
 
@@ -242,11 +248,12 @@ TEST_P(Sample, BearsTheFailureOfEachRequest) {
     constexpr int kFrames = 900;
     constexpr float kShortStall = 0.3f;
     const HowToRepeat repeat(kSoak, SeedOr(1));
-    const auto requestCount = [&] {
+    const std::vector<std::string> paths = [&] {
         Visitor visitor(orvant::AllGames(), SeedOr(1));
         visitor.Visit(GetParam(), kFrames);
-        return static_cast<int>(visitor.rig.server.requests().size());
+        return visitor.rig.server.paths();
     }();
+    const int requestCount = static_cast<int>(paths.size());
 
     using enum rig::Fault;
     constexpr struct {
@@ -260,7 +267,7 @@ TEST_P(Sample, BearsTheFailureOfEachRequest) {
                    {Corrupt, "corrupted"}};
     for (int request = 0; request < requestCount && !HasFailure(); ++request) {
         for (const auto& [fault, name] : kFaults) {
-            SCOPED_TRACE(fmt::format("request {} {}", request, name));
+            SCOPED_TRACE(fmt::format("request {} ({}) {}", request, paths[request], name));
             Visitor visitor(orvant::AllGames(), SeedOr(1));
             rig::Rig& rig = visitor.rig;
             FailureReports reports(rig);

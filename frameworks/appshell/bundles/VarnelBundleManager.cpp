@@ -131,9 +131,19 @@ Routine VarnelBundleManager::Download(std::string name, std::shared_ptr<BundleLo
     // The time-out holds on the unscaled clock, so a paused game still gives up on a download that hangs.
     const float deadline = Time::UnscaledNow() + static_cast<float>(m_timeout);
     co_await Until([&] { return load->IsDone() || Time::UnscaledNow() >= deadline; });
-    if (!load->IsDone()) load->Abort();
+    const bool timedOut = !load->IsDone();
+    if (timedOut) load->Abort();
     const bool isGood = !load->Failed() && load->bundle() && load->status() < kFailingStatus;
-    if (isGood && !IsAssetBundleLoaded(name)) m_loadedAssetBundles[name] = load->bundle();
+    if (!isGood) {
+        // The caller only sees that nothing was recorded, and the app may stop there: the log says which and why.
+        const std::string why = timedOut                           ? fmt::format("no answer in {} s", m_timeout)
+                                : !load->error().empty()           ? load->error()
+                                : load->status() >= kFailingStatus ? fmt::format("HTTP status {}", load->status())
+                                                                   : std::string("it held no bundle");
+        Debug::LogWarning(fmt::format("The bundle \"{}\" could not be loaded: {}", name, why));
+        co_return;
+    }
+    if (!IsAssetBundleLoaded(name)) m_loadedAssetBundles[name] = load->bundle();
 }
 
 Routine VarnelBundleManager::LoadInOrder(std::vector<std::string> names) {

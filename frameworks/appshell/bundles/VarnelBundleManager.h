@@ -37,7 +37,7 @@ struct AssetLoadRequest {
 ///     co_await VarnelBundleManager::Instance(app).ReadyTransitionToScene("Assets/Scenes/LocationHub.orvant");
 ///
 /// A failed download, or one that has not ended within `GetTimeout()` seconds, records nothing and ends its wait:
-/// callers ask `IsAssetBundleLoaded`.
+/// callers ask `IsAssetBundleLoaded`. The log warns of it, with the bundle's name and what happened.
 class VarnelBundleManager final : public ShellComponent {
 public:
     static constexpr int ASSET_BUNDLE_VERSION = 0;

@@ -136,6 +136,32 @@ TEST(Match3Flow, ItsStubLoadsTheManifestAndTheTableAndThenTheFirstScene) {
     EXPECT_TRUE(bundles.IsAssetBundleLoaded(std::string(kPrefix) + "home"));
 }
 
+// Without its permanent bundle the stub has no scene table and goes no further: the log says which bundle failed, and
+// how, for any failure.
+TEST(Match3Flow, AStubWhosePermanentBundleFailsNamesItAndWhatHappened) {
+    const std::string permanent = std::string(kPrefix) + "permanently_loaded";
+    const struct {
+        rig::Fault fault;
+        const char* what;
+    } kCases[] = {{rig::Fault::NotFound, "HTTP status 404"},
+                  {rig::Fault::ServerError, "HTTP status 500"},
+                  {rig::Fault::Truncate, ""},
+                  {rig::Fault::Corrupt, ""}};
+    for (const auto& [fault, what] : kCases) {
+        SCOPED_TRACE(what);
+        rig::Rig rig(Register);
+        rig.log.AllowError("");
+        content::Game game = Match3();
+        content::Bundle& stubs = game.AddBundle(std::string(kPrefix) + "entry");
+        game.MainScene(stubs, "Entry").Add("Stub").With(Type("StubLoader"), {{"sceneName", InitData::HOME_SCENE}});
+        rig.server.Break(permanent, fault);
+        rig.Launch(game);
+        const std::string line = fmt::format("The bundle \"{}\" could not be loaded: {}", permanent, what);
+        EXPECT_TRUE(rig.TryRunUntil([&] { return rig.log.Has(line); }, 10)) << "no line says: " << line;
+        EXPECT_FALSE(VarnelBundleManager::Instance(App::Of("Varnel")).IsSceneToBundleLoaded());
+    }
+}
+
 TEST(Match3Flow, APlayButtonOpensAgainWhenTheDataBundleFails) {
     rig::Rig rig(Register);
     UseHooks("Varnel", {});

@@ -312,6 +312,8 @@ void PropertySelectionScene::OpenPageSelect(Ref<SceneObject> pageSelect) {
         activePageCarouselView = carousel;
         ListenToPages(*carousel);
     }
+    // The pages report their centred page by the same message as the franchises: it is no franchise's position.
+    activeScrollView = &pages;
     if (pagesContainer) {
         Tween::LocalMoveY(pagesContainer->transform(), 0, kSlideSeconds)
             .SetEase(Ease::OutElastic)

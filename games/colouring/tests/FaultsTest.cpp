@@ -269,6 +269,35 @@ TEST(ColouringCarousel, MovesInWholeFramesAndRefusesATileItLacks) {
     EXPECT_FLOAT_EQ(content.localPosition().x, -1280);
 }
 
+// The page carousel reports its centred page to the selection scene as the franchise carousel does: the pages are
+// not franchises. A page's number taken as the franchise's went with the gallery into the next selection scene, which
+// refused it and showed no franchise's background.
+TEST(ColouringCarousel, APageScrolledToIsNotTakenForAFranchise) {
+    Book book;
+    book.rig.Launch("colouring");
+    book.rig.RunUntilScene("PropertySelection");
+    book.rig.Tap("Content/abc1");
+    book.rig.RunUntilShown("Page_abc2");
+    book.rig.RunFor(1);
+    for (int page = 0; page < 2; ++page) {
+        book.rig.Drag(book.rig.ScreenPoint(0.75f, 0.5f), book.rig.ScreenPoint(0.25f, 0.5f), 1.5f);
+        book.rig.RunFor(1.5f);
+    }
+    ASSERT_GT(book.rig.Find<Vexlo::CarouselView>("abc1(Clone)").GetCurrentItem(), 0);
+
+    book.rig.Tap("Home Button");
+    book.rig.RunUntilShown("Content/abc1");
+    book.rig.RunFor(1);
+    book.rig.Tap("GalleryButton");
+    book.rig.RunUntilScene("Gallery");
+    book.rig.RunFor(0.5f);
+    book.rig.Tap("GalleryBack");
+    book.rig.RunUntilScene("PropertySelection");
+    book.rig.RunFor(1);
+    EXPECT_THAT(book.rig.log.errors(), testing::IsEmpty());
+    EXPECT_TRUE(book.rig.IsShown("Backgrounds/abc1"));
+}
+
 TEST(ColouringPhotos, APaintingGoesToTheDevicesPhotosFromThePageAndFromTheGallery) {
     Book book;
     book.OpenPage("Page_abc2");

@@ -34,14 +34,70 @@ void AddThingClips(ClipFile& clips, ClipFile& pictures, const Thing& thing) {
     if (thing.tinted) hud.Add("oc", Picture(84, 14).Box({0, 0}, {84, 14}, kWhite, 6), {.at = {0, 40}});
 }
 
-/// The journal's pictures of the country's objects that the sample's street does not hold.
+/// The journals' pictures of the objects that the sample's street does not hold: France's, and those of the other
+/// countries, whose journals the map opens once the globe turns there. A name without a picture of its own shows a box.
 void AddJournalPictures(ClipFile& clips) {
-    const char* journal[] = {"policecar", "armor",      "foodcart", "phonebooth", "tobbinbike", "milk",     "stroller",
-                             "cart",      "motorcycle", "bicycle",  "bench",      "trash",      "croisant", "omelette",
-                             "flowerjar", "guitar",     "bag",      "sign01",     "pot",        "vase",     "lantern",
-                             "bottle",    "bucket",     "pie",      "ball"};
-    for (const std::string name : journal) {
-        if (!clips.Has(name + "_hud")) clips.AddClip(name + "_hud").Add("art", Emoji("📦", 84));
+    const std::pair<const char*, const char*> journals[] = {
+        // France
+        {"policecar", "📦"},
+        {"armor", "📦"},
+        {"foodcart", "📦"},
+        {"phonebooth", "📦"},
+        {"tobbinbike", "📦"},
+        {"milk", "📦"},
+        {"stroller", "📦"},
+        {"cart", "📦"},
+        {"motorcycle", "📦"},
+        {"bicycle", "📦"},
+        {"bench", "📦"},
+        {"trash", "📦"},
+        {"croisant", "📦"},
+        {"omelette", "📦"},
+        {"flowerjar", "📦"},
+        {"guitar", "📦"},
+        {"bag", "📦"},
+        {"sign01", "📦"},
+        {"pot", "📦"},
+        {"vase", "📦"},
+        {"lantern", "📦"},
+        {"bottle", "📦"},
+        {"bucket", "📦"},
+        {"pie", "📦"},
+        {"ball", "📦"},
+        // Mexico
+        {"luchador", "🤼"},
+        {"chicken", "🐔"},
+        {"truck", "🚚"},
+        {"icetruck", "🍦"},
+        {"flowercart", "💐"},
+        {"bull", "🐂"},
+        {"donkey", "🐴"},
+        {"barrel", "🛢"},
+        {"donkeytail", "🎯"},
+        {"sugarcane", "🎋"},
+        {"tableleg", "🪵"},
+        {"sign02", "🪧"},
+        {"radio", "📻"},
+        // India
+        {"mototaxi", "🛺"},
+        {"sitar", "🪕"},
+        {"sunbathingcow", "🐄"},
+        {"whitelotus", "🌸"},
+        {"currypot", "🍛"},
+        {"taxisign", "🚕"},
+        // The United States
+        {"award", "🏆"},
+        {"tractor", "🚜"},
+        {"recordplayer", "🎶"},
+        {"buttermaker", "🧈"},
+        {"tomatocart", "🍅"},
+        {"record", "💿"},
+        {"wheel", "🎡"},
+        {"orlaine", "📦"},
+    };
+    for (const auto& [name, emoji] : journals) {
+        const std::string clip = std::string(name) + "_hud";
+        if (!clips.Has(clip)) clips.AddClip(clip).Add("art", Emoji(emoji, 84));
     }
 }
 

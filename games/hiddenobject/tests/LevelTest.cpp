@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -52,11 +54,24 @@ void WriteSave(int franceLevel) {
     engine::SaveFile::WriteBinary(SaveManager::SAVE_FILE_NAME, record);
 }
 
+/// A save in which the first level of every country is won, and every location announced.
+void WriteSaveOfTheWholeWorld() {
+    SaveObject record(SaveManager::DATA_VERSION);
+    record.levelProgress = SaveManager::SaveIntArray({1, 2, 2, 2, 2});
+    record.unlockedLevel = SaveManager::SaveIntArray({1, 1, 1, 1});
+    record.showTutorial = false;
+    engine::SaveFile::WriteBinary(SaveManager::SAVE_FILE_NAME, record);
+}
+
 class Level : public ::testing::Test {
 protected:
     /// From the title to the map, with France at that level.
     void OpenMap(int franceLevel = 1) {
         WriteSave(franceLevel);
+        ToTheMap();
+    }
+
+    void ToTheMap() {
         rig.Launch("hiddenobject");
         ShowMap();
     }
@@ -543,6 +558,31 @@ TEST_F(Level, OpensTheCountrysJournalWithItsFindsAndItsHiddenStar) {
     rig.Tap(rig.ScreenPoint(0.03f, 0.5f));  // Beside the journal: it closes.
     rig.RunFor(1.5f);
     EXPECT_FALSE(GuiManager::instance()->currentScreen()->popup());
+}
+
+// The globe turns to every country once its neighbour's level is won, and each journal shows its own things: the
+// sample gives each of them the picture that the strip would show.
+TEST_F(Level, OpensEveryCountrysJournalWithAPictureForEachOfItsThings) {
+    WriteSaveOfTheWholeWorld();
+    ToTheMap();
+    std::set<int> visited;
+    for (int location = 0; location < Global::MAX_COUNTRIES; ++location) {
+        const int country = Global::Current().country;
+        SCOPED_TRACE(country);
+        visited.insert(country);
+        rig.Tap("mcGuiBtnChecklist");
+        WaitFor("mcGuiButtonNext");
+        rig.Screenshot("hiddenobject-journal-" + std::to_string(country));
+        const engine::Ref<GuiChecklist> journal = GuiManager::instance()->currentScreen()->popup().As<GuiChecklist>();
+        ASSERT_TRUE(journal);
+        EXPECT_EQ(journal->content()->items().size(),
+                  DataManager::FreshJournal(country).size() - DataManager::MAIN_CHARACTERS_INDEX);
+        rig.Tap(rig.ScreenPoint(0.03f, 0.5f));  // Beside the journal: it closes.
+        rig.RunFor(1.5f);
+        rig.Tap("mcGuiBtnScrollR");
+        rig.RunFor(3);
+    }
+    EXPECT_EQ(visited.size(), std::size_t{Global::MAX_COUNTRIES});
 }
 
 TEST_F(Level, ShowsEarnedTrophiesAndLockedOnesInTheTrophyRoom) {

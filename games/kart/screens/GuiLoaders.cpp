@@ -92,6 +92,8 @@ void GuiABLoader::OnCreate() {
     SetPercentLoaded(0);
     for (const ABLoadItem& item : m_items) {
         if (!AssetBundleManager::IsBundleLoaded(item.assetBundle)) m_broughtIn.push_back(item.assetBundle);
+        if (!item.sceneName.empty() && !engine::Scenes::Find(item.sceneName))
+            m_scenesBroughtIn.push_back(item.sceneName);
         loadOperations.push_back(BundleLoadItem{item.assetBundle, item.sceneName, item.isMainScene}.Start());
         if (!item.sceneName.empty() && item.isMainScene) m_sceneToActivate = item.sceneName;
     }
@@ -111,7 +113,8 @@ bool GuiABLoader::WatchLoading() {
     switch (m_step) {
         case Step::Bundles:
             SetPercentLoaded(kBundleShare * GetABProgress());
-            std::erase_if(loadOperations, [](const Operation& operation) { return operation->IsDone(); });
+            std::erase_if(loadOperations,
+                          [](const Operation& operation) { return operation->IsDone() && !operation->IsFailed(); });
             if (loadOperations.empty()) m_step = Step::Groups;
             return false;
         case Step::Groups:
@@ -125,12 +128,20 @@ bool GuiABLoader::WatchLoading() {
     return false;
 }
 
-bool GuiABLoader::HasFailed() const { return std::ranges::any_of(loadOperations, &AssetBundleLoadOperation::IsFailed); }
+// A failed load waits for the others, so that what they bring in has come before it is let go.
+bool GuiABLoader::HasFailed() const {
+    return std::ranges::any_of(loadOperations, &AssetBundleLoadOperation::IsFailed) &&
+           std::ranges::all_of(loadOperations, &AssetBundleLoadOperation::IsDone);
+}
 
 void GuiABLoader::GiveUp() {
     const auto failed = std::ranges::find_if(loadOperations, &AssetBundleLoadOperation::IsFailed);
     SApplication::Error("The bundle \"" + (*failed)->bundleName() + "\" could not be loaded: " + (*failed)->error());
     loadOperations.clear();
+    // A scene left standing would let the router take the race (or the menu) as ready, without its bundles.
+    for (const std::string& name : m_scenesBroughtIn) {
+        if (const engine::Ref<engine::Scene> scene = engine::Scenes::Find(name)) engine::Scenes::UnloadAsync(scene);
+    }
     for (const std::string& bundle : m_broughtIn) AssetBundleManager::UnloadAssetBundle(bundle, true);
     GoTo(GuiManager::SC_MAIN_MENU);
 }

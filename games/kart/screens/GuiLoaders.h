@@ -49,7 +49,8 @@ private:
 };
 
 /// Fetches bundles and the scenes in them, then waits for the content groups, with a percentage on its bar. A
-/// bundle that cannot be fetched is logged, what this load brought in is let go, and the main menu comes back.
+/// bundle that cannot be fetched is logged; once the other loads have ended, what this load brought in (scenes too)
+/// is let go, and the main menu comes back.
 class GuiABLoader final : public Pavo::RetryingLoader {
 public:
     GuiABLoader(std::string nextScreen, Groups groups, std::vector<ABLoadItem> items);
@@ -72,8 +73,9 @@ private:
     int m_itemsToLoad;
     std::string m_sceneToActivate;
     Step m_step = Step::Bundles;
-    std::vector<Operation> loadOperations;  ///< Still running.
-    std::vector<std::string> m_broughtIn;   ///< Bundles that this load asked for and were not loaded before.
+    std::vector<Operation> loadOperations;       ///< Still running, or failed.
+    std::vector<std::string> m_broughtIn;        ///< Bundles that this load asked for and were not loaded before.
+    std::vector<std::string> m_scenesBroughtIn;  ///< And scenes.
 };
 
 }  // namespace Zipwick

@@ -1542,18 +1542,40 @@ TEST_F(KartPlay, PausesAndGoesOnByTouch) {
     EXPECT_NE(RailsGame::instance()->Player()->Distance(), at);
 }
 
-TEST_F(KartPlay, GoesBackToTheMenuWhenATracksBundleCannotBeFetched) {
-    rig.log.AllowError("zpw_gameplay_track_oval_scene");
-    rig.server.Break("zpw_gameplay_track_oval_scene", rig::Fault::NotFound);
+/// A bundle of the race that cannot be fetched, and how.
+struct BrokenBundle {
+    const char* bundle;
+    rig::Fault fault;
+};
+
+class KartBrokenBundle : public KartPlay, public testing::WithParamInterface<BrokenBundle> {};
+
+// What the failed load brought in goes with it: a track scene left standing made the next try race at once, without
+// the racer's kart, which was missing.
+TEST_P(KartBrokenBundle, TakesTheChildBackToTheMenuAndTheNextTryRaces) {
+    const auto [bundle, fault] = GetParam();
+    rig.log.AllowError(bundle);
+    rig.server.Break(bundle, fault);
     rig.Launch("kart");
     rig.RunUntilShown("mcGuiBtnPlay");
     rig.RunFor(kAtRest);
-    rig.Tap("mcGuiBtnPlay");  // the tutorial race, on the track that cannot be fetched
-    const char* failure = "The bundle \"zpw_gameplay_track_oval_scene\" could not be loaded";
+    rig.Tap("mcGuiBtnPlay");  // the tutorial race, on the track that cannot be fetched, or in the kart
+    const std::string failure = fmt::format("The bundle \"{}\" could not be loaded", bundle);
     rig.RunUntil([&] { return rig.log.Has(failure); }, 60);
     rig.RunUntilShown("mcGuiBtnPlay", 60);
+    rig.RunFor(kAtRest);
     EXPECT_FALSE(engine::SceneObject::Find("Waypoints"));
+
+    rig.server.Heal();
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiBtnPause", 60);
+    EXPECT_TRUE(RailsGame::instance());
 }
+
+INSTANTIATE_TEST_SUITE_P(, KartBrokenBundle,
+                         testing::Values(BrokenBundle{"zpw_gameplay_track_oval_scene", rig::Fault::NotFound},
+                                         BrokenBundle{"zpw_gameplay_kart_bofflin", rig::Fault::Truncate}),
+                         [](const auto& info) { return std::string(info.param.bundle); });
 
 /// The race's HUD at shapes other than the reference's.
 class KartHud : public KartPlay, public testing::WithParamInterface<engine::Vec2> {
