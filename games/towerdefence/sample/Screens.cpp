@@ -204,10 +204,7 @@ void AddStory(ScreenSet& screens) {
          Picture(560, 420).Box({0, 0}, {560, 420}, kSky, 30).Emoji("🤖", {0, 0}, 200),
          Picture(560, 420).Box({0, 0}, {560, 420}, kPurple, 30).Emoji("🐛", {-120, 0}, 150).Emoji("🐛", {120, 40}, 110),
          Picture(560, 420).Box({0, 0}, {560, 420}, kYellow, 30).Emoji("🤖", {-120, 0}, 150).Emoji("🎉", {120, 0}, 150),
-         Picture(560, 420)
-             .Box({0, 0}, {560, 420}, kGreen, 30)
-             .Emoji("🐑", {-120, 0}, 150)
-             .Emoji("❤️", {120, 0}, 120)});
+         Picture(560, 420).Box({0, 0}, {560, 420}, kGreen, 30).Emoji("🐑", {-120, 0}, 150).Emoji("❤️", {120, 0}, 120)});
     // The page itself takes taps, which turn it: a button as big as the screen, that is not seen.
     screens.Add("mcGuiScreenCutscene", kMenuTiming)
         .Backdrop(kSky, kCream)
