@@ -87,6 +87,20 @@ protected:
         ShowMap();
     }
 
+    /// The map with a save that has opened the whole world, and content that holds every country's level.
+    void OpenMapOfTheWholeWorld() {
+        WriteSaveOfTheWholeWorld();
+        content::Game game("hiddenobject");
+        samples::hiddenobject::Build(game, [](Pavo::sample::SampleGame& sample) {
+            for (const int country : {Global::COUNTRY_MEXICO, Global::COUNTRY_INDIA, Global::COUNTRY_USA}) {
+                const std::string level = "gameplay_" + std::to_string(country);
+                sample.Group(GuiManager::GameplayGroup(country)).AddJson(level, {{"country", country}});
+            }
+        });
+        rig.Launch(game);
+        ShowMap();
+    }
+
     void ShowMap() {
         rig.RunUntilShown("mcGuiBtnPlay");
         rig.Tap("mcGuiBtnPlay");
@@ -563,8 +577,7 @@ TEST_F(Level, OpensTheCountrysJournalWithItsFindsAndItsHiddenStar) {
 // The globe turns to every country once its neighbour's level is won, and each journal shows its own things: the
 // sample gives each of them the picture that the strip would show.
 TEST_F(Level, OpensEveryCountrysJournalWithAPictureForEachOfItsThings) {
-    WriteSaveOfTheWholeWorld();
-    ToTheMap();
+    OpenMapOfTheWholeWorld();
     std::set<int> visited;
     for (int location = 0; location < Global::MAX_COUNTRIES; ++location) {
         const int country = Global::Current().country;
