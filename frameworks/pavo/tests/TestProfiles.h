@@ -4,8 +4,7 @@
 
 #include "frameworks/pavo/Profile.h"
 
-/// The framework's tests run under the profiles of the games that stand on it, which are written again here: the
-/// framework links no game.
+/// The framework's tests run under the profiles of the games that stand on it, as each game writes its own.
 namespace Pavo::test {
 
 Profile QEL();
