@@ -25,8 +25,8 @@ struct Book {
 
     rig::Rig rig{Register};
 
-    /// `along` is the tile's place in the franchise's carousel: the finger slides it to the middle first.
-    void OpenPage(const std::string& tile, int along = 0) {
+    /// From the launch to the first franchise's pages, slid on by `along` pages.
+    void ToThePages(int along = 0) {
         rig.Launch("colouring");
         rig.RunUntilScene("PropertySelection");
         rig.Tap("Content/abc1");
@@ -37,6 +37,11 @@ struct Book {
             rig.RunFor(1.5f);
             rig.Screenshot(fmt::format("colouring-pages-{}", step));
         }
+    }
+
+    /// `along` is the tile's place in the franchise's carousel: the finger slides it to the middle first.
+    void OpenPage(const std::string& tile, int along = 0) {
+        ToThePages(along);
         rig.RunUntilShown(tile);
         rig.RunFor(1);  // The pages spring into place.
         rig.Tap(tile);

@@ -274,15 +274,7 @@ TEST(ColouringCarousel, MovesInWholeFramesAndRefusesATileItLacks) {
 // refused it and showed no franchise's background.
 TEST(ColouringCarousel, APageScrolledToIsNotTakenForAFranchise) {
     Book book;
-    book.rig.Launch("colouring");
-    book.rig.RunUntilScene("PropertySelection");
-    book.rig.Tap("Content/abc1");
-    book.rig.RunUntilShown("Page_abc2");
-    book.rig.RunFor(1);
-    for (int page = 0; page < 2; ++page) {
-        book.rig.Drag(book.rig.ScreenPoint(0.75f, 0.5f), book.rig.ScreenPoint(0.25f, 0.5f), 1.5f);
-        book.rig.RunFor(1.5f);
-    }
+    book.ToThePages(2);
     ASSERT_GT(book.rig.Find<Vexlo::CarouselView>("abc1(Clone)").GetCurrentItem(), 0);
 
     book.rig.Tap("Home Button");
@@ -351,15 +343,7 @@ TEST(ColouringFaults, AFranchiseWhosePagesFailToLoadGivesTheCarouselBack) {
 
 TEST(ColouringFaults, PagesSlidByNeverMoveTheFranchiseBeyondItsTiles) {
     Book book;
-    book.rig.Launch("colouring");
-    book.rig.RunUntilScene("PropertySelection");
-    book.rig.Tap("Content/abc1");
-    book.rig.RunUntilShown("Page_abc2");
-    book.rig.RunFor(1);
-    for (int step = 0; step < 2; ++step) {
-        book.rig.Drag(book.rig.ScreenPoint(0.75f, 0.5f), book.rig.ScreenPoint(0.25f, 0.5f), 1.5f);
-        book.rig.RunFor(1.5f);
-    }
+    book.ToThePages(2);
     EXPECT_EQ(book.rig.Find<PropertySelectionScene>("PropertySelection").propertyScrollPosition, 1);
     book.rig.Tap("GalleryButton");
     book.rig.RunUntilScene("Gallery");

@@ -184,6 +184,16 @@ protected:
         rig.RunUntilShown("mcGuiBtnNormal");
     }
 
+    /// Until the button shows and its screen rests, past the "what's new" note if one stands over it.
+    void RestOnAndPassTheNews(const char* button) {
+        rig.RunUntilShown(button, 30);
+        rig.RunFor(kAtRest);
+        if (!rig.IsShown("mcWhatsNew")) return;
+        rig.Tap("mcWhatsNew");
+        rig.RunUntilHidden("mcWhatsNew");
+        rig.RunFor(kAtRest);
+    }
+
     /// On the character select, the saved racer.
     void PickTheRacer() {
         rig.RunUntilShown("mcGuiBarSpeed", 30);
@@ -776,13 +786,7 @@ TEST_F(KartPlay, RacesTheClockThenItsGhost) {
     for (const char* race : {"mcGuiBtnSoloRace", "mcGuiBtnRaceGhost"}) {
         rig.Tap(Below(rig.Find("mcGuiBtnTimeTrial"), "mcGuiBtnRace"));
         PickTheRacer();
-        rig.RunUntilShown("mcGuiBtnNext", 30);  // the track select
-        rig.RunFor(kAtRest);
-        if (rig.IsShown("mcWhatsNew")) {
-            rig.Tap("mcWhatsNew");
-            rig.RunUntilHidden("mcWhatsNew");
-            rig.RunFor(kAtRest);
-        }
+        RestOnAndPassTheNews("mcGuiBtnNext");  // the track select
         rig.Tap("mcGuiBtnNext");
         rig.RunUntilShown(race, 30);
         rig.RunFor(kAtRest);
@@ -991,13 +995,7 @@ TEST_F(KartPlay, ShowsTheTrophiesAndTheLeaderboardFromTheMainMenu) {
 TEST_F(KartPlay, TheModeSelectLeadsToABoardAndToTheRacersAndBack) {
     ToTheModes();
     rig.Tap("mcGuiBtnLeaderboard");
-    rig.RunUntilShown("mcGuiBtnNext", 30);
-    rig.RunFor(kAtRest);
-    if (rig.IsShown("mcWhatsNew")) {
-        rig.Tap("mcWhatsNew");
-        rig.RunUntilHidden("mcWhatsNew");
-        rig.RunFor(kAtRest);
-    }
+    RestOnAndPassTheNews("mcGuiBtnNext");
     rig.Tap("mcGuiBtnNext");
     rig.RunUntilShown("mcGuiUsernamePlayer", 30);
     rig.RunFor(kAtRest);
