@@ -160,8 +160,11 @@ void PlayController::EnableUI() {
     StartRoutine(ShowTutorialAfter(kTutorialDelay), "ShowTutorial");
 }
 
+// One tutorial at a time: a tray opened before the driving tutorial is due shows its own first, and the driving one
+// follows it.
 Routine PlayController::ShowTutorialAfter(float seconds) {
     co_await Seconds(seconds);
+    co_await Until([this] { return !tutorialTray || !tutorialTray->IsShowing(); });
     if (!Progress().cookies.uiTutorialShown && tutorialUI) tutorialUI->ShowTutorial(TutorialUIType::Joystick);
 }
 
@@ -305,7 +308,10 @@ void PlayController::TrayHasExpanded() {
     }
     ShowIndicator(false);
     if (currentCameraMode == CameraMode::Explore) SetCamera(CameraMode::GodView, true);
-    if (!Progress().cookies.trayTutorialShown && tutorialTray) tutorialTray->ShowTutorial(TutorialTrayType::TrayItems);
+    const bool drivingTutorialShows = tutorialUI && tutorialUI->IsShowing();
+    if (!Progress().cookies.trayTutorialShown && tutorialTray && !drivingTutorialShows) {
+        tutorialTray->ShowTutorial(TutorialTrayType::TrayItems);
+    }
 }
 
 void PlayController::TrayHasCollapseStarted() {

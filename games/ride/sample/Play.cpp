@@ -17,6 +17,13 @@ constexpr float kTrayButtonAbove =
 constexpr float kTimerShownY = -60;
 constexpr float kTimerAway = 120;  ///< Above the top of the screen.
 constexpr float kHudButtonSpacing = 130;
+constexpr float kTrayButtonSpacing = 105;
+// World units to a metre of the room: the meadow lies on the floor as a toy of about 5 m, its car a hand and a half
+// long. A larger origin makes the world smaller, so the slider runs from right to left.
+constexpr float kArScale = 8;
+constexpr float kArScaleMin = 3;
+constexpr float kArScaleMax = 16;
+constexpr int kRightToLeft = 1;
 
 Node HudButton(const std::string& name, Json call) {
     return ui::PictureButton(name, name + "Icon", std::move(call), 96);
@@ -59,9 +66,21 @@ Node Tray() {
     Tweens(bar, TweenKind::AnchoredMove, Json::Array({kTrayShown.x, kTrayShown.y}), 0.3f,
            {{"autoPlay", false}, {"autoKill", false}});
     bar.Add(ui::Group("StartSlot").Size(150, 150).Anchor(0, 0.5f).At(110, 0));
-    bar.Add(ui::Row("Items").Size(600, 150).At(60, 0));
-    bar.Add(ui::RoundButton("Collapse", "v", Call("Tray", "Collapse"), kOrange).Anchor(1, 0.5f).At(-70, 40));
-    bar.Add(ui::RoundButton("Trash", "X", Call("Tray", "TrashAllButtonPress"), kRed).Anchor(1, 0.5f).At(-70, -45));
+    bar.Add(ui::Row("Items").Size(520, 150).Anchor(0, 0.5f).At(480, 0));
+    // Side by side at the bar's right end, each well inside the bar whatever the screen's shape. Reset and trash grow
+    // in with the open tray.
+    Node& reset = bar.Add(ui::PictureButton("Reset", "ResetIcon", Call("Tray", "ResetAllButtonPress"), 84));
+    Node& trash = bar.Add(ui::RoundButton("Trash", "X", Call("Tray", "TrashAllButtonPress"), kRed));
+    Node& collapse = bar.Add(ui::RoundButton("Collapse", "v", Call("Tray", "Collapse"), kOrange));
+    float x = -kTrayButtonSpacing * 2.5f;
+    for (Node* button : {&reset, &trash, &collapse}) {
+        button->Anchor(1, 0.5f).At(x, 0);
+        x += kTrayButtonSpacing;
+    }
+    for (Node* button : {&reset, &trash}) {
+        Tweens(*button, TweenKind::Scale, 1, 0.2f, {{"autoPlay", false}, {"autoKill", false}});
+        button->Scaled(0);
+    }
     // The open button goes with the tray: hidden with it during a race, so that it cannot open over the drive.
     bar.Add(ui::RoundButton("Expand", "^", Call("Tray", "Expand"), kGreen).At(0, kTrayButtonAbove));
 
@@ -73,6 +92,8 @@ Node Tray() {
     tray.Add(bar);
 
     return tray.With(Our("TrayController"), {{"selectCheckTarget", 0.95f},
+                                             {"resetWorldTween", "Reset"},
+                                             {"trashTween", "Trash"},
                                              {"placementCrosshair", "Crosshair"},
                                              {"trayTween", "TrayBar"},
                                              {"tray", "TrayBar"},
@@ -137,11 +158,15 @@ Node ArPlay() {
     ar.Add(ArRig());
     ar.Add(Shape("Pin", engine::Primitive::Cylinder, kYellow, {0.6f, 0.02f, 0.6f}));
     Node& canvas = ar.Add(ui::Canvas("ARCanvas", ui::kLandscape, 5));
-    canvas.Add(ui::Panel("ARMessage", 700, 110).At(0, 160)).Add(ui::Label("Text", "Look at the floor around you", 40));
+    // Shown with the instruction, once the introduction has been answered.
+    canvas.Add(ui::Panel("ARMessage", 700, 110).At(0, 160).Inactive())
+        .Add(ui::Label("Text", "Look at the floor around you", 40));
+    // On a card, so that it reads on any floor.
     canvas.Add(ui::Group("TapToPlace"))
         .With("CanvasGroup")
         .With(Our("PlaceMessageUIController"), {{"OnMessage", "TapOn"}, {"OffMessage", "TapOff"}})
-        .Holding({ui::Label("TapOn", "Tap to put the world here", 44, kGreen).At(0, -150),
+        .Holding({ui::Panel("TapCard", 760, 90).At(0, -150),
+                  ui::Label("TapOn", "Tap to put the world here", 44, kGreen).At(0, -150),
                   ui::Label("TapOff", "Move the phone to find the floor", 40).At(0, -150)});
     canvas.Add(ui::Button("SkipAR", "No camera", Call("Play", "CancelARMode"), kOrange).Anchor(1, 0).At(-190, 70));
     canvas.Add(ui::Group("ARIntro"))
@@ -154,12 +179,15 @@ Node ArPlay() {
                       ui::Button("Ok", "OK", Call("ARIntro", "Continue")).At(0, -90)})});
     canvas.Add(ui::Group("ARScale"))
         .With(Our("ARScaleModal"), {{"xrOriginToScale", "ArOrigin"}, {"slider", "Size"}, {"cta", "Hint"}})
-        .Holding(
-            {ui::Panel("Board", 700, 280)
-                 .At(0, -200)
-                 .Holding({ui::Label("Hint", "Slide to make it bigger or smaller", 34).At(0, 90),
-                           ui::Slider("Size", 1).Set("Slider", {{"minValue", 0.25f}, {"maxValue", 2}, {"value", 1}}),
-                           ui::Button("Done", "Done", Call("ARScale", "Continue")).At(0, -90)})});
+        .Holding({ui::Panel("Board", 700, 280)
+                      .At(0, -200)
+                      .Holding({ui::Label("Hint", "Slide to make it bigger or smaller", 34).At(0, 90),
+                                ui::Slider("Size", kArScale)
+                                    .Set("Slider", {{"minValue", kArScaleMin},
+                                                    {"maxValue", kArScaleMax},
+                                                    {"value", kArScale},
+                                                    {"direction", kRightToLeft}}),
+                                ui::Button("Done", "Done", Call("ARScale", "Continue")).At(0, -90)})});
     ar.Add("ARPlacement")
         .With(Our("ARTapToPlaceObject"), {{"placementIndicator", "Pin"},
                                           {"tapToPlaceMessage", "TapToPlace"},
@@ -176,6 +204,7 @@ Node ArPlay() {
 
 void AddPlay(Bundle& bundle) {
     bundle.Add("SwapIcon", Emoji("📷")).Add("PauseIcon", Emoji("⏸️")).Add("RecenterIcon", Emoji("🚩"));
+    bundle.Add("ResetIcon", Emoji("🔄"));
     bundle.Add("arrow", Emoji("⬆️")).Add("cross", Emoji("➕"));
     Scene& scene = bundle.AddScene("Play");
     scene.Add(Sky(bundle, kBlue, kSky));

@@ -89,10 +89,19 @@ void AddPlaceables(Bundle& bundle) {
 
 void AddMeadow(Bundle& bundle) {
     Node world("Meadow");
-    Node ground = Ground("Grass", kGreen, {kMeadow, kMeadow});
+    // The play controller hides the scene's "Ground" in the AR god view, where the room's floor shows instead, with
+    // the meadow's edge marked on it.
+    Node ground = Ground("Ground", kGreen, {kMeadow, kMeadow});
     SolidBox(ground, {10, 0.02f, 10});
     ground.With(Our("Ground"));
     world.Add(ground);
+    constexpr float kEdgeWidth = 0.3f;
+    Node& edge = world.Add("ARGround");
+    for (const float side : {-1.f, 1.f}) {
+        edge.Add(Box("Across", kGreen, {kMeadow, 0.02f, kEdgeWidth})).At(0, 0, side * kMeadow / 2);
+        edge.Add(Box("Along", kGreen, {kEdgeWidth, 0.02f, kMeadow})).At(side * kMeadow / 2, 0, 0);
+    }
+    edge.Inactive();
     // Unseen walls just inside the meadow's edges keep the car on the grass, whichever way it is driven.
     constexpr float kFenceHeight = 2;
     constexpr float kFenceThickness = 1;
@@ -111,7 +120,8 @@ void AddMeadow(Bundle& bundle) {
         .Add("Area")
         .At(0, kItemHeight, kLineAhead + kItemStripAhead)
         .Scaled(kItemStrip.x, 0, kItemStrip.z);
-    world.With(Our("WorldController"), {{"vehicleStartTransform", "VehicleStart"}, {"picnicItemSpawner", "Spawner"}});
+    world.With(Our("WorldController"),
+               {{"vehicleStartTransform", "VehicleStart"}, {"picnicItemSpawner", "Spawner"}, {"aRGround", "ARGround"}});
     bundle.AddTemplate(world);
     bundle.Add("meadow", Emoji("🌼"));
     bundle.AddData("MeadowData", Our("WorldData"),

@@ -7,8 +7,11 @@
 #include "games/ride/play/PlayController.h"
 #include "games/ride/vehicle/DriveSchemes.h"
 #include "games/ride/world/PicnicItems.h"
+#include "platform/core/Screen.h"
 #include "platform/devices/simulated/SimulatedDevices.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/storage/StoredSettings.h"
+#include "platform/ui/Locate.h"
 #include "testing/rig/Rig.h"
 
 namespace QBTrundleLine {
@@ -49,7 +52,7 @@ protected:
         rig.RunUntilShown("Done");
         rig.Screenshot("ride-ar-scale");
         rig.Tap("Done");
-        phone().pitch = 12;  // the crosshair then meets the ground beyond the car
+        phone().pitch = 33;  // the crosshair then meets the ground a little beyond the car
     }
     void TapThroughTutorial(int pages) {
         for (int page = 0; page < pages; ++page) {
@@ -90,6 +93,8 @@ protected:
         rig.Release();
         rig.Screenshot("ride-score");
     }
+
+    Rect ScreenRectOf(const std::string& name) { return Locate::ScreenRect(rig.Find(name)).value(); }
 
     rig::Rig rig;
     Vec2 pauseBeforeTheRace;
@@ -188,6 +193,75 @@ TEST_F(Ride, KeepsTheCarOnTheMeadowWhereverItIsDriven) {
         EXPECT_GT(at.y, -0.5f) << "on the grass, not fallen off it";
     }
     rig.Screenshot("ride-meadow-edge");
+}
+
+}  // namespace
+}  // namespace QBTrundleLine
+
+namespace QBTrundleLine {
+namespace {
+
+// On the floor of the room the meadow is a toy: the car takes a small part of the screen, and in the god view the
+// room's floor shows where the meadow's grass was.
+TEST_F(Ride, PutsTheWorldOnTheFloorAsAToy) {
+    OpenPlay(true);
+    phone().pitch = 40;
+    rig.RunUntilShown("Ok");
+    rig.Tap("Ok");
+    rig.RunUntilShown("TapOn");
+    rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
+    rig.RunUntilShown("Done");
+    rig.Tap("Done");
+    rig.RunUntilShown("Hint");
+    rig.Screenshot("ride-ar-toy");
+    const Rect car = ScreenRectOf("Body");
+    EXPECT_LT(car.width, Screen::Width() * 0.15f);
+    EXPECT_LT(car.height, Screen::Height() * 0.15f);
+    EXPECT_FALSE(rig.Find<MeshRenderer>("Ground").enabled()) << "the room's floor shows in the god view";
+    EXPECT_TRUE(rig.IsShown("Along")) << "the meadow's edge is marked on the floor";
+}
+
+// However the phone is held, the tray's buttons stand inside the open tray, side by side.
+TEST_F(Ride, TheTraysButtonsStandInsideTheTrayAtEveryShape) {
+    OpenPlay(false);
+    TapThroughTutorial(4);
+    rig.Tap("Expand");
+    TapThroughTutorial(2);
+    const struct {
+        int width, height;
+    } shapes[] = {{1280, 720}, {2340, 1080}, {2048, 1536}, {425, 920}, {720, 1280}, {1080, 2400}};
+    for (const auto [width, height] : shapes) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        Screen::Resize(width, height);
+        rig.RunFor(0.5f);
+        const Rect bar = ScreenRectOf("TrayBar");
+        Rect left{};
+        for (const char* name : {"Reset", "Trash", "Collapse"}) {
+            const Rect button = ScreenRectOf(name);
+            EXPECT_GE(button.x, bar.x) << name;
+            EXPECT_LE(button.xMax(), bar.xMax()) << name;
+            EXPECT_GE(button.y, bar.y) << name;
+            EXPECT_LE(button.yMax(), bar.yMax()) << name;
+            EXPECT_FALSE(button.Overlaps(left)) << name;
+            left = button;
+        }
+    }
+    rig.Screenshot("ride-tray-upright");
+}
+
+// A tray opened in the second before the driving tutorial is due shows the tray's tutorial alone; the driving one
+// follows once it is done.
+TEST_F(Ride, ShowsOneTutorialAtATime) {
+    OpenPlay(false);
+    rig.Tap("Expand");
+    rig.RunUntilShown("Hint");
+    rig.RunFor(1.5f);
+    EXPECT_EQ(rig.FindAll("Hint").size(), 1u);
+    EXPECT_EQ(rig.TextOf("Text"), "Hold a picture until its ring is full to place it.");
+    TapThroughTutorial(2);
+    rig.RunUntilShown("Hint");
+    EXPECT_EQ(rig.FindAll("Hint").size(), 1u);
+    EXPECT_EQ(rig.TextOf("Text"), "Push the stick to drive and steer your car.");
 }
 
 }  // namespace

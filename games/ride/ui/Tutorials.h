@@ -29,6 +29,8 @@ public:
     void ShowTutorial(TutorialUIType type);
     void Show() { ShowTutorial(TutorialUIType::Joystick); }
     void Tester() { ShowTutorial(TutorialUIType::Tray); }
+    /// A page is on the screen.
+    bool IsShowing() const { return static_cast<bool>(page); }
 
     engine::Ref<TutorialUI> joyStick, tray, changeView, centerCar;
     int totalCount = 3;
@@ -48,6 +50,8 @@ public:
 
     void ShowTutorial(TutorialTrayType type);
     void Show() { ShowTutorial(TutorialTrayType::TrayItems); }
+    /// A page is on the screen.
+    bool IsShowing() const { return static_cast<bool>(page); }
 
     engine::Ref<TutorialUI> trayItems, panWorld;
     int totalCount = 1;
