@@ -16,13 +16,14 @@ constexpr float kTrayButtonAbove =
     190;  ///< From the collapsed tray's middle to its open button, above the screen's foot.
 constexpr float kTimerShownY = -60;
 constexpr float kTimerAway = 120;  ///< Above the top of the screen.
+constexpr float kQuitButtonBeside = 170;
 constexpr float kHudButtonSpacing = 130;
 constexpr float kTrayButtonSpacing = 105;
 // World units to a metre of the room: the meadow lies on the floor as a toy of about 5 m, its car a hand and a half
 // long. A larger origin makes the world smaller, so the slider runs from right to left.
-constexpr float kArScale = 8;
-constexpr float kArScaleMin = 3;
-constexpr float kArScaleMax = 16;
+constexpr float kArScale = 5;
+constexpr float kArScaleMin = 2;
+constexpr float kArScaleMax = 12;
 constexpr int kRightToLeft = 1;
 
 Node HudButton(const std::string& name, Json call) {
@@ -49,14 +50,34 @@ Node RaceTimer(Bundle& bundle) {
     Graph("Countdown").State("Idle").State("321GO", count).Then("Idle").AttachTo(bundle, countdown);
 
     Node timer = ui::Group("RaceTimer");
-    // The clock waits above the screen, and comes down when a race starts.
+    // The clock waits above the screen, and comes down when a race starts. Beside it, the button that stops the race.
     Node& panel = timer.Add(ui::Panel("TimerPanel", 220, 90).Anchor(0.5f, 1).At(0, kTimerAway));
     panel.Add(ui::Label("Clock", "0:10", 52));
+    panel.Add(ui::RoundButton("QuitRace", "X", Call("RaceTimer", "StopTimer"), kRed).At(kQuitButtonBeside, 0));
     Tweens(panel, TweenKind::AnchoredMove, Json::Array({0, kTimerShownY}), 0.3f,
            {{"autoPlay", false}, {"autoKill", false}});
     timer.Add(countdown);
+    // Over the drive while the race waits: the resume panel after a pause, the quit panel after the stop button.
+    Node& blocker = timer.Add(ui::Shade("Blocker"));
+    FadesIn(blocker, {{"autoPlay", false}, {"autoKill", false}});
+    const auto racePanel = [&](const char* name, const char* title, std::vector<Node> buttons) {
+        Node& made = timer.Add(ui::Panel(name, 640, 300).Scaled(0));
+        made.Add(ui::Title("Ask", title, 52).At(0, 60));
+        made.Add(ui::Row("Buttons", std::move(buttons)).Size(560, 84).At(0, -70));
+        Tweens(made, TweenKind::Scale, 1, 0.2f, {{"autoPlay", false}, {"autoKill", false}});
+    };
+    racePanel("ResumePanel", "Ready to go on?",
+              {ui::Button("GoOn", "Go on", Call("RaceTimer", "ResumeTimer")).Size(260, 84),
+               ui::Button("Stop", "Stop", Call("RaceTimer", "Quit"), kRed).Size(260, 84)});
+    racePanel("QuitPanel", "Stop the race?",
+              {ui::Button("GoOn", "Go on", Call("RaceTimer", "ResumeTimer")).Size(260, 84),
+               ui::Button("Stop", "Stop", Call("RaceTimer", "Quit"), kRed).Size(260, 84)});
     return timer.With(Our("RaceTimerController"), {{"timerPanelGO", "TimerPanel"},
                                                    {"timerClock", "Clock"},
+                                                   {"quitBtn", "QuitRace"},
+                                                   {"blockerGO", "Blocker"},
+                                                   {"resumeRacePanelGO", "ResumePanel"},
+                                                   {"quitRacePanelGO", "QuitPanel"},
                                                    {"countDownGO", "Countdown"},
                                                    {"duration", kRaceSeconds}});
 }

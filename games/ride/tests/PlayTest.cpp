@@ -215,8 +215,8 @@ TEST_F(Ride, PutsTheWorldOnTheFloorAsAToy) {
     rig.RunUntilShown("Hint");
     rig.Screenshot("ride-ar-toy");
     const Rect car = ScreenRectOf("Body");
-    EXPECT_LT(car.width, Screen::Width() * 0.15f);
-    EXPECT_LT(car.height, Screen::Height() * 0.15f);
+    EXPECT_LT(car.width, Screen::Width() * 0.25f);
+    EXPECT_LT(car.height, Screen::Height() * 0.25f);
     EXPECT_FALSE(rig.Find<MeshRenderer>("Ground").enabled()) << "the room's floor shows in the god view";
     EXPECT_TRUE(rig.IsShown("Along")) << "the meadow's edge is marked on the floor";
 }
@@ -262,6 +262,48 @@ TEST_F(Ride, ShowsOneTutorialAtATime) {
     rig.RunUntilShown("Hint");
     EXPECT_EQ(rig.FindAll("Hint").size(), 1u);
     EXPECT_EQ(rig.TextOf("Text"), "Push the stick to drive and steer your car.");
+}
+
+}  // namespace
+}  // namespace QBTrundleLine
+
+namespace QBTrundleLine {
+namespace {
+
+// A pause in the race holds the clock; after the pause panel is closed, "Go on" runs it again to the race's end, and
+// the stop button beside the clock ends the next race at once, with the points so far.
+TEST_F(Ride, APausedRaceGoesOnAndAStoppedOneEndsWithItsScore) {
+    OpenPlay(false);
+    TapThroughTutorial(4);
+    PlaceStartingLine(2);
+    rig.RunUntilShown("Go");
+    rig.Tap("Go");
+    rig.RunUntilShown("SingleStick");
+    rig.RunFor(2);
+    rig.Tap("Pause");
+    rig.RunUntilShown("Back");
+    rig.Tap("Back");
+    rig.RunUntilHidden("Back");
+    const std::string held = rig.TextOf("Clock");
+    rig.RunFor(3);
+    EXPECT_EQ(rig.TextOf("Clock"), held) << "the clock waits while the race is paused";
+    rig.Screenshot("ride-resume");
+    rig.Tap("GoOn");
+    rig.RunFor(1.5f);
+    EXPECT_NE(rig.TextOf("Clock"), held);
+    rig.RunUntilShown("RaceAgain", 15);
+
+    rig.Tap("RaceAgain");
+    rig.RunUntilShown("Go");
+    rig.Tap("Go");
+    rig.RunUntilShown("SingleStick");
+    rig.RunFor(1);
+    rig.Tap("QuitRace");
+    rig.RunUntilShown("Stop");
+    rig.Screenshot("ride-quit");
+    rig.Tap("Stop");
+    rig.RunUntilShown("Continue", 3);
+    EXPECT_EQ(rig.TextOf("Score"), "0") << "nothing was collected before the stop";
 }
 
 }  // namespace
