@@ -1,5 +1,6 @@
 #include "games/ride/sample/Content.h"
 #include "tools/content/Picture.h"
+#include "tools/content/Tweens.h"
 
 namespace samples::ride {
 namespace {
@@ -45,6 +46,53 @@ void AddRaceModals(Bundle& bundle) {
                                            {"raceAgainButton", "RaceAgain"}}));
 }
 
+/// A choice of drive controls, ticked while it is the one on the screen.
+Node ControlChoice(const std::string& name, std::string_view caption, int mode, const std::string& check) {
+    return ui::Button(name, caption, Call("PauseModal", "SetDriveControls", mode))
+        .Size(300, 84)
+        .Holding({ui::Icon(check, "check", 48).At(130, 30).Inactive()});
+}
+
+Node HelpPage(const std::string& name, std::string_view picture, std::string_view text) {
+    return ui::Group(name).Holding(
+        {ui::Icon("Picture", picture, 110).At(0, 60), ui::Paragraph("Text", text, 500, 110, 34).At(0, -60)});
+}
+
+/// The pause page (sound, help, and the choice of drive controls) and the help pages, which take turns in the middle
+/// of the screen; Back turns from the help pages to the pause page, and from there closes.
+Node PauseModal() {
+    Node modal = ui::Group("PauseModal");
+    const Json kept = {{"autoKill", false}};  // played backwards when the modal closes
+    FadesIn(modal.Add(ui::Shade("Dim")), kept);
+    Node& pause = modal.Add(ui::Panel("PausePanel", 760, 440).At(0, 30));
+    PopsIn(pause, kept);
+    pause.Holding({ui::Title("Paused", "Paused", 60).At(0, 160),
+                   ui::PictureButton("Mute", "soundOn", Call("PauseModal", "Mute"), 110).At(-110, 55),
+                   ui::RoundButton("Help", "?", Call("PauseModal", "Help")).At(110, 55),
+                   ui::Label("DriveWith", "Drive with", 36).At(0, -45),
+                   ControlChoice("StickOnly", "Stick", 1, "StickChecked").At(-170, -135),
+                   ControlChoice("StickAndArrows", "Stick + arrows", 0, "ArrowsChecked").At(170, -135)});
+    Node& help = modal.Add(ui::Panel("HelpPanel", 760, 440).At(0, 30).Scaled(0));
+    Tweens(help, TweenKind::Scale, 1, 0.2f, {{"autoPlay", false}, {"autoKill", false}});
+    help.Add(ui::PagedView("HelpPages", 560, 360,
+                           {HelpPage("Drive", "helpStick", "Push the stick to drive your car."),
+                            HelpPage("Race", "helpTray", "Put a starting line from the tray to race."),
+                            HelpPage("Points", "helpPoints", "Picnic things give points to buy new things.")}));
+    help.Add(ui::RoundButton("Previous", "<", Call("HelpPages", "PreviousPage")).At(-320, 0));
+    help.Add(ui::RoundButton("Next", ">", Call("HelpPages", "NextPage")).At(320, 0));
+    help.With(Our("HelpPanel"), {{"scrollSnap", "HelpPages"}, {"previousButton", "Previous"}, {"nextButton", "Next"}});
+    PopsIn(modal.Add(ui::Button("Back", "Back", Call("PauseModal", "Back")).At(0, -270).Size(240, 84)), kept);
+    return modal.With(Our("PauseController"), {{"unmutedSpr", "soundOn"},
+                                               {"mutedSpr", "soundOff"},
+                                               {"muteBtn", "Mute"},
+                                               {"pausePanelTween", "PausePanel"},
+                                               {"helpPanelTween", "HelpPanel"},
+                                               {"backgroundTween", "Dim"},
+                                               {"backButtonTween", "Back"},
+                                               {"controlCheckJoystick", "StickChecked"},
+                                               {"controlCheckButtons", "ArrowsChecked"}});
+}
+
 void AddWorldModals(Bundle& bundle) {
     bundle.AddTemplate(
         Modal("ClearPanel", 640, 300,
@@ -58,13 +106,9 @@ void AddWorldModals(Bundle& bundle) {
                ui::Button("Yes", "Reset", Call("ResetWorldPanel", "Confirm"), kOrange).At(-160, -70).Size(260, 84),
                ui::Button("No", "Keep", Call("ResetWorldPanel", "Cancel")).At(160, -70).Size(260, 84)})
             .With(Our("ResetWorldPanelController")));
-    bundle.Add("soundOn", Emoji("🔊")).Add("soundOff", Emoji("🔇"));
-    bundle.AddTemplate(
-        Modal("PauseModal", 640, 340,
-              {ui::Title("Paused", "Paused", 60).At(0, 100),
-               ui::PictureButton("Mute", "soundOn", Call("PauseModal", "Mute"), 110).At(-120, -40),
-               ui::Button("Back", "Back", Call("PauseModal", "Back")).At(120, -40).Size(240, 84)})
-            .With(Our("PauseController"), {{"unmutedSpr", "soundOn"}, {"mutedSpr", "soundOff"}, {"muteBtn", "Mute"}}));
+    bundle.Add("soundOn", Emoji("🔊")).Add("soundOff", Emoji("🔇")).Add("check", Emoji("✅"));
+    bundle.Add("helpStick", Emoji("🕹️")).Add("helpTray", Emoji("🏁")).Add("helpPoints", Emoji("🍎"));
+    bundle.AddTemplate(PauseModal());
 }
 
 void AddTrayParts(Bundle& bundle) {

@@ -19,6 +19,9 @@ constexpr float kTimerAway = 120;  ///< Above the top of the screen.
 constexpr float kQuitButtonBeside = 170;
 constexpr float kHudButtonSpacing = 130;
 constexpr float kTrayButtonSpacing = 105;
+constexpr float kSteerButtonsUp = 150;
+constexpr float kSteerButtonsApart = 170;
+constexpr float kSteerEasing = 6;  ///< The share of the way to a held direction eased each second.
 // World units to a metre of the room: the meadow lies on the floor as a toy of about 5 m, its car a hand and a half
 // long. A larger origin makes the world smaller, so the slider runs from right to left.
 constexpr float kArScale = 5;
@@ -142,15 +145,38 @@ Node Hud() {
                                            {"pointCounter", "Points"}});
 }
 
+/// A direction button of the stick-and-arrows controls: it steers while it is held.
+Node SteerButton(const std::string& name, std::string_view caption, int direction, float x) {
+    return ui::RoundButton(name, caption, {}, kBlue)
+        .Size(130, 130)
+        .Anchor(1, 0)
+        .At(x, kSteerButtonsUp)
+        .With("EventTrigger")
+        .On("EventTrigger", "onPointerDown", Call("StickAndArrowsControls", "SetDirection", direction))
+        .On("EventTrigger", "onPointerUp", Call("StickAndArrowsControls", "SetDirection", 0));
+}
+
+/// The two layouts that the pause panel chooses between: one stick, or a stick to drive and arrows to steer. The one
+/// not chosen waits below the screen.
 Node DriveControls() {
-    return ui::Group("DriveControls").Holding({ui::Stick("SingleStick", 240).Anchor(0, 0).At(190, 190)});
+    Node controls = ui::Group("DriveControls");
+    controls.Add(ui::Group("SingleStickControls")).Add(ui::Stick("SingleStick", 240).Anchor(0, 0).At(190, 190));
+    controls.Add(ui::Group("StickAndArrowsControls"))
+        .With(Our("DriveComboButtonController"), {{"turnspeed", kSteerEasing}})
+        .Holding({ui::Stick("ComboStick", 240).Anchor(0, 0).At(190, 190),
+                  SteerButton("SteerLeft", "<", -1, -kSteerButtonsApart * 1.5f),
+                  SteerButton("SteerRight", ">", 1, -kSteerButtonsApart / 2)});
+    return controls.With(Our("ToggleDriveControls"), {{"singleJoystick", "SingleStickControls"},
+                                                      {"joystickAndDirButtons", "StickAndArrowsControls"},
+                                                      {"numberOfControlsAllowed", 2}});
 }
 
 void AddCanvas(Bundle& bundle, Scene& scene) {
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(Hud());
     Node& controls = canvas.Add(DriveControls());
-    controls.Child("SingleStick").With(Our("SingleJoystick"));
+    controls.Child("SingleStickControls").Child("SingleStick").With(Our("SingleJoystick"));
+    controls.Child("StickAndArrowsControls").Child("ComboStick").With(Our("ComboJoystickLeft"));
     canvas.Add(RaceTimer(bundle));
     canvas
         .Add(ui::Row("SelectionButtons", {ui::Button("Keep", "Keep", Call("Selection", "KeepObject")),
@@ -263,6 +289,7 @@ void AddPlay(Bundle& bundle) {
                                                    {"noARCameraRig", "GodView"},
                                                    {"ar", "AR"},
                                                    {"uiControlsToShow", "DriveControls"},
+                                                   {"toggleDriveControls", "DriveControls"},
                                                    {"hudController", "Hud"},
                                                    {"offScreenDirectionIndicator", "Arrow"},
                                                    {"tutorialUI", "TutorialUI"},

@@ -11,7 +11,9 @@
 #include "platform/devices/simulated/SimulatedDevices.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/storage/StoredSettings.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Locate.h"
+#include "platform/ui/PagedScrollView.h"
 #include "testing/rig/Rig.h"
 
 namespace QBTrundleLine {
@@ -304,6 +306,69 @@ TEST_F(Ride, APausedRaceGoesOnAndAStoppedOneEndsWithItsScore) {
     rig.Tap("Stop");
     rig.RunUntilShown("Continue", 3);
     EXPECT_EQ(rig.TextOf("Score"), "0") << "nothing was collected before the stop";
+}
+
+}  // namespace
+}  // namespace QBTrundleLine
+
+namespace QBTrundleLine {
+namespace {
+
+// The pause panel's help pages turn with their arrows and Back returns to the pause page; its choice of the stick and
+// arrows brings those controls up, remembered across launches, and the arrows steer the car.
+TEST_F(Ride, ThePausePanelHelpsAndChangesTheDriveControls) {
+    OpenPlay(false);
+    TapThroughTutorial(4);
+    rig.Tap("Pause");
+    rig.RunUntilShown("Help");
+    rig.RunFor(0.5f);  // popped in
+    rig.Screenshot("ride-pause");
+    rig.Tap("Help");
+    rig.RunUntilShown("Next");
+    rig.RunFor(0.5f);
+    EXPECT_FALSE(rig.Find<Button>("Previous").interactable());
+    rig.Tap("Next");
+    rig.RunFor(1);
+    EXPECT_EQ(rig.Find<PagedScrollView>("HelpPages").currentPage(), 1);
+    rig.Screenshot("ride-help");
+    rig.Tap("Back");
+    rig.RunUntilShown("StickAndArrows");
+    EXPECT_TRUE(rig.IsShown("StickChecked"));
+    rig.Tap("StickAndArrows");
+    EXPECT_TRUE(rig.IsShown("ArrowsChecked"));
+    EXPECT_FALSE(rig.IsShown("StickChecked"));
+    rig.Tap("Back");
+    rig.RunUntilHidden("Back");
+    rig.RunFor(1);
+    EXPECT_TRUE(rig.IsShown("SteerRight"));
+    EXPECT_FALSE(rig.IsShown("SingleStick")) << "slid below the screen";
+    EXPECT_THAT(Stored(), testing::HasSubstr(R"("joystickNum":0)"));
+
+    rig.Tap("Swap");  // behind the car
+    const Transform& car = rig.Find<VehicleController>().transform();
+    const float heading = car.eulerAngles().y;
+    rig.Press("SteerRight", 1);
+    const Vec2 stick = rig.PositionOf("ComboStick");
+    rig.Press(stick);
+    rig.MoveTo(stick + Vec2{0, 100}, 0.2f);
+    rig.RunFor(1.5f);
+    rig.Release();
+    rig.Release(1);
+    const float turned = std::fmod(car.eulerAngles().y - heading + 360, 360);
+    EXPECT_GT(turned, 10) << "to the right";
+    EXPECT_LT(turned, 180);
+
+    rig.Relaunch();
+    rig.Tap("Play");
+    rig.RunUntilScene("Menu");
+    rig.Step(2);
+    rig.Tap("Select");
+    rig.Step(2);
+    rig.Tap("Select");
+    rig.RunUntilScene("Play");
+    rig.RunUntilShown("SteerRight");
+    rig.RunFor(1);
+    EXPECT_FALSE(rig.IsShown("SingleStick")) << "the layout chosen last time";
 }
 
 }  // namespace
