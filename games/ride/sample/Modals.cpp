@@ -26,24 +26,52 @@ void AddTutorialPages(Bundle& bundle) {
     bundle.AddTemplate(Page("PagePanWorld", "Drag the world to look around."));
 }
 
+/// Grows in when the score panel plays it, and shrinks away when played backwards.
+Node GrowsIn(Node node) {
+    node.Scaled(0);
+    Tweens(node, TweenKind::Scale, 1, 0.3f,
+           {{"autoPlay", false}, {"autoKill", false}, {"ease", engine::Ease::OutBack}});
+    return node;
+}
+
+/// The race's score and best; a new best brings a star that swells in a glow over the panel, then flies to the best.
+Node ScorePanel() {
+    Node panel = ui::Group("ScorePanel");
+    Node& dim = panel.Add(ui::Shade("Dim"));
+    FadesIn(dim, {{"autoKill", false}});
+    // The glow stands behind the board, the star before it.
+    panel.Add(GrowsIn(ui::Untouchable(ui::Icon("Aura", "sparkles", 220)).At(0, 250)));
+    Node& board = panel.Add(ui::Panel("Board", 640, 480));
+    PopsIn(board, {{"autoKill", false}});
+    board.Holding(
+        {ui::Label("ScoreCaption", "Picnic points", 36).At(0, 180), ui::Title("Score", "0", 96).At(0, 100),
+         ui::Label("BestCaption", "Best:", 36).At(-50, 0), ui::Label("Best", "0", 40, kPurple).At(50, 0),
+         GrowsIn(ui::Icon("BestStar", "star", 56).At(120, 0)),
+         GrowsIn(ui::Title("RecordLabel", "New best!", 48).At(0, -75)),
+         GrowsIn(ui::Button("Continue", "Continue", Call("ScorePanel", "Kill")).At(-160, -175).Size(280, 84))
+             .Inactive(),
+         GrowsIn(ui::Button("RaceAgain", "Again", Call("ScorePanel", "RaceAgain"), kBlue).At(160, -175).Size(280, 84))
+             .Inactive()});
+    panel.Add(GrowsIn(ui::Untouchable(ui::Icon("NewRecord", "star", 150)).At(0, 250)));
+    return panel.With(Our("ScoreController"), {{"largeScoreText", "Score"},
+                                               {"highScoreText", "Best"},
+                                               {"newRecordLogo", "NewRecord"},
+                                               {"cornerHighScoreLogo", "BestStar"},
+                                               {"continueButton", "Continue"},
+                                               {"raceAgainButton", "RaceAgain"},
+                                               {"scorePanel", "Board"},
+                                               {"blocker", "Dim"},
+                                               {"nrAura", "Aura"},
+                                               {"nrLabel", "RecordLabel"}});
+}
+
 void AddRaceModals(Bundle& bundle) {
     bundle.AddTemplate(Modal("StartRaceModal", 640, 300,
                              {ui::Title("Ready", "Ready to race?", 56).At(0, 60),
                               ui::Button("Go", "Go!", Call("StartRaceModal", "Continue")).At(0, -70)})
                            .With(Our("StartRaceModalController")));
-    bundle.AddTemplate(
-        Modal("ScorePanel", 640, 420,
-              {ui::Label("ScoreCaption", "Picnic points", 36).At(0, 150), ui::Title("Score", "0", 96).At(0, 70),
-               ui::Label("BestCaption", "Best:", 36).At(-50, -30), ui::Label("Best", "0", 40, kPurple).At(50, -30),
-               ui::Button("Continue", "Continue", Call("ScorePanel", "Kill")).At(-160, -140).Size(280, 84).Inactive(),
-               ui::Button("RaceAgain", "Again", Call("ScorePanel", "RaceAgain"), kBlue)
-                   .At(160, -140)
-                   .Size(280, 84)
-                   .Inactive()})
-            .With(Our("ScoreController"), {{"largeScoreText", "Score"},
-                                           {"highScoreText", "Best"},
-                                           {"continueButton", "Continue"},
-                                           {"raceAgainButton", "RaceAgain"}}));
+    bundle.Add("star", Emoji("⭐")).Add("sparkles", Emoji("✨"));
+    bundle.AddTemplate(ScorePanel());
 }
 
 /// A choice of drive controls, ticked while it is the one on the screen.

@@ -373,3 +373,30 @@ TEST_F(Ride, ThePausePanelHelpsAndChangesTheDriveControls) {
 
 }  // namespace
 }  // namespace QBTrundleLine
+
+namespace QBTrundleLine {
+namespace {
+
+// A new best brings its star and label before the buttons, and the star flies to the best; a race that beats nothing
+// brings the buttons alone.
+TEST_F(Ride, ANewBestIsCelebratedAndAnotherScoreIsNot) {
+    OpenPlay(false);
+    TapThroughTutorial(4);
+    PlaceStartingLine(2);
+    DriveTheRace();
+    ASSERT_GE(std::stoi(rig.TextOf("Score")), 1);
+    EXPECT_TRUE(rig.IsShown("BestStar")) << "the star has flown to the best";
+    EXPECT_TRUE(rig.IsShown("RecordLabel"));
+    EXPECT_FALSE(rig.IsShown("NewRecord"));
+
+    rig.Tap("RaceAgain");
+    rig.RunUntilShown("Go");
+    rig.Tap("Go");
+    rig.RunUntilShown("RaceAgain", 15);
+    EXPECT_EQ(rig.TextOf("Score"), "0");
+    EXPECT_FALSE(rig.IsShown("RecordLabel"));
+    EXPECT_FALSE(rig.IsShown("BestStar"));
+}
+
+}  // namespace
+}  // namespace QBTrundleLine
