@@ -19,6 +19,11 @@ constexpr float kTimerAway = 120;  ///< Above the top of the screen.
 constexpr float kQuitButtonBeside = 170;
 constexpr float kHudButtonSpacing = 130;
 constexpr float kTrayButtonSpacing = 105;
+constexpr Vec3 kGodViewFrom{0, 9, -8};  ///< From the rig, which stands over the car.
+constexpr Vec3 kGodViewNear{0, 4, -3.5f};
+constexpr float kZoomEasing = 8;         ///< The share of the way to the zoom eased each second.
+constexpr float kZoomPerPixel = 0.002f;  ///< Of the way between the marks, for each pixel that the fingers spread.
+constexpr float kPanReach = 18;          ///< From the meadow's middle, inside its fence.
 constexpr float kSteerButtonsUp = 150;
 constexpr float kSteerButtonsApart = 170;
 constexpr float kSteerEasing = 6;  ///< The share of the way to a held direction eased each second.
@@ -258,9 +263,24 @@ void AddPlay(Bundle& bundle) {
     scene.Add(Sun());
     Node& rig = scene.Add("GodView");
     // Both cameras wake with their mode, so that the AR camera alone shows the room while the world is placed.
-    rig.Add(Camera3D({0, 9, -8}, {0, 0, kLineAhead})).Set("Camera", {{"enabled", false}});
+    rig.Add(Camera3D(kGodViewFrom, {0, 0, kLineAhead})).Set("Camera", {{"enabled", false}});
+    // A pinch moves the camera between the two marks, and the rig pans no further than the meadow's edge.
+    rig.Add("FarMark").At(kGodViewFrom);
+    rig.Add("NearMark").At(kGodViewNear);
     rig.With("DragToMove", {{"keepsHeight", true}, {"sensitivity", -1}}).With("TwistToRotate");
+    rig.With(Our("CameraPinchZoom"), {{"cameraTransform", "Main Camera"},
+                                      {"nearTransform", "NearMark"},
+                                      {"farTransform", "FarMark"},
+                                      {"inertia", kZoomEasing},
+                                      {"mobileSensitivity", kZoomPerPixel}});
+    rig.With(Our("CameraPositionRestraints"), {{"cameraTransform", "GodView"},
+                                               {"xPosMin", -kPanReach},
+                                               {"xPosMax", kPanReach},
+                                               {"zPosMin", -kPanReach},
+                                               {"zPosMax", kPanReach}});
     rig.With(Our("GodViewCameraRig"), {{"camera", "Main Camera"},
+                                       {"cameraPinchZoom", "GodView"},
+                                       {"cameraPositionRestraints", "GodView"},
                                        {"trayController", "Tray"},
                                        {"cameraFollowOffset", Vec3{0, 0, kLineAhead}},
                                        {"dragToMove", "GodView"},

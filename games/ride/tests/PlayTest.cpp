@@ -400,3 +400,36 @@ TEST_F(Ride, ANewBestIsCelebratedAndAnotherScoreIsNot) {
 
 }  // namespace
 }  // namespace QBTrundleLine
+
+namespace QBTrundleLine {
+namespace {
+
+// With the tray open, spreading two fingers brings the god view's camera down towards the world, and a long drag
+// pans no further than the meadow's edge.
+TEST_F(Ride, TheGodViewZoomsByAPinchAndPansNoFurtherThanTheMeadow) {
+    OpenPlay(false);
+    TapThroughTutorial(4);
+    rig.Tap("Expand");
+    TapThroughTutorial(2);
+    const Transform& camera = rig.Find<PlayController>().noARCamera->transform();
+    const Transform& godView = rig.Find("GodView").transform();
+    const float height = camera.position().y - godView.position().y;
+    const Vec2 middle = rig.ScreenPoint(0.5f, 0.6f);
+    rig.Press(middle - Vec2{40, 0}, 0);
+    rig.Press(middle + Vec2{40, 0}, 1);
+    for (int step = 1; step <= 10; ++step) {
+        rig.MoveTo(middle - Vec2{40.f + 25.f * static_cast<float>(step), 0}, 0.05f, 0);
+        rig.MoveTo(middle + Vec2{40.f + 25.f * static_cast<float>(step), 0}, 0.05f, 1);
+    }
+    rig.Release(0);
+    rig.Release(1);
+    EXPECT_LT(camera.position().y - godView.position().y, height - 1) << "zoomed in";
+
+    for (int drag = 0; drag < 6; ++drag) rig.Drag(rig.ScreenPoint(0.2f, 0.6f), rig.ScreenPoint(0.9f, 0.6f), 0.2f);
+    rig.Step(2);
+    EXPECT_LE(std::abs(godView.position().x), 18.001f);
+    rig.Screenshot("ride-god-view-edge");
+}
+
+}  // namespace
+}  // namespace QBTrundleLine
