@@ -60,6 +60,7 @@ void AddMenu(Bundle& bundle) {
                                       {"backNavBtn", "Back"},
                                       {"selectBtn", "Select"},
                                       {"breadCrumbs", List({"Dot0"})},
+                                      {"tobbinSounds", List({"Tobbin Lets Go"})},
                                       {"onOffSprites", List({"dotOff", "dotOn"})}});
 }
 

@@ -136,16 +136,40 @@ void AddMeadow(Bundle& bundle) {
 
 void AddSounds(Bundle& bundle) {
     bundle.Add("beep", Tone(660, 0.15f)).Add("go", Tone(990, 0.3f)).Add("pop", Tone(880, 0.08f));
-    bundle.Add("tune", Melody({0, 4, 7, 4, 0, 7}));
-    bundle.Add("hum", Sweep(110, 110, 0.5f));
+    bundle.Add("click", Tone(1200, 0.05f)).Add("low", Tone(440, 0.1f)).Add("whoosh", Sweep(300, 900, 0.25f));
+    bundle.Add("rise", Sweep(330, 990, 0.6f)).Add("fall", Sweep(800, 300, 0.3f)).Add("bump", Noise(0.15f));
+    bundle.Add("tune", Melody({0, 4, 7, 4, 0, 7})).Add("fanfare", Melody({0, 4, 7, 12}));
+    bundle.Add("hum", Sweep(110, 110, 0.5f)).Add("cheer", Melody({7, 12, 7, 12}, 0.1f));
 }
 
+/// Every sound that the game plays by name, each a short tone of its own kind.
 Node AudioManager() {
     const auto sound = [](const char* name, const char* clip) { return Json{{"name", name}, {"clip", clip}}; };
     return Node("AudioManager")
         .With(Our("AudioManager"),
-              {{"sounds", List({sound("Beep", "beep"), sound("Boop", "go"), sound("Collectable", "pop"),
-                                sound("Car Horn", "beep"), sound("Button Main", "pop"), sound("Item Unlocked", "go")})},
+              {{"sounds", List({sound("Beep", "beep"),
+                                sound("Boop", "go"),
+                                sound("Start Countdown", "rise"),
+                                sound("End Race", "fanfare"),
+                                sound("Times Almost Up", "beep"),
+                                sound("Collectable", "pop"),
+                                sound("Pause", "low"),
+                                sound("Button Main", "pop"),
+                                sound("Button Next", "click"),
+                                sound("Button Previous", "low"),
+                                sound("Home Transition", "whoosh"),
+                                sound("Tray Open", "whoosh"),
+                                sound("Tray Close", "fall"),
+                                sound("AR Drop Item", "bump"),
+                                sound("AR Delete Item", "fall"),
+                                sound("Item Unlocked", "go"),
+                                sound("Car Horn", "beep"),
+                                sound("Car Crash", "bump"),
+                                sound("Car Land", "bump"),
+                                sound("Car Peelout", "whoosh"),
+                                sound("Train Whistle", "go"),
+                                sound("Train Land", "bump")})},
+               {"voices", List({sound("Tobbin Lets Go", "cheer")})},
                {"music", List({{{"name", "meadow"}, {"clip", "tune"}, {"loop", true}, {"volume", 0.4f}},
                                {{"name", "race"}, {"clip", "tune"}, {"loop", true}, {"volume", 0.6f}}})}});
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "games/ride/Register.h"
+#include "games/ride/audio/AudioManager.h"
 #include "games/ride/global/PlayerProgress.h"
 #include "games/ride/play/PlayController.h"
 #include "games/ride/vehicle/DriveSchemes.h"
@@ -429,6 +430,30 @@ TEST_F(Ride, TheGodViewZoomsByAPinchAndPansNoFurtherThanTheMeadow) {
     rig.Step(2);
     EXPECT_LE(std::abs(godView.position().x), 18.001f);
     rig.Screenshot("ride-god-view-edge");
+}
+
+}  // namespace
+}  // namespace QBTrundleLine
+
+namespace QBTrundleLine {
+namespace {
+
+// Every effect that the game plays by name sounds in the sample, and choosing the car says its line.
+TEST_F(Ride, TheSampleSoundsEveryEffectAndTheCarsLine) {
+    rig.Launch("ride");
+    Studio::AudioManager& audio = AudioManager::Instance();
+    for (const char* name :
+         {"Pause",     "Button Main", "Button Next",     "Button Previous", "AR Delete Item",  "AR Drop Item",
+          "Tray Open", "Tray Close",  "Item Unlocked",   "Home Transition", "Start Countdown", "Beep",
+          "Boop",      "End Race",    "Times Almost Up", "Collectable",     "Car Crash",       "Car Horn",
+          "Car Land",  "Car Peelout", "Train Land",      "Train Whistle"}) {
+        EXPECT_TRUE(audio.GetSFXSound(name)) << name;
+    }
+    rig.Tap("Play");
+    rig.RunUntilScene("Menu");
+    rig.Step(2);
+    rig.Tap("Select");
+    EXPECT_TRUE(audio.voice().IsPlaying());
 }
 
 }  // namespace
