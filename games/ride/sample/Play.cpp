@@ -23,6 +23,7 @@ constexpr Vec3 kGodViewFrom{0, 9, -8};  ///< From the rig, which stands over the
 constexpr Vec3 kGodViewNear{0, 4, -3.5f};
 constexpr float kZoomEasing = 8;         ///< The share of the way to the zoom eased each second.
 constexpr float kZoomPerPixel = 0.002f;  ///< Of the way between the marks, for each pixel that the fingers spread.
+constexpr float kGodViewTurnRate = 4;    ///< The share of the way to the car turned each second, after a race too.
 constexpr float kPanReach = 18;          ///< From the meadow's middle, inside its fence.
 constexpr float kSteerButtonsUp = 150;
 constexpr float kSteerButtonsApart = 170;
@@ -279,6 +280,7 @@ void AddPlay(Bundle& bundle) {
                                                {"zPosMin", -kPanReach},
                                                {"zPosMax", kPanReach}});
     rig.With(Our("GodViewCameraRig"), {{"camera", "Main Camera"},
+                                       {"speed", kGodViewTurnRate},
                                        {"cameraPinchZoom", "GodView"},
                                        {"cameraPositionRestraints", "GodView"},
                                        {"trayController", "Tray"},

@@ -162,7 +162,7 @@ TEST_F(Ride, TheArrowToTheCarShowsOverTheTraysButton) {
     constexpr float kAhead = 10;             // world units from the camera
     rig.Find<VehicleController>().transform().SetPosition(
         camera.ScreenToWorldPoint({button.x, kBelowTheScreen, kAhead}));
-    rig.RunFor(0.5f);
+    rig.RunFor(0.1f);  // the god view then turns to the car
     rig.Screenshot("ride-arrow");
     // The arrow stands on the screen's foot, and reaches up into the button's lower edge.
     const Vec2 arrow = rig.PositionOf("Arrow");
@@ -454,6 +454,29 @@ TEST_F(Ride, TheSampleSoundsEveryEffectAndTheCarsLine) {
     rig.Step(2);
     rig.Tap("Select");
     EXPECT_TRUE(audio.voice().IsPlaying());
+}
+
+}  // namespace
+}  // namespace QBTrundleLine
+
+namespace QBTrundleLine {
+namespace {
+
+// After a race the god view stands over the car, and within a moment looks down at it again rather than over the
+// meadow at the sky.
+TEST_F(Ride, AfterARaceTheGodViewSoonLooksDownAtTheCar) {
+    OpenPlay(false);
+    TapThroughTutorial(4);
+    PlaceStartingLine(2);
+    DriveTheRace();
+    rig.Tap("Continue");
+    rig.RunUntilHidden("Continue");
+    rig.RunFor(0.75f);
+    const Camera& camera = *rig.Find<PlayController>().noARCamera;
+    EXPECT_LT(camera.transform().forward().y, -0.5f);
+    const Vec3 car = camera.WorldToViewportPoint(rig.Find<VehicleController>().transform().position());
+    EXPECT_GT(car.y, 0.1f) << "the car stands well inside the picture";
+    EXPECT_LT(car.y, 0.6f);
 }
 
 }  // namespace
