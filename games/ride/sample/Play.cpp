@@ -34,6 +34,8 @@ constexpr float kArScale = 5;
 constexpr float kArScaleMin = 2;
 constexpr float kArScaleMax = 12;
 constexpr int kRightToLeft = 1;
+constexpr float kPinPictureAbove = 0.3f;  ///< Metres over the pin.
+constexpr float kPinPictureScale = 0.3f;
 
 Node HudButton(const std::string& name, Json call) {
     return ui::PictureButton(name, name + "Icon", std::move(call), 96);
@@ -209,7 +211,12 @@ void AddCanvas(Bundle& bundle, Scene& scene) {
 Node ArPlay() {
     Node ar("AR");
     ar.Add(ArRig());
-    ar.Add(Shape("Pin", engine::Primitive::Cylinder, kYellow, {0.6f, 0.02f, 0.6f}));
+    // The pin carries the chosen world's picture, turned to the phone.
+    Node& pin = ar.Add("Pin");
+    pin.Add(Shape("Disc", engine::Primitive::Cylinder, kYellow, {0.6f, 0.02f, 0.6f}));
+    pin.Add(Node("PinPicture").At(0, kPinPictureAbove, 0).Scaled(kPinPictureScale).With("SpriteRenderer"))
+        .With(Our("ARPinSpriteSetter"))
+        .With(Our("CameraFacingBillboard"));
     Node& canvas = ar.Add(ui::Canvas("ARCanvas", ui::kLandscape, 5));
     // Shown with the instruction, once the introduction has been answered.
     canvas.Add(ui::Panel("ARMessage", 700, 110).At(0, 160).Inactive())

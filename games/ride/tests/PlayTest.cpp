@@ -4,6 +4,7 @@
 
 #include "games/ride/Register.h"
 #include "games/ride/audio/AudioManager.h"
+#include "games/ride/global/GameManager.h"
 #include "games/ride/global/PlayerProgress.h"
 #include "games/ride/play/PlayController.h"
 #include "games/ride/vehicle/DriveSchemes.h"
@@ -11,6 +12,7 @@
 #include "platform/core/Screen.h"
 #include "platform/devices/simulated/SimulatedDevices.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Locate.h"
@@ -212,6 +214,9 @@ TEST_F(Ride, PutsTheWorldOnTheFloorAsAToy) {
     rig.RunUntilShown("Ok");
     rig.Tap("Ok");
     rig.RunUntilShown("TapOn");
+    const Ref<Sprite> pinPicture = rig.Find<SpriteRenderer>("PinPicture").sprite;
+    ASSERT_TRUE(pinPicture) << "the pin shows the world's picture";
+    EXPECT_EQ(pinPicture, rig.Find<GameManager>().currentWorld->aRPinImage);
     rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
     rig.RunUntilShown("Done");
     rig.Tap("Done");
