@@ -34,6 +34,8 @@ constexpr float kArScale = 5;
 constexpr float kArScaleMin = 2;
 constexpr float kArScaleMax = 12;
 constexpr int kRightToLeft = 1;
+constexpr float kArMessageDown = 100;     ///< From the top of the screen, beside the pause button.
+constexpr float kTapMessageUp = 190;      ///< From its foot, above the skip button.
 constexpr float kPinPictureAbove = 0.3f;  ///< Metres over the pin.
 constexpr float kPinPictureScale = 0.3f;
 
@@ -218,16 +220,19 @@ Node ArPlay() {
         .With(Our("ARPinSpriteSetter"))
         .With(Our("CameraFacingBillboard"));
     Node& canvas = ar.Add(ui::Canvas("ARCanvas", ui::kLandscape, 5));
-    // Shown with the instruction, once the introduction has been answered.
-    canvas.Add(ui::Panel("ARMessage", 700, 110).At(0, 160).Inactive())
-        .Add(ui::Label("Text", "Look at the floor around you", 40));
-    // On a card, so that it reads on any floor.
+    // Shown with the instruction once the introduction has been answered, at the top of the screen, and faded away
+    // when the search begins; the tap-to-place message stands at the foot, on a card, so that it reads on any floor.
+    // Between them the pin stays in sight, also held upright.
+    Node& message = canvas.Add(ui::Panel("ARMessage", 700, 110).Anchor(0.5f, 1).At(0, -kArMessageDown).Inactive());
+    message.Add(ui::Label("Text", "Look at the floor around you", 40));
+    message.With("CanvasGroup");
+    Tweens(message, TweenKind::Fade, 0, 0.5f, {{"autoPlay", false}});
     canvas.Add(ui::Group("TapToPlace"))
         .With("CanvasGroup")
         .With(Our("PlaceMessageUIController"), {{"OnMessage", "TapOn"}, {"OffMessage", "TapOff"}})
-        .Holding({ui::Panel("TapCard", 760, 90).At(0, -150),
-                  ui::Label("TapOn", "Tap to put the world here", 44, kGreen).At(0, -150),
-                  ui::Label("TapOff", "Move the phone to find the floor", 40).At(0, -150)});
+        .Holding({ui::Panel("TapCard", 760, 90).Anchor(0.5f, 0).At(0, kTapMessageUp),
+                  ui::Label("TapOn", "Tap to put the world here", 44, kGreen).Anchor(0.5f, 0).At(0, kTapMessageUp),
+                  ui::Label("TapOff", "Move the phone to find the floor", 40).Anchor(0.5f, 0).At(0, kTapMessageUp)});
     canvas.Add(ui::Button("SkipAR", "No camera", Call("Play", "CancelARMode"), kOrange).Anchor(1, 0).At(-190, 70));
     canvas.Add(ui::Group("ARIntro"))
         .With(Our("ARPlacingModalController"))

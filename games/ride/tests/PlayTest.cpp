@@ -486,3 +486,32 @@ TEST_F(Ride, AfterARaceTheGodViewSoonLooksDownAtTheCar) {
 
 }  // namespace
 }  // namespace QBTrundleLine
+
+namespace QBTrundleLine {
+namespace {
+
+// Held any way, the placing messages leave the pin and its picture in sight.
+TEST_F(Ride, ThePlacingMessagesLeaveThePinInSightAtEveryShape) {
+    OpenPlay(true);
+    phone().pitch = 40;
+    rig.RunUntilShown("Ok");
+    rig.Tap("Ok");
+    rig.RunUntilShown("TapOn");
+    const struct {
+        int width, height;
+    } shapes[] = {{1280, 720}, {2048, 1536}, {720, 1280}, {425, 920}, {1080, 2400}};
+    for (const auto [width, height] : shapes) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        Screen::Resize(width, height);
+        rig.RunFor(0.3f);
+        for (const char* message : {"ARMessage", "TapCard", "SkipAR"}) {
+            const Rect covers = ScreenRectOf(message);
+            EXPECT_FALSE(covers.Overlaps(ScreenRectOf("PinPicture"))) << message;
+            EXPECT_FALSE(covers.Overlaps(ScreenRectOf("Disc"))) << message;
+        }
+    }
+    rig.Screenshot("ride-ar-pin-upright");
+}
+
+}  // namespace
+}  // namespace QBTrundleLine
