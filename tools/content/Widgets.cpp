@@ -189,6 +189,22 @@ Node Slider(std::string name, float value, Json call, Color color) {
     return Bound(std::move(slider), "Slider", "onValueChanged", std::move(call));
 }
 
+Node UprightSlider(std::string name, float value, Json call, Color color) {
+    constexpr float kHandle = 48;
+    constexpr int kBottomToTop = 2;
+    Node slider = Box(std::move(name), kHandle, 360, kClear);
+    slider.Add(Box("Track", 0, 0, kTrack, kFullyRound).Stretch(14))
+        .Add(Box("Fill", 0, 0, color, kFullyRound).Stretch());
+    slider.Add(Group("Range").Size(0, -kHandle))
+        .Add(WithShadow(Box("Handle", 0, kHandle, kWhite, kFullyRound), kSoftShadow, 4));
+    slider.With("Slider", {{"value", value},
+                           {"direction", kBottomToTop},
+                           {"fillRect", "Track/Fill"},
+                           {"handleRect", "Range/Handle"},
+                           {"targetGraphic", "Range/Handle"}});
+    return Bound(std::move(slider), "Slider", "onValueChanged", std::move(call));
+}
+
 Node Bar(std::string name, float amount, Color color) {
     Node bar = Untouchable(Box(std::move(name), 360, 36, kTrack, kFullyRound));
     bar.Add(Untouchable(Box("Fill", 0, 0, color, kFullyRound))

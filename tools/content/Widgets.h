@@ -68,6 +68,8 @@ Node PictureButton(std::string name, std::string_view sprite, Json call = {}, fl
 Node Toggle(std::string name, std::string_view caption, bool isOn = false, Json call = {});
 /// A "Slider" from 0 to 1, with the children "Track/Fill" and "Range/Handle".
 Node Slider(std::string name, float value = 0, Json call = {}, engine::Color color = kBlue);
+/// The same standing up, for a screen's side: up is more.
+Node UprightSlider(std::string name, float value, Json call = {}, engine::Color color = kBlue);
 /// A track whose child "Fill" is a filled "Image": set its "fillAmount".
 Node Bar(std::string name, float amount = 0, engine::Color color = kGreen);
 /// An "InputField" with the children "Text" and "Placeholder".

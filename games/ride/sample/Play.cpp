@@ -34,6 +34,10 @@ constexpr float kArScale = 5;
 constexpr float kArScaleMin = 2;
 constexpr float kArScaleMax = 12;
 constexpr int kRightToLeft = 1;
+constexpr int kTopToBottom = 3;
+constexpr float kSideSliderAway = 120;  ///< Beyond the right edge of the screen.
+constexpr float kSideSliderIn = 90;
+constexpr float kSideSliderUp = 90;       ///< Above the middle, clear of the tray.
 constexpr float kArMessageDown = 100;     ///< From the top of the screen, beside the pause button.
 constexpr float kTapMessageUp = 190;      ///< From its foot, above the skip button.
 constexpr float kPinPictureAbove = 0.3f;  ///< Metres over the pin.
@@ -196,6 +200,19 @@ void AddCanvas(Bundle& bundle, Scene& scene) {
                  .At(0, 220))
         .With(Our("SelectionCanvasController"), {{"submitButton", "Keep"}, {"cancelButton", "Delete"}});
     canvas.Add(Tray());
+    // Beside the open tray in AR play: the world's size once more. Up makes it bigger, and so the origin smaller.
+    Node& size = canvas.Add(ui::Group("ARSizeSide").Inactive());
+    Node& slider = size.Add(ui::UprightSlider("SideSize", kArScale)
+                                .Set("Slider", {{"minValue", kArScaleMin},
+                                                {"maxValue", kArScaleMax},
+                                                {"value", kArScale},
+                                                {"direction", kTopToBottom}})
+                                .Anchor(1, 0.5f)
+                                .At(kSideSliderAway, kSideSliderUp));
+    Tweens(slider, TweenKind::AnchoredMove, Json::Array({-kSideSliderIn, kSideSliderUp}), 0.3f,
+           {{"autoPlay", false}, {"autoKill", false}});
+    size.With(Our("ARScaleModalVerticle"),
+              {{"arSessionToScale", "ArOrigin"}, {"slider", "SideSize"}, {"slideTween", "SideSize"}});
     // Over the tray and its button, which stand at the foot of the screen where the arrow often points.
     canvas.Add(ui::Icon("Arrow", "arrow", 90).With("CanvasGroup"))
         .With(Our("OffScreenDirectionIndicator"), {{"icon", "Arrow"}});
@@ -322,6 +339,7 @@ void AddPlay(Bundle& bundle) {
                                                    {"arCamera", "ArCamera"},
                                                    {"noARCameraRig", "GodView"},
                                                    {"ar", "AR"},
+                                                   {"arSliderVerticle", "ARSizeSide"},
                                                    {"uiControlsToShow", "DriveControls"},
                                                    {"toggleDriveControls", "DriveControls"},
                                                    {"hudController", "Hud"},

@@ -515,3 +515,31 @@ TEST_F(Ride, ThePlacingMessagesLeaveThePinInSightAtEveryShape) {
 
 }  // namespace
 }  // namespace QBTrundleLine
+
+namespace QBTrundleLine {
+namespace {
+
+// In the room, the open tray brings a size slider in at the side: pushed up, it makes the world bigger; it slides away
+// with the tray.
+TEST_F(Ride, TheOpenTrayInTheRoomSizesTheWorldFromTheSide) {
+    OpenPlay(true);
+    PlaceWorldOnTheFloor();
+    TapThroughTutorial(4);
+    rig.Tap("Expand");
+    TapThroughTutorial(1);
+    rig.RunUntilShown("SideSize");
+    rig.RunFor(0.5f);
+    rig.Screenshot("ride-ar-side-size");
+    const Transform& origin = rig.Find("ArOrigin").transform();
+    const float before = origin.localScale().x;
+    const Vec2 handle = rig.PositionOf("Handle");
+    rig.Drag(handle, handle + Vec2{0, 120});
+    rig.Step(2);
+    EXPECT_LT(origin.localScale().x, before - 1) << "a smaller room, so a bigger world";
+    rig.Tap("Collapse");
+    rig.RunFor(0.6f);
+    EXPECT_FALSE(rig.IsShown("SideSize"));
+}
+
+}  // namespace
+}  // namespace QBTrundleLine
