@@ -211,10 +211,12 @@ void AddPermanent(Game& game) {
     Node lose = ui::Dialog("LosePopup", "Not this time",
                            {ui::Paragraph("LoseText", "", 460, 160, 34), BackToLocation("LoseBack", "Back")});
     permanent.AddTemplate(animated(lose.With("Varnel.Game.Popups.LosePopup", {{"loseText", "LoseText"}})));
-    Node earn =
-        ui::Dialog("EarnCoinsPopup", "Not enough coins",
-                   {ui::Label("EarnCoinsHint", "Win puzzles to earn more", 34), ui::Label("NumCoinsText", "0", 40),
-                    ui::Button("EarnCoinsClose", "OK", Call("EarnCoinsPopup", "OnBuyButtonPressed"))});
+    permanent.Add("popup_coin", Emoji("🪙", 96));
+    Node earn = ui::Dialog(
+        "EarnCoinsPopup", "Not enough coins",
+        {ui::Label("EarnCoinsHint", "Win puzzles to earn more", 34),
+         ui::Row("Coins", {ui::Icon("EarnCoinsIcon", "popup_coin", 48), ui::Label("NumCoinsText", "0", 40)}, 12),
+         ui::Button("EarnCoinsClose", "OK", Call("EarnCoinsPopup", "OnBuyButtonPressed"))});
     permanent.AddTemplate(animated(earn.With("Varnel.Game.Popups.EarnCoinsPopup", {{"numCoinsText", "NumCoinsText"}})));
     Node settings = ui::Dialog(
         "SettingsPopup", "Settings",
@@ -354,14 +356,17 @@ void AddGame(Game& game) {
     hud.Add(ui::Label("ScoreText", "0", 38)).At(0, 160);
     hud.Add(ui::Paragraph("GoalsText", "", 340, 110, 30)).At(0, 70);
     constexpr const char* kBoosters[] = {"Ember", "Switch", "Wand", "Staff"};
-    Json boosterButtons = Json::Array(), boosterTexts = Json::Array();
+    Json boosterButtons = Json::Array(), boosterTexts = Json::Array(), boosterPriceIcons = Json::Array();
     for (int booster = 0; booster < 4; ++booster) {
         const std::string name = std::string(kBoosters[booster]) + "Booster";
-        hud.Add(ui::Button(name, kBoosters[booster], Call("Game", "ArmBooster", booster), kBlue)
-                    .Size(165, 64)
-                    .At(booster % 2 == 0 ? -88 : 88, -50 - 76 * (booster / 2)));
+        Node& button = hud.Add(ui::Button(name, kBoosters[booster], Call("Game", "ArmBooster", booster), kBlue)
+                                   .Size(165, 64)
+                                   .At(booster % 2 == 0 ? -88 : 88, -50 - 76 * (booster / 2)));
+        // A coin on the corner: the number is a price.
+        button.Add(ui::Untouchable(ui::Icon(name + "Price", "icon_coin", 34))).At(72, 26).Inactive();
         boosterButtons.Add(name);
         boosterTexts.Add(name + "/Label");
+        boosterPriceIcons.Add(name + "Price");
     }
     hud.Add(ui::Paragraph("BoosterHint", "", 340, 70, 26)).At(0, -200);
 
@@ -377,6 +382,7 @@ void AddGame(Game& game) {
                                                             {"m_baseScene", "Popups"},
                                                             {"boosterButtons", boosterButtons},
                                                             {"boosterTexts", boosterTexts},
+                                                            {"boosterPriceIcons", boosterPriceIcons},
                                                             {"boosterHintText", "BoosterHint"},
                                                             {"m_sfxSource", "Effects"},
                                                             {"CoinsPopButton", "@coins_pop"}});
