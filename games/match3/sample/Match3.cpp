@@ -296,11 +296,12 @@ void AddGame(Game& game) {
     scene.Add(Camera2D());
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(engine::Color{0.45f, 0.65f, 0.9f, 1}, engine::Color{0.75f, 0.9f, 0.8f, 1}));
-    // Behind the board, the picture of the location that the child came from.
+    // Behind the board, the picture of the location that the child came from, covering the screen undistorted.
     Node& backgrounds = canvas.Add(ui::Group("Backgrounds"));
-    backgrounds.Add(ui::Untouchable(ui::Image("BRISAS_STUDIO", "bg_studio", 1280, 720)).Stretch()).Inactive();
-    backgrounds.Add(ui::Untouchable(ui::Image("QUENDRY_PLAZA", "bg_plaza", 1280, 720)).Stretch()).Inactive();
-    backgrounds.Add(ui::Untouchable(ui::Image("OVERLOOK", "bg_overlook", 1280, 720)).Stretch()).Inactive();
+    for (const auto [location, picture] :
+         {std::pair{"BRISAS_STUDIO", "bg_studio"}, std::pair{"QUENDRY_PLAZA", "bg_plaza"},
+          std::pair{"OVERLOOK", "bg_overlook"}})
+        backgrounds.Add(ui::Untouchable(ui::Image(location, picture, 1280, 720)).With("CoverFitter")).Inactive();
     backgrounds.With(Type("UpdateBackgroundToLocation"),
                      {{"m_backgrounds", Json::Array({"BRISAS_STUDIO", "QUENDRY_PLAZA", "OVERLOOK"})}});
     Node& grid =
