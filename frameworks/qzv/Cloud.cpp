@@ -13,7 +13,7 @@ using Map = std::map<std::string, T, std::less<>>;
 struct Store {
     Map<float> floats;
     Map<bool> bools;
-    Map<std::string> strings;
+    Map<std::optional<std::string>> strings;
     Map<int> ints;
     Map<engine::Ref<engine::Object>> objects;
     engine::Callback<std::string> onMutate;
@@ -22,9 +22,9 @@ struct Store {
 engine::PerLaunch<Store> store;
 
 template <class T>
-T Read(const Map<T>& map, std::string_view key) {
+T Read(const Map<T>& map, std::string_view key, T absent = {}) {
     const auto found = map.find(key);
-    return found == map.end() ? T{} : found->second;
+    return found == map.end() ? absent : found->second;
 }
 
 template <class T>
@@ -39,15 +39,23 @@ T Write(Map<T>& map, std::string_view key, T value) {
 float Cloud::GetFloat(std::string_view key) { return Read(store->floats, key); }
 int Cloud::GetInt(std::string_view key) { return Read(store->ints, key); }
 bool Cloud::GetBool(std::string_view key) { return Read(store->bools, key); }
-std::string Cloud::GetString(std::string_view key) { return Read(store->strings, key); }
+std::optional<std::string> Cloud::GetString(std::string_view key) {
+    return Read(store->strings, key, std::optional<std::string>(""));
+}
 engine::Ref<engine::Object> Cloud::GetObject(std::string_view key) { return Read(store->objects, key); }
 
 float Cloud::Set(std::string_view key, float value) { return Write(store->floats, key, value); }
 int Cloud::Set(std::string_view key, int value) { return Write(store->ints, key, value); }
 bool Cloud::Set(std::string_view key, bool value) { return Write(store->bools, key, value); }
 
-std::string Cloud::Set(std::string_view key, std::string_view value) {
-    Write(store->strings, key, std::string(value));
+std::optional<std::string> Cloud::Set(std::string_view key, std::string_view value) {
+    Write(store->strings, key, std::optional<std::string>(value));
+    return GetString(key);
+}
+
+std::optional<std::string> Cloud::Set(std::string_view key, const char* value) {
+    if (value) return Set(key, std::string_view(value));
+    Write(store->strings, key, std::optional<std::string>());
     return GetString(key);
 }
 

@@ -45,17 +45,26 @@ float InOutCirc(float k) {
     return u < 1 ? -0.5f * (Arc(u) - 1) : 0.5f * (Arc(u - 2) + 1);
 }
 
-/// A sine wave that dies away on both sides of 0, where it is -1.
-float Ring(float x, float period, float usualPeriod) {
+/// The sine wave of the elastic curves, which is -1 at 0.
+float Wave(float x, float period, float usualPeriod) {
     if (period == 0) period = usualPeriod;
-    return std::exp2(-10 * std::abs(x)) * std::sin((x - period / 4) * (2 * kPi) / period);
+    return std::sin((x - period / 4) * (2 * kPi) / period);
+}
+
+// The wave dies away towards the start of an in curve and towards the end of an out curve, and grows again past them.
+float InElastic(float k, float period) {
+    return IsAtAnEnd(k) ? k : -std::exp2(10 * (k - 1)) * Wave(k - 1, period, kElasticPeriod);
+}
+
+float OutElastic(float k, float period) {
+    return IsAtAnEnd(k) ? k : 1 + std::exp2(-10 * k) * Wave(k, period, kElasticPeriod);
 }
 
 float InOutElastic(float k, float period) {
     if (IsAtAnEnd(k)) return k;
     const float w = 2 * k - 1;
-    const float ring = Ring(w, period, kInOutElasticPeriod);
-    return w < 0 ? -0.5f * ring : 1 + 0.5f * ring;
+    const float wave = Wave(w, period, kInOutElasticPeriod);
+    return w < 0 ? -0.5f * std::exp2(10 * w) * wave : 1 + 0.5f * std::exp2(-10 * w) * wave;
 }
 
 float InBack(float k, float overshoot) { return k * k * ((overshoot + 1) * k - overshoot); }
@@ -106,8 +115,8 @@ float Eased(Ease ease, float k, EaseShape shape) {
         case Ease::InCirc:       return 1 - Arc(k);
         case Ease::OutCirc:      return Arc(k - 1);
         case Ease::InOutCirc:    return InOutCirc(k);
-        case Ease::InElastic:    return IsAtAnEnd(k) ? k : -Ring(k - 1, shape.period, kElasticPeriod);
-        case Ease::OutElastic:   return IsAtAnEnd(k) ? k : 1 + Ring(k, shape.period, kElasticPeriod);
+        case Ease::InElastic:    return InElastic(k, shape.period);
+        case Ease::OutElastic:   return OutElastic(k, shape.period);
         case Ease::InOutElastic: return InOutElastic(k, shape.period);
         case Ease::InBack:       return InBack(k, shape.overshoot);
         case Ease::OutBack:      return 1 - InBack(1 - k, shape.overshoot);

@@ -57,6 +57,17 @@ void AspectRatioFitter::Apply() {
     Resize(box, {width, width / ratio});
 }
 
+void CoverFitter::Apply() {
+    if (!IsActiveAndEnabled()) return;
+    const Ref<Transform> parent = transform().parent();
+    const Vec2 size = rect().size();
+    if (!parent || !parent->FindRect() || size.x <= 0 || size.y <= 0) return;
+    const Vec2 room = parent->FindRect()->size();
+    const float factor = std::max({1.f, room.x / size.x, room.y / size.y});
+    const Vec3 scale{factor, factor, transform().localScale().z};
+    if (transform().localScale() != scale) transform().SetLocalScale(scale);
+}
+
 void SafeAreaFitter::Apply() {
     const Vec2 perPixel{1 / Screen::Size().x, 1 / Screen::Size().y};
     const Vec2 low = Screen::SafeArea().min() * perPixel;

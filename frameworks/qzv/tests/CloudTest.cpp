@@ -16,6 +16,9 @@ TEST(Cloud, EachTypeHasItsOwnKeysForOneLaunch) {
     EXPECT_EQ(Cloud::Modify("k", 1.f), 2.5f);
     Cloud::Set("k", INT_MAX);
     EXPECT_EQ(Cloud::Modify("k", 1), INT_MIN);
+    EXPECT_EQ(Cloud::GetString("absent"), "");
+    EXPECT_EQ(Cloud::Set("k", nullptr), std::nullopt);
+    EXPECT_EQ(Cloud::GetString("k"), std::nullopt) << "a key that holds no text is present";
 
     test.CleanUp();
     EXPECT_EQ(Cloud::GetFloat("k"), 0);

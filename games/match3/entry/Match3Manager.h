@@ -8,10 +8,10 @@ namespace Match3 {
 
 /// The kit's settings that are content: prices, amounts and rewards.
 struct GameConfiguration {
-    int puzzlePointsPerCoin = 100;               ///< Score points that earn one coin; 0 earns none.
-    int spellsPerMatch = 2;                      ///< Spells that every won level pays.
-    int boosterPrice[4] = {100, 100, 150, 200};  ///< Coins, by booster.
-    int boosterAmount[4] = {3, 3, 3, 3};         ///< How many one purchase adds to the stock.
+    int puzzlePointsPerCoin = 100;           ///< Score points that earn one coin; 0 earns none.
+    int spellsPerMatch = 2;                  ///< Spells that every won level pays.
+    int boosterPrice[4] = {10, 10, 15, 20};  ///< Coins, by booster: a win or two of the first levels.
+    int boosterAmount[4] = {3, 3, 3, 3};     ///< How many one purchase adds to the stock.
 };
 
 /// The kit's manager: the settings and the level that the game scene plays. One a launch.

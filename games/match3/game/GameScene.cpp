@@ -49,6 +49,7 @@ void GameScene::Describe(engine::Type<GameScene>& type) {
         .Field("m_baseScene", &GameScene::m_baseScene)
         .Field("boosterButtons", &GameScene::boosterButtons)
         .Field("boosterTexts", &GameScene::boosterTexts)
+        .Field("boosterPriceIcons", &GameScene::boosterPriceIcons)
         .Field("boosterHintText", &GameScene::boosterHintText)
         .Field("m_musicSource", &GameScene::m_musicSource)
         .Field("m_sfxSource", &GameScene::m_sfxSource)
@@ -90,12 +91,16 @@ void GameScene::ShowBoosters() {
         const bool allowed = level && level->Allows(static_cast<Booster>(booster));
         if (booster < static_cast<int>(boosterButtons.size()) && boosterButtons[static_cast<std::size_t>(booster)])
             boosterButtons[static_cast<std::size_t>(booster)]->SetActive(allowed);
+        // A booster with none in stock shows what it costs, so that the coins that the child has mean something.
+        const int stock = VarnelSave().GetBoosterAmount(booster);
+        if (booster < static_cast<int>(boosterPriceIcons.size()))
+            SetShown(boosterPriceIcons[static_cast<std::size_t>(booster)], stock <= 0);
         if (booster >= static_cast<int>(boosterTexts.size())) continue;
         const engine::Ref<engine::Text>& label = boosterTexts[static_cast<std::size_t>(booster)];
         if (!label) continue;
         const std::string mark = armed == static_cast<Booster>(booster) ? "> " : "";
         label->text = fmt::format("{}{} {}", mark, Content().uiStrings.getUiString(kBoosterNameIds[booster]),
-                                  VarnelSave().GetBoosterAmount(booster));
+                                  stock > 0 ? stock : Match3Manager::instance().configuration.boosterPrice[booster]);
     }
 }
 

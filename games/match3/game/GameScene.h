@@ -48,8 +48,10 @@ public:
 
     engine::Ref<BaseScene> m_baseScene;                            ///< Opens the win, lose and earn-coins popups.
     std::vector<engine::Ref<engine::SceneObject>> boosterButtons;  ///< By booster; hidden where the level has none.
-    std::vector<engine::Ref<engine::Text>> boosterTexts;  ///< By booster: its name from the content, and the stock.
-    engine::Ref<engine::Text> boosterHintText;            ///< What the armed booster does, and how to use it.
+    /// By booster: its name from the content, and the stock, or its price while it has none.
+    std::vector<engine::Ref<engine::Text>> boosterTexts;
+    std::vector<engine::Ref<engine::SceneObject>> boosterPriceIcons;  ///< By booster: shown beside a price.
+    engine::Ref<engine::Text> boosterHintText;  ///< What the armed booster does, and how to use it.
     engine::Ref<engine::AudioSource> m_musicSource;
     engine::Ref<engine::AudioSource> m_sfxSource;  ///< Plays "CoinsPopButton" when a booster is bought.
     engine::Ref<engine::AudioClip> m_coinsPopButton;

@@ -49,19 +49,22 @@ Node Character(content::Bundle&, std::string name, std::string_view picture, int
 }
 
 void AddDialogue(content::Bundle& bundle, content::Scene& scene, Node& canvas, std::string_view nextScene) {
+    // The conversation stands on the bottom of the screen, whatever its shape.
     Node& characters = canvas.Add(ui::Group("DialogueCharacters"));
     characters.Add(ui::Shade("DialogueShade", {0, 0, 0, 0.4f}));
-    characters.Add(Character(bundle, "LeftCharacter", "character_veska", 0, 300)).At(-440, 20);
-    characters.Add(Character(bundle, "RightCharacter", "character_brisa", 1, 300)).At(440, 20);
+    characters.Add(Character(bundle, "LeftCharacter", "character_veska", 0, 300)).Anchor(0.5f, 0).At(-440, 380);
+    characters.Add(Character(bundle, "RightCharacter", "character_brisa", 1, 300)).Anchor(0.5f, 0).At(440, 380);
 
     Node& talk = canvas.Add(ui::Group("DialogueUi"));
-    Node& box = talk.Add(ui::Panel("DialogueBox", 900, 210)).At(0, -230);
+    Node& box = talk.Add(ui::Panel("DialogueBox", 900, 210)).Anchor(0.5f, 0).At(0, 130);
     box.Add(ui::Paragraph("DialogueText", "", 620, 150, 34)).At(-110, 0);
     box.Add(ui::Button("Continue", "Next", Call("Dialogue", "OnContinueClick")).Size(200, 80).At(330, -40));
     talk.Add(ui::Panel("LeftSpeaker", 260, 64, {0.95f, 0.8f, 0.45f, 1}).Holding({ui::Label("Name", "", 32)}))
-        .At(-300, -105);
+        .Anchor(0.5f, 0)
+        .At(-300, 255);
     talk.Add(ui::Panel("RightSpeaker", 260, 64, {0.7f, 0.85f, 1, 1}).Holding({ui::Label("Name", "", 32)}))
-        .At(300, -105);
+        .Anchor(0.5f, 0)
+        .At(300, 255);
 
     Node& dialogue = scene.Add("Dialogue");
     dialogue.With(Type("DialogueController"), {{"m_leftSpeakerLabel", "LeftSpeaker"},

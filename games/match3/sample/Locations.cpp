@@ -101,7 +101,8 @@ void AddHud(Node& canvas) {
         .At(0, 130)
         .Inactive();
     hud.Add(Prompt("TUTORIAL_TASK_BTN_PROMPT", 360)).At(20, 120);
-    hud.Add(Prompt("TUTORIAL_SPELLS_COUNTER", 360)).Anchor(0, 1).At(280, -150);
+    // Beside the spells, clear of the task list that opens below them.
+    hud.Add(Prompt("TUTORIAL_SPELLS_COUNTER", 360)).Anchor(0, 1).At(525, -60);
     hud.Add(Prompt("TUTORIAL_PUZZLE_BTN_PROMPT", 340)).Anchor(1, 1).At(-430, -60);
     hud.With(Type("Hud"), {{"m_backButton", "BackButton"},
                            {"m_match3Button", "Match3Button"},
@@ -167,7 +168,7 @@ void AddPlaza(content::Game& game) {
                             .Emoji("🎪", {560, -140}, 240));
     Scene& scene = bundle.AddScene("QUENDRY_PLAZA");
     Node& canvas = CanvasOf(scene);
-    Node& picture = canvas.Add(ui::Image("Picture", "plaza", 1600, kPictureHeight));
+    Node& picture = canvas.Add(ui::Image("Picture", "plaza", 1600, kPictureHeight).With("CoverFitter"));
     picture.Add(ui::Title("PlazaSign", "Quendry Plaza", 60)).At(0, 250);
     Node& characters = picture.Add(ui::Group("PlazaCharacters"));
     characters.Add(ui::Icon("PlazaVeska", "character_veska", 200)).At(-200, -120);
@@ -205,7 +206,7 @@ void AddHub(content::Game& game) {
     Scene& scene = bundle.AddScene("LocationHub");
     Node& canvas = CanvasOf(scene, 100, ui::kLandscape.y / 2);
     canvas.Add(ui::Background({0.6f, 0.8f, 0.95f, 1}, {0.85f, 0.95f, 0.8f, 1}));
-    canvas.Add(ui::Title("HubTitle", "Where to?", 60)).At(0, 290);
+    canvas.Add(ui::Title("HubTitle", "Where to?", 60)).Anchor(0.5f, 1).At(0, -70);
     canvas.Add(Node("Strip").Size(640, 360).At(0, -10))
         .With("AudioSource", {{"playOnAwake", false}})
         .With(Type("LocationSelectionUI"),
@@ -219,7 +220,8 @@ void AddHub(content::Game& game) {
     canvas.Add(ui::RoundButton("HubLeft", "<", Call("Strip", "CycleIP", -1), kOrange)).At(-110, -275);
     canvas.Add(ui::RoundButton("HubRight", ">", Call("Strip", "CycleIP", 1), kOrange)).At(110, -275);
     canvas.Add(ui::RoundButton("HubHome", "<", Call("HubHome", "PerformTransition")))
-        .At(-570, 300)
+        .Anchor(0, 1)
+        .At(70, -60)
         .With("Varnel.Core.SceneTransition", {{"scene", "__HomeScene"}});
 }
 
@@ -240,7 +242,7 @@ Node& AddLocation(content::Bundle& bundle, const std::string& name, Json hotspot
     Scene& scene = bundle.AddScene(name);
     Node& canvas = CanvasOf(scene);
 
-    Node& picture = canvas.Add(ui::Image("Picture", "picture", kPictureWidth, kPictureHeight));
+    Node& picture = canvas.Add(ui::Image("Picture", "picture", kPictureWidth, kPictureHeight).With("CoverFitter"));
     picture.With(Type("Draggable"),
                  {{"m_characters", "Characters"}, {"m_sizeRefTransform", "Canvas"}, {"m_bgTransform", "."}});
     picture.With(Type("FireworksManager"), {{"m_fireworks", Json::Array({"Firework1", "Firework2"})},
@@ -290,9 +292,10 @@ void AddStudio(content::Game& game) {
                    .Emoji("🧶", {640, -220}, 120));
     Node& picture = AddLocation(bundle, "BRISAS_STUDIO", Json::Array({"Hotspot1", "Hotspot2"}));
     picture.Add(ui::Title("StudioSign", "Brisa's Studio", 56)).At(40, 220);
-    picture.Add(Hotspot(1, "window", true, 190)).At(-330, 40);
-    picture.Add(Hotspot(2, "door", false, 190)).At(300, -40);
-    picture.Add(ui::Group("Characters")).Add(ui::Icon("StudioBrisa", "character_brisa", 170)).At(-20, -200);
+    // Near the middle, so that both are in sight held upright too, before the picture is dragged.
+    picture.Add(Hotspot(1, "window", true, 190)).At(-125, 40);
+    picture.Add(Hotspot(2, "door", false, 190)).At(125, -40);
+    picture.Add(ui::Group("Characters")).Add(ui::Icon("StudioBrisa", "character_brisa", 170)).At(0, -230);
 }
 
 /// The last place, open once every other is finished: a view over the town, with no tasks of its own.

@@ -211,10 +211,12 @@ void AddPermanent(Game& game) {
     Node lose = ui::Dialog("LosePopup", "Not this time",
                            {ui::Paragraph("LoseText", "", 460, 160, 34), BackToLocation("LoseBack", "Back")});
     permanent.AddTemplate(animated(lose.With("Varnel.Game.Popups.LosePopup", {{"loseText", "LoseText"}})));
-    Node earn =
-        ui::Dialog("EarnCoinsPopup", "Not enough coins",
-                   {ui::Label("EarnCoinsHint", "Win puzzles to earn more", 34), ui::Label("NumCoinsText", "0", 40),
-                    ui::Button("EarnCoinsClose", "OK", Call("EarnCoinsPopup", "OnBuyButtonPressed"))});
+    permanent.Add("popup_coin", Emoji("🪙", 96));
+    Node earn = ui::Dialog(
+        "EarnCoinsPopup", "Not enough coins",
+        {ui::Label("EarnCoinsHint", "Win puzzles to earn more", 34),
+         ui::Row("Coins", {ui::Icon("EarnCoinsIcon", "popup_coin", 48), ui::Label("NumCoinsText", "0", 40)}, 12),
+         ui::Button("EarnCoinsClose", "OK", Call("EarnCoinsPopup", "OnBuyButtonPressed"))});
     permanent.AddTemplate(animated(earn.With("Varnel.Game.Popups.EarnCoinsPopup", {{"numCoinsText", "NumCoinsText"}})));
     Node settings = ui::Dialog(
         "SettingsPopup", "Settings",
@@ -294,11 +296,12 @@ void AddGame(Game& game) {
     scene.Add(Camera2D());
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(engine::Color{0.45f, 0.65f, 0.9f, 1}, engine::Color{0.75f, 0.9f, 0.8f, 1}));
-    // Behind the board, the picture of the location that the child came from.
+    // Behind the board, the picture of the location that the child came from, covering the screen undistorted.
     Node& backgrounds = canvas.Add(ui::Group("Backgrounds"));
-    backgrounds.Add(ui::Untouchable(ui::Image("BRISAS_STUDIO", "bg_studio", 1280, 720)).Stretch()).Inactive();
-    backgrounds.Add(ui::Untouchable(ui::Image("QUENDRY_PLAZA", "bg_plaza", 1280, 720)).Stretch()).Inactive();
-    backgrounds.Add(ui::Untouchable(ui::Image("OVERLOOK", "bg_overlook", 1280, 720)).Stretch()).Inactive();
+    for (const auto [location, picture] :
+         {std::pair{"BRISAS_STUDIO", "bg_studio"}, std::pair{"QUENDRY_PLAZA", "bg_plaza"},
+          std::pair{"OVERLOOK", "bg_overlook"}})
+        backgrounds.Add(ui::Untouchable(ui::Image(location, picture, 1280, 720)).With("CoverFitter")).Inactive();
     backgrounds.With(Type("UpdateBackgroundToLocation"),
                      {{"m_backgrounds", Json::Array({"BRISAS_STUDIO", "QUENDRY_PLAZA", "OVERLOOK"})}});
     Node& grid =
@@ -354,14 +357,17 @@ void AddGame(Game& game) {
     hud.Add(ui::Label("ScoreText", "0", 38)).At(0, 160);
     hud.Add(ui::Paragraph("GoalsText", "", 340, 110, 30)).At(0, 70);
     constexpr const char* kBoosters[] = {"Ember", "Switch", "Wand", "Staff"};
-    Json boosterButtons = Json::Array(), boosterTexts = Json::Array();
+    Json boosterButtons = Json::Array(), boosterTexts = Json::Array(), boosterPriceIcons = Json::Array();
     for (int booster = 0; booster < 4; ++booster) {
         const std::string name = std::string(kBoosters[booster]) + "Booster";
-        hud.Add(ui::Button(name, kBoosters[booster], Call("Game", "ArmBooster", booster), kBlue)
-                    .Size(165, 64)
-                    .At(booster % 2 == 0 ? -88 : 88, -50 - 76 * (booster / 2)));
+        Node& button = hud.Add(ui::Button(name, kBoosters[booster], Call("Game", "ArmBooster", booster), kBlue)
+                                   .Size(165, 64)
+                                   .At(booster % 2 == 0 ? -88 : 88, -50 - 76 * (booster / 2)));
+        // A coin on the corner: the number is a price.
+        button.Add(ui::Untouchable(ui::Icon(name + "Price", "icon_coin", 34))).At(72, 26).Inactive();
         boosterButtons.Add(name);
         boosterTexts.Add(name + "/Label");
+        boosterPriceIcons.Add(name + "Price");
     }
     hud.Add(ui::Paragraph("BoosterHint", "", 340, 70, 26)).At(0, -200);
 
@@ -377,6 +383,7 @@ void AddGame(Game& game) {
                                                             {"m_baseScene", "Popups"},
                                                             {"boosterButtons", boosterButtons},
                                                             {"boosterTexts", boosterTexts},
+                                                            {"boosterPriceIcons", boosterPriceIcons},
                                                             {"boosterHintText", "BoosterHint"},
                                                             {"m_sfxSource", "Effects"},
                                                             {"CoinsPopButton", "@coins_pop"}});

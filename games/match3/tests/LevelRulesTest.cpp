@@ -95,12 +95,12 @@ TEST_F(Rules, TheForcedWinMeetsEveryGoalAndAWinPaysCoinsAndSpells) {
 }
 
 TEST_F(Rules, BoostersAreBoughtWithCoinsAndSpentFromTheStock) {
-    save().m_coins = 150;
+    save().m_coins = 25;
     EXPECT_TRUE(BuyBooster(Booster::Ember));
-    EXPECT_EQ(save().Coins(), 50);
+    EXPECT_EQ(save().Coins(), 15);
     EXPECT_EQ(save().GetBoosterAmount(static_cast<int>(Booster::Ember)), 3);
     EXPECT_FALSE(BuyBooster(Booster::Staff)) << "too dear";
-    EXPECT_EQ(save().Coins(), 50);
+    EXPECT_EQ(save().Coins(), 15);
     for (int use = 0; use < 3; ++use) EXPECT_TRUE(TakeBooster(Booster::Ember));
     EXPECT_FALSE(TakeBooster(Booster::Ember));
 }

@@ -282,11 +282,11 @@ TEST(Match3, BuysABoosterOnTheBoardAndBurnsIt) {
     rig::Rig rig(Match3::Register);
     rig.Launch("match3");
     rig.RunUntilShown("Play");
-    // A child who has seen the prologue and the studio's intro, on level 2 with a hundred coins.
+    // A child who has seen the prologue and the studio's intro, on level 2 with the ten coins of an ember booster.
     Save().SetTutorialComplete("HAS_SEEN_PROLOGUE");
     Save().StoryBeatCompletion["BRISAS_STUDIO_INTRO_UNLOCKED"] = true;
     Save().SetMatch3Level(2);
-    Save().SetCoins(100);
+    Save().SetCoins(10);
     rig.Tap("Play");
     EnterTheStudio(rig);
     rig.Tap("Match3Button");
@@ -306,11 +306,15 @@ TEST(Match3, BuysABoosterOnTheBoardAndBurnsIt) {
     rig.Tap("TutorialQuit");
     rig.RunUntilHidden("Match3Tutorial");
     EXPECT_EQ(rig.TextOf("LevelText"), "Level 2");
-    EXPECT_EQ(rig.TextOf("CoinsCounter/Count"), "100");
+    EXPECT_EQ(rig.TextOf("CoinsCounter/Count"), "10");
     EXPECT_TRUE(rig.IsShown("CoinsCounter"));
+    // With none in stock, a booster shows its price in coins.
+    EXPECT_EQ(rig.TextOf("EmberBooster/Label"), "Ember 10");
+    EXPECT_TRUE(rig.IsShown("EmberBoosterPrice"));
 
     rig.Tap("EmberBooster");
     EXPECT_EQ(rig.TextOf("EmberBooster/Label"), "> Ember 3");
+    EXPECT_FALSE(rig.IsShown("EmberBoosterPrice"));
     EXPECT_EQ(rig.TextOf("CoinsCounter/Count"), "0");
     EXPECT_EQ(rig.TextOf("BoosterHint"), "Burns the pieces around one.\nTap a piece.");
     rig.Tap("Cell24");
@@ -321,6 +325,7 @@ TEST(Match3, BuysABoosterOnTheBoardAndBurnsIt) {
     rig.Screenshot("match3-level2");
 
     // With no stock and no coins, the switch opens the earn-coins popup.
+    EXPECT_EQ(rig.TextOf("SwitchBooster/Label"), "Switch 10");
     rig.Tap("SwitchBooster");
     RunUntilPopupShows(rig, "NumCoinsText");
     EXPECT_EQ(rig.TextOf("NumCoinsText"), "0");

@@ -7,11 +7,14 @@
 #include "games/match3/Register.h"
 #include "games/match3/content/Ids.h"
 #include "testing/rig/ScreenSizes.h"
+#include "tools/content/Palette.h"
 
 namespace Match3 {
 namespace {
 
 struct Screens : testing::TestWithParam<engine::Vec2> {
+    Screens() { rig.host.landscape = GetParam().x > GetParam().y; }
+
     rig::Rig rig{Match3::Register, rig::ScreenOf(GetParam())};
 };
 
@@ -54,6 +57,75 @@ TEST_P(Screens, TheStudioAndTheBoardKeepTheirControlsWholeAndApart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Landscape, Screens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
+
+/// How many of the pixels along the screen's four edges show the sky that the cameras clear to, one in eight.
+int SkyAtTheEdges(rig::Rig& rig) {
+    constexpr int kStride = 8;
+    const engine::Bitmap shown = rig.Pixels();
+    const engine::Color32 sky = engine::Color32::From(content::kSky);
+    const auto isSky = [&](int x, int y) {
+        const engine::Color32 seen = shown.GetPixel(x, y);
+        return std::abs(seen.r - sky.r) + std::abs(seen.g - sky.g) + std::abs(seen.b - sky.b) <= 3;
+    };
+    const int right = shown.width() - 1, top = shown.height() - 1;
+    int count = 0;
+    for (int x = 0; x <= right; x += kStride) count += isSky(x, 0) + isSky(x, top);
+    for (int y = 0; y <= top; y += kStride) count += isSky(0, y) + isSky(right, y);
+    return count;
+}
+
+using EveryShape = Screens;
+
+TEST_P(EveryShape, ThePlazaAndTheStudioCoverTheScreen) {
+    rig.Launch("match3");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.RunUntilScene("QUENDRY_PLAZA");
+    rig.RunUntilShown("DialogueText");
+    rig.Screenshot(fmt::format("match3-plaza-{}x{}", GetParam().x, GetParam().y));
+    EXPECT_EQ(SkyAtTheEdges(rig), 0) << "the plaza";
+    while (rig.IsShown("DialogueText")) {
+        rig.Tap("Continue");
+        rig.RunFor(0.2f);
+    }
+    rig.RunUntilScene("LocationHub");
+    rig.RunFor(0.5f);
+    rig.Tap("CardPicture");
+    rig.RunUntilScene("BRISAS_STUDIO");
+    rig.RunFor(0.5f);
+    rig.Screenshot(fmt::format("match3-studio-picture-{}x{}", GetParam().x, GetParam().y));
+    EXPECT_EQ(SkyAtTheEdges(rig), 0) << "the studio";
+    rig.Exit();
+}
+
+TEST_P(EveryShape, TheTaskListsPromptsStandClearOfIt) {
+    rig.Launch("match3");
+    rig.RunUntilShown("Play");
+    auto& save = Quillstep::SaveGame<Quillstep::VarnelSaveData>::SaveData();
+    save.SetTutorialComplete("HAS_SEEN_PROLOGUE");
+    save.StoryBeatCompletion["BRISAS_STUDIO_INTRO_UNLOCKED"] = true;
+    save.SetLocation(static_cast<int>(LocationId::BRISAS_STUDIO));
+    rig.Tap("Play");
+    rig.RunUntilScene("LocationHub");
+    rig.RunFor(0.5f);
+    rig.Tap("CardPicture");
+    rig.RunUntilScene("BRISAS_STUDIO");
+    rig.RunUntilShown("TaskListButton");
+    // The first opening points at the tasks, the second at the spells that pay for them.
+    for (const char* prompt : {"TUTORIAL_TASK_BTN_PROMPT", "TUTORIAL_SPELLS_COUNTER"}) {
+        rig.Tap("TaskListButton");
+        rig.RunUntilShown(prompt);
+        rig.RunFor(0.6f);
+        rig::ExpectWholeAndApart(rig, {prompt, "TaskListPopup", "SpellsCounter", "BackButton"});
+        rig.Tap("CloseTasks");
+        rig.RunUntilHidden("TaskListPopup");
+    }
+    rig.Exit();
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneUprightAndTablet, EveryShape,
+                         testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2400}, engine::Vec2{2048, 1536}),
+                         rig::SizeName);
 
 }  // namespace
 }  // namespace Match3

@@ -34,6 +34,9 @@ TEST(Ease, MatchesKnownValues) {
         {Ease::OutBounce, 1.5f / 2.75f, 0.9375f, {.rebound = 0.25f}},
         {Ease::OutElastic, 0.2f, 1.25f, {.period = 0.4f}},
         {Ease::OutElastic, 0.3f, 0.875f},
+        // Past its ends a curve goes on by its own formula: the elastic waves grow again there.
+        {Ease::InElastic, 1.05f, 0.7071078f},
+        {Ease::OutElastic, -0.05f, 0.29289322f},
     };
     for (const auto& c : cases) EXPECT_NEAR(Eased(c.ease, c.k, c.shape), c.expected, 1e-6) << int(c.ease);
 }

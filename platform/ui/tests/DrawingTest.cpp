@@ -193,6 +193,32 @@ TEST_F(UiDrawing, ATouchReachesTheButtonDrawnUnderItInEveryModeAndSize) {
     }
 }
 
+TEST_F(UiDrawing, ACoverFitterFillsEveryShapeOfScreenCutEvenlyAndNeverShrinksAPictureThatCovers) {
+    // Wider and taller than the canvas of a sideways phone: it keeps its size there, and its mark stays near the edge.
+    canvas.Add(ui::Box("Wide", 2000, 1000, Color::Red).With("CoverFitter"))
+        .Add(ui::Box("Mark", 40, 40, Color::Blue).At(700, 0));
+    canvas.Add(ui::Box("Picture", 1280, 720, Color::Red).With("CoverFitter"))
+        .Add(ui::Box("Middle", 40, 40, Color::Green));
+    Show();
+    const Vec2 phone{2400, 1080};
+    for (const Vec2 screen : {phone, Vec2{1080, 2400}, Vec2{2048, 1536}}) {
+        Screen::Resize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        Step();
+        const Bitmap shown = Graphics::ReadScreen();
+        const int right = shown.width() - 2, top = shown.height() - 2;
+        for (const auto [x, y] : {std::pair{1, 1}, std::pair{right, 1}, std::pair{1, top}, std::pair{right, top}})
+            EXPECT_EQ(shown.GetPixel(x, y), Color32::From(Color::Red)) << x << ", " << y << " of " << screen.x;
+        EXPECT_EQ(shown.GetPixel(shown.width() / 2, shown.height() / 2), Color32::From(Color::Green)) << screen.x;
+    }
+
+    Screen::Resize(static_cast<int>(phone.x), static_cast<int>(phone.y));
+    Find("Canvas/Picture").SetActive(false);
+    Step();
+    const float pixelsPerUnit = phone.y / 720;
+    EXPECT_EQ(Graphics::ReadScreen().GetPixel(static_cast<int>(phone.x / 2 + 700 * pixelsPerUnit), 540),
+              Color32::From(Color::Blue));
+}
+
 TEST_F(UiDrawing, ACameraCanvasIsShownAndTouchedOnlyWhereItsCameraSeesItsLayer) {
     canvas.Child("Background").Inactive();
     canvas.Add(ui::Box("Target", 40, 40, Color::Magenta).With("Button", {{"transition", 0}}));
