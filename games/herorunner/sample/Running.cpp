@@ -438,10 +438,11 @@ void AddLevelWindows(Bundle& bundle) {
     // its cursor.
     Node panel("BossPanel");
     panel.Stretch();
-    panel.Add(ui::Panel("MeterBack", 440, 180, kNight).At(0, -60));
-    panel.Add(ui::Label("MeterCaption", "Tap in the middle!", 34, engine::Color::White).At(0, -15));
-    panel.Add(ui::Slider("Meter", 0.75f, {}, kOrange).At(0, -90).Set("Slider", {{"interactable", false}}));
-    panel.Add(ui::Box("Middle", 42, 56, kGreen, 8).At(0, -90));
+    // Narrow enough to stand between the HUD's two columns on a screen of 720 units across.
+    panel.Add(ui::Panel("MeterBack", 300, 140, kNight).At(0, 20));
+    panel.Add(ui::Label("MeterCaption", "Tap in the middle!", 30, engine::Color::White).At(0, 58));
+    panel.Add(ui::Slider("Meter", 0.75f, {}, kOrange).Size(260, 48).At(0, 0).Set("Slider", {{"interactable", false}}));
+    panel.Add(ui::Box("Middle", 36, 56, kGreen, 8).At(0, 0));
     panel.Add(ui::Shade("MeterTap", kClear).With("Kestro.FinalBlowMeter", {{"slider", "Meter"}}));
     hud.Add(std::move(panel));
     bundle.AddTemplate(std::move(hud));

@@ -20,10 +20,11 @@ struct HeroRunnerOnEveryScreen : testing::TestWithParam<engine::Vec2> {
     }
 };
 
+constexpr const char* kHeroBody = "Kestro(Clone)/Pose/KestroLook/Body";
+
 /// Whether the hero's body is drawn whole within the picture.
 void ExpectTheHeroInThePicture(rig::Rig& rig, const char* when) {
-    const engine::Rect body =
-        rig::Sight::AreaOf(rig.Find("Kestro(Clone)/Pose/KestroLook/Body")).value_or(engine::Rect{});
+    const engine::Rect body = rig::Sight::AreaOf(rig.Find(kHeroBody)).value_or(engine::Rect{});
     const engine::Vec2 screen = engine::Screen::Size();
     EXPECT_TRUE(body.width > 0 && body.x >= 0 && body.xMax() <= screen.x && body.y >= 0 && body.yMax() <= screen.y)
         << "the hero leaves the picture " << when;
@@ -86,8 +87,9 @@ TEST_P(HeroRunnerOnEveryScreen, LaysTheMapAndTheHudWholeAndApart) {
     LevelManager::Instance()->Zaptor->ForceDeath();
     rig.RunUntilShown("HudWindow/MeterTap");
     rig.RunFor(0.3f);
+    Shot("final-blow");
     rig::ExpectWholeAndApart(rig, {"MeterCaption", "Meter"});
-    rig::ExpectWholeAndApart(rig, {"MeterBack", "Pause", "BossBar", "CanistersBar", "OrbersBar"});
+    rig::ExpectWholeAndApart(rig, {"MeterBack", "Pause", "BossBar", "CanistersBar", "OrbersBar", kHeroBody});
     rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
     rig.RunUntilShown("ZaptorGone");
     rig.RunFor(0.3f);
