@@ -107,6 +107,19 @@ void PlayAnimation::AnimInfo::Describe(engine::Type<AnimInfo>& type) {
         .Field("m_GroupNumber", &AnimInfo::m_GroupNumber);
 }
 
+void PlayAnimation::AnimInfo::FeedClips(engine::Ref<engine::Animator> animation) {
+    m_Anim = animation;
+    if (!m_Anim) return;
+    const std::vector<engine::Ref<engine::AnimationClip>> clips = m_Anim->Clips();
+    if (clips.empty()) return;
+    m_AnimIn = clips[0];
+    if (clips.size() == 2) m_AnimOut = clips[1];
+    if (clips.size() >= 3) {
+        m_AnimIdle = clips[1];
+        m_AnimOut = clips[2];
+    }
+}
+
 void PlayAnimation::Describe(engine::Type<PlayAnimation>& type) {
     type.Field("m_PlayOnEnable", &PlayAnimation::m_PlayOnEnable)
         .Field("m_Anims", &PlayAnimation::m_Anims)

@@ -79,6 +79,10 @@ public:
     struct AnimInfo {
         static void Describe(engine::Type<AnimInfo>& type);
 
+        /// Takes `animation` and its first clips, in the order of its states: one is the in clip; two are in and out;
+        /// three or more are in, idle and out. A clip that it does not name keeps its value.
+        void FeedClips(engine::Ref<engine::Animator> animation);
+
         engine::Ref<engine::Animator> m_Anim;
         engine::Ref<engine::AnimationClip> m_AnimIn, m_AnimIdle, m_AnimOut;
         int m_GroupNumber = 0;

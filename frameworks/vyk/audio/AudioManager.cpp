@@ -118,7 +118,10 @@ int AudioManager::PlayScheduled(std::string_view sequence, engine::Ref<engine::T
 }
 
 void AudioManager::StopScheduled(const AudioValue& sequence, double clockTime) {
-    if (const engine::Ref<AudioSequence> found = Sequence(sequence.Name())) found->StopScheduled(clockTime);
+    const engine::Ref<AudioSequence> found = Sequence(sequence.Name());
+    if (!found) return;
+    engine::Log::Info("oui");
+    found->StopScheduled(clockTime);
 }
 
 void AudioManager::PlayInGroup(const AudioValue& sequence, const std::string& groupName,

@@ -9,13 +9,16 @@
 #include "platform/core/PerLaunch.h"
 #include "platform/storage/Encoding.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/StoredSettings.h"
 
 namespace VYK {
 namespace {
 
-// The settings of the enciphered form, which other builds of the store wrote. Nothing here writes it.
-constexpr std::string_view kCipherPassword = "hV8sQ3nW6tJ1yR5uM0pX9cK2fL7gD4bZ";
-constexpr std::string_view kCipherSalt = "Qm7pLx2RwZ9dKv4T";
+// The enciphered form, which other builds of the store wrote and nothing here writes, takes its password and salt
+// from two stored settings; without them, the values those builds used.
+constexpr std::string_view kCipherPasswordSetting = "SaveCipherPassword", kCipherSaltSetting = "SaveCipherSalt";
+constexpr std::string_view kDefaultCipherPassword = "hV8sQ3nW6tJ1yR5uM0pX9cK2fL7gD4bZ";
+constexpr std::string_view kDefaultCipherSalt = "Qm7pLx2RwZ9dKv4T";
 constexpr int kCipherIterations = 1000;
 constexpr std::string_view kBackupSuffix = ".backup";
 constexpr std::string_view kDraftMark = ".draft-";
@@ -51,9 +54,16 @@ std::string DataFolder() { return engine::Application::Settings().dataFolder.str
 
 std::string PathOf(std::string_view fileName) { return engine::Files::Join(SaveGame::FolderPath(), fileName); }
 
+std::string CipherSetting(std::string_view key, std::string_view fallback) {
+    const std::string value = engine::StoredSettings::GetString(key);
+    return value.empty() ? std::string(fallback) : value;
+}
+
 std::pair<engine::Bytes, engine::Bytes> CipherKeys() {
+    const std::string password = CipherSetting(kCipherPasswordSetting, kDefaultCipherPassword);
+    const std::string salt = CipherSetting(kCipherSaltSetting, kDefaultCipherSalt);
     const engine::Bytes secret =
-        engine::Pbkdf2HmacSha1(engine::AsBytes(kCipherPassword), engine::AsBytes(kCipherSalt), kCipherIterations, 48);
+        engine::Pbkdf2HmacSha1(engine::AsBytes(password), engine::AsBytes(salt), kCipherIterations, 48);
     return {engine::Bytes(secret.begin(), secret.begin() + 32), engine::Bytes(secret.begin() + 32, secret.end())};
 }
 

@@ -4,6 +4,7 @@
 #include "frameworks/vyk/save/SerializableDictionary.h"
 #include "platform/core/Application.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/StoredSettings.h"
 #include "testing/fixture/TestEngine.h"
 
 namespace VYK {
@@ -103,6 +104,22 @@ TEST_F(Store, ReadsNumberedAndEncipheredFilesAndDeletesUnknownKinds) {
     EXPECT_TRUE(Files::Exists(Files::Join(SaveGame::FolderPath(), "Gone.backup")));
     EXPECT_EQ(SaveGame::Decrypt(SaveGame::Encrypt("héllo")), "héllo");
     EXPECT_THROW(SaveGame::Decrypt("not base64!"), std::runtime_error);
+}
+
+// The enciphered form of another build: by default its own password and salt, or those of the two stored settings.
+TEST_F(Store, EnciphersWithThePasswordAndSaltOfItsSettings) {
+    const struct {
+        std::string password, salt, enciphered;
+    } cases[] = {
+        {"", "", "LqU7x72xhqJvnvkDjOK4PQ=="},
+        {"Z9yX8wV7uT6sR5qP4oN3mL2kJ1iH0gFe", "A1b2C3d4E5f6G7h8", "cZOIW1TQpD5kYfiFdYZimA=="},
+    };
+    for (const auto& [password, salt, enciphered] : cases) {
+        engine::StoredSettings::SetString("SaveCipherPassword", password);
+        engine::StoredSettings::SetString("SaveCipherSalt", salt);
+        EXPECT_EQ(SaveGame::Encrypt(R"({"level":7})"), enciphered) << password;
+        EXPECT_EQ(SaveGame::Decrypt(enciphered), R"({"level":7})") << password;
+    }
 }
 
 TEST_F(Store, RecordsByName) {

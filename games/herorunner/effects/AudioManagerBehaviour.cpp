@@ -2,6 +2,7 @@
 
 #include "frameworks/vyk/audio/AudioManager.h"
 #include "games/herorunner/gameplay/AudioUtils.h"
+#include "platform/animation/TimelinePlayer.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Kestro {
@@ -13,7 +14,7 @@ VYK::AudioManager* Audio() { return VYK::AudioManager::Exists() ? VYK::AudioMana
 
 void AudioManagerBehaviour::Describe(engine::Type<AudioManagerBehaviour>& type) {
     type.Field("m_AudioID", &AudioManagerBehaviour::m_AudioID)
-        .Field("m_AtParent", &AudioManagerBehaviour::m_AtParent)
+        .Field("m_AudioParent", &AudioManagerBehaviour::m_AudioParent)
         .Field("m_OverrideVolume", &AudioManagerBehaviour::m_OverrideVolume)
         .Field("m_Volume", &AudioManagerBehaviour::m_Volume)
         .Field("m_isNormalSfx", &AudioManagerBehaviour::m_isNormalSfx)
@@ -32,13 +33,21 @@ void AudioManagerBehaviour::ApplyVolume() const {
     if (const engine::Ref<VYK::AudioEvent> event = audio->GetAudioEvent(*sound)) event->Volume = m_Volume;
 }
 
-void AudioManagerBehaviour::OnClipPlay(engine::TimelinePlayer&, engine::SceneObject& target) {
+engine::Ref<engine::Transform> AudioManagerBehaviour::ParentIn(const engine::TimelinePlayer& player) const {
+    if (m_AudioParent.empty()) return nullptr;
+    if (const auto bound = player.bindings.find(m_AudioParent); bound != player.bindings.end() && bound->second) {
+        return bound->second->transform();
+    }
+    return player.transform().Find(m_AudioParent);
+}
+
+void AudioManagerBehaviour::OnClipPlay(engine::TimelinePlayer& player, engine::SceneObject&) {
     VYK::AudioManager* audio = Audio();
     const VYK::AudioValue* sound = VYK::AudioEnumTemplate::GetValue(m_AudioID);
     if (!audio || !sound || sound->IsNone()) return;  // A clip without a known sound plays nothing.
     ApplyVolume();
-    if (m_AtParent) {
-        audio->Play(*sound, target.transform());
+    if (const engine::Ref<engine::Transform> parent = ParentIn(player)) {
+        audio->Play(*sound, parent);
     } else if (m_isNormalSfx) {
         audio->Play(*sound);
     } else {

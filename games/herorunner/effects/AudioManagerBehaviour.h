@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/animation/Timeline.h"
+#include "platform/scene/Transform.h"
 
 namespace Kestro {
 
@@ -17,8 +18,10 @@ public:
     /// What the authoring view shows for the clip.
     std::string Title() const;
 
-    std::string m_AudioID;    ///< A name of the audio table.
-    bool m_AtParent = false;  ///< Plays at the track's object.
+    std::string m_AudioID;  ///< A name of the audio table.
+    /// Where the sound plays: an object bound to the cutscene under this name, or else at this path below the
+    /// cutscene's object. Empty, or naming nothing, plays it without a place.
+    std::string m_AudioParent;
     bool m_OverrideVolume = false;
     float m_Volume = 1;  ///< Read again every frame while the clip runs.
     bool m_isNormalSfx = false;
@@ -29,6 +32,7 @@ private:
     void OnClipFrame(engine::TimelinePlayer& player, engine::SceneObject& target, float clipTime) override;
     void OnClipPause(engine::TimelinePlayer& player, engine::SceneObject& target) override;
     void ApplyVolume() const;
+    engine::Ref<engine::Transform> ParentIn(const engine::TimelinePlayer& player) const;
 
     bool m_Init = false;
 };

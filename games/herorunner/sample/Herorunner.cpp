@@ -32,10 +32,10 @@ Node Soundbank(Bundle& bundle, std::string name, const std::vector<std::pair<std
 void AddTitle(Bundle& bundle) {
     Node title = Window("TitleWindow", "Kestro.TitleWindow", {{"eventToggle", "Music"}});
     title.Add(ui::Background(kNight, kDusk));
-    title.Add(ui::Title("Name", "Kestro Zaptor Dash", 72).At(0, 180));
-    title.Add(ui::Label("Heroes", "Kestro, Torvel and Nimbra against Zaptor", 34, engine::Color::White).At(0, 90));
-    title.Add(ui::Button("Play", "Play", Call("TitleWindow", "OnClickPlay")).At(0, -60));
-    title.Add(MusicToggle("TitleWindow").At(520, -260));
+    title.Add(ui::Title("Name", "Kestro Zaptor Dash", 64).At(0, 180));
+    title.Add(ui::Label("Heroes", "Kestro, Torvel and Nimbra\nagainst Zaptor", 34, engine::Color::White).At(0, 80));
+    title.Add(ui::Button("Play", "Play", Call("TitleWindow", "OnClickPlay")).At(0, -80));
+    title.Add(MusicToggle("TitleWindow").Anchor(1, 0).At(-100, 100));
     bundle.AddTemplate(std::move(title));
 }
 
@@ -53,7 +53,7 @@ void AddLoading(Bundle& bundle) {
 void AddIntroWindow(Bundle& bundle) {
     // An overlay: the level shows through it.
     Node intro = Window("IntroWindow", "Kestro.IntroWindow", {{"skipButton", "Skip"}});
-    intro.Add(ui::RoundButton("Skip", "Skip", Call("IntroWindow", "OnSkipPressed"), kDusk).At(540, 260));
+    intro.Add(ui::RoundButton("Skip", "Skip", Call("IntroWindow", "OnSkipPressed"), kDusk).Anchor(1, 1).At(-100, -100));
     bundle.AddTemplate(std::move(intro));
 }
 
@@ -115,7 +115,7 @@ void AddMap(Bundle& bundle) {
         const char* id;
         const char* caption;
         float x;
-    } levels[] = {{"Tutorial", "Tutorial", -360}, {"Level1", "Level 1", 0}, {"Boss", "Zaptor", 360}};
+    } levels[] = {{"Tutorial", "Tutorial", -240}, {"Level1", "Level 1", 0}, {"Boss", "Zaptor", 240}};
     for (int i = 0; i < 3; ++i) {
         Node node("Node" + std::to_string(i));
         node.At(levels[i].x, 0).With("Kestro.LevelSelectorNode");
@@ -137,8 +137,8 @@ void AddMap(Bundle& bundle) {
     Node heroes = Window("CharacterSelector", "Kestro.CharacterSelectorWindow",
                          {{"playBtn", "PlayHero"}, {"charactersAnimator", portraits}});
     heroes.Add(ui::Background(kNight, kDusk));
-    heroes.Add(ui::Title("HeroTitle", "Choose your hero", 56).At(0, 270));
-    bundle.Add("ChosenRing", Picture(260, 300).Frame({}, {260, 300}, kYellow, 12, 36));
+    heroes.Add(ui::Title("HeroTitle", "Choose your hero", 56).At(0, 210));
+    bundle.Add("ChosenRing", Picture(230, 280).Frame({}, {230, 280}, kYellow, 12, 36));
     for (int i = 0; i < 3; ++i) {
         const auto& [name, color] = cards[i];
         const std::string picture = std::string(name) + "Picture";
@@ -149,21 +149,21 @@ void AddMap(Bundle& bundle) {
                                 .Disc({20, 42}, 9, kInk));
         Node card =
             KitButton(name, name, "CharacterSelector", "OnCharacterSelect", i, engine::Color::Bytes(70, 82, 150));
-        card.Size(230, 270);
-        card.Child(std::string(name) + "Caption").At(0, -100);
-        card.Add(ui::Icon(picture, picture, 170).At(0, 25));
-        card.Add(ui::Icon("Ring", "ChosenRing", 300).Inactive());
+        card.Size(200, 250);
+        card.Child(std::string(name) + "Caption").At(0, -95);
+        card.Add(ui::Icon(picture, picture, 150).At(0, 25));
+        card.Add(ui::Icon("Ring", "ChosenRing", 280).Inactive());
         Graph(std::string(name) + "Card")
             .Bool("FirstSelectionDone")
             .State("Waiting", Clip().On("Ring").Set("active", false))
             .State("Chosen", Clip::Pulse(0.8f, 1.08f).On("Ring").Set("active", true).Loop())
             .While("Selected")
             .AttachTo(bundle, card);
-        card.At(-300 + 300 * i, 30);
+        card.At(-230 + 230 * i, 10);
         heroes.Add(std::move(card));
     }
     heroes.Add(KitButton("PlayHero", "Go!", "CharacterSelector", "OnClickPlay", {}, kGreen).At(0, -230));
-    heroes.Add(KitButton("HeroBack", "Back", "CharacterSelector", "OnClickBack", {}, kBlue).Anchor(0, 1).At(130, -90));
+    heroes.Add(KitButton("HeroBack", "Back", "CharacterSelector", "OnClickBack", {}, kBlue).Anchor(0, 1).At(120, -80));
     bundle.AddTemplate(std::move(heroes));
 }
 
@@ -188,8 +188,8 @@ void AddMain(Bundle& bundle) {
         Mixer(mixer).AddTo(bundle);
     }
     Node canvas =
-        ui::Canvas("MainCanvas", ui::kLandscape, 10)
-            .With("VYK.CanvasHelper", {{"m_SafeAreaTransform", "SafeArea"}, {"m_WantedResolution", ui::kLandscape}});
+        ui::Canvas("MainCanvas", kShortSide, 10)
+            .With("VYK.CanvasHelper", {{"m_SafeAreaTransform", "SafeArea"}, {"m_WantedResolution", kShortSide}});
     canvas.Add(Node("SafeArea").Stretch());
     bundle.AddTemplate(std::move(canvas));
     bundle.Add("MusicOn", Tile("🔊", kBlue, 120));
@@ -245,10 +245,10 @@ constexpr float kIntroSeconds = 4;
 void AddIntro(Bundle& bundle) {
     Scene& intro = bundle.AddScene("Intro");
     intro.Add(Camera2D(5, kNight));
-    Node& canvas = intro.Add(ui::Canvas("IntroCanvas"));
+    Node& canvas = intro.Add(ui::Canvas("IntroCanvas", kShortSide));
     canvas.Add(ui::Background(kDusk, kNight));
     canvas.Add(ui::Title("IntroTitle", "Zaptor is coming!", 64).At(0, 60));
-    canvas.Add(ui::Label("Ready", "Kestro, Torvel and Nimbra get ready to dash", 36, engine::Color::White).At(0, -40));
+    canvas.Add(ui::Label("Ready", "Kestro, Torvel and Nimbra\nget ready to dash", 36, engine::Color::White).At(0, -60));
     Node& cutscene = intro.Add("IntroCutscene").With("Kestro.GameCutscene", {{"director", "."}});
     constexpr int kHoldAtEnd = 1;
     Timeline("IntroStory")

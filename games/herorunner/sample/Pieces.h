@@ -9,6 +9,10 @@ using namespace content;
 
 inline constexpr engine::Color kNight = engine::Color::Bytes(28, 36, 84), kDusk = engine::Color::Bytes(236, 120, 72);
 
+/// What the game's canvases are laid out in: 720 units along the screen's short side, whichever way it is held, so
+/// that a phone held upright shows the windows as large as one held sideways. Every window fits 720 units across.
+inline constexpr engine::Vec2 kShortSide{720, 720};
+
 /// A window of the kit: it covers the canvas.
 Node Window(std::string name, std::string_view type, Json fields = Json::Object());
 /// A kit button: a rounded box that sends `method` to a window, with a dimmed look while inactive.

@@ -335,14 +335,16 @@ void AddRooms(Bundle& bundle, const Node& coin, const Node& canister, const Node
     bundle.AddTemplate(std::move(terrain));
 }
 
+constexpr float kMeterWidth = 300;
+
 /// A meter on a dark card at the top of the screen, with its caption above the bar.
 /// `anchor` is the share of the screen's width that `x` counts from.
 Node MeterBar(std::string name, std::string_view caption, engine::Color color, float anchor, float x, float y) {
     Node meter(name);
     meter.Anchor(anchor, 1).At(x, y);
-    meter.Add(ui::Box(name + "Card", 400, 100, engine::Color{1, 1, 1, 0.45f}, 20));
+    meter.Add(ui::Box(name + "Card", kMeterWidth, 92, engine::Color{1, 1, 1, 0.45f}, 20));
     meter.Add(ui::Title(name + "Caption", caption, 30).At(0, 24));
-    meter.Add(ui::Bar(name + "Bar", 0, color).At(0, -18));
+    meter.Add(ui::Bar(name + "Bar", 0, color).Size(kMeterWidth - 40, 36).At(0, -18));
     return meter;
 }
 
@@ -422,32 +424,36 @@ void AddLevelWindows(Bundle& bundle) {
                        {"zaptorBossMeter", "BossGauge/BossBar/Fill"},
                        {"bossParent", "BossPanel"},
                        {"zaptorBossFinish", "BossPanel/MeterTap"}});
-    hud.Add(MeterBar("Bolts", "Bolts", kYellow, 0, 220, -70));
-    hud.Add(MeterBar("Canisters", "Web canisters", kBlue, 0, 220, -180));
-    hud.Add(MeterBar("Orbers", "Zaptor orbers", kPurple, 0, 220, -290));
+    // The hero's meters down the left edge; the pause button and the boss's gauge under it down the right, so that
+    // both columns fit side by side on a screen of 720 units across.
+    constexpr float kMeterX = 20 + kMeterWidth / 2;
+    hud.Add(MeterBar("Bolts", "Bolts", kYellow, 0, kMeterX, -66));
+    hud.Add(MeterBar("Canisters", "Web canisters", kBlue, 0, kMeterX, -166));
+    hud.Add(MeterBar("Orbers", "Zaptor orbers", kPurple, 0, kMeterX, -266));
     hud.Add(KitButton("Pause", "II", "HudWindow", "OnClick_Pause", {}, kBlue).Anchor(1, 1).At(-130, -90));
-    Node gauge = MeterBar("BossGauge", "Zaptor", kRed, 0.5f, 0, -70);
+    Node gauge = MeterBar("BossGauge", "Zaptor", kRed, 1, -kMeterX, -220);
     gauge.Child("BossGaugeBar").Named("BossBar");
     hud.Add(std::move(gauge));
     // The final blow's meter over the road ahead, clear of the hero below; a finger anywhere over the picture stops
     // its cursor.
     Node panel("BossPanel");
     panel.Stretch();
-    panel.Add(ui::Panel("MeterBack", 440, 180, kNight).At(0, -10));
-    panel.Add(ui::Label("MeterCaption", "Tap in the middle!", 34, engine::Color::White).At(0, 35));
-    panel.Add(ui::Slider("Meter", 0.75f, {}, kOrange).At(0, -40).Set("Slider", {{"interactable", false}}));
-    panel.Add(ui::Box("Middle", 42, 56, kGreen, 8).At(0, -40));
+    // Narrow enough to stand between the HUD's two columns on a screen of 720 units across.
+    panel.Add(ui::Panel("MeterBack", 300, 140, kNight).At(0, 20));
+    panel.Add(ui::Label("MeterCaption", "Tap in the middle!", 30, engine::Color::White).At(0, 58));
+    panel.Add(ui::Slider("Meter", 0.75f, {}, kOrange).Size(260, 48).At(0, 0).Set("Slider", {{"interactable", false}}));
+    panel.Add(ui::Box("Middle", 36, 56, kGreen, 8).At(0, 0));
     panel.Add(ui::Shade("MeterTap", kClear).With("Kestro.FinalBlowMeter", {{"slider", "Meter"}}));
     hud.Add(std::move(panel));
     bundle.AddTemplate(std::move(hud));
 
     Node pause = Window("PausePopup", "Kestro.PausePopup", {{"eventToggle", "Music"}, {"m_Layer", {{"m_Group", 2}}}});
     pause.Add(ui::Shade("PauseShade"));
-    pause.Add(ui::Panel("PausePanel", 760, 360, kCream));
+    pause.Add(ui::Panel("PausePanel", 680, 360, kCream));
     pause.Add(ui::Title("Paused", "Paused", 64).At(0, 100));
-    pause.Add(KitButton("Resume", "Play", "PausePopup", "OnClick_Resume", {}, kGreen).At(-230, -60));
+    pause.Add(KitButton("Resume", "Play", "PausePopup", "OnClick_Resume", {}, kGreen).At(-200, -60));
     pause.Add(KitButton("Quit", "Map", "PausePopup", "OnClickQuit", {}, kOrange).At(20, -60));
-    pause.Add(MusicToggle("PausePopup").At(240, -60));
+    pause.Add(MusicToggle("PausePopup").At(220, -60));
     bundle.AddTemplate(std::move(pause));
 
     Node countdown = Window("CountdownPopup", "Kestro.CountdownPopup", {{"m_Layer", {{"m_Group", 2}}}});
@@ -539,7 +545,7 @@ void AddTutorialData(Bundle& bundle, const std::string& level) {
     // Below the HUD's meters, over the road: the words, and a hand that makes the gesture.
     Node window = Window("TutorialWindow", "Kestro.TutorialWindow", {{"animHand", "Hand"}});
     Node hand("Hand");
-    hand.At(0, -20).Add(ui::Title("HandHint", "Swipe to the side!", 56).At(0, 70));
+    hand.At(0, -60).Add(ui::Title("HandHint", "Swipe to the side!", 56).At(0, 70));
     bundle.Add("LessonHand", Emoji("👆", 128));
     hand.Add(ui::Icon("HandPicture", "LessonHand", 120).At(0, -70));
     Graph graph("Hand");
@@ -661,7 +667,7 @@ void AddBossLevel(Bundle& bundle, const std::string& scene) {
     boss.Add("Hands").At(0, -0.5f, -1.5f);
     TriggerSphere(boss, 1.4f);
 
-    Node& captions = level.Add(ui::Canvas("BossCanvas", ui::kLandscape, 5));
+    Node& captions = level.Add(ui::Canvas("BossCanvas", kShortSide, 5));
     Node& intro = level.Add("ZaptorIntro").With("Kestro.GameCutscene", {{"director", "."}});
     // The boss's captions in the middle of the picture, clear of the HUD's meters at the top.
     captions.Add(ui::Title("ZaptorComes", "Zaptor is here!", 64).At(0, -60).Inactive());

@@ -20,30 +20,49 @@ struct HeroRunnerOnEveryScreen : testing::TestWithParam<engine::Vec2> {
     }
 };
 
+constexpr const char* kHeroBody = "Kestro(Clone)/Pose/KestroLook/Body";
+
 /// Whether the hero's body is drawn whole within the picture.
 void ExpectTheHeroInThePicture(rig::Rig& rig, const char* when) {
-    const engine::Rect body =
-        rig::Sight::AreaOf(rig.Find("Kestro(Clone)/Pose/KestroLook/Body")).value_or(engine::Rect{});
+    const engine::Rect body = rig::Sight::AreaOf(rig.Find(kHeroBody)).value_or(engine::Rect{});
     const engine::Vec2 screen = engine::Screen::Size();
     EXPECT_TRUE(body.width > 0 && body.x >= 0 && body.xMax() <= screen.x && body.y >= 0 && body.yMax() <= screen.y)
         << "the hero leaves the picture " << when;
 }
 
-// The map, the hero choice and the boss level's HUD, with its final-blow panel and the boss's defeat, lie whole and
-// apart on every phone and tablet.
+/// Whether each button is drawn at least as wide as the share of the screen's short side that a finger needs: the
+/// windows are laid out along the short side, so a phone held upright shows them as large as one held sideways.
+void ExpectFingerSized(rig::Rig& rig, const std::vector<std::string>& names) {
+    constexpr float kShareOfShortSide = 0.25f;
+    const engine::Vec2 screen = engine::Screen::Size();
+    const float least = kShareOfShortSide * std::min(screen.x, screen.y);
+    for (const std::string& name : names) {
+        const engine::Rect area = rig::Sight::AreaOf(rig.Find(name)).value_or(engine::Rect{});
+        EXPECT_GE(area.width, least) << name << " is too small for a finger";
+    }
+}
+
+// The title, the map, the hero choice and the boss level's HUD, with its pause, its final-blow panel and the boss's
+// defeat, lie whole and apart on every phone and tablet, and the buttons keep their size whichever way it is held.
 TEST_P(HeroRunnerOnEveryScreen, LaysTheMapAndTheHudWholeAndApart) {
     StoreProgression(2);
     rig.Launch("herorunner");
+    rig.RunUntilShown("TitleWindow/Play");
+    rig.RunFor(0.5f);
+    Shot("title");
+    rig::ExpectWholeAndApart(rig, {"Name", "Heroes", "TitleWindow/Play", "TitleWindow/Music"});
     rig.Tap("TitleWindow/Play");
     rig.RunUntilShown("LevelSelector/Level2");
     rig.RunFor(1.5f);
     Shot("map");
     rig::ExpectWholeAndApart(rig, {"MapTitle", "Level0", "Level1", "Level2"});
+    ExpectFingerSized(rig, {"Level0", "Level1", "Level2"});
     rig.Tap("LevelSelector/Level2");
     rig.Tap("CharacterSelector/Torvel");
     rig.RunFor(0.5f);
     Shot("heroes");
     rig::ExpectWholeAndApart(rig, {"HeroTitle", "Kestro", "Torvel", "Nimbra", "PlayHero", "HeroBack"});
+    ExpectFingerSized(rig, {"Kestro", "Torvel", "Nimbra", "PlayHero"});
     // The chosen card wears its ring, and only that one.
     EXPECT_TRUE(rig.IsShown("CharacterSelector/Torvel/Ring"));
     EXPECT_FALSE(rig.IsShown("CharacterSelector/Kestro/Ring"));
@@ -57,11 +76,20 @@ TEST_P(HeroRunnerOnEveryScreen, LaysTheMapAndTheHudWholeAndApart) {
     Shot("hud");
     rig::ExpectWholeAndApart(
         rig, {"BoltsCaption", "BoltsBar", "CanistersCaption", "CanistersBar", "BossGaugeCaption", "BossBar", "Pause"});
+    rig.Tap("HudWindow/Pause");
+    rig.RunUntilShown("PausePopup/Resume");
+    rig.RunFor(0.5f);
+    Shot("pause");
+    rig::ExpectWholeAndApart(rig, {"Paused", "PausePopup/Resume", "PausePopup/Quit", "PausePopup/Music"});
+    ExpectFingerSized(rig, {"PausePopup/Resume", "PausePopup/Quit"});
+    rig.Tap("PausePopup/Resume");
+    rig.RunUntilHidden("CountdownPopup/Ready");
     LevelManager::Instance()->Zaptor->ForceDeath();
     rig.RunUntilShown("HudWindow/MeterTap");
     rig.RunFor(0.3f);
+    Shot("final-blow");
     rig::ExpectWholeAndApart(rig, {"MeterCaption", "Meter"});
-    rig::ExpectWholeAndApart(rig, {"MeterBack", "Pause", "BossBar", "CanistersBar", "OrbersBar"});
+    rig::ExpectWholeAndApart(rig, {"MeterBack", "Pause", "BossBar", "CanistersBar", "OrbersBar", kHeroBody});
     rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
     rig.RunUntilShown("ZaptorGone");
     rig.RunFor(0.3f);

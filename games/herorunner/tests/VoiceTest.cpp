@@ -112,5 +112,29 @@ TEST_F(Voice, ACutsceneClipSpeaksThroughTheChannelAndItsEndStopsItsOwnSound) {
     EXPECT_EQ(engine::MakeAsset<AudioManagerBehaviour>().Title(), " - Missing Audio ID - ");
 }
 
+// A clip that names where its sound plays plays it there, also a voice line, and never through the voice channel,
+// whether the place is bound to the cutscene or lies below it.
+TEST_F(Voice, ACutsceneClipWithAPlacePlaysThereBesideTheVoiceChannel) {
+    for (const bool bound : {false, true}) {
+        AudioUtils::StopAllVO();
+        AudioManagerBehaviour& line = engine::MakeAsset<AudioManagerBehaviour>();
+        line.m_AudioID = "VO_Gameplay_Kestro_Hits";
+        line.m_AudioParent = "Speaker";
+        AudioUtils::PlayVO(A::VO_Level1_Kestro, 100);
+        engine::TimelinePlayer& cutscene = Cutscene(line);
+        engine::SceneObject& speaker =
+            bound ? engine::SceneObject::Create("Elsewhere") : cutscene.object().AddChild("Speaker");
+        if (bound) cutscene.bindings["Speaker"] = speaker;
+        cutscene.Play();
+        RunFor(0.1f);
+        EXPECT_TRUE(AudioUtils::IsPlaying(A::VO_Gameplay_Kestro_Hits)) << "bound " << bound;
+        EXPECT_TRUE(AudioUtils::IsPlaying(A::VO_Level1_Kestro)) << "bound " << bound;
+        RunFor(0.5f);
+        EXPECT_FALSE(AudioUtils::IsPlaying(A::VO_Gameplay_Kestro_Hits)) << "bound " << bound;
+        engine::Destroy(cutscene.object());
+        RunFor(0.1f);
+    }
+}
+
 }  // namespace
 }  // namespace Kestro
