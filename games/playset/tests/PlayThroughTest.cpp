@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "games/playset/Register.h"
@@ -24,6 +25,7 @@
 #include "platform/storage/Files.h"
 #include "platform/ui/Button.h"
 #include "testing/rig/Rig.h"
+#include "testing/rig/Sight.h"
 
 namespace Playset {
 namespace {
@@ -478,21 +480,47 @@ TEST_F(PlayThrough, ABubbleDraggedOutOfThePanelBringsItsCharacterOnceUnderTheFin
         << "nor asks for one";
 }
 
+/// The phone's three shapes: held sideways, held upright, and a tablet.
+constexpr rig::RigOptions kShapes[] = {{}, {.width = 720, .height = 1280}, {.width = 2048, .height = 1536}};
+
 // Up from the foot of the screen, under the carousel's Play button, the band of sky ends on the backdrop: the button
-// stands clear of the band.
-TEST_F(PlayThrough, TheCarouselsPlayButtonStandsAboveTheBottomBand) {
-    rig.Launch("playset");
-    rig.RunUntilShown("Play");
-    rig.Tap("Play");
-    rig.RunUntilShown("Enter");
-    rig.RunFor(1);
-    const engine::Bitmap screen = rig.Pixels();
-    const int x = static_cast<int>(rig.PositionOf("Enter").x);
-    const engine::Color32 band = screen.GetPixel(x, 0);
-    int y = 0;
-    while (y < screen.height() && screen.GetPixel(x, y) == band) ++y;
-    const engine::Color32 above = screen.GetPixel(x, y);
-    EXPECT_FALSE(above.g > above.r + 40 && above.g > above.b + 40) << "the button's green meets the band at " << y;
+// stands clear of the band, at every shape.
+TEST(PlayThroughAtEveryShape, TheCarouselsPlayButtonStandsAboveTheBottomBand) {
+    for (const rig::RigOptions& shape : kShapes) {
+        SCOPED_TRACE(shape.width);
+        rig::Rig rig{Register, shape};
+        rig.host.landscape = shape.width > shape.height;
+        rig.Launch("playset");
+        rig.RunUntilShown("Play");
+        rig.Tap("Play");
+        rig.RunUntilShown("Enter");
+        rig.RunFor(1);
+        const engine::Bitmap screen = rig.Pixels();
+        const int x = static_cast<int>(rig.PositionOf("Enter").x);
+        const engine::Color32 band = screen.GetPixel(x, 0);
+        int y = 0;
+        while (y < screen.height() && screen.GetPixel(x, y) == band) ++y;
+        const engine::Color32 above = screen.GetPixel(x, y);
+        EXPECT_FALSE(above.g > above.r + 40 && above.g > above.b + 40) << "the button's green meets the band at " << y;
+    }
+}
+
+// At every shape the bakery opens with its oven whole on the screen, and the wall and floor fill the screen around it.
+TEST(PlayThroughAtEveryShape, TheBakeryOpensWithItsOvenWholeOnTheScreen) {
+    for (const rig::RigOptions& shape : kShapes) {
+        SCOPED_TRACE(shape.width);
+        rig::Rig rig{Register, shape};
+        rig.host.landscape = shape.width > shape.height;
+        rig.Launch("playset");
+        EnterBakery(rig);
+        rig.Screenshot(fmt::format("playset-bakery-{}x{}", shape.width, shape.height));
+        const engine::Rect oven = rig::Sight::AreaOf(rig.Find("OvenBody")).value_or(engine::Rect{});
+        EXPECT_TRUE(oven.width > 0 && oven.x >= 0 && oven.xMax() <= static_cast<float>(shape.width))
+            << "the oven is cut by the screen's side";
+        const engine::Bitmap screen = rig.Pixels();
+        const engine::Color32 floor = rig.PixelAt(ScreenOf({0, -3.8f}));
+        EXPECT_NE(screen.GetPixel(shape.width / 2, 0), floor) << "below the floor, the counter's foot";
+    }
 }
 
 TEST_F(PlayThrough, PimDroppedOnTheOpenPanelGoesBackToIt) {
@@ -513,6 +541,47 @@ TEST_F(PlayThrough, PimDroppedOnTheOpenPanelGoesBackToIt) {
         rig.Tap("PimBubble(Clone)");  // the panel is still open
         rig.RunUntilShown("Pim(Clone)");
         rig.RunFor(1);
+    }
+}
+
+// Pim carried across the open panel is drawn over it, so the child sees where it goes; let go there, it goes back.
+TEST_F(PlayThrough, PimCarriedOverTheOpenPanelIsDrawnInFrontOfIt) {
+    rig.Launch("playset");
+    EnterBakery(rig);
+    BringPim(rig);
+    ASSERT_TRUE(rig.IsShown("CharacterPanel"));
+    const engine::Vec2 panel = rig.PositionOf("CharacterPanel");
+    const engine::Color32 bare = rig.PixelAt(panel);
+    rig.Press("Pim(Clone)");
+    rig.MoveTo(rig.PositionOf("Pim(Clone)") + engine::Vec2{50, 0});
+    rig.MoveTo(panel, 0.4f);
+    rig.RunFor(0.2f);
+    rig.Screenshot("playset-pim-over-the-panel");
+    EXPECT_NE(rig.PixelAt(panel), bare) << "Pim under the finger hides the panel there";
+    rig.Release();
+    rig.RunFor(0.3f);
+    EXPECT_FALSE(engine::SceneObject::Find("Pim(Clone)")) << "the panel still takes Pim";
+}
+
+// A child drags food at an easy pace, not in one jump: it comes up with the finger's first strokes.
+TEST_F(PlayThrough, FoodDraggedAtAChildsPaceComesUpAtOnce) {
+    rig.Launch("playset");
+    EnterBakery(rig);
+    const struct {
+        engine::Vec2 stroke;
+        float seconds;
+    } drags[] = {{{240, 160}, 0.3f}, {{-120, 200}, 0.5f}};
+    // The prop rides above the fingertip by the lift and half its height.
+    constexpr float kNearTheFinger = 100;
+    for (const auto& [stroke, seconds] : drags) {
+        SCOPED_TRACE(seconds);
+        const engine::Vec2 from = rig.PositionOf("Dough");
+        rig.Press(from);
+        rig.MoveTo(from + stroke, seconds);
+        EXPECT_LT(engine::Distance(rig.PositionOf("Dough"), from + stroke), kNearTheFinger)
+            << "the dough follows the finger";
+        rig.Release();
+        rig.RunFor(1.5f);
     }
 }
 
