@@ -139,7 +139,8 @@ Node Diorama(const std::string& name, const std::string& picture, const std::str
     Node& piece = root.Add("Piece");
     piece.Add(WorldSprite("Ground", "ground")).At(0, -1.8f);
     piece.Add(WorldSprite(name + "Picture", picture, 1)).At(0, 0.2f);
-    piece.Add(WorldText(name + "Name", label, 0.6f)).At(0, -2.8f);
+    // The name stands just under the ground, clear of the Play button below it at every shape.
+    piece.Add(WorldText(name + "Name", label, 0.5f)).At(0, -2.45f);
     return root;
 }
 

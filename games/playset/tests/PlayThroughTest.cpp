@@ -25,6 +25,7 @@
 #include "platform/storage/Files.h"
 #include "platform/ui/Button.h"
 #include "testing/rig/Rig.h"
+#include "testing/rig/ScreenSizes.h"
 #include "testing/rig/Sight.h"
 
 namespace Playset {
@@ -495,6 +496,8 @@ TEST(PlayThroughAtEveryShape, TheCarouselsPlayButtonStandsAboveTheBottomBand) {
         rig.Tap("Play");
         rig.RunUntilShown("Enter");
         rig.RunFor(1);
+        rig.Screenshot(fmt::format("playset-carousel-{}x{}", shape.width, shape.height));
+        rig::ExpectWholeAndApart(rig, {"Enter", "BakeryName"});
         const engine::Bitmap screen = rig.Pixels();
         const int x = static_cast<int>(rig.PositionOf("Enter").x);
         const engine::Color32 band = screen.GetPixel(x, 0);
