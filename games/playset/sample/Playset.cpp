@@ -817,6 +817,8 @@ void AddClinic(Game& game, const Bundle& bakery) {
                {"m_defaultBoardSprite", "board_cross"},
                {"m_hoverArea", "DoctorTable/HoverArea:BoxCollider2D"},
                {"m_requiredHoverTime", 0.5f},  // about as long as a child's finger rests on the patient
+               // Above the pup's own: a tool held right on a patient is held over the table, which heals.
+               {"m_hoverPriority", 1},
                {"m_hoverBufferTime", 0.5f},
                {"m_hoverBufferDistance", 1},
                {"m_particleHealOverTime", "HealSparkles"},

@@ -355,6 +355,30 @@ TEST_F(PlayThrough, InTheClinicThePupOnTheTableIsHealedByTheToolThatTheBoardAsks
     rig.Screenshot("playset-clinic-corner");
 }
 
+// A child holds the tool right on the pup, not beside it: the table, not the pup, is what the tool is held over.
+TEST_F(PlayThrough, TheToolHeldRightOnThePupOnTheTableHealsIt) {
+    rig.Launch("playset");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.RunUntilShown("Enter");
+    rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {300, 0});
+    rig.RunFor(0.6f);
+    rig.Tap("Enter");
+    rig.RunUntilShown("Pup");
+    rig.RunFor(0.5f);
+    auto& table = rig.Find<MedicalTable>("DoctorTable");
+    Carry("Pup", rig.PositionOf("DoctorTable") + engine::Vec2{0, 40});
+    rig.RunFor(0.5f);
+    ASSERT_TRUE(table.RequiredTool());
+    const std::string tool = table.RequiredTool()->name();
+    rig.Press(tool);
+    rig.MoveTo(rig.PositionOf(tool) + engine::Vec2{0, 60});
+    rig.MoveTo(rig.PositionOf("Pup"), 0.3f);
+    rig.RunFor(0.7f);
+    EXPECT_TRUE(table.Healed());
+    rig.Release();
+}
+
 TEST_F(PlayThrough, InTheParkPimAndTheBallRideDownTheSlide) {
     rig.Launch("playset");
     rig.RunUntilShown("Play");
