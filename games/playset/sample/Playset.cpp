@@ -696,7 +696,7 @@ void AddRoomButtons(Scene& scene) {
         .Pivot(1, 1)
         .At(-20, -20);
     Node& panel =
-        canvas.Add(ui::Panel("CharacterPanel", kPanelSize, kPanelSize, kCream)).Anchor(1, 1).Pivot(1, 1).At(-20, -170);
+        canvas.Add(ui::Panel("CharacterPanel", kPanelSize, kPanelSize, kYellow)).Anchor(1, 1).Pivot(1, 1).At(-20, -170);
     panel.Inactive();
     panel.Add(ui::Group("Bubbles")).Stretch();
     // A character dropped on the open panel goes back to it. It is carried by its middle and dropped where its feet

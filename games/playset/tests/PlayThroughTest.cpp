@@ -547,6 +547,13 @@ TEST(PlayThroughAtEveryShape, TheBakeryOpensWithItsOvenWholeOnTheScreen) {
         const engine::Bitmap screen = rig.Pixels();
         const engine::Color32 floor = rig.PixelAt(ScreenOf({0, -3.8f}));
         EXPECT_NE(screen.GetPixel(shape.width / 2, 0), floor) << "below the floor, the counter's foot";
+        // The open character panel stands out from the wall behind it.
+        rig.Tap("CharacterSelect");
+        rig.RunUntilShown("PimBubble(Clone)");
+        const engine::Vec2 panel = rig.PositionOf("CharacterPanel");
+        const float side = rig::Sight::AreaOf(rig.Find("CharacterPanel")).value_or(engine::Rect{}).width;
+        const engine::Vec2 corner = panel + engine::Vec2{0.42f, 0.42f} * side;  // clear of the bubble
+        EXPECT_NE(rig.PixelAt(corner), rig.PixelAt(panel - engine::Vec2{side, 0}));
     }
 }
 
