@@ -658,7 +658,7 @@ void AddRoom(Scene& scene, const Wall& wall) {
     scene.Add("TopEdge").At(0, 5);
     scene.Add(WorldSprite("Wall", wall.picture, 0, {{"sortingLayer", kBackdropLayer}}));
     // Held upright, the camera sees above and below the wall: more of its top colour there, and of its foot below.
-    constexpr float kRoomHalfHeight = 5, kBeyond = 8, kRoomWidth = 18;
+    constexpr float kRoomHalfHeight = 5, kBeyond = 11, kRoomWidth = 18;
     constexpr float kPatchSide = 0.04f;  // world units of the four-pixel patch
     const struct {
         const char* name;
@@ -860,7 +860,8 @@ Node StageProp(const std::string& name, const std::string& sprite) {
 }
 
 constexpr engine::Vec2 kStageAt{4.5f, -1.9f};  ///< Where a raised piece stands; a lowered one waits off screen.
-constexpr float kStageBelow = -7;
+/// Below what the tallest screen held upright sees.
+constexpr float kStageBelow = -17;
 
 /// A piece of the stage, with one spot for its default prop. The first piece has no door.
 Node StagePiece(const std::string& name, const std::string& sprite, bool exposed, const std::string& door,

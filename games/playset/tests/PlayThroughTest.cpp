@@ -657,5 +657,27 @@ TEST(PlayThroughOnATablet, ADragAcrossTheWallPansToTheBasketAndStopsAtTheRoomsEd
         << "the room's left edge at the screen's";
 }
 
+// Held upright the camera sees more height: the stage's lowered pieces wait out of sight below, and the room's wall
+// and floor reach past the screen's top and foot.
+TEST(PlayThroughUpright, TheParkShowsOnlyTheStagePieceThatIsUp) {
+    rig::Rig rig{Register, {.width = 720, .height = 1280}};
+    rig.host.landscape = false;
+    rig.Launch("playset");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.RunUntilShown("Enter");
+    rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {-300, 0});
+    rig.RunFor(0.6f);
+    rig.Tap("Enter");
+    rig.RunUntilShown("Ball");
+    rig.RunFor(1);
+    rig.Screenshot("playset-park-upright");
+    EXPECT_TRUE(rig.IsShown("PieceHome"));
+    EXPECT_TRUE(rig.IsShown("Sunflower(Clone)"));
+    EXPECT_FALSE(rig.IsShown("PieceA"));
+    EXPECT_FALSE(rig.IsShown("PieceB"));
+    EXPECT_FALSE(rig.IsShown("Duck(Clone)"));
+}
+
 }  // namespace
 }  // namespace Playset
