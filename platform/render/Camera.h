@@ -121,10 +121,11 @@ public:
     Rect rect{0, 0, 1, 1};             ///< The viewport, as fractions of the screen or target.
     Ref<RenderTarget> targetTexture;   ///< Absent: the screen.
     bool rendersDepthTexture = false;  ///< See depthTexture(); it costs a second drawing of what is opaque.
+    static constexpr int kNoLayerOverOverlays = std::numeric_limits<int>::max();
     /// What it sees on this sorting layer and above is drawn over the overlays, once every camera has drawn, without
     /// its image effects: what a finger carries across the screen's panels stays in front of them. A camera that
     /// draws into a texture draws it with the rest.
-    int overOverlaysFromLayer = std::numeric_limits<int>::max();
+    int overOverlaysFromLayer = kNoLayerOverOverlays;
 
 private:
     /// How many times the height that it is set to see it sees, so as to keep its width.

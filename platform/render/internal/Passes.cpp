@@ -293,7 +293,9 @@ void DrawCamera(Camera& camera) { DrawCamera(camera, Use<RenderService>().drawab
 
 void DrawOverOverlays(Camera& camera, std::span<const Ref<Drawable>> drawables) {
     const Rect viewport = camera.pixelRect();
-    if (camera.targetTexture || !(viewport.width >= 1 && viewport.height >= 1)) return;
+    if (camera.overOverlaysFromLayer == Camera::kNoLayerOverOverlays || camera.targetTexture ||
+        !(viewport.width >= 1 && viewport.height >= 1))
+        return;
     std::vector<Item> items = SeenBy(camera, drawables, true);
     Sort(items);
     DrawItems(items, ViewOf(camera, Use<RenderService>().screen(), viewport));
