@@ -790,9 +790,12 @@ void AddHuds(ScreenSet& screens) {
         for (int player = 0; player < 4; ++player) {
             const std::string n = std::to_string(player + 1);
             const float x = SlotX(player);
+            // The count and its total meet at x + 15, so that they read as one: "1/6".
             pizza.Image("mcGuiColor" + n, Disc(40, kSlotColors[player]), {x - 70, 300})
-                .Text("mcGuiPlace" + n, "STR_EMPTY", {x - 5, 300}, {.size = 44, .box = {70, 60}})
-                .Text("mcGuiTextTh" + n, "STR_EMPTY", {x + 55, 300}, {.size = 36, .box = {70, 60}})
+                .Text("mcGuiPlace" + n, "STR_EMPTY", {x - 20, 300},
+                      {.size = 44, .box = {70, 60}, .align = TextLook::Align::Right})
+                .Text("mcGuiTextTh" + n, "STR_EMPTY", {x + 50, 300},
+                      {.size = 36, .box = {70, 60}, .align = TextLook::Align::Left})
                 .Content("mcGuiContentWinnerP" + n, {x, 180});
         }
         PlayerButtons(pizza, icon).Clip("mcGuiCountdown", "countdown", {0, 60});
@@ -881,17 +884,17 @@ void AddBoardPopups(ScreenSet& screens) {
         .Text("mcGuiText", "Roll for the turn order!", {0, 0}, {.size = 48, .box = {680, 120}});
     ScreenSketch& order = screens.AddPopup("mcGuiPopupDiceTurn", {980, 600}, {.stopFrame = 16, .finishFrame = 22});
     order.Text("mcGuiTextTitle", "Who goes first?", {0, 250}, kTitle)
-        .Content("mcContentCharacters", {0, 20})
+        .Content("mcContentCharacters", {0, -20})
         .Button("mcGuiBtnSinglePlayer1", ButtonFace("Throw!", kOrange, {240, 90}), {-400, -230})
         .Button("mcGuiBtnSinglePlayer2", ButtonFace("Throw!", kBlue, {240, 90}), {400, -230});
-    // The name plate sits below the figure, whose body reaches 120 below the podium's pivot.
+    // The name plate sits below the figure, whose body reaches 120 below the podium's pivot. The die lands over the
+    // figure's head, under the title, and never over its face.
     constexpr float kNameY = -160;
     for (const char* podium : {"mcGuiPodiumDicePlayer", "mcGuiPodiumDiceBot"}) {
         const bool bot = std::string(podium).ends_with("Bot");
-        const float size = bot ? 0.8f : 1;
         screens.Add(podium, kPanel)
             .Clip("mcGuiCharacter", "placeholder", kNested + Vec2{0, 20})
-            .Clip("mcGuiDice", "placeholder", kNested + Vec2{0, 160 * size})
+            .Clip("mcGuiDice", "placeholder", kNested + Vec2{0, bot ? 286.f : 266.f})
             .Clip("mcGuiBaseName", "gui_common_support_title_p1", kNested + Vec2{0, kNameY})
             .Text("mcGuiTextName", "STR_EMPTY", kNested + Vec2{0, kNameY}, kSmall)
             .Text("mcGuiTextName_s", "STR_EMPTY", kNested + Vec2{0, kNameY}, kSmall)

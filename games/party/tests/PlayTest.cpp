@@ -1132,9 +1132,11 @@ TEST(PartyPlay, PlaysTheKayakRaceInFreeModeByTouchToItsResults) {
     };
     const std::vector<engine::Vec3> held = ExpectPauseHolds(rig, where);
 
-    // The child strokes on every star.
+    // The child strokes on every star, and even so the race lasts long enough to be one.
     bool shot = false;
+    int racing = 0;
     for (int step = 0; step < 9000 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
+        if (BaseMinigame::instance() == race && race->Started()) ++racing;
         if (BaseMinigame::instance() == race && race->Started() && mine->CanTap() && rig.IsShown("mcGuiBtnPlayer1")) {
             rig.Tap("mcGuiBtnPlayer1");
             if (!shot && mine->TapCount() >= 3) {
@@ -1145,6 +1147,7 @@ TEST(PartyPlay, PlaysTheKayakRaceInFreeModeByTouchToItsResults) {
         CloseTrophy(rig);
         rig.Step();
     }
+    EXPECT_GT(racing, 15 * 60) << "frames of racing";
     ExpectFreeResults(rig, "Kayak", "party-kayak-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended);
@@ -1332,6 +1335,12 @@ TEST(PartyPlay, PlaysThePizzaInFreeModeByTouchToItsResults) {
     ASSERT_EQ(pizza->Score(0), 1);
     EXPECT_EQ(rig.TextOf("mcGuiPlace1"), "1");
     EXPECT_EQ(rig.TextOf("mcGuiTextTh1"), "/8");
+    // They read as one, "1/8", with no gap between the count and its total.
+    const engine::Rect count = rig::InkedArea(rig.Find("mcGuiPlace1")),
+                       total = rig::InkedArea(rig.Find("mcGuiTextTh1"));
+    ASSERT_GT(count.width * total.width, 0);
+    EXPECT_GT(total.x - count.xMax(), -1) << "the texts overlap";
+    EXPECT_LT(total.x - count.xMax(), count.height / 4) << "the count and its total stand apart";
 
     // A pause holds the pizza.
     const float held = ExpectPauseHolds(rig, turn);
