@@ -857,8 +857,8 @@ void AddDive(content::Game& game) {
 /// travel with the view, and the finish line.
 void AddKayakRace(content::Game& game) {
     constexpr float kLanes[] = {-3, -1, 1, 3};
-    // A child who strokes on every star crosses the line in under twenty seconds; the bots alone take about a minute.
-    constexpr float kCourse = 1000;
+    // A child who strokes on every star crosses the line in about ten seconds; the bots alone take about a minute.
+    constexpr float kCourse = 600;
     Bundle& assets = game.AddBundle("gameplay_mg_kayakrace_assets");
     for (int k = 1; k <= 3; ++k) {
         Node side("Side" + std::to_string(k));

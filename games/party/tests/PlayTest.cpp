@@ -1147,7 +1147,7 @@ TEST(PartyPlay, PlaysTheKayakRaceInFreeModeByTouchToItsResults) {
         CloseTrophy(rig);
         rig.Step();
     }
-    EXPECT_GT(racing, 15 * 60) << "frames of racing";
+    EXPECT_GT(racing, 8 * 60) << "frames of racing";
     ExpectFreeResults(rig, "Kayak", "party-kayak-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended);
