@@ -161,10 +161,12 @@ void AddMetamap(SampleGame& sample) {
 void AddHud(SampleGame& sample) {
     ScreenSet& screens = sample.screens;
     ClipFile& clips = screens.clips();
+    // The strip's first cell stands 45 below the top of its window, so a cell keeps within 45 of its middle; the
+    // game shows the gauge at 1.2 times its size.
     Pavo::sample::Clip& gauge = clips.AddClip("gui_hud_objects_cooldown", 18);
-    gauge.Add("circleBase", Picture(96, 96).Ring({0, 0}, 44, engine::Color{1, 1, 1, 0.5f}, 6));
-    gauge.Add("circleFill", Picture(96, 96).Ring({0, 0}, 44, kGreen, 8));
-    clips.Still("cell_base", Disc(100, kWhite));
+    gauge.Add("circleBase", Picture(74, 74).Ring({0, 0}, 32, engine::Color{1, 1, 1, 0.5f}, 6));
+    gauge.Add("circleFill", Picture(74, 74).Ring({0, 0}, 32, kGreen, 8));
+    clips.Still("cell_base", Disc(80, kWhite));
     screens.Add("mcGuiHud", {.stopFrame = 1, .finishFrame = 0})
         .Content("mcGuiPanel", {740, 320})
         .AtSide()
@@ -181,17 +183,17 @@ void AddHud(SampleGame& sample) {
         .Content("mcGuiContentFx", kNested + Vec2{0, -600})
         .Content("mcGuiContentFxQH", kNested + Vec2{0, -600});
     screens.Add("mcGuiContentCharacter", {.stopFrame = 1, .finishFrame = 0})
-        .Clip("mcContentCircle", "cell_base", kNested + Vec2{0, -50})
-        .Clip("mcCharacter", "cell_base", kNested + Vec2{0, -50})
-        .Image("mcGuiCheck", Emoji("✅", 44), kNested + Vec2{34, -84})
-        .PlainButton("mcGuiButton", Picture(100, 100), kNested + Vec2{0, -50});
+        .Clip("mcContentCircle", "cell_base", kNested)
+        .Clip("mcCharacter", "cell_base", kNested)
+        .Image("mcGuiCheck", Emoji("✅", 44), kNested + Vec2{30, -22})
+        .PlainButton("mcGuiButton", Picture(88, 88), kNested);
     std::vector<Art> landmarks;
     for (const char* landmark : {"🗼", "🏰", "⛪", "🌉", "🏛️", "🗿", "🎡", "⛲", "🌳", "🏠", "🚉", "⚓"})
         landmarks.push_back(Emoji(landmark, 110));
     clips.Flipbook("gui_hud_hint_landmarks", landmarks);
     screens.Add("mcGuiHint", {.stopFrame = 1, .finishFrame = 0})
-        .Panel(kNested + Vec2{0, -50}, {170, 170}, kCream)
-        .Clip("mcGuiItem", "gui_hud_hint_landmarks", kNested + Vec2{0, -50});
+        .Panel(kNested, {170, 170}, kCream)
+        .Clip("mcGuiItem", "gui_hud_hint_landmarks", kNested);
     screens.Add("mcGuiMiniHud", {.stopFrame = 1, .finishFrame = 0})
         .Content("mcGuiPanel", {740, 320})
         .AtSide()
