@@ -15,6 +15,7 @@
 #include "games/hiddenobject/screens/HudGame.h"
 #include "platform/storage/SaveFile.h"
 #include "testing/rig/Rig.h"
+#include "testing/rig/ScreenSizes.h"
 
 namespace TrvHidden {
 namespace {
@@ -152,6 +153,32 @@ TEST(HiddenObject, PlaysALevelByTouchFromAFreshSaveAndKeepsTheProgress) {
     EXPECT_FALSE(DataManager::progress().showTutorial);
     EXPECT_EQ(DataManager::progress().hiddenTobbins.at(21), 1);
 }
+
+/// At a phone's, an upright phone's and a tablet's shape.
+struct Shapes : testing::TestWithParam<engine::Vec2> {
+    rig::Rig rig{Register, rig::ScreenOf(GetParam())};
+};
+
+TEST_P(Shapes, TheTitleAndTheMapFillTheScreen) {
+    rig.host.landscape = GetParam().x > GetParam().y;  // The host app says how the phone is held.
+    const std::string size = rig::SizeName({GetParam(), 0});
+    rig.Launch("hiddenobject");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.RunFor(1);
+    rig.Screenshot("hiddenobject-menu-" + size);
+    rig::ExpectMenuFillsTheScreen(rig, {"mcGuiBtnMusic", "mcGuiBtnSound", "mcGuiBtnTrophies", "mcGuiBtnDelete"},
+                                  {"mcGuiLogo", "mcGuiBtnPlay"});
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiTxtCount02");
+    rig.RunFor(1);
+    rig.Screenshot("hiddenobject-map-" + size);
+    rig::ExpectMenuFillsTheScreen(rig, {"mcGuiBtnMainmenu", "uiqh_50"},
+                                  {"mcGuiTxtTitle", "mcContentWorld", "mcGuiBtnPlay", "mcGuiBtnChecklist"});
+}
+
+INSTANTIATE_TEST_SUITE_P(, Shapes,
+                         testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}),
+                         rig::SizeName);
 
 }  // namespace
 }  // namespace TrvHidden

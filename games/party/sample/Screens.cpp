@@ -215,7 +215,7 @@ void AddTransitions(ScreenSet& screens) {
                                                    {"gui_normal_transition_light", kWhite}};
     for (const auto& [skin, color] : skins) {
         for (const bool in : {true, false}) {
-            Layer& veil = clips.AddClip(skin + (in ? "_in" : "_out"), 10).Fill("veil", color, {3000, 1800});
+            Layer& veil = clips.AddClip(skin + (in ? "_in" : "_out"), 10).Fill("veil", color, {6400, 6400});
             veil.JumpTo(0, {.alpha = in ? 0.f : 1.f}).GlideTo(9, {.alpha = in ? 1.f : 0.f});
         }
     }
@@ -251,8 +251,11 @@ void AddMenus(SampleGame& sample) {
     screens.Add("mcGuiScreenMainMenu", kMenu)
         .Backdrop(kSky, kCream)
         .Content("mcGuiLogo", {0, 140})
+        .AtTopOrBottom()
         .Content("mcFxLogo", {0, 140})
+        .AtTopOrBottom()
         .Content("mcFxConfetti", {0, 300})
+        .AtTopOrBottom()
         .Button("mcGuiBtnPlay", ButtonFace("Play", kGreen, {340, 120}), {0, -150})
         .Switch("mcGuiBtnSound", IconFace("🔊"), IconFace("🔇"), {-440, -280})
         .InCorner()
@@ -268,6 +271,7 @@ void AddMenus(SampleGame& sample) {
     screens.Add("mcGuiScreenSelectMode", kMenu)
         .Backdrop(kBlue, kSky)
         .Text("mcGuiTextTitle", "Choose a game", {0, 290}, kWhiteTitle)
+        .AtTopOrBottom()
         .Clip("mcGuiCollisionSwipe", "hit_full")
         .Clip("mcGuiLogo", "gui_screens_selectmode_party", {0, 40})
         .Clip("mcGuiCollisionMode", "hit_logo", {0, 40})
@@ -282,6 +286,7 @@ void AddMenus(SampleGame& sample) {
     ScreenSketch& setup = screens.Add("mcGuiScreenSetUpPartyMode", kMenu);
     setup.Backdrop(kGreen, kCream)
         .Text("mcGuiTextTitle", "STR_REP_SETUP_PM_TITLE", {0, 300}, kTitle)
+        .AtTopOrBottom()
         .Text("mcGuiTextSubTitle1", "Players", {-300, 225}, kLabel)
         .Content("mcGuiContSwitch1", {-380, 110})
         .Content("mcGuiContSwitch2", {-220, 110})
@@ -300,6 +305,7 @@ void AddMenus(SampleGame& sample) {
     ScreenSketch& free = screens.Add("mcGuiScreenSetUpMinigamesMode", kMenu);
     free.Backdrop(kPink, kCream)
         .Text("mcGuiTextTitle", "Free play", {0, 300}, kTitle)
+        .AtTopOrBottom()
         .Text("mcGuiTextSubTitle1", "Players", {-300, 225}, kLabel)
         .Content("mcGuiContSwitch1", {-380, 110})
         .Content("mcGuiContSwitch2", {-220, 110})

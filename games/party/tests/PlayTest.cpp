@@ -403,6 +403,28 @@ INSTANTIATE_TEST_SUITE_P(Tall, UprightHud,
                          testing::Values(engine::Vec2{720, 1280}, engine::Vec2{1080, 2400}, engine::Vec2{1536, 2048}),
                          rig::SizeName);
 
+/// At a phone's, an upright phone's and a tablet's shape.
+struct Menus : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(Menus, TheTitleTheChoiceOfGameAndTheSetUpFillTheScreen) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = GetParam().x > GetParam().y;
+    const std::string size = rig::SizeName({GetParam(), 0});
+    rig.Launch("party");
+    rig.RunUntilShown("mcGuiBtnPlay", kPatience);
+    rig.RunFor(2);
+    rig.Screenshot("party-title-" + size);
+    rig::ExpectMenuFillsTheScreen(rig, {"mcGuiBtnSound", "mcGuiBtnPlay", "mcGuiBtnReset"}, {"mcGuiLogo"});
+    ScreenRig::OpenSetUpFromTitle(rig, 2);
+    rig.Screenshot("party-free-" + size);
+    rig::ExpectMenuFillsTheScreen(rig, {"mcGuiBtnBack", "mcGuiBtnCheck"},
+                                  {"mcGuiTextTitle", "mcGuiBtnScrollLeft", "mcGuiBtnScrollRight"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, Menus,
+                         testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}),
+                         rig::SizeName);
+
 /// Every minigame that the content offers has its name and its help text, for the roulette, the ring and the tutorial.
 TEST(PartyPlay, NamesAndExplainsEveryMinigameOnOffer) {
     rig::Rig rig(QEL::Register);
