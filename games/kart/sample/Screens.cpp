@@ -365,7 +365,13 @@ void AddSpotlight(ClipFile& clips, const std::string& name, float radius) {
     const float outer = std::hypot(size.x, size.y) / 2 + 2;  // past the corners
     Picture shade(static_cast<int>(size.x), static_cast<int>(size.y));
     shade.Ring({}, outer, kShade, outer - radius / kShrink);
-    clips.AddClip(name).Add("shade", shade, {.scale = {kShrink, kShrink}});
+    Pavo::sample::Clip& clip = clips.AddClip(name);
+    clip.Add("shade", shade, {.scale = {kShrink, kShrink}});
+    // Above and below it, bands of plain shade that reach past the top and bottom of a screen held upright.
+    constexpr float kBand = 4800;
+    const float edge = static_cast<float>(shade.height()) * kShrink / 2;
+    clip.Fill("above", kShade, {kCovers.x, kBand}, {0, -edge - kBand / 2});
+    clip.Fill("below", kShade, {kCovers.x, kBand}, {0, edge + kBand / 2});
 }
 
 /// How a racer's place in the cup's standings moved: up, kept or down. A kept place is an equals sign, which says "the
@@ -672,7 +678,7 @@ void AddTutorial(ScreenSet& screens) {
     finger("mcGuiTutorialsSteer", "👆", 90, {0, 260});
     // Curtains of one colour, which cost the atlas next to nothing however large they are: wide enough for the widest
     // phone and tall enough for a phone held upright.
-    const Vec2 curtain{3200, 2400};
+    const Vec2 curtain{3200, 6400};
     const Pose up{.at = {0, curtain.y}, .scale = FillScale(curtain)}, down{.scale = FillScale(curtain)};
     clips.AddClip("gui_transition_Out", 20).Fill("curtain", kTeal, curtain).GlideTo(19, up);
     clips.AddClip("gui_transition_In", 20).Fill("curtain", kTeal, curtain, up.at).GlideTo(19, down);
