@@ -11,6 +11,7 @@
 #include "games/hiddenobject/level/HiddenGame.h"
 #include "games/hiddenobject/level/HiddenWorld.h"
 #include "games/hiddenobject/minigames/GuiMiniGame.h"
+#include "games/hiddenobject/screens/GuiContentSlider.h"
 #include "games/hiddenobject/screens/GuiGame.h"
 #include "games/hiddenobject/screens/HudGame.h"
 #include "platform/storage/SaveFile.h"
@@ -88,11 +89,13 @@ void PlayTutorial(rig::Rig& rig) {
     rig.Release(1);
     rig.Release(0);
     RunUntilTutorialState(rig, GameTutorial::ST_SCROLL_ITEMS);
-    const engine::Vec2 cell = rig.PositionOf("mcGuiButton");
-    // The strip has scrolled to its last cells as they came in: it slides back towards the first.
-    rig.Drag(cell, cell - engine::Vec2{0, 70}, 0.4f);
+    // The strip has scrolled to its last cells as they came in: a slide over it goes back towards the first.
+    const engine::Ref<GuiContentPanel> panel = GuiGame::Instance()->game()->hudGame()->panel();
+    const engine::Vec2 strip = rig.PositionOf(*panel->slider()->gameObject());
+    rig.Drag(strip, strip - engine::Vec2{0, 70}, 0.4f);
     RunUntilTutorialState(rig, GameTutorial::ST_TAP_ITEM);
-    rig.Tap("mcGuiButton");
+    const auto& first = panel->itemList().at(static_cast<std::size_t>(panel->slider()->GetIndex()));
+    rig.Tap(*first->GetControl("mcGuiButton")->gameObject());
     RunUntilTutorialState(rig, GameTutorial::ST_COMPLETE);
 }
 
