@@ -455,6 +455,7 @@ void AddCharacterScreens(ScreenSet& screens) {
         ScreenSketch& select = screens.Add("mcGuiScreenSelectCharacterP" + n, kMenu);
         select.Backdrop(player == 1 ? kOrange : kBlue, kCream)
             .Text("mcGuiTextTitle", "STR_REP_SELECTCHARACTER_P" + n, {0, 322}, kTitle)  // Clear of the grid.
+            .AtTopOrBottom()
             .Image("mcGuiBgPlayer", Picture(8, 8), {0, 0})
             .Panel(kGrid, {360, 540}, Color{1, 1, 1, 0.45f})
             .Clip("mcGuiCollisionScroll", "hit_grid", kGrid)
@@ -1028,8 +1029,11 @@ void AddGamePopups(ScreenSet& screens) {
         .Text("mcGuiTxtWinner_s", "STR_EMPTY", {0, 250}, kLabel);
     for (int row = 0; row < 4; ++row) results.Content("mcGuiScore" + std::to_string(row + 1), {0, 150.f - 105 * row});
     results.Button("mcGuiBtnReplay", ButtonFace("Again", kBlue, {220, 90}), {-200, -300})
+        .AtTopOrBottom()
         .Button("mcGuiBtnHome", IconFace("🏠"), {200, -300})
-        .Button("mcGuiBtnCheck", ButtonFace("OK", kGreen, {220, 90}), {0, -300});
+        .AtTopOrBottom()
+        .Button("mcGuiBtnCheck", ButtonFace("OK", kGreen, {220, 90}), {0, -300})
+        .AtTopOrBottom();
     for (const char* row : {"mcGuiContentScore", "mcGuiContentScoreRushGems"}) {
         ScreenSketch& sketch = screens.Add(row, kResultRow);
         sketch.Clip("mcGuiBase", "row_bases", kNested)
