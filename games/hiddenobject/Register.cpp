@@ -1,8 +1,8 @@
 #include "games/hiddenobject/Register.h"
 
 #include "frameworks/pavo/Register.h"
+#include "games/hiddenobject/Cheats.h"
 #include "games/hiddenobject/PavoProfile.h"
-#include "games/hiddenobject/data/Cheats.h"
 #include "games/hiddenobject/data/DataManager.h"
 #include "games/hiddenobject/data/SaveManager.h"
 #include "games/hiddenobject/screens/GuiManager.h"

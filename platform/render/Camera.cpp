@@ -38,6 +38,7 @@ void Camera::Describe(Type<Camera>& type) {
         .Field("rect", &Camera::rect)
         .Field("targetTexture", &Camera::targetTexture)
         .Field("rendersDepthTexture", &Camera::rendersDepthTexture)
+        .Field("overOverlaysFromLayer", &Camera::overOverlaysFromLayer)
         .Method("Render", &Camera::Render);
 }
 
@@ -68,6 +69,7 @@ void Camera::CopyFrom(const Camera& other) {
     rect = other.rect;
     targetTexture = other.targetTexture;
     rendersDepthTexture = other.rendersDepthTexture;
+    overOverlaysFromLayer = other.overOverlaysFromLayer;
     fixedAspect = other.fixedAspect;
     borrowedEffects = &other == this ? other.borrowedEffects : Ref<const Camera>(other);
     transform().SetPosition(other.transform().position());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -23,6 +24,7 @@ enum class CameraStage {
 
 class Drawable;
 class RenderCommands;
+enum class CameraShare;
 
 /// A component beside a camera that implements this gets each finished picture of it while it is enabled.
 class ImageEffect {
@@ -119,12 +121,17 @@ public:
     Rect rect{0, 0, 1, 1};             ///< The viewport, as fractions of the screen or target.
     Ref<RenderTarget> targetTexture;   ///< Absent: the screen.
     bool rendersDepthTexture = false;  ///< See depthTexture(); it costs a second drawing of what is opaque.
+    static constexpr int kNoLayerOverOverlays = std::numeric_limits<int>::max();
+    /// What it sees on this sorting layer and above is drawn over the overlays, once every camera has drawn, without
+    /// its image effects: what a finger carries across the screen's panels stays in front of them. A camera that
+    /// draws into a texture draws it with the rest.
+    int overOverlaysFromLayer = kNoLayerOverOverlays;
 
 private:
     /// How many times the height that it is set to see it sees, so as to keep its width.
     float HeightGainedByKeepingWidth() const;
 
-    friend void DrawCamera(Camera& camera, std::span<const Ref<Drawable>> drawables);
+    friend void DrawCamera(Camera& camera, std::span<const Ref<Drawable>> drawables, CameraShare share);
 
     float fixedAspect = 0;
     std::optional<Mat4> cullingProjection;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -67,6 +68,29 @@ inline void ExpectWholeAndApart(Rig& rig, const std::vector<std::string>& names)
             EXPECT_FALSE(area.Overlaps(areas[other])) << name << " overlaps " << names[other];
         areas.push_back(area);
     }
+}
+
+/// A menu laid out for the screen it is on: the controls of `row` and `others` whole and apart; the row, from its
+/// first control to its last, across most of the width; and on an upright screen, the highest of them near the top
+/// edge and the lowest near the bottom, so that the menu fills the screen rather than a band across its middle.
+inline void ExpectMenuFillsTheScreen(Rig& rig, const std::vector<std::string>& row,
+                                     const std::vector<std::string>& others) {
+    constexpr float kMostOfTheWidth = 0.6f, kNearEdge = 0.15f;
+    std::vector<std::string> names = row;
+    names.insert(names.end(), others.begin(), others.end());
+    ExpectWholeAndApart(rig, names);
+    const engine::Vec2 screen = engine::Screen::Size();
+    const engine::Rect first = InkedArea(rig.Find(row.front())), last = InkedArea(rig.Find(row.back()));
+    EXPECT_GT(last.xMax() - first.x, screen.x * kMostOfTheWidth) << "the row spans too little of the width";
+    if (screen.y <= screen.x) return;
+    float lowest = screen.y, highest = 0;
+    for (const std::string& name : names) {
+        const engine::Rect area = InkedArea(rig.Find(name));
+        lowest = std::min(lowest, area.y);
+        highest = std::max(highest, area.yMax());
+    }
+    EXPECT_LT(lowest, screen.y * kNearEdge) << "the menu ends far from the bottom";
+    EXPECT_GT(highest, screen.y * (1 - kNearEdge)) << "the menu begins far from the top";
 }
 
 }  // namespace rig

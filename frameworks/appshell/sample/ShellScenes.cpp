@@ -79,8 +79,11 @@ void BindTheMascot(Node& screen, Node& mascot, Node& canvas) {
         .With(kKit + "SetStateOnPointerDown",
               {{"m_currentState", mood}, {"m_targetState", {{"m_constantValue", "@Waving"}}}})
         .With(kKit + "DispatchGameEventOnPointerDown", {{"m_event", "@MascotTapped"}});
-    canvas.Add(ui::Label("Greeting", "Tap the fox!", 40, kPurple).At(-250, 230));
-    canvas.Add(ui::Label("Wave", "Hello!", 40, kPurple).At(-250, 230));
+    // Beside the mascot, and clear of the screen's side also when the phone is held upright.
+    constexpr float kBesideTheMascot = -105;
+    constexpr float kWords = 36;
+    canvas.Add(ui::Label("Greeting", "Tap the fox!", kWords, kPurple).Pivot(1, 0.5f).At(kBesideTheMascot, 230));
+    canvas.Add(ui::Label("Wave", "Hello!", kWords, kPurple).Pivot(1, 0.5f).At(kBesideTheMascot, 230));
     canvas.Add(ui::Icon("Sparkle", "sparkle", 80).At(140, 300)).Inactive();
 }
 

@@ -62,10 +62,16 @@ struct TitleScreens : testing::TestWithParam<engine::Vec2> {};
 
 TEST_P(TitleScreens, LieWholeAndApart) {
     rig::Rig rig(RegisterShellSample, rig::ScreenOf(GetParam()));
+    rig.host.landscape = GetParam().x > GetParam().y;
     rig.Launch("shell");
     rig.RunUntilShown("Play");
     rig.Screenshot(fmt::format("shell-title-{}x{}", GetParam().x, GetParam().y));
-    rig::ExpectWholeAndApart(rig, {"Mascot", "Menu"});
+    rig::ExpectWholeAndApart(rig, {"Mascot", "Menu", "Greeting"});
+    // The greeting keeps off the screen's sides.
+    const engine::Rect greeting = rig::InkedArea(rig.Find("Greeting"));
+    const float margin = 0.02f * GetParam().x;
+    EXPECT_GT(greeting.x, margin);
+    EXPECT_LT(greeting.xMax(), GetParam().x - margin);
 }
 
 // Held upright, the menus take the screen's width as they take its height held sideways.

@@ -90,8 +90,8 @@ ScreenSketch& ScreenSketch::Fill(const std::string& name, Color color, Vec2 size
     return Clip(name, LinkFor(name), at);
 }
 
-ScreenSketch& ScreenSketch::Backdrop(Color top, Color bottom) {
-    const std::string name = NextSceneryName();
+ScreenSketch& ScreenSketch::Backdrop(Color top, Color bottom, const std::string& ownName) {
+    const std::string name = ownName.empty() ? NextSceneryName() : ownName;
     const Vec2 area = set.profile().app.referenceSize;
     const Vec2 half{area.x * kOverscan, area.y * kOverscan / 2};
     sample::Clip& backdrop = file.AddClip(LinkFor(name));

@@ -44,8 +44,9 @@ void AddGrowingBar(ClipFile& file, const std::string& name, int frames, engine::
 class ScreenSketch {
 public:
     // Scenery. These are clip controls too, since some games want every layer described.
-    /// Covers the screen, however wide or tall.
-    ScreenSketch& Backdrop(engine::Color top = content::kSky, engine::Color bottom = content::kCream);
+    /// Covers the screen, however wide or tall. `name` gives it a name of its own, for a game that reads it.
+    ScreenSketch& Backdrop(engine::Color top = content::kSky, engine::Color bottom = content::kCream,
+                           const std::string& name = {});
     /// Dims what is behind, and keeps touches from it in games whose clip controls take touches.
     ScreenSketch& Shade();
     ScreenSketch& Panel(engine::Vec2 at, engine::Vec2 size, engine::Color color = content::kCream);

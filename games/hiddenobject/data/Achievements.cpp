@@ -10,8 +10,8 @@
 #include "frameworks/pavo/util/Common.h"
 #include "games/hiddenobject/data/DataManager.h"
 #include "games/hiddenobject/data/SaveManager.h"
+#include "games/hiddenobject/data/Sounds.h"
 #include "games/hiddenobject/screens/GuiManager.h"
-#include "games/hiddenobject/screens/Sounds.h"
 #include "platform/ui/GraphicEffect.h"
 
 namespace TrvHidden {

@@ -7,7 +7,7 @@
 #include "frameworks/pavo/util/Common.h"
 #include "games/hiddenobject/Global.h"
 #include "games/hiddenobject/data/DataManager.h"
-#include "games/hiddenobject/screens/Sounds.h"
+#include "games/hiddenobject/data/Sounds.h"
 
 namespace TrvHidden {
 namespace {

@@ -5,12 +5,12 @@
 #include "frameworks/pavo/screens/GuiEffect.h"
 #include "games/hiddenobject/data/DataManager.h"
 #include "games/hiddenobject/data/SaveManager.h"
+#include "games/hiddenobject/data/Sounds.h"
 #include "games/hiddenobject/level/GameScene.h"
 #include "games/hiddenobject/level/GameSound.h"
 #include "games/hiddenobject/level/HiddenGame.h"
 #include "games/hiddenobject/screens/GuiGame.h"
 #include "games/hiddenobject/screens/HudGame.h"
-#include "games/hiddenobject/screens/Sounds.h"
 
 namespace TrvHidden {
 namespace {

@@ -12,6 +12,7 @@
 #include "games/hiddenobject/Global.h"
 #include "games/hiddenobject/data/Achievements.h"
 #include "games/hiddenobject/data/DataManager.h"
+#include "games/hiddenobject/data/Sounds.h"
 #include "games/hiddenobject/level/GameColor.h"
 #include "games/hiddenobject/level/GameScene.h"
 #include "games/hiddenobject/level/GameSound.h"
@@ -24,7 +25,6 @@
 #include "games/hiddenobject/screens/GuiGame.h"
 #include "games/hiddenobject/screens/GuiManager.h"
 #include "games/hiddenobject/screens/HudGame.h"
-#include "games/hiddenobject/screens/Sounds.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/PointerEvent.h"
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "games/hiddenobject/data/HiddenInfo.h"
+#include "games/hiddenobject/level/HiddenInfo.h"
 
 namespace TrvHidden {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "games/hiddenobject/data/HiddenInfo.h"
+#include "games/hiddenobject/level/HiddenInfo.h"
 #include "games/hiddenobject/level/HiddenWaveManager.h"
 #include "platform/core/Object.h"
 #include "platform/core/Owned.h"

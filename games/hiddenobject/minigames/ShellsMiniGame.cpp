@@ -8,11 +8,11 @@
 #include "frameworks/pavo/screens/GuiEffect.h"
 #include "frameworks/pavo/util/Common.h"
 #include "games/hiddenobject/Global.h"
+#include "games/hiddenobject/data/Sounds.h"
 #include "games/hiddenobject/level/HiddenActor.h"
 #include "games/hiddenobject/level/HiddenWorld.h"
 #include "games/hiddenobject/minigames/GuiMiniGame.h"
 #include "games/hiddenobject/screens/GuiGame.h"
-#include "games/hiddenobject/screens/Sounds.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/core/Time.h"
 

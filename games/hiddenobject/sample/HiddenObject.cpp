@@ -1,6 +1,6 @@
 #include "games/hiddenobject/PavoProfile.h"
+#include "games/hiddenobject/data/Sounds.h"
 #include "games/hiddenobject/sample/Content.h"
-#include "games/hiddenobject/screens/Sounds.h"
 #include "tools/content/Particles.h"
 #include "tools/content/Samples.h"
 #include "tools/content/Scenery.h"

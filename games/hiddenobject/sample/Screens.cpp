@@ -24,7 +24,7 @@ void AddTransitions(ScreenSet& screens) {
         {"gui_normal_in", true}, {"gui_normal_out", false}, {"gui_special_in", true}, {"gui_special_out", false}};
     for (const auto& [name, in] : fades) {
         Layer& veil = clips.AddClip(name, 10).Fill(
-            "veil", std::string(name).find("special") != std::string::npos ? kPurple : kInk, {2600, 1500});
+            "veil", std::string(name).find("special") != std::string::npos ? kPurple : kInk, {6400, 6400});
         veil.JumpTo(0, {.alpha = in ? 0.f : 1.f}).GlideTo(9, {.alpha = in ? 1.f : 0.f});
     }
     for (const char* screen : {"mcGuiNormalTransition", "mcGuiSpecialTransition"})
@@ -83,6 +83,7 @@ void AddMenu(SampleGame& sample) {
     screens.Add("mcGuiScreenMainMenu", kMenuTiming)
         .Backdrop(kSky, kCream)
         .Content("mcGuiLogo", {0, 150})
+        .AtTopOrBottom()
         .Button("mcGuiBtnPlay", ButtonFace("Play", kGreen, {360, 130}), {0, -130})
         .Content("mcFxPlay", {0, -130})
         .Switch("mcGuiBtnMusic", IconFace("🎵"), IconFace("🔕"), {-560, -290})
@@ -100,6 +101,7 @@ void AddMenu(SampleGame& sample) {
     ScreenSketch& room = screens.Add("mcGuiScreenTrophies", kMenuTiming);
     room.Backdrop(kPurple, kPink)
         .Text("mcGuiTxtTitle", "Trophies", {0, 300}, {.size = 60, .color = kWhite, .box = {600, 80}})
+        .AtTopOrBottom()
         .Panel({330, 0}, {440, 460}, kCream)
         .Clip("mcPicture", "trophy_pictures", {330, 90})
         .Text("mcGuiTextName", "STR_EMPTY", {330, -40}, {.size = 36, .box = {400, 60}})
@@ -130,10 +132,11 @@ void AddMetamap(SampleGame& sample) {
     ScreenSet& screens = sample.screens;
     AddGrowingBar(screens.clips(), "metamap_progress", kBarFrames, {280, 26}, kGreen);
     ScreenSketch& map = screens.Add("mcGuiMetamap", kMenuTiming);
-    map.Image("mcGuiBg", Backdrop(kInk, kBlue, 1600, 900))
+    map.Backdrop(kInk, kBlue, "mcGuiBg")
         .Image("mcContentWorld", Picture(400, 440).Ellipse({0, -200}, {380, 50}, engine::Color{0, 0, 0, 0.25f}),
                {0, 20})
-        .Text("mcGuiTxtTitle", "STR_EMPTY", {0, 290}, {.size = 60, .color = kWhite, .box = {800, 90}});
+        .Text("mcGuiTxtTitle", "STR_EMPTY", {0, 290}, {.size = 60, .color = kWhite, .box = {800, 90}})
+        .AtTopOrBottom();
     const std::pair<int, const char*> countries[] = {{1, "🌵"}, {2, "🥖"}, {3, "🐘"}, {4, "🗽"}};
     for (const auto& [country, emoji] : countries)
         map.Image("mcContent0" + std::to_string(country), Emoji(emoji, 200), {-420, 40});
@@ -149,6 +152,7 @@ void AddMetamap(SampleGame& sample) {
         .Button("mcGuiBtnScrollL", IconFace("⬅️", kWhite, 100), {-250, 20})
         .Button("mcGuiBtnScrollR", IconFace("➡️", kWhite, 100), {250, 20})
         .Button("mcGuiBtnPlay", ButtonFace("Play", kGreen, {300, 110}), {0, -300})
+        .AtTopOrBottom()
         .Button("mcGuiBtnMainmenu", IconFace("🏠", kWhite, 96), {-560, 290})
         .InCorner()
         .Button("mcGuiBtnChecklist", IconFace("📖", kWhite, 96), {470, -160})
@@ -161,10 +165,12 @@ void AddMetamap(SampleGame& sample) {
 void AddHud(SampleGame& sample) {
     ScreenSet& screens = sample.screens;
     ClipFile& clips = screens.clips();
+    // The strip's first cell stands 45 below the top of its window, so a cell keeps within 45 of its middle; the
+    // game shows the gauge at 1.2 times its size.
     Pavo::sample::Clip& gauge = clips.AddClip("gui_hud_objects_cooldown", 18);
-    gauge.Add("circleBase", Picture(96, 96).Ring({0, 0}, 44, engine::Color{1, 1, 1, 0.5f}, 6));
-    gauge.Add("circleFill", Picture(96, 96).Ring({0, 0}, 44, kGreen, 8));
-    clips.Still("cell_base", Disc(100, kWhite));
+    gauge.Add("circleBase", Picture(74, 74).Ring({0, 0}, 32, engine::Color{1, 1, 1, 0.5f}, 6));
+    gauge.Add("circleFill", Picture(74, 74).Ring({0, 0}, 32, kGreen, 8));
+    clips.Still("cell_base", Disc(80, kWhite));
     screens.Add("mcGuiHud", {.stopFrame = 1, .finishFrame = 0})
         .Content("mcGuiPanel", {740, 320})
         .AtSide()
@@ -181,17 +187,17 @@ void AddHud(SampleGame& sample) {
         .Content("mcGuiContentFx", kNested + Vec2{0, -600})
         .Content("mcGuiContentFxQH", kNested + Vec2{0, -600});
     screens.Add("mcGuiContentCharacter", {.stopFrame = 1, .finishFrame = 0})
-        .Clip("mcContentCircle", "cell_base", kNested + Vec2{0, -50})
-        .Clip("mcCharacter", "cell_base", kNested + Vec2{0, -50})
-        .Image("mcGuiCheck", Emoji("✅", 44), kNested + Vec2{34, -84})
-        .PlainButton("mcGuiButton", Picture(100, 100), kNested + Vec2{0, -50});
+        .Clip("mcContentCircle", "cell_base", kNested)
+        .Clip("mcCharacter", "cell_base", kNested)
+        .Image("mcGuiCheck", Emoji("✅", 44), kNested + Vec2{30, -22})
+        .PlainButton("mcGuiButton", Picture(88, 88), kNested);
     std::vector<Art> landmarks;
     for (const char* landmark : {"🗼", "🏰", "⛪", "🌉", "🏛️", "🗿", "🎡", "⛲", "🌳", "🏠", "🚉", "⚓"})
         landmarks.push_back(Emoji(landmark, 110));
     clips.Flipbook("gui_hud_hint_landmarks", landmarks);
     screens.Add("mcGuiHint", {.stopFrame = 1, .finishFrame = 0})
-        .Panel(kNested + Vec2{0, -50}, {170, 170}, kCream)
-        .Clip("mcGuiItem", "gui_hud_hint_landmarks", kNested + Vec2{0, -50});
+        .Panel(kNested, {170, 170}, kCream)
+        .Clip("mcGuiItem", "gui_hud_hint_landmarks", kNested);
     screens.Add("mcGuiMiniHud", {.stopFrame = 1, .finishFrame = 0})
         .Content("mcGuiPanel", {740, 320})
         .AtSide()
@@ -240,7 +246,7 @@ void AddChecklist(ScreenSet& screens) {
     clips.Still("checklist_line", Panel(680, 14, kInk, 7)).HitArea({680, 40});
     clips.Still("checklist_drag", Picture(700, 320).Box({0, 0}, {700, 320}, engine::Color{1, 1, 1, 0.01f}))
         .HitArea({700, 320});
-    clips.Still("checklist_bg", Picture(1600, 900).Box({0, 0}, {1600, 900}, kShade));
+    clips.AddClip("checklist_bg").Fill("shade", kShade, {6400, 6400});
     clips.Still("mcGuiButtonYes", Emoji("✔️", 60)).HitArea({60, 60});
     clips.Still("gui_mask_items", Picture(760, 360).Box({0, 0}, {760, 360}, kWhite));
     clips.Still("gui_characters_off", Emoji("🔒", 110));
@@ -363,7 +369,7 @@ void AddStrings(ScreenSet& screens) {
 void AddScreens(SampleGame& sample) {
     ScreenSet& screens = sample.screens;
     screens.Add("mcGuiScreenLoader", {.stopFrame = 1, .finishFrame = 0})
-        .Image("mcGuiBg", Backdrop(kSky, kCream, 1600, 900))
+        .Backdrop(kSky, kCream, "mcGuiBg")
         .Image("mcGuiWorld", Picture(8, 8), {0, -40})
         .Text("mcGuiLoading", "Off we go!", {0, 250}, kTitle);
     AddTransitions(screens);

@@ -7,8 +7,8 @@
 #include "games/hiddenobject/Global.h"
 #include "games/hiddenobject/data/DataManager.h"
 #include "games/hiddenobject/data/SaveManager.h"
+#include "games/hiddenobject/data/Sounds.h"
 #include "games/hiddenobject/screens/GuiManager.h"
-#include "games/hiddenobject/screens/Sounds.h"
 
 namespace TrvHidden {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frameworks/pavo/screens/ScreenGame.h"
-#include "games/hiddenobject/data/HiddenInfo.h"
+#include "games/hiddenobject/level/HiddenInfo.h"
 
 namespace engine {
 class Gesture;

@@ -8,10 +8,10 @@
 #include "games/hiddenobject/data/Achievements.h"
 #include "games/hiddenobject/data/DataManager.h"
 #include "games/hiddenobject/data/SaveManager.h"
+#include "games/hiddenobject/data/Sounds.h"
 #include "games/hiddenobject/screens/GuiManager.h"
 #include "games/hiddenobject/screens/GuiPopupConfirm.h"
 #include "games/hiddenobject/screens/GuiTrophy.h"
-#include "games/hiddenobject/screens/Sounds.h"
 #include "platform/core/PerLaunch.h"
 
 namespace TrvHidden {

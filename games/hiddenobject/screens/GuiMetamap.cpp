@@ -16,9 +16,9 @@
 #include "games/hiddenobject/data/Achievements.h"
 #include "games/hiddenobject/data/DataManager.h"
 #include "games/hiddenobject/data/SaveManager.h"
+#include "games/hiddenobject/data/Sounds.h"
 #include "games/hiddenobject/screens/GuiChecklist.h"
 #include "games/hiddenobject/screens/GuiManager.h"
-#include "games/hiddenobject/screens/Sounds.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/GraphicEffect.h"
 

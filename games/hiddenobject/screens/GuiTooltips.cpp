@@ -5,7 +5,7 @@
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/tween/Interpolate.h"
 #include "frameworks/pavo/util/Common.h"
-#include "games/hiddenobject/data/HiddenInfo.h"
+#include "games/hiddenobject/level/HiddenInfo.h"
 
 namespace TrvHidden {
 namespace {

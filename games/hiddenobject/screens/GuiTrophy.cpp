@@ -9,8 +9,8 @@
 #include "games/hiddenobject/data/Achievements.h"
 #include "games/hiddenobject/data/DataManager.h"
 #include "games/hiddenobject/data/SaveManager.h"
+#include "games/hiddenobject/data/Sounds.h"
 #include "games/hiddenobject/screens/GuiManager.h"
-#include "games/hiddenobject/screens/Sounds.h"
 
 namespace TrvHidden {
 namespace {
@@ -31,7 +31,7 @@ int& Symbol49() { return DataManager::progress().hiddenTobbins.at(GuiTrophy::kSy
 // A trophy.
 
 GuiContentTrophy::GuiContentTrophy(int idTrophy, GuiTrophy& screen)
-    : SScreen("mcGuiContentTrophy"), idTrophy(idTrophy), m_guiTrophy(screen) {}
+    : TravelScreen("mcGuiContentTrophy"), idTrophy(idTrophy), m_guiTrophy(screen) {}
 
 GuiContentTrophy::~GuiContentTrophy() = default;
 
@@ -105,11 +105,8 @@ void GuiContentTrophy::OnCompletedTween(Interpolate&) {
     OnDataMovement(!m_yoyo);
 }
 
-void GuiContentTrophy::OnUIPress(GuiControl& control, EventData eventData) {
-    if (m_state != ST_MAINFRAME || m_popup) return;
-    SApplication::PlaySound(Sounds::HANDLE_SND_INTERFACE_BUTTON);
-    SScreen::OnUIPress(control, eventData);
-    if (control.name() == "mcBtnAction" && m_guiTrophy) m_guiTrophy->OnSelectTrophy(idTrophy, true);
+void GuiContentTrophy::OnPress(const std::string& name) {
+    if (name == "mcBtnAction" && m_guiTrophy) m_guiTrophy->OnSelectTrophy(idTrophy, true);
 }
 
 void GuiContentTrophy::Update(float dt) {

@@ -15,7 +15,7 @@ namespace TrvHidden {
 class GuiTrophy;
 
 /// One of the twelve trophies on the trophy screen: its picture rocks gently, faster while it is selected.
-class GuiContentTrophy final : public Pavo::SScreen {
+class GuiContentTrophy final : public TravelScreen {
 public:
     static constexpr int DURATION_PRESS = 800;
     static constexpr int kLockedRow = 13;
@@ -53,7 +53,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
+    void OnPress(const std::string& controlName) override;
     void OnUpdateTween(Pavo::Interpolate& tween);
     void OnCompletedTween(Pavo::Interpolate& tween);
     void SetDuration(int duration);

@@ -8,6 +8,7 @@
 #include "games/hiddenobject/Global.h"
 #include "games/hiddenobject/data/DataManager.h"
 #include "games/hiddenobject/data/Settings.h"
+#include "games/hiddenobject/data/Sounds.h"
 #include "games/hiddenobject/level/GameCamera.h"
 #include "games/hiddenobject/level/GameColor.h"
 #include "games/hiddenobject/level/GameScene.h"
@@ -18,7 +19,6 @@
 #include "games/hiddenobject/screens/GuiGame.h"
 #include "games/hiddenobject/screens/GuiPopupPause.h"
 #include "games/hiddenobject/screens/GuiTooltips.h"
-#include "games/hiddenobject/screens/Sounds.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Image.h"
 

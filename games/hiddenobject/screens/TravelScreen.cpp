@@ -3,7 +3,7 @@
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/gui/GuiOnOffSwitch.h"
 #include "frameworks/pavo/gui/GuiText.h"
-#include "games/hiddenobject/screens/Sounds.h"
+#include "games/hiddenobject/data/Sounds.h"
 #include "platform/ui/GraphicEffect.h"
 
 namespace TrvHidden {

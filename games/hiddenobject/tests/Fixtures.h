@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "games/hiddenobject/data/HiddenInfo.h"
+#include "games/hiddenobject/level/HiddenInfo.h"
 #include "platform/core/Json.h"
 
 namespace TrvHidden::testing {

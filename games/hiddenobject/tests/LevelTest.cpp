@@ -9,11 +9,11 @@
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/screens/GuiEffect.h"
 #include "frameworks/pavo/sound/SoundManager.h"
+#include "games/hiddenobject/Cheats.h"
 #include "games/hiddenobject/Global.h"
 #include "games/hiddenobject/Register.h"
 #include "games/hiddenobject/components/TrailFX.h"
 #include "games/hiddenobject/data/Achievements.h"
-#include "games/hiddenobject/data/Cheats.h"
 #include "games/hiddenobject/data/DataManager.h"
 #include "games/hiddenobject/data/SaveManager.h"
 #include "games/hiddenobject/level/GameCamera.h"
@@ -38,7 +38,9 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputEvent.h"
 #include "platform/storage/SaveFile.h"
+#include "platform/ui/Image.h"
 #include "testing/rig/Rig.h"
+#include "testing/rig/Sight.h"
 
 namespace TrvHidden {
 namespace {
@@ -418,6 +420,41 @@ TEST_F(Level, FillsAHintGaugeOverTheHintTimeAndFliesToTheItem) {
     EXPECT_EQ(camera->state(), GameCamera::ST_GOTO_ITEM);
     rig.RunFor(4);
     EXPECT_EQ(camera->state(), GameCamera::ST_NONE);
+}
+
+/// Every picture of the strip's cells lies wholly inside its window or wholly outside it, so no cell shows cut.
+void ExpectCellsWholeOrHidden(const GuiContentPanel& panel, const std::string& when) {
+    const engine::Ref<engine::SceneObject> strip = panel.slider()->gameObject();
+    const engine::Rect window = rig::Sight::AreaOf(*strip).value();
+    constexpr float kHalfPixel = 0.5f;
+    int inside = 0;
+    for (const engine::Ref<engine::Image>& image : strip->GetComponentsInChildren<engine::Image>()) {
+        const std::optional<engine::Rect> area = rig::Sight::AreaOf(image->object());
+        if (!area || area->height <= 0) continue;
+        const bool within = area->y > window.y - kHalfPixel && area->yMax() < window.yMax() + kHalfPixel;
+        const bool apart = area->y > window.yMax() - kHalfPixel || area->yMax() < window.y + kHalfPixel;
+        EXPECT_TRUE(within || apart) << when << ": " << image->object().name() << " of "
+                                     << image->object().parent()->name() << " is cut, from y " << area->y << " to "
+                                     << area->yMax() << " in a window from " << window.y << " to " << window.yMax();
+        inside += within;
+    }
+    EXPECT_GT(inside, 0) << when;
+}
+
+TEST_F(Level, ShowsEveryCellOfTheStripWholeOrNotAtAll) {
+    OpenLevel();
+    const engine::Ref<GuiContentPanel> panel = GuiGame::Instance()->game()->hudGame()->panel();
+    ASSERT_GT(panel->itemList().size(), GuiContentPanel::kItemShownMax);
+    // As the cells pop in, the strip scrolls on to keep the last one in view; then back to the first.
+    EXPECT_EQ(panel->slider()->GetIndex(), panel->itemList().size() - GuiContentPanel::kItemShownMax);
+    ExpectCellsWholeOrHidden(*panel, "scrolled to the last");
+    rig.Screenshot("hiddenobject-strip");
+    panel->ShowElementOnSlider(0);
+    rig.RunFor(1);
+    ExpectCellsWholeOrHidden(*panel, "back at the first");
+
+    OpenMiniGame(2);
+    ExpectCellsWholeOrHidden(*GuiMiniGame::Instance()->game()->hudMinigame()->panel(), "in a mini-game");
 }
 
 TEST_F(Level, ShowsACellsLandmarkBubbleForTwoSecondsAndSendsItAwayWhenAnotherOpensOrTheStripSlides) {

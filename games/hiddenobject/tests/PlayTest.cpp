@@ -11,10 +11,12 @@
 #include "games/hiddenobject/level/HiddenGame.h"
 #include "games/hiddenobject/level/HiddenWorld.h"
 #include "games/hiddenobject/minigames/GuiMiniGame.h"
+#include "games/hiddenobject/screens/GuiContentSlider.h"
 #include "games/hiddenobject/screens/GuiGame.h"
 #include "games/hiddenobject/screens/HudGame.h"
 #include "platform/storage/SaveFile.h"
 #include "testing/rig/Rig.h"
+#include "testing/rig/ScreenSizes.h"
 
 namespace TrvHidden {
 namespace {
@@ -87,11 +89,13 @@ void PlayTutorial(rig::Rig& rig) {
     rig.Release(1);
     rig.Release(0);
     RunUntilTutorialState(rig, GameTutorial::ST_SCROLL_ITEMS);
-    const engine::Vec2 cell = rig.PositionOf("mcGuiButton");
-    // The strip has scrolled to its last cells as they came in: it slides back towards the first.
-    rig.Drag(cell, cell - engine::Vec2{0, 70}, 0.4f);
+    // The strip has scrolled to its last cells as they came in: a slide over it goes back towards the first.
+    const engine::Ref<GuiContentPanel> panel = GuiGame::Instance()->game()->hudGame()->panel();
+    const engine::Vec2 strip = rig.PositionOf(*panel->slider()->gameObject());
+    rig.Drag(strip, strip - engine::Vec2{0, 70}, 0.4f);
     RunUntilTutorialState(rig, GameTutorial::ST_TAP_ITEM);
-    rig.Tap("mcGuiButton");
+    const auto& first = panel->itemList().at(static_cast<std::size_t>(panel->slider()->GetIndex()));
+    rig.Tap(*first->GetControl("mcGuiButton")->gameObject());
     RunUntilTutorialState(rig, GameTutorial::ST_COMPLETE);
 }
 
@@ -152,6 +156,32 @@ TEST(HiddenObject, PlaysALevelByTouchFromAFreshSaveAndKeepsTheProgress) {
     EXPECT_FALSE(DataManager::progress().showTutorial);
     EXPECT_EQ(DataManager::progress().hiddenTobbins.at(21), 1);
 }
+
+/// At a phone's, an upright phone's and a tablet's shape.
+struct Shapes : testing::TestWithParam<engine::Vec2> {
+    rig::Rig rig{Register, rig::ScreenOf(GetParam())};
+};
+
+TEST_P(Shapes, TheTitleAndTheMapFillTheScreen) {
+    rig.host.landscape = GetParam().x > GetParam().y;  // The host app says how the phone is held.
+    const std::string size = rig::SizeName({GetParam(), 0});
+    rig.Launch("hiddenobject");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.RunFor(1);
+    rig.Screenshot("hiddenobject-menu-" + size);
+    rig::ExpectMenuFillsTheScreen(rig, {"mcGuiBtnMusic", "mcGuiBtnSound", "mcGuiBtnTrophies", "mcGuiBtnDelete"},
+                                  {"mcGuiLogo", "mcGuiBtnPlay"});
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiTxtCount02");
+    rig.RunFor(1);
+    rig.Screenshot("hiddenobject-map-" + size);
+    rig::ExpectMenuFillsTheScreen(rig, {"mcGuiBtnMainmenu", "uiqh_50"},
+                                  {"mcGuiTxtTitle", "mcContentWorld", "mcGuiBtnPlay", "mcGuiBtnChecklist"});
+}
+
+INSTANTIATE_TEST_SUITE_P(, Shapes,
+                         testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}),
+                         rig::SizeName);
 
 }  // namespace
 }  // namespace TrvHidden

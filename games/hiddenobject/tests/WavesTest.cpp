@@ -8,9 +8,9 @@
 #include "games/hiddenobject/components/Shake.h"
 #include "games/hiddenobject/data/DataManager.h"
 #include "games/hiddenobject/data/Settings.h"
+#include "games/hiddenobject/data/Sounds.h"
 #include "games/hiddenobject/level/GameSound.h"
 #include "games/hiddenobject/level/HiddenWaveManager.h"
-#include "games/hiddenobject/screens/Sounds.h"
 #include "games/hiddenobject/tests/Fixtures.h"
 #include "testing/fixture/TestEngine.h"
 

@@ -75,12 +75,16 @@ void AddMenus(ScreenSet& screens) {
     screens.Add("mcGuiScreenMainMenu", {.stopFrame = 8, .finishFrame = 16})
         .Backdrop(kSky, kGreen)
         .Text("mcTitle", "Zipwick Karts", {0, 210}, {.size = 96, .box = {1000, 130}})
+        .AtTopOrBottom()
         .Image("mcKarts",
                Picture(700, 180).Emoji("🐻", {-220, 0}, 150).Emoji("🚗", {0, 0}, 170).Emoji("🐰", {220, 0}, 150),
                {0, 30})
-        .Button("mcGuiBtnPlay", ButtonFace("Play", kGreen, {340, 120}), {0, -200})
+        .Button("mcGuiBtnPlay", ButtonFace("Play", kOrange, {340, 120}), {0, -200})
+        .AtTopOrBottom()
         .Button("mcGuiBtnAchievements", IconFace("🏆", kYellow, 120), {-430, -200})
+        .AtTopOrBottom()
         .Button("mcGuiBtnLeaderboard", IconFace("📋", kTeal, 120), {430, -200})
+        .AtTopOrBottom()
         .Entering({0, -500});
 
     screens.Add("mcGuiRaceButtons")
@@ -93,16 +97,22 @@ void AddMenus(ScreenSet& screens) {
     screens.Add("mcGuiScreenSelectMode", {.stopFrame = 6, .finishFrame = 12})
         .Backdrop(kSky, kCream)
         .Text("mcTitle", "Choose a race", {0, 250}, kTitle)
+        .AtTopOrBottom()
         .Content("mcGuiBtnGrandPrix", {-240, 70}, {420, 150})
         .Content("mcGuiBtnFreeRace", {240, 70}, {420, 150})
         .Content("mcGuiBtnTimeTrial", {0, -110}, {420, 150})
         .Text("mcGuiTxtCoins", "STR_EMPTY", {440, 300}, kSmall)
+        .AtTopOrBottom()
         .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280})
+        .AtTopOrBottom()
         .Button("mcGuiBtnCharacter", IconFace("🐻", kOrange, 90), {-300, -280})
+        .AtTopOrBottom()
         .Button("mcGuiBtnLeaderboard", IconFace("📋", kTeal, 90), {420, -280})
-        .Button("mcGuiBtnSettings", IconFace("⚙", kWhite, 90), {540, -280});
+        .AtTopOrBottom()
+        .Button("mcGuiBtnSettings", IconFace("⚙", kWhite, 90), {540, -280})
+        .AtTopOrBottom();
     screens.AddPopup("mcGuiPopupSettings", {520, 440})
-        .Fill("mcGuiBg", {0, 0, 0, 0.01f}, {1600, 900})
+        .Fill("mcGuiBg", {0, 0, 0, 0.01f}, {6400, 6400})
         .Text("mcTitle", "Settings", {0, 150}, {.size = 56, .box = {460, 80}})
         .Button("mcGuiButtonTrophies", IconFace("🏆", kYellow), {-140, 30})
         .Switch("mcGuiButtonSound", IconFace("🔊"), IconFace("🔇"), {0, 30})
@@ -123,7 +133,7 @@ void AddMenus(ScreenSet& screens) {
         .Text("mcGuiTxtNameS", "STR_EMPTY", {3, -3}, {.size = 42, .color = kShade, .box = {300, 56}})
         .Text("mcGuiTxtName", "STR_EMPTY", {0, 0}, {.size = 42, .color = kWhite, .box = {300, 56}});
     screens.AddPopup("mcGuiPopupDifficulty", {560, 560})
-        .Fill("mcGuiBg", {0, 0, 0, 0.01f}, {1600, 900})
+        .Fill("mcGuiBg", {0, 0, 0, 0.01f}, {6400, 6400})
         .Text("mcTitle", "How fast?", {0, 210}, {.size = 56, .box = {500, 80}})
         .Content("mcGuiBtnEasy", {0, 90}, {320, 100})
         .Content("mcGuiBtnNormal", {0, -30}, {320, 100})
@@ -201,16 +211,22 @@ void AddTrackSelect(ScreenSet& screens) {
     screens.Add("mcGuiScreenSelectTrack", {.stopFrame = 6, .finishFrame = 12})
         .Backdrop(kSky, kCream)
         .Text("mcGuiTxtCupName", "STR_EMPTY", {0, 280}, kTitle)
+        .AtTopOrBottom()
         .Image("mcGuiBaseDifficulty", Panel(260, 56, kTeal, 28), {-440, 300})
+        .AtTopOrBottom()
         .Text("mcGuiTxtDifficulty", "STR_EMPTY", {-440, 300}, {.size = 30, .color = kWhite, .box = {240, 44}})
+        .AtTopOrBottom()
         .Text("mcGuiTxtCoins", "STR_EMPTY", {440, 300}, kSmall)
+        .AtTopOrBottom()
         .Image("mcGuiNewBase", Panel(160, 56, kYellow, 28), {230, 200})
         .Text("mcGuiTxtNew", "New!", {230, 200}, kSmall)
         .Content("mcGuiTrack02", {0, 20}, {520, 400})
         .Button("mcGuiButtonScrollL", ButtonFace("<", kBlue, {100, 100}), {-400, 20})
         .Button("mcGuiButtonScrollR", ButtonFace(">", kBlue, {100, 100}), {400, 20})
         .Button("mcGuiBtnNext", ButtonFace("Race!", kGreen, {260, 100}), {460, -280})
-        .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280});
+        .AtTopOrBottom()
+        .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280})
+        .AtTopOrBottom();
 }
 
 /// The turbo button: its meter fills one section a coin, and glows when full.
@@ -281,7 +297,9 @@ void AddCharSelect(ScreenSet& screens) {
     screen.Backdrop(kSky, kCream)
         .Content("mcGuiVehicle", {0, 0}, {1280, 720})
         .Text("mcTitle", "Choose a racer", {0, 290}, {.size = 56, .box = {700, 80}})
+        .AtTopOrBottom()
         .Text("mcGuiTxtCoins", "STR_EMPTY", {440, 300}, kSmall)
+        .AtTopOrBottom()
         .Clip("guiFxSelectBar", "gui_fx_select_bar", {-300, -170})
         .Text("mcGuiTxtCharacterName", "STR_EMPTY", {-300, -170}, {.size = 44, .box = {400, 60}})
         .Image("mcGuiNewBase", Panel(140, 50, kYellow, 25), {-180, 190})
@@ -300,7 +318,9 @@ void AddCharSelect(ScreenSet& screens) {
     screen.Button("mcGuiButtonScrollL", ButtonFace("<", kBlue, {100, 100}), {-540, -170})
         .Button("mcGuiButtonScrollR", ButtonFace(">", kBlue, {100, 100}), {-60, -170})
         .Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {240, 100}), {460, -280})
-        .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280});
+        .AtTopOrBottom()
+        .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280})
+        .AtTopOrBottom();
 }
 
 /// The time trial's menu: the track, its record, and the two races.
@@ -313,6 +333,7 @@ void AddTimeTrial(ScreenSet& screens) {
     ScreenSketch& menu = screens.Add("mcGuiScreenTimeTrial", {.stopFrame = 6, .finishFrame = 12});
     menu.Backdrop(kSky, kCream)
         .Text("mcGuiTrackName", "STR_EMPTY", {0, 280}, kTitle)
+        .AtTopOrBottom()
         .Clip("mcGuiTrack", "track_thumbs", {-330, 130})
         .Panel({230, 70}, {520, 320}, kWhite)
         .Text("mcTitle", "Record", {230, 195}, {.size = 40, .box = {400, 56}})
@@ -327,7 +348,9 @@ void AddTimeTrial(ScreenSet& screens) {
         .Content("mcGuiBtnSoloRace", {-220, -170}, {360, 110})
         .Content("mcGuiBtnRaceGhost", {220, -170}, {360, 110})
         .Button("mcGuiBtnLeaderboard", IconFace("📋", kTeal, 100), {520, -280})
-        .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280});
+        .AtTopOrBottom()
+        .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280})
+        .AtTopOrBottom();
 }
 
 /// The buy button of the start ("mcGuiBtnBuy02"), which the first visit's hand tip points at.
@@ -342,7 +365,13 @@ void AddSpotlight(ClipFile& clips, const std::string& name, float radius) {
     const float outer = std::hypot(size.x, size.y) / 2 + 2;  // past the corners
     Picture shade(static_cast<int>(size.x), static_cast<int>(size.y));
     shade.Ring({}, outer, kShade, outer - radius / kShrink);
-    clips.AddClip(name).Add("shade", shade, {.scale = {kShrink, kShrink}});
+    Pavo::sample::Clip& clip = clips.AddClip(name);
+    clip.Add("shade", shade, {.scale = {kShrink, kShrink}});
+    // Above and below it, bands of plain shade that reach past the top and bottom of a screen held upright.
+    constexpr float kBand = 4800;
+    const float edge = static_cast<float>(shade.height()) * kShrink / 2;
+    clip.Fill("above", kShade, {kCovers.x, kBand}, {0, -edge - kBand / 2});
+    clip.Fill("below", kShade, {kCovers.x, kBand}, {0, edge + kBand / 2});
 }
 
 /// How a racer's place in the cup's standings moved: up, kept or down. A kept place is an equals sign, which says "the
@@ -375,6 +404,7 @@ void AddUpgrades(ScreenSet& screens) {
     ScreenSketch& screen = screens.Add("mcGuiScreenUpgrades", {.stopFrame = 6, .finishFrame = 12});
     screen.Backdrop(kSky, kCream)
         .Text("mcTitle", "Upgrades", {0, 290}, {.size = 56, .box = {500, 80}})
+        .AtTopOrBottom()
         .Image("mcGuiCoinsBase", Emoji("💰", 64), {380, 295})
         .Text("mcGuiTxtCoins", "STR_EMPTY", {500, 295}, kSmall)
         .Image("mcStage", Picture(420, 120).Ellipse({0, 0}, {400, 100}, {0.55f, 0.75f, 0.45f, 1}), {-330, -150})
@@ -402,10 +432,12 @@ void AddUpgrades(ScreenSet& screens) {
             .Button(fmt::format("mcGuiBtnBuy{}", rows[i].number), ButtonFace("+", kGreen, {80, 80}), {570, y});
     }
     screen.Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {240, 100}), {460, -280})
-        .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280});
+        .AtTopOrBottom()
+        .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280})
+        .AtTopOrBottom();
 
     screens.AddPopup("mcGuiPopupUpgrades", {640, 300})
-        .Fill("mcGuiBg", {0, 0, 0, 0.01f}, {1600, 900})
+        .Fill("mcGuiBg", {0, 0, 0, 0.01f}, {6400, 6400})
         .Image("mcCoins", Emoji("💰", 90), {0, 70})
         .Text("mcGuiTextInfo", "STR_EMPTY", {0, -50}, {.size = 34, .box = {580, 120}});
     // The hand points at the button of the first upgrade, which alone stays bright, with its glow, under the shade.
@@ -415,7 +447,7 @@ void AddUpgrades(ScreenSet& screens) {
     constexpr float kHandBelow = 125;
     AddSpotlight(clips, "upgrade_spotlight", kWindow);
     screens.Add("mcGuiPopupUpgradesHands", {.stopFrame = 6, .finishFrame = 12})
-        .Fill("mcGuiBg", {0, 0, 0, 0.01f}, {1600, 900})
+        .Fill("mcGuiBg", {0, 0, 0, 0.01f}, {6400, 6400})
         .Clip("mcSpotlight", "upgrade_spotlight", kFirstUpgrade)
         .Image("mcHand", Picture(kHand, kHand).Disc({0, 0}, kHand / 2.f - 3, {1, 1, 1, 0.7f}).Emoji("👆", {0, 0}, 84),
                kFirstUpgrade - Vec2{0, kHandBelow});
@@ -448,7 +480,7 @@ void AddTrophies(ScreenSet& screens) {
     clips.Flipbook("mcGuiAchievements_Lock", locked);
     clips.Still("gui_trophies_selector", Picture(170, 170).Ring({0, 0}, 80, kOrange, 8));
     ScreenSketch& screen = screens.Add("mcGuiScreenTrophies", {.stopFrame = 6, .finishFrame = 12});
-    screen.Backdrop(kSky, kCream).Text("mcTitle", "Trophies", {0, 290}, kTitle);
+    screen.Backdrop(kSky, kCream).Text("mcTitle", "Trophies", {0, 290}, kTitle).AtTopOrBottom();
     for (int i = 0; i < 6; ++i) {
         const Vec2 at{-450.f + 180 * static_cast<float>(i), 150};
         screen.Clip(fmt::format("mcGuiTrophy{:02}", i + 1), fmt::format("mcGuiTrophy{:02}_i_out", i + 1), at)
@@ -522,9 +554,13 @@ void AddCupSelect(ScreenSet& screens) {
     screens.Add("mcGuiScreenSelectCup", {.stopFrame = 6, .finishFrame = 12})
         .Backdrop(kSky, kCream)
         .Text("mcGuiTxtCupName", "STR_EMPTY", {0, 280}, kTitle)
+        .AtTopOrBottom()
         .Image("mcGuiBaseDifficulty", Panel(260, 56, kTeal, 28), {-440, 300})
+        .AtTopOrBottom()
         .Text("mcGuiTxtDifficulty", "STR_EMPTY", {-440, 300}, {.size = 30, .color = kWhite, .box = {240, 44}})
+        .AtTopOrBottom()
         .Text("mcGuiTxtCoins", "STR_EMPTY", {440, 300}, kSmall)
+        .AtTopOrBottom()
         .Clip("guiFxCupGlow", "cup_glow", {0, 90})
         .Content("mcGuiCup02", {0, 90}, {280, 280})
         .Clip("mcGuiStars", "gui_selectcup_star_03", {0, -80})
@@ -533,7 +569,9 @@ void AddCupSelect(ScreenSet& screens) {
         .Button("mcGuiButtonScrollL", ButtonFace("<", kBlue, {100, 100}), {-400, 90})
         .Button("mcGuiButtonScrollR", ButtonFace(">", kBlue, {100, 100}), {400, 90})
         .Button("mcGuiBtnNext", ButtonFace("Race!", kGreen, {260, 100}), {460, -280})
-        .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280});
+        .AtTopOrBottom()
+        .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280})
+        .AtTopOrBottom();
 }
 
 void AddHud(ScreenSet& screens) {
@@ -640,7 +678,7 @@ void AddTutorial(ScreenSet& screens) {
     finger("mcGuiTutorialsSteer", "👆", 90, {0, 260});
     // Curtains of one colour, which cost the atlas next to nothing however large they are: wide enough for the widest
     // phone and tall enough for a phone held upright.
-    const Vec2 curtain{3200, 2400};
+    const Vec2 curtain{3200, 6400};
     const Pose up{.at = {0, curtain.y}, .scale = FillScale(curtain)}, down{.scale = FillScale(curtain)};
     clips.AddClip("gui_transition_Out", 20).Fill("curtain", kTeal, curtain).GlideTo(19, up);
     clips.AddClip("gui_transition_In", 20).Fill("curtain", kTeal, curtain, up.at).GlideTo(19, down);

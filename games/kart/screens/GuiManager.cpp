@@ -278,7 +278,7 @@ void GuiManager::GotoGame() {
     for (const std::string& bundle : AssetManager::GetVehicleBundles(AssetType::GAME_KART, race.racers)) {
         items.push_back({.assetBundle = bundle});
     }
-    if (SApplication::loaderManager()->CheckBundlesLoaded(groups)) groups.clear();
+    if (GroupsLoaded(groups)) groups.clear();
     m_currentScreen = MakeScreen<GuiABLoader>(m_currentScreenName, groups, items);
 }
 

@@ -1599,5 +1599,28 @@ TEST_P(KartHud, LiesAlongTheScreensEdges) {
 INSTANTIATE_TEST_SUITE_P(Shapes, KartHud, testing::Values(engine::Vec2{2048, 1536}, engine::Vec2{2732, 2048}),
                          rig::SizeName);
 
+/// The menus at a phone's, an upright phone's and a tablet's shape.
+using KartMenus = KartHud;
+
+TEST_P(KartMenus, FillTheScreen) {
+    rig.host.landscape = GetParam().x > GetParam().y;  // The host app says how the phone is held.
+    rig.Launch("kart");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.RunFor(kAtRest);
+    rig.Screenshot(fmt::format("kart-menu-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectMenuFillsTheScreen(rig, {"mcGuiBtnAchievements", "mcGuiBtnPlay", "mcGuiBtnLeaderboard"}, {"mcTitle"});
+    rig.Tap("mcGuiBtnPlay");
+    PassTheTutorial();
+    rig.RunUntilShown("mcGuiBtnFreeRace");
+    rig.RunFor(kAtRest);
+    rig.Screenshot(fmt::format("kart-modes-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectMenuFillsTheScreen(rig, {"mcGuiBtnBack", "mcGuiBtnCharacter", "mcGuiBtnLeaderboard", "mcGuiBtnSettings"},
+                                  {"mcTitle"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, KartMenus,
+                         testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}),
+                         rig::SizeName);
+
 }  // namespace
 }  // namespace Zipwick

@@ -98,6 +98,8 @@ void GuiPopupAwards::OnCreate() {
 
 void GuiPopupAwards::ShowWinnerControls(bool visible) {
     for (const char* name : kWinnerControls) SetControlVisible(name, visible);
+    // The award's gems are shown with its winner, never before the roulette has named one.
+    SetControlVisible("mcGuiResults", visible);
 }
 
 void GuiPopupAwards::OnStopScreen() {

@@ -77,7 +77,7 @@ void BoardsSwipeContainter::Free() {
 }
 
 GuiSelectBoard::GuiSelectBoard(GuiSelectCharacter& owner)
-    : SScreen("mcGuiScreenSelectBoard"), m_screenSelectChar(owner) {}
+    : MenuScreen("mcGuiScreenSelectBoard"), m_screenSelectChar(owner) {}
 
 void GuiSelectBoard::OnCreate() {
     SScreen::OnCreate();
@@ -122,11 +122,13 @@ void GuiSelectBoard::OnRelease(engine::Vec2 at, bool onBoard) {
     SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
 }
 
-void GuiSelectBoard::OnUIPress(GuiControl& control, EventData eventData) {
-    if (m_state != ST_MAINFRAME || m_boardContainer->displaceScroll) return;
-    SScreen::OnUIPress(control, eventData);
-    SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
-    const std::string& name = control.name();
+bool GuiSelectBoard::TakesPress(const std::string&) const { return IsAtRest() && !m_boardContainer->displaceScroll; }
+
+std::optional<int> GuiSelectBoard::PressSound(const std::string&) const {
+    return SoundDemo::HANDLE_SND_INTERFACE_BUTTON;
+}
+
+void GuiSelectBoard::OnPress(const std::string& name) {
     if (name == "mcGuiBtnBack") {
         m_tweenButtons.Free();
         OnResumeScreen();

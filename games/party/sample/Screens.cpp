@@ -215,7 +215,7 @@ void AddTransitions(ScreenSet& screens) {
                                                    {"gui_normal_transition_light", kWhite}};
     for (const auto& [skin, color] : skins) {
         for (const bool in : {true, false}) {
-            Layer& veil = clips.AddClip(skin + (in ? "_in" : "_out"), 10).Fill("veil", color, {3000, 1800});
+            Layer& veil = clips.AddClip(skin + (in ? "_in" : "_out"), 10).Fill("veil", color, {6400, 6400});
             veil.JumpTo(0, {.alpha = in ? 0.f : 1.f}).GlideTo(9, {.alpha = in ? 1.f : 0.f});
         }
     }
@@ -251,8 +251,11 @@ void AddMenus(SampleGame& sample) {
     screens.Add("mcGuiScreenMainMenu", kMenu)
         .Backdrop(kSky, kCream)
         .Content("mcGuiLogo", {0, 140})
+        .AtTopOrBottom()
         .Content("mcFxLogo", {0, 140})
+        .AtTopOrBottom()
         .Content("mcFxConfetti", {0, 300})
+        .AtTopOrBottom()
         .Button("mcGuiBtnPlay", ButtonFace("Play", kGreen, {340, 120}), {0, -150})
         .Switch("mcGuiBtnSound", IconFace("🔊"), IconFace("🔇"), {-440, -280})
         .InCorner()
@@ -268,6 +271,7 @@ void AddMenus(SampleGame& sample) {
     screens.Add("mcGuiScreenSelectMode", kMenu)
         .Backdrop(kBlue, kSky)
         .Text("mcGuiTextTitle", "Choose a game", {0, 290}, kWhiteTitle)
+        .AtTopOrBottom()
         .Clip("mcGuiCollisionSwipe", "hit_full")
         .Clip("mcGuiLogo", "gui_screens_selectmode_party", {0, 40})
         .Clip("mcGuiCollisionMode", "hit_logo", {0, 40})
@@ -282,6 +286,7 @@ void AddMenus(SampleGame& sample) {
     ScreenSketch& setup = screens.Add("mcGuiScreenSetUpPartyMode", kMenu);
     setup.Backdrop(kGreen, kCream)
         .Text("mcGuiTextTitle", "STR_REP_SETUP_PM_TITLE", {0, 300}, kTitle)
+        .AtTopOrBottom()
         .Text("mcGuiTextSubTitle1", "Players", {-300, 225}, kLabel)
         .Content("mcGuiContSwitch1", {-380, 110})
         .Content("mcGuiContSwitch2", {-220, 110})
@@ -300,6 +305,7 @@ void AddMenus(SampleGame& sample) {
     ScreenSketch& free = screens.Add("mcGuiScreenSetUpMinigamesMode", kMenu);
     free.Backdrop(kPink, kCream)
         .Text("mcGuiTextTitle", "Free play", {0, 300}, kTitle)
+        .AtTopOrBottom()
         .Text("mcGuiTextSubTitle1", "Players", {-300, 225}, kLabel)
         .Content("mcGuiContSwitch1", {-380, 110})
         .Content("mcGuiContSwitch2", {-220, 110})
@@ -449,6 +455,7 @@ void AddCharacterScreens(ScreenSet& screens) {
         ScreenSketch& select = screens.Add("mcGuiScreenSelectCharacterP" + n, kMenu);
         select.Backdrop(player == 1 ? kOrange : kBlue, kCream)
             .Text("mcGuiTextTitle", "STR_REP_SELECTCHARACTER_P" + n, {0, 322}, kTitle)  // Clear of the grid.
+            .AtTopOrBottom()
             .Image("mcGuiBgPlayer", Picture(8, 8), {0, 0})
             .Panel(kGrid, {360, 540}, Color{1, 1, 1, 0.45f})
             .Clip("mcGuiCollisionScroll", "hit_grid", kGrid)
@@ -790,9 +797,12 @@ void AddHuds(ScreenSet& screens) {
         for (int player = 0; player < 4; ++player) {
             const std::string n = std::to_string(player + 1);
             const float x = SlotX(player);
+            // The count and its total meet at x + 15, so that they read as one: "1/6".
             pizza.Image("mcGuiColor" + n, Disc(40, kSlotColors[player]), {x - 70, 300})
-                .Text("mcGuiPlace" + n, "STR_EMPTY", {x - 5, 300}, {.size = 44, .box = {70, 60}})
-                .Text("mcGuiTextTh" + n, "STR_EMPTY", {x + 55, 300}, {.size = 36, .box = {70, 60}})
+                .Text("mcGuiPlace" + n, "STR_EMPTY", {x - 20, 300},
+                      {.size = 44, .box = {70, 60}, .align = TextLook::Align::Right})
+                .Text("mcGuiTextTh" + n, "STR_EMPTY", {x + 50, 300},
+                      {.size = 36, .box = {70, 60}, .align = TextLook::Align::Left})
                 .Content("mcGuiContentWinnerP" + n, {x, 180});
         }
         PlayerButtons(pizza, icon).Clip("mcGuiCountdown", "countdown", {0, 60});
@@ -881,17 +891,17 @@ void AddBoardPopups(ScreenSet& screens) {
         .Text("mcGuiText", "Roll for the turn order!", {0, 0}, {.size = 48, .box = {680, 120}});
     ScreenSketch& order = screens.AddPopup("mcGuiPopupDiceTurn", {980, 600}, {.stopFrame = 16, .finishFrame = 22});
     order.Text("mcGuiTextTitle", "Who goes first?", {0, 250}, kTitle)
-        .Content("mcContentCharacters", {0, 20})
+        .Content("mcContentCharacters", {0, -20})
         .Button("mcGuiBtnSinglePlayer1", ButtonFace("Throw!", kOrange, {240, 90}), {-400, -230})
         .Button("mcGuiBtnSinglePlayer2", ButtonFace("Throw!", kBlue, {240, 90}), {400, -230});
-    // The name plate sits below the figure, whose body reaches 120 below the podium's pivot.
+    // The name plate sits below the figure, whose body reaches 120 below the podium's pivot. The die lands over the
+    // figure's head, under the title, and never over its face.
     constexpr float kNameY = -160;
     for (const char* podium : {"mcGuiPodiumDicePlayer", "mcGuiPodiumDiceBot"}) {
         const bool bot = std::string(podium).ends_with("Bot");
-        const float size = bot ? 0.8f : 1;
         screens.Add(podium, kPanel)
             .Clip("mcGuiCharacter", "placeholder", kNested + Vec2{0, 20})
-            .Clip("mcGuiDice", "placeholder", kNested + Vec2{0, 160 * size})
+            .Clip("mcGuiDice", "placeholder", kNested + Vec2{0, bot ? 286.f : 266.f})
             .Clip("mcGuiBaseName", "gui_common_support_title_p1", kNested + Vec2{0, kNameY})
             .Text("mcGuiTextName", "STR_EMPTY", kNested + Vec2{0, kNameY}, kSmall)
             .Text("mcGuiTextName_s", "STR_EMPTY", kNested + Vec2{0, kNameY}, kSmall)
@@ -1022,8 +1032,11 @@ void AddGamePopups(ScreenSet& screens) {
         .Text("mcGuiTxtWinner_s", "STR_EMPTY", {0, 250}, kLabel);
     for (int row = 0; row < 4; ++row) results.Content("mcGuiScore" + std::to_string(row + 1), {0, 150.f - 105 * row});
     results.Button("mcGuiBtnReplay", ButtonFace("Again", kBlue, {220, 90}), {-200, -300})
+        .AtTopOrBottom()
         .Button("mcGuiBtnHome", IconFace("🏠"), {200, -300})
-        .Button("mcGuiBtnCheck", ButtonFace("OK", kGreen, {220, 90}), {0, -300});
+        .AtTopOrBottom()
+        .Button("mcGuiBtnCheck", ButtonFace("OK", kGreen, {220, 90}), {0, -300})
+        .AtTopOrBottom();
     for (const char* row : {"mcGuiContentScore", "mcGuiContentScoreRushGems"}) {
         ScreenSketch& sketch = screens.Add(row, kResultRow);
         sketch.Clip("mcGuiBase", "row_bases", kNested)

@@ -857,6 +857,8 @@ void AddDive(content::Game& game) {
 /// travel with the view, and the finish line.
 void AddKayakRace(content::Game& game) {
     constexpr float kLanes[] = {-3, -1, 1, 3};
+    // A child who strokes on every star crosses the line in about ten seconds; the bots alone take about a minute.
+    constexpr float kCourse = 600;
     Bundle& assets = game.AddBundle("gameplay_mg_kayakrace_assets");
     for (int k = 1; k <= 3; ++k) {
         Node side("Side" + std::to_string(k));
@@ -877,8 +879,8 @@ void AddKayakRace(content::Game& game) {
     bundle.DependsOn(assets);
     Scene& scene = bundle.AddScene("KayakRace");
     scene.Add(Sun().Named("Light"));
-    scene.Add(Ground("Ground", Lerp(kSky, kBlue, 0.3f), {320, 40}).At(100, 0, 0));
-    scene.Add("Params").With("QEL.Kayak.KayakParams", {{"totalDistance", 120},
+    scene.Add(Ground("Ground", Lerp(kSky, kBlue, 0.3f), {kCourse + 200, 40}).At(kCourse / 2, 0, 0));
+    scene.Add("Params").With("QEL.Kayak.KayakParams", {{"totalDistance", kCourse},
                                                        {"minEnvPoint", "MinEnvPoint"},
                                                        {"minPlayerPoint", "MinPlayerPoint"},
                                                        {"maxPlayerPoint", "MaxPlayerPoint"},

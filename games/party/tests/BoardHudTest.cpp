@@ -86,6 +86,17 @@ TEST(PartyOrder, ThrowsDiceInTheBoardsGoldAndEachCharactersColourAndPutsTheUiLig
     const std::string own = Global::GetCharDiceMaterialName(Global::Shared().avatar[0]);
     EXPECT_EQ(names, (std::vector<std::string>{"Gold_dice_mat", own}));
 
+    // Every die, the bots' too once they show their numbers, stands clear of the figures' faces.
+    rig.RunFor(1.4f);
+    rig.Screenshot("party-order-numbers");
+    const std::vector<engine::Rect> dice = ModelAreas(rig, {"mcGuiDice"}),
+                                    figures = ModelAreas(rig, {"mcGuiCharacter"});
+    ASSERT_GE(dice.size(), 4U);
+    for (const engine::Rect& die : dice)
+        for (const engine::Rect& figure : figures)
+            EXPECT_FALSE(die.Overlaps(figure))
+                << "a die at " << Describe(die) << " covers a figure at " << Describe(figure);
+
     rig.RunUntilShown("mcGuiBtnReady1", kPatience);
     EXPECT_FALSE(Global::Shared().uiLight->activeSelf());
 }
@@ -340,6 +351,7 @@ TEST(PartyAwardsGems, FlyTwoAtATimeToTheWinnerWhoseGemsCountUpWithEachFlight) {
     std::vector<std::string> totals;
     int flights = 0;
     const engine::SceneObject* flying = nullptr;
+    bool gemsBeforeTheWinner = false;
     for (int step = 0; step < 900 && !rig.IsShown("mcGuiBtnNext"); ++step) {
         rig.RunFor(1.f / 60);
         const engine::SceneObject* gem = nullptr;
@@ -352,11 +364,15 @@ TEST(PartyAwardsGems, FlyTwoAtATimeToTheWinnerWhoseGemsCountUpWithEachFlight) {
             ExpectLabelsClearOfEachOtherAndOfFigures(rig, {"mcGuiTextScoreTotal1"}, {"GemUI(Clone)"});
         }
         flying = gem;
-        if (!rig.IsShown("mcGuiTextScore1")) continue;
+        if (!rig.IsShown("mcGuiTextScore1")) {
+            gemsBeforeTheWinner = gemsBeforeTheWinner || rig.IsShown("mcGuiTextScoreTotal1");
+            continue;
+        }
         const std::string total = rig.TextOf("mcGuiTextScore1");
         if (totals.empty() || totals.back() != total) totals.push_back(total);
     }
     EXPECT_EQ(flights, 5);
+    EXPECT_FALSE(gemsBeforeTheWinner) << "the award's \"+10\" showed before the roulette named its winner";
     std::vector<std::string> expected;
     for (int shown = before; shown <= before + 10; shown += 2) expected.push_back(std::to_string(shown));
     EXPECT_EQ(totals, expected);

@@ -403,6 +403,28 @@ INSTANTIATE_TEST_SUITE_P(Tall, UprightHud,
                          testing::Values(engine::Vec2{720, 1280}, engine::Vec2{1080, 2400}, engine::Vec2{1536, 2048}),
                          rig::SizeName);
 
+/// At a phone's, an upright phone's and a tablet's shape.
+struct Menus : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(Menus, TheTitleTheChoiceOfGameAndTheSetUpFillTheScreen) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = GetParam().x > GetParam().y;
+    const std::string size = rig::SizeName({GetParam(), 0});
+    rig.Launch("party");
+    rig.RunUntilShown("mcGuiBtnPlay", kPatience);
+    rig.RunFor(2);
+    rig.Screenshot("party-title-" + size);
+    rig::ExpectMenuFillsTheScreen(rig, {"mcGuiBtnSound", "mcGuiBtnPlay", "mcGuiBtnReset"}, {"mcGuiLogo"});
+    ScreenRig::OpenSetUpFromTitle(rig, 2);
+    rig.Screenshot("party-free-" + size);
+    rig::ExpectMenuFillsTheScreen(rig, {"mcGuiBtnBack", "mcGuiBtnCheck"},
+                                  {"mcGuiTextTitle", "mcGuiBtnScrollLeft", "mcGuiBtnScrollRight"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, Menus,
+                         testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}),
+                         rig::SizeName);
+
 /// Every minigame that the content offers has its name and its help text, for the roulette, the ring and the tutorial.
 TEST(PartyPlay, NamesAndExplainsEveryMinigameOnOffer) {
     rig::Rig rig(QEL::Register);
@@ -1132,9 +1154,11 @@ TEST(PartyPlay, PlaysTheKayakRaceInFreeModeByTouchToItsResults) {
     };
     const std::vector<engine::Vec3> held = ExpectPauseHolds(rig, where);
 
-    // The child strokes on every star.
+    // The child strokes on every star, and even so the race lasts long enough to be one.
     bool shot = false;
+    int racing = 0;
     for (int step = 0; step < 9000 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
+        if (BaseMinigame::instance() == race && race->Started()) ++racing;
         if (BaseMinigame::instance() == race && race->Started() && mine->CanTap() && rig.IsShown("mcGuiBtnPlayer1")) {
             rig.Tap("mcGuiBtnPlayer1");
             if (!shot && mine->TapCount() >= 3) {
@@ -1145,6 +1169,7 @@ TEST(PartyPlay, PlaysTheKayakRaceInFreeModeByTouchToItsResults) {
         CloseTrophy(rig);
         rig.Step();
     }
+    EXPECT_GT(racing, 8 * 60) << "frames of racing";
     ExpectFreeResults(rig, "Kayak", "party-kayak-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended);
@@ -1332,6 +1357,12 @@ TEST(PartyPlay, PlaysThePizzaInFreeModeByTouchToItsResults) {
     ASSERT_EQ(pizza->Score(0), 1);
     EXPECT_EQ(rig.TextOf("mcGuiPlace1"), "1");
     EXPECT_EQ(rig.TextOf("mcGuiTextTh1"), "/8");
+    // They read as one, "1/8", with no gap between the count and its total.
+    const engine::Rect count = rig::InkedArea(rig.Find("mcGuiPlace1")),
+                       total = rig::InkedArea(rig.Find("mcGuiTextTh1"));
+    ASSERT_GT(count.width * total.width, 0);
+    EXPECT_GT(total.x - count.xMax(), -1) << "the texts overlap";
+    EXPECT_LT(total.x - count.xMax(), count.height / 4) << "the count and its total stand apart";
 
     // A pause holds the pizza.
     const float held = ExpectPauseHolds(rig, turn);

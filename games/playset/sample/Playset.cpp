@@ -49,7 +49,7 @@ void AddArt(Bundle& shared) {
     shared.Add("shelf", Picture(300, 40).Box({}, {300, 40}, kBrown, 8));
     shared.Add("ground", Picture(400, 60).Box({}, {400, 60}, kGreen, 20));
     shared.Add("cake", Emoji("🎂", 200)).Add("hospital", Emoji("🏥", 200)).Add("slide", Emoji("🛝", 200));
-    shared.Add("clear", Picture(4, 4));
+    shared.Add("clear", Picture(4, 4)).Add("patch", Picture(4, 4, kWhite));
     shared.Add("crown", Emoji("👑", 90));
     shared.Add("glasses", Emoji("🕶️", 80));
     shared.Add("lollipop", Emoji("🍭", 60));
@@ -139,7 +139,8 @@ Node Diorama(const std::string& name, const std::string& picture, const std::str
     Node& piece = root.Add("Piece");
     piece.Add(WorldSprite("Ground", "ground")).At(0, -1.8f);
     piece.Add(WorldSprite(name + "Picture", picture, 1)).At(0, 0.2f);
-    piece.Add(WorldText(name + "Name", label, 0.6f)).At(0, -2.8f);
+    // The name stands just under the ground, clear of the Play button below it at every shape.
+    piece.Add(WorldText(name + "Name", label, 0.5f)).At(0, -2.45f);
     return root;
 }
 
@@ -382,10 +383,13 @@ constexpr float kSlotHeight = 1.2f;
 constexpr float kPedestalTouchHeight = 4.4f;
 constexpr float kPedestalTouchLift = 1.9f;
 constexpr int kPedestalSortingLayer = 1;
-constexpr float kLineupWidth = 16;
+/// Held upright, a room's camera sees as wide as a screen of this shape, so that the dressing room and the stations
+/// stand whole; it sees more height instead, which the rooms fill with their wall and floor.
+constexpr float kRoomKeepsWidthBelowAspect = 1.25f;
+constexpr float kLineupWidth = 12;
 constexpr int kEmptyPedestals = 5;  ///< Places for friends still to come: the lineup is wider than the screen.
 constexpr float kItemSize = 1.6f;
-constexpr float kItemRowWidth = 7;
+constexpr float kItemRowWidth = 5;
 /// What only the dressing room's camera draws: its pedestal and menu items.
 constexpr int kRoomLayer = 8;
 constexpr int kPaintLayer = 9;  ///< What only the drawing board's camera draws: the brush.
@@ -403,10 +407,11 @@ Node RoomItem(const std::string& name, const std::string& sprite, engine::Vec2 a
     return item;
 }
 
-/// The tab that switches the dressing room to one menu.
-/// Six tabs in a row leave a margin at the screen's sides.
+/// The tab that switches the dressing room to one menu. The tabs stand in rows at the foot of the screen, as many to
+/// a row as fit between its margins: one row on a phone held sideways, two held upright.
 constexpr engine::Vec2 kTabSize{190, 64};
 constexpr float kTabSpacing = 10;
+constexpr float kTabMargin = 20;
 
 Node Tab(const std::string& name, std::string_view caption, const std::string& handler) {
     Node tab = ui::Toggle(name, caption, false, Call("DressingRoom", handler));
@@ -446,7 +451,7 @@ Node RoomRow(const std::string& name, const std::string& row, float width, float
 
 /// A prop menu's row of items, left of the character on show.
 Node ItemRow(const std::string& name, const std::string& row) {
-    return RoomRow(name, row, kItemRowWidth, kItemSize + 0.2f).At(-4, 1);
+    return RoomRow(name, row, kItemRowWidth, kItemSize + 0.2f).At(-3.3f, 1);
 }
 
 /// The dressing room, loaded beside the bakery: Pim on a pedestal, then its costumes and hats to choose from.
@@ -498,7 +503,10 @@ void AddDressingRoom(Game& game, const Bundle& shared, const Bundle& props, cons
     bundle.AddTemplate(std::move(slot));
 
     Scene& scene = bundle.AddScene("DressingRoom_Additive");
-    scene.Add(Camera2D(5, engine::Color::Hex(0xEADFF7), {{"depth", 1}, {"cullingMask", kRoomCameraSees}}))
+    scene
+        .Add(Camera2D(
+            5, engine::Color::Hex(0xEADFF7),
+            {{"depth", 1}, {"cullingMask", kRoomCameraSees}, {"keepsWidthBelowAspect", kRoomKeepsWidthBelowAspect}}))
         .Named("DressingRoomCamera")
         .Tag("Untagged")
         .At(kRoomX, 0, -10);
@@ -520,7 +528,7 @@ void AddDressingRoom(Game& game, const Bundle& shared, const Bundle& props, cons
                              "FaceMenu:FaceItemSelectUIManager", "LeftHandMenu:HoldablesSelectUIManager",
                              "RightHandMenu:HoldablesSelectUIManager"})}});
     scene.Add(RoomRow("LineupRow", "Lineup", kLineupWidth, kSlotHeight + 0.2f)).At(kRoomX, -3.3f);
-    scene.Add("ShowPoint").At(kRoomX + 2, -3);
+    scene.Add("ShowPoint").At(kRoomX + 2.5f, -3);
     scene.Add("CostumeMenu")
         .At(kRoomX, 0)
         .With(TypeOf("CostumeSelectUIManager"), {{"m_dressingRoomState", 1},
@@ -562,18 +570,20 @@ void AddDressingRoom(Game& game, const Bundle& shared, const Bundle& props, cons
 
     Node& canvas = scene.Add(ui::Canvas("DressingRoomCanvas", kMenuScreen, 1)).With(TypeOf("RegisterGraphicRaycaster"));
     canvas
-        .Add(ui::Row("Tabs",
-                     {Tab("LineupTab", "Friends", "NotifyOfCharacterLineupSelected"),
-                      Tab("CostumeTab", "Outfit", "NotifyOfCostumeSelectSelected"),
-                      Tab("HatTab", "Hat", "NotifyOfHatSelectSelected"),
-                      Tab("FaceTab", "Face", "NotifyOfFaceItemSelectSelected"),
-                      Tab("LeftTab", "Left", "NotifyOfLeftSelectSelected"),
-                      Tab("RightTab", "Right", "NotifyOfRightSelectSelected")},
-                     kTabSpacing))
+        .Add(ui::Grid("Tabs", 0, kTabSize,
+                      {Tab("LineupTab", "Friends", "NotifyOfCharacterLineupSelected"),
+                       Tab("CostumeTab", "Outfit", "NotifyOfCostumeSelectSelected"),
+                       Tab("HatTab", "Hat", "NotifyOfHatSelectSelected"),
+                       Tab("FaceTab", "Face", "NotifyOfFaceItemSelectSelected"),
+                       Tab("LeftTab", "Left", "NotifyOfLeftSelectSelected"),
+                       Tab("RightTab", "Right", "NotifyOfRightSelectSelected")},
+                      kTabSpacing))
         .With("ToggleGroup")
-        .Anchor(0.5f, 0)
+        .Set("ContentSizeFitter", {{"fitsWidth", false}})
+        .Set("RectTransform", {{"anchorMin", engine::Vec2{0, 0}}, {"anchorMax", engine::Vec2{1, 0}}})
         .Pivot(0.5f, 0)
-        .At(0, 20);
+        .Size(-2 * kTabMargin, 0)
+        .At(0, kTabMargin);
     canvas.Add(ui::Button("DressingRoomBack", "Back", Call("DressingRoom", "ReturnToPlayset"), kOrange))
         .Anchor(0, 1)
         .Pivot(0, 1)
@@ -606,10 +616,20 @@ Node Glasses() {
 }
 
 /// What every playset room holds: its camera and services, the edges that its camera pans between, a wall and a floor.
-void AddRoom(Scene& scene, const std::string& wall) {
-    scene.Add(Camera2D(5, kCream,
-                       {{"cullingMask", engine::Layers::kAll & ~engine::Layers::Bit(kRoomLayer) &
-                                            ~engine::Layers::Bit(kPaintLayer)}}));
+/// A room's wall picture, with the colours of its top and of its foot.
+struct Wall {
+    std::string picture;
+    engine::Color top, foot;
+};
+
+void AddRoom(Scene& scene, const Wall& wall) {
+    // What a finger carries, on the playset's foreground layer, is drawn over the room's buttons and panel.
+    constexpr int kForegroundLayer = 1;
+    scene.Add(Camera2D(
+        5, kCream,
+        {{"cullingMask", engine::Layers::kAll & ~engine::Layers::Bit(kRoomLayer) & ~engine::Layers::Bit(kPaintLayer)},
+         {"keepsWidthBelowAspect", kRoomKeepsWidthBelowAspect},
+         {"overOverlaysFromLayer", kForegroundLayer}}));
     scene.Add("Services")
         .With(TypeOf("CharacterSpawnerManager"), {{"m_characterMetaData", "@characters"}})
         .With(TypeOf("CharacterSpawnerUIManager"), {{"m_characterMetaDataWrapper", "@characters"},
@@ -625,7 +645,9 @@ void AddRoom(Scene& scene, const std::string& wall) {
         .With("AudioSource")
         .With(TypeOf("SceneObjectQuerier"))
         .With(TypeOf("LevelObjectSorter"))
-        .With(TypeOf("InputHandler"), {{"m_xBoundMin", "LeftEdge"},
+        // A finger that strokes a prop at a child's pace, a few pixels a frame, picks it up at once.
+        .With(TypeOf("InputHandler"), {{"m_mousePositionMaxDelta", 0.04f},
+                                       {"m_xBoundMin", "LeftEdge"},
                                        {"m_xBoundMax", "RightEdge"},
                                        {"m_yBoundMin", "BottomEdge"},
                                        {"m_yBoundMax", "TopEdge"}});
@@ -634,7 +656,21 @@ void AddRoom(Scene& scene, const std::string& wall) {
     scene.Add("RightEdge").At(9, 0);
     scene.Add("BottomEdge").At(0, -5);
     scene.Add("TopEdge").At(0, 5);
-    scene.Add(WorldSprite("Wall", wall, 0, {{"sortingLayer", kBackdropLayer}}));
+    scene.Add(WorldSprite("Wall", wall.picture, 0, {{"sortingLayer", kBackdropLayer}}));
+    // Held upright, the camera sees above and below the wall: more of its top colour there, and of its foot below.
+    constexpr float kRoomHalfHeight = 5, kBeyond = 11, kRoomWidth = 18;
+    constexpr float kPatchSide = 0.04f;  // world units of the four-pixel patch
+    const struct {
+        const char* name;
+        engine::Color colour;
+        float y;
+    } beyond[] = {{"WallAbove", wall.top, kRoomHalfHeight + kBeyond / 2},
+                  {"WallBelow", wall.foot, -kRoomHalfHeight - kBeyond / 2}};
+    for (const auto& [name, colour, y] : beyond) {
+        scene.Add(WorldSprite(name, "patch", 0, {{"sortingLayer", kBackdropLayer}, {"color", colour}}))
+            .At(0, y)
+            .Scaled(kRoomWidth / kPatchSide, kBeyond / kPatchSide);
+    }
     scene.Add("Floor")
         .At(0, -3.8f)
         .With("SpriteRenderer", {{"sprite", "floor"}, {"sortingLayer", kBackdropLayer + 1}})
@@ -646,8 +682,9 @@ void AddRoom(Scene& scene, const std::string& wall) {
 void AddRoomButtons(Scene& scene) {
     constexpr float kPanelSize = 180;
     constexpr float kCarriedFeetBelowFinger = 160;  // canvas units, from a carried friend's middle to its feet
-    Node& canvas =
-        scene.Add(ui::Canvas("Canvas")).With(TypeOf("RegisterGraphicRaycaster")).With(TypeOf("DisableOnDressingRoom"));
+    Node& canvas = scene.Add(ui::Canvas("Canvas", kMenuScreen))
+                       .With(TypeOf("RegisterGraphicRaycaster"))
+                       .With(TypeOf("DisableOnDressingRoom"));
     canvas.Add(ui::PictureButton("Wardrobe", "wardrobe", Call("Services", "ActivateDressingRoomScene"), 130))
         .Anchor(1, 1)
         .Pivot(1, 1)
@@ -659,7 +696,7 @@ void AddRoomButtons(Scene& scene) {
         .Pivot(1, 1)
         .At(-20, -20);
     Node& panel =
-        canvas.Add(ui::Panel("CharacterPanel", kPanelSize, kPanelSize, kCream)).Anchor(1, 1).Pivot(1, 1).At(-20, -170);
+        canvas.Add(ui::Panel("CharacterPanel", kPanelSize, kPanelSize, kYellow)).Anchor(1, 1).Pivot(1, 1).At(-20, -170);
     panel.Inactive();
     panel.Add(ui::Group("Bubbles")).Stretch();
     // A character dropped on the open panel goes back to it. It is carried by its middle and dropped where its feet
@@ -762,7 +799,7 @@ void AddClinic(Game& game, const Bundle& bakery) {
     // It borrows the bakery's character panel, bursts and characters.
     Bundle& bundle = game.AddBundle(std::string(kPrefix) + "clinic").DependsOn(bakery);
     Scene& scene = bundle.AddScene("Clinic");
-    AddRoom(scene, "clinic_wall");
+    AddRoom(scene, {"clinic_wall", kWhite, kTeal});
     // The board on the wall shows the tool that the patients need, or a red cross.
     scene.Add(WorldSprite("BoardFrame", "board_frame", 0, {{"sortingLayer", kBackdropLayer + 1}})).At(0, 1.6f);
     scene.Add("ToolBoard")
@@ -780,6 +817,8 @@ void AddClinic(Game& game, const Bundle& bakery) {
                {"m_defaultBoardSprite", "board_cross"},
                {"m_hoverArea", "DoctorTable/HoverArea:BoxCollider2D"},
                {"m_requiredHoverTime", 0.5f},  // about as long as a child's finger rests on the patient
+               // Above the pup's own: a tool held right on a patient is held over the table, which heals.
+               {"m_hoverPriority", 1},
                {"m_hoverBufferTime", 0.5f},
                {"m_hoverBufferDistance", 1},
                {"m_particleHealOverTime", "HealSparkles"},
@@ -821,7 +860,8 @@ Node StageProp(const std::string& name, const std::string& sprite) {
 }
 
 constexpr engine::Vec2 kStageAt{4.5f, -1.9f};  ///< Where a raised piece stands; a lowered one waits off screen.
-constexpr float kStageBelow = -7;
+/// Below what the tallest screen held upright sees.
+constexpr float kStageBelow = -17;
 
 /// A piece of the stage, with one spot for its default prop. The first piece has no door.
 Node StagePiece(const std::string& name, const std::string& sprite, bool exposed, const std::string& door,
@@ -924,7 +964,7 @@ void AddArtCorner(Bundle& bundle, Scene& scene) {
 void AddPark(Game& game, const Bundle& bakery) {
     Bundle& bundle = game.AddBundle(std::string(kPrefix) + "park").DependsOn(bakery);
     Scene& scene = bundle.AddScene("Park");
-    AddRoom(scene, "park_wall");
+    AddRoom(scene, {"park_wall", kSky, kGreen});
     constexpr engine::Vec2 kSlideAt{-2, -1.3f};
     scene.Add("SlideProp")
         .At(kSlideAt.x, kSlideAt.y)
@@ -1049,7 +1089,7 @@ void AddBakery(Game& game, const Bundle& shared) {
                                                           burst("Crumbs", "Crumbs"), burst("Juice", "JuiceDrops")})}});
 
     Scene& scene = bundle.AddScene("Bakery");
-    AddRoom(scene, "bakery_wall");
+    AddRoom(scene, {"bakery_wall", kCream, kBrown});
 
     // The oven's body is drawn behind the playset, so that what it shows inside stands in front of it. It stands on the
     // counter, above the floor's front edge, so that what falls from it (a bake, or food dropped on its shut door)

@@ -53,7 +53,8 @@ void Oven::Describe(engine::Type<Oven>& type) {
         .Field("m_doorFerritObject", &Oven::m_doorFerritObject)
         .Field("m_offset", &Oven::m_offset)
         .Method("ChangeOvenState", &Oven::ChangeOvenState)
-        .Method("StartBake", &Oven::StartBake);
+        .Method("StartBake", &Oven::StartBake)
+        .Method("PlayAudio", &Oven::PlayAudio);
 }
 
 std::vector<OvenRecipe*> Oven::Recipes() {

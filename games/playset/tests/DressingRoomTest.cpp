@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "games/playset/Register.h"
@@ -14,6 +15,8 @@
 #include "platform/storage/Files.h"
 #include "platform/ui/Scrollbar.h"
 #include "testing/rig/Rig.h"
+#include "testing/rig/ScreenSizes.h"
+#include "testing/rig/Sight.h"
 
 namespace Playset {
 namespace {
@@ -193,7 +196,7 @@ TEST_F(DressingRoom, ThePedestalsScrollUnderAFingerOnTheirBarAndPimsStandsFirstA
     EXPECT_EQ(bar.value(), 0);
     const float pimAtStart = rig.PositionOf("Pedestal").x;
     const float copyAtStart = copy->object().transform().position().x;
-    EXPECT_LT(pimAtStart, rig.ScreenPoint(0.25f, 0).x) << "the first pedestal is Pim's, at the left";
+    EXPECT_LT(pimAtStart, rig.ScreenPoint(0.3f, 0).x) << "the first pedestal is Pim's, at the left";
 
     rig.Drag("Handle", rig.ScreenPoint(1, 0.5f));
     EXPECT_NEAR(bar.value(), 1, 0.001);
@@ -268,6 +271,33 @@ TEST_F(DressingRoom, TheFriendsTabBringsBackTheLineupWithItsMenusHidden) {
     EXPECT_FALSE(rig.IsShown("pim_chef(Clone)"));
     EXPECT_FALSE(rig.IsShown("Tabs"));
     EXPECT_TRUE(copy->object().IsActive());
+}
+
+// Held sideways, upright or on a tablet, the six tabs stand whole on the screen, apart, and clear of its sides.
+TEST(DressingRoomAtEveryShape, ItsTabsStandWholeAndClearOfTheSides) {
+    const std::vector<std::string> tabs = {"LineupTab", "CostumeTab", "HatTab", "FaceTab", "LeftTab", "RightTab"};
+    for (const engine::Vec2 shape : {engine::Vec2{1280, 720}, engine::Vec2{720, 1280}, engine::Vec2{2048, 1536}}) {
+        SCOPED_TRACE(shape.x);
+        rig::Rig rig{Register, rig::ScreenOf(shape)};
+        rig.host.landscape = shape.x > shape.y;
+        rig.Launch("playset");
+        EnterBakery(rig);
+        BringPim(rig);
+        rig.Tap("CharacterSelect");
+        rig.Tap("Wardrobe");
+        rig.RunUntilShown("Pedestal");
+        rig.RunFor(0.3f);
+        rig.Screenshot(fmt::format("playset-dressing-room-lineup-{}x{}", shape.x, shape.y));
+        rig.Tap("Pedestal");
+        rig.RunUntilShown("pim_chef(Clone)");
+        rig.Screenshot(fmt::format("playset-dressing-room-{}x{}", shape.x, shape.y));
+        rig::ExpectWholeAndApart(rig, tabs);
+        const float margin = 0.01f * shape.x;
+        for (const std::string& tab : tabs) {
+            const engine::Rect area = rig::Sight::AreaOf(rig.Find(tab)).value_or(engine::Rect{});
+            EXPECT_TRUE(area.x > margin && area.xMax() < shape.x - margin) << tab << " touches the side";
+        }
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "games/playset/movement/TransformMovable.h"
 #include "games/playset/objects/FerritObject.h"
 #include "games/playset/stations/Oven.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/audio/Register.h"
 #include "platform/core/Screen.h"
 #include "platform/input/Input.h"
@@ -119,6 +120,16 @@ TEST_F(Bakery, FoodGoesInThroughTheOpenDoorAndTheBakeGivesAPieAndOpensTheDoor) {
 }
 
 // A touch lifted in the frame after it began (a quick tap, or one on a slow phone) works the door as a longer one does.
+// A scene's binding can give the oven a sound to play, which replaces the one that it plays now.
+TEST_F(Bakery, PlaysTheClipThatABindingGivesIt) {
+    engine::SceneObject& oven = *engine::SceneObject::Find("Oven");
+    const engine::Ref<engine::AudioClip> ding = engine::AudioClip::Create("ding", 48'000, 1, 48'000);
+    ASSERT_TRUE(oven.Send("PlayAudio", engine::Value(ding)));
+    const engine::Ref<engine::AudioSource> source = oven.GetComponent<engine::AudioSource>();
+    EXPECT_EQ(source->clip(), ding);
+    EXPECT_TRUE(source->IsPlaying());
+}
+
 TEST_F(Bakery, AQuickTapWorksTheDoor) {
     Finger(Kind::FingerDown, {3, 1});
     Finger(Kind::FingerUp, {3, 1});

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "games/playset/Register.h"
@@ -24,6 +25,8 @@
 #include "platform/storage/Files.h"
 #include "platform/ui/Button.h"
 #include "testing/rig/Rig.h"
+#include "testing/rig/ScreenSizes.h"
+#include "testing/rig/Sight.h"
 
 namespace Playset {
 namespace {
@@ -352,6 +355,30 @@ TEST_F(PlayThrough, InTheClinicThePupOnTheTableIsHealedByTheToolThatTheBoardAsks
     rig.Screenshot("playset-clinic-corner");
 }
 
+// A child holds the tool right on the pup, not beside it: the table, not the pup, is what the tool is held over.
+TEST_F(PlayThrough, TheToolHeldRightOnThePupOnTheTableHealsIt) {
+    rig.Launch("playset");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.RunUntilShown("Enter");
+    rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {300, 0});
+    rig.RunFor(0.6f);
+    rig.Tap("Enter");
+    rig.RunUntilShown("Pup");
+    rig.RunFor(0.5f);
+    auto& table = rig.Find<MedicalTable>("DoctorTable");
+    Carry("Pup", rig.PositionOf("DoctorTable") + engine::Vec2{0, 40});
+    rig.RunFor(0.5f);
+    ASSERT_TRUE(table.RequiredTool());
+    const std::string tool = table.RequiredTool()->name();
+    rig.Press(tool);
+    rig.MoveTo(rig.PositionOf(tool) + engine::Vec2{0, 60});
+    rig.MoveTo(rig.PositionOf("Pup"), 0.3f);
+    rig.RunFor(0.7f);
+    EXPECT_TRUE(table.Healed());
+    rig.Release();
+}
+
 TEST_F(PlayThrough, InTheParkPimAndTheBallRideDownTheSlide) {
     rig.Launch("playset");
     rig.RunUntilShown("Play");
@@ -478,21 +505,56 @@ TEST_F(PlayThrough, ABubbleDraggedOutOfThePanelBringsItsCharacterOnceUnderTheFin
         << "nor asks for one";
 }
 
+/// The phone's three shapes: held sideways, held upright, and a tablet.
+constexpr rig::RigOptions kShapes[] = {{}, {.width = 720, .height = 1280}, {.width = 2048, .height = 1536}};
+
 // Up from the foot of the screen, under the carousel's Play button, the band of sky ends on the backdrop: the button
-// stands clear of the band.
-TEST_F(PlayThrough, TheCarouselsPlayButtonStandsAboveTheBottomBand) {
-    rig.Launch("playset");
-    rig.RunUntilShown("Play");
-    rig.Tap("Play");
-    rig.RunUntilShown("Enter");
-    rig.RunFor(1);
-    const engine::Bitmap screen = rig.Pixels();
-    const int x = static_cast<int>(rig.PositionOf("Enter").x);
-    const engine::Color32 band = screen.GetPixel(x, 0);
-    int y = 0;
-    while (y < screen.height() && screen.GetPixel(x, y) == band) ++y;
-    const engine::Color32 above = screen.GetPixel(x, y);
-    EXPECT_FALSE(above.g > above.r + 40 && above.g > above.b + 40) << "the button's green meets the band at " << y;
+// stands clear of the band, at every shape.
+TEST(PlayThroughAtEveryShape, TheCarouselsPlayButtonStandsAboveTheBottomBand) {
+    for (const rig::RigOptions& shape : kShapes) {
+        SCOPED_TRACE(shape.width);
+        rig::Rig rig{Register, shape};
+        rig.host.landscape = shape.width > shape.height;
+        rig.Launch("playset");
+        rig.RunUntilShown("Play");
+        rig.Tap("Play");
+        rig.RunUntilShown("Enter");
+        rig.RunFor(1);
+        rig.Screenshot(fmt::format("playset-carousel-{}x{}", shape.width, shape.height));
+        rig::ExpectWholeAndApart(rig, {"Enter", "BakeryName"});
+        const engine::Bitmap screen = rig.Pixels();
+        const int x = static_cast<int>(rig.PositionOf("Enter").x);
+        const engine::Color32 band = screen.GetPixel(x, 0);
+        int y = 0;
+        while (y < screen.height() && screen.GetPixel(x, y) == band) ++y;
+        const engine::Color32 above = screen.GetPixel(x, y);
+        EXPECT_FALSE(above.g > above.r + 40 && above.g > above.b + 40) << "the button's green meets the band at " << y;
+    }
+}
+
+// At every shape the bakery opens with its oven whole on the screen, and the wall and floor fill the screen around it.
+TEST(PlayThroughAtEveryShape, TheBakeryOpensWithItsOvenWholeOnTheScreen) {
+    for (const rig::RigOptions& shape : kShapes) {
+        SCOPED_TRACE(shape.width);
+        rig::Rig rig{Register, shape};
+        rig.host.landscape = shape.width > shape.height;
+        rig.Launch("playset");
+        EnterBakery(rig);
+        rig.Screenshot(fmt::format("playset-bakery-{}x{}", shape.width, shape.height));
+        const engine::Rect oven = rig::Sight::AreaOf(rig.Find("OvenBody")).value_or(engine::Rect{});
+        EXPECT_TRUE(oven.width > 0 && oven.x >= 0 && oven.xMax() <= static_cast<float>(shape.width))
+            << "the oven is cut by the screen's side";
+        const engine::Bitmap screen = rig.Pixels();
+        const engine::Color32 floor = rig.PixelAt(ScreenOf({0, -3.8f}));
+        EXPECT_NE(screen.GetPixel(shape.width / 2, 0), floor) << "below the floor, the counter's foot";
+        // The open character panel stands out from the wall behind it.
+        rig.Tap("CharacterSelect");
+        rig.RunUntilShown("PimBubble(Clone)");
+        const engine::Vec2 panel = rig.PositionOf("CharacterPanel");
+        const float side = rig::Sight::AreaOf(rig.Find("CharacterPanel")).value_or(engine::Rect{}).width;
+        const engine::Vec2 corner = panel + engine::Vec2{0.42f, 0.42f} * side;  // clear of the bubble
+        EXPECT_NE(rig.PixelAt(corner), rig.PixelAt(panel - engine::Vec2{side, 0}));
+    }
 }
 
 TEST_F(PlayThrough, PimDroppedOnTheOpenPanelGoesBackToIt) {
@@ -513,6 +575,47 @@ TEST_F(PlayThrough, PimDroppedOnTheOpenPanelGoesBackToIt) {
         rig.Tap("PimBubble(Clone)");  // the panel is still open
         rig.RunUntilShown("Pim(Clone)");
         rig.RunFor(1);
+    }
+}
+
+// Pim carried across the open panel is drawn over it, so the child sees where it goes; let go there, it goes back.
+TEST_F(PlayThrough, PimCarriedOverTheOpenPanelIsDrawnInFrontOfIt) {
+    rig.Launch("playset");
+    EnterBakery(rig);
+    BringPim(rig);
+    ASSERT_TRUE(rig.IsShown("CharacterPanel"));
+    const engine::Vec2 panel = rig.PositionOf("CharacterPanel");
+    const engine::Color32 bare = rig.PixelAt(panel);
+    rig.Press("Pim(Clone)");
+    rig.MoveTo(rig.PositionOf("Pim(Clone)") + engine::Vec2{50, 0});
+    rig.MoveTo(panel, 0.4f);
+    rig.RunFor(0.2f);
+    rig.Screenshot("playset-pim-over-the-panel");
+    EXPECT_NE(rig.PixelAt(panel), bare) << "Pim under the finger hides the panel there";
+    rig.Release();
+    rig.RunFor(0.3f);
+    EXPECT_FALSE(engine::SceneObject::Find("Pim(Clone)")) << "the panel still takes Pim";
+}
+
+// A child drags food at an easy pace, not in one jump: it comes up with the finger's first strokes.
+TEST_F(PlayThrough, FoodDraggedAtAChildsPaceComesUpAtOnce) {
+    rig.Launch("playset");
+    EnterBakery(rig);
+    const struct {
+        engine::Vec2 stroke;
+        float seconds;
+    } drags[] = {{{240, 160}, 0.3f}, {{-120, 200}, 0.5f}};
+    // The prop rides above the fingertip by the lift and half its height.
+    constexpr float kNearTheFinger = 100;
+    for (const auto& [stroke, seconds] : drags) {
+        SCOPED_TRACE(seconds);
+        const engine::Vec2 from = rig.PositionOf("Dough");
+        rig.Press(from);
+        rig.MoveTo(from + stroke, seconds);
+        EXPECT_LT(engine::Distance(rig.PositionOf("Dough"), from + stroke), kNearTheFinger)
+            << "the dough follows the finger";
+        rig.Release();
+        rig.RunFor(1.5f);
     }
 }
 
@@ -552,6 +655,28 @@ TEST(PlayThroughOnATablet, ADragAcrossTheWallPansToTheBasketAndStopsAtTheRoomsEd
     EXPECT_GE(ScreenOf(rig.Find("Basket").transform().position().xy()).x, whole) << "whole";
     EXPECT_NEAR(engine::Camera::Main()->transform().position().x, -9 + 10 * 2048.f / 1536 / 2, 0.01f)
         << "the room's left edge at the screen's";
+}
+
+// Held upright the camera sees more height: the stage's lowered pieces wait out of sight below, and the room's wall
+// and floor reach past the screen's top and foot.
+TEST(PlayThroughUpright, TheParkShowsOnlyTheStagePieceThatIsUp) {
+    rig::Rig rig{Register, {.width = 720, .height = 1280}};
+    rig.host.landscape = false;
+    rig.Launch("playset");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.RunUntilShown("Enter");
+    rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {-300, 0});
+    rig.RunFor(0.6f);
+    rig.Tap("Enter");
+    rig.RunUntilShown("Ball");
+    rig.RunFor(1);
+    rig.Screenshot("playset-park-upright");
+    EXPECT_TRUE(rig.IsShown("PieceHome"));
+    EXPECT_TRUE(rig.IsShown("Sunflower(Clone)"));
+    EXPECT_FALSE(rig.IsShown("PieceA"));
+    EXPECT_FALSE(rig.IsShown("PieceB"));
+    EXPECT_FALSE(rig.IsShown("Duck(Clone)"));
 }
 
 }  // namespace

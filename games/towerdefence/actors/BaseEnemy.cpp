@@ -19,7 +19,7 @@
 #include "games/towerdefence/core/World.h"
 #include "games/towerdefence/core/WorldMarkers.h"
 #include "games/towerdefence/data/Settings.h"
-#include "games/towerdefence/gui/HealthBar.h"
+#include "games/towerdefence/play/HealthBar.h"
 #include "games/towerdefence/play/HpManager.h"
 #include "games/towerdefence/play/TowerPoint.h"
 #include "games/towerdefence/play/TrophyManager.h"

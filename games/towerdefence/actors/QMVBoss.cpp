@@ -14,7 +14,7 @@
 #include "games/towerdefence/core/Global.h"
 #include "games/towerdefence/core/World.h"
 #include "games/towerdefence/data/Settings.h"
-#include "games/towerdefence/gui/HealthBar.h"
+#include "games/towerdefence/play/HealthBar.h"
 #include "games/towerdefence/play/HudGame.h"
 #include "games/towerdefence/play/TowerPoint.h"
 #include "platform/animation/Animator.h"

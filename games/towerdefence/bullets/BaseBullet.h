@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "games/towerdefence/core/Combat.h"
+#include "games/towerdefence/data/Combat.h"
 #include "games/towerdefence/data/Records.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/Collider.h"

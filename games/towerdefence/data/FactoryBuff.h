@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "games/towerdefence/core/Combat.h"
 #include "games/towerdefence/data/Buff.h"
+#include "games/towerdefence/data/Combat.h"
 #include "games/towerdefence/data/DemoData.h"
 
 namespace Kz9Tower {

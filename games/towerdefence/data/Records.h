@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "games/towerdefence/core/Combat.h"
+#include "games/towerdefence/data/Combat.h"
 #include "platform/core/Json.h"
 
 namespace Kz9Tower {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "games/towerdefence/core/Combat.h"
+#include "games/towerdefence/data/Combat.h"
 
 namespace Kz9Tower {
 namespace {

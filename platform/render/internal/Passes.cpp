@@ -73,14 +73,23 @@ void DrawItems(std::span<const Item> items, const View& view) {
 /// Whether it is still there and enabled, in a list that was taken before something else was drawn.
 bool IsStillShown(const Ref<Drawable>& drawable) { return drawable && drawable->IsActiveAndEnabled(); }
 
-std::vector<Item> SeenBy(const Camera& camera, std::span<const Ref<Drawable>> drawables) {
+bool IsOverOverlays(const Item& item, const Camera& camera) {
+    const Place& place = std::get<0>(item.place);
+    return place.transparent && place.layer >= camera.overOverlaysFromLayer;
+}
+
+/// With `over`, only what lies on its sorting layers over the overlays, or only what does not.
+std::vector<Item> SeenBy(const Camera& camera, std::span<const Ref<Drawable>> drawables,
+                         std::optional<bool> over = std::nullopt) {
     const Vec3 eye = camera.transform().position();
     const Vec3 forward = camera.transform().forward();
     std::vector<Item> items;
     items.reserve(drawables.size());
     for (const Ref<Drawable>& drawable : drawables) {
         if (!IsStillShown(drawable) || drawable->IsOverlay() || !drawable->IsSeenBy(camera)) continue;
-        items.push_back(ItemOf(*drawable, Eye{eye, forward}));
+        Item item = ItemOf(*drawable, Eye{eye, forward});
+        if (over && IsOverOverlays(item, camera) != *over) continue;
+        items.push_back(std::move(item));
     }
     return items;
 }
@@ -221,29 +230,36 @@ void DrawDepth(Camera& camera, Owned<RenderTarget>& picture, std::span<const Ite
     Shader::Globals().SetTexture("_CameraDepthTexture", picture.ref());
 }
 
+Ref<Environment> CurrentEnvironment() {
+    const std::vector<Ref<Environment>> environments = Use<RenderService>().environments.Enabled();
+    return environments.empty() ? nullptr : environments.back();
+}
+
+View ViewOf(const Camera& camera, RenderTarget& target, const Rect& viewport) {
+    const Ref<Environment> environment = CurrentEnvironment();
+    const Vec3 eye = camera.transform().position();
+    return {.target = target,
+            .viewport = viewport,
+            .viewProjection = camera.projection() * camera.worldToView(),
+            .camera = &camera,
+            .eye = eye,
+            .hasDepth = true,
+            .lighting = LightingAt(eye, environment),
+            .culling = camera.cullingMatrix()};
+}
+
 }  // namespace
 
-void DrawCamera(Camera& camera) { DrawCamera(camera, Use<RenderService>().drawables.Enabled()); }
-
-void DrawCamera(Camera& camera, std::span<const Ref<Drawable>> drawables) {
+void DrawCamera(Camera& camera, std::span<const Ref<Drawable>> drawables, CameraShare share) {
     RenderService& service = Use<RenderService>();
     const Rect viewport = camera.pixelRect();
     if (!(viewport.width >= 1 && viewport.height >= 1)) return;
 
-    const std::vector<Ref<Environment>> environments = service.environments.Enabled();
-    const Ref<Environment> environment = environments.empty() ? nullptr : environments.back();
     RenderTarget& target = camera.targetTexture ? *camera.targetTexture : service.screen();
     const EffectChain chain = ChainOf(camera, viewport, target);
-    const Vec3 eye = camera.transform().position();
-    const View view{
-        .target = chain.drawsIntoSource ? service.EffectTarget(0, camera.pixelWidth(), camera.pixelHeight()) : target,
-        .viewport = viewport,
-        .viewProjection = camera.projection() * camera.worldToView(),
-        .camera = &camera,
-        .eye = eye,
-        .hasDepth = true,
-        .lighting = LightingAt(eye, environment),
-        .culling = camera.cullingMatrix()};
+    const View view = ViewOf(
+        camera, chain.drawsIntoSource ? service.EffectTarget(0, camera.pixelWidth(), camera.pixelHeight()) : target,
+        viewport);
 
     if (camera.clearMode != ClearMode::Nothing) {
         const bool keepsColor = camera.clearMode == ClearMode::DepthOnly;
@@ -251,7 +267,7 @@ void DrawCamera(Camera& camera, std::span<const Ref<Drawable>> drawables) {
                                keepsColor ? std::nullopt : std::optional(camera.backgroundColor));
     }
     RunCommands(camera, CameraStage::BeforeOpaque);
-    std::vector<Item> items = SeenBy(camera, drawables);
+    std::vector<Item> items = share == CameraShare::All ? SeenBy(camera, drawables) : SeenBy(camera, drawables, false);
     Sort(items);
     const auto transparent =
         std::ranges::find_if(items, [](const Item& item) { return std::get<0>(item.place).transparent; });
@@ -259,6 +275,7 @@ void DrawCamera(Camera& camera, std::span<const Ref<Drawable>> drawables) {
 
     // Drawn after what hides it, the sky is shaded only where it shows. The picture is the same, but for what lies
     // exactly on the far plane.
+    const Ref<Environment> environment = CurrentEnvironment();
     const Material* sky = camera.clearMode == ClearMode::Skybox && environment ? environment->skybox.Get() : nullptr;
     const bool skyComesLater =
         sky && sky->state().stencilTest == Compare::Disabled && std::ranges::all_of(opaque, [](const Item& item) {
@@ -270,6 +287,18 @@ void DrawCamera(Camera& camera, std::span<const Ref<Drawable>> drawables) {
     DrawItems(std::span<const Item>(transparent, items.end()), view);
     if (camera.rendersDepthTexture) DrawDepth(camera, camera.depthPicture, opaque, view);
     if (!chain.effects.empty()) RunImageEffects(chain, target, viewport);
+}
+
+void DrawCamera(Camera& camera) { DrawCamera(camera, Use<RenderService>().drawables.Enabled(), CameraShare::All); }
+
+void DrawOverOverlays(Camera& camera, std::span<const Ref<Drawable>> drawables) {
+    const Rect viewport = camera.pixelRect();
+    if (camera.overOverlaysFromLayer == Camera::kNoLayerOverOverlays || camera.targetTexture ||
+        !(viewport.width >= 1 && viewport.height >= 1))
+        return;
+    std::vector<Item> items = SeenBy(camera, drawables, true);
+    Sort(items);
+    DrawItems(items, ViewOf(camera, Use<RenderService>().screen(), viewport));
 }
 
 void DrawOverlays(RenderTarget& screen, std::span<const Ref<Drawable>> drawables) {

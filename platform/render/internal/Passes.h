@@ -10,12 +10,19 @@ class Camera;
 class Drawable;
 class RenderTarget;
 
+/// Which of what a camera sees one drawing takes. A frame draws what lies on a screen camera's sorting layers over the
+/// overlays after them; a camera drawn alone draws all of it.
+enum class CameraShare { All, UnderOverlays };
+
 /// Clears, then draws the sky and all that the camera sees, then runs its image effects.
 void DrawCamera(Camera& camera);
 /// The same, of the drawables that were enabled when the frame's drawing began: a frame takes them once for all its
 /// cameras and its overlays, as drawing changes none of them. One that has gone or been disabled since is left out.
-void DrawCamera(Camera& camera, std::span<const Ref<Drawable>> drawables);
+void DrawCamera(Camera& camera, std::span<const Ref<Drawable>> drawables, CameraShare share);
 
 void DrawOverlays(RenderTarget& screen, std::span<const Ref<Drawable>> drawables);
+/// What a screen camera sees on its sorting layers over the overlays (Camera::overOverlaysFromLayer), with neither a
+/// clear nor image effects. A camera that draws into a texture drew it all before.
+void DrawOverOverlays(Camera& camera, std::span<const Ref<Drawable>> drawables);
 
 }  // namespace engine

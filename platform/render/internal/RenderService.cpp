@@ -60,9 +60,12 @@ void RenderService::DrawScenes() {
     std::ranges::stable_partition(all, [](const Ref<Camera>& camera) { return bool(camera->targetTexture); });
     const std::vector<Ref<Drawable>> shown = drawables.Enabled();
     for (const Ref<Camera>& camera : all) {
-        if (camera) Guard(camera.Get(), [&] { DrawCamera(*camera, shown); });
+        if (camera) Guard(camera.Get(), [&] { DrawCamera(*camera, shown, CameraShare::UnderOverlays); });
     }
     DrawOverlays(screen(), shown);
+    for (const Ref<Camera>& camera : all) {
+        if (camera) Guard(camera.Get(), [&] { DrawOverOverlays(*camera, shown); });
+    }
 }
 
 void RenderService::DrawOnTop() {

@@ -353,6 +353,29 @@ TEST_F(Drawing, RunsImageEffectsUnderTheOverlays) {
     EXPECT_THAT(At(50, 75), Shows(Color::Red));
 }
 
+// A thing that a finger carries across a panel stays in front of it, while the panel keeps the rest of the world
+// under it; a photo of the same camera holds it all, in its own order.
+TEST_F(Drawing, DrawsACamerasSortingLayersFromOneUpOverTheOverlays) {
+    Camera& camera = Camera2D();
+    camera.overOverlaysFromLayer = 1;
+    Square({50, 50, 0}, 20, Color::Green).sortingLayer = 1;
+    Square({100, 50, 0}, 20, Color::Green);
+    Square({150, 50, 0}, 20, Color::Green).sortingLayer = 2;
+    Square({150, 50, 0}, 10, Color::Blue).sortingLayer = 3;
+    Sketch::Overlay([](Painter& painter) { painter.DrawRect({0, 0, 200, 100}, kWhole, {}, {.tint = Color::Red}); });
+    Shoot();
+    EXPECT_THAT(At(50, 50), Shows(Color::Green));
+    EXPECT_THAT(At(100, 50), Shows(Color::Red)) << "under the overlay";
+    EXPECT_THAT(At(150, 50), Shows(Color::Blue)) << "still sorted among themselves";
+    EXPECT_THAT(At(143, 50), Shows(Color::Green));
+
+    const Ref<RenderTarget> photo = RenderTarget::Create(200, 100);
+    camera.targetTexture = photo;
+    camera.Render();
+    EXPECT_THAT(photo->bitmap().GetPixel(100, 50), Shows(Color::Green));
+    EXPECT_THAT(photo->bitmap().GetPixel(150, 50), Shows(Color::Blue));
+}
+
 // A disabled spare that copies a live camera draws what the live one shows, its image effects included, into a
 // target of its own, until it has effects of its own.
 TEST_F(Drawing, ACopyOfACameraRunsItsImageEffects) {

@@ -23,18 +23,17 @@ namespace Bundles = Plinkett::BundleNames;
 constexpr const char* kLoaderClip = "mcGuiScreenLoader";
 
 engine::Owned<SScreen> MakeScreenFor(const std::string& id) {
-    const SLoaderManager& loader = *SApplication::loaderManager();
     if (id == GuiManager::GUI_LOADER_PRELOAD) {
         return MakeScreen<GuiLoader>("", GuiManager::SC_MAIN_MENU, Groups{"preload", "ui_images", "localized"});
     }
     if (id == GuiManager::SC_MAIN_MENU) {
         const Groups content{"media_content"};
-        if (loader.CheckBundlesLoaded(content)) return MakeScreen<GuiMainMenu>("mcGuiScreenMainMenu");
+        if (GuiManager::GroupsLoaded(content)) return MakeScreen<GuiMainMenu>("mcGuiScreenMainMenu");
         return MakeScreen<GuiLoader>(kLoaderClip, id, content);
     }
     if (id == GuiManager::SC_GAME) {
         const Groups content{"media_gameplay"};
-        if (loader.CheckBundlesLoaded(content)) return MakeScreen<GuiGame>();
+        if (GuiManager::GroupsLoaded(content)) return MakeScreen<GuiGame>();
         return MakeScreen<GuiABLoader>(kLoaderClip, id, content,
                                        std::vector{ABLoadItem{std::string(Bundles::AB_GAME_COMMON_ASSETS)}});
     }

@@ -65,13 +65,7 @@ GuiABLoader::GuiABLoader(std::string screenName, std::string nextScreen, Groups 
 void GuiABLoader::OnCreate() {
     RetryingLoader::OnCreate();
     SetPercentLoaded(0);
-    for (const ABLoadItem& item : m_items) loadOperations.push_back(Start(item));
-}
-
-GuiABLoader::Operation GuiABLoader::Start(const ABLoadItem& item) {
-    // Asking for any asset brings its bundle in.
-    if (item.sceneName.empty()) return AssetBundleManager::LoadAssetAsync(item.assetBundle, "Test");
-    return AssetBundleManager::LoadLevelAsync(item.assetBundle, item.sceneName, true);
+    for (const ABLoadItem& item : m_items) loadOperations.push_back(item.Start());
 }
 
 bool GuiABLoader::WatchLoading() {
@@ -102,7 +96,7 @@ bool GuiABLoader::HasFailed() const {
 void GuiABLoader::Retry() {
     RetryFiles(m_groups);
     for (std::size_t i = 0; i < m_items.size(); ++i) {
-        if (loadOperations[i]->IsFailed()) loadOperations[i] = Start(m_items[i]);
+        if (loadOperations[i]->IsFailed()) loadOperations[i] = m_items[i].Start();
     }
 }
 

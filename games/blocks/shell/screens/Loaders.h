@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include "frameworks/pavo/loading/BundleLoads.h"
 #include "frameworks/pavo/loading/RetryingLoader.h"
 
 namespace Pavo {
@@ -25,11 +26,7 @@ private:
     Groups m_groups;
 };
 
-struct ABLoadItem {
-    std::string assetBundle;
-    std::string sceneName{};  ///< If set, this scene of the bundle is added to those that are loaded.
-    bool isMainScene = false;
-};
+using ABLoadItem = Pavo::BundleLoadItem;
 
 /// Loads bundles, and content groups beside them, and fails as `GuiLoader` does.
 class GuiABLoader final : public Pavo::RetryingLoader {
@@ -47,7 +44,6 @@ private:
     void ShowLoaded() override;
     void SetPercentLoaded(float value);
     float BundleProgress() const;
-    static Operation Start(const ABLoadItem& item);
 
     Groups m_groups;
     std::vector<ABLoadItem> m_items;

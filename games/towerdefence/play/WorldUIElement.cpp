@@ -1,4 +1,4 @@
-#include "games/towerdefence/gui/WorldUIElement.h"
+#include "games/towerdefence/play/WorldUIElement.h"
 
 #include "frameworks/pavo/app/SApplication.h"
 

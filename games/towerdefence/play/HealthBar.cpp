@@ -1,4 +1,4 @@
-#include "games/towerdefence/gui/HealthBar.h"
+#include "games/towerdefence/play/HealthBar.h"
 
 #include "platform/core/Type.h"
 #include "platform/core/math/Math.h"

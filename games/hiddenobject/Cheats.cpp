@@ -1,4 +1,4 @@
-#include "games/hiddenobject/data/Cheats.h"
+#include "games/hiddenobject/Cheats.h"
 
 #include "frameworks/pavo/app/SApplication.h"
 #include "games/hiddenobject/Global.h"

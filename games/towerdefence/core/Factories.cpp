@@ -1,4 +1,4 @@
-#include "games/towerdefence/data/Factories.h"
+#include "games/towerdefence/core/Factories.h"
 
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "games/towerdefence/actors/FlyingEnemy.h"

@@ -1,4 +1,4 @@
-#include "games/towerdefence/core/Combat.h"
+#include "games/towerdefence/data/Combat.h"
 
 #include <algorithm>
 #include <cmath>

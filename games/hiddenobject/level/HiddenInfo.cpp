@@ -1,4 +1,4 @@
-#include "games/hiddenobject/data/HiddenInfo.h"
+#include "games/hiddenobject/level/HiddenInfo.h"
 
 #include <cmath>
 

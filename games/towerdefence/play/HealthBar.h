@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/towerdefence/gui/WorldUIElement.h"
+#include "games/towerdefence/play/WorldUIElement.h"
 #include "platform/ui/Slider.h"
 
 namespace Kz9Tower {
