@@ -9,6 +9,7 @@
 #include "platform/render/internal/Batcher.h"
 #include "platform/render/internal/BuiltInShaders.h"
 #include "platform/render/internal/RenderService.h"
+#include "platform/render/internal/ShaderReaders.h"
 
 namespace engine {
 namespace {
@@ -268,7 +269,7 @@ void DrawCamera(Camera& camera, std::span<const Ref<Drawable>> drawables) {
     DrawItems(opaque, view);
     if (skyComesLater) DrawSky(camera, *sky, view, true);
     DrawItems(std::span<const Item>(transparent, items.end()), view);
-    if (camera.rendersDepthTexture) DrawDepth(camera, camera.depthPicture, opaque, view);
+    if (camera.rendersDepthTexture && AnyShaderReadsCameraDepth()) DrawDepth(camera, camera.depthPicture, opaque, view);
     if (!chain.effects.empty()) RunImageEffects(chain, target, viewport);
 }
 
