@@ -16,6 +16,9 @@ void DrawCamera(Camera& camera);
 /// cameras and its overlays, as drawing changes none of them. One that has gone or been disabled since is left out.
 void DrawCamera(Camera& camera, std::span<const Ref<Drawable>> drawables);
 
+/// From the last one that hides the screen, if any.
 void DrawOverlays(RenderTarget& screen, std::span<const Ref<Drawable>> drawables);
+/// Whether an overlay among them hides the whole screen, so that the cameras that draw on it need not.
+bool IsScreenHiddenByAnOverlay(std::span<const Ref<Drawable>> drawables);
 
 }  // namespace engine

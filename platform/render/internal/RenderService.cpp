@@ -68,11 +68,13 @@ void RenderService::DrawScenes() {
     // Cameras with targets go first, so that the others show this frame's picture of them.
     std::vector<Ref<Camera>> all = Camera::All();
     std::ranges::stable_partition(all, [](const Ref<Camera>& camera) { return bool(camera->targetTexture); });
-    if (!IsClearedByFirstCamera(all, screen()))
-        device().Clear(screen(), Rect::MinMax({}, screen().size()), Color::Black);
     const std::vector<Ref<Drawable>> shown = drawables.Enabled();
+    // Cameras that draw on a screen which an overlay hides draw for nobody.
+    const bool isHidden = IsScreenHiddenByAnOverlay(shown);
+    if (!isHidden && !IsClearedByFirstCamera(all, screen()))
+        device().Clear(screen(), Rect::MinMax({}, screen().size()), Color::Black);
     for (const Ref<Camera>& camera : all) {
-        if (camera) Guard(camera.Get(), [&] { DrawCamera(*camera, shown); });
+        if (camera && (camera->targetTexture || !isHidden)) Guard(camera.Get(), [&] { DrawCamera(*camera, shown); });
     }
     DrawOverlays(screen(), shown);
 }
