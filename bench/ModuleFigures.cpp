@@ -180,10 +180,14 @@ constexpr const char* kOtherShapes = "--gtest_filter=-*Screen*:*EveryGame*:*Popu
 /// What a play-through's screen cost, as the rig writes it under ORVANT_TIMINGS.
 struct ScreenTiming {
     std::string screen;
+    std::string pixels;  ///< "WIDTHxHEIGHT".
     double draw = 0;
     double frame = 0;
     int frames = 0;
 };
+
+/// The bench's screen, either way up.
+bool IsBenchScreen(std::string_view pixels) { return pixels == "1280x720" || pixels == "720x1280"; }
 
 /// Runs the test programs of the games that the build has made, each in `jobs` shards side by side, with the rig
 /// timing every screen that a test takes a picture of, and gives each sample's costliest screen by its drawing.
@@ -206,15 +210,20 @@ std::map<std::string, ScreenTiming> TimePlayThroughs() {
         if (std::system((command + "wait").c_str()) != 0) fmt::print("({} could not be run)\n", name);
     }
 
-    // Tests that try the screens on phones and tablets draw many more pixels: the figures are for the bench's screen.
+    // Tests that try the screens on phones and tablets draw many more pixels: the figures are for the bench's screen,
+    // but for a sample whose play-throughs picture it at another size only, such as the music videos' copies.
     std::map<std::string, ScreenTiming> costliest;
     std::ifstream lines(timings);
-    std::string sample, pixels;
+    std::string sample;
     ScreenTiming timing;
-    while (lines >> sample >> timing.screen >> pixels >> timing.draw >> timing.frame >> timing.frames) {
-        if (pixels != "1280x720" && pixels != "720x1280") continue;
-        ScreenTiming& kept = costliest[sample];
-        if (timing.draw > kept.draw) kept = timing;
+    while (lines >> sample >> timing.screen >> timing.pixels >> timing.draw >> timing.frame >> timing.frames) {
+        const auto kept = costliest.find(sample);
+        if (kept == costliest.end()) {
+            costliest.emplace(sample, timing);
+            continue;
+        }
+        const bool isBenchSize = IsBenchScreen(timing.pixels), keptIsBenchSize = IsBenchScreen(kept->second.pixels);
+        if (isBenchSize != keptIsBenchSize ? isBenchSize : timing.draw > kept->second.draw) kept->second = timing;
     }
     return costliest;
 }
@@ -230,7 +239,8 @@ std::vector<Figure> MeasurePlayScreens(const std::vector<std::string>& samples) 
             continue;
         }
         const ScreenTiming& screen = found->second;
-        fmt::print("(the play screen of {} is {}, played for {} frames)\n", sample, screen.screen, screen.frames);
+        fmt::print("(the play screen of {} is {} at {}, played for {} frames)\n", sample, screen.screen, screen.pixels,
+                   screen.frames);
         figures.push_back({"draw/" + sample, screen.draw, "ms"});
         figures.push_back({"frame/" + sample, screen.frame, "ms"});
     }

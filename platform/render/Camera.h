@@ -103,7 +103,8 @@ public:
     /// With `rendersDepthTexture`, the depth of what it drew opaque, from 0 at the near plane to 1 at the far one
     /// as the depth buffer holds it, in the red channel's 8 high bits and the green's 8 low ones. Each drawing also
     /// makes it the global shader texture "_CameraDepthTexture", for its own image effects and until another camera's
-    /// replaces it. Meshes are drawn into it undeformed. Absent before the first drawing.
+    /// replaces it. Meshes are drawn into it undeformed. It is drawn only while some shader that exists reads
+    /// it, and is absent before the first such drawing.
     Ref<RenderTarget> depthTexture() const { return depthPicture.ref(); }
 
     bool orthographic = false;

@@ -27,7 +27,8 @@ public:
     /// The world point whose distance from the camera sorts it. By default the object's position.
     virtual Vec3 sortingPoint() const;
     /// Whether it covers all that lies behind it wherever it draws, and leaves its depth there. While all the opaque
-    /// ones do, the sky is drawn after them, and shaded only where it shows. False unless it is known.
+    /// ones do, the sky is drawn after them, and shaded only where it shows. An overlay that does hides the whole
+    /// screen: the cameras that draw on it and the overlays before it are left out. False unless it is known.
     virtual bool HidesWhatIsBehind() const { return false; }
 
     int sortingLayer = 0;  ///< Higher is in front. See Graphics::SortingLayer for names.

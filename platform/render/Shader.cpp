@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 
@@ -10,6 +11,7 @@
 #include "platform/core/Type.h"
 #include "platform/render/gl/Program.h"
 #include "platform/render/internal/RenderService.h"
+#include "platform/render/internal/ShaderReaders.h"
 
 namespace engine {
 namespace {
@@ -17,6 +19,10 @@ namespace {
 constexpr std::string_view kDirective = "#pragma ";
 constexpr std::string_view kUniform = "uniform";
 constexpr std::string_view kPreludeUniforms[] = {"_MainTex", "_MainTex_ST", "_Color"};
+constexpr std::string_view kCameraDepth = "_CameraDepthTexture";
+
+/// How many of the shaders that exist read kCameraDepth. It counts living objects, so it holds for the whole run.
+std::atomic<int> cameraDepthReaders = 0;
 
 // Each list is in the order of its enumeration.
 constexpr std::string_view kBlends[] = {"opaque", "alpha", "additive", "multiply", "premultiplied", "erase"};
@@ -58,6 +64,13 @@ std::size_t FindWord(std::string_view text, std::string_view word, std::size_t f
             return at;
     }
     return text.npos;
+}
+
+bool ReadsCameraDepth(std::string_view code) { return FindWord(code, kCameraDepth, 0) != code.npos; }
+
+/// Counts `code` in or out of the readers of the camera's depth.
+void CountReader(std::string_view code, int change) {
+    if (ReadsCameraDepth(code)) cameraDepthReaders += change;
 }
 
 /// Comments become spaces, so that every line keeps its number. One that is never closed is left for GLSL to report.
@@ -102,7 +115,7 @@ Vec3 ReadReach(std::string_view text) {
 
 Shader::Shader() = default;
 
-Shader::~Shader() = default;
+Shader::~Shader() { CountReader(code, -1); }
 
 void Shader::Describe(Type<Shader>&) {}
 
@@ -114,8 +127,11 @@ Ref<Shader> Shader::Create(std::string_view name, std::string_view source) {
 
 ShaderValues& Shader::Globals() { return Use<RenderService>().globals; }
 
+bool AnyShaderReadsCameraDepth() { return cameraDepthReaders > 0; }
+
 void Shader::SetSource(std::string_view source) {
     program.reset();
+    CountReader(code, -1);
     code.clear();
     renderState = {};
     renderQueue = RenderQueue::kTransparent;
@@ -135,13 +151,16 @@ void Shader::SetSource(std::string_view source) {
         lines += '\n';
     }
     code = ReadUniforms(lines);
+    CountReader(code, 1);
     movesVertices = Strings::Contains(code, "void Deform(");
 }
 
 void Shader::CopyContent(const Asset& original) {
     const auto& shader = static_cast<const Shader&>(original);
     program.reset();
+    CountReader(code, -1);
     code = shader.code;
+    CountReader(code, 1);
     renderState = shader.renderState;
     renderQueue = shader.renderQueue;
     movesVertices = shader.movesVertices;

@@ -65,6 +65,8 @@ Ref<Camera> Canvas::EventCamera() const {
 
 bool Canvas::IsOverlay() const { return root().mode != RenderMode::World && !EventCamera(); }
 
+bool Canvas::HidesWhatIsBehind() const { return ScreenCoverOf(*this) != nullptr; }
+
 bool Canvas::IsSeenBy(const Camera& viewer) const {
     if (root().mode != RenderMode::World && EventCamera() != &viewer) return false;
     return Drawable::IsSeenBy(viewer);

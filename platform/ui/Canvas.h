@@ -47,6 +47,8 @@ public:
     void Draw(Painter& painter) override;
     bool IsSeenBy(const Camera& viewer) const override;
     bool IsOverlay() const override;
+    /// An overlay hides the screen behind it where a plain image without a picture covers all of it, opaque.
+    bool HidesWhatIsBehind() const override;
 
     bool overrideSorting = false;  ///< A nested canvas sorts by its own layer and order, and escapes the masks above.
 

@@ -9,6 +9,7 @@
 #include "platform/render/internal/Batcher.h"
 #include "platform/render/internal/BuiltInShaders.h"
 #include "platform/render/internal/RenderService.h"
+#include "platform/render/internal/ShaderReaders.h"
 
 namespace engine {
 namespace {
@@ -285,7 +286,7 @@ void DrawCamera(Camera& camera, std::span<const Ref<Drawable>> drawables, Camera
     DrawItems(opaque, view);
     if (skyComesLater) DrawSky(camera, *sky, view, true);
     DrawItems(std::span<const Item>(transparent, items.end()), view);
-    if (camera.rendersDepthTexture) DrawDepth(camera, camera.depthPicture, opaque, view);
+    if (camera.rendersDepthTexture && AnyShaderReadsCameraDepth()) DrawDepth(camera, camera.depthPicture, opaque, view);
     if (!chain.effects.empty()) RunImageEffects(chain, target, viewport);
 }
 
@@ -310,7 +311,18 @@ void DrawOverlays(RenderTarget& screen, std::span<const Ref<Drawable>> drawables
     const View view = View::Flat(screen);
     Use<RenderService>().device().Clear(screen, view.viewport, std::nullopt);
     Sort(items);
-    DrawItems(items, view);
+    // What the last overlay that hides the screen draws over is not drawn.
+    const auto hider = std::ranges::find_if(items.rbegin(), items.rend(), [](const Item& item) {
+        return item.drawable && item.drawable->HidesWhatIsBehind();
+    });
+    DrawItems(std::span<const Item>(hider == items.rend() ? items.begin() : std::prev(hider.base()), items.end()),
+              view);
+}
+
+bool IsScreenHiddenByAnOverlay(std::span<const Ref<Drawable>> drawables) {
+    return std::ranges::any_of(drawables, [](const Ref<Drawable>& drawable) {
+        return IsStillShown(drawable) && drawable->IsOverlay() && drawable->HidesWhatIsBehind();
+    });
 }
 
 }  // namespace engine

@@ -20,9 +20,12 @@ void DrawCamera(Camera& camera);
 /// cameras and its overlays, as drawing changes none of them. One that has gone or been disabled since is left out.
 void DrawCamera(Camera& camera, std::span<const Ref<Drawable>> drawables, CameraShare share);
 
+/// From the last one that hides the screen, if any.
 void DrawOverlays(RenderTarget& screen, std::span<const Ref<Drawable>> drawables);
 /// What a screen camera sees on its sorting layers over the overlays (Camera::overOverlaysFromLayer), with neither a
 /// clear nor image effects. A camera that draws into a texture drew it all before.
 void DrawOverOverlays(Camera& camera, std::span<const Ref<Drawable>> drawables);
+/// Whether an overlay among them hides the whole screen, so that the cameras that draw on it need not.
+bool IsScreenHiddenByAnOverlay(std::span<const Ref<Drawable>> drawables);
 
 }  // namespace engine

@@ -22,6 +22,17 @@ RenderTarget& Sized(Ref<RenderTarget>& target, int width, int height) {
     return *target;
 }
 
+/// Whether the first camera that draws on the screen covers all of it and clears its colour there, so that a clear of
+/// the whole screen before it would be drawn over before anything showed it.
+bool IsClearedByFirstCamera(std::span<const Ref<Camera>> cameras, const RenderTarget& screen) {
+    const auto first =
+        std::ranges::find_if(cameras, [](const Ref<Camera>& camera) { return camera && !camera->targetTexture; });
+    if (first == cameras.end()) return false;
+    const Camera& camera = **first;
+    return (camera.clearMode == ClearMode::Skybox || camera.clearMode == ClearMode::SolidColor) &&
+           camera.pixelRect() == Rect::MinMax({}, screen.size());
+}
+
 }  // namespace
 
 RenderService::RenderService() : showsWindow(Application::Settings().hasWindow) {}
@@ -53,14 +64,18 @@ void RenderService::DrawScenes() {
     beforeDrawing.Raise();
     device().drawCalls = 0;
     isTopDrawn = false;
-    device().Clear(screen(), Rect::MinMax({}, screen().size()), Color::Black);
 
     // Cameras with targets go first, so that the others show this frame's picture of them.
     std::vector<Ref<Camera>> all = Camera::All();
     std::ranges::stable_partition(all, [](const Ref<Camera>& camera) { return bool(camera->targetTexture); });
     const std::vector<Ref<Drawable>> shown = drawables.Enabled();
+    // Cameras that draw on a screen which an overlay hides draw for nobody.
+    const bool isHidden = IsScreenHiddenByAnOverlay(shown);
+    if (!isHidden && !IsClearedByFirstCamera(all, screen()))
+        device().Clear(screen(), Rect::MinMax({}, screen().size()), Color::Black);
     for (const Ref<Camera>& camera : all) {
-        if (camera) Guard(camera.Get(), [&] { DrawCamera(*camera, shown, CameraShare::UnderOverlays); });
+        if (camera && (camera->targetTexture || !isHidden))
+            Guard(camera.Get(), [&] { DrawCamera(*camera, shown, CameraShare::UnderOverlays); });
     }
     DrawOverlays(screen(), shown);
     for (const Ref<Camera>& camera : all) {

@@ -242,6 +242,32 @@ TEST_F(Drawing, StacksCamerasByDepthWithTheirViewportsAndLayers) {
     EXPECT_THAT(At(225, 60), Shows(Color::Red));
 }
 
+TEST_F(Drawing, LeavesNothingOfTheLastPictureWhereTheFirstCameraDoesNotClearTheScreen) {
+    const struct {
+        Rect rect;
+        ClearMode clear;
+        Color left, right;
+    } cases[] = {
+        {{0, 0, 0.5f, 1}, ClearMode::SolidColor, Color::Green, Color::Black},
+        {{0, 0, 1, 1}, ClearMode::DepthOnly, Color::Black, Color::Black},
+        {{0, 0, 1, 1}, ClearMode::Nothing, Color::Black, Color::Black},
+        {{0, 0, 1, 1}, ClearMode::SolidColor, Color::Green, Color::Green},
+    };
+    Camera& camera = Camera2D();
+    for (const auto& [rect, clear, left, right] : cases) {
+        camera.rect = {0, 0, 1, 1};
+        camera.clearMode = ClearMode::SolidColor;
+        camera.backgroundColor = Color::Blue;
+        Shoot();
+        camera.rect = rect;
+        camera.clearMode = clear;
+        camera.backgroundColor = Color::Green;
+        Shoot();
+        EXPECT_THAT(At(50, 50), Shows(left)) << rect.width << " " << int(clear);
+        EXPECT_THAT(At(150, 50), Shows(right)) << rect.width << " " << int(clear);
+    }
+}
+
 // A square over the bottom-left corner of the view, where a unit is a pixel, keeps the pixels that it covers inside
 // the view, whether the viewport is the screen, a part of it, or a part with odd sides.
 TEST_F(Drawing, CutsWhatCrossesTheEdgeOfAViewportWhereTheEdgeLies) {

@@ -11,6 +11,7 @@
 #include "platform/render/RenderCommands.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/internal/Gltf.h"
+#include "platform/render/internal/ShaderReaders.h"
 #include "platform/render/tests/Studio.h"
 #include "testing/fixture/HeapGrowth.h"
 #include "tools/content/Model.h"
@@ -181,10 +182,16 @@ float DepthAt(const Camera& camera, Vec3 world) {
     return (float(held.r) + float(held.g) / 255) / 255;
 }
 
+/// A shader that shows the camera's depth picture, so that the camera draws it.
+constexpr std::string_view kShowsDepth = R"(
+    uniform sampler2D _CameraDepthTexture;
+    vec4 Shade(Surface s) { return texture(_CameraDepthTexture, s.uv); })";
+
 TEST_F(World, ACameraThatRendersDepthHoldsThatOfWhatItDrewOpaqueInATextureForShaders) {
     scene.Add(Camera3D({0, 0, -10}, {}, {{"backgroundColor", Color::Black}, {"rendersDepthTexture", true}}));
     AddNearAndFarBoxes(scene, art);
     LoadContent();
+    Shader::Create("ShowsDepth", kShowsDepth);
     Camera& camera = *Camera::Main();
     EXPECT_FALSE(camera.depthTexture());
     Shoot();
@@ -199,6 +206,24 @@ TEST_F(World, ACameraThatRendersDepthHoldsThatOfWhatItDrewOpaqueInATextureForSha
     }
     EXPECT_EQ(DepthAt(camera, {-12, 7, 5}), 1) << "nothing drawn there";
     EXPECT_THAT(At({0, 0, -1}), Shows(Color::Red)) << "the picture itself is as before";
+}
+
+TEST_F(World, ACameraDrawsNoDepthPictureWhileNoShaderReadsIt) {
+    scene.Add(Camera3D({0, 0, -10}, {}, {{"backgroundColor", Color::Black}, {"rendersDepthTexture", true}}));
+    AddNearAndFarBoxes(scene, art);
+    LoadContent();
+    Camera& camera = *Camera::Main();
+    Shoot();
+    EXPECT_FALSE(camera.depthTexture());
+    EXPECT_THAT(At({0, 0, -1}), Shows(Color::Red));
+
+    // A reader made later, in code, has it drawn from the next picture on; a comment is no reader.
+    const Ref<Shader> reader = Shader::Create("ShowsDepth", kShowsDepth);
+    Shoot();
+    ASSERT_TRUE(camera.depthTexture());
+    EXPECT_LT(DepthAt(camera, {0, 0, -1}), 1);
+    reader->SetSource("// _CameraDepthTexture\nvec4 Shade(Surface s) { return vec4(1.0); }");
+    EXPECT_FALSE(AnyShaderReadsCameraDepth());
 }
 
 TEST_F(World, ACameraCullsByTheProjectionItIsGiven) {

@@ -1,11 +1,14 @@
 #include "platform/ui/internal/CanvasWalk.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "platform/core/Guard.h"
+#include "platform/core/Screen.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/GraphicEffect.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/Raycaster.h"
 #include "platform/ui/ScreenSpace.h"
@@ -61,6 +64,49 @@ CanvasGroup::Effect GroupsAbove(const Canvas& canvas) {
     return parent ? CanvasGroup::EffectOn(*parent) : CanvasGroup::Effect{};
 }
 
+/// Whether it is a plain box of the engine's own, opaque all over: of a colour, or of two that blend downwards.
+bool IsOpaqueBox(const Graphic& graphic, float groupsAlpha) {
+    const Image* box = CastObject<const Image>(&graphic);
+    return box && typeid(*box) == typeid(Image) && !box->activeSprite() && !box->material &&
+           box->imageType == ImageType::Simple && box->cornerRadius <= 0 &&
+           (!box->bottomColor || box->bottomColor->a == 1) && box->color.a * box->stateTint.a * groupsAlpha == 1;
+}
+
+/// Whether its rectangle, on a canvas whose units are the screen's pixels, lies square on the screen and covers it.
+bool CoversTheScreen(const Graphic& graphic) {
+    const Rect area = graphic.area();
+    const Mat4& toScreen = graphic.transform().localToWorld();
+    const auto corner = [&](float x, float y) { return toScreen.TransformPoint({x, y, 0}); };
+    const Vec3 low = corner(area.x, area.y), high = corner(area.xMax(), area.yMax());
+    const Vec3 across = corner(area.xMax(), area.y), up = corner(area.x, area.yMax());
+    const bool isSquare = across.y == low.y && up.x == low.x && high.x == across.x && high.y == up.y;
+    return isSquare && std::min(low.x, high.x) <= 0 && std::min(low.y, high.y) <= 0 &&
+           std::max(low.x, high.x) >= float(Screen::Width()) && std::max(low.y, high.y) >= float(Screen::Height());
+}
+
+/// Finds the last graphic of a walk, in drawing order, that paints over the whole screen, opaque, where nothing masks
+/// or clips it.
+struct CoverSearch {
+    void Visit(const Transform& place, CanvasGroup::Effect groups, bool isCut) {
+        if (!place.object().IsActive()) return;
+        const Parts parts(place.object());
+        if (parts.IsOutside(canvas)) return;
+        if (parts.group) groups = parts.group->Within(groups);
+        // A soft mask cuts its own object's graphic too; a mask and a clip only what lies under them.
+        isCut = isCut || parts.softMask;
+        const bool isShown = !parts.mask || parts.mask->showMaskGraphic;
+        if (parts.graphic && isShown && !isCut && IsOpaqueBox(*parts.graphic, groups.alpha) &&
+            CoversTheScreen(*parts.graphic)) {
+            cover = parts.graphic;
+        }
+        isCut = isCut || (parts.mask && parts.graphic) || (parts.rectMask && place.FindRect());
+        for (int index = 0; index < place.ChildCount(); ++index) Visit(place.Child(index), groups, isCut);
+    }
+
+    const Canvas& canvas;
+    const Graphic* cover = nullptr;
+};
+
 void PaintGraphic(const Parts& parts, Painter& painter, float alpha) {
     const Graphic& graphic = *parts.graphic;
     const Mat4& toWorld = graphic.transform().localToWorld();
@@ -84,32 +130,36 @@ void PushMask(const Graphic& graphic, Painter& painter) {
     painter.PushMask(shape.vertices, shape.indices, graphic.transform().localToWorld(), graphic.mainTexture().Get());
 }
 
-void DrawTree(const Canvas& canvas, const Transform& place, CanvasGroup::Effect groups, Painter& painter);
+/// One drawing of a canvas's tree. Graphics before `hiddenUntil`, which paints over the whole screen, are not painted.
+struct TreeDrawing {
+    void Draw(const Transform& place, CanvasGroup::Effect groups, Painter& painter) {
+        if (!place.object().IsActive()) return;
+        const Parts parts(place.object());
+        if (parts.IsOutside(canvas)) return;
+        if (parts.group) groups = parts.group->Within(groups);
+        if (!parts.softMask) return DrawParts(parts, place, groups, painter);
 
-void DrawParts(const Canvas& canvas, const Parts& parts, const Transform& place, CanvasGroup::Effect groups,
-               Painter& painter) {
-    const bool masks = parts.mask && parts.graphic;
-    const bool clips = parts.rectMask && place.FindRect();
-    if (parts.graphic && (!masks || parts.mask->showMaskGraphic)) {
-        Guard(parts.graphic, [&] { PaintGraphic(parts, painter, groups.alpha); });
+        SoftMaskedPainter masked(painter, parts.softMask->MaskingMaterial());
+        DrawParts(parts, place, groups, masked);
     }
-    if (clips) painter.PushClip(place.FindRect()->rect(), place.localToWorld());
-    if (masks) PushMask(*parts.graphic, painter);
-    for (int index = 0; index < place.ChildCount(); ++index) DrawTree(canvas, place.Child(index), groups, painter);
-    if (masks) painter.PopMask();
-    if (clips) painter.PopClip();
-}
 
-void DrawTree(const Canvas& canvas, const Transform& place, CanvasGroup::Effect groups, Painter& painter) {
-    if (!place.object().IsActive()) return;
-    const Parts parts(place.object());
-    if (parts.IsOutside(canvas)) return;
-    if (parts.group) groups = parts.group->Within(groups);
-    if (!parts.softMask) return DrawParts(canvas, parts, place, groups, painter);
+    void DrawParts(const Parts& parts, const Transform& place, CanvasGroup::Effect groups, Painter& painter) {
+        const bool masks = parts.mask && parts.graphic;
+        const bool clips = parts.rectMask && place.FindRect();
+        if (parts.graphic == hiddenUntil) hiddenUntil = nullptr;
+        if (parts.graphic && (!masks || parts.mask->showMaskGraphic) && !hiddenUntil) {
+            Guard(parts.graphic, [&] { PaintGraphic(parts, painter, groups.alpha); });
+        }
+        if (clips) painter.PushClip(place.FindRect()->rect(), place.localToWorld());
+        if (masks) PushMask(*parts.graphic, painter);
+        for (int index = 0; index < place.ChildCount(); ++index) Draw(place.Child(index), groups, painter);
+        if (masks) painter.PopMask();
+        if (clips) painter.PopClip();
+    }
 
-    SoftMaskedPainter masked(painter, parts.softMask->MaskingMaterial());
-    DrawParts(canvas, parts, place, groups, masked);
-}
+    const Canvas& canvas;
+    const Graphic* hiddenUntil = nullptr;
+};
 
 struct HitSearch {
     void Visit(const Transform& place, CanvasGroup::Effect groups, Ref<Raycaster> raycaster) const {
@@ -146,7 +196,15 @@ struct HitSearch {
 }  // namespace
 
 void DrawCanvas(const Canvas& canvas, Painter& painter) {
-    if (DrawsByItself(canvas)) DrawTree(canvas, canvas.transform(), GroupsAbove(canvas), painter);
+    if (!DrawsByItself(canvas)) return;
+    TreeDrawing{canvas, ScreenCoverOf(canvas)}.Draw(canvas.transform(), GroupsAbove(canvas), painter);
+}
+
+const Graphic* ScreenCoverOf(const Canvas& canvas) {
+    if (!canvas.IsOverlay() || !DrawsByItself(canvas)) return nullptr;
+    CoverSearch search{canvas};
+    search.Visit(canvas.transform(), GroupsAbove(canvas), false);
+    return search.cover;
 }
 
 void AddCanvasHits(const Canvas& canvas, Vec2 screen, std::vector<PointerHit>& hits) {

@@ -7,7 +7,13 @@
 // its sorting: that one is walked as a part of the canvas above it.
 namespace engine {
 
+class Graphic;
+
 void DrawCanvas(const Canvas& canvas, Painter& painter);
+
+/// On an overlay, the last graphic that paints over the whole screen, opaque: a plain box of one colour or of two
+/// that blend. All that is drawn before it is hidden. None if there is no such graphic.
+const Graphic* ScreenCoverOf(const Canvas& canvas);
 
 /// Appends the graphics under a screen point, in drawing order.
 void AddCanvasHits(const Canvas& canvas, Vec2 screen, std::vector<PointerHit>& hits);

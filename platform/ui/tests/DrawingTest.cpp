@@ -1,7 +1,10 @@
+#include <functional>
+
 #include "platform/core/Screen.h"
 #include "platform/render/Graphics.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/SoftMask.h"
 #include "platform/ui/tests/UiTest.h"
@@ -75,6 +78,47 @@ TEST_F(UiDrawing, FollowsSiblingOrderSortingGroupsAndMasks) {
 
     Find<Canvas>("Canvas").SetEnabled(false);
     EXPECT_EQ(Patch(Color::Blue).first, 0);
+}
+
+struct UiCover : UiTest {};
+
+TEST_F(UiCover, AnOverlaysOpaqueBoxOverTheWholeScreenHidesWhatCamerasDrawBeneathIt) {
+    scene.Add(content::Camera2D(5, Color::Black));
+    scene.Add(ui::CameraCanvas("World", "Main Camera")).Add(ui::Shade("Red", Color::Red));
+    canvas.Add(ui::Shade("Cover", Color::Blue));
+    canvas.Add(ui::Box("Later", 100, 100, Color::Green));
+    Show();
+    Image& cover = Find<Image>("Cover");
+    RectTransform& area = cover.rect();
+
+    // What shows in a corner of the screen, and how many draw calls the frame took.
+    const auto draw = [&] {
+        Step();
+        const Color corner = Graphics::ReadScreen().GetPixel(2, 2).ToColor();
+        EXPECT_EQ(Graphics::ReadScreen().GetPixel(int(kMiddle.x), int(kMiddle.y)), Color32::From(Color::Green));
+        return std::pair(corner, Graphics::drawCalls());
+    };
+    const auto [hidden, fewer] = draw();
+    EXPECT_EQ(hidden, Color::Blue);
+
+    // Whatever lets the world show through a corner has it drawn.
+    const struct {
+        const char* change;
+        std::function<void()> make, undo;
+    } cases[] = {
+        {"translucent", [&] { cover.color.a = 0.5f; }, [&] { cover.color.a = 1; }},
+        {"rounded", [&] { cover.cornerRadius = 40; }, [&] { cover.cornerRadius = 0; }},
+        {"faded to the bottom", [&] { cover.bottomColor = Color::Clear; }, [&] { cover.bottomColor.reset(); }},
+        {"smaller", [&] { area.SetSizeDelta({-40, -40}); }, [&] { area.SetSizeDelta({}); }},
+    };
+    for (const auto& [change, make, undo] : cases) {
+        make();
+        const auto [seen, calls] = draw();
+        EXPECT_GT(seen.r, 0.2f) << change;
+        EXPECT_GT(calls, fewer) << change;
+        undo();
+    }
+    EXPECT_EQ(draw().first, Color::Blue);
 }
 
 TEST_F(UiDrawing, ASoftMaskFadesByTheAlphaOfItsPictureOnOverlaysAndThroughCameras) {
