@@ -207,7 +207,7 @@ void Register(engine::TypeRegistry& types) {
             .Task<WriteSaveDataToDisk>("WriteSaveDataToDisk")
             .Task<GetGuidTableForBrand>("GetGuidTableForBrand")
             .Task<GetGuidForAsset>("GetGuidForAsset")
-            .Task<GetAssetForGuid<engine::SceneObject>>("GetGameObjectForGuid")
+            .Task<GetAssetForGuid<engine::SceneObject>>("GetTemplateForGuid")
             .Task<GetAssetForGuid<engine::Texture>>("GetTexture2DForGuid")
             .Record<GuidTable>("GuidTable", {{"matchesByName", true}})
             .Record<WriteSaveDataOnApplicationQuit>("WriteSaveDataOnApplicationQuit")

@@ -197,7 +197,12 @@ std::optional<std::string> ARSaveUtility::SaveVideoMetadataToDirectory(VideoMeta
 }
 
 std::optional<VideoMetadata> ARSaveUtility::LoadVideoMetadata(const std::string& path) {
-    return SaveStore::Read<VideoMetadata>(path);
+    // A record that cannot be read just now stays; one that cannot be parsed leaves the folder, whose files the
+    // gallery lists and counts as videos.
+    std::string text;
+    if (!SaveStore::TryReadJson(path, text, SaveStore::Unreadable::LeaveInPlace)) return std::nullopt;
+    return SaveStore::TryParseJson<VideoMetadata>(text, path, SaveStore::Severity::Warning,
+                                                  SaveStore::Aside::OutOfItsFolder);
 }
 
 void WriteSaveDataOnApplicationQuit::OnCreate() {

@@ -1,5 +1,7 @@
 #include "frameworks/appshell/saves/SaveStore.h"
 
+#include <filesystem>
+
 #include "container/Debug.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
@@ -11,7 +13,22 @@ using namespace engine;
 
 namespace {
 
-void KeepUnreadable(const std::string& path) { SaveStore::KeepAside(path, "it cannot be read"); }
+/// Beside a folder of records, what of them cannot be used.
+constexpr const char* kDamagedFolder = "_damaged";
+
+/// "FOLDER_damaged/NAME.damaged", numbered when that is taken, where no listing of the record's folder finds it.
+std::string KeepOutOfItsFolder(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path().string() + kDamagedFolder;
+    const std::string kept = Files::Join(folder, std::string(Files::NameOf(path))) + ".damaged";
+    std::string target = kept;
+    for (int number = 2; Files::Exists(target); ++number) target = kept + std::to_string(number);
+    Files::Move(path, target);
+    return target;
+}
+
+void KeepUnreadable(const std::string& path, SaveStore::Aside aside = SaveStore::Aside::BesideIt) {
+    SaveStore::KeepAside(path, "it cannot be read", aside);
+}
 
 /// The numbers of a dotted version, or none if a piece is no number.
 std::optional<std::vector<int>> NumbersOf(const std::string& version) {
@@ -56,7 +73,7 @@ bool SaveStore::TryReadJson(const std::string& path, std::string& text, Unreadab
 }
 
 bool SaveStore::Parse(const std::string& text, const std::string& path, const std::function<void(const Json&)>& read,
-                      Severity severity) {
+                      Severity severity, Aside aside) {
     try {
         const Json json = Json::Parse(text);
         if (!json.IsObject()) throw FormatError("a save record is a JSON object");
@@ -64,7 +81,7 @@ bool SaveStore::Parse(const std::string& text, const std::string& path, const st
         return true;
     } catch (const std::exception& failure) {
         Report(severity, fmt::format("Failed to parse JSON: {}", failure.what()));
-        if (!path.empty() && Files::Exists(path)) KeepUnreadable(path);
+        if (!path.empty() && Files::Exists(path)) KeepUnreadable(path, aside);
         return false;
     }
 }
@@ -107,9 +124,10 @@ bool SaveStore::BackgroundWrite::Finish(Severity severity) {
     return false;
 }
 
-void SaveStore::KeepAside(const std::string& path, const std::string& why) {
+void SaveStore::KeepAside(const std::string& path, const std::string& why, Aside aside) {
     try {
-        Log::Notice("The save {} cannot be used ({}), and is kept as {}", path, why, Files::SetAside(path));
+        const std::string kept = aside == Aside::BesideIt ? Files::SetAside(path) : KeepOutOfItsFolder(path);
+        Log::Notice("The save {} cannot be used ({}), and is kept as {}", path, why, kept);
     } catch (const std::exception& failure) {
         Debug::LogError(fmt::format("Failed to keep the save {} that cannot be used: {}", path, failure.what()));
     }

@@ -33,15 +33,22 @@ struct SaveStore {
         LeaveInPlace,  ///< A file that is only read: it may read well later, under the name that others know.
     };
 
+    /// Where a file that cannot be used is kept.
+    enum class Aside {
+        BesideIt,        ///< A save, which nothing lists: "Save.json.damaged".
+        OutOfItsFolder,  ///< One of the records that a folder is listed for (the DJ sessions, the videos'
+                         ///< records), which its gallery would show and count again: "FOLDER_damaged/NAME.damaged".
+    };
+
     /// Logs the warning "Failed to read JSON: {0}", also for a missing file.
     static bool TryReadJson(const std::string& path, std::string& text, Unreadable unreadable = Unreadable::KeepAside);
     /// Logs "Failed to parse JSON: {0}"; when the text came from `path`, sets that file aside.
     template <class Record>
     static std::optional<Record> TryParseJson(const std::string& text, const std::string& path = {},
-                                              Severity severity = Severity::Warning) {
+                                              Severity severity = Severity::Warning, Aside aside = Aside::BesideIt) {
         std::optional<Record> record;
         const auto read = [&](const engine::Json& json) { record = engine::FromJson<Record>(json); };
-        if (!Parse(text, path, read, severity)) return {};
+        if (!Parse(text, path, read, severity, aside)) return {};
         if constexpr (requires { record->OnAfterDeserialize(); }) record->OnAfterDeserialize();
         return record;
     }
@@ -82,7 +89,7 @@ struct SaveStore {
     };
     /// Keeps a readable file that the app cannot use (one of a newer version, say) under another name, so that the
     /// next write loses nothing, and logs why and where. Logs a failure, which leaves the file where it was.
-    static void KeepAside(const std::string& path, const std::string& why);
+    static void KeepAside(const std::string& path, const std::string& why, Aside aside = Aside::BesideIt);
     /// Whether a record's version, dotted numbers such as "0.1.1", is newer than `known`: a later build wrote it,
     /// and this one would drop what it does not know. A version that is no such numbers counts as newer; none, as
     /// older.
@@ -93,7 +100,7 @@ struct SaveStore {
 
 private:
     static bool Parse(const std::string& text, const std::string& path,
-                      const std::function<void(const engine::Json&)>& read, Severity severity);
+                      const std::function<void(const engine::Json&)>& read, Severity severity, Aside aside);
 };
 
 }  // namespace Quillstep

@@ -43,15 +43,16 @@ struct SessionFiles {
     }
 
     /// None, with the failure logged, for a file that cannot be read or parsed. A file that cannot be read just now
-    /// stays where the gallery found it; one that was read and cannot be parsed is set aside.
+    /// stays where the gallery found it; one that was read and cannot be parsed is set aside out of the folder, so
+    /// that the gallery neither shows nor counts it again.
     static std::optional<Session> LoadSession(const std::string& sessionFilePath) {
         std::string text;
         if (!SaveStore::TryReadJson(sessionFilePath, text, SaveStore::Unreadable::LeaveInPlace)) {
             Debug::LogError("Failed to read json " + sessionFilePath);
             return std::nullopt;
         }
-        std::optional<Session> session =
-            SaveStore::TryParseJson<Session>(text, sessionFilePath, SaveStore::Severity::Error);
+        std::optional<Session> session = SaveStore::TryParseJson<Session>(
+            text, sessionFilePath, SaveStore::Severity::Error, SaveStore::Aside::OutOfItsFolder);
         if (!session) return std::nullopt;
         session->FilePath = sessionFilePath;
         return session;

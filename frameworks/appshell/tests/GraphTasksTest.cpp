@@ -2,11 +2,15 @@
 
 #include "container/AssetBundleManagement.h"
 #include "container/Platform.h"
+#include "frameworks/appshell/Register.h"
+#include "frameworks/appshell/bundles/GuidTable.h"
 #include "frameworks/appshell/graph/ShellTasks.h"
 #include "frameworks/appshell/tests/ShellSample.h"
 #include "platform/core/Random.h"
 #include "platform/flow/FlowGraphOwner.h"
+#include "platform/flow/Register.h"
 #include "platform/scene/SceneObject.h"
+#include "testing/fixture/TestEngine.h"
 #include "testing/rig/Rig.h"
 #include "tools/content/Flow.h"
 
@@ -88,6 +92,29 @@ TEST(ShellGraphTasks, NamesTheBrandBundleUnlessItIsLoadedAlready) {
                              {{"assetBundleName", Flow::Bound("bundle")}, {"loadedBundles", Flow::Bound("loaded")}}));
     rig.Step();
     EXPECT_EQ(owner.blackboard().Get<std::string>("bundle"), "vlmo_ar_selfie_app_3");
+}
+
+TEST(ShellGraphTasks, FindATemplateByItsGuid) {
+    rig::TestEngine test{{RegisterFlow, Register}};
+    SceneObject& hat = SceneObject::Create("Hat");
+    GuidTable& table = MakeAsset<GuidTable>();
+    table.m_keys = {"g-hat"};
+    table.m_values = {Ref<Object>(hat)};
+    table.FinishLoading();
+    FlowGraphOwner& owner = RunGraph(Flow("Lookup")
+                                         .Slot("table", "object")
+                                         .Slot("asset", "object")
+                                         .Slot("found", "bool")
+                                         .Action("find", Task("GetTemplateForGuid"),
+                                                 {{"lookupTable", Flow::Bound("table")},
+                                                  {"guid", "g-hat"},
+                                                  {"asset", Flow::Bound("asset")},
+                                                  {"didFindAsset", Flow::Bound("found")}}));
+    owner.blackboard().Set("table", Ref<GuidTable>(table));
+    test.Step();
+    EXPECT_FALSE(owner.IsRunning()) << owner.Dump();
+    EXPECT_EQ(owner.blackboard().Get<Ref<Object>>("asset"), Ref<Object>(hat));
+    EXPECT_TRUE(owner.blackboard().Get<bool>("found"));
 }
 
 TEST(ShellGraphTasks, BustsCachesWithFourteenDigits) {

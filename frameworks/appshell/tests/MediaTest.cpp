@@ -92,6 +92,23 @@ TEST_F(SelfieMedia, MovesAVideoOnlyOntoAFreeName) {
     EXPECT_TRUE(test.log.Has("Failed to write JSON: "));
 }
 
+TEST_F(SelfieMedia, AVideoRecordThatCannotBeParsedLeavesTheGallerysFolder) {
+    const std::string folder = Utility::GetPathToVideoMetadataFolder();
+    for (int i = 0; i < 23; ++i) {
+        VideoMetadata metadata{"video" + std::to_string(i), "thumb", ""};
+        Utility::SaveVideoMetadataToDirectory(metadata, Files::Join(folder, "record" + std::to_string(i)));
+    }
+    const std::string broken = Files::Join(folder, "broken");
+    Files::WriteText(broken, "{\"m_videoPath\":");
+    for (int look = 0; look < 2; ++look) EXPECT_FALSE(Utility::LoadVideoMetadata(broken)) << "look " << look;
+    EXPECT_EQ(test.log.Count("Failed to parse JSON: "), 1) << "the gallery finds it no more";
+    EXPECT_EQ(Utility::GetFilesFromDirectory(folder).size(), 23u);
+    EXPECT_FALSE(Utility::IsVideoGalleryFull()) << "a damaged record is no video";
+    EXPECT_EQ(Files::ReadText(Files::Join(folder + "_damaged", "broken.damaged")), "{\"m_videoPath\":");
+
+    EXPECT_EQ(Utility::LoadVideoMetadata(Files::Join(folder, "record0"))->m_videoPath, "video0");
+}
+
 /// The quit writers sit in the first scene beside its other components: a copy that a return to that scene brings
 /// takes only itself away, and leaves its object.
 TEST_F(SelfieMedia, ASecondQuitWriterGoesAloneAndLeavesItsObject) {

@@ -52,7 +52,12 @@ TEST(DjSessions, NameTheirFilesSafelyAndReadThemBack) {
     test.log.ExpectError("Failed to parse JSON: ");
     EXPECT_FALSE(Sessions::LoadSession(broken));
     EXPECT_FALSE(Files::Exists(broken)) << "a session that was read and cannot be parsed is set aside";
-    EXPECT_TRUE(test.log.Has("cannot be used (it cannot be read), and is kept as " + broken + ".damaged"));
+    const std::string kept = Files::Join(Sessions::GetPathToSessionFolder() + "_damaged", "session_x.json.damaged");
+    EXPECT_TRUE(test.log.Has("cannot be used (it cannot be read), and is kept as " + kept));
+    EXPECT_EQ(Files::ReadText(kept), "{");
+    // The gallery neither shows nor counts it again.
+    EXPECT_EQ(Sessions::GetSessionRecordingCount(), 3);
+    EXPECT_EQ(Sessions::GetSessionFiles().size(), 3u);
 
     // A session whose file cannot be written is reported once, as an error.
     Session blocked{"Blocked", "d", "t", 1};
