@@ -122,6 +122,8 @@ void WorldData::Describe(Type<WorldData>& type) {
         .Field("analyticsStr", &WorldData::analyticsStr);
 }
 
+void ContentData::Describe(Type<ContentData>& type) { type.Field("worldData", &ContentData::worldData); }
+
 void WorldData::RandomizeInteractables(int index, bool keepLittleDoorEmpty) {
     worldRounds.at(index).Init(emptyInteractablesLst, keepLittleDoorEmpty);
 }

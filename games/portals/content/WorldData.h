@@ -133,4 +133,12 @@ public:
     engine::Ref<CollectibleData> emptyCollectibleData;  ///< Authored with the world; read by nothing in play.
 };
 
+/// Every world of an edition, as its authors list them. The game manager holds it; play reads the worlds elsewhere.
+class ContentData final : public engine::DataAsset {
+public:
+    static void Describe(engine::Type<ContentData>& type);
+
+    std::vector<engine::Ref<WorldData>> worldData;
+};
+
 }  // namespace Portals

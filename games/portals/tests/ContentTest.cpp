@@ -119,6 +119,7 @@ TEST_F(Content, RecordsLoadWithTheFieldsThatOnlyTheirAuthorsUse) {
         {R"({"type":"Portals_Jinglebarn.DataAssets.CollectibleData","name":"Apple","coinTemplate":null})", "Apple"},
         {R"({"type":"Portals_KLO.ScriptableObjects.InteractableData","id":7,"interactFX":"sfx-pop"})", "sfx-pop"},
         {R"({"type":"Portals_KLO.ScriptableObjects.HiddenData","hider":null,"auidioRef":"sfx-ding"})", "sfx-ding"},
+        {R"({"type":"Portals_RPSN.ScriptableObjects.ContentData","worldData":[]})", ""},
     };
     for (const auto& [text, name] : records) {
         const Json json = Json::Parse(text);
@@ -128,6 +129,7 @@ TEST_F(Content, RecordsLoadWithTheFieldsThatOnlyTheirAuthorsUse) {
             if (const auto* world = dynamic_cast<const WorldData*>(record.Get())) return world->name;
             if (const auto* found = dynamic_cast<const CollectibleData*>(record.Get())) return found->name;
             if (const auto* spot = dynamic_cast<const InteractableData*>(record.Get())) return spot->interactFX;
+            if (dynamic_cast<const ContentData*>(record.Get())) return std::string();
             return dynamic_cast<const HiddenData&>(*record).auidioRef;
         }();
         EXPECT_EQ(read, name) << text;
