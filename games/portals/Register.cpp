@@ -54,8 +54,8 @@ using UiArLayer = Layer<ARPlacingModalController, PlaceMessageUIController>;
 using UiLayer = Layer<HomeController>;
 using AudioLayer = Layer<AudioManager, AudioManagerBridgeController, AudioPlayback, Sound>;
 using CameraPermissionsLayer = Layer<CameraPermissionsController>;
-using ContentLayer =
-    Layer<CollectibleData, HiddenData, InteractableData, SurpriseDelightData, TrophyData, WendleData, WorldData>;
+using ContentLayer = Layer<CollectibleData, ContentData, HiddenData, InteractableData, SurpriseDelightData, TrophyData,
+                           WendleData, WorldData>;
 using WorldLayer = Layer<WorldController>;
 using UtilitiesLayer = Layer<MoveToTarget, RotatingObsticle>;
 using HelperLayer =

@@ -19,7 +19,10 @@ void CollectibleData::Describe(Type<CollectibleData>& type) {
         .Field("name", &CollectibleData::name)
         .Field("plainSight", &CollectibleData::plainSight)
         .Field("analyticsStr", &CollectibleData::analyticsStr)
-        .Alias("template", "prefab");
+        .Field("coinPrefab", &CollectibleData::coinPrefab)
+        .Field("snapV3", &CollectibleData::snapV3)
+        .Alias("template", "prefab")
+        .Alias("coinTemplate", "coinPrefab");
 }
 
 void InteractableData::Describe(Type<InteractableData>& type) {
@@ -27,11 +30,15 @@ void InteractableData::Describe(Type<InteractableData>& type) {
         .Field("collectibleData", &InteractableData::collectibleData)
         .Field("interactFX", &InteractableData::interactFX)
         .Field("wendleFX", &InteractableData::wendleFX)
+        .Field("id", &InteractableData::id)
         .Alias("template", "prefab");
 }
 
 void HiddenData::Describe(Type<HiddenData>& type) {
-    type.Field("prefab", &HiddenData::prefab).Field("auidioRef", &HiddenData::auidioRef).Alias("template", "prefab");
+    type.Field("prefab", &HiddenData::prefab)
+        .Field("hider", &HiddenData::hider)
+        .Field("auidioRef", &HiddenData::auidioRef)
+        .Alias("template", "prefab");
 }
 
 void WendleData::Describe(Type<WendleData>& type) {
@@ -109,10 +116,13 @@ void WorldData::Describe(Type<WorldData>& type) {
         .Field("surpriseDelightDataLst", &WorldData::surpriseDelightDataLst)
         .Field("globalWendlePhrasesLst", &WorldData::globalWendlePhrasesLst)
         .Field("wendleIntro", &WorldData::wendleIntro)
+        .Field("emptyCollectibleData", &WorldData::emptyCollectibleData)
         .Field("emptyInteractablesLst", &WorldData::emptyInteractablesLst)
         .Field("worldIcon", &WorldData::worldIcon)
         .Field("analyticsStr", &WorldData::analyticsStr);
 }
+
+void ContentData::Describe(Type<ContentData>& type) { type.Field("worldData", &ContentData::worldData); }
 
 void WorldData::RandomizeInteractables(int index, bool keepLittleDoorEmpty) {
     worldRounds.at(index).Init(emptyInteractablesLst, keepLittleDoorEmpty);

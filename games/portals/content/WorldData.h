@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/math/Vec.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Asset.h"
 #include "platform/scene/SceneObject.h"
@@ -30,6 +31,9 @@ public:
     std::string name;         ///< Its identity in the found list, the tray and the Trophy Room.
     bool plainSight = false;  ///< The spot's own object is hidden once it is found.
     std::string analyticsStr;
+    // Written by the content's authors and read by nothing in play: kept so that their records load.
+    engine::Ref<engine::SceneObject> coinPrefab;
+    engine::Vec3 snapV3;
 };
 
 /// One hiding spot and what it holds.
@@ -41,6 +45,7 @@ public:
     engine::Ref<CollectibleData> collectibleData;
     std::string interactFX;  ///< Effect played at the find; empty for none.
     std::string wendleFX;    ///< Wendle's line at the find; empty for none.
+    int id = 0;              ///< The authors' own number for the spot; read by nothing in play.
 };
 
 /// What a surprise object reveals.
@@ -49,7 +54,8 @@ public:
     static void Describe(engine::Type<HiddenData>& type);
 
     engine::Ref<engine::SceneObject> prefab;
-    std::string auidioRef;  ///< Effect played as it appears; empty for none.
+    std::string auidioRef;                   ///< Effect played as it appears; empty for none.
+    engine::Ref<engine::SceneObject> hider;  ///< Authored with the record; read by nothing in play.
 };
 
 /// How the guide answers a surprise: one of its lines, said by the world's own figure or by a figure of its own.
@@ -124,6 +130,15 @@ public:
     std::vector<engine::Ref<InteractableData>> emptyInteractablesLst;  ///< The spots that rounds draw from.
     engine::Ref<engine::Sprite> worldIcon;
     std::string analyticsStr;
+    engine::Ref<CollectibleData> emptyCollectibleData;  ///< Authored with the world; read by nothing in play.
+};
+
+/// Every world of an edition, as its authors list them. The game manager holds it; play reads the worlds elsewhere.
+class ContentData final : public engine::DataAsset {
+public:
+    static void Describe(engine::Type<ContentData>& type);
+
+    std::vector<engine::Ref<WorldData>> worldData;
 };
 
 }  // namespace Portals

@@ -31,8 +31,8 @@ public:
     /// The edition whose name the scene gave the manager's class.
     const Edition& edition() const { return EditionNamed(editionName); }
 
-    std::string editionName;  ///< Set by the name under which the scene made the manager.
-    engine::Ref<engine::DataAsset> contentData;
+    std::string editionName;               ///< Set by the name under which the scene made the manager.
+    engine::Ref<ContentData> contentData;  ///< Every world of the edition; play reads none of them through it.
     engine::Ref<PlayerProgress> playerProgress;
     engine::Ref<PlayController> playController;
     engine::Ref<WorldData> currentWorld;  ///< The world whose door the hub shows first and whose pin AR shows.

@@ -112,26 +112,31 @@ Node Managers() {
         .On(Our("WendleController"), "StartGame", Call("Play", "ShowHowToPlay"));
     managers.Add("WendleOnboardingPhrases").With(Our("WendleOnboardingPhrases"), OnboardingPhrases());
     managers.Add("WendleTapController").With(Our("WendleTapController"), {{"wendleController", "WendleController"}});
-    managers.Add("InteractableController")
-        .With(Our("InteractableController"), {{"itemBannerGO", "ItemBanner"},
-                                              {"itemCounter", "ItemCounter"},
-                                              {"itemNameSlot", "ItemName"},
-                                              {"emptyCD", "@Nothing"},
-                                              {"itemTray", "ItemTray"},
-                                              {"itemTrayImgLst", SlotList("TraySlot", kTraySlots)},
-                                              {"worldIntroImgLst", SlotList("IntroSlot", kTraySlots)},
-                                              {"worldIntroGO", "WorldIntro"},
-                                              {"roundCompleteImgLst", SlotList("DoneSlot", kTraySlots)},
-                                              {"roundCompleteGO", "RoundComplete"},
-                                              {"objectsFoundGO", "ObjectsFound"},
-                                              {"doorsIconGO", "DoorsIcon"},
-                                              {"collectedFXLst", List({"sfx-collected", "sfx-collected-spare"})},
-                                              {"reticle", "Reticle"},
-                                              {"reticleFill", "ReticleFill"},
-                                              {"wendleController", "WendleController"},
-                                              {"coinBurstGOLst", List({"CoinBurst"})},
-                                              {"wendleCollectedVO", List({"vo-wendle-great"})},
-                                              {"congratulationsGO", "Congratulations"}});
+    Json rounds{{"itemBannerGO", "ItemBanner"},
+                {"itemCounter", "ItemCounter"},
+                {"itemNameSlot", "ItemName"},
+                {"emptyCD", "@Nothing"},
+                {"itemTray", "ItemTray"},
+                {"itemTrayImgLst", SlotList("TraySlot", kTraySlots)},
+                {"worldIntroImgLst", SlotList("IntroSlot", kTraySlots)},
+                {"worldIntroGO", "WorldIntro"},
+                {"roundCompleteImgLst", SlotList("DoneSlot", kTraySlots)},
+                {"roundCompleteGO", "RoundComplete"},
+                {"objectsFoundGO", "ObjectsFound"},
+                {"doorsIconGO", "DoorsIcon"},
+                {"collectedFXLst", List({"sfx-collected", "sfx-collected-spare"})},
+                {"reticle", "Reticle"},
+                {"reticleFill", "ReticleFill"},
+                {"wendleController", "WendleController"},
+                {"wendleCollectedVO", List({"vo-wendle-great"})},
+                {"congratulationsGO", "Congratulations"}};
+    // The fourth edition names its one burst; the others choose among theirs at each empty spot.
+    if (Edition().fourDoors) {
+        rounds.Set("coinBurst", "CoinBurst");
+    } else {
+        rounds.Set("coinBurstGOLst", List({"CoinBurst"}));
+    }
+    managers.Add("InteractableController").With(Our("InteractableController"), rounds);
     managers.Add("SurpriseDelightController")
         .With(Our("SurpriseDelightController"), {{"wendleController", "WendleController"}});
     managers.Add("PuckSlotController").With(Our("PuckSlotController"));

@@ -4,6 +4,7 @@
 
 #include "games/portals/Register.h"
 #include "games/portals/content/WorldData.h"
+#include "platform/scene/SceneReader.h"
 #include "testing/fixture/TestEngine.h"
 
 namespace Portals {
@@ -104,6 +105,35 @@ TEST_F(Content, DataThatCannotBeLaidOutIsReportedAndStops) {
     world.RandomizeInteractables(1);
     EXPECT_TRUE(world.worldRounds[0].interactableDataLst.empty());
     EXPECT_EQ(world.worldRounds[1].interactableDataLst.size(), 6u);
+}
+
+// Authored records carry fields that play never reads; a record holding them still loads, with what play reads.
+TEST_F(Content, RecordsLoadWithTheFieldsThatOnlyTheirAuthorsUse) {
+    const struct {
+        std::string_view json, name;
+    } records[] = {
+        {R"({"type":"Portals_KLO.ScriptableObjects.WorldData","name":"World 1","emptyCollectibleData":null})",
+         "World 1"},
+        {R"({"type":"Portals_KLO.ScriptableObjects.CollectibleData","name":"Crown","coinPrefab":null,"snapV3":[0,1,0]})",
+         "Crown"},
+        {R"({"type":"Portals_Jinglebarn.DataAssets.CollectibleData","name":"Apple","coinTemplate":null})", "Apple"},
+        {R"({"type":"Portals_KLO.ScriptableObjects.InteractableData","id":7,"interactFX":"sfx-pop"})", "sfx-pop"},
+        {R"({"type":"Portals_KLO.ScriptableObjects.HiddenData","hider":null,"auidioRef":"sfx-ding"})", "sfx-ding"},
+        {R"({"type":"Portals_RPSN.ScriptableObjects.ContentData","worldData":[]})", ""},
+    };
+    for (const auto& [text, name] : records) {
+        const Json json = Json::Parse(text);
+        Owned<Asset> record = CreateAssetFor(json);
+        ReadAsset(*record, json, {});
+        const std::string read = [&] {
+            if (const auto* world = dynamic_cast<const WorldData*>(record.Get())) return world->name;
+            if (const auto* found = dynamic_cast<const CollectibleData*>(record.Get())) return found->name;
+            if (const auto* spot = dynamic_cast<const InteractableData*>(record.Get())) return spot->interactFX;
+            if (dynamic_cast<const ContentData*>(record.Get())) return std::string();
+            return dynamic_cast<const HiddenData&>(*record).auidioRef;
+        }();
+        EXPECT_EQ(read, name) << text;
+    }
 }
 
 }  // namespace

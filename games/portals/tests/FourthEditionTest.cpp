@@ -93,6 +93,7 @@ TEST_F(FourthEdition, WalksThroughTheFirstWorldsDoorToItsTreasuresAndOnToTheTrop
     rig.Screenshot("fourth-world");
     FindTheFirstRound();
     rig.Screenshot("fourth-round-complete");
+    EXPECT_TRUE(rig.Find("CoinBurst").activeSelf()) << "the empty bush bursts the one burst that the scene names";
     EXPECT_TRUE(Sent("glimmergatetrips_unlock_crown"));
     EXPECT_TRUE(Sent("glimmergatetrips_unlock_apple"));
 
