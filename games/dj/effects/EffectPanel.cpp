@@ -162,7 +162,7 @@ void EffectPanel::OnUpdate() {
     bool outside = engine::Input::MouseDown() && !Contains(engine::Input::MousePosition());
     for (const engine::Touch& touch : engine::Input::Touches())
         outside |= touch.phase == engine::TouchPhase::Began && !Contains(touch.position);
-    if (outside && !m_dragging) DismissEffectPanel();
+    if (outside) DismissEffectPanel();
 }
 
 void EffectPanel::DrawShapes() {

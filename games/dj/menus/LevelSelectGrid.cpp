@@ -41,6 +41,10 @@ void LevelSelectGridElement::Setup(const LevelData& chosen, const LevelProgressi
     locked = !Progression::IsLevelUnlocked(progression, level, SavedStars());
     if (m_button) m_button->SetInteractable(!locked);
     SetShown(m_levelNew, !locked && SaveGame::SaveData().GetNewFlag(level.m_name));
+    if (m_button) {
+        m_button->onClick.Remove(this, &LevelSelectGridElement::OnClick);
+        m_button->onClick.Add(this, &LevelSelectGridElement::OnClick);
+    }
 }
 
 void LevelSelectGridElement::OnClick() {

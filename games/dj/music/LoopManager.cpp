@@ -31,6 +31,7 @@ void LoopManager::Describe(engine::Type<LoopManager>& type) {
         .Field("m_effectPanel", &LoopManager::m_effectPanel)
         .Field("m_beatCounterText", &LoopManager::m_beatCounterText)
         .Field("m_effectParent", &LoopManager::m_effectParent)
+        .Field("m_lineRenderer", &LoopManager::m_lineRenderer)
         .Field("m_playbackParent", &LoopManager::m_playbackParent)
         .Method("PauseLoops", &LoopManager::PauseLoops)
         .Method("ResumeLoops", &LoopManager::ResumeLoops)
@@ -320,6 +321,8 @@ void LoopManager::ShowButtons(float deltaSeconds) {
 void LoopManager::SetMode(ControlMode next) {
     mode = next;
     if (m_effectParent) m_effectParent->SetActive(mode == ControlMode::Effects);
+    // The trail comes back with the next finger-down, so no stroke of the last effect shows on the next.
+    if (m_lineRenderer && mode != ControlMode::Effects) m_lineRenderer->SetActive(false);
 }
 
 void LoopManager::Stop() { SetMode(ControlMode::None); }

@@ -113,6 +113,7 @@ public:
     engine::Ref<engine::Transform> m_effectPanel;  ///< Drawn over the sliding panels.
     engine::Ref<engine::Text> m_beatCounterText;
     engine::Ref<engine::SceneObject> m_effectParent;
+    engine::Ref<engine::SceneObject> m_lineRenderer;  ///< The effects' trail, hidden whenever they are off.
     engine::Ref<engine::SceneObject> m_playbackParent;
 
 private:

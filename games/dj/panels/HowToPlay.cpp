@@ -5,6 +5,7 @@
 #include "frameworks/appshell/saves/FerritSaveData.h"
 #include "frameworks/appshell/saves/SaveGame.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
 namespace Dj {
@@ -75,6 +76,10 @@ void HTPAccessButton::Initialize(const HowToPlaySequence& sequence,
                                  std::function<void(const HowToPlaySequence&)> selected) {
     m_htp = sequence;
     m_selectHTP = std::move(selected);
+    if (const engine::Ref<engine::Button> button = GetComponent<engine::Button>()) {
+        button->onClick.Remove(this, &HTPAccessButton::OnClick);
+        button->onClick.Add(this, &HTPAccessButton::OnClick);
+    }
     const std::vector<engine::Ref<engine::Text>> labels = object().GetComponentsInChildren<engine::Text>();
     if (!labels.empty()) labels.front()->text = sequence.m_name;
 }

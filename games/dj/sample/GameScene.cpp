@@ -245,7 +245,7 @@ void AddPanels(Node& canvas) {
              {{"m_htpList",
                Json::Array({{{"m_name", "Loops"}, {"m_slides", Json::Array({"HowToLoops1", "HowToLoops2"})}}})}});
     Node access = ui::Dialog("HowToPlayPages", "How to play", {}).Inactive();
-    Node pageButton = ui::Button("PageTemplate", "Page", Call(".", "OnClick"), kBlue).Inactive();
+    Node pageButton = ui::Button("PageTemplate", "Page", {}, kBlue).Inactive();
     access.Child("Panel").Add(pageButton.With(DjType("HTPAccessButton")));
     access.With(
         DjType("HTPAccessPanel"),
@@ -372,6 +372,7 @@ void AddGame(Game& game, const Bundle& shared) {
                                                     {"m_effectPanel", "EffectPanel"},
                                                     {"m_beatCounterText", "BeatCounter"},
                                                     {"m_effectParent", "EffectPanel"},
+                                                    {"m_lineRenderer", "Trail"},
                                                     {"m_playbackParent", "ReplayBanner"}});
     scene.Add("HUD").With(DjType("GameplayHUD"), {{"m_requestsParent", "RequestHolder"},
                                                   {"m_footerParent", "Footer"},

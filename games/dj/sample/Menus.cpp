@@ -151,7 +151,7 @@ void AddMainMenu(Game& game, const Bundle& shared) {
 
 Node LevelCell(int index, std::string_view title, std::string_view sprite) {
     const std::string name = fmt::format("Level{}", index + 1);
-    Node cell = Lockable(ui::PictureButton(name, sprite, Call(".", "OnClick"), 200));
+    Node cell = Lockable(ui::PictureButton(name, sprite, {}, 200));
     cell.Add(ui::Label(name + "Name", title, 32, kCream).At(0, -130));
     for (int star = 1; star <= 3; ++star)
         cell.Add(ui::Icon(fmt::format("{}Star{}", name, star), "star", 44).At(-60 + 60.0f * (star - 1), 120))

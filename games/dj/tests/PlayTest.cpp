@@ -142,6 +142,23 @@ TEST(Dj, PlaysFromTheTitleThroughTheIntroToResultsAndReplaysTheSavedJamOnTheSame
     rig.Tap(rig.ScreenPoint(0.5f, 0.95f));
     rig.RunUntilHidden("EffectPanel");
     EXPECT_EQ(rig.Find<LoopManager>().Mode(), LoopManager::ControlMode::Loops);
+    // A second finger beside the panel ends the effect even while the first still drags on it.
+    rig.Tap("FilterToggle");
+    rig.RunUntilShown("FilterBackground");
+    rig.Press(rig.ScreenPoint(0.3f, 0.45f));
+    rig.MoveTo(rig.ScreenPoint(0.5f, 0.5f), 0.2f);
+    rig.Press(rig.ScreenPoint(0.5f, 0.95f), 1);
+    rig.Step();
+    rig.Release(1);
+    rig.Release();
+    rig.RunUntilHidden("EffectPanel", 0.5f);
+    EXPECT_EQ(rig.Find<LoopManager>().Mode(), LoopManager::ControlMode::Loops);
+    // Its stroke, cut off before it faded, does not come back with the next effect.
+    rig.Tap("FilterToggle");
+    rig.RunUntilShown("FilterBackground");
+    EXPECT_FALSE(rig.IsShown("Trail")) << "the trail waits for a finger";
+    rig.Tap(rig.ScreenPoint(0.5f, 0.95f));
+    rig.RunUntilHidden("EffectPanel");
 
     // The song ends the level: three stars, and what they unlocked.
     rig.RunUntilShown("Exit", 15);

@@ -22,6 +22,8 @@ namespace {
 constexpr float kTrayButton = 110;  ///< Six buttons side by side fill the tray.
 /// The selfie tray holds two rows: the stickers and accessories below, the microgames above, each of its own height.
 constexpr float kTrayHeight = 270, kToolsRowY = -60, kGamesRowY = 60;
+/// A start card's Play button, and the hand that points at it from just past its right end, in the card.
+constexpr float kPlayRowY = -260, kPlayHandX = 180;
 constexpr float kTrayGameButton = 80, kTrayGameSpacing = 88;
 /// The selfie tray's accessories, as the unlockables list them.
 constexpr const char* kAccessoryGuids[] = {"accessory-crown", "accessory-glasses", "accessory-mouth-game"};
@@ -254,7 +256,10 @@ void AddMicrogameGreeting(Bundle& bundle, Node& start, Node& card, const std::st
     constexpr float kPointSeconds = 3;
     const auto N = [&](const std::string& name) { return prefix + name; };
     Node& tip = card.Add(ui::Group(N("MicrogameTip")));
-    tip.Add(ui::Untouchable(ui::Icon(N("PlayHintHand"), "tutorial_hand", 100).Pivot(0.5f, 1).At(0, -300)).Inactive());
+    // Beside the button, pointing at it: below it the card ends over the shutter.
+    tip.Add(ui::Untouchable(ui::Icon(N("PlayHintHand"), "tutorial_hand", 100).Pivot(0.5f, 1).At(kPlayHandX, kPlayRowY))
+                .Rotated(90)
+                .Inactive());
     Timeline(N("PlayTip"))
         .Show(N("PlayHintHand"), 0, kPointSeconds)
         .Animate(N("PlayHintHand"), 0, Clip::Pulse(0.6f, 1.1f).Loop(), kPointSeconds)
@@ -324,7 +329,7 @@ void AddStartScreen(Bundle& bundle, Node& hud, Node* tray, const std::string& pr
     Node& last = card.Add(ui::Panel(N("LastScorePanel"), 240, 120, kCream).At(140, -90).Inactive());
     last.Add(ui::Label(N("LastScoreCaption"), "Last", 32).At(0, 30));
     last.Add(ui::Label(N("LastScore"), "0", 44).At(0, -20));
-    card.Add(ui::Button(N("PlayMicrogame"), "Play", Call(N("MicrogameStart"), "PlayButtonClicked")).At(0, -260));
+    card.Add(ui::Button(N("PlayMicrogame"), "Play", Call(N("MicrogameStart"), "PlayButtonClicked")).At(0, kPlayRowY));
     Node& close = card.Add(
         ui::RoundButton(N("CloseMicrogame"), "X", Call(N("MicrogameStart"), "SetActive", false), kOrange).At(250, 290));
     if (showsGameWithScreen) close.On("Button", "onClick", Call(game, "SetActive", false));

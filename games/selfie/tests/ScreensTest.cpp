@@ -191,5 +191,32 @@ TEST_F(SceneButtons, ChangeTheSceneOnlyWhileTheyAreEnabled) {
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, SelfieScreens, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 
+/// The same on phones and tablets held sideways.
+struct SelfieSidewaysScreens : SelfieScreens {
+    static constexpr float kPulseSeconds = 1.5f, kFrameSeconds = 1 / 30.f;
+};
+
+// The hand that points at a start card's Play button on the first card of a save stays in the card, clear of the
+// shutter below it, while it pulses.
+TEST_P(SelfieSidewaysScreens, TheStartCardsHandPointsAtPlayClearOfTheShutter) {
+    rig.host.landscape = true;
+    OpenTheHubsModes();
+    rig.RunUntilShown("TakeASelfie");
+    rig.Tap("TakeASelfie");
+    rig.RunUntilShown("Shutter");
+    rig.Tap("FrogWearMicrogame");
+    rig.RunUntilShown("FrogPlayHintHand");
+    // Through a whole pulse, frame by frame: the hand is largest for only a moment.
+    for (float t = 0; t < kPulseSeconds; t += kFrameSeconds) {
+        rig.RunFor(kFrameSeconds);
+        ExpectClearOf("FrogPlayHintHand", "Shutter");
+        ExpectClearOf("FrogPlayHintHand", "FrogPlayMicrogame");
+    }
+    rig.Screenshot("selfie-frog-tip-" + Shape());
+}
+
+INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, SelfieSidewaysScreens, testing::ValuesIn(rig::kLandscapeScreens),
+                         rig::SizeName);
+
 }  // namespace
 }  // namespace Selfie
