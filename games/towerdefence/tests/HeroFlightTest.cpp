@@ -373,16 +373,33 @@ TEST_F(HeroMoves, HoveringAtTheZoomedPointLagsAtMost50FramesBehindTheCamera) {
 }
 
 TEST_F(HeroMoves, ABuildThatOneLongFramePassesWholeIsStillBuilt) {
-    TowerPoint& point = *GameKZ9::instance()->world()->towerPoints().front();
-    hero().GoBuildTower(point, 0);
-    rig.RunUntil([&] { return moves().CurrentState() == State::IDLE_ACCESIBLE; }, kPatience);
-    ASSERT_TRUE(hero().CurrentAction() && hero().CurrentAction()->Started());
-    ASSERT_FALSE(TowerOn(point.object().name().c_str()));
-    // One frame of about 0.8 s passes both the build's moment and its end.
-    engine::Time::SetScale(50);
-    rig.Step();
-    engine::Time::SetScale(1);
-    EXPECT_TRUE(TowerOn(point.object().name().c_str()));
+    // One frame passes both the build's moment, 0.65 s in, and its end, 0.75 s in: one of about 0.8 s as the build
+    // starts, and one of the longest that the game lets a frame be, 0.17 s, from 0.6 s in.
+    const struct {
+        float before;
+        float frame;
+    } cases[] = {{0, 0.8f}, {0.6f, 0.17f}};
+    const std::vector<engine::Ref<TowerPoint>>& points = GameKZ9::instance()->world()->towerPoints();
+    ASSERT_GE(points.size(), std::size(cases));
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        const auto [before, frame] = cases[index];
+        TowerPoint& point = *points[index];
+        const std::string name = point.object().name();
+        hero().GoBuildTower(point, 0);
+        rig.RunUntil(
+            [&] {
+                const GorvikAction* action = hero().CurrentAction();
+                return action && action->Started() && action->PointOf() == &point &&
+                       moves().CurrentState() == State::IDLE_ACCESIBLE;
+            },
+            kPatience);
+        rig.RunFor(before);
+        ASSERT_FALSE(TowerOn(name.c_str())) << name;
+        engine::Time::SetScale(frame * 60);  // The rig's frames are of 1/60 s.
+        rig.Step();
+        engine::Time::SetScale(1);
+        EXPECT_TRUE(TowerOn(name.c_str())) << "a frame of " << frame << " s, " << before << " s into the build";
+    }
 }
 
 }  // namespace

@@ -1314,16 +1314,17 @@ TEST(TowerDefence, TheTrophyCabinetShowsEachTrophyEarnedOrNotFromTheTitleAndFrom
     EXPECT_TRUE(rig.IsShown("mcGuiTxtCounter"));  // Still on the map.
 }
 
-// The edges are 150 of the screen's own pixels wide, on a common phone as on a wide one or a tablet, where the layout's
-// units are larger than a pixel.
+// The edges are 150 of the screen's own pixels wide, on a common phone as on tall ones or a tablet, where the layout's
+// units are larger than a pixel. A 2400 x 1080 phone, held upright as the game is played, is 1080 wide.
 TEST(TowerDefence, OnlyATapNearTheScreensEdgesTurnsTheWorld) {
-    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2340}, std::pair{1536, 2048}}) {
+    for (const auto& [width, height] :
+         {std::pair{720, 1280}, std::pair{1080, 2340}, std::pair{2400, 1080}, std::pair{1536, 2048}}) {
         rig::Rig rig(Register, {.width = width, .height = height});
         LaunchPastTheLesson(rig);
         EnterLevelOne(rig, false);
         InputManager& input = *GameKZ9::instance()->inputManager();
         const engine::Vec2 screen = engine::Screen::Size();
-        ASSERT_EQ(screen.x, static_cast<float>(width));
+        ASSERT_EQ(screen.x, static_cast<float>(std::min(width, height)));
         const struct {
             float x;
             float impulse;
