@@ -87,9 +87,14 @@ TEST(SagaMap, HoldsADragAtTheBottomBoundFirstAndAJumpUnderTheTopBoundFirst) {
         std::optional<float> bottom, top;
         float drag, jump;
     } cases[] = {
-        {3, 0, 10, 3, 3},    {-2, 0, 10, 0, 0},     {12, 0, 10, 10, 10}, {12, none, 10, 10, 10},
-        {-2, 0, none, 0, 0}, {5, none, none, 5, 5}, {12, 5, 2, 2, 5},  // crossed bounds: a drag above both stops at the
-                                                                       // top, a jump at the bottom
+        {3, 0, 10, 3, 3},
+        {-2, 0, 10, 0, 0},
+        {12, 0, 10, 10, 10},
+        {12, none, 10, 10, 10},
+        {-2, 0, none, 0, 0},
+        {5, none, none, 5, 5},
+        // Crossed bounds: a drag above both stops at the top, a jump at the bottom.
+        {12, 5, 2, 2, 5},
         {3, 5, 2, 5, 5},
     };
     for (const auto& [y, bottom, top, drag, jump] : cases) {
