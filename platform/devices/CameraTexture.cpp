@@ -1,6 +1,7 @@
 #include "platform/devices/CameraTexture.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/Screen.h"
 #include "platform/core/math/Math.h"
@@ -12,6 +13,18 @@ namespace engine {
 namespace {
 constexpr int kShortestSide = 32;
 constexpr float kLongestSide = 640;
+
+/// The picture's size for a wished one: no longer than the simulated sensor, and turned as the screen is.
+std::pair<int, int> PictureSize(Vec2 wish) {
+    Vec2 size = wish * std::min(1.f, kLongestSide / std::max(wish.x, wish.y));
+    if ((size.x > size.y) != (Screen::Width() > Screen::Height())) std::swap(size.x, size.y);
+    const auto side = [](float length) { return std::max(kShortestSide, Math::RoundToInt(length)); };
+    return {side(size.x), side(size.y)};
+}
+
+Vec2 Wished(int width, int height) {
+    return {static_cast<float>(std::max(width, kShortestSide)), static_cast<float>(std::max(height, kShortestSide))};
+}
 }  // namespace
 
 class RunningCameras final : public Service {
@@ -19,7 +32,11 @@ public:
     void OnPhase(Phase phase) override {
         if (phase != Phase::Devices) return;
         std::erase_if(textures, [](const Ref<CameraTexture>& texture) { return !texture || !texture->IsPlaying(); });
-        for (const Ref<CameraTexture>& texture : textures) texture->TakePicture();
+        for (const Ref<CameraTexture>& texture : std::vector(textures)) {
+            if (!texture) continue;
+            texture->TakePicture();
+            texture->DeliverPhotos();
+        }
     }
     void CleanUp() override {
         for (const Ref<CameraTexture>& texture : std::exchange(textures, {})) {
@@ -38,9 +55,7 @@ Ref<CameraTexture> CameraTexture::Create(std::string deviceName, int width, int 
 }
 
 CameraTexture::CameraTexture(std::string deviceName, int width, int height)
-    : device(std::move(deviceName)),
-      wishedSize{static_cast<float>(std::max(width, kShortestSide)),
-                 static_cast<float>(std::max(height, kShortestSide))} {
+    : device(std::move(deviceName)), wishedSize(Wished(width, height)) {
     SetBitmap(Bitmap(kSideBeforeFirstPicture, kSideBeforeFirstPicture, {0, 0, 0, 255}));
 }
 
@@ -56,21 +71,44 @@ int CameraTexture::rotationAngle() const {
     return camera == cameras.end() ? 0 : camera->rotationAngle;
 }
 
-void CameraTexture::TakePicture() {
+void CameraTexture::Stop() {
+    playing = false;
+    photoWishes.clear();
+}
+
+void CameraTexture::CapturePhoto(int width, int height, Callback<Texture&> onPhoto) {
+    photoWishes.push_back({Wished(width, height), std::move(onPhoto)});
+}
+
+const CameraInfo* CameraTexture::InView() const {
     const SimulatedDevices& phone = Use<SimulatedDevices>();
     const auto camera =
         device.empty() ? phone.cameras.begin() : std::ranges::find(phone.cameras, device, &CameraInfo::name);
-    if (camera == phone.cameras.end() || !Permissions::IsGranted(Permission::Camera)) return;
+    if (camera == phone.cameras.end() || !Permissions::IsGranted(Permission::Camera)) return nullptr;
+    return &*camera;
+}
 
-    const std::optional<Face> inView = camera->isFrontFacing ? phone.face : std::nullopt;
+void CameraTexture::TakePicture() {
+    const CameraInfo* camera = InView();
+    if (!camera) return;
+    const std::optional<Face> inView = camera->isFrontFacing ? Use<SimulatedDevices>().face : std::nullopt;
     if (hasPicture && inView == shownFace) return;
-
-    Vec2 size = wishedSize * std::min(1.f, kLongestSide / std::max(wishedSize.x, wishedSize.y));
-    if ((size.x > size.y) != (Screen::Width() > Screen::Height())) std::swap(size.x, size.y);
-    const auto side = [](float length) { return std::max(kShortestSide, Math::RoundToInt(length)); };
-    SetBitmap(SimulatedRoom::Photograph(side(size.x), side(size.y), inView));
+    const auto [width, height] = PictureSize(wishedSize);
+    SetBitmap(SimulatedRoom::Photograph(width, height, inView));
     shownFace = inView;
     hasPicture = true;
+}
+
+void CameraTexture::DeliverPhotos() {
+    const CameraInfo* camera = InView();
+    if (!camera || photoWishes.empty()) return;
+    const std::optional<Face> inView = camera->isFrontFacing ? Use<SimulatedDevices>().face : std::nullopt;
+    // A receiver may ask for another photo as it takes this one: that one comes on the next frame.
+    for (const PhotoWish& wish : std::exchange(photoWishes, {})) {
+        const auto [width, height] = PictureSize(wish.size);
+        const Ref<Texture> photo = Texture::Create(SimulatedRoom::Photograph(width, height, inView));
+        wish.onPhoto(*photo);
+    }
 }
 
 }  // namespace engine

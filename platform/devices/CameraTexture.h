@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Callback.h"
 #include "platform/devices/Face.h"
 #include "platform/render/Texture.h"
 
@@ -36,8 +37,8 @@ public:
     CameraTexture(std::string deviceName, int width, int height);
 
     void Play();
-    /// The last picture stays.
-    void Stop() { playing = false; }
+    /// The last picture stays. A photo asked for and not yet taken never comes.
+    void Stop();
     bool IsPlaying() const { return playing; }
     bool HasPicture() const { return hasPicture; }
 
@@ -47,13 +48,28 @@ public:
     /// The face in the latest picture.
     const std::optional<Face>& face() const { return shownFace; }
 
+    /// Takes a photo of about that size (a wish, as for the live picture), turned as the screen is. It comes on a
+    /// later frame, while the camera plays and the user allows it, as a texture of its own for the receiver to keep.
+    ///
+    ///     camera->CapturePhoto(1280, 720, {this, &Booth::OnPhoto});  // void Booth::OnPhoto(Texture& photo)
+    void CapturePhoto(int width, int height, Callback<Texture&> onPhoto);
+
 private:
     friend class RunningCameras;
 
+    struct PhotoWish {
+        Vec2 size;
+        Callback<Texture&> onPhoto;
+    };
+
     void TakePicture();
+    void DeliverPhotos();
+    /// The camera itself, when it is still on the device and the user allows it.
+    const CameraInfo* InView() const;
 
     std::string device;
     Vec2 wishedSize;
+    std::vector<PhotoWish> photoWishes;
     bool playing = false;
     bool hasPicture = false;
     std::optional<Face> shownFace;

@@ -235,10 +235,12 @@ void CameraStampManager::ToggleCamFlip() {
 
 void CameraStampManager::CapturePhoto() {
     if (const Ref<AudioManager> audio = AudioManager::Instance()) audio->PlaySound("TakePicture");
-    if (!deviceCamera || !deviceCamera->HasPicture()) return;
-    Bitmap picture = deviceCamera->bitmap();
-    for (Color32& pixel : picture.pixels()) pixel.a = 255;
-    photo = Texture::Create(std::move(picture));
+    if (deviceCamera) deviceCamera->CapturePhoto(kCameraWidth, kCameraHeight, {this, &CameraStampManager::OnPhoto});
+}
+
+// The camera's photos are already of 32 bits a pixel, so the photo is used as it comes.
+void CameraStampManager::OnPhoto(Texture& taken) {
+    photo = taken;
     if (liveImage) liveImage->texture = photo;
     if (aspectFitter) aspectFitter->SetAspectRatio(static_cast<float>(photo->width()) / photo->height());
     if (cameraChangeButton) cameraChangeButton->SetActive(false);

@@ -82,6 +82,7 @@ private:
     void OnDestroy() override;
     void StartCamera();
     engine::Routine ShowWhenStarted();
+    void OnPhoto(engine::Texture& taken);
 };
 
 /// Makes the control that opens the camera panel usable.

@@ -152,11 +152,15 @@ TEST(ColouringTools, APhotoFromTheCameraBecomesTheStamp) {
     book.rig.RunUntilShown("CameraUI");
     book.rig.RunFor(0.5f);
     book.rig.Screenshot("colouring-camera");
-    const engine::Ref<engine::Texture> live = book.rig.Find<CameraStampManager>("CameraUI").liveImageTex;
+    const CameraStampManager& panel = book.rig.Find<CameraStampManager>("CameraUI");
+    const engine::Ref<engine::Texture> live = panel.liveImageTex;
     ASSERT_TRUE(live);
     book.rig.Tap("TakePhoto");
     book.rig.RunUntilHidden("CameraUI");
     EXPECT_FALSE(live) << "the live picture's texture is released with the panel";
+    ASSERT_TRUE(panel.photo);
+    EXPECT_NE(panel.photo.Get(), panel.deviceCamera.Get()) << "the photo is the camera's own, not its live picture";
+    EXPECT_EQ(panel.photo->size(), (engine::Vec2{256, 256}));
     book.rig.RunUntilHidden("BrushUI");
     book.rig.Tap(book.OnPage(0.15f, 0.6f));
     EXPECT_NE(book.PageAt(0.15f, 0.6f), kWhite);

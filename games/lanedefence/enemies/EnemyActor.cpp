@@ -173,11 +173,12 @@ void EnemyActor::LeavePlay(bool killed, bool tell) {
     _isKilled = killed;
     _isAlive = false;
     _isDeadConditionTrue = true;
+    // Those told of the death still find the enemy on its tile: a noodle cage closes that tile with the rest.
+    if (tell && _system) _system->EnemyDeath(*this);
     if (LaneTiles* tiles = Tiles()) {
         if (const Tile* tile = tiles->GetTile(_footing.tile); tile && tile->Holder() == _id) LeaveTile();
     }
     if (_shadowObject) engine::Destroy(*_shadowObject);
-    if (tell && _system) _system->EnemyDeath(*this);
 }
 
 void EnemyActor::BossHit() {

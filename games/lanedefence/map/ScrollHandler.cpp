@@ -70,18 +70,32 @@ void ScrollHandler::OnFixedUpdate() {
     if (!_isPointerActive) _currentScrollSpeed -= engine::Time::FixedStep() * _deccelerationRate;
     engine::Transform& target = Target();
     engine::Vec3 at = target.position();
-    if (_scrollDirection != ScrollDirection::HORIZONTAL) at.y = Bounded(at.y - _currentScrollSpeed * _direction);
+    if (_scrollDirection != ScrollDirection::HORIZONTAL) {
+        const auto [bottom, top] = Bounds();
+        at.y = KeepDragWithin(at.y - _currentScrollSpeed * _direction, bottom, top);
+    }
     target.SetPosition(at);
     _isPointerActive = false;
 }
 
-float ScrollHandler::Bounded(float y) const {
+std::pair<std::optional<float>, std::optional<float>> ScrollHandler::Bounds() const {
     const bool wide =
         UsesWidePair(static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height()));
     const engine::Ref<engine::Transform>& bottom = wide ? bottom1 : bottom2;
     const engine::Ref<engine::Transform>& top = wide ? top1 : top2;
-    if (top) y = std::min(y, top->position().y);
-    if (bottom) y = std::max(y, bottom->position().y);
+    return {bottom ? std::optional(bottom->position().y) : std::nullopt,
+            top ? std::optional(top->position().y) : std::nullopt};
+}
+
+float ScrollHandler::KeepDragWithin(float y, std::optional<float> bottom, std::optional<float> top) {
+    if (bottom && y < *bottom) return *bottom;
+    if (top && y > *top) return *top;
+    return y;
+}
+
+float ScrollHandler::KeepJumpWithin(float y, std::optional<float> bottom, std::optional<float> top) {
+    if (top) y = std::min(y, *top);
+    if (bottom) y = std::max(y, *bottom);
     return y;
 }
 
@@ -89,7 +103,8 @@ float ScrollHandler::Bounded(float y) const {
 void ScrollHandler::GoTo(float position) {
     engine::Transform& target = Target();
     engine::Vec3 at = target.position();
-    at.y = Bounded(position);
+    const auto [bottom, top] = Bounds();
+    at.y = KeepJumpWithin(position, bottom, top);
     target.SetPosition(at);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "platform/core/math/Vec.h"
 #include "platform/scene/Component.h"
 
@@ -25,6 +28,10 @@ public:
 
     /// The lowest and highest height the target may take on a screen of that shape: wide ones use the first pair.
     static bool UsesWidePair(float width, float height) { return width / height > kWideRatio; }
+    /// A drag is held at the bottom bound when below it, else at the top one when above it; a jump to a height is held
+    /// under the top bound first and then over the bottom one. The two differ only where the bounds cross.
+    static float KeepDragWithin(float y, std::optional<float> bottom, std::optional<float> top);
+    static float KeepJumpWithin(float y, std::optional<float> bottom, std::optional<float> top);
 
     ScrollDirection _scrollDirection = ScrollDirection::VERTICAL;
     engine::Ref<engine::Transform> _scrollTarget;  ///< The handler's own transform when unset.
@@ -42,7 +49,8 @@ private:
     void SamplePointer();
     /// A drag begins where the finger lands, though the fixed steps may miss the frames of a lift and a new touch.
     void ForgetALiftedPointer();
-    float Bounded(float y) const;
+    /// The heights of the bounds of the screen's shape, where they are set.
+    std::pair<std::optional<float>, std::optional<float>> Bounds() const;
     engine::Transform& Target() const { return _scrollTarget ? *_scrollTarget : transform(); }
 
     engine::Vec3 _pointerPosition, _previousPointerPosition;

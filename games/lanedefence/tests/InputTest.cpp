@@ -80,6 +80,29 @@ TEST(SagaMap, LabelsALevelWithTwoDigitsAtLeastAndBoundsTheViewByTheScreensShape)
     EXPECT_FALSE(ScrollHandler::UsesWidePair(1024, 768));
 }
 
+TEST(SagaMap, HoldsADragAtTheBottomBoundFirstAndAJumpUnderTheTopBoundFirst) {
+    const std::optional<float> none;
+    const struct {
+        float y;
+        std::optional<float> bottom, top;
+        float drag, jump;
+    } cases[] = {
+        {3, 0, 10, 3, 3},
+        {-2, 0, 10, 0, 0},
+        {12, 0, 10, 10, 10},
+        {12, none, 10, 10, 10},
+        {-2, 0, none, 0, 0},
+        {5, none, none, 5, 5},
+        // Crossed bounds: a drag above both stops at the top, a jump at the bottom.
+        {12, 5, 2, 2, 5},
+        {3, 5, 2, 5, 5},
+    };
+    for (const auto& [y, bottom, top, drag, jump] : cases) {
+        EXPECT_EQ(ScrollHandler::KeepDragWithin(y, bottom, top), drag) << y;
+        EXPECT_EQ(ScrollHandler::KeepJumpWithin(y, bottom, top), jump) << y;
+    }
+}
+
 TEST(HealthTracker, SpreadsItsIconsHalfAHeightInFromEitherEnd) {
     EXPECT_EQ(HealthIconPlaces(300, 60, 3), (std::vector<float>{30, 150, 270}));
     EXPECT_EQ(HealthIconPlaces(300, 60, 1), (std::vector<float>{150}));

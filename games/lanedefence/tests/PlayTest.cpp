@@ -700,6 +700,30 @@ TEST(LaneDefence, FreesTheTileOfAMuffinStruckAsItsHopLands) {
     SwipeUntilTheEnd(rig);
 }
 
+// Those who hear of a death see the muffin still on its tile, as the noodle cage that closes its lane needs; the tile
+// is free once they have heard.
+TEST(LaneDefence, TellsOfAMuffinsDeathWhileItStillHoldsItsTile) {
+    rig::Rig rig(Register);
+    PlayLevelOnePastItsLesson(rig);
+    EnemySystem& enemies = rig.Find<EnemySystem>();
+    const Lane& lane = *rig.Find<LaneSystem>().GetLane(Direction::Left);
+    std::optional<bool> heldWhileTold;
+    int tile = -1;
+    Occupant id{};
+    enemies.EventEnemyDeath.Add(enemies, [&](EnemyActor& enemy) {
+        if (heldWhileTold || enemy.footing().lane != Direction::Left) return;
+        tile = enemy.footing().tile;
+        id = enemy.id();
+        heldWhileTold = lane.tiles()->GetTile(tile)->Holder() == id;
+    });
+    rig.RunUntil([&] {
+        if (!heldWhileTold) SwipeTowards(rig, false);
+        return heldWhileTold.has_value();
+    });
+    EXPECT_TRUE(*heldWhileTold);
+    EXPECT_NE(lane.tiles()->GetTile(tile)->Holder(), id);
+}
+
 // The map follows the intro with its music; its Team button opens the title and its music, with the map put away,
 // and the title's Play leads back. A visit that comes back from a level, and a new run, open on the map too.
 TEST(LaneDefence, OpensOnTheMapAndOnTheTitleByItsTeamButton) {

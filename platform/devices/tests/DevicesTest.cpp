@@ -67,6 +67,31 @@ TEST_F(Devices, ACameraStaysDarkUntilTheUserAgrees) {
     EXPECT_FALSE(Permissions::IsGranted(Permission::Microphone));
 }
 
+// A photo is a picture of its own, taken on a later frame while the camera plays; one asked of a camera that stops
+// first never comes.
+TEST_F(Devices, ACameraTakesAPhotoOfItsOwnOnALaterFrame) {
+    Grant(Permission::Camera);
+    const Ref<CameraTexture> camera = CameraTexture::Create("", 320, 180);
+    camera->Play();
+    Step();
+    std::vector<Ref<Texture>> photos;
+    const Callback<Texture&> keep =
+        Callback<Texture&>::Unowned([&photos](Texture& photo) { photos.emplace_back(&photo); });
+    camera->CapturePhoto(1280, 720, keep);
+    EXPECT_TRUE(photos.empty());
+    Step();
+    ASSERT_EQ(photos.size(), 1u);
+    EXPECT_NE(photos.front().Get(), camera.Get());
+    EXPECT_EQ(photos.front()->size(), (Vec2{640, 360}));
+    EXPECT_EQ(camera->size(), (Vec2{320, 180}));
+
+    camera->CapturePhoto(1280, 720, keep);
+    camera->Stop();
+    camera->Play();
+    Step(2);
+    EXPECT_EQ(photos.size(), 1u);
+}
+
 TEST_F(Devices, TheFaceTrackerShowsTheFaceAndFollowsIt) {
     Grant(Permission::Camera);
     content::Scene scene;
