@@ -4,7 +4,6 @@
 #include <map>
 #include <optional>
 #include <ranges>
-#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -53,6 +52,7 @@
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Time.h"
+#include "platform/net/Network.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/StoredSettings.h"
@@ -1069,8 +1069,6 @@ TEST_F(KartPlay, DropsTheAvatarsOfABoardNoLongerShown) {
     rig.server.Serve("/board/api/scores/putUserHash", "ok");
     const std::vector<std::uint8_t> png = engine::Bitmap(4, 4, {200, 60, 60, 255}).EncodePng();
     rig.server.Serve("/faces/ada.png", std::string(png.begin(), png.end()));
-    rig.server.Break("ada.png", rig::Fault::Stall);
-    rig.log.AllowError("There was an error getting the avatar");  // the download of a board no longer shown
     rig.server.Serve("/board/json/leaderboard1.json",
                      fmt::format(R"({{"updated": "now", "size": 1, "ids": ["a"], "names": ["Ada"], "avatars": ["{}"],
                                     "characters": [1], "scores": [61230], "tokens": [12]}})",
@@ -1078,6 +1076,10 @@ TEST_F(KartPlay, DropsTheAvatarsOfABoardNoLongerShown) {
     rig.Launch("kart");
     rig.RunUntilShown("mcGuiBtnPlay");
     rig.RunFor(kAtRest);
+    // Ada's picture is held on its way. A stalled server would not do: the frame that waits for it would wait until
+    // the download fails, and no picture would ever come.
+    engine::Network& network = engine::Use<engine::Network>();
+    network.virtualLatency = engine::Math::kInfinity;
     rig.Tap("mcGuiBtnLeaderboard");
     rig.RunUntilShown("mcGuiUsernamePlayer", 30);
     rig.RunFor(kAtRest);
@@ -1085,6 +1087,10 @@ TEST_F(KartPlay, DropsTheAvatarsOfABoardNoLongerShown) {
     ASSERT_TRUE(board);
     engine::SceneObject& row = *board->Item(0)->gameObject();
     ASSERT_EQ(rig.TextOf(Below(row, "mcGuiUsername01")), "Ada");
+    const std::vector<rig::ServedRequest> asked = rig.server.requests();
+    ASSERT_TRUE(std::ranges::any_of(asked, [](const rig::ServedRequest& request) {
+        return request.path == "/faces/ada.png";
+    })) << "Ada's picture is on its way";
 
     // Before Ada's picture, a new board of the track comes, whose first entry has none.
     Settings::instance()->leaderboards["oval"] = DataScores{.updated = "later",
@@ -1098,11 +1104,8 @@ TEST_F(KartPlay, DropsTheAvatarsOfABoardNoLongerShown) {
     rig.Tap("mcGuiButtonScrollR");  // the oval is the only track: it shows again
     rig.Step(2);
     ASSERT_EQ(rig.TextOf(Below(row, "mcGuiUsername01")), "Bo");
-    rig.server.Heal();
-    for (int frame = 0; frame < 100; ++frame) {  // the rest of the picture comes on the wall clock
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        rig.Step(1);
-    }
+    network.virtualLatency = 0;
+    rig.Step(2);
     const auto avatar = Below(row, "mcGuiAvatar1")->GetComponent<engine::Image>();
     EXPECT_TRUE(!avatar || !avatar->enabled()) << "Ada's picture on Bo's row";
 }
