@@ -106,6 +106,7 @@ void SScreen::DropPopup() {
 }
 
 void SScreen::LetPopupsGo() {
+    // The chain stays unfreed, and its scene objects go with this screen's root.
     for (SScreen* popup = m_popup.Get(); popup; popup = popup->m_popup.Get()) popup->m_goneWithHolder = true;
     m_popup.Reset();
 }

@@ -124,8 +124,8 @@ public:
 
     virtual engine::Ref<SScreen> AddPopup(engine::Owned<SScreen> popupScreen);
     virtual void DropPopup();
-    /// False once the screen is freed, or gone with the screen that held it as popup. A popup's answer may free the
-    /// screens below it, so a step that passes control to a popup checks this after it.
+    /// False once the screen is freed, or has gone with the screen that held it as its popup. A popup's answer may
+    /// free the screens below it, so a step checks this after it has passed control to its popup.
     bool IsHeld() const { return m_canvas && !m_goneWithHolder; }
 
     // Effects. The screen owns them, and frees them when they are over.
@@ -231,7 +231,7 @@ private:
     static void ReportWrongClass(const GuiControl& control, const std::type_info& wanted);
 
     std::string m_clipName;
-    bool m_goneWithHolder = false;  ///< Its holder was freed without freeing it, as `ScreenTraits::freesPopup` allows.
+    bool m_goneWithHolder = false;  ///< Its holder was freed without freeing it: see `ScreenTraits::freesPopup`.
     std::vector<engine::Owned<ScreenTrail>> m_trail;
     std::vector<engine::Owned<NanoEffect>> m_nanoEffects;
     engine::OrderedMap<std::string, engine::Ref<engine::SceneObject>> m_orvantFxs;
