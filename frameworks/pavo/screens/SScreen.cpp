@@ -48,6 +48,7 @@ void SScreen::CreateClip() {
 
 void SScreen::Update(float dt) {
     if (m_popup) m_popup->Update(dt);
+    if (!IsHeld()) return;
     if (m_clip) m_clip->Update(dt);
     // By index: a control's report may empty the table.
     for (std::size_t i = 0; i < m_controls.size(); ++i) m_controls.begin()[i].second->Update(dt);
@@ -55,8 +56,7 @@ void SScreen::Update(float dt) {
 }
 
 void SScreen::Free() {
-    if (ScreenTraits::Current().freesPopup) ReleasePopup();
-    m_popup.Reset();
+    ScreenTraits::Current().freesPopup ? ReleasePopup() : LetPopupsGo();
     FreeEffects();
     RemoveControls();
     if (const Owned<SAnimation> clip = std::move(m_clip)) clip->Free();
@@ -103,6 +103,12 @@ Ref<SScreen> SScreen::AddPopup(Owned<SScreen> popupScreen) {
 void SScreen::DropPopup() {
     ReleasePopup();
     if (ScreenTraits::Current().popupHidesPopup) SetVisible(true);
+}
+
+void SScreen::LetPopupsGo() {
+    // The chain stays unfreed, and its scene objects go with this screen's root.
+    for (SScreen* popup = m_popup.Get(); popup; popup = popup->m_popup.Get()) popup->m_goneWithHolder = true;
+    m_popup.Reset();
 }
 
 void SScreen::ReleasePopup() {

@@ -124,6 +124,9 @@ public:
 
     virtual engine::Ref<SScreen> AddPopup(engine::Owned<SScreen> popupScreen);
     virtual void DropPopup();
+    /// False once the screen is freed, or has gone with the screen that held it as its popup. A popup's answer may
+    /// free the screens below it, so a step checks this after it has passed control to its popup.
+    bool IsHeld() const { return m_canvas && !m_goneWithHolder; }
 
     // Effects. The screen owns them, and frees them when they are over.
 
@@ -220,6 +223,7 @@ private:
     void ListenTo(GuiControl& control);
     void AddControl(const std::string& name, const engine::Json& data, DisplayObject& layer, engine::Vec2 at);
     void ReleasePopup();
+    void LetPopupsGo();
     void UpdateEffects(float dt);
     void FreeEffects();
     engine::Ref<engine::SceneObject> CloneFx(const std::string& id, const std::string& fxName, AssetType type);
@@ -227,6 +231,7 @@ private:
     static void ReportWrongClass(const GuiControl& control, const std::type_info& wanted);
 
     std::string m_clipName;
+    bool m_goneWithHolder = false;  ///< Its holder was freed without freeing it: see `ScreenTraits::freesPopup`.
     std::vector<engine::Owned<ScreenTrail>> m_trail;
     std::vector<engine::Owned<NanoEffect>> m_nanoEffects;
     engine::OrderedMap<std::string, engine::Ref<engine::SceneObject>> m_orvantFxs;

@@ -42,7 +42,8 @@ Owned<DisplayObject> ScreenGame::AddLayer(const std::string& name) {
 void ScreenGame::Update(float dt) {
     const bool updatesOwnClip = Traits().updatesOwnClip;
     if (updatesOwnClip) SScreen::Update(dt);
-    if (m_game && !m_popup) m_game->Update(dt);
+    // The popup's answer may have freed this screen, or the screen that holds it: its game has then stopped.
+    if (m_game && !m_popup && IsHeld()) m_game->Update(dt);
     if (m_popup && !updatesOwnClip) m_popup->Update(dt);
 }
 

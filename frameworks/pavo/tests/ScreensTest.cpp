@@ -355,6 +355,48 @@ TEST_P(InEveryGame, AGameWaitsWhileAPopupIsShown) {
     play->Update(40);
 }
 
+TEST_P(InEveryGame, AGameHeldAsAPopupStopsWhenItsPopupsAnswerFreesTheScreenBelow) {
+    struct Game final : SGame {
+        Game(Ref<DisplayObject> canvas, Ref<DisplayObject> hud, int& updates) : SGame(canvas, hud), updates(updates) {}
+        void Update(float) override { ++updates; }
+        int& updates;
+    };
+    struct MiniGame final : ScreenGame {
+        explicit MiniGame(int& updates) : ScreenGame("first"), updates(updates) {}
+        void OnCreate() override {
+            ScreenGame::OnCreate();
+            m_game = engine::MakeOwned<Game>(canvasGame(), canvasHud(), updates);
+        }
+        int& updates;
+    };
+    /// A question whose answer comes within its own step, as a clip's last frame gives it.
+    struct Question final : SScreen {
+        using SScreen::SScreen;
+        void Update(float dt) override {
+            SScreen::Update(dt);
+            if (answer) std::exchange(answer, nullptr)();
+        }
+        std::function<void()> answer;
+    };
+    rig.screens.Add("first").Backdrop();
+    rig.screens.AddPopup("quit");
+    rig.Start();
+
+    int updates = 0;
+    const Owned<SScreen> level = MakeScreen("first");
+    const Ref<SScreen> miniGame = level->AddPopup(MakeScreen<MiniGame>(updates));
+    const Ref<Question> quit = miniGame->AddPopup(MakeScreen<Question>("quit")).As<Question>();
+    // Yes: the question goes, and leaving frees the level below the mini-game.
+    quit->answer = [&] {
+        miniGame->DropPopup();
+        level->Free();
+    };
+    level->Update(40);
+    EXPECT_FALSE(miniGame && miniGame->IsHeld());
+    miniGame->Update(40);
+    EXPECT_EQ(updates, 0);
+}
+
 TEST(Screens, ReadDescriptionsAndSurviveBadOnes) {
     ScreenRig rig(test::QEL());
     rig.screens.Add("first")

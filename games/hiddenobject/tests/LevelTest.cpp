@@ -536,6 +536,35 @@ TEST_F(Level, PausesTheLevelForHelpAndLeavesItOnlyWhenTheChildSaysSo) {
     EXPECT_EQ(GuiManager::instance()->currentScreenName(), GuiManager::SC_MAIN_MENU);
 }
 
+TEST_F(Level, LeavesAShellGameFromItsPauseWhileTheCoversAreUp) {
+    OpenLevel();
+    OpenMiniGame(MiniGame::TYPE_SHELLS);
+    const auto shells = GuiMiniGame::Instance()->game()->rules().As<ShellsMiniGame>();
+    for (int step = 0; step < 200 && !shells->cover(0)->canInteract; ++step) rig.RunFor(0.1f);
+    // A wrong guess lifts the covers for a new look.
+    rig.Tap(*shells->cover((shells->targetIndex() + 1) % ShellsMiniGame::kGroups)->clip()->gameObject());
+    rig.RunFor(0.5f);
+    ASSERT_FALSE(shells->AreCoversWaiting(HiddenActor::ST_STAND));
+
+    // The child pauses, thinks it over and leaves. The look runs out meanwhile, and the level's clips go with it.
+    rig.Tap("mcGuiBtnPause");
+    WaitFor("mcGuiBtnHome");
+    rig.Tap("mcGuiBtnHome");
+    WaitFor("mcGuiBtnNo");
+    rig.Tap("mcGuiBtnNo");
+    WaitFor("mcGuiBtnHelp");
+    EXPECT_TRUE(GuiMiniGame::Instance()->popup().As<GuiPopupPause>());
+    rig.Tap("mcGuiBtnHelp");
+    WaitFor("mcGuiBtnCancel");
+    rig.Tap("mcGuiBtnCancel");
+    WaitFor("mcGuiBtnHome");
+    rig.Tap("mcGuiBtnHome");
+    WaitFor("mcGuiBtnYes");
+    rig.Tap("mcGuiBtnYes");
+    rig.RunUntilShown("mcGuiBtnDelete", kPatience);
+    EXPECT_EQ(GuiManager::instance()->currentScreenName(), GuiManager::SC_MAIN_MENU);
+}
+
 TEST_F(Level, SilencesTheMusicForAJingleWithoutTouchingThePlayersMusicSwitch) {
     OpenLevel();
     const auto sounds = Pavo::SApplication::soundManager();
