@@ -85,7 +85,8 @@ public:
         engine::Bridge::Connect(host);
         engine::TypeRegistry& types = engine::Use<engine::TypeRegistry>();
         RegisterEngineTypes(types);
-        for (const RegisterGame registerGame : options.games) registerGame(types);
+        // The start needs none of the games' types: they are added before the first launch reads its game.
+        for (const RegisterGame registerGame : options.games) types.Defer(registerGame);
 
         loader = StartBuiltInScenes();
         launchErrors = engine::MakeOwned<LaunchErrors>(module, *loader);

@@ -26,7 +26,7 @@ struct ModuleOptions {
     std::string streamingAssetsFolder;  ///< Files shipped inside the app. May be empty.
     int width = 1280;                   ///< Of the drawing surface, in pixels.
     int height = 720;
-    std::vector<RegisterGame> games;  ///< Usually AllGames().
+    std::vector<RegisterGame> games;  ///< Usually AllGames(). They run when the first launch begins, not at start.
 
     /// Opens a window, and the real sound card and devices. Without one, nothing is drawn unless its pixels are read.
     bool hasWindow = false;

@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Strings.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/net/WebRequest.h"
 
 namespace OrvantContainer {
@@ -51,6 +52,8 @@ void GameLaunch::Cancel() {
 engine::Routine GameLaunch::RequestConfig(std::optional<std::string> url) {
     while (SceneCleaner::IsCleaning()) co_await engine::NextFrame();
 
+    // The games' types, which the module leaves out of its start, are there before a configuration or scene is read.
+    engine::Use<engine::TypeRegistry>().RegisterDeferred();
     reached = Stage::Failed;  // It stays so if one of the calls to the host throws.
     Platform::InitPlatform(url);
     const std::int64_t maxMegabytes = Platform::CacheMaxSize();

@@ -154,6 +154,8 @@ std::uint32_t SeedOr(std::uint32_t usual) {
 
 Visitor::Visitor(std::vector<orvant::RegisterGame> games, std::uint32_t seed)
     : rig(std::move(games), {.seed = seed}), random(seed) {
+    // What the games declare as they register (records, services that last the run) is there before the first visit.
+    engine::Use<engine::TypeRegistry>().RegisterDeferred();
     // The graphics driver's threads and the banners' font are made on first use, and stay for the whole run.
     Platform::SendAchievementEvent(0, "First use");
     rig.Step();
