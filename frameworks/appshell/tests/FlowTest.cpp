@@ -17,6 +17,7 @@
 #include "frameworks/appshell/tests/ShellSample.h"
 #include "platform/assets/BundleWriter.h"
 #include "platform/assets/Resources.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Files.h"
@@ -44,10 +45,15 @@ content::Game ShellGame() {
     return game;
 }
 
+/// Stand-alone, no launch registers the shell: the stub's own type lookup does. The tests that set the app up before
+/// anything is looked up register the waiting games as that lookup would.
+void RegisterAsTheStubsLookupWould() { Use<TypeRegistry>().RegisterDeferred(); }
+
 LoadingScreenSingleton& Loading() { return *LoadingScreenSingleton::Instance(App::Of("Ferrit")); }
 
 TEST(ShellFlow, StandAloneItTakesTheSameRoadFromTheBundlesThatShipWithTheApp) {
     rig::Rig rig(RegisterShellSample);
+    RegisterAsTheStubsLookupWould();
     const std::string shipped = Files::Join(rig.streamingAssetsFolder(), "Android");
     for (const std::string& file : Files::FilesIn(Files::Join(rig::SamplesFolder(), "shell/Android"))) {
         Files::Copy(file, Files::Join(shipped, std::string(Files::NameOf(file))));
@@ -93,6 +99,7 @@ TEST(ShellFlow, StandAloneTheBuildManifestNamesTheFolderOfTheShippedBundles) {
                 {"built-in", {{"OrvantCloudBuildManifest.json", Bytes(manifest->begin(), manifest->end())}}});
         }
         if (isError) rig.log.ExpectError(said);
+        RegisterAsTheStubsLookupWould();
         App& ferrit = App::Of("Ferrit");
         ferrit.bundleMode = BundleLoadingMode::BUNDLES_BUILTIN;
         BundleManager::Instance(ferrit);
@@ -315,6 +322,7 @@ TEST(ShellSaves, AnExitDuringASceneChangeKeepsWhatTheChangeWrote) {
 
 TEST(ShellSaves, ASaveFolderThatCannotBeMadeIsReportedAndTheWriteStillTried) {
     rig::Rig rig(RegisterShellSample);
+    RegisterAsTheStubsLookupWould();
     Files::WriteText(Save::GetPathToSaveFolder(), "a file where the folder would be");
     rig.log.ExpectError("Failed to create folder: ");
     EXPECT_FALSE(Save::Save());
