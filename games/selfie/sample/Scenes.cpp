@@ -1367,7 +1367,6 @@ void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& feed, 
     // Over the accessories.
     view.Add(ui::Group("FrameStrip"));
     view.Add(ui::Group("Stickers"));
-    AddVideo(bundle, scene, root, tray);
     AddSongGame(bundle, scene, root, tray);
     AddFlightGame(bundle, scene, root, tray);
     AddFrogGame(bundle, scene, root, tray);
@@ -1394,6 +1393,8 @@ void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& feed, 
                  .With(Kit("SetStickerSprite"), {{"m_target", {{"m_variable", "@SelectedSticker"}}},
                                                  {"m_value", {{"m_constantValue", "@sticker_star"}}}})
                  .With(Own("SpawnStickerPrefab"), StickerSpawner("@Sticker", "Stickers", kStickers)));
+    // Last, so that a video plays back over a microgame's start card and the hints.
+    AddVideo(bundle, scene, root, tray);
 }
 
 /// A character of the scene mode: a body, and a face spot whose drawn face the child's face photos replace, cut to

@@ -9,6 +9,7 @@
 #include "platform/devices/Microphone.h"
 #include "platform/render/Register.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Locate.h"
 #include "platform/ui/Register.h"
 #include "platform/video/VideoPlayer.h"
 #include "testing/fixture/TestEngine.h"
@@ -156,6 +157,24 @@ TEST_F(Videos, AVideoFilmsTheTreatGameOverThePicture) {
         ASSERT_GT(apart(withTreats.GetPixel(x, y), withoutTreats.GetPixel(x, y)), 120) << "the screen shows it";
         EXPECT_LT(apart(frame.GetPixel(x, y), withTreats.GetPixel(x, y)), 60);
     }
+}
+
+// A video filmed while a microgame's start card is open plays back over the card, which no finger reaches then.
+TEST_F(Videos, AVideoPlaysBackOverAnOpenStartCard) {
+    OpenSelfieMode();
+    rig.Tap("BalanceWearMicrogame");
+    rig.RunUntilShown("BalancePlayMicrogame");
+    rig.Hold("Shutter", 1);
+    rig.RunUntilShown("Playback");
+    EXPECT_FALSE(engine::Locate::TouchPoint(rig.Find("BalancePlayMicrogame"))) << "the card is over the video";
+    rig.Tap("SaveVideo");
+    rig.Tap("VoiceButton");
+    rig.RunUntilShown("VoicePanel");
+    rig.Tap("NextVoice");
+    rig.Tap("KeepVoice");
+    rig.Tap("CloseVideo");
+    rig.RunUntilHidden("Playback");
+    rig.Tap("BalancePlayMicrogame");
 }
 
 TEST_F(Videos, LeavingWithoutKeepingDeletesTheRecording) {
