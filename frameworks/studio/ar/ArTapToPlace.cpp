@@ -50,7 +50,7 @@ void ARTapToPlaceObject::Begin() {
     if (aRPlacementModal) aRPlacementModal->object().SetActive(false);
     SetActive(placementIndicator, false);
     if (tapToPlaceMessage) tapToPlaceMessage->object().SetActive(false);
-    SetActive(skipARButton, profile.skipButtonFromStart);
+    if (profile.skipButtonFromStart) SetActive(skipARButton, *profile.skipButtonFromStart);
     StartRoutine(StartPlacement(), "StartPlacement");
 }
 

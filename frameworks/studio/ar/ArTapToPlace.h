@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "frameworks/studio/ar/ArPlacing.h"
 #include "platform/devices/ar/ArOrigin.h"
 #include "platform/devices/ar/ArPlanes.h"
@@ -41,10 +43,12 @@ public:
 protected:
     /// What differs between the games.
     struct Profile {
-        bool skipButtonFromStart = true;  ///< Else the skip button shows with the instruction.
-        bool revealsSkipButton = false;   ///< The skip button's tween plays with the tap-to-place message's.
-        bool logsMessage = false;         ///< "ShowARMessage".
-        bool logsTurnOff = true;          ///< "TurnOff".
+        /// Shown or hidden from the start; when empty, left as the scene has it. Either way it shows with the
+        /// instruction.
+        std::optional<bool> skipButtonFromStart = true;
+        bool revealsSkipButton = false;  ///< The skip button's tween plays with the tap-to-place message's.
+        bool logsMessage = false;        ///< "ShowARMessage".
+        bool logsTurnOff = true;         ///< "TurnOff".
     };
 
     explicit ARTapToPlaceObject(Profile profile) : profile(profile) {}

@@ -1,5 +1,6 @@
 #include "games/portals/ar/ArPlacement.h"
 
+#include <optional>
 #include <utility>
 
 #include "container/Debug.h"
@@ -26,7 +27,10 @@ void Say(std::string_view line) { AudioManager::Instance().PlayVO(line, AudioMan
 
 ARTapToPlaceObject::ARTapToPlaceObject()
     : Studio::ARTapToPlaceObject(
-          {.skipButtonFromStart = true, .revealsSkipButton = false, .logsMessage = false, .logsTurnOff = true}) {}
+          {.skipButtonFromStart = CurrentEdition().placementSkipsFromStart ? std::optional(true) : std::nullopt,
+           .revealsSkipButton = false,
+           .logsMessage = false,
+           .logsTurnOff = true}) {}
 
 bool ARTapToPlaceObject::IntroductionShown() { return Progress().cookies.arPlacementMessage; }
 

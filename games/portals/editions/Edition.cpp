@@ -53,7 +53,8 @@ constexpr std::array kEditions = {
             .managerLivesInHome = false,
             .itemsTurnFullCircles = false,
             .randomPhraseSkipsLast = false,
-            .guardStartsInside = true},
+            .guardStartsInside = true,
+            .placementSkipsFromStart = true},
     Edition{.name = "Portals_RPSN",
             .foundItemScale = {0.75f, 1.5f},
             .viewingScale = {0.35f, 0.7f},
@@ -92,7 +93,8 @@ constexpr std::array kEditions = {
             .managerLivesInHome = false,
             .itemsTurnFullCircles = false,
             .randomPhraseSkipsLast = false,
-            .guardStartsInside = true},
+            .guardStartsInside = true,
+            .placementSkipsFromStart = true},
     Edition{.name = "Portals_Teaveil_Bakery",
             .foundItemScale = {0.75f, 1.5f},
             .viewingScale = {0.75f, 1.5f},
@@ -131,7 +133,8 @@ constexpr std::array kEditions = {
             .managerLivesInHome = false,
             .itemsTurnFullCircles = false,
             .randomPhraseSkipsLast = false,
-            .guardStartsInside = true},
+            .guardStartsInside = true,
+            .placementSkipsFromStart = true},
     // Its door taps always dolly to one depth, whichever door the pucks chose.
     Edition{.name = "Portals_Jinglebarn",
             .foundItemScale = {1, 2},
@@ -171,7 +174,8 @@ constexpr std::array kEditions = {
             .managerLivesInHome = true,
             .itemsTurnFullCircles = true,
             .randomPhraseSkipsLast = true,
-            .guardStartsInside = false},
+            .guardStartsInside = false,
+            .placementSkipsFromStart = false},
 };
 
 }  // namespace

@@ -91,6 +91,9 @@ struct Edition {
     /// The zone guard starts as if the player stood in a zone, so that a first frame outside every zone holds the
     /// game; elsewhere only leaving the last zone entered does.
     bool guardStartsInside;
+    /// AR placement shows its skip button from its start; elsewhere the button keeps the scene's state until the
+    /// instruction shows.
+    bool placementSkipsFromStart;
 };
 
 /// The camera rig goes back to this depth when it leaves a door, in every edition.
