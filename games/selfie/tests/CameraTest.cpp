@@ -76,6 +76,23 @@ TEST_F(Camera, ShowsTheFrontCameraMirroredAndMeasuresItOnTheScreen) {
     EXPECT_TRUE(called);
 }
 
+// The frame takes the shape of the picture as it stands once turned, so a picture that needs no turn is not squeezed.
+TEST_F(Camera, FitsItsFrameToThePictureStandingUpright) {
+    engine::Screen::Resize(1080, 1920);
+    for (const int angle : {0, 90, 180, 270}) {
+        phone.cameras = {{"Front camera", true, engine::CameraKind::WideAngle, angle}};
+        DeviceCameraController& controller = Start();
+        ASSERT_TRUE(controller.cameraTexture());
+        const engine::Vec2 picture = controller.cameraTexture()->size();
+        ASSERT_NE(picture.x, picture.y) << "a picture has come";
+        const float upright = angle % 180 == 0 ? picture.x / picture.y : picture.y / picture.x;
+        EXPECT_FLOAT_EQ(test.Find<engine::AspectRatioFitter>("Feed").aspectRatio(), upright) << angle;
+        engine::Destroy(test.Find<engine::RawImage>("Feed").object());
+        engine::Destroy(controller.object());
+        test.Step(1);
+    }
+}
+
 TEST_F(Camera, WithoutAFrontCameraItLogsAndStaysInactive) {
     phone.cameras = {{"Back camera", false}};
     test.log.ExpectError("Failed to find a front-facing camera");
