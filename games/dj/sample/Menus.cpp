@@ -242,14 +242,15 @@ void AddCarousel(Game& game, const Bundle& shared) {
     canvas.Add(ui::Background(kPurple, kPink));
     canvas.Add(ui::Title("Heading", "Swipe to a show", 64).At(0, 300));
     canvas.Add(ui::Untouchable(ui::Box("CentreSlot", 320, 320, {1, 1, 1, 0.15f}, 24))).With("Button");
-    Node picture = ui::Untouchable(ui::Image("PictureTemplate", "", 320, 320)).Inactive();
+    Node picture = ui::Group("PictureTemplate").Size(320, 320).Inactive();
+    picture.Add(ui::Untouchable(ui::Image("PictureImage", "", 320, 320)));
     picture.Add(ui::Label("PictureName", "", 40, kCream).At(0, -190));
     for (int star = 1; star <= 3; ++star)
         picture.Add(ui::Icon(fmt::format("PictureStar{}", star), "star", 50).At(-70 + 70.0f * (star - 1), 190))
             .Inactive();
     picture.Add(ui::Icon("PictureLock", "lock", 100)).Inactive();
     picture.Add(ui::Icon("PictureNew", "new", 64).At(150, 150)).Inactive();
-    picture.With(DjType("SelectableImageComponents"), {{"m_image", "PictureTemplate"}})
+    picture.With(DjType("SelectableImageComponents"), {{"m_image", "PictureImage"}})
         .With(DjType("LevelImage"), {{"m_star1", "PictureStar1"},
                                      {"m_star2", "PictureStar2"},
                                      {"m_star3", "PictureStar3"},
