@@ -448,7 +448,11 @@ TEST(Dj, TheCarouselSwipesToALevelAndATapOnTheMiddlePicturePlaysIt) {
 namespace Dj {
 namespace {
 
-struct GameScreens : testing::TestWithParam<engine::Vec2> {};
+struct GameScreens : testing::TestWithParam<engine::Vec2> {
+    GameScreens() { rig.host.landscape = GetParam().x > GetParam().y; }  // The host app says how the phone is held.
+
+    rig::Rig rig{Register, rig::ScreenOf(GetParam())};
+};
 
 /// The first level's intro card, with the intro and the level's page behind the child.
 void ToTheFirstLevel(rig::Rig& rig) {
@@ -464,7 +468,6 @@ void ToTheFirstLevel(rig::Rig& rig) {
 }
 
 TEST_P(GameScreens, TheHudLoopsAndEffectsLieWholeAndApart) {
-    rig::Rig rig(Register, rig::ScreenOf(GetParam()));
     ToTheFirstLevel(rig);
     // The intro card holds time, and with it the beat counter at the height of its swell.
     rig::ExpectWholeAndApart(rig, {"TimeText", "BeatCounter", "Beat0", "Beat3", "BarProgress", "ScoreCaption",
@@ -479,7 +482,6 @@ TEST_P(GameScreens, TheHudLoopsAndEffectsLieWholeAndApart) {
 }
 
 TEST_P(GameScreens, TheFirstTapOnPauseWithAnEffectOnOpensThePauseMenu) {
-    rig::Rig rig(Register, rig::ScreenOf(GetParam()));
     ToTheFirstLevel(rig);
     rig.Tap("IntroCard");
     rig.Tap("FilterToggle");
@@ -490,7 +492,6 @@ TEST_P(GameScreens, TheFirstTapOnPauseWithAnEffectOnOpensThePauseMenu) {
 }
 
 TEST_P(GameScreens, TheTrailFollowsTheFingerFromWhereItWentDownAtTheSpacingOfTheContentInPixels) {
-    rig::Rig rig(Register, rig::ScreenOf(GetParam()));
     ToTheFirstLevel(rig);
     rig.Tap("IntroCard");
     rig.Tap("FilterToggle");
