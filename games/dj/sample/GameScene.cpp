@@ -164,9 +164,12 @@ void AddPanels(Node& canvas) {
     Node intro = ui::Shade("IntroCard");
     Node& card = intro.Add(ui::Panel("IntroCardPanel", 560, 380));
     card.Add(ui::Title("IntroLevel", "", 56).At(0, 135));
-    // The goal line also carries the free modes' own words; the goal's value shows only with the story's goal.
-    card.Add(ui::Paragraph("GoalInfoText", "Score to earn three stars", 500, 150, 32).At(0, 25));
-    card.Add(ui::Group("GoalInfo")).Add(ui::Label("GoalText", "", 48).At(0, -70));
+    // The free modes write their own words into the goal line; the story's goal, its caption and its value, shows
+    // only in the story, so a replay's card names its level alone.
+    card.Add(ui::Paragraph("GoalInfoText", "", 500, 150, 32).At(0, 25));
+    card.Add(ui::Group("GoalInfo"))
+        .Holding({ui::Label("GoalCaption", "Score to earn three stars", 32).At(0, 25),
+                  ui::Label("GoalText", "", 48).At(0, -70)});
     card.Add(ui::Label("TapToStart", "Tap to start", 36, kBlue).At(0, -140));
     intro.With(DjType("IntroPanel"), {{"m_levelText", "IntroLevel"},
                                       {"m_goalInfoText", "GoalInfoText"},

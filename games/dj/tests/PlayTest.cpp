@@ -116,6 +116,7 @@ TEST(Dj, PlaysFromTheTitleThroughTheIntroToResultsAndReplaysTheSavedJamOnTheSame
     rig.RunUntilShown("TapToStart");
     EXPECT_EQ(rig.TextOf("IntroLevel"), "Warm Up");
     EXPECT_EQ(rig.TextOf("GoalText"), "300");
+    EXPECT_TRUE(rig.IsShown("GoalCaption"));
     rig.Screenshot("dj-intro-card");
     EXPECT_TRUE(Quillstep::UIMusicPersistance::Instance()) << "the menus' music has played on into the game";
     rig.Tap("IntroCard");
@@ -218,6 +219,8 @@ TEST(Dj, PlaysFromTheTitleThroughTheIntroToResultsAndReplaysTheSavedJamOnTheSame
     rig.Tap("PlaySession");
     rig.RunUntilShown("TapToStart");
     EXPECT_TRUE(rig.IsShown("ReplayBanner"));
+    EXPECT_FALSE(rig.IsShown("GoalCaption")) << "a replay has no score to reach";
+    EXPECT_EQ(rig.TextOf("GoalInfoText"), "");
     EXPECT_FALSE(rig.IsShown("Loop Boom Button")) << "a replay takes no taps";
     rig.RunFor(1);  // the crowd's cheer at the card has ended, and the held music makes no sound
     HushTheCrowd(rig);
