@@ -529,5 +529,67 @@ TEST_P(GameScreens, TheTrailFollowsTheFingerFromWhereItWentDownAtTheSpacingOfThe
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, GameScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(Upright, GameScreens, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 
+using MenuScreens = GameScreens;
+
+// Held upright, the title, the main menu and the level select stand their parts in a column over the height, where the
+// sideways layout left them small in a band across the middle. Each level shows the places of the stars it lacks.
+TEST_P(MenuScreens, TheTitleTheMainMenuAndTheLevelSelectSpreadOverTheScreen) {
+    const engine::Vec2 screen = GetParam();
+    const std::string shape = fmt::format("{}x{}", screen.x, screen.y);
+    engine::Files::WriteText(SaveFile(rig), R"({"m_highScoresKeys":["Warm Up","Big Night"],"m_highScoresValues":[3,2],)"
+                                            R"("m_playerCompletedIntro":true})");
+    rig.Launch("dj");
+    rig.Tap("Start");
+    rig.RunUntilShown("Play");
+    const std::vector<std::string> title{"Ball", "Menu"};
+    rig::ExpectWholeAndApart(rig, title);
+    EXPECT_GT(rig::InkedArea(rig, title).height, 0.5f * screen.y) << "the title";
+    rig.Screenshot("dj-title-" + shape);
+
+    rig.Tap("Play");
+    rig.RunUntilShown("Performance");
+    rig::ExpectWholeAndApart(rig, {"Performance", "Endless", "Freestyle", "Gallery"});
+    EXPECT_GT(rig::InkedArea(rig.Find("Menu")).height, 0.3f * screen.y) << "the main menu";
+    rig.Screenshot("dj-main-menu-" + shape);
+
+    rig.Tap("Performance");
+    rig.RunUntilShown("Level2");
+    const std::vector<std::string> levels{"Heading", "Level1", "Level2", "Swipe", "Back"};
+    rig::ExpectWholeAndApart(rig, levels);
+    EXPECT_GT(rig::InkedArea(rig, levels).height, 0.55f * screen.y) << "the level select";
+    if (screen.y > screen.x) EXPECT_GT(rig::InkedArea(rig.Find("Level2")).width, 0.3f * screen.x) << "a level";
+    rig::ExpectWholeAndApart(rig, {"Level1Star1", "Level1Star2", "Level1Star3", "Level2Star1", "Level2Star2",
+                                   "Level2StarPlace3", "Level2New"});
+    EXPECT_FALSE(rig.IsShown("Level2Star3")) << "Big Night has two stars";
+    rig.Screenshot("dj-level-select-" + shape);
+    rig.Exit();
+}
+
+TEST_P(MenuScreens, TheIntroSlidesSpreadOverTheScreen) {
+    const engine::Vec2 screen = GetParam();
+    rig.Launch("dj");
+    rig.Tap("Start");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.RunUntilShown("SlideZellaNext");
+    rig.RunFor(0.5f);
+    const std::vector<std::string> zella{"SlideZellaFace", "SlideZellaLine", "SlideZellaNext"};
+    rig::ExpectWholeAndApart(rig, zella);
+    EXPECT_GT(rig::InkedArea(rig, zella).height, 0.3f * screen.y) << "the first slide";
+    rig.Tap("SlideZellaNext");
+    rig.Tap("SlideFarloNext");
+    rig.RunUntilShown("NextLeft");
+    rig.RunFor(0.5f);
+    const std::vector<std::string> name{"SlideNameLine", "DJPrefix",  "LeftWord",    "RightWord",
+                                        "NextLeft",      "NextRight", "NameConfirm", "SlideNameNext"};
+    rig::ExpectWholeAndApart(rig, name);
+    EXPECT_GT(rig::InkedArea(rig, name).height, 0.3f * screen.y) << "the name slide";
+    rig.Screenshot(fmt::format("dj-intro-name-{}x{}", screen.x, screen.y));
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneUprightAndTablet, MenuScreens,
+                         testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2400}, engine::Vec2{2048, 1536}),
+                         rig::SizeName);
+
 }  // namespace
 }  // namespace Dj

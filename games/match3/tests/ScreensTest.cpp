@@ -127,17 +127,6 @@ TEST_P(EveryShape, TheTaskListsPromptsStandClearOfIt) {
     rig.Exit();
 }
 
-/// The screen pixels that the objects take together, from the lowest to the highest and the leftmost to the rightmost.
-engine::Rect Extent(rig::Rig& rig, const std::vector<std::string>& names) {
-    engine::Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
-    for (const std::string& name : names) {
-        const engine::Rect area = rig::InkedArea(rig.Find(name));
-        low = engine::Min(low, area.min());
-        high = engine::Max(high, area.max());
-    }
-    return engine::Rect::MinMax(low, high);
-}
-
 // Held upright, each screen stands its parts in a column over the height, and the card and the board grow to the
 // width, where the sideways layout left them in a band across the middle.
 TEST_P(EveryShape, TheHomeTheHubAndTheBoardSpreadOverTheScreen) {
@@ -153,7 +142,7 @@ TEST_P(EveryShape, TheHomeTheHubAndTheBoardSpreadOverTheScreen) {
     save.SetLocation(static_cast<int>(LocationId::BRISAS_STUDIO));
     const std::vector<std::string> home{"Name", "LevelLabel", "CurrentLevel", "Play"};
     rig::ExpectWholeAndApart(rig, home);
-    EXPECT_GT(Extent(rig, home).height, 0.3f * screen.y) << "the home screen";
+    EXPECT_GT(rig::InkedArea(rig, home).height, 0.3f * screen.y) << "the home screen";
     rig.Screenshot("match3-home-" + shape);
 
     rig.Tap("Play");
@@ -161,7 +150,7 @@ TEST_P(EveryShape, TheHomeTheHubAndTheBoardSpreadOverTheScreen) {
     rig.RunFor(0.7f);
     const std::vector<std::string> hub{"HubTitle", "HubHome", "CardPicture", "HubLeft", "HubRight"};
     rig::ExpectWholeAndApart(rig, hub);
-    EXPECT_GT(Extent(rig, hub).height, 0.6f * screen.y) << "the hub";
+    EXPECT_GT(rig::InkedArea(rig, hub).height, 0.6f * screen.y) << "the hub";
     EXPECT_GT(rig::InkedArea(rig.Find("CardPicture")).width, 0.38f * shortSide) << "the centred card";
     rig.Screenshot("match3-hub-" + shape);
 
@@ -178,7 +167,7 @@ TEST_P(EveryShape, TheHomeTheHubAndTheBoardSpreadOverTheScreen) {
                                          "Cheer",        "BoardBack",     "Board",        "LevelText",
                                          "LimitText",    "ScoreText",     "EmberBooster", "SwitchBooster"};
     rig::ExpectWholeAndApart(rig, board);
-    EXPECT_GT(Extent(rig, board).height, 0.6f * screen.y) << "the board's screen";
+    EXPECT_GT(rig::InkedArea(rig, board).height, 0.6f * screen.y) << "the board's screen";
     EXPECT_GT(rig::InkedArea(rig.Find("Board")).width, 0.6f * shortSide) << "the board";
     rig.Screenshot("match3-board-upright-" + shape);
     rig.Exit();
