@@ -260,7 +260,11 @@ void AddCarousel(Game& game, const Bundle& shared) {
     picture.Add(ui::Untouchable(ui::Image("PictureImage", "", 320, 320)));
     picture.Add(ui::Label("PictureName", "", 40, kCream).At(0, -190));
     for (int star = 1; star <= 3; ++star)
-        picture.Add(ui::Icon(fmt::format("PictureStar{}", star), "star", 50).At(-70 + 70.0f * (star - 1), 190))
+        picture
+            .Add(ui::Icon(fmt::format("PictureStarPlace{}", star), "star", 50)
+                     .Set("Image", {{"color", kInk.WithAlpha(0.25f).ToHex()}})
+                     .At(-70 + 70.0f * (star - 1), 190))
+            .Add(ui::Icon(fmt::format("PictureStar{}", star), "star", 50))
             .Inactive();
     picture.Add(ui::Icon("PictureLock", "lock", 100)).Inactive();
     picture.Add(ui::Icon("PictureNew", "new", 64).At(150, 150)).Inactive();

@@ -433,7 +433,9 @@ TEST(Dj, TheCarouselSwipesToALevelAndATapOnTheMiddlePicturePlaysIt) {
     rig.Tap("Swipe");
     rig.RunUntilShown("Picture Warm Up");
     EXPECT_TRUE(rig.IsShown("PictureStar2")) << "the first level shows its two stars";
-    rig::ExpectWholeAndApart(rig, {"Heading", "PictureStar1", "PictureStar2", "PictureNew", "Back"});
+    EXPECT_FALSE(rig.IsShown("PictureStar3"));
+    rig::ExpectWholeAndApart(rig,
+                             {"Heading", "PictureStar1", "PictureStar2", "PictureStarPlace3", "PictureNew", "Back"});
     rig.Swipe(rig.PositionOf("CentreSlot"), {-300, 0});
     rig.RunFor(0.8f);
     const ImageSelectionUI& strip = rig.Find<ImageSelectionUI>();
