@@ -1,6 +1,7 @@
 #include "platform/ui/Fitters.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/Screen.h"
 
@@ -66,6 +67,36 @@ void CoverFitter::Apply() {
     const float factor = std::max({1.f, room.x / size.x, room.y / size.y});
     const Vec3 scale{factor, factor, transform().localScale().z};
     if (transform().localScale() != scale) transform().SetLocalScale(scale);
+}
+
+void UprightLayout::Describe(Type<UprightLayout>& type) {
+    type.Field("anchor", &UprightLayout::anchor)
+        .Field("position", &UprightLayout::position)
+        .Field("size", &UprightLayout::size)
+        .Field("scale", &UprightLayout::scale);
+}
+
+void UprightLayout::Apply() {
+    if (!IsActiveAndEnabled()) return;
+    const bool upright = Screen::Size().y > Screen::Size().x;
+    if (upright == sideways.has_value()) return;
+    if (!upright) {
+        Take(*std::exchange(sideways, std::nullopt));
+        return;
+    }
+    RectTransform& box = rect();
+    sideways =
+        Place{box.anchorMin(), box.anchorMax(), box.anchoredPosition(), box.sizeDelta(), transform().localScale()};
+    const Vec2 ownSize = size == Vec2::Zero ? box.size() : size;
+    Take({anchor, anchor, position, ownSize, {scale, scale, sideways->scale.z}});
+}
+
+void UprightLayout::Take(const Place& place) {
+    RectTransform& box = rect();
+    box.SetAnchors(place.anchorMin, place.anchorMax);
+    box.SetSizeDelta(place.sizeDelta);
+    box.SetAnchoredPosition(place.anchoredPosition);
+    transform().SetLocalScale(place.scale);
 }
 
 void SafeAreaFitter::Apply() {

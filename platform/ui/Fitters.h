@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/ui/Layout.h"
 
 namespace engine {
@@ -46,6 +48,33 @@ public:
 
 private:
     void OnEnable() override { Apply(); }
+};
+
+/// Gives its object a second place for a screen that stands upright (taller than wide), so that a layout made
+/// sideways can stand its parts in a column: anchored at `anchor` of its parent, `position` from it, of `size` where
+/// that is not zero, and scaled evenly by `scale`. Held sideways, the object keeps the place its scene gave it. The
+/// place is written only as the screen turns, so code may move the object afterwards.
+class UprightLayout final : public LayoutController {
+public:
+    static void Describe(Type<UprightLayout>& type);
+
+    void Apply() override;
+
+    Vec2 anchor{0.5f, 0.5f};
+    Vec2 position;
+    Vec2 size;  ///< Zero keeps the object's own.
+    float scale = 1;
+
+private:
+    struct Place {
+        Vec2 anchorMin, anchorMax, anchoredPosition, sizeDelta;
+        Vec3 scale;
+    };
+
+    void OnEnable() override { Apply(); }
+    void Take(const Place& place);
+
+    std::optional<Place> sideways;  ///< The scene's place, kept while the object stands upright.
 };
 
 /// Anchors its object to the screen's safe area. Its parent must cover the screen.

@@ -52,6 +52,17 @@ inline engine::Rect InkedArea(engine::SceneObject& object) {
             lines.width * pixelsPerUnit, lines.height * pixelsPerUnit};
 }
 
+/// The screen pixels that the objects take together, from the lowest to the highest and the leftmost to the rightmost.
+inline engine::Rect InkedArea(Rig& rig, const std::vector<std::string>& names) {
+    engine::Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+    for (const std::string& name : names) {
+        const engine::Rect area = InkedArea(rig.Find(name));
+        low = engine::Min(low, area.min());
+        high = engine::Max(high, area.max());
+    }
+    return engine::Rect::MinMax(low, high);
+}
+
 /// Each of the objects is shown whole on the screen, and clear of the others.
 inline void ExpectWholeAndApart(Rig& rig, const std::vector<std::string>& names) {
     constexpr float kHalfPixel = 0.5f;

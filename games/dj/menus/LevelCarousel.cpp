@@ -9,6 +9,7 @@
 #include "games/dj/flow/GameManager.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/ScreenSpace.h"
@@ -24,6 +25,20 @@ void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
 
 void Play(const engine::Ref<engine::AudioSource>& audio, const engine::Ref<engine::AudioClip>& clip) {
     if (audio && clip) audio->PlayOneShot(clip);
+}
+
+/// Shows a level's sprite in a picture's image, which takes the sprite's pivot (in pixels, over its texture's size)
+/// and stands on the picture's anchor.
+void ShowLevelSprite(engine::Image& image, engine::Sprite& sprite) {
+    image.sprite = sprite;
+    const engine::Ref<engine::RectTransform> box = image.object().GetComponent<engine::RectTransform>();
+    if (!box) return;
+    if (sprite.texture && sprite.texture->width() > 0 && sprite.texture->height() > 0) {
+        const engine::Vec2 pivotPixels = sprite.pivot * sprite.rect().size();
+        box->SetPivot({pivotPixels.x / static_cast<float>(sprite.texture->width()),
+                       pivotPixels.y / static_cast<float>(sprite.texture->height())});
+    }
+    box->SetAnchoredPosition({0, 0});
 }
 
 }  // namespace
@@ -111,7 +126,7 @@ void ImageSelectionUI::OnCreate() {
             box->SetAnchoredPosition({m_seperationDistance * static_cast<float>(i), 0});
         if (const engine::Ref<SelectableImageComponents> parts = picture.GetComponent<SelectableImageComponents>();
             parts && parts->m_image && levels[i].m_sprite) {
-            parts->m_image->sprite = levels[i].m_sprite;
+            ShowLevelSprite(*parts->m_image, *levels[i].m_sprite);
         }
         m_imageSetup->SetupImageObject(picture, levels[i], *m_levelProgression);
         m_imageObjects.push_back(picture);

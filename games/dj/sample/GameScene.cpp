@@ -75,7 +75,10 @@ Node EffectToggle(const std::string& name, std::string_view caption, int kind, J
 }
 
 Node EffectPanel() {
-    Node parent = ui::Box("EffectPanel", 1000, 300, {1, 1, 1, 0.25f}, 24).At(0, -40).Inactive();
+    Node parent = ui::Box("EffectPanel", 1000, 300, {1, 1, 1, 0.25f}, 24)
+                      .At(0, -40)
+                      .With("UprightLayout", {{"position", engine::Vec2{0, 0}}, {"scale", 1.25f}})
+                      .Inactive();
     parent.Add(ui::Label("FilterBackground", "Slide up and across to filter", 36, kCream).At(0, 118)).Inactive();
     parent.Add(ui::Label("LooperBackground", "Hold to loop: further right is shorter", 36, kCream).At(0, 118))
         .Inactive();
@@ -117,7 +120,8 @@ Node Stage(int index, std::string_view backdrop) {
     Node stage = ui::Group(name);
     stage.Add(ui::Background(backdrop).Named(name + "Backdrop"));
     // A DJ stands here until the child picks a look.
-    stage.Add(ui::Icon(name + "Avatar", "dj", 120).At(520, 40));
+    stage.Add(ui::Icon(name + "Avatar", "dj", 120).At(520, 40))
+        .With("UprightLayout", {{"position", engine::Vec2{420, 600}}, {"scale", 1.4f}});
     // The crowd's two meters stand upright at the sides of the stage.
     // They and the crowd stand on the screen's bottom edge, however tall the screen is.
     stage.Add(ui::Bar(name + "HypeLeft", 0, kPink).Size(200, 24).Rotated(90).Anchor(0.5f, 0).At(-590, 300));
@@ -160,9 +164,12 @@ void AddPanels(Node& canvas) {
     Node intro = ui::Shade("IntroCard");
     Node& card = intro.Add(ui::Panel("IntroCardPanel", 560, 380));
     card.Add(ui::Title("IntroLevel", "", 56).At(0, 135));
-    // The goal line also carries the free modes' own words; the goal's value shows only with the story's goal.
-    card.Add(ui::Paragraph("GoalInfoText", "Score to earn three stars", 500, 150, 32).At(0, 25));
-    card.Add(ui::Group("GoalInfo")).Add(ui::Label("GoalText", "", 48).At(0, -70));
+    // The free modes write their own words into the goal line; the story's goal, its caption and its value, shows
+    // only in the story, so a replay's card names its level alone.
+    card.Add(ui::Paragraph("GoalInfoText", "", 500, 150, 32).At(0, 25));
+    card.Add(ui::Group("GoalInfo"))
+        .Holding({ui::Label("GoalCaption", "Score to earn three stars", 32).At(0, 25),
+                  ui::Label("GoalText", "", 48).At(0, -70)});
     card.Add(ui::Label("TapToStart", "Tap to start", 36, kBlue).At(0, -140));
     intro.With(DjType("IntroPanel"), {{"m_levelText", "IntroLevel"},
                                       {"m_goalInfoText", "GoalInfoText"},
@@ -326,7 +333,9 @@ void AddGame(Game& game, const Bundle& shared) {
             .Set("GridLayoutGroup", {{"childAlignment", 1}})
             .With("LayoutElement");
     };
-    Node& deck = canvas.Add(column("LoopDeck"));
+    // Held upright, the loops and the effects grow and hang from above the middle, and the effect panel over them.
+    Node& deck =
+        canvas.Add(column("LoopDeck").With("UprightLayout", {{"position", engine::Vec2{0, 450}}, {"scale", 1.6f}}));
     deck.Add(Node("LoopPanelSpacer").Size(10, 0).With("LayoutElement", {{"ignoreLayout", true}}));
     deck.Add(loopPanel("LoopPanel1"));
     deck.Add(ui::Row("Footer",
@@ -347,6 +356,7 @@ void AddGame(Game& game, const Bundle& shared) {
     canvas.Add(ui::Title("ReplayBanner", "Replaying your jam", 56).At(0, -20)).Inactive();
     // Over the loops and the effects while an effect is on; the header, with its pause button, stays free.
     canvas.Add(ui::Box("FooterBlock", 4000, kFooterBlockHeight, {0, 0, 0, 0}).Anchor(0.5f, 0).Pivot(0.5f, 0))
+        .With("UprightLayout", {{"position", engine::Vec2{0, -2000}}, {"size", engine::Vec2{4000, 2450}}})
         .Inactive();
     canvas.Add(Node("ScreenRect").Stretch());
     canvas.Add(EffectPanel());

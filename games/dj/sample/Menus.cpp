@@ -59,16 +59,19 @@ void AddStart(Game& game, const Bundle& shared) {
                             {{"m_mainMenuScene", ScenePath("MainMenu")}, {"m_fteScene", ScenePath("FirstRun")}});
     Node& canvas = title.Add(ui::Canvas());
     canvas.Add(ui::Background(kPurple, kPink));
-    canvas.Add(ui::Icon("Ball", "disco", 180).At(0, 220));
-    canvas.Add(ui::Menu("Menu", "Tunzel DJ", {ui::Button("Play", "Play", Call("Title", "PressPlay"))})).At(0, -60);
+    Upright(canvas.Add(ui::Icon("Ball", "disco", 180).At(0, 220)), {0, 650}, 2);
+    Upright(
+        canvas.Add(ui::Menu("Menu", "Tunzel DJ", {ui::Button("Play", "Play", Call("Title", "PressPlay"))})).At(0, -60),
+        {0, -450}, 2);
 }
 
 Node Slide(const std::string& name, std::string_view face, std::string_view line, std::vector<Node> more = {}) {
     Node slide = ui::Group(name).With("CanvasGroup").Inactive();
+    Upright(slide, {0, 0}, 1.6f);
     if (!face.empty()) slide.Add(ui::Icon(name + "Face", face, 200).At(0, 150));
     slide.Add(ui::Title(name + "Line", line, 52).At(0, face.empty() ? 200 : -10));
     for (Node& node : more) slide.Add(std::move(node));
-    slide.Add(ui::Button(name + "Next", "Next", Call("Intro", "AdvanceState")).At(0, -260));
+    Upright(slide.Add(ui::Button(name + "Next", "Next", Call("Intro", "AdvanceState")).At(0, -260)), {0, -330}, 1);
     return slide;
 }
 
@@ -80,6 +83,7 @@ void AddFirstRun(Game& game, const Bundle& shared) {
     canvas.Add(Slide("SlideZella", "face_zella", "Hi, I'm Zella! Let's make music."));
     canvas.Add(Slide("SlideFarlo", "face_farlo", "I'm Farlo. The crowd will ask for songs!"));
     Node toggle = ui::Toggle("DJPrefix", "DJ", true, Call("Name", "UpdateDJName")).At(-330, 40);
+    Upright(toggle, {0, 115}, 1);
     canvas.Add(
         Slide("SlideName", "", "Pick your DJ name",
               {std::move(toggle), ui::Label("LeftWord", "Beat", 48).At(-120, 40),
@@ -132,11 +136,13 @@ void AddMainMenu(Game& game, const Bundle& shared) {
     scene.Add("Audio").With("AudioSource", {{"playOnAwake", false}});
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(kPurple, kPink));
-    canvas.Add(ui::Menu("Menu", "Tunzel DJ",
-                        {ui::Button("Performance", "Perform", Call("MainMenu", "LoadPerformanceMode")),
-                         Lockable(ui::Button("Endless", "Endless", Call("MainMenu", "LoadEndlessMode"), kBlue)),
-                         Lockable(ui::Button("Freestyle", "Freestyle", Call("MainMenu", "LoadFreestyleMode"), kTeal)),
-                         Lockable(ui::Button("Gallery", "Gallery", Call("MainMenu", "LoadSessionGallery"), kOrange))}));
+    Upright(canvas.Add(ui::Menu(
+                "Menu", "Tunzel DJ",
+                {ui::Button("Performance", "Perform", Call("MainMenu", "LoadPerformanceMode")),
+                 Lockable(ui::Button("Endless", "Endless", Call("MainMenu", "LoadEndlessMode"), kBlue)),
+                 Lockable(ui::Button("Freestyle", "Freestyle", Call("MainMenu", "LoadFreestyleMode"), kTeal)),
+                 Lockable(ui::Button("Gallery", "Gallery", Call("MainMenu", "LoadSessionGallery"), kOrange))})),
+            {0, 0}, 1.9f);
     scene.Add("MainMenu")
         .With(DjType("MainMenu"), {{"m_venueScene", ScenePath("Venue")},
                                    {"m_levelSelectScene", ScenePath("LevelSelect")},
@@ -153,11 +159,15 @@ Node LevelCell(int index, std::string_view title, std::string_view sprite) {
     const std::string name = fmt::format("Level{}", index + 1);
     Node cell = Lockable(ui::PictureButton(name, sprite, {}, 200));
     cell.Add(ui::Label(name + "Name", title, 32, kCream).At(0, -130));
+    // Each star lies on its empty place, so that a level of fewer stars shows the ones still to earn.
     for (int star = 1; star <= 3; ++star)
-        cell.Add(ui::Icon(fmt::format("{}Star{}", name, star), "star", 44).At(-60 + 60.0f * (star - 1), 120))
+        cell.Add(ui::Icon(fmt::format("{}StarPlace{}", name, star), "star", 44)
+                     .Set("Image", {{"color", kInk.WithAlpha(0.25f).ToHex()}})
+                     .At(-60 + 60.0f * (star - 1), 120))
+            .Add(ui::Icon(fmt::format("{}Star{}", name, star), "star", 44))
             .Inactive();
     cell.Add(ui::Icon(name + "Lock", "lock", 80)).Inactive();
-    cell.Add(ui::Icon(name + "New", "new", 56).At(90, 90)).Inactive();
+    cell.Add(ui::Icon(name + "New", "new", 56).At(115, 40)).Inactive();
     cell.With(DjType("LevelSelectGridElement"), {{"m_star1", name + "Star1"},
                                                  {"m_star2", name + "Star2"},
                                                  {"m_star3", name + "Star3"},
@@ -171,20 +181,24 @@ void AddLevelSelect(Game& game, const Bundle& shared) {
     scene.Add("Audio").With("AudioSource", {{"playOnAwake", false}});
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(kPurple, kPink));
-    canvas.Add(ui::Title("Heading", "Pick a show", 64).At(0, 270));
-    Node& grid = canvas.Add(
-        ui::Row("Levels", {LevelCell(0, "Warm Up", "level_warmup"), LevelCell(1, "Big Night", "level_night")}, 120));
+    Upright(canvas.Add(ui::Title("Heading", "Pick a show", 64).At(0, 270)), {0, 850}, 1.6f);
+    Node& grid = Upright(
+        canvas.Add(ui::Row("Levels",
+                           {LevelCell(0, "Warm Up", "level_warmup"), LevelCell(1, "Big Night", "level_night")}, 120)),
+        {0, 150}, 2);
     grid.With(DjType("LevelSelectGrid"), {{"m_levelProgression", Asset("Progression")},
                                           {"m_audio", "Audio"},
                                           {"m_clickSFX", Asset("click")},
                                           {"m_gameScene", ScenePath("Game")},
                                           {"m_cutsceneScene", ScenePath("Cutscene")}});
-    canvas
-        .Add(
-            ui::Button("Swipe", "Swipe through", Call("Swipe", "LoadSceneOnClick"), kTeal).Size(260, 70).At(-420, -280))
+    Upright(canvas.Add(ui::Button("Swipe", "Swipe through", Call("Swipe", "LoadSceneOnClick"), kTeal)
+                           .Size(260, 70)
+                           .At(-420, -280)),
+            {0, -500}, 1.7f)
         .With(Shell("SceneLoader"), {{"m_sceneToLoadOnClick", ScenePath("Carousel")}});
-    Node back = ui::Button("Back", "Back", Call("Back", "LoadSceneOnClick"), kOrange).At(0, -280);
-    canvas.Add(std::move(back.With(Shell("SceneLoader"), {{"m_sceneToLoadOnClick", ScenePath("MainMenu")}})));
+    Upright(canvas.Add(ui::Button("Back", "Back", Call("Back", "LoadSceneOnClick"), kOrange).At(0, -280)), {0, -750},
+            1.7f)
+        .With(Shell("SceneLoader"), {{"m_sceneToLoadOnClick", ScenePath("MainMenu")}});
 }
 
 void AddVenues(Game& game, const Bundle& shared) {
@@ -242,14 +256,19 @@ void AddCarousel(Game& game, const Bundle& shared) {
     canvas.Add(ui::Background(kPurple, kPink));
     canvas.Add(ui::Title("Heading", "Swipe to a show", 64).At(0, 300));
     canvas.Add(ui::Untouchable(ui::Box("CentreSlot", 320, 320, {1, 1, 1, 0.15f}, 24))).With("Button");
-    Node picture = ui::Untouchable(ui::Image("PictureTemplate", "", 320, 320)).Inactive();
+    Node picture = ui::Group("PictureTemplate").Size(320, 320).Inactive();
+    picture.Add(ui::Untouchable(ui::Image("PictureImage", "", 320, 320)));
     picture.Add(ui::Label("PictureName", "", 40, kCream).At(0, -190));
     for (int star = 1; star <= 3; ++star)
-        picture.Add(ui::Icon(fmt::format("PictureStar{}", star), "star", 50).At(-70 + 70.0f * (star - 1), 190))
+        picture
+            .Add(ui::Icon(fmt::format("PictureStarPlace{}", star), "star", 50)
+                     .Set("Image", {{"color", kInk.WithAlpha(0.25f).ToHex()}})
+                     .At(-70 + 70.0f * (star - 1), 190))
+            .Add(ui::Icon(fmt::format("PictureStar{}", star), "star", 50))
             .Inactive();
     picture.Add(ui::Icon("PictureLock", "lock", 100)).Inactive();
     picture.Add(ui::Icon("PictureNew", "new", 64).At(150, 150)).Inactive();
-    picture.With(DjType("SelectableImageComponents"), {{"m_image", "PictureTemplate"}})
+    picture.With(DjType("SelectableImageComponents"), {{"m_image", "PictureImage"}})
         .With(DjType("LevelImage"), {{"m_star1", "PictureStar1"},
                                      {"m_star2", "PictureStar2"},
                                      {"m_star3", "PictureStar3"},

@@ -26,6 +26,11 @@ inline std::string DjType(std::string_view type) { return "Dj." + std::string(ty
 inline std::string Asset(std::string_view name) { return "@" + std::string(name); }
 inline std::string ScenePath(std::string_view scene) { return fmt::format("Assets/Scenes/{}.orvant", scene); }
 
+/// Where the node stands while the screen is upright: `position` from `anchor` of its parent, scaled by `scale`.
+inline Node& Upright(Node& node, engine::Vec2 position, float scale, engine::Vec2 anchor = {0.5f, 0.5f}) {
+    return node.With("UprightLayout", {{"anchor", anchor}, {"position", position}, {"scale", scale}});
+}
+
 /// The two songs, at 120 beats a minute.
 Json Sunrise();
 Json Moonlight();

@@ -116,6 +116,7 @@ TEST(Dj, PlaysFromTheTitleThroughTheIntroToResultsAndReplaysTheSavedJamOnTheSame
     rig.RunUntilShown("TapToStart");
     EXPECT_EQ(rig.TextOf("IntroLevel"), "Warm Up");
     EXPECT_EQ(rig.TextOf("GoalText"), "300");
+    EXPECT_TRUE(rig.IsShown("GoalCaption"));
     rig.Screenshot("dj-intro-card");
     EXPECT_TRUE(Quillstep::UIMusicPersistance::Instance()) << "the menus' music has played on into the game";
     rig.Tap("IntroCard");
@@ -218,6 +219,8 @@ TEST(Dj, PlaysFromTheTitleThroughTheIntroToResultsAndReplaysTheSavedJamOnTheSame
     rig.Tap("PlaySession");
     rig.RunUntilShown("TapToStart");
     EXPECT_TRUE(rig.IsShown("ReplayBanner"));
+    EXPECT_FALSE(rig.IsShown("GoalCaption")) << "a replay has no score to reach";
+    EXPECT_EQ(rig.TextOf("GoalInfoText"), "");
     EXPECT_FALSE(rig.IsShown("Loop Boom Button")) << "a replay takes no taps";
     rig.RunFor(1);  // the crowd's cheer at the card has ended, and the held music makes no sound
     HushTheCrowd(rig);
@@ -430,7 +433,9 @@ TEST(Dj, TheCarouselSwipesToALevelAndATapOnTheMiddlePicturePlaysIt) {
     rig.Tap("Swipe");
     rig.RunUntilShown("Picture Warm Up");
     EXPECT_TRUE(rig.IsShown("PictureStar2")) << "the first level shows its two stars";
-    rig::ExpectWholeAndApart(rig, {"Heading", "PictureStar1", "PictureStar2", "PictureNew", "Back"});
+    EXPECT_FALSE(rig.IsShown("PictureStar3"));
+    rig::ExpectWholeAndApart(rig,
+                             {"Heading", "PictureStar1", "PictureStar2", "PictureStarPlace3", "PictureNew", "Back"});
     rig.Swipe(rig.PositionOf("CentreSlot"), {-300, 0});
     rig.RunFor(0.8f);
     const ImageSelectionUI& strip = rig.Find<ImageSelectionUI>();
@@ -448,7 +453,11 @@ TEST(Dj, TheCarouselSwipesToALevelAndATapOnTheMiddlePicturePlaysIt) {
 namespace Dj {
 namespace {
 
-struct GameScreens : testing::TestWithParam<engine::Vec2> {};
+struct GameScreens : testing::TestWithParam<engine::Vec2> {
+    GameScreens() { rig.host.landscape = GetParam().x > GetParam().y; }  // The host app says how the phone is held.
+
+    rig::Rig rig{Register, rig::ScreenOf(GetParam())};
+};
 
 /// The first level's intro card, with the intro and the level's page behind the child.
 void ToTheFirstLevel(rig::Rig& rig) {
@@ -464,7 +473,6 @@ void ToTheFirstLevel(rig::Rig& rig) {
 }
 
 TEST_P(GameScreens, TheHudLoopsAndEffectsLieWholeAndApart) {
-    rig::Rig rig(Register, rig::ScreenOf(GetParam()));
     ToTheFirstLevel(rig);
     // The intro card holds time, and with it the beat counter at the height of its swell.
     rig::ExpectWholeAndApart(rig, {"TimeText", "BeatCounter", "Beat0", "Beat3", "BarProgress", "ScoreCaption",
@@ -479,7 +487,6 @@ TEST_P(GameScreens, TheHudLoopsAndEffectsLieWholeAndApart) {
 }
 
 TEST_P(GameScreens, TheFirstTapOnPauseWithAnEffectOnOpensThePauseMenu) {
-    rig::Rig rig(Register, rig::ScreenOf(GetParam()));
     ToTheFirstLevel(rig);
     rig.Tap("IntroCard");
     rig.Tap("FilterToggle");
@@ -490,7 +497,6 @@ TEST_P(GameScreens, TheFirstTapOnPauseWithAnEffectOnOpensThePauseMenu) {
 }
 
 TEST_P(GameScreens, TheTrailFollowsTheFingerFromWhereItWentDownAtTheSpacingOfTheContentInPixels) {
-    rig::Rig rig(Register, rig::ScreenOf(GetParam()));
     ToTheFirstLevel(rig);
     rig.Tap("IntroCard");
     rig.Tap("FilterToggle");
@@ -524,6 +530,68 @@ TEST_P(GameScreens, TheTrailFollowsTheFingerFromWhereItWentDownAtTheSpacingOfThe
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, GameScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(Upright, GameScreens, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
+
+using MenuScreens = GameScreens;
+
+// Held upright, the title, the main menu and the level select stand their parts in a column over the height, where the
+// sideways layout left them small in a band across the middle. Each level shows the places of the stars it lacks.
+TEST_P(MenuScreens, TheTitleTheMainMenuAndTheLevelSelectSpreadOverTheScreen) {
+    const engine::Vec2 screen = GetParam();
+    const std::string shape = fmt::format("{}x{}", screen.x, screen.y);
+    engine::Files::WriteText(SaveFile(rig), R"({"m_highScoresKeys":["Warm Up","Big Night"],"m_highScoresValues":[3,2],)"
+                                            R"("m_playerCompletedIntro":true})");
+    rig.Launch("dj");
+    rig.Tap("Start");
+    rig.RunUntilShown("Play");
+    const std::vector<std::string> title{"Ball", "Menu"};
+    rig::ExpectWholeAndApart(rig, title);
+    EXPECT_GT(rig::InkedArea(rig, title).height, 0.5f * screen.y) << "the title";
+    rig.Screenshot("dj-title-" + shape);
+
+    rig.Tap("Play");
+    rig.RunUntilShown("Performance");
+    rig::ExpectWholeAndApart(rig, {"Performance", "Endless", "Freestyle", "Gallery"});
+    EXPECT_GT(rig::InkedArea(rig.Find("Menu")).height, 0.3f * screen.y) << "the main menu";
+    rig.Screenshot("dj-main-menu-" + shape);
+
+    rig.Tap("Performance");
+    rig.RunUntilShown("Level2");
+    const std::vector<std::string> levels{"Heading", "Level1", "Level2", "Swipe", "Back"};
+    rig::ExpectWholeAndApart(rig, levels);
+    EXPECT_GT(rig::InkedArea(rig, levels).height, 0.55f * screen.y) << "the level select";
+    if (screen.y > screen.x) EXPECT_GT(rig::InkedArea(rig.Find("Level2")).width, 0.3f * screen.x) << "a level";
+    rig::ExpectWholeAndApart(rig, {"Level1Star1", "Level1Star2", "Level1Star3", "Level2Star1", "Level2Star2",
+                                   "Level2StarPlace3", "Level2New"});
+    EXPECT_FALSE(rig.IsShown("Level2Star3")) << "Big Night has two stars";
+    rig.Screenshot("dj-level-select-" + shape);
+    rig.Exit();
+}
+
+TEST_P(MenuScreens, TheIntroSlidesSpreadOverTheScreen) {
+    const engine::Vec2 screen = GetParam();
+    rig.Launch("dj");
+    rig.Tap("Start");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.RunUntilShown("SlideZellaNext");
+    rig.RunFor(0.5f);
+    const std::vector<std::string> zella{"SlideZellaFace", "SlideZellaLine", "SlideZellaNext"};
+    rig::ExpectWholeAndApart(rig, zella);
+    EXPECT_GT(rig::InkedArea(rig, zella).height, 0.3f * screen.y) << "the first slide";
+    rig.Tap("SlideZellaNext");
+    rig.Tap("SlideFarloNext");
+    rig.RunUntilShown("NextLeft");
+    rig.RunFor(0.5f);
+    const std::vector<std::string> name{"SlideNameLine", "DJPrefix",  "LeftWord",    "RightWord",
+                                        "NextLeft",      "NextRight", "NameConfirm", "SlideNameNext"};
+    rig::ExpectWholeAndApart(rig, name);
+    EXPECT_GT(rig::InkedArea(rig, name).height, 0.3f * screen.y) << "the name slide";
+    rig.Screenshot(fmt::format("dj-intro-name-{}x{}", screen.x, screen.y));
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneUprightAndTablet, MenuScreens,
+                         testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2400}, engine::Vec2{2048, 1536}),
+                         rig::SizeName);
 
 }  // namespace
 }  // namespace Dj

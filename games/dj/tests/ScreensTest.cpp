@@ -9,8 +9,11 @@
 #include "games/dj/hud/GameplayHUD.h"
 #include "games/dj/hud/HypeFeedback.h"
 #include "games/dj/intro/IntroSequence.h"
+#include "games/dj/menus/LevelCarousel.h"
 #include "games/dj/panels/Panels.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/TweenAnimation.h"
 #include "testing/fixture/TestEngine.h"
@@ -52,6 +55,49 @@ TEST(Trail, ASplineThroughTwoPointsTakesItsTangentsFromThemAndLeavesOutTheEnd) {
 TEST(Names, TheDjPrefixComesFromTheToggle) {
     EXPECT_EQ(DJNameSpinner::Compose(true, "Night", "Owl"), "DJ Night Owl");
     EXPECT_EQ(DJNameSpinner::Compose(false, "Night", "Owl"), "Night Owl");
+}
+
+TEST_F(Screens, TheCarouselStandsEachLevelsSpriteOnItsPivotAtItsPicturesAnchor) {
+    const engine::Ref<engine::Texture> sheet = engine::Texture::Create(200, 100);
+    const struct {
+        engine::Rect cut;
+        engine::Vec2 pivot, imagePivot;  ///< The sprite's, as fractions of its cut; the image's, of the texture.
+    } cases[] = {
+        {{0, 0, 200, 100}, {0.5f, 0.5f}, {0.5f, 0.5f}},
+        {{0, 0, 100, 100}, {0.25f, 0.5f}, {0.125f, 0.5f}},
+        {{100, 50, 100, 50}, {1, 0}, {0.5f, 0}},
+    };
+    StoryProgression& story = engine::MakeAsset<StoryProgression>();
+    for (const auto& level : cases)
+        story.m_levels.push_back(
+            LevelData{.m_name = "Level", .m_sprite = engine::Sprite::Create(*sheet, level.cut, level.pivot)});
+    engine::SceneObject& picture = engine::SceneObject::Create("Picture");
+    picture.rect().SetSize({320, 320});
+    engine::SceneObject& image = engine::SceneObject::Create("Image");
+    image.transform().SetParent(picture.transform());
+    image.rect().SetAnchoredPosition({30, 40});
+    picture.AddComponent<SelectableImageComponents>().m_image = image.AddComponent<engine::Image>();
+    picture.SetActive(false);
+    LevelImageHandler& handler = engine::SceneObject::Create("Handler").AddComponent<LevelImageHandler>();
+    engine::SceneObject& strip = engine::SceneObject::Create("Strip");
+    strip.AddComponent<ImageSelectionUI>([&](ImageSelectionUI& made) {
+        made.m_levelProgression = story;
+        made.m_imageSetup = handler;
+        made.m_imageObjectPrefab = picture;
+    });
+
+    const std::vector<engine::Ref<engine::Transform>> pictures = strip.transform().Children();
+    ASSERT_EQ(pictures.size(), std::size(cases));
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const engine::Ref<engine::Image> shown =
+            pictures[i]->object().GetComponent<SelectableImageComponents>()->m_image;
+        ASSERT_TRUE(shown && &shown->object() != &picture && &shown->object() != &pictures[i]->object());
+        EXPECT_EQ(shown->sprite, story.m_levels[i].m_sprite);
+        EXPECT_EQ(shown->object().rect().pivot(), cases[i].imagePivot) << "picture " << i;
+        EXPECT_EQ(shown->object().rect().anchoredPosition(), engine::Vec2(0, 0)) << "picture " << i;
+        EXPECT_EQ(pictures[i]->object().rect().anchoredPosition(), engine::Vec2(320 * static_cast<float>(i), 0))
+            << "picture " << i;
+    }
 }
 
 TEST_F(Screens, TheUnlockPanelCountsEachTypeAndHidesTheRowsWithNone) {

@@ -206,8 +206,10 @@ void AddHub(content::Game& game) {
     Scene& scene = bundle.AddScene("LocationHub");
     Node& canvas = CanvasOf(scene, 100, ui::kLandscape.y / 2);
     canvas.Add(ui::Background({0.6f, 0.8f, 0.95f, 1}, {0.85f, 0.95f, 0.8f, 1}));
-    canvas.Add(ui::Title("HubTitle", "Where to?", 60)).Anchor(0.5f, 1).At(0, -70);
-    canvas.Add(Node("Strip").Size(640, 360).At(0, -10))
+    // Held upright: the title, the card grown to most of the width and the arrows stand in a column.
+    Upright(canvas.Add(ui::Title("HubTitle", "Where to?", 60)).Anchor(0.5f, 1).At(0, -70), {0, -380}, 1.5f, {0.5f, 1});
+    Upright(canvas.Add(Node("Cards").Size(640, 360).At(0, -10)), {0, 0}, 2)
+        .Add(Node("Strip").Size(640, 360))
         .With("AudioSource", {{"playOnAwake", false}})
         .With(Type("LocationSelectionUI"),
               {{"m_LocationObjects", Json::Array({{{"m_location", 0}, {"m_sprite", "@card_studio"}},
@@ -217,11 +219,12 @@ void AddHub(content::Game& game) {
                {"m_audiosource", "Strip"},
                {"m_swipeclip", "@swipe"},
                {"m_clickSfx", "@click"}});
-    canvas.Add(ui::RoundButton("HubLeft", "<", Call("Strip", "CycleIP", -1), kOrange)).At(-110, -275);
-    canvas.Add(ui::RoundButton("HubRight", ">", Call("Strip", "CycleIP", 1), kOrange)).At(110, -275);
-    canvas.Add(ui::RoundButton("HubHome", "<", Call("HubHome", "PerformTransition")))
-        .Anchor(0, 1)
-        .At(70, -60)
+    Upright(canvas.Add(ui::RoundButton("HubLeft", "<", Call("Strip", "CycleIP", -1), kOrange)).At(-110, -275),
+            {-200, -560}, 1.6f);
+    Upright(canvas.Add(ui::RoundButton("HubRight", ">", Call("Strip", "CycleIP", 1), kOrange)).At(110, -275),
+            {200, -560}, 1.6f);
+    Upright(canvas.Add(ui::RoundButton("HubHome", "<", Call("HubHome", "PerformTransition"))).Anchor(0, 1).At(70, -60),
+            {90, -90}, 1.6f, {0, 1})
         .With("Varnel.Core.SceneTransition", {{"scene", "__HomeScene"}});
 }
 

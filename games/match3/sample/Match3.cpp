@@ -16,6 +16,8 @@ using engine::Json;
 
 constexpr int kColumns = 7;
 constexpr float kCellSize = 84;
+constexpr float kUprightBoardScale = 2;  // 1,208 of the upright canvas's 1,280 units
+constexpr float kUprightHudScale = 1.6f;
 
 // A prologue in the plaza, and the studio's story: two tasks, the second unlocked by the first.
 constexpr const char* kContent = R"({
@@ -244,10 +246,13 @@ void AddHome(Game& game) {
     scene.Add(Camera2D());
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(engine::Color{0.55f, 0.8f, 0.95f, 1}, kCream));
-    canvas.Add(ui::Title("Name", "Mirrow Garden", 72)).At(0, 180);
-    canvas.Add(ui::Label("LevelLabel", "Level", 40)).At(-40, 40);
-    canvas.Add(ui::Label("CurrentLevel", "1", 40)).At(60, 40).With("Com.Quillstep.Varnel.UpdatePlayButtonLevel");
-    canvas.Add(ui::Button("Play", "Play", Call("Play", "HandlePlayButtonClick")).At(0, -80))
+    // Held upright: the name in the top third, the level in the middle and Play in the bottom third, all grown.
+    Upright(canvas.Add(ui::Title("Name", "Mirrow Garden", 72)).At(0, 180), {0, -560}, 1.6f, {0.5f, 1});
+    Upright(canvas.Add(ui::Label("LevelLabel", "Level", 40)).At(-40, 40), {-60, 40}, 1.6f);
+    Upright(canvas.Add(ui::Label("CurrentLevel", "1", 40)).At(60, 40), {100, 40}, 1.6f)
+        .With("Com.Quillstep.Varnel.UpdatePlayButtonLevel");
+    Upright(canvas.Add(ui::Button("Play", "Play", Call("Play", "HandlePlayButtonClick")).At(0, -80)), {0, 560}, 1.6f,
+            {0.5f, 0})
         .With(Type("HandlePlayButton"));
 }
 
@@ -304,9 +309,11 @@ void AddGame(Game& game) {
         backgrounds.Add(ui::Untouchable(ui::Image(location, picture, 1280, 720)).With("CoverFitter")).Inactive();
     backgrounds.With(Type("UpdateBackgroundToLocation"),
                      {{"m_backgrounds", Json::Array({"BRISAS_STUDIO", "QUENDRY_PLAZA", "OVERLOOK"})}});
+    // Held upright the board spans the width, with the HUD above it and the counters in a row below.
     Node& grid =
-        canvas.Add(ui::Box("Board", kColumns * kCellSize + 16, kColumns * kCellSize + 16, {1, 1, 1, 0.35f}, 16))
-            .At(-200, 0);
+        Upright(canvas.Add(ui::Box("Board", kColumns * kCellSize + 16, kColumns * kCellSize + 16, {1, 1, 1, 0.35f}, 16))
+                    .At(-200, 0),
+                {0, 0}, kUprightBoardScale);
     Json cells = Json::Array(), marks = Json::Array();
     for (int index = 0; index < kColumns * kColumns; ++index) {
         const float x = (static_cast<float>(index % kColumns) - (kColumns - 1) / 2.f) * kCellSize;
@@ -332,44 +339,57 @@ void AddGame(Game& game) {
 
     // Beside the board: the counters, and the location's main character, who cheers combos and long lines.
     Node& side = canvas.Add(ui::Group("GameHud"));
-    side.Add(ui::Panel("CoinsCounter", 124, 64)
-                 .Holding({ui::Label("Count", "0", 30).At(18, 0), ui::Icon("Icon", "icon_coin", 40).At(-34, 0)}))
-        .At(-572, 250);
-    side.Add(ui::Panel("SpellsCounter", 124, 64)
-                 .Holding({ui::Label("Count", "0", 30).At(18, 0), ui::Icon("Icon", "icon_spell", 40).At(-34, 0)}))
-        .At(-572, 175);
-    side.Add(ui::RoundButton("HelpButton", "?", Call("Match3Tutorial", "ShowTutorial"))).At(-572, 90);
-    side.Add(ui::RoundButton("SettingsButton", "=", Call("Game", "OpenSettingsPopup"), kPurple)).At(-572, 5);
-    Node& cheer = side.Add(Node("Cheer").Size(130, 130).At(-572, -120));
+    constexpr engine::Vec2 kBottom{0.5f, 0};
+    Upright(
+        side.Add(ui::Panel("CoinsCounter", 124, 64)
+                     .Holding({ui::Label("Count", "0", 30).At(18, 0), ui::Icon("Icon", "icon_coin", 40).At(-34, 0)}))
+            .At(-572, 250),
+        {-480, 250}, kUprightHudScale, kBottom);
+    Upright(
+        side.Add(ui::Panel("SpellsCounter", 124, 64)
+                     .Holding({ui::Label("Count", "0", 30).At(18, 0), ui::Icon("Icon", "icon_spell", 40).At(-34, 0)}))
+            .At(-572, 175),
+        {-480, 140}, kUprightHudScale, kBottom);
+    Upright(side.Add(ui::RoundButton("HelpButton", "?", Call("Match3Tutorial", "ShowTutorial"))).At(-572, 90),
+            {-250, 195}, kUprightHudScale, kBottom);
+    Upright(side.Add(ui::RoundButton("SettingsButton", "=", Call("Game", "OpenSettingsPopup"), kPurple)).At(-572, 5),
+            {-100, 195}, kUprightHudScale, kBottom);
+    Node& cheer = Upright(side.Add(Node("Cheer").Size(130, 130).At(-572, -120)), {150, 195}, kUprightHudScale, kBottom);
     cheer.Add(Character(bundle, "CheerVeska", "character_veska", 0, 130));
     cheer.Add(Character(bundle, "CheerBrisa", "character_brisa", 1, 130));
     cheer.With(Type("Match3CharacterController"), {{"m_characters", Json::Array({"CheerVeska", "CheerBrisa"})}});
     // The way back to the location, giving the level up.
-    side.Add(ui::RoundButton("BoardBack", "<", Call("BoardBack", "GoToCurrentLocation")))
-        .At(-572, -265)
+    Upright(side.Add(ui::RoundButton("BoardBack", "<", Call("BoardBack", "GoToCurrentLocation"))).At(-572, -265),
+            {420, 195}, kUprightHudScale, kBottom)
         .With("Varnel.Core.SceneTransition")
         .With(Type("GoToLocation"), {{"Transition", "."}});
     side.With(Type("Hud"), {{"m_coinsCounter", "CoinsCounter"}, {"m_spellsCounter", "SpellsCounter"}});
 
+    // Upright, the HUD is a wide panel at the top: the level, its limit, score and goals on the left, the boosters
+    // on the right.
     Node& hud = canvas.Add(ui::Panel("Hud", 380, 660)).At(410, 0);
-    hud.Add(ui::Label("LevelText", "Level", 44)).At(0, 280);
-    hud.Add(ui::Label("LimitText", "", 38)).At(0, 215);
-    hud.Add(ui::Label("ScoreText", "0", 38)).At(0, 160);
-    hud.Add(ui::Paragraph("GoalsText", "", 340, 110, 30)).At(0, 70);
+    hud.With(
+        "UprightLayout",
+        {{"anchor", engine::Vec2{0.5f, 1}}, {"position", engine::Vec2{0, -300}}, {"size", engine::Vec2{1220, 440}}});
+    Upright(hud.Add(ui::Label("LevelText", "Level", 44)).At(0, 280), {-330, 165}, 1.5f);
+    Upright(hud.Add(ui::Label("LimitText", "", 38)).At(0, 215), {-330, 85}, 1.5f);
+    Upright(hud.Add(ui::Label("ScoreText", "0", 38)).At(0, 160), {-330, 8}, 1.5f);
+    Upright(hud.Add(ui::Paragraph("GoalsText", "", 340, 110, 30)).At(0, 70), {-330, -115}, 1.3f);
     constexpr const char* kBoosters[] = {"Ember", "Switch", "Wand", "Staff"};
     Json boosterButtons = Json::Array(), boosterTexts = Json::Array(), boosterPriceIcons = Json::Array();
     for (int booster = 0; booster < 4; ++booster) {
         const std::string name = std::string(kBoosters[booster]) + "Booster";
-        Node& button = hud.Add(ui::Button(name, kBoosters[booster], Call("Game", "ArmBooster", booster), kBlue)
-                                   .Size(165, 64)
-                                   .At(booster % 2 == 0 ? -88 : 88, -50 - 76 * (booster / 2)));
+        Node& button = Upright(hud.Add(ui::Button(name, kBoosters[booster], Call("Game", "ArmBooster", booster), kBlue)
+                                           .Size(165, 64)
+                                           .At(booster % 2 == 0 ? -88 : 88, -50 - 76 * (booster / 2))),
+                               {booster % 2 == 0 ? 150.f : 420.f, 110 - 100.f * (booster / 2)}, 1.5f);
         // A coin on the corner: the number is a price.
         button.Add(ui::Untouchable(ui::Icon(name + "Price", "icon_coin", 34))).At(72, 26).Inactive();
         boosterButtons.Add(name);
         boosterTexts.Add(name + "/Label");
         boosterPriceIcons.Add(name + "Price");
     }
-    hud.Add(ui::Paragraph("BoosterHint", "", 340, 70, 26)).At(0, -200);
+    Upright(hud.Add(ui::Paragraph("BoosterHint", "", 340, 70, 26)).At(0, -200), {285, -140}, 1.2f);
 
     AddTutorial(canvas);
     scene.Add("Ui").With(Type("SceneUi"), {{"m_hud", "GameHud"}});

@@ -17,6 +17,11 @@ inline constexpr const char* kPrefix = "vlmo_mirrowkin_match_three_";
 inline std::string BundleName(std::string_view name) { return kPrefix + std::string(name); }
 inline std::string Type(std::string_view type) { return "Com.Quillstep.Varnel." + std::string(type); }
 
+/// Where the node stands while the screen is upright: `position` from `anchor` of its parent, scaled by `scale`.
+inline Node& Upright(Node& node, engine::Vec2 position, float scale = 1, engine::Vec2 anchor = {0.5f, 0.5f}) {
+    return node.With("UprightLayout", {{"anchor", anchor}, {"position", position}, {"scale", scale}});
+}
+
 /// Adds the two speakers' pictures and their animator to the bundle.
 void AddCharacterArt(content::Bundle& bundle);
 /// A posable character: its picture, its animator graph of a pose and a face layer, and its controller.

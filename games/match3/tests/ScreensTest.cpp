@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "frameworks/appshell/saves/SaveGame.h"
 #include "frameworks/appshell/saves/VarnelSaveData.h"
 #include "games/match3/Register.h"
@@ -123,8 +127,55 @@ TEST_P(EveryShape, TheTaskListsPromptsStandClearOfIt) {
     rig.Exit();
 }
 
+// Held upright, each screen stands its parts in a column over the height, and the card and the board grow to the
+// width, where the sideways layout left them in a band across the middle.
+TEST_P(EveryShape, TheHomeTheHubAndTheBoardSpreadOverTheScreen) {
+    const engine::Vec2 screen = GetParam();
+    const float shortSide = std::min(screen.x, screen.y);
+    const std::string shape = fmt::format("{}x{}", screen.x, screen.y);
+    rig.Launch("match3");
+    rig.RunUntilShown("Play");
+    auto& save = Quillstep::SaveGame<Quillstep::VarnelSaveData>::SaveData();
+    save.SetTutorialComplete("HAS_SEEN_PROLOGUE");
+    save.SetTutorialComplete("MATCH_3_TUTORIAL");
+    save.StoryBeatCompletion["BRISAS_STUDIO_INTRO_UNLOCKED"] = true;
+    save.SetLocation(static_cast<int>(LocationId::BRISAS_STUDIO));
+    const std::vector<std::string> home{"Name", "LevelLabel", "CurrentLevel", "Play"};
+    rig::ExpectWholeAndApart(rig, home);
+    EXPECT_GT(rig::InkedArea(rig, home).height, 0.3f * screen.y) << "the home screen";
+    rig.Screenshot("match3-home-" + shape);
+
+    rig.Tap("Play");
+    rig.RunUntilScene("LocationHub");
+    rig.RunFor(0.7f);
+    const std::vector<std::string> hub{"HubTitle", "HubHome", "CardPicture", "HubLeft", "HubRight"};
+    rig::ExpectWholeAndApart(rig, hub);
+    EXPECT_GT(rig::InkedArea(rig, hub).height, 0.6f * screen.y) << "the hub";
+    EXPECT_GT(rig::InkedArea(rig.Find("CardPicture")).width, 0.38f * shortSide) << "the centred card";
+    rig.Screenshot("match3-hub-" + shape);
+
+    rig.Tap("CardPicture");
+    rig.RunUntilScene("BRISAS_STUDIO");
+    rig.RunUntilShown("Match3Button");
+    rig.Tap("Match3Button");
+    rig.RunUntilShown("StartPlay");
+    rig.RunFor(0.3f);
+    rig.Tap("StartPlay");
+    rig.RunUntilScene("GameScene");
+    rig.RunUntilShown("Board");
+    const std::vector<std::string> board{"CoinsCounter", "SpellsCounter", "HelpButton",   "SettingsButton",
+                                         "Cheer",        "BoardBack",     "Board",        "LevelText",
+                                         "LimitText",    "ScoreText",     "EmberBooster", "SwitchBooster"};
+    rig::ExpectWholeAndApart(rig, board);
+    EXPECT_GT(rig::InkedArea(rig, board).height, 0.6f * screen.y) << "the board's screen";
+    EXPECT_GT(rig::InkedArea(rig.Find("Board")).width, 0.6f * shortSide) << "the board";
+    rig.Screenshot("match3-board-upright-" + shape);
+    rig.Exit();
+}
+
 INSTANTIATE_TEST_SUITE_P(PhoneUprightAndTablet, EveryShape,
-                         testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2400}, engine::Vec2{2048, 1536}),
+                         testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2400}, engine::Vec2{1080, 2340},
+                                         engine::Vec2{2048, 1536}),
                          rig::SizeName);
 
 }  // namespace

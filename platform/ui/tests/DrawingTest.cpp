@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 
 #include "platform/core/Screen.h"
@@ -261,6 +262,30 @@ TEST_F(UiDrawing, ACoverFitterFillsEveryShapeOfScreenCutEvenlyAndNeverShrinksAPi
     const float pixelsPerUnit = phone.y / 720;
     EXPECT_EQ(Graphics::ReadScreen().GetPixel(static_cast<int>(phone.x / 2 + 700 * pixelsPerUnit), 540),
               Color32::From(Color::Blue));
+}
+
+TEST_F(UiDrawing, AnUprightLayoutMovesAndScalesItsObjectOnlyWhileTheScreenStandsUpright) {
+    canvas.Add(ui::Box("Mark", 100, 100, Color::Blue)
+                   .At(-400, 0)
+                   .With("UprightLayout", {{"anchor", Vec2{0.5f, 1}}, {"position", Vec2{0, -200}}, {"scale", 2}}));
+    Show();
+    const Vec2 phone{2400, 1080}, upright{1080, 2400};
+    const float sideways = phone.y / 720, standing = upright.x / 1280;  // pixels a unit
+    const struct {
+        Vec2 screen, middle;
+        float side;  ///< In pixels.
+    } cases[] = {
+        {phone, phone / 2 + Vec2{-400 * sideways, 0}, 100 * sideways},
+        {upright, {upright.x / 2, upright.y - 200 * standing}, 200 * standing},
+        {phone, phone / 2 + Vec2{-400 * sideways, 0}, 100 * sideways},  // and back, as the scene placed it
+    };
+    for (const auto& shape : cases) {
+        Screen::Resize(static_cast<int>(shape.screen.x), static_cast<int>(shape.screen.y));
+        Step();
+        const auto [count, middle] = Patch(Color::Blue);
+        EXPECT_LT(Distance(middle, shape.middle), 3) << shape.screen.x;
+        EXPECT_NEAR(std::sqrt(static_cast<float>(count)) * 2, shape.side, 4) << shape.screen.x;
+    }
 }
 
 TEST_F(UiDrawing, ACameraCanvasIsShownAndTouchedOnlyWhereItsCameraSeesItsLayer) {
