@@ -290,6 +290,8 @@ void AddTemplates(Bundle& common) {
     Walker(flier, {{"speed", 2.5f}, {"radius", 0.6f}, {"areaMask", 16}, {"baseOffset", 8}});
     TriggerSphere(flier, 1);
     common.AddTemplate(std::move(flier));
+    // The speed that it gives: dots streaming off the walker.
+    common.AddTemplate(ParticleStream(common, "aniFxBuffSpeed", kYellow, 1.5f).Layer(LAYER_IGNORE_RAY));
     // The flier's drop: a disc on the ground whose trigger tells who stands in it.
     Node projector("SpeedProjector");
     projector.Layer(LAYER_IGNORE_RAY);

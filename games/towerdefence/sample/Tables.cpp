@@ -68,6 +68,13 @@ Json Buff(const char* id, int group, int type, int milliseconds = 3000) {
             {"fxScaling", 0}};
 }
 
+/// A walker in a flier's speed projector hurries, with dots streaming off it.
+Json FlyingSpeed() {
+    Json speed = Buff(Kz9Tower::Constants::BUFF_FLYING_SPEED, 22, 1);
+    speed.Set("fxName", "aniFxBuffSpeed");
+    return speed;
+}
+
 /// A walker that has gone through the hero's firewall walks at half its speed for a while.
 Json FirewallSlow() {
     Json slow = Buff(Kz9Tower::Constants::BUFF_FIREWALL_SLOW, 23, 1, 4000);
@@ -316,8 +323,7 @@ Json Config() {
         {"enemies", Enemies()},
         {"buffs",
          Json::Array({Buff("buff_berzerker", 1, 1), Buff("buff_boomerDisable", 11, 1),
-                      Buff("buff_boomerDisableInf", 11, 1), Buff("buff_sleep", 5, 4),
-                      Buff(Kz9Tower::Constants::BUFF_FLYING_SPEED, 22, 1), FirewallSlow(),
+                      Buff("buff_boomerDisableInf", 11, 1), Buff("buff_sleep", 5, 4), FlyingSpeed(), FirewallSlow(),
                       Buff("buff_stun", 24, 1, 1000), Buff("buff_lava", 25, 0, 1000), Buff("buff_freeze", 26, 2, 2000),
                       // The boss's disable lasts until its minion falls or it moves on.
                       Buff(Kz9Tower::Constants::BUFF_BOSS_DISABLE, 11, 1, 60000)})},

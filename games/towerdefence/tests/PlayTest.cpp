@@ -11,6 +11,7 @@
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/gui/GuiText.h"
 #include "frameworks/pavo/util/Common.h"
+#include "frameworks/pavo/util/Effect.h"
 #include "games/towerdefence/Register.h"
 #include "games/towerdefence/actors/FlyingEnemy.h"
 #include "games/towerdefence/actors/GorvikMetamap.h"
@@ -635,6 +636,14 @@ TEST_P(BossLevelOnPhones, TheBossComesAfterLevelElevensWavesAndEachMinionDefeate
     rig.RunUntil([] { return static_cast<bool>(engine::FindComponent<GroundHazard>()); }, kPatience);
     rig.Screenshot("towerdefence-flier");
     EXPECT_EQ(engine::FindComponent<GroundHazard>()->buffId, "buff_flying_speed");
+    // A walker standing in it hurries, and the speed's effect on it is turned about to face back along its walk.
+    const engine::Ref<GroundHazard> projector = engine::FindComponent<GroundHazard>();
+    if (walker) walker->transform().SetPosition(projector->transform().position());
+    rig.RunUntil([&] { return !walker || walker->HasBuff("buff_flying_speed"); }, kPatience);
+    ASSERT_TRUE(walker);
+    const engine::Ref<Pavo::Effect> speed = walker->BuffEffectOf("buff_flying_speed");
+    ASSERT_TRUE(speed);
+    EXPECT_LT(engine::Distance(speed->transform().localRotation() * engine::Vec3::Forward, engine::Vec3::Back), 1e-3f);
     // Zoomed in, the protocols stand whole on the screen; while the bombard is aimed, the frame runs round the screen.
     rig.RunUntilShown("mcGuiBtnProtocol4", kPatience);
     ZoomIn(rig);
