@@ -230,12 +230,38 @@ void AddProtocolTemplates(Bundle& common) {
 
 void AddTemplates(Bundle& common) {
     Node hero("Gorvik");
-    hero.With("Kz9Tower.GorvikActor",
-              {{"boxModel", "Box"}, {"footTrailLeft", "FootTrailLeft"}, {"footTrailRight", "FootTrailRight"}});
+    hero.With("Kz9Tower.GorvikActor", {{"boxModel", "Box"},
+                                       {"footTrailLeft", "FootTrailLeft"},
+                                       {"footTrailRight", "FootTrailRight"},
+                                       {"sheepModel", "CarriedSheep"},
+                                       {"scanEffect", "ScanEffect"},
+                                       {"bushSheepModel", "BushSheep"}});
     hero.Add("GorvikArmored1").Add(Sphere("Shell", kBlue, 1.6f));
     common.Add("face_robot", Emoji("🤖", 128));
+    common.Add("face_sheep", Emoji("🐑", 128));
     hero.Add(WorldSprite("Face", "face_robot")).At(0, 0.2f, -0.9f).Scaled(1.6f);
     hero.Add(Box("Box", kOrange, {1.5f, 1.5f, 1.5f})).At(0, -2, 0).Inactive();
+    hero.Add(WorldSprite("CarriedSheep", "face_sheep")).At(0, -2, -0.9f).Scaled(1.6f).Inactive();
+    // The scan: a green beam that streams down into the bush while it pulses.
+    Node& scan = hero.Add(ParticleStream(common, "ScanEffect", kGreen, 2,
+                                         {{"loop", false}, {"duration", 1.1f}, {"playOnEnable", false}}))
+                     .At(0, -1.2f, 0)
+                     .Rotated(180, 0, 0)
+                     .Layer(LAYER_IGNORE_RAY);
+    Graph("GorvikScan")
+        .State("Rest")
+        .State("Scan", Clip::Pulse(0.5f, 1.3f))
+        .OnTrigger("ScanAnim")
+        .Then("Rest")
+        .AttachTo(common, scan);
+    // The sheep that pops up out of a bush that hid it.
+    Node& bushSheep = hero.Add("BushSheep").At(0, -2.5f, -0.9f);
+    bushSheep.Add(WorldSprite("Sheep", "face_sheep")).Scaled(2);
+    Graph("BushSheep")
+        .State("Hidden")
+        .State("Appear", Clip::Grow(0.4f, "Sheep"))
+        .OnTrigger("Appear")
+        .AttachTo(common, bushSheep);
     // The jets under its feet, which blow down while it flies.
     for (const auto& [trail, x] : {std::pair{"FootTrailLeft", -0.6f}, std::pair{"FootTrailRight", 0.6f}})
         hero.Add(ParticleStream(common, trail, kSky, 1.5f)).At(x, -1.6f, 0).Rotated(90, 0, 0).Layer(LAYER_IGNORE_RAY);
@@ -256,7 +282,6 @@ void AddTemplates(Bundle& common) {
 
     Node sheep("HpSheep");
     sheep.Add("Body").Add(Sphere("Wool", kWhite, 1.6f)).At(0, 0.8f, 0);
-    common.Add("face_sheep", Emoji("🐑", 128));
     sheep.Add(WorldSprite("Face", "face_sheep")).At(0, 1.4f, -0.9f).Scaled(2);
     common.AddTemplate(std::move(sheep));
 

@@ -14,6 +14,7 @@
 #include "games/towerdefence/tutorials/SeventhTutorial.h"
 #include "games/towerdefence/tutorials/ThirdTutorial.h"
 #include "games/towerdefence/waves/WaveManager.h"
+#include "platform/render/Renderer.h"
 #include "testing/rig/Sight.h"
 
 namespace Kz9Tower {
@@ -128,16 +129,26 @@ TEST(LessonPlays, LevelTwoShowsItsCannonTowerThenTheBushAndTheFirstTapOnABushEnd
     EXPECT_THAT(steps.seen,
                 ElementsAre(SecondTutorial::TUT_SCROLL_TO_SHOW, SecondTutorial::TUT_SHOW_CANNON_DIALOG,
                             SecondTutorial::TUT_SCROLL_TO_SCAN, SecondTutorial::TUT_SCAN, Tutorial::TUT_FINISHED));
-    // The robot finds the sheep and carries it home: the camera shows the flock, and the level stands still until
-    // he is back in the zoomed view.
+    // He scans the bush with his beam, a sheep pops up out of it, and he picks it up and carries it home: the camera
+    // shows the flock, and the level stands still until he is back in the zoomed view.
+    GorvikActor& hero = *game.world()->gorvik();
+    const engine::Renderer& bushSheep =
+        *hero.bushSheepModel->transform().Child(0).object().GetComponentInChildren<engine::Renderer>();
+    EXPECT_FALSE(bushSheep.enabled());
+    rig.RunUntil([&] { return hero.scanEffect->IsPlaying(); }, kPatience);
+    rig.RunUntil([&] { return bushSheep.enabled(); }, kPatience);
+    EXPECT_FALSE(hero.sheepModel->IsActive());
     const int flock = game.world()->hpManager()->Hp();
     rig.RunUntil([&] { return game.Frozen(); }, kPatience);
+    EXPECT_FALSE(bushSheep.enabled());
+    EXPECT_TRUE(hero.sheepModel->IsActive());
     rig.RunFor(1.2f);
     rig.Screenshot("towerdefence-sheep-flight");
     rig.RunUntil([&] { return game.world()->hpManager()->Hp() > flock; }, kPatience);
     EXPECT_TRUE(game.Frozen());
     rig.RunUntil([&] { return !game.Frozen(); }, kPatience);
     EXPECT_EQ(game.world()->hpManager()->Hp(), flock + 1);
+    EXPECT_FALSE(hero.sheepModel->IsActive());  // Set down with the flock.
     rig.RunUntil([&] { return !game.world()->gorvik()->CurrentAction(); }, kPatience);
     EXPECT_TRUE(bush->Empty());
     // The bugs come once called, the cannon tower holds them, and the level ends with its card.
