@@ -140,13 +140,17 @@ void AddHelpBook(ScreenSet& screens) {
     // The towers: a row for each family, its fusion last.
     const std::pair<const char*, const char*> families[] = {
         {"mcGuiBtnTBullet", "🔫"}, {"mcGuiBtnTBomb", "💣"}, {"mcGuiBtnTLaser", "🔦"}};
-    const char* marks[] = {"1", "2", "A", "B", "✨"};
+    // The fusion's mark is a sparkle, which the text font lacks: it is drawn as an emoji.
+    const char* marks[] = {"1", "2", "A", "B", nullptr};
     ScreenSketch& towers = screens.Add("mcGuiHudHelpTowers", kStill);
     for (int family = 0; family < 3; ++family)
         for (int slot = 0; slot < 5; ++slot) {
             const Vec2 at{-240.f + 120 * static_cast<float>(slot), 200.f - 200 * static_cast<float>(family)};
             Picture face = Picture(110, 110).Disc({0, 0}, 52, kWhite).Emoji(families[family].second, {0, 8}, 60);
-            face.Text(marks[slot], {30, -32}, 28, kInk);
+            if (marks[slot])
+                face.Text(marks[slot], {30, -32}, 28, kInk);
+            else
+                face.Emoji("✨", {30, -32}, 30);
             towers.PlainButton(families[family].first + std::to_string(slot + 1), face, kNested + at);
         }
     // A page of the book, on its carousel.
