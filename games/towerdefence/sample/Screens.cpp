@@ -310,8 +310,24 @@ void AddMap(ScreenSet& screens) {
         .Image("mcGuiChallengeArt", Emoji("🎯", 130), {0, 30})
         .Text("mcGuiTxtInfo", "STR_CHALLENGES_UNLOCKED_INFO", {0, -90}, kLabel)
         .Button("mcGuiBtnClose", ButtonFace("OK", kGreen, {200, 90}), {0, -190});
+    // Under a won level's number, its stars, and beside them the challenges that it has done.
+    const auto starRow = [](int slots, int lit, float radius, engine::Color color) {
+        Picture row(static_cast<int>(slots * radius * 2.4f), static_cast<int>(radius * 2.4f));
+        for (int slot = 0; slot < slots; ++slot) {
+            const Vec2 at{(static_cast<float>(slot) - static_cast<float>(slots - 1) / 2) * radius * 2.2f, 0};
+            row.Star(at, radius, slot < lit ? color : engine::Color{0.3f, 0.3f, 0.3f, 0.45f});
+        }
+        return row;
+    };
+    std::vector<Art> stars, challengeStars;
+    for (int lit = 0; lit <= 3; ++lit) stars.push_back(starRow(3, lit, 20, kYellow));
+    for (int lit = 0; lit <= 2; ++lit) challengeStars.push_back(starRow(2, lit, 13, kPurple));
+    screens.clips().Flipbook("metamap_stars", stars);
+    screens.clips().Flipbook("metamap_challenge_stars", challengeStars);
     screens.Add("mcGuiHudMetamapNumber", kStill)
         .Button("mcGuiBtn", IconFace("🛡️", kYellow, 96), kNested + Vec2{0, 0})
+        .Clip("mcGuiStars", "metamap_stars", kNested + Vec2{0, -66})
+        .Clip("mcGuiChallengeStars", "metamap_challenge_stars", kNested + Vec2{0, -100})
         .Text("mcGuiTxtNumber1", "STR_EMPTY", kNested + Vec2{0, -5}, {.size = 44, .color = kInk, .box = {90, 60}})
         .Text("mcGuiTxtNumberLock", "STR_EMPTY", kNested + Vec2{0, -5}, {.size = 60, .color = kRed, .box = {100, 70}});
 }
