@@ -82,8 +82,7 @@ Json FirewallSlow() {
     return slow;
 }
 
-constexpr int kFirstWaveDelay = 45000;    ///< Milliseconds.
-constexpr int kLessonCountdown = 300000;  ///< Before level 1's first bugs, unless they are called.
+constexpr int kLessonCountdown = 300000;  ///< Milliseconds before a lesson's first bugs, unless they are called.
 
 Json Item(int amount, int delay, int gap, bool closes, int introduces = -1, int enemy = 0) {
     return {{"name", "bugs"},
@@ -272,7 +271,11 @@ Json EnemyHelp() {
     return rows;
 }
 
-Json LessonWaves() { return Json::Array({Item(3, kFirstWaveDelay, 1500, true), Item(5, 6000, 1000, true)}); }
+/// The lessons of levels 3, 5, 7 and 8 go on at the first press of the next-wave button, as do levels 1 and 2: a first
+/// wave of no bugs puts that button up at once, and the bugs wait for it, or for five minutes.
+Json LessonWaves() {
+    return Json::Array({Item(0, 1000, 1000, true), Item(3, kLessonCountdown, 1500, true), Item(5, 6000, 1000, true)});
+}
 
 Json Game() {
     Json game = Json::Object();

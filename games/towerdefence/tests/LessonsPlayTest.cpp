@@ -306,6 +306,11 @@ TEST(LessonPlays, LevelThreeUpgradesItsTowerThenTheBurstingBugsStopItAndTheBomba
     rig.Tap("towerUpgrade");
     steps.RunUntil(rig, [] { return LevelTutorial().Index() == ThirdTutorial::TUT_WAIT; });
     EXPECT_FALSE(LevelTutorial().ActiveStep());
+    // However long the child takes, the bugs wait for the button: had they come on their own, the lesson would wait
+    // for a press that no button is there to take, and the level would never end.
+    steps.RunFor(rig, 60);
+    EXPECT_TRUE(GameKZ9::instance()->world()->enemyManager()->Enemies().empty());
+    EXPECT_TRUE(rig.IsShown("mcGuiBtnAlert"));
 
     // The next-wave button calls no wave: it brings the scripted attack, with nothing else to touch.
     rig.RunUntilShown("mcGuiBtnAlert", kPatience);
