@@ -412,6 +412,12 @@ void AddTutorial(ScreenSet& screens) {
                 name, {Picture(110, 260).Emoji(emoji, {0, 80}, 100), Picture(110, 260).Emoji(emoji, {0, 65}, 100)}, 3);
             continue;
         }
+        // The arrow at the next-wave button stands left of its place, its tip on the button's edge, clear of the words.
+        if (std::string_view(name) == "mcTutorialBottomArrow") {
+            constexpr Vec2 kTipOnTheEdge{1.1f, 0.5f};
+            clips.Flipbook(name, {Art(Emoji(emoji, 110), kTipOnTheEdge), Art(Emoji(emoji, 96), kTipOnTheEdge)}, 3);
+            continue;
+        }
         clips.Flipbook(name, {Emoji(emoji, 110), Emoji(emoji, 96)}, 3);
     }
 }

@@ -280,6 +280,13 @@ TEST_P(LevelOneOnPhones, PlaysFromTheMenuToTheEndOfLevelOne) {
     rig.RunFor(1.5f);
     rig.Screenshot("towerdefence-wave");
     EXPECT_EQ(rig.TextOf("KINETRA_mcGuiMessagesHint/mcGuiTxtTitle"), "Call the bugs when you are ready");
+    // The arrow stands left of the button, its tip on the button's edge, and leaves its words clear.
+    const engine::Rect arrow =
+        rig::Sight::AreaOf(rig.Find("KINETRA_mcTutorialBottomArrow/art")).value_or(engine::Rect{});
+    const engine::Rect button = rig::Sight::AreaOf(rig.Find("mcGuiBtnAlert")).value_or(engine::Rect{});
+    EXPECT_LT(arrow.x, button.x);
+    EXPECT_GT(arrow.xMax(), button.x);
+    EXPECT_LT(arrow.xMax(), button.x + 0.2f * button.width);
     rig.Tap("mcGuiBtnAlert");
     // Calling the wave early ends the lesson, and the save remembers it at once.
     EXPECT_TRUE(LevelTutorial().IsFinished());
