@@ -123,7 +123,20 @@ Node TowerModel(Bundle& bundle, const std::string& prefab, engine::Color color, 
         .State("LaunchOut", Clip::Still(0.15f))
         .Behaviour(kTell)
         .Then("Stand")
+        // A tower out of action stands still until it is released; only the end of its way out lets it fire again.
+        .State("DisabledIn", Clip::Still(0.2f))
+        .Behaviour(kTell)
+        .Then("DisabledLoop")
+        .State("DisabledLoop", Clip::Still(1).Loop())
+        .Behaviour(kTell)
+        .State("DisabledOut", Clip::Pulse(0.3f, 1.1f, "turret"))
+        .Behaviour(kTell)
+        .Then("Stand")
         .Transition("Stand", "ShootIn", {Graph::Equals("state", 3)})
+        .Transition("Stand", "DisabledIn", {Graph::Equals("state", 6)})
+        .Transition("DisabledLoop", "DisabledOut", {Graph::Equals("state", 8)})
+        // Released before it was seen to stop, as when a shot was still playing out.
+        .Transition("Stand", "DisabledOut", {Graph::Equals("state", 8)})
         .Transition("Stand", "Upgrade", {Graph::Equals("state", 9)})
         .Transition("Stand", "LaunchIn", {Graph::Equals("state", 13)});
     if (laser) {

@@ -281,10 +281,10 @@ TEST(LessonPlays, LevelSevenSendsFliersAtTheFirstPressAndOnlyTheRocketsAnswerThe
                             SeventhTutorial::TUT_DIALOGUE_3, Tutorial::TUT_FINISHED));
 }
 
-TEST(LessonPlays, LevelThreeUpgradesItsTowerThenTheBurstingBugsStopItAndTheBombardAnswersThem) {
-    rig::Rig rig = Upright();
+/// Plays level 3's lesson from its start through the upgrade, and lets the bugs wait for the next-wave button as long
+/// as a child may take, to the press that brings the scripted attack.
+void UpgradeThenCallLevelThreesAttack(rig::Rig& rig, StepLog& steps) {
     EnterNewLevel(rig, 3);
-    StepLog steps;
     steps.RunUntilIndex(rig, ThirdTutorial::TUT_SCROLL_TO_SHOW);
     ASSERT_TRUE(TowerOn(ThirdTutorial::kUpgradePoint));
     // The robot's card about upgrades; meanwhile taps on the pads do nothing.
@@ -316,6 +316,12 @@ TEST(LessonPlays, LevelThreeUpgradesItsTowerThenTheBurstingBugsStopItAndTheBomba
     rig.RunUntilShown("mcGuiBtnAlert", kPatience);
     rig.Tap("mcGuiBtnAlert");
     steps.Look();
+}
+
+TEST(LessonPlays, LevelThreeUpgradesItsTowerThenTheBurstingBugsStopItAndTheBombardAnswersThem) {
+    rig::Rig rig = Upright();
+    StepLog steps;
+    UpgradeThenCallLevelThreesAttack(rig, steps);
     EXPECT_EQ(LevelTutorial().Index(), ThirdTutorial::TUT_DIALOGUE_1);
     EXPECT_FALSE(LevelTutorial().AllowsZoomIn());
     EXPECT_FALSE(LevelTutorial().CanClickBombard());
@@ -350,6 +356,23 @@ TEST(LessonPlays, LevelThreeUpgradesItsTowerThenTheBurstingBugsStopItAndTheBomba
                     ThirdTutorial::TUT_WAIT, ThirdTutorial::TUT_DIALOGUE_1, ThirdTutorial::TUT_WAIT_BOOMER,
                     ThirdTutorial::TUT_DIALOGUE_2, ThirdTutorial::TUT_SELECT_BOMBARD, ThirdTutorial::TUT_TAP_BOMBARD,
                     ThirdTutorial::TUT_WAIT_BOMBARD, ThirdTutorial::TUT_DIALOGUE_3, Tutorial::TUT_FINISHED));
+}
+
+TEST(LessonPlays, LevelThreesTowerThatABurstingBugStoppedWhileTheCardWasReadFiresAgainAndTheLessonGoesOn) {
+    rig::Rig rig = Upright();
+    StepLog steps;
+    UpgradeThenCallLevelThreesAttack(rig, steps);
+    // The card's own bugs walk while the child reads it, reach the tower, and the first to fall bursts on it.
+    steps.RunUntil(rig, [&] { return rig.IsShown(kCard); });
+    steps.RunUntil(rig, [] { return TowerOn(ThirdTutorial::kUpgradePoint)->Disabled(); });
+    // Its time out of action runs out while the card still stands, and the tower goes back to work.
+    steps.RunUntil(rig, [] { return TowerOn(ThirdTutorial::kUpgradePoint)->TowerState() == BaseTower::State::ACTIVE; });
+    // Closed at last, the card lets the scripted bugs in, and the tower stops the first of them.
+    CloseCard(rig, steps, kCard);
+    steps.RunUntilIndex(rig, ThirdTutorial::TUT_DIALOGUE_2);
+    EXPECT_TRUE(TowerOn(ThirdTutorial::kUpgradePoint)->Disabled());
+    CloseCard(rig, steps, kUploadCard);
+    steps.RunUntilIndex(rig, ThirdTutorial::TUT_SELECT_BOMBARD);
 }
 
 }  // namespace

@@ -1237,6 +1237,8 @@ TEST(TowerDefence, ADisablingBossPutsATowerInReachOutOfActionUntilItsMinionFalls
     // Its minion's defeat hurts the boss and gives the tower back.
     rig.RunUntil([&] { return boss && boss->Hp() == 2; }, kPatience);
     EXPECT_FALSE(hit->Disabled());
+    // ... and once it has played its way out, it fires again.
+    rig.RunUntil([&] { return hit->TowerState() == BaseTower::State::ACTIVE; }, kPatience);
 }
 
 TEST(TowerDefence, ADestroyingBossTakesATowerInReachAndItsPadCanBeBuiltOnAgain) {
