@@ -401,6 +401,12 @@ void BaseEnemy::AddGenericBuff(std::unique_ptr<Buff> buff) {
     buffComp->AddBuff(std::move(buff));
 }
 
+engine::Ref<Pavo::Effect> BaseEnemy::BuffEffectOf(std::string_view id) const {
+    if (!buffComp) return nullptr;
+    const auto found = buffEffects.find(buffComp->EffectOf(id));
+    return found != buffEffects.end() ? found->second : nullptr;
+}
+
 void BaseEnemy::RemoveBuff(int rootBuffId) {
     if (buffComp) buffComp->RemoveBuff(rootBuffId);
 }

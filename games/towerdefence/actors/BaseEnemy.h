@@ -56,6 +56,8 @@ public:
 
     void AddGenericBuff(std::unique_ptr<Buff> buff);
     bool HasBuff(std::string_view id) const { return buffComp && buffComp->HasBuff(id); }
+    /// The effect that the active buff `id` shows on this enemy, or none.
+    engine::Ref<Pavo::Effect> BuffEffectOf(std::string_view id) const;
     void RemoveBuff(int rootBuffId);
     void AddSeekingBullet(BaseBullet& bullet);
     void RemoveSeekingBullet(BaseBullet& bullet);

@@ -31,6 +31,7 @@ constexpr float kAngleMatch = 10;    ///< Degrees round the axis within which th
 constexpr float kPreyLookAhead = 2;  ///< Seconds: where the prey will be when the drop lands.
 constexpr float kCurveRise = 3;      ///< The swoop's control point above the middle.
 constexpr int kSpeedProjectorBuff = 22;
+constexpr engine::Vec3 kSpeedBuffFxRotation{0, -180, 0};  ///< The speed buff's effect faces back along the walk.
 
 engine::Ref<World> LevelWorld() {
     const engine::Ref<GameKZ9> game = GameKZ9::instance();
@@ -231,6 +232,7 @@ void FlyingEnemy::Drop() {
     hazard.accumulateBuff = false;
     hazard.duration = data->buffTimer;
     hazard.buffId = speeds ? BUFF_FLYING_SPEED : BUFF_FLYING_HEAL;
+    if (speeds) hazard.buffFxRotation = kSpeedBuffFxRotation;
 }
 
 void FlyingSwarmEnemy::Describe(engine::Type<FlyingSwarmEnemy>& type) { type.Base<FlyingEnemy>(); }

@@ -97,6 +97,7 @@ void HotspotAction::UpdateScan() {
         TakeItem();
     } else if (scanSequence == 1 && timer > TIME_BEFORE_SCAN_EFFECT) {
         Pavo::SApplication::PlaySound(SND_GORVIK_SCAN, 1);
+        gorvik.TriggerScan();
         if (hotspot) hotspot->ShowScanned(true);
         scanSequence = 2;
     } else if (scanSequence == 2 && timer > TIME_FOR_SCANNED_OBJECT) {
@@ -119,8 +120,7 @@ void HotspotAction::UpdatePreSheep() {
     // The camera shows the flock, and the level stands still while the sheep is carried there.
     if (level.camera) level.camera->ShowSheepCamera();
     Pavo::SApplication::PlaySound(SND_GORVIK_JETPACK, 1);
-    gorvik.MoveManager().EnterSheep();
-    if (gorvik.sheepModel) gorvik.sheepModel->SetActive(true);
+    gorvik.EnterSheep();
     timer = 0;
     sheepSequence = 1;
     if (level.game) level.game->SetFrozen(true);
@@ -137,15 +137,14 @@ void HotspotAction::UpdateSheep() {
         level.game->PostScanObjects(true);
         if (level.game->tutorial()) level.game->tutorial()->OnSheepRescued();
     } else if (sheepSequence == 1 && timer > TIME_FOR_SHEEP) {
-        gorvik.SetAnimatorBool("Sheep", false);
-        if (gorvik.sheepModel) gorvik.sheepModel->SetActive(false);
+        gorvik.DropOffSheep();
         Pavo::SApplication::PlaySound(VO_SHEEP_BAH, 1);
         if (level.world && level.world->hpManager())
             level.world->hpManager()->RescueSheep(gorvik.transform().position() + gorvik.transform().forward() * 1.5f);
         sheepSequence = 2;
     } else if (sheepSequence == 2 && timer > TIME_FOR_GORVIK_EXIT) {
         Pavo::SApplication::PlaySound(SND_GORVIK_JETPACK, 1);
-        gorvik.MoveManager().ExitSheep();
+        gorvik.ExitSheep();
         sheepSequence = 3;
     }
 }
@@ -165,7 +164,7 @@ void HotspotAction::TakeItem() {
             break;
         case Hotspot::HotspotItem::SHEEP:
             // The sheep comes out of the bush; the hero carries it home.
-            gorvik.SetAnimatorBool("Sheep", true);
+            gorvik.RescueSheep();
             presheepSequence = true;
             timer = 0;
             return;
@@ -184,12 +183,15 @@ void GorvikActor::Describe(engine::Type<GorvikActor>& type) {
     type.Field("sheepModel", &GorvikActor::sheepModel)
         .Field("boxModel", &GorvikActor::boxModel)
         .Field("footTrailLeft", &GorvikActor::footTrailLeft)
-        .Field("footTrailRight", &GorvikActor::footTrailRight);
+        .Field("footTrailRight", &GorvikActor::footTrailRight)
+        .Field("scanEffect", &GorvikActor::scanEffect)
+        .Field("bushSheepModel", &GorvikActor::bushSheepModel);
 }
 
 void GorvikActor::OnCreate() {
     moveManager = std::make_unique<GorvikMoveManager>(*this);
     animator = object().GetComponentInChildren<engine::Animator>();
+    if (scanEffect) scanAnimator = scanEffect->GetComponent<engine::Animator>();
 }
 
 void GorvikActor::OnEnable() {
@@ -205,6 +207,7 @@ void GorvikActor::OnStart() {
     SetTrailActive(false);
     if (sheepModel) sheepModel->SetActive(false);
     if (boxModel) boxModel->SetActive(false);
+    ShowBushSheep(false);
     boxTimer = 0;
 }
 
@@ -322,6 +325,39 @@ void GorvikActor::Show(bool active) {
 
 void GorvikActor::ShowModel(bool active) {
     if (meshRenderer) meshRenderer->SetEnabled(active);
+}
+
+void GorvikActor::TriggerScan() {
+    if (scanEffect) scanEffect->Play();
+    if (scanAnimator) scanAnimator->SetTrigger("ScanAnim");
+}
+
+void GorvikActor::RescueSheep() {
+    SetAnimatorBool("Sheep", true);
+    ShowBushSheep(true);
+    if (bushSheepModel) bushSheepModel->SetTrigger("Appear");
+}
+
+void GorvikActor::EnterSheep() {
+    if (moveManager) moveManager->EnterSheep();
+    if (sheepModel) sheepModel->SetActive(true);
+    ShowBushSheep(false);
+}
+
+void GorvikActor::DropOffSheep() {
+    SetAnimatorBool("Sheep", false);
+    if (sheepModel) sheepModel->SetActive(false);
+}
+
+void GorvikActor::ExitSheep() {
+    if (moveManager) moveManager->ExitSheep();
+}
+
+void GorvikActor::ShowBushSheep(bool visible) const {
+    if (!bushSheepModel || bushSheepModel->transform().ChildCount() == 0) return;
+    const engine::Transform& sheep = bushSheepModel->transform().Child(0);
+    if (const auto mesh = sheep.object().GetComponentInChildren<engine::Renderer>(engine::Inactive::Include))
+        mesh->SetEnabled(visible);
 }
 
 void GorvikActor::SetTrailActive(bool active) {

@@ -137,10 +137,19 @@ public:
     void SetAnimatorBool(std::string_view name, bool value);
     engine::Ref<engine::Animator> Animator() const { return animator; }
 
-    engine::Ref<engine::SceneObject> sheepModel;
+    // A bush's search: the scan beam, the sheep that pops out of the bush, carried home and set down with the flock.
+    void TriggerScan();
+    void RescueSheep();
+    void EnterSheep();
+    void DropOffSheep();
+    void ExitSheep();
+
+    engine::Ref<engine::SceneObject> sheepModel;  ///< Carried home in a rescue.
     engine::Ref<engine::SceneObject> boxModel;
     engine::Ref<engine::ParticleSystem> footTrailLeft;
     engine::Ref<engine::ParticleSystem> footTrailRight;
+    engine::Ref<engine::ParticleSystem> scanEffect;  ///< The scan beam; may carry an animator of its own.
+    engine::Ref<engine::Animator> bushSheepModel;    ///< Its first child is the sheep that pops out of a bush.
 
 private:
     void OnCreate() override;
@@ -149,9 +158,11 @@ private:
     void OnUpdate() override;
     /// False when the queue is full and the action is dropped.
     bool AddAction(std::unique_ptr<GorvikAction> action);
+    void ShowBushSheep(bool visible) const;
 
     float boxTimer = 0;
     engine::Ref<engine::Animator> animator;
+    engine::Ref<engine::Animator> scanAnimator;
     engine::Ref<engine::Renderer> meshRenderer;
     std::unique_ptr<GorvikAction> currentAction;
     std::deque<std::unique_ptr<GorvikAction>> queuedActions;

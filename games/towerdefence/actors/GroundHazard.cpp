@@ -58,6 +58,9 @@ void GroundHazard::Tick() {
         if (!buff) continue;
         if (dps != 0) buff->value = dps;
         enemy->AddGenericBuff(std::move(buff));
+        if (!buffFxRotation) continue;
+        if (const engine::Ref<Pavo::Effect> effect = enemy->BuffEffectOf(buffId))
+            effect->transform().SetLocalEulerAngles(*buffFxRotation);
     }
 }
 

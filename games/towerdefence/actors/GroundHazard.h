@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "frameworks/pavo/util/TimerComponent.h"
+#include "platform/core/math/Vec.h"
 #include "platform/scene/Component.h"
 
 namespace engine {
@@ -33,7 +35,8 @@ public:
     float duration = 1;  ///< Seconds; the effect's lifetime ends the hazard.
     float dps = 0;       ///< When not 0, the value of every buff given.
     std::string buffId;
-    bool accumulateBuff = true;  ///< False: an enemy that has the buff gets no other.
+    bool accumulateBuff = true;                  ///< False: an enemy that has the buff gets no other.
+    std::optional<engine::Vec3> buffFxRotation;  ///< Euler degrees given to each buff's effect, when set.
 
 private:
     void OnCreate() override;

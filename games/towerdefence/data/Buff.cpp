@@ -73,6 +73,12 @@ bool BuffComponent::HasBuff(std::string_view buffId) const {
     return false;
 }
 
+int BuffComponent::EffectOf(std::string_view buffId) const {
+    for (const auto& [group, buff] : m_activeBuffs)
+        if (buff->buffId == buffId) return buff->fx;
+    return 0;
+}
+
 float BuffComponent::GetModifierValue(std::string_view effectId) const {
     float sum = 0;
     for (const auto& [group, buff] : m_activeBuffs)

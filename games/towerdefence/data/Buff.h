@@ -77,6 +77,8 @@ public:
     void RemoveBuff(int group);
     bool HasBuff(int group) const { return m_activeBuffs.contains(group); }
     bool HasBuff(std::string_view buffId) const;
+    /// The shown effect of the active buff `buffId`, or 0.
+    int EffectOf(std::string_view buffId) const;
     float GetModifierValue(std::string_view effectId) const;  ///< 0 when no buff adds to it.
     void Update(float seconds) { m_timerComp.Update(seconds); }
     void OnBuffEnd(int group);

@@ -123,7 +123,20 @@ Node TowerModel(Bundle& bundle, const std::string& prefab, engine::Color color, 
         .State("LaunchOut", Clip::Still(0.15f))
         .Behaviour(kTell)
         .Then("Stand")
+        // A tower out of action stands still until it is released; only the end of its way out lets it fire again.
+        .State("DisabledIn", Clip::Still(0.2f))
+        .Behaviour(kTell)
+        .Then("DisabledLoop")
+        .State("DisabledLoop", Clip::Still(1).Loop())
+        .Behaviour(kTell)
+        .State("DisabledOut", Clip::Pulse(0.3f, 1.1f, "turret"))
+        .Behaviour(kTell)
+        .Then("Stand")
         .Transition("Stand", "ShootIn", {Graph::Equals("state", 3)})
+        .Transition("Stand", "DisabledIn", {Graph::Equals("state", 6)})
+        .Transition("DisabledLoop", "DisabledOut", {Graph::Equals("state", 8)})
+        // Released before it was seen to stop, as when a shot was still playing out.
+        .Transition("Stand", "DisabledOut", {Graph::Equals("state", 8)})
         .Transition("Stand", "Upgrade", {Graph::Equals("state", 9)})
         .Transition("Stand", "LaunchIn", {Graph::Equals("state", 13)});
     if (laser) {
@@ -230,12 +243,38 @@ void AddProtocolTemplates(Bundle& common) {
 
 void AddTemplates(Bundle& common) {
     Node hero("Gorvik");
-    hero.With("Kz9Tower.GorvikActor",
-              {{"boxModel", "Box"}, {"footTrailLeft", "FootTrailLeft"}, {"footTrailRight", "FootTrailRight"}});
+    hero.With("Kz9Tower.GorvikActor", {{"boxModel", "Box"},
+                                       {"footTrailLeft", "FootTrailLeft"},
+                                       {"footTrailRight", "FootTrailRight"},
+                                       {"sheepModel", "CarriedSheep"},
+                                       {"scanEffect", "ScanEffect"},
+                                       {"bushSheepModel", "BushSheep"}});
     hero.Add("GorvikArmored1").Add(Sphere("Shell", kBlue, 1.6f));
     common.Add("face_robot", Emoji("🤖", 128));
+    common.Add("face_sheep", Emoji("🐑", 128));
     hero.Add(WorldSprite("Face", "face_robot")).At(0, 0.2f, -0.9f).Scaled(1.6f);
     hero.Add(Box("Box", kOrange, {1.5f, 1.5f, 1.5f})).At(0, -2, 0).Inactive();
+    hero.Add(WorldSprite("CarriedSheep", "face_sheep")).At(0, -2, -0.9f).Scaled(1.6f).Inactive();
+    // The scan: a green beam that streams down into the bush while it pulses.
+    Node& scan = hero.Add(ParticleStream(common, "ScanEffect", kGreen, 2,
+                                         {{"loop", false}, {"duration", 1.1f}, {"playOnEnable", false}}))
+                     .At(0, -1.2f, 0)
+                     .Rotated(180, 0, 0)
+                     .Layer(LAYER_IGNORE_RAY);
+    Graph("GorvikScan")
+        .State("Rest")
+        .State("Scan", Clip::Pulse(0.5f, 1.3f))
+        .OnTrigger("ScanAnim")
+        .Then("Rest")
+        .AttachTo(common, scan);
+    // The sheep that pops up out of a bush that hid it.
+    Node& bushSheep = hero.Add("BushSheep").At(0, -2.5f, -0.9f);
+    bushSheep.Add(WorldSprite("Sheep", "face_sheep")).Scaled(2);
+    Graph("BushSheep")
+        .State("Hidden")
+        .State("Appear", Clip::Grow(0.4f, "Sheep"))
+        .OnTrigger("Appear")
+        .AttachTo(common, bushSheep);
     // The jets under its feet, which blow down while it flies.
     for (const auto& [trail, x] : {std::pair{"FootTrailLeft", -0.6f}, std::pair{"FootTrailRight", 0.6f}})
         hero.Add(ParticleStream(common, trail, kSky, 1.5f)).At(x, -1.6f, 0).Rotated(90, 0, 0).Layer(LAYER_IGNORE_RAY);
@@ -256,7 +295,6 @@ void AddTemplates(Bundle& common) {
 
     Node sheep("HpSheep");
     sheep.Add("Body").Add(Sphere("Wool", kWhite, 1.6f)).At(0, 0.8f, 0);
-    common.Add("face_sheep", Emoji("🐑", 128));
     sheep.Add(WorldSprite("Face", "face_sheep")).At(0, 1.4f, -0.9f).Scaled(2);
     common.AddTemplate(std::move(sheep));
 
@@ -290,6 +328,8 @@ void AddTemplates(Bundle& common) {
     Walker(flier, {{"speed", 2.5f}, {"radius", 0.6f}, {"areaMask", 16}, {"baseOffset", 8}});
     TriggerSphere(flier, 1);
     common.AddTemplate(std::move(flier));
+    // The speed that it gives: dots streaming off the walker.
+    common.AddTemplate(ParticleStream(common, "aniFxBuffSpeed", kYellow, 1.5f).Layer(LAYER_IGNORE_RAY));
     // The flier's drop: a disc on the ground whose trigger tells who stands in it.
     Node projector("SpeedProjector");
     projector.Layer(LAYER_IGNORE_RAY);

@@ -140,13 +140,17 @@ void AddHelpBook(ScreenSet& screens) {
     // The towers: a row for each family, its fusion last.
     const std::pair<const char*, const char*> families[] = {
         {"mcGuiBtnTBullet", "🔫"}, {"mcGuiBtnTBomb", "💣"}, {"mcGuiBtnTLaser", "🔦"}};
-    const char* marks[] = {"1", "2", "A", "B", "✨"};
+    // The fusion's mark is a sparkle, which the text font lacks: it is drawn as an emoji.
+    const char* marks[] = {"1", "2", "A", "B", nullptr};
     ScreenSketch& towers = screens.Add("mcGuiHudHelpTowers", kStill);
     for (int family = 0; family < 3; ++family)
         for (int slot = 0; slot < 5; ++slot) {
             const Vec2 at{-240.f + 120 * static_cast<float>(slot), 200.f - 200 * static_cast<float>(family)};
             Picture face = Picture(110, 110).Disc({0, 0}, 52, kWhite).Emoji(families[family].second, {0, 8}, 60);
-            face.Text(marks[slot], {30, -32}, 28, kInk);
+            if (marks[slot])
+                face.Text(marks[slot], {30, -32}, 28, kInk);
+            else
+                face.Emoji("✨", {30, -32}, 30);
             towers.PlainButton(families[family].first + std::to_string(slot + 1), face, kNested + at);
         }
     // A page of the book, on its carousel.
@@ -306,8 +310,24 @@ void AddMap(ScreenSet& screens) {
         .Image("mcGuiChallengeArt", Emoji("🎯", 130), {0, 30})
         .Text("mcGuiTxtInfo", "STR_CHALLENGES_UNLOCKED_INFO", {0, -90}, kLabel)
         .Button("mcGuiBtnClose", ButtonFace("OK", kGreen, {200, 90}), {0, -190});
+    // Under a won level's number, its stars, and beside them the challenges that it has done.
+    const auto starRow = [](int slots, int lit, float radius, engine::Color color) {
+        Picture row(static_cast<int>(slots * radius * 2.4f), static_cast<int>(radius * 2.4f));
+        for (int slot = 0; slot < slots; ++slot) {
+            const Vec2 at{(static_cast<float>(slot) - static_cast<float>(slots - 1) / 2) * radius * 2.2f, 0};
+            row.Star(at, radius, slot < lit ? color : engine::Color{0.3f, 0.3f, 0.3f, 0.45f});
+        }
+        return row;
+    };
+    std::vector<Art> stars, challengeStars;
+    for (int lit = 0; lit <= 3; ++lit) stars.push_back(starRow(3, lit, 20, kYellow));
+    for (int lit = 0; lit <= 2; ++lit) challengeStars.push_back(starRow(2, lit, 13, kPurple));
+    screens.clips().Flipbook("metamap_stars", stars);
+    screens.clips().Flipbook("metamap_challenge_stars", challengeStars);
     screens.Add("mcGuiHudMetamapNumber", kStill)
         .Button("mcGuiBtn", IconFace("🛡️", kYellow, 96), kNested + Vec2{0, 0})
+        .Clip("mcGuiStars", "metamap_stars", kNested + Vec2{0, -66})
+        .Clip("mcGuiChallengeStars", "metamap_challenge_stars", kNested + Vec2{0, -100})
         .Text("mcGuiTxtNumber1", "STR_EMPTY", kNested + Vec2{0, -5}, {.size = 44, .color = kInk, .box = {90, 60}})
         .Text("mcGuiTxtNumberLock", "STR_EMPTY", kNested + Vec2{0, -5}, {.size = 60, .color = kRed, .box = {100, 70}});
 }
@@ -390,6 +410,12 @@ void AddTutorial(ScreenSet& screens) {
         if (std::string_view(name) == "mcTutorialSelectUpgrade") {
             clips.Flipbook(
                 name, {Picture(110, 260).Emoji(emoji, {0, 80}, 100), Picture(110, 260).Emoji(emoji, {0, 65}, 100)}, 3);
+            continue;
+        }
+        // The arrow at the next-wave button stands left of its place, its tip on the button's edge, clear of the words.
+        if (std::string_view(name) == "mcTutorialBottomArrow") {
+            constexpr Vec2 kTipOnTheEdge{1.1f, 0.5f};
+            clips.Flipbook(name, {Art(Emoji(emoji, 110), kTipOnTheEdge), Art(Emoji(emoji, 96), kTipOnTheEdge)}, 3);
             continue;
         }
         clips.Flipbook(name, {Emoji(emoji, 110), Emoji(emoji, 96)}, 3);

@@ -68,6 +68,13 @@ Json Buff(const char* id, int group, int type, int milliseconds = 3000) {
             {"fxScaling", 0}};
 }
 
+/// A walker in a flier's speed projector hurries, with dots streaming off it.
+Json FlyingSpeed() {
+    Json speed = Buff(Kz9Tower::Constants::BUFF_FLYING_SPEED, 22, 1);
+    speed.Set("fxName", "aniFxBuffSpeed");
+    return speed;
+}
+
 /// A walker that has gone through the hero's firewall walks at half its speed for a while.
 Json FirewallSlow() {
     Json slow = Buff(Kz9Tower::Constants::BUFF_FIREWALL_SLOW, 23, 1, 4000);
@@ -75,8 +82,7 @@ Json FirewallSlow() {
     return slow;
 }
 
-constexpr int kFirstWaveDelay = 45000;    ///< Milliseconds.
-constexpr int kLessonCountdown = 300000;  ///< Before level 1's first bugs, unless they are called.
+constexpr int kLessonCountdown = 300000;  ///< Milliseconds before a lesson's first bugs, unless they are called.
 
 Json Item(int amount, int delay, int gap, bool closes, int introduces = -1, int enemy = 0) {
     return {{"name", "bugs"},
@@ -265,7 +271,11 @@ Json EnemyHelp() {
     return rows;
 }
 
-Json LessonWaves() { return Json::Array({Item(3, kFirstWaveDelay, 1500, true), Item(5, 6000, 1000, true)}); }
+/// The lessons of levels 3, 5, 7 and 8 go on at the first press of the next-wave button, as do levels 1 and 2: a first
+/// wave of no bugs puts that button up at once, and the bugs wait for it, or for five minutes.
+Json LessonWaves() {
+    return Json::Array({Item(0, 1000, 1000, true), Item(3, kLessonCountdown, 1500, true), Item(5, 6000, 1000, true)});
+}
 
 Json Game() {
     Json game = Json::Object();
@@ -316,8 +326,7 @@ Json Config() {
         {"enemies", Enemies()},
         {"buffs",
          Json::Array({Buff("buff_berzerker", 1, 1), Buff("buff_boomerDisable", 11, 1),
-                      Buff("buff_boomerDisableInf", 11, 1), Buff("buff_sleep", 5, 4),
-                      Buff(Kz9Tower::Constants::BUFF_FLYING_SPEED, 22, 1), FirewallSlow(),
+                      Buff("buff_boomerDisableInf", 11, 1), Buff("buff_sleep", 5, 4), FlyingSpeed(), FirewallSlow(),
                       Buff("buff_stun", 24, 1, 1000), Buff("buff_lava", 25, 0, 1000), Buff("buff_freeze", 26, 2, 2000),
                       // The boss's disable lasts until its minion falls or it moves on.
                       Buff(Kz9Tower::Constants::BUFF_BOSS_DISABLE, 11, 1, 60000)})},

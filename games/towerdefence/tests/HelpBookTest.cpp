@@ -3,6 +3,7 @@
 #include "games/towerdefence/gui/GuiPopupHelp.h"
 #include "games/towerdefence/gui/GuiPopupHelpDetail.h"
 #include "games/towerdefence/tests/Play.h"
+#include "testing/rig/ScreenSizes.h"
 
 namespace Kz9Tower {
 namespace {
@@ -85,6 +86,27 @@ TEST(HelpBook, OpensFromTheMapOnTheEnemiesMetAndItsPagesOnTheOneTapped) {
     rig.Tap("KINETRA_mcGuiHudHelp/mcGuiBtnBack");
     rig.RunUntilHidden("mcGuiBtnTowers", kPatience);
     EXPECT_TRUE(rig.IsShown("mcGuiBtnHelp"));
+}
+
+// A fusion's button bears a golden sparkle in its corner, where the others bear a number or a letter; drawn as text,
+// the sparkle was a box of a glyph that the font lacks.
+TEST(HelpBook, AFusionsButtonShowsItsSparkle) {
+    rig::Rig rig = Upright();
+    OpenTheMap(rig, {}, {4, 5, 6, 7});
+    rig.Tap("mcGuiBtnHelp");
+    rig.RunUntilShown("mcGuiBtnTowers", kPatience);
+    rig.Tap("mcGuiBtnTowers");
+    rig.RunFor(1);
+    const engine::Rect button = rig::InkedArea(rig.Find("mcGuiBtnTBomb5"));
+    const engine::Bitmap screen = rig.Pixels();
+    // The lower right quarter, clear of the bomb itself.
+    int golden = 0;
+    for (int x = static_cast<int>(button.x + 0.6f * button.width); x < button.xMax(); ++x)
+        for (int y = static_cast<int>(button.y); y < static_cast<int>(button.y + 0.4f * button.height); ++y) {
+            const engine::Color32 pixel = screen.GetPixel(x, y);
+            golden += pixel.r > 200 && pixel.g > 150 && pixel.b < 110;
+        }
+    EXPECT_GT(golden, 10);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "games/towerdefence/tutorials/SeventhTutorial.h"
 #include "games/towerdefence/tutorials/ThirdTutorial.h"
 #include "games/towerdefence/waves/WaveManager.h"
+#include "platform/render/Renderer.h"
 #include "testing/rig/Sight.h"
 
 namespace Kz9Tower {
@@ -128,16 +129,26 @@ TEST(LessonPlays, LevelTwoShowsItsCannonTowerThenTheBushAndTheFirstTapOnABushEnd
     EXPECT_THAT(steps.seen,
                 ElementsAre(SecondTutorial::TUT_SCROLL_TO_SHOW, SecondTutorial::TUT_SHOW_CANNON_DIALOG,
                             SecondTutorial::TUT_SCROLL_TO_SCAN, SecondTutorial::TUT_SCAN, Tutorial::TUT_FINISHED));
-    // The robot finds the sheep and carries it home: the camera shows the flock, and the level stands still until
-    // he is back in the zoomed view.
+    // He scans the bush with his beam, a sheep pops up out of it, and he picks it up and carries it home: the camera
+    // shows the flock, and the level stands still until he is back in the zoomed view.
+    GorvikActor& hero = *game.world()->gorvik();
+    const engine::Renderer& bushSheep =
+        *hero.bushSheepModel->transform().Child(0).object().GetComponentInChildren<engine::Renderer>();
+    EXPECT_FALSE(bushSheep.enabled());
+    rig.RunUntil([&] { return hero.scanEffect->IsPlaying(); }, kPatience);
+    rig.RunUntil([&] { return bushSheep.enabled(); }, kPatience);
+    EXPECT_FALSE(hero.sheepModel->IsActive());
     const int flock = game.world()->hpManager()->Hp();
     rig.RunUntil([&] { return game.Frozen(); }, kPatience);
+    EXPECT_FALSE(bushSheep.enabled());
+    EXPECT_TRUE(hero.sheepModel->IsActive());
     rig.RunFor(1.2f);
     rig.Screenshot("towerdefence-sheep-flight");
     rig.RunUntil([&] { return game.world()->hpManager()->Hp() > flock; }, kPatience);
     EXPECT_TRUE(game.Frozen());
     rig.RunUntil([&] { return !game.Frozen(); }, kPatience);
     EXPECT_EQ(game.world()->hpManager()->Hp(), flock + 1);
+    EXPECT_FALSE(hero.sheepModel->IsActive());  // Set down with the flock.
     rig.RunUntil([&] { return !game.world()->gorvik()->CurrentAction(); }, kPatience);
     EXPECT_TRUE(bush->Empty());
     // The bugs come once called, the cannon tower holds them, and the level ends with its card.
@@ -270,10 +281,10 @@ TEST(LessonPlays, LevelSevenSendsFliersAtTheFirstPressAndOnlyTheRocketsAnswerThe
                             SeventhTutorial::TUT_DIALOGUE_3, Tutorial::TUT_FINISHED));
 }
 
-TEST(LessonPlays, LevelThreeUpgradesItsTowerThenTheBurstingBugsStopItAndTheBombardAnswersThem) {
-    rig::Rig rig = Upright();
+/// Plays level 3's lesson from its start through the upgrade, and lets the bugs wait for the next-wave button as long
+/// as a child may take, to the press that brings the scripted attack.
+void UpgradeThenCallLevelThreesAttack(rig::Rig& rig, StepLog& steps) {
     EnterNewLevel(rig, 3);
-    StepLog steps;
     steps.RunUntilIndex(rig, ThirdTutorial::TUT_SCROLL_TO_SHOW);
     ASSERT_TRUE(TowerOn(ThirdTutorial::kUpgradePoint));
     // The robot's card about upgrades; meanwhile taps on the pads do nothing.
@@ -295,11 +306,22 @@ TEST(LessonPlays, LevelThreeUpgradesItsTowerThenTheBurstingBugsStopItAndTheBomba
     rig.Tap("towerUpgrade");
     steps.RunUntil(rig, [] { return LevelTutorial().Index() == ThirdTutorial::TUT_WAIT; });
     EXPECT_FALSE(LevelTutorial().ActiveStep());
+    // However long the child takes, the bugs wait for the button: had they come on their own, the lesson would wait
+    // for a press that no button is there to take, and the level would never end.
+    steps.RunFor(rig, 60);
+    EXPECT_TRUE(GameKZ9::instance()->world()->enemyManager()->Enemies().empty());
+    EXPECT_TRUE(rig.IsShown("mcGuiBtnAlert"));
 
     // The next-wave button calls no wave: it brings the scripted attack, with nothing else to touch.
     rig.RunUntilShown("mcGuiBtnAlert", kPatience);
     rig.Tap("mcGuiBtnAlert");
     steps.Look();
+}
+
+TEST(LessonPlays, LevelThreeUpgradesItsTowerThenTheBurstingBugsStopItAndTheBombardAnswersThem) {
+    rig::Rig rig = Upright();
+    StepLog steps;
+    UpgradeThenCallLevelThreesAttack(rig, steps);
     EXPECT_EQ(LevelTutorial().Index(), ThirdTutorial::TUT_DIALOGUE_1);
     EXPECT_FALSE(LevelTutorial().AllowsZoomIn());
     EXPECT_FALSE(LevelTutorial().CanClickBombard());
@@ -334,6 +356,23 @@ TEST(LessonPlays, LevelThreeUpgradesItsTowerThenTheBurstingBugsStopItAndTheBomba
                     ThirdTutorial::TUT_WAIT, ThirdTutorial::TUT_DIALOGUE_1, ThirdTutorial::TUT_WAIT_BOOMER,
                     ThirdTutorial::TUT_DIALOGUE_2, ThirdTutorial::TUT_SELECT_BOMBARD, ThirdTutorial::TUT_TAP_BOMBARD,
                     ThirdTutorial::TUT_WAIT_BOMBARD, ThirdTutorial::TUT_DIALOGUE_3, Tutorial::TUT_FINISHED));
+}
+
+TEST(LessonPlays, LevelThreesTowerThatABurstingBugStoppedWhileTheCardWasReadFiresAgainAndTheLessonGoesOn) {
+    rig::Rig rig = Upright();
+    StepLog steps;
+    UpgradeThenCallLevelThreesAttack(rig, steps);
+    // The card's own bugs walk while the child reads it, reach the tower, and the first to fall bursts on it.
+    steps.RunUntil(rig, [&] { return rig.IsShown(kCard); });
+    steps.RunUntil(rig, [] { return TowerOn(ThirdTutorial::kUpgradePoint)->Disabled(); });
+    // Its time out of action runs out while the card still stands, and the tower goes back to work.
+    steps.RunUntil(rig, [] { return TowerOn(ThirdTutorial::kUpgradePoint)->TowerState() == BaseTower::State::ACTIVE; });
+    // Closed at last, the card lets the scripted bugs in, and the tower stops the first of them.
+    CloseCard(rig, steps, kCard);
+    steps.RunUntilIndex(rig, ThirdTutorial::TUT_DIALOGUE_2);
+    EXPECT_TRUE(TowerOn(ThirdTutorial::kUpgradePoint)->Disabled());
+    CloseCard(rig, steps, kUploadCard);
+    steps.RunUntilIndex(rig, ThirdTutorial::TUT_SELECT_BOMBARD);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/animation/TimelinePlayer.h"
 #include "platform/scene/SceneObject.h"
 #include "testing/fixture/TestEngine.h"
+#include "testing/rig/ScreenSizes.h"
 
 namespace Kz9Tower {
 namespace {
@@ -137,7 +138,19 @@ TEST(Map, OpensWithAFlyInToTheNewestLevelsAreaAndADragScrollsOnlyToTheAreasThatA
         if (area == 2 && drag < 0) rig.Screenshot("towerdefence-map-mountain");
         if (area == 0) rig.Screenshot("towerdefence-map-meadow");
     }
+    // Each won level shows its stars under its number, in gold; a new one shows only its number.
+    EXPECT_TRUE(rig.IsShown("Node2/mcGuiStars"));
+    const engine::Rect stars = rig::InkedArea(rig.Find("Node2/mcGuiStars"));
+    const engine::Bitmap screen = rig.Pixels();
+    int golden = 0;
+    for (int x = static_cast<int>(stars.x); x < stars.xMax(); ++x)
+        for (int y = static_cast<int>(stars.y); y < stars.yMax(); ++y) {
+            const engine::Color32 pixel = screen.GetPixel(x, y);
+            golden += pixel.r > 200 && pixel.g > 150 && pixel.b < 110;
+        }
+    EXPECT_GT(golden, 0.25f * stars.width * stars.height) << "three lit stars";
     DragMap(rig, -500);
+    EXPECT_FALSE(rig.IsShown("Node5/mcGuiStars"));
     rig.Tap("Node5/mcGuiBtn");
     rig.RunUntilShown("mcGuiBtnSkip", kPatience);
     EXPECT_EQ(Global::Current().level, 5);

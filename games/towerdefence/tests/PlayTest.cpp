@@ -11,6 +11,7 @@
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/gui/GuiText.h"
 #include "frameworks/pavo/util/Common.h"
+#include "frameworks/pavo/util/Effect.h"
 #include "games/towerdefence/Register.h"
 #include "games/towerdefence/actors/FlyingEnemy.h"
 #include "games/towerdefence/actors/GorvikMetamap.h"
@@ -279,6 +280,13 @@ TEST_P(LevelOneOnPhones, PlaysFromTheMenuToTheEndOfLevelOne) {
     rig.RunFor(1.5f);
     rig.Screenshot("towerdefence-wave");
     EXPECT_EQ(rig.TextOf("KINETRA_mcGuiMessagesHint/mcGuiTxtTitle"), "Call the bugs when you are ready");
+    // The arrow stands left of the button, its tip on the button's edge, and leaves its words clear.
+    const engine::Rect arrow =
+        rig::Sight::AreaOf(rig.Find("KINETRA_mcTutorialBottomArrow/art")).value_or(engine::Rect{});
+    const engine::Rect button = rig::Sight::AreaOf(rig.Find("mcGuiBtnAlert")).value_or(engine::Rect{});
+    EXPECT_LT(arrow.x, button.x);
+    EXPECT_GT(arrow.xMax(), button.x);
+    EXPECT_LT(arrow.xMax(), button.x + 0.2f * button.width);
     rig.Tap("mcGuiBtnAlert");
     // Calling the wave early ends the lesson, and the save remembers it at once.
     EXPECT_TRUE(LevelTutorial().IsFinished());
@@ -635,6 +643,14 @@ TEST_P(BossLevelOnPhones, TheBossComesAfterLevelElevensWavesAndEachMinionDefeate
     rig.RunUntil([] { return static_cast<bool>(engine::FindComponent<GroundHazard>()); }, kPatience);
     rig.Screenshot("towerdefence-flier");
     EXPECT_EQ(engine::FindComponent<GroundHazard>()->buffId, "buff_flying_speed");
+    // A walker standing in it hurries, and the speed's effect on it is turned about to face back along its walk.
+    const engine::Ref<GroundHazard> projector = engine::FindComponent<GroundHazard>();
+    if (walker) walker->transform().SetPosition(projector->transform().position());
+    rig.RunUntil([&] { return !walker || walker->HasBuff("buff_flying_speed"); }, kPatience);
+    ASSERT_TRUE(walker);
+    const engine::Ref<Pavo::Effect> speed = walker->BuffEffectOf("buff_flying_speed");
+    ASSERT_TRUE(speed);
+    EXPECT_LT(engine::Distance(speed->transform().localRotation() * engine::Vec3::Forward, engine::Vec3::Back), 1e-3f);
     // Zoomed in, the protocols stand whole on the screen; while the bombard is aimed, the frame runs round the screen.
     rig.RunUntilShown("mcGuiBtnProtocol4", kPatience);
     ZoomIn(rig);
@@ -1221,6 +1237,8 @@ TEST(TowerDefence, ADisablingBossPutsATowerInReachOutOfActionUntilItsMinionFalls
     // Its minion's defeat hurts the boss and gives the tower back.
     rig.RunUntil([&] { return boss && boss->Hp() == 2; }, kPatience);
     EXPECT_FALSE(hit->Disabled());
+    // ... and once it has played its way out, it fires again.
+    rig.RunUntil([&] { return hit->TowerState() == BaseTower::State::ACTIVE; }, kPatience);
 }
 
 TEST(TowerDefence, ADestroyingBossTakesATowerInReachAndItsPadCanBeBuiltOnAgain) {
