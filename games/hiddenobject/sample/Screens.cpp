@@ -143,7 +143,7 @@ void AddMetamap(SampleGame& sample) {
     // Beside the globe, clear of its arrows: the country's completion and its two star counts, each named.
     const TextLook note{.size = 22, .color = kInk, .box = {300, 30}};
     map.Panel({470, 50}, {320, 250}, kCream)
-        .Text("mcGuiTxtStage", "Found here", {470, 145}, {.size = 30, .color = kInk, .box = {300, 44}})
+        .Text("mcGuiTxtStage", "Found here", {470, 145}, {.size = 34, .color = kWhite, .box = {300, 48}})
         .Clip("mcPanel", "metamap_progress", {470, 100})
         .Text("mcGuiTxtHereLabel", "Stars in this country", {470, 62}, note)
         .Text("mcGuiTxtCount02", "STR_EMPTY", {470, 32}, note)
