@@ -104,7 +104,7 @@ void AddMenu(SampleGame& sample) {
         .AtTopOrBottom()
         .Panel({330, 0}, {440, 460}, kCream)
         .Clip("mcPicture", "trophy_pictures", {330, 90})
-        .Text("mcGuiTextName", "STR_EMPTY", {330, -40}, {.size = 36, .box = {400, 60}})
+        .Text("mcGuiTextName", "STR_EMPTY", {330, -40}, {.size = 36, .color = kWhite, .box = {400, 60}})
         .Text("mcGuiTextInfo", "STR_EMPTY", {330, -110}, {.size = 26, .box = {400, 70}})
         .Button("mcGuiBtnBack", IconFace("⬅️", kWhite, 96), {-560, 290})
         .InCorner()

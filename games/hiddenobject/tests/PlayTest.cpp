@@ -195,6 +195,13 @@ TEST_P(Shapes, TheTitleAndTheMapFillTheScreen) {
     rig.Screenshot("hiddenobject-menu-" + size);
     rig::ExpectMenuFillsTheScreen(rig, {"mcGuiBtnMusic", "mcGuiBtnSound", "mcGuiBtnTrophies", "mcGuiBtnDelete"},
                                   {"mcGuiLogo", "mcGuiBtnPlay"});
+    rig.Tap("mcGuiBtnTrophies");
+    rig.RunUntilShown("mcGuiTextName");
+    rig.RunFor(1);
+    ExpectLettersStandApartFromTheirOutline(rig, "mcGuiTextName");
+    rig.Tap("mcGuiBtnBack");
+    rig.RunUntilHidden("mcGuiTextName");
+    rig.RunFor(1);
     rig.Tap("mcGuiBtnPlay");
     rig.RunUntilShown("mcGuiTxtCount02");
     rig.RunFor(1);
