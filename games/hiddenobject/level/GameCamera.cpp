@@ -41,8 +41,10 @@ void GameCamera::GoToItemPosition(float x, float y) {
     m_state = ST_RESTORE_ZOOM;
     const auto across = static_cast<float>(Common::RandomInt(250, 380));
     const auto upDown = static_cast<float>(Common::RandomInt(150, 230));
-    m_posItemX = m_centerX - x + across * RandomSide();
-    m_posItemY = -y - m_centerY + upDown * RandomSide();
+    // Once the zoom is back to 1 the world is drawn at its fit to the screen, and the item's offset is the screen's.
+    const float fit = m_guiGame->fitScale();
+    m_posItemX = m_centerX - x * fit + across * RandomSide();
+    m_posItemY = -y * fit - m_centerY + upDown * RandomSide();
     m_guiGame->SetPivotScale({SApplication::halftWidth(), -SApplication::halfHeight(), 0});
     const float scale = m_guiGame->scale();
     m_interpolate->SetValues(scale == 1 ? kZoomAtOneMs : kZoomMs, 0, {{"scale", scale}}, {{"scale", 1}},

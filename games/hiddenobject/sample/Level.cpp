@@ -178,9 +178,15 @@ void AddCoverClips(ClipFile& clips) {
 void AddMiniGameMap(ClipFile& clips, int type) {
     constexpr Vec2 kOrigin{570, 360};
     Pavo::sample::Clip& world = clips.AddClip("minigame2_" + std::to_string(type));
-    Picture stall = Backdrop(kYellow, kCream, 1280, 720);
-    stall.Box({0, -220}, {1280, 260}, engine::Color::Hex(0xB07A4A));
-    world.Add("background", {stall, {0, 0}}, {.at = -kOrigin});
+    // The stall is painted well beyond the design size, so that it fills a wide phone's sides and an upright one's
+    // height, where the screen shows more of the world than the design does.
+    constexpr Vec2 kPainted{2400, 3000};
+    constexpr Vec2 kBleed{(kPainted.x - 1280) / 2, (kPainted.y - 720) / 2};
+    constexpr float kCounterTop = -90;
+    Picture stall = Backdrop(kYellow, kCream, static_cast<int>(kPainted.x), static_cast<int>(kPainted.y));
+    stall.Box({0, (kCounterTop - kPainted.y / 2) / 2}, {kPainted.x, kPainted.y / 2 + kCounterTop},
+              engine::Color::Hex(0xB07A4A));
+    world.Add("background", {stall, {0, 0}}, {.at = -kOrigin - kBleed});
     // Within what the zoom leaves beside the strip, and with room above each character for a lifted cover.
     const std::pair<const char*, Vec2> slots[] = {
         {"HOZ04S_1", {160, 590}},   {"HOZ04S_2", {380, 590}},   {"HOZ04S_3", {580, 590}},

@@ -104,7 +104,7 @@ void AddMenu(SampleGame& sample) {
         .AtTopOrBottom()
         .Panel({330, 0}, {440, 460}, kCream)
         .Clip("mcPicture", "trophy_pictures", {330, 90})
-        .Text("mcGuiTextName", "STR_EMPTY", {330, -40}, {.size = 36, .box = {400, 60}})
+        .Text("mcGuiTextName", "STR_EMPTY", {330, -40}, {.size = 36, .color = kWhite, .box = {400, 60}})
         .Text("mcGuiTextInfo", "STR_EMPTY", {330, -110}, {.size = 26, .box = {400, 70}})
         .Button("mcGuiBtnBack", IconFace("⬅️", kWhite, 96), {-560, 290})
         .InCorner()
@@ -143,7 +143,7 @@ void AddMetamap(SampleGame& sample) {
     // Beside the globe, clear of its arrows: the country's completion and its two star counts, each named.
     const TextLook note{.size = 22, .color = kInk, .box = {300, 30}};
     map.Panel({470, 50}, {320, 250}, kCream)
-        .Text("mcGuiTxtStage", "Found here", {470, 145}, {.size = 30, .color = kInk, .box = {300, 44}})
+        .Text("mcGuiTxtStage", "Found here", {470, 145}, {.size = 34, .color = kWhite, .box = {300, 48}})
         .Clip("mcPanel", "metamap_progress", {470, 100})
         .Text("mcGuiTxtHereLabel", "Stars in this country", {470, 62}, note)
         .Text("mcGuiTxtCount02", "STR_EMPTY", {470, 32}, note)

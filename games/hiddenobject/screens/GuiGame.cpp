@@ -113,7 +113,7 @@ void GuiGame::PanGestureCallback(engine::Gesture& gesture) {
     if (gesture.IsExecuting()) {
         const engine::Vec3 before = ToWorld(gesture.focus() - gesture.delta());
         const engine::Vec3 now = ToWorld(gesture.focus());
-        m_lastDeltaPosition = (now - before) * m_scale;
+        m_lastDeltaPosition = (now - before) * (m_scale * m_fitScale);
         OnScroolMove(m_lastDeltaPosition.x, m_lastDeltaPosition.y);
     } else if (gesture.HasEnded()) {
         if (const auto tutorial = game()->tutorials()) tutorial->OnEndDragMove();
@@ -136,8 +136,22 @@ void GuiGame::ScaleGestureCallback(engine::Gesture& gesture) {
 void GuiGame::ScaleWorld(float scale) {
     m_scale = scale;
     for (DisplayObject* canvas : {m_canvasGame.Get(), m_canvasEffects.Get()})
-        if (canvas) canvas->ScaleAround(m_pivotScale, m_scale);
+        if (canvas) canvas->ScaleAround(m_pivotScale, m_scale * m_fitScale);
     OnScroolMove(0, 0);
+}
+
+void GuiGame::FitToScreen() {
+    const engine::Ref<GuiManager> router = GuiManager::instance();
+    const engine::Ref<engine::Transform> stage =
+        m_canvasGame ? m_canvasGame->gameObject()->transform().parent() : nullptr;
+    const float limitsWide = m_panLimits.pxMaxBase - m_panLimits.pxMinBase;
+    const float limitsTall = m_panLimits.pyMaxBase - m_panLimits.pyMinBase;
+    if (!router || !stage || limitsWide <= 0 || limitsTall <= 0) return;
+    // The screen's size in the units that the world canvas moves in, where its scale 1 draws the world at its own.
+    const engine::Vec3 topLeft = router->ScreenToCanvasPosition(m_screenMinLimitPoint, stage->object());
+    const engine::Vec3 bottomRight = router->ScreenToCanvasPosition(m_screenMaxLimitPoint, stage->object());
+    m_fitScale = std::max(
+        {1.f, std::abs(bottomRight.x - topLeft.x) / limitsWide, std::abs(topLeft.y - bottomRight.y) / limitsTall});
 }
 
 void GuiGame::OnScroolMove(float dx, float dy) {
@@ -146,9 +160,13 @@ void GuiGame::OnScroolMove(float dx, float dy) {
     const engine::Vec3 bottomRight = ToWorld({m_screenMaxLimitPoint.x, m_screenMaxLimitPoint.y});
     const float a = topLeft.x, b = topLeft.y, c = bottomRight.x, d = bottomRight.y;
     const float x = m_canvasGame->x(), y = m_canvasGame->y();
+    // The corners are in the world's units, the canvas moves in its parent's: a world unit is `scale` of those.
+    const float scale = m_canvasGame->scaleX();
     const auto clampTo = [](float value, float low, float high) { return value < low ? low : std::min(value, high); };
-    const float newX = clampTo(x + dx, x - (m_panLimits.pxMaxBase - c), x - (m_panLimits.pxMinBase - a));
-    const float newY = clampTo(y - dy, y - (d + m_panLimits.pyMaxBase), y - (b + m_panLimits.pyMinBase));
+    const float newX =
+        clampTo(x + dx, x - (m_panLimits.pxMaxBase - c) * scale, x - (m_panLimits.pxMinBase - a) * scale);
+    const float newY =
+        clampTo(y - dy, y - (d + m_panLimits.pyMaxBase) * scale, y - (b + m_panLimits.pyMinBase) * scale);
     m_canvasGame->SetPosition(newX, newY);
     m_canvasEffects->SetPosition(newX, newY);
     m_timeIdle = TIME_IDLE_RESET;
@@ -157,8 +175,16 @@ void GuiGame::OnScroolMove(float dx, float dy) {
 void GuiGame::OnChangeResolution(int width, int height) {
     m_screenMinLimitPoint = {0, static_cast<float>(height), 0};
     m_screenMaxLimitPoint = {static_cast<float>(width), 0, 0};
-    OnScroolMove(0, 0);
+    FitToScreen();
+    ScaleWorld(m_scale);
     ScreenGame::OnChangeResolution(width, height);
+}
+
+void GuiGame::SetParent(engine::Ref<engine::SceneObject> parent, bool worldPositionStays) {
+    ScreenGame::SetParent(parent, worldPositionStays);
+    // How much of the world the screen shows is known once the screen stands on the router's canvas.
+    FitToScreen();
+    ResetPostion();
 }
 
 void GuiGame::ResetPostion() {
@@ -168,6 +194,8 @@ void GuiGame::ResetPostion() {
         canvas->SetScale(1);
         canvas->SetPosition(0, kStartY);
     }
+    // The world opens within its limits, grown to its fit, so no edge of it shows.
+    ScaleWorld(m_scale);
 }
 
 void GuiGame::OnTapEventResolved(HiddenActor* actor, engine::Vec3 point) {

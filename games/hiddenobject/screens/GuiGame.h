@@ -41,7 +41,11 @@ public:
     engine::Ref<HiddenGame> game() const;
     engine::Ref<GameCamera> camera() const { return m_camera.ref(); }
     engine::Ref<HiddenActor> actorMinigame() const { return m_actorMinigame; }
+    /// The child's zoom, 1 when the level opens. The world is drawn at this times `fitScale()`.
     float scale() const { return m_scale; }
+    /// How much the world is grown beyond the child's zoom so that the screen never shows past the level's limits: 1
+    /// unless the screen, at the design size, is taller or wider than the limits (a phone held upright).
+    float fitScale() const { return m_fitScale; }
     /// Whether the last mini-game was won.
     bool miniGameSuccess() const { return m_miniGameSuccess; }
     void SetPivotScale(engine::Vec3 pivot) { m_pivotScale = pivot; }
@@ -53,6 +57,8 @@ public:
     /// Moves the world by (dx, -dy) canvas units, within the limits.
     void OnScroolMove(float dx, float dy);
     void OnChangeResolution(int width, int height) override;
+    /// Also fits the world to the screen and places it within the level's limits.
+    void SetParent(engine::Ref<engine::SceneObject> parent, bool worldPositionStays = false) override;
     void ResetPostion();
     void ResetTimeIdle() { m_timeIdle = TIME_IDLE_RESET; }
     void PauseGestures(bool paused) { m_isGesturesPaused = paused; }
@@ -76,6 +82,7 @@ private:
     void PanGestureCallback(engine::Gesture& gesture);
     void ScaleGestureCallback(engine::Gesture& gesture);
     engine::Vec3 ToWorld(engine::Vec2 screen) const;
+    void FitToScreen();
     void UpdateInertia(float dt);
     void UpdateIdleVoice(float dt);
     void UpdateTrails(float dt);
@@ -98,6 +105,7 @@ private:
     engine::Vec3 m_screenMaxLimitPoint;
     float m_timeIdle = TIME_IDLE_RESET;
     float m_scale = 1;
+    float m_fitScale = 1;
     bool m_miniGameSuccess = false;
     bool m_isGesturesPaused = false;
 };

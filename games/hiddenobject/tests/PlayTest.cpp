@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "frameworks/pavo/display/DisplayObject.h"
+#include "frameworks/pavo/kinetra/SAnimation.h"
 #include "games/hiddenobject/Global.h"
 #include "games/hiddenobject/Register.h"
 #include "games/hiddenobject/data/DataManager.h"
 #include "games/hiddenobject/data/SaveManager.h"
+#include "games/hiddenobject/level/GameCamera.h"
 #include "games/hiddenobject/level/GameScene.h"
 #include "games/hiddenobject/level/GameTutorial.h"
 #include "games/hiddenobject/level/HiddenActor.h"
@@ -14,9 +17,11 @@
 #include "games/hiddenobject/screens/GuiContentSlider.h"
 #include "games/hiddenobject/screens/GuiGame.h"
 #include "games/hiddenobject/screens/HudGame.h"
+#include "platform/core/Screen.h"
 #include "platform/storage/SaveFile.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
+#include "testing/rig/Sight.h"
 
 namespace TrvHidden {
 namespace {
@@ -162,6 +167,25 @@ struct Shapes : testing::TestWithParam<engine::Vec2> {
     rig::Rig rig{Register, rig::ScreenOf(GetParam())};
 };
 
+/// The label's outline, drawn around its letters, is dark: the letters themselves must be light, brighter than the
+/// cream panel behind them, or the outline reads as a second, blurred copy of the letters.
+void ExpectLettersStandApartFromTheirOutline(rig::Rig& rig, const std::string& label) {
+    const engine::Rect area = rig::Sight::AreaOf(rig.Find(label)).value();
+    const engine::Bitmap screen = rig.Pixels();
+    int light = 0, dark = 0, all = 0;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.yMax()); ++y) {
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.xMax()); ++x) {
+            const engine::Color32 pixel = screen.GetPixel(x, y);
+            const int least = std::min({pixel.r, pixel.g, pixel.b}), most = std::max({pixel.r, pixel.g, pixel.b});
+            light += least >= 240;  // The panel's cream has a blue of 224.
+            dark += most < 150;
+            ++all;
+        }
+    }
+    EXPECT_GT(light, all / 50) << label << ": " << light << " light pixels of " << all;
+    EXPECT_GT(dark, all / 50) << label << ": " << dark << " dark pixels of " << all;
+}
+
 TEST_P(Shapes, TheTitleAndTheMapFillTheScreen) {
     rig.host.landscape = GetParam().x > GetParam().y;  // The host app says how the phone is held.
     const std::string size = rig::SizeName({GetParam(), 0});
@@ -171,12 +195,81 @@ TEST_P(Shapes, TheTitleAndTheMapFillTheScreen) {
     rig.Screenshot("hiddenobject-menu-" + size);
     rig::ExpectMenuFillsTheScreen(rig, {"mcGuiBtnMusic", "mcGuiBtnSound", "mcGuiBtnTrophies", "mcGuiBtnDelete"},
                                   {"mcGuiLogo", "mcGuiBtnPlay"});
+    rig.Tap("mcGuiBtnTrophies");
+    rig.RunUntilShown("mcGuiTextName");
+    rig.RunFor(1);
+    ExpectLettersStandApartFromTheirOutline(rig, "mcGuiTextName");
+    rig.Tap("mcGuiBtnBack");
+    rig.RunUntilHidden("mcGuiTextName");
+    rig.RunFor(1);
     rig.Tap("mcGuiBtnPlay");
     rig.RunUntilShown("mcGuiTxtCount02");
     rig.RunFor(1);
     rig.Screenshot("hiddenobject-map-" + size);
     rig::ExpectMenuFillsTheScreen(rig, {"mcGuiBtnMainmenu", "uiqh_50"},
                                   {"mcGuiTxtTitle", "mcContentWorld", "mcGuiBtnPlay", "mcGuiBtnChecklist"});
+    ExpectLettersStandApartFromTheirOutline(rig, "mcGuiTxtStage");
+}
+
+/// The screen pixels that the world's picture takes cover the whole screen: no band shows above, below or beside it.
+void ExpectThePictureCoversTheScreen(const HiddenWorld& world, const std::string& what) {
+    const engine::Ref<Pavo::DisplayObject> picture = world.clip()->GetLayer("background");
+    ASSERT_TRUE(picture) << what;
+    const engine::Rect area = rig::Sight::AreaOf(*picture->gameObject()).value();
+    const engine::Vec2 screen = engine::Screen::Size();
+    constexpr float kHalfPixel = 0.5f;
+    EXPECT_TRUE(area.x < kHalfPixel && area.y < kHalfPixel && area.xMax() > screen.x - kHalfPixel &&
+                area.yMax() > screen.y - kHalfPixel)
+        << what << " takes x " << area.x << " to " << area.xMax() << " and y " << area.y << " to " << area.yMax()
+        << " of a screen of " << screen.x << " by " << screen.y;
+}
+
+TEST_P(Shapes, TheStreetAndEachMiniGameFillTheScreen) {
+    rig.host.landscape = GetParam().x > GetParam().y;
+    SaveObject record(SaveManager::DATA_VERSION);
+    record.showTutorial = false;
+    engine::SaveFile::WriteBinary(SaveManager::SAVE_FILE_NAME, record);
+    rig.Launch("hiddenobject");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiTxtCount02");
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiButton", kPatience);
+    rig.RunFor(5);
+    const std::string size = rig::SizeName({GetParam(), 0});
+    rig.Screenshot("hiddenobject-street-" + size);
+    ExpectThePictureCoversTheScreen(*GuiGame::Instance()->game()->world(), "the street");
+    // Panned as far as it goes each way, the street still covers the screen.
+    for (const engine::Vec2 way : {engine::Vec2{-5000, 0}, {5000, 0}, {0, -5000}, {0, 5000}}) {
+        GuiGame::Instance()->OnScroolMove(way.x, way.y);
+        ExpectThePictureCoversTheScreen(*GuiGame::Instance()->game()->world(), "the street panned to an edge");
+    }
+    // A hint flies the thing to near the screen's middle, at every shape.
+    const engine::Ref<GameCamera> camera = GuiGame::Instance()->camera();
+    const auto& actors = GuiGame::Instance()->game()->world()->actorList();
+    const auto hidden = std::ranges::find_if(actors, [](const auto& actor) {
+        return actor->slot() && actor->slot()->isHidden && actor->slot()->display && !actor->isCharacter();
+    });
+    ASSERT_NE(hidden, actors.end());
+    HiddenActor& thing = **hidden;
+    camera->GoToItemPosition(thing.slot()->display->x(), thing.slot()->display->y());
+    rig.RunFor(6);
+    const engine::Vec2 at = rig.PositionOf("KINETRA_" + thing.name() + "_stand");
+    EXPECT_TRUE(at.x > 0 && at.x < engine::Screen::Size().x && at.y > 0 && at.y < engine::Screen::Size().y)
+        << "the hinted thing stands at " << at.x << ", " << at.y;
+
+    for (const int type :
+         {MiniGame::TYPE_PREPARATION, MiniGame::TYPE_CHARACTER, MiniGame::TYPE_SILHOUETTE, MiniGame::TYPE_SHELLS}) {
+        Global::Current().miniGameType = type;
+        GuiGame::Instance()->OnCreateMiniGame(nullptr);
+        rig.RunFor(4);
+        ASSERT_TRUE(GuiMiniGame::Instance()) << type;
+        rig.Screenshot("hiddenobject-minigame-" + std::to_string(type) + "-" + size);
+        ExpectThePictureCoversTheScreen(*GuiMiniGame::Instance()->game()->world(), "mini-game " + std::to_string(type));
+        GuiGame::Instance()->OnDestroyMiniGame(false);
+        rig.RunFor(6);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, Shapes,

@@ -11,6 +11,7 @@
 #include "games/hiddenobject/data/Sounds.h"
 #include "games/hiddenobject/level/GameSound.h"
 #include "games/hiddenobject/level/HiddenWaveManager.h"
+#include "games/hiddenobject/sample/Content.h"
 #include "games/hiddenobject/tests/Fixtures.h"
 #include "testing/fixture/TestEngine.h"
 
@@ -220,6 +221,20 @@ TEST_F(Waves, PutsTheMiniGamesCharacterAmongItsLookAlikes) {
     EXPECT_EQ(map.slotsSelecteds[0]->clipName, Global::NAME_HARVICK);
     for (const auto& slot : map.allSlots) {
         if (slot->IsCharacter() && !slot->isHidden) EXPECT_THAT(slot->clipName, ::testing::StartsWith("harvickclone"));
+    }
+}
+
+// A character's own mini-game dresses its other slots from the look-alike list: a look-alike drawn with a lead's own
+// face shows the child two of the one character that the strip asks for.
+TEST_F(Waves, NoLookAlikeOfTheSampleWearsALeadCharactersFace) {
+    const std::map<std::string, std::string> faces(samples::hiddenobject::kCharacters.begin(),
+                                                   samples::hiddenobject::kCharacters.end());
+    for (const char* lead : {Global::NAME_TOBBIN, Global::NAME_TILDY, Global::NAME_LIRRA, Global::NAME_HARVICK,
+                             Global::NAME_BOFFLIN, Global::NAME_GRUBNIK}) {
+        const HiddenInfo& map =
+            Open({.country = kFrance, .isMiniGame = true, .miniGameType = 2, .miniGameCharacter = lead});
+        for (const std::string& lookAlike : map.genericActorsNames)
+            EXPECT_NE(faces.at(lookAlike), faces.at(lead)) << lookAlike << " looks like " << lead;
     }
 }
 
