@@ -18,6 +18,7 @@
 #include "platform/ui/Locate.h"
 #include "platform/ui/PagedScrollView.h"
 #include "testing/rig/Rig.h"
+#include "testing/rig/ScreenSizes.h"
 
 namespace QBTrundleLine {
 namespace {
@@ -540,6 +541,40 @@ TEST_F(Ride, TheOpenTrayInTheRoomSizesTheWorldFromTheSide) {
     rig.RunFor(0.6f);
     EXPECT_FALSE(rig.IsShown("SideSize"));
 }
+
+}  // namespace
+}  // namespace QBTrundleLine
+
+namespace QBTrundleLine {
+namespace {
+
+/// Home and the menu at a phone's, an upright phone's and a tablet's shape.
+class RideMenus : public testing::TestWithParam<Vec2> {
+protected:
+    Rect ScreenRectOf(const std::string& name) { return Locate::ScreenRect(rig.Find(name)).value(); }
+
+    rig::Rig rig{Register, rig::ScreenOf(GetParam())};
+};
+
+TEST_P(RideMenus, FillTheScreen) {
+    rig.host.landscape = GetParam().x > GetParam().y;
+    rig.Launch("ride");
+    rig.RunUntilShown("Play");
+    rig.Screenshot(fmt::format("ride-home-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectWholeAndApart(rig, {"Title", "Car", "Play"});
+    if (!rig.host.landscape) {
+        EXPECT_GT(ScreenRectOf("Title").yMax(), Screen::Height() * 0.85f) << "the title hangs from the top";
+        EXPECT_LT(ScreenRectOf("Play").y, Screen::Height() * 0.15f) << "Play stands on the bottom";
+    }
+    rig.Tap("Play");
+    rig.RunUntilScene("Menu");
+    rig.RunFor(0.5f);
+    rig.Screenshot(fmt::format("ride-menu-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectMenuFillsTheScreen(rig, {"Nav_Left", "Nav_Right"}, {"Prompt", "VehicleImage", "Name", "Select"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RideMenus, testing::Values(Vec2{2400, 1080}, Vec2{1080, 2340}, Vec2{2048, 1536}),
+                         rig::SizeName);
 
 }  // namespace
 }  // namespace QBTrundleLine
