@@ -85,3 +85,30 @@ TEST_F(Motion, APositionCurveOnAllAxesMovesDiagonally) {
 
 }  // namespace
 }  // namespace Kestro
+
+namespace Kestro {
+namespace {
+
+// Authored movers carry the values that play works out for itself; a scene holding them still loads.
+TEST_F(Motion, MoversLoadWithTheValuesThatPlayWorksOut) {
+    Load(engine::Json::Parse(R"({"objects": [
+      {"name": "Target", "position": [4, 0, 0]},
+      {"name": "Canvas", "components": [{"type": "RectTransform"}]},
+      {"name": "Mover", "components": [
+        {"type": "Kestro.AnimUtil_Position", "originalLocalPos": [0, 0, 0], "offset": [0, 0, 0],
+         "remainingTime": 1, "evalTime": 0},
+        {"type": "Kestro.AnimUtil_Scale", "initialScale": [1, 1, 1], "finalScale": [1, 1, 1], "graphValue": 0},
+        {"type": "Kestro.AnimUtil_MaterialColorGradient", "evalTime": 0, "remainingTime": 1,
+         "startColor": [1, 1, 1, 1], "startColorEmissive": [0, 0, 0, 1]},
+        {"type": "Kestro.Oscillator", "originalLocalPos": [0, 0, 0],
+         "param": {"time": 0, "frequency": 1, "amplitude": 1, "waitUntilTimeout": 0, "direction": 0, "y": 0}},
+        {"type": "Kestro.MoveToHudElement", "CanvasRect": null},
+        {"type": "Kestro.VFX_Utility_MoveTowardsObject", "moveObject": "Target", "targetObject": "Target",
+         "speed": 1, "targetPosition": [0, 0, 0]}]}
+    ]})"));
+    Step();
+    EXPECT_TRUE(Find("Mover").GetComponent<Oscillator>());
+}
+
+}  // namespace
+}  // namespace Kestro
