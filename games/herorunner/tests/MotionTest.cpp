@@ -6,13 +6,14 @@
 #include "games/herorunner/effects/Shakers.h"
 #include "games/herorunner/effects/SimpleMovers.h"
 #include "platform/core/Random.h"
+#include "platform/render/Register.h"
 #include "testing/fixture/TestEngine.h"
 
 namespace Kestro {
 namespace {
 
 struct Motion : testing::Test, rig::TestEngine {
-    Motion() : rig::TestEngine({Register}) {}
+    Motion() : rig::TestEngine({engine::RegisterRender, Register}) {}
 };
 
 TEST(SinParam, HoldsAtTheFirstFrameAndAtEveryTurn) {
@@ -89,7 +90,7 @@ TEST_F(Motion, APositionCurveOnAllAxesMovesDiagonally) {
 namespace Kestro {
 namespace {
 
-// Authored movers carry the values that play works out for itself; a scene holding them still loads.
+// Authored movers and lines carry the values that play works out for itself; a scene holding them still loads.
 TEST_F(Motion, MoversLoadWithTheValuesThatPlayWorksOut) {
     Load(engine::Json::Parse(R"({"objects": [
       {"name": "Target", "position": [4, 0, 0]},
@@ -104,7 +105,14 @@ TEST_F(Motion, MoversLoadWithTheValuesThatPlayWorksOut) {
          "param": {"time": 0, "frequency": 1, "amplitude": 1, "waitUntilTimeout": 0, "direction": 0, "y": 0}},
         {"type": "Kestro.MoveToHudElement", "CanvasRect": null},
         {"type": "Kestro.VFX_Utility_MoveTowardsObject", "moveObject": "Target", "targetObject": "Target",
-         "speed": 1, "targetPosition": [0, 0, 0]}]}
+         "speed": 1, "targetPosition": [0, 0, 0]}]},
+      {"name": "Spiral", "components": [{"type": "LineRenderer"},
+        {"type": "Kestro.Utility_LineRenderer_Wrap", "object1": "Target", "object2": "Mover", "lineRenderer": null}]},
+      {"name": "Helix", "components": [{"type": "LineRenderer"},
+        {"type": "Kestro.DrawHelix", "StartPointWrap": "Target", "lineRenderer": null}]},
+      {"name": "Ball", "components": [{"type": "Kestro.UtilityBallMaterialManager", "CurrentBallMaterial": null,
+        "CurrentBallTrailMaterial": null, "CurrentParticleMaterial": null, "BallRenderer": null,
+        "TrailRenderer": null, "ParticleRenderer": null}]}
     ]})"));
     Step();
     EXPECT_TRUE(Find("Mover").GetComponent<Oscillator>());
