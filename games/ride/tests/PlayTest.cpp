@@ -491,6 +491,34 @@ TEST_F(Ride, AfterARaceTheGodViewSoonLooksDownAtTheCar) {
 namespace QBTrundleLine {
 namespace {
 
+// A tray opened a moment after the race, while the score panel still slides away, finds the god view looking down
+// at the car, not over the meadow at the sky as it last turned while hidden.
+TEST_F(Ride, ATrayOpenedJustAfterTheRaceLooksDownAtTheCar) {
+    OpenPlay(false);
+    TapThroughTutorial(4);
+    PlaceStartingLine(2);
+    DriveTheRace();
+    rig.Tap("Continue");
+    rig.RunFor(0.3f);
+    rig.Tap("Expand");
+    rig.RunUntilShown("ItemImage");
+    rig.RunFor(1);
+    const PlayController& play = rig.Find<PlayController>();
+    ASSERT_EQ(play.currentCamera, play.noARCamera);
+    const Camera& camera = *play.currentCamera;
+    EXPECT_LT(camera.transform().forward().y, -0.5f);
+    const Vec3 car = camera.WorldToViewportPoint(rig.Find<VehicleController>().transform().position());
+    EXPECT_GT(car.y, 0.1f) << "the car stands well inside the picture";
+    EXPECT_LT(car.y, 0.6f);
+    rig.Screenshot("ride-tray-after-race");
+}
+
+}  // namespace
+}  // namespace QBTrundleLine
+
+namespace QBTrundleLine {
+namespace {
+
 // Held any way, the placing messages leave the pin and its picture in sight.
 TEST_F(Ride, ThePlacingMessagesLeaveThePinInSightAtEveryShape) {
     OpenPlay(true);
