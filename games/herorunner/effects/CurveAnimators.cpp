@@ -19,7 +19,11 @@ void AnimUtil_Position::Describe(engine::Type<AnimUtil_Position>& type) {
     type.Field("animationCurve", &AnimUtil_Position::animationCurve)
         .Field("loop", &AnimUtil_Position::loop)
         .Field("speed", &AnimUtil_Position::speed)
-        .Field("axis", &AnimUtil_Position::axis);
+        .Field("axis", &AnimUtil_Position::axis)
+        .Field("originalLocalPos", &AnimUtil_Position::originalLocalPos)
+        .Field("offset", &AnimUtil_Position::offset)
+        .Field("remainingTime", &AnimUtil_Position::remainingTime)
+        .Field("evalTime", &AnimUtil_Position::evalTime);
 }
 
 void AnimUtil_Position::OnEnable() {
@@ -61,7 +65,10 @@ void AnimUtil_Scale::Describe(engine::Type<AnimUtil_Scale>& type) {
     type.Field("animationCurve", &AnimUtil_Scale::animationCurve)
         .Field("loop", &AnimUtil_Scale::loop)
         .Field("speed", &AnimUtil_Scale::speed)
-        .Field("startDuration", &AnimUtil_Scale::startDuration);
+        .Field("startDuration", &AnimUtil_Scale::startDuration)
+        .Field("initialScale", &AnimUtil_Scale::initialScale)
+        .Field("finalScale", &AnimUtil_Scale::finalScale)
+        .Field("graphValue", &AnimUtil_Scale::graphValue);
 }
 
 void AnimUtil_Scale::OnEnable() {
@@ -92,6 +99,10 @@ void AnimUtil_MaterialColorGradient::Describe(engine::Type<AnimUtil_MaterialColo
     type.Field("gameObject", &AnimUtil_MaterialColorGradient::gameObject)
         .Field("gradient", &AnimUtil_MaterialColorGradient::gradient)
         .Field("speed", &AnimUtil_MaterialColorGradient::speed)
+        .Field("evalTime", &AnimUtil_MaterialColorGradient::evalTime)
+        .Field("remainingTime", &AnimUtil_MaterialColorGradient::remainingTime)
+        .Field("startColor", &AnimUtil_MaterialColorGradient::startColor)
+        .Field("startColorEmissive", &AnimUtil_MaterialColorGradient::startColorEmissive)
         .Field("duration", &AnimUtil_MaterialColorGradient::duration);
 }
 

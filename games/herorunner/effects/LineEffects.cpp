@@ -99,7 +99,8 @@ void Utility_LineRenderer_Wrap::Describe(engine::Type<Utility_LineRenderer_Wrap>
         .Field("NUMBER_OF_REVOLUTIONS", &Utility_LineRenderer_Wrap::NUMBER_OF_REVOLUTIONS)
         .Field("SPIRAL_WIDTH", &Utility_LineRenderer_Wrap::SPIRAL_WIDTH)
         .Field("rDVec", &Utility_LineRenderer_Wrap::rDVec)
-        .Field("offset", &Utility_LineRenderer_Wrap::offset);
+        .Field("offset", &Utility_LineRenderer_Wrap::offset)
+        .Field("lineRenderer", &Utility_LineRenderer_Wrap::lineRenderer);
 }
 
 void Utility_LineRenderer_Wrap::OnCreate() {
@@ -129,7 +130,8 @@ void DrawHelix::Describe(engine::Type<DrawHelix>& type) {
         .Field("amplitude", &DrawHelix::amplitude)
         .Field("frequency", &DrawHelix::frequency)
         .Field("xLimits", &DrawHelix::xLimits)
-        .Field("StartPointWrap", &DrawHelix::StartPointWrap);
+        .Field("StartPointWrap", &DrawHelix::StartPointWrap)
+        .Field("lineRenderer", &DrawHelix::lineRenderer);
 }
 
 void DrawHelix::OnStart() { lineRenderer = GetComponent<engine::LineRenderer>(); }
@@ -162,6 +164,12 @@ void UtilityBallMaterialManager::Describe(engine::Type<UtilityBallMaterialManage
         .Field("SetKestro", &UtilityBallMaterialManager::SetKestro)
         .Field("SetNimbra", &UtilityBallMaterialManager::SetNimbra)
         .Field("SetTorvel", &UtilityBallMaterialManager::SetTorvel)
+        .Field("CurrentBallMaterial", &UtilityBallMaterialManager::CurrentBallMaterial)
+        .Field("CurrentBallTrailMaterial", &UtilityBallMaterialManager::CurrentBallTrailMaterial)
+        .Field("CurrentParticleMaterial", &UtilityBallMaterialManager::CurrentParticleMaterial)
+        .Field("BallRenderer", &UtilityBallMaterialManager::BallRenderer)
+        .Field("TrailRenderer", &UtilityBallMaterialManager::TrailRenderer)
+        .Field("ParticleRenderer", &UtilityBallMaterialManager::ParticleRenderer)
         .Method("SetMaterialKestro", &UtilityBallMaterialManager::SetMaterialKestro)
         .Method("SetMaterialTorvel", &UtilityBallMaterialManager::SetMaterialTorvel)
         .Method("SetMaterialNimbra", &UtilityBallMaterialManager::SetMaterialNimbra)

@@ -20,7 +20,13 @@ void SinParam::Describe(engine::Type<SinParam>& type) {
         .Field("amplitudeMin", &SinParam::amplitudeMin)
         .Field("amplitudeMax", &SinParam::amplitudeMax)
         .Field("randomize", &SinParam::randomize)
-        .Field("timeoutAtEdge", &SinParam::timeoutAtEdge);
+        .Field("timeoutAtEdge", &SinParam::timeoutAtEdge)
+        .Field("time", &SinParam::time)
+        .Field("frequency", &SinParam::frequency)
+        .Field("amplitude", &SinParam::amplitude)
+        .Field("waitUntilTimeout", &SinParam::waitUntilTimeout)
+        .Field("direction", &SinParam::direction)
+        .Field("y", &SinParam::y);
 }
 
 void SinParam::Randomize() {
@@ -54,7 +60,8 @@ float SinParam::Update(float deltaTime) {
 void Oscillator::Describe(engine::Type<Oscillator>& type) {
     type.Field("oscillateObject", &Oscillator::oscillateObject)
         .Field("param", &Oscillator::param)
-        .Field("axis", &Oscillator::axis);
+        .Field("axis", &Oscillator::axis)
+        .Field("originalLocalPos", &Oscillator::originalLocalPos);
 }
 
 void Oscillator::OnStart() {

@@ -22,7 +22,8 @@ void AnimCaller::Describe(engine::Type<AnimCaller>& type) {
         .Field("m_boolTrigger_2", &AnimCaller::m_boolTrigger_2)
         .Field("m_boolTrigger_3", &AnimCaller::m_boolTrigger_3)
         .Field("m_boolTrigger_4", &AnimCaller::m_boolTrigger_4)
-        .Field("m_MyGameObject", &AnimCaller::m_MyGameObject);
+        .Field("m_MyGameObject", &AnimCaller::m_MyGameObject)
+        .Field("m_Animator", &AnimCaller::m_Animator);
 }
 
 void AnimCaller::OnUpdate() {
@@ -62,7 +63,8 @@ void ShadowProjectionManager::Describe(engine::Type<ShadowProjectionManager>& ty
 }
 
 void UtilityLockYTransform::Describe(engine::Type<UtilityLockYTransform>& type) {
-    type.Field("lockTransform", &UtilityLockYTransform::lockTransform);
+    type.Field("lockTransform", &UtilityLockYTransform::lockTransform)
+        .Field("newTransform", &UtilityLockYTransform::newTransform);
 }
 
 void UtilityLockYTransform::OnLateUpdate() {
@@ -71,7 +73,9 @@ void UtilityLockYTransform::OnLateUpdate() {
     transform().SetLocalPosition(newTransform);
 }
 
-void UtilityLookAtCam::Describe(engine::Type<UtilityLookAtCam>&) {}
+void UtilityLookAtCam::Describe(engine::Type<UtilityLookAtCam>& type) {
+    type.Field("lookAtObject", &UtilityLookAtCam::lookAtObject).Field("target", &UtilityLookAtCam::target);
+}
 
 void UtilityLookAtCam::OnStart() {
     lookAtObject = engine::SceneObject::Find("camera");
@@ -149,7 +153,7 @@ void DisableFrustrumCulling::OnDisable() {
     if (cam) cam->SetCullingProjection(std::nullopt);
 }
 
-void Stay::Describe(engine::Type<Stay>&) {}
+void Stay::Describe(engine::Type<Stay>& type) { type.Field("initialPosition", &Stay::initialPosition); }
 
 void Stay::OnStart() { initialPosition = transform().position(); }
 

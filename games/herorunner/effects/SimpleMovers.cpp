@@ -19,6 +19,7 @@ void CameraTurntable::OnUpdate() {
 void MoveToHudElement::Describe(engine::Type<MoveToHudElement>& type) {
     type.Field("WorldObject", &MoveToHudElement::WorldObject)
         .Field("UI_Element", &MoveToHudElement::UI_Element)
+        .Field("CanvasRect", &MoveToHudElement::CanvasRect)
         .Field("CanvasObject", &MoveToHudElement::CanvasObject)
         .Field("CameraObject", &MoveToHudElement::CameraObject);
 }
@@ -37,7 +38,8 @@ void MoveToHudElement::OnUpdate() {
 void VFX_Utility_MoveTowardsObject::Describe(engine::Type<VFX_Utility_MoveTowardsObject>& type) {
     type.Field("moveObject", &VFX_Utility_MoveTowardsObject::moveObject)
         .Field("targetObject", &VFX_Utility_MoveTowardsObject::targetObject)
-        .Field("speed", &VFX_Utility_MoveTowardsObject::speed);
+        .Field("speed", &VFX_Utility_MoveTowardsObject::speed)
+        .Field("targetPosition", &VFX_Utility_MoveTowardsObject::targetPosition);
 }
 
 void VFX_Utility_MoveTowardsObject::OnStart() {

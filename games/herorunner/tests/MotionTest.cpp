@@ -6,13 +6,14 @@
 #include "games/herorunner/effects/Shakers.h"
 #include "games/herorunner/effects/SimpleMovers.h"
 #include "platform/core/Random.h"
+#include "platform/render/Register.h"
 #include "testing/fixture/TestEngine.h"
 
 namespace Kestro {
 namespace {
 
 struct Motion : testing::Test, rig::TestEngine {
-    Motion() : rig::TestEngine({Register}) {}
+    Motion() : rig::TestEngine({engine::RegisterRender, Register}) {}
 };
 
 TEST(SinParam, HoldsAtTheFirstFrameAndAtEveryTurn) {
@@ -81,6 +82,40 @@ TEST_F(Motion, APositionCurveOnAllAxesMovesDiagonally) {
     EXPECT_EQ(at.y, at.z);
     moved.GetComponent<AnimUtil_Position>()->SetEnabled(false);
     EXPECT_EQ(moved.transform().localPosition(), (engine::Vec3{1, 1, 1}));
+}
+
+}  // namespace
+}  // namespace Kestro
+
+namespace Kestro {
+namespace {
+
+// Authored movers and lines carry the values that play works out for itself; a scene holding them still loads.
+TEST_F(Motion, MoversLoadWithTheValuesThatPlayWorksOut) {
+    Load(engine::Json::Parse(R"({"objects": [
+      {"name": "Target", "position": [4, 0, 0]},
+      {"name": "Canvas", "components": [{"type": "RectTransform"}]},
+      {"name": "Mover", "components": [
+        {"type": "Kestro.AnimUtil_Position", "originalLocalPos": [0, 0, 0], "offset": [0, 0, 0],
+         "remainingTime": 1, "evalTime": 0},
+        {"type": "Kestro.AnimUtil_Scale", "initialScale": [1, 1, 1], "finalScale": [1, 1, 1], "graphValue": 0},
+        {"type": "Kestro.AnimUtil_MaterialColorGradient", "evalTime": 0, "remainingTime": 1,
+         "startColor": [1, 1, 1, 1], "startColorEmissive": [0, 0, 0, 1]},
+        {"type": "Kestro.Oscillator", "originalLocalPos": [0, 0, 0],
+         "param": {"time": 0, "frequency": 1, "amplitude": 1, "waitUntilTimeout": 0, "direction": 0, "y": 0}},
+        {"type": "Kestro.MoveToHudElement", "CanvasRect": null},
+        {"type": "Kestro.VFX_Utility_MoveTowardsObject", "moveObject": "Target", "targetObject": "Target",
+         "speed": 1, "targetPosition": [0, 0, 0]}]},
+      {"name": "Spiral", "components": [{"type": "LineRenderer"},
+        {"type": "Kestro.Utility_LineRenderer_Wrap", "object1": "Target", "object2": "Mover", "lineRenderer": null}]},
+      {"name": "Helix", "components": [{"type": "LineRenderer"},
+        {"type": "Kestro.DrawHelix", "StartPointWrap": "Target", "lineRenderer": null}]},
+      {"name": "Ball", "components": [{"type": "Kestro.UtilityBallMaterialManager", "CurrentBallMaterial": null,
+        "CurrentBallTrailMaterial": null, "CurrentParticleMaterial": null, "BallRenderer": null,
+        "TrailRenderer": null, "ParticleRenderer": null}]}
+    ]})"));
+    Step();
+    EXPECT_TRUE(Find("Mover").GetComponent<Oscillator>());
 }
 
 }  // namespace

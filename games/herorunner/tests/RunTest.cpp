@@ -244,6 +244,30 @@ void DieInLevel1(rig::Rig& rig) {
     Swipe(rig, kRight);
 }
 
+// Retry after a death runs the same level again from its start, with a new hero and full meters, to its result.
+TEST(HeroRunner, RetryAfterADeathRunsTheLevelAgainToItsResult) {
+    rig::Rig rig(Register);
+    StoreProgression(1);
+    PlayFromTheMap(rig, "Level1");
+    DieInLevel1(rig);
+    rig.RunUntilShown("TryAgainPopup/Retry");
+    rig.RunFor(1);
+    rig.Tap("TryAgainPopup/Retry");
+    rig.RunUntil([] {
+        return LevelManager::Exists() && LevelManager::Instance()->Kestro && GameplayManager::Instance()->IsPlaying &&
+               !Hero().HealthModule->IsRealDead();
+    });
+    EXPECT_FALSE(WindowEnum::TryAgainPopup.IsOpen());
+    EXPECT_EQ(Hero().HealthModule->TotalCollectedBolts, 0);
+    EXPECT_LT(HeroZ(), 20) << "from the start";
+    rig.RunUntilShown("HudWindow/Pause", 5);
+    EXPECT_TRUE(rig.IsShown("HudWindow/Bolts"));
+    rig.Screenshot("herorunner-retried");
+    RunLevel1ToItsResult(rig);
+    EXPECT_TRUE(GameplayManager::Instance()->HasWon());
+    rig.Exit();
+}
+
 /// The next request for that bundle fails, though an earlier visit had it cached.
 void BreakTheNextFetch(rig::Rig& rig, const std::string& bundle) {
     std::filesystem::remove_all(rig.cacheFolder());

@@ -71,5 +71,20 @@ TEST_F(SceneUtilities, StayKeepsItsPlaceUnderAMovingParent) {
     EXPECT_EQ(kept.transform().localPosition().y, 5);
 }
 
+// Authored scene utilities carry the fields that play fills in for itself; a scene holding them still loads.
+TEST_F(SceneUtilities, LoadWithTheFieldsThatPlayFillsIn) {
+    Load(engine::Json::Parse(R"({"objects": [
+      {"name": "camera", "position": [10, 0, 0]},
+      {"name": "Sign", "components": [{"type": "Kestro.UtilityLookAtCam", "lookAtObject": null, "target": null},
+                                      {"type": "Kestro.Stay", "initialPosition": [0, 0, 0]},
+                                      {"type": "Kestro.UtilityLockYTransform", "lockTransform": [0, 2, 0],
+                                       "newTransform": [0, 0, 0]},
+                                      {"type": "Kestro.AnimCaller", "m_Animator": null}]}
+    ]})"));
+    Step();
+    EXPECT_EQ(Find("Sign").transform().localPosition().y, 2);
+    EXPECT_NEAR(Find("Sign").transform().eulerAngles().y, 90, 0.01f) << "it faces the camera";
+}
+
 }  // namespace
 }  // namespace Kestro

@@ -21,6 +21,8 @@ namespace Playset {
 
 void RepulsorArea::Describe(engine::Type<RepulsorArea>& type) {
     type.Field("m_repuslorDirection", &RepulsorArea::m_repuslorDirection)
+        .Field("m_drawGizmos", &RepulsorArea::m_drawGizmos)
+        .Field("m_gizmoColor", &RepulsorArea::m_gizmoColor)
         .Field("m_repulseEvents", &RepulsorArea::m_repulseEvents);
 }
 

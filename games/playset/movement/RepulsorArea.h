@@ -5,6 +5,7 @@
 
 #include "games/playset/events/FerritEvent.h"
 #include "games/playset/movement/StopSortList.h"
+#include "platform/core/math/Color.h"
 #include "platform/scene/Component.h"
 
 namespace engine {
@@ -29,6 +30,8 @@ public:
     engine::Vec2 RepulseDirection() const { return m_repuslorDirection; }
 
     engine::Vec2 m_repuslorDirection;
+    bool m_drawGizmos = false;  ///< The editor outlines the area in this colour; play never reads them.
+    engine::Color m_gizmoColor{0, 0, 1, 1};
     FerritEvent m_repulseEvents;  ///< One playback at a time.
 
 protected:

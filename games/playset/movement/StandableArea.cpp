@@ -14,7 +14,9 @@ void StandableArea::Describe(engine::Type<StandableArea>& type) {
     type.Field("CanAcceptCharacters", &StandableArea::CanAcceptCharacters)
         .Field("m_snappingPoint", &StandableArea::m_snappingPoint)
         .Field("m_weight", &StandableArea::m_weight)
-        .Field("m_type", &StandableArea::m_type);
+        .Field("m_type", &StandableArea::m_type)
+        .Field("m_drawGizmos", &StandableArea::m_drawGizmos)
+        .Field("m_gizmoColor", &StandableArea::m_gizmoColor);
 }
 
 void StandableArea::OnCreate() {

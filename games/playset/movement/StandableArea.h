@@ -2,6 +2,7 @@
 
 #include "games/playset/events/FerritEvent.h"
 #include "platform/core/Event.h"
+#include "platform/core/math/Color.h"
 #include "platform/scene/Component.h"
 
 namespace engine {
@@ -41,6 +42,8 @@ protected:
     engine::Ref<engine::Transform> m_snappingPoint;
     int m_weight = 1;
     StandableAreaType m_type = StandableAreaType::FLOOR;
+    bool m_drawGizmos = false;  ///< The editor outlines the area in this colour; play never reads them.
+    engine::Color m_gizmoColor{1, 0, 0, 1};
     engine::Ref<engine::Collider2D> m_triggerCollider;
 };
 

@@ -83,7 +83,8 @@ void FillableContents::OnCreate() {
 }
 
 void FillableContents::OnStart() {
-    if (m_canFunctionInternal) SceneObjectQuerier::Instance()->RegisterHoverTarget(*this);
+    const engine::Ref<SceneObjectQuerier> querier = SceneObjectQuerier::Instance();
+    if (m_canFunctionInternal && querier) querier->RegisterHoverTarget(*this);
 }
 
 void FillableContents::OnDestroy() {
@@ -181,7 +182,8 @@ void FillOnHover::OnCreate() {
 }
 
 void FillOnHover::OnStart() {
-    if (m_canFunction) SceneObjectQuerier::Instance()->RegisterHoverTarget(*this);
+    const engine::Ref<SceneObjectQuerier> querier = SceneObjectQuerier::Instance();
+    if (m_canFunction && querier) querier->RegisterHoverTarget(*this);
 }
 
 void FillOnHover::OnDestroy() {

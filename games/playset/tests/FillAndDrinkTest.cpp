@@ -235,5 +235,28 @@ TEST_F(Kitchen, AnEaterGrowsAndShrinksWithinHalfAndTwiceItsSize) {
     }
 }
 
+TEST(FillWithoutQuerier, ASourceStillFillsABasketInASceneWithNoSceneQuerier) {
+    engine::Screen::Resize(1000, 1000);
+    rig::TestEngine test{{engine::RegisterRender, engine::RegisterPhysics, engine::RegisterTween, engine::RegisterUi,
+                          engine::RegisterAnimation, engine::RegisterRig2D, Register}};
+    const std::string tree = R"({"name": "Tree", "position": [3, -3, 0],
+   "components": [{"type": "SpriteRenderer"}, {"type": "BoxCollider2D", "size": [2, 2]}, {"type": "Playset.FerritObject"},
+                  {"type": "Playset.SimplePropData", "m_propName": "Apple tree"}, {"type": "Playset.FillOnHover"},
+                  {"type": "Playset.GenericHoverCallbacks"}]})";
+    const std::string basketObject = fmt::format(R"({{"name": "Basket", "position": [0, -3, 0],
+   "components": [{{"type": "SpriteRenderer"}}, {{"type": "BoxCollider2D", "size": [1, 1]}}, {{"type": "Playset.FerritObject"}},
+                  {{"type": "Playset.SimplePropData", "m_propName": "Basket"}},
+                  {{"type": "Playset.FillableContents", "m_enterActionRequirements": {}}}]}})",
+                                                 Levels({"apple"}));
+    test.Load(engine::Json::Parse(fmt::format(R"({{"objects": [{}, {}]}})", tree, basketObject)));
+    test.Step();
+    auto& source = test.Find<FillOnHover>("Tree");
+    FerritObject& basket = test.Find<FerritObject>("Basket");
+    source.OnHoverEnter(&basket);
+    test.Step();
+    EXPECT_TRUE(test.Find<FillableContents>("Basket").IsFull());
+    source.OnHoverExit(&basket);
+}
+
 }  // namespace
 }  // namespace Playset

@@ -65,6 +65,18 @@ struct PlayThrough : testing::Test {
         }
         return playing;
     }
+    /// From a launch, through the carousel's turn to the clinic, until the pup stands there.
+    void EnterTheClinic() {
+        rig.Launch("playset");
+        rig.RunUntilShown("Play");
+        rig.Tap("Play");
+        rig.RunUntilShown("Enter");
+        rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {300, 0});
+        rig.RunFor(0.6f);
+        rig.Tap("Enter");
+        rig.RunUntilShown("Pup");
+        rig.RunFor(0.5f);
+    }
     void TapDoorHandle() {
         rig.Tap(ScreenOf(rig.Find("OvenDoor").transform().position().xy() + engine::Vec2{1, -0.2f}));
         rig.RunFor(0.2f);
@@ -307,15 +319,7 @@ TEST_F(PlayThrough, PimDrinksJuicePouredFromTheJugCooksACarrotAndFloatsOnTwoBall
 }
 
 TEST_F(PlayThrough, InTheClinicThePupOnTheTableIsHealedByTheToolThatTheBoardAsksFor) {
-    rig.Launch("playset");
-    rig.RunUntilShown("Play");
-    rig.Tap("Play");
-    rig.RunUntilShown("Enter");
-    rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {300, 0});
-    rig.RunFor(0.6f);
-    rig.Tap("Enter");
-    rig.RunUntilShown("Pup");
-    rig.RunFor(0.5f);
+    EnterTheClinic();
     rig.Screenshot("playset-clinic");
     EXPECT_THAT(rig.host.events, Contains("Fennimore_Playset_Clinic"));
 
@@ -357,15 +361,7 @@ TEST_F(PlayThrough, InTheClinicThePupOnTheTableIsHealedByTheToolThatTheBoardAsks
 
 // A child holds the tool right on the pup, not beside it: the table, not the pup, is what the tool is held over.
 TEST_F(PlayThrough, TheToolHeldRightOnThePupOnTheTableHealsIt) {
-    rig.Launch("playset");
-    rig.RunUntilShown("Play");
-    rig.Tap("Play");
-    rig.RunUntilShown("Enter");
-    rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {300, 0});
-    rig.RunFor(0.6f);
-    rig.Tap("Enter");
-    rig.RunUntilShown("Pup");
-    rig.RunFor(0.5f);
+    EnterTheClinic();
     auto& table = rig.Find<MedicalTable>("DoctorTable");
     Carry("Pup", rig.PositionOf("DoctorTable") + engine::Vec2{0, 40});
     rig.RunFor(0.5f);

@@ -89,5 +89,20 @@ TEST_F(SceneQueries, AnObjectIsShrunkToFitABoxButNeverGrown) {
         << "a fit larger than its resting scale is refused";
 }
 
+// Authored areas carry the settings of their outline in the editor; a scene holding them loads, and the areas answer.
+TEST(SceneAreas, LoadWithTheirEditorDrawingSettings) {
+    rig::TestEngine test{{engine::RegisterRender, engine::RegisterPhysics, engine::RegisterUi, Register}};
+    test.Load(engine::Json::Parse(R"({"objects": [
+      {"name": "Services", "components": [{"type": "Playset.SceneObjectQuerier"}]},
+      {"name": "Floor", "components": [{"type": "BoxCollider2D", "size": [4, 1]},
+       {"type": "Playset.StandableArea", "m_drawGizmos": true, "m_gizmoColor": [1, 0, 0, 1]}]},
+      {"name": "Wind", "position": [5, 0, 0], "components": [{"type": "BoxCollider2D", "size": [1, 1]},
+       {"type": "Playset.RepulsorArea", "m_drawGizmos": true, "m_gizmoColor": [0, 0, 1, 1]}]}
+    ]})"));
+    test.Step();
+    EXPECT_EQ(SceneObjectQuerier::Instance()->GetStandableAreas({1, 0}).size(), 1u);
+    EXPECT_EQ(SceneObjectQuerier::Instance()->GetRepulsorAreasOverlappingPosition({5, 0}).size(), 1u);
+}
+
 }  // namespace
 }  // namespace Playset

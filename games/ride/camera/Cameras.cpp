@@ -90,10 +90,20 @@ void GodViewCameraRig::Describe(Type<GodViewCameraRig>& type) {
         .Method("StopFollowingTarget", &GodViewCameraRig::StopFollowingTarget);
 }
 
+// The camera was hidden while it last turned, from wherever the rig stood, so it looks at the target at once: a tray
+// opened straight away stops all turning, and would leave the view over the meadow at the sky.
 void GodViewCameraRig::JumpToPosition(Transform& target) {
     targeting = false;
     const Vec3 at = target.position();
     transform().SetPosition({at.x, transform().position().y, at.z});
+    TurnTowards(target, 1);
+}
+
+void GodViewCameraRig::TurnTowards(const Transform& target, float share) {
+    if (!camera) return;
+    Transform& view = camera->transform();
+    const Vec3 look = target.position() - view.position() + cameraFollowOffset;
+    if (look.SqrLength() > 0) view.SetRotation(Slerp(view.rotation(), Quat::LookRotation(look), share));
 }
 
 void GodViewCameraRig::FollowTarget(Transform& target) {
@@ -125,12 +135,8 @@ void GodViewCameraRig::OnUpdate() {
     enable(dragToMove);
     enable(cameraPinchZoom);
     enable(cameraPositionRestraints);
-    if (lockOntarget && play->vehicleController && camera) {
-        Transform& view = camera->transform();
-        const Vec3 look = play->vehicleController->transform().position() - view.position() + cameraFollowOffset;
-        if (look.SqrLength() > 0) {
-            view.SetRotation(Slerp(view.rotation(), Quat::LookRotation(look), Math::Clamp01(speed * Time::Delta())));
-        }
+    if (lockOntarget && play->vehicleController) {
+        TurnTowards(play->vehicleController->transform(), Math::Clamp01(speed * Time::Delta()));
         return;
     }
     if (targeting && targetTransform) MoveToPosition(*targetTransform);

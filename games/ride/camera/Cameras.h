@@ -76,6 +76,8 @@ public:
 
 private:
     void OnUpdate() override;
+    /// Turns the camera by `share` of the way towards looking at `target`, past it by `cameraFollowOffset`.
+    void TurnTowards(const engine::Transform& target, float share);
 };
 
 /// Turns a flat sign to face the way the camera looks.

@@ -5,10 +5,14 @@
 namespace samples::ride {
 namespace {
 
+/// The menus need this much room, and no more: a narrow reference lets them grow on an upright phone.
+constexpr engine::Vec2 kMenuReference{900, 720};
+
+/// Titles hang from the top and the main button stands on the bottom, so that held upright a screen is not a band.
 Scene& ScreenScene(Bundle& bundle, const std::string& name) {
     Scene& scene = bundle.AddScene(name);
     scene.Add(Camera2D());
-    scene.Add(ui::Canvas()).Add(ui::Background(kSky, kCream));
+    scene.Add(ui::Canvas("Canvas", kMenuReference)).Add(ui::Background(kSky, kCream));
     return scene;
 }
 
@@ -20,9 +24,9 @@ void AddHome(Game& game) {
     scene.Add(AudioManager());
     scene.Add("Home").With(Our("HomeController"));
     Node& canvas = scene.Child("Canvas");
-    canvas.Add(ui::Title("Title", "Trundle Ride", 96).At(0, 200));
+    canvas.Add(ui::Title("Title", "Trundle Ride", 96).Anchor(0.5f, 1).At(0, -160));
     canvas.Add(ui::Icon("Car", "car", 200).At(0, 20));
-    canvas.Add(ui::Button("Play", "Play", Call("Home", "ClickPlay")).At(0, -200))
+    canvas.Add(ui::Button("Play", "Play", Call("Home", "ClickPlay")).Anchor(0.5f, 0).At(0, 160))
         .On("Button", "onClick", Call("Home", "PlayNow"));
 }
 
@@ -35,16 +39,21 @@ void AddMenu(Bundle& bundle) {
     bundle.Add("dotOff", Panel(28, 28, kGrey)).Add("dotOn", Panel(28, 28, kBlue));
     Scene& scene = ScreenScene(bundle, "Menu");
     Node& canvas = scene.Child("Canvas");
-    canvas.Add(ui::Title("Prompt", "", 64).At(0, 280));
+    canvas.Add(ui::Title("Prompt", "", 64).Anchor(0.5f, 1).At(0, -80));
     canvas.Add(ChoicePanel("Vehicles", "VehicleImage"));
-    canvas.Add(ChoicePanel("Worlds", "WorldImage").Inactive()).Add(ui::Icon("ChosenVehicle", "", 110).At(-330, 230));
+    canvas.Add(ChoicePanel("Worlds", "WorldImage").Inactive())
+        .Add(ui::Icon("ChosenVehicle", "", 110).Anchor(0.5f, 1).At(-330, -130));
     canvas.Add(ui::Label("Name", "", 48).At(0, -130));
     canvas.Add(ui::Row("Dots", {ui::Icon("Dot0", "dotOn", 28)}).At(0, -190).Size(200, 40));
-    canvas.Add(ui::RoundButton("Nav_Left", "<", Call("Menu", "Navigate", RefTo("Nav_Left:Button"))).At(-420, 40));
-    canvas.Add(ui::RoundButton("Nav_Right", ">", Call("Menu", "Navigate", RefTo("Nav_Right:Button"))).At(420, 40));
+    canvas.Add(ui::RoundButton("Nav_Left", "<", Call("Menu", "Navigate", RefTo("Nav_Left:Button")))
+                   .Anchor(0, 0.5f)
+                   .At(180, 40));
+    canvas.Add(ui::RoundButton("Nav_Right", ">", Call("Menu", "Navigate", RefTo("Nav_Right:Button")))
+                   .Anchor(1, 0.5f)
+                   .At(-180, 40));
     canvas.Add(
         ui::RoundButton("Back", "<", Call("Menu", "StartVehicleSelect"), kOrange).Anchor(0, 1).At(80, -80).Inactive());
-    canvas.Add(ui::Button("Select", "Choose", Call("Menu", "Select")).At(0, -280));
+    canvas.Add(ui::Button("Select", "Choose", Call("Menu", "Select")).Anchor(0.5f, 0).At(0, 80));
     scene.Add("Menu")
         .With(Our("MenuController"))
         .With(Our("MenuNavigation"), {{"menuController", "Menu"},

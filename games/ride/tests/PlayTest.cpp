@@ -18,6 +18,7 @@
 #include "platform/ui/Locate.h"
 #include "platform/ui/PagedScrollView.h"
 #include "testing/rig/Rig.h"
+#include "testing/rig/ScreenSizes.h"
 
 namespace QBTrundleLine {
 namespace {
@@ -490,6 +491,34 @@ TEST_F(Ride, AfterARaceTheGodViewSoonLooksDownAtTheCar) {
 namespace QBTrundleLine {
 namespace {
 
+// A tray opened a moment after the race, while the score panel still slides away, finds the god view looking down
+// at the car, not over the meadow at the sky as it last turned while hidden.
+TEST_F(Ride, ATrayOpenedJustAfterTheRaceLooksDownAtTheCar) {
+    OpenPlay(false);
+    TapThroughTutorial(4);
+    PlaceStartingLine(2);
+    DriveTheRace();
+    rig.Tap("Continue");
+    rig.RunFor(0.3f);
+    rig.Tap("Expand");
+    rig.RunUntilShown("ItemImage");
+    rig.RunFor(1);
+    const PlayController& play = rig.Find<PlayController>();
+    ASSERT_EQ(play.currentCamera, play.noARCamera);
+    const Camera& camera = *play.currentCamera;
+    EXPECT_LT(camera.transform().forward().y, -0.5f);
+    const Vec3 car = camera.WorldToViewportPoint(rig.Find<VehicleController>().transform().position());
+    EXPECT_GT(car.y, 0.1f) << "the car stands well inside the picture";
+    EXPECT_LT(car.y, 0.6f);
+    rig.Screenshot("ride-tray-after-race");
+}
+
+}  // namespace
+}  // namespace QBTrundleLine
+
+namespace QBTrundleLine {
+namespace {
+
 // Held any way, the placing messages leave the pin and its picture in sight.
 TEST_F(Ride, ThePlacingMessagesLeaveThePinInSightAtEveryShape) {
     OpenPlay(true);
@@ -540,6 +569,40 @@ TEST_F(Ride, TheOpenTrayInTheRoomSizesTheWorldFromTheSide) {
     rig.RunFor(0.6f);
     EXPECT_FALSE(rig.IsShown("SideSize"));
 }
+
+}  // namespace
+}  // namespace QBTrundleLine
+
+namespace QBTrundleLine {
+namespace {
+
+/// Home and the menu at a phone's, an upright phone's and a tablet's shape.
+class RideMenus : public testing::TestWithParam<Vec2> {
+protected:
+    Rect ScreenRectOf(const std::string& name) { return Locate::ScreenRect(rig.Find(name)).value(); }
+
+    rig::Rig rig{Register, rig::ScreenOf(GetParam())};
+};
+
+TEST_P(RideMenus, FillTheScreen) {
+    rig.host.landscape = GetParam().x > GetParam().y;
+    rig.Launch("ride");
+    rig.RunUntilShown("Play");
+    rig.Screenshot(fmt::format("ride-home-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectWholeAndApart(rig, {"Title", "Car", "Play"});
+    if (!rig.host.landscape) {
+        EXPECT_GT(ScreenRectOf("Title").yMax(), Screen::Height() * 0.85f) << "the title hangs from the top";
+        EXPECT_LT(ScreenRectOf("Play").y, Screen::Height() * 0.15f) << "Play stands on the bottom";
+    }
+    rig.Tap("Play");
+    rig.RunUntilScene("Menu");
+    rig.RunFor(0.5f);
+    rig.Screenshot(fmt::format("ride-menu-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectMenuFillsTheScreen(rig, {"Nav_Left", "Nav_Right"}, {"Prompt", "VehicleImage", "Name", "Select"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RideMenus, testing::Values(Vec2{2400, 1080}, Vec2{1080, 2340}, Vec2{2048, 1536}),
+                         rig::SizeName);
 
 }  // namespace
 }  // namespace QBTrundleLine
