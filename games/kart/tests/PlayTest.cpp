@@ -613,6 +613,9 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
     EXPECT_TRUE(warned);
     EXPECT_EQ(silentWarnings, 0);
     EXPECT_TRUE(secretShown);
+    // The HUD holds the tokens collected, and every kart the looks of every hit.
+    EXPECT_FALSE(rig.log.Has("Control not found: mcGuiBaseGem"));
+    EXPECT_FALSE(rig.log.Has("Didn't find the VFX"));
     // The opened gate's stones glow in the track's own secret material.
     const auto stones = engine::SceneObject::Find("SecretStones");
     const auto stone = stones ? stones->GetComponentInChildren<engine::Renderer>() : nullptr;
