@@ -684,7 +684,8 @@ void AddTutorial(ScreenSet& screens) {
     finger("mcGuiTutorialsPressandholdLeft", "👈", 90, {});
     finger("mcGuiTutorialsTapRight", "👉", 30, {-170, 0});
     finger("mcGuiTutorialsTapLeft", "👉", 30, {-160, 0});
-    finger("mcGuiTutorialsSteer", "👆", 90, {0, 260});
+    // The steering lesson is laid out from the screen's corner, below the middle of the reference layout.
+    finger("mcGuiTutorialsSteer", "👆", 90, {640, 620});
     // Curtains of one colour, which cost the atlas next to nothing however large they are: wide enough for the widest
     // phone and tall enough for a phone held upright.
     const Vec2 curtain{3200, 6400};

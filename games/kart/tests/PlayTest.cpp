@@ -1177,6 +1177,14 @@ TEST_F(KartPlay, FiresTheTurboAndAPowerupByTouch) {
             EXPECT_FALSE(rig.IsShown("mcGuiBtnPowerup"));
             EXPECT_FALSE(rig.IsShown("mcGuiPowerups"));
             EXPECT_TRUE(SaveManager::instance()->GlidingTutorialSeen());
+            // The steering lesson hangs from the screen's corner: its finger is drawn whole, across the middle.
+            const engine::Rect lesson = DrawnPlaceOf(rig.Find("KINETRA_mcGuiTutorialsSteer"));
+            const engine::Bitmap screen = rig.Pixels();
+            EXPECT_GT(lesson.x, 0);
+            EXPECT_GT(lesson.y, 0);
+            EXPECT_LT(lesson.xMax(), screen.width());
+            EXPECT_LT(lesson.yMax(), screen.height());
+            EXPECT_NEAR(lesson.center().x, screen.width() * 0.5f, screen.width() * 0.05f);
             rig.Screenshot("kart-gliding");
             player->IsGliding(false);
             rig.Step(2);
