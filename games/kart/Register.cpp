@@ -9,6 +9,7 @@
 #include "games/kart/race/data/Settings.h"
 #include "games/kart/race/save/LeaderBoardStatic.h"
 #include "games/kart/race/save/SaveManager.h"
+#include "games/kart/race/session/Global.h"
 #include "games/kart/race/session/SandboxManager.h"
 #include "games/kart/race/track/GameCamera.h"
 #include "games/kart/race/track/Waypoints.h"
@@ -30,9 +31,11 @@ namespace Zipwick {
 void Register(engine::TypeRegistry& types) {
     Pavo::Profile profile = Zipwick::PavoProfile();
     profile.game.makeRouter = [] { return engine::MakeOwned<GuiManager>(); };
-    // The kart bundles that the screens load and let go of: every configured racer's, and the child's racer's.
+    // The kart bundles that the screens load and let go of (every configured racer's, and the child's racer's), and
+    // the assets of the track to race.
     profile.game.bundleChoices = [] {
         Pavo::BundleChoices choices;
+        choices.track = Global::Race().track;
         if (const auto save = SaveManager::instance()) choices.racerId = save->RacerId();
         if (Settings::instance()) choices.racerIds = Settings::data().GetRacerIds();
         return choices;

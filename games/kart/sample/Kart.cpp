@@ -100,9 +100,10 @@ Json Skill(const char* id, float vision, float offset) {
 
 }  // namespace
 
+// Bofflin is the first of the two that coins earn, as the unlocks always take that racer first.
 const std::vector<Racer> kRacers = {
-    {"bofflin", "Bofflin", "🐻", kBrown}, {"pip", "Pip", "🐰", kWhite},  {"zed", "Zed", "🦊", kOrange},
-    {"mossa", "Mossa", "🐸", kGreen},     {"tarn", "Tarn", "🐧", kBlue}, {"quill", "Quill", "🦔", kPurple},
+    {"Pip", "Pip", "🐰", kWhite},         {"Zed", "Zed", "🦊", kOrange}, {"Mossa", "Mossa", "🐸", kGreen},
+    {"Bofflin", "Bofflin", "🐻", kBrown}, {"Tarn", "Tarn", "🐧", kBlue}, {"Quill", "Quill", "🦔", kPurple},
 };
 
 /// A car effect's record: `fields` over a record that changes nothing.

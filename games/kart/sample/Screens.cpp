@@ -601,6 +601,15 @@ void AddHud(ScreenSet& screens) {
         hud.Clip(fmt::format("mcGuiRacebarCharacter{:02}", i), "racebar_faces", {kBarLeft, kBarY - 34}).AtTopOrBottom();
     TextWithShadow(hud, "mcGuiTxtCoins", "mcGuiTxtCoinsS", {420, 300}, {.size = 36, .color = kWhite, .box = {200, 50}},
                    Edge::Corner);
+    // The magical tokens held, of the three that open a secret.
+    for (int held = 1; held <= 3; ++held) {
+        Picture tokens(150, 50);
+        for (int token = 0; token < 3; ++token) {
+            tokens.Disc({-45.f + 45.f * static_cast<float>(token), 0}, 18, token < held ? kOrange : kShade);
+        }
+        screens.clips().Still(fmt::format("gui_hud_base_magicalgems_{}", held), tokens);
+    }
+    hud.Content("mcGuiBaseGem", {420, 180}, {150, 50}).InCorner();
     hud.Image("mcGuiBaseTimer", Panel(200, 56, kShade, 28), {420, 240}).InCorner();
     TextWithShadow(hud, "mcGuiTxtTimer", "mcGuiTxtTimerS", {420, 240}, {.size = 32, .color = kWhite, .box = {190, 46}},
                    Edge::Corner);
@@ -675,7 +684,8 @@ void AddTutorial(ScreenSet& screens) {
     finger("mcGuiTutorialsPressandholdLeft", "👈", 90, {});
     finger("mcGuiTutorialsTapRight", "👉", 30, {-170, 0});
     finger("mcGuiTutorialsTapLeft", "👉", 30, {-160, 0});
-    finger("mcGuiTutorialsSteer", "👆", 90, {0, 260});
+    // The steering lesson is laid out from the screen's corner, below the middle of the reference layout.
+    finger("mcGuiTutorialsSteer", "👆", 90, {640, 620});
     // Curtains of one colour, which cost the atlas next to nothing however large they are: wide enough for the widest
     // phone and tall enough for a phone held upright.
     const Vec2 curtain{3200, 6400};
@@ -885,7 +895,7 @@ void AddCarouselScene(Game& game) {
     scene.Add("Carousel")
         .At(kCarousel.x, kCarousel.y, kCarousel.z)
         .With("Zipwick.Carousel3Dv2", {{"elemDistance", 3.2f},
-                                       {"neighborDisplayLimit", 2},
+                                       {"neighborDisplayLimit", 1},
                                        {"neighborScaleDelta", 0.3f},
                                        {"neighborZOffset", -1.5f},
                                        {"itemRotation", "ItemRotation"}});

@@ -5,6 +5,7 @@
 
 #include "games/kart/BundleNames.h"
 #include "games/kart/sample/KartSample.h"
+#include "platform/core/Strings.h"
 #include "tools/content/Graph.h"
 #include "tools/content/Model.h"
 #include "tools/content/Particles.h"
@@ -262,8 +263,9 @@ void AddFloors(Bundle& bundle, Node& objects) {
 
 /// A magical secret on the first straight: three tokens across the road, then, for the child's kart with all three,
 /// a gate that opens (its stones glow, the cones beside it go, fireworks rise), a pop-up, a flying saucer beside the
-/// road, stars and disco lights on the kart, and a row of secret coins that appear behind the gate.
-void AddMagicalSecret(Bundle& bundle, Node& objects) {
+/// road, stars and disco lights on the kart, and a row of secret coins that appear behind the gate. The stars and the
+/// stones' glowing material are the track's own `assets`, which the secret copies and swaps in as it opens.
+void AddMagicalSecret(Bundle& bundle, Bundle& assets, Node& objects) {
     const float lap = 2 * kStraight + 2 * std::numbers::pi_v<float> * kRadius;
     const auto marker = [&](std::string name, std::string_view type, float at, Json fields) -> Node& {
         Json box{{"splinePos", at / lap}, {"width", kRoadWidth}, {"frontLength", 1}, {"backLength", 1}};
@@ -284,8 +286,10 @@ void AddMagicalSecret(Bundle& bundle, Node& objects) {
     saucer.Add(Primitive::Cylinder, engine::Color::Hex(0xB0BEC5), {}, {3, 0.3f, 3})
         .Add(Primitive::Sphere, kBlue, {0, 0.4f, 0}, {1.4f, 1, 1.4f});
     AddMaterial(bundle, "SecretStone_BC", "Lit", {{"_Color", engine::Color::Hex(0x8D99AE)}});
-    AddMaterial(bundle, "SecretStone_BC_MS", "Lit", {{"_Color", kPurple}});
-    bundle.AddTemplate(Node("fxSecretStars").Add(ParticleStream(bundle, "Stars", kYellow, 1.5f)).Layer(kTrackLayer));
+    AddMaterial(assets, "SecretStone_BC_MS", "Lit", {{"_Color", kPurple}});
+    Node stars("fxSecretStars");
+    stars.Add(ParticleStream(assets, "Stars", kYellow, 1.5f)).Layer(kTrackLayer);
+    assets.AddTemplate(std::move(stars));
 
     for (const float at : {82.f, 90.f, 98.f}) {
         Node& secret = marker(fmt::format("Token{}", at), "Zipwick.EditorStaticObject", at, {{"type", 29}});
@@ -546,6 +550,11 @@ void AddKartLooks(Bundle& bundle, Node& car) {
     behind(ParticleStream(bundle, "aniFxWheelSparks", kYellow, 0.6f, Held(30)), 0, 0.15f, -0.9f);
     car.Add(ParticleStream(bundle, "aniFxSuperCharged", kYellow, 2.2f, Held(80))).At(0, 0.3f, 0).Layer(kTrackLayer);
     car.Add(ParticleStream(bundle, "aniFxBofflinGas", kGreen, 1, Held(20))).At(0, 0.4f, -1).Layer(kTrackLayer);
+    // What a staff's, a bath bomb's and a chicken's hits show on any kart.
+    for (const auto& [name, color] :
+         {std::pair{"aniFxDuskaraHit", kPurple}, {"aniFxBathBomb", kBlue}, {"aniFxChickenHit", kOrange}}) {
+        car.Add(ParticleStream(bundle, name, color, 1, Held(30))).At(0, 0.6f, 0).Layer(kTrackLayer);
+    }
     for (const auto& [name, x] : {std::pair{"TrailL", -0.7f}, {"TrailR", 0.7f}}) {
         car.Add(Node(name)
                     .At(x, 0.3f, -1.1f)
@@ -652,13 +661,13 @@ Node MenuModel(Bundle& bundle, const Racer& racer, const Graph& driverMoves) {
 void AddKarts(Pavo::sample::SampleGame& sample, Game& game) {
     (void)sample;
     for (const Racer& racer : kRacers) {
-        Bundle& menu = game.AddBundle(std::string(Zipwick::BundleNames::AB_UI_KART) + racer.id);
+        Bundle& menu = game.AddBundle(Zipwick::BundleNames::AB_UI_KART + engine::Strings::Lower(racer.id));
         menu.Add("face_" + std::string(racer.id), Tile(racer.emoji, racer.color, 128));
         menu.AddTemplate(MenuModel(menu, racer, DriverGraph()));
         const engine::Color ghost{0.75f, 0.9f, 1, 0.45f};
         AddMaterial(menu, "Car_" + std::string(racer.id) + "_GhostForm_Mat", "Lit/Transparent", {{"_Color", ghost}});
         AddMaterial(menu, std::string(racer.id) + "_GhostForm_Mat", "Lit/Transparent", {{"_Color", ghost}});
-        Bundle& race = game.AddBundle(std::string(Zipwick::BundleNames::AB_GAME_KART) + racer.id);
+        Bundle& race = game.AddBundle(Zipwick::BundleNames::AB_GAME_KART + engine::Strings::Lower(racer.id));
         race.DependsOn(menu);
         race.AddTemplate(KartModel(race, racer, "kart_" + std::string(racer.id), true));
         race.AddTemplate(KartModel(race, racer, "endlevel_" + std::string(racer.id), false));  // the outro's copy
@@ -758,8 +767,9 @@ void AddKartEffects(Bundle& common) {
 }
 
 void AddTrack(Game& game, Bundle& raceCommon) {
+    Bundle& assets = game.AddBundle(fmt::format("zpw_gameplay_track_{}_assets", kTrackId));
     Bundle& bundle = game.AddBundle(fmt::format("zpw_gameplay_track_{}_scene", kTrackId));
-    bundle.DependsOn(raceCommon);
+    bundle.DependsOn(raceCommon).DependsOn(assets);
     Scene& scene = bundle.AddScene(fmt::format("Track{}", kTrackId));
     AddWaypoints(scene);
     AddScenery(bundle, scene);
@@ -768,7 +778,7 @@ void AddTrack(Game& game, Bundle& raceCommon) {
     AddHazards(bundle, objects);
     AddRamp(bundle, objects);
     AddFloors(bundle, objects);
-    AddMagicalSecret(bundle, objects);
+    AddMagicalSecret(bundle, assets, objects);
     scene.Add("FxContainer");
     // A brook beside the start, heard from where it runs for the whole race.
     scene.Add("SfxContainer")

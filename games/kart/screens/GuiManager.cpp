@@ -76,7 +76,10 @@ void UseDisplayFont(const engine::Ref<engine::SceneObject>& holder, std::string_
 
 }  // namespace
 
-GuiManager::GuiManager() : touchAsMouse(engine::Input::TouchAsMouse()), multiTouch(engine::Input::MultiTouch()) {
+GuiManager::GuiManager()
+    : startScene(engine::Scenes::Active()),
+      touchAsMouse(engine::Input::TouchAsMouse()),
+      multiTouch(engine::Input::MultiTouch()) {
     BuildExpandingCanvas();
     m_camera = engine::Camera::Main();
     m_debugCanvas = engine::SceneObject::Find("DebugCanvas");

@@ -60,6 +60,8 @@ public:
     void AddDebugText(const std::string& text);
     engine::Ref<engine::SceneObject> canvasObject() const { return container(); }
     engine::Ref<engine::Camera> Camera() const { return m_camera; }
+    /// The scene that the game started in, which holds the interface's camera: no menu lets go of it.
+    engine::Ref<engine::Scene> StartScene() const { return startScene; }
 
     std::string MC_GUI = "mcGuiScreenMainMenu";
     ScreenState prevState;
@@ -74,6 +76,7 @@ private:
     engine::Owned<SaveManager> m_saveMan;
     engine::Owned<VersionManager> m_versionMan;
     engine::Ref<engine::SceneObject> m_loaderBg, m_fakeLoader, m_debugCanvas;
+    engine::Ref<engine::Scene> startScene;
     bool touchAsMouse, multiTouch;  ///< The engine's, given back at the end.
     bool racerPreselected = false;  ///< The character select has opened on its newest racer once this launch.
 };

@@ -31,12 +31,12 @@ constexpr ModeButton kModes[] = {
     {"mcGuiBtnTimeTrial", "STR_REP_MAINMENU_TIMETRIAL", 3},
 };
 
-/// The scene of a menu that was made active, never the one that the game started in.
+/// The scene of a menu that was made active, never the one that the game started in: the application itself has
+/// left that one for the scene kept across loads.
 void UnloadActiveMenuScene() {
     engine::Scene& active = engine::Scenes::Active();
-    const engine::Ref<SApplication> application = SApplication::instance();
-    const engine::Ref<engine::Scene> boot = application ? application->object().scene() : nullptr;
-    if (boot.Get() != &active) engine::Scenes::UnloadAsync(active);
+    const engine::Ref<GuiManager> router = GuiManager::instance();
+    if (!router || router->StartScene().Get() != &active) engine::Scenes::UnloadAsync(active);
 }
 
 }  // namespace

@@ -95,26 +95,50 @@ TEST_F(AITriggers, AComputerFiresAimsAndDropsOnlyWhenItsPowerupWouldTell) {
     }
 }
 
+// Only what stands in the computer's own height band is evaded: the road that passes overhead holds nothing in its
+// way.
 TEST_F(AITriggers, AComputerEvadesHazardsAheadWallsAndTheKartsItMeansToAvoid) {
+    constexpr float kUpper = 10;
+    PassOverItselfAt(kUpper);
     Vehicle& computer = Kart(0);
     Vehicle& rival = Kart(5);
+    Vehicle& rivalAbove = Kart(5);
+    rivalAbove.vertical = kUpper + 1;
     const TrackSections sections(race.waypoints->GetSpline(), race.track->TotalLapDistance());
     const float handling = 0.1f;
     const DataAiSkill skill;
     AIBrain brain{{computer, handling, skill, sections, 1}};
-    HitboxHazard ahead(*race.track, nullptr, 1, 1, 1, kAt + 10, 0, 0, false, false, "", false, "", "", false, "",
-                       false);
-    HitboxHazard passed(*race.track, nullptr, 1, 1, 1, kAt - 10, 0, 0, false, false, "", false, "", "", false, "",
-                        false);
-    const Wall wall(race.track->rails(), nullptr, 2, 3, 4, 3, kAt + 20, 0, 0, Wall::Orientation::Right);
-    EXPECT_TRUE(BehaviorEvade::ShouldEvade(computer, ahead, brain));
-    EXPECT_FALSE(BehaviorEvade::ShouldEvade(computer, passed, brain));
-    EXPECT_TRUE(BehaviorEvade::ShouldEvade(computer, wall, brain));
-    EXPECT_FALSE(BehaviorEvade::ShouldEvade(computer, rival, brain)) << "a kart that nothing says to avoid";
-    brain.SetCrashList(rival, true);
-    EXPECT_FALSE(BehaviorEvade::ShouldEvade(computer, rival, brain)) << "one to ram";
-    brain.SetCrashList(rival, false);
-    EXPECT_TRUE(BehaviorEvade::ShouldEvade(computer, rival, brain)) << "one to keep away from";
+    const auto hazard = [&](float ahead, float vertical) {
+        return HitboxHazard(*race.track, nullptr, 1, 1, 1, kAt + ahead, 0, vertical, false, false, "", false, "", "",
+                            false, "", false);
+    };
+    const HitboxHazard ahead = hazard(10, 0), passed = hazard(-10, 0), above = hazard(10, kUpper + 1);
+    const auto wall = [&](float vertical) {
+        return Wall(race.track->rails(), nullptr, 2, 3, 4, 3, kAt + 20, 0, vertical, Wall::Orientation::Right);
+    };
+    const Wall wallAhead = wall(0), wallAbove = wall(kUpper + 1);
+
+    const struct {
+        const char* what;
+        const Interactable& object;
+        std::optional<bool> crash;  ///< What the crash list says of a kart: ram it, keep away, or nothing.
+        bool evades;
+    } cases[] = {
+        {"a hazard ahead", ahead, {}, true},
+        {"a hazard passed", passed, {}, false},
+        {"a hazard ahead on the road above", above, {}, false},
+        {"a wall", wallAhead, {}, true},
+        {"a wall on the road above", wallAbove, {}, false},
+        {"a kart that nothing says to avoid", rival, {}, false},
+        {"one to ram", rival, true, false},
+        {"one to keep away from", rival, false, true},
+        {"one to keep away from on the road above", rivalAbove, false, false},
+    };
+    for (const auto& c : cases) {
+        brain.ResetCrashList();
+        if (c.crash) brain.SetCrashList(dynamic_cast<const Vehicle&>(c.object), c.crash);
+        EXPECT_EQ(BehaviorEvade::ShouldEvade(computer, c.object, brain), c.evades) << c.what;
+    }
 }
 
 }  // namespace

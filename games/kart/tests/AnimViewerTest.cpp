@@ -24,7 +24,7 @@ protected:
         engine::AnimationClip& still = engine::MakeAsset<engine::AnimationClip>();
         still.SetName("Still");
         engine::AnimationClip& move = engine::MakeAsset<engine::AnimationClip>();
-        move.SetName(loops ? "pip_Idle" : "pip_Wave");
+        move.SetName(loops ? "Pip_Idle" : "Pip_Wave");
         move.length = kClipSeconds;
         move.loop = loops;
         engine::AnimatorGraph& graph = engine::MakeAsset<engine::AnimatorGraph>();
@@ -106,8 +106,8 @@ TEST_F(ViewerElement, PicksTheCameraAndTheOptionalPartsByTheClipsName) {
         const char* clip;
         int camera;
         bool partsShown;
-    } cases[] = {{"pip_Idle", 0, true},   {"pip_Jump_02", 2, true},  {"pip_Wave", 1, true},
-                 {"pip_Cheer", 1, false}, {"pip_Cheer_02", 1, true}, {"", 0, true}};
+    } cases[] = {{"Pip_Idle", 0, true},   {"Pip_Jump_02", 2, true},  {"Pip_Wave", 1, true},
+                 {"Pip_Cheer", 1, false}, {"Pip_Cheer_02", 1, true}, {"", 0, true}};
     for (const auto& [clip, camera, partsShown] : cases) {
         EXPECT_EQ(manager.GetCameraIndexForAnim(clip), camera) << clip;
         EXPECT_EQ(manager.GetOptionalPartVisibleForAnim(clip), partsShown) << clip;
@@ -150,7 +150,7 @@ TEST(KartAnimationViewer, StepsThroughTheRacersClipsByTouch) {
     // A chosen clip, through the wide camera.
     rig.Tap("cboxAnim");
     rig.Screenshot("kart-animations-clips");
-    rig.Tap("bofflin_Jump");
+    rig.Tap("Bofflin_Jump");
     rig.Tap("btnPlay");
     rig.Step();
     EXPECT_EQ(rig.TextOf("txtClipName"), "Jump");
@@ -169,8 +169,8 @@ TEST(KartAnimationViewer, StepsThroughTheRacersClipsByTouch) {
     rig.Tap("Mossa");
     EXPECT_EQ(shownRacers(), "Mossa");  // shown at once, with its clips offered
     rig.Tap("cboxAnim");
-    EXPECT_TRUE(rig.IsShown("mossa_Cheer"));
-    rig.Tap("mossa_Idle");
+    EXPECT_TRUE(rig.IsShown("Mossa_Cheer"));
+    rig.Tap("Mossa_Idle");
     rig.Tap("btnPlayChar");
     rig.Step();
     EXPECT_EQ(rig.TextOf("txtCharName"), "Mossa");
@@ -210,7 +210,7 @@ TEST(KartAnimationViewer, StepsThroughTheRacersClipsByTouch) {
     rig.Tap("ifLoopTimes");
     rig.Type("\b-1\n");
     rig.Tap("cboxAnim");
-    rig.Tap("zed_Idle");
+    rig.Tap("Zed_Idle");
     rig.Tap("btnPlay");
     rig.RunFor(6);
     EXPECT_TRUE(playing());

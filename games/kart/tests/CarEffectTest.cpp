@@ -276,7 +276,7 @@ TEST_F(CarEffects, TheBoltwingFliesOnItsOwnModelWhileItRuns) {
     engine::SceneObject& model = testing::KartModel();
     const char* const parts[] = {"MainModel", "MainShadow", "Boltwing", "BoltwingShadow"};
     for (const char* part : parts) model.AddChild(part);
-    const DataVehicle& data = *config->GetDataVehicle("bofflin");
+    const DataVehicle& data = *config->GetDataVehicle("Bofflin");
     karts.push_back(engine::MakeOwned<Vehicle>(*race.track, *config, model, input, data, false, UpgradeData{}));
     Vehicle& kart = *karts.back();
     kart.Init();
@@ -380,7 +380,7 @@ TEST_F(Tokens, PayCoinsAndChargeAndTheAuraDoublesCoins) {
     EXPECT_EQ(kart.totalCoins, 2 * kart.coinsByMagicalTokens + 2);
 
     // The child's counter stops at three once asked.
-    const DataVehicle& data = *config->GetDataVehicle("bofflin");
+    const DataVehicle& data = *config->GetDataVehicle("Bofflin");
     const engine::Owned<Vehicle> player = engine::MakeOwned<Vehicle>(*race.track, *config, testing::KartModel("Player"),
                                                                      input, data, true, UpgradeData{});
     MagicalTokenComponent tokens(*player);

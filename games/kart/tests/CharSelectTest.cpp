@@ -149,18 +149,18 @@ TEST(CharacterOrder, PutsTheRacersToChooseFirstAndTheNewestLast) {
     SaveManager save(config, "Order");
     using State = DataVehicle::State;
     const auto key = [&](const char* id) { return GuiCharSelect::RacerSortFunction(*config.GetDataVehicle(id), save); };
-    EXPECT_EQ(key("bofflin"), 0);
-    EXPECT_EQ(key("pip"), 1) << "locked";
-    EXPECT_EQ(key("zed"), 2) << "coming soon";
-    save.GetRacerState("pip")->nextState = State::Unlocked;  // earned, still to be shown
-    EXPECT_EQ(key("pip"), 0);
-    save.GetRacerState("zed")->currState = save.GetRacerState("zed")->nextState = State::Unlocked;
-    EXPECT_EQ(key("zed"), 100) << "new until 2040";
+    EXPECT_EQ(key("Bofflin"), 0);
+    EXPECT_EQ(key("Pip"), 1) << "locked";
+    EXPECT_EQ(key("Zed"), 2) << "coming soon";
+    save.GetRacerState("Pip")->nextState = State::Unlocked;  // earned, still to be shown
+    EXPECT_EQ(key("Pip"), 0);
+    save.GetRacerState("Zed")->currState = save.GetRacerState("Zed")->nextState = State::Unlocked;
+    EXPECT_EQ(key("Zed"), 100) << "new until 2040";
 }
 
 // The carousel is dragged over to a racer earned in the last race, who is unlocked there before the child may choose.
 TEST_F(KartCharacters, UnlocksARacerEarnedInTheLastRaceBeforeTheChildMayChoose) {
-    ToTheCharacters("zed", "pip");
+    ToTheCharacters("Zed", "Pip");
     const auto select = CharSelect();
     ASSERT_TRUE(select->IsUnlocking());
     // The pictures of the racer to unlock and of one still to earn are greyed.
@@ -180,22 +180,22 @@ TEST_F(KartCharacters, UnlocksARacerEarnedInTheLastRaceBeforeTheChildMayChoose) 
     EXPECT_NE(select->Carousel()->xOffset, 0) << "on its way";
     rig.Tap("mcGuiButtonScrollR");  // no touch counts meanwhile
     rig.RunFor(0.7f);
-    EXPECT_EQ(select->Front().vehicleId, "zed");
+    EXPECT_EQ(select->Front().vehicleId, "Zed");
     EXPECT_NE(select->FrontIndex(), from);
     EXPECT_EQ(select->StateOf(select->FrontIndex()), CharState::Focused) << "its model, in the lock's grey";
     EXPECT_FALSE(rig.IsShown("mcGuiBtnNext"));
     rig.RunFor(0.6f);
     EXPECT_FALSE(select->IsUnlocking());
-    EXPECT_EQ(SaveManager::instance()->GetRacerState("zed")->currState, DataVehicle::State::Unlocked);
+    EXPECT_EQ(SaveManager::instance()->GetRacerState("Zed")->currState, DataVehicle::State::Unlocked);
     rig.RunFor(kAtRest);
     rig.Screenshot("kart-carousel-unlocked");
     EXPECT_TRUE(rig.IsShown("mcGuiBtnNext"));
     EXPECT_EQ(greyed(), 1) << "the unlocked racer's picture is in colour again";
-    EXPECT_EQ(select->Front().vehicleId, "zed");
+    EXPECT_EQ(select->Front().vehicleId, "Zed");
 
     rig.Relaunch();
     rig.RunUntilShown("mcGuiBtnPlay");
-    EXPECT_EQ(SaveManager::instance()->GetRacerState("zed")->currState, DataVehicle::State::Unlocked) << "saved";
+    EXPECT_EQ(SaveManager::instance()->GetRacerState("Zed")->currState, DataVehicle::State::Unlocked) << "saved";
 }
 
 }  // namespace

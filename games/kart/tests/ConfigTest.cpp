@@ -23,12 +23,12 @@ TEST_F(Config, ReadsTheTablesAndAnswersByIdOrNothing) {
     const ConfigZazuvIvadad config = kart.Build();
     EXPECT_EQ(config.version, "7");
     EXPECT_EQ(config.zuviId, "ZPW");
-    EXPECT_THAT(config.GetRacerIds(), ElementsAre("bofflin", "pip", "zed"));
+    EXPECT_THAT(config.GetRacerIds(), ElementsAre("Bofflin", "Pip", "Zed"));
     EXPECT_THAT(config.GetTrackIds(), ElementsAre("oval", "later", "hill"));
     EXPECT_EQ(config.GetTrack("hill")->configOrderNum, 2);
-    EXPECT_EQ(config.GetDataVehicleById(3)->vehicleId, "zed");
-    EXPECT_EQ(config.GetDataVehicle("zed")->series, 13);
-    EXPECT_EQ(config.RacerIdToIndex("pip"), 1);
+    EXPECT_EQ(config.GetDataVehicleById(3)->vehicleId, "Zed");
+    EXPECT_EQ(config.GetDataVehicle("Zed")->series, 13);
+    EXPECT_EQ(config.RacerIdToIndex("Pip"), 1);
     EXPECT_EQ(config.RacerIdToIndex("nobody"), -1);
     EXPECT_EQ(config.GetTrack("nowhere"), nullptr);
     EXPECT_EQ(config.GetDataVehicle("nobody"), nullptr);
@@ -69,7 +69,7 @@ TEST_F(Config, DerivesTheCrashValuesAndKeepsTheBlankOfItsKey) {
 
 TEST_F(Config, GivesStatsByUpgradeLevelAndDifficulty) {
     const ConfigZazuvIvadad config = kart.Build();
-    const DataVehicle& bofflin = *config.GetDataVehicle("bofflin");
+    const DataVehicle& bofflin = *config.GetDataVehicle("Bofflin");
     const DataVehicleCommon& common = config.VehicleCommon();
     const struct {
         int level, difficulty;
@@ -110,7 +110,7 @@ TEST_F(Config, GivesStatsByUpgradeLevelAndDifficulty) {
 TEST_F(Config, ReadsOnlyTheStatsWrittenAsText) {
     engine::Json& upgrades = *kart.config.Find("upgrades");
     const_cast<engine::Json&>(upgrades[0]).Set("minAccel", engine::Json::Array({10, 11, 12}));
-    EXPECT_TRUE(kart.Build().GetDataVehicle("bofflin")->minStat[0].empty());
+    EXPECT_TRUE(kart.Build().GetDataVehicle("Bofflin")->minStat[0].empty());
 }
 
 TEST_F(Config, WeighsAComputersPowerupByItsLead) {

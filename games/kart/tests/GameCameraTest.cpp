@@ -17,7 +17,7 @@ class ChaseCamera : public ::testing::Test {
 protected:
     ChaseCamera() {
         kart = engine::MakeOwned<Vehicle>(*race.track, *race.common, testing::KartModel(), input,
-                                          *race.common->GetDataVehicle("bofflin"), false, UpgradeData{});
+                                          *race.common->GetDataVehicle("Bofflin"), false, UpgradeData{});
         kart->Init();
         kart->RefreshVisuals(0);
         engine::SceneObject& object = engine::SceneObject::Create("VehicleCamera");
@@ -41,7 +41,7 @@ TEST_F(ChaseCamera, StandsBehindAndAboveItsKart) {
     // Another kart's height step is not the camera's.
     engine::Owned<Vehicle> other =
         engine::MakeOwned<Vehicle>(*race.track, *race.common, testing::KartModel("Other"), input,
-                                   *race.common->GetDataVehicle("bofflin"), false, UpgradeData{});
+                                   *race.common->GetDataVehicle("Bofflin"), false, UpgradeData{});
     camera->AdjustHeight(*other, 3);
     race.test.Step(1);
     const Vec3 after = camera->transform().position();
@@ -67,7 +67,7 @@ TEST_F(ChaseCamera, WidensItsViewWhileABoostLasts) {
     const ConfigZazuvIvadad config = values.Build();
     engine::Owned<Vehicle> boosted =
         engine::MakeOwned<Vehicle>(*race.track, config, testing::KartModel("Boosted"), input,
-                                   *config.GetDataVehicle("bofflin"), false, UpgradeData{});
+                                   *config.GetDataVehicle("Bofflin"), false, UpgradeData{});
     boosted->Init();
     boosted->RefreshVisuals(0);
     camera->tgVehicle = boosted.ref();
@@ -89,7 +89,7 @@ TEST_F(ChaseCamera, KeepsItsHeightOverTheMudsRattle) {
     engine::SceneObject& model = testing::KartModel("Rattled");
     model.AddChild("RelativeY");
     engine::Owned<Vehicle> rattled = engine::MakeOwned<Vehicle>(
-        *race.track, *race.common, model, input, *race.common->GetDataVehicle("bofflin"), false, UpgradeData{});
+        *race.track, *race.common, model, input, *race.common->GetDataVehicle("Bofflin"), false, UpgradeData{});
     rattled->Init();
     rattled->RefreshVisuals(0);
     camera->tgVehicle = rattled.ref();

@@ -19,7 +19,7 @@ class KartsOnTheRing : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.f / 60;
 
-    Vehicle& MakeKart(engine::SceneObject& model, const char* racer = "bofflin", bool player = false,
+    Vehicle& MakeKart(engine::SceneObject& model, const char* racer = "Bofflin", bool player = false,
                       UpgradeData upgrades = {}) {
         karts.push_back(engine::MakeOwned<Vehicle>(*race.track, *config, model, input, *config->GetDataVehicle(racer),
                                                    player, upgrades));
@@ -32,6 +32,17 @@ protected:
         kart.Distance(distance);
         kart.horizontal = horizontal;
         return kart;
+    }
+    /// Bakes the ring anew with a second height band from `height` up, as where the road passes over itself; only
+    /// karts made after it stand on the new rail.
+    void PassOverItselfAt(float height) {
+        engine::SceneObject& ring = *engine::SceneObject::Find("Waypoints");
+        ring.GetComponent<WaypointManager>()->ySections = {0, height};
+        engine::SceneObject& banded = engine::Clone(ring);
+        engine::DestroyNow(ring);
+        banded.SetName("Waypoints");
+        race.waypoints = banded.GetComponent<WaypointManager>();
+        race.track->Load();
     }
     void Run(Vehicle& kart, float seconds) {
         for (float t = 0; t < seconds; t += kFrame) kart.Update(kFrame);

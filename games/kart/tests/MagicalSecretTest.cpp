@@ -26,7 +26,7 @@ protected:
 
     Vehicle& Make(bool isPlayer) { return Make(isPlayer, testing::KartModel(isPlayer ? "Player" : "Kart")); }
     Vehicle& Make(bool isPlayer, engine::SceneObject& model) {
-        const DataVehicle& data = *config.GetDataVehicle("bofflin");
+        const DataVehicle& data = *config.GetDataVehicle("Bofflin");
         karts.push_back(engine::MakeOwned<Vehicle>(*race.track, config, model, input, data, isPlayer, UpgradeData{}));
         karts.back()->Init();
         return *karts.back();

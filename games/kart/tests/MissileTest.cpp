@@ -130,14 +130,9 @@ struct Returner : BoomerangMissile {
 // Heights count once, over the platform: a kart 2 up is in the missile's band below 3, and the missile climbs the
 // height between them evenly over the time that it needs to reach the kart's back.
 TEST_F(Missiles, HomingMissilesAndBoomerangsMeasureHeightsOnce) {
-    // The road passes over itself 3 up: the ring is baked anew with that band.
+    // The road passes over itself 3 up.
     const float kUpperBand = 3;
-    engine::SceneObject& ring = *engine::SceneObject::Find("Waypoints");
-    ring.GetComponent<WaypointManager>()->ySections = {0, kUpperBand};
-    engine::SceneObject& banded = engine::Clone(ring);
-    engine::DestroyNow(ring);
-    banded.SetName("Waypoints");
-    race.track->Load();
+    PassOverItselfAt(kUpperBand);
     Vehicle& owner = Kart(10);
     Vehicle& flying = Kart(20);
     flying.vertical = 2;

@@ -54,6 +54,7 @@
 #include "platform/core/Time.h"
 #include "platform/net/Network.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/Image.h"
@@ -496,6 +497,11 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
          [](const Vehicle& kart) {
              return kart.isPlayer && kart.GetIsMagicalAuraActivate() && kart.GetIsDiscoSpotLightActivate();
          }},
+        // Past the gate the secret puts the track's own stars on the kart.
+        {"kart-secret-stars",
+         [](const Vehicle& kart) {
+             return kart.isPlayer && kart.relativeY && Below(*kart.relativeY, "fxSecretStars(Clone)");
+         }},
     };
     bool secretShown = false;  // the race screen's message at the secret's gate
     bool tokensSeen = false;
@@ -607,6 +613,14 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
     EXPECT_TRUE(warned);
     EXPECT_EQ(silentWarnings, 0);
     EXPECT_TRUE(secretShown);
+    // The HUD holds the tokens collected, and every kart the looks of every hit.
+    EXPECT_FALSE(rig.log.Has("Control not found: mcGuiBaseGem"));
+    EXPECT_FALSE(rig.log.Has("Didn't find the VFX"));
+    // The opened gate's stones glow in the track's own secret material.
+    const auto stones = engine::SceneObject::Find("SecretStones");
+    const auto stone = stones ? stones->GetComponentInChildren<engine::Renderer>() : nullptr;
+    ASSERT_TRUE(stone && !stone->sharedMaterials.empty() && stone->sharedMaterials[0]);
+    EXPECT_EQ(stone->sharedMaterials[0]->name(), "SecretStone_BC_MS");
     EXPECT_THAT(rig.host.events, Contains("ZPW_MagicalSecrets_Oval"));  // the saucer beside the secret's road
     for (const Look& look : looks) EXPECT_TRUE(look.happened) << look.screenshot;
     ASSERT_TRUE(RailsGame::instance()->RaceOver());
@@ -628,6 +642,9 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
     EXPECT_FALSE(rig.IsShown("mcGuiAchievements"));
     EXPECT_EQ(SaveManager::instance()->GetTrophy(static_cast<int>(TrophyManager::Trophy::AllRacers)), 0);
     EXPECT_EQ(SaveManager::instance()->GetRacersInState(DataVehicle::State::Locked).size(), 1u);
+    const RacerState* first = SaveManager::instance()->GetRacerState("Bofflin");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->nextState, DataVehicle::State::Unlocked) << "coins always earn Bofflin first";
     rig.RunFor(kAtRest);
     rig.Screenshot("kart-results");
     // A free race counts up the coins that it won, from none.
@@ -1021,6 +1038,9 @@ TEST_F(KartPlay, TheModeSelectLeadsToABoardAndToTheRacersAndBack) {
     rig.Tap("mcGuiBtnCharacter");
     PickTheRacer();
     rig.RunUntilShown("mcGuiBtnFreeRace", 30);
+    // The mode select lets go of the menus' scenes as it goes, never of the one that the game started in.
+    EXPECT_FALSE(rig.log.Has("cannot be unloaded"));
+    EXPECT_TRUE(GuiManager::instance()->StartScene());
 }
 
 // The hand of the first visit points at the start's button: a tap on that button closes the tip and buys.
@@ -1157,6 +1177,14 @@ TEST_F(KartPlay, FiresTheTurboAndAPowerupByTouch) {
             EXPECT_FALSE(rig.IsShown("mcGuiBtnPowerup"));
             EXPECT_FALSE(rig.IsShown("mcGuiPowerups"));
             EXPECT_TRUE(SaveManager::instance()->GlidingTutorialSeen());
+            // The steering lesson hangs from the screen's corner: its finger is drawn whole, across the middle.
+            const engine::Rect lesson = DrawnPlaceOf(rig.Find("KINETRA_mcGuiTutorialsSteer"));
+            const engine::Bitmap screen = rig.Pixels();
+            EXPECT_GT(lesson.x, 0);
+            EXPECT_GT(lesson.y, 0);
+            EXPECT_LT(lesson.xMax(), screen.width());
+            EXPECT_LT(lesson.yMax(), screen.height());
+            EXPECT_NEAR(lesson.center().x, screen.width() * 0.5f, screen.width() * 0.05f);
             rig.Screenshot("kart-gliding");
             player->IsGliding(false);
             rig.Step(2);
@@ -1575,7 +1603,7 @@ TEST_P(KartBrokenBundle, TakesTheChildBackToTheMenuAndTheNextTryRaces) {
 
 INSTANTIATE_TEST_SUITE_P(, KartBrokenBundle,
                          testing::Values(BrokenBundle{"zpw_gameplay_track_oval_scene", rig::Fault::NotFound},
-                                         BrokenBundle{"zpw_gameplay_kart_bofflin", rig::Fault::Truncate}),
+                                         BrokenBundle{"zpw_gameplay_kart_pip", rig::Fault::Truncate}),
                          [](const auto& info) { return std::string(info.param.bundle); });
 
 /// The race's HUD at shapes other than the reference's.
@@ -1619,6 +1647,20 @@ TEST_P(KartMenus, FillTheScreen) {
     rig.Screenshot(fmt::format("kart-modes-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectMenuFillsTheScreen(rig, {"mcGuiBtnBack", "mcGuiBtnCharacter", "mcGuiBtnLeaderboard", "mcGuiBtnSettings"},
                                   {"mcTitle"});
+
+    // The racers on the carousel stand whole in its picture: none is cut by the picture's edge, which held upright
+    // is the screen's.
+    rig.Tap("mcGuiBtnCharacter");
+    rig.RunUntilShown("mcGuiBarSpeed", 30);
+    rig.RunFor(kAtRest);
+    rig.Screenshot(fmt::format("kart-characters-{}x{}", GetParam().x, GetParam().y));
+    engine::SceneObject& picture = rig.Find("CarouselRender");
+    const engine::Rect frame = rig::InkedArea(picture), racers = DrawnPlaceOf(picture);
+    ASSERT_GT(racers.width, 0);
+    constexpr float kClear = 2;  // pixels
+    EXPECT_GT(racers.x, std::max(frame.x, 0.f) + kClear) << "a racer is cut at the left";
+    EXPECT_LT(racers.xMax(), std::min(frame.xMax(), engine::Screen::Size().x) - kClear)
+        << "a racer is cut at the right";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, KartMenus,

@@ -39,7 +39,7 @@ TEST(Powerups, AreDrawnByWeight) {
 class Controller : public ::testing::Test {
 protected:
     Controller() {
-        const DataVehicle& data = *race.common->GetDataVehicle("bofflin");
+        const DataVehicle& data = *race.common->GetDataVehicle("Bofflin");
         kart = engine::MakeOwned<Vehicle>(*race.track, *race.common, testing::KartModel(), input, data, false,
                                           UpgradeData{});
     }

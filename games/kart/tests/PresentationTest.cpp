@@ -102,7 +102,7 @@ protected:
         return model;
     }
 
-    Vehicle& Make(const char* racer = "bofflin", bool player = false, UpgradeData upgrades = {}) {
+    Vehicle& Make(const char* racer = "Bofflin", bool player = false, UpgradeData upgrades = {}) {
         return MakeKart(LookingModel(), racer, player, upgrades);
     }
 };
@@ -139,7 +139,7 @@ TEST_F(Presentation, ALookShowsItsWholePartWhenItsParticlesSitBelowIt) {
     engine::SceneObject& dust = model.AddChild("FxDustL");
     dust.AddChild("Puff").AddComponent<engine::ParticleSystem>(
         [](engine::ParticleSystem& system) { system.loop = true; });
-    karts.push_back(engine::MakeOwned<Vehicle>(*race.track, *config, model, input, *config->GetDataVehicle("bofflin"),
+    karts.push_back(engine::MakeOwned<Vehicle>(*race.track, *config, model, input, *config->GetDataVehicle("Bofflin"),
                                                false, UpgradeData{}));
     Vehicle& kart = *karts.back();
     kart.Init();
@@ -168,8 +168,8 @@ TEST_F(Presentation, AKartKeepsTheBoostAndDriftSparksOfItsOwnLevelOnly) {
         const char* boost;
         std::vector<const char*> kept, gone;
     } cases[] = {
-        {"bofflin", {}, "FxBoost", {"FxBoost", "FxDrift2L", "FxDrift2R"}, {"FxBoostLv1", "FxDrift2Lv3L"}},
-        {"zed",
+        {"Bofflin", {}, "FxBoost", {"FxBoost", "FxDrift2L", "FxDrift2R"}, {"FxBoostLv1", "FxDrift2Lv3L"}},
+        {"Zed",
          second,
          "FxBoostLv2",
          {"FxBoostLv2", "FxDrift2Lv2"},
@@ -190,7 +190,7 @@ TEST_F(Presentation, AKartKeepsTheBoostAndDriftSparksOfItsOwnLevelOnly) {
             bare.AddChild(family + std::to_string(lod)).AddComponent<engine::MeshRenderer>();
         }
     }
-    EXPECT_THROW(Vehicle(*race.track, *config, bare, input, *config->GetDataVehicle("bofflin"), false, {}),
+    EXPECT_THROW(Vehicle(*race.track, *config, bare, input, *config->GetDataVehicle("Bofflin"), false, {}),
                  Pavo::AssertionFailure);
 }
 
@@ -235,14 +235,14 @@ TEST_F(Presentation, TheSuperChargeSwapsTheBodyAndLightsTheTrails) {
     EXPECT_FALSE(models.ExtraModel()[0]->enabled());
     EXPECT_FALSE(kart.Vfx().SuperChargeTrails().at(0)->enabled());
 
-    Vehicle& pip = Make("pip", true);  // another series, the child's kart: one slot, and paint instead of a body
+    Vehicle& pip = Make("Pip", true);  // another series, the child's kart: one slot, and paint instead of a body
     EXPECT_EQ(pip.Models().BaseModel().size(), 1u);
     EXPECT_TRUE(pip.Models().ExtraModel().empty());
     EXPECT_EQ(pip.Models().BaseModel()[0]->object().name(), "CarNormalLOD0");
 }
 
 TEST_F(Presentation, ATumbleSpinsTheKartTwiceAndSilencesTheChildsEngine) {
-    Vehicle& kart = Make("bofflin", true);
+    Vehicle& kart = Make("Bofflin", true);
     engine::SceneObject& centre = kart.sceneObject->AddChild("ShadowCenter");
     kart.shadowCenter = centre;
     kart.currentSpeed = 5;
@@ -259,7 +259,7 @@ TEST_F(Presentation, ATumbleSpinsTheKartTwiceAndSilencesTheChildsEngine) {
 }
 
 TEST_F(Presentation, TheEnginePitchRisesAndFallsWithABoost) {
-    Vehicle& kart = Make("bofflin", true);
+    Vehicle& kart = Make("Bofflin", true);
     kart.currentSpeed = 5;
     Run(kart, 0.2f);
     ASSERT_EQ(kart.Sfx().State(), SfxController::EngineState::Cruising);

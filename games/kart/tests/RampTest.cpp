@@ -261,7 +261,7 @@ TEST(Contacts, AZoneLetsGoOfAKartThatLeftItsSegmentInOneStep) {
                                 });
                             }};
     AIInput input;
-    Vehicle kart(*race.track, *race.common, testing::KartModel(), input, *race.common->GetDataVehicle("bofflin"), false,
+    Vehicle kart(*race.track, *race.common, testing::KartModel(), input, *race.common->GetDataVehicle("Bofflin"), false,
                  UpgradeData{});
     kart.Init();
     const float zone = kAt * race.track->TotalLapDistance();
@@ -303,7 +303,7 @@ TEST(Contacts, ASoundZonePlaysFromItsPlaceWithItsOwnRolloff) {
     Pavo::AppSounds::BuildSoundTable();
     AIInput input;
     Vehicle kart(*race.track, *race.common, testing::KartModel("Player"), input,
-                 *race.common->GetDataVehicle("bofflin"), true, UpgradeData{});
+                 *race.common->GetDataVehicle("Bofflin"), true, UpgradeData{});
     kart.Init();
     ASSERT_TRUE(race.track->GetStatic(0).StartCollision(kart));
     const engine::Ref<engine::SceneObject> played = engine::SceneObject::Find("SND_BROOK");

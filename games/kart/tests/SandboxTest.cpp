@@ -22,7 +22,7 @@ protected:
         const auto widget = [&]<class T>(std::string name) -> T& { return root.AddChild(name).AddComponent<T>(); };
         panel = root.AddComponent<SandboxManager>([&](SandboxManager& made) {
             made.cmbRacer = widget.operator()<engine::Dropdown>("Racer");
-            made.cmbRacer->options = {"bofflin", "mossa"};
+            made.cmbRacer->options = {"Bofflin", "Mossa"};
             made.cmbMode = widget.operator()<engine::Dropdown>("Mode");
             made.cmbMode->options = {"Race", "Time trial"};
             made.cmbTrack = widget.operator()<engine::Dropdown>("Track");
@@ -46,10 +46,10 @@ TEST_F(Sandbox, OffersItsChoicesToTheRaceAndStartsOne) {
     ASSERT_EQ(SandboxManager::instance(), panel);
     EXPECT_EQ(panel->Difficulty(), 2);                  // until a developer chooses
     EXPECT_FALSE(panel->sldCurvePush->interactable());  // the kart's tuning waits for a race
-    panel->RacerId("mossa");
-    EXPECT_EQ(panel->RacerId(), "mossa");
+    panel->RacerId("Mossa");
+    EXPECT_EQ(panel->RacerId(), "Mossa");
     panel->RacerId("nobody");
-    EXPECT_EQ(panel->RacerId(), "mossa");
+    EXPECT_EQ(panel->RacerId(), "Mossa");
 
     EXPECT_EQ(panel->NumOpponents(), -1);
     panel->inumCpuCount->SetText("3");

@@ -46,7 +46,7 @@ TEST_F(Save, StartsAFreshRecordAndWritesItAtOnce) {
     EXPECT_TRUE(data.firstUpgrade);
     EXPECT_TRUE(data.firstPaintjob);
     EXPECT_FALSE(data.tutorialSeen);
-    EXPECT_THAT(data.racerIds, ElementsAre("bofflin", "pip", "zed"));
+    EXPECT_THAT(data.racerIds, ElementsAre("Bofflin", "Pip", "Zed"));
     EXPECT_EQ(data.racerStates[1].currState, State::Locked);
     EXPECT_EQ(data.upgrades[2].upgrades, (std::array<int, 4>{}));
     EXPECT_THAT(data.trackIds, ElementsAre("oval", "later", "hill"));
@@ -59,23 +59,23 @@ TEST_F(Save, StartsAFreshRecordAndWritesItAtOnce) {
     const GhostData& par = *save->GetGhostData("hill");
     EXPECT_THAT(par.lapTimes, ElementsAre(35, 35, 35));
     EXPECT_EQ(par.coins, 10);
-    EXPECT_EQ(par.racerId, "bofflin");
+    EXPECT_EQ(par.racerId, "Bofflin");
     EXPECT_TRUE(par.postedOnline);
     EXPECT_FALSE(par.HasFrames());
     // The racer of a later date is the first pick of a new player.
-    EXPECT_EQ(save->RacerId(), "zed");
+    EXPECT_EQ(save->RacerId(), "Zed");
 }
 
 TEST_F(Save, KeepsProgressAcrossStartsWithTheGhostsRotation) {
     SaveManager& first = Open();
     first.SetCoins(75);
     first.SetTutorialSeen(true);
-    first.SetRacerId("bofflin");
-    first.GetUpgradeData("pip").ModifyUpgrade(Stat::Handling, 2);
+    first.SetRacerId("Bofflin");
+    first.GetUpgradeData("Pip").ModifyUpgrade(Stat::Handling, 2);
     first.RegisterCupClear(0, 1, 3);
     first.UnlockTrophy(4);
     GhostData run(0.1f);
-    run.racerId = "pip";
+    run.racerId = "Pip";
     run.lapTimes = {20.5f, 20.25f, 20.375f};
     run.AddFrame({.totalDist = 3, .splinePos = 0.5f, .rotation = {0.1f, 0.2f, 0.3f, 0.9f}});
     first.SetGhostData("oval", run);
@@ -85,8 +85,8 @@ TEST_F(Save, KeepsProgressAcrossStartsWithTheGhostsRotation) {
     SaveManager& next = Open();
     EXPECT_EQ(next.Coins(), 75);
     EXPECT_TRUE(next.TutorialSeen());
-    EXPECT_EQ(next.RacerId(), "bofflin");
-    EXPECT_EQ(next.GetUpgradeData("pip").GetUpgrade(Stat::Handling), 2);
+    EXPECT_EQ(next.RacerId(), "Bofflin");
+    EXPECT_EQ(next.GetUpgradeData("Pip").GetUpgrade(Stat::Handling), 2);
     EXPECT_EQ(next.GetCupStars(0, 1), 3);
     EXPECT_EQ(next.GetTrophy(4), 1);
     const GhostData& kept = *next.GetGhostData("oval");
@@ -176,20 +176,20 @@ TEST_F(Save, KeepsEveryProfilesFileInTheDataFolder) {
 
 TEST_F(Save, RepairsARecordAgainstTheConfiguration) {
     Open();
-    save->GetRacerState("zed")->currState = State::ComingSoon;  // as configured: settled there
-    save->GetRacerState("pip")->currState = save->GetRacerState("pip")->nextState = State::Locked;
-    save->SetRacerId("bofflin");
+    save->GetRacerState("Zed")->currState = State::ComingSoon;  // as configured: settled there
+    save->GetRacerState("Pip")->currState = save->GetRacerState("Pip")->nextState = State::Locked;
+    save->SetRacerId("Bofflin");
     save->Save();
 
     // The next configuration opens zed and pip, and adds a racer, a track and a cup.
     Racer(2).Set("state", 1);
     Racer(1).Set("state", 0);
     engine::Json newcomer = Racer(0);
-    newcomer.Set("vehicleId", "newcomer");
+    newcomer.Set("vehicleId", "Newcomer");
     newcomer.Set("id", 9);
     kart.config.Find("vehicles")->Add(newcomer);
     engine::Json upgrades = (*kart.config.Find("upgrades"))[0];
-    upgrades.Set("vehicleId", "newcomer");
+    upgrades.Set("vehicleId", "Newcomer");
     kart.config.Find("upgrades")->Add(upgrades);
     engine::Json track = (*kart.config.Find("tracks"))[0];
     track.Set("trackId", "dunes");
@@ -197,10 +197,10 @@ TEST_F(Save, RepairsARecordAgainstTheConfiguration) {
     kart.config.Find("cups")->Add((*kart.config.Find("cups"))[0]);
 
     const SaveObject& data = Open().data();
-    EXPECT_THAT(data.racerIds, ElementsAre("bofflin", "pip", "zed", "newcomer"));
-    EXPECT_EQ(save->GetRacerState("zed")->currState, State::Locked);  // from coming soon to the configured state
-    EXPECT_EQ(save->GetRacerState("pip")->currState, State::Locked);  // a locked racer stays locked
-    EXPECT_EQ(save->RacerId(), "bofflin");
+    EXPECT_THAT(data.racerIds, ElementsAre("Bofflin", "Pip", "Zed", "Newcomer"));
+    EXPECT_EQ(save->GetRacerState("Zed")->currState, State::Locked);  // from coming soon to the configured state
+    EXPECT_EQ(save->GetRacerState("Pip")->currState, State::Locked);  // a locked racer stays locked
+    EXPECT_EQ(save->RacerId(), "Bofflin");
     EXPECT_THAT(data.trackIds, ElementsAre("oval", "later", "hill", "dunes"));
     EXPECT_EQ(data.ghostRecords.size(), 4u);
     EXPECT_THAT(data.cupStars, ElementsAre(ElementsAre(0, 0), ElementsAre(0, 0), ElementsAre(0, 0)));
@@ -214,25 +214,25 @@ TEST_F(Save, RepairsARecordAgainstTheConfiguration) {
 }
 
 TEST_F(Save, GivesARacerWhoLeftTheConfigurationsPlaceToAConfiguredOne) {
-    Open().SetRacerId("pip");
+    Open().SetRacerId("Pip");
     save->Save();
     engine::Json vehicles = engine::Json::Array();
     for (std::size_t i : {0, 2}) vehicles.Add(Racer(i));
     kart.config.Set("vehicles", vehicles);
-    EXPECT_EQ(Open().RacerId(), "zed");  // the racer of a later date comes first
+    EXPECT_EQ(Open().RacerId(), "Zed");  // the racer of a later date comes first
 
     Racer(1).Set("newDate", "01/01/2020");
-    EXPECT_EQ(Open().RacerId(), "bofflin");  // else the first saved racer that is still configured
+    EXPECT_EQ(Open().RacerId(), "Bofflin");  // else the first saved racer that is still configured
     EXPECT_TRUE(kart.Build().GetDataVehicle(save->RacerId()));
 }
 
 TEST_F(Save, UnlocksRacersAndKeepsCupStarsInRange) {
     SaveManager& s = Open();
-    s.UnlockRacer("pip");
-    EXPECT_EQ(s.GetRacerState("pip")->nextState, State::Unlocked);
-    EXPECT_TRUE(s.RacerIsInState("pip", State::Locked));
+    s.UnlockRacer("Pip");
+    EXPECT_EQ(s.GetRacerState("Pip")->nextState, State::Unlocked);
+    EXPECT_TRUE(s.RacerIsInState("Pip", State::Locked));
     EXPECT_THAT(s.GetRacersInState(State::Locked), IsEmpty());
-    EXPECT_THAT(s.GetRacersInState(State::Unlocked), ElementsAre("bofflin"));
+    EXPECT_THAT(s.GetRacersInState(State::Unlocked), ElementsAre("Bofflin"));
     EXPECT_EQ(s.GetRacerState("nobody"), nullptr);
     EXPECT_EQ(s.GetGhostData("nowhere"), nullptr);
 

@@ -63,7 +63,7 @@ TEST_F(KartSettings, PostsThePendingRecordsAndMarksThemPosted) {
     test.log.AllowError("There was an error getting the avatar");
     Start();
     GhostData run(0.1f);
-    run.racerId = "pip";
+    run.racerId = "Pip";
     run.lapTimes = {20, 20, 20};
     save->SetGhostData("oval", run);  // pending
     GhostData stranger = run;

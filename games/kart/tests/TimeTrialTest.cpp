@@ -27,7 +27,7 @@ class Trial : public ::testing::Test {
 protected:
     Trial() {
         kart = engine::MakeOwned<Vehicle>(*race.track, *race.common, testing::KartModel(), input,
-                                          *race.common->GetDataVehicle("bofflin"), true, UpgradeData{});
+                                          *race.common->GetDataVehicle("Bofflin"), true, UpgradeData{});
     }
 
     testing::RaceTrack race;

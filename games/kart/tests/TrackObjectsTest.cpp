@@ -83,7 +83,7 @@ TEST_F(Coins, AreBuiltFromTheMarkersOfTheRace) {
 TEST_F(Coins, AreTakenOnceAndComeBack) {
     Track& track = *race->track;
     AIInput input;
-    const DataVehicle& data = *race->common->GetDataVehicle("bofflin");
+    const DataVehicle& data = *race->common->GetDataVehicle("Bofflin");
     engine::Owned<Vehicle> kart =
         engine::MakeOwned<Vehicle>(track, *race->common, testing::KartModel(), input, data, false, UpgradeData{});
     kart->Init();

@@ -18,22 +18,26 @@ using Trophy = TrophyManager::Trophy;
 using Kind = TrophyManager::Announcement::Kind;
 using State = DataVehicle::State;
 
-/// Three racers whom coins unlock ("Bofflin" among them), at 1000 coins each, and two cups.
+/// Three racers whom coins unlock ("Bofflin", the first configured one, among them), at 1000 coins each, and two
+/// cups.
 class Trophies : public ::testing::Test {
 protected:
     Trophies() {
         Pavo::UseProfile(Zipwick::PavoProfile());
-        engine::Json& vehicles = *kart.config.Find("vehicles");
-        engine::Json& upgrades = *kart.config.Find("upgrades");
-        for (const char* id : {"Bofflin", "kit"}) {
-            engine::Json racer = vehicles[1];
-            racer.Set("vehicleId", id);
-            racer.Set("version", "");
-            vehicles.Add(racer);
-            engine::Json costs = upgrades[1];
-            costs.Set("vehicleId", id);
-            upgrades.Add(costs);
+        engine::Json vehicles = engine::Json::Array();
+        for (engine::Json racer : kart.config.At("vehicles").items()) {
+            if (racer.At("vehicleId").AsString() == "Bofflin") racer.Set("state", static_cast<int>(State::Locked));
+            vehicles.Add(std::move(racer));
         }
+        engine::Json kit = vehicles[1];
+        kit.Set("vehicleId", "Kit");
+        kit.Set("version", "");
+        vehicles.Add(std::move(kit));
+        kart.config.Set("vehicles", std::move(vehicles));
+        engine::Json& upgrades = *kart.config.Find("upgrades");
+        engine::Json costs = upgrades[1];
+        costs.Set("vehicleId", "Kit");
+        upgrades.Add(costs);
         kart.config.Find("vehicleCommon")->Set("gemsToUnlock", 1000);
         kart.config.Find("cups")->Add((*kart.config.Find("cups"))[0]);
         Settings::Create(kart.config, kart.ai, {});
@@ -87,11 +91,11 @@ TEST_F(Trophies, UnlockOneRacerForEachThousandCoinsBofflinFirst) {
     save->SetTotalCoins(1000);
     EXPECT_EQ(TrophyManager::UnlockCharacter(), "Bofflin");
     EXPECT_EQ(TrophyManager::UnlockCharacter(), "");  // one a thousand
-    EXPECT_EQ(SaveManager::Load("MockUser_zpw.sav")->racerStates[3].nextState, State::Unlocked);
+    EXPECT_EQ(SaveManager::Load("MockUser_zpw.sav")->racerStates[0].nextState, State::Unlocked);
 
     save->SetTotalCoins(2500);
     const std::string second = TrophyManager::UnlockCharacter();
-    EXPECT_TRUE(second == "pip" || second == "kit") << second;
+    EXPECT_TRUE(second == "Pip" || second == "Kit") << second;
     EXPECT_EQ(TrophyManager::UnlockCharacter(), "");  // 2500 pays for two
 }
 
@@ -99,7 +103,7 @@ TEST_F(Trophies, AnnounceEachTrophyOnceThenTheRacerThenTheButtons) {
     EXPECT_THAT(Kinds(TrophyManager::PlanAnnouncements()), ElementsAre(Kind::Reveal));
 
     // The last locked racer's unlock earns every racer, once.
-    for (const char* id : {"pip", "Bofflin"}) {
+    for (const char* id : {"Pip", "Bofflin"}) {
         RacerState& state = *save->GetRacerState(id);
         state.currState = state.nextState = State::Unlocked;
     }
@@ -111,7 +115,7 @@ TEST_F(Trophies, AnnounceEachTrophyOnceThenTheRacerThenTheButtons) {
     EXPECT_EQ(plan[0].trophy, Trophy::HitHard);
     EXPECT_EQ(plan[1].trophy, Trophy::Booster);
     EXPECT_EQ(plan[3].trophy, Trophy::AllRacers);
-    EXPECT_EQ(plan[2].racerGuiId, Settings::data().GetDataVehicle("kit")->guiId);
+    EXPECT_EQ(plan[2].racerGuiId, Settings::data().GetDataVehicle("Kit")->guiId);
     EXPECT_EQ(plan[0].delayMs, 300);
     EXPECT_EQ(plan.back().delayMs, 0);
 

@@ -16,7 +16,7 @@ class Kart : public ::testing::Test {
 protected:
     /// A computer's kart, by default: the child's screeches, and the tests have no sounds.
     Vehicle& Make(bool player = false) {
-        const DataVehicle& data = *race.common->GetDataVehicle("bofflin");
+        const DataVehicle& data = *race.common->GetDataVehicle("Bofflin");
         engine::SceneObject& model = testing::KartModel();
         karts.push_back(
             engine::MakeOwned<Vehicle>(*race.track, *race.common, model, input, data, player, UpgradeData{}));

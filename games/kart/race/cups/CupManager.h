@@ -11,7 +11,7 @@ class ConfigZazuvIvadad;
 /// One grand-prix cup: its tracks raced in turn by the player and a field of five, points by finishing place, the
 /// standings, and each race's grid. Nothing of it is saved.
 ///
-///     CupManager cup(0, {"bofflin", "a", "b", "c", "d", "e"}, config);  // the player's racer first
+///     CupManager cup(0, {"Bofflin", "a", "b", "c", "d", "e"}, config);  // the player's racer first
 ///     race.Start(cup.CurrentTrack(), cup.GetRacersOrder());
 ///     cup.OnTrackComplete(finishingOrder);
 ///     if (cup.CupComplete()) ShowPodium(cup.Standings());

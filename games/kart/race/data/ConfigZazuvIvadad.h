@@ -20,7 +20,7 @@ namespace Zipwick {
 ///
 ///     ConfigZazuvIvadad config(configDocument, aiDocument);
 ///     config.SetupGameVersion(accepts);  // once, to drop what the launch does not hold
-///     const DataVehicle* racer = config.GetDataVehicle("bofflin");  // null for an unknown id
+///     const DataVehicle* racer = config.GetDataVehicle("Bofflin");  // null for an unknown id
 class ConfigZazuvIvadad {
 public:
     ConfigZazuvIvadad(const engine::Json& config, const engine::Json& ai);

@@ -337,7 +337,10 @@ void Hud::OnGlidingChange(bool gliding) {
     if (fxGliding) fxGliding->Play();
     const engine::Ref<SaveManager> save = SaveManager::instance();
     if (!save || save->GlidingTutorialSeen()) return;
-    glidingTutorialClip = Common::AddClip("mcGuiTutorialsSteer", *gameObject(), {}, Global::LAYER_UI);
+    // The lesson's layout is measured from the screen's top-left corner; like every added clip, it lets touches
+    // through.
+    glidingTutorialClip =
+        Common::AddClip("mcGuiTutorialsSteer", *gameObject(), CalculateOffset(0, 0), Global::LAYER_UI);
     actMan.AddCallback({this,
                         [this] {
                             if (glidingTutorialClip) glidingTutorialClip->Free();

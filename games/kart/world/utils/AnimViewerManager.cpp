@@ -29,7 +29,7 @@ bool Matches(const std::string& expression, const std::string& name) {
     }
 }
 
-/// The part of a clip's name after its first "_", up to the next: "bofflin_Wave_01" shows as "Wave".
+/// The part of a clip's name after its first "_", up to the next: "Bofflin_Wave_01" shows as "Wave".
 std::string ShortName(const std::string& clipName) {
     const std::size_t start = clipName.find('_');
     if (start == std::string::npos) return clipName;
