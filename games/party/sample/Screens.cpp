@@ -313,8 +313,9 @@ void AddMenus(SampleGame& sample) {
         .Panel({0, -80}, {700, 200}, Color{1, 1, 1, 0.6f})
         .Content("mcGuiContentSetup", {0, -80})
         .Clip("mcGuiCollisionScroll", "hit_strip", {0, -80})
-        .Button("mcGuiBtnScrollLeft", IconFace("⬅️", kWhite, 90), {-400, -80})
-        .Button("mcGuiBtnScrollRight", IconFace("➡️", kWhite, 90), {400, -80})
+        // Between the tiles beside the front one and the next ones out.
+        .Button("mcGuiBtnScrollLeft", IconFace("⬅️", kWhite, 90), {-494, -80})
+        .Button("mcGuiBtnScrollRight", IconFace("➡️", kWhite, 90), {494, -80})
         .Button("mcGuiBtnBack", IconFace("⬅️"), {-440, -280})
         .InCorner()
         .Button("mcGuiBtnCheck", ButtonFace("OK", kGreen, {200, 100}), {400, -280})
