@@ -41,6 +41,7 @@
 #include "games/party/minigames/shell/ShellMinigame.h"
 #include "games/party/minigames/zpw/ZPWMinigame.h"
 #include "games/party/tests/ScreenRig.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
@@ -419,6 +420,20 @@ TEST_P(Menus, TheTitleTheChoiceOfGameAndTheSetUpFillTheScreen) {
     rig.Screenshot("party-free-" + size);
     rig::ExpectMenuFillsTheScreen(rig, {"mcGuiBtnBack", "mcGuiBtnCheck"},
                                   {"mcGuiTextTitle", "mcGuiBtnScrollLeft", "mcGuiBtnScrollRight"});
+    // The ring's arrows stand clear of the tiles beside its front one.
+    const std::vector<engine::Rect> arrows = ScreenRig::DrawnAreas(rig, {"mcGuiBtnScrollLeft", "mcGuiBtnScrollRight"});
+    ASSERT_EQ(arrows.size(), 2u);
+    int tiles = 0;
+    constexpr float kSeenPixels = 8;  // The tiles at the back of the ring shrink to nothing.
+    for (const engine::Ref<engine::SceneObject>& slot : rig.FindAll("mcGuiBase")) {
+        const std::optional<engine::Rect> tile = ScreenRig::PicturesArea(*slot);
+        if (!tile || tile->width < kSeenPixels) continue;
+        ++tiles;
+        for (const engine::Rect& arrow : arrows)
+            EXPECT_FALSE(arrow.Overlaps(*tile))
+                << "arrow " << ScreenRig::Describe(arrow) << " on tile " << ScreenRig::Describe(*tile);
+    }
+    EXPECT_GE(tiles, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Menus,
@@ -693,6 +708,51 @@ template <class Done>
 bool RunUntil(rig::Rig& rig, Done done) {
     for (int step = 0; step < 600 && !done(); ++step) rig.RunFor(0.1f);
     return done();
+}
+
+/// Each balloon let go is left at its station, which stays upright while the machine turns under it; a burst one
+/// leaves its station empty. The station's and the remote's effects run while the button is held.
+TEST(PartyPlay, LeavesEachBalloonAtItsUprightStationAndShowsTheStationsEffectsWhileHeld) {
+    rig::Rig rig(QEL::Register);
+    StartFreeGame(rig, 1, Global::MINIGAME_BALLOONEXPLOSION);
+    ASSERT_TRUE(RunUntil(rig, [] { return BaseMinigame::instance() && BaseMinigame::instance()->Started(); }));
+    const engine::Ref<engine::SceneObject> machine = engine::SceneObject::Find("MachineP1");
+    const engine::Ref<engine::SceneObject> balloon = engine::SceneObject::Find("BalloonP1/BalloonContainer");
+    ASSERT_TRUE(machine && balloon);
+    const auto station = [&](int k) -> engine::Transform& { return machine->transform().Child(k).Child(0); };
+    const auto particles = [](engine::Transform& owner, const char* name) {
+        const engine::Ref<engine::SceneObject> fx = owner.object().FindChild(name);
+        return fx ? fx->GetComponent<engine::ParticleSystem>() : nullptr;
+    };
+    const engine::Ref<engine::ParticleSystem> pumping = particles(station(0), "FxBalloonMachine"),
+                                              failed = particles(station(1), "FxBalloonFail");
+    const engine::Ref<engine::SceneObject> remote = engine::SceneObject::Find("Remote1");
+    ASSERT_TRUE(pumping && failed && remote);
+    const engine::Ref<engine::ParticleSystem> remoteFx = particles(remote->transform(), "FxRemote");
+    ASSERT_TRUE(remoteFx);
+    const engine::Quat upright = station(1).rotation();
+
+    rig.Press("mcGuiBtnPlayer1");
+    rig.RunFor(1);
+    EXPECT_TRUE(pumping->IsEmitting());
+    EXPECT_TRUE(remoteFx->IsEmitting());
+    const engine::Vec3 pumped = balloon->transform().localScale();
+    rig.Release();
+    rig.RunFor(0.05f);
+    EXPECT_FALSE(pumping->IsEmitting());
+    EXPECT_FALSE(remoteFx->IsEmitting());
+    EXPECT_LT((station(0).Child(0).localScale() - pumped).Length(), 0.05f) << "the first balloon is not kept";
+    rig.RunFor(0.5f);
+    EXPECT_GT(engine::Angle(machine->transform().rotation(), engine::Quat::Identity), 1.f) << "the machine stands";
+    EXPECT_LT(engine::Angle(station(1).rotation(), upright), 0.01f) << "the station turns with the machine";
+    rig.RunFor(1);
+
+    // Held to its burst, the second balloon leaves its station empty.
+    rig.Press("mcGuiBtnPlayer1");
+    rig.RunFor(3.2f);
+    rig.Release();
+    EXPECT_TRUE(failed->IsAlive());
+    EXPECT_EQ(station(1).Child(0).localScale(), engine::Vec3::Zero);
 }
 
 TEST(PartyPlay, PlaysTheShellGameInFreeModeByTouchToItsResults) {
