@@ -505,8 +505,8 @@ void AddCharacterScreens(ScreenSet& screens) {
     screens.Add("mcGuiContentBoard", kPanel).Clip("mcGuiBoard", "board_pictures", kNested);
     ScreenSketch& view = screens.Add("mcGuiScreenCharactersView", {.stopFrame = 21, .finishFrame = 26});
     view.Backdrop(kPurple, kPink)
-        // The board's badge keeps to the corner, above the second player's name.
-        .Clip("mcGuiBgBoard", "board_badges", {540, 325})
+        // The board's badge keeps whole to the corner, above the second player's name.
+        .Clip("mcGuiBgBoard", "board_badges", {400, 280})
         .With("scale", 0.7f)
         .InCorner()
         .Text("mcGuiTextTitle", "Ready to party?", {-60, 320}, kWhiteTitle)
@@ -893,8 +893,9 @@ void AddBoardPopups(ScreenSet& screens) {
     ScreenSketch& order = screens.AddPopup("mcGuiPopupDiceTurn", {980, 600}, {.stopFrame = 16, .finishFrame = 22});
     order.Text("mcGuiTextTitle", "Who goes first?", {0, 250}, kTitle)
         .Content("mcContentCharacters", {0, -20})
-        .Button("mcGuiBtnSinglePlayer1", ButtonFace("Throw!", kOrange, {240, 90}), {-400, -230})
-        .Button("mcGuiBtnSinglePlayer2", ButtonFace("Throw!", kBlue, {240, 90}), {400, -230});
+        // Under the humans' podiums, and inside the panel's rounded corners.
+        .Button("mcGuiBtnSinglePlayer1", ButtonFace("Throw!", kOrange, {200, 90}), {-360, -230})
+        .Button("mcGuiBtnSinglePlayer2", ButtonFace("Throw!", kBlue, {200, 90}), {360, -230});
     // The name plate sits below the figure, whose body reaches 120 below the podium's pivot. The die lands over the
     // figure's head, under the title, and never over its face.
     constexpr float kNameY = -160;

@@ -71,6 +71,21 @@ TEST(PartyOrder, ThrowsDiceInTheBoardsGoldAndEachCharactersColourAndPutsTheUiLig
     rig.RunUntilShown("mcGuiBtnSinglePlayer1", kPatience);
     ASSERT_TRUE(Global::Shared().uiLight);
     EXPECT_TRUE(Global::Shared().uiLight->activeSelf()) << "the podium is lit while the order is drawn";
+    // The throw button lies on the popup's panel: the widest picture of the popup that the screen is wider than.
+    const engine::Ref<GuiGame> game = GuiGame::instance();
+    ASSERT_TRUE(game && game->popup());
+    const engine::Ref<engine::SceneObject> popup = game->popup()->gameObject();
+    ASSERT_TRUE(popup);
+    std::optional<engine::Rect> panel;
+    for (const engine::Ref<engine::Graphic>& picture : popup->GetComponentsInChildren<engine::Graphic>()) {
+        const std::optional<engine::Rect> area = rig::Sight::AreaOf(picture->object());
+        if (area && area->width < engine::Screen::Size().x && (!panel || area->width > panel->width)) panel = area;
+    }
+    ASSERT_TRUE(panel);
+    const engine::Rect throwButton = PicturesArea(rig.Find("mcGuiBtnSinglePlayer1")).value_or(engine::Rect{});
+    EXPECT_TRUE(throwButton.width > 0 && throwButton.x >= panel->x && throwButton.xMax() <= panel->xMax() &&
+                throwButton.y >= panel->y && throwButton.yMax() <= panel->yMax())
+        << "the button at " << Describe(throwButton) << " sticks out of the panel at " << Describe(*panel);
     rig.Tap("mcGuiBtnSinglePlayer1");
     rig.RunFor(1.5f);
     rig.Screenshot("party-order-dice");

@@ -187,6 +187,10 @@ TEST(PartyPlay, PlaysAPartyOfTwoRoundsByTouchToTheWinnerAndKeepsTheGems) {
     rig.Screenshot("party-view");
     // The bots' names read as whole as the players', each clear of the figures.
     ScreenRig::ExpectLabelsClearOfEachOtherAndOfFigures(rig, {"mcGuiTextName"}, {"mcGuiCharacter"});
+    // The board's card lies whole in its corner, clear of the title.
+    const std::optional<engine::Rect> card = ScreenRig::PicturesArea(rig.Find("mcGuiBgBoard"));
+    ASSERT_TRUE(card);
+    ScreenRig::ExpectApart({*card, rig::InkedArea(rig.Find("mcGuiTextTitle"))}, "the board's card and the title");
     rig.Tap("mcGuiBtnReady1");
     RunUntilScreen(rig, GuiManager::SC_PARTY_BOARD);
     EXPECT_THAT(rig.host.events, Contains("qel_Mode_Party"));
