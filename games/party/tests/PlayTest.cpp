@@ -1078,9 +1078,11 @@ TEST(PartyPlay, PlaysFishingInFreeModeByTouchToItsResults) {
     const auto inThePause = [&] { return std::pair{shadow(), fishing->phase()}; };
     EXPECT_EQ(ExpectPauseHolds(rig, inThePause).second, FishingPhase::Hint);
 
-    // The child taps as soon as a real fish bites: before the bots, who wait a moment.
+    // The child taps as soon as a real fish bites: before the bots, who wait a moment. The clock runs down to empty.
     bool caught = false;
+    int clock = 0;
     for (int step = 0; step < 3000 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
+        if (BaseMinigame::instance() == fishing) clock = std::max(clock, TimerFrame());
         if (!caught && BaseMinigame::instance() == fishing && fishing->phase() == FishingPhase::Bite &&
             fishing->catchType() != CatchType::FakeOut && !fishing->FishTaken() && !fishing->LockedOut(0) &&
             !fishing->Spoiled(0)) {
@@ -1096,6 +1098,7 @@ TEST(PartyPlay, PlaysFishingInFreeModeByTouchToItsResults) {
         rig.RunFor(1.f / 30);
     }
     EXPECT_TRUE(caught);
+    EXPECT_EQ(clock, TimerEnd());
     ExpectFreeResults(rig, "Fishing", "party-fishing-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
