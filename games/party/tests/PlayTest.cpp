@@ -984,11 +984,15 @@ TEST(PartyPlay, PlaysTheGemRouletteInFreeModeByTouchToItsResults) {
     ExpectPauseHolds(rig, [&] { return ball->transform().position(); });
     EXPECT_TRUE(RunUntil(rig, [&] { return roulette->PlayerIsInCannon(0); })) << "the ball should land in a cannon";
 
+    // The clock runs down to empty.
+    int clock = 0;
     for (int step = 0; step < 900 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
+        if (BaseMinigame::instance() == roulette) clock = std::max(clock, TimerFrame());
         if (step % 12 == 0 && rig.IsShown("mcGuiBtnPlayer1")) rig.Tap("mcGuiBtnPlayer1");
         CloseTrophy(rig);
         rig.RunFor(0.1f);
     }
+    EXPECT_EQ(clock, TimerEnd());
     ExpectFreeResults(rig, "GemRoulette", "party-gemroulette-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
