@@ -678,6 +678,8 @@ void AddHuds(ScreenSet& screens) {
     for (int layout = 1; layout <= 4; ++layout) board.Content("containerHudP" + std::to_string(layout), {0, 0});
     board.Content("containerFxTrail", {0, 0});
     board.Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, 300});
+    // The roll's number, which the board hides.
+    board.Text("mcGuiTxtRoll", "STR_REP_NUMBER", {0, 120}, {.size = 60, .box = {160, 80}});
     AddPlayerPanels(screens);
     AddPieceLabels(screens);
 

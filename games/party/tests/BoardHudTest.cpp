@@ -129,6 +129,9 @@ TEST(PartyPanels, ShowTheCurrentPlayersLayoutWithTheHumansOwnTurnLookUntilTheRol
     EXPECT_FALSE(Shown(own, "mcGuiTextRound"));
     EXPECT_EQ(rig.TextOf("mcGuiTxtRoundSelectP1"), "Round 1");
     EXPECT_EQ(rig.TextOf("mcGuiTxtRoundTotalSelectP1"), "of 2");
+    // The board's roll label is hidden, and empty.
+    EXPECT_FALSE(rig.IsShown("mcGuiTxtRoll"));
+    EXPECT_EQ(rig.TextOf("mcGuiTxtRoll"), "");
     rig.Screenshot("party-board-own-turn");
 
     // The die lands on the rolled face, here a three.
