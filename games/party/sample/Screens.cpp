@@ -58,9 +58,9 @@ void AddSharedClips(ClipFile& clips) {
         clips.Still("gui_common_support_title_p" + n, Panel(220, 56, color, 28));
         clips.Still("gui_screens_player_base_" + n, Picture(240, 60).Ellipse({0, 0}, {240, 60}, color));
         clips.Still("gui_hud_base_P" + n, Panel(160, 60, color, 20));
-        // A strip of the fade, stretched across the screen.
+        // A strip of the fade, stretched across the widest screen: five times the reference width.
         constexpr int kFadeWidth = 16, kFadeHeight = 800;
-        constexpr float kFadeStretch = 1200.f / kFadeWidth;
+        constexpr float kFadeStretch = 5 * 1080.f / kFadeWidth;
         clips.AddClip("gui_common_color_fade_p" + n)
             .Add("art", Backdrop(Color{color.r, color.g, color.b, 0.55f}, Color{1, 1, 1, 0}, kFadeWidth, kFadeHeight),
                  {.scale = {kFadeStretch, 1}});

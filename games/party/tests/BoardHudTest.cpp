@@ -144,6 +144,10 @@ TEST(PartyPanels, ShowTheCurrentPlayersLayoutWithTheHumansOwnTurnLookUntilTheRol
     EXPECT_TRUE(Shown(own, "mcGuiTextRound"));
     rig.RunFor(1.6f);
     rig.Screenshot("party-dice-three");
+    // The roll's tint in the player's colour reaches both sides of the screen.
+    const std::optional<engine::Rect> tint = PicturesArea(rig.Find("mcGuiBg1"));
+    ASSERT_TRUE(tint);
+    EXPECT_TRUE(tint->x <= 0 && tint->xMax() >= engine::Screen::Size().x) << "the tint spans " << Describe(*tint);
 
     // The walk: the counter over the piece counts the steps left down, and goes at the end.
     std::vector<std::string> counts;
