@@ -282,7 +282,8 @@ void AddMenus(SampleGame& sample) {
         .InCorner()
         .Button("mcGuiBtnAchievement", IconFace("🏆"), {440, 280})
         .InCorner()
-        .Image("mcGuiAchievementAlert", Emoji("❗", 50), {480, 320});
+        .Image("mcGuiAchievementAlert", Emoji("❗", 50), {480, 320})
+        .InCorner();
     ScreenSketch& setup = screens.Add("mcGuiScreenSetUpPartyMode", kMenu);
     setup.Backdrop(kGreen, kCream)
         .Text("mcGuiTextTitle", "STR_REP_SETUP_PM_TITLE", {0, 300}, kTitle)
@@ -777,7 +778,8 @@ void AddHuds(ScreenSet& screens) {
             .Content("mcGuiContentWinnerP" + n, {x, 180})
             .Content("mcGuiContScoreP" + n, {x, 0});
     }
-    PlayerButtons(balloon, "🎈").Clip("mcGuiHudTimer", "timer", {0, 220}).Clip("mcGuiCountdown", "countdown", {0, 60});
+    // The bakery dash shares this HUD, so its buttons show a plain finger.
+    PlayerButtons(balloon, "👆").Clip("mcGuiHudTimer", "timer", {0, 220}).Clip("mcGuiCountdown", "countdown", {0, 60});
     // Count-and-react's HUD: the scores along the top, and under them the colour and the number to count.
     ScreenSketch& count = screens.Add("mcGuiHudCountReact", kPanel);
     for (int player = 0; player < 4; ++player) {
