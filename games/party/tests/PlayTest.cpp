@@ -1764,6 +1764,29 @@ TEST(PartyPlay, PlaysTheObstacleCourseInFreeModeByHoldingToItsResultsOnASplitScr
     EXPECT_TRUE(ended->losers.empty());
 }
 
+/// The split obstacle course's results lie over the whole screen, at a phone's and a tablet's shape: Again and Home
+/// are whole on it, and Again plays the course once more.
+struct SplitResults : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(SplitResults, ShowTheObstacleCoursesAgainAndHomeOnTheScreen) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    ASSERT_NO_FATAL_FAILURE(StartFreeGame(rig, 16, Global::MINIGAME_OBSTACLECOURSE));
+    for (int step = 0; step < 9000 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
+        CloseTrophy(rig);
+        rig.Step();
+    }
+    ASSERT_TRUE(GamePopup<GuiPopupMinigameEnd>());
+    rig.RunUntilShown("mcGuiBtnHome", kPatience);
+    rig.Screenshot("party-obstacle-results-" + rig::SizeName({GetParam(), 0}));
+    rig::ExpectWholeAndApart(rig, {"mcGuiBtnReplay", "mcGuiBtnHome"});
+    rig.Tap("mcGuiBtnReplay");
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    EXPECT_EQ(Global::Shared().minigameId, Global::MINIGAME_OBSTACLECOURSE);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SplitResults, testing::Values(engine::Vec2{1280, 720}, engine::Vec2{2048, 1536}),
+                         rig::SizeName);
+
 TEST(PartyPlay, APauseFreezesTheTimeJumpAndResumesItWhereItWas) {
     rig::Rig rig(QEL::Register);
     ChooseFreeModeCharacter(rig);
