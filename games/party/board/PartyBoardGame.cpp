@@ -129,6 +129,10 @@ void PartyBoardGame::OnSinglePlayerTap() { m_flow.OnSinglePlayerTap(); }
 
 void PartyBoardGame::SetupHud() {
     BaseMinigame::SetupHud();
+    if (m_hudGame) {
+        m_hudGame->ShowControl("mcGuiTxtRoll", false);
+        m_hudGame->SetNumberText("mcGuiTxtRoll", "");
+    }
     EnableScores(true);
     if (const PartyModeManager* party = PartyModeManager::instance()) {
         for (int player = 0; player < kPlayers; ++player) SetScore(player, party->GetGems(player));

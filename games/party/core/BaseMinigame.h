@@ -122,6 +122,10 @@ public:
     engine::Ref<engine::Animator> animatorOf(int slot) const {
         return slot >= 0 && slot < kPlayers ? playerAvatarAnimators[static_cast<std::size_t>(slot)] : nullptr;
     }
+    /// The animator of the remote in the slot's character's hand; absent in the minigames played without one.
+    engine::Ref<engine::Animator> remoteOf(int slot) const {
+        return slot >= 0 && slot < kPlayers ? m_remoteControllers[static_cast<std::size_t>(slot)] : nullptr;
+    }
 
     std::vector<int> winners;
     std::vector<int> losers;

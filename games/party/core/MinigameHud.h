@@ -64,6 +64,8 @@ public:
     virtual void ShowMsgWinner() = 0;
     virtual void SetPaused(bool paused) = 0;
     virtual void ShowControl(std::string_view name, bool visible) = 0;
+    /// The label `name` reads the text "STR_REP_NUMBER" with its "N" replaced by `value`.
+    virtual void SetNumberText(std::string_view name, const std::string& value) = 0;
 
     // The countdown clip; a HUD without one (the board's) starts play at once.
     virtual bool HasCountdown() const = 0;

@@ -23,6 +23,7 @@
 #include "games/party/gui/GuiSelectMode.h"
 #include "games/party/gui/GuiTrophies.h"
 #include "games/party/gui/PartyScreens.h"
+#include "games/party/gui/UiStage.h"
 #include "platform/core/Strings.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
@@ -38,6 +39,7 @@ using Groups = std::vector<std::string>;
 constexpr const char* kLoaderClip = "mcGuiScreenLoader";
 constexpr int kObstacleCourse = Global::MINIGAME_OBSTACLECOURSE;
 constexpr float kGamePlaneDistance = 1;
+constexpr engine::Rect kWholeView{0, 0, 1, 1};
 
 std::string Lower(const std::string& text) { return engine::Strings::Lower(text); }
 
@@ -117,7 +119,7 @@ void GuiManager::GotoScreen(const std::string& id) {
     for (const engine::Owned<DisplayObject>* container : {&m_mainContainer, &m_secondaryContainer}) {
         if (const engine::Ref<engine::Canvas> canvas = CanvasOf(*container)) canvas->SetWorldCamera(nullptr);
     }
-    if (const engine::Ref<engine::Camera> main = CameraNamed("Main Camera")) main->rect = {0, 0, 1, 1};
+    if (const engine::Ref<engine::Camera> main = CameraNamed("Main Camera")) main->rect = kWholeView;
     m_currentScreen = MakeScreenFor(id);
     AttachCurrent();
 }
@@ -217,7 +219,7 @@ void GuiManager::LayOutCameras(int minigameId) {
     const engine::Ref<engine::SceneObject> secondaryObject = engine::SceneObject::Find("Secondary Camera");
     if (!secondaryObject) {
         if (main) {
-            main->rect = {0, 0, 1, 1};
+            main->rect = kWholeView;
             ShowThrough(m_mainContainer, main);
         }
         return;
@@ -231,6 +233,14 @@ void GuiManager::LayOutCameras(int minigameId) {
     if (!main) return;
     main->rect = sideBySide ? engine::Rect{0, 0, 0.5f, 1} : engine::Rect{0, 0, 1, 0.5f};
     ShowThrough(m_mainContainer, main);
+}
+
+void GuiManager::JoinSplitInterface() {
+    const engine::Ref<engine::Canvas> canvas = CanvasOf(m_mainContainer);
+    const engine::Ref<engine::Camera> camera = canvas ? canvas->worldCamera() : nullptr;
+    if (!camera || camera->rect == kWholeView) return;
+    canvas->SetWorldCamera(nullptr);
+    UiStage::Attach();
 }
 
 bool GuiManager::UnloadCurrentScreen(const std::string& nextScreen) {

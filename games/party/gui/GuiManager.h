@@ -42,6 +42,9 @@ public:
     void GotoScreen(const std::string& id) override;
     /// Frees the current screen; true when it has put a loader in place of the change.
     bool UnloadCurrentScreen(const std::string& nextScreen);
+    /// Once a split game has ended, the interface over it leaves the main camera's half for the whole screen, drawn by
+    /// the UI camera where there is one: the results and the trophies lay out for the screen they cover.
+    void JoinSplitInterface();
     void OnAssetsLoadComplete() override;
     void Update(float dt) override;
     void Free() override;

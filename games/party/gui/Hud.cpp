@@ -161,6 +161,9 @@ public:
     void ShowControl(std::string_view name, bool visible) override {
         if (hud) hud->SetControlVisible(name, visible);
     }
+    void SetNumberText(std::string_view name, const std::string& value) override {
+        if (hud && hud->ExistsControl(name)) hud->SetControlTextReplace(name, "STR_REP_NUMBER", "N", value);
+    }
     bool HasCountdown() const override { return hud && hud->HasCountdown(); }
     void PlayCountdown() override {
         if (hud) hud->PlayCountdown();

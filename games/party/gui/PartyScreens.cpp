@@ -52,6 +52,7 @@ public:
     }
     void GoToGameScreen() override { SApplication::guiManager()->GotoScreen(GuiManager::SC_GAME); }
     void ShowMinigameEnd(const std::vector<int>& newTrophies) override {
+        if (const engine::Ref<GuiManager> router = GuiManager::instance()) router->JoinSplitInterface();
         if (newTrophies.empty()) {
             Open<GuiPopupMinigameEnd>();
             return;

@@ -58,9 +58,9 @@ void AddSharedClips(ClipFile& clips) {
         clips.Still("gui_common_support_title_p" + n, Panel(220, 56, color, 28));
         clips.Still("gui_screens_player_base_" + n, Picture(240, 60).Ellipse({0, 0}, {240, 60}, color));
         clips.Still("gui_hud_base_P" + n, Panel(160, 60, color, 20));
-        // A strip of the fade, stretched across the screen.
+        // A strip of the fade, stretched across the widest screen: five times the reference width.
         constexpr int kFadeWidth = 16, kFadeHeight = 800;
-        constexpr float kFadeStretch = 1200.f / kFadeWidth;
+        constexpr float kFadeStretch = 5 * 1080.f / kFadeWidth;
         clips.AddClip("gui_common_color_fade_p" + n)
             .Add("art", Backdrop(Color{color.r, color.g, color.b, 0.55f}, Color{1, 1, 1, 0}, kFadeWidth, kFadeHeight),
                  {.scale = {kFadeStretch, 1}});
@@ -282,7 +282,8 @@ void AddMenus(SampleGame& sample) {
         .InCorner()
         .Button("mcGuiBtnAchievement", IconFace("🏆"), {440, 280})
         .InCorner()
-        .Image("mcGuiAchievementAlert", Emoji("❗", 50), {480, 320});
+        .Image("mcGuiAchievementAlert", Emoji("❗", 50), {480, 320})
+        .InCorner();
     ScreenSketch& setup = screens.Add("mcGuiScreenSetUpPartyMode", kMenu);
     setup.Backdrop(kGreen, kCream)
         .Text("mcGuiTextTitle", "STR_REP_SETUP_PM_TITLE", {0, 300}, kTitle)
@@ -313,8 +314,9 @@ void AddMenus(SampleGame& sample) {
         .Panel({0, -80}, {700, 200}, Color{1, 1, 1, 0.6f})
         .Content("mcGuiContentSetup", {0, -80})
         .Clip("mcGuiCollisionScroll", "hit_strip", {0, -80})
-        .Button("mcGuiBtnScrollLeft", IconFace("⬅️", kWhite, 90), {-400, -80})
-        .Button("mcGuiBtnScrollRight", IconFace("➡️", kWhite, 90), {400, -80})
+        // Between the tiles beside the front one and the next ones out.
+        .Button("mcGuiBtnScrollLeft", IconFace("⬅️", kWhite, 90), {-494, -80})
+        .Button("mcGuiBtnScrollRight", IconFace("➡️", kWhite, 90), {494, -80})
         .Button("mcGuiBtnBack", IconFace("⬅️"), {-440, -280})
         .InCorner()
         .Button("mcGuiBtnCheck", ButtonFace("OK", kGreen, {200, 100}), {400, -280})
@@ -504,8 +506,8 @@ void AddCharacterScreens(ScreenSet& screens) {
     screens.Add("mcGuiContentBoard", kPanel).Clip("mcGuiBoard", "board_pictures", kNested);
     ScreenSketch& view = screens.Add("mcGuiScreenCharactersView", {.stopFrame = 21, .finishFrame = 26});
     view.Backdrop(kPurple, kPink)
-        // The board's badge keeps to the corner, above the second player's name.
-        .Clip("mcGuiBgBoard", "board_badges", {540, 325})
+        // The board's badge keeps whole to the corner, above the second player's name.
+        .Clip("mcGuiBgBoard", "board_badges", {400, 280})
         .With("scale", 0.7f)
         .InCorner()
         .Text("mcGuiTextTitle", "Ready to party?", {-60, 320}, kWhiteTitle)
@@ -677,6 +679,8 @@ void AddHuds(ScreenSet& screens) {
     for (int layout = 1; layout <= 4; ++layout) board.Content("containerHudP" + std::to_string(layout), {0, 0});
     board.Content("containerFxTrail", {0, 0});
     board.Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, 300});
+    // The roll's number, which the board hides.
+    board.Text("mcGuiTxtRoll", "STR_REP_NUMBER", {0, 120}, {.size = 60, .box = {160, 80}});
     AddPlayerPanels(screens);
     AddPieceLabels(screens);
 
@@ -774,7 +778,8 @@ void AddHuds(ScreenSet& screens) {
             .Content("mcGuiContentWinnerP" + n, {x, 180})
             .Content("mcGuiContScoreP" + n, {x, 0});
     }
-    PlayerButtons(balloon, "🎈").Clip("mcGuiHudTimer", "timer", {0, 220}).Clip("mcGuiCountdown", "countdown", {0, 60});
+    // The bakery dash shares this HUD, so its buttons show a plain finger.
+    PlayerButtons(balloon, "👆").Clip("mcGuiHudTimer", "timer", {0, 220}).Clip("mcGuiCountdown", "countdown", {0, 60});
     // Count-and-react's HUD: the scores along the top, and under them the colour and the number to count.
     ScreenSketch& count = screens.Add("mcGuiHudCountReact", kPanel);
     for (int player = 0; player < 4; ++player) {
@@ -892,8 +897,9 @@ void AddBoardPopups(ScreenSet& screens) {
     ScreenSketch& order = screens.AddPopup("mcGuiPopupDiceTurn", {980, 600}, {.stopFrame = 16, .finishFrame = 22});
     order.Text("mcGuiTextTitle", "Who goes first?", {0, 250}, kTitle)
         .Content("mcContentCharacters", {0, -20})
-        .Button("mcGuiBtnSinglePlayer1", ButtonFace("Throw!", kOrange, {240, 90}), {-400, -230})
-        .Button("mcGuiBtnSinglePlayer2", ButtonFace("Throw!", kBlue, {240, 90}), {400, -230});
+        // Under the humans' podiums, and inside the panel's rounded corners.
+        .Button("mcGuiBtnSinglePlayer1", ButtonFace("Throw!", kOrange, {200, 90}), {-360, -230})
+        .Button("mcGuiBtnSinglePlayer2", ButtonFace("Throw!", kBlue, {200, 90}), {360, -230});
     // The name plate sits below the figure, whose body reaches 120 below the podium's pivot. The die lands over the
     // figure's head, under the title, and never over its face.
     constexpr float kNameY = -160;

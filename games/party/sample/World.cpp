@@ -252,18 +252,24 @@ void AddBalloons(content::Game& game) {
     scene.Add(Ground("Ground", Lerp(kSky, kCream, 0.5f), {24, 24}));
     scene.Add("Params").With("QEL.Balloon.BalloonExplosionParams", {{"totalTime", 30}, {"scoreExploded", 0}});
     scene.Add(Bots("QEL.Balloon.BalloonExplosionAIParams"));
+    const Json still{{"playOnEnable", false}};
     for (int p = 1; p <= 4; ++p) {
         const float x = -4.5f + 3 * static_cast<float>(p - 1);
         const Color color = kSlotColors[p - 1];
         Node machine("MachineP" + std::to_string(p));
         machine.At(x, 0, 1.5f);
-        // The machine's first three children hold its stations; its base comes after them.
+        // The machine's first three children hold its stations, each with its balloon model first; its base comes
+        // after them.
         for (int station = 0; station < 3; ++station) {
             const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(station) / 3;
-            Node holder("Station" + std::to_string(station + 1));
-            holder.At(0.5f * std::sin(angle), 0.3f, -0.5f * std::cos(angle));
-            holder.Add(Sphere("balloon", Lerp(color, kWhite, 0.4f), 0.3f));
-            machine.Add(std::move(holder));
+            Node arm("Arm" + std::to_string(station + 1));
+            arm.At(0.5f * std::sin(angle), 0.3f, -0.5f * std::cos(angle));
+            Node stand("Station" + std::to_string(station + 1));
+            stand.Add(Sphere("balloon", Lerp(color, kWhite, 0.4f), 0.3f));
+            stand.Add(ParticleStream(bundle, "FxBalloonMachine", Lerp(color, kWhite, 0.5f), 0.5f, still));
+            stand.Add(ParticleBurst(bundle, "FxBalloonFail", kInk, 0.8f, still));
+            arm.Add(std::move(stand));
+            machine.Add(std::move(arm));
         }
         machine.Add(Shape("base", engine::Primitive::Cylinder, kInk, {1.4f, 0.3f, 1.4f}));
         scene.Add(std::move(machine));
@@ -272,10 +278,25 @@ void AddBalloons(content::Game& game) {
         Node container("BalloonContainer");
         container.Add(Sphere("rubber", color, 1).At(0, 0.5f, 0));
         balloon.Add(std::move(container));
-        balloon.Add(ParticleBurst(bundle, "FxBalloonExplode", kRed, 1.5f));
-        balloon.Add(ParticleBurst(bundle, "FxGemGet", kYellow, 1.5f));
+        balloon.Add(ParticleBurst(bundle, "FxBalloonExplode", kRed, 1.5f, still));
+        balloon.Add(ParticleBurst(bundle, "FxGemGet", kYellow, 1.5f, still));
+        balloon.Add(ParticleStream(bundle, "FxBalloonWarn", kOrange, 1, still).At(0, 1.6f, 0));
+        balloon.Add(ParticleStream(bundle, "FxBalloonWarn2", kRed, 1.4f, still).At(0, 1.6f, 0));
+        balloon.Add(ParticleBurst(bundle, "FxJump", kYellow, 1.5f, still));
         scene.Add(std::move(balloon));
         scene.Add("PlayerAvatarP" + std::to_string(p)).At(x, 0, -0.6f);
+        // The pump's remote, which the character holds when it has a hand for it.
+        Node remote = Shape("Remote" + std::to_string(p), engine::Primitive::Box, kInk, {0.3f, 0.15f, 0.5f});
+        remote.At(x + 0.7f, 0.5f, -0.4f);
+        remote.Add(ParticleStream(bundle, "FxRemote", color, 0.4f, still).At(0, 0.2f, 0));
+        Graph("Remote")
+            .State("Rest")
+            .State("Pump", Clip::Wiggle(0.3f, 8).Loop())
+            .While("isHolding")
+            .Trigger("mg_activate")
+            .Trigger("mg_end")
+            .AttachTo(bundle, remote);
+        scene.Add(std::move(remote));
     }
     scene.Add(Camera3D({0, 5, -9}, {0, 1, 0}).With("Korvane.QEL.Game.MinigameCamera"));
 }

@@ -71,6 +71,21 @@ TEST(PartyOrder, ThrowsDiceInTheBoardsGoldAndEachCharactersColourAndPutsTheUiLig
     rig.RunUntilShown("mcGuiBtnSinglePlayer1", kPatience);
     ASSERT_TRUE(Global::Shared().uiLight);
     EXPECT_TRUE(Global::Shared().uiLight->activeSelf()) << "the podium is lit while the order is drawn";
+    // The throw button lies on the popup's panel: the widest picture of the popup that the screen is wider than.
+    const engine::Ref<GuiGame> game = GuiGame::instance();
+    ASSERT_TRUE(game && game->popup());
+    const engine::Ref<engine::SceneObject> popup = game->popup()->gameObject();
+    ASSERT_TRUE(popup);
+    std::optional<engine::Rect> panel;
+    for (const engine::Ref<engine::Graphic>& picture : popup->GetComponentsInChildren<engine::Graphic>()) {
+        const std::optional<engine::Rect> area = rig::Sight::AreaOf(picture->object());
+        if (area && area->width < engine::Screen::Size().x && (!panel || area->width > panel->width)) panel = area;
+    }
+    ASSERT_TRUE(panel);
+    const engine::Rect throwButton = PicturesArea(rig.Find("mcGuiBtnSinglePlayer1")).value_or(engine::Rect{});
+    EXPECT_TRUE(throwButton.width > 0 && throwButton.x >= panel->x && throwButton.xMax() <= panel->xMax() &&
+                throwButton.y >= panel->y && throwButton.yMax() <= panel->yMax())
+        << "the button at " << Describe(throwButton) << " sticks out of the panel at " << Describe(*panel);
     rig.Tap("mcGuiBtnSinglePlayer1");
     rig.RunFor(1.5f);
     rig.Screenshot("party-order-dice");
@@ -114,6 +129,9 @@ TEST(PartyPanels, ShowTheCurrentPlayersLayoutWithTheHumansOwnTurnLookUntilTheRol
     EXPECT_FALSE(Shown(own, "mcGuiTextRound"));
     EXPECT_EQ(rig.TextOf("mcGuiTxtRoundSelectP1"), "Round 1");
     EXPECT_EQ(rig.TextOf("mcGuiTxtRoundTotalSelectP1"), "of 2");
+    // The board's roll label is hidden, and empty.
+    EXPECT_FALSE(rig.IsShown("mcGuiTxtRoll"));
+    EXPECT_EQ(rig.TextOf("mcGuiTxtRoll"), "");
     rig.Screenshot("party-board-own-turn");
 
     // The die lands on the rolled face, here a three.
@@ -126,6 +144,10 @@ TEST(PartyPanels, ShowTheCurrentPlayersLayoutWithTheHumansOwnTurnLookUntilTheRol
     EXPECT_TRUE(Shown(own, "mcGuiTextRound"));
     rig.RunFor(1.6f);
     rig.Screenshot("party-dice-three");
+    // The roll's tint in the player's colour reaches both sides of the screen.
+    const std::optional<engine::Rect> tint = PicturesArea(rig.Find("mcGuiBg1"));
+    ASSERT_TRUE(tint);
+    EXPECT_TRUE(tint->x <= 0 && tint->xMax() >= engine::Screen::Size().x) << "the tint spans " << Describe(*tint);
 
     // The walk: the counter over the piece counts the steps left down, and goes at the end.
     std::vector<std::string> counts;

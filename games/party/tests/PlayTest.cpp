@@ -41,6 +41,7 @@
 #include "games/party/minigames/shell/ShellMinigame.h"
 #include "games/party/minigames/zpw/ZPWMinigame.h"
 #include "games/party/tests/ScreenRig.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
@@ -186,6 +187,10 @@ TEST(PartyPlay, PlaysAPartyOfTwoRoundsByTouchToTheWinnerAndKeepsTheGems) {
     rig.Screenshot("party-view");
     // The bots' names read as whole as the players', each clear of the figures.
     ScreenRig::ExpectLabelsClearOfEachOtherAndOfFigures(rig, {"mcGuiTextName"}, {"mcGuiCharacter"});
+    // The board's card lies whole in its corner, clear of the title.
+    const std::optional<engine::Rect> card = ScreenRig::PicturesArea(rig.Find("mcGuiBgBoard"));
+    ASSERT_TRUE(card);
+    ScreenRig::ExpectApart({*card, rig::InkedArea(rig.Find("mcGuiTextTitle"))}, "the board's card and the title");
     rig.Tap("mcGuiBtnReady1");
     RunUntilScreen(rig, GuiManager::SC_PARTY_BOARD);
     EXPECT_THAT(rig.host.events, Contains("qel_Mode_Party"));
@@ -419,6 +424,20 @@ TEST_P(Menus, TheTitleTheChoiceOfGameAndTheSetUpFillTheScreen) {
     rig.Screenshot("party-free-" + size);
     rig::ExpectMenuFillsTheScreen(rig, {"mcGuiBtnBack", "mcGuiBtnCheck"},
                                   {"mcGuiTextTitle", "mcGuiBtnScrollLeft", "mcGuiBtnScrollRight"});
+    // The ring's arrows stand clear of the tiles beside its front one.
+    const std::vector<engine::Rect> arrows = ScreenRig::DrawnAreas(rig, {"mcGuiBtnScrollLeft", "mcGuiBtnScrollRight"});
+    ASSERT_EQ(arrows.size(), 2u);
+    int tiles = 0;
+    constexpr float kSeenPixels = 8;  // The tiles at the back of the ring shrink to nothing.
+    for (const engine::Ref<engine::SceneObject>& slot : rig.FindAll("mcGuiBase")) {
+        const std::optional<engine::Rect> tile = ScreenRig::PicturesArea(*slot);
+        if (!tile || tile->width < kSeenPixels) continue;
+        ++tiles;
+        for (const engine::Rect& arrow : arrows)
+            EXPECT_FALSE(arrow.Overlaps(*tile))
+                << "arrow " << ScreenRig::Describe(arrow) << " on tile " << ScreenRig::Describe(*tile);
+    }
+    EXPECT_GE(tiles, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Menus,
@@ -695,6 +714,51 @@ bool RunUntil(rig::Rig& rig, Done done) {
     return done();
 }
 
+/// Each balloon let go is left at its station, which stays upright while the machine turns under it; a burst one
+/// leaves its station empty. The station's and the remote's effects run while the button is held.
+TEST(PartyPlay, LeavesEachBalloonAtItsUprightStationAndShowsTheStationsEffectsWhileHeld) {
+    rig::Rig rig(QEL::Register);
+    StartFreeGame(rig, 1, Global::MINIGAME_BALLOONEXPLOSION);
+    ASSERT_TRUE(RunUntil(rig, [] { return BaseMinigame::instance() && BaseMinigame::instance()->Started(); }));
+    const engine::Ref<engine::SceneObject> machine = engine::SceneObject::Find("MachineP1");
+    const engine::Ref<engine::SceneObject> balloon = engine::SceneObject::Find("BalloonP1/BalloonContainer");
+    ASSERT_TRUE(machine && balloon);
+    const auto station = [&](int k) -> engine::Transform& { return machine->transform().Child(k).Child(0); };
+    const auto particles = [](engine::Transform& owner, const char* name) {
+        const engine::Ref<engine::SceneObject> fx = owner.object().FindChild(name);
+        return fx ? fx->GetComponent<engine::ParticleSystem>() : nullptr;
+    };
+    const engine::Ref<engine::ParticleSystem> pumping = particles(station(0), "FxBalloonMachine"),
+                                              failed = particles(station(1), "FxBalloonFail");
+    const engine::Ref<engine::SceneObject> remote = engine::SceneObject::Find("Remote1");
+    ASSERT_TRUE(pumping && failed && remote);
+    const engine::Ref<engine::ParticleSystem> remoteFx = particles(remote->transform(), "FxRemote");
+    ASSERT_TRUE(remoteFx);
+    const engine::Quat upright = station(1).rotation();
+
+    rig.Press("mcGuiBtnPlayer1");
+    rig.RunFor(1);
+    EXPECT_TRUE(pumping->IsEmitting());
+    EXPECT_TRUE(remoteFx->IsEmitting());
+    const engine::Vec3 pumped = balloon->transform().localScale();
+    rig.Release();
+    rig.RunFor(0.05f);
+    EXPECT_FALSE(pumping->IsEmitting());
+    EXPECT_FALSE(remoteFx->IsEmitting());
+    EXPECT_LT((station(0).Child(0).localScale() - pumped).Length(), 0.05f) << "the first balloon is not kept";
+    rig.RunFor(0.5f);
+    EXPECT_GT(engine::Angle(machine->transform().rotation(), engine::Quat::Identity), 1.f) << "the machine stands";
+    EXPECT_LT(engine::Angle(station(1).rotation(), upright), 0.01f) << "the station turns with the machine";
+    rig.RunFor(1);
+
+    // Held to its burst, the second balloon leaves its station empty.
+    rig.Press("mcGuiBtnPlayer1");
+    rig.RunFor(3.2f);
+    rig.Release();
+    EXPECT_TRUE(failed->IsAlive());
+    EXPECT_EQ(station(1).Child(0).localScale(), engine::Vec3::Zero);
+}
+
 TEST(PartyPlay, PlaysTheShellGameInFreeModeByTouchToItsResults) {
     using Shell::ShellPhases;
     rig::Rig rig(QEL::Register);
@@ -920,11 +984,15 @@ TEST(PartyPlay, PlaysTheGemRouletteInFreeModeByTouchToItsResults) {
     ExpectPauseHolds(rig, [&] { return ball->transform().position(); });
     EXPECT_TRUE(RunUntil(rig, [&] { return roulette->PlayerIsInCannon(0); })) << "the ball should land in a cannon";
 
+    // The clock runs down to empty.
+    int clock = 0;
     for (int step = 0; step < 900 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
+        if (BaseMinigame::instance() == roulette) clock = std::max(clock, TimerFrame());
         if (step % 12 == 0 && rig.IsShown("mcGuiBtnPlayer1")) rig.Tap("mcGuiBtnPlayer1");
         CloseTrophy(rig);
         rig.RunFor(0.1f);
     }
+    EXPECT_EQ(clock, TimerEnd());
     ExpectFreeResults(rig, "GemRoulette", "party-gemroulette-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
@@ -1014,9 +1082,11 @@ TEST(PartyPlay, PlaysFishingInFreeModeByTouchToItsResults) {
     const auto inThePause = [&] { return std::pair{shadow(), fishing->phase()}; };
     EXPECT_EQ(ExpectPauseHolds(rig, inThePause).second, FishingPhase::Hint);
 
-    // The child taps as soon as a real fish bites: before the bots, who wait a moment.
+    // The child taps as soon as a real fish bites: before the bots, who wait a moment. The clock runs down to empty.
     bool caught = false;
+    int clock = 0;
     for (int step = 0; step < 3000 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
+        if (BaseMinigame::instance() == fishing) clock = std::max(clock, TimerFrame());
         if (!caught && BaseMinigame::instance() == fishing && fishing->phase() == FishingPhase::Bite &&
             fishing->catchType() != CatchType::FakeOut && !fishing->FishTaken() && !fishing->LockedOut(0) &&
             !fishing->Spoiled(0)) {
@@ -1032,6 +1102,7 @@ TEST(PartyPlay, PlaysFishingInFreeModeByTouchToItsResults) {
         rig.RunFor(1.f / 30);
     }
     EXPECT_TRUE(caught);
+    EXPECT_EQ(clock, TimerEnd());
     ExpectFreeResults(rig, "Fishing", "party-fishing-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
@@ -1692,6 +1763,29 @@ TEST(PartyPlay, PlaysTheObstacleCourseInFreeModeByHoldingToItsResultsOnASplitScr
         EXPECT_TRUE(!segment->m_hazard || segment->m_hazard->IsActive());
     EXPECT_TRUE(ended->losers.empty());
 }
+
+/// The split obstacle course's results lie over the whole screen, at a phone's and a tablet's shape: Again and Home
+/// are whole on it, and Again plays the course once more.
+struct SplitResults : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(SplitResults, ShowTheObstacleCoursesAgainAndHomeOnTheScreen) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    ASSERT_NO_FATAL_FAILURE(StartFreeGame(rig, 16, Global::MINIGAME_OBSTACLECOURSE));
+    for (int step = 0; step < 9000 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
+        CloseTrophy(rig);
+        rig.Step();
+    }
+    ASSERT_TRUE(GamePopup<GuiPopupMinigameEnd>());
+    rig.RunUntilShown("mcGuiBtnHome", kPatience);
+    rig.Screenshot("party-obstacle-results-" + rig::SizeName({GetParam(), 0}));
+    rig::ExpectWholeAndApart(rig, {"mcGuiBtnReplay", "mcGuiBtnHome"});
+    rig.Tap("mcGuiBtnReplay");
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    EXPECT_EQ(Global::Shared().minigameId, Global::MINIGAME_OBSTACLECOURSE);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SplitResults, testing::Values(engine::Vec2{1280, 720}, engine::Vec2{2048, 1536}),
+                         rig::SizeName);
 
 TEST(PartyPlay, APauseFreezesTheTimeJumpAndResumesItWhereItWas) {
     rig::Rig rig(QEL::Register);

@@ -7,6 +7,7 @@
 #include "frameworks/pavo/util/Common.h"
 #include "games/party/core/MinigameHud.h"
 #include "games/party/core/SoundDemo.h"
+#include "games/party/minigames/common/ShowEffect.h"
 #include "platform/animation/Animator.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/SceneObject.h"
@@ -15,12 +16,6 @@ namespace QEL::Balloon {
 namespace {
 
 constexpr float kMachineTurn = 120;  // Degrees to the next station.
-
-void Play(engine::SceneObject& owner, std::string_view effect) {
-    if (const engine::Ref<engine::SceneObject> fx = owner.FindChild(effect)) {
-        if (const auto particles = fx->GetComponent<engine::ParticleSystem>()) particles->Play();
-    }
-}
 
 void Flag(engine::Ref<engine::Animator> animator, std::string_view flag, bool value) {
     if (animator) animator->SetBool(flag, value);
@@ -92,35 +87,75 @@ void BalloonExplosionPlayer::Setup(int playerId, BalloonExplosionMinigame& minig
     m_pump = std::make_unique<BalloonPump>(minigame.params().tuning);
     m_balloon = object().FindChild("BalloonContainer");
     m_machine = engine::SceneObject::Find("MachineP" + std::to_string(playerId + 1));
+    if (m_machine) {
+        const engine::Transform& machine = m_machine->transform();
+        for (int k = 0; k < kStations && k < machine.ChildCount(); ++k) {
+            if (machine.Child(k).ChildCount() == 0) continue;
+            engine::Transform& station = machine.Child(k).Child(0);
+            m_machines[static_cast<std::size_t>(k)] = station;
+            m_machinesRotations[static_cast<std::size_t>(k)] = station.rotation();
+        }
+    }
+    const engine::Ref<engine::SceneObject> self = object();
+    m_celebrateFx = EffectUnder(self, "FxJump");
+    m_hitFx = EffectUnder(self, "FxBalloonExplode");
+    m_pumpOverFx = EffectUnder(self, "FxGemGet");
+    m_warnFx = EffectUnder(self, "FxBalloonWarn");
+    m_warn2Fx = EffectUnder(self, "FxBalloonWarn2");
     ShowShape();
 }
 
 const BalloonExplosionParams& BalloonExplosionPlayer::params() const { return m_minigame->params(); }
 
+engine::Ref<engine::Transform> BalloonExplosionPlayer::Station() const {
+    return m_currentBalloonIndex >= 0 && m_currentBalloonIndex < kStations
+               ? m_machines[static_cast<std::size_t>(m_currentBalloonIndex)]
+               : nullptr;
+}
+
 void BalloonExplosionPlayer::OnPlayerTap() {
     const bool wasHolding = m_pump->Holding();
     if (!m_pump->Press()) return;
-    if (!wasHolding) {
-        Pavo::AppSounds::PlaySound(SoundDemo::HANDLE_SND_BALLOON_PUMP);
-        m_currentBalloonIndex = params().maxLives - m_minigame->Lives(m_playerId);
+    if (!wasHolding) Pavo::AppSounds::PlaySound(SoundDemo::HANDLE_SND_BALLOON_PUMP);
+    for (const engine::Ref<engine::Animator>& animator :
+         {m_minigame->animatorOf(m_playerId), m_minigame->remoteOf(m_playerId)}) {
+        Flag(animator, "isHolding", true);
+        Fire(animator, "mg_activate");
     }
-    const engine::Ref<engine::Animator> avatar = m_minigame->animatorOf(m_playerId);
-    Flag(avatar, "isHolding", true);
-    Fire(avatar, "mg_activate");
-    if (m_machine) Play(*m_machine, "FxBalloonMachine");
+    SetMachineFx();
+}
+
+void BalloonExplosionPlayer::SetMachineFx() {
+    m_currentBalloonIndex = params().maxLives - m_minigame->Lives(m_playerId);
+    const engine::Ref<engine::Transform> station = Station();
+    const engine::Ref<engine::SceneObject> stationObject = station ? engine::Ref(station->object()) : nullptr;
+    m_balloonMachineFx = EffectUnder(stationObject, "FxBalloonMachine");
+    m_balloonFailFx = EffectUnder(stationObject, "FxBalloonFail");
+    const engine::Ref<engine::Animator> remote = m_minigame->remoteOf(m_playerId);
+    m_remoteFx = EffectUnder(remote ? engine::Ref(remote->object()) : nullptr, "FxRemote");
+    PlayEffect(m_balloonMachineFx);
+    PlayEffect(m_remoteFx);
 }
 
 bool BalloonExplosionPlayer::OnPlayerRelease() {
     const BalloonPump::Release release = m_pump->OnRelease();
     if (release == BalloonPump::Release::Ignored) return false;
-    TurnMachine();
+    LetGo(release);
+    return release == BalloonPump::Release::Scored || release == BalloonPump::Release::Burst;
+}
+
+void BalloonExplosionPlayer::LetGo(BalloonPump::Release release) {
     if (release == BalloonPump::Release::Burst) {
         Pavo::AppSounds::PlaySound(SoundDemo::HANDLE_SND_BALLOON_EXPLODE);
-        Play(object(), "FxBalloonExplode");
+        if (m_balloon) m_balloon->transform().SetLocalScale(engine::Vec3::Zero);
+        PlayEffect(m_hitFx);
+        PlayEffect(m_balloonFailFx);
     } else if (release == BalloonPump::Release::Scored) {
-        Play(object(), "FxGemGet");
+        PlayEffect(m_pumpOverFx);
     }
-    return release == BalloonPump::Release::Scored || release == BalloonPump::Release::Burst;
+    TurnMachine();
+    for (const engine::Ref<engine::ParticleSystem>& fx : {m_warnFx, m_warn2Fx, m_balloonMachineFx, m_remoteFx})
+        StopEffect(fx);
 }
 
 void BalloonExplosionPlayer::TurnMachine() {
@@ -130,17 +165,24 @@ void BalloonExplosionPlayer::TurnMachine() {
         m_machineRotStart = m_machine->transform().rotation();
         m_machineRotEnd = m_machineRotStart * engine::Quat::AngleAxis(kMachineTurn, {0, 1, 0});
     }
+    ShowCurrentBalloon();
     if (m_balloon) m_balloon->SetActive(false);
 }
 
-engine::Vec3 BalloonExplosionPlayer::Machine() const {
-    if (!m_machine) return transform().position();
-    const engine::Transform& machine = m_machine->transform();
-    if (m_currentBalloonIndex >= 0 && m_currentBalloonIndex < machine.ChildCount() &&
-        machine.Child(m_currentBalloonIndex).ChildCount() > 0)
-        return machine.Child(m_currentBalloonIndex).Child(0).position();
-    return machine.position();
+void BalloonExplosionPlayer::ShowCurrentBalloon() {
+    const engine::Ref<engine::Transform> station = Station();
+    if (!station || station->ChildCount() == 0 || !m_balloon) return;
+    engine::Transform& model = station->Child(0);
+    model.SetRotation(m_balloon->transform().rotation());
+    model.SetLocalScale(m_balloon->transform().localScale());
 }
+
+engine::Vec3 BalloonExplosionPlayer::Machine() const {
+    if (const engine::Ref<engine::Transform> station = Station()) return station->position();
+    return m_machine ? m_machine->transform().position() : transform().position();
+}
+
+void BalloonExplosionPlayer::Celebrate() { PlayEffect(m_celebrateFx); }
 
 bool BalloonExplosionPlayer::GameUpdate(float dt) {
     const float s = dt / 1000;
@@ -148,6 +190,8 @@ bool BalloonExplosionPlayer::GameUpdate(float dt) {
         if (m_transition && m_machine && m_minigame->Lives(m_playerId) > 0) {
             m_lerpTime = std::min(1.f, m_lerpTime + s);
             m_machine->transform().SetRotation(engine::Slerp(m_machineRotStart, m_machineRotEnd, m_lerpTime));
+            for (std::size_t k = 0; k < m_machines.size(); ++k)
+                if (m_machines[k]) m_machines[k]->SetRotation(m_machinesRotations[k]);
             if (m_lerpTime >= 1) m_transition = false;
             if (MinigameHud* hud = m_minigame->hud()) hud->UpdateBalloonScore(Machine(), m_playerId);
         }
@@ -163,14 +207,13 @@ bool BalloonExplosionPlayer::GameUpdate(float dt) {
     const BalloonPump::Warning warning = m_pump->Step(s, burst);
     if (burst) {
         // The pump has let the balloon go: what remains is the show and the count.
-        TurnMachine();
-        Pavo::AppSounds::PlaySound(SoundDemo::HANDLE_SND_BALLOON_EXPLODE);
-        Play(object(), "FxBalloonExplode");
+        LetGo(BalloonPump::Release::Burst);
         return true;
     }
     if (warning != BalloonPump::Warning::None) {
         Pavo::AppSounds::PlaySound(SoundDemo::HANDLE_SND_BALLOON_HAZARD);
-        Play(object(), warning == BalloonPump::Warning::First ? "FxBalloonWarn" : "FxBalloonWarn2");
+        if (warning == BalloonPump::Warning::Second) StopEffect(m_warnFx);
+        PlayEffect(warning == BalloonPump::Warning::First ? m_warnFx : m_warn2Fx);
     }
     ShowShape();
     return false;
@@ -246,7 +289,8 @@ void BalloonExplosionMinigame::OnPlayerRelease(int playerId) {
 
 void BalloonExplosionMinigame::OnBalloonRelease(int playerId, bool exploded) {
     if (!started) return;
-    Flag(animatorOf(playerId), "isHolding", false);
+    for (const engine::Ref<engine::Animator>& animator : {animatorOf(playerId), remoteOf(playerId)})
+        Flag(animator, "isHolding", false);
     int& lives = m_lives.at(static_cast<std::size_t>(playerId));
     if (lives <= 0) return;
     --lives;
@@ -292,7 +336,10 @@ void BalloonExplosionMinigame::ResolveWinners() {
     }
     for (int slot = 0; slot < kPlayers; ++slot) {
         const int score = m_scores[static_cast<std::size_t>(slot)];
-        if (score == best) winners.push_back(slot);
+        if (score == best) {
+            winners.push_back(slot);
+            if (const engine::Ref<BalloonExplosionPlayer> player = Player(slot)) player->Celebrate();
+        }
         Fire(animatorOf(slot), score == best ? "win" : "lose");
         AddToList(points, score);
     }
@@ -303,7 +350,10 @@ void BalloonExplosionMinigame::ResolveWinners() {
 
 void BalloonExplosionMinigame::OnStop() {
     BaseMinigame::OnStop();
-    for (int slot = 0; slot < kPlayers; ++slot) Fire(animatorOf(slot), "mg_end");
+    for (int slot = 0; slot < kPlayers; ++slot) {
+        Fire(animatorOf(slot), "mg_end");
+        Fire(remoteOf(slot), "mg_end");
+    }
 }
 
 }  // namespace QEL::Balloon

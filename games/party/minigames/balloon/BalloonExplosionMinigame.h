@@ -7,6 +7,7 @@
 #include "games/party/minigames/balloon/BalloonExplosionParams.h"
 #include "games/party/minigames/balloon/BalloonPump.h"
 #include "platform/core/math/Quat.h"
+#include "platform/particles/ParticleSystem.h"
 
 namespace QEL::Balloon {
 
@@ -28,18 +29,34 @@ public:
     int playerId() const { return m_playerId; }
     /// Where the station of the balloon in play is: the machine's, when it has no such station.
     engine::Vec3 Machine() const;
+    /// The winner's jump.
+    void Celebrate();
 
 private:
+    static constexpr int kStations = 3;
+
     const BalloonExplosionParams& params() const;
+    /// The station of the balloon in play; absent when the machine lacks it.
+    engine::Ref<engine::Transform> Station() const;
+    void SetMachineFx();
+    /// What a balloon let go, burst or not, shows: the effects, the machine's turn, the used balloon at its station.
+    void LetGo(BalloonPump::Release release);
     void ShowShape();
     void TurnMachine();
+    void ShowCurrentBalloon();
 
     int m_playerId = 0;
     engine::Ref<BalloonExplosionMinigame> m_minigame;
     std::unique_ptr<BalloonPump> m_pump;
     engine::Ref<engine::SceneObject> m_balloon;
     engine::Ref<engine::SceneObject> m_machine;
+    /// The stations, which stay upright while the machine turns under them, and their rotations at the start.
+    std::array<engine::Ref<engine::Transform>, kStations> m_machines;
+    std::array<engine::Quat, kStations> m_machinesRotations;
     engine::Quat m_machineRotStart, m_machineRotEnd;
+    engine::Ref<engine::ParticleSystem> m_celebrateFx, m_hitFx, m_pumpOverFx, m_warnFx, m_warn2Fx;
+    engine::Ref<engine::ParticleSystem> m_balloonMachineFx, m_balloonFailFx;  ///< The current station's.
+    engine::Ref<engine::ParticleSystem> m_remoteFx;                           ///< On the remote in the hand.
     float m_lerpTime = 0;
     bool m_transition = false;
     int m_currentBalloonIndex = 0;  ///< The station of the balloon in play.

@@ -388,8 +388,10 @@ void FishingMinigame::Update(float dt) {
         m_taps.Step(s);
         CheckFishingPhase(dt);
     }
-    // The last round plays on after the time is up; only the clock's own glow waits for the time.
-    if (timeLeft && m_gameTime <= params().totalTimer * kLateGlow) OnShowGlow(true);
+    // The last round plays on after the time is up; the clock and its glow only follow the time that was left.
+    if (!timeLeft) return;
+    if (m_gameTime <= params().totalTimer * kLateGlow) OnShowGlow(true);
+    ShowTimeLeft(std::max(m_gameTime, 0.f), params().totalTimer);
 }
 
 void FishingMinigame::CheckFishingPhase(float dt) {

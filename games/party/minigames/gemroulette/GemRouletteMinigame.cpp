@@ -578,6 +578,7 @@ void GemRouletteMinigame::Update(float dt) {
                 m_gameTime = 0;
             }
             if (m_gameTime <= params().totalTimer * kLateGlow) OnShowGlow(true);
+            ShowTimeLeft(m_gameTime, params().totalTimer);
         }
         for (const engine::Ref<Cannon>& cannon : m_cannonScripts) {
             if (cannon) cannon->GameUpdate(dt);
