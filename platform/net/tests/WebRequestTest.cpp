@@ -67,13 +67,14 @@ TEST_F(Requests, WriteABodyIntoADraftAndLetItGoOnceDone) {
 TEST_F(Requests, NeverPassesOffHalfAReply) {
     TransferLimits& limits = Use<Network>().limits;
     limits.stallSeconds = 0.5f;
-    // A byte every 0.2 s never stalls, and is much too slow; then, with no slowest rate, it takes too long.
+    // A byte every 0.2 s never stalls, and is much too slow; then, with no slowest rate, it takes too long. A stall
+    // is tried with no slowest rate, since the span in which the bytes stop may already have moved too few of them.
     const struct {
         Fault fault;
         float slowestBytesPerSecond;
         const char* error;
     } cases[] = {{Fault::Cut, 1024, "closed"},
-                 {Fault::Stall, 1024, "stalled"},
+                 {Fault::Stall, 0, "stalled"},
                  {Fault::Drip, 1024, "fewer than 1024"},
                  {Fault::Drip, 0, "took longer than 1.5 seconds"}};
     limits.longestSeconds = 1.5f;
