@@ -691,7 +691,14 @@ void AddTutorial(ScreenSet& screens) {
     const Vec2 curtain{3200, 6400};
     const Pose up{.at = {0, curtain.y}, .scale = FillScale(curtain)}, down{.scale = FillScale(curtain)};
     clips.AddClip("gui_transition_Out", 20).Fill("curtain", kTeal, curtain).GlideTo(19, up);
-    clips.AddClip("gui_transition_In", 20).Fill("curtain", kTeal, curtain, up.at).GlideTo(19, down);
+    // The tutorial's closing curtain is laid out from the screen's corner: it comes down on the reference layout's
+    // middle, and is as wide as the widest phone. The race gives way on its last frame, so it is down a frame before.
+    const Vec2 closing{1700, curtain.y};
+    const Pose middle{.at = {640, 360}, .scale = FillScale(closing)};
+    clips.AddClip("gui_transition_In", 20)
+        .Fill("curtain", kTeal, closing, middle.at + up.at)
+        .GlideTo(18, middle)
+        .JumpTo(19, middle);
     // The end of a cup: a curtain of the podium's colour comes down, then goes up on the podium.
     clips.AddClip("gui_transition_EndCup_In", 20).Fill("curtain", kOrange, curtain, up.at).GlideTo(19, down);
     clips.AddClip("gui_transition_EndCup_Out", 20).Fill("curtain", kOrange, curtain).GlideTo(19, up);

@@ -383,6 +383,7 @@ protected:
         rig.Tap("mcGuiBtnSkip");
         std::string holding;
         bool tappedTurbo = false, tappedPowerup = false, threwHotDog = false, sawMissile = false;
+        engine::Rect lastCurtain;
         for (int frame = 0; frame < 60 * 120; ++frame) {
             const auto race = RailsGame::instance();
             if (!race || !race->Tutorial() || !race->Tutorial()->Phase()) break;
@@ -424,12 +425,17 @@ protected:
                 rig.Step(30);
                 rig.Screenshot("kart-missile");
             }
+            // Where the closing curtain is drawn, up to the last frame before the mode select.
+            for (const auto& curtain : rig.FindAll("KINETRA_gui_transition_In")) lastCurtain = DrawnPlaceOf(*curtain);
             rig.Step(1);
         }
         if (!holding.empty()) rig.Release();
         EXPECT_TRUE(tappedTurbo);
         EXPECT_TRUE(tappedPowerup);
         EXPECT_TRUE(sawMissile);
+        // The curtain has come down over the whole screen before the mode select shows.
+        const engine::Vec2 screen = engine::Screen::Size();
+        EXPECT_EQ(lastCurtain, engine::Rect::MinMax({0, 0}, screen));
         EXPECT_TRUE(SaveManager::instance()->TutorialSeen());
     }
 

@@ -95,8 +95,8 @@ SAnimation& TutorialPhase::PlayClip(const std::string& name, engine::Vec3 worldP
 }
 
 void TutorialPhase::PlayTransitionIn() {
-    PlayClip("gui_transition_In", SApplication::width() / 2, -SApplication::height() / 2)
-        .SetAnimationCallback({this, &TutorialPhase::OnTransitionInEnd});
+    // The closing curtain is laid out from the screen's top-left corner; the opening one from its centre.
+    PlayClip("gui_transition_In", 0, 0).SetAnimationCallback({this, &TutorialPhase::OnTransitionInEnd});
 }
 
 void TutorialPhase::PlayTransitionOut() {
