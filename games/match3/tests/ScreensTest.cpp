@@ -16,6 +16,18 @@
 namespace Match3 {
 namespace {
 
+/// Launches to the home screen with the prologue seen and the studio open, as the hub offers it; with the board's
+/// lesson seen too unless `boardLessonSeen` is false.
+void LaunchWithTheStudioOpen(rig::Rig& rig, bool boardLessonSeen = true) {
+    rig.Launch("match3");
+    rig.RunUntilShown("Play");
+    auto& save = Quillstep::SaveGame<Quillstep::VarnelSaveData>::SaveData();
+    save.SetTutorialComplete("HAS_SEEN_PROLOGUE");
+    if (boardLessonSeen) save.SetTutorialComplete("MATCH_3_TUTORIAL");
+    save.StoryBeatCompletion["BRISAS_STUDIO_INTRO_UNLOCKED"] = true;
+    save.SetLocation(static_cast<int>(LocationId::BRISAS_STUDIO));
+}
+
 struct Screens : testing::TestWithParam<engine::Vec2> {
     Screens() { rig.host.landscape = GetParam().x > GetParam().y; }
 
@@ -23,13 +35,7 @@ struct Screens : testing::TestWithParam<engine::Vec2> {
 };
 
 TEST_P(Screens, TheStudioAndTheBoardKeepTheirControlsWholeAndApart) {
-    rig.Launch("match3");
-    rig.RunUntilShown("Play");
-    auto& save = Quillstep::SaveGame<Quillstep::VarnelSaveData>::SaveData();
-    save.SetTutorialComplete("HAS_SEEN_PROLOGUE");
-    save.SetTutorialComplete("MATCH_3_TUTORIAL");
-    save.StoryBeatCompletion["BRISAS_STUDIO_INTRO_UNLOCKED"] = true;
-    save.SetLocation(static_cast<int>(LocationId::BRISAS_STUDIO));
+    LaunchWithTheStudioOpen(rig);
     rig.Tap("Play");
     rig.RunUntilScene("LocationHub");
     rig.RunFor(0.5f);
@@ -103,12 +109,7 @@ TEST_P(EveryShape, ThePlazaAndTheStudioCoverTheScreen) {
 }
 
 TEST_P(EveryShape, TheTaskListsPromptsStandClearOfIt) {
-    rig.Launch("match3");
-    rig.RunUntilShown("Play");
-    auto& save = Quillstep::SaveGame<Quillstep::VarnelSaveData>::SaveData();
-    save.SetTutorialComplete("HAS_SEEN_PROLOGUE");
-    save.StoryBeatCompletion["BRISAS_STUDIO_INTRO_UNLOCKED"] = true;
-    save.SetLocation(static_cast<int>(LocationId::BRISAS_STUDIO));
+    LaunchWithTheStudioOpen(rig, false);
     rig.Tap("Play");
     rig.RunUntilScene("LocationHub");
     rig.RunFor(0.5f);
@@ -133,13 +134,7 @@ TEST_P(EveryShape, TheHomeTheHubAndTheBoardSpreadOverTheScreen) {
     const engine::Vec2 screen = GetParam();
     const float shortSide = std::min(screen.x, screen.y);
     const std::string shape = fmt::format("{}x{}", screen.x, screen.y);
-    rig.Launch("match3");
-    rig.RunUntilShown("Play");
-    auto& save = Quillstep::SaveGame<Quillstep::VarnelSaveData>::SaveData();
-    save.SetTutorialComplete("HAS_SEEN_PROLOGUE");
-    save.SetTutorialComplete("MATCH_3_TUTORIAL");
-    save.StoryBeatCompletion["BRISAS_STUDIO_INTRO_UNLOCKED"] = true;
-    save.SetLocation(static_cast<int>(LocationId::BRISAS_STUDIO));
+    LaunchWithTheStudioOpen(rig);
     const std::vector<std::string> home{"Name", "LevelLabel", "CurrentLevel", "Play"};
     rig::ExpectWholeAndApart(rig, home);
     EXPECT_GT(rig::InkedArea(rig, home).height, 0.3f * screen.y) << "the home screen";

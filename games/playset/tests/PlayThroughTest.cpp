@@ -504,14 +504,22 @@ TEST_F(PlayThrough, ABubbleDraggedOutOfThePanelBringsItsCharacterOnceUnderTheFin
 /// The phone's three shapes: held sideways, held upright, and a tablet.
 constexpr rig::RigOptions kShapes[] = {{}, {.width = 720, .height = 1280}, {.width = 2048, .height = 1536}};
 
-// Up from the foot of the screen, under the carousel's Play button, the band of sky ends on the backdrop: the button
-// stands clear of the band, at every shape.
-TEST(PlayThroughAtEveryShape, TheCarouselsPlayButtonStandsAboveTheBottomBand) {
+/// Launches the playset held each of those ways in turn, and plays `steps` on it.
+template <typename Steps>
+void AtEveryShape(const Steps& steps) {
     for (const rig::RigOptions& shape : kShapes) {
         SCOPED_TRACE(shape.width);
         rig::Rig rig{Register, shape};
         rig.host.landscape = shape.width > shape.height;
         rig.Launch("playset");
+        steps(rig, shape);
+    }
+}
+
+// Up from the foot of the screen, under the carousel's Play button, the band of sky ends on the backdrop: the button
+// stands clear of the band, at every shape.
+TEST(PlayThroughAtEveryShape, TheCarouselsPlayButtonStandsAboveTheBottomBand) {
+    AtEveryShape([](rig::Rig& rig, const rig::RigOptions& shape) {
         rig.RunUntilShown("Play");
         rig.Tap("Play");
         rig.RunUntilShown("Enter");
@@ -525,16 +533,12 @@ TEST(PlayThroughAtEveryShape, TheCarouselsPlayButtonStandsAboveTheBottomBand) {
         while (y < screen.height() && screen.GetPixel(x, y) == band) ++y;
         const engine::Color32 above = screen.GetPixel(x, y);
         EXPECT_FALSE(above.g > above.r + 40 && above.g > above.b + 40) << "the button's green meets the band at " << y;
-    }
+    });
 }
 
 // At every shape the bakery opens with its oven whole on the screen, and the wall and floor fill the screen around it.
 TEST(PlayThroughAtEveryShape, TheBakeryOpensWithItsOvenWholeOnTheScreen) {
-    for (const rig::RigOptions& shape : kShapes) {
-        SCOPED_TRACE(shape.width);
-        rig::Rig rig{Register, shape};
-        rig.host.landscape = shape.width > shape.height;
-        rig.Launch("playset");
+    AtEveryShape([](rig::Rig& rig, const rig::RigOptions& shape) {
         EnterBakery(rig);
         rig.Screenshot(fmt::format("playset-bakery-{}x{}", shape.width, shape.height));
         const engine::Rect oven = rig::Sight::AreaOf(rig.Find("OvenBody")).value_or(engine::Rect{});
@@ -550,7 +554,7 @@ TEST(PlayThroughAtEveryShape, TheBakeryOpensWithItsOvenWholeOnTheScreen) {
         const float side = rig::Sight::AreaOf(rig.Find("CharacterPanel")).value_or(engine::Rect{}).width;
         const engine::Vec2 corner = panel + engine::Vec2{0.42f, 0.42f} * side;  // clear of the bubble
         EXPECT_NE(rig.PixelAt(corner), rig.PixelAt(panel - engine::Vec2{side, 0}));
-    }
+    });
 }
 
 TEST_F(PlayThrough, PimDroppedOnTheOpenPanelGoesBackToIt) {

@@ -186,10 +186,7 @@ TEST_F(Microgame, TheFlightScoresItsSecondsAndStarsUntilTheThirdCloud) {
 TEST_F(Microgame, TheFrogCatchesAHoveringFlyWithEachOpeningOfTheMouth) {
     OpenSelfieMode();
     EXPECT_FALSE(rig.IsShown("TongueTip")) << "no tongue on the selfie";
-    rig.Tap("FrogWearMicrogame");
-    rig.RunUntilShown("FrogPlayMicrogame");
-    rig.Tap("FrogPlayMicrogame");
-    RunUntilPlaying("Frog");
+    PlayTheMicrogame("Frog");
     const FlyCatchingMicrogame& game = *rig.Find("FrogGame").GetComponent<FlyCatchingMicrogame>();
     const auto flyHovers = [&] {
         return rig.IsShown("Fly(Clone)") &&
@@ -222,10 +219,7 @@ TEST_F(Microgame, TheFrogCatchesAHoveringFlyWithEachOpeningOfTheMouth) {
 // the clock waits for it.
 TEST_F(Microgame, ATreatTakenByAnOpenMouthScoresAsItShuts) {
     OpenSelfieMode();
-    rig.Tap("TreatWearMicrogame");
-    rig.RunUntilShown("TreatPlayMicrogame");
-    rig.Tap("TreatPlayMicrogame");
-    RunUntilPlaying("Treat");
+    PlayTheMicrogame("Treat");
     const MouthCatchMicrogame& game = *rig.Find("TreatGame").GetComponent<MouthCatchMicrogame>();
     const engine::Transform& mouth = rig.Find("MouthZone").transform();
     // A new treat starts out of sight, above the picture and the live score, and falls in.

@@ -125,6 +125,14 @@ struct SelfieRig : testing::Test {
         const MiniGameHandler& start = rig.Find<MiniGameHandler>(prefix + "MicrogameStart");
         rig.RunUntil([&] { return start.minigame() && start.minigame()->active(); });
     }
+    /// From the selfie camera's tray: wears the microgame of the start screen named by `prefix`, starts it, and runs
+    /// until it plays.
+    void PlayTheMicrogame(const std::string& prefix) {
+        rig.Tap(prefix + "WearMicrogame");
+        rig.RunUntilShown(prefix + "PlayMicrogame");
+        rig.Tap(prefix + "PlayMicrogame");
+        RunUntilPlaying(prefix);
+    }
     /// Opens and shuts the scripted face's mouth.
     void OpenMouth(int times) {
         for (int i = 0; i < times; ++i) {

@@ -114,10 +114,7 @@ TEST_F(Videos, AHoldRecordsAVideoThatPlaysBackAndIsKept) {
 // place.
 TEST_F(Videos, AVideoFilmsTheTreatGameOverThePicture) {
     OpenSelfieMode();
-    rig.Tap("TreatWearMicrogame");
-    rig.RunUntilShown("TreatPlayMicrogame");
-    rig.Tap("TreatPlayMicrogame");
-    RunUntilPlaying("Treat");
+    PlayTheMicrogame("Treat");
     const MouthCatchMicrogame& game = *rig.Find("TreatGame").GetComponent<MouthCatchMicrogame>();
     const engine::Camera& treats = rig.Find<engine::Camera>("TreatsCamera");
     const auto inView = [&](const engine::Ref<engine::SceneObject>& treat) {
