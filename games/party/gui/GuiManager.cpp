@@ -79,12 +79,6 @@ void ShowThrough(const engine::Owned<DisplayObject>& container, engine::Ref<engi
     canvas->SetWorldCamera(camera);
 }
 
-/// A scene that is there to play in: one that is on its way out, as a game's own when it is played again, is not.
-bool SceneReady(const std::string& name) {
-    const engine::Ref<engine::Scene> scene = engine::Scenes::Find(name);
-    return scene && scene->IsLoaded();
-}
-
 engine::Ref<engine::Camera> CameraNamed(std::string_view name) {
     const engine::Ref<engine::SceneObject> object = engine::SceneObject::Find(name);
     return object ? object->GetComponent<engine::Camera>() : nullptr;
@@ -186,7 +180,7 @@ engine::Owned<SScreen> GuiManager::MakeGameScreen(const std::string& id) {
         const DataBoard* board = Settings::gameData().GetBoardData(global.boardSelected - 1);
         if (!board) return nullptr;
         global.loadedScene = board->sceneId;
-        if (SceneReady(global.loadedScene)) {
+        if (Pavo::SScreenManager::SceneLoaded(global.loadedScene)) {
             if (m_camera) m_camera->object().SetActive(false);
             engine::Owned<SScreen> screen = MakeScreen<GuiGame>(gameId);
             if (const engine::Ref<engine::Camera> main = CameraNamed("Main Camera")) ShowThrough(m_mainContainer, main);
@@ -201,7 +195,7 @@ engine::Owned<SScreen> GuiManager::MakeGameScreen(const std::string& id) {
         gameId = global.minigameId;
         global.loadedScene = minigame->name;
         const std::vector<std::string> missing = MissingBundles(SelectedCharacterBundles());
-        const bool sceneLoaded = SceneReady(global.loadedScene);
+        const bool sceneLoaded = Pavo::SScreenManager::SceneLoaded(global.loadedScene);
         if (sceneLoaded && missing.empty()) {
             if (m_camera) m_camera->object().SetActive(false);
             engine::Owned<SScreen> screen = MakeScreen<GuiGame>(gameId);
