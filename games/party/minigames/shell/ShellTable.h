@@ -1,10 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/math/Vec.h"
 #include "platform/scene/Component.h"
 
 namespace engine {
 class Animator;
+class Renderer;
 class SceneObject;
 }  // namespace engine
 
@@ -86,6 +89,7 @@ public:
 private:
     int m_playerId = 0;
     engine::Ref<engine::SceneObject> m_avatar;
+    std::vector<engine::Ref<engine::Renderer>> m_renderers;  ///< The character's, turned off while it is away.
     engine::Ref<engine::SceneObject> m_arrow;
     engine::Ref<engine::SceneObject> m_arrowPivot;
 };
