@@ -90,7 +90,7 @@ void ShellElement::StepSwing(float s) {
 void ShellElement::PlayGood(float drop) {
     const engine::Ref<engine::SceneObject> fx = object().FindChild("FxGood");
     if (!fx) return;
-    const engine::Vec3 at = transform().position();
+    const engine::Vec3 at = fx->transform().position();
     fx->transform().SetPosition({at.x, at.y - drop, at.z});
     PlayEffect(fx);
 }

@@ -27,6 +27,7 @@ public:
     void StartMoving(engine::Vec3 destination, float rotationSign, float speed);
     /// A step of `s` seconds of whatever movement runs.
     void Step(float s);
+    /// Plays the shell's "FxGood", moved down from where it stands by `drop`: the height of the shells' parent.
     void PlayGood(float drop);
 
     bool IsMoving() const { return m_isMoving; }
