@@ -198,10 +198,8 @@ void BoardCamera::StepBigGem() {
     switch (m_bigGemPhase) {
         case BigGemPhase::Shot:
             ZoomOut({}, true);
-            if (gem && gem->Transform()) {
-                transform().SetPosition(gem->Position() + params().cameraOffsets);
-                transform().LookAt(gem->Position());
-            }
+            // The shot frames the square as it frames a player, until the gem shows.
+            if (gem && gem->Transform()) SetTarget(gem->Transform()->object());
             m_bigGemPhase = BigGemPhase::Effect;
             m_timer = params().beforeBigGemVfxTime;
             break;
