@@ -258,6 +258,16 @@ TEST_F(Avatar, FramesTheBigGemsSquareAsItFramesAPlayerThenGlidesBack) {
     EXPECT_LT((camera.transform().position() - home.position()).Length(), 1e-3f);
 }
 
+TEST_F(Avatar, PansItsGroundShotAboutTheVertical) {
+    BoardCamera& camera = engine.Find<BoardCamera>("Main Camera");
+    engine.Find("GroundIntroPos").transform().SetRotation(engine::Quat::Euler(30, 0, 0));  // Looking down.
+    camera.EntranceSequence();
+    for (int frame = 0; frame < 15; ++frame) camera.GameUpdate(1000.f / 60);  // 10 degrees in half a second.
+    EXPECT_NEAR(camera.transform().right().y, 0, 1e-5f) << "the horizon stays level";
+    EXPECT_NEAR(camera.transform().eulerAngles().x, 30, 1e-3f);
+    EXPECT_NEAR(camera.transform().eulerAngles().y, 5, 1e-2f);
+}
+
 TEST_F(Avatar, OpensTheBoardAndWaitsForItsNameToGo) {
     BoardCamera& camera = engine.Find<BoardCamera>("Main Camera");
     camera.EntranceSequence();
