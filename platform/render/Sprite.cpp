@@ -22,7 +22,8 @@ struct Runs {
 
 Runs RunsThroughMiddle(const Bitmap& pixels, int x0, int y0, int x1, int y1) {
     const int middle = (x0 + x1) / 2;
-    const auto opaque = [&](int x, int y) { return pixels.GetPixel(x, y).a == 255; };
+    const std::span<const Color32> texels = pixels.pixels();
+    const auto opaque = [&](int x, int y) { return texels[std::size_t(y) * std::size_t(pixels.width()) + x].a == 255; };
     Runs runs;
     for (int y = y0; y < y1; ++y) {
         int left = middle, right = middle;
@@ -87,11 +88,18 @@ Rect Sprite::OpaqueMiddle() const {
     if (!texture || CastObject<const RenderTarget>(texture.Get())) return {};
     const Rect pixels = rect();
     OpaqueMiddleFound& found = opaqueMiddle;
+    // Pictures that change as they are shown, such as a video's frames, are never looked through.
     if (found.texture != texture->handle().id() || found.changeCount != texture->changeCount() || found.cut != pixels) {
-        const Vec2 low = Max(pixels.min(), Vec2{}), high = Min(pixels.max(), texture->size());
-        found = {texture->handle().id(), texture->changeCount(), pixels,
-                 LargestOpaqueAroundMiddle(texture->bitmap(), int(std::ceil(low.x)), int(std::ceil(low.y)),
-                                           int(std::floor(high.x)), int(std::floor(high.y)))};
+        found = {texture->handle().id(), texture->changeCount(), pixels};
+        return {};
+    }
+    if (!found.isWorkedOut) {
+        const Bitmap& picture = texture->bitmap();
+        const Vec2 low = Max(pixels.min(), Vec2{}),
+                   high = Min(pixels.max(), Vec2{float(picture.width()), float(picture.height())});
+        found.area = LargestOpaqueAroundMiddle(picture, int(std::ceil(low.x)), int(std::ceil(low.y)),
+                                               int(std::floor(high.x)), int(std::floor(high.y)));
+        found.isWorkedOut = true;
     }
     return found.area;
 }

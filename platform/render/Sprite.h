@@ -34,7 +34,8 @@ public:
     /// one, or else the convex hull of the pixels that are at least half opaque. Empty for a clear sprite.
     std::vector<Vec2> PhysicsShape() const;
     /// The largest rectangle about the middle of its rectangle in which every pixel is opaque, in texture pixels;
-    /// empty when the middle pixel is not, and for a render target, whose pixels the device alone has.
+    /// empty when the middle pixel is not, and for a render target, whose pixels the device alone has. It is worked
+    /// out once the texture's pixels have not changed since the last call, and kept until they change: empty before.
     Rect OpaqueMiddle() const;
 
     Ref<Texture> texture;
@@ -49,6 +50,7 @@ private:
         int changeCount = -1;
         Rect cut;
         Rect area;
+        bool isWorkedOut = false;
     };
 
     Rect cut;                                ///< Empty stands for the whole texture.

@@ -153,7 +153,11 @@ struct UiPanelOverTheWorld : UiTest {
         Step();
     }
 
-    std::optional<Rect> HiddenArea(std::string_view canvasPath) { return Find<Canvas>(canvasPath).HiddenScreenArea(); }
+    /// As a frame after the last change sees it: a picture is looked through once it has held still since.
+    std::optional<Rect> HiddenArea(std::string_view canvasPath) {
+        Find<Canvas>(canvasPath).HiddenScreenArea();
+        return Find<Canvas>(canvasPath).HiddenScreenArea();
+    }
 
     static constexpr Rect kPanel = Rect::Around(kMiddle, {400, 300});
 };
