@@ -15,6 +15,7 @@
 #include "frameworks/pavo/screens/GuiEffect.h"
 #include "frameworks/pavo/sound/MultiAudioSource.h"
 #include "games/kart/Register.h"
+#include "games/kart/race/ai/AIInstance.h"
 #include "games/kart/race/cups/CupManager.h"
 #include "games/kart/race/cutscenes/PodiumManager.h"
 #include "games/kart/race/data/DataManager.h"
@@ -1471,7 +1472,8 @@ TEST_F(KartPlay, KeepsTheLegacyCountersOnlyWhileTheDebugConsoleIsOn) {
 }
 
 // A developer's sandbox panel shows the child's kart as a race begins, with the decimals of each field: what it
-// shows must not be written back into the kart, rounded.
+// shows must not be written back into the kart, rounded. Its curve push is what the karts feel and what the
+// computers plan with.
 TEST_F(KartPlay, ASandboxPanelShowsTheKartsTuningWithoutChangingIt) {
     ToTheRace();
     const engine::Ref<Vehicle> kart = RailsGame::instance()->Player();
@@ -1490,6 +1492,7 @@ TEST_F(KartPlay, ASandboxPanelShowsTheKartsTuningWithoutChangingIt) {
         number("Speed", made.inumSpeed, made.sldSpeed);
         number("Handling", made.inumHandling, made.sldHandling);
         number("Durability", made.inumDurability, made.sldDurability);
+        number("CurvePush", made.inumCurvePush, made.sldCurvePush);
     });
     rig.Step(2);
     EXPECT_EQ(panel->inumSpeed->text(), fmt::format("{:.3f}", kart->maxSpeed));
@@ -1499,6 +1502,16 @@ TEST_F(KartPlay, ASandboxPanelShowsTheKartsTuningWithoutChangingIt) {
     // What a developer types is applied at once.
     panel->inumSpeed->SetText("12.5");
     EXPECT_EQ(kart->maxSpeed, 12.5f);
+
+    const Track& track = RailsGame::instance()->Track();
+    int bend = 0;
+    while (bend < track.rails().spline.ControlPointCount() && track.CurvePush(bend) == 0) ++bend;
+    ASSERT_LT(bend, track.rails().spline.ControlPointCount()) << "the track should bend somewhere";
+    panel->inumCurvePush->SetText("7.5");
+    EXPECT_FLOAT_EQ(track.CurvePush(bend), track.sections().CurvePush(bend, 7.5f));
+    AIBrain& computer = RailsGame::instance()->AiPlayers().front()->Brain();
+    EXPECT_FLOAT_EQ(computer.GetPushAndDistanceUntilStraight(bend).curvePush,
+                    track.sections().PushUntilStraight(bend, 7.5f).curvePush);
     engine::DestroyNow(root);
 }
 
