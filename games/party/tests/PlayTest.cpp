@@ -768,6 +768,18 @@ TEST(PartyPlay, PlaysTheShellGameInFreeModeByTouchToItsResults) {
     ASSERT_TRUE(shells);
     ASSERT_TRUE(RunUntil(rig, [&] { return shells->phase() == ShellPhases::HideToken; }));
     rig.Screenshot("party-shell-tokens");
+    // The characters have left their stands for the table: unseen, but still active, so that their animators keep
+    // their state and flags for the end.
+    const auto drawnOnStand = [](const BaseMinigame& game, int slot) {
+        const engine::Ref<engine::SceneObject> model = game.avatarOf(slot);
+        EXPECT_TRUE(model && model->IsActive()) << "slot " << slot;
+        int drawn = 0;
+        for (const engine::Ref<engine::Renderer>& renderer :
+             model ? model->GetComponentsInChildren<engine::Renderer>() : std::vector<engine::Ref<engine::Renderer>>{})
+            drawn += renderer->enabled() ? 1 : 0;
+        return drawn;
+    };
+    for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(drawnOnStand(*shells, slot), 0) << "slot " << slot;
 
     // A pause in the middle of a swap holds the shells where they are.
     ASSERT_TRUE(RunUntil(rig, [&] { return shells->phase() == ShellPhases::Shuffling; }));
@@ -830,6 +842,7 @@ TEST(PartyPlay, PlaysTheShellGameInFreeModeByTouchToItsResults) {
     ExpectFreeResults(rig, "Shell", "party-shell-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
+    for (int slot = 0; slot < 4; ++slot) EXPECT_GT(drawnOnStand(*ended, slot), 0) << "back on its stand: slot " << slot;
     const std::vector<int>& scores = *ended->stats;
     ASSERT_EQ(scores.size(), 4u);
     ExpectTheBestWin(*ended);
