@@ -57,6 +57,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -1513,6 +1514,32 @@ TEST_F(KartPlay, ASandboxPanelShowsTheKartsTuningWithoutChangingIt) {
     EXPECT_FLOAT_EQ(computer.GetPushAndDistanceUntilStraight(bend).curvePush,
                     track.sections().PushUntilStraight(bend, 7.5f).curvePush);
     engine::DestroyNow(root);
+}
+
+// A track scene without its waypoints has no lap to race on: the child goes back to the menu, and plays once the
+// content is whole again.
+TEST_F(KartPlay, ATrackWithoutItsWaypointsTakesTheChildBackToTheMenu) {
+    rig.log.AllowError("The track has no waypoints");
+    rig.Launch("kart");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.RunFor(kAtRest);
+    engine::SceneObject& spoiler = engine::SceneObject::Create("Spoiler");
+    engine::Scenes::KeepAcrossLoads(spoiler);
+    engine::Scenes::Loaded().Add(spoiler, [](engine::Scene&, engine::LoadMode) {
+        if (const engine::Ref<engine::SceneObject> ring = engine::SceneObject::Find("Waypoints"))
+            engine::DestroyNow(*ring);
+    });
+    rig.Tap("mcGuiBtnPlay");  // the tutorial race
+    rig.RunUntil([&] { return rig.log.Has("The track has no waypoints"); }, 60);
+    rig.RunUntilShown("mcGuiBtnPlay", 10);
+    EXPECT_FALSE(RailsGame::instance());
+    EXPECT_EQ(GuiManager::instance()->currentScreenName(), GuiManager::SC_MAIN_MENU);
+
+    engine::DestroyNow(spoiler);
+    rig.RunFor(kAtRest);
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiBtnPause", 60);
+    EXPECT_TRUE(RailsGame::instance());
 }
 
 TEST_F(KartPlay, StartsAgainFromTheSettings) {
