@@ -1851,6 +1851,35 @@ TEST(PartyPlay, TriesAFailedLoadAgainThenGoesBackToTheMenuOrSaysWhatIsMissing) {
     }
 }
 
+TEST(PartyPlay, AMinigameOrBoardThatTheGameDataLacksLeadsBackToTheTitle) {
+    const struct {
+        const char* error;
+        void (*play)();
+    } cases[] = {
+        {"Minigame of id '99' not found on the config file.",
+         [] {
+             Global::Shared().minigameId = 99;
+             GuiManager::PlayMinigame();
+         }},
+        {"Board index not found in config data: 8",
+         [] {
+             Global::Shared().boardSelected = 9;
+             GuiManager::PlayPartyBoard();
+         }},
+    };
+    for (const auto& [error, play] : cases) {
+        rig::Rig rig(QEL::Register);
+        rig.log.ExpectError(error);
+        rig.Launch("party");
+        rig.RunUntilShown("mcGuiBtnPlay", kPatience);
+        play();
+        rig.RunFor(1);
+        EXPECT_EQ(ScreenName(), GuiManager::SC_MAIN_MENU) << error;
+        rig.RunFor(2);
+        EXPECT_TRUE(rig.IsShown("mcGuiBtnPlay")) << error;
+    }
+}
+
 TEST(PartyPlay, AConditionChosenWhileTheCarouselTurnsTakesTheValueItTurnsTo) {
     rig::Rig rig(QEL::Register);
     OpenSetUp(rig, 1);
