@@ -1,5 +1,7 @@
 #include "games/hiddenobject/screens/GuiLoader.h"
 
+#include <algorithm>
+
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/bundles/AssetBundleLoadOperation.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
@@ -11,6 +13,7 @@
 #include "games/hiddenobject/BundleNames.h"
 #include "games/hiddenobject/Global.h"
 #include "games/hiddenobject/screens/GuiManager.h"
+#include "platform/core/Application.h"
 #include "platform/core/Strings.h"
 #include "platform/render/Camera.h"
 
@@ -67,7 +70,9 @@ bool GuiLoader::WatchLoading() {
         case Step::Bundles:
             if (m_loadOperations.count() > 0) {
                 SetPercentLoaded(GetProgress() * kBundleShare);
-                std::erase_if(m_loadOperations.running, [](const auto& load) { return load.operation->IsDone(); });
+                // A failed load stays, for `HasFailed` to see.
+                std::erase_if(m_loadOperations.running,
+                              [](const auto& load) { return load.operation->IsDone() && !load.operation->IsFailed(); });
                 if (!m_loadOperations.running.empty()) return false;
             }
             if (!m_kinetraBundlesToLoad.empty()) {
@@ -84,6 +89,25 @@ bool GuiLoader::WatchLoading() {
             return true;
     }
     return false;
+}
+
+bool GuiLoader::HasFailed() const {
+    return Files().state() == SFileLoader::STATE_ERROR ||
+           std::ranges::any_of(m_loadOperations.running,
+                               [](const auto& load) { return load.operation->IsDone() && load.operation->IsFailed(); });
+}
+
+void GuiLoader::GiveUp() {
+    SApplication::Error("GuiLoader - [" + m_nextScreen + "] could not be loaded");
+    m_loadOperations.Clear();
+    // The router's way out of a level unloads what a level's loader brought in.
+    if (m_nextScreen == GuiManager::SC_GAME) return GoTo(GuiManager::SC_METAMAP);
+    if (!m_kinetraBundlesToLoad.empty()) Files().Unload(m_kinetraBundlesToLoad);
+    if (m_nextScreen == GuiManager::SC_MAIN_MENU) {
+        StopStepping();
+        return engine::Application::Quit();
+    }
+    GoTo(GuiManager::SC_MAIN_MENU);
 }
 
 void GuiLoader::ShowLoaded() { SetPercentLoaded(100); }
