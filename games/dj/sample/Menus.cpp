@@ -205,7 +205,7 @@ void AddVenues(Game& game, const Bundle& shared) {
     Scene& scene = SceneOfItsOwn(game, shared, "Venue");
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(kPurple, kPink));
-    canvas.Add(ui::Title("Heading", "Pick a stage", 64).At(0, 270));
+    Upright(canvas.Add(ui::Title("Heading", "Pick a stage", 64).At(0, 270)), {0, 850}, 1.6f);
     Node venue = Lockable(ui::PictureButton("VenueTemplate", "stage_room", Call(".", "LoadVenue"), 220)).Inactive();
     venue.Add(ui::Icon("VenueNew", "new", 56).At(90, 90)).Inactive();
     venue.With(DjType("VenueButton"),
@@ -214,8 +214,9 @@ void AddVenues(Game& game, const Bundle& shared) {
                 {"m_buttonImage", "VenueTemplate"},
                 {"m_button", "VenueTemplate"},
                 {"m_new", "VenueNew"}});
-    canvas.Add(ui::Row("Venues", {std::move(venue)}, 60));
-    canvas.Add(ui::Button("Back", "Back", Call("Back", "LoadSceneOnClick"), kOrange).At(0, -280))
+    Upright(canvas.Add(ui::Row("Venues", {std::move(venue)}, 60)), {0, 100}, 1.55f);
+    Upright(canvas.Add(ui::Button("Back", "Back", Call("Back", "LoadSceneOnClick"), kOrange).At(0, -280)), {0, -750},
+            1.7f)
         .With(Shell("SceneLoader"), {{"m_sceneToLoadOnClick", ScenePath("MainMenu")}});
     scene.Add("VenueGallery")
         .With(DjType("VenueGallery"), {{"m_venueButton", "VenueTemplate"},

@@ -589,6 +589,26 @@ TEST_P(MenuScreens, TheIntroSlidesSpreadOverTheScreen) {
     rig.Screenshot(fmt::format("dj-intro-name-{}x{}", screen.x, screen.y));
 }
 
+// Held upright, the stage choice stands its heading, its stages and Back in a column, each stage grown to the width.
+TEST_P(MenuScreens, TheStageChoiceSpreadsOverTheScreen) {
+    const engine::Vec2 screen = GetParam();
+    engine::Files::WriteText(SaveFile(rig), R"({"m_highScoresKeys":["Warm Up","Big Night"],"m_highScoresValues":[3,2],)"
+                                            R"("m_playerCompletedIntro":true})");
+    rig.Launch("dj");
+    rig.Tap("Start");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.RunUntilShown("Endless");
+    rig.Tap("Endless");
+    rig.RunUntilShown("Holi");
+    const std::vector<std::string> stages{"Heading", "Restuarant", "Holi", "GrooveHall", "Back"};
+    rig::ExpectWholeAndApart(rig, stages);
+    EXPECT_GT(rig::InkedArea(rig, stages).height, 0.55f * screen.y) << "the stage choice";
+    if (screen.y > screen.x) EXPECT_GT(rig::InkedArea(rig.Find("Holi")).width, 0.25f * screen.x) << "a stage";
+    rig.Screenshot(fmt::format("dj-stages-{}x{}", screen.x, screen.y));
+    rig.Exit();
+}
+
 INSTANTIATE_TEST_SUITE_P(PhoneUprightAndTablet, MenuScreens,
                          testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2400}, engine::Vec2{2048, 1536}),
                          rig::SizeName);
