@@ -298,10 +298,12 @@ void AddGallery(Game& game, const Bundle& shared) {
     scene.Add("Audio").With("AudioSource", {{"playOnAwake", false}});
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(kPurple, kPink));
-    canvas.Add(ui::Title("Heading", "Your jams", 64).At(0, 270));
+    Upright(canvas.Add(ui::Title("Heading", "Your jams", 64).At(0, 270)), {0, 850}, 1.6f);
     Node sessionTemplate = ui::Button("SessionTemplate", "Jam", Call(".", "SelectSession"), kBlue).Inactive();
-    canvas.Add(ui::Column("Sessions", {sessionTemplate.With(DjType("GalleryButton"))}, 16).At(0, 20));
-    canvas.Add(ui::Button("Back", "Back", Call("Back", "LoadSceneOnClick"), kOrange).At(0, -280))
+    Upright(canvas.Add(ui::Column("Sessions", {sessionTemplate.With(DjType("GalleryButton"))}, 16).At(0, 20)), {0, 100},
+            1.8f);
+    Upright(canvas.Add(ui::Button("Back", "Back", Call("Back", "LoadSceneOnClick"), kOrange).At(0, -280)), {0, -750},
+            1.7f)
         .With(Shell("SceneLoader"), {{"m_sceneToLoadOnClick", ScenePath("MainMenu")}});
     Node panel =
         ui::Dialog("SessionPanel", "A saved jam",
@@ -311,6 +313,7 @@ void AddGallery(Game& game, const Bundle& shared) {
                     ui::Button("CloseSession", "Close", Call("SessionPanel", "PlayButtonSFX"), kBlue)
                         .On("Button", "onClick", Call("SessionPanel", "SetActive", false))})
             .Inactive();
+    Upright(panel.Child("Panel"), {0, 0}, 1.8f);
     panel.With(DjType("GallerySelectPanel"), {{"m_levelName", "SessionLevel"},
                                               {"m_date", "SessionDate"},
                                               {"m_time", "SessionTime"},

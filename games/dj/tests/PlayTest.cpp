@@ -609,6 +609,39 @@ TEST_P(MenuScreens, TheStageChoiceSpreadsOverTheScreen) {
     rig.Exit();
 }
 
+// Held upright, the gallery stands its jams in a column grown to the width, and a jam's panel grows with it.
+TEST_P(MenuScreens, TheGalleryAndAJamsPanelSpreadOverTheScreen) {
+    const engine::Vec2 screen = GetParam();
+    engine::Files::WriteText(SaveFile(rig), R"({"m_playerCompletedIntro":true})");
+    const std::filesystem::path sessions = std::filesystem::path(rig.dataFolder()) / "vlmo_dronkle/sessions";
+    std::filesystem::create_directories(sessions);
+    for (const char* time : {"10:00", "10:05"})
+        engine::Files::WriteText((sessions / fmt::format("session_Warm Up_2026-12-30_{}.json", time)).string(),
+                                 fmt::format(R"({{"m_levelName":"Warm Up","m_recordDate":"2026-12-30",)"
+                                             R"("m_recordTime":"{}","m_endTimeSeconds":12}})",
+                                             time));
+    rig.Launch("dj");
+    rig.Tap("Start");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.RunUntilShown("Gallery");
+    rig.Tap("Gallery");
+    rig.RunUntilShown("Session 2");
+    const std::vector<std::string> gallery{"Heading", "Session 1", "Session 2", "Back"};
+    rig::ExpectWholeAndApart(rig, gallery);
+    EXPECT_GT(rig::InkedArea(rig, gallery).height, 0.55f * screen.y) << "the gallery";
+    if (screen.y > screen.x) EXPECT_GT(rig::InkedArea(rig.Find("Session 1")).width, 0.4f * screen.x) << "a jam";
+    rig.Screenshot(fmt::format("dj-gallery-{}x{}", screen.x, screen.y));
+
+    rig.Tap("Session 1");
+    rig.RunUntilShown("PlaySession");
+    rig::ExpectWholeAndApart(
+        rig, {"SessionLevel", "SessionDate", "SessionTime", "PlaySession", "DeleteSession", "CloseSession"});
+    EXPECT_GT(rig::InkedArea(rig.Find("SessionPanel/Panel")).height, 0.3f * screen.y) << "a jam's panel";
+    rig.Screenshot(fmt::format("dj-gallery-panel-{}x{}", screen.x, screen.y));
+    rig.Exit();
+}
+
 INSTANTIATE_TEST_SUITE_P(PhoneUprightAndTablet, MenuScreens,
                          testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2400}, engine::Vec2{2048, 1536}),
                          rig::SizeName);
