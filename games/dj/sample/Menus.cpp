@@ -255,8 +255,12 @@ void AddCarousel(Game& game, const Bundle& shared) {
     scene.Add("Audio").With("AudioSource", {{"playOnAwake", false}});
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(kPurple, kPink));
-    canvas.Add(ui::Title("Heading", "Swipe to a show", 64).At(0, 300));
-    canvas.Add(ui::Untouchable(ui::Box("CentreSlot", 320, 320, {1, 1, 1, 0.15f}, 24))).With("Button");
+    Upright(canvas.Add(ui::Title("Heading", "Swipe to a show", 64).At(0, 300)), {0, 850}, 1.6f);
+    // The middle picture and the strip that slides through it grow together, so that the picture stays in its slot.
+    constexpr engine::Vec2 kUprightPicture{0, 50};
+    constexpr float kUprightPictureScale = 2.2f;
+    Upright(canvas.Add(ui::Untouchable(ui::Box("CentreSlot", 320, 320, {1, 1, 1, 0.15f}, 24))).With("Button"),
+            kUprightPicture, kUprightPictureScale);
     Node picture = ui::Group("PictureTemplate").Size(320, 320).Inactive();
     picture.Add(ui::Untouchable(ui::Image("PictureImage", "", 320, 320)));
     picture.Add(ui::Label("PictureName", "", 40, kCream).At(0, -190));
@@ -277,7 +281,7 @@ void AddCarousel(Game& game, const Bundle& shared) {
                                      {"m_levelLocked", "PictureLock"},
                                      {"m_levelNew", "PictureNew"}})
         .With(DjType("SelectableImageAnimation"));
-    Node& strip = canvas.Add(ui::Group("Strip").Size(320, 320));
+    Node& strip = Upright(canvas.Add(ui::Group("Strip").Size(320, 320)), kUprightPicture, kUprightPictureScale);
     strip.Add(std::move(picture));
     strip.With(DjType("ImageSelectionUI"), {{"m_levelProgression", Asset("Progression")},
                                             {"m_imageSetup", "Pictures"},
@@ -286,7 +290,8 @@ void AddCarousel(Game& game, const Bundle& shared) {
                                             {"m_maxSwipeDistForTouch", 10},
                                             {"m_audio", "Audio"},
                                             {"m_swipeSFX", Asset("click")}});
-    canvas.Add(ui::Button("Back", "Back", Call("Back", "LoadSceneOnClick"), kOrange).At(0, -300))
+    Upright(canvas.Add(ui::Button("Back", "Back", Call("Back", "LoadSceneOnClick"), kOrange).At(0, -300)), {0, -750},
+            1.7f)
         .With(Shell("SceneLoader"), {{"m_sceneToLoadOnClick", ScenePath("LevelSelect")}});
     scene.Add("Pictures")
         .With(DjType("LevelImageHandler"),

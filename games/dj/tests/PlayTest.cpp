@@ -642,6 +642,32 @@ TEST_P(MenuScreens, TheGalleryAndAJamsPanelSpreadOverTheScreen) {
     rig.Exit();
 }
 
+// Held upright, the carousel's picture grows to the width between its heading and Back, and still swipes and plays.
+TEST_P(MenuScreens, TheCarouselSpreadsOverTheScreen) {
+    const engine::Vec2 screen = GetParam();
+    engine::Files::WriteText(SaveFile(rig), R"({"m_highScoresKeys":["Warm Up"],"m_highScoresValues":[2],)"
+                                            R"("m_playerCompletedIntro":true})");
+    rig.Launch("dj");
+    rig.Tap("Start");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.Tap("Performance");
+    rig.Tap("Swipe");
+    rig.RunUntilShown("Picture Warm Up");
+    rig.RunFor(0.5f);
+    const std::vector<std::string> carousel{"Heading", "PictureName", "PictureStar1", "PictureStarPlace3", "Back"};
+    rig::ExpectWholeAndApart(rig, carousel);
+    EXPECT_GT(rig::InkedArea(rig, carousel).height, 0.55f * screen.y) << "the carousel";
+    if (screen.y > screen.x) EXPECT_GT(rig::InkedArea(rig.Find("CentreSlot")).width, 0.5f * screen.x) << "the picture";
+    rig.Screenshot(fmt::format("dj-carousel-{}x{}", screen.x, screen.y));
+    rig.Swipe(rig.PositionOf("CentreSlot"), {-0.3f * screen.x, 0});
+    rig.RunFor(0.8f);
+    EXPECT_EQ(rig.Find<ImageSelectionUI>().ImageIndex(), 1) << "a drag to the left pulls in the next picture";
+    rig.Tap(rig.PositionOf("CentreSlot"));
+    rig.RunUntilShown("TapToStart");
+    EXPECT_EQ(rig.TextOf("IntroLevel"), "Big Night");
+}
+
 INSTANTIATE_TEST_SUITE_P(PhoneUprightAndTablet, MenuScreens,
                          testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2400}, engine::Vec2{2048, 1536}),
                          rig::SizeName);
