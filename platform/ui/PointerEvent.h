@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class RawImage;
 class Raycaster;
 
 /// Something under a screen point.
@@ -16,6 +17,9 @@ struct PointerHit {
     float distance = 0;  ///< From the camera.
     int sortingLayer = 0;
     int sortingOrder = 0;
+    /// The raw image through which the camera's world was hit, if the camera draws into a texture. The hit is drawn
+    /// where the image is.
+    Ref<const RawImage> shownBy;
 };
 
 /// One finger, as handlers see it; it lasts while the finger is down. Scene bindings can pass it on to a method.

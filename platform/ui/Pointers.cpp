@@ -8,20 +8,13 @@
 #include "platform/ui/internal/UiService.h"
 
 namespace engine {
-namespace {
-
-/// Greater is drawn later.
-auto DrawingRank(const PointerHit& hit) {
-    return std::tuple(hit.camera ? hit.camera->depth : Math::kInfinity, hit.sortingLayer, hit.sortingOrder,
-                      -hit.distance);
-}
-
-}  // namespace
 
 std::vector<PointerHit> Pointers::HitsAt(Vec2 screen) {
     UiService& ui = Use<UiService>();
     std::vector<PointerHit> hits;
     for (const Ref<ColliderRaycaster>& caster : ui.colliderRaycasters.Live()) {
+        const Ref<Camera> camera = caster->GetComponent<Camera>();
+        if (camera && camera->targetTexture) continue;  // Hit through its window.
         std::ranges::copy(caster->Raycast(screen), std::back_inserter(hits));
     }
     for (const Ref<Canvas>& canvas : ui.canvases.Live()) AddCanvasHits(*canvas, screen, hits);

@@ -2,7 +2,11 @@
 
 #include <cmath>
 
+#include "platform/ui/internal/UiService.h"
+
 namespace engine {
+
+RawImage::RawImage() { Use<UiService>().rawImages.Add(*this); }
 
 void RawImage::Describe(Type<RawImage>& type) {
     type.Base<Graphic>()

@@ -5,9 +5,12 @@
 
 namespace engine {
 
-/// Any texture on a canvas, or a part of one: a video, a camera's picture, a photo.
+/// Any texture on a canvas, or a part of one: a video, a camera's picture, a photo. One that shows what cameras draw
+/// into a render target is their window: a finger on it touches their world, as if they drew on the screen there (see
+/// `ScreenSpace`).
 class RawImage : public Graphic {
 public:
+    RawImage();
     static void Describe(Type<RawImage>& type);
 
     /// Gives the rectangle the size of the part that it shows, and draws its anchors together.

@@ -27,8 +27,10 @@ void ColliderRaycaster::Describe(Type<ColliderRaycaster>& type) {
 std::vector<PointerHit> ColliderRaycaster::Raycast(Vec2 screen) {
     const Ref<Camera> camera = GetComponent<Camera>();
     if (!camera || !ScreenSpace::TakesTouchAt(*camera, screen)) return {};
+    const std::optional<Vec2> pixels = ScreenSpace::ToViewPixels(*camera, screen);
+    if (!pixels) return {};
 
-    std::vector<PointerHit> hits = Cast(*camera, screen, eventMask & static_cast<LayerMask>(camera->cullingMask));
+    std::vector<PointerHit> hits = Cast(*camera, *pixels, eventMask & static_cast<LayerMask>(camera->cullingMask));
     for (PointerHit& hit : hits) {
         hit.raycaster = this;
         hit.camera = camera;
@@ -40,18 +42,18 @@ std::vector<PointerHit> ColliderRaycaster::Raycast(Vec2 screen) {
     return hits;
 }
 
-std::vector<PointerHit> PhysicsRaycaster::Cast(const Camera& camera, Vec2 screen, LayerMask layers) const {
+std::vector<PointerHit> PhysicsRaycaster::Cast(const Camera& camera, Vec2 pixels, LayerMask layers) const {
     std::vector<PointerHit> hits;
-    for (const RaycastHit& hit : Physics::RaycastAll(camera.ScreenPointToRay(screen), camera.farClipPlane, {layers})) {
+    for (const RaycastHit& hit : Physics::RaycastAll(camera.ScreenPointToRay(pixels), camera.farClipPlane, {layers})) {
         hits.push_back({.object = hit.collider->object(), .worldPosition = hit.point});
     }
     return hits;
 }
 
-std::vector<PointerHit> Physics2DRaycaster::Cast(const Camera& camera, Vec2 screen, LayerMask layers) const {
+std::vector<PointerHit> Physics2DRaycaster::Cast(const Camera& camera, Vec2 pixels, LayerMask layers) const {
     // A 2D collider lies in the plane of its object's depth, so the ray meets each one at a point of its own: first
     // the colliders under the ray's whole trace across the plane, between the clipping planes, then each at its depth.
-    const Ray ray = camera.ScreenPointToRay(screen);
+    const Ray ray = camera.ScreenPointToRay(pixels);
     if (ray.direction.z == 0) return {};
     const float reach = (camera.farClipPlane - camera.nearClipPlane) / Dot(ray.direction, camera.transform().forward());
     const Vec2 near = ray.origin.xy(), far = ray.PointAt(reach).xy();

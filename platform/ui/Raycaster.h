@@ -19,7 +19,7 @@ public:
 };
 
 /// Beside a camera: finds colliders on the layers that both the camera and `eventMask` have. A camera that draws into
-/// a texture is not on the screen, so it finds none there.
+/// a texture finds them through its window (see `ScreenSpace`), and none where no window shows its texture.
 class ColliderRaycaster : public Raycaster {
 public:
     ColliderRaycaster();
@@ -30,19 +30,20 @@ public:
     LayerMask eventMask = Layers::kAll;
 
 private:
-    virtual std::vector<PointerHit> Cast(const Camera& camera, Vec2 screen, LayerMask layers) const = 0;
+    /// `pixels` are the camera's own.
+    virtual std::vector<PointerHit> Cast(const Camera& camera, Vec2 pixels, LayerMask layers) const = 0;
 };
 
 class PhysicsRaycaster final : public ColliderRaycaster {
 private:
-    std::vector<PointerHit> Cast(const Camera& camera, Vec2 screen, LayerMask layers) const override;
+    std::vector<PointerHit> Cast(const Camera& camera, Vec2 pixels, LayerMask layers) const override;
 };
 
 /// Finds each 2D collider where the ray meets the plane of its object's depth, between the clipping planes. They are
 /// ordered as the renderers beside them are drawn.
 class Physics2DRaycaster final : public ColliderRaycaster {
 private:
-    std::vector<PointerHit> Cast(const Camera& camera, Vec2 screen, LayerMask layers) const override;
+    std::vector<PointerHit> Cast(const Camera& camera, Vec2 pixels, LayerMask layers) const override;
 };
 
 }  // namespace engine

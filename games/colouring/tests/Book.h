@@ -21,7 +21,10 @@ inline constexpr engine::Color32 kGreen{92, 184, 96, 255};  // The fourth colour
 /// Drives the sample by touches, and reads the page where the fingers go.
 struct Book {
     Book() = default;
-    explicit Book(rig::RigOptions options) : rig(Register, options) {}
+    /// A screen of that shape, held upright when it is taller than wide.
+    explicit Book(rig::RigOptions options) : rig(Register, options) {
+        rig.host.landscape = options.width > options.height;
+    }
 
     rig::Rig rig{Register};
 

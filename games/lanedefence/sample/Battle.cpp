@@ -545,11 +545,12 @@ Node AttackLesson(Bundle& bundle) {
     Node& overlay = lesson.Add(Node("TutorialOverlay").Stretch());
     overlay.Add(ui::Untouchable(ui::Box("TutorialDim", 4000, 4000, kShade)));
     overlay.Add(ui::Title("TutorialText", "Swipe towards the muffin!", 52).At(0, 110));
-    // The finger's tip starts on the hero and runs out along the lane, as the child's swipe should.
-    Node& hand = overlay.Add(ui::Icon("TutorialHand", "@hand", 120).At(0, -40));
+    // The hand starts beside the hero, on the lane's side, and its finger runs out along the lane to the muffin, as
+    // the child's swipe should: it never points back at the hero.
+    Node& hand = overlay.Add(ui::Icon("TutorialHand", "@hand", 120).At(-80, -40));
     Graph("SwipeHint")
         .State("Rest", Clip::Still())
-        .State("Swipe", Clip().Keys("localPosition.x", {{0, 40}, {0.9f, -280, engine::Ease::OutQuad}}).Loop())
+        .State("Swipe", Clip().Keys("localPosition.x", {{0, -80}, {0.9f, -290, engine::Ease::OutQuad}}).Loop())
         .While("IsPlaying")
         .Float("PlaybackSpeed", 1)
         .AttachTo(bundle, hand, {{"unscaled", true}});

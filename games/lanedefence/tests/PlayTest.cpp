@@ -57,6 +57,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "testing/rig/Rig.h"
+#include "testing/rig/Sight.h"
 
 namespace Wobbletons {
 namespace {
@@ -555,6 +556,16 @@ TEST(LaneDefence, StopsTheFirstLevelToShowTheSwipeTowardsTheFirstMuffin) {
     EXPECT_EQ(engine::Time::Scale(), GameTime::kStoppedScale);
     const engine::Ref<EnemyActor> muffin = *rig.Find<EnemySystem>().enemyList().front();
     const engine::Vec3 stood = muffin->transform().position();
+    // Through a whole swipe of the hint, the hand stands between the hero and the muffin, pointing along the lane.
+    const engine::Camera& camera = *engine::Camera::Main();
+    const float hero = camera.WorldToScreenPoint(rig.Find<CharacterActor>().transform().position()).x;
+    const float target = camera.WorldToScreenPoint(stood).x;
+    for (int step = 0; step < 6; ++step) {
+        const engine::Rect hand = rig::Sight::AreaOf(rig.Find("TutorialHand")).value_or(engine::Rect{});
+        EXPECT_LT(hand.xMax(), hero) << "the hand covers the hero, " << step * 0.15f << " s into the swipe";
+        EXPECT_GT(hand.x, target - hand.width) << "the hand passes the muffin, " << step * 0.15f << " s into the swipe";
+        rig.RunFor(0.15f);
+    }
     rig.Swipe(rig.ScreenPoint(0.6f, 0.5f), {kSwipePixels, 0});  // away from the muffin
     rig.RunFor(2);
     EXPECT_TRUE(rig.IsShown("TutorialOverlay"));

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kTraySlots = 3;
 constexpr float kCompanionAway = 690;
-constexpr float kPanelAway = 1600;  ///< Below the screen held either way.
+constexpr float kPanelAway = 2000;  ///< Below the screen held either way, on the tallest phones too.
 constexpr float kLawnWidth = 40;
 constexpr float kLawnDepth = 120;
 
@@ -176,8 +176,9 @@ Node RoundPanels() {
                   Slots("DoneSlots", "DoneSlot", kTraySlots, 100).At(0, -40)});
     panels.Add(ui::Panel("Congratulations", 600, 200).Scaled(0).Inactive())
         .Holding({ui::Title("Text", "Congratulations!", 56)});
-    // The panel slides in to its place above this holder, below the found item's banner and clear of the ring.
-    panels.Add(ui::Group("ObjectsFoundHolder").At(0, -290))
+    // The panel slides in to its place above this holder: over the ring, under the top edge, and clear of the tray of
+    // finds along the bottom, which a second visit shows.
+    panels.Add(ui::Group("ObjectsFoundHolder").At(0, 75))
         .Add(ui::Panel("ObjectsFound", 640, 230).Inactive())
         .Holding({ui::Label("FinalMessage", "Every treasure of this world is yours!", 30).At(0, 20).Inactive(),
                   ui::Label("Text", "You found them all!", 44).At(0, 70),

@@ -19,6 +19,7 @@
 #include "platform/render/Camera.h"
 #include "platform/storage/StoredSettings.h"
 #include "testing/rig/Rig.h"
+#include "testing/rig/ScreenSizes.h"
 
 namespace Portals {
 namespace {
@@ -33,6 +34,8 @@ bool IsCream(Color32 pixel) { return pixel.r > 235 && pixel.g > 225 && pixel.b >
 /// A child with the sample on a phone without AR: fingers on the screen only.
 class Adventure : public PlayThrough {
 protected:
+    using PlayThrough::PlayThrough;
+
     static SimulatedDevices& phone() { return Use<SimulatedDevices>(); }
     static Json Stored() { return Json::Parse(StoredSettings::GetString(kKey)); }
 
@@ -52,6 +55,15 @@ protected:
         DoubleTapDoor();
         WaitForTheDolly();
         rig.RunUntil([&] { return ReticleInUse(); }, 20);
+    }
+
+    /// Holds the ring on each hiding place of World 1 in turn, from the view straight ahead and back to it.
+    void AimAtEveryHidingPlace() {
+        for (const float turn : {kFindDegrees, kFindDegrees, -3 * kFindDegrees}) {
+            Turn(turn);
+            rig.RunFor(1.5f);
+            rig.RunUntil([&] { return ReticleInUse(); }, 10);
+        }
     }
 
     /// With AR, past the room's message, to the door pinned on the floor in front of the phone.
@@ -100,11 +112,7 @@ TEST_F(Adventure, FindsTheTreasuresOfWorldOneAndSeesThemInTheTrophyRoom) {
     rig.Screenshot("portals-world");
 
     rig.RunUntil([&] { return Sent("glimmergatetrips_delight_balloon"); }, 5);
-    for (const float turn : {kFindDegrees, kFindDegrees, -3 * kFindDegrees}) {
-        Turn(turn);
-        rig.RunFor(1.5f);
-        rig.RunUntil([&] { return ReticleInUse(); }, 10);
-    }
+    AimAtEveryHidingPlace();
     rig.RunUntil([&] { return rig.TextOf("ItemCounter") == "2 / 2"; }, 10);
     rig.Screenshot("portals-round-complete");
     EXPECT_TRUE(Sent("glimmergatetrips_unlock_crown"));
@@ -158,6 +166,39 @@ TEST_F(Adventure, FindsTheTreasuresOfWorldOneAndSeesThemInTheTrophyRoom) {
     rig.Relaunch();
     EXPECT_EQ(ToJson(rig.Find<PlayerProgress>().data).Dump(), stored.Dump());
 }
+
+/// On a second visit the tray shows the round's finds, and the panel that closes the round stands clear of it and of
+/// the ring, on phones, held upright and on tablets; the pause panel waits out of sight.
+class AdventureOnScreens : public Adventure, public testing::WithParamInterface<Vec2> {
+protected:
+    AdventureOnScreens() : Adventure(rig::ScreenOf(GetParam())) { rig.host.landscape = GetParam().x > GetParam().y; }
+};
+
+TEST_P(AdventureOnScreens, TheLastFindsPanelStandsClearOfTheTrayAndTheRing) {
+    EnterWorldOne();
+    AimAtEveryHidingPlace();
+    rig.RunUntilShown("OK");
+    rig.Tap("OK");
+    rig.RunFor(1);
+    TurnRound(180 + kFindDegrees);
+    DoubleTapDoor();
+    WaitForTheDolly();
+    DoubleTapDoor();
+    WaitForTheDolly();
+    rig.RunUntil([&] { return ReticleInUse(); }, 20);
+    ASSERT_TRUE(rig.IsShown("ItemTray"));
+
+    AimAtEveryHidingPlace();
+    rig.RunUntilShown("OK");
+    rig.RunFor(1);  // until the panel has slid in
+    rig.Screenshot(fmt::format("portals-found-them-all-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectWholeAndApart(rig, {"ObjectsFound", "ItemTray", "Reticle"});
+    EXPECT_FALSE(rig.IsShown("PauseModal")) << "the pause panel waits wholly below the screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, AdventureOnScreens,
+                         testing::Values(Vec2{1280, 720}, Vec2{2400, 1080}, Vec2{1080, 2400}, Vec2{2048, 1536}),
+                         rig::SizeName);
 
 TEST_F(Adventure, PutsTheDoorOnTheFloorOfTheRoomWithAR) {
     PutTheDoorInTheRoom();

@@ -20,7 +20,7 @@ protected:
     /// World 1's finds stand this far apart, as the view turns.
     static constexpr float kFindDegrees = 15;
 
-    PlayThrough() : rig(Register) {}
+    explicit PlayThrough(rig::RigOptions screen = {}) : rig(Register, screen) {}
 
     bool Sent(std::string_view event) const {
         return std::ranges::find(rig.host.events, event) != rig.host.events.end();

@@ -5,6 +5,7 @@
 
 #include "container/Debug.h"
 #include "frameworks/appshell/saves/SaveStore.h"
+#include "frameworks/variables/rendering/RenderBindings.h"
 #include "games/selfie/brand/AnalyticBuilder.h"
 #include "games/selfie/tutorials/TutorialTriggers.h"
 #include "platform/audio/Audio.h"
@@ -202,12 +203,13 @@ void TextureToVideo::Describe(engine::Type<TextureToVideo>& type) {
         .Field("m_thumbnailPath", &TextureToVideo::m_thumbnailPath)
         .Field("m_videoMetadataPath", &TextureToVideo::m_videoMetadataPath)
         .Field("m_playback", &TextureToVideo::m_playback)
-        .Field("m_camera", &TextureToVideo::m_camera)
         .Method("StartRecording", &TextureToVideo::StartRecording)
         .Method("StopRecording", &TextureToVideo::StopRecording)
         .Method("StartMic", &TextureToVideo::StartMic)
         .Method("StopMic", &TextureToVideo::StopMic);
 }
+
+void TextureToVideo::OnCreate() { m_sceneTexture = GetComponent<Variables::SceneToTexture>(); }
 
 void TextureToVideo::OnEnable() { StartMic(); }
 void TextureToVideo::OnDisable() { StopMic(); }
@@ -252,7 +254,9 @@ void TextureToVideo::StartRecording() {
                                              .sampleRate = microphone ? engine::Audio::OutputSampleRate() : 0,
                                              .bitRate = kBitRate,
                                              .keyFrameSeconds = kKeyFrameSeconds});
-    if (m_camera) videoRecorder->RecordCamera(*m_camera);
+    // Each frame of the recording copies the scene's texture, scaled to the video's size.
+    if (const engine::Ref<engine::RenderTarget> scene = m_sceneTexture ? m_sceneTexture->GetTexture() : nullptr)
+        videoRecorder->RecordTexture(*scene);
     if (hudManager) hudManager->SetState(HUDState::Recording);
 }
 

@@ -17,6 +17,10 @@ class RawImage;
 class VideoPlayer;
 }  // namespace engine
 
+namespace Variables {
+class SceneToTexture;
+}
+
 namespace Selfie {
 
 class CheckTutorialPlayed;
@@ -113,8 +117,9 @@ private:
     void OnUpdate() override;
 };
 
-/// Records what the photo camera sees, with the engine's sound and the microphone's, and plays it back; saves it to
-/// the video gallery with its thumbnail and metadata.
+/// Records the rendered scene, which the scene texture on its object holds (the photo and the microgames' worlds), with
+/// the microphone's sound, and plays it back; saves it to the video gallery with its thumbnail and
+/// metadata.
 class TextureToVideo final : public engine::Component {
 public:
     static void Describe(engine::Type<TextureToVideo>& type);
@@ -138,10 +143,10 @@ public:
     Variables::StringField m_thumbnailPath;
     Variables::StringField m_videoMetadataPath;
     engine::Ref<VideoPlayback> m_playback;
-    engine::Ref<engine::Camera> m_camera;  ///< What the video shows.
     Quillstep::VideoMetadata m_videoMetadata;
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnApplicationFocus(bool focused) override;
@@ -149,6 +154,7 @@ private:
     void OnVideo(std::string path);
 
     engine::Ref<engine::VideoRecorder> videoRecorder;
+    engine::Ref<Variables::SceneToTexture> m_sceneTexture;  ///< On the same object; what the video shows.
     bool listening = false;
 };
 

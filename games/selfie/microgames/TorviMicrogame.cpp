@@ -286,7 +286,7 @@ void TorviMicrogame::OnButtonClick(int column) {
                     engine::Ref<engine::Object>(engine::Clone(
                         *m_perfectScoreParticle, engine::Placement{.parent = nullptr,
                                                                    .position = beat.beatMarker->transform().position(),
-                                                                   .rotation = std::nullopt})),
+                                                                   .rotation = engine::Quat::Identity})),
                     kParticleSeconds);
         } else {
             Trigger("Good");
@@ -301,7 +301,7 @@ void TorviMicrogame::HypeCollectFeedback(Beat& beat) {
         engine::Destroy(engine::Ref<engine::Object>(engine::Clone(
                             *m_HypeParticle, engine::Placement{.parent = nullptr,
                                                                .position = beat.beatMarker->transform().position(),
-                                                               .rotation = std::nullopt})),
+                                                               .rotation = engine::Quat::Identity})),
                         kParticleSeconds);
     AddScore(kHypePoints);
     Remove(beat);

@@ -212,15 +212,20 @@ void AddVoiceEffects(Bundle& bundle, Node& video) {
                                        {"m_videoRecorder", "Recorder"}});
 }
 
-/// A hold on the shutter films the photo camera for up to 5 s; the video plays back at once, to be kept. The film
-/// badge on the shutter tells of it, and the bar at the tray's top fills as the film runs.
+/// A hold on the shutter films the scene for up to 5 s: the photo and the microgames' worlds, which their cameras draw
+/// into the scene texture, shown under the HUD. The video plays back at once, to be kept. The film badge on the shutter
+/// tells of it, and the bar at the tray's top fills as the film runs.
 void AddVideo(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
     bundle.Add("record", Tile("🎬", kPink));
     for (const char* path : {"Thumb", "VideoPath", "MetadataPath"}) bundle.AddData(path, Kit("StringVariable"));
+    scene.Add(ui::Canvas("SceneView", kScreen, 0))
+        .Add(ui::RawImage("SceneDisplay", kScreen.x, kScreen.y).Stretch().Set("RawImage", {{"raycastTarget", false}}));
     scene.Add("Recorder")
         .With(Own("SelfieHUDStateManager"))
+        .With(Kit("SceneToTexture"),
+              {{"m_cameras", Json::Array({"PhotoCamera", "TreatsCamera", "BalanceCamera", "SortingCamera"})},
+               {"m_renderDisplay", "SceneDisplay"}})
         .With(Own("TextureToVideo"), {{"hudManager", "Recorder"},
-                                      {"m_camera", "PhotoCamera"},
                                       {"m_playback", "Playback"},
                                       {"m_thumbnailPath", {{"m_variable", "@Thumb"}}},
                                       {"m_videoPath", {{"m_variable", "@VideoPath"}}},
@@ -1362,7 +1367,6 @@ void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& feed, 
     // Over the accessories.
     view.Add(ui::Group("FrameStrip"));
     view.Add(ui::Group("Stickers"));
-    AddVideo(bundle, scene, root, tray);
     AddSongGame(bundle, scene, root, tray);
     AddFlightGame(bundle, scene, root, tray);
     AddFrogGame(bundle, scene, root, tray);
@@ -1389,6 +1393,8 @@ void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& feed, 
                  .With(Kit("SetStickerSprite"), {{"m_target", {{"m_variable", "@SelectedSticker"}}},
                                                  {"m_value", {{"m_constantValue", "@sticker_star"}}}})
                  .With(Own("SpawnStickerPrefab"), StickerSpawner("@Sticker", "Stickers", kStickers)));
+    // Last, so that a video plays back over a microgame's start card and the hints.
+    AddVideo(bundle, scene, root, tray);
 }
 
 /// A character of the scene mode: a body, and a face spot whose drawn face the child's face photos replace, cut to

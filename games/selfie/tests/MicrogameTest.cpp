@@ -6,6 +6,7 @@
 #include "games/selfie/microgames/ScreechingMicrogame.h"
 #include "games/selfie/microgames/SingingMicrogame.h"
 #include "games/selfie/microgames/SortingHatMicrogame.h"
+#include "games/selfie/microgames/TorviMicrogame.h"
 #include "games/selfie/tests/SelfieRig.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider2D.h"
@@ -88,12 +89,20 @@ TEST_F(Microgame, BothBeatsOnTimeScoreTwenty) {
     rig.RunUntilShown("Song1");
     rig.Screenshot("selfie-song-choice");
     rig.Tap("Song1");
+    // A perfect beat's sparkle, which content may turn as it likes, comes without its template's turn.
+    engine::SceneObject& sparkle = engine::SceneObject::Create("Sparkle");
+    sparkle.transform().SetEulerAngles({0, 0, 90});
+    rig.Find("SongGame").GetComponent<TorviMicrogame>()->m_perfectScoreParticle = sparkle;
     const engine::AudioSource& music = *rig.Find("SongMusic").GetComponent<engine::AudioSource>();
     constexpr int kRate = 22'050, kLead = 600;  // The tone's samples a second; a tap lands a frame or two on.
     for (const auto& [column, beat] : {std::pair{"0", int(1.2f * kRate)}, std::pair{"3", int(2.0f * kRate)}}) {
         rig.RunUntil([&] { return music.IsPlaying() && music.timeSamples() >= beat - kLead; }, 10);
         rig.Tap(column);
     }
+    const std::vector<engine::Ref<engine::SceneObject>> sparkles = rig.FindAll("Sparkle(Clone)");
+    ASSERT_EQ(sparkles.size(), 2u);
+    for (const engine::Ref<engine::SceneObject>& made : sparkles)
+        EXPECT_EQ(made->transform().rotation(), engine::Quat::Identity);
     EXPECT_EQ(rig.TextOf("SongLiveScore"), "20");
     rig.Screenshot("selfie-song");
     rig.RunUntilShown("SongLastScorePanel", 20);

@@ -1,11 +1,15 @@
 #include "frameworks/appshell/saves/MediaFiles.h"
 #include "games/selfie/Register.h"
 #include "games/selfie/capture/VideoRecording.h"
+#include "games/selfie/microgames/MouthCatchMicrogame.h"
 #include "games/selfie/tests/SelfieRig.h"
 #include "games/selfie/tutorials/TutorialTriggers.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Time.h"
 #include "platform/devices/Microphone.h"
 #include "platform/render/Register.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Locate.h"
 #include "platform/ui/Register.h"
 #include "platform/video/VideoPlayer.h"
 #include "testing/fixture/TestEngine.h"
@@ -103,6 +107,74 @@ TEST_F(Videos, AHoldRecordsAVideoThatPlaysBackAndIsKept) {
     rig.Tap("PlainVoice");
     EXPECT_FALSE(voice.output);
     EXPECT_EQ(Quillstep::ARSaveUtility::LoadVideoMetadata(records[0])->m_audioEffectName, "");
+}
+
+// A video films the whole scene: the treat game's world, which a camera of its own draws over the picture, is in its
+// frames as the screen shows it under the HUD. The world stands still while it is filmed, so that each treat keeps its
+// place.
+TEST_F(Videos, AVideoFilmsTheTreatGameOverThePicture) {
+    OpenSelfieMode();
+    rig.Tap("TreatWearMicrogame");
+    rig.RunUntilShown("TreatPlayMicrogame");
+    rig.Tap("TreatPlayMicrogame");
+    RunUntilPlaying("Treat");
+    const MouthCatchMicrogame& game = *rig.Find("TreatGame").GetComponent<MouthCatchMicrogame>();
+    const engine::Camera& treats = rig.Find<engine::Camera>("TreatsCamera");
+    const auto inView = [&](const engine::Ref<engine::SceneObject>& treat) {
+        const engine::Vec3 at = treats.WorldToViewportPoint(treat->transform().position());
+        return at.x > 0.2f && at.x < 0.8f && at.y > 0.2f && at.y < 0.8f;
+    };
+    rig.RunUntil([&] { return std::ranges::any_of(game.spawnedPickups(), inView); }, 15);
+    engine::Time::SetScale(0);
+
+    TextureToVideo& recorder = rig.Find<TextureToVideo>("Recorder");
+    recorder.StartRecording();
+    rig.RunFor(0.5f);
+    recorder.StopRecording();
+    engine::VideoPlayer& player = *rig.Find("Playback").GetComponent<engine::VideoPlayer>();
+    rig.RunUntil([&] { return player.IsPlaying(); });
+    player.UpdateTexture();
+    const engine::Bitmap frame = player.texture()->bitmap();
+    ASSERT_EQ(frame.width(), 360);
+    // The screen under the HUD, which the playback is on, with the treats and without them.
+    std::vector<engine::Ref<engine::SceneObject>> shown;
+    std::ranges::copy_if(game.spawnedPickups(), back_inserter(shown), inView);
+    engine::Canvas& hud = rig.Find<engine::Canvas>("Hud");
+    hud.SetEnabled(false);
+    const engine::Bitmap withTreats = rig.Pixels().Resized(360, 640);
+    for (const engine::Ref<engine::SceneObject>& treat : shown) treat->SetActive(false);
+    const engine::Bitmap withoutTreats = rig.Pixels().Resized(360, 640);
+    hud.SetEnabled(true);
+
+    const auto apart = [](engine::Color32 a, engine::Color32 b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    };
+    ASSERT_FALSE(shown.empty());
+    for (const engine::Ref<engine::SceneObject>& treat : shown) {
+        const engine::Vec3 at = treats.WorldToViewportPoint(treat->transform().position()) * engine::Vec3{360, 640, 0};
+        const auto x = static_cast<int>(at.x), y = static_cast<int>(at.y);
+        SCOPED_TRACE(testing::Message() << "the treat at " << x << ", " << y);
+        ASSERT_GT(apart(withTreats.GetPixel(x, y), withoutTreats.GetPixel(x, y)), 120) << "the screen shows it";
+        EXPECT_LT(apart(frame.GetPixel(x, y), withTreats.GetPixel(x, y)), 60);
+    }
+}
+
+// A video filmed while a microgame's start card is open plays back over the card, which no finger reaches then.
+TEST_F(Videos, AVideoPlaysBackOverAnOpenStartCard) {
+    OpenSelfieMode();
+    rig.Tap("BalanceWearMicrogame");
+    rig.RunUntilShown("BalancePlayMicrogame");
+    rig.Hold("Shutter", 1);
+    rig.RunUntilShown("Playback");
+    EXPECT_FALSE(engine::Locate::TouchPoint(rig.Find("BalancePlayMicrogame"))) << "the card is over the video";
+    rig.Tap("SaveVideo");
+    rig.Tap("VoiceButton");
+    rig.RunUntilShown("VoicePanel");
+    rig.Tap("NextVoice");
+    rig.Tap("KeepVoice");
+    rig.Tap("CloseVideo");
+    rig.RunUntilHidden("Playback");
+    rig.Tap("BalancePlayMicrogame");
 }
 
 TEST_F(Videos, LeavingWithoutKeepingDeletesTheRecording) {

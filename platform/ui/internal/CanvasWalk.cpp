@@ -10,10 +10,12 @@
 #include "platform/ui/GraphicEffect.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/Raycaster.h"
 #include "platform/ui/ScreenSpace.h"
 #include "platform/ui/SoftMask.h"
 #include "platform/ui/internal/SoftMaskedPainter.h"
+#include "platform/ui/internal/UiService.h"
 
 namespace engine {
 namespace {
@@ -161,6 +163,8 @@ struct TreeDrawing {
     const Graphic* hiddenUntil = nullptr;
 };
 
+void AddCameraCanvasHits(const Canvas& canvas, Vec2 screen, std::vector<PointerHit>& hits);
+
 struct HitSearch {
     void Visit(const Transform& place, CanvasGroup::Effect groups, Ref<Raycaster> raycaster) const {
         if (!place.object().IsActive()) return;
@@ -172,6 +176,9 @@ struct HitSearch {
         if (parts.graphic && parts.graphic->raycastTarget && groups.blocksRaycasts && raycaster &&
             raycaster->enabled()) {
             Test(*parts.graphic, raycaster);
+        }
+        if (const RawImage* window = CastObject<const RawImage>(parts.graphic); window && groups.blocksRaycasts) {
+            LookThrough(*window);
         }
         const bool clips = (parts.rectMask || parts.softMask || (parts.mask && parts.graphic)) && place.FindRect();
         if (clips && !ScreenSpace::Contains(*place.FindRect(), screen, common.camera)) return;
@@ -187,11 +194,45 @@ struct HitSearch {
         hit.worldPosition = graphic.transform().TransformPoint(local->WithZ());
     }
 
+    /// What the cameras that draw into the window's texture have under the point, drawn over the window.
+    void LookThrough(const RawImage& window) const {
+        if (!ScreenSpace::IsWindow(window) || !ScreenSpace::Contains(window.rect(), screen, common.camera)) return;
+        const auto drawsInto = [&](const Ref<Camera>& camera) {
+            return camera && camera->targetTexture && camera->targetTexture.Get() == window.texture.Get();
+        };
+        UiService& ui = Use<UiService>();
+        std::vector<PointerHit> seen;
+        for (const Ref<ColliderRaycaster>& caster : ui.colliderRaycasters.Live()) {
+            if (drawsInto(caster->GetComponent<Camera>()))
+                std::ranges::copy(caster->Raycast(screen), back_inserter(seen));
+        }
+        for (const Ref<Canvas>& shown : ui.canvases.Live()) {
+            if (!shown->IsOverlay() && drawsInto(shown->EventCamera())) AddCameraCanvasHits(*shown, screen, seen);
+        }
+        std::ranges::stable_sort(seen, {}, DrawingRank);
+        for (PointerHit& hit : seen) {
+            hit.shownBy = Ref<const RawImage>(window);
+            hits.push_back(std::move(hit));
+        }
+    }
+
     const Canvas& canvas;
     Vec2 screen;
     PointerHit common;  ///< What all hits on this canvas share.
     std::vector<PointerHit>& hits;
 };
+
+void AddCameraCanvasHits(const Canvas& canvas, Vec2 screen, std::vector<PointerHit>& hits) {
+    if (!DrawsByItself(canvas)) return;
+    PointerHit common{.sortingLayer = canvas.sortingLayer, .sortingOrder = canvas.sortingOrder};
+    if (!canvas.IsOverlay()) {
+        const Ref<Camera> camera = common.camera = canvas.EventCamera();
+        if (!camera || !ScreenSpace::TakesTouchAt(*camera, screen)) return;
+        if (!canvas.IsSeenBy(*camera)) return;  // What a camera does not show, it does not let a finger touch.
+        common.distance = camera->WorldToScreenPoint(canvas.sortingPoint()).z;
+    }
+    HitSearch{canvas, screen, common, hits}.Visit(canvas.transform(), GroupsAbove(canvas), nullptr);
+}
 
 }  // namespace
 
@@ -208,15 +249,19 @@ const Graphic* ScreenCoverOf(const Canvas& canvas) {
 }
 
 void AddCanvasHits(const Canvas& canvas, Vec2 screen, std::vector<PointerHit>& hits) {
-    if (!DrawsByItself(canvas)) return;
-    PointerHit common{.sortingLayer = canvas.sortingLayer, .sortingOrder = canvas.sortingOrder};
-    if (!canvas.IsOverlay()) {
-        const Ref<Camera> camera = common.camera = canvas.EventCamera();
-        if (!camera || !ScreenSpace::TakesTouchAt(*camera, screen)) return;
-        if (!canvas.IsSeenBy(*camera)) return;  // What a camera does not show, it does not let a finger touch.
-        common.distance = camera->WorldToScreenPoint(canvas.sortingPoint()).z;
+    const Ref<Camera> camera = canvas.IsOverlay() ? nullptr : canvas.EventCamera();
+    if (camera && camera->targetTexture) return;  // Hit through its window.
+    AddCameraCanvasHits(canvas, screen, hits);
+}
+
+std::tuple<float, int, int, float> DrawingRank(const PointerHit& hit) {
+    if (const Ref<Canvas> canvas = hit.shownBy ? Canvas::Of(hit.shownBy->object()) : nullptr) {
+        const Ref<Camera> camera = canvas->IsOverlay() ? nullptr : canvas->EventCamera();
+        if (!camera) return {Math::kInfinity, canvas->sortingLayer, canvas->sortingOrder, 0.f};
+        return {camera->depth, canvas->sortingLayer, canvas->sortingOrder,
+                -camera->WorldToScreenPoint(canvas->sortingPoint()).z};
     }
-    HitSearch{canvas, screen, common, hits}.Visit(canvas.transform(), GroupsAbove(canvas), nullptr);
+    return {hit.camera ? hit.camera->depth : Math::kInfinity, hit.sortingLayer, hit.sortingOrder, -hit.distance};
 }
 
 bool IsOnEnabledCanvas(const SceneObject& object) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tuple>
+
 #include "platform/ui/Canvas.h"
 #include "platform/ui/PointerEvent.h"
 
@@ -15,8 +17,13 @@ void DrawCanvas(const Canvas& canvas, Painter& painter);
 /// that blend. All that is drawn before it is hidden. None if there is no such graphic.
 const Graphic* ScreenCoverOf(const Canvas& canvas);
 
-/// Appends the graphics under a screen point, in drawing order.
+/// Appends the graphics under a screen point, in drawing order. Where a window on the canvas is under the point, the
+/// hits of the world that it shows follow it, as drawn over it. A canvas that its camera draws into a texture is hit
+/// only so, through its window.
 void AddCanvasHits(const Canvas& canvas, Vec2 screen, std::vector<PointerHit>& hits);
+
+/// The order in which hits were drawn: greater is drawn later. A hit seen through a window is drawn with it.
+std::tuple<float, int, int, float> DrawingRank(const PointerHit& hit);
 
 /// Whether the object is under a canvas, and every canvas above it is enabled.
 bool IsOnEnabledCanvas(const SceneObject& object);

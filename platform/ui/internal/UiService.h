@@ -6,6 +6,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/Raycaster.h"
 #include "platform/ui/internal/Pointer.h"
 
@@ -49,6 +50,7 @@ public:
 
     Roster<Canvas> canvases;
     Roster<ColliderRaycaster> colliderRaycasters;
+    Roster<RawImage> rawImages;
     Roster<LayoutController> layouts;
     Roster<Control> controls;
 

@@ -5,6 +5,7 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventTrigger.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/tests/UiTest.h"
 #include "tools/content/Colliders.h"
@@ -313,6 +314,41 @@ TEST_F(PointerEvents, ACameraThatDrawsIntoATextureLetsNothingOfItsViewBeTouchedO
         EXPECT_EQ(Locate::IsShown(Find("Stage/Curtain")), !offScreen);
         EXPECT_EQ(Locate::IsShown(Find("Crate")), !offScreen);
     }
+}
+
+// A raw image that shows a camera's texture is that camera's window: its world is touched and found through it, as
+// drawn over the image and under what the canvas draws later. Here the window shows the texture's middle quarter at its
+// own scale, on the screen's right half.
+TEST_F(PointerEvents, ACameraThatDrawsIntoATextureIsTouchedThroughTheRawImageThatShowsIt) {
+    scene.Add(content::Camera3D({0, 0, -10}, {})).With("PhysicsRaycaster");
+    scene.Add(ui::CameraCanvas("Stage", "Main Camera", ui::kLandscape, 0, 8))
+        .Add(ui::Box("Sign", 200, 200, kRed).At(-150, 0));
+    content::SolidBox(scene.Add("Crate"));
+    canvas.Add(ui::Box("Under", 100, 100, kRed).At(320, 0));
+    canvas.Add(
+        ui::RawImage("Window", 640, 360).At(320, 0).Set("RawImage", {{"uvRect", Rect{0.25f, 0.25f, 0.5f, 0.5f}}}));
+    canvas.Add(ui::Box("Badge", 60, 60, kRed).At(560, 0));
+    Show();
+    Camera::Main()->targetTexture = RenderTarget::Create(1280, 720);
+    RawImage& window = Find<RawImage>("Window");
+    window.texture = Camera::Main()->targetTexture;
+    Listen("Crate");
+
+    constexpr Vec2 kWindowMiddle{960, 360};
+    EXPECT_THAT(NamesAt(kWindowMiddle), ElementsAre("Crate", "Window", "Under"));
+    EXPECT_THAT(NamesAt({810, 360}), ElementsAre("Sign", "Window"));
+    EXPECT_THAT(NamesAt({1200, 360}), ElementsAre("Badge", "Window"));
+    EXPECT_THAT(NamesAt({300, 360}), ElementsAre()) << "outside the window";
+    const Rect crate = Where("Crate");
+    EXPECT_NEAR(crate.center().x, kWindowMiddle.x, 1);
+    EXPECT_NEAR(crate.center().y, kWindowMiddle.y, 1);
+    EXPECT_TRUE(Locate::IsShown(Find("Stage/Sign")));
+    Tap("Crate");
+    EXPECT_THAT(heard, testing::Contains("Crate PointerClick"));
+
+    window.texture = nullptr;
+    EXPECT_THAT(NamesAt(kWindowMiddle), ElementsAre("Window", "Under"));
+    EXPECT_FALSE(Locate::IsShown(Find("Crate")));
 }
 
 TEST_F(PointerEvents, AThreeDimensionalCameraTouches2DCollidersInTheirOwnPlanesAndNotBehindIt) {
