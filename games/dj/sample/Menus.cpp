@@ -236,7 +236,7 @@ void AddCutscene(Game& game, const Bundle& shared) {
     } kPanels[] = {{"face_zella", "Tonight is the big night!"}, {"face_farlo", "The whole hall is waiting for you."}};
     for (int i = 0; i < 2; ++i) {
         const std::string name = fmt::format("Comic{}", i + 1);
-        Node& slide = comic.Add(ui::Group(name));
+        Node& slide = Upright(comic.Add(ui::Group(name)), {0, 0}, kUprightSlideScale);
         slide.Add(ui::Icon(name + "Face", kPanels[i].face, 200).At(0, 120));
         slide.Add(ui::Title(name + "Line", kPanels[i].line, 52).At(0, -50));
         slide.Add(ui::Button(name + "Next", "Next").At(0, -240));

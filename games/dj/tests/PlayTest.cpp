@@ -668,6 +668,47 @@ TEST_P(MenuScreens, TheCarouselSpreadsOverTheScreen) {
     EXPECT_EQ(rig.TextOf("IntroLevel"), "Big Night");
 }
 
+// Held upright, the cutscene and the game's dialogs grow to the width, where the sideways fit left them in a band.
+TEST_P(MenuScreens, TheCutsceneAndTheGamesDialogsSpreadOverTheScreen) {
+    const engine::Vec2 screen = GetParam();
+    const bool upright = screen.y > screen.x;
+    // The card grows to the width, and its parts stay whole and apart on it.
+    const auto spreads = [&](const std::string& card, const std::vector<std::string>& parts, const std::string& what) {
+        rig::ExpectWholeAndApart(rig, parts);
+        if (upright) EXPECT_GT(rig::InkedArea(rig.Find(card)).width, 0.6f * screen.x) << what;
+        rig.Screenshot(fmt::format("dj-{}-{}x{}", what, screen.x, screen.y));
+    };
+    ToTheFirstLevel(rig);
+    spreads("IntroCardPanel", {"IntroLevel", "GoalCaption", "GoalText", "TapToStart"}, "intro-card");
+    rig.Tap("IntroCard");
+    rig.RunUntilShown("Request1");
+    rig.Tap("Loop Boom Button");
+    rig.RunUntilShown("CloseUnlocks", 15);
+    spreads("UnlockPanel/Panel", {"UnlockSongs", "UnlockVenues", "CloseUnlocks"}, "unlocks");
+    rig.Tap("CloseUnlocks");
+    spreads("Results/Panel",
+            {"ResultScoreText", "ResultStarPlace1", "ResultStarPlace3", "Exit", "Replay", "SaveSession"}, "results");
+
+    rig.Tap("Exit");
+    rig.RunUntilShown("Level2");
+    rig.Tap("Level2");
+    rig.RunUntilShown("Comic1Next");
+    rig.RunFor(0.5f);
+    spreads("Comic1Line", {"Comic1Face", "Comic1Line", "Comic1Next"}, "cutscene");
+    rig.Tap("Comic1Next");
+    rig.Tap("Comic2Next");
+    rig.RunUntilShown("TapToStart");
+    rig.Tap("IntroCard");
+    rig.Tap("PauseButton");
+    spreads("PauseMenu/Panel", {"Resume", "SaveFromPause", "HowTo", "Quit"}, "pause");
+    rig.Tap("HowTo");
+    rig.RunUntilShown("Page Loops");
+    spreads("HowToPlayPages/Panel", {"Page Loops"}, "how-to-play-pages");
+    rig.Tap("Page Loops");
+    rig.RunUntilShown("HowToLoops1Next");
+    spreads("HowToLoops1", {"HowToLoops1Text", "HowToLoops1Next"}, "how-to-play");
+}
+
 INSTANTIATE_TEST_SUITE_P(PhoneUprightAndTablet, MenuScreens,
                          testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2400}, engine::Vec2{2048, 1536}),
                          rig::SizeName);
