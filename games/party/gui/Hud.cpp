@@ -171,6 +171,9 @@ public:
     void StopCountdown() override {
         if (hud) hud->StopCountdown();
     }
+    void HoldGauges() override {
+        if (hud) hud->HoldGauges();
+    }
     int CountdownFrame() const override { return hud ? hud->CountdownFrame() : 0; }
     void ShowReadyMessage(bool hold, int humans) override {
         if (hud) hud->ShowReadyMessage(hold, humans);
@@ -588,6 +591,14 @@ void Hud::SetTimer(float elapsed) {
     if (const engine::Ref<GuiControl> timer = ExistsControl("mcGuiHudTimer") ? GetControl("mcGuiHudTimer") : nullptr;
         timer && timer->clip())
         timer->clip()->GotoAndStop(std::clamp(elapsed, 0.f, 1.f));
+}
+
+void Hud::HoldGauges() {
+    std::vector<engine::Ref<GuiControl>> gauges = GetControls<GuiControl>("mcGuiTeam[0-9]$");
+    if (ExistsControl("mcGuiHudTimer")) gauges.push_back(GetControl("mcGuiHudTimer"));
+    for (const engine::Ref<GuiControl>& gauge : gauges) {
+        if (gauge && gauge->clip()) gauge->clip()->GotoAndStop(1);
+    }
 }
 
 void Hud::SetDiveGoalTimer(float ratio) {

@@ -63,6 +63,7 @@ public:
     void SetDiveGoalTimer(float ratio);
     /// The timer clip "mcGuiHudTimer" stops at `elapsed` (0 to 1) of its frames.
     void SetTimer(float elapsed);
+    void HoldGauges();
     void ShowKayakPlayerTapIcon(int index, const std::string& phase, bool show);
     void UpdateTapAlertPosition(int index, engine::Vec3 position);
     void SetPlayerGoalDistance(int playerId, float ratio);

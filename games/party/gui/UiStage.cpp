@@ -43,11 +43,17 @@ void UiStage::Detach() {
 
 engine::Ref<engine::SceneObject> UiStage::PlayEffect(Pavo::AssetType type, const std::string& name,
                                                      engine::SceneObject& parent, engine::Vec3 local) {
+    const engine::Ref<engine::SceneObject> effect = PlayEffectInPlace(type, name, parent);
+    if (effect) effect->transform().SetLocalPosition(local);
+    return effect;
+}
+
+engine::Ref<engine::SceneObject> UiStage::PlayEffectInPlace(Pavo::AssetType type, const std::string& name,
+                                                            engine::SceneObject& parent) {
     const engine::Ref<engine::SceneObject> prefab = Pavo::AssetManager::Load<engine::SceneObject>(type, name);
     if (!prefab) return nullptr;
     engine::SceneObject& effect = engine::Clone(*prefab);
     effect.transform().SetParent(parent.transform(), engine::Keep::Local);
-    effect.transform().SetLocalPosition(local);
     Replay(&effect);
     return effect;
 }
