@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "container/Platform.h"
+#include "frameworks/common/TextLabels.h"
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/bundles/AssetBundleManager.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
@@ -57,19 +58,17 @@ engine::Owned<SScreen> GroupLoader(const std::string& next, const std::string& g
     return MakeScreen<GuiLoader>(kLoaderClip, Groups{group}, next);
 }
 
-void SetText(const engine::Ref<engine::SceneObject>& holder, std::string_view path, const std::string& text) {
-    if (!holder) return;
-    if (const auto object = holder->FindChild(path)) {
-        if (const auto label = object->GetComponent<engine::Text>()) label->text = text;
-    }
+/// The label at `path` under `holder`; absent when either is missing.
+engine::Ref<engine::Text> LabelAt(const engine::Ref<engine::SceneObject>& holder, std::string_view path) {
+    const auto object = holder ? holder->FindChild(path) : nullptr;
+    return object ? object->GetComponent<engine::Text>() : nullptr;
 }
 
 /// The game's display font, which its content loads under this name.
 constexpr std::string_view kDisplayFont = "font";
 
 void UseDisplayFont(const engine::Ref<engine::SceneObject>& holder, std::string_view path) {
-    const auto object = holder ? holder->FindChild(path) : nullptr;
-    const auto label = object ? object->GetComponent<engine::Text>() : nullptr;
+    const auto label = LabelAt(holder, path);
     const auto& fonts = SApplication::fonts();
     if (const auto font = fonts.find(kDisplayFont); label && font != fonts.end()) label->font = font->second;
 }
@@ -313,21 +312,19 @@ void GuiManager::ShowDefaultBg(bool show) {
 }
 
 void GuiManager::SetDebugText(const std::string& text) {
-    SetText(m_debugCanvas, "txtDebug", text);
-    SetText(m_debugCanvas, "txtDebugS", text);
+    Common::SetText(LabelAt(m_debugCanvas, "txtDebug"), text);
+    Common::SetText(LabelAt(m_debugCanvas, "txtDebugS"), text);
 }
 
 void GuiManager::AddDebugText(const std::string& text) {
-    if (!m_debugCanvas) return;
-    const auto object = m_debugCanvas->FindChild("txtDebug");
-    const auto label = object ? object->GetComponent<engine::Text>() : nullptr;
+    const auto label = LabelAt(m_debugCanvas, "txtDebug");
     if (!label) return;
     const std::string all = label->text + text;
-    SetText(m_debugCanvas, "txtDebug", all);
-    SetText(m_debugCanvas, "txtDebugS", all);
+    Common::SetText(label, all);
+    Common::SetText(LabelAt(m_debugCanvas, "txtDebugS"), all);
 }
 
-void GuiManager::UpdateFps(int fps) { SetText(m_debugCanvas, "txtFps", fmt::format("FPS {}", fps)); }
+void GuiManager::UpdateFps(int fps) { Common::SetText(LabelAt(m_debugCanvas, "txtFps"), fmt::format("FPS {}", fps)); }
 
 void GuiManager::Update(float dt) {
     Tween::TickTweens(dt);
