@@ -14,7 +14,7 @@ void MenuScreen::OnUIStartPress(GuiControl& control, EventData eventData) {
 }
 
 void MenuScreen::OnUIFinishPress(GuiControl& control, EventData) {
-    if (pressOn == PressOn::Down && TakesPress(control.name())) OnRelease(control.name());
+    if (pressOn == PressOn::Down && TakesPress(control.name())) OnPressEnd(control.name());
 }
 
 void MenuScreen::Press(GuiControl& control, EventData eventData) {

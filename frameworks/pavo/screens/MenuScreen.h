@@ -16,7 +16,7 @@ namespace Pavo {
 ///     };
 ///
 /// A press is a click, or, for a screen made with `PressOn::Down`, a finger coming down on a control, whose lifting
-/// then goes to `OnRelease` under the same guard; a click on such a screen is only remembered. A screen hears the
+/// then goes to `OnPressEnd` under the same guard; a click on such a screen is only remembered. A screen hears the
 /// fingers come down only where `ControlTraits::reports` tells it everything.
 class MenuScreen : public SScreen {
 public:
@@ -28,7 +28,7 @@ public:
 protected:
     virtual void OnPress(const std::string& controlName) = 0;
     /// The end of a press that counted, for a screen that takes presses as the finger comes down.
-    virtual void OnRelease(const std::string& /*controlName*/) {}
+    virtual void OnPressEnd(const std::string& /*controlName*/) {}
     /// The handle of the sound that a press plays; none by default.
     virtual std::optional<int> PressSound(const std::string& /*controlName*/) const { return std::nullopt; }
     /// Whether a press of `controlName` counts now.

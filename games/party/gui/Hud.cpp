@@ -349,7 +349,7 @@ void Hud::OnPress(const std::string& name) {
     }
 }
 
-void Hud::OnRelease(const std::string& name) {
+void Hud::OnPressEnd(const std::string& name) {
     if (const std::optional<int> player = TapButtonPlayer(name)) {
         if (BaseMinigame* game = BaseMinigame::instance()) game->OnInitialPlayerRelease(*player);
     }

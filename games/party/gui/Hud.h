@@ -122,7 +122,7 @@ public:
 private:
     /// Its presses are fingers coming down, as the players' tap buttons need.
     void OnPress(const std::string& controlName) override;
-    void OnRelease(const std::string& controlName) override;
+    void OnPressEnd(const std::string& controlName) override;
     std::optional<int> PressSound(const std::string& controlName) const override;
     void OnCreate() override;
     /// Puts a control over a point of the world, as the main camera sees it, `shiftX` to its right, in the HUD's

@@ -106,10 +106,10 @@ void LeaderBoardStatic::ShowScores(std::optional<DataScores> scores) {
         const auto entry = static_cast<std::size_t>(line - 1);
         StartRoutine(
             DBDataManager::LoadImageAvatar(line, scores->avatars.at(entry), {this, &LeaderBoardStatic::ShowAvatar}));
-        Common::SetText(Line(fmt::format("Line{}", line)), fmt::format("{}. {}", line, scores->names.at(entry)));
-        Common::SetText(Line(fmt::format("Chara{}", line)), fmt::format("CharId: {}", scores->characters.at(entry)));
-        Common::SetText(Line(fmt::format("Score{}", line)), fmt::format("T(ms): {}", scores->scores.at(entry)));
-        Common::SetText(Line(fmt::format("Tokens{}", line)), fmt::format("Coins: {}", scores->tokens.at(entry)));
+        ::Common::SetText(Line(fmt::format("Line{}", line)), fmt::format("{}. {}", line, scores->names.at(entry)));
+        ::Common::SetText(Line(fmt::format("Chara{}", line)), fmt::format("CharId: {}", scores->characters.at(entry)));
+        ::Common::SetText(Line(fmt::format("Score{}", line)), fmt::format("T(ms): {}", scores->scores.at(entry)));
+        ::Common::SetText(Line(fmt::format("Tokens{}", line)), fmt::format("Coins: {}", scores->tokens.at(entry)));
     }
     if (scores->size < kLines) return;
     const auto tenth = static_cast<std::size_t>(kLines - 1);
