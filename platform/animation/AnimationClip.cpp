@@ -30,6 +30,7 @@ void AnimationClip::Cue::Describe(Type<Cue>& type) {
 
 void AnimationClip::Describe(Type<AnimationClip>& type) {
     type.Field("length", &AnimationClip::length)
+        .Field("frameRate", &AnimationClip::frameRate)
         .Field("loop", &AnimationClip::loop)
         .Field("tracks", &AnimationClip::tracks)
         .Field("events", &AnimationClip::events);

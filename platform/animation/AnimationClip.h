@@ -47,7 +47,8 @@ public:
     /// (1 is the clip's length). Begin a little below 0 to take in the cues at the very start.
     void ForEachCue(double from, double to, bool wraps, FunctionRef<void(const Cue&)> visit) const;
 
-    float length = 0;  ///< In seconds. Loading makes it reach the last key and the last cue.
+    float length = 0;      ///< In seconds. Loading makes it reach the last key and the last cue.
+    float frameRate = 60;  ///< Frames in a second, for whoever counts places in the clip by frames.
     bool loop = false;
     std::vector<Track> tracks;
     std::vector<Cue> events;  ///< In order of time.

@@ -58,6 +58,11 @@ Clip& Clip::Loop() {
     return *this;
 }
 
+Clip& Clip::FrameRate(float framesPerSecond) {
+    fields.Set("frameRate", framesPerSecond);
+    return *this;
+}
+
 std::string Clip::AddTo(Bundle& bundle, std::string name) const {
     bundle.AddData(name, "AnimationClip", Json{{"tracks", tracks}, {"events", cues}}.Merge(fields));
     return "@" + name;

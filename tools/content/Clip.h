@@ -40,6 +40,8 @@ public:
     /// Sends a message to the object that plays the clip.
     Clip& Cue(float time, std::string_view method, Json argument = {});
     Clip& Loop();
+    /// For those who count places in the clip by frames; 60 unless set.
+    Clip& FrameRate(float framesPerSecond);
 
     /// Adds the clip as an asset, and gives a reference to it.
     std::string AddTo(Bundle& bundle, std::string name) const;

@@ -152,6 +152,8 @@ GuiOnOffButtonState::GuiOnOffButtonState(DisplayObject& display, std::string nam
 void GuiOnOffButtonState::ToggleState() {
     for (const auto& [state, clip] : m_clips) clip->SetVisible(false);
     std::swap(m_clips, m_otherClips);
+    // Only the clip of the state shows: the whole face at once would lie five clips over each other until the next
+    // change of state.
     ShowCurrentClip();
 }
 

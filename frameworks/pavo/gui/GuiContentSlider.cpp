@@ -19,7 +19,7 @@ ContentSliderScreen::ContentSliderScreen(engine::Vec2 size, std::vector<engine::
       m_strip(static_cast<int>(m_screens.size()), mode) {}
 
 void ContentSliderScreen::OnCreate() {
-    m_inputControl = std::make_unique<InputControl>(*this);
+    m_inputControl = std::make_unique<InputControl>(*this, InputControl::Fingers::FirstOnly);
     m_inputControl->ignoreUI = true;
     const engine::Ref<engine::SceneObject> root = gameObject();
     if (!root) return;

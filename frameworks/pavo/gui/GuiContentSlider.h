@@ -28,6 +28,7 @@ protected:
 /// or the owner steps it. A lateral strip shows the items near the current one; a ring shows them all, the front one
 /// drawn over the others. Both wrap round. The arithmetic is `ContentStrip`'s; this screen reads the finger, places
 /// its items and tells each how far it stands. The owner keeps and updates the items, and calls `Update` each frame.
+/// It follows one finger: making it turns the engine's multi-touch off.
 ///
 ///     slider = MakeScreen<GuiContentSlider<Card>>(Vec2{1000, 800}, cards, ContentStrip::Mode::Lateral);
 ///     slider->strip().OnChangeIndex = {this, &Select::ChangeCard};

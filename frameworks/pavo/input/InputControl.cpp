@@ -21,8 +21,10 @@ bool IsInsideAny(Ref<SceneObject> object, const std::vector<Ref<SceneObject>>& t
 
 }  // namespace
 
-InputControl::InputControl(InputHandler& inputManager)
-    : inputManager(inputManager), virtualFactor(engine::Screen::Size().x / AppScreen::relativeWidth()) {}
+InputControl::InputControl(InputHandler& inputManager, Fingers fingers)
+    : inputManager(inputManager), virtualFactor(engine::Screen::Size().x / AppScreen::relativeWidth()) {
+    if (fingers == Fingers::FirstOnly) Input::SetMultiTouch(false);
+}
 
 void InputControl::AddUIBlocker(SceneObject& blocker) { uiBlockers.emplace_back(blocker); }
 

@@ -21,8 +21,14 @@ public:
     static constexpr float MIN_DIST_FOR_FIRST_SWIPE = 30;  // Pixels.
     static constexpr float MIN_DIST_FOR_ANY_SWIPE = 1;
 
+    /// Which fingers a control can follow.
+    enum class Fingers {
+        AsTheEngineHas,  ///< The engine's multi-touch setting stays as it is.
+        FirstOnly,       ///< Turns the engine's multi-touch off, so that a second finger never reaches the screen.
+    };
+
     /// Once the handler is gone, updates do nothing.
-    explicit InputControl(InputHandler& inputManager);
+    explicit InputControl(InputHandler& inputManager, Fingers fingers = Fingers::AsTheEngineHas);
 
     void Update(float dt);  ///< Once a frame, in seconds.
 

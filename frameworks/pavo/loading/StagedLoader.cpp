@@ -38,8 +38,9 @@ bool StagedLoader::WatchLoading() {
         case Step::Bundles:
             if (m_loadOperations.count() > 0) {
                 SetPercentLoaded(GetProgress() * m_stages.bundleShare);
-                std::erase_if(m_loadOperations.running, [this](const BundleLoads::Running& load) {
-                    return load.operation->IsDone() && (m_stages.failedBundleIsDone || !Failed(load));
+                // A failed load stays, for `HasFailed` to see.
+                std::erase_if(m_loadOperations.running, [](const BundleLoads::Running& load) {
+                    return load.operation->IsDone() && !Failed(load);
                 });
                 if (!m_loadOperations.running.empty()) return false;
             }
@@ -67,8 +68,7 @@ bool StagedLoader::LoadGroups() {
 }
 
 bool StagedLoader::HasFailed() const {
-    return !m_stages.failedBundleIsDone && m_step == Step::Bundles &&
-           std::ranges::any_of(m_loadOperations.running, Failed);
+    return m_step == Step::Bundles && std::ranges::any_of(m_loadOperations.running, Failed);
 }
 
 void StagedLoader::ReportFailures() const {

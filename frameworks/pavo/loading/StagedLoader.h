@@ -10,8 +10,8 @@ namespace Pavo {
 
 /// The loader screen that loads in stages, under one bar: once the urls manifest is in, its bundles and the scenes in
 /// them, then its content groups; at the end it makes the main scene active. A bundle that fails is tried again as
-/// `LoaderPacing` says, unless the game's `Stages` let it count as done. A game's loader shows the percentage, and
-/// says what happens after the last retry and at the end:
+/// `LoaderPacing` says. A game's loader shows the percentage, and says what happens after the last retry and at the
+/// end:
 ///
 ///     class Loader final : public StagedLoader {
 ///     public:
@@ -28,8 +28,6 @@ public:
     /// Where the games that load this way differ.
     struct Stages {
         float bundleShare = 70;  ///< Percent of the bar for the bundles and scenes; the groups take the rest.
-        /// A bundle that cannot be loaded counts as done: it is neither tried again nor given up on.
-        bool failedBundleIsDone = false;
         /// Groups that have loaded already are not asked for again, and loading ends with the bundles. So does a
         /// loader without groups, which otherwise waits for the loader manager's work to complete.
         bool skipsLoadedGroups = false;
@@ -47,10 +45,15 @@ protected:
     void OnCreate() override;
     /// Shows the progress, from 0 to 100.
     virtual void SetPercentLoaded(float percent) = 0;
+    /// Whether a bundle or scene load has failed while they load.
+    bool HasFailed() const override;
+    /// Starts each failed load again, and logs it.
+    void Retry() override;
     /// Logs each load that has failed, as an error.
     void ReportFailures() const;
     /// The first load that has failed, or none.
     const BundleLoads::Running* FirstFailure() const;
+    const Groups& groups() const { return m_groups; }
 
     BundleLoads m_loadOperations;  ///< With the count of items and the scene to activate.
 
@@ -58,8 +61,6 @@ private:
     enum class Step { WaitingUrls, Bundles, Groups };
 
     bool WatchLoading() final;
-    bool HasFailed() const final;
-    void Retry() final;
     /// True when loading is over without them.
     bool LoadGroups();
 

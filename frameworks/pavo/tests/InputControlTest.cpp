@@ -91,6 +91,33 @@ TEST_F(Gestures, AControlCanNarrowTheStretchBeforeTheFirstSwipe) {
     EXPECT_EQ(listener.calls, "press-1 move move swipe3 release") << "6 of the 9 pixels, as units";
 }
 
+// A control for the first finger only turns the engine's multi-touch off: a second finger never lands, so lifting
+// the first ends the press. Otherwise the press goes on under the second finger.
+TEST_F(Gestures, AControlForTheFirstFingerOnlyEndsWithIt) {
+    engine::Input::SetTouchAsMouse(false);
+    const struct {
+        InputControl::Fingers fingers;
+        bool multiTouch, endsWithTheFirst;
+    } cases[] = {{InputControl::Fingers::AsTheEngineHas, true, false}, {InputControl::Fingers::FirstOnly, false, true}};
+    for (const auto& [fingers, multiTouch, endsWithTheFirst] : cases) {
+        engine::Input::SetMultiTouch(true);
+        control.emplace(listener, fingers);
+        EXPECT_EQ(engine::Input::MultiTouch(), multiTouch);
+        engine::Input::Post({.kind = Kind::FingerDown, .id = 1, .x = 50, .y = 50});
+        Wait(1);
+        engine::Input::Post({.kind = Kind::FingerDown, .id = 2, .x = 300, .y = 50});
+        Wait(1);
+        engine::Input::Post({.kind = Kind::FingerUp, .id = 1, .x = 50, .y = 50});
+        Wait(2);
+        const std::string calls = std::exchange(listener.calls, "");
+        EXPECT_TRUE(calls.starts_with("press0 ")) << calls;
+        EXPECT_EQ(calls.ends_with("release"), endsWithTheFirst) << calls;
+        engine::Input::Post({.kind = Kind::FingerUp, .id = 2, .x = 300, .y = 50});
+        Wait(2);
+        listener.calls.clear();
+    }
+}
+
 TEST_F(Gestures, ListsDecideWhichPressesTheUiRefuses) {
     namespace ui = content::ui;
     content::Scene scene;

@@ -216,8 +216,11 @@ void AddLevel(SampleGame& sample, content::Game& game) {
     for (int type = 1; type <= 4; ++type) AddMiniGameMap(clips, type);
     sample.Group("media_gameplay_common", gameplay).AddClips(clips);
     sample.Group("media_gameplay_2", gameplay).AddJson("gameplay_2", {{"country", 2}});
-    sample.Group("media_content").AddJson("content", {{"menu", true}});
-    sample.Group("media_elements").AddJson("elements", {{"map", true}}).AddClips(pictures);
+    sample.Group("media_content", game.AddBundle(TrvHidden::BundleNames::AB_CONTENT_ASSETS))
+        .AddJson("content", {{"menu", true}});
+    sample.Group("media_elements", game.AddBundle(TrvHidden::BundleNames::AB_ELEMENTS_ASSETS))
+        .AddJson("elements", {{"map", true}})
+        .AddClips(pictures);
 
     content::Bundle& scenes = game.AddBundle(TrvHidden::BundleNames::AB_GAMEPLAY_SCENE);
     scenes.AddScene("Gameplay").Add("Gameplay");

@@ -1,13 +1,18 @@
 #include "games/hiddenobject/screens/GuiLoader.h"
 
+#include <algorithm>
+
 #include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/bundles/AssetBundleLoadOperation.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
+#include "frameworks/pavo/loading/SLoaderManager.h"
 #include "frameworks/pavo/screens/GuiEffect.h"
 #include "games/hiddenobject/BundleNames.h"
 #include "games/hiddenobject/Global.h"
 #include "games/hiddenobject/screens/GuiManager.h"
+#include "platform/core/Application.h"
 #include "platform/core/Strings.h"
 #include "platform/render/Camera.h"
 
@@ -16,11 +21,13 @@ namespace {
 
 using namespace Pavo;
 
-constexpr StagedLoader::Stages kStages = {.bundleShare = 30, .failedBundleIsDone = true};
+constexpr StagedLoader::Stages kStages = {.bundleShare = 30};
 constexpr float kGlobeScale = 175;
 constexpr float kGlobeTurn = -0.4f;  // Degrees a frame.
 constexpr const char* kPrefabGlobe = "prefab_metamap";
 constexpr const char* kTransitionClip = "mcGuiNormalTransition";
+
+SLoaderManager& Files() { return *SApplication::loaderManager(); }
 
 void SetControlZ(SScreen& screen, std::string_view name, float z) {
     if (screen.ExistsControl(name)) screen.GetControl(name)->canvas()->SetZ(z);
@@ -48,6 +55,26 @@ void GuiLoader::ShowGlobe() {
     SetControlZ(*this, "mcGuiBlack", 550);
     SetControlZ(*this, "mcGuiBg", 500);
     if (const auto router = GuiManager::instance(); router && router->camera()) router->camera()->orthographic = true;
+}
+
+// A group's failure counts too, and a failed load counts only once it has ended.
+bool GuiLoader::HasFailed() const {
+    return Files().state() == SFileLoader::STATE_ERROR ||
+           std::ranges::any_of(m_loadOperations.running,
+                               [](const auto& load) { return load.operation->IsDone() && load.operation->IsFailed(); });
+}
+
+void GuiLoader::GiveUp() {
+    SApplication::Error("GuiLoader - [" + m_nextScreen + "] could not be loaded");
+    m_loadOperations.Clear();
+    // The router's way out of a level unloads what a level's loader brought in.
+    if (m_nextScreen == GuiManager::SC_GAME) return GoTo(GuiManager::SC_METAMAP);
+    if (!groups().empty()) Files().Unload(groups());
+    if (m_nextScreen == GuiManager::SC_MAIN_MENU) {
+        StopStepping();
+        return engine::Application::Quit();
+    }
+    GoTo(GuiManager::SC_MAIN_MENU);
 }
 
 void GuiLoader::ShowLoaded() { SetPercentLoaded(100); }

@@ -28,6 +28,7 @@ using Groups = std::vector<std::string>;
 
 constexpr float kPlaneDistance = 10;
 constexpr const char* kLoaderClip = "mcGuiScreenLoader";
+constexpr const char* kGameplayScene = "Gameplay";
 
 Groups GameplayGroups() { return {"media_gameplay_common", GuiManager::GameplayGroup(Global::Current().country)}; }
 
@@ -54,7 +55,8 @@ engine::Owned<SScreen> MakeScreenFor(const std::string& id) {
     }
     if (id == GuiManager::SC_GAME) {
         if (SScreenManager::GroupsLoaded(GameplayGroups())) return MakeScreen<GuiGame>("");
-        return Loader(id, GameplayGroups(), {ABLoadItem{TrvHidden::BundleNames::AB_GAMEPLAY_SCENE, "Gameplay", true}});
+        return Loader(id, GameplayGroups(),
+                      {ABLoadItem{TrvHidden::BundleNames::AB_GAMEPLAY_SCENE, kGameplayScene, true}});
     }
     SApplication::Error("GuiManager::GotoScreen() - Screen not found: '" + id + "'.");
     return nullptr;
@@ -75,7 +77,10 @@ bool GuiManager::UnloadCurrentScreen(const std::string& nextScreen) {
     if (!leavesLevel || SApplication::IsBeingDestroyed()) return false;
 
     SApplication::loaderManager()->Unload(GameplayGroups());
-    engine::Scenes::UnloadAsync(&engine::Scenes::Active());
+    // The level's scene, which its loader made the active one; a level whose scene could not be loaded has none, and
+    // then the active scene is the game's own.
+    if (const engine::Ref<engine::Scene> scene = engine::Scenes::Find(kGameplayScene); scene && scene->IsLoaded())
+        engine::Scenes::UnloadAsync(scene);
     AssetBundleManager::UnloadAssetBundle(TrvHidden::BundleNames::AB_GAMEPLAY_SCENE, false);
     m_currentScreenName = SC_LOADER;
     m_currentScreen = Loader(nextScreen, {});

@@ -3,6 +3,7 @@
 
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
+#include "games/hiddenobject/BundleNames.h"
 #include "games/hiddenobject/Global.h"
 #include "games/hiddenobject/Register.h"
 #include "games/hiddenobject/data/DataManager.h"
@@ -16,8 +17,10 @@
 #include "games/hiddenobject/minigames/GuiMiniGame.h"
 #include "games/hiddenobject/screens/GuiContentSlider.h"
 #include "games/hiddenobject/screens/GuiGame.h"
+#include "games/hiddenobject/screens/GuiManager.h"
 #include "games/hiddenobject/screens/HudGame.h"
 #include "platform/core/Screen.h"
+#include "platform/scene/Scenes.h"
 #include "platform/storage/SaveFile.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
@@ -160,6 +163,68 @@ TEST(HiddenObject, PlaysALevelByTouchFromAFreshSaveAndKeepsTheProgress) {
     EXPECT_GT(DataManager::NumObjectsFounds(Global::COUNTRY_FRANCE), 0);
     EXPECT_FALSE(DataManager::progress().showTutorial);
     EXPECT_EQ(DataManager::progress().hiddenTobbins.at(21), 1);
+}
+
+// A level whose scene or content cannot be fetched leads back to the map, with what its loading brought in gone,
+// instead of leaving the child on the loading screen or in a level without its scene; once the network is back, the
+// same level opens.
+TEST(HiddenObject, ALevelThatCannotBeFetchedLeadsBackToTheMap) {
+    const auto sceneLoaded = [] {
+        const engine::Ref<engine::Scene> scene = engine::Scenes::Find("Gameplay");
+        return scene && scene->IsLoaded();
+    };
+    for (const char* broken : {BundleNames::AB_GAMEPLAY_SCENE, BundleNames::AB_GAMEPLAY_ASSETS}) {
+        rig::Rig rig(Register);
+        rig.log.AllowError("");
+        rig.Launch("hiddenobject");
+        rig.RunUntilShown("mcGuiBtnPlay");
+        rig.Tap("mcGuiBtnPlay");
+        rig.RunUntilShown("mcGuiTxtCount02");
+        rig.RunFor(1);
+        rig.server.Break(broken, rig::Fault::NotFound);
+        rig.Tap("mcGuiBtnPlay");
+        rig.RunUntil([&] { return rig.log.Has("[GuiGame] could not be loaded"); }, kPatience);
+        rig.RunUntilShown("mcGuiTxtCount02", kPatience);
+        EXPECT_EQ(GuiManager::instance()->currentScreenName(), GuiManager::SC_METAMAP) << broken;
+        EXPECT_FALSE(GuiGame::Instance()) << broken;
+        EXPECT_FALSE(sceneLoaded()) << broken;
+        EXPECT_FALSE(Pavo::SScreenManager::GroupsLoaded({"media_gameplay_common"})) << broken;
+        rig.RunFor(2);
+        EXPECT_EQ(rig.log.Count("could not be loaded"), 1) << broken;  // No loader started again by itself.
+
+        rig.server.Heal();
+        rig.RunFor(1);
+        rig.Tap("mcGuiBtnPlay");
+        rig.RunUntilShown("mcGuiButton", kPatience);
+        EXPECT_TRUE(sceneLoaded()) << broken;
+        EXPECT_TRUE(GuiGame::Instance()) << broken;
+    }
+}
+
+// The map's content that cannot be fetched leads back to the title; the title's own, without which nothing can be
+// shown, ends the game.
+TEST(HiddenObject, ATitleOrMapThatCannotBeFetchedLeadsBackOrOut) {
+    {
+        rig::Rig rig(Register);
+        rig.log.AllowError("");
+        rig.server.Break(BundleNames::AB_CONTENT_ASSETS, rig::Fault::NotFound);
+        rig.Launch("hiddenobject");
+        rig.RunUntilScene("Clean");
+        EXPECT_TRUE(rig.log.Has("[GuiMainMenu] could not be loaded"));
+    }
+    rig::Rig rig(Register);
+    rig.log.AllowError("");
+    rig.server.Break(BundleNames::AB_ELEMENTS_ASSETS, rig::Fault::NotFound);
+    rig.Launch("hiddenobject");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntil([&] { return rig.log.Has("[GuiMetaMap] could not be loaded"); }, kPatience);
+    rig.RunUntilShown("mcGuiBtnPlay", kPatience);
+    EXPECT_EQ(GuiManager::instance()->currentScreenName(), GuiManager::SC_MAIN_MENU);
+    rig.server.Heal();
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiTxtCount02", kPatience);
 }
 
 /// At a phone's, an upright phone's and a tablet's shape.

@@ -176,7 +176,7 @@ void GuiLeaderboard::OnCreate() {
 
     btnScroll = GetControl<GuiButton>("mcGuiButtonScroll");
     if (btnScroll) btnScrollY = btnScroll->GetY();
-    inputControl = std::make_unique<InputControl>(*this);
+    inputControl = std::make_unique<InputControl>(*this, InputControl::Fingers::FirstOnly);
     inputControl->ignoreUI = false;
     for (const char* arrow : {kScrollLeft, kScrollRight}) {
         if (const auto button = GetControl(arrow)) {

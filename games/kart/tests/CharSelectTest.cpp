@@ -11,6 +11,7 @@
 #include "games/kart/screens/MessagePopups.h"
 #include "games/kart/tests/KartConfig.h"
 #include "platform/core/Screen.h"
+#include "platform/input/Input.h"
 #include "platform/render/Material.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Dropdown.h"
@@ -77,6 +78,7 @@ protected:
 
 TEST_F(KartCharacters, SwipesThroughTheRacersWhoseModelsShowInFront) {
     ToTheCharacters();
+    EXPECT_FALSE(engine::Input::MultiTouch()) << "the carousel follows one finger";
     RunUntilTheModelShows();
     rig.Screenshot("kart-carousel");
     const std::string first = CharSelect()->Front().vehicleId;

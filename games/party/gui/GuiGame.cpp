@@ -41,11 +41,10 @@ engine::Owned<BaseMinigame> Make(Canvas canvas, Canvas hud, int humans) {
 
 struct RegistryRow {
     int id;
-    Factory create;  ///< None: the game of this row is not in the program yet, and runs as an empty game.
+    Factory create;
     int music;
 };
 
-// The games whose class is not written yet run as the base's empty game until it is.
 const std::array<RegistryRow, 17> kRegistry{{
     {Global::MINIGAME_TIME_JUMP, Make<TimeJump::TimeJumpMinigame>, SoundDemo::HANDLE_MUS_GAME_TIME},
     {Global::MINIGAME_GEMROULETTE, Make<GemRoulette::GemRouletteMinigame>, SoundDemo::HANDLE_MUS_GAME_GEM},
@@ -94,7 +93,8 @@ int GuiGame::MusicOf(int id) {
 engine::Owned<BaseMinigame> GuiGame::CreateMinigame(int id, Canvas canvas, Canvas canvasHud, int humans) {
     if (id == PARTY_BOARD_GAME) return engine::MakeOwned<PartyBoard::PartyBoardGame>(canvas, canvasHud, humans);
     const RegistryRow* row = RowOf(id);
-    if (row && row->create) return row->create(canvas, canvasHud, humans);
+    if (row) return row->create(canvas, canvasHud, humans);
+    // An id without a row runs as the base's empty game.
     return engine::MakeOwned<BaseMinigame>(canvas, canvasHud, humans);
 }
 

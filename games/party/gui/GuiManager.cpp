@@ -168,7 +168,13 @@ engine::Owned<SScreen> GuiManager::MakeScreenFor(const std::string& id) {
         for (const std::string& bundle : missing) items.push_back({bundle});
         return ShowLoader(id, std::move(items), {"media_elements"});
     }
-    if (id == SC_GAME || id == SC_PARTY_BOARD) return MakeGameScreen(id);
+    if (id == SC_GAME || id == SC_PARTY_BOARD) {
+        if (engine::Owned<SScreen> game = MakeGameScreen(id)) return game;
+        // The game data has no such minigame or board, so there is nothing to load: the title takes the child back.
+        SApplication::Warn("GuiManager: nothing to play for '" + id + "', back to the main menu");
+        m_currentScreenName = SC_MAIN_MENU;
+        return MakeScreenFor(SC_MAIN_MENU);
+    }
     SApplication::Error("GuiManager::GotoScreen() - Screen not found: '" + id + "'.");
     return nullptr;
 }

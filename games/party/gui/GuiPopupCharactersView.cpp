@@ -68,8 +68,9 @@ void ContentPodiumView::EndCelebration() {
 
 void ContentPodiumView::Update(float dt) {
     SScreen::Update(dt);
-    if (RunsOut(m_idleTimers, dt)) {
-        m_idleTimers = kIdlePeriod;
+    // The period is added to what is left, so that the idles keep their beat whatever the frame steps.
+    if (m_idleTimers > 0 && (m_idleTimers -= dt) <= 0) {
+        m_idleTimers += kIdlePeriod;
         if (m_goModel) {
             if (const auto animator = m_goModel->GetComponentInChildren<engine::Animator>())
                 animator->SetTrigger("TriggerIdle");
@@ -153,20 +154,22 @@ void GuiPopupCharactersView::OnPress(const std::string& name) {
 }
 
 void GuiPopupCharactersView::Update(float dt) {
-    SScreen::Update(dt);
-    if (m_clip && m_clip->currentFrame() + 1 != m_lastFrame) {
-        // Frames that a long step skips still count.
-        const int now = m_clip->currentFrame() + 1;
-        for (int frame = m_lastFrame + 1; frame <= now; ++frame) OnFrame(frame);
-        m_lastFrame = now;
-    }
-    for (const engine::Owned<ContentPodiumView>& podium : m_podiums) podium->Update(dt);
+    // The ready buttons' wait counts first, so that the step in which the bots appear takes nothing off it; the frame
+    // events act on the frame that the clip reached in the step before.
     if (RunsOut(m_fxTimer, dt)) {
         for (int p = 1; p <= Global::Shared().numHumans; ++p) {
             for (const char* control : {"mcGuiPressP", "mcGuiBtnReady", "mcGuiBtnPlayer"})
                 SetControlVisible(control + std::to_string(p), true);
         }
     }
+    if (m_clip && m_clip->currentFrame() + 1 != m_lastFrame) {
+        // Frames that a long step skips still count.
+        const int now = m_clip->currentFrame() + 1;
+        for (int frame = m_lastFrame + 1; frame <= now; ++frame) OnFrame(frame);
+        m_lastFrame = now;
+    }
+    SScreen::Update(dt);
+    for (const engine::Owned<ContentPodiumView>& podium : m_podiums) podium->Update(dt);
     if (RunsOut(m_timer, dt)) {
         m_endTimer = kEndDelay;
         SApplication::PlaySound(SoundDemo::HANDLE_SND_READY);

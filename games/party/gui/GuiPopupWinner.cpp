@@ -77,7 +77,8 @@ void GuiPopupWinner::OnCreate() {
     if (global.uiLight) global.uiLight->SetActive(true);
     AddOrvantElement("bg_ui", AssetType::INIT);
     if (ExistsControl("mcGuiBtnHome")) GetControl("mcGuiBtnHome")->SetScale(0);
-    // The humans' gems are banked, and the match's trophy events told, once, as the podium opens.
+    // The humans' gems are banked, and the match's trophy events told, once, as the podium opens rather than when the
+    // winner's reveal comes: the match is over already, and a child who leaves during the reveal keeps its trophies.
     const MatchEnd end = FinishMatch();
     m_achievementsUnlocked = end.trophies;
     m_ranking.assign(end.ranking.begin(), end.ranking.end());

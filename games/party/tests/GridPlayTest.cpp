@@ -80,6 +80,33 @@ TEST(PartyBots, DrawTheirOwnCharactersAndShareOnlyWhenNoneIsLeftFree) {
     for (std::size_t player = 1; player < 4; ++player) EXPECT_TRUE(std::ranges::count(unlocked, avatar[player]));
 }
 
+TEST(PartyCharactersView, ShowsItsReadyButtonsAWholeSecondAfterTheBotsStepOnTheirPodiums) {
+    rig::Rig rig(QEL::Register);
+    OpenPartySetUp(rig);
+    rig.Tap("mcGuiBtnCheck");
+    RunUntilScreen(rig, GuiManager::SC_SELECT_CHAR);
+    rig.RunFor(1);
+    rig.Tap("mcGuiSlot1");
+    rig.RunFor(0.5f);
+    rig.Tap("mcGuiBtnCheck1");
+    rig.RunUntilShown("mcGuiCollisionBoard", kPatience);
+    rig.RunFor(1);
+    rig.Tap("mcGuiCollisionBoard");
+    // The bots' characters are drawn in the step in which their podiums come.
+    const auto& avatar = Global::Shared().avatar;
+    rig.RunUntil([&] { return avatar[3] != 0; });
+    EXPECT_FALSE(rig.IsShown("mcGuiBtnReady1"));
+    int frames = 0;
+    constexpr int second = 60;  // The rig's frames in a second.
+    while (frames < 2 * second && !rig.IsShown("mcGuiBtnReady1")) {
+        rig.Step();
+        ++frames;
+    }
+    // A step's rounding may carry the wait into one more frame, never into one fewer.
+    EXPECT_GE(frames, second) << "the ready buttons wait for a second from the bots' step on";
+    EXPECT_LE(frames, second + 1);
+}
+
 TEST(PartyGrid, TurnsItsPagesBySwipesArrowsAndDotsAndTellsASlotsTapFromADrag) {
     rig::Rig rig(QEL::Register);
     OpenPartySetUp(rig);

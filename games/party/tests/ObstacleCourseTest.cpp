@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "games/party/minigames/obstacle/ObstacleCourseMinigame.h"
 #include "games/party/minigames/obstacle/ObstacleCoursePlayer.h"
 #include "games/party/minigames/obstacle/ObstacleCourseRules.h"
 #include "games/party/minigames/obstacle/ObstacleCourseStages.h"
@@ -86,6 +87,31 @@ TEST(PartyObstacleCourse, TheFirstAtTheGoalWinsAndEachScoresTheGroundItCovered) 
         EXPECT_EQ(result.points, points);
         EXPECT_EQ(result.stats, stats);
     }
+}
+
+TEST(PartyObstacleCourse, ACourseWithoutItsEndPieceIsADrawAtOnceRatherThanARaceWithoutEnd) {
+    // Four runners on their lanes, and no track pieces to build the lanes of: the end piece, with its goal, is missing.
+    rig::TestEngine test({engine::RegisterRender, QEL::Register});
+    test.log.ExpectError("no lane has a goal");
+    for (int n = 1; n <= 4; ++n) {
+        engine::SceneObject::Create("RunnerP" + std::to_string(n));
+        engine::SceneObject::Create("PathPivot" + std::to_string(n));
+    }
+    engine::SceneObject::Create("Params").AddComponent<ObstacleCourseParams>();
+    test.RunFor(1.f / 60);
+
+    engine::Owned<ObstacleCourseMinigame> course = engine::MakeOwned<ObstacleCourseMinigame>(nullptr, nullptr, 1);
+    course->Init();
+    course->FinishCountdown();
+    int frames = 0;
+    for (; frames < 600 && !course->gameFinished(); ++frames) {
+        course->Update(50);
+        test.RunFor(0.05f);
+    }
+    EXPECT_EQ(frames, 10) << "the race ends half a second after its start";
+    EXPECT_EQ(course->winners, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_TRUE(course->losers.empty());
+    course->Free();
 }
 
 engine::Json Object(const std::string& name, engine::Json components = engine::Json::Array(),

@@ -768,6 +768,18 @@ TEST(PartyPlay, PlaysTheShellGameInFreeModeByTouchToItsResults) {
     ASSERT_TRUE(shells);
     ASSERT_TRUE(RunUntil(rig, [&] { return shells->phase() == ShellPhases::HideToken; }));
     rig.Screenshot("party-shell-tokens");
+    // The characters have left their stands for the table: unseen, but still active, so that their animators keep
+    // their state and flags for the end.
+    const auto drawnOnStand = [](const BaseMinigame& game, int slot) {
+        const engine::Ref<engine::SceneObject> model = game.avatarOf(slot);
+        EXPECT_TRUE(model && model->IsActive()) << "slot " << slot;
+        int drawn = 0;
+        for (const engine::Ref<engine::Renderer>& renderer :
+             model ? model->GetComponentsInChildren<engine::Renderer>() : std::vector<engine::Ref<engine::Renderer>>{})
+            drawn += renderer->enabled() ? 1 : 0;
+        return drawn;
+    };
+    for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(drawnOnStand(*shells, slot), 0) << "slot " << slot;
 
     // A pause in the middle of a swap holds the shells where they are.
     ASSERT_TRUE(RunUntil(rig, [&] { return shells->phase() == ShellPhases::Shuffling; }));
@@ -830,6 +842,7 @@ TEST(PartyPlay, PlaysTheShellGameInFreeModeByTouchToItsResults) {
     ExpectFreeResults(rig, "Shell", "party-shell-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
+    for (int slot = 0; slot < 4; ++slot) EXPECT_GT(drawnOnStand(*ended, slot), 0) << "back on its stand: slot " << slot;
     const std::vector<int>& scores = *ended->stats;
     ASSERT_EQ(scores.size(), 4u);
     ExpectTheBestWin(*ended);
@@ -1835,6 +1848,35 @@ TEST(PartyPlay, TriesAFailedLoadAgainThenGoesBackToTheMenuOrSaysWhatIsMissing) {
         rig.RunFor(20);
         EXPECT_EQ(rig.TextOf("mcGuiLoading"), "Something is missing. Please try again later.");
         EXPECT_FALSE(rig.IsShown("mcGuiBtnPlay"));
+    }
+}
+
+TEST(PartyPlay, AMinigameOrBoardThatTheGameDataLacksLeadsBackToTheTitle) {
+    const struct {
+        const char* error;
+        void (*play)();
+    } cases[] = {
+        {"Minigame of id '99' not found on the config file.",
+         [] {
+             Global::Shared().minigameId = 99;
+             GuiManager::PlayMinigame();
+         }},
+        {"Board index not found in config data: 8",
+         [] {
+             Global::Shared().boardSelected = 9;
+             GuiManager::PlayPartyBoard();
+         }},
+    };
+    for (const auto& [error, play] : cases) {
+        rig::Rig rig(QEL::Register);
+        rig.log.ExpectError(error);
+        rig.Launch("party");
+        rig.RunUntilShown("mcGuiBtnPlay", kPatience);
+        play();
+        rig.RunFor(1);
+        EXPECT_EQ(ScreenName(), GuiManager::SC_MAIN_MENU) << error;
+        rig.RunFor(2);
+        EXPECT_TRUE(rig.IsShown("mcGuiBtnPlay")) << error;
     }
 }
 

@@ -61,5 +61,22 @@ TEST_F(PartyShellTable, AShellCoversItsTokenAfterASecondAndUncoversItAfterAnothe
     EXPECT_EQ(shell.transform().localPosition().y, 10);
 }
 
+TEST_F(PartyShellTable, ALiftedShellPlaysItsEffectMovedDownByTheHeightOfTheShellsParent) {
+    // The effect keeps its own place under the shell, less the drop, wherever the template puts it.
+    const struct {
+        float below, drop, expected;
+    } cases[] = {{0, 2, 8}, {8, 2, 0}, {8, 0, 2}};
+    for (auto [below, drop, expected] : cases) {
+        ShellElement& shell = MakeShell("Shell", {1.25f, 10, 0});
+        engine::SceneObject& fx = engine::SceneObject::Create("FxGood");
+        fx.transform().SetParent(shell.transform(), engine::Keep::Local);
+        fx.transform().SetLocalPosition({0, -below, 0});
+        shell.PlayGood(drop);
+        EXPECT_FLOAT_EQ(fx.transform().position().y, expected) << "below " << below << ", drop " << drop;
+        EXPECT_FLOAT_EQ(fx.transform().position().x, 1.25f);
+        engine::DestroyNow(shell.object());
+    }
+}
+
 }  // namespace
 }  // namespace QEL

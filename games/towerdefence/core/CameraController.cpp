@@ -17,6 +17,7 @@
 #include "games/towerdefence/play/TowerPoint.h"
 #include "games/towerdefence/sandbox/SandboxManager.h"
 #include "games/towerdefence/tutorials/Tutorial.h"
+#include "platform/animation/AnimationClip.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Time.h"
 #include "platform/core/Type.h"
@@ -95,8 +96,10 @@ void CameraController::OnStart() {
     if (const auto rail = engine::SceneObject::Find("Rail_Camera"))
         railAnimation = rail->GetComponentInChildren<engine::Animator>();
     if (const auto bone = engine::SceneObject::Find("Bone_Camera")) railBone = bone->transform();
-    if (railAnimation && !railAnimation->Clips().empty())
-        maxFrame = railAnimation->Clips().front()->length * RAIL_FRAME_RATE;
+    if (railAnimation && !railAnimation->Clips().empty()) {
+        const engine::AnimationClip& rail = *railAnimation->Clips().front();
+        maxFrame = rail.length * rail.frameRate;
+    }
     Pavo::SApplication::Assert(static_cast<bool>(rotationAxis), "Rotation axis not set, camera error.");
     rotationAxis->object().SetActive(false);
     firstRotation = transform().eulerAngles();

@@ -23,7 +23,6 @@ public:
     static constexpr float TIME_TO_STAY_STILL = 0.3f;
     static constexpr float TIME_FOR_AUTO_MOVE = 0.5f;
     static constexpr float TIME_FOR_AUTO_SCROLL = 0.4f;
-    static constexpr float RAIL_FRAME_RATE = 30;  ///< Frames of the rail clip in a second.
 
     static void Describe(engine::Type<CameraController>& type);
 

@@ -26,6 +26,7 @@ void AcceleratedMotion::Update(float dt) {
     } else if (std::fabs(speed) > maxSpeed) {
         speed = maxSpeed * static_cast<float>(sign);
     }
+    // Pushed on, it still keeps to its top speed: a hero held on the move would otherwise speed up without end.
     if (forward && std::fabs(speed) > maxSpeed) speed = maxSpeed * static_cast<float>(accelSign);
     // Braking to rest never reverses the motion.
     if (SignOf(speed) != sign && accelSign == 0) {

@@ -31,11 +31,13 @@ void ContentSlider::Update(float dt) {
     timerComp.Update(dt);
     for (const engine::Owned<Pavo::SScreen>& item : m_screens)
         if (item) item->Update(dt);
+    // The items stand where the last frame's ease left the row; the ease then moves on for the next frame, so a
+    // snap shows the row where it was on its first frame.
+    PlaceItems();
     if (state == SliderState::SNAP) {
         const float progress = std::clamp(Easings::CubicEaseOut(timerComp.GetTimerProgress(TM_ADJUST)), 0.f, 1.f);
         m_xOffset = m_oldX * (1 - progress);
     }
-    PlaceItems();
 }
 
 void ContentSlider::PlaceItems() {

@@ -25,10 +25,11 @@ constexpr std::array<std::pair<const char*, const char*>, 3> kLogos = {
 void GuiMainMenu::OnCreate() {
     Pavo::SApplication::PlaySound(MUS_TITLE, 1);
     for (const auto& [container, texture] : kLogos) {
-        if (!ExistsControl(container)) continue;
+        // Each is optional: one that the layout lacks is only reported.
         const auto holder = GetControl<Pavo::GuiContainer>(container);
+        if (!holder) continue;
         engine::Owned<Pavo::DisplayObject> image = Pavo::SApplication::GetLocalizedImageObject(texture);
-        if (!holder || !image || !holder->canvas()) continue;
+        if (!image || !holder->canvas()) continue;
         holder->canvas()->AddChild(*image);
         logos.push_back(std::move(image));
     }

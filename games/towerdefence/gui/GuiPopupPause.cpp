@@ -89,6 +89,7 @@ void GuiPopupPause::Confirm(const char* clip, std::string next) {
     confirm->OnCallback = [next](bool yes) {
         if (!yes) return;
         CheckEndless();
+        // The pause goes with the level that it held: the next screen would otherwise open stopped and hushed.
         if (const engine::Ref<GameKZ9> game = GameKZ9::instance()) game->SetPaused(false);
         SetSoundsPaused(false);
         if (const auto router = Pavo::SApplication::guiManager()) router->GotoScreen(next);

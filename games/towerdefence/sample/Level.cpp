@@ -36,6 +36,7 @@ constexpr float kOutOfSight = -2000;  ///< Below the ground and past what the ca
 constexpr float kFlyRouteX = 5;       ///< Near enough to the path for a flier to find walkers below.
 constexpr float kRailSeconds = 4;     ///< 120 frames of rail.
 constexpr int kLastRailFrame = 120;
+constexpr float kRailFrameRate = kLastRailFrame / kRailSeconds;
 /// Where the attack scene's stage stands, far from the level's own.
 constexpr Vec3 kStage{600, 0, 0};
 const engine::Color kGrass = engine::Color::Hex(0x7CC46A);
@@ -706,7 +707,10 @@ void AddLevelScene(Bundle& bundle, const LevelPlan& plan) {
     Node& rail = scene.Add("Rail_Camera");
     rail.Add("Bone_Camera").At(-15, 30, -45);
     Graph("Rail")
-        .State("Rail", Clip().On("Bone_Camera").Keys("localPosition.x", {{0, -15}, {RailSeconds(plan), 15}}))
+        .State("Rail", Clip()
+                           .On("Bone_Camera")
+                           .Keys("localPosition.x", {{0, -15}, {RailSeconds(plan), 15}})
+                           .FrameRate(kRailFrameRate))
         .Speed(0)
         .AttachTo(bundle, rail);
 

@@ -47,9 +47,11 @@ Json Keys(std::initializer_list<Key> keys) {
 /// looking along +z: at rail frame f the bone stands at (f - 150, 30, -45).
 class CameraRail : public ::testing::Test {
 protected:
-    static constexpr float kRailFrames = 300;
+    static constexpr float kRailSeconds = 10;
+    static constexpr float kFrameRate = 30;
+    static constexpr float kRailFrames = kRailSeconds * kFrameRate;
 
-    CameraController& Open(Json keys) {
+    CameraController& Open(Json keys, float frameRate = kFrameRate) {
         Json config = Config();
         config.Set("camera", std::move(keys));
         test.log.ExpectError("Bullet data not found for ID:3");  // The shared tables' tower rows name a missing one.
@@ -62,7 +64,10 @@ protected:
         content::Node& rail = scene.Add("Rail_Camera");
         rail.Add("Bone_Camera").At(-150, 30, -45);
         content::Graph("Rail")
-            .State("Rail", content::Clip().On("Bone_Camera").Keys("localPosition.x", {{0, -150}, {10, 150}}))
+            .State("Rail", content::Clip()
+                               .On("Bone_Camera")
+                               .Keys("localPosition.x", {{0, -150}, {kRailSeconds, 150}})
+                               .FrameRate(frameRate))
             .Speed(0)
             .AttachTo(bundle, rail);
         const auto load = engine::BundleLoad::FromMemory(bundle.Pack());
@@ -106,6 +111,20 @@ TEST_F(CameraRail, BlendsTheTwoKeyframesAroundTheFrameAndHoldsTheEndKeysBeyondTh
         EXPECT_EQ(camera.CurrentMode(), Mode::POINT);
         EXPECT_EQ(camera.AnimationFrame(), c.at);
         ExpectPose(camera, c.at, c.offsets);
+    }
+}
+
+// The rail is counted in the frames of its own clip: the same ten seconds of rail authored at 60 a second are 600
+// frames, and the camera reaches the bone's far end only at the last of them.
+TEST_F(CameraRail, CountsTheRailInTheFramesOfItsClip) {
+    CameraController& camera = Open(Keys({{0, 0, 0, 0, 0, 0}}), 2 * kFrameRate);
+    const struct {
+        float frame, at, x;  ///< Asked for, where the rail holds it, and the camera's x there.
+    } cases[] = {{300, 300, 0}, {600, 600, 150}, {900, 600, 150}};
+    for (const auto& c : cases) {
+        camera.SetImmediateFrame(c.frame);
+        EXPECT_EQ(camera.AnimationFrame(), c.at) << "frame " << c.frame;
+        EXPECT_NEAR(camera.transform().position().x, c.x, 1e-3f) << "frame " << c.frame;
     }
 }
 

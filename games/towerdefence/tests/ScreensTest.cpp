@@ -1,9 +1,13 @@
 #include <fmt/format.h>
 
+#include <filesystem>
+
 #include "frameworks/pavo/bundles/AssetBundleManager.h"
+#include "frameworks/pavo/screens/SScreenManager.h"
 #include "games/towerdefence/Register.h"
 #include "games/towerdefence/core/Constants.h"
 #include "games/towerdefence/tests/Play.h"
+#include "platform/assets/Bundle.h"
 #include "platform/scene/Scenes.h"
 #include "testing/rig/ScreenSizes.h"
 
@@ -102,6 +106,15 @@ TEST_P(OnEveryScreen, LaysEachScreenWholeAndApart) {
 
 INSTANTIATE_TEST_SUITE_P(Upright, OnEveryScreen, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 
+// The logos' places are optional on the title: the sample's layout has none of them, and each is only reported.
+TEST(TowerDefence, TheTitleReportsEachLogoPlaceThatItsLayoutLacks) {
+    rig::Rig rig = play::Upright();
+    play::Launch(rig);
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    for (const char* place : {"mcGuiLogo", "mcGuiGamename", "mcGuiLogoShort"})
+        EXPECT_TRUE(rig.log.Has(std::string("SScreen::GetControl() - Control not found: ") + place)) << place;
+}
+
 // The title's reset asks first; a no keeps the save, a yes starts it again, and the title stays.
 TEST(TowerDefence, TheTitlesResetAsksFirstAndTheTitleStays) {
     rig::Rig rig = play::Upright();
@@ -169,6 +182,54 @@ TEST(TowerDefence, ALevelThatCannotBeFetchedLeadsBackToTheTitle) {
         TapTheFirstLevel(rig);
         rig.RunUntilShown("mcGuiBtnSkip", kPatience);
         EXPECT_TRUE(loaded("Level1")) << broken;
+    }
+}
+
+// Files of an asset list that cannot be fetched lead back to the title in the same way: the story's, whose loader has
+// only files to bring, and a level's, whose bundles are in by then and go again. The files wait in the start-up
+// bundle, which is let go, dropped from the cache and refused by the server.
+TEST(TowerDefence, FilesThatCannotBeFetchedLeadBackToTheTitle) {
+    const auto loaded = [](const char* name) {
+        const engine::Ref<engine::Scene> scene = engine::Scenes::Find(name);
+        return scene && scene->IsLoaded();
+    };
+    const std::string level = std::string(Constants::AB_GAME_AREA_SCENE) + "1";
+    constexpr int kHolders = 10;
+    const struct {
+        const char* screen;
+        bool fromTheMap;  ///< Otherwise from the title of a fresh save, which reads the story first.
+    } cases[] = {{"GuiCutscene", false}, {"GuiGame", true}};
+    for (const auto& [screen, fromTheMap] : cases) {
+        rig::Rig rig = play::Upright();
+        rig.log.AllowError("");
+        play::Launch(rig);
+        rig.RunUntilShown("mcGuiBtnResume", kPatience);
+        rig.RunFor(1);
+        if (fromTheMap) {
+            ToTheMap(rig);
+            rig.RunUntilShown("mcGuiBtnBack", kPatience);
+            rig.RunFor(1);
+        }
+        // Every holder of it lets it go.
+        for (int holder = 0; holder < kHolders && Pavo::AssetBundleManager::IsBundleLoaded(Constants::AB_INIT_ASSETS);
+             ++holder)
+            Pavo::AssetBundleManager::UnloadAssetBundle(Constants::AB_INIT_ASSETS, false);
+        if (const engine::Ref<engine::Bundle> start = engine::Bundle::Find(Constants::AB_INIT_ASSETS))
+            start->Unload(false);
+        ASSERT_FALSE(Pavo::AssetBundleManager::IsAssetBundleLoaded(Constants::AB_INIT_ASSETS));
+        std::filesystem::remove_all(std::filesystem::path(rig.cacheFolder()) / "bundles" / Constants::AB_INIT_ASSETS);
+        rig.server.Break(Constants::AB_INIT_ASSETS, rig::Fault::NotFound);
+        rig.Tap(fromTheMap ? "mcGuiBtn" : "mcGuiBtnResume");
+        const std::string failure = fmt::format("[{}] could not be loaded: back to the main menu", screen);
+        rig.RunUntil([&] { return rig.log.Has(failure); }, kPatience);
+        rig.RunUntilShown("mcGuiBtnResume", kPatience);
+        rig.RunFor(2);
+        EXPECT_EQ(rig.log.Count("could not be loaded"), 1) << screen;  // No loader started again by itself.
+        EXPECT_FALSE(Pavo::SScreenManager::GroupLoaded(fromTheMap ? "media_gameplay" : "media_element")) << screen;
+        for (const std::string& bundle : {level, std::string(Constants::AB_GAME_COMMON_SCENE)})
+            EXPECT_FALSE(Pavo::AssetBundleManager::GetLoadedAssetBundle(bundle)) << bundle << " for " << screen;
+        EXPECT_FALSE(loaded("Level1")) << screen;
+        EXPECT_FALSE(loaded("GorvikAttack")) << screen;
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "games/towerdefence/Register.h"
 #include "games/towerdefence/gui/GuiContentSlider.h"
 #include "platform/scene/SceneObject.h"
@@ -80,6 +82,25 @@ TEST(Slider, StepsOnlyToItemsThatExistAndShrinksAndFadesTheFarOnes) {
     EXPECT_FLOAT_EQ(far->gameObject()->transform().localScale().x, 0.3f);
     EXPECT_FLOAT_EQ(far->gameObject()->GetComponent<engine::CanvasGroup>()->alpha, 0.2f);
     EXPECT_FLOAT_EQ(far->x(), 300);
+}
+
+// A step keeps the row where it stands on screen: the new item is drawn at its old place on the first frame, and the
+// row eases from there on the frames after.
+TEST(Slider, AStepShowsTheRowWhereItStoodOnItsFirstFrame) {
+    rig::Rig rig(Register, {.width = 720, .height = 1280});
+    LaunchForLayouts(rig);
+    Carousel carousel;
+    ContentSlider& slider = *carousel.slider;
+    slider.Update(0);
+    slider.NextItem(1);
+    constexpr float kFrameMs = 1000.f / 60;
+    const engine::Ref<Pavo::SScreen> next = carousel.slider->GetElementAt(1);
+    slider.Update(kFrameMs);
+    EXPECT_FLOAT_EQ(next->x(), 150);
+    slider.Update(kFrameMs);
+    // A cubic ease out of the first frame's share of the snap.
+    EXPECT_NEAR(next->x(), 150 * std::pow(1 - kFrameMs / ContentSlider::SNAP_MS, 3.f), 0.01f);
+    EXPECT_LT(next->x(), 145);
 }
 
 }  // namespace

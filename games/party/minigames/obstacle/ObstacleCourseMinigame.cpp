@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frameworks/pavo/app/AppLog.h"
 #include "frameworks/pavo/util/Common.h"
 #include "games/party/minigames/common/MinigameParams.h"
 #include "platform/scene/SceneObject.h"
@@ -90,6 +91,14 @@ void ObstacleCourseMinigame::OnCountDownFinished() {
     for (const engine::Ref<ObstacleCoursePlayer>& player : m_players) {
         if (player) player->Pause(false);
     }
+    // A lane whose end piece could not be made has no goal. With none on any lane nobody could ever arrive, and the
+    // race has no time limit: it is over at once, a draw of runners with nothing left to run.
+    const bool goalAhead = std::ranges::any_of(m_players, [](const engine::Ref<ObstacleCoursePlayer>& player) {
+        return player && player->path() && player->path()->HasGoal();
+    });
+    if (goalAhead) return;
+    Pavo::AppLog::Error("ObstacleCourseMinigame: no lane has a goal; the race ends at once");
+    SaveScores();
 }
 
 engine::Ref<ObstacleCoursePlayer> ObstacleCourseMinigame::GetPlayer(int id) const {

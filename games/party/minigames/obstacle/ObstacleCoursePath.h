@@ -31,7 +31,9 @@ public:
     void HideTrap(int index);
     void HideTraps();
 
-    float Distance() const;  ///< From the runner to the goal, along x.
+    float Distance() const;  ///< From the runner to the goal, along x; 0 without a goal.
+    /// The end piece was made, with its goal: the lane can be run to its end.
+    bool HasGoal() const { return static_cast<bool>(m_goal); }
     float TotalDistance() const { return m_totalDistance; }
     int Id() const;
     int currentSegment() const { return m_currentSegment; }

@@ -11,6 +11,7 @@
 #include "games/party/minigames/shell/ShellMinigame.h"
 #include "platform/animation/Animator.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
 
 namespace QEL::Shell {
@@ -89,7 +90,7 @@ void ShellElement::StepSwing(float s) {
 void ShellElement::PlayGood(float drop) {
     const engine::Ref<engine::SceneObject> fx = object().FindChild("FxGood");
     if (!fx) return;
-    const engine::Vec3 at = transform().position();
+    const engine::Vec3 at = fx->transform().position();
     fx->transform().SetPosition({at.x, at.y - drop, at.z});
     PlayEffect(fx);
 }
@@ -142,6 +143,7 @@ void ShellAvatar::Init(int slot, ShellMinigame& minigame) {
     m_playerId = slot;
     const engine::Ref<engine::SceneObject> pivot = object().FindChild("Pivot");
     if (pivot) m_avatar = minigame.SetupAvatar(slot, pivot->transform(), engine::Vec3::One);
+    if (m_avatar) m_renderers = m_avatar->GetComponentsInChildren<engine::Renderer>();
     m_arrowPivot = pivot ? pivot->FindChild("ArrowPivot") : nullptr;
     if (!m_arrowPivot) return;
     const std::string arrowName = "Arrow_P" + std::to_string(slot + 1);
@@ -157,7 +159,11 @@ void ShellAvatar::Init(int slot, ShellMinigame& minigame) {
 
 void ShellAvatar::ShowCharacter(bool shown) {
     PlayEffect(object().FindChild("FxShellCharacter"));
-    SetShown(m_avatar, shown);
+    // Only unseen: the character stays active, so that its animator keeps its state and flags for the end, when it
+    // celebrates on the stand. Every renderer goes, so that a character made of several meshes leaves none behind.
+    for (const engine::Ref<engine::Renderer>& renderer : m_renderers)
+        if (renderer) renderer->SetEnabled(shown);
+    if (m_avatar) SetShown(m_avatar->FindChild("BlobShadowProjector"), shown);
     SetShown(object().FindChild("CircleP" + std::to_string(m_playerId + 1)), shown);
 }
 

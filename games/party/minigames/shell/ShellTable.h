@@ -1,10 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/math/Vec.h"
 #include "platform/scene/Component.h"
 
 namespace engine {
 class Animator;
+class Renderer;
 class SceneObject;
 }  // namespace engine
 
@@ -24,6 +27,7 @@ public:
     void StartMoving(engine::Vec3 destination, float rotationSign, float speed);
     /// A step of `s` seconds of whatever movement runs.
     void Step(float s);
+    /// Plays the shell's "FxGood", moved down from where it stands by `drop`: the height of the shells' parent.
     void PlayGood(float drop);
 
     bool IsMoving() const { return m_isMoving; }
@@ -86,6 +90,7 @@ public:
 private:
     int m_playerId = 0;
     engine::Ref<engine::SceneObject> m_avatar;
+    std::vector<engine::Ref<engine::Renderer>> m_renderers;  ///< The character's, turned off while it is away.
     engine::Ref<engine::SceneObject> m_arrow;
     engine::Ref<engine::SceneObject> m_arrowPivot;
 };
