@@ -1,5 +1,7 @@
 #include "frameworks/pavo/app/SApplication.h"
 
+#include <cmath>
+
 #include "container/Debug.h"
 #include "frameworks/pavo/app/ProfileLibrary.h"
 #include "frameworks/pavo/app/SceneVariants.h"
@@ -96,7 +98,15 @@ Ref<SScreenManager> SApplication::guiManager() { return state->guiManager; }
 Ref<SLoaderManager> SApplication::loaderManager() { return state->loaderManager; }
 bool SApplication::IsBeingDestroyed() { return state->isBeingDestroyed; }
 float SApplication::MAX_DELTA_TIME() { return state->maxStepMs.value_or(Traits().maxStepMs); }
-void SApplication::SetMaxDeltaTime(float milliseconds) { state->maxStepMs = milliseconds; }
+void SApplication::SetMaxDeltaTime(float milliseconds) {
+    // A configuration without the setting reads 0, which would stop the game's time for good.
+    if (!(milliseconds > 0) || !std::isfinite(milliseconds)) {
+        AppLog::Warn(fmt::format("The longest step must be a number of milliseconds above 0, not {}; it stays {}",
+                                 milliseconds, MAX_DELTA_TIME()));
+        return;
+    }
+    state->maxStepMs = milliseconds;
+}
 bool SApplication::SHOW_COLLISIONS() { return state->showsCollisions; }
 void SApplication::ShowStageBackgroundObjects(bool show) { state->sceneVariants.ShowStageBackgroundObjects(show); }
 

@@ -39,7 +39,8 @@ void SAudioSource::PlaySound(std::string_view audioId, bool loops, float volume)
 
     const auto own = m_sources.find(audioId);
     if (own == m_sources.end()) return ReuseOrAddItem(audioId).Play(audioId, loops, gain);
-    if (!own->second.IsBusy()) return own->second.Play(audioId, loops, gain);
+    // A sound of its own that has ended starts again as it was, whatever is asked now.
+    if (!own->second.IsBusy()) return own->second.Replay();
     if (loops) return;
 
     SourcePool::Rekey(m_sources, own, "AUTO-GEN-" + std::to_string(idAutoGen--));

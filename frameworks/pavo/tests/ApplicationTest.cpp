@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "frameworks/pavo/app/SEventTriggerHandler.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/sound/SoundManager.h"
@@ -39,6 +41,25 @@ TEST(PavoApplication, StartsClampsItsStepAndLeavesNothingBehind) {
         rig.Launch(rig.game);
         rig.RunUntilLoaded();
         EXPECT_EQ(rig.router().completions, 1);
+    }
+}
+
+TEST(PavoApplication, KeepsItsStepLimitWhenAGameGivesNoneThatWorks) {
+    const struct {
+        float given, step;
+    } cases[] = {{0, 50},
+                 {-5, 50},
+                 {std::numeric_limits<float>::quiet_NaN(), 50},
+                 {std::numeric_limits<float>::infinity(), 50},
+                 {30, 30}};
+    for (const auto& [given, step] : cases) {
+        SCOPED_TRACE(given);
+        AppRig rig(QEL());
+        rig.Start();
+        App::SetMaxDeltaTime(given);
+        engine::Time::SetScale(7.2f);  // Frames of 120 ms.
+        rig.Step(2);
+        EXPECT_NEAR(rig.router().lastStep, step, 0.01f);
     }
 }
 

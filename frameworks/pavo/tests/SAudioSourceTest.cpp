@@ -53,14 +53,17 @@ TEST_F(Emitter, OverlapsASoundUnlessItLoops) {
     EXPECT_EQ(Sources()[1]->volume, 0.8f) << "an idle source keeps its volume";
 }
 
-TEST_F(Emitter, IdleSourcePlaysAgainAsNowAsked) {
+TEST_F(Emitter, IdleSourcePlaysAgainAsItWas) {
     emitter->PlaySound("a");
     RunFor(0.6f);
     emitter->SetVolumeFactor(0.5f);
     emitter->PlaySound("a", true, 0.5f);
-    RunFor(0.6f);
+    ASSERT_EQ(Sources().size(), 1u);
     EXPECT_TRUE(emitter->IsPlaying("a"));
-    EXPECT_EQ(Sources().at(0)->volume, 0.2f);
+    EXPECT_EQ(Sources()[0]->volume, 0.8f) << "neither the new volume nor the factor";
+    EXPECT_FALSE(Sources()[0]->loop);
+    RunFor(0.6f);
+    EXPECT_FALSE(emitter->IsPlaying("a"));
 
     emitter->StopAllSounds();
     emitter->PlaySound("b");

@@ -33,6 +33,8 @@ void Tween::RemoveTween(const Tweenable& tween) {
 }
 
 void Tween::RemoveAllTweens() {
+    // Each one is marked as out of the list too: one still marked in it could never be registered again, so a later
+    // resume would leave it unpaused but never ticked.
     for (const auto& each : std::exchange(*_tweens, {})) {
         each->ForcePause(true);
         each->SetRegistered(false);

@@ -198,10 +198,8 @@ void BoardCamera::StepBigGem() {
     switch (m_bigGemPhase) {
         case BigGemPhase::Shot:
             ZoomOut({}, true);
-            if (gem && gem->Transform()) {
-                transform().SetPosition(gem->Position() + params().cameraOffsets);
-                transform().LookAt(gem->Position());
-            }
+            // The shot frames the square as it frames a player, until the gem shows.
+            if (gem && gem->Transform()) SetTarget(gem->Transform()->object());
             m_bigGemPhase = BigGemPhase::Effect;
             m_timer = params().beforeBigGemVfxTime;
             break;
@@ -376,7 +374,11 @@ void BoardCamera::StepSurprise() {
 
 void BoardCamera::GameUpdate(float dt) {
     const float seconds = dt / 1000;
-    if (m_introPhase == IntroPhase::IntroGroundShot) transform().Rotate({0, seconds * m_camDiff, 0});
+    if (m_introPhase == IntroPhase::IntroGroundShot) {
+        // A pan about the world's vertical: the horizon stays level however the shot looks down.
+        transform().SetRotation(engine::Quat::AngleAxis(seconds * m_camDiff, engine::Vec3::Up) *
+                                transform().rotation());
+    }
     if (m_introPhase >= IntroPhase::IntroPanoramicShot && m_introPhase <= IntroPhase::WaitOnPanoramic) {
         SetFieldOfView(fieldOfView() + seconds * m_camDiff);
     }

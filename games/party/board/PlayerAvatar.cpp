@@ -430,9 +430,14 @@ void PlayerAvatar::SetSquare(BoardSquareInfo& newSquare, bool setPosition) {
     m_currentSquare = newSquare.Id();
     newSquare.AddPlayerInside(m_playerId, false);
     if (setPosition) {
-        engine::Vec3 at = newSquare.Position();
-        at.y = transform().position().y;
-        transform().SetPosition(at);
+        // Everybody on the square gathers at its middle, each at its own height, to be sent to the slots from there.
+        for (int i = 0; i < newSquare.PlayersInsideCount(); ++i) {
+            const engine::Ref<PlayerAvatar> occupant = Of(newSquare.GetPlayerInside(i));
+            if (!occupant) continue;
+            engine::Vec3 at = newSquare.Position();
+            at.y = occupant->transform().position().y;
+            occupant->transform().SetPosition(at);
+        }
         if (PartyModeManager* party = PartyModeManager::instance()) party->SetCurrentSquare(m_playerId, newSquare.Id());
     }
 }

@@ -207,6 +207,24 @@ TEST_F(Earthquake, SendsThePlayersItReachesBackToTheStart) {
     EXPECT_EQ(party.GetBoardIdxFor(0), 0);
 }
 
+TEST_F(Avatar, SetOnASquareWithItsPlaceGathersEverybodyThereAtItsMiddle) {
+    engine::SceneObject& other = engine::SceneObject::Create("PlayerAvatarP2");
+    engine::SceneObject::Create("AvatarPivot").transform().SetParent(other.transform());
+    const engine::Ref<PlayerAvatar> second = other.AddComponent<PlayerAvatar>();
+    second->SetPlayer(1);
+    BoardSquareInfo& square = *PartyBoardLayout::instance()->GetSquare(3);
+    second->SetSquare(square, false);
+    second->transform().SetPosition({6.35f, 0.3f, 0});  // In a slot beside the middle, at x 6.
+
+    avatar->SetSquare(square, true);
+    for (const PlayerAvatar* piece : {avatar.Get(), second.Get()}) {
+        EXPECT_NEAR(piece->transform().position().x, 6, 1e-4f);
+        EXPECT_NEAR(piece->transform().position().z, 0, 1e-4f);
+    }
+    EXPECT_NEAR(second->transform().position().y, 0.3f, 1e-4f) << "each keeps its height";
+    EXPECT_EQ(party.GetBoardIdxFor(0), 3);
+}
+
 TEST_F(Avatar, ZoomsBetweenItsRestsAndCallsBackOnce) {
     BoardCamera& camera = engine.Find<BoardCamera>("Main Camera");
     int zooms = 0;
@@ -220,6 +238,34 @@ TEST_F(Avatar, ZoomsBetweenItsRestsAndCallsBackOnce) {
     EXPECT_EQ(zooms, 2);
     EXPECT_FLOAT_EQ(camera.fieldOfView(), 60);
     EXPECT_FALSE(camera.ZoomedIn() || camera.ZoomedOut());
+}
+
+TEST_F(Avatar, FramesTheBigGemsSquareAsItFramesAPlayerThenGlidesBack) {
+    BoardCamera& camera = engine.Find<BoardCamera>("Main Camera");
+    engine::Transform& home = engine.Find("GroundIntroPos").transform();
+    home.SetPosition({-5, 9, -9});
+    int done = 0;
+    camera.BigGemShot(home, [&] { ++done; });
+    // The gem's square stands at x 8: the offsets (3, 4, -4) and the heights 0.2 and 0.5 above it.
+    const engine::Vec3 shot = camera.transform().position();
+    EXPECT_NEAR(shot.x, 11, 1e-4f);
+    EXPECT_NEAR(shot.y, 4.7f, 1e-4f);
+    EXPECT_NEAR(shot.z, -4, 1e-4f);
+    camera.GameUpdate(1000.f / 60);
+    EXPECT_FLOAT_EQ(camera.fieldOfView(), 65);  // Zoomed out at once.
+    for (int frame = 0; frame < 300 && camera.OnBigGemSequence(); ++frame) camera.GameUpdate(1000.f / 60);
+    EXPECT_EQ(done, 1);
+    EXPECT_LT((camera.transform().position() - home.position()).Length(), 1e-3f);
+}
+
+TEST_F(Avatar, PansItsGroundShotAboutTheVertical) {
+    BoardCamera& camera = engine.Find<BoardCamera>("Main Camera");
+    engine.Find("GroundIntroPos").transform().SetRotation(engine::Quat::Euler(30, 0, 0));  // Looking down.
+    camera.EntranceSequence();
+    for (int frame = 0; frame < 15; ++frame) camera.GameUpdate(1000.f / 60);  // 10 degrees in half a second.
+    EXPECT_NEAR(camera.transform().right().y, 0, 1e-5f) << "the horizon stays level";
+    EXPECT_NEAR(camera.transform().eulerAngles().x, 30, 1e-3f);
+    EXPECT_NEAR(camera.transform().eulerAngles().y, 5, 1e-2f);
 }
 
 TEST_F(Avatar, OpensTheBoardAndWaitsForItsNameToGo) {
