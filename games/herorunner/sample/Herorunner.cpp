@@ -168,18 +168,22 @@ void AddMap(Bundle& bundle) {
 }
 
 void AddResult(Bundle& bundle) {
-    // The bolts counted up, under the HUD's own word for them; a boss fight has none to count.
+    // The completion banner, a trophy, stands in the middle; under it the bolts counted up, under the HUD's own word
+    // for them. A boss fight has none to count, and keeps the trophy.
     Node result = Window("ResultScreenWindow", "Kestro.ResultWindow",
                          {{"energyLabel", "Energy"},
                           {"confirmButton", "ToMap"},
                           {"energyObjects", Json::Array({"EnergyCaption", "Energy"})},
+                          {"completeImage", "CompleteImage"},
                           {"m_Layer", {{"m_Group", 2}}}});
+    bundle.Add("Trophy", Emoji("🏆", 256));
     result.Add(ui::Background(kDusk, kSky));
-    result.Add(ui::Title("WellDone", "Well done!", 72).At(0, 220));
-    result.Add(ui::Label("EnergyCaption", "Bolts", 36, engine::Color::White).At(0, 90));
-    result.Add(ui::Title("Energy", "0", 64).At(0, 20));
-    result.Add(KitButton("Again", "Again", "ResultScreenWindow", "OnClickReplay", {}, kOrange).At(-160, -200));
-    result.Add(KitButton("ToMap", "Map", "ResultScreenWindow", "OnClickReturnToMenu", {}, kGreen).At(160, -200));
+    result.Add(ui::Title("WellDone", "Well done!", 72).At(0, 230));
+    result.Add(ui::Icon("CompleteImage", "Trophy", 170).At(0, 80));
+    result.Add(ui::Label("EnergyCaption", "Bolts", 36, engine::Color::White).At(0, -40));
+    result.Add(ui::Title("Energy", "0", 64).At(0, -105));
+    result.Add(KitButton("Again", "Again", "ResultScreenWindow", "OnClickReplay", {}, kOrange).At(-160, -240));
+    result.Add(KitButton("ToMap", "Map", "ResultScreenWindow", "OnClickReturnToMenu", {}, kGreen).At(160, -240));
     bundle.AddTemplate(std::move(result));
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
@@ -18,6 +19,7 @@
 #include "games/herorunner/tests/Levels.h"
 #include "platform/core/Application.h"
 #include "platform/core/Time.h"
+#include "platform/render/Bitmap.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Shader.h"
@@ -32,6 +34,21 @@ namespace {
 using Lane = Player::KestroMovement::Lane;
 using Achievement = ProgressionSave::AchievementName;
 using namespace Levels;
+
+/// The share of the rows of the screen's middle third in which the middle column shows something other than what the
+/// same row shows at the screen's edge: nothing but the background reads 0.
+float FilledShareOfTheMiddle(rig::Rig& rig) {
+    const engine::Bitmap shot = rig.Pixels();
+    const int middle = shot.width() / 2, edge = 4;
+    const int from = shot.height() / 3, to = shot.height() * 2 / 3;
+    int filled = 0;
+    for (int y = from; y < to; ++y) {
+        const engine::Color32 there = shot.GetPixel(middle, y), side = shot.GetPixel(edge, y);
+        const int difference = std::abs(there.r - side.r) + std::abs(there.g - side.g) + std::abs(there.b - side.b);
+        if (difference > 60) ++filled;
+    }
+    return static_cast<float>(filled) / static_cast<float>(to - from);
+}
 
 /// Whether the camera's glow map holds something where the object's middle shows.
 bool GlowsOnScreen(const engine::SceneObject& shown) {
@@ -405,6 +422,7 @@ TEST(HeroRunner, TheBossIsBeatenByACanistersWebBallAndATapOnTheMeter) {
     rig.Screenshot("herorunner-boss-result");
     EXPECT_FALSE(rig.IsShown("ResultScreenWindow/Energy")) << "no bolts to count after a boss fight";
     EXPECT_FALSE(rig.IsShown("ResultScreenWindow/EnergyCaption"));
+    EXPECT_GT(FilledShareOfTheMiddle(rig), 0.3f) << "the completion banner fills the middle";
     EXPECT_TRUE(GameplayManager::Instance()->HasWon());
     EXPECT_EQ(boss->CurrentState(), Zaptor::outro);
     EXPECT_THAT(rig.host.events, testing::Contains("KestroZaptorDash_LevelCompleted_Level2"));

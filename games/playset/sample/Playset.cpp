@@ -58,6 +58,8 @@ void AddArt(Bundle& shared) {
     shared.Add("bubble", Picture(140, 140).Disc({}, 68, kSky).Ring({}, 66, kBlue, 6));
     shared.Add("panel_closed", Picture(130, 130).Disc({}, 63, kYellow).Emoji("🐾", {}, 80));
     shared.Add("panel_open", Picture(130, 130).Disc({}, 63, kOrange).Emoji("🐾", {}, 80));
+    // Where a friend's bubble stands, and where a friend brought back goes: seen once every friend is out.
+    shared.Add("panel_home", Picture(150, 150).Ring({}, 66, kOrange, 8).Emoji("🏠", {}, 80));
     shared.Add("carousel_backdrop", Backdrop(kWhite, kWhite, 400, 400));
     shared.Add("juice_jug", Emoji("🧃", 100)).Add("pot", Emoji("🍲", 120)).Add("carrot", Emoji("🥕", 90));
     shared.Add("glass", Picture(80, 110).Box({}, {80, 110}, engine::Color{0.75f, 0.9f, 1, 0.8f}, 14));
@@ -698,6 +700,7 @@ void AddRoomButtons(Scene& scene) {
     Node& panel =
         canvas.Add(ui::Panel("CharacterPanel", kPanelSize, kPanelSize, kYellow)).Anchor(1, 1).Pivot(1, 1).At(-20, -170);
     panel.Inactive();
+    panel.Add(ui::Icon("FriendsHome", "panel_home", 150).Set("Image", {{"raycastTarget", false}}));
     panel.Add(ui::Group("Bubbles")).Stretch();
     // A character dropped on the open panel goes back to it. It is carried by its middle and dropped where its feet
     // are, so the zone reaches below the panel by that much: a finger anywhere on the panel sends it back.

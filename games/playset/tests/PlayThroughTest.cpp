@@ -179,6 +179,11 @@ TEST_F(PlayThrough, FromTheTitleThroughTheCarouselToABakedPieAndTheDressingRoom)
     EXPECT_FALSE(rig.IsShown("PimBubble(Clone)"));
     EXPECT_THAT(rig.host.events, Contains("Fennimore_Button_Characterselect"));
     EXPECT_THAT(rig.host.events, Contains("Fennimore_Character_Pim"));
+    // With every friend out, the open panel still shows what it is for: no plain card.
+    const engine::Vec2 panel = rig.PositionOf("CharacterPanel");
+    const float side = rig::Sight::AreaOf(rig.Find("CharacterPanel")).value_or(engine::Rect{}).width;
+    EXPECT_NE(rig.PixelAt(panel), rig.PixelAt(panel + engine::Vec2{0.42f, 0.42f} * side)) << "an empty yellow card";
+    rig.Screenshot("playset-panel-empty");
     rig.Tap("CharacterSelect");
 
     // Fed to Pim, the pie is eaten.

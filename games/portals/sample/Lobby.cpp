@@ -3,6 +3,7 @@
 #include "tools/content/Devices.h"
 #include "tools/content/Picture.h"
 #include "tools/content/Scenery.h"
+#include "tools/content/Tweens.h"
 
 namespace samples::portals {
 namespace {
@@ -12,6 +13,7 @@ constexpr float kCompanionAway = 690;
 constexpr float kPanelAway = 2000;  ///< Below the screen held either way, on the tallest phones too.
 constexpr float kLawnWidth = 40;
 constexpr float kLawnDepth = 120;
+constexpr float kExplanationGoesSeconds = 0.3f;
 
 /// A row of empty picture slots, for code to fill in.
 Node Slots(const std::string& name, const std::string& prefix, int count, float size, bool named = false) {
@@ -290,8 +292,11 @@ Node ArPlay() {
     Aiming(camera);
     ar.Add(WorldSprite("Pin", "door").Rotated(90, 0, 0).Scaled(0.4f)).With(Our("AR.ARPinSpriteSetter"));
     Node& canvas = ar.Add(ui::Canvas("ARCanvas", ui::kLandscape, 5));
-    canvas.Add(ui::Panel("ARMessage", 700, 110).At(0, 160).Inactive())
-        .Add(ui::Label("Text", "Look for a big open floor", 40));
+    // The explanation shrinks away as the search begins, leaving the floor's own message alone on the screen.
+    Node& explanation = canvas.Add(ui::Panel("ARMessage", 700, 110).At(0, 160).Inactive());
+    explanation.Add(ui::Label("Text", "Look for a big open floor", 40));
+    Tweens(explanation, TweenKind::Scale, 0, kExplanationGoesSeconds,
+           {{"autoPlay", false}, {"ease", engine::Ease::InBack}});
     canvas.Add(ui::Group("TapToPlace"))
         .With("CanvasGroup")
         .With(Our("UI.AR.PlaceMessageUIController"), {{"OnMessage", "TapOn"}, {"OffMessage", "TapOff"}})

@@ -77,11 +77,16 @@ protected:
         rig.Screenshot("portals-ar-intro");
         rig.Tap("Ok");
         phone().pitch = 40;  // looks down at the floor
+        constexpr float kBesideTheExplanation = 320;
+        rig.RunUntilShown("ARMessage");
+        const Vec2 explanation = rig.PositionOf("ARMessage") + Vec2{kBesideTheExplanation, 0};
+        EXPECT_TRUE(IsCream(rig.PixelAt(explanation))) << "the explanation stands on its card";
         rig.RunFor(4);
         rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
         EXPECT_FALSE(Sent("glimmergatetrips_mode_ar")) << "placement opens only after the message has shown";
         rig.RunUntilShown("TapOn");
         rig.Screenshot("portals-ar-pin");
+        EXPECT_FALSE(IsCream(rig.PixelAt(explanation))) << "the explanation has gone as the floor's message came";
         constexpr float kBesideTheFloorWords = 340;
         EXPECT_TRUE(IsCream(rig.PixelAt(rig.PositionOf("TapOn") + Vec2{kBesideTheFloorWords, 0})))
             << "the words stand on a card, not on the floor";

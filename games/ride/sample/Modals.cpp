@@ -34,23 +34,24 @@ Node GrowsIn(Node node) {
     return node;
 }
 
-/// The race's score and best; a new best brings a star that swells in a glow over the panel, then flies to the best.
+/// The race's score and best; a new best brings a star that swells in a glow over the panel, then flies to the best,
+/// and a sticker beside the score. Without one the rows close up, leaving no empty line.
 Node ScorePanel() {
     Node panel = ui::Group("ScorePanel");
     Node& dim = panel.Add(ui::Shade("Dim"));
     FadesIn(dim, {{"autoKill", false}});
     // The glow stands behind the board, the star before it.
     panel.Add(GrowsIn(ui::Untouchable(ui::Icon("Aura", "sparkles", 220)).At(0, 250)));
-    Node& board = panel.Add(ui::Panel("Board", 640, 480));
+    Node& board = panel.Add(ui::Panel("Board", 640, 400));
     PopsIn(board, {{"autoKill", false}});
     board.Holding(
-        {ui::Label("ScoreCaption", "Picnic points", 36).At(0, 180), ui::Title("Score", "0", 96).At(0, 100),
-         ui::Label("BestCaption", "Best:", 36).At(-50, 0), ui::Label("Best", "0", 40, kPurple).At(50, 0),
-         GrowsIn(ui::Icon("BestStar", "star", 56).At(120, 0)),
-         GrowsIn(ui::Title("RecordLabel", "New best!", 48).At(0, -75)),
-         GrowsIn(ui::Button("Continue", "Continue", Call("ScorePanel", "Kill")).At(-160, -175).Size(280, 84))
+        {ui::Label("ScoreCaption", "Picnic points", 36).At(0, 150), ui::Title("Score", "0", 96).At(0, 75),
+         GrowsIn(ui::Title("RecordLabel", "New best!", 40).At(200, 80).Rotated(12)),
+         ui::Label("BestCaption", "Best:", 36).At(-50, -20), ui::Label("Best", "0", 40, kPurple).At(50, -20),
+         GrowsIn(ui::Icon("BestStar", "star", 56).At(120, -20)),
+         GrowsIn(ui::Button("Continue", "Continue", Call("ScorePanel", "Kill")).At(-160, -130).Size(280, 84))
              .Inactive(),
-         GrowsIn(ui::Button("RaceAgain", "Again", Call("ScorePanel", "RaceAgain"), kBlue).At(160, -175).Size(280, 84))
+         GrowsIn(ui::Button("RaceAgain", "Again", Call("ScorePanel", "RaceAgain"), kBlue).At(160, -130).Size(280, 84))
              .Inactive()});
     panel.Add(GrowsIn(ui::Untouchable(ui::Icon("NewRecord", "star", 150)).At(0, 250)));
     return panel.With(Our("ScoreController"), {{"largeScoreText", "Score"},
@@ -145,7 +146,7 @@ void AddTrayParts(Bundle& bundle) {
         ui::Box("TrayItem", 150, 150, kSky, 24)
             .Holding({ui::Icon("ItemImage", "", 110),
                       ui::Group("Listing").Holding(
-                          {ui::Icon("Lock", "lock", 48).At(52, 52), ui::Label("Price", "", 36, kRed).At(-45, -50)}),
+                          {ui::Icon("Lock", "lock", 48).At(52, 52), ui::Label("Price", "", 36, kInk).At(-45, -50)}),
                       ui::Image("Ring", "ring", 150, 150)
                           .Set("Image", {{"imageType", 3}, {"fillAmount", 0}, {"raycastTarget", false}})})
             .With(Our("TrayItem"), {{"trayItemImage", "ItemImage"},
@@ -157,7 +158,7 @@ void AddTrayParts(Bundle& bundle) {
     bundle.AddTemplate(
         Modal("PurchasePanel", 600, 360,
               {ui::Title("Ask", "Buy this?", 52).At(0, 120), ui::Icon("ItemImage", "", 110).At(-90, 20),
-               ui::Label("Price", "", 56, kRed).At(90, 20),
+               ui::Label("Price", "", 56, kInk).At(90, 20),
                ui::Button("Buy", "Buy", Call("PurchasePanel", "Confirm")).At(-140, -110).Size(240, 84),
                ui::Button("NoThanks", "No", Call("PurchasePanel", "Decline"), kOrange).At(140, -110).Size(240, 84)})
             .With(Our("PurchasePanel"), {{"itemImage", "ItemImage"}, {"priceLabel", "Price"}}));

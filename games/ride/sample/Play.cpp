@@ -24,7 +24,10 @@ constexpr Vec3 kGodViewNear{0, 4, -3.5f};
 constexpr float kZoomEasing = 8;         ///< The share of the way to the zoom eased each second.
 constexpr float kZoomPerPixel = 0.002f;  ///< Of the way between the marks, for each pixel that the fingers spread.
 constexpr float kGodViewTurnRate = 4;    ///< The share of the way to the car turned each second, after a race too.
-constexpr float kPanReach = 18;          ///< From the meadow's middle, inside its fence.
+constexpr float kPanReach = 17;          ///< From the meadow's middle, inside its fence.
+// The god view aims kLineAhead beyond the car, so the crosshair lies that far ahead of the rig. At the far fence the
+// rig stays back by as much and more: a tree under the crosshair then stands clear of a car against that fence.
+constexpr float kCrosshairReach = 15;
 constexpr float kSteerButtonsUp = 150;
 constexpr float kSteerButtonsApart = 170;
 constexpr float kSteerEasing = 6;  ///< The share of the way to a held direction eased each second.
@@ -37,7 +40,7 @@ constexpr int kRightToLeft = 1;
 constexpr int kTopToBottom = 3;
 constexpr float kSideSliderAway = 120;  ///< Beyond the right edge of the screen.
 constexpr float kSideSliderIn = 90;
-constexpr float kSideSliderUp = 90;       ///< Above the middle, clear of the tray.
+constexpr float kSideSliderUp = 40;       ///< Above the middle, between the HUD's buttons and the open tray.
 constexpr float kArMessageDown = 100;     ///< From the top of the screen, beside the pause button.
 constexpr float kTapMessageUp = 190;      ///< From its foot, above the skip button.
 constexpr float kPinPictureAbove = 0.3f;  ///< Metres over the pin.
@@ -294,7 +297,8 @@ void AddPlay(Bundle& bundle) {
     Node& rig = scene.Add("GodView");
     // Both cameras wake with their mode, so that the AR camera alone shows the room while the world is placed.
     rig.Add(Camera3D(kGodViewFrom, {0, 0, kLineAhead})).Set("Camera", {{"enabled", false}});
-    // A pinch moves the camera between the two marks, and the rig pans no further than the meadow's edge.
+    // A pinch moves the camera between the two marks, and the rig pans no further than keeps the crosshair on the
+    // meadow.
     rig.Add("FarMark").At(kGodViewFrom);
     rig.Add("NearMark").At(kGodViewNear);
     rig.With("DragToMove", {{"keepsHeight", true}, {"sensitivity", -1}}).With("TwistToRotate");
@@ -307,7 +311,7 @@ void AddPlay(Bundle& bundle) {
                                                {"xPosMin", -kPanReach},
                                                {"xPosMax", kPanReach},
                                                {"zPosMin", -kPanReach},
-                                               {"zPosMax", kPanReach}});
+                                               {"zPosMax", kCrosshairReach - kLineAhead}});
     rig.With(Our("GodViewCameraRig"), {{"camera", "Main Camera"},
                                        {"speed", kGodViewTurnRate},
                                        {"cameraPinchZoom", "GodView"},

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "games/ride/Register.h"
 #include "games/ride/audio/AudioManager.h"
@@ -10,7 +12,9 @@
 #include "games/ride/vehicle/DriveSchemes.h"
 #include "games/ride/world/PicnicItems.h"
 #include "platform/core/Screen.h"
+#include "platform/core/math/Math.h"
 #include "platform/devices/simulated/SimulatedDevices.h"
+#include "platform/render/Bitmap.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/storage/StoredSettings.h"
@@ -102,6 +106,51 @@ protected:
 
     Rect ScreenRectOf(const std::string& name) { return Locate::ScreenRect(rig.Find(name)).value(); }
 
+    /// Pixels of the screen's red within the object's rectangle.
+    int RedPixelsOn(const std::string& name) {
+        const Bitmap shot = rig.Pixels();
+        const Rect area = ScreenRectOf(name);
+        int red = 0;
+        for (int y = Math::ToInt(area.y); y < Math::ToInt(area.yMax()); ++y) {
+            for (int x = Math::ToInt(area.x); x < Math::ToInt(area.xMax()); ++x) {
+                const Color32 pixel = shot.GetPixel(x, y);
+                if (pixel.r > 150 && pixel.r > pixel.g + 80 && pixel.r > pixel.b + 80) ++red;
+            }
+        }
+        return red;
+    }
+
+    /// The tallest band of rows, between the panel's first and last row that show something, in which the panel shows
+    /// only itself.
+    int TallestEmptyBandOn(const std::string& name) {
+        const Bitmap shot = rig.Pixels();
+        const Rect area = ScreenRectOf(name);
+        constexpr int kInset = 30;  // clear of the rounded corners and the edge's shading
+        const int left = Math::ToInt(area.x) + kInset, right = Math::ToInt(area.xMax()) - kInset;
+        const int top = Math::ToInt(area.yMax()) - kInset, bottom = Math::ToInt(area.y) + kInset;
+        const Color32 panel = shot.GetPixel(left, top);
+        const auto blank = [&](int y) {
+            for (int x = left; x < right; ++x) {
+                const Color32 pixel = shot.GetPixel(x, y);
+                if (std::abs(pixel.r - panel.r) + std::abs(pixel.g - panel.g) + std::abs(pixel.b - panel.b) > 30)
+                    return false;
+            }
+            return true;
+        };
+        int tallest = 0, band = 0;
+        bool begun = false;
+        for (int y = top; y >= bottom; --y) {
+            if (!blank(y)) {
+                if (begun) tallest = std::max(tallest, band);
+                begun = true;
+                band = 0;
+            } else if (begun) {
+                ++band;
+            }
+        }
+        return tallest;
+    }
+
     rig::Rig rig;
     Vec2 pauseBeforeTheRace;
 };
@@ -119,9 +168,12 @@ TEST_F(Ride, PicksACarAndAWorldRacesForPicnicPointsAndBuysATreeWithThem) {
     rig.Tap("Expand");
     rig.RunUntilShown("ItemImage");
     rig.Step(2);
+    // The price reads as a price, not as a warning: there are points enough for it.
+    EXPECT_EQ(RedPixelsOn("TrayItem/Price"), 0);
     rig.Tap(rig.FindAll("TrayItem(Clone)").back());
     rig.RunUntilShown("Buy");
     rig.Screenshot("ride-buy");
+    EXPECT_EQ(RedPixelsOn("PurchasePanel/Price"), 0);
     rig.Tap("Buy");
     rig.RunUntilHidden("Buy");
 
@@ -131,6 +183,23 @@ TEST_F(Ride, PicksACarAndAWorldRacesForPicnicPointsAndBuysATreeWithThem) {
     EXPECT_THAT(stored, testing::HasSubstr(R"("uiTutorialShown":true,"trayTutorialShown":true)"));
     EXPECT_THAT(stored, testing::HasSubstr(R"("unlockedItems":[{"unlocked":true,"itemName":"Tree"}])"));
     EXPECT_TRUE(rig.host.events.empty()) << "the ride sends no analytics";
+
+    // The race ended with the car against the far fence, and still the crosshair shows open grass: the bought tree,
+    // held, stands where it shows.
+    EXPECT_GT(rig.Find<VehicleController>().transform().position().z, 15);
+    rig.RunFor(0.5f);
+    const Vec2 crosshair = rig.PositionOf("Crosshair");
+    const Ray aim = rig.Find<PlayController>().currentCamera->ScreenPointToRay(crosshair);
+    const Vec3 shown = aim.origin + aim.direction * (-aim.origin.y / aim.direction.y);
+    rig.Hold(rig.FindAll("TrayItem(Clone)").back(), 1.6f);
+    rig.RunUntilShown("Keep");
+    rig.Step(2);
+    rig.Screenshot("ride-tree");
+    rig.Tap("Keep");
+    rig.RunFor(1);
+    const Vec3 tree = rig.Find("Tree(Clone)").transform().position();
+    EXPECT_NEAR(tree.x, shown.x, 0.2f);
+    EXPECT_NEAR(tree.z, shown.z, 0.2f);
 
     rig.Relaunch();
     EXPECT_EQ(Stored(), stored);
@@ -400,9 +469,13 @@ TEST_F(Ride, ANewBestIsCelebratedAndAnotherScoreIsNot) {
     rig.RunUntilShown("Go");
     rig.Tap("Go");
     rig.RunUntilShown("RaceAgain", 15);
+    rig.RunFor(0.5f);
+    rig.Screenshot("ride-score-again");
     EXPECT_EQ(rig.TextOf("Score"), "0");
     EXPECT_FALSE(rig.IsShown("RecordLabel"));
     EXPECT_FALSE(rig.IsShown("BestStar"));
+    constexpr int kRowGap = 70;  // pixels: more reads as a missing line
+    EXPECT_LT(TallestEmptyBandOn("ScorePanel/Board"), kRowGap);
 }
 
 }  // namespace
@@ -559,6 +632,18 @@ TEST_F(Ride, TheOpenTrayInTheRoomSizesTheWorldFromTheSide) {
     rig.RunUntilShown("SideSize");
     rig.RunFor(0.5f);
     rig.Screenshot("ride-ar-side-size");
+    // It stands between the HUD's buttons and the open tray, touching neither, however the phone is held.
+    for (const Vec2 shape : {Vec2{1280, 720}, Vec2{720, 1280}, Vec2{2048, 1536}}) {
+        SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
+        Screen::Resize(static_cast<int>(shape.x), static_cast<int>(shape.y));
+        rig.RunFor(0.5f);
+        const Rect slider = ScreenRectOf("SideSize");
+        for (const char* neighbour : {"Recenter", "Pause", "TrayBar"}) {
+            EXPECT_FALSE(slider.Overlaps(ScreenRectOf(neighbour))) << neighbour;
+        }
+    }
+    Screen::Resize(1280, 720);
+    rig.RunFor(0.5f);
     const Transform& origin = rig.Find("ArOrigin").transform();
     const float before = origin.localScale().x;
     const Vec2 handle = rig.PositionOf("Handle");

@@ -37,7 +37,13 @@ void DraggedStickerFromOverlayBehavior::PlaceRoot(engine::Vec2 at) {
     if (m_stickerRootTransform) m_stickerRootTransform->SetPosition({at.x, at.y, 0});
 }
 
+void DraggedStickerFromOverlayBehavior::OnEnable() {
+    // Only a pick-up measures where the finger took the sticker; one just pulled out starts under the finger.
+    m_grabOffset = m_started ? std::nullopt : std::optional(engine::Vec2{});
+}
+
 void DraggedStickerFromOverlayBehavior::OnStart() {
+    m_started = true;
     for (const auto& [missing, name] :
          {std::pair{!m_decorationTrayTransform, "m_decorationTrayTransform"}, std::pair{!m_hudCam, "m_hudCam"}})
         if (missing)
@@ -57,13 +63,19 @@ void DraggedStickerFromOverlayBehavior::OnUpdate() {
         }
     const float top = TrayTop();
     if (!finger) {
+        m_grabOffset.reset();
         if (const auto state = m_currentDecorationState.Variable()) state->SetValue(m_stateOnTouchEnd.Value());
         if (m_targetPosition.y <= top && m_stickerRootTransform) engine::Destroy(m_stickerRootTransform->object());
         return;
     }
     if (!m_hudCam) return;
     const engine::Vec3 world = m_hudCam->ScreenToWorldPoint({finger->position.x, finger->position.y, 0});
-    m_targetPosition = {world.x, std::max(world.y, top)};
+    if (!m_grabOffset) {
+        m_grabOffset = m_stickerRootTransform ? m_stickerRootTransform->position().xy() - world.xy() : engine::Vec2{};
+    }
+    const engine::Vec2 held = world.xy() + *m_grabOffset;
+    // A finger over the tray rests the sticker on its edge, where letting go takes it away.
+    m_targetPosition = {held.x, world.y <= top ? top : std::max(held.y, top)};
     PlaceRoot(m_targetPosition);
 }
 

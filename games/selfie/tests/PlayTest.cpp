@@ -455,15 +455,18 @@ TEST_F(Play, PutsTheFaceInAMemeAndMakesAScene) {
     EXPECT_FALSE(rig.IsShown("DrawnFace"));
     // A finger on the character's body moves the character, not the place, and fetches it back from the screen's
     // edge. The place moves only sideways, so the camera's picture behind it never shows.
-    engine::SceneObject& body = placed.Child(0).object().GetComponentInChildren<engine::BoxCollider2D>()->object();
     const auto onScreen = [&] {
         return engine::Vec2(
             rig.Find<engine::Camera>("PhotoCamera").WorldToScreenPoint(placed.Child(0).position()).xy());
     };
+    // Taken below its middle, it stays under the finger where it was taken, and never jumps to put its middle there.
+    const engine::Vec2 belowItsMiddle{-40, -60};
     for (const engine::Vec2 to : {engine::Vec2{0.99f, 0.5f}, engine::Vec2{0.5f, 0.5f}}) {
-        rig.Drag(body, rig.ScreenPoint(to.x, to.y));
+        rig.Drag(onScreen() + belowItsMiddle, rig.ScreenPoint(to.x, to.y));
         rig.RunFor(0.3f);
-        EXPECT_NEAR(onScreen().x, rig.ScreenPoint(to.x, to.y).x, 2) << "the character is where the finger let it go";
+        const engine::Vec2 held = rig.ScreenPoint(to.x, to.y) - belowItsMiddle;
+        EXPECT_NEAR(onScreen().x, held.x, 2) << "the character is where the finger let it go";
+        EXPECT_NEAR(onScreen().y, held.y, 2);
         EXPECT_EQ(rig.Find("Backdrop").rect().anchoredPosition(), place) << "and the place stays";
     }
     ASSERT_EQ(placed.ChildCount(), 1);
