@@ -1621,6 +1621,7 @@ TEST_F(KartPlay, PausesAndGoesOnByTouch) {
 struct BrokenBundle {
     const char* bundle;
     rig::Fault fault;
+    const char* name;
 };
 
 class KartBrokenBundle : public KartPlay, public testing::WithParamInterface<BrokenBundle> {};
@@ -1628,7 +1629,7 @@ class KartBrokenBundle : public KartPlay, public testing::WithParamInterface<Bro
 // What the failed load brought in goes with it: a track scene left standing made the next try race at once, without
 // the racer's kart, which was missing.
 TEST_P(KartBrokenBundle, TakesTheChildBackToTheMenuAndTheNextTryRaces) {
-    const auto [bundle, fault] = GetParam();
+    const auto [bundle, fault, name] = GetParam();
     rig.log.AllowError(bundle);
     rig.server.Break(bundle, fault);
     rig.Launch("kart");
@@ -1648,9 +1649,11 @@ TEST_P(KartBrokenBundle, TakesTheChildBackToTheMenuAndTheNextTryRaces) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, KartBrokenBundle,
-                         testing::Values(BrokenBundle{"zpw_gameplay_track_oval_scene", rig::Fault::NotFound},
-                                         BrokenBundle{"zpw_gameplay_kart_pip", rig::Fault::Truncate}),
-                         [](const auto& info) { return std::string(info.param.bundle); });
+                         testing::Values(BrokenBundle{"zpw_gameplay_track_oval_scene", rig::Fault::NotFound,
+                                                      "MissingTrack"},
+                                         BrokenBundle{"zpw_gameplay_kart_pip", rig::Fault::Truncate, "ShortKart"},
+                                         BrokenBundle{"zpw_gameplay_kart_pip", rig::Fault::Corrupt, "CorruptedKart"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 /// The race's HUD at shapes other than the reference's.
 class KartHud : public KartPlay, public testing::WithParamInterface<engine::Vec2> {
