@@ -318,18 +318,10 @@ void UpgradeThenCallLevelThreesAttack(rig::Rig& rig, StepLog& steps) {
     steps.Look();
 }
 
-TEST(LessonPlays, LevelThreeUpgradesItsTowerThenTheBurstingBugsStopItAndTheBombardAnswersThem) {
-    rig::Rig rig = Upright();
-    StepLog steps;
-    UpgradeThenCallLevelThreesAttack(rig, steps);
-    EXPECT_EQ(LevelTutorial().Index(), ThirdTutorial::TUT_DIALOGUE_1);
-    EXPECT_FALSE(LevelTutorial().AllowsZoomIn());
-    EXPECT_FALSE(LevelTutorial().CanClickBombard());
-    EXPECT_FALSE(GameKZ9::instance()->world()->waveManager()->IsActive());
-    CloseCard(rig, steps, kCard);
-    // The bursting bugs walk in; once the tower has stopped them, it stands out of action.
-    steps.RunUntilIndex(rig, ThirdTutorial::TUT_DIALOGUE_2);
-    EXPECT_TRUE(TowerOn(ThirdTutorial::kUpgradePoint)->Disabled());
+/// From the robot's card about uploading to the lesson's last card: the bombard chosen and aimed by touches, its
+/// shell landing on the lesson's point wherever the child taps, and its blast bringing the towers back before the
+/// cutscene ends.
+void AnswerLevelThreesAttackWithTheBombard(rig::Rig& rig, StepLog& steps) {
     CloseCard(rig, steps, kUploadCard);
     steps.RunUntilIndex(rig, ThirdTutorial::TUT_SELECT_BOMBARD);
     EXPECT_TRUE(LevelTutorial().CanClickBombard());
@@ -341,12 +333,27 @@ TEST(LessonPlays, LevelThreeUpgradesItsTowerThenTheBurstingBugsStopItAndTheBomba
     steps.RunUntilIndex(rig, ThirdTutorial::TUT_TAP_BOMBARD);
     steps.RunFor(rig, 0.5f);
     EXPECT_EQ(rig.TextOf(kProtocolHint), "Tap the field to aim the bombard");
-    // Wherever the child taps, the shell falls on the lesson's point; its blast brings the tower back.
     rig.Tap(rig.ScreenPoint(0.5f, 0.4f));
     steps.RunUntilIndex(rig, ThirdTutorial::TUT_WAIT_BOMBARD);
-    // The bombard's cutscene may end before its shell lands far off.
     steps.RunUntilIndex(rig, ThirdTutorial::TUT_DIALOGUE_3);
-    steps.RunUntil(rig, [] { return !TowerOn(ThirdTutorial::kUpgradePoint)->Disabled(); });
+    EXPECT_FALSE(TowerOn(ThirdTutorial::kUpgradePoint)->Disabled()) << "the cutscene ended before its shell landed";
+}
+
+TEST(LessonPlays, LevelThreeUpgradesItsTowerThenTheBurstingBugsStopItAndTheBombardAnswersThem) {
+    rig::Rig rig = Upright();
+    StepLog steps;
+    UpgradeThenCallLevelThreesAttack(rig, steps);
+    EXPECT_EQ(LevelTutorial().Index(), ThirdTutorial::TUT_DIALOGUE_1);
+    EXPECT_FALSE(LevelTutorial().AllowsZoomIn());
+    EXPECT_FALSE(LevelTutorial().CanClickBombard());
+    EXPECT_FALSE(GameKZ9::instance()->world()->waveManager()->IsActive());
+    CloseCard(rig, steps, kCard);
+    // The bursting bugs walk in; once the tower has stopped them, it stands out of action however long the child
+    // reads the next card, until the bombard frees it.
+    steps.RunUntilIndex(rig, ThirdTutorial::TUT_DIALOGUE_2);
+    steps.RunFor(rig, 10);
+    EXPECT_TRUE(TowerOn(ThirdTutorial::kUpgradePoint)->Disabled());
+    AnswerLevelThreesAttackWithTheBombard(rig, steps);
     CloseCard(rig, steps, kCard);
     steps.RunUntil(rig, [] { return LevelTutorial().IsFinished(); });
     EXPECT_THAT(
@@ -365,14 +372,16 @@ TEST(LessonPlays, LevelThreesTowerThatABurstingBugStoppedWhileTheCardWasReadFire
     // The card's own bugs walk while the child reads it, reach the tower, and the first to fall bursts on it.
     steps.RunUntil(rig, [&] { return rig.IsShown(kCard); });
     steps.RunUntil(rig, [] { return TowerOn(ThirdTutorial::kUpgradePoint)->Disabled(); });
-    // Its time out of action runs out while the card still stands, and the tower goes back to work.
-    steps.RunUntil(rig, [] { return TowerOn(ThirdTutorial::kUpgradePoint)->TowerState() == BaseTower::State::ACTIVE; });
-    // Closed at last, the card lets the scripted bugs in, and the tower stops the first of them.
+    // It stays out of action while the card still stands; closed at last, the card finds the towers stopped already,
+    // and the lesson goes on to the bombard.
+    steps.RunFor(rig, 10);
+    EXPECT_TRUE(TowerOn(ThirdTutorial::kUpgradePoint)->Disabled());
     CloseCard(rig, steps, kCard);
     steps.RunUntilIndex(rig, ThirdTutorial::TUT_DIALOGUE_2);
     EXPECT_TRUE(TowerOn(ThirdTutorial::kUpgradePoint)->Disabled());
-    CloseCard(rig, steps, kUploadCard);
-    steps.RunUntilIndex(rig, ThirdTutorial::TUT_SELECT_BOMBARD);
+    AnswerLevelThreesAttackWithTheBombard(rig, steps);
+    // Freed by the blast, the tower goes back to work.
+    steps.RunUntil(rig, [] { return TowerOn(ThirdTutorial::kUpgradePoint)->TowerState() == BaseTower::State::ACTIVE; });
 }
 
 }  // namespace
