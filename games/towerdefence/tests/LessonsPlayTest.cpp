@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+
 #include "games/towerdefence/actors/FlyingEnemy.h"
 #include "games/towerdefence/actors/GorvikActor.h"
 #include "games/towerdefence/buildings/BaseTower.h"
@@ -15,6 +20,7 @@
 #include "games/towerdefence/tutorials/ThirdTutorial.h"
 #include "games/towerdefence/waves/WaveManager.h"
 #include "platform/render/Renderer.h"
+#include "testing/rig/ScreenSizes.h"
 #include "testing/rig/Sight.h"
 
 namespace Kz9Tower {
@@ -84,6 +90,51 @@ engine::Vec2 FingerTip(rig::Rig& rig) {
     return {finger.x + finger.width / 2, finger.y + finger.height * 0.9f};
 }
 
+/// How many pixels of `area` change when `cover` is hidden for a moment: none when it stands clear of what is there.
+int PixelsCovered(rig::Rig& rig, engine::SceneObject& cover, engine::Rect area) {
+    EXPECT_GT(area.width * area.height, 0) << "nothing to cover";
+    const engine::Bitmap shown = rig.Pixels();
+    cover.SetActive(false);
+    const engine::Bitmap hidden = rig.Pixels();
+    cover.SetActive(true);
+    int covered = 0;
+    for (int x = std::max(0, static_cast<int>(area.x)); x < std::min(shown.width(), static_cast<int>(area.xMax())); ++x)
+        for (int y = std::max(0, static_cast<int>(area.y)); y < std::min(shown.height(), static_cast<int>(area.yMax()));
+             ++y) {
+            const engine::Color32 before = shown.GetPixel(x, y), after = hidden.GetPixel(x, y);
+            covered += before.r != after.r || before.g != after.g || before.b != after.b;
+        }
+    return covered;
+}
+
+/// The screen pixels that the shown parts of the object take together.
+engine::Rect ShownExtent(engine::SceneObject& object) {
+    engine::Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+    const std::function<void(engine::Transform&)> walk = [&](engine::Transform& node) {
+        if (!rig::Sight::IsShown(node.object())) return;
+        if (const std::optional<engine::Rect> area = rig::Sight::AreaOf(node.object());
+            area && area->width * area->height > 0) {
+            low = engine::Min(low, area->min());
+            high = engine::Max(high, area->max());
+        }
+        for (int child = 0; child < node.ChildCount(); ++child) walk(node.Child(child));
+    };
+    walk(object.transform());
+    return low.x > high.x ? engine::Rect{} : engine::Rect::MinMax(low, high);
+}
+
+/// The lesson's hint strip stands across the middle of the screen, clear of the protocol buttons.
+void ExpectTheHintCentredAndClear(rig::Rig& rig, const char* hint) {
+    constexpr float kFewPixels = 2;
+    const engine::Rect strip = ShownExtent(rig.Find(hint).transform().parent()->object());
+    EXPECT_NEAR(strip.x + strip.width / 2, engine::Screen::Size().x / 2, kFewPixels)
+        << "the hint stands off the middle";
+    for (const char* protocol : {"mcGuiBtnProtocol1", "mcGuiBtnProtocol2", "mcGuiBtnProtocol3", "mcGuiBtnProtocol4"})
+        for (const engine::Ref<engine::SceneObject>& button : rig.FindAll(protocol))
+            EXPECT_FALSE(strip.Overlaps(rig::Sight::AreaOf(*button).value_or(engine::Rect{})))
+                << "the hint covers " << protocol;
+}
+
 /// Waits for the lesson's camera on its platform and the hint that asks for a tap, taps the platform's tower, and
 /// waits for the ring's button that the next step points at.
 void TapThePlatformsTower(rig::Rig& rig, StepLog& steps, int tapStep, const char* platform, int confirmStep,
@@ -110,6 +161,9 @@ TEST(LessonPlays, LevelTwoShowsItsCannonTowerThenTheBushAndTheFirstTapOnABushEnd
     steps.RunFor(rig, 1);
     rig.Screenshot("towerdefence-lesson2-cannon");
     EXPECT_EQ(rig.TextOf(kCard), "A cannon tower is ready for you. Its bombs hit many bugs at once!");
+    // The card leaves in sight the tower that it tells of.
+    const engine::Rect cannon = ShownExtent(TowerOn(SecondTutorial::kCannonPoint)->object());
+    EXPECT_EQ(PixelsCovered(rig, rig.Find("KINETRA_mcGuiMessageUpgrade"), cannon), 0) << "the card covers the cannon";
     CloseCard(rig, steps, kCard);
     // Then on to the bush, at which a finger points.
     steps.RunUntilIndex(rig, SecondTutorial::TUT_SCAN);
@@ -300,6 +354,12 @@ void UpgradeThenCallLevelThreesAttack(rig::Rig& rig, StepLog& steps) {
     EXPECT_EQ(rig.TextOf(kHint), "Tap the upgrade");
     EXPECT_TRUE(LevelTutorial().ActiveStep()->Pointer());
     rig.Screenshot("towerdefence-lesson3-upgrade");
+    ExpectTheHintCentredAndClear(rig, kHint);
+    // The finger points at the upgrade from above its word, which stays readable.
+    engine::Rect word;
+    for (const engine::Ref<engine::SceneObject>& label : rig.FindAll("GuiControlText"))
+        if (rig::Sight::TextOn(*label) == "Upgrade") word = rig::InkedArea(*label);
+    EXPECT_EQ(PixelsCovered(rig, rig.Find("KINETRA_mcTutorialSelectUpgrade"), word), 0) << "the finger covers the word";
     rig.Tap("towerUpgrade");
     steps.RunFor(rig, 0.3f);
     EXPECT_EQ(rig.TextOf(kProtocolHint), "Tap it again to build it!");
@@ -329,6 +389,7 @@ void AnswerLevelThreesAttackWithTheBombard(rig::Rig& rig, StepLog& steps) {
     steps.RunFor(rig, 0.5f);
     rig.Screenshot("towerdefence-lesson3-bombard");
     EXPECT_EQ(rig.TextOf(kProtocolHint), "Tap the bombard button");
+    ExpectTheHintCentredAndClear(rig, kProtocolHint);
     rig.Tap("mcGuiBtnProtocol1");
     steps.RunUntilIndex(rig, ThirdTutorial::TUT_TAP_BOMBARD);
     steps.RunFor(rig, 0.5f);
