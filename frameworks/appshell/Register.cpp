@@ -2,6 +2,7 @@
 
 #include "frameworks/appshell/analytics/FerritAnalytics.h"
 #include "frameworks/appshell/app/App.h"
+#include "frameworks/appshell/app/Constants.h"
 #include "frameworks/appshell/audio/UiAudio.h"
 #include "frameworks/appshell/build/BuildManifest.h"
 #include "frameworks/appshell/bundles/BundleManager.h"
@@ -144,6 +145,18 @@ void DeclareSaves() {
         record.m_hotspotChoices.assign(kOversizedEntries, 0);
         WriteAsItStands<VarnelSaveData, AppProfile::Varnel>(record);
     });
+    // The selfie app's photos and videos, named after the screen's size and the time, and its copy of the content's
+    // table of unlockables.
+    const std::string selfie = AppProfile::ARSelfieApp().gameId + "/";
+    for (const char* media : {ARSaveUtility::SELFIE_PHOTOS_DIRECTORY, ARSaveUtility::WRENNA_PHOTOS_DIRECTORY,
+                              ARSaveUtility::FACE_PHOTOS_DIRECTORY, ARSaveUtility::VIDEOS_DIRECTORY,
+                              ARSaveUtility::VIDEO_THUMBNAILS_DIRECTORY, ARSaveUtility::VIDEO_METADATA_DIRECTORY})
+        engine::StoredRecords::Declare({.name = selfie + media + "_", .isPrefix = true});
+    engine::StoredRecords::Declare({.name = selfie + ARSaveUtility::UNLOCKABLES_FILENAME, .isNeverRead = true});
+    // The DJ game's recorded sessions, named after their level and time.
+    engine::StoredRecords::Declare(
+        {.name = fmt::format("{}/{}/", AppProfile::Dronkle().gameId, DronkleConstants::SESSION_FOLDER),
+         .isPrefix = true});
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "games/colouring/textures/Texture2DHelper.h"
 
 void VelmoraColoring::Register(engine::TypeRegistry& types) {
+    AudioManager::DeclareStoredRecords();
     FileManager::DeclareStoredRecords();
     TutorialManager::DeclareStoredRecords();
     types

@@ -49,6 +49,7 @@ void Register(engine::TypeRegistry& types) {
         .Add<EyeBlinking, PositionFollower, Interact::Touchanimation, VFX::SmokeEffect>()
         .Add<OnBoardingController, Pointer, Spotlight, HelpDialogue, UIHighlightingEffect, Pulsing>()
         .Add<PauseMenu, ButtonParticles, ButtonClicker, ActivateByAspectRatio>();
+    StageController::DeclareStoredRecords();
 }
 
 }  // namespace Tressol::Nivra

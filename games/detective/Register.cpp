@@ -1,6 +1,7 @@
 #include "games/detective/Register.h"
 
 #include "frameworks/stagekit/Register.h"
+#include "frameworks/stagekit/sound/MuteSetting.h"
 #include "games/detective/app/Announcers.h"
 #include "games/detective/app/Main.h"
 #include "games/detective/ending/ScreenQuiz.h"
@@ -30,6 +31,7 @@ namespace NivraOstrell {
 
 void Register(engine::TypeRegistry& types) {
     StageKit::Register(types, "NivraOstrell");
+    StageKit::MuteSetting::Declare(Main::kMuteKey);
     types.Add<Main, AnimationFinished, DebugSceneLoaded, MysteryScript>();
     types.Add<MysteryWorld, GyroControlCamera, SwappableTextHolder, SecondaryCanvas, ViewObject, HiddenViewObject,
               ViewSnacks, SnacksCamera, ParticleHolder, SpecialEventBase, SpecialEvent1, CollectionScreenClickable>();

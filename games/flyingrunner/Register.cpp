@@ -1,6 +1,7 @@
 #include "games/flyingrunner/Register.h"
 
 #include "frameworks/stagekit/Register.h"
+#include "frameworks/stagekit/sound/MuteSetting.h"
 #include "games/flyingrunner/app/Main.h"
 #include "games/flyingrunner/app/PlayerData.h"
 #include "games/flyingrunner/bosses/BossPlane.h"
@@ -29,6 +30,7 @@ using namespace engine;
 void Register(TypeRegistry& types) {
     StageKit::Register(types, "Jetvane");
     PlayerData::DeclareStoredRecords();
+    StageKit::MuteSetting::Declare(Main::kMuteKey);
     types.Add<Main, TileData, OffsetManager, UpdateShaderFromCloud, RadialBlurEffect>();
     types.Add<Player, MagnetCollider, MagnetGrabber>().Alias<MagnetGrabber>("MagnetGrabber");
     types.Add<Pickup, Coin, PickupEnergy, PickupObjective, Powerup, Obstacle, ObstacleSnowfall>();

@@ -13,4 +13,5 @@ void HostTests::Register(engine::TypeRegistry& types) {
     types.Add<Ball, Blocker, Board, Bonus, BottomEdge, Brick, BrickGenerator, InputSensor>();
     types.Add<AchievementsView, AchievementWidget>();
     Achievements::DeclareStoredRecords();
+    BrickGenerator::DeclareStoredRecords();
 }

@@ -132,7 +132,8 @@ private:
     /// How many times the height that it is set to see it sees, so as to keep its width.
     float HeightGainedByKeepingWidth() const;
 
-    friend void DrawCamera(Camera& camera, std::span<const Ref<Drawable>> drawables, CameraShare share);
+    friend void DrawCamera(Camera& camera, std::span<const Ref<Drawable>> drawables, CameraShare share,
+                           std::optional<Rect> hidden);
 
     float fixedAspect = 0;
     std::optional<Mat4> cullingProjection;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/core/math/Geometry.h"
 #include "platform/render/Painter.h"
 #include "platform/render/RenderState.h"
@@ -30,6 +32,9 @@ public:
     /// ones do, the sky is drawn after them, and shaded only where it shows. An overlay that does hides the whole
     /// screen: the cameras that draw on it and the overlays before it are left out. False unless it is known.
     virtual bool HidesWhatIsBehind() const { return false; }
+    /// A rectangle of the screen's pixels over which it paints every pixel opaque, or none. What the cameras before
+    /// it would draw there is not shaded, when nothing reads their picture before it is painted over.
+    virtual std::optional<Rect> HiddenScreenArea() const { return std::nullopt; }
 
     int sortingLayer = 0;  ///< Higher is in front. See Graphics::SortingLayer for names.
     int sortingOrder = 0;

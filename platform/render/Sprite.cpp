@@ -1,8 +1,11 @@
 #include "platform/render/Sprite.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
+#include <vector>
 
+#include "platform/core/Cast.h"
 #include "platform/core/Type.h"
 
 namespace engine {
@@ -10,6 +13,53 @@ namespace {
 
 std::array<Vec2, 4> CornersOf(const Rect& rect) {
     return {rect.min(), Vec2{rect.x, rect.yMax()}, rect.max(), Vec2{rect.xMax(), rect.y}};
+}
+
+/// Each row's run of opaque pixels through the middle column, as [left, right); empty where that column is clear.
+struct Runs {
+    std::vector<int> left, right;
+};
+
+Runs RunsThroughMiddle(const Bitmap& pixels, int x0, int y0, int x1, int y1) {
+    const int middle = (x0 + x1) / 2;
+    const std::span<const Color32> texels = pixels.pixels();
+    const auto opaque = [&](int x, int y) { return texels[std::size_t(y) * std::size_t(pixels.width()) + x].a == 255; };
+    Runs runs;
+    for (int y = y0; y < y1; ++y) {
+        int left = middle, right = middle;
+        if (opaque(middle, y)) {
+            while (left > x0 && opaque(left - 1, y)) --left;
+            for (right = middle + 1; right < x1 && opaque(right, y);) ++right;
+        }
+        runs.left.push_back(left);
+        runs.right.push_back(right);
+    }
+    return runs;
+}
+
+/// The largest rectangle of opaque pixels that holds the middle pixel of [x0, x1) by [y0, y1).
+Rect LargestOpaqueAroundMiddle(const Bitmap& pixels, int x0, int y0, int x1, int y1) {
+    if (x1 <= x0 || y1 <= y0) return {};
+    const Runs runs = RunsThroughMiddle(pixels, x0, y0, x1, y1);
+    const int middle = (y0 + y1) / 2 - y0;
+    Rect best;
+    // The rows from `low` up to the middle one narrow the run; then the rows above it, one by one.
+    int lowLeft = x0, lowRight = x1;
+    for (int low = middle; low >= 0; --low) {
+        lowLeft = std::max(lowLeft, runs.left[low]);
+        lowRight = std::min(lowRight, runs.right[low]);
+        int left = lowLeft, right = lowRight;
+        for (int high = middle; high < y1 - y0 && left < right; ++high) {
+            left = std::max(left, runs.left[high]);
+            right = std::min(right, runs.right[high]);
+            const float area = float(right - left) * float(high + 1 - low);
+            if (right > left && area > best.width * best.height) {
+                best = Rect::MinMax({float(left), float(y0 + low)}, {float(right), float(y0 + high + 1)});
+            }
+        }
+        if (lowLeft >= lowRight) break;
+    }
+    return best;
 }
 
 }  // namespace
@@ -32,6 +82,26 @@ Ref<Sprite> Sprite::Create(Texture& texture, Rect rect, Vec2 pivot, float pixels
     sprite.pivot = pivot;
     sprite.pixelsPerUnit = pixelsPerUnit;
     return sprite;
+}
+
+Rect Sprite::OpaqueMiddle() const {
+    if (!texture || CastObject<const RenderTarget>(texture.Get())) return {};
+    const Rect pixels = rect();
+    OpaqueMiddleFound& found = opaqueMiddle;
+    // Pictures that change as they are shown, such as a video's frames, are never looked through.
+    if (found.texture != texture->handle().id() || found.changeCount != texture->changeCount() || found.cut != pixels) {
+        found = {texture->handle().id(), texture->changeCount(), pixels};
+        return {};
+    }
+    if (!found.isWorkedOut) {
+        const Bitmap& picture = texture->bitmap();
+        const Vec2 low = Max(pixels.min(), Vec2{}),
+                   high = Min(pixels.max(), Vec2{float(picture.width()), float(picture.height())});
+        found.area = LargestOpaqueAroundMiddle(picture, int(std::ceil(low.x)), int(std::ceil(low.y)),
+                                               int(std::floor(high.x)), int(std::floor(high.y)));
+        found.isWorkedOut = true;
+    }
+    return found.area;
 }
 
 Rect Sprite::rect() const { return cut == Rect{} && texture ? Rect::MinMax({}, texture->size()) : cut; }

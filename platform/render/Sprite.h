@@ -33,6 +33,10 @@ public:
     /// The outline that a 2D collider takes from it, in units around the pivot: `physicsShape` where content gives
     /// one, or else the convex hull of the pixels that are at least half opaque. Empty for a clear sprite.
     std::vector<Vec2> PhysicsShape() const;
+    /// The largest rectangle about the middle of its rectangle in which every pixel is opaque, in texture pixels;
+    /// empty when the middle pixel is not, and for a render target, whose pixels the device alone has. It is worked
+    /// out once the texture's pixels have not changed since the last call, and kept until they change: empty before.
+    Rect OpaqueMiddle() const;
 
     Ref<Texture> texture;
     Vec2 pivot{0.5f, 0.5f};  ///< As fractions of the rectangle.
@@ -41,7 +45,16 @@ public:
     std::vector<Vec2> physicsShape;  ///< In units around the pivot; may be empty.
 
 private:
-    Rect cut;  ///< Empty stands for the whole texture.
+    struct OpaqueMiddleFound {
+        std::uint64_t texture = 0;
+        int changeCount = -1;
+        Rect cut;
+        Rect area;
+        bool isWorkedOut = false;
+    };
+
+    Rect cut;                                ///< Empty stands for the whole texture.
+    mutable OpaqueMiddleFound opaqueMiddle;  ///< Worked out again when the texture, its pixels or the cut change.
 };
 
 }  // namespace engine

@@ -119,9 +119,11 @@ void Texture::Reset(int width, int height) {
     blank = {};
     image.reset();
     firstChangedRow = endChangedRow = 0;
+    ++changes;
 }
 
 void Texture::MarkChanged(int firstRow, int endRow) {
+    ++changes;
     firstChangedRow = firstChangedRow == endChangedRow ? firstRow : std::min(firstChangedRow, firstRow);
     endChangedRow = std::max(endChangedRow, endRow);
 }

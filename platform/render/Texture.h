@@ -41,6 +41,10 @@ public:
     /// Writes a part, with its bottom-left pixel at (x, y). Only the rows that change go to the device again.
     void Paste(const Bitmap& part, int x, int y);
 
+    /// Grows with every change to its pixels from the processor: what is worked out from them can tell when to work
+    /// it out again. What cameras draw into a target is not counted.
+    int changeCount() const { return changes; }
+
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color color);
     std::vector<std::uint8_t> EncodePng() const { return bitmap().EncodePng(); }
@@ -63,6 +67,7 @@ private:
     Color32 blank;          ///< The colour of every pixel while the picture is blank.
     mutable int firstChangedRow = 0;
     mutable int endChangedRow = 0;
+    int changes = 0;
     mutable std::unique_ptr<gl::Image> image;
 };
 

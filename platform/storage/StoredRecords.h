@@ -28,6 +28,11 @@ struct StoredRecord {
     /// Where a copy that cannot be used is set aside ("KEPT.damaged", numbered when that is taken), when that is not
     /// beside the record.
     std::string keptAs;
+    /// For records that the game names as it goes, after a level, a skill or a painting: `name` begins the name of
+    /// each ("Gallery/", "Score."). The checks cannot tell which of them the game will read, so they plant none.
+    bool isPrefix = false;
+    /// For a copy that the game writes and never reads back (of its content, say): the checks plant none.
+    bool isNeverRead = false;
 };
 
 struct StoredRecords {

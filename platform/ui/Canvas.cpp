@@ -67,6 +67,8 @@ bool Canvas::IsOverlay() const { return root().mode != RenderMode::World && !Eve
 
 bool Canvas::HidesWhatIsBehind() const { return ScreenCoverOf(*this) != nullptr; }
 
+std::optional<Rect> Canvas::HiddenScreenArea() const { return HiddenScreenAreaOf(*this); }
+
 bool Canvas::IsSeenBy(const Camera& viewer) const {
     if (root().mode != RenderMode::World && EventCamera() != &viewer) return false;
     return Drawable::IsSeenBy(viewer);

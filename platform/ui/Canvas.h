@@ -49,6 +49,9 @@ public:
     bool IsOverlay() const override;
     /// An overlay hides the screen behind it where a plain image without a picture covers all of it, opaque.
     bool HidesWhatIsBehind() const override;
+    /// The largest rectangle of the screen that one of its graphics paints opaque: a plain box, or the opaque middle of
+    /// a simple picture.
+    std::optional<Rect> HiddenScreenArea() const override;
 
     bool overrideSorting = false;  ///< A nested canvas sorts by its own layer and order, and escapes the masks above.
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <thread>
@@ -11,6 +12,7 @@
 #include "container/Platform.h"
 #include "module/samples/Samples.h"
 #include "platform/assets/ContentMemory.h"
+#include "platform/core/Json.h"
 #include "platform/core/Strings.h"
 #include "platform/net/Network.h"
 #include "platform/storage/Files.h"
@@ -83,6 +85,34 @@ void Forget(const StoredRecord& record) {
     engine::StoredSettings::Flush();
 }
 
+/// The store of every stored setting, which is the engine's and no game's record.
+constexpr std::string_view kSettingsFile = "settings.json";
+
+bool Covers(const StoredRecord& record, const std::string& name) {
+    if (name == record.name || (record.isPrefix && name.starts_with(record.name))) return true;
+    const std::vector<std::string> aside = PlacesAsideOf(record);
+    return std::ranges::find(aside, name) != aside.end();
+}
+
+/// The keys of every kind in the settings' file, as the store last wrote it.
+std::vector<std::string> StoredKeys(const std::string& file) {
+    std::vector<std::string> keys;
+    if (!engine::Files::Exists(file)) return keys;
+    const engine::Json settings = engine::Json::Parse(engine::Files::ReadText(file));
+    for (const auto& [section, values] : settings.members())
+        for (const auto& [key, value] : values.members()) keys.push_back(key);
+    return keys;
+}
+
+/// The files under `folder`, by their paths inside it.
+std::vector<std::string> FilesUnder(const std::string& folder) {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_directory()) files.push_back(entry.path().lexically_relative(folder).string());
+    }
+    return files;
+}
+
 /// What was written where a game keeps a record.
 struct Planted {
     const StoredRecord* record;
@@ -103,6 +133,7 @@ std::vector<Planted> Plant(Strangeness strangeness) {
     std::vector<Planted> planted;
     for (const StoredRecord& record : engine::StoredRecords::All()) {
         const auto write = WriterOf(record, strangeness);
+        if (record.isPrefix || record.isNeverRead) continue;
         const bool canBeDamaged = record.kind != StoredRecord::Kind::Number;
         if (strangeness == Strangeness::Damaged ? !canBeDamaged : !write) continue;
         if (write) {
@@ -137,6 +168,22 @@ bool OnlyFewerThreads(const std::string& before, const std::string& after) {
 }
 
 }  // namespace
+
+std::vector<std::string> UndeclaredRecords(const rig::Rig& rig) {
+    engine::StoredSettings::Flush();
+    std::vector<std::string> undeclared;
+    const auto note = [&](const std::string& name, bool isFile) {
+        const auto covers = [&](const StoredRecord& record) {
+            return (record.kind == StoredRecord::Kind::File) == isFile && Covers(record, name);
+        };
+        if (std::ranges::none_of(engine::StoredRecords::All(), covers))
+            undeclared.push_back(isFile ? "file " + name : "setting " + name);
+    };
+    for (const std::string& key : StoredKeys(engine::Files::Join(rig.dataFolder(), kSettingsFile))) note(key, false);
+    for (const std::string& file : FilesUnder(rig.dataFolder()))
+        if (file != kSettingsFile) note(file, true);
+    return undeclared;
+}
 
 std::vector<std::string> AllSamples() { return Packed().names(); }
 
@@ -231,6 +278,7 @@ void Visitor::VisitWithStrangeRecords(const std::string& sample, int frames, Str
     SCOPED_TRACE(kTraces[static_cast<int>(strangeness)]);
     // A game may say that it cannot read a record, by its name or its file's, as long as it loses nothing.
     for (const StoredRecord& record : engine::StoredRecords::All()) {
+        if (record.isPrefix) continue;
         rig.log.AllowError(record.name);
         rig.log.AllowError(std::string(engine::Files::NameOf(record.name)));
     }

@@ -17,6 +17,10 @@ std::string Prepare(rig::Rig& rig, const std::string& sample);
 /// The environment's ORVANT_SEED, or else `usual`.
 std::uint32_t SeedOr(std::uint32_t usual);
 
+/// The files of the data folder and the stored settings that no declared record (`StoredRecords`) covers, by name:
+/// the checks could never hand the game a damaged copy of one.
+std::vector<std::string> UndeclaredRecords(const rig::Rig& rig);
+
 /// What the records that a visit finds are like.
 enum class Strangeness {
     Damaged,

@@ -2,6 +2,7 @@
 
 #include "frameworks/qzv/sound/SoundManager.h"
 #include "frameworks/stagekit/Profile.h"
+#include "platform/storage/StoredRecords.h"
 #include "platform/storage/StoredSettings.h"
 
 namespace StageKit {
@@ -11,6 +12,10 @@ void MuteSetting::Load() { QZV::SoundManager::SetMute(engine::StoredSettings::Ge
 void MuteSetting::Save() {
     engine::StoredSettings::SetInt(CurrentProfile().muteKey, QZV::SoundManager::Mute() ? 1 : 0);
     engine::StoredSettings::Flush();
+}
+
+void MuteSetting::Declare(std::string_view muteKey) {
+    engine::StoredRecords::Declare({.kind = engine::StoredRecord::Kind::Number, .name = std::string(muteKey)});
 }
 
 }  // namespace StageKit

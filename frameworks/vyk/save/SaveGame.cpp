@@ -20,7 +20,7 @@ constexpr std::string_view kCipherPasswordSetting = "SaveCipherPassword", kCiphe
 constexpr std::string_view kDefaultCipherPassword = "hV8sQ3nW6tJ1yR5uM0pX9cK2fL7gD4bZ";
 constexpr std::string_view kDefaultCipherSalt = "Qm7pLx2RwZ9dKv4T";
 constexpr int kCipherIterations = 1000;
-constexpr std::string_view kBackupSuffix = ".backup";
+constexpr std::string_view kBackupSuffix = SaveGame::BACKUP_SUFFIX;
 constexpr std::string_view kDraftMark = ".draft-";
 
 struct Store {
@@ -130,7 +130,12 @@ void LoadFile(const SaveGame::Kind& kind, const std::string& fileName) {
     // The backup takes the main file's place for good, so that the next start finds the progress again.
     std::shared_ptr<BaseSave> backup = ReadBackup(kind, fileName);
     SetAside(path, fileName);
-    if (!backup) return;
+    if (!backup) {
+        // The next save would write its empty backup over it.
+        const std::string backupPath = path + std::string(kBackupSuffix);
+        if (engine::Files::Exists(backupPath)) SetAside(backupPath, fileName + std::string(kBackupSuffix));
+        return;
+    }
     try {
         engine::Files::Copy(path + std::string(kBackupSuffix), path);
     } catch (const std::exception& failure) {

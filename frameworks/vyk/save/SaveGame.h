@@ -26,6 +26,7 @@ class SaveGame {
 public:
     static constexpr std::string_view SAVE_FOLDER_NAME = "vyksavegame";
     static constexpr std::string_view DAMAGED_FOLDER_NAME = "vyksavegame-damaged";
+    static constexpr std::string_view BACKUP_SUFFIX = ".backup";
 
     /// Makes files named `name` (or `name` followed by "-" and a number) load as `T`. Declarations last for the
     /// whole run; declaring a kind again changes nothing.

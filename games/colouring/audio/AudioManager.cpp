@@ -11,6 +11,7 @@
 #include "platform/core/Strings.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/StoredRecords.h"
 #include "platform/storage/StoredSettings.h"
 
 namespace VelmoraColoring {
@@ -221,6 +222,10 @@ void AudioManager::MuteAudio(bool isMuted) {
         sourceVolumes.push_back(source ? source->volume : 0);
         if (source) source->volume = 0;
     }
+}
+
+void AudioManager::DeclareStoredRecords() {
+    StoredRecords::Declare({.kind = StoredRecord::Kind::Number, .name = std::string(kMutedKey)});
 }
 
 void AudioManager::SetMuting() { MuteAudio(StoredSettings::GetInt(kMutedKey) != 0); }

@@ -48,6 +48,8 @@ public:
 
     /// The last one made; absent before.
     static engine::Ref<AudioManager> Instance();
+    /// Declares the mute switch to the checks.
+    static void DeclareStoredRecords();
 
     void Init() override;
     /// An empty `assetBundle` takes the bundle from the clip field.

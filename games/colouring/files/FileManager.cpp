@@ -24,6 +24,9 @@ using namespace engine;
 namespace {
 
 constexpr std::string_view kRecordKey = "SavedGalleryItems";
+/// Folders of the data folder: the finished paintings and the working images, named after their pages.
+constexpr std::string_view kGalleryFolder = "Gallery";
+constexpr std::string_view kSavesFolder = "Saves";
 /// The gallery shows seven paintings, and a new one waits beside them until it is opened: a record of more entries
 /// than this is none that the game wrote.
 constexpr std::size_t kMostGalleryItems = 16;
@@ -63,7 +66,7 @@ void FileManager::OnCreate() {
     *instance = this;
     datapath = Application::Settings().dataFolder.string();
     Debug::Log(datapath);
-    galleryDataPath = datapath + "/Gallery";
+    galleryDataPath = Files::Join(datapath, kGalleryFolder);
     Files::MakeFolder(galleryDataPath);
     Files::MakeFolder(SavesPath());
     galleryItems.clear();
@@ -83,9 +86,11 @@ void FileManager::DeclareStoredRecords() {
                                                                GalleryEntry{"a.png", "a.jpg", "p"}.ToString());
                                 StoredSettings::SetString(kRecordKey, Strings::Join(items, ","));
                             }});
+    for (const std::string_view folder : {kGalleryFolder, kSavesFolder})
+        StoredRecords::Declare({.name = std::string(folder) + "/", .isPrefix = true});
 }
 
-std::string FileManager::SavesPath() const { return datapath + "/Saves"; }
+std::string FileManager::SavesPath() const { return Files::Join(datapath, kSavesFolder); }
 
 std::string FileManager::WorkingImagePath(const std::string& page) const {
     return SavesPath() + "/" + WorkingImageName(page);

@@ -26,7 +26,7 @@ public:
 
     /// The last one made; absent before.
     static engine::Ref<FileManager> Instance();
-    /// The gallery's record, to the checks over every sample.
+    /// The gallery's record and its paintings, to the checks over every sample.
     static void DeclareStoredRecords();
 
     static std::string WorkingImageName(const std::string& page) { return page + ".jpg"; }

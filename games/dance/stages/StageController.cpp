@@ -11,6 +11,7 @@
 #include "games/dance/track/DanceController.h"
 #include "games/dance/track/DanceTrackView.h"
 #include "games/dance/track/UpdateDanceBlock.h"
+#include "platform/storage/StoredRecords.h"
 #include "platform/storage/StoredSettings.h"
 
 namespace Tressol::Nivra::Managers {
@@ -24,6 +25,10 @@ void FlipActive(const Data::StageCharacters& cast) {
 }
 
 }  // namespace
+
+void StageController::DeclareStoredRecords() {
+    engine::StoredRecords::Declare({.kind = engine::StoredRecord::Kind::Number, .name = kTourSeenKey});
+}
 
 void StageController::Describe(engine::Type<StageController>& type) {
     type.Field("gameData", &StageController::gameData)

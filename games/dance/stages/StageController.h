@@ -13,6 +13,8 @@ public:
     static constexpr int STARTINGLOCATION = 4;
 
     static void Describe(engine::Type<StageController>& type);
+    /// Declares the mark of the first visit's tour to the checks over every sample.
+    static void DeclareStoredRecords();
 
     /// Moves on by `count` stages. Past either end comes the stage at the other end.
     void Swipe(int count);

@@ -32,7 +32,7 @@ void Main::OnCreate() {
 
 StageKit::Profile Main::MakeProfile() const {
     return {.startBundleName = std::string(kMenu.bundle),
-            .muteKey = "NivraOstrell_mute",
+            .muteKey = std::string(kMuteKey),
             .wipeHalfSeconds = 0.32f,
             .waitsForGameUrl = true,
             .announcesStoreWrites = false,

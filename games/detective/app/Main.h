@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "frameworks/stagekit/app/MainBase.h"
 #include "games/detective/mystery/Places.h"
 
@@ -9,6 +11,9 @@ namespace NivraOstrell {
 class Main final : public StageKit::MainBase {
 public:
     static void Describe(engine::Type<Main>& type);
+
+    /// The stored setting of the mute switch.
+    static constexpr std::string_view kMuteKey = "NivraOstrell_mute";
 
     bool isDebug = false;  ///< Adds scenes by name, without asking for their bundles.
 

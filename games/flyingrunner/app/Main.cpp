@@ -33,7 +33,9 @@ void WipeTo(std::string_view screen) { ScreenManager::OpenScreen(screen, true, t
 
 }  // namespace
 
-StageKit::Profile Main::MakeProfile() const { return {.startBundleName = "jetvane_menu", .muteKey = "jetvane_mute"}; }
+StageKit::Profile Main::MakeProfile() const {
+    return {.startBundleName = "jetvane_menu", .muteKey = std::string(kMuteKey)};
+}
 
 void Main::Start() {
     Events().eventLoadingScreenOpen.Add(this, &Main::BuildWorld);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "frameworks/stagekit/app/MainBase.h"
 #include "games/flyingrunner/app/ConstantsEvent.h"
 #include "platform/core/Owned.h"
@@ -11,6 +13,9 @@ class World;
 /// Runs the game: turns flow events and scene loads into screens, and builds and drives each level's world.
 class Main final : public StageKit::MainBase {
 public:
+    /// The stored setting of the mute switch.
+    static constexpr std::string_view kMuteKey = "jetvane_mute";
+
     /// Present from the opening of the loading screen until the return to the menu.
     engine::Ref<World> world() const { return currentWorld.ref(); }
 

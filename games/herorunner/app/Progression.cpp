@@ -196,6 +196,11 @@ void ProgressionManager::DeclareRecords() {
                             .writeOversized = WriteOversizedProgression,
                             .keptAs = KeptName("ProgressionSave")});
     StoredRecords::Declare({.name = SaveFileName("OptionSave"), .keptAs = KeptName("OptionSave")});
+    // What each write leaves of the one before, read when the save cannot be.
+    for (const char* kind : {"ProgressionSave", "OptionSave"}) {
+        const std::string backup(VYK::SaveGame::BACKUP_SUFFIX);
+        StoredRecords::Declare({.name = SaveFileName(kind) + backup, .keptAs = KeptName(kind) + backup});
+    }
 }
 
 ProgressionSave& ProgressionManager::Save() { return VYK::SaveGame::Get<ProgressionSave>(); }

@@ -4,6 +4,7 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/storage/StoredRecords.h"
 #include "platform/storage/StoredSettings.h"
 
 namespace com::ostrin::achievementstest {
@@ -40,6 +41,10 @@ void BrickGenerator::Describe(engine::Type<BrickGenerator>& type) {
         .Field("BottomEdge", &BrickGenerator::bottomEdge)
         .Field("GameBlocker", &BrickGenerator::GameBlocker)
         .Field("PointerSensor", &BrickGenerator::PointerSensor);
+}
+
+void BrickGenerator::DeclareStoredRecords() {
+    engine::StoredRecords::Declare({.kind = engine::StoredRecord::Kind::Number, .name = std::string(kHighScoreKey)});
 }
 
 void BrickGenerator::OnCreate() {

@@ -15,6 +15,8 @@ public:
     enum class GameState { Start, Playing, Paused, Win, Lose };
 
     static void Describe(engine::Type<BrickGenerator>& type);
+    /// Declares the best score to the checks over every sample.
+    static void DeclareStoredRecords();
 
     void GenerateLevel();
     void InstantiateBrick(engine::Vec2 position);

@@ -1,5 +1,7 @@
 #include "games/kart/screens/GuiGame.h"
 
+#include <utility>
+
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/bundles/AssetBundleManager.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
@@ -38,7 +40,7 @@ void GuiGame::OnCreate() {
     ScreenGame::OnCreate();
     engine::Input::SetMultiTouch(true);
     BecomeInstance();
-    CreateGame();
+    m_noRace = !CreateGame();
     SApplication::StopSound(Global::MUS_MAIN_MENU);
     trackId = Global::Race().track;
     if (Global::Race().gameMode == RaceMode::Tutorial) return;
@@ -47,8 +49,14 @@ void GuiGame::OnCreate() {
     }
 }
 
-void GuiGame::CreateGame() {
-    engine::Owned<RailsGame> race = engine::MakeOwned<RailsGame>(canvasGame(), canvasHud(), Global::Race().gameMode);
+bool GuiGame::CreateGame() {
+    engine::Owned<RailsGame> race;
+    try {
+        race = engine::MakeOwned<RailsGame>(canvasGame(), canvasHud(), Global::Race().gameMode);
+    } catch (const engine::AbsentObject& missing) {
+        SApplication::Error(std::string("The race cannot start: ") + missing.what());
+        return false;
+    }
     m_race = race.ref();
     m_game = std::move(race);
     if (const engine::Ref<GameCamera> camera = m_race->Camera(); camera && camera->transform().ChildCount() > 0) {
@@ -56,10 +64,15 @@ void GuiGame::CreateGame() {
     }
     // The track's own sounds, a stream or a crowd, start with the race.
     SApplication::soundManager()->InitMultiAudioSources();
+    return true;
 }
 
 void GuiGame::Update(float dt) {
     SScreen::Update(dt);
+    if (std::exchange(m_noRace, false)) {
+        if (const auto router = GuiManager::instance()) router->GotoScreen(GuiManager::SC_MAIN_MENU);
+        return;
+    }
     if (m_race) m_race->Update(dt);
 }
 

@@ -107,7 +107,7 @@ TEST_F(AITriggers, AComputerEvadesHazardsAheadWallsAndTheKartsItMeansToAvoid) {
     const TrackSections sections(race.waypoints->GetSpline(), race.track->TotalLapDistance());
     const float handling = 0.1f;
     const DataAiSkill skill;
-    AIBrain brain{{computer, handling, skill, sections, 1}};
+    AIBrain brain{{computer, handling, skill, sections, [] { return 1.0f; }}};
     const auto hazard = [&](float ahead, float vertical) {
         return HitboxHazard(*race.track, nullptr, 1, 1, 1, kAt + ahead, 0, vertical, false, false, "", false, "", "",
                             false, "", false);

@@ -50,7 +50,7 @@ protected:
     float handling = 0.1f;
     std::deque<Interactable> objects;
     Interactable kart{rails, nullptr, 0.5f, 1, 1, 10, 0, 0};
-    AIBrain brain{{kart, handling, skill, sections, 1}};
+    AIBrain brain{{kart, handling, skill, sections, [] { return 1.0f; }}};
 };
 
 TEST_F(Planner, NarrowsEachTargetToTheBandThatReachesIt) {

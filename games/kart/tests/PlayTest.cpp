@@ -15,6 +15,7 @@
 #include "frameworks/pavo/screens/GuiEffect.h"
 #include "frameworks/pavo/sound/MultiAudioSource.h"
 #include "games/kart/Register.h"
+#include "games/kart/race/ai/AIInstance.h"
 #include "games/kart/race/cups/CupManager.h"
 #include "games/kart/race/cutscenes/PodiumManager.h"
 #include "games/kart/race/data/DataManager.h"
@@ -56,6 +57,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -1471,7 +1473,8 @@ TEST_F(KartPlay, KeepsTheLegacyCountersOnlyWhileTheDebugConsoleIsOn) {
 }
 
 // A developer's sandbox panel shows the child's kart as a race begins, with the decimals of each field: what it
-// shows must not be written back into the kart, rounded.
+// shows must not be written back into the kart, rounded. Its curve push is what the karts feel and what the
+// computers plan with.
 TEST_F(KartPlay, ASandboxPanelShowsTheKartsTuningWithoutChangingIt) {
     ToTheRace();
     const engine::Ref<Vehicle> kart = RailsGame::instance()->Player();
@@ -1490,6 +1493,7 @@ TEST_F(KartPlay, ASandboxPanelShowsTheKartsTuningWithoutChangingIt) {
         number("Speed", made.inumSpeed, made.sldSpeed);
         number("Handling", made.inumHandling, made.sldHandling);
         number("Durability", made.inumDurability, made.sldDurability);
+        number("CurvePush", made.inumCurvePush, made.sldCurvePush);
     });
     rig.Step(2);
     EXPECT_EQ(panel->inumSpeed->text(), fmt::format("{:.3f}", kart->maxSpeed));
@@ -1499,7 +1503,43 @@ TEST_F(KartPlay, ASandboxPanelShowsTheKartsTuningWithoutChangingIt) {
     // What a developer types is applied at once.
     panel->inumSpeed->SetText("12.5");
     EXPECT_EQ(kart->maxSpeed, 12.5f);
+
+    const Track& track = RailsGame::instance()->Track();
+    int bend = 0;
+    while (bend < track.rails().spline.ControlPointCount() && track.CurvePush(bend) == 0) ++bend;
+    ASSERT_LT(bend, track.rails().spline.ControlPointCount()) << "the track should bend somewhere";
+    panel->inumCurvePush->SetText("7.5");
+    EXPECT_FLOAT_EQ(track.CurvePush(bend), track.sections().CurvePush(bend, 7.5f));
+    AIBrain& computer = RailsGame::instance()->AiPlayers().front()->Brain();
+    EXPECT_FLOAT_EQ(computer.GetPushAndDistanceUntilStraight(bend).curvePush,
+                    track.sections().PushUntilStraight(bend, 7.5f).curvePush);
     engine::DestroyNow(root);
+}
+
+// A track scene without its waypoints has no lap to race on: the child goes back to the menu, and plays once the
+// content is whole again.
+TEST_F(KartPlay, ATrackWithoutItsWaypointsTakesTheChildBackToTheMenu) {
+    rig.log.AllowError("The track has no waypoints");
+    rig.Launch("kart");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.RunFor(kAtRest);
+    engine::SceneObject& spoiler = engine::SceneObject::Create("Spoiler");
+    engine::Scenes::KeepAcrossLoads(spoiler);
+    engine::Scenes::Loaded().Add(spoiler, [](engine::Scene&, engine::LoadMode) {
+        if (const engine::Ref<engine::SceneObject> ring = engine::SceneObject::Find("Waypoints"))
+            engine::DestroyNow(*ring);
+    });
+    rig.Tap("mcGuiBtnPlay");  // the tutorial race
+    rig.RunUntil([&] { return rig.log.Has("The track has no waypoints"); }, 60);
+    rig.RunUntilShown("mcGuiBtnPlay", 10);
+    EXPECT_FALSE(RailsGame::instance());
+    EXPECT_EQ(GuiManager::instance()->currentScreenName(), GuiManager::SC_MAIN_MENU);
+
+    engine::DestroyNow(spoiler);
+    rig.RunFor(kAtRest);
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiBtnPause", 60);
+    EXPECT_TRUE(RailsGame::instance());
 }
 
 TEST_F(KartPlay, StartsAgainFromTheSettings) {
@@ -1581,6 +1621,7 @@ TEST_F(KartPlay, PausesAndGoesOnByTouch) {
 struct BrokenBundle {
     const char* bundle;
     rig::Fault fault;
+    const char* name;
 };
 
 class KartBrokenBundle : public KartPlay, public testing::WithParamInterface<BrokenBundle> {};
@@ -1588,7 +1629,7 @@ class KartBrokenBundle : public KartPlay, public testing::WithParamInterface<Bro
 // What the failed load brought in goes with it: a track scene left standing made the next try race at once, without
 // the racer's kart, which was missing.
 TEST_P(KartBrokenBundle, TakesTheChildBackToTheMenuAndTheNextTryRaces) {
-    const auto [bundle, fault] = GetParam();
+    const auto [bundle, fault, name] = GetParam();
     rig.log.AllowError(bundle);
     rig.server.Break(bundle, fault);
     rig.Launch("kart");
@@ -1608,9 +1649,11 @@ TEST_P(KartBrokenBundle, TakesTheChildBackToTheMenuAndTheNextTryRaces) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, KartBrokenBundle,
-                         testing::Values(BrokenBundle{"zpw_gameplay_track_oval_scene", rig::Fault::NotFound},
-                                         BrokenBundle{"zpw_gameplay_kart_pip", rig::Fault::Truncate}),
-                         [](const auto& info) { return std::string(info.param.bundle); });
+                         testing::Values(BrokenBundle{"zpw_gameplay_track_oval_scene", rig::Fault::NotFound,
+                                                      "MissingTrack"},
+                                         BrokenBundle{"zpw_gameplay_kart_pip", rig::Fault::Truncate, "ShortKart"},
+                                         BrokenBundle{"zpw_gameplay_kart_pip", rig::Fault::Corrupt, "CorruptedKart"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 /// The race's HUD at shapes other than the reference's.
 class KartHud : public KartPlay, public testing::WithParamInterface<engine::Vec2> {

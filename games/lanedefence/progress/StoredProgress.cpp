@@ -33,6 +33,10 @@ void StoredProgress::Declare() {
     engine::StoredRecords::Declare({.kind = StoredRecord::Kind::Number, .name = Key(kProgress), .writeOversized = [] {
                                         engine::StoredSettings::SetInt(Key(kProgress), kOversized);
                                     }});
+    // The rest are switches and marks under the prefix, several named after the content: each level's best result
+    // and unlocking, each skill's level, each lesson done, the sound, the cheat, the first play and the cutscenes.
+    engine::StoredRecords::Declare(
+        {.kind = StoredRecord::Kind::Number, .name = std::string(kPrefix), .isPrefix = true});
 }
 
 int StoredProgress::LoadScore(std::string_view levelName) { return engine::StoredSettings::GetInt(Key(levelName)); }

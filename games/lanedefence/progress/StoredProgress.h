@@ -22,7 +22,7 @@ struct StoredProgress {
     /// Raises the level's best result and the progress, never lowering either, and writes both out at once so that
     /// an app killed straight after a win keeps it.
     static void SaveScore(std::string_view levelName, int levelNumber, int result);
-    /// Declares the progress and the team to the checks over every sample.
+    /// Declares the progress and all else stored under the prefix to the checks over every sample.
     static void Declare();
     /// Forgets everything this game stored, and only that.
     static void EraseAll();

@@ -382,8 +382,10 @@ Node JumpFrog(Bundle& bundle, int colour) {
 
 /// Count-and-react: a ring of frogs around a pond, turning slowly, with the four players in front of it.
 void AddCountReact(content::Game& game) {
+    Bundle& assets = game.AddBundle("gameplay_mg_countreact_assets");
+    for (int colour = 1; colour <= 4; ++colour) assets.AddTemplate(JumpFrog(assets, colour));
     Bundle& bundle = game.AddBundle("gameplay_mg_countreact_scene");
-    for (int colour = 1; colour <= 4; ++colour) bundle.AddTemplate(JumpFrog(bundle, colour));
+    bundle.DependsOn(assets);
     Scene& scene = bundle.AddScene("CountReact");
     scene.Add(Sun().Named("Light"));
     scene.Add(Ground("Ground", Lerp(kGreen, kCream, 0.5f), {24, 24}));

@@ -18,6 +18,8 @@ bool Prefs::IsClapperOn(bool byDefault) {
 
 void Prefs::DeclareStoredRecords() {
     StoredRecords::Declare({.kind = StoredRecord::Kind::Setting, .name = std::string(kClapperToggle)});
+    for (const auto key : {kStartingVolume, kClapperVolume, kFirstRehearsal, kFirstReminder})
+        StoredRecords::Declare({.kind = StoredRecord::Kind::Number, .name = std::string(key)});
 }
 
 bool Prefs::MarkVisit(std::string_view key) {

@@ -15,7 +15,7 @@ inline constexpr std::string_view kFirstReminder = "FirstReminder";    ///< 1 af
 
 /// A toggle that is neither "true" nor "false" is set aside, and reads as `byDefault`.
 bool IsClapperOn(bool byDefault);
-/// The clapper's toggle, to the checks over every sample.
+/// Each of them, to the checks over every sample.
 void DeclareStoredRecords();
 /// Sets a first-visit flag. True if it had not been set.
 bool MarkVisit(std::string_view key);

@@ -155,6 +155,16 @@ void Device::Clear(RenderTarget& target, const Rect& pixels, std::optional<Color
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
+void Device::CoverDepth(RenderTarget& target, const Rect& pixels) {
+    if (!(pixels.width > 0 && pixels.height > 0)) return;
+    Aim(target, pixels, true);
+    glDepthMask(GL_TRUE);
+    glClearDepthf(0);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glClearDepthf(1);
+    Uploaded(target).holdsDepth = true;
+}
+
 void Device::Copy(const Texture& source, const Rect& from, RenderTarget& destination, const Rect& to) {
     Uploaded(source).BindForReading(context);
     Aim(destination, to);

@@ -34,6 +34,8 @@ public:
 
     /// Without a colour, only depth and stencil are cleared.
     void Clear(RenderTarget& target, const Rect& pixels, std::optional<Color> color);
+    /// Sets the depth of the pixels to that of the near plane, so that what is drawn there with a depth test is not.
+    void CoverDepth(RenderTarget& target, const Rect& pixels);
     void Copy(const Texture& source, const Rect& from, RenderTarget& destination, const Rect& to);
     void Draw(const DrawSetup& setup, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
     void Draw(const DrawSetup& setup, const Mesh& mesh, int submesh);

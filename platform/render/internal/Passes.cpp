@@ -251,7 +251,8 @@ View ViewOf(const Camera& camera, RenderTarget& target, const Rect& viewport) {
 
 }  // namespace
 
-void DrawCamera(Camera& camera, std::span<const Ref<Drawable>> drawables, CameraShare share) {
+void DrawCamera(Camera& camera, std::span<const Ref<Drawable>> drawables, CameraShare share,
+                std::optional<Rect> hidden) {
     RenderService& service = Use<RenderService>();
     const Rect viewport = camera.pixelRect();
     if (!(viewport.width >= 1 && viewport.height >= 1)) return;
@@ -267,6 +268,7 @@ void DrawCamera(Camera& camera, std::span<const Ref<Drawable>> drawables, Camera
         service.device().Clear(view.target, viewport,
                                keepsColor ? std::nullopt : std::optional(camera.backgroundColor));
     }
+    if (hidden) service.device().CoverDepth(view.target, hidden->Intersection(viewport));
     RunCommands(camera, CameraStage::BeforeOpaque);
     std::vector<Item> items = share == CameraShare::All ? SeenBy(camera, drawables) : SeenBy(camera, drawables, false);
     Sort(items);
@@ -317,6 +319,74 @@ void DrawOverlays(RenderTarget& screen, std::span<const Ref<Drawable>> drawables
     });
     DrawItems(std::span<const Item>(hider == items.rend() ? items.begin() : std::prev(hider.base()), items.end()),
               view);
+}
+
+namespace {
+
+/// A drawable that paints a rectangle of the screen opaque, after the cameras before `drawnBy` (all of them for an
+/// overlay).
+struct Hider {
+    std::size_t drawnBy;
+    Rect area;
+};
+
+bool DrawsOnTheScreen(const Ref<Camera>& camera) { return camera && !camera->targetTexture; }
+
+std::vector<Hider> HidersAmong(std::span<const Ref<Camera>> cameras, std::span<const Ref<Drawable>> drawables) {
+    std::vector<Hider> hiders;
+    for (const Ref<Drawable>& drawable : drawables) {
+        const std::optional<Rect> area = IsStillShown(drawable) ? drawable->HiddenScreenArea() : std::nullopt;
+        if (!area) continue;
+        if (drawable->IsOverlay()) {
+            hiders.push_back({cameras.size(), *area});
+            continue;
+        }
+        // It paints only inside the viewport of the camera that draws it.
+        const auto first = std::ranges::find_if(cameras, [&](const Ref<Camera>& camera) {
+            return DrawsOnTheScreen(camera) && drawable->IsSeenBy(*camera);
+        });
+        if (first != cameras.end())
+            hiders.push_back({std::size_t(first - cameras.begin()), area->Intersection((*first)->pixelRect())});
+    }
+    return hiders;
+}
+
+}  // namespace
+
+std::vector<std::optional<Rect>> HiddenScreenAreas(std::span<const Ref<Camera>> cameras,
+                                                   std::span<const Ref<Drawable>> drawables) {
+    std::vector<std::optional<Rect>> hidden(cameras.size());
+    // A screen camera's image effects read the screen's picture as the earlier cameras left it.
+    const auto readsTheScreen = [](const Ref<Camera>& camera) {
+        return DrawsOnTheScreen(camera) && !ImageEffectsOf(*camera).empty();
+    };
+    const auto lastReader = std::ranges::find_if(cameras.rbegin(), cameras.rend(), readsTheScreen);
+    const std::size_t firstFree = lastReader == cameras.rend() ? 0 : std::size_t(cameras.rend() - lastReader);
+    // Only a later camera or an overlay can hide what a camera draws.
+    const bool anyOverlay = std::ranges::any_of(
+        drawables, [](const Ref<Drawable>& drawable) { return IsStillShown(drawable) && drawable->IsOverlay(); });
+    if (firstFree + 1 >= cameras.size() && !anyOverlay) return hidden;
+
+    const std::vector<Hider> hiders = HidersAmong(cameras, drawables);
+    for (std::size_t index = firstFree; index < cameras.size(); ++index) {
+        const Camera* camera = cameras[index].Get();
+        if (!DrawsOnTheScreen(cameras[index]) || camera->overOverlaysFromLayer != Camera::kNoLayerOverOverlays)
+            continue;
+        // The depth that marks the rectangle must be gone before anything else is drawn there with a depth test:
+        // cleared by the next screen camera, or by the overlays if none follows.
+        const auto next = std::find_if(cameras.begin() + std::ptrdiff_t(index) + 1, cameras.end(), DrawsOnTheScreen);
+        for (const Hider& hider : hiders) {
+            if (hider.drawnBy <= index || !(hider.area.width > 0 && hider.area.height > 0)) continue;
+            if (next != cameras.end() && ((*next)->clearMode == ClearMode::Nothing ||
+                                          (*next)->pixelRect().Intersection(hider.area) != hider.area))
+                continue;
+            const Rect area = hider.area.Intersection(camera->pixelRect());
+            const Rect* kept = hidden[index] ? &*hidden[index] : nullptr;
+            if (area.width > 0 && area.height > 0 && (!kept || area.width * area.height > kept->width * kept->height))
+                hidden[index] = area;
+        }
+    }
+    return hidden;
 }
 
 bool IsScreenHiddenByAnOverlay(std::span<const Ref<Drawable>> drawables) {

@@ -73,9 +73,12 @@ void RenderService::DrawScenes() {
     const bool isHidden = IsScreenHiddenByAnOverlay(shown);
     if (!isHidden && !IsClearedByFirstCamera(all, screen()))
         device().Clear(screen(), Rect::MinMax({}, screen().size()), Color::Black);
-    for (const Ref<Camera>& camera : all) {
+    const std::vector<std::optional<Rect>> hidden =
+        isHidden ? std::vector<std::optional<Rect>>(all.size()) : HiddenScreenAreas(all, shown);
+    for (std::size_t index = 0; index < all.size(); ++index) {
+        const Ref<Camera>& camera = all[index];
         if (camera && (camera->targetTexture || !isHidden))
-            Guard(camera.Get(), [&] { DrawCamera(*camera, shown, CameraShare::UnderOverlays); });
+            Guard(camera.Get(), [&] { DrawCamera(*camera, shown, CameraShare::UnderOverlays, hidden[index]); });
     }
     DrawOverlays(screen(), shown);
     for (const Ref<Camera>& camera : all) {

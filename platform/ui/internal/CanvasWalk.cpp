@@ -1,10 +1,13 @@
 #include "platform/ui/internal/CanvasWalk.h"
 
 #include <algorithm>
+#include <cmath>
 #include <typeinfo>
+#include <utility>
 
 #include "platform/core/Guard.h"
 #include "platform/core/Screen.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/GraphicEffect.h"
@@ -107,6 +110,85 @@ struct CoverSearch {
 
     const Canvas& canvas;
     const Graphic* cover = nullptr;
+};
+
+/// The part of a graphic that paints opaque, in its own units: all of a plain box, or the opaque middle of a simple
+/// picture; with the size of a texel there, in the same units.
+std::optional<std::pair<Rect, Vec2>> OpaqueAreaOf(const Graphic& graphic, float groupsAlpha) {
+    if (IsOpaqueBox(graphic, groupsAlpha)) return std::pair{graphic.area(), Vec2{}};
+    const Image* image = CastObject<const Image>(&graphic);
+    const Ref<Sprite> sprite = image ? image->activeSprite() : nullptr;
+    if (!sprite || typeid(*image) != typeid(Image) || image->material || image->imageType != ImageType::Simple ||
+        image->preserveAspect || image->cornerRadius > 0 || image->bottomColor ||
+        image->color.a * image->stateTint.a * groupsAlpha != 1)
+        return std::nullopt;
+    const Rect whole = sprite->rect(), middle = sprite->OpaqueMiddle(), area = graphic.area();
+    if (middle.width <= 0 || middle.height <= 0 || whole.width <= 0 || whole.height <= 0) return std::nullopt;
+    const Vec2 texel{area.width / whole.width, area.height / whole.height};
+    return std::pair{Rect::MinMax(area.min() + (middle.min() - whole.min()) * texel,
+                                  area.min() + (middle.max() - whole.min()) * texel),
+                     texel};
+}
+
+/// Where a canvas's local point lands on the screen, in pixels.
+Vec2 OnScreen(const Canvas& canvas, const Graphic& graphic, Vec2 local) {
+    const Vec3 world = graphic.transform().TransformPoint(local.WithZ());
+    const Vec3 screen = canvas.IsOverlay() ? world : canvas.EventCamera()->WorldToScreenPoint(world);
+    return {screen.x, screen.y};
+}
+
+/// The screen's pixels that a graphic paints opaque, all of each, given its opaque part: none unless the part lies
+/// square on the screen. A texel's colour blends with its neighbours' as it is sampled, over two texels, or over more
+/// where a mipmapped picture is drawn smaller; the pixels that such blending reaches are left out.
+std::optional<Rect> ScreenPixelsOf(const Canvas& canvas, const Graphic& graphic, const Rect& part, Vec2 texel) {
+    constexpr float kSquare = 0.01f;  // Of a pixel, for corners that a camera's projection rounds.
+    const Vec2 low = OnScreen(canvas, graphic, part.min()), high = OnScreen(canvas, graphic, part.max());
+    const Vec2 across = OnScreen(canvas, graphic, {part.xMax(), part.y}),
+               up = OnScreen(canvas, graphic, {part.x, part.yMax()});
+    const auto near = [](float a, float b) { return std::abs(a - b) <= kSquare; };
+    if (!near(across.y, low.y) || !near(up.x, low.x) || !near(high.x, across.x) || !near(high.y, up.y))
+        return std::nullopt;
+
+    const Vec2 pixelsPerUnit{(high.x - low.x) / part.width, (high.y - low.y) / part.height};
+    const Vec2 texelPixels{std::abs(texel.x * pixelsPerUnit.x), std::abs(texel.y * pixelsPerUnit.y)};
+    const Image* image = CastObject<const Image>(&graphic);
+    const bool isMipmapped = image && image->activeSprite() && image->activeSprite()->texture &&
+                             image->activeSprite()->texture->filter == TextureFilter::Mipmapped;
+    const auto margin = [&](float pixels) {
+        if (pixels <= 0) return 1.f;  // A plain box: only the rounding of its edges.
+        return 1 + (isMipmapped && pixels < 1 ? 4 + 2 * pixels : 2 * pixels);
+    };
+    const Vec2 inset{margin(texelPixels.x), margin(texelPixels.y)};
+    const Vec2 from = Min(low, high) + inset, to = Max(low, high) - inset;
+    const Rect pixels = Rect::MinMax({std::ceil(from.x), std::ceil(from.y)}, {std::floor(to.x), std::floor(to.y)})
+                            .Intersection(Rect::MinMax({}, Screen::Size()));
+    if (!(pixels.width > 0 && pixels.height > 0)) return std::nullopt;
+    return pixels;
+}
+
+/// Finds the largest rectangle of the screen that one graphic of a walk paints opaque.
+struct HiddenAreaSearch {
+    void Visit(const Transform& place, CanvasGroup::Effect groups, bool isCut) {
+        if (!place.object().IsActive()) return;
+        const Parts parts(place.object());
+        if (parts.IsOutside(canvas)) return;
+        if (parts.group) groups = parts.group->Within(groups);
+        isCut = isCut || parts.softMask;
+        const bool isShown = !parts.mask || parts.mask->showMaskGraphic;
+        if (parts.graphic && isShown && !isCut) Consider(*parts.graphic, groups.alpha);
+        isCut = isCut || (parts.mask && parts.graphic) || (parts.rectMask && place.FindRect());
+        for (int index = 0; index < place.ChildCount(); ++index) Visit(place.Child(index), groups, isCut);
+    }
+
+    void Consider(const Graphic& graphic, float groupsAlpha) {
+        const auto opaque = OpaqueAreaOf(graphic, groupsAlpha);
+        const std::optional<Rect> pixels =
+            opaque ? ScreenPixelsOf(canvas, graphic, opaque->first, opaque->second) : std::nullopt;
+        if (pixels && (!largest || pixels->width * pixels->height > largest->width * largest->height)) largest = pixels;
+    }
+
+    const Canvas& canvas;
+    std::optional<Rect> largest;
 };
 
 void PaintGraphic(const Parts& parts, Painter& painter, float alpha) {
@@ -246,6 +328,14 @@ const Graphic* ScreenCoverOf(const Canvas& canvas) {
     CoverSearch search{canvas};
     search.Visit(canvas.transform(), GroupsAbove(canvas), false);
     return search.cover;
+}
+
+std::optional<Rect> HiddenScreenAreaOf(const Canvas& canvas) {
+    if (canvas.root().renderMode() == RenderMode::World || !DrawsByItself(canvas)) return std::nullopt;
+    if (!canvas.IsOverlay() && canvas.EventCamera()->targetTexture) return std::nullopt;
+    HiddenAreaSearch search{canvas};
+    search.Visit(canvas.transform(), GroupsAbove(canvas), false);
+    return search.largest;
 }
 
 void AddCanvasHits(const Canvas& canvas, Vec2 screen, std::vector<PointerHit>& hits) {

@@ -17,6 +17,11 @@ void DrawCanvas(const Canvas& canvas, Painter& painter);
 /// that blend. All that is drawn before it is hidden. None if there is no such graphic.
 const Graphic* ScreenCoverOf(const Canvas& canvas);
 
+/// The largest rectangle of the screen's pixels that one graphic of a canvas drawn on the screen paints opaque: a plain
+/// box, or the opaque middle of a simple picture, square on the screen, where nothing masks, clips or fades it. None
+/// for a world canvas.
+std::optional<Rect> HiddenScreenAreaOf(const Canvas& canvas);
+
 /// Appends the graphics under a screen point, in drawing order. Where a window on the canvas is under the point, the
 /// hits of the world that it shows follow it, as drawn over it. A canvas that its camera draws into a texture is hit
 /// only so, through its window.

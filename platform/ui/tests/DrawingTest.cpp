@@ -5,6 +5,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/SoftMask.h"
@@ -120,6 +121,102 @@ TEST_F(UiCover, AnOverlaysOpaqueBoxOverTheWholeScreenHidesWhatCamerasDrawBeneath
         undo();
     }
     EXPECT_EQ(draw().first, Color::Blue);
+}
+
+/// A picture of 40 by 30 texels, opaque but for a clear square of 4 at each corner, and, if asked, a clear middle.
+Ref<Sprite> RoundedPicture(bool clearMiddle = false) {
+    Bitmap picture(40, 30, {255, 255, 255, 255});
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const bool isCorner = (x < 4 || x >= 36) && (y < 4 || y >= 26);
+            const bool isMiddle = clearMiddle && std::abs(x - 20) < 3 && std::abs(y - 15) < 3;
+            if (isCorner || isMiddle) picture.SetPixel(x, y, {});
+        }
+    }
+    return Sprite::Create(*Texture::Create(std::move(picture)));
+}
+
+/// The world lies beneath a panel of 400 by 300 pixels in the middle of the screen: an overlay's, or that of a camera
+/// drawn after the world's.
+struct UiPanelOverTheWorld : UiTest {
+    UiPanelOverTheWorld() {
+        scene.Add(content::Camera3D({0, 0, -10}, {}));
+        scene.Add(content::Box("Wall", Color::Red, {40, 40, 1}));
+        scene.Add("Front").At(0, 500, 0).With("Camera", {{"orthographic", true}, {"depth", 10}, {"clearMode", 3}});
+        scene.Add(ui::CameraCanvas("FrontCanvas", "Front")).Add(ui::Box("FrontPanel", 400, 300, Color::Green));
+        canvas.Add(ui::Box("Panel", 400, 300, Color::Blue));
+    }
+
+    void ShowWith(const Ref<Sprite>& picture) {
+        Show();
+        for (const char* panel : {"Panel", "FrontPanel"}) Find<Image>(panel).sprite = picture;
+        Step();
+    }
+
+    /// As a frame after the last change sees it: a picture is looked through once it has held still since.
+    std::optional<Rect> HiddenArea(std::string_view canvasPath) {
+        Find<Canvas>(canvasPath).HiddenScreenArea();
+        return Find<Canvas>(canvasPath).HiddenScreenArea();
+    }
+
+    static constexpr Rect kPanel = Rect::Around(kMiddle, {400, 300});
+};
+
+TEST_F(UiPanelOverTheWorld, AnOpaquePictureHidesTheScreenWithinItsOpaqueMiddleLessWhatItsFilteringBlends) {
+    ShowWith(RoundedPicture());
+    // Ten pixels a texel: the clear corners take 40 pixels of each side, and bilinear filtering blends two texels.
+    const Rect opaque = Rect::MinMax(kPanel.min() + Vec2{40, 0}, kPanel.max() - Vec2{40, 0});
+    for (const char* shown : {"Canvas", "FrontCanvas"}) {
+        const std::optional<Rect> area = HiddenArea(shown);
+        ASSERT_TRUE(area) << shown;
+        EXPECT_EQ(area->Intersection(opaque), *area) << shown << " reaches past the opaque middle";
+        EXPECT_GT(area->width * area->height, 0.7f * opaque.width * opaque.height) << shown;
+    }
+
+    Image& panel = Find<Image>("Panel");
+    const struct {
+        const char* change;
+        std::function<void()> make, undo;
+    } cases[] = {
+        {"translucent", [&] { panel.color.a = 0.5f; }, [&] { panel.color.a = 1; }},
+        {"turned", [&] { panel.transform().SetLocalEulerAngles({0, 0, 10}); },
+         [&] { panel.transform().SetLocalEulerAngles({}); }},
+        {"clear in the middle", [&] { panel.sprite = RoundedPicture(true); }, [&] { panel.sprite = RoundedPicture(); }},
+        {"faded by a group", [&] { panel.object().AddComponent<CanvasGroup>().alpha = 0.9f; },
+         [&] { DestroyNow(*panel.GetComponent<CanvasGroup>()); }},
+    };
+    for (const auto& [change, make, undo] : cases) {
+        make();
+        EXPECT_FALSE(HiddenArea("Canvas")) << change;
+        undo();
+    }
+    EXPECT_TRUE(HiddenArea("Canvas"));
+}
+
+TEST_F(UiPanelOverTheWorld, TheWorldStillShowsAroundAPanelThatHidesItAndThePanelOverIt) {
+    ShowWith(RoundedPicture());
+    Camera& front = Find<Camera>("Front");
+    SceneObject& overlayPanel = Find("Panel");
+    SceneObject& frontPanel = Find("FrontPanel");
+    for (const ClearMode clears : {ClearMode::DepthOnly, ClearMode::Nothing}) {
+        front.clearMode = clears;
+        for (const bool isOverlay : {true, false}) {
+            overlayPanel.SetActive(isOverlay);
+            frontPanel.SetActive(!isOverlay);
+            Step();
+            const Bitmap screen = Graphics::ReadScreen();
+            const Color panel = isOverlay ? Color::Blue : Color::Green;
+            const std::string kind = std::string(isOverlay ? "an overlay" : "a camera's canvas") + " clearing " +
+                                     (clears == ClearMode::Nothing ? "nothing" : "depth");
+            EXPECT_EQ(screen.GetPixel(int(kMiddle.x), int(kMiddle.y)).ToColor(), panel) << kind;
+            EXPECT_EQ(screen.GetPixel(int(kPanel.x + 60), int(kPanel.y + 2)).ToColor(), panel) << kind;
+            // The world, through a clear corner of the panel and beside it.
+            for (const Vec2 world : {kPanel.min() + Vec2{5, 5}, kPanel.min() - Vec2{20, 20}}) {
+                const Color seen = screen.GetPixel(int(world.x), int(world.y)).ToColor();
+                EXPECT_TRUE(seen.r > 0.2f && seen.g < 0.1f && seen.b < 0.1f) << kind << ": " << seen.ToHex();
+            }
+        }
+    }
 }
 
 TEST_F(UiDrawing, ASoftMaskFadesByTheAlphaOfItsPictureOnOverlaysAndThroughCameras) {

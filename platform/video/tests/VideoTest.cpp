@@ -537,6 +537,8 @@ TEST(RealTimeVideo, AUrlNamesOnlyAWebAddressOrAFileOfTheGame) {
         {data + "/missing.mp4", "there is no such file"},
         {"ftp://127.0.0.1/counter.mp4", "a video's URL may name only a web address or a file of the game"},
         {"counter.mp4", "a video's URL may name only a web address or a file of the game"},
+        {"file://" + data + "/" + std::string(300'000, 'x') + ".mp4", "there is no such file"},
+        {"http://127.0.0.1:1/" + std::string(300'000, 'x') + ".mp4", "cannot play the video http://127.0.0.1:1/xxx"},
     };
     for (const auto& [url, reason] : cases) {
         test.log.ExpectError(reason);
@@ -547,8 +549,10 @@ TEST(RealTimeVideo, AUrlNamesOnlyAWebAddressOrAFileOfTheGame) {
         const auto start = std::chrono::steady_clock::now();
         player.Prepare();
         test.RunUntil([&] { return failed; }, kSlowMachineSeconds);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 2s) << url;
-        EXPECT_THAT(test.log.errors().back(), testing::HasSubstr(reason)) << url;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 2s) << url.substr(0, 100);
+        EXPECT_THAT(test.log.errors().back(), testing::HasSubstr(reason)) << url.substr(0, 100);
+        // A long URL is quoted only in part.
+        EXPECT_LT(test.log.errors().back().size(), 1000u) << test.log.errors().back().substr(0, 1000);
         DestroyNow(player.object());
     }
     VideoPlayer& player = SceneObject::Create("Player").AddComponent<VideoPlayer>();

@@ -19,6 +19,9 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Shader.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/SaveFile.h"
+#include "platform/storage/StoredRecords.h"
+#include "platform/storage/StoredSettings.h"
 #include "testing/checks/HowToRepeat.h"
 #include "testing/checks/ProcessState.h"
 #include "testing/checks/Visitor.h"
@@ -74,6 +77,8 @@ TEST_P(EverySample, BearsAnyTouchesAndLeavesNothingBehind) {
             Visitor visitor(orvant::AllGames(), seed);
             visitor.measureHeap = rig::HeapGrowthDuring;
             visitor.VisitInEveryWay(GetParam(), kSecondsOfPlay);
+            EXPECT_THAT(UndeclaredRecords(visitor.rig), testing::IsEmpty())
+                << GetParam() << " stores these, and no StoredRecords::Declare covers them";
             fmt::print("{}: the heap grew by {:.1f} MB at most, when the content held {:.1f} MB\n", GetParam(),
                        visitor.peakHeapBytes / kMegabyte, visitor.contentBytesAtPeak / kMegabyte);
             EXPECT_LE(visitor.peakHeapBytes, kMostHeapBytes);
@@ -109,6 +114,26 @@ TEST(Samples, CarryTheirGamesTitles) {
     const orvant::Samples samples(rig::SamplesFolder());
     for (const std::string& sample : AllSamples())
         EXPECT_NE(samples.TitleOf(sample), sample) << sample << ": its sample names no title (content::Game::Listed)";
+}
+
+// A record that no declaration covers is never handed to its game damaged, of another version or oversized.
+TEST(StoredRecords, ThoseThatNoDeclarationCoversAreNamed) {
+    using namespace engine;
+    rig::Rig rig;
+    StoredRecords::Declare({.name = "checks/kept.json"});
+    StoredRecords::Declare({.kind = StoredRecord::Kind::Setting, .name = "checks.kept"});
+    StoredRecords::Declare({.name = "checks/pictures/", .isPrefix = true});
+    StoredRecords::Declare({.kind = StoredRecord::Kind::Number, .name = "checks.level", .isPrefix = true});
+    for (const char* file : {"checks/kept.json", "checks/kept.json.damaged", "checks/stray.json", "checks.kept",
+                             "checks/pictures/1.png", "checks/pictures.png"})
+        SaveFile::WriteBytes(file, AsBytes("{}"));
+    for (const char* key : {"checks.kept", "checks.kept.damaged2", "checks.stray"}) StoredSettings::SetString(key, "");
+    StoredSettings::SetInt("checks.level3", 1);
+    StoredSettings::SetInt("checks/kept.json", 1);
+
+    EXPECT_THAT(UndeclaredRecords(rig),
+                testing::UnorderedElementsAre("file checks/stray.json", "file checks.kept", "setting checks.stray",
+                                              "setting checks/kept.json", "file checks/pictures.png"));
 }
 
 TEST(Footprint, ShowsWhatAGameKeepsOrChanges) {

@@ -77,7 +77,8 @@ AIBrain::Stretch AIBrain::GetPushAndDistance(const std::optional<AIPathNode>& cu
     const int s = currentNode ? currentNode->Interactable->SplineNode() : driver.kart.SplineNode();
     const int e = next.Interactable->SplineNode();
     const float startDist = currentNode ? currentNode->MinDistance : driver.kart.LapBack();
-    const auto push = [&](int i) { return sections.CurvePush(i, driver.curveFactor); };
+    const float factor = driver.curveFactor();
+    const auto push = [&](int i) { return sections.CurvePush(i, factor); };
     const auto length = [&](int i) { return sections.SectionLength(i); };
 
     if (s == e) {
@@ -96,7 +97,7 @@ AIBrain::Stretch AIBrain::GetPushAndDistance(const std::optional<AIPathNode>& cu
 }
 
 TrackSections::Stretch AIBrain::GetPushAndDistanceUntilStraight(int splineNode) const {
-    return driver.sections.PushUntilStraight(splineNode, driver.curveFactor);
+    return driver.sections.PushUntilStraight(splineNode, driver.curveFactor());
 }
 
 bool AIBrain::CanGo(const std::optional<AIPathNode>& currentNode, const AIInterest& next) {

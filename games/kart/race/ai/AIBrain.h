@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -17,7 +18,8 @@ struct AIDriver {
     const float& handling;  ///< Sideways distance that the kart can steer per unit of forward distance.
     const DataAiSkill& skill;
     const TrackSections& sections;
-    float curveFactor;  ///< The difficulty's counter-steering in bends.
+    /// The counter-steering in bends that the karts feel now: the difficulty's, or what a developer's panel sets.
+    std::function<float()> curveFactor;
 };
 
 /// A computer driver's planner. Its behaviours add interests, weighted targets on the track; it keeps the best of

@@ -24,13 +24,12 @@ AIInstance::AIInstance(Vehicle& vehicle, AIInput& inputHandler, const std::strin
     : vehicle(vehicle), inputHandler(inputHandler) {
     const RailsGame& race = *RailsGame::instance();
     race.Config().GetDataAiPersonality(personalityId, personality, skill);
-    const DataVehicleCommon& common = race.Config().VehicleCommon();
     brain.emplace(AIDriver{
         .kart = vehicle,
         .handling = vehicle.handling,
         .skill = skill,
         .sections = race.Track().sections(),
-        .curveFactor = common.curveCounterHandling.at(static_cast<std::size_t>(Global::Race().difficulty)),
+        .curveFactor = [&track = race.Track()] { return track.CurvePushFactor(); },
     });
     vehicle.aiSpeedFactor = personality.maxSpeed;
     vehicle.aiAccelFactor = personality.accel;

@@ -405,11 +405,11 @@ const TrackRails& Track::rails() const {
     return waypointManager->rails();
 }
 
-float Track::CurvePush(int nodeId) const {
+float Track::CurvePush(int nodeId) const { return sectionsIndex->CurvePush(nodeId, CurvePushFactor()); }
+
+float Track::CurvePushFactor() const {
     const auto sandbox = SandboxManager::instance();
-    const float factor =
-        sandbox ? sandbox->CurvePush() : common.curveCounterHandling.at(static_cast<std::size_t>(difficulty));
-    return sectionsIndex->CurvePush(nodeId, factor);
+    return sandbox ? sandbox->CurvePush() : common.curveCounterHandling.at(static_cast<std::size_t>(difficulty));
 }
 
 void Track::HideCoinsAndPowerupBoxes() {

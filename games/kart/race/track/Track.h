@@ -69,6 +69,8 @@ public:
     /// The fixed objects filed in the segments from `back` to `front`, once each. The list is reused by every call.
     const std::vector<int>& StaticNearby(float back, float front) { return sectionsIndex->StaticNearby(back, front); }
     float CurvePush(int nodeId) const;
+    /// How hard the bends push at the race's difficulty, or as the developers' panel sets it while there is one.
+    float CurvePushFactor() const;
     /// The static indices of the fixed ramps.
     const std::vector<int>& Ramps() const { return ramps; }
 

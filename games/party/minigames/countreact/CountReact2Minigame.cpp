@@ -227,7 +227,7 @@ void CountReact2Minigame::CreateFrogs(int targetFrogs, int total, int target) {
         const float u = Pavo::Common::Random();
         const int pick = RandomIndex(palette.size());
         const int colour = FrogColour(target, left, total - g, u, pick, palette);
-        const auto prefab = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::GAME_SCENE,
+        const auto prefab = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::GAME_ASSETS,
                                                                           "JumpFrog" + std::to_string(colour));
         if (!prefab || !m_frogCenter) continue;
         engine::SceneObject& made = engine::Clone(*prefab, *m_frogCenter);
