@@ -28,6 +28,7 @@
 void VelmoraColoring::Register(engine::TypeRegistry& types) {
     AudioManager::DeclareStoredRecords();
     FileManager::DeclareStoredRecords();
+    FloodFill::DeclareStoredRecords();
     TutorialManager::DeclareStoredRecords();
     types
         .Add<ComponentBase, SceneBase, MainManager, ABSceneLoader, Loader, LoaderScene, VersionNum, LoadingUIHandler>();

@@ -222,8 +222,8 @@ void VideoPlayer::Step(double seconds) {
 void VideoPlayer::FinishPreparing() {
     video = stream->file();
     for (const VideoFile::Unplayable& track : video.unplayable) {
-        Log::Warning("{}: the video {} plays without its sound track {}: {}", Path(), videoName(), track.track,
-                     track.reason);
+        Log::Warning("{}: the video {} plays without its sound track {}: {}", Path(), Strings::Excerpt(videoName()),
+                     track.track, track.reason);
     }
     prepared = true;
     position = std::min(position, video.length);

@@ -7,6 +7,10 @@
 #include "games/colouring/painting/TutorialManager.h"
 #include "games/colouring/tests/Book.h"
 #include "games/colouring/textures/Texture2DHelper.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/storage/Files.h"
+#include "platform/ui/Image.h"
 
 namespace VelmoraColoring {
 namespace {
@@ -108,6 +112,46 @@ TEST(ColouringTextures, FitFillAndCropKeepTheirSizesAndCentres) {
     source->SetBitmap(wide);
     EXPECT_TRUE(std::ranges::equal(Helper::Rotate(*source, 0)->bitmap().pixels(), wide.pixels()));
     EXPECT_EQ(Helper::Rotate(*source, 90)->bitmap().GetPixel(0, 0), (Color32{0, 0, 0, 0}));
+}
+
+TEST(ColouringTextures, TheFloodFillNumbersEachWhiteAreaAndWritesItsMapOnlyInsideTheDataFolder) {
+    Book book;
+    constexpr Color32 kBlack{0, 0, 0, 255};
+    // Two white areas on either side of a black line one pixel wide.
+    engine::Bitmap drawing(8, 3, kWhite);
+    for (int y = 0; y < 3; ++y) drawing.SetPixel(3, y, kBlack);
+    const engine::Owned<engine::Texture> texture = engine::MakeOwned<engine::Texture>();
+    const struct {
+        const char* folder;
+        const char* name;
+        bool isWritten;
+    } cases[] = {
+        {"Regions", "house", true},
+        {"Regions", "../house", false},
+        {"/tmp", "house", false},
+        {"../Regions", "house", false},
+    };
+    for (const auto& c : cases) {
+        texture->SetBitmap(drawing);
+        auto& image = engine::SceneObject::Create("Drawing").AddComponent<engine::Image>();
+        image.sprite = engine::Sprite::Create(*texture);
+        auto& fill = engine::SceneObject::Create("FloodFill").AddComponent<FloodFill>();
+        fill.image = &image;
+        fill.FillButtonPressed();
+        EXPECT_EQ(texture->bitmap().GetPixel(0, 0), (Color32{1, 1, 0, 255}));
+        EXPECT_EQ(texture->bitmap().GetPixel(7, 2), (Color32{5, 1, 0, 255}));
+        fill.regionsFolder = c.folder;
+        fill.fileName = c.name;
+        fill.CleanButtonPressed();
+        // The line takes the colour of the nearest area beside it, the left one first.
+        EXPECT_EQ(texture->bitmap().GetPixel(3, 1), (Color32{1, 1, 0, 255}));
+        const std::string inside = book.rig.dataFolder() + "/Regions/house.png";
+        EXPECT_EQ(engine::Files::Exists(inside), c.isWritten) << c.folder << " " << c.name;
+        EXPECT_EQ(book.rig.log.Has("would be written outside the data folder"), !c.isWritten) << c.name;
+        EXPECT_FALSE(engine::Files::Exists(book.rig.dataFolder() + "/house.png"));
+        if (c.isWritten) engine::Files::Delete(inside);
+        book.rig.log.entries.clear();
+    }
 }
 
 /// Whether the painting differs from white exactly over the region under the point.

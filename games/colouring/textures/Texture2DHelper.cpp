@@ -5,9 +5,13 @@
 #include <numbers>
 
 #include "container/Debug.h"
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
 #include "platform/core/PerLaunch.h"
+#include "platform/core/Strings.h"
 #include "platform/render/Graphics.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/StoredRecords.h"
 
 namespace VelmoraColoring {
 
@@ -289,7 +293,20 @@ void FloodFill::CleanButtonPressed() {
     std::ranges::copy(colors, result.pixels().begin());
     tex->SetBitmap(std::move(result));
     Debug::Log(fmt::format("unchanged = {}", unchanged));
-    SaveTexture2DToFile(*tex, Files::Join(regionsFolder, fileName + ".png"));
+    // The picture's name and the folder come from content: the map is written only where it stays inside the data
+    // folder.
+    const std::string regionMap = Files::Join(regionsFolder, fileName + ".png");
+    if (!Files::StaysInside(regionMap)) {
+        Log::Warning("The region map {} would be written outside the data folder, and is not written",
+                     Strings::Excerpt(regionMap));
+        return;
+    }
+    SaveTexture2DToFile(*tex, Files::Join(Application::Settings().dataFolder.string(), regionMap));
+}
+
+void FloodFill::DeclareStoredRecords() {
+    // Written for the book's authors, and never read by the game.
+    StoredRecords::Declare({.name = std::string(kRegionsFolder) + "/", .isPrefix = true, .isNeverRead = true});
 }
 
 void FloodFill::FillWithNeighborColor(int i) {

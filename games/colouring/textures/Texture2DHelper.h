@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/math/Rect.h"
@@ -48,9 +49,13 @@ struct Texture2DHelper {
 
 /// The authoring tool that turns a line drawing into a region map: each enclosed white area gets a colour of its
 /// own, counting (1, 1, 0), (5, 1, 0) and on, and then the black lines take the colours of the areas beside them.
+inline constexpr std::string_view kRegionsFolder = "Regions";
+
 class FloodFill final : public engine::Component, public engine::Single<FloodFill> {
 public:
     static void Describe(engine::Type<FloodFill>& type);
+    /// The region maps it writes, under `regionsFolder` of the data folder.
+    static void DeclareStoredRecords();
 
     void FillButtonPressed();
     void CleanButtonPressed();
@@ -60,7 +65,7 @@ public:
 
     engine::Ref<engine::Image> image;
     std::string fileName;
-    std::string regionsFolder = "Regions";
+    std::string regionsFolder{kRegionsFolder};
     engine::Ref<engine::Texture> tex;
     int filledColorTotal = 0;
     int unchanged = 0;

@@ -162,7 +162,7 @@ Node SaveJamButton(const std::string& name, std::string_view panel) {
 
 void AddPanels(Node& canvas) {
     Node intro = ui::Shade("IntroCard");
-    Node& card = intro.Add(ui::Panel("IntroCardPanel", 560, 380));
+    Node& card = Upright(intro.Add(ui::Panel("IntroCardPanel", 560, 380)), {0, 0}, kUprightDialogScale);
     card.Add(ui::Title("IntroLevel", "", 56).At(0, 135));
     // The free modes write their own words into the goal line; the story's goal, its caption and its value, shows
     // only in the story, so a replay's card names its level alone.
@@ -185,6 +185,7 @@ void AddPanels(Node& canvas) {
                              ui::Button("Quit", "Quit", Call("PauseMenu", "QuitGame"), kOrange),
                              ui::Button("Win", "Win", Call("PauseMenu", "WinLevel"), kPurple)})
                      .Inactive();
+    Upright(pause.Child("Panel"), {0, 0}, kUprightDialogScale);
     pause
         .With(DjType("PauseMenu"),
               {{"m_winButton", "Win"}, {"m_exitText", "Quit/Label"}, {"buttonSFX", Asset("click")}})
@@ -206,6 +207,7 @@ void AddPanels(Node& canvas) {
              std::move(stars.Size(400, 100)), ui::Button("Exit", "Exit", Call("Results", "ExitGame"), kOrange),
              ui::Button("Replay", "Replay", Call("Results", "ReplayGame")), SaveJamButton("SaveSession", "Results")})
             .Inactive();
+    Upright(results.Child("Panel"), {0, 0}, kUprightDialogScale);
     results
         .With(DjType("ResultsPanel"), {{"m_scoreText", "ResultScoreText"},
                                        {"m_headerText", "Results/Panel/Title"},
@@ -227,6 +229,7 @@ void AddPanels(Node& canvas) {
                                ui::Label("UnlockLoops", "", 36).With(DjType("UnlockPanelItem")),
                                ui::Button("CloseUnlocks", "Great!", Call("UnlockPanel", "ClickCloseButton"))})
                        .Inactive();
+    Upright(unlocks.Child("Panel"), {0, 0}, kUprightDialogScale);
     for (const char* row : {"UnlockSongs", "UnlockSamples", "UnlockFX", "UnlockVenues", "UnlockLoops"})
         unlocks.Child(std::string("Panel/") + row).Set(DjType("UnlockPanelItem"), {{"m_text", row}});
     unlocks.With(DjType("UnlockPanel"), {{"m_songUnlocks", "UnlockSongs"},
@@ -242,6 +245,7 @@ void AddPanels(Node& canvas) {
     for (int i = 0; i < 2; ++i) {
         const std::string name = fmt::format("HowToLoops{}", i + 1);
         Node slide = ui::Panel(name, 700, 360);
+        Upright(slide, {0, 0}, kUprightSlideScale);
         slide.Add(ui::Paragraph(name + "Text", kPages[i], 600, 160, 40).At(0, 50));
         slide.Add(ui::Button(name + "Next", "Got it", Call(name + "Next", "Advance")).At(0, -110))
             .With(DjType("HTPAdvanceButton"));
@@ -252,6 +256,7 @@ void AddPanels(Node& canvas) {
              {{"m_htpList",
                Json::Array({{{"m_name", "Loops"}, {"m_slides", Json::Array({"HowToLoops1", "HowToLoops2"})}}})}});
     Node access = ui::Dialog("HowToPlayPages", "How to play", {}).Inactive();
+    Upright(access.Child("Panel"), {0, 0}, kUprightDialogScale);
     Node pageButton = ui::Button("PageTemplate", "Page", {}, kBlue).Inactive();
     access.Child("Panel").Add(pageButton.With(DjType("HTPAccessButton")));
     access.With(
@@ -261,8 +266,9 @@ void AddPanels(Node& canvas) {
     canvas.Add(std::move(htp));
 
     Node endGame = ui::Shade("EndGamePanel").Inactive();
-    endGame.Add(ui::Title("EndGameText", "Endless mode is open!", 64).At(0, 40));
-    endGame.Add(ui::Label("EndGameTap", "Tap anywhere to go on", 40, kCream).At(0, -60));
+    Upright(endGame.Add(ui::Title("EndGameText", "Endless mode is open!", 64).At(0, 40)), {0, 80}, kUprightSlideScale);
+    Upright(endGame.Add(ui::Label("EndGameTap", "Tap anywhere to go on", 40, kCream).At(0, -60)), {0, -120},
+            kUprightSlideScale);
     canvas.Add(std::move(endGame.With(DjType("EndGamePanel"))));
 }
 
@@ -362,6 +368,7 @@ void AddGame(Game& game, const Bundle& shared) {
     canvas.Add(EffectPanel());
 
     Node songs = ui::Dialog("SongPanel", "Pick a song", {});
+    Upright(songs.Child("Panel"), {0, 0}, kUprightDialogScale);
     Node songTemplate = ui::Button("SongTemplate", "Song", Call(".", "SelectSong"), kBlue).Inactive();
     songTemplate.Add(ui::Icon("SongLock", "lock", 50).At(120, 0)).Inactive();
     songTemplate.With(DjType("SongButton"), {{"m_songName", "SongTemplate/Label"}, {"m_locked", "SongLock"}});

@@ -205,7 +205,7 @@ void AddVenues(Game& game, const Bundle& shared) {
     Scene& scene = SceneOfItsOwn(game, shared, "Venue");
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(kPurple, kPink));
-    canvas.Add(ui::Title("Heading", "Pick a stage", 64).At(0, 270));
+    Upright(canvas.Add(ui::Title("Heading", "Pick a stage", 64).At(0, 270)), {0, 850}, 1.6f);
     Node venue = Lockable(ui::PictureButton("VenueTemplate", "stage_room", Call(".", "LoadVenue"), 220)).Inactive();
     venue.Add(ui::Icon("VenueNew", "new", 56).At(90, 90)).Inactive();
     venue.With(DjType("VenueButton"),
@@ -214,8 +214,9 @@ void AddVenues(Game& game, const Bundle& shared) {
                 {"m_buttonImage", "VenueTemplate"},
                 {"m_button", "VenueTemplate"},
                 {"m_new", "VenueNew"}});
-    canvas.Add(ui::Row("Venues", {std::move(venue)}, 60));
-    canvas.Add(ui::Button("Back", "Back", Call("Back", "LoadSceneOnClick"), kOrange).At(0, -280))
+    Upright(canvas.Add(ui::Row("Venues", {std::move(venue)}, 60)), {0, 100}, 1.55f);
+    Upright(canvas.Add(ui::Button("Back", "Back", Call("Back", "LoadSceneOnClick"), kOrange).At(0, -280)), {0, -750},
+            1.7f)
         .With(Shell("SceneLoader"), {{"m_sceneToLoadOnClick", ScenePath("MainMenu")}});
     scene.Add("VenueGallery")
         .With(DjType("VenueGallery"), {{"m_venueButton", "VenueTemplate"},
@@ -235,7 +236,7 @@ void AddCutscene(Game& game, const Bundle& shared) {
     } kPanels[] = {{"face_zella", "Tonight is the big night!"}, {"face_farlo", "The whole hall is waiting for you."}};
     for (int i = 0; i < 2; ++i) {
         const std::string name = fmt::format("Comic{}", i + 1);
-        Node& slide = comic.Add(ui::Group(name));
+        Node& slide = Upright(comic.Add(ui::Group(name)), {0, 0}, kUprightSlideScale);
         slide.Add(ui::Icon(name + "Face", kPanels[i].face, 200).At(0, 120));
         slide.Add(ui::Title(name + "Line", kPanels[i].line, 52).At(0, -50));
         slide.Add(ui::Button(name + "Next", "Next").At(0, -240));
@@ -254,8 +255,12 @@ void AddCarousel(Game& game, const Bundle& shared) {
     scene.Add("Audio").With("AudioSource", {{"playOnAwake", false}});
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(kPurple, kPink));
-    canvas.Add(ui::Title("Heading", "Swipe to a show", 64).At(0, 300));
-    canvas.Add(ui::Untouchable(ui::Box("CentreSlot", 320, 320, {1, 1, 1, 0.15f}, 24))).With("Button");
+    Upright(canvas.Add(ui::Title("Heading", "Swipe to a show", 64).At(0, 300)), {0, 850}, 1.6f);
+    // The middle picture and the strip that slides through it grow together, so that the picture stays in its slot.
+    constexpr engine::Vec2 kUprightPicture{0, 50};
+    constexpr float kUprightPictureScale = 2.2f;
+    Upright(canvas.Add(ui::Untouchable(ui::Box("CentreSlot", 320, 320, {1, 1, 1, 0.15f}, 24))).With("Button"),
+            kUprightPicture, kUprightPictureScale);
     Node picture = ui::Group("PictureTemplate").Size(320, 320).Inactive();
     picture.Add(ui::Untouchable(ui::Image("PictureImage", "", 320, 320)));
     picture.Add(ui::Label("PictureName", "", 40, kCream).At(0, -190));
@@ -276,7 +281,7 @@ void AddCarousel(Game& game, const Bundle& shared) {
                                      {"m_levelLocked", "PictureLock"},
                                      {"m_levelNew", "PictureNew"}})
         .With(DjType("SelectableImageAnimation"));
-    Node& strip = canvas.Add(ui::Group("Strip").Size(320, 320));
+    Node& strip = Upright(canvas.Add(ui::Group("Strip").Size(320, 320)), kUprightPicture, kUprightPictureScale);
     strip.Add(std::move(picture));
     strip.With(DjType("ImageSelectionUI"), {{"m_levelProgression", Asset("Progression")},
                                             {"m_imageSetup", "Pictures"},
@@ -285,7 +290,8 @@ void AddCarousel(Game& game, const Bundle& shared) {
                                             {"m_maxSwipeDistForTouch", 10},
                                             {"m_audio", "Audio"},
                                             {"m_swipeSFX", Asset("click")}});
-    canvas.Add(ui::Button("Back", "Back", Call("Back", "LoadSceneOnClick"), kOrange).At(0, -300))
+    Upright(canvas.Add(ui::Button("Back", "Back", Call("Back", "LoadSceneOnClick"), kOrange).At(0, -300)), {0, -750},
+            1.7f)
         .With(Shell("SceneLoader"), {{"m_sceneToLoadOnClick", ScenePath("LevelSelect")}});
     scene.Add("Pictures")
         .With(DjType("LevelImageHandler"),
@@ -297,10 +303,12 @@ void AddGallery(Game& game, const Bundle& shared) {
     scene.Add("Audio").With("AudioSource", {{"playOnAwake", false}});
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(kPurple, kPink));
-    canvas.Add(ui::Title("Heading", "Your jams", 64).At(0, 270));
+    Upright(canvas.Add(ui::Title("Heading", "Your jams", 64).At(0, 270)), {0, 850}, 1.6f);
     Node sessionTemplate = ui::Button("SessionTemplate", "Jam", Call(".", "SelectSession"), kBlue).Inactive();
-    canvas.Add(ui::Column("Sessions", {sessionTemplate.With(DjType("GalleryButton"))}, 16).At(0, 20));
-    canvas.Add(ui::Button("Back", "Back", Call("Back", "LoadSceneOnClick"), kOrange).At(0, -280))
+    Upright(canvas.Add(ui::Column("Sessions", {sessionTemplate.With(DjType("GalleryButton"))}, 16).At(0, 20)), {0, 100},
+            1.8f);
+    Upright(canvas.Add(ui::Button("Back", "Back", Call("Back", "LoadSceneOnClick"), kOrange).At(0, -280)), {0, -750},
+            1.7f)
         .With(Shell("SceneLoader"), {{"m_sceneToLoadOnClick", ScenePath("MainMenu")}});
     Node panel =
         ui::Dialog("SessionPanel", "A saved jam",
@@ -310,6 +318,7 @@ void AddGallery(Game& game, const Bundle& shared) {
                     ui::Button("CloseSession", "Close", Call("SessionPanel", "PlayButtonSFX"), kBlue)
                         .On("Button", "onClick", Call("SessionPanel", "SetActive", false))})
             .Inactive();
+    Upright(panel.Child("Panel"), {0, 0}, 1.8f);
     panel.With(DjType("GallerySelectPanel"), {{"m_levelName", "SessionLevel"},
                                               {"m_date", "SessionDate"},
                                               {"m_time", "SessionTime"},

@@ -30,6 +30,9 @@ inline std::string ScenePath(std::string_view scene) { return fmt::format("Asset
 inline Node& Upright(Node& node, engine::Vec2 position, float scale, engine::Vec2 anchor = {0.5f, 0.5f}) {
     return node.With("UprightLayout", {{"anchor", anchor}, {"position", position}, {"scale", scale}});
 }
+/// How much a dialog's card, and a slide or a line over the whole screen, grow while the screen is upright.
+inline constexpr float kUprightDialogScale = 1.8f;
+inline constexpr float kUprightSlideScale = 1.5f;
 
 /// The two songs, at 120 beats a minute.
 Json Sunrise();

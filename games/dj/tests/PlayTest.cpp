@@ -589,6 +589,126 @@ TEST_P(MenuScreens, TheIntroSlidesSpreadOverTheScreen) {
     rig.Screenshot(fmt::format("dj-intro-name-{}x{}", screen.x, screen.y));
 }
 
+// Held upright, the stage choice stands its heading, its stages and Back in a column, each stage grown to the width.
+TEST_P(MenuScreens, TheStageChoiceSpreadsOverTheScreen) {
+    const engine::Vec2 screen = GetParam();
+    engine::Files::WriteText(SaveFile(rig), R"({"m_highScoresKeys":["Warm Up","Big Night"],"m_highScoresValues":[3,2],)"
+                                            R"("m_playerCompletedIntro":true})");
+    rig.Launch("dj");
+    rig.Tap("Start");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.RunUntilShown("Endless");
+    rig.Tap("Endless");
+    rig.RunUntilShown("Holi");
+    const std::vector<std::string> stages{"Heading", "Restuarant", "Holi", "GrooveHall", "Back"};
+    rig::ExpectWholeAndApart(rig, stages);
+    EXPECT_GT(rig::InkedArea(rig, stages).height, 0.55f * screen.y) << "the stage choice";
+    if (screen.y > screen.x) EXPECT_GT(rig::InkedArea(rig.Find("Holi")).width, 0.25f * screen.x) << "a stage";
+    rig.Screenshot(fmt::format("dj-stages-{}x{}", screen.x, screen.y));
+    rig.Exit();
+}
+
+// Held upright, the gallery stands its jams in a column grown to the width, and a jam's panel grows with it.
+TEST_P(MenuScreens, TheGalleryAndAJamsPanelSpreadOverTheScreen) {
+    const engine::Vec2 screen = GetParam();
+    engine::Files::WriteText(SaveFile(rig), R"({"m_playerCompletedIntro":true})");
+    const std::filesystem::path sessions = std::filesystem::path(rig.dataFolder()) / "vlmo_dronkle/sessions";
+    std::filesystem::create_directories(sessions);
+    for (const char* time : {"10:00", "10:05"})
+        engine::Files::WriteText((sessions / fmt::format("session_Warm Up_2026-12-30_{}.json", time)).string(),
+                                 fmt::format(R"({{"m_levelName":"Warm Up","m_recordDate":"2026-12-30",)"
+                                             R"("m_recordTime":"{}","m_endTimeSeconds":12}})",
+                                             time));
+    rig.Launch("dj");
+    rig.Tap("Start");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.RunUntilShown("Gallery");
+    rig.Tap("Gallery");
+    rig.RunUntilShown("Session 2");
+    const std::vector<std::string> gallery{"Heading", "Session 1", "Session 2", "Back"};
+    rig::ExpectWholeAndApart(rig, gallery);
+    EXPECT_GT(rig::InkedArea(rig, gallery).height, 0.55f * screen.y) << "the gallery";
+    if (screen.y > screen.x) EXPECT_GT(rig::InkedArea(rig.Find("Session 1")).width, 0.4f * screen.x) << "a jam";
+    rig.Screenshot(fmt::format("dj-gallery-{}x{}", screen.x, screen.y));
+
+    rig.Tap("Session 1");
+    rig.RunUntilShown("PlaySession");
+    rig::ExpectWholeAndApart(
+        rig, {"SessionLevel", "SessionDate", "SessionTime", "PlaySession", "DeleteSession", "CloseSession"});
+    EXPECT_GT(rig::InkedArea(rig.Find("SessionPanel/Panel")).height, 0.3f * screen.y) << "a jam's panel";
+    rig.Screenshot(fmt::format("dj-gallery-panel-{}x{}", screen.x, screen.y));
+    rig.Exit();
+}
+
+// Held upright, the carousel's picture grows to the width between its heading and Back, and still swipes and plays.
+TEST_P(MenuScreens, TheCarouselSpreadsOverTheScreen) {
+    const engine::Vec2 screen = GetParam();
+    engine::Files::WriteText(SaveFile(rig), R"({"m_highScoresKeys":["Warm Up"],"m_highScoresValues":[2],)"
+                                            R"("m_playerCompletedIntro":true})");
+    rig.Launch("dj");
+    rig.Tap("Start");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.Tap("Performance");
+    rig.Tap("Swipe");
+    rig.RunUntilShown("Picture Warm Up");
+    rig.RunFor(0.5f);
+    const std::vector<std::string> carousel{"Heading", "PictureName", "PictureStar1", "PictureStarPlace3", "Back"};
+    rig::ExpectWholeAndApart(rig, carousel);
+    EXPECT_GT(rig::InkedArea(rig, carousel).height, 0.55f * screen.y) << "the carousel";
+    if (screen.y > screen.x) EXPECT_GT(rig::InkedArea(rig.Find("CentreSlot")).width, 0.5f * screen.x) << "the picture";
+    rig.Screenshot(fmt::format("dj-carousel-{}x{}", screen.x, screen.y));
+    rig.Swipe(rig.PositionOf("CentreSlot"), {-0.3f * screen.x, 0});
+    rig.RunFor(0.8f);
+    EXPECT_EQ(rig.Find<ImageSelectionUI>().ImageIndex(), 1) << "a drag to the left pulls in the next picture";
+    rig.Tap(rig.PositionOf("CentreSlot"));
+    rig.RunUntilShown("TapToStart");
+    EXPECT_EQ(rig.TextOf("IntroLevel"), "Big Night");
+}
+
+// Held upright, the cutscene and the game's dialogs grow to the width, where the sideways fit left them in a band.
+TEST_P(MenuScreens, TheCutsceneAndTheGamesDialogsSpreadOverTheScreen) {
+    const engine::Vec2 screen = GetParam();
+    const bool upright = screen.y > screen.x;
+    // The card grows to the width, and its parts stay whole and apart on it.
+    const auto spreads = [&](const std::string& card, const std::vector<std::string>& parts, const std::string& what) {
+        rig::ExpectWholeAndApart(rig, parts);
+        if (upright) EXPECT_GT(rig::InkedArea(rig.Find(card)).width, 0.6f * screen.x) << what;
+        rig.Screenshot(fmt::format("dj-{}-{}x{}", what, screen.x, screen.y));
+    };
+    ToTheFirstLevel(rig);
+    spreads("IntroCardPanel", {"IntroLevel", "GoalCaption", "GoalText", "TapToStart"}, "intro-card");
+    rig.Tap("IntroCard");
+    rig.RunUntilShown("Request1");
+    rig.Tap("Loop Boom Button");
+    rig.RunUntilShown("CloseUnlocks", 15);
+    spreads("UnlockPanel/Panel", {"UnlockSongs", "UnlockVenues", "CloseUnlocks"}, "unlocks");
+    rig.Tap("CloseUnlocks");
+    spreads("Results/Panel",
+            {"ResultScoreText", "ResultStarPlace1", "ResultStarPlace3", "Exit", "Replay", "SaveSession"}, "results");
+
+    rig.Tap("Exit");
+    rig.RunUntilShown("Level2");
+    rig.Tap("Level2");
+    rig.RunUntilShown("Comic1Next");
+    rig.RunFor(0.5f);
+    spreads("Comic1Line", {"Comic1Face", "Comic1Line", "Comic1Next"}, "cutscene");
+    rig.Tap("Comic1Next");
+    rig.Tap("Comic2Next");
+    rig.RunUntilShown("TapToStart");
+    rig.Tap("IntroCard");
+    rig.Tap("PauseButton");
+    spreads("PauseMenu/Panel", {"Resume", "SaveFromPause", "HowTo", "Quit"}, "pause");
+    rig.Tap("HowTo");
+    rig.RunUntilShown("Page Loops");
+    spreads("HowToPlayPages/Panel", {"Page Loops"}, "how-to-play-pages");
+    rig.Tap("Page Loops");
+    rig.RunUntilShown("HowToLoops1Next");
+    spreads("HowToLoops1", {"HowToLoops1Text", "HowToLoops1Next"}, "how-to-play");
+}
+
 INSTANTIATE_TEST_SUITE_P(PhoneUprightAndTablet, MenuScreens,
                          testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2400}, engine::Vec2{2048, 1536}),
                          rig::SizeName);

@@ -21,7 +21,7 @@ const std::vector<std::pair<std::string, const char*>> kCharacters = {
     {"bofflin", "👴"},        {"grubnik", "🧌"},        {"tobbinclone01", "👦"},  {"tobbinclone02", "🧑"},
     {"tildyclone01", "👱"},   {"tildyclone02", "🙎"},   {"lirraclone01", "🙍"},   {"lirraclone02", "💁"},
     {"harvickclone01", "👨"}, {"harvickclone02", "🙋"}, {"bofflinclone01", "🧓"}, {"bofflinclone02", "👵"},
-    {"grubnikclone01", "🧟"}, {"grubnikclone02", "🧞"}, {"granny", "👵"},         {"kid", "👶"},
+    {"grubnikclone01", "🧝"}, {"grubnikclone02", "🧞"}, {"granny", "👵"},         {"kid", "👶"},
     {"girl", "💃"},           {"guy1", "🕺"},           {"guy2", "🤵"},           {"guy3", "👷"},
 };
 

@@ -171,11 +171,12 @@ void AddHud(SampleGame& sample) {
     gauge.Add("circleBase", Picture(74, 74).Ring({0, 0}, 32, engine::Color{1, 1, 1, 0.5f}, 6));
     gauge.Add("circleFill", Picture(74, 74).Ring({0, 0}, 32, kGreen, 8));
     clips.Still("cell_base", Disc(80, kWhite));
+    // The strip, the pause button and the clock keep to the top of the screen, however tall it is.
     screens.Add("mcGuiHud", {.stopFrame = 1, .finishFrame = 0})
         .Content("mcGuiPanel", {740, 320})
-        .AtSide()
-        .Content("mcGuiPause", {-740, 290})
-        .AtSide();
+        .InCorner()
+        .Content("mcGuiPause", {-720, 290})
+        .InCorner();
     screens.Add("mcGuiContentPause", {.stopFrame = 1, .finishFrame = 0})
         .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 96), kNested + Vec2{0, 0});
     screens.Add("mcGuiContentPanel", {.stopFrame = 1, .finishFrame = 0})
@@ -200,10 +201,11 @@ void AddHud(SampleGame& sample) {
         .Clip("mcGuiItem", "gui_hud_hint_landmarks", kNested);
     screens.Add("mcGuiMiniHud", {.stopFrame = 1, .finishFrame = 0})
         .Content("mcGuiPanel", {740, 320})
-        .AtSide()
-        .Content("mcGuiPause", {-740, 290})
-        .AtSide()
-        .Content("mcGuiTime", {0, 440});
+        .InCorner()
+        .Content("mcGuiPause", {-720, 290})
+        .InCorner()
+        .Content("mcGuiTime", {0, 440})
+        .AtTopOrBottom();
     // Four cells of a mini-game's strip, 150 apart.
     screens.Add("mcGuiContentMinigamePanel", {.stopFrame = 1, .finishFrame = 0})
         .Panel(kNested + Vec2{0, -290}, {160, 680}, engine::Color{1, 1, 1, 0.85f})

@@ -1,5 +1,6 @@
 #include "games/hiddenobject/screens/GuiContentSlider.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -111,10 +112,12 @@ void GuiContentSlider::OnSwipeFinish(engine::Vec2) { OnStopFreeMovement(); }
 void GuiContentSlider::OnSwipe(engine::Vec2 direction, engine::Vec2) {
     if (!std::exchange(m_hasSwiped, true)) OnStartSlide.Raise();
     m_xOffset -= direction.y;
-    const float p = static_cast<float>(m_currIndex * itemDistance) - m_xOffset;
-    const auto count = static_cast<int>(m_screens.size());
-    // A step past either end is dropped, not clamped: the list springs back to its item.
-    if (p < 0 || p > static_cast<float>(itemDistance * (count - itemShownMax))) m_xOffset = 0;
+    // A step past either end stops the list at that end. A window draws fewer frames than a finger moves through, so
+    // one step can be longer than a cell: dropping it would keep the end cells out of reach.
+    const auto here = static_cast<float>(m_currIndex * itemDistance);
+    const auto end =
+        static_cast<float>(std::max(itemDistance * (static_cast<int>(m_screens.size()) - itemShownMax), 0));
+    m_xOffset = here - std::clamp(here - m_xOffset, 0.f, end);
 }
 
 void GuiContentSlider::OnStopFreeMovement() {

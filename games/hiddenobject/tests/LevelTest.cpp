@@ -457,6 +457,42 @@ TEST_F(Level, ShowsEveryCellOfTheStripWholeOrNotAtAll) {
     ExpectCellsWholeOrHidden(*GuiMiniGame::Instance()->game()->hudMinigame()->panel(), "in a mini-game");
 }
 
+/// A drag by the mouse as a window sends it: the button, a few long jumps of the pointer (a window draws fewer frames
+/// than a finger moves through), a rest and the release.
+void DragByMouse(rig::Rig& rig, engine::Vec2 from, engine::Vec2 to, int jumps) {
+    using Kind = engine::InputEvent::Kind;
+    rig.module().SendInput({.kind = Kind::MouseDown, .x = from.x, .y = from.y});
+    rig.Step();
+    for (int jump = 1; jump <= jumps; ++jump) {
+        const engine::Vec2 at = engine::Lerp(from, to, static_cast<float>(jump) / static_cast<float>(jumps));
+        rig.module().SendInput({.kind = Kind::MouseMove, .x = at.x, .y = at.y});
+        rig.Step();
+    }
+    rig.RunFor(0.2f);
+    rig.module().SendInput({.kind = Kind::MouseUp, .x = to.x, .y = to.y});
+    rig.RunFor(1);
+}
+
+TEST_F(Level, SlidesTheStripToEitherEndByAFastMouseDrag) {
+    OpenLevel();
+    const engine::Ref<GuiContentPanel> panel = GuiGame::Instance()->game()->hudGame()->panel();
+    const int last = static_cast<int>(panel->itemList().size()) - GuiContentPanel::kItemShownMax;
+    ASSERT_GE(last, 2);
+    const engine::Vec2 strip = rig.PositionOf(*panel->slider()->gameObject());
+    // Each jump is half as long again as a cell, so the last one would carry the strip past its end.
+    const engine::Vec2 travel{0, 1.5f * GuiContentPanel::kItemDistance * static_cast<float>(last)};
+    const struct {
+        const char* way;
+        engine::Vec2 to;
+        int index;
+    } drags[] = {{"down, to the first cell", strip - travel, 0}, {"up, to the last cells", strip + travel, last}};
+    for (const auto& drag : drags) {
+        DragByMouse(rig, strip, drag.to, last);
+        EXPECT_EQ(panel->slider()->GetIndex(), drag.index) << drag.way;
+        EXPECT_EQ(panel->slider()->xOffset(), 0) << drag.way;
+    }
+}
+
 TEST_F(Level, ShowsACellsLandmarkBubbleForTwoSecondsAndSendsItAwayWhenAnotherOpensOrTheStripSlides) {
     OpenLevel();
     const engine::Ref<GuiContentPanel> panel = GuiGame::Instance()->game()->hudGame()->panel();

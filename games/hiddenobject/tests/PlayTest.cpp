@@ -289,6 +289,17 @@ void ExpectThePictureCoversTheScreen(const HiddenWorld& world, const std::string
         << " of a screen of " << screen.x << " by " << screen.y;
 }
 
+/// The HUD keeps to the top of the screen, wholly on it: the top of what it draws lies in the screen's top fifth.
+void ExpectAtTheTop(rig::Rig& rig, const std::string& name, const std::string& what) {
+    const engine::Rect area = rig::Sight::AreaOf(rig.Find(name)).value();
+    const engine::Vec2 screen = engine::Screen::Size();
+    EXPECT_GT(area.yMax(), screen.y * 0.8f)
+        << what << " reaches y " << area.yMax() << " of a screen " << screen.y << " tall";
+    EXPECT_TRUE(area.x >= 0 && area.xMax() <= screen.x && area.yMax() <= screen.y)
+        << what << " takes x " << area.x << " to " << area.xMax() << " and y up to " << area.yMax()
+        << " of a screen of " << screen.x << " by " << screen.y;
+}
+
 TEST_P(Shapes, TheStreetAndEachMiniGameFillTheScreen) {
     rig.host.landscape = GetParam().x > GetParam().y;
     SaveObject record(SaveManager::DATA_VERSION);
@@ -305,6 +316,8 @@ TEST_P(Shapes, TheStreetAndEachMiniGameFillTheScreen) {
     const std::string size = rig::SizeName({GetParam(), 0});
     rig.Screenshot("hiddenobject-street-" + size);
     ExpectThePictureCoversTheScreen(*GuiGame::Instance()->game()->world(), "the street");
+    ExpectAtTheTop(rig, "mcGuiBtnPause", "the pause button");
+    ExpectAtTheTop(rig, "mcGuiSlider", "the strip");
     // Panned as far as it goes each way, the street still covers the screen.
     for (const engine::Vec2 way : {engine::Vec2{-5000, 0}, {5000, 0}, {0, -5000}, {0, 5000}}) {
         GuiGame::Instance()->OnScroolMove(way.x, way.y);
@@ -332,6 +345,7 @@ TEST_P(Shapes, TheStreetAndEachMiniGameFillTheScreen) {
         ASSERT_TRUE(GuiMiniGame::Instance()) << type;
         rig.Screenshot("hiddenobject-minigame-" + std::to_string(type) + "-" + size);
         ExpectThePictureCoversTheScreen(*GuiMiniGame::Instance()->game()->world(), "mini-game " + std::to_string(type));
+        if (type == MiniGame::TYPE_CHARACTER) ExpectAtTheTop(rig, "mcGuiClock", "the clock");
         GuiGame::Instance()->OnDestroyMiniGame(false);
         rig.RunFor(6);
     }

@@ -238,6 +238,12 @@ TEST_F(Waves, NoLookAlikeOfTheSampleWearsALeadCharactersFace) {
     }
 }
 
+TEST(Sample, DrawsNoCharacterWithAFaceThatFrightensAChild) {
+    const std::set<std::string> frightening = {"🧟", "🧛", "👹", "👺", "💀", "☠️", "👻", "🤡", "👿"};
+    for (const auto& [name, face] : samples::hiddenobject::kCharacters)
+        EXPECT_FALSE(frightening.contains(face)) << name << " is drawn as " << face;
+}
+
 TEST_F(Waves, DressesWithoutRepeatsEvenWhenEveryNameOfASlotsListIsToBeFound) {
     // One "S" name in a zone with three "S" slots: a silhouette wave takes it, and dressing the others must end.
     engine::Json objects =

@@ -12,6 +12,10 @@
 namespace match3sample {
 namespace {
 
+// Held upright, the picture grows to cover the height, and its sign with it: the sign stands in the middle, smaller, to
+// fit the width.
+constexpr float kUprightSignScale = 0.8f;
+
 using namespace content;
 
 constexpr engine::Color kPlazaTop{0.62f, 0.82f, 0.98f, 1}, kPlazaBottom{0.98f, 0.88f, 0.7f, 1};
@@ -71,39 +75,54 @@ void AddHotspotArt(content::Bundle& bundle) {
 }
 
 void AddHud(Node& canvas) {
+    // Held upright, the canvas is as wide as sideways but the screen has fewer pixels across: the corners' buttons grow
+    // to keep a finger's size.
+    const engine::Vec2 topLeft{0, 1}, topRight{1, 1};
     Node& hud = canvas.Add(ui::Group("Hud"));
-    hud.Add(ui::RoundButton("BackButton", "<", Call("Back", "PerformTransition"))).Anchor(0, 1).At(70, -60);
-    hud.Add(ui::Panel("SpellsCounter", 170, 70)
-                .Holding({ui::Label("Count", "0", 36).At(25, 0), ui::Icon("Icon", "icon_spell", 48).At(-45, 0)}))
-        .Anchor(0, 1)
-        .At(240, -60);
-    hud.Add(ui::Panel("CoinsCounter", 170, 70)
-                .Holding({ui::Label("Count", "0", 36).At(25, 0), ui::Icon("Icon", "icon_coin", 48).At(-45, 0)}))
-        .Anchor(0, 1)
-        .At(420, -60);
-    hud.Add(ui::Button("Match3Button", "Puzzle", Call("Match3Button", "OnButtonPressed"), kPurple).Size(220, 80))
-        .Anchor(1, 1)
-        .At(-130, -60)
+    Upright(hud.Add(ui::RoundButton("BackButton", "<", Call("Back", "PerformTransition"))).Anchor(0, 1).At(70, -60),
+            {100, -100}, kUprightLocationHudScale, topLeft);
+    Upright(
+        hud.Add(ui::Panel("SpellsCounter", 170, 70)
+                    .Holding({ui::Label("Count", "0", 36).At(25, 0), ui::Icon("Icon", "icon_spell", 48).At(-45, 0)}))
+            .Anchor(0, 1)
+            .At(240, -60),
+        {350, -100}, kUprightLocationHudScale, topLeft);
+    Upright(hud.Add(ui::Panel("CoinsCounter", 170, 70)
+                        .Holding({ui::Label("Count", "0", 36).At(25, 0), ui::Icon("Icon", "icon_coin", 48).At(-45, 0)}))
+                .Anchor(0, 1)
+                .At(420, -60),
+            {675, -100}, kUprightLocationHudScale, topLeft);
+    Upright(
+        hud.Add(ui::Button("Match3Button", "Puzzle", Call("Match3Button", "OnButtonPressed"), kPurple).Size(220, 80))
+            .Anchor(1, 1)
+            .At(-130, -60),
+        {-220, -100}, kUprightLocationHudScale, topRight)
         .With("Com.Quillstep.Varnel.GoToMatch3", {{"m_baseScene", "Popups"}});
     Node& tasks = hud.Add(ui::Button("TaskListButton", "Tasks", Call("TaskList", "Open"), kOrange).Size(220, 80));
     tasks.Anchor(1, 1).At(-130, -155).On("Button", "onClick", Call("TaskListButton", "OnTaskListButtonPressed"));
+    Upright(tasks, {-220, -270}, kUprightLocationHudScale, topRight);
     tasks.Add(ui::Icon("NewIcon", "new_mark", 44)).At(100, 32).Inactive();
     // Its own prompt goes with the button: hidden while a dialogue hides the HUD.
     tasks.Add(Prompt("TUTORIAL_TASK_LIST_BTN_PROMPT", 330)).At(-60, -95);
     tasks.With(Type("ShowHUDTutorial"), {{"m_tutorialPrompts", Json::Array({"TUTORIAL_TASK_LIST_BTN_PROMPT"})}});
-    hud.Add(ui::Untouchable(ui::Panel("HotspotTutorial", 520, 80, {1, 1, 1, 0.92f}))
-                .Holding({ui::Paragraph("Text", "", 490, 66, 28)}))
-        .At(0, -300)
+    Upright(hud.Add(ui::Untouchable(ui::Panel("HotspotTutorial", 520, 80, {1, 1, 1, 0.92f}))
+                        .Holding({ui::Paragraph("Text", "", 490, 66, 28)}))
+                .At(0, -300),
+            {0, -700}, kUprightLocationHudScale)
         .Inactive();
-    hud.Add(ui::Untouchable(ui::Panel("QuestComplete", 460, 90, {1, 0.85f, 0.35f, 1}))
-                .Holding({ui::Icon("Trophy", "icon_trophy", 64).At(-160, 0),
-                          ui::Label("Text", "Quest complete!", 40).At(30, 0)}))
-        .At(0, 130)
+    Upright(hud.Add(ui::Untouchable(ui::Panel("QuestComplete", 460, 90, {1, 0.85f, 0.35f, 1}))
+                        .Holding({ui::Icon("Trophy", "icon_trophy", 64).At(-160, 0),
+                                  ui::Label("Text", "Quest complete!", 40).At(30, 0)}))
+                .At(0, 130),
+            {0, 300}, kUprightLocationHudScale)
         .Inactive();
     hud.Add(Prompt("TUTORIAL_TASK_BTN_PROMPT", 360)).At(20, 120);
     // Beside the spells, clear of the task list that opens below them.
-    hud.Add(Prompt("TUTORIAL_SPELLS_COUNTER", 360)).Anchor(0, 1).At(525, -60);
-    hud.Add(Prompt("TUTORIAL_PUZZLE_BTN_PROMPT", 340)).Anchor(1, 1).At(-430, -60);
+    Upright(hud.Add(Prompt("TUTORIAL_SPELLS_COUNTER", 360)).Anchor(0, 1).At(525, -60), {350, -300},
+            kUprightLocationHudScale, topLeft);
+    // Upright, below the tasks, as the counters take the row beside the puzzle button.
+    Upright(hud.Add(Prompt("TUTORIAL_PUZZLE_BTN_PROMPT", 340)).Anchor(1, 1).At(-430, -60), {-320, -470},
+            kUprightLocationHudScale, topRight);
     hud.With(Type("Hud"), {{"m_backButton", "BackButton"},
                            {"m_match3Button", "Match3Button"},
                            {"m_taskListButton", "TaskListButton"},
@@ -294,7 +313,7 @@ void AddStudio(content::Game& game) {
                    .Emoji("🖼️", {700, 120}, 160)
                    .Emoji("🧶", {640, -220}, 120));
     Node& picture = AddLocation(bundle, "BRISAS_STUDIO", Json::Array({"Hotspot1", "Hotspot2"}));
-    picture.Add(ui::Title("StudioSign", "Brisa's Studio", 56)).At(40, 220);
+    Upright(picture.Add(ui::Title("StudioSign", "Brisa's Studio", 56)).At(40, 220), {0, 220}, kUprightSignScale);
     // Near the middle, so that both are in sight held upright too, before the picture is dragged.
     picture.Add(Hotspot(1, "window", true, 190)).At(-125, 40);
     picture.Add(Hotspot(2, "door", false, 190)).At(125, -40);
@@ -311,7 +330,7 @@ void AddOverlook(content::Game& game) {
                               .Emoji("🏘️", {300, -120}, 260)
                               .Emoji("🎆", {520, 250}, 180));
     Node& picture = AddLocation(bundle, "OVERLOOK", Json::Array());
-    picture.Add(ui::Title("OverlookSign", "The Overlook", 56)).At(40, 220);
+    Upright(picture.Add(ui::Title("OverlookSign", "The Overlook", 56)).At(40, 220), {0, 220}, kUprightSignScale);
     Node& characters = picture.Add(ui::Group("Characters"));
     characters.Add(ui::Icon("OverlookVeska", "character_veska", 170)).At(-150, -200);
     characters.Add(ui::Icon("OverlookBrisa", "character_brisa", 170)).At(60, -200);

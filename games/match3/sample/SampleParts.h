@@ -21,6 +21,9 @@ inline std::string Type(std::string_view type) { return "Com.Quillstep.Varnel." 
 inline Node& Upright(Node& node, engine::Vec2 position, float scale = 1, engine::Vec2 anchor = {0.5f, 0.5f}) {
     return node.With("UprightLayout", {{"anchor", anchor}, {"position", position}, {"scale", scale}});
 }
+/// How much a location's HUD grows while the screen is upright, where the canvas keeps its sideways width over fewer
+/// pixels.
+inline constexpr float kUprightLocationHudScale = 1.8f;
 
 /// Adds the two speakers' pictures and their animator to the bundle.
 void AddCharacterArt(content::Bundle& bundle);

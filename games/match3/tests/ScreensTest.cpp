@@ -168,6 +168,31 @@ TEST_P(EveryShape, TheHomeTheHubAndTheBoardSpreadOverTheScreen) {
     rig.Exit();
 }
 
+// Held upright, the canvas keeps its sideways width over fewer pixels, so the location's HUD grows to stay a finger's
+// size, its prompts still clear of it; the place's sign, grown with its picture, still fits the width.
+TEST_P(EveryShape, TheLocationsHudKeepsAFingersSize) {
+    constexpr float kFingerPixels = 100;
+    LaunchWithTheStudioOpen(rig, false);
+    rig.Tap("Play");
+    rig.RunUntilScene("LocationHub");
+    rig.RunFor(0.5f);
+    rig.Tap("CardPicture");
+    rig.RunUntilScene("BRISAS_STUDIO");
+    rig.RunUntilShown("TaskListButton");
+    const std::vector<std::string> hud{"BackButton", "SpellsCounter", "Match3Button", "TaskListButton"};
+    std::vector<std::string> seen = hud;
+    seen.push_back("StudioSign");
+    rig::ExpectWholeAndApart(rig, seen);
+    for (const std::string& part : hud) EXPECT_GT(rig::InkedArea(rig.Find(part)).height, kFingerPixels) << part;
+    rig.Screenshot(fmt::format("match3-studio-hud-{}x{}", GetParam().x, GetParam().y));
+    rig.Tap("TaskListButton");
+    rig.RunUntilShown("TUTORIAL_TASK_BTN_PROMPT");
+    rig.RunFor(0.6f);
+    rig::ExpectWholeAndApart(rig, {"TUTORIAL_TASK_BTN_PROMPT", "BackButton", "SpellsCounter", "Match3Button",
+                                   "TaskListButton", "TaskListPopup"});
+    rig.Exit();
+}
+
 INSTANTIATE_TEST_SUITE_P(PhoneUprightAndTablet, EveryShape,
                          testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2400}, engine::Vec2{1080, 2340},
                                          engine::Vec2{2048, 1536}),

@@ -133,6 +133,7 @@ void BaseMinigame::SetupHud() {
     // The countdown waits on its first frame for the start: running under the tutorial, it would sound its beeps
     // there and let the racer start early.
     if (m_hudGame && m_hudGame->HasCountdown()) m_hudGame->StopCountdown();
+    if (m_hudGame) m_hudGame->HoldGauges();
     for (int slot = 0; slot < kPlayers; ++slot) SetScore(slot, 0);
     EnableTimer(false);
     EnableScores(false);

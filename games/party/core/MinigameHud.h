@@ -56,6 +56,8 @@ public:
     virtual void ObstacleShowMinimap(bool show) = 0;
     /// The timer clip stops at `elapsed` (0 to 1) of its frames.
     virtual void SetTimer(float elapsed) = 0;
+    /// The timer and each team's progress stand still on their first frames, until a game moves them.
+    virtual void HoldGauges() = 0;
     /// The effect `fx` plays under the control `control`, as a warning to that player.
     virtual void CreateFx(std::string_view control, const std::string& fx) = 0;
     virtual void OnShowAlertGlow(bool validate) = 0;

@@ -24,6 +24,7 @@ constexpr std::array<const char*, 4> kPlaceStates{"UI_FirstPlace", "UI_SecondPla
 constexpr int kFramePlace4 = 9, kFramePlace3 = 19, kFramePlace2 = 29, kFrameWinner = 49;
 constexpr float kTrophiesDelay = 3500;
 constexpr int kScreenPodium = 3;
+constexpr float kMedalLift = -250;  ///< Along the depth axis, before the character model (at -150).
 
 }  // namespace
 
@@ -47,8 +48,10 @@ void ContentEndGamePodium::OnCreate() {
         SetControlVisible("mcGuiTextP1", idControl == 1);
         SetControlVisible("mcGuiTextP2", idControl == 2);
     }
-    if (ExistsControl("mcGuiMedal")) GetControl("mcGuiMedal")->canvas()->SetZ(-250);
+    if (ExistsControl("mcGuiMedal")) LiftMedal(*GetControl("mcGuiMedal")->canvas());
 }
+
+void ContentEndGamePodium::LiftMedal(Pavo::DisplayObject& medal) { medal.SetZ(medal.z() + kMedalLift); }
 
 void ContentEndGamePodium::OnCreateModel() {
     if (!ExistsControl("mcGuiPodium")) return;

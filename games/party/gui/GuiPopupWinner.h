@@ -13,6 +13,8 @@ public:
     ContentEndGamePodium(int place, bool bot, int player, int character, int score);
     void OnCreateModel();
     void CreateCelebrationFx();
+    /// Brings the medal forward from where its clip stands, before the character model.
+    static void LiftMedal(Pavo::DisplayObject& medal);
     void Free() override;
 
     int idPlace, idAvatar, idControl, scoreTotal;

@@ -223,8 +223,8 @@ void GuiTrophies::OnCreate() {
     AddOrvantElement("bg_ui", AssetType::INIT);
     UiStage::Attach(true);
     if (ExistsControl("mcGuiContFx"))
-        m_goFx = UiStage::PlayEffect(AssetType::GAME_COMMON, "guiFxAchieveGlow",
-                                     *GetControl("mcGuiContFx")->gameObject(), {});
+        m_goFx = UiStage::PlayEffectInPlace(AssetType::GAME_COMMON, "guiFxAchieveGlow",
+                                            *GetControl("mcGuiContFx")->gameObject());
     m_unlockState = ST_UNLOCK_NONE;
     m_unlockTimer = kFirstWait;
     m_idAnchorTrophy = VersionManager::VERSION() == VersionManager::FIRST_LAUNCH ? 8 : 6;

@@ -12,7 +12,7 @@ class SceneObject;
 }  // namespace engine
 
 namespace Pavo {
-enum class AssetType;
+class AssetType;
 }
 
 namespace QEL::Gui {
@@ -29,6 +29,9 @@ struct UiStage {
     /// A copy of an effect template under `parent`, playing with its children; absent when there is no such template.
     static engine::Ref<engine::SceneObject> PlayEffect(Pavo::AssetType type, const std::string& name,
                                                        engine::SceneObject& parent, engine::Vec3 local);
+    /// The same, standing under `parent` where the template's own local pose puts it.
+    static engine::Ref<engine::SceneObject> PlayEffectInPlace(Pavo::AssetType type, const std::string& name,
+                                                              engine::SceneObject& parent);
     /// A character's interface model under `parent`, turned to face the player and playing `state`; absent when the
     /// character's bundle is not loaded.
     static engine::Ref<engine::SceneObject> CreateModel(int characterId, engine::SceneObject& parent,

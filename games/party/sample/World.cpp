@@ -298,7 +298,9 @@ void AddBalloons(content::Game& game) {
             .AttachTo(bundle, remote);
         scene.Add(std::move(remote));
     }
-    scene.Add(Camera3D({0, 5, -9}, {0, 1, 0}).With("Korvane.QEL.Game.MinigameCamera"));
+    // The four machines stand in a row, which stays whole on narrower screens.
+    scene.Add(
+        Camera3D({0, 5, -9}, {0, 1, 0}, {{"keepsWidthBelowAspect", 16.f / 9}}).With("Korvane.QEL.Game.MinigameCamera"));
 }
 
 /// The shell game: a table of four shells in front of the players' stands, each stand with an arrow that steps along

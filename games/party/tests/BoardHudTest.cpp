@@ -417,6 +417,22 @@ TEST(PartyAwards, GoStraightToTheWinnerWhenNobodyEarnedOne) {
             << "player " << player + 1;
 }
 
+TEST(PartyWinner, BringsEachMedalForwardFromWhereItsClipStands) {
+    rig::Rig rig(QEL::Register);
+    const struct {
+        engine::Vec3 at;
+        float depth;
+    } cases[] = {{{0, 0, 0}, -250}, {{40, -12, -30}, -280}, {{-5, 8, 100}, -150}};
+    for (const auto& [at, depth] : cases) {
+        const engine::Owned<Pavo::DisplayObject> medal = engine::MakeOwned<Pavo::DisplayObject>("mcGuiMedal");
+        medal->SetPosition(at.x, at.y, at.z);
+        ContentEndGamePodium::LiftMedal(*medal);
+        EXPECT_EQ(medal->z(), depth) << "from " << at.z;
+        EXPECT_EQ(medal->x(), at.x);
+        EXPECT_EQ(medal->y(), at.y);
+    }
+}
+
 TEST(PartyHud, PlaysAContainersEffectOnTheFirstLayoutWhileItShowsAndOtherwiseOnTheSecond) {
     rig::Rig rig(QEL::Register);
     PlayToTheHumansRoll(rig);

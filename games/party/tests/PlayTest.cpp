@@ -408,6 +408,34 @@ INSTANTIATE_TEST_SUITE_P(Tall, UprightHud,
                          testing::Values(engine::Vec2{720, 1280}, engine::Vec2{1080, 2400}, engine::Vec2{1536, 2048}),
                          rig::SizeName);
 
+/// The balloons' four machines stand side by side in view, however the screen is held.
+struct BalloonMachines : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(BalloonMachines, AllStandWithinTheScreen) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = GetParam().x > GetParam().y;
+    StartFreeGame(rig, 1, Global::MINIGAME_BALLOONEXPLOSION);
+    const auto started = [] { return BaseMinigame::instance() && BaseMinigame::instance()->Started(); };
+    for (int step = 0; step < 600 && !started(); ++step) rig.RunFor(0.1f);
+    ASSERT_TRUE(started());
+    rig.Screenshot(fmt::format("party-balloons-{}x{}", GetParam().x, GetParam().y));
+    const engine::Vec2 screen = engine::Screen::Size();
+    for (int player = 1; player <= 4; ++player) {
+        const engine::Ref<engine::SceneObject> base =
+            engine::SceneObject::Find("MachineP" + std::to_string(player) + "/base");
+        ASSERT_TRUE(base) << "machine " << player;
+        const std::optional<engine::Rect> area = rig::Sight::AreaOf(*base);
+        ASSERT_TRUE(area) << "machine " << player;
+        EXPECT_GE(area->x, 0) << "machine " << player << " at " << ScreenRig::Describe(*area);
+        EXPECT_LE(area->x + area->width, screen.x) << "machine " << player << " at " << ScreenRig::Describe(*area);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BalloonMachines,
+                         testing::Values(engine::Vec2{1280, 720}, engine::Vec2{720, 1280}, engine::Vec2{1080, 2400},
+                                         engine::Vec2{1536, 2048}),
+                         rig::SizeName);
+
 /// At a phone's, an upright phone's and a tablet's shape.
 struct Menus : testing::TestWithParam<engine::Vec2> {};
 

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "games/party/Register.h"
 #include "games/party/core/SaveManager.h"
 #include "games/party/gui/GuiManager.h"
 #include "games/party/gui/GuiTrophies.h"
 #include "games/party/tests/ScreenRig.h"
+#include "platform/scene/SceneObject.h"
 #include "testing/rig/Rig.h"
 
 namespace QEL::Gui {
@@ -13,8 +17,9 @@ namespace {
 
 using namespace ScreenRig;
 
-/// From the title to the trophies, with these trophies (bits by index) earned in the save.
-void OpenTrophies(rig::Rig& rig, int earned) {
+/// From the title to the trophies, with these trophies (bits by index) earned in the save; `beforeOpening` runs on
+/// the mode selection, just before the tap.
+void OpenTrophies(rig::Rig& rig, int earned, const std::function<void()>& beforeOpening = {}) {
     rig.Launch("party");
     rig.RunUntilShown("mcGuiBtnPlay", kPatience);
     SaveManager::instance()->SetRegister(SaveManager::REG_ACHIEVEMENTS, earned);
@@ -22,6 +27,7 @@ void OpenTrophies(rig::Rig& rig, int earned) {
     rig.Tap("mcGuiBtnPlay");
     RunUntilScreen(rig, GuiManager::SC_SELECT_MODE);
     rig.RunFor(1.5f);
+    if (beforeOpening) beforeOpening();
     rig.Tap("mcGuiBtnAchievement");
     RunUntilScreen(rig, GuiManager::SC_TROPHIES);
 }
@@ -125,6 +131,23 @@ TEST(PartyTrophies, AnExactTapShowsATrophyAndADragMovesTheStripWithinItsEnds) {
     rig.RunFor(1);
     EXPECT_EQ(screen->srollTrophy()->ContentX(), -134);
     EXPECT_EQ(screen->srollTrophy()->currentPage, 2);
+}
+
+TEST(PartyTrophies, ShowTheGlowWhereItsTemplateStandsUnderItsControl) {
+    rig::Rig rig(QEL::Register);
+    const engine::Vec3 offOrigin{24, -36, 150};
+    OpenTrophies(rig, 0, [&] {
+        const engine::Ref<engine::SceneObject> glow =
+            Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::GAME_COMMON, "guiFxAchieveGlow");
+        ASSERT_TRUE(glow);
+        glow->transform().SetLocalPosition(offOrigin);
+    });
+    ASSERT_TRUE(Trophies());
+    const engine::Ref<engine::SceneObject> shown =
+        Trophies()->GetControl("mcGuiContFx")->gameObject()->FindChild("guiFxAchieveGlow(Clone)");
+    ASSERT_TRUE(shown);
+    const engine::Vec3 at = shown->transform().localPosition();
+    EXPECT_EQ(at, offOrigin) << at.x << "," << at.y << "," << at.z;
 }
 
 }  // namespace
