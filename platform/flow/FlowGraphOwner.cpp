@@ -1,9 +1,9 @@
 #include "platform/flow/FlowGraphOwner.h"
-#include "platform/core/Strings.h"
 
 #include <fmt/format.h>
 
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/core/math/Math.h"
 #include "platform/scene/SceneObject.h"
 
