@@ -135,7 +135,8 @@ TEST(Launch, ALargeOrBrokenConfigurationCostsLittle) {
     rig.log.AllowError("is not a valid bundle");
     const std::string url = rig.Serve(SplashGame());
     // Its url, which the launch error quotes, is as long as its name.
-    rig.server.Serve("/demo/" + NameOf(Platform::PlatformName()) + "/" + brokenBundle, "no bundle");
+    rig.server.Serve("/demo/" + AppPlatform::NameOf(AppPlatform::Platform::PlatformName()) + "/" + brokenBundle,
+                     "no bundle");
     for (const auto& [config, error] : cases) {
         rig.server.Serve("/demo/Config.json", config);
         const std::string errors = FailToLaunch(rig, url);

@@ -60,7 +60,7 @@ TEST(Assets, ACloneCopiesStoredFieldsOnlyRunsItsOwnHooksAndHasAnIdentityOfItsOwn
 }
 
 /// An asset whose content cannot be read.
-class Unreadable final : public DataAsset {
+class Unreadable final : public Asset {
     void OnLoad() override { throw std::runtime_error("unreadable"); }
 };
 
