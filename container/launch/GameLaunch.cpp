@@ -81,7 +81,7 @@ engine::Routine GameLaunch::RequestConfig(std::optional<std::string> url) {
     CacheManagement::ClearBundles();
 
     reached = Stage::UnderWay;
-    engine::Use<engine::Network>().deadline = deadline;
+    BoundRequests();
     waitingFor = ConfigJSON::DefaultFileName;
     request = engine::WebRequest::Send({.url = ConfigUrl(), .maxBytes = kMaxConfigBytes});
     request->Then({this, &GameLaunch::OnConfigReply});
@@ -142,6 +142,8 @@ void GameLaunch::LoadSceneFromBundle(const std::string& bundleName, const std::s
                          engine::Strings::Excerpt(bundleName)));
     };
     const auto loadScene = [=, this] {
+        // What the scene's own objects ask for as they are made is the game's.
+        LiftDeadline();
         waitingFor = fmt::format("the scene ({})", engine::Strings::Excerpt(levelName));
         const auto load = engine::Scenes::LoadAsync(levelName);
         load->Then({this, [=, weakLoad = std::weak_ptr(load)] {
@@ -153,6 +155,7 @@ void GameLaunch::LoadSceneFromBundle(const std::string& bundleName, const std::s
     };
     waitingFor = fmt::format("the scene ({}) from the bundle ({})", engine::Strings::Excerpt(levelName),
                              engine::Strings::Excerpt(bundleName));
+    BoundRequests();
     AssetBundleManagement::LoadAssetBundle(bundleName, {this, loadScene}, {this, fail});
 }
 
@@ -193,6 +196,8 @@ void GameLaunch::Report(const std::string& error) {
     LiftDeadline();
     GameLoader::Logs().Error(error);
 }
+
+void GameLaunch::BoundRequests() { engine::Use<engine::Network>().deadline = deadline; }
 
 void GameLaunch::LiftDeadline() {
     std::optional<Clock::time_point>& set = engine::Use<engine::Network>().deadline;

@@ -15,8 +15,8 @@ namespace OrvantContainer {
 
 /// The road of one game from its URL to its main scene: "Config.json", the splash scene if it has one, the main scene.
 /// Each step begins in the completion of the last, so that all of it is over before the main scene's `OnStart`.
-/// All of it is over within the loader's `launchSeconds` of the host's request, by the wall clock: each request that
-/// it makes has only what is left of that time, and when none is left it fails, naming what it was waiting for.
+/// All of it is over within the loader's `launchSeconds` of the host's request, by the wall clock: each request sent
+/// while it fetches has only what is left of that time, and when none is left it fails, naming what it was waiting for.
 class GameLaunch final : public engine::Object {
 public:
     using Clock = std::chrono::steady_clock;
@@ -48,6 +48,8 @@ private:
     /// Drops what it waits for, and says what that was.
     void Expire();
     void Report(const std::string& error);
+    /// Every request sent from now on, until it is lifted, is over by the deadline.
+    void BoundRequests();
     void LiftDeadline();
 
     engine::Ref<GameLoader> loader;
