@@ -173,7 +173,7 @@ void GameLaunch::Finish(const ConfigJSON& config) {
 void GameLaunch::Fail(const std::string& error) { HasRunOut() ? Expire() : Report(error); }
 
 engine::Routine GameLaunch::KeepToDeadline() {
-    while (reached == Stage::Waiting || reached == Stage::UnderWay) {
+    while (isUnderWay()) {
         if (HasRunOut()) co_return Expire();
         co_await engine::NextFrame();
     }

@@ -31,6 +31,7 @@ public:
     void Cancel();
 
     Stage stage() const { return reached; }
+    bool isUnderWay() const { return reached == Stage::Waiting || reached == Stage::UnderWay; }
     /// Whether it has asked for bundles, which a clean-up must then drop.
     bool usedBundles() const { return askedForBundles; }
 
