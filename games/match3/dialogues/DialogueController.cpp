@@ -1,5 +1,6 @@
 #include "games/match3/dialogues/DialogueController.h"
 
+#include "frameworks/common/TextLabels.h"
 #include "games/match3/characters/CharacterController.h"
 #include "platform/scene/RectTransform.h"
 
@@ -45,9 +46,7 @@ void DialogueController::UpdateSpeakerTitle(const std::string& name, bool isRigh
     if (const engine::Ref<engine::Text> label = LabelIn(shown)) label->text = name;
 }
 
-void DialogueController::UpdateDialogueText(const std::string& text) {
-    if (m_dialogueText) m_dialogueText->text = text;
-}
+void DialogueController::UpdateDialogueText(const std::string& text) { Common::SetText(m_dialogueText, text); }
 
 void DialogueController::UpdateCharacterPose(CharacterController& character, PoseId pose, MoodId mood) {
     character.SetPose(pose);

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "container/Debug.h"
+#include "frameworks/common/TextLabels.h"
 #include "games/portals/aiming/Reticle.h"
 #include "games/portals/audio/AudioManager.h"
 #include "games/portals/content/ObjectReference.h"
@@ -226,7 +227,7 @@ void InteractableController::LayOutSpot(InteractableData& data) {
 }
 
 void InteractableController::ShowCount() {
-    if (itemCounter) itemCounter->text = CounterText(currentItemCount, targetItemCount);
+    Common::SetText(itemCounter, CounterText(currentItemCount, targetItemCount));
 }
 
 // The find is written and counted here, at the activation, for this visit's world: the flight that follows only shows
