@@ -20,30 +20,23 @@ public:
 
 AudioManager* MadeIfMissing() { return &AudioManager::InstanceOf<GameAudio>(); }
 
-/// The playback of a game that plays on the manager already there when first enabled.
-class PlaysWhenEnabled final : public AudioPlayback {
+/// A game that plays on the manager already there, a playback when it is first enabled.
+constexpr SoundTriggerRules kOnTheKeptManager{};
+/// A game that makes a manager if there is none, and whose playback plays as its object starts.
+constexpr SoundTriggerRules kOnAManagerMadeIfMissing{.manager = &MadeIfMissing, .playsAtStart = true};
+
+template <const SoundTriggerRules& rules>
+class Playback final : public AudioPlayback {
 public:
-    static void Describe(engine::Type<PlaysWhenEnabled>& type) { type.Base<AudioPlayback>(); }
-    PlaysWhenEnabled() : AudioPlayback({}) {}
+    static void Describe(engine::Type<Playback>& type) { type.Base<AudioPlayback>(); }
+    Playback() : AudioPlayback(rules) {}
 };
 
-/// The playback of a game that plays as its object starts, making a manager if there is none.
-class PlaysAtStart final : public AudioPlayback {
+template <const SoundTriggerRules& rules>
+class Bridge final : public AudioManagerBridgeController {
 public:
-    static void Describe(engine::Type<PlaysAtStart>& type) { type.Base<AudioPlayback>(); }
-    PlaysAtStart() : AudioPlayback({.manager = &MadeIfMissing, .playsAtStart = true}) {}
-};
-
-class KeptBridge final : public AudioManagerBridgeController {
-public:
-    static void Describe(engine::Type<KeptBridge>& type) { type.Base<AudioManagerBridgeController>(); }
-    KeptBridge() : AudioManagerBridgeController({}) {}
-};
-
-class MakingBridge final : public AudioManagerBridgeController {
-public:
-    static void Describe(engine::Type<MakingBridge>& type) { type.Base<AudioManagerBridgeController>(); }
-    MakingBridge() : AudioManagerBridgeController({.manager = &MadeIfMissing}) {}
+    static void Describe(engine::Type<Bridge>& type) { type.Base<AudioManagerBridgeController>(); }
+    Bridge() : AudioManagerBridgeController(rules) {}
 };
 
 /// An object whose playback plays the tune as music.
@@ -74,7 +67,8 @@ TEST_F(SoundTriggers, APlaybackPlaysOnceAtTheMomentThatItsGameChose) {
     const struct {
         SceneObject& (*add)();
         bool playsAtOnce;
-    } cases[] = {{&PlayTune<PlaysWhenEnabled>, true}, {&PlayTune<PlaysAtStart>, false}};
+    } cases[] = {{&PlayTune<Playback<kOnTheKeptManager>>, true},
+                 {&PlayTune<Playback<kOnAManagerMadeIfMissing>>, false}};
     for (auto [add, playsAtOnce] : cases) {
         audio.StopMusic(0);
         SceneObject& object = add();
@@ -93,12 +87,12 @@ TEST_F(SoundTriggers, APlaybackPlaysOnceAtTheMomentThatItsGameChose) {
 TEST_F(SoundTriggers, WithNoManagerOnlyAGameThatMakesOnePlaysOnASilentOne) {
     const auto spawned = [] { return SceneObject::Find("Spawned Manager : AudioManager"); };
     SceneObject& buttons = SceneObject::Create("Buttons");
-    buttons.AddComponent<KeptBridge>().PlaySFX("click");
-    PlayTune<PlaysWhenEnabled>();
+    buttons.AddComponent<Bridge<kOnTheKeptManager>>().PlaySFX("click");
+    PlayTune<Playback<kOnTheKeptManager>>();
     Step();
     EXPECT_FALSE(spawned()) << "nothing plays, and no manager is made";
 
-    buttons.AddComponent<MakingBridge>().PlaySFX("click");
+    buttons.AddComponent<Bridge<kOnAManagerMadeIfMissing>>().PlaySFX("click");
     ASSERT_TRUE(spawned());
     EXPECT_TRUE(spawned()->GetComponent<GameAudio>()) << "the game's own kind";
     EXPECT_TRUE(log.Has("Sound: click not found!")) << "its lists are empty";
