@@ -152,7 +152,7 @@ void UIVersion::Describe(engine::Type<UIVersion>& type) { type.Field("_text", &U
 void UIVersion::OnStart() {
     if (!_text) _text = GetComponent<engine::Text>();
     const engine::Ref<GameData> data = engine::FindComponent<GameData>();
-    if (_text && data) _text->text = data->_version;
+    if (data) Common::SetText(_text, data->_version);
 }
 
 void UIClearCacheButton::Describe(engine::Type<UIClearCacheButton>& type) {

@@ -43,7 +43,7 @@ void DialogueController::UpdateSpeakerTitle(const std::string& name, bool isRigh
     const engine::Ref<engine::SceneObject>& shown = isRight ? m_rightSpeakerLabel : m_leftSpeakerLabel;
     if (m_rightSpeakerLabel) m_rightSpeakerLabel->SetActive(isRight);
     if (m_leftSpeakerLabel) m_leftSpeakerLabel->SetActive(!isRight);
-    if (const engine::Ref<engine::Text> label = LabelIn(shown)) label->text = name;
+    Common::SetText(LabelIn(shown), name);
 }
 
 void DialogueController::UpdateDialogueText(const std::string& text) { Common::SetText(m_dialogueText, text); }

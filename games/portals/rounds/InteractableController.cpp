@@ -319,7 +319,7 @@ void InteractableController::SpinItem() {
         const int below = std::max(1, static_cast<int>(collectedFXLst.size()) - 1);
         AudioManager::Instance().PlaySFX(collectedFXLst.at(static_cast<std::size_t>(Random::Range(0, below))));
     }
-    if (itemNameSlot && flight->collectible) itemNameSlot->text = flight->collectible->name;
+    if (flight->collectible) Common::SetText(itemNameSlot, flight->collectible->name);
     if (itemBannerGO) Tween::Scale(itemBannerGO->transform(), 1.f, kBannerSeconds).SetEase(Ease::Linear);
     Transform& item = flight->item->transform();
     const Tween turn = CurrentEdition().itemsTurnFullCircles ? TurnRound(item, kTurnSeconds, kTurns) : [&] {
