@@ -25,25 +25,25 @@ constexpr SoundTriggerRules kOnTheKeptManager{};
 /// A game that makes a manager if there is none, and whose playback plays as its object starts.
 constexpr SoundTriggerRules kOnAManagerMadeIfMissing{.manager = &MadeIfMissing, .playsAtStart = true};
 
-template <const SoundTriggerRules& rules>
+template <const SoundTriggerRules& kRules>
 class Playback final : public AudioPlayback {
 public:
-    static void Describe(engine::Type<Playback>& type) { type.Base<AudioPlayback>(); }
-    Playback() : AudioPlayback(rules) {}
+    static void Describe(engine::Type<Playback>& type) { type.template Base<AudioPlayback>(); }
+    Playback() : AudioPlayback(kRules) {}
 };
 
-template <const SoundTriggerRules& rules>
+template <const SoundTriggerRules& kRules>
 class Bridge final : public AudioManagerBridgeController {
 public:
-    static void Describe(engine::Type<Bridge>& type) { type.Base<AudioManagerBridgeController>(); }
-    Bridge() : AudioManagerBridgeController(rules) {}
+    static void Describe(engine::Type<Bridge>& type) { type.template Base<AudioManagerBridgeController>(); }
+    Bridge() : AudioManagerBridgeController(kRules) {}
 };
 
 /// An object whose playback plays the tune as music.
-template <class Playback>
+template <class Component>
 SceneObject& PlayTune() {
     SceneObject& object = SceneObject::Create("Playback");
-    object.AddComponent<Playback>([](AudioPlayback& playback) {
+    object.AddComponent<Component>([](AudioPlayback& playback) {
         playback.type = AudioPlayback::Type::Music;
         playback.audioName = "tune";
     });
