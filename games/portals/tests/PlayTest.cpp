@@ -215,8 +215,11 @@ TEST_F(Adventure, PutsTheDoorOnTheFloorOfTheRoomWithAR) {
     rig.Screenshot("portals-ar-hub");
 }
 
+/// The world's sky, which no wall, ceiling or floor of the room matches.
+bool IsSky(Color32 pixel) { return pixel.b > pixel.r + 50; }
+
 // The simulated phone walks through the door that stands in the room, as a child carries a phone, and the world
-// starts before the room's wall.
+// starts before the room's wall. Inside, the world's sky stands all round where the room would show.
 TEST_F(Adventure, WalksThePhoneThroughTheDoorInTheRoomIntoTheWorld) {
     PutTheDoorInTheRoom();
     phone().pitch = 0;
@@ -227,6 +230,21 @@ TEST_F(Adventure, WalksThePhoneThroughTheDoorInTheRoomIntoTheWorld) {
     key(InputEvent::Kind::KeyUp);
     rig.RunFor(1);
     rig.Screenshot("portals-ar-world");
+
+    constexpr float kLooksUp = -40;
+    const struct {
+        float yaw;
+        const char* where;
+    } looks[] = {{0, "ahead"}, {90, "to the right"}, {-90, "to the left"}};
+    for (const auto& look : looks) {
+        phone().yaw = look.yaw;
+        phone().pitch = kLooksUp;
+        rig.RunFor(0.2f);
+        for (const float x : {0.2f, 0.5f, 0.8f}) {
+            EXPECT_TRUE(IsSky(rig.PixelAt(rig.ScreenPoint(x, 0.8f)))) << "looking up " << look.where << " at " << x;
+        }
+    }
+    rig.Screenshot("portals-ar-world-sky");
 }
 
 /// The grey of an empty slot's disc, which a child takes for a puck to tap.
