@@ -410,8 +410,8 @@ Node RoomItem(const std::string& name, const std::string& sprite, engine::Vec2 a
 }
 
 /// The tab that switches the dressing room to one menu. The tabs stand in rows at the foot of the screen, as many to
-/// a row as fit between its margins: one row on a phone held sideways, two held upright.
-constexpr engine::Vec2 kTabSize{190, 64};
+/// a row as fit between its margins: one row on a phone or a tablet held sideways, two held upright.
+constexpr engine::Vec2 kTabSize{140, 64};
 constexpr float kTabSpacing = 10;
 constexpr float kTabMargin = 20;
 
