@@ -50,9 +50,10 @@ vec4 Shade(Surface s) { return vec4(0.0); }
 
 // A world's own sky, drawn behind the door like the rest of it. Past the door it stands all round in place of the
 // room's walls and ceiling, which the phone's camera would show there; seen from the room, it fills the doorway above
-// the world's ground.
+// the world's ground. It is opaque, so that the world's sprites, drawn after it, stand in front of it.
 constexpr float kSkyDiameter = 160;
-constexpr std::string_view kSkyShader = R"(#pragma cull front
+constexpr std::string_view kSkyShader = R"(#pragma opaque
+#pragma cull front
 uniform vec4 _SkyColor;
 uniform vec4 _HorizonColor;
 vec4 Shade(Surface s) { return mix(_HorizonColor, _SkyColor, clamp(2.0 * ViewDirection(s).y, 0.0, 1.0)); }

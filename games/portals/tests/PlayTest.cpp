@@ -230,6 +230,16 @@ TEST_F(Adventure, WalksThePhoneThroughTheDoorInTheRoomIntoTheWorld) {
     key(InputEvent::Kind::KeyUp);
     rig.RunFor(1);
     rig.Screenshot("portals-ar-world");
+    // The world's trees stand against its sky, whole.
+    int trees = 0;
+    for (const engine::Ref<engine::SceneObject>& tree : rig.FindAll("Tree")) {
+        if (!tree->transform().parent() || tree->transform().parent()->object().name().find("World1") != 0) continue;
+        const Vec3 middle = Camera::Main()->WorldToScreenPoint(tree->transform().position());
+        const Color32 pixel = rig.PixelAt(Vec2{middle.x, middle.y});
+        EXPECT_GT(pixel.g, pixel.b) << "a tree is hidden by the sky";
+        ++trees;
+    }
+    EXPECT_EQ(trees, 2);
 
     constexpr float kLooksUp = -40;
     const struct {
