@@ -415,7 +415,10 @@ Node HubGrounds(bool spawnVolume) {
     if (spawnVolume) WalkInTrigger(spawn.At(0, kEyeHeight, 1));
     spawn.With(Our("HubWorldSpawnTrigger"),
                {{"hubDoors", "Hub"}, {"hubWorldKillTrigger", "KillTrigger"}, {"lobbyGO", "Lawn"}});
-    Node& kill = hub.Add("KillTrigger").At(0, kEyeHeight, -8).Inactive();
+    // Near enough behind the door that a phone walked back out of a world in the room reaches it wherever the door
+    // was put, and clear of the portal's volume.
+    constexpr float kLeftBehindTheDoor = 5;
+    Node& kill = hub.Add("KillTrigger").At(0, kEyeHeight, -kLeftBehindTheDoor).Inactive();
     WalkInTrigger(kill);
     kill.With(Our("HubWorldKillTrigger"), {{"hubDoors", "Hub"}, {"portalFX", "PortalFX"}, {"lobbyGO", "Lawn"}});
     // Near enough past the door for a phone carried across a room.

@@ -67,7 +67,8 @@ protected:
     }
 
     /// With AR, past the room's message, to the door pinned on the floor in front of the phone.
-    void PutTheDoorInTheRoom() {
+    /// `lookDown` is the phone's tilt, in degrees, when the door is put: the more it looks down, the nearer the door.
+    void PutTheDoorInTheRoom(float lookDown = 40) {
         phone().supportsAr = true;
         rig.Launch("portals");
         rig.Tap("Play");
@@ -76,7 +77,7 @@ protected:
         rig.RunUntilShown("Ok");
         rig.Screenshot("portals-ar-intro");
         rig.Tap("Ok");
-        phone().pitch = 40;  // looks down at the floor
+        phone().pitch = lookDown;
         constexpr float kBesideTheExplanation = 320;
         rig.RunUntilShown("ARMessage");
         const Vec2 explanation = rig.PositionOf("ARMessage") + Vec2{kBesideTheExplanation, 0};
@@ -219,9 +220,11 @@ TEST_F(Adventure, PutsTheDoorOnTheFloorOfTheRoomWithAR) {
 bool IsSky(Color32 pixel) { return pixel.b > pixel.r + 50; }
 
 // The simulated phone walks through the door that stands in the room, as a child carries a phone, and the world
-// starts before the room's wall. Inside, the world's sky stands all round where the room would show.
+// starts before the room's wall. Inside, the world's sky stands all round where the room would show. The door stands
+// near the child's feet, and walked back out through it, the phone leaves the world before the room's wall.
 TEST_F(Adventure, WalksThePhoneThroughTheDoorInTheRoomIntoTheWorld) {
-    PutTheDoorInTheRoom();
+    constexpr float kNearTheFeet = 50;
+    PutTheDoorInTheRoom(kNearTheFeet);
     phone().pitch = 0;
     rig.RunFor(1);
     const auto key = [](InputEvent::Kind kind) { Input::Post({.kind = kind, .key = Key::W}); };
@@ -255,6 +258,13 @@ TEST_F(Adventure, WalksThePhoneThroughTheDoorInTheRoomIntoTheWorld) {
         }
     }
     rig.Screenshot("portals-ar-world-sky");
+
+    // Turned round, the phone walks back out through the door, and the world goes.
+    phone().yaw = 180;
+    phone().pitch = 0;
+    key(InputEvent::Kind::KeyDown);
+    rig.RunUntil([&] { return rig.FindAll("World1(Clone)").empty(); }, 10);
+    key(InputEvent::Kind::KeyUp);
 }
 
 /// The grey of an empty slot's disc, which a child takes for a puck to tap.
@@ -345,7 +355,7 @@ TEST_F(Adventure, ShowsTheWorldThroughItsDoorwayOnlyUntilTheCameraCrossesIt) {
     rig.RunUntil([&] { return static_cast<bool>(rig.Find<HubDoors>().currentWorld); });
     rig.Find<CameraDolly>().isMoving = false;
     SceneObject& cameraRig = rig.Find("NoAR Camera Rig");
-    cameraRig.transform().SetPosition({0, 0, -6});
+    cameraRig.transform().SetPosition({0, 0, -3.8f});  // behind the door, before the trigger that takes the world away
     rig.Step(2);
     rig.Find<DoorOpen>("WorldDoor").opened = true;  // held wide open, as while the camera stands in it
     rig.RunFor(1);
