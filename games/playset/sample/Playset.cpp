@@ -409,15 +409,21 @@ Node RoomItem(const std::string& name, const std::string& sprite, engine::Vec2 a
     return item;
 }
 
-/// The tab that switches the dressing room to one menu. The tabs stand in rows at the foot of the screen, as many to
-/// a row as fit between its margins: one row on a phone or a tablet held sideways, two held upright.
+/// The tab that switches the dressing room to one menu: a card with its caption across it, filled while it is chosen.
+/// The tabs stand in rows at the foot of the screen, as many to a row as fit between its margins: one row on a phone
+/// or a tablet held sideways, two held upright.
 constexpr engine::Vec2 kTabSize{140, 64};
+constexpr float kTabCorner = 16;
+constexpr float kTabCaptionSize = 28;
 constexpr float kTabSpacing = 10;
 constexpr float kTabMargin = 20;
 
 Node Tab(const std::string& name, std::string_view caption, const std::string& handler) {
-    Node tab = ui::Toggle(name, caption, false, Call("DressingRoom", handler));
-    tab.Size(kTabSize.x, kTabSize.y).Set("Toggle", {{"group", "Tabs:ToggleGroup"}});
+    Node tab = ui::Box(name, kTabSize.x, kTabSize.y, kWhite, kTabCorner);
+    tab.Add(ui::Box("Mark", 0, 0, kYellow, kTabCorner)).Stretch();
+    tab.Add(ui::Label("Label", caption, kTabCaptionSize)).Stretch();
+    tab.With("Toggle", {{"isOn", false}, {"targetGraphic", "."}, {"graphic", "Mark"}, {"group", "Tabs:ToggleGroup"}});
+    tab.On("Toggle", "onValueChanged", Call("DressingRoom", handler));
     return tab;
 }
 
