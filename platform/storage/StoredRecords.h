@@ -29,7 +29,8 @@ struct StoredRecord {
     /// beside the record.
     std::string keptAs;
     /// For records that the game names as it goes, after a level, a skill or a painting: `name` begins the name of
-    /// each ("Gallery/", "Score."). The checks cannot tell which of them the game will read, so they plant none.
+    /// each ("Gallery/", "Score."). The checks damage those that a first visit leaves, and plant a damaged
+    /// "damaged.json" in a folder of such records ("Gallery/"), for a game that lists the folder.
     bool isPrefix = false;
     /// For a copy that the game writes and never reads back (of its content, say): the checks plant none.
     bool isNeverRead = false;

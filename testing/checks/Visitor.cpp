@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <thread>
@@ -47,8 +48,6 @@ using engine::StoredRecord;
 
 constexpr std::string_view kDamaged = "{damaged \x01\xFF";
 constexpr int kMostCopiesSetAside = 9;
-/// What a game may add to a record that it read: a sample's progress is a few kilobytes.
-constexpr std::size_t kMostRecordGrowth = std::size_t{64} << 10;
 
 /// Where a record's copies are set aside: "NAME.damaged", "NAME.damaged2" and so on, or the same of where the game
 /// keeps them.
@@ -113,10 +112,11 @@ std::vector<std::string> FilesUnder(const std::string& folder) {
     return files;
 }
 
-/// What was written where a game keeps a record.
+/// What was written where a game keeps a record. One under a prefix stands as a record of its own name.
 struct Planted {
-    const StoredRecord* record;
+    StoredRecord record;
     std::string content;
+    bool isUnderAPrefix = false;
 };
 
 /// The writer of such a record, which is empty where the game's records have no such form.
@@ -129,6 +129,17 @@ std::function<void()> WriterOf(const StoredRecord& record, Strangeness strangene
     return {};
 }
 
+/// A number that no game stores: the store reads no other kind into a number's key, so this is how one is damaged.
+constexpr int kDamagedNumber = std::numeric_limits<int>::min();
+
+void WriteDamaged(const StoredRecord& record) {
+    switch (record.kind) {
+        case StoredRecord::Kind::Setting: engine::StoredSettings::SetString(record.name, kDamaged); break;
+        case StoredRecord::Kind::Number: engine::StoredSettings::SetInt(record.name, kDamagedNumber); break;
+        case StoredRecord::Kind::File: engine::SaveFile::WriteBytes(record.name, engine::AsBytes(kDamaged)); break;
+    }
+}
+
 std::vector<Planted> Plant(Strangeness strangeness) {
     std::vector<Planted> planted;
     for (const StoredRecord& record : engine::StoredRecords::All()) {
@@ -136,17 +147,59 @@ std::vector<Planted> Plant(Strangeness strangeness) {
         if (record.isPrefix || record.isNeverRead) continue;
         const bool canBeDamaged = record.kind != StoredRecord::Kind::Number;
         if (strangeness == Strangeness::Damaged ? !canBeDamaged : !write) continue;
-        if (write) {
-            write();
-        } else if (record.kind == StoredRecord::Kind::Setting) {
-            engine::StoredSettings::SetString(record.name, kDamaged);
-        } else {
-            engine::SaveFile::WriteBytes(record.name, engine::AsBytes(kDamaged));
-        }
-        planted.push_back({&record, Read(record, record.name)});
+        write ? write() : WriteDamaged(record);
+        planted.push_back({record, Read(record, record.name)});
     }
     engine::StoredSettings::Flush();
     return planted;
+}
+
+/// The records under a prefix that a game has named as it went: the keys of the store and the files of the data
+/// folder that it covers, as records of their own.
+std::vector<StoredRecord> StandingUnder(const StoredRecord& prefix, const std::string& dataFolder) {
+    engine::StoredSettings::Flush();
+    const bool isFile = prefix.kind == StoredRecord::Kind::File;
+    std::vector<std::string> names;
+    if (isFile) {
+        if (std::filesystem::is_directory(dataFolder)) names = FilesUnder(dataFolder);
+    } else {
+        names = StoredKeys(engine::Files::Join(dataFolder, std::string(kSettingsFile)));
+    }
+    std::vector<StoredRecord> standing;
+    for (const std::string& name : names) {
+        if (name.starts_with(prefix.name) && !name.contains(".damaged"))
+            standing.push_back({.kind = prefix.kind, .name = name});
+    }
+    return standing;
+}
+
+/// Damages every record under a prefix that the visits so far have left, and plants a damaged one in a folder of
+/// such records, which a game that lists the folder reads.
+std::vector<Planted> PlantUnderPrefixes(const std::string& dataFolder) {
+    std::vector<Planted> planted;
+    for (const StoredRecord& prefix : engine::StoredRecords::All()) {
+        if (!prefix.isPrefix || prefix.isNeverRead) continue;
+        std::vector<StoredRecord> records = StandingUnder(prefix, dataFolder);
+        if (prefix.kind == StoredRecord::Kind::File && prefix.name.ends_with('/'))
+            records.push_back({.name = prefix.name + "damaged.json"});
+        for (const StoredRecord& record : records) {
+            WriteDamaged(record);
+            planted.push_back({record, Read(record, record.name), true});
+        }
+    }
+    engine::StoredSettings::Flush();
+    return planted;
+}
+
+/// Whether a record that a game names as it goes is still somewhere: a game may set such a record aside out of the
+/// folder that it lists, under a name of its own.
+bool IsStillKept(const Planted& planted, const std::string& dataFolder) {
+    engine::StoredSettings::Flush();
+    const bool isFile = planted.record.kind == StoredRecord::Kind::File;
+    const std::vector<std::string> names =
+        isFile ? FilesUnder(dataFolder) : StoredKeys(engine::Files::Join(dataFolder, std::string(kSettingsFile)));
+    return std::ranges::any_of(
+        names, [&](const std::string& name) { return Read({.kind = planted.record.kind}, name) == planted.content; });
 }
 
 /// "name xN " for each kind of thread, as the footprint lists them.
@@ -278,21 +331,30 @@ void Visitor::VisitWithStrangeRecords(const std::string& sample, int frames, Str
     SCOPED_TRACE(kTraces[static_cast<int>(strangeness)]);
     // A game may say that it cannot read a record, by its name or its file's, as long as it loses nothing.
     for (const StoredRecord& record : engine::StoredRecords::All()) {
-        if (record.isPrefix) continue;
         rig.log.AllowError(record.name);
-        rig.log.AllowError(std::string(engine::Files::NameOf(record.name)));
+        const std::string_view file = engine::Files::NameOf(record.name);
+        if (!file.empty()) rig.log.AllowError(std::string(file));
     }
-    const std::vector<Planted> planted = Plant(strangeness);
+    std::vector<Planted> planted = Plant(strangeness);
+    // The records that a game names as it goes are those that a first visit leaves.
+    if (strangeness == Strangeness::Damaged) {
+        Visit(sample, frames);
+        std::ranges::move(PlantUnderPrefixes(rig.dataFolder()), std::back_inserter(planted));
+    }
     Visit(sample, frames);
-    for (const auto& [record, content] : planted) {
-        const auto isThere = [&](const std::string& place) { return Read(*record, place) == content; };
-        EXPECT_TRUE(std::ranges::any_of(PlacesOf(*record), isThere)) << record->name << " is lost";
+    for (const auto& [record, content, isUnderAPrefix] : planted) {
+        const auto isThere = [&](const std::string& place) { return Read(record, place) == content; };
+        if (isUnderAPrefix) {
+            EXPECT_TRUE(IsStillKept({record, content}, rig.dataFolder())) << record.name << " is lost";
+            continue;
+        }
+        EXPECT_TRUE(std::ranges::any_of(PlacesOf(record), isThere)) << record.name << " is lost";
         // Taken as it claims, such a record costs time and memory in proportion to the claim, and is written back at
-        // that size; the game sets it aside as damaged instead.
-        const std::size_t written = Read(*record, record->name).size();
+        // that size or larger; the game sets it aside as damaged instead.
+        const std::size_t written = Read(record, record.name).size();
         if (strangeness == Strangeness::Oversized)
-            EXPECT_LE(written, content.size() + kMostRecordGrowth) << record->name << " was written back as it claims";
-        Forget(*record);
+            EXPECT_LE(written, content.size()) << record.name << " was written back larger than it claimed";
+        Forget(record);
     }
 }
 
