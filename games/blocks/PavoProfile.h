@@ -7,7 +7,7 @@ namespace Plinkett {
 
 /// The framework's row for this game, without its hooks, which `Register` adds. The sample reads it too.
 inline Pavo::Profile PavoProfile() {
-    using enum Pavo::AssetType;
+    using Pavo::AssetType;
     using namespace BundleNames;
     Pavo::Profile profile{.name = "Plinkett"};
     profile.app = {
@@ -18,8 +18,9 @@ inline Pavo::Profile PavoProfile() {
         .sounds = {.resource = "config", .idKey = "audioId", .bundleKey = ""},
         .keepsTriggerWhenFreed = true,
     };
-    profile.bundles = {
-        .names = {{INIT, AB_INIT_ASSETS}, {COMMON, AB_COMMON_ASSETS}, {GAME_COMMON, AB_GAME_COMMON_ASSETS}}};
+    profile.bundles = {.names = {{AssetType::INIT, AB_INIT_ASSETS},
+                                 {AssetType::COMMON, AB_COMMON_ASSETS},
+                                 {AssetType::GAME_COMMON, AB_GAME_COMMON_ASSETS}}};
 
     Pavo::DisplayTraits& display = profile.display;
     display = Pavo::DisplayTraits::WithPlainClips(Pavo::DisplayTraits::Posing::Gliding);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frameworks/pavo/bundles/BundleTraits.h"
+
 /// The names of the game's bundles. "{0}" stands for a track; a racer's id follows a kart's prefix.
 namespace Zipwick::BundleNames {
 
@@ -16,3 +18,13 @@ inline constexpr char AB_UI_KART[] = "zpw_kart_";
 inline constexpr char AB_TRACK[] = "zpw_gameplay_track_{0}_assets";
 
 }  // namespace Zipwick::BundleNames
+
+/// The game's kinds of bundle beside the framework's own.
+namespace Zipwick::BundleKinds {
+
+inline constexpr Pavo::AssetType UI_KART{"UI_KART"};      ///< The menus' karts, a bundle for each racer.
+inline constexpr Pavo::AssetType GAME_KART{"GAME_KART"};  ///< The race's karts, a bundle for each racer.
+inline constexpr Pavo::AssetType TRACK{"TRACK"};          ///< Of the current track.
+inline constexpr Pavo::AssetType PRELOAD{"PRELOAD"};
+
+}  // namespace Zipwick::BundleKinds

@@ -7,7 +7,8 @@ namespace Zipwick {
 
 /// The framework's row for this game, without its hooks, which `Register` adds. The sample and the tests read it too.
 inline Pavo::Profile PavoProfile() {
-    using enum Pavo::AssetType;
+    using Pavo::AssetType;
+    using namespace BundleKinds;
     using namespace BundleNames;
     Pavo::Profile profile{.name = "Zipwick"};
     profile.app = {
@@ -22,11 +23,11 @@ inline Pavo::Profile PavoProfile() {
                    .requiresIntroClip = true},
     };
     profile.bundles = Pavo::BundleTraits::Retrying({
-        {INIT, AB_INIT_ASSETS},
-        {COMMON, AB_COMMON_ASSETS},
+        {AssetType::INIT, AB_INIT_ASSETS},
+        {AssetType::COMMON, AB_COMMON_ASSETS},
         {UI_KART, AB_UI_KART},
         {GAME_KART, AB_GAME_KART},
-        {GAME_COMMON, AB_GAME_COMMON_ASSETS},
+        {AssetType::GAME_COMMON, AB_GAME_COMMON_ASSETS},
         {TRACK, AB_TRACK},
         {PRELOAD, AB_PRELOAD},
     });

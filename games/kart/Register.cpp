@@ -24,6 +24,7 @@
 #include "games/kart/world/utils/BezierPath.h"
 #include "games/kart/world/utils/Carousel3D.h"
 #include "games/kart/world/utils/Shaker.h"
+#include "platform/core/Strings.h"
 #include "platform/storage/StoredRecords.h"
 
 namespace Zipwick {
@@ -33,9 +34,9 @@ void Register(engine::TypeRegistry& types) {
     profile.game.makeRouter = [] { return engine::MakeOwned<GuiManager>(); };
     // The kart bundles that the screens load and let go of (every configured racer's, and the child's racer's), and
     // the assets of the track to race.
+    profile.bundles.names.at(BundleKinds::TRACK).part = [] { return engine::Strings::Lower(Global::Race().track); };
     profile.game.bundleChoices = [] {
         Pavo::BundleChoices choices;
-        choices.track = Global::Race().track;
         if (const auto save = SaveManager::instance()) choices.racerId = save->RacerId();
         if (Settings::instance()) choices.racerIds = Settings::data().GetRacerIds();
         return choices;

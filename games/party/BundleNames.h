@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frameworks/pavo/bundles/BundleTraits.h"
+
 /// The names of the game's bundles. "{0}" stands for a minigame, a character or a board.
 namespace QEL::BundleNames {
 
@@ -16,3 +18,17 @@ inline constexpr char AB_GAME_BOARD_ASSETS[] = "gameplay_board_{0}_assets";
 inline constexpr char AB_GAME_BOARD_SCENE[] = "gameplay_board_{0}_scene";
 
 }  // namespace QEL::BundleNames
+
+/// The game's kinds of bundle beside the framework's own.
+namespace QEL::BundleKinds {
+
+inline constexpr Pavo::AssetType PROTOTYPE{"PROTOTYPE"};
+inline constexpr Pavo::AssetType GAME_ASSETS{"GAME_ASSETS"};  ///< Of the current minigame.
+inline constexpr Pavo::AssetType GAME_SCENE{"GAME_SCENE"};    ///< Of the current minigame.
+inline constexpr Pavo::AssetType GAME_CHARACTERS{"GAME_CHARACTERS"};
+inline constexpr Pavo::AssetType BOARD_ASSETS{"BOARD_ASSETS"};  ///< Of the board chosen.
+inline constexpr Pavo::AssetType BOARD_COMMON_ASSETS{"BOARD_COMMON_ASSETS"};
+inline constexpr Pavo::AssetType BOARD_SCENE{"BOARD_SCENE"};  ///< Of the board chosen.
+inline constexpr Pavo::AssetType PRELOAD{"PRELOAD"};
+
+}  // namespace QEL::BundleKinds

@@ -7,7 +7,8 @@ namespace QEL {
 
 /// The framework's row for this game, without its hooks, which `Register` adds. The sample reads it too.
 inline Pavo::Profile PavoProfile() {
-    using enum Pavo::AssetType;
+    using Pavo::AssetType;
+    using namespace BundleKinds;
     using namespace BundleNames;
     Pavo::Profile profile{.name = "QEL"};
     profile.app = {
@@ -23,9 +24,9 @@ inline Pavo::Profile PavoProfile() {
         .hasBasicPointerHandlers = false,
     };
     profile.bundles = Pavo::BundleTraits::Retrying({
-        {INIT, AB_INIT_ASSETS},
-        {COMMON, AB_COMMON_ASSETS},
-        {GAME_COMMON, AB_GAME_COMMON_ASSETS},
+        {AssetType::INIT, AB_INIT_ASSETS},
+        {AssetType::COMMON, AB_COMMON_ASSETS},
+        {AssetType::GAME_COMMON, AB_GAME_COMMON_ASSETS},
         {PROTOTYPE, AB_PROTOTYPE_ASSETS},
         {GAME_ASSETS, AB_GAME_ASSETS},
         {GAME_SCENE, AB_GAME_SCENE},

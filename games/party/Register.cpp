@@ -12,6 +12,7 @@
 #include "games/party/board/PartyBoardParams.h"
 #include "games/party/board/PlayerAvatar.h"
 #include "games/party/core/Cheats.h"
+#include "games/party/core/GameBundles.h"
 #include "games/party/core/GameData.h"
 #include "games/party/core/Global.h"
 #include "games/party/core/MinigameCamera.h"
@@ -78,19 +79,6 @@ void AddBoardType(engine::TypeRegistry& types, const char* name) {
     AddNamed<T>(types, "PartyBoard", name);
 }
 
-/// What the framework's bundle names depend on: the minigame, the board and the characters of this match.
-Pavo::BundleChoices Choices() {
-    const GlobalState& global = Global::Shared();
-    Pavo::BundleChoices choices{.minigameId = global.minigameId,
-                                .boardSelected = global.boardSelected,
-                                .avatar = {global.avatar.begin(), global.avatar.end()}};
-    if (!Settings::Exists()) return choices;
-    for (const DataBoard& board : Settings::gameData().boards()) choices.boardBundleIds.push_back(board.bundleId);
-    for (const DataCharacter& character : Settings::gameData().characters())
-        choices.characterNames.push_back(character.name);
-    return choices;
-}
-
 /// Of this version, and of far more levels than the game has.
 void WriteOversizedSave() {
     constexpr int kOversizedLevels = 10'000'000;
@@ -111,7 +99,7 @@ void WriteForeignSave() {
 void Register(engine::TypeRegistry& types) {
     Pavo::Profile profile = QEL::PavoProfile();
     profile.game.makeRouter = [] { return engine::MakeOwned<Gui::GuiManager>(); };
-    profile.game.bundleChoices = Choices;
+    GameBundles::NameCurrent(profile.bundles);
     // A failed bundle is fetched again three times at once; only a loader with a clip rests before it moves on.
     profile.loader.pacing = {.retries = 3, .afterGroups = {10, true}};
     Pavo::Register(types, profile);

@@ -44,7 +44,7 @@ void Register(engine::TypeRegistry& types) {
     Pavo::Profile profile = Kz9Tower::PavoProfile();
     profile.bundles.names[Pavo::AssetType::COMMON] = AB_COMMON_ASSETS;
     profile.bundles.names[Pavo::AssetType::GAME_COMMON] = AB_GAME_COMMON_ASSETS;
-    profile.bundles.names[Pavo::AssetType::UI_METAMAP] = AB_METAMAP_ASSETS;
+    profile.bundles.names[Constants::UI_METAMAP] = AB_METAMAP_ASSETS;
     profile.game.makeRouter = [] { return engine::MakeOwned<GuiManager>(); };
     profile.loader.pacing = {.afterGroups = {30, true}, .afterBundles = {30}};
     Pavo::Register(types, profile);

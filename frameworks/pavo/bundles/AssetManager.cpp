@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "frameworks/pavo/Profile.h"
-#include "frameworks/pavo/app/AppLog.h"
 #include "frameworks/pavo/bundles/AssetBundleManager.h"
 #include "platform/core/Strings.h"
 
@@ -12,33 +11,15 @@ namespace {
 
 using engine::Strings::Lower;
 
-// Minigame 1 comes first.
-constexpr std::string_view kMinigameNames[] = {
-    "timejump",   "gemroulette", "closegates",      "fishing",          "zpw",          "dive",
-    "pizza",      "kayakrace",   "countreact",      "balloonexplosion", "shell",        "obstaclecourse",
-    "bumpercups", "bakerydash",  "lightinggemshop", "moonstruck",       "rollingballs",
-};
-
 BundleChoices Choices() {
     const auto& choices = CurrentProfile().game.bundleChoices;
     return choices ? choices() : BundleChoices{};
 }
 
-std::string PatternOf(AssetType type) {
+const BundleName* NameOf(AssetType type) {
     const auto& names = CurrentProfile().bundles.names;
-    return names.contains(type) ? names.at(type) : "";
-}
-
-std::string_view GameName(int minigameId) {
-    return minigameId >= 1 && minigameId <= std::ssize(kMinigameNames) ? kMinigameNames[minigameId - 1] : "";
-}
-
-std::string SelectedBoardName() {
-    const BundleChoices choices = Choices();
-    const int boardId = choices.boardSelected;
-    if (boardId >= 1 && boardId <= std::ssize(choices.boardBundleIds)) return choices.boardBundleIds[boardId - 1];
-    AppLog::Error("[AssetManager] Incorrect board ID provided: " + std::to_string(boardId));
-    return {};
+    const auto found = names.find(type);
+    return found == names.end() ? nullptr : &found->second;
 }
 
 }  // namespace
@@ -50,36 +31,14 @@ engine::Ref<engine::Object> AssetManager::Load(std::string_view bundleName, std:
 }
 
 std::string AssetManager::Fill(AssetType type, std::string_view part) {
-    return engine::Strings::Replace(PatternOf(type), "{0}", part);
+    const BundleName* name = NameOf(type);
+    return name ? engine::Strings::Replace(name->pattern, "{0}", part) : "";
 }
 
 std::string AssetManager::GetBundleName(AssetType type) {
-    if (!CurrentProfile().bundles.names.contains(type)) return {};
-    switch (type) {
-        case AssetType::GAME_ASSETS:
-        case AssetType::GAME_SCENE: return GetMinigameBundle(type, Choices().minigameId);
-        case AssetType::BOARD_ASSETS:
-        case AssetType::BOARD_SCENE: return Fill(type, SelectedBoardName());
-        case AssetType::TRACK: return Fill(type, Lower(Choices().track));
-        default: return PatternOf(type);
-    }
-}
-
-std::string AssetManager::GetMinigameBundle(AssetType type, int minigameId) {
-    return type == AssetType::GAME_ASSETS || type == AssetType::GAME_SCENE ? Fill(type, GameName(minigameId)) : "";
-}
-
-AssetManager::Names AssetManager::GetCharacterBundles(const Names& charIds) {
-    Names bundles;
-    for (const std::string& id : charIds) bundles.push_back(Fill(AssetType::GAME_CHARACTERS, Lower(id)));
-    return bundles;
-}
-
-AssetManager::Names AssetManager::GetSelectedCharBundles() {
-    const BundleChoices choices = Choices();
-    Names characters;
-    for (const int id : choices.avatar) characters.push_back(choices.characterNames.at(id - 1));
-    return GetCharacterBundles(characters);
+    const BundleName* name = NameOf(type);
+    if (!name) return {};
+    return name->part ? Fill(type, name->part()) : name->pattern;
 }
 
 std::string AssetManager::GetVehicleBundle(AssetType type, std::string_view vehicleId) {

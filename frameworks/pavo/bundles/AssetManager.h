@@ -27,22 +27,15 @@ public:
     static engine::Ref<T> Load(AssetType type, std::string_view name) {
         return Load<T>(GetBundleName(type), name);
     }
-    /// `characterName` is used as it is, so it must be in lower case.
-    template <class T>
-    static engine::Ref<T> LoadCharacter(std::string_view name, std::string_view characterName) {
-        return Load<T>(Fill(AssetType::GAME_CHARACTERS, characterName), name);
-    }
     template <class T>
     static engine::Ref<T> LoadVehicleAsset(AssetType type, std::string_view vehicleId, std::string_view name) {
         return Load<T>(GetVehicleBundle(type, vehicleId), name);
     }
 
-    /// For the current minigame, board or track. "" for a kind that the game does not have.
+    /// For the current one of its kind, where its `BundleName` has a part. "" for a kind that the game does not have.
     static std::string GetBundleName(AssetType type);
-
-    static std::string GetMinigameBundle(AssetType type, int minigameId);
-    static Names GetCharacterBundles(const Names& charIds);
-    static Names GetSelectedCharBundles();
+    /// The kind's pattern with `part` for its "{0}".
+    static std::string Fill(AssetType type, std::string_view part);
 
     static std::string GetVehicleBundle(AssetType type, std::string_view vehicleId);
     static Names GetVehicleBundles(AssetType type, const Names& vehicleIds);
@@ -52,7 +45,6 @@ public:
 private:
     static engine::Ref<engine::Object> Load(std::string_view bundleName, std::string_view name,
                                             const engine::RefKind& kind);
-    static std::string Fill(AssetType type, std::string_view part);
 };
 
 }  // namespace Pavo

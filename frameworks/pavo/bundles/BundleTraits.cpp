@@ -7,7 +7,7 @@ constexpr int MAX_WEB_RETRIES = 3;
 
 }  // namespace
 
-BundleTraits BundleTraits::Retrying(engine::OrderedMap<AssetType, std::string> names) {
+BundleTraits BundleTraits::Retrying(engine::OrderedMap<AssetType, BundleName> names) {
     return {
         .names = std::move(names),
         .maxWebRetries = MAX_WEB_RETRIES,

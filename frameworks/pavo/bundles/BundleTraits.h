@@ -1,41 +1,51 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/OrderedMap.h"
 
 namespace Pavo {
 
-/// The kinds of content that have a bundle, or a family of bundles. Each game uses some of them.
-enum class AssetType {
-    INIT,
-    COMMON,
-    GAME_COMMON,
-    PROTOTYPE,
-    GAME_ASSETS,
-    GAME_SCENE,
-    GAME_CHARACTERS,
-    BOARD_ASSETS,
-    BOARD_COMMON_ASSETS,
-    BOARD_SCENE,
-    PRELOAD,
-    UI_KART,
-    GAME_KART,
-    TRACK,
-    GAME_AREA,
-    UI_METAMAP,
+/// A kind of content that has a bundle, or a family of bundles. The framework loads from three kinds itself; a game
+/// names its other kinds in its own folder, each by a name of its own:
+///
+///     inline constexpr Pavo::AssetType TRACK{"TRACK"};
+class AssetType {
+public:
+    static const AssetType INIT;         ///< Holds the urls manifest.
+    static const AssetType COMMON;       ///< Holds the sounds that name no bundle of their own.
+    static const AssetType GAME_COMMON;  ///< Holds the templates of the effects.
+
+    constexpr explicit AssetType(std::string_view name) : m_name(name) {}
+    constexpr std::string_view name() const { return m_name; }
+    constexpr bool operator==(const AssetType&) const = default;
+
+private:
+    std::string_view m_name;
 };
 
-/// What is being played, as far as bundle names depend on it. A game fills in what it has.
-struct BundleChoices {
-    int minigameId = 0;
-    int boardSelected = 0;    ///< Counts `boardBundleIds` from 1.
-    std::vector<int> avatar;  ///< For each player; counts `characterNames` from 1.
-    std::vector<std::string> boardBundleIds;
-    std::vector<std::string> characterNames;
+inline constexpr AssetType AssetType::INIT{"INIT"};
+inline constexpr AssetType AssetType::COMMON{"COMMON"};
+inline constexpr AssetType AssetType::GAME_COMMON{"GAME_COMMON"};
 
-    std::string track;
+/// The bundle of a kind: a name, a pattern with "{0}", or a prefix that a vehicle's id follows.
+struct BundleName {
+    BundleName() = default;
+    BundleName(const char* pattern) : pattern(pattern) {}
+    BundleName(std::string pattern, std::function<std::string()> part = {})
+        : pattern(std::move(pattern)), part(std::move(part)) {}
+
+    std::string pattern;
+    /// What "{0}" stands for in the name of the current one, such as the level being played. Without it, the name is
+    /// the pattern itself.
+    std::function<std::string()> part;
+};
+
+/// The vehicles that some bundle names depend on. A game that has vehicles fills it in.
+struct BundleChoices {
     std::string racerId;
     std::vector<std::string> racerIds;
 };
@@ -44,10 +54,9 @@ struct BundleChoices {
 struct BundleTraits {
     /// The layout of the games that fetch a failed download again, stop one that is let go of, and list the bundles
     /// and their references in their reports.
-    static BundleTraits Retrying(engine::OrderedMap<AssetType, std::string> names);
+    static BundleTraits Retrying(engine::OrderedMap<AssetType, BundleName> names);
 
-    /// A name, a pattern with "{0}", or a prefix that a vehicle's id follows. `INIT` holds the urls manifest.
-    engine::OrderedMap<AssetType, std::string> names;
+    engine::OrderedMap<AssetType, BundleName> names;
 
     int maxWebRetries = 0;  ///< Further requests after a download's first has failed.
     bool unloadAbortsDownload = false;

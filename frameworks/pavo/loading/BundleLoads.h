@@ -28,6 +28,9 @@ struct BundleLoadItem {
 class BundleLoads {
 public:
     struct Running {
+        /// The scene that it loads, or else its bundle.
+        const std::string& Name() const { return item.sceneName.empty() ? item.assetBundle : item.sceneName; }
+
         BundleLoadItem item;
         std::shared_ptr<AssetBundleLoadOperation> operation;
         int retries = 0;

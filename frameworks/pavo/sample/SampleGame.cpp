@@ -63,7 +63,7 @@ void SampleGame::AddBootScene() {
     if (profile().app.usesSceneCanvas) boot.Add(content::ui::Canvas("AppCanvas", size));
 }
 
-content::Bundle& SampleGame::bundle(AssetType type) { return game.AddBundle(profile().bundles.names.at(type)); }
+content::Bundle& SampleGame::bundle(AssetType type) { return game.AddBundle(profile().bundles.names.at(type).pattern); }
 
 FileGroup& SampleGame::Startup() { return groups.front(); }
 

@@ -5,6 +5,19 @@
 namespace Pavo {
 
 void MenuScreen::OnUIPress(GuiControl& control, EventData eventData) {
+    if (pressOn == PressOn::Down) return SScreen::OnUIPress(control, eventData);
+    Press(control, eventData);
+}
+
+void MenuScreen::OnUIStartPress(GuiControl& control, EventData eventData) {
+    if (pressOn == PressOn::Down) Press(control, eventData);
+}
+
+void MenuScreen::OnUIFinishPress(GuiControl& control, EventData) {
+    if (pressOn == PressOn::Down && TakesPress(control.name())) OnPressEnd(control.name());
+}
+
+void MenuScreen::Press(GuiControl& control, EventData eventData) {
     // The press may free this screen, and the control with it.
     const std::string name = control.name();
     if (!TakesPress(name)) return;

@@ -14,12 +14,21 @@ namespace Pavo {
 ///         void OnPress(const std::string& name) override { if (name == "mcGuiBtnResume") OnResumeScreen(); }
 ///         std::optional<int> PressSound(const std::string&) const override { return SND_BUTTON; }
 ///     };
+///
+/// A press is a click, or, for a screen made with `PressOn::Down`, a finger coming down on a control, whose lifting
+/// then goes to `OnPressEnd` under the same guard; a click on such a screen is only remembered. A screen hears the
+/// fingers come down only where `ControlTraits::reports` tells it everything.
 class MenuScreen : public SScreen {
 public:
-    using SScreen::SScreen;
+    enum class PressOn { Click, Down };
+
+    explicit MenuScreen(std::string clipName, PressOn pressOn = PressOn::Click)
+        : SScreen(std::move(clipName)), pressOn(pressOn) {}
 
 protected:
     virtual void OnPress(const std::string& controlName) = 0;
+    /// The end of a press that counted, for a screen that takes presses as the finger comes down.
+    virtual void OnPressEnd(const std::string& /*controlName*/) {}
     /// The handle of the sound that a press plays; none by default.
     virtual std::optional<int> PressSound(const std::string& /*controlName*/) const { return std::nullopt; }
     /// Whether a press of `controlName` counts now.
@@ -27,6 +36,13 @@ protected:
     bool IsAtRest() const { return m_state == ST_MAINFRAME && !m_popup; }
     const std::string& LastPressed() const { return m_lastControlClicked; }
     void OnUIPress(GuiControl& control, EventData eventData) final;
+    void OnUIStartPress(GuiControl& control, EventData eventData) final;
+    void OnUIFinishPress(GuiControl& control, EventData eventData) final;
+
+private:
+    void Press(GuiControl& control, EventData eventData);
+
+    PressOn pressOn;
 };
 
 }  // namespace Pavo

@@ -5,6 +5,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "frameworks/pavo/bundles/BundleTraits.h"
 #include "frameworks/pavo/gui/GuiControl.h"
 #include "frameworks/pavo/kinetra/ClipScreen.h"
 #include "platform/core/Json.h"
@@ -17,7 +18,6 @@ class GuiContainer;
 class GuiEffect;
 class NanoEffect;
 class ScreenTrail;
-enum class AssetType;
 
 /// A screen, popup, HUD or panel: one clip, whose described layers become controls. Times are milliseconds.
 ///

@@ -3,6 +3,8 @@
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/tests/AppRig.h"
 #include "frameworks/pavo/tests/TestProfiles.h"
+#include "games/kart/BundleNames.h"
+#include "games/party/BundleNames.h"
 #include "platform/assets/TextAsset.h"
 
 namespace Pavo::test {
@@ -152,28 +154,23 @@ TEST(PavoBundles, GivesUpOnlyWhenTheLastRetryOfTheManifestHasFailed) {
 }
 
 TEST(PavoBundles, NamesBundlesAfterWhatIsBeingPlayed) {
-    using enum AssetType;
-    AppRig rig(test::QEL());
-    const auto use = [](Profile profile) {
-        profile.game.bundleChoices = [] {
-            return BundleChoices{4, 2, {2, 1}, {"park", "moon"}, {"Ada", "Bo"}, "Dunes", "Red", {"Blue", "Red"}};
-        };
-        UseProfile(profile);
-    };
+    using Zipwick::BundleKinds::GAME_KART, Zipwick::BundleKinds::TRACK, Zipwick::BundleKinds::UI_KART;
+    AppRig rig(test::Zipwick());
+    Profile profile = test::Zipwick();
+    profile.bundles.names.at(TRACK).part = [] { return "dunes"; };
+    profile.game.bundleChoices = [] { return BundleChoices{"Red", {"Blue", "Red"}}; };
+    UseProfile(profile);
 
-    use(test::QEL());
-    EXPECT_EQ(AssetManager::GetBundleName(GAME_ASSETS), "gameplay_mg_fishing_assets");
-    EXPECT_EQ(AssetManager::GetBundleName(BOARD_SCENE), "gameplay_board_moon_scene");
-    EXPECT_EQ(AssetManager::GetBundleName(GAME_CHARACTERS), "gameplay_ch_{0}_assets");
-    EXPECT_EQ(AssetManager::GetBundleName(TRACK), "");
-    EXPECT_EQ(AssetManager::GetMinigameBundle(GAME_SCENE, 17), "gameplay_mg_rollingballs_scene");
-    EXPECT_EQ(AssetManager::GetMinigameBundle(GAME_SCENE, 18), "gameplay_mg__scene");
-    EXPECT_THAT(AssetManager::GetSelectedCharBundles(), ElementsAre("gameplay_ch_bo_assets", "gameplay_ch_ada_assets"));
-
-    use(test::Zipwick());
     EXPECT_EQ(AssetManager::GetBundleName(TRACK), "zpw_gameplay_track_dunes_assets");
+    EXPECT_EQ(AssetManager::Fill(TRACK, "moon"), "zpw_gameplay_track_moon_assets");
+    EXPECT_EQ(AssetManager::GetBundleName(AssetType::COMMON), "zpw_common_assets");
+    EXPECT_EQ(AssetManager::GetBundleName(QEL::BundleKinds::BOARD_SCENE), "") << "a kind that the game does not have";
     EXPECT_EQ(AssetManager::GetCurrentVehicleBundle(GAME_KART), "zpw_gameplay_kart_red");
     EXPECT_THAT(AssetManager::GetAllVehicleBundles(UI_KART, true), ElementsAre("zpw_kart_blue"));
+
+    // Without a part, a pattern stands as it is.
+    UseProfile(test::QEL());
+    EXPECT_EQ(AssetManager::GetBundleName(QEL::BundleKinds::GAME_CHARACTERS), "gameplay_ch_{0}_assets");
 }
 
 }  // namespace

@@ -104,7 +104,9 @@ void AudienceRequestUI::Show(const RequestSlot& slot, const std::vector<RequestS
     if (shown != slot.request.get()) {
         shown = slot.request.get();
         ShowRequest(*slot.request);
+        ShowProgress(0, 0);
     }
+    const bool waited = animated == RequestSlot::State::WAITING;
     Animate(slot);
     const float share = slot.lifetime > 0 ? slot.elapsed / slot.lifetime : 0;
     if (m_timerFill) {
@@ -112,8 +114,15 @@ void AudienceRequestUI::Show(const RequestSlot& slot, const std::vector<RequestS
         const int zone = RequestTiming::ActiveZone(zones, share);
         if (zone >= 0) m_timerFill->color = zones[zone].color;
     }
-    if (m_effectFill) m_effectFill->fillAmount = slot.request->EffectShare();
-    if (m_loopCounterText) m_loopCounterText->text = std::to_string(slot.request->Count());
+    // Progress moves only while the request waits, up to the frame that judged it: loop starts during the arrival
+    // show once it begins, and the count stays where it was judged while the success or the failure plays.
+    if (waited || slot.state == RequestSlot::State::WAITING)
+        ShowProgress(slot.request->Count(), slot.request->EffectShare());
+}
+
+void AudienceRequestUI::ShowProgress(int count, float effectShare) {
+    if (m_effectFill) m_effectFill->fillAmount = effectShare;
+    if (m_loopCounterText) m_loopCounterText->text = std::to_string(count);
 }
 
 void AudienceRequestUI::Animate(const RequestSlot& slot) {

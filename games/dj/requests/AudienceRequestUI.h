@@ -59,6 +59,7 @@ public:
 
 private:
     void ShowRequest(const IAudienceRequest& request);
+    void ShowProgress(int count, float effectShare);
     /// The arrival, the success and the failure, each played once as the slot enters its state.
     void Animate(const RequestSlot& slot);
 

@@ -131,7 +131,9 @@ void SessionRecorder::ScheduleDueSongChanges(LoopManager& manager, int now) {
             continue;
         const auto song = std::ranges::find(songs, change.m_songName, &SongData::name);
         if (song == songs.end()) continue;
-        // Replayed on the same boundary as a live change: the next usable bar from the audio clock now.
+        // Replayed on the same boundary as a live change: the next usable bar from the audio clock now. Counting from
+        // the clock time at which the song started would fall behind by every pause of the replay, and schedule the
+        // change in the past.
         const std::weak_ptr<int> number = songIndex;
         manager.ScheduleNewSong(*song, manager.GetDSPTimeForSongChange(), [number](const SongData&) {
             if (const auto current = number.lock()) ++*current;

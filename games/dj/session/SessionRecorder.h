@@ -88,7 +88,9 @@ private:
 };
 
 /// The player picks a song: it changes at the next usable bar and is recorded, unless it is the song that plays or
-/// another change is still pending, when nothing happens at all.
+/// another change is still pending, when nothing happens at all. A refused change is neither sent nor recorded: a
+/// recorded request moves the song number on, and a replay, whose number moves only when a change happens, would
+/// then never reach the samples that follow it.
 bool ChooseSong(LoopManager& manager, SessionRecorder& recorder, const SongData& song,
                 std::function<void(const SongData&)> changed = {});
 

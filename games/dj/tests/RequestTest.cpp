@@ -123,6 +123,8 @@ TEST_F(Requests, ACueRequestCountsTheTypesWaitingForTheBarAtEachLook) {
 }  // namespace Dj
 
 #include "games/dj/requests/AudienceRequestManager.h"
+#include "games/dj/requests/AudienceRequestUI.h"
+#include "platform/ui/Text.h"
 
 namespace Dj {
 namespace {
@@ -196,6 +198,45 @@ TEST_F(Requests, ARequestWithNoTimeLeftNeverFailsAndOnlyLoopEventsCanSatisfyIt) 
     EXPECT_EQ(satisfied, (std::vector<CharacterEnum>{CharacterEnum::ZELLA})) << "the count is judged only at its step";
     EXPECT_EQ(manager.Slots()[1].state, RequestSlot::State::WAITING) << "no timer runs, so it never fails";
     EXPECT_EQ(manager.Slots()[1].request->Count(), 1);
+}
+
+TEST_F(Requests, ASlotsCounterMovesOnlyWhileItsRequestWaits) {
+    LoopManager& loops = engine::SceneObject::Create("Loops").AddComponent<LoopManager>();
+    const auto clip = engine::AudioClip::Create("a", 96'000, 1, 48'000);
+    loops.Setup({"one",
+                 120,
+                 engine::AudioClip::Create("click", 96'000 * 8, 1, 48'000),
+                 {{"drums", clip, AudioLoopType::DRUMS}}});
+    AudienceRequestUI& ui = engine::SceneObject::Create("Slot").AddComponent<AudienceRequestUI>();
+    ui.m_loopCounterText = engine::SceneObject::Create("Counter").AddComponent<engine::Text>();
+    AudienceRequestManager manager(1);
+    manager.SetScoreZones({{0, {}, 300}});
+    manager.SetLevelData({{CharacterEnum::KELBY, RequestTypeEnum::NumLoops, "2", 0, 4 * 48'000}});
+    const auto update = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Step();
+            manager.UpdateRequests(loops, 1 / 60.0f);
+            ui.Show(manager.Slots()[0], manager.ScoreZones());
+        }
+    };
+    const struct {
+        const char* moment;
+        int loopStarts, frames;
+        RequestSlot::State state;
+        const char* shown;
+    } moments[] = {
+        {"a start during the arrival is not shown yet", 1, 1, RequestSlot::State::INTRO, "0"},
+        {"it shows once the request waits", 0, 12, RequestSlot::State::WAITING, "1"},
+        {"the start that satisfies it shows with its success", 1, 1, RequestSlot::State::FEEDBACK, "2"},
+        {"a start during the success leaves the count as judged", 1, 1, RequestSlot::State::FEEDBACK, "2"},
+    };
+    update(1);
+    for (const auto& moment : moments) {
+        for (int i = 0; i < moment.loopStarts; ++i) manager.LoopStarted(AudioLoopType::DRUMS);
+        update(moment.frames);
+        EXPECT_EQ(manager.Slots()[0].state, moment.state) << moment.moment;
+        EXPECT_EQ(ui.m_loopCounterText->text, moment.shown) << moment.moment;
+    }
 }
 
 TEST_F(Requests, AnEndlessGameMakesUpRequestsFromTheSongAndWaitsForAFreeSlot) {

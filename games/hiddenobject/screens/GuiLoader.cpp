@@ -7,7 +7,6 @@
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
-#include "frameworks/pavo/loading/SFileLoader.h"
 #include "frameworks/pavo/loading/SLoaderManager.h"
 #include "frameworks/pavo/screens/GuiEffect.h"
 #include "games/hiddenobject/BundleNames.h"
@@ -22,14 +21,13 @@ namespace {
 
 using namespace Pavo;
 
-constexpr float kBundleShare = 30;  // Percent of the bar for the bundles; the content groups take the rest.
+constexpr StagedLoader::Stages kStages = {.bundleShare = 30};
 constexpr float kGlobeScale = 175;
 constexpr float kGlobeTurn = -0.4f;  // Degrees a frame.
 constexpr const char* kPrefabGlobe = "prefab_metamap";
 constexpr const char* kTransitionClip = "mcGuiNormalTransition";
 
 SLoaderManager& Files() { return *SApplication::loaderManager(); }
-bool FilesCompleted() { return Files().state() == SFileLoader::STATE_COMPLETED; }
 
 void SetControlZ(SScreen& screen, std::string_view name, float z) {
     if (screen.ExistsControl(name)) screen.GetControl(name)->canvas()->SetZ(z);
@@ -38,13 +36,10 @@ void SetControlZ(SScreen& screen, std::string_view name, float z) {
 }  // namespace
 
 GuiLoader::GuiLoader(std::string clipName, std::string nextScreen, std::vector<ABLoadItem> items, Groups groups)
-    : RetryingLoader(std::move(clipName), std::move(nextScreen), Kind::Groups),
-      m_items(std::move(items)),
-      m_kinetraBundlesToLoad(std::move(groups)) {}
+    : StagedLoader(std::move(clipName), std::move(nextScreen), std::move(items), std::move(groups), kStages) {}
 
 void GuiLoader::OnCreate() {
-    RetryingLoader::OnCreate();
-    m_loadOperations.Start(m_items);
+    StagedLoader::OnCreate();
     if (ExistsControl("mcGuiWorld")) ShowGlobe();
     if (ExistsControl("mcGuiBar")) SetControlVisible("mcGuiBar", false);
 }
@@ -62,35 +57,7 @@ void GuiLoader::ShowGlobe() {
     if (const auto router = GuiManager::instance(); router && router->camera()) router->camera()->orthographic = true;
 }
 
-bool GuiLoader::WatchLoading() {
-    switch (m_step) {
-        case Step::WaitingUrls:
-            if (Files().hasLoadedUrls()) m_step = Step::Bundles;
-            return false;
-        case Step::Bundles:
-            if (m_loadOperations.count() > 0) {
-                SetPercentLoaded(GetProgress() * kBundleShare);
-                // A failed load stays, for `HasFailed` to see.
-                std::erase_if(m_loadOperations.running,
-                              [](const auto& load) { return load.operation->IsDone() && !load.operation->IsFailed(); });
-                if (!m_loadOperations.running.empty()) return false;
-            }
-            if (!m_kinetraBundlesToLoad.empty()) {
-                Files().LoadAssets(m_kinetraBundlesToLoad);
-            } else if (FilesCompleted()) {
-                return true;
-            }
-            m_step = Step::Groups;
-            return false;
-        case Step::Groups:
-            SetPercentLoaded(kBundleShare + Files().GetFactorProgress() * (100 - kBundleShare));
-            if (!FilesCompleted()) return false;
-            m_loadOperations.ActivateMainScene();
-            return true;
-    }
-    return false;
-}
-
+// A group's failure counts too, and a failed load counts only once it has ended.
 bool GuiLoader::HasFailed() const {
     return Files().state() == SFileLoader::STATE_ERROR ||
            std::ranges::any_of(m_loadOperations.running,
@@ -102,7 +69,7 @@ void GuiLoader::GiveUp() {
     m_loadOperations.Clear();
     // The router's way out of a level unloads what a level's loader brought in.
     if (m_nextScreen == GuiManager::SC_GAME) return GoTo(GuiManager::SC_METAMAP);
-    if (!m_kinetraBundlesToLoad.empty()) Files().Unload(m_kinetraBundlesToLoad);
+    if (!groups().empty()) Files().Unload(groups());
     if (m_nextScreen == GuiManager::SC_MAIN_MENU) {
         StopStepping();
         return engine::Application::Quit();
@@ -128,18 +95,14 @@ void GuiLoader::OnFinishTransition(GuiEffect&) {
     SApplication::guiManager()->GotoScreen(GuiManager::SC_GAME);
 }
 
-float GuiLoader::GetProgress() const { return m_step == Step::Bundles ? m_loadOperations.Progress() : 0; }
-
 void GuiLoader::SetPercentLoaded(float percent) {
     if (!controls().empty()) SApplication::Info("GuiLoader::SetPercentLoaded [" + engine::Strings::Of(percent) + "% ]");
 }
 
 void GuiLoader::Free() {
-    m_loadOperations.Clear();
-    m_items.clear();
     if (world) world->Free();
     world = nullptr;
-    RetryingLoader::Free();
+    StagedLoader::Free();
 }
 
 }  // namespace TrvHidden

@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "frameworks/pavo/loading/BundleLoads.h"
-#include "frameworks/pavo/loading/RetryingLoader.h"
+#include "frameworks/pavo/loading/StagedLoader.h"
 
 namespace Pavo {
 class DisplayObject3D;
@@ -19,19 +18,15 @@ using ABLoadItem = Pavo::BundleLoadItem;
 /// The way into a level passes through the normal transition. With a control "mcGuiWorld" it shows the turning globe.
 /// When a bundle or a group cannot be loaded, the child goes back a step: from a level to the map, from the map or
 /// the end of the game to the title; the title and the first content cannot do without theirs, so the game ends.
-class GuiLoader final : public Pavo::RetryingLoader {
+class GuiLoader final : public Pavo::StagedLoader {
 public:
     GuiLoader(std::string clipName, std::string nextScreen, std::vector<ABLoadItem> items, Groups groups);
 
-    float GetProgress() const;
-    void SetPercentLoaded(float percent);
     void Free() override;
 
 private:
-    enum class Step { WaitingUrls, Bundles, Groups };
-
     void OnCreate() override;
-    bool WatchLoading() override;
+    void SetPercentLoaded(float percent) override;
     bool HasFailed() const override;
     void GiveUp() override;
     void ShowLoaded() override;
@@ -40,10 +35,6 @@ private:
     void ShowGlobe();
     void OnFinishTransition(Pavo::GuiEffect& effect);
 
-    std::vector<ABLoadItem> m_items;
-    Groups m_kinetraBundlesToLoad;
-    Step m_step = Step::WaitingUrls;
-    Pavo::BundleLoads m_loadOperations;  ///< With the count of requests and the scene to activate.
     engine::Owned<Pavo::DisplayObject3D> world;
 };
 

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "games/kart/BundleNames.h"
 #include "games/kart/sample/KartSample.h"
 #include "platform/core/math/Quat.h"
 #include "platform/render/Camera.h"
@@ -938,7 +939,7 @@ void AddMenuScenes(Game& game) {
 void AddScreens(SampleGame& sample) {
     content::Bundle& common = sample.bundle(Pavo::AssetType::COMMON);
     // The patterns that move behind the menus.
-    content::Bundle& preload = sample.bundle(Pavo::AssetType::PRELOAD);
+    content::Bundle& preload = sample.bundle(Zipwick::BundleKinds::PRELOAD);
     preload.AddTemplate(Node("patternBase"));
     sample.initBundle().DependsOn(preload);
     for (const char* pattern : {"patternWheel", "patternFlag", "patternClock", "patternCup"}) {

@@ -16,6 +16,7 @@
 #include "frameworks/pavo/tween/TweenEasing.h"
 #include "frameworks/pavo/util/Common.h"
 #include "frameworks/pavo/util/Effect.h"
+#include "games/kart/BundleNames.h"
 #include "games/kart/race/data/Settings.h"
 #include "games/kart/race/save/SaveManager.h"
 #include "games/kart/race/session/Global.h"
@@ -85,7 +86,7 @@ void Fire(const engine::Ref<engine::Animator>& animator, const char* trigger) {
 }
 
 std::string KartBundle(const DataVehicle& racer) {
-    return AssetManager::GetVehicleBundle(AssetType::UI_KART, racer.vehicleId);
+    return AssetManager::GetVehicleBundle(Zipwick::BundleKinds::UI_KART, racer.vehicleId);
 }
 
 }  // namespace
@@ -336,7 +337,7 @@ void GuiCharSelect::ForceIdle() {
 }
 
 void GuiCharSelect::OnEndSlide() {
-    const auto bundles = AssetManager::GetVehicleBundles(AssetType::UI_KART, {Front().vehicleId});
+    const auto bundles = AssetManager::GetVehicleBundles(Zipwick::BundleKinds::UI_KART, {Front().vehicleId});
     const bool loaded = std::ranges::all_of(bundles, &AssetBundleManager::IsBundleLoaded);
     if (!loaded) {
         ChangeCharDisplayState(idChar, CharState::Loading, false, true);
@@ -387,7 +388,8 @@ void GuiCharSelect::LoadCharacter(int index, bool showFx) {
     const auto i = static_cast<std::size_t>(index);
     const DataVehicle& racer = racerList.at(i);
     const std::string& id = racer.vehicleId;
-    const auto prefab = AssetManager::LoadVehicleAsset<engine::SceneObject>(AssetType::UI_KART, id, "ui_" + id);
+    const auto prefab =
+        AssetManager::LoadVehicleAsset<engine::SceneObject>(Zipwick::BundleKinds::UI_KART, id, "ui_" + id);
     if (!prefab) return;
     engine::SceneObject& model = engine::Clone(*prefab);
     model.transform().SetPosition({});
@@ -644,7 +646,7 @@ void GuiCharSelect::Free() {
     }
     if (SApplication::IsBeingDestroyed()) return;
     if (const auto scene = engine::Scenes::Find(kScene)) engine::Scenes::UnloadAsync(scene);
-    for (const std::string& bundle : AssetManager::GetAllVehicleBundles(AssetType::UI_KART, keepFront)) {
+    for (const std::string& bundle : AssetManager::GetAllVehicleBundles(Zipwick::BundleKinds::UI_KART, keepFront)) {
         AssetBundleManager::UnloadAssetBundle(bundle, true);
     }
     AssetBundleManager::UnloadAssetBundle(kSceneBundle, true);

@@ -7,6 +7,7 @@
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/loading/SLoaderManager.h"
 #include "frameworks/pavo/sound/SoundManager.h"
+#include "games/kart/BundleNames.h"
 #include "games/kart/race/data/Settings.h"
 #include "games/kart/race/session/Global.h"
 #include "games/kart/race/session/RailsGame.h"
@@ -93,7 +94,7 @@ void GuiGame::Free() {
     SApplication::StopSoundsBgs();
     if (!SApplication::IsBeingDestroyed()) {
         if (const auto scene = engine::Scenes::Find("Track" + trackId)) engine::Scenes::UnloadAsync(scene);
-        for (const std::string& bundle : AssetManager::GetAllVehicleBundles(AssetType::GAME_KART, false)) {
+        for (const std::string& bundle : AssetManager::GetAllVehicleBundles(Zipwick::BundleKinds::GAME_KART, false)) {
             AssetBundleManager::UnloadAssetBundle(bundle, false);
         }
         AssetBundleManager::UnloadAssetBundle("zpw_gameplay_track_" + engine::Strings::Lower(trackId) + "_scene",

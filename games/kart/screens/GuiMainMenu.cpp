@@ -2,6 +2,7 @@
 
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/bundles/BundleTraits.h"
+#include "games/kart/BundleNames.h"
 #include "games/kart/race/data/Settings.h"
 #include "games/kart/race/session/Global.h"
 #include "games/kart/screens/GuiManager.h"
@@ -21,7 +22,8 @@ constexpr const char* kLeaderboard = "mcGuiBtnLeaderboard";
 
 void GuiMainMenu::OnCreate() {
     BecomeInstance();
-    if (const engine::Ref<engine::SceneObject> pattern = AddOrvantElement("patternBase", AssetType::PRELOAD)) {
+    if (const engine::Ref<engine::SceneObject> pattern =
+            AddOrvantElement("patternBase", Zipwick::BundleKinds::PRELOAD)) {
         if (const auto animator = pattern->GetComponent<engine::Animator>()) animator->SetEnabled(false);
     }
     SApplication::PlaySound(Global::MUS_MAIN_MENU);

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "container/Platform.h"
+#include "frameworks/common/TextLabels.h"
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/bundles/AssetBundleManager.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
@@ -57,19 +58,17 @@ engine::Owned<SScreen> GroupLoader(const std::string& next, const std::string& g
     return MakeScreen<GuiLoader>(kLoaderClip, Groups{group}, next);
 }
 
-void SetText(const engine::Ref<engine::SceneObject>& holder, std::string_view path, const std::string& text) {
-    if (!holder) return;
-    if (const auto object = holder->FindChild(path)) {
-        if (const auto label = object->GetComponent<engine::Text>()) label->text = text;
-    }
+/// The label at `path` under `holder`; absent when either is missing.
+engine::Ref<engine::Text> LabelAt(const engine::Ref<engine::SceneObject>& holder, std::string_view path) {
+    const auto object = holder ? holder->FindChild(path) : nullptr;
+    return object ? object->GetComponent<engine::Text>() : nullptr;
 }
 
 /// The game's display font, which its content loads under this name.
 constexpr std::string_view kDisplayFont = "font";
 
 void UseDisplayFont(const engine::Ref<engine::SceneObject>& holder, std::string_view path) {
-    const auto object = holder ? holder->FindChild(path) : nullptr;
-    const auto label = object ? object->GetComponent<engine::Text>() : nullptr;
+    const auto label = LabelAt(holder, path);
     const auto& fonts = SApplication::fonts();
     if (const auto font = fonts.find(kDisplayFont); label && font != fonts.end()) label->font = font->second;
 }
@@ -158,7 +157,7 @@ void GuiManager::GotoScreen(const std::string& id) {
             m_currentScreen = MakeScreen<GuiABLoader>(id, groups, CharSelectLoadItems());
         }
     } else if (id == SC_UPGRADES) {
-        const std::string kart = AssetManager::GetCurrentVehicleBundle(AssetType::UI_KART);
+        const std::string kart = AssetManager::GetCurrentVehicleBundle(Zipwick::BundleKinds::UI_KART);
         if (SceneLoaded(kUpgradesScene) && AssetBundleManager::IsBundleLoaded(kart)) {
             m_currentScreen = MakeScreen<GuiUpgrades>();
         } else {
@@ -214,13 +213,14 @@ std::vector<ABLoadItem> GuiManager::CharSelectLoadItems() {
             m_saveMan->SetRacerId(chosen.vehicleId);
         }
         // The upgrades keep the chosen racer's bundle: another load would hold it twice.
-        const std::string kart = AssetManager::GetVehicleBundle(AssetType::UI_KART, m_saveMan->RacerId());
+        const std::string kart = AssetManager::GetVehicleBundle(Zipwick::BundleKinds::UI_KART, m_saveMan->RacerId());
         if (!AssetBundleManager::IsBundleLoaded(kart)) items.push_back({.assetBundle = kart});
         for (const DataVehicle& racer : vehicles) {
             const RacerState* state = m_saveMan->GetRacerState(racer.vehicleId);
             if (state && state->currState == DataVehicle::State::Locked &&
                 state->nextState == DataVehicle::State::Unlocked) {
-                const std::string earned = AssetManager::GetVehicleBundles(AssetType::UI_KART, {racer.vehicleId}).at(0);
+                const std::string earned =
+                    AssetManager::GetVehicleBundles(Zipwick::BundleKinds::UI_KART, {racer.vehicleId}).at(0);
                 if (!AssetBundleManager::IsBundleLoaded(earned)) items.push_back({.assetBundle = earned});
                 break;
             }
@@ -269,16 +269,17 @@ void GuiManager::GotoGame() {
     race.racers = race.gameMode == RaceMode::Cup && race.cupMan ? race.cupMan->OpponentIds() : ChooseRacers(playerId);
 
     std::vector<ABLoadItem> items{{.assetBundle = trackBundle, .sceneName = scene, .isMainScene = true}};
-    const std::string playerKart = AssetManager::GetVehicleBundles(AssetType::GAME_KART, {playerId}).at(0);
+    const std::string playerKart = AssetManager::GetVehicleBundles(Zipwick::BundleKinds::GAME_KART, {playerId}).at(0);
     items.push_back({.assetBundle = playerKart});
     // The record's ghost drives the kart of the racer who set it, who may be another than the child's.
     if (race.gameMode == RaceMode::Time && race.ttMode == TimeTrialMode::Ghost) {
         if (const GhostData* record = m_saveMan->GetGhostData(race.track); record && !record->racerId.empty()) {
-            const std::string ghostKart = AssetManager::GetVehicleBundle(AssetType::GAME_KART, record->racerId);
+            const std::string ghostKart =
+                AssetManager::GetVehicleBundle(Zipwick::BundleKinds::GAME_KART, record->racerId);
             if (ghostKart != playerKart) items.push_back({.assetBundle = ghostKart});
         }
     }
-    for (const std::string& bundle : AssetManager::GetVehicleBundles(AssetType::GAME_KART, race.racers)) {
+    for (const std::string& bundle : AssetManager::GetVehicleBundles(Zipwick::BundleKinds::GAME_KART, race.racers)) {
         items.push_back({.assetBundle = bundle});
     }
     if (GroupsLoaded(groups)) groups.clear();
@@ -299,7 +300,7 @@ std::vector<std::string> GuiManager::ChooseRacers(const std::string& playerId) c
     const auto sandbox = SandboxManager::instance();
     const int wanted = sandbox ? sandbox->NumOpponents() : Settings::data().VehicleCommon().numberOfOpponents;
     while (static_cast<int>(chosen.size()) < wanted && !candidates.empty()) {
-        const int index = Common::GetRandomArrayIndex(static_cast<int>(candidates.size()), -1);
+        const int index = Pavo::Common::GetRandomArrayIndex(static_cast<int>(candidates.size()), -1);
         chosen.push_back(candidates[static_cast<std::size_t>(index)]);
         candidates.erase(candidates.begin() + index);
     }
@@ -313,21 +314,19 @@ void GuiManager::ShowDefaultBg(bool show) {
 }
 
 void GuiManager::SetDebugText(const std::string& text) {
-    SetText(m_debugCanvas, "txtDebug", text);
-    SetText(m_debugCanvas, "txtDebugS", text);
+    ::Common::SetText(LabelAt(m_debugCanvas, "txtDebug"), text);
+    ::Common::SetText(LabelAt(m_debugCanvas, "txtDebugS"), text);
 }
 
 void GuiManager::AddDebugText(const std::string& text) {
-    if (!m_debugCanvas) return;
-    const auto object = m_debugCanvas->FindChild("txtDebug");
-    const auto label = object ? object->GetComponent<engine::Text>() : nullptr;
+    const auto label = LabelAt(m_debugCanvas, "txtDebug");
     if (!label) return;
     const std::string all = label->text + text;
-    SetText(m_debugCanvas, "txtDebug", all);
-    SetText(m_debugCanvas, "txtDebugS", all);
+    ::Common::SetText(label, all);
+    ::Common::SetText(LabelAt(m_debugCanvas, "txtDebugS"), all);
 }
 
-void GuiManager::UpdateFps(int fps) { SetText(m_debugCanvas, "txtFps", fmt::format("FPS {}", fps)); }
+void GuiManager::UpdateFps(int fps) { ::Common::SetText(LabelAt(m_debugCanvas, "txtFps"), fmt::format("FPS {}", fps)); }
 
 void GuiManager::Update(float dt) {
     Tween::TickTweens(dt);

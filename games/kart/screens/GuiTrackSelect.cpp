@@ -38,7 +38,7 @@ std::string TrackName(const DataTrack& track) {
 }  // namespace
 
 GuiTrackItem::GuiTrackItem(int idx, DataTrack data, TrackAction callback)
-    : SScreen("mcGuiTrackFR"), idx(idx), data(std::move(data)), callback(std::move(callback)) {}
+    : MenuScreen("mcGuiTrackFR"), idx(idx), data(std::move(data)), callback(std::move(callback)) {}
 
 void GuiTrackItem::OnCreate() {
     if (const auto picture = GetControl<GuiClip>("mcGuiTrack")) {
@@ -60,11 +60,11 @@ void GuiTrackItem::NeighborAction(float distFactor) {
     }
 }
 
-void GuiTrackItem::OnUIPress(GuiControl& control, EventData eventData) {
-    if (!enabled || m_state != ST_MAINFRAME) return;
-    SScreen::OnUIPress(control, eventData);
-    callback(idx);
+bool GuiTrackItem::TakesPress(const std::string& controlName) const {
+    return enabled && MenuScreen::TakesPress(controlName);
 }
+
+void GuiTrackItem::OnPress(const std::string&) { callback(idx); }
 
 void GuiTrackSelect::OnCreate() {
     const auto& race = Global::Race();

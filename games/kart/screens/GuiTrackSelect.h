@@ -10,7 +10,7 @@ namespace Zipwick {
 
 /// One track's card: its picture and name. Only the card in front takes a tap, which picks its track; the others
 /// grey with their distance from it.
-class GuiTrackItem final : public Pavo::SScreen, public Pavo::IContentItem {
+class GuiTrackItem final : public Pavo::MenuScreen, public Pavo::IContentItem {
 public:
     using TrackAction = engine::Callback<int>;
 
@@ -24,7 +24,8 @@ public:
 
 private:
     void OnCreate() override;
-    void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
+    bool TakesPress(const std::string& controlName) const override;
+    void OnPress(const std::string& controlName) override;
 
     TrackAction callback;
 };

@@ -17,6 +17,7 @@
 #include "frameworks/pavo/gui/GuiText.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/util/Effect.h"
+#include "games/kart/BundleNames.h"
 #include "games/kart/race/data/Settings.h"
 #include "games/kart/race/save/SaveManager.h"
 #include "games/kart/race/session/Global.h"
@@ -150,7 +151,8 @@ UpgradeData& GuiUpgrades::Upgrades() const { return SaveManager::instance()->Get
 // The racer's model stands where the scene's marker of that racer says, inside the screen's "mcGuiVehicle".
 void GuiUpgrades::InitCharacter() {
     const std::string& id = racerData.vehicleId;
-    const auto prefab = AssetManager::LoadVehicleAsset<engine::SceneObject>(AssetType::UI_KART, id, "ui_" + id);
+    const auto prefab =
+        AssetManager::LoadVehicleAsset<engine::SceneObject>(Zipwick::BundleKinds::UI_KART, id, "ui_" + id);
     if (!prefab) return;
     const engine::Ref<engine::SceneObject> reference = engine::SceneObject::Find(id + "Rot");
     charModel = engine::Clone(*prefab);
@@ -470,7 +472,7 @@ void GuiUpgrades::Free() {
     MenuScreen::Free();
     if (SApplication::IsBeingDestroyed()) return;
     if (const auto scene = engine::Scenes::Find("GuiUpgrades")) engine::Scenes::UnloadAsync(scene);
-    for (const std::string& bundle : AssetManager::GetAllVehicleBundles(AssetType::UI_KART, true)) {
+    for (const std::string& bundle : AssetManager::GetAllVehicleBundles(Zipwick::BundleKinds::UI_KART, true)) {
         AssetBundleManager::UnloadAssetBundle(bundle, true);
     }
 }

@@ -5,6 +5,7 @@
 #include "frameworks/pavo/app/AppLog.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/util/Common.h"
+#include "games/party/BundleNames.h"
 #include "games/party/board/PartyBoardLayout.h"
 #include "games/party/core/Global.h"
 #include "platform/animation/Animator.h"
@@ -186,7 +187,7 @@ void BoardSquareInfo::ChangeButtonModel(SquareType type) {
         engine::DestroyNow(*old);
     }
     const auto model =
-        Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::BOARD_COMMON_ASSETS, GetButtonModel(type));
+        Pavo::AssetManager::Load<engine::SceneObject>(QEL::BundleKinds::BOARD_COMMON_ASSETS, GetButtonModel(type));
     if (!model) return;
     engine::SceneObject& placed = engine::Clone(*model, *m_squareObj);
     placed.SetName("boxModel");

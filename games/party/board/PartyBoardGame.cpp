@@ -3,6 +3,7 @@
 #include "frameworks/pavo/app/AppLog.h"
 #include "frameworks/pavo/app/AppSounds.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
+#include "games/party/BundleNames.h"
 #include "games/party/board/BigTechCapsule.h"
 #include "games/party/board/BoardCamera.h"
 #include "games/party/board/BoardLoader.h"
@@ -407,7 +408,7 @@ void PartyBoardGame::ShowTechCapsule(PlayerAvatar& user, int squareId) {
     PartyModeManager& party = Party();
     if (!party.m_capsule) {
         const auto asset =
-            Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::BOARD_ASSETS, "BigTechCapsule");
+            Pavo::AssetManager::Load<engine::SceneObject>(QEL::BundleKinds::BOARD_ASSETS, "BigTechCapsule");
         if (!asset) return;
         engine::SceneObject& capsule = engine::Clone(*asset, engine::Placement{});
         party.m_capsule = capsule.GetComponent<BigTechCapsule>();

@@ -48,8 +48,8 @@ void GuiMainMenu::OnCreate() {
     SetControlInteractive(kSound, false);
     ResetMatchState();
     FindUiCameraAndLight();
-    AddEffect(m_confettiFX, "guiFxConfettiScreen", static_cast<int>(AssetType::INIT), "mcFxConfetti");
-    AddEffect(m_logoFX, "guiFxAchieveGlow", static_cast<int>(AssetType::GAME_COMMON), "mcFxLogo");
+    AddEffect(m_confettiFX, "guiFxConfettiScreen", AssetType::INIT, "mcFxConfetti");
+    AddEffect(m_logoFX, "guiFxAchieveGlow", AssetType::GAME_COMMON, "mcFxLogo");
     OnAnimationControls();
     GlobalState& global = Global::Shared();
     if (global.viewSplash) {
@@ -88,10 +88,10 @@ void GuiMainMenu::FindUiCameraAndLight() {
     if (global.uiLight) global.uiLight->SetActive(false);
 }
 
-void GuiMainMenu::AddEffect(engine::Ref<engine::SceneObject>& slot, const std::string& name, int type,
+void GuiMainMenu::AddEffect(engine::Ref<engine::SceneObject>& slot, const std::string& name, AssetType type,
                             std::string_view under) {
     if (!ExistsControl(under)) return;
-    slot = UiStage::PlayEffect(static_cast<AssetType>(type), name, *GetControl(under)->canvas()->gameObject(), {});
+    slot = UiStage::PlayEffect(type, name, *GetControl(under)->canvas()->gameObject(), {});
 }
 
 void GuiMainMenu::OnAnimationControls() {

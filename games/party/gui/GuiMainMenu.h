@@ -31,7 +31,8 @@ private:
     void FindUiCameraAndLight();
     void OnAnimationControls();
     void OnAnimationYoyo(bool yoyo);
-    void AddEffect(engine::Ref<engine::SceneObject>& slot, const std::string& name, int type, std::string_view under);
+    void AddEffect(engine::Ref<engine::SceneObject>& slot, const std::string& name, Pavo::AssetType type,
+                   std::string_view under);
 
     engine::Owned<Pavo::DisplayObject> m_logo;
     engine::Ref<engine::SceneObject> m_confettiFX;

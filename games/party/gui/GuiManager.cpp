@@ -9,6 +9,7 @@
 #include "games/party/BundleNames.h"
 #include "games/party/board/PartyModeManager.h"
 #include "games/party/core/Achievements.h"
+#include "games/party/core/GameBundles.h"
 #include "games/party/core/GameData.h"
 #include "games/party/core/Global.h"
 #include "games/party/core/MatchManager.h"
@@ -255,7 +256,8 @@ bool GuiManager::UnloadCurrentScreen(const std::string& nextScreen) {
     if (leavesGame) {
         SApplication::StopSoundsBgs();
         engine::Scenes::UnloadAsync(&engine::Scenes::Active());
-        const std::string minigameBundle = AssetManager::GetMinigameBundle(AssetType::GAME_SCENE, global.minigameId);
+        const std::string minigameBundle =
+            GameBundles::GetMinigameBundle(QEL::BundleKinds::GAME_SCENE, global.minigameId);
         if (nextScreen != SC_MAIN_MENU && nextScreen != SC_FREE_MODE) {
             if (m_currentScreenName == SC_PARTY_BOARD) {
                 AssetBundleManager::UnloadAssetBundle(QEL::BundleNames::AB_GAME_BOARD_COMMON_ASSETS, true);

@@ -4,7 +4,9 @@
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
+#include "games/party/BundleNames.h"
 #include "games/party/board/PartyBoardGame.h"
+#include "games/party/core/GameBundles.h"
 #include "games/party/core/Global.h"
 #include "games/party/core/SoundDemo.h"
 #include "games/party/gui/GuiGame.h"
@@ -104,10 +106,10 @@ void DressDice(engine::SceneObject& dice, int character) {
     const engine::Ref<engine::Renderer> renderer = faces ? faces->GetComponent<engine::Renderer>() : nullptr;
     if (!renderer) return;
     std::vector<engine::Ref<engine::Material>> materials;
-    if (const auto gold = AssetManager::Load<engine::Material>(AssetType::BOARD_COMMON_ASSETS, kGoldDice))
+    if (const auto gold = AssetManager::Load<engine::Material>(QEL::BundleKinds::BOARD_COMMON_ASSETS, kGoldDice))
         materials.push_back(gold);
-    if (const auto own = AssetManager::LoadCharacter<engine::Material>(Global::GetCharDiceMaterialName(character),
-                                                                       Global::GetCharName(character)))
+    if (const auto own = GameBundles::LoadCharacter<engine::Material>(Global::GetCharDiceMaterialName(character),
+                                                                      Global::GetCharName(character)))
         materials.push_back(own);
     if (!materials.empty()) renderer->sharedMaterials = std::move(materials);
 }
@@ -163,7 +165,7 @@ void DiceTurnPodium::OnShowPlace(bool show, std::string_view placeTextId) {
 engine::Ref<engine::SceneObject> DiceTurnPodium::CreateDice() {
     SApplication::PlaySound(SoundDemo::HANDLE_SND_DIE_ROLL);
     if (!ExistsControl("mcGuiDice")) return nullptr;
-    dice = UiStage::PlayEffect(AssetType::BOARD_COMMON_ASSETS, "Dice_board_special_prefab",
+    dice = UiStage::PlayEffect(QEL::BundleKinds::BOARD_COMMON_ASSETS, "Dice_board_special_prefab",
                                *GetControl("mcGuiDice")->canvas()->gameObject(), {0, -100, -40});
     if (!dice) return nullptr;
     dice->transform().SetLocalScale(engine::Vec3{70, 70, 70});

@@ -4,6 +4,7 @@
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
+#include "games/party/BundleNames.h"
 #include "games/party/board/PartyBoardGame.h"
 #include "games/party/board/PartyModeManager.h"
 #include "games/party/board/PlayerAvatar.h"
@@ -115,7 +116,7 @@ void GuiPopupDice::OnCreate() {
         GetControl("mcGuiBg1")->SetClip("gui_common_color_fade_p" + std::to_string(slot + 1));
     if (ExistsControl("mcGuiDice")) {
         const engine::Ref<GuiControl> holder = GetControl("mcGuiDice");
-        m_dice = UiStage::PlayEffect(AssetType::BOARD_COMMON_ASSETS, "Dice_board_special_prefab",
+        m_dice = UiStage::PlayEffect(QEL::BundleKinds::BOARD_COMMON_ASSETS, "Dice_board_special_prefab",
                                      *holder->canvas()->gameObject(), {0, 0, -40});
         if (m_dice) {
             m_dice->transform().SetLocalScale(engine::Vec3{70, 70, 70});

@@ -56,6 +56,14 @@ bool BoardWaitsForCamera() {
     PartyBoard::PartyBoardGame* board = PartyBoard::PartyBoardGame::game();
     return board && (board->flow().cameraIsMoving() || board->flow().waitingForCamera());
 }
+bool IgnoredWhileCameraMoves(std::string_view control) { return control != "mcGuiBtnPause" && BoardWaitsForCamera(); }
+/// The player whose tap button this is, if a human plays that seat.
+std::optional<int> TapButtonPlayer(std::string_view control) {
+    if (!control.starts_with("mcGuiBtnPlayer") || control.size() != 15) return std::nullopt;
+    const int player = control.back() - '1';
+    if (Global::Shared().numHumans <= player) return std::nullopt;
+    return player;
+}
 
 /// What the game asks of its HUD, passed to the screen while it lasts.
 class Link final : public MinigameHud {
@@ -192,7 +200,7 @@ void PlayWithChildren(engine::SceneObject& object) {
 
 }  // namespace
 
-Hud::Hud(std::string hudClip) : SScreen(std::move(hudClip)) {}
+Hud::Hud(std::string hudClip) : MenuScreen(std::move(hudClip), PressOn::Down) {}
 
 engine::Ref<Hud> Hud::instance() { return s_instance.Exists() ? *s_instance : nullptr; }
 
@@ -326,34 +334,27 @@ void Hud::EnablePlayerButton(int idPlayer, bool enable) {
         m_playerBtns[static_cast<std::size_t>(idPlayer)]->SetInteractive(enable);
 }
 
-void Hud::OnUIStartPress(GuiControl& control, EventData eventData) {
-    if (m_state != ST_MAINFRAME || m_popup) return;
-    const std::string& name = control.name();
-    // While the board's camera is on its way only the pause answers; other presses are noted, silently.
-    if (BoardWaitsForCamera() && name != "mcGuiBtnPause") {
-        SScreen::OnUIPress(control, eventData);
-        return;
-    }
-    if (IsPauseButton(name)) {
-        OpenPause();
-    } else if (name.starts_with("mcGuiBtnPlayer") && name.size() == 15) {
-        const int player = name.back() - '1';
-        if (BaseMinigame* game = BaseMinigame::instance(); game && Global::Shared().numHumans > player)
-            game->OnInitialPlayerTap(player);
-    } else if (name == "mcGuiBtnPowerup") {
-        if (control.clip() && control.clip()->alpha() == 1) control.clip()->SetAlpha(0);
-    }
-    SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
-    SScreen::OnUIPress(control, eventData);
+// While the board's camera is on its way only the pause answers; other presses are noted, silently.
+std::optional<int> Hud::PressSound(const std::string& name) const {
+    if (IgnoredWhileCameraMoves(name)) return std::nullopt;
+    return SoundDemo::HANDLE_SND_INTERFACE_BUTTON;
 }
 
-void Hud::OnUIFinishPress(GuiControl& control, EventData) {
-    if (m_state != ST_MAINFRAME || m_popup) return;
-    const std::string& name = control.name();
-    if (name.starts_with("mcGuiBtnPlayer") && name.size() == 15) {
-        const int player = name.back() - '1';
-        if (BaseMinigame* game = BaseMinigame::instance(); game && Global::Shared().numHumans > player)
-            game->OnInitialPlayerRelease(player);
+void Hud::OnPress(const std::string& name) {
+    if (IgnoredWhileCameraMoves(name)) return;
+    if (IsPauseButton(name)) {
+        OpenPause();
+    } else if (const std::optional<int> player = TapButtonPlayer(name)) {
+        if (BaseMinigame* game = BaseMinigame::instance()) game->OnInitialPlayerTap(*player);
+    } else if (name == "mcGuiBtnPowerup") {
+        const engine::Ref<GuiControl> control = GetControl(name);
+        if (control && control->clip() && control->clip()->alpha() == 1) control->clip()->SetAlpha(0);
+    }
+}
+
+void Hud::OnPressEnd(const std::string& name) {
+    if (const std::optional<int> player = TapButtonPlayer(name)) {
+        if (BaseMinigame* game = BaseMinigame::instance()) game->OnInitialPlayerRelease(*player);
     }
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "frameworks/pavo/movement/ParametricParabolicMovement.h"
-#include "frameworks/pavo/screens/SScreen.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 #include "games/party/core/MinigameHud.h"
 #include "games/party/gui/HudPlayer.h"
 
@@ -22,7 +22,7 @@ namespace QEL::Gui {
 /// The heads-up screen over every minigame and over the board: the players' tap buttons, the pause button, the scores
 /// in each minigame's own form, the countdown, the start, practice, finish and time-out messages, the alert glow and
 /// the winners' bounce. The running game owns it through `Link`.
-class Hud final : public Pavo::SScreen {
+class Hud final : public Pavo::MenuScreen {
 public:
     static constexpr int ST_PLAY_INIT = 1, ST_PLAY_BOUND = 2, ST_PLAY_WAITING = 3, ST_PLAY_OVER = 4;
 
@@ -120,11 +120,11 @@ public:
     void StopCountdown();
     int CountdownFrame() const;
 
-protected:
-    void OnUIStartPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
-    void OnUIFinishPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
-
 private:
+    /// Its presses are fingers coming down, as the players' tap buttons need.
+    void OnPress(const std::string& controlName) override;
+    void OnPressEnd(const std::string& controlName) override;
+    std::optional<int> PressSound(const std::string& controlName) const override;
     void OnCreate() override;
     /// Puts a control over a point of the world, as the main camera sees it, `shiftX` to its right, in the HUD's
     /// coordinates; gives that point.

@@ -1,6 +1,7 @@
 #include "games/party/gui/UiStage.h"
 
 #include "frameworks/pavo/bundles/AssetManager.h"
+#include "games/party/core/GameBundles.h"
 #include "games/party/core/Global.h"
 #include "platform/animation/Animator.h"
 #include "platform/particles/ParticleSystem.h"
@@ -67,7 +68,7 @@ void UiStage::Replay(engine::SceneObject* effect) {
 
 engine::Ref<engine::SceneObject> UiStage::CreateModel(int characterId, engine::SceneObject& parent, engine::Vec3 local,
                                                       float scale, std::string_view state, float speed) {
-    const engine::Ref<engine::SceneObject> prefab = Pavo::AssetManager::LoadCharacter<engine::SceneObject>(
+    const engine::Ref<engine::SceneObject> prefab = GameBundles::LoadCharacter<engine::SceneObject>(
         Global::GetPrefabStr(characterId), Global::GetCharName(characterId));
     if (!prefab) return nullptr;
     engine::SceneObject& model = engine::Clone(*prefab);

@@ -12,7 +12,7 @@ class SceneObject;
 }  // namespace engine
 
 namespace Pavo {
-enum class AssetType;
+class AssetType;
 }
 
 namespace QEL::Gui {

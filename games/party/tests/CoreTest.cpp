@@ -2,6 +2,7 @@
 
 #include "games/party/board/PartyModeManager.h"
 #include "games/party/core/Achievements.h"
+#include "games/party/core/GameBundles.h"
 #include "games/party/core/MatchManager.h"
 #include "games/party/core/SaveManager.h"
 #include "games/party/screens/MatchEnd.h"
@@ -51,6 +52,30 @@ TEST_F(PartyTest, NamesCharactersAndFallsBackForOnesWithoutARecord) {
     EXPECT_EQ(Global::GetPrefabStr(20), "Oriel_ui_prefab");
     EXPECT_EQ(Global::GetCharSize(20), 0);
     for (int id = 1; id <= 5; ++id) EXPECT_EQ(Global::GetCharScaleFactor(id, 4), 1.f);
+}
+
+TEST_F(PartyTest, NamesBundlesAfterTheMinigameTheBoardAndTheCharacters) {
+    using namespace BundleKinds;
+    using Pavo::AssetManager;
+    Pavo::Profile profile = PavoProfile();
+    GameBundles::NameCurrent(profile.bundles);
+    Pavo::UseProfile(profile);
+    global().minigameId = 4;
+    global().boardSelected = 1;
+    global().avatar = {2, 1, 3, 4};
+
+    EXPECT_EQ(AssetManager::GetBundleName(GAME_ASSETS), "gameplay_mg_fishing_assets");
+    EXPECT_EQ(AssetManager::GetBundleName(BOARD_SCENE), "gameplay_board_board_1_scene");
+    EXPECT_EQ(GameBundles::GetMinigameBundle(GAME_SCENE, 17), "gameplay_mg_rollingballs_scene");
+    EXPECT_EQ(GameBundles::GetMinigameBundle(GAME_SCENE, 18), "gameplay_mg__scene");
+    EXPECT_EQ(GameBundles::GetMinigameBundle(BOARD_SCENE, 4), "");
+    EXPECT_THAT(GameBundles::GetSelectedCharBundles(),
+                ElementsAre("gameplay_ch_brisa_assets", "gameplay_ch_darva_assets", "gameplay_ch_oriel_assets",
+                            "gameplay_ch_fussbert_assets"));
+
+    global().boardSelected = 2;
+    engine.log.ExpectError("Incorrect board ID provided: 2");
+    EXPECT_EQ(AssetManager::GetBundleName(BOARD_ASSETS), "gameplay_board__assets");
 }
 
 TEST_F(PartyTest, GivesTheCharactersTheirDice) {

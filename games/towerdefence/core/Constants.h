@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "frameworks/pavo/bundles/BundleTraits.h"
+
 // The game's names and numbers, which its scenes, tables and save share.
 namespace Kz9Tower::Constants {
 
@@ -16,6 +18,8 @@ inline constexpr char AB_GAME_AREA_ASSETS[] = "kz9_gameplay_assets_area";  ///< 
 inline constexpr char AB_GAME_AREA_SCENE[] = "kz9_gameplay_scene_";        ///< A level number follows.
 inline constexpr char AB_METAMAP_SCENE[] = "kz9_ui_metamap_scene";
 inline constexpr char AB_METAMAP_ASSETS[] = "kz9_ui_metamap_assets";
+/// The game's own kind of bundle, beside the framework's: the map's looks and effects.
+inline constexpr Pavo::AssetType UI_METAMAP{"UI_METAMAP"};
 
 // Engine layers.
 inline constexpr int LAYER_DEFAULT = 0;

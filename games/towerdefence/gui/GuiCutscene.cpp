@@ -21,6 +21,8 @@ namespace {
 
 using namespace Constants;
 
+constexpr char kPage[] = "mcGuiBackground";
+
 struct StoryChoice {
     bool isInitial = true;
     std::string nextScreen;
@@ -86,20 +88,23 @@ void GuiCutscene::NextItem(int offset) {
     UpdateCutscene();
 }
 
-void GuiCutscene::OnClickControl(Pavo::GuiControl& control) {
-    // A tap on the page turns it, at any time and without a click.
-    if (control.name() == "mcGuiBackground") return NextItem(1);
-    if (state() != ST_MAINFRAME || popup()) return;
-    SScreen::OnClickControl(control);
-    Pavo::SApplication::PlaySound(SND_CLICK, 1);
-    const std::string& name = control.name();
+// A tap on the page turns it, at any time and without a click.
+bool GuiCutscene::TakesPress(const std::string& name) const { return name == kPage || MenuScreen::TakesPress(name); }
+
+std::optional<int> GuiCutscene::PressSound(const std::string& name) const {
+    if (name == kPage) return std::nullopt;
+    return Pavo::SApplication::GetSoundHandle(SND_CLICK);
+}
+
+void GuiCutscene::OnPress(const std::string& name) {
+    if (name == kPage) return NextItem(1);
     if (name == "mcGuiBtnScrollL") NextItem(-1);
     if (name == "mcGuiBtnScrollR") NextItem(1);
     if (name == "mcGuiBtnClose") OnResumeScreen();
 }
 
 void GuiCutscene::OnFinishScreen() {
-    SScreen::OnFinishScreen();
+    MenuScreen::OnFinishScreen();
     GoTo(initial ? GuiManager::SC_METAMAP : nextScreen());
 }
 

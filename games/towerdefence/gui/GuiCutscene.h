@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "frameworks/pavo/gui/GuiControl.h"
-#include "frameworks/pavo/screens/SScreen.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 #include "platform/core/Json.h"
 
 namespace Kz9Tower {
@@ -22,12 +22,12 @@ struct DialogueItem {
 
 /// The story told in pictures: the opening book before the first level, or the ending after the story's first clear
 /// of the last level. A tap on the page or the right arrow turns it; from the last page either arrow closes the book.
-class GuiCutscene final : public Pavo::SScreen {
+class GuiCutscene final : public Pavo::MenuScreen {
 public:
     static constexpr int kOpening = 0;
     static constexpr int kEnding = 1;
 
-    explicit GuiCutscene(bool initial) : SScreen("mcGuiScreenCutscene"), initial(initial) {}
+    explicit GuiCutscene(bool initial) : MenuScreen("mcGuiScreenCutscene"), initial(initial) {}
 
     /// Which book the next story screen shows, and where the ending leads; they last for the run, as whoever goes to
     /// the story screen sets them.
@@ -43,7 +43,9 @@ public:
 
 private:
     void OnCreate() override;
-    void OnClickControl(Pavo::GuiControl& control) override;
+    bool TakesPress(const std::string& controlName) const override;
+    std::optional<int> PressSound(const std::string& controlName) const override;
+    void OnPress(const std::string& controlName) override;
     void OnFinishScreen() override;
     void UpdateCutscene();
     void ShowTextOrNothing(const std::string& control, const std::string& textId);

@@ -40,7 +40,7 @@ void GoTo(const std::string& screen) {
 }  // namespace
 
 GuiEndLevel::GuiEndLevel(bool isChallenge)
-    : SScreen(isChallenge ? "mcGuiPopupEndlevelChallenge" : "mcGuiPopupEndlevel"), m_isChallenge(isChallenge) {}
+    : MenuScreen(isChallenge ? "mcGuiPopupEndlevelChallenge" : "mcGuiPopupEndlevel"), m_isChallenge(isChallenge) {}
 
 engine::Ref<GuiEndLevel> GuiEndLevel::instance() { return endLevel.Exists() ? *endLevel : nullptr; }
 
@@ -106,7 +106,7 @@ void GuiEndLevel::SetSheepCounter(int value, bool withAnim) {
 }
 
 void GuiEndLevel::OnStopScreen() {
-    SScreen::OnStopScreen();
+    MenuScreen::OnStopScreen();
     // The sheep kept are read as the count begins: the popup may be made before the level's end stores them.
     m_totalSheep = Global::Current().sheep;
     if (!m_isChallenge && m_totalSheep > 0) m_timerComp.ActivateTimer(TM_COUNT, true, true);
@@ -146,21 +146,21 @@ void GuiEndLevel::LightUp(engine::SceneObject& star, bool third) {
 }
 
 void GuiEndLevel::Update(float dt) {
-    SScreen::Update(dt);
+    MenuScreen::Update(dt);
     m_timerComp.Update(dt);
     m_actionMan.Update(dt);
 }
 
-void GuiEndLevel::OnClickControl(Pavo::GuiControl& control) {
-    if (state() != ST_MAINFRAME) return;
-    SScreen::OnClickControl(control);
-    Pavo::SApplication::PlaySound(SND_CLICK, 1);
-    const std::string& name = control.name();
+std::optional<int> GuiEndLevel::PressSound(const std::string&) const {
+    return Pavo::SApplication::GetSoundHandle(Constants::SND_CLICK);
+}
+
+void GuiEndLevel::OnPress(const std::string& name) {
     if (name == "mcGuiBtnResume" || name == "mcGuiBtnTryagain" || name == "mcGuiBtnMainmenu") OnResumeScreen();
 }
 
 void GuiEndLevel::OnFinishScreen() {
-    SScreen::OnFinishScreen();
+    MenuScreen::OnFinishScreen();
     const std::string last = m_lastControlClicked;
     if (last == "mcGuiBtnResume")
         ToNextScreen("GuiMetaMap");
@@ -183,10 +183,10 @@ void GuiEndLevel::ToNextScreen(const std::string& next) {
 
 void GuiEndLevel::Free() {
     if (endLevel.Exists() && endLevel->Get() == this) *endLevel = nullptr;
-    SScreen::Free();
+    MenuScreen::Free();
 }
 
-GuiEndLevelEndless::GuiEndLevelEndless() : SScreen("mcGuiPopupEndlevelEndless") {}
+GuiEndLevelEndless::GuiEndLevelEndless() : MenuScreen("mcGuiPopupEndlevelEndless") {}
 
 engine::Ref<GuiEndLevelEndless> GuiEndLevelEndless::instance() { return endEndless.Exists() ? *endEndless : nullptr; }
 
@@ -211,20 +211,20 @@ void GuiEndLevelEndless::OnCreate() {
 }
 
 void GuiEndLevelEndless::Update(float dt) {
-    SScreen::Update(dt);
+    MenuScreen::Update(dt);
     m_actionMan.Update(dt);
 }
 
-void GuiEndLevelEndless::OnClickControl(Pavo::GuiControl& control) {
-    if (state() != ST_MAINFRAME) return;
-    SScreen::OnClickControl(control);
-    Pavo::SApplication::PlaySound(SND_CLICK, 1);
-    const std::string& name = control.name();
+std::optional<int> GuiEndLevelEndless::PressSound(const std::string&) const {
+    return Pavo::SApplication::GetSoundHandle(Constants::SND_CLICK);
+}
+
+void GuiEndLevelEndless::OnPress(const std::string& name) {
     if (name == "mcGuiBtnResume" || name == "mcGuiBtnTryagain" || name == "mcGuiBtnMainmenu") OnResumeScreen();
 }
 
 void GuiEndLevelEndless::OnFinishScreen() {
-    SScreen::OnFinishScreen();
+    MenuScreen::OnFinishScreen();
     const std::string last = m_lastControlClicked;
     if (last == "mcGuiBtnResume")
         GoTo("GuiMetaMap");
@@ -236,11 +236,11 @@ void GuiEndLevelEndless::OnFinishScreen() {
 
 void GuiEndLevelEndless::Free() {
     if (endEndless.Exists() && endEndless->Get() == this) *endEndless = nullptr;
-    SScreen::Free();
+    MenuScreen::Free();
 }
 
 GuiTryAgain::GuiTryAgain(bool isChallenge)
-    : SScreen(isChallenge ? "mcGuiPopupTryAgainChallenge" : "mcGuiPopupTryAgain") {}
+    : MenuScreen(isChallenge ? "mcGuiPopupTryAgainChallenge" : "mcGuiPopupTryAgain") {}
 
 engine::Ref<GuiTryAgain> GuiTryAgain::instance() { return tryAgain.Exists() ? *tryAgain : nullptr; }
 
@@ -252,19 +252,20 @@ void GuiTryAgain::OnCreate() {
 }
 
 void GuiTryAgain::Update(float dt) {
-    SScreen::Update(dt);
+    MenuScreen::Update(dt);
     m_actionMan.Update(dt);
 }
 
-void GuiTryAgain::OnClickControl(Pavo::GuiControl& control) {
-    if (state() != ST_MAINFRAME) return;
-    SScreen::OnClickControl(control);
-    Pavo::SApplication::PlaySound(SND_CLICK, 1);
-    if (control.name() == "mcGuiBtnRetry" || control.name() == "mcGuiBtnMainmenu") OnResumeScreen();
+std::optional<int> GuiTryAgain::PressSound(const std::string&) const {
+    return Pavo::SApplication::GetSoundHandle(Constants::SND_CLICK);
+}
+
+void GuiTryAgain::OnPress(const std::string& name) {
+    if (name == "mcGuiBtnRetry" || name == "mcGuiBtnMainmenu") OnResumeScreen();
 }
 
 void GuiTryAgain::OnFinishScreen() {
-    SScreen::OnFinishScreen();
+    MenuScreen::OnFinishScreen();
     if (m_lastControlClicked == "mcGuiBtnRetry")
         GoTo("GuiGame");
     else if (m_lastControlClicked == "mcGuiBtnMainmenu")
@@ -273,7 +274,7 @@ void GuiTryAgain::OnFinishScreen() {
 
 void GuiTryAgain::Free() {
     if (tryAgain.Exists() && tryAgain->Get() == this) *tryAgain = nullptr;
-    SScreen::Free();
+    MenuScreen::Free();
 }
 
 }  // namespace Kz9Tower

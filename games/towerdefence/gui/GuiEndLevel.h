@@ -4,14 +4,14 @@
 
 #include "frameworks/pavo/actions/ActionManager.h"
 #include "frameworks/pavo/gui/GuiContainer.h"
-#include "frameworks/pavo/screens/SScreen.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 #include "frameworks/pavo/util/TimerComponent.h"
 
 namespace Kz9Tower {
 
 /// The win popup: it counts the sheep that were kept, one by one, and lights a star as the count passes each of the
 /// level's thresholds. A challenge shows its rule instead. It only shows what the level has stored.
-class GuiEndLevel final : public Pavo::SScreen {
+class GuiEndLevel final : public Pavo::MenuScreen {
 public:
     static constexpr std::string_view TM_COUNT = "tm_count";
     static constexpr float kTickMs = 200;
@@ -31,7 +31,8 @@ public:
 private:
     void OnCreate() override;
     void OnStopScreen() override;
-    void OnClickControl(Pavo::GuiControl& control) override;
+    std::optional<int> PressSound(const std::string& controlName) const override;
+    void OnPress(const std::string& controlName) override;
     void OnFinishScreen() override;
     void SetUpLevel();
     void SetUpChallenge();
@@ -56,7 +57,7 @@ private:
 
 /// The end of an endless run: the wave reached, and either the record it beat, which it stores at once, or the record
 /// that still stands.
-class GuiEndLevelEndless final : public Pavo::SScreen {
+class GuiEndLevelEndless final : public Pavo::MenuScreen {
 public:
     GuiEndLevelEndless();
 
@@ -67,7 +68,8 @@ public:
 
 private:
     void OnCreate() override;
-    void OnClickControl(Pavo::GuiControl& control) override;
+    std::optional<int> PressSound(const std::string& controlName) const override;
+    void OnPress(const std::string& controlName) override;
     void OnFinishScreen() override;
 
     bool m_newRecord = false;
@@ -75,7 +77,7 @@ private:
 };
 
 /// The popup of a lost level: try again, or back to the menu.
-class GuiTryAgain final : public Pavo::SScreen {
+class GuiTryAgain final : public Pavo::MenuScreen {
 public:
     explicit GuiTryAgain(bool isChallenge);
 
@@ -85,7 +87,8 @@ public:
 
 private:
     void OnCreate() override;
-    void OnClickControl(Pavo::GuiControl& control) override;
+    std::optional<int> PressSound(const std::string& controlName) const override;
+    void OnPress(const std::string& controlName) override;
     void OnFinishScreen() override;
 
     Pavo::ActionManager m_actionMan;

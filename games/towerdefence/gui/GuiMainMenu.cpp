@@ -44,23 +44,21 @@ engine::Owned<Pavo::GuiControl> GuiMainMenu::CreateCustomControlContainer(const 
     return button;
 }
 
-void GuiMainMenu::OnClickControl(Pavo::GuiControl& control) {
-    if (state() != ST_MAINFRAME || popup()) return;
-    SScreen::OnClickControl(control);
-    const std::string& name = control.name();
-    if (name == "mcGuiBtnResume") {
-        Pavo::SApplication::PlaySound(SND_PLAY_BUTTON, 1);
-        OnResumeScreen();
-    } else if (name == "mcGuiBtnTrophy") {
-        Pavo::SApplication::PlaySound(SND_CLICK, 1);
+std::optional<int> GuiMainMenu::PressSound(const std::string& name) const {
+    if (name == "mcGuiBtnResume") return Pavo::SApplication::GetSoundHandle(SND_PLAY_BUTTON);
+    if (name == "mcGuiBtnTrophy" || name == "mcGuiBtnSound" || name == "mcGuiBtnReset")
+        return Pavo::SApplication::GetSoundHandle(SND_CLICK);
+    return std::nullopt;
+}
+
+void GuiMainMenu::OnPress(const std::string& name) {
+    if (name == "mcGuiBtnResume" || name == "mcGuiBtnTrophy") {
         OnResumeScreen();
     } else if (name == "mcGuiBtnSound") {
-        Pavo::SApplication::PlaySound(SND_CLICK, 1);
         const bool mute = !Pavo::SApplication::GetMuteBg();
         Pavo::SApplication::SetMuteBg(mute);
         Pavo::SApplication::SetMuteFx(mute);
     } else if (name == "mcGuiBtnReset") {
-        Pavo::SApplication::PlaySound(SND_CLICK, 1);
         AskToReset();
     }
 }
@@ -76,7 +74,7 @@ void GuiMainMenu::AskToReset() {
 }
 
 void GuiMainMenu::OnFinishScreen() {
-    SScreen::OnFinishScreen();
+    MenuScreen::OnFinishScreen();
     const auto router = Pavo::SApplication::guiManager();
     if (!router) return;
     if (m_lastControlClicked == "mcGuiBtnResume") {
@@ -97,7 +95,7 @@ void GuiMainMenu::Free() {
     for (engine::Owned<Pavo::DisplayObject>& logo : logos)
         if (logo) logo->Free();
     logos.clear();
-    SScreen::Free();
+    MenuScreen::Free();
 }
 
 }  // namespace Kz9Tower

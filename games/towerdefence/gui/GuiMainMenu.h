@@ -1,14 +1,14 @@
 #pragma once
 
-#include "frameworks/pavo/screens/SScreen.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 
 namespace Kz9Tower {
 
 /// The title screen: the game's logos and the title music, Play, the trophies, sound on and off, and a fresh start of
 /// the save, asked first.
-class GuiMainMenu final : public Pavo::SScreen {
+class GuiMainMenu final : public Pavo::MenuScreen {
 public:
-    explicit GuiMainMenu(std::string clipName) : SScreen(std::move(clipName)) {}
+    explicit GuiMainMenu(std::string clipName) : MenuScreen(std::move(clipName)) {}
 
     void Free() override;
 
@@ -17,7 +17,8 @@ private:
     engine::Owned<Pavo::GuiControl> CreateCustomControlContainer(const std::string& name, const engine::Json& data,
                                                                  Pavo::DisplayObject& container, float x,
                                                                  float y) override;
-    void OnClickControl(Pavo::GuiControl& control) override;
+    std::optional<int> PressSound(const std::string& controlName) const override;
+    void OnPress(const std::string& controlName) override;
     void OnFinishScreen() override;
     void AskToReset();
 

@@ -62,7 +62,7 @@ void GoTo(const std::string& screen) {
 
 /// Puts an instance of the look in the place of the node's child 1.
 void SwapLook(engine::SceneObject& node, const char* look) {
-    const auto original = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::UI_METAMAP, look);
+    const auto original = Pavo::AssetManager::Load<engine::SceneObject>(Constants::UI_METAMAP, look);
     if (!original) return;
     engine::Vec3 place;
     if (node.transform().ChildCount() > 1) {
@@ -78,7 +78,7 @@ void SwapLook(engine::SceneObject& node, const char* look) {
 
 /// A passing effect over the node, which ends by itself.
 void PlayNodeEffect(engine::SceneObject& node, const std::string& effect) {
-    if (const auto fx = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::UI_METAMAP, effect))
+    if (const auto fx = Pavo::AssetManager::Load<engine::SceneObject>(Constants::UI_METAMAP, effect))
         engine::Clone(*fx, node.transform()).AddComponent<Pavo::Effect>();
 }
 

@@ -7,11 +7,12 @@ namespace Kz9Tower {
 
 void GuiPopupChallengeUnlock::OnCreate() { Pavo::SApplication::PlaySound(Constants::SND_UI_CHALLENGE_UNLOCK, 1); }
 
-void GuiPopupChallengeUnlock::OnClickControl(Pavo::GuiControl& control) {
-    if (state() != ST_MAINFRAME) return;
-    SScreen::OnClickControl(control);
-    Pavo::SApplication::PlaySound(Constants::SND_CLICK, 1);
-    if (control.name() == "mcGuiBtnClose") OnResumeScreen();
+std::optional<int> GuiPopupChallengeUnlock::PressSound(const std::string&) const {
+    return Pavo::SApplication::GetSoundHandle(Constants::SND_CLICK);
+}
+
+void GuiPopupChallengeUnlock::OnPress(const std::string& name) {
+    if (name == "mcGuiBtnClose") OnResumeScreen();
 }
 
 void GuiPopupEndlessUnlock::OnCreate() {
@@ -20,11 +21,12 @@ void GuiPopupEndlessUnlock::OnCreate() {
         SetControlTextReplace("mcGuiTxtInfo", "STR_ENDLESS_UNLOCKED_INFO", "%", Constants::UNLOCK_ENDLESS_STARS);
 }
 
-void GuiPopupEndlessUnlock::OnClickControl(Pavo::GuiControl& control) {
-    if (state() != ST_MAINFRAME) return;
-    SScreen::OnClickControl(control);
-    Pavo::SApplication::PlaySound(Constants::SND_CLICK, 1);
-    if (control.name() == "mcGuiBtnClose") OnResumeScreen();
+std::optional<int> GuiPopupEndlessUnlock::PressSound(const std::string&) const {
+    return Pavo::SApplication::GetSoundHandle(Constants::SND_CLICK);
+}
+
+void GuiPopupEndlessUnlock::OnPress(const std::string& name) {
+    if (name == "mcGuiBtnClose") OnResumeScreen();
 }
 
 }  // namespace Kz9Tower

@@ -40,15 +40,17 @@ void CatchTapsBehind(Pavo::SScreen& popup) {
 
 void GuiPopupConfirm::OnCreate() { CatchTapsBehind(*this); }
 
-void GuiPopupConfirm::OnClickControl(Pavo::GuiControl& control) {
-    if (state() != ST_MAINFRAME) return;
-    Pavo::SApplication::PlaySound(SND_CLICK, 1);
-    SScreen::OnClickControl(control);
-    if (control.name() == "mcGuiBtnYes" || control.name() == "mcGuiBtnNo") OnResumeScreen();
+std::optional<int> GuiPopupConfirm::PressSound(const std::string&) const {
+    return Pavo::SApplication::GetSoundHandle(SND_CLICK);
+}
+
+// It opens no popup of its own, so being at rest is being in its main frame.
+void GuiPopupConfirm::OnPress(const std::string& name) {
+    if (name == "mcGuiBtnYes" || name == "mcGuiBtnNo") OnResumeScreen();
 }
 
 void GuiPopupConfirm::OnFinishScreen() {
-    SScreen::OnFinishScreen();
+    MenuScreen::OnFinishScreen();
     const CallbackConfirm callback = OnCallback;
     const bool yes = m_lastControlClicked == "mcGuiBtnYes";
     // Dropping frees this popup: nothing of it is used after.
@@ -95,11 +97,11 @@ void GuiPopupPause::Confirm(const char* clip, std::string next) {
     AddPopup(std::move(confirm));
 }
 
-void GuiPopupPause::OnClickControl(Pavo::GuiControl& control) {
-    if (state() != ST_MAINFRAME || popup()) return;
-    Pavo::SApplication::PlaySound(SND_CLICK, 1);
-    SScreen::OnClickControl(control);
-    const std::string& name = control.name();
+std::optional<int> GuiPopupPause::PressSound(const std::string&) const {
+    return Pavo::SApplication::GetSoundHandle(SND_CLICK);
+}
+
+void GuiPopupPause::OnPress(const std::string& name) {
     if (name == "mcGuiBtnPlay") {
         OnResumeScreen();
     } else if (name == "mcGuiBtnTryagain") {
@@ -114,7 +116,7 @@ void GuiPopupPause::OnClickControl(Pavo::GuiControl& control) {
 }
 
 void GuiPopupPause::OnFinishScreen() {
-    SScreen::OnFinishScreen();
+    MenuScreen::OnFinishScreen();
     SetSoundsPaused(false);
     if (m_lastControlClicked != "mcGuiBtnPlay") return;
     const engine::Ref<GameKZ9> game = GameKZ9::instance();

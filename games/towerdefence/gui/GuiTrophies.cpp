@@ -33,16 +33,17 @@ void GuiTrophies::OnCreate() {
     }
 }
 
-void GuiTrophies::OnClickControl(Pavo::GuiControl& control) {
-    if (state() != ST_MAINFRAME || popup()) return;
-    SScreen::OnClickControl(control);
-    if (control.name() != "mcGuiBtnBack") return;
-    Pavo::SApplication::PlaySound(Constants::SND_CLICK, 1);
-    OnResumeScreen();
+std::optional<int> GuiTrophies::PressSound(const std::string& name) const {
+    if (name != "mcGuiBtnBack") return std::nullopt;
+    return Pavo::SApplication::GetSoundHandle(Constants::SND_CLICK);
+}
+
+void GuiTrophies::OnPress(const std::string& name) {
+    if (name == "mcGuiBtnBack") OnResumeScreen();
 }
 
 void GuiTrophies::OnFinishScreen() {
-    SScreen::OnFinishScreen();
+    MenuScreen::OnFinishScreen();
     if (m_lastControlClicked != "mcGuiBtnBack") return;
     if (parentScreen) {
         parentScreen->DropPopup();

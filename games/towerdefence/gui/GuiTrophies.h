@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "frameworks/pavo/screens/SScreen.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 
 namespace Pavo {
 class GuiClip;
@@ -14,13 +14,14 @@ namespace Kz9Tower {
 
 /// The trophy cabinet: a picture and a caption for each of the six trophies, earned or not. The map opens it as its
 /// popup; the title opens it as a screen of its own, whose Back leads to the title again.
-class GuiTrophies final : public Pavo::SScreen {
+class GuiTrophies final : public Pavo::MenuScreen {
 public:
-    GuiTrophies() : SScreen("mcGuiScreenTrophy") {}
+    GuiTrophies() : MenuScreen("mcGuiScreenTrophy") {}
 
 private:
     void OnCreate() override;
-    void OnClickControl(Pavo::GuiControl& control) override;
+    std::optional<int> PressSound(const std::string& controlName) const override;
+    void OnPress(const std::string& controlName) override;
     void OnFinishScreen() override;
 
     std::vector<engine::Ref<Pavo::GuiClip>> m_trophyClips;

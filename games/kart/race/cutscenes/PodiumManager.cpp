@@ -10,6 +10,7 @@
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/util/Common.h"
 #include "frameworks/pavo/util/Effect.h"
+#include "games/kart/BundleNames.h"
 #include "games/kart/race/cups/CupManager.h"
 #include "games/kart/race/data/Settings.h"
 #include "games/kart/race/session/Global.h"
@@ -101,8 +102,8 @@ void PodiumManager::CreatePodiumFx(const std::string& name) {
 
 // The racer's own podium model, with the cup's trophy for a winner.
 void PodiumManager::PlacePodiumModel() {
-    const auto prefab =
-        AssetManager::LoadVehicleAsset<engine::SceneObject>(AssetType::GAME_KART, playerId, "podium_" + playerId);
+    const auto prefab = AssetManager::LoadVehicleAsset<engine::SceneObject>(Zipwick::BundleKinds::GAME_KART, playerId,
+                                                                            "podium_" + playerId);
     const engine::Ref<engine::SceneObject> positions = engine::SceneObject::Find("CharacterPositions");
     const engine::Ref<engine::SceneObject> place = positions ? positions->FindChild(playerId) : nullptr;
     if (!prefab || !place) return;

@@ -8,6 +8,7 @@
 #include "frameworks/pavo/bundles/BundleTraits.h"
 #include "frameworks/pavo/util/Common.h"
 #include "frameworks/pavo/util/Effect.h"
+#include "games/kart/BundleNames.h"
 #include "games/kart/race/ai/AIInstance.h"
 #include "games/kart/race/cutscenes/OutroVehicle.h"
 #include "games/kart/race/data/Settings.h"
@@ -181,7 +182,7 @@ OutroManager::OutroManager(RailsGame& race, const DataVehicle& racer, int place,
 engine::Ref<OutroVehicle> OutroManager::PlaceRacersModel(engine::SceneObject& root) {
     const engine::Ref<engine::SceneObject> car = Below(root, "Car");
     const auto prefab = Pavo::AssetManager::LoadVehicleAsset<engine::SceneObject>(
-        Pavo::AssetType::GAME_KART, racer.vehicleId, racer.endlevelPrefab);
+        Zipwick::BundleKinds::GAME_KART, racer.vehicleId, racer.endlevelPrefab);
     if (!car || !prefab) return nullptr;
     engine::SceneObject& model = engine::Clone(*prefab, car->transform());
     model.transform().SetLocalPosition({});

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "frameworks/common/TextLabels.h"
 #include "frameworks/pavo/app/AppLog.h"
 #include "games/kart/race/save/DBDataManager.h"
 #include "platform/render/Sprite.h"
@@ -24,11 +25,10 @@ void Show(const engine::Ref<engine::InputField>& field, const std::string& text)
     if (field) field->SetText(text);
 }
 
-/// The text of the line of that name, which the panel's scene holds.
-void SetLine(const std::string& name, const std::string& text) {
+/// The label of the line of that name, which the panel's scene holds.
+engine::Ref<engine::Text> Line(const std::string& name) {
     const auto line = engine::SceneObject::Find(name);
-    const auto label = line ? line->GetComponent<engine::Text>() : nullptr;
-    if (label) label->text = text;
+    return line ? line->GetComponent<engine::Text>() : nullptr;
 }
 
 std::string BoardAddress(std::string_view server) { return std::string(server) + "/json/leaderboard"; }
@@ -106,10 +106,10 @@ void LeaderBoardStatic::ShowScores(std::optional<DataScores> scores) {
         const auto entry = static_cast<std::size_t>(line - 1);
         StartRoutine(
             DBDataManager::LoadImageAvatar(line, scores->avatars.at(entry), {this, &LeaderBoardStatic::ShowAvatar}));
-        SetLine(fmt::format("Line{}", line), fmt::format("{}. {}", line, scores->names.at(entry)));
-        SetLine(fmt::format("Chara{}", line), fmt::format("CharId: {}", scores->characters.at(entry)));
-        SetLine(fmt::format("Score{}", line), fmt::format("T(ms): {}", scores->scores.at(entry)));
-        SetLine(fmt::format("Tokens{}", line), fmt::format("Coins: {}", scores->tokens.at(entry)));
+        ::Common::SetText(Line(fmt::format("Line{}", line)), fmt::format("{}. {}", line, scores->names.at(entry)));
+        ::Common::SetText(Line(fmt::format("Chara{}", line)), fmt::format("CharId: {}", scores->characters.at(entry)));
+        ::Common::SetText(Line(fmt::format("Score{}", line)), fmt::format("T(ms): {}", scores->scores.at(entry)));
+        ::Common::SetText(Line(fmt::format("Tokens{}", line)), fmt::format("Coins: {}", scores->tokens.at(entry)));
     }
     if (scores->size < kLines) return;
     const auto tenth = static_cast<std::size_t>(kLines - 1);

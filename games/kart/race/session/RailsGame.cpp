@@ -162,7 +162,8 @@ Vehicle& RailsGame::CreateVehicle(const std::string& id, IVehicleInput& input, b
                                   const UpgradeData& upgrades) {
     const DataVehicle* data = config.GetDataVehicle(id);
     if (!data) throw engine::AbsentObject("No racer is configured as \"" + id + "\"");
-    const auto prefab = AssetManager::LoadVehicleAsset<engine::SceneObject>(AssetType::GAME_KART, id, data->prefab);
+    const auto prefab =
+        AssetManager::LoadVehicleAsset<engine::SceneObject>(Zipwick::BundleKinds::GAME_KART, id, data->prefab);
     if (!prefab) throw engine::AbsentObject("The kart of \"" + id + "\" is missing");
     engine::SceneObject& model = engine::Clone(*prefab);
     vehicles.push_back(engine::MakeOwned<Vehicle>(*track, config, model, input, *data, isPlayer, upgrades));
@@ -353,7 +354,7 @@ std::vector<engine::Owned<FakeVehicle>> RailsGame::CreateFakeVehicles() {
         if (kart->isPlayer) continue;
         const std::string& id = kart->Data().vehicleId;
         const auto model =
-            AssetManager::LoadVehicleAsset<engine::SceneObject>(AssetType::GAME_KART, id, "endlevel_" + id);
+            AssetManager::LoadVehicleAsset<engine::SceneObject>(Zipwick::BundleKinds::GAME_KART, id, "endlevel_" + id);
         if (!model) continue;
         engine::SceneObject& copy = engine::Clone(*model);
         copies.push_back(engine::MakeOwned<FakeVehicle>(track->rails(), copy, kart->halfWidth, kart->frontLength,
@@ -467,8 +468,9 @@ void RailsGame::Free() {
     timelineManager.reset();
     tutManager.Reset();
     ttManager.Reset();
-    std::vector<std::string> bundles = AssetManager::GetAllVehicleBundles(AssetType::UI_KART, false);
-    std::ranges::copy(AssetManager::GetAllVehicleBundles(AssetType::GAME_KART, false), std::back_inserter(bundles));
+    std::vector<std::string> bundles = AssetManager::GetAllVehicleBundles(Zipwick::BundleKinds::UI_KART, false);
+    std::ranges::copy(AssetManager::GetAllVehicleBundles(Zipwick::BundleKinds::GAME_KART, false),
+                      std::back_inserter(bundles));
     bundles.emplace_back(Zipwick::BundleNames::AB_GAME_COMMON_ASSETS);
     SApplication::UnloadAudioClipsFromBundles(bundles);
     SGame::Free();

@@ -5,6 +5,7 @@
 
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/bundles/BundleTraits.h"
+#include "games/kart/BundleNames.h"
 #include "games/kart/race/data/ConfigZazuvIvadad.h"
 #include "games/kart/race/data/Settings.h"
 #include "games/kart/race/save/DBDataManager.h"
@@ -25,7 +26,7 @@ TimeTrialManager::TimeTrialManager(const Track& track, int laps, Vehicle& player
     ghostData.racerId = player.Data().vehicleId;
     if (mode != Mode::Ghost || prevGhost.racerId.empty()) return;
     const auto model = Pavo::AssetManager::LoadVehicleAsset<engine::SceneObject>(
-        Pavo::AssetType::GAME_KART, prevGhost.racerId, "prefab_" + prevGhost.racerId + "_Ghost");
+        Zipwick::BundleKinds::GAME_KART, prevGhost.racerId, "prefab_" + prevGhost.racerId + "_Ghost");
     if (model) ghost = engine::Clone(*model);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frameworks/pavo/util/Effect.h"
+#include "games/kart/BundleNames.h"
 #include "games/kart/race/track/Track.h"
 #include "games/kart/world/effects/EffectManager.h"
 #include "games/kart/world/missiles/Missile.h"
@@ -64,7 +65,7 @@ void HitboxHazard::HitVehicle(Vehicle& vehicle) {
 }
 
 void HitboxHazard::ShowHitFx(const Vehicle& vehicle) {
-    const Pavo::AssetType bundle = hfxTrackBundle ? Pavo::AssetType::TRACK : Pavo::AssetType::GAME_COMMON;
+    const Pavo::AssetType bundle = hfxTrackBundle ? Zipwick::BundleKinds::TRACK : Pavo::AssetType::GAME_COMMON;
     const float across = std::max(std::min(Right(), vehicle.Right()) - std::max(Left(), vehicle.Left()), 0.f);
     const float toBack = LapDist().MinSignedDistance(vehicle.LapBack());
     const float toFront = LapDist().MinSignedDistance(vehicle.LapFront());
@@ -96,7 +97,7 @@ void HitboxHazard::HitMissile(Missile& missile) { missile.Disappear(true); }
 
 void HitboxHazard::Explode() {
     if (!explodeFx.empty() && sceneObject) {
-        const Pavo::AssetType bundle = efxTrackBundle ? Pavo::AssetType::TRACK : Pavo::AssetType::GAME_COMMON;
+        const Pavo::AssetType bundle = efxTrackBundle ? Zipwick::BundleKinds::TRACK : Pavo::AssetType::GAME_COMMON;
         if (const auto fx = track.CreateEffect(bundle, explodeFx, sceneObject->transform().position())) {
             fx->transform().SetRotation(sceneObject->transform().rotation());
         }

@@ -5,6 +5,7 @@
 
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/util/Common.h"
+#include "games/kart/BundleNames.h"
 #include "games/kart/race/data/ConfigZazuvIvadad.h"
 #include "games/kart/race/data/Settings.h"
 #include "platform/render/Renderer.h"
@@ -73,7 +74,7 @@ std::string MaterialSwapper::SwapName(std::string_view matName, int level, bool 
 engine::Ref<engine::Material> MaterialSwapper::GetSwapMaterial(std::string_view matName, std::string_view racerId,
                                                                int level, bool superCharge,
                                                                std::string_view addPrefix) {
-    return Pavo::AssetManager::LoadVehicleAsset<engine::Material>(AssetType::UI_KART, racerId,
+    return Pavo::AssetManager::LoadVehicleAsset<engine::Material>(Zipwick::BundleKinds::UI_KART, racerId,
                                                                   SwapName(matName, level, superCharge, addPrefix));
 }
 
@@ -135,8 +136,8 @@ void MaterialSwapper::RevertRacerMaterials(const std::vector<engine::Ref<engine:
                                            const std::vector<engine::Ref<engine::Renderer>>& charRenderers,
                                            std::string_view racerId) {
     const std::string vehicleId = VehicleIdOf(racerId);
-    const auto menuModel =
-        Pavo::AssetManager::LoadVehicleAsset<engine::SceneObject>(AssetType::UI_KART, vehicleId, "ui_" + vehicleId);
+    const auto menuModel = Pavo::AssetManager::LoadVehicleAsset<engine::SceneObject>(Zipwick::BundleKinds::UI_KART,
+                                                                                     vehicleId, "ui_" + vehicleId);
     if (!menuModel) return;
     const auto stock = [&](std::string_view part, const std::vector<engine::Ref<engine::Renderer>>& renderers) {
         const auto source = PartRenderer(*menuModel, part);

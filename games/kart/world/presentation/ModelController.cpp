@@ -5,6 +5,7 @@
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/util/Common.h"
+#include "games/kart/BundleNames.h"
 #include "games/kart/race/session/RailsGame.h"
 #include "games/kart/race/track/GameCamera.h"
 #include "games/kart/world/presentation/MaterialSwapper.h"
@@ -161,7 +162,7 @@ void ModelController::SetGhostForm(bool active) {
         }
         return;
     }
-    const std::string bundle = Pavo::AssetManager::GetVehicleBundle(Pavo::AssetType::UI_KART, id);
+    const std::string bundle = Pavo::AssetManager::GetVehicleBundle(Zipwick::BundleKinds::UI_KART, id);
     for (const auto& renderer : baseModel) {
         if (renderer) MaterialSwapper::SwapInModelTotal(renderer->object(), "Car_" + id + "_GhostForm_Mat", bundle);
     }

@@ -5,6 +5,7 @@
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/util/Common.h"
+#include "games/kart/BundleNames.h"
 #include "games/kart/race/data/ConfigZazuvIvadad.h"
 #include "games/kart/race/data/Settings.h"
 #include "games/kart/race/session/Global.h"
@@ -97,7 +98,7 @@ bool TriggerInstantiateVFX::StartCollision(RailAgent& agent) {
     Vehicle* vehicle = RacingPlayer(agent);
     if (!AuraReady(vehicle) || !vehicle->relativeY) return true;
     for (const std::string& name : sObjectsToInstantiate) {
-        const auto original = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::TRACK, name);
+        const auto original = Pavo::AssetManager::Load<engine::SceneObject>(Zipwick::BundleKinds::TRACK, name);
         if (!original) {
             Pavo::SApplication::Warn(fmt::format("The secret's effect {} is not in the track's bundle", name));
             continue;
@@ -167,7 +168,7 @@ void TriggerMagicalSecret::ChangeMaterials() const {
         for (engine::Ref<engine::Material>& material : materials) {
             const std::string secret = material ? SecretMaterialName(material->name()) : std::string();
             if (secret.empty()) continue;
-            if (auto found = Pavo::AssetManager::Load<engine::Material>(Pavo::AssetType::TRACK, secret)) {
+            if (auto found = Pavo::AssetManager::Load<engine::Material>(Zipwick::BundleKinds::TRACK, secret)) {
                 material = found;
             }
         }

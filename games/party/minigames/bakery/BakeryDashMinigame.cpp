@@ -5,6 +5,7 @@
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/util/Common.h"
+#include "games/party/BundleNames.h"
 #include "games/party/core/Global.h"
 #include "games/party/core/SoundDemo.h"
 #include "platform/animation/Animator.h"
@@ -521,7 +522,7 @@ void BakeryDashMinigame::DisableBookIngredients(engine::Transform& parent) {
 engine::Ref<BakeryDashIngredient> BakeryDashMinigame::GetIngredient(const std::string& name,
                                                                     engine::Transform& parent) const {
     Pavo::SApplication::Log(name);
-    const auto prefab = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::GAME_ASSETS, name);
+    const auto prefab = Pavo::AssetManager::Load<engine::SceneObject>(QEL::BundleKinds::GAME_ASSETS, name);
     if (!prefab) return nullptr;
     engine::SceneObject& made =
         engine::Clone(*prefab, {.parent = parent, .position = parent.position(), .rotation = parent.rotation()});

@@ -4,6 +4,7 @@
 #include "frameworks/pavo/app/AppSounds.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/util/Common.h"
+#include "games/party/BundleNames.h"
 #include "games/party/core/Global.h"
 #include "games/party/core/SoundDemo.h"
 #include "games/party/minigames/common/TopScore.h"
@@ -227,7 +228,7 @@ void CountReact2Minigame::CreateFrogs(int targetFrogs, int total, int target) {
         const float u = Pavo::Common::Random();
         const int pick = RandomIndex(palette.size());
         const int colour = FrogColour(target, left, total - g, u, pick, palette);
-        const auto prefab = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::GAME_ASSETS,
+        const auto prefab = Pavo::AssetManager::Load<engine::SceneObject>(QEL::BundleKinds::GAME_ASSETS,
                                                                           "JumpFrog" + std::to_string(colour));
         if (!prefab || !m_frogCenter) continue;
         engine::SceneObject& made = engine::Clone(*prefab, *m_frogCenter);

@@ -6,6 +6,7 @@
 #include "frameworks/pavo/app/AppLog.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/util/Common.h"
+#include "games/party/BundleNames.h"
 #include "games/party/minigames/common/MinigameParams.h"
 #include "games/party/minigames/common/TopScore.h"
 #include "games/party/minigames/toads/TToad.h"
@@ -132,7 +133,7 @@ void CountReactMinigame::Init() {
     for (int colour = 0; colour < COLOR_COUNT; ++colour) {
         const std::string name = ToadTemplate(colour);
         engine::Ref<engine::SceneObject>& slot = m_templates.at(static_cast<std::size_t>(colour));
-        slot = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::GAME_ASSETS, name);
+        slot = Pavo::AssetManager::Load<engine::SceneObject>(QEL::BundleKinds::GAME_ASSETS, name);
         const engine::Ref<engine::SceneObject> placed = engine::SceneObject::Find(name);
         if (!placed) continue;
         // A scene without the assets keeps its own toad as the template, out of sight.

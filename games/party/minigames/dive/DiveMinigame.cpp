@@ -6,6 +6,7 @@
 #include "frameworks/pavo/app/AppSounds.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/util/Common.h"
+#include "games/party/BundleNames.h"
 #include "games/party/core/Global.h"
 #include "games/party/core/SoundDemo.h"
 #include "games/party/minigames/common/ShowEffect.h"
@@ -495,7 +496,7 @@ float DiveMinigame::NextHazardWait() const {
 
 void DiveMinigame::CreateHazard(const std::string& name, engine::Vec3 position, float speedX, float speedZ,
                                 bool isWave) {
-    const auto prefab = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::GAME_ASSETS, name);
+    const auto prefab = Pavo::AssetManager::Load<engine::SceneObject>(QEL::BundleKinds::GAME_ASSETS, name);
     m_spawnHazardTimer = NextHazardWait();
     if (!prefab) return;
     engine::SceneObject& made = engine::Clone(*prefab, {.position = position});
@@ -540,7 +541,7 @@ void DiveMinigame::SpawnHazard() {
 }
 
 void DiveMinigame::SpawnGoal() {
-    const auto prefab = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::GAME_ASSETS, "DiveGoal");
+    const auto prefab = Pavo::AssetManager::Load<engine::SceneObject>(QEL::BundleKinds::GAME_ASSETS, "DiveGoal");
     if (!prefab) return;
     engine::SceneObject& made = engine::Clone(*prefab, {.position = engine::Vec3{kSpawnX, 0, 0}});
     m_goal = made.GetComponentInChildren<DiveGoal>();

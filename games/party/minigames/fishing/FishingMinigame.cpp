@@ -4,6 +4,7 @@
 #include "frameworks/pavo/app/AppSounds.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/util/Common.h"
+#include "games/party/BundleNames.h"
 #include "games/party/core/Global.h"
 #include "games/party/core/SoundDemo.h"
 #include "games/party/minigames/common/ShowEffect.h"
@@ -307,7 +308,7 @@ void FishingMinigame::InitPlayers() {
 void FishingMinigame::InitFish() {
     for (std::size_t kind = 0; kind < kFishAssets.size(); ++kind) {
         if (const auto prefab =
-                Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::GAME_ASSETS, kFishAssets[kind])) {
+                Pavo::AssetManager::Load<engine::SceneObject>(QEL::BundleKinds::GAME_ASSETS, kFishAssets[kind])) {
             engine::SceneObject& fish = engine::Clone(*prefab);
             m_fishes[kind] = fish.GetComponentInChildren<FishingFish>();
         }

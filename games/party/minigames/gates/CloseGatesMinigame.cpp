@@ -6,6 +6,7 @@
 #include "frameworks/pavo/app/AppSounds.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/util/Common.h"
+#include "games/party/BundleNames.h"
 #include "games/party/core/Global.h"
 #include "games/party/core/SoundDemo.h"
 #include "platform/animation/Animator.h"
@@ -300,7 +301,7 @@ void CloseGatesMinigame::InitPlayers() {
 }
 
 void CloseGatesMinigame::InitPool() {
-    const auto prefab = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::GAME_ASSETS, "PositiveElement");
+    const auto prefab = Pavo::AssetManager::Load<engine::SceneObject>(QEL::BundleKinds::GAME_ASSETS, "PositiveElement");
     if (!prefab) {
         Pavo::AppLog::Warn("CloseGatesMinigame: no \"PositiveElement\" for the balls");
         return;

@@ -137,7 +137,7 @@ void Cannon::LoadCannon(int playerId) {
 void Cannon::UnLoadCannon() {
     ShowArrow(m_playerId, false);
     m_playerId = -1;
-    Dress(m_renderer, Pavo::AssetManager::Load<engine::Material>(Pavo::AssetType::GAME_ASSETS, "mat_Cannon"));
+    Dress(m_renderer, Pavo::AssetManager::Load<engine::Material>(QEL::BundleKinds::GAME_ASSETS, "mat_Cannon"));
 }
 
 void Cannon::GameUpdate(float dt) {
@@ -381,7 +381,7 @@ void GemRouletteMinigame::Init() {
 }
 
 void GemRouletteMinigame::InitCannons() {
-    const auto prefab = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::GAME_ASSETS, "Cannon");
+    const auto prefab = Pavo::AssetManager::Load<engine::SceneObject>(QEL::BundleKinds::GAME_ASSETS, "Cannon");
     if (!prefab) {
         Pavo::AppLog::Warn("GemRouletteMinigame: no \"Cannon\" to place");
         return;
@@ -419,7 +419,7 @@ void GemRouletteMinigame::InitPlayers() {
 }
 
 void GemRouletteMinigame::SpawnGem(std::string_view name, engine::Vec3 at, bool underCoins) {
-    const auto prefab = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::GAME_ASSETS, name);
+    const auto prefab = Pavo::AssetManager::Load<engine::SceneObject>(QEL::BundleKinds::GAME_ASSETS, name);
     if (!prefab) return;
     engine::SceneObject& gem = underCoins && coinParent ? engine::Clone(*prefab, *coinParent) : engine::Clone(*prefab);
     gem.transform().SetLocalPosition(at);

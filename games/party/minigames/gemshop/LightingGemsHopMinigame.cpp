@@ -3,6 +3,7 @@
 #include "frameworks/pavo/app/AppLog.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/util/Common.h"
+#include "games/party/BundleNames.h"
 #include "games/party/core/Global.h"
 #include "games/party/minigames/common/MinigameParams.h"
 #include "games/party/minigames/common/OneBehaviorAI.h"
@@ -62,7 +63,7 @@ private:
 using LightingGemsHopAI = OneBehaviorAI<LightingGemsHopMinigame, LightingGemsHopAIBehavior>;
 
 engine::Ref<engine::SceneObject> GameAsset(std::string_view name) {
-    return Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::GAME_ASSETS, std::string(name));
+    return Pavo::AssetManager::Load<engine::SceneObject>(QEL::BundleKinds::GAME_ASSETS, std::string(name));
 }
 
 }  // namespace

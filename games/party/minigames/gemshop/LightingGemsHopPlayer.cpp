@@ -4,6 +4,7 @@
 #include "frameworks/pavo/app/AppSounds.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/util/Common.h"
+#include "games/party/BundleNames.h"
 #include "games/party/core/Global.h"
 #include "games/party/core/SoundDemo.h"
 #include "games/party/minigames/common/ShowEffect.h"
@@ -59,7 +60,7 @@ void LightingGemsHopPlayer::Initialize(LightingGemsHopMinigame& minigame, int pl
         if (!highlight) continue;
         if (playable) {
             if (const auto glow =
-                    Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::GAME_ASSETS, "Arrow_Glow"))
+                    Pavo::AssetManager::Load<engine::SceneObject>(QEL::BundleKinds::GAME_ASSETS, "Arrow_Glow"))
                 engine::Clone(*glow, highlight->transform());
             const engine::Vec3 scale = highlight->transform().localScale();
             highlight->transform().SetLocalScale(

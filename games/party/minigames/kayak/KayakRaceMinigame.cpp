@@ -4,6 +4,7 @@
 #include "frameworks/pavo/app/AppSounds.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/util/Common.h"
+#include "games/party/BundleNames.h"
 #include "games/party/core/Global.h"
 #include "games/party/core/SoundDemo.h"
 #include "games/party/minigames/common/ShowEffect.h"
@@ -278,7 +279,7 @@ void KayakRaceMinigame::BuildBanks() {
     const engine::Vec3 base = params().minEnvPoint->position();
     int kind = 0;
     for (float x = base.x; x < base.x + params().totalDistance + kBankOverrun; x += kBankLength) {
-        const auto prefab = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::GAME_ASSETS,
+        const auto prefab = Pavo::AssetManager::Load<engine::SceneObject>(QEL::BundleKinds::GAME_ASSETS,
                                                                           "Side" + std::to_string(kind + 1));
         kind = (kind + 1) % kBankKinds;
         if (!prefab) continue;
@@ -298,7 +299,7 @@ void KayakRaceMinigame::BuildTentacles() {
     int kind = 0;
     for (float x = params().initialTentaclePoint->position().x; x < base.x + params().totalDistance + 10 * d;
          x += gap()) {
-        const auto prefab = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::GAME_ASSETS,
+        const auto prefab = Pavo::AssetManager::Load<engine::SceneObject>(QEL::BundleKinds::GAME_ASSETS,
                                                                           "Tentacle_" + std::to_string(kind + 1));
         const bool second = kind == 1;
         kind = (kind + 1) % kTentacleKinds;

@@ -4,6 +4,7 @@
 
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/util/Common.h"
+#include "games/party/BundleNames.h"
 #include "games/party/minigames/obstacle/ObstacleCourseHazard.h"
 #include "games/party/minigames/obstacle/ObstacleCourseMinigame.h"
 #include "games/party/minigames/obstacle/ObstacleCourseParams.h"
@@ -30,7 +31,7 @@ ObstacleCoursePath::ObstacleCoursePath(ObstacleCoursePlayer& player, const Obsta
         if (const auto first = m_pathPivot->object().GetComponentInChildren<ObstacleCourseSegment>())
             m_previousEnd = first->endPoint;
     }
-    m_mat = Pavo::AssetManager::Load<engine::Material>(Pavo::AssetType::GAME_ASSETS, std::string(PlayerMat()));
+    m_mat = Pavo::AssetManager::Load<engine::Material>(QEL::BundleKinds::GAME_ASSETS, std::string(PlayerMat()));
     CreatePath(isAi);
     m_totalDistance = Distance();
     m_currentSegment = 0;
@@ -50,7 +51,7 @@ void ObstacleCoursePath::CreatePath(bool isAi) {
 }
 
 void ObstacleCoursePath::SpawnSegment(std::string_view name, bool isAi) {
-    const auto prefab = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::GAME_ASSETS, std::string(name));
+    const auto prefab = Pavo::AssetManager::Load<engine::SceneObject>(QEL::BundleKinds::GAME_ASSETS, std::string(name));
     if (!prefab || !m_pathPivot) return;
     const engine::Vec3 at = m_previousEnd ? m_previousEnd->position() : m_pathPivot->position();
     engine::SceneObject& piece = engine::Clone(*prefab, {.parent = m_pathPivot, .position = at});

@@ -7,6 +7,7 @@
 #include "frameworks/pavo/app/AppSounds.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/util/Common.h"
+#include "games/party/BundleNames.h"
 #include "games/party/core/PlayerCharacterAnimHandler.h"
 #include "games/party/core/SoundDemo.h"
 #include "games/party/minigames/common/MinigameParams.h"
@@ -75,7 +76,7 @@ private:
 };
 
 engine::Ref<engine::SceneObject> Token(int playerId) {
-    return Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::GAME_ASSETS,
+    return Pavo::AssetManager::Load<engine::SceneObject>(QEL::BundleKinds::GAME_ASSETS,
                                                          "TokenP" + std::to_string(playerId + 1));
 }
 

@@ -6,6 +6,7 @@
 #include "frameworks/pavo/app/AppSounds.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/util/Common.h"
+#include "games/party/BundleNames.h"
 #include "games/party/core/SoundDemo.h"
 #include "games/party/minigames/rollingballs/RollingBallsMinigame.h"
 #include "games/party/minigames/rollingballs/RollingBallsParams.h"
@@ -196,7 +197,7 @@ void RollingBallObjectPool::RecycleBall(RollingBallsBall& ball) {
 
 RollingBallFactory::RollingBallFactory(RollingBallsMinigame& minigame) {
     for (const char* name : kTemplates) {
-        const auto prefab = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::GAME_ASSETS, name);
+        const auto prefab = Pavo::AssetManager::Load<engine::SceneObject>(QEL::BundleKinds::GAME_ASSETS, name);
         const auto ball = prefab ? prefab->GetComponent<RollingBallsBall>() : nullptr;
         if (!ball) continue;
         auto pool = std::make_unique<RollingBallObjectPool>(minigame, *ball);

@@ -8,6 +8,7 @@
 #include "frameworks/pavo/app/AppSounds.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/util/Common.h"
+#include "games/party/BundleNames.h"
 #include "games/party/ai/BaseAI.h"
 #include "games/party/core/Global.h"
 #include "games/party/core/SoundDemo.h"
@@ -106,7 +107,7 @@ void ShellMinigame::InitShells() {
         for (const engine::Ref<ShellElement>& shell : m_shells)
             if (shell) engine::Destroy(shell->object());
     }
-    const auto prefab = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::GAME_SCENE, "ShellElement");
+    const auto prefab = Pavo::AssetManager::Load<engine::SceneObject>(QEL::BundleKinds::GAME_SCENE, "ShellElement");
     if (!prefab) Pavo::AppLog::Warn("ShellMinigame: no \"ShellElement\" to make the shells of");
     for (int index = 0; index < kTablePositions; ++index) {
         m_shells[At(index)] = nullptr;
@@ -122,7 +123,7 @@ void ShellMinigame::InitShells() {
 void ShellMinigame::InitTokens() {
     const engine::Ref<engine::SceneObject> tokens = engine::SceneObject::Find("Tokens");
     if (m_currentRound == 0) {
-        const auto prefab = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::GAME_SCENE, "ShellToken");
+        const auto prefab = Pavo::AssetManager::Load<engine::SceneObject>(QEL::BundleKinds::GAME_SCENE, "ShellToken");
         if (!prefab || !tokens) Pavo::AppLog::Warn("ShellMinigame: no \"ShellToken\" or \"Tokens\" for the tokens");
         for (int slot = 0; slot < kPlayers && prefab && tokens; ++slot) {
             engine::SceneObject& made = engine::Clone(*prefab, tokens->transform());

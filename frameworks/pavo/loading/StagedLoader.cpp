@@ -1,0 +1,100 @@
+#include "frameworks/pavo/loading/StagedLoader.h"
+
+#include <algorithm>
+
+#include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/bundles/AssetBundleLoadOperation.h"
+#include "frameworks/pavo/loading/SLoaderManager.h"
+
+namespace Pavo {
+namespace {
+
+SLoaderManager& Files() { return *SApplication::loaderManager(); }
+bool FilesCompleted() { return Files().state() == SFileLoader::STATE_COMPLETED; }
+bool Failed(const BundleLoads::Running& load) { return load.operation->IsFailed(); }
+
+}  // namespace
+
+// The groups are the loader's own to ask for, so the screen below it is given none.
+StagedLoader::StagedLoader(std::string clipName, std::string nextScreen, std::vector<BundleLoadItem> items,
+                           Groups groups, Stages stages)
+    : RetryingLoader(std::move(clipName), std::move(nextScreen), Kind::Groups),
+      m_items(std::move(items)),
+      m_groups(std::move(groups)),
+      m_stages(stages) {}
+
+void StagedLoader::OnCreate() {
+    RetryingLoader::OnCreate();
+    m_loadOperations.Start(m_items);
+}
+
+float StagedLoader::GetProgress() const { return m_step == Step::Bundles ? m_loadOperations.Progress() : 0; }
+
+bool StagedLoader::WatchLoading() {
+    switch (m_step) {
+        case Step::WaitingUrls:
+            if (Files().hasLoadedUrls()) m_step = Step::Bundles;
+            return false;
+        case Step::Bundles:
+            if (m_loadOperations.count() > 0) {
+                SetPercentLoaded(GetProgress() * m_stages.bundleShare);
+                // A failed load stays, for `HasFailed` to see.
+                std::erase_if(m_loadOperations.running, [](const BundleLoads::Running& load) {
+                    return load.operation->IsDone() && !Failed(load);
+                });
+                if (!m_loadOperations.running.empty()) return false;
+            }
+            return LoadGroups();
+        case Step::Groups:
+            SetPercentLoaded(m_stages.bundleShare + Files().GetFactorProgress() * (100 - m_stages.bundleShare));
+            if (!FilesCompleted()) return false;
+            m_loadOperations.ActivateMainScene();
+            return true;
+    }
+    return false;
+}
+
+bool StagedLoader::LoadGroups() {
+    const bool loaded = m_stages.skipsLoadedGroups ? m_groups.empty() || Files().CheckBundlesLoaded(m_groups)
+                                                   : m_groups.empty() && FilesCompleted();
+    if (loaded) {
+        if (const auto& scene = m_loadOperations.sceneToActivate()) SApplication::Log(*scene);
+        m_loadOperations.ActivateMainScene();
+        return true;
+    }
+    if (!m_groups.empty()) Files().LoadAssets(m_groups);
+    m_step = Step::Groups;
+    return false;
+}
+
+bool StagedLoader::HasFailed() const {
+    return m_step == Step::Bundles && std::ranges::any_of(m_loadOperations.running, Failed);
+}
+
+void StagedLoader::ReportFailures() const {
+    for (const BundleLoads::Running& load : m_loadOperations.running) {
+        if (Failed(load))
+            SApplication::Error("GuiLoader: could not load '" + load.Name() + "': " + load.operation->error());
+    }
+}
+
+const BundleLoads::Running* StagedLoader::FirstFailure() const {
+    const auto failed = std::ranges::find_if(m_loadOperations.running, Failed);
+    return failed == m_loadOperations.running.end() ? nullptr : &*failed;
+}
+
+void StagedLoader::Retry() {
+    ReportFailures();
+    for (BundleLoads::Running& load : m_loadOperations.running) {
+        if (!Failed(load)) continue;
+        ++load.retries;
+        load.operation = load.item.Start();
+    }
+}
+
+void StagedLoader::Free() {
+    m_loadOperations.Clear();
+    RetryingLoader::Free();
+}
+
+}  // namespace Pavo

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "frameworks/pavo/loading/BundleLoads.h"
+#include "frameworks/pavo/loading/RetryingLoader.h"
+
+namespace Pavo {
+
+/// The loader screen that loads in stages, under one bar: once the urls manifest is in, its bundles and the scenes in
+/// them, then its content groups; at the end it makes the main scene active. A bundle that fails is tried again as
+/// `LoaderPacing` says. A game's loader shows the percentage, and says what happens after the last retry and at the
+/// end:
+///
+///     class Loader final : public StagedLoader {
+///     public:
+///         Loader(std::string next, std::vector<BundleLoadItem> items, Groups groups)
+///             : StagedLoader("gui_loader", std::move(next), std::move(items), std::move(groups), {.bundleShare = 30})
+///             {}
+///
+///     private:
+///         void SetPercentLoaded(float percent) override { GetControl("mcGuiBar")->SetScaleX(percent * 0.01f); }
+///         void GiveUp() override { GoTo("GuiMainMenu"); }
+///     };
+class StagedLoader : public RetryingLoader {
+public:
+    /// Where the games that load this way differ.
+    struct Stages {
+        float bundleShare = 70;  ///< Percent of the bar for the bundles and scenes; the groups take the rest.
+        /// Groups that have loaded already are not asked for again, and loading ends with the bundles. So does a
+        /// loader without groups, which otherwise waits for the loader manager's work to complete.
+        bool skipsLoadedGroups = false;
+    };
+
+    /// 0 to 1 while the bundles load; 0 before and after.
+    float GetProgress() const;
+    void Free() override;
+
+protected:
+    StagedLoader(std::string clipName, std::string nextScreen, std::vector<BundleLoadItem> items, Groups groups,
+                 Stages stages);
+
+    /// Starts the bundle and scene loads.
+    void OnCreate() override;
+    /// Shows the progress, from 0 to 100.
+    virtual void SetPercentLoaded(float percent) = 0;
+    /// Whether a bundle or scene load has failed while they load.
+    bool HasFailed() const override;
+    /// Starts each failed load again, and logs it.
+    void Retry() override;
+    /// Logs each load that has failed, as an error.
+    void ReportFailures() const;
+    /// The first load that has failed, or none.
+    const BundleLoads::Running* FirstFailure() const;
+    const Groups& groups() const { return m_groups; }
+
+    BundleLoads m_loadOperations;  ///< With the count of items and the scene to activate.
+
+private:
+    enum class Step { WaitingUrls, Bundles, Groups };
+
+    bool WatchLoading() final;
+    /// True when loading is over without them.
+    bool LoadGroups();
+
+    std::vector<BundleLoadItem> m_items;
+    Groups m_groups;
+    Stages m_stages;
+    Step m_step = Step::WaitingUrls;
+};
+
+}  // namespace Pavo
