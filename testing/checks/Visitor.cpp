@@ -167,7 +167,7 @@ std::vector<StoredRecord> StandingUnder(const StoredRecord& prefix, const std::s
     }
     std::vector<StoredRecord> standing;
     for (const std::string& name : names) {
-        if (name.starts_with(prefix.name) && !name.contains(".damaged"))
+        if (name.starts_with(prefix.name) && name.find(".damaged") == std::string::npos)
             standing.push_back({.kind = prefix.kind, .name = name});
     }
     return standing;
