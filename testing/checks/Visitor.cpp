@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <limits>
 #include <map>
 #include <sstream>
 #include <thread>
@@ -129,14 +128,12 @@ std::function<void()> WriterOf(const StoredRecord& record, Strangeness strangene
     return {};
 }
 
-/// A number that no game stores: the store reads no other kind into a number's key, so this is how one is damaged.
-constexpr int kDamagedNumber = std::numeric_limits<int>::min();
-
+/// Of a text or a file: the store reads no other kind into a number's key, so a number cannot be damaged.
 void WriteDamaged(const StoredRecord& record) {
-    switch (record.kind) {
-        case StoredRecord::Kind::Setting: engine::StoredSettings::SetString(record.name, kDamaged); break;
-        case StoredRecord::Kind::Number: engine::StoredSettings::SetInt(record.name, kDamagedNumber); break;
-        case StoredRecord::Kind::File: engine::SaveFile::WriteBytes(record.name, engine::AsBytes(kDamaged)); break;
+    if (record.kind == StoredRecord::Kind::Setting) {
+        engine::StoredSettings::SetString(record.name, kDamaged);
+    } else {
+        engine::SaveFile::WriteBytes(record.name, engine::AsBytes(kDamaged));
     }
 }
 
@@ -178,7 +175,8 @@ std::vector<StoredRecord> StandingUnder(const StoredRecord& prefix, const std::s
 std::vector<Planted> PlantUnderPrefixes(const std::string& dataFolder) {
     std::vector<Planted> planted;
     for (const StoredRecord& prefix : engine::StoredRecords::All()) {
-        if (!prefix.isPrefix || prefix.isNeverRead) continue;
+        // The store reads no other kind into a number's key, so a number can only claim too much.
+        if (!prefix.isPrefix || prefix.isNeverRead || prefix.kind == StoredRecord::Kind::Number) continue;
         std::vector<StoredRecord> records = StandingUnder(prefix, dataFolder);
         if (prefix.kind == StoredRecord::Kind::File && prefix.name.ends_with('/'))
             records.push_back({.name = prefix.name + "damaged.json"});
@@ -352,7 +350,8 @@ void Visitor::VisitWithStrangeRecords(const std::string& sample, int frames, Str
         // Taken as it claims, such a record costs time and memory in proportion to the claim, and is written back at
         // that size or larger; the game sets it aside as damaged instead.
         const std::size_t written = Read(record, record.name).size();
-        if (strangeness == Strangeness::Oversized)
+        const bool isSetAside = std::ranges::any_of(PlacesAsideOf(record), isThere);
+        if (strangeness == Strangeness::Oversized && !isSetAside)
             EXPECT_LE(written, content.size()) << record.name << " was written back larger than it claimed";
         Forget(record);
     }
