@@ -8,6 +8,7 @@
 #include "container/launch/GameLoader.h"
 #include "platform/core/Application.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Strings.h"
 #include "platform/storage/Files.h"
 
 namespace OrvantContainer {
@@ -64,7 +65,8 @@ void DebugConsole::DebugDisable() {
 void DebugConsole::AddToDebugGameURLsList(std::string url) {
     auto& urls = owner->DebugGameUrls;
     if (!urls) return Debug::Log("Debug is not enabled");
-    if (!Platform::FormatGameURL(url) || Lists(*urls, url)) return Debug::Log("Wrong or duplicated URL: " + url);
+    if (!Platform::FormatGameURL(url) || Lists(*urls, url))
+        return Debug::Log("Wrong or duplicated URL: " + engine::Strings::Excerpt(url));
     urls->push_back(url);
     ShortUrls[url] = GetShortURL(url);
 }

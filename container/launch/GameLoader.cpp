@@ -31,7 +31,7 @@ void Report(const std::string& line, std::string_view memoryLabel) {
 }
 
 void RemoveBundle(const std::string& role, const std::string& name) {
-    GameLoader::Log("Removing " + role + " bundle \"" + name + "\"");
+    GameLoader::Log("Removing " + role + " bundle \"" + engine::Strings::Excerpt(name) + "\"");
     if (AssetBundleManagement::IsAssetBundleLoaded(name)) AssetBundleManagement::UnloadAssetBundle(name, true);
 }
 

@@ -115,6 +115,7 @@ TEST(Launch, SaysWhatIsWrongWithAConfiguration) {
 
 TEST(Launch, ALargeOrBrokenConfigurationCostsLittle) {
     const std::string padding(900'000, ' ');
+    const std::string brokenBundle(3'000, 'b');
     const std::string valid =
         R"({"sceneBundleName": "main", "sceneName": "Main", "pad": ")" + std::string(1 << 21, 'x') + "\"}";
     const struct {
@@ -127,10 +128,15 @@ TEST(Launch, ALargeOrBrokenConfigurationCostsLittle) {
         {std::string(R"({"sceneBundleName": "main", "sceneName": "Main"})") + '\0', "a NUL byte follows the value"},
         {R"({"sceneBundleName": "main", "sceneName": ")" + std::string(900'000, 'x') + "\"}", "Scene (xxx"},
         {R"({"sceneName": "Main", "sceneBundleName": ")" + std::string(900'000, 'x') + "\"}", "from bundle (xxx"},
+        {R"({"sceneName": "Main", "sceneBundleName": ")" + brokenBundle + "\"}", "is not a valid bundle"},
     };
     Rig rig;
     rig.log.AllowError("cannot be loaded");
+    rig.log.AllowError("is not a valid bundle");
     const std::string url = rig.Serve(SplashGame());
+    // Its url, which the launch error quotes, is as long as its name.
+    rig.server.Serve("/demo/" + AppPlatform::NameOf(AppPlatform::Platform::PlatformName()) + "/" + brokenBundle,
+                     "no bundle");
     for (const auto& [config, error] : cases) {
         rig.server.Serve("/demo/Config.json", config);
         const std::string errors = FailToLaunch(rig, url);

@@ -114,13 +114,15 @@ int PoseMixer::Bind(SceneObject& root, const AnimationClip& clip, const Animatio
     // Objects that share a clip need not all have every part, and games destroy parts.
     const Ref<SceneObject> object = track.path.empty() ? Ref(root) : root.FindChild(track.path);
     if (!object) {
-        if (report) Log::Warning("Clip {}: {} has no child \"{}\"", clip.name(), root.Path(), track.path);
+        if (report)
+            Log::Warning("Clip {}: {} has no child \"{}\"", Strings::Excerpt(clip.name()), root.Path(),
+                         Strings::Excerpt(track.path));
         return kUnbound;
     }
     const Property property = FindProperty(*object, track);
     if (!property) {
         if (report)
-            Log::Error("Clip {}: {} has no property \"{}\"", clip.name(), object->Path(),
+            Log::Error("Clip {}: {} has no property \"{}\"", Strings::Excerpt(clip.name()), object->Path(),
                        Strings::Excerpt(track.property));
         return kUnbound;
     }

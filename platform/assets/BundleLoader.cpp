@@ -72,7 +72,7 @@ Opened Cached(ZipFile checked, const std::string& origin, const std::string& dat
         store();
         return MarkedUsed(dataFile, ZipFile(dataFile));
     } catch (const std::runtime_error& error) {
-        return {std::move(checked), fmt::format("{} is not cached. {}", origin, error.what())};
+        return {std::move(checked), fmt::format("{} is not cached. {}", Strings::Excerpt(origin), error.what())};
     }
 }
 
@@ -274,7 +274,8 @@ void BundleLoader::FollowDownload(Job& job) {
     // The disk could not take it as it came, so it was held in memory. One for the cache is cached only if the disk
     // now has room, and says why not.
     if (job.file.empty())
-        Log::Warning("{} is held in memory. {}", load.origin, draft ? download->unsaved() : job.unsaved);
+        Log::Warning("{} is held in memory. {}", Strings::Excerpt(load.origin),
+                     draft ? download->unsaved() : job.unsaved);
     job.work =
         std::make_unique<DiskWork>([bytes = download->TakeBytes(), origin = load.origin, file = job.file]() mutable {
             return OpenMemory(std::move(bytes), origin, file);

@@ -268,7 +268,7 @@ void ZipFile::Unpack(const std::string& path, Bytes* into) const {
 }
 
 void ZipFile::Fail(std::string_view problem) const {
-    throw BundleError(fmt::format("{} is not a valid bundle: {}", label, problem));
+    throw BundleError(fmt::format("{} is not a valid bundle: {}", Strings::Excerpt(label), problem));
 }
 
 }  // namespace engine

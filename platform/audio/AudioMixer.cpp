@@ -77,11 +77,12 @@ std::optional<float> AudioMixer::GetValue(std::string_view name) const {
 bool AudioMixer::SetValue(std::string_view name, float value) {
     const auto authored = values.find(name);
     if (authored == values.end()) {
-        Log::Error("The mixer {} has no value \"{}\"", this->name(), Strings::Excerpt(name));
+        Log::Error("The mixer {} has no value \"{}\"", Strings::Excerpt(this->name()), Strings::Excerpt(name));
         return false;
     }
     if (!std::isfinite(value)) {
-        Log::Error("The mixer {} cannot set \"{}\" to {}", this->name(), Strings::Excerpt(name), value);
+        Log::Error("The mixer {} cannot set \"{}\" to {}", Strings::Excerpt(this->name()), Strings::Excerpt(name),
+                   value);
         return false;
     }
     Move(authored->first, value, 0);
@@ -93,18 +94,19 @@ bool AudioMixer::HasState(std::string_view name) const { return std::ranges::cou
 bool AudioMixer::TransitionTo(std::string_view name, float seconds) {
     const auto state = std::ranges::find(states, name, &State::name);
     if (state == states.end()) {
-        Log::Error("The mixer {} has no state \"{}\"", this->name(), Strings::Excerpt(name));
+        Log::Error("The mixer {} has no state \"{}\"", Strings::Excerpt(this->name()), Strings::Excerpt(name));
         return false;
     }
     if (std::isnan(seconds)) {
-        Log::Error("The mixer {} cannot move to \"{}\" in {} seconds", this->name(), Strings::Excerpt(name), seconds);
+        Log::Error("The mixer {} cannot move to \"{}\" in {} seconds", Strings::Excerpt(this->name()),
+                   Strings::Excerpt(name), seconds);
         return false;
     }
     const auto frames = std::llround(std::clamp(seconds, 0.0f, kLongestTransitionSeconds) * kOutputRate);
     for (const auto& [value, target] : state->values) {
         if (!values.contains(value) || !std::isfinite(target)) {
-            Log::Error("The state \"{}\" of the mixer {} sets \"{}\" to {}, which it cannot", name, this->name(), value,
-                       target);
+            Log::Error("The state \"{}\" of the mixer {} sets \"{}\" to {}, which it cannot", Strings::Excerpt(name),
+                       Strings::Excerpt(this->name()), Strings::Excerpt(value), target);
             continue;
         }
         Move(value, target, frames);
@@ -136,7 +138,8 @@ std::pair<std::shared_ptr<MixerBuses>, int> AudioMixer::Route(std::string_view g
 int AudioMixer::SlotFor(std::string_view group, const std::string& value, float fallback) {
     if (value.empty() || !values.contains(value)) {
         if (!value.empty())
-            Log::Error("The group {} of the mixer {} follows \"{}\", which it lacks", group, name(), value);
+            Log::Error("The group {} of the mixer {} follows \"{}\", which it lacks", Strings::Excerpt(group),
+                       Strings::Excerpt(name()), Strings::Excerpt(value));
         slotStarts.push_back(fallback);
         return static_cast<int>(slotStarts.size()) - 1;
     }
@@ -152,17 +155,19 @@ void AudioMixer::BuildBuses() {
         BusLayout::Group& shape = layout.groups.emplace_back();
         shape.parent = IndexOf(groups, group.parent, i);
         if (shape.parent < 0 && !group.parent.empty()) {
-            Log::Error("The group {} of the mixer {} has no parent {} before it", group.name, name(), group.parent);
+            Log::Error("The group {} of the mixer {} has no parent {} before it", Strings::Excerpt(group.name),
+                       Strings::Excerpt(name()), Strings::Excerpt(group.parent));
         }
         shape.volumeSlot = SlotFor(group.name, group.volumeValue, group.volume);
         for (const Effect& effect : group.effects) {
             if (static_cast<int>(effect.kind) < 0 || static_cast<int>(effect.kind) >= kEffectKinds) {
-                Log::Error("The group {} of the mixer {} has an effect of no known kind", group.name, name());
+                Log::Error("The group {} of the mixer {} has an effect of no known kind", Strings::Excerpt(group.name),
+                           Strings::Excerpt(name()));
                 continue;
             }
             const std::span<const EffectSetting> table = SettingsOf(effect.kind);
-            const std::string where =
-                fmt::format("The {} effect of the group {} of the mixer {}", NameOf(effect.kind), group.name, name());
+            const std::string where = fmt::format("The {} effect of the group {} of the mixer {}", NameOf(effect.kind),
+                                                  Strings::Excerpt(group.name), Strings::Excerpt(name()));
             ReportUnknown(effect.settings, table, where);
             ReportUnknown(effect.follows, table, where);
             BusLayout::Effect& used = shape.effects.emplace_back(BusLayout::Effect{effect.kind, {}});

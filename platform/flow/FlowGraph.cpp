@@ -100,15 +100,16 @@ int FlowGraph::IndexOf(std::string_view id) const {
 
 void FlowGraph::OnLoad() {
     const auto fault = [&](const FlowNode& node, const std::string& what) {
-        Log::Error("The flow graph \"{}\", node \"{}\": {}", name(), node.id, what);
+        Log::Error("The flow graph \"{}\", node \"{}\": {}", Strings::Excerpt(name()), Strings::Excerpt(node.id), what);
     };
     if (!start.empty() && IndexOf(start) < 0)
-        Log::Error("The flow graph \"{}\" starts at no node \"{}\"", name(), Strings::Excerpt(start));
+        Log::Error("The flow graph \"{}\" starts at no node \"{}\"", Strings::Excerpt(name()), Strings::Excerpt(start));
     for (const auto& [slot, plan] : blackboard) {
         try {
             ReadSlotValue(plan.kind, plan.value);
         } catch (const std::exception& failure) {
-            Log::Error("The flow graph \"{}\", slot \"{}\": {}", name(), slot, failure.what());
+            Log::Error("The flow graph \"{}\", slot \"{}\": {}", Strings::Excerpt(name()), Strings::Excerpt(slot),
+                       failure.what());
         }
     }
     for (const FlowNode& node : nodes) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/core/math/Math.h"
 #include "platform/scene/SceneObject.h"
 
@@ -202,7 +203,8 @@ void FlowGraphOwner::DeclareSceneValues() {
         SlotValue slot = SlotValueOf(value, kind);
         if (!kind.empty() && slot.index() != Blackboard::ValueOfKind(kind).index()) {
             throw GraphError(fmt::format("the flow graph \"{}\" on {}: the scene's value of the slot \"{}\" is not {}",
-                                         graph->name(), object().Path(), name, kind));
+                                         Strings::Excerpt(graph->name()), object().Path(), Strings::Excerpt(name),
+                                         kind));
         }
         board.Declare(name, std::move(slot));
     }

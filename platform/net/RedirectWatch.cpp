@@ -50,7 +50,7 @@ std::optional<std::string> RedirectWatch::Read(std::string_view line) {
     const std::string_view target = Strings::Trim(line.substr(kLocation.size()));
     const std::string scheme = SchemeOf(target);
     if (scheme == "http" && isSecure) {
-        return fmt::format("A redirect from https to plain http was refused: {}", target);
+        return fmt::format("A redirect from https to plain http was refused: {}", Strings::Excerpt(target));
     }
     if (scheme == "https") isSecure = true;
     return std::nullopt;

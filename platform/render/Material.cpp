@@ -98,9 +98,10 @@ const Shader& Material::shader() const {
     // bundle, as a scene's last frames under a loading screen may see, is no fault of the content.
     if (!std::exchange(isReported, true)) {
         if (wasFound) {
-            Log::Warning("The material \"{}\" is drawn after its shader \"{}\" was unloaded", name(), wantedShader);
+            Log::Warning("The material \"{}\" is drawn after its shader \"{}\" was unloaded", Strings::Excerpt(name()),
+                         Strings::Excerpt(wantedShader));
         } else {
-            Log::Error("The material \"{}\" names the shader \"{}\", which does not exist", name(),
+            Log::Error("The material \"{}\" names the shader \"{}\", which does not exist", Strings::Excerpt(name()),
                        Strings::Excerpt(wantedShader));
         }
     }

@@ -3,13 +3,15 @@
 #include <algorithm>
 
 #include "platform/core/Guard.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/RunTimeAssets.h"
 
 namespace engine {
 
 void Asset::Describe(Type<Asset>& type) { type.DerivedProperty("name", &Asset::name, &Asset::SetName); }
 
-std::string Asset::Path() const { return label + ":" + Object::Path(); }
+// A path names an asset in messages, and a name from content may be of any length.
+std::string Asset::Path() const { return Strings::Excerpt(label) + ":" + Object::Path(); }
 
 void Asset::FinishLoading() {
     Guard(this, [this] { OnLoad(); });

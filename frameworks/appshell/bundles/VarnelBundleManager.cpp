@@ -8,6 +8,7 @@
 #include "platform/assets/BundleLoad.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
@@ -140,7 +141,8 @@ Routine VarnelBundleManager::Download(std::string name, std::shared_ptr<BundleLo
                                 : !load->error().empty()           ? load->error()
                                 : load->status() >= kFailingStatus ? fmt::format("HTTP status {}", load->status())
                                                                    : std::string("it held no bundle");
-        Debug::LogWarning(fmt::format("The bundle \"{}\" could not be loaded: {}", name, why));
+        Debug::LogWarning(
+            fmt::format("The bundle \"{}\" could not be loaded: {}", engine::Strings::Excerpt(name), why));
         co_return;
     }
     if (!IsAssetBundleLoaded(name)) m_loadedAssetBundles[name] = load->bundle();

@@ -8,6 +8,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/core/Log.h"
 #include "platform/core/PerLaunch.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Image.h"
 
@@ -41,7 +42,8 @@ std::shared_ptr<DataKinetra> FileHolding(std::string_view animation) {
 }
 
 std::string NotFound(std::string_view operation, std::string_view animation) {
-    return fmt::format("SApplication::{} [{}] was not found :: WARN KINETRA ::", operation, animation);
+    return fmt::format("SApplication::{} [{}] was not found :: WARN KINETRA ::", operation,
+                       engine::Strings::Excerpt(animation));
 }
 
 Owned<SAnimation> NewClip(std::string_view id, std::optional<bool> raycastTarget) {

@@ -166,7 +166,7 @@ void SApplication::RequestGameURL() {
 }
 
 void SApplication::SetGameURL(std::string url) {
-    Debug::Log("SetGameURL:" + url);
+    Debug::Log("SetGameURL:" + engine::Strings::Excerpt(url));
     StartRoutine(AssetBundleInitializer::Initialize(std::move(url), loadLocalAssetBundles,
                                                     {this, &SApplication::OnABManagerInitialized}));
 }

@@ -7,6 +7,7 @@
 #include "frameworks/pavo/gui/GuiOnOffSwitch.h"
 #include "frameworks/pavo/gui/GuiText.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
+#include "platform/core/Strings.h"
 
 namespace Pavo {
 
@@ -35,7 +36,8 @@ void SGuiControls::ParseControls() {
 
 void SGuiControls::CreateControlOnContainer(const std::string& name, const Json& data, DisplayObject& container) {
     if (data.IsNull()) {
-        SApplication::Error("SGuiControls::CreateControlOnContainer: Could not find control with name [" + name + "].");
+        SApplication::Error("SGuiControls::CreateControlOnContainer: Could not find control with name [" +
+                            Strings::Excerpt(name) + "].");
         return;
     }
     const ControlDescription description(data);

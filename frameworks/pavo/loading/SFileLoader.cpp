@@ -62,7 +62,7 @@ void SFileLoader::Update() {
         if (m_abLoader->IsFailed()) return Fail(m_abLoader->error());
         LoadComplete({.resource = m_abLoader->GetAsset<engine::Object>()});
     } else {
-        Fail("SFileLoader: could not find resource [" + url() + "].");
+        Fail("SFileLoader: could not find resource [" + engine::Strings::Excerpt(url()) + "].");
     }
 }
 

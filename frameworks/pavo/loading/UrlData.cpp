@@ -3,6 +3,7 @@
 #include "frameworks/pavo/Profile.h"
 #include "frameworks/pavo/app/AppLog.h"
 #include "frameworks/pavo/util/Common.h"
+#include "platform/core/Strings.h"
 
 namespace Pavo {
 namespace {
@@ -16,7 +17,7 @@ FileType TypeNamed(const std::string& name) {
     for (const auto& [typeName, type] : STRING_RESOURCE_TYPES) {
         if (typeName == name) return type;
     }
-    AppLog::Error("UrlData::UrlData(): Specified type [" + name + "] not found.");
+    AppLog::Error("UrlData::UrlData(): Specified type [" + engine::Strings::Excerpt(name) + "] not found.");
     return FILE_TYPE_UNKNOWN;
 }
 

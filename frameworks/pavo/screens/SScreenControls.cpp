@@ -74,14 +74,16 @@ void SScreen::ParseControls(SScreen& screen, const std::string& clipName) {
 void SScreen::CreateControlOnContainer(const std::string& name, const Json& data, DisplayObject& container, float x,
                                        float y) {
     if (data.IsNull()) {
-        SApplication::Error("SScreen::CreateControlOnContainer: Could not find control with name [" + name + "].");
+        SApplication::Error("SScreen::CreateControlOnContainer: Could not find control with name [" +
+                            Strings::Excerpt(name) + "].");
         return;
     }
     try {
         if (ExistsControl(name)) throw FormatError("the screen has a control of that name already");
         AddControl(name, data, container, {x, y});
     } catch (const FormatError& error) {
-        SApplication::Error("Invalid control [" + name + "] in screen [" + m_clipName + "]: " + error.what());
+        SApplication::Error("Invalid control [" + Strings::Excerpt(name) + "] in screen [" +
+                            Strings::Excerpt(m_clipName) + "]: " + error.what());
     }
 }
 

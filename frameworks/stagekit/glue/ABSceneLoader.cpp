@@ -4,6 +4,7 @@
 #include "container/Debug.h"
 #include "frameworks/stagekit/Hub.h"
 #include "frameworks/stagekit/Profile.h"
+#include "platform/core/Strings.h"
 
 namespace StageKit {
 
@@ -18,7 +19,9 @@ void ABSceneLoader::OnEnable() { engine::Scenes::Loaded().Add(this, &ABSceneLoad
 
 void ABSceneLoader::OnDisable() { engine::Scenes::Loaded().RemoveAll(*this); }
 
-void ABSceneLoader::PreInitialize(const std::string& url) { Debug::Log("ABSceneLoader.PreInitialize: " + url); }
+void ABSceneLoader::PreInitialize(const std::string& url) {
+    Debug::Log("ABSceneLoader.PreInitialize: " + engine::Strings::Excerpt(url));
+}
 
 void ABSceneLoader::Initialize() {
     isInitialized = true;

@@ -6,6 +6,7 @@
 #include "frameworks/qzv/Cloud.h"
 #include "frameworks/stagekit/Hub.h"
 #include "frameworks/stagekit/Profile.h"
+#include "platform/core/Strings.h"
 #include "platform/storage/StoredRecords.h"
 #include "platform/storage/StoredSettings.h"
 
@@ -71,7 +72,7 @@ void GameManager::KeepAsideALevelThatTheGameLacks() {
 }
 
 void GameManager::SetGameURL(const std::string& url) {
-    Debug::Log("SetGameURL:" + url);
+    Debug::Log("SetGameURL:" + engine::Strings::Excerpt(url));
     ABLoader().Initialize();
 }
 

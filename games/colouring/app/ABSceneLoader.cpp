@@ -6,6 +6,7 @@
 #include "container/AssetBundleManagement.h"
 #include "container/Debug.h"
 #include "games/colouring/app/LoadingUIHandler.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/Scenes.h"
 
 namespace VelmoraColoring {
@@ -28,7 +29,9 @@ void ABSceneLoader::Initialize() {
     onInitCompleted.Raise();
 }
 
-void ABSceneLoader::PreInitialize(const std::string& url) { Debug::Log("ABSceneLoader.PreInitialize: " + url); }
+void ABSceneLoader::PreInitialize(const std::string& url) {
+    Debug::Log("ABSceneLoader.PreInitialize: " + Strings::Excerpt(url));
+}
 
 void ABSceneLoader::LoadScene(const std::string& levelBundleName, const std::string& levelName, bool /*isAdditive*/) {
     Debug::Log("StartLoadScene");

@@ -106,7 +106,7 @@ Routine MainManager::StartSceneWhenPreloaded() {
 }
 
 void MainManager::SetGameURL(const std::string& url) {
-    Debug::Log("SetGameURL:" + url);
+    Debug::Log("SetGameURL:" + Strings::Excerpt(url));
     ABLoader().Initialize();
 }
 

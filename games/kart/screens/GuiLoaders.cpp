@@ -11,6 +11,7 @@
 #include "frameworks/pavo/loading/SFileLoader.h"
 #include "frameworks/pavo/loading/SLoaderManager.h"
 #include "games/kart/screens/GuiManager.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/Scenes.h"
 
 namespace Zipwick {
@@ -136,7 +137,8 @@ bool GuiABLoader::HasFailed() const {
 
 void GuiABLoader::GiveUp() {
     const auto failed = std::ranges::find_if(loadOperations, &AssetBundleLoadOperation::IsFailed);
-    SApplication::Error("The bundle \"" + (*failed)->bundleName() + "\" could not be loaded: " + (*failed)->error());
+    SApplication::Error("The bundle \"" + engine::Strings::Excerpt((*failed)->bundleName()) +
+                        "\" could not be loaded: " + (*failed)->error());
     loadOperations.clear();
     // A scene left standing would let the router take the race (or the menu) as ready, without its bundles.
     for (const std::string& name : m_scenesBroughtIn) {

@@ -1,5 +1,8 @@
+#include <optional>
+
 #include "games/towerdefence/core/Constants.h"
 #include "games/towerdefence/sample/Content.h"
+#include "games/towerdefence/tutorials/ThirdTutorial.h"
 #include "tools/content/Colliders.h"
 #include "tools/content/Graph.h"
 #include "tools/content/Navigation.h"
@@ -466,7 +469,10 @@ struct LevelPlan {
     bool fliers = false;             ///< The fliers' route.
     const char* scripted = nullptr;  ///< The template of the enemies that wait under "TutorialEnemies".
     std::vector<int> protocols;      ///< Indexes into the protocol cutscenes.
-    int zoomAreas = 1;               ///< Round the field; the first in front of the camera's first angle.
+    /// Where the lesson fires the bombard, whatever the child taps, when it lies beyond the field: ground there
+    /// catches the shell, which sets off from just above it, so that it lands before the cutscene ends.
+    std::optional<Vec3> lessonBombard;
+    int zoomAreas = 1;  ///< Round the field; the first in front of the camera's first angle.
 };
 
 const LevelPlan kLevels[] = {
@@ -478,7 +484,8 @@ const LevelPlan kLevels[] = {
      .pads = {"Tower_B_165_330", "Tower_A_80_310"},
      .railFrames = 240,
      .scripted = "Boomer",
-     .protocols = {0}},
+     .protocols = {0},
+     .lessonBombard = Kz9Tower::ThirdTutorial::kBombardPoint},
     {.level = 5, .railFrames = 300, .moving = "Tower_DH_145_484_765_999"},
     {.level = 7, .fliers = true, .scripted = "Flier", .protocols = {2}},
     {.level = 8, .railFrames = 900, .turning = "Tower_RF_34_356", .turningAt = {15, 0, 6}},
@@ -529,14 +536,20 @@ void AddMovingPoint(Node& builds, const LevelPlan& plan) {
 }
 
 /// Where the aimed protocols show their target (out of sight until aimed) and where their shell and box set off from:
-/// high behind the zoomed camera.
-void AddProtocolMarks(Bundle& bundle, Scene& scene) {
+/// high behind the zoomed camera, or above the lesson's far target.
+void AddProtocolMarks(Bundle& bundle, Scene& scene, const LevelPlan& plan) {
     bundle.Add("mark_bombard", Emoji("🎯", 128)).Add("mark_firewall", Emoji("🧱", 128));
     for (const auto& [name, art] : {std::pair{"BombardTarget", "mark_bombard"}, {"FirewallTarget", "mark_firewall"}}) {
         Node& marker = scene.Add(name).At(0, kOutOfSight, 0).Layer(LAYER_IGNORE_RAY);
         marker.Add(WorldSprite("Sign", art)).At(0, 5, 0).Scaled(3);
     }
-    scene.Add("Bombard_Source").At(0, 40, -40);
+    constexpr Vec3 kAboveTheLessonsTarget{0, 30, 30};
+    if (plan.lessonBombard) {
+        SolidBox(scene.Add("LessonBombardGround").At(*plan.lessonBombard).Layer(LAYER_MNTN_ROAD), {10, 0.1f, 10});
+        scene.Add("Bombard_Source").At(*plan.lessonBombard + kAboveTheLessonsTarget);
+    } else {
+        scene.Add("Bombard_Source").At(0, 40, -40);
+    }
     scene.Add("Firewall_Source").At(0, 30, -35);
 }
 
@@ -730,7 +743,7 @@ void AddLevelScene(Bundle& bundle, const LevelPlan& plan) {
         cutscenes.Add("BossAppearCutscene");
         cutscenes.Add("BossDefeatCutscene");
     }
-    if (!plan.protocols.empty()) AddProtocolMarks(bundle, scene);
+    if (!plan.protocols.empty()) AddProtocolMarks(bundle, scene, plan);
     for (const int protocol : plan.protocols) cutscenes.Add(kProtocolScenes[protocol].name);
     Node& listener = scene.Add("TimelineListener");
     listener.With("Kz9Tower.GameplayListener", {{"cutscenes", std::move(cutscenes)}});

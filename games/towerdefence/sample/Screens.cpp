@@ -380,19 +380,23 @@ void AddProtocolButtons(ScreenSet& screens) {
 /// arrow that point.
 void AddTutorial(ScreenSet& screens) {
     constexpr Timing kMessageTiming{.stopFrame = 6, .finishFrame = 12};
-    const TextLook hint{.size = 34, .color = kWhite, .box = {500, 90}};
-    // The hint strips stand below the magnifier, at which the lesson points from under it, and clear of the protocol
-    // buttons.
+    // The hint strips stand across the middle, below the magnifier, at which the lesson points from under it, and
+    // narrow enough to keep clear of the protocol buttons in the top left corner.
+    constexpr Vec2 kHintAt{0, 180}, kHintStrip{450, 110};
+    const TextLook hint{.size = 34, .color = kWhite, .box = {420, 90}};
     screens.Add("mcGuiMessagesHint", kMessageTiming)
-        .Panel({60, 180}, {540, 110}, engine::Color{0, 0, 0, 0.6f})
-        .Text("mcGuiTxtTitle", "STR_EMPTY", {60, 180}, hint);
+        .Panel(kHintAt, kHintStrip, engine::Color{0, 0, 0, 0.6f})
+        .Text("mcGuiTxtTitle", "STR_EMPTY", kHintAt, hint);
     screens.Add("mcGuiMessagesHint02", kMessageTiming)
-        .Panel({60, 180}, {540, 110}, engine::Color{0.2f, 0.1f, 0.4f, 0.75f})
-        .Text("mcGuiTxtTitle", "STR_EMPTY", {60, 180}, {.size = 34, .color = kWhite, .box = {500, 90}});
+        .Panel(kHintAt, kHintStrip, engine::Color{0.2f, 0.1f, 0.4f, 0.75f})
+        .Text("mcGuiTxtTitle", "STR_EMPTY", kHintAt, hint);
+    // The robot's card stands low, between the pads that the lessons' cameras look at and the next-wave button.
+    constexpr Vec2 kCardAt{0, -310};
     screens.Add("mcGuiMessageUpgrade", kMessageTiming)
-        .Clip("mcGuiPanel", PanelClip(screens, {600, 420}, engine::Color{0, 0, 0, 0.7f}), {0, 0})
-        .Image("mcGuiRobot", Emoji("🤖", 140), {0, 100})
-        .Text("mcGuiTxtDescription", "STR_EMPTY", {0, -80}, {.size = 34, .color = kWhite, .box = {540, 160}});
+        .Clip("mcGuiPanel", PanelClip(screens, {600, 340}, engine::Color{0, 0, 0, 0.7f}), kCardAt)
+        .Image("mcGuiRobot", Emoji("🤖", 110), kCardAt + Vec2{0, 95})
+        .Text("mcGuiTxtDescription", "STR_EMPTY", kCardAt + Vec2{0, -70},
+              {.size = 34, .color = kWhite, .box = {540, 150}});
     // The robot's card while it loads what it has learnt: the same card in blue, the robot beside its text.
     screens.Add("mcGuiMessageUploading", kMessageTiming)
         .Clip("mcGuiPanel", PanelClip(screens, {620, 360}, engine::Color{0.05f, 0.15f, 0.4f, 0.8f}), {0, 0})
@@ -406,10 +410,11 @@ void AddTutorial(ScreenSet& screens) {
                                                             {"mcTutorialBottomArrow", "➡️"},
                                                             {"mcTutorialSelectUpgrade", "👇"}};
     for (const auto& [name, emoji] : pointers) {
-        // The finger that points down at a button stands above it.
+        // The finger that points down at a button stands above it and its word, which stays readable.
         if (std::string_view(name) == "mcTutorialSelectUpgrade") {
             clips.Flipbook(
-                name, {Picture(110, 260).Emoji(emoji, {0, 80}, 100), Picture(110, 260).Emoji(emoji, {0, 65}, 100)}, 3);
+                name, {Picture(110, 440).Emoji(emoji, {0, 160}, 100), Picture(110, 440).Emoji(emoji, {0, 145}, 100)},
+                3);
             continue;
         }
         // The arrow at the next-wave button stands left of its place, its tip on the button's edge, clear of the words.

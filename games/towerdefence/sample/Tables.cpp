@@ -62,6 +62,9 @@ Json Enemy(const char* name = "bug", const char* prefab = "Bug", int maxHp = 20)
     return row;
 }
 
+/// Longer than any lesson: a lesson's bursting bug keeps its tower out of action until the lesson frees it.
+constexpr int kADayMs = 24 * 60 * 60 * 1000;
+
 Json Buff(const char* id, int group, int type, int milliseconds = 3000) {
     return {{"buffId", id},         {"rootBuffId", group},      {"type", type},    {"modifierId", "mod_speed"},
             {"modifierValue", 0.5}, {"duration", milliseconds}, {"interval", 500}, {"fxName", ""},
@@ -324,12 +327,12 @@ Json Config() {
         {"mods", AddOns()},
         {"modFusions", Fusions()},
         {"enemies", Enemies()},
-        {"buffs",
-         Json::Array({Buff("buff_berzerker", 1, 1), Buff("buff_boomerDisable", 11, 1),
-                      Buff("buff_boomerDisableInf", 11, 1), Buff("buff_sleep", 5, 4), FlyingSpeed(), FirewallSlow(),
-                      Buff("buff_stun", 24, 1, 1000), Buff("buff_lava", 25, 0, 1000), Buff("buff_freeze", 26, 2, 2000),
-                      // The boss's disable lasts until its minion falls or it moves on.
-                      Buff(Kz9Tower::Constants::BUFF_BOSS_DISABLE, 11, 1, 60000)})},
+        {"buffs", Json::Array({Buff("buff_berzerker", 1, 1), Buff("buff_boomerDisable", 11, 1),
+                               Buff("buff_boomerDisableInf", 11, 1, kADayMs), Buff("buff_sleep", 5, 4), FlyingSpeed(),
+                               FirewallSlow(), Buff("buff_stun", 24, 1, 1000), Buff("buff_lava", 25, 0, 1000),
+                               Buff("buff_freeze", 26, 2, 2000),
+                               // The boss's disable lasts until its minion falls or it moves on.
+                               Buff(Kz9Tower::Constants::BUFF_BOSS_DISABLE, 11, 1, 60000)})},
         {"levels", Json::Array({Level(1, Json::Array({0})), LessonLevel(2), LessonLevel(3), LessonLevel(5),
                                 LessonLevel(7), LessonLevel(8), BossLevel(), EndlessLevel()})},
         {"camera", Json::Array({CameraKey(1), CameraKey(2), CameraKey(3), CameraKey(5), CameraKey(7), CameraKey(8),

@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+
 #include "games/towerdefence/actors/FlyingEnemy.h"
 #include "games/towerdefence/actors/GorvikActor.h"
 #include "games/towerdefence/buildings/BaseTower.h"
@@ -15,6 +20,7 @@
 #include "games/towerdefence/tutorials/ThirdTutorial.h"
 #include "games/towerdefence/waves/WaveManager.h"
 #include "platform/render/Renderer.h"
+#include "testing/rig/ScreenSizes.h"
 #include "testing/rig/Sight.h"
 
 namespace Kz9Tower {
@@ -84,6 +90,51 @@ engine::Vec2 FingerTip(rig::Rig& rig) {
     return {finger.x + finger.width / 2, finger.y + finger.height * 0.9f};
 }
 
+/// How many pixels of `area` change when `cover` is hidden for a moment: none when it stands clear of what is there.
+int PixelsCovered(rig::Rig& rig, engine::SceneObject& cover, engine::Rect area) {
+    EXPECT_GT(area.width * area.height, 0) << "nothing to cover";
+    const engine::Bitmap shown = rig.Pixels();
+    cover.SetActive(false);
+    const engine::Bitmap hidden = rig.Pixels();
+    cover.SetActive(true);
+    int covered = 0;
+    for (int x = std::max(0, static_cast<int>(area.x)); x < std::min(shown.width(), static_cast<int>(area.xMax())); ++x)
+        for (int y = std::max(0, static_cast<int>(area.y)); y < std::min(shown.height(), static_cast<int>(area.yMax()));
+             ++y) {
+            const engine::Color32 before = shown.GetPixel(x, y), after = hidden.GetPixel(x, y);
+            covered += before.r != after.r || before.g != after.g || before.b != after.b;
+        }
+    return covered;
+}
+
+/// The screen pixels that the shown parts of the object take together.
+engine::Rect ShownExtent(engine::SceneObject& object) {
+    engine::Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+    const std::function<void(engine::Transform&)> walk = [&](engine::Transform& node) {
+        if (!rig::Sight::IsShown(node.object())) return;
+        if (const std::optional<engine::Rect> area = rig::Sight::AreaOf(node.object());
+            area && area->width * area->height > 0) {
+            low = engine::Min(low, area->min());
+            high = engine::Max(high, area->max());
+        }
+        for (int child = 0; child < node.ChildCount(); ++child) walk(node.Child(child));
+    };
+    walk(object.transform());
+    return low.x > high.x ? engine::Rect{} : engine::Rect::MinMax(low, high);
+}
+
+/// The lesson's hint strip stands across the middle of the screen, clear of the protocol buttons.
+void ExpectTheHintCentredAndClear(rig::Rig& rig, const char* hint) {
+    constexpr float kFewPixels = 2;
+    const engine::Rect strip = ShownExtent(rig.Find(hint).transform().parent()->object());
+    EXPECT_NEAR(strip.x + strip.width / 2, engine::Screen::Size().x / 2, kFewPixels)
+        << "the hint stands off the middle";
+    for (const char* protocol : {"mcGuiBtnProtocol1", "mcGuiBtnProtocol2", "mcGuiBtnProtocol3", "mcGuiBtnProtocol4"})
+        for (const engine::Ref<engine::SceneObject>& button : rig.FindAll(protocol))
+            EXPECT_FALSE(strip.Overlaps(rig::Sight::AreaOf(*button).value_or(engine::Rect{})))
+                << "the hint covers " << protocol;
+}
+
 /// Waits for the lesson's camera on its platform and the hint that asks for a tap, taps the platform's tower, and
 /// waits for the ring's button that the next step points at.
 void TapThePlatformsTower(rig::Rig& rig, StepLog& steps, int tapStep, const char* platform, int confirmStep,
@@ -110,6 +161,9 @@ TEST(LessonPlays, LevelTwoShowsItsCannonTowerThenTheBushAndTheFirstTapOnABushEnd
     steps.RunFor(rig, 1);
     rig.Screenshot("towerdefence-lesson2-cannon");
     EXPECT_EQ(rig.TextOf(kCard), "A cannon tower is ready for you. Its bombs hit many bugs at once!");
+    // The card leaves in sight the tower that it tells of.
+    const engine::Rect cannon = ShownExtent(TowerOn(SecondTutorial::kCannonPoint)->object());
+    EXPECT_EQ(PixelsCovered(rig, rig.Find("KINETRA_mcGuiMessageUpgrade"), cannon), 0) << "the card covers the cannon";
     CloseCard(rig, steps, kCard);
     // Then on to the bush, at which a finger points.
     steps.RunUntilIndex(rig, SecondTutorial::TUT_SCAN);
@@ -300,6 +354,12 @@ void UpgradeThenCallLevelThreesAttack(rig::Rig& rig, StepLog& steps) {
     EXPECT_EQ(rig.TextOf(kHint), "Tap the upgrade");
     EXPECT_TRUE(LevelTutorial().ActiveStep()->Pointer());
     rig.Screenshot("towerdefence-lesson3-upgrade");
+    ExpectTheHintCentredAndClear(rig, kHint);
+    // The finger points at the upgrade from above its word, which stays readable.
+    engine::Rect word;
+    for (const engine::Ref<engine::SceneObject>& label : rig.FindAll("GuiControlText"))
+        if (rig::Sight::TextOn(*label) == "Upgrade") word = rig::InkedArea(*label);
+    EXPECT_EQ(PixelsCovered(rig, rig.Find("KINETRA_mcTutorialSelectUpgrade"), word), 0) << "the finger covers the word";
     rig.Tap("towerUpgrade");
     steps.RunFor(rig, 0.3f);
     EXPECT_EQ(rig.TextOf(kProtocolHint), "Tap it again to build it!");
@@ -318,6 +378,28 @@ void UpgradeThenCallLevelThreesAttack(rig::Rig& rig, StepLog& steps) {
     steps.Look();
 }
 
+/// From the robot's card about uploading to the lesson's last card: the bombard chosen and aimed by touches, its
+/// shell landing on the lesson's point wherever the child taps, and its blast bringing the towers back before the
+/// cutscene ends.
+void AnswerLevelThreesAttackWithTheBombard(rig::Rig& rig, StepLog& steps) {
+    CloseCard(rig, steps, kUploadCard);
+    steps.RunUntilIndex(rig, ThirdTutorial::TUT_SELECT_BOMBARD);
+    EXPECT_TRUE(LevelTutorial().CanClickBombard());
+    rig.RunUntilShown("mcGuiBtnProtocol1", kPatience);
+    steps.RunFor(rig, 0.5f);
+    rig.Screenshot("towerdefence-lesson3-bombard");
+    EXPECT_EQ(rig.TextOf(kProtocolHint), "Tap the bombard button");
+    ExpectTheHintCentredAndClear(rig, kProtocolHint);
+    rig.Tap("mcGuiBtnProtocol1");
+    steps.RunUntilIndex(rig, ThirdTutorial::TUT_TAP_BOMBARD);
+    steps.RunFor(rig, 0.5f);
+    EXPECT_EQ(rig.TextOf(kProtocolHint), "Tap the field to aim the bombard");
+    rig.Tap(rig.ScreenPoint(0.5f, 0.4f));
+    steps.RunUntilIndex(rig, ThirdTutorial::TUT_WAIT_BOMBARD);
+    steps.RunUntilIndex(rig, ThirdTutorial::TUT_DIALOGUE_3);
+    EXPECT_FALSE(TowerOn(ThirdTutorial::kUpgradePoint)->Disabled()) << "the cutscene ended before its shell landed";
+}
+
 TEST(LessonPlays, LevelThreeUpgradesItsTowerThenTheBurstingBugsStopItAndTheBombardAnswersThem) {
     rig::Rig rig = Upright();
     StepLog steps;
@@ -327,26 +409,12 @@ TEST(LessonPlays, LevelThreeUpgradesItsTowerThenTheBurstingBugsStopItAndTheBomba
     EXPECT_FALSE(LevelTutorial().CanClickBombard());
     EXPECT_FALSE(GameKZ9::instance()->world()->waveManager()->IsActive());
     CloseCard(rig, steps, kCard);
-    // The bursting bugs walk in; once the tower has stopped them, it stands out of action.
+    // The bursting bugs walk in; once the tower has stopped them, it stands out of action however long the child
+    // reads the next card, until the bombard frees it.
     steps.RunUntilIndex(rig, ThirdTutorial::TUT_DIALOGUE_2);
+    steps.RunFor(rig, 10);
     EXPECT_TRUE(TowerOn(ThirdTutorial::kUpgradePoint)->Disabled());
-    CloseCard(rig, steps, kUploadCard);
-    steps.RunUntilIndex(rig, ThirdTutorial::TUT_SELECT_BOMBARD);
-    EXPECT_TRUE(LevelTutorial().CanClickBombard());
-    rig.RunUntilShown("mcGuiBtnProtocol1", kPatience);
-    steps.RunFor(rig, 0.5f);
-    rig.Screenshot("towerdefence-lesson3-bombard");
-    EXPECT_EQ(rig.TextOf(kProtocolHint), "Tap the bombard button");
-    rig.Tap("mcGuiBtnProtocol1");
-    steps.RunUntilIndex(rig, ThirdTutorial::TUT_TAP_BOMBARD);
-    steps.RunFor(rig, 0.5f);
-    EXPECT_EQ(rig.TextOf(kProtocolHint), "Tap the field to aim the bombard");
-    // Wherever the child taps, the shell falls on the lesson's point; its blast brings the tower back.
-    rig.Tap(rig.ScreenPoint(0.5f, 0.4f));
-    steps.RunUntilIndex(rig, ThirdTutorial::TUT_WAIT_BOMBARD);
-    // The bombard's cutscene may end before its shell lands far off.
-    steps.RunUntilIndex(rig, ThirdTutorial::TUT_DIALOGUE_3);
-    steps.RunUntil(rig, [] { return !TowerOn(ThirdTutorial::kUpgradePoint)->Disabled(); });
+    AnswerLevelThreesAttackWithTheBombard(rig, steps);
     CloseCard(rig, steps, kCard);
     steps.RunUntil(rig, [] { return LevelTutorial().IsFinished(); });
     EXPECT_THAT(
@@ -365,14 +433,16 @@ TEST(LessonPlays, LevelThreesTowerThatABurstingBugStoppedWhileTheCardWasReadFire
     // The card's own bugs walk while the child reads it, reach the tower, and the first to fall bursts on it.
     steps.RunUntil(rig, [&] { return rig.IsShown(kCard); });
     steps.RunUntil(rig, [] { return TowerOn(ThirdTutorial::kUpgradePoint)->Disabled(); });
-    // Its time out of action runs out while the card still stands, and the tower goes back to work.
-    steps.RunUntil(rig, [] { return TowerOn(ThirdTutorial::kUpgradePoint)->TowerState() == BaseTower::State::ACTIVE; });
-    // Closed at last, the card lets the scripted bugs in, and the tower stops the first of them.
+    // It stays out of action while the card still stands; closed at last, the card finds the towers stopped already,
+    // and the lesson goes on to the bombard.
+    steps.RunFor(rig, 10);
+    EXPECT_TRUE(TowerOn(ThirdTutorial::kUpgradePoint)->Disabled());
     CloseCard(rig, steps, kCard);
     steps.RunUntilIndex(rig, ThirdTutorial::TUT_DIALOGUE_2);
     EXPECT_TRUE(TowerOn(ThirdTutorial::kUpgradePoint)->Disabled());
-    CloseCard(rig, steps, kUploadCard);
-    steps.RunUntilIndex(rig, ThirdTutorial::TUT_SELECT_BOMBARD);
+    AnswerLevelThreesAttackWithTheBombard(rig, steps);
+    // Freed by the blast, the tower goes back to work.
+    steps.RunUntil(rig, [] { return TowerOn(ThirdTutorial::kUpgradePoint)->TowerState() == BaseTower::State::ACTIVE; });
 }
 
 }  // namespace

@@ -220,6 +220,13 @@ TEST_F(FlowGraphs, NamesTheGraphAndTheNodeOfEveryMistake) {
     Graph("Bad", {{"nodes", Json::Array({Action("a", {{"type", "flowtest.Nothing"}}, "b"),
                                          Action("b", {{"type", "WaitSeconds"}}, "c")})}});
 
+    // Names from content may be of any length, and a message quotes only their beginning.
+    const std::string longName(100'000, 'g'), longId(100'000, 'n');
+    test.log.ExpectError("The flow graph \"" + std::string(100, 'g') + "…\", node \"" + std::string(100, 'n') +
+                         "…\": it leads to no node \"c\"");
+    Graph(longName.c_str(), {{"nodes", Json::Array({Action(longId.c_str(), {{"type", "WaitSeconds"}}, "c")})}});
+    for (const std::string& error : test.log.errors()) EXPECT_LT(error.size(), 400u) << error.substr(0, 400);
+
     test.log.ExpectError("the flow graph \"Typed\", node \"put\": the slot \"step\" holds another kind of value");
     FlowGraph& typed = Graph(
         "Typed",

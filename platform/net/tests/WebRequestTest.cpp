@@ -107,6 +107,7 @@ TEST_F(Requests, ReadsFilesButIsNotRedirectedToOne) {
 }
 
 TEST(Redirects, NeverLeadARequestThatWentThroughHttpsToPlainHttp) {
+    const std::string longTarget = "Location: http://" + std::string(100'000, 'l') + "/";
     const struct {
         const char* url;
         std::vector<std::string_view> replies;  ///< Header lines, of one reply after another.
@@ -120,6 +121,7 @@ TEST(Redirects, NeverLeadARequestThatWentThroughHttpsToPlainHttp) {
         {"https://a/", {"HTTP/1.1 302 Found", "Location: /elsewhere", "HTTP/1.1 302 Found", "Location: //b/"}, nullptr},
         {"https://a/", {"HTTP/1.1 201 Created", "Location: http://b/"}, nullptr},  // Not a redirect.
         {"https://a/", {"HTTP/1.1 100 Continue", "HTTP/1.1 303 See Other", "Location: https://b/"}, nullptr},
+        {"https://a/", {"HTTP/1.1 302 Found", longTarget}, "http://lll"},  // Quoted in part.
     };
     for (const auto& [url, replies, refused] : cases) {
         RedirectWatch watch(url);
@@ -129,6 +131,7 @@ TEST(Redirects, NeverLeadARequestThatWentThroughHttpsToPlainHttp) {
         }
         if (refused) {
             EXPECT_THAT(refusal.value_or("followed"), HasSubstr(std::string("plain http was refused: ") + refused));
+            EXPECT_LT(refusal.value_or("").size(), 400u);
         } else {
             EXPECT_EQ(refusal, std::nullopt) << url << " " << replies.back();
         }

@@ -59,5 +59,22 @@ TEST(Assets, ACloneCopiesStoredFieldsOnlyRunsItsOwnHooksAndHasAnIdentityOfItsOwn
     EXPECT_TRUE(original.IsPresent());
 }
 
+/// An asset whose content cannot be read.
+class Unreadable final : public Asset {
+    void OnLoad() override { throw std::runtime_error("unreadable"); }
+};
+
+TEST(Assets, AMessageQuotesTheBeginningOfALongName) {
+    rig::TestEngine test;
+    test.log.ExpectError(std::string(100, 'a') + "…:");
+    Unreadable& asset = MakeAsset<Unreadable>();
+    asset.SetName(std::string(100'000, 'a'));
+    asset.FinishLoading();
+    for (const std::string& error : test.log.errors()) {
+        EXPECT_THAT(error, testing::HasSubstr("unreadable"));
+        EXPECT_LT(error.size(), 400u) << error.substr(0, 400);
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "frameworks/common/TextLabels.h"
 #include "frameworks/pavo/app/AppLog.h"
 #include "games/kart/race/save/DBDataManager.h"
+#include "platform/core/Strings.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/SceneObject.h"
@@ -94,7 +95,7 @@ void LeaderBoardStatic::TaskOnSubmitUser() {
 }
 
 void LeaderBoardStatic::GetScores(std::string url) {
-    AppLog::Warn("Loading leaderboard: " + url);
+    AppLog::Warn("Loading leaderboard: " + engine::Strings::Excerpt(url));
     StartRoutine(DBDataManager::GetScoresFrom(std::move(url), {this, &LeaderBoardStatic::ShowScores}));
 }
 

@@ -37,6 +37,7 @@
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Zipwick {
@@ -161,10 +162,10 @@ void RailsGame::CreateVehicles() {
 Vehicle& RailsGame::CreateVehicle(const std::string& id, IVehicleInput& input, bool isPlayer,
                                   const UpgradeData& upgrades) {
     const DataVehicle* data = config.GetDataVehicle(id);
-    if (!data) throw engine::AbsentObject("No racer is configured as \"" + id + "\"");
+    if (!data) throw engine::AbsentObject("No racer is configured as \"" + engine::Strings::Excerpt(id) + "\"");
     const auto prefab =
         AssetManager::LoadVehicleAsset<engine::SceneObject>(Zipwick::BundleKinds::GAME_KART, id, data->prefab);
-    if (!prefab) throw engine::AbsentObject("The kart of \"" + id + "\" is missing");
+    if (!prefab) throw engine::AbsentObject("The kart of \"" + engine::Strings::Excerpt(id) + "\" is missing");
     engine::SceneObject& model = engine::Clone(*prefab);
     vehicles.push_back(engine::MakeOwned<Vehicle>(*track, config, model, input, *data, isPlayer, upgrades));
     return *vehicles.back();
