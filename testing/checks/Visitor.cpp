@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <limits>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -46,6 +49,18 @@ orvant::Samples Packed() { return orvant::Samples(rig::SamplesFolder()); }
 using engine::StoredRecord;
 
 constexpr std::string_view kDamaged = "{damaged \x01\xFF";
+/// How much longer than a plain visit one with oversized records may keep the processor busy. The same touches play
+/// both, but the first also fills the bundle cache, and a game that sets a record aside writes a fresh one.
+constexpr double kTimesThePlainVisit = 1.5;
+constexpr double kSlackSeconds = 1;
+
+/// The processor time of this process while `work` runs: unlike the time on the clock, other processes that share
+/// the machine leave it alone.
+double CpuSecondsOf(engine::FunctionRef<void()> work) {
+    const std::clock_t start = std::clock();
+    work();
+    return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
 constexpr int kMostCopiesSetAside = 9;
 
 /// Where a record's copies are set aside: "NAME.damaged", "NAME.damaged2" and so on, or the same of where the game
@@ -92,13 +107,20 @@ bool Covers(const StoredRecord& record, const std::string& name) {
     return std::ranges::find(aside, name) != aside.end();
 }
 
-/// The keys of every kind in the settings' file, as the store last wrote it.
-std::vector<std::string> StoredKeys(const std::string& file) {
+/// The sections of the settings' file that hold each kind of record.
+bool HoldsKind(std::string_view section, StoredRecord::Kind kind) {
+    return kind == StoredRecord::Kind::Setting ? section == "strings" : section == "ints" || section == "floats";
+}
+
+/// The keys in the settings' file, as the store last wrote it: of every kind, or only those of one.
+std::vector<std::string> StoredKeys(const std::string& file, std::optional<StoredRecord::Kind> kind = {}) {
     std::vector<std::string> keys;
     if (!engine::Files::Exists(file)) return keys;
     const engine::Json settings = engine::Json::Parse(engine::Files::ReadText(file));
-    for (const auto& [section, values] : settings.members())
+    for (const auto& [section, values] : settings.members()) {
+        if (kind && !HoldsKind(section, *kind)) continue;
         for (const auto& [key, value] : values.members()) keys.push_back(key);
+    }
     return keys;
 }
 
@@ -128,12 +150,21 @@ std::function<void()> WriterOf(const StoredRecord& record, Strangeness strangene
     return {};
 }
 
-/// Of a text or a file: the store reads no other kind into a number's key, so a number cannot be damaged.
+/// The store reads no other kind into a number's key, so a damaged number is the lowest of its kind, which no game
+/// writes.
 void WriteDamaged(const StoredRecord& record) {
-    if (record.kind == StoredRecord::Kind::Setting) {
-        engine::StoredSettings::SetString(record.name, kDamaged);
-    } else {
-        engine::SaveFile::WriteBytes(record.name, engine::AsBytes(kDamaged));
+    using engine::StoredSettings;
+    switch (record.kind) {
+        case StoredRecord::Kind::File: engine::SaveFile::WriteBytes(record.name, engine::AsBytes(kDamaged)); break;
+        case StoredRecord::Kind::Setting: StoredSettings::SetString(record.name, kDamaged); break;
+        case StoredRecord::Kind::Number:
+            // A key that holds no float reads as whichever fallback is asked for.
+            if (StoredSettings::GetFloat(record.name, 1) == StoredSettings::GetFloat(record.name, 2)) {
+                StoredSettings::SetFloat(record.name, std::numeric_limits<float>::lowest());
+            } else {
+                StoredSettings::SetInt(record.name, std::numeric_limits<int>::min());
+            }
+            break;
     }
 }
 
@@ -141,9 +172,7 @@ std::vector<Planted> Plant(Strangeness strangeness) {
     std::vector<Planted> planted;
     for (const StoredRecord& record : engine::StoredRecords::All()) {
         const auto write = WriterOf(record, strangeness);
-        if (record.isPrefix || record.isNeverRead) continue;
-        const bool canBeDamaged = record.kind != StoredRecord::Kind::Number;
-        if (strangeness == Strangeness::Damaged ? !canBeDamaged : !write) continue;
+        if (record.isPrefix || record.isNeverRead || (strangeness != Strangeness::Damaged && !write)) continue;
         write ? write() : WriteDamaged(record);
         planted.push_back({record, Read(record, record.name)});
     }
@@ -151,35 +180,49 @@ std::vector<Planted> Plant(Strangeness strangeness) {
     return planted;
 }
 
-/// The records under a prefix that a game has named as it went: the keys of the store and the files of the data
-/// folder that it covers, as records of their own.
-std::vector<StoredRecord> StandingUnder(const StoredRecord& prefix, const std::string& dataFolder) {
+/// The names of the data folder's files, or the keys of one kind in the store.
+std::vector<std::string> NamesOfKind(StoredRecord::Kind kind, const std::string& dataFolder) {
     engine::StoredSettings::Flush();
-    const bool isFile = prefix.kind == StoredRecord::Kind::File;
-    std::vector<std::string> names;
-    if (isFile) {
-        if (std::filesystem::is_directory(dataFolder)) names = FilesUnder(dataFolder);
-    } else {
-        names = StoredKeys(engine::Files::Join(dataFolder, std::string(kSettingsFile)));
-    }
+    if (kind != StoredRecord::Kind::File)
+        return StoredKeys(engine::Files::Join(dataFolder, std::string(kSettingsFile)), kind);
+    return std::filesystem::is_directory(dataFolder) ? FilesUnder(dataFolder) : std::vector<std::string>{};
+}
+
+/// Whether a record is declared by its own name, or is a copy of one set aside: such a record is tried as itself,
+/// and the prefix that also covers it leaves it alone.
+bool IsARecordOfItsOwn(const std::string& name) {
+    return std::ranges::any_of(engine::StoredRecords::All(),
+                               [&](const StoredRecord& record) { return !record.isPrefix && Covers(record, name); });
+}
+
+/// The records under a prefix that a game has named as it went: the keys of its kind in the store, or the files of
+/// the data folder, that it covers, as records of their own.
+std::vector<StoredRecord> StandingUnder(const StoredRecord& prefix, const std::string& dataFolder) {
     std::vector<StoredRecord> standing;
-    for (const std::string& name : names) {
-        if (name.starts_with(prefix.name) && name.find(".damaged") == std::string::npos)
+    for (const std::string& name : NamesOfKind(prefix.kind, dataFolder)) {
+        if (name.starts_with(prefix.name) && name.find(".damaged") == std::string::npos && !IsARecordOfItsOwn(name))
             standing.push_back({.kind = prefix.kind, .name = name});
     }
     return standing;
 }
 
-/// Damages every record under a prefix that the visits so far have left, and plants a damaged one in a folder of
-/// such records, which a game that lists the folder reads.
+/// Damages every record under a prefix that the visits so far have left, and plants a damaged one where the game
+/// would read the next: in a folder of such records, or under the name that the game gives.
 std::vector<Planted> PlantUnderPrefixes(const std::string& dataFolder) {
     std::vector<Planted> planted;
     for (const StoredRecord& prefix : engine::StoredRecords::All()) {
-        // The store reads no other kind into a number's key, so a number can only claim too much.
-        if (!prefix.isPrefix || prefix.isNeverRead || prefix.kind == StoredRecord::Kind::Number) continue;
+        if (!prefix.isPrefix || prefix.isNeverRead) continue;
         std::vector<StoredRecord> records = StandingUnder(prefix, dataFolder);
-        if (prefix.kind == StoredRecord::Kind::File && prefix.name.ends_with('/'))
-            records.push_back({.name = prefix.name + "damaged.json"});
+        const auto standsThere = [&](const std::string& name) {
+            return std::ranges::any_of(records, [&](const StoredRecord& record) { return record.name == name; });
+        };
+        std::string toRead;
+        if (prefix.nameToRead) {
+            toRead = prefix.nameToRead();
+        } else if (prefix.kind == StoredRecord::Kind::File && prefix.name.ends_with('/')) {
+            toRead = prefix.name + "damaged.json";
+        }
+        if (!toRead.empty() && !standsThere(toRead)) records.push_back({.kind = prefix.kind, .name = toRead});
         for (const StoredRecord& record : records) {
             WriteDamaged(record);
             planted.push_back({record, Read(record, record.name), true});
@@ -192,12 +235,17 @@ std::vector<Planted> PlantUnderPrefixes(const std::string& dataFolder) {
 /// Whether a record that a game names as it goes is still somewhere: a game may set such a record aside out of the
 /// folder that it lists, under a name of its own.
 bool IsStillKept(const Planted& planted, const std::string& dataFolder) {
+    return std::ranges::any_of(NamesOfKind(planted.record.kind, dataFolder), [&](const std::string& name) {
+        return Read({.kind = planted.record.kind}, name) == planted.content;
+    });
+}
+
+/// A number holds no more than its value, which a game may bound by writing its own: it is lost only when its key is
+/// gone, and set aside nowhere.
+bool IsNumberKept(const StoredRecord& record) {
     engine::StoredSettings::Flush();
-    const bool isFile = planted.record.kind == StoredRecord::Kind::File;
-    const std::vector<std::string> names =
-        isFile ? FilesUnder(dataFolder) : StoredKeys(engine::Files::Join(dataFolder, std::string(kSettingsFile)));
-    return std::ranges::any_of(
-        names, [&](const std::string& name) { return Read({.kind = planted.record.kind}, name) == planted.content; });
+    return std::ranges::any_of(PlacesOf(record),
+                               [](const std::string& place) { return engine::StoredSettings::Has(place); });
 }
 
 /// "name xN " for each kind of thread, as the footprint lists them.
@@ -327,11 +375,18 @@ void Visitor::VisitWithStrangeRecords(const std::string& sample, int frames, Str
     static constexpr const char* kTraces[] = {"with damaged records", "with records of another data version",
                                               "with records that claim far more than the game holds"};
     SCOPED_TRACE(kTraces[static_cast<int>(strangeness)]);
-    // A game may say that it cannot read a record, by its name or its file's, as long as it loses nothing.
+    // A game may say that it cannot read a record, by its name or its file's, and why, as long as it loses nothing.
     for (const StoredRecord& record : engine::StoredRecords::All()) {
-        rig.log.AllowError(record.name);
+        rig.log.AllowReportOf(record.name);
         const std::string_view file = engine::Files::NameOf(record.name);
-        if (!file.empty()) rig.log.AllowError(std::string(file));
+        if (!file.empty()) rig.log.AllowReportOf(std::string(file));
+    }
+    // An oversized record is measured against a plain visit, which the same touches repeat.
+    const engine::RandomStream touches = random;
+    double plainSeconds = 0;
+    if (strangeness == Strangeness::Oversized) {
+        plainSeconds = CpuSecondsOf([&] { Visit(sample, frames); });
+        random = touches;
     }
     std::vector<Planted> planted = Plant(strangeness);
     // The records that a game names as it goes are those that a first visit leaves.
@@ -339,16 +394,23 @@ void Visitor::VisitWithStrangeRecords(const std::string& sample, int frames, Str
         Visit(sample, frames);
         std::ranges::move(PlantUnderPrefixes(rig.dataFolder()), std::back_inserter(planted));
     }
-    Visit(sample, frames);
+    const double seconds = CpuSecondsOf([&] { Visit(sample, frames); });
+    if (strangeness == Strangeness::Oversized) {
+        fmt::print("{}: the visit took {:.1f} s of the processor, and {:.1f} s with oversized records\n", sample,
+                   plainSeconds, seconds);
+        // Taken as it claims, such a record costs time in proportion to the claim.
+        EXPECT_LE(seconds, kTimesThePlainVisit * plainSeconds + kSlackSeconds)
+            << "the records that claim far more than the game holds slow the visit down";
+    }
     for (const auto& [record, content, isUnderAPrefix] : planted) {
         const auto isThere = [&](const std::string& place) { return Read(record, place) == content; };
-        if (isUnderAPrefix) {
-            EXPECT_TRUE(IsStillKept({record, content}, rig.dataFolder())) << record.name << " is lost";
-            continue;
-        }
-        EXPECT_TRUE(std::ranges::any_of(PlacesOf(record), isThere)) << record.name << " is lost";
-        // Taken as it claims, such a record costs time and memory in proportion to the claim, and is written back at
-        // that size or larger; the game sets it aside as damaged instead.
+        const bool isKept = record.kind == StoredRecord::Kind::Number ? IsNumberKept(record)
+                            : isUnderAPrefix                          ? IsStillKept({record, content}, rig.dataFolder())
+                                                                      : std::ranges::any_of(PlacesOf(record), isThere);
+        EXPECT_TRUE(isKept) << record.name << " is lost";
+        if (isUnderAPrefix) continue;
+        // Taken as it claims, such a record is also written back at that size or larger; the game sets it aside as
+        // damaged, or bounds it, instead.
         const std::size_t written = Read(record, record.name).size();
         const bool isSetAside = std::ranges::any_of(PlacesAsideOf(record), isThere);
         if (strangeness == Strangeness::Oversized && !isSetAside)
