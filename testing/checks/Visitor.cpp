@@ -49,6 +49,8 @@ orvant::Samples Packed() { return orvant::Samples(rig::SamplesFolder()); }
 using engine::StoredRecord;
 
 constexpr std::string_view kDamaged = "{damaged \x01\xFF";
+constexpr int kMostCopiesSetAside = 9;
+
 /// How much longer than a plain visit one with oversized records may keep the processor busy. The same touches play
 /// both, but the first also fills the bundle cache, and a game that sets a record aside writes a fresh one.
 constexpr double kTimesThePlainVisit = 1.5;
@@ -61,7 +63,6 @@ double CpuSecondsOf(engine::FunctionRef<void()> work) {
     work();
     return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
-constexpr int kMostCopiesSetAside = 9;
 
 /// Where a record's copies are set aside: "NAME.damaged", "NAME.damaged2" and so on, or the same of where the game
 /// keeps them.
