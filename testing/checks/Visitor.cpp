@@ -151,21 +151,25 @@ std::function<void()> WriterOf(const StoredRecord& record, Strangeness strangene
     return {};
 }
 
+/// Writes the lowest or the highest number of the kind that a key holds: an int, unless it holds a float.
+void WriteExtreme(const std::string& key, bool isHighest) {
+    using engine::StoredSettings;
+    // A key that holds no float reads as whichever fallback is asked for.
+    if (StoredSettings::GetFloat(key, 1) == StoredSettings::GetFloat(key, 2)) {
+        StoredSettings::SetFloat(key,
+                                 isHighest ? std::numeric_limits<float>::max() : std::numeric_limits<float>::lowest());
+    } else {
+        StoredSettings::SetInt(key, isHighest ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min());
+    }
+}
+
 /// The store reads no other kind into a number's key, so a damaged number is the lowest of its kind, which no game
 /// writes.
 void WriteDamaged(const StoredRecord& record) {
-    using engine::StoredSettings;
     switch (record.kind) {
         case StoredRecord::Kind::File: engine::SaveFile::WriteBytes(record.name, engine::AsBytes(kDamaged)); break;
-        case StoredRecord::Kind::Setting: StoredSettings::SetString(record.name, kDamaged); break;
-        case StoredRecord::Kind::Number:
-            // A key that holds no float reads as whichever fallback is asked for.
-            if (StoredSettings::GetFloat(record.name, 1) == StoredSettings::GetFloat(record.name, 2)) {
-                StoredSettings::SetFloat(record.name, std::numeric_limits<float>::lowest());
-            } else {
-                StoredSettings::SetInt(record.name, std::numeric_limits<int>::min());
-            }
-            break;
+        case StoredRecord::Kind::Setting: engine::StoredSettings::SetString(record.name, kDamaged); break;
+        case StoredRecord::Kind::Number: WriteExtreme(record.name, false); break;
     }
 }
 
@@ -208,11 +212,20 @@ std::vector<StoredRecord> StandingUnder(const StoredRecord& prefix, const std::s
 }
 
 /// Damages every record under a prefix that the visits so far have left, and plants a damaged one where the game
-/// would read the next: in a folder of such records, or under the name that the game gives.
-std::vector<Planted> PlantUnderPrefixes(const std::string& dataFolder) {
+/// would read the next: in a folder of such records, or under the name that the game gives. Oversized, only numbers
+/// have a form that every game reads, the highest of their kind, which is far beyond any count.
+std::vector<Planted> PlantUnderPrefixes(const std::string& dataFolder, Strangeness strangeness) {
     std::vector<Planted> planted;
     for (const StoredRecord& prefix : engine::StoredRecords::All()) {
         if (!prefix.isPrefix || prefix.isNeverRead) continue;
+        if (strangeness == Strangeness::Oversized) {
+            if (prefix.kind != StoredRecord::Kind::Number) continue;
+            for (const StoredRecord& record : StandingUnder(prefix, dataFolder)) {
+                WriteExtreme(record.name, true);
+                planted.push_back({record, Read(record, record.name), true});
+            }
+            continue;
+        }
         std::vector<StoredRecord> records = StandingUnder(prefix, dataFolder);
         const auto standsThere = [&](const std::string& name) {
             return std::ranges::any_of(records, [&](const StoredRecord& record) { return record.name == name; });
@@ -391,10 +404,9 @@ void Visitor::VisitWithStrangeRecords(const std::string& sample, int frames, Str
     }
     std::vector<Planted> planted = Plant(strangeness);
     // The records that a game names as it goes are those that a first visit leaves.
-    if (strangeness == Strangeness::Damaged) {
-        Visit(sample, frames);
-        std::ranges::move(PlantUnderPrefixes(rig.dataFolder()), std::back_inserter(planted));
-    }
+    if (strangeness == Strangeness::Damaged) Visit(sample, frames);
+    if (strangeness != Strangeness::Foreign)
+        std::ranges::move(PlantUnderPrefixes(rig.dataFolder(), strangeness), std::back_inserter(planted));
     const double seconds = CpuSecondsOf([&] { Visit(sample, frames); });
     if (strangeness == Strangeness::Oversized) {
         fmt::print("{}: the visit took {:.1f} s of the processor, and {:.1f} s with oversized records\n", sample,
