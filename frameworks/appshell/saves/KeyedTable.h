@@ -70,8 +70,8 @@ void WriteLists(const std::tuple<Tables...>& tables) {
 
 /// One table of a record that has been read, from its lists. Lists longer than any content leave it empty: such a
 /// save is set aside for them (`LongerThanAnyContent`), and a table of that length costs the square of it to build.
-template <class Key, class Item>
-void ReadList(const KeyedLists<Key, Item>& each) {
+template <class Keys, class Values, class Table>
+void ReadList(const KeyedLists<Keys, Values, Table>& each) {
     each.table.clear();
     if (std::min(each.keys.size(), each.values.size()) > kMostSavedEntries) return;
     CopyFromListToDictionary(each.keys, each.values, each.table);
