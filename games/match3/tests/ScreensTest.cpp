@@ -201,13 +201,7 @@ TEST_P(EveryShape, ThePopupsAndTheTaskListKeepAFingersSize) {
         for (const std::string& button : buttons)
             EXPECT_GT(rig::InkedArea(rig.Find(button)).height, kFingerPixels) << button;
     };
-    LaunchWithTheStudioOpen(rig);
-    rig.Tap("Play");
-    rig.RunUntilScene("LocationHub");
-    rig.RunFor(0.5f);
-    rig.Tap("CardPicture");
-    rig.RunUntilScene("BRISAS_STUDIO");
-    rig.RunUntilShown("TaskListButton");
+    EnterTheStudioBeforeTheBoardLesson(rig);
     rig.Tap("TaskListButton");
     rig.RunUntilShown("TaskListPopup");
     rig.RunFor(0.6f);
@@ -224,18 +218,17 @@ TEST_P(EveryShape, ThePopupsAndTheTaskListKeepAFingersSize) {
     expectFingerSized({"StartPlay", "NotNow"});
     rig.Tap("StartPlay");
     rig.RunUntilScene("GameScene");
-    rig.RunUntilShown("SettingsButton");
+    // The board's lesson opens by itself on the first level.
+    rig.RunUntilShown("TutorialQuit");
+    rig::ExpectWholeAndApart(rig, {"TutorialPage1", "TutorialRight", "TutorialQuit"});
+    expectFingerSized({"TutorialRight", "TutorialQuit"});
+    rig.Tap("TutorialQuit");
+    rig.RunUntilHidden("TutorialQuit");
     rig.Tap("SettingsButton");
     rig.RunUntilShown("SettingsClose");
     rig.RunFor(0.4f);
     rig::ExpectWholeAndApart(rig, {"ResetProgress", "SettingsClose"});
     expectFingerSized({"ResetProgress", "SettingsClose"});
-    rig.Tap("SettingsClose");
-    rig.RunUntilHidden("SettingsClose");
-    rig.Tap("HelpButton");
-    rig.RunUntilShown("TutorialQuit");
-    rig::ExpectWholeAndApart(rig, {"TutorialPage1", "TutorialRight", "TutorialQuit"});
-    expectFingerSized({"TutorialRight", "TutorialQuit"});
     rig.Exit();
 }
 
