@@ -28,11 +28,20 @@ void MenuScreen::BeginClosing(const std::string& cause) {
     m_lastControlClicked = cause;
 }
 
+void MenuScreen::PlayPressSound(const std::string& name) const {
+    if (const std::optional<int> sound = PressSound(name)) SApplication::PlaySound(*sound);
+}
+
+bool MenuScreen::TakePress(const std::string& name) {
+    if (closing || !TakesPress(name)) return false;
+    PlayPressSound(name);
+    return true;
+}
+
 void MenuScreen::Press(GuiControl& control, EventData eventData) {
     // The press may free this screen, and the control with it.
     const std::string name = control.name();
-    if (closing || !TakesPress(name)) return;
-    if (const std::optional<int> sound = PressSound(name)) SApplication::PlaySound(*sound);
+    if (!TakePress(name)) return;
     SScreen::OnUIPress(control, eventData);
     OnPress(name);
 }

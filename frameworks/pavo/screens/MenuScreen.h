@@ -37,10 +37,16 @@ protected:
     /// Whether a press of `controlName` counts now.
     virtual bool TakesPress(const std::string& /*controlName*/) const { return IsAtRest(); }
     bool IsAtRest() const { return m_state == ST_MAINFRAME && !m_popup; }
+    /// For a press that reaches the screen from elsewhere than its own controls, such as a button of a screen it
+    /// holds (`name` empty if it is no control's): true if it counts now, and then its sound has played. It is not
+    /// remembered as a control clicked.
+    bool TakePress(const std::string& name);
     /// True for the first closing tap that comes while the screen is at rest. It becomes the control clicked last.
     bool TakeClosingTap(const std::string& tapName);
     /// From now on no press counts, nor a closing tap; `cause` becomes the control clicked last.
     void BeginClosing(const std::string& cause);
+    /// Plays what `PressSound` gives for `name`, if anything: for a closing tap that sounds like a press.
+    void PlayPressSound(const std::string& name) const;
     const std::string& LastPressed() const { return m_lastControlClicked; }
     void OnUIPress(GuiControl& control, EventData eventData) final;
     void OnUIStartPress(GuiControl& control, EventData eventData) final;

@@ -22,6 +22,8 @@ public:
 
     /// A tap on the menu's own area, which closes it.
     bool TapToClose() { return TakeClosingTap("mcTap"); }
+    /// A press from a button that the menu does not hold itself.
+    bool PressFromElsewhere() { return TakePress({}); }
     const std::string& lastPressed() const { return LastPressed(); }
 
     std::vector<std::string> heard;  ///< "press NAME" and "end NAME".
@@ -141,6 +143,30 @@ TEST_F(MenuPresses, AClosingTapCountsOnceAtRestAndEndsThePresses) {
     TapGo();
     EXPECT_THAT(menu.heard, IsEmpty());
     EXPECT_EQ(menu.lastPressed(), "mcTap");
+}
+
+TEST_F(MenuPresses, APressFromElsewhereIsGuardedAndSoundsButIsNotRemembered) {
+    Menu& menu = OpenMenu(test::Kz9Tower(), MenuScreen::PressOn::Click);
+    EXPECT_FALSE(menu.PressFromElsewhere());
+    rig->RunUntilAtRest("menu");
+    menu.AddPopup(MakeScreen("note"));
+    EXPECT_FALSE(menu.PressFromElsewhere());
+    rig->RunFor(0.3f);
+    EXPECT_EQ(menu.soundsAsked, 0);
+    EXPECT_EQ(Loudest(*tap), 0);
+
+    menu.DropPopup();
+    rig->Step(2);
+    EXPECT_TRUE(menu.PressFromElsewhere());
+    rig->RunFor(0.3f);
+    EXPECT_EQ(menu.soundsAsked, 1);
+    EXPECT_GT(Loudest(*tap), 0);
+    EXPECT_THAT(menu.heard, IsEmpty());
+    EXPECT_EQ(menu.lastPressed(), "");
+
+    EXPECT_TRUE(menu.TapToClose());
+    EXPECT_FALSE(menu.PressFromElsewhere());
+    EXPECT_EQ(menu.soundsAsked, 1);
 }
 
 }  // namespace
