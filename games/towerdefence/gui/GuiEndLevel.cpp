@@ -40,7 +40,7 @@ void GoTo(const std::string& screen) {
 }  // namespace
 
 GuiEndLevel::GuiEndLevel(bool isChallenge)
-    : MenuScreen(isChallenge ? "mcGuiPopupEndlevelChallenge" : "mcGuiPopupEndlevel"), m_isChallenge(isChallenge) {}
+    : ClickScreen(isChallenge ? "mcGuiPopupEndlevelChallenge" : "mcGuiPopupEndlevel"), m_isChallenge(isChallenge) {}
 
 engine::Ref<GuiEndLevel> GuiEndLevel::instance() { return endLevel.Exists() ? *endLevel : nullptr; }
 
@@ -151,10 +151,6 @@ void GuiEndLevel::Update(float dt) {
     m_actionMan.Update(dt);
 }
 
-std::optional<int> GuiEndLevel::PressSound(const std::string&) const {
-    return Pavo::SApplication::GetSoundHandle(Constants::SND_CLICK);
-}
-
 void GuiEndLevel::OnPress(const std::string& name) {
     if (name == "mcGuiBtnResume" || name == "mcGuiBtnTryagain" || name == "mcGuiBtnMainmenu") OnResumeScreen();
 }
@@ -186,7 +182,7 @@ void GuiEndLevel::Free() {
     MenuScreen::Free();
 }
 
-GuiEndLevelEndless::GuiEndLevelEndless() : MenuScreen("mcGuiPopupEndlevelEndless") {}
+GuiEndLevelEndless::GuiEndLevelEndless() : ClickScreen("mcGuiPopupEndlevelEndless") {}
 
 engine::Ref<GuiEndLevelEndless> GuiEndLevelEndless::instance() { return endEndless.Exists() ? *endEndless : nullptr; }
 
@@ -215,10 +211,6 @@ void GuiEndLevelEndless::Update(float dt) {
     m_actionMan.Update(dt);
 }
 
-std::optional<int> GuiEndLevelEndless::PressSound(const std::string&) const {
-    return Pavo::SApplication::GetSoundHandle(Constants::SND_CLICK);
-}
-
 void GuiEndLevelEndless::OnPress(const std::string& name) {
     if (name == "mcGuiBtnResume" || name == "mcGuiBtnTryagain" || name == "mcGuiBtnMainmenu") OnResumeScreen();
 }
@@ -240,7 +232,7 @@ void GuiEndLevelEndless::Free() {
 }
 
 GuiTryAgain::GuiTryAgain(bool isChallenge)
-    : MenuScreen(isChallenge ? "mcGuiPopupTryAgainChallenge" : "mcGuiPopupTryAgain") {}
+    : ClickScreen(isChallenge ? "mcGuiPopupTryAgainChallenge" : "mcGuiPopupTryAgain") {}
 
 engine::Ref<GuiTryAgain> GuiTryAgain::instance() { return tryAgain.Exists() ? *tryAgain : nullptr; }
 
@@ -254,10 +246,6 @@ void GuiTryAgain::OnCreate() {
 void GuiTryAgain::Update(float dt) {
     MenuScreen::Update(dt);
     m_actionMan.Update(dt);
-}
-
-std::optional<int> GuiTryAgain::PressSound(const std::string&) const {
-    return Pavo::SApplication::GetSoundHandle(Constants::SND_CLICK);
 }
 
 void GuiTryAgain::OnPress(const std::string& name) {

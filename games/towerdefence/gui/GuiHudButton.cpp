@@ -101,9 +101,7 @@ void GuiHudButton::SetCost(int value) {
     if (ExistsControl("mcGuiPriceBase")) SetControlVisible("mcGuiPriceBase", cost > 0);
 }
 
-void GuiHudButton::SetLabel(std::string_view textId) {
-    if (const auto label = GetControl<Pavo::GuiText>("mcGuiTextLabel")) label->SetText(textId);
-}
+void GuiHudButton::SetLabel(std::string_view textId) { SetControlText("mcGuiTextLabel", textId); }
 
 void GuiHudButton::ShowLabel(bool show) {
     if (ExistsControl("mcGuiTextLabel")) SetControlVisible("mcGuiTextLabel", show);

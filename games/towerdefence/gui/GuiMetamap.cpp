@@ -459,18 +459,17 @@ void GuiMetamap::Update(float dt) {
     if (m_endlessBtn) m_endlessBtn->Update(dt);
 }
 
-void GuiMetamap::OnClickControl(Pavo::GuiControl& control) {
-    if (!isPressEnabled || popup()) return;
-    SScreen::OnClickControl(control);
-    Pavo::SApplication::PlaySound(SND_CLICK, 1);
-    if (control.name() == "mcGuiBtnBack") {
+bool GuiMetamap::TakesPress(const std::string&) const { return isPressEnabled && !popup(); }
+
+void GuiMetamap::OnPress(const std::string& name) {
+    if (name == "mcGuiBtnBack") {
         OnResumeScreen();
         isPressEnabled = false;
-    } else if (control.name() == "mcGuiBtnTrophy") {
+    } else if (name == "mcGuiBtnTrophy") {
         AddPopup(Pavo::MakeScreen<GuiTrophies>());
-    } else if (control.name() == "mcGuiBtnHelp") {
+    } else if (name == "mcGuiBtnHelp") {
         AddPopup(Pavo::MakeScreen<GuiPopupHelp>());
-    } else if (control.name() == "mcGuiBtnReset") {
+    } else if (name == "mcGuiBtnReset") {
         AskToReset();
     }
 }
@@ -491,10 +490,9 @@ void GuiMetamap::OnFinishScreen() {
 }
 
 void GuiMetamap::OnLevelButtonClick(int levelId) {
-    if (!isPressEnabled || popup()) return;
+    if (!TakePress({})) return;
     Global::Current().level = levelId;
     Global::Current().challenge = 0;
-    Pavo::SApplication::PlaySound(SND_CLICK, 1);
     // A won level offers its challenges; the popup's Play goes on to the level.
     const engine::Ref<SaveManager> save = SaveManager::instance();
     if (save && save->IsLevelClear(levelId)) {

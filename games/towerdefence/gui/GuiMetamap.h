@@ -9,7 +9,7 @@
 
 #include "frameworks/pavo/actions/ActionManager.h"
 #include "frameworks/pavo/input/InputControl.h"
-#include "frameworks/pavo/screens/SScreen.h"
+#include "games/towerdefence/core/ClickScreen.h"
 #include "games/towerdefence/data/SaveManager.h"
 #include "games/towerdefence/gui/GuiEndlessButton.h"
 #include "games/towerdefence/gui/GuiMetamapInput.h"
@@ -43,11 +43,11 @@ private:
 /// opens with its camera's fly-in to the area of the level just played, or of the newest; after a win it then plays
 /// the progress that the save holds pending (a level takes its won look and its path lights up, the next one turns
 /// new, the map scrolls on to a new area, the robot walks on to it), saves, and only then takes taps.
-class GuiMetamap final : public Pavo::SScreen {
+class GuiMetamap final : public ClickScreen {
 public:
     static constexpr float kFlyInRunUp = 12.3f;  ///< World units along x before its area where the fly-in begins.
 
-    GuiMetamap() : SScreen("mcGuiHudMetamap") {}
+    GuiMetamap() : ClickScreen("mcGuiHudMetamap") {}
 
     static engine::Ref<GuiMetamap> instance();
 
@@ -61,7 +61,8 @@ public:
 
 private:
     void OnCreate() override;
-    void OnClickControl(Pavo::GuiControl& control) override;
+    bool TakesPress(const std::string& controlName) const override;
+    void OnPress(const std::string& controlName) override;
     void OnFinishScreen() override;
     /// The snap point of the level just played, or else of the newest level, or the endless area once it is open.
     int GetStartingArea() const;

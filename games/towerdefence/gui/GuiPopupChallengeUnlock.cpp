@@ -7,10 +7,6 @@ namespace Kz9Tower {
 
 void GuiPopupChallengeUnlock::OnCreate() { Pavo::SApplication::PlaySound(Constants::SND_UI_CHALLENGE_UNLOCK, 1); }
 
-std::optional<int> GuiPopupChallengeUnlock::PressSound(const std::string&) const {
-    return Pavo::SApplication::GetSoundHandle(Constants::SND_CLICK);
-}
-
 void GuiPopupChallengeUnlock::OnPress(const std::string& name) {
     if (name == "mcGuiBtnClose") OnResumeScreen();
 }
@@ -19,10 +15,6 @@ void GuiPopupEndlessUnlock::OnCreate() {
     Pavo::SApplication::PlaySound(Constants::SND_UI_CHALLENGE_UNLOCK, 1);
     if (ExistsControl("mcGuiTxtInfo"))
         SetControlTextReplace("mcGuiTxtInfo", "STR_ENDLESS_UNLOCKED_INFO", "%", Constants::UNLOCK_ENDLESS_STARS);
-}
-
-std::optional<int> GuiPopupEndlessUnlock::PressSound(const std::string&) const {
-    return Pavo::SApplication::GetSoundHandle(Constants::SND_CLICK);
 }
 
 void GuiPopupEndlessUnlock::OnPress(const std::string& name) {

@@ -1,29 +1,27 @@
 #pragma once
 
-#include "frameworks/pavo/screens/MenuScreen.h"
+#include "games/towerdefence/core/ClickScreen.h"
 
 namespace Kz9Tower {
 
 /// The notice on the map after level 1 is won for the first time: the challenges are open now. Close ends it; the
 /// map steps it, and frees it once it has finished.
-class GuiPopupChallengeUnlock final : public Pavo::MenuScreen {
+class GuiPopupChallengeUnlock final : public ClickScreen {
 public:
-    GuiPopupChallengeUnlock() : MenuScreen("mcGuiPopupUnlockedChallenge") {}
+    GuiPopupChallengeUnlock() : ClickScreen("mcGuiPopupUnlockedChallenge") {}
 
 private:
     void OnCreate() override;
-    std::optional<int> PressSound(const std::string& controlName) const override;
     void OnPress(const std::string& controlName) override;
 };
 
 /// The notice on the map when the endless level opens, which the stars earned in the story unlock.
-class GuiPopupEndlessUnlock final : public Pavo::MenuScreen {
+class GuiPopupEndlessUnlock final : public ClickScreen {
 public:
-    GuiPopupEndlessUnlock() : MenuScreen("mcGuiPopupUnlockedEndless") {}
+    GuiPopupEndlessUnlock() : ClickScreen("mcGuiPopupUnlockedEndless") {}
 
 private:
     void OnCreate() override;
-    std::optional<int> PressSound(const std::string& controlName) const override;
     void OnPress(const std::string& controlName) override;
 };
 

@@ -15,8 +15,6 @@
 namespace Kz9Tower {
 namespace {
 
-using Constants::SND_CLICK;
-
 constexpr int kCards = 3;
 constexpr float kSliderHeight = 580;
 constexpr int kCardSpacing = 400;
@@ -43,7 +41,7 @@ void ShowRule(Pavo::GuiClip& icon, int type, ChallengeState state) {
 }  // namespace
 
 GuiChallengeItem::GuiChallengeItem(int levelId, int challengeIdx, GuiPopupChallenges& parent)
-    : SScreen("mcGuiScreenChallengeBtn"), challengeIdx(challengeIdx), levelId(levelId), m_parent(parent) {}
+    : ClickScreen("mcGuiScreenChallengeBtn"), challengeIdx(challengeIdx), levelId(levelId), m_parent(parent) {}
 
 void GuiChallengeItem::OnCreate() {
     const engine::Ref<Pavo::GuiClip> card = GetControl<Pavo::GuiClip>("mcGuiBtnChallenge");
@@ -56,10 +54,8 @@ void GuiChallengeItem::OnCreate() {
     card->GotoAndPlay(state == ChallengeState::LOCKED ? 3 : state == ChallengeState::COMPLETE ? 2 : 1);
 }
 
-void GuiChallengeItem::OnClickControl(Pavo::GuiControl& control) {
-    SScreen::OnClickControl(control);
-    Pavo::SApplication::PlaySound(SND_CLICK, 1);
-    if (control.name() == "mcGuiBtnChallenge" && m_parent) m_parent->OnPressPlay();
+void GuiChallengeItem::OnPress(const std::string& name) {
+    if (name == "mcGuiBtnChallenge" && m_parent) m_parent->OnPressPlay();
 }
 
 void GuiPopupChallenges::OnCreate() {
@@ -113,10 +109,7 @@ void GuiPopupChallenges::OnIndexChange(int index) {
     if (const auto play = GetControl<Pavo::GuiButton>("mcGuiBtnPlay")) play->SetEnabled(playable);
 }
 
-void GuiPopupChallenges::OnClickControl(Pavo::GuiControl& control) {
-    SScreen::OnClickControl(control);
-    Pavo::SApplication::PlaySound(SND_CLICK, 1);
-    const std::string& name = control.name();
+void GuiPopupChallenges::OnPress(const std::string& name) {
     if (name == "mcGuiScrollL" && m_slider) m_slider->NextItem(-1);
     if (name == "mcGuiScrollR" && m_slider) m_slider->NextItem(1);
     if (name == "mcGuiBtnPlay") OnPressPlay();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frameworks/pavo/screens/SScreen.h"
+#include "games/towerdefence/core/ClickScreen.h"
 #include "games/towerdefence/gui/GuiContentSlider.h"
 
 namespace Kz9Tower {
@@ -8,7 +8,8 @@ namespace Kz9Tower {
 class GuiPopupChallenges;
 
 /// One card of the challenges popup: the regular level, or challenge 1 or 2, with its state. A tap on it plays it.
-class GuiChallengeItem final : public Pavo::SScreen {
+/// Both it and the popup take every press, with a click.
+class GuiChallengeItem final : public ClickScreen {
 public:
     GuiChallengeItem(int levelId, int challengeIdx, GuiPopupChallenges& parent);
 
@@ -16,7 +17,8 @@ public:
 
 private:
     void OnCreate() override;
-    void OnClickControl(Pavo::GuiControl& control) override;
+    bool TakesPress(const std::string&) const override { return true; }
+    void OnPress(const std::string& controlName) override;
 
     int levelId;
     engine::Ref<GuiPopupChallenges> m_parent;
@@ -24,9 +26,9 @@ private:
 
 /// What a won level offers on the map: a carousel of its regular level and its two challenges, with the rule of the
 /// selected card and Play. A challenge that is still locked cannot be played.
-class GuiPopupChallenges final : public Pavo::SScreen {
+class GuiPopupChallenges final : public ClickScreen {
 public:
-    explicit GuiPopupChallenges(int levelId) : SScreen("mcGuiScreenChallenge"), m_levelId(levelId) {}
+    explicit GuiPopupChallenges(int levelId) : ClickScreen("mcGuiScreenChallenge"), m_levelId(levelId) {}
 
     void Update(float dt) override;
     void OnPressPlay();
@@ -35,7 +37,8 @@ public:
 
 private:
     void OnCreate() override;
-    void OnClickControl(Pavo::GuiControl& control) override;
+    bool TakesPress(const std::string&) const override { return true; }
+    void OnPress(const std::string& controlName) override;
     void OnFinishScreen() override;
     void ShowChallengeCard(int index);
 

@@ -2,7 +2,6 @@
 
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/gui/GuiClip.h"
-#include "frameworks/pavo/gui/GuiText.h"
 #include "games/towerdefence/core/Constants.h"
 #include "games/towerdefence/core/GameKZ9.h"
 #include "games/towerdefence/data/DemoData.h"
@@ -32,10 +31,8 @@ void GuiPopupEnemyInfo::UpdateInfo(int enemyId) {
     const int number = GUID_ENEMY_MAP.at(static_cast<std::size_t>(enemyId));
     if (const auto picture = GetControl<Pavo::GuiClip>("mcGuiEnemyImg"))
         picture->SetClip("gui_hud_tut_enemy_" + TwoDigits(number));
-    if (const auto title = GetControl<Pavo::GuiText>("mcGuiTxtName"))
-        title->SetText("STR_TUT_TITLE_ENEMY" + std::to_string(number));
-    if (const auto description = GetControl<Pavo::GuiText>("mcGuiTxtDescription"))
-        description->SetText("STR_TUT_ENEMY_DESCRIPTION_" + TwoDigits(number));
+    SetControlText("mcGuiTxtName", "STR_TUT_TITLE_ENEMY" + std::to_string(number));
+    SetControlText("mcGuiTxtDescription", "STR_TUT_ENEMY_DESCRIPTION_" + TwoDigits(number));
 
     const DemoData* tables = Settings::data();
     const DataEnemyInfo* info = tables ? tables->GetEnemyInfo(enemyId) : nullptr;
@@ -52,11 +49,9 @@ void GuiPopupEnemyInfo::UpdateInfo(int enemyId) {
     for (const char* control : kValueControls) SetControlVisible(control, !flies);
 }
 
-void GuiPopupEnemyInfo::OnClickControl(Pavo::GuiControl& control) {
-    SScreen::OnClickControl(control);
-    Pavo::SApplication::PlaySound(SND_CLICK, 1);
+void GuiPopupEnemyInfo::OnPress(const std::string& name) {
     if (const engine::Ref<GameKZ9> game = GameKZ9::instance()) game->SetPaused(false);
-    if (control.name() == "mcGuiBtnClose") OnResumeScreen();
+    if (name == "mcGuiBtnClose") OnResumeScreen();
 }
 
 void GuiPopupEnemyInfo::OnFinishScreen() {

@@ -1,20 +1,22 @@
 #pragma once
 
-#include "frameworks/pavo/screens/SScreen.h"
+#include "games/towerdefence/core/ClickScreen.h"
 
 namespace Kz9Tower {
 
 /// The card of a new kind of enemy, opened from its alert over the paused level: its picture, name, toughness,
-/// speed and what hurts it most. Any tap lets the level run again; the close button closes the card.
-class GuiPopupEnemyInfo final : public Pavo::SScreen {
+/// speed and what hurts it most. Any tap lets the level run again; the close button closes the card. It takes every
+/// press.
+class GuiPopupEnemyInfo final : public ClickScreen {
 public:
-    explicit GuiPopupEnemyInfo(int idEnemy) : SScreen("mcGuiPopupTutEnemy"), idEnemy(idEnemy) {}
+    explicit GuiPopupEnemyInfo(int idEnemy) : ClickScreen("mcGuiPopupTutEnemy"), idEnemy(idEnemy) {}
 
     void UpdateInfo(int enemyId);
 
 private:
     void OnCreate() override;
-    void OnClickControl(Pavo::GuiControl& control) override;
+    bool TakesPress(const std::string&) const override { return true; }
+    void OnPress(const std::string& controlName) override;
     void OnFinishScreen() override;
 
     int idEnemy;

@@ -12,8 +12,6 @@
 namespace Kz9Tower {
 namespace {
 
-using Constants::SND_CLICK;
-
 constexpr const char* kTabKind = "tabContent";
 constexpr const char* kTabOn = "mcGuiTextButton";
 constexpr const char* kTabOff = "mcGuiTextButtonOff";
@@ -43,7 +41,7 @@ void PlaceAtTheCentre(Pavo::SScreen& page) {
 
 }  // namespace
 
-GuiItemEnemyList::GuiItemEnemyList(GuiPopupHelp& book) : SScreen("mcGuiHudHelpEnemy"), m_book(book) {}
+GuiItemEnemyList::GuiItemEnemyList(GuiPopupHelp& book) : ClickScreen("mcGuiHudHelpEnemy"), m_book(book) {}
 
 void GuiItemEnemyList::OnCreate() {
     m_buttons = GetControls<Pavo::GuiControl>(R"(mcGuiBtnEnemy\d)", true);
@@ -52,16 +50,14 @@ void GuiItemEnemyList::OnCreate() {
         m_buttons[k]->SetEnabled(std::ranges::find(met, enemyOrder[k]) != met.end());
 }
 
-void GuiItemEnemyList::OnClickControl(Pavo::GuiControl& control) {
-    SScreen::OnClickControl(control);
-    Pavo::SApplication::PlaySound(SND_CLICK, 1);
-    const auto found = std::ranges::find_if(m_buttons, [&](const auto& button) { return button.Get() == &control; });
+void GuiItemEnemyList::OnPress(const std::string& name) {
+    const auto found = std::ranges::find_if(m_buttons, [&](const auto& button) { return button->name() == name; });
     if (found == m_buttons.end() || !m_book) return;
     const auto k = static_cast<std::size_t>(found - m_buttons.begin());
     if (k < enemyOrder.size()) m_book->OpenDetail(true, enemyOrder[k]);
 }
 
-GuiItemTowerList::GuiItemTowerList(GuiPopupHelp& book) : SScreen("mcGuiHudHelpTowers"), m_book(book) {}
+GuiItemTowerList::GuiItemTowerList(GuiPopupHelp& book) : ClickScreen("mcGuiHudHelpTowers"), m_book(book) {}
 
 int GuiItemTowerList::TowerInfoOf(std::string_view button) {
     for (const TowerFamily& family : kFamilies) {
@@ -90,10 +86,8 @@ void GuiItemTowerList::OnCreate() {
         }
 }
 
-void GuiItemTowerList::OnClickControl(Pavo::GuiControl& control) {
-    SScreen::OnClickControl(control);
-    Pavo::SApplication::PlaySound(SND_CLICK, 1);
-    const int id = TowerInfoOf(control.name());
+void GuiItemTowerList::OnPress(const std::string& name) {
+    const int id = TowerInfoOf(name);
     if (id >= 0 && m_book) m_book->OpenDetail(false, id);
 }
 
@@ -133,10 +127,7 @@ void GuiPopupHelp::SelectTab(int index) {
 
 void GuiPopupHelp::OpenDetail(bool isEnemy, int id) { AddPopup(Pavo::MakeScreen<GuiPopupHelpDetail>(isEnemy, id)); }
 
-void GuiPopupHelp::OnClickControl(Pavo::GuiControl& control) {
-    SScreen::OnClickControl(control);
-    Pavo::SApplication::PlaySound(SND_CLICK, 1);
-    const std::string& name = control.name();
+void GuiPopupHelp::OnPress(const std::string& name) {
     if (name == m_tabBtns[0]) SelectTab(0);
     if (name == m_tabBtns[1]) SelectTab(1);
     if (name == "mcGuiBtnBack") OnResumeScreen();

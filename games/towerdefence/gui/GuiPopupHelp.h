@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "frameworks/pavo/gui/GuiContainer.h"
-#include "frameworks/pavo/screens/SScreen.h"
+#include "games/towerdefence/core/ClickScreen.h"
 
 namespace Kz9Tower {
 
 class GuiPopupHelp;
 
 /// The help book's page of enemies: a button for each kind, in the order of their numbers, open once the kind has
-/// been met. A tap opens its page of the book.
-class GuiItemEnemyList final : public Pavo::SScreen {
+/// been met. A tap opens its page of the book. Each of the book's screens takes every press, with a click.
+class GuiItemEnemyList final : public ClickScreen {
 public:
     /// The enemy behind each button, by display numbers 1 to 14.
     static constexpr std::array<int, 14> enemyOrder = {0, 1, 2, 4, 11, 3, 5, 8, 6, 7, 10, 9, 14, 15};
@@ -21,7 +21,8 @@ public:
 
 private:
     void OnCreate() override;
-    void OnClickControl(Pavo::GuiControl& control) override;
+    bool TakesPress(const std::string&) const override { return true; }
+    void OnPress(const std::string& controlName) override;
 
     engine::Ref<GuiPopupHelp> m_book;
     std::vector<engine::Ref<Pavo::GuiControl>> m_buttons;
@@ -29,7 +30,7 @@ private:
 
 /// The help book's page of towers: three families of five, each open once its help is unlocked; a family's fifth,
 /// its fusion, once both add-ons that make it are.
-class GuiItemTowerList final : public Pavo::SScreen {
+class GuiItemTowerList final : public ClickScreen {
 public:
     explicit GuiItemTowerList(GuiPopupHelp& book);
 
@@ -40,15 +41,16 @@ public:
 
 private:
     void OnCreate() override;
-    void OnClickControl(Pavo::GuiControl& control) override;
+    bool TakesPress(const std::string&) const override { return true; }
+    void OnPress(const std::string& controlName) override;
 
     engine::Ref<GuiPopupHelp> m_book;
 };
 
 /// The help book of the map: a tab of the enemies met and a tab of the towers unlocked; a tap on one opens its page.
-class GuiPopupHelp final : public Pavo::SScreen {
+class GuiPopupHelp final : public ClickScreen {
 public:
-    GuiPopupHelp() : SScreen("mcGuiHudHelp") {}
+    GuiPopupHelp() : ClickScreen("mcGuiHudHelp") {}
 
     /// 0 the enemies, 1 the towers.
     void SelectTab(int index);
@@ -61,7 +63,8 @@ private:
     engine::Owned<Pavo::GuiControl> CreateCustomControlContainer(const std::string& name, const engine::Json& data,
                                                                  Pavo::DisplayObject& container, float x,
                                                                  float y) override;
-    void OnClickControl(Pavo::GuiControl& control) override;
+    bool TakesPress(const std::string&) const override { return true; }
+    void OnPress(const std::string& controlName) override;
     void OnFinishScreen() override;
 
     static constexpr std::array<const char*, 2> m_tabTxtOn = {"mcGuiTxtEnemies", "mcGuiTxtTowers"};

@@ -113,10 +113,7 @@ void GuiPopupHelpDetail::Update(float dt) {
     if (m_slider) m_slider->Update(dt);
 }
 
-void GuiPopupHelpDetail::OnClickControl(Pavo::GuiControl& control) {
-    SScreen::OnClickControl(control);
-    Pavo::SApplication::PlaySound(SND_CLICK, 1);
-    const std::string& name = control.name();
+void GuiPopupHelpDetail::OnPress(const std::string& name) {
     if (name == "mcGuiBtnScrollL" && m_slider) m_slider->NextItem(-1);
     if (name == "mcGuiBtnScrollR" && m_slider) m_slider->NextItem(1);
     if (name == "mcGuiBtnClose") OnResumeScreen();

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "frameworks/pavo/screens/SScreen.h"
+#include "games/towerdefence/core/ClickScreen.h"
 #include "games/towerdefence/gui/GuiContentSlider.h"
 
 namespace Kz9Tower {
@@ -31,14 +31,15 @@ private:
 };
 
 /// The help book's pages of the enemies met, or of the towers unlocked, on a carousel that opens on the one tapped.
-class GuiPopupHelpDetail final : public Pavo::SScreen {
+/// It takes every press, with a click.
+class GuiPopupHelpDetail final : public ClickScreen {
 public:
     /// The towers' pages, in the book's order; a fusion's after its family's add-ons.
     static constexpr std::array<int, 15> kTowerOrder = {0, 1, 2, 3, 12, 4, 5, 6, 7, 13, 8, 9, 10, 11, 14};
 
     /// `initId` is an enemy id, or a tower help id.
     GuiPopupHelpDetail(bool isEnemy, int initId)
-        : SScreen("mcGuiScreenHelpItem"), isEnemy(isEnemy), m_initIndex(initId) {}
+        : ClickScreen("mcGuiScreenHelpItem"), isEnemy(isEnemy), m_initIndex(initId) {}
 
     void Update(float dt) override;
     int Index() const { return m_slider ? m_slider->GetIndex() : 0; }
@@ -47,7 +48,8 @@ public:
 private:
     void OnCreate() override;
     void OnIndexChange(int index);
-    void OnClickControl(Pavo::GuiControl& control) override;
+    bool TakesPress(const std::string&) const override { return true; }
+    void OnPress(const std::string& controlName) override;
     void OnFinishScreen() override;
     std::vector<engine::Owned<Pavo::SScreen>> EnemyPages();
     std::vector<engine::Owned<Pavo::SScreen>> TowerPages();

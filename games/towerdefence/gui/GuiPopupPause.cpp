@@ -40,10 +40,6 @@ void CatchTapsBehind(Pavo::SScreen& popup) {
 
 void GuiPopupConfirm::OnCreate() { CatchTapsBehind(*this); }
 
-std::optional<int> GuiPopupConfirm::PressSound(const std::string&) const {
-    return Pavo::SApplication::GetSoundHandle(SND_CLICK);
-}
-
 // It opens no popup of its own, so being at rest is being in its main frame.
 void GuiPopupConfirm::OnPress(const std::string& name) {
     if (name == "mcGuiBtnYes" || name == "mcGuiBtnNo") OnResumeScreen();
@@ -95,10 +91,6 @@ void GuiPopupPause::Confirm(const char* clip, std::string next) {
         if (const auto router = Pavo::SApplication::guiManager()) router->GotoScreen(next);
     };
     AddPopup(std::move(confirm));
-}
-
-std::optional<int> GuiPopupPause::PressSound(const std::string&) const {
-    return Pavo::SApplication::GetSoundHandle(SND_CLICK);
 }
 
 void GuiPopupPause::OnPress(const std::string& name) {

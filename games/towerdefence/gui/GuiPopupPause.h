@@ -2,38 +2,36 @@
 
 #include <functional>
 
-#include "frameworks/pavo/screens/MenuScreen.h"
+#include "games/towerdefence/core/ClickScreen.h"
 
 namespace Kz9Tower {
 
 /// A yes or no, told to its callback once it has closed.
-class GuiPopupConfirm final : public Pavo::MenuScreen {
+class GuiPopupConfirm final : public ClickScreen {
 public:
     using CallbackConfirm = std::function<void(bool yes)>;
 
-    explicit GuiPopupConfirm(std::string screenName) : MenuScreen(std::move(screenName)) {}
+    explicit GuiPopupConfirm(std::string screenName) : ClickScreen(std::move(screenName)) {}
 
     CallbackConfirm OnCallback;
 
 private:
     void OnCreate() override;
-    std::optional<int> PressSound(const std::string& controlName) const override;
     void OnPress(const std::string& controlName) override;
     void OnFinishScreen() override;
 };
 
 /// The pause of a level: play on, start again, leave for the title, or sound on and off. While it shows, the level
 /// stands still and its sounds are paused; the music is quieter.
-class GuiPopupPause final : public Pavo::MenuScreen {
+class GuiPopupPause final : public ClickScreen {
 public:
-    GuiPopupPause() : MenuScreen("mcGuiPopupPause") {}
+    GuiPopupPause() : ClickScreen("mcGuiPopupPause") {}
 
 private:
     void OnCreate() override;
     engine::Owned<Pavo::GuiControl> CreateCustomControlContainer(const std::string& name, const engine::Json& data,
                                                                  Pavo::DisplayObject& container, float x,
                                                                  float y) override;
-    std::optional<int> PressSound(const std::string& controlName) const override;
     void OnPress(const std::string& controlName) override;
     void OnFinishScreen() override;
     void Confirm(const char* clip, std::string next);

@@ -2,7 +2,6 @@
 
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/gui/GuiClip.h"
-#include "frameworks/pavo/gui/GuiText.h"
 #include "games/towerdefence/core/Constants.h"
 
 namespace Kz9Tower {
@@ -21,15 +20,16 @@ void GuiPopupTowerInfo::OnIndexChange(int index) {
     const std::string id = std::to_string(index);
     if (const auto picture = GetControl<Pavo::GuiClip>("mcGuiTowerImg"))
         picture->SetClip("gui_popups_instructions_tower_" + id);
-    if (const auto name = GetControl<Pavo::GuiText>("mcGuiTxtName")) name->SetText("STR_TITLE_TOWER_" + id);
-    if (const auto description = GetControl<Pavo::GuiText>("mcGuiTxtDescription"))
-        description->SetText("STR_DESC_TOWER_" + id);
+    SetControlText("mcGuiTxtName", "STR_TITLE_TOWER_" + id);
+    SetControlText("mcGuiTxtDescription", "STR_DESC_TOWER_" + id);
 }
 
-void GuiPopupTowerInfo::OnClickControl(Pavo::GuiControl& control) {
-    SScreen::OnClickControl(control);
-    Pavo::SApplication::PlaySound(Constants::SND_AREA_AVAILABLE_CLICK, 1);
-    if (Closes(control.name())) OnResumeScreen();
+std::optional<int> GuiPopupTowerInfo::PressSound(const std::string&) const {
+    return Pavo::SApplication::GetSoundHandle(Constants::SND_AREA_AVAILABLE_CLICK);
+}
+
+void GuiPopupTowerInfo::OnPress(const std::string& name) {
+    if (Closes(name)) OnResumeScreen();
 }
 
 void GuiPopupTowerInfo::OnFinishScreen() {

@@ -165,7 +165,7 @@ void GuiProtocolManager::ResetSelection(int index) {
 }
 
 void GuiProtocolManager::OnClickControl(Pavo::GuiControl& control) {
-    Pavo::SApplication::PlaySound(SND_CLICK, 1);
+    if (hud && !hud->TakePress(control.name())) return;
     const auto found = std::find(m_controlNames.begin(), m_controlNames.end(), control.name());
     if (found == m_controlNames.end()) return;
     const int index = static_cast<int>(found - m_controlNames.begin());

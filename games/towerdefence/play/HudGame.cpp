@@ -73,7 +73,7 @@ struct LevelParts {
 
 }  // namespace
 
-HudGame::HudGame() : SScreen("mcGuiHud") {}
+HudGame::HudGame() : ClickScreen("mcGuiHud") {}
 
 HudGame::~HudGame() = default;
 
@@ -513,11 +513,8 @@ void HudGame::OnWaveEnd() {
     ShowAlert(AlertType::TUT_ENEMY, false);
 }
 
-void HudGame::OnClickControl(Pavo::GuiControl& control) {
-    SScreen::OnClickControl(control);
-    Pavo::SApplication::PlaySound(SND_CLICK, 1);
+void HudGame::OnPress(const std::string& name) {
     const LevelParts level;
-    const std::string& name = control.name();
     if (name == "mcGuiBtnAlert") {
         if (level.tutorial && !level.tutorial->ProcessNextWave()) return;
         Pavo::SApplication::PlaySound(SND_MONEY_FOUND, 1);
@@ -529,8 +526,9 @@ void HudGame::OnClickControl(Pavo::GuiControl& control) {
         if (waves) waves->StartWave();
         if (level.world) {
             const engine::Ref<Pavo::Effect> burst = level.world->CreateHudEffect("guiFxNextWave", {});
-            if (burst && control.gameObject())
-                burst->transform().SetPosition(control.gameObject()->transform().position());
+            const engine::Ref<Pavo::GuiControl> button = GetControl(name);
+            if (burst && button && button->gameObject())
+                burst->transform().SetPosition(button->gameObject()->transform().position());
         }
         ShowWaveAlert(false);
         if (level.tutorial) level.tutorial->OnStartedWave();

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "frameworks/pavo/screens/SScreen.h"
 #include "frameworks/pavo/util/TimerComponent.h"
+#include "games/towerdefence/core/ClickScreen.h"
 
 namespace Kz9Tower {
 
@@ -19,8 +19,9 @@ class TowerPreviewManager;
 
 /// The screen over a running level: the sheep, energy and wave counters, the next-wave button, the alerts, the scan
 /// bar, floating gains, and the glue between a tapped build point and the hero: it keeps the selection and opens the
-/// actions menu. The level makes one for each play; `Instance` finds it.
-class HudGame final : public Pavo::SScreen {
+/// actions menu. The level makes one for each play; `Instance` finds it. It takes every press, with a click, and so
+/// do the protocol buttons it holds.
+class HudGame final : public ClickScreen {
 public:
     enum class AlertType { SHEEP = 0, TROUBLE = 1, DANGER = 2, TUT_ENEMY = 3, SPAWN = 4 };
     enum class HudState { NEUTRAL = 0, GROUND_SELECTION = 1 };
@@ -31,6 +32,7 @@ public:
 
     /// The HUD of the level being played, or none.
     static engine::Ref<HudGame> Instance();
+    using MenuScreen::TakePress;
 
     void Init();
     void Update(float dt) override;
@@ -130,7 +132,8 @@ public:
 private:
     bool vignetteShown = false;
     void OnCreate() override;
-    void OnClickControl(Pavo::GuiControl& control) override;
+    bool TakesPress(const std::string&) const override { return true; }
+    void OnPress(const std::string& controlName) override;
     /// A floating gain at one of the layout's effect containers (none without a clip), with its effect of the common
     /// assets.
     void ShowGainAt(const char* container, const std::string& clip, int value, const char* fxName);
