@@ -110,10 +110,7 @@ void GuiPopupHelp::OnShowReadys(bool show) {
 }
 
 void GuiPopupHelp::OnPressTap() {
-    if (m_state != ST_MAINFRAME || m_viewReadys) return;
-    m_closePopup = true;
-    m_timerClose = 0;
-    m_lastControlClicked = "mcGuiTap";
+    if (!m_viewReadys && TakeClosingTap("mcGuiTap")) m_timerClose = 0;
 }
 
 void GuiPopupHelp::RefreshHelp(bool right) {
@@ -126,9 +123,7 @@ void GuiPopupHelp::RefreshHelp(bool right) {
     SetControlVisible("mcGuiBtnScrollRight", m_index != MAX_PAGE_HELP);
 }
 
-bool GuiPopupHelp::TakesPress(const std::string& /*controlName*/) const {
-    return !m_allReady && !m_closePopup && IsAtRest();
-}
+bool GuiPopupHelp::TakesPress(const std::string& /*controlName*/) const { return !m_allReady && IsAtRest(); }
 
 void GuiPopupHelp::OnPress(const std::string& name) {
     if (name == "mcGuiBtnScrollRight" || name == "mcGuiBtnScrollLeft") {
@@ -149,8 +144,8 @@ void GuiPopupHelp::Update(float dt) {
         SApplication::PlaySound(SoundDemo::HANDLE_SND_READY);
         OnResumeScreen();
     }
-    if (m_closePopup && !m_viewReadys && (m_timerClose += dt) >= kCloseAfter) {
-        m_closePopup = false;
+    if (m_timerClose && !m_viewReadys && (*m_timerClose += dt) >= kCloseAfter) {
+        m_timerClose.reset();
         OnResumeScreen();
     }
 }
@@ -199,13 +194,13 @@ void GuiPopupTutorial::OnLoadIntro(GameIntro&, int minigameId) {
     SetControlFrame("mcGuiTutorialImage", minigameId);
 }
 
-void GuiPopupTutorial::OnUIPress(GuiControl& control, EventData eventData) {
-    // Presses count from the start, during the entry animation too.
-    if (m_allReady) return;
-    SScreen::OnUIPress(control, eventData);
-    const std::string& name = control.name();
+std::optional<int> GuiPopupTutorial::PressSound(const std::string& name) const {
+    if (name == "mcGuiBtnPractice") return SoundDemo::HANDLE_SND_INTERFACE_BUTTON;
+    return std::nullopt;
+}
+
+void GuiPopupTutorial::OnPress(const std::string& name) {
     if (name == "mcGuiBtnPractice") {
-        SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
         bool& practice = Global::Shared().isPractice;
         practice = !practice;
         if (const auto toggle = GetControl<GuiOnOffSwitch>(name)) toggle->SetState(practice);

@@ -39,16 +39,15 @@ private:
     bool m_isMinigame = false;
     bool m_allReady = false;
     bool m_viewReadys = false;
-    bool m_closePopup = false;
     float m_timer = 0;
-    float m_timerClose = 0;
+    std::optional<float> m_timerClose;  ///< Milliseconds since the closing tap.
     int m_readyCounter = 0;
 };
 
 /// A minigame's tutorial page, with a ready button for each human and a practice switch. Its end starts the minigame.
-class GuiPopupTutorial final : public Pavo::SScreen {
+class GuiPopupTutorial final : public Pavo::MenuScreen {
 public:
-    explicit GuiPopupTutorial(std::string clipName) : SScreen(std::move(clipName)) {}
+    explicit GuiPopupTutorial(std::string clipName) : MenuScreen(std::move(clipName)) {}
 
     void OnLoadIntro(GameIntro& gameIntro, int minigameId);
     void Update(float dt) override;
@@ -56,7 +55,10 @@ public:
     void Free() override;
 
 protected:
-    void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
+    /// Presses count from the start, during the entry animation too, until every human is ready.
+    bool TakesPress(const std::string&) const override { return !m_allReady; }
+    std::optional<int> PressSound(const std::string& controlName) const override;
+    void OnPress(const std::string& controlName) override;
 
 private:
     void OnCreate() override;
