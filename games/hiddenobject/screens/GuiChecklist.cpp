@@ -385,9 +385,8 @@ void GuiChecklist::OnUpdateCount() {
 }
 
 void GuiChecklist::OnPressBackground(const engine::PointerEvent&) {
-    if (m_state != ST_MAINFRAME) return;
-    SApplication::PlaySound(Sounds::HANDLE_SND_INTERFACE_BUTTON);
-    m_lastControlClicked = "mcGuiBtnClose";
+    if (!TakeClosingTap("mcGuiBtnClose")) return;
+    PlayPressSound("mcGuiBtnClose");
     OnResumeScreen();
 }
 

@@ -46,7 +46,7 @@ engine::Ref<GuiControl> Control(const SScreen& screen, std::string_view name) {
 
 GuiContentHud::GuiContentHud(std::string clipId, std::string item, bool found, HudGame& hud, HiddenGame& game,
                              int delay, bool last, int index)
-    : SScreen(std::move(clipId)),
+    : TravelScreen(std::move(clipId)),
       nameObject(std::move(item)),
       isFound(found),
       m_delay(delay),
@@ -195,20 +195,20 @@ void GuiContentHud::OnRemoveToolTips() {
     toolTips = nullptr;
 }
 
-void GuiContentHud::OnUIPress(GuiControl& control, EventData eventData) {
-    if (m_game->isMiniGame || toolTips) return;
+bool GuiContentHud::TakesPress(const std::string&) const {
+    if (m_game->isMiniGame || toolTips) return false;
     const auto panel = m_hud->panel();
-    if (panel && panel->slider() && panel->slider()->IsBusy()) return;
-    if (const auto tutorial = m_game->tutorials()) {
-        if (tutorial->state() < GameTutorial::ST_TAP_ITEM) return;
-        if (tutorial->state() == GameTutorial::ST_TAP_ITEM) {
-            m_isReady = true;
-            tutorial->OnEndTapItems();
-        }
+    if (panel && panel->slider() && panel->slider()->IsBusy()) return false;
+    const auto tutorial = m_game->tutorials();
+    return !tutorial || tutorial->state() >= GameTutorial::ST_TAP_ITEM;
+}
+
+void GuiContentHud::OnPress(const std::string& controlName) {
+    if (const auto tutorial = m_game->tutorials(); tutorial && tutorial->state() == GameTutorial::ST_TAP_ITEM) {
+        m_isReady = true;
+        tutorial->OnEndTapItems();
     }
-    SApplication::PlaySound(Sounds::HANDLE_SND_INTERFACE_BUTTON);
-    SScreen::OnUIPress(control, eventData);
-    if (control.name() != "mcGuiButton") return;
+    if (controlName != "mcGuiButton") return;
     if (!m_isReady || isFound) {
         if (const auto sound = m_game->sound()) sound->OnPlayVOHint();
         return;

@@ -27,8 +27,10 @@ class HiddenGame;
 class HudGame;
 
 /// One cell of the strip of things to find: the item's picture, a check mark once found, and a gauge that fills
-/// over the hint time. Pressing a full gauge flies the camera to the item and starts every gauge again.
-class GuiContentHud final : public Pavo::SScreen, public IContentItem {
+/// over the hint time. Pressing a full gauge flies the camera to the item and starts every gauge again. Its presses
+/// count in any state, but not in a mini-game, under a landmark bubble, while the strip slides, or before the
+/// tutorial comes to tapping the items.
+class GuiContentHud final : public TravelScreen, public IContentItem {
 public:
     static constexpr const char* kGaugeClip = "gui_hud_objects_cooldown";
 
@@ -61,7 +63,8 @@ public:
 
 private:
     void OnCreate() override;
-    void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
+    bool TakesPress(const std::string& controlName) const override;
+    void OnPress(const std::string& controlName) override;
     void StartTween(float from, float to, int duration, bool appearing);
     void OnUpdateScale(Pavo::Interpolate& tween);
     void OnStartAppear(Pavo::Interpolate& tween);
