@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Ref.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 
 namespace Common {
@@ -12,6 +13,11 @@ namespace Common {
 template <typename Label>
 void SetText(const engine::Ref<Label>& label, std::string text) {
     if (label) label->text = std::move(text);
+}
+
+/// The same for a typed-text field, which tells its listeners of the new text.
+inline void SetText(const engine::Ref<engine::InputField>& field, std::string text) {
+    if (field) field->SetText(std::move(text));
 }
 
 }  // namespace Common

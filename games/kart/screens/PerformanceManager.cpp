@@ -39,7 +39,7 @@ void ShowFirst(List& list, int n, Object objectOf, engine::Slider* slider, engin
             object->SetActive(static_cast<int>(i) < n);
     }
     if (slider) slider->SetValueWithoutNotify(static_cast<float>(n));
-    if (field) field->SetText(std::to_string(n));
+    ::Common::SetText(field, std::to_string(n));
 }
 
 engine::Ref<engine::SceneObject> ObjectOf(const PerformanceManager::PerformanceObject& measured) { return measured.go; }
@@ -54,7 +54,7 @@ void ShowCount(engine::Slider* slider, engine::InputField* field, int count) {
         slider->maxValue = static_cast<float>(count);
         slider->SetValueWithoutNotify(static_cast<float>(count));
     }
-    if (field) field->SetText(std::to_string(count));
+    ::Common::SetText(field, std::to_string(count));
 }
 
 int TrianglesOf(const std::vector<PerformanceManager::PerformanceObject>& list) {
@@ -117,7 +117,7 @@ void PerformanceManager::OnStart() {
     ShowCount(sldCarCount.Get(), ifCarCount.Get(), static_cast<int>(cars.size()));
     const float bias = engine::Quality::Current().lodBias;
     if (sldLodBias) sldLodBias->SetValueWithoutNotify(bias);
-    if (ifLodBias) ifLodBias->SetText(fmt::format("{:.2f}", bias));
+    Common::SetText(ifLodBias, fmt::format("{:.2f}", bias));
     SortEffects();
     ShowCount(sldLightVfx.Get(), ifLightVfx.Get(), static_cast<int>(lightVfxs.size()));
     ShowCount(sldHeavyVfx.Get(), ifHeavyVfx.Get(), static_cast<int>(heavyVfxs.size()));
@@ -261,7 +261,7 @@ void PerformanceManager::UpdateHeavyFxCount(int n) {
 void PerformanceManager::UpdateLODBias(float v) {
     engine::Quality::Current().lodBias = v;
     if (sldLodBias) sldLodBias->SetValueWithoutNotify(v);
-    if (ifLodBias) ifLodBias->SetText(fmt::format("{:.2f}", v));
+    Common::SetText(ifLodBias, fmt::format("{:.2f}", v));
 }
 
 // The old model goes at once, so that the new one alone is measured.

@@ -59,7 +59,7 @@ float Decimal(const engine::Ref<engine::InputField>& field) {
 }
 
 void Write(const engine::Ref<engine::InputField>& field, float value) {
-    if (field) field->SetText(fmt::format("{}", value));
+    Common::SetText(field, fmt::format("{}", value));
 }
 
 bool IsOn(const engine::Ref<engine::Toggle>& toggle) { return toggle && toggle->isOn(); }
@@ -92,7 +92,7 @@ SandboxManager::SandboxManager(engine::SceneObject& root) : uiCanvas(root) {
         hide->onClick.Add(this, &SandboxManager::ToggleSidePanel);
         pressed.push_back(hide);
     }
-    if (inumLevelId) inumLevelId->SetText("1");
+    Common::SetText(inumLevelId, "1");
     if (chkFakeNotch) chkFakeNotch->onValueChanged.Add(this, &SandboxManager::OnFakeNotch);
     for (int id = 0; id < static_cast<int>(std::size(kTowerButtons)); ++id)
         if (const auto button = towerPanel ? Control<engine::Button>(*towerPanel, kTowerButtons[id]) : nullptr)

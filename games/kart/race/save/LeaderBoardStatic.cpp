@@ -22,10 +22,6 @@ using Pavo::AppLog;
 
 std::string TextOf(const engine::Ref<engine::InputField>& field) { return field ? field->text() : std::string(); }
 
-void Show(const engine::Ref<engine::InputField>& field, const std::string& text) {
-    if (field) field->SetText(text);
-}
-
 /// The label of the line of that name, which the panel's scene holds.
 engine::Ref<engine::Text> Line(const std::string& name) {
     const auto line = engine::SceneObject::Find(name);
@@ -57,22 +53,22 @@ void LeaderBoardStatic::Describe(engine::Type<LeaderBoardStatic>& type) {
 
 void LeaderBoardStatic::OnStart() {
     domain = engine::StoredSettings::GetString(kDevelopmentUrlSetting);
-    Show(FieldServerUrl, domain);
-    Show(FieldServerTrack, std::to_string(kFirstTrack));
+    ::Common::SetText(FieldServerUrl, domain);
+    ::Common::SetText(FieldServerTrack, std::to_string(kFirstTrack));
     if (GetTrack) GetTrack->onClick.Add(this, &LeaderBoardStatic::TaskOnGetTrack);
     if (SubmitScore) SubmitScore->onClick.Add(this, &LeaderBoardStatic::TaskOnSubmitScore);
     if (SubmitUser) SubmitUser->onClick.Add(this, &LeaderBoardStatic::TaskOnSubmitUser);
     GetScores(fmt::format("{}{}.json", BoardAddress(domain), kFirstTrack));
     const VelmoraUserProfileInfo profile = DBDataManager::GetUserInfo();
-    Show(FieldTrackId, "1");
+    ::Common::SetText(FieldTrackId, "1");
     ShowUser(profile.id, profile.name, profile.avatar);
 }
 
 void LeaderBoardStatic::ShowUser(const std::string& id, const std::string& name, const std::string& avatar) {
-    Show(FieldUserId, id);
-    Show(FieldUserIdScore, id);
-    Show(FieldUserName, name);
-    Show(FieldUserAvatar, avatar);
+    ::Common::SetText(FieldUserId, id);
+    ::Common::SetText(FieldUserIdScore, id);
+    ::Common::SetText(FieldUserName, name);
+    ::Common::SetText(FieldUserAvatar, avatar);
 }
 
 void LeaderBoardStatic::TaskOnGetTrack() {

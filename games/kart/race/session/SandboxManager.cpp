@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "frameworks/common/TextLabels.h"
 #include "games/kart/race/data/ConfigZazuvIvadad.h"
 #include "games/kart/race/data/DataVehicle.h"
 #include "games/kart/race/data/Settings.h"
@@ -30,7 +31,7 @@ constexpr int kHardest = 2;
 void Show(const engine::Ref<engine::InputField>& field, const engine::Ref<engine::Slider>& slider, float value,
           std::string text) {
     if (slider) slider->SetValueWithoutNotify(value);
-    if (field) field->SetText(std::move(text));
+    ::Common::SetText(field, std::move(text));
 }
 
 /// The same for a value read from the race, which the field's rounded text must not write back.
