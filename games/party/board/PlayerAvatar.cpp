@@ -353,11 +353,15 @@ void PlayerAvatar::ApplySquare() {
                 }
             }
             square->SetTimer(1.2f, [] {
+                BoardLink* board = BoardLink::Current();
+                if (board) board->FollowWithCamera(nullptr);
                 for (int player = 0; player < 4; ++player) {
                     if (const engine::Ref<PlayerAvatar> avatar = Of(player)) avatar->GoToStart();
                 }
                 PartyBoardLayout* layout = PartyBoardLayout::instance();
                 if (BoardSquareInfo* start = layout ? layout->GetStartSquare() : nullptr) {
+                    if (const engine::Ref<engine::Transform> place = start->Transform(); board && place)
+                        board->FollowWithCamera(place->object());
                     ReorderSquare(*start);
                     start->PlayVfx("FxEarthQuakeOut");
                 }
