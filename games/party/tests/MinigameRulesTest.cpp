@@ -674,6 +674,15 @@ TEST(PartyCountReact, SizesTheRingByPhaseAndBotsReactAtOrNearTheCount) {
         EXPECT_EQ(BotReacts(bot, inside, target, r), reacts) << inside << "/" << target << " " << r;
 }
 
+TEST(PartyCountReact, RefusesAPhaseOfMoreFrogsThanARingHolds) {
+    CountReactTuning tuning;
+    tuning.creaturesPerRound = {12, 2'000'000'000};
+    EXPECT_EQ(FrogsInRound(tuning, 3), 12);
+    EXPECT_THAT([&] { FrogsInRound(tuning, 4); },
+                ::testing::ThrowsMessage<engine::FormatError>(
+                    ::testing::StrEq("CountReact2Params: creaturesPerRound is 2000000000, outside 0 to 64")));
+}
+
 TEST(PartyCountReact, TheFirstRightTapScoresAndAWrongOneLocksOut) {
     const CountReactTuning tuning;
     CountReactRound round(tuning);
