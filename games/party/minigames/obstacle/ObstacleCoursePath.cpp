@@ -9,7 +9,6 @@
 #include "games/party/minigames/obstacle/ObstacleCourseMinigame.h"
 #include "games/party/minigames/obstacle/ObstacleCourseParams.h"
 #include "games/party/minigames/obstacle/ObstacleCoursePlayer.h"
-#include "platform/core/Bounds.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
 
@@ -17,7 +16,6 @@ namespace QEL::ObstacleCourse {
 namespace {
 
 constexpr int kExtraPieces = 2;       // The end piece, and a plain piece after it.
-constexpr int kMostPieces = 200;      // Random pieces a lane: a race of a minute runs through a dozen or so.
 constexpr std::size_t kLaneSlot = 1;  // The material slot of a piece's floor that takes the lane's colour.
 
 }  // namespace
@@ -25,9 +23,7 @@ constexpr std::size_t kLaneSlot = 1;  // The material slot of a piece's floor th
 ObstacleCoursePath::ObstacleCoursePath(ObstacleCoursePlayer& player, const ObstacleCourseParams& params, bool isAi,
                                        ObstacleCourseMinigame& minigame)
     : m_paramObj(params), m_player(player), m_minigame(minigame) {
-    m_totalSegments =
-        engine::Bounded(params.totalSegmentsPerPath, 0, kMostPieces, "ObstacleCourseParams", "totalSegmentsPerPath") +
-        kExtraPieces;
+    m_totalSegments = params.totalSegmentsPerPath + kExtraPieces;
     if (const engine::Ref<engine::SceneObject> pivot =
             engine::SceneObject::Find("PathPivot" + std::to_string(player.playerId() + 1)))
         m_pathPivot = pivot->transform();
