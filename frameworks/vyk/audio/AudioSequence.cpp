@@ -11,6 +11,9 @@
 namespace VYK {
 namespace {
 
+/// Copies of a sequence that play at once: each is a copy of all its events, made up front.
+constexpr int kMostInstances = 32;
+
 float LengthOf(const AudioEvent& event) {
     const engine::Ref<engine::AudioSource> source = event.Source();
     return source && source->clip() ? source->clip()->length() : 0.0f;
@@ -138,6 +141,11 @@ void AudioSequence::OnStart() { BuildPool(); }
 void AudioSequence::BuildPool() {
     if (std::exchange(poolBuilt, true)) return;
     m_SequencePool.push_back(std::make_unique<AudioSequenceInstance>(mEventList, *this));
+    if (m_MaxSequence > kMostInstances) {
+        engine::Log::Error("The sequence {} keeps at most {} instances, not {}, so it has one", mName, kMostInstances,
+                           m_MaxSequence);
+        return;
+    }
     for (int i = 1; i < m_MaxSequence; ++i) {
         engine::SceneObject& holder = object().AddChild(mName);
         std::vector<engine::Ref<AudioEvent>> copies;

@@ -7,6 +7,12 @@
 #include "platform/scene/Transform.h"
 
 namespace Playset {
+namespace {
+
+/// Copies of one tap particle: a child taps a few at a time, and each copy is a particle system made up front.
+constexpr int kMostCopies = 64;
+
+}  // namespace
 
 void SharedParticle::Describe(engine::Type<SharedParticle>& type) {
     type.Field("ParticleKey", &SharedParticle::ParticleKey)
@@ -74,6 +80,11 @@ void TapParticlePooling::OnCreate() {
 void TapParticlePooling::Fill() {
     if (!m_tapParticlePrefab) {
         engine::Log::Error("Missing serialized m_tapParticlePrefab on TapParticlePooling! ({})", Path());
+        return;
+    }
+    if (m_particleCount > kMostCopies) {
+        engine::Log::Error("TapParticlePooling keeps at most {} copies of a particle, not {} ({})", kMostCopies,
+                           m_particleCount, Path());
         return;
     }
     if (m_tapParticlePrefab->ListOfSharedParticle.empty()) {

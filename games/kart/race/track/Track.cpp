@@ -36,6 +36,8 @@
 namespace Zipwick {
 namespace {
 
+constexpr float kLongestLap = 100'000;  ///< Units; the longest tracks lap in a few thousand.
+
 engine::Ref<engine::Transform> TransformOf(std::string_view name) {
     const engine::Ref<engine::SceneObject> object = engine::SceneObject::Find(name);
     return object ? engine::Ref<engine::Transform>(object->transform()) : nullptr;
@@ -117,7 +119,12 @@ void Track::Load() {
     if (!waypointManager) throw engine::AbsentObject("The track has no waypoints");
     trackWidth = waypointManager->trackWidth;
     waterHeight = waypointManager->waterHeight;
-    sectionsIndex.emplace(waypointManager->GetSpline(), TotalLapDistance());
+    // Fixed objects are filed by segments of the lap, as many as the lap is long.
+    const float lap = TotalLapDistance();
+    if (!(lap > 0 && lap <= kLongestLap))
+        throw engine::FormatError(
+            fmt::format("The track's waypoints make a lap {} long, outside 0 to {}", lap, kLongestLap));
+    sectionsIndex.emplace(waypointManager->GetSpline(), lap);
     InitTrackObjects(KeptMarkers());
 }
 
