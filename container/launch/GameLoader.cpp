@@ -108,7 +108,7 @@ void GameLoader::CheckCurrentScene(engine::Callback<> onceClean) {
         CancelLaunch();
         return Logs().Error("Active Scene name is null/empty");
     }
-    Log("Active Scene name is: " + scene);
+    Log("Active Scene name is: " + engine::Strings::Excerpt(scene));
     IsCleanSceneActive() ? onceClean() : LoadCleanScene(onceClean);
 }
 

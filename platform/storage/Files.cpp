@@ -1,4 +1,5 @@
 #include "platform/storage/Files.h"
+#include "platform/core/Strings.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -22,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 [[noreturn]] void Fail(std::string_view verb, std::string_view path, std::error_code cause) {
-    throw FileError(fmt::format("Cannot {} {}: {}", verb, path, cause.message()));
+    throw FileError(fmt::format("Cannot {} {}: {}", verb, Strings::Excerpt(path), cause.message()));
 }
 
 std::error_code LastError() { return {errno, std::generic_category()}; }

@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/storage/Encoding.h"
 #include "platform/storage/Files.h"
+#include "platform/core/Strings.h"
 
 namespace engine {
 namespace {
@@ -17,7 +18,7 @@ Bytes HeaderFor(ByteView body) { return ToBytes(std::string(kSignature) + Md5Hex
 }  // namespace
 
 std::string SaveFile::PathOf(std::string_view name) {
-    if (!Files::StaysInside(name)) throw FileError(fmt::format("The name \"{}\" leaves the data folder", name));
+    if (!Files::StaysInside(name)) throw FileError(fmt::format("The name \"{}\" leaves the data folder", Strings::Excerpt(name)));
     return Files::Join(Application::Settings().dataFolder.string(), name);
 }
 
@@ -28,7 +29,7 @@ void SaveFile::Delete(std::string_view name) { Files::Delete(PathOf(name)); }
 std::string SaveFile::SetAside(std::string_view name, std::string_view why) {
     const std::string path = PathOf(name);
     const std::string kept = Files::SetAside(path);
-    Log::Notice("{} cannot be used ({}), and is kept as {}", path, why, kept);
+    Log::Notice("{} cannot be used ({}), and is kept as {}", Strings::Excerpt(path), why, Strings::Excerpt(kept));
     return kept;
 }
 
@@ -68,7 +69,7 @@ Json SaveFile::Unseal(const std::string& type, ByteView bytes) {
 
     const Json envelope = Json::FromCbor(body);
     const std::string& found = envelope.At("type").AsString();
-    if (found != type) throw FormatError(fmt::format("it holds a {}, not a {}", found, type));
+    if (found != type) throw FormatError(fmt::format("it holds a {}, not a {}", Strings::Excerpt(found), type));
     return envelope.At("record");
 }
 
