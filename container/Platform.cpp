@@ -204,7 +204,8 @@ void Platform::ExitGame() {
 void Platform::OnCreate() {
     if (PlatformInstance()) {
         Debug::Log("Platform copy detected on object: " + engine::Strings::Excerpt(name()), Debug::kProgress);
-        Debug::Log("Current Scene name: " + engine::Strings::Excerpt(engine::Scenes::Active().name()), Debug::kProgress);
+        Debug::Log("Current Scene name: " + engine::Strings::Excerpt(engine::Scenes::Active().name()),
+                   Debug::kProgress);
         return engine::DestroyNow(this);
     }
     Run().instance = this;

@@ -76,9 +76,12 @@ void ShowManifest(const Call&) {
     const auto manifest = AssetBundleManagement::GetAssetBundleManifest();
     if (!manifest) return Debug::Log("Current manifest is NULL");
     const std::string platform = NameOf(Platform::PlatformName());
-    const auto withHash = [&](const std::string& name) { return Strings::Excerpt(name) + " HASH: " + manifest->VersionOf(name).text(); };
+    const auto withHash = [&](const std::string& name) {
+        return Strings::Excerpt(name) + " HASH: " + manifest->VersionOf(name).text();
+    };
     Heading("Asset Bundles Manifest file");
-    Debug::Log("Manifest loaded from: " + Strings::Excerpt(Files::Join(Files::Join(Platform::GameURL(), platform), platform)));
+    Debug::Log("Manifest loaded from: " +
+               Strings::Excerpt(Files::Join(Files::Join(Platform::GameURL(), platform), platform)));
     for (const std::string& name : manifest->BundleNames()) {
         Debug::Log("AssetBundle: " + withHash(name));
         for (const std::string& needed : manifest->DirectDependencies(name)) {
@@ -89,7 +92,8 @@ void ShowManifest(const Call&) {
 
 void ShowDependencies(const Call& call) {
     const auto names = AssetBundleManagement::GetAssetBundleDependencies(call.argument);
-    if (names.empty()) return Debug::Log("Unable to find dependencies for Asset Bundle: " + Strings::Excerpt(call.argument));
+    if (names.empty())
+        return Debug::Log("Unable to find dependencies for Asset Bundle: " + Strings::Excerpt(call.argument));
     Heading("Dependencies list for Asset Bundle");
     ListUnder(call.argument, "Dependency", names);
 }

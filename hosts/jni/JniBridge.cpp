@@ -1,7 +1,8 @@
 #include "hosts/jni/JniBridge.h"
-#include "platform/core/Strings.h"
 
 #include <algorithm>
+
+#include "platform/core/Strings.h"
 
 namespace orvant {
 namespace {

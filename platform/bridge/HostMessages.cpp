@@ -1,8 +1,8 @@
 #include "platform/bridge/HostMessages.h"
 
 #include "platform/core/Log.h"
-#include "platform/scene/SceneObject.h"
 #include "platform/core/Strings.h"
+#include "platform/scene/SceneObject.h"
 
 namespace engine {
 

@@ -12,8 +12,8 @@
 #include "platform/core/Json.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/core/Ref.h"
-#include "platform/core/math/Vec.h"
 #include "platform/core/Strings.h"
+#include "platform/core/math/Vec.h"
 
 namespace engine {
 
@@ -124,7 +124,8 @@ public:
         }
         if constexpr (std::is_same_v<T, RecordList>) {
             if (!std::get<RecordList>(slot).HoldsSameRecordsAs(value)) {
-                throw GraphError("the slot \"" + Strings::Excerpt(name) + "\" holds " + std::get<RecordList>(slot).kind());
+                throw GraphError("the slot \"" + Strings::Excerpt(name) + "\" holds " +
+                                 std::get<RecordList>(slot).kind());
             }
         }
         if constexpr (std::is_convertible_v<T, RefBase>) {

@@ -116,7 +116,8 @@ GraphRun::State GraphRun::Tick() {
         } catch (const std::exception& failure) {
             Stop();
             Finish();
-            throw GraphError(fmt::format("the flow graph \"{}\", node \"{}\": {}", Strings::Excerpt(graph->name()), Strings::Excerpt(id), failure.what()));
+            throw GraphError(fmt::format("the flow graph \"{}\", node \"{}\": {}", Strings::Excerpt(graph->name()),
+                                         Strings::Excerpt(id), failure.what()));
         }
     }
     return State::Running;

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/rig2d/SpriteSkin.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/core/Strings.h"
 
 namespace engine {
 

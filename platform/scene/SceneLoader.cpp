@@ -88,7 +88,8 @@ std::shared_ptr<Operation> SceneLoader::RequestUnload(Ref<Scene> scene) {
     if (!scene || !scene->isLoaded || scene == kept.Get()) {
         operation->Fail("The scene to unload is not loaded");
     } else if (std::ranges::count_if(scenes, [](const Owned<Scene>& other) { return other->isLoaded; }) == 1) {
-        operation->Fail(fmt::format("The scene \"{}\" is the only one, and cannot be unloaded", Strings::Excerpt(scene->name())));
+        operation->Fail(
+            fmt::format("The scene \"{}\" is the only one, and cannot be unloaded", Strings::Excerpt(scene->name())));
         Log::Warning(operation->error());
     } else {
         scene->isLoaded = false;

@@ -1,5 +1,4 @@
 #include "platform/storage/Files.h"
-#include "platform/core/Strings.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -16,6 +15,8 @@
 #include <mutex>
 #include <optional>
 #include <sstream>
+
+#include "platform/core/Strings.h"
 
 namespace engine::Files {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/storage/Encoding.h"
 #include "platform/storage/Files.h"
-#include "platform/core/Strings.h"
 
 namespace engine {
 namespace {
@@ -18,7 +18,8 @@ Bytes HeaderFor(ByteView body) { return ToBytes(std::string(kSignature) + Md5Hex
 }  // namespace
 
 std::string SaveFile::PathOf(std::string_view name) {
-    if (!Files::StaysInside(name)) throw FileError(fmt::format("The name \"{}\" leaves the data folder", Strings::Excerpt(name)));
+    if (!Files::StaysInside(name))
+        throw FileError(fmt::format("The name \"{}\" leaves the data folder", Strings::Excerpt(name)));
     return Files::Join(Application::Settings().dataFolder.string(), name);
 }
 
