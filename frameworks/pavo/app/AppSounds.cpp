@@ -10,6 +10,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
 #include "platform/core/PerLaunch.h"
+#include "platform/core/Strings.h"
 
 namespace Pavo {
 namespace {
@@ -121,7 +122,8 @@ void AppSounds::PlayBgWithIntro(std::string_view introId, std::string_view loopI
     FetchClip(*loop);
     if (!intro) return soundManager()->PlaySound(*loop, volume);
     if (!FetchClip(*intro) && Traits().requiresIntroClip) {
-        return AppLog::Error(fmt::format("SApplication::PlayBgWithIntro() - Unknown audio id: {}", introId));
+        return AppLog::Error(
+            fmt::format("SApplication::PlayBgWithIntro() - Unknown audio id: {}", engine::Strings::Excerpt(introId)));
     }
     soundManager()->PlayBgWithIntro(*intro, *loop, volume);
 }
@@ -148,7 +150,8 @@ void AppSounds::SetSoundVolume(int index, float volume) {
 
 void AppSounds::SetSoundVolume(std::string_view id, float volume) {
     if (!Traits().setsVolumeByHandle && !AudioClipExists(id)) {
-        return AppLog::Error(fmt::format("SApplication::SetSoundVolume() - audio ID not found: {}", id));
+        return AppLog::Error(
+            fmt::format("SApplication::SetSoundVolume() - audio ID not found: {}", engine::Strings::Excerpt(id)));
     }
     SetSoundVolume(GetSoundHandle(id), volume);
 }

@@ -8,6 +8,7 @@
 #include "frameworks/pavo/bundles/BundleTable.h"
 #include "platform/core/Application.h"
 #include "platform/core/PerLaunch.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/Scenes.h"
 
 namespace Pavo {
@@ -110,7 +111,8 @@ std::shared_ptr<AssetBundleLoadAssetOperation> AssetBundleManager::LoadAssetAsyn
 std::shared_ptr<AssetBundleLoadLevelOperation> AssetBundleManager::LoadLevelAsync(std::string_view assetBundleName,
                                                                                   std::string levelName,
                                                                                   bool isAdditive) {
-    Log(LogType::Info, fmt::format("Loading {} from {} bundle", levelName, assetBundleName));
+    Log(LogType::Info, fmt::format("Loading {} from {} bundle", engine::Strings::Excerpt(levelName),
+                                   engine::Strings::Excerpt(assetBundleName)));
     return Begin(std::make_shared<AssetBundleLoadLevelOperation>(RemapVariantName(assetBundleName),
                                                                  std::move(levelName), isAdditive));
 }

@@ -6,6 +6,7 @@
 #include "container/Debug.h"
 #include "frameworks/pavo/Profile.h"
 #include "frameworks/pavo/bundles/AssetBundleManager.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 
 namespace Pavo {
@@ -148,8 +149,9 @@ bool BundleTable::Follow(const std::string& name, Download& download) {
     if (!operation.IsDone()) return false;
 
     if (const std::string error = operation.GetError(); !error.empty()) {
-        const std::string text = fmt::format("Failed downloading bundle {} from {}: \"{}\" at time {}", name,
-                                             operation.GetUrl(), error, TimeText());
+        const std::string text =
+            fmt::format("Failed downloading bundle {} from {}: \"{}\" at time {}", engine::Strings::Excerpt(name),
+                        engine::Strings::Excerpt(operation.GetUrl()), error, TimeText());
         if (operation.GetTryCount() <= Traits().maxWebRetries) {
             Debug::LogWarningFormat("{}. Retry number {}.", text, operation.GetTryCount());
             operation.Retry();
@@ -198,7 +200,7 @@ std::string BundleTable::RemapVariantName(std::string_view name) const {
         if (std::ranges::count(candidates, wanted) > 0) return wanted;
     }
     Debug::LogWarning("Ambigious asset bundle variant chosen because there was no matching active variant: " +
-                      candidates.front());
+                      engine::Strings::Excerpt(candidates.front()));
     return candidates.front();
 }
 
