@@ -1,6 +1,7 @@
 #include "frameworks/appshell/audio/UiAudio.h"
 
 #include "container/Debug.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/devices/Microphone.h"
 #include "platform/scene/Scenes.h"
@@ -38,7 +39,9 @@ void UIPersistantSFX::OnCreate() {
     BecomeInstance();
     m_sfxPlayer = GetComponent<AudioSource>();
     if (!m_sfxPlayer) {
-        return Debug::LogError("No AudioSource on " + object().name() + ".UIPersistantSFX: it cannot play", *this);
+        return Debug::LogError(
+            "No AudioSource on " + engine::Strings::Excerpt(object().name()) + ".UIPersistantSFX: it cannot play",
+            *this);
     }
     m_canFunction = true;
 }

@@ -127,9 +127,11 @@ bool SaveStore::BackgroundWrite::Finish(Severity severity) {
 void SaveStore::KeepAside(const std::string& path, const std::string& why, Aside aside) {
     try {
         const std::string kept = aside == Aside::BesideIt ? Files::SetAside(path) : KeepOutOfItsFolder(path);
-        Log::Notice("The save {} cannot be used ({}), and is kept as {}", path, why, kept);
+        Log::Notice("The save {} cannot be used ({}), and is kept as {}", engine::Strings::Excerpt(path), why,
+                    engine::Strings::Excerpt(kept));
     } catch (const std::exception& failure) {
-        Debug::LogError(fmt::format("Failed to keep the save {} that cannot be used: {}", path, failure.what()));
+        Debug::LogError(fmt::format("Failed to keep the save {} that cannot be used: {}",
+                                    engine::Strings::Excerpt(path), failure.what()));
     }
 }
 
@@ -141,7 +143,7 @@ bool SaveStore::IsNewer(const std::string& version, std::string_view known) {
 
 bool SaveStore::DeleteAtDirectory(const std::string& path) {
     try {
-        if (!Files::Exists(path)) throw FileError("no file " + path);
+        if (!Files::Exists(engine::Strings::Excerpt(path))) throw FileError("no file " + path);
         Files::Delete(path);
         return true;
     } catch (const std::exception& failure) {
