@@ -6,6 +6,7 @@
 #include <span>
 
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 
 namespace Dj::AudienceRequestFactory {
 namespace {
@@ -203,7 +204,9 @@ std::unique_ptr<IAudienceRequest> CreateRequest(const AudienceRequestData& data)
             break;
         default: engine::Log::Error("No implementation for request type: {}", NameOf(type)); return nullptr;
     }
-    if (!request) engine::Log::Error("Failed to create request of type {} with parameter data {}", NameOf(type), param);
+    if (!request)
+        engine::Log::Error("Failed to create request of type {} with parameter data {}", NameOf(type),
+                           engine::Strings::Excerpt(param));
     return request;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frameworks/pavo/app/AppLog.h"
+#include "platform/core/Strings.h"
 #include "platform/physics/Physics.h"
 
 namespace Kz9Tower {
@@ -105,7 +106,7 @@ const DataBuff* DemoData::GetDataBuff(int position) const {
 const DataBuff* DemoData::GetDataBuff(std::string_view buffId) const {
     const auto found = std::ranges::find(m_buffs, buffId, &DataBuff::buffId);
     if (found != m_buffs.end()) return &*found;
-    AppLog::Error("Buff data not found for ID:" + std::string(buffId));
+    AppLog::Error("Buff data not found for ID:" + engine::Strings::Excerpt(buffId));
     return nullptr;
 }
 
