@@ -123,7 +123,8 @@ void SceneLoader::RunRequests() {
 void SceneLoader::Load(const Request& request) {
     const auto& [file, source, buildIndex] = *request.toLoad;
     if (buildIndex == Scene::kFromBundle && !source) {
-        const std::string error = fmt::format("The bundle of the scene \"{}\" was unloaded before it", file.path);
+        const std::string error =
+            fmt::format("The bundle of the scene \"{}\" was unloaded before it", Strings::Excerpt(file.path));
         Log::Warning(error);
         return request.operation->Fail(error);
     }

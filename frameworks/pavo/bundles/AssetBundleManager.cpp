@@ -155,11 +155,14 @@ void AssetBundleManager::LogLoadedBundles() {
     const BundleTraits& traits = CurrentProfile().bundles;
     std::string text = fmt::format("Loaded AssetBundles:\n{}\n", kRule);
     for (const auto& [name, entry] : state->bundles.loaded()) {
-        text += traits.listsReferenceCounts ? fmt::format("{} Ref:{}\n", name, entry.m_ReferencedCount) : name + "\n";
+        text += traits.listsReferenceCounts
+                    ? fmt::format("{} Ref:{}\n", engine::Strings::Excerpt(name), entry.m_ReferencedCount)
+                    : engine::Strings::Excerpt(name) + "\n";
     }
     text += kRule;
     if (traits.listsEngineBundles) {
-        for (const engine::Ref<engine::Bundle>& bundle : engine::Bundle::All()) text += bundle->name() + "\n";
+        for (const engine::Ref<engine::Bundle>& bundle : engine::Bundle::All())
+            text += engine::Strings::Excerpt(bundle->name()) + "\n";
     }
     AppLog::Info(text);
 }

@@ -26,7 +26,8 @@ const UtilityTraits& Traits() { return CurrentProfile().utilities; }
 /// Null if the table or the key is missing, which is reported.
 const Json* Lookup(const Json& table, std::string_view key, bool strict) {
     if (const Json* value = table.Find(key)) return value;
-    const std::string problem = fmt::format("invalid {}: {}", table.IsObject() ? "key" : "table", key);
+    const std::string problem =
+        fmt::format("invalid {}: {}", table.IsObject() ? "key" : "table", engine::Strings::Excerpt(key));
     AppLog::Assert(!strict, problem);
     AppLog::Warn(problem);
     return nullptr;
