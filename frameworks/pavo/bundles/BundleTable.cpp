@@ -39,10 +39,11 @@ std::string_view BaseOf(std::string_view name) { return name.substr(0, name.find
 void BundleTable::Request(const std::string& name, bool isManifest) {
     const std::string_view kind = isManifest ? "Manifest: " : ": ";
     if (Retain(name) || m_DownloadingWWWs.contains(name)) {
-        Note(fmt::format("Didn't load Asset Bundle {}{},since it was already loaded.", kind, name));
+        Note(fmt::format("Didn't load Asset Bundle {}{},since it was already loaded.", kind,
+                         engine::Strings::Excerpt(name)));
     } else {
         StartDownload(name, isManifest, 1 + CountDependants(name));
-        Note(fmt::format("Loading Asset Bundle {}{}", kind, name));
+        Note(fmt::format("Loading Asset Bundle {}{}", kind, engine::Strings::Excerpt(name)));
         if (!isManifest && !m_Dependencies.contains(name)) return LoadDependencies(name);
     }
 
@@ -72,7 +73,8 @@ void BundleTable::LoadDependencies(const std::string& name) {
 
 void BundleTable::DownloadDependency(const std::string& name, const std::string& dependency) {
     StartDownload(dependency, false, CountDependants(dependency));
-    Note(fmt::format("Loading {} dependency: {}", name, dependency));
+    Note(
+        fmt::format("Loading {} dependency: {}", engine::Strings::Excerpt(name), engine::Strings::Excerpt(dependency)));
 }
 
 void BundleTable::StartDownload(const std::string& name, bool isManifest, int references) {

@@ -56,7 +56,7 @@ void SScreen::ParseControls(SScreen& screen, const std::string& clipName) {
     const Json& gui = SApplication::guiConfig()[clipName];
     const Json& styles = Traits().hasStyles ? SApplication::guiStyles()[clipName] : none;
     if (gui.IsNull() && styles.IsNull()) {
-        return Report(Traits().missingScreenIsError, "Screen data not found: " + clipName);
+        return Report(Traits().missingScreenIsError, "Screen data not found: " + engine::Strings::Excerpt(clipName));
     }
 
     for (const DataLayer& data : animation->layers) {
@@ -95,7 +95,9 @@ void SScreen::AddControl(const std::string& name, const Json& data, DisplayObjec
     } else {
         made = CreateCustomControlContainer(name, data, layer, at.x, at.y);
     }
-    if (!made) return Report(Traits().everyLayerIsControl, "Control not supported!! - " + description.Required("type"));
+    if (!made)
+        return Report(Traits().everyLayerIsControl,
+                      "Control not supported!! - " + engine::Strings::Excerpt(description.Required("type")));
 
     const Ref<GuiControl> control = made;
     const Ref<GuiContainer> container = control.As<GuiContainer>();

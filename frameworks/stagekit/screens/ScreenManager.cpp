@@ -98,7 +98,8 @@ void ScreenStack::Open(std::string_view name, bool useTransition, bool closeAllO
 }
 
 void ScreenStack::Build(std::string_view name) {
-    const std::string opening = fmt::format("[ScreenManager](_buildScreen) opening screen: {}", name);
+    const std::string opening =
+        fmt::format("[ScreenManager](_buildScreen) opening screen: {}", engine::Strings::Excerpt(name));
     if (CurrentProfile().logsVerbosely) Debug::Log(opening);
 
     const auto copy = CopyTemplate(name, *canvas);
