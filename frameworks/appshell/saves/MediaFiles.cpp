@@ -25,7 +25,7 @@ using Saves = SaveGame<ARSaveData>;
 std::optional<std::string> MoveInto(const std::string& from, const std::string& directory, const std::string& name) {
     const std::string to = Files::Join(directory, name);
     try {
-        if (Files::Exists(engine::Strings::Excerpt(to))) throw FileError("a file is at " + to + " already");
+        if (Files::Exists(to)) throw FileError("a file is at " + engine::Strings::Excerpt(to) + " already");
         Files::MakeFolder(directory);
         std::filesystem::rename(from, to);
         return to;

@@ -143,7 +143,7 @@ bool SaveStore::IsNewer(const std::string& version, std::string_view known) {
 
 bool SaveStore::DeleteAtDirectory(const std::string& path) {
     try {
-        if (!Files::Exists(engine::Strings::Excerpt(path))) throw FileError("no file " + path);
+        if (!Files::Exists(path)) throw FileError("no file " + engine::Strings::Excerpt(path));
         Files::Delete(path);
         return true;
     } catch (const std::exception& failure) {

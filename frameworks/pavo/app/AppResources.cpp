@@ -56,7 +56,7 @@ ResourceContainers& AppResources::resources() { return *containers; }
 
 const Json& AppResources::GetJSONData(std::string_view id) {
     AppLog::Info(fmt::format("getJSONData() - {}", engine::Strings::Excerpt(id)));
-    return Table(engine::Strings::Excerpt(id), fmt::format("JSON id [{}] was not found", id));
+    return Table(id, fmt::format("JSON id [{}] was not found", engine::Strings::Excerpt(id)));
 }
 
 const Json& AppResources::guiConfig() {

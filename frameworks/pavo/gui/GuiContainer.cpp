@@ -18,8 +18,8 @@ PerLaunch<std::vector<std::string>> contentsBeingBuilt;
 class UnderConstruction {
 public:
     explicit UnderConstruction(const std::string& link) {
-        if (std::ranges::count(*contentsBeingBuilt, engine::Strings::Excerpt(link)) > 0)
-            throw FormatError(link + " contains itself");
+        if (std::ranges::count(*contentsBeingBuilt, link) > 0)
+            throw FormatError(engine::Strings::Excerpt(link) + " contains itself");
         contentsBeingBuilt->push_back(link);
     }
     UnderConstruction(const UnderConstruction&) = delete;

@@ -126,8 +126,9 @@ void SLoaderManager::LoadContent(const Groups& assetListToLoad) {
     }
     BeginRequest();
     for (const std::string& group : assetListToLoad) {
-        SApplication::WarnIf(!m_kinetraBundles.Has(engine::Strings::Excerpt(group)) && !Traits().hasFlatManifest,
-                             "SLoaderManager::LoadContent(): Unknown bundle: '" + group + "'");
+        SApplication::WarnIf(
+            !m_kinetraBundles.Has(group) && !Traits().hasFlatManifest,
+            "SLoaderManager::LoadContent(): Unknown bundle: '" + engine::Strings::Excerpt(group) + "'");
         Append(GetKinetraBundleLoadData(group));
     }
     if (!HasNext()) return StopForLackOfFiles("LoadContent", assetListToLoad);
@@ -347,8 +348,8 @@ bool SLoaderManager::IsRegistered(std::string_view group) const {
 bool SLoaderManager::CheckBundlesLoaded(const Groups& bundles) const {
     return m_kinetraBundles.IsObject() && std::ranges::all_of(bundles, [this](const std::string& group) {
                SApplication::ErrorIf(
-                   Traits().reportsUnknownGroups && !m_kinetraBundles.Has(engine::Strings::Excerpt(group)),
-                   "CheckBundlesLoaded() - Unknown kinetra bundle: '" + group + "'");
+                   Traits().reportsUnknownGroups && !m_kinetraBundles.Has(group),
+                   "CheckBundlesLoaded() - Unknown kinetra bundle: '" + engine::Strings::Excerpt(group) + "'");
                return IsRegistered(group);
            });
 }

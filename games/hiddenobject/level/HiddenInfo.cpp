@@ -195,8 +195,8 @@ std::shared_ptr<Slot> HiddenInfo::FindSlotSelected(std::string_view actorName) c
 
 void HiddenInfo::ShowLog() const {
     AppLog::Log(":::::: SLOT CREATED ::::::");
-    for (const auto& [engine::Strings::Excerpt(name), count] : counterSlots)
-        AppLog::Log(name + " : " + std::to_string(count));
+    for (const auto& [name, count] : counterSlots)
+        AppLog::Log(engine::Strings::Excerpt(name) + " : " + std::to_string(count));
     AppLog::Log(":::::: SLOT HIDDEN :::::::");
     for (const std::shared_ptr<Slot>& slot : slotsSelecteds) {
         AppLog::Log(engine::Strings::Excerpt(slot->name) + " :: " + engine::Strings::Excerpt(slot->clipName) +

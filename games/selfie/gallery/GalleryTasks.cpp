@@ -31,7 +31,7 @@ std::vector<std::string> Listing(int location) {
 
 void DeleteLogged(const std::string& path) {
     try {
-        if (!engine::Files::Exists(engine::Strings::Excerpt(path))) throw engine::FileError("no file " + path);
+        if (!engine::Files::Exists(path)) throw engine::FileError("no file " + engine::Strings::Excerpt(path));
         engine::Files::Delete(path);
     } catch (const std::exception& error) {
         Debug::LogErrorFormat("Failed to delete photo: {0}", error.what());

@@ -93,8 +93,8 @@ void ConfigZazuvIvadad::ReadConfig(const Json& config) {
     std::map<std::string, const Json*> upgrades;
     for (const Json& item : Array(config, "upgrades")) {
         const std::string id = String(item, "vehicleId");
-        if (!upgrades.emplace(engine::Strings::Excerpt(id), &item).second)
-            throw FormatError(fmt::format("\"{}\" has two upgrade lists", id));
+        if (!upgrades.emplace(id, &item).second)
+            throw FormatError(fmt::format("\"{}\" has two upgrade lists", engine::Strings::Excerpt(id)));
     }
     for (const Json& vehicle : Array(config, "vehicles")) {
         const std::string id = String(vehicle, "vehicleId");
