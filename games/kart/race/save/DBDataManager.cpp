@@ -172,7 +172,7 @@ bool DBDataManager::IsUsable(const DataScores& s) {
 
 engine::Routine DBDataManager::GetScores(std::string url, DataTrack data,
                                          engine::Callback<DataTrack, std::optional<DataScores>> callback) {
-    AppLog::Warn(fmt::format("Loading leaderboard for trackId: {}", engine::Strings::Excerpt(data.id)));
+    AppLog::Warn(fmt::format("Loading leaderboard for trackId: {}", data.id));
     const auto reply = std::make_shared<BoardReply>();
     co_await ReadScores(fmt::format("{}{}.json", url, data.id), reply);
     if (reply->answered) callback(std::move(data), std::move(reply->scores));
