@@ -72,7 +72,9 @@ int AppSounds::GetSoundHandle(std::string_view id, bool errorHandled) {
     if (const auto found = state->m_soundDictionary.find(id); found != state->m_soundDictionary.end())
         return found->second;
     const auto report = Traits().warnsOfUnknownId ? AppLog::Warn : AppLog::Error;
-    if (!errorHandled) report(fmt::format("SApplication::GetSoundHandle() - Sound not registered [{}].", id));
+    if (!errorHandled)
+        report(
+            fmt::format("SApplication::GetSoundHandle() - Sound not registered [{}].", engine::Strings::Excerpt(id)));
     return kNoSound;
 }
 
