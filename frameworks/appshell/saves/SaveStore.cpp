@@ -127,8 +127,7 @@ bool SaveStore::BackgroundWrite::Finish(Severity severity) {
 void SaveStore::KeepAside(const std::string& path, const std::string& why, Aside aside) {
     try {
         const std::string kept = aside == Aside::BesideIt ? Files::SetAside(path) : KeepOutOfItsFolder(path);
-        Log::Notice("The save {} cannot be used ({}), and is kept as {}", engine::Strings::Excerpt(path), why,
-                    engine::Strings::Excerpt(kept));
+        Log::Notice("The save {} cannot be used ({}), and is kept as {}", path, why, kept);
     } catch (const std::exception& failure) {
         Debug::LogError(fmt::format("Failed to keep the save {} that cannot be used: {}",
                                     engine::Strings::Excerpt(path), failure.what()));
