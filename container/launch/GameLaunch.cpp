@@ -8,6 +8,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Strings.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/net/Network.h"
 #include "platform/net/WebRequest.h"
 
 namespace OrvantContainer {
@@ -33,6 +34,16 @@ ConfigJSON ReadConfigJSON(const engine::Json& json) {
     return config;
 }
 
+/// The bundles that a launch that ran out of time was fetching, the first few by name.
+std::string Listed(const std::vector<std::string>& names) {
+    constexpr std::size_t kNamed = 3;
+    std::vector<std::string> named;
+    for (std::size_t i = 0; i < names.size() && i < kNamed; ++i) named.push_back(engine::Strings::Excerpt(names[i]));
+    std::string list = engine::Strings::Join(named, ", ");
+    if (names.size() > kNamed) list += fmt::format(" and {} more", names.size() - kNamed);
+    return list;
+}
+
 /// Ends in fourteen random digits, so that no cache on the way serves an older file.
 std::string ConfigUrl() {
     const int first = engine::Random::Range(1'000'000, 9'999'999);
@@ -42,10 +53,19 @@ std::string ConfigUrl() {
 
 }  // namespace
 
-void GameLaunch::Begin(std::optional<std::string> url) { engine::StartRoutine(*this, RequestConfig(std::move(url))); }
+GameLaunch::GameLaunch(GameLoader& loader)
+    : loader(loader),
+      seconds(loader.launchSeconds),
+      deadline(Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(seconds))) {}
+
+void GameLaunch::Begin(std::optional<std::string> url) {
+    engine::StartRoutine(*this, RequestConfig(std::move(url)));
+    engine::StartRoutine(*this, KeepToDeadline());
+}
 
 void GameLaunch::Cancel() {
     if (request) request->Abort();
+    LiftDeadline();
     MakeAbsent();
 }
 
@@ -61,6 +81,8 @@ engine::Routine GameLaunch::RequestConfig(std::optional<std::string> url) {
     CacheManagement::ClearBundles();
 
     reached = Stage::UnderWay;
+    BoundRequests();
+    waitingFor = ConfigJSON::DefaultFileName;
     request = engine::WebRequest::Send({.url = ConfigUrl(), .maxBytes = kMaxConfigBytes});
     request->Then({this, &GameLaunch::OnConfigReply});
 }
@@ -120,6 +142,9 @@ void GameLaunch::LoadSceneFromBundle(const std::string& bundleName, const std::s
                          engine::Strings::Excerpt(bundleName)));
     };
     const auto loadScene = [=, this] {
+        // What the scene's own objects ask for as they are made is the game's.
+        LiftDeadline();
+        waitingFor = fmt::format("the scene ({})", engine::Strings::Excerpt(levelName));
         const auto load = engine::Scenes::LoadAsync(levelName);
         load->Then({this, [=, weakLoad = std::weak_ptr(load)] {
                         const auto done = weakLoad.lock();
@@ -128,11 +153,15 @@ void GameLaunch::LoadSceneFromBundle(const std::string& bundleName, const std::s
                         loaded();
                     }});
     };
+    waitingFor = fmt::format("the scene ({}) from the bundle ({})", engine::Strings::Excerpt(levelName),
+                             engine::Strings::Excerpt(bundleName));
+    BoundRequests();
     AssetBundleManagement::LoadAssetBundle(bundleName, {this, loadScene}, {this, fail});
 }
 
 void GameLaunch::Finish(const ConfigJSON& config) {
     reached = Stage::Finished;
+    LiftDeadline();
     const std::string manifest = NameOf(Platform::PlatformName());
     // The game's own bundle manager is about to load the manifest itself.
     if (config.HasOwnBundleManager() && AssetBundleManagement::IsAssetBundleLoaded(manifest)) {
@@ -141,9 +170,38 @@ void GameLaunch::Finish(const ConfigJSON& config) {
     }
 }
 
-void GameLaunch::Fail(const std::string& error) {
+void GameLaunch::Fail(const std::string& error) { HasRunOut() ? Expire() : Report(error); }
+
+engine::Routine GameLaunch::KeepToDeadline() {
+    while (isUnderWay()) {
+        if (HasRunOut()) co_return Expire();
+        co_await engine::NextFrame();
+    }
+}
+
+void GameLaunch::Expire() {
+    std::string error =
+        fmt::format("The launch took longer than {} seconds, waiting for {}", engine::Strings::Of(seconds), waitingFor);
+    if (const auto fetching = AssetBundleManagement::GetLoadingAssetBundleNames(); !fetching.empty()) {
+        error += "; fetching " + Listed(fetching);
+    }
+    if (request) std::exchange(request, nullptr)->Abort();
+    AssetBundleManagement::StopLoading();
+    engine::Scenes::CancelBundleLoads();
+    Report(error + ". Stopping.");
+}
+
+void GameLaunch::Report(const std::string& error) {
     reached = Stage::Failed;
+    LiftDeadline();
     GameLoader::Logs().Error(error);
+}
+
+void GameLaunch::BoundRequests() { engine::Use<engine::Network>().deadline = deadline; }
+
+void GameLaunch::LiftDeadline() {
+    std::optional<Clock::time_point>& set = engine::Use<engine::Network>().deadline;
+    if (set == deadline) set.reset();
 }
 
 }  // namespace OrvantContainer

@@ -57,9 +57,7 @@ bool GameLoader::IsCleanSceneActive() {
     return scene.name() == "Clean" && scene.buildIndex() != engine::Scene::kFromBundle;
 }
 
-bool GameLoader::IsLaunching() const {
-    return launch && (launch->stage() == Stage::Waiting || launch->stage() == Stage::UnderWay);
-}
+bool GameLoader::IsLaunching() const { return launch && launch->isUnderWay(); }
 
 bool GameLoader::IsIdle() const {
     return isInitialized && IsCleanSceneActive() && !IsCleanSceneLoading && !SceneCleaner::IsCleaning() &&

@@ -44,9 +44,13 @@ public:
     /// Whether it is ready, with no game launching, running or being cleaned up.
     bool IsIdle() const;
 
+    /// How long a launch may take, from the host's request to the game's main scene.
+    static constexpr float kLaunchSeconds = 60;
+
     bool AutoRun = false;                               ///< Launches the host's game as soon as the loader is ready.
     engine::Ref<OrvantContainer::BuildDate> BuildDate;  ///< May be absent.
     std::optional<Common::ConfigJSON> Config;           ///< Of the game that is launching or running.
+    float launchSeconds = kLaunchSeconds;               ///< For the launches that begin from now on.
 
 private:
     void OnCreate() override;

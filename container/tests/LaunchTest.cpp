@@ -6,6 +6,7 @@
 #include "container/launch/GameLoader.h"
 #include "container/tests/TestGames.h"
 #include "platform/core/PerLaunch.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/input/Input.h"
@@ -190,6 +191,53 @@ TEST(Launch, AGameOfManyDependenciesFailsFastWhenOneIsMissing) {
         rig.server.Heal();
     }
     EXPECT_LT(secondsEach[1], 3 * secondsEach[0]) << "a dependency costs more when there are more";
+}
+
+// Every request may keep to its own limits, and the launch still fails at its deadline, having dropped them all.
+TEST(Launch, ThatOutlastsItsDeadlineFailsThenAndLeavesNothingBehind) {
+    using Clock = std::chrono::steady_clock;
+    const struct {
+        const char* stalls;  ///< A request that would stall for half a minute.
+        float seconds;
+        const char* waitingFor;
+    } cases[] = {
+        {"Config.json", 1, "waiting for Config.json. Stopping."},
+        {"/main", 2, "waiting for the scene (Main) from the bundle (main)"},
+        {nullptr, 1, "waiting for "},  // Each answer comes slowly, and in time.
+    };
+    Rig rig;
+    const std::string url = rig.Serve(SplashGame());
+    rig.LaunchUrl(url);
+    rig.Exit();
+    const engine::Census before = engine::Engine::TakeCensus();
+    GameLoader& loader = rig.Find<GameLoader>();
+    for (const auto& [stalls, seconds, waitingFor] : cases) {
+        SCOPED_TRACE(stalls ? stalls : "slow");
+        ASSERT_TRUE(engine::BundleCache::Clear());
+        if (stalls) rig.server.Break(stalls, Fault::Stall);
+        if (!stalls) rig.server.Break("", Fault::Slow);
+        loader.launchSeconds = seconds;
+        const Clock::time_point start = Clock::now();
+        const std::string errors = FailToLaunch(rig, url);
+        const double took = std::chrono::duration<double>(Clock::now() - start).count();
+        EXPECT_THAT(errors, HasSubstr(fmt::format("[Game Loader] The launch took longer than {} seconds, {}",
+                                                  engine::Strings::Of(seconds), waitingFor)));
+        EXPECT_GE(took, seconds);
+        EXPECT_LT(took, seconds + 1);
+        rig.Step();
+        EXPECT_THAT(AssetBundleManagement::GetLoadingAssetBundleNames(), IsEmpty());
+        EXPECT_EQ(engine::Engine::TakeCensus()["requests"], 0);
+
+        rig.server.Heal();
+        rig.Exit();
+        EXPECT_EQ(engine::Engine::TakeCensus(), before);
+    }
+    // A launch of the same slow answers has all the time it needs within the usual deadline.
+    loader.launchSeconds = GameLoader::kLaunchSeconds;
+    ASSERT_TRUE(engine::BundleCache::Clear());
+    rig.server.Break("", Fault::Slow);
+    rig.LaunchUrl(url);
+    EXPECT_EQ(Scenes::Active().name(), "Main");
 }
 
 TEST(Launch, DropsADamagedCacheFile) {

@@ -36,7 +36,11 @@ struct TransferLimits {
     float stallSeconds = 30;  ///< With no byte moving.
     /// Over each span of `stallSeconds`: a server that drips a byte now and then is as good as stalled.
     float slowestBytesPerSecond = 1024;
-    float longestSeconds = 60;  ///< From the start to the last byte.
+    /// From the start to the last byte, for a reply that a slow link brings in less time than this.
+    float longestSeconds = 60;
+    /// A larger reply may take as long as this rate needs for the bytes that it announces, or that have come: a
+    /// large bundle on a slow but honest link has its time, and a reply bounded in size is bounded in time.
+    float slowLinkBytesPerSecond = 16 * 1024;
 };
 
 struct HttpReply {

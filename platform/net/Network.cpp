@@ -13,7 +13,8 @@ Network::~Network() { CleanUp(); }
 std::shared_ptr<WebRequest> Network::Send(HttpQuery query) {
     auto request = std::make_shared<WebRequest>();
     request->address = query.url;
-    flights.push_back({request, std::make_shared<Transfer>(std::move(query), limits), Time::RealNow()});
+    const Transfer::Clock::time_point due = deadline.value_or(Transfer::Clock::time_point::max());
+    flights.push_back({request, std::make_shared<Transfer>(std::move(query), limits, due), Time::RealNow()});
     if (!thread) thread = std::make_unique<TransferThread>();
     thread->Start(flights.back().transfer);
     return request;
@@ -49,6 +50,7 @@ void Network::CleanUp() {
         flight.request->Abort();
     }
     thread.reset();
+    deadline.reset();
 }
 
 void Network::Count(Census& census) const { census["requests"] += std::ssize(flights); }

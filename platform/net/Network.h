@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Service.h"
@@ -24,8 +26,11 @@ public:
     void Count(Census& census) const override;
 
     /// A request fails when no byte moves for `stallSeconds` of the wall clock, when fewer bytes move in that time
-    /// than its slowest rate allows, or when it takes longer than `longestSeconds` in all.
+    /// than its slowest rate allows, or when it takes longer in all than its size allows.
     TransferLimits limits;
+    /// While it is set, each request that is sent must also be over by then: a launch sets it, so that nothing that
+    /// it fetches outlasts it. The clean-up lifts it.
+    std::optional<std::chrono::steady_clock::time_point> deadline;
     /// Under a virtual clock every request takes this many seconds, and at least one frame, however fast the server
     /// is: the frame on which it is due waits for it.
     float virtualLatency = 0;

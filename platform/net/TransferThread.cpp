@@ -14,7 +14,7 @@
 namespace engine {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = Transfer::Clock;
 
 constexpr long kMaxRedirects = 10;
 constexpr int kBusyPollMs = 50;  // How late a stall or a cancellation may be noticed.
@@ -99,8 +99,13 @@ public:
         if (now - lastMovement > stall) {
             return Finish(fmt::format("The connection stalled for {} seconds", limits.stallSeconds));
         }
-        if (now - startedAt > std::chrono::duration<float>(limits.longestSeconds)) {
-            return Finish(fmt::format("The transfer took longer than {} seconds", limits.longestSeconds));
+        if (now >= transfer->deadline) {
+            return Finish(fmt::format("The transfer ran past the {:.1f} seconds that it was given",
+                                      std::chrono::duration<float>(transfer->deadline - startedAt).count()));
+        }
+        const float longest = LongestSeconds(std::max(received, expected));
+        if (now - startedAt > std::chrono::duration<float>(longest)) {
+            return Finish(fmt::format("The transfer took longer than {} seconds", longest));
         }
         if (now - spanStart < stall) return;
         const double rate = double(total - spanStartMoved) / std::chrono::duration<double>(now - spanStart).count();
@@ -180,6 +185,12 @@ private:
             curl_mime_data(part, value.data(), value.size());
         }
         curl_easy_setopt(easy, CURLOPT_MIMEPOST, parts);
+    }
+
+    /// The time that a reply of `bytes` may take in all.
+    float LongestSeconds(curl_off_t bytes) const {
+        const TransferLimits& limits = transfer->limits;
+        return std::max(limits.longestSeconds, static_cast<float>(bytes) / limits.slowLinkBytesPerSecond);
     }
 
     int Status() const {

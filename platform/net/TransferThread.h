@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -12,11 +13,15 @@ namespace engine {
 
 /// One exchange, shared between the main thread and the transfer thread.
 struct Transfer {
-    Transfer(HttpQuery query, TransferLimits limits) : query(std::move(query)), limits(limits) {}
+    using Clock = std::chrono::steady_clock;
+
+    Transfer(HttpQuery query, TransferLimits limits, Clock::time_point deadline)
+        : query(std::move(query)), limits(limits), deadline(deadline) {}
 
     HttpQuery query;  ///< The main thread lets go of its draft once the transfer is finished.
     const TransferLimits limits;
-    HttpReply reply;  ///< Belongs to the transfer thread until `finished`.
+    const Clock::time_point deadline;  ///< By which it is over, whatever its limits allow.
+    HttpReply reply;                   ///< Belongs to the transfer thread until `finished`.
     std::atomic<float> progress = 0;
     std::atomic<bool> cancelled = false;
     std::atomic<bool> finished = false;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -19,6 +20,8 @@ constexpr const char* kHost = "127.0.0.1";
 constexpr const char* kContentType = "application/octet-stream";
 constexpr int kThreads = 8;
 constexpr std::chrono::milliseconds kDripPause{200};
+constexpr std::size_t kSlowPieces = 10;
+constexpr std::chrono::milliseconds kSlowPause{30};
 
 struct Answer {
     int status = 404;
@@ -110,6 +113,8 @@ private:
             SendInHalves(response, answer.body, fault == Fault::Stall);
         } else if (fault == Fault::Drip) {
             Drip(response, answer.body);
+        } else if (fault == Fault::Slow) {
+            SendSlowly(response, answer.body);
         } else {
             response.set_content(answer.body, kContentType);
         }
@@ -161,6 +166,15 @@ private:
                 if (healed.wait_for(lock, kDripPause, [&] { return healings != before; })) return false;
                 lock.unlock();
                 return sink.write(body.data() + offset, 1);
+            });
+    }
+
+    static void SendSlowly(httplib::Response& response, const std::string& body) {
+        const std::size_t piece = std::max<std::size_t>(1, (body.size() + kSlowPieces - 1) / kSlowPieces);
+        response.set_content_provider(
+            body.size(), kContentType, [body, piece](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(kSlowPause);
+                return sink.write(body.data() + offset, std::min(piece, body.size() - offset));
             });
     }
 

@@ -16,6 +16,7 @@ enum class Fault {
     Truncate,     ///< A proper answer that holds only the first half of the body.
     Corrupt,      ///< A proper answer of the right length, with some bytes changed.
     Drip,         ///< Promises the whole body, and sends it a byte every 0.2 s of the wall clock, until Heal().
+    Slow,         ///< A proper answer, sent in ten pieces over 0.3 s of the wall clock.
 };
 
 struct ServedRequest {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "container/AssetBundleManagement.h"
 #include "frameworks/appshell/Register.h"
 #include "frameworks/appshell/bundles/VarnelBundleManager.h"
@@ -140,13 +142,14 @@ TEST(Match3Flow, ItsStubLoadsTheManifestAndTheTableAndThenTheFirstScene) {
 // how, for any failure.
 TEST(Match3Flow, AStubWhosePermanentBundleFailsNamesItAndWhatHappened) {
     const std::string permanent = std::string(kPrefix) + "permanently_loaded";
+    // What came short or damaged is named by the address that it came from, which holds the server's port.
     const struct {
         rig::Fault fault;
-        const char* what;
+        std::string what;  ///< How the line ends.
     } kCases[] = {{rig::Fault::NotFound, "HTTP status 404"},
                   {rig::Fault::ServerError, "HTTP status 500"},
-                  {rig::Fault::Truncate, ""},
-                  {rig::Fault::Corrupt, ""}};
+                  {rig::Fault::Truncate, "/Android/" + permanent + " is not a valid bundle: Not a zip archive"},
+                  {rig::Fault::Corrupt, "/Android/" + permanent + " is not a valid bundle: Not a zip archive"}};
     for (const auto& [fault, what] : kCases) {
         SCOPED_TRACE(what);
         rig::Rig rig(Register);
@@ -156,8 +159,13 @@ TEST(Match3Flow, AStubWhosePermanentBundleFailsNamesItAndWhatHappened) {
         game.MainScene(stubs, "Entry").Add("Stub").With(Type("StubLoader"), {{"sceneName", InitData::HOME_SCENE}});
         rig.server.Break(permanent, fault);
         rig.Launch(game);
-        const std::string line = fmt::format("The bundle \"{}\" could not be loaded: {}", permanent, what);
-        EXPECT_TRUE(rig.TryRunUntil([&] { return rig.log.Has(line); }, 10)) << "no line says: " << line;
+        const std::string named = fmt::format("The bundle \"{}\" could not be loaded: ", permanent);
+        const auto says = [&] {
+            return std::ranges::any_of(rig.log.entries, [&](const engine::LogEntry& entry) {
+                return entry.text.find(named) != std::string::npos && entry.text.ends_with(what);
+            });
+        };
+        EXPECT_TRUE(rig.TryRunUntil(says, 10)) << "no line says: " << named << "…" << what;
         EXPECT_FALSE(VarnelBundleManager::Instance(App::Of("Varnel")).IsSceneToBundleLoaded());
     }
 }

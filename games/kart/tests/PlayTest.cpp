@@ -14,6 +14,7 @@
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/screens/GuiEffect.h"
 #include "frameworks/pavo/sound/MultiAudioSource.h"
+#include "games/kart/BundleNames.h"
 #include "games/kart/Register.h"
 #include "games/kart/race/ai/AIInstance.h"
 #include "games/kart/race/cups/CupManager.h"
@@ -52,12 +53,14 @@
 #include "games/kart/world/utils/Shaker.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/animation/Animator.h"
+#include "platform/assets/BundleCache.h"
 #include "platform/core/Time.h"
 #include "platform/net/Network.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -1654,6 +1657,31 @@ INSTANTIATE_TEST_SUITE_P(, KartBrokenBundle,
                                          BrokenBundle{"zpw_gameplay_kart_pip", rig::Fault::Truncate, "ShortKart"},
                                          BrokenBundle{"zpw_gameplay_kart_pip", rig::Fault::Corrupt, "CorruptedKart"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The racer's bundle comes whole, and is another racer's: the race cannot be built without the child's kart.
+TEST_F(KartPlay, ARacerBundleWithoutItsKartTakesTheChildBackToTheMenuAndTheNextTryRaces) {
+    const std::string served = "/kart/Android/" + std::string(BundleNames::AB_GAME_KART);
+    const std::string otherRacers = engine::Files::ReadText(rig::SamplesFolder() + served + "quill");
+    const std::string missing = "The race cannot start: The kart of \"Pip\" is missing";
+    rig.log.AllowError(missing);
+    rig.server.Serve(served + "pip", otherRacers);
+    rig.Launch("kart");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.RunFor(kAtRest);
+    rig.Tap("mcGuiBtnPlay");  // the tutorial race, in Pip's kart
+    rig.RunUntil([&] { return rig.log.Has(missing); }, 60);
+    rig.RunUntilShown("mcGuiBtnPlay", 10);
+    EXPECT_FALSE(RailsGame::instance());
+    EXPECT_EQ(GuiManager::instance()->currentScreenName(), GuiManager::SC_MAIN_MENU);
+
+    // The cache keeps what came whole under its version: the mended bundle comes under a new one.
+    rig.server.Serve(served + "pip", engine::Files::ReadText(rig::SamplesFolder() + served + "pip"));
+    ASSERT_TRUE(engine::BundleCache::RemoveAllVersions(std::string(BundleNames::AB_GAME_KART) + "pip"));
+    rig.RunFor(kAtRest);
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiBtnPause", 60);
+    EXPECT_TRUE(RailsGame::instance());
+}
 
 /// The race's HUD at shapes other than the reference's.
 class KartHud : public KartPlay, public testing::WithParamInterface<engine::Vec2> {

@@ -95,6 +95,37 @@ TEST_F(Requests, NeverPassesOffHalfAReply) {
     }
 }
 
+// Four bytes, dripped one every 0.2 s, take 0.8 s: longer than the shortest total, and as long as a slow link needs.
+TEST_F(Requests, TakeAsLongAsTheirSizeNeedsAndNoLongerThanTheirDeadline) {
+    server.Serve("/word", "word");
+    TransferLimits& limits = Use<Network>().limits;
+    limits = {.stallSeconds = 0.5f, .slowestBytesPerSecond = 0, .longestSeconds = 0.5f};
+    const struct {
+        float slowLinkBytesPerSecond;
+        const char* error;
+    } cases[] = {{1000, "took longer than 0.5 seconds"}, {4, ""}};
+    for (const auto& [slowLink, error] : cases) {
+        limits.slowLinkBytesPerSecond = slowLink;
+        server.Break("/word", Fault::Drip, 1);
+        const auto request = Done(WebRequest::Get(server.Url("/word")));
+        EXPECT_THAT(request->error(), HasSubstr(error));
+        EXPECT_EQ(request->text(), *error ? "" : "word");
+        server.Heal();
+    }
+
+    limits = {};
+    Use<Network>().deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    server.Break("/story", Fault::Drip, 1);
+    const auto start = std::chrono::steady_clock::now();
+    const auto cut = Done(WebRequest::Get(server.Url("/story")));
+    EXPECT_THAT(cut->error(), HasSubstr("ran past the 0.3 seconds that it was given"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
+    server.Heal();
+    Use<Network>().CleanUp();
+    EXPECT_EQ(Use<Network>().deadline, std::nullopt);
+    EXPECT_EQ(Done(WebRequest::Get(server.Url("/story")))->text().size(), 1000u);
+}
+
 TEST_F(Requests, ReadsFilesButIsNotRedirectedToOne) {
     Files::WriteText(folder / "my game.json", "{}");
     EXPECT_EQ(Done(WebRequest::Get("file://" + folder / "my game.json?p=123"))->text(), "{}");
