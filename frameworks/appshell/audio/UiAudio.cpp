@@ -1,6 +1,7 @@
 #include "frameworks/appshell/audio/UiAudio.h"
 
 #include "container/Debug.h"
+#include "frameworks/common/TextLabels.h"
 #include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/devices/Microphone.h"
@@ -104,7 +105,7 @@ void AudioMixerManager::OnEnable() {
 void AudioMixerManager::ShowGroup() {
     if (m_audioMixerGroups.empty()) return;
     const AudioMixerGroup& group = m_audioMixerGroups.at(m_audioMixerIndex);
-    if (m_audioEffectText) m_audioEffectText->text = group.name;
+    Common::SetText(m_audioEffectText, group.name);
     if (m_audioSource) m_audioSource->output = group;
 }
 
@@ -126,7 +127,7 @@ void AudioMixerManager::ToggleRecording() {
 }
 
 void AudioMixerManager::SetRecordingLook(bool recording) {
-    if (m_recordButtonText) m_recordButtonText->text = recording ? STOP_RECORDING : START_RECORDING;
+    Common::SetText(m_recordButtonText, recording ? STOP_RECORDING : START_RECORDING);
     if (m_playButton) m_playButton->SetInteractable(!recording);
 }
 

@@ -3,6 +3,7 @@
 #include "container/Debug.h"
 #include "frameworks/appshell/saves/ARSaveData.h"
 #include "frameworks/appshell/saves/SaveGame.h"
+#include "frameworks/common/TextLabels.h"
 #include "platform/storage/Files.h"
 
 namespace Quillstep {
@@ -93,7 +94,7 @@ void ToggleSprigModeCheat::OnDestroy() {
 }
 
 void ToggleSprigModeCheat::ShowMode() {
-    if (m_buttonText) m_buttonText->text = Shell().userProfileMode != BrandGroup::CHANNEL ? kOn : kOff;
+    Common::SetText(m_buttonText, Shell().userProfileMode != BrandGroup::CHANNEL ? kOn : kOff);
 }
 
 void ToggleSprigModeCheat::ToggleSprigMode() {

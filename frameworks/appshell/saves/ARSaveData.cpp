@@ -81,13 +81,18 @@ void ARSaveData::Reset() {
     m_showAlternateImages = showAlternates;
 }
 
-std::string ARSaveData::Beyond() const {
-    return LongerThanAnyContent({{"m_unlockedPackagesKeys", m_unlockedPackagesKeys.size()},
-                                 {"m_unlockedAssetsKeys", m_unlockedAssetsKeys.size()},
-                                 {"m_HighScoresKeys", m_HighScoresKeys.size()},
-                                 {"m_seenAssetsKeys", m_seenAssetsKeys.size()},
-                                 {"m_tutorialCountKeys", m_tutorialCountKeys.size()}});
+template <class Self>
+auto ARSaveData::KeyedTables(Self& self) {
+    return std::tuple{
+        Keyed("m_unlockedPackagesKeys", self.m_unlockedPackagesKeys, self.m_unlockedPackagesValues,
+              self.m_unlockedPackages),
+        Keyed("m_unlockedAssetsKeys", self.m_unlockedAssetsKeys, self.m_unlockedAssetsValues, self.m_unlockedAssets),
+        Keyed("m_HighScoresKeys", self.m_HighScoresKeys, self.m_HighScoresValues, self.m_HighScores),
+        Keyed("m_seenAssetsKeys", self.m_seenAssetsKeys, self.m_seenAssetsValues, self.m_seenAssets),
+        Keyed("m_tutorialCountKeys", self.m_tutorialCountKeys, self.m_tutorialCountValues, self.m_tutorialCounts)};
 }
+
+std::string ARSaveData::Beyond() const { return LongerThanAnyContent(KeyedTables(*this)); }
 
 void ARSaveData::CopyFrom(const ARSaveData& other) {
     m_version = other.m_version;
@@ -100,18 +105,10 @@ void ARSaveData::CopyFrom(const ARSaveData& other) {
     m_seenAssets = other.m_seenAssets;
 }
 
-auto ARSaveData::KeyedTables() {
-    return std::tuple{Keyed(m_unlockedPackagesKeys, m_unlockedPackagesValues, m_unlockedPackages),
-                      Keyed(m_unlockedAssetsKeys, m_unlockedAssetsValues, m_unlockedAssets),
-                      Keyed(m_HighScoresKeys, m_HighScoresValues, m_HighScores),
-                      Keyed(m_seenAssetsKeys, m_seenAssetsValues, m_seenAssets),
-                      Keyed(m_tutorialCountKeys, m_tutorialCountValues, m_tutorialCounts)};
-}
-
-void ARSaveData::OnBeforeSerialize() { WriteLists(KeyedTables()); }
+void ARSaveData::OnBeforeSerialize() { WriteLists(KeyedTables(*this)); }
 
 void ARSaveData::OnAfterDeserialize() {
-    ReadLists(KeyedTables());
+    ReadLists(KeyedTables(*this));
     if (m_version == kMutedVersion) m_isAudioMuted = true;
 }
 

@@ -48,8 +48,9 @@ struct ARSaveData {
     /// A table that holds more entries than any app's content has, or nothing.
     std::string Beyond() const;
     void CopyFrom(const ARSaveData& other);
-    /// Each keyed table with the two lists that the file holds it as.
-    auto KeyedTables();
+    /// Each keyed table with the two lists that the file holds it as, as const as the record.
+    template <class Self>
+    static auto KeyedTables(Self& self);
     void OnBeforeSerialize();
     void OnAfterDeserialize();
 

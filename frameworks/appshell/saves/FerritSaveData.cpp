@@ -68,10 +68,13 @@ void FerritSaveData::SetCharacterWearable(const std::string& characterName, cons
     SetProperty(CreateWearableString(characterName, propLocation), propName);
 }
 
-std::string FerritSaveData::Beyond() const {
-    return LongerThanAnyContent(
-        {{"m_newFlagKeys", m_newFlagKeys.size()}, {"m_propertiesKeys", m_propertiesKeys.size()}});
+template <class Self>
+auto FerritSaveData::KeyedTables(Self& self) {
+    return std::tuple{Keyed("m_newFlagKeys", self.m_newFlagKeys, self.m_newFlagValues, self.m_newFlags),
+                      Keyed("m_propertiesKeys", self.m_propertiesKeys, self.m_propertiesValues, self.m_properties)};
 }
+
+std::string FerritSaveData::Beyond() const { return LongerThanAnyContent(KeyedTables(*this)); }
 
 void FerritSaveData::CopyFrom(const FerritSaveData& other) {
     m_version = other.m_version;
@@ -80,14 +83,9 @@ void FerritSaveData::CopyFrom(const FerritSaveData& other) {
     m_properties = other.m_properties;
 }
 
-auto FerritSaveData::KeyedTables() {
-    return std::tuple{Keyed(m_propertiesKeys, m_propertiesValues, m_properties),
-                      Keyed(m_newFlagKeys, m_newFlagValues, m_newFlags)};
-}
+void FerritSaveData::OnBeforeSerialize() { WriteLists(KeyedTables(*this)); }
 
-void FerritSaveData::OnBeforeSerialize() { WriteLists(KeyedTables()); }
-
-void FerritSaveData::OnAfterDeserialize() { ReadLists(KeyedTables()); }
+void FerritSaveData::OnAfterDeserialize() { ReadLists(KeyedTables(*this)); }
 
 void DronkleSaveData::Describe(engine::Type<DronkleSaveData>& type) {
     type.Field("m_highScoresKeys", &DronkleSaveData::m_highScoresKeys)
@@ -121,10 +119,13 @@ int DronkleSaveData::SetHighScore(const std::string& scoreId, int value) {
     return value;
 }
 
-std::string DronkleSaveData::Beyond() const {
-    return LongerThanAnyContent(
-        {{"m_highScoresKeys", m_highScoresKeys.size()}, {"m_newFlagKeys", m_newFlagKeys.size()}});
+template <class Self>
+auto DronkleSaveData::KeyedTables(Self& self) {
+    return std::tuple{Keyed("m_highScoresKeys", self.m_highScoresKeys, self.m_highScoresValues, self.m_highScores),
+                      Keyed("m_newFlagKeys", self.m_newFlagKeys, self.m_newFlagValues, self.m_newFlags)};
 }
+
+std::string DronkleSaveData::Beyond() const { return LongerThanAnyContent(KeyedTables(*this)); }
 
 void DronkleSaveData::CopyFrom(const DronkleSaveData& other) {
     m_version = other.m_version;
@@ -136,13 +137,8 @@ void DronkleSaveData::CopyFrom(const DronkleSaveData& other) {
     m_djAvatarName = other.m_djAvatarName;
 }
 
-auto DronkleSaveData::KeyedTables() {
-    return std::tuple{Keyed(m_highScoresKeys, m_highScoresValues, m_highScores),
-                      Keyed(m_newFlagKeys, m_newFlagValues, m_newFlags)};
-}
+void DronkleSaveData::OnBeforeSerialize() { WriteLists(KeyedTables(*this)); }
 
-void DronkleSaveData::OnBeforeSerialize() { WriteLists(KeyedTables()); }
-
-void DronkleSaveData::OnAfterDeserialize() { ReadLists(KeyedTables()); }
+void DronkleSaveData::OnAfterDeserialize() { ReadLists(KeyedTables(*this)); }
 
 }  // namespace Quillstep

@@ -41,8 +41,9 @@ struct FerritSaveData {
     /// A table that holds more entries than any app's content has, or nothing.
     std::string Beyond() const;
     void CopyFrom(const FerritSaveData& other);
-    /// Each keyed table with the two lists that the file holds it as.
-    auto KeyedTables();
+    /// Each keyed table with the two lists that the file holds it as, as const as the record.
+    template <class Self>
+    static auto KeyedTables(Self& self);
     void OnBeforeSerialize();
     void OnAfterDeserialize();
 
@@ -91,8 +92,9 @@ struct DronkleSaveData {
     /// A table that holds more entries than any app's content has, or nothing.
     std::string Beyond() const;
     void CopyFrom(const DronkleSaveData& other);
-    /// Each keyed table with the two lists that the file holds it as.
-    auto KeyedTables();
+    /// Each keyed table with the two lists that the file holds it as, as const as the record.
+    template <class Self>
+    static auto KeyedTables(Self& self);
     void OnBeforeSerialize();
     void OnAfterDeserialize();
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <initializer_list>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -29,14 +28,6 @@ void CopyDictionaryToList(std::vector<Key>& keys, std::vector<Item>& values,
 /// hotspot, a level, a tutorial), of which none has more than a few hundred.
 inline constexpr std::size_t kMostSavedEntries = 4096;
 
-/// The first of these lists that holds more than `kMostSavedEntries`, as "NAME holds N"; or nothing.
-inline std::string LongerThanAnyContent(std::initializer_list<std::pair<const char*, std::size_t>> lists) {
-    for (const auto& [name, size] : lists) {
-        if (size > kMostSavedEntries) return std::string(name) + " holds " + std::to_string(size);
-    }
-    return {};
-}
-
 /// Pairs up to the shorter list's length; a key repeated in the file keeps its first value.
 template <class Key, class Item>
 void CopyFromListToDictionary(const std::vector<Key>& keys, const std::vector<Item>& values,
@@ -48,24 +39,30 @@ void CopyFromListToDictionary(const std::vector<Key>& keys, const std::vector<It
     }
 }
 
-/// One keyed table of a record, with the two lists that it is written as.
-template <class Key, class Item>
+/// One keyed table of a record, with the two lists that it is written as; of a record that is read only, to be
+/// checked, the three are const.
+template <class Keys, class Values, class Table>
 struct KeyedLists {
-    std::vector<Key>& keys;
-    std::vector<Item>& values;
-    engine::OrderedMap<Key, Item>& table;
+    const char* name;  ///< The key list's, as the file names it.
+    Keys& keys;
+    Values& values;
+    Table& table;
 };
 
-template <class Key, class Item>
-KeyedLists<Key, Item> Keyed(std::vector<Key>& keys, std::vector<Item>& values, engine::OrderedMap<Key, Item>& table) {
-    return {keys, values, table};
+template <class Keys, class Values, class Table>
+KeyedLists<Keys, Values, Table> Keyed(const char* name, Keys& keys, Values& values, Table& table) {
+    return {name, keys, values, table};
 }
 
-/// Before a record is written: every table into its lists.
+/// Before a record is written: every table into its lists. A record lists its tables once, for either constness:
 ///
-///     auto SaveData::KeyedTables() { return std::tuple{Keyed(m_newFlagKeys, m_newFlagValues, m_newFlags)}; }
-///     void SaveData::OnBeforeSerialize() { WriteLists(KeyedTables()); }
-///     void SaveData::OnAfterDeserialize() { ReadLists(KeyedTables()); }
+///     template <class Self>
+///     auto SaveData::KeyedTables(Self& self) {
+///         return std::tuple{Keyed("m_newFlagKeys", self.m_newFlagKeys, self.m_newFlagValues, self.m_newFlags)};
+///     }
+///     void SaveData::OnBeforeSerialize() { WriteLists(KeyedTables(*this)); }
+///     void SaveData::OnAfterDeserialize() { ReadLists(KeyedTables(*this)); }
+///     std::string SaveData::Beyond() const { return LongerThanAnyContent(KeyedTables(*this)); }
 template <class... Tables>
 void WriteLists(const std::tuple<Tables...>& tables) {
     std::apply([](const auto&... each) { (CopyDictionaryToList(each.keys, each.values, each.table), ...); }, tables);
@@ -76,6 +73,18 @@ template <class... Tables>
 void ReadLists(const std::tuple<Tables...>& tables) {
     std::apply([](const auto&... each) { (CopyFromListToDictionary(each.keys, each.values, each.table), ...); },
                tables);
+}
+
+/// The first table whose key list holds more than `kMostSavedEntries`, as "NAME holds N"; or nothing.
+template <class... Tables>
+std::string LongerThanAnyContent(const std::tuple<Tables...>& tables) {
+    std::string found;
+    const auto check = [&](const auto& each) {
+        if (found.empty() && each.keys.size() > kMostSavedEntries)
+            found = std::string(each.name) + " holds " + std::to_string(each.keys.size());
+    };
+    std::apply([&](const auto&... each) { (check(each), ...); }, tables);
+    return found;
 }
 
 }  // namespace Quillstep

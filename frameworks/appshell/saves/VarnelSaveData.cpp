@@ -156,16 +156,21 @@ void VarnelSaveData::ClearData(bool writeSave) {
     if (writeSave) VarnelWriteSaveDataToDisk::WriteData();
 }
 
+template <class Self>
+auto VarnelSaveData::KeyedTables(Self& self) {
+    return std::tuple{Keyed("m_storyBeatIds", self.m_storyBeatIds, self.m_storyBeatStatus, self.StoryBeatCompletion),
+                      Keyed("m_hotspotIds", self.m_hotspotIds, self.m_hotspotChoices, self.HotspotChoices),
+                      Keyed("m_seenHotspotIds", self.m_seenHotspotIds, self.m_hasSeenHotspot, self.HasSeenHotspot),
+                      Keyed("m_boosterTypes", self.m_boosterTypes, self.m_boosterAmt, self.Boosters),
+                      Keyed("m_tutorials", self.m_tutorials, self.m_tutorialCompletion, self.TutorialCompletionStatus),
+                      Keyed("m_locations", self.m_locations, self.m_locationCompletion, self.LocationCompletionStatus)};
+}
+
 std::string VarnelSaveData::Beyond() const {
     if (Location < Location::NONE || Location >= Location::kCount) return "location " + std::to_string(Location);
     if (LocationProgression < 0 || LocationProgression > Location::kCount)
         return "location progression " + std::to_string(LocationProgression);
-    return LongerThanAnyContent({{"m_storyBeatIds", m_storyBeatIds.size()},
-                                 {"m_hotspotIds", m_hotspotIds.size()},
-                                 {"m_seenHotspotIds", m_seenHotspotIds.size()},
-                                 {"m_boosterTypes", m_boosterTypes.size()},
-                                 {"m_tutorials", m_tutorials.size()},
-                                 {"m_locations", m_locations.size()}});
+    return LongerThanAnyContent(KeyedTables(*this));
 }
 
 void VarnelSaveData::CopyFrom(const VarnelSaveData& other) {
@@ -188,18 +193,9 @@ void VarnelSaveData::CopyFrom(const VarnelSaveData& other) {
     VarnelWriteSaveDataToDisk::WriteData();
 }
 
-auto VarnelSaveData::KeyedTables() {
-    return std::tuple{Keyed(m_hotspotIds, m_hotspotChoices, HotspotChoices),
-                      Keyed(m_seenHotspotIds, m_hasSeenHotspot, HasSeenHotspot),
-                      Keyed(m_storyBeatIds, m_storyBeatStatus, StoryBeatCompletion),
-                      Keyed(m_boosterTypes, m_boosterAmt, Boosters),
-                      Keyed(m_tutorials, m_tutorialCompletion, TutorialCompletionStatus),
-                      Keyed(m_locations, m_locationCompletion, LocationCompletionStatus)};
-}
+void VarnelSaveData::OnBeforeSerialize() { WriteLists(KeyedTables(*this)); }
 
-void VarnelSaveData::OnBeforeSerialize() { WriteLists(KeyedTables()); }
-
-void VarnelSaveData::OnAfterDeserialize() { ReadLists(KeyedTables()); }
+void VarnelSaveData::OnAfterDeserialize() { ReadLists(KeyedTables(*this)); }
 
 void VarnelLoadSaveDataFromDisk::GetSave() { Saves::Load(); }
 

@@ -62,8 +62,9 @@ struct VarnelSaveData {
     std::string Beyond() const;
     /// Writes, once the match-3 level is corrected.
     void CopyFrom(const VarnelSaveData& other);
-    /// Each keyed table with the two lists that the file holds it as.
-    auto KeyedTables();
+    /// Each keyed table with the two lists that the file holds it as, as const as the record.
+    template <class Self>
+    static auto KeyedTables(Self& self);
     void OnBeforeSerialize();
     void OnAfterDeserialize();
 

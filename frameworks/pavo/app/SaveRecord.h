@@ -32,6 +32,13 @@ struct SaveRecord {
         ReportWriting();
         return engine::SaveFile::WriteBinary(fileName, record);
     }
+    /// The same, and a failed write is warned of with `unwrittenWarning`, if there is one.
+    template <class Record>
+    static bool Write(std::string_view fileName, const Record& record, std::string_view unwrittenWarning) {
+        const bool written = Write(fileName, record);
+        if (!written && !unwrittenWarning.empty()) Warn(unwrittenWarning);
+        return written;
+    }
 
     /// Whether a record read from `fileName` may be carried on with: it is of the data version `wanted` and `whole`.
     /// When it is not, the file is set aside, since a later build may read it, after `outdatedWarning` if there is one.

@@ -1,11 +1,20 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "frameworks/pavo/app/SaveRecord.h"
 
 namespace Pavo {
+
+/// What a game's save warns of.
+struct SaveWarnings {
+    std::string_view damaged;         ///< For a file that cannot be read.
+    std::string_view outdated = {};   ///< For one of another data version.
+    std::string_view unwritten = {};  ///< For a write that failed.
+};
 
 /// The save record of a game, from its first reading to its writes. It is read at start-up; a file that cannot be
 /// read, or is of another data version, or that the game refuses, is set aside, since a later build may read it, and
@@ -18,11 +27,7 @@ namespace Pavo {
 template <class Record>
 class SavedRecord {
 public:
-    struct Warnings {
-        std::string_view damaged;         ///< For a file that cannot be read.
-        std::string_view outdated = {};   ///< For one of another data version.
-        std::string_view unwritten = {};  ///< For a write that failed.
-    };
+    using Warnings = SaveWarnings;
     /// Why a record of the right version cannot be carried on with, or empty when it can. It may mend the record.
     using Refusal = std::function<std::string(Record& record)>;
 
@@ -57,11 +62,7 @@ public:
     }
 
     /// False when the file could not be written; the last one written stays.
-    bool Write(const Record& record) const {
-        const bool written = SaveRecord::Write(m_fileName, record);
-        if (!written && !m_warnings.unwritten.empty()) SaveRecord::Warn(m_warnings.unwritten);
-        return written;
-    }
+    bool Write(const Record& record) const { return SaveRecord::Write(m_fileName, record, m_warnings.unwritten); }
 
     const std::string& fileName() const { return m_fileName; }
 
@@ -70,6 +71,24 @@ private:
     int m_version;
     std::function<Record()> m_makeFresh;
     Warnings m_warnings;
+};
+
+/// A game's save record in any file by name, with the game's warnings: files beside its own, such as one set aside,
+/// and those that tests and the checks over every sample plant. A game's save manager derives it.
+///
+///     inline constexpr Pavo::SaveWarnings kSaveWarnings{.damaged = "Saved data corrupted. Resetting."};
+///     class SaveManager : public Pavo::SaveFiles<SaveObject, kSaveWarnings> { ... };
+///     std::optional<SaveObject> kept = SaveManager::Load("blocks/save.dat.damaged");
+template <class Record, const SaveWarnings& warnings>
+struct SaveFiles {
+    /// None for a missing file, and for a damaged one, which is set aside with the warning.
+    static std::optional<Record> Load(std::string_view fileName) {
+        return SaveRecord::Read<Record>(fileName, warnings.damaged);
+    }
+    /// False when the file could not be written; the last one written stays.
+    static bool Save(const Record& record, std::string_view fileName) {
+        return SaveRecord::Write(fileName, record, warnings.unwritten);
+    }
 };
 
 }  // namespace Pavo

@@ -1,6 +1,7 @@
 #include "frameworks/studio/ar/ArTapToPlace.h"
 
 #include "container/Debug.h"
+#include "frameworks/common/TextLabels.h"
 #include "frameworks/studio/camerapermissions/CameraPermissions.h"
 #include "platform/devices/ar/ArSession.h"
 #include "platform/input/Input.h"
@@ -168,11 +169,11 @@ void ARDetection::Describe(Type<ARDetection>& type) {
 Routine ARDetection::CheckAvailability() {
     if (ArAvailabilityUnknown()) co_await ArSession::CheckAvailability();
     if (ArSession::State() == ArState::Unsupported) {
-        if (logText) logText->text = "AR is not supported";
+        Common::SetText(logText, "AR is not supported");
         if (arButton) arButton->SetInteractable(false);
         co_return;
     }
-    if (logText) logText->text = "AR is supported! \nNavigating to AR scene...";
+    Common::SetText(logText, "AR is supported! \nNavigating to AR scene...");
 }
 
 }  // namespace Studio

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include "frameworks/common/audio/AudioManager.h"
-#include "platform/scene/Component.h"
+#include "frameworks/common/audio/SoundTriggers.h"
 
 namespace Studio {
 
@@ -12,27 +10,22 @@ using AudioManager = Common::AudioManager;
 using MissingSounds = Common::MissingSounds;
 using Sound = Common::Sound;
 
-/// Plays one sound by name when its object starts.
-class AudioPlayback final : public engine::Component {
+/// Plays one sound by name when it is first enabled, on the manager that is already there: with none, it stays silent.
+class AudioPlayback final : public Common::AudioPlayback {
 public:
-    enum class Type { SFX = 0, VO = 1, Music = 2 };
+    static void Describe(engine::Type<AudioPlayback>& type) { type.Base<Common::AudioPlayback>(); }
 
-    static void Describe(engine::Type<AudioPlayback>& type);
-
-    Type type = Type::SFX;
-    std::string audioName;
-
-private:
-    void OnEnable() override;
-    bool wasEnabled = false;
+    AudioPlayback() : Common::AudioPlayback({}) {}
 };
 
-/// Lets scene events play a sound effect by name.
-class AudioManagerBridgeController final : public engine::Component {
+/// Lets scene events play a sound effect by name, on the manager that is already there.
+class AudioManagerBridgeController final : public Common::AudioManagerBridgeController {
 public:
-    static void Describe(engine::Type<AudioManagerBridgeController>& type);
+    static void Describe(engine::Type<AudioManagerBridgeController>& type) {
+        type.Base<Common::AudioManagerBridgeController>();
+    }
 
-    void PlaySFX(const std::string& soundName);
+    AudioManagerBridgeController() : Common::AudioManagerBridgeController({}) {}
 };
 
 }  // namespace Studio

@@ -11,24 +11,14 @@ namespace TQVarlowRacer {
 
 using namespace engine;
 
-void AudioManagerBridgeController::Describe(engine::Type<AudioManagerBridgeController>& type) {
-    type.Method("PlaySFX", &AudioManagerBridgeController::PlaySFX);
-}
+namespace {
+constexpr Common::SoundTriggerRules kTriggers = {
+    .manager = []() -> Common::AudioManager* { return &AudioManager::Instance(); }, .playsAtStart = true};
+}  // namespace
 
-void AudioManagerBridgeController::PlaySFX(std::string_view soundName) { AudioManager::Instance().PlaySFX(soundName); }
+AudioManagerBridgeController::AudioManagerBridgeController() : Common::AudioManagerBridgeController(kTriggers) {}
 
-void AudioPlayback::Describe(engine::Type<AudioPlayback>& type) {
-    type.Field("type", &AudioPlayback::type).Field("audioName", &AudioPlayback::audioName);
-}
-
-void AudioPlayback::OnStart() {
-    AudioManager& audio = AudioManager::Instance();
-    switch (type) {
-        case Type::SFX: return audio.PlaySFX(audioName);
-        case Type::VO: return audio.PlayVO(audioName);
-        case Type::Music: return audio.PlayMusic(audioName);
-    }
-}
+AudioPlayback::AudioPlayback() : Common::AudioPlayback(kTriggers) {}
 
 void LobbyMusic::Describe(engine::Type<LobbyMusic>& type) {
     type.Field("lobbyMusicOverride", &LobbyMusic::lobbyMusicOverride)

@@ -1,34 +1,30 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "frameworks/common/audio/SoundTriggers.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Image.h"
 
 namespace TQVarlowRacer {
 
-/// Lets a button or an animation event name a sound.
-class AudioManagerBridgeController final : public engine::Component {
+/// Lets a button or an animation event name a sound. With no manager, it makes a silent one.
+class AudioManagerBridgeController final : public Common::AudioManagerBridgeController {
 public:
-    static void Describe(engine::Type<AudioManagerBridgeController>& type);
+    static void Describe(engine::Type<AudioManagerBridgeController>& type) {
+        type.Base<Common::AudioManagerBridgeController>();
+    }
 
-    void PlaySFX(std::string_view soundName);
+    AudioManagerBridgeController();
 };
 
-/// Plays a sound as its object starts.
-class AudioPlayback final : public engine::Component {
+/// Plays a sound as its object starts, once the scene's own manager is made. With no manager, it makes a silent one.
+class AudioPlayback final : public Common::AudioPlayback {
 public:
-    static void Describe(engine::Type<AudioPlayback>& type);
+    static void Describe(engine::Type<AudioPlayback>& type) { type.Base<Common::AudioPlayback>(); }
 
-    enum class Type { SFX, VO, Music };
-
-    Type type = Type::SFX;
-    std::string audioName;
-
-private:
-    void OnStart() override;
+    AudioPlayback();
 };
 
 /// Starts the menus' music, unless it is playing already.

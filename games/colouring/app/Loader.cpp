@@ -1,6 +1,7 @@
 #include "games/colouring/app/Loader.h"
 
 #include "container/Debug.h"
+#include "frameworks/common/TextLabels.h"
 #include "games/colouring/app/ABSceneLoader.h"
 #include "games/colouring/app/MainManager.h"
 
@@ -37,8 +38,6 @@ void VersionNum::Describe(Type<VersionNum>& type) {
     type.Field("txtVer", &VersionNum::txtVer).Field("scriptVer", &VersionNum::scriptVer);
 }
 
-void VersionNum::OnCreate() {
-    if (txtVer) txtVer->text = "qrtnx " + scriptVer;
-}
+void VersionNum::OnCreate() { Common::SetText(txtVer, "qrtnx " + scriptVer); }
 
 }  // namespace VelmoraColoring

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "frameworks/common/TextLabels.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Canvas.h"
 
@@ -18,7 +19,7 @@ void LoadingUIHandler::Describe(Type<LoadingUIHandler>& type) {
 void LoadingUIHandler::SetProgress(float value) {
     downloadProgress = value;
     // A percentage with one decimal, in the culture-free form.
-    if (textPercentage) textPercentage->text = fmt::format("{:.1f} %", value * 100);
+    Common::SetText(textPercentage, fmt::format("{:.1f} %", value * 100));
 }
 
 void LoadingUIHandler::Show(bool shown) {

@@ -4,6 +4,7 @@
 
 #include "frameworks/appshell/saves/SaveStore.h"
 #include "frameworks/appshell/saves/SessionFiles.h"
+#include "frameworks/common/TextLabels.h"
 #include "games/dj/flow/DjScenes.h"
 #include "games/dj/flow/GameManager.h"
 #include "platform/scene/SceneObject.h"
@@ -32,9 +33,9 @@ void GallerySelectPanel::ShowSession(SessionRecorder::SessionData session, Story
     m_session = std::move(session);
     m_levels = levels;
     m_deleteCallback = std::move(deleted);
-    if (m_levelName) m_levelName->text = m_session.m_levelName;
-    if (m_date) m_date->text = m_session.m_recordDate;
-    if (m_time) m_time->text = m_session.m_recordTime;
+    Common::SetText(m_levelName, m_session.m_levelName);
+    Common::SetText(m_date, m_session.m_recordDate);
+    Common::SetText(m_time, m_session.m_recordTime);
     PlayButtonSFX();
 }
 

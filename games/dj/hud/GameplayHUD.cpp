@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "frameworks/common/TextLabels.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Tween.h"
@@ -27,9 +28,7 @@ void ScoreFeedback::Describe(engine::Type<ScoreFeedback>& type) {
     type.Field("m_scoreText", &ScoreFeedback::m_scoreText);
 }
 
-void ScoreFeedback::Initialize(int score) {
-    if (m_scoreText) m_scoreText->text = std::to_string(score);
-}
+void ScoreFeedback::Initialize(int score) { Common::SetText(m_scoreText, std::to_string(score)); }
 
 void GameplayHUD::Describe(engine::Type<GameplayHUD>& type) {
     type.Field("m_requestsParent", &GameplayHUD::m_requestsParent)
@@ -70,12 +69,10 @@ void GameplayHUD::Hide() {
 }
 
 void GameplayHUD::UpdateRequestCounter(int requestCounter) {
-    if (m_requestsCounterText) m_requestsCounterText->text = std::to_string(requestCounter);
+    Common::SetText(m_requestsCounterText, std::to_string(requestCounter));
 }
 
-void GameplayHUD::UpdateScore(int score) {
-    if (m_totalScoreText) m_totalScoreText->text = std::to_string(score);
-}
+void GameplayHUD::UpdateScore(int score) { Common::SetText(m_totalScoreText, std::to_string(score)); }
 
 std::string GameplayHUD::TimeText(int minutes, int seconds) {
     return seconds < 10 ? fmt::format("{}m 0{}s", minutes, seconds) : fmt::format("{}m {}s", minutes, seconds);

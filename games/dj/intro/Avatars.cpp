@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frameworks/common/TextLabels.h"
 #include "platform/ui/Button.h"
 
 namespace Dj {
@@ -51,7 +52,7 @@ void NameButton::Describe(engine::Type<NameButton>& type) {
 }
 
 void NameButton::Setup(const std::string& name, std::function<void(NameButton&)> selected) {
-    if (m_nameText) m_nameText->text = name;
+    Common::SetText(m_nameText, name);
     ListenToTheButton(*this, &NameButton::OnClick);
     m_buttonAction = std::move(selected);
 }

@@ -7,6 +7,7 @@
 #include "frameworks/appshell/saves/FerritSaveData.h"
 #include "frameworks/appshell/saves/SaveGame.h"
 #include "frameworks/appshell/util/Utils.h"
+#include "frameworks/common/TextLabels.h"
 #include "games/dj/flow/DjScenes.h"
 #include "games/dj/flow/GameManager.h"
 #include "platform/core/Strings.h"
@@ -100,7 +101,7 @@ void TextReplacer::OnEnable() {
 void TextReplacer::Replace() {
     const engine::Ref<engine::Text> label = object().GetComponent<engine::Text>();
     const std::string name = SaveGame::IsLoaded() ? SaveGame::SaveData().m_djName : std::string();
-    if (label) label->text = Quillstep::Utils::DoTextReplacement(m_originalText, name);
+    Common::SetText(label, Quillstep::Utils::DoTextReplacement(m_originalText, name));
 }
 
 }  // namespace Dj

@@ -3,6 +3,7 @@
 #include "frameworks/appshell/saves/FerritSaveData.h"
 #include "frameworks/appshell/saves/SaveGame.h"
 #include "frameworks/appshell/util/Utils.h"
+#include "frameworks/common/TextLabels.h"
 #include "games/dj/flow/DjScenes.h"
 #include "games/dj/flow/GameManager.h"
 #include "platform/core/Time.h"
@@ -187,11 +188,11 @@ void DJNameSpinner::Compose() {
     if (m_stringsLeft.empty() || m_stringsRight.empty()) return;
     const std::string& left = m_stringsLeft.at(m_leftStringIndex);
     const std::string& right = m_stringsRight.at(m_rightStringIndex);
-    if (m_leftText) m_leftText->text = left;
-    if (m_rightText) m_rightText->text = right;
+    Common::SetText(m_leftText, left);
+    Common::SetText(m_rightText, right);
     if (SaveGame::IsLoaded()) SaveGame::SaveData().m_djName = Compose(m_djToggle && m_djToggle->isOn(), left, right);
-    if (m_confirmText)
-        m_confirmText->text = Quillstep::Utils::DoTextReplacement(m_initialConfirmText, SaveGame::SaveData().m_djName);
+    Common::SetText(m_confirmText,
+                    Quillstep::Utils::DoTextReplacement(m_initialConfirmText, SaveGame::SaveData().m_djName));
 }
 
 void DJNameSpinner::Click() { PlayClick(m_audio, m_clickSFX); }

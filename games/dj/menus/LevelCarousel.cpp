@@ -5,6 +5,7 @@
 
 #include "frameworks/appshell/saves/FerritSaveData.h"
 #include "frameworks/appshell/saves/SaveGame.h"
+#include "frameworks/common/TextLabels.h"
 #include "games/dj/flow/DjScenes.h"
 #include "games/dj/flow/GameManager.h"
 #include "platform/core/Time.h"
@@ -62,7 +63,7 @@ void LevelImage::Setup(const LevelData& chosen, const LevelProgression& progress
     SetShown(m_star1, stars >= 1);
     SetShown(m_star2, stars >= 2);
     SetShown(m_star3, stars >= 3);
-    if (m_text) m_text->text = level.m_name;
+    Common::SetText(m_text, level.m_name);
     locked = !Progression::IsLevelUnlocked(progression, level, SavedStars());
     SetShown(m_levelLocked, locked);
     SetShown(m_levelNew, !locked && SaveGame::SaveData().GetNewFlag(level.m_name));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frameworks/common/TextLabels.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 
@@ -50,7 +51,7 @@ void SongButton::Initialize(std::function<void(SongButton&)> clicked, SongData c
                             const std::vector<UnlockItem>& unlocked) {
     m_clickCallback = std::move(clicked);
     song = std::move(chosen);
-    if (m_songName) m_songName->text = song.name;
+    Common::SetText(m_songName, song.name);
     const bool locked = !IsUnlocked(song, unlocked);
     if (m_locked) m_locked->SetActive(locked);
     if (const engine::Ref<engine::Button> button = object().GetComponent<engine::Button>())

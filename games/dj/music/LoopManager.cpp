@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frameworks/common/TextLabels.h"
 #include "games/dj/effects/EffectPanel.h"
 #include "games/dj/music/BarClock.h"
 #include "games/dj/music/LoopButton.h"
@@ -286,7 +287,7 @@ void LoopManager::OnUpdate() {
     sessionTime += engine::Time::Delta();
     if (SongFrequency() <= 0) return;
     const int beat = static_cast<int>(std::floor(BarClock::Beats(sampleTime, SongFrequency(), bpm)));
-    if (m_beatCounterText) m_beatCounterText->text = std::to_string(beat);
+    Common::SetText(m_beatCounterText, std::to_string(beat));
     if (beat != previousBeat) {
         beatTimer = 0;
         previousBeat = beat;

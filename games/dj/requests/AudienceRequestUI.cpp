@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "frameworks/common/TextLabels.h"
 #include "games/dj/requests/AudienceRequestFactory.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Tween.h"
@@ -122,7 +123,7 @@ void AudienceRequestUI::Show(const RequestSlot& slot, const std::vector<RequestS
 
 void AudienceRequestUI::ShowProgress(int count, float effectShare) {
     if (m_effectFill) m_effectFill->fillAmount = effectShare;
-    if (m_loopCounterText) m_loopCounterText->text = std::to_string(count);
+    Common::SetText(m_loopCounterText, std::to_string(count));
 }
 
 void AudienceRequestUI::Animate(const RequestSlot& slot) {

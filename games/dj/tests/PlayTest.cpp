@@ -75,6 +75,19 @@ void HushTheCrowd(rig::Rig& rig) {
 
 std::string SaveFile(rig::Rig& rig) { return engine::Files::Join(rig.dataFolder(), "vlmo_dronkle/Save.json"); }
 
+/// From a save in which the first level has two stars, through the menus to the level carousel.
+void ToTheCarousel(rig::Rig& rig) {
+    engine::Files::WriteText(SaveFile(rig), R"({"m_highScoresKeys":["Warm Up"],"m_highScoresValues":[2],)"
+                                            R"("m_playerCompletedIntro":true})");
+    rig.Launch("dj");
+    rig.Tap("Start");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.Tap("Performance");
+    rig.Tap("Swipe");
+    rig.RunUntilShown("Picture Warm Up");
+}
+
 std::vector<std::string> SessionFiles(rig::Rig& rig) {
     std::vector<std::string> files;
     const std::filesystem::path folder = std::filesystem::path(rig.dataFolder()) / "vlmo_dronkle/sessions";
@@ -423,15 +436,7 @@ TEST(Dj, AnEndlessGameCountsItsTimeUpAndTheCrowdAsksOnItsOwn) {
 
 TEST(Dj, TheCarouselSwipesToALevelAndATapOnTheMiddlePicturePlaysIt) {
     rig::Rig rig(Register);
-    engine::Files::WriteText(SaveFile(rig), R"({"m_highScoresKeys":["Warm Up"],"m_highScoresValues":[2],)"
-                                            R"("m_playerCompletedIntro":true})");
-    rig.Launch("dj");
-    rig.Tap("Start");
-    rig.RunUntilShown("Play");
-    rig.Tap("Play");
-    rig.Tap("Performance");
-    rig.Tap("Swipe");
-    rig.RunUntilShown("Picture Warm Up");
+    ToTheCarousel(rig);
     EXPECT_TRUE(rig.IsShown("PictureStar2")) << "the first level shows its two stars";
     EXPECT_FALSE(rig.IsShown("PictureStar3"));
     rig::ExpectWholeAndApart(rig,
@@ -645,15 +650,7 @@ TEST_P(MenuScreens, TheGalleryAndAJamsPanelSpreadOverTheScreen) {
 // Held upright, the carousel's picture grows to the width between its heading and Back, and still swipes and plays.
 TEST_P(MenuScreens, TheCarouselSpreadsOverTheScreen) {
     const engine::Vec2 screen = GetParam();
-    engine::Files::WriteText(SaveFile(rig), R"({"m_highScoresKeys":["Warm Up"],"m_highScoresValues":[2],)"
-                                            R"("m_playerCompletedIntro":true})");
-    rig.Launch("dj");
-    rig.Tap("Start");
-    rig.RunUntilShown("Play");
-    rig.Tap("Play");
-    rig.Tap("Performance");
-    rig.Tap("Swipe");
-    rig.RunUntilShown("Picture Warm Up");
+    ToTheCarousel(rig);
     rig.RunFor(0.5f);
     const std::vector<std::string> carousel{"Heading", "PictureName", "PictureStar1", "PictureStarPlace3", "Back"};
     rig::ExpectWholeAndApart(rig, carousel);

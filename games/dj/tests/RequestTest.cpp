@@ -55,6 +55,14 @@ TEST(RequestText, AnswersEachFaultWithItsMessages) {
 }
 
 struct Requests : testing::Test, rig::TestEngine {
+    /// A song at 120 beats a minute over eight bars of click, whose loops each last a bar.
+    static LoopManager& Loops(std::vector<AudioLoop> loops) {
+        LoopManager& manager = engine::SceneObject::Create("Loops").AddComponent<LoopManager>();
+        const auto clip = engine::AudioClip::Create("a", 96'000, 1, 48'000);
+        for (AudioLoop& loop : loops) loop.clip = clip;
+        manager.Setup({"one", 120, engine::AudioClip::Create("click", 96'000 * 8, 1, 48'000), std::move(loops)});
+        return manager;
+    }
     static AudienceRequestData Record(RequestTypeEnum type, std::string params) {
         return {CharacterEnum::TRISS, type, std::move(params), 0, 48'000};
     }
@@ -130,12 +138,8 @@ namespace Dj {
 namespace {
 
 TEST_F(Requests, AStoryRequestIsIssuedAtItsSampleAndScoredByTheZoneItsTimerReached) {
-    LoopManager& loops = engine::SceneObject::Create("Loops").AddComponent<LoopManager>();
-    const auto clip = engine::AudioClip::Create("a", 96'000, 1, 48'000);
-    loops.Setup({"one",
-                 120,
-                 engine::AudioClip::Create("click", 96'000 * 8, 1, 48'000),
-                 {{"drums", clip, AudioLoopType::DRUMS}, {"bass", clip, AudioLoopType::BASS}}});
+    LoopManager& loops =
+        Loops({{.name = "drums", .type = AudioLoopType::DRUMS}, {.name = "bass", .type = AudioLoopType::BASS}});
     AudienceRequestManager manager(2);
     manager.SetScoreZones({{0, {}, 300}, {0.5f, {}, 200}, {0.8f, {}, 100}});
     std::vector<int> earned;
@@ -172,12 +176,7 @@ TEST_F(Requests, AStoryRequestIsIssuedAtItsSampleAndScoredByTheZoneItsTimerReach
 }
 
 TEST_F(Requests, ARequestWithNoTimeLeftNeverFailsAndOnlyLoopEventsCanSatisfyIt) {
-    LoopManager& loops = engine::SceneObject::Create("Loops").AddComponent<LoopManager>();
-    const auto clip = engine::AudioClip::Create("a", 96'000, 1, 48'000);
-    loops.Setup({"one",
-                 120,
-                 engine::AudioClip::Create("click", 96'000 * 8, 1, 48'000),
-                 {{"drums", clip, AudioLoopType::DRUMS}}});
+    LoopManager& loops = Loops({{.name = "drums", .type = AudioLoopType::DRUMS}});
     AudienceRequestManager manager(2);
     manager.SetScoreZones({{0, {}, 300}});
     std::vector<CharacterEnum> satisfied;
@@ -201,12 +200,7 @@ TEST_F(Requests, ARequestWithNoTimeLeftNeverFailsAndOnlyLoopEventsCanSatisfyIt) 
 }
 
 TEST_F(Requests, ASlotsCounterMovesOnlyWhileItsRequestWaits) {
-    LoopManager& loops = engine::SceneObject::Create("Loops").AddComponent<LoopManager>();
-    const auto clip = engine::AudioClip::Create("a", 96'000, 1, 48'000);
-    loops.Setup({"one",
-                 120,
-                 engine::AudioClip::Create("click", 96'000 * 8, 1, 48'000),
-                 {{"drums", clip, AudioLoopType::DRUMS}}});
+    LoopManager& loops = Loops({{.name = "drums", .type = AudioLoopType::DRUMS}});
     AudienceRequestUI& ui = engine::SceneObject::Create("Slot").AddComponent<AudienceRequestUI>();
     ui.m_loopCounterText = engine::SceneObject::Create("Counter").AddComponent<engine::Text>();
     AudienceRequestManager manager(1);
@@ -240,12 +234,8 @@ TEST_F(Requests, ASlotsCounterMovesOnlyWhileItsRequestWaits) {
 }
 
 TEST_F(Requests, AnEndlessGameMakesUpRequestsFromTheSongAndWaitsForAFreeSlot) {
-    LoopManager& loops = engine::SceneObject::Create("Loops").AddComponent<LoopManager>();
-    const auto clip = engine::AudioClip::Create("a", 96'000, 1, 48'000);
-    loops.Setup({"one",
-                 120,
-                 engine::AudioClip::Create("click", 96'000 * 8, 1, 48'000),
-                 {{"drums", clip, AudioLoopType::DRUMS}, {"hit", clip, AudioLoopType::HIT, true}}});
+    LoopManager& loops = Loops({{.name = "drums", .type = AudioLoopType::DRUMS},
+                                {.name = "hit", .type = AudioLoopType::HIT, .oneShot = true}});
     AudienceRequestManager manager(1);
     EndlessRequestSettings settings;
     settings.m_minWaitTimer = settings.m_maxWaitTimer = 2;

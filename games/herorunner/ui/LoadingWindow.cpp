@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "frameworks/common/TextLabels.h"
 #include "frameworks/vyk/audio/AudioManager.h"
 
 namespace Kestro {
@@ -32,7 +33,7 @@ void LoadingWindow::OnStart() { SetPlayVolume(kSilent); }
 
 void LoadingWindow::SetProgress(float progress) {
     if (progressBar) progressBar->fillAmount = progress;
-    if (progressText) progressText->text = fmt::format("{:.0f}%", progress * 100);
+    Common::SetText(progressText, fmt::format("{:.0f}%", progress * 100));
 }
 
 void LoadingWindow::WindowClosed() {

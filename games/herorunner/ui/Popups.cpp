@@ -9,6 +9,7 @@
 #include "platform/core/PerLaunch.h"
 #include "platform/core/Time.h"
 
+#include "frameworks/common/TextLabels.h"
 #include "games/herorunner/cameras/KestroCamera.h"
 #include "games/herorunner/hero/Kestro.h"
 #include "games/herorunner/level/LevelManager.h"
@@ -66,8 +67,8 @@ void Deliver(Pending<Popup>& pending, Popup& popup) {
 
 void Fill(engine::Ref<engine::Text> title, engine::Ref<engine::Text> message, const std::string& t,
           const std::string& m) {
-    if (title) title->text = t;
-    if (message) message->text = m;
+    Common::SetText(title, t);
+    Common::SetText(message, m);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/core/Time.h"
 #include "platform/scene/SceneObject.h"
 
+#include "frameworks/common/TextLabels.h"
 #include "games/herorunner/hero/KestroHealth.h"
 #include "games/herorunner/level/LevelManager.h"
 
@@ -112,7 +113,7 @@ void ResultWindow::OnStart() {
     for (const engine::Ref<engine::SceneObject>& decoration : energyObjects) {
         if (decoration) decoration->SetActive(false);
     }
-    if (energyLabel) energyLabel->text = "0";
+    Common::SetText(energyLabel, "0");
     if (confirmButton) confirmButton->SetActive(false);
 }
 
@@ -156,7 +157,7 @@ engine::Routine ResultWindow::CountEnergy(float delay) {
     for (int current = 0; current < total;) {
         current =
             std::min(total, current + static_cast<int>(energyIncrementCurve.Evaluate(currentCurveTimer / curveTime)));
-        if (energyLabel) energyLabel->text = engine::Strings::Of(current);
+        Common::SetText(energyLabel, engine::Strings::Of(current));
         currentCurveTimer += engine::Time::Delta();
         co_await engine::NextFrame();
     }

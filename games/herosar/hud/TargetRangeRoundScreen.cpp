@@ -1,5 +1,6 @@
 #include "games/herosar/hud/TargetRangeRoundScreen.h"
 
+#include "frameworks/common/TextLabels.h"
 #include "games/herosar/session/Lists.h"
 #include "games/herosar/session/SharedUtilities.h"
 #include "platform/core/Type.h"
@@ -21,7 +22,7 @@ void TargetRangeRoundScreen::Describe(Type<TargetRangeRoundScreen>& type) {
 }
 
 void TargetRangeRoundScreen::SetCountdown(const std::string& value) {
-    if (const Ref<Text> number = At(countdownTexts, curCountdownText)) number->text = value;
+    Common::SetText(At(countdownTexts, curCountdownText), value);
 }
 
 void TargetRangeRoundScreen::PulseCountdown() {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "container/Debug.h"
+#include "frameworks/common/TextLabels.h"
 #include "games/herosar/range/TargetRangeControl.h"
 #include "games/herosar/session/Lists.h"
 #include "games/herosar/session/Picks.h"
@@ -46,7 +47,7 @@ void RangeAim::Start() {
 void RangeAim::Update() {
     const auto aimHit =
         Physics::Raycast(control.GetActiveCamera().ScreenPointToRay(Screen::Size() / 2), kAimMetres, kSolids);
-    if (control.debugText) control.debugText->text = aimHit ? aimHit->object().name() : "(nothing)";
+    Common::SetText(control.debugText, aimHit ? aimHit->object().name() : "(nothing)");
     if (aimHit) {
         AimAt(aimHit->object().GetComponent<TargetRangeTarget>());
     } else if (locked && !locked->IsDown() && !locked->isPenalty && IsLockNearCenter()) {

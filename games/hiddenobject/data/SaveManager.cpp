@@ -55,8 +55,6 @@ namespace {
 
 using Pavo::AppLog;
 
-constexpr std::string_view kDamaged = "Saved data corrupted or out of date. Resetting.";
-
 engine::PerLaunch<engine::Ref<SaveManager>> current;
 
 /// One pair of the record and the data manager.
@@ -97,8 +95,7 @@ int ReadInt(std::string_view text) {
 }  // namespace
 
 SaveManager::SaveManager()
-    : m_saved(std::string(SAVE_FILE_NAME), DATA_VERSION, [] { return SaveObject(DATA_VERSION); },
-              {.damaged = kDamaged}) {
+    : m_saved(std::string(SAVE_FILE_NAME), DATA_VERSION, [] { return SaveObject(DATA_VERSION); }, kSaveWarnings) {
     *current = *this;
     if (!m_saved.Read([this](SaveObject& saved) { return TryLoad(saved); })) ResetData();
 }
@@ -111,7 +108,7 @@ std::string SaveManager::TryLoad(SaveObject& saved) {
         return {};
     } catch (const std::exception& error) {
         // The file was whole, yet a list in it is not one: start over rather than keep half of it, and keep the file.
-        AppLog::Warn(std::string(kDamaged) + " " + error.what());
+        AppLog::Warn(std::string(kSaveWarnings.damaged) + " " + error.what());
         DataManager::Reset();
         return error.what();
     }
@@ -125,13 +122,9 @@ void SaveManager::Free() {
 }
 
 std::optional<SaveObject> SaveManager::Load(std::string_view fileName) {
-    std::optional<SaveObject> saved = Pavo::SaveRecord::Read<SaveObject>(fileName, kDamaged);
+    std::optional<SaveObject> saved = SaveFiles::Load(fileName);
     if (saved) saved->FixValues();
     return saved;
-}
-
-void SaveManager::Save(const SaveObject& record, std::string_view fileName) {
-    Pavo::SaveRecord::Write(fileName, record);
 }
 
 void SaveManager::SaveNow() {

@@ -39,6 +39,8 @@ namespace TrvHidden {
 
 using Korvane::TrvHidden::Game::Data::SaveObject;
 
+inline constexpr Pavo::SaveWarnings kSaveWarnings{.damaged = "Saved data corrupted or out of date. Resetting."};
+
 /// The player's progress in "_save_tobbin_.dat": read once when the game's content has loaded, written whole on every
 /// save request. A file that is missing, damaged or of another version is replaced by a fresh one, and the progress
 /// starts over; a damaged one is set aside first. Writing goes through a temporary file, so a failed write leaves the
@@ -46,7 +48,7 @@ using Korvane::TrvHidden::Game::Data::SaveObject;
 ///
 ///     DataManager::progress().hiddenTobbins.at(50) = 1;
 ///     SaveManager::instance()->Save();
-class SaveManager final : public engine::Object {
+class SaveManager final : public engine::Object, public Pavo::SaveFiles<SaveObject, kSaveWarnings> {
 public:
     static constexpr std::string_view SAVE_FILE_NAME = "_save_tobbin_.dat";
     static constexpr int DATA_VERSION = 4;
@@ -64,8 +66,9 @@ public:
     void ResetData();
     void Free();
 
+    /// A file's record, with its values mended as the game's own are.
     static std::optional<SaveObject> Load(std::string_view fileName);
-    static void Save(const SaveObject& record, std::string_view fileName);
+    using SaveFiles::Save;
 
     /// "0-1;1-1;2-2;0" for 1, 1, 2.
     static std::string SaveIntArray(const std::vector<int>& values);

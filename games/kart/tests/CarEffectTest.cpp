@@ -45,7 +45,9 @@ engine::Json Effects() {
 class CarEffects : public testing::KartsOnTheRing {
 protected:
     CarEffects() {
-        testing::KartConfig values = race.kart;
+        engine::Json common = Tumbling();
+        common.Set("turboCoinsRequired", 5);
+        testing::KartConfig values = Values(common);
         const engine::Json records = Effects();
         engine::Json full = engine::Json::Array();
         for (std::size_t i = 0; i < records.size(); ++i) {
@@ -53,12 +55,6 @@ protected:
             full.Add(record.Merge(records[i]));
         }
         values.config.Set("carEffects", full);
-        engine::Json common = values.config.At("vehicleCommon");
-        common.Merge(testing::DrivingValues());
-        common.Set("turboCoinsRequired", 5);
-        common.Set("speedAfterTumble", 0.5f);
-        common.Set("tumbleDuration", 1);
-        values.config.Set("vehicleCommon", common);
         config.emplace(values.Build());
     }
     /// A computer's kart: the child's plays sounds, and the tests have none.

@@ -75,7 +75,7 @@ TEST(TimedPath, EasesEachTravel) {
 class Hazards : public testing::KartsOnTheRing {
 protected:
     Hazards() {
-        testing::KartConfig values = race.kart;
+        testing::KartConfig values = Values(Tumbling());
         values.config.Set("carEffects", engine::Json::Parse(R"([
             {"effectId": "Mirror", "duration": 5, "invincible": true, "strongBoost": false,
              "affectsInvulnerable": false},
@@ -85,11 +85,6 @@ protected:
              "strongBoost": false, "affectsInvulnerable": false},
             {"effectId": "OilSlip", "duration": 1, "slipFactor": 3, "invincible": false, "strongBoost": false,
              "affectsInvulnerable": false}])"));
-        engine::Json common = values.config.At("vehicleCommon");
-        common.Merge(testing::DrivingValues());
-        common.Set("speedAfterTumble", 0.5f);
-        common.Set("tumbleDuration", 1);
-        values.config.Set("vehicleCommon", common);
         config.emplace(values.Build());
     }
     EditorDynamicHazard& Marker(DynamicPoints path, float at) {

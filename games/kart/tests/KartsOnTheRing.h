@@ -7,6 +7,7 @@
 
 #include "games/kart/race/data/ConfigZazuvIvadad.h"
 #include "games/kart/race/input/VehicleInput.h"
+#include "games/kart/tests/KartConfig.h"
 #include "games/kart/tests/KartModel.h"
 #include "games/kart/tests/RaceTrack.h"
 #include "games/kart/world/vehicle/Vehicle.h"
@@ -18,6 +19,18 @@ namespace Zipwick::testing {
 class KartsOnTheRing : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.f / 60;
+
+    /// The shared kart values of the fixtures whose karts tumble.
+    static engine::Json Tumbling() { return {{"speedAfterTumble", 0.5f}, {"tumbleDuration", 1}}; }
+
+    /// The ring's racing values with `common` over their shared kart values, for a fixture to change further and
+    /// build into `config`.
+    KartConfig Values(const engine::Json& common = engine::Json::Object()) const {
+        KartConfig values = race.kart;
+        engine::Json shared = values.config.At("vehicleCommon");
+        values.config.Set("vehicleCommon", shared.Merge(common));
+        return values;
+    }
 
     Vehicle& MakeKart(engine::SceneObject& model, const char* racer = "Bofflin", bool player = false,
                       UpgradeData upgrades = {}) {

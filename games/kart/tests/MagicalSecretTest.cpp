@@ -1,9 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "games/kart/race/data/Settings.h"
-#include "games/kart/race/input/VehicleInput.h"
 #include "games/kart/tests/KartModel.h"
-#include "games/kart/tests/RaceTrack.h"
+#include "games/kart/tests/KartsOnTheRing.h"
 #include "games/kart/world/track/MagicalSecretTriggers.h"
 #include "games/kart/world/track/Pickable.h"
 #include "games/kart/world/vehicle/Vehicle.h"
@@ -12,12 +11,11 @@
 namespace Zipwick {
 namespace {
 
-constexpr float kStep = 1.f / 60;
-
 /// The child's kart and a computer's on a ring, and the scenery of a secret that they drive through.
-class MagicalSecrets : public ::testing::Test {
+class MagicalSecrets : public testing::KartsOnTheRing {
 protected:
-    MagicalSecrets() : config(race.kart.Build()) {
+    MagicalSecrets() {
+        config.emplace(race.kart.Build());
         // The child's kart chimes for its tokens and coins, and a test registers no sounds.
         race.test.log.AllowError("Sound not registered");
         race.test.log.AllowError("PlaySound() - index out of range");
@@ -25,19 +23,14 @@ protected:
     }
 
     Vehicle& Make(bool isPlayer) { return Make(isPlayer, testing::KartModel(isPlayer ? "Player" : "Kart")); }
-    Vehicle& Make(bool isPlayer, engine::SceneObject& model) {
-        const DataVehicle& data = *config.GetDataVehicle("Bofflin");
-        karts.push_back(engine::MakeOwned<Vehicle>(*race.track, config, model, input, data, isPlayer, UpgradeData{}));
-        karts.back()->Init();
-        return *karts.back();
-    }
+    Vehicle& Make(bool isPlayer, engine::SceneObject& model) { return MakeKart(model, "Bofflin", isPlayer); }
     /// Drives the kart over the finish line once.
     void CrossTheLine(Vehicle& kart) {
         const int before = kart.Lap();
         kart.Distance(race.track->TotalLapDistance() - 0.5f);
         for (int step = 0; step < 60 && kart.Lap() == before; ++step) {
             kart.ToMaxSpeed();
-            kart.Update(kStep);
+            kart.Update(kFrame);
         }
         ASSERT_EQ(kart.Lap(), before + 1);
     }
@@ -55,11 +48,6 @@ protected:
         for (const auto& [part, active] : parts) group.AddChild(part).SetActive(active);
         return group;
     }
-
-    testing::RaceTrack race;
-    ConfigZazuvIvadad config;
-    AIInput input;
-    std::vector<engine::Owned<Vehicle>> karts;
 };
 
 TEST_F(MagicalSecrets, TheDoorOpensOnceForTheChildsKartWithAFullSetOfTokens) {

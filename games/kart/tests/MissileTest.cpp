@@ -24,7 +24,7 @@ constexpr float kStep = 1.f / 60;
 class Missiles : public testing::KartsOnTheRing {
 protected:
     Missiles() {
-        testing::KartConfig values = race.kart;
+        testing::KartConfig values = Values(Tumbling());
         values.config.Set("carEffects", engine::Json::Parse(R"([
             {"effectId": "Mirror", "duration": 5, "invincible": true, "strongBoost": false,
              "affectsInvulnerable": false},
@@ -32,11 +32,6 @@ protected:
              "affectsInvulnerable": false},
             {"effectId": "HookshotAfterHit", "duration": 3, "addMaxSpeed": 6, "invincible": false,
              "strongBoost": false, "affectsInvulnerable": false}])"));
-        engine::Json common = values.config.At("vehicleCommon");
-        common.Merge(testing::DrivingValues());
-        common.Set("speedAfterTumble", 0.5f);
-        common.Set("tumbleDuration", 1);
-        values.config.Set("vehicleCommon", common);
         config.emplace(values.Build());
         projectile.halfWidth = projectile.frontLength = projectile.backLength = 0.5f;
     }

@@ -1118,10 +1118,12 @@ TEST_F(KartPlay, DropsTheAvatarsOfABoardNoLongerShown) {
     ASSERT_TRUE(board);
     engine::SceneObject& row = *board->Item(0)->gameObject();
     ASSERT_EQ(rig.TextOf(Below(row, "mcGuiUsername01")), "Ada");
-    const std::vector<rig::ServedRequest> asked = rig.server.requests();
-    ASSERT_TRUE(std::ranges::any_of(asked, [](const rig::ServedRequest& request) {
-        return request.path == "/faces/ada.png";
-    })) << "Ada's picture is on its way";
+    // The loopback server hears of the request on a thread of its own, in real time.
+    const auto asked = [&] {
+        return std::ranges::any_of(rig.server.requests(),
+                                   [](const rig::ServedRequest& request) { return request.path == "/faces/ada.png"; });
+    };
+    ASSERT_TRUE(rig.TryRunUntil(asked, 5)) << "Ada's picture is on its way";
 
     // Before Ada's picture, a new board of the track comes, whose first entry has none.
     Settings::instance()->leaderboards["oval"] = DataScores{.updated = "later",

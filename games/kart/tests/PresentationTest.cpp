@@ -68,16 +68,10 @@ TEST(FloorEffects, CountEachKindOfPatchAndNeverBelowNone) {
 class Presentation : public testing::KartsOnTheRing {
 protected:
     Presentation() {
-        testing::KartConfig values = race.kart;
-        engine::Json common = values.config.At("vehicleCommon");
-        common.Merge(testing::DrivingValues());
-        common.Merge(engine::Json{{"mudMaxSpeedFactor", 0.5f},
-                                  {"iceTurnTimeMultiplier", 2},
-                                  {"voCooldownTime", 3},
-                                  {"voCooldownTimeAI", 6},
-                                  {"tumbleDuration", 1},
-                                  {"speedAfterTumble", 0.5f}});
-        values.config.Set("vehicleCommon", common);
+        engine::Json common = Tumbling();
+        common.Merge(engine::Json{
+            {"mudMaxSpeedFactor", 0.5f}, {"iceTurnTimeMultiplier", 2}, {"voCooldownTime", 3}, {"voCooldownTimeAI", 6}});
+        testing::KartConfig values = Values(common);
         values.config.Set("carEffects", engine::Json::Parse(R"([
             {"effectId": "TurboBoost", "duration": 1, "addMaxSpeed": 8, "strongBoost": false, "invincible": false,
              "affectsInvulnerable": false},
@@ -139,10 +133,7 @@ TEST_F(Presentation, ALookShowsItsWholePartWhenItsParticlesSitBelowIt) {
     engine::SceneObject& dust = model.AddChild("FxDustL");
     dust.AddChild("Puff").AddComponent<engine::ParticleSystem>(
         [](engine::ParticleSystem& system) { system.loop = true; });
-    karts.push_back(engine::MakeOwned<Vehicle>(*race.track, *config, model, input, *config->GetDataVehicle("Bofflin"),
-                                               false, UpgradeData{}));
-    Vehicle& kart = *karts.back();
-    kart.Init();
+    Vehicle& kart = MakeKart(model);
     EXPECT_FALSE(dust.activeSelf()) << "hidden until its rule holds";
     HazardFloor mud(race.track->rails(), nullptr, 2, 2, 2, 10, 0, Path::Mud);
     mud.StartCollision(kart);

@@ -27,16 +27,12 @@ constexpr float kTrickBeforeTheEnd = 3, kTrickTime = 0.5f;
 class Solids : public testing::KartsOnTheRing {
 protected:
     Solids() {
-        testing::KartConfig values = race.kart;
+        testing::KartConfig values = Values({{"maxDistBeforeJump", kTrickBeforeTheEnd}, {"airtrickTime", kTrickTime}});
         values.config.Set("carEffects", engine::Json::Parse(R"([
             {"effectId": "Mirror", "duration": 5, "invincible": true, "strongBoost": false,
              "affectsInvulnerable": false},
             {"effectId": "AirTrickBoost", "duration": 1, "addMaxSpeed": 5, "invincible": false, "strongBoost": false,
              "affectsInvulnerable": false}])"));
-        engine::Json common = values.config.At("vehicleCommon");
-        common.Merge(testing::DrivingValues());
-        common.Merge({{"maxDistBeforeJump", kTrickBeforeTheEnd}, {"airtrickTime", kTrickTime}});
-        values.config.Set("vehicleCommon", common);
         config.emplace(values.Build());
     }
     const TrackRails& rails() const { return race.track->rails(); }

@@ -1,35 +1,19 @@
 #include <gmock/gmock.h>
 
-#include "games/kart/race/input/VehicleInput.h"
 #include "games/kart/tests/KartModel.h"
-#include "games/kart/tests/RaceTrack.h"
+#include "games/kart/tests/KartsOnTheRing.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 
 namespace Zipwick {
 namespace {
 
-using testing::RaceTrack;
-
-constexpr float kStep = 1.f / 60;
-
-class Kart : public ::testing::Test {
+/// Karts of the ring's own values, with no push in the bends.
+class Kart : public testing::KartsOnTheRing {
 protected:
-    /// A computer's kart, by default: the child's screeches, and the tests have no sounds.
-    Vehicle& Make(bool player = false) {
-        const DataVehicle& data = *race.common->GetDataVehicle("Bofflin");
-        engine::SceneObject& model = testing::KartModel();
-        karts.push_back(
-            engine::MakeOwned<Vehicle>(*race.track, *race.common, model, input, data, player, UpgradeData{}));
-        karts.back()->Init();
-        return *karts.back();
-    }
-    void Run(Vehicle& kart, float seconds) {
-        for (float t = 0; t < seconds; t += kStep) kart.Update(kStep);
-    }
+    Kart() { config.emplace(race.kart.Build()); }
 
-    RaceTrack race{16, 100, 0};  // no push in the bends
-    AIInput input;
-    std::vector<engine::Owned<Vehicle>> karts;
+    /// A computer's kart, by default: the child's screeches, and the tests have no sounds.
+    Vehicle& Make(bool player = false) { return MakeKart(testing::KartModel(), "Bofflin", player); }
 };
 
 TEST_F(Kart, TurnsAtFullYawWithinItsYawTimeWhateverTheInputsSize) {
@@ -39,7 +23,7 @@ TEST_F(Kart, TurnsAtFullYawWithinItsYawTimeWhateverTheInputsSize) {
         kart.ResetState(false);
         kart.currentSpeed = 10;
         input.horizontalInput = steer;
-        Run(kart, 0.07f + kStep);
+        Run(kart, 0.07f + kFrame);
         EXPECT_EQ(kart.CarYaw(), Vehicle::CAR_NORMAL_YAW) << steer;
     }
     // In the air the input is ignored, and the yaw relaxes.
@@ -83,10 +67,10 @@ TEST_F(Kart, DriftsAfterHoldingOneWayAndEndsTheDriftWhenTheWayChanges) {
     Vehicle& kart = Make();
     kart.currentSpeed = 10;
     input.horizontalInput = -1;
-    Run(kart, race.common->VehicleCommon().timeForDrift + 0.1f);
+    Run(kart, config->VehicleCommon().timeForDrift + 0.1f);
     EXPECT_TRUE(kart.HasDrift1Fx() || kart.HasDrift2Fx());
     input.horizontalInput = 1;
-    Run(kart, kStep * 2);
+    Run(kart, kFrame * 2);
     EXPECT_FALSE(kart.HasDrift1Fx() || kart.HasDrift2Fx());
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frameworks/common/TextLabels.h"
 #include "platform/core/Time.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -70,7 +71,7 @@ void UILoadingBar::SetFillAmount(float amount) {
 
 void UILoadingBar::ShowErrorMessage(const std::string& message) {
     for (const engine::Ref<engine::Text>& line : {_loadingMessageFill, _loadingMessageEmpty})
-        if (line) line->text = message;
+        Common::SetText(line, message);
 }
 
 void UILoadingBar::OnUpdate() {

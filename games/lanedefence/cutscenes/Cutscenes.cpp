@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "container/Debug.h"
+#include "frameworks/common/TextLabels.h"
 #include "games/lanedefence/app/GameController.h"
 #include "games/lanedefence/app/GameData.h"
 #include "games/lanedefence/map/LevelMarker.h"
@@ -80,7 +81,7 @@ void CutsceneController::PlayScene(PlayableSequence& sequence) {
     _currentScene = sequence;
     sequence.object().SetActive(true);
     sequence.PlaySequence();
-    if (_debugText) _debugText->text = sequence.object().name();
+    Common::SetText(_debugText, sequence.object().name());
     _isPlaying = true;
 }
 

@@ -1,5 +1,6 @@
 #include "games/lanedefence/map/LevelMarker.h"
 
+#include "frameworks/common/TextLabels.h"
 #include "games/lanedefence/app/GameController.h"
 #include "games/lanedefence/app/GameData.h"
 #include "games/lanedefence/map/ScrollHandler.h"
@@ -65,7 +66,7 @@ void LevelMarker::SetLevel(engine::Ref<LevelData> level) {
     if (!level) return;
     _level = level;
     object().SetName("LevelMarker - " + engine::Strings::Of(level->_levelNumber));
-    if (_markerLabel) _markerLabel->text = engine::Strings::Of(level->_levelNumber);
+    Common::SetText(_markerLabel, engine::Strings::Of(level->_levelNumber));
     SetColor();
     EnableBossMarker(level->_isBossLevel);
     const engine::Ref<GameData> data = engine::FindComponent<GameData>();

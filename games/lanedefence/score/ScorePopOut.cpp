@@ -1,5 +1,6 @@
 #include "games/lanedefence/score/ScorePopOut.h"
 
+#include "frameworks/common/TextLabels.h"
 #include "games/lanedefence/effects/VFXPlayers.h"
 #include "platform/core/Strings.h"
 #include "platform/core/Time.h"
@@ -20,7 +21,7 @@ void ScorePopOut::Describe(engine::Type<ScorePopOut>& type) {
 
 void ScorePopOut::Initialize(engine::Ref<ParticleAttractor> attractor, int score) {
     if (!_textMesh) _textMesh = object().GetComponentInChildren<engine::TextMesh>();
-    if (_textMesh) _textMesh->text = engine::Strings::Of(score);
+    Common::SetText(_textMesh, engine::Strings::Of(score));
     startY = transform().position().y;
     age = 0;
     if (!_particleEffect || !attractor) return;

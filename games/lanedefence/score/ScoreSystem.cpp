@@ -1,6 +1,7 @@
 #include "games/lanedefence/score/ScoreSystem.h"
 
 #include "container/Platform.h"
+#include "frameworks/common/TextLabels.h"
 #include "games/lanedefence/effects/VFXPlayers.h"
 #include "games/lanedefence/enemies/EnemyActor.h"
 #include "games/lanedefence/enemies/EnemyData.h"
@@ -44,7 +45,7 @@ void ScoreSystem::InitializeSystem(GameSession& session) {
 
 void ScoreSystem::StartSystem(GameSession&) {
     EventUpdateProgress.Raise(0.f);
-    if (_textScoreTracker) _textScoreTracker->text = "0";
+    Common::SetText(_textScoreTracker, "0");
 }
 
 void ScoreSystem::ShutdownSystem(GameSession&) {
@@ -66,7 +67,7 @@ void ScoreSystem::OnEnemyDeath(EnemyActor& enemy) {
 
 void ScoreSystem::AddScore(int points) {
     const bool reachedNow = tally.Add(points);
-    if (_textScoreTracker) _textScoreTracker->text = engine::Strings::Of(tally.current());
+    Common::SetText(_textScoreTracker, engine::Strings::Of(tally.current()));
     EventUpdateProgress.Raise(tally.Progress());
     EventScoreAdded.Raise();
     if (reachedNow) EventScoreReached.Raise();

@@ -1,6 +1,7 @@
 #include "games/lanedefence/screens/MenuScreens.h"
 
 #include "container/Debug.h"
+#include "frameworks/common/TextLabels.h"
 #include "games/lanedefence/app/GameData.h"
 #include "games/lanedefence/audio/GameAudio.h"
 #include "games/lanedefence/cutscenes/Cutscenes.h"
@@ -238,8 +239,6 @@ void UILabelNumber::Describe(engine::Type<UILabelNumber>& type) {
     type.Field("_textValue", &UILabelNumber::_textValue).Method("UpdateValue", &UILabelNumber::UpdateValue);
 }
 
-void UILabelNumber::UpdateValue(float value) {
-    if (_textValue) _textValue->text = engine::Strings::Of(value);
-}
+void UILabelNumber::UpdateValue(float value) { Common::SetText(_textValue, engine::Strings::Of(value)); }
 
 }  // namespace Wobbletons

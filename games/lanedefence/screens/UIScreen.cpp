@@ -1,6 +1,7 @@
 #include "games/lanedefence/screens/UIScreen.h"
 
 #include "container/Debug.h"
+#include "frameworks/common/TextLabels.h"
 #include "games/lanedefence/app/GameController.h"
 #include "games/lanedefence/app/GameData.h"
 #include "games/lanedefence/progress/StoredProgress.h"
@@ -138,9 +139,7 @@ void UICheatButton::Toggle() {
     Show();
 }
 
-void UICheatButton::Show() {
-    if (_cheatText) _cheatText->text = _isActive ? "Cheat ON" : "Cheat OFF";
-}
+void UICheatButton::Show() { Common::SetText(_cheatText, _isActive ? "Cheat ON" : "Cheat OFF"); }
 
 void CheatMarker::OnStart() {
     if (engine::StoredSettings::GetInt(StoredProgress::Key(kCheatKey)) == 0) engine::Destroy(object());
@@ -153,7 +152,7 @@ void UIVersion::Describe(engine::Type<UIVersion>& type) { type.Field("_text", &U
 void UIVersion::OnStart() {
     if (!_text) _text = GetComponent<engine::Text>();
     const engine::Ref<GameData> data = engine::FindComponent<GameData>();
-    if (_text && data) _text->text = data->_version;
+    if (data) Common::SetText(_text, data->_version);
 }
 
 void UIClearCacheButton::Describe(engine::Type<UIClearCacheButton>& type) {
@@ -167,7 +166,7 @@ void UIClearCacheButton::OnPress() {
     if (++_counter <= _counterToActivate) return;
     _counter = 0;
     StoredProgress::EraseAll();
-    if (_cheatText) _cheatText->text = "Cache Cleared";
+    Common::SetText(_cheatText, "Cache Cleared");
 }
 
 }  // namespace Wobbletons

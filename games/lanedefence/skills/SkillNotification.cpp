@@ -1,5 +1,6 @@
 #include "games/lanedefence/skills/SkillNotification.h"
 
+#include "frameworks/common/TextLabels.h"
 #include "games/lanedefence/heroes/CharacterData.h"
 #include "games/lanedefence/map/LevelMarker.h"
 #include "games/lanedefence/skills/SkillData.h"
@@ -84,8 +85,8 @@ void UISkillNotification::Show(const SkillNotificationItem& item) {
     }
     if (!item.skillData) return;
     if (_skillIcon) _skillIcon->sprite = item.skillData->_icon;
-    if (_textSkillName) _textSkillName->text = item.skillData->_skillName;
-    if (_textSkillMessage) _textSkillMessage->text = item.isNew ? "Unlocked!" : "Level Up!";
+    Common::SetText(_textSkillName, item.skillData->_skillName);
+    Common::SetText(_textSkillMessage, item.isNew ? "Unlocked!" : "Level Up!");
 }
 
 void UISkillNotification::StopAnimation() {

@@ -1,5 +1,6 @@
 #include "games/match3/dialogues/DialogueController.h"
 
+#include "frameworks/common/TextLabels.h"
 #include "games/match3/characters/CharacterController.h"
 #include "platform/scene/RectTransform.h"
 
@@ -42,12 +43,10 @@ void DialogueController::UpdateSpeakerTitle(const std::string& name, bool isRigh
     const engine::Ref<engine::SceneObject>& shown = isRight ? m_rightSpeakerLabel : m_leftSpeakerLabel;
     if (m_rightSpeakerLabel) m_rightSpeakerLabel->SetActive(isRight);
     if (m_leftSpeakerLabel) m_leftSpeakerLabel->SetActive(!isRight);
-    if (const engine::Ref<engine::Text> label = LabelIn(shown)) label->text = name;
+    Common::SetText(LabelIn(shown), name);
 }
 
-void DialogueController::UpdateDialogueText(const std::string& text) {
-    if (m_dialogueText) m_dialogueText->text = text;
-}
+void DialogueController::UpdateDialogueText(const std::string& text) { Common::SetText(m_dialogueText, text); }
 
 void DialogueController::UpdateCharacterPose(CharacterController& character, PoseId pose, MoodId mood) {
     character.SetPose(pose);

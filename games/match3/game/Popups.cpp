@@ -4,6 +4,7 @@
 
 #include "container/Debug.h"
 #include "frameworks/appshell/bundles/VarnelBundleManager.h"
+#include "frameworks/common/TextLabels.h"
 #include "games/match3/content/ContentTables.h"
 #include "games/match3/entry/EntryButtons.h"
 #include "games/match3/entry/LevelRules.h"
@@ -137,7 +138,7 @@ void StartGamePopup::Describe(engine::Type<StartGamePopup>& type) {
 
 void StartGamePopup::LoadLevelData(int level) {
     numLevel = level;
-    if (levelText) levelText->text = Content().uiStrings.getUiString("LEVEL") + " " + std::to_string(level);
+    Common::SetText(levelText, Content().uiStrings.getUiString("LEVEL") + " " + std::to_string(level));
     if (const std::optional<Level> record = LoadLevel(level)) ShowGoals(*record);
 }
 
@@ -165,8 +166,8 @@ void StartGamePopup::ShowGoals(const Level& level) {
     SetShown(scoreGoalGroup, hasScore && !scoreOnly);
     SetShown(scoreGoalOnlyItem, scoreOnly);
     const std::string target = hasScore ? std::to_string(score->amount) : std::string();
-    if (scoreGoalAmountText) scoreGoalAmountText->text = target;
-    if (scoreGoalOnlyItemText) scoreGoalOnlyItemText->text = target;
+    Common::SetText(scoreGoalAmountText, target);
+    Common::SetText(scoreGoalOnlyItemText, target);
     const engine::Ref<engine::SceneObject>& place = hasScore ? playButtonPositionScore : playButtonPositionNoScore;
     if (playButton && place) playButton->rect().SetAnchoredPosition(place->rect().anchoredPosition());
 }
@@ -187,8 +188,8 @@ void WinPopup::Show(int level, const std::string& goals, int score, int coins, i
 void LosePopup::Describe(engine::Type<LosePopup>& type) { type.Base<Popup>().Field("loseText", &LosePopup::loseText); }
 
 void LosePopup::Show(int level, const std::string& goals) {
-    if (loseText)
-        loseText->text = goals.empty() ? fmt::format("Level {}", level) : fmt::format("Level {}\n{}", level, goals);
+    Common::SetText(loseText,
+                    goals.empty() ? fmt::format("Level {}", level) : fmt::format("Level {}\n{}", level, goals));
 }
 
 void SettingsPopup::Describe(engine::Type<SettingsPopup>& type) {
@@ -208,7 +209,7 @@ void EarnCoinsPopup::Describe(engine::Type<EarnCoinsPopup>& type) {
 
 void EarnCoinsPopup::OnStart() {
     Popup::OnStart();
-    if (numCoinsText) numCoinsText->text = std::to_string(VarnelSave().Coins());
+    Common::SetText(numCoinsText, std::to_string(VarnelSave().Coins()));
 }
 
 void GoToMatch3::Describe(engine::Type<GoToMatch3>& type) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frameworks/common/TextLabels.h"
 #include "games/match3/content/ContentTables.h"
 #include "games/match3/entry/EntryButtons.h"
 #include "games/match3/entry/VarnelSave.h"
@@ -67,7 +68,7 @@ std::string LocationSelect::TitleText() const { return m_title ? m_title->text :
 
 void LocationSelect::SetTitleText(const std::string& title) {
     m_titleText = title;
-    if (m_title) m_title->text = title;
+    Common::SetText(m_title, title);
 }
 
 void LocationImageComponents::Describe(engine::Type<LocationImageComponents>& type) {

@@ -1,5 +1,6 @@
 #include "games/match3/tasks/TaskListController.h"
 
+#include "frameworks/common/TextLabels.h"
 #include "games/match3/content/ContentTables.h"
 #include "games/match3/dialogues/DialoguePopupController.h"
 #include "games/match3/entry/VarnelSave.h"
@@ -141,8 +142,8 @@ void TaskListItemController::Describe(engine::Type<TaskListItemController>& type
 
 void TaskListItemController::SetTaskData(const std::string& hotspotId, engine::Ref<engine::Sprite>,
                                          const std::string& description, int cost) {
-    if (m_taskDescriptionText) m_taskDescriptionText->text = description;
-    if (m_taskCostText) m_taskCostText->text = std::to_string(cost);
+    Common::SetText(m_taskDescriptionText, description);
+    Common::SetText(m_taskCostText, std::to_string(cost));
     SetShown(m_newIcon, !VarnelSave().IsHotspotSeen(hotspotId));
     TaskCost = cost;
     TaskId = hotspotId;

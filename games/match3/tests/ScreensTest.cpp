@@ -28,6 +28,18 @@ void LaunchWithTheStudioOpen(rig::Rig& rig, bool boardLessonSeen = true) {
     save.SetLocation(static_cast<int>(LocationId::BRISAS_STUDIO));
 }
 
+/// Launched with the studio open and the board's lesson still to come, from the home screen through the hub into the
+/// studio, until its HUD shows.
+void EnterTheStudioBeforeTheBoardLesson(rig::Rig& rig) {
+    LaunchWithTheStudioOpen(rig, false);
+    rig.Tap("Play");
+    rig.RunUntilScene("LocationHub");
+    rig.RunFor(0.5f);
+    rig.Tap("CardPicture");
+    rig.RunUntilScene("BRISAS_STUDIO");
+    rig.RunUntilShown("TaskListButton");
+}
+
 struct Screens : testing::TestWithParam<engine::Vec2> {
     Screens() { rig.host.landscape = GetParam().x > GetParam().y; }
 
@@ -109,13 +121,7 @@ TEST_P(EveryShape, ThePlazaAndTheStudioCoverTheScreen) {
 }
 
 TEST_P(EveryShape, TheTaskListsPromptsStandClearOfIt) {
-    LaunchWithTheStudioOpen(rig, false);
-    rig.Tap("Play");
-    rig.RunUntilScene("LocationHub");
-    rig.RunFor(0.5f);
-    rig.Tap("CardPicture");
-    rig.RunUntilScene("BRISAS_STUDIO");
-    rig.RunUntilShown("TaskListButton");
+    EnterTheStudioBeforeTheBoardLesson(rig);
     // The first opening points at the tasks, the second at the spells that pay for them.
     for (const char* prompt : {"TUTORIAL_TASK_BTN_PROMPT", "TUTORIAL_SPELLS_COUNTER"}) {
         rig.Tap("TaskListButton");
@@ -172,13 +178,7 @@ TEST_P(EveryShape, TheHomeTheHubAndTheBoardSpreadOverTheScreen) {
 // size, its prompts still clear of it; the place's sign, grown with its picture, still fits the width.
 TEST_P(EveryShape, TheLocationsHudKeepsAFingersSize) {
     constexpr float kFingerPixels = 100;
-    LaunchWithTheStudioOpen(rig, false);
-    rig.Tap("Play");
-    rig.RunUntilScene("LocationHub");
-    rig.RunFor(0.5f);
-    rig.Tap("CardPicture");
-    rig.RunUntilScene("BRISAS_STUDIO");
-    rig.RunUntilShown("TaskListButton");
+    EnterTheStudioBeforeTheBoardLesson(rig);
     const std::vector<std::string> hud{"BackButton", "SpellsCounter", "Match3Button", "TaskListButton"};
     std::vector<std::string> seen = hud;
     seen.push_back("StudioSign");

@@ -95,8 +95,6 @@ namespace {
 
 using Pavo::AppLog;
 
-constexpr std::string_view kDamaged = "Saved data corrupted or out of date. Resetting.";
-
 engine::PerLaunch<std::unique_ptr<SaveManager>> s_instance;
 
 }  // namespace
@@ -115,20 +113,15 @@ void SaveManager::Free() {
 }
 
 SaveManager::SaveManager()
-    : m_saved(std::string(SAVE_FILE_NAME), DATA_VERSION,
-              [this] {
-                  m_data = SaveObject(DATA_VERSION, Global::Shared().TOTAL_MINIGAMES);
-                  LoadDefaults();
-                  m_data.PrepareToSave();
-                  return m_data;
-              },
-              {.damaged = kDamaged}) {}
-
-std::optional<SaveObject> SaveManager::Load(std::string_view fileName) {
-    return Pavo::SaveRecord::Read<SaveObject>(fileName, kDamaged);
-}
-
-void SaveManager::Save(SaveObject& data, std::string_view fileName) { Pavo::SaveRecord::Write(fileName, data); }
+    : m_saved(
+          std::string(SAVE_FILE_NAME), DATA_VERSION,
+          [this] {
+              m_data = SaveObject(DATA_VERSION, Global::Shared().TOTAL_MINIGAMES);
+              LoadDefaults();
+              m_data.PrepareToSave();
+              return m_data;
+          },
+          kSaveWarnings) {}
 
 void SaveManager::Load() {
     // A record of more levels than the game has is refused as it is read, before its registers are made; one that

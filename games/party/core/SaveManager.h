@@ -54,13 +54,15 @@ namespace QEL {
 
 using Korvane::QEL::Game::Data::SaveObject;
 
+inline constexpr Pavo::SaveWarnings kSaveWarnings{.damaged = "Saved data corrupted or out of date. Resetting."};
+
 /// The one save file of the party game: gems, unlocked characters and the bits behind the trophies. Changes mark the
 /// record dirty; only `Save`, `ResetData` and the start write it.
 ///
 ///     SaveManager& save = SaveManager::Create();
 ///     save.AddGems(5);
 ///     save.Save(false);
-class SaveManager {
+class SaveManager : public Pavo::SaveFiles<SaveObject, kSaveWarnings> {
 public:
     static constexpr std::string_view SAVE_FILE_NAME = "_save_qel.dat";
     static constexpr int DATA_VERSION = 3;
@@ -89,10 +91,8 @@ public:
     static SaveManager* instance();
     static void Free();
 
-    /// None for a missing file, and for a damaged one, which is set aside with a warning.
-    static std::optional<SaveObject> Load(std::string_view fileName);
-    static void Save(SaveObject& data, std::string_view fileName);
-
+    using SaveFiles::Load;
+    using SaveFiles::Save;
     void Load();
     void Save(bool forceSave);
     void ResetData();

@@ -83,15 +83,7 @@ TEST(PartyBots, DrawTheirOwnCharactersAndShareOnlyWhenNoneIsLeftFree) {
 TEST(PartyCharactersView, ShowsItsReadyButtonsAWholeSecondAfterTheBotsStepOnTheirPodiums) {
     rig::Rig rig(QEL::Register);
     OpenPartySetUp(rig);
-    rig.Tap("mcGuiBtnCheck");
-    RunUntilScreen(rig, GuiManager::SC_SELECT_CHAR);
-    rig.RunFor(1);
-    rig.Tap("mcGuiSlot1");
-    rig.RunFor(0.5f);
-    rig.Tap("mcGuiBtnCheck1");
-    rig.RunUntilShown("mcGuiCollisionBoard", kPatience);
-    rig.RunFor(1);
-    rig.Tap("mcGuiCollisionBoard");
+    ChooseCharacterAndTapTheBoard(rig);
     // The bots' characters are drawn in the step in which their podiums come.
     const auto& avatar = Global::Shared().avatar;
     rig.RunUntil([&] { return avatar[3] != 0; });

@@ -144,8 +144,9 @@ inline void OpenPartySetUp(rig::Rig& rig) {
     OpenPartySetUpFromTitle(rig);
 }
 
-/// From a party's set-up with one human, through its first character and the board, to the board.
-inline void ChooseCharacterAndBoard(rig::Rig& rig) {
+/// From a party's set-up with one human, through its first character, to the tap on the board, which brings the
+/// bots to their podiums.
+inline void ChooseCharacterAndTapTheBoard(rig::Rig& rig) {
     rig.Tap("mcGuiBtnCheck");
     RunUntilScreen(rig, GuiManager::SC_SELECT_CHAR);
     rig.RunFor(1);
@@ -155,6 +156,11 @@ inline void ChooseCharacterAndBoard(rig::Rig& rig) {
     rig.RunUntilShown("mcGuiCollisionBoard", kPatience);
     rig.RunFor(1);
     rig.Tap("mcGuiCollisionBoard");
+}
+
+/// From a party's set-up with one human, through its first character and the board, to the board.
+inline void ChooseCharacterAndBoard(rig::Rig& rig) {
+    ChooseCharacterAndTapTheBoard(rig);
     rig.RunUntilShown("mcGuiBtnReady1", kPatience);
     rig.RunFor(1.5f);
     rig.Tap("mcGuiBtnReady1");

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "container/Debug.h"
+#include "frameworks/common/TextLabels.h"
 #include "games/portals/global/GameManager.h"
 #include "games/portals/utilities/Analytics.h"
 #include "platform/devices/ar/ArSession.h"
@@ -70,7 +71,7 @@ Routine AndroidCameraPermissions::CheckAvailability() {
     LogState();
     if (Studio::ArAvailabilityUnknown()) co_await ArSession::CheckAvailability();
     LogState();
-    if (outputText) outputText->text = std::string(AvailabilityText(ArSession::State()));
+    Common::SetText(outputText, std::string(AvailabilityText(ArSession::State())));
 }
 
 void AndroidCameraPermissions::LoadNonARScene() {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "container/Debug.h"
+#include "frameworks/common/TextLabels.h"
 #include "games/portals/aiming/Reticle.h"
 #include "games/portals/audio/AudioManager.h"
 #include "games/portals/content/ObjectReference.h"
@@ -228,7 +229,7 @@ void InteractableController::LayOutSpot(InteractableData& data) {
 }
 
 void InteractableController::ShowCount() {
-    if (itemCounter) itemCounter->text = CounterText(currentItemCount, targetItemCount);
+    Common::SetText(itemCounter, CounterText(currentItemCount, targetItemCount));
 }
 
 // The find is written and counted here, at the activation, for this visit's world: the flight that follows only shows
@@ -320,7 +321,7 @@ void InteractableController::SpinItem() {
         const int below = std::max(1, static_cast<int>(collectedFXLst.size()) - 1);
         AudioManager::Instance().PlaySFX(collectedFXLst.at(static_cast<std::size_t>(Random::Range(0, below))));
     }
-    if (itemNameSlot && flight->collectible) itemNameSlot->text = flight->collectible->name;
+    if (flight->collectible) Common::SetText(itemNameSlot, flight->collectible->name);
     if (itemBannerGO) Tween::Scale(itemBannerGO->transform(), 1.f, kBannerSeconds).SetEase(Ease::Linear);
     Transform& item = flight->item->transform();
     const Tween turn = CurrentEdition().itemsTurnFullCircles ? TurnRound(item, kTurnSeconds, kTurns) : [&] {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "container/Debug.h"
+#include "frameworks/common/TextLabels.h"
 #include "games/ride/audio/AudioManager.h"
 #include "games/ride/global/GameManager.h"
 #include "games/ride/race/TweenPlay.h"
@@ -83,9 +84,7 @@ void RaceTimerController::OnEnable() {
     if (!std::exchange(wasEnabled, true)) initialStartDuration = static_cast<int>(duration);
 }
 
-void RaceTimerController::ShowTime() {
-    if (timerClock) timerClock->text = FormatTime(duration);
-}
+void RaceTimerController::ShowTime() { Common::SetText(timerClock, FormatTime(duration)); }
 
 void RaceTimerController::SetQuitAllowed(bool allowed) {
     if (quitBtn) quitBtn->SetInteractable(allowed);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "frameworks/common/TextLabels.h"
 #include "games/ride/global/GameManager.h"
 #include "games/ride/race/TweenPlay.h"
 #include "games/ride/world/WorldObjects.h"
@@ -72,9 +73,9 @@ void ScoreController::Describe(Type<ScoreController>& type) {
 void ScoreController::InitScorePanel(int score) {
     currentScore = score;
     highScore = Progress().highscore;
-    if (largeScoreText) largeScoreText->text = std::to_string(currentScore);
+    Common::SetText(largeScoreText, std::to_string(currentScore));
     const bool isNewRecord = highScore < currentScore;
-    if (highScoreText) highScoreText->text = std::to_string(isNewRecord ? currentScore : highScore);
+    Common::SetText(highScoreText, std::to_string(isNewRecord ? currentScore : highScore));
     PlayTween(blocker);
     AfterTween(*this, scorePanel, [this, isNewRecord] { ShowResult(isNewRecord); });
 }
@@ -176,7 +177,7 @@ void PointCounterController::OnEnable() {
 void PointCounterController::OnUpdate() {
     if (!GameManager::Instance()) return;
     const int points = Progress().points;
-    if (pointText) pointText->text = std::to_string(points);
+    Common::SetText(pointText, std::to_string(points));
     if (points < lastSavedPoints) SubtractPoints(lastSavedPoints - points);
     if (points > lastSavedPoints) AddPoints(points - lastSavedPoints);
     lastSavedPoints = points;
@@ -205,9 +206,7 @@ void ChangedPointsIconController::Describe(Type<ChangedPointsIconController>& ty
         .Method("KillMe", &ChangedPointsIconController::KillMe);
 }
 
-void ChangedPointsIconController::SetAmount(const std::string& text) {
-    if (textLabel) textLabel->text = text;
-}
+void ChangedPointsIconController::SetAmount(const std::string& text) { Common::SetText(textLabel, text); }
 
 void ChangedPointsIconController::KillMe() { Destroy(object()); }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "container/Debug.h"
+#include "frameworks/common/TextLabels.h"
 #include "games/ride/audio/AudioManager.h"
 #include "games/ride/global/GameManager.h"
 #include "games/ride/play/PlayController.h"
@@ -73,7 +74,7 @@ void TrayItem::CreateTrayItem(TrayController& tray, Ref<PlaceableObjectData> dat
     if (trayItemImage && data) trayItemImage->sprite = data->trayImage;
     locked = isLocked;
     if (listing) listing->SetActive(locked);
-    if (locked && priceLabel && data) priceLabel->text = std::to_string(data->price);
+    if (locked && data) Common::SetText(priceLabel, std::to_string(data->price));
 }
 
 void TrayItem::OnPointerDown(const PointerEvent& event) {

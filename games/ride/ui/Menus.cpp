@@ -1,6 +1,7 @@
 #include "games/ride/ui/Menus.h"
 
 #include "container/Debug.h"
+#include "frameworks/common/TextLabels.h"
 #include "games/ride/audio/AudioManager.h"
 #include "games/ride/global/GameManager.h"
 #include "games/ride/global/SceneController.h"
@@ -109,7 +110,7 @@ void MenuNavigation::StartVehicleSelect() {
         AudioManager::Instance().PlaySFX("Button Previous");
     }
     vehicleIndex == -1 ? ResetIndexBreadCrumbs() : ResetIndexBreadCrumbs(vehicleIndex);
-    if (promptLabel) promptLabel->text = "CHOOSE A VEHICLE";
+    Common::SetText(promptLabel, "CHOOSE A VEHICLE");
 }
 
 void MenuNavigation::StartWorldSelect() {
@@ -119,7 +120,7 @@ void MenuNavigation::StartWorldSelect() {
     if (worldSelectGO) worldSelectGO->SetActive(true);
     if (backNavBtn) backNavBtn->object().SetActive(true);
     worldIndex == -1 ? ResetIndexBreadCrumbs() : ResetIndexBreadCrumbs(worldIndex);
-    if (promptLabel) promptLabel->text = "CHOOSE A WORLD";
+    Common::SetText(promptLabel, "CHOOSE A WORLD");
     if (vehicleIndex >= 0 && vehicleIndex < std::ssize(selectData.vData)) {
         ShowSprite(selectedVehicle, selectData.vData.at(static_cast<std::size_t>(vehicleIndex))->menuImage);
     }
@@ -175,10 +176,10 @@ void MenuNavigation::ShowEntry(int index) {
     if (index < 0 || index >= Count()) return;
     const auto entry = static_cast<std::size_t>(index);
     if (vehicleSelect) {
-        if (nameLabel) nameLabel->text = selectData.vData[entry]->name;
+        Common::SetText(nameLabel, selectData.vData[entry]->name);
         ShowSprite(vehicleImage, selectData.vData[entry]->menuImage);
     } else {
-        if (nameLabel) nameLabel->text = selectData.wData[entry]->name;
+        Common::SetText(nameLabel, selectData.wData[entry]->name);
         if (worldImage) worldImage->sprite = selectData.wData[entry]->menuImage;
     }
 }

@@ -1,6 +1,7 @@
 #include "games/ride/ui/PurchasePanel.h"
 
 #include <utility>
+#include "frameworks/common/TextLabels.h"
 
 namespace QBTrundleLine {
 
@@ -28,7 +29,7 @@ void PurchasePanel::CreatePurchasePanel(Ref<Sprite> sprite, int itemPrice) {
         itemImage->sprite = sprite;
         itemImage->SetNativeSize();
     }
-    if (priceLabel) priceLabel->text = std::to_string(price);
+    Common::SetText(priceLabel, std::to_string(price));
 }
 
 bool PurchasePanel::Answer() { return !std::exchange(answered, true); }

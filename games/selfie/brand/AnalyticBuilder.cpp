@@ -6,6 +6,7 @@
 
 #include "container/Debug.h"
 #include "container/Platform.h"
+#include "frameworks/appshell/saves/KeyedTable.h"
 #include "platform/core/Strings.h"
 
 namespace Selfie {
@@ -60,10 +61,7 @@ void BrandtoAnalyticKeyword::Describe(engine::Type<BrandtoAnalyticKeyword>& type
     type.Field("m_keys", &BrandtoAnalyticKeyword::m_keys).Field("m_values", &BrandtoAnalyticKeyword::m_values);
 }
 
-void BrandtoAnalyticKeyword::OnLoad() {
-    m_states.clear();
-    for (std::size_t i = 0; i < std::min(m_keys.size(), m_values.size()); ++i) m_states.emplace(m_keys[i], m_values[i]);
-}
+void BrandtoAnalyticKeyword::OnLoad() { Quillstep::CopyFromListToDictionary(m_keys, m_values, m_states); }
 
 std::string BrandtoAnalyticKeyword::GetKeyFromBrand(const std::string& brandName) const {
     const auto found = m_states.find(brandName);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/core/OrderedMap.h"
 #include "platform/scene/Asset.h"
 
 namespace Selfie {
@@ -61,7 +61,7 @@ public:
 private:
     void OnLoad() override;
 
-    std::map<std::string, std::string> m_states;
+    engine::OrderedMap<std::string, std::string> m_states;
 };
 
 /// Every analytics event of the app: three parts, which the container joins into one name.

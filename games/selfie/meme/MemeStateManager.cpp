@@ -5,6 +5,7 @@
 #include "container/Debug.h"
 #include "frameworks/appshell/app/App.h"
 #include "frameworks/appshell/app/Constants.h"
+#include "frameworks/common/TextLabels.h"
 #include "games/selfie/brand/AnalyticBuilder.h"
 #include "games/selfie/meme/MemePictures.h"
 #include "games/selfie/tutorials/TutorialControllers.h"
@@ -151,9 +152,7 @@ void MemeStateManager::ShowCurrentObjectGroup() {
     SetShown(m_btnConfirmPhoto, true);
 }
 
-void MemeStateManager::SetPrompt(const std::string& text) {
-    if (m_promptForSelection) m_promptForSelection->text = text;
-}
+void MemeStateManager::SetPrompt(const std::string& text) { Common::SetText(m_promptForSelection, text); }
 
 void MemeStateManager::SetupMemeSceneOptions() {
     const engine::Ref<MemeOptionCollection> options = LoadMemeOptionsAsset::LoadMemeOptions(CurrentBrand());

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "frameworks/common/TextLabels.h"
 #include "games/selfie/microgames/TorviMicrogame.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
@@ -152,7 +153,7 @@ void SingingMicrogame::ScrollCarousel(float musicSeconds) {
 }
 
 void SingingMicrogame::ShowLyrics() {
-    if (LyricText && !m_notes.empty()) LyricText->text = m_notes.at(m_currentNote).lyrics;
+    if (!m_notes.empty()) Common::SetText(LyricText, m_notes.at(m_currentNote).lyrics);
 }
 
 void SingingMicrogame::SetVocals(float volume) {

@@ -119,8 +119,6 @@ using Pavo::AppLog;
 
 namespace {
 
-constexpr std::string_view kDamaged = "Saved data corrupted or out of date. Resetting.";
-
 /// The record of a first launch: the first level waits to be shown unlocked.
 SaveObject FreshRecord() {
     SaveObject fresh = SaveObject::Fresh();
@@ -138,17 +136,9 @@ std::string RefusesBrokenLists(const SaveObject& saved) {
 
 }  // namespace
 
-SaveManager::SaveManager() : m_saved(std::string(SAVE_FILE_NAME), DATA_VERSION, FreshRecord, {.damaged = kDamaged}) {
+SaveManager::SaveManager() : m_saved(std::string(SAVE_FILE_NAME), DATA_VERSION, FreshRecord, kSaveWarnings) {
     BecomeInstance();
     m_data = m_saved.Load(RefusesBrokenLists);
-}
-
-std::optional<SaveObject> SaveManager::Load(std::string_view fileName) {
-    return Pavo::SaveRecord::Read<SaveObject>(fileName, kDamaged);
-}
-
-void SaveManager::Save(const SaveObject& record, std::string_view fileName) {
-    Pavo::SaveRecord::Write(fileName, record);
 }
 
 void SaveManager::ResetData() { m_data = m_saved.Reset(); }

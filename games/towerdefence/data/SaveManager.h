@@ -85,8 +85,13 @@ using Korvane::Kz9Tower::Game::Data::SaveObject;
 using LevelState = Level::LevelState;
 using ChallengeState = Level::ChallengeState;
 
-/// The player's progress. Changes stay in memory until a `Save`, except where a change says it saves.
-class SaveManager final : public engine::Object, public engine::Single<SaveManager> {
+inline constexpr Pavo::SaveWarnings kSaveWarnings{.damaged = "Saved data corrupted or out of date. Resetting."};
+
+/// The player's progress. Changes stay in memory until a `Save`, except where a change says it saves. A write leaves
+/// the old file whole when it fails, since the engine writes a temporary file and renames it.
+class SaveManager final : public engine::Object,
+                          public engine::Single<SaveManager>,
+                          public Pavo::SaveFiles<SaveObject, kSaveWarnings> {
 public:
     /// In a folder of its own, since other games have a "save.dat" too.
     static constexpr std::string_view SAVE_FILE_NAME = "towerdefence/save.dat";
@@ -97,9 +102,7 @@ public:
     /// Loads the file, or writes a fresh one. A damaged one, or one of another version, is set aside first.
     SaveManager();
 
-    static std::optional<SaveObject> Load(std::string_view fileName);
-    /// The engine writes a temporary file and renames it, so a failed write leaves the old file whole.
-    static void Save(const SaveObject& record, std::string_view fileName);
+    using SaveFiles::Save;
     void Save() const { Save(m_data, SAVE_FILE_NAME); }
     void ResetData();
     void Free() { ClearInstance(); }

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "frameworks/common/TextLabels.h"
 #include "frameworks/pavo/app/SApplication.h"
 #include "games/towerdefence/core/Global.h"
 #include "games/towerdefence/gui/GuiManager.h"
@@ -129,9 +130,7 @@ std::string SandboxManager::FrameText(float frame) {
     return text;
 }
 
-void SandboxManager::SetKeyFrame(float frame) {
-    if (txtKeyframe) txtKeyframe->text = "Frame: " + FrameText(frame);
-}
+void SandboxManager::SetKeyFrame(float frame) { Common::SetText(txtKeyframe, "Frame: " + FrameText(frame)); }
 
 void SandboxManager::InitWaveMananger(WaveManager& waveManager) const {
     const Global::Values& global = Global::Current();

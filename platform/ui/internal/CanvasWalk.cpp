@@ -5,6 +5,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "platform/core/FunctionRef.h"
 #include "platform/core/Guard.h"
 #include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
@@ -89,28 +90,27 @@ bool CoversTheScreen(const Graphic& graphic) {
            std::max(low.x, high.x) >= float(Screen::Width()) && std::max(low.y, high.y) >= float(Screen::Height());
 }
 
-/// Finds the last graphic of a walk, in drawing order, that paints over the whole screen, opaque, where nothing masks
-/// or clips it.
-struct CoverSearch {
-    void Visit(const Transform& place, CanvasGroup::Effect groups, bool isCut) {
-        if (!place.object().IsActive()) return;
-        const Parts parts(place.object());
-        if (parts.IsOutside(canvas)) return;
-        if (parts.group) groups = parts.group->Within(groups);
-        // A soft mask cuts its own object's graphic too; a mask and a clip only what lies under them.
-        isCut = isCut || parts.softMask;
-        const bool isShown = !parts.mask || parts.mask->showMaskGraphic;
-        if (parts.graphic && isShown && !isCut && IsOpaqueBox(*parts.graphic, groups.alpha) &&
-            CoversTheScreen(*parts.graphic)) {
-            cover = parts.graphic;
-        }
-        isCut = isCut || (parts.mask && parts.graphic) || (parts.rectMask && place.FindRect());
-        for (int index = 0; index < place.ChildCount(); ++index) Visit(place.Child(index), groups, isCut);
-    }
+/// Shows `see` each graphic below `place`, in drawing order, that paints uncut: active, inside the canvas, shown, and
+/// under no soft mask, mask or clip; with the alpha of the groups above it.
+void VisitUncutGraphics(const Canvas& canvas, const Transform& place, CanvasGroup::Effect groups, bool isCut,
+                        FunctionRef<void(const Graphic&, float groupsAlpha)> see) {
+    if (!place.object().IsActive()) return;
+    const Parts parts(place.object());
+    if (parts.IsOutside(canvas)) return;
+    if (parts.group) groups = parts.group->Within(groups);
+    // A soft mask cuts its own object's graphic too; a mask and a clip only what lies under them.
+    isCut = isCut || parts.softMask;
+    const bool isShown = !parts.mask || parts.mask->showMaskGraphic;
+    if (parts.graphic && isShown && !isCut) see(*parts.graphic, groups.alpha);
+    isCut = isCut || (parts.mask && parts.graphic) || (parts.rectMask && place.FindRect());
+    for (int index = 0; index < place.ChildCount(); ++index)
+        VisitUncutGraphics(canvas, place.Child(index), groups, isCut, see);
+}
 
-    const Canvas& canvas;
-    const Graphic* cover = nullptr;
-};
+/// The same over the whole canvas.
+void VisitUncutGraphics(const Canvas& canvas, FunctionRef<void(const Graphic&, float groupsAlpha)> see) {
+    VisitUncutGraphics(canvas, canvas.transform(), GroupsAbove(canvas), false, see);
+}
 
 /// The part of a graphic that paints opaque, in its own units: all of a plain box, or the opaque middle of a simple
 /// picture; with the size of a texel there, in the same units.
@@ -165,31 +165,6 @@ std::optional<Rect> ScreenPixelsOf(const Canvas& canvas, const Graphic& graphic,
     if (!(pixels.width > 0 && pixels.height > 0)) return std::nullopt;
     return pixels;
 }
-
-/// Finds the largest rectangle of the screen that one graphic of a walk paints opaque.
-struct HiddenAreaSearch {
-    void Visit(const Transform& place, CanvasGroup::Effect groups, bool isCut) {
-        if (!place.object().IsActive()) return;
-        const Parts parts(place.object());
-        if (parts.IsOutside(canvas)) return;
-        if (parts.group) groups = parts.group->Within(groups);
-        isCut = isCut || parts.softMask;
-        const bool isShown = !parts.mask || parts.mask->showMaskGraphic;
-        if (parts.graphic && isShown && !isCut) Consider(*parts.graphic, groups.alpha);
-        isCut = isCut || (parts.mask && parts.graphic) || (parts.rectMask && place.FindRect());
-        for (int index = 0; index < place.ChildCount(); ++index) Visit(place.Child(index), groups, isCut);
-    }
-
-    void Consider(const Graphic& graphic, float groupsAlpha) {
-        const auto opaque = OpaqueAreaOf(graphic, groupsAlpha);
-        const std::optional<Rect> pixels =
-            opaque ? ScreenPixelsOf(canvas, graphic, opaque->first, opaque->second) : std::nullopt;
-        if (pixels && (!largest || pixels->width * pixels->height > largest->width * largest->height)) largest = pixels;
-    }
-
-    const Canvas& canvas;
-    std::optional<Rect> largest;
-};
 
 void PaintGraphic(const Parts& parts, Painter& painter, float alpha) {
     const Graphic& graphic = *parts.graphic;
@@ -325,17 +300,26 @@ void DrawCanvas(const Canvas& canvas, Painter& painter) {
 
 const Graphic* ScreenCoverOf(const Canvas& canvas) {
     if (!canvas.IsOverlay() || !DrawsByItself(canvas)) return nullptr;
-    CoverSearch search{canvas};
-    search.Visit(canvas.transform(), GroupsAbove(canvas), false);
-    return search.cover;
+    // The last that paints over the whole screen, opaque.
+    const Graphic* cover = nullptr;
+    VisitUncutGraphics(canvas, [&](const Graphic& graphic, float groupsAlpha) {
+        if (IsOpaqueBox(graphic, groupsAlpha) && CoversTheScreen(graphic)) cover = &graphic;
+    });
+    return cover;
 }
 
 std::optional<Rect> HiddenScreenAreaOf(const Canvas& canvas) {
     if (canvas.root().renderMode() == RenderMode::World || !DrawsByItself(canvas)) return std::nullopt;
     if (!canvas.IsOverlay() && canvas.EventCamera()->targetTexture) return std::nullopt;
-    HiddenAreaSearch search{canvas};
-    search.Visit(canvas.transform(), GroupsAbove(canvas), false);
-    return search.largest;
+    // The largest rectangle that one graphic paints opaque.
+    std::optional<Rect> largest;
+    VisitUncutGraphics(canvas, [&](const Graphic& graphic, float groupsAlpha) {
+        const auto opaque = OpaqueAreaOf(graphic, groupsAlpha);
+        const std::optional<Rect> pixels =
+            opaque ? ScreenPixelsOf(canvas, graphic, opaque->first, opaque->second) : std::nullopt;
+        if (pixels && (!largest || pixels->width * pixels->height > largest->width * largest->height)) largest = pixels;
+    });
+    return largest;
 }
 
 void AddCanvasHits(const Canvas& canvas, Vec2 screen, std::vector<PointerHit>& hits) {

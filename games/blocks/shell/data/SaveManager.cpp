@@ -19,7 +19,6 @@ namespace {
 
 using BlockBoard::HazardType;
 
-constexpr std::string_view kDamaged = "Saved data corrupted. Resetting.";
 using BlockBoard::Powerup;
 
 bool HasBit(int bits, auto kind) {
@@ -33,17 +32,12 @@ void SetBit(int& bits, auto kind) {
 }  // namespace
 
 SaveManager::SaveManager()
-    : m_saved(std::string(SAVE_FILE_NAME), DATA_VERSION, [] { return SaveObject{.dataVersion = DATA_VERSION}; },
-              {.damaged = kDamaged, .outdated = "Saved data out of date. Resetting."}) {
+    : m_saved(
+          std::string(SAVE_FILE_NAME), DATA_VERSION, [] { return SaveObject{.dataVersion = DATA_VERSION}; },
+          kSaveWarnings) {
     BecomeInstance();
     m_data = m_saved.Load();
 }
-
-std::optional<SaveObject> SaveManager::Load(std::string_view fileName) {
-    return Pavo::SaveRecord::Read<SaveObject>(fileName, kDamaged);
-}
-
-void SaveManager::Save(const SaveObject& data, std::string_view fileName) { Pavo::SaveRecord::Write(fileName, data); }
 
 void SaveManager::ResetData() { m_data = m_saved.Reset(); }
 

@@ -30,8 +30,13 @@ namespace Plinkett {
 
 using Korvane::Plinkett::Game::Data::SaveObject;
 
+inline constexpr Pavo::SaveWarnings kSaveWarnings{.damaged = "Saved data corrupted. Resetting.",
+                                                  .outdated = "Saved data out of date. Resetting."};
+
 /// Holds the save record. Changes stay in memory until `Save`.
-class SaveManager final : public engine::Object, public engine::Single<SaveManager> {
+class SaveManager final : public engine::Object,
+                          public engine::Single<SaveManager>,
+                          public Pavo::SaveFiles<SaveObject, kSaveWarnings> {
 public:
     /// In a folder of its own, since other games have a "save.dat" too.
     static constexpr std::string_view SAVE_FILE_NAME = "blocks/save.dat";
@@ -41,8 +46,7 @@ public:
     /// aside first.
     SaveManager();
 
-    static std::optional<SaveObject> Load(std::string_view fileName);
-    static void Save(const SaveObject& data, std::string_view fileName);
+    using SaveFiles::Save;
     void Save() const { Save(m_data, SAVE_FILE_NAME); }
     void ResetData();
     void Free() { ClearInstance(); }

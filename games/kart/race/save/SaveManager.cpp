@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "frameworks/pavo/app/AppLog.h"
 #include "frameworks/pavo/app/SaveRecord.h"
 #include "games/kart/race/data/ConfigZazuvIvadad.h"
 #include "platform/core/Time.h"
@@ -65,7 +64,6 @@ DataVehicle::Stat UpgradeData::GetLowestStat() const {
 namespace Zipwick {
 namespace {
 
-using Pavo::AppLog;
 using State = DataVehicle::State;
 
 constexpr float kSamplingRate = 0.1f;
@@ -95,16 +93,12 @@ std::string Escaped(std::string_view id) {
     return name;
 }
 
-constexpr std::string_view kDamaged = "Saved data corrupted or out of date. Resetting.";
-constexpr std::string_view kUnwritten = "Save data could not be written; the last save stays";
-
 }  // namespace
 
 SaveManager::SaveManager(const ConfigZazuvIvadad& config, std::string_view saveId)
     : m_config(config),
       m_fileName(FileNameFor(saveId)),
-      m_saved(m_fileName, DATA_VERSION, [this] { return NewRecord(); },
-              {.damaged = kDamaged, .unwritten = kUnwritten}) {
+      m_saved(m_fileName, DATA_VERSION, [this] { return NewRecord(); }, kSaveWarnings) {
     BecomeInstance();
     // A record of another version is another game's progress: it is kept beside the fresh one.
     m_data = m_saved.Load([this](SaveObject& saved) {
@@ -117,16 +111,6 @@ SaveManager::SaveManager(const ConfigZazuvIvadad& config, std::string_view saveI
 
 std::string SaveManager::FileNameFor(std::string_view saveId) {
     return Escaped(saveId) + std::string(SAVE_FILE_SUFFIX);
-}
-
-std::optional<SaveObject> SaveManager::Load(std::string_view fileName) {
-    return Pavo::SaveRecord::Read<SaveObject>(fileName, kDamaged);
-}
-
-bool SaveManager::Save(const SaveObject& data, std::string_view fileName) {
-    const bool written = Pavo::SaveRecord::Write(fileName, data);
-    AppLog::WarnIf(!written, kUnwritten);
-    return written;
 }
 
 void SaveManager::ResetData() { m_data = m_saved.Reset(); }

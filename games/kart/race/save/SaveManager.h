@@ -91,13 +91,19 @@ using Korvane::Zipwick::Game::Data::UpgradeData;
 /// The trophies that the save keeps, one entry each.
 inline constexpr int kTrophyCount = 6;
 
+/// A failed write is warned of, and then the file on disk is still the last one written.
+inline constexpr Pavo::SaveWarnings kSaveWarnings{.damaged = "Saved data corrupted or out of date. Resetting.",
+                                                  .unwritten = "Save data could not be written; the last save stays"};
+
 /// Holds the player's save record, repaired against the configuration, and writes it when asked. Changes stay in
 /// memory until `Save`. Callers get the record's own entries, which may be absent for an id it does not hold.
 ///
 ///     SaveManager save(config, profile.GetSaveId());
 ///     save.SetCoins(save.Coins() + coinsOfTheRace);
 ///     save.Save();
-class SaveManager final : public engine::Object, public engine::Single<SaveManager> {
+class SaveManager final : public engine::Object,
+                          public engine::Single<SaveManager>,
+                          public Pavo::SaveFiles<SaveObject, kSaveWarnings> {
 public:
     static constexpr int DATA_VERSION = 18;
     static constexpr std::string_view SAVE_FILE_SUFFIX = "_zpw.sav";
@@ -109,9 +115,7 @@ public:
 
     /// The file of a profile: in the data folder whatever the id holds.
     static std::string FileNameFor(std::string_view saveId);
-    static std::optional<SaveObject> Load(std::string_view fileName);
-    /// Logs a failure, and then the file on disk is still the last one written.
-    static bool Save(const SaveObject& data, std::string_view fileName);
+    using SaveFiles::Save;
     bool Save() const { return m_saved.Write(m_data); }
     void ResetData();
     void Free() { ClearInstance(); }
