@@ -26,6 +26,7 @@
 #include "frameworks/appshell/saves/VarnelSaveData.h"
 #include "frameworks/appshell/ui/ShellButtons.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/SaveFile.h"
 #include "platform/storage/StoredRecords.h"
 
@@ -145,13 +146,27 @@ void DeclareSaves() {
         record.m_hotspotChoices.assign(kOversizedEntries, 0);
         WriteAsItStands<VarnelSaveData, AppProfile::Varnel>(record);
     });
-    // The selfie app's photos and videos, named after the screen's size and the time, and its copy of the content's
-    // table of unlockables.
+    // The selfie app's photos and videos, in folders named after the screen's size, each named after the time (a
+    // face after its page and place), and its copy of the content's table of unlockables.
     const std::string selfie = AppProfile::ARSelfieApp().gameId + "/";
-    for (const char* media : {ARSaveUtility::SELFIE_PHOTOS_DIRECTORY, ARSaveUtility::WRENNA_PHOTOS_DIRECTORY,
-                              ARSaveUtility::FACE_PHOTOS_DIRECTORY, ARSaveUtility::VIDEOS_DIRECTORY,
-                              ARSaveUtility::VIDEO_THUMBNAILS_DIRECTORY, ARSaveUtility::VIDEO_METADATA_DIRECTORY})
-        engine::StoredRecords::Declare({.name = selfie + media + "_", .isPrefix = true});
+    const struct {
+        const char* folder;
+        std::string (*name)();
+    } kMedia[] = {
+        {ARSaveUtility::SELFIE_PHOTOS_DIRECTORY, ARSaveUtility::Timestamp},
+        {ARSaveUtility::WRENNA_PHOTOS_DIRECTORY, ARSaveUtility::Timestamp},
+        {ARSaveUtility::FACE_PHOTOS_DIRECTORY,
+         [] { return std::string(engine::Files::NameOf(ARSaveUtility::GetFaceFilenamePath(0, 0))); }},
+        {ARSaveUtility::VIDEOS_DIRECTORY, [] { return ARSaveUtility::Timestamp() + ".mp4"; }},
+        {ARSaveUtility::VIDEO_THUMBNAILS_DIRECTORY, ARSaveUtility::Timestamp},
+        {ARSaveUtility::VIDEO_METADATA_DIRECTORY, ARSaveUtility::Timestamp},
+    };
+    for (const auto& [folder, name] : kMedia) {
+        engine::StoredRecords::Declare(
+            {.name = selfie + folder + "_", .isPrefix = true, .nameToRead = [selfie, folder, name] {
+                 return engine::Files::Join(selfie + ARSaveUtility::MediaFolderName(folder), name());
+             }});
+    }
     engine::StoredRecords::Declare({.name = selfie + ARSaveUtility::UNLOCKABLES_FILENAME, .isNeverRead = true});
     // The DJ game's recorded sessions, named after their level and time.
     engine::StoredRecords::Declare(

@@ -29,8 +29,14 @@ struct StoredRecord {
     /// beside the record.
     std::string keptAs;
     /// For records that the game names as it goes, after a level, a skill or a painting: `name` begins the name of
-    /// each ("Gallery/", "Score."). The checks cannot tell which of them the game will read, so they plant none.
+    /// each ("Gallery/", "Score."). The checks damage those of its kind that a first visit leaves (and set numbers
+    /// to the highest of their kind), and plant a damaged "damaged.json" in a folder of such records ("Gallery/"),
+    /// for a game that lists the folder.
     bool isPrefix = false;
+    /// For records under a prefix that stand where a plain "damaged.json" would not be read (in a folder named after
+    /// the screen's size, say): the name, inside the data folder, of one that the game would read now. The checks
+    /// plant a damaged one there.
+    std::function<std::string()> nameToRead;
     /// For a copy that the game writes and never reads back (of its content, say): the checks plant none.
     bool isNeverRead = false;
 };

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <limits>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -47,8 +50,19 @@ using engine::StoredRecord;
 
 constexpr std::string_view kDamaged = "{damaged \x01\xFF";
 constexpr int kMostCopiesSetAside = 9;
-/// What a game may add to a record that it read: a sample's progress is a few kilobytes.
-constexpr std::size_t kMostRecordGrowth = std::size_t{64} << 10;
+
+/// How much longer than a plain visit one with oversized records may keep the processor busy. The same touches play
+/// both, but the first also fills the bundle cache, and a game that sets a record aside writes a fresh one.
+constexpr double kTimesThePlainVisit = 1.5;
+constexpr double kSlackSeconds = 1;
+
+/// The processor time of this process while `work` runs: unlike the time on the clock, other processes that share
+/// the machine leave it alone.
+double CpuSecondsOf(engine::FunctionRef<void()> work) {
+    const std::clock_t start = std::clock();
+    work();
+    return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
 
 /// Where a record's copies are set aside: "NAME.damaged", "NAME.damaged2" and so on, or the same of where the game
 /// keeps them.
@@ -94,13 +108,20 @@ bool Covers(const StoredRecord& record, const std::string& name) {
     return std::ranges::find(aside, name) != aside.end();
 }
 
-/// The keys of every kind in the settings' file, as the store last wrote it.
-std::vector<std::string> StoredKeys(const std::string& file) {
+/// The sections of the settings' file that hold each kind of record.
+bool HoldsKind(std::string_view section, StoredRecord::Kind kind) {
+    return kind == StoredRecord::Kind::Setting ? section == "strings" : section == "ints" || section == "floats";
+}
+
+/// The keys in the settings' file, as the store last wrote it: of every kind, or only those of one.
+std::vector<std::string> StoredKeys(const std::string& file, std::optional<StoredRecord::Kind> kind = {}) {
     std::vector<std::string> keys;
     if (!engine::Files::Exists(file)) return keys;
     const engine::Json settings = engine::Json::Parse(engine::Files::ReadText(file));
-    for (const auto& [section, values] : settings.members())
+    for (const auto& [section, values] : settings.members()) {
+        if (kind && !HoldsKind(section, *kind)) continue;
         for (const auto& [key, value] : values.members()) keys.push_back(key);
+    }
     return keys;
 }
 
@@ -113,10 +134,11 @@ std::vector<std::string> FilesUnder(const std::string& folder) {
     return files;
 }
 
-/// What was written where a game keeps a record.
+/// What was written where a game keeps a record. One under a prefix stands as a record of its own name.
 struct Planted {
-    const StoredRecord* record;
+    StoredRecord record;
     std::string content;
+    bool isUnderAPrefix = false;
 };
 
 /// The writer of such a record, which is empty where the game's records have no such form.
@@ -129,24 +151,115 @@ std::function<void()> WriterOf(const StoredRecord& record, Strangeness strangene
     return {};
 }
 
+/// Writes the lowest or the highest number of the kind that a key holds: an int, unless it holds a float.
+void WriteExtreme(const std::string& key, bool isHighest) {
+    using engine::StoredSettings;
+    // A key that holds no float reads as whichever fallback is asked for.
+    if (StoredSettings::GetFloat(key, 1) == StoredSettings::GetFloat(key, 2)) {
+        StoredSettings::SetFloat(key,
+                                 isHighest ? std::numeric_limits<float>::max() : std::numeric_limits<float>::lowest());
+    } else {
+        StoredSettings::SetInt(key, isHighest ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min());
+    }
+}
+
+/// The store reads no other kind into a number's key, so a damaged number is the lowest of its kind, which no game
+/// writes.
+void WriteDamaged(const StoredRecord& record) {
+    switch (record.kind) {
+        case StoredRecord::Kind::File: engine::SaveFile::WriteBytes(record.name, engine::AsBytes(kDamaged)); break;
+        case StoredRecord::Kind::Setting: engine::StoredSettings::SetString(record.name, kDamaged); break;
+        case StoredRecord::Kind::Number: WriteExtreme(record.name, false); break;
+    }
+}
+
 std::vector<Planted> Plant(Strangeness strangeness) {
     std::vector<Planted> planted;
     for (const StoredRecord& record : engine::StoredRecords::All()) {
         const auto write = WriterOf(record, strangeness);
-        if (record.isPrefix || record.isNeverRead) continue;
-        const bool canBeDamaged = record.kind != StoredRecord::Kind::Number;
-        if (strangeness == Strangeness::Damaged ? !canBeDamaged : !write) continue;
-        if (write) {
-            write();
-        } else if (record.kind == StoredRecord::Kind::Setting) {
-            engine::StoredSettings::SetString(record.name, kDamaged);
-        } else {
-            engine::SaveFile::WriteBytes(record.name, engine::AsBytes(kDamaged));
-        }
-        planted.push_back({&record, Read(record, record.name)});
+        if (record.isPrefix || record.isNeverRead || (strangeness != Strangeness::Damaged && !write)) continue;
+        write ? write() : WriteDamaged(record);
+        planted.push_back({record, Read(record, record.name)});
     }
     engine::StoredSettings::Flush();
     return planted;
+}
+
+/// The names of the data folder's files, or the keys of one kind in the store.
+std::vector<std::string> NamesOfKind(StoredRecord::Kind kind, const std::string& dataFolder) {
+    engine::StoredSettings::Flush();
+    if (kind != StoredRecord::Kind::File)
+        return StoredKeys(engine::Files::Join(dataFolder, std::string(kSettingsFile)), kind);
+    return std::filesystem::is_directory(dataFolder) ? FilesUnder(dataFolder) : std::vector<std::string>{};
+}
+
+/// Whether a record is declared by its own name, or is a copy of one set aside: such a record is tried as itself,
+/// and the prefix that also covers it leaves it alone.
+bool IsARecordOfItsOwn(const std::string& name) {
+    return std::ranges::any_of(engine::StoredRecords::All(),
+                               [&](const StoredRecord& record) { return !record.isPrefix && Covers(record, name); });
+}
+
+/// The records under a prefix that a game has named as it went: the keys of its kind in the store, or the files of
+/// the data folder, that it covers, as records of their own.
+std::vector<StoredRecord> StandingUnder(const StoredRecord& prefix, const std::string& dataFolder) {
+    std::vector<StoredRecord> standing;
+    for (const std::string& name : NamesOfKind(prefix.kind, dataFolder)) {
+        if (name.starts_with(prefix.name) && name.find(".damaged") == std::string::npos && !IsARecordOfItsOwn(name))
+            standing.push_back({.kind = prefix.kind, .name = name});
+    }
+    return standing;
+}
+
+/// Damages every record under a prefix that the visits so far have left, and plants a damaged one where the game
+/// would read the next: in a folder of such records, or under the name that the game gives. Oversized, only numbers
+/// have a form that every game reads, the highest of their kind, which is far beyond any count.
+std::vector<Planted> PlantUnderPrefixes(const std::string& dataFolder, Strangeness strangeness) {
+    std::vector<Planted> planted;
+    for (const StoredRecord& prefix : engine::StoredRecords::All()) {
+        if (!prefix.isPrefix || prefix.isNeverRead) continue;
+        if (strangeness == Strangeness::Oversized) {
+            if (prefix.kind != StoredRecord::Kind::Number) continue;
+            for (const StoredRecord& record : StandingUnder(prefix, dataFolder)) {
+                WriteExtreme(record.name, true);
+                planted.push_back({record, Read(record, record.name), true});
+            }
+            continue;
+        }
+        std::vector<StoredRecord> records = StandingUnder(prefix, dataFolder);
+        const auto standsThere = [&](const std::string& name) {
+            return std::ranges::any_of(records, [&](const StoredRecord& record) { return record.name == name; });
+        };
+        std::string toRead;
+        if (prefix.nameToRead) {
+            toRead = prefix.nameToRead();
+        } else if (prefix.kind == StoredRecord::Kind::File && prefix.name.ends_with('/')) {
+            toRead = prefix.name + "damaged.json";
+        }
+        if (!toRead.empty() && !standsThere(toRead)) records.push_back({.kind = prefix.kind, .name = toRead});
+        for (const StoredRecord& record : records) {
+            WriteDamaged(record);
+            planted.push_back({record, Read(record, record.name), true});
+        }
+    }
+    engine::StoredSettings::Flush();
+    return planted;
+}
+
+/// Whether a record that a game names as it goes is still somewhere: a game may set such a record aside out of the
+/// folder that it lists, under a name of its own.
+bool IsStillKept(const Planted& planted, const std::string& dataFolder) {
+    return std::ranges::any_of(NamesOfKind(planted.record.kind, dataFolder), [&](const std::string& name) {
+        return Read({.kind = planted.record.kind}, name) == planted.content;
+    });
+}
+
+/// A number holds no more than its value, which a game may bound by writing its own: it is lost only when its key is
+/// gone, and set aside nowhere.
+bool IsNumberKept(const StoredRecord& record) {
+    engine::StoredSettings::Flush();
+    return std::ranges::any_of(PlacesOf(record),
+                               [](const std::string& place) { return engine::StoredSettings::Has(place); });
 }
 
 /// "name xN " for each kind of thread, as the footprint lists them.
@@ -276,23 +389,46 @@ void Visitor::VisitWithStrangeRecords(const std::string& sample, int frames, Str
     static constexpr const char* kTraces[] = {"with damaged records", "with records of another data version",
                                               "with records that claim far more than the game holds"};
     SCOPED_TRACE(kTraces[static_cast<int>(strangeness)]);
-    // A game may say that it cannot read a record, by its name or its file's, as long as it loses nothing.
+    // A game may say that it cannot read a record, by its name or its file's, and why, as long as it loses nothing.
     for (const StoredRecord& record : engine::StoredRecords::All()) {
-        if (record.isPrefix) continue;
-        rig.log.AllowError(record.name);
-        rig.log.AllowError(std::string(engine::Files::NameOf(record.name)));
+        rig.log.AllowReportOf(record.name);
+        const std::string_view file = engine::Files::NameOf(record.name);
+        if (!file.empty()) rig.log.AllowReportOf(std::string(file));
     }
-    const std::vector<Planted> planted = Plant(strangeness);
-    Visit(sample, frames);
-    for (const auto& [record, content] : planted) {
-        const auto isThere = [&](const std::string& place) { return Read(*record, place) == content; };
-        EXPECT_TRUE(std::ranges::any_of(PlacesOf(*record), isThere)) << record->name << " is lost";
-        // Taken as it claims, such a record costs time and memory in proportion to the claim, and is written back at
-        // that size; the game sets it aside as damaged instead.
-        const std::size_t written = Read(*record, record->name).size();
-        if (strangeness == Strangeness::Oversized)
-            EXPECT_LE(written, content.size() + kMostRecordGrowth) << record->name << " was written back as it claims";
-        Forget(*record);
+    // An oversized record is measured against a plain visit, which the same touches repeat.
+    const engine::RandomStream touches = random;
+    double plainSeconds = 0;
+    if (strangeness == Strangeness::Oversized) {
+        plainSeconds = CpuSecondsOf([&] { Visit(sample, frames); });
+        random = touches;
+    }
+    std::vector<Planted> planted = Plant(strangeness);
+    // The records that a game names as it goes are those that a first visit leaves.
+    if (strangeness == Strangeness::Damaged) Visit(sample, frames);
+    if (strangeness != Strangeness::Foreign)
+        std::ranges::move(PlantUnderPrefixes(rig.dataFolder(), strangeness), std::back_inserter(planted));
+    const double seconds = CpuSecondsOf([&] { Visit(sample, frames); });
+    if (strangeness == Strangeness::Oversized) {
+        fmt::print("{}: the visit took {:.1f} s of the processor, and {:.1f} s with oversized records\n", sample,
+                   plainSeconds, seconds);
+        // Taken as it claims, such a record costs time in proportion to the claim.
+        EXPECT_LE(seconds, kTimesThePlainVisit * plainSeconds + kSlackSeconds)
+            << "the records that claim far more than the game holds slow the visit down";
+    }
+    for (const auto& [record, content, isUnderAPrefix] : planted) {
+        const auto isThere = [&](const std::string& place) { return Read(record, place) == content; };
+        const bool isKept = record.kind == StoredRecord::Kind::Number ? IsNumberKept(record)
+                            : isUnderAPrefix                          ? IsStillKept({record, content}, rig.dataFolder())
+                                                                      : std::ranges::any_of(PlacesOf(record), isThere);
+        EXPECT_TRUE(isKept) << record.name << " is lost";
+        if (isUnderAPrefix) continue;
+        // Taken as it claims, such a record is also written back at that size or larger; the game sets it aside as
+        // damaged, or bounds it, instead.
+        const std::size_t written = Read(record, record.name).size();
+        const bool isSetAside = std::ranges::any_of(PlacesAsideOf(record), isThere);
+        if (strangeness == Strangeness::Oversized && !isSetAside)
+            EXPECT_LE(written, content.size()) << record.name << " was written back larger than it claimed";
+        Forget(record);
     }
 }
 

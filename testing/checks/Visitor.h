@@ -40,8 +40,10 @@ public:
     void VisitInEveryWay(const std::string& sample, float seconds);
     /// A visit with a damaged copy of every record that a game declares, or with one of another data version or an
     /// oversized one where it has such forms, none of which may be lost: after the visit each is where it was, or set
-    /// aside. An oversized one may not be written back as it claims. Give it a fresh visitor, as on a phone where the
-    /// game has not run yet.
+    /// aside (a number may also be bounded by one that the game writes). An oversized one may not be written back
+    /// larger than it was, nor make the visit much slower than a plain one with the same touches, which comes first.
+    /// Records under a prefix are damaged (numbers also oversized) after a first visit, which names them. Give it a
+    /// fresh visitor, as on a phone where the game has not run yet (but for those two first visits).
     void VisitWithStrangeRecords(const std::string& sample, int frames, Strangeness strangeness);
 
     /// Gives the most that the heap grew by while its work ran; without it, nothing is measured. The checks pass

@@ -68,11 +68,19 @@ void WriteLists(const std::tuple<Tables...>& tables) {
     std::apply([](const auto&... each) { (CopyDictionaryToList(each.keys, each.values, each.table), ...); }, tables);
 }
 
+/// One table of a record that has been read, from its lists. Lists longer than any content leave it empty: such a
+/// save is set aside for them (`LongerThanAnyContent`), and a table of that length costs the square of it to build.
+template <class Keys, class Values, class Table>
+void ReadList(const KeyedLists<Keys, Values, Table>& each) {
+    each.table.clear();
+    if (std::min(each.keys.size(), each.values.size()) > kMostSavedEntries) return;
+    CopyFromListToDictionary(each.keys, each.values, each.table);
+}
+
 /// After a record is read: every table from its lists.
 template <class... Tables>
 void ReadLists(const std::tuple<Tables...>& tables) {
-    std::apply([](const auto&... each) { (CopyFromListToDictionary(each.keys, each.values, each.table), ...); },
-               tables);
+    std::apply([](const auto&... each) { (ReadList(each), ...); }, tables);
 }
 
 /// The first table whose key list holds more than `kMostSavedEntries`, as "NAME holds N"; or nothing.

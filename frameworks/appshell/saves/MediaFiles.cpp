@@ -55,7 +55,11 @@ std::string ARSaveUtility::GetPathToSaveFile() { return Saves::GetPathToSaveFile
 std::string ARSaveUtility::GetPathToUnlockFile() { return Files::Join(GetPathToSaveFolder(), UNLOCKABLES_FILENAME); }
 
 std::string ARSaveUtility::GetPathToPhotos(const std::string& prefix) {
-    return Files::Join(GetPathToSaveFolder(), fmt::format("{}_{}_{}", prefix, Screen::Width(), Screen::Height()));
+    return Files::Join(GetPathToSaveFolder(), MediaFolderName(prefix));
+}
+
+std::string ARSaveUtility::MediaFolderName(const std::string& prefix) {
+    return fmt::format("{}_{}_{}", prefix, Screen::Width(), Screen::Height());
 }
 
 std::string ARSaveUtility::Timestamp() {

@@ -45,6 +45,8 @@ struct ARSaveUtility {
     static std::string GetPathToUnlockFile();
     /// The media folder of a prefix, for the screen's size now.
     static std::string GetPathToPhotos(const std::string& prefix);
+    /// That folder's name inside the save folder.
+    static std::string MediaFolderName(const std::string& prefix);
     static std::string GetPathToSelfiePhotosFolder() { return GetPathToPhotos(SELFIE_PHOTOS_DIRECTORY); }
     static std::string GetPathToWrennaPhotosFolder() { return GetPathToPhotos(WRENNA_PHOTOS_DIRECTORY); }
     static std::string GetPathToFacePhotosFolder() { return GetPathToPhotos(FACE_PHOTOS_DIRECTORY); }

@@ -4,11 +4,13 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <ctime>
 #include <filesystem>
 #include <thread>
 
 #include "container/AssetBundleManagement.h"
 #include "container/Platform.h"
+#include "frameworks/appshell/Register.h"
 #include "frameworks/appshell/bundles/BundleManager.h"
 #include "frameworks/appshell/flow/LoadingScreenSingleton.h"
 #include "frameworks/appshell/saves/FerritSaveData.h"
@@ -17,11 +19,13 @@
 #include "frameworks/appshell/tests/ShellSample.h"
 #include "platform/assets/BundleWriter.h"
 #include "platform/assets/Resources.h"
+#include "platform/core/Strings.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Files.h"
 #include "testing/fixture/FullDisk.h"
+#include "testing/fixture/TestEngine.h"
 #include "testing/rig/Rig.h"
 #include "tools/content/Game.h"
 #include "tools/content/Scenery.h"
@@ -389,6 +393,24 @@ TEST(ShellSaves, KeepsANewerOrOversizedSaveAsideAndReadsAnOlderOne) {
         EXPECT_TRUE(rig.log.Has(fmt::format("The save {} cannot be used ({}", SaveFileOf(rig), why))) << text;
         EXPECT_TRUE(rig.log.Has("is kept as " + SaveFileOf(rig) + ".damaged")) << text;
     }
+}
+
+// A save that claims far more than any content is set aside in time that grows with its length, not its square.
+TEST(ShellSaves, ReadsASaveFarLongerThanAnyContentInTimeThatGrowsWithItsLength) {
+    rig::TestEngine test{Register};
+    constexpr std::size_t kFlags = 16 * kMostSavedEntries;
+    std::vector<std::string> keys;
+    for (std::size_t i = 0; i < kFlags; ++i) keys.push_back(fmt::format("\"flag{}\"", i));
+    const std::vector<std::string> values(kFlags, "false");
+    Files::MakeFolder(Save::GetPathToSaveFolder());
+    Files::WriteText(Save::GetPathToSaveFile(),
+                     fmt::format(R"({{"m_version":"1.0.0","m_newFlagKeys":[{}],"m_newFlagValues":[{}]}})",
+                                 Strings::Join(keys, ","), Strings::Join(values, ",")));
+    const std::clock_t start = std::clock();
+    EXPECT_FALSE(Save::Load());
+    const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    EXPECT_LT(seconds, 2) << "a save of " << kFlags << " flags";
+    EXPECT_TRUE(Files::Exists(Save::GetPathToSaveFile() + ".damaged"));
 }
 
 /// Kills processes that write the save over and over, and reads what each left.

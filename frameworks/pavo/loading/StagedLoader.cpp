@@ -16,13 +16,15 @@ bool Failed(const BundleLoads::Running& load) { return load.operation->IsFailed(
 
 }  // namespace
 
-// The groups are the loader's own to ask for, so the screen below it is given none.
+// Groups asked for after the bundles are the loader's own to ask for, so the screen below it is given none.
 StagedLoader::StagedLoader(std::string clipName, std::string nextScreen, std::vector<BundleLoadItem> items,
                            Groups groups, Stages stages)
-    : RetryingLoader(std::move(clipName), std::move(nextScreen), Kind::Groups),
+    : RetryingLoader(std::move(clipName), std::move(nextScreen), stages.rest,
+                     stages.groupsAlongside ? groups : Groups{}),
       m_items(std::move(items)),
       m_groups(std::move(groups)),
-      m_stages(stages) {}
+      m_stages(stages),
+      m_step(stages.waitsForUrls ? Step::WaitingUrls : Step::Bundles) {}
 
 void StagedLoader::OnCreate() {
     RetryingLoader::OnCreate();
@@ -48,14 +50,24 @@ bool StagedLoader::WatchLoading() {
             return LoadGroups();
         case Step::Groups:
             SetPercentLoaded(m_stages.bundleShare + Files().GetFactorProgress() * (100 - m_stages.bundleShare));
-            if (!FilesCompleted()) return false;
+            if (m_stages.endsOnCompletion || !FilesCompleted()) return false;
             m_loadOperations.ActivateMainScene();
             return true;
     }
     return false;
 }
 
+void StagedLoader::OnAssetsLoadComplete() {
+    if (!m_stages.endsOnCompletion || m_step != Step::Groups || phase() != Phase::Loading) return;
+    m_loadOperations.ActivateMainScene();
+    MarkLoaded();
+}
+
 bool StagedLoader::LoadGroups() {
+    if (m_stages.groupsAlongside) {
+        m_step = Step::Groups;
+        return false;
+    }
     const bool loaded = m_stages.skipsLoadedGroups ? m_groups.empty() || Files().CheckBundlesLoaded(m_groups)
                                                    : m_groups.empty() && FilesCompleted();
     if (loaded) {
@@ -63,13 +75,17 @@ bool StagedLoader::LoadGroups() {
         m_loadOperations.ActivateMainScene();
         return true;
     }
-    if (!m_groups.empty()) Files().LoadAssets(m_groups);
+    // First, for a completion that comes within the call.
     m_step = Step::Groups;
+    if (!m_groups.empty()) Files().LoadAssets(m_groups);
     return false;
 }
 
 bool StagedLoader::HasFailed() const {
-    return m_step == Step::Bundles && std::ranges::any_of(m_loadOperations.running, Failed);
+    const auto& loads = m_loadOperations.running;
+    if (m_step != Step::Bundles || !std::ranges::any_of(loads, Failed)) return false;
+    return !m_stages.failsOnceAllHaveEnded ||
+           std::ranges::all_of(loads, [](const BundleLoads::Running& load) { return load.operation->IsDone(); });
 }
 
 void StagedLoader::ReportFailures() const {
@@ -87,6 +103,10 @@ const BundleLoads::Running* StagedLoader::FirstFailure() const {
 
 void StagedLoader::Retry() {
     ReportFailures();
+    RestartFailedLoads();
+}
+
+void StagedLoader::RestartFailedLoads() {
     for (BundleLoads::Running& load : m_loadOperations.running) {
         if (!Failed(load)) continue;
         ++load.retries;

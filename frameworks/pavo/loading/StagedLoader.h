@@ -23,6 +23,9 @@ namespace Pavo {
 ///         void SetPercentLoaded(float percent) override { GetControl("mcGuiBar")->SetScaleX(percent * 0.01f); }
 ///         void GiveUp() override { GoTo("GuiMainMenu"); }
 ///     };
+///
+/// `Stages` says where a game's loader keeps another order: groups asked for beside the bundles, a failure that waits
+/// for the other loads, an end heard from the router.
 class StagedLoader : public RetryingLoader {
 public:
     /// Where the games that load this way differ.
@@ -31,11 +34,22 @@ public:
         /// Groups that have loaded already are not asked for again, and loading ends with the bundles. So does a
         /// loader without groups, which otherwise waits for the loader manager's work to complete.
         bool skipsLoadedGroups = false;
+        /// The groups are asked for at the start, beside the bundles, and the groups' stage only waits for them.
+        bool groupsAlongside = false;
+        bool waitsForUrls = true;  ///< The bundles' stage begins once the urls manifest is in.
+        /// A failed load counts only once every other load has ended, so that all that they bring in has come.
+        bool failsOnceAllHaveEnded = false;
+        /// The groups' stage ends when the router passes on the loader manager's completion, and then it makes the
+        /// main scene active. Otherwise it ends in the step that finds the groups complete.
+        bool endsOnCompletion = false;
+        Kind rest = Kind::Groups;  ///< Which rest of `LoaderPacing` follows.
     };
 
     /// 0 to 1 while the bundles load; 0 before and after.
     float GetProgress() const;
     void Free() override;
+    /// Ends loading, for a loader whose stages end on the router's word; otherwise nothing.
+    void OnAssetsLoadComplete() override;
 
 protected:
     StagedLoader(std::string clipName, std::string nextScreen, std::vector<BundleLoadItem> items, Groups groups,
@@ -49,11 +63,16 @@ protected:
     bool HasFailed() const override;
     /// Starts each failed load again, and logs it.
     void Retry() override;
+    /// Starts each failed load again, and says nothing.
+    void RestartFailedLoads();
     /// Logs each load that has failed, as an error.
     void ReportFailures() const;
     /// The first load that has failed, or none.
     const BundleLoads::Running* FirstFailure() const;
     const Groups& groups() const { return m_groups; }
+    const std::vector<BundleLoadItem>& items() const { return m_items; }
+    /// The bundles are in, and the groups are what it waits for.
+    bool LoadingGroups() const { return m_step == Step::Groups; }
 
     BundleLoads m_loadOperations;  ///< With the count of items and the scene to activate.
 

@@ -14,13 +14,24 @@ void MenuScreen::OnUIStartPress(GuiControl& control, EventData eventData) {
 }
 
 void MenuScreen::OnUIFinishPress(GuiControl& control, EventData) {
-    if (pressOn == PressOn::Down && TakesPress(control.name())) OnPressEnd(control.name());
+    if (pressOn == PressOn::Down && !closing && TakesPress(control.name())) OnPressEnd(control.name());
+}
+
+bool MenuScreen::TakeClosingTap(const std::string& tapName) {
+    if (closing || !IsAtRest()) return false;
+    BeginClosing(tapName);
+    return true;
+}
+
+void MenuScreen::BeginClosing(const std::string& cause) {
+    closing = true;
+    m_lastControlClicked = cause;
 }
 
 void MenuScreen::Press(GuiControl& control, EventData eventData) {
     // The press may free this screen, and the control with it.
     const std::string name = control.name();
-    if (!TakesPress(name)) return;
+    if (closing || !TakesPress(name)) return;
     if (const std::optional<int> sound = PressSound(name)) SApplication::PlaySound(*sound);
     SScreen::OnUIPress(control, eventData);
     OnPress(name);

@@ -18,6 +18,9 @@ namespace Pavo {
 /// A press is a click, or, for a screen made with `PressOn::Down`, a finger coming down on a control, whose lifting
 /// then goes to `OnPressEnd` under the same guard; a click on such a screen is only remembered. A screen hears the
 /// fingers come down only where `ControlTraits::reports` tells it everything.
+///
+/// A screen that a tap on its own area closes takes that tap with `TakeClosingTap`, once; from then on it is closing,
+/// and no press counts.
 class MenuScreen : public SScreen {
 public:
     enum class PressOn { Click, Down };
@@ -34,6 +37,10 @@ protected:
     /// Whether a press of `controlName` counts now.
     virtual bool TakesPress(const std::string& /*controlName*/) const { return IsAtRest(); }
     bool IsAtRest() const { return m_state == ST_MAINFRAME && !m_popup; }
+    /// True for the first closing tap that comes while the screen is at rest. It becomes the control clicked last.
+    bool TakeClosingTap(const std::string& tapName);
+    /// From now on no press counts, nor a closing tap; `cause` becomes the control clicked last.
+    void BeginClosing(const std::string& cause);
     const std::string& LastPressed() const { return m_lastControlClicked; }
     void OnUIPress(GuiControl& control, EventData eventData) final;
     void OnUIStartPress(GuiControl& control, EventData eventData) final;
@@ -43,6 +50,7 @@ private:
     void Press(GuiControl& control, EventData eventData);
 
     PressOn pressOn;
+    bool closing = false;
 };
 
 }  // namespace Pavo

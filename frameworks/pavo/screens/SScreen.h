@@ -115,6 +115,8 @@ public:
     void SetControlInteractive(std::string_view name, bool interactive);
     void SetControlFrame(std::string_view name, int frame);
     void SetControlText(std::string_view control, std::string_view textId, std::string_view addText = "");
+    /// Shows `text` as it stands, with no text id to look up; a missing control is warned of and left.
+    void SetControlTextRaw(std::string_view control, std::string text);
     void SetControlTextReplace(std::string_view control, std::string_view textId, std::string_view find,
                                const Replacement& replace);
     void SetControlTextReplaceGroup(std::string_view control, std::string_view textId,

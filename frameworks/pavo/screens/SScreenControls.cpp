@@ -177,6 +177,10 @@ void SScreen::SetControlText(std::string_view control, std::string_view textId, 
     if (const Ref<GuiText> text = GetControl<GuiText>(control)) text->SetText(textId, addText);
 }
 
+void SScreen::SetControlTextRaw(std::string_view control, std::string text) {
+    if (const Ref<GuiText> label = GetControl<GuiText>(control)) label->SetTextRaw(std::move(text));
+}
+
 void SScreen::SetControlTextReplace(std::string_view control, std::string_view textId, std::string_view find,
                                     const Replacement& replace) {
     if (const Ref<GuiText> text = GetControl<GuiText>(control)) text->SetTextReplace(textId, find, replace);

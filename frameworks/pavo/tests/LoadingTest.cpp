@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <fstream>
 
 #include "frameworks/pavo/bundles/AssetBundleManager.h"
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/loading/RetryingLoader.h"
 #include "frameworks/pavo/loading/SLoaderScreen.h"
+#include "frameworks/pavo/loading/StagedLoader.h"
 #include "frameworks/pavo/tests/AppRig.h"
 #include "frameworks/pavo/tests/TestProfiles.h"
 
@@ -261,6 +263,55 @@ TEST(PavoLoading, ALoaderRestsAtTheEndOnlyAsLongAsItsGameSays) {
         EXPECT_EQ(taken, steps) << "'" << clip << "' rests " << rest.frames;
         EXPECT_EQ(loader->phase(), RetryingLoader::Phase::HandedOver);
     }
+}
+
+/// A staged loader of the bundle "extra_assets" and the group "zoo", which writes down what it shows.
+struct Staged final : StagedLoader {
+    explicit Staged(Stages stages) : StagedLoader("loader", "next", {{"extra_assets"}}, {"zoo"}, stages) {}
+    void SetPercentLoaded(float percent) override { percents.push_back(percent); }
+    void Leave() override { left = true; }
+
+    std::vector<float> percents;
+    bool left = false;
+    using StagedLoader::LoadingGroups;
+};
+
+TEST(PavoLoading, AStagedLoaderAsksForItsGroupsAfterItsBundlesOrBesideThem) {
+    for (const bool alongside : {false, true}) {
+        SCOPED_TRACE(alongside ? "beside" : "after");
+        AppRig rig(test::Zipwick());
+        AddZoo(rig, rig.sample.initBundle());
+        rig.game.AddBundle("extra_assets");
+        rig.sample.screens.AddLoader("loader");
+        rig.Start();
+
+        const engine::Owned<Staged> loader =
+            MakeScreen<Staged>(StagedLoader::Stages{.groupsAlongside = alongside, .waitsForUrls = false});
+        EXPECT_EQ(rig.loader().isLoadingFiles(), alongside);
+        rig.RunUntil([&] { return loader->Update(16), loader->left; });
+        EXPECT_TRUE(rig.loader().CheckFilesLoaded("zoo"));
+        EXPECT_TRUE(std::ranges::is_sorted(loader->percents));
+        EXPECT_GE(loader->percents.back(), 70);
+    }
+}
+
+TEST(PavoLoading, AStagedLoaderMayEndOnlyOnTheRoutersWord) {
+    AppRig rig(test::Zipwick());
+    AddZoo(rig, rig.sample.initBundle());
+    rig.game.AddBundle("extra_assets");
+    rig.sample.screens.AddLoader("loader");
+    rig.Start();
+
+    const engine::Owned<Staged> loader =
+        MakeScreen<Staged>(StagedLoader::Stages{.waitsForUrls = false, .endsOnCompletion = true});
+    rig.RunUntil([&] { return loader->Update(16), loader->LoadingGroups() && rig.loader().CheckFilesLoaded("zoo"); });
+    for (int step = 0; step < 100; ++step) {  // Longer than any rest.
+        rig.Step();
+        loader->Update(16);
+    }
+    EXPECT_FALSE(loader->left);
+    loader->OnAssetsLoadComplete();
+    rig.RunUntil([&] { return loader->Update(16), loader->left; });
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ public:
                 MakeScreen<SLoaderScreen>("", "loader", sample::SampleGame::PreloadGroups(CurrentProfile()));
         } else if (id == "loader") {
             m_currentScreen = MakeScreen<SLoaderScreen>(id, "first", SLoaderScreen::Groups{"files"});
+        } else if (engine::Owned<SScreen> made = running->makeScreen ? running->makeScreen(id) : nullptr) {
+            m_currentScreen = std::move(made);
         } else {
             m_currentScreen = MakeScreen<Recorder>(id);
         }

@@ -25,6 +25,8 @@ public:
     std::vector<std::string> presses;  ///< The names of the controls whose clicks were reported.
     std::vector<std::string> events;   ///< "down NAME" and "free".
     std::function<void(SScreen&, GuiControl&)> onPress;
+    /// The router's screen for an id, made by the test; where it gives none, a `Recorder`.
+    std::function<engine::Owned<SScreen>(const std::string& id)> makeScreen;
 
 private:
     std::string url;

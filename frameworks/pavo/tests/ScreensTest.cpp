@@ -464,6 +464,10 @@ TEST_P(InEveryGame, TextsAlignReplaceAndCount) {
     EXPECT_EQ(text.GetText(), "7 of 7, 7!");
     text.SetText("STR_NONE", "more");
     EXPECT_EQ(text.GetText(), "");
+    rig.screen()->SetControlTextRaw("mcText", "STR_PAIR");  // As it stands: no text is looked up.
+    EXPECT_EQ(text.GetText(), "STR_PAIR");
+    rig.screen()->SetControlTextRaw("mcGone", "lost");
+    EXPECT_TRUE(rig.log.Has("Control not found: mcGone"));
 
     const auto after = [&](std::initializer_list<float> steps) {
         std::vector<std::string> seen{text.GetText()};

@@ -57,7 +57,10 @@ void PaintCanvas::Open(AssetBundleColoringPageConfig& page, const std::string& w
             Bitmap saved = Bitmap::Decode(Files::ReadBytes(workingImage));
             if (saved.width() == width && saved.height() == height) painting = std::move(saved);
         } catch (const std::runtime_error& error) {
-            Debug::LogWarning(std::string("The working image could not be read: ") + error.what());
+            // Kept aside, so that the painting that is saved over it loses nothing.
+            const std::string kept = Files::SetAside(workingImage);
+            Debug::LogWarning(
+                fmt::format("The working image could not be read ({}), and is kept as {}", error.what(), kept));
         }
     }
     back = Texture::Create(std::move(painting));

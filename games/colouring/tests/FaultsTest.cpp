@@ -162,6 +162,16 @@ TEST(ColouringFaults, APaintingThatCannotBeWrittenStaysOpenAndSavesOnTheNextTry)
     EXPECT_EQ(GalleryEntries().size(), 1u);
 }
 
+// The page opens afresh, and the painting saved over it loses nothing.
+TEST(ColouringFaults, AWorkingImageThatCannotBeReadIsKeptAside) {
+    Book book;
+    const std::string working = book.rig.dataFolder() + "/Saves/abc2.jpg";
+    engine::Files::WriteText(working, "{damaged");
+    book.OpenPage("Page_abc2");
+    EXPECT_EQ(engine::Files::ReadText(working + ".damaged"), "{damaged");
+    EXPECT_TRUE(book.rig.log.Has("and is kept as " + working + ".damaged"));
+}
+
 TEST(ColouringFaults, AColourChosenWithTheStampFillsWithTheBucket) {
     Book book;
     book.OpenPage("Page_abc2");

@@ -149,7 +149,7 @@ void GuiContentHidden::Free() {
 // A page.
 
 GuiContentChecklist::GuiContentChecklist(int idList, GuiChecklist& owner, int country)
-    : SScreen("mcGuiContentChecklist_" + std::to_string(idList)),
+    : TravelScreen("mcGuiContentChecklist_" + std::to_string(idList)),
       m_check(owner),
       m_country(country),
       m_idList(idList) {}
@@ -302,10 +302,8 @@ void GuiContentChecklist::OnValidationHiddenTobbin() {
     if (m_tobbin) m_tobbin->SetVisible(Symbol52() != 0);
 }
 
-void GuiContentChecklist::OnUIPress(GuiControl& control, EventData eventData) {
-    SApplication::PlaySound(Sounds::HANDLE_SND_INTERFACE_BUTTON);
-    SScreen::OnUIPress(control, eventData);
-    if (control.name() == "mcGuiButtonNext" && m_check) m_check->waitToCreate = m_idList == 1 ? 2 : 1;
+void GuiContentChecklist::OnPress(const std::string& controlName) {
+    if (controlName == "mcGuiButtonNext" && m_check) m_check->waitToCreate = m_idList == 1 ? 2 : 1;
 }
 
 void GuiContentChecklist::Free() {

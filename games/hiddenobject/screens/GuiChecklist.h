@@ -72,7 +72,7 @@ private:
 };
 
 /// A page of the journal: the grid of objects, which a finger scrolls sideways, or the six characters.
-class GuiContentChecklist final : public Pavo::SScreen {
+class GuiContentChecklist final : public TravelScreen {
 public:
     static constexpr int MAX_CHARACTERS = 6;
     static constexpr float LINE_LIMIT_X = 223;
@@ -105,7 +105,9 @@ public:
 
 private:
     void OnCreate() override;
-    void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
+    /// Every press counts: the journal around the page guards for it.
+    bool TakesPress(const std::string&) const override { return true; }
+    void OnPress(const std::string& controlName) override;
     void BuildObjects();
     void BuildCharacters();
     void BindPointer(std::string_view control, void (GuiContentChecklist::*press)(float), bool withRelease);

@@ -253,7 +253,7 @@ void GuiContentHud::Free() {
 // The panel.
 
 GuiContentPanel::GuiContentPanel(std::string clipId, HudGame& hud, HiddenGame& game)
-    : SScreen(std::move(clipId)), m_hud(hud), m_game(game) {}
+    : TravelScreen(std::move(clipId)), m_hud(hud), m_game(game) {}
 
 void GuiContentPanel::OnCreate() {
     SScreen::OnCreate();
@@ -262,11 +262,6 @@ void GuiContentPanel::OnCreate() {
     if (m_game->isMiniGame) return;
     OnLoadCount(countHidden);
     ShowCounterTexts();
-}
-
-void GuiContentPanel::OnUIPress(GuiControl& control, EventData eventData) {
-    SApplication::PlaySound(Sounds::HANDLE_SND_INTERFACE_BUTTON);
-    SScreen::OnUIPress(control, eventData);
 }
 
 void GuiContentPanel::ShowCounterTexts() {
@@ -419,7 +414,7 @@ void GuiContentPanel::Free() {
 
 // The HUD.
 
-HudGame::HudGame(std::string clipId, HiddenGame& game) : SScreen(std::move(clipId)), game(game) {}
+HudGame::HudGame(std::string clipId, HiddenGame& game) : TravelScreen(std::move(clipId)), game(game) {}
 HudGame::~HudGame() = default;
 
 void HudGame::OnCreate() {
@@ -437,13 +432,10 @@ void HudGame::OnCreate() {
     if (DataManager::progress().showTutorial) ShowButtonPause(false);
 }
 
-void HudGame::OnUIPress(GuiControl& control, EventData eventData) {
-    SApplication::PlaySound(Sounds::HANDLE_SND_INTERFACE_BUTTON);
-    SScreen::OnUIPress(control, eventData);
+void HudGame::OnPress(const std::string& controlName) {
     constexpr std::string_view kMiniGameButton = "mcGuiBtnMinigame_";
-    if (!std::string_view(m_lastControlClicked).starts_with(kMiniGameButton)) return;
-    Global::Current().miniGameType =
-        Common::ParseInt(std::string_view(m_lastControlClicked).substr(kMiniGameButton.size()));
+    if (!std::string_view(controlName).starts_with(kMiniGameButton)) return;
+    Global::Current().miniGameType = Common::ParseInt(std::string_view(controlName).substr(kMiniGameButton.size()));
     if (const auto screen = GuiGame::Instance()) screen->OnCreateMiniGame(nullptr);
 }
 

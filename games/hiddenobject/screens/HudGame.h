@@ -6,6 +6,7 @@
 
 #include "frameworks/pavo/screens/SScreen.h"
 #include "games/hiddenobject/screens/GuiContentSlider.h"
+#include "games/hiddenobject/screens/TravelScreen.h"
 #include "platform/core/OrderedMap.h"
 
 namespace Pavo {
@@ -84,7 +85,7 @@ private:
 };
 
 /// The side panel: the strip of cells and the count of the country's hidden symbols.
-class GuiContentPanel final : public Pavo::SScreen {
+class GuiContentPanel final : public TravelScreen {
 public:
     static constexpr float SIZE_PANEL = 180;
     static constexpr int MAX_HIDDEN = 12;
@@ -120,7 +121,9 @@ public:
 
 private:
     void OnCreate() override;
-    void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
+    /// Every press counts, and only sounds: the game's screen around the panel guards for it.
+    bool TakesPress(const std::string&) const override { return true; }
+    void OnPress(const std::string&) override {}
     void ShowCounterTexts();
     void OnUpdateSlide(Pavo::Interpolate& tween);
     void OnCompletedSlide(Pavo::Interpolate& tween);
@@ -137,7 +140,7 @@ private:
 };
 
 /// The HUD of a level: the panel of things to find, and which of them are found. The last find completes the level.
-class HudGame : public Pavo::SScreen {
+class HudGame : public TravelScreen {
 public:
     static constexpr int MAX_ITEM_IN_HUD = 4;
 
@@ -173,8 +176,10 @@ public:
 
 protected:
     void OnCreate() override;
+    /// Every press counts: the game's screen around the HUD guards for it.
+    bool TakesPress(const std::string&) const override { return true; }
     /// The buttons "mcGuiBtnMinigame_1" to "_4" start a mini-game of that kind; outside one they are hidden.
-    void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
+    void OnPress(const std::string& controlName) override;
 
     engine::Owned<GuiContentPanel> m_panel;
     engine::Owned<GuiContentPause> m_panelPause;

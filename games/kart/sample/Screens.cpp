@@ -358,21 +358,17 @@ void AddTimeTrial(ScreenSet& screens) {
 constexpr Vec2 kFirstUpgrade{570, 60};
 
 /// What a popup's shade is to the screen behind it, with a round window of `radius` pixels in it, soft at the rim.
-/// It is drawn at a sixth of its size and stretched: the shade has no detail to lose.
+/// It is drawn at a sixth of its size and stretched: the shade has no detail to lose. It is one picture, whose edges
+/// lie beyond any screen held either way, wherever the window stands: a band of shade beside it would meet it in a
+/// seam.
 void AddSpotlight(ClipFile& clips, const std::string& name, float radius) {
     constexpr float kShrink = 6;
-    constexpr Vec2 kCovers{3200, 1600};  // about the window, on any screen
+    constexpr Vec2 kCovers{3600, 3600};
     const Vec2 size = kCovers / kShrink;
     const float outer = std::hypot(size.x, size.y) / 2 + 2;  // past the corners
     Picture shade(static_cast<int>(size.x), static_cast<int>(size.y));
     shade.Ring({}, outer, kShade, outer - radius / kShrink);
-    Pavo::sample::Clip& clip = clips.AddClip(name);
-    clip.Add("shade", shade, {.scale = {kShrink, kShrink}});
-    // Above and below it, bands of plain shade that reach past the top and bottom of a screen held upright.
-    constexpr float kBand = 4800;
-    const float edge = static_cast<float>(shade.height()) * kShrink / 2;
-    clip.Fill("above", kShade, {kCovers.x, kBand}, {0, -edge - kBand / 2});
-    clip.Fill("below", kShade, {kCovers.x, kBand}, {0, edge + kBand / 2});
+    clips.AddClip(name).Add("shade", shade, {.scale = {kShrink, kShrink}});
 }
 
 /// How a racer's place in the cup's standings moved: up, kept or down. A kept place is an equals sign, which says "the

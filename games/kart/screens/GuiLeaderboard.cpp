@@ -9,7 +9,6 @@
 #include "frameworks/pavo/gui/GuiButton.h"
 #include "frameworks/pavo/gui/GuiClip.h"
 #include "frameworks/pavo/gui/GuiContent.h"
-#include "frameworks/pavo/gui/GuiText.h"
 #include "frameworks/pavo/input/PointerInputModuleV2.h"
 #include "games/kart/race/data/Settings.h"
 #include "games/kart/race/save/DBDataManager.h"
@@ -58,10 +57,6 @@ int EntriesOf(const DataScores& scores) {
     return static_cast<int>(*std::ranges::min_element(sizes));
 }
 
-void SetRawText(SScreen& screen, std::string_view control, const std::string& text) {
-    if (const auto label = screen.GetControl<GuiText>(control)) label->SetTextRaw(text);
-}
-
 VelmoraUserProfileInfo Profile() {
     const auto settings = Settings::instance();
     return settings ? settings->profile : VelmoraUserProfileInfo{};
@@ -96,7 +91,7 @@ void GuiLeaderboardItem::OnCreate() {
 }
 
 void GuiLeaderboardItem::SetValues(const std::string& username, float time, int charGuid, int coins, bool isPlayer) {
-    SetRawText(*this, "mcGuiUsername01", username);
+    SetControlTextRaw("mcGuiUsername01", username);
     SetTimeText(time, "mcGuiRecord01");
     SetTimeText(time, "mcGuiRecord01S");
     if (const auto face = GetControl<GuiClip>("mcGuiCharacter01")) face->GotoAndStop(charGuid);
@@ -166,7 +161,7 @@ void GuiLeaderboard::OnCreate() {
     }
     PlaceRows();
     const VelmoraUserProfileInfo profile = Profile();
-    SetRawText(*this, "mcGuiUsernamePlayer", profile.name);
+    SetControlTextRaw("mcGuiUsernamePlayer", profile.name);
     if (profile.avatarImg) {
         if (const auto avatar = GetControl<GuiContent>("mcGuiAvatar")) avatar->SetOrvantImage(*profile.avatarImg);
     }

@@ -1,8 +1,5 @@
 #include "games/kart/screens/GuiLoaders.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/bundles/AssetBundleLoadOperation.h"
 #include "frameworks/pavo/bundles/AssetBundleManager.h"
@@ -19,8 +16,6 @@ namespace {
 
 using namespace Pavo;
 
-constexpr float kBundleShare = 70;
-
 SLoaderManager& Files() { return *SApplication::loaderManager(); }
 bool FilesComplete() { return Files().state() == SFileLoader::STATE_COMPLETED; }
 
@@ -30,6 +25,18 @@ void Route(const std::string& screen) {
 
 void ShowBackground(bool show) {
     if (const auto router = GuiManager::instance()) router->ShowDefaultBg(show);
+}
+
+constexpr StagedLoader::Stages kBundlesStages = {.bundleShare = 70,
+                                                 .groupsAlongside = true,
+                                                 .waitsForUrls = false,
+                                                 .failsOnceAllHaveEnded = true,
+                                                 .rest = StagedLoader::Kind::Bundles};
+
+std::vector<BundleLoadItem> BundleItems(const std::vector<ABLoadItem>& items) {
+    std::vector<BundleLoadItem> bundles;
+    for (const ABLoadItem& item : items) bundles.push_back({item.assetBundle, item.sceneName, item.isMainScene});
+    return bundles;
 }
 
 }  // namespace
@@ -83,63 +90,25 @@ void GuiLoader::Free() {
 }
 
 GuiABLoader::GuiABLoader(std::string nextScreen, Groups groups, std::vector<ABLoadItem> items)
-    : RetryingLoader("mcGuiScreenLoader", std::move(nextScreen), Kind::Bundles, std::move(groups), 0, 0),
-      m_items(std::move(items)),
-      m_itemsToLoad(static_cast<int>(m_items.size())) {}
+    : StagedLoader("mcGuiScreenLoader", std::move(nextScreen), BundleItems(items), std::move(groups), kBundlesStages) {}
 
 void GuiABLoader::OnCreate() {
-    RetryingLoader::OnCreate();
-    ShowBackground(true);
-    SetPercentLoaded(0);
-    for (const ABLoadItem& item : m_items) {
+    for (const BundleLoadItem& item : items()) {
         if (!AssetBundleManager::IsBundleLoaded(item.assetBundle)) m_broughtIn.push_back(item.assetBundle);
         if (!item.sceneName.empty() && !engine::Scenes::Find(item.sceneName))
             m_scenesBroughtIn.push_back(item.sceneName);
-        loadOperations.push_back(BundleLoadItem{item.assetBundle, item.sceneName, item.isMainScene}.Start());
-        if (!item.sceneName.empty() && item.isMainScene) m_sceneToActivate = item.sceneName;
     }
+    StagedLoader::OnCreate();
+    ShowBackground(true);
+    SetPercentLoaded(0);
     Update(0);
 }
 
-float GuiABLoader::GetABProgress() const {
-    const auto remaining = static_cast<float>(loadOperations.size());
-    if (remaining == 0) return 1;
-    float sum = 0;
-    for (const Operation& operation : loadOperations) sum += operation->GetProgress();
-    const auto all = static_cast<float>(m_itemsToLoad);
-    return 1 - remaining / all + (sum / remaining) / all;
-}
-
-bool GuiABLoader::WatchLoading() {
-    switch (m_step) {
-        case Step::Bundles:
-            SetPercentLoaded(kBundleShare * GetABProgress());
-            std::erase_if(loadOperations,
-                          [](const Operation& operation) { return operation->IsDone() && !operation->IsFailed(); });
-            if (loadOperations.empty()) m_step = Step::Groups;
-            return false;
-        case Step::Groups:
-            SetPercentLoaded(kBundleShare + (100 - kBundleShare) * Files().GetFactorProgress());
-            if (!FilesComplete()) return false;
-            if (!m_sceneToActivate.empty()) {
-                if (const auto scene = engine::Scenes::Find(m_sceneToActivate)) engine::Scenes::SetActive(*scene);
-            }
-            return true;
-    }
-    return false;
-}
-
-// A failed load waits for the others, so that what they bring in has come before it is let go.
-bool GuiABLoader::HasFailed() const {
-    return std::ranges::any_of(loadOperations, &AssetBundleLoadOperation::IsFailed) &&
-           std::ranges::all_of(loadOperations, &AssetBundleLoadOperation::IsDone);
-}
-
 void GuiABLoader::GiveUp() {
-    const auto failed = std::ranges::find_if(loadOperations, &AssetBundleLoadOperation::IsFailed);
-    SApplication::Error("The bundle \"" + engine::Strings::Excerpt((*failed)->bundleName()) +
-                        "\" could not be loaded: " + (*failed)->error());
-    loadOperations.clear();
+    const BundleLoads::Running& failed = *FirstFailure();
+    SApplication::Error("The bundle \"" + engine::Strings::Excerpt(failed.operation->bundleName()) +
+                        "\" could not be loaded: " + failed.operation->error());
+    m_loadOperations.Clear();
     // A scene left standing would let the router take the race (or the menu) as ready, without its bundles.
     for (const std::string& name : m_scenesBroughtIn) {
         if (const engine::Ref<engine::Scene> scene = engine::Scenes::Find(name)) engine::Scenes::UnloadAsync(scene);
@@ -156,7 +125,7 @@ void GuiABLoader::SetPercentLoaded(float value) {
 }
 
 void GuiABLoader::Free() {
-    RetryingLoader::Free();
+    StagedLoader::Free();
     ShowBackground(false);
 }
 

@@ -5,10 +5,7 @@
 #include <vector>
 
 #include "frameworks/pavo/loading/RetryingLoader.h"
-
-namespace Pavo {
-class AssetBundleLoadOperation;
-}
+#include "frameworks/pavo/loading/StagedLoader.h"
 
 namespace engine {
 class Scene;
@@ -48,32 +45,21 @@ private:
     Step m_step = Step::WaitingUrls;
 };
 
-/// Fetches bundles and the scenes in them, then waits for the content groups, with a percentage on its bar. A
+/// Fetches bundles and the scenes in them, and the content groups beside them, with a percentage on its bar. A
 /// bundle that cannot be fetched is logged; once the other loads have ended, what this load brought in (scenes too)
 /// is let go, and the main menu comes back.
-class GuiABLoader final : public Pavo::RetryingLoader {
+class GuiABLoader final : public Pavo::StagedLoader {
 public:
     GuiABLoader(std::string nextScreen, Groups groups, std::vector<ABLoadItem> items);
 
     void Free() override;
-    void SetPercentLoaded(float value);
-    float GetABProgress() const;
 
 private:
-    using Operation = std::shared_ptr<Pavo::AssetBundleLoadOperation>;
-    enum class Step { Bundles, Groups };
-
     void OnCreate() override;
-    bool WatchLoading() override;
-    bool HasFailed() const override;
+    void SetPercentLoaded(float value) override;
     void GiveUp() override;
     void ShowLoaded() override;
 
-    std::vector<ABLoadItem> m_items;
-    int m_itemsToLoad;
-    std::string m_sceneToActivate;
-    Step m_step = Step::Bundles;
-    std::vector<Operation> loadOperations;       ///< Still running, or failed.
     std::vector<std::string> m_broughtIn;        ///< Bundles that this load asked for and were not loaded before.
     std::vector<std::string> m_scenesBroughtIn;  ///< And scenes.
 };

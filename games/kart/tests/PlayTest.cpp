@@ -1742,6 +1742,54 @@ TEST_P(KartMenus, FillTheScreen) {
         << "a racer is cut at the right";
 }
 
+// Held upright, the shade of the first upgrade's tip was a picture with bands of shade above and below it, which met
+// it in a line of a pixel, lighter or darker than the rest.
+TEST_P(KartMenus, TheUpgradeTipShadesTheScreenEvenlyFromTopToBottom) {
+    rig.host.landscape = GetParam().x > GetParam().y;
+    ToTheModes();
+    ChooseMode("mcGuiBtnFreeRace");
+    rig.RunFor(kAtRest);
+    rig.Tap(Below(rig.Find("mcGuiBtnNormal"), "mcGuiBtnDiff"));
+    rig.RunUntilShown("mcGuiBarSpeed", 30);
+    rig.RunFor(kAtRest);
+    rig.Tap("mcGuiBtnNext");
+    rig.RunUntilHidden("mcGuiBarSpeed", 30);
+    rig.RunUntilShown("mcCoins", 30);
+    rig.RunFor(GuiPopupTutUpgrades::kTouchAfterMs / 1000 + 0.1f);
+    rig.Tap("mcCoins");
+    rig.RunUntilShown("mcHand", 2);
+    rig.RunFor(GuiPopupTutUpgrades::kTouchAfterMs / 1000 + 0.1f);
+    rig.Screenshot(fmt::format("kart-upgrades-tip-{}x{}", GetParam().x, GetParam().y));
+    const engine::Bitmap shaded = rig.Pixels();
+    rig.Tap("mcHand");
+    rig.RunUntilHidden("mcHand");
+    const engine::Bitmap plain = rig.Pixels();
+
+    // Down a column by the left edge, away from the window round the button: what the shade leaves of each row.
+    const int x = shaded.width() / 20;
+    constexpr int kReadable = 60;    // red + green + blue, below which a row says little
+    constexpr float kStep = 0.06f;   // the most that what is left may change from one row to the next
+    constexpr float kShaded = 0.7f;  // at most this much is left under the shade
+    std::vector<int> unshaded, seams;
+    float above = -1;
+    for (int y = 0; y < shaded.height(); ++y) {
+        const auto sum = [&](const engine::Bitmap& screen) {
+            const engine::Color32 c = screen.GetPixel(x, y);
+            return c.r + c.g + c.b;
+        };
+        if (sum(plain) < kReadable) {
+            above = -1;
+            continue;
+        }
+        const float left = static_cast<float>(sum(shaded)) / static_cast<float>(sum(plain));
+        if (left > kShaded) unshaded.push_back(y);
+        if (above >= 0 && std::abs(left - above) > kStep) seams.push_back(y);
+        above = left;
+    }
+    EXPECT_THAT(unshaded, testing::IsEmpty()) << "rows that the shade leaves bright";
+    EXPECT_THAT(seams, testing::IsEmpty()) << "rows where the shade changes at once";
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, KartMenus,
                          testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}),
                          rig::SizeName);

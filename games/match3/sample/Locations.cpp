@@ -116,7 +116,8 @@ void AddHud(Node& canvas) {
                 .At(0, 130),
             {0, 300}, kUprightLocationHudScale)
         .Inactive();
-    hud.Add(Prompt("TUTORIAL_TASK_BTN_PROMPT", 360)).At(20, 120);
+    // Upright, below the task list, which grows over the middle of the screen.
+    Upright(hud.Add(Prompt("TUTORIAL_TASK_BTN_PROMPT", 360)).At(20, 120), {0, -760}, kUprightLocationHudScale);
     // Beside the spells, clear of the task list that opens below them.
     Upright(hud.Add(Prompt("TUTORIAL_SPELLS_COUNTER", 360)).Anchor(0, 1).At(525, -60), {350, -300},
             kUprightLocationHudScale, topLeft);
@@ -143,7 +144,7 @@ void AddTaskList(content::Bundle& bundle, Node& canvas) {
               {{"m_taskDescriptionText", "TaskText"}, {"m_taskCostText", "TaskCost"}, {"m_newIcon", "TaskNew"}});
     bundle.AddTemplate(std::move(item.Inactive()));
 
-    Node& group = canvas.Add(ui::Group("PopupGroup"));
+    Node& group = UprightPopup(canvas.Add(ui::Group("PopupGroup")));
     // Below the back button and the spells, which stay in sight while the list is open.
     Node& panel = group.Add(ui::Panel("TaskListPopup", 440, 540)).Anchor(0, 0.5f).Pivot(0, 0.5f).At(0, -60).Inactive();
     panel.Add(ui::Label("TaskListTitle", "TASKS_TITLE", 40)).At(0, 215).With(Type("UiString"));

@@ -199,12 +199,14 @@ void AddPermanent(Game& game) {
                   {"m_values", Json::Array({{{"m_name", BundleName("permanently_loaded")}, {"m_isAlwaysLoaded", true}},
                                             {{"m_name", "Android"}, {"m_isAlwaysLoaded", true}}})}})
         .AddText("Assets/Game Data/CmsData.json", kContent);
-    // Every popup grows in, and shrinks away as it closes.
+    // Every popup grows in, and shrinks away as it closes; held upright it is larger.
     const std::string animator = Graph("PopupAnimator")
                                      .State("Open", Clip::Grow(0.2f, "Panel"))
                                      .State("Close", Clip::Shrink(0.25f, "Panel"))
                                      .AddTo(permanent);
-    const auto animated = [&](Node popup) { return std::move(popup.With("Animator", {{"graph", animator}})); };
+    const auto animated = [&](Node popup) {
+        return std::move(UprightPopup(popup.With("Animator", {{"graph", animator}})));
+    };
     permanent.AddTemplate(animated(StartPopup(permanent)));
 
     Node win = ui::Dialog("WinPopup", "You did it!",
@@ -258,7 +260,7 @@ void AddHome(Game& game) {
 
 /// The match-3 tutorial: two pages, which open by themselves on the first level, and again from the help button.
 void AddTutorial(Node& canvas) {
-    Node& popup = canvas.Add(ui::Shade("Match3Tutorial"));
+    Node& popup = UprightPopup(canvas.Add(ui::Shade("Match3Tutorial")));
     Node& panel = popup.Add(ui::Panel("TutorialPanel", 640, 400));
     panel.Add(ui::Title("TutorialTitle", "How to play", 48)).At(0, 140);
     panel

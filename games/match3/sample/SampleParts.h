@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "tools/content/Game.h"
+#include "tools/content/Widgets.h"
 
 // What the match-3 sample's scenes share: the bundle names, the names of the game's types, the dialogue popup and
 // the characters who speak in it.
@@ -24,6 +25,16 @@ inline Node& Upright(Node& node, engine::Vec2 position, float scale = 1, engine:
 /// How much a location's HUD grows while the screen is upright, where the canvas keeps its sideways width over fewer
 /// pixels.
 inline constexpr float kUprightLocationHudScale = 1.8f;
+/// Held upright, a popup grows by as much, its card and shade together: the card's own scale is its animation's.
+inline constexpr float kUprightPopupScale = 1.8f;
+/// Grows `layer`, which covers the screen sideways, about the screen's middle while the screen is upright: it is then
+/// as wide as the screen, and taller than any.
+inline Node& UprightPopup(Node& layer) {
+    constexpr float kTallest = 1800;  // units before growing: 3,240 after, past a phone of 9:21
+    Upright(layer, {0, 0}, kUprightPopupScale);
+    return layer.Set("UprightLayout",
+                     {{"size", engine::Vec2{content::ui::kLandscape.x / kUprightPopupScale, kTallest}}});
+}
 
 /// Adds the two speakers' pictures and their animator to the bundle.
 void AddCharacterArt(content::Bundle& bundle);

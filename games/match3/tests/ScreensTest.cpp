@@ -193,6 +193,45 @@ TEST_P(EveryShape, TheLocationsHudKeepsAFingersSize) {
     rig.Exit();
 }
 
+// Held upright, the popups and the task list kept their sideways size over fewer pixels: their grow animation sets the
+// card's scale, so they grow with their shade.
+TEST_P(EveryShape, ThePopupsAndTheTaskListKeepAFingersSize) {
+    constexpr float kFingerPixels = 100;
+    const auto expectFingerSized = [&](const std::vector<std::string>& buttons) {
+        for (const std::string& button : buttons)
+            EXPECT_GT(rig::InkedArea(rig.Find(button)).height, kFingerPixels) << button;
+    };
+    EnterTheStudioBeforeTheBoardLesson(rig);
+    rig.Tap("TaskListButton");
+    rig.RunUntilShown("TaskListPopup");
+    rig.RunFor(0.6f);
+    rig::ExpectWholeAndApart(rig, {"BackButton", "SpellsCounter", "TaskListPopup"});
+    expectFingerSized({"CloseTasks"});
+    rig.Tap("CloseTasks");
+    rig.RunUntilHidden("TaskListPopup");
+
+    rig.Tap("Match3Button");
+    rig.RunUntilShown("StartPlay");
+    rig.RunFor(0.4f);
+    rig.Screenshot(fmt::format("match3-start-popup-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectWholeAndApart(rig, {"PopupLevelText", "ScoreGoalOnly", "StartPlay", "NotNow"});
+    expectFingerSized({"StartPlay", "NotNow"});
+    rig.Tap("StartPlay");
+    rig.RunUntilScene("GameScene");
+    // The board's lesson opens by itself on the first level.
+    rig.RunUntilShown("TutorialQuit");
+    rig::ExpectWholeAndApart(rig, {"TutorialPage1", "TutorialRight", "TutorialQuit"});
+    expectFingerSized({"TutorialRight", "TutorialQuit"});
+    rig.Tap("TutorialQuit");
+    rig.RunUntilHidden("TutorialQuit");
+    rig.Tap("SettingsButton");
+    rig.RunUntilShown("SettingsClose");
+    rig.RunFor(0.4f);
+    rig::ExpectWholeAndApart(rig, {"ResetProgress", "SettingsClose"});
+    expectFingerSized({"ResetProgress", "SettingsClose"});
+    rig.Exit();
+}
+
 INSTANTIATE_TEST_SUITE_P(PhoneUprightAndTablet, EveryShape,
                          testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2400}, engine::Vec2{1080, 2340},
                                          engine::Vec2{2048, 1536}),

@@ -96,14 +96,7 @@ void GuiPopupCharacterOffer::OnCreate() {
 }
 
 void GuiPopupCharacterOffer::OnPressTap() {
-    if (m_state != ST_MAINFRAME || m_closePopup) return;
-    m_closePopup = true;
-    m_timerClose = 0;
-    m_lastControlClicked = "mcGuiTap";
-}
-
-bool GuiPopupCharacterOffer::TakesPress(const std::string& /*controlName*/) const {
-    return !m_closePopup && IsAtRest();
+    if (TakeClosingTap("mcGuiTap")) m_timerClose = 0;
 }
 
 std::optional<int> GuiPopupCharacterOffer::PressSound(const std::string& /*controlName*/) const {
@@ -115,8 +108,8 @@ void GuiPopupCharacterOffer::OnPress(const std::string& /*controlName*/) { OnRes
 void GuiPopupCharacterOffer::Update(float dt) {
     SScreen::Update(dt);
     if (m_panelBuy) m_panelBuy->Update(dt);
-    if (!m_closePopup || (m_timerClose += dt) < kCloseAfter) return;
-    m_closePopup = false;
+    if (!m_timerClose || (*m_timerClose += dt) < kCloseAfter) return;
+    m_timerClose.reset();
     OnResumeScreen();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "frameworks/pavo/screens/MenuScreen.h"
@@ -46,7 +47,6 @@ public:
 
 protected:
     /// A button press counts until the tap has closed it; it plays the button sound, and closes the popup.
-    bool TakesPress(const std::string& controlName) const override;
     std::optional<int> PressSound(const std::string& controlName) const override;
     void OnPress(const std::string& controlName) override;
 
@@ -57,8 +57,7 @@ private:
     void OnCreate() override;
     void OnPressTap();
 
-    bool m_closePopup = false;
-    float m_timerClose = 0;  ///< ms
+    std::optional<float> m_timerClose;  ///< Milliseconds since the closing tap.
     engine::Owned<PanelPriceToBuy> m_panelBuy;
 };
 

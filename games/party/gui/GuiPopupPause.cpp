@@ -39,21 +39,16 @@ void GuiPopupPause::OnCreate() {
 }
 
 void GuiPopupPause::OnPressTap() {
-    if (m_state != ST_MAINFRAME || m_closePopup) return;
-    m_closePopup = true;
-    m_timerClose = 0;
-    m_lastControlClicked = "mcGuiTap";
+    if (TakeClosingTap("mcGuiTap")) m_timerClose = 0;
 }
 
 void GuiPopupPause::Update(float dt) {
     SScreen::Update(dt);
     m_tween.Update(dt);
-    if (!m_closePopup || (m_timerClose += dt) < kCloseAfter) return;
-    m_closePopup = false;
+    if (!m_timerClose || (*m_timerClose += dt) < kCloseAfter) return;
+    m_timerClose.reset();
     OnResumeScreen();
 }
-
-bool GuiPopupPause::TakesPress(const std::string& /*controlName*/) const { return !m_closePopup && IsAtRest(); }
 
 void GuiPopupPause::OnPress(const std::string& name) {
     if (name == "mcGuiBtnSound") {

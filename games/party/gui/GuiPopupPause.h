@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "frameworks/pavo/screens/MenuScreen.h"
 #include "games/party/gui/GrowIn.h"
 
@@ -16,7 +18,6 @@ public:
     void Free() override;
 
 protected:
-    bool TakesPress(const std::string& controlName) const override;
     void OnPress(const std::string& controlName) override;
 
 private:
@@ -24,8 +25,7 @@ private:
     void OnPressTap();
 
     GrowIn m_tween;
-    float m_timerClose = 0;
-    bool m_closePopup = false;
+    std::optional<float> m_timerClose;  ///< Milliseconds since the closing tap.
 };
 
 }  // namespace QEL::Gui

@@ -483,8 +483,7 @@ void Hud::SetTargetCountReact(int toadsToWin, int colorIdx, int round) {
         SetControlVisible(name, true);
     SetControlFrame("mcGuiColor11", colorIdx);
     for (const char* name : {"mcGuiTxtDescription1", "mcGuiTxtDescription1S"}) {
-        if (!ExistsControl(name)) continue;
-        if (const engine::Ref<GuiText> text = GetControl<GuiText>(name)) text->SetTextRaw(count);
+        if (ExistsControl(name)) SetControlTextRaw(name, count);
     }
     const engine::Ref<GuiGame> screen = GuiGame::instance();
     if (!screen) return;

@@ -1,6 +1,5 @@
 #include "games/party/gui/HudCounters.h"
 
-#include "frameworks/pavo/gui/GuiText.h"
 #include "games/party/gui/ControlHolder.h"
 #include "games/party/gui/Hud.h"
 
@@ -30,8 +29,7 @@ void GuiCountReactObjective::SetupValues(int toadsToWin, int colorIdx) {
     m_colorIdx = colorIdx;
     for (const char* name : {"mcGuiColor1", "mcGuiColor2"}) SetControlFrame(name, colorIdx);
     for (const char* name : {"mcGuiTxtDescription1", "mcGuiTxtDescription2"}) {
-        if (!ExistsControl(name)) continue;
-        if (const engine::Ref<GuiText> text = GetControl<GuiText>(name)) text->SetTextRaw(std::to_string(toadsToWin));
+        if (ExistsControl(name)) SetControlTextRaw(name, std::to_string(toadsToWin));
     }
 }
 

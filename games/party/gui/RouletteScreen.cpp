@@ -50,10 +50,8 @@ void RouletteScreen::Show(bool landed) {
 }
 
 void RouletteScreen::OnPressTap() {
-    if (m_state != ST_MAINFRAME || m_closePopup) return;
+    if (!TakeClosingTap(kTap)) return;
     m_timer = kAfterTap;
-    m_closePopup = true;
-    m_lastControlClicked = kTap;
     Land();
 }
 
@@ -73,8 +71,7 @@ void RouletteScreen::Update(float dt) {
         }
     }
     if (m_state != ST_MAINFRAME || !RunsOut(m_timer, dt)) return;
-    m_closePopup = true;
-    m_lastControlClicked = kTap;
+    BeginClosing(kTap);
     OnResumeScreen();
 }
 

@@ -35,7 +35,6 @@ private:
 
     std::unique_ptr<RouletteContent> m_content;
     float m_timer = 3000;  ///< Milliseconds until the screen goes by itself.
-    bool m_closePopup = false;
 };
 
 }  // namespace QEL::Gui

@@ -528,7 +528,8 @@ void AddCharacterScreens(ScreenSet& screens) {
 }
 
 /// The board's four layouts of player panels: each shows every player in a corner, and its own player's panel
-/// framed. Layouts 1 and 2 have their player's own-turn look too: a larger panel, the round by the roll button.
+/// framed. Layouts 1 and 2 have their player's own-turn look too: a larger panel, the round, and the roll button in the
+/// player's colour.
 void AddPlayerPanels(ScreenSet& screens) {
     ClipFile& clips = screens.clips();
     std::vector<Art> crowns;
@@ -537,7 +538,10 @@ void AddPlayerPanels(ScreenSet& screens) {
     clips.Flipbook("hud_items", {Emoji("✌️", 50), Emoji("🤟", 50), Emoji("🌀", 50), Emoji("💰", 50), Emoji("🧲", 50)});
     const Vec2 corners[] = {{-400, 285}, {400, 285}, {-400, -285}, {400, -285}};
     constexpr auto kRight = TextLook::Align::Right, kLeft = TextLook::Align::Left;
-    const Vec2 kRoundAt{-100, 228}, kRoundTotalAt{70, 228};
+    // The round stands at the foot of the screen, under the roll button: a walking piece, which the camera follows
+    // from behind, stands high on the screen, and the count of its steps above it.
+    const Vec2 kRoundAt{-100, -332}, kRoundTotalAt{70, -332};
+    const Vec2 kRollAt{0, -180};
     for (int layout = 1; layout <= 4; ++layout) {
         ScreenSketch& panels = screens.Add("mcGuiPartyModeHud" + std::to_string(layout) + "P", kPanel);
         for (int player = 0; player < 4; ++player) {
@@ -556,7 +560,7 @@ void AddPlayerPanels(ScreenSet& screens) {
                 .Content("FxContainerP" + k, at + Vec2{-95, 0});
         }
         // The round counter on a plate of its own, readable over the board: "Round 1" ends where "of 2" begins.
-        panels.Panel(kNested + Vec2{-10, 228}, {290, 56}, kCream)
+        panels.Panel(kNested + Vec2{-10, kRoundAt.y}, {290, 48}, kCream)
             .Text("mcGuiTextRound", "STR_EMPTY", kNested + kRoundAt, {.size = 34, .box = {200, 44}, .align = kRight})
             .Text("mcGuiTextRoundTotal", "STR_EMPTY", kNested + kRoundTotalAt,
                   {.size = 34, .box = {120, 44}, .align = kLeft});
@@ -575,10 +579,9 @@ void AddPlayerPanels(ScreenSet& screens) {
                   {.size = 38, .color = Lerp(color, kInk, 0.4f), .box = {200, 48}, .align = kRight})
             .Text("mcGuiTxtRoundTotalSelectP" + pl, "STR_EMPTY", kNested + kRoundTotalAt,
                   {.size = 38, .color = Lerp(color, kInk, 0.4f), .box = {120, 48}, .align = kLeft})
-            .Image("mcGuiSelectShadowP" + pl, Picture(300, 300).Disc({0, 0}, 140, Color{0, 0, 0, 0.25f}),
-                   kNested + Vec2{0, -210})
-            .Button("mcGuiBtnSinglePlayer" + pl, IconFace("🎲", layout == 1 ? kYellow : kPink, 170),
-                    kNested + Vec2{0, -210});
+            .Image("mcGuiSelectShadowP" + pl, Picture(260, 260).Disc({0, 0}, 120, Color{0, 0, 0, 0.25f}),
+                   kNested + kRollAt)
+            .Button("mcGuiBtnSinglePlayer" + pl, IconFace("🎲", Lerp(color, kWhite, 0.25f), 170), kNested + kRollAt);
     }
 }
 

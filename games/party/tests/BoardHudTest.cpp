@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +28,7 @@
 #include "platform/scene/SceneObject.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
+#include "tools/content/Palette.h"
 
 namespace QEL::Gui {
 namespace {
@@ -149,8 +153,9 @@ TEST(PartyPanels, ShowTheCurrentPlayersLayoutWithTheHumansOwnTurnLookUntilTheRol
     ASSERT_TRUE(tint);
     EXPECT_TRUE(tint->x <= 0 && tint->xMax() >= engine::Screen::Size().x) << "the tint spans " << Describe(*tint);
 
-    // The walk: the counter over the piece counts the steps left down, and goes at the end.
-    std::vector<std::string> counts;
+    // The walk: the counter over the piece counts the steps left down, and goes at the end. The camera follows the
+    // piece from behind, so it walks up the screen: its counter never meets the round, which stays readable.
+    std::vector<std::string> counts, metTheRound;
     const engine::Ref<Pavo::SScreen> counter = hud.StepCounter(0);
     for (int step = 0; step < 600 && (counts.empty() || counter->canvas()->visible()); ++step) {
         if (counter->canvas()->visible()) {
@@ -160,10 +165,14 @@ TEST(PartyPanels, ShowTheCurrentPlayersLayoutWithTheHumansOwnTurnLookUntilTheRol
             const engine::Vec2 piece = rig.PositionOf(*PartyBoard::PlayerAvatar::Of(0));
             EXPECT_NEAR(rig.PositionOf("mcGuiContStepsP1/mcGuiTextSteps").x, piece.x, 40)
                 << "the counter left its piece";
+            const std::optional<engine::Rect> disc = PicturesArea(rig.Find("mcGuiContStepsP1"));
+            for (const engine::Rect& round : DrawnAreas(rig, {"mcGuiTextRound", "mcGuiTextRoundTotal"}))
+                if (disc && disc->Overlaps(round)) metTheRound.push_back(count);
         }
         rig.RunFor(1.f / 30);
     }
     EXPECT_EQ(counts, (std::vector<std::string>{"3", "2", "1"}));
+    EXPECT_THAT(metTheRound, testing::IsEmpty()) << "the counters that met the round";
     EXPECT_FALSE(counter->canvas()->visible());
 
     // Whoever's turn it is, exactly one layout shows: the fourth for any number above 3.
@@ -188,6 +197,39 @@ TEST(PartyPanels, ShowTheCurrentPlayersLayoutWithTheHumansOwnTurnLookUntilTheRol
         hud.OnSetParyBoardTarget(0);
         EXPECT_EQ(rig.TextOf("mcGuiTextRound"), shown) << left << " of " << selected << " left";
         EXPECT_EQ(rig.TextOf("mcGuiTextRoundTotal"), "of 10");
+    }
+}
+
+/// The hue of a colour, in degrees.
+float HueOf(engine::Color32 c) {
+    const int high = std::max({c.r, c.g, c.b}), low = std::min({c.r, c.g, c.b});
+    if (high == low) return 0;
+    const float span = static_cast<float>(high - low);
+    float hue = high == c.r   ? static_cast<float>(c.g - c.b) / span
+                : high == c.g ? 2 + static_cast<float>(c.b - c.r) / span
+                              : 4 + static_cast<float>(c.r - c.g) / span;
+    hue *= 60;
+    return hue < 0 ? hue + 360 : hue;
+}
+
+// Player 1's roll button was yellow and every other player's pink, whatever the colour of their panel.
+TEST(PartyPanels, DrawEachPlayersRollButtonInThePlayersColour) {
+    rig::Rig rig(QEL::Register);
+    PlayToTheHumansRoll(rig);
+    Hud& hud = *Hud::instance();
+    constexpr float kSameHue = 8;  // degrees
+    const engine::Color slots[] = {content::kOrange, content::kBlue};
+    for (int player = 0; player < 2; ++player) {
+        const std::string button = "mcGuiBtnSinglePlayer" + std::to_string(player + 1);
+        hud.OnSetParyBoardTarget(player);
+        hud.VisibleLayout()->SetControlVisible(button, true);
+        rig.Step(1);
+        const std::optional<engine::Rect> face = PicturesArea(rig.Find(button));
+        ASSERT_TRUE(face) << button;
+        // Beside the die, on the button's own colour.
+        const engine::Color32 seen = rig.Pixels().GetPixel(static_cast<int>(face->x + face->width * 0.12f),
+                                                           static_cast<int>(face->y + face->height * 0.5f));
+        EXPECT_NEAR(HueOf(seen), HueOf(engine::Color32::From(slots[player])), kSameHue) << button;
     }
 }
 

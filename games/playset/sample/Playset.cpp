@@ -27,6 +27,24 @@ vec4 Shade(Surface s) {
 }
 )";
 
+/// Boards, white to take a room's colour, for the floor that shows below a room held upright. Picture units are
+/// pixels from its middle, y up.
+constexpr engine::Vec2 kPlanksSize{180, 110};
+Picture Planks() {
+    constexpr float kBoard = 22, kSeam = 2, kJoint = 90;
+    constexpr auto kSeamColour = engine::Color{0.8f, 0.8f, 0.8f, 1};
+    Picture planks(static_cast<int>(kPlanksSize.x), static_cast<int>(kPlanksSize.y), kWhite);
+    int row = 0;
+    for (float top = kPlanksSize.y / 2; top > -kPlanksSize.y / 2; top -= kBoard, ++row) {
+        planks.Box({0, top - kBoard}, {kPlanksSize.x, kSeam}, kSeamColour);
+        // The boards' ends are staggered from row to row, as boards are laid.
+        for (float x = row % 2 ? 0 : -kJoint / 2; x < kPlanksSize.x / 2; x += kJoint) {
+            planks.Box({x, top - kBoard / 2}, {kSeam, kBoard}, kSeamColour);
+        }
+    }
+    return planks;
+}
+
 void AddArt(Bundle& shared) {
     shell::AddShellArt(shared);
     shared.Add("bakery_wall", Backdrop(kCream, kPink, 1800, 1000).Box({0, -330}, {1800, 340}, kBrown));
@@ -49,7 +67,7 @@ void AddArt(Bundle& shared) {
     shared.Add("shelf", Picture(300, 40).Box({}, {300, 40}, kBrown, 8));
     shared.Add("ground", Picture(400, 60).Box({}, {400, 60}, kGreen, 20));
     shared.Add("cake", Emoji("🎂", 200)).Add("hospital", Emoji("🏥", 200)).Add("slide", Emoji("🛝", 200));
-    shared.Add("clear", Picture(4, 4)).Add("patch", Picture(4, 4, kWhite));
+    shared.Add("clear", Picture(4, 4)).Add("patch", Picture(4, 4, kWhite)).Add("planks", Planks());
     shared.Add("crown", Emoji("👑", 90));
     shared.Add("glasses", Emoji("🕶️", 80));
     shared.Add("lollipop", Emoji("🍭", 60));
@@ -409,15 +427,21 @@ Node RoomItem(const std::string& name, const std::string& sprite, engine::Vec2 a
     return item;
 }
 
-/// The tab that switches the dressing room to one menu. The tabs stand in rows at the foot of the screen, as many to
-/// a row as fit between its margins: one row on a phone held sideways, two held upright.
-constexpr engine::Vec2 kTabSize{190, 64};
+/// The tab that switches the dressing room to one menu: a card with its caption across it, filled while it is chosen.
+/// The tabs stand in rows at the foot of the screen, as many to a row as fit between its margins: one row on a phone
+/// or a tablet held sideways, two held upright.
+constexpr engine::Vec2 kTabSize{140, 64};
+constexpr float kTabCorner = 16;
+constexpr float kTabCaptionSize = 28;
 constexpr float kTabSpacing = 10;
 constexpr float kTabMargin = 20;
 
 Node Tab(const std::string& name, std::string_view caption, const std::string& handler) {
-    Node tab = ui::Toggle(name, caption, false, Call("DressingRoom", handler));
-    tab.Size(kTabSize.x, kTabSize.y).Set("Toggle", {{"group", "Tabs:ToggleGroup"}});
+    Node tab = ui::Box(name, kTabSize.x, kTabSize.y, kWhite, kTabCorner);
+    tab.Add(ui::Box("Mark", 0, 0, kYellow, kTabCorner)).Stretch();
+    tab.Add(ui::Label("Label", caption, kTabCaptionSize)).Stretch();
+    tab.With("Toggle", {{"isOn", false}, {"targetGraphic", "."}, {"graphic", "Mark"}, {"group", "Tabs:ToggleGroup"}});
+    tab.On("Toggle", "onValueChanged", Call("DressingRoom", handler));
     return tab;
 }
 
@@ -659,19 +683,22 @@ void AddRoom(Scene& scene, const Wall& wall) {
     scene.Add("BottomEdge").At(0, -5);
     scene.Add("TopEdge").At(0, 5);
     scene.Add(WorldSprite("Wall", wall.picture, 0, {{"sortingLayer", kBackdropLayer}}));
-    // Held upright, the camera sees above and below the wall: more of its top colour there, and of its foot below.
+    // Held upright, the camera sees above and below the wall: more of its top colour there, and boards of its foot's
+    // colour below.
     constexpr float kRoomHalfHeight = 5, kBeyond = 11, kRoomWidth = 18;
-    constexpr float kPatchSide = 0.04f;  // world units of the four-pixel patch
+    constexpr float kPixelsPerUnit = 100;
     const struct {
         const char* name;
+        const char* sprite;
+        engine::Vec2 pixels;
         engine::Color colour;
         float y;
-    } beyond[] = {{"WallAbove", wall.top, kRoomHalfHeight + kBeyond / 2},
-                  {"WallBelow", wall.foot, -kRoomHalfHeight - kBeyond / 2}};
-    for (const auto& [name, colour, y] : beyond) {
-        scene.Add(WorldSprite(name, "patch", 0, {{"sortingLayer", kBackdropLayer}, {"color", colour}}))
+    } beyond[] = {{"WallAbove", "patch", {4, 4}, wall.top, kRoomHalfHeight + kBeyond / 2},
+                  {"WallBelow", "planks", kPlanksSize, wall.foot, -kRoomHalfHeight - kBeyond / 2}};
+    for (const auto& [name, sprite, pixels, colour, y] : beyond) {
+        scene.Add(WorldSprite(name, sprite, 0, {{"sortingLayer", kBackdropLayer}, {"color", colour}}))
             .At(0, y)
-            .Scaled(kRoomWidth / kPatchSide, kBeyond / kPatchSide);
+            .Scaled(kRoomWidth * kPixelsPerUnit / pixels.x, kBeyond * kPixelsPerUnit / pixels.y);
     }
     scene.Add("Floor")
         .At(0, -3.8f)

@@ -273,7 +273,8 @@ TEST_F(DressingRoom, TheFriendsTabBringsBackTheLineupWithItsMenusHidden) {
     EXPECT_TRUE(copy->object().IsActive());
 }
 
-// Held sideways, upright or on a tablet, the six tabs stand whole on the screen, apart, and clear of its sides.
+// Held sideways, upright or on a tablet, the six tabs stand whole on the screen, apart, and clear of its sides. Held
+// sideways, on a tablet too, they stand in one row, below the character.
 TEST(DressingRoomAtEveryShape, ItsTabsStandWholeAndClearOfTheSides) {
     const std::vector<std::string> tabs = {"LineupTab", "CostumeTab", "HatTab", "FaceTab", "LeftTab", "RightTab"};
     for (const engine::Vec2 shape : {engine::Vec2{1280, 720}, engine::Vec2{720, 1280}, engine::Vec2{2048, 1536}}) {
@@ -296,7 +297,24 @@ TEST(DressingRoomAtEveryShape, ItsTabsStandWholeAndClearOfTheSides) {
         for (const std::string& tab : tabs) {
             const engine::Rect area = rig::Sight::AreaOf(rig.Find(tab)).value_or(engine::Rect{});
             EXPECT_TRUE(area.x > margin && area.xMax() < shape.x - margin) << tab << " touches the side";
+            if (shape.x > shape.y) EXPECT_EQ(area.y, rig::Sight::AreaOf(rig.Find(tabs[0]))->y) << tab << " wraps";
         }
+        // Each caption reads within its tab: nothing is drawn in the gaps between the tabs of a row.
+        const engine::Color32 backdrop = rig.PixelAt(rig.PositionOf("LineupTab") + engine::Vec2{0, 0.05f * shape.y});
+        for (std::size_t tab = 1; tab < tabs.size(); ++tab) {
+            const engine::Rect left = *rig::Sight::AreaOf(rig.Find(tabs[tab - 1]));
+            const engine::Rect right = *rig::Sight::AreaOf(rig.Find(tabs[tab]));
+            if (right.y != left.y) continue;
+            const float gap = (left.xMax() + right.x) / 2;
+            for (float y = left.y + 2; y < left.yMax() - 2; ++y) {
+                EXPECT_EQ(rig.PixelAt(engine::Vec2{gap, y}), backdrop) << tabs[tab - 1] << " runs into " << tabs[tab];
+            }
+        }
+        float tabsTop = 0;
+        for (const std::string& tab : tabs) tabsTop = std::max(tabsTop, rig::Sight::AreaOf(rig.Find(tab))->yMax());
+        const std::optional<engine::Rect> character = rig::Sight::AreaOf(rig.Find("pim_chef(Clone)"));
+        ASSERT_TRUE(character);
+        EXPECT_GT(character->y, tabsTop) << "the character stands on the tabs";
     }
 }
 

@@ -552,6 +552,13 @@ TEST(PlayThroughAtEveryShape, TheBakeryOpensWithItsOvenWholeOnTheScreen) {
         const engine::Bitmap screen = rig.Pixels();
         const engine::Color32 floor = rig.PixelAt(ScreenOf({0, -3.8f}));
         EXPECT_NE(screen.GetPixel(shape.width / 2, 0), floor) << "below the floor, the counter's foot";
+        // Held upright, the room's foot below the counter is laid with boards, not left a plain band.
+        if (shape.height > shape.width) {
+            const int x = shape.width / 3;
+            int seams = 0;
+            for (int y = 1; y < shape.height / 5; ++y) seams += screen.GetPixel(x, y) != screen.GetPixel(x, y - 1);
+            EXPECT_GE(seams, 4) << "a plain band below the counter";
+        }
         // The open character panel stands out from the wall behind it.
         rig.Tap("CharacterSelect");
         rig.RunUntilShown("PimBubble(Clone)");

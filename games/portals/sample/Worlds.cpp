@@ -48,6 +48,17 @@ constexpr std::string_view kMaskShader = R"(#pragma color_write off
 vec4 Shade(Surface s) { return vec4(0.0); }
 )";
 
+// A world's own sky, drawn behind the door like the rest of it. Past the door it stands all round in place of the
+// room's walls and ceiling, which the phone's camera would show there; seen from the room, it fills the doorway above
+// the world's ground. It is opaque, so that the world's sprites, drawn after it, stand in front of it.
+constexpr float kSkyDiameter = 160;
+constexpr std::string_view kSkyShader = R"(#pragma opaque
+#pragma cull front
+uniform vec4 _SkyColor;
+uniform vec4 _HorizonColor;
+vec4 Shade(Surface s) { return mix(_HorizonColor, _SkyColor, clamp(2.0 * ViewDirection(s).y, 0.0, 1.0)); }
+)";
+
 /// Above Wendle and the world's other sprites: a find or a trophy held up to the camera is drawn over whatever lies
 /// behind it.
 constexpr int kCloseLookOrder = 5;
@@ -55,6 +66,11 @@ constexpr int kCloseLookOrder = 5;
 /// The node's renderer draws behind the doorway: `renderer` is "MeshRenderer" or "SpriteRenderer".
 Node& BehindTheDoor(Node& node, std::string_view renderer = "MeshRenderer") {
     return node.Set(renderer, {{"material", renderer == "MeshRenderer" ? "@portal-lit" : "@portal-sprite"}});
+}
+
+/// The sky dome round a world whose middle is `middle` metres past the door.
+Node SkyBehindTheDoor(float middle) {
+    return Sphere("Sky", kWhite, kSkyDiameter, {{"material", "@portal-sky"}}).At(0, 0, middle);
 }
 
 Node SpriteBehindTheDoor(std::string name, std::string_view sprite, int sortingOrder = 0) {
@@ -166,6 +182,7 @@ void AddWorld1(Bundle& bundle) {
     world.Add(Fence("Fence", kWorldWidth / 2 - kFenceInset, 0, meadowStart + meadowDepth - kFenceInset));
     world.Add(Figure({-4.5f, 2.4f, FindZ() - 3}, true));
     for (const float x : {-9.f, 9.f}) world.Add(SpriteBehindTheDoor("Tree", "tree").At(x, 2.5f, FindZ() + 3).Scaled(4));
+    world.Add(SkyBehindTheDoor(meadowStart + meadowDepth / 2));
     world.Add(Portal("World1"));
     bundle.AddTemplate(world);
 
@@ -252,6 +269,7 @@ void AddTrophyRoom(Bundle& bundle) {
         .Add(SpriteBehindTheDoor("Sparkle", "sparkles", 2).At(0.4f, 0.4f, -0.05f).Scaled(0.4f))
         .Inactive();
     // Everything in the room is drawn behind the door; past it, all round, in place of the lawn.
+    room.Add(SkyBehindTheDoor(depth / 2));
     room.Add(Portal("TrophyRoom"));
     bundle.AddTemplate(room);
     bundle.AddData("TrophyRoomData", Our("ScriptableObjects.WorldData"),
@@ -343,6 +361,7 @@ void AddSceneryWorld(Bundle& bundle, const std::string& name, Color ground, std:
         world.Add(SpriteBehindTheDoor("Sight", sight).At(x, 2, FindZ() + std::abs(x) / 2).Scaled(3));
     }
     world.Add(Figure({-4.5f, 2.4f, FindZ() - 3}, true));
+    world.Add(SkyBehindTheDoor(depth / 2));
     world.Add(Portal(name));
     bundle.AddTemplate(world);
     bundle.AddData(name + "Data", Our("ScriptableObjects.WorldData"),
@@ -396,7 +415,10 @@ Node HubGrounds(bool spawnVolume) {
     if (spawnVolume) WalkInTrigger(spawn.At(0, kEyeHeight, 1));
     spawn.With(Our("HubWorldSpawnTrigger"),
                {{"hubDoors", "Hub"}, {"hubWorldKillTrigger", "KillTrigger"}, {"lobbyGO", "Lawn"}});
-    Node& kill = hub.Add("KillTrigger").At(0, kEyeHeight, -8).Inactive();
+    // Near enough behind the door that a phone walked back out of a world in the room reaches it wherever the door
+    // was put, and clear of the portal's volume.
+    constexpr float kLeftBehindTheDoor = 5;
+    Node& kill = hub.Add("KillTrigger").At(0, kEyeHeight, -kLeftBehindTheDoor).Inactive();
     WalkInTrigger(kill);
     kill.With(Our("HubWorldKillTrigger"), {{"hubDoors", "Hub"}, {"portalFX", "PortalFX"}, {"lobbyGO", "Lawn"}});
     // Near enough past the door for a phone carried across a room.
@@ -537,6 +559,8 @@ void AddWorlds(Bundle& bundle) {
                 {{"_Stencil", kPortalMark}, {"_StencilComp", kAlways}, {"_StencilOp", kReplace}});
     AddMaterial(bundle, "portal-lit", "Lit", {{"_Stencil", kPortalMark}, {"_StencilComp", kEqual}});
     AddMaterial(bundle, "portal-sprite", "Sprites/Default", {{"_Stencil", kPortalMark}, {"_StencilComp", kEqual}});
+    AddMaterial(bundle, "portal-sky", AddShader(bundle, "PortalSky", kSkyShader),
+                {{"_Stencil", kPortalMark}, {"_StencilComp", kEqual}, {"_SkyColor", kBlue}, {"_HorizonColor", kSky}});
     if (Edition().fourDoors) AddFigureLooks(bundle);
     AddWorld1(bundle);
     AddTrophyRoom(bundle);

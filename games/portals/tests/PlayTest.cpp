@@ -67,7 +67,8 @@ protected:
     }
 
     /// With AR, past the room's message, to the door pinned on the floor in front of the phone.
-    void PutTheDoorInTheRoom() {
+    /// `lookDown` is the phone's tilt, in degrees, when the door is put: the more it looks down, the nearer the door.
+    void PutTheDoorInTheRoom(float lookDown = 40) {
         phone().supportsAr = true;
         rig.Launch("portals");
         rig.Tap("Play");
@@ -76,7 +77,7 @@ protected:
         rig.RunUntilShown("Ok");
         rig.Screenshot("portals-ar-intro");
         rig.Tap("Ok");
-        phone().pitch = 40;  // looks down at the floor
+        phone().pitch = lookDown;
         constexpr float kBesideTheExplanation = 320;
         rig.RunUntilShown("ARMessage");
         const Vec2 explanation = rig.PositionOf("ARMessage") + Vec2{kBesideTheExplanation, 0};
@@ -215,10 +216,15 @@ TEST_F(Adventure, PutsTheDoorOnTheFloorOfTheRoomWithAR) {
     rig.Screenshot("portals-ar-hub");
 }
 
+/// The world's sky, which no wall, ceiling or floor of the room matches.
+bool IsSky(Color32 pixel) { return pixel.b > pixel.r + 50; }
+
 // The simulated phone walks through the door that stands in the room, as a child carries a phone, and the world
-// starts before the room's wall.
+// starts before the room's wall. Inside, the world's sky stands all round where the room would show. The door stands
+// near the child's feet, and walked back out through it, the phone leaves the world before the room's wall.
 TEST_F(Adventure, WalksThePhoneThroughTheDoorInTheRoomIntoTheWorld) {
-    PutTheDoorInTheRoom();
+    constexpr float kNearTheFeet = 50;
+    PutTheDoorInTheRoom(kNearTheFeet);
     phone().pitch = 0;
     rig.RunFor(1);
     const auto key = [](InputEvent::Kind kind) { Input::Post({.kind = kind, .key = Key::W}); };
@@ -227,6 +233,38 @@ TEST_F(Adventure, WalksThePhoneThroughTheDoorInTheRoomIntoTheWorld) {
     key(InputEvent::Kind::KeyUp);
     rig.RunFor(1);
     rig.Screenshot("portals-ar-world");
+    // The world's trees stand against its sky, whole.
+    int trees = 0;
+    for (const engine::Ref<engine::SceneObject>& tree : rig.FindAll("Tree")) {
+        if (!tree->transform().parent() || tree->transform().parent()->object().name().find("World1") != 0) continue;
+        const Vec3 middle = Camera::Main()->WorldToScreenPoint(tree->transform().position());
+        const Color32 pixel = rig.PixelAt(Vec2{middle.x, middle.y});
+        EXPECT_GT(pixel.g, pixel.b) << "a tree is hidden by the sky";
+        ++trees;
+    }
+    EXPECT_EQ(trees, 2);
+
+    constexpr float kLooksUp = -40;
+    const struct {
+        float yaw;
+        const char* where;
+    } looks[] = {{0, "ahead"}, {90, "to the right"}, {-90, "to the left"}};
+    for (const auto& look : looks) {
+        phone().yaw = look.yaw;
+        phone().pitch = kLooksUp;
+        rig.RunFor(0.2f);
+        for (const float x : {0.2f, 0.5f, 0.8f}) {
+            EXPECT_TRUE(IsSky(rig.PixelAt(rig.ScreenPoint(x, 0.8f)))) << "looking up " << look.where << " at " << x;
+        }
+    }
+    rig.Screenshot("portals-ar-world-sky");
+
+    // Turned round, the phone walks back out through the door, and the world goes.
+    phone().yaw = 180;
+    phone().pitch = 0;
+    key(InputEvent::Kind::KeyDown);
+    rig.RunUntil([&] { return rig.FindAll("World1(Clone)").empty(); }, 10);
+    key(InputEvent::Kind::KeyUp);
 }
 
 /// The grey of an empty slot's disc, which a child takes for a puck to tap.
@@ -317,7 +355,7 @@ TEST_F(Adventure, ShowsTheWorldThroughItsDoorwayOnlyUntilTheCameraCrossesIt) {
     rig.RunUntil([&] { return static_cast<bool>(rig.Find<HubDoors>().currentWorld); });
     rig.Find<CameraDolly>().isMoving = false;
     SceneObject& cameraRig = rig.Find("NoAR Camera Rig");
-    cameraRig.transform().SetPosition({0, 0, -6});
+    cameraRig.transform().SetPosition({0, 0, -3.8f});  // behind the door, before the trigger that takes the world away
     rig.Step(2);
     rig.Find<DoorOpen>("WorldDoor").opened = true;  // held wide open, as while the camera stands in it
     rig.RunFor(1);

@@ -4,7 +4,6 @@
 
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/gui/GuiClip.h"
-#include "frameworks/pavo/gui/GuiText.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/screens/SScreenManager.h"
 #include "frameworks/pavo/util/Common.h"
@@ -79,7 +78,7 @@ void GuiCutscene::UpdateCutscene() {
 void GuiCutscene::ShowTextOrNothing(const std::string& control, const std::string& textId) {
     // A page without a speaker or a line shows none, and that is no missing text.
     if (!textId.empty()) return SetControlText(control, textId);
-    if (const auto text = GetControl<Pavo::GuiText>(control)) text->SetTextRaw("");
+    SetControlTextRaw(control, "");
 }
 
 void GuiCutscene::NextItem(int offset) {

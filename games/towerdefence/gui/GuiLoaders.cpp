@@ -1,8 +1,5 @@
 #include "games/towerdefence/gui/GuiLoaders.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/bundles/AssetBundleManager.h"
 #include "frameworks/pavo/gui/GuiClip.h"
@@ -72,42 +69,27 @@ void GuiLoader::GiveUp() { BackToTheMenu(m_nextScreen, m_assetsToLoad, {}); }
 void GuiLoader::ShowLoaded() { ShowPercent(*this, 100); }
 
 GuiABLoader::GuiABLoader(std::string nextScreen, std::string assetsToLoad, std::vector<ABLoadItem> loadItems)
-    : RetryingLoader("mcGuiScreenLoader", std::move(nextScreen), Kind::Bundles),
-      m_items(std::move(loadItems)),
-      m_assetsToLoad(std::move(assetsToLoad)) {}
+    : StagedLoader("mcGuiScreenLoader", std::move(nextScreen), std::move(loadItems), Groups{std::move(assetsToLoad)},
+                   {.bundleShare = kBundleShare,
+                    .waitsForUrls = false,
+                    .failsOnceAllHaveEnded = true,
+                    .endsOnCompletion = true,
+                    .rest = Kind::Bundles}) {}
 
 void GuiABLoader::OnCreate() {
-    RetryingLoader::OnCreate();
-    SetPercent(0);
-    for (const ABLoadItem& item : m_items) loadOperations.push_back(item.Start());
+    StagedLoader::OnCreate();
+    SetPercentLoaded(0);
 }
 
-void GuiABLoader::SetPercent(float percent) { ShowPercent(*this, percent); }
+void GuiABLoader::SetPercentLoaded(float percent) { ShowPercent(*this, percent); }
 
-bool GuiABLoader::BundleFailed() const {
-    return std::ranges::any_of(loadOperations,
-                               [](const auto& operation) { return operation && operation->IsFailed(); });
-}
-
-bool GuiABLoader::HasFailed() const {
-    if (m_step == Step::Files) return FilesFailed();
-    // A failed bundle counts as done: without this, the router would start the same loader without end.
-    return std::ranges::all_of(loadOperations, [](const auto& operation) { return operation->IsDone(); }) &&
-           BundleFailed();
-}
+// A failed bundle ends the load once the others are done: left standing, the router would start the same loader
+// without end.
+bool GuiABLoader::HasFailed() const { return LoadingGroups() ? FilesFailed() : StagedLoader::HasFailed(); }
 
 void GuiABLoader::GiveUp() {
-    loadOperations.clear();
-    BackToTheMenu(m_nextScreen, m_step == Step::Files ? m_assetsToLoad : "", m_items);
-}
-
-void GuiABLoader::OnAssetsLoadComplete() {
-    if (m_step != Step::Files || phase() != Phase::Loading) return;
-    for (const ABLoadItem& item : m_items)
-        if (item.isMainScene)
-            if (const engine::Ref<engine::Scene> scene = engine::Scenes::Find(item.sceneName))
-                engine::Scenes::SetActive(*scene);
-    MarkLoaded();
+    m_loadOperations.Clear();
+    BackToTheMenu(m_nextScreen, LoadingGroups() ? groups().front() : "", items());
 }
 
 void GuiABLoader::Update(float dt) {
@@ -115,25 +97,6 @@ void GuiABLoader::Update(float dt) {
     Advance(dt);
 }
 
-bool GuiABLoader::WatchLoading() {
-    switch (m_step) {
-        case Step::Bundles: {
-            float progress = 0;
-            for (const auto& operation : loadOperations) progress += operation->IsDone() ? 1 : operation->GetProgress();
-            SetPercent(kBundleShare * progress / static_cast<float>(std::max<std::size_t>(1, loadOperations.size())));
-            if (!std::ranges::all_of(loadOperations, [](const auto& operation) { return operation->IsDone(); }))
-                return false;
-            m_step = Step::Files;
-            Pavo::SApplication::loaderManager()->LoadAssets({m_assetsToLoad});
-            return false;
-        }
-        case Step::Files:
-            SetPercent(kBundleShare + (100 - kBundleShare) * Pavo::SApplication::loaderManager()->GetFactorProgress());
-            return false;  // Until the load's completion comes.
-    }
-    return false;
-}
-
-void GuiABLoader::ShowLoaded() { SetPercent(100); }
+void GuiABLoader::ShowLoaded() { SetPercentLoaded(100); }
 
 }  // namespace Kz9Tower

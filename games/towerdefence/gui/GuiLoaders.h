@@ -1,12 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "frameworks/pavo/bundles/AssetBundleLoadOperation.h"
 #include "frameworks/pavo/loading/BundleLoads.h"
 #include "frameworks/pavo/loading/RetryingLoader.h"
+#include "frameworks/pavo/loading/StagedLoader.h"
 
 namespace Kz9Tower {
 
@@ -32,28 +31,18 @@ private:
 
 /// Brings in bundles with their scenes, then a group of files; then makes the main scene active and moves on. A
 /// bundle or group that fails takes the game back to the main menu, with what the load had brought in unloaded.
-class GuiABLoader final : public Pavo::RetryingLoader {
+class GuiABLoader final : public Pavo::StagedLoader {
 public:
     GuiABLoader(std::string nextScreen, std::string assetsToLoad, std::vector<ABLoadItem> loadItems);
 
     void Update(float dt) override;
-    void OnAssetsLoadComplete() override;
 
 private:
-    enum class Step { Bundles, Files };
-
     void OnCreate() override;
-    bool WatchLoading() override;
+    void SetPercentLoaded(float percent) override;
     bool HasFailed() const override;
     void GiveUp() override;
     void ShowLoaded() override;
-    bool BundleFailed() const;
-    void SetPercent(float percent);
-
-    std::vector<ABLoadItem> m_items;
-    std::string m_assetsToLoad;
-    std::vector<std::shared_ptr<Pavo::AssetBundleLoadOperation>> loadOperations;
-    Step m_step = Step::Bundles;
 };
 
 }  // namespace Kz9Tower

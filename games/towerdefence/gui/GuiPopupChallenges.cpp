@@ -4,7 +4,6 @@
 #include "frameworks/pavo/gui/GuiButton.h"
 #include "frameworks/pavo/gui/GuiClip.h"
 #include "frameworks/pavo/gui/GuiContainer.h"
-#include "frameworks/pavo/gui/GuiText.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/screens/SScreenManager.h"
 #include "games/towerdefence/core/Constants.h"
@@ -97,7 +96,7 @@ void GuiPopupChallenges::OnIndexChange(int index) {
     bool playable = true;
     if (!challenge) {
         SetControlText("mcGuiTxtTitle", "STR_CHALLENGES_TITLE_1");
-        if (const auto rule = GetControl<Pavo::GuiText>("mcGuiTxtRule")) rule->SetTextRaw("");
+        SetControlTextRaw("mcGuiTxtRule", "");
         SetControlText("mcGuiTxtSummary", "STR_CHALLENGES_INTRO_1");
     } else if (row) {
         const auto entry = static_cast<std::size_t>(index);

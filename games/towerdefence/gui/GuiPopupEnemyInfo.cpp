@@ -43,11 +43,10 @@ void GuiPopupEnemyInfo::UpdateInfo(int enemyId) {
     if (info) {
         if (const auto hardness = GetControl<Pavo::GuiClip>("mcGuiTxtHardness")) hardness->GotoAndStop(info->idHealth);
         if (const auto speed = GetControl<Pavo::GuiClip>("mcGuiTxtSpeed")) speed->GotoAndStop(info->idSpeed);
-        if (const auto defense = GetControl<Pavo::GuiText>("mcGuiTxtDefense"))
-            // Not every kind has a weakness to tell: a missing text leaves the value empty, and is no fault.
-            defense->SetTextRaw(
-                Pavo::SApplication::FindText("STR_TUT_ENEMY_RESIST_VALUE_" + std::to_string(info->idWeak))
-                    .value_or(""));
+        // Not every kind has a weakness to tell: a missing text leaves the value empty, and is no fault.
+        SetControlTextRaw(
+            "mcGuiTxtDefense",
+            Pavo::SApplication::FindText("STR_TUT_ENEMY_RESIST_VALUE_" + std::to_string(info->idWeak)).value_or(""));
     }
     const bool flies = enemy && enemy->path == DataEnemy::EnemyPath::FLYING;
     for (const char* control : kValueControls) SetControlVisible(control, !flies);

@@ -211,6 +211,28 @@ TEST(LessonPlays, LevelTwoShowsItsCannonTowerThenTheBushAndTheFirstTapOnABushEnd
     rig.Screenshot("towerdefence-lesson2-won");
 }
 
+// On a long phone and on a tablet, held upright as on the plain phone, the robot's card stands whole on the screen and
+// leaves the cannon tower that it tells of in sight.
+TEST(LessonPlays, LevelTwosCannonCardLeavesItsTowerInSightOnALongPhoneAndATablet) {
+    const struct {
+        int width, height;
+    } shapes[] = {{1080, 2340}, {1536, 2048}};
+    for (const auto [width, height] : shapes) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        rig::Rig rig(Register, {.width = width, .height = height});
+        EnterNewLevel(rig, 2);
+        StepLog steps;
+        steps.RunUntil(rig, [&] { return rig.IsShown(kCard); });
+        steps.RunFor(rig, 1);
+        rig.Screenshot(fmt::format("towerdefence-lesson2-cannon-{}x{}", width, height));
+        const engine::Rect card = ShownExtent(rig.Find("KINETRA_mcGuiMessageUpgrade"));
+        EXPECT_TRUE(card.x >= 0 && card.y >= 0 && card.xMax() <= width && card.yMax() <= height) << "the card is cut";
+        const engine::Rect cannon = ShownExtent(TowerOn(SecondTutorial::kCannonPoint)->object());
+        EXPECT_EQ(PixelsCovered(rig, rig.Find("KINETRA_mcGuiMessageUpgrade"), cannon), 0)
+            << "the card covers the cannon";
+    }
+}
+
 // Zoomed out instead of tapping the bush, the lesson asks for the bush again; its bugs wait for the next-wave button,
 // which also ends the lesson, so the level still ends once they are beaten.
 TEST(LessonPlays, LevelTwoZoomedOutBeforeTheBushHintsAtTheSheepAndStillEnds) {

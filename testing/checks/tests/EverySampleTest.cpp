@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <locale>
 
 #include "module/games/AllGames.h"
@@ -134,6 +135,30 @@ TEST(StoredRecords, ThoseThatNoDeclarationCoversAreNamed) {
     EXPECT_THAT(UndeclaredRecords(rig),
                 testing::UnorderedElementsAre("file checks/stray.json", "file checks.kept", "setting checks.stray",
                                               "setting checks/kept.json", "file checks/pictures.png"));
+}
+
+// A record under a prefix is damaged or oversized as a first visit leaves it, in its own kind; one that is declared by
+// its own name, of another kind (a text among a game's numbers), is tried as itself, and the prefix leaves it alone.
+TEST(StoredRecords, UnderAPrefixAreTriedInTheirKindAndThoseOfTheirOwnAreLeftToThemselves) {
+    using namespace engine;
+    StoredRecords::Declare({.kind = StoredRecord::Kind::Setting, .name = "checks.team"});
+    StoredRecords::Declare({.kind = StoredRecord::Kind::Number, .name = "checks.", .isPrefix = true});
+    const struct {
+        Strangeness strangeness;
+        int level;
+        float speed;
+    } cases[] = {
+        {Strangeness::Damaged, std::numeric_limits<int>::min(), std::numeric_limits<float>::lowest()},
+        {Strangeness::Oversized, std::numeric_limits<int>::max(), std::numeric_limits<float>::max()},
+    };
+    for (const auto& [strangeness, level, speed] : cases) {
+        Visitor visitor(orvant::AllGames(), 1);
+        StoredSettings::SetInt("checks.level1", 3);
+        StoredSettings::SetFloat("checks.speed", 0.5f);
+        visitor.VisitWithStrangeRecords("bricks", 60, strangeness);
+        EXPECT_EQ(StoredSettings::GetInt("checks.level1"), level);
+        EXPECT_EQ(StoredSettings::GetFloat("checks.speed"), speed);
+    }
 }
 
 TEST(Footprint, ShowsWhatAGameKeepsOrChanges) {

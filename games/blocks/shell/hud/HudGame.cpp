@@ -59,7 +59,7 @@ int ShownPercent(float percent) {
 }  // namespace
 
 HudGame::HudGame(std::string guiData, BlockBoard::Game& game, engine::SceneObject& canvasHud)
-    : SScreen(std::move(guiData)), m_game(game), m_canvasHud(canvasHud) {}
+    : MenuScreen(std::move(guiData)), m_game(game), m_canvasHud(canvasHud) {}
 
 void HudGame::OnCreate() {
     BecomeInstance();
@@ -201,22 +201,23 @@ void HudGame::UpdatePowerUpButton(Powerup type, bool hasMoney, bool conditionOk)
     if (notReady->visible() && notReady->IsEnabled() != hasMoney) notReady->SetEnabled(hasMoney);
 }
 
-void HudGame::OnUIPress(GuiControl& control, EventData eventData) {
-    SScreen::OnUIPress(control, eventData);
-    GuiGame& screen = *GuiGame::instance();
-    if (m_popup || screen.popup()) return;
+bool HudGame::TakesPress(const std::string&) const {
+    const Ref<GuiGame> screen = GuiGame::instance();
+    return !m_popup && !(screen && screen->popup());
+}
 
-    if (control.name() == "mcGuiBtnDrop" && m_game->IsInPlay()) {
+void HudGame::OnPress(const std::string& name) {
+    if (name == "mcGuiBtnDrop" && m_game->IsInPlay()) {
         m_game->DropTetromino();
         SApplication::PlaySound("SND_CLICK");
-    } else if (control.name() == "mcGuiBtnPause" && !m_game->TutorialActive()) {
-        screen.AddPopup(MakeScreen<GuiPopupPause>("mcGuiPopupPause"));
+    } else if (name == "mcGuiBtnPause" && !m_game->TutorialActive()) {
+        GuiGame::instance()->AddPopup(MakeScreen<GuiPopupPause>("mcGuiPopupPause"));
         SApplication::PlaySound("SND_CLICK");
     }
     for (const PowerupControls& powerup : kPowerups) {
-        if (control.name() == powerup.ready) {
+        if (name == powerup.ready) {
             PressPowerUp(powerup.type);
-        } else if (control.name() == powerup.notReady) {
+        } else if (name == powerup.notReady) {
             m_game->CanActivatePowerup(powerup.type, true);
         } else {
             continue;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <optional>
-#include "frameworks/pavo/screens/SScreen.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 #include "games/blocks/engine/board/Kinds.h"
 #include "games/blocks/engine/view/HomingVFX.h"
 #include "platform/scene/Single.h"
@@ -16,7 +16,7 @@ class DialogueManager;
 
 /// The heads-up display: score, level and lines, the energy bar, the power-up buttons, the next piece, the tutorial's
 /// text and the speech bubbles. A text may have a shadow, whose name adds "S".
-class HudGame final : public Pavo::SScreen, public engine::Single<HudGame> {
+class HudGame final : public Pavo::MenuScreen, public engine::Single<HudGame> {
 public:
     /// Its effects go under `canvasHud`.
     HudGame(std::string guiData, BlockBoard::Game& game, engine::SceneObject& canvasHud);
@@ -55,7 +55,9 @@ public:
 
 private:
     void OnCreate() override;
-    void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
+    /// No press counts while a popup is open, the game screen's included, which lie above the HUD.
+    bool TakesPress(const std::string& controlName) const override;
+    void OnPress(const std::string& controlName) override;
 
     std::vector<engine::Ref<Pavo::GuiControl>> WithShadow(const std::string& name) const;
     void SetNumber(const std::string& name, std::string_view textId, int number);

@@ -1,12 +1,10 @@
 #include "games/blocks/shell/screens/Loaders.h"
 
 #include "frameworks/pavo/app/SApplication.h"
-#include "frameworks/pavo/bundles/AssetBundleManager.h"
 #include "frameworks/pavo/gui/GuiClip.h"
 #include "frameworks/pavo/loading/SLoaderManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Strings.h"
-#include "platform/scene/Scenes.h"
 
 namespace Plinkett {
 namespace {
@@ -58,46 +56,20 @@ void GuiLoader::ShowLoaded() { ShowPercent(*this, m_end); }
 
 GuiABLoader::GuiABLoader(std::string screenName, std::string nextScreen, Groups assetsToLoad,
                          std::vector<ABLoadItem> loadItems)
-    : RetryingLoader(std::move(screenName), std::move(nextScreen), Kind::Bundles, assetsToLoad, 0, 100),
-      m_groups(std::move(assetsToLoad)),
-      m_items(std::move(loadItems)) {}
+    : StagedLoader(
+          std::move(screenName), std::move(nextScreen), std::move(loadItems), std::move(assetsToLoad),
+          {.bundleShare = kPercentForBundles, .groupsAlongside = true, .waitsForUrls = false, .rest = Kind::Bundles}) {}
 
 void GuiABLoader::OnCreate() {
-    RetryingLoader::OnCreate();
+    StagedLoader::OnCreate();
     SetPercentLoaded(0);
-    for (const ABLoadItem& item : m_items) loadOperations.push_back(item.Start());
 }
 
-bool GuiABLoader::WatchLoading() {
-    if (!std::ranges::all_of(loadOperations, &AssetBundleLoadOperation::IsDone)) {
-        SetPercentLoaded(BundleProgress() * kPercentForBundles);
-        return false;
-    }
-    SetPercentLoaded(kPercentForBundles + Files().GetFactorProgress() * (100 - kPercentForBundles));
-    if (Files().state() != SFileLoader::STATE_COMPLETED) return false;
-
-    for (const ABLoadItem& item : m_items) {
-        if (item.isMainScene && !item.sceneName.empty())
-            engine::Scenes::SetActive(*engine::Scenes::Find(item.sceneName));
-    }
-    return true;
-}
-
-float GuiABLoader::BundleProgress() const {
-    float sum = 0;
-    for (const Operation& operation : loadOperations) sum += operation->IsDone() ? 1 : operation->GetProgress();
-    return sum / static_cast<float>(loadOperations.size());
-}
-
-bool GuiABLoader::HasFailed() const {
-    return FilesFailed() || std::ranges::any_of(loadOperations, &AssetBundleLoadOperation::IsFailed);
-}
+bool GuiABLoader::HasFailed() const { return FilesFailed() || StagedLoader::HasFailed(); }
 
 void GuiABLoader::Retry() {
-    RetryFiles(m_groups);
-    for (std::size_t i = 0; i < m_items.size(); ++i) {
-        if (loadOperations[i]->IsFailed()) loadOperations[i] = m_items[i].Start();
-    }
+    RetryFiles(groups());
+    RestartFailedLoads();
 }
 
 void GuiABLoader::GiveUp() { LeaveTheGame(); }

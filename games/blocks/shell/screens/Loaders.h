@@ -1,12 +1,8 @@
 #pragma once
 
-#include <memory>
 #include "frameworks/pavo/loading/BundleLoads.h"
 #include "frameworks/pavo/loading/RetryingLoader.h"
-
-namespace Pavo {
-class AssetBundleLoadOperation;
-}
+#include "frameworks/pavo/loading/StagedLoader.h"
 
 namespace Plinkett {
 
@@ -29,25 +25,17 @@ private:
 using ABLoadItem = Pavo::BundleLoadItem;
 
 /// Loads bundles, and content groups beside them, and fails as `GuiLoader` does.
-class GuiABLoader final : public Pavo::RetryingLoader {
+class GuiABLoader final : public Pavo::StagedLoader {
 public:
     GuiABLoader(std::string screenName, std::string nextScreen, Groups assetsToLoad, std::vector<ABLoadItem> loadItems);
 
 private:
-    using Operation = std::shared_ptr<Pavo::AssetBundleLoadOperation>;
-
     void OnCreate() override;
-    bool WatchLoading() override;
+    void SetPercentLoaded(float value) override;
     bool HasFailed() const override;
     void Retry() override;
     void GiveUp() override;
     void ShowLoaded() override;
-    void SetPercentLoaded(float value);
-    float BundleProgress() const;
-
-    Groups m_groups;
-    std::vector<ABLoadItem> m_items;
-    std::vector<Operation> loadOperations;  ///< One for each item.
 };
 
 }  // namespace Plinkett
