@@ -148,6 +148,27 @@ TEST(Launch, ALargeOrBrokenConfigurationCostsLittle) {
     for (const auto& entry : rig.log.entries) EXPECT_LT(entry.text.size(), 1000u) << entry.text.substr(0, 1000);
 }
 
+// The host's url may be of any length: the log and the launch error quote its beginning.
+TEST(Launch, ALongUrlIsQuotedByItsBeginning) {
+    const std::string tail(900'000, 'u');
+    Rig rig;
+    const std::string served = rig.Serve(PlainGame("long"));
+    const std::string urls[] = {"http://127.0.0.1:9/" + tail + "/", served + tail + "/"};
+    rig.log.AllowError("Config");
+    for (const std::string& url : urls) {
+        const std::size_t before = rig.log.entries.size();
+        const std::string errors = FailToLaunch(rig, url);
+        EXPECT_THAT(errors, HasSubstr("Config request error"));
+        EXPECT_LT(errors.size(), 1000u) << errors.substr(0, 1000);
+        EXPECT_TRUE(rig.log.Has("Current Game URL: " + url.substr(0, 50)));
+        for (std::size_t entry = before; entry < rig.log.entries.size(); ++entry) {
+            const std::string& text = rig.log.entries[entry].text;
+            EXPECT_LT(text.size(), 1000u) << text.substr(0, 1000);
+        }
+    }
+    rig.Launch(PlainGame("next"));
+}
+
 // Each dependency costs about the same however many there are, and the first to fail ends the launch.
 TEST(Launch, AGameOfManyDependenciesFailsFastWhenOneIsMissing) {
     constexpr int kCounts[] = {200, 1000};  // Five times as many: a cost that grew with the square would be 25 times.

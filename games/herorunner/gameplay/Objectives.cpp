@@ -7,6 +7,7 @@
 #include "games/herorunner/hero/KestroHealth.h"
 #include "games/herorunner/level/GameplayManager.h"
 #include "games/herorunner/level/LevelManager.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeInfo.h"
 
@@ -47,7 +48,7 @@ void Objective::Describe(engine::Type<Objective>& type) {
 }
 
 void Objective::Initialize(Kestro::ObjectiveData& data) {
-    Debug::Log("CREATE OBJECTIVE " + TextOf(&data));
+    Debug::Log("CREATE OBJECTIVE " + engine::Strings::Excerpt(TextOf(&data)));
     objectiveData = &data;
 }
 
@@ -64,7 +65,7 @@ void Objective::CheckCompletion() {
 }
 
 void Objective::Complete() {
-    Debug::Log("COMPLETE OBJECTIVE " + TextOf(objectiveData));
+    Debug::Log("COMPLETE OBJECTIVE " + engine::Strings::Excerpt(TextOf(objectiveData)));
     isCompleted = true;
     Completed.Raise(*this);
 }

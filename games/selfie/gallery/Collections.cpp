@@ -5,6 +5,7 @@
 #include "frameworks/appshell/saves/MediaFiles.h"
 #include "games/selfie/gallery/GalleryPages.h"
 #include "platform/core/PerLaunch.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Image.h"
@@ -152,11 +153,11 @@ engine::Ref<engine::Sprite> GenCollectionManager::GetCachedSprite(const std::str
     if (engine::Files::Exists(thumbnail)) {
         texture = Quillstep::ARSaveUtility::LoadTextureFromFile(thumbnail);
     } else {
-        Debug::Log("Failed to load thumbnail for " + path + ", try the main image");
+        Debug::Log("Failed to load thumbnail for " + engine::Strings::Excerpt(path) + ", try the main image");
         texture = Quillstep::ARSaveUtility::LoadTextureFromFile(path);
     }
     if (!texture) {
-        Debug::LogError("Failed to load texture " + path);
+        Debug::LogError("Failed to load texture " + engine::Strings::Excerpt(path));
         return nullptr;
     }
     m_spriteCache.push_back({path, WholeSprite(*texture), texture});
@@ -180,7 +181,7 @@ void FaceCollectionManager::OnCreate() {
     Debug::Log("Checking for FACE photos...");
     std::vector<FaceName> faces;
     for (const std::string& path : Quillstep::ARSaveUtility::GetFacePhotoFiles()) {
-        Debug::Log("Face photo: " + path);
+        Debug::Log("Face photo: " + engine::Strings::Excerpt(path));
         if (const std::optional<FaceName> face = FaceName::Parse(path)) faces.push_back(*face);
     }
     pageIds = FacePageIds(faces);

@@ -1,6 +1,7 @@
 #include "games/selfie/meme/StickerDrag.h"
 
 #include "container/Debug.h"
+#include "platform/core/Strings.h"
 #include "platform/input/Input.h"
 
 #include "platform/scene/RectTransform.h"
@@ -23,7 +24,7 @@ void DraggedStickerFromOverlayBehavior::OnCreate() {
     const engine::Ref<engine::Transform> parent = transform().parent();
     const engine::Ref<engine::Transform> grandparent = parent ? parent->parent() : nullptr;
     if (m_stickerRootTransform != grandparent)
-        Debug::LogWarning("The property field m_stickerRootTransform in " + object().name() +
+        Debug::LogWarning("The property field m_stickerRootTransform in " + engine::Strings::Excerpt(object().name()) +
                           " may not match the sticker root...");
 }
 

@@ -9,6 +9,7 @@
 #include "games/selfie/microgames/TorviMicrogame.h"
 #include "games/selfie/scene/Placing.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Selfie {
@@ -119,7 +120,7 @@ void SpawnGameObjectAction::OnExecute() {
     for (const engine::Ref<SetParentFromInventory>& part : made.GetComponentsInChildren<SetParentFromInventory>()) {
         const engine::Ref<engine::SceneObject> shared = inventory ? inventory->getObject(part->ParentName()) : nullptr;
         if (!shared) {
-            engine::Log::Error("No parent found with name: " + part->ParentName());
+            engine::Log::Error("No parent found with name: " + engine::Strings::Excerpt(part->ParentName()));
             continue;
         }
         Variables::SetGameObjectParent::ReparentGameObject(part->object(), shared->transform(), false);
