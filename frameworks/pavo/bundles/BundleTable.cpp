@@ -163,7 +163,7 @@ bool BundleTable::Follow(const std::string& name, Download& download) {
     } else if (const engine::Ref<engine::Bundle> bundle = operation.GetAssetBundle()) {
         m_LoadedAssetBundles[name] = {bundle, download.references};
     } else {
-        m_DownloadingErrors[name] = name + " is not a valid asset bundle.";
+        m_DownloadingErrors[name] = engine::Strings::Excerpt(name) + " is not a valid asset bundle.";
     }
     return true;
 }

@@ -125,7 +125,9 @@ void ObjectiveSystem::CreateObjective(ObjectiveData& data) {
     engine::SceneObject& made = engine::Clone(*data.objectivePrefab, transform());
     made.SetActive(true);
     const engine::Ref<Objective> objective = made.GetComponent<Objective>();
-    if (!objective) throw std::invalid_argument("An objective template without an objective: " + data.name());
+    if (!objective)
+        throw std::invalid_argument("An objective template without an objective: " +
+                                    engine::Strings::Excerpt(data.name()));
     objective->Initialize(data);
     objectives.push_back(objective);
     objective->Completed.Add(this, &ObjectiveSystem::OnObjectiveCompleted);

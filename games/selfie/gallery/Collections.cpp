@@ -130,8 +130,8 @@ void GenCollectionManager::PopulateCurrentPageImages() {
         if (const engine::Ref<engine::Sprite> sprite = GetCachedSprite(path)) {
             shown.emplace_back(path, sprite);
         } else {
-            Debug::LogErrorFormat("{0} > TryPopulateImages() > Null sprite from texture index: {1}", object().name(),
-                                  i);
+            Debug::LogErrorFormat("{0} > TryPopulateImages() > Null sprite from texture index: {1}",
+                                  engine::Strings::Excerpt(object().name()), i);
         }
     }
     for (std::size_t j = 0; j < slots().size(); ++j) {
@@ -203,8 +203,8 @@ void FaceCollectionManager::PopulateCurrentPageImages() {
         // An unreadable face leaves its slot empty.
         if (!texture) {
             if (!path.empty())
-                Debug::LogErrorFormat("{0} > {1} > Null sprite from texture index: {2}", object().name(),
-                                      "TryCacheSprite", s);
+                Debug::LogErrorFormat("{0} > {1} > Null sprite from texture index: {2}",
+                                      engine::Strings::Excerpt(object().name()), "TryCacheSprite", s);
             slots()[s]->SetImageSprite(nullptr, "");
             continue;
         }

@@ -49,7 +49,7 @@ void DraggedStickerFromOverlayBehavior::OnStart() {
          {std::pair{!m_decorationTrayTransform, "m_decorationTrayTransform"}, std::pair{!m_hudCam, "m_hudCam"}})
         if (missing)
             Debug::LogErrorFormat("{0} was never set in {1} on {2}", name, "DraggedStickerFromOverlayBehavior",
-                                  object().name());
+                                  engine::Strings::Excerpt(object().name()));
     m_startPos.y = std::max(m_startPos.y, TrayTop());
     m_targetPosition = m_startPos;
     PlaceRoot(m_startPos);

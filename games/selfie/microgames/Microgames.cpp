@@ -379,7 +379,9 @@ void MiniGameHandler::LoadMinigame() {
         MinigameUI = made;
     }
     const engine::Ref<MinigameUIHandler> ui = MinigameUI ? MinigameUI->GetComponent<MinigameUIHandler>() : nullptr;
-    if (!ui) return Debug::LogErrorFormat("{0} does not have a ui handler", MinigameUI ? MinigameUI->name() : "");
+    if (!ui)
+        return Debug::LogErrorFormat("{0} does not have a ui handler",
+                                     MinigameUI ? engine::Strings::Excerpt(MinigameUI->name()) : "");
     ui->MGH = *this;
     game->SetMiniGameUIInstance(*ui);
     SetStartButtonVisibility(false);

@@ -147,11 +147,11 @@ void SpawnCharactersForPopup::OnExecute() {
     for (const std::string& guid : wanted) {
         const engine::Ref<engine::Object> found = table ? table->GetObjectWithGuid(guid) : nullptr;
         if (!found) {
-            Debug::LogErrorFormat("No GUID: {0} for character in spreadsheet!", guid);
+            Debug::LogErrorFormat("No GUID: {0} for character in spreadsheet!", engine::Strings::Excerpt(guid));
         } else if (const engine::Ref<engine::SceneObject> character = found.As<engine::SceneObject>()) {
             characters.push_back(character);
         } else {
-            Debug::LogErrorFormat("Entry for GUID: {0} is not a prefab!", guid);
+            Debug::LogErrorFormat("Entry for GUID: {0} is not a prefab!", engine::Strings::Excerpt(guid));
         }
     }
     if (const engine::Ref<Variables::ChangeActiveCharacterPopup> popup = Read(characterPopup))

@@ -253,7 +253,7 @@ void SpawnStickersWithGuids::OnExecute() {
     for (const std::string& guid : Read(guids)) {
         const engine::Ref<engine::Object> found = table ? table->GetObjectWithGuid(guid) : nullptr;
         if (!found) {
-            Debug::LogErrorFormat("Failed to find sticker with GUID: {0}", guid);
+            Debug::LogErrorFormat("Failed to find sticker with GUID: {0}", engine::Strings::Excerpt(guid));
             continue;
         }
         const engine::Ref<engine::Sprite> sprite = PictureOf(found);
@@ -261,7 +261,7 @@ void SpawnStickersWithGuids::OnExecute() {
         const engine::Ref<StickerPrefab> whole =
             templateObject ? templateObject->GetComponent<StickerPrefab>() : found.As<StickerPrefab>();
         if (!sprite && !whole) {
-            Debug::LogErrorFormat("Asset with GUID: {0} is not a sticker", guid);
+            Debug::LogErrorFormat("Asset with GUID: {0} is not a sticker", engine::Strings::Excerpt(guid));
             continue;
         }
         const auto state = OfferedState(guid, Read(unselected), Read(unselectedAndNew));
