@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <list>
 #include <utility>
 
@@ -89,6 +90,12 @@ public:
 
         const curl_off_t received = Count(CURLINFO_SIZE_DOWNLOAD_T);
         const curl_off_t expected = Count(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
+        // A size beyond what the reply may bring would fail at its end anyway, and would buy its sender the time that
+        // so long a reply is given.
+        if (expected > 0 && static_cast<std::uint64_t>(expected) > transfer->query.maxBytes) {
+            return Finish(fmt::format("The reply announces {} bytes, longer than the {} that it may bring", expected,
+                                      transfer->query.maxBytes));
+        }
         if (expected > 0) transfer->progress = static_cast<float>(received) / static_cast<float>(expected);
 
         const curl_off_t total = received + Count(CURLINFO_SIZE_UPLOAD_T);

@@ -2,6 +2,7 @@
 
 #include "frameworks/variables/app/AppHooks.h"
 #include "frameworks/variables/values/Listening.h"
+#include "platform/core/Bounds.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 
@@ -10,6 +11,8 @@ namespace {
 
 constexpr float kHalfTurn = 180;
 constexpr float kTurn = 360;
+/// Ten seconds of frames: every update sums the whole window.
+constexpr int kMostAveragedFrames = 600;
 
 /// One copied angle: half a turn added unless flipped, negated unless inverted, then scaled.
 float CopiedAngle(float angle, bool flip, bool invert, float scale) {
@@ -140,7 +143,8 @@ void GetAverageRotation::Describe(engine::Type<GetAverageRotation>& type) {
 }
 
 void GetAverageRotation::OnCreate() {
-    const auto frames = static_cast<std::size_t>(std::max(0, m_numFrames.Value()));
+    const auto frames = static_cast<std::size_t>(
+        engine::Bounded(std::max(0, m_numFrames.Value()), 0, kMostAveragedFrames, Path(), "m_numFrames"));
     m_rotationValues.assign(frames, engine::Vec3{});
     m_deltaRotationValues.assign(frames, engine::Vec3{});
     m_currentIndex = 1;

@@ -10,6 +10,7 @@
 #include "platform/physics/Register.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
+#include "testing/fixture/HeapGrowth.h"
 
 namespace Variables {
 namespace {
@@ -101,6 +102,22 @@ TEST_F(Followers, AWindowOfFiveFramesSumsTheTurnOfTheLastFive) {
     const float expected[] = {2, 4, 6, 8, 10, 10, 10, 8, 6, 4, 2, 0};
     ASSERT_EQ(seen.size(), std::size(expected));
     for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_NEAR(seen[i], expected[i], 1e-3f) << "frame " << i;
+}
+
+TEST_F(Followers, AWindowLongerThanTenSecondsIsRefusedBeforeItTakesItsMemory) {
+    test.log.ExpectError("m_numFrames is 2000000000, outside 0 to 600");
+    Vector3Variable& turned = engine::MakeAsset<Vector3Variable>();
+    engine::SceneObject& head = engine::SceneObject::Create("Head");
+    const std::size_t growth = rig::HeapGrowthDuring([&] {
+        head.AddComponent<GetAverageRotation>([&](auto& c) {
+            c.m_numFrames = IntReference(2'000'000'000);
+            c.m_deltaRotation.m_variable = turned;
+        });
+    });
+    EXPECT_LT(growth, 1u << 20);
+    head.transform().Rotate({0, 0, 2});
+    test.Step();
+    EXPECT_EQ(turned.Value().z, 0) << "the refused window sums nothing";
 }
 
 TEST_F(Followers, AHiddenTrackedObjectHidesItsFollowerForGood) {

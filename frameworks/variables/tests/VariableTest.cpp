@@ -4,6 +4,7 @@
 #include "frameworks/variables/tests/Shelf.h"
 #include "frameworks/variables/values/BaseVariable.h"
 #include "frameworks/variables/values/CopyArrayToVariable.h"
+#include "testing/fixture/HeapGrowth.h"
 
 namespace Variables {
 namespace {
@@ -115,6 +116,8 @@ TEST_F(VariableAssets, ArraysResizeWithZeroValuesAndRefuseBadWritesSilently) {
     EXPECT_THROW(turns.Item(1), std::out_of_range);
     EXPECT_THROW(turns.SetItem(-1, {}), std::out_of_range);
     EXPECT_THROW(turns.SetLength(-1), std::invalid_argument);
+    EXPECT_LT(rig::HeapGrowthDuring([&] { EXPECT_THROW(turns.SetLength(2'000'000'000), std::invalid_argument); }),
+              1u << 20);
     turns.SetLength(1);
     EXPECT_EQ(events, 2) << "refused writes raise nothing; the same length is heard";
 

@@ -12,7 +12,9 @@ void ArrayVariableBase::CheckIndex(int index, std::size_t length) const {
 }
 
 void ArrayVariableBase::CheckLength(int length) const {
-    if (length < 0) throw std::invalid_argument("a length of " + std::to_string(length) + " for " + Path());
+    if (length < 0 || length > kMostElements)
+        throw std::invalid_argument("a length of " + std::to_string(length) + " for " + Path() + ", outside 0 to " +
+                                    std::to_string(kMostElements));
 }
 
 }  // namespace Variables

@@ -11,6 +11,10 @@ class ArrayVariableBase : public VariableBase {
 public:
     static void Describe(engine::Type<ArrayVariableBase>&) {}
 
+    /// The longest that a write may make an array: its lists are an app's options, pictures and steps, a few hundred
+    /// at the most, and a length that content sets must not take the memory of millions.
+    static constexpr int kMostElements = 10'000;
+
 protected:
     /// Throw `std::out_of_range` and `std::invalid_argument`, naming the asset.
     void CheckIndex(int index, std::size_t length) const;

@@ -5,11 +5,15 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Timer.h"
 #include "platform/scene/SceneObject.h"
 
 namespace VYK {
 namespace {
+
+/// Copies of a sequence that play at once: each is a copy of all its events, made up front.
+constexpr int kMostInstances = 32;
 
 float LengthOf(const AudioEvent& event) {
     const engine::Ref<engine::AudioSource> source = event.Source();
@@ -138,13 +142,19 @@ void AudioSequence::OnStart() { BuildPool(); }
 void AudioSequence::BuildPool() {
     if (std::exchange(poolBuilt, true)) return;
     m_SequencePool.push_back(std::make_unique<AudioSequenceInstance>(mEventList, *this));
+    if (m_MaxSequence > kMostInstances) {
+        engine::Log::Error("The sequence {} keeps at most {} instances, not {}, so it has one", mName, kMostInstances,
+                           m_MaxSequence);
+        return;
+    }
     for (int i = 1; i < m_MaxSequence; ++i) {
         engine::SceneObject& holder = object().AddChild(mName);
         std::vector<engine::Ref<AudioEvent>> copies;
         for (const engine::Ref<AudioEvent>& event : mEventList) {
             if (!event) continue;
             if (&event->object() == &object()) {
-                engine::Log::Error("The sequence {} holds its events on its own object, so it has one instance", mName);
+                engine::Log::Error("The sequence {} holds its events on its own object, so it has one instance",
+                                   engine::Strings::Excerpt(mName));
                 return;
             }
             copies.push_back(engine::Clone(*event, holder.transform()));
@@ -200,11 +210,11 @@ int AudioSequence::PlayScheduled(engine::Ref<engine::Transform> position, Speake
 
 void AudioSequence::StopScheduled(double clockTime) {
     if (PoolSize() != 1) {
-        engine::Log::Error("Watch out! There is more than 1 instance of " + mName +
+        engine::Log::Error("Watch out! There is more than 1 instance of " + engine::Strings::Excerpt(mName) +
                            " , StopScheduled wont work! if you really need this please ask someone to develop this "
                            "functionality");
     }
-    engine::Log::Info("Scheduled stop of " + mName);
+    engine::Log::Info("Scheduled stop of " + engine::Strings::Excerpt(mName));
     Instance(0).StopScheduled(clockTime);
 }
 

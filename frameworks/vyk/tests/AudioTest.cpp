@@ -5,6 +5,7 @@
 #include "frameworks/vyk/audio/AudioManager.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Time.h"
+#include "testing/fixture/HeapGrowth.h"
 #include "testing/fixture/TestEngine.h"
 
 namespace VYK {
@@ -132,6 +133,16 @@ TEST_F(Audio, PoolsFollowTheirRuleWhenEveryInstanceIsBusy) {
     AudioSequence& never = AddSequence(engine::SceneObject::Create("Bank"), "Never", {{1.0f, 0}});
     never.m_ProbabilityToBePlayed = 0;
     EXPECT_EQ(never.Play(), -1);
+}
+
+TEST_F(Audio, APoolOfMoreInstancesThanEverPlayAtOnceKeepsOne) {
+    log.ExpectError("The sequence Crowd keeps at most 32 instances, not 2000000000, so it has one");
+    engine::SceneObject& bank = engine::SceneObject::Create("Bank");
+    AudioSequence& sequence = AddSequence(bank, "Crowd", {{1.0f, 0}});
+    sequence.m_MaxSequence = 2'000'000'000;
+    EXPECT_LT(rig::HeapGrowthDuring([&] { Step(); }), 1u << 20);
+    EXPECT_EQ(bank.transform().Child(0).ChildCount(), 1) << "no copies beside the one event";
+    EXPECT_EQ(sequence.Play(), 0);
 }
 
 TEST_F(Audio, AFadeOutTakesTheStopOverAndAFadeInRises) {

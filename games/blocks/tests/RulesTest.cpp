@@ -391,6 +391,30 @@ TEST_F(Rules, TheTuningTableNeedsEveryKey) {
     EXPECT_THROW(Plinkett::GameData{config}, Pavo::AssertionFailure);
 }
 
+TEST_F(Rules, TheTuningTableRefusesAHazardWeightThatNoDrawCanSum) {
+    Begin();
+    engine::Json config = Pavo::SApplication::GetJSONData("config");
+    const auto level = [](int extraBlocks) {
+        return engine::Json{{"turnsToHazard", 3},
+                            {"probHazard", 100},
+                            {"probInvisibleBoard", 2},
+                            {"probInvertControls", -1},
+                            {"probExtraBlocks", extraBlocks},
+                            {"probInvisiblePiece", 0}};
+    };
+    config.Set("level", engine::Json::Array({level(-2'000'000'000)}));  // weights below 1 add nothing
+    EXPECT_EQ(Plinkett::GameData(config).GetTurnsToHazard(0), 3);
+
+    config.Set("level", engine::Json::Array({level(2'000'000'000)}));
+    std::string said;
+    try {
+        Plinkett::GameData{config};
+    } catch (const engine::FormatError& refused) {
+        said = refused.what();
+    }
+    EXPECT_EQ(said, "level: probExtraBlocks is 2000000000, outside 1 to 1000000");
+}
+
 TEST_F(Rules, KeysMoveThePieceAndServeDevelopers) {
     Begin();
     Give(O, 3);

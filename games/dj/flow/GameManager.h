@@ -95,6 +95,8 @@ public:
     /// A request was fulfilled in the slot shown by `requestUI`, which may be absent.
     void OnRequestSuccess(int points, const engine::SceneObject* requestUI = nullptr);
     void OnSuccessFeedbackComplete(int points);
+    /// Takes a failed request's points off the score, never below 0. The request manager reports no failure: a
+    /// request that times out shows it in its slot and costs nothing, so nothing in play calls this.
     void OnRequestFailure();
     /// The song has changed on its bar: endless requests draw from its loops.
     void OnSongChange(const SongData& song);

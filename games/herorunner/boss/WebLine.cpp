@@ -12,12 +12,14 @@ namespace Kestro {
 namespace {
 
 constexpr float kSame = 1e-10f;  ///< Squared distance.
+/// A web drawn finer than this many pieces looks no different, and a tiny segment size must not make millions.
+constexpr float kMostPieces = 1000;
 
 /// A smooth curve through the points, sampled about `segment` apart along its length.
 std::vector<engine::Vec3> SmoothLine(const std::vector<engine::Vec3>& points, float segment) {
     if (points.size() < 2 || segment <= 0) return points;
     const engine::BakedSpline curve(engine::Spline{points, {}, false});
-    const int pieces = std::max(1, static_cast<int>(std::ceil(curve.length() / segment)));
+    const int pieces = static_cast<int>(std::clamp(std::ceil(curve.length() / segment), 1.f, kMostPieces));
     std::vector<engine::Vec3> line;
     line.reserve(pieces + 1);
     for (int i = 0; i <= pieces; ++i) line.push_back(curve.PointAtDistance(curve.length() * float(i) / float(pieces)));

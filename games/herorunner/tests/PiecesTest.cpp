@@ -15,6 +15,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Shader.h"
+#include "testing/fixture/HeapGrowth.h"
 #include "testing/fixture/TestEngine.h"
 
 namespace Kestro {
@@ -184,6 +185,19 @@ TEST_F(Pieces, AWebLineDrawsStraightToItsTargetAndIsLeftAloneWhenNothingMoves) {
     line.SetSharedMaterial(engine::Material::Create(engine::Shader::kLit));
     Step();
     EXPECT_TRUE(curve.GeneratesLightingData());
+}
+
+TEST_F(Pieces, AWebLineOfTinySegmentsIsDrawnInAThousandPiecesAtTheMost) {
+    engine::SceneObject& web = engine::SceneObject::Create("Web");
+    engine::LineRenderer& line = web.AddComponent<engine::LineRenderer>();
+    for (int i = 0; i < 2; ++i) {
+        engine::SceneObject& point = web.AddChild("Point" + std::to_string(i));
+        point.transform().SetPosition({float(10 * i), 0, 0});
+        point.AddComponent<CurvedLinePoint>();
+    }
+    web.AddComponent<CurvedLineRenderer>().lineSegmentSize = 1e-9f;
+    EXPECT_LT(rig::HeapGrowthDuring([&] { Step(); }), 1u << 20);
+    EXPECT_EQ(line.positions.size(), 1001u);
 }
 
 TEST_F(Pieces, APickUpIsOfANamedKindAndAnyOtherNameIsAnError) {

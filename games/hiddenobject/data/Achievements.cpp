@@ -12,6 +12,7 @@
 #include "games/hiddenobject/data/SaveManager.h"
 #include "games/hiddenobject/data/Sounds.h"
 #include "games/hiddenobject/screens/GuiManager.h"
+#include "platform/core/Bounds.h"
 #include "platform/ui/GraphicEffect.h"
 
 namespace TrvHidden {
@@ -58,7 +59,8 @@ void Achievements::Initialize() {
     for (const char* key : kKeys) counters[key] = 0;
     for (const engine::Json& entry : m_config.At("achievements").items()) {
         TrophyData trophy{.type = Pavo::Common::GetString(entry, "type"),
-                          .idData = Pavo::Common::GetInt(entry, "idData"),
+                          .idData = engine::Bounded(Pavo::Common::GetInt(entry, "idData"), 1,
+                                                    DataManager::kAchievementsSize, "achievements", "idData"),
                           .objective = Pavo::Common::GetInt(entry, "objective")};
         trophy.progress = StoredProgress(trophy.idData);
         counters[trophy.type] = trophy.progress;

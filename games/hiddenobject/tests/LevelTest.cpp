@@ -1,5 +1,6 @@
 #include <set>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -306,6 +307,23 @@ TEST_F(Level, ShowsTheNextTrophyPanelOnTheNewScreenWhenAScreenChangeTookTheFirst
         achievements->Update(100);
     }
     EXPECT_THAT(achievements->queue(), ::testing::IsEmpty());
+}
+
+TEST_F(Level, RefusesATrophyTableThatNamesATrophyTheGameDoesNotKeep) {
+    rig.Launch("hiddenobject");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    engine::Json config = Pavo::SApplication::GetJSONData("config");
+    for (const int trophy : {0, DataManager::kAchievementsSize + 1, 2'000'000'000}) {
+        const engine::Json row{{"type", Achievements::TYPE_OBJECTS}, {"idData", trophy}, {"objective", 1}};
+        config.Set("achievements", engine::Json::Array({row}));
+        std::string said;
+        try {
+            engine::MakeOwned<Achievements>(config);
+        } catch (const engine::FormatError& refused) {
+            said = refused.what();
+        }
+        EXPECT_EQ(said, fmt::format("achievements: idData is {}, outside 1 to 12", trophy));
+    }
 }
 
 TEST_F(Level, LocksEarnedTrophiesAgainWhenAFirstPlayErasesTheProgress) {

@@ -57,6 +57,9 @@ bool GuiGame::CreateGame() {
     } catch (const engine::AbsentObject& missing) {
         SApplication::Error(std::string("The race cannot start: ") + missing.what());
         return false;
+    } catch (const engine::FormatError& broken) {
+        SApplication::Error(std::string("The race cannot start: ") + broken.what());
+        return false;
     }
     m_race = race.ref();
     m_game = std::move(race);

@@ -31,6 +31,7 @@
 #include "games/kart/race/timetrial/TimeTrialManager.h"
 #include "games/kart/race/track/GameCamera.h"
 #include "games/kart/race/track/Track.h"
+#include "games/kart/race/track/Waypoints.h"
 #include "games/kart/race/trophies/TrophyManager.h"
 #include "games/kart/race/tutorial/TutorialManager.h"
 #include "games/kart/screens/GuiCharSelect.h"
@@ -1523,19 +1524,17 @@ TEST_F(KartPlay, ASandboxPanelShowsTheKartsTuningWithoutChangingIt) {
 
 // A track scene without its waypoints has no lap to race on: the child goes back to the menu, and plays once the
 // content is whole again.
-TEST_F(KartPlay, ATrackWithoutItsWaypointsTakesTheChildBackToTheMenu) {
-    rig.log.AllowError("The track has no waypoints");
+/// Spoils each track as it loads; the race that it refuses says `refusal`, and once the spoiling ends, a race starts.
+void RefusedThenRaced(rig::Rig& rig, std::function<void()> spoil, const std::string& refusal) {
+    rig.log.AllowError(refusal);
     rig.Launch("kart");
     rig.RunUntilShown("mcGuiBtnPlay");
     rig.RunFor(kAtRest);
     engine::SceneObject& spoiler = engine::SceneObject::Create("Spoiler");
     engine::Scenes::KeepAcrossLoads(spoiler);
-    engine::Scenes::Loaded().Add(spoiler, [](engine::Scene&, engine::LoadMode) {
-        if (const engine::Ref<engine::SceneObject> ring = engine::SceneObject::Find("Waypoints"))
-            engine::DestroyNow(*ring);
-    });
+    engine::Scenes::Loaded().Add(spoiler, [spoil](engine::Scene&, engine::LoadMode) { spoil(); });
     rig.Tap("mcGuiBtnPlay");  // the tutorial race
-    rig.RunUntil([&] { return rig.log.Has("The track has no waypoints"); }, 60);
+    rig.RunUntil([&] { return rig.log.Has(refusal); }, 60);
     rig.RunUntilShown("mcGuiBtnPlay", 10);
     EXPECT_FALSE(RailsGame::instance());
     EXPECT_EQ(GuiManager::instance()->currentScreenName(), GuiManager::SC_MAIN_MENU);
@@ -1545,6 +1544,33 @@ TEST_F(KartPlay, ATrackWithoutItsWaypointsTakesTheChildBackToTheMenu) {
     rig.Tap("mcGuiBtnPlay");
     rig.RunUntilShown("mcGuiBtnPause", 60);
     EXPECT_TRUE(RailsGame::instance());
+}
+
+TEST_F(KartPlay, ATrackWithoutItsWaypointsTakesTheChildBackToTheMenu) {
+    RefusedThenRaced(
+        rig,
+        [] {
+            if (const engine::Ref<engine::SceneObject> ring = engine::SceneObject::Find("Waypoints"))
+                engine::DestroyNow(*ring);
+        },
+        "The track has no waypoints");
+}
+
+TEST_F(KartPlay, ATrackWhoseWaypointsLapFarBeyondAnyTrackTakesTheChildBackToTheMenu) {
+    RefusedThenRaced(
+        rig,
+        [] {
+            // The ring measures its lap as it is made: a copy of it, with one waypoint far off, is the track's.
+            const engine::Ref<engine::SceneObject> ring = engine::SceneObject::Find("Waypoints");
+            const engine::Ref<WaypointManager> waypoints = ring ? ring->GetComponent<WaypointManager>() : nullptr;
+            if (!waypoints || waypoints->points.size() < 2) return;
+            waypoints->points[1]->transform().SetPosition({1e9f, 0, 0});
+            engine::SceneObject& far = engine::Clone(*ring);
+            far.SetName("Waypoints");
+            engine::Scenes::MoveToScene(far, *ring->scene());
+            engine::DestroyNow(*ring);
+        },
+        "The track's waypoints make a lap");
 }
 
 TEST_F(KartPlay, StartsAgainFromTheSettings) {

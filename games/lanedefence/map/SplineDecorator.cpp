@@ -1,9 +1,15 @@
 #include "games/lanedefence/map/SplineDecorator.h"
 
+#include "platform/core/Bounds.h"
 #include "platform/core/math/Quat.h"
 #include "platform/geometry/BezierSpline.h"
 
 namespace Wobbletons {
+namespace {
+
+constexpr int kMostMarkers = 500;  ///< Along the saga's whole path: a few for each level's stretch.
+
+}  // namespace
 
 void SplineDecorator::Describe(engine::Type<SplineDecorator>& type) {
     type.Field("spline", &SplineDecorator::spline)
@@ -24,6 +30,7 @@ void SplineDecorator::SetCurrentProgress(int progress) {
 void SplineDecorator::UpdateLineMarkers() {
     for (const engine::Ref<engine::Transform>& child : transform().Children()) engine::DestroyNow(child->object());
     if (frequency < 1 || !spline) return;
+    engine::Bounded(frequency, 1, kMostMarkers, Path(), "frequency");
     const float step = 1.f / static_cast<float>(spline->loop || frequency == 1 ? frequency : frequency - 1);
     const int stretches = (spline->ControlPointCount() - 1) / kPointsPerStretch;
     for (int index = 0; index < frequency; ++index) {

@@ -8,8 +8,12 @@
 #include "games/lanedefence/board/TileActor.h"
 #include "games/lanedefence/board/TileEffects.h"
 #include "games/lanedefence/levels/LevelType.h"
+#include "games/lanedefence/map/SplineDecorator.h"
+#include "platform/geometry/BezierSpline.h"
+#include "platform/geometry/Register.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Asset.h"
+#include "testing/fixture/HeapGrowth.h"
 #include "testing/fixture/TestEngine.h"
 
 namespace Wobbletons {
@@ -244,6 +248,28 @@ TEST_F(Tiles, ShowTheLevelsTileOfTheirLanesOrientation) {
         Step();
         EXPECT_EQ(renderer.sprite, horizontal ? set._tileHorizontal : set._tileVertical) << static_cast<int>(direction);
     }
+}
+
+struct MapPath : testing::Test, rig::TestEngine {
+    MapPath() : TestEngine({Register, engine::RegisterGeometry}) {}
+};
+
+TEST_F(MapPath, RefusesMoreMarkersThanAnySagaShowsAndLaysNone) {
+    log.ExpectError("frequency is 2000000000, outside 1 to 500");
+    engine::SceneObject& marker = engine::SceneObject::Create("Marker");
+    marker.SetActive(false);
+    engine::SceneObject& path = engine::SceneObject::Create("Path");
+    engine::BezierSpline& spline = path.AddComponent<engine::BezierSpline>();
+    spline.points = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}};
+    const std::size_t growth = rig::HeapGrowthDuring([&] {
+        path.AddComponent<SplineDecorator>([&](SplineDecorator& decorator) {
+            decorator.spline = spline;
+            decorator.frequency = 2'000'000'000;
+            decorator._incompleteMarker = marker;
+        });
+    });
+    EXPECT_LT(growth, 1u << 20);
+    EXPECT_EQ(path.transform().ChildCount(), 0);
 }
 
 }  // namespace

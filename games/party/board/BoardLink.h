@@ -1,6 +1,11 @@
 #pragma once
 
+#include "platform/core/Ref.h"
 #include "platform/core/math/Vec.h"
+
+namespace engine {
+class SceneObject;
+}
 
 namespace QEL::PartyBoard {
 
@@ -16,6 +21,8 @@ public:
     /// Puts the avatar on the start square.
     virtual void SendToStart(PlayerAvatar& avatar) = 0;
     virtual void ReturnToGame() = 0;
+    /// The board camera follows `target`; with none it stands where it is.
+    virtual void FollowWithCamera(engine::Ref<engine::SceneObject> target) = 0;
     virtual engine::Vec3 GetCameraPosition() const = 0;
     /// A camera sequence holds the avatars.
     virtual bool CinematicCamera() const = 0;

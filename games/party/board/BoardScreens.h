@@ -53,6 +53,8 @@ public:
     virtual bool ShowCameraFade(std::string_view clip) = 0;
     /// A player's panel flashes: an item used, or gems stolen.
     virtual void ActivatePlayerHudFx(int player, bool victim) = 0;
+    /// Trophies that using an item earned: their popup over the board, which stands still until it closes.
+    virtual void ShowTrophies(const std::vector<int>& trophies) = 0;
 
     static BoardScreens* Current();
     static void Install(BoardScreens* screens);

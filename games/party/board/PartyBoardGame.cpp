@@ -351,6 +351,10 @@ void PartyBoardGame::SendToStart(PlayerAvatar& avatar) {
     if (BoardSquareInfo* start = layout ? layout->GetStartSquare() : nullptr) avatar.SetSquare(*start, true);
 }
 
+void PartyBoardGame::FollowWithCamera(engine::Ref<engine::SceneObject> target) {
+    if (m_boardCamera) m_boardCamera->SetTarget(target);
+}
+
 void PartyBoardGame::ReturnToGame() {
     const engine::Ref<PlayerAvatar> avatar = m_flow.playerId() >= 0 ? Player(m_flow.playerId()) : nullptr;
     if (!avatar) return;

@@ -80,6 +80,7 @@ public:
     void SpawnBigGem(bool noStart) override { m_flow.SpawnBigGem(noStart); }
     void SendToStart(PlayerAvatar& avatar) override;
     void ReturnToGame() override;
+    void FollowWithCamera(engine::Ref<engine::SceneObject> target) override;
     engine::Vec3 GetCameraPosition() const override;
     bool CinematicCamera() const override;
     bool isAi(int player) const override { return m_flow.isAi(player); }

@@ -1,8 +1,11 @@
 #include "games/party/board/PartyBoardItem.h"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include "frameworks/pavo/util/Common.h"
+#include "games/party/board/BoardScreens.h"
 #include "games/party/core/Achievements.h"
 #include "games/party/core/Global.h"
 #include "platform/core/PerLaunch.h"
@@ -89,10 +92,14 @@ void PartyBoardItem::MarkAsUsed(bool exchangedSquares) {
     if (!m_active) return;
     if (m_owner < Global::Shared().numHumans) {
         if (Achievements* achievements = Achievements::instance()) {
-            achievements->RegisterEvent(Achievements::POWERUP_USED, static_cast<int>(m_itemType));
+            std::vector<int> earned =
+                achievements->RegisterEvent(Achievements::POWERUP_USED, static_cast<int>(m_itemType));
             if (m_itemType == ItemType::Teleport && exchangedSquares) {
-                achievements->RegisterEvent(Achievements::EXCHANGE_POSITION, 1);
+                std::ranges::copy(achievements->RegisterEvent(Achievements::EXCHANGE_POSITION, 1),
+                                  std::back_inserter(earned));
             }
+            BoardScreens* screens = BoardScreens::Current();
+            if (screens && !earned.empty()) screens->ShowTrophies(earned);
         }
     }
     m_active = false;

@@ -41,7 +41,7 @@ public:
     /// 3 for an active Triple, 2 for an active Double, which are then used up; else 1.
     int DiceMultiplier();
     /// Clears an active slot, and tells the achievements of a human's use; of a Teleport's exchange only when the
-    /// squares were really exchanged.
+    /// squares were really exchanged. The trophies that this earns are shown over the board.
     void MarkAsUsed(bool exchangedSquares = false);
 
     void Update(float dt);

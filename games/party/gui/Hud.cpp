@@ -241,8 +241,6 @@ void Hud::OnCreate() {
     // The leaders wear their crowns from the first frame of the board, also when it comes back after a minigame.
     if (OnBoard()) SetCrowns();
     OnShowAlertGlow(false);
-    // A timer stands full until its game runs it down.
-    SetTimer(0);
 }
 
 bool Hud::EnableScores(bool value) {

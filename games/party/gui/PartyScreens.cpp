@@ -84,6 +84,18 @@ public:
 class Board final : public PartyBoard::BoardScreens {
 public:
     void OpenTurnPopup(int turnNumber) override { Open<GuiPopupTurn>(turnNumber); }
+    void ShowTrophies(const std::vector<int>& trophies) override {
+        const engine::Ref<GuiGame> screen = Screen();
+        if (!screen) return;
+        screen->SetPausedGame(true);
+        const engine::Ref<GuiPopupAchievementUnlock> popup =
+            Open<GuiPopupAchievementUnlock>("mcGuiPopupAchievementUnlock", trophies);
+        const auto resume = [] {
+            if (const engine::Ref<GuiGame> game = Screen()) game->SetPausedGame(false);
+        };
+        if (!popup) return resume();
+        popup->OnCallback = resume;
+    }
     void OpenLastRoundsPopup() override { Open<GuiPopupLastsRounds>(); }
     void OpenDicePopup(int player, int turnNumber) override {
         PartyBoard::PartyBoardGame* board = PartyBoard::PartyBoardGame::game();

@@ -22,6 +22,9 @@ public:
     void SpawnBigGem(bool) override { ++bigGems; }
     void SendToStart(PlayerAvatar&) override {}
     void ReturnToGame() override {}
+    void FollowWithCamera(engine::Ref<engine::SceneObject> target) override {
+        followed.push_back(target ? target->name() : "");
+    }
     engine::Vec3 GetCameraPosition() const override { return {0, 5, -10}; }
     bool CinematicCamera() const override { return false; }
     bool isAi(int player) const override { return player > 0; }
@@ -32,6 +35,7 @@ public:
     void TeleportItem() override {}
 
     int phases = 0, bigGems = 0, bigGemShots = 0, boardNames = 0, setupOrders = 0;
+    std::vector<std::string> followed;  ///< What the camera was asked to follow; "" for nothing.
 };
 
 engine::Json Square(int i, SquareType type, int squares) {
@@ -201,6 +205,7 @@ TEST_F(Earthquake, SendsThePlayersItReachesBackToTheStart) {
     EXPECT_TRUE(avatar->sendToStart());
     Run(1.5f);
     EXPECT_EQ(avatar->currentSquare()->Id(), 0);
+    EXPECT_EQ(board.followed, (std::vector<std::string>{"", "S0"})) << "the camera lets go, then shows the start";
     EXPECT_EQ(handedBack, 0);  // Held while it was on its way.
     Run(4);
     EXPECT_EQ(handedBack, 1);

@@ -66,6 +66,7 @@ public:
     bool ShowCameraFade(std::string_view) override { return false; }
     void ShowPowerUpMessage(int) override {}
     void ActivatePlayerHudFx(int, bool) override {}
+    void ShowTrophies(const std::vector<int>& earned) override { trophies.push_back(earned); }
 
     void RunQueued() {
         std::deque<std::function<void(PartyBoardGame&)>> now = std::exchange(queued, {});
@@ -75,6 +76,7 @@ public:
     }
 
     std::vector<int> options, turns;
+    std::vector<std::vector<int>> trophies;
     int dice = 0, names = 0, lastRounds = 0;
 
 private:
@@ -221,6 +223,31 @@ protected:
         global().gameMode = Global::GAMEMODE_PARTY_MODE;
     }
 };
+
+TEST_F(WholeParty, AnItemThatEarnsATrophyShowsIt) {
+    const struct {
+        int owner;
+        ItemType kind;
+        bool exchanged, usedTheOthers;
+        std::vector<std::vector<int>> shown;
+    } cases[] = {
+        {0, ItemType::Thief, false, true, {{Achievements::ALL_POWERUPS}}},
+        {0, ItemType::Teleport, true, false, {{Achievements::EXCHANGE}}},
+        {0, ItemType::Teleport, false, false, {}},
+        {1, ItemType::Teleport, true, true, {}},  // A computer's item earns nothing.
+    };
+    for (const auto& c : cases) {
+        Achievements::Create(SaveManager::Create());
+        screens.trophies.clear();
+        if (c.usedTheOthers) {
+            for (const ItemType other : {ItemType::Double, ItemType::Triple, ItemType::Teleport, ItemType::AllIn})
+                Achievements::instance()->RegisterEvent(Achievements::POWERUP_USED, static_cast<int>(other));
+        }
+        PartyBoardItem item(c.owner, ItemChances(), c.kind, true);
+        item.MarkAsUsed(c.exchanged);
+        EXPECT_EQ(screens.trophies, c.shown) << "player " << c.owner << ", item " << static_cast<int>(c.kind);
+    }
+}
 
 TEST_F(WholeParty, PlaysTwoRoundsToTheAwardsAndBanksTheGems) {
     Start();

@@ -3,6 +3,8 @@
 #include <array>
 #include <vector>
 
+#include "frameworks/pavo/app/AppResources.h"
+#include "games/party/minigames/bakery/BakeryDashParams.h"
 #include "games/party/minigames/bakery/BakeryRules.h"
 #include "games/party/minigames/balloon/BalloonBot.h"
 #include "games/party/minigames/balloon/BalloonPump.h"
@@ -15,6 +17,7 @@
 #include "games/party/minigames/gemroulette/CannonAim.h"
 #include "games/party/minigames/gemroulette/CannonRing.h"
 #include "games/party/minigames/gemshop/HopRules.h"
+#include "games/party/minigames/gemshop/LightingGemsHopBoard.h"
 #include "games/party/minigames/gemshop/Lightning.h"
 #include "games/party/minigames/kayak/KayakStrokes.h"
 #include "games/party/minigames/moonstruck/MoonstruckPlaces.h"
@@ -24,6 +27,9 @@
 #include "games/party/minigames/rollingballs/RollingBallsRules.h"
 #include "games/party/minigames/shell/ShellRules.h"
 #include "games/party/minigames/zpw/ZPWRules.h"
+#include "platform/scene/SceneObject.h"
+#include "testing/fixture/HeapGrowth.h"
+#include "testing/fixture/TestEngine.h"
 
 namespace QEL {
 namespace {
@@ -357,6 +363,29 @@ TEST(PartyGemsHop, ATouchedPlayerHopsBackOrStaysBeforeItsFirstHop) {
     EXPECT_EQ(BounceTarget(std::nullopt, {0, 0}), (Platform{0, 0}));
 }
 
+TEST(PartyGemsHop, ABoardOfSidesThatNoSceneHoldsIsRefusedBeforeItTakesItsMemory) {
+    rig::TestEngine engine;
+    const struct {
+        int columns, rows;
+        std::string refusal;  ///< Empty for a board that is read.
+    } cases[] = {{5, 5, ""},
+                 {65'536, 65'536, "columns is 65536, outside 0 to 32"},
+                 {3, 2'000'000'000, "rows is 2000000000, outside 0 to 32"}};
+    for (const auto& [columns, rows, refusal] : cases) {
+        if (!refusal.empty()) engine.log.ExpectError(refusal);
+        engine::SceneObject& holder = engine::SceneObject::Create("Board");
+        const std::size_t growth = rig::HeapGrowthDuring([&] {
+            holder.AddComponent<LightingGemsHopPlatformGridGenerator>([&](auto& board) {
+                board.columns = columns;
+                board.rows = rows;
+            });
+        });
+        EXPECT_LT(growth, 1u << 20) << columns << " by " << rows;
+        EXPECT_FALSE(holder.GetComponent<LightingGemsHopPlatformGridGenerator>()->At(2, 1));
+        engine::DestroyNow(holder);
+    }
+}
+
 }  // namespace
 }  // namespace QEL::GemsHop
 
@@ -643,6 +672,15 @@ TEST(PartyCountReact, SizesTheRingByPhaseAndBotsReactAtOrNearTheCount) {
                   {3, 5, 0.1f, true},  {3, 5, 0.11f, false}, {2, 5, 0.0f, false}};
     for (const auto& [inside, target, r, reacts] : counts)
         EXPECT_EQ(BotReacts(bot, inside, target, r), reacts) << inside << "/" << target << " " << r;
+}
+
+TEST(PartyCountReact, RefusesAPhaseOfMoreFrogsThanARingHolds) {
+    CountReactTuning tuning;
+    tuning.creaturesPerRound = {12, 2'000'000'000};
+    EXPECT_EQ(FrogsInRound(tuning, 3), 12);
+    EXPECT_THAT([&] { FrogsInRound(tuning, 4); },
+                ::testing::ThrowsMessage<engine::FormatError>(
+                    ::testing::StrEq("CountReact2Params: creaturesPerRound is 2000000000, outside 0 to 64")));
 }
 
 TEST(PartyCountReact, TheFirstRightTapScoresAndAWrongOneLocksOut) {
@@ -1003,6 +1041,49 @@ TEST(PartyBakery, TakesEachIngredientOfTheRecipeOnceWhateverItsCase) {
     recipe.Reset();
     EXPECT_FALSE(recipe.Complete());
     EXPECT_TRUE(recipe.Take("egg"));
+}
+
+TEST(PartyBakery, RefusesATableOfMoreIngredientsThanAWheelHoldsBeforeReadingThem) {
+    rig::TestEngine engine;
+    BakeryDashParams& params = engine::SceneObject::Create("Params").AddComponent<BakeryDashParams>();
+    const struct {
+        int wheel, recipe;
+        std::string refusal;  ///< Empty for a table that is read.
+    } cases[] = {
+        {8, 3, ""},
+        {2'000'000'000, 3, "config_bakeryDash: INGREDIENTS_AMOUNT is 2000000000, outside 5 to 32"},
+        {4, 3, "INGREDIENTS_AMOUNT is 4"},  // the dealing swaps places up to 8
+        {8, 2'000'000'000, "config_bakeryDash: amount is 2000000000"},
+    };
+    for (const auto& [wheel, recipe, refusal] : cases) {
+        engine::Json settings{{"INGREDIENTS_AMOUNT", wheel}};
+        for (const char* key : {"DELAY_TIMER", "TAP_COOLDOWN", "SCORE_TO_ADD", "PROBABILITY_SOUND_INCORRECT_MUG"})
+            settings.Set(key, 1);
+        for (int round = 1; round <= kRounds; ++round) {
+            settings.Set("ROUND_TIME_" + std::to_string(round), 30);
+            settings.Set("SPEED_TO_ROTATION_" + std::to_string(round), 90);
+        }
+        engine::Json book{
+            {"id", 1}, {"amount", recipe}, {"ingredient1", "Flour"}, {"ingredient2", "Egg"}, {"ingredient3", "Milk"}};
+        Pavo::AppResources::resources().AddText(
+            kConfigId, engine::Json{{"settings", settings},
+                                    {"recipes", engine::Json::Array({book})},
+                                    {"ingredients", engine::Json::Array({engine::Json{{"name", "Flour"}}})}});
+        std::string said;
+        const std::size_t growth = rig::HeapGrowthDuring([&] {
+            try {
+                params.Load();
+            } catch (const engine::FormatError& refused) {
+                said = refused.what();
+            }
+        });
+        EXPECT_THAT(said, ::testing::HasSubstr(refusal)) << wheel << " and " << recipe;
+        if (refusal.empty())
+            EXPECT_EQ(params.recipesList.at(0).ingredientNames.size(), 3u);
+        else
+            EXPECT_NE(said, "");
+        EXPECT_LT(growth, 1u << 20);
+    }
 }
 
 }  // namespace

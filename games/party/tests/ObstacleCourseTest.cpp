@@ -114,6 +114,23 @@ TEST(PartyObstacleCourse, ACourseWithoutItsEndPieceIsADrawAtOnceRatherThanARaceW
     course->Free();
 }
 
+TEST(PartyObstacleCourse, ALaneOfMorePiecesThanARaceRunsIsRefusedBeforeAnyIsLaid) {
+    rig::TestEngine test({engine::RegisterRender, QEL::Register});
+    for (int n = 1; n <= 4; ++n) {
+        engine::SceneObject::Create("RunnerP" + std::to_string(n));
+        engine::SceneObject::Create("PathPivot" + std::to_string(n));
+    }
+    engine::SceneObject::Create("Params").AddComponent<ObstacleCourseParams>(
+        [](ObstacleCourseParams& params) { params.totalSegmentsPerPath = 2'000'000'000; });
+    test.RunFor(1.f / 60);
+
+    engine::Owned<ObstacleCourseMinigame> course = engine::MakeOwned<ObstacleCourseMinigame>(nullptr, nullptr, 1);
+    EXPECT_THAT([&] { course->Init(); },
+                testing::ThrowsMessage<engine::FormatError>(
+                    testing::StrEq("ObstacleCourseParams: totalSegmentsPerPath is 2000000000, outside 0 to 200")));
+    course->Free();
+}
+
 engine::Json Object(const std::string& name, engine::Json components = engine::Json::Array(),
                     engine::Json children = engine::Json::Array(), float y = 0) {
     return {{"name", name},

@@ -947,9 +947,19 @@ TEST(PartyPlay, PlaysBumperCupsInFreeModeByTouchAndAPauseHoldsTheCups) {
     using BumperCups::BumperCupsMinigame;
     rig::Rig rig(QEL::Register);
     ASSERT_NO_FATAL_FAILURE(StartFreeGame(rig, 4, Global::MINIGAME_BUMPERCUPS));
-    rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
     auto* cups = dynamic_cast<BumperCupsMinigame*>(BaseMinigame::instance());
     ASSERT_TRUE(cups);
+
+    // The timer shows through the countdown, held on its first frame although its clip plays by itself.
+    const engine::Ref<Pavo::SAnimation> clock = Hud::instance()->GetControl("mcGuiHudTimer")->clip();
+    ASSERT_TRUE(clock);
+    const int held = clock->currentFrame();
+    for (int step = 0; step < 30 && !cups->Started(); ++step) {
+        EXPECT_TRUE(clock->stop()) << "step " << step;
+        EXPECT_EQ(clock->currentFrame(), held) << "step " << step;
+        rig.RunFor(0.1f);
+    }
+    rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
     ASSERT_TRUE(RunUntil(rig, [&] { return cups->Started(); }));
     EXPECT_EQ(cups->flowers()->state(), BumperCups::MarshmallowFlowersState::Patrol);
 

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cmath>
 
@@ -7,6 +7,7 @@
 #include "games/party/minigames/countreact/ToadCount.h"
 #include "games/party/minigames/toads/TToad.h"
 #include "games/party/minigames/toads/ToadPaths.h"
+#include "platform/core/Json.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/SceneObject.h"
 #include "testing/fixture/TestEngine.h"
@@ -167,6 +168,15 @@ TEST(PartyToadCount, RoundsGrowAndTheLastColourIsDrawnTwiceAsOften) {
     EXPECT_NEAR(ObjectiveSpot(0, 4).x, -0.75f, 1e-6f);
     EXPECT_NEAR(ObjectiveSpot(3, 4).x, 0.75f, 1e-6f);
     EXPECT_EQ(ObjectiveSpot(0, 1), (Vec3{0, 3, 0}));
+}
+
+TEST(PartyToadCount, RefusesARoundOfMoreToadsThanAPondHolds) {
+    ToadCountTuning tuning;
+    tuning.totalToadsRound4 = 2'000'000'000;
+    EXPECT_EQ(RoundSize(tuning, 3).toads, 12);
+    EXPECT_THAT([&] { RoundSize(tuning, 4); },
+                ::testing::ThrowsMessage<engine::FormatError>(
+                    ::testing::StrEq("CountReactParams: totalToadsRound4 is 2000000000, outside 0 to 64")));
 }
 
 TEST(PartyToadCount, BotsGuessMoreOftenTheCloserTheCount) {

@@ -2,11 +2,18 @@
 
 #include "games/playset/objects/SimplePropData.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 
 namespace Playset {
+namespace {
+
+/// Copies of one tap particle: a child taps a few at a time, and each copy is a particle system made up front.
+constexpr int kMostCopies = 64;
+
+}  // namespace
 
 void SharedParticle::Describe(engine::Type<SharedParticle>& type) {
     type.Field("ParticleKey", &SharedParticle::ParticleKey)
@@ -76,6 +83,11 @@ void TapParticlePooling::Fill() {
         engine::Log::Error("Missing serialized m_tapParticlePrefab on TapParticlePooling! ({})", Path());
         return;
     }
+    if (m_particleCount > kMostCopies) {
+        engine::Log::Error("TapParticlePooling keeps at most {} copies of a particle, not {} ({})", kMostCopies,
+                           m_particleCount, Path());
+        return;
+    }
     if (m_tapParticlePrefab->ListOfSharedParticle.empty()) {
         engine::Log::Error("Missing particle Systems in m_tapParticlePrefab! ({})", Path());
         return;
@@ -109,7 +121,7 @@ TapParticlePooling::ParticleWrapper* TapParticlePooling::FindFree(std::string_vi
         if (!copy.ParticleSystem) continue;
         if (copy.ParticleSystem->loop)
             engine::Log::Error("Particle System on {} is set up as looping. Particle System wont pool properly.",
-                               copy.ThisSceneObject->name());
+                               engine::Strings::Excerpt(copy.ThisSceneObject->name()));
         if (!copy.CanUseThisParticle()) continue;
         copy.ThisTransform->SetParent(transform());
         copy.Deactivate();

@@ -10,6 +10,7 @@
 #include "games/playset/objects/FerritObject.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -19,6 +20,9 @@
 
 namespace Playset {
 namespace {
+
+/// Each brush step is rendered: more than this in one movement draws no finer, and would stall the frame.
+constexpr int kMostStepsAMove = 64;
 
 void SetPanning(bool disabled) {
     if (const engine::Ref<InputHandler> input = InputHandler::Instance()) input->DisablePanning = disabled;
@@ -80,9 +84,9 @@ void DrawingSurfaceManager::MoveTo(engine::Vec2 pos) {
         return;
     }
     if (m_numberOfTimesToRender < 1) return;
-    for (int step = 0; step < m_numberOfTimesToRender; ++step) {
-        const float t =
-            std::clamp(engine::Time::Delta() * (m_brushSpeed / static_cast<float>(m_numberOfTimesToRender)), 0.f, 1.f);
+    const int steps = std::min(m_numberOfTimesToRender, kMostStepsAMove);
+    for (int step = 0; step < steps; ++step) {
+        const float t = std::clamp(engine::Time::Delta() * (m_brushSpeed / static_cast<float>(steps)), 0.f, 1.f);
         const engine::Vec2 next = m_lastPosition + (pos - m_lastPosition) * t;
         m_lastPosition = m_brushTransform->position().xy();
         StampAt(next);
@@ -113,7 +117,8 @@ void DrawingSurfaceManager::SetColor(const std::string& inputColorHex) {
     if (!m_internalFunctional) return;
     const std::optional<engine::Color> color = engine::Color::Parse(inputColorHex);
     if (!color) {
-        engine::Log::Error("DrawingSurfaceManager.SetColor failed to parse a string as color {}", inputColorHex);
+        engine::Log::Error("DrawingSurfaceManager.SetColor failed to parse a string as color {}",
+                           engine::Strings::Excerpt(inputColorHex));
         return;
     }
     m_brush->color = *color;

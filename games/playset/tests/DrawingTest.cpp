@@ -79,6 +79,16 @@ TEST_F(Studio, AStrokeStartsWithADotAtTheFingerAndTheBrushThenCatchesUpInSteps) 
     EXPECT_FALSE(InputHandler::Instance()->DisablePanning);
 }
 
+TEST_F(Studio, ABrushOfCountlessStepsAMoveDrawsInSixtyFourAtTheMost) {
+    board().OnSelected();
+    board().MoveTo({0, 0});
+    board().m_numberOfTimesToRender = 2'000'000'000;
+    board().MoveTo({2, 0});
+    EXPECT_GT(BrushX(), 0) << "the brush still catches up, in a bounded number of steps";
+    EXPECT_LE(BrushX(), 2);
+    board().OnDropped(true);
+}
+
 TEST_F(Studio, TheBrushTakesAnHtmlColourWithItsAlphaAndKeepsItsColourForNonsense) {
     board().SetColor("#FF000080");
     const engine::Color red = test.Find<engine::SpriteRenderer>("Brush").color;

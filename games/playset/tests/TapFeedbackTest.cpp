@@ -99,6 +99,19 @@ TEST_F(TapFeedback, ASecondPoolRemovesItselfAndTheFirstServesOn) {
     EXPECT_NE(pool->Tap(engine::Vec2{0, 0}, "Sparkle"), nullptr);
 }
 
+TEST_F(TapFeedback, APoolThatAsksForMoreCopiesThanAnyTappingUsesMakesNone) {
+    SharedParticleList& list = *pool->m_tapParticlePrefab;
+    engine::DestroyNow(pool->object());
+    test.log.ExpectError("TapParticlePooling keeps at most 64 copies of a particle, not 2000000000 (Greedy");
+    TapParticlePooling& greedy =
+        engine::SceneObject::Create("Greedy").AddComponent<TapParticlePooling>([&](TapParticlePooling& made) {
+            made.m_tapParticlePrefab = list;
+            made.m_particleCount = 2'000'000'000;
+        });
+    EXPECT_EQ(greedy.transform().ChildCount(), 0);
+    EXPECT_EQ(greedy.Tap(engine::Vec2{0, 0}, "Sparkle"), nullptr);
+}
+
 TEST_F(TapFeedback, APictureStepPastTheEndIsHeldToTheLastAndSwitchesComponentsThere) {
     auto& lamp = test.Find<CycleSprites>("Lamp");
     auto& reaction = test.Find<EnableDisableComponentsOnSpriteState>("Lamp");

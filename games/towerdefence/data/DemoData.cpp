@@ -1,11 +1,15 @@
 #include "games/towerdefence/data/DemoData.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "frameworks/pavo/app/AppLog.h"
+#include "platform/core/Bounds.h"
+#include "platform/core/Strings.h"
 #include "platform/physics/Physics.h"
+#include "platform/scene/Layers.h"
 
 namespace Kz9Tower {
 namespace {
@@ -39,10 +43,16 @@ const Record* At(const std::vector<Record>& rows, int position, std::string_view
 std::vector<LayerRule> PhysicsLayerRules(const engine::Json& physics) {
     if (!physics.IsArray()) throw std::runtime_error("Section physics must be an array");
     std::vector<LayerRule> rules;
+    constexpr int kLastLayer = engine::Layers::kCount - 1;
+    engine::Bounded<std::size_t>(physics.size(), 0, engine::Layers::kCount, "physics", "layers");
     for (std::size_t layer = 0; layer < physics.size(); ++layer)
         for (const auto& [key, value] : physics[layer].members()) {
+            const std::optional<int> other = engine::Strings::ToInt(key);
+            if (!other) throw engine::FormatError("physics: " + engine::Strings::Excerpt(key) + " is no layer");
             const int setting = value.AsInt();
-            if (setting >= 0) rules.push_back({static_cast<int>(layer), std::stoi(key), setting > 0});
+            if (setting >= 0)
+                rules.push_back(
+                    {static_cast<int>(layer), engine::Bounded(*other, 0, kLastLayer, "physics", "layer"), setting > 0});
         }
     return rules;
 }
@@ -105,7 +115,7 @@ const DataBuff* DemoData::GetDataBuff(int position) const {
 const DataBuff* DemoData::GetDataBuff(std::string_view buffId) const {
     const auto found = std::ranges::find(m_buffs, buffId, &DataBuff::buffId);
     if (found != m_buffs.end()) return &*found;
-    AppLog::Error("Buff data not found for ID:" + std::string(buffId));
+    AppLog::Error("Buff data not found for ID:" + engine::Strings::Excerpt(buffId));
     return nullptr;
 }
 

@@ -5,6 +5,7 @@
 
 #include "frameworks/pavo/app/AppLog.h"
 #include "games/towerdefence/data/RowReader.h"
+#include "platform/core/Bounds.h"
 
 namespace Kz9Tower {
 namespace {
@@ -22,6 +23,7 @@ constexpr std::array kBuffTypes = {BuffType::DOT, BuffType::SIMPLE_MOD, BuffType
 constexpr std::array kPaths = {DataEnemy::EnemyPath::LAND, DataEnemy::EnemyPath::LAND_SHORTCUT,
                                DataEnemy::EnemyPath::SHORTCUT_MAKER, DataEnemy::EnemyPath::FLYING};
 constexpr float kMillisecondsPerSecond = 1000;
+constexpr int kMostChildren = 20;  ///< Enemies that one enemy leaves at its death, all in one frame.
 
 template <std::size_t N, class Kind>
 Kind Mapped(const std::array<Kind, N>& kinds, int number, std::string_view what) {
@@ -163,7 +165,7 @@ DataEnemy::DataEnemy(int position, const engine::Json& json) : id(position) {
     shieldRadius = row.Float("shieldRadius");
     berzerkerHpThreshold = row.Float("berzerkerHpThreshold");
     childrenId = row.Int("childrenId");
-    childrenCount = row.Int("childrenCount");
+    childrenCount = engine::Bounded(row.Int("childrenCount"), 0, kMostChildren, "enemies", "childrenCount");
     defilerWait = row.Float("defilerWait");
     buffId = row.Int("buffId");
     buffTimer = row.Float("buffTimer");

@@ -4,14 +4,26 @@
 #include <stdexcept>
 
 #include "games/towerdefence/data/RowReader.h"
+#include "platform/core/Bounds.h"
 
 namespace Kz9Tower {
+namespace {
+
+// What a level can hold. Each sheep is a model in the flock, and every count below is spent in one frame.
+constexpr int kMostSheep = 100;
+constexpr int kMostEnemiesAnItem = 500;  ///< A delay of 0 spawns them all at once.
+constexpr int kMostHiddenEnergy = 100;
+constexpr int kMostWaveWeight = 1000;  ///< A wave is drawn as tier pools until its weight is spent.
+
+int Sheep(const RowReader& row, const char* key) { return engine::Bounded(row.Int(key), 0, kMostSheep, "levels", key); }
+
+}  // namespace
 
 DataLevel::DataLevel(const engine::Json& json) {
     const RowReader row(json);
     portal2Frame = row.Float("portal2Frame");
     levelId = row.Int("levelId");
-    startingHp = {row.Int("hp"), row.Int("hpC1"), row.Int("hpC2")};
+    startingHp = {Sheep(row, "hp"), Sheep(row, "hpC1"), Sheep(row, "hpC2")};
     startingEnergy = {row.Int("energy"), row.Int("energyC1"), row.Int("energyC2")};
     enemyEnergyMultiplier = {1, row.Float("enemyEnergyC1"), row.Float("enemyEnergyC2")};
     challengeType = {0, row.Int("challengeType1"), row.Int("challengeType2")};
@@ -29,11 +41,11 @@ DataWaveItem::DataWaveItem(int position, const engine::Json& item) : id(position
     const RowReader row(item);
     name = row.Text("name");
     enemyId = row.Int("enemyId");
-    amount = row.Int("amount");
+    amount = engine::Bounded(row.Int("amount"), 0, kMostEnemiesAnItem, "waves", "amount");
     delay = row.Int("delay");
     endMarker = row.Int("waveSeparator") == 1;
-    sheep = row.Int("sheep");
-    energy = row.Int("energy");
+    sheep = engine::Bounded(row.Int("sheep"), 0, kMostSheep, "waves", "sheep");
+    energy = engine::Bounded(row.Int("energy"), 0, kMostHiddenEnergy, "waves", "energy");
     minSpawnDelay = row.Int("minSpawnDelay");
     maxSpawnDelay = row.Int("maxSpawnDelay");
     tutEnemyId = item["tutEnemyId"].IntOr(-1);
@@ -81,7 +93,7 @@ std::vector<Wave> SplitAtEndMarkers(const Wave& items) {
 
 DataEndlessWave::DataEndlessWave(int position, const engine::Json& json) : id(position) {
     const RowReader row(json);
-    weight = row.Int("tierWeight");
+    weight = engine::Bounded(row.Int("tierWeight"), 0, kMostWaveWeight, "endlessWaves", "tierWeight");
     delay = row.Int("delay");
     bothSpawnPoints = row.Required("bothSpawnPoints").AsBool();
     bossType = row.Int("bossType");

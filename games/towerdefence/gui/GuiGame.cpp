@@ -13,7 +13,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/core/Time.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
+#include "platform/ui/CanvasScaler.h"
 
 namespace Kz9Tower {
 namespace {
@@ -31,6 +33,11 @@ engine::Ref<GameKZ9> GuiGame::game() const { return m_game.ref().As<GameKZ9>(); 
 void GuiGame::OnCreate() {
     ScreenGame::OnCreate();
     *running = *this;
+    // The level scene's own 2D canvas grows to show the whole reference area, whatever the screen's shape.
+    if (const engine::Ref<engine::SceneObject> canvas = engine::SceneObject::Find("GameCanvas")) {
+        if (const auto scaler = canvas->GetComponent<engine::CanvasScaler>())
+            scaler->SetScreenMatch(engine::ScreenMatch::Expand);
+    }
     m_popupManager = std::make_unique<PopupManager>(*this);
     m_game = engine::MakeOwned<GameKZ9>(levelId, m_canvasGame.ref(), m_canvasHud.ref());
 }

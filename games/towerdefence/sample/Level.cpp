@@ -618,6 +618,8 @@ void AddLevelScene(Bundle& bundle, const LevelPlan& plan) {
     const bool boss = plan.story;
     Scene& scene = bundle.AddScene("Level" + std::to_string(plan.level));
     scene.Add(Sun());
+    // The level's 2D canvas, laid out for the reference shape; the game screen makes it grow to the whole screen.
+    scene.Add(ui::Canvas("GameCanvas", ui::kPortrait).Set("CanvasScaler", {{"screenMatch", 0}}));
     Node& container = scene.Add("WorldContainer");
     Node& world = container.Add("World");
     Node& ground = world.Add(Ground("Ground", kGrass, {kGroundSide, kGroundSide}));

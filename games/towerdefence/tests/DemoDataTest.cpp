@@ -6,6 +6,7 @@
 #include "games/towerdefence/data/FactoryBuff.h"
 #include "games/towerdefence/tests/Rows.h"
 #include "games/towerdefence/tests/Tables.h"
+#include "testing/fixture/HeapGrowth.h"
 #include "testing/fixture/TestEngine.h"
 
 namespace Kz9Tower {
@@ -13,6 +14,7 @@ namespace {
 
 using engine::Json;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using namespace rows;
 
 class Tables : public ::testing::Test {
@@ -163,6 +165,44 @@ TEST_F(Tables, AFreezeOrSleepReplacedByItsGroupLeavesNoCountBehind) {
     tower.AddBuff(factory.Create("buff_freeze"));
     tower.Update(3);
     EXPECT_TRUE(untouched.shown.empty());
+}
+
+TEST(TableBounds, ACountBeyondWhatALevelHoldsRefusesTheTableByNameBeforeAnythingIsMade) {
+    rig::TestEngine test;
+    test.log.ExpectError("Bullet data not found for ID:3");
+    constexpr int kClaim = 2'000'000'000;
+    const auto with = [](Json row, const char* key, Json value) {
+        row.Set(key, std::move(value));
+        return row;
+    };
+    Json physics = Json::Array({Json{{"40", 1}}});
+    const struct {
+        const char* section;
+        Json rows;
+        const char* refusal;
+    } cases[] = {
+        {"levels", Json::Array({with(Level(1, Json::Array()), "hpC1", kClaim)}), "levels: hpC1 is 2000000000"},
+        {"enemies", Json::Array({with(EnemyRow(0, 0, 0), "childrenCount", kClaim)}), "enemies: childrenCount is"},
+        {"waves5", Json::Array({with(Item(0, true), "amount", kClaim)}), "waves: amount is 2000000000"},
+        {"waves5", Json::Array({with(Item(0, true), "sheep", kClaim)}), "waves: sheep is"},
+        {"waves5", Json::Array({with(Item(0, true), "energy", -kClaim)}), "waves: energy is -2000000000"},
+        {"endlessWaves", Json::Array({Row(kClaim)}), "endlessWaves: tierWeight is 2000000000, outside 0 to"},
+        {"physics", physics, "physics: layer is 40, outside 0 to 31"},
+    };
+    for (const auto& [section, rows, refusal] : cases) {
+        Json config = Config(), endless = Endless();
+        (std::string_view(section) == "endlessWaves" ? endless : config).Set(section, rows);
+        std::string said;
+        const std::size_t growth = rig::HeapGrowthDuring([&] {
+            try {
+                DemoData(config, endless).GetDataWaves(5, 0);
+            } catch (const engine::FormatError& refused) {
+                said = refused.what();
+            }
+        });
+        EXPECT_THAT(said, HasSubstr(refusal)) << section;
+        EXPECT_LT(growth, 1u << 20) << section;
+    }
 }
 
 TEST(PhysicsLayers, ZeroTurnsOffPositiveOnAndNegativeLeavesAlone) {

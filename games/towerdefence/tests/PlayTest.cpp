@@ -54,6 +54,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Layers.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
@@ -404,6 +405,14 @@ TEST(TowerDefence, LevelOnesLessonWaitsForTheChild) {
     EXPECT_TRUE(GameKZ9::instance()->world()->enemyManager()->Enemies().empty());
     EXPECT_EQ(LevelTutorial().Index(), FirstTutorial::TUT_SWIPE);
     EXPECT_TRUE(rig.IsShown("mcGuiBtnAlert"));
+}
+
+TEST(TowerDefence, TheLevelsOwnCanvasGrowsToShowTheWholeReferenceArea) {
+    rig::Rig rig = Upright();
+    EnterLevelOne(rig);
+    const engine::Ref<engine::CanvasScaler> scaler = rig.Find("GameCanvas").GetComponent<engine::CanvasScaler>();
+    ASSERT_TRUE(scaler);
+    EXPECT_EQ(scaler->screenMatch(), engine::ScreenMatch::Expand) << "the scene lays it out by width or height";
 }
 
 TEST(TowerDefence, TheIntroShowsTheMeadow) {

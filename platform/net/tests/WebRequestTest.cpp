@@ -90,6 +90,13 @@ TEST_F(Requests, NeverPassesOffHalfAReply) {
     }
     limits = {};
     EXPECT_THAT(Done(WebRequest::Send({.url = server.Url("/story"), .maxBytes = 999}))->error(), HasSubstr("longer"));
+    // A reply that announces more than it may bring is refused at once, not given the time that its size would take.
+    server.Break("/story", Fault::Drip, 1);
+    const auto announced = std::chrono::steady_clock::now();
+    EXPECT_THAT(Done(WebRequest::Send({.url = server.Url("/story"), .maxBytes = 999}))->error(),
+                HasSubstr("announces 1000 bytes, longer than the 999"));
+    EXPECT_LT(std::chrono::steady_clock::now() - announced, std::chrono::milliseconds(2500));
+    server.Heal();
     for (const char* url : {"", "jar:file:///app!/a", "gopher://127.0.0.1/", "http://127.0.0.1:1/"}) {
         EXPECT_TRUE(Done(WebRequest::Get(url))->Failed()) << url;
     }

@@ -2,6 +2,7 @@
 
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/util/Common.h"
+#include "platform/core/Bounds.h"
 
 namespace Plinkett {
 namespace {
@@ -11,14 +12,23 @@ using BlockBoard::HazardType;
 using BlockBoard::Powerup;
 using enum HazardType;
 
+/// A hazard's share of a draw. The four are summed, so each stays far below what an int holds; one of 0 or less
+/// adds nothing.
+constexpr int kMostHazardWeight = 1'000'000;
+
+int HazardWeight(const engine::Json& entry, std::string_view key) {
+    const int weight = Common::GetInt(entry, key);
+    return weight < 1 ? weight : engine::Bounded(weight, 1, kMostHazardWeight, "level", key);
+}
+
 DataLevel ReadLevel(const engine::Json& entry) {
     DataLevel level;
     level.hazardTurns = Common::GetInt(entry, "turnsToHazard");
     level.hazardProbability = Common::GetInt(entry, "probHazard");
-    level.AddProbHazardType(HIDE_BLOCKS, Common::GetInt(entry, "probInvisibleBoard"));
-    level.AddProbHazardType(INVERT_CONTROLS, Common::GetInt(entry, "probInvertControls"));
-    level.AddProbHazardType(MOAR_BLOCKS, Common::GetInt(entry, "probExtraBlocks"));
-    level.AddProbHazardType(INVISIBILITY, Common::GetInt(entry, "probInvisiblePiece"));
+    level.AddProbHazardType(HIDE_BLOCKS, HazardWeight(entry, "probInvisibleBoard"));
+    level.AddProbHazardType(INVERT_CONTROLS, HazardWeight(entry, "probInvertControls"));
+    level.AddProbHazardType(MOAR_BLOCKS, HazardWeight(entry, "probExtraBlocks"));
+    level.AddProbHazardType(INVISIBILITY, HazardWeight(entry, "probInvisiblePiece"));
     return level;
 }
 

@@ -31,10 +31,13 @@
 #include "games/kart/world/track/Ramps.h"
 #include "games/kart/world/track/TutorialZone.h"
 #include "games/kart/world/track/Zones.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Zipwick {
 namespace {
+
+constexpr float kLongestLap = 100'000;  ///< Units; the longest tracks lap in a few thousand.
 
 engine::Ref<engine::Transform> TransformOf(std::string_view name) {
     const engine::Ref<engine::SceneObject> object = engine::SceneObject::Find(name);
@@ -62,7 +65,7 @@ engine::Ref<Pavo::Effect> Track::CreateEffect(Pavo::AssetType assetType, std::st
                                               bool loops, float scale, float lifetime) {
     const auto original = Pavo::AssetManager::Load<engine::SceneObject>(assetType, fxName);
     if (!original) {
-        Pavo::SApplication::Error(fmt::format("The effect {} is not in its bundle", fxName));
+        Pavo::SApplication::Error(fmt::format("The effect {} is not in its bundle", engine::Strings::Excerpt(fxName)));
         return nullptr;
     }
     engine::SceneObject& copy = parent ? engine::Clone(*original, *parent) : engine::Clone(*original);
@@ -117,7 +120,12 @@ void Track::Load() {
     if (!waypointManager) throw engine::AbsentObject("The track has no waypoints");
     trackWidth = waypointManager->trackWidth;
     waterHeight = waypointManager->waterHeight;
-    sectionsIndex.emplace(waypointManager->GetSpline(), TotalLapDistance());
+    // Fixed objects are filed by segments of the lap, as many as the lap is long.
+    const float lap = TotalLapDistance();
+    if (!(lap > 0 && lap <= kLongestLap))
+        throw engine::FormatError(
+            fmt::format("The track's waypoints make a lap {} long, outside 0 to {}", lap, kLongestLap));
+    sectionsIndex.emplace(waypointManager->GetSpline(), lap);
     InitTrackObjects(KeptMarkers());
 }
 
@@ -330,7 +338,8 @@ std::unique_ptr<Interactable> Track::Build(EditorStaticObject& marker) {
                                                   marker.backLength, distance, marker.horizontal, marker.vertical);
         default: return nullptr;
     }
-    Pavo::SApplication::Warn(fmt::format("The track object {} lacks its settings", marker.object().name()));
+    Pavo::SApplication::Warn(
+        fmt::format("The track object {} lacks its settings", engine::Strings::Excerpt(marker.object().name())));
     return nullptr;
 }
 

@@ -19,6 +19,8 @@ namespace {
 constexpr float kFirstRoundDelay = 0.1f;  // Seconds from the start to the first round.
 constexpr int kTransitionJumps = 3;       // A round's first jump waits this many jump times.
 
+std::string FrogTemplateName(int colour) { return "JumpFrog" + std::to_string(colour); }
+
 int RandomIndex(std::size_t size) { return Pavo::Common::RandomInt(0, static_cast<int>(size) - 1); }
 
 /// A bot looks at the count after each jump, and taps after a short reaction when it is right, or one or two short.
@@ -126,6 +128,10 @@ void CountReact2Minigame::Init() {
     }
     if (const engine::Ref<engine::SceneObject> frogs = engine::SceneObject::Find("Frogs"))
         m_frogCenter = frogs->transform();
+    for (int colour = 1; colour <= kMaxColors; ++colour) {
+        m_frogTemplates.at(static_cast<std::size_t>(colour - 1)) =
+            Pavo::AssetManager::Load<engine::SceneObject>(QEL::BundleKinds::GAME_ASSETS, FrogTemplateName(colour));
+    }
     m_round.Hold(kFirstRoundDelay);
     BaseMinigame::Init();
     InitPlayers();
@@ -159,6 +165,20 @@ void CountReact2Minigame::SetupHud() {
 void CountReact2Minigame::OnCountDownFinished() {
     BaseMinigame::OnCountDownFinished();
     HideArrows();
+    // Any colour can be a round's target, and a round ends only with a right tap: without the ring, or without one
+    // colour's frogs, some round could never be won. So the play ends at once, a draw at no points.
+    if (const std::string missing = MissingFrogContent(); !missing.empty()) {
+        Pavo::AppLog::Error("CountReact2Minigame: the content has no \"" + missing + "\"; the minigame ends at once");
+        EndGame();
+    }
+}
+
+std::string CountReact2Minigame::MissingFrogContent() const {
+    if (!m_frogCenter) return "Frogs";
+    for (int colour = 1; colour <= kMaxColors; ++colour) {
+        if (!m_frogTemplates.at(static_cast<std::size_t>(colour - 1))) return FrogTemplateName(colour);
+    }
+    return "";
 }
 
 void CountReact2Minigame::SetPaused(bool pause) {
@@ -228,8 +248,7 @@ void CountReact2Minigame::CreateFrogs(int targetFrogs, int total, int target) {
         const float u = Pavo::Common::Random();
         const int pick = RandomIndex(palette.size());
         const int colour = FrogColour(target, left, total - g, u, pick, palette);
-        const auto prefab = Pavo::AssetManager::Load<engine::SceneObject>(QEL::BundleKinds::GAME_ASSETS,
-                                                                          "JumpFrog" + std::to_string(colour));
+        const engine::Ref<engine::SceneObject> prefab = m_frogTemplates.at(static_cast<std::size_t>(colour - 1));
         if (!prefab || !m_frogCenter) continue;
         engine::SceneObject& made = engine::Clone(*prefab, *m_frogCenter);
         made.transform().SetLocalRotation(

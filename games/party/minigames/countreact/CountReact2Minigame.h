@@ -3,6 +3,7 @@
 #include <array>
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "games/party/core/BaseMinigame.h"
@@ -102,12 +103,16 @@ private:
     void StopFrogs();
     void EndGame();
     void ClearFrogs();
+    /// The first thing that the ring needs and the content lacks ("Frogs" or a frog template), or "".
+    std::string MissingFrogContent() const;
     void Fire(int slot, std::string_view trigger);
     /// Sends a random frog of `frogs` that is `inside` (or not) the other way; none if there is no such frog.
     void Flip(std::vector<std::unique_ptr<CountReact2Frog>>& frogs, bool inside);
 
     CountReactTuning m_tuning;                    ///< Read from "Params" at set-up.
     engine::Ref<engine::Transform> m_frogCenter;  ///< "Frogs": every frog is its child.
+    /// "JumpFrog1" to "JumpFrog4" from the minigame's assets, by colour number − 1.
+    std::array<engine::Ref<engine::SceneObject>, kMaxColors> m_frogTemplates;
     std::array<engine::Ref<CountReact2Avatar>, kPlayers> m_playerAvatars;
     std::vector<std::unique_ptr<CountReact2Frog>> m_validFrogs, m_otherFrogs;
     std::vector<int> m_frogColours;

@@ -2,9 +2,16 @@
 
 #include <algorithm>
 
+#include "platform/core/Bounds.h"
 #include "platform/core/math/Math.h"
 
 namespace QEL::CountReact {
+namespace {
+
+/// Frogs on the ring in one round, each made afresh: the phases count a dozen or so.
+constexpr int kMostFrogs = 64;
+
+}  // namespace
 
 int FrogsInRound(const CountReactTuning& tuning, int round) {
     if (tuning.creaturesPerRound.empty()) return 0;
@@ -12,7 +19,7 @@ int FrogsInRound(const CountReactTuning& tuning, int round) {
     const std::size_t phases = std::min(tuning.creaturesPerRound.size(), tuning.changePhaseAtRound.size());
     for (std::size_t k = 1; k < phases; ++k)
         if (tuning.changePhaseAtRound[k] <= round) frogs = tuning.creaturesPerRound[k];
-    return frogs;
+    return engine::Bounded(frogs, 0, kMostFrogs, "CountReact2Params", "creaturesPerRound");
 }
 
 int ColoursInRound(const CountReactTuning& tuning, int round) {

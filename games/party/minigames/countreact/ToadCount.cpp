@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/core/Bounds.h"
+
 namespace QEL::CountReact {
 namespace {
 
@@ -9,6 +11,8 @@ constexpr int kMiddleRounds = 4, kLateRounds = 7;  // The rounds, counted from 0
 constexpr std::array<const char*, 7> kTemplates{"TToadRed",   "TToadGreen", "TToadYellow", "TToadPurple",
                                                 "TToadWhite", "TToadBlue",  "TToadOrange"};
 constexpr int kGreen = 1;
+/// Toads on the pond in one round, each made afresh: the rounds count a dozen or so.
+constexpr int kMostToads = 64;
 constexpr float kRowWidth = 2, kRowHeight = 3;
 
 /// From this share of the target up, a guess is made when the draw reaches at least its bar.
@@ -20,9 +24,12 @@ constexpr std::array<GuessBand, 3> kGuesses{{{0.75f, 0.5f}, {0.5f, 0.7f}, {0.25f
 }  // namespace
 
 ToadRoundSize RoundSize(const ToadCountTuning& tuning, int round) {
-    if (round >= kLateRounds) return {tuning.totalToadsRound7, tuning.colorsRound7};
-    if (round >= kMiddleRounds) return {tuning.totalToadsRound4, tuning.colorsRound4};
-    return {tuning.totalToadsRound1, tuning.colorsRound1};
+    const auto sized = [](int toads, const char* field, int colours) {
+        return ToadRoundSize{engine::Bounded(toads, 0, kMostToads, "CountReactParams", field), colours};
+    };
+    if (round >= kLateRounds) return sized(tuning.totalToadsRound7, "totalToadsRound7", tuning.colorsRound7);
+    if (round >= kMiddleRounds) return sized(tuning.totalToadsRound4, "totalToadsRound4", tuning.colorsRound4);
+    return sized(tuning.totalToadsRound1, "totalToadsRound1", tuning.colorsRound1);
 }
 
 int TargetColour(int colours, int draw) { return draw >= colours ? colours - 1 : draw; }

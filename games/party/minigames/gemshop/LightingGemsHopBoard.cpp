@@ -1,11 +1,13 @@
 #include "games/party/minigames/gemshop/LightingGemsHopBoard.h"
 
+#include "platform/core/Bounds.h"
 #include "platform/scene/SceneObject.h"
 
 namespace QEL::GemsHop {
 namespace {
 
 constexpr float kPlatformHeight = 0.75f;  // Over the board's own origin.
+constexpr int kMostSide = 32;             ///< Platforms along a side: four players hop a few dozen at the most.
 
 }  // namespace
 
@@ -27,7 +29,9 @@ void LightingGemsHopPlatformGridGenerator::Describe(engine::Type<LightingGemsHop
 void LightingGemsHopPlatformGridGenerator::OnCreate() { ReadPlatforms(); }
 
 void LightingGemsHopPlatformGridGenerator::ReadPlatforms() {
-    m_platforms.assign(static_cast<std::size_t>(std::max(columns, 0) * std::max(rows, 0)), nullptr);
+    m_platforms.clear();
+    CheckSides();
+    m_platforms.assign(static_cast<std::size_t>(columns * rows), nullptr);
     const engine::Transform& board = transform();
     for (int x = 0; x < columns; ++x) {
         for (int z = 0; z < rows; ++z) {
@@ -43,7 +47,7 @@ void LightingGemsHopPlatformGridGenerator::ReadPlatforms() {
 }
 
 engine::Ref<LightingGemsHopPlatformGrid> LightingGemsHopPlatformGridGenerator::At(int x, int z) const {
-    if (x < 0 || x >= columns || z < 0 || z >= rows) return nullptr;
+    if (x < 0 || x >= columns || z < 0 || z >= rows || m_platforms.empty()) return nullptr;
     return m_platforms.at(static_cast<std::size_t>(x * rows + z));
 }
 
@@ -52,7 +56,13 @@ void LightingGemsHopPlatformGridGenerator::CleanObjectsChild() {
     m_platforms.clear();
 }
 
+void LightingGemsHopPlatformGridGenerator::CheckSides() const {
+    engine::Bounded(columns, 0, kMostSide, Path(), "columns");
+    engine::Bounded(rows, 0, kMostSide, Path(), "rows");
+}
+
 void LightingGemsHopPlatformGridGenerator::GeneratePlatforms() {
+    CheckSides();
     CleanObjectsChild();
     const engine::Vec3 origin = transform().position();
     const float width = gap * static_cast<float>(columns - 1), depth = gap * static_cast<float>(rows - 1);

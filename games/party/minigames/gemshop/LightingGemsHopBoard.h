@@ -39,6 +39,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// Throws `FormatError` for a side that no board has.
+    void CheckSides() const;
     void ReadPlatforms();
 
     std::vector<engine::Ref<LightingGemsHopPlatformGrid>> m_platforms;  ///< By x × rows + z.

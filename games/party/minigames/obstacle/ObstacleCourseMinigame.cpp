@@ -5,12 +5,14 @@
 #include "frameworks/pavo/app/AppLog.h"
 #include "frameworks/pavo/util/Common.h"
 #include "games/party/minigames/common/MinigameParams.h"
+#include "platform/core/Bounds.h"
 #include "platform/scene/SceneObject.h"
 
 namespace QEL::ObstacleCourse {
 namespace {
 
 constexpr float kEndWait = 0.5f;  // From the first arrival to the stop.
+constexpr int kMostPieces = 200;  // Random pieces a lane: a race of a minute runs through a dozen or so.
 
 /// A bot's one behaviour: it is done at once, for its runner makes the bot's decisions in front of each hazard.
 class ObstacleCourseBehavior final : public AI::AIBehavior {
@@ -44,7 +46,9 @@ void ObstacleCourseMinigame::Init() {
 
 void ObstacleCourseMinigame::CreatePath() {
     m_pathOrder.clear();
-    for (int k = 0; k < params().totalSegmentsPerPath; ++k) m_pathOrder.push_back(GetRandomObstacle());
+    const int pieces =
+        engine::Bounded(params().totalSegmentsPerPath, 0, kMostPieces, "ObstacleCourseParams", "totalSegmentsPerPath");
+    for (int k = 0; k < pieces; ++k) m_pathOrder.push_back(GetRandomObstacle());
 }
 
 std::string ObstacleCourseMinigame::GetRandomObstacle() const {
