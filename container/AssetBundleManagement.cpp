@@ -102,7 +102,7 @@ bool AssetBundleManagement::UnloadAssetBundle(const std::string& name, bool unlo
     }
     const std::string unloaded = name;  // `name` may belong to the bundle.
     Requests().Unload(unloaded, unloadObjects);
-    Logs().Info("Asset Bundle " + unloaded + " unloaded");
+    Logs().Info("Asset Bundle " + engine::Strings::Excerpt(unloaded) + " unloaded");
     return true;
 }
 

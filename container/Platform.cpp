@@ -56,7 +56,7 @@ bool IsAllowedInEvents(char c) {
 }
 
 void SendEventToHost(const std::string& eventString) {
-    Debug::Log("Event received: " + eventString, Debug::kProgress);
+    Debug::Log("Event received: " + engine::Strings::Excerpt(eventString), Debug::kProgress);
     const auto activity = Bridge::CurrentActivity();
     const auto event = Bridge::NewObject(kEventClass, {"inner_start"});
     event->Call("addArgument", {"name", eventString});
@@ -129,7 +129,7 @@ void Platform::InitPlatform(const std::optional<std::string>& url) {
     const auto activity = Bridge::CurrentActivity();
     TakeOrientationFrom(*activity);
     StoreGameURL(url ? *url : activity->CallText("getAssetsUrl"));
-    Debug::Log("Current Game URL: " + Run().gameUrl, Debug::kProgress);
+    Debug::Log("Current Game URL: " + engine::Strings::Excerpt(Run().gameUrl), Debug::kProgress);
     PlatformInited().Raise();
 }
 
@@ -203,8 +203,9 @@ void Platform::ExitGame() {
 
 void Platform::OnCreate() {
     if (PlatformInstance()) {
-        Debug::Log("Platform copy detected on object: " + name(), Debug::kProgress);
-        Debug::Log("Current Scene name: " + engine::Scenes::Active().name(), Debug::kProgress);
+        Debug::Log("Platform copy detected on object: " + engine::Strings::Excerpt(name()), Debug::kProgress);
+        Debug::Log("Current Scene name: " + engine::Strings::Excerpt(engine::Scenes::Active().name()),
+                   Debug::kProgress);
         return engine::DestroyNow(this);
     }
     Run().instance = this;

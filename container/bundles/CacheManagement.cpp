@@ -32,7 +32,8 @@ struct AssetInfo {
 std::string AssetInfoToString(const std::vector<AssetInfo>& list) {
     std::string text;
     for (const auto& [name, date] : list) {
-        text += fmt::format("{:%m/%d/%Y %H:%M:%S} | {}; \n", fmt::gmtime(std::time_t(date)), name);
+        text += fmt::format("{:%m/%d/%Y %H:%M:%S} | {}; \n", fmt::gmtime(std::time_t(date)),
+                            engine::Strings::Excerpt(name));
     }
     return text;
 }
@@ -88,8 +89,8 @@ void CacheManagement::ClearBundles() {
     for (const AssetInfo& bundle : bundles) {
         const bool removed = BundleCache::RemoveAllVersions(bundle.name);
         const std::int64_t free = BundleCache::SpaceFree();
-        Logs().Info(fmt::format("Removing asset bundle: {} with result {}. Size free: {}", bundle.name,
-                                engine::Strings::Of(removed), free));
+        Logs().Info(fmt::format("Removing asset bundle: {} with result {}. Size free: {}",
+                                engine::Strings::Excerpt(bundle.name), engine::Strings::Of(removed), free));
         if (free != 0) return;
     }
 }

@@ -25,7 +25,7 @@ void CommandLine::Execute() {
     const bool hasArgument = words.size() == 2;
     if (hasArgument && words[1].empty()) return Debug::Log("Wrong console input parameter");
     if (RunConsoleCommand(*console, command, hasArgument ? words[1] : "")) return;
-    Debug::Log("Console command is not recognized: " + command);
+    Debug::Log("Console command is not recognized: " + engine::Strings::Excerpt(command));
     ConsoleInput = command;
 }
 

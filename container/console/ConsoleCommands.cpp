@@ -29,18 +29,18 @@ struct Call {
 void Heading(const std::string& title) { Debug::Log("- - - - - - - " + title + " - - - - - - -"); }
 
 void ListUnder(const std::string& bundle, const std::string& kind, const std::vector<std::string>& names) {
-    Debug::Log("Asset Bundle: " + bundle);
-    for (const std::string& name : names) Debug::Log(" -- " + kind + ": " + name);
+    Debug::Log("Asset Bundle: " + Strings::Excerpt(bundle));
+    for (const std::string& name : names) Debug::Log(" -- " + kind + ": " + Strings::Excerpt(name));
 }
 
 void ShowConfig(const Call& call) {
     const auto& config = call.platform.RequireComponent<GameLoader>().Config;
     if (!config) return Debug::Log("Current config is NULL");
     Heading("Config file");
-    Debug::Log("Splash Screen bundle name: " + config->splashScreenBundleSceneName);
-    Debug::Log("Splash Screen scene name: " + config->splashScreenSceneName);
-    Debug::Log("Main Scene bundle name: " + config->sceneBundleName);
-    Debug::Log("Main Scene name: " + config->sceneName);
+    Debug::Log("Splash Screen bundle name: " + Strings::Excerpt(config->splashScreenBundleSceneName));
+    Debug::Log("Splash Screen scene name: " + Strings::Excerpt(config->splashScreenSceneName));
+    Debug::Log("Main Scene bundle name: " + Strings::Excerpt(config->sceneBundleName));
+    Debug::Log("Main Scene name: " + Strings::Excerpt(config->sceneName));
     Debug::Log("Custom Asset Bundle Manager: " + Strings::Of(config->useCustomAssetBundlesManager != 0));
 }
 
@@ -65,7 +65,7 @@ void ShowScenes(const Call&) {
     for (const std::string& name : AssetBundleManagement::GetLoadedAssetBundleNames()) {
         const auto bundle = AssetBundleManagement::GetLoadedAssetBundle(name);
         if (!bundle) {
-            Debug::Log("Unable to load Asset Bundle: " + name);
+            Debug::Log("Unable to load Asset Bundle: " + Strings::Excerpt(name));
         } else if (const auto scenes = bundle->ScenePaths(); !scenes.empty()) {
             ListUnder(name, "Scene", scenes);
         }
@@ -76,9 +76,12 @@ void ShowManifest(const Call&) {
     const auto manifest = AssetBundleManagement::GetAssetBundleManifest();
     if (!manifest) return Debug::Log("Current manifest is NULL");
     const std::string platform = NameOf(Platform::PlatformName());
-    const auto withHash = [&](const std::string& name) { return name + " HASH: " + manifest->VersionOf(name).text(); };
+    const auto withHash = [&](const std::string& name) {
+        return Strings::Excerpt(name) + " HASH: " + manifest->VersionOf(name).text();
+    };
     Heading("Asset Bundles Manifest file");
-    Debug::Log("Manifest loaded from: " + Files::Join(Files::Join(Platform::GameURL(), platform), platform));
+    Debug::Log("Manifest loaded from: " +
+               Strings::Excerpt(Files::Join(Files::Join(Platform::GameURL(), platform), platform)));
     for (const std::string& name : manifest->BundleNames()) {
         Debug::Log("AssetBundle: " + withHash(name));
         for (const std::string& needed : manifest->DirectDependencies(name)) {
@@ -89,14 +92,15 @@ void ShowManifest(const Call&) {
 
 void ShowDependencies(const Call& call) {
     const auto names = AssetBundleManagement::GetAssetBundleDependencies(call.argument);
-    if (names.empty()) return Debug::Log("Unable to find dependencies for Asset Bundle: " + call.argument);
+    if (names.empty())
+        return Debug::Log("Unable to find dependencies for Asset Bundle: " + Strings::Excerpt(call.argument));
     Heading("Dependencies list for Asset Bundle");
     ListUnder(call.argument, "Dependency", names);
 }
 
 void ShowAssets(const Call& call) {
     const auto bundle = AssetBundleManagement::GetLoadedAssetBundle(call.argument);
-    if (!bundle) return Debug::Log("Unable to load Asset Bundle: " + call.argument);
+    if (!bundle) return Debug::Log("Unable to load Asset Bundle: " + Strings::Excerpt(call.argument));
     const auto names = bundle->AssetPaths();
     if (names.empty()) return;
     Heading("Assets List for Asset Bundle");
@@ -107,7 +111,7 @@ void ShowUrls(const Call& call) {
     const auto& urls = call.platform.DebugGameUrls;
     if (!urls) return;
     Heading("Current URLs");
-    for (std::size_t i = 0; i < urls->size(); ++i) Debug::Log(fmt::format("[{}] {}", i, (*urls)[i]));
+    for (std::size_t i = 0; i < urls->size(); ++i) Debug::Log(fmt::format("[{}] {}", i, Strings::Excerpt((*urls)[i])));
 }
 
 void SetUrl(const Call& call) {
@@ -126,7 +130,7 @@ void Start(const Call& call) {
 
 void SetMaxLog(const Call& call) {
     const std::optional<int> count = Strings::ToInt(call.argument);
-    if (!count) return Debug::Log("Wrong parameter, must be integer - " + call.argument);
+    if (!count) return Debug::Log("Wrong parameter, must be integer - " + Strings::Excerpt(call.argument));
     Console::SetMaxLogCount(*count);
     Debug::Log("Max Log entries count set to " + Strings::Of(*count));
 }
@@ -138,8 +142,8 @@ void ClearCache(const Call&) {
 void ClearCachedBundle(const Call& call) {
     if (call.argument.empty()) return;
     Debug::Log(BundleCache::RemoveAllVersions(call.argument)
-                   ? "Cache successfully cleared for bundle " + call.argument
-                   : "Error occured while clearing cache for bundle " + call.argument);
+                   ? "Cache successfully cleared for bundle " + Strings::Excerpt(call.argument)
+                   : "Error occured while clearing cache for bundle " + Strings::Excerpt(call.argument));
 }
 
 void DisableForAWhile(const Call& call) {

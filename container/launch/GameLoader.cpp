@@ -106,7 +106,7 @@ void GameLoader::CheckCurrentScene(engine::Callback<> onceClean) {
         CancelLaunch();
         return Logs().Error("Active Scene name is null/empty");
     }
-    Log("Active Scene name is: " + scene);
+    Log("Active Scene name is: " + engine::Strings::Excerpt(scene));
     IsCleanSceneActive() ? onceClean() : LoadCleanScene(onceClean);
 }
 
@@ -186,12 +186,13 @@ void GameLoader::RequestGameURL(engine::SceneObject& requester) {
 
 void GameLoader::OnSceneLoaded(engine::Scene& scene, engine::LoadMode mode) {
     isCleaned = false;
-    Report("SCENE LOADED: " + scene.name() + ". Mode: " + (mode == engine::LoadMode::Single ? "Single" : "Additive"),
+    Report("SCENE LOADED: " + engine::Strings::Excerpt(scene.name()) +
+               ". Mode: " + (mode == engine::LoadMode::Single ? "Single" : "Additive"),
            "Scene Loaded...");
 }
 
 void GameLoader::OnSceneUnloaded(engine::Scene& scene) {
-    Report("SCENE UNLOADED: " + scene.name(), "Scene Unloaded...");
+    Report("SCENE UNLOADED: " + engine::Strings::Excerpt(scene.name()), "Scene Unloaded...");
     const bool isMainScene =
         Config && scene.buildIndex() == engine::Scene::kFromBundle && scene.name() == Config->sceneName;
     if (isMainScene && Config->HasOwnBundleManager() && !isCleaned) RemoveSceneBundles();

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 #include "container/AssetBundleManagement.h"
@@ -147,21 +148,44 @@ TEST(Launch, ALargeOrBrokenConfigurationCostsLittle) {
     for (const auto& entry : rig.log.entries) EXPECT_LT(entry.text.size(), 1000u) << entry.text.substr(0, 1000);
 }
 
+// The host's url may be of any length: the log and the launch error quote its beginning.
+TEST(Launch, ALongUrlIsQuotedByItsBeginning) {
+    const std::string tail(900'000, 'u');
+    Rig rig;
+    const std::string served = rig.Serve(PlainGame("long"));
+    const std::string urls[] = {"http://127.0.0.1:9/" + tail + "/", served + tail + "/"};
+    rig.log.AllowError("Config");
+    for (const std::string& url : urls) {
+        const std::size_t before = rig.log.entries.size();
+        const std::string errors = FailToLaunch(rig, url);
+        EXPECT_THAT(errors, HasSubstr("Config request error"));
+        EXPECT_LT(errors.size(), 1000u) << errors.substr(0, 1000);
+        EXPECT_TRUE(rig.log.Has("Current Game URL: " + url.substr(0, 50)));
+        for (std::size_t entry = before; entry < rig.log.entries.size(); ++entry) {
+            const std::string& text = rig.log.entries[entry].text;
+            EXPECT_LT(text.size(), 1000u) << text.substr(0, 1000);
+        }
+    }
+    rig.Launch(PlainGame("next"));
+}
+
 // Each dependency costs about the same however many there are, and the first to fail ends the launch.
 TEST(Launch, AGameOfManyDependenciesFailsFastWhenOneIsMissing) {
-    using Clock = std::chrono::steady_clock;
     constexpr int kCounts[] = {200, 1000};  // Five times as many: a cost that grew with the square would be 25 times.
     double secondsEach[std::size(kCounts)] = {};
     Rig rig;
+    // The cost is what is measured here, not the launch's deadline, which a busy machine's sanitized run may reach.
+    rig.Find<GameLoader>().launchSeconds = 600;
     for (std::size_t run = 0; run < std::size(kCounts); ++run) {
         const int count = kCounts[run];
         content::Game game = PlainGame(fmt::format("many{}", count));
         for (int i = 0; i < count; ++i) game.bundle().DependsOn(game.AddBundle(fmt::format("part{}", i)));
         const std::string url = rig.Serve(game);
         rig.server.Break(fmt::format("/part{}", count / 2), Fault::NotFound);
-        const Clock::time_point start = Clock::now();
+        // Processor time, which other work on the machine does not lengthen as it does the wall clock's.
+        const std::clock_t start = std::clock();
         const std::string errors = FailToLaunch(rig, url);
-        secondsEach[run] = std::chrono::duration<double>(Clock::now() - start).count() / count;
+        secondsEach[run] = double(std::clock() - start) / CLOCKS_PER_SEC / count;
         EXPECT_THAT(errors, HasSubstr(fmt::format("part{} - 404", count / 2)));
         EXPECT_THAT(errors, HasSubstr(fmt::format("from bundle (many{}) getting error", count)));
         EXPECT_THAT(AssetBundleManagement::GetLoadingAssetBundleNames(), IsEmpty());

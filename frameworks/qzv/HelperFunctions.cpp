@@ -49,8 +49,8 @@ std::optional<engine::XmlElement> CreateXml(std::string_view text, bool log) {
 }
 
 void LogUnknownMember(const std::type_info& type, std::string_view name) {
-    Debug::Log(
-        fmt::format("[QZVUtils](stringToEnum) No enum of type {} named \"{}\"", engine::ContentNameOf(type), name));
+    Debug::Log(fmt::format("[QZVUtils](stringToEnum) No enum of type {} named \"{}\"", engine::ContentNameOf(type),
+                           engine::Strings::Excerpt(name)));
 }
 
 }  // namespace QZV::HelperFunctions

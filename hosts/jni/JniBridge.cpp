@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/Strings.h"
+
 namespace orvant {
 namespace {
 
@@ -34,7 +36,7 @@ void ThrowPendingException(JNIEnv& env, const std::string& action) {
     jmethodID toString = env.GetMethodID(env.GetObjectClass(thrown), "toString", "()Ljava/lang/String;");
     auto description = static_cast<jstring>(env.CallObjectMethod(thrown, toString));
     env.ExceptionClear();
-    throw HostError(action + " failed in the host: " + FromJava(env, description));
+    throw HostError(action + " failed in the host: " + engine::Strings::Excerpt(FromJava(env, description)));
 }
 
 /// The arguments of one call in Java's form, with their part of the method's signature.

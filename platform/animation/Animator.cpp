@@ -106,7 +106,7 @@ StateMachine& Animator::FreshMachine() {
 }
 
 void Animator::SetParameter(std::string_view name, double value) {
-    if (!FreshMachine().Set(name, value)) Log::Warning("{} has no parameter \"{}\"", Path(), name);
+    if (!FreshMachine().Set(name, value)) Log::Warning("{} has no parameter \"{}\"", Path(), Strings::Excerpt(name));
 }
 
 double Animator::GetParameter(std::string_view name) const { return Machine().Get(name); }

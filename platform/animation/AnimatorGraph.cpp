@@ -96,7 +96,7 @@ void AnimatorGraph::OnLoad() {
         std::erase_if(layer.transitions, [&](const Transition& transition) {
             const auto unknown = UnknownNameIn(layer, transition);
             if (unknown)
-                Log::Error("Animator graph {}: a transition names the unknown \"{}\"", name(),
+                Log::Error("Animator graph {}: a transition names the unknown \"{}\"", Strings::Excerpt(name()),
                            Strings::Excerpt(*unknown));
             return unknown.has_value();
         });

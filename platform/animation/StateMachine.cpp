@@ -19,7 +19,7 @@ constexpr double kSlack = 1e-9;
 /// The animator's own copy of the behaviour that the graph read; null, after logging why, if the entry names none.
 Owned<StateBehaviour> MakeBehaviour(const AnimatorGraph::BehaviourEntry& entry, const AnimatorGraph& graph) {
     if (!entry.prototype) {
-        Log::Error("Animator graph {}: \"{}\" is no state behaviour", graph.name(),
+        Log::Error("Animator graph {}: \"{}\" is no state behaviour", Strings::Excerpt(graph.name()),
                    Strings::Excerpt(entry.fields["type"].StringOr("")));
         return nullptr;
     }

@@ -150,7 +150,7 @@ std::vector<Ref<Asset>> Bundle::Contents::AssetsOf(std::size_t file) {
     } catch (const std::exception& error) {
         isDamaged = true;
         for (const Ref<Asset>& asset : std::exchange(assets, {})) DestroyNow(asset);
-        Log::Error("{}: {}", LabelOf(index.files[file].path), error.what());
+        Log::Error("{}: {}", Strings::Excerpt(LabelOf(index.files[file].path)), error.what());
     }
     return assets;
 }
@@ -215,7 +215,7 @@ std::optional<SceneFile> Bundle::Contents::ReadScene(std::string_view nameOrPath
         const ContentMemory::Share tree = ContentMemory::Reserve(LabelOf(*found), Json::TreeBytesOf(text.size()));
         return SceneFile{*found, Json::Parse(AsText(text))};
     } catch (const std::runtime_error& error) {
-        throw FormatError(fmt::format("{}: {}", LabelOf(*found), error.what()));
+        throw FormatError(fmt::format("{}: {}", Strings::Excerpt(LabelOf(*found)), error.what()));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/audio/sound/MemorySound.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Type.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ void AudioClip::Describe(Type<AudioClip>&) {}
 Ref<AudioClip> AudioClip::Create(std::string name, int samples, int channels, int frequency) {
     const SoundFormat format{.sampleRate = frequency, .channels = channels, .frames = samples};
     if (!format.IsValid() || format.seconds() > kLongestSeconds) {
-        throw std::invalid_argument("Audio clip " + name + " has no valid size or rate");
+        throw std::invalid_argument("Audio clip " + Strings::Excerpt(name) + " has no valid size or rate");
     }
     const auto sound = std::make_shared<MemorySound>(format);
     AudioClip& clip = MakeAsset<AudioClip>(sound);
@@ -49,7 +50,8 @@ void AudioClip::GetData(std::span<float> data, int offset) const {
 }
 
 void AudioClip::SetData(std::span<const float> data, int offset) {
-    if (!writable) throw std::logic_error("Audio clip " + name() + " came from a file, and cannot be written");
+    if (!writable)
+        throw std::logic_error("Audio clip " + Strings::Excerpt(name()) + " came from a file, and cannot be written");
     ForEachLap(content->format, data, offset, [&](auto frame, auto part) { writable->Write(frame, part); });
 }
 

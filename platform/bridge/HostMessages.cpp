@@ -1,6 +1,7 @@
 #include "platform/bridge/HostMessages.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/SceneObject.h"
 
 namespace engine {
@@ -26,7 +27,8 @@ void HostMessages::OnPhase(Phase phase) {
         if (const Ref<SceneObject> target = SceneObject::Find(message.objectName)) {
             target->Send(message.method, message.argument ? Value(*message.argument) : Value());
         } else {
-            Log::Error("The host's message {} found no object named {}", message.method, message.objectName);
+            Log::Error("The host's message {} found no object named {}", Strings::Excerpt(message.method),
+                       Strings::Excerpt(message.objectName));
         }
     }
 }

@@ -136,7 +136,7 @@ const SlotValue& Blackboard::Find(std::string_view name) const {
 
 std::string Blackboard::Dump() const {
     std::string text;
-    for (const auto& [name, value] : slots) text += fmt::format("  {}: {}\n", name, TextOf(value));
+    for (const auto& [name, value] : slots) text += fmt::format("  {}: {}\n", Strings::Excerpt(name), TextOf(value));
     return text;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Strings.h"
 #include "platform/core/math/Vec.h"
 
 namespace engine {
@@ -104,7 +105,7 @@ public:
         using Held = SlotTypeOf<T>;
         const SlotValue& slot = Find(name);
         const Held* held = std::get_if<Held>(&slot);
-        if (!held) throw GraphError("the slot \"" + std::string(name) + "\" holds another kind of value");
+        if (!held) throw GraphError("the slot \"" + Strings::Excerpt(name) + "\" holds another kind of value");
         if constexpr (std::is_enum_v<T>) {
             return static_cast<T>(*held);
         } else if constexpr (std::is_convertible_v<T, RefBase> && !std::is_same_v<T, Ref<Object>>) {
@@ -119,11 +120,12 @@ public:
         using Held = SlotTypeOf<T>;
         SlotValue& slot = Find(name);
         if (!std::holds_alternative<Held>(slot)) {
-            throw GraphError("the slot \"" + std::string(name) + "\" holds another kind of value");
+            throw GraphError("the slot \"" + Strings::Excerpt(name) + "\" holds another kind of value");
         }
         if constexpr (std::is_same_v<T, RecordList>) {
             if (!std::get<RecordList>(slot).HoldsSameRecordsAs(value)) {
-                throw GraphError("the slot \"" + std::string(name) + "\" holds " + std::get<RecordList>(slot).kind());
+                throw GraphError("the slot \"" + Strings::Excerpt(name) + "\" holds " +
+                                 std::get<RecordList>(slot).kind());
             }
         }
         if constexpr (std::is_convertible_v<T, RefBase>) {

@@ -116,7 +116,8 @@ GraphRun::State GraphRun::Tick() {
         } catch (const std::exception& failure) {
             Stop();
             Finish();
-            throw GraphError(fmt::format("the flow graph \"{}\", node \"{}\": {}", graph->name(), id, failure.what()));
+            throw GraphError(fmt::format("the flow graph \"{}\", node \"{}\": {}", Strings::Excerpt(graph->name()),
+                                         Strings::Excerpt(id), failure.what()));
         }
     }
     return State::Running;
@@ -160,9 +161,10 @@ void GraphRun::Deliver(DragEvent event, PointerEvent& pointer) {
 std::string GraphRun::Dump(int depth) const {
     const std::string indent(static_cast<std::size_t>(depth) * 2, ' ');
     if (!graph) return indent + "(a graph that has gone)\n";
-    if (current < 0) return fmt::format("{}{}: finished\n", indent, graph->name());
+    if (current < 0) return fmt::format("{}{}: finished\n", indent, Strings::Excerpt(graph->name()));
     const FlowNode& node = graph->nodes.at(current);
-    std::string line = fmt::format("{}{}: node \"{}\" ({}", indent, graph->name(), node.id, node.kind);
+    std::string line = fmt::format("{}{}: node \"{}\" ({}", indent, Strings::Excerpt(graph->name()),
+                                   Strings::Excerpt(node.id), node.kind);
     if (task) line += " " + node.task.type;
     if (auto* action = task ? dynamic_cast<const ActionTask*>(&*task) : nullptr) {
         line += fmt::format(", {} frames", action->frames());

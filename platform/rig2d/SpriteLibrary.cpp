@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/rig2d/SpriteSkin.h"
 #include "platform/scene/SceneObject.h"
@@ -47,8 +48,8 @@ void SpriteResolver::Resolve() {
     if (!library) return;
     const Ref<Sprite> sprite = library->Find(category, label);
     if (!sprite) {
-        return Log::Warning("{}: the sprite library {} has no \"{}\" / \"{}\"", object().Path(), library->name(),
-                            category, label);
+        return Log::Warning("{}: the sprite library {} has no \"{}\" / \"{}\"", object().Path(),
+                            Strings::Excerpt(library->name()), Strings::Excerpt(category), Strings::Excerpt(label));
     }
     if (const Ref<SpriteRenderer> renderer = GetComponent<SpriteRenderer>()) renderer->sprite = sprite;
     if (const Ref<SpriteSkin> skin = GetComponent<SpriteSkin>()) skin->sprite = sprite;

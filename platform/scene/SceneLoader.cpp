@@ -88,7 +88,8 @@ std::shared_ptr<Operation> SceneLoader::RequestUnload(Ref<Scene> scene) {
     if (!scene || !scene->isLoaded || scene == kept.Get()) {
         operation->Fail("The scene to unload is not loaded");
     } else if (std::ranges::count_if(scenes, [](const Owned<Scene>& other) { return other->isLoaded; }) == 1) {
-        operation->Fail(fmt::format("The scene \"{}\" is the only one, and cannot be unloaded", scene->name()));
+        operation->Fail(
+            fmt::format("The scene \"{}\" is the only one, and cannot be unloaded", Strings::Excerpt(scene->name())));
         Log::Warning(operation->error());
     } else {
         scene->isLoaded = false;
@@ -122,7 +123,8 @@ void SceneLoader::RunRequests() {
 void SceneLoader::Load(const Request& request) {
     const auto& [file, source, buildIndex] = *request.toLoad;
     if (buildIndex == Scene::kFromBundle && !source) {
-        const std::string error = fmt::format("The bundle of the scene \"{}\" was unloaded before it", file.path);
+        const std::string error =
+            fmt::format("The bundle of the scene \"{}\" was unloaded before it", Strings::Excerpt(file.path));
         Log::Warning(error);
         return request.operation->Fail(error);
     }

@@ -39,7 +39,7 @@ public:
         try {
             read();
         } catch (const std::exception& failure) {
-            Log::Error("{}: {}{}", file, place ? place->Path() + ": " : "", failure.what());
+            Log::Error("{}: {}{}", Strings::Excerpt(file), place ? place->Path() + ": " : "", failure.what());
         }
     }
 

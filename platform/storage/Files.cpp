@@ -16,13 +16,15 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/core/Strings.h"
+
 namespace engine::Files {
 namespace {
 
 namespace fs = std::filesystem;
 
 [[noreturn]] void Fail(std::string_view verb, std::string_view path, std::error_code cause) {
-    throw FileError(fmt::format("Cannot {} {}: {}", verb, path, cause.message()));
+    throw FileError(fmt::format("Cannot {} {}: {}", verb, Strings::Excerpt(path), cause.message()));
 }
 
 std::error_code LastError() { return {errno, std::generic_category()}; }

@@ -2,6 +2,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/storage/Encoding.h"
 #include "platform/storage/Files.h"
 
@@ -17,7 +18,8 @@ Bytes HeaderFor(ByteView body) { return ToBytes(std::string(kSignature) + Md5Hex
 }  // namespace
 
 std::string SaveFile::PathOf(std::string_view name) {
-    if (!Files::StaysInside(name)) throw FileError(fmt::format("The name \"{}\" leaves the data folder", name));
+    if (!Files::StaysInside(name))
+        throw FileError(fmt::format("The name \"{}\" leaves the data folder", Strings::Excerpt(name)));
     return Files::Join(Application::Settings().dataFolder.string(), name);
 }
 
@@ -68,7 +70,7 @@ Json SaveFile::Unseal(const std::string& type, ByteView bytes) {
 
     const Json envelope = Json::FromCbor(body);
     const std::string& found = envelope.At("type").AsString();
-    if (found != type) throw FormatError(fmt::format("it holds a {}, not a {}", found, type));
+    if (found != type) throw FormatError(fmt::format("it holds a {}, not a {}", Strings::Excerpt(found), type));
     return envelope.At("record");
 }
 

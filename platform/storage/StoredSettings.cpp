@@ -6,6 +6,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/core/Service.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/storage/SaveFile.h"
 
@@ -71,7 +72,8 @@ public:
         if (found == values.end()) return {};
         std::string kept = fmt::format("{}.damaged", key);
         for (int number = 2; values.contains(kept); ++number) kept = fmt::format("{}.damaged{}", key, number);
-        Log::Notice("The stored setting {} cannot be used ({}), and is kept as {}", key, why, kept);
+        Log::Notice("The stored setting {} cannot be used ({}), and is kept as {}", Strings::Excerpt(key), why,
+                    Strings::Excerpt(kept));
         values.emplace(kept, std::move(found->second));
         values.erase(found);
         MarkChanged();

@@ -6,6 +6,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/core/Service.h"
+#include "platform/core/Strings.h"
 #include "platform/storage/Files.h"
 
 namespace Quillstep {
@@ -52,7 +53,7 @@ App::App(const AppProfile& profile) : appProfile(profile), gameId(profile.gameId
 
 bool App::SetGameId(const std::string& id) {
     if (!IsFolderName(id)) {
-        Debug::LogError("Refused the game id \"" + id + "\": it must name one folder");
+        Debug::LogError("Refused the game id \"" + engine::Strings::Excerpt(id) + "\": it must name one folder");
         return false;
     }
     gameId = id;

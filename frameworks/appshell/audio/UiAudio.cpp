@@ -2,6 +2,7 @@
 
 #include "container/Debug.h"
 #include "frameworks/common/TextLabels.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/devices/Microphone.h"
 #include "platform/scene/Scenes.h"
@@ -39,7 +40,9 @@ void UIPersistantSFX::OnCreate() {
     BecomeInstance();
     m_sfxPlayer = GetComponent<AudioSource>();
     if (!m_sfxPlayer) {
-        return Debug::LogError("No AudioSource on " + object().name() + ".UIPersistantSFX: it cannot play", *this);
+        return Debug::LogError(
+            "No AudioSource on " + engine::Strings::Excerpt(object().name()) + ".UIPersistantSFX: it cannot play",
+            *this);
     }
     m_canFunction = true;
 }

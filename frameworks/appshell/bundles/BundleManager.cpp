@@ -39,7 +39,7 @@ std::string LowerCase(std::string text) {
 /// The error callback of a load: the failure is logged, and the wait ends as after a success.
 AssetBundleManagement::ErrorCallback EndWaitOnError(const std::shared_ptr<BundleLoadWait>& wait) {
     return AssetBundleManagement::ErrorCallback::Unowned([wait](const std::string& name, const std::string& message) {
-        Debug::Log(name + " - " + message);
+        Debug::Log(engine::Strings::Excerpt(name) + " - " + message);
         wait->Done = true;
     });
 }
@@ -60,7 +60,7 @@ std::string LocalBundleFolder() {
         // A key without a value keeps the streaming-assets folder.
         const Json& value = json[kLocalBundlesKey];
         const std::string relative = value.IsNull() ? std::string() : value.AsString();
-        Debug::Log("Setting the local bundle path:" + relative);
+        Debug::Log("Setting the local bundle path:" + engine::Strings::Excerpt(relative));
         if (!relative.empty()) folder = Files::Join(folder, relative);
     } catch (const std::exception&) {
         Debug::LogError("Failed to serialize dictionary");
@@ -120,7 +120,7 @@ void BundleManager::InitBundleURL() {
     std::string url = "file://" + folder;
     if (Platform::FormatGameURL(url)) Platform::StoreGameURL(url);
     if (Platform::GameURL().empty()) {
-        Debug::LogError("We tried to set the GameURL but it was not validated: " + folder);
+        Debug::LogError("We tried to set the GameURL but it was not validated: " + engine::Strings::Excerpt(folder));
     }
 }
 

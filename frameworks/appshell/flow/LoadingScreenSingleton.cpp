@@ -3,6 +3,7 @@
 #include "container/Debug.h"
 #include "frameworks/appshell/bundles/BundleManager.h"
 #include "frameworks/appshell/util/Utils.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Scenes.h"
 
@@ -68,7 +69,7 @@ void LoadingScreenSingleton::WriteSave() {
 
 void LoadingScreenSingleton::LoadNextScene(const std::string& nextScene) {
     if (IsChanging()) {
-        Debug::LogWarning("A scene change is under way; not changing to " + nextScene);
+        Debug::LogWarning("A scene change is under way; not changing to " + engine::Strings::Excerpt(nextScene));
         return;
     }
     change = StartRoutine(Shell().profile().branded ? LoadBrandedScene(nextScene) : LoadNextSceneInternal(nextScene));
@@ -86,9 +87,10 @@ Routine LoadingScreenSingleton::LoadNextSceneInternal(std::string nextScene) {
 
     BundleManager& bundles = BundleManager::Instance(Shell());
     const std::optional<std::string> current = bundles.GetBundleForScene(CurrentScene);
-    if (!current) co_return Debug::LogError("Failed to get bundle name for scene: " + CurrentScene);
+    if (!current)
+        co_return Debug::LogError("Failed to get bundle name for scene: " + engine::Strings::Excerpt(CurrentScene));
     const std::optional<std::string> next = bundles.GetBundleForScene(nextScene);
-    if (!next) co_return Debug::LogError("Failed to get bundle name for scene: " + nextScene);
+    if (!next) co_return Debug::LogError("Failed to get bundle name for scene: " + engine::Strings::Excerpt(nextScene));
 
     if (const std::optional<BundleSwap> swap = bundles.GetBundlesToLoadAndUnload(*current, *next)) {
         for (const std::string& name : swap->toUnload) bundles.UnloadAssetBundle(name);
@@ -120,28 +122,30 @@ Routine LoadingScreenSingleton::LoadBrandedScene(std::string nextScene) {
 
     if (Shell().bundleMode != BundleLoadingMode::BUNDLES_NONE) {
         const std::string current = Scenes::Active().path();
-        Debug::Log("Getting bundle for current scene " + current);
+        Debug::Log("Getting bundle for current scene " + engine::Strings::Excerpt(current));
         const std::optional<std::string> leaving = BundleManager::Instance(Shell()).GetBundleForScene(current);
-        if (!leaving) co_return Debug::LogError("Failed to get bundle name for scene: " + current);
-        Debug::Log("Getting bundle for next scene " + nextScene);
+        if (!leaving)
+            co_return Debug::LogError("Failed to get bundle name for scene: " + engine::Strings::Excerpt(current));
+        Debug::Log("Getting bundle for next scene " + engine::Strings::Excerpt(nextScene));
         const std::optional<std::string> entering = BundleManager::Instance(Shell()).GetBundleForScene(nextScene);
-        if (!entering) co_return Debug::LogError("Failed to get bundle name for scene: " + nextScene);
+        if (!entering)
+            co_return Debug::LogError("Failed to get bundle name for scene: " + engine::Strings::Excerpt(nextScene));
 
         std::vector<std::string> loaded;
         if (const auto swap = BundleManager::Instance(Shell()).GetBundlesToLoadAndUnload(*leaving, *entering)) {
             for (const std::string& name : swap->toUnload) {
-                Debug::Log("unloading bundle: " + name);
+                Debug::Log("unloading bundle: " + engine::Strings::Excerpt(name));
                 BundleManager::Instance(Shell()).UnloadAssetBundle(name);
             }
             for (const std::string& name : swap->toLoad) {
-                Debug::Log("loading bundle: " + name);
+                Debug::Log("loading bundle: " + engine::Strings::Excerpt(name));
                 co_await BundleManager::Instance(Shell()).LoadAssetBundleAsync(name);
             }
             loaded = swap->toLoad;
         }
         const std::string brand = Shell().BundlePrefix() + Utils::LowerCase(Shell().BrandName(Shell().currentBrand));
         if (std::find(loaded.begin(), loaded.end(), brand) == loaded.end()) {
-            Debug::Log("loading brand bundle: " + brand);
+            Debug::Log("loading brand bundle: " + engine::Strings::Excerpt(brand));
             co_await BundleManager::Instance(Shell()).LoadAssetBundleAsync(brand);
         }
         // The frame in which a bundle opens is long enough: the next scene's file is read in the one after.

@@ -4,6 +4,7 @@
 #include "frameworks/appshell/flow/LoadingScreenSingleton.h"
 #include "frameworks/appshell/saves/FerritSaveData.h"
 #include "frameworks/appshell/saves/SaveGame.h"
+#include "platform/core/Strings.h"
 
 namespace Quillstep {
 
@@ -11,7 +12,7 @@ using namespace engine;
 
 void LoadNextScene(App& app, const std::string& scene) {
     const Ref<LoadingScreenSingleton> loading = LoadingScreenSingleton::Instance(app);
-    if (!loading) return Debug::LogError("No loading screen to change to " + scene);
+    if (!loading) return Debug::LogError("No loading screen to change to " + engine::Strings::Excerpt(scene));
     loading->LoadNextScene(scene);
 }
 
@@ -27,7 +28,7 @@ void SplashScene::OnEnable() {
     if (shell.profile().loadSave) shell.profile().loadSave();
     if (shell.hooks().onSplash) shell.hooks().onSplash();
     const Ref<LoadingScreenSingleton> loading = LoadingScreenSingleton::Instance(shell);
-    if (!loading) return Debug::LogError("No loading screen to change to " + m_nextScene);
+    if (!loading) return Debug::LogError("No loading screen to change to " + engine::Strings::Excerpt(m_nextScene));
     loading->CurrentScene = m_currentScene;
     loading->LoadNextScene(m_nextScene);
 }

@@ -6,6 +6,7 @@
 #include "frameworks/appshell/saves/SaveGame.h"
 #include "frameworks/appshell/saves/VarnelSaveData.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
 
@@ -89,8 +90,8 @@ Routine LoadingScreenManager::Change() {
     m_prevScene = m_currentScene;
     m_currentScene = LOADING_SCENE;
     if (!VarnelBundleManager::Instance(Shell()).GetBundleForScene(m_nextScene)) {
-        Debug::LogError(
-            fmt::format("Attempting to load a scene, {}, that isn't assigned to an asset bundle!", m_nextScene));
+        Debug::LogError(fmt::format("Attempting to load a scene, {}, that isn't assigned to an asset bundle!",
+                                    engine::Strings::Excerpt(m_nextScene)));
     }
     co_await VarnelBundleManager::Instance(Shell()).ReadyTransitionToScene(m_nextScene);
     co_await Scenes::LoadAsync(m_nextScene);
@@ -121,9 +122,10 @@ Routine GameDataLoader::Load() {
     const bool loaded = ownDownloads ? VarnelBundleManager::Instance(Shell()).IsAssetBundleLoaded(bundle)
                                      : BundleManager::Instance(Shell()).IsAssetBundleLoaded(bundle);
     if (!loaded) {
-        Debug::LogWarning("The data bundle " + bundle + " did not load; play goes on without it");
+        Debug::LogWarning("The data bundle " + engine::Strings::Excerpt(bundle) +
+                          " did not load; play goes on without it");
     } else if (!ownDownloads) {
-        Debug::Log("Loaded Bundle: " + bundle);
+        Debug::Log("Loaded Bundle: " + engine::Strings::Excerpt(bundle));
     }
     // Play is allowed either way: without the bundle, the app runs on what it has.
     if (m_playButton) m_playButton->SetInteractable(true);

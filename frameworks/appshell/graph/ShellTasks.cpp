@@ -11,6 +11,7 @@
 #include "frameworks/appshell/util/Utils.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Random.h"
+#include "platform/core/Strings.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/SceneObject.h"
 
@@ -160,7 +161,7 @@ void UnloadAssetBundle::OnExecute() {
     const std::string name = Read(assetBundleName);
     if (!name.empty()) {
         BundleManager::Instance(Shell()).UnloadAssetBundle(name);
-        Debug::Log("unloaded: " + name);
+        Debug::Log("unloaded: " + engine::Strings::Excerpt(name));
     }
     EndAction(true);
 }

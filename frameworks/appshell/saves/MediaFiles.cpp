@@ -8,6 +8,7 @@
 #include "frameworks/appshell/saves/SaveGame.h"
 #include "frameworks/appshell/util/Utils.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Files.h"
@@ -24,7 +25,7 @@ using Saves = SaveGame<ARSaveData>;
 std::optional<std::string> MoveInto(const std::string& from, const std::string& directory, const std::string& name) {
     const std::string to = Files::Join(directory, name);
     try {
-        if (Files::Exists(to)) throw FileError("a file is at " + to + " already");
+        if (Files::Exists(to)) throw FileError("a file is at " + engine::Strings::Excerpt(to) + " already");
         Files::MakeFolder(directory);
         std::filesystem::rename(from, to);
         return to;
@@ -133,7 +134,7 @@ Ref<Texture> ARSaveUtility::LoadTextureFromFile(const std::string& texturePath) 
     try {
         return Texture::Create(Bitmap::Decode(Files::ReadBytes(texturePath)));
     } catch (const std::exception& failure) {
-        Debug::LogError("Exception trying to load texture " + texturePath);
+        Debug::LogError("Exception trying to load texture " + engine::Strings::Excerpt(texturePath));
         Debug::LogError(failure.what());
         return nullptr;
     }

@@ -129,7 +129,8 @@ void SaveStore::KeepAside(const std::string& path, const std::string& why, Aside
         const std::string kept = aside == Aside::BesideIt ? Files::SetAside(path) : KeepOutOfItsFolder(path);
         Log::Notice("The save {} cannot be used ({}), and is kept as {}", path, why, kept);
     } catch (const std::exception& failure) {
-        Debug::LogError(fmt::format("Failed to keep the save {} that cannot be used: {}", path, failure.what()));
+        Debug::LogError(fmt::format("Failed to keep the save {} that cannot be used: {}",
+                                    engine::Strings::Excerpt(path), failure.what()));
     }
 }
 
@@ -141,7 +142,7 @@ bool SaveStore::IsNewer(const std::string& version, std::string_view known) {
 
 bool SaveStore::DeleteAtDirectory(const std::string& path) {
     try {
-        if (!Files::Exists(path)) throw FileError("no file " + path);
+        if (!Files::Exists(path)) throw FileError("no file " + engine::Strings::Excerpt(path));
         Files::Delete(path);
         return true;
     } catch (const std::exception& failure) {

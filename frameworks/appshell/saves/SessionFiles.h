@@ -8,6 +8,7 @@
 #include "frameworks/appshell/app/App.h"
 #include "frameworks/appshell/saves/SaveStore.h"
 #include "frameworks/appshell/util/Utils.h"
+#include "platform/core/Strings.h"
 #include "platform/storage/Files.h"
 
 namespace Quillstep {
@@ -48,7 +49,7 @@ struct SessionFiles {
     static std::optional<Session> LoadSession(const std::string& sessionFilePath) {
         std::string text;
         if (!SaveStore::TryReadJson(sessionFilePath, text, SaveStore::Unreadable::LeaveInPlace)) {
-            Debug::LogError("Failed to read json " + sessionFilePath);
+            Debug::LogError("Failed to read json " + engine::Strings::Excerpt(sessionFilePath));
             return std::nullopt;
         }
         std::optional<Session> session = SaveStore::TryParseJson<Session>(

@@ -3,6 +3,7 @@
 #include "container/Debug.h"
 #include "frameworks/appshell/saves/KeyedTable.h"
 #include "frameworks/appshell/saves/SaveGame.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
 
@@ -80,7 +81,7 @@ void VarnelSaveData::SetLocationComplete(int location, bool complete) {
 
 void VarnelSaveData::SetLocation(int location) {
     const auto& name = Hooks().locationName;
-    Debug::Log("set location: " + (name ? name(location) : std::to_string(location)));
+    Debug::Log("set location: " + (name ? engine::Strings::Excerpt(name(location)) : std::to_string(location)));
     Location = location;
     VarnelWriteSaveDataToDisk::WriteData();
 }

@@ -146,6 +146,25 @@ TEST(ShellFlow, AFailedBundleLoadIsLoggedAndTheChangeGoesOn) {
     EXPECT_FALSE(rig.IsShown("LoadingPicture"));
 }
 
+// A scene's name, and the bundle named after it, may be of any length: each line about them quotes their beginning.
+TEST(ShellFlow, ALongSceneNameIsQuotedByItsBeginning) {
+    rig::Rig rig(RegisterShellSample);
+    rig.Launch("shell");
+    rig.RunUntilShown("Play");
+    const std::size_t before = rig.log.entries.size();
+    rig.log.AllowError("");
+    const std::string scene(900'000, 's');
+    Loading().LoadNextScene(scene);
+    Loading().LoadNextScene(scene);
+    rig.RunUntil([] { return !Loading().IsChanging(); });
+    EXPECT_TRUE(rig.log.Has("not changing to sss"));
+    EXPECT_TRUE(rig.log.Has("vlmo_ferrit_sss"));
+    for (std::size_t entry = before; entry < rig.log.entries.size(); ++entry) {
+        const std::string& text = rig.log.entries[entry].text;
+        EXPECT_LT(text.size(), 1000u) << text.substr(0, 1000);
+    }
+}
+
 TEST(ShellFlow, AChangeWithoutABundleNameStaysOnTheLoadingPicture) {
     rig::Rig rig(RegisterShellSample);
     rig.Launch("shell");

@@ -11,6 +11,7 @@
 
 #include "container/Debug.h"
 #include "platform/core/Random.h"
+#include "platform/core/Strings.h"
 
 namespace Quillstep {
 
@@ -87,7 +88,7 @@ public:
             if (std::optional<T> item = ItemOf(part)) {
                 m_arr.push_back(std::move(*item));
             } else {
-                Debug::LogError("Cannot read \"" + part + "\" as an item of a shuffle bag");
+                Debug::LogError("Cannot read \"" + engine::Strings::Excerpt(part) + "\" as an item of a shuffle bag");
             }
         }
     }

@@ -5,6 +5,7 @@
 #include "container/Debug.h"
 #include "frameworks/common/audio/MasterMute.h"
 #include "platform/core/Random.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Scenes.h"
 
@@ -47,19 +48,20 @@ SceneObject& AudioManager::Spawn() { return SceneObject::Create("Spawned Manager
 
 Sound* AudioManager::GetSFXSound(std::string_view soundName) {
     Sound* const sound = Find(sounds, soundName);
-    if (!sound && missing.effectWarns) Debug::LogWarning(fmt::format("Sound: {} not found!", soundName));
+    if (!sound && missing.effectWarns)
+        Debug::LogWarning(fmt::format("Sound: {} not found!", engine::Strings::Excerpt(soundName)));
     return sound;
 }
 
 Sound* AudioManager::GetVOSound(std::string_view soundName) {
     Sound* const sound = Find(voices, soundName);
-    if (!sound) Debug::LogWarning(fmt::format("VO Sound: {} not found!", soundName));
+    if (!sound) Debug::LogWarning(fmt::format("VO Sound: {} not found!", engine::Strings::Excerpt(soundName)));
     return sound;
 }
 
 Sound* AudioManager::GetMusicSound(std::string_view soundName) {
     Sound* const sound = Find(music, soundName);
-    if (!sound) Debug::LogWarning(fmt::format("Music Sound: {} not found!", soundName));
+    if (!sound) Debug::LogWarning(fmt::format("Music Sound: {} not found!", engine::Strings::Excerpt(soundName)));
     return sound;
 }
 

@@ -6,6 +6,7 @@
 #include "frameworks/musicvideo/player/PauseController.h"
 #include "frameworks/musicvideo/preload/VideoPreloader.h"
 #include "platform/core/Application.h"
+#include "platform/core/Strings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 
@@ -196,7 +197,9 @@ void VideoPlayerController::SetBuffering(bool buffering) {
 
 void VideoPlayerController::LogProgress(const VideoPlayer& player, std::string_view color,
                                         std::string_view news) const {
-    if (copy().logsProgress) Debug::Log(fmt::format("<color={}>{}</color> {}", color, player.clip()->name(), news));
+    if (copy().logsProgress)
+        Debug::Log(
+            fmt::format("<color={}>{}</color> {}", color, engine::Strings::Excerpt(player.clip()->name()), news));
 }
 
 void VideoPlayerController::SetPaused(bool paused) {

@@ -4,6 +4,7 @@
 #include "container/Debug.h"
 #include "platform/core/Application.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/Scenes.h"
 
 namespace MusicVideo {
@@ -35,9 +36,9 @@ VideoPreloader& VideoPreloader::Instance(const Copy& copy) {
 void VideoPreloader::Add(const std::string& videoName) {
     std::vector<std::string>& queue = Instance().queue;
     const bool isQueued = std::ranges::count(queue, videoName) > 0;
-    if (isQueued) Debug::Log("<color=blue>FOUND MATCHING Video (" + videoName + ")</color>");
+    if (isQueued) Debug::Log("<color=blue>FOUND MATCHING Video (" + engine::Strings::Excerpt(videoName) + ")</color>");
     if (isQueued || AssetBundleManagement::IsAssetBundleLoaded(BundleOf(videoName))) {
-        return Debug::Log("<color=yellow>VideoPreloader > Add(): The Video (" + videoName +
+        return Debug::Log("<color=yellow>VideoPreloader > Add(): The Video (" + engine::Strings::Excerpt(videoName) +
                           "), is already loaded or in the queue to be loaded.</color>");
     }
     queue.push_back(videoName);
@@ -89,7 +90,7 @@ void VideoPreloader::PreloadVideoComplete(Ref<VideoClip> loadedClip) {
 }
 
 void VideoPreloader::LoadingErrorCallback(const std::string& bundleName, const std::string& message) {
-    Debug::Log("<color=red>Error while loading " + bundleName + " : " + message + "</color>");
+    Debug::Log("<color=red>Error while loading " + engine::Strings::Excerpt(bundleName) + " : " + message + "</color>");
     FinishRequest();
     PreloadVideos();
 }

@@ -1,6 +1,7 @@
 #include "frameworks/pavo/actors/SCharacter.h"
 
 #include "frameworks/pavo/app/SApplication.h"
+#include "platform/core/Strings.h"
 
 namespace Pavo {
 
@@ -15,7 +16,9 @@ void SCharacter::GoToState(const std::string& state) {
 }
 
 void SCharacter::GoToState(const std::string& state, bool loop) {
-    if (!ExistsState(state)) return SApplication::Warn("SCharacter :: GoToState >> state [" + state + "] no found ");
+    if (!ExistsState(state))
+        return SApplication::Warn("SCharacter :: GoToState >> state [" + engine::Strings::Excerpt(state) +
+                                  "] no found ");
     if (m_clip) m_clip->Free();
     m_clip = SApplication::GetAnimation(m_states.at(state));
     // Handlers get a copy of the state, since they may change it.

@@ -3,6 +3,7 @@
 #include "frameworks/pavo/app/AppLog.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 
 namespace Pavo {
 
@@ -40,7 +41,8 @@ Ref<SceneObject> SEffectManager::CloneTemplate(std::string_view fxName, engine::
                                                std::optional<engine::Vec3> localScale) {
     const Ref<SceneObject> original = AssetManager::Load<SceneObject>(AssetType::GAME_COMMON, fxName);
     if (!original) {
-        AppLog::Error(fmt::format("SEffectManager::CreateOrvantEffect() - Effect [{}] not found.", fxName));
+        AppLog::Error(fmt::format("SEffectManager::CreateOrvantEffect() - Effect [{}] not found.",
+                                  engine::Strings::Excerpt(fxName)));
         return nullptr;
     }
     engine::Transform& place = engine::Clone(*original).transform();

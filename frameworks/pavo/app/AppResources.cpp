@@ -55,8 +55,8 @@ Owned<SAnimation> NewClip(std::string_view id, std::optional<bool> raycastTarget
 ResourceContainers& AppResources::resources() { return *containers; }
 
 const Json& AppResources::GetJSONData(std::string_view id) {
-    AppLog::Info(fmt::format("getJSONData() - {}", id));
-    return Table(id, fmt::format("JSON id [{}] was not found", id));
+    AppLog::Info(fmt::format("getJSONData() - {}", engine::Strings::Excerpt(id)));
+    return Table(id, fmt::format("JSON id [{}] was not found", engine::Strings::Excerpt(id)));
 }
 
 const Json& AppResources::guiConfig() {
@@ -74,7 +74,8 @@ const Json& AppResources::strings() {
 std::string AppResources::GetText(std::string_view id) {
     const Json& table = Table("strings", "SApplication::GetText(): Strings file does not exist.");
     if (const Json* entry = table.Find(id)) return (entry->IsObject() ? (*entry)["value"] : *entry).StringOr("");
-    if (!table.IsNull()) AppLog::Error(fmt::format("SApplication::GetText(): String id not found: {}", id));
+    if (!table.IsNull())
+        AppLog::Error(fmt::format("SApplication::GetText(): String id not found: {}", engine::Strings::Excerpt(id)));
     return {};
 }
 
@@ -141,7 +142,7 @@ Owned<DisplayObject> AppResources::GetLocalizedImageObject(std::string_view imag
 Ref<engine::SceneObject> AppResources::Instantiate(std::string_view resourceName, float x, float y) {
     const Ref<engine::SceneObject> original = engine::Resources::Load<engine::SceneObject>(resourceName);
     if (!original) {
-        AppLog::Error(fmt::format("Instantiate[{}] resource not found!", resourceName));
+        AppLog::Error(fmt::format("Instantiate[{}] resource not found!", engine::Strings::Excerpt(resourceName)));
         return nullptr;
     }
     return engine::Clone(

@@ -10,6 +10,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
 #include "platform/core/PerLaunch.h"
+#include "platform/core/Strings.h"
 
 namespace Pavo {
 namespace {
@@ -71,7 +72,9 @@ int AppSounds::GetSoundHandle(std::string_view id, bool errorHandled) {
     if (const auto found = state->m_soundDictionary.find(id); found != state->m_soundDictionary.end())
         return found->second;
     const auto report = Traits().warnsOfUnknownId ? AppLog::Warn : AppLog::Error;
-    if (!errorHandled) report(fmt::format("SApplication::GetSoundHandle() - Sound not registered [{}].", id));
+    if (!errorHandled)
+        report(
+            fmt::format("SApplication::GetSoundHandle() - Sound not registered [{}].", engine::Strings::Excerpt(id)));
     return kNoSound;
 }
 
@@ -121,7 +124,8 @@ void AppSounds::PlayBgWithIntro(std::string_view introId, std::string_view loopI
     FetchClip(*loop);
     if (!intro) return soundManager()->PlaySound(*loop, volume);
     if (!FetchClip(*intro) && Traits().requiresIntroClip) {
-        return AppLog::Error(fmt::format("SApplication::PlayBgWithIntro() - Unknown audio id: {}", introId));
+        return AppLog::Error(
+            fmt::format("SApplication::PlayBgWithIntro() - Unknown audio id: {}", engine::Strings::Excerpt(introId)));
     }
     soundManager()->PlayBgWithIntro(*intro, *loop, volume);
 }
@@ -148,7 +152,8 @@ void AppSounds::SetSoundVolume(int index, float volume) {
 
 void AppSounds::SetSoundVolume(std::string_view id, float volume) {
     if (!Traits().setsVolumeByHandle && !AudioClipExists(id)) {
-        return AppLog::Error(fmt::format("SApplication::SetSoundVolume() - audio ID not found: {}", id));
+        return AppLog::Error(
+            fmt::format("SApplication::SetSoundVolume() - audio ID not found: {}", engine::Strings::Excerpt(id)));
     }
     SetSoundVolume(GetSoundHandle(id), volume);
 }

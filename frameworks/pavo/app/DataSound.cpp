@@ -6,6 +6,7 @@
 #include "frameworks/pavo/app/AppLog.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/util/Common.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Type.h"
 
 namespace Pavo {
@@ -17,7 +18,7 @@ namespace {
 /// A missing flag is reported and counts as off, where `GetBool` would fail the whole table.
 bool GetFlag(const engine::Json& entry, std::string_view key) {
     if (entry.Has(key)) return GetBool(entry, key);
-    AppLog::Warn(fmt::format("invalid key: {}", key));
+    AppLog::Warn(fmt::format("invalid key: {}", engine::Strings::Excerpt(key)));
     return false;
 }
 

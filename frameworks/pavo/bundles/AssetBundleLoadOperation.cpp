@@ -4,6 +4,7 @@
 #include "frameworks/pavo/Profile.h"
 #include "frameworks/pavo/bundles/AssetBundleManager.h"
 #include "platform/assets/BundleManifest.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/Scenes.h"
 
 namespace Pavo {
@@ -75,7 +76,8 @@ bool AssetBundleLoadManifestOperation::Update() {
         // Released, so that a retry downloads it afresh.
         AssetBundleManager::UnloadAssetBundle(m_AssetBundleName, true);
         m_Request = nullptr;
-        Fail(fmt::format("{} does not contain {}.", m_AssetBundleName, BundleManifest::kAssetName));
+        Fail(fmt::format("{} does not contain {}.", engine::Strings::Excerpt(m_AssetBundleName),
+                         BundleManifest::kAssetName));
     }
     return false;
 }
@@ -86,7 +88,8 @@ AssetBundleLoadLevelOperation::AssetBundleLoadLevelOperation(std::string bundleN
 
 void AssetBundleLoadLevelOperation::Start(engine::Bundle&) {
     if (!engine::Scenes::CanLoad(m_LevelName)) {
-        return Fail(fmt::format("{} does not contain the scene {}.", m_AssetBundleName, m_LevelName));
+        return Fail(fmt::format("{} does not contain the scene {}.", engine::Strings::Excerpt(m_AssetBundleName),
+                                engine::Strings::Excerpt(m_LevelName)));
     }
     m_Request =
         engine::Scenes::LoadAsync(m_LevelName, m_IsAdditive ? engine::LoadMode::Additive : engine::LoadMode::Single);

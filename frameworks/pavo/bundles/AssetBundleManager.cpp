@@ -8,6 +8,7 @@
 #include "frameworks/pavo/bundles/BundleTable.h"
 #include "platform/core/Application.h"
 #include "platform/core/PerLaunch.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/Scenes.h"
 
 namespace Pavo {
@@ -110,7 +111,8 @@ std::shared_ptr<AssetBundleLoadAssetOperation> AssetBundleManager::LoadAssetAsyn
 std::shared_ptr<AssetBundleLoadLevelOperation> AssetBundleManager::LoadLevelAsync(std::string_view assetBundleName,
                                                                                   std::string levelName,
                                                                                   bool isAdditive) {
-    Log(LogType::Info, fmt::format("Loading {} from {} bundle", levelName, assetBundleName));
+    Log(LogType::Info, fmt::format("Loading {} from {} bundle", engine::Strings::Excerpt(levelName),
+                                   engine::Strings::Excerpt(assetBundleName)));
     return Begin(std::make_shared<AssetBundleLoadLevelOperation>(RemapVariantName(assetBundleName),
                                                                  std::move(levelName), isAdditive));
 }
@@ -153,11 +155,14 @@ void AssetBundleManager::LogLoadedBundles() {
     const BundleTraits& traits = CurrentProfile().bundles;
     std::string text = fmt::format("Loaded AssetBundles:\n{}\n", kRule);
     for (const auto& [name, entry] : state->bundles.loaded()) {
-        text += traits.listsReferenceCounts ? fmt::format("{} Ref:{}\n", name, entry.m_ReferencedCount) : name + "\n";
+        text += traits.listsReferenceCounts
+                    ? fmt::format("{} Ref:{}\n", engine::Strings::Excerpt(name), entry.m_ReferencedCount)
+                    : engine::Strings::Excerpt(name) + "\n";
     }
     text += kRule;
     if (traits.listsEngineBundles) {
-        for (const engine::Ref<engine::Bundle>& bundle : engine::Bundle::All()) text += bundle->name() + "\n";
+        for (const engine::Ref<engine::Bundle>& bundle : engine::Bundle::All())
+            text += engine::Strings::Excerpt(bundle->name()) + "\n";
     }
     AppLog::Info(text);
 }

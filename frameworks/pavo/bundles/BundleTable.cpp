@@ -6,6 +6,7 @@
 #include "container/Debug.h"
 #include "frameworks/pavo/Profile.h"
 #include "frameworks/pavo/bundles/AssetBundleManager.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 
 namespace Pavo {
@@ -38,10 +39,11 @@ std::string_view BaseOf(std::string_view name) { return name.substr(0, name.find
 void BundleTable::Request(const std::string& name, bool isManifest) {
     const std::string_view kind = isManifest ? "Manifest: " : ": ";
     if (Retain(name) || m_DownloadingWWWs.contains(name)) {
-        Note(fmt::format("Didn't load Asset Bundle {}{},since it was already loaded.", kind, name));
+        Note(fmt::format("Didn't load Asset Bundle {}{},since it was already loaded.", kind,
+                         engine::Strings::Excerpt(name)));
     } else {
         StartDownload(name, isManifest, 1 + CountDependants(name));
-        Note(fmt::format("Loading Asset Bundle {}{}", kind, name));
+        Note(fmt::format("Loading Asset Bundle {}{}", kind, engine::Strings::Excerpt(name)));
         if (!isManifest && !m_Dependencies.contains(name)) return LoadDependencies(name);
     }
 
@@ -71,7 +73,8 @@ void BundleTable::LoadDependencies(const std::string& name) {
 
 void BundleTable::DownloadDependency(const std::string& name, const std::string& dependency) {
     StartDownload(dependency, false, CountDependants(dependency));
-    Note(fmt::format("Loading {} dependency: {}", name, dependency));
+    Note(
+        fmt::format("Loading {} dependency: {}", engine::Strings::Excerpt(name), engine::Strings::Excerpt(dependency)));
 }
 
 void BundleTable::StartDownload(const std::string& name, bool isManifest, int references) {
@@ -148,8 +151,9 @@ bool BundleTable::Follow(const std::string& name, Download& download) {
     if (!operation.IsDone()) return false;
 
     if (const std::string error = operation.GetError(); !error.empty()) {
-        const std::string text = fmt::format("Failed downloading bundle {} from {}: \"{}\" at time {}", name,
-                                             operation.GetUrl(), error, TimeText());
+        const std::string text =
+            fmt::format("Failed downloading bundle {} from {}: \"{}\" at time {}", engine::Strings::Excerpt(name),
+                        engine::Strings::Excerpt(operation.GetUrl()), error, TimeText());
         if (operation.GetTryCount() <= Traits().maxWebRetries) {
             Debug::LogWarningFormat("{}. Retry number {}.", text, operation.GetTryCount());
             operation.Retry();
@@ -159,7 +163,7 @@ bool BundleTable::Follow(const std::string& name, Download& download) {
     } else if (const engine::Ref<engine::Bundle> bundle = operation.GetAssetBundle()) {
         m_LoadedAssetBundles[name] = {bundle, download.references};
     } else {
-        m_DownloadingErrors[name] = name + " is not a valid asset bundle.";
+        m_DownloadingErrors[name] = engine::Strings::Excerpt(name) + " is not a valid asset bundle.";
     }
     return true;
 }
@@ -198,7 +202,7 @@ std::string BundleTable::RemapVariantName(std::string_view name) const {
         if (std::ranges::count(candidates, wanted) > 0) return wanted;
     }
     Debug::LogWarning("Ambigious asset bundle variant chosen because there was no matching active variant: " +
-                      candidates.front());
+                      engine::Strings::Excerpt(candidates.front()));
     return candidates.front();
 }
 

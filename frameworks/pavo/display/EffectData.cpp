@@ -6,6 +6,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/core/PerLaunch.h"
+#include "platform/core/Strings.h"
 
 namespace Pavo {
 using namespace engine;
@@ -19,7 +20,7 @@ PerLaunch<Table> table;
 
 void AddEntry(const Json& entry) {
     const std::string& name = entry.At("n").AsString();
-    if (table->linkers.contains(name)) throw FormatError("two effects are named " + name);
+    if (table->linkers.contains(name)) throw FormatError("two effects are named " + engine::Strings::Excerpt(name));
     EffectProperty property(entry);
     table->linkers[name] = std::move(property);
 }

@@ -4,6 +4,7 @@
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/display/DisplayTraits.h"
 #include "frameworks/pavo/display/EffectData.h"
+#include "platform/core/Strings.h"
 #include "platform/particles/ParticleSystem.h"
 
 namespace Pavo {
@@ -25,7 +26,7 @@ NanoEffect::NanoEffect(Ref<SceneObject> parent, std::string nameEffect, float x,
     const std::optional<EffectProperty> effect = EffectData::GetProperties(name);
     if (effect) canvas = CloneTemplate(*effect, position);
     if (!canvas) {
-        SApplication::Error("NanoEffect() - Creating effect without skin: '" + name + "'");
+        SApplication::Error("NanoEffect() - Creating effect without skin: '" + engine::Strings::Excerpt(name) + "'");
         return;
     }
 

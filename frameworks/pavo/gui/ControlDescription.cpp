@@ -11,6 +11,7 @@
 #include "frameworks/pavo/gui/GuiText.h"
 #include "frameworks/pavo/screens/ScreenTraits.h"
 #include "frameworks/pavo/util/Common.h"
+#include "platform/core/Strings.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 
@@ -72,7 +73,8 @@ Owned<GuiControl> ControlDescription::MakeClip(DisplayObject& layer, const std::
     const std::string link = Required("link");
     Owned<GuiClip> clip = MakeOwned<GuiClip>(layer, name);
     if (link.empty() && !Traits().reportsMissingKeys) {
-        SApplication::Error("GuiClip() - Invalid link (" + link + ") in control: " + name);
+        SApplication::Error("GuiClip() - Invalid link (" + engine::Strings::Excerpt(link) +
+                            ") in control: " + engine::Strings::Excerpt(name));
     } else {
         clip->SetClip(link);
     }

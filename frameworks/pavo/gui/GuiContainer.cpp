@@ -5,6 +5,7 @@
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/screens/SScreen.h"
 #include "platform/core/PerLaunch.h"
+#include "platform/core/Strings.h"
 
 namespace Pavo {
 namespace {
@@ -17,7 +18,8 @@ PerLaunch<std::vector<std::string>> contentsBeingBuilt;
 class UnderConstruction {
 public:
     explicit UnderConstruction(const std::string& link) {
-        if (std::ranges::count(*contentsBeingBuilt, link) > 0) throw FormatError(link + " contains itself");
+        if (std::ranges::count(*contentsBeingBuilt, link) > 0)
+            throw FormatError(engine::Strings::Excerpt(link) + " contains itself");
         contentsBeingBuilt->push_back(link);
     }
     UnderConstruction(const UnderConstruction&) = delete;

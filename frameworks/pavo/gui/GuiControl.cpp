@@ -4,6 +4,7 @@
 #include "frameworks/pavo/app/SEventTriggerHandler.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/screens/ScreenTraits.h"
+#include "platform/core/Strings.h"
 #include "platform/ui/CanvasGroup.h"
 
 namespace Pavo {
@@ -72,7 +73,7 @@ void GuiControl::ListenOn(SceneObject& target) {
 }
 
 void GuiControl::OnClick(EventData eventData) {
-    if (Traits().logsClicks) SApplication::Info("OnClick - " + m_name);
+    if (Traits().logsClicks) SApplication::Info("OnClick - " + engine::Strings::Excerpt(m_name));
     OnPointerClick(*this, eventData);
 }
 

@@ -65,7 +65,7 @@ std::optional<std::string> FindString(std::string_view id) {
 
 std::optional<std::string> FindStringOrWarn(std::string_view id) {
     std::optional<std::string> value = FindString(id);
-    if (!value) SApplication::Warn("Id text [" + std::string(id) + "] not found!");
+    if (!value) SApplication::Warn("Id text [" + engine::Strings::Excerpt(id) + "] not found!");
     return value;
 }
 
@@ -99,7 +99,8 @@ void GuiText::ApplyStyle(const Json& data) {
     if (const auto font = SApplication::fonts().find(m_fontName); font != SApplication::fonts().end()) {
         m_text->font = font->second;
     } else {
-        SApplication::Error("Font no found [" + m_fontName + "] clip >> " + name());
+        SApplication::Error("Font no found [" + engine::Strings::Excerpt(m_fontName) + "] clip >> " +
+                            engine::Strings::Excerpt(name()));
     }
     m_text->fontSize = static_cast<float>(description.Number(ByDirection("size"), kDefaultFontSize));
     m_text->alignment = AlignmentOf(description);

@@ -22,7 +22,7 @@ void SGuiControls::ParseControls() {
     const Json& gui = SApplication::guiConfig();
     if (gui.IsNull()) return;
     const Json* entry = gui.Find(m_ClipName);
-    if (!entry) return SApplication::Error("Screen data not found: " + m_ClipName);
+    if (!entry) return SApplication::Error("Screen data not found: " + engine::Strings::Excerpt(m_ClipName));
     const auto animation = m_clip->GetData();
     if (!animation) return;
 
@@ -53,11 +53,12 @@ void SGuiControls::CreateControlOnContainer(const std::string& name, const Json&
         control->SetClip(description.Optional("link"));
     } else if (kind == GuiControl::TYPE_CLIP || kind == GuiControl::TYPE_CLIP_MOUSE) {
         if (kind == GuiControl::TYPE_CLIP)
-            SApplication::Info("Screen name: " + m_className + " Clip:" + m_clip->name());
+            SApplication::Info("Screen name: " + engine::Strings::Excerpt(m_className) +
+                               " Clip:" + engine::Strings::Excerpt(m_clip->name()));
         control = MakeOwned<GuiClip>(container, name);
         control->SetClip(description.Optional("link"));
     } else {
-        return SApplication::Error("Control not supported!! - " + kind);
+        return SApplication::Error("Control not supported!! - " + engine::Strings::Excerpt(kind));
     }
     control->OnPointerClick = {this, [this](GuiControl& pressed, EventData) { OnUIPress(pressed); }};
     m_controls[name] = std::move(control);

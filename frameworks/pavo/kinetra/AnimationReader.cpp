@@ -25,7 +25,7 @@ public:
             animation.frames = fields.Int("f");
             for (const Json& layer : fields.List("l")) ReadLayer(KinetraFields(layer));
         } catch (const FormatError& error) {
-            throw FormatError(fmt::format("animation {}: {}", animation.name, error.what()));
+            throw FormatError(fmt::format("animation {}: {}", engine::Strings::Excerpt(animation.name), error.what()));
         }
         return std::move(animation);
     }
@@ -44,11 +44,13 @@ private:
         layer.name = fields.Name("n", fmt::format("{}_layer_{}", animation.name, animation.layers.size()));
         layer.blendMode = fields.Int("b", dialect.normalBlend);
         if (!layer.name.empty() && !layerNames.insert(layer.name).second) {
-            AppLog::Error(fmt::format("Duplicated layer! - {} in animation: {}", layer.name, animation.name));
+            AppLog::Error(fmt::format("Duplicated layer! - {} in animation: {}", engine::Strings::Excerpt(layer.name),
+                                      engine::Strings::Excerpt(animation.name)));
         }
 
         const std::vector<Json>& keys = fields.List("f");
-        if (keys.empty()) throw FormatError(fmt::format("the layer {} has no key frame", layer.name));
+        if (keys.empty())
+            throw FormatError(fmt::format("the layer {} has no key frame", engine::Strings::Excerpt(layer.name)));
         if (IntThatMayBeRequired(KinetraFields(keys.front()), "c") == kCollisionKind) {
             layer.type = DataLayer::Type::Collision;
             if (layer.name.empty() || layer.name == "Collision") layer.name = DataLayer::kDefaultCollisionName;
@@ -62,7 +64,8 @@ private:
         key.frame = fields.Int("n");
         key.frameIndex = static_cast<int>(layer.frames.size());
         if (!layer.frames.empty() && key.frame < layer.frames.back().frame) {
-            throw FormatError(fmt::format("the key frames of {} are out of order", layer.name));
+            throw FormatError(
+                fmt::format("the key frames of {} are out of order", engine::Strings::Excerpt(layer.name)));
         }
         if (fields.Has("p") && !layer.IsCollision()) {
             key.nextFrame = fields.Int("p");

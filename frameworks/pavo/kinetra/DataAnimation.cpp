@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Strings.h"
 #include "platform/core/math/Math.h"
 
 namespace Pavo {
@@ -25,7 +26,7 @@ const DataFrame& DataLayer::KeyFrameAt(int frame) const {
 }
 
 std::string DataLayer::ToString() const {
-    std::string text = fmt::format("{} {} fs:", IsCollision() ? "LAYERC" : "LAYER", name);
+    std::string text = fmt::format("{} {} fs:", IsCollision() ? "LAYERC" : "LAYER", engine::Strings::Excerpt(name));
     for (const DataFrame& key : frames) text += key.ToString();
     return text;
 }

@@ -6,6 +6,7 @@
 #include "frameworks/pavo/kinetra/AnimationReader.h"
 #include "frameworks/pavo/kinetra/KinetraFields.h"
 #include "frameworks/pavo/loading/SLoaderManager.h"
+#include "platform/core/Strings.h"
 #include "platform/render/Texture.h"
 
 namespace Pavo {
@@ -39,7 +40,8 @@ DataKinetra::DataKinetra(const std::string& animationFile, const Json& fileDecod
         ReadPages(fileDecoded, findPage);
         ReadAnimations(fileDecoded, dialect);
     } catch (const FormatError& error) {
-        throw FormatError(fmt::format("The clip file {} is malformed: {}", animationFile, error.what()));
+        throw FormatError(
+            fmt::format("The clip file {} is malformed: {}", engine::Strings::Excerpt(animationFile), error.what()));
     }
 }
 
@@ -62,7 +64,7 @@ void DataKinetra::ReadAnimations(const Json& file, KinetraDialect dialect) {
     for (const Json& entry : top.List("animations")) {
         auto animation = std::make_shared<const DataAnimation>(ReadAnimation(entry, *this, dialect));
         if (!indexes.emplace(animation->name, static_cast<int>(animations.size())).second) {
-            throw FormatError("two animations are named " + animation->name);
+            throw FormatError("two animations are named " + engine::Strings::Excerpt(animation->name));
         }
         animations.push_back(std::move(animation));
     }
@@ -70,7 +72,8 @@ void DataKinetra::ReadAnimations(const Json& file, KinetraDialect dialect) {
 
 int DataKinetra::GetAnimationIndex(std::string_view animation) const {
     if (const auto found = indexes.find(animation); found != indexes.end()) return found->second;
-    SApplication::Error(fmt::format("GetAnimationIndex: Could not find animation: [{}]", animation));
+    SApplication::Error(
+        fmt::format("GetAnimationIndex: Could not find animation: [{}]", engine::Strings::Excerpt(animation)));
     return -1;
 }
 

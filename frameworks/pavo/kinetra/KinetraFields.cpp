@@ -2,12 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/Strings.h"
+
 namespace Pavo {
 using namespace engine;
 namespace {
 
 [[noreturn]] void ThrowNot(std::string_view key, std::string_view kind) {
-    throw FormatError(fmt::format("\"{}\" is not {}", key, kind));
+    throw FormatError(fmt::format("\"{}\" is not {}", engine::Strings::Excerpt(key), kind));
 }
 
 }  // namespace
@@ -41,7 +43,7 @@ const std::vector<Json>& KinetraFields::List(std::string_view key) const {
 
 const Json& KinetraFields::Require(std::string_view key) const {
     const Json* value = object.Find(key);
-    if (!value) throw FormatError(fmt::format("invalid key: {}", key));
+    if (!value) throw FormatError(fmt::format("invalid key: {}", engine::Strings::Excerpt(key)));
     return *value;
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "frameworks/pavo/app/AppLog.h"
+#include "platform/core/Strings.h"
 
 namespace Pavo {
 using namespace engine;
@@ -27,7 +28,8 @@ void DrawOnScreen(const DrawLayerInfo& layer, const LayerPose& pose) {
 /// Whether there was a picture to draw.
 bool DrawPicture(const DrawLayerInfo& layer, const DataAsset& asset, Vec2 offset, const Playhead& now) {
     if (!layer.ShowPicture(asset)) {
-        AppLog::Error("SAnimation::UpdateLayer() - Sprite not found in animation: " + now.animation.name);
+        AppLog::Error("SAnimation::UpdateLayer() - Sprite not found in animation: " +
+                      engine::Strings::Excerpt(now.animation.name));
         return false;
     }
     layer.Place(Shifted(LayerPose::Of(asset), offset), false);
@@ -75,7 +77,8 @@ private:
                       const Playhead& now) const = 0;
 
     static void ReportNoTarget(const DrawLayerInfo& layer, const Playhead& now) {
-        AppLog::Error(fmt::format("Invalid frame for interpolation, animation '{}'. layer: {}", now.animation.name,
+        AppLog::Error(fmt::format("Invalid frame for interpolation, animation '{}'. layer: {}",
+                                  engine::Strings::Excerpt(now.animation.name),
                                   layer.data.get() - now.animation.layers.data()));
     }
 };

@@ -9,6 +9,7 @@
 #include "frameworks/pavo/kinetra/BlendMaterials.h"
 #include "frameworks/pavo/kinetra/DataKinetra.h"
 #include "frameworks/pavo/kinetra/LayerPoser.h"
+#include "platform/core/Strings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
 
@@ -54,7 +55,7 @@ SAnimation::~SAnimation() = default;
 Owned<SAnimation> SAnimation::CreateFromImage(Owned<DisplayObject> display, const std::string& name) {
     Owned<SAnimation> clip = MakeOwned<SAnimation>("");
     if (!display) {
-        SApplication::Error("SAnimation::CreateFromImage() - Invalid image name: " + name);
+        SApplication::Error("SAnimation::CreateFromImage() - Invalid image name: " + engine::Strings::Excerpt(name));
         return clip;
     }
     clip->AddChild(*display);
@@ -74,9 +75,10 @@ void SAnimation::FindData() {
         frameCount = data->frames;
         frameMs = data->fps > 0 ? 1000.f / float(data->fps) : 0;
     } else if (traits.missingClipIsError) {
-        SApplication::Error("Animation data not found! - " + name());
+        SApplication::Error("Animation data not found! - " + engine::Strings::Excerpt(name()));
     } else {
-        SApplication::Warn(fmt::format("Animation ::  clip with name [{}] no found!", name()));
+        SApplication::Warn(
+            fmt::format("Animation ::  clip with name [{}] no found!", engine::Strings::Excerpt(name())));
     }
 }
 
@@ -124,7 +126,8 @@ int SAnimation::IndexOfLayer(std::string_view layerName, bool fromLast) const {
 Ref<DisplayObject> SAnimation::GetLayer(std::string_view layerName) {
     if (const DrawLayerInfo* layer = FindLayer(layerName)) return layer->display;
     SApplication::WarnIf(!IsPlain(),
-                         fmt::format("SAnimation::GetLayer: Layer [{}] not found in clip [{}]", layerName, name()));
+                         fmt::format("SAnimation::GetLayer: Layer [{}] not found in clip [{}]",
+                                     engine::Strings::Excerpt(layerName), engine::Strings::Excerpt(name())));
     return nullptr;
 }
 
@@ -136,7 +139,8 @@ int SAnimation::GetTotalLayers() const { return static_cast<int>(layers.size());
 
 Ref<SceneObject> SAnimation::GetInstance(std::string_view id) const {
     if (const int index = IndexOfLayer(id, Glides()); index >= 0) return layers[index].display->gameObject();
-    SApplication::Error(fmt::format("SAnimation::GetInstance: Instance [{}] not found in clip.", id));
+    SApplication::Error(
+        fmt::format("SAnimation::GetInstance: Instance [{}] not found in clip.", engine::Strings::Excerpt(id)));
     return nullptr;
 }
 

@@ -51,7 +51,7 @@ void Delay(const Call& call) {
     const std::vector<std::string> times = call.arguments();
     if (call.traits.delayAction == DisplayTraits::DelayAction::RangeOnly && times.size() != 2) {
         return SApplication::Error("AnimationActions::applyAction() - ACTION_DELAY: invalid format: " +
-                                   call.argument());
+                                   engine::Strings::Excerpt(call.argument()));
     }
     int milliseconds = NumberOrZero(times[0]);
     if (times.size() > 1) {
@@ -116,7 +116,8 @@ void SAnimationAction::ApplyAction(SAnimation& animation, const FrameAction& act
         command->run({animation, action, traits});
     } catch (const MalformedArgument&) {
         SApplication::Error(fmt::format("SAnimationAction::ApplyAction: Action [{}] in clip [{}] cannot take [{}].",
-                                        action.code, animation.name(), action.argument.value_or("")));
+                                        action.code, engine::Strings::Excerpt(animation.name()),
+                                        engine::Strings::Excerpt(action.argument.value_or(""))));
     }
 }
 

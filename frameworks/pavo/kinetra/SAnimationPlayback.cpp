@@ -5,6 +5,7 @@
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/kinetra/SAnimationAction.h"
 #include "platform/core/Guard.h"
+#include "platform/core/Strings.h"
 
 namespace Pavo {
 using namespace engine;
@@ -152,8 +153,9 @@ void SAnimation::RunActions(int frame, Arrival arrival) {
 
     if (actionDepth == 0) chainedJumps = 0;
     if (++chainedJumps > kMaxChainedJumps) {
-        return AppLog::ErrorIf(chainedJumps == kMaxChainedJumps + 1,
-                               fmt::format("SAnimation:: The actions of clip [{}] jump in a circle.", name()));
+        return AppLog::ErrorIf(
+            chainedJumps == kMaxChainedJumps + 1,
+            fmt::format("SAnimation:: The actions of clip [{}] jump in a circle.", engine::Strings::Excerpt(name())));
     }
 
     // Glides run ahead of a clock that catches up, so a stop takes them back to the frame that it stopped on.

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "frameworks/pavo/kinetra/KinetraFields.h"
+#include "platform/core/Strings.h"
 #include "platform/render/Sprite.h"
 
 namespace Pavo {
@@ -38,7 +39,8 @@ TextureGroup::TextureGroup(Ref<Texture> texture, const Json& entries) {
     for (const Json& item : entries.items()) {
         const KinetraFields entry(item);
         const std::string& name = entry.Text("n");
-        if (!name.empty() && !names.insert(name).second) throw FormatError("two images are named " + name);
+        if (!name.empty() && !names.insert(name).second)
+            throw FormatError("two images are named " + engine::Strings::Excerpt(name));
         images.push_back(std::make_shared<const DataImage>(CutImage(*texture, entry)));
     }
 }

@@ -86,7 +86,7 @@ void SFileLoader::Free() {
     }
     m_resource = {};
     if (traits.entriesNameTheirBundle) {
-        SApplication::Info("SFileLoader() Unloading resource: " + resourcePath());
+        SApplication::Info("SFileLoader() Unloading resource: " + engine::Strings::Excerpt(resourcePath()));
         AssetBundleManager::UnloadAssetBundle(bundleName(), false);
     }
     OnCompleteCallback = nullptr;

@@ -63,9 +63,11 @@ SLoaderManager::SLoaderManager(std::string settingsPath, std::string extension, 
 void SLoaderManager::Load() {
     const std::string_view file = Traits().hasFlatManifest ? "settings" : "urls";
     if (m_hasLoadedUrls)
-        return SApplication::Warn(fmt::format("SLoaderManager::Load() - {} file have already been loaded.", file));
+        return SApplication::Warn(
+            fmt::format("SLoaderManager::Load() - {} file have already been loaded.", engine::Strings::Excerpt(file)));
 
-    SApplication::Info(fmt::format("SLoaderManager::Load(): ~~ Loading the {} file ~~", file));
+    SApplication::Info(
+        fmt::format("SLoaderManager::Load(): ~~ Loading the {} file ~~", engine::Strings::Excerpt(file)));
     m_settingsLoader.OnCompleteCallback = {this, &SLoaderManager::OnSettingsFileLoaded};
     m_settingsLoader.OnErrorCallback = {this, &SLoaderManager::OnSettingsFileError};
     m_settingsLoader.Load();
@@ -124,8 +126,9 @@ void SLoaderManager::LoadContent(const Groups& assetListToLoad) {
     }
     BeginRequest();
     for (const std::string& group : assetListToLoad) {
-        SApplication::WarnIf(!m_kinetraBundles.Has(group) && !Traits().hasFlatManifest,
-                             "SLoaderManager::LoadContent(): Unknown bundle: '" + group + "'");
+        SApplication::WarnIf(
+            !m_kinetraBundles.Has(group) && !Traits().hasFlatManifest,
+            "SLoaderManager::LoadContent(): Unknown bundle: '" + engine::Strings::Excerpt(group) + "'");
         Append(GetKinetraBundleLoadData(group));
     }
     if (!HasNext()) return StopForLackOfFiles("LoadContent", assetListToLoad);
@@ -137,7 +140,8 @@ void SLoaderManager::LoadNextContent() {
     while (HasNext()) {
         const UrlData& file = m_urlsData[++m_currentResource];
         if (!FindLoader(file.id)) return StartFile(file);
-        SApplication::Info("SLoaderManager::LoadNextContent(): Resource already loaded " + Label(file) + ".");
+        SApplication::Info("SLoaderManager::LoadNextContent(): Resource already loaded " +
+                           engine::Strings::Excerpt(Label(file)) + ".");
         // A request that ended early may have left this file without its pages.
         if (wasInterrupted) QueuePagesOf(file);
     }
@@ -145,7 +149,8 @@ void SLoaderManager::LoadNextContent() {
 }
 
 void SLoaderManager::StartFile(UrlData file) {
-    SApplication::Info("SLoaderManager::LoadNextContent(): Loading resource " + Label(file) + ".");
+    SApplication::Info("SLoaderManager::LoadNextContent(): Loading resource " + engine::Strings::Excerpt(Label(file)) +
+                       ".");
     if (!Traits().entriesNameTheirBundle) file.assetBundle = SourceBundle();
     engine::Owned<SFileLoader>& loader = m_filesLoaded[file.id] = engine::MakeOwned<SFileLoader>(file);
     loader->OnCompleteCallback = {this, &SLoaderManager::OnResourceFileLoaded};
@@ -242,7 +247,8 @@ void SLoaderManager::UnloadNextContent() {
     if (!loader || (freesOnlyTextures && file.type != FILE_TYPE_ATLAS_TEXTURE)) return;
 
     SApplication::Info(fmt::format("SLoaderManager::UnloadNextContent(): Unloading {} [{}].",
-                                   freesOnlyTextures ? "texture" : "file", file.resourcePath()));
+                                   freesOnlyTextures ? "texture" : "file",
+                                   engine::Strings::Excerpt(file.resourcePath())));
     loader->Free();
     m_filesLoaded.erase(file.id);
     if (file.type == FILE_TYPE_TEXT) SApplication::UnloadKinetraData(file.id);
@@ -309,7 +315,9 @@ engine::Ref<SFileLoader> SLoaderManager::FindLoader(std::string_view id) const {
 
 engine::Ref<SFileLoader> SLoaderManager::RequireLoader(std::string_view id, std::string_view getter) const {
     const engine::Ref<SFileLoader> loader = FindLoader(id);
-    if (!loader) SApplication::Error(fmt::format("SLoaderManager::{}(): Resource [{}] not loaded.", getter, id));
+    if (!loader)
+        SApplication::Error(
+            fmt::format("SLoaderManager::{}(): Resource [{}] not loaded.", getter, engine::Strings::Excerpt(id)));
     return loader;
 }
 
@@ -339,8 +347,9 @@ bool SLoaderManager::IsRegistered(std::string_view group) const {
 
 bool SLoaderManager::CheckBundlesLoaded(const Groups& bundles) const {
     return m_kinetraBundles.IsObject() && std::ranges::all_of(bundles, [this](const std::string& group) {
-               SApplication::ErrorIf(Traits().reportsUnknownGroups && !m_kinetraBundles.Has(group),
-                                     "CheckBundlesLoaded() - Unknown kinetra bundle: '" + group + "'");
+               SApplication::ErrorIf(
+                   Traits().reportsUnknownGroups && !m_kinetraBundles.Has(group),
+                   "CheckBundlesLoaded() - Unknown kinetra bundle: '" + engine::Strings::Excerpt(group) + "'");
                return IsRegistered(group);
            });
 }
@@ -379,7 +388,8 @@ void SLoaderManager::DumpResourcesIntoContainers(ResourceContainers& containers)
             // Later look-ups of a table that is not there say only that it was not found.
             DecodedText content = Decode(loader->GetTextData());
             if (content.object.IsNull())
-                SApplication::Error(fmt::format("Error parsing JSON file: {}: {}", file.path, content.error));
+                SApplication::Error(
+                    fmt::format("Error parsing JSON file: {}: {}", engine::Strings::Excerpt(file.path), content.error));
             else
                 containers.AddText(file.id, std::move(content.object));
         }

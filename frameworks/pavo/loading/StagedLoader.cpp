@@ -5,6 +5,7 @@
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/bundles/AssetBundleLoadOperation.h"
 #include "frameworks/pavo/loading/SLoaderManager.h"
+#include "platform/core/Strings.h"
 
 namespace Pavo {
 namespace {
@@ -90,7 +91,8 @@ bool StagedLoader::HasFailed() const {
 void StagedLoader::ReportFailures() const {
     for (const BundleLoads::Running& load : m_loadOperations.running) {
         if (Failed(load))
-            SApplication::Error("GuiLoader: could not load '" + load.Name() + "': " + load.operation->error());
+            SApplication::Error("GuiLoader: could not load '" + engine::Strings::Excerpt(load.Name()) +
+                                "': " + load.operation->error());
     }
 }
 

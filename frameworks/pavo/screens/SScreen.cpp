@@ -3,6 +3,7 @@
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/screens/EdgeLayout.h"
+#include "platform/core/Strings.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/RectTransform.h"
@@ -96,7 +97,7 @@ Ref<SScreen> SScreen::AddPopup(Owned<SScreen> popupScreen) {
     m_popup->parentScreen = this;
     m_canvas->AddChild(*m_popup->m_canvas);
     if (parentScreen && ScreenTraits::Current().popupHidesPopup) SetVisible(false);
-    SApplication::Info("SScreen::AddPopup(): New popup: [" + m_popup->m_className + "].");
+    SApplication::Info("SScreen::AddPopup(): New popup: [" + engine::Strings::Excerpt(m_popup->m_className) + "].");
     return m_popup;
 }
 

@@ -56,7 +56,7 @@ void SScreen::ParseControls(SScreen& screen, const std::string& clipName) {
     const Json& gui = SApplication::guiConfig()[clipName];
     const Json& styles = Traits().hasStyles ? SApplication::guiStyles()[clipName] : none;
     if (gui.IsNull() && styles.IsNull()) {
-        return Report(Traits().missingScreenIsError, "Screen data not found: " + clipName);
+        return Report(Traits().missingScreenIsError, "Screen data not found: " + engine::Strings::Excerpt(clipName));
     }
 
     for (const DataLayer& data : animation->layers) {
@@ -95,7 +95,9 @@ void SScreen::AddControl(const std::string& name, const Json& data, DisplayObjec
     } else {
         made = CreateCustomControlContainer(name, data, layer, at.x, at.y);
     }
-    if (!made) return Report(Traits().everyLayerIsControl, "Control not supported!! - " + description.Required("type"));
+    if (!made)
+        return Report(Traits().everyLayerIsControl,
+                      "Control not supported!! - " + engine::Strings::Excerpt(description.Required("type")));
 
     const Ref<GuiControl> control = made;
     const Ref<GuiContainer> container = control.As<GuiContainer>();
@@ -138,12 +140,12 @@ void SScreen::RemoveControls() {
 
 Ref<GuiControl> SScreen::GetControl(std::string_view id) const {
     if (const auto found = m_controls.find(id); found != m_controls.end()) return found->second;
-    SApplication::Warn("SScreen::GetControl() - Control not found: " + std::string(id));
+    SApplication::Warn("SScreen::GetControl() - Control not found: " + engine::Strings::Excerpt(id));
     return nullptr;
 }
 
 void SScreen::ReportWrongClass(const GuiControl& control, const std::type_info& wanted) {
-    SApplication::Error("SScreen::GetControl<" + FullNameOf(wanted) + ">( " + control.name() +
+    SApplication::Error("SScreen::GetControl<" + FullNameOf(wanted) + ">( " + engine::Strings::Excerpt(control.name()) +
                         " ) - failed to cast: " + FullNameOf(typeid(control)));
 }
 
@@ -160,7 +162,7 @@ std::vector<Ref<GuiControl>> SScreen::ControlsMatching(const std::string& regex,
 void SScreen::SetControlVisible(std::string_view id, bool visible) {
     if (!ExistsControl(id) && !Traits().everyLayerIsControl) return;
     if (const Ref<GuiControl> control = GetControl(id)) return control->SetVisible(visible);
-    SApplication::Error("SScreen::setControlVisible() - Control not found: '" + std::string(id) + "'");
+    SApplication::Error("SScreen::setControlVisible() - Control not found: '" + engine::Strings::Excerpt(id) + "'");
 }
 
 void SScreen::SetControlInteractive(std::string_view name, bool interactive) {

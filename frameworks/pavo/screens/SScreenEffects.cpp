@@ -6,6 +6,7 @@
 #include "frameworks/pavo/screens/GuiEffect.h"
 #include "frameworks/pavo/screens/ScreenTrail.h"
 #include "frameworks/pavo/screens/ScreenTraits.h"
+#include "platform/core/Strings.h"
 
 // What a screen plays on top of its clip.
 namespace Pavo {
@@ -46,7 +47,8 @@ void UpdateOrFreeParticles(std::vector<Owned<NanoEffect>>& effects, float dt) {
 
 bool IsKnownEffect(const std::string& fxName, bool showWarning, const std::string& caller) {
     const bool known = EffectData::ExistsName(fxName);
-    SApplication::WarnIf(!known && showWarning, caller + " - Could not create the effect: '" + fxName + "'");
+    SApplication::WarnIf(!known && showWarning,
+                         caller + " - Could not create the effect: '" + engine::Strings::Excerpt(fxName) + "'");
     return known;
 }
 
@@ -88,8 +90,9 @@ void SScreen::CreateNanoEffect(const std::string& fxName, std::string_view guiCo
     if (!IsKnownEffect(fxName, showWarning, "SScreen::CreateNanoEffect()")) return;
     const Ref<GuiControl> control = GetControl(guiContentName);
     if (!control) {
-        SApplication::Error("SScreen::CreateNanoEffect() - gui content not found: " + std::string(guiContentName) +
-                            " - Using the current clip instead: " + m_clip->name());
+        SApplication::Error(
+            "SScreen::CreateNanoEffect() - gui content not found: " + engine::Strings::Excerpt(guiContentName) +
+            " - Using the current clip instead: " + engine::Strings::Excerpt(m_clip->name()));
     }
     CreateNanoEffectIn(control ? control->gameObject() : m_clip->gameObject(), fxName, x, y);
 }
@@ -117,7 +120,7 @@ void SScreen::AddTrailFx(Vec3 initPos, Vec3 endPos) {
 Ref<SceneObject> SScreen::AddOrvantElement(const std::string& name, AssetType type) {
     const Ref<SceneObject> original = AssetManager::Load<SceneObject>(type, name);
     if (!original) {
-        SApplication::Error("SScreen::AddOrvantElement() - Asset not found: " + name);
+        SApplication::Error("SScreen::AddOrvantElement() - Asset not found: " + engine::Strings::Excerpt(name));
         return nullptr;
     }
     SceneObject& element = Clone(*original, gameObject()->transform());

@@ -152,7 +152,7 @@ void SScreenManager::GotoScreen(const std::string& id) {
     }
     m_currentScreen.Reset();
     m_currentScreenName = id;
-    SApplication::Info("SScreenManager::GotoScreen(): Next screen: [" + id + "].");
+    SApplication::Info("SScreenManager::GotoScreen(): Next screen: [" + engine::Strings::Excerpt(id) + "].");
 }
 
 void SScreenManager::Update(float dt) {

@@ -1,3 +1,4 @@
+#include <functional>
 #include <limits>
 
 #include "frameworks/pavo/app/SEventTriggerHandler.h"
@@ -175,6 +176,31 @@ TEST(PavoApplication, StandsInForMissingResources) {
     rig.Start();
     EXPECT_FALSE(App::GetAnimation("ghost"));
     EXPECT_EQ(rig.log.Count("SApplication::GetKinetraData ["), 2);
+}
+
+// An id that the content or a table names may be of any length: a message about it quotes its beginning.
+TEST(PavoApplication, QuotesALongIdByItsBeginning) {
+    const std::string id(900'000, 'i');
+    AppRig rig(test::QEL());
+    rig.Start();
+    rig.log.AllowError("");
+    const struct {
+        const char* lookup;
+        std::function<void()> run;
+    } cases[] = {
+        {"a clip", [&] { App::GetAnimation(id); }},          {"a text", [&] { App::GetText(id); }},
+        {"a table", [&] { App::GetJSONData(id); }},          {"a sound", [&] { App::PlaySound(id); }},
+        {"a resource", [&] { App::Instantiate(id, 0, 0); }},
+    };
+    for (const auto& [lookup, run] : cases) {
+        const std::size_t before = rig.log.entries.size();
+        run();
+        EXPECT_GT(rig.log.entries.size(), before) << lookup << " says nothing";
+        for (std::size_t entry = before; entry < rig.log.entries.size(); ++entry) {
+            const std::string& text = rig.log.entries[entry].text;
+            EXPECT_LT(text.size(), 400u) << lookup << ": " << text.substr(0, 400);
+        }
+    }
 }
 
 TEST(PavoApplication, PlaysTheSoundsOfItsTable) {

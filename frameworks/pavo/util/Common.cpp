@@ -26,7 +26,8 @@ const UtilityTraits& Traits() { return CurrentProfile().utilities; }
 /// Null if the table or the key is missing, which is reported.
 const Json* Lookup(const Json& table, std::string_view key, bool strict) {
     if (const Json* value = table.Find(key)) return value;
-    const std::string problem = fmt::format("invalid {}: {}", table.IsObject() ? "key" : "table", key);
+    const std::string problem =
+        fmt::format("invalid {}: {}", table.IsObject() ? "key" : "table", engine::Strings::Excerpt(key));
     AppLog::Assert(!strict, problem);
     AppLog::Warn(problem);
     return nullptr;
@@ -42,7 +43,7 @@ std::optional<int> HexByte(std::string_view pair) {
 
 template <class Number>
 Number Required(std::optional<Number> parsed, std::string_view text) {
-    if (!parsed) throw engine::FormatError(fmt::format("\"{}\" is not a number", text));
+    if (!parsed) throw engine::FormatError(fmt::format("\"{}\" is not a number", engine::Strings::Excerpt(text)));
     return *parsed;
 }
 
@@ -50,8 +51,8 @@ Number Required(std::optional<Number> parsed, std::string_view text) {
 
 std::string GetString(const Json& table, std::string_view key, std::string_view defaultValue) {
     if (!table.Has(key)) {
-        AppLog::Assert(!Traits().strictReaders, fmt::format("Invalid key: [{}].", key));
-        AppLog::Warn(fmt::format("Invalid tabe or key: '{}'", key));
+        AppLog::Assert(!Traits().strictReaders, fmt::format("Invalid key: [{}].", engine::Strings::Excerpt(key)));
+        AppLog::Warn(fmt::format("Invalid tabe or key: '{}'", engine::Strings::Excerpt(key)));
     }
     return GetOptionalString(table, key, defaultValue);
 }
@@ -91,12 +92,13 @@ std::vector<int> GetIntArray(const Json& table, std::string_view key) {
 
 float ToFloat(const Json& value) {
     if (value.IsNumber()) return value.AsFloat();
-    AppLog::Error("Common::ToFloat: not a number: " + value.Dump());
+    AppLog::Error("Common::ToFloat: not a number: " + engine::Strings::Excerpt(value.Dump()));
     return 0;
 }
 
 std::string ToString(const Json& value) {
-    if (!value.IsString() && !value.IsNull()) AppLog::Error("Common::ToString: not a text: " + value.Dump());
+    if (!value.IsString() && !value.IsNull())
+        AppLog::Error("Common::ToString: not a text: " + engine::Strings::Excerpt(value.Dump()));
     return value.StringOr("");
 }
 
@@ -114,7 +116,7 @@ engine::Color ParseColor(std::string_view value) {
     }
     AppLog::Error(fmt::format(
         "Common::ParseColor: could not parse color [{}] correctly. It must begin with six hexadecimal digits.",
-        digits));
+        engine::Strings::Excerpt(digits)));
     return engine::Color::Clear;
 }
 

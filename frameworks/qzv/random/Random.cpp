@@ -7,6 +7,7 @@
 #include "frameworks/qzv/random/SeededRandom.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/core/Random.h"
+#include "platform/core/Strings.h"
 
 namespace QZV {
 namespace {
@@ -29,7 +30,8 @@ float Random::Unit(std::string_view session) {
     if (session != kDefaultSession) {
         const auto found = seeded->find(session);
         if (found != seeded->end()) return std::min(found->second.Random(), kJustBelowOne);
-        Debug::Log(fmt::format("[QZVRandom](randomDouble) No seed set for session \"{}\"", session));
+        Debug::Log(
+            fmt::format("[QZVRandom](randomDouble) No seed set for session \"{}\"", engine::Strings::Excerpt(session)));
     }
     return engine::Random::Unit();
 }

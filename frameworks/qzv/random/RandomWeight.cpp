@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "container/Debug.h"
+#include "platform/core/Strings.h"
 
 namespace QZV {
 
@@ -74,7 +75,8 @@ std::vector<WeightPair>* RandomWeight::List(const std::string& session) {
 engine::Value RandomWeight::Get(const std::string& session, std::string_view randomSession) const {
     const double fraction = Random::RandomDouble(randomSession);
     if (sessions.contains(session)) return sessions.at(session).Pick(fraction);
-    Debug::Log("[QZVRandomWeight](get) No session named \"" + session + "\" exists! Returning null.");
+    Debug::Log("[QZVRandomWeight](get) No session named \"" + engine::Strings::Excerpt(session) +
+               "\" exists! Returning null.");
     return {};
 }
 

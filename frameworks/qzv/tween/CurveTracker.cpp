@@ -1,6 +1,7 @@
 #include "frameworks/qzv/tween/CurveTracker.h"
 
 #include "container/Debug.h"
+#include "platform/core/Strings.h"
 
 namespace QZV {
 
@@ -11,7 +12,8 @@ void CurveTracker::Start(engine::Object& target, float rate, float amp, TYPE typ
             property->SetOrigin();
             curves.push_back({*property, type, rate, amp});
         } else {
-            Debug::Log("[SinTracker](start) Can't find property '" + name + "' on object '" + target.Path() + "'");
+            Debug::Log("[SinTracker](start) Can't find property '" + engine::Strings::Excerpt(name) + "' on object '" +
+                       target.Path() + "'");
         }
     }
 }

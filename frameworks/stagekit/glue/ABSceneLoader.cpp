@@ -47,12 +47,12 @@ void ABSceneLoader::OnBundleLoaded(const std::string& levelBundleName, const std
     }
     currentlyLoadingAsset.clear();
     engine::Scenes::Load(levelName);
-    Debug::Log("Finished loading scene " + levelName);
+    Debug::Log("Finished loading scene " + engine::Strings::Excerpt(levelName));
 }
 
 void ABSceneLoader::LoadingErrorCallback(const std::string& levelBundleName, const std::string& failed,
                                          const std::string& message) {
-    Debug::Log("Error while loading " + failed + ": " + message);
+    Debug::Log("Error while loading " + engine::Strings::Excerpt(failed) + ": " + message);
     currentlyLoadingAsset.clear();
     Hub().eventSceneLoadFailed.Raise(levelBundleName);
 }

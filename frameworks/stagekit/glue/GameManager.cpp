@@ -98,7 +98,8 @@ void GameManager::LoadLevel(int levelNum) {
     StoreLevel(levelNum);
 
     const Level& level = levels[levelNum];
-    Debug::Log("Loading bundle: " + level.bundleName + " | scene: " + level.sceneName);
+    Debug::Log("Loading bundle: " + engine::Strings::Excerpt(level.bundleName) +
+               " | scene: " + engine::Strings::Excerpt(level.sceneName));
     LoadScene(level.bundleName, level.sceneName);
 }
 

@@ -8,6 +8,7 @@
 #include "frameworks/stagekit/screens/ScreenBase.h"
 #include "frameworks/stagekit/screens/ScreenTransitionBase.h"
 #include "platform/core/PerLaunch.h"
+#include "platform/core/Strings.h"
 #include "platform/ui/Canvas.h"
 
 namespace StageKit {
@@ -20,7 +21,7 @@ Ref<engine::SceneObject> CopyTemplate(std::string_view name, engine::Canvas& can
     const auto screens = engine::SceneObject::Find("Screens");
     const auto original = screens ? screens->FindChild(name) : nullptr;
     if (!original) {
-        Debug::LogError(fmt::format("[ScreenManager](_buildScreen) screen is null {}", name));
+        Debug::LogError(fmt::format("[ScreenManager](_buildScreen) screen is null {}", engine::Strings::Excerpt(name)));
         return nullptr;
     }
     const Ref copy = engine::Clone(*original, canvas.transform());
@@ -97,15 +98,16 @@ void ScreenStack::Open(std::string_view name, bool useTransition, bool closeAllO
 }
 
 void ScreenStack::Build(std::string_view name) {
-    const std::string opening = fmt::format("[ScreenManager](_buildScreen) opening screen: {}", name);
+    const std::string opening =
+        fmt::format("[ScreenManager](_buildScreen) opening screen: {}", engine::Strings::Excerpt(name));
     if (CurrentProfile().logsVerbosely) Debug::Log(opening);
 
     const auto copy = CopyTemplate(name, *canvas);
     if (!copy) return;
     const auto screen = copy->GetComponent<ScreenBase>();
     if (!screen) {
-        Debug::Log(
-            fmt::format("[ScreenManager](_buildScreen) no ScreenBase found on prefab -- add to screen: {}", name));
+        Debug::Log(fmt::format("[ScreenManager](_buildScreen) no ScreenBase found on prefab -- add to screen: {}",
+                               engine::Strings::Excerpt(name)));
         return engine::Destroy(copy);
     }
     screen->screen = name;
@@ -137,7 +139,7 @@ void ScreenStack::Remove(Ref<ScreenBase> screen) {
     std::erase(openScreens, screen);
     if (screen) engine::Destroy(screen->object());
     Debug::Log("[ScreenManager](closeScreen) screen " +
-               (screen ? screen->screen + " closed " : " is not open or close. "));
+               (screen ? engine::Strings::Excerpt(screen->screen) + " closed " : " is not open or close. "));
 }
 
 Ref<ScreenBase> ScreenStack::Find(std::string_view name) const {

@@ -6,6 +6,7 @@
 #include "platform/animation/TimelinePlayer.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/particles/ParticleSystem.h"
@@ -129,7 +130,8 @@ void ChangeActiveCharacterPopup::OnCreate() {
     m_boxCollider = GetComponent<engine::BoxCollider2D>();
     if (m_boxCollider) m_boxCollider->SetEnabled(false);
     if (!m_brandToAnalyticKeywoardScriptableObject) {
-        engine::Log::Error("Error in " + object().name() + ", Missing BrandToAnalyticKeyword table");
+        engine::Log::Error("Error in " + engine::Strings::Excerpt(object().name()) +
+                           ", Missing BrandToAnalyticKeyword table");
     }
 }
 

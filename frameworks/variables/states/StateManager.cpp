@@ -2,6 +2,7 @@
 
 #include "frameworks/variables/values/Listening.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 
 namespace Variables {
 
@@ -28,7 +29,8 @@ void StateManager::OnStateChanged(const engine::Ref<GameState>& current, const e
         object->SetActive(shows);
         showedAny |= shows;
     }
-    if (matchesByName && !showedAny) engine::Log::Info("Failed to find state: " + (current ? current->TextForm() : ""));
+    if (matchesByName && !showedAny)
+        engine::Log::Info("Failed to find state: " + (current ? engine::Strings::Excerpt(current->TextForm()) : ""));
 }
 
 bool StateManager::Matches(const engine::Ref<GameState>& mapped, const engine::Ref<GameState>& current) const {

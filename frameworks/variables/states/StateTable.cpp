@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 
 namespace Variables {
 
@@ -40,7 +41,8 @@ void StateTable::Rebuild(const engine::Object& holder) {
         const engine::Ref<GameState>& state = storedKeys[i];
         if (!state && emptyKeys == EmptyKeys::Skip) continue;
         if (Find(state)) {
-            engine::Log::Error(holder.Path() + " maps state " + (state ? state->name() : "none") +
+            engine::Log::Error(holder.Path() + " maps state " +
+                               (state ? engine::Strings::Excerpt(state->name()) : "none") +
                                " twice; the pairs after it are left out");
             return;
         }

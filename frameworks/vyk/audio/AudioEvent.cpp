@@ -6,6 +6,7 @@
 #include "frameworks/vyk/audio/MixerManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/core/Timer.h"
 #include "platform/scene/SceneObject.h"
@@ -19,7 +20,8 @@ constexpr std::string_view kFinishCall = "finish";
 void FollowPlace(AudioEvent& event, const engine::Ref<engine::Transform>& place) {
     if (!event.IsPlaying()) return;
     if (!place) {
-        engine::Log::Warning("The 3D sound " + event.Name + " is not attached to a gameobject");
+        engine::Log::Warning("The 3D sound " + engine::Strings::Excerpt(event.Name) +
+                             " is not attached to a gameobject");
         return event.Stop();
     }
     event.transform().SetPosition(place->position());
@@ -228,7 +230,7 @@ void RandomAudioEvent::TakePick() {
         mSource = m_SoundList[picked].source;
         return;
     }
-    engine::Log::Error("Problem generating random sound for " + Name);
+    engine::Log::Error("Problem generating random sound for " + engine::Strings::Excerpt(Name));
     if (!m_SoundList.empty()) mSource = m_SoundList.front().source;
 }
 

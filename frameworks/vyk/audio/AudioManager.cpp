@@ -6,6 +6,7 @@
 #include "frameworks/vyk/audio/MixerManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/SceneObject.h"
 
 namespace VYK {
@@ -62,7 +63,8 @@ void AudioManager::Load(const SoundbankValue& bank, const engine::SceneObject& s
     info.m_BankInstance = copy;
     for (const engine::Ref<AudioSequence>& sequence : copy.GetComponentsInChildren<AudioSequence>()) {
         if (mSequenceDict.contains(sequence->mName)) {
-            engine::Log::Warning("AudioManager: An item with the same key has already been added: " + sequence->mName);
+            engine::Log::Warning("AudioManager: An item with the same key has already been added: " +
+                                 engine::Strings::Excerpt(sequence->mName));
             continue;
         }
         info.m_AudioList.push_back(sequence->mName);
@@ -95,7 +97,8 @@ int AudioManager::Play(const AudioValue& sequence, engine::Ref<engine::Transform
 int AudioManager::Play(std::string_view sequence, engine::Ref<engine::Transform> position, Speaker speaker) {
     const AudioValue* value = AudioEnumTemplate::GetValue(sequence);
     if (!value || value->IsNone()) {
-        engine::Log::Error("You are trying to play a sequence that is not defined : " + std::string(sequence));
+        engine::Log::Error("You are trying to play a sequence that is not defined : " +
+                           engine::Strings::Excerpt(sequence));
         return -1;
     }
     return Play(*value, position, speaker, 0);
@@ -111,7 +114,8 @@ int AudioManager::PlayScheduled(std::string_view sequence, engine::Ref<engine::T
                                 double clockTime) {
     const AudioValue* value = AudioEnumTemplate::GetValue(sequence);
     if (!value || value->IsNone()) {
-        engine::Log::Error("You are trying to play a sequence that is not defined : " + std::string(sequence));
+        engine::Log::Error("You are trying to play a sequence that is not defined : " +
+                           engine::Strings::Excerpt(sequence));
         return -1;
     }
     return PlayScheduled(*value, position, speaker, clockTime);
@@ -129,7 +133,7 @@ void AudioManager::PlayInGroup(const AudioValue& sequence, const std::string& gr
                                Speaker speaker) {
     AudioGroup* group = GetAudioGroup(groupName);
     if (!group) {
-        engine::Log::Warning("The specified audiogroup " + groupName + " does not exist");
+        engine::Log::Warning("The specified audiogroup " + engine::Strings::Excerpt(groupName) + " does not exist");
         return;
     }
     if (const engine::Ref<AudioSequence> found = Sequence(sequence.Name())) {
@@ -209,7 +213,8 @@ void AudioManager::TransitionToSnapshot(const std::string& snapshot, float secon
 
 void AudioManager::CreateAudioGroup(const std::string& groupName) {
     if (m_AudioGroups.contains(groupName)) {
-        engine::Log::Warning("The group '" + groupName + "' you are trying to create already exist");
+        engine::Log::Warning("The group '" + engine::Strings::Excerpt(groupName) +
+                             "' you are trying to create already exist");
         return;
     }
     m_AudioGroups.emplace(groupName, AudioGroup(groupName));
@@ -270,10 +275,10 @@ void MixerManager::Init() {
 std::optional<engine::AudioMixerGroup> MixerManager::GetMixerByName(const std::string& mixerName) const {
     const auto found = m_mixerList.find(mixerName);
     if (found != m_mixerList.end()) return found->second;
-    engine::Log::Error("Could not find mixer " + mixerName);
+    engine::Log::Error("Could not find mixer " + engine::Strings::Excerpt(mixerName));
     std::string keys;
     for (const auto& [key, group] : m_mixerList) keys += key + "\n";
-    engine::Log::Error("Available mixer : " + keys);
+    engine::Log::Error("Available mixer : " + engine::Strings::Excerpt(keys));
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Timer.h"
 #include "platform/scene/SceneObject.h"
 
@@ -152,7 +153,8 @@ void AudioSequence::BuildPool() {
         for (const engine::Ref<AudioEvent>& event : mEventList) {
             if (!event) continue;
             if (&event->object() == &object()) {
-                engine::Log::Error("The sequence {} holds its events on its own object, so it has one instance", mName);
+                engine::Log::Error("The sequence {} holds its events on its own object, so it has one instance",
+                                   engine::Strings::Excerpt(mName));
                 return;
             }
             copies.push_back(engine::Clone(*event, holder.transform()));
@@ -208,11 +210,11 @@ int AudioSequence::PlayScheduled(engine::Ref<engine::Transform> position, Speake
 
 void AudioSequence::StopScheduled(double clockTime) {
     if (PoolSize() != 1) {
-        engine::Log::Error("Watch out! There is more than 1 instance of " + mName +
+        engine::Log::Error("Watch out! There is more than 1 instance of " + engine::Strings::Excerpt(mName) +
                            " , StopScheduled wont work! if you really need this please ask someone to develop this "
                            "functionality");
     }
-    engine::Log::Info("Scheduled stop of " + mName);
+    engine::Log::Info("Scheduled stop of " + engine::Strings::Excerpt(mName));
     Instance(0).StopScheduled(clockTime);
 }
 

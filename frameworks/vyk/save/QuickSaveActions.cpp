@@ -2,6 +2,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/storage/Files.h"
 
 namespace VYK::SaveGameTools {
@@ -18,7 +19,7 @@ bool DeleteFile(const std::string& fileName) {
             engine::Files::Join(engine::Files::Join(Folder(), "backup"), engine::Files::NameOf(fileName));
         engine::Log::Info(backup);
         engine::Files::Delete(backup);
-        engine::Log::Info("delete " + fileName);
+        engine::Log::Info("delete " + engine::Strings::Excerpt(fileName));
         return true;
     } catch (const std::exception& failure) {
         engine::Log::Error(failure.what());
@@ -31,7 +32,7 @@ void QuickDeleteSaves() {
         if (!engine::Files::FolderExists(Folder())) return;
         for (const std::string& file : engine::Files::FilesIn(Folder())) {
             DeleteFile(file);
-            engine::Log::Info("delete " + file);
+            engine::Log::Info("delete " + engine::Strings::Excerpt(file));
         }
     } catch (const std::exception& failure) {
         engine::Log::Error(failure.what());

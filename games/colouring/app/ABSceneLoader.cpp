@@ -39,12 +39,12 @@ void ABSceneLoader::LoadScene(const std::string& levelBundleName, const std::str
     currentlyLoadingAsset = levelBundleName;
     const auto loaded = [levelName](Bundle&) {
         Scenes::Load(levelName);
-        Debug::Log("Finished loading scene " + levelName);
+        Debug::Log("Finished loading scene " + engine::Strings::Excerpt(levelName));
     };
     // A failed scene bundle takes the display down again, so that the screen under it stays usable and the
     // child's next tap can ask again.
     const auto failed = [this](const std::string& bundle, const std::string& message) {
-        Debug::Log("Error while loading " + bundle + ": " + message);
+        Debug::Log("Error while loading " + engine::Strings::Excerpt(bundle) + ": " + message);
         HideDisplay();
     };
     AssetBundleManagement::LoadAssetBundle(levelBundleName, {this, loaded}, {this, failed});

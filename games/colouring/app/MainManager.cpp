@@ -137,7 +137,7 @@ std::string MainManager::GetIPNameFromVelmoraProperty(const std::string& name) c
 }
 
 void MainManager::LoadingError(const std::string& name, const std::string& message) {
-    Debug::Log("Error while loading " + name + ": " + message);
+    Debug::Log("Error while loading " + engine::Strings::Excerpt(name) + ": " + message);
 }
 
 void MainManager::RequestPageConfig(const std::string& bundle, const std::string& page) {
@@ -184,7 +184,8 @@ void MainManager::SetSelectedColoringPage(const std::string& page, const std::st
     if (!files || !files->ActivateSavedFileForEdit(saveFilePath, config)) return;
     const auto loaded = [this](Bundle&) { object().Send("PrepareColoringPage"); };
     AssetBundleManagement::LoadAssetBundle(selectedAssetBundle, {this, loaded}, {this, &MainManager::LoadingError});
-    Debug::Log("SetSelectedColoringPage: " + page + " path: " + saveFilePath + " gallery: " + galleryfile);
+    Debug::Log("SetSelectedColoringPage: " + engine::Strings::Excerpt(page) + " path: " +
+               engine::Strings::Excerpt(saveFilePath) + " gallery: " + engine::Strings::Excerpt(galleryfile));
 }
 
 void MainManager::PrepareColoringPage() { RequestPageConfig(selectedAssetBundle, selectedColoringPage); }

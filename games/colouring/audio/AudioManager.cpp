@@ -52,7 +52,7 @@ void AudioConfig::Arrived(Ref<TextAsset> text) {
 }
 
 void AudioConfig::Failed(const std::string& name, const std::string& message) {
-    Debug::Log("Error while loading " + name + ": " + message);
+    Debug::Log("Error while loading " + engine::Strings::Excerpt(name) + ": " + message);
 }
 
 void AudioConfig::ParseData(const std::string& text) {
@@ -135,7 +135,7 @@ std::vector<Ref<AudioSource>> AudioManager::Channels() const {
 }
 
 void AudioManager::PlaySound(const std::string& soundName, const std::string& assetBundle) {
-    Debug::Log("AudioManager PlaySound: " + soundName);
+    Debug::Log("AudioManager PlaySound: " + engine::Strings::Excerpt(soundName));
     const auto found = audioCues.find(soundName);
     if (found == audioCues.end()) {
         Debug::LogWarning("No such audio cue");
@@ -149,7 +149,7 @@ void AudioManager::PlaySound(const std::string& soundName, const std::string& as
     if (assetBundle.empty() && parts.size() == 2) {
         bundle = parts[0];
         clip = parts[1];
-        Debug::Log(clip + " -- " + bundle);
+        Debug::Log(engine::Strings::Excerpt(clip) + " -- " + engine::Strings::Excerpt(bundle));
     }
     const auto arrived = [this, cue](const Ref<AudioClip>& sound) {
         if (!cue.source) return;
@@ -159,7 +159,7 @@ void AudioManager::PlaySound(const std::string& soundName, const std::string& as
         cue.source->Play();
     };
     const auto failed = [](const std::string& name, const std::string& message) {
-        Debug::Log("Error while loading " + name + ": " + message);
+        Debug::Log("Error while loading " + engine::Strings::Excerpt(name) + ": " + message);
     };
     AssetBundleManagement::LoadAsset<AudioClip>(bundle, clip, {this, arrived}, {this, failed});
 }
@@ -204,7 +204,7 @@ bool AudioManager::isMusicPlaying(const std::string& soundName) const {
 
 bool AudioManager::isValidSound(const std::string& soundName) const {
     if (audioCues.contains(soundName)) return true;
-    Debug::Log("AudioManager.audioCues does not contain \"" + soundName + "\"");
+    Debug::Log("AudioManager.audioCues does not contain \"" + engine::Strings::Excerpt(soundName) + "\"");
     return false;
 }
 

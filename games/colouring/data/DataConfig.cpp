@@ -4,6 +4,7 @@
 
 #include "container/Debug.h"
 #include "games/colouring/app/MainManager.h"
+#include "platform/core/Strings.h"
 
 namespace VelmoraColoring {
 
@@ -39,7 +40,7 @@ std::string DataConfig::Data(const std::string& page) const {
 }
 
 void DataConfig::InitData(const std::string& dataFile) {
-    Debug::Log("INIT DATA: " + dataFile);
+    Debug::Log("INIT DATA: " + engine::Strings::Excerpt(dataFile));
     file = std::make_unique<FileData>();
     const std::string table = Data(dataFile);
     if (table.empty()) return;

@@ -99,7 +99,7 @@ std::string FileManager::WorkingImagePath(const std::string& page) const {
 void FileManager::updateStoredSettings() { StoredSettings::SetString(kRecordKey, Strings::Join(galleryItems, ",")); }
 
 void FileManager::SaveTexture2DToFile(const Texture& tex, const std::string& filename) {
-    Debug::Log("SaveTexture2DToFile: " + filename);
+    Debug::Log("SaveTexture2DToFile: " + engine::Strings::Excerpt(filename));
     Files::WriteBytes(filename, tex.EncodePng());
 }
 
@@ -197,7 +197,7 @@ void FileManager::LoadPrefillFileForEdit(const std::string& configName) {
     if (!IsPlainFileName(configName)) return;
     Files::MakeFolder(SavesPath());
     const std::string path = WorkingImagePath(configName);
-    Debug::Log("LoadPrefillFileForEdit: " + path);
+    Debug::Log("LoadPrefillFileForEdit: " + engine::Strings::Excerpt(path));
     try {
         if (Files::Exists(path)) Files::Delete(path);
     } catch (const FileError& error) {

@@ -130,7 +130,8 @@ void GalleryScene::OnStart() {
             files->updateStoredSettings();
             continue;
         }
-        Debug::Log("Loading gallery item: " + entry->png + ", config = " + entry->jpg);
+        Debug::Log("Loading gallery item: " + engine::Strings::Excerpt(entry->png) +
+                   ", config = " + engine::Strings::Excerpt(entry->jpg));
         if (slot < static_cast<int>(galleryImages.size()) && galleryImages[slot]) {
             files->LoadGalleryImage(entry->png, *galleryImages[slot]);
             galleryImages[slot]->color = Color::White;
@@ -180,8 +181,9 @@ void GalleryScene::BackButtonPressed() {
 
 void GalleryScene::EditButtonPressed() {
     PlaySound("DoneButton");
-    Debug::Log("EDIT selected item = " + selectedItem + ", save file = " + selectedCanvasSaveFile +
-               ", config = " + selectedConfig);
+    Debug::Log("EDIT selected item = " + engine::Strings::Excerpt(selectedItem) +
+               ", save file = " + engine::Strings::Excerpt(selectedCanvasSaveFile) +
+               ", config = " + engine::Strings::Excerpt(selectedConfig));
     const Ref<MainManager> main = MainManager::Instance();
     if (!main) return;
     static const std::regex franchise("([a-z]+)(_|[0-9]+)");

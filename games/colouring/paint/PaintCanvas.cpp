@@ -5,6 +5,7 @@
 #include "games/colouring/paint/Brush.h"
 #include "games/colouring/paint/BrushFilters.h"
 #include "platform/core/Random.h"
+#include "platform/core/Strings.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Files.h"
@@ -209,7 +210,7 @@ void PaintCanvas::Bake() {
 
 void PaintCanvas::Save() {
     if (!IsOpen() || workingFile.empty()) return;
-    Debug::Log("SaveTexture2DToFile: " + workingFile);
+    Debug::Log("SaveTexture2DToFile: " + engine::Strings::Excerpt(workingFile));
     Files::WriteBytes(workingFile, back->EncodePng());
 }
 

@@ -63,7 +63,7 @@ void PaintingIpLoader::Init() {
     if (!main) return;
     const std::string bundle = "qrtnx_" + main->GetIPNameFromVelmoraProperty(main->velmoraProperty) + "_painting";
     const auto failed = [](const std::string& name, const std::string& message) {
-        Debug::Log("Error while loading " + name + ": " + message);
+        Debug::Log("Error while loading " + engine::Strings::Excerpt(name) + ": " + message);
     };
     AssetBundleManagement::LoadAssetBundle(bundle, {this, &PaintingIpLoader::Arrived}, {this, failed});
 }
@@ -147,7 +147,7 @@ void VideoLoader::LoadVideo_ToCamera(Ref<VideoPlayer> player, const std::string&
         StartRoutine(FadeWhenPlaying());
     };
     const auto failed = [](const std::string& name, const std::string& message) {
-        Debug::Log("Error while loading " + name + ": " + message);
+        Debug::Log("Error while loading " + engine::Strings::Excerpt(name) + ": " + message);
     };
     AssetBundleManagement::LoadAsset<VideoClip>(assetBundleName, assetName, {this, arrived}, {this, failed});
 }

@@ -17,6 +17,7 @@
 #include "games/colouring/painting/TutorialManager.h"
 #include "games/colouring/textures/Texture2DHelper.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Timer.h"
 #include "platform/devices/Gallery.h"
 #include "platform/storage/Files.h"
@@ -278,7 +279,7 @@ void PaintingScene::OnStart() {
             paletteButtonGroup->AutoSelect("Palette_" + franchise);
         }
     }
-    Debug::Log("Trying to grabPalette_" + franchise);
+    Debug::Log("Trying to grabPalette_" + engine::Strings::Excerpt(franchise));
 
     isWideScreen = false;
     if (static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height()) > kWideScreenAspect) {
@@ -382,7 +383,7 @@ void PaintingScene::CheckForTutorial() {
 }
 
 void PaintingScene::LoadingErrorCallback(const std::string& bundleName, const std::string& message) {
-    Debug::Log("Error while loading " + bundleName + ": " + message);
+    Debug::Log("Error while loading " + engine::Strings::Excerpt(bundleName) + ": " + message);
 }
 
 void PaintingScene::ShowUIItem(SceneObject& item, float time) {

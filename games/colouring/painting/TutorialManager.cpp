@@ -111,7 +111,7 @@ void TutorialManager::CheckForTutorial(const std::string& tutorialName) {
 }
 
 void TutorialManager::StartTutorial(const std::string& tutorialName) {
-    Debug::Log("StartTutorial: " + tutorialName);
+    Debug::Log("StartTutorial: " + engine::Strings::Excerpt(tutorialName));
     stepCount = 0;
     currentTutorial = tutorialName;
     tutorialInProgress = true;
@@ -125,19 +125,19 @@ void TutorialManager::StartTutorial(const std::string& tutorialName) {
 }
 
 void TutorialManager::ProgressTutorial(const std::string& tutorialEvent) {
-    Debug::Log("ProgressTutorial: " + tutorialEvent);
+    Debug::Log("ProgressTutorial: " + engine::Strings::Excerpt(tutorialEvent));
     if (!tutorialInProgress || ignoreInput) return;
     if (tutorialEvent == "Brushes,draw" && currentTutorial != "Brushes") return;
     const std::vector<std::string> parts = Strings::Split(tutorialEvent, ',');
     if (parts.size() == 2 && parts[0] == currentTutorial && parts[1] == currentStep) {
-        Debug::Log("ProgressTutorial: " + tutorialEvent);
+        Debug::Log("ProgressTutorial: " + engine::Strings::Excerpt(tutorialEvent));
         if (++stepCount < static_cast<int>(tutorialSteps.size())) {
             currentStep = tutorialSteps[stepCount];
-            Debug::Log("ProgressTutorial advancce to: " + currentStep);
+            Debug::Log("ProgressTutorial advancce to: " + engine::Strings::Excerpt(currentStep));
             Activate(currentStep);
             return;
         }
-        Debug::Log("Tutorial complete: " + currentTutorial);
+        Debug::Log("Tutorial complete: " + engine::Strings::Excerpt(currentTutorial));
         UpdateTutorialState("complete");
         tutorialInProgress = false;
         for (const Ref<SceneObject>& shown : {tapHand, pinchHand, pinchText}) {
@@ -171,7 +171,8 @@ void TutorialManager::HideHands() {
 void TutorialManager::WandRegionActivated(Vec3 position) { magicSpot = {position.x - 30, position.y + 50, position.z}; }
 
 void TutorialManager::UpdateTutorialState(const std::string& state) {
-    Debug::Log("UpdateTutorialState " + currentTutorial + ", " + state);
+    Debug::Log("UpdateTutorialState " + engine::Strings::Excerpt(currentTutorial) + ", " +
+               engine::Strings::Excerpt(state));
     if (statesReleased) return;
     tutorialStates[currentTutorial] = state;
     StoredSettings::SetString(kStoreKey, StoredStates());
@@ -313,7 +314,7 @@ void TutorialEventEmitter::Describe(Type<TutorialEventEmitter>& type) {
 
 void TutorialEventEmitter::EmitTutorialEvent() {
     for (const std::string& event : tutorialEvents) {
-        Debug::Log("Event emit: " + event + ", " + object().name());
+        Debug::Log("Event emit: " + engine::Strings::Excerpt(event) + ", " + engine::Strings::Excerpt(object().name()));
         if (const Ref<TutorialManager> tutorial = TutorialManager::Instance()) tutorial->ProgressTutorial(event);
     }
 }

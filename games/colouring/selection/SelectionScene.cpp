@@ -278,7 +278,7 @@ void PropertySelectionScene::ChangePropertyBG() {
 void PropertySelectionScene::PlayIPMusic(int index) {
     const Ref<SceneObject> tile = Tile(index - 1);
     const std::string cue = (tile ? tile->name() : "") + "_pageselection";
-    Debug::Log("ChangePropertyBGMusic: " + cue);
+    Debug::Log("ChangePropertyBGMusic: " + engine::Strings::Excerpt(cue));
     const Ref<AudioManager> audio = AudioManager::Instance();
     if (!audio || !audio->isValidSound(cue) || audio->isMusicPlaying(cue)) return;
     audio->PlaySound(cue);
@@ -327,7 +327,7 @@ void PropertySelectionScene::OpenPageSelect(Ref<SceneObject> pageSelect) {
 }
 
 void PropertySelectionScene::LoadingErrorCallback(const std::string& bundleName, const std::string& message) {
-    Debug::Log("Error while loading " + bundleName + ": " + message);
+    Debug::Log("Error while loading " + engine::Strings::Excerpt(bundleName) + ": " + message);
     // Back to the franchises as they were, so that the child can tap again.
     if (loadingIcon) loadingIcon->SetActive(false);
     for (const Ref<PropertyAnimator>& animator : Animators()) animator->Reset();
@@ -396,7 +396,7 @@ void PageSelectionScene::IndexChanged(int index) {
         cue = name;
     }
     lastIPMusic = cue;
-    Debug::Log("ChangePropertyMusic: " + cue);
+    Debug::Log("ChangePropertyMusic: " + engine::Strings::Excerpt(cue));
     if (audio && audio->isValidSound(cue)) audio->PlaySound(cue);
     PlaySound("NewIP");
     ChangeProperty();

@@ -2,6 +2,7 @@
 
 #include "container/AssetBundleManagement.h"
 #include "container/Debug.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/Scenes.h"
 
 namespace Tressol::Nivra::Loading {
@@ -38,7 +39,8 @@ void SceneLoader::LoadSceneFromBundle(const std::string& bundle, const std::stri
 void SceneLoader::LoadSceneFromBundleInternal(const std::string& bundle, const std::string& scene,
                                               Completion completion) {
     const auto handleError = [=](const std::string& failedBundle, const std::string& message) {
-        Debug::LogErrorFormat("SceneLoader Error: Scene {}, Bundle {}. {}.", scene, failedBundle, message);
+        Debug::LogErrorFormat("SceneLoader Error: Scene {}, Bundle {}. {}.", engine::Strings::Excerpt(scene),
+                              engine::Strings::Excerpt(failedBundle), message);
         completion(false);
     };
     AssetBundleManagement::LoadAssetBundle(

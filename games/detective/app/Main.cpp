@@ -9,6 +9,7 @@
 #include "games/detective/app/ConstantsEvent.h"
 #include "games/detective/mystery/MysteryManager.h"
 #include "games/detective/sound/NivraSoundManager.h"
+#include "platform/core/Strings.h"
 #include "platform/devices/MotionSensors.h"
 #include "platform/scene/Scenes.h"
 
@@ -73,7 +74,7 @@ void Main::HandleFlowEvent(FLOW_EVENT event) {
 }
 
 void Main::LoadNewScene(const std::string& scene, const std::string& bundle, bool /*additive*/) {
-    Debug::Log("ASSET BUNDLE - LOADING: " + scene);
+    Debug::Log("ASSET BUNDLE - LOADING: " + engine::Strings::Excerpt(scene));
     StartRoutine(LoadAfterAWhile(scene, bundle));
 }
 
@@ -91,7 +92,7 @@ void Main::OnSceneLoad(const std::string& scene) {
     Debug::Log("ASSET BUNDLE - load complete");
     const std::string left = std::exchange(previousSceneBundle, currentSceneBundle);
     if (!left.empty() && left != currentSceneBundle) {
-        Debug::Log("ASSET BUNDLE - UNLOADING: " + left);
+        Debug::Log("ASSET BUNDLE - UNLOADING: " + engine::Strings::Excerpt(left));
         GameManager::Instance().UnloadScene(left);
     }
     if (scene == SCENE::MENU) OpenMenu();

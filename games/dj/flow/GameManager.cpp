@@ -23,6 +23,7 @@
 #include "games/dj/panels/Panels.h"
 #include "games/dj/requests/AudienceRequestUI.h"
 #include "platform/core/PerLaunch.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/scene/SceneObject.h"
 
@@ -136,7 +137,7 @@ void GameManager::OnCreate() {
     if (IsBlank(chosen->levelName)) return;
     const LevelData* found = m_storyProgression ? m_storyProgression->GetLevelByName(chosen->levelName) : nullptr;
     chosen->level = found ? std::optional(*found) : std::nullopt;
-    if (!found) Debug::LogError("Failed to find level: " + chosen->levelName);
+    if (!found) Debug::LogError("Failed to find level: " + engine::Strings::Excerpt(chosen->levelName));
 }
 
 void GameManager::OnStart() {
@@ -228,7 +229,7 @@ void GameManager::ShowAvatar(const StageReferences* stage) {
     const engine::Ref<DJAvatar> avatar = m_avatars ? m_avatars->Find(saved) : nullptr;
     if (!avatar || !stage || !stage->m_avatarImage) {
         // A child who skipped the avatar slide has none: the stage keeps its picture.
-        Debug::LogWarning("No match for avatar name: " + saved);
+        Debug::LogWarning("No match for avatar name: " + engine::Strings::Excerpt(saved));
         return;
     }
     stage->m_avatarImage->sprite = avatar->m_icon;

@@ -10,6 +10,7 @@
 #include "frameworks/common/TextLabels.h"
 #include "games/dj/flow/DjScenes.h"
 #include "games/dj/flow/GameManager.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Text.h"
 
@@ -52,7 +53,7 @@ void CutsceneManager::OnStart() {
     if (IsBlank(name)) return;
     const auto found = std::ranges::find(m_cutscenes, name, &Cutscene::m_name);
     if (found == m_cutscenes.end() || !found->m_cutsceneRoot) {
-        Debug::LogError("Failed to find cutscene: " + name);
+        Debug::LogError("Failed to find cutscene: " + engine::Strings::Excerpt(name));
         return;
     }
     found->m_cutsceneRoot->SetActive(true);

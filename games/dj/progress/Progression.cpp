@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 
 namespace Dj {
 namespace {
@@ -60,7 +61,7 @@ bool IsLevelUnlocked(const LevelProgression& progression, const LevelData& targe
         if (level.m_name == target.m_name) return true;
         if (StarCount(stars, level) <= 0) return false;
     }
-    engine::Log::Error("Level {} is not part of the progression", target.m_name);
+    engine::Log::Error("Level {} is not part of the progression", engine::Strings::Excerpt(target.m_name));
     return false;
 }
 
@@ -78,7 +79,8 @@ std::vector<UnlockItem> GetAllUnlockedItems(const std::vector<Unlock>& unlocks, 
     for (const Unlock& rule : unlocks) {
         const auto level = std::ranges::find(progression.m_levels, rule.m_level, &LevelData::m_name);
         if (level == progression.m_levels.end()) {
-            engine::Log::Error("Unlock references a level not in the progression: {}", rule.m_level);
+            engine::Log::Error("Unlock references a level not in the progression: {}",
+                               engine::Strings::Excerpt(rule.m_level));
             continue;
         }
         if (IsLevelUnlocked(progression, *level, stars)) Append(items, rule.m_default);

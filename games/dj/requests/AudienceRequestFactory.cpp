@@ -6,6 +6,7 @@
 #include <span>
 
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 
 namespace Dj::AudienceRequestFactory {
 namespace {
@@ -92,11 +93,12 @@ Parsed CheckParameter(Parsed parsed, std::string_view typeToken) {
         case RequestTypeEnum::AudioFX: {
             const std::optional<double> seconds = Number(param);
             if (!seconds) return Failure(parsed, "Request parameter should be a number: " + param, "");
-            if (!(*seconds > 0)) return Failure(parsed, "Effect time should be greater than 0: " + param, "");
+            if (!(*seconds > 0))
+                return Failure(parsed, "Effect time should be greater than 0: " + engine::Strings::Excerpt(param), "");
             break;
         }
         case RequestTypeEnum::PlaySample: {
-            const std::string message = "Request type is not supported yet: " + std::string(typeToken);
+            const std::string message = "Request type is not supported yet: " + engine::Strings::Excerpt(typeToken);
             return Failure(parsed, message, message);
         }
     }
@@ -203,7 +205,9 @@ std::unique_ptr<IAudienceRequest> CreateRequest(const AudienceRequestData& data)
             break;
         default: engine::Log::Error("No implementation for request type: {}", NameOf(type)); return nullptr;
     }
-    if (!request) engine::Log::Error("Failed to create request of type {} with parameter data {}", NameOf(type), param);
+    if (!request)
+        engine::Log::Error("Failed to create request of type {} with parameter data {}", NameOf(type),
+                           engine::Strings::Excerpt(param));
     return request;
 }
 

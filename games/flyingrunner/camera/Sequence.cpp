@@ -21,7 +21,7 @@ void Sequence::Update(float dt) {
     }
     complete = timer >= duration;
     if (!complete || !onComplete) return;
-    Debug::Log("sequence >> " + name + " complete ");
+    Debug::Log("sequence >> " + engine::Strings::Excerpt(name) + " complete ");
     onComplete();
 }
 

@@ -4,6 +4,7 @@
 #include "container/Debug.h"
 #include "frameworks/qzv/sound/SoundManager.h"
 #include "games/flyingrunner/app/ConstantsEvent.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/core/Type.h"
 #include "platform/video/VideoClip.h"
@@ -41,7 +42,7 @@ void ScreenVideo::StartVideoFromBundle(const Ref<VideoClip>& clip) {
 }
 
 void ScreenVideo::VideoLoadFailed(const std::string& name, const std::string& message) {
-    Debug::Log("Error while loading " + name + ": " + message);
+    Debug::Log("Error while loading " + engine::Strings::Excerpt(name) + ": " + message);
     VideoComplete();
 }
 

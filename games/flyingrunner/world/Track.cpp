@@ -53,7 +53,7 @@ Track::Track(int levelIndex, Player& player)
       container(SceneObject::Create("tile_container")) {
     for (const Ref<Transform>& child : Named("Tiles").transform().Children()) {
         tileCache.emplace_back(child->object().RequireComponent<TileData>());
-        Debug::Log("adding tile to cache: " + tileCache.back()->id);
+        Debug::Log("adding tile to cache: " + engine::Strings::Excerpt(tileCache.back()->id));
     }
 }
 
@@ -74,9 +74,9 @@ void Track::SpawnTiles(int count) {
 
 void Track::SpawnTile(std::size_t index) {
     const std::string_view id = level.tiles[index];
-    Debug::Log(fmt::format("[World](_spawnTiles) MAKING TILE: (index) {} / {}", index, id));
+    Debug::Log(fmt::format("[World](_spawnTiles) MAKING TILE: (index) {} / {}", index, engine::Strings::Excerpt(id)));
     const Ref<TileData> original = GetTileFromCache(id);
-    if (!original) return Debug::LogError(fmt::format("There is no tile \"{}\"", id));
+    if (!original) return Debug::LogError(fmt::format("There is no tile \"{}\"", engine::Strings::Excerpt(id)));
 
     TileData& tile = Clone(*original, container->transform());
     tile.transform().SetLocalPosition({0, 0, levelLength});

@@ -142,7 +142,7 @@ void GameData::OnlevelBundleLoaded() {
 }
 
 void GameData::LevelGeneralError(const std::string& bundleName, const std::string& error) {
-    Debug::Log("General Error: " + bundleName + " " + error);
+    Debug::Log("General Error: " + engine::Strings::Excerpt(bundleName) + " " + error);
     // The child is not left before a covered screen: the loading goes, and the title comes back to try again.
     if (!VYK::WindowManager::Exists()) return;
     WindowEnum::LoadingWindow.Close();

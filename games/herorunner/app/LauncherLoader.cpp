@@ -3,6 +3,7 @@
 #include "container/AssetBundleManagement.h"
 #include "container/Debug.h"
 #include "container/bundles/CacheManagement.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Timer.h"
 #include "platform/scene/Scenes.h"
 
@@ -40,7 +41,7 @@ void LauncherLoader::OnLoaded() {
 }
 
 void LauncherLoader::OnFailed(const std::string& bundleName, const std::string& error) {
-    Debug::LogError("Could not load " + bundleName + ": " + error + "; trying again");
+    Debug::LogError("Could not load " + engine::Strings::Excerpt(bundleName) + ": " + error + "; trying again");
     engine::Timer::After(kRetrySeconds, {this, &LauncherLoader::LoadNext}, "retry");
 }
 

@@ -7,6 +7,7 @@
 #include "games/herorunner/hero/KestroHealth.h"
 #include "games/herorunner/level/GameplayManager.h"
 #include "games/herorunner/level/LevelManager.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeInfo.h"
 
@@ -47,7 +48,7 @@ void Objective::Describe(engine::Type<Objective>& type) {
 }
 
 void Objective::Initialize(Kestro::ObjectiveData& data) {
-    Debug::Log("CREATE OBJECTIVE " + TextOf(&data));
+    Debug::Log("CREATE OBJECTIVE " + engine::Strings::Excerpt(TextOf(&data)));
     objectiveData = &data;
 }
 
@@ -64,7 +65,7 @@ void Objective::CheckCompletion() {
 }
 
 void Objective::Complete() {
-    Debug::Log("COMPLETE OBJECTIVE " + TextOf(objectiveData));
+    Debug::Log("COMPLETE OBJECTIVE " + engine::Strings::Excerpt(TextOf(objectiveData)));
     isCompleted = true;
     Completed.Raise(*this);
 }
@@ -124,7 +125,9 @@ void ObjectiveSystem::CreateObjective(ObjectiveData& data) {
     engine::SceneObject& made = engine::Clone(*data.objectivePrefab, transform());
     made.SetActive(true);
     const engine::Ref<Objective> objective = made.GetComponent<Objective>();
-    if (!objective) throw std::invalid_argument("An objective template without an objective: " + data.name());
+    if (!objective)
+        throw std::invalid_argument("An objective template without an objective: " +
+                                    engine::Strings::Excerpt(data.name()));
     objective->Initialize(data);
     objectives.push_back(objective);
     objective->Completed.Add(this, &ObjectiveSystem::OnObjectiveCompleted);

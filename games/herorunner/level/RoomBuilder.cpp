@@ -4,6 +4,7 @@
 #include "games/herorunner/gameplay/KestroUtils.h"
 #include "games/herorunner/level/RoomObject.h"
 #include "platform/core/Random.h"
+#include "platform/core/Strings.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 
@@ -148,7 +149,8 @@ void RoomBuilder::SpawnSpecific(engine::SceneObject& spawnPrefab, bool isSpacer)
     instance.SetActive(true);
     instance.SetName(spawnPrefab.name() + "_" + std::to_string(rooms.size()));
     const engine::Ref<Room> room = instance.GetComponent<Room>();
-    if (!room) throw std::invalid_argument("A room template without a Room: " + spawnPrefab.name());
+    if (!room)
+        throw std::invalid_argument("A room template without a Room: " + engine::Strings::Excerpt(spawnPrefab.name()));
     rooms.push_back(room);
     room->LinkRoom(previous, nullptr);
     if (previous) {

@@ -5,6 +5,7 @@
 #include "frameworks/vyk/windows/WindowManager.h"
 #include "games/herorunner/app/ApplicationManager.h"
 #include "games/herorunner/app/Names.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/Scenes.h"
 
 namespace Kestro {
@@ -23,7 +24,7 @@ void ReturnToMap(std::function<void()> arrived, std::function<void()> failed) {
             WindowEnum::LevelSelector.Open();
         }),
         AssetBundleManagement::ErrorCallback::Unowned([failed](const std::string& name, const std::string& error) {
-            Debug::LogError("Could not load " + name + ": " + error);
+            Debug::LogError("Could not load " + engine::Strings::Excerpt(name) + ": " + error);
             if (failed) failed();
         }));
 }

@@ -8,6 +8,7 @@
 #include "games/herorunner/gameplay/AudioUtils.h"
 #include "platform/core/Application.h"
 #include "platform/core/PerLaunch.h"
+#include "platform/core/Strings.h"
 
 namespace Kestro {
 namespace {
@@ -51,7 +52,7 @@ void TitleWindow::Describe(engine::Type<TitleWindow>& type) {
 }
 
 void TitleWindow::SoundBankError(const std::string& bundleName, const std::string& error) {
-    Debug::LogError("Could not load assetbundle " + bundleName + " " + error);
+    Debug::LogError("Could not load assetbundle " + engine::Strings::Excerpt(bundleName) + " " + error);
 }
 
 void TitleWindow::OnStart() {

@@ -5,6 +5,7 @@
 
 #include "container/Debug.h"
 #include "games/herosar/session/OnePerLaunch.h"
+#include "platform/core/Strings.h"
 #include "platform/tween/Tween.h"
 
 namespace com::lantermoss::kestroar {
@@ -187,7 +188,7 @@ void AudioPlayer::PlaySFX(Clip clip, bool ignoreDucking) {
     }
     const Ref<AudioSource> channel = FreeChannel();
     if (!channel) {
-        Debug::Log("no free channel for SFX " + clip->name() + ", fallback oneshot mode");
+        Debug::Log("no free channel for SFX " + engine::Strings::Excerpt(clip->name()) + ", fallback oneshot mode");
         return PlaySFXOneShot(clip);
     }
     channel->loop = false;

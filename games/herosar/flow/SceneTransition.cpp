@@ -6,6 +6,7 @@
 #include "container/Debug.h"
 #include "games/herosar/flow/PermissionCheck.h"
 #include "games/herosar/session/StringConst.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Type.h"
 #include "platform/scene/Scenes.h"
 
@@ -88,7 +89,7 @@ void SceneTransition::BundleLoadFinish() {
 }
 
 void SceneTransition::BundleLoadError(const std::string& bundleName, const std::string& message) {
-    Debug::LogError("SceneTransition: Error loading bundle " + bundleName + ": " + message);
+    Debug::LogError("SceneTransition: Error loading bundle " + engine::Strings::Excerpt(bundleName) + ": " + message);
     GiveUp();
 }
 

@@ -7,6 +7,7 @@
 #include "games/herosar/range/TargetRangeControl.h"
 #include "games/herosar/session/Lists.h"
 #include "games/herosar/targets/TargetMotion.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Type.h"
 #include "platform/core/math/Color.h"
 #include "platform/core/math/Math.h"
@@ -88,7 +89,8 @@ void TargetRangeTarget::AwardPoints() {
     if (scoreValue == 0) return;
     const int amount = Math::ToInt(isPenalty ? -static_cast<double>(scoreValue) : scoreValue);
     if (!control) {
-        Debug::Log("control parameter not assigned to target " + name() + ", searching for main control");
+        Debug::Log("control parameter not assigned to target " + engine::Strings::Excerpt(name()) +
+                   ", searching for main control");
         control = FindComponent<TargetRangeControl>();
     }
     if (!control) return Debug::LogWarning(fmt::format("control parameter not found to award {} points", amount));

@@ -70,7 +70,9 @@ void TessikBaseAnimator::Load() {
     try {
         file = std::make_shared<TessikFile>(TessikFile::Parse(jsonText->text()));
     } catch (const FormatError& error) {
-        return Debug::LogError(fmt::format("Animation {} cannot be read: {}", jsonText->name(), error.what()), *this);
+        return Debug::LogError(
+            fmt::format("Animation {} cannot be read: {}", engine::Strings::Excerpt(jsonText->name()), error.what()),
+            *this);
     }
     SetUpLayers();
     if (IsIndex(file->sequences, defaultSequenceIndex)) Show(file->sequences[defaultSequenceIndex]);
@@ -80,7 +82,7 @@ void TessikBaseAnimator::SetUpLayers() {
     for (const TessikSequenceData& sequence : file->sequences) {
         for (const TessikLayerData& data : sequence.layers) {
             if (data.frames.empty())
-                Debug::LogWarning("Removing layer [" + data.name +
+                Debug::LogWarning("Removing layer [" + engine::Strings::Excerpt(data.name) +
                                   "] because it has no frames. Make sure the source layer contains a symbol.");
             if (IsIndex(layers, data.layerIndex)) continue;
             SceneObject& made = SetupLayerGameObject("layer_" + Strings::Of(data.layerIndex));
@@ -109,8 +111,9 @@ void TessikBaseAnimator::SetSequence(std::string_view sequenceName, float startT
     const TessikSequenceData* sequence = file->FindSequence(sequenceName);
     if (!sequence) {
         sequence = &file->sequences.front();
-        Debug::LogWarning(
-            fmt::format("Sequence Does Not Exist: '{}'. Using Sequence Instead: '{}'", sequenceName, sequence->name));
+        Debug::LogWarning(fmt::format("Sequence Does Not Exist: '{}'. Using Sequence Instead: '{}'",
+                                      engine::Strings::Excerpt(sequenceName),
+                                      engine::Strings::Excerpt(sequence->name)));
     }
     time = startTime;
     isPaused = pause;

@@ -6,6 +6,7 @@
 #include "container/Debug.h"
 #include "games/herosar/tessik/TessikUtils.h"
 #include "platform/core/Json.h"
+#include "platform/core/Strings.h"
 #include "platform/core/math/Math.h"
 
 namespace com::lantermoss::kestroar {
@@ -71,7 +72,8 @@ TessikFrameData ParseFrame(const Json& node) {
 /// Brings an angle within half a turn of the one before it, so that easing takes the short way.
 void Unwrap(float& degrees, float previous, std::string_view property, std::string_view layer) {
     while (std::abs(degrees - previous) > 180) {
-        Debug::Log(fmt::format("Adjusting {} on layer: {}. This may produce unexpected results.", property, layer));
+        Debug::Log(fmt::format("Adjusting {} on layer: {}. This may produce unexpected results.",
+                               engine::Strings::Excerpt(property), engine::Strings::Excerpt(layer)));
         degrees += degrees < previous ? 360 : -360;
     }
 }
@@ -94,7 +96,8 @@ TessikSequenceData ParseSequence(const Json& node) {
         .name = node["name"].StringOr(""), .fps = Number(node, "fps"), .frames = Whole(node, "frames")};
     if (sequence.fps > 0) sequence.duration = static_cast<float>(sequence.frames) / sequence.fps;
     if (sequence.fps <= 0 || sequence.frames < 0 || !std::isfinite(sequence.duration)) {
-        throw FormatError(fmt::format("the sequence \"{}\" has no playable rate and length", sequence.name));
+        throw FormatError(fmt::format("the sequence \"{}\" has no playable rate and length",
+                                      engine::Strings::Excerpt(sequence.name)));
     }
     for (const Json& trigger : List(node, "triggers"))
         sequence.triggers.push_back({trigger["name"].StringOr(""), Whole(trigger, "frame")});
@@ -121,7 +124,7 @@ TessikFile TessikFile::Parse(std::string_view text) {
     for (const Json& node : document["sequences"].items()) {
         TessikSequenceData sequence = ParseSequence(node);
         if (file.FindSequence(sequence.name)) {
-            Debug::LogWarning("Ignoring Duplicate Sequence! [" + sequence.name + "]");
+            Debug::LogWarning("Ignoring Duplicate Sequence! [" + engine::Strings::Excerpt(sequence.name) + "]");
         } else {
             file.sequences.push_back(std::move(sequence));
         }

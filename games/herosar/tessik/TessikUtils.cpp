@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "platform/core/Json.h"
+#include "platform/core/Strings.h"
 
 namespace com::lantermoss::kestroar {
 
@@ -15,7 +16,7 @@ Color TessikUtils::HexToColor(std::string_view hex) {
     std::uint32_t rgb = 0;
     const char* end = hex.data() + hex.size();
     if (hex.size() < kDigits || std::from_chars(hex.data(), end, rgb, 16).ptr != end)
-        throw FormatError(fmt::format("\"{}\" is not a colour", hex));
+        throw FormatError(fmt::format("\"{}\" is not a colour", engine::Strings::Excerpt(hex)));
     return Color::Hex(rgb);
 }
 

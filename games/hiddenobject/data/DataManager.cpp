@@ -8,6 +8,7 @@
 #include "frameworks/pavo/app/AppLog.h"
 #include "games/hiddenobject/Global.h"
 #include "platform/core/PerLaunch.h"
+#include "platform/core/Strings.h"
 
 namespace TrvHidden {
 namespace {
@@ -204,8 +205,8 @@ void DataManager::RegisterInJornal(int country, std::string_view name) {
     }
     const int index = IndexOf(*journal, name);
     if (index < 0) return;
-    AppLog::Log("DataManager :: Register Jornal index[" + std::to_string(index) + "] name[" + std::string(name) +
-                "] country[" + CountryText(country) + "]");
+    AppLog::Log("DataManager :: Register Jornal index[" + std::to_string(index) + "] name[" +
+                engine::Strings::Excerpt(name) + "] country[" + CountryText(country) + "]");
     ++counts->at(static_cast<std::size_t>(index));
 }
 

@@ -88,7 +88,7 @@ int ReadInt(std::string_view text) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size())
-        throw engine::FormatError("not a whole number: \"" + std::string(text) + "\"");
+        throw engine::FormatError("not a whole number: \"" + engine::Strings::Excerpt(text) + "\"");
     return value;
 }
 
@@ -179,7 +179,8 @@ std::vector<int> SaveManager::LoadIntArray(std::string_view text) {
     std::vector<int> values(parts.size(), 0);
     for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
         const std::size_t dash = parts[i].find('-');
-        if (dash == std::string::npos) throw engine::FormatError("no position in \"" + parts[i] + "\"");
+        if (dash == std::string::npos)
+            throw engine::FormatError("no position in \"" + engine::Strings::Excerpt(parts[i]) + "\"");
         const int position = ReadInt(std::string_view(parts[i]).substr(0, dash));
         values.at(static_cast<std::size_t>(position)) = ReadInt(std::string_view(parts[i]).substr(dash + 1));
     }

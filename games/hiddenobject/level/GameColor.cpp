@@ -7,6 +7,7 @@
 
 #include "frameworks/pavo/app/AppLog.h"
 #include "frameworks/pavo/util/Common.h"
+#include "platform/core/Strings.h"
 
 namespace TrvHidden {
 namespace {
@@ -32,7 +33,8 @@ constexpr ZoneColors kColors[] = {
 const ZoneColors* Find(std::string_view zone, std::string_view operation) {
     for (const ZoneColors& entry : kColors)
         if (zone == entry.zone) return &entry;
-    Pavo::AppLog::Error(std::string(operation) + " :: No index zone[" + std::string(zone) + "] in Colors Dictionary");
+    Pavo::AppLog::Error(std::string(operation) + " :: No index zone[" + engine::Strings::Excerpt(zone) +
+                        "] in Colors Dictionary");
     return nullptr;
 }
 

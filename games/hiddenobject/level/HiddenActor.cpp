@@ -25,6 +25,7 @@
 #include "games/hiddenobject/screens/GuiGame.h"
 #include "games/hiddenobject/screens/GuiManager.h"
 #include "games/hiddenobject/screens/HudGame.h"
+#include "platform/core/Strings.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/PointerEvent.h"
 
@@ -181,8 +182,8 @@ void HiddenActor::ApplyColor() {
         m_color = GameColor::GetColor(m_slot->zone, m_indexColor);
         layer->SetTint(m_color.r, m_color.g, m_color.b);
     } else {
-        SApplication::Error("The Object [" + m_name + "] is enable color but no contain layer color 'oc' " +
-                            std::to_string(m_indexColor));
+        SApplication::Error("The Object [" + engine::Strings::Excerpt(m_name) +
+                            "] is enable color but no contain layer color 'oc' " + std::to_string(m_indexColor));
     }
 }
 
@@ -354,7 +355,7 @@ void HiddenActor::OnProcessPointerClick(engine::Vec3 point) {
 void HiddenActor::FindObject() {
     if (const auto screen = GuiGame::Instance()) ++screen->counterIdle;
     m_isFound = true;
-    SApplication::Log("ITEM FOUND :: item >> " + m_name);
+    SApplication::Log("ITEM FOUND :: item >> " + engine::Strings::Excerpt(m_name));
     if (const auto hud = m_world->game()->hudGame()) hud->OnCatchObjects(m_name);
     if (IsMiniGame()) return;
     DataManager::RegisterInJornal(Country(), m_slot->clipName);
@@ -362,7 +363,7 @@ void HiddenActor::FindObject() {
 }
 
 void HiddenActor::LaunchMiniGame(engine::Vec3 point) {
-    SApplication::Log("Launch MiniGame >> " + m_name);
+    SApplication::Log("Launch MiniGame >> " + engine::Strings::Excerpt(m_name));
     m_tempPositionClick = point;
     const std::vector<int> pool = MiniGamePool(Global::Current().country, m_nameCharacter);
     Global::Current().miniGameType =
@@ -394,7 +395,7 @@ std::string HiddenActor::GetEffectName() const {
 
 void HiddenActor::OnSuccessMiniGame() {
     m_isFound = true;
-    SApplication::Log("ITEM FOUND :: item >> " + m_name);
+    SApplication::Log("ITEM FOUND :: item >> " + engine::Strings::Excerpt(m_name));
     if (const auto hud = m_world->game()->hudGame()) hud->OnCatchObjects(m_name);
     if (const auto sound = m_world->game()->sound()) sound->OnPlaySoundObjectCheckList();
     if (!IsMiniGame()) DataManager::RegisterInJornal(Country(), m_slot->clipName);

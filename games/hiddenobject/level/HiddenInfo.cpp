@@ -83,7 +83,7 @@ void HiddenInfo::LoadFromConfig(const engine::Json& config) {
         const std::string& name = entry.At("name").AsString();
         const std::string size = SizeClass(entry.At("sizes"));
         if (!canChangeColorObject.emplace(name, entry.At("usecolor").AsBool()).second)
-            throw engine::FormatError("the object \"" + name + "\" is listed twice");
+            throw engine::FormatError("the object \"" + engine::Strings::Excerpt(name) + "\" is listed twice");
         for (int zone = 1; zone <= kZones; ++zone) {
             const std::string key = ZoneKey(zone);
             if (entry.At(key).AsFloat() != 1) continue;
@@ -161,8 +161,8 @@ Slot& HiddenInfo::AddSlot(const std::string& part, engine::Vec2 position, engine
     const auto& slot = allSlots.emplace_back(std::make_shared<Slot>(part, position, std::move(display)));
     ++counterSlots[slot->name];
     if (!m_context.isMiniGame && !AcceptsZone(m_context.country, slot->zone)) {
-        AppLog::Error("this area[" + slot->name + "] does not belong to the country  x::" + Number(position.x) +
-                      " y::" + Number(position.y));
+        AppLog::Error("this area[" + engine::Strings::Excerpt(slot->name) +
+                      "] does not belong to the country  x::" + Number(position.x) + " y::" + Number(position.y));
     }
     return *slot;
 }
@@ -195,11 +195,12 @@ std::shared_ptr<Slot> HiddenInfo::FindSlotSelected(std::string_view actorName) c
 
 void HiddenInfo::ShowLog() const {
     AppLog::Log(":::::: SLOT CREATED ::::::");
-    for (const auto& [name, count] : counterSlots) AppLog::Log(name + " : " + std::to_string(count));
+    for (const auto& [name, count] : counterSlots)
+        AppLog::Log(engine::Strings::Excerpt(name) + " : " + std::to_string(count));
     AppLog::Log(":::::: SLOT HIDDEN :::::::");
     for (const std::shared_ptr<Slot>& slot : slotsSelecteds) {
-        AppLog::Log(slot->name + " :: " + slot->clipName + " :: color >> " + std::to_string(slot->indexColor) +
-                    " :: count >> " +
+        AppLog::Log(engine::Strings::Excerpt(slot->name) + " :: " + engine::Strings::Excerpt(slot->clipName) +
+                    " :: color >> " + std::to_string(slot->indexColor) + " :: count >> " +
                     std::to_string(DataManager::QuantityItemByName(Global::Current().country, slot->clipName)));
     }
     AppLog::Log(":::::: COUNTRY COMPLETE :::::::");
@@ -212,9 +213,10 @@ void HiddenInfo::ShowLog() const {
             if (std::abs(first->position.x - second->position.x) > kNearSlotDistance ||
                 std::abs(first->position.y - second->position.y) > kNearSlotDistance)
                 continue;
-            AppLog::Error(":: ERROR :: slot near or overlap " + first->realName + " :: " + second->realName + " :: x " +
-                          Number(first->position.x) + " :: y " + Number(first->position.y) + " :: x " +
-                          Number(second->position.x) + " :: y " + Number(second->position.y));
+            AppLog::Error(":: ERROR :: slot near or overlap " + engine::Strings::Excerpt(first->realName) +
+                          " :: " + engine::Strings::Excerpt(second->realName) + " :: x " + Number(first->position.x) +
+                          " :: y " + Number(first->position.y) + " :: x " + Number(second->position.x) + " :: y " +
+                          Number(second->position.y));
         }
     }
     AppLog::Log("::::::::::::::::::::::::");

@@ -9,6 +9,7 @@
 #include "games/hiddenobject/Global.h"
 #include "games/hiddenobject/data/DataManager.h"
 #include "games/hiddenobject/level/GameColor.h"
+#include "platform/core/Strings.h"
 
 namespace TrvHidden {
 namespace {
@@ -20,7 +21,8 @@ using Pavo::Common::RandomInt;
 enum MiniGameKind { kWarmUp = -1, kNone = 0, kPreparation = 1, kCharacter = 2, kSilhouette = 3, kShells = 4 };
 
 void LogSlot(const Slot& slot) {
-    Debug::Log("slot >> " + slot.name + " clip : " + slot.clipName + " color >" + std::to_string(slot.indexColor));
+    Debug::Log("slot >> " + engine::Strings::Excerpt(slot.name) + " clip : " + engine::Strings::Excerpt(slot.clipName) +
+               " color >" + std::to_string(slot.indexColor));
 }
 
 }  // namespace
@@ -134,7 +136,8 @@ void HiddenWaveManager::SelectObjectsSlots(const std::string& size, int quantity
     SlotList& free = m_info->slotsObjectsBySize[size];
     while (selected < quantity) {
         if (free.empty()) {
-            AppLog::Warn("NO more slot size [" + size + "] to create items with size[" + size + "] :: ADD MORE SLOTS");
+            AppLog::Warn("NO more slot size [" + engine::Strings::Excerpt(size) + "] to create items with size[" +
+                         engine::Strings::Excerpt(size) + "] :: ADD MORE SLOTS");
             break;
         }
         const std::shared_ptr<Slot> slot = free.front();
@@ -146,24 +149,25 @@ void HiddenWaveManager::SelectObjectsSlots(const std::string& size, int quantity
             if (name != allowed->second.end()) pick = &*name;
         }
         if (!pick) {
-            AppLog::Warn("Slot [" + slot->realName + "] no found object size [" + size +
-                         "] to add, chek cofing design");
+            AppLog::Warn("Slot [" + engine::Strings::Excerpt(slot->realName) + "] no found object size [" +
+                         engine::Strings::Excerpt(size) + "] to add, chek cofing design");
             continue;
         }
         Select(*slot, slot, *pick);
         TintIfAllowed(*slot);
         ++selected;
     }
-    AppLog::Log("SelectObjectsSlots size [" + size + "] asign " + std::to_string(selected) + " / " +
-                std::to_string(quantity));
+    AppLog::Log("SelectObjectsSlots size [" + engine::Strings::Excerpt(size) + "] asign " + std::to_string(selected) +
+                " / " + std::to_string(quantity));
     if (selected < quantity) {
-        AppLog::Error("ERROR generate Solution to objets [" + size + "] asign " + std::to_string(selected) + " of " +
-                      std::to_string(quantity));
+        AppLog::Error("ERROR generate Solution to objets [" + engine::Strings::Excerpt(size) + "] asign " +
+                      std::to_string(selected) + " of " + std::to_string(quantity));
     }
 }
 
 bool HiddenWaveManager::ForceCreateObject(const std::string& size, const std::string& zone, const std::string& clip) {
-    Debug::Log("ForceCreateObject >>> " + size + " :: " + zone + " :: " + clip);
+    Debug::Log("ForceCreateObject >>> " + engine::Strings::Excerpt(size) + " :: " + engine::Strings::Excerpt(zone) +
+               " :: " + engine::Strings::Excerpt(clip));
     if (IsTaken(clip)) return false;
     SlotList& free = m_info->slotsObjectsBySize[size];
     const auto found = std::ranges::find_if(
@@ -236,7 +240,7 @@ void HiddenWaveManager::DressObjectSlot(Slot& slot, const NameList& names, bool 
     }
     const bool tintable = IsTintable(name);
     if (taken && !tintable) {
-        Debug::Log("(skip) UNIQUE object was create [ " + name + " ] ");
+        Debug::Log("(skip) UNIQUE object was create [ " + engine::Strings::Excerpt(name) + " ] ");
         return;
     }
     slot.clipName = name;

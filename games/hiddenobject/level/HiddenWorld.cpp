@@ -12,6 +12,7 @@
 #include "games/hiddenobject/screens/GuiManager.h"
 #include "games/hiddenobject/screens/HudGame.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Strings.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 
@@ -139,7 +140,7 @@ void HiddenWorld::Update(float dt) {
 engine::Ref<HiddenActor> HiddenWorld::FindActor(std::string_view name) const {
     for (const engine::Owned<HiddenActor>& actor : m_actors)
         if (actor->layer() && actor->layer()->name() == name) return actor.ref();
-    SApplication::Warn("HiddenWorld::FindActor: no actor with name " + std::string(name) + " found.");
+    SApplication::Warn("HiddenWorld::FindActor: no actor with name " + engine::Strings::Excerpt(name) + " found.");
     return nullptr;
 }
 
@@ -163,7 +164,8 @@ void HiddenWorld::onDebugShowCollisionHidden() {
         m_clip->AddChild(*mark);
         mark->SetPosition(slot->display->x(), slot->display->y() - 100);
         m_cheatMarks.push_back(std::move(mark));
-        SApplication::Log(slot->name + " :: " + slot->clipName + " :: color >> " + std::to_string(slot->indexColor));
+        SApplication::Log(engine::Strings::Excerpt(slot->name) + " :: " + engine::Strings::Excerpt(slot->clipName) +
+                          " :: color >> " + std::to_string(slot->indexColor));
     }
     SApplication::Log("::::::::::::");
 }

@@ -65,7 +65,7 @@ bool GuiLoader::HasFailed() const {
 }
 
 void GuiLoader::GiveUp() {
-    SApplication::Error("GuiLoader - [" + m_nextScreen + "] could not be loaded");
+    SApplication::Error("GuiLoader - [" + engine::Strings::Excerpt(m_nextScreen) + "] could not be loaded");
     m_loadOperations.Clear();
     // The router's way out of a level unloads what a level's loader brought in.
     if (m_nextScreen == GuiManager::SC_GAME) return GoTo(GuiManager::SC_METAMAP);

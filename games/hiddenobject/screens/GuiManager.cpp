@@ -17,6 +17,7 @@
 #include "games/hiddenobject/screens/GuiLoader.h"
 #include "games/hiddenobject/screens/GuiMainMenu.h"
 #include "games/hiddenobject/screens/GuiMetamap.h"
+#include "platform/core/Strings.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scenes.h"
 
@@ -58,7 +59,7 @@ engine::Owned<SScreen> MakeScreenFor(const std::string& id) {
         return Loader(id, GameplayGroups(),
                       {ABLoadItem{TrvHidden::BundleNames::AB_GAMEPLAY_SCENE, kGameplayScene, true}});
     }
-    SApplication::Error("GuiManager::GotoScreen() - Screen not found: '" + id + "'.");
+    SApplication::Error("GuiManager::GotoScreen() - Screen not found: '" + engine::Strings::Excerpt(id) + "'.");
     return nullptr;
 }
 

@@ -175,7 +175,7 @@ void GuiCharSelect::OnCreate() {
     const auto saved = std::ranges::find(racerList, save.RacerId(), &DataVehicle::vehicleId);
     idChar = saved == racerList.end() ? 0 : static_cast<int>(saved - racerList.begin());
     if (racerList.empty()) return;
-    SApplication::Info(fmt::format("{} - Nombre Personaje: {}", idChar, Front().vehicleId));
+    SApplication::Info(fmt::format("{} - Nombre Personaje: {}", idChar, engine::Strings::Excerpt(Front().vehicleId)));
     SetupCarousel();
     UpdateCoins();
     if (toUnlockIdx < 0) {

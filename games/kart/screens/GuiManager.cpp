@@ -120,7 +120,7 @@ void GuiManager::StartUp() {
         Settings& settings = Settings::Create();
         m_saveMan = engine::MakeOwned<SaveManager>(Settings::data(), settings.profile.GetSaveId());
         settings.ProcessPendingHighscores();
-        SApplication::Warn("Asset Version: " + Settings::data().version);
+        SApplication::Warn("Asset Version: " + engine::Strings::Excerpt(Settings::data().version));
         m_versionMan = engine::MakeOwned<VersionManager>(kLaunchVariant, Settings::data());
         UseDisplayFont(m_debugCanvas, "txtFps");
     } catch (const std::exception& error) {
@@ -189,7 +189,7 @@ void GuiManager::GotoScreen(const std::string& id) {
     } else if (id == SC_GAME) {
         GotoGame();
     } else {
-        SApplication::Error("GuiManager::GotoScreen() - Screen not found: '" + id + "'.");
+        SApplication::Error("GuiManager::GotoScreen() - Screen not found: '" + engine::Strings::Excerpt(id) + "'.");
     }
     if (m_currentScreen) m_currentScreen->SetParent(container());
 }

@@ -7,6 +7,7 @@
 #include "games/lanedefence/levels/LevelData.h"
 #include "games/lanedefence/progress/StoredProgress.h"
 #include "games/lanedefence/session/GameSessionSetup.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/StoredSettings.h"
 
@@ -32,21 +33,21 @@ void AssetLoader::Describe(engine::Type<AssetLoader>& type) {
 }
 
 void AssetLoader::LoadAssetList() {
-    Debug::Log("Loading Asset List: " + _assetListName);
+    Debug::Log("Loading Asset List: " + engine::Strings::Excerpt(_assetListName));
     AssetBundleManagement::LoadAsset<AssetList>(_assetBundle, _assetListName, {this, &AssetLoader::LoadingCompleted},
                                                 {this, &AssetLoader::LoadingError});
 }
 
 void AssetLoader::LoadingCompleted(engine::Ref<AssetList> assetList) {
-    Debug::Log("Successful load of AssetList bundle: " + _assetBundle);
+    Debug::Log("Successful load of AssetList bundle: " + engine::Strings::Excerpt(_assetBundle));
     _loadedAssetList = assetList;
     if (assetList)
         for (const AssetReference& entry : assetList->list()) Debug::Log(entry.asset ? entry.asset->name() : "Null");
-    Debug::Log("Successful load of assets in AssetList: " + _assetBundle);
+    Debug::Log("Successful load of assets in AssetList: " + engine::Strings::Excerpt(_assetBundle));
 }
 
 void AssetLoader::LoadingError(const std::string& assetName, const std::string& error) {
-    Debug::LogError("Unable to load AssetList: " + assetName + ", error: " + error);
+    Debug::LogError("Unable to load AssetList: " + engine::Strings::Excerpt(assetName) + ", error: " + error);
 }
 
 void FirstLoader::Describe(engine::Type<FirstLoader>&) {}

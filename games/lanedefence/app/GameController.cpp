@@ -133,7 +133,8 @@ ILoader* AssetBundleSceneLoader::Bar() const {
 }
 
 void AssetBundleSceneLoader::LoadScene(const std::string& assetBundleName, const std::string& levelName) {
-    Debug::Log("Loading scene " + levelName + " from " + assetBundleName);
+    Debug::Log("Loading scene " + engine::Strings::Excerpt(levelName) + " from " +
+               engine::Strings::Excerpt(assetBundleName));
     _lastLoad = assetBundleName;
     _isLoading = true;
     if (ILoader* bar = Bar()) {
@@ -163,7 +164,7 @@ void AssetBundleSceneLoader::OnCompleteCallback(engine::Bundle& bundle) {
 // A scene that cannot come must not leave the bar holding back every touch: the open scene stays usable, and the
 // child's next tap asks again.
 void AssetBundleSceneLoader::OnErrorCallback(const std::string& name, const std::string& error) {
-    Debug::LogWarning("Unable to load scene bundle " + name + ": " + error);
+    Debug::LogWarning("Unable to load scene bundle " + engine::Strings::Excerpt(name) + ": " + error);
     _isLoading = false;
     if (ILoader* bar = Bar()) bar->SetLoading(false);
     EventLoadFailed.Raise();

@@ -21,7 +21,7 @@ public:
     explicit Reader(std::string_view file) : file(file) {}
 
     [[noreturn]] void Fail(std::string_view place, std::string_view what) const {
-        throw FormatError(fmt::format("{}: {}: {}", file, place, what));
+        throw FormatError(fmt::format("{}: {}: {}", engine::Strings::Excerpt(file), place, what));
     }
 
     int Int(const Json& value, std::string_view place, int min, int max) const {
@@ -37,7 +37,7 @@ public:
         if (!value.IsString()) Fail(place, "expected a colour name");
         for (int colour = 0; colour < kColourCount; ++colour)
             if (kColourNames[colour] == value.AsString()) return colour;
-        Fail(place, fmt::format("unknown colour \"{}\"", value.AsString()));
+        Fail(place, fmt::format("unknown colour \"{}\"", engine::Strings::Excerpt(value.AsString())));
     }
 
 private:
@@ -90,7 +90,8 @@ void ReadTiles(const Reader& reader, const Json& rows, Level& level) {
         for (int x = 0; x < level.width; ++x) {
             const auto tile = TileOf(tokens[static_cast<std::size_t>(x)]);
             if (!tile)
-                reader.Fail(fmt::format("{} column {}", place, x + 1), fmt::format("unknown tile \"{}\"", tokens[x]));
+                reader.Fail(fmt::format("{} column {}", place, x + 1),
+                            fmt::format("unknown tile \"{}\"", engine::Strings::Excerpt(tokens[x])));
             level.tiles.push_back(*tile);
         }
     }
@@ -142,7 +143,8 @@ void ReadBoosters(const Reader& reader, const Json& boosters, Level& level) {
         const std::string name = boosters[at].StringOr("");
         const auto* found = std::ranges::find(kBoosterNames, name);
         if (found == std::end(kBoosterNames))
-            reader.Fail(fmt::format("boosters {}", at + 1), fmt::format("unknown booster \"{}\"", name));
+            reader.Fail(fmt::format("boosters {}", at + 1),
+                        fmt::format("unknown booster \"{}\"", engine::Strings::Excerpt(name)));
         level.boosters.push_back(static_cast<Booster>(found - std::begin(kBoosterNames)));
     }
 }

@@ -11,6 +11,7 @@
 #include "games/match3/entry/Match3Manager.h"
 #include "games/match3/entry/VarnelSave.h"
 #include "games/match3/game/LevelFiles.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Image.h"
@@ -94,14 +95,14 @@ engine::Routine BaseScene::Open(std::string path, std::function<void(Popup&)> op
     co_await engine::Until([request] { return request.IsDone(); });
     const engine::Ref<engine::SceneObject> source = request.Asset();
     if (!source) {
-        Debug::LogError("No popup at " + path);
+        Debug::LogError("No popup at " + engine::Strings::Excerpt(path));
         co_return;
     }
     engine::SceneObject& copy =
         canvas ? Bundles().InstantiateGO(*source, canvas->transform()) : Bundles().InstantiateGO(*source);
     const engine::Ref<Popup> popup = copy.GetComponent<Popup>();
     if (!popup) {
-        Debug::LogError(path + " is no popup");
+        Debug::LogError(engine::Strings::Excerpt(path) + " is no popup");
         co_return;
     }
     popup->parentScene = *this;

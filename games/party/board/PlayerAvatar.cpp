@@ -17,6 +17,7 @@
 #include "games/party/core/SoundDemo.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/PerLaunch.h"
+#include "platform/core/Strings.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
@@ -143,7 +144,8 @@ void PlayerAvatar::SetupAvatar(int index) {
     const std::string bundle = Global::GetCharBundleName(character);
     const std::string prefab = Global::GetCharBoardPrefab(character);
     const engine::Ref<engine::SceneObject> model = Pavo::AssetManager::Load<engine::SceneObject>(bundle, prefab);
-    Pavo::AppLog::ErrorIf(!model, "SetupAvatar() - Invalid assets: [" + bundle + "], [" + prefab + "]");
+    Pavo::AppLog::ErrorIf(!model, "SetupAvatar() - Invalid assets: [" + engine::Strings::Excerpt(bundle) + "], [" +
+                                      engine::Strings::Excerpt(prefab) + "]");
     if (model && m_pivot) {
         engine::SceneObject& instance = engine::Clone(*model, *m_pivot);
         Global::DressStandIn(instance, character, index);
@@ -624,7 +626,7 @@ void PlayerAvatar::Hide(bool hide) {
     const engine::Ref<engine::Renderer> renderer = lod ? lod->object().GetComponent<engine::Renderer>() : nullptr;
     if (!renderer) {
         Pavo::AppLog::Error("this reference should be: CharacterLOD0, please change mesh name in this objet, " +
-                            (m_pivot ? m_pivot->object().name() : std::string("(no pivot)")));
+                            (m_pivot ? engine::Strings::Excerpt(m_pivot->object().name()) : std::string("(no pivot)")));
         return;
     }
     renderer->SetEnabled(!hide);

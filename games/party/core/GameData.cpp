@@ -7,6 +7,7 @@
 #include "games/party/core/Global.h"
 #include "platform/core/Object.h"
 #include "platform/core/PerLaunch.h"
+#include "platform/core/Strings.h"
 
 namespace QEL {
 namespace {
@@ -191,7 +192,7 @@ bool VersionManager::ValidateVersion(std::string_view strVersion) {
     if (strVersion == "FIRST" || strVersion == "SECOND" || strVersion == "THIRD") return running >= THIRD_VERSION;
     if (strVersion == "FOURTH") return running >= FOURTH_VERSION;
     if (strVersion == "FIFTH") return running >= FIFTH_VERSION;
-    Pavo::AppLog::Warn("VersionManager::ValidateVersion() - Unknown version: " + std::string(strVersion));
+    Pavo::AppLog::Warn("VersionManager::ValidateVersion() - Unknown version: " + engine::Strings::Excerpt(strVersion));
     return false;
 }
 

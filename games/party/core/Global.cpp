@@ -10,6 +10,7 @@
 #include "games/party/core/GameData.h"
 #include "games/party/screens/GuiSetupParams.h"
 #include "platform/core/PerLaunch.h"
+#include "platform/core/Strings.h"
 #include "platform/render/Material.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/scene/SceneObject.h"
@@ -133,7 +134,8 @@ void Global::DressStandIn(engine::SceneObject& model, int charId, int slot) {
 
 void Global::OnAnalyticsEvent(std::string_view mode, std::string_view property) {
     const std::string id = Settings::Exists() ? Settings::instance()->zuviId : std::string();
-    Pavo::AppLog::Warn("OnAnalyticsEvent: " + id + "_" + std::string(mode) + "_" + std::string(property));
+    Pavo::AppLog::Warn("OnAnalyticsEvent: " + engine::Strings::Excerpt(id) + "_" + std::string(mode) + "_" +
+                       std::string(property));
     OrvantContainer::AppPlatform::Platform::SendAnalyticsEvent({id, std::string(mode), std::string(property)});
 }
 

@@ -50,7 +50,8 @@ void GuiLoader::GiveUp() {
     // Going back to the menu helps unless the menu is what needs the missing content: then stop, and say so.
     const bool menuNeedsIt = m_nextScreen == GuiManager::SC_MAIN_MENU || m_nextScreen == GuiManager::GUI_LOADER_PRELOAD;
     if (!menuNeedsIt) {
-        SApplication::Warn("GuiLoader: giving up on '" + FirstFailure()->Name() + "', back to the main menu");
+        SApplication::Warn("GuiLoader: giving up on '" + engine::Strings::Excerpt(FirstFailure()->Name()) +
+                           "', back to the main menu");
         return GoTo(GuiManager::SC_MAIN_MENU);
     }
     m_loadOperations.Clear();

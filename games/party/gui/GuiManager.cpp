@@ -171,11 +171,12 @@ engine::Owned<SScreen> GuiManager::MakeScreenFor(const std::string& id) {
     if (id == SC_GAME || id == SC_PARTY_BOARD) {
         if (engine::Owned<SScreen> game = MakeGameScreen(id)) return game;
         // The game data has no such minigame or board, so there is nothing to load: the title takes the child back.
-        SApplication::Warn("GuiManager: nothing to play for '" + id + "', back to the main menu");
+        SApplication::Warn("GuiManager: nothing to play for '" + engine::Strings::Excerpt(id) +
+                           "', back to the main menu");
         m_currentScreenName = SC_MAIN_MENU;
         return MakeScreenFor(SC_MAIN_MENU);
     }
-    SApplication::Error("GuiManager::GotoScreen() - Screen not found: '" + id + "'.");
+    SApplication::Error("GuiManager::GotoScreen() - Screen not found: '" + engine::Strings::Excerpt(id) + "'.");
     return nullptr;
 }
 
@@ -285,7 +286,7 @@ bool GuiManager::UnloadCurrentScreen(const std::string& nextScreen) {
             const std::string bundle =
                 engine::Strings::Replace(QEL::BundleNames::AB_GAME_CHARACTERS, "{0}", Lower(name));
             if (std::ranges::find(kept, bundle) != kept.end()) continue;
-            SApplication::Info("GuiManager: Unloading character asset: " + bundle);
+            SApplication::Info("GuiManager: Unloading character asset: " + engine::Strings::Excerpt(bundle));
             AssetBundleManager::UnloadAssetBundle(bundle, true);
         }
         group = "media_elements";

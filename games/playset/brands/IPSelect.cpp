@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -60,9 +61,12 @@ void IPDiorama::Describe(engine::Type<IPDiorama>& type) {
 
 void IPDiorama::OnCreate() {
     m_sortingGroup = GetComponent<engine::SortingGroup>();
-    if (!m_sortingGroup) engine::Log::Error("No Sorting group on the IP Diorama! something went wrong on {}", name());
+    if (!m_sortingGroup)
+        engine::Log::Error("No Sorting group on the IP Diorama! something went wrong on {}",
+                           engine::Strings::Excerpt(name()));
     if (!m_ipBGM)
-        engine::Log::Warning("m_ipBGM is missing on {}: the music of the brand before it goes on playing", name());
+        engine::Log::Warning("m_ipBGM is missing on {}: the music of the brand before it goes on playing",
+                             engine::Strings::Excerpt(name()));
 }
 
 void IPDiorama::EnterIP() {
@@ -150,7 +154,8 @@ void IPSelect::Exit(std::size_t i) {
 }
 
 void IPSelect::OnCreate() {
-    if (!m_bgmPlayer) engine::Log::Error("Missing m_bgmPlayer of type AudioSourceon {}!", name());
+    if (!m_bgmPlayer)
+        engine::Log::Error("Missing m_bgmPlayer of type AudioSourceon {}!", engine::Strings::Excerpt(name()));
     const engine::Vec3 corner = m_mainCamera ? m_mainCamera->ScreenToWorldPoint({1, 1, 0}) : engine::Vec3{};
     m_dioramaOffset = corner.x;
     m_screenOffset = {kModifyDistanceIp * corner.x, 0, 0};

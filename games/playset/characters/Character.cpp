@@ -15,6 +15,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/render/SortingGroup.h"
 #include "platform/rig2d/LimbSolver2D.h"
 
@@ -49,7 +50,9 @@ void Character::OnCreate() {
     if (!GetComponent<engine::SortingGroup>())
         Diagnostics::RequiredComponent(*this, "Character", "Awake", "SortingGroup");
     m_characterAnimator = object().GetComponentInChildren<engine::Animator>();
-    if (!m_characterAnimator) engine::Log::Error("No animator on the character {} {}", m_characterName, name());
+    if (!m_characterAnimator)
+        engine::Log::Error("No animator on the character {} {}", engine::Strings::Excerpt(m_characterName),
+                           engine::Strings::Excerpt(name()));
 }
 
 void Character::OnStart() {

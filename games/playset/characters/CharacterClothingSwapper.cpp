@@ -8,6 +8,7 @@
 #include "games/playset/characters/CharacterSpawner.h"
 #include "games/playset/objects/Diagnostics.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/render/Sprite.h"
 #include "platform/rig2d/SpriteLibrary.h"
 
@@ -59,7 +60,8 @@ void CharacterClothingSwapper::ChangeCostume(const std::string& costume) {
             engine::Log::Warning(
                 "[{}][ChangeCostume]: WARNING: Found a sprite resolver without a category '{}' on "
                 "character '{}', skipping!",
-                FullTypeName("CharacterClothingSwapper"), resolver->object().name(), name());
+                FullTypeName("CharacterClothingSwapper"), engine::Strings::Excerpt(resolver->object().name()),
+                engine::Strings::Excerpt(name()));
             continue;
         }
         if (std::ranges::find(kSkippedCategories, category) != std::end(kSkippedCategories)) continue;

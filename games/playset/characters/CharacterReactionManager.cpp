@@ -9,6 +9,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 
 namespace Playset {
 
@@ -47,7 +48,7 @@ bool CharacterReactionManager::UnregisterCharacter(Character& character) {
 void CharacterReactionManager::InvokeCharacterAnimation(const std::string& animation, const std::string& characterName,
                                                         int layer) {
     if (!Find(characterName)) {
-        engine::Log::Error("Failed to find character {}", characterName);
+        engine::Log::Error("Failed to find character {}", engine::Strings::Excerpt(characterName));
         return;
     }
     m_animationsWarmedUp.push_back({animation, layer, characterName});
@@ -121,8 +122,9 @@ void CharacterReactionManager::OnLateUpdate() {
     for (const PrewarmedAnimations& play : plays) {
         const engine::Ref<Character> character = Find(play.CharacterName);
         if (!character) {
-            engine::Log::Error("Unable to play {} {}, missing from list of characters", play.CharacterName,
-                               play.AnimationToPlay);
+            engine::Log::Error("Unable to play {} {}, missing from list of characters",
+                               engine::Strings::Excerpt(play.CharacterName),
+                               engine::Strings::Excerpt(play.AnimationToPlay));
             continue;
         }
         if (const engine::Ref<engine::Animator> animator = character->CharacterAnimator())

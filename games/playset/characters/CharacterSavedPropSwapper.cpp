@@ -9,6 +9,7 @@
 #include "games/playset/objects/Diagnostics.h"
 #include "games/playset/objects/SimplePropData.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 
 namespace Playset {
 namespace {
@@ -108,7 +109,7 @@ engine::Routine CharacterSavedPropSwapper::TryLoadSavable(std::string name) {
         engine::Log::Error(
             "[{}][TryLoadSavable]: Could not find a prop asset with the name {} at the path {} in the "
             "bundle {}",
-            FullTypeName(kClass), name, path, kSharedPropsBundle);
+            FullTypeName(kClass), engine::Strings::Excerpt(name), engine::Strings::Excerpt(path), kSharedPropsBundle);
         co_return;
     }
     engine::SceneObject& copy = engine::Clone(*prefab);
@@ -117,15 +118,17 @@ engine::Routine CharacterSavedPropSwapper::TryLoadSavable(std::string name) {
         engine::Log::Error(
             "[{}][TryLoadSavable]: Spawned asset of name {} at the path {} in the bundle {} that did "
             "not have a {} component.",
-            FullTypeName(kClass), copy.name(), path, kSharedPropsBundle, FullTypeName("FerritObject"));
+            FullTypeName(kClass), engine::Strings::Excerpt(copy.name()), engine::Strings::Excerpt(path),
+            kSharedPropsBundle, FullTypeName("FerritObject"));
         co_return;
     }
     prop->Initialize(false);
     if (prop->MovableScript() && m_dropTarget) prop->MovableScript()->SelectDropTarget(m_dropTarget.Get());
     if (const engine::Ref<LevelObjectSorter> sorter = LevelObjectSorter::Instance())
         sorter->HandleSpriteSorting(*prop, 1);
-    engine::Log::Info("Loaded prop \"{}\" for character {}. Click here to see where the propName is.", name,
-                      m_character ? m_character->GetName() : "");
+    engine::Log::Info("Loaded prop \"{}\" for character {}. Click here to see where the propName is.",
+                      engine::Strings::Excerpt(name),
+                      m_character ? engine::Strings::Excerpt(m_character->GetName()) : "");
 }
 
 engine::Ref<engine::SceneObject> CharacterSavedPropSwapper::TemplateFromTable(const std::string& name) const {

@@ -15,6 +15,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Strings.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
@@ -86,7 +87,8 @@ void CharacterSpawnerManager::TrySpawnCharacter(const std::string& name, engine:
     if (UsesBundles(Shell())) {
         if (!entry) {
             engine::Log::Error("{}Could not find a character with the name {}",
-                               Head("CharacterSpawnerManager", "TrySpawnCharacterCoroutine"), Lower(name));
+                               Head("CharacterSpawnerManager", "TrySpawnCharacterCoroutine"),
+                               engine::Strings::Excerpt(Lower(name)));
             failed();
             return;
         }
@@ -107,7 +109,8 @@ engine::Routine CharacterSpawnerManager::TrySpawnCharacterCoroutine(std::string 
     co_await engine::NextFrame();
     if (!request->Asset) {
         engine::Log::Error("{}Could not find an asset with the name \"{}\" in the bundle {}",
-                           Head("CharacterSpawnerManager", "TrySpawnCharacterCoroutine"), path, bundle);
+                           Head("CharacterSpawnerManager", "TrySpawnCharacterCoroutine"),
+                           engine::Strings::Excerpt(path), engine::Strings::Excerpt(bundle));
         failed();
         co_return;
     }
@@ -168,7 +171,8 @@ engine::Routine CharacterSpawnBubble::LoadFaceSprite() {
         co_await engine::Until([request] { return request->IsDone(); });
         if (!request->Asset) {
             engine::Log::Error("{}Could not find an asset with the name \"{}\" in the bundle {}",
-                               Head("CharacterSpawnBubble", "LoadFaceSprite"), Data.FaceSpriteFilePath, bundle);
+                               Head("CharacterSpawnBubble", "LoadFaceSprite"),
+                               engine::Strings::Excerpt(Data.FaceSpriteFilePath), engine::Strings::Excerpt(bundle));
             co_return;
         }
         Data.FaceSprite = request->Asset;
@@ -310,7 +314,7 @@ void CharacterSpawnerUIManager::CreateBubble(const std::string& name) {
         m_characterMetaDataWrapper ? m_characterMetaDataWrapper->Find(name) : nullptr;
     if (!entry) {
         engine::Log::Error("{}ERROR: There is no character in the variable m_characterMetaDataWrapper with the name {}",
-                           Head(kClass, "CreateBubble"), Lower(name));
+                           Head(kClass, "CreateBubble"), engine::Strings::Excerpt(Lower(name)));
         return;
     }
     if (!m_characterBubblePrefab || !m_bubbleUIPanel) return;

@@ -10,6 +10,7 @@
 #include "games/playset/targets/ObjectAttachPoint.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -46,7 +47,9 @@ void HeldEvents::Describe(engine::Type<HeldEvents>& type) {
 
 void HeldEvents::OnCreate() {
     m_thisFerritObject = GetComponent<FerritObject>();
-    if (!m_thisFerritObject) engine::Log::Warning("No Ferrit Object attached to this({}) Gameobject!", object().name());
+    if (!m_thisFerritObject)
+        engine::Log::Warning("No Ferrit Object attached to this({}) Gameobject!",
+                             engine::Strings::Excerpt(object().name()));
 }
 
 void HeldEvents::OnStart() {
@@ -128,20 +131,21 @@ void BalloonHeldEvents::OnStart() {
     const std::string& name = object().name();
     if (!m_particlePop)
         engine::Log::Error("Error! No Particle System found on the gameobject ({}) with (BalloonHeldEvents) component",
-                           name);
+                           engine::Strings::Excerpt(name));
     if (!m_spriteRenderer)
         engine::Log::Error(
             "Error! No Sprite Renderer set up on the gameobject ({}) within the (BalloonHeldEvents) "
             "component. Use the Tweening Sprite renderer!",
-            name);
+            engine::Strings::Excerpt(name));
     if (!m_audioSource) {
         engine::Log::Error(
-            "Error! No AudioSource set up on the gameobject ({}) within the (BalloonHeldEvents) component", name);
+            "Error! No AudioSource set up on the gameobject ({}) within the (BalloonHeldEvents) component",
+            engine::Strings::Excerpt(name));
     } else if (!m_popSFX) {
         engine::Log::Error(
             "Error! AudioSource set up but theres no m_popSFX to play on the gameobject ({}) within "
             "the (BalloonHeldEvents) component",
-            name);
+            engine::Strings::Excerpt(name));
     }
 }
 

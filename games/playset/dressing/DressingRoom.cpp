@@ -13,6 +13,7 @@
 #include "games/playset/targets/ObjectAttachPoint.h"
 #include "platform/core/Log.h"
 #include "platform/core/PerLaunch.h"
+#include "platform/core/Strings.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/Scenes.h"
@@ -153,7 +154,7 @@ void DR_SelectButton::OnCreate() {
     if (!m_sfxPlayer) m_sfxPlayer = GetComponent<Quillstep::PlayUISFX>();
     if (!m_sfxPlayer)
         engine::Log::Warning("{}The variable m_sfxPlayer is null on {}! This is only a warning as it may be intended",
-                             Head("DR_SelectButton", "Awake"), object().name());
+                             Head("DR_SelectButton", "Awake"), engine::Strings::Excerpt(object().name()));
 }
 
 void DR_SelectButton::Tap() {
@@ -493,8 +494,8 @@ void DressingRoomManager::SpawnMannequins(FerritObject& object) {
     if (ReportMissingReferences()) return;
     const auto* character = dynamic_cast<const Character*>(&object);
     if (!character) {
-        engine::Log::Error("{}ERROR: The given object {} could not be cast to {}!", head, object.object().name(),
-                           "Character");
+        engine::Log::Error("{}ERROR: The given object {} could not be cast to {}!", head,
+                           engine::Strings::Excerpt(object.object().name()), "Character");
         return;
     }
     const engine::Ref<CharacterCostumes> costumes = m_dressingRoomCostumes->For(character->GetName());
@@ -502,7 +503,7 @@ void DressingRoomManager::SpawnMannequins(FerritObject& object) {
         engine::Log::Error(
             "{}ERROR: The given object {} did not return any costumes! Check the "
             "m_dressingRoomCostumes variable asset for errors!",
-            head, object.object().name());
+            head, engine::Strings::Excerpt(object.object().name()));
         return;
     }
     const engine::Vec3 at = m_spawnPoint->position();

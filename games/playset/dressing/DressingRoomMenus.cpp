@@ -8,6 +8,7 @@
 #include "games/playset/targets/WearablePropDropTarget.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 
 #include <fmt/format.h>
 
@@ -147,7 +148,8 @@ void DressingRoomPropUIManager::GiveCharacterDressingRoomItem(engine::Ref<Charac
     const std::string menu = MenuName();
     if (!character) return engine::Log::Error("Trying to give object to null character in {}", menu);
     if (!attachPoint)
-        return engine::Log::Error("Character {} has passed a null {} in {}", character->GetName(), "attachPoint", menu);
+        return engine::Log::Error("Character {} has passed a null {} in {}",
+                                  engine::Strings::Excerpt(character->GetName()), "attachPoint", menu);
     if (!objectToGive) return engine::Log::Error("{} is null when attempting to select in {}", "objectToGive", menu);
     TryRemove(*attachPoint);
     engine::SceneObject& given = engine::Clone(objectToGive->object(), character->transform());
@@ -249,7 +251,7 @@ bool HoldablesSelectUIManager::IsHandState() const {
 
 void HoldablesSelectUIManager::ReportDefaulting() const {
     engine::Log::Error("Defaulting to Right hand for {}. Set {} on {}", StateName(RoomState()), "RoomState",
-                       object().name());
+                       engine::Strings::Excerpt(object().name()));
 }
 
 engine::Ref<ObjectAttachPoint> HoldablesSelectUIManager::HandOf(const Character& character) const {
@@ -257,8 +259,8 @@ engine::Ref<ObjectAttachPoint> HoldablesSelectUIManager::HandOf(const Character&
                                                     ? character.LeftHandAttachPoint()
                                                     : character.RightHandAttachPoint();
     if (!hand)
-        engine::Log::Error(" Could not get Hand Drop Target on {} for state {}", character.GetName(),
-                           StateName(RoomState()));
+        engine::Log::Error(" Could not get Hand Drop Target on {} for state {}",
+                           engine::Strings::Excerpt(character.GetName()), StateName(RoomState()));
     return hand;
 }
 

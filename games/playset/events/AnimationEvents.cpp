@@ -2,6 +2,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Playset {
@@ -21,7 +22,7 @@ void AnimationEvents::Describe(engine::Type<AnimationEvents>& type) {
 void AnimationEvents::OnCreate() {
     m_thisAnimator = GetComponent<engine::Animator>();
     if (!m_thisAnimator) {
-        engine::Log::Error("No animation controller on {}!", object().name());
+        engine::Log::Error("No animation controller on {}!", engine::Strings::Excerpt(object().name()));
     } else if (m_returnAnimation.empty()) {
         m_returnAnimation = m_idleAnimation;
     }

@@ -1,6 +1,7 @@
 #include "games/playset/events/CycleTap.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -44,10 +45,11 @@ void CycleSprites::Describe(engine::Type<CycleSprites>& type) {
 void CycleSprites::OnCreate() {
     m_thisSpriteRenderer = GetComponent<engine::SpriteRenderer>();
     if (!m_thisSpriteRenderer)
-        engine::Log::Error("Missing m_thisSpriteRenderer Component on {} in CycleSprites", object().name());
+        engine::Log::Error("Missing m_thisSpriteRenderer Component on {} in CycleSprites",
+                           engine::Strings::Excerpt(object().name()));
     m_currentIndex = 0;
     if (m_cycleSprites.empty()) {
-        engine::Log::Error("No Sprites to Cycle through in {}!", object().name());
+        engine::Log::Error("No Sprites to Cycle through in {}!", engine::Strings::Excerpt(object().name()));
     } else if (m_thisSpriteRenderer) {
         m_thisSpriteRenderer->sprite = m_cycleSprites.front();
     }

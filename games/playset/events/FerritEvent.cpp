@@ -5,6 +5,7 @@
 #include "games/playset/objects/Diagnostics.h"
 #include "games/playset/objects/FerritObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/physics/Collider2D.h"
 
 namespace Playset {
@@ -63,7 +64,8 @@ void PerformOrvantEventOnTap::OnCreate() {
     }
     if (!m_ferritObjectComponent) m_ferritObjectComponent = GetComponent<FerritObject>();
     if (!m_ferritObjectComponent)
-        engine::Log::Error("ERROR : {} missing {}!", object().name(), FullTypeName("FerritObject"));
+        engine::Log::Error("ERROR : {} missing {}!", engine::Strings::Excerpt(object().name()),
+                           FullTypeName("FerritObject"));
 }
 
 void PerformOrvantEventOnTap::Tap() {

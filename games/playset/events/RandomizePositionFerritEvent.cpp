@@ -3,6 +3,7 @@
 #include "games/playset/movement/LevelObjectSorter.h"
 #include "games/playset/objects/FerritObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 
@@ -26,7 +27,8 @@ void RandomizePositionFerritEvent::OnCreate() {
     }
     m_storedFerritObj = GetComponent<FerritObject>();
     if (m_removeFromRenderSpriteAfterPositionChange && !m_storedFerritObj)
-        engine::Log::Error("No ferritObject on {} in the RandomizePositionFerritEvent component!", object().name());
+        engine::Log::Error("No ferritObject on {} in the RandomizePositionFerritEvent component!",
+                           engine::Strings::Excerpt(object().name()));
 }
 
 void RandomizePositionFerritEvent::OnStart() {

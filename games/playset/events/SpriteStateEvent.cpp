@@ -4,6 +4,7 @@
 #include "games/playset/objects/Diagnostics.h"
 #include "games/playset/objects/FerritObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 
 namespace Playset {
 
@@ -11,16 +12,18 @@ void SpriteStateReaction::FindCycle(std::string_view) {
     m_cycleSpritesComponent = GetComponent<CycleSprites>();
     m_ferritObjectComponent = GetComponent<FerritObject>();
     if (!m_cycleSpritesComponent)
-        engine::Log::Error("ERROR : {} missing {}!", object().name(), FullTypeName("CycleSprites"));
+        engine::Log::Error("ERROR : {} missing {}!", engine::Strings::Excerpt(object().name()),
+                           FullTypeName("CycleSprites"));
     if (!m_ferritObjectComponent)
-        engine::Log::Error("ERROR : {} missing {}!", object().name(), FullTypeName("FerritObject"));
+        engine::Log::Error("ERROR : {} missing {}!", engine::Strings::Excerpt(object().name()),
+                           FullTypeName("FerritObject"));
     if (!m_cycleSpritesComponent) return;
     const int pictures = m_cycleSpritesComponent->CycleLength();
     if (pictures > 0 && m_targetIndex >= static_cast<std::uint32_t>(pictures)) {
         // Both reactions report under the one name that scenes have always shown.
         engine::Log::Error(
             "Target Index out of range on SpriteStateEvent {}, Setting the target to the lists last value",
-            object().name());
+            engine::Strings::Excerpt(object().name()));
         m_targetIndex = static_cast<std::uint32_t>(pictures - 1);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "games/playset/objects/SimplePropData.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
@@ -120,7 +121,7 @@ TapParticlePooling::ParticleWrapper* TapParticlePooling::FindFree(std::string_vi
         if (!copy.ParticleSystem) continue;
         if (copy.ParticleSystem->loop)
             engine::Log::Error("Particle System on {} is set up as looping. Particle System wont pool properly.",
-                               copy.ThisSceneObject->name());
+                               engine::Strings::Excerpt(copy.ThisSceneObject->name()));
         if (!copy.CanUseThisParticle()) continue;
         copy.ThisTransform->SetParent(transform());
         copy.Deactivate();

@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Playset {
@@ -21,7 +22,7 @@ void UniqueAudioEvents::OnCreate() {
     m_thisAudioSource = GetComponent<engine::AudioSource>();
     if (!m_thisAudioSource)
         engine::Log::Error("UniqueAudioEvents on gameobject {} but there is no AudioSourcecomponent attached!",
-                           object().name());
+                           engine::Strings::Excerpt(object().name()));
     m_currentIndex = 0;
     if (!m_clipsToPlay.empty()) m_randomClips.SetData(m_clipsToPlay);
 }

@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
@@ -213,7 +214,7 @@ bool InputHandler::HitsInterface(FerritTouchData& record) {
     }
     if (hits.empty()) return false;
     for (const engine::PointerHit& hit : hits) {
-        if (hit.object) engine::Log::Info("<color=red> {}</color> ", hit.object->name());
+        if (hit.object) engine::Log::Info("<color=red> {}</color> ", engine::Strings::Excerpt(hit.object->name()));
     }
     const engine::Ref<FerritObject> playsetObject =
         hits.front().object ? hits.front().object->GetComponent<FerritObject>() : nullptr;

@@ -4,6 +4,7 @@
 #include "games/playset/objects/ObjectHelper.h"
 #include "games/playset/objects/SceneObjectQuerier.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/physics/Collider2D.h"
 
 namespace Playset {
@@ -21,7 +22,8 @@ void GenericPlayHoverEvents::OnStart() {
         querier->RegisterHoverTarget(*this);
     if (!m_thisCollider) m_thisCollider = GetComponent<engine::Collider2D>();
     if (!m_thisCollider)
-        engine::Log::Error("No Collider component defined in {} on Component GenericPlayHoverEvents! ", name());
+        engine::Log::Error("No Collider component defined in {} on Component GenericPlayHoverEvents! ",
+                           engine::Strings::Excerpt(name()));
     m_genericDropTarget = GetComponent<IDropTarget>();
 }
 

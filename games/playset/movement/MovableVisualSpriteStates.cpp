@@ -8,6 +8,7 @@
 #include "games/playset/movement/TransformMovable.h"
 #include "games/playset/objects/Diagnostics.h"
 #include "games/playset/objects/ObjectHelper.h"
+#include "platform/core/Strings.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
@@ -52,7 +53,9 @@ void MovableVisualSpriteStates::OnCreate() {
     m_collider2D = GetComponent<engine::PolygonCollider2D>();
     if (!m_collider2D)
         Diagnostics::SetUp(*this, kClass, kStep,
-                           fmt::format("Could not find an component of type PolygonCollider2D on {}.", name()), true);
+                           fmt::format("Could not find an component of type PolygonCollider2D on {}.",
+                                       engine::Strings::Excerpt(name())),
+                           true);
 }
 
 engine::Ref<engine::Sprite> MovableVisualSpriteStates::SpriteFor(PropStandingState state) const {

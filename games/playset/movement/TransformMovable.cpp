@@ -17,6 +17,7 @@
 #include "games/playset/rules/HeldFacing.h"
 #include "games/playset/targets/ObjectAttachPoint.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/core/math/Math.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -264,7 +265,7 @@ bool TransformMovable::HandleLookingForStandableAreas() {
         }
     }
     if (!chosen) {
-        engine::Log::Info("{}: No standable area chosen", name());
+        engine::Log::Info("{}: No standable area chosen", engine::Strings::Excerpt(name()));
         return false;
     }
 
@@ -277,7 +278,8 @@ bool TransformMovable::HandleLookingForStandableAreas() {
         sorter->TryRegisterUnHeldObject(*m_owner, true);
     }
     PlayLandEvent();
-    engine::Log::Info("{}: Chosen standable area: {}", name(), chosen->name());
+    engine::Log::Info("{}: Chosen standable area: {}", engine::Strings::Excerpt(name()),
+                      engine::Strings::Excerpt(chosen->name()));
     if (chosen->HasSnappingPoint()) MoveTo(chosen->SnappingPointPosition());
     return true;
 }
@@ -341,7 +343,7 @@ bool TransformMovable::TryDropOnDropTarget(engine::Vec2 bottom) {
     const std::optional<std::size_t> chosen = ChooseDropTarget(candidates, true);
     if (!chosen) return false;
     const engine::Ref<IDropTarget> target = targets[*chosen];
-    engine::Log::Info("Selected IDropTarget: {}", target->GetTransform().name());
+    engine::Log::Info("Selected IDropTarget: {}", engine::Strings::Excerpt(target->GetTransform().name()));
     SelectDropTarget(target.Get());
     return true;
 }

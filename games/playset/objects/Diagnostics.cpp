@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/Component.h"
 
 namespace Playset {
@@ -37,7 +38,7 @@ void RequiredComponentOnObject(const engine::Component& reporter, std::string_vi
                                std::string_view missingType) {
     Report(reporter, false,
            fmt::format("{}ERROR: A component of type {} is required on this {}{}", Head(className, step), missingType,
-                       reporter.name(), kHighlight));
+                       engine::Strings::Excerpt(reporter.name()), kHighlight));
 }
 
 void NullVariable(const engine::Component& reporter, std::string_view className, std::string_view step,

@@ -15,6 +15,7 @@
 #include "games/playset/targets/Eating.h"
 #include "games/playset/targets/ObjectAttachPoint.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteRenderer.h"
@@ -76,7 +77,7 @@ void FerritObject::Initialize(bool force) {
         if (!m_edibleObject)
             engine::Log::Error(
                 "m_edibleObject not set to this FerritObject, may need to Populate Props or add {} to {}",
-                FullTypeName("EdibleObject"), name());
+                FullTypeName("EdibleObject"), engine::Strings::Excerpt(name()));
     }
 
     m_currentNonAnimatingScale = transform().localScale();

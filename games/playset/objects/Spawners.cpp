@@ -4,6 +4,7 @@
 #include "games/playset/objects/Diagnostics.h"
 #include "games/playset/objects/FerritObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tween.h"
 
@@ -41,7 +42,7 @@ void SelectItemOnSpawnShuffleBag::OnCreate() {
         engine::Log::Error(
             "The boolean m_showNextItem is set to true but their is no sprite renderer attached to this ({}) "
             "gameobject!",
-            object().name());
+            engine::Strings::Excerpt(object().name()));
         return;
     }
     ShowNextItem();

@@ -8,6 +8,7 @@
 #include "games/playset/targets/ObjectAttachPoint.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/tween/TweenAnimation.h"
 
 namespace Playset {
@@ -30,8 +31,10 @@ void CenterPiece::OnStart() {
     for (DefaultCenterPieceItems& item : m_listOfAttachPoints) {
         item.IsCharacterAttachPoint = item.AttachPoint && item.AttachPoint.As<CharacterAttachPoint>();
         if (!item.IsCharacterAttachPoint && !item.DefaultProp)
-            engine::Log::Error("No Default FerritObject set to attachPoint {} in the list {}.m_listOfAttachPoints!",
-                               item.AttachPoint ? item.AttachPoint->name() : std::string("(none)"), object().name());
+            engine::Log::Error(
+                "No Default FerritObject set to attachPoint {} in the list {}.m_listOfAttachPoints!",
+                item.AttachPoint ? engine::Strings::Excerpt(item.AttachPoint->name()) : std::string("(none)"),
+                engine::Strings::Excerpt(object().name()));
     }
     ResetValues();
 }
@@ -47,7 +50,7 @@ void CenterPiece::Spawn(const DefaultCenterPieceItems& item) {
     const engine::Ref<FerritObject> prop = copy.GetComponent<FerritObject>();
     if (!prop || !prop->IsMovable()) {
         engine::Log::Error("Error instantiating new prop! {} does not have a Transform Movable component!",
-                           item.DefaultProp->name());
+                           engine::Strings::Excerpt(item.DefaultProp->name()));
         return;
     }
     prop->Initialize();
@@ -99,7 +102,8 @@ void DoorCenterPiece::Describe(engine::Type<DoorCenterPiece>& type) {
 
 void DoorCenterPiece::OnCreate() {
     m_thisAudioSource = GetComponent<engine::AudioSource>();
-    if (!m_thisAudioSource) engine::Log::Error("No AudioSource component on {}!", object().name());
+    if (!m_thisAudioSource)
+        engine::Log::Error("No AudioSource component on {}!", engine::Strings::Excerpt(object().name()));
     for (const engine::Ref<CenterPiece>& piece : m_centerPieces) {
         if (!piece) continue;
         if (piece->ThisCenterPieceState == PieceStates::EXPOSED) {
@@ -107,11 +111,13 @@ void DoorCenterPiece::OnCreate() {
                 engine::Log::Error("More than one CenterPiece is set to EXPOSED!There should only be one!");
             m_exposedPiece = m_defaultPiece = piece;
         } else if (!piece->DoorUsedToOpen) {
-            engine::Log::Error("Error on Center Piece setup : No DoorUsedToOpen on  {}", piece->name());
+            engine::Log::Error("Error on Center Piece setup : No DoorUsedToOpen on  {}",
+                               engine::Strings::Excerpt(piece->name()));
         } else if (const engine::Ref<CycleSprites> cycler = piece->DoorUsedToOpen->GetComponent<CycleSprites>()) {
             m_doorContents.push_back({piece->DoorUsedToOpen, cycler});
         } else {
-            engine::Log::Error("No CycleSprites component on the door {} !", piece->DoorUsedToOpen->name());
+            engine::Log::Error("No CycleSprites component on the door {} !",
+                               engine::Strings::Excerpt(piece->DoorUsedToOpen->name()));
         }
     }
 }

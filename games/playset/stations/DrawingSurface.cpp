@@ -10,6 +10,7 @@
 #include "games/playset/objects/FerritObject.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -116,7 +117,8 @@ void DrawingSurfaceManager::SetColor(const std::string& inputColorHex) {
     if (!m_internalFunctional) return;
     const std::optional<engine::Color> color = engine::Color::Parse(inputColorHex);
     if (!color) {
-        engine::Log::Error("DrawingSurfaceManager.SetColor failed to parse a string as color {}", inputColorHex);
+        engine::Log::Error("DrawingSurfaceManager.SetColor failed to parse a string as color {}",
+                           engine::Strings::Excerpt(inputColorHex));
         return;
     }
     m_brush->color = *color;

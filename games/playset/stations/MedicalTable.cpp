@@ -12,6 +12,7 @@
 #include "games/playset/stations/ToolObject.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider2D.h"
@@ -62,14 +63,15 @@ void MedicalTable::OnCreate() {
     if (m_toolBoard) {
         m_toolBoard->sprite = m_defaultBoardSprite;
     } else {
-        engine::Log::Error("Missing SpriteRenderer m_toolBoard on {}", name);
+        engine::Log::Error("Missing SpriteRenderer m_toolBoard on {}", engine::Strings::Excerpt(name));
     }
-    if (!m_hoverArea) engine::Log::Error("Missing Collider2D m_hoverArea on {}", name);
-    if (!m_healParticleToPlay) engine::Log::Error("Missing ParticleSystem m_healParticleToPlay on {}", name);
+    if (!m_hoverArea) engine::Log::Error("Missing Collider2D m_hoverArea on {}", engine::Strings::Excerpt(name));
+    if (!m_healParticleToPlay)
+        engine::Log::Error("Missing ParticleSystem m_healParticleToPlay on {}", engine::Strings::Excerpt(name));
     if (m_audioSource) {
         m_clipOnStart = m_audioSource->clip();
     } else {
-        engine::Log::Error("Missing AudioSource m_audioSource on {}", name);
+        engine::Log::Error("Missing AudioSource m_audioSource on {}", engine::Strings::Excerpt(name));
     }
     m_delayHelper.emplace(*this, m_hoverBufferTime, m_hoverBufferDistance);
     m_playedHeal = true;

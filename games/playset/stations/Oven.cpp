@@ -12,6 +12,7 @@
 #include "games/playset/rules/Recipes.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -117,7 +118,7 @@ void Oven::ChangeOvenState(bool opened) {
 }
 
 void Oven::AcceptObject(FerritObject& object) {
-    engine::Log::Info("Accepted object {}", object.name());
+    engine::Log::Info("Accepted object {}", engine::Strings::Excerpt(object.name()));
     m_ovenContentsStack.Push(object, object.CurrentNonAnimatingScale());
     object.object().SetActive(false);
     if (const engine::Ref<LevelObjectSorter> sorter = LevelObjectSorter::Instance())
@@ -191,7 +192,7 @@ std::size_t Oven::ChooseRecipe() {
             continue;
         }
         if (const engine::Ref<FerritObject> item = m_ovenContentsStack.FromTop(*latest).item)
-            engine::Log::Info("Most Recent non base item: {}", item->name());
+            engine::Log::Info("Most Recent non base item: {}", engine::Strings::Excerpt(item->name()));
     }
     return chosen.value_or(recipes.size() - 1);
 }
@@ -251,7 +252,7 @@ engine::Routine Oven::Bake(std::size_t recipeIndex) {
     if (const engine::Ref<engine::SceneObject> output = recipe.GetRandomItem()) {
         engine::Clone(*output,
                       engine::Placement{.position = transform().position(), .rotation = engine::Quat::Identity});
-        engine::Log::Info("Bake result was: {}", output->name());
+        engine::Log::Info("Bake result was: {}", engine::Strings::Excerpt(output->name()));
     }
     ++recipe.PossibleOutputsIndex;
     if (const engine::Ref<CharacterReactionManager> reactions = CharacterReactionManager::Instance())

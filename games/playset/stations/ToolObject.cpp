@@ -3,6 +3,7 @@
 #include "games/playset/movement/TransformMovable.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/particles/ParticleSystem.h"
 
 namespace Playset {
@@ -31,7 +32,8 @@ void ToolObject::OnCreate() {
         m_originalLoopFlag = m_audioSource->loop;
         m_originalClip = m_audioSource->clip();
     } else {
-        engine::Log::Warning("No Audio Source on {} will not play unique sfx", object().name());
+        engine::Log::Warning("No Audio Source on {} will not play unique sfx",
+                             engine::Strings::Excerpt(object().name()));
     }
     m_delayHelper.emplace(*this, m_hoverBufferTime, m_hoverBufferDistance);
 }

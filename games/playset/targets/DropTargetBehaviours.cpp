@@ -12,6 +12,7 @@
 #include "games/playset/stations/PetToyObject.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/RectTransform.h"
@@ -131,14 +132,14 @@ void CharacterSelectDropTarget::AcceptObject(FerritObject& object) {
         engine::Log::Error(
             "{}ERROR: Could not cast object [{}] as {}. You should never see this!\nobj details:\n"
             "\"{}\" : Initialized:{} : IsCharacter:{}",
-            head, FullTypeName("FerritObject"), FullTypeName("Character"), object.name(),
+            head, FullTypeName("FerritObject"), FullTypeName("Character"), engine::Strings::Excerpt(object.name()),
             object.Initialized ? "True" : "False", object.IsCharacter ? "True" : "False");
         letGo();
         return;
     }
     if (character->object().GetComponents<CharacterSavedPropSwapper>().empty()) {
         engine::Log::Error("{}ERROR: Could not find a component of type {} on the object \"{}\"", head,
-                           FullTypeName("CharacterSavedPropSwapper"), character->name());
+                           FullTypeName("CharacterSavedPropSwapper"), engine::Strings::Excerpt(character->name()));
         letGo();
         return;
     }

@@ -11,6 +11,7 @@
 #include "games/playset/stations/PetToyObject.h"
 #include "games/playset/targets/FillableContents.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
@@ -31,9 +32,12 @@ void EdibleObject::OnCreate() {
     m_thisSpriteRender = GetComponent<engine::SpriteRenderer>();
     m_thisCollider = GetComponent<engine::Collider2D>();
     m_thisFerritObject = GetComponent<FerritObject>();
-    if (!m_thisSpriteRender) engine::Log::Error("m_thisSpriteRender missing from the object {}", object().name());
-    if (!m_thisCollider) engine::Log::Error("m_thisCollider missing from the object {}", object().name());
-    if (!m_thisFerritObject) engine::Log::Error("m_thisFerritObject missing from the object {}", object().name());
+    if (!m_thisSpriteRender)
+        engine::Log::Error("m_thisSpriteRender missing from the object {}", engine::Strings::Excerpt(object().name()));
+    if (!m_thisCollider)
+        engine::Log::Error("m_thisCollider missing from the object {}", engine::Strings::Excerpt(object().name()));
+    if (!m_thisFerritObject)
+        engine::Log::Error("m_thisFerritObject missing from the object {}", engine::Strings::Excerpt(object().name()));
     m_eventContainer = GetComponent<EatingEvents>();
 }
 
@@ -80,7 +84,7 @@ void DrinkableHoverCallback::OnCreate() {
     m_filledContents = GetComponent<FillableContents>();
     if (!m_filledContents)
         engine::Log::Warning("{} does not have the componentm_filledContents! Will drink even if object looks empty",
-                             object().name());
+                             engine::Strings::Excerpt(object().name()));
     m_startEulerRotation = m_currentEulerRotation = transform().eulerAngles();
     if (m_invokeDrinkLogic) m_stayHoverCallback.Add(*this, [this] { DrinkFerritEvent(); });
     m_internalDrinkEvent.m_eventLength = m_resetRotateTime;
@@ -191,7 +195,7 @@ void EatingEvents::SetTarget(FerritObject& eater) { m_eatingTarget = eater; }
 void EatingEvents::GrowEvent() {
     if (!m_eatingTarget) {
         engine::Log::Error("Eating Target is missing! Call this function(GrowEvent) using the owner ({})",
-                           object().name());
+                           engine::Strings::Excerpt(object().name()));
         return;
     }
     Resize(m_growShrinkSize, 1 / m_growShrinkSize);
@@ -200,7 +204,7 @@ void EatingEvents::GrowEvent() {
 void EatingEvents::ShrinkEvent() {
     if (!m_eatingTarget) {
         engine::Log::Error("Eating Target is missing! Call this function(ShrinkEvent) using the owner ({})",
-                           object().name());
+                           engine::Strings::Excerpt(object().name()));
         return;
     }
     Resize(1 / m_growShrinkSize, -1 / m_growShrinkSize);
@@ -250,13 +254,14 @@ void MouthTarget::Describe(engine::Type<MouthTarget>& type) {
 
 void MouthTarget::OnStart() {
     if (!m_mouthOwner) m_mouthOwner = object().GetComponentInParent<FerritObject>();
-    if (!m_mouthOwner) engine::Log::Error("Mouth Target on {} not attached to a FerritObject!", name());
+    if (!m_mouthOwner)
+        engine::Log::Error("Mouth Target on {} not attached to a FerritObject!", engine::Strings::Excerpt(name()));
     m_isPet = m_mouthOwner && IsPetOrToy(*m_mouthOwner);
     m_thisCollider = GetComponent<engine::Collider2D>();
     if (m_thisCollider) {
         m_thisCollider->isTrigger = true;
     } else {
-        engine::Log::Error("Required Collider missing on {}", name());
+        engine::Log::Error("Required Collider missing on {}", engine::Strings::Excerpt(name()));
     }
     SceneObjectQuerier::Instance()->RegisterDropTarget(*this);
     SceneObjectQuerier::Instance()->RegisterHoverTarget(*this);

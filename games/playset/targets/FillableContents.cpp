@@ -8,6 +8,7 @@
 #include "games/playset/objects/SceneObjectQuerier.h"
 #include "games/playset/objects/SimplePropData.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/scene/SceneObject.h"
 
@@ -68,12 +69,12 @@ void FillableContents::Describe(engine::Type<FillableContents>& type) {
 void FillableContents::OnCreate() {
     if (!m_thisCollider) m_thisCollider = GetComponent<engine::Collider2D>();
     if (!m_thisCollider) {
-        engine::Log::Error("No Collider to use on {}", object().name());
+        engine::Log::Error("No Collider to use on {}", engine::Strings::Excerpt(object().name()));
         m_canFunctionInternal = false;
     }
     if (!m_owner) m_owner = GetComponent<FerritObject>();
     if (!m_owner) {
-        engine::Log::Error("No FerritObject to use on {}", object().name());
+        engine::Log::Error("No FerritObject to use on {}", engine::Strings::Excerpt(object().name()));
         m_canFunctionInternal = false;
     }
     // The lists are fixed from here on, so pointers into them stay valid.
@@ -171,12 +172,13 @@ void FillOnHover::OnCreate() {
     m_canFunction = true;
     m_collider = GetComponent<engine::Collider2D>();
     if (!m_collider) {
-        engine::Log::Error("No Collider2D on {} in Component FillOnHover!", object().name());
+        engine::Log::Error("No Collider2D on {} in Component FillOnHover!", engine::Strings::Excerpt(object().name()));
         m_canFunction = false;
     }
     if (!m_owner) m_owner = GetComponent<FerritObject>();
     if (!m_owner) {
-        engine::Log::Error("No FerritObject on {} in Component FillOnHover!", object().name());
+        engine::Log::Error("No FerritObject on {} in Component FillOnHover!",
+                           engine::Strings::Excerpt(object().name()));
         m_canFunction = false;
     }
 }
@@ -219,7 +221,8 @@ void FillOnHeldEvents::OnCreate() {
     m_fillableContents = GetComponent<FillableContents>();
     m_canFunction = static_cast<bool>(m_fillableContents);
     if (!m_canFunction)
-        engine::Log::Error("Nothing To Fill on {}! Add FillableContents component to fill on hold", object().name());
+        engine::Log::Error("Nothing To Fill on {}! Add FillableContents component to fill on hold",
+                           engine::Strings::Excerpt(object().name()));
 }
 
 void FillOnHeldEvents::OnHold(const HoldingInfo& info) {

@@ -9,6 +9,7 @@
 #include "games/playset/objects/ObjectHelper.h"
 #include "games/playset/objects/SceneObjectQuerier.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/physics/Collider2D.h"
 
 namespace Playset {
@@ -156,7 +157,8 @@ bool ObjectAttachPoint::IsPointOverlappingCollider(engine::Vec2 pos) {
         case BoundsCheckType::RADIAL_CHECK:
             return IsWithinRadius({transform().position().xy(), m_attachThresholdMin}, pos);
     }
-    engine::Log::Error("Corrupted or incorrect data passed through the overlap check in {}!", object().name());
+    engine::Log::Error("Corrupted or incorrect data passed through the overlap check in {}!",
+                       engine::Strings::Excerpt(object().name()));
     return false;
 }
 

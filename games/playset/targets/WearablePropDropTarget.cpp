@@ -3,6 +3,7 @@
 #include "games/playset/objects/FerritObject.h"
 #include "games/playset/objects/ObjectHelper.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -16,7 +17,8 @@ void WearablePropDropTarget::Describe(engine::Type<WearablePropDropTarget>& type
 
 void WearablePropDropTarget::OnCreate() {
     m_thisCollider = GetComponent<engine::CircleCollider2D>();
-    if (!m_thisCollider) engine::Log::Error("Missing CircleCollider2D on {}!", object().name());
+    if (!m_thisCollider)
+        engine::Log::Error("Missing CircleCollider2D on {}!", engine::Strings::Excerpt(object().name()));
     if (!m_defaultSpriteToTurnOff)
         engine::Log::Warning(
             "There is no default sprite to disable when given a wearable! The field m_defaultSpriteToTurnOff should be "

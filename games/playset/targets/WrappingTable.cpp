@@ -4,6 +4,7 @@
 #include "games/playset/objects/FerritObject.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
@@ -21,10 +22,10 @@ void WrappedElement::Describe(engine::Type<WrappedElement>& type) {
 
 void WrappedElement::OnCreate() {
     FerritOwner = GetComponent<FerritObject>();
-    if (!FerritOwner) engine::Log::Error("No FerritObject Component on {}!", name());
+    if (!FerritOwner) engine::Log::Error("No FerritObject Component on {}!", engine::Strings::Excerpt(name()));
     m_spriteRenderer = GetComponent<engine::SpriteRenderer>();
     if (!m_spriteRenderer) {
-        engine::Log::Error("No Sprite Renderer Component on {}!", name());
+        engine::Log::Error("No Sprite Renderer Component on {}!", engine::Strings::Excerpt(name()));
         return;
     }
     m_spriteRenderer->SetEnabled(false);
@@ -108,8 +109,8 @@ void WrappingTable::WrapInNewBox(FerritObject& present) {
         engine::Clone(*design, engine::Placement{.position = at, .rotation = engine::Quat::Identity});
     const engine::Ref<WrappedElement> wrapping = box.GetComponent<WrappedElement>();
     if (!wrapping) {
-        engine::Log::Error("Wrapping Box {} To spawn does not have {} component on it!", design->name(),
-                           "WrappedElement");
+        engine::Log::Error("Wrapping Box {} To spawn does not have {} component on it!",
+                           engine::Strings::Excerpt(design->name()), "WrappedElement");
         return;
     }
     OnHoverExit(&present);

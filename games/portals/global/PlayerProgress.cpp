@@ -6,6 +6,7 @@
 
 #include "container/Debug.h"
 #include "games/portals/rounds/RoundTally.h"
+#include "platform/core/Strings.h"
 
 namespace Portals {
 
@@ -89,7 +90,9 @@ std::optional<SaveData> PlayerProgress::Load() {
             const bool inRange = world.roundProgress >= 0 && world.itemProgress >= 0 && world.portraitProgress >= 0 &&
                                  world.portraitProgress <= kPortraitStages && world.lastPortraitProgress >= 0 &&
                                  world.lastPortraitProgress <= kPortraitStages;
-            if (!inRange) throw FormatError(fmt::format("the progress of {} is out of range", world.worldName));
+            if (!inRange)
+                throw FormatError(
+                    fmt::format("the progress of {} is out of range", engine::Strings::Excerpt(world.worldName)));
         }
         data = std::move(stored);
     };

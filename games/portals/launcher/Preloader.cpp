@@ -106,7 +106,7 @@ void AssetBundlePreloader::OnStart() {
         for (const Version::IP& ip : version->appData.appIPLst) ipBundleNames.push_back(ip.name);
     }
     assetBundleName = ActiveIP::PickedBundle();
-    Debug::Log("current IP is: " + assetBundleName);
+    Debug::Log("current IP is: " + engine::Strings::Excerpt(assetBundleName));
     if (AssetBundleManagement::IsAssetBundleLoaded(assetBundleName)) {
         LoadComplete(*AssetBundleManagement::GetLoadedAssetBundle(assetBundleName));
         return;
@@ -121,7 +121,7 @@ void AssetBundlePreloader::OnStart() {
 }
 
 void AssetBundlePreloader::LoadComplete(Bundle& bundle) {
-    Debug::Log(bundle.name() + " Loading complete.");
+    Debug::Log(engine::Strings::Excerpt(bundle.name()) + " Loading complete.");
     const std::vector<std::string>& paths = bundle.ScenePaths();
     const auto redirect =
         std::ranges::find_if(paths, [](const std::string& path) { return Strings::Contains(path, kRedirect); });
@@ -134,12 +134,12 @@ void AssetBundlePreloader::LoadComplete(Bundle& bundle) {
 }
 
 void AssetBundlePreloader::AutoLoadComplete(Bundle& bundle) {
-    Debug::Log(bundle.name() + " Loading complete.");
+    Debug::Log(engine::Strings::Excerpt(bundle.name()) + " Loading complete.");
     SceneController::LoadScene(SceneName::Landing);
 }
 
 void AssetBundlePreloader::LoadingErrorCallback(std::string bundleName, std::string message) {
-    Debug::Log("<color=red>Error while loading " + bundleName + " : " + message + "</color>");
+    Debug::Log("<color=red>Error while loading " + engine::Strings::Excerpt(bundleName) + " : " + message + "</color>");
     BackToLanding();
 }
 

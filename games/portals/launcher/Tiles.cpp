@@ -8,6 +8,7 @@
 #include "platform/assets/BundleCache.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Scenes.h"
 #include "platform/tween/Tween.h"
@@ -76,7 +77,7 @@ void ActiveIP::OnCreate() {
 void ActiveIP::SetCurrentIP(IP& currentIP) {
     kept->pickedBundle = currentIP.bundleName;
     Analytics::TrackEvent(Analytics::EventType::Property, currentIP.propertyName);
-    Debug::Log("ip was set to... " + kept->pickedBundle);
+    Debug::Log("ip was set to... " + engine::Strings::Excerpt(kept->pickedBundle));
 }
 
 void ChangeBG::Describe(Type<ChangeBG>& type) { type.Method("ChangeSprite", &ChangeBG::ChangeSprite); }

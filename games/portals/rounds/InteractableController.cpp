@@ -18,6 +18,7 @@
 #include "games/portals/utilities/FullTurns.h"
 #include "games/portals/viewing/ItemToView.h"
 #include "platform/core/Random.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
@@ -196,7 +197,8 @@ void InteractableController::LayOutSpot(InteractableData& data) {
     SceneObject& instance = Clone(*data.prefab, manager->worldSceneObjectReference->transform());
     const Ref<Interactable> spot = instance.GetComponent<Interactable>();
     if (!spot) {
-        Debug::LogError(fmt::format("The hiding spot {} has no Interactable.", instance.name()));
+        Debug::LogError(
+            fmt::format("The hiding spot {} has no Interactable.", engine::Strings::Excerpt(instance.name())));
         return;
     }
     spot->instanceRef = instance;

@@ -37,7 +37,7 @@ void Analytics::TrackEvent(EventType eventType, std::string_view eventStr) {
                               engine::Strings::Lower(kTypeNames.at(static_cast<std::size_t>(eventType))) + "_" +
                               engine::Strings::Lower(eventStr);
     OrvantContainer::AppPlatform::Platform::SendAnalyticsEvent({event});
-    Debug::Log("Sent Event: " + event);
+    Debug::Log("Sent Event: " + engine::Strings::Excerpt(event));
 }
 
 void AnalyticsMode::Describe(engine::Type<AnalyticsMode>& type) {

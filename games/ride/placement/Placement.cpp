@@ -7,6 +7,7 @@
 #include "games/ride/audio/AudioManager.h"
 #include "games/ride/play/PlayController.h"
 #include "games/ride/world/WorldObjects.h"
+#include "platform/core/Strings.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/RectTransform.h"
@@ -350,7 +351,7 @@ void PlaceableObjectManager::TrayHasPlacedItem(TrayItem& trayItem) {
         return;
     }
     const PlaceableObjectData& data = *trayItem.placeableObjectData;
-    Debug::Log(data.name + " selected");
+    Debug::Log(engine::Strings::Excerpt(data.name) + " selected");
     trayController->Collapse();
     objectToPlace = Clone(*data.template_, Placement{{}, placementPose.position, placementPose.rotation});
     const Ref<PlaceableObjectController> placed = objectToPlace->GetComponent<PlaceableObjectController>();

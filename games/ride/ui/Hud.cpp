@@ -6,6 +6,7 @@
 #include "container/Debug.h"
 #include "games/ride/play/PlayController.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Strings.h"
 
 namespace QBTrundleLine {
 
@@ -65,7 +66,7 @@ void OffScreenDirectionIndicator::SetVisible(bool visible) {
 }
 
 void OffScreenDirectionIndicator::Init(SceneObject& obj) {
-    Debug::Log("OffScreenDirectionIndicator Inited: " + obj.name());
+    Debug::Log("OffScreenDirectionIndicator Inited: " + engine::Strings::Excerpt(obj.name()));
     watchObject = obj;
 }
 

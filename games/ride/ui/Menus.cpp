@@ -7,6 +7,7 @@
 #include "games/ride/global/SceneController.h"
 #include "games/ride/play/PlayController.h"
 #include "platform/core/Random.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/RectTransform.h"
 
 namespace QBTrundleLine {
@@ -49,7 +50,7 @@ void MenuController::ChooseVehicle(int index) {
     const Ref<GameManager> manager = GameManager::Instance();
     if (!manager || !manager->contentData) return;
     const Ref<VehicleData> vehicle = manager->contentData->vehicleData.at(static_cast<std::size_t>(index));
-    Debug::Log("Vehicle chosen: " + vehicle->name);
+    Debug::Log("Vehicle chosen: " + engine::Strings::Excerpt(vehicle->name));
     manager->currentVehicle = vehicle;
 }
 
@@ -57,7 +58,7 @@ void MenuController::ChooseWorld(int index) {
     const Ref<GameManager> manager = GameManager::Instance();
     if (!manager || !manager->contentData) return;
     const Ref<WorldData> world = manager->contentData->worldData.at(static_cast<std::size_t>(index));
-    Debug::Log("World chosen: " + world->name);
+    Debug::Log("World chosen: " + engine::Strings::Excerpt(world->name));
     manager->currentWorld = world;
 }
 

@@ -7,6 +7,7 @@
 #include "games/ride/global/GameManager.h"
 #include "games/ride/vehicle/DriveSchemes.h"
 #include "platform/core/Random.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/core/math/Math.h"
 #include "platform/input/Input.h"
@@ -112,7 +113,8 @@ void PicnicCollectableItem::OnTriggerEnter(Collider& other) {
     if (collected) return;
     const bool byVehicle = IsVehicle(other);
     if (isRepositionable && spawner) {
-        if (byVehicle) Debug::Log("Picnic item collided with Vehicle: " + other.object().name());
+        if (byVehicle)
+            Debug::Log("Picnic item collided with Vehicle: " + engine::Strings::Excerpt(other.object().name()));
         spawner->Reposition(object());
         return;
     }

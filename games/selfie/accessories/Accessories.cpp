@@ -9,6 +9,7 @@
 #include "games/selfie/microgames/TorviMicrogame.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
@@ -79,7 +80,8 @@ void ActiveAccessoryManager::SetActiveAccessory(AccessoryData& newAccessoryData,
     if (!before.empty()) {
         const engine::Ref<engine::SceneObject> base = Numbered(before.front());
         const bool baseHasInfo = base && base->GetComponent<AccessoryDataInfo>();
-        if (!baseHasInfo || !rule.hasInfo) engine::Log::Info((base ? base->name() : "") + " Did not have info");
+        if (!baseHasInfo || !rule.hasInfo)
+            engine::Log::Info((base ? engine::Strings::Excerpt(base->name()) : "") + " Did not have info");
     }
     Remove(worn.Wear(rule));
     LastAccessory = instance;
@@ -107,7 +109,7 @@ void ActiveAccessoryManager::MovePartsToSharedObjects(engine::SceneObject& insta
     for (const engine::Ref<SetParentFromInventory>& part : instance.GetComponentsInChildren<SetParentFromInventory>()) {
         const engine::Ref<engine::SceneObject> shared = inventory ? inventory->getObject(part->ParentName()) : nullptr;
         if (!shared) {
-            engine::Log::Error("No parent found with name: " + part->ParentName());
+            engine::Log::Error("No parent found with name: " + engine::Strings::Excerpt(part->ParentName()));
             continue;
         }
         const int number = NumberOf(part->object());

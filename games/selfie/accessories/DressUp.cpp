@@ -4,6 +4,7 @@
 
 #include "container/Debug.h"
 #include "games/selfie/microgames/TorviMicrogame.h"
+#include "platform/core/Strings.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
@@ -127,7 +128,8 @@ void Dressmorph_Accessory::Copy(Dressmorph_Char& onto) const {
 void Dressmorph_Accessory::UpdateHair(int index, bool value) {
     // A hair piece of a brand's bundle may name a flag that the face does not have.
     if (index < 0 || index >= static_cast<int>(m_activeHairAccessories.size()))
-        return Debug::LogError("No hair flag " + std::to_string(index) + " on " + object().name());
+        return Debug::LogError("No hair flag " + std::to_string(index) + " on " +
+                               engine::Strings::Excerpt(object().name()));
     m_activeHairAccessories[static_cast<std::size_t>(index)] = value;
     UpdateChar();
 }

@@ -7,6 +7,7 @@
 #include "container/Debug.h"
 #include "container/Platform.h"
 #include "frameworks/appshell/saves/KeyedTable.h"
+#include "platform/core/Strings.h"
 
 namespace Selfie {
 namespace {
@@ -78,14 +79,14 @@ void AnalyticBuilder::SendPropertyAnalytic(const BrandtoAnalyticKeyword* keyword
 
 void AnalyticBuilder::SendModeAnalytic(const BrandtoAnalyticKeyword* keywords, int brand, GameMode mode) {
     const std::string value = Keyword(keywords, brand) + std::string(NameOf(mode));
-    Debug::Log("Sending Analytic Mode Event : " + value);
+    Debug::Log("Sending Analytic Mode Event : " + engine::Strings::Excerpt(value));
     Send(c_callTypeModeString, value);
 }
 
 void AnalyticBuilder::SendModeAnalytic(const BrandtoAnalyticKeyword* keywords, int brand, GameMode mode,
                                        SubGameMode sub) {
     const std::string value = Keyword(keywords, brand) + std::string(NameOf(mode)) + std::string(NameOf(sub));
-    Debug::Log("Sending Analytic Mode Event With SubMode : " + value);
+    Debug::Log("Sending Analytic Mode Event With SubMode : " + engine::Strings::Excerpt(value));
     Send(c_callTypeModeString, value);
 }
 

@@ -11,6 +11,7 @@
 #include "games/selfie/unlocks/Unlockables.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/PerLaunch.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/core/math/Math.h"
 #include "platform/input/Input.h"
@@ -100,11 +101,13 @@ void IPSelectionUI::RemoveLockedBrands() {
 
 void IPSelectionUI::OnCreate() {
     RemoveLockedBrands();
-    if (!m_IPImagePrefab) return Debug::LogError("No brand tile template on " + object().name());
+    if (!m_IPImagePrefab)
+        return Debug::LogError("No brand tile template on " + engine::Strings::Excerpt(object().name()));
     const engine::Ref<engine::RectTransform> tile = m_IPImagePrefab->GetComponent<engine::RectTransform>();
     const engine::Vec2 tileSize = tile ? tile->rect().size() : engine::Vec2{};
     m_seperationDistance = tileSize.x + m_spaceBetweenImages;
-    if (!m_brandToAnalyticKeywoardScriptableObject) Debug::LogError("No brand keywords on " + object().name());
+    if (!m_brandToAnalyticKeywoardScriptableObject)
+        Debug::LogError("No brand keywords on " + engine::Strings::Excerpt(object().name()));
     for (std::size_t i = 0; i < m_IPObjects.size(); ++i) {
         engine::SceneObject& made = engine::Clone(*m_IPImagePrefab, transform());
         if (const auto rect = made.GetComponent<engine::RectTransform>())
@@ -263,10 +266,14 @@ void ModeSelectMenu::Describe(engine::Type<ModeSelectMenu>& type) {
 }
 
 void ModeSelectMenu::OnCreate() {
-    if (!m_brandToAnalyticKeywoardScriptableObject) Debug::LogError("No brand keywords on " + object().name());
-    if (!m_makeAFaceButton) Debug::LogError("Error in " + object().name() + ", Missing reference to m_makeAFaceButton");
+    if (!m_brandToAnalyticKeywoardScriptableObject)
+        Debug::LogError("No brand keywords on " + engine::Strings::Excerpt(object().name()));
+    if (!m_makeAFaceButton)
+        Debug::LogError("Error in " + engine::Strings::Excerpt(object().name()) +
+                        ", Missing reference to m_makeAFaceButton");
     if (!m_takeASelfieButton)
-        Debug::LogError("Error in " + object().name() + ", Missing reference to m_takeASelfieButton");
+        Debug::LogError("Error in " + engine::Strings::Excerpt(object().name()) +
+                        ", Missing reference to m_takeASelfieButton");
 }
 
 void ModeSelectMenu::OnEnable() {

@@ -2,6 +2,7 @@
 
 #include "container/Debug.h"
 #include "frameworks/appshell/app/App.h"
+#include "platform/core/Strings.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
@@ -50,14 +51,15 @@ void BrandSpecificIcon::Describe(engine::Type<BrandSpecificIcon>& type) {
 void BrandSpecificIcon::OnCreate() {
     m_brandToSpriteDictionary.clear();
     if (m_assetsUsed.size() != m_spritesUsed.size())
-        Debug::LogError("Something went wrong in BrandSpecificIcon on " + object().name() +
+        Debug::LogError("Something went wrong in BrandSpecificIcon on " + engine::Strings::Excerpt(object().name()) +
                         ". List sizes dont match...");
     for (std::size_t i = 0; i < std::min(m_assetsUsed.size(), m_spritesUsed.size()); ++i)
         m_brandToSpriteDictionary.emplace(m_assetsUsed[i], m_spritesUsed[i]);
     m_spriteRender = GetComponent<engine::SpriteRenderer>();
     m_image = GetComponent<engine::Image>();
     if (!m_spriteRender && !m_image)
-        Debug::LogError(object().name() + " has neither a sprite renderer nor an image for its brand's picture");
+        Debug::LogError(engine::Strings::Excerpt(object().name()) +
+                        " has neither a sprite renderer nor an image for its brand's picture");
 }
 
 void BrandSpecificIcon::OnEnable() {

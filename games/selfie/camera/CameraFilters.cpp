@@ -8,6 +8,7 @@
 #include "games/selfie/microgames/TorviMicrogame.h"
 #include "games/selfie/unlocks/Unlockables.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/core/math/Math.h"
 #include "platform/devices/SystemInfo.h"
@@ -253,12 +254,13 @@ void GetAllCameraFilterScripts::OnExecute() {
         for (const engine::Ref<CameraFilter>& filter : filters) {
             const engine::Ref<engine::Object> data = table ? table->GetObjectWithGuid(filter->Guid()) : nullptr;
             if (!data) {
-                Debug::LogFormat("No object for GUID: {0} in GuidTable!", filter->Guid());
+                Debug::LogFormat("No object for GUID: {0} in GuidTable!", engine::Strings::Excerpt(filter->Guid()));
                 continue;
             }
             filter->SetData(data.As<engine::Asset>());
             if (!Unlockables::Current().GetAssetWithGuid(filter->Guid())) {
-                Debug::LogErrorFormat("No entry for GUID: {0} in spreadsheet!", filter->Guid());
+                Debug::LogErrorFormat("No entry for GUID: {0} in spreadsheet!",
+                                      engine::Strings::Excerpt(filter->Guid()));
                 continue;
             }
             found.emplace_back(filter);

@@ -12,6 +12,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/devices/Microphone.h"
 #include "platform/scene/SceneObject.h"
@@ -157,7 +158,7 @@ void VideoPlayback::OnCreate() {
 
 void VideoPlayback::OnPlayVideo(const std::string& path) {
     if (m_alreadyPreparing || !m_videoPlayer) return;
-    Debug::Log("Playing Video: " + path);
+    Debug::Log("Playing Video: " + engine::Strings::Excerpt(path));
     if (m_galarySave) m_galarySave->SetPath(path);
     m_videoPlayer->playOnAwake = false;
     m_videoPlayer->SetUrl(path);

@@ -4,6 +4,7 @@
 #include "frameworks/appshell/saves/MediaFiles.h"
 #include "games/selfie/capture/VideoRecording.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Selfie {
@@ -114,7 +115,7 @@ void AudioFXControl::StoreEffect() {
     if (!metadata) return;
     const engine::AudioMixerGroup& output = m_audioSource ? m_audioSource->output : engine::AudioMixerGroup{};
     metadata->m_audioEffectName = output ? output.name : std::string();
-    Debug::Log("Applying audio effect: " + metadata->m_audioEffectName);
+    Debug::Log("Applying audio effect: " + engine::Strings::Excerpt(metadata->m_audioEffectName));
     Quillstep::ARSaveUtility::SaveVideoMetadataToDirectory(*metadata, path);
 }
 

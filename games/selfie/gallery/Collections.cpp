@@ -5,6 +5,7 @@
 #include "frameworks/appshell/saves/MediaFiles.h"
 #include "games/selfie/gallery/GalleryPages.h"
 #include "platform/core/PerLaunch.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Image.h"
@@ -129,8 +130,8 @@ void GenCollectionManager::PopulateCurrentPageImages() {
         if (const engine::Ref<engine::Sprite> sprite = GetCachedSprite(path)) {
             shown.emplace_back(path, sprite);
         } else {
-            Debug::LogErrorFormat("{0} > TryPopulateImages() > Null sprite from texture index: {1}", object().name(),
-                                  i);
+            Debug::LogErrorFormat("{0} > TryPopulateImages() > Null sprite from texture index: {1}",
+                                  engine::Strings::Excerpt(object().name()), i);
         }
     }
     for (std::size_t j = 0; j < slots().size(); ++j) {
@@ -152,11 +153,11 @@ engine::Ref<engine::Sprite> GenCollectionManager::GetCachedSprite(const std::str
     if (engine::Files::Exists(thumbnail)) {
         texture = Quillstep::ARSaveUtility::LoadTextureFromFile(thumbnail);
     } else {
-        Debug::Log("Failed to load thumbnail for " + path + ", try the main image");
+        Debug::Log("Failed to load thumbnail for " + engine::Strings::Excerpt(path) + ", try the main image");
         texture = Quillstep::ARSaveUtility::LoadTextureFromFile(path);
     }
     if (!texture) {
-        Debug::LogError("Failed to load texture " + path);
+        Debug::LogError("Failed to load texture " + engine::Strings::Excerpt(path));
         return nullptr;
     }
     m_spriteCache.push_back({path, WholeSprite(*texture), texture});
@@ -180,7 +181,7 @@ void FaceCollectionManager::OnCreate() {
     Debug::Log("Checking for FACE photos...");
     std::vector<FaceName> faces;
     for (const std::string& path : Quillstep::ARSaveUtility::GetFacePhotoFiles()) {
-        Debug::Log("Face photo: " + path);
+        Debug::Log("Face photo: " + engine::Strings::Excerpt(path));
         if (const std::optional<FaceName> face = FaceName::Parse(path)) faces.push_back(*face);
     }
     pageIds = FacePageIds(faces);
@@ -202,8 +203,8 @@ void FaceCollectionManager::PopulateCurrentPageImages() {
         // An unreadable face leaves its slot empty.
         if (!texture) {
             if (!path.empty())
-                Debug::LogErrorFormat("{0} > {1} > Null sprite from texture index: {2}", object().name(),
-                                      "TryCacheSprite", s);
+                Debug::LogErrorFormat("{0} > {1} > Null sprite from texture index: {2}",
+                                      engine::Strings::Excerpt(object().name()), "TryCacheSprite", s);
             slots()[s]->SetImageSprite(nullptr, "");
             continue;
         }

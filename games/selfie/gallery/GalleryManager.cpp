@@ -9,6 +9,7 @@
 #include "frameworks/appshell/saves/MediaFiles.h"
 #include "games/selfie/gallery/Collections.h"
 #include "games/selfie/tutorials/TutorialControllers.h"
+#include "platform/core/Strings.h"
 #include "platform/devices/Gallery.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Files.h"
@@ -123,7 +124,7 @@ void GalleryManager::OnCreate() {
     }
     Debug::LogErrorFormat(
         "{0} > GetTargetCollection() > Undefined gallery for current mode: '{1}'. Using General gallery.",
-        object().name(), static_cast<int>(Quillstep::selfieGlobals->currentGalleryMode));
+        engine::Strings::Excerpt(object().name()), static_cast<int>(Quillstep::selfieGlobals->currentGalleryMode));
     SetShown(m_generalGallery, true);
 }
 
@@ -136,7 +137,7 @@ IPagedCollectionView* GalleryManager::PagedCollectionView() const {
 bool GalleryManager::SelectedImagePathNotEmpty() const {
     if (!m_selectedImagePath.empty()) return true;
     Debug::LogErrorFormat("{0} > SelectedIamgePathNotEmpty() > Selected image path is null OR empty; please fix.",
-                          object().name());
+                          engine::Strings::Excerpt(object().name()));
     return false;
 }
 

@@ -8,6 +8,7 @@
 #include "games/selfie/gallery/GalleryPages.h"
 #include "games/selfie/gallery/VideoListing.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Strings.h"
 #include "platform/core/WorkerPool.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/SceneObject.h"
@@ -30,7 +31,7 @@ std::vector<std::string> Listing(int location) {
 
 void DeleteLogged(const std::string& path) {
     try {
-        if (!engine::Files::Exists(path)) throw engine::FileError("no file " + path);
+        if (!engine::Files::Exists(path)) throw engine::FileError("no file " + engine::Strings::Excerpt(path));
         engine::Files::Delete(path);
     } catch (const std::exception& error) {
         Debug::LogErrorFormat("Failed to delete photo: {0}", error.what());
@@ -52,7 +53,7 @@ void SetAsideOutsideTheFolder(const std::string& record) {
     try {
         engine::Files::MakeFolder(aside);
         engine::Files::Move(found, engine::Files::Join(aside, engine::Files::NameOf(found)));
-        Debug::LogWarning("An unreadable video record was set aside: " + record);
+        Debug::LogWarning("An unreadable video record was set aside: " + engine::Strings::Excerpt(record));
     } catch (const std::exception& error) {
         Debug::LogErrorFormat("Could not set aside the video record {0}: {1}", record, error.what());
     }
@@ -238,7 +239,7 @@ bool DecodeInto(const engine::Ref<engine::Texture>& texture, const std::string& 
         texture->SetBitmap(engine::Bitmap::Decode(engine::Files::ReadBytes(path)));
         return true;
     } catch (const std::exception& error) {
-        Debug::LogError("Could not load the scrapbook picture " + path + ": " + error.what());
+        Debug::LogError("Could not load the scrapbook picture " + engine::Strings::Excerpt(path) + ": " + error.what());
         return false;
     }
 }

@@ -9,6 +9,7 @@
 #include "games/selfie/meme/StickerDrag.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/core/math/Math.h"
 #include "platform/input/Input.h"
@@ -205,11 +206,11 @@ void SpawnFrames::OnExecute() {
     for (const std::string& guid : Read(guids)) {
         const engine::Ref<engine::Object> found = table ? table->GetObjectWithGuid(guid) : nullptr;
         if (!found) {
-            Debug::LogErrorFormat("No GUID: {0} for character in spreadsheet!", guid);
+            Debug::LogErrorFormat("No GUID: {0} for character in spreadsheet!", engine::Strings::Excerpt(guid));
         } else if (const engine::Ref<FrameInfo> frame = found.As<FrameInfo>()) {
             frames.push_back(frame);
         } else {
-            Debug::LogErrorFormat("Entry for GUID: {0} is not a FrameInfo!", guid);
+            Debug::LogErrorFormat("Entry for GUID: {0} is not a FrameInfo!", engine::Strings::Excerpt(guid));
         }
     }
     for (const auto& controller : {Read(frameSelectionControllerSelfie), Read(frameSelectionControllerDecoration)})

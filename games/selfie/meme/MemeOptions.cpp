@@ -18,7 +18,8 @@ void SetObjectsShown(const std::vector<engine::Ref<engine::SceneObject>>& object
                      const engine::SceneObject& owner) {
     for (const engine::Ref<engine::SceneObject>& entry : objects) {
         if (!entry) {
-            Debug::LogError("Item in objects to hide list is null on prefab '" + owner.name() + "'");
+            Debug::LogError("Item in objects to hide list is null on prefab '" +
+                            engine::Strings::Excerpt(owner.name()) + "'");
             continue;
         }
         entry->SetActive(shown);
@@ -48,7 +49,7 @@ engine::Ref<MemeOptionCollection> LoadMemeOptionsAsset::LoadOptions(int brand, c
     const std::string bundleName = app.BundlePrefix() + engine::Strings::Lower(member);  // The game id and "_".
     const engine::Ref<engine::Bundle> bundle = engine::Bundle::Find(bundleName);
     if (!bundle) {
-        Debug::LogErrorFormat("Failed to load brand bundle {}", bundleName);
+        Debug::LogErrorFormat("Failed to load brand bundle {}", engine::Strings::Excerpt(bundleName));
         return nullptr;
     }
     return bundle->Load<MemeOptionCollection>(kResourcesRoot + folder + name + suffixWithExtension);

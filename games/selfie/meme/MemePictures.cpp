@@ -5,6 +5,7 @@
 #include "container/Debug.h"
 #include "frameworks/appshell/saves/MediaFiles.h"
 #include "platform/core/PerLaunch.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/particles/ParticleSystem.h"
@@ -245,7 +246,8 @@ void BackgroundScene::OnCreate() {
                                         : object().AddComponent<engine::EventTrigger>();
     trigger.onDrag.Add(this, &BackgroundScene::OnDrag);
     trigger.onBeginDrag.Add(this, &BackgroundScene::OnDragStart);
-    if (!m_background) Debug::LogErrorFormat("{} is null in {}!", "m_background", object().name());
+    if (!m_background)
+        Debug::LogErrorFormat("{} is null in {}!", "m_background", engine::Strings::Excerpt(object().name()));
     m_dragOriginalPos = Flat(object().rect().anchoredPosition());
 }
 

@@ -9,6 +9,7 @@
 #include "games/selfie/brand/AnalyticBuilder.h"
 #include "games/selfie/meme/MemePictures.h"
 #include "games/selfie/tutorials/TutorialControllers.h"
+#include "platform/core/Strings.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneObject.h"
@@ -120,7 +121,9 @@ void MemeStateManager::ReportMissingLinks() const {
         {"m_promptForSelection", bool(m_promptForSelection)},
     };
     for (const auto& [name, set] : links)
-        if (!set) Debug::LogError(std::string(name) + " missing reference in " + object().name() + "!");
+        if (!set)
+            Debug::LogError(std::string(name) + " missing reference in " + engine::Strings::Excerpt(object().name()) +
+                            "!");
 }
 
 void MemeStateManager::HideArrowsAndConfirmFace() {
@@ -154,8 +157,9 @@ void MemeStateManager::SetPrompt(const std::string& text) { Common::SetText(m_pr
 void MemeStateManager::SetupMemeSceneOptions() {
     const engine::Ref<MemeOptionCollection> options = LoadMemeOptionsAsset::LoadMemeOptions(CurrentBrand());
     if (!options)
-        Debug::LogErrorFormat("{} > {} > Undefined asset '{}', programmer please fix.", object().name(),
-                              "SetupMemeSceneOptions", BrandMemberName(CurrentBrand()));
+        Debug::LogErrorFormat("{} > {} > Undefined asset '{}', programmer please fix.",
+                              engine::Strings::Excerpt(object().name()), "SetupMemeSceneOptions",
+                              BrandMemberName(CurrentBrand()));
     SetPrompt(m_makeAMemeChoosePictureText);
     SpawnSceneOptionsFromBrand<MemeScene>(options.Get());
 }
@@ -163,8 +167,9 @@ void MemeStateManager::SetupMemeSceneOptions() {
 void MemeStateManager::SetupBackgroundSceneOptions() {
     const engine::Ref<MemeOptionCollection> options = LoadMemeOptionsAsset::LoadSceneOptions(CurrentBrand());
     if (!options)
-        Debug::LogErrorFormat("{} > {} > Undefined asset '{}', programmer please fix.", object().name(),
-                              "SetupBackgroundSceneOptions", BrandMemberName(CurrentBrand()));
+        Debug::LogErrorFormat("{} > {} > Undefined asset '{}', programmer please fix.",
+                              engine::Strings::Excerpt(object().name()), "SetupBackgroundSceneOptions",
+                              BrandMemberName(CurrentBrand()));
     Announce(m_toggleCharactersOnMakeAScene, true);
     Announce(m_toggleFeaturesOffMakeAScene, false);
     SetPrompt(m_makeASceneChooseBackgroundText);

@@ -1,6 +1,7 @@
 #include "games/selfie/meme/StickerDrag.h"
 
 #include "container/Debug.h"
+#include "platform/core/Strings.h"
 #include "platform/input/Input.h"
 
 #include "platform/scene/RectTransform.h"
@@ -23,7 +24,7 @@ void DraggedStickerFromOverlayBehavior::OnCreate() {
     const engine::Ref<engine::Transform> parent = transform().parent();
     const engine::Ref<engine::Transform> grandparent = parent ? parent->parent() : nullptr;
     if (m_stickerRootTransform != grandparent)
-        Debug::LogWarning("The property field m_stickerRootTransform in " + object().name() +
+        Debug::LogWarning("The property field m_stickerRootTransform in " + engine::Strings::Excerpt(object().name()) +
                           " may not match the sticker root...");
 }
 
@@ -48,7 +49,7 @@ void DraggedStickerFromOverlayBehavior::OnStart() {
          {std::pair{!m_decorationTrayTransform, "m_decorationTrayTransform"}, std::pair{!m_hudCam, "m_hudCam"}})
         if (missing)
             Debug::LogErrorFormat("{0} was never set in {1} on {2}", name, "DraggedStickerFromOverlayBehavior",
-                                  object().name());
+                                  engine::Strings::Excerpt(object().name()));
     m_startPos.y = std::max(m_startPos.y, TrayTop());
     m_targetPosition = m_startPos;
     PlaceRoot(m_startPos);

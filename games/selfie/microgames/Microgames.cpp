@@ -13,6 +13,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/core/math/Math.h"
 #include "platform/particles/ParticleSystem.h"
@@ -154,7 +155,7 @@ void UIFinalScorePanel::Describe(engine::Type<UIFinalScorePanel>& type) {
 void UIFinalScorePanel::OnCreate() {
     const engine::Ref<engine::Transform> parent = transform().parent();
     if (parent) m_minigameUIHandler = parent->object().GetComponentInParent<MinigameUIHandler>();
-    if (!m_minigameUIHandler) Debug::LogError("No Minigame UI Handler on " + object().name());
+    if (!m_minigameUIHandler) Debug::LogError("No Minigame UI Handler on " + engine::Strings::Excerpt(object().name()));
 }
 
 void UIFinalScorePanel::ShowScore(int newScore) {
@@ -271,17 +272,18 @@ void MinigameUIHandler::OnCountdownFinished() {
 }
 
 engine::Ref<UITimer> MinigameUIHandler::GetTimer() const {
-    if (!m_timer) Debug::LogError("No Timer found on" + object().name());
+    if (!m_timer) Debug::LogError("No Timer found on" + engine::Strings::Excerpt(object().name()));
     return m_timer;
 }
 
 engine::Ref<UIScorePanel> MinigameUIHandler::GetScorePanel() const {
-    if (!m_scorePanel) Debug::LogError("No Score Panel found on" + object().name());
+    if (!m_scorePanel) Debug::LogError("No Score Panel found on" + engine::Strings::Excerpt(object().name()));
     return m_scorePanel;
 }
 
 engine::Ref<UIFinalScorePanel> MinigameUIHandler::GetFinalScorePanel() const {
-    if (!m_finalScorePanel) Debug::LogError("No Final Score Panel found on" + object().name());
+    if (!m_finalScorePanel)
+        Debug::LogError("No Final Score Panel found on" + engine::Strings::Excerpt(object().name()));
     return m_finalScorePanel;
 }
 
@@ -377,7 +379,9 @@ void MiniGameHandler::LoadMinigame() {
         MinigameUI = made;
     }
     const engine::Ref<MinigameUIHandler> ui = MinigameUI ? MinigameUI->GetComponent<MinigameUIHandler>() : nullptr;
-    if (!ui) return Debug::LogErrorFormat("{0} does not have a ui handler", MinigameUI ? MinigameUI->name() : "");
+    if (!ui)
+        return Debug::LogErrorFormat("{0} does not have a ui handler",
+                                     MinigameUI ? engine::Strings::Excerpt(MinigameUI->name()) : "");
     ui->MGH = *this;
     game->SetMiniGameUIInstance(*ui);
     SetStartButtonVisibility(false);

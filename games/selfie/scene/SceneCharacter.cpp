@@ -8,6 +8,7 @@
 #include "frameworks/variables/input/TouchManipulation.h"
 #include "frameworks/variables/rendering/RenderBindings.h"
 #include "games/selfie/scene/Trays.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/particles/ParticleSystem.h"
@@ -89,7 +90,8 @@ void SceneCharacter::ReportMissingParts() const {
     for (const auto& [missing, name] :
          {std::pair{!m_playerFaceRenderer, "m_playerFaceRenderer"},
           std::pair{!m_defaultFaceRenderer, "m_defaultFaceRenderer"}, std::pair{!m_sparkleHintVFX, "m_sparkleHintVFX"}})
-        if (missing) Debug::LogError(std::string(name) + " Missing " + object().name() + " ) ");
+        if (missing)
+            Debug::LogError(std::string(name) + " Missing " + engine::Strings::Excerpt(object().name()) + " ) ");
 }
 
 void SceneCharacter::OnStart() {

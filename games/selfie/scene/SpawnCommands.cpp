@@ -9,6 +9,7 @@
 #include "games/selfie/microgames/TorviMicrogame.h"
 #include "games/selfie/scene/Placing.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Selfie {
@@ -119,7 +120,7 @@ void SpawnGameObjectAction::OnExecute() {
     for (const engine::Ref<SetParentFromInventory>& part : made.GetComponentsInChildren<SetParentFromInventory>()) {
         const engine::Ref<engine::SceneObject> shared = inventory ? inventory->getObject(part->ParentName()) : nullptr;
         if (!shared) {
-            engine::Log::Error("No parent found with name: " + part->ParentName());
+            engine::Log::Error("No parent found with name: " + engine::Strings::Excerpt(part->ParentName()));
             continue;
         }
         Variables::SetGameObjectParent::ReparentGameObject(part->object(), shared->transform(), false);
@@ -146,11 +147,11 @@ void SpawnCharactersForPopup::OnExecute() {
     for (const std::string& guid : wanted) {
         const engine::Ref<engine::Object> found = table ? table->GetObjectWithGuid(guid) : nullptr;
         if (!found) {
-            Debug::LogErrorFormat("No GUID: {0} for character in spreadsheet!", guid);
+            Debug::LogErrorFormat("No GUID: {0} for character in spreadsheet!", engine::Strings::Excerpt(guid));
         } else if (const engine::Ref<engine::SceneObject> character = found.As<engine::SceneObject>()) {
             characters.push_back(character);
         } else {
-            Debug::LogErrorFormat("Entry for GUID: {0} is not a prefab!", guid);
+            Debug::LogErrorFormat("Entry for GUID: {0} is not a prefab!", engine::Strings::Excerpt(guid));
         }
     }
     if (const engine::Ref<Variables::ChangeActiveCharacterPopup> popup = Read(characterPopup))

@@ -15,6 +15,7 @@
 #include "games/selfie/scene/SceneCharacter.h"
 #include "games/selfie/tutorials/TutorialControllers.h"
 #include "games/selfie/unlocks/Unlockables.h"
+#include "platform/core/Strings.h"
 #include "platform/flow/GraphEvents.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -112,10 +113,12 @@ void SpawnStickerPrefab::OnEnable() {
     m_stickerPosition = 0;
     const std::string name = object().name();
     if (!m_brandToAnalyticKeywoardScriptableObject)
-        Debug::LogError("Error in " + name + ", Missing BrandToAnalyticKeyword table");
-    if (!m_tutorialController) Debug::LogError("Error in " + name + ", Missing Tutorial Controller");
+        Debug::LogError("Error in " + engine::Strings::Excerpt(name) + ", Missing BrandToAnalyticKeyword table");
+    if (!m_tutorialController)
+        Debug::LogError("Error in " + engine::Strings::Excerpt(name) + ", Missing Tutorial Controller");
     if (m_stickerType == AnalyticBuilder::SubGameMode::DEFAULT)
-        Debug::LogError("Error with Analytic sub mode enum in " + name + ", m_stickerType is set to default");
+        Debug::LogError("Error with Analytic sub mode enum in " + engine::Strings::Excerpt(name) +
+                        ", m_stickerType is set to default");
 }
 
 engine::Ref<engine::Camera> SpawnStickerPrefab::PressCamera(const engine::PointerEvent& event) const {
@@ -190,7 +193,8 @@ bool SpawnStickerPrefab::FillSlot(engine::SceneObject& sticker, engine::Transfor
 
 void SpawnStickerPrefab::PlayFaceSpotTutorial(engine::Vec3 worldPosition) {
     if (!m_pointerFinger)
-        Debug::LogErrorFormat("No Finger for tutorial in {0}", object().name() + " (SpawnStickerPrefab)");
+        Debug::LogErrorFormat("No Finger for tutorial in {0}",
+                              engine::Strings::Excerpt(object().name()) + " (SpawnStickerPrefab)");
     const engine::Ref<engine::Canvas> canvas = engine::Canvas::Of(object());
     if (m_pointerFinger && canvas) {
         // An overlay tray has no camera of its own: the point is where the camera of the stickers shows it.
@@ -249,7 +253,7 @@ void SpawnStickersWithGuids::OnExecute() {
     for (const std::string& guid : Read(guids)) {
         const engine::Ref<engine::Object> found = table ? table->GetObjectWithGuid(guid) : nullptr;
         if (!found) {
-            Debug::LogErrorFormat("Failed to find sticker with GUID: {0}", guid);
+            Debug::LogErrorFormat("Failed to find sticker with GUID: {0}", engine::Strings::Excerpt(guid));
             continue;
         }
         const engine::Ref<engine::Sprite> sprite = PictureOf(found);
@@ -257,7 +261,7 @@ void SpawnStickersWithGuids::OnExecute() {
         const engine::Ref<StickerPrefab> whole =
             templateObject ? templateObject->GetComponent<StickerPrefab>() : found.As<StickerPrefab>();
         if (!sprite && !whole) {
-            Debug::LogErrorFormat("Asset with GUID: {0} is not a sticker", guid);
+            Debug::LogErrorFormat("Asset with GUID: {0} is not a sticker", engine::Strings::Excerpt(guid));
             continue;
         }
         const auto state = OfferedState(guid, Read(unselected), Read(unselectedAndNew));
@@ -328,7 +332,7 @@ std::pair<engine::Ref<engine::SceneObject>, engine::Ref<AccessoryData>> Accessor
     const engine::Ref<Quillstep::GuidTable>& table, const std::string& guid) {
     const engine::Ref<engine::Object> found = table ? table->GetObjectWithGuid(guid) : nullptr;
     if (!found) {
-        Debug::LogError("Failed to find object with guid " + guid);
+        Debug::LogError("Failed to find object with guid " + engine::Strings::Excerpt(guid));
         return {};
     }
     const engine::Ref<engine::SceneObject> accessory = found.As<engine::SceneObject>();

@@ -7,6 +7,7 @@
 #include "frameworks/appshell/saves/MediaFiles.h"
 #include "games/selfie/brand/BrandSelection.h"
 #include "games/selfie/camera/DeviceCameraController.h"
+#include "platform/core/Strings.h"
 #include "platform/flow/FlowGraphOwner.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -37,10 +38,10 @@ void TitleScreenFlow::OnCreate() {
     if (m_defaultPlayButton) {
         SetUpDefaultPlayButton(permitted);
     } else {
-        Debug::LogError("Missing m_defaultPlayButton on " + name);
+        Debug::LogError("Missing m_defaultPlayButton on " + engine::Strings::Excerpt(name));
     }
-    if (!m_facePlayButton) Debug::LogError("Missing m_facePlayButton on " + name);
-    if (!m_permissionsPopup) Debug::LogError("Missing m_permissionsPopup on " + name);
+    if (!m_facePlayButton) Debug::LogError("Missing m_facePlayButton on " + engine::Strings::Excerpt(name));
+    if (!m_permissionsPopup) Debug::LogError("Missing m_permissionsPopup on " + engine::Strings::Excerpt(name));
 
     const bool makeAFaceFirst = permitted && !faceSaved;
     SetShown(m_defaultPlayButton, !makeAFaceFirst);
@@ -50,10 +51,12 @@ void TitleScreenFlow::OnCreate() {
 void TitleScreenFlow::SetUpDefaultPlayButton(bool permitted) {
     const std::string& name = object().name();
     m_defaultButton = m_defaultPlayButton->GetComponent<engine::Button>();
-    if (!m_defaultButton) Debug::LogError("Failed getting button component on m_defaultPlayButton on " + name);
+    if (!m_defaultButton)
+        Debug::LogError("Failed getting button component on m_defaultPlayButton on " + engine::Strings::Excerpt(name));
     m_defaultBlackboardComponent = m_defaultPlayButton->GetComponent<engine::FlowGraphOwner>();
     if (!m_defaultBlackboardComponent)
-        Debug::LogError("Failed getting FSM Owner component on m_defaultPlayButton on " + name);
+        Debug::LogError("Failed getting FSM Owner component on m_defaultPlayButton on " +
+                        engine::Strings::Excerpt(name));
 
     // Without the permission the button only explains it: its graph, which would lead on, stays off.
     if (m_defaultButton) {

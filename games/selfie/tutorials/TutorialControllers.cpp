@@ -9,6 +9,7 @@
 #include "platform/animation/Timeline.h"
 #include "platform/animation/TimelinePlayer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Strings.h"
 
 namespace Selfie {
 namespace {
@@ -81,7 +82,8 @@ void TutorialQueue::QueueIfNotSeen(GameScenes scene, int value, const engine::Re
     if (watched > 0) return;
     // Watched from now on, even if it is cleared before it plays.
     save.SetNumTimesWatched(watched + 1, key, value);
-    if (logs) Debug::Log("Adding tutorial asset: " + (timeline ? timeline->name() : std::string()));
+    if (logs)
+        Debug::Log("Adding tutorial asset: " + (timeline ? engine::Strings::Excerpt(timeline->name()) : std::string()));
     Queue(timeline);
 }
 

@@ -115,7 +115,7 @@ const DataBuff* DemoData::GetDataBuff(int position) const {
 const DataBuff* DemoData::GetDataBuff(std::string_view buffId) const {
     const auto found = std::ranges::find(m_buffs, buffId, &DataBuff::buffId);
     if (found != m_buffs.end()) return &*found;
-    AppLog::Error("Buff data not found for ID:" + std::string(buffId));
+    AppLog::Error("Buff data not found for ID:" + engine::Strings::Excerpt(buffId));
     return nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "frameworks/pavo/screens/SScreenManager.h"
 #include "games/towerdefence/gui/GuiManager.h"
 #include "platform/core/Application.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/Scenes.h"
 
 namespace Kz9Tower {
@@ -29,7 +30,8 @@ bool FilesFailed() { return Pavo::SApplication::loaderManager()->state() == Pavo
 /// After a failed load, what it brought in goes, and the game goes back to the main menu; when it is the main menu
 /// that lacks it, the game ends instead.
 void BackToTheMenu(const std::string& nextScreen, const std::string& files, const std::vector<ABLoadItem>& bundles) {
-    Pavo::SApplication::Error("GuiLoader - [" + nextScreen + "] could not be loaded: back to the main menu");
+    Pavo::SApplication::Error("GuiLoader - [" + engine::Strings::Excerpt(nextScreen) +
+                              "] could not be loaded: back to the main menu");
     for (const ABLoadItem& item : bundles) {
         if (const engine::Ref<engine::Scene> scene = engine::Scenes::Find(item.sceneName))
             engine::Scenes::UnloadAsync(scene);

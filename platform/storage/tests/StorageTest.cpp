@@ -324,6 +324,37 @@ TEST_F(Storage, AValueThatCannotBeUsedIsSetAsideWhereItWas) {
     EXPECT_EQ(SaveFile::ReadJson<Progress>("save.json.damaged").record->best, 3);
 }
 
+// A name may come from content or a save, and be of any length: what is said of it quotes its beginning.
+TEST_F(Storage, WhatIsSaidOfALongNameQuotesItsBeginning) {
+    const std::string name(900'000, 'n');
+    const struct {
+        const char* path;
+        std::function<void()> act;
+    } cases[] = {
+        {"a setting set aside",
+         [&] {
+             StoredSettings::SetString(name, "{oops");
+             StoredSettings::SetAside(name, "no reason");
+         }},
+        {"a save that leaves the data folder", [&] { SaveFile::PathOf("../" + name); }},
+        {"a file that cannot be read", [&] { Files::ReadText(SaveFile::PathOf(name)); }},
+    };
+    for (const auto& [path, act] : cases) {
+        const std::size_t before = log.entries.size();
+        std::string failure;
+        try {
+            act();
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        EXPECT_TRUE(log.entries.size() > before || !failure.empty()) << path << " says nothing";
+        EXPECT_LT(failure.size(), 400u) << path << ": " << failure.substr(0, 400);
+        for (std::size_t entry = before; entry < log.entries.size(); ++entry) {
+            EXPECT_LT(log.entries[entry].text.size(), 400u) << path << ": " << log.entries[entry].text.substr(0, 400);
+        }
+    }
+}
+
 TEST_F(Storage, AFullDiskLosesNothing) {
     SaveFile::WriteJson("save.json", Progress{.best = 1});
     StoredSettings::SetInt("score", 2);

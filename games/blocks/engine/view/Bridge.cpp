@@ -4,6 +4,7 @@
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "games/blocks/engine/rules/Game.h"
 #include "games/blocks/engine/view/Platform.h"
+#include "platform/core/Strings.h"
 
 namespace BlockBoard {
 
@@ -14,7 +15,7 @@ Ref<SceneObject> Bridge::Instantiate(std::string_view resourceName, Vec3 positio
         return Clone(*Pavo::AssetManager::Load<SceneObject>(assetType, resourceName),
                      {.position = position, .rotation = Quat{}});
     } catch (const std::exception& error) {
-        Debug::LogError(fmt::format("Instantiate[{}] {}", resourceName, error.what()));
+        Debug::LogError(fmt::format("Instantiate[{}] {}", engine::Strings::Excerpt(resourceName), error.what()));
         return nullptr;
     }
 }

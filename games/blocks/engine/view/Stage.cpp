@@ -1,12 +1,14 @@
 #include "games/blocks/engine/view/Stage.h"
 
+#include "platform/core/Strings.h"
+
 namespace BlockBoard {
 
 using namespace engine;
 
 SceneObject& SceneObjectNamed(std::string_view name) {
     const Ref<SceneObject> object = SceneObject::Find(name);
-    if (!object) throw AbsentObject("The scene has no object \"" + std::string(name) + "\".");
+    if (!object) throw AbsentObject("The scene has no object \"" + engine::Strings::Excerpt(name) + "\".");
     return *object;
 }
 

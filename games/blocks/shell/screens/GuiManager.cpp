@@ -37,7 +37,7 @@ engine::Owned<SScreen> MakeScreenFor(const std::string& id) {
         return MakeScreen<GuiABLoader>(kLoaderClip, id, content,
                                        std::vector{ABLoadItem{std::string(Bundles::AB_GAME_COMMON_ASSETS)}});
     }
-    SApplication::Error("GuiManager::GotoScreen() - Screen not found: '" + id + "'.");
+    SApplication::Error("GuiManager::GotoScreen() - Screen not found: '" + engine::Strings::Excerpt(id) + "'.");
     return nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "frameworks/pavo/app/AppLog.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/core/Random.h"
+#include "platform/core/Strings.h"
 
 namespace Zipwick {
 
@@ -17,7 +18,8 @@ AIBrain::AIBrain(AIDriver driver) : driver(driver) {}
 void AIBrain::AddInterest(const AIBehavior* behavior, Interactable& interactable, float weight, bool onlyOnce,
                           bool includeWidth, int id, engine::Color debugColor, float debugHeight) {
     if (interactable.Deleted()) {
-        Pavo::AppLog::Warn(fmt::format("Tried to set deleted interactable {} as interest", interactable.ToString()));
+        Pavo::AppLog::Warn(fmt::format("Tried to set deleted interactable {} as interest",
+                                       engine::Strings::Excerpt(interactable.ToString())));
         return;
     }
     const Interactable& kart = driver.kart;

@@ -25,6 +25,7 @@
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/animation/TimelinePlayer.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Type.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
@@ -76,7 +77,8 @@ void TimelineManager::FindTimeline(const engine::SceneObject& root, const std::s
         child->SetActive(true);
         timeline = child->GetComponent<engine::TimelinePlayer>();
     }
-    if (!timeline) Pavo::SApplication::Warn("The race scene has no cutscene \"" + cutscene + "\"");
+    if (!timeline)
+        Pavo::SApplication::Warn("The race scene has no cutscene \"" + engine::Strings::Excerpt(cutscene) + "\"");
 }
 
 // The intro.

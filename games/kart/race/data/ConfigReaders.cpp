@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "frameworks/pavo/util/Common.h"
+#include "platform/core/Strings.h"
 
 namespace Zipwick::ConfigReaders {
 namespace {
@@ -39,7 +40,7 @@ float ParseFloat(std::string_view text) { return Pavo::Common::ParseFloat(text);
 
 int ParseInt(std::string_view text) {
     const std::optional<int> value = Digits(text);
-    if (!value) throw FormatError(fmt::format("\"{}\" is not a whole number", text));
+    if (!value) throw FormatError(fmt::format("\"{}\" is not a whole number", engine::Strings::Excerpt(text)));
     return *value;
 }
 
@@ -77,7 +78,8 @@ Date DateOf(const Json& table, std::string_view key) {
                                            std::chrono::month(static_cast<unsigned>(month.value_or(0))),
                                            std::chrono::day(static_cast<unsigned>(day.value_or(0)))};
     if (!day || !month || !year || !date.ok()) {
-        throw FormatError(fmt::format("\"{}\" is \"{}\", not a date written dd/MM/yyyy", key, text));
+        throw FormatError(
+            fmt::format("\"{}\" is \"{}\", not a date written dd/MM/yyyy", key, engine::Strings::Excerpt(text)));
     }
     return std::chrono::sys_days(date);
 }

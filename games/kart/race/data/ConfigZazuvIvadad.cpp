@@ -7,6 +7,7 @@
 
 #include "frameworks/pavo/app/AppLog.h"
 #include "frameworks/pavo/util/Common.h"
+#include "platform/core/Strings.h"
 
 namespace Zipwick {
 namespace {
@@ -40,7 +41,8 @@ std::map<std::string, Record> ReadById(const Json& document, std::string_view ke
         Record record(item);
         const std::string id = record.id;
         if (!records.emplace(id, std::move(record)).second) {
-            throw FormatError(fmt::format("The configuration's \"{}\" has \"{}\" twice", key, id));
+            throw FormatError(
+                fmt::format("The configuration's \"{}\" has \"{}\" twice", key, engine::Strings::Excerpt(id)));
         }
     }
     return records;
@@ -91,12 +93,14 @@ void ConfigZazuvIvadad::ReadConfig(const Json& config) {
     std::map<std::string, const Json*> upgrades;
     for (const Json& item : Array(config, "upgrades")) {
         const std::string id = String(item, "vehicleId");
-        if (!upgrades.emplace(id, &item).second) throw FormatError(fmt::format("\"{}\" has two upgrade lists", id));
+        if (!upgrades.emplace(id, &item).second)
+            throw FormatError(fmt::format("\"{}\" has two upgrade lists", engine::Strings::Excerpt(id)));
     }
     for (const Json& vehicle : Array(config, "vehicles")) {
         const std::string id = String(vehicle, "vehicleId");
         const auto own = upgrades.find(id);
-        if (own == upgrades.end()) throw FormatError(fmt::format("Racer \"{}\" has no upgrade list", id));
+        if (own == upgrades.end())
+            throw FormatError(fmt::format("Racer \"{}\" has no upgrade list", engine::Strings::Excerpt(id)));
         m_vehicles.emplace_back(vehicle, *own->second);
     }
 
@@ -169,7 +173,8 @@ std::vector<DataSplashScreen> ConfigZazuvIvadad::GetSplashScreens(DataSplashScre
 
 float ConfigZazuvIvadad::PowerupChanceFactor(const std::string& powerup, float factor) const {
     const auto found = m_aiPuFactor.find(powerup);
-    Pavo::AppLog::Assert(found != m_aiPuFactor.end(), "Powerup missing in AI config: " + powerup);
+    Pavo::AppLog::Assert(found != m_aiPuFactor.end(),
+                         "Powerup missing in AI config: " + engine::Strings::Excerpt(powerup));
     const DataAiPuFactor& entry = found->second;
     if (factor > 0) return entry.even + std::min(factor, 1.0f) * (entry.winning100m - entry.even);
     return entry.even + std::min(-factor, 1.0f) * (entry.losing100m - entry.even);

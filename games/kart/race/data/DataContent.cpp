@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/Strings.h"
+
 namespace Zipwick {
 namespace {
 
@@ -36,7 +38,9 @@ DataCup::DataCup(const engine::Json& t) {
     id = Int(t, "id");
     name = String(t, "name");
     for (const engine::Json& track : Array(t, "tracks")) {
-        if (!track.IsString()) throw engine::FormatError(fmt::format("Cup \"{}\" lists a track that is no id", name));
+        if (!track.IsString())
+            throw engine::FormatError(
+                fmt::format("Cup \"{}\" lists a track that is no id", engine::Strings::Excerpt(name)));
         tracks.push_back(track.AsString());
     }
     cupPrefab = String(t, "cupPrefab");

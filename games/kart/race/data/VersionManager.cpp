@@ -6,6 +6,7 @@
 #include "frameworks/pavo/app/AppLog.h"
 #include "games/kart/race/data/ConfigZazuvIvadad.h"
 #include "platform/core/PerLaunch.h"
+#include "platform/core/Strings.h"
 
 namespace Zipwick {
 namespace {
@@ -55,7 +56,7 @@ bool VersionManager::ValidateVersion(const std::string& strVersion) {
     for (const Tag& tag : kTags) {
         if (tag.name == strVersion) return VERSION() >= tag.launch;
     }
-    Pavo::AppLog::Warn("VersionManager::ValidateVersion() - Unknown version: " + strVersion);
+    Pavo::AppLog::Warn("VersionManager::ValidateVersion() - Unknown version: " + engine::Strings::Excerpt(strVersion));
     return VERSION() == kEveryLaunch;
 }
 

@@ -28,7 +28,7 @@ std::unique_ptr<DataManager>& Global::data() { return *s_data; }
 
 void Global::OnAnalyticsEvent(std::string_view mode, std::string_view property) {
     const std::string id = Settings::instance() ? Settings::data().zuviId : std::string();
-    Pavo::AppLog::Warn(fmt::format("OnAnalyticsEvent: {}_{}_{}", id, mode, property));
+    Pavo::AppLog::Warn(fmt::format("OnAnalyticsEvent: {}_{}_{}", engine::Strings::Excerpt(id), mode, property));
     OrvantContainer::AppPlatform::Platform::SendAnalyticsEvent({id, std::string(mode), std::string(property)});
 }
 

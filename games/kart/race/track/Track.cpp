@@ -31,6 +31,7 @@
 #include "games/kart/world/track/Ramps.h"
 #include "games/kart/world/track/TutorialZone.h"
 #include "games/kart/world/track/Zones.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Zipwick {
@@ -64,7 +65,7 @@ engine::Ref<Pavo::Effect> Track::CreateEffect(Pavo::AssetType assetType, std::st
                                               bool loops, float scale, float lifetime) {
     const auto original = Pavo::AssetManager::Load<engine::SceneObject>(assetType, fxName);
     if (!original) {
-        Pavo::SApplication::Error(fmt::format("The effect {} is not in its bundle", fxName));
+        Pavo::SApplication::Error(fmt::format("The effect {} is not in its bundle", engine::Strings::Excerpt(fxName)));
         return nullptr;
     }
     engine::SceneObject& copy = parent ? engine::Clone(*original, *parent) : engine::Clone(*original);
@@ -337,7 +338,8 @@ std::unique_ptr<Interactable> Track::Build(EditorStaticObject& marker) {
                                                   marker.backLength, distance, marker.horizontal, marker.vertical);
         default: return nullptr;
     }
-    Pavo::SApplication::Warn(fmt::format("The track object {} lacks its settings", marker.object().name()));
+    Pavo::SApplication::Warn(
+        fmt::format("The track object {} lacks its settings", engine::Strings::Excerpt(marker.object().name())));
     return nullptr;
 }
 

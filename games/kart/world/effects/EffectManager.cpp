@@ -17,6 +17,7 @@
 #include "games/kart/world/presentation/ModelController.h"
 #include "games/kart/world/presentation/SfxController.h"
 #include "games/kart/world/vehicle/Vehicle.h"
+#include "platform/core/Strings.h"
 
 namespace Zipwick {
 namespace {
@@ -101,7 +102,7 @@ float EffectManager::GapToLeader() const {
 void EffectManager::ApplyEffect(const std::string& effectId, Powerup powerupSource) {
     const DataCarEffect* record = config.GetDataCarEffect(effectId);
     if (!record) {
-        Pavo::SApplication::Warn("No car effect is configured as \"" + effectId + "\"");
+        Pavo::SApplication::Warn("No car effect is configured as \"" + engine::Strings::Excerpt(effectId) + "\"");
         return;
     }
     const DataCarEffect& data = *record;

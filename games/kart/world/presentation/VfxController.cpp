@@ -14,6 +14,7 @@
 #include "games/kart/world/effects/HitboxEffects.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/Strings.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/scene/SceneObject.h"
@@ -259,7 +260,7 @@ void VfxController::Register(const std::string& name, Kind kind, Anchor anchor) 
 void VfxController::Find(const std::string& name, Kind kind) {
     const auto found = Pavo::Common::FindChild(vehicle.sceneObject->transform(), name);
     if (!found) {
-        Pavo::SApplication::Warn("Didn't find the VFX:" + name);
+        Pavo::SApplication::Warn("Didn't find the VFX:" + engine::Strings::Excerpt(name));
         return;
     }
     SceneObject& object = found->object();
@@ -291,7 +292,7 @@ void VfxController::Instantiate(const std::string& name, Kind kind, engine::Tran
     }
     const auto original = Pavo::AssetManager::Load<SceneObject>(Pavo::AssetType::GAME_COMMON, name);
     if (!original) {
-        Pavo::SApplication::Warn("Didn't find the VFX:" + name);
+        Pavo::SApplication::Warn("Didn't find the VFX:" + engine::Strings::Excerpt(name));
         return;
     }
     SceneObject& copy = engine::Clone(*original, anchor);

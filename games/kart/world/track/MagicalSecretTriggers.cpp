@@ -13,6 +13,7 @@
 #include "games/kart/race/session/RailsGame.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/Strings.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
 
@@ -100,7 +101,8 @@ bool TriggerInstantiateVFX::StartCollision(RailAgent& agent) {
     for (const std::string& name : sObjectsToInstantiate) {
         const auto original = Pavo::AssetManager::Load<engine::SceneObject>(Zipwick::BundleKinds::TRACK, name);
         if (!original) {
-            Pavo::SApplication::Warn(fmt::format("The secret's effect {} is not in the track's bundle", name));
+            Pavo::SApplication::Warn(
+                fmt::format("The secret's effect {} is not in the track's bundle", engine::Strings::Excerpt(name)));
             continue;
         }
         engine::SceneObject& copy = engine::Clone(*original, vehicle->relativeY->transform());

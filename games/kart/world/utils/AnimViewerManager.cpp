@@ -24,7 +24,8 @@ bool Matches(const std::string& expression, const std::string& name) {
     try {
         return std::regex_search(name, std::regex(expression));
     } catch (const std::regex_error&) {
-        engine::Log::Warning("The animation viewer's rule \"{}\" is no regular expression", expression);
+        engine::Log::Warning("The animation viewer's rule \"{}\" is no regular expression",
+                             engine::Strings::Excerpt(expression));
         return false;
     }
 }

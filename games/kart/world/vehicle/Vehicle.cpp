@@ -33,6 +33,7 @@
 #include "games/kart/world/utils/Shaker.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/core/Strings.h"
 #include "platform/core/math/Math.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/SceneObject.h"
@@ -422,7 +423,7 @@ void Vehicle::ShootMissile(Powerup powerupId, float deltaTime) {
     const std::string name(PowerupManager::GetName(powerupId));
     const DataProjectile* data = config.GetDataProjectile(name);
     if (!data) {
-        Pavo::SApplication::Warn(fmt::format("The power-up {} has no projectile", name));
+        Pavo::SApplication::Warn(fmt::format("The power-up {} has no projectile", engine::Strings::Excerpt(name)));
         return;
     }
     const bool onARope = PatternOf(data->pattern) == Pattern::Hookshot || PatternOf(data->pattern) == Pattern::Tongue;

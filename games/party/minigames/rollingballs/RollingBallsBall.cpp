@@ -10,6 +10,7 @@
 #include "games/party/core/SoundDemo.h"
 #include "games/party/minigames/rollingballs/RollingBallsMinigame.h"
 #include "games/party/minigames/rollingballs/RollingBallsParams.h"
+#include "platform/core/Strings.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/SceneObject.h"
 
@@ -173,7 +174,7 @@ RollingBallsBall& RollingBallObjectPool::GetInstance(engine::Vec3 position, engi
         idle->transform().SetRotation(rotation);
         return *idle;
     }
-    Pavo::AppLog::Log("Not enough recycled object for " + m_prefab->object().name() +
+    Pavo::AppLog::Log("Not enough recycled object for " + engine::Strings::Excerpt(m_prefab->object().name()) +
                       " consider increase the initial number");
     return InstantiateNewInstance(position, rotation);
 }
