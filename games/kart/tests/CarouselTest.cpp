@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "games/kart/world/utils/Carousel3D.h"
 #include "platform/scene/SceneObject.h"
 
@@ -97,6 +99,20 @@ TEST_F(LineCarousel, WithFewerElementsThanTheWindowTheLastPlaceCounts) {
     EXPECT_NEAR(At(0).x, 10, 1e-5f);
     EXPECT_NEAR(At(1).x, 8, 1e-5f);
     EXPECT_NEAR(At(2).x, 6, 1e-5f);
+}
+
+TEST_F(LineCarousel, AWindowOfAnyWidthShowsEachElementInTheLastPlaceItWouldTake) {
+    carousel->neighborScaleDelta = 0;
+    for (const int limit : {6, 1'000'000, std::numeric_limits<int>::max()}) {
+        carousel->neighborDisplayLimit = limit;
+        carousel->Place(0);
+        for (int i = 0; i < 12; ++i) EXPECT_NE(At(i), Carousel3Dv2::kHiddenPlace) << "element " << i << ", " << limit;
+    }
+    // Of a window of slots -1,000,000 to 1,000,000, element 4 last comes at slot 1,000,000 and element 0 at 999,996.
+    carousel->neighborDisplayLimit = 1'000'000;
+    carousel->Place(0);
+    EXPECT_FLOAT_EQ(At(4).x, 10 - 2'000'000.f);
+    EXPECT_FLOAT_EQ(At(0).x, 10 - 1'999'992.f);
 }
 
 TEST(RingCarousel, StandsItsElementsRoundItselfAndSwitchesOffTheBackHalf) {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <array>
@@ -8,6 +9,7 @@
 #include "games/party/minigames/bakery/BakeryRules.h"
 #include "games/party/minigames/balloon/BalloonBot.h"
 #include "games/party/minigames/balloon/BalloonPump.h"
+#include "games/party/minigames/bumpercups/BumperCupsMinigame.h"
 #include "games/party/minigames/bumpercups/BumperCupsRules.h"
 #include "games/party/minigames/common/TopScore.h"
 #include "games/party/minigames/countreact/CountReactRules.h"
@@ -1125,6 +1127,15 @@ TEST(PartyGates, SpeedsUpOneStageAFrameOnceEachMomentHasPassed) {
     for (const auto& [current, elapsed, next] : cases) EXPECT_EQ(NextSpeedStage(moments, current, elapsed), next);
 }
 
+TEST(PartyGates, APoolOfMoreBallsThanAnArenaHoldsIsRefusedBeforeAnyIsMade) {
+    EXPECT_EQ(BallPoolSize(6), 6);
+    EXPECT_EQ(BallPoolSize(32), 32);
+    for (const int asked : {33, 2'000'000'000})
+        EXPECT_THAT([&] { BallPoolSize(asked); },
+                    ::testing::ThrowsMessage<engine::FormatError>(::testing::StrEq(
+                        fmt::format("CloseGatesParams: maxGemsOnScreen is {}, outside 0 to 32", asked))));
+}
+
 TEST(PartyGates, ADoorSlidesSmoothlyFromOneHalfOfTheGateToTheOther) {
     const struct {
         float travel;
@@ -1215,6 +1226,24 @@ TEST(PartyBumperCups, ACupDashesWhenStillBrakesAndStaysInItsReboundWhileHeld) {
     award.Leave();
     award.Enter();
     EXPECT_TRUE(award.Step(0.1f)) << "again at once after leaving";
+}
+
+TEST(PartyBumperCups, ARingOfMoreWallsThanDegreesKeepsTheWallsItHadAndMakesNone) {
+    rig::TestEngine engine;
+    engine::SceneObject& arena = engine::SceneObject::Create("Arena");
+    BumperCupsTriggerBounds& ring = arena.AddComponent<BumperCupsTriggerBounds>();
+    const struct {
+        int asked, walls;
+    } cases[] = {{10, 10}, {360, 360}, {361, 360}, {2'000'000'000, 360}, {4, 4}};
+    for (const auto [asked, walls] : cases) {
+        if (asked > 360)
+            engine.log.ExpectError(fmt::format("a ring holds at most 360 walls, not {}; the walls stay", asked));
+        ring.triggersAmount = asked;
+        const std::size_t growth = rig::HeapGrowthDuring([&] { ring.SetTriggerObject(); });
+        if (asked > 360) EXPECT_LT(growth, 1u << 16) << asked;
+        EXPECT_EQ(arena.transform().ChildCount(), walls) << asked;
+        EXPECT_EQ(arena.transform().Child(walls - 1).object().name(), "trigger_" + std::to_string(walls - 1));
+    }
 }
 
 }  // namespace

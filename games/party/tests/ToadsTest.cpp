@@ -179,6 +179,23 @@ TEST(PartyToadCount, RefusesARoundOfMoreToadsThanAPondHolds) {
                     ::testing::StrEq("CountReactParams: totalToadsRound4 is 2000000000, outside 0 to 64")));
 }
 
+TEST(PartyToadCount, RefusesAWinOfMoreToadsThanAPondHoldsBeforeTheObjectiveShowsThem) {
+    ToadCountTuning tuning;
+    EXPECT_EQ(WinningRange(tuning).least, 2);
+    EXPECT_EQ(WinningRange(tuning).most, 5);
+    const struct {
+        int least, most;
+        const char* refusal;
+    } cases[] = {{2, 2'000'000'000, "CountReactParams: maxToadsToWin is 2000000000, outside 0 to 64"},
+                 {-1, 5, "CountReactParams: minToadsToWin is -1, outside 0 to 64"}};
+    for (const auto& [least, most, refusal] : cases) {
+        tuning.minToadsToWin = least;
+        tuning.maxToadsToWin = most;
+        EXPECT_THAT([&] { WinningRange(tuning); },
+                    ::testing::ThrowsMessage<engine::FormatError>(::testing::StrEq(refusal)));
+    }
+}
+
 TEST(PartyToadCount, BotsGuessMoreOftenTheCloserTheCount) {
     const struct {
         float ratio, draw;

@@ -23,6 +23,8 @@ namespace Playset {
 namespace {
 
 constexpr const char* kManager = "DressingRoomSceneManager";
+/// Empty slots after the characters: room for friends still to come, a few screens of the lineup at the most.
+constexpr int kMostEmptySlots = 16;
 
 std::string Head(std::string_view className, std::string_view step) {
     return fmt::format("[{}][{}]: ", className, step);
@@ -301,8 +303,13 @@ void DressingRoomSceneManager::ShowCharacterLineupUI() {
                 if (meta) SpawnLineupCopy(meta->CharacterName);
             }
         }
-        for (int i = 0; i < m_amountOfDummyLineupChildrenPostCharacterSpawn; ++i)
-            engine::Clone(*m_characterLineupPrefab, m_characterLineupParent->transform());
+        if (m_amountOfDummyLineupChildrenPostCharacterSpawn > kMostEmptySlots)
+            engine::Log::Error("{}The lineup holds at most {} empty slots, not {}; it adds none",
+                               Head(kManager, "ShowCharacterLineupUI"), kMostEmptySlots,
+                               m_amountOfDummyLineupChildrenPostCharacterSpawn);
+        else
+            for (int i = 0; i < m_amountOfDummyLineupChildrenPostCharacterSpawn; ++i)
+                engine::Clone(*m_characterLineupPrefab, m_characterLineupParent->transform());
         m_hasSpawnedCharacters = true;
         if (m_horizontalScrollbar) m_horizontalScrollbar->SetValue(0);
     }

@@ -14,6 +14,8 @@
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Scrollbar.h"
+#include "testing/fixture/HeapGrowth.h"
+#include "testing/fixture/TestEngine.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
 #include "testing/rig/Sight.h"
@@ -275,6 +277,27 @@ TEST_F(DressingRoom, TheFriendsTabBringsBackTheLineupWithItsMenusHidden) {
 
 // Held sideways, upright or on a tablet, the six tabs stand whole on the screen, apart, and clear of its sides. Held
 // sideways, on a tablet too, they stand in one row, below the character.
+TEST(DressingRoomLineup, AddsTheEmptySlotsItIsAskedForUpToSixteenAndNoneBeyond) {
+    const struct {
+        int asked, slots;
+    } cases[] = {{3, 3}, {16, 16}, {17, 0}, {2'000'000'000, 0}};
+    for (const auto [asked, slots] : cases) {
+        rig::TestEngine test{Register};
+        if (asked > 16)
+            test.log.ExpectError(fmt::format("The lineup holds at most 16 empty slots, not {}; it adds none", asked));
+        const std::string scene = fmt::format(R"({{"objects": [
+          {{"name": "Slot", "active": false, "children": [{{"name": "Stand"}}]}},
+          {{"name": "Lineup"}},
+          {{"name": "DressingRoom", "components": [{{"type": "Playset.DressingRoomSceneManager",
+            "m_characterLineupPrefab": "Slot", "m_characterLineupParent": "Lineup",
+            "m_amountOfDummyLineupChildrenPostCharacterSpawn": {}}}]}}]}})",
+                                              asked);
+        const std::size_t growth = rig::HeapGrowthDuring([&] { test.Load(engine::Json::Parse(scene)); });
+        if (asked > 16) EXPECT_LT(growth, 1u << 20) << asked;
+        EXPECT_EQ(engine::SceneObject::Find("Lineup")->transform().ChildCount(), slots) << asked;
+    }
+}
+
 TEST(DressingRoomAtEveryShape, ItsTabsStandWholeAndClearOfTheSides) {
     const std::vector<std::string> tabs = {"LineupTab", "CostumeTab", "HatTab", "FaceTab", "LeftTab", "RightTab"};
     for (const engine::Vec2 shape : {engine::Vec2{1280, 720}, engine::Vec2{720, 1280}, engine::Vec2{2048, 1536}}) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <optional>
 
@@ -17,7 +18,7 @@ namespace {
 
 constexpr float kDegreesPerRadian = 180 / std::numbers::pi_v<float>;
 
-int Wrapped(int index, int count) { return ((index % count) + count) % count; }
+std::int64_t Wrapped(std::int64_t index, std::int64_t count) { return ((index % count) + count) % count; }
 
 }  // namespace
 
@@ -76,12 +77,14 @@ void Carousel3Dv2::OnUpdate() { Place(engine::Time::Delta()); }
 // Each element is shown or hidden once a frame: switching a canvas off and on again would rebuild it.
 void Carousel3Dv2::Place(float dt) {
     if (elements.empty()) return;
-    // With fewer elements than the window, an element comes more than once: its last place counts.
-    const int count = static_cast<int>(elements.size());
-    const int window = 2 * neighborDisplayLimit + 1;
+    // With fewer elements than the window, an element comes more than once: its last place counts. So only the
+    // window's last `count` entries can decide a place, and a window of any width costs what the elements do.
+    const auto count = static_cast<std::int64_t>(elements.size());
+    const std::int64_t window = 2 * std::int64_t{neighborDisplayLimit} + 1;
     std::vector<std::optional<int>> slots(elements.size());
-    for (int k = 0; k < window; ++k) {
-        slots[static_cast<std::size_t>(Wrapped(currIndex - neighborDisplayLimit + k, count))] = k - window / 2;
+    for (std::int64_t k = std::max<std::int64_t>(0, window - count); k < window; ++k) {
+        slots[static_cast<std::size_t>(Wrapped(std::int64_t{currIndex} - neighborDisplayLimit + k, count))] =
+            static_cast<int>(k - window / 2);
     }
     for (std::size_t i = 0; i < elements.size(); ++i) {
         Carousel3DElem& element = *elements[i];

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "frameworks/pavo/app/AppLog.h"
 #include "frameworks/pavo/app/AppSounds.h"
 #include "frameworks/pavo/util/Common.h"
@@ -23,6 +25,8 @@ constexpr float kSearchStep = 0.025f;  // Seconds between a bot's looks.
 constexpr float kSightHeight = 0.5f;
 constexpr float kVoiceChance = 0.25f;
 constexpr float kFlowerWaitAfterTime = 1;
+/// Walls of one arena ring: one a degree of it is already finer than any cup can tell apart.
+constexpr int kMostTriggers = 360;
 
 void StopIfPlaying(const engine::Ref<engine::ParticleSystem>& fx) {
     if (fx && fx->IsPlaying()) fx->Stop();
@@ -314,6 +318,12 @@ void BumperCupsTriggerBounds::CleanObjectsChild() {
 }
 
 void BumperCupsTriggerBounds::SetTriggerObject() {
+    if (triggersAmount > kMostTriggers) {
+        Pavo::AppLog::Error(
+            fmt::format("BumperCupsTriggerBounds: a ring holds at most {} walls, not {}; the walls stay", kMostTriggers,
+                        triggersAmount));
+        return;
+    }
     CleanObjectsChild();
     if (triggersAmount <= 0) return;
     m_angleStep = (endAngle - startAngle) / static_cast<float>(triggersAmount);

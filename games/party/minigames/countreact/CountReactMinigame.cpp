@@ -185,7 +185,8 @@ void CountReactMinigame::InitToads() {
     engine::Physics::IgnoreLayerCollision(kToadLayer, kToadLayer);
     m_colorCondition = TargetColour(m_maxWinCondition, Pavo::Common::RandomInt(0, m_maxWinCondition));
     const std::vector<int> others = OtherColours(m_maxWinCondition, m_colorCondition);
-    m_toadsToWin = Pavo::Common::RandomInt(m_tuning.minToadsToWin, m_tuning.maxToadsToWin);
+    const ToadsToWinRange toWin = WinningRange(m_tuning);
+    m_toadsToWin = Pavo::Common::RandomInt(toWin.least, toWin.most);
     const int targets = m_toadsToWin + Pavo::Common::RandomInt(kMinExtraTargets, kMaxExtraTargets);
     for (int k = 0; k < m_totalToads; ++k) {
         const bool target = k < targets || others.empty();

@@ -32,6 +32,11 @@ ToadRoundSize RoundSize(const ToadCountTuning& tuning, int round) {
     return sized(tuning.totalToadsRound1, "totalToadsRound1", tuning.colorsRound1);
 }
 
+ToadsToWinRange WinningRange(const ToadCountTuning& tuning) {
+    return {engine::Bounded(tuning.minToadsToWin, 0, kMostToads, "CountReactParams", "minToadsToWin"),
+            engine::Bounded(tuning.maxToadsToWin, 0, kMostToads, "CountReactParams", "maxToadsToWin")};
+}
+
 int TargetColour(int colours, int draw) { return draw >= colours ? colours - 1 : draw; }
 
 std::vector<int> OtherColours(int colours, int target) {

@@ -34,6 +34,12 @@ struct ToadRoundSize {
 };
 ToadRoundSize RoundSize(const ToadCountTuning& tuning, int round);
 
+/// The least and the most target toads that win a round; the objective shows each of them.
+struct ToadsToWinRange {
+    int least, most;
+};
+ToadsToWinRange WinningRange(const ToadCountTuning& tuning);
+
 /// The round's colour from a draw of 0 to `colours` inclusive: the top draw counts as the last colour, which is so
 /// twice as likely.
 int TargetColour(int colours, int draw);

@@ -306,7 +306,8 @@ void CloseGatesMinigame::InitPool() {
         Pavo::AppLog::Warn("CloseGatesMinigame: no \"PositiveElement\" for the balls");
         return;
     }
-    for (int i = 0; i < params().maxGemsOnScreen; ++i) {
+    const int pool = BallPoolSize(params().maxGemsOnScreen);
+    for (int i = 0; i < pool; ++i) {
         engine::SceneObject& made = engine::Clone(*prefab);
         const engine::Ref<CloseGatesElement> ball = made.GetComponentInChildren<CloseGatesElement>();
         RegisterSceneObject(made);

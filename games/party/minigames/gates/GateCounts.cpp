@@ -2,7 +2,15 @@
 
 #include <algorithm>
 
+#include "platform/core/Bounds.h"
+
 namespace QEL::Gates {
+namespace {
+
+/// Balls in the arena at once, each made when the game starts: the tuning keeps half a dozen.
+constexpr int kMostBalls = 32;
+
+}  // namespace
 
 GateCounts::GateCounts(int initialLives) { m_scores.fill(initialLives); }
 
@@ -30,6 +38,10 @@ int NextSpeedStage(std::span<const float> momentsForSpeedChange, int current, fl
     if (current < stages - 1 && elapsed > momentsForSpeedChange[static_cast<std::size_t>(current + 1)])
         return current + 1;
     return current;
+}
+
+int BallPoolSize(int maxGemsOnScreen) {
+    return engine::Bounded(maxGemsOnScreen, 0, kMostBalls, "CloseGatesParams", "maxGemsOnScreen");
 }
 
 }  // namespace QEL::Gates

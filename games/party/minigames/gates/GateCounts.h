@@ -35,4 +35,8 @@ float DoorOffset(float travelTimer, float doorMoveTime, bool left);
 /// stage begins once the time has passed its moment.
 int NextSpeedStage(std::span<const float> momentsForSpeedChange, int current, float elapsed);
 
+/// The ball pool's size, `maxGemsOnScreen` of "Params", which makes every ball up front: refused with
+/// `FormatError` beyond what one arena holds in play at once.
+int BallPoolSize(int maxGemsOnScreen);
+
 }  // namespace QEL::Gates
