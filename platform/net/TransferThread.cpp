@@ -93,8 +93,8 @@ public:
         // A size beyond what the reply may bring would fail at its end anyway, and would buy its sender the time that
         // so long a reply is given.
         if (expected > 0 && static_cast<std::uint64_t>(expected) > transfer->query.maxBytes) {
-            return Finish(fmt::format("The reply announces {} bytes, longer than the {} that it may bring", expected,
-                                      transfer->query.maxBytes));
+            return Finish(
+                fmt::format("The reply announces {} bytes, longer than {} bytes", expected, transfer->query.maxBytes));
         }
         if (expected > 0) transfer->progress = static_cast<float>(received) / static_cast<float>(expected);
 

@@ -94,7 +94,7 @@ TEST_F(Requests, NeverPassesOffHalfAReply) {
     server.Break("/story", Fault::Drip, 1);
     const auto announced = std::chrono::steady_clock::now();
     EXPECT_THAT(Done(WebRequest::Send({.url = server.Url("/story"), .maxBytes = 999}))->error(),
-                HasSubstr("announces 1000 bytes, longer than the 999"));
+                HasSubstr("announces 1000 bytes, longer than 999 bytes"));
     EXPECT_LT(std::chrono::steady_clock::now() - announced, std::chrono::milliseconds(2500));
     server.Heal();
     for (const char* url : {"", "jar:file:///app!/a", "gopher://127.0.0.1/", "http://127.0.0.1:1/"}) {
