@@ -276,14 +276,19 @@ struct Staged final : StagedLoader {
     using StagedLoader::LoadingGroups;
 };
 
+// A game whose first bundle holds the "zoo" group, with a second bundle and a loader screen, started.
+void StartWithAZooToLoad(AppRig& rig) {
+    AddZoo(rig, rig.sample.initBundle());
+    rig.game.AddBundle("extra_assets");
+    rig.sample.screens.AddLoader("loader");
+    rig.Start();
+}
+
 TEST(PavoLoading, AStagedLoaderAsksForItsGroupsAfterItsBundlesOrBesideThem) {
     for (const bool alongside : {false, true}) {
         SCOPED_TRACE(alongside ? "beside" : "after");
         AppRig rig(test::Zipwick());
-        AddZoo(rig, rig.sample.initBundle());
-        rig.game.AddBundle("extra_assets");
-        rig.sample.screens.AddLoader("loader");
-        rig.Start();
+        StartWithAZooToLoad(rig);
 
         const engine::Owned<Staged> loader =
             MakeScreen<Staged>(StagedLoader::Stages{.groupsAlongside = alongside, .waitsForUrls = false});
@@ -297,10 +302,7 @@ TEST(PavoLoading, AStagedLoaderAsksForItsGroupsAfterItsBundlesOrBesideThem) {
 
 TEST(PavoLoading, AStagedLoaderMayEndOnlyOnTheRoutersWord) {
     AppRig rig(test::Zipwick());
-    AddZoo(rig, rig.sample.initBundle());
-    rig.game.AddBundle("extra_assets");
-    rig.sample.screens.AddLoader("loader");
-    rig.Start();
+    StartWithAZooToLoad(rig);
 
     const engine::Owned<Staged> loader =
         MakeScreen<Staged>(StagedLoader::Stages{.waitsForUrls = false, .endsOnCompletion = true});
