@@ -39,6 +39,7 @@
 #include "games/party/minigames/pizza/PizzaMinigame.h"
 #include "games/party/minigames/rollingballs/RollingBallsMinigame.h"
 #include "games/party/minigames/shell/ShellMinigame.h"
+#include "games/party/minigames/timejump/TimeJumpMinigame.h"
 #include "games/party/minigames/zpw/ZPWMinigame.h"
 #include "games/party/tests/ScreenRig.h"
 #include "platform/particles/ParticleSystem.h"
@@ -1862,6 +1863,14 @@ TEST(PartyPlay, APauseFreezesTheTimeJumpAndResumesItWhereItWas) {
     rig.RunUntilHidden("mcGuiBtnResume", kPatience);
     rig.RunFor(0.5f);
     EXPECT_NE(wheel(), paused);
+
+    // The HUD's timer runs down with the time played.
+    const auto* jump = dynamic_cast<const TimeJump::TimeJumpMinigame*>(BaseMinigame::instance());
+    ASSERT_TRUE(jump);
+    ASSERT_TRUE(RunUntil(rig, [&] { return jump->m_gameTime <= jump->params().totalTimer * 0.9f; }));
+    const float played = 1 - jump->m_gameTime / jump->params().totalTimer;
+    EXPECT_GT(TimerFrame(), 0);
+    EXPECT_NEAR(TimerFrame(), played * static_cast<float>(TimerEnd()), 1.5f);
 }
 
 TEST(PartyPlay, TriesAFailedLoadAgainThenGoesBackToTheMenuOrSaysWhatIsMissing) {
