@@ -951,13 +951,25 @@ TEST(PartyPlay, PlaysBumperCupsInFreeModeByTouchAndAPauseHoldsTheCups) {
     auto* cups = dynamic_cast<BumperCupsMinigame*>(BaseMinigame::instance());
     ASSERT_TRUE(cups);
 
-    // The timer shows through the countdown, held on its first frame although its clip plays by itself.
+    // The timer shows through the countdown, held on its first frame although its clip plays by itself; so are the
+    // team bars that this HUD keeps, hidden, for the sled race.
     const engine::Ref<Pavo::SAnimation> clock = Hud::instance()->GetControl("mcGuiHudTimer")->clip();
     ASSERT_TRUE(clock);
     const int held = clock->currentFrame();
+    std::vector<engine::Ref<Pavo::SAnimation>> teams;
+    for (const char* team : {"mcGuiTeam1", "mcGuiTeam2"}) {
+        ASSERT_TRUE(Hud::instance()->ExistsControl(team)) << team;
+        EXPECT_FALSE(Hud::instance()->GetControl(team)->visible()) << team;
+        teams.push_back(Hud::instance()->GetControl(team)->clip());
+        ASSERT_TRUE(teams.back()) << team;
+    }
     for (int step = 0; step < 30 && !cups->Started(); ++step) {
         EXPECT_TRUE(clock->stop()) << "step " << step;
         EXPECT_EQ(clock->currentFrame(), held) << "step " << step;
+        for (std::size_t team = 0; team < teams.size(); ++team) {
+            EXPECT_TRUE(teams[team]->stop()) << "team " << team + 1 << ", step " << step;
+            EXPECT_EQ(teams[team]->currentFrame(), 0) << "team " << team + 1 << ", step " << step;
+        }
         rig.RunFor(0.1f);
     }
     rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
