@@ -323,6 +323,8 @@ bool PartyBoardGame::CameraBusy() {
                              m_boardCamera->OnBigGemSequence() || m_boardCamera->OnSurpriseSequence());
 }
 
+bool PartyBoardGame::CameraZooming() { return m_boardCamera && m_boardCamera->Zooming(); }
+
 void PartyBoardGame::EntranceSequence() {
     if (m_boardCamera) {
         m_boardCamera->EntranceSequence();
