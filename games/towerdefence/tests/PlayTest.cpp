@@ -54,6 +54,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Layers.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Graphic.h"
@@ -448,6 +449,25 @@ TEST_P(HudCanvasOnPhones, HoldsTheLayersOfTheHudAndTheLessonsAndTakesThemWhereIt
 
 INSTANTIATE_TEST_SUITE_P(Upright, HudCanvasOnPhones, testing::Values(engine::Vec2{720, 1280}, engine::Vec2{1080, 2400}),
                          rig::SizeName);
+
+// A level scene without one keeps the HUD on the screen's own canvas, and says so once, as the level starts.
+TEST(TowerDefence, ALevelWithoutAHudCanvasKeepsItsHudOnTheScreensCanvas) {
+    rig::Rig rig = Upright();
+    Launch(rig);
+    engine::SceneObject& spoiler = engine::SceneObject::Create("Spoiler");
+    engine::Scenes::KeepAcrossLoads(spoiler);
+    engine::Scenes::Loaded().Add(spoiler, [](engine::Scene&, engine::LoadMode) {
+        if (const engine::Ref<engine::SceneObject> canvas = engine::SceneObject::Find("HudCanvas"))
+            engine::DestroyNow(*canvas);
+    });
+    EnterLevelOne(rig, false);
+    const GuiGame& screen = *GuiGame::instance();
+    EXPECT_FALSE(screen.mainCanvas());
+    EXPECT_TRUE(rig.Find("CanvasHud").transform().IsInside(screen.gameObject()->transform()));
+    EXPECT_TRUE(rig.IsShown("mcGuiBtnPause"));
+    EXPECT_EQ(rig.log.Count("the level has no \"HudCanvas\""), 1);
+    engine::DestroyNow(spoiler);
+}
 
 TEST(TowerDefence, TheIntroShowsTheMeadow) {
     rig::Rig rig = Upright();
