@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "games/portals/sample/Content.h"
@@ -19,6 +20,7 @@ constexpr float kRoomWidth = 20;
 constexpr float kRoomHeight = 6;
 constexpr float kRoomWallThickness = 0.3f;
 constexpr float kRoomBehindShelf = 4;
+constexpr float kDoorwayHeight = 3.45f;  ///< Up to the top of a hub door's opening.
 
 /// How the fourth edition's figure looks while it talks and when it blinks: it bobs, or shuts for a moment.
 void AddFigureLooks(Bundle& bundle) {
@@ -174,12 +176,14 @@ void AddWorld1(Bundle& bundle) {
 
     Node world("World1");
     world.With(Our("World.WorldController"));
-    // From just past the door, where a child who walks through a door put in the room stands, to well past the finds.
-    const float meadowStart = 0.5f;
-    const float meadowDepth = FindZ() + 15 - meadowStart;
+    // All round the door, past the hub's lawn either way and well past the finds: from inside the world no lawn
+    // shows, beside the door behind the child or ahead at the horizon.
+    const float meadowStart = -kLawnDepth / 2;
+    const float meadowEnd = std::max(FindZ(), kLawnDepth / 2) + 15;
+    const float meadowDepth = meadowEnd - meadowStart;
     BehindTheDoor(world.Add(Ground("Meadow", kYellow, {kWorldWidth, meadowDepth})))
         .At(0, 0.01f, meadowStart + meadowDepth / 2);
-    world.Add(Fence("Fence", kWorldWidth / 2 - kFenceInset, 0, meadowStart + meadowDepth - kFenceInset));
+    world.Add(Fence("Fence", kWorldWidth / 2 - kFenceInset, 0, meadowEnd - kFenceInset));
     world.Add(Figure({-4.5f, 2.4f, FindZ() - 3}, true));
     for (const float x : {-9.f, 9.f}) world.Add(SpriteBehindTheDoor("Tree", "tree").At(x, 2.5f, FindZ() + 3).Scaled(4));
     world.Add(SkyBehindTheDoor(meadowStart + meadowDepth / 2));
@@ -243,6 +247,14 @@ void AddTrophyRoom(Bundle& bundle) {
     BehindTheDoor(
         room.Add(Box("BackWall", kPink, {kRoomWidth + 2 * kRoomWallThickness, kRoomHeight, kRoomWallThickness})))
         .At(0, kRoomHeight / 2, depth + kRoomWallThickness / 2);
+    // Its front wall round the doorway, just past the door's plane, closes the room from inside.
+    const float beside = (kRoomWidth - kDoorway) / 2;
+    for (const float side : {-1.f, 1.f}) {
+        BehindTheDoor(room.Add(Box("FrontWall", kPink, {beside, kRoomHeight, kRoomWallThickness})))
+            .At(side * (kDoorway + beside) / 2, kRoomHeight / 2, kRoomWallThickness / 2);
+    }
+    BehindTheDoor(room.Add(Box("FrontWall", kPink, {kDoorway, kRoomHeight - kDoorwayHeight, kRoomWallThickness})))
+        .At(0, (kRoomHeight + kDoorwayHeight) / 2, kRoomWallThickness / 2);
     room.Add(Fence("Fence", kRoomWidth / 2, 0, depth));
     BehindTheDoor(room.Add(Box("Shelf", kBrown, {8, 0.2f, 1}))).At(0, kEyeHeight - 0.75f, ShelfZ());
     Json places = Json::Array();

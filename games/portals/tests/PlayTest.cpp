@@ -159,6 +159,12 @@ TEST_F(Adventure, FindsTheTreasuresOfWorldOneAndSeesThemInTheTrophyRoom) {
     rig.Screenshot("portals-close-look");
     EXPECT_EQ(rig.PixelAt(closeLook), alone);
     EXPECT_TRUE(Sent("glimmergatetrips_level_trophyroom"));
+    // Looking back, the room is closed round its door: no lawn shows beside it.
+    TurnRound(180);
+    rig.RunFor(1);
+    rig.Screenshot("portals-trophy-room-looking-back");
+    for (const float x : {0.62f, 0.8f})
+        EXPECT_FALSE(IsLawn(rig.PixelAt(rig.ScreenPoint(x, 0.48f)))) << "the hub's lawn beside the door at " << x;
 
     const Json stored = Stored();
     EXPECT_EQ(stored.At("unlockedItems").Dump(),
@@ -281,8 +287,9 @@ TEST_F(Adventure, WalksThePhoneThroughTheDoorInTheRoomIntoTheWorld) {
                 ADD_FAILURE() << "the hub's " << object->name() << " shows from inside the world";
         }
     }
-    for (const float x : {0.04f, 0.1f, 0.9f, 0.96f}) {
-        for (const float y : {0.6f, 0.75f})  // below the counter and the pause button
+    // On the left of the door, below the counter: the guide's picture slides in on the right.
+    for (const float x : {0.04f, 0.1f}) {
+        for (const float y : {0.6f, 0.75f})
             EXPECT_TRUE(IsSky(rig.PixelAt(rig.ScreenPoint(x, y)))) << "beside the doorway at " << x << ", " << y;
     }
 
@@ -450,6 +457,11 @@ TEST_F(Adventure, ShowsTheWorldThroughItsDoorwayOnlyUntilTheCameraCrossesIt) {
     rig.Screenshot("portals-portal-inside");
     EXPECT_TRUE(IsMeadow(rig.PixelAt(onScreen(throughTheDoorway))));
     EXPECT_TRUE(IsMeadow(rig.PixelAt(onScreen(besideIt)))) << "past the door, the world is all round";
+    EXPECT_TRUE(IsMeadow(rig.PixelAt(onScreen({0, 0.01f, 58})))) << "the meadow reaches the horizon";
+    cameraRig.transform().SetEulerAngles({0, 180, 0});
+    rig.Step(2);
+    rig.Screenshot("portals-portal-inside-looking-back");
+    EXPECT_TRUE(IsMeadow(rig.PixelAt(onScreen({8, 0.01f, -10})))) << "the hub's lawn shows beside the door";
 }
 
 // A phone under load draws a frame every 30 to 60 ms, unevenly, so the dolly moves the camera most of a unit a frame
