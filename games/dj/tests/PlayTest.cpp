@@ -489,6 +489,10 @@ TEST_P(GameScreens, TheHudLoopsAndEffectsLieWholeAndApart) {
         rig, {"TimeText", "BeatCounter", "ScoreCaption", "ScoreText", "RequestCaption", "RequestCount", "PauseButton",
               "Request1", "Loop Boom Button", "Loop Tick Button", "Loop Walk Button", "Horn Button", "FilterToggle",
               "LooperToggle", "ScratchToggle", "Stage0Avatar"});
+    // The first level asks for one thing at a time; the endless crowd fills the second slot too.
+    rig.Find("Request2").SetActive(true);
+    rig::ExpectWholeAndApart(rig, {"BeatCounter", "Request1", "Request2", "ScoreCaption", "ScoreText", "RequestCaption",
+                                   "RequestCount", "PauseButton"});
 }
 
 TEST_P(GameScreens, TheFirstTapOnPauseWithAnEffectOnOpensThePauseMenu) {
