@@ -308,7 +308,7 @@ TEST(Dj, AJamThatCannotBeReadJustNowStaysInTheGalleryAndOneThatCannotBeParsedGoe
         rig.Tap("Session 1");
     }
     EXPECT_FALSE(rig.IsShown("PlaySession"));
-    EXPECT_TRUE(fs::is_regular_file(jam)) << "still under its own name";
+    ASSERT_TRUE(fs::is_regular_file(jam)) << "still under its own name";
     fs::permissions(jam, fs::perms::owner_read | fs::perms::owner_write);
     rig.Tap("Session 1");
     rig.RunUntilShown("PlaySession");
