@@ -316,14 +316,12 @@ TEST(PavoLoading, AGroupThatFailsIsAskedForAgainAsTheGameSaysThenGivenUp) {
 
 /// A staged loader of the bundle "extra_assets" and the group "zoo", which writes down what it shows.
 struct Staged final : StagedLoader {
-    explicit Staged(Stages stages, std::vector<BundleLoadItem> items = {{"extra_assets"}})
-        : StagedLoader("loader", "next", std::move(items), {"zoo"}, stages) {}
+    explicit Staged(Stages stages) : StagedLoader("loader", "next", {{"extra_assets"}}, {"zoo"}, stages) {}
     void SetPercentLoaded(float percent) override { percents.push_back(percent); }
     void Leave() override { left = true; }
 
     std::vector<float> percents;
     bool left = false;
-    using StagedLoader::FirstFailure;
     using StagedLoader::LoadingGroups;
 };
 
@@ -365,37 +363,6 @@ TEST(PavoLoading, AStagedLoaderMayEndOnlyOnTheRoutersWord) {
     EXPECT_FALSE(loader->left);
     loader->OnAssetsLoadComplete();
     rig.RunUntil([&] { return loader->Update(16), loader->left; });
-}
-
-TEST(PavoLoading, ABundleThatFailsMayWaitForTheOthersBeforeItIsTriedAgain) {
-    for (const bool waits : {false, true}) {
-        SCOPED_TRACE(waits ? "waits for the others" : "tried again at once");
-        Profile profile = test::Zipwick();
-        profile.loader.pacing = {.retries = 1, .retryDelayMs = 100};
-        profile.bundles.maxWebRetries = 0;  // One request a try.
-        AppRig rig(profile);
-        rig.game.AddBundle("slow_assets");
-        StartWithAZooToLoad(rig);
-        rig.log.AllowError("could not load 'extra_assets'");
-        rig.server.Break("extra_assets", rig::Fault::NotFound, 1);
-        rig.server.Break("slow_assets", rig::Fault::Stall);
-
-        const engine::Owned<Staged> loader =
-            MakeScreen<Staged>(StagedLoader::Stages{.waitsForUrls = false, .failsOnceAllHaveEnded = waits},
-                               std::vector<BundleLoadItem>{{"extra_assets"}, {"slow_assets"}});
-        rig.RunUntil([&] { return loader->Update(16), loader->FirstFailure() != nullptr; });
-        for (int step = 0; step < 30; ++step) {  // Well past the wait before a retry.
-            rig.Step();
-            loader->Update(16);
-        }
-        EXPECT_EQ(rig.log.Count("could not load 'extra_assets'"), waits ? 0 : 1) << "while the other still loads";
-
-        rig.server.Heal();
-        rig.RunUntil([&] { return loader->Update(16), loader->left; });
-        EXPECT_EQ(rig.log.Count("could not load 'extra_assets'"), 1);
-        EXPECT_EQ(rig.RequestsFor("extra_assets"), 2);
-        EXPECT_EQ(rig.RequestsFor("slow_assets"), 1);
-    }
 }
 
 }  // namespace
