@@ -9,6 +9,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -289,11 +290,13 @@ bool IsNumberKept(const StoredRecord& record) {
                                [](const std::string& place) { return engine::StoredSettings::Has(place); });
 }
 
-/// Taken as it claims, an oversized record is also written back at that size or larger. A game sets it aside as
-/// damaged, and says where, so that a clamp that loses the child's progress in silence cannot pass; or, where its rules
-/// bound the amount and go on, keeps it no larger than it was.
-void ExpectOversizedIsHandled(const StoredRecord& record, const std::string& content, const rig::LogWatch& log) {
-    if (record.boundsOversized) {
+/// Taken as it claims, an oversized record is also written back at that size or larger. One that the game writes in
+/// the visit's walk, it sets aside as damaged, and says where, so that a clamp that writes over the child's progress in
+/// silence cannot pass; or, where its rules bound the amount and go on, keeps it no larger than it was. One of
+/// another game, or that this walk never writes, may only not grow.
+void ExpectOversizedIsHandled(const StoredRecord& record, const std::string& content, bool isWrittenInTheWalk,
+                              const rig::LogWatch& log) {
+    if (record.boundsOversized || !isWrittenInTheWalk) {
         EXPECT_LE(Read(record, record.name).size(), content.size())
             << record.name << " was written back larger than it claimed";
         return;
@@ -446,9 +449,14 @@ void Visitor::VisitWithStrangeRecords(const std::string& sample, int frames, Str
     // An oversized record is measured against a plain visit, which the same touches repeat.
     const engine::RandomStream touches = random;
     double plainSeconds = 0;
+    std::set<std::string> writtenInTheWalk;  // The game's own, by name.
     if (strangeness == Strangeness::Oversized) {
         plainSeconds = CpuSecondsOf([&] { Visit(sample, frames); });
         random = touches;
+        engine::StoredSettings::Flush();
+        for (const StoredRecord& record : engine::StoredRecords::All()) {
+            if (!record.isPrefix && !Read(record, record.name).empty()) writtenInTheWalk.insert(record.name);
+        }
     }
     std::vector<Planted> planted = Plant(strangeness);
     // The records that a game names as it goes are those that a first visit leaves.
@@ -478,7 +486,8 @@ void Visitor::VisitWithStrangeRecords(const std::string& sample, int frames, Str
                                                                       : std::ranges::any_of(PlacesOf(record), isThere);
         EXPECT_TRUE(isKept) << record.name << " is lost";
         if (isUnderAPrefix) continue;
-        if (strangeness == Strangeness::Oversized) ExpectOversizedIsHandled(record, content, rig.log);
+        if (strangeness == Strangeness::Oversized)
+            ExpectOversizedIsHandled(record, content, writtenInTheWalk.contains(record.name), rig.log);
         Forget(record);
     }
 }
