@@ -291,21 +291,22 @@ bool IsNumberKept(const StoredRecord& record) {
 }
 
 /// Taken as it claims, an oversized record is also written back at that size or larger. One that the game writes in
-/// the visit's walk, it sets aside as damaged, and says where, so that a clamp that writes over the child's progress in
-/// silence cannot pass; or, where its rules bound the amount and go on, keeps it no larger than it was. One of
-/// another game, or that this walk never writes, may only not grow.
+/// the visit's walk, it sets aside as damaged, and says where, or leaves as it was, so that a clamp that writes over
+/// the child's progress in silence cannot pass; where its rules bound the amount and go on, it keeps it no larger than
+/// it was. One of another game, or that this walk never writes, may only not grow.
 void ExpectOversizedIsHandled(const StoredRecord& record, const std::string& content, bool isWrittenInTheWalk,
                               const rig::LogWatch& log) {
+    const std::string now = Read(record, record.name);
     if (record.boundsOversized || !isWrittenInTheWalk) {
-        EXPECT_LE(Read(record, record.name).size(), content.size())
-            << record.name << " was written back larger than it claimed";
+        EXPECT_LE(now.size(), content.size()) << record.name << " was written back larger than it claimed";
         return;
     }
     const std::vector<std::string> aside = PlacesAsideOf(record);
     const auto kept =
         std::ranges::find_if(aside, [&](const std::string& place) { return Read(record, place) == content; });
     if (kept == aside.end()) {
-        ADD_FAILURE() << record.name << " claims far more than the game holds, and was not set aside";
+        EXPECT_EQ(now, content) << record.name << " claims far more than the game holds, and was written over without "
+                                << "being set aside";
         return;
     }
     // The notice names the copy, by its file's name or its key.
