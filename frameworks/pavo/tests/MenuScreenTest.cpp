@@ -76,6 +76,19 @@ protected:
         rig->RunFor(0.4f);  // Past every game's click delay.
     }
 
+    /// Asks `press` of the menu in its opening and under a note, where it is refused, then leaves the menu at rest
+    /// with nothing over it.
+    template <class Press>
+    void ExpectRefusedUntilAtRest(Menu& menu, Press press) {
+        EXPECT_FALSE(press()) << "in the opening";
+        rig->RunUntilAtRest("menu");
+        menu.AddPopup(MakeScreen("note"));
+        EXPECT_FALSE(press()) << "under a popup";
+        rig->RunFor(0.3f);  // As long as a sound that the press asked for would play.
+        menu.DropPopup();
+        rig->Step(2);
+    }
+
     std::optional<ScreenRig> rig;
     std::optional<engine::AudioTap> tap;  ///< Made after the rig's engine.
 };
@@ -131,12 +144,7 @@ TEST_F(MenuPresses, OnTheWayDownSendTheLiftToTheEndOfThePress) {
 
 TEST_F(MenuPresses, AClosingTapCountsOnceAtRestAndEndsThePresses) {
     Menu& menu = OpenMenu(test::Zipwick(), MenuScreen::PressOn::Click);
-    EXPECT_FALSE(menu.TapToClose());
-    rig->RunUntilAtRest("menu");
-    menu.AddPopup(MakeScreen("note"));
-    EXPECT_FALSE(menu.TapToClose());
-    menu.DropPopup();
-    rig->Step(2);
+    ExpectRefusedUntilAtRest(menu, [&] { return menu.TapToClose(); });
 
     EXPECT_TRUE(menu.TapToClose());
     EXPECT_FALSE(menu.TapToClose());
@@ -147,16 +155,10 @@ TEST_F(MenuPresses, AClosingTapCountsOnceAtRestAndEndsThePresses) {
 
 TEST_F(MenuPresses, APressFromElsewhereIsGuardedAndSoundsButIsNotRemembered) {
     Menu& menu = OpenMenu(test::Kz9Tower(), MenuScreen::PressOn::Click);
-    EXPECT_FALSE(menu.PressFromElsewhere());
-    rig->RunUntilAtRest("menu");
-    menu.AddPopup(MakeScreen("note"));
-    EXPECT_FALSE(menu.PressFromElsewhere());
-    rig->RunFor(0.3f);
+    ExpectRefusedUntilAtRest(menu, [&] { return menu.PressFromElsewhere(); });
     EXPECT_EQ(menu.soundsAsked, 0);
     EXPECT_EQ(Loudest(*tap), 0);
 
-    menu.DropPopup();
-    rig->Step(2);
     EXPECT_TRUE(menu.PressFromElsewhere());
     rig->RunFor(0.3f);
     EXPECT_EQ(menu.soundsAsked, 1);

@@ -301,7 +301,7 @@ void GuiEndCup::OnCreate() {
     const std::vector<CupManager::CupRacer> standings = cup->Standings();
     const auto mine = std::ranges::find(standings, cup->PlayerId(), &CupManager::CupRacer::racerId);
     const int index = static_cast<int>(mine - standings.begin());
-    stars = StarsFor(index);
+    stars = CupManager::StarsFor(index);
     if (mine != standings.end()) TrophyManager::cupPoints() = mine->points;
     SetControlVisible(kNext, false);
     SetControlVisible("mcGuiLight", false);

@@ -101,9 +101,6 @@ class GuiEndCup final : public Pavo::MenuScreen {
 public:
     GuiEndCup() : MenuScreen("mcGuiEndlevelGrandPrix") {}
 
-    /// 3, 2 and 1 for the first three places (from 0), else 0.
-    static int StarsFor(int standing) { return std::max(0, 3 - standing); }
-
     void Update(float dt) override;
     void OnStopScreen() override;
     void OnFinishScreen() override;

@@ -18,7 +18,6 @@
 #include "games/kart/race/session/Global.h"
 #include "games/kart/race/session/RailsGame.h"
 #include "games/kart/race/trophies/TrophyManager.h"
-#include "games/kart/screens/GuiCupSelect.h"
 #include "games/kart/screens/GuiGame.h"
 #include "games/kart/screens/GuiManager.h"
 #include "games/kart/screens/GuiPopupQuit.h"
@@ -176,7 +175,7 @@ void GuiEndLevel::GrandPrixProgress() {
     const int playerPlace = IndexOf(currStandings, cup.PlayerId());
     const auto save = SaveManager::instance();
     if (!cup.CupComplete() || playerPlace < 0 || playerPlace > 2 || !save) return;
-    const int stars = GuiEndCup::StarsFor(playerPlace);
+    const int stars = CupManager::StarsFor(playerPlace);
     if (save->GetCupStars(cup.cupId, Global::Race().difficulty) < stars) {
         save->RegisterCupClear(cup.cupId, Global::Race().difficulty, stars);
     }

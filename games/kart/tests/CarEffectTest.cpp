@@ -272,10 +272,7 @@ TEST_F(CarEffects, TheBoltwingFliesOnItsOwnModelWhileItRuns) {
     engine::SceneObject& model = testing::KartModel();
     const char* const parts[] = {"MainModel", "MainShadow", "Boltwing", "BoltwingShadow"};
     for (const char* part : parts) model.AddChild(part);
-    const DataVehicle& data = *config->GetDataVehicle("Bofflin");
-    karts.push_back(engine::MakeOwned<Vehicle>(*race.track, *config, model, input, data, false, UpgradeData{}));
-    Vehicle& kart = *karts.back();
-    kart.Init();
+    Vehicle& kart = MakeKart(model);
     const auto shown = [&] {
         std::vector<bool> active;
         for (const char* part : parts) active.push_back(model.FindChild(part)->activeSelf());
@@ -376,9 +373,8 @@ TEST_F(Tokens, PayCoinsAndChargeAndTheAuraDoublesCoins) {
     EXPECT_EQ(kart.totalCoins, 2 * kart.coinsByMagicalTokens + 2);
 
     // The child's counter stops at three once asked.
-    const DataVehicle& data = *config->GetDataVehicle("Bofflin");
-    const engine::Owned<Vehicle> player = engine::MakeOwned<Vehicle>(*race.track, *config, testing::KartModel("Player"),
-                                                                     input, data, true, UpgradeData{});
+    const engine::Owned<Vehicle> player = testing::NewKart(*race.track, *config, testing::KartModel("Player"), input,
+                                                           {.player = true, .atTheStart = false});
     MagicalTokenComponent tokens(*player);
     tokens.AddToken(2);
     EXPECT_FALSE(tokens.IsFull());

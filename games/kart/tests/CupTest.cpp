@@ -116,7 +116,7 @@ TEST(CupScreens, StepTheShorterWayRoundToATappedCup) {
 
 TEST(CupScreens, GiveStarsToTheFirstThreePlaces) {
     const int stars[] = {3, 2, 1, 0, 0, 0};
-    for (int place = 0; place < 6; ++place) EXPECT_EQ(GuiEndCup::StarsFor(place), stars[place]) << place;
+    for (int place = 0; place < 6; ++place) EXPECT_EQ(CupManager::StarsFor(place), stars[place]) << place;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "games/kart/race/input/VehicleInput.h"
 #include "games/kart/race/track/GameCamera.h"
 #include "games/kart/tests/KartModel.h"
+#include "games/kart/tests/NewKart.h"
 #include "games/kart/tests/RaceTrack.h"
 #include "games/kart/world/effects/EffectManager.h"
 #include "games/kart/world/vehicle/Vehicle.h"
@@ -16,9 +17,7 @@ using engine::Vec3;
 class ChaseCamera : public ::testing::Test {
 protected:
     ChaseCamera() {
-        kart = engine::MakeOwned<Vehicle>(*race.track, *race.common, testing::KartModel(), input,
-                                          *race.common->GetDataVehicle("Bofflin"), false, UpgradeData{});
-        kart->Init();
+        kart = testing::NewKart(race, input);
         kart->RefreshVisuals(0);
         engine::SceneObject& object = engine::SceneObject::Create("VehicleCamera");
         object.AddComponent<engine::Camera>();
@@ -39,9 +38,7 @@ TEST_F(ChaseCamera, StandsBehindAndAboveItsKart) {
     EXPECT_NEAR(engine::Distance(camera->transform().position(), expected), 0, 1e-3f);
 
     // Another kart's height step is not the camera's.
-    engine::Owned<Vehicle> other =
-        engine::MakeOwned<Vehicle>(*race.track, *race.common, testing::KartModel("Other"), input,
-                                   *race.common->GetDataVehicle("Bofflin"), false, UpgradeData{});
+    engine::Owned<Vehicle> other = testing::NewKart(race, input, testing::KartModel("Other"), {.atTheStart = false});
     camera->AdjustHeight(*other, 3);
     race.test.Step(1);
     const Vec3 after = camera->transform().position();
@@ -65,10 +62,7 @@ TEST_F(ChaseCamera, WidensItsViewWhileABoostLasts) {
     values.config.Set("carEffects", engine::Json::Parse(R"([{"effectId": "TurboBoost", "duration": 10,
         "addMaxSpeed": 8, "strongBoost": true, "invincible": false, "affectsInvulnerable": false}])"));
     const ConfigZazuvIvadad config = values.Build();
-    engine::Owned<Vehicle> boosted =
-        engine::MakeOwned<Vehicle>(*race.track, config, testing::KartModel("Boosted"), input,
-                                   *config.GetDataVehicle("Bofflin"), false, UpgradeData{});
-    boosted->Init();
+    engine::Owned<Vehicle> boosted = testing::NewKart(*race.track, config, testing::KartModel("Boosted"), input);
     boosted->RefreshVisuals(0);
     camera->tgVehicle = boosted.ref();
     camera->ForceCamera();
@@ -88,9 +82,7 @@ TEST_F(ChaseCamera, WidensItsViewWhileABoostLasts) {
 TEST_F(ChaseCamera, KeepsItsHeightOverTheMudsRattle) {
     engine::SceneObject& model = testing::KartModel("Rattled");
     model.AddChild("RelativeY");
-    engine::Owned<Vehicle> rattled = engine::MakeOwned<Vehicle>(
-        *race.track, *race.common, model, input, *race.common->GetDataVehicle("Bofflin"), false, UpgradeData{});
-    rattled->Init();
+    engine::Owned<Vehicle> rattled = testing::NewKart(race, input, model);
     rattled->RefreshVisuals(0);
     camera->tgVehicle = rattled.ref();
     camera->ForceCamera();

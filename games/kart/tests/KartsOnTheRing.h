@@ -9,6 +9,7 @@
 #include "games/kart/race/input/VehicleInput.h"
 #include "games/kart/tests/KartConfig.h"
 #include "games/kart/tests/KartModel.h"
+#include "games/kart/tests/NewKart.h"
 #include "games/kart/tests/RaceTrack.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 
@@ -34,9 +35,8 @@ protected:
 
     Vehicle& MakeKart(engine::SceneObject& model, const char* racer = "Bofflin", bool player = false,
                       UpgradeData upgrades = {}) {
-        karts.push_back(engine::MakeOwned<Vehicle>(*race.track, *config, model, input, *config->GetDataVehicle(racer),
-                                                   player, upgrades));
-        karts.back()->Init();
+        karts.push_back(
+            NewKart(*race.track, *config, model, input, {.racer = racer, .player = player, .upgrades = upgrades}));
         return *karts.back();
     }
     /// A computer's kart `distance` along the road and `horizontal` from its middle.

@@ -191,6 +191,28 @@ protected:
         rig.RunUntilShown("mcGuiBtnNormal");
     }
 
+    /// On the mode select, through a free race's normal difficulty, to the racers at rest.
+    void ToTheRacersOfAFreeRace() {
+        ChooseMode("mcGuiBtnFreeRace");
+        rig.RunFor(kAtRest);
+        rig.Tap(Below(rig.Find("mcGuiBtnNormal"), "mcGuiBtnDiff"));
+        rig.RunUntilShown("mcGuiBarSpeed", 30);
+        rig.RunFor(kAtRest);
+    }
+
+    /// On the first visit of the mode select, through the racers to the upgrades, past their first tip, until the
+    /// hand of the second can be touched.
+    void ToTheUpgradesHand() {
+        ToTheRacersOfAFreeRace();
+        rig.Tap("mcGuiBtnNext");
+        rig.RunUntilHidden("mcGuiBarSpeed", 30);
+        rig.RunUntilShown("mcCoins", 30);
+        rig.RunFor(GuiPopupTutUpgrades::kTouchAfterMs / 1000 + 0.1f);
+        rig.Tap("mcCoins");
+        rig.RunUntilShown("mcHand", 5);
+        rig.RunFor(GuiPopupTutUpgrades::kTouchAfterMs / 1000 + 0.1f);
+    }
+
     /// Until the button shows and its screen rests, past the "what's new" note if one stands over it.
     void RestOnAndPassTheNews(const char* button) {
         rig.RunUntilShown(button, 30);
@@ -759,7 +781,7 @@ TEST_F(KartPlay, RacesAGrandPrixToItsStandings) {
         if (race == 1) {
             const auto standings = cup->Standings();
             const auto mine = std::ranges::find(standings, cup->PlayerId(), &CupManager::CupRacer::racerId);
-            const int expected = GuiEndCup::StarsFor(static_cast<int>(mine - standings.begin()));
+            const int expected = CupManager::StarsFor(static_cast<int>(mine - standings.begin()));
             EXPECT_EQ(SaveManager::instance()->GetCupStars(cup->cupId, Global::Race().difficulty), expected);
         }
         rig.Tap("mcGuiBtnNext");
@@ -885,11 +907,7 @@ TEST_F(KartPlay, UpgradesARacerToItsTopWithANewPaintJobEveryFourthPurchase) {
     ToTheModes();
     constexpr int kAllUpgrades = 4 * (10 + 20 + 30);
     SaveManager::instance()->SetCoins(kAllUpgrades);
-    ChooseMode("mcGuiBtnFreeRace");
-    rig.RunFor(kAtRest);
-    rig.Tap(Below(rig.Find("mcGuiBtnNormal"), "mcGuiBtnDiff"));
-    rig.RunUntilShown("mcGuiBarSpeed", 30);
-    rig.RunFor(kAtRest);
+    ToTheRacersOfAFreeRace();
     const std::string racer = SaveManager::instance()->RacerId();
     const std::string body = "ui_" + racer + "(Clone)/CarNormalLOD0";
     const int onTheCarousel = BrightestOf(rig.Find(body));
@@ -1058,17 +1076,7 @@ TEST_F(KartPlay, TheModeSelectLeadsToABoardAndToTheRacersAndBack) {
 // The hand of the first visit points at the start's button: a tap on that button closes the tip and buys.
 TEST_F(KartPlay, ATapOnTheButtonThatTheHandShowsBuysAtOnce) {
     ToTheModes();
-    ChooseMode("mcGuiBtnFreeRace");
-    rig.RunFor(kAtRest);
-    rig.Tap(Below(rig.Find("mcGuiBtnNormal"), "mcGuiBtnDiff"));
-    rig.RunUntilShown("mcGuiBarSpeed", 30);
-    rig.RunFor(kAtRest);
-    rig.Tap("mcGuiBtnNext");
-    rig.RunUntilShown("mcCoins", 30);
-    rig.RunFor(GuiPopupTutUpgrades::kTouchAfterMs / 1000 + 0.1f);
-    rig.Tap("mcCoins");
-    rig.RunUntilShown("mcHand", 5);
-    rig.RunFor(GuiPopupTutUpgrades::kTouchAfterMs / 1000 + 0.1f);
+    ToTheUpgradesHand();
     SaveManager& save = *SaveManager::instance();
     const int coins = save.Coins();
     rig.Tap(rig.PositionOf("mcGuiBtnBuy02"));  // through the shade, which the button shows through
@@ -1773,18 +1781,7 @@ TEST_P(KartMenus, FillTheScreen) {
 TEST_P(KartMenus, TheUpgradeTipShadesTheScreenEvenlyFromTopToBottom) {
     rig.host.landscape = GetParam().x > GetParam().y;
     ToTheModes();
-    ChooseMode("mcGuiBtnFreeRace");
-    rig.RunFor(kAtRest);
-    rig.Tap(Below(rig.Find("mcGuiBtnNormal"), "mcGuiBtnDiff"));
-    rig.RunUntilShown("mcGuiBarSpeed", 30);
-    rig.RunFor(kAtRest);
-    rig.Tap("mcGuiBtnNext");
-    rig.RunUntilHidden("mcGuiBarSpeed", 30);
-    rig.RunUntilShown("mcCoins", 30);
-    rig.RunFor(GuiPopupTutUpgrades::kTouchAfterMs / 1000 + 0.1f);
-    rig.Tap("mcCoins");
-    rig.RunUntilShown("mcHand", 2);
-    rig.RunFor(GuiPopupTutUpgrades::kTouchAfterMs / 1000 + 0.1f);
+    ToTheUpgradesHand();
     rig.Screenshot(fmt::format("kart-upgrades-tip-{}x{}", GetParam().x, GetParam().y));
     const engine::Bitmap shaded = rig.Pixels();
     rig.Tap("mcHand");

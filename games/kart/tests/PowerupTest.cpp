@@ -2,6 +2,7 @@
 
 #include "games/kart/race/input/VehicleInput.h"
 #include "games/kart/tests/KartModel.h"
+#include "games/kart/tests/NewKart.h"
 #include "games/kart/tests/RaceTrack.h"
 #include "games/kart/world/effects/CarEffects.h"
 #include "games/kart/world/powerups/PowerupManager.h"
@@ -38,11 +39,7 @@ TEST(Powerups, AreDrawnByWeight) {
 
 class Controller : public ::testing::Test {
 protected:
-    Controller() {
-        const DataVehicle& data = *race.common->GetDataVehicle("Bofflin");
-        kart = engine::MakeOwned<Vehicle>(*race.track, *race.common, testing::KartModel(), input, data, false,
-                                          UpgradeData{});
-    }
+    Controller() { kart = testing::NewKart(race, input, testing::KartModel(), {.atTheStart = false}); }
 
     testing::RaceTrack race;
     AIInput input;

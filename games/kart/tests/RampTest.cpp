@@ -8,6 +8,7 @@
 #include "games/kart/race/input/VehicleInput.h"
 #include "games/kart/tests/KartModel.h"
 #include "games/kart/tests/KartsOnTheRing.h"
+#include "games/kart/tests/NewKart.h"
 #include "games/kart/tests/RaceTrack.h"
 #include "games/kart/world/components/Emitters.h"
 #include "games/kart/world/effects/EffectManager.h"
@@ -257,23 +258,21 @@ TEST(Contacts, AZoneLetsGoOfAKartThatLeftItsSegmentInOneStep) {
                                 });
                             }};
     AIInput input;
-    Vehicle kart(*race.track, *race.common, testing::KartModel(), input, *race.common->GetDataVehicle("Bofflin"), false,
-                 UpgradeData{});
-    kart.Init();
+    const engine::Owned<Vehicle> kart = testing::NewKart(race, input);
     const float zone = kAt * race.track->TotalLapDistance();
     const Interactable& accelZone = race.track->GetStatic(0);
-    kart.Distance(zone);
-    kart.Update(1.f / 60);
-    kart.currentSpeed = kart.GetMaxSpeed();
-    kart.Update(1.f / 60);
-    EXPECT_TRUE(kart.IsColliding(accelZone));
-    EXPECT_GT(kart.currentSpeed, kart.GetMaxSpeed());  // forced on
-    kart.Distance(zone + 100);
-    kart.Update(1.f / 60);
-    EXPECT_FALSE(kart.IsColliding(accelZone));  // and let go of
-    kart.currentSpeed = kart.GetMaxSpeed();
-    kart.Update(1.f / 60);
-    EXPECT_LE(kart.currentSpeed, kart.GetMaxSpeed());
+    kart->Distance(zone);
+    kart->Update(1.f / 60);
+    kart->currentSpeed = kart->GetMaxSpeed();
+    kart->Update(1.f / 60);
+    EXPECT_TRUE(kart->IsColliding(accelZone));
+    EXPECT_GT(kart->currentSpeed, kart->GetMaxSpeed());  // forced on
+    kart->Distance(zone + 100);
+    kart->Update(1.f / 60);
+    EXPECT_FALSE(kart->IsColliding(accelZone));  // and let go of
+    kart->currentSpeed = kart->GetMaxSpeed();
+    kart->Update(1.f / 60);
+    EXPECT_LE(kart->currentSpeed, kart->GetMaxSpeed());
 }
 
 // A spatial sound zone plays from its place with the roll-off that its marker gives, not the race's.
@@ -298,10 +297,8 @@ TEST(Contacts, ASoundZonePlaysFromItsPlaceWithItsOwnRolloff) {
     Pavo::AppSounds::StartSound();
     Pavo::AppSounds::BuildSoundTable();
     AIInput input;
-    Vehicle kart(*race.track, *race.common, testing::KartModel("Player"), input,
-                 *race.common->GetDataVehicle("Bofflin"), true, UpgradeData{});
-    kart.Init();
-    ASSERT_TRUE(race.track->GetStatic(0).StartCollision(kart));
+    const engine::Owned<Vehicle> kart = testing::NewKart(race, input, testing::KartModel("Player"), {.player = true});
+    ASSERT_TRUE(race.track->GetStatic(0).StartCollision(*kart));
     const engine::Ref<engine::SceneObject> played = engine::SceneObject::Find("SND_BROOK");
     ASSERT_TRUE(played);
     EXPECT_EQ(played->transform().position(), engine::Vec3(3, 1, 4));

@@ -4,6 +4,7 @@
 #include "games/kart/race/timetrial/TimeTrialManager.h"
 #include "games/kart/screens/GuiEndLevelTT.h"
 #include "games/kart/tests/KartModel.h"
+#include "games/kart/tests/NewKart.h"
 #include "games/kart/tests/RaceTrack.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 
@@ -25,10 +26,7 @@ TEST(TimeTrial, SplitsATimeAfterRoundingItToHundredths) {
 
 class Trial : public ::testing::Test {
 protected:
-    Trial() {
-        kart = engine::MakeOwned<Vehicle>(*race.track, *race.common, testing::KartModel(), input,
-                                          *race.common->GetDataVehicle("Bofflin"), true, UpgradeData{});
-    }
+    Trial() { kart = testing::NewKart(race, input, testing::KartModel(), {.player = true, .atTheStart = false}); }
 
     testing::RaceTrack race;
     AIInput input;

@@ -2,6 +2,7 @@
 
 #include "games/kart/race/input/VehicleInput.h"
 #include "games/kart/tests/KartModel.h"
+#include "games/kart/tests/NewKart.h"
 #include "games/kart/tests/RaceTrack.h"
 #include "games/kart/world/markers/EditorStaticObject.h"
 #include "games/kart/world/track/Pickable.h"
@@ -83,10 +84,7 @@ TEST_F(Coins, AreBuiltFromTheMarkersOfTheRace) {
 TEST_F(Coins, AreTakenOnceAndComeBack) {
     Track& track = *race->track;
     AIInput input;
-    const DataVehicle& data = *race->common->GetDataVehicle("Bofflin");
-    engine::Owned<Vehicle> kart =
-        engine::MakeOwned<Vehicle>(track, *race->common, testing::KartModel(), input, data, false, UpgradeData{});
-    kart->Init();
+    engine::Owned<Vehicle> kart = testing::NewKart(*race, input);
     const float at = 0.1f * track.TotalLapDistance();
     auto& coin = dynamic_cast<Pickable&>(track.GetStatic(0));
 

@@ -76,8 +76,8 @@ BoardSquareInfo BoardSquareInfo::CopyOf(const BoardSquareInfo& reference) {
 }
 
 void BoardSquareInfo::LoadSquareInfo(const SquarePlan& plan) {
+    // The slots stay, so that the pieces come back to where they stood.
     m_playersInside.clear();
-    m_playerPositions.fill(kNoSlot);
     m_squareObj = plan.transform;
     m_position = plan.position;
     // No item is of use in the last round.

@@ -68,6 +68,8 @@ public:
     /// Moving or zooming; its intro, big-gem or surprise sequence running (a teleport surprise showing its result
     /// does not count).
     virtual bool CameraBusy() = 0;
+    /// Zooming in or out.
+    virtual bool CameraZooming() = 0;
     /// The entrance: the board's name, then `OpenSetupOrder`.
     virtual void EntranceSequence() = 0;
     /// Runs the exchange of the Teleport at its middle (`TeleportItem`), and `GoToNextPhase` at its end.

@@ -97,7 +97,7 @@ void PartyBoardGame::InitPlayers() {
                 holder->transform().SetPosition({at.x, holder->transform().position().y, at.z});
             }
         } else if (BoardSquareInfo* square = layout ? layout->GetSquare(party.GetBoardIdxFor(i)) : nullptr) {
-            avatar.SetSquare(*square, false);
+            avatar.Rejoin(*square);
         }
         party.m_playerItems[static_cast<std::size_t>(i)].emplace(
             i, chances, static_cast<ItemType>(global.playerItemsTypes[static_cast<std::size_t>(i)]),
@@ -322,6 +322,8 @@ bool PartyBoardGame::CameraBusy() {
     return m_boardCamera && (m_boardCamera->Zooming() || m_boardCamera->OnIntroSequence() ||
                              m_boardCamera->OnBigGemSequence() || m_boardCamera->OnSurpriseSequence());
 }
+
+bool PartyBoardGame::CameraZooming() { return m_boardCamera && m_boardCamera->Zooming(); }
 
 void PartyBoardGame::EntranceSequence() {
     if (m_boardCamera) {

@@ -70,6 +70,7 @@ public:
     void ZoomIn(int player) override;
     void ZoomOut(bool toRoulette) override;
     bool CameraBusy() override;
+    bool CameraZooming() override;
     void OnTurnOf(int player) override;
     void EntranceSequence() override;
     void TeleportSequence(int owner, int partner) override;

@@ -448,6 +448,11 @@ void PlayerAvatar::SetSquare(BoardSquareInfo& newSquare, bool setPosition) {
     }
 }
 
+void PlayerAvatar::Rejoin(BoardSquareInfo& square) {
+    m_currentSquare = square.Id();
+    square.AddPlayerInside(m_playerId, true);
+}
+
 void PlayerAvatar::SetGoToStart() {
     m_sendToStart = true;
     SetAnimatorBool("isRunning", false);

@@ -64,6 +64,8 @@ public:
     void ReachTarget();
     void RestartMovement();
     void SetSquare(BoardSquareInfo& newSquare, bool setPosition);
+    /// Back on its square when the board is loaded again: it joins the occupants in the slot that it held there.
+    void Rejoin(BoardSquareInfo& square);
     void SetGoToStart();
     void GoToStart();
     void SetGoToSuprise();

@@ -95,7 +95,7 @@ PartyBoardItem* TurnFlow::CurrentItem() {
 
 bool TurnFlow::CanRoll(int playerId) const {
     const bool pending = PartyModeManager::instance() && PartyModeManager::instance()->WaitingAction();
-    return !m_cameraIsMoving && !m_showingRoulette && !pending && playerId == m_playerId;
+    return !m_cameraIsMoving && !m_showingRoulette && !pending && !stage.CameraZooming() && playerId == m_playerId;
 }
 
 void TurnFlow::OnSinglePlayerTap() {

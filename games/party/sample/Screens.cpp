@@ -835,6 +835,9 @@ void AddHuds(ScreenSet& screens) {
         }
         // Where the warning over each human's button plays.
         plain.Content("FxContainerP1", {-420, -280}).Content("FxContainerP2", {420, -280});
+        // The sled race, which has no HUD of its own, shows each sled's way to the goal on this one.
+        if (std::string_view(name) == "mcGuiHud01")
+            plain.Clip("mcGuiTeam1", "goal_way", {-330, 150}).Clip("mcGuiTeam2", "goal_way", {330, 150});
         PlayerButtons(plain, "👆")
             .Clip("mcGuiHudTimer", "timer", {0, 220})
             .Clip("mcGuiCountdown", "countdown", {0, 60});

@@ -355,6 +355,26 @@ TEST_F(BoardPlay, KeepsTheBoardAcrossMinigamesAndOpensTheAwardsAfterTheLastRound
     EXPECT_FALSE(PlayToRoulette(5));
 }
 
+/// Two computers of one size share a square, the later-numbered one there first: each keeps its own place on it
+/// when the board comes back after the minigame.
+TEST_F(BoardPlay, PutsThePiecesOfASharedSquareBackInTheirOwnPlacesAfterAMinigame) {
+    global().avatar = {1, 2, 5, 2};  // Players 2 and 3 play characters of one size.
+    Start();
+    ASSERT_TRUE(PlayToRoulette(180));
+    BoardSquareInfo& shared = *PartyBoardLayout::instance()->GetSquare(15);
+    for (const int player : {3, 2}) game->Player(player)->SetSquare(shared, true);
+    ASSERT_EQ(shared.PlayersInsideCount(), 2);
+    std::array<engine::Vec3, 4> places{};
+    for (const int player : {2, 3}) places.at(player) = shared.GetPlayerPosition(player, 0.25f);
+    ASSERT_NE(places[2], places[3]);
+
+    ReloadBoard();
+    for (const int player : {2, 3}) {
+        EXPECT_EQ(game->Player(player)->currentSquare()->Id(), 15);
+        EXPECT_EQ(game->Player(player)->transform().position(), places.at(player)) << "player " << player;
+    }
+}
+
 TEST_F(BoardPlay, SendsAPlayerOnASurpriseSquareToItsTeleportTarget) {
     Start(true);
     ForceRoll(3);  // The first player, 2, lands on the surprise square.

@@ -39,6 +39,7 @@
 #include "games/party/minigames/pizza/PizzaMinigame.h"
 #include "games/party/minigames/rollingballs/RollingBallsMinigame.h"
 #include "games/party/minigames/shell/ShellMinigame.h"
+#include "games/party/minigames/timejump/TimeJumpMinigame.h"
 #include "games/party/minigames/zpw/ZPWMinigame.h"
 #include "games/party/tests/ScreenRig.h"
 #include "platform/particles/ParticleSystem.h"
@@ -950,13 +951,25 @@ TEST(PartyPlay, PlaysBumperCupsInFreeModeByTouchAndAPauseHoldsTheCups) {
     auto* cups = dynamic_cast<BumperCupsMinigame*>(BaseMinigame::instance());
     ASSERT_TRUE(cups);
 
-    // The timer shows through the countdown, held on its first frame although its clip plays by itself.
+    // The timer shows through the countdown, held on its first frame although its clip plays by itself; so are the
+    // team bars that this HUD keeps, hidden, for the sled race.
     const engine::Ref<Pavo::SAnimation> clock = Hud::instance()->GetControl("mcGuiHudTimer")->clip();
     ASSERT_TRUE(clock);
     const int held = clock->currentFrame();
+    std::vector<engine::Ref<Pavo::SAnimation>> teams;
+    for (const char* team : {"mcGuiTeam1", "mcGuiTeam2"}) {
+        ASSERT_TRUE(Hud::instance()->ExistsControl(team)) << team;
+        EXPECT_FALSE(Hud::instance()->GetControl(team)->visible()) << team;
+        teams.push_back(Hud::instance()->GetControl(team)->clip());
+        ASSERT_TRUE(teams.back()) << team;
+    }
     for (int step = 0; step < 30 && !cups->Started(); ++step) {
         EXPECT_TRUE(clock->stop()) << "step " << step;
         EXPECT_EQ(clock->currentFrame(), held) << "step " << step;
+        for (std::size_t team = 0; team < teams.size(); ++team) {
+            EXPECT_TRUE(teams[team]->stop()) << "team " << team + 1 << ", step " << step;
+            EXPECT_EQ(teams[team]->currentFrame(), 0) << "team " << team + 1 << ", step " << step;
+        }
         rig.RunFor(0.1f);
     }
     rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
@@ -1862,6 +1875,14 @@ TEST(PartyPlay, APauseFreezesTheTimeJumpAndResumesItWhereItWas) {
     rig.RunUntilHidden("mcGuiBtnResume", kPatience);
     rig.RunFor(0.5f);
     EXPECT_NE(wheel(), paused);
+
+    // The HUD's timer runs down with the time played.
+    const auto* jump = dynamic_cast<const TimeJump::TimeJumpMinigame*>(BaseMinigame::instance());
+    ASSERT_TRUE(jump);
+    ASSERT_TRUE(RunUntil(rig, [&] { return jump->m_gameTime <= jump->params().totalTimer * 0.9f; }));
+    const float played = 1 - jump->m_gameTime / jump->params().totalTimer;
+    EXPECT_GT(TimerFrame(), 0);
+    EXPECT_NEAR(TimerFrame(), played * static_cast<float>(TimerEnd()), 1.5f);
 }
 
 TEST(PartyPlay, TriesAFailedLoadAgainThenGoesBackToTheMenuOrSaysWhatIsMissing) {

@@ -55,6 +55,7 @@ public:
     void ZoomIn(int) override {}
     void ZoomOut(bool toRoulette) override { Note(toRoulette ? "zoom out to roulette" : "zoom out"); }
     bool CameraBusy() override { return false; }
+    bool CameraZooming() override { return zooming; }
     void EntranceSequence() override { Note("entrance"); }
     void TeleportSequence(int owner, int partner) override {
         Note("teleport " + std::to_string(owner) + " " + std::to_string(partner));
@@ -70,6 +71,7 @@ public:
     std::vector<std::string> calls;
     std::array<int, 4> squares{-1, -1, -1, -1};
     int roll = 6;
+    bool zooming = false;
 
 private:
     void Note(std::string call) { calls.push_back(std::move(call)); }
@@ -136,6 +138,11 @@ TEST_F(Turns, WaitsForAHumansTapThenWalksTheRoll) {
     Run(5);
     EXPECT_THAT(stage.calls, Not(Contains("dice 0")));
 
+    // Not while the camera zooms.
+    stage.zooming = true;
+    flow.OnSinglePlayerTap();
+    EXPECT_THAT(stage.calls, Not(Contains("dice 0")));
+    stage.zooming = false;
     flow.OnSinglePlayerTap();
     EXPECT_THAT(stage.calls, Contains("dice 0"));
     flow.GoToNextPhase();  // The dice popup closes.

@@ -13,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/core/Time.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/CanvasScaler.h"
@@ -38,8 +39,37 @@ void GuiGame::OnCreate() {
         if (const auto scaler = canvas->GetComponent<engine::CanvasScaler>())
             scaler->SetScreenMatch(engine::ScreenMatch::Expand);
     }
+    if (const engine::Ref<engine::SceneObject> canvas = engine::SceneObject::Find("HudCanvas")) {
+        HangLayersOn(*canvas);
+    } else {
+        Pavo::SApplication::Warn("GuiGame: the level has no \"HudCanvas\"; its HUD stands on the screen's canvas");
+    }
     m_popupManager = std::make_unique<PopupManager>(*this);
     m_game = engine::MakeOwned<GameKZ9>(levelId, m_canvasGame.ref(), m_canvasHud.ref());
+}
+
+// The HUD's layer takes the rectangle of the level's canvas, whose origin is its lower left corner; the game's layer
+// keeps the place that the screen gave it.
+void GuiGame::HangLayersOn(engine::SceneObject& canvas) {
+    m_mainCanvas = canvas;
+    canvas.rect().SetPivot({0, 0});
+    engine::SceneObject& hud = *m_canvasHud->gameObject();
+    CopyRectTransform(hud, canvas.rect());
+    hud.transform().SetParent(canvas.transform(), engine::Keep::Local);
+    engine::SceneObject& game = *m_canvasGame->gameObject();
+    const engine::Vec3 place = game.transform().localPosition();
+    game.rect();
+    game.transform().SetParent(canvas.transform(), engine::Keep::Local);
+    game.transform().SetLocalPosition(place);
+}
+
+void GuiGame::CopyRectTransform(engine::SceneObject& obj, const engine::RectTransform& transform) {
+    engine::RectTransform& rect = obj.rect();
+    rect.SetAnchorMin(transform.anchorMin());
+    rect.SetAnchorMax(transform.anchorMax());
+    rect.SetAnchoredPosition(transform.anchoredPosition());
+    rect.SetSizeDelta(transform.sizeDelta());
+    rect.SetPivot(transform.pivot());
 }
 
 void GuiGame::ShowTrophyPopup(int trophyId) {

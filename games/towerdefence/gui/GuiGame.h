@@ -4,13 +4,19 @@
 
 #include "frameworks/pavo/screens/ScreenGame.h"
 
+namespace engine {
+class RectTransform;
+class SceneObject;
+}  // namespace engine
+
 namespace Kz9Tower {
 
 class GameKZ9;
 class PopupManager;
 
-/// The screen while a level is played. It makes the level object on its layers, advances it while no popup shows,
-/// and when the router leaves it, saves, unloads the level's scenes and bundles and brings the title music back.
+/// The screen while a level is played. It hangs its layers on the level scene's "HudCanvas", makes the level object
+/// on them, advances it while no popup shows, and when the router leaves it, saves, unloads the level's scenes and
+/// bundles and brings the title music back.
 class GuiGame final : public Pavo::ScreenGame {
 public:
     GuiGame();
@@ -28,13 +34,21 @@ public:
     /// Queues a trophy's banner over the level.
     void ShowTrophyPopup(int trophyId);
     const PopupManager* popups() const { return m_popupManager.get(); }
+    /// The level scene's "HudCanvas", which holds the layers; absent when the level has none, and the layers stay on
+    /// the screen's own canvas.
+    engine::Ref<engine::SceneObject> mainCanvas() const { return m_mainCanvas; }
+
+    /// Gives `obj` the anchors, anchored position, size and pivot of `transform`.
+    static void CopyRectTransform(engine::SceneObject& obj, const engine::RectTransform& transform);
 
     const int levelId;
 
 private:
     void OnCreate() override;
+    void HangLayersOn(engine::SceneObject& canvas);
 
     std::unique_ptr<PopupManager> m_popupManager;
+    engine::Ref<engine::SceneObject> m_mainCanvas;
 };
 
 }  // namespace Kz9Tower

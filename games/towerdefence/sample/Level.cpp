@@ -29,6 +29,7 @@ constexpr int kShortcutArea = 5;  ///< Ground that only the shortcut walkers may
 constexpr int kWebFrame = 30;     ///< The rail frame that shows the web being woven.
 constexpr float kZoomRing = 20;   ///< From the axis that the world view turns round.
 constexpr float kFirstZoomDegrees = 270;
+constexpr int kUnderTheApplication = -1;  ///< A sorting order below the application's canvas.
 constexpr float kGroundSide = 90;
 /// The meadow round the field reaches to where the cameras stop drawing, so that no view of the field ends in sky.
 constexpr float kMeadowSide = 1200;
@@ -618,8 +619,12 @@ void AddLevelScene(Bundle& bundle, const LevelPlan& plan) {
     const bool boss = plan.story;
     Scene& scene = bundle.AddScene("Level" + std::to_string(plan.level));
     scene.Add(Sun());
-    // The level's 2D canvas, laid out for the reference shape; the game screen makes it grow to the whole screen.
-    scene.Add(ui::Canvas("GameCanvas", ui::kPortrait).Set("CanvasScaler", {{"screenMatch", 0}}));
+    // The level's 2D canvas, laid out for the reference shape; the game screen makes it grow to the whole screen. It
+    // lies under the application's canvas, where the level's popups show. Its "HudCanvas", which the game screen
+    // hangs the HUD on, is a point at its middle, the origin of every screen's layout.
+    Node& canvas = scene.Add(
+        ui::Canvas("GameCanvas", ui::kPortrait, kUnderTheApplication).Set("CanvasScaler", {{"screenMatch", 0}}));
+    canvas.Add(Node("HudCanvas").Size(0, 0));
     Node& container = scene.Add("WorldContainer");
     Node& world = container.Add("World");
     Node& ground = world.Add(Ground("Ground", kGrass, {kGroundSide, kGroundSide}));

@@ -54,6 +54,8 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Layers.h"
+#include "platform/scene/Scenes.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
@@ -413,6 +415,58 @@ TEST(TowerDefence, TheLevelsOwnCanvasGrowsToShowTheWholeReferenceArea) {
     const engine::Ref<engine::CanvasScaler> scaler = rig.Find("GameCanvas").GetComponent<engine::CanvasScaler>();
     ASSERT_TRUE(scaler);
     EXPECT_EQ(scaler->screenMatch(), engine::ScreenMatch::Expand) << "the scene lays it out by width or height";
+}
+
+// The HUD and the lessons' cards hang on the level's "HudCanvas". Set as the sample sets it, the HUD stands where the
+// screen's own canvas would put it; moved, the canvas takes the HUD with it.
+class HudCanvasOnPhones : public OnPhones {};
+
+TEST_P(HudCanvasOnPhones, HoldsTheLayersOfTheHudAndTheLessonsAndTakesThemWhereItIs) {
+    EnterLevelOne(rig);
+    engine::SceneObject& canvas = rig.Find("HudCanvas");
+    engine::SceneObject& hud = rig.Find("CanvasHud");
+    EXPECT_TRUE(hud.transform().IsInside(canvas.transform()));
+    EXPECT_TRUE(rig.Find("CanvasGame").transform().IsInside(canvas.transform()));
+    EXPECT_TRUE(rig.Find("mcGuiBtnPause").transform().IsInside(hud.transform()));
+    EXPECT_EQ(canvas.rect().pivot(), engine::Vec2(0, 0));
+    EXPECT_EQ(hud.rect().pivot(), engine::Vec2(0, 0));
+    EXPECT_EQ(hud.rect().sizeDelta(), canvas.rect().sizeDelta());
+    EXPECT_EQ(hud.rect().anchorMin(), canvas.rect().anchorMin());
+
+    const engine::Transform& screen = GuiGame::instance()->gameObject()->transform();
+    EXPECT_NEAR(engine::Distance(hud.transform().position(), screen.position()), 0, 1e-3f);
+    EXPECT_NEAR(engine::Distance(hud.transform().worldScale(), screen.worldScale()), 0, 1e-5f);
+
+    const engine::Vec2 before = rig.PositionOf("mcGuiBtnPause");
+    constexpr float kAside = 100;  // canvas units
+    canvas.rect().SetAnchoredPosition({kAside, 0});
+    rig.Step(1);
+    const engine::Vec2 after = rig.PositionOf("mcGuiBtnPause");
+    const float pixelsPerUnit = rig.Find("GameCanvas").GetComponent<engine::Canvas>()->scaleFactor();
+    EXPECT_NEAR(after.x - before.x, kAside * pixelsPerUnit, 1);
+    EXPECT_NEAR(after.y, before.y, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Upright, HudCanvasOnPhones, testing::Values(engine::Vec2{720, 1280}, engine::Vec2{1080, 2400}),
+                         rig::SizeName);
+
+// A level scene without one keeps the HUD on the screen's own canvas, and says so once, as the level starts.
+TEST(TowerDefence, ALevelWithoutAHudCanvasKeepsItsHudOnTheScreensCanvas) {
+    rig::Rig rig = Upright();
+    Launch(rig);
+    engine::SceneObject& spoiler = engine::SceneObject::Create("Spoiler");
+    engine::Scenes::KeepAcrossLoads(spoiler);
+    engine::Scenes::Loaded().Add(spoiler, [](engine::Scene&, engine::LoadMode) {
+        if (const engine::Ref<engine::SceneObject> canvas = engine::SceneObject::Find("HudCanvas"))
+            engine::DestroyNow(*canvas);
+    });
+    EnterLevelOne(rig, false);
+    const GuiGame& screen = *GuiGame::instance();
+    EXPECT_FALSE(screen.mainCanvas());
+    EXPECT_TRUE(rig.Find("CanvasHud").transform().IsInside(screen.gameObject()->transform()));
+    EXPECT_TRUE(rig.IsShown("mcGuiBtnPause"));
+    EXPECT_EQ(rig.log.Count("the level has no \"HudCanvas\""), 1);
+    engine::DestroyNow(spoiler);
 }
 
 TEST(TowerDefence, TheIntroShowsTheMeadow) {

@@ -5,7 +5,8 @@
 namespace engine::gl {
 namespace {
 
-enum Slot : GLuint { kPosition, kUv, kColor, kNormal };
+/// An object's place takes four slots from kObject on, a column of its matrix in each.
+enum Slot : GLuint { kPosition, kUv, kColor, kNormal, kObject };
 
 struct MeshVertex {
     Vertex base;
@@ -23,6 +24,16 @@ void PointAtVertices(std::size_t stride) {
     Point(kColor, 4, GL_UNSIGNED_BYTE, stride, offsetof(Vertex, color));
 }
 
+/// Each object's matrix is read once for all of its vertices.
+void PointAtObjects(GLuint buffer) {
+    static_assert(sizeof(Mat4) == 4 * sizeof(Vec4));
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    for (GLuint column = 0; column < 4; ++column) {
+        Point(Slot(kObject + column), 4, GL_FLOAT, sizeof(Mat4), column * sizeof(Vec4));
+        glVertexAttribDivisor(kObject + column, 1);
+    }
+}
+
 template <class T>
 void Fill(GLenum target, GLuint buffer, std::span<const T> values, GLenum usage) {
     glBindBuffer(target, buffer);
@@ -32,7 +43,10 @@ void Fill(GLenum target, GLuint buffer, std::span<const T> values, GLenum usage)
 }  // namespace
 
 Geometry::Geometry(const Context& context)
-    : array(context, Kind::VertexArray), vertexBuffer(context, Kind::Buffer), indexBuffer(context, Kind::Buffer) {
+    : array(context, Kind::VertexArray),
+      vertexBuffer(context, Kind::Buffer),
+      indexBuffer(context, Kind::Buffer),
+      objectBuffer(context, Kind::Buffer) {
     // What a batch, which has no normals, reads in their place: flat things face a camera that looks along z.
     glVertexAttrib3f(kNormal, 0, 0, -1);
 }
@@ -41,7 +55,10 @@ void Geometry::Upload(std::span<const Vertex> vertices, std::span<const std::uin
     glBindVertexArray(array);
     Fill(GL_ARRAY_BUFFER, vertexBuffer, vertices, GL_STREAM_DRAW);
     Fill(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, indices, GL_STREAM_DRAW);
-    if (parts.empty()) PointAtVertices(sizeof(Vertex));
+    if (parts.empty()) {
+        PointAtVertices(sizeof(Vertex));
+        PointAtObjects(objectBuffer);
+    }
     parts.assign(1, {0, indices.size()});
 }
 
@@ -64,13 +81,15 @@ void Geometry::Upload(const MeshData& mesh) {
     Fill<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, indices, GL_STATIC_DRAW);
     PointAtVertices(sizeof(MeshVertex));
     Point(kNormal, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+    PointAtObjects(objectBuffer);
 }
 
-void Geometry::Draw(std::size_t part) const {
+void Geometry::Draw(std::size_t part, std::span<const Mat4> objects) const {
     const auto [first, count] = parts.at(part);
     glBindVertexArray(array);
-    glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
+    Fill(GL_ARRAY_BUFFER, objectBuffer, objects, GL_STREAM_DRAW);
+    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(first * sizeof(std::uint32_t)), GLsizei(objects.size()));
 }
 
 }  // namespace engine::gl

@@ -9,7 +9,8 @@
 
 namespace engine::gl {
 
-/// Vertices and indices on the device, in the attribute slots that the shader prelude declares.
+/// Vertices and indices on the device, in the attribute slots that the shader prelude declares, and the places of the
+/// objects that one call draws them for.
 class Geometry {
 public:
     explicit Geometry(const Context& context);
@@ -19,7 +20,8 @@ public:
     /// A part for each submesh. A geometry takes either batches or one mesh.
     void Upload(const MeshData& mesh);
 
-    void Draw(std::size_t part) const;
+    /// The part once for each object, in their order, where `objects` says that it lies in the world.
+    void Draw(std::size_t part, std::span<const Mat4> objects) const;
 
 private:
     struct Part {
@@ -30,6 +32,7 @@ private:
     Name array;
     Name vertexBuffer;
     Name indexBuffer;
+    Name objectBuffer;
     std::vector<Part> parts;
 };
 

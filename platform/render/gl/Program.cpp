@@ -14,7 +14,10 @@ struct Surface { vec3 position; vec3 normal; vec2 uv; vec4 color; };
 
 uniform mat4 ViewProjection;
 uniform float ClipShrink;
-uniform mat4 ObjectToWorld;
+#ifdef VERTEX
+// An attribute, so that one call can draw a mesh for several objects.
+layout(location = 4) in mat4 ObjectToWorld;
+#endif
 uniform vec3 CameraPosition;
 uniform float Time;
 uniform vec2 ScreenSize;
@@ -93,7 +96,6 @@ constexpr char kPlainShade[] = "\nvec4 Shade(Surface s) { return BaseColor(s); }
 constexpr std::pair<std::string_view, GLint Program::Locations::*> kEngineUniforms[] = {
     {"ViewProjection", &Program::Locations::viewProjection},
     {"ClipShrink", &Program::Locations::clipShrink},
-    {"ObjectToWorld", &Program::Locations::objectToWorld},
     {"CameraPosition", &Program::Locations::cameraPosition},
     {"Time", &Program::Locations::time},
     {"ScreenSize", &Program::Locations::screenSize},

@@ -18,7 +18,7 @@ public:
     };
     /// Where the uniforms that the engine sets are; -1 for those that the shader does not use.
     struct Locations {
-        GLint viewProjection, clipShrink, objectToWorld, cameraPosition, time, screenSize;
+        GLint viewProjection, clipShrink, cameraPosition, time, screenSize;
         GLint ambientLight, lightCount, lightPositions, lightColors, fogColor, fogRange;
     };
 

@@ -124,8 +124,14 @@ void Batcher::DrawMesh(const Mesh& mesh, int submesh, const Mat4& toWorld, const
         tinted.SetColor("_Color", brush.tint * OwnColor(brush));
         setup.brush.overrides = &tinted;
     }
-    Flush();
-    device.Draw(setup, mesh, submesh);
+    SendGeometry(nullptr);
+    DrawCall call = device.CallFor(setup);
+    if (meshes && meshes->Takes(call, mesh, submesh)) {
+        meshes->objects.push_back(toWorld);
+        return;
+    }
+    SendMeshes();
+    meshes = MeshDraws{std::move(call), mesh, submesh, {toWorld}};
 }
 
 void Batcher::PushClip(const Rect& rect, const Mat4& toWorld) {
@@ -176,6 +182,7 @@ void Batcher::StampMask(const Batch& shape, StencilOp operation) {
 }
 
 void Batcher::Suit(const Brush& brush) {
+    SendMeshes();
     const Material* material = MaterialOf(brush);
     if (brush.texture == pending.texture.Get() && material == pending.material.Get() && !HasOverrides(brush)) return;
     Flush();
@@ -211,13 +218,21 @@ void Batcher::AddTriangles(std::span<const std::uint32_t> indices, std::uint32_t
     }
 }
 
-void Batcher::Flush() { Flush(nullptr); }
-
-void Batcher::FlushIfOverridden(const Brush& brush) {
-    if (HasOverrides(brush)) Flush(brush.overrides);
+void Batcher::Flush() {
+    SendMeshes();
+    SendGeometry(nullptr);
 }
 
-void Batcher::Flush(const ShaderValues* overrides) {
+void Batcher::FlushIfOverridden(const Brush& brush) {
+    if (HasOverrides(brush)) SendGeometry(brush.overrides);
+}
+
+void Batcher::SendMeshes() {
+    if (meshes) device.Draw(*meshes);
+    meshes.reset();
+}
+
+void Batcher::SendGeometry(const ShaderValues* overrides) {
     if (!pending.indices.empty()) {
         const Brush brush{pending.texture.Get(), pending.material.Get(), overrides};
         device.Draw(SetupFor(brush, Mat4::Identity), pending.vertices, pending.indices);

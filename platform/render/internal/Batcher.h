@@ -8,7 +8,8 @@
 
 namespace engine {
 
-/// The painter of one view. It gathers geometry in world space until the texture, material or clip changes.
+/// The painter of one view. It gathers geometry in world space until the texture, material or clip changes, and draws
+/// of one mesh in a row that read the same values (but for their places) go to the device as one call.
 class Batcher final : public Painter {
 public:
     Batcher(Device& device, const View& view);
@@ -33,7 +34,7 @@ public:
 
     /// Undoes the clips and masks that are still open, as they are after an exception.
     void PopAll();
-    /// Sends what has been gathered to the device.
+    /// Sends what has been gathered to the device, in the order that it was asked for.
     void Flush();
 
 private:
@@ -56,7 +57,8 @@ private:
     const Material* MaterialOf(const Brush& brush) const;
     /// Adds three indices a triangle after `first`, turned round if they were mirrored.
     void AddTriangles(std::span<const std::uint32_t> indices, std::uint32_t first, bool mirrored);
-    void Flush(const ShaderValues* overrides);
+    void SendGeometry(const ShaderValues* overrides);
+    void SendMeshes();
     void FlushIfOverridden(const Brush& brush);
     DrawSetup SetupFor(const Brush& brush, const Mat4& toWorld) const;
     void StampMask(const Batch& shape, StencilOp operation);
@@ -72,6 +74,8 @@ private:
     const View& view;
     const Shader& plainShader;
     Batch pending;
+    /// Draws of one mesh that wait for more of the same. While there are any, no geometry is gathered.
+    std::optional<MeshDraws> meshes;
     std::vector<Level> levels;
     Rect scissor;
     int maskDepth = 0;

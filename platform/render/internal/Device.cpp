@@ -1,5 +1,8 @@
 #include "platform/render/internal/Device.h"
 
+#include <array>
+#include <bit>
+
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/render/gl/Program.h"
@@ -92,10 +95,9 @@ void SetState(const RenderState& state, bool mirrored) {
     glStencilOp(GL_KEEP, GL_KEEP, Lookup(kStencilOps, state.stencilPass));
 }
 
-void SetView(const gl::Program::Locations& at, const View& view, const Mat4& toWorld, float clipShrink) {
+void SetView(const gl::Program::Locations& at, const View& view, float clipShrink) {
     glUniformMatrix4fv(at.viewProjection, 1, GL_FALSE, view.viewProjection.data());
     glUniform1f(at.clipShrink, clipShrink);
-    glUniformMatrix4fv(at.objectToWorld, 1, GL_FALSE, toWorld.data());
     glUniform3f(at.cameraPosition, view.eye.x, view.eye.y, view.eye.z);
     glUniform1f(at.time, Time::Now());
     glUniform2f(at.screenSize, view.viewport.width, view.viewport.height);
@@ -138,6 +140,20 @@ void BlitFramebuffer(const PixelBox& from, const PixelBox& to, GLenum filter = G
 
 }  // namespace
 
+bool DrawCall::Value::operator==(const Value& other) const {
+    using Bits = std::array<std::uint32_t, 4>;
+    return std::bit_cast<Bits>(numbers) == std::bit_cast<Bits>(other.numbers) && texture.Get() == other.texture.Get();
+}
+
+bool DrawCall::operator==(const DrawCall& other) const {
+    return view == other.view && shader.Get() == other.shader.Get() && state == other.state &&
+           scissor == other.scissor && mirrored == other.mirrored && values == other.values;
+}
+
+bool MeshDraws::Takes(const DrawCall& other, const Mesh& otherMesh, int otherSubmesh) const {
+    return mesh.Get() == &otherMesh && submesh == otherSubmesh && call == other;
+}
+
 Device::Device(gl::Context& context) : context(context), batch(context), white(context, {1, 1}) {
     white.Upload(Bitmap(1, 1, Color32::From(Color::White)), 0, 1);
     glDisable(GL_DITHER);
@@ -171,19 +187,42 @@ void Device::Copy(const Texture& source, const Rect& from, RenderTarget& destina
     BlitFramebuffer(PixelBox(from), PixelBox(to));
 }
 
-void Device::Draw(const DrawSetup& setup, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices) {
-    Prepare(setup);
-    batch.Upload(vertices, indices);
-    batch.Draw(0);
+DrawCall Device::CallFor(const DrawSetup& setup) {
+    const gl::Program& program = Compiled(setup.shader);
+    DrawCall call{.view = &setup.view,
+                  .shader = setup.shader,
+                  .state = WithoutIdleDepthTest(setup.state, Uploaded(setup.view.target)),
+                  .scissor = setup.scissor,
+                  .mirrored = Mirrors(setup.toWorld)};
+    call.values.reserve(program.uniforms().size());
+    for (const gl::Program::Uniform& uniform : program.uniforms()) {
+        const ShaderValues::Entry* entry = FindValue(uniform.name, setup);
+        if (uniform.type != GL_SAMPLER_2D) {
+            call.values.push_back({entry ? entry->numbers : Vec4{}});
+            continue;
+        }
+        const bool isBrushed = setup.brush.texture && uniform.name == "_MainTex";
+        call.values.push_back({{}, isBrushed ? setup.brush.texture : entry ? entry->texture.Get() : nullptr});
+    }
+    return call;
 }
 
-void Device::Draw(const DrawSetup& setup, const Mesh& mesh, int submesh) {
-    if (!mesh.uploaded) {
-        mesh.uploaded = std::make_unique<gl::Geometry>(context);
-        mesh.uploaded->Upload(mesh.data());
+void Device::Draw(const DrawSetup& setup, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices) {
+    Prepare(CallFor(setup), Compiled(setup.shader));
+    batch.Upload(vertices, indices);
+    batch.Draw(0, std::span(&setup.toWorld, 1));
+}
+
+void Device::Draw(const MeshDraws& draws) {
+    const Mesh* mesh = draws.mesh.Get();
+    const Shader* shader = draws.call.shader.Get();
+    if (!mesh || !shader || draws.objects.empty()) return;
+    if (!mesh->uploaded) {
+        mesh->uploaded = std::make_unique<gl::Geometry>(context);
+        mesh->uploaded->Upload(mesh->data());
     }
-    Prepare(setup);
-    mesh.uploaded->Draw(submesh);
+    Prepare(draws.call, Compiled(*shader));
+    mesh->uploaded->Draw(draws.submesh, draws.objects);
 }
 
 GatheredGeometry Device::BorrowGeometry() {
@@ -246,31 +285,29 @@ void Device::Aim(RenderTarget& target, const Rect& scissor, bool withDepth) {
     glScissor(box.x, box.y, box.width, box.height);
 }
 
-void Device::Prepare(const DrawSetup& setup) {
-    const gl::Program& program = Compiled(setup.shader);
-    const Viewport viewport = GrownAround(setup.view.viewport, largestViewport);
-    const RenderState state = WithoutIdleDepthTest(setup.state, Uploaded(setup.view.target));
-    Aim(setup.view.target, setup.scissor,
-        state.depthTest != Compare::Disabled || state.stencilTest != Compare::Disabled);
+void Device::Prepare(const DrawCall& call, const gl::Program& program) {
+    const View& view = *call.view;
+    const Viewport viewport = GrownAround(view.viewport, largestViewport);
+    Aim(view.target, call.scissor,
+        call.state.depthTest != Compare::Disabled || call.state.stencilTest != Compare::Disabled);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-    SetState(state, Mirrors(setup.toWorld));
+    SetState(call.state, call.mirrored);
     program.Use();
-    SetView(program.locations(), setup.view, setup.toWorld, viewport.clipShrink);
-    SetValues(program, setup);
+    SetView(program.locations(), view, viewport.clipShrink);
+    SetValues(program, call);
     ++drawCalls;
 }
 
-void Device::SetValues(const gl::Program& program, const DrawSetup& setup) {
+void Device::SetValues(const gl::Program& program, const DrawCall& call) {
+    const std::vector<gl::Program::Uniform>& uniforms = program.uniforms();
     int unit = 0;
-    for (const gl::Program::Uniform& uniform : program.uniforms()) {
-        const ShaderValues::Entry* entry = FindValue(uniform.name, setup);
-        if (uniform.type != GL_SAMPLER_2D) {
-            SetNumbers(uniform, entry ? entry->numbers : Vec4{});
+    for (std::size_t i = 0; i < std::min(uniforms.size(), call.values.size()); ++i) {
+        if (uniforms[i].type != GL_SAMPLER_2D) {
+            SetNumbers(uniforms[i], call.values[i].numbers);
             continue;
         }
-        const bool isBrushed = setup.brush.texture && uniform.name == "_MainTex";
-        BindTexture(unit, isBrushed ? setup.brush.texture : entry ? entry->texture.Get() : nullptr, setup.view.target);
-        glUniform1i(uniform.location, unit++);
+        BindTexture(unit, call.values[i].texture.Get(), call.view->target);
+        glUniform1i(uniforms[i].location, unit++);
     }
 }
 

@@ -20,6 +20,38 @@ struct DrawSetup {
     Mat4 toWorld;
 };
 
+/// What a draw call reads besides its geometry and the places of its objects, as it was when the draw was asked for.
+/// Draws that read the same can go to the device as one call. It lasts for one run of drawing, like its view.
+struct DrawCall {
+    /// What one of the shader's own uniforms takes.
+    struct Value {
+        Vec4 numbers;
+        Ref<const Texture> texture;
+        /// Bit for bit, as the shader would see them.
+        bool operator==(const Value& other) const;
+    };
+
+    const View* view = nullptr;
+    Ref<const Shader> shader;
+    RenderState state;
+    Rect scissor;
+    bool mirrored = false;
+    std::vector<Value> values;  ///< In the order of the program's uniforms.
+
+    bool operator==(const DrawCall& other) const;
+};
+
+/// A submesh that one call draws for each of several objects, in their order.
+struct MeshDraws {
+    /// Whether a draw of the submesh with this call can go with these, after them.
+    bool Takes(const DrawCall& other, const Mesh& otherMesh, int otherSubmesh) const;
+
+    DrawCall call;
+    Ref<const Mesh> mesh;
+    int submesh = 0;
+    std::vector<Mat4> objects;  ///< Where each object lies in the world.
+};
+
 /// Geometry in world space that a painter gathers before it is drawn.
 struct GatheredGeometry {
     std::vector<Vertex> vertices;
@@ -37,8 +69,11 @@ public:
     /// Sets the depth of the pixels to that of the near plane, so that what is drawn there with a depth test is not.
     void CoverDepth(RenderTarget& target, const Rect& pixels);
     void Copy(const Texture& source, const Rect& from, RenderTarget& destination, const Rect& to);
+    /// What a draw of the setup reads, as it stands now.
+    DrawCall CallFor(const DrawSetup& setup);
     void Draw(const DrawSetup& setup, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
-    void Draw(const DrawSetup& setup, const Mesh& mesh, int submesh);
+    /// Nothing, if the mesh or the shader has gone since.
+    void Draw(const MeshDraws& draws);
     /// Shows a picture in the window.
     void Present(const Texture& picture);
     /// Waits until all drawing into the texture has finished.
@@ -49,14 +84,14 @@ public:
     GatheredGeometry BorrowGeometry();
     void GiveBack(GatheredGeometry geometry);
 
-    int drawCalls = 0;
+    int drawCalls = 0;  ///< A call that draws a mesh for several objects counts once.
 
 private:
     gl::Image& Uploaded(const Texture& texture);
     const gl::Program& Compiled(const Shader& shader);
     void Aim(RenderTarget& target, const Rect& scissor, bool withDepth = false);
-    void Prepare(const DrawSetup& setup);
-    void SetValues(const gl::Program& program, const DrawSetup& setup);
+    void Prepare(const DrawCall& call, const gl::Program& program);
+    void SetValues(const gl::Program& program, const DrawCall& call);
     void BindTexture(int unit, const Texture* texture, const RenderTarget& target);
 
     gl::Context& context;

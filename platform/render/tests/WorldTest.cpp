@@ -273,6 +273,73 @@ TEST_F(World, HidesWhatLiesBehindInAPictureThatWasFirstDrawnFlat) {
     EXPECT_THAT(seen({2, 2, 2}), Shows(Color::Green));
 }
 
+// Overlapping balls of one mesh and one material, one of them mirrored, and the same balls each with a mesh of its
+// own that holds the same data, which the device draws alone.
+TEST_F(World, DrawsMeshesThatReadTheSameInOneCallWithTheSamePixels) {
+    scene.Add(Camera3D({0, 3, -10}, {}, {{"backgroundColor", Color::Black}}));
+    scene.Add(Sun());
+    constexpr int kBalls = 24;
+    for (int i = 0; i < kBalls; ++i) {
+        const Vec3 place{0.9f * float(i % 6) - 2.25f, 0.9f * float(i / 6) - 1.35f, 0.4f * float(i % 4)};
+        scene.Add(Sphere(fmt::format("Ball{}", i), Color::Red, 1.2f)).At(place);
+    }
+    // The nearest, so that it splits the run at its start.
+    scene.Add(Sphere("Mirrored", Color::Red, 1.2f)).At(0, 0, -3).Scaled(-1.2f, 1.2f, 1.2f);
+    LoadContent();
+    Shoot();
+    const Bitmap together = shot;
+    EXPECT_EQ(Graphics::drawCalls(), 2);
+
+    for (int i = 0; i < kBalls; ++i) {
+        MeshRenderer& ball = Find<MeshRenderer>(fmt::format("Ball{}", i));
+        ball.mesh = Mesh::Create(ball.mesh->data());
+    }
+    Shoot();
+    EXPECT_EQ(Graphics::drawCalls(), kBalls + 1);
+    EXPECT_TRUE(std::ranges::equal(shot.pixels(), together.pixels())) << "the same picture, pixel for pixel";
+}
+
+// Side by side, at one distance, the opaque balls are drawn in their order, each next to one that reads another
+// value. Far to near, the two red panes of glass have a green one between them, so they cannot go together.
+TEST_F(World, DrawsApartWhatReadsOtherValuesAndKeepsTheOrderOfWhatIsBlended) {
+    scene.Add(Camera3D({0, 0, -10}, {}, {{"backgroundColor", Color::Black}}));
+    const std::string flat = AddMaterial(art, "flat", "Unlit");
+    const std::string blue = AddMaterial(art, "blue", "Unlit", {{"_Color", Color::Blue}});
+    const std::string glass = AddMaterial(
+        art, "glass",
+        AddShader(art, "Glass", "#pragma cull back\nvec4 Shade(Surface s) { return vec4(s.color.rgb, 0.5); }"));
+    const struct {
+        const char* name;
+        std::string material;
+        Color tint, shows;
+    } balls[] = {{"Red", flat, Color::Red, Color::Red},
+                 {"OtherMaterial", blue, Color::White, Color::Blue},
+                 {"OwnValue", flat, Color::White, Color::Green},
+                 {"Tinted", flat, Color::Yellow, Color::Yellow}};
+    for (int i = 0; i < std::ssize(balls); ++i) {
+        scene.Add(Sphere(balls[i].name, balls[i].tint, 1.5f, {{"material", balls[i].material}}))
+            .At(2.f * float(i) - 3, 2, 0);
+    }
+    const struct {
+        const char* name;
+        Color tint;
+        float z;
+    } panes[] = {{"Far", Color::Red, 3}, {"Middle", Color::Green, 2}, {"Near", Color::Red, 1}};
+    for (const auto& [name, tint, z] : panes) {
+        scene.Add(Box(name, tint, {1.5f, 1.5f, 0.01f}, {{"material", glass}})).At(0, -2, z);
+    }
+    LoadContent();
+    Find<MeshRenderer>("OwnValue").overrides.SetColor("_Color", Color::Green);
+    Shoot();
+
+    for (int i = 0; i < std::ssize(balls); ++i) {
+        EXPECT_THAT(At({2.f * float(i) - 3, 2, -0.7f}), Shows(balls[i].shows)) << balls[i].name;
+    }
+    // Black under red, then green, then red, each at half.
+    EXPECT_THAT(At({0, -2, 1}), Shows(Color{0.625f, 0.25f, 0}));
+    EXPECT_EQ(Graphics::drawCalls(), std::ssize(balls) + std::ssize(panes));
+}
+
 TEST(Primitives, AreWoundAsTheirNormalsSay) {
     for (int shape = 0; shape <= int(Primitive::Cone); ++shape) {
         const MeshData given = MeshData::Of(Primitive(shape));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -46,6 +47,9 @@ public:
 
     /// Points for a 0-based finishing place.
     static int PointsFor(int place);
+    /// Stars for a 0-based place in the final standings: 3, 2 and 1 for the first three, else 0.
+    static int StarsFor(int standing) { return std::max(0, kMostStars - standing); }
+    static constexpr int kMostStars = 3;
 
     int cupId = 0;
     int coins = 0;  ///< Collected over the cup so far.

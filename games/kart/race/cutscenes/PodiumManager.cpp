@@ -34,9 +34,8 @@ namespace {
 
 using namespace Pavo;
 
-constexpr int kMaxStars = 3;
 /// The podium model's pose by the stars: cheering, pleased, or disappointed.
-int PoseFor(int stars) { return stars == kMaxStars ? 3 : stars > 0 ? 2 : 1; }
+int PoseFor(int stars) { return stars == CupManager::kMostStars ? 3 : stars > 0 ? 2 : 1; }
 
 engine::Ref<engine::SceneObject> Below(engine::SceneObject& root, std::string_view name) {
     for (const engine::Ref<engine::Transform>& child : root.transform().Children()) {
@@ -58,7 +57,7 @@ PodiumManager::PodiumManager(RailsGame& race, const CupManager& cup)
     : TimelineManager(race), playerId(cup.PlayerId()), cupPrefab(CupPrefabOf(cup.cupId)) {
     const std::vector<CupManager::CupRacer> standings = cup.Standings();
     const auto mine = std::ranges::find(standings, playerId, &CupManager::CupRacer::racerId);
-    stars = GuiEndCup::StarsFor(static_cast<int>(mine - standings.begin()));
+    stars = CupManager::StarsFor(static_cast<int>(mine - standings.begin()));
 }
 
 void PodiumManager::Start() {
@@ -67,7 +66,7 @@ void PodiumManager::Start() {
     if (const engine::Ref<engine::SceneObject> root = engine::SceneObject::Find("PodiumCutscene")) {
         const DataVehicle* racer = Settings::data().GetDataVehicle(playerId);
         const std::string cutscene = racer ? racer->podiumCutscene : std::string();
-        FindTimeline(*root, stars == kMaxStars ? cutscene + "1st" : cutscene);
+        FindTimeline(*root, stars == CupManager::kMostStars ? cutscene + "1st" : cutscene);
         if (root->transform().ChildCount() > 1) {
             if (const auto trigger = root->transform().Child(1).object().GetComponent<PodiumFxTrigger>()) {
                 trigger->fx = stars;
@@ -108,7 +107,7 @@ void PodiumManager::PlacePodiumModel() {
     const engine::Ref<engine::SceneObject> place = positions ? positions->FindChild(playerId) : nullptr;
     if (!prefab || !place) return;
     engine::SceneObject& model = engine::Clone(*prefab, place->transform());
-    if (stars == kMaxStars && !cupPrefab.empty()) {
+    if (stars == CupManager::kMostStars && !cupPrefab.empty()) {
         if (const auto trophy = Below(model, cupPrefab)) {
             if (const auto renderer = trophy->GetComponent<engine::Renderer>()) renderer->SetEnabled(true);
         }
@@ -169,7 +168,7 @@ void PodiumManager::Update(float deltaTime) {
 void PodiumFxTrigger::Describe(engine::Type<PodiumFxTrigger>& type) { type.Field("fx", &PodiumFxTrigger::fx); }
 
 void PodiumFxTrigger::OnEnable() {
-    if (fx < 1 || fx > kMaxStars) return;
+    if (fx < 1 || fx > CupManager::kMostStars) return;
     const auto effect = engine::SceneObject::Find("Fx" + std::to_string(fx) + "Star");
     if (const auto particles = effect ? effect->GetComponent<engine::ParticleSystem>() : nullptr) particles->Play();
 }

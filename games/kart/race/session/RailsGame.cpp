@@ -25,7 +25,6 @@
 #include "games/kart/race/track/Track.h"
 #include "games/kart/race/track/Waypoints.h"
 #include "games/kart/race/tutorial/TutorialManager.h"
-#include "games/kart/screens/GuiCupSelect.h"
 #include "games/kart/screens/GuiEndLevel.h"
 #include "games/kart/screens/GuiGame.h"
 #include "games/kart/screens/GuiManager.h"

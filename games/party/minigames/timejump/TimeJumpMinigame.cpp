@@ -100,6 +100,7 @@ void TimeJumpMinigame::Update(float dt) {
             ResolveWinners();
         }
         if (m_gameTime <= params().totalTimer * kAlertShare) OnShowGlow(true);
+        ShowTimeLeft(m_gameTime, params().totalTimer);
     }
     for (const engine::Ref<TimeJumpPlayer>& player : m_players) {
         if (player) player->GameUpdate(seconds);
