@@ -55,12 +55,15 @@ void AddMessages(ScreenSet& screens) {
         .Panel({0, 0}, {300, 300}, kCream)
         .Clip("mcGuiItem", "cell_base", {0, 0})
         .Content("mcFx", {0, 0});
+    // A trophy's banner stands at the top, between the lessons' words on the left and the strip on the right, so
+    // that one earned during a lesson hides neither.
+    constexpr Vec2 kBanner{230, 250};
     screens.Add("mcGuiPanelTrophies", {.stopFrame = 0, .finishFrame = 60})
-        .Panel({0, 250}, {620, 150}, kYellow)
-        .Text("mcGuiTextTitle", "STR_EMPTY", {40, 280}, {.size = 36, .box = {460, 50}})
-        .Text("mcGuiTextInfo", "STR_EMPTY", {40, 230}, {.size = 24, .box = {460, 40}})
-        .Image("mcTrophy", Emoji("🏆", 90), {-230, 250})
-        .Content("mcFx", {-230, 250});
+        .Panel(kBanner, {470, 150}, kYellow)
+        .Text("mcGuiTextTitle", "STR_EMPTY", kBanner + Vec2{45, 30}, {.size = 32, .box = {360, 50}})
+        .Text("mcGuiTextInfo", "STR_EMPTY", kBanner + Vec2{45, -20}, {.size = 22, .box = {360, 40}})
+        .Image("mcTrophy", Emoji("🏆", 90), kBanner + Vec2{-180, 0})
+        .Content("mcFx", kBanner + Vec2{-180, 0});
 }
 
 void AddTutorialPages(ScreenSet& screens) {

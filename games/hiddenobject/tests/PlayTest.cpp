@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "games/hiddenobject/BundleNames.h"
@@ -22,6 +24,7 @@
 #include "platform/core/Screen.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/SaveFile.h"
+#include "platform/ui/Graphic.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
 #include "testing/rig/Sight.h"
@@ -163,6 +166,40 @@ TEST(HiddenObject, PlaysALevelByTouchFromAFreshSaveAndKeepsTheProgress) {
     EXPECT_GT(DataManager::NumObjectsFounds(Global::COUNTRY_FRANCE), 0);
     EXPECT_FALSE(DataManager::progress().showTutorial);
     EXPECT_EQ(DataManager::progress().hiddenTobbins.at(21), 1);
+}
+
+std::optional<engine::Rect> PicturesArea(const std::string& name) {
+    for (const engine::Ref<engine::SceneObject>& object : rig::Sight::Matches(name)) {
+        if (const std::optional<engine::Rect> area = rig::Sight::PicturesArea(*object)) return area;
+    }
+    return std::nullopt;
+}
+
+// The star of the first lesson earns the first trophy, whose banner comes while the next lesson asks for a drag: the
+// two stand apart on every frame, so that neither hides the other.
+TEST(HiddenObject, ShowsTheFirstTrophysBannerClearOfTheLessonThatFollowsTheStar) {
+    rig::Rig rig(Register);
+    rig.Launch("hiddenobject");
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiTxtCount02");
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiButton", kPatience);
+    RunUntilTutorialState(rig, GameTutorial::ST_SHOW_HIDDEN_TOBBIN);
+    rig.Tap("KINETRA_frqh21_stand");
+    constexpr int kFrames = 6 * 60;
+    int bannerFrames = 0, together = 0, overlaps = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        rig.Step();
+        const std::optional<engine::Rect> banner = PicturesArea("KINETRA_mcGuiPanelTrophies");
+        if (!banner) continue;
+        ++bannerFrames;
+        const std::optional<engine::Rect> lesson = PicturesArea("KINETRA_mcGuiTutorials_page2");
+        if (!lesson) continue;
+        if (++together == 30) rig.Screenshot("hiddenobject-trophy-and-lesson");
+        if (banner->Overlaps(*lesson)) ++overlaps;
+    }
+    EXPECT_GT(bannerFrames, 0) << "the star earns the first trophy";
+    EXPECT_EQ(overlaps, 0) << "of " << bannerFrames << " frames with the banner";
 }
 
 // A level whose scene or content cannot be fetched leads back to the map, with what its loading brought in gone,

@@ -34,6 +34,13 @@ std::string CharacterGraph(content::Bundle& bundle) {
     return graph.AddTo(bundle);
 }
 
+constexpr float kCharacterSize = 300;
+/// Held upright, the speakers grow by less than the box, so that the two stand side by side within the width.
+constexpr float kUprightCharacterScale = 1.6f;
+constexpr float kUprightCharactersApart = 660;  ///< Between their middles, before growing.
+/// The box held upright, before growing: narrow enough to grow to the width, tall enough for the button under the text.
+constexpr engine::Vec2 kUprightBox{680, 300};
+
 }  // namespace
 
 void AddCharacterArt(content::Bundle& bundle) {
@@ -49,22 +56,39 @@ Node Character(content::Bundle&, std::string name, std::string_view picture, int
 }
 
 void AddDialogue(content::Bundle& bundle, content::Scene& scene, Node& canvas, std::string_view nextScene) {
-    // The conversation stands on the bottom of the screen, whatever its shape.
+    // The conversation stands on the bottom of the screen, whatever its shape. Held upright, where the canvas keeps its
+    // sideways width over fewer pixels, the box narrows and grows to the width, its button goes under the text, and the
+    // speakers stand closer together above it.
     Node& characters = canvas.Add(ui::Group("DialogueCharacters"));
     characters.Add(ui::Shade("DialogueShade", {0, 0, 0, 0.4f}));
-    characters.Add(Character(bundle, "LeftCharacter", "character_veska", 0, 300)).Anchor(0.5f, 0).At(-440, 380);
-    characters.Add(Character(bundle, "RightCharacter", "character_brisa", 1, 300)).Anchor(0.5f, 0).At(440, 380);
+    // Each speaker stands on a place of its own, which the upright layout grows: the speaker's animator owns its scale.
+    for (const float side : {-1.f, 1.f}) {
+        const bool left = side < 0;
+        Node& place = characters.Add(Node(left ? "LeftCharacterPlace" : "RightCharacterPlace")
+                                         .Anchor(0.5f, 0)
+                                         .Size(kCharacterSize, kCharacterSize)
+                                         .At(side * 440, 380));
+        Upright(place, {side * kUprightCharactersApart / 2, 960}, kUprightCharacterScale, {0.5f, 0});
+        place.Add(Character(bundle, left ? "LeftCharacter" : "RightCharacter",
+                            left ? "character_veska" : "character_brisa", left ? 0 : 1, kCharacterSize));
+    }
 
     Node& talk = canvas.Add(ui::Group("DialogueUi"));
     Node& box = talk.Add(ui::Panel("DialogueBox", 900, 210)).Anchor(0.5f, 0).At(0, 130);
-    box.Add(ui::Paragraph("DialogueText", "", 620, 150, 34)).At(-110, 0);
-    box.Add(ui::Button("Continue", "Next", Call("Dialogue", "OnContinueClick")).Size(200, 80).At(330, -40));
-    talk.Add(ui::Panel("LeftSpeaker", 260, 64, {0.95f, 0.8f, 0.45f, 1}).Holding({ui::Label("Name", "", 32)}))
-        .Anchor(0.5f, 0)
-        .At(-300, 255);
-    talk.Add(ui::Panel("RightSpeaker", 260, 64, {0.7f, 0.85f, 1, 1}).Holding({ui::Label("Name", "", 32)}))
-        .Anchor(0.5f, 0)
-        .At(300, 255);
+    Upright(box, {0, 310}, kUprightPopupScale, {0.5f, 0}).Set("UprightLayout", {{"size", kUprightBox}});
+    Upright(box.Add(ui::Paragraph("DialogueText", "", 620, 150, 34)).At(-110, 0), {0, 45})
+        .Set("UprightLayout", {{"size", engine::Vec2{620, 170}}});
+    Upright(box.Add(ui::Button("Continue", "Next", Call("Dialogue", "OnContinueClick")).Size(200, 80).At(330, -40)),
+            {220, -95});
+    const struct {
+        const char* name;
+        engine::Color color;
+        float side;
+    } speakers[] = {{"LeftSpeaker", {0.95f, 0.8f, 0.45f, 1}, -1}, {"RightSpeaker", {0.7f, 0.85f, 1, 1}, 1}};
+    for (const auto& [name, color, side] : speakers) {
+        Node& label = talk.Add(ui::Panel(name, 260, 64, color).Holding({ui::Label("Name", "", 32)}));
+        Upright(label.Anchor(0.5f, 0).At(side * 300, 255), {side * 340, 625}, kUprightPopupScale, {0.5f, 0});
+    }
 
     Node& dialogue = scene.Add("Dialogue");
     dialogue.With(Type("DialogueController"), {{"m_leftSpeakerLabel", "LeftSpeaker"},

@@ -232,6 +232,29 @@ TEST_P(EveryShape, ThePopupsAndTheTaskListKeepAFingersSize) {
     rig.Exit();
 }
 
+// Held upright, the dialogue stands its speakers over a box that spans the width, with its text and its button grown to
+// a finger's size, where the sideways layout kept them small in a band.
+TEST_P(EveryShape, TheDialogueKeepsAFingersSize) {
+    constexpr float kFingerPixels = 100;
+    rig.Launch("match3");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.RunUntilScene("QUENDRY_PLAZA");
+    rig.RunUntilShown("DialogueText");
+    rig.RunFor(1);
+    rig.Screenshot(fmt::format("match3-dialogue-{}x{}", GetParam().x, GetParam().y));
+    const std::string speaker = rig.IsShown("LeftSpeaker") ? "LeftSpeaker" : "RightSpeaker";
+    rig::ExpectWholeAndApart(rig, {"LeftCharacter", "RightCharacter", "DialogueText", "Continue"});
+    rig::ExpectWholeAndApart(rig, {speaker, "DialogueText", "Continue"});  // the name stands at the speaker's feet
+    EXPECT_GT(rig::InkedArea(rig.Find("Continue")).height, kFingerPixels);
+    constexpr float kSpeakerPixels = 360;  // each speaker stands tall beside the other, whoever speaks
+    for (const char* character : {"LeftCharacter", "RightCharacter"})
+        EXPECT_GT(rig::InkedArea(rig.Find(character)).height, kSpeakerPixels) << character;
+    if (GetParam().y > GetParam().x)
+        EXPECT_GT(rig::InkedArea(rig.Find("DialogueBox")).width, 0.8f * GetParam().x) << "the box spans the width";
+    rig.Exit();
+}
+
 INSTANTIATE_TEST_SUITE_P(PhoneUprightAndTablet, EveryShape,
                          testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2400}, engine::Vec2{1080, 2340},
                                          engine::Vec2{2048, 1536}),

@@ -39,14 +39,28 @@ Node Bots(std::string_view params, const Json& fields = {}) {
 }
 
 /// A character as a figure: a body, a head and two eyes, facing forward (+z).
-Node Figure(const std::string& name, Color color) {
-    Node figure(name);
-    figure.Add(Sphere("body", color, 0.8f).At(0, 0.4f, 0));
+/// A body of `size` across, standing on the ground.
+Node Body(Color color, float size = 0.8f) { return Sphere("body", color, size).At(0, size / 2, 0); }
+
+Node Head(Color color) {
     Node head = Sphere("head", Lerp(color, kWhite, 0.35f), 0.6f);
     head.At(0, 1.05f, 0);
     head.Add(Sphere("eyeL", kInk, 0.12f).At(-0.12f, 0.05f, 0.27f));
     head.Add(Sphere("eyeR", kInk, 0.12f).At(0.12f, 0.05f, 0.27f));
-    figure.Add(std::move(head));
+    return head;
+}
+
+Node Figure(const std::string& name, Color color) {
+    Node figure(name);
+    figure.Add(Body(color));
+    figure.Add(Head(color));
+    return figure;
+}
+
+/// A character on the board is its head: it stands on the body of its piece, which is its player's colour.
+Node BoardFigure(const std::string& name, Color color) {
+    Node figure(name);
+    figure.Add(Head(color));
     return figure;
 }
 
@@ -56,7 +70,7 @@ void AddCharacters(content::Game& game) {
         const std::string name = character.name;
         bundle.AddTemplate(Figure(name + "_ui_prefab", character.color));
         bundle.AddTemplate(Figure(name + "_mg_prefab", character.color));
-        bundle.AddTemplate(Figure(name + "_board_prefab", character.color));
+        bundle.AddTemplate(BoardFigure(name + "_board_prefab", character.color));
         AddMaterial(bundle, name + "_dice_mat", "Lit", {{"_Color", Lerp(character.color, kWhite, 0.45f)}});
     }
 }
@@ -192,10 +206,14 @@ void AddBoard(content::Game& game) {
                              {{"shortGameMinDist", 3}, {"startMaxDistBonus", 4}, {"roulette_initialDelay", 1.5f}});
     scene.Add(Camera3D({0, 14, -13}, {0, 0, 0}).With("QEL.PartyBoard.BoardCamera"));
     for (int p = 1; p <= 4; ++p) {
-        // Each piece stands on a white-edged ring of its player's colour, the colour of its panel and badges, whatever
-        // the character's own.
+        // Each piece is its player's colour, the colour of its panel and badges, whatever the character's own: its
+        // body, under the character's head, and the white-edged ring that it stands on. The body is as tall as every
+        // head on the board needs, whichever the character's size, to sit on it.
+        constexpr float kPieceBody = 0.68f;
         Node piece("PlayerAvatarP" + std::to_string(p));
-        piece.Add(Node("AvatarPivot"));
+        Node pivot("AvatarPivot");
+        pivot.Add(Body(kSlotColors[p - 1], kPieceBody));
+        piece.Add(std::move(pivot));
         piece.Add(Shape("PlayerRingEdge", engine::Primitive::Cylinder, kWhite, {1.3f, 0.02f, 1.3f}).At(0, 0.01f, 0));
         piece.Add(
             Shape("PlayerRing", engine::Primitive::Cylinder, kSlotColors[p - 1], {1.1f, 0.03f, 1.1f}).At(0, 0.02f, 0));

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "games/party/gui/Hud.h"
 #include "games/party/gui/HudPlayer.h"
 #include "games/party/tests/ScreenRig.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
 #include "testing/rig/Rig.h"
@@ -212,6 +214,12 @@ float HueOf(engine::Color32 c) {
     return hue < 0 ? hue + 360 : hue;
 }
 
+/// How far apart two hues lie round the colour wheel, in degrees.
+float HueApart(float a, float b) {
+    const float apart = std::abs(a - b);
+    return std::min(apart, 360 - apart);
+}
+
 // Player 1's roll button was yellow and every other player's pink, whatever the colour of their panel.
 TEST(PartyPanels, DrawEachPlayersRollButtonInThePlayersColour) {
     rig::Rig rig(QEL::Register);
@@ -230,6 +238,62 @@ TEST(PartyPanels, DrawEachPlayersRollButtonInThePlayersColour) {
         const engine::Color32 seen = rig.Pixels().GetPixel(static_cast<int>(face->x + face->width * 0.12f),
                                                            static_cast<int>(face->y + face->height * 0.5f));
         EXPECT_NEAR(HueOf(seen), HueOf(engine::Color32::From(slots[player])), kSameHue) << button;
+    }
+}
+
+// The computer players draw their characters, whose own colours may be another player's: each piece still stands in
+// its player's colour, on a ring of it, as the player's badge on the panels shows it.
+TEST(PartyPanels, ShowEachPlayersPieceRingAndBadgeInThePlayersColour) {
+    rig::Rig rig(QEL::Register);
+    OpenPartySetUp(rig);
+    ChooseCharacterAndTapTheBoard(rig);
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.RunFor(1.5f);
+    // Each computer player takes a character whose own colour is another player's.
+    constexpr int kOthersColours[] = {4, 2, 3};
+    std::copy(std::begin(kOthersColours), std::end(kOthersColours), Global::Shared().avatar.begin() + 1);
+    rig.Tap("mcGuiBtnReady1");
+    RunUntilScreen(rig, GuiManager::SC_PARTY_BOARD);
+    for (int step = 0; step < 900 && !HumansRollShown(); ++step) {
+        for (const char* button : {"mcGuiBtnReady1", "mcGuiBtnSinglePlayer1"}) {
+            if (rig.IsShown(button)) rig.Tap(button);
+        }
+        rig.RunFor(0.1f);
+    }
+    ASSERT_TRUE(HumansRollShown());
+    // The roll button and its shadow stand over the pieces at the start.
+    for (const char* control : {"mcGuiBtnSinglePlayer1", "mcGuiSelectShadowP1"})
+        Hud::instance()->VisibleLayout()->SetControlVisible(control, false);
+    rig.Step();
+    rig.Screenshot("party-board-four-players");
+
+    constexpr float kSameHue = 10;  // degrees
+    constexpr float kRingRadius = 0.48f, kBodyHeight = 0.3f;
+    const engine::Color slots[] = {content::kOrange, content::kBlue, content::kGreen, content::kRed};
+    const engine::Camera& camera = *engine::Camera::Main();
+    const auto pixelAt = [&](engine::Vec3 point) {
+        const engine::Vec3 screen = camera.WorldToScreenPoint(point);
+        return rig.PixelAt(engine::Vec2{screen.x, screen.y});
+    };
+    for (int player = 0; player < 4; ++player) {
+        const std::string n = std::to_string(player + 1);
+        const float hue = HueOf(engine::Color32::From(slots[player]));
+        const engine::Transform& piece = rig.Find("PlayerAvatarP" + n).transform();
+        const engine::Vec3 pivot = rig.Find("PlayerAvatarP" + n + "/AvatarPivot").transform().position();
+        const engine::Vec3 towardsTheCamera =
+            (camera.transform().position() - piece.position()) * engine::Vec3{1, 0, 1};
+        const struct {
+            const char* part;
+            engine::Color32 seen;
+        } parts[] = {
+            {"piece", pixelAt(pivot + engine::Vec3{0, kBodyHeight, 0})},
+            {"ring", pixelAt(piece.position() + towardsTheCamera.Normalized() * kRingRadius)},
+            {"badge", rig.PixelAt("mcGuiColor" + n)},
+        };
+        for (const auto& [part, seen] : parts) {
+            EXPECT_LT(HueApart(HueOf(seen), hue), kSameHue)
+                << "player " << n << "'s " << part << " is " << int(seen.r) << "," << int(seen.g) << "," << int(seen.b);
+        }
     }
 }
 

@@ -66,6 +66,9 @@ inline constexpr float kFindDistance = 11.75f;
 /// How far the view turns for each stretch of a finger's drag, and how far apart the finds stand.
 inline constexpr float kTurnDegrees = 15;
 
+/// How far the hub's lawn without AR runs, with the door across its middle.
+inline constexpr float kLawnDepth = 120;
+
 /// The width of a hub door's doorway, between its posts.
 inline constexpr float kDoorway = 2.2f;
 

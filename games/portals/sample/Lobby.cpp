@@ -12,7 +12,6 @@ constexpr int kTraySlots = 3;
 constexpr float kCompanionAway = 690;
 constexpr float kPanelAway = 2000;  ///< Below the screen held either way, on the tallest phones too.
 constexpr float kLawnWidth = 40;
-constexpr float kLawnDepth = 120;
 constexpr float kExplanationGoesSeconds = 0.3f;
 
 /// A row of empty picture slots, for code to fill in.

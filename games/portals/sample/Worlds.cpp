@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "games/portals/sample/Content.h"
@@ -19,6 +20,7 @@ constexpr float kRoomWidth = 20;
 constexpr float kRoomHeight = 6;
 constexpr float kRoomWallThickness = 0.3f;
 constexpr float kRoomBehindShelf = 4;
+constexpr float kDoorwayHeight = 3.45f;  ///< Up to the top of a hub door's opening.
 
 /// How the fourth edition's figure looks while it talks and when it blinks: it bobs, or shuts for a moment.
 void AddFigureLooks(Bundle& bundle) {
@@ -174,12 +176,14 @@ void AddWorld1(Bundle& bundle) {
 
     Node world("World1");
     world.With(Our("World.WorldController"));
-    // From just past the door, where a child who walks through a door put in the room stands, to well past the finds.
-    const float meadowStart = 0.5f;
-    const float meadowDepth = FindZ() + 15 - meadowStart;
+    // All round the door, past the hub's lawn either way and well past the finds: from inside the world no lawn
+    // shows, beside the door behind the child or ahead at the horizon.
+    const float meadowStart = -kLawnDepth / 2;
+    const float meadowEnd = std::max(FindZ(), kLawnDepth / 2) + 15;
+    const float meadowDepth = meadowEnd - meadowStart;
     BehindTheDoor(world.Add(Ground("Meadow", kYellow, {kWorldWidth, meadowDepth})))
         .At(0, 0.01f, meadowStart + meadowDepth / 2);
-    world.Add(Fence("Fence", kWorldWidth / 2 - kFenceInset, 0, meadowStart + meadowDepth - kFenceInset));
+    world.Add(Fence("Fence", kWorldWidth / 2 - kFenceInset, 0, meadowEnd - kFenceInset));
     world.Add(Figure({-4.5f, 2.4f, FindZ() - 3}, true));
     for (const float x : {-9.f, 9.f}) world.Add(SpriteBehindTheDoor("Tree", "tree").At(x, 2.5f, FindZ() + 3).Scaled(4));
     world.Add(SkyBehindTheDoor(meadowStart + meadowDepth / 2));
@@ -243,6 +247,14 @@ void AddTrophyRoom(Bundle& bundle) {
     BehindTheDoor(
         room.Add(Box("BackWall", kPink, {kRoomWidth + 2 * kRoomWallThickness, kRoomHeight, kRoomWallThickness})))
         .At(0, kRoomHeight / 2, depth + kRoomWallThickness / 2);
+    // Its front wall round the doorway, just past the door's plane, closes the room from inside.
+    const float beside = (kRoomWidth - kDoorway) / 2;
+    for (const float side : {-1.f, 1.f}) {
+        BehindTheDoor(room.Add(Box("FrontWall", kPink, {beside, kRoomHeight, kRoomWallThickness})))
+            .At(side * (kDoorway + beside) / 2, kRoomHeight / 2, kRoomWallThickness / 2);
+    }
+    BehindTheDoor(room.Add(Box("FrontWall", kPink, {kDoorway, kRoomHeight - kDoorwayHeight, kRoomWallThickness})))
+        .At(0, (kRoomHeight + kDoorwayHeight) / 2, kRoomWallThickness / 2);
     room.Add(Fence("Fence", kRoomWidth / 2, 0, depth));
     BehindTheDoor(room.Add(Box("Shelf", kBrown, {8, 0.2f, 1}))).At(0, kEyeHeight - 0.75f, ShelfZ());
     Json places = Json::Array();
@@ -306,20 +318,24 @@ Node Door(const std::string& name, Color color, std::string_view sign) {
     return door.With(Our("DoorOpen"), opening);
 }
 
-/// A place beside the door where a puck rests, at the puck's height. `stand` gives it a post that the puck rests on; a
-/// slot where no puck ever rests shows nothing, so that no empty disc looks like a puck to tap.
-Node PuckSlot(const std::string& name, float x, bool stand) {
-    constexpr float kPuckHeight = 1.2f;
+constexpr float kPuckHeight = 1.2f;
+constexpr float kPuckSlotZ = -1.5f;
+
+/// A place beside the door where a puck rests, at the puck's height. It shows nothing itself, so that no empty disc
+/// looks like a puck to tap.
+Node PuckSlot(const std::string& name, float x) {
+    Node slot(name);
+    slot.At(x, kPuckHeight, kPuckSlotZ).Layer(kPuckLayer);
+    SolidBox(slot, {1.2f, 1.2f, 0.4f});
+    return slot.With(Our("PuckSlot"));
+}
+
+/// The post under a slot where a puck rests.
+Node PuckStand(float x) {
     constexpr float kStandHeight = 0.7f;  // up to just under the puck
     constexpr float kCylinderHeight = 2;  // of the primitive, at scale 1
-    Node slot(name);
-    slot.At(x, kPuckHeight, -1.5f).Layer(kPuckLayer);
-    SolidBox(slot, {1.2f, 1.2f, 0.4f});
-    if (stand) {
-        slot.Add(Shape("Stand", Primitive::Cylinder, kBrown, {0.35f, kStandHeight / kCylinderHeight, 0.35f}))
-            .At(0, kStandHeight / 2 - kPuckHeight, 0);
-    }
-    return slot.With(Our("PuckSlot"));
+    return Shape("Stand", Primitive::Cylinder, kBrown, {0.35f, kStandHeight / kCylinderHeight, 0.35f})
+        .At(x, kStandHeight / 2, kPuckSlotZ);
 }
 
 Node Puck(const std::string& name, float x, std::string_view logo) {
@@ -336,8 +352,10 @@ Node HubCanvas() {
         .With(Our("LobbyController"), {{Edition().fourDoors ? "puckController" : "puckHandler", "Pucks"},
                                        {"uiTapArea", "."},
                                        {"lobbyLayerMask", Bit(kLobbyLayer) | Bit(kPuckLayer)}});
-    // The hint is for play on the screen: a door placed in the room is walked through.
-    canvas.With(Our("CheckDeviceMode")).On(Our("CheckDeviceMode"), "OnIsAR", Call("DoubleTap", "SetActive", false));
+    // The hint is for play on the screen, and so is the lawn: in the room it would show all round from inside a world.
+    canvas.With(Our("CheckDeviceMode"))
+        .On(Our("CheckDeviceMode"), "OnIsAR", Call("DoubleTap", "SetActive", false))
+        .On(Our("CheckDeviceMode"), "OnIsAR", Call("Lawn", "SetActive", false));
     canvas.Add(ui::Group("DoubleTap"))
         .With("CanvasGroup")
         .With(Our("DoubleTapHandler"))
@@ -406,9 +424,13 @@ Node HubGrounds(bool spawnVolume) {
     const bool pucksOnBothSlots = Edition().fourDoors;
     Node hub("Hub");
     hub.With(Our("World.WorldController"));
+    // What stands round the door on the hub's side: the lawn's scenery and the posts of the pucks. It is the stage
+    // without AR, which hides while a world stands; in AR it would stand in the room, and show from inside a world.
     Node& lawn = hub.Add("Lawn");
     for (const float x : {-7.f, 7.f}) lawn.Add(WorldSprite("Tree", "tree").At(x, 2.5f, 4).Scaled(4));
     lawn.Add(WorldSprite("Flowers", "frame-2").At(-4, 0.6f, -4));
+    if (pucksOnBothSlots) lawn.Add(PuckStand(-3));
+    lawn.Add(PuckStand(3));
     hub.Add("WorldContainer");
     hub.Add("PortalFX").Inactive().Add(WorldSprite("Sparkles", "sparkles", 2).At(0, 3.9f, -0.3f).Scaled(0.8f));
     Node& spawn = hub.Add("WorldSpawn");
@@ -421,19 +443,22 @@ Node HubGrounds(bool spawnVolume) {
     Node& kill = hub.Add("KillTrigger").At(0, kEyeHeight, -kLeftBehindTheDoor).Inactive();
     WalkInTrigger(kill);
     kill.With(Our("HubWorldKillTrigger"), {{"hubDoors", "Hub"}, {"portalFX", "PortalFX"}, {"lobbyGO", "Lawn"}});
-    // Near enough past the door for a phone carried across a room.
-    Node& enter = hub.Add("WorldEnter").At(0, kEyeHeight, 3);
+    // Near enough past the door for a phone carried across a room. It waits for the world: a phone carried round
+    // beside the door, into the room behind it, meets no world there to start.
+    Node& enter = hub.Add("WorldEnter").At(0, kEyeHeight, 3).Inactive();
     WalkInTrigger(enter);
     enter.With(Our("WorldEnterTrigger"), {{"hubDoors", "Hub"}});
-    hub.Add(PuckSlot("LEFT_SLOT", -3, pucksOnBothSlots));
-    hub.Add(PuckSlot("RIGHT_SLOT", 3, true));
+    hub.Child("WorldSpawn").On(Our("HubWorldSpawnTrigger"), "OnWorldCreate", Call("WorldEnter", "SetActive", true));
+    hub.Child("KillTrigger").On(Our("HubWorldKillTrigger"), "OnWorldDestroyed", Call("WorldEnter", "SetActive", false));
+    hub.Add(PuckSlot("LEFT_SLOT", -3));
+    hub.Add(PuckSlot("RIGHT_SLOT", 3));
     return hub;
 }
 
 /// Gives the hub its guide, the lobby's canvas and its choice of doors, with the edition's own fields of that choice
 /// (`choice`: the doors, their worlds, the pucks, the first door), and adds it with its record.
 void AddHubTemplate(Bundle& bundle, Node hub, const Json& choice) {
-    hub.Add(Figure({-3.5f, 2.4f, -2}));
+    hub.Child("Lawn").Add(Figure({-3.5f, 2.4f, -2}));
     hub.Add(HubCanvas());
     hub.With(Our("HubDoors"), Json{{"worldContainer", "WorldContainer"},
                                    {"worldPlaceTrigger", "WorldSpawn"},

@@ -20,6 +20,7 @@
 #include "platform/storage/StoredSettings.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
+#include "testing/rig/Sight.h"
 
 namespace Portals {
 namespace {
@@ -158,6 +159,12 @@ TEST_F(Adventure, FindsTheTreasuresOfWorldOneAndSeesThemInTheTrophyRoom) {
     rig.Screenshot("portals-close-look");
     EXPECT_EQ(rig.PixelAt(closeLook), alone);
     EXPECT_TRUE(Sent("glimmergatetrips_level_trophyroom"));
+    // Looking back, the room is closed round its door: no lawn shows beside it.
+    TurnRound(180);
+    rig.RunFor(1);
+    rig.Screenshot("portals-trophy-room-looking-back");
+    for (const float x : {0.62f, 0.8f})
+        EXPECT_FALSE(IsLawn(rig.PixelAt(rig.ScreenPoint(x, 0.48f)))) << "the hub's lawn beside the door at " << x;
 
     const Json stored = Stored();
     EXPECT_EQ(stored.At("unlockedItems").Dump(),
@@ -216,6 +223,12 @@ TEST_F(Adventure, PutsTheDoorOnTheFloorOfTheRoomWithAR) {
     rig.Screenshot("portals-ar-hub");
 }
 
+bool Under(const Transform& transform, const Transform& root) {
+    for (Ref<Transform> at = transform.parent(); at; at = at->parent())
+        if (&*at == &root) return true;
+    return false;
+}
+
 /// The world's sky, which no wall, ceiling or floor of the room matches.
 bool IsSky(Color32 pixel) { return pixel.b > pixel.r + 50; }
 
@@ -259,13 +272,80 @@ TEST_F(Adventure, WalksThePhoneThroughTheDoorInTheRoomIntoTheWorld) {
     }
     rig.Screenshot("portals-ar-world-sky");
 
-    // Turned round, the phone walks back out through the door, and the world goes.
+    // Looking back, the room shows through the doorway only: the hub's lawn, which stands in the room beside the
+    // door, shows nowhere round it.
     phone().yaw = 180;
     phone().pitch = 0;
+    rig.RunFor(0.2f);
+    rig.Screenshot("portals-ar-world-looking-back");
+    const Transform& hub = rig.Find("Hub(Clone)").transform();
+    const Transform& world = rig.Find("Hub(Clone)/WorldContainer").transform();
+    for (const char* thing : {"Flowers", "Tree", "WendleSpr_Global", "Stand"}) {
+        for (const engine::Ref<engine::SceneObject>& object : rig::Sight::Matches(thing)) {
+            const Transform& at = object->transform();
+            if (Under(at, hub) && !Under(at, world) && rig::Sight::IsShown(*object))
+                ADD_FAILURE() << "the hub's " << object->name() << " shows from inside the world";
+        }
+    }
+    // On the left of the door, below the counter: the guide's picture slides in on the right.
+    for (const float x : {0.04f, 0.1f}) {
+        for (const float y : {0.6f, 0.75f})
+            EXPECT_TRUE(IsSky(rig.PixelAt(rig.ScreenPoint(x, y)))) << "beside the doorway at " << x << ", " << y;
+    }
+
+    // Turned round, the phone walks back out through the door, and the world goes.
     key(InputEvent::Kind::KeyDown);
     rig.RunUntil([&] { return rig.FindAll("World1(Clone)").empty(); }, 10);
     key(InputEvent::Kind::KeyUp);
 }
+
+/// How a child carries the phone to a door put in the room: how steeply it looked down when it put the door, how far
+/// it first walked round beside the door into the space behind it, and the heading it then walks in on, in degrees.
+struct WalkIn {
+    const char* name;
+    float lookDown;
+    float aside;
+    float heading;
+};
+
+class AdventureWalksIn : public Adventure, public testing::WithParamInterface<WalkIn> {
+protected:
+    static void Hold(Key key, bool down) {
+        Input::Post({.kind = down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, .key = key});
+    }
+    void Walk(Key key, float seconds) {
+        Hold(key, true);
+        rig.RunFor(seconds);
+        Hold(key, false);
+        rig.Step();
+    }
+};
+
+// The world starts on the walk-in through the door, however the door was put and the phone carried there: a door at
+// the feet, a slanting way in, and a first walk round beside the door, behind which there is no world yet.
+TEST_P(AdventureWalksIn, StartsTheWorldOnTheWalkInThroughTheDoor) {
+    constexpr float kPastTheDoor = 4.5f;  // metres, at a metre a second, to behind the door's place
+    const WalkIn& way = GetParam();
+    PutTheDoorInTheRoom(way.lookDown);
+    phone().pitch = 0;
+    rig.RunFor(1);
+    if (way.aside > 0) {
+        Walk(Key::D, way.aside);
+        Walk(Key::W, kPastTheDoor);
+        EXPECT_FALSE(Sent("glimmergatetrips_level_world1")) << "no world starts beside the door";
+        Walk(Key::S, kPastTheDoor);
+        Walk(Key::A, way.aside);
+    }
+    phone().yaw = way.heading;
+    Hold(Key::W, true);
+    rig.RunUntil([&] { return Sent("glimmergatetrips_level_world1"); }, 8);
+    Hold(Key::W, false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, AdventureWalksIn,
+                         testing::Values(WalkIn{"WithTheDoorAtTheFeet", 65, 0, 0}, WalkIn{"AtASlant", 40, 0, 30},
+                                         WalkIn{"AfterGoingRoundTheDoor", 40, 2.6f, 0}),
+                         [](const testing::TestParamInfo<WalkIn>& info) { return std::string(info.param.name); });
 
 /// The grey of an empty slot's disc, which a child takes for a puck to tap.
 bool IsSlateGrey(Color32 pixel) {
@@ -377,6 +457,11 @@ TEST_F(Adventure, ShowsTheWorldThroughItsDoorwayOnlyUntilTheCameraCrossesIt) {
     rig.Screenshot("portals-portal-inside");
     EXPECT_TRUE(IsMeadow(rig.PixelAt(onScreen(throughTheDoorway))));
     EXPECT_TRUE(IsMeadow(rig.PixelAt(onScreen(besideIt)))) << "past the door, the world is all round";
+    EXPECT_TRUE(IsMeadow(rig.PixelAt(onScreen({0, 0.01f, 58})))) << "the meadow reaches the horizon";
+    cameraRig.transform().SetEulerAngles({0, 180, 0});
+    rig.Step(2);
+    rig.Screenshot("portals-portal-inside-looking-back");
+    EXPECT_TRUE(IsMeadow(rig.PixelAt(onScreen({8, 0.01f, -10})))) << "the hub's lawn shows beside the door";
 }
 
 // A phone under load draws a frame every 30 to 60 ms, unevenly, so the dolly moves the camera most of a unit a frame

@@ -20,8 +20,10 @@ inline std::string Our(std::string_view type) { return "QBTrundleLine." + std::s
 
 inline Json List(std::initializer_list<Json> items) { return Json::Array(items); }
 
-/// How far ahead of the car the god view's crosshair meets the ground, and so where a starting line goes.
+/// How far ahead of the car, and to its right, the god view's crosshair meets the ground, and so where a starting line
+/// goes. Aside as well as ahead, it stays off a car that stops anywhere along the far fence.
 inline constexpr float kLineAhead = 4;
+inline constexpr float kLineAside = 2;
 
 // The world, the car, the picnic items, the placeable objects and the content records.
 void AddWorld(Bundle& bundle);

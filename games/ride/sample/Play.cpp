@@ -19,15 +19,21 @@ constexpr float kTimerAway = 120;  ///< Above the top of the screen.
 constexpr float kQuitButtonBeside = 170;
 constexpr float kHudButtonSpacing = 130;
 constexpr float kTrayButtonSpacing = 105;
-constexpr Vec3 kGodViewFrom{0, 9, -8};  ///< From the rig, which stands over the car.
-constexpr Vec3 kGodViewNear{0, 4, -3.5f};
+// From the rig, which stands over the car: the camera stands as far to the car's right as it aims, and so looks
+// straight ahead.
+constexpr Vec3 kGodViewFrom{kLineAside, 9, -8};
+constexpr Vec3 kGodViewNear{kLineAside, 4, -3.5f};
 constexpr float kZoomEasing = 8;         ///< The share of the way to the zoom eased each second.
 constexpr float kZoomPerPixel = 0.002f;  ///< Of the way between the marks, for each pixel that the fingers spread.
 constexpr float kGodViewTurnRate = 4;    ///< The share of the way to the car turned each second, after a race too.
 constexpr float kPanReach = 17;          ///< From the meadow's middle, inside its fence.
-// The god view aims kLineAhead beyond the car, so the crosshair lies that far ahead of the rig. At the far fence the
-// rig stays back by as much and more: a tree under the crosshair then stands clear of a car against that fence.
+// The god view aims kLineAhead beyond the car and kLineAside to its right, so the crosshair lies that far from the rig.
+// Near the far and the right fence the rig stays back by as much and more: the crosshair then stays on the grass, and
+// beside a car that stops anywhere along the far fence but its right-hand corner.
 constexpr float kCrosshairReach = 15;
+constexpr float kSelectionButtonsIn = 220;  ///< From the right edge to the middle of Keep and Delete.
+constexpr float kSelectionButtonsApart = 40;
+constexpr Vec2 kSelectionButtons{300, 220};  ///< The kit's two buttons, one above the other.
 constexpr float kSteerButtonsUp = 150;
 constexpr float kSteerButtonsApart = 170;
 constexpr float kSteerEasing = 6;  ///< The share of the way to a held direction eased each second.
@@ -195,12 +201,16 @@ void AddCanvas(Bundle& bundle, Scene& scene) {
     controls.Child("SingleStickControls").Child("SingleStick").With(Our("SingleJoystick"));
     controls.Child("StickAndArrowsControls").Child("ComboStick").With(Our("ComboJoystickLeft"));
     canvas.Add(RaceTimer(bundle));
+    // One above the other by the right edge, where the HUD hides while something is placed: the thing stands at the
+    // crosshair in the middle, lifted, and the car lies below it and to its left.
     canvas
-        .Add(ui::Row("SelectionButtons", {ui::Button("Keep", "Keep", Call("Selection", "KeepObject")),
-                                          ui::Button("Delete", "Delete", Call("Selection", "DeleteObject"), kRed)})
-                 .Anchor(0.5f, 0)
-                 .Size(700, 100)
-                 .At(0, 220))
+        .Add(ui::Column("SelectionButtons",
+                        {ui::Button("Keep", "Keep", Call("Selection", "KeepObject")),
+                         ui::Button("Delete", "Delete", Call("Selection", "DeleteObject"), kRed)},
+                        kSelectionButtonsApart)
+                 .Anchor(1, 0.5f)
+                 .Size(kSelectionButtons.x, kSelectionButtons.y)
+                 .At(-kSelectionButtonsIn, 0))
         .With(Our("SelectionCanvasController"), {{"submitButton", "Keep"}, {"cancelButton", "Delete"}});
     canvas.Add(Tray());
     // Beside the open tray in AR play: the world's size once more. Up makes it bigger, and so the origin smaller.
@@ -296,7 +306,7 @@ void AddPlay(Bundle& bundle) {
     scene.Add(Sun());
     Node& rig = scene.Add("GodView");
     // Both cameras wake with their mode, so that the AR camera alone shows the room while the world is placed.
-    rig.Add(Camera3D(kGodViewFrom, {0, 0, kLineAhead})).Set("Camera", {{"enabled", false}});
+    rig.Add(Camera3D(kGodViewFrom, {kLineAside, 0, kLineAhead})).Set("Camera", {{"enabled", false}});
     // A pinch moves the camera between the two marks, and the rig pans no further than keeps the crosshair on the
     // meadow.
     rig.Add("FarMark").At(kGodViewFrom);
@@ -309,7 +319,7 @@ void AddPlay(Bundle& bundle) {
                                       {"mobileSensitivity", kZoomPerPixel}});
     rig.With(Our("CameraPositionRestraints"), {{"cameraTransform", "GodView"},
                                                {"xPosMin", -kPanReach},
-                                               {"xPosMax", kPanReach},
+                                               {"xPosMax", kCrosshairReach - kLineAside},
                                                {"zPosMin", -kPanReach},
                                                {"zPosMax", kCrosshairReach - kLineAhead}});
     rig.With(Our("GodViewCameraRig"), {{"camera", "Main Camera"},
@@ -317,7 +327,7 @@ void AddPlay(Bundle& bundle) {
                                        {"cameraPinchZoom", "GodView"},
                                        {"cameraPositionRestraints", "GodView"},
                                        {"trayController", "Tray"},
-                                       {"cameraFollowOffset", Vec3{0, 0, kLineAhead}},
+                                       {"cameraFollowOffset", Vec3{kLineAside, 0, kLineAhead}},
                                        {"dragToMove", "GodView"},
                                        {"twistRotateAxis", "GodView"}});
     scene.Add("ExploreCamera")

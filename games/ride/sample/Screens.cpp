@@ -41,8 +41,8 @@ void AddMenu(Bundle& bundle) {
     Node& canvas = scene.Child("Canvas");
     canvas.Add(ui::Title("Prompt", "", 64).Anchor(0.5f, 1).At(0, -80));
     canvas.Add(ChoicePanel("Vehicles", "VehicleImage"));
-    canvas.Add(ChoicePanel("Worlds", "WorldImage").Inactive())
-        .Add(ui::Icon("ChosenVehicle", "", 110).Anchor(0.5f, 1).At(-330, -130));
+    // The chosen car stands by the world's name, clear of the arrows and of the way back on a screen of any shape.
+    canvas.Add(ChoicePanel("Worlds", "WorldImage").Inactive()).Add(ui::Icon("ChosenVehicle", "", 110).At(-250, -130));
     canvas.Add(ui::Label("Name", "", 48).At(0, -130));
     canvas.Add(ui::Row("Dots", {ui::Icon("Dot0", "dotOn", 28)}).At(0, -190).Size(200, 40));
     canvas.Add(ui::RoundButton("Nav_Left", "<", Call("Menu", "Navigate", RefTo("Nav_Left:Button")))

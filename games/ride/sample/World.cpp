@@ -113,8 +113,9 @@ void AddMeadow(Bundle& bundle) {
         SolidBox(fence.Add("Along").At(side * kFenceAt, kFenceHeight / 2, 0), {kFenceThickness, kFenceHeight, kMeadow});
     }
     world.Add(Box("Rock", kGrey, {1.2f, 0.8f, 1.2f})).At(-6, 0.4f, 8);
-    // Behind the middle, where the crosshair first meets the grass, in the god view and in the room alike.
-    world.Add("VehicleStart").At(0, kCarStartHeight, -kLineAhead);
+    // Behind the middle and to its left, so that the crosshair first meets the grass at the middle, in the god view and
+    // in the room alike, and the line laid there faces the strip of picnic items.
+    world.Add("VehicleStart").At(-kLineAside, kCarStartHeight, -kLineAhead);
     world.Add("Spawner").With(Our("PicnicItemSpawner"),
                               {{"area", "Area"}, {"templateToSpawn", "@PicnicItem"}, {"amountToSpawn", 6}});
     world.Child("Spawner").Add("Area").At(0, kItemHeight, kItemStripAhead).Scaled(kItemStrip.x, 0, kItemStrip.z);

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "games/ride/Register.h"
 #include "games/ride/audio/AudioManager.h"
 #include "games/ride/global/GameManager.h"
 #include "games/ride/global/PlayerProgress.h"
 #include "games/ride/play/PlayController.h"
+#include "games/ride/tray/TrayController.h"
 #include "games/ride/vehicle/DriveSchemes.h"
 #include "games/ride/world/PicnicItems.h"
 #include "platform/core/Screen.h"
@@ -327,6 +329,37 @@ TEST_F(Ride, TheTraysButtonsStandInsideTheTrayAtEveryShape) {
     rig.Screenshot("ride-tray-upright");
 }
 
+// On a tablet the world menu's chosen car stands clear of its arrows, and a line being placed leaves the car in sight
+// beside its Keep and Delete.
+TEST_F(Ride, OnATabletTheMenuAndTheKeepButtonsStandClearOfTheCar) {
+    phone().supportsAr = false;
+    rig.Launch("ride");
+    Screen::Resize(2048, 1536);
+    rig.Step(2);
+    rig.Tap("Play");
+    rig.RunUntilScene("Menu");
+    rig.Step(2);
+    rig.Tap("Select");  // the box car
+    rig.RunFor(1);
+    rig.Screenshot("ride-worlds-tablet");
+    rig::ExpectWholeAndApart(
+        rig, {"Back", "Prompt", "ChosenVehicle", "Nav_Left", "WorldImage", "Name", "Nav_Right", "Select"});
+    rig.Tap("Select");  // the meadow
+    rig.RunUntilScene("Play");
+    TapThroughTutorial(4);
+    rig.Tap("Expand");
+    TapThroughTutorial(2);
+    rig.Hold("StartSlot", 1.6f);
+    rig.RunUntilShown("Keep");
+    rig.Step(2);
+    rig.Screenshot("ride-keep-tablet");
+    for (const char* button : {"Keep", "Delete"}) {
+        for (const char* part : {"Body", "Cabin"}) {
+            EXPECT_FALSE(ScreenRectOf(button).Overlaps(ScreenRectOf(part))) << button << " over the car's " << part;
+        }
+    }
+}
+
 // A tray opened in the second before the driving tutorial is due shows the tray's tutorial alone; the driving one
 // follows once it is done.
 TEST_F(Ride, ShowsOneTutorialAtATime) {
@@ -584,6 +617,31 @@ TEST_F(Ride, ATrayOpenedJustAfterTheRaceLooksDownAtTheCar) {
     EXPECT_GT(car.y, 0.1f) << "the car stands well inside the picture";
     EXPECT_LT(car.y, 0.6f);
     rig.Screenshot("ride-tray-after-race");
+}
+
+// However near the far fence the car stops, the tray opened over it aims at open grass beside the car, never at the
+// car itself, so that a bought thing can be kept there.
+TEST_F(Ride, TheTrayOpenedOverACarByTheFarFenceAimsBesideIt) {
+    OpenPlay(false);
+    TapThroughTutorial(4);
+    const TrayController& tray = rig.Find<TrayController>();
+    Transform& car = rig.Find<VehicleController>().transform();
+    bool firstOpening = true;
+    for (const Vec2 stop : {Vec2{0, 12}, Vec2{0, 13.5f}, Vec2{0, 15}, Vec2{0, 16.5f}, Vec2{0, 17.5f}, Vec2{-15, 15},
+                            Vec2{8, 15}, Vec2{15, 5}}) {
+        SCOPED_TRACE(testing::Message() << "the car at " << stop.x << ", " << stop.y);
+        rig.Tap("Swap");  // behind the car
+        rig.RunFor(0.5f);
+        car.SetPosition({stop.x, 0.5f, stop.y});
+        car.SetRotation(Quat::Identity);  // facing the far fence
+        rig.RunFor(1);
+        rig.Tap("Expand");
+        if (std::exchange(firstOpening, false)) TapThroughTutorial(2);
+        rig.RunFor(0.5f);
+        EXPECT_TRUE(tray.allowPlacement);
+        rig.Tap("Collapse");
+        rig.RunFor(0.5f);
+    }
 }
 
 }  // namespace
