@@ -27,7 +27,6 @@ constexpr float kStraightStep = 20;  ///< Between waypoints on a straight.
 constexpr int kBendSteps = 8;        ///< Waypoints in each half turn.
 constexpr float kRoadWidth = 14;
 constexpr float kPushFactor = 3;  ///< Of every bend.
-constexpr int kTrackLayer = 9;    ///< What the race cameras draw; the interface's camera draws the rest.
 constexpr auto kAsphalt = engine::Color::Hex(0x5B6470);
 
 struct Point {

@@ -39,6 +39,7 @@
 #include "games/kart/screens/GuiEndLevel.h"
 #include "games/kart/screens/GuiGame.h"
 #include "games/kart/screens/GuiLeaderboard.h"
+#include "games/kart/screens/GuiLoaders.h"
 #include "games/kart/screens/GuiManager.h"
 #include "games/kart/screens/GuiTurboButton.h"
 #include "games/kart/screens/GuiUpgrades.h"
@@ -68,6 +69,7 @@
 #include "platform/ui/Slider.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
+#include "testing/rig/Sight.h"
 
 namespace Zipwick {
 namespace {
@@ -1816,6 +1818,40 @@ TEST_P(KartMenus, TheUpgradeTipShadesTheScreenEvenlyFromTopToBottom) {
 INSTANTIATE_TEST_SUITE_P(Shapes, KartMenus,
                          testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}),
                          rig::SizeName);
+
+/// Whether the router's screen is the loader of bundles, as before every race.
+bool LoadingBundles() {
+    const auto router = GuiManager::instance();
+    return router && dynamic_cast<const GuiABLoader*>(router->currentScreen().Get());
+}
+
+// The track's scene loads, and becomes the active scene, while the loading screen still shows: until the race's first
+// frame, nothing moves on the screen but the loader's bar.
+TEST_F(KartPlay, ShowsTheLoadingScreenAloneUntilTheRace) {
+    constexpr float kBarRows = 0.04f;  ///< Of the screen's height, above and below the bar's middle.
+    rig.Launch("kart");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.RunFor(kAtRest);
+    rig.Tap("mcGuiBtnPlay");  // the tutorial race
+    rig.RunUntil([] { return LoadingBundles(); });
+    const float barY = rig.PositionOf("mcTrack").y;  // the bar runs along it
+    const engine::Bitmap loading = rig.Pixels();
+    const auto onTheBar = [&](int y) { return std::abs(static_cast<float>(y) - barY) < kBarRows * loading.height(); };
+    bool trackLoaded = false;
+    for (int frame = 0; LoadingBundles(); ++frame) {
+        trackLoaded = trackLoaded || engine::Scenes::Find("Track" + Global::Race().track);
+        const engine::Bitmap shown = rig.Pixels();
+        int changed = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width() && !onTheBar(y); ++x)
+                changed += shown.GetPixel(x, y) != loading.GetPixel(x, y);
+        }
+        ASSERT_EQ(changed, 0) << "pixels changed beside the bar on the loader's frame " << frame;
+        rig.Step(1);
+    }
+    EXPECT_TRUE(trackLoaded) << "the track's scene came in while the loader showed";
+    rig.RunUntilShown("mcGuiBtnSkip");
+}
 
 }  // namespace
 }  // namespace Zipwick
