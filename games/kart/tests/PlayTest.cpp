@@ -253,6 +253,15 @@ protected:
         PassTheUpgrades();
     }
 
+    /// The podium stands on a meadow, not in the sky: the screen's bottom row, below the stand, is grass, greener than
+    /// it is blue.
+    void ExpectGroundBelow() {
+        const engine::Bitmap screen = rig.Pixels();
+        int sky = 0;
+        for (int x = 0; x < screen.width(); ++x) sky += screen.GetPixel(x, 0).b >= screen.GetPixel(x, 0).g;
+        EXPECT_EQ(sky, 0) << "pixels of the bottom row that show the sky";
+    }
+
     /// The podium is one stand on which the child's racer stands alone, not steps of which it would take the top
     /// whatever its place: seen without the racer, the stand's top edge has no step from one column to the next.
     void ExpectOneStand() {
@@ -794,6 +803,7 @@ TEST_F(KartPlay, RacesAGrandPrixToItsStandings) {
     rig.RunUntil([&] { return podium && podium->state() == PodiumManager::State::Cutscene; }, 10);
     rig.RunFor(1);
     ExpectOneStand();
+    ExpectGroundBelow();
     rig.Screenshot("kart-podium");
     EXPECT_TRUE(rig.IsShown("PodiumSteps"));
     EXPECT_FALSE(rig.IsShown("mcGuiTextMessage"));  // not before the podium's end
