@@ -781,7 +781,8 @@ void AddPopups(ScreenSet& screens) {
     trial.Image("mcGuiLight", Emoji("✨", 90), {200, -215})
         .Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {220, 90}), {200, -215});
 
-    ScreenSketch& results = screens.AddPopup("mcGuiEndlevel", {720, 680}, {.stopFrame = 6, .finishFrame = 12});
+    // Wide enough for a cup row's mark of its place, which stands left of the row.
+    ScreenSketch& results = screens.AddPopup("mcGuiEndlevel", {800, 680}, {.stopFrame = 6, .finishFrame = 12});
     results.Text("mcTitle", "Results", {0, 290}, {.size = 60, .box = {600, 80}});
     for (int row = 1; row <= 6; ++row) {
         results.Content(fmt::format("mcGuiBaseCharacter{:02}", row), {0, 225.f - 68 * row}, {600, 56});

@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/gui/GuiClip.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
@@ -56,6 +57,7 @@
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/BundleCache.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/net/Network.h"
 #include "platform/particles/ParticleSystem.h"
@@ -252,6 +254,25 @@ protected:
         rig.Tap("mcGuiBtnNext");
         rig.RunUntilHidden("mcGuiBarSpeed", 30);
         PassTheUpgrades();
+    }
+
+    /// Each row's mark of how its place moved lies on the results' card, with some of the card to its left: the pixels
+    /// there are those of the card between the mark and its row.
+    void ExpectMarksOnTheCard() {
+        constexpr float kMargin = 12;  ///< Of the card left of a mark, in the screens' units.
+        const float margin = kMargin * engine::Screen::Size().y / Pavo::SApplication::height();
+        const std::vector<engine::Ref<engine::SceneObject>> marks = rig.FindAll("mcGuiPosition");
+        ASSERT_FALSE(marks.empty());
+        for (const engine::Ref<engine::SceneObject>& mark : marks) {
+            const engine::Rect place = DrawnPlaceOf(*mark);
+            ASSERT_GT(place.width, 0);
+            const engine::Bitmap screen = rig.Pixels();
+            const int y = static_cast<int>(place.center().y);
+            const engine::Color32 card = screen.GetPixel(static_cast<int>(place.xMax()) + 2, y);
+            for (int x = static_cast<int>(place.x - margin); x < static_cast<int>(place.x) - 1; ++x) {
+                ASSERT_EQ(screen.GetPixel(x, y), card) << "left of the mark at " << place.x << ", column " << x;
+            }
+        }
     }
 
     /// The podium stands on a meadow, not in the sky: the screen's bottom row, below the stand, is grass, greener than
@@ -798,6 +819,7 @@ TEST_F(KartPlay, RacesAGrandPrixToItsStandings) {
         rig.RunUntilShown("mcGuiTextPointsTotal", 30);
         rig.RunFor(6);  // the points count up; after the second race the rows move to the new standings
         rig.Screenshot(race == 0 ? "kart-cup-race1" : "kart-cup-race2");
+        if (race == 1) ExpectMarksOnTheCard();
         const std::shared_ptr<CupManager> cup = Global::Race().cupMan;
         ASSERT_TRUE(cup);
         int points = 0;
