@@ -889,6 +889,7 @@ engine::Vec3 UpgradesLight() {
 void AddCarouselScene(Game& game) {
     constexpr engine::Vec3 kCarousel{100, 0, 0};
     constexpr int kInterfaceLayer = 5;
+    constexpr float kFrontScale = 1;  ///< Of the model in front, which stays clear of its neighbours' pictures.
     Bundle& bundle = game.AddBundle("zpw_gui_character_select_scene");
     bundle.AddData("carousel_render", "RenderTarget", {{"width", 960}, {"height", 540}});
     Scene& scene = bundle.AddScene("GuiCharSelect");
@@ -896,7 +897,7 @@ void AddCarouselScene(Game& game) {
                   .Set("RawImage", {{"texture", "@carousel_render"}, {"raycastTarget", false}}));
     scene.Add("ItemRotation").Rotated(0, 35, 0);
     Node& scales = scene.Add("CharScales");
-    for (const Racer& racer : kRacers) scales.Add(racer.id).Scaled(1.1f, 1.1f, 1.1f);
+    for (const Racer& racer : kRacers) scales.Add(racer.id).Scaled(kFrontScale, kFrontScale, kFrontScale);
     scene.Add("Carousel")
         .At(kCarousel.x, kCarousel.y, kCarousel.z)
         .With("Zipwick.Carousel3Dv2", {{"elemDistance", 3.2f},
