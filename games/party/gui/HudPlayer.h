@@ -51,7 +51,7 @@ public:
                                                          const std::string& fxName);
 
 protected:
-    /// Every press counts: the panel follows the HUD's own state rather than a transition of its own.
+    /// The panel keeps no guard of its own: every press counts.
     bool TakesPress(const std::string& /*controlName*/) const override { return true; }
     /// The die's click, for the roll button.
     std::optional<int> PressSound(const std::string& controlName) const override;
