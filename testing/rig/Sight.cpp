@@ -86,6 +86,19 @@ bool IsShown(SceneObject& object) {
     return looks || object.transform().FindRect() ? Locate::IsShown(object) : object.IsActive();
 }
 
+std::optional<Rect> PicturesArea(SceneObject& object) {
+    if (!object.IsActive()) return std::nullopt;
+    std::optional<Rect> area;
+    if (object.GetComponent<Graphic>() && IsShown(object))
+        if (const std::optional<Rect> own = AreaOf(object); own && own->width > 0) area = own;
+    for (const Ref<Transform>& child : object.transform().Children()) {
+        const std::optional<Rect> under = PicturesArea(child->object());
+        if (!under) continue;
+        area = area ? Rect::MinMax(Min(area->min(), under->min()), Max(area->max(), under->max())) : under;
+    }
+    return area;
+}
+
 std::optional<std::string> TextOn(SceneObject& object) {
     if (const Ref<Text> label = object.GetComponent<Text>()) return label->text;
     if (const Ref<TextMesh> mesh = object.GetComponent<TextMesh>()) return mesh->text;

@@ -16,6 +16,8 @@ std::vector<engine::Ref<engine::SceneObject>> Matches(const Target& target);
 /// The screen pixels around its rectangle or its renderer; of size 0 for a bare transform. None if no camera sees it.
 std::optional<engine::Rect> AreaOf(engine::SceneObject& object);
 bool IsShown(engine::SceneObject& object);
+/// The screen pixels that the shown pictures at and under the object cover together; none when nothing shows.
+std::optional<engine::Rect> PicturesArea(engine::SceneObject& object);
 std::optional<std::string> TextOn(engine::SceneObject& object);
 
 struct Reach {

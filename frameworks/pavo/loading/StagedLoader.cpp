@@ -4,6 +4,7 @@
 
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/bundles/AssetBundleLoadOperation.h"
+#include "frameworks/pavo/loading/GroupsLoader.h"
 #include "frameworks/pavo/loading/SLoaderManager.h"
 #include "platform/core/Strings.h"
 
@@ -82,6 +83,10 @@ bool StagedLoader::LoadGroups() {
 }
 
 bool StagedLoader::HasFailed() const {
+    return (m_stages.groupsCanFail && WaitsOnTheManager() && GroupsHaveFailed()) || BundlesHaveFailed();
+}
+
+bool StagedLoader::BundlesHaveFailed() const {
     const auto& loads = m_loadOperations.running;
     if (m_step != Step::Bundles || !std::ranges::any_of(loads, Failed)) return false;
     return !m_stages.failsOnceAllHaveEnded ||
@@ -103,10 +108,7 @@ const BundleLoads::Running* StagedLoader::FirstFailure() const {
 
 void StagedLoader::Retry() {
     ReportFailures();
-    RestartFailedLoads();
-}
-
-void StagedLoader::RestartFailedLoads() {
+    if (m_stages.groupsCanFail) RetryGroups(m_groups);
     for (BundleLoads::Running& load : m_loadOperations.running) {
         if (!Failed(load)) continue;
         ++load.retries;

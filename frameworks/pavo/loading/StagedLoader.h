@@ -24,8 +24,8 @@ namespace Pavo {
 ///         void GiveUp() override { GoTo("GuiMainMenu"); }
 ///     };
 ///
-/// `Stages` says where a game's loader keeps another order: groups asked for beside the bundles, a failure that waits
-/// for the other loads, an end heard from the router.
+/// `Stages` says where a game's loader keeps another order: groups asked for beside the bundles, groups that can fail
+/// as the bundles can, a failure that waits for the other loads, an end heard from the router.
 class StagedLoader : public RetryingLoader {
 public:
     /// Where the games that load this way differ.
@@ -37,6 +37,9 @@ public:
         /// The groups are asked for at the start, beside the bundles, and the groups' stage only waits for them.
         bool groupsAlongside = false;
         bool waitsForUrls = true;  ///< The bundles' stage begins once the urls manifest is in.
+        /// The loader manager's failure is a failed load too, once the groups are asked for, and its retry asks for
+        /// them again, as `GroupsLoader` does. Otherwise the loader waits for the manager whatever it meets.
+        bool groupsCanFail = false;
         /// A failed load counts only once every other load has ended, so that all that they bring in has come.
         bool failsOnceAllHaveEnded = false;
         /// The groups' stage ends when the router passes on the loader manager's completion, and then it makes the
@@ -59,12 +62,10 @@ protected:
     void OnCreate() override;
     /// Shows the progress, from 0 to 100.
     virtual void SetPercentLoaded(float percent) = 0;
-    /// Whether a bundle or scene load has failed while they load.
+    /// Whether a bundle or scene load has failed while they load, or the groups, when they can fail.
     bool HasFailed() const override;
-    /// Starts each failed load again, and logs it.
+    /// Logs each failed load, and starts it again; and the groups, when they can fail.
     void Retry() override;
-    /// Starts each failed load again, and says nothing.
-    void RestartFailedLoads();
     /// Logs each load that has failed, as an error.
     void ReportFailures() const;
     /// The first load that has failed, or none.
@@ -80,6 +81,10 @@ private:
     enum class Step { WaitingUrls, Bundles, Groups };
 
     bool WatchLoading() final;
+    bool BundlesHaveFailed() const;
+    /// Whether the loader manager's state is this loader's: that of its manifest or its groups, not the one left from
+    /// before while the bundles that come first load.
+    bool WaitsOnTheManager() const { return m_stages.groupsAlongside || m_step != Step::Bundles; }
     /// True when loading is over without them.
     bool LoadGroups();
 

@@ -3,6 +3,7 @@
 
 #include "frameworks/pavo/bundles/AssetBundleManager.h"
 #include "frameworks/pavo/display/DisplayObject.h"
+#include "frameworks/pavo/loading/GroupsLoader.h"
 #include "frameworks/pavo/loading/RetryingLoader.h"
 #include "frameworks/pavo/loading/SLoaderScreen.h"
 #include "frameworks/pavo/loading/StagedLoader.h"
@@ -262,6 +263,54 @@ TEST(PavoLoading, ALoaderRestsAtTheEndOnlyAsLongAsItsGameSays) {
         }
         EXPECT_EQ(taken, steps) << "'" << clip << "' rests " << rest.frames;
         EXPECT_EQ(loader->phase(), RetryingLoader::Phase::HandedOver);
+    }
+}
+
+/// Loaders of the group "zoo", as the games write them: alone, beside the bundle "extra_assets", or after it.
+struct Zoo final : GroupsLoader {
+    Zoo() : GroupsLoader("loader", "next", {"zoo"}) {}
+};
+struct ZooWithABundle final : StagedLoader {
+    explicit ZooWithABundle(bool alongside)
+        : StagedLoader("loader", "next", {{"extra_assets"}}, {"zoo"},
+                       {.groupsAlongside = alongside, .waitsForUrls = false, .groupsCanFail = true}) {}
+    void SetPercentLoaded(float) override {}
+};
+
+TEST(PavoLoading, AGroupThatFailsIsAskedForAgainAsTheGameSaysThenGivenUp) {
+    enum class Way { Alone, Beside, After };
+    const struct {
+        Way way;
+        int retries, failures;
+        bool loads;
+    } cases[] = {{Way::Alone, 3, 2, true},  {Way::Alone, 1, 2, false},  {Way::Alone, 0, 1, false},
+                 {Way::Beside, 3, 3, true}, {Way::Beside, 2, 3, false}, {Way::After, 1, 1, true},
+                 {Way::After, 1, 4, false}};
+    for (const auto& [way, retries, failures, loads] : cases) {
+        SCOPED_TRACE(fmt::format("way {}, {} retries, {} failures", static_cast<int>(way), retries, failures));
+        Profile profile = test::QEL();
+        profile.loader.pacing = {.retries = retries, .retryDelayMs = 100};
+        profile.bundles.maxWebRetries = 0;  // One request a try.
+        AppRig rig(profile);
+        AddZoo(rig, rig.game.AddBundle("zoo_assets"));
+        rig.game.AddBundle("extra_assets");
+        rig.sample.screens.AddLoader("loader");
+        rig.Start();
+        rig.log.AllowError("");
+        rig.server.Break("zoo_assets", rig::Fault::NotFound, failures);
+
+        const engine::Owned<RetryingLoader> loader = way == Way::Alone
+                                                         ? engine::Owned<RetryingLoader>(MakeScreen<Zoo>())
+                                                         : MakeScreen<ZooWithABundle>(way == Way::Beside);
+        rig.RunUntil([&] {
+            loader->Update(16);
+            return loader->phase() == RetryingLoader::Phase::GivenUp || loader->phase() == RetryingLoader::Phase::Left;
+        });
+        EXPECT_EQ(loader->phase() == RetryingLoader::Phase::Left, loads);
+        EXPECT_EQ(rig.loader().CheckFilesLoaded("zoo"), loads);
+        const int asked = loads ? failures + 1 : retries + 1;
+        EXPECT_EQ(rig.RequestsFor("zoo_assets"), asked);
+        EXPECT_EQ(rig.log.Count("Loading failed. Trying again."), asked - 1);
     }
 }
 

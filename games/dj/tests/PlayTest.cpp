@@ -489,6 +489,10 @@ TEST_P(GameScreens, TheHudLoopsAndEffectsLieWholeAndApart) {
         rig, {"TimeText", "BeatCounter", "ScoreCaption", "ScoreText", "RequestCaption", "RequestCount", "PauseButton",
               "Request1", "Loop Boom Button", "Loop Tick Button", "Loop Walk Button", "Horn Button", "FilterToggle",
               "LooperToggle", "ScratchToggle", "Stage0Avatar"});
+    // The first level asks for one thing at a time; the endless crowd fills the second slot too.
+    rig.Find("Request2").SetActive(true);
+    rig::ExpectWholeAndApart(rig, {"BeatCounter", "Request1", "Request2", "ScoreCaption", "ScoreText", "RequestCaption",
+                                   "RequestCount", "PauseButton"});
 }
 
 TEST_P(GameScreens, TheFirstTapOnPauseWithAnEffectOnOpensThePauseMenu) {
@@ -538,14 +542,18 @@ INSTANTIATE_TEST_SUITE_P(Upright, GameScreens, testing::ValuesIn(rig::UprightScr
 
 using MenuScreens = GameScreens;
 
-// Held upright, the title, the main menu and the level select stand their parts in a column over the height, where the
-// sideways layout left them small in a band across the middle. Each level shows the places of the stars it lacks.
+// Held upright, the first screen, the title, the main menu and the level select stand their parts in a column over the
+// height, where the sideways layout left them small in a band across the middle. Each level shows the places of the
+// stars it lacks.
 TEST_P(MenuScreens, TheTitleTheMainMenuAndTheLevelSelectSpreadOverTheScreen) {
     const engine::Vec2 screen = GetParam();
     const std::string shape = fmt::format("{}x{}", screen.x, screen.y);
     engine::Files::WriteText(SaveFile(rig), R"({"m_highScoresKeys":["Warm Up","Big Night"],"m_highScoresValues":[3,2],)"
                                             R"("m_playerCompletedIntro":true})");
     rig.Launch("dj");
+    const std::vector<std::string> first{"StubBall", "StubTitle", "Start"};
+    rig::ExpectWholeAndApart(rig, first);
+    EXPECT_GT(rig::InkedArea(rig, first).height, 0.5f * screen.y) << "the first screen";
     rig.Tap("Start");
     rig.RunUntilShown("Play");
     const std::vector<std::string> title{"Ball", "Menu"};

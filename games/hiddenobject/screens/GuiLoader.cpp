@@ -1,9 +1,6 @@
 #include "games/hiddenobject/screens/GuiLoader.h"
 
-#include <algorithm>
-
 #include "frameworks/pavo/app/SApplication.h"
-#include "frameworks/pavo/bundles/AssetBundleLoadOperation.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
@@ -21,7 +18,7 @@ namespace {
 
 using namespace Pavo;
 
-constexpr StagedLoader::Stages kStages = {.bundleShare = 30};
+constexpr StagedLoader::Stages kStages = {.bundleShare = 30, .groupsCanFail = true};
 constexpr float kGlobeScale = 175;
 constexpr float kGlobeTurn = -0.4f;  // Degrees a frame.
 constexpr const char* kPrefabGlobe = "prefab_metamap";
@@ -55,13 +52,6 @@ void GuiLoader::ShowGlobe() {
     SetControlZ(*this, "mcGuiBlack", 550);
     SetControlZ(*this, "mcGuiBg", 500);
     if (const auto router = GuiManager::instance(); router && router->camera()) router->camera()->orthographic = true;
-}
-
-// A group's failure counts too, and a failed load counts only once it has ended.
-bool GuiLoader::HasFailed() const {
-    return Files().state() == SFileLoader::STATE_ERROR ||
-           std::ranges::any_of(m_loadOperations.running,
-                               [](const auto& load) { return load.operation->IsDone() && load.operation->IsFailed(); });
 }
 
 void GuiLoader::GiveUp() {

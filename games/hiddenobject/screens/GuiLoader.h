@@ -27,7 +27,6 @@ public:
 private:
     void OnCreate() override;
     void SetPercentLoaded(float percent) override;
-    bool HasFailed() const override;
     void GiveUp() override;
     void ShowLoaded() override;
     void Leave() override;

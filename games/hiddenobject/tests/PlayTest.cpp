@@ -168,23 +168,9 @@ TEST(HiddenObject, PlaysALevelByTouchFromAFreshSaveAndKeepsTheProgress) {
     EXPECT_EQ(DataManager::progress().hiddenTobbins.at(21), 1);
 }
 
-/// The screen pixels that the shown pictures under the object take together, or none.
-std::optional<engine::Rect> PicturesArea(engine::SceneObject& object) {
-    if (!object.IsActive()) return std::nullopt;
-    std::optional<engine::Rect> area;
-    if (object.GetComponent<engine::Graphic>() && rig::Sight::IsShown(object))
-        if (const std::optional<engine::Rect> own = rig::Sight::AreaOf(object); own && own->width > 0) area = own;
-    for (const engine::Ref<engine::Transform>& child : object.transform().Children()) {
-        const std::optional<engine::Rect> under = PicturesArea(child->object());
-        if (!under) continue;
-        area = area ? engine::Rect::MinMax(Min(area->min(), under->min()), Max(area->max(), under->max())) : under;
-    }
-    return area;
-}
-
 std::optional<engine::Rect> PicturesArea(const std::string& name) {
     for (const engine::Ref<engine::SceneObject>& object : rig::Sight::Matches(name)) {
-        if (const std::optional<engine::Rect> area = PicturesArea(*object)) return area;
+        if (const std::optional<engine::Rect> area = rig::Sight::PicturesArea(*object)) return area;
     }
     return std::nullopt;
 }

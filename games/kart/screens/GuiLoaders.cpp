@@ -5,8 +5,6 @@
 #include "frameworks/pavo/bundles/AssetBundleManager.h"
 #include "frameworks/pavo/gui/GuiClip.h"
 #include "frameworks/pavo/loading/BundleLoads.h"
-#include "frameworks/pavo/loading/SFileLoader.h"
-#include "frameworks/pavo/loading/SLoaderManager.h"
 #include "games/kart/screens/GuiManager.h"
 #include "platform/core/Strings.h"
 #include "platform/scene/Scenes.h"
@@ -15,9 +13,6 @@ namespace Zipwick {
 namespace {
 
 using namespace Pavo;
-
-SLoaderManager& Files() { return *SApplication::loaderManager(); }
-bool FilesComplete() { return Files().state() == SFileLoader::STATE_COMPLETED; }
 
 void Route(const std::string& screen) {
     if (const auto router = GuiManager::instance()) router->GotoScreen(screen);
@@ -42,12 +37,12 @@ std::vector<BundleLoadItem> BundleItems(const std::vector<ABLoadItem>& items) {
 }  // namespace
 
 GuiLoader::GuiLoader(std::string clipName, Groups groups, std::string nextScreen, std::string sceneName)
-    : RetryingLoader(clipName, std::move(nextScreen), Kind::Groups, std::move(groups), 0, 100),
+    : GroupsLoader(clipName, std::move(nextScreen), std::move(groups)),
       m_hasClip(!clipName.empty()),
       m_sceneName(std::move(sceneName)) {}
 
 void GuiLoader::OnCreate() {
-    RetryingLoader::OnCreate();
+    GroupsLoader::OnCreate();
     if (m_hasClip) ShowBackground(true);
     if (!m_sceneName.empty()) {
         m_sceneLoadOp = engine::Scenes::LoadAsync(m_sceneName, engine::LoadMode::Additive);
@@ -58,16 +53,7 @@ void GuiLoader::OnCreate() {
 }
 
 bool GuiLoader::WatchLoading() {
-    switch (m_step) {
-        case Step::WaitingUrls:
-            if (Files().hasLoadedUrls()) m_step = Step::Groups;
-            return false;
-        case Step::Groups:
-            if (FilesComplete()) m_step = Step::Scene;
-            return false;
-        case Step::Scene: return !m_sceneLoadOp || m_sceneLoadOp->progress() >= 0.9f;
-    }
-    return false;
+    return GroupsLoader::WatchLoading() && (!m_sceneLoadOp || m_sceneLoadOp->progress() >= 0.9f);
 }
 
 void GuiLoader::Leave() {
@@ -85,7 +71,7 @@ void GuiLoader::OnSceneLoadComplete(engine::Scene& scene) {
 }
 
 void GuiLoader::Free() {
-    RetryingLoader::Free();
+    GroupsLoader::Free();
     ShowBackground(false);
 }
 

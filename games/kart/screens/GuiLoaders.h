@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "frameworks/pavo/loading/RetryingLoader.h"
+#include "frameworks/pavo/loading/GroupsLoader.h"
 #include "frameworks/pavo/loading/StagedLoader.h"
 
 namespace engine {
@@ -23,8 +23,8 @@ struct ABLoadItem {
 };
 
 /// Waits for the loader manager's content groups, and for a scene if it was given one, then asks the router for
-/// its next screen again.
-class GuiLoader final : public Pavo::RetryingLoader {
+/// its next screen again. After a group that fails it stays: the game tries none again.
+class GuiLoader final : public Pavo::GroupsLoader {
 public:
     GuiLoader(std::string clipName, Groups groups, std::string nextScreen, std::string sceneName = {});
 
@@ -33,8 +33,6 @@ public:
     virtual void OnSceneLoadComplete(engine::Scene& scene);
 
 private:
-    enum class Step { WaitingUrls, Groups, Scene };
-
     void OnCreate() override;
     bool WatchLoading() override;
     void Leave() override;
@@ -42,7 +40,6 @@ private:
     bool m_hasClip;
     std::string m_sceneName;
     std::shared_ptr<engine::SceneLoad> m_sceneLoadOp;
-    Step m_step = Step::WaitingUrls;
 };
 
 /// Fetches bundles and the scenes in them, and the content groups beside them, with a percentage on its bar. A

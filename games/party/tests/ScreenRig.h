@@ -53,19 +53,7 @@ inline std::vector<engine::Rect> DrawnAreas(rig::Rig& rig, const std::vector<std
     return areas;
 }
 
-/// The screen area that the shown pictures at and under the object cover together: none when nothing shows.
-inline std::optional<engine::Rect> PicturesArea(engine::SceneObject& object) {
-    if (!object.IsActive()) return std::nullopt;
-    std::optional<engine::Rect> area;
-    if (object.GetComponent<engine::Graphic>() && rig::Sight::IsShown(object))
-        if (const std::optional<engine::Rect> own = rig::Sight::AreaOf(object); own && own->width > 0) area = own;
-    for (const engine::Ref<engine::Transform>& child : object.transform().Children()) {
-        const std::optional<engine::Rect> under = PicturesArea(child->object());
-        if (!under) continue;
-        area = area ? engine::Rect::MinMax(Min(area->min(), under->min()), Max(area->max(), under->max())) : under;
-    }
-    return area;
-}
+using rig::Sight::PicturesArea;
 
 /// The screen areas of the shown parts of the models under the objects of each name.
 inline std::vector<engine::Rect> ModelAreas(rig::Rig& rig, const std::vector<std::string>& names) {

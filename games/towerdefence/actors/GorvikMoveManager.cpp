@@ -510,7 +510,8 @@ void GorvikMoveManager::FlyInCircle() {
     gorvik.SetAnimatorBool("Moving", std::fabs(worldMotion.Speed()) > WORLD_ANGULAR_MIN_SPEED);
     gorvik.SetAnimatorBool("MovingFast", false);
     gorvik.transform().SetPosition(level.camera->GorvikWorldPosition(worldAngle));
-    gorvik.transform().SetRotation(WorldHeading(camera.Value(), worldAngle - camera.Value()));
+    // The hero's angle is not kept in a lap, the camera's is: the offset is taken the short way round.
+    gorvik.transform().SetRotation(WorldHeading(camera.Value(), camera.MinSignedDistance(worldAngle)));
 }
 
 void GorvikMoveManager::FlyAtPoint() {

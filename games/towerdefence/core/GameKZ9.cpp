@@ -109,7 +109,7 @@ void GameKZ9::Reset() {
     if (m_hudGame) m_hudGame->SetEnergyDisplay(energy);  // Set before the HUD existed.
     m_inputMan = engine::MakeOwned<InputManager>();
     m_inputCon = std::make_unique<Pavo::InputControl>(*m_inputMan);
-    if (m_hud && m_canvasHud) m_hud->SetParent(m_canvasHud->gameObject());
+    PlaceHud();
     mScanState = 0;
     m_infoPopupMan = engine::MakeOwned<InfoPopupManager>(levelId);
     m_tutorial = MakeTutorial();
@@ -439,7 +439,13 @@ void GameKZ9::SetFrozen(bool value) {
     if (currentBoss) currentBoss->objectFrozen = value;
 }
 
+void GameKZ9::PlaceHud() {
+    if (m_hud && m_canvasHud && m_canvasHud->gameObject()) GuiGame::HangScreen(*m_hud, *m_canvasHud->gameObject());
+}
+
 void GameKZ9::OnResolutionChanged(int width, int height) {
+    // The level's canvas has a new shape, and its middle with it.
+    PlaceHud();
     if (m_hudGame) m_hudGame->OnChangeResolution(width, height);
     if (m_dialogueHud) m_dialogueHud->OnChangeResolution(width, height);
 }

@@ -98,6 +98,8 @@ public:
     bool won = false;
 
 private:
+    /// The HUD hangs on its layer at the middle of the level's canvas.
+    void PlaceHud();
     /// The webs being woven, by their rail frame, and who weaves them.
     std::vector<std::pair<int, engine::Ref<ShortcutMakerEnemy>>> defilerBuildings;
 

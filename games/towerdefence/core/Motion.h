@@ -29,7 +29,8 @@ public:
     int AccelSign() const { return accelSign; }
     void AccelSign(float value) { accelSign = SignOf(value); }
     float MaxSpeed() const { return maxSpeed; }
-    void Stop() { speed = 0, sign = 0; }
+    /// At rest, and no longer pushed either way.
+    void Stop() { speed = 0, sign = 0, accelSign = 0; }
 
     void Update(float dt);
 

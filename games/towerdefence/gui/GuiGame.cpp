@@ -48,8 +48,8 @@ void GuiGame::OnCreate() {
     m_game = engine::MakeOwned<GameKZ9>(levelId, m_canvasGame.ref(), m_canvasHud.ref());
 }
 
-// The HUD's layer takes the rectangle of the level's canvas, whose origin is its lower left corner; the game's layer
-// keeps the place that the screen gave it.
+// The HUD's layer takes the rectangle of the level's canvas, whose origin is its lower left corner. The game's layer
+// keeps its place from the middle of the reference area, which is now the middle of that rectangle.
 void GuiGame::HangLayersOn(engine::SceneObject& canvas) {
     m_mainCanvas = canvas;
     canvas.rect().SetPivot({0, 0});
@@ -60,7 +60,18 @@ void GuiGame::HangLayersOn(engine::SceneObject& canvas) {
     const engine::Vec3 place = game.transform().localPosition();
     game.rect();
     game.transform().SetParent(canvas.transform(), engine::Keep::Local);
-    game.transform().SetLocalPosition(place);
+    game.transform().SetLocalPosition(LayoutOriginIn(canvas) + place);
+}
+
+engine::Vec3 GuiGame::LayoutOriginIn(const engine::SceneObject& layer) {
+    const engine::Ref<engine::RectTransform> rect = layer.GetComponent<engine::RectTransform>();
+    return rect ? rect->rect().center().WithZ() : engine::Vec3{};
+}
+
+void GuiGame::HangScreen(Pavo::SScreen& screen, engine::SceneObject& layer) {
+    screen.SetParent(layer);
+    if (const engine::Ref<engine::SceneObject> root = screen.gameObject())
+        root->transform().SetLocalPosition(LayoutOriginIn(layer));
 }
 
 void GuiGame::CopyRectTransform(engine::SceneObject& obj, const engine::RectTransform& transform) {

@@ -40,6 +40,11 @@ public:
 
     /// Gives `obj` the anchors, anchored position, size and pivot of `transform`.
     static void CopyRectTransform(engine::SceneObject& obj, const engine::RectTransform& transform);
+    /// Where the screens' layout, centred on the reference area, has its origin in `layer`: the middle of its
+    /// rectangle, or its own origin when it has none.
+    static engine::Vec3 LayoutOriginIn(const engine::SceneObject& layer);
+    /// Hangs a screen of the level on `layer`, with its origin at the layer's layout origin.
+    static void HangScreen(Pavo::SScreen& screen, engine::SceneObject& layer);
 
     const int levelId;
 

@@ -25,8 +25,6 @@ void GoTo(const std::string& screen) {
     if (const auto router = Pavo::SApplication::guiManager()) router->GotoScreen(screen);
 }
 
-bool FilesFailed() { return Pavo::SApplication::loaderManager()->state() == Pavo::SFileLoader::STATE_ERROR; }
-
 /// After a failed load, what it brought in goes, and the game goes back to the main menu; when it is the main menu
 /// that lacks it, the game ends instead.
 void BackToTheMenu(const std::string& nextScreen, const std::string& files, const std::vector<ABLoadItem>& bundles) {
@@ -47,34 +45,25 @@ void BackToTheMenu(const std::string& nextScreen, const std::string& files, cons
 }  // namespace
 
 GuiLoader::GuiLoader(std::string nextScreen, std::string assetsToLoad, std::string clipName)
-    : RetryingLoader(std::move(clipName), std::move(nextScreen), Kind::Groups, Groups{assetsToLoad}),
-      m_assetsToLoad(std::move(assetsToLoad)) {}
+    : ScreenFirst(std::move(clipName), std::move(nextScreen), Groups{std::move(assetsToLoad)}, kFilesStart, 100) {}
 
 void GuiLoader::OnAssetsLoadComplete() {
     if (phase() == Phase::Loading) FinishLoading();
 }
 
-void GuiLoader::Update(float dt) {
-    SLoaderScreen::Update(dt);
-    Advance(dt);
-}
+void GuiLoader::SetPercentLoaded(float percent) { ShowPercent(*this, percent); }
+void GuiLoader::GiveUp() { BackToTheMenu(m_nextScreen, groups().front(), {}); }
 
-bool GuiLoader::WatchLoading() {
-    ShowPercent(*this, kFilesStart + (100 - kFilesStart) * Pavo::SApplication::loaderManager()->GetFactorProgress());
-    return false;  // Until the load's completion comes.
-}
-
-bool GuiLoader::HasFailed() const { return FilesFailed(); }
-void GuiLoader::GiveUp() { BackToTheMenu(m_nextScreen, m_assetsToLoad, {}); }
-void GuiLoader::ShowLoaded() { ShowPercent(*this, 100); }
-
+// A failed bundle ends the load once the others are done: left standing, the router would start the same loader
+// without end.
 GuiABLoader::GuiABLoader(std::string nextScreen, std::string assetsToLoad, std::vector<ABLoadItem> loadItems)
-    : StagedLoader("mcGuiScreenLoader", std::move(nextScreen), std::move(loadItems), Groups{std::move(assetsToLoad)},
-                   {.bundleShare = kBundleShare,
-                    .waitsForUrls = false,
-                    .failsOnceAllHaveEnded = true,
-                    .endsOnCompletion = true,
-                    .rest = Kind::Bundles}) {}
+    : ScreenFirst("mcGuiScreenLoader", std::move(nextScreen), std::move(loadItems), Groups{std::move(assetsToLoad)},
+                  {.bundleShare = kBundleShare,
+                   .waitsForUrls = false,
+                   .groupsCanFail = true,
+                   .failsOnceAllHaveEnded = true,
+                   .endsOnCompletion = true,
+                   .rest = Kind::Bundles}) {}
 
 void GuiABLoader::OnCreate() {
     StagedLoader::OnCreate();
@@ -83,18 +72,9 @@ void GuiABLoader::OnCreate() {
 
 void GuiABLoader::SetPercentLoaded(float percent) { ShowPercent(*this, percent); }
 
-// A failed bundle ends the load once the others are done: left standing, the router would start the same loader
-// without end.
-bool GuiABLoader::HasFailed() const { return LoadingGroups() ? FilesFailed() : StagedLoader::HasFailed(); }
-
 void GuiABLoader::GiveUp() {
     m_loadOperations.Clear();
     BackToTheMenu(m_nextScreen, LoadingGroups() ? groups().front() : "", items());
-}
-
-void GuiABLoader::Update(float dt) {
-    SLoaderScreen::Update(dt);
-    Advance(dt);
 }
 
 void GuiABLoader::ShowLoaded() { SetPercentLoaded(100); }

@@ -9,6 +9,7 @@
 #include "games/towerdefence/buildings/BaseTower.h"
 #include "games/towerdefence/core/Constants.h"
 #include "games/towerdefence/data/Settings.h"
+#include "games/towerdefence/gui/GuiGame.h"
 #include "games/towerdefence/play/TowerPoint.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/SceneObject.h"
@@ -100,7 +101,7 @@ void TowerPreviewManager::Update(float dt) {
     const MessageType next = m_msgQueue.front();
     m_msgQueue.pop_front();
     m_currMessage = BuildMessage(next);
-    if (m_currMessage && m_canvas) m_currMessage->SetParent(m_canvas);
+    if (m_currMessage && m_canvas) GuiGame::HangScreen(*m_currMessage, *m_canvas);
 }
 
 void TowerPreviewManager::OnResolutionChanged(int width, int height) {

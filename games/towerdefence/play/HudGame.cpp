@@ -71,6 +71,14 @@ struct LevelParts {
     engine::Ref<Tutorial> tutorial = game ? game->tutorial() : nullptr;
 };
 
+/// Where a point of the world shows on the screen, through the level's camera.
+std::optional<engine::Vec2> ScreenPointOf(engine::Vec3 worldPosition) {
+    const LevelParts level;
+    if (!level.camera || !level.camera->Component()) return std::nullopt;
+    const engine::Vec3 screen = level.camera->Component()->WorldToScreenPoint(worldPosition);
+    return engine::Vec2{screen.x, screen.y};
+}
+
 }  // namespace
 
 HudGame::HudGame() : ClickScreen("mcGuiHud") {}
@@ -203,7 +211,7 @@ void HudGame::ShowScanAlert(bool visible, engine::Vec2 screenPosition) {
     SetControlVisible("mcGuiScanBar", visible);
     if (!visible) return;
     if (const auto bar = GetControl("mcGuiScanBar"); bar && bar->gameObject())
-        bar->gameObject()->transform().SetLocalPosition(GetPositionInCanvas(screenPosition));
+        PlaceAt(*bar->gameObject(), screenPosition);
     timerComp.ActivateTimer(TM_SCAN, true, true);
 }
 
@@ -248,9 +256,20 @@ engine::Vec3 HudGame::GetPositionInCanvas(engine::Vec2 screenPosition) const {
     const engine::Ref<engine::Transform> plane =
         menu && menu->transform().parent() ? menu->transform().parent() : nullptr;
     if (!plane) return {screenPosition.x, screenPosition.y, 0};
+    return PositionIn(*plane, screenPosition);
+}
+
+engine::Vec3 HudGame::PositionIn(const engine::Transform& plane, engine::Vec2 screenPosition) {
     const auto local =
-        engine::ScreenSpace::ToLocal(*plane, screenPosition, engine::ScreenSpace::CameraOf(plane->object()));
+        engine::ScreenSpace::ToLocal(plane, screenPosition, engine::ScreenSpace::CameraOf(plane.object()));
     return local ? engine::Vec3{local->x, local->y, 0} : engine::Vec3{};
+}
+
+// The HUD's own pieces stand in the HUD's screen, which hangs at the middle of the level's canvas.
+void HudGame::PlaceAt(engine::SceneObject& piece, engine::Vec2 screenPosition) {
+    engine::Transform& placed = piece.transform();
+    placed.SetLocalPosition(placed.parent() ? PositionIn(*placed.parent(), screenPosition)
+                                            : engine::Vec3{screenPosition.x, screenPosition.y, 0});
 }
 
 engine::Ref<Pavo::GuiEffect> HudGame::ShowFloating(const std::string& clip, int value,
@@ -263,15 +282,19 @@ engine::Ref<Pavo::GuiEffect> HudGame::ShowFloating(const std::string& clip, int 
             text->SetTextReplace("STR_HUD_ENERGY_PLUS", "#", value);
     if (!effect->gameObject()) return effect;
     engine::Transform& placed = effect->gameObject()->transform();
-    if (worldPosition) placed.SetLocalPosition(HudPositionOf(*worldPosition) + ClipOriginOffset(scale));
+    if (worldPosition && placed.parent())
+        placed.SetLocalPosition(HudPositionOf(*worldPosition, *placed.parent()) + ClipOriginOffset(scale));
     return effect;
 }
 
 engine::Vec3 HudGame::HudPositionOf(engine::Vec3 worldPosition) const {
-    const LevelParts level;
-    if (!level.camera || !level.camera->Component()) return {};
-    const engine::Vec3 screen = level.camera->Component()->WorldToScreenPoint(worldPosition);
-    return GetPositionInCanvas({screen.x, screen.y});
+    const std::optional<engine::Vec2> screen = ScreenPointOf(worldPosition);
+    return screen ? GetPositionInCanvas(*screen) : engine::Vec3{};
+}
+
+engine::Vec3 HudGame::HudPositionOf(engine::Vec3 worldPosition, const engine::Transform& plane) {
+    const std::optional<engine::Vec2> screen = ScreenPointOf(worldPosition);
+    return screen ? PositionIn(plane, *screen) : engine::Vec3{};
 }
 
 void HudGame::CreateHudEffect(const std::string& fxName, engine::Vec3 worldPosition) {
@@ -318,7 +341,7 @@ void HudGame::OnTriggerZoom(bool zoomIn, engine::Vec2 screenPosition) {
     const char* clip = zoomIn ? "mcGuiButtonZoomin" : "mcGuiButtonZoomout";
     if (!Pavo::SApplication::ClipExists(clip) || !canvas()) return;
     if (const engine::Ref<Pavo::GuiEffect> mark = CreateGuiEffect(clip, *canvas(), 1); mark && mark->gameObject())
-        mark->gameObject()->transform().SetLocalPosition(GetPositionInCanvas(screenPosition));
+        PlaceAt(*mark->gameObject(), screenPosition);
 }
 
 void HudGame::SelectTowerPoint(TowerPoint* point) {

@@ -73,6 +73,8 @@ public:
     void OnTriggerZoom(bool zoomIn, engine::Vec2 screenPosition);
     /// A screen point in the HUD's canvas.
     engine::Vec3 GetPositionInCanvas(engine::Vec2 screenPosition) const;
+    /// A screen point in the space of `plane`, through the camera of its canvas.
+    static engine::Vec3 PositionIn(const engine::Transform& plane, engine::Vec2 screenPosition);
 
     void SelectTowerPoint(TowerPoint* point);
     void SelectTower(BaseTower* tower);
@@ -128,8 +130,12 @@ public:
     void CreateHudEffectAt(const std::string& fxName, const engine::SceneObject& place);
     /// Where a point of the world shows on the level's HUD canvas, through the level's camera.
     engine::Vec3 HudPositionOf(engine::Vec3 worldPosition) const;
+    /// The same in the space of `plane`.
+    static engine::Vec3 HudPositionOf(engine::Vec3 worldPosition, const engine::Transform& plane);
 
 private:
+    /// Puts `piece` where `screenPosition` shows in its parent.
+    static void PlaceAt(engine::SceneObject& piece, engine::Vec2 screenPosition);
     bool vignetteShown = false;
     void OnCreate() override;
     bool TakesPress(const std::string&) const override { return true; }

@@ -621,10 +621,10 @@ void AddLevelScene(Bundle& bundle, const LevelPlan& plan) {
     scene.Add(Sun());
     // The level's 2D canvas, laid out for the reference shape; the game screen makes it grow to the whole screen. It
     // lies under the application's canvas, where the level's popups show. Its "HudCanvas", which the game screen
-    // hangs the HUD on, is a point at its middle, the origin of every screen's layout.
+    // hangs the HUD on, fills it.
     Node& canvas = scene.Add(
         ui::Canvas("GameCanvas", ui::kPortrait, kUnderTheApplication).Set("CanvasScaler", {{"screenMatch", 0}}));
-    canvas.Add(Node("HudCanvas").Size(0, 0));
+    canvas.Add(Node("HudCanvas").Stretch());
     Node& container = scene.Add("WorldContainer");
     Node& world = container.Add("World");
     Node& ground = world.Add(Ground("Ground", kGrass, {kGroundSide, kGroundSide}));

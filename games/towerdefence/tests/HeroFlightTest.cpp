@@ -10,6 +10,7 @@
 #include "games/towerdefence/tests/Play.h"
 #include "games/towerdefence/waves/WaveManager.h"
 #include "platform/core/Time.h"
+#include "platform/core/math/Math.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/SceneObject.h"
 #include "testing/fixture/TestEngine.h"
@@ -219,6 +220,26 @@ TEST_F(HeroMoves, CirclingCatchesUpWithTheCameraAndHoldsStillWhileTheCameraChang
     EXPECT_NE(moves().CurrentState(), State::IDLE_WORLD);
 }
 
+TEST_F(HeroMoves, CirclingFacesTheCameraAcrossTheCircleWhenTheCamerasAngleCrossesZero) {
+    // The hero enters beside the camera, and the camera then turns a little across 0 degrees, either way.
+    const struct {
+        float enteredAt, turnedTo;
+        bool left;
+    } cases[] = {{5, 355, true}, {355, 5, false}};
+    for (const auto& c : cases) {
+        camera().SetImmediateAngle(c.enteredAt);
+        moves().TeleportToWorld(c.left);
+        rig.RunUntil([&] { return moves().CurrentState() == State::IDLE_WORLD; }, kPatience);
+        camera().SetImmediateAngle(c.turnedTo);
+        rig.Step();
+        // Facing the camera, turned by one and a half times its offset from the camera's angle, the short way round.
+        const float offset = engine::Math::DeltaAngle(c.turnedTo, moves().WorldAngle());
+        EXPECT_LT(std::fabs(offset), 18) << c.enteredAt << " to " << c.turnedTo;
+        const engine::Quat facing = engine::Quat::AngleAxis(90 - c.turnedTo + 1.5f * offset, engine::Vec3::Up);
+        EXPECT_LT(DegreesApart(hero().transform().rotation(), facing), 0.5f) << c.enteredAt << " to " << c.turnedTo;
+    }
+}
+
 TEST_F(HeroMoves, ArrivingAtTheZoomedPointOvershootsAndComesBack) {
     camera().ZoomIn(60);
     rig.RunUntil([&] { return moves().CurrentState() == State::ENTERING_POINT; }, kPatience);
@@ -302,6 +323,80 @@ TEST_F(HeroMoves, LeavingTheWorldViewFliesItsCurveOutThenWaits) {
     rig.RunFor(1);
     EXPECT_EQ(moves().CurrentState(), State::LEAVING_WORLD);
     EXPECT_LT(Apart(hero().transform().position(), out), 1e-3f);
+}
+
+TEST_F(HeroMoves, AProtocolFromTheWorldViewCutsTheEntryShortAndLeavesAtOnce) {
+    moves().TeleportToWorld(true);
+    rig.Step(10);
+    ASSERT_EQ(moves().CurrentState(), State::ENTERING_WORLD);
+    const engine::Ref<QuadraticBezierCurve> entry = moves().WorldIntroCurve();
+    const engine::Vec3 cut = hero().transform().position();
+    ASSERT_TRUE(hero().GoActivateSleepMode({}, 1));
+    rig.Step();
+    // The entry ends where it was, and the protocol's flight out starts from there in the same frame.
+    EXPECT_TRUE(TrailsPlay());
+    EXPECT_FALSE(entry) << "the entry's curve goes";
+    EXPECT_EQ(moves().CurrentState(), State::LEAVING_WORLD);
+    ASSERT_TRUE(hero().CurrentAction() && hero().CurrentAction()->Started());
+    const engine::Ref<QuadraticBezierCurve> out = moves().WorldIntroCurve();
+    ASSERT_TRUE(out);
+    EXPECT_LT(Apart(out->point1->position(), cut), 1e-3f);
+}
+
+TEST_F(HeroMoves, TheSheepFlightsGoAlongTheFlocksCurveAndBackThenTheZoomedViewIsEnteredAgain) {
+    camera().ZoomIn(60);
+    rig.RunUntil([&] { return Idle(State::IDLE_POINT) && camera().CurrentMode() == Mode::POINT; }, kPatience);
+    const engine::Ref<QuadraticBezierCurve> sheep = GameKZ9::instance()->world()->sheepCurve();
+    ASSERT_TRUE(sheep);
+    // Half a second into each: 1.25 s there, eased out, and 0.75 s back along it, eased in and out.
+    const struct {
+        bool there;
+        float at;  ///< Where along the curve the hero stands half a second in.
+        int framesLeft;
+        float end;
+    } cases[] = {{true, 1 - std::pow(0.6f, 2.2f), 45, 1}, {false, 7 / 27.f, 15, 0}};
+    for (const auto& c : cases) {
+        if (c.there)
+            moves().EnterSheep();
+        else
+            moves().ExitSheep();
+        const State flying = c.there ? State::ENTERING_SHEEP : State::EXITING_SHEEP;
+        EXPECT_EQ(moves().CurrentState(), flying);
+        rig.Step(30);
+        EXPECT_LT(Apart(hero().transform().position(), sheep->Position(c.at)), 1e-2f) << c.there;
+        EXPECT_NEAR(FramesIn(flying), c.framesLeft, 1) << c.there;
+        EXPECT_EQ(moves().CurrentState(), State::IDLE_SHEEP);
+        if (c.there) EXPECT_LT(DegreesApart(hero().transform().rotation(), sheep->point2->rotation()), 0.5f);
+        rig.Step(20);
+        EXPECT_EQ(moves().CurrentState(), State::IDLE_SHEEP) << "it waits at the flock";
+        EXPECT_LT(Apart(hero().transform().position(), sheep->Position(c.end)), 1e-3f) << c.there;
+    }
+    moves().ReenterZoomedCamera();
+    EXPECT_EQ(moves().CurrentState(), State::TELEPORTING);
+    EXPECT_FALSE(TrailsPlay());
+    rig.Step();
+    EXPECT_EQ(moves().CurrentState(), State::ENTERING_POINT);
+    EXPECT_LT(Apart(hero().transform().position(), camera().IntroCurve()->point1->position()), 1e-3f);
+    EXPECT_TRUE(TrailsPlay());
+    EXPECT_TRUE(Flag("MovingFast"));
+    EXPECT_NEAR(FramesIn(State::ENTERING_POINT), 72, 1);
+    EXPECT_EQ(moves().CurrentState(), State::IDLE_POINT);
+}
+
+TEST_F(HeroMoves, AfterAProtocolAtTheZoomedPointTheHeroHoversLevelWithTheCameraAtRest) {
+    camera().ZoomIn(60);
+    rig.RunUntil([&] { return Idle(State::IDLE_POINT) && camera().CurrentMode() == Mode::POINT; }, kPatience);
+    rig.RunFor(1);
+    camera().SetImmediateFrame(camera().AnimationFrame() + 60);
+    rig.Step(2);
+    ASSERT_TRUE(Flag("Moving")) << "pulled along 50 frames behind the camera";
+    moves().RestartZoomedCamera();
+    const float frame = camera().AnimationFrame();
+    EXPECT_EQ(moves().PointFrame(), frame);
+    rig.Step();
+    EXPECT_NEAR(moves().PointFrame(), frame, 1e-3f);
+    EXPECT_FALSE(Flag("Moving"));
+    EXPECT_LT(Apart(hero().transform().position(), camera().PointCurve()->Position(0.5f)), 1e-3f);
 }
 
 TEST_F(HeroMoves, AnOrderGivenLateInTheArrivalCutsItShortAtItsReturn) {

@@ -417,8 +417,9 @@ TEST(TowerDefence, TheLevelsOwnCanvasGrowsToShowTheWholeReferenceArea) {
     EXPECT_EQ(scaler->screenMatch(), engine::ScreenMatch::Expand) << "the scene lays it out by width or height";
 }
 
-// The HUD and the lessons' cards hang on the level's "HudCanvas". Set as the sample sets it, the HUD stands where the
-// screen's own canvas would put it; moved, the canvas takes the HUD with it.
+// The HUD and the lessons' cards hang on the level's "HudCanvas", which fills the level's canvas. The HUD's layer has
+// its origin at the canvas's lower left corner, the HUD's screen stands at its middle, where the screen's own canvas
+// would put it, and so keeps to the screen's corners on every shape; moved, the canvas takes the HUD with it.
 class HudCanvasOnPhones : public OnPhones {};
 
 TEST_P(HudCanvasOnPhones, HoldsTheLayersOfTheHudAndTheLessonsAndTakesThemWhereItIs) {
@@ -432,10 +433,19 @@ TEST_P(HudCanvasOnPhones, HoldsTheLayersOfTheHudAndTheLessonsAndTakesThemWhereIt
     EXPECT_EQ(hud.rect().pivot(), engine::Vec2(0, 0));
     EXPECT_EQ(hud.rect().sizeDelta(), canvas.rect().sizeDelta());
     EXPECT_EQ(hud.rect().anchorMin(), canvas.rect().anchorMin());
+    EXPECT_EQ(hud.rect().anchorMax(), canvas.rect().anchorMax());
 
+    const auto corners = rig.Find("GameCanvas").rect().WorldCorners();
+    EXPECT_NEAR(engine::Distance(hud.transform().position(), corners[0]), 0, 1e-3f) << "the lower left corner";
     const engine::Transform& screen = GuiGame::instance()->gameObject()->transform();
-    EXPECT_NEAR(engine::Distance(hud.transform().position(), screen.position()), 0, 1e-3f);
+    const engine::Transform& hudScreen = HudGame::Instance()->gameObject()->transform();
+    EXPECT_NEAR(engine::Distance(hudScreen.position(), (corners[0] + corners[2]) * 0.5f), 0, 1e-3f) << "the middle";
+    EXPECT_NEAR(engine::Distance(hudScreen.position(), screen.position()), 0, 1e-3f);
     EXPECT_NEAR(engine::Distance(hud.transform().worldScale(), screen.worldScale()), 0, 1e-5f);
+    const engine::Vec2 pause = rig.PositionOf("mcGuiBtnPause");
+    const engine::Vec2 shown = engine::Screen::Size();  // The level holds the phone upright.
+    EXPECT_TRUE(pause.x > 0 && pause.x < shown.x && pause.y > 0 && pause.y < shown.y) << "on the screen";
+    rig.Screenshot("towerdefence-hud-" + rig::SizeName({GetParam(), 0}));
 
     const engine::Vec2 before = rig.PositionOf("mcGuiBtnPause");
     constexpr float kAside = 100;  // canvas units
@@ -447,7 +457,8 @@ TEST_P(HudCanvasOnPhones, HoldsTheLayersOfTheHudAndTheLessonsAndTakesThemWhereIt
     EXPECT_NEAR(after.y, before.y, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Upright, HudCanvasOnPhones, testing::Values(engine::Vec2{720, 1280}, engine::Vec2{1080, 2400}),
+INSTANTIATE_TEST_SUITE_P(AllShapes, HudCanvasOnPhones,
+                         testing::Values(engine::Vec2{720, 1280}, engine::Vec2{1080, 2400}, engine::Vec2{2400, 1080}),
                          rig::SizeName);
 
 // A level scene without one keeps the HUD on the screen's own canvas, and says so once, as the level starts.

@@ -5,6 +5,7 @@
 #include "games/towerdefence/core/GameKZ9.h"
 #include "games/towerdefence/core/World.h"
 #include "games/towerdefence/gui/GuiActionsMenu.h"
+#include "games/towerdefence/gui/GuiGame.h"
 #include "games/towerdefence/play/HudGame.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/ScreenSpace.h"
@@ -57,7 +58,7 @@ void TutorialStep::resetTutorialClip() {
 }
 
 void TutorialStep::Attach(Pavo::SScreen& message) {
-    if (m_canvas && m_canvas->gameObject()) message.SetParent(m_canvas->gameObject());
+    if (m_canvas && m_canvas->gameObject()) GuiGame::HangScreen(message, *m_canvas->gameObject());
 }
 
 void TutorialStep::SetTooltipText(std::string_view textId, bool protocol) {
@@ -87,6 +88,11 @@ void TutorialStep::SetTutorialClip(const std::string& clipName, float x, float y
     if (m_canvas && m_canvas->gameObject())
         m_tutorialClip->transform().SetParent(m_canvas->gameObject()->transform(), engine::Keep::Local);
     m_tutorialClip->transform().SetLocalPosition({x, y, 0});
+}
+
+engine::Vec3 TutorialStep::LayoutPoint(float x, float y) const {
+    const engine::Ref<engine::SceneObject> layer = m_canvas ? m_canvas->gameObject() : nullptr;
+    return (layer ? GuiGame::LayoutOriginIn(*layer) : engine::Vec3{}) + engine::Vec3{x, y, 0};
 }
 
 engine::Vec3 TutorialStep::CanvasPositionOf(engine::Vec3 worldPoint) const {

@@ -86,7 +86,11 @@ protected:
     void SetTooltipText(std::string_view textId, bool protocol);
     void SetDialogue(const std::string& clipName, std::string_view textId);
     virtual void OnEndDialogue() { SetFinished(); }
+    /// At (`x`, `y`) of the tutorial's canvas.
     void SetTutorialClip(const std::string& clipName, float x, float y);
+    void SetTutorialClip(const std::string& clipName, engine::Vec3 at) { SetTutorialClip(clipName, at.x, at.y); }
+    /// A point of the screens' layout, from the middle of the reference area, on the tutorial's canvas.
+    engine::Vec3 LayoutPoint(float x, float y) const;
     void resetTooltip();
     void resetTutorialClip();
     /// Where a world point shows on the tutorial's canvas, as the game camera sees it.

@@ -38,7 +38,7 @@ WorldSwipeTutorialStep::WorldSwipeTutorialStep(std::vector<SequenceData>& next, 
 
 void WorldSwipeTutorialStep::ShowTooltip() {
     SetTooltipText("STR_HINT_1", false);
-    SetTutorialClip("mcTutorialSwipeRight", kHintX, kHintY);
+    SetTutorialClip("mcTutorialSwipeRight", LayoutPoint(kHintX, kHintY));
 }
 
 void WorldSwipeTutorialStep::OnWorldSwipe(float degrees) {
@@ -48,7 +48,7 @@ void WorldSwipeTutorialStep::OnWorldSwipe(float degrees) {
 
 void ZoomInTutorialStep::ShowTooltip() {
     SetTooltipText("STR_HINT_2", false);
-    SetTutorialClip("mcTutorialTap", kHintX, kHintY);
+    SetTutorialClip("mcTutorialTap", LayoutPoint(kHintX, kHintY));
 }
 
 bool ZoomInTutorialStep::ProcessZoomIn(engine::Vec2) {
@@ -58,7 +58,7 @@ bool ZoomInTutorialStep::ProcessZoomIn(engine::Vec2) {
 
 void RailSwipeTutorialStep::ShowTooltip() {
     SetTooltipText("STR_HINT_1", false);
-    SetTutorialClip("mcTutorialSwipeLeft", kHintX, kHintY);
+    SetTutorialClip("mcTutorialSwipeLeft", LayoutPoint(kHintX, kHintY));
 }
 
 void RailSwipeTutorialStep::OnRailSwipe(float frames) {
@@ -179,7 +179,7 @@ void TowerBuildConfirmTutorialStep::OnTowerBuildDeselected() { SetTooltipText(to
 
 void ZoomOutTutorialStep::ShowTooltip() {
     SetTooltipText("STR_HINT_4", false);
-    SetTutorialClip("mcTutorialTap", kZoomOutX, kZoomOutY);
+    SetTutorialClip("mcTutorialTap", LayoutPoint(kZoomOutX, kZoomOutY));
 }
 
 bool ZoomOutTutorialStep::ProcessZoomOut() {
@@ -197,7 +197,7 @@ void NextWaveTutorialStep::ShowTooltip() {
     SetTooltipText("STR_HINT_5", false);
     const engine::Ref<HudGame> hud = HudGame::Instance();
     const engine::Ref<Pavo::GuiControl> button = hud ? hud->GetControl("mcGuiBtnAlert") : nullptr;
-    if (button) SetTutorialClip("mcTutorialBottomArrow", button->GetX() - kArrowLeft, button->GetY());
+    if (button) SetTutorialClip("mcTutorialBottomArrow", LayoutPoint(button->GetX() - kArrowLeft, button->GetY()));
 }
 
 }  // namespace Kz9Tower

@@ -1,25 +1,20 @@
 #pragma once
 
 #include "frameworks/pavo/loading/BundleLoads.h"
-#include "frameworks/pavo/loading/RetryingLoader.h"
+#include "frameworks/pavo/loading/GroupsLoader.h"
 #include "frameworks/pavo/loading/StagedLoader.h"
 
 namespace Plinkett {
 
 /// Loads content groups. A load that fails is tried again a few times; then the host is asked to end the game.
-class GuiLoader final : public Pavo::RetryingLoader {
+class GuiLoader final : public Pavo::GroupsLoader {
 public:
     GuiLoader(std::string clipName, std::string nextScreen, Groups assetsGroup, float start = 0, float end = 100);
 
 private:
     void OnCreate() override;
-    bool WatchLoading() override;
-    bool HasFailed() const override;
-    void Retry() override;
+    void SetPercentLoaded(float value) override;
     void GiveUp() override;
-    void ShowLoaded() override;
-
-    Groups m_groups;
 };
 
 using ABLoadItem = Pavo::BundleLoadItem;
@@ -32,8 +27,6 @@ public:
 private:
     void OnCreate() override;
     void SetPercentLoaded(float value) override;
-    bool HasFailed() const override;
-    void Retry() override;
     void GiveUp() override;
     void ShowLoaded() override;
 };

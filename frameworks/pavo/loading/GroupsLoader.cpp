@@ -1,0 +1,32 @@
+#include "frameworks/pavo/loading/GroupsLoader.h"
+
+#include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/loading/SLoaderManager.h"
+
+namespace Pavo {
+namespace {
+SLoaderManager& Files() { return *SApplication::loaderManager(); }
+}  // namespace
+
+GroupsLoader::GroupsLoader(std::string clipName, std::string nextScreen, Groups groups, float start, float end)
+    : RetryingLoader(std::move(clipName), std::move(nextScreen), Kind::Groups, groups, start, end),
+      m_groups(std::move(groups)) {}
+
+bool GroupsLoader::WatchLoading() {
+    if (!Files().hasLoadedUrls()) return false;
+    SetPercentLoaded(m_start + (m_end - m_start) * Files().GetFactorProgress());
+    return Files().state() == SFileLoader::STATE_COMPLETED;
+}
+
+bool GroupsLoader::HasFailed() const { return GroupsHaveFailed(); }
+void GroupsLoader::Retry() { RetryGroups(m_groups); }
+void GroupsLoader::ShowLoaded() { SetPercentLoaded(m_end); }
+
+bool GroupsHaveFailed() { return Files().state() == SFileLoader::STATE_ERROR; }
+
+void RetryGroups(const SLoaderScreen::Groups& groups) {
+    SApplication::Warn("Loading failed. Trying again.");
+    if (GroupsHaveFailed()) Files().LoadAssets(groups);
+}
+
+}  // namespace Pavo
