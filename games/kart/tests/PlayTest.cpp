@@ -39,6 +39,7 @@
 #include "games/kart/screens/GuiEndLevel.h"
 #include "games/kart/screens/GuiGame.h"
 #include "games/kart/screens/GuiLeaderboard.h"
+#include "games/kart/screens/GuiLoaders.h"
 #include "games/kart/screens/GuiManager.h"
 #include "games/kart/screens/GuiTurboButton.h"
 #include "games/kart/screens/GuiUpgrades.h"
@@ -69,6 +70,7 @@
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/Slider.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
@@ -1604,6 +1606,22 @@ TEST_F(KartPlay, StartsAgainFromTheSettings) {
     rig.Tap("mcGuiBtnYes");
     rig.RunUntilShown("mcGuiBtnPlay");
     EXPECT_EQ(SaveManager::instance()->Coins(), SaveManager::kStartingCoins);
+}
+
+// The loading background comes switched off in the start scene; the router switches its picture on, and the loaders
+// with a clip show it behind them.
+TEST_F(KartPlay, ShowsTheLoadingBackgroundBehindALoadersClip) {
+    rig.Launch("kart");
+    rig.RunUntil([] {
+        const auto router = GuiManager::instance();
+        return router && router->currentScreenName() == GuiManager::SC_MAIN_MENU &&
+               dynamic_cast<GuiLoader*>(router->currentScreen().Get());
+    });
+    const engine::Ref<engine::SceneObject> background = engine::SceneObject::Find("MainCanvas/LoaderBg");
+    ASSERT_TRUE(background);
+    EXPECT_TRUE(background->GetComponent<engine::RawImage>()->enabled());
+    rig.RunUntilShown("mcGuiBtnPlay");
+    EXPECT_FALSE(background->IsActive());
 }
 
 // The loop of a moving hazard is heard further off than the race's other sounds, and, for one that shows when it
