@@ -415,6 +415,9 @@ void samples::Kart(Game& game) {
     debug.Add(ui::Label("txtFps", "FPS", 28, kWhite)).At(-560, 320);
     debug.Add(ui::Label("txtDebugS", "", 24, kInk)).At(2, -322);  // the shadow, drawn first
     debug.Add(ui::Label("txtDebug", "", 24, kWhite)).At(0, -320);
+    // Behind every loader with a clip; the game switches its picture on.
+    sample.bootScene().Add(
+        ui::RawImage("LoaderBg", 0, 0).Stretch().Set("RawImage", {{"enabled", false}, {"color", kSky}}));
     AddStrings(sample.screens);
     AddScreens(sample);
     AddMenuScenes(game);

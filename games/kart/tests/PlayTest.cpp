@@ -48,7 +48,9 @@
 #include "games/kart/world/effects/CarEffects.h"
 #include "games/kart/world/effects/EffectManager.h"
 #include "games/kart/world/hazards/DelayedHazards.h"
+#include "games/kart/world/hazards/DynamicHazard.h"
 #include "games/kart/world/hazards/EffectHazard.h"
+#include "games/kart/world/markers/EditorHazards.h"
 #include "games/kart/world/missiles/HookMissiles.h"
 #include "games/kart/world/missiles/Missile.h"
 #include "games/kart/world/powerups/PowerupManager.h"
@@ -57,6 +59,7 @@
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/BundleCache.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/net/Network.h"
@@ -69,6 +72,7 @@
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/Slider.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
@@ -1648,6 +1652,60 @@ TEST_F(KartPlay, StartsAgainFromTheSettings) {
     rig.Tap("mcGuiBtnYes");
     rig.RunUntilShown("mcGuiBtnPlay");
     EXPECT_EQ(SaveManager::instance()->Coins(), SaveManager::kStartingCoins);
+}
+
+// The loading background comes switched off in the start scene; the router switches its picture on, and the loaders
+// with a clip show it behind them.
+TEST_F(KartPlay, ShowsTheLoadingBackgroundBehindALoadersClip) {
+    rig.Launch("kart");
+    rig.RunUntil([] {
+        const auto router = GuiManager::instance();
+        return router && router->currentScreenName() == GuiManager::SC_MAIN_MENU &&
+               dynamic_cast<GuiLoader*>(router->currentScreen().Get());
+    });
+    const engine::Ref<engine::SceneObject> background = engine::SceneObject::Find("MainCanvas/LoaderBg");
+    ASSERT_TRUE(background);
+    EXPECT_TRUE(background->GetComponent<engine::RawImage>()->enabled());
+    rig.RunUntilShown("mcGuiBtnPlay");
+    EXPECT_FALSE(background->IsActive());
+}
+
+// The loop of a moving hazard is heard further off than the race's other sounds, and, for one that shows when it
+// hits, only then. One without a loop keeps the race's roll-off for its cues.
+TEST_F(KartPlay, AMovingHazardsLoopIsHeardOnlyWhileItHits) {
+    ToTheRace();
+    rig.RunUntil([] { return RailsGame::instance()->RaceStarted(); });
+    RailsGame& race = *RailsGame::instance();
+    const auto sweeper = [&](const char* loop) {
+        engine::SceneObject& object = engine::SceneObject::Create("Sweeper");
+        EditorDynamicHazard& marker = object.AddComponent<EditorDynamicHazard>([&](EditorDynamicHazard& made) {
+            made.points.isCircuit = true;
+            made.points.list = {{.H = -2, .W = 1, .T = 2, .X = true}, {.H = 2, .W = 1, .T = 2, .X = false}};
+            made.splinePos = 0.5f;
+            made.width = 2;
+            made.sfxLoop = loop;
+            if (*loop) made.hitboxFx = object.AddChild("Sparks").AddComponent<engine::ParticleSystem>();
+        });
+        return engine::MakeOwned<DynamicHazard>(race.Track(), marker, true);
+    };
+    const float reach = race.Config().GetSpatialSoundConfig().maxDistance;
+    const engine::Owned<DynamicHazard> silent = sweeper("");
+    EXPECT_EQ(silent->sceneObject->GetComponent<Pavo::MultiAudioSource>()->data.maxDistance, reach);
+
+    const engine::Owned<DynamicHazard> rolling = sweeper("SND_BROOK");
+    EXPECT_FLOAT_EQ(rolling->sceneObject->GetComponent<Pavo::MultiAudioSource>()->data.maxDistance, reach * 1.3f);
+    const auto loudness = [&] {
+        const auto sources = rolling->sceneObject->GetComponents<engine::AudioSource>();
+        return sources.size() == 1 && sources[0]->IsPlaying() ? sources[0]->volume : -1.f;
+    };
+    const float heard = loudness();
+    EXPECT_GT(heard, 0);
+    rolling->Update(3.5f);  // at its second point, whose hitbox is off
+    EXPECT_FALSE(rolling->ActiveHitbox());
+    EXPECT_EQ(loudness(), 0);
+    rolling->Update(2.5f);  // back at the first
+    EXPECT_TRUE(rolling->ActiveHitbox());
+    EXPECT_EQ(loudness(), heard);
 }
 
 TEST_F(KartPlay, PausesAndGoesOnByTouch) {
