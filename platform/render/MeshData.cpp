@@ -132,6 +132,24 @@ MeshData MeshData::Of(Primitive shape) {
 
 MeshData MeshData::Torus(float radius, float tubeRadius) { return Lathe(Arc({radius, 0}, tubeRadius, -180, 180, 12)); }
 
+MeshData MeshData::Disc(int segments) {
+    if (segments < 3) throw std::invalid_argument("a disc needs at least three segments");
+    MeshData mesh{.submeshes = {{}}};
+    const auto add = [&](Vec3 position) {
+        mesh.positions.push_back(position);
+        mesh.normals.push_back(Vec3::Up);
+        mesh.uvs.push_back({position.x + 0.5f, position.z + 0.5f});
+    };
+    add({});
+    for (int segment = 0; segment < segments; ++segment) {
+        const float turn = float(segment) / float(segments);
+        add(Vec3{-std::sin(turn * 2 * Math::kPi), 0, std::cos(turn * 2 * Math::kPi)} * 0.5f);
+        const std::uint32_t rim = segment + 1, next = (segment + 1) % segments + 1;
+        mesh.submeshes[0].insert(mesh.submeshes[0].end(), {0, next, rim});
+    }
+    return mesh;
+}
+
 Bounds MeshData::bounds() const {
     if (positions.empty()) return {};
     Vec3 low = positions.front();

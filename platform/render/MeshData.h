@@ -27,6 +27,9 @@ struct MeshData {
     static MeshData Of(Primitive shape);
     /// A flat ring: `radius` reaches the middle of the tube.
     static MeshData Torus(float radius, float tubeRadius);
+    /// A flat round face, one unit across, centred and facing up: a fan of `segments` triangles about its middle,
+    /// for a dot or a coin that needs no more. Throws std::invalid_argument for fewer than three.
+    static MeshData Disc(int segments);
 
     Bounds bounds() const;
     /// What its lists hold, in memory.

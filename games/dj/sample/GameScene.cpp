@@ -16,8 +16,9 @@ namespace {
 
 Node RequestSlot(int index) {
     const std::string name = fmt::format("Request{}", index + 1);
-    // Two slots side by side fit between the beat counter and the score.
-    Node slot = ui::Panel(name, 240, 120).At(-130 + 260.0f * index, 0).Inactive();
+    // Two slots side by side fit between the beat counter and the captions of the score, 10 apart: on the
+    // narrowest canvas, 1280 wide, the second ends about 20 short of "Requests".
+    Node slot = ui::Panel(name, 240, 120).At(-140 + 250.0f * index, 0).Inactive();
     slot.Add(ui::Icon(name + "Face", "face_zella", 84).At(-70, 5));
     slot.Add(ui::Icon(name + "Play", "icon_drums", 72).At(40, 10));
     slot.Add(ui::Icon(name + "Stop", "icon_drums", 72).At(40, 10)).Inactive();

@@ -38,11 +38,12 @@ void AddStart(Game& game, const Bundle& shared) {
     Scene& stub = SceneOfItsOwn(game, shared, "Stub");
     game.MainScene(game.AddBundle(std::string(kPrefix) + "stub"), "Stub");
     // The DJ app's stub waits for a tap, which has it load the splash.
+    // Held upright, its parts grow and stand in a column over the height, as the title's do.
     Node& stubCanvas = stub.Add(ui::Canvas());
     stubCanvas.Add(ui::Background(kPurple, kInk));
-    stubCanvas.Add(ui::Icon("StubBall", "disco", 200).At(0, 160));
-    stubCanvas.Add(ui::Title("StubTitle", "Tunzel DJ", 72).At(0, 10));
-    stubCanvas.Add(ui::Button("Start", "Start", Call("Stub", "LoadGame")).At(0, -120));
+    Upright(stubCanvas.Add(ui::Icon("StubBall", "disco", 200).At(0, 220)), {0, 700}, 2);
+    Upright(stubCanvas.Add(ui::Title("StubTitle", "Tunzel DJ", 72).At(0, 40)), {0, 250}, 2);
+    Upright(stubCanvas.Add(ui::Button("Start", "Start", Call("Stub", "LoadGame")).At(0, -170)), {0, -500}, 2);
     stub.Add("Stub").With(Shell("StubLoader"), {{"m_startupScene", "Splash"}});
 
     Scene& splash = SceneOfItsOwn(game, shared, "Splash");
@@ -59,7 +60,7 @@ void AddStart(Game& game, const Bundle& shared) {
                             {{"m_mainMenuScene", ScenePath("MainMenu")}, {"m_fteScene", ScenePath("FirstRun")}});
     Node& canvas = title.Add(ui::Canvas());
     canvas.Add(ui::Background(kPurple, kPink));
-    Upright(canvas.Add(ui::Icon("Ball", "disco", 180).At(0, 220)), {0, 650}, 2);
+    Upright(canvas.Add(ui::Icon("Ball", "disco", 180).At(0, 220)), {0, 700}, 2);
     Upright(
         canvas.Add(ui::Menu("Menu", "Tunzel DJ", {ui::Button("Play", "Play", Call("Title", "PressPlay"))})).At(0, -60),
         {0, -450}, 2);

@@ -1,5 +1,8 @@
 // The sample played by touches from its title to its results, with what the speaker, the save and the host get.
 #include <gmock/gmock.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -259,6 +262,66 @@ TEST(Dj, PlaysFromTheTitleThroughTheIntroToResultsAndReplaysTheSavedJamOnTheSame
     rig.RunUntilShown("Performance");
 }
 
+/// For as long as it lasts, this thread reads only what the files' permissions let it, also as the superuser.
+class ReadingByPermissions {
+public:
+    ReadingByPermissions() {
+        ::syscall(SYS_capget, &header, held);
+        __user_cap_data_struct bound[2] = {held[0], held[1]};
+        bound[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH);
+        ::syscall(SYS_capset, &header, bound);
+    }
+    ~ReadingByPermissions() { ::syscall(SYS_capset, &header, held); }
+    ReadingByPermissions(const ReadingByPermissions&) = delete;
+    ReadingByPermissions& operator=(const ReadingByPermissions&) = delete;
+
+private:
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};  // this thread
+    __user_cap_data_struct held[2]{};
+};
+
+// A saved jam that cannot be read just now stays under its own name, and its button opens it once it can be read;
+// one that was read and cannot be parsed is set aside, out of the gallery.
+TEST(Dj, AJamThatCannotBeReadJustNowStaysInTheGalleryAndOneThatCannotBeParsedGoes) {
+    rig::Rig rig(Register);
+    engine::Files::WriteText(SaveFile(rig), R"({"m_playerCompletedIntro":true})");
+    const std::filesystem::path sessions = std::filesystem::path(rig.dataFolder()) / "vlmo_dronkle/sessions";
+    // Written in this order, and named so, the good jam comes first, also when both are written within a clock tick.
+    const std::string broken = (sessions / "session_Warm Up_2026-12-30_10:05.json").string();
+    const std::string jam = (sessions / "session_Warm Up_2026-12-30_10:00.json").string();
+    engine::Files::WriteText(broken, R"({"m_levelName":"Warm)");
+    engine::Files::WriteText(jam, R"({"m_levelName":"Warm Up","m_recordDate":"2026-12-30","m_recordTime":"10:00",)"
+                                  R"("m_endTimeSeconds":12})");
+    rig.Launch("dj");
+    rig.Tap("Start");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.RunUntilShown("Gallery");
+    rig.Tap("Gallery");
+    rig.RunUntilShown("Session 2");
+
+    namespace fs = std::filesystem;
+    fs::permissions(jam, fs::perms::none);
+    rig.log.ExpectError("Failed to read json");
+    {
+        const ReadingByPermissions reading;
+        rig.Tap("Session 1");
+    }
+    EXPECT_FALSE(rig.IsShown("PlaySession"));
+    ASSERT_TRUE(fs::is_regular_file(jam)) << "still under its own name";
+    fs::permissions(jam, fs::perms::owner_read | fs::perms::owner_write);
+    rig.Tap("Session 1");
+    rig.RunUntilShown("PlaySession");
+    EXPECT_EQ(rig.TextOf("SessionLevel"), "Warm Up");
+    rig.Tap("CloseSession");
+    rig.RunUntilHidden("PlaySession");
+
+    rig.log.ExpectError("Failed to parse JSON");
+    rig.Tap("Session 2");
+    EXPECT_FALSE(rig.IsShown("PlaySession"));
+    EXPECT_THAT(SessionFiles(rig), testing::ElementsAre(jam)) << "the broken jam is set aside";
+}
+
 float Rms(const std::vector<float>& samples) {
     double sum = 0;
     for (float sample : samples) sum += static_cast<double>(sample) * sample;
@@ -489,6 +552,10 @@ TEST_P(GameScreens, TheHudLoopsAndEffectsLieWholeAndApart) {
         rig, {"TimeText", "BeatCounter", "ScoreCaption", "ScoreText", "RequestCaption", "RequestCount", "PauseButton",
               "Request1", "Loop Boom Button", "Loop Tick Button", "Loop Walk Button", "Horn Button", "FilterToggle",
               "LooperToggle", "ScratchToggle", "Stage0Avatar"});
+    // The first level asks for one thing at a time; the endless crowd fills the second slot too.
+    rig.Find("Request2").SetActive(true);
+    rig::ExpectWholeAndApart(rig, {"BeatCounter", "Request1", "Request2", "ScoreCaption", "ScoreText", "RequestCaption",
+                                   "RequestCount", "PauseButton"});
 }
 
 TEST_P(GameScreens, TheFirstTapOnPauseWithAnEffectOnOpensThePauseMenu) {
@@ -538,14 +605,18 @@ INSTANTIATE_TEST_SUITE_P(Upright, GameScreens, testing::ValuesIn(rig::UprightScr
 
 using MenuScreens = GameScreens;
 
-// Held upright, the title, the main menu and the level select stand their parts in a column over the height, where the
-// sideways layout left them small in a band across the middle. Each level shows the places of the stars it lacks.
+// Held upright, the first screen, the title, the main menu and the level select stand their parts in a column over the
+// height, where the sideways layout left them small in a band across the middle. Each level shows the places of the
+// stars it lacks.
 TEST_P(MenuScreens, TheTitleTheMainMenuAndTheLevelSelectSpreadOverTheScreen) {
     const engine::Vec2 screen = GetParam();
     const std::string shape = fmt::format("{}x{}", screen.x, screen.y);
     engine::Files::WriteText(SaveFile(rig), R"({"m_highScoresKeys":["Warm Up","Big Night"],"m_highScoresValues":[3,2],)"
                                             R"("m_playerCompletedIntro":true})");
     rig.Launch("dj");
+    const std::vector<std::string> first{"StubBall", "StubTitle", "Start"};
+    rig::ExpectWholeAndApart(rig, first);
+    EXPECT_GT(rig::InkedArea(rig, first).height, 0.5f * screen.y) << "the first screen";
     rig.Tap("Start");
     rig.RunUntilShown("Play");
     const std::vector<std::string> title{"Ball", "Menu"};

@@ -596,6 +596,11 @@ Node KartModel(Bundle& bundle, const Racer& racer, const std::string& name, bool
     centre.Add(ParticleBurst(bundle, "FxPickSpecialTokens", kOrange, 1.5f, {{"playOnEnable", false}}))
         .At(0, 0.8f, 0)
         .Layer(kTrackLayer);
+    // A full set of tokens lights it and pays its coins.
+    centre.Add(ParticleBurst(bundle, "FxDiamontsReward", kBlue, 2.5f, {{"playOnEnable", false}}))
+        .At(0, 1.2f, 0)
+        .Layer(kTrackLayer)
+        .Inactive();
     Node& model = centre.Add("MainModel").Layer(kTrackLayer);
     BodyGraph().AttachTo(bundle, model);
     // The child's kart shows the LOD0 meshes, a computer's the others: the race chooses, and they start hidden.

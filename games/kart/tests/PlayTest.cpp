@@ -57,6 +57,7 @@
 #include "platform/assets/BundleCache.h"
 #include "platform/core/Time.h"
 #include "platform/net/Network.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
@@ -539,6 +540,8 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
     };
     bool secretShown = false;  // the race screen's message at the secret's gate
     bool tokensSeen = false;
+    bool rewarded = false;                 // the third token: the full set's coins and sparkle on the child's kart
+    int coinsBefore = 0;                   // the child's, a frame ago
     bool hooked = false;                   // whether a hook hits in sight, the computers' draws and aims decide
     bool tumbling = false, shook = false;  // the child's kart; a tumble shakes the camera
     bool computerTricked = false;          // off the ramp, if a computer drives over it and its skill's draw says so
@@ -581,6 +584,16 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
             tokensSeen = true;
             rig.Screenshot("kart-magical-tokens");
         }
+        const Vehicle& child = *race.Player();
+        if (!rewarded && child.GetIsMagicalAuraIsReadyActivated()) {
+            rewarded = true;
+            EXPECT_GE(child.totalCoins - coinsBefore, child.coinsByMagicalTokens + child.numPsDiamonts);
+            const auto sparkle = child.carCenter ? child.carCenter->FindChild("FxDiamontsReward") : nullptr;
+            EXPECT_TRUE(sparkle && sparkle->IsActive() && sparkle->GetComponent<engine::ParticleSystem>() &&
+                        sparkle->GetComponent<engine::ParticleSystem>()->IsAlive());
+            rig.Screenshot("kart-diamonds-reward");
+        }
+        coinsBefore = child.totalCoins;
         if (!secretShown && rig.IsShown("mcSecret")) {
             secretShown = true;
             rig.RunFor(0.5f);
@@ -647,6 +660,7 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
     EXPECT_TRUE(warned);
     EXPECT_EQ(silentWarnings, 0);
     EXPECT_TRUE(secretShown);
+    EXPECT_TRUE(rewarded);
     // The HUD holds the tokens collected, and every kart the looks of every hit.
     EXPECT_FALSE(rig.log.Has("Control not found: mcGuiBaseGem"));
     EXPECT_FALSE(rig.log.Has("Didn't find the VFX"));

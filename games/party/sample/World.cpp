@@ -7,6 +7,7 @@
 #include "games/party/sample/Content.h"
 #include "tools/content/Colliders.h"
 #include "tools/content/Graph.h"
+#include "tools/content/Model.h"
 #include "tools/content/Particles.h"
 #include "tools/content/Samples.h"
 #include "tools/content/Scenery.h"
@@ -133,8 +134,9 @@ Node SquareModel(SquareType type) {
     return model;
 }
 
-/// The pips of a die of faces 1 to 6, each face on the side that the dice popups turn to the camera for it.
-void AddPips(Node& die) {
+/// The pips of a die of faces 1 to 6, each face on the side that the dice popups turn to the camera for it. Each pip
+/// is a dark disc of `pipMesh` lying on its face, a hair proud of it so that the face never shows through.
+void AddPips(Node& die, const std::string& pipMesh) {
     struct Face {
         engine::Vec3 normal, u, v;
     };
@@ -149,15 +151,18 @@ void AddPips(Node& die) {
                                                  {{-1, 1}, {1, 1}, {-1, -1}, {1, -1}},
                                                  {{-1, 1}, {1, 1}, {0, 0}, {-1, -1}, {1, -1}},
                                                  {{-1, 1}, {1, 1}, {-1, 0}, {1, 0}, {-1, -1}, {1, -1}}};
-    constexpr float kQuarter = 0.25f, kPip = 0.2f, kPipDepth = 0.05f;
+    constexpr float kQuarter = 0.25f, kPip = 0.2f, kPipLift = 0.01f;
     for (std::size_t value = 0; value < 6; ++value) {
         const Face& face = faces[value];
+        const Vec3 turn = engine::Quat::FromTo(Vec3::Up, face.normal).EulerAngles();
         for (const engine::Vec2 spot : layouts[value]) {
-            const engine::Vec3 at = face.normal * 0.5f + face.u * (spot.x * kQuarter) + face.v * (spot.y * kQuarter);
-            // Flat along the face's normal, so that only a dot shows on it.
-            const engine::Vec3 depth{std::abs(face.normal.x), std::abs(face.normal.y), std::abs(face.normal.z)};
-            const engine::Vec3 size = engine::Vec3::One * kPip - depth * (kPip - kPipDepth);
-            die.Add(Shape("pip", engine::Primitive::Sphere, kInk, size).At(at.x, at.y, at.z));
+            const Vec3 at =
+                face.normal * (0.5f + kPipLift) + face.u * (spot.x * kQuarter) + face.v * (spot.y * kQuarter);
+            die.Add(Node("pip")
+                        .At(at)
+                        .Rotated(turn.x, turn.y, turn.z)
+                        .Scaled(kPip, 1, kPip)
+                        .With("MeshRenderer", {{"mesh", pipMesh}, {"color", kInk}}));
         }
     }
 }
@@ -174,7 +179,9 @@ void AddBoardAssets(content::Game& game) {
     Node dice = Box("Dice_board_special_prefab", kWhite, {0.01f, 0.01f, 0.01f});
     Node faces("special_dice");
     faces.Add(Box("special_dice", kWhite, {1, 1, 1}));
-    AddPips(faces);
+    // A few dozen triangles a pip: the dots are all that shows of them.
+    constexpr int kPipSegments = 24;
+    AddPips(faces, AddModel(board, "pip", Model().Add(engine::MeshData::Disc(kPipSegments), kWhite, {}, Vec3::One)));
     dice.Add(std::move(faces));
     dice.Add(Node("Fxs"));
     board.AddTemplate(std::move(dice));

@@ -41,7 +41,7 @@ Drawing DrawTheScreenWithEveryMeshAlone() {
     return alone;
 }
 
-// The dice's pips are spheres of one mesh and one colour: each screen of the turn order draws them in far fewer
+// The dice's pips are discs of one mesh and one colour: each screen of the turn order draws them in far fewer
 // calls than one a pip, and looks exactly as it does when every mesh is drawn alone.
 TEST(PartyOrder, DrawsTheDiceAndTheirNumbersInFewerCallsWithTheSamePixels) {
     rig::Rig rig(QEL::Register);
@@ -57,6 +57,25 @@ TEST(PartyOrder, DrawsTheDiceAndTheirNumbersInFewerCallsWithTheSamePixels) {
             << "the same picture, pixel for pixel";
         EXPECT_LE(together.calls, alone.calls - 80) << together.calls << " calls against " << alone.calls;
     }
+}
+
+// A child sees a dark dot on each face, and a dot is all a pip needs: a flat disc of a few dozen triangles, where a
+// ball of a thousand squashed to a dot cost the turn order most of its frame.
+TEST(PartyOrder, DrawsEachPipOfTheDiceInAFewDozenTriangles) {
+    rig::Rig rig(QEL::Register);
+    OpenPartyBoard(rig);
+    rig.RunUntilShown("mcGuiBtnSinglePlayer1", kPatience);
+    rig.Tap("mcGuiBtnSinglePlayer1");
+    rig.RunFor(1.5f);
+    constexpr std::size_t kMostTriangles = 48;
+    int pips = 0;
+    for (const engine::Ref<engine::MeshRenderer>& renderer : engine::FindComponents<engine::MeshRenderer>()) {
+        if (renderer->object().name() != "pip") continue;
+        ++pips;
+        ASSERT_TRUE(renderer->mesh);
+        EXPECT_LE(renderer->mesh->data().IndexCount() / 3, kMostTriangles);
+    }
+    EXPECT_EQ(pips, 4 * 21) << "twenty-one on each player's die";
 }
 
 }  // namespace

@@ -42,12 +42,12 @@ std::string Balloon(std::string_view name, float x, bool validated) {
 }
 
 /// Pim with two empty hands, light enough for balloons to lift; a table; a rattle that plays only in a character's
-/// hands.
-std::string ParkScene(bool validated) {
+/// hands. A scene may come without a draw-order sorter: its objects then keep the order they have.
+std::string ParkScene(bool validated, bool sorted = true) {
     return fmt::format(R"({{"objects": [
   {{"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
    "components": [{{"type": "Camera", "orthographic": true, "orthographicSize": 5}}]}},
-  {{"name": "Services", "components": [{{"type": "Playset.SceneObjectQuerier"}}, {{"type": "Playset.LevelObjectSorter"}},
+  {{"name": "Services", "components": [{{"type": "Playset.SceneObjectQuerier"}}, {}
    {{"type": "Playset.InputHandler"}}, {{"type": "Playset.CharacterReactionManager"}}]}},
   {{"name": "Floor", "position": [0, -3.5, 0],
    "components": [{{"type": "BoxCollider2D", "size": [40, 1]}}, {{"type": "Playset.StandableArea"}}]}},
@@ -72,14 +72,20 @@ std::string ParkScene(bool validated) {
   {},
   {}
 ]}})",
-                       Balloon("Red", -3, validated), Balloon("Blue", -5, validated));
+                       sorted ? R"({"type": "Playset.LevelObjectSorter"},)" : "", Balloon("Red", -3, validated),
+                       Balloon("Blue", -5, validated));
 }
 
-struct Park : testing::TestWithParam<bool> {
+struct ParkKind {
+    bool validated;  ///< The balloons lift only with one in each hand.
+    bool sorted;     ///< The scene has a draw-order sorter.
+};
+
+struct Park : testing::TestWithParam<ParkKind> {
     Park() {
         engine::Screen::Resize(1000, 1000);
         engine::Input::SetTouchAsMouse(false);
-        test.Load(engine::Json::Parse(ParkScene(GetParam())));
+        test.Load(engine::Json::Parse(ParkScene(GetParam().validated, GetParam().sorted)));
         for (const char* balloon : {"Red", "Blue"})
             test.Find<BalloonHeldEvents>(balloon).m_popSFX = engine::AudioClip::Create("pop", 4800, 1, 48000);
         test.Step();
@@ -96,7 +102,7 @@ struct Park : testing::TestWithParam<bool> {
 };
 
 TEST_P(Park, BalloonsLiftTheirHolderWhenEachHandHoldsOneOrAtOnceWithoutTheCheck) {
-    const bool validated = GetParam();
+    const bool validated = GetParam().validated;
     Give("Red", "Pim/LeftHand");
     EXPECT_EQ(test.Find<BalloonHeldEvents>("Red").Floating(), !validated) << "one balloon alone";
     Give("Blue", "Pim/RightHand");
@@ -131,8 +137,12 @@ TEST_P(Park, BalloonsPopTogetherAfterTheirDelayHighUpAndGoOnceTheCharacterHasCom
     EXPECT_LT(PimY(), start + 0.3f) << "fallen back";
 }
 
-INSTANTIATE_TEST_SUITE_P(Balloons, Park, testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "Checked" : "Unchecked"; });
+INSTANTIATE_TEST_SUITE_P(Balloons, Park,
+                         testing::Values(ParkKind{true, true}, ParkKind{false, true}, ParkKind{true, false}),
+                         [](const auto& info) {
+                             return std::string(info.param.validated ? "Checked" : "Unchecked") +
+                                    (info.param.sorted ? "" : "WithoutSorter");
+                         });
 
 TEST(HeldEvents, APropForCharactersPlaysInAHandButNotOnATable) {
     rig::TestEngine test{{engine::RegisterRender, engine::RegisterPhysics, engine::RegisterTween, engine::RegisterUi,

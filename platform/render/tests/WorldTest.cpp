@@ -341,14 +341,33 @@ TEST_F(World, DrawsApartWhatReadsOtherValuesAndKeepsTheOrderOfWhatIsBlended) {
 }
 
 TEST(Primitives, AreWoundAsTheirNormalsSay) {
+    std::vector<std::pair<std::string, MeshData>> shapes;
     for (int shape = 0; shape <= int(Primitive::Cone); ++shape) {
-        const MeshData given = MeshData::Of(Primitive(shape));
+        shapes.emplace_back(std::to_string(shape), MeshData::Of(Primitive(shape)));
+    }
+    shapes.emplace_back("disc", MeshData::Disc(5));
+    for (const auto& [name, given] : shapes) {
         MeshData wound = given;
         wound.RecalculateNormals();
         float agreement = 0;
         for (std::size_t i = 0; i < given.normals.size(); ++i) agreement += Dot(given.normals[i], wound.normals[i]);
-        EXPECT_GT(agreement / given.normals.size(), 0.9f) << shape;
+        EXPECT_GT(agreement / given.normals.size(), 0.9f) << name;
     }
+}
+
+TEST(Primitives, ADiscIsAFlatRoundFanOfTheTrianglesAskedFor) {
+    for (int segments : {3, 24}) {
+        const MeshData disc = MeshData::Disc(segments);
+        EXPECT_NO_THROW(disc.Validate());
+        EXPECT_EQ(disc.IndexCount(), 3u * segments);
+        ASSERT_EQ(disc.positions.size(), segments + 1u);
+        EXPECT_EQ(disc.positions.front(), Vec3{});
+        for (std::size_t i = 1; i < disc.positions.size(); ++i) {
+            EXPECT_EQ(disc.positions[i].y, 0) << i;
+            EXPECT_NEAR(disc.positions[i].Length(), 0.5f, 1e-6f) << i;
+        }
+    }
+    EXPECT_THROW(MeshData::Disc(2), std::invalid_argument);
 }
 
 TEST(Primitives, CountTheIndicesOfEveryPart) {
