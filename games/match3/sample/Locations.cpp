@@ -318,8 +318,9 @@ void AddStudio(content::Game& game) {
     // Near the middle, so that both are in sight held upright too, before the picture is dragged.
     picture.Add(Hotspot(1, "window", true, 190)).At(-125, 40);
     picture.Add(Hotspot(2, "door", false, 190)).At(125, -40);
-    // On the wall below the HUD's right-hand buttons, inside what a sideways tablet's cover fit keeps.
-    picture.Add(ui::Untouchable(ui::Icon("StudioFrame", "picture_frame", 160))).At(460, 60);
+    // On the wall below the HUD's right-hand buttons and the prompt of Tasks, inside what a sideways tablet's cover fit
+    // keeps.
+    picture.Add(ui::Untouchable(ui::Icon("StudioFrame", "picture_frame", 160))).At(460, -60);
     picture.Add(ui::Group("Characters")).Add(ui::Icon("StudioBrisa", "character_brisa", 170)).At(0, -230);
 }
 
