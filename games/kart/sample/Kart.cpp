@@ -408,6 +408,8 @@ void samples::Kart(Game& game) {
     sample.config = Config();
     sample.Startup().AddJson("ai", Ai());
     AddSounds(sample);
+    // The track's scene loads, and is made the active scene, while a loading screen still shows.
+    sample.bootScene().Child("DefaultCamera").Set("Camera", {{"cullingMask", ~(1 << kTrackLayer)}});
     // The developers' read-outs, in the game's own font; the game keeps them hidden.
     Node& debug = sample.bootScene().Add(ui::Canvas("DebugCanvas", ui::kLandscape, 90));
     debug.Add(ui::Label("txtFps", "FPS", 28, kWhite)).At(-560, 320);

@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/gui/GuiClip.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
@@ -39,6 +40,7 @@
 #include "games/kart/screens/GuiEndLevel.h"
 #include "games/kart/screens/GuiGame.h"
 #include "games/kart/screens/GuiLeaderboard.h"
+#include "games/kart/screens/GuiLoaders.h"
 #include "games/kart/screens/GuiManager.h"
 #include "games/kart/screens/GuiTurboButton.h"
 #include "games/kart/screens/GuiUpgrades.h"
@@ -55,6 +57,7 @@
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/BundleCache.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/net/Network.h"
 #include "platform/particles/ParticleSystem.h"
@@ -69,6 +72,7 @@
 #include "platform/ui/Slider.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
+#include "testing/rig/Sight.h"
 
 namespace Zipwick {
 namespace {
@@ -250,6 +254,34 @@ protected:
         rig.Tap("mcGuiBtnNext");
         rig.RunUntilHidden("mcGuiBarSpeed", 30);
         PassTheUpgrades();
+    }
+
+    /// Each row's mark of how its place moved lies on the results' card, with some of the card to its left: the pixels
+    /// there are those of the card between the mark and its row.
+    void ExpectMarksOnTheCard() {
+        constexpr float kMargin = 12;  ///< Of the card left of a mark, in the screens' units.
+        const float margin = kMargin * engine::Screen::Size().y / Pavo::SApplication::height();
+        const std::vector<engine::Ref<engine::SceneObject>> marks = rig.FindAll("mcGuiPosition");
+        ASSERT_FALSE(marks.empty());
+        for (const engine::Ref<engine::SceneObject>& mark : marks) {
+            const engine::Rect place = DrawnPlaceOf(*mark);
+            ASSERT_GT(place.width, 0);
+            const engine::Bitmap screen = rig.Pixels();
+            const int y = static_cast<int>(place.center().y);
+            const engine::Color32 card = screen.GetPixel(static_cast<int>(place.xMax()) + 2, y);
+            for (int x = static_cast<int>(place.x - margin); x < static_cast<int>(place.x) - 1; ++x) {
+                ASSERT_EQ(screen.GetPixel(x, y), card) << "left of the mark at " << place.x << ", column " << x;
+            }
+        }
+    }
+
+    /// The podium stands on a meadow, not in the sky: the screen's bottom row, below the stand, is grass, greener than
+    /// it is blue.
+    void ExpectGroundBelow() {
+        const engine::Bitmap screen = rig.Pixels();
+        int sky = 0;
+        for (int x = 0; x < screen.width(); ++x) sky += screen.GetPixel(x, 0).b >= screen.GetPixel(x, 0).g;
+        EXPECT_EQ(sky, 0) << "pixels of the bottom row that show the sky";
     }
 
     /// The podium is one stand on which the child's racer stands alone, not steps of which it would take the top
@@ -787,6 +819,7 @@ TEST_F(KartPlay, RacesAGrandPrixToItsStandings) {
         rig.RunUntilShown("mcGuiTextPointsTotal", 30);
         rig.RunFor(6);  // the points count up; after the second race the rows move to the new standings
         rig.Screenshot(race == 0 ? "kart-cup-race1" : "kart-cup-race2");
+        if (race == 1) ExpectMarksOnTheCard();
         const std::shared_ptr<CupManager> cup = Global::Race().cupMan;
         ASSERT_TRUE(cup);
         int points = 0;
@@ -806,6 +839,7 @@ TEST_F(KartPlay, RacesAGrandPrixToItsStandings) {
     rig.RunUntil([&] { return podium && podium->state() == PodiumManager::State::Cutscene; }, 10);
     rig.RunFor(1);
     ExpectOneStand();
+    ExpectGroundBelow();
     rig.Screenshot("kart-podium");
     EXPECT_TRUE(rig.IsShown("PodiumSteps"));
     EXPECT_FALSE(rig.IsShown("mcGuiTextMessage"));  // not before the podium's end
@@ -1830,6 +1864,40 @@ TEST_P(KartMenus, TheUpgradeTipShadesTheScreenEvenlyFromTopToBottom) {
 INSTANTIATE_TEST_SUITE_P(Shapes, KartMenus,
                          testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}),
                          rig::SizeName);
+
+/// Whether the router's screen is the loader of bundles, as before every race.
+bool LoadingBundles() {
+    const auto router = GuiManager::instance();
+    return router && dynamic_cast<const GuiABLoader*>(router->currentScreen().Get());
+}
+
+// The track's scene loads, and becomes the active scene, while the loading screen still shows: until the race's first
+// frame, nothing moves on the screen but the loader's bar.
+TEST_F(KartPlay, ShowsTheLoadingScreenAloneUntilTheRace) {
+    constexpr float kBarRows = 0.04f;  ///< Of the screen's height, above and below the bar's middle.
+    rig.Launch("kart");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.RunFor(kAtRest);
+    rig.Tap("mcGuiBtnPlay");  // the tutorial race
+    rig.RunUntil([] { return LoadingBundles(); });
+    const float barY = rig.PositionOf("mcTrack").y;  // the bar runs along it
+    const engine::Bitmap loading = rig.Pixels();
+    const auto onTheBar = [&](int y) { return std::abs(static_cast<float>(y) - barY) < kBarRows * loading.height(); };
+    bool trackLoaded = false;
+    for (int frame = 0; LoadingBundles(); ++frame) {
+        trackLoaded = trackLoaded || engine::Scenes::Find("Track" + Global::Race().track);
+        const engine::Bitmap shown = rig.Pixels();
+        int changed = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width() && !onTheBar(y); ++x)
+                changed += shown.GetPixel(x, y) != loading.GetPixel(x, y);
+        }
+        ASSERT_EQ(changed, 0) << "pixels changed beside the bar on the loader's frame " << frame;
+        rig.Step(1);
+    }
+    EXPECT_TRUE(trackLoaded) << "the track's scene came in while the loader showed";
+    rig.RunUntilShown("mcGuiBtnSkip");
+}
 
 }  // namespace
 }  // namespace Zipwick
