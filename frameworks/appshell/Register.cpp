@@ -163,8 +163,8 @@ void DeclareSaves() {
     };
     for (const auto& [folder, name] : kMedia) {
         engine::StoredRecords::Declare(
-            {.name = selfie + folder + "_", .isPrefix = true, .nameToRead = [selfie, folder, name] {
-                 return engine::Files::Join(selfie + ARSaveUtility::MediaFolderName(folder), name());
+            {.name = selfie + folder + "_", .isPrefix = true, .namesToRead = [selfie, folder, name](const auto&) {
+                 return std::vector{engine::Files::Join(selfie + ARSaveUtility::MediaFolderName(folder), name())};
              }});
     }
     engine::StoredRecords::Declare({.name = selfie + ARSaveUtility::UNLOCKABLES_FILENAME, .isNeverRead = true});

@@ -17,12 +17,6 @@ struct CacheLimit final : Service {
     std::int64_t bytes = std::numeric_limits<std::int64_t>::max();
 };
 
-/// Empty for a name that would leave the cache.
-std::string FolderOf(std::string_view bundle) {
-    const std::string_view folder = bundle.substr(0, bundle.find('.'));
-    return Files::StaysInside(bundle) && Files::StaysInside(folder) ? Files::Join(BundleCache::Folder(), folder) : "";
-}
-
 bool IsInUse(const std::string& folder) {
     const std::string prefix = Files::Join(folder, "");
     return Use<BundleLibrary>().HasFileUnder(prefix) || Use<BundleLoader>().HasFileUnder(prefix);
@@ -47,6 +41,11 @@ bool TryToDelete(const std::string& folder, FunctionRef<void()> deletion) {
 std::string BundleCache::Folder() { return Application::Settings().cacheFolder.string(); }
 
 void BundleCache::Open() { Use<CacheSpace>(); }
+
+std::string BundleCache::FolderOf(std::string_view bundle) {
+    const std::string_view folder = bundle.substr(0, bundle.find('.'));
+    return Files::StaysInside(bundle) && Files::StaysInside(folder) ? Files::Join(Folder(), folder) : "";
+}
 
 std::string BundleCache::PathOf(std::string_view bundle, const BundleVersion& version) {
     const std::string folder = FolderOf(bundle);

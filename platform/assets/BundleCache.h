@@ -20,6 +20,8 @@ struct BundleCache {
     /// Starts opening the cache off the main thread, unless it is open: what killed downloads left in it is deleted,
     /// and the rest is measured. Its first use opens it otherwise, and what asks about its space first waits for that.
     static void Open();
+    /// Where every version of a bundle is or would be. Empty for a name that would leave the cache.
+    static std::string FolderOf(std::string_view bundle);
     /// Where that version's data is or would be. Empty for a name that would leave the cache.
     static std::string PathOf(std::string_view bundle, const BundleVersion& version);
     static bool Contains(std::string_view bundle, const BundleVersion& version);

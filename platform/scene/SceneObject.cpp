@@ -11,6 +11,9 @@
 namespace engine {
 namespace {
 
+/// How much of a path a message quotes: a few levels of long names.
+constexpr std::size_t kMostPathBytes = 300;
+
 /// Orders objects by age; it only ever grows, over the whole run.
 std::uint64_t nextSerial = 0;
 
@@ -71,9 +74,15 @@ std::vector<Ref<SceneObject>> SceneObject::FindAllWithTag(std::string_view tag) 
 }
 
 std::string SceneObject::Path() const {
-    // A path names an object in messages, and a name from content may be of any length.
-    const std::string name = Strings::Excerpt(label);
-    return place.above ? place.above->owner.Path() + "/" + name : name;
+    // A path names an object in messages, and content may name objects at any length and nest them at any depth:
+    // each name is quoted by its beginning, and a long path by its end, which holds the object's own name.
+    std::string path = Strings::Excerpt(label);
+    for (const Transform* above = place.above; above; above = above->above) {
+        std::string name = Strings::Excerpt(above->owner.label);
+        if (path.size() + name.size() + 1 > kMostPathBytes) return "…/" + path;
+        path = std::move(name) + "/" + path;
+    }
+    return path;
 }
 
 void SceneObject::SetLayer(int layer) {

@@ -11,6 +11,9 @@ namespace engine {
 /// another data version and one that claims far more than the game holds, and see that none crashes it or is lost.
 ///
 ///     StoredRecords::Declare({.name = "orchard/save.dat", .writeForeign = [] { WriteSave({.version = 99}); }});
+/// The names of the data assets of a type ("Level") in the bundles that a game is served.
+using ServedAssets = std::function<std::vector<std::string>(std::string_view type)>;
+
 struct StoredRecord {
     enum class Kind {
         File,
@@ -23,8 +26,11 @@ struct StoredRecord {
     /// Writes a readable record of a data version that the game does not use; none if its records have no versions.
     std::function<void()> writeForeign;
     /// Writes a readable record of this version whose count, size or index lies far beyond what the game's data
-    /// allows, which the game sets aside as damaged; none if nothing in the record claims an amount.
+    /// allows, which the game sets aside as damaged, and says where; none if nothing in the record claims an amount.
     std::function<void()> writeOversized;
+    /// For a game whose rules bound such an amount where they read it, and go on with the record: the checks let
+    /// the oversized one stay, no larger than it was, in place of asking that it be set aside.
+    bool boundsOversized = false;
     /// Where a copy that cannot be used is set aside ("KEPT.damaged", numbered when that is taken), when that is not
     /// beside the record.
     std::string keptAs;
@@ -34,9 +40,17 @@ struct StoredRecord {
     /// for a game that lists the folder.
     bool isPrefix = false;
     /// For records under a prefix that stand where a plain "damaged.json" would not be read (in a folder named after
-    /// the screen's size, say): the name, inside the data folder, of one that the game would read now. The checks
-    /// plant a damaged one there.
-    std::function<std::string()> nameToRead;
+    /// the screen's size, or after a page of the game's content, say): the names, inside the data folder, of those
+    /// that the game would read now, given the names of the data assets of a type that it is served. The checks plant
+    /// a damaged one at each, and an oversized one where `writeOversizedAt` is given.
+    std::function<std::vector<std::string>(const ServedAssets& served)> namesToRead;
+    /// For files under a prefix: writes a readable one at `name`, inside the data folder, whose size lies far beyond
+    /// what the game allows, which the game sets aside.
+    std::function<void(const std::string& name)> writeOversizedAt;
+    /// For files under a prefix that the game reads only where another record lists them (a gallery's list of its
+    /// paintings): lists those that `namesToRead` gives there, as the game would have. Where that record is itself
+    /// strange, the game cannot read the list, and this lists nothing.
+    std::function<void(const ServedAssets& served)> list;
     /// For a copy that the game writes and never reads back (of its content, say): the checks plant none.
     bool isNeverRead = false;
 };

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <functional>
 
+#include "platform/assets/Bundle.h"
+#include "platform/assets/BundleCache.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -30,25 +32,40 @@ std::string PathOf(std::string_view url) {
     return std::string(url.starts_with(kScheme) ? url.substr(kScheme.size()) : url);
 }
 
-/// Where the files lie that a URL may name: the game's bundles, what it stores, and the engine's own recordings.
-std::vector<fs::path> PlayableFolders() {
-    const EngineSettings& settings = Application::Settings();
+/// What a video's URL may name on the disk: this game's own files, which are those of its bundles, what it stores in
+/// the data folder (a recorded or saved movie), and the recordings that its recorders have made. Links are followed.
+struct PlayableFiles {
     std::vector<fs::path> folders;
-    for (const fs::path& folder : {settings.cacheFolder, settings.dataFolder, settings.temporaryFolder}) {
-        std::error_code error;
-        if (!folder.empty()) folders.push_back(fs::weakly_canonical(folder, error));
+    std::vector<fs::path> files;
+
+    static PlayableFiles OfThisGame() {
+        PlayableFiles playable;
+        const auto add = [](std::vector<fs::path>& list, const fs::path& path) {
+            std::error_code error;
+            if (!path.empty()) list.push_back(fs::weakly_canonical(path, error));
+        };
+        add(playable.folders, Application::Settings().dataFolder);
+        for (const Ref<Bundle>& bundle : Bundle::All()) {
+            if (bundle) add(playable.folders, BundleCache::FolderOf(bundle->name()));
+        }
+        for (const std::string& recording : Use<VideoSystem>().Recordings()) add(playable.files, recording);
+        return playable;
     }
-    return folders;
-}
 
-bool LiesIn(const fs::path& path, const fs::path& folder) {
-    const auto [inFolder, inPath] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
-    return inFolder == folder.end() && inPath != path.end();
-}
+    bool Hold(const fs::path& real) const {
+        return std::ranges::find(files, real) != files.end() ||
+               std::ranges::any_of(folders, [&](const fs::path& folder) { return LiesIn(real, folder); });
+    }
 
-/// What a video's URL may open: a web address, or a plain file in one of `folders`, links followed. Anything else
-/// (a device, a pipe, which could hold the player's thread for ever, or a file of the system) is refused.
-MediaSource PlayableSource(const std::string& url, const std::vector<fs::path>& folders) {
+    static bool LiesIn(const fs::path& path, const fs::path& folder) {
+        const auto [inFolder, inPath] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+        return inFolder == folder.end() && inPath != path.end();
+    }
+};
+
+/// What a video's URL may open: a web address, or a plain file of the game. Anything else (a device, a pipe, which
+/// could hold the player's thread for ever, a file of the system or of another game) is refused.
+MediaSource PlayableSource(const std::string& url, const PlayableFiles& playable) {
     if (url.starts_with("http://") || url.starts_with("https://")) return url;
     const std::string path = PathOf(url);
     if (path.find("://") != std::string::npos || !fs::path(path).is_absolute()) {
@@ -58,9 +75,7 @@ MediaSource PlayableSource(const std::string& url, const std::vector<fs::path>& 
     const fs::path real = fs::canonical(path, error);
     if (error) throw std::runtime_error("there is no such file");
     if (!fs::is_regular_file(real, error)) throw std::runtime_error("it names no plain file");
-    if (std::ranges::none_of(folders, [&](const fs::path& folder) { return LiesIn(real, folder); })) {
-        throw std::runtime_error("it names a file outside the game's bundles and data");
-    }
+    if (!playable.Hold(real)) throw std::runtime_error("it names a file outside the game's bundles and data");
     return real.string();
 }
 
@@ -105,9 +120,10 @@ void VideoPlayer::SetUrl(std::string url) {
 
 void VideoPlayer::Prepare() {
     if (stream || !enabled() || !object().IsActive() || (!sourceClip && sourceUrl.empty())) return;
-    const auto find = sourceClip
-                          ? std::function<MediaSource()>([source = video.source] { return source; })
-                          : [url = sourceUrl, folders = PlayableFolders()] { return PlayableSource(url, folders); };
+    const auto find = sourceClip ? std::function<MediaSource()>([source = video.source] { return source; })
+                                 : [url = sourceUrl, playable = PlayableFiles::OfThisGame()] {
+                                       return PlayableSource(url, playable);
+                                   };
     stream = std::make_unique<PictureStream>(find);
     Use<VideoSystem>().Watch(*this);
 }

@@ -132,6 +132,7 @@ bool VideoRecorder::Conclude() {
         Log::Error("Cannot record {}: {}", path, *reason);
         onDone("");
     } else if (onDone) {
+        Use<VideoSystem>().NoteRecording(path);
         onDone(std::exchange(path, ""));
     }
     return true;

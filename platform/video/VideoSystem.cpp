@@ -66,6 +66,7 @@ void VideoSystem::CleanUp() {
         if (player) player->Stop();
     }
     recorders.clear();
+    recordings.clear();
     GiveBackAvLog();  // No thread of ours decodes or encodes videos now.
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -20,6 +21,9 @@ public:
     /// Runs a player until it closes its video.
     void Watch(VideoPlayer& player);
     VideoRecorder& Adopt(std::unique_ptr<VideoRecorder> recorder);
+    /// The recordings that this game's recorders have handed over, which a video's URL may name until the clean-up.
+    void NoteRecording(std::string path) { recordings.push_back(std::move(path)); }
+    const std::vector<std::string>& Recordings() const { return recordings; }
 
     void OnPhase(Phase phase) override;
     void CleanUp() override;
@@ -33,6 +37,7 @@ private:
 
     std::vector<Ref<VideoPlayer>> players;
     std::vector<std::unique_ptr<VideoRecorder>> recorders;
+    std::vector<std::string> recordings;
 };
 
 }  // namespace engine

@@ -9,12 +9,14 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <thread>
 
 #include "container/Platform.h"
 #include "module/samples/Samples.h"
 #include "platform/assets/ContentMemory.h"
+#include "platform/assets/ZipFile.h"
 #include "platform/core/Json.h"
 #include "platform/core/Strings.h"
 #include "platform/net/Network.h"
@@ -211,36 +213,62 @@ std::vector<StoredRecord> StandingUnder(const StoredRecord& prefix, const std::s
     return standing;
 }
 
+/// The names of the data assets of a type in a sample's bundles, as the game would be served them.
+engine::ServedAssets AssetsOf(const std::string& sample) {
+    return [folder = engine::Files::Join(Packed().FolderOf(sample), "Android")](std::string_view type) {
+        std::vector<std::string> names;
+        for (const std::string& file : engine::Files::FilesIn(folder)) {
+            const engine::ZipFile bundle(file);
+            for (const std::string& path : bundle.paths()) {
+                if (!path.ends_with(".asset")) continue;
+                const engine::Json asset = engine::Json::Parse(engine::AsText(bundle.Read(path)));
+                if (asset["type"].StringOr("") == type) names.emplace_back(engine::Files::StemOf(path));
+            }
+        }
+        return names;
+    };
+}
+
+/// Where the game would read the next records under a prefix: in a folder of such records, or under the names that
+/// the game gives.
+std::vector<std::string> NamesToRead(const StoredRecord& prefix, const engine::ServedAssets& served) {
+    if (prefix.namesToRead) return prefix.namesToRead(served);
+    if (prefix.kind == StoredRecord::Kind::File && prefix.name.ends_with('/')) return {prefix.name + "damaged.json"};
+    return {};
+}
+
 /// Damages every record under a prefix that the visits so far have left, and plants a damaged one where the game
-/// would read the next: in a folder of such records, or under the name that the game gives. Oversized, only numbers
-/// have a form that every game reads, the highest of their kind, which is far beyond any count.
-std::vector<Planted> PlantUnderPrefixes(const std::string& dataFolder, Strangeness strangeness) {
+/// would read the next. Oversized, numbers have a form that every game reads, the highest of their kind, which is far
+/// beyond any count; files have the one that their declaration writes, where the game would read the next.
+std::vector<Planted> PlantUnderPrefixes(const std::string& dataFolder, Strangeness strangeness,
+                                        const engine::ServedAssets& served) {
     std::vector<Planted> planted;
+    const auto plant = [&](const StoredRecord& record) {
+        planted.push_back({record, Read(record, record.name), true});
+    };
     for (const StoredRecord& prefix : engine::StoredRecords::All()) {
         if (!prefix.isPrefix || prefix.isNeverRead) continue;
-        if (strangeness == Strangeness::Oversized) {
-            if (prefix.kind != StoredRecord::Kind::Number) continue;
+        if (strangeness == Strangeness::Oversized && prefix.kind == StoredRecord::Kind::Number) {
             for (const StoredRecord& record : StandingUnder(prefix, dataFolder)) {
                 WriteExtreme(record.name, true);
-                planted.push_back({record, Read(record, record.name), true});
+                plant(record);
             }
             continue;
         }
-        std::vector<StoredRecord> records = StandingUnder(prefix, dataFolder);
-        const auto standsThere = [&](const std::string& name) {
-            return std::ranges::any_of(records, [&](const StoredRecord& record) { return record.name == name; });
-        };
-        std::string toRead;
-        if (prefix.nameToRead) {
-            toRead = prefix.nameToRead();
-        } else if (prefix.kind == StoredRecord::Kind::File && prefix.name.ends_with('/')) {
-            toRead = prefix.name + "damaged.json";
+        const bool isOversized = strangeness == Strangeness::Oversized;
+        if (isOversized && !prefix.writeOversizedAt) continue;
+        std::vector<StoredRecord> records;
+        if (!isOversized) records = StandingUnder(prefix, dataFolder);
+        const std::vector<std::string> toRead = NamesToRead(prefix, served);
+        for (const std::string& name : toRead) {
+            if (std::ranges::none_of(records, [&](const StoredRecord& record) { return record.name == name; }))
+                records.push_back({.kind = prefix.kind, .name = name});
         }
-        if (!toRead.empty() && !standsThere(toRead)) records.push_back({.kind = prefix.kind, .name = toRead});
         for (const StoredRecord& record : records) {
-            WriteDamaged(record);
-            planted.push_back({record, Read(record, record.name), true});
+            isOversized ? prefix.writeOversizedAt(record.name) : WriteDamaged(record);
+            plant(record);
         }
+        if (prefix.list && !toRead.empty()) prefix.list(served);
     }
     engine::StoredSettings::Flush();
     return planted;
@@ -260,6 +288,30 @@ bool IsNumberKept(const StoredRecord& record) {
     engine::StoredSettings::Flush();
     return std::ranges::any_of(PlacesOf(record),
                                [](const std::string& place) { return engine::StoredSettings::Has(place); });
+}
+
+/// Taken as it claims, an oversized record is also written back at that size or larger. One that the game writes in
+/// the visit's walk, it sets aside as damaged, and says where, or leaves as it was, so that a clamp that writes over
+/// the child's progress in silence cannot pass; where its rules bound the amount and go on, it keeps it no larger than
+/// it was. One of another game, or that this walk never writes, may only not grow.
+void ExpectOversizedIsHandled(const StoredRecord& record, const std::string& content, bool isWrittenInTheWalk,
+                              const rig::LogWatch& log) {
+    const std::string now = Read(record, record.name);
+    if (record.boundsOversized || !isWrittenInTheWalk) {
+        EXPECT_LE(now.size(), content.size()) << record.name << " was written back larger than it claimed";
+        return;
+    }
+    const std::vector<std::string> aside = PlacesAsideOf(record);
+    const auto kept =
+        std::ranges::find_if(aside, [&](const std::string& place) { return Read(record, place) == content; });
+    if (kept == aside.end()) {
+        EXPECT_EQ(now, content) << record.name << " claims far more than the game holds, and was written over without "
+                                << "being set aside";
+        return;
+    }
+    // The notice names the copy, by its file's name or its key.
+    const std::string named(record.kind == StoredRecord::Kind::File ? engine::Files::NameOf(*kept) : *kept);
+    EXPECT_TRUE(log.Has(named)) << record.name << " was set aside as " << *kept << ", and nothing says so";
 }
 
 /// "name xN " for each kind of thread, as the footprint lists them.
@@ -398,15 +450,28 @@ void Visitor::VisitWithStrangeRecords(const std::string& sample, int frames, Str
     // An oversized record is measured against a plain visit, which the same touches repeat.
     const engine::RandomStream touches = random;
     double plainSeconds = 0;
+    std::set<std::string> writtenInTheWalk;  // The game's own, by name.
     if (strangeness == Strangeness::Oversized) {
         plainSeconds = CpuSecondsOf([&] { Visit(sample, frames); });
         random = touches;
+        engine::StoredSettings::Flush();
+        for (const StoredRecord& record : engine::StoredRecords::All()) {
+            if (!record.isPrefix && !Read(record, record.name).empty()) writtenInTheWalk.insert(record.name);
+        }
     }
     std::vector<Planted> planted = Plant(strangeness);
     // The records that a game names as it goes are those that a first visit leaves.
     if (strangeness == Strangeness::Damaged) Visit(sample, frames);
-    if (strangeness != Strangeness::Foreign)
-        std::ranges::move(PlantUnderPrefixes(rig.dataFolder(), strangeness), std::back_inserter(planted));
+    if (strangeness != Strangeness::Foreign) {
+        std::vector<std::string> before;
+        for (const Planted& each : planted) before.push_back(Read(each.record, each.record.name));
+        std::ranges::move(PlantUnderPrefixes(rig.dataFolder(), strangeness, AssetsOf(sample)),
+                          std::back_inserter(planted));
+        // A record that lists what was planted under a prefix (a gallery's list) holds the listing as well.
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            if (before[i] == planted[i].content) planted[i].content = Read(planted[i].record, planted[i].record.name);
+        }
+    }
     const double seconds = CpuSecondsOf([&] { Visit(sample, frames); });
     if (strangeness == Strangeness::Oversized) {
         fmt::print("{}: the visit took {:.1f} s of the processor, and {:.1f} s with oversized records\n", sample,
@@ -422,12 +487,8 @@ void Visitor::VisitWithStrangeRecords(const std::string& sample, int frames, Str
                                                                       : std::ranges::any_of(PlacesOf(record), isThere);
         EXPECT_TRUE(isKept) << record.name << " is lost";
         if (isUnderAPrefix) continue;
-        // Taken as it claims, such a record is also written back at that size or larger; the game sets it aside as
-        // damaged, or bounds it, instead.
-        const std::size_t written = Read(record, record.name).size();
-        const bool isSetAside = std::ranges::any_of(PlacesAsideOf(record), isThere);
-        if (strangeness == Strangeness::Oversized && !isSetAside)
-            EXPECT_LE(written, content.size()) << record.name << " was written back larger than it claimed";
+        if (strangeness == Strangeness::Oversized)
+            ExpectOversizedIsHandled(record, content, writtenInTheWalk.contains(record.name), rig.log);
         Forget(record);
     }
 }

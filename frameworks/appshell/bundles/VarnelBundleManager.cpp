@@ -12,6 +12,7 @@
 #include "platform/core/Time.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
+#include "platform/storage/Files.h"
 
 namespace Quillstep {
 
@@ -100,7 +101,8 @@ void VarnelBundleManager::ManuallyAddAssetBundle(const std::string& name, Bundle
 }
 
 std::string VarnelBundleManager::AddressOf(const std::string& name) const {
-    return fmt::format("{}/{}/{}", m_baseURL, m_platformName, Escaped(name));
+    // The container's game URL ends with "/", and a base URL set by hand may not: each part is joined with one.
+    return Files::Join(Files::Join(m_baseURL, m_platformName), Escaped(name));
 }
 
 bool VarnelBundleManager::IsAssetBundleCached(const std::string& name) const {

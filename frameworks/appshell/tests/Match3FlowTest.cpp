@@ -72,6 +72,11 @@ TEST(Match3Flow, StartsFromItsContentAndSaveAndChangesSceneOneAtATime) {
     EXPECT_TRUE(bundles.IsAssetBundleLoaded(std::string(kPrefix) + "home"));
     EXPECT_TRUE(bundles.IsAssetBundleLoaded(std::string(kPrefix) + "permanently_loaded"));
     EXPECT_FALSE(bundles.IsAssetBundleLoaded(LoadingScreenManager::LOADING_SCENE_BUNDLE));
+    // The game URL ends with "/", and the address of a bundle joins it to the platform's folder with one.
+    std::vector<std::string> asked;
+    for (const rig::ServedRequest& request : rig.server.requests()) asked.push_back(request.path);
+    EXPECT_THAT(asked, testing::Contains("/match3/Android/" + std::string(kPrefix) + "permanently_loaded"));
+    EXPECT_THAT(asked, testing::Each(testing::Not(testing::HasSubstr("//"))));
     // The stub's bundle, which the container loaded, is gone from the container's list too.
     using OrvantContainer::AssetBundles::AssetBundleManagement;
     EXPECT_FALSE(bundles.IsAssetBundleLoaded(std::string(kPrefix) + "stub"));
@@ -96,7 +101,8 @@ TEST(Match3Flow, AFailedDownloadRecordsNothingAndEndsItsWait) {
     rig.Launch(Match3());
     rig.RunUntilShown("Home");
     VarnelBundleManager& bundles = VarnelBundleManager::Instance(App::Of("Varnel"));
-    EXPECT_THAT(bundles.AddressOf("a b"), testing::EndsWith("//Android/a%20b"));
+    EXPECT_THAT(bundles.AddressOf("a b"),
+                testing::EndsWith(":" + std::to_string(rig.server.port()) + "/match3/Android/a%20b"));
     const auto wait = bundles.LoadAssetBundleAsync("nowhere");
     rig.RunUntil([&] { return wait->IsDone(); });
     EXPECT_FALSE(bundles.IsAssetBundleLoaded("nowhere"));

@@ -31,6 +31,10 @@ constexpr std::string_view kSavesFolder = "Saves";
 /// than this is none that the game wrote.
 constexpr std::size_t kMostGalleryItems = 16;
 constexpr std::size_t kOversizedGallery = 10'000;  ///< For the checks over every sample.
+/// The asset type of a page, whose name is its id.
+constexpr std::string_view kPageType = "AssetBundleColoringPageConfig";
+/// A side far beyond any page, for the checks over every sample.
+constexpr std::uint32_t kOversizedSide = 1'000'000;
 
 PerLaunch<Ref<FileManager>> instance;
 
@@ -49,8 +53,29 @@ Routine LoadImage(Ref<FileManager> files, Ref<Image> target, std::string path) {
             DestroyNow(texture);
         }
     } catch (const std::runtime_error& error) {
-        Debug::LogWarning(std::string("!!! Remote UI image load failure: ") + error.what());
+        // Kept aside, so that an edit saved over the entry loses nothing.
+        Debug::LogWarning(fmt::format("!!! Remote UI image load failure: {}; the painting is kept as {}", error.what(),
+                                      Files::SetAside(path)));
     }
+}
+
+/// A picture whose header claims far more pixels than any page holds, for the checks over every sample.
+void WriteOversizedPicture(const std::string& name) {
+    std::vector<std::uint8_t> png = Bitmap(1, 1).EncodePng();
+    constexpr std::size_t kWidthAt = 16;  // Then the height, each four bytes, most significant first.
+    for (std::size_t side = 0; side < 2; ++side) {
+        for (std::size_t byte = 0; byte < 4; ++byte)
+            png.at(kWidthAt + side * 4 + byte) = static_cast<std::uint8_t>(kOversizedSide >> (24 - 8 * byte));
+    }
+    Files::WriteBytes(Files::Join(Application::Settings().dataFolder.string(), name), png);
+}
+
+/// The entry that the gallery would hold for a painting of the first page that the game is served.
+std::optional<GalleryEntry> EntryOfTheFirstPage(const ServedAssets& served) {
+    const std::vector<std::string> pages = served(kPageType);
+    if (pages.empty()) return std::nullopt;
+    const std::string stamp = TimeStamp(Time::Date());
+    return GalleryEntry{stamp + ".png", pages.front() + "_" + stamp + ".jpg", pages.front()};
 }
 
 }  // namespace
@@ -86,8 +111,40 @@ void FileManager::DeclareStoredRecords() {
                                                                GalleryEntry{"a.png", "a.jpg", "p"}.ToString());
                                 StoredSettings::SetString(kRecordKey, Strings::Join(items, ","));
                             }});
-    for (const std::string_view folder : {kGalleryFolder, kSavesFolder})
-        StoredRecords::Declare({.name = std::string(folder) + "/", .isPrefix = true});
+    // A working image is read when its page opens, and is named after it.
+    StoredRecords::Declare({.name = std::string(kSavesFolder) + "/",
+                            .isPrefix = true,
+                            .namesToRead =
+                                [](const ServedAssets& served) {
+                                    std::vector<std::string> names;
+                                    for (const std::string& page : served(kPageType))
+                                        names.push_back(Files::Join(kSavesFolder, WorkingImageName(page)));
+                                    return names;
+                                },
+                            .writeOversizedAt = WriteOversizedPicture});
+    // The gallery reads the paintings that its record lists: the picture that it shows, and the working image that
+    // an edit starts from.
+    StoredRecords::Declare({.name = std::string(kGalleryFolder) + "/",
+                            .isPrefix = true,
+                            .namesToRead =
+                                [](const ServedAssets& served) {
+                                    const std::optional<GalleryEntry> entry = EntryOfTheFirstPage(served);
+                                    if (!entry) return std::vector<std::string>{};
+                                    return std::vector{Files::Join(kGalleryFolder, entry->png),
+                                                       Files::Join(kGalleryFolder, entry->jpg)};
+                                },
+                            .writeOversizedAt = WriteOversizedPicture,
+                            .list =
+                                [](const ServedAssets& served) {
+                                    const std::optional<GalleryEntry> entry = EntryOfTheFirstPage(served);
+                                    const std::string record = StoredSettings::GetString(kRecordKey);
+                                    std::vector<std::string> items;
+                                    if (!record.empty()) items = Strings::Split(record, ',');
+                                    // A record of more is set aside, and its paintings are never read.
+                                    if (!entry || items.size() >= kMostGalleryItems) return;
+                                    items.push_back(entry->ToString());
+                                    StoredSettings::SetString(kRecordKey, Strings::Join(items, ","));
+                                }});
 }
 
 std::string FileManager::SavesPath() const { return Files::Join(datapath, kSavesFolder); }

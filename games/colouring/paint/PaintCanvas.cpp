@@ -55,7 +55,11 @@ void PaintCanvas::Open(AssetBundleColoringPageConfig& page, const std::string& w
     if (!workingImage.empty() && Files::Exists(workingImage)) {
         try {
             Bitmap saved = Bitmap::Decode(Files::ReadBytes(workingImage));
-            if (saved.width() == width && saved.height() == height) painting = std::move(saved);
+            if (saved.width() != width || saved.height() != height) {
+                throw std::runtime_error(fmt::format("it is {} by {} pixels, and its page {} by {}", saved.width(),
+                                                     saved.height(), width, height));
+            }
+            painting = std::move(saved);
         } catch (const std::runtime_error& error) {
             // Kept aside, so that the painting that is saved over it loses nothing.
             const std::string kept = Files::SetAside(workingImage);

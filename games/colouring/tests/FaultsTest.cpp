@@ -162,14 +162,45 @@ TEST(ColouringFaults, APaintingThatCannotBeWrittenStaysOpenAndSavesOnTheNextTry)
     EXPECT_EQ(GalleryEntries().size(), 1u);
 }
 
+/// A picture whose header claims a million pixels a side.
+engine::Bytes Oversized() {
+    engine::Bytes png = engine::Bitmap(1, 1).EncodePng();
+    for (const std::size_t at : {16u, 20u}) std::ranges::copy(engine::Bytes{0x00, 0x0F, 0x42, 0x40}, png.begin() + at);
+    return png;
+}
+
 // The page opens afresh, and the painting saved over it loses nothing.
 TEST(ColouringFaults, AWorkingImageThatCannotBeReadIsKeptAside) {
-    Book book;
-    const std::string working = book.rig.dataFolder() + "/Saves/abc2.jpg";
-    engine::Files::WriteText(working, "{damaged");
-    book.OpenPage("Page_abc2");
-    EXPECT_EQ(engine::Files::ReadText(working + ".damaged"), "{damaged");
-    EXPECT_TRUE(book.rig.log.Has("and is kept as " + working + ".damaged"));
+    const struct {
+        engine::Bytes bytes;
+        const char* why;
+    } cases[] = {
+        {engine::ToBytes("{damaged"), "The working image could not be read ("},
+        {Oversized(), "a picture of 1000000 by 1000000 pixels is too large"},
+        {engine::Bitmap(8, 5).EncodePng(), "it is 8 by 5 pixels, and its page 2048 by 1272"},
+    };
+    for (const auto& [bytes, why] : cases) {
+        Book book;
+        const std::string working = book.rig.dataFolder() + "/Saves/abc2.jpg";
+        engine::Files::WriteBytes(working, bytes);
+        book.OpenPage("Page_abc2");
+        EXPECT_EQ(engine::Files::ReadBytes(working + ".damaged"), bytes) << why;
+        EXPECT_TRUE(book.rig.log.Has(why));
+        EXPECT_TRUE(book.rig.log.Has("and is kept as " + working + ".damaged")) << why;
+    }
+}
+
+// An edit saved over the entry would write over the picture that the gallery could not show.
+TEST(ColouringFaults, AGalleryPaintingThatCannotBeReadIsKeptAside) {
+    for (const engine::Bytes& bytes : {engine::ToBytes("{damaged"), Oversized()}) {
+        Book book;
+        StoreGallery(book, 1);
+        const std::string png = book.rig.dataFolder() + "/Gallery/2024-03-15_10-00-00.png";
+        engine::Files::WriteBytes(png, bytes);
+        OpenGallery(book);
+        EXPECT_EQ(engine::Files::ReadBytes(png + ".damaged"), bytes);
+        EXPECT_TRUE(book.rig.log.Has("the painting is kept as " + png + ".damaged"));
+    }
 }
 
 TEST(ColouringFaults, AColourChosenWithTheStampFillsWithTheBucket) {

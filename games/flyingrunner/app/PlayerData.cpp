@@ -2,6 +2,7 @@
 
 #include <fmt/ranges.h>
 #include <algorithm>
+#include <optional>
 
 #include "frameworks/qzv/Cloud.h"
 #include "frameworks/stagekit/sound/MuteSetting.h"
@@ -22,18 +23,30 @@ constexpr int kBestRank = 3;
 /// Far beyond the levels, for the checks over every sample.
 constexpr int kOversizedLevel = 1'000'000;
 
-/// Ranks that are not numbers are no record that this game wrote. Numbers out of range read as no rank.
-bool HasOnlyNumbers(std::string_view ranks) {
-    if (ranks.empty()) return true;
-    return std::ranges::all_of(Strings::Split(ranks, '.'),
-                               [](const std::string& rank) { return Strings::ToInt(rank).has_value(); });
+/// Far more ranks than levels, for the checks over every sample.
+constexpr std::size_t kOversizedRanks = 100'000;
+
+/// Ranks that are not numbers, or more of them than there are levels, are no record that this game wrote: why, or
+/// nothing for a record that it can read. Numbers out of range read as no rank.
+std::optional<std::string> WhyRanksCannotBeUsed(std::string_view ranks) {
+    if (ranks.empty()) return std::nullopt;
+    const auto count = static_cast<std::size_t>(std::ranges::count(ranks, '.')) + 1;
+    if (count > static_cast<std::size_t>(kLevelCount))
+        return fmt::format("it holds {} ranks, and the game has {} levels", count, kLevelCount);
+    const bool numbers = std::ranges::all_of(Strings::Split(ranks, '.'),
+                                             [](const std::string& rank) { return Strings::ToInt(rank).has_value(); });
+    if (!numbers) return "its ranks are not all numbers";
+    return std::nullopt;
 }
 
 PerLaunch<PlayerData::Ranks> levelRanks;
 }  // namespace
 
 void PlayerData::DeclareStoredRecords() {
-    StoredRecords::Declare({.kind = StoredRecord::Kind::Setting, .name = std::string(kRanksKey)});
+    StoredRecords::Declare({.kind = StoredRecord::Kind::Setting, .name = std::string(kRanksKey), .writeOversized = [] {
+                                StoredSettings::SetString(
+                                    kRanksKey, Strings::Join(std::vector<std::string>(kOversizedRanks, "1"), "."));
+                            }});
     StoredRecords::Declare({.kind = StoredRecord::Kind::Number,
                             .name = std::string(kNextLevelKey),
                             .writeOversized = [] { StoredSettings::SetInt(kNextLevelKey, kOversizedLevel); }});
@@ -50,7 +63,7 @@ void PlayerData::Load() {
     StageKit::MuteSetting::Load();
     const std::string ranks = StoredSettings::GetString(kRanksKey);
     // The next save writes the ranks anew: what cannot be read is kept aside first.
-    if (!HasOnlyNumbers(ranks)) StoredSettings::SetAside(kRanksKey, "its ranks are not all numbers");
+    if (const std::optional<std::string> why = WhyRanksCannotBeUsed(ranks)) StoredSettings::SetAside(kRanksKey, *why);
     *levelRanks = ParseRanks(ranks);
 }
 

@@ -148,16 +148,24 @@ TEST(Runner, ThreeHitsLoseTheLevelAndUnlockNothing) {
 }
 
 TEST(Runner, KeepsRanksThatCannotBeReadAsideBeforeTheNextSave) {
-    rig::Rig rig(Register);
-    StoredSettings::SetString("jetvane_ranks_fixed", "3.x.2");
-    rig.Launch("flyingrunner");
-    rig.Step(3);
-    EXPECT_EQ(StoredSettings::GetString("jetvane_ranks_fixed.damaged"), "3.x.2");
-    EXPECT_EQ(PlayerData::LevelRanks()[0], 3);
-    // The game turns the engine's log off, and the log still says what was kept, and where.
-    EXPECT_TRUE(
-        rig.log.Has("jetvane_ranks_fixed cannot be used (its ranks are not all numbers), and is kept as "
-                    "jetvane_ranks_fixed.damaged"));
+    const std::string nineteen = "3.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.1";
+    const struct {
+        std::string ranks;
+        std::string why;
+    } cases[] = {{"3.x.2", "its ranks are not all numbers"},
+                 {nineteen, "it holds 19 ranks, and the game has 18 levels"}};
+    for (const auto& [ranks, why] : cases) {
+        rig::Rig rig(Register);
+        StoredSettings::SetString("jetvane_ranks_fixed", ranks);
+        rig.Launch("flyingrunner");
+        rig.Step(3);
+        EXPECT_EQ(StoredSettings::GetString("jetvane_ranks_fixed.damaged"), ranks);
+        EXPECT_EQ(PlayerData::LevelRanks()[0], 3);
+        // The game turns the engine's log off, and the log still says what was kept, and where.
+        EXPECT_TRUE(
+            rig.log.Has("jetvane_ranks_fixed cannot be used (" + why + "), and is kept as jetvane_ranks_fixed.damaged"))
+            << ranks;
+    }
 }
 
 TEST(Runner, KeepsALevelBeyondTheLastAsideAndStartsAfresh) {

@@ -408,11 +408,16 @@ void samples::Kart(Game& game) {
     sample.config = Config();
     sample.Startup().AddJson("ai", Ai());
     AddSounds(sample);
+    // The track's scene loads, and is made the active scene, while a loading screen still shows.
+    sample.bootScene().Child("DefaultCamera").Set("Camera", {{"cullingMask", ~(1 << kTrackLayer)}});
     // The developers' read-outs, in the game's own font; the game keeps them hidden.
     Node& debug = sample.bootScene().Add(ui::Canvas("DebugCanvas", ui::kLandscape, 90));
     debug.Add(ui::Label("txtFps", "FPS", 28, kWhite)).At(-560, 320);
     debug.Add(ui::Label("txtDebugS", "", 24, kInk)).At(2, -322);  // the shadow, drawn first
     debug.Add(ui::Label("txtDebug", "", 24, kWhite)).At(0, -320);
+    // Behind every loader with a clip; the game switches its picture on.
+    sample.bootScene().Add(
+        ui::RawImage("LoaderBg", 0, 0).Stretch().Set("RawImage", {{"enabled", false}, {"color", kSky}}));
     AddStrings(sample.screens);
     AddScreens(sample);
     AddMenuScenes(game);

@@ -20,6 +20,7 @@ struct Racer {
 extern const std::vector<Racer> kRacers;
 inline constexpr const char* kTrackId = "oval";
 inline constexpr int kTurboSections = 5;  ///< The coins that fill the turbo meter.
+inline constexpr int kTrackLayer = 9;     ///< What the race cameras draw; the interface's camera draws the rest.
 
 engine::Json Config();
 engine::Json Ai();

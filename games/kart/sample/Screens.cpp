@@ -781,7 +781,8 @@ void AddPopups(ScreenSet& screens) {
     trial.Image("mcGuiLight", Emoji("✨", 90), {200, -215})
         .Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {220, 90}), {200, -215});
 
-    ScreenSketch& results = screens.AddPopup("mcGuiEndlevel", {720, 680}, {.stopFrame = 6, .finishFrame = 12});
+    // Wide enough for a cup row's mark of its place, which stands left of the row.
+    ScreenSketch& results = screens.AddPopup("mcGuiEndlevel", {800, 680}, {.stopFrame = 6, .finishFrame = 12});
     results.Text("mcTitle", "Results", {0, 290}, {.size = 60, .box = {600, 80}});
     for (int row = 1; row <= 6; ++row) {
         results.Content(fmt::format("mcGuiBaseCharacter{:02}", row), {0, 225.f - 68 * row}, {600, 56});
@@ -888,6 +889,7 @@ engine::Vec3 UpgradesLight() {
 void AddCarouselScene(Game& game) {
     constexpr engine::Vec3 kCarousel{100, 0, 0};
     constexpr int kInterfaceLayer = 5;
+    constexpr float kFrontScale = 1;  ///< Of the model in front, which stays clear of its neighbours' pictures.
     Bundle& bundle = game.AddBundle("zpw_gui_character_select_scene");
     bundle.AddData("carousel_render", "RenderTarget", {{"width", 960}, {"height", 540}});
     Scene& scene = bundle.AddScene("GuiCharSelect");
@@ -895,7 +897,7 @@ void AddCarouselScene(Game& game) {
                   .Set("RawImage", {{"texture", "@carousel_render"}, {"raycastTarget", false}}));
     scene.Add("ItemRotation").Rotated(0, 35, 0);
     Node& scales = scene.Add("CharScales");
-    for (const Racer& racer : kRacers) scales.Add(racer.id).Scaled(1.1f, 1.1f, 1.1f);
+    for (const Racer& racer : kRacers) scales.Add(racer.id).Scaled(kFrontScale, kFrontScale, kFrontScale);
     scene.Add("Carousel")
         .At(kCarousel.x, kCarousel.y, kCarousel.z)
         .With("Zipwick.Carousel3Dv2", {{"elemDistance", 3.2f},

@@ -26,8 +26,8 @@ constexpr float kStraight = 120;     ///< Of each straight.
 constexpr float kStraightStep = 20;  ///< Between waypoints on a straight.
 constexpr int kBendSteps = 8;        ///< Waypoints in each half turn.
 constexpr float kRoadWidth = 14;
-constexpr float kPushFactor = 3;  ///< Of every bend.
-constexpr int kTrackLayer = 9;    ///< What the race cameras draw; the interface's camera draws the rest.
+constexpr float kPushFactor = 3;      ///< Of every bend.
+constexpr float kPodiumMeadow = 400;  ///< The side of the podium's ground.
 constexpr auto kAsphalt = engine::Color::Hex(0x5B6470);
 
 struct Point {
@@ -390,6 +390,10 @@ void AddPodium(Bundle& bundle, Scene& scene) {
     Model steps;
     steps.Add(Primitive::Cylinder, kWhite, {0, 1, 0}, {3.2f, 1, 3.2f})
         .Add(Primitive::Box, kYellow, {0, 1.2f, 1.62f}, {0.8f, 0.8f, 0.05f});
+    // Beyond the track's meadow: the podium stands on a meadow of its own, out to the cutscene's horizon.
+    scene.Add(Ground("PodiumMeadow", kGreen, {kPodiumMeadow, kPodiumMeadow}))
+        .At(podium.x, podium.y - 0.05f, podium.z)
+        .Layer(kTrackLayer);
     Node& stage = scene.Add("PodiumPrefab").At(podium.x, podium.y, podium.z);
     stage.Add(ModelNode(bundle, "PodiumSteps", steps)).Layer(kTrackLayer).Inactive();
     for (int won = 1; won <= 3; ++won) {

@@ -40,6 +40,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 
 namespace Zipwick {
@@ -83,8 +84,10 @@ GuiManager::GuiManager()
     m_camera = engine::Camera::Main();
     m_debugCanvas = engine::SceneObject::Find("DebugCanvas");
     m_loaderBg = engine::SceneObject::Find("LoaderBg");
+    // The background comes switched off, so as not to cover the start scene; the loaders show and hide its object.
     if (m_loaderBg && container()) {
         m_loaderBg->transform().SetParent(container()->transform(), engine::Keep::Local);
+        if (const auto image = m_loaderBg->GetComponent<engine::RawImage>()) image->SetEnabled(true);
         m_loaderBg->SetActive(false);
     }
     m_fakeLoader = engine::SceneObject::Find("FakeLoader");

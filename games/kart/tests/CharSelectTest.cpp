@@ -3,6 +3,7 @@
 #include "frameworks/pavo/Profile.h"
 #include "games/kart/PavoProfile.h"
 #include "games/kart/Register.h"
+#include "games/kart/race/data/Settings.h"
 #include "games/kart/race/save/SaveManager.h"
 #include "games/kart/race/session/SandboxManager.h"
 #include "games/kart/screens/GuiCharSelect.h"
@@ -29,6 +30,23 @@ constexpr float kAtRest = 1;  ///< Seconds for a screen to come in.
 engine::Ref<GuiCharSelect> CharSelect() {
     const auto router = GuiManager::instance();
     return router ? router->currentScreen().As<GuiCharSelect>() : nullptr;
+}
+
+/// Where `part` is drawn on the screen: the pixels that change when it is hidden.
+engine::Rect DrawnPlace(rig::Rig& rig, engine::SceneObject& part) {
+    const engine::Bitmap shown = rig.Pixels();
+    part.SetActive(false);
+    const engine::Bitmap hidden = rig.Pixels();
+    part.SetActive(true);
+    engine::Vec2 low{static_cast<float>(shown.width()), static_cast<float>(shown.height())}, high{};
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.GetPixel(x, y) == hidden.GetPixel(x, y)) continue;
+            low = engine::Min(low, {static_cast<float>(x), static_cast<float>(y)});
+            high = engine::Max(high, {static_cast<float>(x + 1), static_cast<float>(y + 1)});
+        }
+    }
+    return high.x > low.x ? engine::Rect::MinMax(low, high) : engine::Rect{};
 }
 
 /// A child who has raced the tutorial, on the character select of a free race.
@@ -141,6 +159,26 @@ TEST_F(KartCharacters, SwipesThroughTheRacersWhoseModelsShowInFront) {
     rig.RunUntil([] { return CharSelect() && CharSelect()->state() == Pavo::SScreen::ST_MAINFRAME; }, 30);
     EXPECT_EQ(front(), chosen);
     RunUntilTheModelShows();
+}
+
+// The model in front stands between its neighbours' pictures, and covers neither.
+TEST_F(KartCharacters, ShowsTheModelInFrontClearOfItsNeighboursPictures) {
+    ToTheCharacters();
+    RunUntilTheModelShows();
+    const engine::Rect model = DrawnPlace(rig, rig.Find("ui_" + CharSelect()->Front().vehicleId + "(Clone)"));
+    ASSERT_GT(model.width, 0);
+    int pictures = 0;
+    const int racers = static_cast<int>(Settings::data().GetAllVehicles().size());
+    for (int i = 0; i < racers; ++i) {
+        const std::string name = "PreviewCanvas(Clone)" + std::to_string(i);
+        if (i == CharSelect()->FrontIndex() || !rig.IsShown(name)) continue;
+        const engine::Rect picture = DrawnPlace(rig, rig.Find(name));
+        if (picture.width == 0) continue;
+        ++pictures;
+        EXPECT_FALSE(picture.Overlaps(model)) << name << " from " << picture.x << " to " << picture.xMax()
+                                              << ", the model from " << model.x << " to " << model.xMax();
+    }
+    EXPECT_EQ(pictures, 2) << "a neighbour on each side";
 }
 
 // Unlocked and earned racers first, then the locked and those coming soon; a racer still "new" after all of them.

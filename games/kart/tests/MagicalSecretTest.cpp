@@ -6,6 +6,9 @@
 #include "games/kart/world/track/MagicalSecretTriggers.h"
 #include "games/kart/world/track/Pickable.h"
 #include "games/kart/world/vehicle/Vehicle.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorGraph.h"
+#include "platform/scene/Asset.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Zipwick {
@@ -120,6 +123,10 @@ TEST_F(MagicalSecrets, AFullSetPaysItsRewardWithItsSparkle) {
 
 TEST_F(MagicalSecrets, ItsCoinsGoOnlyToTheChildUnderTheAura) {
     engine::SceneObject& coinObject = Group("SecretCoin", {{"Coin", true}});
+    auto& graph = engine::MakeAsset<engine::AnimatorGraph>();
+    graph.parameters = {{.name = "CoinsAppear", .kind = engine::AnimatorGraph::Parameter::Kind::Bool, .value = 1}};
+    engine::Animator& coinsAppear = coinObject.AddComponent<engine::Animator>();
+    coinsAppear.SetGraph(graph);
     Pickable coin(race.track->rails(), coinObject, 0.5f, 0.5f, 0.5f, 100, 0, 0, 2.5f, Pickable::Type::CoinMagicalSecret,
                   false);
     Vehicle& computer = Make(false);
@@ -129,11 +136,13 @@ TEST_F(MagicalSecrets, ItsCoinsGoOnlyToTheChildUnderTheAura) {
     EXPECT_TRUE(coin.StartCollision(player));  // the aura is ready, but not on
     EXPECT_TRUE(coin.Active());
     EXPECT_EQ(computer.totalCoins, 0);
+    EXPECT_TRUE(coinsAppear.GetBool("CoinsAppear"));
 
     player.StartMagicalAura();
     EXPECT_TRUE(coin.StartCollision(player));
     EXPECT_FALSE(coin.Active());
     EXPECT_EQ(player.totalCoins, before + 2);
+    EXPECT_FALSE(coinsAppear.GetBool("CoinsAppear"));  // its animator takes it back in
 }
 
 TEST_F(MagicalSecrets, ThePetAppearsOnlyAtTheFirstPassUnderTheAura) {

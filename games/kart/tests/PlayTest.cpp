@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/gui/GuiClip.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
@@ -39,6 +40,7 @@
 #include "games/kart/screens/GuiEndLevel.h"
 #include "games/kart/screens/GuiGame.h"
 #include "games/kart/screens/GuiLeaderboard.h"
+#include "games/kart/screens/GuiLoaders.h"
 #include "games/kart/screens/GuiManager.h"
 #include "games/kart/screens/GuiTurboButton.h"
 #include "games/kart/screens/GuiUpgrades.h"
@@ -46,7 +48,9 @@
 #include "games/kart/world/effects/CarEffects.h"
 #include "games/kart/world/effects/EffectManager.h"
 #include "games/kart/world/hazards/DelayedHazards.h"
+#include "games/kart/world/hazards/DynamicHazard.h"
 #include "games/kart/world/hazards/EffectHazard.h"
+#include "games/kart/world/markers/EditorHazards.h"
 #include "games/kart/world/missiles/HookMissiles.h"
 #include "games/kart/world/missiles/Missile.h"
 #include "games/kart/world/powerups/PowerupManager.h"
@@ -55,6 +59,8 @@
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/BundleCache.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/net/Network.h"
 #include "platform/particles/ParticleSystem.h"
@@ -66,9 +72,11 @@
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/Slider.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
+#include "testing/rig/Sight.h"
 
 namespace Zipwick {
 namespace {
@@ -250,6 +258,34 @@ protected:
         rig.Tap("mcGuiBtnNext");
         rig.RunUntilHidden("mcGuiBarSpeed", 30);
         PassTheUpgrades();
+    }
+
+    /// Each row's mark of how its place moved lies on the results' card, with some of the card to its left: the pixels
+    /// there are those of the card between the mark and its row.
+    void ExpectMarksOnTheCard() {
+        constexpr float kMargin = 12;  ///< Of the card left of a mark, in the screens' units.
+        const float margin = kMargin * engine::Screen::Size().y / Pavo::SApplication::height();
+        const std::vector<engine::Ref<engine::SceneObject>> marks = rig.FindAll("mcGuiPosition");
+        ASSERT_FALSE(marks.empty());
+        for (const engine::Ref<engine::SceneObject>& mark : marks) {
+            const engine::Rect place = DrawnPlaceOf(*mark);
+            ASSERT_GT(place.width, 0);
+            const engine::Bitmap screen = rig.Pixels();
+            const int y = static_cast<int>(place.center().y);
+            const engine::Color32 card = screen.GetPixel(static_cast<int>(place.xMax()) + 2, y);
+            for (int x = static_cast<int>(place.x - margin); x < static_cast<int>(place.x) - 1; ++x) {
+                ASSERT_EQ(screen.GetPixel(x, y), card) << "left of the mark at " << place.x << ", column " << x;
+            }
+        }
+    }
+
+    /// The podium stands on a meadow, not in the sky: the screen's bottom row, below the stand, is grass, greener than
+    /// it is blue.
+    void ExpectGroundBelow() {
+        const engine::Bitmap screen = rig.Pixels();
+        int sky = 0;
+        for (int x = 0; x < screen.width(); ++x) sky += screen.GetPixel(x, 0).b >= screen.GetPixel(x, 0).g;
+        EXPECT_EQ(sky, 0) << "pixels of the bottom row that show the sky";
     }
 
     /// The podium is one stand on which the child's racer stands alone, not steps of which it would take the top
@@ -787,6 +823,7 @@ TEST_F(KartPlay, RacesAGrandPrixToItsStandings) {
         rig.RunUntilShown("mcGuiTextPointsTotal", 30);
         rig.RunFor(6);  // the points count up; after the second race the rows move to the new standings
         rig.Screenshot(race == 0 ? "kart-cup-race1" : "kart-cup-race2");
+        if (race == 1) ExpectMarksOnTheCard();
         const std::shared_ptr<CupManager> cup = Global::Race().cupMan;
         ASSERT_TRUE(cup);
         int points = 0;
@@ -806,6 +843,7 @@ TEST_F(KartPlay, RacesAGrandPrixToItsStandings) {
     rig.RunUntil([&] { return podium && podium->state() == PodiumManager::State::Cutscene; }, 10);
     rig.RunFor(1);
     ExpectOneStand();
+    ExpectGroundBelow();
     rig.Screenshot("kart-podium");
     EXPECT_TRUE(rig.IsShown("PodiumSteps"));
     EXPECT_FALSE(rig.IsShown("mcGuiTextMessage"));  // not before the podium's end
@@ -1616,6 +1654,60 @@ TEST_F(KartPlay, StartsAgainFromTheSettings) {
     EXPECT_EQ(SaveManager::instance()->Coins(), SaveManager::kStartingCoins);
 }
 
+// The loading background comes switched off in the start scene; the router switches its picture on, and the loaders
+// with a clip show it behind them.
+TEST_F(KartPlay, ShowsTheLoadingBackgroundBehindALoadersClip) {
+    rig.Launch("kart");
+    rig.RunUntil([] {
+        const auto router = GuiManager::instance();
+        return router && router->currentScreenName() == GuiManager::SC_MAIN_MENU &&
+               dynamic_cast<GuiLoader*>(router->currentScreen().Get());
+    });
+    const engine::Ref<engine::SceneObject> background = engine::SceneObject::Find("MainCanvas/LoaderBg");
+    ASSERT_TRUE(background);
+    EXPECT_TRUE(background->GetComponent<engine::RawImage>()->enabled());
+    rig.RunUntilShown("mcGuiBtnPlay");
+    EXPECT_FALSE(background->IsActive());
+}
+
+// The loop of a moving hazard is heard further off than the race's other sounds, and, for one that shows when it
+// hits, only then. One without a loop keeps the race's roll-off for its cues.
+TEST_F(KartPlay, AMovingHazardsLoopIsHeardOnlyWhileItHits) {
+    ToTheRace();
+    rig.RunUntil([] { return RailsGame::instance()->RaceStarted(); });
+    RailsGame& race = *RailsGame::instance();
+    const auto sweeper = [&](const char* loop) {
+        engine::SceneObject& object = engine::SceneObject::Create("Sweeper");
+        EditorDynamicHazard& marker = object.AddComponent<EditorDynamicHazard>([&](EditorDynamicHazard& made) {
+            made.points.isCircuit = true;
+            made.points.list = {{.H = -2, .W = 1, .T = 2, .X = true}, {.H = 2, .W = 1, .T = 2, .X = false}};
+            made.splinePos = 0.5f;
+            made.width = 2;
+            made.sfxLoop = loop;
+            if (*loop) made.hitboxFx = object.AddChild("Sparks").AddComponent<engine::ParticleSystem>();
+        });
+        return engine::MakeOwned<DynamicHazard>(race.Track(), marker, true);
+    };
+    const float reach = race.Config().GetSpatialSoundConfig().maxDistance;
+    const engine::Owned<DynamicHazard> silent = sweeper("");
+    EXPECT_EQ(silent->sceneObject->GetComponent<Pavo::MultiAudioSource>()->data.maxDistance, reach);
+
+    const engine::Owned<DynamicHazard> rolling = sweeper("SND_BROOK");
+    EXPECT_FLOAT_EQ(rolling->sceneObject->GetComponent<Pavo::MultiAudioSource>()->data.maxDistance, reach * 1.3f);
+    const auto loudness = [&] {
+        const auto sources = rolling->sceneObject->GetComponents<engine::AudioSource>();
+        return sources.size() == 1 && sources[0]->IsPlaying() ? sources[0]->volume : -1.f;
+    };
+    const float heard = loudness();
+    EXPECT_GT(heard, 0);
+    rolling->Update(3.5f);  // at its second point, whose hitbox is off
+    EXPECT_FALSE(rolling->ActiveHitbox());
+    EXPECT_EQ(loudness(), 0);
+    rolling->Update(2.5f);  // back at the first
+    EXPECT_TRUE(rolling->ActiveHitbox());
+    EXPECT_EQ(loudness(), heard);
+}
+
 TEST_F(KartPlay, PausesAndGoesOnByTouch) {
     ToTheRace();
     rig.RunUntil([] { return RailsGame::instance()->RaceStarted(); });
@@ -1830,6 +1922,40 @@ TEST_P(KartMenus, TheUpgradeTipShadesTheScreenEvenlyFromTopToBottom) {
 INSTANTIATE_TEST_SUITE_P(Shapes, KartMenus,
                          testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}),
                          rig::SizeName);
+
+/// Whether the router's screen is the loader of bundles, as before every race.
+bool LoadingBundles() {
+    const auto router = GuiManager::instance();
+    return router && dynamic_cast<const GuiABLoader*>(router->currentScreen().Get());
+}
+
+// The track's scene loads, and becomes the active scene, while the loading screen still shows: until the race's first
+// frame, nothing moves on the screen but the loader's bar.
+TEST_F(KartPlay, ShowsTheLoadingScreenAloneUntilTheRace) {
+    constexpr float kBarRows = 0.04f;  ///< Of the screen's height, above and below the bar's middle.
+    rig.Launch("kart");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.RunFor(kAtRest);
+    rig.Tap("mcGuiBtnPlay");  // the tutorial race
+    rig.RunUntil([] { return LoadingBundles(); });
+    const float barY = rig.PositionOf("mcTrack").y;  // the bar runs along it
+    const engine::Bitmap loading = rig.Pixels();
+    const auto onTheBar = [&](int y) { return std::abs(static_cast<float>(y) - barY) < kBarRows * loading.height(); };
+    bool trackLoaded = false;
+    for (int frame = 0; LoadingBundles(); ++frame) {
+        trackLoaded = trackLoaded || engine::Scenes::Find("Track" + Global::Race().track);
+        const engine::Bitmap shown = rig.Pixels();
+        int changed = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width() && !onTheBar(y); ++x)
+                changed += shown.GetPixel(x, y) != loading.GetPixel(x, y);
+        }
+        ASSERT_EQ(changed, 0) << "pixels changed beside the bar on the loader's frame " << frame;
+        rig.Step(1);
+    }
+    EXPECT_TRUE(trackLoaded) << "the track's scene came in while the loader showed";
+    rig.RunUntilShown("mcGuiBtnSkip");
+}
 
 }  // namespace
 }  // namespace Zipwick

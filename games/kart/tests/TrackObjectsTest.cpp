@@ -5,8 +5,13 @@
 #include "games/kart/tests/NewKart.h"
 #include "games/kart/tests/RaceTrack.h"
 #include "games/kart/world/markers/EditorStaticObject.h"
+#include "games/kart/world/track/FakeVehicle.h"
 #include "games/kart/world/track/Pickable.h"
 #include "games/kart/world/vehicle/Vehicle.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorGraph.h"
+#include "platform/scene/Asset.h"
+#include "platform/scene/SceneObject.h"
 
 namespace Zipwick {
 namespace {
@@ -104,6 +109,26 @@ TEST_F(Coins, AreTakenOnceAndComeBack) {
     EXPECT_TRUE(coin.Active());
     kart->Update(1.f / 60);
     EXPECT_EQ(kart->totalCoins, 1);  // the contact is remembered until the kart leaves
+}
+
+// The outro's copy of a kart drives on at its steady speed, and idles the driver nearest to its top.
+TEST(TrackObjects, AFakeKartDrivesOnAndIdlesItsDriver) {
+    testing::RaceTrack race;
+    auto& graph = engine::MakeAsset<engine::AnimatorGraph>();
+    graph.parameters = {{.name = "Idle", .kind = engine::AnimatorGraph::Parameter::Kind::Trigger}};
+    engine::SceneObject& kart = engine::SceneObject::Create("Copy");
+    const auto driver = [&](engine::SceneObject& parent) -> engine::Animator& {
+        engine::Animator& animator = parent.AddChild("charModel").AddComponent<engine::Animator>();
+        animator.SetGraph(graph);
+        return animator;
+    };
+    const engine::Animator& deeper = driver(kart.AddChild("Body"));
+    const engine::Animator& nearest = driver(kart);
+    FakeVehicle copy(race.track->rails(), kart, 1, 1, 1, 10, 0, true);
+    EXPECT_TRUE(nearest.GetBool("Idle"));
+    EXPECT_FALSE(deeper.GetBool("Idle"));
+    copy.Update(0.5f);
+    EXPECT_FLOAT_EQ(copy.Distance(), 10 + FakeVehicle::SPEED * 0.5f);
 }
 
 }  // namespace

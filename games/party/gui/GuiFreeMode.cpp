@@ -108,7 +108,6 @@ void GuiFreeMode::OnCompletedDisplace() {
 bool GuiFreeMode::TakesPress(const std::string& /*controlName*/) const { return !m_readyDisplace && IsAtRest(); }
 
 void GuiFreeMode::OnPress(const std::string& name) {
-    SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
     if (name == "mcGuiBtnScrollLeft" || name == "mcGuiBtnScrollRight") {
         Scroll(name == "mcGuiBtnScrollLeft");
     } else if (name == "mcGuiBtnBack" || name == "mcGuiBtnCheck") {

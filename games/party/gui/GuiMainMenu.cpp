@@ -113,17 +113,20 @@ void GuiMainMenu::OnCreateInitTransition() {
     AddTransition<GuiPopupSpecialTransition>(*this, Global::FADE_STAR_OUTRO);
 }
 
+std::optional<int> GuiMainMenu::PressSound(const std::string& name) const {
+    if (name == kSound || name == "mcGuiBtnReset") return SoundDemo::HANDLE_SND_INTERFACE_BUTTON;
+    if (name == kPlay || name == "mcGuiBtnTest") return SoundDemo::HANDLE_SND_INTERFACE_PLAY;
+    return std::nullopt;
+}
+
 void GuiMainMenu::OnPress(const std::string& name) {
     if (name == kSound) {
-        SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
         SApplication::ToggleMuteFx();
         SApplication::ToggleMuteBg();
     } else if (name == "mcGuiBtnReset") {
-        SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
         engine::Ref<SScreen> popup = AddPopup(MakeScreen<GuiPopupConfirm>("mcGuiPopupConfirm"));
         popup.As<GuiPopupConfirm>()->SetType(GuiPopupConfirm::TYPE_RESET);
     } else if (name == kPlay || name == "mcGuiBtnTest") {
-        SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_PLAY);
         m_tweenLogo.Free();
         m_tweenYoyo.Free();
         OnResumeScreen();

@@ -263,7 +263,6 @@ void GuiPartyRushMode::OnChangeMode(int newMode) {
 }
 
 void GuiPartyRushMode::OnPress(const std::string& name) {
-    SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
     if (name == "mcGuiBtnScrollLeft") {
         m_contentCarousel->ScrollLeft();
     } else if (name == "mcGuiBtnScrollRight") {

@@ -1,6 +1,5 @@
 #include "games/party/gui/GuiPopupAchievementUnlock.h"
 
-#include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "games/party/core/GameData.h"
 #include "games/party/core/SoundDemo.h"
@@ -46,9 +45,13 @@ void GuiPopupAchievementUnlock::Update(float dt) {
     m_tween.Start(*this, {"mcGuiBtnCheck"}, {});
 }
 
+std::optional<int> GuiPopupAchievementUnlock::PressSound(const std::string& name) const {
+    if (name == "mcGuiBtnCheck") return SoundDemo::HANDLE_SND_INTERFACE_BUTTON;
+    return std::nullopt;
+}
+
 void GuiPopupAchievementUnlock::OnPress(const std::string& name) {
     if (name != "mcGuiBtnCheck") return;
-    SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
     if (!m_achievements.empty()) {
         ShowNext();
         return;

@@ -25,6 +25,7 @@ public:
     std::function<void()> OnCallback;
 
 protected:
+    std::optional<int> PressSound(const std::string& controlName) const override;
     void OnPress(const std::string& controlName) override;
 
 private:

@@ -257,11 +257,15 @@ void GuiPopupAwards::Update(float dt) {
     m_tweenButtons.Update(dt);
 }
 
+std::optional<int> GuiPopupAwards::PressSound(const std::string& name) const {
+    if (name == "mcGuiBtnNext") return SoundDemo::HANDLE_SND_INTERFACE_BUTTON;
+    return std::nullopt;
+}
+
 void GuiPopupAwards::OnPress(const std::string& name) {
     GuiControl& control = *GetControl(name);
     if (name != "mcGuiBtnNext") return;
     m_tweenButtons.Free();
-    SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
     if (!m_awards.empty()) {
         control.SetScale(0);
         OnResumeScreen();

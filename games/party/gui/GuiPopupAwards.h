@@ -39,6 +39,7 @@ public:
     void Free() override;
 
 protected:
+    std::optional<int> PressSound(const std::string& controlName) const override;
     void OnPress(const std::string& controlName) override;
 
 private:

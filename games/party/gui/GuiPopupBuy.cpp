@@ -2,13 +2,11 @@
 
 #include <utility>
 
-#include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/gui/GuiControl.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/tween/TweenEasing.h"
 #include "games/party/core/SaveManager.h"
-#include "games/party/core/SoundDemo.h"
 #include "games/party/gui/ControlHolder.h"
 #include "games/party/gui/HitArea.h"
 #include "platform/scene/SceneObject.h"
@@ -72,7 +70,7 @@ void PanelPriceToBuy::Free() {
 // --- GuiPopupCharacterOffer ---
 
 GuiPopupCharacterOffer::GuiPopupCharacterOffer(std::string clip, int idChar, int currChar)
-    : MenuScreen(std::move(clip)), m_idChar(idChar), m_idCurrChar(currChar) {}
+    : ButtonScreen(std::move(clip)), m_idChar(idChar), m_idCurrChar(currChar) {}
 
 void GuiPopupCharacterOffer::OnCreate() {
     SScreen::OnCreate();
@@ -97,10 +95,6 @@ void GuiPopupCharacterOffer::OnCreate() {
 
 void GuiPopupCharacterOffer::OnPressTap() {
     if (TakeClosingTap("mcGuiTap")) m_timerClose = 0;
-}
-
-std::optional<int> GuiPopupCharacterOffer::PressSound(const std::string& /*controlName*/) const {
-    return SoundDemo::HANDLE_SND_INTERFACE_BUTTON;
 }
 
 void GuiPopupCharacterOffer::OnPress(const std::string& /*controlName*/) { OnResumeScreen(); }

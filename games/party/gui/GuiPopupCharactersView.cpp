@@ -136,14 +136,18 @@ bool GuiPopupCharactersView::TakesPress(const std::string& /*controlName*/) cons
     return !m_allReady && m_fxTimer <= 0 && m_endTimer <= 0 && IsAtRest();
 }
 
+std::optional<int> GuiPopupCharactersView::PressSound(const std::string& name) const {
+    if (name == "mcGuiBtnBack") return SoundDemo::HANDLE_SND_INTERFACE_BUTTON;
+    if (name == "mcGuiBtnReady1" || name == "mcGuiBtnReady2") return SoundDemo::HANDLE_SND_INTERFACE_MODE;
+    return std::nullopt;
+}
+
 void GuiPopupCharactersView::OnPress(const std::string& name) {
     if (name == "mcGuiBtnBack") {
-        SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
         OnResumeScreen();
         return;
     }
     if (name != "mcGuiBtnReady1" && name != "mcGuiBtnReady2") return;
-    SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_MODE);
     SetControlVisible(std::string("mcGuiPressP") + name.back(), false);
     if (const engine::Ref<GuiOnOffSwitch> ready = GetControl<GuiOnOffSwitch>(name)) ready->SetState(false);
     SetControlInteractive(name, false);

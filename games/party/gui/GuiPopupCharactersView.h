@@ -43,6 +43,7 @@ public:
 
 protected:
     bool TakesPress(const std::string& controlName) const override;
+    std::optional<int> PressSound(const std::string& controlName) const override;
     void OnPress(const std::string& controlName) override;
 
 private:

@@ -30,10 +30,14 @@ void GuiPopupConfirm::SetType(int value) {
     }
 }
 
+std::optional<int> GuiPopupConfirm::PressSound(const std::string& name) const {
+    if (name == "mcGuiBtnYes" || name == "mcGuiBtnNo") return SoundDemo::HANDLE_SND_INTERFACE_BUTTON;
+    return std::nullopt;
+}
+
 void GuiPopupConfirm::OnPress(const std::string& name) {
     if (name != "mcGuiBtnYes" && name != "mcGuiBtnNo") return;
     m_tween.Free();
-    SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
     if (name == "mcGuiBtnYes" && m_type == TYPE_QUIT) {
         Global::Shared().viewTransition = true;
         m_state = ST_TRANSITION_END;

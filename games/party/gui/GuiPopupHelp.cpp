@@ -125,9 +125,13 @@ void GuiPopupHelp::RefreshHelp(bool right) {
 
 bool GuiPopupHelp::TakesPress(const std::string& /*controlName*/) const { return !m_allReady && IsAtRest(); }
 
+std::optional<int> GuiPopupHelp::PressSound(const std::string& name) const {
+    if (name == "mcGuiBtnScrollRight" || name == "mcGuiBtnScrollLeft") return SoundDemo::HANDLE_SND_INTERFACE_BUTTON;
+    return std::nullopt;
+}
+
 void GuiPopupHelp::OnPress(const std::string& name) {
     if (name == "mcGuiBtnScrollRight" || name == "mcGuiBtnScrollLeft") {
-        SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
         RefreshHelp(name == "mcGuiBtnScrollRight");
     } else if (name == "mcGuiBtnReady1" || name == "mcGuiBtnReady2") {
         MarkReady(*this, name);

@@ -56,10 +56,7 @@ bool GuiPopupMsgPowerup::TakesPress(const std::string& controlName) const {
     return (controlName == "mcGuiBtnYes" || controlName == "mcGuiBtnNo") && IsAtRest();
 }
 
-void GuiPopupMsgPowerup::OnPress(const std::string& /*controlName*/) {
-    SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
-    OnResumeScreen();
-}
+void GuiPopupMsgPowerup::OnPress(const std::string& /*controlName*/) { OnResumeScreen(); }
 
 void GuiPopupMsgPowerup::OnFinishScreen() {
     // The timer and the exit animation may both end it.

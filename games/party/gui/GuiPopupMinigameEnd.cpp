@@ -395,7 +395,6 @@ bool GuiPopupMinigameEnd::MatchEnds() const {
 }
 
 void GuiPopupMinigameEnd::OnPress(const std::string& name) {
-    SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
     if (name == "mcGuiBtnHome" || name == "mcGuiBtnReplay") {
         Global::Shared().viewTransition = true;
         m_state = ST_TRANSITION_END;

@@ -50,15 +50,26 @@ void GuiPopupPause::Update(float dt) {
     OnResumeScreen();
 }
 
+namespace {
+
+bool Leaves(const std::string& name) {
+    return name == "mcGuiBtnBack" || name == "mcGuiBtnHelp" || name == "mcGuiBtnHome" || name == "mcGuiBtnResume";
+}
+
+}  // namespace
+
+std::optional<int> GuiPopupPause::PressSound(const std::string& name) const {
+    if (name == "mcGuiBtnSound" || Leaves(name)) return SoundDemo::HANDLE_SND_INTERFACE_BUTTON;
+    return std::nullopt;
+}
+
 void GuiPopupPause::OnPress(const std::string& name) {
     if (name == "mcGuiBtnSound") {
         m_tween.Free();
-        SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
         SApplication::ToggleMuteFx();
         SApplication::ToggleMuteBg();
-    } else if (name == "mcGuiBtnBack" || name == "mcGuiBtnHelp" || name == "mcGuiBtnHome" || name == "mcGuiBtnResume") {
+    } else if (Leaves(name)) {
         m_tween.Free();
-        SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
         OnResumeScreen();
     }
 }

@@ -186,7 +186,7 @@ void DiceTurnPodium::Free() {
 }
 
 GuiPopupSetupOrder::GuiPopupSetupOrder(PartyBoard::PartyBoardGame& game)
-    : SScreen("mcGuiPopupDiceTurn"), m_game(&game) {}
+    : MenuScreen("mcGuiPopupDiceTurn"), m_game(&game) {}
 
 void GuiPopupSetupOrder::OnCreate() {
     SScreen::OnCreate();
@@ -304,13 +304,14 @@ void GuiPopupSetupOrder::Update(float dt) {
     if (RunsOut(m_timer, dt)) OnResumeScreen();
 }
 
-void GuiPopupSetupOrder::OnUIPress(GuiControl& control, EventData eventData) {
-    SScreen::OnUIPress(control, eventData);
-    SApplication::PlaySound(SoundDemo::HANDLE_SND_DIE_CLICK);
-    const std::string& name = control.name();
+std::optional<int> GuiPopupSetupOrder::PressSound(const std::string& /*controlName*/) const {
+    return SoundDemo::HANDLE_SND_DIE_CLICK;
+}
+
+void GuiPopupSetupOrder::OnPress(const std::string& name) {
     if (name == "mcGuiBtnSinglePlayer1" && std::exchange(m_enableTap1, false)) m_timerDice = kNextThrow;
     if (name == "mcGuiBtnSinglePlayer2" && std::exchange(m_enableTap2, false)) m_timerDice = kNextThrow;
-    control.SetVisible(false);
+    SetControlVisible(name, false);
 }
 
 void GuiPopupSetupOrder::OnFinishScreen() {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "frameworks/pavo/screens/SScreen.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 
 namespace QEL::PartyBoard {
 class PartyBoardGame;
@@ -63,7 +63,7 @@ private:
 
 /// The turn order of a party, decided as it opens: each player draws a different number from 1 to 6. The humans tap
 /// to throw, the bots follow, the dice show their numbers and the places are announced; the order goes to the board.
-class GuiPopupSetupOrder final : public Pavo::SScreen {
+class GuiPopupSetupOrder final : public Pavo::MenuScreen {
 public:
     explicit GuiPopupSetupOrder(PartyBoard::PartyBoardGame& game);
 
@@ -75,7 +75,10 @@ public:
     void Free() override;
 
 protected:
-    void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
+    /// Every press counts, and every press clicks like a die: the throws come as the players tap.
+    bool TakesPress(const std::string& /*controlName*/) const override { return true; }
+    std::optional<int> PressSound(const std::string& controlName) const override;
+    void OnPress(const std::string& controlName) override;
 
 private:
     struct OrderInfo {

@@ -122,9 +122,13 @@ void GuiPopupTimeShare::OnCreate() {
     }
 }
 
+std::optional<int> GuiPopupTimeShare::PressSound(const std::string& name) const {
+    if (name == "mcGuiBtnBack") return SoundDemo::HANDLE_SND_INTERFACE_BUTTON;
+    return std::nullopt;
+}
+
 void GuiPopupTimeShare::OnPress(const std::string& name) {
     if (name == "mcGuiBtnBack") {
-        SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
         OnResumeScreen();
     } else if (name == "mcGuiButtonReadyP1") {
         m_contReadyP1->OnPressReady();

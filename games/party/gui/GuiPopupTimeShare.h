@@ -56,6 +56,7 @@ private:
     friend class ContainerReady;
 
     void OnCreate() override;
+    std::optional<int> PressSound(const std::string& controlName) const override;
     void OnPress(const std::string& controlName) override;
     /// A half has confirmed.
     void OnPlayerReady(int idContainer);

@@ -205,11 +205,13 @@ void GuiPopupDice::Update(float dt) {
 
 bool GuiPopupDice::TakesPress(const std::string& /*controlName*/) const { return !isAi() && IsAtRest(); }
 
+std::optional<int> GuiPopupDice::PressSound(const std::string& name) const {
+    if (name == "mcGuiBtnScrollLeft" || name == "mcGuiBtnScrollRight") return SoundDemo::HANDLE_SND_INTERFACE_BUTTON;
+    return std::nullopt;
+}
+
 void GuiPopupDice::OnPress(const std::string& name) {
-    if (name == "mcGuiBtnScrollLeft" || name == "mcGuiBtnScrollRight") {
-        SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
-        ChangeDice();
-    }
+    if (name == "mcGuiBtnScrollLeft" || name == "mcGuiBtnScrollRight") ChangeDice();
 }
 
 void GuiPopupDice::OnFinishScreen() {

@@ -47,6 +47,7 @@ public:
     void Free() override;
 
 protected:
+    std::optional<int> PressSound(const std::string& controlName) const override;
     bool TakesPress(const std::string& controlName) const override;
     void OnPress(const std::string& controlName) override;
 

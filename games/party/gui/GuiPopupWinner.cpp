@@ -138,10 +138,14 @@ void GuiPopupWinner::Update(float dt) {
     for (const engine::Owned<ContentEndGamePodium>& podium : m_listPodium) podium->Update(dt);
 }
 
+std::optional<int> GuiPopupWinner::PressSound(const std::string& name) const {
+    if (name == "mcGuiBtnHome") return SoundDemo::HANDLE_SND_INTERFACE_PLAY;
+    return std::nullopt;
+}
+
 void GuiPopupWinner::OnPress(const std::string& name) {
     if (name != "mcGuiBtnHome") return;
     m_tween.Free();
-    SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_PLAY);
     Global::Shared().viewTransition = true;
     m_state = ST_TRANSITION_END;
     AddTransition<GuiPopupSpecialTransition>(*this, Global::FADE_STAR_INTRO, [this] { OnFinishScreen(); });

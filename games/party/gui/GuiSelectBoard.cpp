@@ -77,7 +77,7 @@ void BoardsSwipeContainter::Free() {
 }
 
 GuiSelectBoard::GuiSelectBoard(GuiSelectCharacter& owner)
-    : MenuScreen("mcGuiScreenSelectBoard"), m_screenSelectChar(owner) {}
+    : ButtonScreen("mcGuiScreenSelectBoard"), m_screenSelectChar(owner) {}
 
 void GuiSelectBoard::OnCreate() {
     SScreen::OnCreate();
@@ -123,10 +123,6 @@ void GuiSelectBoard::OnRelease(engine::Vec2 at, bool onBoard) {
 }
 
 bool GuiSelectBoard::TakesPress(const std::string&) const { return IsAtRest() && !m_boardContainer->displaceScroll; }
-
-std::optional<int> GuiSelectBoard::PressSound(const std::string&) const {
-    return SoundDemo::HANDLE_SND_INTERFACE_BUTTON;
-}
 
 void GuiSelectBoard::OnPress(const std::string& name) {
     if (name == "mcGuiBtnBack") {

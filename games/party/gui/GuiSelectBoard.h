@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "frameworks/pavo/screens/MenuScreen.h"
 #include "games/party/core/GameData.h"
+#include "games/party/gui/ButtonScreen.h"
 #include "games/party/gui/GrowIn.h"
 #include "games/party/utils/RingScrollUI.h"
 
@@ -47,7 +47,7 @@ private:
 };
 
 /// In a party, after the characters: the board, chosen by a tap on the one in front. Back returns to the characters.
-class GuiSelectBoard final : public Pavo::MenuScreen {
+class GuiSelectBoard final : public ButtonScreen {
 public:
     explicit GuiSelectBoard(GuiSelectCharacter& owner);
 
@@ -60,7 +60,6 @@ public:
 private:
     /// Presses count at rest, and not while the boards scroll.
     bool TakesPress(const std::string& controlName) const override;
-    std::optional<int> PressSound(const std::string& controlName) const override;
     void OnPress(const std::string& controlName) override;
     void OnCreate() override;
     void OnPress(engine::Vec2 at);

@@ -225,7 +225,7 @@ void GuiSelectCharacter::OnActiveIconStarBuy(int icon) {
 }
 
 void GuiSelectCharacter::OnSelectCharacter(int idChar) {
-    if (pressButton || m_popup) return;
+    if (!TakePress({})) return;
     if (m_contentPlayers) m_contentPlayers->OnSelectCharacter(idChar);
     ShowPick(idChar);
     UiStage::Replay(m_goFx.Get());
@@ -236,7 +236,7 @@ void GuiSelectCharacter::OnSelectCharacter(int idChar) {
 }
 
 void GuiSelectCharacter::OnActiveBuy(int id, int price) {
-    if (pressButton || m_popup) return;
+    if (!TakePress({})) return;
     m_pricePlayer = price;
     m_char = id;
     OnShowBuyPlayer(true);
@@ -336,12 +336,17 @@ void GuiSelectCharacter::OnFinishShake() {
         AddPopup(MakeScreen<GuiPopupAchievementUnlock>("mcGuiPopupAchievementUnlock", std::move(earned)));
 }
 
-bool GuiSelectCharacter::TakesPress(const std::string& /*controlName*/) const {
+bool GuiSelectCharacter::TakesPress(const std::string& name) const {
+    if (name.empty()) return !pressButton && !m_popup;
     return !m_displaceScroll && !pressButton && m_endTimer <= 0 && IsAtRest();
 }
 
+std::optional<int> GuiSelectCharacter::PressSound(const std::string& name) const {
+    if (name.empty()) return std::nullopt;
+    return SoundDemo::HANDLE_SND_INTERFACE_BUTTON;
+}
+
 void GuiSelectCharacter::OnPress(const std::string& name) {
-    SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
     if (name == "mcGuiBtnCheck" || name == "mcGuiBtnCheck1") {
         pressButton = true;
         m_nameButtonCheck = name;

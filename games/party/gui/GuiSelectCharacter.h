@@ -56,7 +56,11 @@ public:
     void Free() override;
 
 protected:
+    /// A slot's tap (no control's name) counts whenever no confirm or back is being carried out and no popup is open,
+    /// even while the pages glide; the screen's buttons count only at rest, outside a glide and the confirm delay.
     bool TakesPress(const std::string& controlName) const override;
+    /// The interface button for the screen's buttons; a slot's tap sounds from the slot.
+    std::optional<int> PressSound(const std::string& controlName) const override;
     void OnPress(const std::string& controlName) override;
 
 private:

@@ -129,13 +129,17 @@ void GuiSelectMode::OnRelease(engine::Vec2 at, bool selects) {
     OnResumeScreen();
 }
 
+std::optional<int> GuiSelectMode::PressSound(const std::string& name) const {
+    if (name == "mcGuiBtnBack" || name == "mcGuiBtnAchievement") return SoundDemo::HANDLE_SND_INTERFACE_BUTTON;
+    if (name == "mcGuiBtnScrollLeft" || name == "mcGuiBtnScrollRight") return SoundDemo::HANDLE_SND_INTERFACE_MODE;
+    return std::nullopt;
+}
+
 void GuiSelectMode::OnPress(const std::string& name) {
     if (name == "mcGuiBtnBack" || name == "mcGuiBtnAchievement") {
-        SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
         m_tweenButtons.Free();
         OnResumeScreen();
     } else if (name == "mcGuiBtnScrollLeft" || name == "mcGuiBtnScrollRight") {
-        SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_MODE);
         Step(name == "mcGuiBtnScrollLeft" ? -1 : 1);
     }
 }

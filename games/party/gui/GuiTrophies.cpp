@@ -343,7 +343,6 @@ bool GuiTrophies::TakesPress(const std::string& /*controlName*/) const {
 }
 
 void GuiTrophies::OnPress(const std::string& name) {
-    SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
     if (name == "mcGuiBtnScrollRight") {
         OnAnimationScroll(false);
     } else if (name == "mcGuiBtnScrollLeft") {
@@ -415,7 +414,6 @@ void GuiMetamap::SetHumans(int humans) {
 }
 
 void GuiMetamap::OnPress(const std::string& name) {
-    SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
     if (name == "mcGuiHumans1" || name == "mcGuiHumans2") {
         SetHumans(name.back() - '0');
     } else if (name.starts_with("mcGuiBtnLevel") || name == "mcGuiBtnBoard_6" || name == "mcGuiBtnMainmenu") {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/gui/GuiControl.h"
@@ -49,7 +48,7 @@ const char* ItemFx(int kind) {
 
 }  // namespace
 
-HudPlayer::HudPlayer(std::string guiId, Hud& hud, int pl) : SScreen(std::move(guiId)), m_hud(&hud), m_pl(pl) {}
+HudPlayer::HudPlayer(std::string guiId, Hud& hud, int pl) : MenuScreen(std::move(guiId)), m_hud(&hud), m_pl(pl) {}
 
 void HudPlayer::OnCreate() {
     SScreen::OnCreate();
@@ -179,13 +178,23 @@ void HudPlayer::ResetAfterRollDice() {
     SetControlVisible("mcGuiBtnSinglePlayer" + own, false);
 }
 
-void HudPlayer::OnUIPress(GuiControl& control, EventData eventData) {
-    SScreen::OnUIPress(control, eventData);
-    const std::string& name = control.name();
-    if (name != "mcGuiBtnSinglePlayer1" && name != "mcGuiBtnSinglePlayer2") return;
+namespace {
+
+bool IsRollButton(const std::string& name) {
+    return name == "mcGuiBtnSinglePlayer1" || name == "mcGuiBtnSinglePlayer2";
+}
+
+}  // namespace
+
+std::optional<int> HudPlayer::PressSound(const std::string& name) const {
+    if (IsRollButton(name)) return SoundDemo::HANDLE_SND_DIE_CLICK;
+    return std::nullopt;
+}
+
+void HudPlayer::OnPress(const std::string& name) {
+    if (!IsRollButton(name)) return;
     if (BaseMinigame* game = BaseMinigame::instance()) game->OnSinglePlayerTap();
     ResetAfterRollDice();
-    SApplication::PlaySound(SoundDemo::HANDLE_SND_DIE_CLICK, 1);
 }
 
 // --- Scores, items, crowns ---

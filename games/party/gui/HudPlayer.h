@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "frameworks/pavo/screens/SScreen.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 
 namespace QEL::Gui {
 
@@ -15,7 +15,7 @@ class Hud;
 /// the round, and the roll button.
 ///
 /// Player numbers in control names are the player index + 1 ("mcGuiScore3" is player 2's).
-class HudPlayer final : public Pavo::SScreen {
+class HudPlayer final : public Pavo::MenuScreen {
 public:
     /// `pl` is the layout's number, 1 to 4. The HUD owns the layout.
     HudPlayer(std::string guiId, Hud& hud, int pl);
@@ -51,7 +51,11 @@ public:
                                                          const std::string& fxName);
 
 protected:
-    void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
+    /// The panel keeps no guard of its own: every press counts.
+    bool TakesPress(const std::string& /*controlName*/) const override { return true; }
+    /// The die's click, for the roll button.
+    std::optional<int> PressSound(const std::string& controlName) const override;
+    void OnPress(const std::string& controlName) override;
 
 private:
     void OnCreate() override;

@@ -538,10 +538,12 @@ void AddPlayerPanels(ScreenSet& screens) {
     clips.Flipbook("hud_items", {Emoji("✌️", 50), Emoji("🤟", 50), Emoji("🌀", 50), Emoji("💰", 50), Emoji("🧲", 50)});
     const Vec2 corners[] = {{-400, 285}, {400, 285}, {-400, -285}, {400, -285}};
     constexpr auto kRight = TextLook::Align::Right, kLeft = TextLook::Align::Left;
-    // The round stands at the foot of the screen, under the roll button: a walking piece, which the camera follows
-    // from behind, stands high on the screen, and the count of its steps above it.
+    // The round stands at the foot of the screen: a walking piece, which the camera follows from behind, stands high on
+    // the screen, and the count of its steps above it. The roll button stands right of the middle, where the pieces at
+    // the start leave the board in sight, between the right-hand panels; on a screen taller than the HUD it keeps to
+    // the top, above the pieces, which the camera then shows larger.
     const Vec2 kRoundAt{-100, -332}, kRoundTotalAt{70, -332};
-    const Vec2 kRollAt{0, -180};
+    const Vec2 kRollAt{330, 40};
     for (int layout = 1; layout <= 4; ++layout) {
         ScreenSketch& panels = screens.Add("mcGuiPartyModeHud" + std::to_string(layout) + "P", kPanel);
         for (int player = 0; player < 4; ++player) {
@@ -581,7 +583,9 @@ void AddPlayerPanels(ScreenSet& screens) {
                   {.size = 38, .color = Lerp(color, kInk, 0.4f), .box = {120, 48}, .align = kLeft})
             .Image("mcGuiSelectShadowP" + pl, Picture(260, 260).Disc({0, 0}, 120, Color{0, 0, 0, 0.25f}),
                    kNested + kRollAt)
-            .Button("mcGuiBtnSinglePlayer" + pl, IconFace("🎲", Lerp(color, kWhite, 0.25f), 170), kNested + kRollAt);
+            .AtTopOrBottom()
+            .Button("mcGuiBtnSinglePlayer" + pl, IconFace("🎲", Lerp(color, kWhite, 0.25f), 170), kNested + kRollAt)
+            .AtTopOrBottom();
     }
 }
 

@@ -28,6 +28,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Locate.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
 #include "tools/content/Palette.h"
@@ -261,10 +262,6 @@ TEST(PartyPanels, ShowEachPlayersPieceRingAndBadgeInThePlayersColour) {
         rig.RunFor(0.1f);
     }
     ASSERT_TRUE(HumansRollShown());
-    // The roll button and its shadow stand over the pieces at the start.
-    for (const char* control : {"mcGuiBtnSinglePlayer1", "mcGuiSelectShadowP1"})
-        Hud::instance()->VisibleLayout()->SetControlVisible(control, false);
-    rig.Step();
     rig.Screenshot("party-board-four-players");
 
     constexpr float kSameHue = 10;  // degrees
@@ -611,6 +608,31 @@ TEST(PartyPanels, CrownTheLeaderAsSoonAsTheBoardComesBack) {
     EXPECT_TRUE(Shown(*hud.VisibleLayout(), "mcGuiImageCrown2")) << "the leader's crown waits for a change of gems";
     EXPECT_FALSE(Shown(*hud.VisibleLayout(), "mcGuiImageCrown1"));
 }
+
+/// At the human's roll, every piece at the start stands in sight beside the roll button and its shadow, however the
+/// screen is held.
+struct RollAtTheStart : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(RollAtTheStart, LeavesEveryPieceInSight) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = GetParam().x > GetParam().y;
+    PlayToTheHumansRoll(rig);
+    rig.Screenshot(fmt::format("party-roll-{}x{}", GetParam().x, GetParam().y));
+    for (const char* control : {"mcGuiBtnSinglePlayer1", "mcGuiSelectShadowP1"}) {
+        const engine::Rect cover = engine::Locate::ScreenRect(rig.Find(control)).value();
+        for (int player = 1; player <= 4; ++player) {
+            const std::string piece = "PlayerAvatarP" + std::to_string(player);
+            for (const char* part : {"/AvatarPivot/body", "/PlayerRing"}) {
+                const engine::Rect seen = engine::Locate::ScreenRect(rig.Find(piece + part)).value();
+                EXPECT_FALSE(cover.Overlaps(seen)) << control << " over " << piece << part;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneUprightAndTablet, RollAtTheStart,
+                         testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2400}, engine::Vec2{2048, 1536}),
+                         rig::SizeName);
 
 }  // namespace
 }  // namespace QEL::Gui

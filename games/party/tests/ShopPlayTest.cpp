@@ -10,6 +10,7 @@
 #include "games/party/gui/GuiManager.h"
 #include "games/party/gui/GuiPopupAchievementUnlock.h"
 #include "games/party/gui/GuiPopupBuy.h"
+#include "games/party/gui/GuiSelectCharacter.h"
 #include "games/party/tests/ScreenRig.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
@@ -78,6 +79,34 @@ TEST(PartyShop, ALockedCharacterShowsItsPriceAndTooFewGemsBuyNothing) {
     rig.RunFor(1.5f);
     EXPECT_EQ(GemPanels(), 0) << "a free character keeps the gem panel";
     EXPECT_TRUE(rig.IsShown("mcGuiBtnCheck1"));
+}
+
+// The grid's slots call the selection as they are tapped: a tap counts while the pages glide, not under a popup.
+TEST(PartyShop, ASlotsTapCountsWhileThePagesGlideButNotUnderAPopup) {
+    rig::Rig rig(QEL::Register);
+    OpenSelectionWithGems(rig, 100);
+    const engine::Ref<GuiSelectCharacter> selection = Screen().As<GuiSelectCharacter>();
+    ASSERT_TRUE(selection);
+    const int chosen = Global::Shared().avatar[0];
+    rig.Tap("mcGuiSlot5");
+    rig.RunFor(1);
+    ASSERT_EQ(selection->shownCharacter(), kPriced);
+    rig.Tap("mcGuiBtnShop1");
+    rig.RunFor(0.6f);
+    ASSERT_TRUE(Popup<GuiPopupNoGems>());
+    selection->OnSelectCharacter(2);
+    selection->OnActiveBuy(kPriced + 1, 500);
+    EXPECT_EQ(selection->shownCharacter(), kPriced);
+    EXPECT_EQ(Global::Shared().avatar[0], chosen);
+
+    rig.Tap("mcGuiBtnNo");
+    RunUntilNoPopup(rig);
+    rig.Tap("mcGuiBtnScrollR");
+    rig.RunFor(0.1f);
+    ASSERT_TRUE(selection->scrolling());
+    selection->OnSelectCharacter(2);
+    EXPECT_EQ(selection->shownCharacter(), 2);
+    EXPECT_EQ(Global::Shared().avatar[0], 2);
 }
 
 TEST(PartyShop, BuysALockedCharacterOnlyOnYesAndKeepsItAcrossALaunch) {

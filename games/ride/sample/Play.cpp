@@ -34,6 +34,10 @@ constexpr float kCrosshairReach = 15;
 constexpr float kSelectionButtonsIn = 220;  ///< From the right edge to the middle of Keep and Delete.
 constexpr float kSelectionButtonsApart = 40;
 constexpr Vec2 kSelectionButtons{300, 220};  ///< The kit's two buttons, one above the other.
+// Held upright the canvas keeps its sideways width over fewer pixels: the two grow to stay a finger's size, and stand
+// nearer the edge, with the room they take.
+constexpr float kUprightSelectionScale = 1.6f;
+constexpr float kUprightSelectionButtonsIn = 280;
 constexpr float kSteerButtonsUp = 150;
 constexpr float kSteerButtonsApart = 170;
 constexpr float kSteerEasing = 6;  ///< The share of the way to a held direction eased each second.
@@ -210,7 +214,10 @@ void AddCanvas(Bundle& bundle, Scene& scene) {
                         kSelectionButtonsApart)
                  .Anchor(1, 0.5f)
                  .Size(kSelectionButtons.x, kSelectionButtons.y)
-                 .At(-kSelectionButtonsIn, 0))
+                 .At(-kSelectionButtonsIn, 0)
+                 .With("UprightLayout", {{"anchor", Vec2{1, 0.5f}},
+                                         {"position", Vec2{-kUprightSelectionButtonsIn, 0}},
+                                         {"scale", kUprightSelectionScale}}))
         .With(Our("SelectionCanvasController"), {{"submitButton", "Keep"}, {"cancelButton", "Delete"}});
     canvas.Add(Tray());
     // Beside the open tray in AR play: the world's size once more. Up makes it bigger, and so the origin smaller.

@@ -360,6 +360,31 @@ TEST_F(Ride, OnATabletTheMenuAndTheKeepButtonsStandClearOfTheCar) {
     }
 }
 
+// Held upright the canvas keeps its sideways width over fewer pixels; Keep and Delete grow to stay a finger's size,
+// whole on the screen and clear of the car and of the line being placed, however the phone is held.
+TEST_F(Ride, KeepAndDeleteStayAFingersSizeAndClearOfTheCarAtEveryShape) {
+    constexpr float kFingerPixels = 100;
+    OpenPlay(false);
+    TapThroughTutorial(4);
+    rig.Tap("Expand");
+    TapThroughTutorial(2);
+    rig.Hold("StartSlot", 1.6f);
+    rig.RunUntilShown("Keep");
+    for (const Vec2 shape : {Vec2{2400, 1080}, Vec2{2048, 1536}, Vec2{1080, 2400}, Vec2{1080, 2340}}) {
+        SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
+        Screen::Resize(static_cast<int>(shape.x), static_cast<int>(shape.y));
+        rig.RunFor(0.5f);
+        rig::ExpectWholeAndApart(rig, {"Keep", "Delete"});
+        for (const char* button : {"Keep", "Delete"}) {
+            const Rect area = ScreenRectOf(button);
+            EXPECT_GT(area.height, kFingerPixels) << button;
+            for (const char* part : {"Body", "Cabin", "Stripe", "Checks"})
+                EXPECT_FALSE(area.Overlaps(ScreenRectOf(part))) << button << " over the " << part;
+        }
+    }
+    rig.Screenshot("ride-keep-upright");
+}
+
 // A tray opened in the second before the driving tutorial is due shows the tray's tutorial alone; the driving one
 // follows once it is done.
 TEST_F(Ride, ShowsOneTutorialAtATime) {

@@ -107,6 +107,25 @@ TEST_F(SceneFiles, AMistakeQuotesAtMostTheBeginningOfALongName) {
     for (const std::string& error : log.errors()) EXPECT_LT(error.size(), 400u) << error.substr(0, 400);
 }
 
+// Content may nest long names to any depth: a message quotes the path's end, which names the object itself.
+TEST_F(SceneFiles, AMistakeInADeepTreeOfLongNamesQuotesTheEndOfItsPath) {
+    constexpr int kDepth = 2'000;
+    Ref<SceneObject> above = SceneObject::Create(std::string(100'000, 'r'));
+    for (int level = 1; level < kDepth; ++level) {
+        SceneObject& below = SceneObject::Create(std::string(1'000, static_cast<char>('a' + level % 26)));
+        below.transform().SetParent(&above->transform());
+        above = below;
+    }
+    SceneObject& object = SceneObject::Create("Leaf" + std::string(100'000, 'f'));
+    object.transform().SetParent(&above->transform());
+    log.ExpectError("there is no layer 99");
+    object.SetLayer(99);
+    const std::string error = log.errors().back();
+    EXPECT_LT(error.size(), 400u) << error.substr(0, 400);
+    EXPECT_TRUE(error.starts_with("…/")) << error.substr(0, 400);
+    EXPECT_THAT(error, testing::HasSubstr("/Leaf" + std::string(96, 'f') + "…: there is no layer 99"));
+}
+
 TEST_F(SceneFiles, ASingleLoadReplacesTheSceneInOrderAndTheLastRequestWins) {
     Scenes::Load("Lost");
     Scenes::Load("First");

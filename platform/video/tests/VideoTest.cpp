@@ -11,6 +11,7 @@
 #include <set>
 #include <thread>
 
+#include "platform/assets/BundleCache.h"
 #include "platform/assets/BundleLoad.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
@@ -524,10 +525,23 @@ TEST(RealTimeVideo, AUrlNamesOnlyAWebAddressOrAFileOfTheGame) {
     std::filesystem::create_symlink("/etc/passwd", data + "/link.mp4");
     Files::WriteBytes(test.folder / "beside.mp4", Counter());
     Files::WriteBytes(data + "/counter.mp4", Counter());
+    // Another game's bundle lies in the cache beside this game's, and a file of the temporary folder that no recorder
+    // of this game has made may be anyone's.
+    const auto load = BundleLoad::FromMemory(content::Bundle("ours").Pack());
+    test.RunUntil([&] { return load->IsDone(); });
+    const std::string ours = BundleCache::FolderOf("ours") + "/1/counter.mp4";
+    const std::string theirs = BundleCache::FolderOf("theirs") + "/1/counter.mp4";
+    const std::string stray = Application::Settings().temporaryFolder / "recording_1.mp4";
+    for (const std::string& file : {ours, theirs, stray}) {
+        std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+        Files::WriteBytes(file, Counter());
+    }
     const struct {
         std::string url;
         const char* reason;
     } cases[] = {
+        {theirs, "it names a file outside the game's bundles and data"},
+        {"file://" + stray, "it names a file outside the game's bundles and data"},
         {"/etc/passwd", "it names a file outside the game's bundles and data"},
         {"file:///proc/self/mem", "it names a file outside the game's bundles and data"},
         {"file://" + data + "/link.mp4", "it names a file outside the game's bundles and data"},
@@ -555,10 +569,13 @@ TEST(RealTimeVideo, AUrlNamesOnlyAWebAddressOrAFileOfTheGame) {
         EXPECT_LT(test.log.errors().back().size(), 1000u) << test.log.errors().back().substr(0, 1000);
         DestroyNow(player.object());
     }
-    VideoPlayer& player = SceneObject::Create("Player").AddComponent<VideoPlayer>();
-    player.SetUrl("file://" + data + "/counter.mp4");
-    player.Prepare();
-    test.RunUntil([&] { return player.IsPrepared(); }, kSlowMachineSeconds);
+    for (const std::string& file : {data + "/counter.mp4", ours}) {
+        VideoPlayer& player = SceneObject::Create("Player").AddComponent<VideoPlayer>();
+        player.SetUrl("file://" + file);
+        player.Prepare();
+        test.RunUntil([&] { return player.IsPrepared(); }, kSlowMachineSeconds);
+        DestroyNow(player.object());
+    }
 }
 
 TEST(RealTimeVideo, TheCleanUpEndsTheDecodingForTheSoundCardOfAVideoThatStillPlays) {

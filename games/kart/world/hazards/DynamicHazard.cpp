@@ -75,14 +75,16 @@ DynamicHazard::DynamicHazard(engine::Ref<engine::SceneObject> sceneObject, const
     Prepare();
 }
 
-// A moving hazard sounds from where it is, its loop heard further off than the race's other sounds.
+// A moving hazard sounds from where it is; one with a loop is heard further off than the race's other sounds.
 void DynamicHazard::Prepare() {
     const auto race = RailsGame::instance();
     if (sceneObject && race) {
         DataSpatialSound curve = race->Config().GetSpatialSoundConfig();
-        curve.maxDistance *= kLoopReach;
-        curve.midDistance *= kLoopReach;
-        curve.midDistanceVol *= kLoopMidVolume;
+        if (!sfxLoop.empty()) {
+            curve.maxDistance *= kLoopReach;
+            curve.midDistance *= kLoopReach;
+            curve.midDistanceVol *= kLoopMidVolume;
+        }
         audioSource = AddEmitter(*sceneObject, curve);
         if (!sfxLoop.empty()) audioSource->PlaySound(sfxLoop, true);
     }
@@ -111,9 +113,19 @@ void DynamicHazard::Update(float deltaTime) {
     vertical = at.vertical;
     activeHitbox = at.hitbox;
     if (HorizontalBySpeed) HorizontalBySpeed->SetFloat("Speed", at.speed * (at.horDelta >= 0 ? 1.f : -1.f));
+    // A hazard that shows when it hits is heard only then, too.
+    const auto loudness = [this](float factor) {
+        if (!sfxLoop.empty() && audioSource) audioSource->SetVolumeFactor(factor);
+    };
     if (HitboxFx) {
-        if (!activeHitbox && HitboxFx->IsPlaying()) HitboxFx->Stop();
-        if (activeHitbox && !HitboxFx->IsPlaying()) HitboxFx->Play();
+        if (!activeHitbox && HitboxFx->IsPlaying()) {
+            HitboxFx->Stop();
+            loudness(0);
+        }
+        if (activeHitbox && !HitboxFx->IsPlaying()) {
+            HitboxFx->Play();
+            loudness(1);
+        }
     }
     if (NoHitboxFx) {
         if (activeHitbox && NoHitboxFx->IsPlaying()) NoHitboxFx->Stop();

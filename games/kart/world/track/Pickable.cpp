@@ -5,6 +5,7 @@
 #include "games/kart/race/session/Global.h"
 #include "games/kart/race/track/Track.h"
 #include "games/kart/world/vehicle/Vehicle.h"
+#include "platform/animation/Animator.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/SceneObject.h"
 
@@ -71,6 +72,10 @@ bool Pickable::StartCollision(RailAgent& agent) {
             OnObtained(*vehicle);
             refreshTimer = refreshTime;
             Active(false);
+            // The animator that brought it out of the secret takes it back in.
+            if (const auto animator = sceneObject ? sceneObject->GetComponent<engine::Animator>() : nullptr) {
+                animator->SetBool("CoinsAppear", false);
+            }
             ShowTaken(*vehicle);
             break;
     }
