@@ -62,6 +62,8 @@ protected:
     void OnCreate() override;
     /// Shows the progress, from 0 to 100.
     virtual void SetPercentLoaded(float percent) = 0;
+    /// Shows the bar full.
+    void ShowLoaded() override { SetPercentLoaded(100); }
     /// Whether a bundle or scene load has failed while they load, or the groups, when they can fail.
     bool HasFailed() const override;
     /// Logs each failed load, and starts it again; and the groups, when they can fail.

@@ -21,6 +21,7 @@
 #include "games/kart/race/save/SaveManager.h"
 #include "games/kart/race/session/Global.h"
 #include "games/kart/race/session/SandboxManager.h"
+#include "games/kart/screens/ClickScreen.h"
 #include "games/kart/screens/GuiManager.h"
 #include "games/kart/world/presentation/MaterialSwapper.h"
 #include "platform/animation/Animator.h"
@@ -517,16 +518,25 @@ void GuiCharSelect::UpdateCoins() {
     SetControlTextReplace("mcGuiTxtCoins", "STR_REP_SCREENS_COINS", "#", SaveManager::instance()->Coins());
 }
 
+bool GuiCharSelect::TakesPress(const std::string& controlName) const {
+    return touchEnabled && !racerList.empty() && MenuScreen::TakesPress(controlName);
+}
+
+// A choice sounds only once the carousel has come to rest, when it counts.
+std::optional<int> GuiCharSelect::PressSound(const std::string& controlName) const {
+    if (controlName == "mcGuiBtnBack") return UiSound(Global::SND_UI_BACK);
+    if ((controlName == "mcGuiBtnCharacter" || controlName == "mcGuiBtnNext") && !(slider && slider->IsBusy()))
+        return UiSound(Global::SND_UI_PLAY);
+    return std::nullopt;
+}
+
 void GuiCharSelect::OnPress(const std::string& controlName) {
-    if (!touchEnabled || racerList.empty()) return;
     if (controlName == "mcGuiBtnBack") {
-        SApplication::PlaySound(Global::SND_UI_BACK);
         OnResumeScreen();
         keepCurrCarBundle = false;
         finished = true;
     } else if (controlName == "mcGuiBtnCharacter" || controlName == "mcGuiBtnNext") {
         if (slider && slider->IsBusy()) return;
-        SApplication::PlaySound(Global::SND_UI_PLAY);
         keepCurrCarBundle = true;
         ConfirmChoice();
     } else if (controlName == "mcGuiButtonScrollL" || controlName == "mcGuiButtonScrollR") {

@@ -81,7 +81,9 @@ public:
 
 private:
     void OnCreate() override;
+    bool TakesPress(const std::string& controlName) const override;
     void OnPress(const std::string& controlName) override;
+    std::optional<int> PressSound(const std::string& controlName) const override;
     void FindSceneObjects();
     void SetupCarousel();
     void CreateSlider();

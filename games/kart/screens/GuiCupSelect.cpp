@@ -15,6 +15,7 @@
 #include "games/kart/race/save/SaveManager.h"
 #include "games/kart/race/session/Global.h"
 #include "games/kart/race/trophies/TrophyManager.h"
+#include "games/kart/screens/ClickScreen.h"
 #include "games/kart/screens/GuiEndLevel.h"
 #include "games/kart/screens/GuiManager.h"
 #include "platform/ui/Canvas.h"
@@ -200,10 +201,14 @@ void GuiCupSelect::ShowStars(int num, bool show) {
     if (num >= 1 && show) badge->SetClip(fmt::format("gui_selectcup_star_{:02}", num));
 }
 
+std::optional<int> GuiCupSelect::PressSound(const std::string& controlName) const {
+    if (controlName == "mcGuiBtnBack") return UiSound(Global::SND_UI_BACK);
+    return std::nullopt;
+}
+
 void GuiCupSelect::OnPress(const std::string& controlName) {
     const int count = static_cast<int>(cupItems.size());
     if (controlName == "mcGuiBtnBack") {
-        SApplication::PlaySound(Global::SND_UI_BACK);
         OnResumeScreen();
     } else if (controlName == kNext) {
         ConfirmCup();
@@ -335,9 +340,13 @@ void GuiEndCup::OnStopScreen() {
     TrophyManager::cupPoints() = 0;
 }
 
+std::optional<int> GuiEndCup::PressSound(const std::string& controlName) const {
+    if (controlName == kNext) return UiSound(Global::SND_UI_CLICK);
+    return std::nullopt;
+}
+
 void GuiEndCup::OnPress(const std::string& controlName) {
     if (controlName != kNext) return;
-    SApplication::PlaySound(Global::SND_UI_CLICK);
     OnResumeScreen();
 }
 

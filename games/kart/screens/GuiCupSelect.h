@@ -74,6 +74,7 @@ public:
 private:
     void OnCreate() override;
     void OnPress(const std::string& controlName) override;
+    std::optional<int> PressSound(const std::string& controlName) const override;
     void CreateSlider();
     void ChangeCup(int id);
     void OnCupPress(int id);
@@ -109,6 +110,7 @@ public:
 private:
     void OnCreate() override;
     void OnPress(const std::string& controlName) override;
+    std::optional<int> PressSound(const std::string& controlName) const override;
 
     int stars = 0;
     std::vector<engine::Owned<SScreen>> items;

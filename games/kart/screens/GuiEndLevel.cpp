@@ -18,6 +18,7 @@
 #include "games/kart/race/session/Global.h"
 #include "games/kart/race/session/RailsGame.h"
 #include "games/kart/race/trophies/TrophyManager.h"
+#include "games/kart/screens/ClickScreen.h"
 #include "games/kart/screens/GuiGame.h"
 #include "games/kart/screens/GuiManager.h"
 #include "games/kart/screens/GuiPopupQuit.h"
@@ -267,9 +268,13 @@ void GuiEndLevel::Update(float dt) {
     for (const engine::Owned<SScreen>& row : items) row->Update(dt);
 }
 
+std::optional<int> GuiEndLevel::PressSound(const std::string& controlName) const {
+    if (controlName == kNext) return UiSound(Global::SND_UI_CLICK);
+    return std::nullopt;
+}
+
 void GuiEndLevel::OnPress(const std::string& controlName) {
     if (controlName != kNext) return;
-    SApplication::PlaySound(Global::SND_UI_CLICK);
     const RaceMode mode = Global::Race().gameMode;
     if (mode == RaceMode::Free || mode == RaceMode::Time) {
         AddPopup(MakeScreen<GuiPopupQuit>(GuiPopupQuit::Choice{this, &GuiEndLevel::OnQuitConfirm}));

@@ -79,6 +79,7 @@ public:
 private:
     void OnCreate() override;
     void OnPress(const std::string& controlName) override;
+    std::optional<int> PressSound(const std::string& controlName) const override;
     void BuildSequence();
     void ShowCoins(int extra);
     void OnQuitConfirm(const std::string& screen);

@@ -11,6 +11,7 @@
 #include "games/kart/race/save/SaveManager.h"
 #include "games/kart/race/session/Global.h"
 #include "games/kart/race/session/SandboxManager.h"
+#include "games/kart/screens/ClickScreen.h"
 #include "games/kart/screens/GuiEndLevel.h"
 #include "games/kart/screens/GuiGame.h"
 #include "games/kart/screens/GuiManager.h"
@@ -25,7 +26,13 @@ namespace {
 using namespace Pavo;
 
 constexpr const char* kNext = "mcGuiBtnNext";
+constexpr const char* kBack = "mcGuiBtnBack";
 constexpr int kLaps = 3;
+
+bool IsRaceChoice(const std::string& controlName) {
+    return controlName == "mcGuiBtnSoloRace" || controlName == "mcGuiBtnRaceGhost" ||
+           controlName == "mcGuiBtnLeaderboard";
+}
 
 int GuiIdOf(const std::string& racerId) {
     const DataVehicle* racer = Settings::data().GetDataVehicle(racerId);
@@ -98,9 +105,13 @@ void GuiEndLevelTT::OnStopScreen() {
     actMan.AddSequence(TrophySteps(*this));
 }
 
+std::optional<int> GuiEndLevelTT::PressSound(const std::string& controlName) const {
+    if (controlName == kNext) return UiSound(Global::SND_UI_CLICK);
+    return std::nullopt;
+}
+
 void GuiEndLevelTT::OnPress(const std::string& controlName) {
     if (controlName != kNext) return;
-    SApplication::PlaySound(Global::SND_UI_CLICK);
     AddPopup(MakeScreen<GuiPopupQuit>(GuiPopupQuit::Choice{this, &GuiEndLevelTT::OnQuitConfirm}));
 }
 
@@ -174,16 +185,14 @@ void GuiTimeTrial::InitRecord() {
 
 void GuiTimeTrial::OnTextButton(GuiControl& control) { OnUIPress(control, {}); }
 
+std::optional<int> GuiTimeTrial::PressSound(const std::string& controlName) const {
+    if (controlName == kBack) return UiSound(Global::SND_UI_BACK);
+    if (IsRaceChoice(controlName)) return UiSound(Global::SND_UI_CLICK);
+    return std::nullopt;
+}
+
 void GuiTimeTrial::OnPress(const std::string& controlName) {
-    if (controlName == "mcGuiBtnBack") {
-        SApplication::PlaySound(Global::SND_UI_BACK);
-    } else if (controlName == "mcGuiBtnSoloRace" || controlName == "mcGuiBtnRaceGhost" ||
-               controlName == "mcGuiBtnLeaderboard") {
-        SApplication::PlaySound(Global::SND_UI_CLICK);
-    } else {
-        return;
-    }
-    OnResumeScreen();
+    if (controlName == kBack || IsRaceChoice(controlName)) OnResumeScreen();
 }
 
 void GuiTimeTrial::OnFinishScreen() {

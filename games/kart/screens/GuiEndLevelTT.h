@@ -27,6 +27,7 @@ public:
 private:
     void OnCreate() override;
     void OnPress(const std::string& controlName) override;
+    std::optional<int> PressSound(const std::string& controlName) const override;
     void SetTimeData(int p, const GhostData& data);
     void SetTimeText(float time, const std::string& controlName);
     void OnQuitConfirm(const std::string& screen);
@@ -54,6 +55,7 @@ public:
 private:
     void OnCreate() override;
     void OnPress(const std::string& controlName) override;
+    std::optional<int> PressSound(const std::string& controlName) const override;
     void OnTextButton(Pavo::GuiControl& control);
     void InitRecord();
 

@@ -14,6 +14,7 @@
 #include "games/kart/race/save/DBDataManager.h"
 #include "games/kart/race/save/SaveManager.h"
 #include "games/kart/race/session/Global.h"
+#include "games/kart/screens/ClickScreen.h"
 #include "games/kart/screens/GuiEndLevelTT.h"
 #include "games/kart/screens/GuiManager.h"
 #include "platform/core/Routine.h"
@@ -284,13 +285,19 @@ void GuiLeaderboard::PlaceRows() {
     }
 }
 
+// A scroll clicks only when there are tracks to scroll through.
+std::optional<int> GuiLeaderboard::PressSound(const std::string& controlName) const {
+    if (controlName == kBack) return UiSound(Global::SND_UI_BACK);
+    if ((controlName == kScrollLeft || controlName == kScrollRight) && !tracks.empty())
+        return UiSound(Global::SND_UI_CLICK);
+    return std::nullopt;
+}
+
 void GuiLeaderboard::OnPress(const std::string& controlName) {
     const int count = static_cast<int>(tracks.size());
     if (controlName == kBack) {
-        SApplication::PlaySound(Global::SND_UI_BACK);
         OnResumeScreen();
     } else if ((controlName == kScrollLeft || controlName == kScrollRight) && count > 0) {
-        SApplication::PlaySound(Global::SND_UI_CLICK);
         idxTrack = (idxTrack + (controlName == kScrollLeft ? count - 1 : 1)) % count;
         ReloadData();
     }

@@ -94,6 +94,7 @@ private:
 
     void OnCreate() override;
     void OnPress(const std::string& controlName) override;
+    std::optional<int> PressSound(const std::string& controlName) const override;
     void SetTimeText(float time, const std::string& controlName);
     void ShowEntry(int row, const DataScores& scores, int entry, bool own);
     void ShowLocalRecord(int row, const GhostData& record);

@@ -103,8 +103,6 @@ void GuiABLoader::GiveUp() {
     GoTo(GuiManager::SC_MAIN_MENU);
 }
 
-void GuiABLoader::ShowLoaded() { SetPercentLoaded(100); }
-
 void GuiABLoader::SetPercentLoaded(float value) {
     if (!ExistsControl("mcGuiBar")) return;
     if (const auto bar = GetControl<GuiClip>("mcGuiBar")) bar->GotoAndStop(static_cast<int>(value));

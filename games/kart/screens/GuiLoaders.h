@@ -55,7 +55,6 @@ private:
     void OnCreate() override;
     void SetPercentLoaded(float value) override;
     void GiveUp() override;
-    void ShowLoaded() override;
 
     std::vector<std::string> m_broughtIn;        ///< Bundles that this load asked for and were not loaded before.
     std::vector<std::string> m_scenesBroughtIn;  ///< And scenes.

@@ -5,6 +5,7 @@
 #include "games/kart/BundleNames.h"
 #include "games/kart/race/data/Settings.h"
 #include "games/kart/race/session/Global.h"
+#include "games/kart/screens/ClickScreen.h"
 #include "games/kart/screens/GuiManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/SceneObject.h"
@@ -29,15 +30,14 @@ void GuiMainMenu::OnCreate() {
     SApplication::PlaySound(Global::MUS_MAIN_MENU);
 }
 
+std::optional<int> GuiMainMenu::PressSound(const std::string& controlName) const {
+    if (controlName == kPlay) return UiSound(Global::SND_UI_PLAY);
+    if (controlName == kAchievements || controlName == kLeaderboard) return UiSound(Global::SND_UI_CLICK);
+    return std::nullopt;
+}
+
 void GuiMainMenu::OnPress(const std::string& controlName) {
-    if (controlName == kPlay) {
-        SApplication::PlaySound(Global::SND_UI_PLAY);
-    } else if (controlName == kAchievements || controlName == kLeaderboard) {
-        SApplication::PlaySound(Global::SND_UI_CLICK);
-    } else {
-        return;
-    }
-    OnResumeScreen();
+    if (controlName == kPlay || controlName == kAchievements || controlName == kLeaderboard) OnResumeScreen();
 }
 
 void GuiMainMenu::OnFinishScreen() {

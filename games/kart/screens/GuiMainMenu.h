@@ -16,6 +16,7 @@ public:
 private:
     void OnCreate() override;
     void OnPress(const std::string& controlName) override;
+    std::optional<int> PressSound(const std::string& controlName) const override;
 };
 
 }  // namespace Zipwick

@@ -59,7 +59,6 @@ void GuiPopupDifficulty::Update(float dt) {
 }
 
 void GuiPopupDifficulty::OnPress(const std::string& controlName) {
-    SApplication::PlaySound(Global::SND_UI_CLICK);
     if (const Choice* choice = ChoiceNamed(controlName)) {
         Global::Race().difficulty = choice->difficulty;
         if (const auto sandbox = SandboxManager::instance()) sandbox->Difficulty(choice->difficulty);

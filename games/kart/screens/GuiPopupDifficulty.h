@@ -2,16 +2,16 @@
 
 #include <vector>
 
-#include "frameworks/pavo/screens/MenuScreen.h"
+#include "games/kart/screens/ClickScreen.h"
 
 namespace Zipwick {
 
 class GuiTextButton;
 
 /// Easy, normal or hard, for a grand prix or a free race; then on to the racers.
-class GuiPopupDifficulty final : public Pavo::MenuScreen {
+class GuiPopupDifficulty final : public ClickScreen {
 public:
-    GuiPopupDifficulty() : MenuScreen("mcGuiPopupDifficulty") {}
+    GuiPopupDifficulty() : ClickScreen("mcGuiPopupDifficulty") {}
 
     void Update(float dt) override;
     void OnFinishScreen() override;

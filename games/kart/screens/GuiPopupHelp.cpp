@@ -6,6 +6,7 @@
 #include "frameworks/pavo/gui/GuiClip.h"
 #include "games/kart/race/data/Settings.h"
 #include "games/kart/race/session/Global.h"
+#include "games/kart/screens/ClickScreen.h"
 #include "games/kart/screens/GuiManager.h"
 
 namespace Zipwick {
@@ -37,10 +38,17 @@ void GuiPopupHelp::ChangeIndex(int page) {
     if (tutorialClip) tutorialClip->GotoAndStop(index + 1);
 }
 
+std::optional<int> GuiPopupHelp::PressSound(const std::string& controlName) const {
+    if (controlName == "mcGuiBtnBack") return UiSound(Global::SND_UI_BACK);
+    if (controlName == "mcGuiBtnInstructions" || controlName == "mcGuiBtnPowerups" ||
+        controlName == "mcGuiBtnScrollL" || controlName == "mcGuiBtnScrollR")
+        return UiSound(Global::SND_UI_CLICK);
+    return std::nullopt;
+}
+
 void GuiPopupHelp::OnPress(const std::string& controlName) {
     // Each tab opens on its own first page: the power-ups' follow the general pages.
     const auto clickTo = [this](const char* clip, int firstPage) {
-        SApplication::PlaySound(Global::SND_UI_CLICK);
         if (tutorialClip) tutorialClip->SetClip(clip);
         ChangeIndex(firstPage);
     };
@@ -49,10 +57,8 @@ void GuiPopupHelp::OnPress(const std::string& controlName) {
     } else if (controlName == "mcGuiBtnPowerups") {
         clickTo("gui_help_tutorials_powerups", MAX_ITEMS);
     } else if (controlName == "mcGuiBtnScrollL" || controlName == "mcGuiBtnScrollR") {
-        SApplication::PlaySound(Global::SND_UI_CLICK);
         ChangeIndex(index + (controlName == "mcGuiBtnScrollL" ? -1 : 1));
     } else if (controlName == "mcGuiBtnBack") {
-        SApplication::PlaySound(Global::SND_UI_BACK);
         OnResumeScreen();
     }
 }

@@ -25,6 +25,7 @@ public:
 private:
     void OnCreate() override;
     void OnPress(const std::string& controlName) override;
+    std::optional<int> PressSound(const std::string& controlName) const override;
     int PageCount() const;
 
     engine::Ref<Pavo::GuiClip> tutorialClip;

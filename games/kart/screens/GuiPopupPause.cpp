@@ -26,7 +26,7 @@ void SetPauseFactor(float value) {
 }  // namespace
 
 GuiPopupConfirm::GuiPopupConfirm(std::string clipName, std::string titleId, std::string infoId)
-    : MenuScreen(std::move(clipName)), titleId(std::move(titleId)), infoId(std::move(infoId)) {}
+    : ClickScreen(std::move(clipName)), titleId(std::move(titleId)), infoId(std::move(infoId)) {}
 
 void GuiPopupConfirm::OnCreate() {
     SetControlInteractive("mcGuiBg", true);
@@ -38,7 +38,6 @@ void GuiPopupConfirm::OnCreate() {
 }
 
 void GuiPopupConfirm::OnPress(const std::string& controlName) {
-    SApplication::PlaySound(Global::SND_UI_CLICK);
     if (controlName == "mcGuiBtnYes" || controlName == "mcGuiBtnNo") OnResumeScreen();
     onPress(LastPressed() == "mcGuiBtnYes");
 }
@@ -66,7 +65,6 @@ void GuiPopupPause::ShowSoundState() {
 }
 
 void GuiPopupPause::OnPress(const std::string& controlName) {
-    SApplication::PlaySound(Global::SND_UI_CLICK);
     if (controlName == "mcGuiBtnResume") {
         OnResumeScreen();
     } else if (controlName == "mcGuiButtonHelp") {

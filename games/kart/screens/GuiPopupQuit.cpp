@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "frameworks/pavo/app/SApplication.h"
-#include "games/kart/race/session/Global.h"
 #include "games/kart/screens/GuiManager.h"
 
 namespace Zipwick {
@@ -18,10 +16,7 @@ constexpr std::pair<const char*, const char*> kRoutes[] = {
 
 }  // namespace
 
-void GuiPopupQuit::OnPress(const std::string&) {
-    Pavo::SApplication::PlaySound(Global::SND_UI_CLICK);
-    OnResumeScreen();
-}
+void GuiPopupQuit::OnPress(const std::string&) { OnResumeScreen(); }
 
 void GuiPopupQuit::OnFinishScreen() {
     MenuScreen::OnFinishScreen();

@@ -6,6 +6,7 @@
 #include "games/kart/race/data/Settings.h"
 #include "games/kart/race/save/SaveManager.h"
 #include "games/kart/race/session/Global.h"
+#include "games/kart/screens/ClickScreen.h"
 #include "games/kart/screens/GuiManager.h"
 #include "games/kart/screens/GuiPopupPause.h"
 #include "platform/ui/EventTrigger.h"
@@ -45,9 +46,15 @@ void GuiPopupSettings::ShowControls(bool show) {
     }
 }
 
+// The sound switch clicks once it has switched, so that the click is heard only when sound comes on.
+std::optional<int> GuiPopupSettings::PressSound(const std::string& controlName) const {
+    if (controlName == "mcGuiButtonReset" || std::ranges::find(kLeaves, controlName) != std::end(kLeaves))
+        return UiSound(Global::SND_UI_CLICK);
+    return std::nullopt;
+}
+
 void GuiPopupSettings::OnPress(const std::string& controlName) {
     if (controlName == "mcGuiButtonReset") {
-        SApplication::PlaySound(Global::SND_UI_CLICK);
         engine::Owned<GuiPopupConfirm> confirm = MakeScreen<GuiPopupConfirm>("mcGuiPopupConfirm", "", "");
         confirm->onPress = {this, &GuiPopupSettings::OnPressResetData};
         confirm->onCallback = {this, &GuiPopupSettings::OnResetData};
@@ -61,7 +68,6 @@ void GuiPopupSettings::OnPress(const std::string& controlName) {
         ShowSoundState();
         SApplication::PlaySound(Global::SND_UI_CLICK);
     } else if (std::ranges::find(kLeaves, controlName) != std::end(kLeaves)) {
-        SApplication::PlaySound(Global::SND_UI_CLICK);
         OnResumeScreen();
     }
 }

@@ -15,6 +15,7 @@ public:
 private:
     void OnCreate() override;
     void OnPress(const std::string& controlName) override;
+    std::optional<int> PressSound(const std::string& controlName) const override;
     void OnPressResetData(bool yes);
     void OnResetData(bool yes);
     void ShowControls(bool show);

@@ -81,7 +81,6 @@ void GuiSelectMode::DropPopup() {
 }
 
 void GuiSelectMode::OnPress(const std::string& controlName) {
-    SApplication::PlaySound(Global::SND_UI_CLICK);
     auto& race = Global::Race();
     if (controlName == "mcGuiBtnGrandPrix" || controlName == "mcGuiBtnFreeRace") {
         race.gameMode = controlName == "mcGuiBtnGrandPrix" ? RaceMode::Cup : RaceMode::Free;

@@ -13,6 +13,7 @@
 #include "games/kart/race/data/Settings.h"
 #include "games/kart/race/save/SaveManager.h"
 #include "games/kart/race/session/Global.h"
+#include "games/kart/screens/ClickScreen.h"
 #include "games/kart/screens/GuiManager.h"
 #include "games/kart/screens/MessagePopups.h"
 #include "platform/core/Time.h"
@@ -146,13 +147,18 @@ void GuiTrackSelect::ShowNewTrackLabel(bool show) {
     SetControlVisible("mcGuiNewBase", show);
 }
 
+// Next sounds even when the track in front is locked and the press does nothing else.
+std::optional<int> GuiTrackSelect::PressSound(const std::string& controlName) const {
+    if (controlName == "mcGuiBtnBack") return UiSound(Global::SND_UI_BACK);
+    if (controlName == "mcGuiBtnNext") return UiSound(Global::SND_UI_PLAY);
+    return std::nullopt;
+}
+
 void GuiTrackSelect::OnPress(const std::string& controlName) {
     const int count = static_cast<int>(tracks.size());
     if (controlName == "mcGuiBtnBack") {
-        SApplication::PlaySound(Global::SND_UI_BACK);
         OnResumeScreen();
     } else if (controlName == "mcGuiBtnNext") {
-        SApplication::PlaySound(Global::SND_UI_PLAY);
         if (!FrontIsAvailable()) return;
         Global::Race().track = tracks[static_cast<std::size_t>(trackId)].trackId;
         OnResumeScreen();

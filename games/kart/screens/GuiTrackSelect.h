@@ -46,6 +46,7 @@ public:
 private:
     void OnCreate() override;
     void OnPress(const std::string& controlName) override;
+    std::optional<int> PressSound(const std::string& controlName) const override;
     void CreateSlider(const std::vector<engine::Ref<GuiTrackItem>>& cards);
     void ChangeTrack(int id);
     void OnTrackPress(int id);

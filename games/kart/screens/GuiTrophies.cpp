@@ -12,6 +12,7 @@
 #include "frameworks/pavo/tween/TweenEasing.h"
 #include "games/kart/race/save/SaveManager.h"
 #include "games/kart/race/session/Global.h"
+#include "games/kart/screens/ClickScreen.h"
 #include "games/kart/screens/GuiManager.h"
 #include "platform/scene/SceneObject.h"
 
@@ -82,9 +83,13 @@ void GuiTrophies::OnTrophyChanged(int idx) {
     moveTimer = SELECTOR_MOVE_TIME;
 }
 
+std::optional<int> GuiTrophies::PressSound(const std::string& controlName) const {
+    if (controlName == kBack) return UiSound(Global::SND_UI_BACK);
+    return std::nullopt;
+}
+
 void GuiTrophies::OnPress(const std::string& controlName) {
     if (controlName == kBack) {
-        SApplication::PlaySound(Global::SND_UI_BACK);
         OnResumeScreen();
         return;
     }

@@ -36,6 +36,7 @@ public:
 private:
     void OnCreate() override;
     void OnPress(const std::string& controlName) override;
+    std::optional<int> PressSound(const std::string& controlName) const override;
     bool Earned(int idx) const;
     engine::Vec2 IconPosition(int idx) const;
 

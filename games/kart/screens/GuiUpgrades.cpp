@@ -21,6 +21,7 @@
 #include "games/kart/race/data/Settings.h"
 #include "games/kart/race/save/SaveManager.h"
 #include "games/kart/race/session/Global.h"
+#include "games/kart/screens/ClickScreen.h"
 #include "games/kart/screens/GuiCharSelect.h"
 #include "games/kart/screens/GuiManager.h"
 #include "games/kart/screens/MessagePopups.h"
@@ -70,6 +71,14 @@ constexpr StatControls kStatControls[] = {
     {"mcGuiBtnBuy03", "mcGuiCost03", "mcGuiTxtCostHandling", "mcGuiGlowBarHandling", "mcGuiBarHandling"},
     {"mcGuiBtnBuy04", "mcGuiCost04", "mcGuiTxtCostWeight", "mcGuiGlowBarWeight", "mcGuiBarWeight"},
 };
+
+const StatControls* BuyControl(const std::string& controlName) {
+    return std::ranges::find(kStatControls, controlName, &StatControls::buy);
+}
+
+bool IsLeave(const std::string& controlName) {
+    return controlName == "mcGuiBtnNext" || controlName == "mcGuiBtnCharacter";
+}
 /// The shines of a racer's last upgrade run along the buttons, top to bottom.
 constexpr Stat kShineOrder[] = {Stat::MaxSpeed, Stat::Accel, Stat::Handling, Stat::Weight};
 
@@ -232,20 +241,17 @@ bool GuiUpgrades::TakesPress(const std::string& controlName) const {
     return touchEnabled && MenuScreen::TakesPress(controlName);
 }
 
+std::optional<int> GuiUpgrades::PressSound(const std::string& controlName) const {
+    if (controlName == kBack) return UiSound(Global::SND_UI_BACK);
+    if (IsLeave(controlName)) return UiSound(Global::SND_UI_PLAY);
+    if (BuyControl(controlName) != std::end(kStatControls)) return UiSound(Global::SND_UI_CLICK);
+    return std::nullopt;
+}
+
 void GuiUpgrades::OnPress(const std::string& controlName) {
-    if (controlName == kBack) {
-        SApplication::PlaySound(Global::SND_UI_BACK);
-        OnResumeScreen();
-        return;
-    }
-    if (controlName == "mcGuiBtnNext" || controlName == "mcGuiBtnCharacter") {
-        SApplication::PlaySound(Global::SND_UI_PLAY);
-        OnResumeScreen();
-        return;
-    }
-    const auto bought = std::ranges::find(kStatControls, controlName, &StatControls::buy);
+    if (controlName == kBack || IsLeave(controlName)) return OnResumeScreen();
+    const auto bought = BuyControl(controlName);
     if (bought == std::end(kStatControls)) return;
-    SApplication::PlaySound(Global::SND_UI_CLICK);
     OnUpgrade(static_cast<Stat>(bought - std::begin(kStatControls)), racerData);
 }
 

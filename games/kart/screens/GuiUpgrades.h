@@ -58,6 +58,7 @@ private:
     void OnCreate() override;
     bool TakesPress(const std::string& controlName) const override;
     void OnPress(const std::string& controlName) override;
+    std::optional<int> PressSound(const std::string& controlName) const override;
     void InitCharacter();
     void PlayFx(engine::Ref<engine::ParticleSystem> fx);
     void CreateShineFx(const Pavo::GuiControl& parent);

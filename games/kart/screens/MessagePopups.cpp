@@ -67,7 +67,7 @@ void GuiPopupDialogue::OnCreate() {
 
 void GuiPopupDialogue::Update(float dt) {
     MessagePopup::Update(dt);
-    if (disappearOnTouch && m_state == ST_MAINFRAME && Touched(false)) OnResumeScreen();
+    if (disappearOnTouch && Touched(false) && TakeClosingTap({})) OnResumeScreen();
 }
 
 void GuiPopupDialogue::Free() {
@@ -91,7 +91,7 @@ void GuiPopupTutUpgrades::OnCreate() {
 void GuiPopupTutUpgrades::Update(float dt) {
     MessagePopup::Update(dt);
     timer += dt;
-    if (timer <= kTouchAfterMs || m_state != ST_MAINFRAME || !Touched(false)) return;
+    if (timer <= kTouchAfterMs || !Touched(false) || !TakeClosingTap({})) return;
     onTouched(engine::Input::TouchCount() > 0 ? engine::Input::GetTouch(0).position : engine::Input::MousePosition());
     OnResumeScreen();
 }

@@ -6,7 +6,8 @@
 namespace Zipwick {
 
 /// A message that goes away on a touch, read straight from the engine's input: a finger on the screen, or the
-/// primary mouse button. When it has closed, its parent drops it.
+/// primary mouse button. A touch anywhere that closes it is a closing tap, taken at rest. When it has closed, its
+/// parent drops it.
 class MessagePopup : public Pavo::MenuScreen {
 public:
     using MenuScreen::MenuScreen;

@@ -11,8 +11,8 @@
 #include "games/towerdefence/core/Cutscenes.h"
 #include "games/towerdefence/core/Global.h"
 #include "games/towerdefence/gui/GuiManager.h"
+#include "games/towerdefence/gui/GuiMessage.h"
 #include "platform/core/PerLaunch.h"
-#include "platform/input/Input.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Kz9Tower {
@@ -116,9 +116,7 @@ void GuiPopupDialogue::OnCreate() {
 
 void GuiPopupDialogue::Update(float dt) {
     SScreen::Update(dt);
-    const bool tapped = engine::Input::MouseDown(0) || (engine::Input::TouchCount() > 0 &&
-                                                        engine::Input::GetTouch(0).phase == engine::TouchPhase::Began);
-    if (tapped && state() == ST_MAINFRAME) OnResumeScreen();
+    if (GuiMessage::TappedThisFrame() && state() == ST_MAINFRAME) OnResumeScreen();
 }
 
 void GuiPopupDialogue::OnFinishScreen() {

@@ -23,10 +23,11 @@ public:
     /// A dismissal has been asked for.
     bool Resumed() const { return m_resumed; }
     void Dismiss();
+    /// A finger or the primary mouse button came down this frame, anywhere.
+    static bool TappedThisFrame();
 
 private:
     void OnFinishScreen() override;
-    static bool TappedThisFrame();
 
     EndMessageCallback m_onMessageEnd;
     bool m_inputEnabled = false;

@@ -206,13 +206,20 @@ bool HudGame::TakesPress(const std::string&) const {
     return !m_popup && !(screen && screen->popup());
 }
 
+bool HudGame::Drops(const std::string& name) const { return name == "mcGuiBtnDrop" && m_game->IsInPlay(); }
+
+bool HudGame::Pauses(const std::string& name) const { return name == "mcGuiBtnPause" && !m_game->TutorialActive(); }
+
+std::optional<int> HudGame::PressSound(const std::string& name) const {
+    if (!Drops(name) && !Pauses(name)) return std::nullopt;
+    return SApplication::GetSoundHandle("SND_CLICK");
+}
+
 void HudGame::OnPress(const std::string& name) {
-    if (name == "mcGuiBtnDrop" && m_game->IsInPlay()) {
+    if (Drops(name)) {
         m_game->DropTetromino();
-        SApplication::PlaySound("SND_CLICK");
-    } else if (name == "mcGuiBtnPause" && !m_game->TutorialActive()) {
+    } else if (Pauses(name)) {
         GuiGame::instance()->AddPopup(MakeScreen<GuiPopupPause>("mcGuiPopupPause"));
-        SApplication::PlaySound("SND_CLICK");
     }
     for (const PowerupControls& powerup : kPowerups) {
         if (name == powerup.ready) {

@@ -58,6 +58,10 @@ private:
     /// No press counts while a popup is open, the game screen's included, which lie above the HUD.
     bool TakesPress(const std::string& controlName) const override;
     void OnPress(const std::string& controlName) override;
+    /// The drop and the pause click when they act; a power-up sounds by what it does.
+    std::optional<int> PressSound(const std::string& controlName) const override;
+    bool Drops(const std::string& controlName) const;
+    bool Pauses(const std::string& controlName) const;
 
     std::vector<engine::Ref<Pavo::GuiControl>> WithShadow(const std::string& name) const;
     void SetNumber(const std::string& name, std::string_view textId, int number);

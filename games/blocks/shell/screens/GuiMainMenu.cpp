@@ -27,8 +27,11 @@ void GuiMainMenu::OnCreate() {
     ShowMuteState(*this);
 }
 
+std::optional<int> GuiMainMenu::PressSound(const std::string&) const {
+    return SApplication::GetSoundHandle("SND_CLICK");
+}
+
 void GuiMainMenu::OnPress(const std::string& controlName) {
-    SApplication::PlaySound("SND_CLICK");
     if (controlName == kSoundButton) OnToggleSounds();
     if (controlName != kPlayButton) return;
 

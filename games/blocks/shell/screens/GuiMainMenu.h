@@ -14,6 +14,7 @@ public:
 private:
     void OnCreate() override;
     void OnPress(const std::string& controlName) override;
+    std::optional<int> PressSound(const std::string& controlName) const override;
 
     engine::Owned<Pavo::DisplayObject> m_logo;
     engine::Ref<engine::SceneObject> m_vfxPlay;
