@@ -67,8 +67,6 @@ void GuiLoader::GiveUp() {
     GoTo(GuiManager::SC_MAIN_MENU);
 }
 
-void GuiLoader::ShowLoaded() { SetPercentLoaded(100); }
-
 void GuiLoader::Leave() {
     if (m_nextScreen != GuiManager::SC_GAME) return GoTo(m_nextScreen);
     CreateGuiTransition(Global::NORMAL_TRANSITION_IN, *m_canvas, {this, &GuiLoader::OnFinishTransition},

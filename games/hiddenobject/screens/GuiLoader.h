@@ -28,7 +28,6 @@ private:
     void OnCreate() override;
     void SetPercentLoaded(float percent) override;
     void GiveUp() override;
-    void ShowLoaded() override;
     void Leave() override;
     void StepScreen(float dt) override;
     void ShowGlobe();

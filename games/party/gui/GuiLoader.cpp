@@ -58,8 +58,6 @@ void GuiLoader::GiveUp() {
     if (ExistsControl("mcGuiLoading")) SetControlText("mcGuiLoading", "STR_LOADING_ERROR");
 }
 
-void GuiLoader::ShowLoaded() { SetPercentLoaded(100); }
-
 void GuiLoader::Leave() {
     if (m_clip) Global::Shared().lastFrame = m_clip->currentFrame() + 1;
     GoTo(m_nextScreen);

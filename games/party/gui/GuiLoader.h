@@ -21,7 +21,6 @@ private:
     void OnCreate() override;
     void SetPercentLoaded(float value) override;
     void GiveUp() override;
-    void ShowLoaded() override;
     void Leave() override;
     void StepScreen(float dt) override;
 };

@@ -77,6 +77,4 @@ void GuiABLoader::GiveUp() {
     BackToTheMenu(m_nextScreen, LoadingGroups() ? groups().front() : "", items());
 }
 
-void GuiABLoader::ShowLoaded() { SetPercentLoaded(100); }
-
 }  // namespace Kz9Tower

@@ -49,7 +49,6 @@ private:
     void OnCreate() override;
     void SetPercentLoaded(float percent) override;
     void GiveUp() override;
-    void ShowLoaded() override;
 };
 
 }  // namespace Kz9Tower
