@@ -78,6 +78,17 @@ void HushTheCrowd(rig::Rig& rig) {
 
 std::string SaveFile(rig::Rig& rig) { return engine::Files::Join(rig.dataFolder(), "vlmo_dronkle/Save.json"); }
 
+/// Launches the game past its title and main menu into the session gallery, until its second jam is listed.
+void OpenTheGalleryOfTwoJams(rig::Rig& rig) {
+    rig.Launch("dj");
+    rig.Tap("Start");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.RunUntilShown("Gallery");
+    rig.Tap("Gallery");
+    rig.RunUntilShown("Session 2");
+}
+
 /// From a save in which the first level has two stars, through the menus to the level carousel.
 void ToTheCarousel(rig::Rig& rig) {
     engine::Files::WriteText(SaveFile(rig), R"({"m_highScoresKeys":["Warm Up"],"m_highScoresValues":[2],)"
@@ -292,13 +303,7 @@ TEST(Dj, AJamThatCannotBeReadJustNowStaysInTheGalleryAndOneThatCannotBeParsedGoe
     engine::Files::WriteText(broken, R"({"m_levelName":"Warm)");
     engine::Files::WriteText(jam, R"({"m_levelName":"Warm Up","m_recordDate":"2026-12-30","m_recordTime":"10:00",)"
                                   R"("m_endTimeSeconds":12})");
-    rig.Launch("dj");
-    rig.Tap("Start");
-    rig.RunUntilShown("Play");
-    rig.Tap("Play");
-    rig.RunUntilShown("Gallery");
-    rig.Tap("Gallery");
-    rig.RunUntilShown("Session 2");
+    OpenTheGalleryOfTwoJams(rig);
 
     namespace fs = std::filesystem;
     fs::permissions(jam, fs::perms::none);
@@ -696,13 +701,7 @@ TEST_P(MenuScreens, TheGalleryAndAJamsPanelSpreadOverTheScreen) {
                                  fmt::format(R"({{"m_levelName":"Warm Up","m_recordDate":"2026-12-30",)"
                                              R"("m_recordTime":"{}","m_endTimeSeconds":12}})",
                                              time));
-    rig.Launch("dj");
-    rig.Tap("Start");
-    rig.RunUntilShown("Play");
-    rig.Tap("Play");
-    rig.RunUntilShown("Gallery");
-    rig.Tap("Gallery");
-    rig.RunUntilShown("Session 2");
+    OpenTheGalleryOfTwoJams(rig);
     const std::vector<std::string> gallery{"Heading", "Session 1", "Session 2", "Back"};
     rig::ExpectWholeAndApart(rig, gallery);
     EXPECT_GT(rig::InkedArea(rig, gallery).height, 0.55f * screen.y) << "the gallery";
