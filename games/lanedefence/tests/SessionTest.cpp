@@ -331,6 +331,39 @@ TEST_F(Session, ReopensTheMapsSelectionAtEachPressAndReleaseOfAnEnabledMarker) {
     EXPECT_TRUE(select.isActive());
 }
 
+// The next level opens after its wait with its unlock's sparkles, and can be chosen a moment later; on the next visit
+// it stands open at once, with its glow.
+TEST_F(Session, UnlocksTheNextLevelWithItsSparklesAndOpensItAtOnceOnTheNextVisit) {
+    engine::SceneObject::Create("Keeper").AddComponent<GameData>();
+    level->_levelNumber = 1;
+    const auto visit = [this]() -> LevelMarker& {
+        engine::SceneObject& made = engine::SceneObject::Create("Marker");
+        LevelMarker& marker = made.AddComponent<LevelMarker>();
+        marker._delay = marker._clickableDelay = 0.5f;
+        marker._markerGlow = made.AddChild("Glow");
+        marker._markerUnlocked = made.AddChild("Unlocked");
+        marker._markerUnlocked->AddComponent<engine::ParticleSystem>(
+            [](engine::ParticleSystem& sparkles) { sparkles.playOnEnable = false; });
+        marker.SetLevel(*level);
+        marker.CheckProgress();
+        return marker;
+    };
+    engine::Time::SetScale(1);
+    LevelMarker& first = visit();
+    EXPECT_FALSE(first.isEnabled());
+    RunFor(0.6f);
+    EXPECT_TRUE(first._markerUnlocked->GetComponent<engine::ParticleSystem>()->IsPlaying());
+    EXPECT_EQ(engine::StoredSettings::GetInt(StoredProgress::Key("LevelUnlocked1")), 1);
+    EXPECT_FALSE(first.isEnabled()) << "not before its moment";
+    RunFor(0.6f);
+    EXPECT_TRUE(first.isEnabled());
+
+    LevelMarker& again = visit();
+    EXPECT_TRUE(again.isEnabled());
+    EXPECT_TRUE(again._markerGlow->activeSelf());
+    EXPECT_FALSE(again._markerUnlocked->GetComponent<engine::ParticleSystem>()->IsPlaying());
+}
+
 TEST_F(Session, TimersCountTheirOwnClockAndAnEmptyOneNeverFires) {
     engine::SceneObject& holder = engine::SceneObject::Create("Timers");
     int ended[3] = {};
