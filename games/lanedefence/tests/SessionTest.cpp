@@ -33,6 +33,7 @@
 #include "games/lanedefence/map/LevelMarker.h"
 #include "games/lanedefence/progress/StoredProgress.h"
 #include "games/lanedefence/score/FrenzySystem.h"
+#include "games/lanedefence/score/ScorePopOut.h"
 #include "games/lanedefence/session/CameraController.h"
 #include "games/lanedefence/session/GameSession.h"
 #include "games/lanedefence/session/GameSessionController.h"
@@ -56,6 +57,7 @@
 #include "platform/core/TypeInfo.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextMesh.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Asset.h"
 #include "platform/scene/SceneObject.h"
@@ -362,6 +364,27 @@ TEST_F(Session, UnlocksTheNextLevelWithItsSparklesAndOpensItAtOnceOnTheNextVisit
     EXPECT_TRUE(again.isEnabled());
     EXPECT_TRUE(again._markerGlow->activeSelf());
     EXPECT_FALSE(again._markerUnlocked->GetComponent<engine::ParticleSystem>()->IsPlaying());
+}
+
+// A kill's points show for as long as the pop-out's own fade lasts, and go when its template says.
+TEST_F(Session, KeepsAScorePopOutUntilItsFadeEnds) {
+    engine::SceneObject& made = engine::SceneObject::Create("ScorePop");
+    const engine::Ref<engine::SceneObject> shown = made;
+    engine::TextMesh& text = made.AddComponent<engine::TextMesh>();
+    ScorePopOut& pop = made.AddComponent<ScorePopOut>();
+    FadeController& fade = made.AddComponent<FadeController>();
+    fade._duration = 1.5f;
+    fade._curve = engine::Curve::Linear(0, 1, 1, 0);
+    DestroyThis& end = made.AddComponent<DestroyThis>();
+    fade.EventFadeComplete.Add(&end, &DestroyThis::Destroy);
+    engine::Time::SetScale(1);
+    pop.Initialize({}, 50);
+    EXPECT_EQ(text.text, "50");
+    RunFor(1);
+    ASSERT_TRUE(shown);
+    EXPECT_NEAR(text.color.a, 1 - 1 / 1.5f, 0.05f);
+    RunFor(0.6f);
+    EXPECT_FALSE(shown);
 }
 
 TEST_F(Session, TimersCountTheirOwnClockAndAnEmptyOneNeverFires) {
