@@ -1307,11 +1307,12 @@ TEST_F(Session, DressesTheSpecialsVisualsByTheirLaneAndReach) {
     EXPECT_FLOAT_EQ(dust.GetComponent<engine::ParticleSystem>()->lifetime.max, 1.5f);
     const struct {
         float reach;
-        double duration;
-    } lengths[] = {{4, 0.5}, {2.5f, 0.5}, {2, 2.5}, {3.000001f, 2.5}, {1, 2.5}};
-    for (auto [tiles, duration] : lengths) {
+        double own, duration;
+    } lengths[] = {{4, 0.5, 0.5}, {2.5f, 0.5, 0.5}, {2, 0.5, 2.5}, {3.000001f, 0.5, 2.5}, {1, 0.5, 2.5}, {2, 4, 2.5}};
+    for (auto [tiles, own, duration] : lengths) {
         engine::Timeline& timeline = engine::MakeAsset<engine::Timeline>();
-        timeline.minDuration = 0.5;
+        timeline.tracks.push_back(
+            {.kind = engine::Timeline::TrackKind::Activation, .path = "Banner", .clips = {{.duration = own}}});
         engine::SceneObject& scene = engine::SceneObject::Create("Scene");
         scene.SetActive(false);
         scene.AddComponent<engine::TimelinePlayer>().SetTimeline(timeline);
