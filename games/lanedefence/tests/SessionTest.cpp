@@ -31,6 +31,7 @@
 #include "games/lanedefence/levels/LevelContainer.h"
 #include "games/lanedefence/levels/LevelData.h"
 #include "games/lanedefence/map/LevelMarker.h"
+#include "games/lanedefence/powerups/PowerUps.h"
 #include "games/lanedefence/progress/StoredProgress.h"
 #include "games/lanedefence/score/FrenzySystem.h"
 #include "games/lanedefence/score/ScorePopOut.h"
@@ -1032,6 +1033,70 @@ TEST_F(Session, OpensTheHatsLanesWhenAHeroChangeTakesTheHatAwayInMidFlight) {
     engine::Destroy(special);
     Step();
     EXPECT_EQ(shut(), 0);
+}
+
+// The genius attack lays its lane's visual on every second tile, occupied or not, each unturned whatever its template.
+TEST_F(Session, LaysTheGeniusAttacksVisualsUnturnedOnEverySecondTile) {
+    LaneSystem& lanes = *session->object().GetComponent<LaneSystem>();
+    lanes._laneTemplate = engine::SceneObject::Create("LaneTemplate");
+    lanes._laneTemplate->AddComponent<Lane>();
+    lanes._tileTemplate = engine::SceneObject::Create("TileTemplate");
+    lanes._tileTemplate->AddComponent<TileActor>();
+    lanes.lengthLeft = 5;
+    level->_left = true;
+    session->InitializeSession(Data());
+    session->StartSession();
+    Step();
+
+    SkillSpecialZandroGeniusAttack& genius =
+        engine::SceneObject::Create("Genius").AddComponent<SkillSpecialZandroGeniusAttack>();
+    genius._vfxHorizontal = engine::SceneObject::Create("Spark");
+    genius._vfxHorizontal->AddComponent<engine::ParticleSystem>();
+    genius._vfxHorizontal->transform().SetRotation(engine::Quat::AngleAxis(30, {0, 0, 1}));
+    genius.Initialize(*session);
+    EXPECT_TRUE(genius.PrepareSkillTargets(Direction::Up).empty());
+    std::vector<engine::Vec3> laid;
+    for (const engine::Ref<engine::ParticleSystem>& spark : engine::FindComponents<engine::ParticleSystem>()) {
+        if (spark->object().name() != "Spark(Clone)") continue;
+        laid.push_back(spark->transform().position());
+        EXPECT_EQ(spark->transform().rotation(), engine::Quat::Identity);
+    }
+    const Lane& left = *lanes.GetLane(Direction::Left);
+    EXPECT_THAT(laid, testing::UnorderedElementsAre(left.TilePosition(0), left.TilePosition(2), left.TilePosition(4)));
+}
+
+// A dropped power-up stands unturned where it fell, whatever its template; a hit collects it with its burst, also
+// unturned, and one left alone goes after its five seconds.
+TEST_F(Session, DropsAPowerUpUnturnedAndCollectsItOrLetsItGoAfterItsTime) {
+    const engine::Quat tilted = engine::Quat::AngleAxis(30, {0, 0, 1});
+    PowerUpHealthUp& heal = engine::SceneObject::Create("Heal").AddComponent<PowerUpHealthUp>();
+    heal._powerUpTemplate = engine::SceneObject::Create("Heart");
+    heal._powerUpTemplate->transform().SetRotation(tilted);
+    PowerUpEffect& prize = heal._powerUpTemplate->AddComponent<PowerUpEffect>();
+    prize._vfxActivate = engine::SceneObject::Create("Burst");
+    prize._vfxActivate->transform().SetRotation(tilted);
+    engine::Time::SetScale(1);
+
+    int collected = 0;
+    const engine::Ref<engine::SceneObject> caught = heal.Spawn({1, 2, 0}, {&heal, [&collected] { ++collected; }});
+    ASSERT_TRUE(caught);
+    EXPECT_EQ(caught->transform().position(), (engine::Vec3{1, 2, 0}));
+    EXPECT_EQ(caught->transform().rotation(), engine::Quat::Identity);
+    caught->GetComponent<PowerUpEffect>()->Damage(1);
+    EXPECT_EQ(collected, 1);
+    const engine::Ref<engine::SceneObject> burst = engine::SceneObject::Find("Burst(Clone)");
+    ASSERT_TRUE(burst);
+    EXPECT_EQ(burst->transform().position(), (engine::Vec3{1, 2, 0}));
+    EXPECT_EQ(burst->transform().rotation(), engine::Quat::Identity);
+    Step();
+    EXPECT_FALSE(caught);
+
+    const engine::Ref<engine::SceneObject> missed = heal.Spawn({}, {&heal, [&collected] { ++collected; }});
+    RunFor(4.9f);
+    EXPECT_TRUE(missed);
+    RunFor(0.2f);
+    EXPECT_FALSE(missed);
+    EXPECT_EQ(collected, 1);
 }
 
 TEST_F(Session, KeepsAnIceMineUntilAnEnemyLandsOnItsTile) {
