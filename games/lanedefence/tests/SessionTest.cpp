@@ -21,6 +21,7 @@
 #include "games/lanedefence/enemies/EnemyActor.h"
 #include "games/lanedefence/enemies/EnemyData.h"
 #include "games/lanedefence/enemies/EnemyStatus.h"
+#include "games/lanedefence/enemies/EnemySystem.h"
 #include "games/lanedefence/heroes/AttackSystem.h"
 #include "games/lanedefence/heroes/CharacterActor.h"
 #include "games/lanedefence/heroes/CharacterData.h"
@@ -35,6 +36,7 @@
 #include "games/lanedefence/progress/StoredProgress.h"
 #include "games/lanedefence/score/FrenzySystem.h"
 #include "games/lanedefence/score/ScorePopOut.h"
+#include "games/lanedefence/score/ScoreSystem.h"
 #include "games/lanedefence/session/CameraController.h"
 #include "games/lanedefence/session/GameSession.h"
 #include "games/lanedefence/session/GameSessionController.h"
@@ -1097,6 +1099,53 @@ TEST_F(Session, DropsAPowerUpUnturnedAndCollectsItOrLetsItGoAfterItsTime) {
     RunFor(0.2f);
     EXPECT_FALSE(missed);
     EXPECT_EQ(collected, 1);
+}
+
+// A star enemy's kill scores twice its points, with a pop-out that stands unturned where it fell, whatever its
+// template; reaching the target is told once.
+TEST_F(Session, ScoresAStarKillTwiceWithAnUnturnedPopOutWhereItFell) {
+    LaneSystem& lanes = *session->object().GetComponent<LaneSystem>();
+    lanes._laneTemplate = engine::SceneObject::Create("LaneTemplate");
+    lanes._laneTemplate->AddComponent<Lane>();
+    lanes._tileTemplate = engine::SceneObject::Create("TileTemplate");
+    lanes._tileTemplate->AddComponent<TileActor>();
+    lanes.lengthLeft = 5;
+    level->_left = true;
+    level->_targetScore = 40;
+    EnemySystem& enemies = session->object().AddComponent<EnemySystem>();
+    enemies._actorEnemyTemplate = engine::SceneObject::Create("Muffin");
+    enemies._actorEnemyTemplate->AddComponent<EnemyActor>();
+    ScoreSystem& score = session->object().AddComponent<ScoreSystem>();
+    score._scoreObject = engine::SceneObject::Create("Pop");
+    score._scoreObject->AddComponent<engine::TextMesh>();
+    score._scoreObject->AddComponent<ScorePopOut>();
+    score._scoreObject->transform().SetRotation(engine::Quat::AngleAxis(30, {0, 0, 1}));
+    int reached = 0;
+    score.EventScoreReached.Add(&score, [&reached] { ++reached; });
+    session->InitializeSession(Data());
+    session->StartSession();
+    Step();
+
+    EnemyData& muffin = engine::MakeAsset<EnemyData>();
+    muffin._points = 25;
+    for (int kill = 0; kill < 2; ++kill) {
+        enemies.SpawnEnemyFrenzyMode(muffin, *lanes.GetLane(Direction::Left), 2);
+        EnemyActor& enemy = *enemies.enemyList().back();
+        enemy.ActivateStarMode();
+        enemy.Die(false);
+    }
+    EXPECT_EQ(score.currentScore(), 100);
+    EXPECT_EQ(reached, 1);
+    int pops = 0;
+    for (const engine::Ref<ScorePopOut>& pop : engine::FindComponents<ScorePopOut>()) {
+        if (pop->object().name() != "Pop(Clone)") continue;
+        ++pops;
+        const engine::Vec3 fell = lanes.GetLane(Direction::Left)->TilePosition(2);
+        EXPECT_NEAR(pop->transform().position().x, fell.x, 1e-4f);
+        EXPECT_EQ(pop->transform().rotation(), engine::Quat::Identity);
+        EXPECT_EQ(pop->GetComponent<engine::TextMesh>()->text, "50");
+    }
+    EXPECT_EQ(pops, 2);
 }
 
 TEST_F(Session, KeepsAnIceMineUntilAnEnemyLandsOnItsTile) {
