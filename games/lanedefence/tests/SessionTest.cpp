@@ -903,23 +903,23 @@ TEST_F(Session, SortsARendererByItsLayersBandAndItsOrderInIt) {
     engine::SpriteRenderer& sprite = made.AddComponent<engine::SpriteRenderer>();
     sprite.sortingLayer = 3;
     RendererSortingLayer& sorter = made.AddComponent<RendererSortingLayer>();
-    sorter._layer = SortingLayer::Enemies;
+    sorter._layer = CustomSortingLayers::Enemies;
     sorter._orderInLayer = 5;
     Step();
     EXPECT_EQ(sprite.sortingOrder, 6005);
     EXPECT_EQ(sprite.sortingLayer, 0);
     sorter.Sort(7);
     EXPECT_EQ(sprite.sortingOrder, 6007);
-    sorter.Sort(SortingLayer::Foreground, 3);
+    sorter.Sort(CustomSortingLayers::Foreground, 3);
     EXPECT_EQ(sprite.sortingOrder, 11003);
-    EXPECT_EQ(sorter.layer(), SortingLayer::Foreground);
+    EXPECT_EQ(sorter.layer(), CustomSortingLayers::Foreground);
 
     // A scene may point a sorter at another object's drawable, under each kind's own field name.
     engine::ParticleSystem& sparks = engine::SceneObject::Create("Sparks").AddComponent<engine::ParticleSystem>();
     engine::SceneObject& holder = engine::SceneObject::Create("SparksSorter");
     engine::SpriteRenderer& own = holder.AddComponent<engine::SpriteRenderer>();
     ParticleSystemSortingLayer& particles = holder.AddComponent<ParticleSystemSortingLayer>();
-    particles._layer = SortingLayer::Top;
+    particles._layer = CustomSortingLayers::Top;
     ASSERT_TRUE(
         engine::Property::Find(particles, "_particleSystemRenderer").Set(engine::Ref<engine::ParticleSystem>(sparks)));
     EXPECT_TRUE(engine::Property::Find(holder.AddComponent<CanvasSortingLayer>(), "_canvas"));
