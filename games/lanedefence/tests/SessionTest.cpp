@@ -1148,6 +1148,60 @@ TEST_F(Session, ScoresAStarKillTwiceWithAnUnturnedPopOutWhereItFell) {
     EXPECT_EQ(pops, 2);
 }
 
+// A frenzy on three lanes needs four hits past its first, which fills the meter from 0; one that runs out of time ends
+// with hits missing, its clock held by a pause of the game and not by the stopped clock, and a late hit is ignored.
+TEST_F(Session, EndsAFrenzyByItsHitsOrItsTimeOnItsOwnClock) {
+    LaneSystem& lanes = *session->object().GetComponent<LaneSystem>();
+    lanes._laneTemplate = engine::SceneObject::Create("LaneTemplate");
+    lanes._laneTemplate->AddComponent<Lane>();
+    lanes._tileTemplate = engine::SceneObject::Create("TileTemplate");
+    lanes._tileTemplate->AddComponent<TileActor>();
+    lanes.lengthLeft = lanes.lengthUp = lanes.lengthDown = 5;
+    level->_left = level->_up = level->_down = true;
+    EnemySystem& enemies = session->object().AddComponent<EnemySystem>();
+    enemies._actorEnemyTemplate = engine::SceneObject::Create("Muffin");
+    enemies._actorEnemyTemplate->AddComponent<EnemyActor>();
+    FrenzySystem& frenzy = session->object().AddComponent<FrenzySystem>();
+    frenzy._duration = 8;
+    FrenzyMeter& meter = engine::SceneObject::Create("Meter").AddComponent<FrenzyMeter>();
+    meter._healthBar = meter.object().AddChild("Bar").AddComponent<engine::Image>();
+    frenzy._frenzyMeter = meter;
+    enemies.EventEnemyDeath.Add(&frenzy, &FrenzySystem::OnEnemyDeath);
+    session->InitializeSession(Data());
+    session->StartSession();
+    Step();
+    EnemyData& target = engine::MakeAsset<EnemyData>();
+    const auto kill = [&] {
+        enemies.SpawnEnemyFrenzyMode(target, *lanes.GetLane(Direction::Left), 1);
+        enemies.enemyList().back()->Die(false);
+    };
+
+    frenzy.InitializeFrenzyMode();
+    EXPECT_EQ(frenzy.maxHit(), 4);
+    for (const float fill : {0.f, 0.25f, 0.5f, 0.75f, 1.f}) {
+        ASSERT_TRUE(frenzy.isActive());
+        kill();
+        EXPECT_FLOAT_EQ(meter._healthBar->fillAmount, fill);
+    }
+    EXPECT_FALSE(frenzy.isActive());
+    EXPECT_TRUE(frenzy.wasActive());
+
+    frenzy.InitializeFrenzyMode();
+    kill();
+    engine::Time::SetScale(0.001f);  // a special's hold of the clock: the frenzy's time runs on
+    RunFor(3);
+    frenzy.Pause();
+    RunFor(10);
+    ASSERT_TRUE(frenzy.isActive());
+    frenzy.Resume();
+    RunFor(5.1f);
+    EXPECT_FALSE(frenzy.isActive());
+    EXPECT_EQ(frenzy.hits(), 0);
+    kill();
+    EXPECT_EQ(frenzy.hits(), 0);
+    engine::Time::SetScale(1);
+}
+
 TEST_F(Session, KeepsAnIceMineUntilAnEnemyLandsOnItsTile) {
     engine::SceneObject& tileObject = engine::SceneObject::Create("Tile");
     TileActor& tile = tileObject.AddComponent<TileActor>();
