@@ -18,6 +18,7 @@ constexpr int kMarkerOrder = 5000;  // The markers' band of the layered sort.
 constexpr int kMarkersLayer = 5;
 constexpr int kLessonDimOrder = 10000;   // Above every marker, below the foreground that lifts the one to choose.
 constexpr int kLessonHandOrder = 12000;  // The top band.
+constexpr int kUnlockOrder = 11900;      // In front of the lesson's dim and of the marker that it lifts.
 constexpr engine::Vec2 kMarkerPlaces[] = {{-2.2f, -1.7f}, {1.6f, 1.2f}, {-3.2f, 2.4f}};
 constexpr float kMarkerSize = 1.3f;
 constexpr float kMapKeptAspect = 1.1f;  // Below it, the map's camera keeps the width that it sees at this shape.
@@ -63,8 +64,8 @@ Node Marker(Bundle& bundle, int index) {
     marker.Add(Sorted(WorldSprite("Icon", "@hero", kMarkerOrder + 4).At(0.75f, 0.55f).Scaled(0.6f), 4));
     marker.Add(Sorted(WorldSprite("Crown", "@crown", kMarkerOrder + 4).At(0, 0.75f), 4).Inactive());
     // The sparkles that burst as the level opens.
-    marker.Add(ParticleBurst(bundle, "Unlocked", kYellow, 0.9f,
-                             {{"playOnEnable", false}, {"sortingOrder", kMarkerOrder + 5}}));
+    marker.Add(
+        ParticleBurst(bundle, "Unlocked", kYellow, 1.3f, {{"playOnEnable", false}, {"sortingOrder", kUnlockOrder}}));
     Node& stars = marker.Add(Node("Stars").At(0, -0.85f));
     for (int star = 0; star < 3; ++star)
         stars.Add(Sorted(WorldSprite("Star " + std::to_string(star + 1), "@star", kMarkerOrder + 4)
