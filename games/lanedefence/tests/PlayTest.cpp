@@ -43,6 +43,7 @@
 #include "platform/animation/ClipPlayer.h"
 #include "platform/animation/TimelinePlayer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Application.h"
 #include "platform/core/Time.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/Camera.h"
@@ -775,6 +776,22 @@ TEST(LaneDefence, OpensOnTheMapAndOnTheTitleByItsTeamButton) {
     OpenMenus(rig);
     EXPECT_TRUE(rig.IsShown("MapHint"));
     EXPECT_FALSE(rig.IsShown("PlayButton"));
+}
+
+// From its loading scene on, the game halts while the app is in the background; the clean-up lets the next game run.
+TEST(LaneDefence, HaltsWhileTheAppIsInTheBackground) {
+    rig::Rig rig(Register);
+    rig.Launch("lanedefence");
+    rig.RunUntilScene("SagaMap", kPatience);
+    const int frame = engine::Time::Frame();
+    rig.module().Pause();
+    rig.Step(30);
+    EXPECT_EQ(engine::Time::Frame(), frame);
+    rig.module().Resume();
+    rig.Step(2);
+    EXPECT_EQ(engine::Time::Frame(), frame + 2);
+    rig.Exit();
+    EXPECT_TRUE(engine::Application::RunsInBackground());
 }
 
 // The first visit of a run plays the intro's two scenes with its music, then shows the map with its levels within
