@@ -200,7 +200,9 @@ void AddTemplates(Bundle& bundle, Bundle& main) {
         .State("Hover", Clip::Still())
         .State("PowerUpActivationEffect", Clip::Pulse(0.8f, 1.15f, "Icon").Loop())
         .State("Disappear", Clip::Shrink(0.3f, "Icon"))
-        .Behaviour(Our("AnimationClipEndBehaviour"))
+        .Behaviour(Our("AnimationClipEndBehaviour"), {{"_clipIdentifier", "Disappear"}})
+        .Then("Gone")
+        .State("Gone", Clip().On("Icon").Scale({{0, 0}}))
         .AttachTo(bundle, item);
     bundle.AddTemplate(item);
 
