@@ -709,7 +709,7 @@ TEST_F(Session, ChangesHeroesByTheTeamsRules) {
     std::vector<engine::SceneObject*> portraits;
     for (const char* name : {"Tamsel", "Orlaine", "Pimsy", "Rakkle"}) {
         CharacterData& hero = engine::MakeAsset<CharacterData>();
-        hero.characterName = name;
+        hero._wobbletonName = name;
         team.emplace_back(hero);
         engine::SceneObject& portrait = engine::SceneObject::Create(std::string("Portrait") + name);
         portrait.AddComponent<UICharacterPortrait>()._characterData = hero;
@@ -721,7 +721,7 @@ TEST_F(Session, ChangesHeroesByTheTeamsRules) {
     heroes._eventChange.Add(heroes, [&changes] { ++changes; });
     const auto select = [&](int place) {
         heroes.SelectCharacter(*portraits[place]);
-        return heroes.activeCharacter()->characterName;
+        return heroes.activeCharacter()->_wobbletonName;
     };
 
     EXPECT_EQ(select(0), "Tamsel");  // already in play
@@ -740,12 +740,12 @@ TEST_F(Session, ChangesHeroesByTheTeamsRules) {
     EXPECT_EQ(changes, 2);
 
     heroes.ChangeToNextCharacter();
-    EXPECT_EQ(heroes.activeCharacter()->characterName, "Pimsy");
+    EXPECT_EQ(heroes.activeCharacter()->_wobbletonName, "Pimsy");
     heroes.ChangeToNextCharacter();  // past the fallen Rakkle, round to Tamsel
-    EXPECT_EQ(heroes.activeCharacter()->characterName, "Tamsel");
+    EXPECT_EQ(heroes.activeCharacter()->_wobbletonName, "Tamsel");
     team[1]->isAlive = team[2]->isAlive = false;
     heroes.ChangeToNextCharacter();  // the only one standing comes in again
-    EXPECT_EQ(heroes.activeCharacter()->characterName, "Tamsel");
+    EXPECT_EQ(heroes.activeCharacter()->_wobbletonName, "Tamsel");
     EXPECT_EQ(changes, 5);
     EXPECT_EQ(heroes.actor()->state(), CharacterState::IDLE);  // after its entrance, which it has not
 }
