@@ -3,10 +3,14 @@
 #include <set>
 
 #include "games/lanedefence/Register.h"
+#include "games/lanedefence/app/GameController.h"
 #include "games/lanedefence/app/UILoadingBar.h"
+#include "platform/core/Json.h"
+#include "platform/core/Time.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -97,6 +101,27 @@ TEST_F(Loading, ShowsAPortraitAndHoldsBackTouchesOnlyWhileLoading) {
     bar->ShowErrorMessage("Try again!");
     EXPECT_EQ(bar->_loadingMessageFill->text, "Try again!");
     EXPECT_EQ(bar->_loadingMessageEmpty->text, "Try again!");
+}
+
+// A scene loaded by name, without bundles, fills the controller's bar over two real seconds whatever the game's
+// clock, and takes the bar down as soon as the scene has come.
+TEST_F(Loading, FillsOverTwoRealSecondsForASceneLoadedByName) {
+    engine::Scenes::AddBuiltIn({"Scenes/Map", engine::Json::Parse(R"({"objects":[{"name":"Map"}]})")});
+    engine::SceneObject& holder = engine::SceneObject::Create("Controller");
+    GameController& controller = holder.AddComponent<GameController>();
+    bar->transform().SetParent(holder.transform());
+    controller._isEmulateDownload = true;
+    controller._sceneBundleList = {{.sceneKey = GameScene::SAGAMAP, .sceneName = "Scenes/Map"}};
+    engine::Time::SetScale(0.001f);
+    controller.LoadScene(GameScene::SAGAMAP);
+    EXPECT_TRUE(bar->isLoading());
+    EXPECT_EQ(Fill(), 0);
+    RunFor(1);
+    EXPECT_TRUE(Find("Map").IsActive());
+    EXPECT_FALSE(bar->isLoading());
+    EXPECT_NEAR(Fill(), 0.5f, 0.02f);
+    RunFor(1.05f);
+    EXPECT_FLOAT_EQ(Fill(), 1);
 }
 
 TEST_F(Loading, PlacesAnEdgeEffectByItsOwnMeasures) {
