@@ -1,5 +1,8 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "games/lanedefence/Register.h"
+#include "games/lanedefence/app/AssetLoader.h"
 #include "games/lanedefence/app/GameData.h"
 #include "games/lanedefence/heroes/CharacterData.h"
 #include "games/lanedefence/heroes/CharacterLoadout.h"
@@ -19,7 +22,37 @@ using engine::StoredSettings;
 
 struct Progress : testing::Test, rig::TestEngine {};
 
+struct FirstPlays : testing::Test, rig::TestEngine {
+    FirstPlays() : TestEngine({Register}) {}
+};
+
 constexpr int kLastLevel = 10;
+
+// The map offers the very first level until a level beyond the first is won and, when it is only for the first play,
+// until it has been played once: only a stored 1 counts as not yet played.
+TEST_F(FirstPlays, OfferTheFirstLevelUntilItHasBeenPlayed) {
+    const struct {
+        int progress;
+        bool onlyFirstPlay;
+        int storedFirstPlay;  // -1: nothing stored
+        bool stays;
+    } cases[] = {{1, true, -1, true}, {2, false, -1, false}, {1, true, 0, false},
+                 {1, false, 0, true}, {1, true, 5, false},   {1, true, 1, true}};
+    for (auto [progress, onlyFirstPlay, storedFirstPlay, stays] : cases) {
+        const std::string key = StoredProgress::Key("isFirstPlay");
+        StoredSettings::Delete(key);
+        if (storedFirstPlay >= 0) StoredSettings::SetInt(key, storedFirstPlay);
+        const auto made = Load(engine::Json::Parse(fmt::format(R"({{"objects": [
+          {{"name": "Keeper", "components": [{{"type": "Wobbletons.GameData", "_testMode": true,
+                                              "_testProgress": {}}}]}},
+          {{"name": "Offer", "components": [{{"type": "Wobbletons.FirstPlay", "_isOnlyFirstPlay": {}}}]}}]}})",
+                                                               progress, onlyFirstPlay)));
+        Step();
+        EXPECT_EQ(bool(made.at(1)), stays) << progress << " " << onlyFirstPlay << " " << storedFirstPlay;
+        for (const engine::Ref<engine::SceneObject>& object : made)
+            if (object) engine::DestroyNow(*object);
+    }
+}
 
 TEST_F(Progress, RaisesTheBestResultAndTheProgressOnly) {
     const struct {
