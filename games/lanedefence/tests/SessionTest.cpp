@@ -702,6 +702,31 @@ TEST_F(Session, StartsTheHeroWithItsTeamItsFrenzyVisualAndAPoofThatHoldsThroughA
     EXPECT_EQ(session->state(), GameState::ENDED);
 }
 
+// A hit hero blinks while it cannot be hurt, but a hero hidden for its special stays hidden through the special's
+// scene, which plays on the stopped clock, and through the blink's end; shown again, it is whole.
+TEST_F(Session, KeepsAHitHeroHiddenForItsSpecialWhileItBlinks) {
+    CharacterSystem& heroes = StartTeam({engine::MakeAsset<CharacterData>()});
+    const engine::SpriteRenderer& body = heroes.actor()->object().RequireComponent<engine::SpriteRenderer>();
+    for (const bool endsHidden : {false, true}) {
+        heroes.ReceiveDamage();
+        ASSERT_TRUE(heroes.actor()->isInvulnerable());
+        heroes.OnSpecialSkillActivated();
+        GameTime::StopTime();
+        for (int frame = 0; frame < 12; ++frame) {
+            Step();
+            EXPECT_LE(body.color.a, 0) << "frame " << frame;
+        }
+        GameTime::ResumeTime();
+        if (endsHidden) {
+            RunFor(2);
+            EXPECT_LE(body.color.a, 0);
+        }
+        heroes.OnSpecialSkillCompleted();
+        RunFor(2);
+        EXPECT_EQ(body.color.a, 1);
+    }
+}
+
 // A portrait brings its hero in only when that hero is alive, out of play and not cooling down, while the hero shows,
 // and, while the team is locked, only from the third place; the next living hero wraps round to the one in play.
 TEST_F(Session, ChangesHeroesByTheTeamsRules) {
