@@ -702,6 +702,31 @@ TEST_F(Session, StartsTheHeroWithItsTeamItsFrenzyVisualAndAPoofThatHoldsThroughA
     EXPECT_EQ(session->state(), GameState::ENDED);
 }
 
+// A hit hero blinks while it cannot be hurt, but a hero hidden for its special stays hidden through the special's
+// scene, which plays on the stopped clock, and through the blink's end; shown again, it is whole.
+TEST_F(Session, KeepsAHitHeroHiddenForItsSpecialWhileItBlinks) {
+    CharacterSystem& heroes = StartTeam({engine::MakeAsset<CharacterData>()});
+    const engine::SpriteRenderer& body = heroes.actor()->object().RequireComponent<engine::SpriteRenderer>();
+    for (const bool endsHidden : {false, true}) {
+        heroes.ReceiveDamage();
+        ASSERT_TRUE(heroes.actor()->isInvulnerable());
+        heroes.OnSpecialSkillActivated();
+        GameTime::StopTime();
+        for (int frame = 0; frame < 12; ++frame) {
+            Step();
+            EXPECT_LE(body.color.a, 0) << "frame " << frame;
+        }
+        GameTime::ResumeTime();
+        if (endsHidden) {
+            RunFor(2);
+            EXPECT_LE(body.color.a, 0);
+        }
+        heroes.OnSpecialSkillCompleted();
+        RunFor(2);
+        EXPECT_EQ(body.color.a, 1);
+    }
+}
+
 // A portrait brings its hero in only when that hero is alive, out of play and not cooling down, while the hero shows,
 // and, while the team is locked, only from the third place; the next living hero wraps round to the one in play.
 TEST_F(Session, ChangesHeroesByTheTeamsRules) {
@@ -709,7 +734,7 @@ TEST_F(Session, ChangesHeroesByTheTeamsRules) {
     std::vector<engine::SceneObject*> portraits;
     for (const char* name : {"Tamsel", "Orlaine", "Pimsy", "Rakkle"}) {
         CharacterData& hero = engine::MakeAsset<CharacterData>();
-        hero.characterName = name;
+        hero._wobbletonName = name;
         team.emplace_back(hero);
         engine::SceneObject& portrait = engine::SceneObject::Create(std::string("Portrait") + name);
         portrait.AddComponent<UICharacterPortrait>()._characterData = hero;
@@ -721,7 +746,7 @@ TEST_F(Session, ChangesHeroesByTheTeamsRules) {
     heroes._eventChange.Add(heroes, [&changes] { ++changes; });
     const auto select = [&](int place) {
         heroes.SelectCharacter(*portraits[place]);
-        return heroes.activeCharacter()->characterName;
+        return heroes.activeCharacter()->_wobbletonName;
     };
 
     EXPECT_EQ(select(0), "Tamsel");  // already in play
@@ -740,12 +765,12 @@ TEST_F(Session, ChangesHeroesByTheTeamsRules) {
     EXPECT_EQ(changes, 2);
 
     heroes.ChangeToNextCharacter();
-    EXPECT_EQ(heroes.activeCharacter()->characterName, "Pimsy");
+    EXPECT_EQ(heroes.activeCharacter()->_wobbletonName, "Pimsy");
     heroes.ChangeToNextCharacter();  // past the fallen Rakkle, round to Tamsel
-    EXPECT_EQ(heroes.activeCharacter()->characterName, "Tamsel");
+    EXPECT_EQ(heroes.activeCharacter()->_wobbletonName, "Tamsel");
     team[1]->isAlive = team[2]->isAlive = false;
     heroes.ChangeToNextCharacter();  // the only one standing comes in again
-    EXPECT_EQ(heroes.activeCharacter()->characterName, "Tamsel");
+    EXPECT_EQ(heroes.activeCharacter()->_wobbletonName, "Tamsel");
     EXPECT_EQ(changes, 5);
     EXPECT_EQ(heroes.actor()->state(), CharacterState::IDLE);  // after its entrance, which it has not
 }
