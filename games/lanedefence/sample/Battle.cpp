@@ -142,10 +142,12 @@ void AddTemplates(Bundle& bundle, Bundle& main) {
     bundle.AddTemplate(WorldSprite("TempleBackground", "@templeBackground", 1000).Scaled(1.2f));
 
     Node pop = WorldText("ScorePop", "+1", 0.5f, kWhite).Set("TextMesh", {{"sortingOrder", 9900}});
-    // It fades and swells as it rises.
+    // It swells and fades away, and goes once it has faded.
     pop.With(Our("ScorePopOut"))
         .With(Our("FadeController"), {{"_duration", 0.8f}, {"_curve", engine::Curve::Linear(0, 1, 1, 0)}})
-        .With(Our("ScaleController"), {{"_duration", 0.8f}, {"_curve", engine::Curve::Linear(0, 1, 1, 1.3f)}});
+        .With(Our("ScaleController"), {{"_duration", 0.8f}, {"_curve", engine::Curve::Linear(0, 1, 1, 1.3f)}})
+        .With(Our("DestroyThis"));
+    pop.On(Our("FadeController"), "EventFadeComplete", Call(":" + Our("DestroyThis"), "Destroy"));
     bundle.AddTemplate(pop);
 
     Node enemy("Enemy");

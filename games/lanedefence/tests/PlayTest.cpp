@@ -833,6 +833,11 @@ TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
     rig.Launch("lanedefence");
     OpenMap(rig);
     rig.RunUntilShown("MapHand");  // the map's lesson points at the first level
+    // The first level opens with its unlock's sparkles.
+    rig.RunUntil([] { return Stored("LevelUnlocked1") == 1; }, kPatience);
+    EXPECT_TRUE(rig.Find<engine::ParticleSystem>("LevelMarker - 1/Unlocked").IsPlaying());
+    rig.RunFor(0.2f);  // the burst under way
+    rig.Screenshot("lanedefence-map-unlock");
     // The path's dots are filled in up to the progress: only the first before any level is won.
     const auto pathDots = [&rig](const std::string& kind) { return rig.FindAll("PathDot" + kind + "(Clone)").size(); };
     EXPECT_EQ(pathDots("Done"), 1u);
