@@ -21,6 +21,8 @@ inline Pavo::Profile PavoProfile() {
     profile.bundles = {.names = {{AssetType::INIT, AB_INIT_ASSETS},
                                  {AssetType::COMMON, AB_COMMON_ASSETS},
                                  {AssetType::GAME_COMMON, AB_GAME_COMMON_ASSETS}}};
+    // A failed download is tried again three times, a second apart; then the game ends.
+    profile.loader.pacing = {.retries = 3, .retryDelayMs = 1000, .afterGroups = {20}, .afterBundles = {30}};
 
     Pavo::DisplayTraits& display = profile.display;
     display = Pavo::DisplayTraits::WithPlainClips(Pavo::DisplayTraits::Posing::Gliding);

@@ -14,8 +14,6 @@ namespace Plinkett {
 void Register(engine::TypeRegistry& types) {
     Pavo::Profile profile = Plinkett::PavoProfile();
     profile.game.makeRouter = [] { return engine::MakeOwned<GuiManager>(); };
-    // A failed download is tried again three times, a second apart; then the game ends.
-    profile.loader.pacing = {.retries = 3, .retryDelayMs = 1000, .afterGroups = {20}, .afterBundles = {30}};
     Pavo::Register(types, profile);
 
     types.Add<BlockBoard::Bridge, BlockBoard::BombTile, BlockBoard::HazardTile>();

@@ -24,7 +24,8 @@ inline Pavo::Profile PavoProfile() {
     profile.loader = {.entriesNameTheirBundle = true,
                       .reportsUnknownGroups = true,
                       .weighsPhases = true,
-                      .screenRequestsGroups = false};
+                      .screenRequestsGroups = false,
+                      .pacing = {.afterGroups = {10}}};
 
     Pavo::DisplayTraits& display = profile.display;
     display.materialBundle = BundleNames::AB_INIT_ASSETS;

@@ -20,7 +20,6 @@ void Register(engine::TypeRegistry& types) {
     };
     profile.game.onTeardown = [] { DataManager::ClearStatics(); };
     profile.screens.makeTrail = &GuiTrail::Make;
-    profile.loader.pacing = {.afterGroups = {10}};
     Pavo::Register(types, profile);
 
     types.Add<SaveObject, PreloadAssets, Cheats>();

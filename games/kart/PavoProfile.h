@@ -2,6 +2,7 @@
 
 #include "frameworks/pavo/Profile.h"
 #include "games/kart/BundleNames.h"
+#include "games/kart/race/session/Global.h"
 
 namespace Zipwick {
 
@@ -31,6 +32,7 @@ inline Pavo::Profile PavoProfile() {
         {TRACK, AB_TRACK},
         {PRELOAD, AB_PRELOAD},
     });
+    profile.loader.pacing = {.afterGroups = {10}, .afterBundles = {30}, .stepsEachStage = true};
 
     Pavo::DisplayTraits& display = profile.display;
     display = Pavo::DisplayTraits::WithPlainClips(Pavo::DisplayTraits::Posing::Anchored);
@@ -47,6 +49,7 @@ inline Pavo::Profile PavoProfile() {
     screens.controls.hoversWhileDisabled = false;
     screens.stretchesRoot = true;
     screens.replacingDropsPopup = true;
+    screens.mainCanvas = {.layer = Global::LAYER_UI, .planeDistance = 100, .sortingOrder = 1};
 
     profile.utilities = {.readsNumericText = true,
                          .emitterPauseHoldsUpkeep = true,

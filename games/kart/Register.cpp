@@ -41,7 +41,6 @@ void Register(engine::TypeRegistry& types) {
         if (Settings::instance()) choices.racerIds = Settings::data().GetRacerIds();
         return choices;
     };
-    profile.loader.pacing = {.afterGroups = {10}, .afterBundles = {30}};
     Pavo::Register(types, profile);
     types.Add<WaypointManager, Waypoint, GameCamera, EditorStaticObject, EditorBoostPad, EditorHitboxHazard,
               EditorDynamicHazard, EditorBumper, EditorPeriodicSpawn, EditorTriggerSpawn, EditorRamp, EditorDynamicRamp,

@@ -36,7 +36,11 @@ inline Pavo::Profile PavoProfile() {
         {BOARD_SCENE, AB_GAME_BOARD_SCENE},
         {PRELOAD, AB_PRELOAD},
     });
-    profile.loader = {.entriesNameTheirBundle = true, .reportsUnknownGroups = true, .screenRequestsGroups = false};
+    // A failed bundle is fetched again three times at once; only a loader with a clip rests before it moves on.
+    profile.loader = {.entriesNameTheirBundle = true,
+                      .reportsUnknownGroups = true,
+                      .screenRequestsGroups = false,
+                      .pacing = {.retries = 3, .afterGroups = {10, true}}};
     profile.screens.controls.extendPlainButtons = true;
     profile.screens.routerCanvas = Pavo::ScreenTraits::RouterCanvas::UiRoot;
     profile.screens.ticksTweens = true;

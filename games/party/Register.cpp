@@ -100,8 +100,6 @@ void Register(engine::TypeRegistry& types) {
     Pavo::Profile profile = QEL::PavoProfile();
     profile.game.makeRouter = [] { return engine::MakeOwned<Gui::GuiManager>(); };
     GameBundles::NameCurrent(profile.bundles);
-    // A failed bundle is fetched again three times at once; only a loader with a clip rests before it moves on.
-    profile.loader.pacing = {.retries = 3, .afterGroups = {10, true}};
     Pavo::Register(types, profile);
     types.Add<SaveObject>();
     engine::StoredRecords::Declare({.name = std::string(SaveManager::SAVE_FILE_NAME),

@@ -26,7 +26,9 @@ inline Pavo::Profile PavoProfile() {
         .actorsDriveTransform = true,
     };
     profile.bundles = {.names = {{Pavo::AssetType::INIT, Constants::AB_INIT_ASSETS}}};
-    profile.loader = {.manifestPath = "Config/assets", .hasFlatManifest = true};
+    profile.loader = {.manifestPath = "Config/assets",
+                      .hasFlatManifest = true,
+                      .pacing = {.afterGroups = {30, true}, .afterBundles = {30}}};
 
     Pavo::DisplayTraits& display = profile.display;
     display = Pavo::DisplayTraits::WithPlainClips(Pavo::DisplayTraits::Posing::Gliding);

@@ -46,7 +46,6 @@ void Register(engine::TypeRegistry& types) {
     profile.bundles.names[Pavo::AssetType::GAME_COMMON] = AB_GAME_COMMON_ASSETS;
     profile.bundles.names[Constants::UI_METAMAP] = AB_METAMAP_ASSETS;
     profile.game.makeRouter = [] { return engine::MakeOwned<GuiManager>(); };
-    profile.loader.pacing = {.afterGroups = {30, true}, .afterBundles = {30}};
     Pavo::Register(types, profile);
 
     types.Add<QuadraticBezierCurve, EnemyPoint, ZoomSphere, DangerZone, TowerPoint, Hotspot, TutorialZone>();

@@ -1,5 +1,7 @@
 #include "platform/net/Network.h"
 
+#include <algorithm>
+
 #include "platform/core/Application.h"
 #include "platform/core/Time.h"
 #include "platform/net/TransferThread.h"
@@ -35,6 +37,7 @@ void Network::Advance(const Flight& flight) const {
     if (request.IsDone()) return;
 
     if (Application::Settings().hasVirtualClock) {
+        if (IsHeld(request)) return request.SetProgress(0);
         const auto elapsed = static_cast<float>(Time::RealNow() - flight.sentAt);
         if (elapsed < virtualLatency) return request.SetProgress(elapsed / virtualLatency);
         transfer.finished.wait(false);
@@ -43,6 +46,13 @@ void Network::Advance(const Flight& flight) const {
     transfer.query.saveTo = nullptr;  // The transfer thread is done with it, so its other owner decides when it goes.
     request.Deliver(std::move(transfer.reply));
 }
+
+bool Network::IsHeld(const WebRequest& request) const {
+    return std::ranges::any_of(held, [&](const std::string& ending) { return request.url().ends_with(ending); });
+}
+
+void Network::Hold(std::string ending) { held.push_back(std::move(ending)); }
+void Network::Release() { held.clear(); }
 
 void Network::CleanUp() {
     for (const Flight& flight : std::exchange(flights, {})) {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/core/Service.h"
@@ -35,6 +36,12 @@ public:
     /// is: the frame on which it is due waits for it.
     float virtualLatency = 0;
 
+    /// Under a virtual clock, keeps the requests whose URL ends with `ending` in flight, at no progress, whatever their
+    /// server does, until `Release`: so one download can stay on its way while others end. Their transfers run on
+    /// meanwhile, within their limits, and what they came to is delivered once they are let go.
+    void Hold(std::string ending);
+    void Release();
+
 private:
     struct Flight {
         std::shared_ptr<WebRequest> request;
@@ -43,9 +50,11 @@ private:
     };
 
     void Advance(const Flight& flight) const;
+    bool IsHeld(const WebRequest& request) const;
 
     std::unique_ptr<TransferThread> thread;  ///< Absent until the first request, and after a clean-up.
     std::vector<Flight> flights;
+    std::vector<std::string> held;  ///< URL endings.
 };
 
 }  // namespace engine

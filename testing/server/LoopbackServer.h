@@ -12,11 +12,13 @@ enum class Fault {
     NotFound,     ///< Status 404.
     ServerError,  ///< Status 500.
     Cut,          ///< Promises the whole body, sends half, and closes the connection.
-    Stall,        ///< Promises the whole body, sends half, and then nothing until Heal().
-    Truncate,     ///< A proper answer that holds only the first half of the body.
-    Corrupt,      ///< A proper answer of the right length, with some bytes changed.
-    Drip,         ///< Promises the whole body, and sends it a byte every 0.2 s of the wall clock, until Heal().
-    Slow,         ///< A proper answer, sent in ten pieces over 0.3 s of the wall clock.
+    /// Promises the whole body, sends half, and then nothing until Heal(). Under a virtual clock the frame on which the
+    /// request is due waits for it, until it fails: there, `engine::Network::Hold` keeps a request on its way.
+    Stall,
+    Truncate,  ///< A proper answer that holds only the first half of the body.
+    Corrupt,   ///< A proper answer of the right length, with some bytes changed.
+    Drip,      ///< Promises the whole body, and sends it a byte every 0.2 s of the wall clock, until Heal().
+    Slow,      ///< A proper answer, sent in ten pieces over 0.3 s of the wall clock.
 };
 
 struct ServedRequest {

@@ -1,5 +1,6 @@
 #include "frameworks/pavo/loading/GroupsLoader.h"
 
+#include "frameworks/pavo/Profile.h"
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/loading/SLoaderManager.h"
 
@@ -13,9 +14,22 @@ GroupsLoader::GroupsLoader(std::string clipName, std::string nextScreen, Groups 
       m_groups(std::move(groups)) {}
 
 bool GroupsLoader::WatchLoading() {
-    if (!Files().hasLoadedUrls()) return false;
-    SetPercentLoaded(m_start + (m_end - m_start) * Files().GetFactorProgress());
-    return Files().state() == SFileLoader::STATE_COMPLETED;
+    const bool stepsEachStage = CurrentProfile().loader.pacing.stepsEachStage;
+    switch (m_stage) {
+        case Stage::Urls:
+            if (!Files().hasLoadedUrls()) return false;
+            m_stage = Stage::Groups;
+            if (stepsEachStage) return false;
+            [[fallthrough]];
+        case Stage::Groups:
+            SetPercentLoaded(m_start + (m_end - m_start) * Files().GetFactorProgress());
+            if (Files().state() != SFileLoader::STATE_COMPLETED) return false;
+            m_stage = Stage::AfterGroups;
+            if (stepsEachStage) return false;
+            [[fallthrough]];
+        case Stage::AfterGroups: return WatchAfterGroups();
+    }
+    return false;
 }
 
 bool GroupsLoader::HasFailed() const { return GroupsHaveFailed(); }

@@ -7,8 +7,9 @@
 namespace Pavo {
 
 /// The loader screen of content groups: once the urls manifest is in, it shows the groups' progress from `start` to
-/// `end` until the loader manager has them all, and moves on. A group that fails is asked for again as `LoaderPacing`
-/// says. A game's loader shows the percentage and says what happens after the last retry:
+/// `end` until the loader manager has them all, then waits for what the game's loader adds, and moves on. A group that
+/// fails is asked for again as `LoaderPacing` says, which also says whether each of these stages takes a step of its
+/// own. A game's loader shows the percentage and says what happens after the last retry:
 ///
 ///     class Loader final : public GroupsLoader {
 ///     public:
@@ -24,7 +25,10 @@ protected:
 
     /// Shows the progress, from `start` to `end`. Nothing by default.
     virtual void SetPercentLoaded(float) {}
-    bool WatchLoading() override;
+    /// Whether what the loader waits for once its groups are in, such as a scene of its own, is ready. Nothing by
+    /// default.
+    virtual bool WatchAfterGroups() { return true; }
+    bool WatchLoading() final;
     /// Whether the loader manager stopped in its error state.
     bool HasFailed() const override;
     /// Says so, and asks for the groups again.
@@ -35,7 +39,10 @@ protected:
     const Groups& groups() const { return m_groups; }
 
 private:
+    enum class Stage { Urls, Groups, AfterGroups };
+
     Groups m_groups;
+    Stage m_stage = Stage::Urls;
 };
 
 /// Whether the loader manager's latest request, of the manifest or of groups, has failed.

@@ -15,6 +15,9 @@ struct LoaderPacing {
     float retryDelayMs = 0;  ///< 0: at once, in the frame that saw the failure.
     Rest afterGroups{10};    ///< For a loader that ends with content groups.
     Rest afterBundles{30};   ///< For one that fetches bundles and their scenes, and then groups.
+    /// A content-groups loader spends a step on each of its stages, the urls manifest, the groups and what it waits
+    /// for after them, even when all are in. Otherwise it passes those that are in within one step.
+    bool stepsEachStage = false;
 };
 
 /// What differs between the games in how they load their files.
@@ -28,7 +31,7 @@ struct LoaderTraits {
     bool weighsPhases = false;          ///< Progress gives the groups' files 30% and their atlas pages 70%.
     /// A loader screen asks for its groups by itself. Otherwise it only starts the manifest.
     bool screenRequestsGroups = true;
-    LoaderPacing pacing;  ///< The game's own, given in its `Register`.
+    LoaderPacing pacing;
 };
 
 }  // namespace Pavo

@@ -79,11 +79,14 @@ void SScreenManager::BuildUiRoot() {
 }
 
 void SScreenManager::BuildExpandingCanvas() {
+    const MainCanvasTraits& traits = ScreenTraits::Current().mainCanvas;
     m_expandingCanvas = SceneObject::Create("MainCanvas");
+    m_expandingCanvas->SetLayer(traits.layer);
     engine::Canvas& canvas = m_expandingCanvas->AddComponent<engine::Canvas>();
     canvas.SetRenderMode(engine::RenderMode::Camera);
     canvas.SetWorldCamera(engine::Camera::Main());
-    canvas.SetPlaneDistance(kPlaneDistance);
+    canvas.SetPlaneDistance(traits.planeDistance);
+    canvas.sortingOrder = traits.sortingOrder;
 
     engine::CanvasScaler& scaler = m_expandingCanvas->AddComponent<engine::CanvasScaler>();
     scaler.SetReferenceResolution({SApplication::width(), SApplication::height()});

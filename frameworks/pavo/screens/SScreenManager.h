@@ -71,7 +71,8 @@ protected:
 
     /// Makes the three containers, the input module and `canvas()`.
     void BuildUiRoot();
-    /// Makes "MainCanvas": a canvas through the main camera that expands the reference area to fill the screen.
+    /// Makes "MainCanvas": a canvas through the main camera that expands the reference area to fill the screen, on the
+    /// layer, at the distance and in the order of `ScreenTraits::mainCanvas`.
     void BuildExpandingCanvas();
     /// Makes one container whose canvas, through the main camera if there is one, expands the reference area to fill
     /// the screen, with the input module and `canvas()` in it.

@@ -82,6 +82,13 @@ struct GameScreenTraits {
     bool laysOutHud = true;
 };
 
+/// The canvas "MainCanvas" that `SScreenManager::BuildExpandingCanvas` makes, through the main camera.
+struct MainCanvasTraits {
+    int layer = 0;
+    float planeDistance = 10;  ///< World units in front of the camera.
+    int sortingOrder = 0;
+};
+
 /// What differs between the games in their screens, controls and router.
 struct ScreenTraits {
     /// The layout of the games whose screens are centred, and whose controls report clicks alone.
@@ -110,6 +117,7 @@ struct ScreenTraits {
     /// or one such container with the input module and `canvas()`, as `SScreenManager::BuildExpandingUiRoot` does.
     enum class RouterCanvas { Own, UiRoot, Expanding, ExpandingUiRoot };
     RouterCanvas routerCanvas = RouterCanvas::Own;
+    MainCanvasTraits mainCanvas;
     bool ticksTweens = false;
     bool keyboardFirst = false;  ///< The keyboard step comes before the screen's update.
     bool guardsFree = false;     ///< What the last screen's `Free` throws is only logged.

@@ -9,6 +9,7 @@
 #include "frameworks/pavo/loading/StagedLoader.h"
 #include "frameworks/pavo/tests/AppRig.h"
 #include "frameworks/pavo/tests/TestProfiles.h"
+#include "platform/net/Network.h"
 
 namespace Pavo::test {
 namespace {
@@ -266,6 +267,45 @@ TEST(PavoLoading, ALoaderRestsAtTheEndOnlyAsLongAsItsGameSays) {
     }
 }
 
+// Each game's own row gives the loaders that run under it the retries, waits and rests that the game plays with.
+TEST(PavoLoading, EachGamesRowPacesItsLoaders) {
+    const struct {
+        Profile profile;
+        int retries;
+        int stepsToTheFirstRetry;  // Of 16 ms, from the failure.
+        int restSteps;             // From the step that sees the loading end to the one that leaves, with a clip.
+    } cases[] = {{test::QEL(), 3, 1, 12},
+                 {test::TrvHidden(), 0, 0, 12},
+                 {test::Plinkett(), 3, 64, 22},
+                 {test::Zipwick(), 0, 0, 12},
+                 {test::Kz9Tower(), 0, 0, 32}};
+    for (const auto& [profile, retries, stepsToTheFirstRetry, restSteps] : cases) {
+        SCOPED_TRACE(profile.name);
+        AppRig rig(profile);
+        rig.sample.screens.AddLoader("loader");
+        rig.Start();
+        const engine::Owned<Flaky> failing = MakeScreen<Flaky>("loader");
+        failing->failing = true;
+        int steps = 0;
+        while (failing->retried == 0 && !failing->gaveUp && steps < 100) {
+            failing->Update(16);
+            ++steps;
+        }
+        EXPECT_EQ(failing->retried == 0 ? 0 : steps, stepsToTheFirstRetry);
+        for (int step = 0; step < 500 && !failing->gaveUp; ++step) failing->Update(16);
+        EXPECT_EQ(failing->retried, retries);
+
+        const engine::Owned<Flaky> resting = MakeScreen<Flaky>("loader");
+        resting->loaded = true;
+        int taken = 0;
+        while (!resting->left && taken < 50) {
+            resting->Update(16);
+            ++taken;
+        }
+        EXPECT_EQ(taken, restSteps);
+    }
+}
+
 /// Loaders of the group "zoo", as the games write them: alone, beside the bundle "extra_assets", or after it.
 struct Zoo final : GroupsLoader {
     Zoo() : GroupsLoader("loader", "next", {"zoo"}) {}
@@ -314,14 +354,40 @@ TEST(PavoLoading, AGroupThatFailsIsAskedForAgainAsTheGameSaysThenGivenUp) {
     }
 }
 
+// A groups loader passes the urls manifest, the groups and what comes after them in one step when all are in, or, as
+// a game's pacing may say, spends a step on each: two more before its rest.
+TEST(PavoLoading, AGroupsLoaderSpendsAStepOnEachStageWhereItsGameSays) {
+    for (const auto [stepsEachStage, steps] : {std::pair{false, 12}, {true, 14}}) {
+        SCOPED_TRACE(stepsEachStage ? "a step each" : "at once");
+        Profile profile = test::Zipwick();
+        profile.loader.pacing = {.afterGroups = {10}, .stepsEachStage = stepsEachStage};
+        AppRig rig(profile);
+        AddZoo(rig, rig.sample.initBundle());
+        rig.sample.screens.AddLoader("loader");
+        rig.Start();
+        rig.loader().LoadAssets({"zoo"});
+        rig.RunUntilLoaded();
+
+        const engine::Owned<Zoo> loader = MakeScreen<Zoo>();
+        int taken = 0;
+        while (loader->phase() != RetryingLoader::Phase::Left && taken < 50) {
+            loader->Update(16);
+            ++taken;
+        }
+        EXPECT_EQ(taken, steps);
+    }
+}
+
 /// A staged loader of the bundle "extra_assets" and the group "zoo", which writes down what it shows.
 struct Staged final : StagedLoader {
-    explicit Staged(Stages stages) : StagedLoader("loader", "next", {{"extra_assets"}}, {"zoo"}, stages) {}
+    explicit Staged(Stages stages, std::vector<BundleLoadItem> items = {{"extra_assets"}})
+        : StagedLoader("loader", "next", std::move(items), {"zoo"}, stages) {}
     void SetPercentLoaded(float percent) override { percents.push_back(percent); }
     void Leave() override { left = true; }
 
     std::vector<float> percents;
     bool left = false;
+    using StagedLoader::FirstFailure;
     using StagedLoader::LoadingGroups;
 };
 
@@ -363,6 +429,40 @@ TEST(PavoLoading, AStagedLoaderMayEndOnlyOnTheRoutersWord) {
     EXPECT_FALSE(loader->left);
     loader->OnAssetsLoadComplete();
     rig.RunUntil([&] { return loader->Update(16), loader->left; });
+}
+
+// A bundle that fails while another still loads is tried again at once, or, where the game's loader says so, only
+// once the other has ended.
+TEST(PavoLoading, ABundleThatFailsMayWaitForTheOthersBeforeItIsTriedAgain) {
+    for (const bool waits : {false, true}) {
+        SCOPED_TRACE(waits ? "waits for the others" : "tried again at once");
+        Profile profile = test::Zipwick();
+        profile.loader.pacing = {.retries = 1, .retryDelayMs = 100};
+        profile.bundles.maxWebRetries = 0;  // One request a try.
+        AppRig rig(profile);
+        rig.game.AddBundle("slow_assets");
+        StartWithAZooToLoad(rig);
+        rig.log.AllowError("could not load 'extra_assets'");
+        rig.server.Break("extra_assets", rig::Fault::NotFound, 1);
+        engine::Network& network = engine::Use<engine::Network>();
+        network.Hold("slow_assets");
+
+        const engine::Owned<Staged> loader =
+            MakeScreen<Staged>(StagedLoader::Stages{.waitsForUrls = false, .failsOnceAllHaveEnded = waits},
+                               std::vector<BundleLoadItem>{{"extra_assets"}, {"slow_assets"}});
+        rig.RunUntil([&] { return loader->Update(16), loader->FirstFailure() != nullptr; });
+        for (int step = 0; step < 30; ++step) {  // Well past the wait before a retry.
+            rig.Step();
+            loader->Update(16);
+        }
+        EXPECT_EQ(rig.log.Count("could not load 'extra_assets'"), waits ? 0 : 1) << "while the other still loads";
+
+        network.Release();
+        rig.RunUntil([&] { return loader->Update(16), loader->left; });
+        EXPECT_EQ(rig.log.Count("could not load 'extra_assets'"), 1);
+        EXPECT_EQ(rig.RequestsFor("extra_assets"), 2);
+        EXPECT_EQ(rig.RequestsFor("slow_assets"), 1);
+    }
 }
 
 }  // namespace

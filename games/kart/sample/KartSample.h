@@ -42,3 +42,8 @@ void AddKartEffects(content::Bundle& common);
 void AddTrack(content::Game& game, content::Bundle& raceCommon);
 
 }  // namespace samples::kart
+
+namespace samples {
+/// The whole sample, as the build packs it; a test may add to it before it is served.
+void Kart(content::Game& game);
+}  // namespace samples

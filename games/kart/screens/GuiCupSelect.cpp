@@ -28,6 +28,7 @@ using TrackState = DataTrack::TrackState;
 
 constexpr const char* kDifficultyNames[] = {"EASY", "NORMAL", "HARD"};
 constexpr const char* kNext = "mcGuiBtnNext";
+constexpr const char* kTrackCard = "mcGuiTrackGP";  ///< What a press on a track's card counts as.
 constexpr const char* kGlow = "guiFxCupGlow";
 constexpr engine::Vec2 kSliderView{1280, 800};
 constexpr float kCupShrink = 0.5f;
@@ -201,8 +202,10 @@ void GuiCupSelect::ShowStars(int num, bool show) {
     if (num >= 1 && show) badge->SetClip(fmt::format("gui_selectcup_star_{:02}", num));
 }
 
+// Next, and the cup in front, sound only when the cup can be raced.
 std::optional<int> GuiCupSelect::PressSound(const std::string& controlName) const {
     if (controlName == "mcGuiBtnBack") return UiSound(Global::SND_UI_BACK);
+    if ((controlName == kNext && FrontIsAvailable()) || controlName == kTrackCard) return UiSound(Global::SND_UI_PLAY);
     return std::nullopt;
 }
 
@@ -217,26 +220,27 @@ void GuiCupSelect::OnPress(const std::string& controlName) {
     }
 }
 
+// The cup in front counts as next; any other turns the ring towards it.
 void GuiCupSelect::OnCupPress(int id) {
-    if (!IsAtRest() || (cupSlider && cupSlider->IsBusy())) return;
+    if (cupSlider && cupSlider->IsBusy()) return;
     const auto& cups = Settings::data().GetCups();
     const int count = static_cast<int>(cups.size());
-    if (cups[static_cast<std::size_t>(cupId)].id == id) return ConfirmCup();
+    const bool inFront = cups.at(static_cast<std::size_t>(cupId)).id == id;
+    if (!TakePress(inFront ? kNext : "")) return;
+    if (inFront) return ConfirmCup();
     const auto index = std::ranges::find(cups, id, &DataCup::id) - cups.begin();
     if (cupSlider) cupSlider->NextItem(StepTowards(static_cast<int>(index), cupId, count));
 }
 
 // The cards only show the cup's tracks: a grand prix races them all, in turn.
 void GuiCupSelect::OnTrackPress(const std::string& trackId) {
-    if (Global::Race().gameMode == RaceMode::Cup) return;
+    if (Global::Race().gameMode == RaceMode::Cup || !TakePress(kTrackCard)) return;
     Global::Race().track = trackId;
-    SApplication::PlaySound(Global::SND_UI_PLAY);
     OnResumeScreen();
 }
 
 void GuiCupSelect::ConfirmCup() {
     if (!FrontIsAvailable()) return;
-    SApplication::PlaySound(Global::SND_UI_PLAY);
     CreateCupData(cupId);
     m_lastControlClicked = kNext;
     OnResumeScreen();

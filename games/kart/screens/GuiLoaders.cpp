@@ -52,9 +52,7 @@ void GuiLoader::OnCreate() {
     Update(0);
 }
 
-bool GuiLoader::WatchLoading() {
-    return GroupsLoader::WatchLoading() && (!m_sceneLoadOp || m_sceneLoadOp->progress() >= 0.9f);
-}
+bool GuiLoader::WatchAfterGroups() { return !m_sceneLoadOp || m_sceneLoadOp->progress() >= 0.9f; }
 
 void GuiLoader::Leave() {
     if (!m_sceneLoadOp) return GoTo(m_nextScreen);

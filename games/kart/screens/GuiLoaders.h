@@ -22,8 +22,9 @@ struct ABLoadItem {
     bool load = true;
 };
 
-/// Waits for the loader manager's content groups, and for a scene if it was given one, then asks the router for
-/// its next screen again. After a group that fails it stays: the game tries none again.
+/// Waits for the loader manager's urls manifest, then its content groups, then a scene if it was given one, a step at
+/// least for each, and asks the router for its next screen again. After a group that fails it stays: the game tries
+/// none again.
 class GuiLoader final : public Pavo::GroupsLoader {
 public:
     GuiLoader(std::string clipName, Groups groups, std::string nextScreen, std::string sceneName = {});
@@ -34,7 +35,7 @@ public:
 
 private:
     void OnCreate() override;
-    bool WatchLoading() override;
+    bool WatchAfterGroups() override;
     void Leave() override;
 
     bool m_hasClip;

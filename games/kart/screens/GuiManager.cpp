@@ -111,7 +111,7 @@ void GuiManager::OnAssetsLoadComplete() {
     const auto application = SApplication::instance();
     if (application && application->isSandbox && !SandboxManager::instance()) {
         if (const auto panel = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::INIT, "SandboxUI")) {
-            engine::Clone(*panel);
+            engine::Scenes::KeepAcrossLoads(engine::Clone(*panel));
         }
     }
     SScreenManager::OnAssetsLoadComplete();

@@ -40,7 +40,7 @@ void GuiPopupDifficulty::OnCreate() {
         if (const auto background = GetControl("mcGuiBg")->clip()) {
             background->AddTriggerListener(engine::PointerEventType::PointerDown,
                                            {this, [this](const engine::PointerEvent&) {
-                                                if (IsAtRest()) OnResumeScreen();
+                                                if (TakeClosingTap("mcGuiBg")) OnResumeScreen();
                                             }});
         }
     }

@@ -30,7 +30,7 @@ void GuiPopupSettings::OnCreate() {
     if (const auto background = GetControl(kBackground)->clip()) {
         background->AddTriggerListener(engine::PointerEventType::PointerDown,
                                        {this, [this](const engine::PointerEvent&) {
-                                            if (IsAtRest()) OnResumeScreen();
+                                            if (TakeClosingTap(kBackground)) OnResumeScreen();
                                         }});
     }
 }

@@ -30,6 +30,7 @@ constexpr int kCardsBeside = 4, kCardDistance = 365;
 constexpr float kCardShrink = 0.3f;
 constexpr engine::Color kNeighbourTint{0.75f, 0.75f, 0.8f, 1};
 constexpr const char* kDifficultyNames[] = {"EASY", "NORMAL", "HARD"};
+constexpr const char* kFrontCard = "mcGuiTrack";  ///< What a press on the card in front counts as.
 
 std::string TrackName(const DataTrack& track) {
     if (track.state != TrackState::Available) return "STR_REP_SCREEN_SELECTTRACK_COMING_SOON";
@@ -150,7 +151,7 @@ void GuiTrackSelect::ShowNewTrackLabel(bool show) {
 // Next sounds even when the track in front is locked and the press does nothing else.
 std::optional<int> GuiTrackSelect::PressSound(const std::string& controlName) const {
     if (controlName == "mcGuiBtnBack") return UiSound(Global::SND_UI_BACK);
-    if (controlName == "mcGuiBtnNext") return UiSound(Global::SND_UI_PLAY);
+    if (controlName == "mcGuiBtnNext" || controlName == kFrontCard) return UiSound(Global::SND_UI_PLAY);
     return std::nullopt;
 }
 
@@ -167,12 +168,13 @@ void GuiTrackSelect::OnPress(const std::string& controlName) {
     }
 }
 
+// Only the card in front takes presses.
 void GuiTrackSelect::OnTrackPress(int id) {
-    if (!IsAtRest() || id != trackId || !FrontIsAvailable() || (trackSlider && trackSlider->IsBusy())) return;
-    SApplication::PlaySound(Global::SND_UI_PLAY);
+    if (id != trackId || !FrontIsAvailable() || (trackSlider && trackSlider->IsBusy())) return;
+    if (!TakePress(kFrontCard)) return;
     Global::Race().track = tracks[static_cast<std::size_t>(trackId)].trackId;
     trackItems[static_cast<std::size_t>(trackId)]->OnResumeScreen();
-    m_lastControlClicked = "mcGuiTrack";
+    m_lastControlClicked = kFrontCard;
     OnResumeScreen();
 }
 

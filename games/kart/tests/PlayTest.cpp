@@ -35,6 +35,7 @@
 #include "games/kart/race/track/Waypoints.h"
 #include "games/kart/race/trophies/TrophyManager.h"
 #include "games/kart/race/tutorial/TutorialManager.h"
+#include "games/kart/sample/KartSample.h"
 #include "games/kart/screens/GuiCharSelect.h"
 #include "games/kart/screens/GuiCupSelect.h"
 #include "games/kart/screens/GuiEndLevel.h"
@@ -70,6 +71,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/StoredSettings.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RawImage.h"
@@ -1668,6 +1670,66 @@ TEST_F(KartPlay, ShowsTheLoadingBackgroundBehindALoadersClip) {
     EXPECT_TRUE(background->GetComponent<engine::RawImage>()->enabled());
     rig.RunUntilShown("mcGuiBtnPlay");
     EXPECT_FALSE(background->IsActive());
+}
+
+// The menus are drawn on the interface layer, a hundred units in front of the interface's camera, and above the
+// canvases of the first order.
+TEST_F(KartPlay, DrawsTheMenusOnTheInterfaceLayerAHundredUnitsInFrontOfItsCamera) {
+    rig.Launch("kart");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    engine::SceneObject& main = rig.Find("MainCanvas");
+    EXPECT_EQ(main.layer(), Global::LAYER_UI);
+    const engine::Canvas& canvas = main.RequireComponent<engine::Canvas>();
+    EXPECT_EQ(canvas.renderMode(), engine::RenderMode::Camera);
+    EXPECT_EQ(canvas.worldCamera(), engine::Camera::Main());
+    EXPECT_EQ(canvas.planeDistance(), 100);
+    EXPECT_EQ(canvas.sortingOrder, 1);
+}
+
+// A group loader spends a step waiting for the urls, one for its groups and one for its scene, even when all are in,
+// then counts down ten: counting the step it takes as it is made, it hands over on its fourteenth, with a clip or
+// without.
+TEST_F(KartPlay, AGroupLoaderSpendsAStepInEachOfItsWaitsAndTenMoreBeforeItHandsOver) {
+    rig.Launch("kart");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    for (const char* clip : {"mcGuiScreenLoader", ""}) {
+        const engine::Owned<GuiLoader> loader = Pavo::MakeScreen<GuiLoader>(
+            clip, Pavo::SLoaderScreen::Groups{"media_content"}, std::string(GuiManager::SC_MAIN_MENU));
+        int steps = 1;
+        while (loader->phase() != Pavo::RetryingLoader::Phase::Left && steps < 30) {
+            loader->Update(16);
+            ++steps;
+        }
+        EXPECT_EQ(steps, 14) << "'" << clip << "'";
+        loader->Free();
+    }
+}
+
+// In a developer's build the sandbox panel comes with the first load that completes, and outlasts the scenes that
+// load and go: here the scene that is active as it comes. The whole panel is kept, also where its manager sits below
+// the panel's root.
+TEST_F(KartPlay, KeepsTheSandboxPanelAcrossSceneLoads) {
+    content::Game game("kart");
+    samples::Kart(game);
+    content::Bundle& init = game.AddBundle(BundleNames::AB_INIT_ASSETS);
+    init.AddTemplate(content::Node("SandboxUI").Holding({content::Node("Widgets").With("Zipwick.SandboxManager")}));
+    init.AddScene("Elsewhere");
+    rig.Launch(game);
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.RunFor(kAtRest);
+    Pavo::SApplication::instance()->isSandbox = true;  // as a developer's scene has it
+    const std::shared_ptr<engine::SceneLoad> elsewhere =
+        engine::Scenes::LoadAsync("Elsewhere", engine::LoadMode::Additive);
+    rig.RunUntil([&] { return static_cast<bool>(elsewhere->scene); });
+    engine::Scenes::SetActive(*elsewhere->scene);
+
+    rig.Tap("mcGuiBtnAchievements");  // the trophies' group loads first
+    rig.RunUntil([] { return static_cast<bool>(SandboxManager::instance()); });
+    engine::Scenes::UnloadAsync(elsewhere->scene);
+    rig.RunUntilShown("mcGuiBtnBack");
+    ASSERT_FALSE(engine::Scenes::Find("Elsewhere"));
+    EXPECT_TRUE(SandboxManager::instance());
+    EXPECT_TRUE(engine::SceneObject::Find("SandboxUI(Clone)/Widgets"));
 }
 
 // The loop of a moving hazard is heard further off than the race's other sounds, and, for one that shows when it
