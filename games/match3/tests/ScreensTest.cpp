@@ -55,9 +55,9 @@ TEST_P(Screens, TheStudioAndTheBoardKeepTheirControlsWholeAndApart) {
     rig.Tap("CardPicture");
     rig.RunUntilScene("BRISAS_STUDIO");
     rig.RunUntilShown("TaskListButton");
-    rig::ExpectWholeAndApart(rig, {"BackButton", "SpellsCounter", "StudioSign", "Match3Button", "TaskListButton",
-                                   "Hotspot1", "Hotspot2", "StudioFrame", "StudioPlant", "StudioYarn",
-                                   "TUTORIAL_TASK_LIST_BTN_PROMPT"});
+    rig::ExpectWholeAndApart(
+        rig, {"BackButton", "SpellsCounter", "StudioSign", "Match3Button", "TaskListButton", "Hotspot1", "Hotspot2",
+              "StudioFrame", "StudioPlant", "StudioYarn", "TUTORIAL_TASK_LIST_BTN_PROMPT"});
     const std::string shape = fmt::format("{}x{}", GetParam().x, GetParam().y);
     rig.Screenshot("match3-studio-" + shape);
     rig.Tap("TaskListButton");
@@ -254,6 +254,26 @@ TEST_P(EveryShape, TheDialogueKeepsAFingersSize) {
         EXPECT_GT(rig::InkedArea(rig.Find(character)).height, kSpeakerPixels) << character;
     if (GetParam().y > GetParam().x)
         EXPECT_GT(rig::InkedArea(rig.Find("DialogueBox")).width, 0.8f * GetParam().x) << "the box spans the width";
+    rig.Exit();
+}
+
+// Each line, one that fills the box and one short enough for a single line alike, stands in the middle of the box.
+TEST_P(EveryShape, TheDialoguesLinesStandInTheMiddleOfTheBox) {
+    rig.Launch("match3");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.RunUntilScene("QUENDRY_PLAZA");
+    rig.RunUntilShown("DialogueText");
+    rig.RunFor(1);
+    engine::Text& text = *rig.Find("DialogueText").GetComponent<engine::Text>();
+    const engine::Rect box = rig::InkedArea(rig.Find("DialogueBox"));
+    for (const std::string& line : {text.text, std::string("Hello!")}) {
+        text.text = line;
+        rig.RunFor(0.1f);
+        const engine::Rect ink = rig::InkedArea(rig.Find("DialogueText"));
+        EXPECT_NEAR(ink.center().x, box.center().x, 0.02f * box.width) << line;
+    }
+    rig.Screenshot(fmt::format("match3-dialogue-short-{}x{}", GetParam().x, GetParam().y));
     rig.Exit();
 }
 
