@@ -40,6 +40,8 @@ constexpr float kUprightCharacterScale = 1.6f;
 constexpr float kUprightCharactersApart = 660;  ///< Between their middles, before growing.
 /// The box held upright, before growing: narrow enough to grow to the width, tall enough for the button under the text.
 constexpr engine::Vec2 kUprightBox{680, 300};
+/// Sideways, the width of the line about the box's middle, which leaves the box's right end to Next.
+constexpr float kTextWidth = 540;
 
 }  // namespace
 
@@ -76,9 +78,10 @@ void AddDialogue(content::Bundle& bundle, content::Scene& scene, Node& canvas, s
     Node& talk = canvas.Add(ui::Group("DialogueUi"));
     Node& box = talk.Add(ui::Panel("DialogueBox", 900, 210)).Anchor(0.5f, 0).At(0, 130);
     Upright(box, {0, 310}, kUprightPopupScale, {0.5f, 0}).Set("UprightLayout", {{"size", kUprightBox}});
-    Upright(box.Add(ui::Paragraph("DialogueText", "", 620, 150, 34)).At(-110, 0), {0, 45})
+    // The line stands in the middle of the box, a short one too, and Next in the corner beside it.
+    Upright(box.Add(ui::Paragraph("DialogueText", "", kTextWidth, 150, 34)), {0, 45})
         .Set("UprightLayout", {{"size", engine::Vec2{620, 170}}});
-    Upright(box.Add(ui::Button("Continue", "Next", Call("Dialogue", "OnContinueClick")).Size(200, 80).At(330, -40)),
+    Upright(box.Add(ui::Button("Continue", "Next", Call("Dialogue", "OnContinueClick")).Size(150, 80).At(360, -40)),
             {220, -95});
     const struct {
         const char* name;

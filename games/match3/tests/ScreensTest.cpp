@@ -257,6 +257,26 @@ TEST_P(EveryShape, TheDialogueKeepsAFingersSize) {
     rig.Exit();
 }
 
+// Each line, one that fills the box and one short enough for a single line alike, stands in the middle of the box.
+TEST_P(EveryShape, TheDialoguesLinesStandInTheMiddleOfTheBox) {
+    rig.Launch("match3");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.RunUntilScene("QUENDRY_PLAZA");
+    rig.RunUntilShown("DialogueText");
+    rig.RunFor(1);
+    engine::Text& text = *rig.Find("DialogueText").GetComponent<engine::Text>();
+    const engine::Rect box = rig::InkedArea(rig.Find("DialogueBox"));
+    for (const std::string& line : {text.text, std::string("Hello!")}) {
+        text.text = line;
+        rig.RunFor(0.1f);
+        const engine::Rect ink = rig::InkedArea(rig.Find("DialogueText"));
+        EXPECT_NEAR(ink.center().x, box.center().x, 0.02f * box.width) << line;
+    }
+    rig.Screenshot(fmt::format("match3-dialogue-short-{}x{}", GetParam().x, GetParam().y));
+    rig.Exit();
+}
+
 INSTANTIATE_TEST_SUITE_P(PhoneUprightAndTablet, EveryShape,
                          testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2400}, engine::Vec2{1080, 2340},
                                          engine::Vec2{2048, 1536}),
