@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include "games/lanedefence/Register.h"
@@ -22,6 +23,7 @@
 #include "games/lanedefence/enemies/EnemyData.h"
 #include "games/lanedefence/enemies/EnemyStatus.h"
 #include "games/lanedefence/enemies/EnemySystem.h"
+#include "games/lanedefence/enemies/EnemyThrower.h"
 #include "games/lanedefence/heroes/AttackSystem.h"
 #include "games/lanedefence/heroes/CharacterActor.h"
 #include "games/lanedefence/heroes/CharacterData.h"
@@ -37,6 +39,7 @@
 #include "games/lanedefence/score/FrenzySystem.h"
 #include "games/lanedefence/score/ScorePopOut.h"
 #include "games/lanedefence/score/ScoreSystem.h"
+#include "games/lanedefence/screens/UIHealthTracker.h"
 #include "games/lanedefence/session/CameraController.h"
 #include "games/lanedefence/session/GameSession.h"
 #include "games/lanedefence/session/GameSessionController.h"
@@ -51,6 +54,7 @@
 #include "games/lanedefence/skills/ThrowEffect.h"
 #include "games/lanedefence/skills/TimedEffects.h"
 #include "games/lanedefence/tutorials/Lessons.h"
+#include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorGraph.h"
 #include "platform/animation/Timeline.h"
 #include "platform/animation/TimelinePlayer.h"
@@ -58,6 +62,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeInfo.h"
+#include "platform/core/math/Quat.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
@@ -1366,6 +1371,77 @@ TEST_F(Session, PlaysATargetedEffectWhereTheSpecialAims) {
     EXPECT_TRUE(other.IsPlaying());
     player.Resume();
     EXPECT_TRUE(first.IsPlaying());
+}
+
+// The effects that the game copies unturned stand unturned, whatever the turn of their templates.
+TEST_F(Session, MakesItsUnturnedCopiesUnturnedWhateverTheirTemplates) {
+    const auto turned = [](const char* name) -> engine::SceneObject& {
+        engine::SceneObject& made = engine::SceneObject::Create(name);
+        made.transform().SetRotation(engine::Quat::AngleAxis(30, {0, 0, 1}));
+        return made;
+    };
+    LaneSystem& lanes = *session->object().GetComponent<LaneSystem>();
+    lanes._laneTemplate = engine::SceneObject::Create("LaneTemplate");
+    lanes._laneTemplate->AddComponent<Lane>();
+    lanes._tileTemplate = engine::SceneObject::Create("TileTemplate");
+    lanes._tileTemplate->AddComponent<TileActor>();
+    lanes.lengthLeft = 5;
+    level->_left = true;
+    EnemySystem& enemies = session->object().AddComponent<EnemySystem>();
+    enemies._enemyThrowerTemplate = engine::SceneObject::Create("Thrower");
+    enemies._enemyThrowerTemplate->AddComponent<EnemyThrower>();
+    enemies._enemyThrowerTemplate->AddComponent<engine::Animator>();
+    enemies._effectRemoval = turned("Removal");
+    enemies._bossData = engine::MakeAsset<EnemyData>();
+    UIHealthTracker& tracker = engine::SceneObject::Create("Tracker").AddComponent<UIHealthTracker>();
+    tracker._iconTemplate = turned("Icon");
+    CharacterData& first = engine::MakeAsset<CharacterData>();
+    CharacterSystem& heroes = StartTeam({first, engine::MakeAsset<CharacterData>()});
+    CharacterActor& actor = *heroes.actor();
+
+    engine::SceneObject& holder = engine::SceneObject::Create("Special");
+    holder.AddComponent<AimedAt>().aimed = engine::SceneObject::Create("Muffin").transform();
+    TargetVFXPlayer& aimed = holder.AddComponent<TargetVFXPlayer>();
+    aimed._vfxTemplate = turned("Aimed");
+    heroes._vfxShieldHit = turned("ShieldHit");
+    actor._hitEffect = turned("HeroHit");
+    SkillPassiveHobbertNoodleCage& cage =
+        engine::SceneObject::Create("Cage").AddComponent<SkillPassiveHobbertNoodleCage>();
+    cage._effect = turned("Noodles");
+    SkillEffectIceMine& mine = engine::SceneObject::Create("Mine").AddComponent<SkillEffectIceMine>();
+    mine._activationEffect = turned("Frost");
+
+    const struct {
+        const char* copy;
+        std::function<void()> make;
+    } cases[] = {
+        {"Aimed(Clone)", [&] { aimed.PlayVFX(); }},
+        {"ShieldHit(Clone)",
+         [&] {
+             heroes.SetShield(true);
+             heroes.ReceiveDamage();
+         }},
+        {"HeroHit(Clone)",
+         [&] {
+             first.isAlive = false;
+             actor.ReplaceCharacter(heroes._characterList[1], heroes);
+         }},
+        {"Noodles(Clone)", [&] { cage.CreateEffect({1, 0, 0}); }},
+        {"Frost(Clone)", [&] { mine.ApplyEffectOnEnter(engine::SceneObject::Create("Enemy")); }},
+        {"Removal(Clone)",
+         [&] {
+             enemies.PrepareSpawnBoss(*lanes.GetLane(Direction::Left));
+             enemies.RemoveEnemies();
+         }},
+        {"Tracker/Icon(Clone)", [&] { tracker.BuildIcons(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.copy);
+        c.make();
+        const engine::Ref<engine::SceneObject> made = engine::SceneObject::Find(c.copy);
+        ASSERT_TRUE(made);
+        EXPECT_EQ(made->transform().rotation(), engine::Quat::Identity);
+    }
 }
 
 // Particles within reach of the attractor die in the frame, each told of once; the rest are drawn to it.
