@@ -21,6 +21,7 @@
 #include "games/lanedefence/effects/VFXPlayers.h"
 #include "games/lanedefence/enemies/EnemyActor.h"
 #include "games/lanedefence/enemies/EnemyData.h"
+#include "games/lanedefence/enemies/EnemyStates.h"
 #include "games/lanedefence/enemies/EnemyStatus.h"
 #include "games/lanedefence/enemies/EnemySystem.h"
 #include "games/lanedefence/enemies/EnemyThrower.h"
@@ -1442,6 +1443,79 @@ TEST_F(Session, MakesItsUnturnedCopiesUnturnedWhateverTheirTemplates) {
         ASSERT_TRUE(made);
         EXPECT_EQ(made->transform().rotation(), engine::Quat::Identity);
     }
+}
+
+/// A session with a five-tile left lane and an enemy system whose thrower, having no clips, throws at once.
+struct EnemyContent : Session {
+    EnemyContent() {
+        LaneSystem& lanes = *session->object().GetComponent<LaneSystem>();
+        lanes._laneTemplate = engine::SceneObject::Create("LaneTemplate");
+        lanes._laneTemplate->AddComponent<Lane>();
+        lanes._tileTemplate = engine::SceneObject::Create("TileTemplate");
+        lanes._tileTemplate->AddComponent<TileActor>();
+        lanes.lengthLeft = 5;
+        level->_left = true;
+        enemies = &session->object().AddComponent<EnemySystem>();
+        enemies->_enemyThrowerTemplate = engine::SceneObject::Create("Thrower");
+        enemies->_enemyThrowerTemplate->AddComponent<EnemyThrower>();
+        enemies->_actorEnemyTemplate = engine::SceneObject::Create("Boss");
+        engine::SceneObject& sprite = engine::SceneObject::Create("Sprite");
+        sprite.transform().SetParent(enemies->_actorEnemyTemplate->transform());
+        enemies->_actorEnemyTemplate->AddComponent<EnemyActor>()._spriteObject = sprite;
+        session->InitializeSession(Data());
+        session->StartSession();
+        Step();
+        engine::Time::SetScale(1);
+    }
+
+    /// A boss thrown onto the left lane, which waits `idle` seconds on every tile.
+    EnemyActor& ThrowBoss(float idle) {
+        EnemyData& boss = engine::MakeAsset<EnemyData>();
+        boss._isBoss = true;
+        boss._idleDuration = idle;
+        enemies->_bossData = boss;
+        enemies->PrepareSpawnBoss(*session->object().GetComponent<LaneSystem>()->GetLane(Direction::Left));
+        return *enemies->enemyList().back();
+    }
+
+    EnemySystem* enemies = nullptr;
+};
+
+// A knock back follows the curves that content gives its `EnemyKnockback`: here it rises a quarter of its height at
+// once and keeps its place along the ground.
+TEST_F(EnemyContent, AKnockBackFollowsItsOwnCurves) {
+    EnemyKnockback& knock = enemies->_actorEnemyTemplate->AddComponent<EnemyKnockback>();
+    knock._xMovementCurve = engine::Curve::Constant(0);
+    knock._yMovementCurve = engine::Curve::Constant(0.25f);
+    EnemyActor& boss = ThrowBoss(10);
+    Step();
+    const engine::Vec3 start = boss.transform().position();
+    boss.Knockback();
+    Step();
+    EXPECT_EQ(boss.state(), EnemyState::KNOCKBACK);
+    EXPECT_EQ(boss.footing().tile, 4);
+    EXPECT_NEAR(boss.transform().position().x, start.x, 1e-4f);
+    EXPECT_NEAR(boss._spriteObject->transform().localPosition().y, 0.25f, 1e-4f);
+}
+
+// A boss that strikes hops by its attack's curve and is scaled by its two others for the frame before its flight
+// off the board begins there.
+TEST_F(EnemyContent, ABossHopsAndSquashesWhereItStrikesBeforeItFlies) {
+    EnemyAttack& attack = enemies->_actorEnemyTemplate->AddComponent<EnemyAttack>();
+    attack._attackJumpAnimation = engine::Curve::Constant(1);
+    attack._XscaleAnimation = engine::Curve::Constant(1.25f);
+    attack._YscaleAnimation = engine::Curve::Constant(0.75f);
+    attack._jumpHeight = 2;
+    attack._attackDuration = 1;
+    EnemyActor& boss = ThrowBoss(0);
+    for (int frame = 0; frame < 600 && boss.state() != EnemyState::ATTACK; ++frame) Step();
+    ASSERT_EQ(boss.state(), EnemyState::ATTACK);
+    EXPECT_FALSE(boss.isAlive());
+    const engine::Vec3 struck = boss.transform().position();
+    Step();
+    EXPECT_EQ(boss.state(), EnemyState::DEATH);
+    EXPECT_NEAR(boss.transform().position().y, struck.y + 2, 1e-4f);
+    EXPECT_EQ(boss.transform().localScale(), (engine::Vec3{1.25f, 0.75f, 1}));
 }
 
 // Particles within reach of the attractor die in the frame, each told of once; the rest are drawn to it.
