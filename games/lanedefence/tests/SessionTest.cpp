@@ -1507,15 +1507,16 @@ TEST_F(EnemyContent, ABossHopsAndSquashesWhereItStrikesBeforeItFlies) {
     attack._YscaleAnimation = engine::Curve::Constant(0.75f);
     attack._jumpHeight = 2;
     attack._attackDuration = 1;
-    EnemyActor& boss = ThrowBoss(0);
-    for (int frame = 0; frame < 600 && boss.state() != EnemyState::ATTACK; ++frame) Step();
-    ASSERT_EQ(boss.state(), EnemyState::ATTACK);
-    EXPECT_FALSE(boss.isAlive());
-    const engine::Vec3 struck = boss.transform().position();
+    const engine::Ref<EnemyActor> boss = ThrowBoss(0);
+    for (int frame = 0; frame < 600 && boss && boss->state() != EnemyState::ATTACK; ++frame) Step();
+    ASSERT_TRUE(boss);
+    ASSERT_EQ(boss->state(), EnemyState::ATTACK);
+    EXPECT_FALSE(boss->isAlive());
+    const engine::Vec3 struck = boss->transform().position();
     Step();
-    EXPECT_EQ(boss.state(), EnemyState::DEATH);
-    EXPECT_NEAR(boss.transform().position().y, struck.y + 2, 1e-4f);
-    EXPECT_EQ(boss.transform().localScale(), (engine::Vec3{1.25f, 0.75f, 1}));
+    EXPECT_EQ(boss->state(), EnemyState::DEATH);
+    EXPECT_NEAR(boss->transform().position().y, struck.y + 2, 1e-4f);
+    EXPECT_EQ(boss->transform().localScale(), (engine::Vec3{1.25f, 0.75f, 1}));
 }
 
 // Particles within reach of the attractor die in the frame, each told of once; the rest are drawn to it.
