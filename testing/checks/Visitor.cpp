@@ -280,12 +280,14 @@ std::vector<Planted> PlantUnderPrefixes(const std::string& dataFolder, Strangene
 }
 
 /// Where a record that a game names as it goes is now, if it is anywhere: a game may set such a record aside out of
-/// the folder that it lists, under a name of its own. Strange records are much alike, so a copy that bears the
-/// record's own name is taken before any other.
-std::optional<std::string> WhereKept(const Planted& planted, const std::string& dataFolder) {
+/// the folder that it lists, under a name of its own. Strange records are much alike, so the places of the others
+/// that were planted are no copy of it, and one that bears the record's own name is taken before any other.
+std::optional<std::string> WhereKept(const Planted& planted, const std::string& dataFolder,
+                                     const std::set<std::string>& plantedNames) {
     const StoredRecord kind{.kind = planted.record.kind};
     if (Read(kind, planted.record.name) == planted.content) return planted.record.name;
     std::vector<std::string> names = NamesOfKind(planted.record.kind, dataFolder);
+    std::erase_if(names, [&](const std::string& name) { return plantedNames.contains(name); });
     const std::string_view own = engine::Files::NameOf(planted.record.name);
     std::ranges::stable_partition(names, [&](const std::string& name) { return name.find(own) != std::string::npos; });
     const auto kept =
@@ -576,10 +578,12 @@ void Visitor::VisitWithStrangeRecords(const std::string& sample, int frames, Str
             << "the records that claim far more than the game holds slow the visit down";
     }
     bool isAnySetAside = false;  // Of the records under a prefix, which the game read.
+    std::set<std::string> plantedNames;
+    for (const Planted& each : planted) plantedNames.insert(each.record.name);
     for (const auto& [record, content, isUnderAPrefix] : planted) {
         const auto isThere = [&](const std::string& place) { return Read(record, place) == content; };
         const std::optional<std::string> kept =
-            isUnderAPrefix ? WhereKept({record, content}, rig.dataFolder()) : std::nullopt;
+            isUnderAPrefix ? WhereKept({record, content}, rig.dataFolder(), plantedNames) : std::nullopt;
         const bool isKept = record.kind == StoredRecord::Kind::Number ? IsNumberKept(record)
                             : isUnderAPrefix                          ? kept.has_value()
                                                                       : std::ranges::any_of(PlacesOf(record), isThere);
