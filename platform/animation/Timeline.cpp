@@ -24,7 +24,9 @@ void Timeline::Track::Describe(Type<Track>& type) {
 }
 
 void Timeline::Describe(Type<Timeline>& type) {
-    type.Field("tracks", &Timeline::tracks).Field("minDuration", &Timeline::minDuration);
+    type.Field("tracks", &Timeline::tracks)
+        .Field("minDuration", &Timeline::minDuration)
+        .Field("fixedDuration", &Timeline::fixedDuration);
 }
 
 double Timeline::Clip::end() const {
@@ -34,6 +36,7 @@ double Timeline::Clip::end() const {
 }
 
 double Timeline::duration() const {
+    if (fixedDuration > 0) return fixedDuration;
     double longest = std::max(0.0, minDuration);
     for (const Track& track : tracks) {
         for (const Clip& clip : track.clips) longest = std::max(longest, clip.end());

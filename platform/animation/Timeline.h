@@ -59,11 +59,12 @@ public:
 
     static void Describe(Type<Timeline>& type);
 
-    /// Up to the end of the last clip, and at least `minDuration`.
+    /// `fixedDuration` when it is set; else up to the end of the last clip, and at least `minDuration`.
     double duration() const;
 
     std::vector<Track> tracks;
     double minDuration = 0;
+    double fixedDuration = 0;  ///< Above 0, the length whatever the clips hold: a clip beyond it is cut short.
 };
 
 }  // namespace engine

@@ -254,7 +254,7 @@ void GameManager::Begin(LoopManager& loopManager, LevelData levelData, GameplayT
         [self](AudioLoopType, int index) {
             if (self && self->loops) self->recorder.RecordOneshotPlay(self->loops->SampleTime(), index);
         });
-    levelSeconds = mode == GameplayTypeEnum::Story ? static_cast<float>(level.m_timeLimitSeconds) : 0;
+    levelSeconds = LevelSeconds();
     SetGameState(GameState::INTRO);
     if (mode == GameplayTypeEnum::Playback) return;
     auto [date, time] = ShortDateAndTime(engine::Time::Date());
@@ -263,10 +263,16 @@ void GameManager::Begin(LoopManager& loopManager, LevelData levelData, GameplayT
 
 void GameManager::BeginPlayback(LoopManager& loopManager, LevelData levelData, SessionRecorder::SessionData session,
                                 std::vector<SongData> songs) {
-    const float recordedSeconds = session.m_endTimeSeconds;
     recorder.StartPlayback(std::move(session), std::move(songs));
     Begin(loopManager, std::move(levelData), GameplayTypeEnum::Playback);
-    levelSeconds = timeRemaining = recordedSeconds;
+}
+
+float GameManager::LevelSeconds() const {
+    switch (mode) {
+        case GameplayTypeEnum::Story: return static_cast<float>(level.m_timeLimitSeconds);
+        case GameplayTypeEnum::Playback: return recorder.Session().m_endTimeSeconds;
+        default: return 0;
+    }
 }
 
 void GameManager::SetGameState(GameState next) {

@@ -147,6 +147,8 @@ private:
     void ShowAvatar(const StageReferences* stage);
     /// The level's page, the first time it is met.
     void ShowLevelHowToPlay(const std::string& page);
+    /// How long the game lasts: a story level's time limit, a replay's recorded length, or no limit.
+    float LevelSeconds() const;
     void EnterIntro();
     void EnterResults();
     void ReturnToMenu();

@@ -43,8 +43,22 @@ Node RequestSlot(int index) {
 
 constexpr float kLoopButtonSize = 116;
 constexpr int kLoopColumns = 3;
-/// Of the canvas's 720: all but the header's top band.
-constexpr float kFooterBlockHeight = 580;
+/// The header's band at the top of the screen, which the block over the loops leaves free.
+constexpr float kHeaderBand = 140;
+/// The loops' column hangs this far below the top edge, so on a taller screen the crowd at the bottom edge has more
+/// room below it. Held upright it hangs under the grown header, and grows.
+constexpr float kDeckFromTop = 290, kUprightDeckFromTop = 600;
+/// The crowd's front row stands below the card of the effects, which on a phone's 720 lies about 80 to 150 above the
+/// bottom edge, and the back row above it.
+constexpr float kFrontRowHeight = 40;
+/// Held upright, the header's parts grow by this and keep their corners, standing as much further from them.
+constexpr float kUprightHeaderScale = 1.5f;
+
+/// A header part anchored at `anchor` of the screen, `position` from it: held upright, it grows and keeps its corner.
+Node& HeaderPart(Node& node, engine::Vec2 anchor, engine::Vec2 position) {
+    node.Anchor(anchor.x, anchor.y).At(position.x, position.y);
+    return Upright(node, position * kUprightHeaderScale, kUprightHeaderScale, anchor);
+}
 
 Node LoopButtonTemplate() {
     Node button = ui::PictureButton("LoopTemplate", "", Call(".", "StartLoop"), kLoopButtonSize).Inactive();
@@ -121,8 +135,9 @@ Node Stage(int index, std::string_view backdrop) {
     Node stage = ui::Group(name);
     stage.Add(ui::Background(backdrop).Named(name + "Backdrop"));
     // A DJ stands here until the child picks a look.
-    stage.Add(ui::Icon(name + "Avatar", "dj", 120).At(520, 40))
-        .With("UprightLayout", {{"position", engine::Vec2{420, 600}}, {"scale", 1.4f}});
+    // Held upright, beside the loops.
+    Upright(stage.Add(ui::Icon(name + "Avatar", "dj", 120).At(520, 40)), {470, -kUprightDeckFromTop - 120}, 1.4f,
+            {0.5f, 1});
     // The crowd's two meters stand upright at the sides of the stage.
     // They and the crowd stand on the screen's bottom edge, however tall the screen is.
     stage.Add(ui::Bar(name + "HypeLeft", 0, kPink).Size(200, 24).Rotated(90).Anchor(0.5f, 0).At(-590, 300));
@@ -132,7 +147,7 @@ Node Stage(int index, std::string_view backdrop) {
         const char* row;
         float y;
         float bob;
-    } kRows[] = {{"Back", 185, 34}, {"Front", 132, 0}};  // y from the bottom edge
+    } kRows[] = {{"Back", 185, 34}, {"Front", kFrontRowHeight, 0}};  // y from the bottom edge
     for (const auto& row : kRows) {
         const std::string rowName = name + "Crowd" + row.row;
         Node& crowd = stage.Add(Node(rowName).Size(1280, 60).Anchor(0.5f, 0).At(0, row.y));
@@ -289,39 +304,40 @@ void AddGame(Game& game, const Bundle& shared) {
     canvas.Add(Stage(3, "stage_hall")).Inactive();
 
     Node& header = canvas.Add(ui::Group("Header"));
-    header.Add(ui::Group("TimeHolder")).Add(ui::Title("TimeText", "0m 00s", 44).Anchor(0, 1).At(110, -40));
+    constexpr engine::Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1};
+    HeaderPart(header.Add(ui::Group("TimeHolder")).Add(ui::Title("TimeText", "0m 00s", 44)), kTopLeft, {110, -40});
     Node& score = header.Add(ui::Group("ScoreHolder"));
-    score.Add(ui::Label("ScoreCaption", "Score", 28, kCream).Anchor(1, 1).At(-330, -45));
-    score.Add(ui::Title("ScoreText", "0", 44).Anchor(1, 1).At(-210, -45));
+    HeaderPart(score.Add(ui::Label("ScoreCaption", "Score", 28, kCream)), kTopRight, {-330, -45});
+    HeaderPart(score.Add(ui::Title("ScoreText", "0", 44)), kTopRight, {-210, -45});
     Node& requests = header.Add(ui::Group("RequestHolder"));
-    requests.Add(ui::Label("RequestCaption", "Requests", 28, kCream).Anchor(1, 1).At(-330, -105));
-    requests.Add(ui::Title("RequestCount", "0", 40).Anchor(1, 1).At(-210, -105));
+    HeaderPart(requests.Add(ui::Label("RequestCaption", "Requests", 28, kCream)), kTopRight, {-330, -105});
+    HeaderPart(requests.Add(ui::Title("RequestCount", "0", 40)), kTopRight, {-210, -105});
+    // Held upright, the grown cards go under the captions, right of the swelling beat counter.
     Node& slots = requests.Add(Node("Slots").Size(0, 0).Anchor(0.5f, 1).At(0, -120));
+    Upright(slots, {160, -330}, kUprightHeaderScale, kTop);
     slots.Add(RequestSlot(0));
     slots.Add(RequestSlot(1));
-    header.Add(ui::RoundButton("PauseButton", "II", Call("PauseMenu", "PauseGame")).Anchor(1, 1).At(-80, -75));
+    HeaderPart(header.Add(ui::RoundButton("PauseButton", "II", Call("PauseMenu", "PauseGame"))), kTopRight, {-80, -75});
     // Beside the clock rather than under it: the counter swells to twice its size on each beat, and stays swollen
     // while the intro card holds time. Both go with the clock, so that they leave with it at the results.
     Node& clock = header.Child("TimeHolder");
-    clock.Add(ui::Title("BeatCounter", "0", 65).Anchor(0, 1).At(250, -100));
+    HeaderPart(clock.Add(ui::Title("BeatCounter", "0", 65)), kTopLeft, {250, -100});
     Node& beats = clock.Add(ui::Group("BeatTracker"));
     for (int beat = 0; beat < 4; ++beat)
-        beats.Add(ui::Icon(fmt::format("Beat{}", beat), "round", 36).Anchor(0, 1).At(50 + 40.0f * beat, -185));
-    beats.Add(ui::Bar("BarProgress", 0, kYellow).Size(160, 12).Anchor(0, 1).At(110, -215));
+        HeaderPart(beats.Add(ui::Icon(fmt::format("Beat{}", beat), "round", 36)), kTopLeft, {50 + 40.0f * beat, -185});
+    HeaderPart(beats.Add(ui::Bar("BarProgress", 0, kYellow).Size(160, 12)), kTopLeft, {110, -215});
     beats.With(DjType("BeatTracker"), {{"m_beat0", "Beat0"},
                                        {"m_beat1", "Beat1"},
                                        {"m_beat2", "Beat2"},
                                        {"m_beat3", "Beat3"},
                                        {"m_barProgress", "BarProgress/Fill"},
                                        {"m_loopManager", "Loops"}});
-    Node& pins = header.Add(ui::Group("LevelBars").At(0, -191));
+    // The music's level dots, between the request cards and the loops, clear of the crowd; upright, under the cards.
+    Node& pins = Upright(header.Add(ui::Group("LevelBars").Anchor(0.5f, 1).At(0, -235)), {0, -490}, 1, kTop);
     pins.Add(ui::Untouchable(ui::Box("Pin", 16, 16, kCream, 8)));
     pins.With(DjType("AudioPins"), {{"m_pinTemplate", "Pin"}, {"m_pinSpacing", 28}});
-    header
-        .Add(ui::Button("SongButton", "Songs", Call("Game", "ShowSongSelection"), kTeal)
-                 .Size(200, 70)
-                 .Anchor(0, 1)
-                 .At(120, -260))
+    HeaderPart(header.Add(ui::Button("SongButton", "Songs", Call("Game", "ShowSongSelection"), kTeal).Size(200, 70)),
+               kTopLeft, {120, -260})
         .Inactive();
 
     // The loop panel and the effects below it, in a column that hangs from its top edge: a song of more loops takes
@@ -329,8 +345,9 @@ void AddGame(Game& game, const Bundle& shared) {
     const auto column = [](std::string name) {
         return ui::Column(std::move(name), {}, 30)
             .Size(1280, 480)
+            .Anchor(0.5f, 1)
             .Pivot(0.5f, 1)
-            .At(0, 70)
+            .At(0, -kDeckFromTop)
             .Set("VerticalLayoutGroup", {{"childControlHeight", true}, {"childAlignment", 1}});
     };
     const auto loopPanel = [](std::string name) {
@@ -341,8 +358,7 @@ void AddGame(Game& game, const Bundle& shared) {
             .With("LayoutElement");
     };
     // Held upright, the loops and the effects grow and hang from above the middle, and the effect panel over them.
-    Node& deck =
-        canvas.Add(column("LoopDeck").With("UprightLayout", {{"position", engine::Vec2{0, 450}}, {"scale", 1.6f}}));
+    Node& deck = Upright(canvas.Add(column("LoopDeck")), {0, -kUprightDeckFromTop}, 1.6f, {0.5f, 1});
     deck.Add(Node("LoopPanelSpacer").Size(10, 0).With("LayoutElement", {{"ignoreLayout", true}}));
     deck.Add(loopPanel("LoopPanel1"));
     deck.Add(ui::Row("Footer",
@@ -358,12 +374,16 @@ void AddGame(Game& game, const Bundle& shared) {
                  // A card under the effects keeps their names clear of the crowd behind.
                  .With("Image", {{"color", kCream.WithAlpha(0.85f).ToHex()}}));
     // A coming song's panel is filled and measured here, out of sight.
-    canvas.Add(column("LoopDeckOffscreen").At(10'000, 70)).Add(loopPanel("LoopPanel2")).Inactive();
+    canvas.Add(column("LoopDeckOffscreen").At(10'000, -kDeckFromTop)).Add(loopPanel("LoopPanel2")).Inactive();
     canvas.Add(LoopButtonTemplate());
     canvas.Add(ui::Title("ReplayBanner", "Replaying your jam", 56).At(0, -20)).Inactive();
     // Over the loops and the effects while an effect is on; the header, with its pause button, stays free.
-    canvas.Add(ui::Box("FooterBlock", 4000, kFooterBlockHeight, {0, 0, 0, 0}).Anchor(0.5f, 0).Pivot(0.5f, 0))
-        .With("UprightLayout", {{"position", engine::Vec2{0, -2000}}, {"size", engine::Vec2{4000, 2450}}})
+    constexpr float kBeyondTheScreen = 4000;
+    Upright(canvas.Add(ui::Box("FooterBlock", kBeyondTheScreen, kBeyondTheScreen, {0, 0, 0, 0})
+                           .Anchor(0.5f, 1)
+                           .Pivot(0.5f, 1)
+                           .At(0, -kHeaderBand)),
+            {0, -kUprightDeckFromTop}, 1, {0.5f, 1})
         .Inactive();
     canvas.Add(Node("ScreenRect").Stretch());
     canvas.Add(EffectPanel());

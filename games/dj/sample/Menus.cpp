@@ -66,11 +66,18 @@ void AddStart(Game& game, const Bundle& shared) {
         {0, -450}, 2);
 }
 
+/// Of a slide's line, held upright: the slide grows by 1.6, so the line leaves a margin of 64 at either side.
+constexpr float kUprightLineWidth = 720;
+
 Node Slide(const std::string& name, std::string_view face, std::string_view line, std::vector<Node> more = {}) {
     Node slide = ui::Group(name).With("CanvasGroup").Inactive();
     Upright(slide, {0, 0}, 1.6f);
     if (!face.empty()) slide.Add(ui::Icon(name + "Face", face, 200).At(0, 150));
-    slide.Add(ui::Title(name + "Line", line, 52).At(0, face.empty() ? 200 : -10));
+    // Held upright, the grown line wraps inside the screen's width.
+    const float lineY = face.empty() ? 200 : -10;
+    Upright(slide.Add(ui::Title(name + "Line", line, 52).At(0, lineY).Set("Text", {{"wrap", true}})),
+            {0, face.empty() ? lineY : -40}, 1)
+        .Set("UprightLayout", {{"size", engine::Vec2{kUprightLineWidth, 140}}});
     for (Node& node : more) slide.Add(std::move(node));
     Upright(slide.Add(ui::Button(name + "Next", "Next", Call("Intro", "AdvanceState")).At(0, -260)), {0, -330}, 1);
     return slide;

@@ -12,6 +12,8 @@
 #include "games/dj/Register.h"
 #include "games/dj/effects/EffectPanel.h"
 #include "games/dj/effects/TrailLine.h"
+#include "games/dj/flow/GameManager.h"
+#include "games/dj/hud/GameplayHUD.h"
 #include "games/dj/menus/LevelCarousel.h"
 #include "games/dj/music/LoopManager.h"
 #include "platform/audio/Audio.h"
@@ -248,6 +250,10 @@ TEST(Dj, PlaysFromTheTitleThroughTheIntroToResultsAndReplaysTheSavedJamOnTheSame
     EXPECT_TRUE(rig.IsShown("ReplayBanner"));
     EXPECT_FALSE(rig.IsShown("GoalCaption")) << "a replay has no score to reach";
     EXPECT_EQ(rig.TextOf("GoalInfoText"), "");
+    const int recorded = static_cast<int>(rig.Find<GameManager>().TimeRemaining());
+    ASSERT_GT(recorded, 0);
+    EXPECT_EQ(rig.TextOf("TimeText"), GameplayHUD::TimeText(recorded / 60, recorded % 60))
+        << "the card shows how long the replay lasts";
     EXPECT_FALSE(rig.IsShown("Loop Boom Button")) << "a replay takes no taps";
     rig.RunFor(1);  // the crowd's cheer at the card has ended, and the held music makes no sound
     HushTheCrowd(rig);
@@ -545,6 +551,26 @@ void ToTheFirstLevel(rig::Rig& rig) {
     rig.RunUntilShown("TapToStart");
 }
 
+/// The areas on the screen of the shown objects under `parent`.
+std::vector<engine::Rect> AreasUnder(rig::Rig& rig, const std::string& parent) {
+    std::vector<engine::Rect> areas;
+    const engine::Transform& holder = rig.Find(parent).transform();
+    for (int i = 0; i < holder.ChildCount(); ++i) {
+        engine::SceneObject& child = holder.Child(i).object();
+        if (rig::Sight::IsShown(child)) areas.push_back(rig::Sight::AreaOf(child).value_or(engine::Rect{}));
+    }
+    return areas;
+}
+
+/// How many of the areas of `ones` lie on an area of `others`.
+int Overlaps(const std::vector<engine::Rect>& ones, const std::vector<engine::Rect>& others) {
+    int overlaps = 0;
+    for (const engine::Rect& one : ones)
+        overlaps += static_cast<int>(
+            std::ranges::count_if(others, [&](const engine::Rect& other) { return one.Overlaps(other); }));
+    return overlaps;
+}
+
 TEST_P(GameScreens, TheHudLoopsAndEffectsLieWholeAndApart) {
     ToTheFirstLevel(rig);
     // The intro card holds time, and with it the beat counter at the height of its swell.
@@ -557,6 +583,29 @@ TEST_P(GameScreens, TheHudLoopsAndEffectsLieWholeAndApart) {
         rig, {"TimeText", "BeatCounter", "ScoreCaption", "ScoreText", "RequestCaption", "RequestCount", "PauseButton",
               "Request1", "Loop Boom Button", "Loop Tick Button", "Loop Walk Button", "Horn Button", "FilterToggle",
               "LooperToggle", "ScratchToggle", "Stage0Avatar"});
+    // The crowd shows whole round the effects' card, and the music's level dots stand clear of both, over a whole bob
+    // of the crowd, which rises and falls twice a second.
+    int onTheFront = 0, onTheBack = 0, onTheRequests = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        rig.Step();
+        const std::vector<engine::Rect> card{rig::Sight::AreaOf(rig.Find("Footer")).value_or(engine::Rect{})};
+        const std::vector<engine::Rect> dots = AreasUnder(rig, "LevelBars");
+        const std::vector<engine::Rect> front = AreasUnder(rig, "Stage0CrowdFront"),
+                                        back = AreasUnder(rig, "Stage0CrowdBack");
+        ASSERT_FALSE(dots.empty() || front.empty() || back.empty());
+        onTheFront += Overlaps(card, front) + Overlaps(dots, front);
+        onTheBack += Overlaps(card, back) + Overlaps(dots, back);
+        onTheRequests += Overlaps(dots, AreasUnder(rig, "Slots"));
+    }
+    EXPECT_EQ(onTheFront, 0) << "the effects' card or the level dots over the crowd's front row";
+    EXPECT_EQ(onTheBack, 0) << "the effects' card or the level dots over the crowd's back row";
+    EXPECT_EQ(onTheRequests, 0) << "the level dots over the requests";
+    // Held upright the header grows with the rest, to a finger's size.
+    const engine::Vec2 screen = GetParam();
+    if (screen.y > screen.x) {
+        EXPECT_GT(rig::InkedArea(rig.Find("PauseButton")).height, 0.08f * screen.x) << "the pause button";
+        EXPECT_GT(rig::InkedArea(rig.Find("Request1")).height, 0.12f * screen.x) << "a request's card";
+    }
     // The first level asks for one thing at a time; the endless crowd fills the second slot too.
     rig.Find("Request2").SetActive(true);
     rig::ExpectWholeAndApart(rig, {"BeatCounter", "Request1", "Request2", "ScoreCaption", "ScoreText", "RequestCaption",
@@ -660,6 +709,15 @@ TEST_P(MenuScreens, TheIntroSlidesSpreadOverTheScreen) {
     rig::ExpectWholeAndApart(rig, zella);
     EXPECT_GT(rig::InkedArea(rig, zella).height, 0.3f * screen.y) << "the first slide";
     rig.Tap("SlideZellaNext");
+    // The longest line keeps clear of the screen's sides.
+    rig.RunUntilShown("SlideFarloNext");
+    rig.RunFor(0.5f);
+    rig::ExpectWholeAndApart(rig, {"SlideFarloFace", "SlideFarloLine", "SlideFarloNext"});
+    constexpr float kMargin = 0.03f;
+    const engine::Rect farlo = rig::InkedArea(rig.Find("SlideFarloLine"));
+    EXPECT_GT(farlo.x, kMargin * screen.x) << "Farlo's line";
+    EXPECT_LT(farlo.xMax(), (1 - kMargin) * screen.x) << "Farlo's line";
+    rig.Screenshot(fmt::format("dj-intro-farlo-{}x{}", screen.x, screen.y));
     rig.Tap("SlideFarloNext");
     rig.RunUntilShown("NextLeft");
     rig.RunFor(0.5f);

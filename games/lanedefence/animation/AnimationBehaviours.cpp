@@ -34,6 +34,11 @@ Interface* NearestUpwards(engine::Animator& animator) {
 
 IAttacker* AttackerOf(engine::Animator& animator) { return NearestUpwards<IAttacker>(animator); }
 
+/// The frame that the play of the state's clip has reached; 0 while the state plays no clip.
+int PlayedFrame(const engine::StateInfo& state) {
+    return state.clip ? ClipFrame(state.normalizedTime, state.clip->length, state.clip->frameRate) : 0;
+}
+
 void Apply(engine::Animator& animator, const std::vector<AnimatorParameter>& parameters, bool withTriggers) {
     for (const AnimatorParameter& parameter : parameters) {
         switch (parameter.type) {
@@ -71,23 +76,19 @@ void AnimationParameterTrigger::OnStateExit(engine::Animator& animator, const en
     Apply(animator, _onStateExitAnimatorParameters, false);
 }
 
-void AttackAnimationBehaviour::Describe(engine::Type<AttackAnimationBehaviour>& type) {
-    type.Field("framesPerSecond", &AttackAnimationBehaviour::framesPerSecond);
-}
-
 void AttackAnimationBehaviour::OnStateEnter(engine::Animator& animator, const engine::StateInfo&) {
     IAttacker* attacker = AttackerOf(animator);
     attack.Enter(attacker ? attacker->FrameAttack() : -1);
 }
 
 void AttackAnimationBehaviour::OnStateUpdate(engine::Animator& animator, const engine::StateInfo& state) {
-    if (!attack.Update(ClipFrame(state.normalizedTime, state.length, framesPerSecond))) return;
+    if (!attack.Update(PlayedFrame(state))) return;
     if (IAttacker* attacker = AttackerOf(animator)) attacker->Attack();
 }
 
 // A slow frame may carry the clip past its attack frame and out of the state in one step, with no update between.
 void AttackAnimationBehaviour::OnStateExit(engine::Animator& animator, const engine::StateInfo& state) {
-    if (!attack.Exit(ClipFrame(state.normalizedTime, state.length, framesPerSecond))) return;
+    if (!attack.Exit(PlayedFrame(state))) return;
     if (IAttacker* attacker = AttackerOf(animator)) attacker->Attack();
 }
 
@@ -95,21 +96,10 @@ void AnimationClipEndBehaviour::Describe(engine::Type<AnimationClipEndBehaviour>
     type.Field("_clipIdentifier", &AnimationClipEndBehaviour::_clipIdentifier);
 }
 
-void AnimationClipEndBehaviour::OnStateEnter(engine::Animator&, const engine::StateInfo&) { told = false; }
-
-void AnimationClipEndBehaviour::OnStateUpdate(engine::Animator& animator, const engine::StateInfo& state) {
-    if (state.normalizedTime >= 1) Tell(animator, state);
-}
-
-// A state that moves on as its clip ends may be left before an update sees the end.
-void AnimationClipEndBehaviour::OnStateExit(engine::Animator& animator, const engine::StateInfo& state) {
-    Tell(animator, state);
-}
-
-void AnimationClipEndBehaviour::Tell(engine::Animator& animator, const engine::StateInfo& state) {
-    if (std::exchange(told, true)) return;
+void AnimationClipEndBehaviour::OnStateExit(engine::Animator& animator, const engine::StateInfo&) {
+    if (!animator.CurrentState(0).clip) return;
     if (IAnimationEndListener* listener = NearestUpwards<IAnimationEndListener>(animator))
-        listener->AnimationEnd(_clipIdentifier.empty() ? state.name : _clipIdentifier);
+        listener->AnimationEnd(_clipIdentifier);
 }
 
 }  // namespace Wobbletons

@@ -28,12 +28,11 @@ public:
     engine::Ref<engine::AnimatorOverrideSet> _animations;
 };
 
-/// On an attack state: strikes once a play, through the `IAttacker` of the animator's object or a parent.
+/// On an attack state: strikes once a play, through the `IAttacker` of the animator's object or a parent, counting
+/// the frames of the clip that the state plays at the clip's own frame rate.
 class AttackAnimationBehaviour final : public engine::StateBehaviour {
 public:
-    static void Describe(engine::Type<AttackAnimationBehaviour>& type);
-
-    float framesPerSecond = 30;  ///< Of the clip, as it was drawn.
+    static void Describe(engine::Type<AttackAnimationBehaviour>&) {}
 
 private:
     void OnStateEnter(engine::Animator& animator, const engine::StateInfo& state) override;
@@ -43,9 +42,9 @@ private:
     AttackFrame attack;
 };
 
-/// On a state whose clip plays once: tells the nearest `IAnimationEndListener` of the animator's object and its
-/// parents when the clip has played through or the state is left, whichever comes first, with the state's name, or
-/// `_clipIdentifier` where the state gives one.
+/// On a state whose clip plays once: as the state is left while the graph plays a clip, tells the nearest
+/// `IAnimationEndListener` of the animator's object and its parents `_clipIdentifier`, such as "Win" or "Death". A
+/// state that is never left tells nothing, so the graph leads on from it once its clip has played.
 class AnimationClipEndBehaviour final : public engine::StateBehaviour {
 public:
     static void Describe(engine::Type<AnimationClipEndBehaviour>& type);
@@ -53,12 +52,7 @@ public:
     std::string _clipIdentifier;
 
 private:
-    void OnStateEnter(engine::Animator& animator, const engine::StateInfo& state) override;
-    void OnStateUpdate(engine::Animator& animator, const engine::StateInfo& state) override;
     void OnStateExit(engine::Animator& animator, const engine::StateInfo& state) override;
-    void Tell(engine::Animator& animator, const engine::StateInfo& state);
-
-    bool told = false;
 };
 
 enum class AnimatorParamType { INT = 0, FLOAT = 1, BOOL = 2, TRIGGER = 3 };

@@ -5,6 +5,7 @@
 #include "games/lanedefence/app/AssetLoader.h"
 #include "games/lanedefence/app/UILoadingBar.h"
 #include "platform/assets/Bundle.h"
+#include "platform/core/Application.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/core/Strings.h"
 #include "platform/core/Time.h"
@@ -48,6 +49,8 @@ GameController& GameController::Instance() {
 }
 
 void GameController::OnCreate() {
+    // The game halts while the app is in the background.
+    engine::Application::SetRunsInBackground(false);
     if (!*registered) {
         *registered = *this;
         if (!object().parent()) engine::Scenes::KeepAcrossLoads(object());

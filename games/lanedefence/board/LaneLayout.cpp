@@ -21,6 +21,6 @@ int LaneLayout::ThrowerTile(bool boss) const {
     return length >= fromEnd ? length - fromEnd : -1;
 }
 
-int LayeredOrder(SortingLayer layer, int order) { return static_cast<int>(layer) * kOrdersPerLayer + order; }
+int LayeredOrder(CustomSortingLayers layer, int order) { return static_cast<int>(layer) * kOrdersPerLayer + order; }
 
 }  // namespace Wobbletons

@@ -19,7 +19,7 @@ struct LaneLayout {
 };
 
 /// Draw order of a renderer: its layer's band of a thousand, then its order inside the band.
-enum class SortingLayer {
+enum class CustomSortingLayers {
     Bottom = 0,
     Default,
     Background1,
@@ -34,6 +34,6 @@ enum class SortingLayer {
     Foreground,
     Top
 };
-int LayeredOrder(SortingLayer layer, int order);
+int LayeredOrder(CustomSortingLayers layer, int order);
 
 }  // namespace Wobbletons

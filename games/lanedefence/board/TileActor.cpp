@@ -26,7 +26,7 @@ void TileActor::Initialize(Direction direction, int index, engine::Ref<engine::S
     _sortingOrder = transform().position().y > 0 ? -index : index;
     if (const engine::Ref<engine::SpriteRenderer> renderer = GetComponent<engine::SpriteRenderer>()) {
         if (sprite) renderer->sprite = sprite;
-        renderer->sortingOrder = LayeredOrder(SortingLayer::Background3, _sortingOrder);
+        renderer->sortingOrder = LayeredOrder(CustomSortingLayers::Background3, _sortingOrder);
     }
     EventTileInitialized.Raise();
 }

@@ -4,7 +4,7 @@ namespace Wobbletons {
 
 void BaseCustomSortingLayer::Sort(int orderInLayer) { Sort(_layer, orderInLayer); }
 
-void BaseCustomSortingLayer::Sort(SortingLayer layer, int orderInLayer) {
+void BaseCustomSortingLayer::Sort(CustomSortingLayers layer, int orderInLayer) {
     _layer = layer;
     _orderInLayer = orderInLayer;
     SortLayer(LayeredOrder(_layer, _orderInLayer));

@@ -16,7 +16,7 @@ class ISortableLayer {
 public:
     virtual ~ISortableLayer() = default;
     virtual void Sort(int orderInLayer) = 0;
-    virtual void Sort(SortingLayer layer, int orderInLayer) = 0;
+    virtual void Sort(CustomSortingLayers layer, int orderInLayer) = 0;
 };
 
 /// Puts a drawable of its object at its layer's band of a thousand orders plus its order inside the band, as it
@@ -29,11 +29,11 @@ public:
     }
 
     void Sort(int orderInLayer) override;
-    void Sort(SortingLayer layer, int orderInLayer) override;
+    void Sort(CustomSortingLayers layer, int orderInLayer) override;
     int orderInLayer() const { return _orderInLayer; }
-    SortingLayer layer() const { return _layer; }
+    CustomSortingLayers layer() const { return _layer; }
 
-    SortingLayer _layer = SortingLayer::Default;
+    CustomSortingLayers _layer = CustomSortingLayers::Default;
     int _orderInLayer = 0;
 
 protected:

@@ -415,7 +415,7 @@ void EnemyActor::Place(engine::Vec3 ground, float height) {
     }
     if (_spriteRenderer && _footing.lane) {
         const LaneLayout layout{.direction = *_footing.lane, .length = _footing.tile + 1, .offset = 1};
-        _spriteRenderer->sortingOrder = LayeredOrder(SortingLayer::Enemies, layout.SortingOrder(_footing.tile));
+        _spriteRenderer->sortingOrder = LayeredOrder(CustomSortingLayers::Enemies, layout.SortingOrder(_footing.tile));
     }
 }
 

@@ -28,7 +28,7 @@ void EnemyThrower::Initialize(EnemyData& enemy, Lane& lane) {
     _animator = object().GetComponentInChildren<engine::Animator>();
     if (const engine::Ref<engine::SpriteRenderer> sprite = object().GetComponentInChildren<engine::SpriteRenderer>()) {
         sprite->flipX = _direction == Direction::Left;
-        sprite->sortingOrder = LayeredOrder(SortingLayer::Enemies, layout.SortingOrder(std::max(tile, 0)));
+        sprite->sortingOrder = LayeredOrder(CustomSortingLayers::Enemies, layout.SortingOrder(std::max(tile, 0)));
     }
     if (!_animator) {
         Attack();

@@ -347,15 +347,17 @@ void CharacterActor::SetPeaking(bool peaking) {
     if (_animator) _animator->SetBool(CharacterAnimationParameterConstants::PEAK, peaking);
 }
 
+// A hidden hero (a special's scene plays on the stopped clock, which still counts frames) stays hidden: the blink
+// leaves its body alone, and the blink's end leaves it clear for the show to give it back whole.
 void CharacterActor::Blink() {
     invulnerabilityLeft -= engine::Time::Delta();
     if (blinkDelay > 0 && --blinkDelay <= 0) {
         blinkDelay = _blinkFrameDelay;
-        SetAlpha(_spriteRenderer && _spriteRenderer->color.a == 1 ? kBlinkAlpha : 1);
+        if (!hidden) SetAlpha(_spriteRenderer && _spriteRenderer->color.a == 1 ? kBlinkAlpha : 1);
     }
     if (invulnerabilityLeft > 0) return;
     _isInvulnerable = false;
-    SetAlpha(1);
+    SetAlpha(hidden ? 0 : 1);
     if (_system && _state != CharacterState::DEATH) _system->OnInvulnerabilityEnd();
 }
 

@@ -105,7 +105,8 @@ void CharacterAttack::CreateProjectile() {
     engine::SceneObject& made = engine::Clone(*_characterProjectile);
     const engine::Ref<CharacterProjectile> projectile = made.GetComponent<CharacterProjectile>();
     if (!projectile) return;
-    const float range = _attackRange ? _attackRange->GetValue() : _characterData ? _characterData->attackRange : 1;
+    // Without its attribute the attack reaches the nearest tile.
+    const float range = _attackRange ? _attackRange->GetValue() : 0;
     const ProjectileReach reach = ProjectileReach::Of(range, _isFullRangeActive ? _isFullRangeActive->GetValue() : 0);
     projectile->Initialize(_direction, reach.range, reach.piercing);
 }

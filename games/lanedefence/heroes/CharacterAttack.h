@@ -43,7 +43,7 @@ public:
 
     Direction direction() const { return _direction; }
 
-    /// The attack's attributes; each may be absent. Without a range, the hero's own range counts.
+    /// The attack's attributes; each may be absent. Without a range, the projectile reaches the nearest tile.
     engine::Ref<Attribute::AttributeBase> _attackRange;
     engine::Ref<Attribute::AttributeBase> _isFullRangeActive;  ///< At exactly 1 the projectile pierces, 10 tiles on.
     engine::Ref<Attribute::AttributeBase> _isSpecialActive;    ///< While not 0, an attack sends no projectile.

@@ -10,8 +10,7 @@
 namespace Wobbletons {
 
 void CharacterData::Describe(engine::Type<CharacterData>& type) {
-    type.Field("characterName", &CharacterData::characterName)
-        .Field("_type", &CharacterData::type)
+    type.Field("_type", &CharacterData::type)
         .Field("_id", &CharacterData::_id)
         .Field("_wobbletonName", &CharacterData::_wobbletonName)
         .Field("_heroName", &CharacterData::_heroName)
@@ -38,7 +37,6 @@ void CharacterData::Describe(engine::Type<CharacterData>& type) {
         .Field("_audioDeathVariety", &CharacterData::_audioDeathVariety)
         .Field("_audioWin", &CharacterData::_audioWin)
         .Field("_attackFrame", &CharacterData::frameAttack)
-        .Field("attackRange", &CharacterData::attackRange)
         .Field("_isAttackSpeedCustom", &CharacterData::_isAttackSpeedCustom)
         .Field("_attackSpeed", &CharacterData::_attackSpeed)
         .Field("_attackSpeedCurve", &CharacterData::_attackSpeedCurve)

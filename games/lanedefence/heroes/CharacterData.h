@@ -25,7 +25,6 @@ class CharacterData final : public engine::DataAsset {
 public:
     static void Describe(engine::Type<CharacterData>& type);
 
-    std::string characterName;
     WobbletonType type = WobbletonType::TAMSEL;
     std::string _id;  ///< One character: the hero's letter in the stored team.
     std::string _wobbletonName;
@@ -59,7 +58,6 @@ public:
     std::vector<engine::Ref<engine::AudioClip>> _audioDeathVariety;
     engine::Ref<AudioClipVariation> _audioWin;
     int frameAttack = 0;
-    float attackRange = 4;
     bool _isAttackSpeedCustom = false;  ///< Without it the attack plays at its clip's speed.
     float _attackSpeed = 1;             ///< A factor of the strike's speed.
     engine::Curve _attackSpeedCurve;

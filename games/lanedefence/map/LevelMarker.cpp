@@ -12,6 +12,7 @@
 #include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -155,7 +156,10 @@ void LevelMarker::ScrollTo() {
 
 void LevelMarker::UnlockLevel() {
     if (!_level) return;
-    if (_markerUnlocked) _markerUnlocked->SetActive(true);
+    if (_markerUnlocked)
+        for (const engine::Ref<engine::ParticleSystem>& sparkle :
+             _markerUnlocked->GetComponentsInChildren<engine::ParticleSystem>())
+            sparkle->Play(engine::WithChildren::No);
     // The first level opens as the saga starts, in silence.
     if (_sfxUnlock && _level->_levelNumber != 1) {
         if (const engine::Ref<engine::AudioSource> player = engine::FindComponent<engine::AudioSource>())
@@ -176,7 +180,6 @@ void LevelMarker::OnUpdate() {
     _isEnabled = true;
     EnableMarker(true);
     _isClickableDelayActive = false;
-    if (_markerUnlocked) _markerUnlocked->SetActive(false);
     if (const engine::Ref<LevelSelectController> select = engine::FindComponent<LevelSelectController>())
         select->SetActive(true);
 }

@@ -53,7 +53,7 @@ public:
     engine::Ref<engine::SceneObject> _markerGlow;
     float _delay = 0.5f;
     float _clickableDelay = 0.5f;
-    engine::Ref<engine::SceneObject> _markerUnlocked;  ///< Shown as the unlock's effect, until it can be chosen.
+    engine::Ref<engine::SceneObject> _markerUnlocked;  ///< May be absent: its particle effects play as it unlocks.
     engine::Ref<engine::AudioClip> _sfxUnlock;         ///< May be absent; never heard for the first level.
     std::vector<engine::Ref<engine::SceneObject>> _starsObject;
     std::vector<engine::Ref<engine::SceneObject>> _bossMarkerParts;

@@ -16,6 +16,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/core/math/Quat.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scenes.h"
@@ -81,7 +82,8 @@ void PowerUpEffect::AnimationEnd(const std::string&) {
 
 void PowerUpEffect::Damage(int) {
     if (std::exchange(collected, true)) return;
-    if (_vfxActivate) engine::Clone(*_vfxActivate, {.position = transform().position()});
+    if (_vfxActivate)
+        engine::Clone(*_vfxActivate, {.position = transform().position(), .rotation = engine::Quat::Identity});
     StopSequence();
 }
 
@@ -95,7 +97,8 @@ void PowerUpEffect::StopSequence() {
 
 engine::Ref<engine::SceneObject> IPowerUp::Spawn(engine::Vec3 position, engine::Callback<> activation) {
     if (!_powerUpTemplate) return {};
-    engine::SceneObject& item = engine::Clone(*_powerUpTemplate, {.position = position});
+    engine::SceneObject& item =
+        engine::Clone(*_powerUpTemplate, {.position = position, .rotation = engine::Quat::Identity});
     PrepareItem(item);
     if (const engine::Ref<PowerUpEffect> effect = item.GetComponent<PowerUpEffect>()) {
         effect->SetPowerUpData(_powerUpData);

@@ -142,10 +142,12 @@ void AddTemplates(Bundle& bundle, Bundle& main) {
     bundle.AddTemplate(WorldSprite("TempleBackground", "@templeBackground", 1000).Scaled(1.2f));
 
     Node pop = WorldText("ScorePop", "+1", 0.5f, kWhite).Set("TextMesh", {{"sortingOrder", 9900}});
-    // It fades and swells as it rises.
+    // It swells and fades away, and goes once it has faded.
     pop.With(Our("ScorePopOut"))
         .With(Our("FadeController"), {{"_duration", 0.8f}, {"_curve", engine::Curve::Linear(0, 1, 1, 0)}})
-        .With(Our("ScaleController"), {{"_duration", 0.8f}, {"_curve", engine::Curve::Linear(0, 1, 1, 1.3f)}});
+        .With(Our("ScaleController"), {{"_duration", 0.8f}, {"_curve", engine::Curve::Linear(0, 1, 1, 1.3f)}})
+        .With(Our("DestroyThis"));
+    pop.On(Our("FadeController"), "EventFadeComplete", Call(":" + Our("DestroyThis"), "Destroy"));
     bundle.AddTemplate(pop);
 
     Node enemy("Enemy");
@@ -200,7 +202,9 @@ void AddTemplates(Bundle& bundle, Bundle& main) {
         .State("Hover", Clip::Still())
         .State("PowerUpActivationEffect", Clip::Pulse(0.8f, 1.15f, "Icon").Loop())
         .State("Disappear", Clip::Shrink(0.3f, "Icon"))
-        .Behaviour(Our("AnimationClipEndBehaviour"))
+        .Behaviour(Our("AnimationClipEndBehaviour"), {{"_clipIdentifier", "Disappear"}})
+        .Then("Gone")
+        .State("Gone", Clip().On("Icon").Scale({{0, 0}}))
         .AttachTo(bundle, item);
     bundle.AddTemplate(item);
 
@@ -974,8 +978,7 @@ void AddHeroData(Bundle& bundle) {
                     {"_valuesPerLevel", levels}});
     AddAttackSkill(bundle, "SparkShot", "Spark Shot", "@spark", "Sends a spark down a lane", true);
     bundle.AddData("Tamsel", Our("CharacterData"),
-                   {{"characterName", "Tamsel"},
-                    {"_portraitLarge", "@tamselLarge"},
+                   {{"_portraitLarge", "@tamselLarge"},
                     {"_pageIndicator", "@tamselLarge"},
                     {"_type", 0},
                     {"_id", "4"},
@@ -997,8 +1000,7 @@ void AddHeroData(Bundle& bundle) {
                     {"_isAttackSpeedCustom", true},
                     {"_attackSpeed", 1.25f},
                     {"_isBackswingSpeedCustom", true},
-                    {"_backswingSpeed", 1.5f},
-                    {"attackRange", 5}});
+                    {"_backswingSpeed", 1.5f}});
 }
 
 namespace {
@@ -1038,8 +1040,7 @@ void AddRakkle(Bundle& bundle) {
                     {"_valuesPerLevel", SpecialLevels()}});
     AddAttackSkill(bundle, "PawSwipe", "Paw Swipe", "@spark", "Swipes a spark down a lane");
     bundle.AddData("Rakkle", Our("CharacterData"),
-                   {{"characterName", "Rakkle"},
-                    {"_portraitLarge", "@rakkleLarge"},
+                   {{"_portraitLarge", "@rakkleLarge"},
                     {"_pageIndicator", "@rakkleLarge"},
                     {"_type", 4},
                     {"_id", "7"},
@@ -1055,8 +1056,7 @@ void AddRakkle(Bundle& bundle) {
                     {"_wobbletonName", "Rakkle"},
                     {"_audioDeathVariety", Json::Array({"@ouch"})},
                     {"_projectile", "@Spark"},
-                    {"_attackFrame", 0},
-                    {"attackRange", 5}});
+                    {"_attackFrame", 0}});
 }
 
 }  // namespace
@@ -1082,8 +1082,7 @@ void AddTeam(Bundle& bundle) {
                     {"_valuesPerLevel", SpecialLevels()}});
     AddAttackSkill(bundle, "CarrotToss", "Carrot Toss", "@spark", "Tosses a spark down a lane");
     bundle.AddData("Orlaine", Our("CharacterData"),
-                   {{"characterName", "Orlaine"},
-                    {"_portraitLarge", "@orlaineLarge"},
+                   {{"_portraitLarge", "@orlaineLarge"},
                     {"_pageIndicator", "@orlaineLarge"},
                     {"_type", 1},
                     {"_id", "5"},
@@ -1099,8 +1098,7 @@ void AddTeam(Bundle& bundle) {
                     {"_wobbletonName", "Orlaine"},
                     {"_audioDeathVariety", Json::Array({"@ouch"})},
                     {"_projectile", "@Spark"},
-                    {"_attackFrame", 0},
-                    {"attackRange", 5}});
+                    {"_attackFrame", 0}});
     bundle.AddTemplate(Node("IceBlockSkill").With(Our("SkillSpecialPimsyIceBlock")));
     bundle.AddData("IceBlock", Our("SkillData"),
                    {{"_icon", "@ice"},
@@ -1125,8 +1123,7 @@ void AddTeam(Bundle& bundle) {
     bundle.AddTemplate(intro.With(Our("PlayableSequence")));
     AddAttackSkill(bundle, "BambooPoke", "Bamboo Poke", "@spark", "Pokes a spark down a lane");
     bundle.AddData("Pimsy", Our("CharacterData"),
-                   {{"characterName", "Pimsy"},
-                    {"_portraitLarge", "@pimsyLarge"},
+                   {{"_portraitLarge", "@pimsyLarge"},
                     {"_pageIndicator", "@pimsyLarge"},
                     {"_type", 2},
                     {"_id", "6"},
@@ -1143,8 +1140,7 @@ void AddTeam(Bundle& bundle) {
                     {"_wobbletonName", "Pimsy"},
                     {"_audioDeathVariety", Json::Array({"@ouch"})},
                     {"_projectile", "@Spark"},
-                    {"_attackFrame", 0},
-                    {"attackRange", 5}});
+                    {"_attackFrame", 0}});
     AddRakkle(bundle);
 }
 

@@ -3,6 +3,7 @@
 #include "tools/content/Colliders.h"
 #include "tools/content/Graph.h"
 #include "tools/content/Palette.h"
+#include "tools/content/Particles.h"
 #include "tools/content/Picture.h"
 #include "tools/content/Scenery.h"
 #include "tools/content/Sound.h"
@@ -17,6 +18,7 @@ constexpr int kMarkerOrder = 5000;  // The markers' band of the layered sort.
 constexpr int kMarkersLayer = 5;
 constexpr int kLessonDimOrder = 10000;   // Above every marker, below the foreground that lifts the one to choose.
 constexpr int kLessonHandOrder = 12000;  // The top band.
+constexpr int kUnlockOrder = 11900;      // In front of the lesson's dim and of the marker that it lifts.
 constexpr engine::Vec2 kMarkerPlaces[] = {{-2.2f, -1.7f}, {1.6f, 1.2f}, {-3.2f, 2.4f}};
 constexpr float kMarkerSize = 1.3f;
 constexpr float kMapKeptAspect = 1.1f;  // Below it, the map's camera keeps the width that it sees at this shape.
@@ -52,7 +54,7 @@ Node Sorted(Node drawn, int orderInLayer) {
     return drawn.With(Our("RendererSortingLayer"), {{"_layer", kMarkersLayer}, {"_orderInLayer", orderInLayer}});
 }
 
-Node Marker(int index) {
+Node Marker(Bundle& bundle, int index) {
     const engine::Vec2 at = kMarkerPlaces[index];
     Node marker = Node("Marker " + std::to_string(index + 1)).At(at);
     marker.Add(Sorted(WorldSprite("Glow", "@glow", kMarkerOrder), 0).Inactive());
@@ -61,7 +63,9 @@ Node Marker(int index) {
     marker.Add(Sorted(WorldText("Label", "", 0.6f, kInk).At(0, 0, -2), 3));
     marker.Add(Sorted(WorldSprite("Icon", "@hero", kMarkerOrder + 4).At(0.75f, 0.55f).Scaled(0.6f), 4));
     marker.Add(Sorted(WorldSprite("Crown", "@crown", kMarkerOrder + 4).At(0, 0.75f), 4).Inactive());
-    marker.Add(Sorted(WorldSprite("Unlocked", "@sparkles", kMarkerOrder + 5), 5).Inactive());
+    // The sparkles that burst as the level opens.
+    marker.Add(
+        ParticleBurst(bundle, "Unlocked", kYellow, 1.3f, {{"playOnEnable", false}, {"sortingOrder", kUnlockOrder}}));
     Node& stars = marker.Add(Node("Stars").At(0, -0.85f));
     for (int star = 0; star < 3; ++star)
         stars.Add(Sorted(WorldSprite("Star " + std::to_string(star + 1), "@star", kMarkerOrder + 4)
@@ -407,7 +411,7 @@ void AddMap(Game& game) {
                                        {"_skillNotification", "SkillBanner"}});
     map.On(Our("LevelMarkerController"), "EventMarkersInitialized",
            Call("SagaMap:" + Our("SkillLevelCheck"), "CheckSkills"));
-    for (int index = 0; index < static_cast<int>(std::size(kMarkerPlaces)); ++index) map.Add(Marker(index));
+    for (int index = 0; index < static_cast<int>(std::size(kMarkerPlaces)); ++index) map.Add(Marker(bundle, index));
     // The map's first lesson: the markers stand out of a dim while a hand taps the next level's.
     map.On(Our("LevelMarkerController"), "EventMarkersInitialized",
            Call("MapLesson:" + Our("SagaMapTutorial"), "StartTutorial"));

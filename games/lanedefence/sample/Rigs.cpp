@@ -46,9 +46,13 @@ Node ArmedBody(std::string name, std::string_view body, std::string_view tool, i
     return root;
 }
 
+/// Attack clips are drawn at 30 frames a second: the heroes' and the muffins' attack frames count in those.
+constexpr float kAttackFramesPerSecond = 30;
+
 /// The strike of an attack, out to the reach, and its backswing, home again.
 Clip Strike(float seconds, float outX, float outY) {
     return Clip()
+        .FrameRate(kAttackFramesPerSecond)
         .On("Reach")
         .Keys("localPosition.x", {{0, 0.55f}, {seconds, outX, engine::Ease::OutBack}})
         .Keys("localPosition.y", {{0, -0.1f}, {seconds, outY}});
@@ -80,6 +84,9 @@ void AddRigArt(Bundle& bundle) {
     bundle.Add("spoon", Emoji("🥄", 96));
 }
 
+const Json kDeathFlagDown = {
+    {"_onStateEnterAnimatorParameters", Json::Array({Json{{"name", "Death"}, {"type", 2}, {"valBool", false}}})}};
+
 // The hero's attack waits for its clips to be back at rest.
 const Json kIdleFlag = {
     {"_onStateEnterAnimatorParameters", Json::Array({Json{{"name", "Idle"}, {"type", 2}, {"valBool", true}}})},
@@ -109,12 +116,19 @@ Node HeroRig(Bundle& bundle) {
                             .Transition("Idle", "Special", {Graph::Fired("Special")})
                             .Transition("Peak", "Special", {Graph::Fired("Special")})
                             .Then("Idle")
+                            // The cheer and the fall each tell their end as the graph leads on from them.
                             .State("Win", Clip::Pulse(0.8f, 1.3f, "Body"))
-                            .Behaviour(Our("AnimationClipEndBehaviour"))
+                            .Behaviour(Our("AnimationClipEndBehaviour"), {{"_clipIdentifier", "Win"}})
                             .OnTrigger("Win")
+                            .Then("Cheered")
+                            .State("Cheered")
                             .State("Death", Clip::Shrink(0.8f, "Body"))
-                            .Behaviour(Our("AnimationClipEndBehaviour"))
+                            .Behaviour(Our("AnimationClipEndBehaviour"), {{"_clipIdentifier", "Death"}})
                             .When(Graph::Is("Death"))
+                            .Then("Fallen")
+                            // Lying small, with the flag down so that the fall is not entered again.
+                            .State("Fallen", Clip().On("Body").Scale({{0, 0}}))
+                            .Behaviour(Our("AnimationParameterTrigger"), kDeathFlagDown)
                             .Int("Vertical")
                             .Int("Horizontal")
                             .Bool("Move")
@@ -131,11 +145,12 @@ Node MuffinThrowerRig(Bundle& bundle) {
         .State("Appear", Clip::Grow(0.3f))
         .OnTrigger("Appear")
         .Then("Throw")
-        .State("Throw", Reach(0.5f, 0.3f, 0.6f))
+        .State("Throw", Reach(0.5f, 0.3f, 0.6f).FrameRate(kAttackFramesPerSecond))
         .Behaviour(Our("AttackAnimationBehaviour"))
         .State("Disappear", Clip::Shrink(0.3f))
-        .Behaviour(Our("AnimationClipEndBehaviour"))
+        .Behaviour(Our("AnimationClipEndBehaviour"), {{"_clipIdentifier", "Disappear"}})
         .OnTrigger("Disappear")
+        .Then("Waiting")
         .Trigger("Front")
         .Trigger("Back")
         .Trigger("Side")

@@ -3,7 +3,6 @@
 #include "frameworks/common/TextLabels.h"
 #include "games/lanedefence/effects/VFXPlayers.h"
 #include "platform/core/Strings.h"
-#include "platform/core/Time.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/TextMesh.h"
 #include "platform/scene/SceneObject.h"
@@ -12,8 +11,6 @@ namespace Wobbletons {
 
 void ScorePopOut::Describe(engine::Type<ScorePopOut>& type) {
     type.Field("_textMesh", &ScorePopOut::_textMesh)
-        .Field("_lifetime", &ScorePopOut::_lifetime)
-        .Field("_rise", &ScorePopOut::_rise)
         .Field("_particleEffect", &ScorePopOut::_particleEffect)
         .Method("Fade", &ScorePopOut::Fade)
         .Method("Scale", &ScorePopOut::Scale);
@@ -22,8 +19,6 @@ void ScorePopOut::Describe(engine::Type<ScorePopOut>& type) {
 void ScorePopOut::Initialize(engine::Ref<ParticleAttractor> attractor, int score) {
     if (!_textMesh) _textMesh = object().GetComponentInChildren<engine::TextMesh>();
     Common::SetText(_textMesh, engine::Strings::Of(score));
-    startY = transform().position().y;
-    age = 0;
     if (!_particleEffect || !attractor) return;
     _particleEffect->transform().SetParent({});
     _particleEffect->Play();
@@ -35,14 +30,5 @@ void ScorePopOut::Fade(float alpha) {
 }
 
 void ScorePopOut::Scale(float scale) { transform().SetLocalScale(engine::Vec3::One * scale); }
-
-void ScorePopOut::OnUpdate() {
-    age += engine::Time::Delta();
-    const float along = _lifetime > 0 ? std::min(age / _lifetime, 1.f) : 1;
-    engine::Vec3 at = transform().position();
-    at.y = startY + _rise * along;
-    transform().SetPosition(at);
-    if (along >= 1) engine::Destroy(object());
-}
 
 }  // namespace Wobbletons

@@ -12,7 +12,8 @@ namespace Wobbletons {
 
 class ParticleAttractor;
 
-/// The points of a kill, popping out where the enemy fell: they rise, swell a little and fade away.
+/// The points of a kill, popping out where the enemy fell. The fade and scale controllers beside it drive its look, and
+/// the template decides when it goes.
 class ScorePopOut final : public engine::Component, public IFadeable, public IScalable {
 public:
     static void Describe(engine::Type<ScorePopOut>& type);
@@ -23,15 +24,7 @@ public:
     void Scale(float scale) override;
 
     engine::Ref<engine::TextMesh> _textMesh;              ///< The one on the same object or below when unset.
-    float _lifetime = 0.8f;                               ///< Seconds of game time.
-    float _rise = 0.8f;                                   ///< World units over its life.
     engine::Ref<engine::ParticleSystem> _particleEffect;  ///< May be absent.
-
-private:
-    void OnUpdate() override;
-
-    float age = 0;
-    float startY = 0;
 };
 
 }  // namespace Wobbletons

@@ -13,6 +13,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
 #include "platform/core/Strings.h"
+#include "platform/core/math/Quat.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Text.h"
@@ -58,7 +59,8 @@ void ScoreSystem::OnEnemyDeath(EnemyActor& enemy) {
     const int points = KillPoints(static_cast<float>(enemy.enemyData()->_points), enemy.isStarMode());
     if (_frenzySystem && _frenzySystem->isActive()) return;
     if (_scoreObject) {
-        engine::SceneObject& pop = engine::Clone(*_scoreObject, {.position = enemy.transform().position()});
+        engine::SceneObject& pop = engine::Clone(
+            *_scoreObject, {.position = enemy.transform().position(), .rotation = engine::Quat::Identity});
         if (const engine::Ref<ScorePopOut> popOut = pop.GetComponent<ScorePopOut>())
             popOut->Initialize(_scoreAttractor, points);
     }

@@ -15,6 +15,7 @@
 #include "platform/animation/TimelinePlayer.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/core/math/Quat.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -198,7 +199,7 @@ std::vector<engine::Ref<engine::Component>> SkillSpecialZandroGeniusAttack::Prep
         const bool vertical = lane->direction() == Direction::Up || lane->direction() == Direction::Down;
         const engine::Ref<engine::SceneObject>& visual = vertical ? _vfxVertical : _vfxHorizontal;
         for (int index = 0; visual && index < lane->length(); index += 2)
-            engine::Clone(*visual, {.position = lane->TilePosition(index)});
+            engine::Clone(*visual, {.position = lane->TilePosition(index), .rotation = engine::Quat::Identity});
     }
     return ActorsOf(EverySecondTileTargets(_laneSystem->board()));
 }

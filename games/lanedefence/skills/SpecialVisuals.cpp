@@ -60,7 +60,7 @@ void SkillAnimationDuration::OnCreate() {
     if (!timeline || !_attackRange) return;
     const float reach = _attackRange->GetValue();
     for (const float ranged : kRangedReaches)
-        if (IsAbout(reach, ranged)) timeline->minDuration = kRangedSeconds;
+        if (IsAbout(reach, ranged)) timeline->fixedDuration = kRangedSeconds;
 }
 
 void SkillParticleRange::Describe(engine::Type<SkillParticleRange>& type) {

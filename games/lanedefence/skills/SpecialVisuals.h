@@ -43,8 +43,8 @@ public:
 };
 
 /// Gives the timeline on its object a fixed length of `kRangedSeconds` when the attack reaches 1, 2 or 3 tiles, as
-/// it is made; any other reach keeps the timeline's own length. The timeline is the shared asset, so every special
-/// made from it afterwards plays as long.
+/// it is made, whether its clips end sooner or later; any other reach keeps the timeline's own length. The timeline is
+/// the shared asset, so every special made from it afterwards plays as long.
 class SkillAnimationDuration final : public engine::Component {
 public:
     static constexpr float kRangedSeconds = 2.5f;

@@ -51,9 +51,9 @@ TEST(LaneLayout, PlacesTilesOutwardsAndSortsThemByDepth) {
         EXPECT_EQ(lane.SortingOrder(c.index), c.order) << static_cast<int>(c.direction) << " tile " << c.index;
     }
     EXPECT_EQ(Outwards(static_cast<Direction>(7)), engine::Vec2::Right) << "a direction out of range";
-    EXPECT_EQ(LayeredOrder(SortingLayer::Bottom, 7), 7);
-    EXPECT_EQ(LayeredOrder(SortingLayer::Enemies, -3), 5997);
-    EXPECT_EQ(LayeredOrder(SortingLayer::Top, 0), 12000);
+    EXPECT_EQ(LayeredOrder(CustomSortingLayers::Bottom, 7), 7);
+    EXPECT_EQ(LayeredOrder(CustomSortingLayers::Enemies, -3), 5997);
+    EXPECT_EQ(LayeredOrder(CustomSortingLayers::Top, 0), 12000);
 }
 
 TEST(LaneLayout, PutsThrowersWhereTheirLaneIsLongEnough) {

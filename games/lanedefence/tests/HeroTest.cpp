@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "games/lanedefence/Register.h"
 #include "games/lanedefence/animation/AnimationBehaviours.h"
+#include "games/lanedefence/animation/AnimationListeners.h"
 #include "games/lanedefence/heroes/AttackFrame.h"
 #include "games/lanedefence/heroes/CharacterActor.h"
 #include "games/lanedefence/heroes/CharacterData.h"
@@ -96,13 +99,34 @@ struct Striker final : engine::Component, IAttacker {
     int strikes = 0;
 };
 
-struct SlowFrames : testing::Test, rig::TestEngine {
-    SlowFrames() : TestEngine({Register}) { engine::Use<engine::TypeRegistry>().Add<Striker>(); }
+/// Hears the ends that a graph's states tell.
+struct EndListener final : engine::Component, IAnimationEndListener {
+    static void Describe(engine::Type<EndListener>&) {}
+    void AnimationEnd(const std::string& animationClipName) override { heard.push_back(animationClipName); }
 
-    /// An animator whose attack state of `seconds`, drawn at 30 frames a second, gives way to idle as it ends.
-    Striker& Attacker(float seconds, int frame) {
+    std::vector<std::string> heard;
+};
+
+struct SlowFrames : testing::Test, rig::TestEngine {
+    SlowFrames() : TestEngine({Register}) {
+        engine::Use<engine::TypeRegistry>().Add<Striker>();
+        engine::Use<engine::TypeRegistry>().Add<EndListener>();
+    }
+
+    template <class Behaviour>
+    static engine::AnimatorGraph::BehaviourEntry Entry(const char* type, const std::function<void(Behaviour&)>& set) {
+        const engine::Json behaviour{{"type", type}};
+        auto* made = dynamic_cast<Behaviour*>(
+            engine::Use<engine::TypeRegistry>().Find(behaviour["type"].StringOr(""))->type().Create());
+        set(*made);
+        return {behaviour, std::make_shared<const engine::Owned<engine::StateBehaviour>>(engine::Owned(made))};
+    }
+
+    /// An animator whose attack state of `seconds`, drawn at `framesPerSecond`, gives way to idle as it ends.
+    Striker& Attacker(float seconds, int frame, float framesPerSecond = 30) {
         engine::AnimationClip& clip = engine::MakeAsset<engine::AnimationClip>();
         clip.length = seconds;
+        clip.frameRate = framesPerSecond;
         engine::AnimatorGraph::State attack{.name = "Attack", .clip = clip};
         const engine::Json behaviour{{"type", "Wobbletons.AttackAnimationBehaviour"}};
         auto* made = dynamic_cast<engine::StateBehaviour*>(
@@ -134,6 +158,47 @@ TEST_F(SlowFrames, StrikeOnceWhenOneFramePassesTheAttackFrameAndTheStatesEnd) {
         EXPECT_EQ(striker.strikes, strikes) << "frame " << frame;
         engine::DestroyNow(striker.object());
     }
+}
+
+// The strike's frame is counted in the frames of the clip that the state plays, at that clip's own rate.
+TEST_F(SlowFrames, StrikeOnTheFrameOfTheClipAtItsOwnFrameRate) {
+    const struct {
+        float framesPerSecond;
+        float before, after;  // seconds of play just before and just after frame 12
+    } cases[] = {{30, 0.38f, 0.42f}, {60, 0.18f, 0.22f}, {15, 0.78f, 0.82f}};
+    for (auto [framesPerSecond, before, after] : cases) {
+        Striker& striker = Attacker(1, 12, framesPerSecond);
+        RunFor(before);
+        EXPECT_EQ(striker.strikes, 0) << framesPerSecond << " frames a second";
+        RunFor(after - before);
+        EXPECT_EQ(striker.strikes, 1) << framesPerSecond << " frames a second";
+        engine::DestroyNow(striker.object());
+    }
+}
+
+// A state tells its end as the graph leaves it, by the identifier that it carries: a cheer held past its clip tells
+// nothing until the graph leads on.
+TEST_F(SlowFrames, TellTheEndOfAClipAsItsStateIsLeft) {
+    engine::AnimationClip &clip = engine::MakeAsset<engine::AnimationClip>(),
+                          &stand = engine::MakeAsset<engine::AnimationClip>();
+    clip.length = 0.5f;
+    stand.length = 1;
+    engine::AnimatorGraph::State cheer{.name = "Cheer", .clip = clip};
+    cheer.behaviours.push_back(Entry<AnimationClipEndBehaviour>(
+        "Wobbletons.AnimationClipEndBehaviour", [](AnimationClipEndBehaviour& end) { end._clipIdentifier = "Win"; }));
+    engine::AnimatorGraph& graph = engine::MakeAsset<engine::AnimatorGraph>();
+    graph.parameters = {{.name = "Done", .kind = engine::AnimatorGraph::Parameter::Kind::Bool}};
+    graph.layers = {{.states = {cheer, {.name = "Stand", .clip = stand}},
+                     .transitions = {{.from = "Cheer", .to = "Stand", .conditions = {{.parameter = "Done"}}}}}};
+    engine::SceneObject& hero = engine::SceneObject::Create("Hero");
+    const EndListener& listener = hero.AddComponent<EndListener>();
+    engine::Animator& animator = hero.AddComponent<engine::Animator>();
+    animator.SetGraph(graph);
+    RunFor(1.5f);
+    EXPECT_TRUE(listener.heard.empty()) << "the clip has played through, and the state holds";
+    animator.SetBool("Done", true);
+    RunFor(0.5f);
+    EXPECT_EQ(listener.heard, std::vector<std::string>{"Win"});
 }
 
 struct Heroes : testing::Test, rig::TestEngine {};

@@ -1,12 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "games/lanedefence/Register.h"
+#include "games/lanedefence/app/GameController.h"
+#include "games/lanedefence/app/GameData.h"
 #include "games/lanedefence/app/UILoadingBar.h"
+#include "games/lanedefence/levels/LevelData.h"
+#include "games/lanedefence/screens/UIScreen.h"
+#include "games/lanedefence/session/GameSessionSetup.h"
+#include "platform/core/Json.h"
+#include "platform/core/Time.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/Asset.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -97,6 +108,61 @@ TEST_F(Loading, ShowsAPortraitAndHoldsBackTouchesOnlyWhileLoading) {
     bar->ShowErrorMessage("Try again!");
     EXPECT_EQ(bar->_loadingMessageFill->text, "Try again!");
     EXPECT_EQ(bar->_loadingMessageEmpty->text, "Try again!");
+}
+
+// A scene loaded by name, without bundles, fills the controller's bar over two real seconds whatever the game's
+// clock, and takes the bar down as soon as the scene has come.
+TEST_F(Loading, FillsOverTwoRealSecondsForASceneLoadedByName) {
+    engine::Scenes::AddBuiltIn({"Scenes/Map", engine::Json::Parse(R"({"objects":[{"name":"Map"}]})")});
+    engine::SceneObject& holder = engine::SceneObject::Create("Controller");
+    GameController& controller = holder.AddComponent<GameController>();
+    bar->transform().SetParent(holder.transform());
+    controller._isEmulateDownload = true;
+    controller._sceneBundleList = {{.sceneKey = GameScene::SAGAMAP, .sceneName = "Scenes/Map"}};
+    engine::Time::SetScale(0.001f);
+    controller.LoadScene(GameScene::SAGAMAP);
+    EXPECT_TRUE(bar->isLoading());
+    EXPECT_EQ(Fill(), 0);
+    RunFor(1);
+    EXPECT_TRUE(Find("Map").IsActive());
+    EXPECT_FALSE(bar->isLoading());
+    EXPECT_NEAR(Fill(), 0.5f, 0.02f);
+    RunFor(1.05f);
+    EXPECT_FLOAT_EQ(Fill(), 1);
+}
+
+// Next level goes to the level after the one played, or to the map after the saga's last; a second press of the same
+// button loads nothing more.
+TEST_F(Loading, LeavesALevelForTheNextOrTheMapOnce) {
+    engine::Scenes::AddBuiltIn({"Scenes/Map", engine::Json::Parse(R"({"objects":[{"name":"Map"}]})")});
+    engine::Scenes::AddBuiltIn({"Scenes/Game", engine::Json::Parse(R"({"objects":[{"name":"Game"}]})")});
+    engine::SceneObject& holder = engine::SceneObject::Create("Controller");
+    GameController& controller = holder.AddComponent<GameController>();
+    controller._isEmulateDownload = true;
+    controller._sceneBundleList = {{.sceneKey = GameScene::SAGAMAP, .sceneName = "Scenes/Map"},
+                                   {.sceneKey = GameScene::GAME, .sceneName = "Scenes/Game"}};
+    holder.AddComponent<GameData>();
+    GameSessionSetup& setup = holder.AddComponent<GameSessionSetup>();
+    LevelData &last = engine::MakeAsset<LevelData>(), &first = engine::MakeAsset<LevelData>();
+    first._nextLevel = last;
+    std::vector<std::string> loaded;
+    engine::Scenes::Loaded().Add(holder,
+                                 [&](engine::Scene& scene, engine::LoadMode) { loaded.push_back(scene.name()); });
+
+    const struct {
+        LevelData* played;
+        const char* opens;
+    } cases[] = {{&first, "Game"}, {&last, "Map"}};
+    for (auto [played, opens] : cases) {
+        setup.SetLevelData(*played);
+        UIGameSceneChangerButton& next = engine::SceneObject::Create("Next").AddComponent<UIGameSceneChangerButton>();
+        loaded.clear();
+        next.NextLevelButton();
+        next.NextLevelButton();
+        RunFor(0.5f);
+        EXPECT_EQ(loaded, std::vector<std::string>{opens}) << opens;
+    }
+    EXPECT_EQ(setup.GetGameSessionData().levelData.Get(), &last);
 }
 
 TEST_F(Loading, PlacesAnEdgeEffectByItsOwnMeasures) {

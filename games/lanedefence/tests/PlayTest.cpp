@@ -43,6 +43,7 @@
 #include "platform/animation/ClipPlayer.h"
 #include "platform/animation/TimelinePlayer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Application.h"
 #include "platform/core/Time.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/Camera.h"
@@ -129,7 +130,7 @@ void PlayLevelOnePastItsLesson(rig::Rig& rig) {
 void ChangeToPimsyPastLevelOnesLesson(rig::Rig& rig) {
     PlayLevelOnePastItsLesson(rig);
     CharacterSystem& heroes = rig.Find<CharacterSystem>();
-    while (heroes.activeCharacter()->characterName != "Pimsy") heroes.ChangeToNextCharacter();
+    while (heroes.activeCharacter()->_wobbletonName != "Pimsy") heroes.ChangeToNextCharacter();
 }
 
 void ChooseLevelExpectingNoScene(rig::Rig& rig) {
@@ -215,7 +216,7 @@ struct IceWatch {
 engine::SceneObject& Portrait(rig::Rig& rig, std::string_view hero) {
     for (const engine::Ref<engine::SceneObject>& portrait : rig.FindAll("Team/TeamPortrait")) {
         const engine::Ref<UICharacterPortrait> shown = portrait->GetComponent<UICharacterPortrait>();
-        if (shown && shown->_characterData && shown->_characterData->characterName == hero) return *portrait;
+        if (shown && shown->_characterData && shown->_characterData->_wobbletonName == hero) return *portrait;
     }
     throw std::runtime_error("no portrait of " + std::string(hero) + " on the team bar");
 }
@@ -225,7 +226,7 @@ engine::SceneObject& AnotherPortrait(rig::Rig& rig) {
     const engine::Ref<CharacterSystem> heroes = engine::FindComponent<CharacterSystem>();
     const CharacterData* active = heroes ? heroes->activeCharacter() : nullptr;
     for (const char* hero : {"Tamsel", "Orlaine", "Pimsy"})
-        if (!active || active->characterName != hero) return Portrait(rig, hero);
+        if (!active || active->_wobbletonName != hero) return Portrait(rig, hero);
     return Portrait(rig, "Tamsel");
 }
 
@@ -413,10 +414,10 @@ TEST(LaneDefence, PlaysTheTeamChosenOnTheTitle) {
     rig.RunUntil([&] { return rig.FindAll("Team/TeamPortrait").size() == 3; }, kPatience);
     const CharacterSystem& heroes = rig.Find<CharacterSystem>();
     ASSERT_NE(heroes.activeCharacter(), nullptr);
-    EXPECT_EQ(heroes.activeCharacter()->characterName, "Rakkle");
+    EXPECT_EQ(heroes.activeCharacter()->_wobbletonName, "Rakkle");
     std::vector<std::string> shown;
     for (const engine::Ref<engine::SceneObject>& portrait : rig.FindAll("Team/TeamPortrait"))
-        shown.push_back(portrait->GetComponent<UICharacterPortrait>()->characterData()->characterName);
+        shown.push_back(portrait->GetComponent<UICharacterPortrait>()->characterData()->_wobbletonName);
     EXPECT_THAT(shown, testing::ElementsAre("Rakkle", "Orlaine", "Pimsy"));
     EXPECT_THROW(Portrait(rig, "Tamsel"), std::runtime_error);
 }
@@ -499,7 +500,7 @@ TEST(LaneDefence, PutsACarriedHeroInThePlaceItIsDroppedOn) {
     rig.Step();
     const engine::Ref<CharacterData> placed = rig.Find<UICharacterSelectProgress>("Slot2").selectedCharacter;
     ASSERT_TRUE(placed);
-    EXPECT_EQ(placed->characterName, "Rakkle");
+    EXPECT_EQ(placed->_wobbletonName, "Rakkle");
     EXPECT_TRUE(rig.IsShown("Slot2/Bar"));
     EXPECT_EQ(rig.Find<engine::Image>("Slot2/Bar").color, placed->_characterColor);
 }
@@ -777,6 +778,22 @@ TEST(LaneDefence, OpensOnTheMapAndOnTheTitleByItsTeamButton) {
     EXPECT_FALSE(rig.IsShown("PlayButton"));
 }
 
+// From its loading scene on, the game halts while the app is in the background; the clean-up lets the next game run.
+TEST(LaneDefence, HaltsWhileTheAppIsInTheBackground) {
+    rig::Rig rig(Register);
+    rig.Launch("lanedefence");
+    rig.RunUntilScene("SagaMap", kPatience);
+    const int frame = engine::Time::Frame();
+    rig.module().Pause();
+    rig.Step(30);
+    EXPECT_EQ(engine::Time::Frame(), frame);
+    rig.module().Resume();
+    rig.Step(2);
+    EXPECT_EQ(engine::Time::Frame(), frame + 2);
+    rig.Exit();
+    EXPECT_TRUE(engine::Application::RunsInBackground());
+}
+
 // The first visit of a run plays the intro's two scenes with its music, then shows the map with its levels within
 // reach again; the next run plays it again, and its skip goes straight to the map.
 TEST(LaneDefence, PlaysTheIntroOnTheFirstVisitOfARunAndSkipsToTheMap) {
@@ -816,6 +833,11 @@ TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
     rig.Launch("lanedefence");
     OpenMap(rig);
     rig.RunUntilShown("MapHand");  // the map's lesson points at the first level
+    // The first level opens with its unlock's sparkles.
+    rig.RunUntil([] { return Stored("LevelUnlocked1") == 1; }, kPatience);
+    EXPECT_TRUE(rig.Find<engine::ParticleSystem>("LevelMarker - 1/Unlocked").IsPlaying());
+    rig.RunFor(0.2f);  // the burst under way
+    rig.Screenshot("lanedefence-map-unlock");
     // The path's dots are filled in up to the progress: only the first before any level is won.
     const auto pathDots = [&rig](const std::string& kind) { return rig.FindAll("PathDot" + kind + "(Clone)").size(); };
     EXPECT_EQ(pathDots("Done"), 1u);
@@ -975,9 +997,9 @@ TEST(LaneDefence, BlastsALaneWithTheSpecialAndLandsItAfterAPauseInItsScene) {
     rig.Screenshot("lanedefence-lesson-skill");
     EXPECT_EQ(engine::Time::Scale(), GameTime::kStoppedScale);
     const CharacterSystem& heroes = rig.Find<CharacterSystem>();
-    const std::string first = heroes.activeCharacter()->characterName;
+    const std::string first = heroes.activeCharacter()->_wobbletonName;
     rig.Tap(AnotherPortrait(rig));
-    EXPECT_EQ(heroes.activeCharacter()->characterName, first);
+    EXPECT_EQ(heroes.activeCharacter()->_wobbletonName, first);
     // The lesson holds the attack too: a swipe leaves the hero standing.
     const CharacterActor& hero = rig.Find<CharacterActor>();
     rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {-kSwipePixels, 0});
@@ -1040,7 +1062,7 @@ TEST(LaneDefence, BlastsALaneWithTheSpecialAndLandsItAfterAPauseInItsScene) {
     EXPECT_EQ(engine::Time::Scale(), GameTime::kStoppedScale);
     EXPECT_EQ(rig.TextOf("HeroLabel"), "Current Character: Tamsel the Fox");
     rig.Tap(AnotherPortrait(rig));
-    EXPECT_NE(heroes.activeCharacter()->characterName, first);
+    EXPECT_NE(heroes.activeCharacter()->_wobbletonName, first);
     EXPECT_EQ(rig.TextOf("HeroLabel"), "Current Character: " + heroes.activeCharacter()->_heroName);
     EXPECT_FALSE(rig.IsShown("ChangeHint"));
     EXPECT_EQ(engine::Time::Scale(), 1);
@@ -1061,7 +1083,7 @@ TEST(LaneDefence, StompsTheNearestTilesOfEveryLaneWithRakkle) {
     const CharacterSystem& heroes = rig.Find<CharacterSystem>();
     rig.Tap(Portrait(rig, "Rakkle"));
     ASSERT_NE(heroes.activeCharacter(), nullptr);
-    EXPECT_EQ(heroes.activeCharacter()->characterName, "Rakkle");
+    EXPECT_EQ(heroes.activeCharacter()->_wobbletonName, "Rakkle");
     const SpecialSkillSystem& special = rig.Find<SpecialSkillSystem>();
     EXPECT_TRUE(special.isEnabled());
     const auto nearMuffin = [&] {
@@ -1207,7 +1229,7 @@ TEST(LaneDefence, ChangesHeroByItsPortraitAndPushesTheMuffinsBack) {
     rig.Tap(Portrait(rig, "Pimsy"));
     const CharacterSystem& heroes = rig.Find<CharacterSystem>();
     ASSERT_NE(heroes.activeCharacter(), nullptr);
-    EXPECT_EQ(heroes.activeCharacter()->characterName, "Pimsy");
+    EXPECT_EQ(heroes.activeCharacter()->_wobbletonName, "Pimsy");
     EXPECT_EQ(muffin->footing().tile, before + 1);
 
     const InputController& input = *InputController::instance();
@@ -1223,7 +1245,7 @@ TEST(LaneDefence, ChangesHeroByItsPortraitAndPushesTheMuffinsBack) {
     EXPECT_EQ(hero.state(), CharacterState::INTRO);
     EXPECT_EQ(muffin->footing().tile, before + 1);
     rig.Tap(Portrait(rig, "Orlaine"));  // no change while the hero is hidden
-    EXPECT_EQ(heroes.activeCharacter()->characterName, "Pimsy");
+    EXPECT_EQ(heroes.activeCharacter()->_wobbletonName, "Pimsy");
     rig.Tap("PauseButton");
     rig.RunFor(2);
     EXPECT_EQ(hero.state(), CharacterState::INTRO);
@@ -1253,7 +1275,7 @@ TEST(LaneDefence, ChangesHeroByItsPortraitAndPushesTheMuffinsBack) {
     EXPECT_NEAR(highest, 0.5f, 0.05f);
 
     rig.Tap(Portrait(rig, "Tamsel"));
-    EXPECT_EQ(heroes.activeCharacter()->characterName, "Pimsy");
+    EXPECT_EQ(heroes.activeCharacter()->_wobbletonName, "Pimsy");
 }
 
 // The strike and the backswing play at the hero's own speeds, the attack ends once the clips are back at rest, and a
@@ -1431,7 +1453,7 @@ TEST(LaneDefence, HoldsTheBoardForTheEntranceOfTheHeroThatAnswersTheChangesLesso
     EXPECT_TRUE(GameTime::IsStopped());
     rig.Tap(Portrait(rig, "Pimsy"));
     CharacterSystem& heroes = rig.Find<CharacterSystem>();
-    ASSERT_EQ(heroes.activeCharacter()->characterName, "Pimsy");
+    ASSERT_EQ(heroes.activeCharacter()->_wobbletonName, "Pimsy");
     ASSERT_TRUE(heroes.activeCharacter()->_introSequence);
     EXPECT_FALSE(rig.IsShown("ChangeHint"));
     EXPECT_EQ(engine::Time::Scale(), 0);
@@ -1508,18 +1530,18 @@ TEST(LaneDefence, RefusesEveryHeroChangeWhileTheChangeIsStopped) {
     CharacterSystem& heroes = rig.Find<CharacterSystem>();
     rig.RunUntil([&] { return heroes.activeCharacter() != nullptr; });
     rig.RunFor(2);  // the hero's entrance
-    const std::string first = heroes.activeCharacter()->characterName;
+    const std::string first = heroes.activeCharacter()->_wobbletonName;
     auto& stop = engine::MakeAsset<Attribute::AttributeBase>();
     stop._id = "changeStop";
     stop._value = 1;
     heroes._isChangeStop = stop;
     rig.Tap(Portrait(rig, "Pimsy"));
-    EXPECT_EQ(heroes.activeCharacter()->characterName, first);
+    EXPECT_EQ(heroes.activeCharacter()->_wobbletonName, first);
     auto& go = engine::MakeAsset<Attribute::AttributeBase>();
     go._id = "changeGo";
     heroes._isChangeStop = go;
     rig.Tap(Portrait(rig, "Pimsy"));
-    EXPECT_EQ(heroes.activeCharacter()->characterName, "Pimsy");
+    EXPECT_EQ(heroes.activeCharacter()->_wobbletonName, "Pimsy");
 }
 
 TEST(LaneDefence, SetsTheHerosParametersAsAStateIsEnteredAndLeftButFiresNoTriggerOnLeaving) {
@@ -1633,10 +1655,10 @@ TEST(LaneDefence, KeepsTheCheeringHeroInPlayUntilTheResultShows) {
         },
         kPatience);
     ASSERT_NE(heroes.activeCharacter(), nullptr);
-    const std::string cheering = heroes.activeCharacter()->characterName;
+    const std::string cheering = heroes.activeCharacter()->_wobbletonName;
     ASSERT_TRUE(heroes.actor()->animator()) << "the cheer is to be a clip of the hero's own";
     rig.Tap(Portrait(rig, cheering == "Orlaine" ? "Tamsel" : "Orlaine"));
-    EXPECT_EQ(heroes.activeCharacter()->characterName, cheering);
+    EXPECT_EQ(heroes.activeCharacter()->_wobbletonName, cheering);
     rig.RunUntilShown("PostGame", 10);
 }
 

@@ -1,15 +1,22 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "games/lanedefence/Register.h"
+#include "games/lanedefence/app/AssetLoader.h"
 #include "games/lanedefence/app/GameData.h"
 #include "games/lanedefence/heroes/CharacterData.h"
 #include "games/lanedefence/heroes/CharacterLoadout.h"
 #include "games/lanedefence/progress/StoredProgress.h"
+#include "games/lanedefence/screens/UIScreen.h"
 #include "platform/core/Json.h"
 #include "platform/scene/Asset.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/SaveFile.h"
 #include "platform/storage/StoredSettings.h"
+#include "platform/ui/Text.h"
 #include "testing/fixture/TestEngine.h"
 
 namespace Wobbletons {
@@ -19,7 +26,61 @@ using engine::StoredSettings;
 
 struct Progress : testing::Test, rig::TestEngine {};
 
+struct MapControls : testing::Test, rig::TestEngine {
+    MapControls() : TestEngine({Register}) {}
+};
+
 constexpr int kLastLevel = 10;
+
+// The map offers the very first level until a level beyond the first is won and, when it is only for the first play,
+// until it has been played once: only a stored 1 counts as not yet played.
+TEST_F(MapControls, OfferTheFirstLevelUntilItHasBeenPlayed) {
+    const struct {
+        int progress;
+        bool onlyFirstPlay;
+        int storedFirstPlay;  // -1: nothing stored
+        bool stays;
+    } cases[] = {{1, true, -1, true}, {2, false, -1, false}, {1, true, 0, false},
+                 {1, false, 0, true}, {1, true, 5, false},   {1, true, 1, true}};
+    for (auto [progress, onlyFirstPlay, storedFirstPlay, stays] : cases) {
+        const std::string key = StoredProgress::Key("isFirstPlay");
+        StoredSettings::Delete(key);
+        if (storedFirstPlay >= 0) StoredSettings::SetInt(key, storedFirstPlay);
+        const auto made = Load(engine::Json::Parse(fmt::format(R"({{"objects": [
+          {{"name": "Keeper", "components": [{{"type": "Wobbletons.GameData", "_testMode": true,
+                                              "_testProgress": {}}}]}},
+          {{"name": "Offer", "components": [{{"type": "Wobbletons.FirstPlay", "_isOnlyFirstPlay": {}}}]}}]}})",
+                                                               progress, onlyFirstPlay)));
+        Step();
+        EXPECT_EQ(bool(made.at(1)), stays) << progress << " " << onlyFirstPlay << " " << storedFirstPlay;
+        for (const engine::Ref<engine::SceneObject>& object : made)
+            if (object) engine::DestroyNow(*object);
+    }
+}
+
+// The hidden cheat toggles at one press more than its count, and starts again; only a stored 1 reads as on, and the
+// button writes any other value back as 0, while a testers' marker goes only at a stored 0.
+TEST_F(MapControls, ToggleTheCheatAtOneMorePressThanItsCount) {
+    const std::string key = StoredProgress::Key("CHEAT");
+    StoredSettings::SetInt(key, 5);
+    engine::SceneObject& corner = engine::SceneObject::Create("Corner");
+    corner.AddComponent<CheatMarker>();
+    Step();
+    EXPECT_TRUE(corner.activeSelf()) << "a stored 5 is no 0";
+
+    engine::SceneObject& title = engine::SceneObject::Create("Title");
+    UICheatButton& cheat = title.AddComponent<UICheatButton>();
+    cheat._cheatText = title.AddComponent<engine::Text>();
+    Step();
+    EXPECT_EQ(cheat._cheatText->text, "Cheat OFF");
+    EXPECT_EQ(StoredSettings::GetInt(key), 0);
+    for (const auto& [presses, shown, stored] :
+         {std::tuple{4, "Cheat OFF", 0}, {1, "Cheat ON", 1}, {4, "Cheat ON", 1}, {1, "Cheat OFF", 0}}) {
+        for (int press = 0; press < presses; ++press) cheat.OnPress();
+        EXPECT_EQ(cheat._cheatText->text, shown);
+        EXPECT_EQ(StoredSettings::GetInt(key), stored);
+    }
+}
 
 TEST_F(Progress, RaisesTheBestResultAndTheProgressOnly) {
     const struct {

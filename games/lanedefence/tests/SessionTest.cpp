@@ -21,6 +21,7 @@
 #include "games/lanedefence/enemies/EnemyActor.h"
 #include "games/lanedefence/enemies/EnemyData.h"
 #include "games/lanedefence/enemies/EnemyStatus.h"
+#include "games/lanedefence/enemies/EnemySystem.h"
 #include "games/lanedefence/heroes/AttackSystem.h"
 #include "games/lanedefence/heroes/CharacterActor.h"
 #include "games/lanedefence/heroes/CharacterData.h"
@@ -31,8 +32,11 @@
 #include "games/lanedefence/levels/LevelContainer.h"
 #include "games/lanedefence/levels/LevelData.h"
 #include "games/lanedefence/map/LevelMarker.h"
+#include "games/lanedefence/powerups/PowerUps.h"
 #include "games/lanedefence/progress/StoredProgress.h"
 #include "games/lanedefence/score/FrenzySystem.h"
+#include "games/lanedefence/score/ScorePopOut.h"
+#include "games/lanedefence/score/ScoreSystem.h"
 #include "games/lanedefence/session/CameraController.h"
 #include "games/lanedefence/session/GameSession.h"
 #include "games/lanedefence/session/GameSessionController.h"
@@ -56,6 +60,7 @@
 #include "platform/core/TypeInfo.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextMesh.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Asset.h"
 #include "platform/scene/SceneObject.h"
@@ -329,6 +334,60 @@ TEST_F(Session, ReopensTheMapsSelectionAtEachPressAndReleaseOfAnEnabledMarker) {
     select.SetActive(false);  // as the intro does
     marker.Release();
     EXPECT_TRUE(select.isActive());
+}
+
+// The next level opens after its wait with its unlock's sparkles, and can be chosen a moment later; on the next visit
+// it stands open at once, with its glow.
+TEST_F(Session, UnlocksTheNextLevelWithItsSparklesAndOpensItAtOnceOnTheNextVisit) {
+    engine::SceneObject::Create("Keeper").AddComponent<GameData>();
+    level->_levelNumber = 1;
+    const auto visit = [this]() -> LevelMarker& {
+        engine::SceneObject& made = engine::SceneObject::Create("Marker");
+        LevelMarker& marker = made.AddComponent<LevelMarker>();
+        marker._delay = marker._clickableDelay = 0.5f;
+        marker._markerGlow = made.AddChild("Glow");
+        marker._markerUnlocked = made.AddChild("Unlocked");
+        marker._markerUnlocked->AddComponent<engine::ParticleSystem>(
+            [](engine::ParticleSystem& sparkles) { sparkles.playOnEnable = false; });
+        marker.SetLevel(*level);
+        marker.CheckProgress();
+        return marker;
+    };
+    engine::Time::SetScale(1);
+    LevelMarker& first = visit();
+    EXPECT_FALSE(first.isEnabled());
+    RunFor(0.6f);
+    EXPECT_TRUE(first._markerUnlocked->GetComponent<engine::ParticleSystem>()->IsPlaying());
+    EXPECT_EQ(engine::StoredSettings::GetInt(StoredProgress::Key("LevelUnlocked1")), 1);
+    EXPECT_FALSE(first.isEnabled()) << "not before its moment";
+    RunFor(0.6f);
+    EXPECT_TRUE(first.isEnabled());
+
+    LevelMarker& again = visit();
+    EXPECT_TRUE(again.isEnabled());
+    EXPECT_TRUE(again._markerGlow->activeSelf());
+    EXPECT_FALSE(again._markerUnlocked->GetComponent<engine::ParticleSystem>()->IsPlaying());
+}
+
+// A kill's points show for as long as the pop-out's own fade lasts, and go when its template says.
+TEST_F(Session, KeepsAScorePopOutUntilItsFadeEnds) {
+    engine::SceneObject& made = engine::SceneObject::Create("ScorePop");
+    const engine::Ref<engine::SceneObject> shown = made;
+    engine::TextMesh& text = made.AddComponent<engine::TextMesh>();
+    ScorePopOut& pop = made.AddComponent<ScorePopOut>();
+    FadeController& fade = made.AddComponent<FadeController>();
+    fade._duration = 1.5f;
+    fade._curve = engine::Curve::Linear(0, 1, 1, 0);
+    DestroyThis& end = made.AddComponent<DestroyThis>();
+    fade.EventFadeComplete.Add(&end, &DestroyThis::Destroy);
+    engine::Time::SetScale(1);
+    pop.Initialize({}, 50);
+    EXPECT_EQ(text.text, "50");
+    RunFor(1);
+    ASSERT_TRUE(shown);
+    EXPECT_NEAR(text.color.a, 1 - 1 / 1.5f, 0.05f);
+    RunFor(0.6f);
+    EXPECT_FALSE(shown);
 }
 
 TEST_F(Session, TimersCountTheirOwnClockAndAnEmptyOneNeverFires) {
@@ -702,6 +761,31 @@ TEST_F(Session, StartsTheHeroWithItsTeamItsFrenzyVisualAndAPoofThatHoldsThroughA
     EXPECT_EQ(session->state(), GameState::ENDED);
 }
 
+// A hit hero blinks while it cannot be hurt, but a hero hidden for its special stays hidden through the special's
+// scene, which plays on the stopped clock, and through the blink's end; shown again, it is whole.
+TEST_F(Session, KeepsAHitHeroHiddenForItsSpecialWhileItBlinks) {
+    CharacterSystem& heroes = StartTeam({engine::MakeAsset<CharacterData>()});
+    const engine::SpriteRenderer& body = heroes.actor()->object().RequireComponent<engine::SpriteRenderer>();
+    for (const bool endsHidden : {false, true}) {
+        heroes.ReceiveDamage();
+        ASSERT_TRUE(heroes.actor()->isInvulnerable());
+        heroes.OnSpecialSkillActivated();
+        GameTime::StopTime();
+        for (int frame = 0; frame < 12; ++frame) {
+            Step();
+            EXPECT_LE(body.color.a, 0) << "frame " << frame;
+        }
+        GameTime::ResumeTime();
+        if (endsHidden) {
+            RunFor(2);
+            EXPECT_LE(body.color.a, 0);
+        }
+        heroes.OnSpecialSkillCompleted();
+        RunFor(2);
+        EXPECT_EQ(body.color.a, 1);
+    }
+}
+
 // A portrait brings its hero in only when that hero is alive, out of play and not cooling down, while the hero shows,
 // and, while the team is locked, only from the third place; the next living hero wraps round to the one in play.
 TEST_F(Session, ChangesHeroesByTheTeamsRules) {
@@ -709,7 +793,7 @@ TEST_F(Session, ChangesHeroesByTheTeamsRules) {
     std::vector<engine::SceneObject*> portraits;
     for (const char* name : {"Tamsel", "Orlaine", "Pimsy", "Rakkle"}) {
         CharacterData& hero = engine::MakeAsset<CharacterData>();
-        hero.characterName = name;
+        hero._wobbletonName = name;
         team.emplace_back(hero);
         engine::SceneObject& portrait = engine::SceneObject::Create(std::string("Portrait") + name);
         portrait.AddComponent<UICharacterPortrait>()._characterData = hero;
@@ -721,7 +805,7 @@ TEST_F(Session, ChangesHeroesByTheTeamsRules) {
     heroes._eventChange.Add(heroes, [&changes] { ++changes; });
     const auto select = [&](int place) {
         heroes.SelectCharacter(*portraits[place]);
-        return heroes.activeCharacter()->characterName;
+        return heroes.activeCharacter()->_wobbletonName;
     };
 
     EXPECT_EQ(select(0), "Tamsel");  // already in play
@@ -740,12 +824,12 @@ TEST_F(Session, ChangesHeroesByTheTeamsRules) {
     EXPECT_EQ(changes, 2);
 
     heroes.ChangeToNextCharacter();
-    EXPECT_EQ(heroes.activeCharacter()->characterName, "Pimsy");
+    EXPECT_EQ(heroes.activeCharacter()->_wobbletonName, "Pimsy");
     heroes.ChangeToNextCharacter();  // past the fallen Rakkle, round to Tamsel
-    EXPECT_EQ(heroes.activeCharacter()->characterName, "Tamsel");
+    EXPECT_EQ(heroes.activeCharacter()->_wobbletonName, "Tamsel");
     team[1]->isAlive = team[2]->isAlive = false;
     heroes.ChangeToNextCharacter();  // the only one standing comes in again
-    EXPECT_EQ(heroes.activeCharacter()->characterName, "Tamsel");
+    EXPECT_EQ(heroes.activeCharacter()->_wobbletonName, "Tamsel");
     EXPECT_EQ(changes, 5);
     EXPECT_EQ(heroes.actor()->state(), CharacterState::IDLE);  // after its entrance, which it has not
 }
@@ -844,23 +928,23 @@ TEST_F(Session, SortsARendererByItsLayersBandAndItsOrderInIt) {
     engine::SpriteRenderer& sprite = made.AddComponent<engine::SpriteRenderer>();
     sprite.sortingLayer = 3;
     RendererSortingLayer& sorter = made.AddComponent<RendererSortingLayer>();
-    sorter._layer = SortingLayer::Enemies;
+    sorter._layer = CustomSortingLayers::Enemies;
     sorter._orderInLayer = 5;
     Step();
     EXPECT_EQ(sprite.sortingOrder, 6005);
     EXPECT_EQ(sprite.sortingLayer, 0);
     sorter.Sort(7);
     EXPECT_EQ(sprite.sortingOrder, 6007);
-    sorter.Sort(SortingLayer::Foreground, 3);
+    sorter.Sort(CustomSortingLayers::Foreground, 3);
     EXPECT_EQ(sprite.sortingOrder, 11003);
-    EXPECT_EQ(sorter.layer(), SortingLayer::Foreground);
+    EXPECT_EQ(sorter.layer(), CustomSortingLayers::Foreground);
 
     // A scene may point a sorter at another object's drawable, under each kind's own field name.
     engine::ParticleSystem& sparks = engine::SceneObject::Create("Sparks").AddComponent<engine::ParticleSystem>();
     engine::SceneObject& holder = engine::SceneObject::Create("SparksSorter");
     engine::SpriteRenderer& own = holder.AddComponent<engine::SpriteRenderer>();
     ParticleSystemSortingLayer& particles = holder.AddComponent<ParticleSystemSortingLayer>();
-    particles._layer = SortingLayer::Top;
+    particles._layer = CustomSortingLayers::Top;
     ASSERT_TRUE(
         engine::Property::Find(particles, "_particleSystemRenderer").Set(engine::Ref<engine::ParticleSystem>(sparks)));
     EXPECT_TRUE(engine::Property::Find(holder.AddComponent<CanvasSortingLayer>(), "_canvas"));
@@ -976,6 +1060,171 @@ TEST_F(Session, OpensTheHatsLanesWhenAHeroChangeTakesTheHatAwayInMidFlight) {
     engine::Destroy(special);
     Step();
     EXPECT_EQ(shut(), 0);
+}
+
+// The genius attack lays its lane's visual on every second tile, occupied or not, each unturned whatever its template.
+TEST_F(Session, LaysTheGeniusAttacksVisualsUnturnedOnEverySecondTile) {
+    LaneSystem& lanes = *session->object().GetComponent<LaneSystem>();
+    lanes._laneTemplate = engine::SceneObject::Create("LaneTemplate");
+    lanes._laneTemplate->AddComponent<Lane>();
+    lanes._tileTemplate = engine::SceneObject::Create("TileTemplate");
+    lanes._tileTemplate->AddComponent<TileActor>();
+    lanes.lengthLeft = 5;
+    level->_left = true;
+    session->InitializeSession(Data());
+    session->StartSession();
+    Step();
+
+    SkillSpecialZandroGeniusAttack& genius =
+        engine::SceneObject::Create("Genius").AddComponent<SkillSpecialZandroGeniusAttack>();
+    genius._vfxHorizontal = engine::SceneObject::Create("Spark");
+    genius._vfxHorizontal->AddComponent<engine::ParticleSystem>();
+    genius._vfxHorizontal->transform().SetRotation(engine::Quat::AngleAxis(30, {0, 0, 1}));
+    genius.Initialize(*session);
+    EXPECT_TRUE(genius.PrepareSkillTargets(Direction::Up).empty());
+    std::vector<engine::Vec3> laid;
+    for (const engine::Ref<engine::ParticleSystem>& spark : engine::FindComponents<engine::ParticleSystem>()) {
+        if (spark->object().name() != "Spark(Clone)") continue;
+        laid.push_back(spark->transform().position());
+        EXPECT_EQ(spark->transform().rotation(), engine::Quat::Identity);
+    }
+    const Lane& left = *lanes.GetLane(Direction::Left);
+    EXPECT_THAT(laid, testing::UnorderedElementsAre(left.TilePosition(0), left.TilePosition(2), left.TilePosition(4)));
+}
+
+// A dropped power-up stands unturned where it fell, whatever its template; a hit collects it with its burst, also
+// unturned, and one left alone goes after its five seconds.
+TEST_F(Session, DropsAPowerUpUnturnedAndCollectsItOrLetsItGoAfterItsTime) {
+    const engine::Quat tilted = engine::Quat::AngleAxis(30, {0, 0, 1});
+    PowerUpHealthUp& heal = engine::SceneObject::Create("Heal").AddComponent<PowerUpHealthUp>();
+    heal._powerUpTemplate = engine::SceneObject::Create("Heart");
+    heal._powerUpTemplate->transform().SetRotation(tilted);
+    PowerUpEffect& prize = heal._powerUpTemplate->AddComponent<PowerUpEffect>();
+    prize._vfxActivate = engine::SceneObject::Create("Burst");
+    prize._vfxActivate->transform().SetRotation(tilted);
+    engine::Time::SetScale(1);
+
+    int collected = 0;
+    const engine::Ref<engine::SceneObject> caught = heal.Spawn({1, 2, 0}, {&heal, [&collected] { ++collected; }});
+    ASSERT_TRUE(caught);
+    EXPECT_EQ(caught->transform().position(), (engine::Vec3{1, 2, 0}));
+    EXPECT_EQ(caught->transform().rotation(), engine::Quat::Identity);
+    caught->GetComponent<PowerUpEffect>()->Damage(1);
+    EXPECT_EQ(collected, 1);
+    const engine::Ref<engine::SceneObject> burst = engine::SceneObject::Find("Burst(Clone)");
+    ASSERT_TRUE(burst);
+    EXPECT_EQ(burst->transform().position(), (engine::Vec3{1, 2, 0}));
+    EXPECT_EQ(burst->transform().rotation(), engine::Quat::Identity);
+    Step();
+    EXPECT_FALSE(caught);
+
+    const engine::Ref<engine::SceneObject> missed = heal.Spawn({}, {&heal, [&collected] { ++collected; }});
+    RunFor(4.9f);
+    EXPECT_TRUE(missed);
+    RunFor(0.2f);
+    EXPECT_FALSE(missed);
+    EXPECT_EQ(collected, 1);
+}
+
+// A star enemy's kill scores twice its points, with a pop-out that stands unturned where it fell, whatever its
+// template; reaching the target is told once.
+TEST_F(Session, ScoresAStarKillTwiceWithAnUnturnedPopOutWhereItFell) {
+    LaneSystem& lanes = *session->object().GetComponent<LaneSystem>();
+    lanes._laneTemplate = engine::SceneObject::Create("LaneTemplate");
+    lanes._laneTemplate->AddComponent<Lane>();
+    lanes._tileTemplate = engine::SceneObject::Create("TileTemplate");
+    lanes._tileTemplate->AddComponent<TileActor>();
+    lanes.lengthLeft = 5;
+    level->_left = true;
+    level->_targetScore = 40;
+    EnemySystem& enemies = session->object().AddComponent<EnemySystem>();
+    enemies._actorEnemyTemplate = engine::SceneObject::Create("Muffin");
+    enemies._actorEnemyTemplate->AddComponent<EnemyActor>();
+    ScoreSystem& score = session->object().AddComponent<ScoreSystem>();
+    score._scoreObject = engine::SceneObject::Create("Pop");
+    score._scoreObject->AddComponent<engine::TextMesh>();
+    score._scoreObject->AddComponent<ScorePopOut>();
+    score._scoreObject->transform().SetRotation(engine::Quat::AngleAxis(30, {0, 0, 1}));
+    int reached = 0;
+    score.EventScoreReached.Add(&score, [&reached] { ++reached; });
+    session->InitializeSession(Data());
+    session->StartSession();
+    Step();
+
+    EnemyData& muffin = engine::MakeAsset<EnemyData>();
+    muffin._points = 25;
+    for (int kill = 0; kill < 2; ++kill) {
+        enemies.SpawnEnemyFrenzyMode(muffin, *lanes.GetLane(Direction::Left), 2);
+        EnemyActor& enemy = *enemies.enemyList().back();
+        enemy.ActivateStarMode();
+        enemy.Die(false);
+    }
+    EXPECT_EQ(score.currentScore(), 100);
+    EXPECT_EQ(reached, 1);
+    int pops = 0;
+    for (const engine::Ref<ScorePopOut>& pop : engine::FindComponents<ScorePopOut>()) {
+        if (pop->object().name() != "Pop(Clone)") continue;
+        ++pops;
+        const engine::Vec3 fell = lanes.GetLane(Direction::Left)->TilePosition(2);
+        EXPECT_NEAR(pop->transform().position().x, fell.x, 1e-4f);
+        EXPECT_EQ(pop->transform().rotation(), engine::Quat::Identity);
+        EXPECT_EQ(pop->GetComponent<engine::TextMesh>()->text, "50");
+    }
+    EXPECT_EQ(pops, 2);
+}
+
+// A frenzy on three lanes needs four hits past its first, which fills the meter from 0; one that runs out of time ends
+// with hits missing, its clock held by a pause of the game and not by the stopped clock, and a late hit is ignored.
+TEST_F(Session, EndsAFrenzyByItsHitsOrItsTimeOnItsOwnClock) {
+    LaneSystem& lanes = *session->object().GetComponent<LaneSystem>();
+    lanes._laneTemplate = engine::SceneObject::Create("LaneTemplate");
+    lanes._laneTemplate->AddComponent<Lane>();
+    lanes._tileTemplate = engine::SceneObject::Create("TileTemplate");
+    lanes._tileTemplate->AddComponent<TileActor>();
+    lanes.lengthLeft = lanes.lengthUp = lanes.lengthDown = 5;
+    level->_left = level->_up = level->_down = true;
+    EnemySystem& enemies = session->object().AddComponent<EnemySystem>();
+    enemies._actorEnemyTemplate = engine::SceneObject::Create("Muffin");
+    enemies._actorEnemyTemplate->AddComponent<EnemyActor>();
+    FrenzySystem& frenzy = session->object().AddComponent<FrenzySystem>();
+    frenzy._duration = 8;
+    FrenzyMeter& meter = engine::SceneObject::Create("Meter").AddComponent<FrenzyMeter>();
+    meter._healthBar = meter.object().AddChild("Bar").AddComponent<engine::Image>();
+    frenzy._frenzyMeter = meter;
+    enemies.EventEnemyDeath.Add(&frenzy, &FrenzySystem::OnEnemyDeath);
+    session->InitializeSession(Data());
+    session->StartSession();
+    Step();
+    EnemyData& target = engine::MakeAsset<EnemyData>();
+    const auto kill = [&] {
+        enemies.SpawnEnemyFrenzyMode(target, *lanes.GetLane(Direction::Left), 1);
+        enemies.enemyList().back()->Die(false);
+    };
+
+    frenzy.InitializeFrenzyMode();
+    EXPECT_EQ(frenzy.maxHit(), 4);
+    for (const float fill : {0.f, 0.25f, 0.5f, 0.75f, 1.f}) {
+        ASSERT_TRUE(frenzy.isActive());
+        kill();
+        EXPECT_FLOAT_EQ(meter._healthBar->fillAmount, fill);
+    }
+    EXPECT_FALSE(frenzy.isActive());
+    EXPECT_TRUE(frenzy.wasActive());
+
+    frenzy.InitializeFrenzyMode();
+    kill();
+    engine::Time::SetScale(0.001f);  // a special's hold of the clock: the frenzy's time runs on
+    RunFor(3);
+    frenzy.Pause();
+    RunFor(10);
+    ASSERT_TRUE(frenzy.isActive());
+    frenzy.Resume();
+    RunFor(5.1f);
+    EXPECT_FALSE(frenzy.isActive());
+    EXPECT_EQ(frenzy.hits(), 0);
+    kill();
+    EXPECT_EQ(frenzy.hits(), 0);
+    engine::Time::SetScale(1);
 }
 
 TEST_F(Session, KeepsAnIceMineUntilAnEnemyLandsOnItsTile) {
@@ -1251,11 +1500,12 @@ TEST_F(Session, DressesTheSpecialsVisualsByTheirLaneAndReach) {
     EXPECT_FLOAT_EQ(dust.GetComponent<engine::ParticleSystem>()->lifetime.max, 1.5f);
     const struct {
         float reach;
-        double duration;
-    } lengths[] = {{4, 0.5}, {2.5f, 0.5}, {2, 2.5}, {3.000001f, 2.5}, {1, 2.5}};
-    for (auto [tiles, duration] : lengths) {
+        double own, duration;
+    } lengths[] = {{4, 0.5, 0.5}, {2.5f, 0.5, 0.5}, {2, 0.5, 2.5}, {3.000001f, 0.5, 2.5}, {1, 0.5, 2.5}, {2, 4, 2.5}};
+    for (auto [tiles, own, duration] : lengths) {
         engine::Timeline& timeline = engine::MakeAsset<engine::Timeline>();
-        timeline.minDuration = 0.5;
+        timeline.tracks.push_back(
+            {.kind = engine::Timeline::TrackKind::Activation, .path = "Banner", .clips = {{.duration = own}}});
         engine::SceneObject& scene = engine::SceneObject::Create("Scene");
         scene.SetActive(false);
         scene.AddComponent<engine::TimelinePlayer>().SetTimeline(timeline);

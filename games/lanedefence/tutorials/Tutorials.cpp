@@ -271,7 +271,7 @@ void SagaMapTutorial::LiftTarget() {
         if (!sorter || !sorter->enabled()) continue;
         sorter->SetEnabled(false);
         RendererSortingLayer& lifted = sorter->object().AddComponent<RendererSortingLayer>();
-        lifted.Sort(SortingLayer::Foreground, sorter->orderInLayer());
+        lifted.Sort(CustomSortingLayers::Foreground, sorter->orderInLayer());
         _newSortingLayers.emplace_back(lifted);
     }
 }

@@ -309,18 +309,18 @@ void AddStudio(content::Game& game) {
     bundle.Add("picture",
                Backdrop(kStudioTop, kStudioBottom, static_cast<int>(kPictureWidth), static_cast<int>(kPictureHeight))
                    .Box({0, -365}, {kPictureWidth, 250}, {0.7f, 0.52f, 0.4f, 1})
-                   .Emoji("🎨", {-250, 220}, 100)
-                   .Emoji("🪴", {-720, -170}, 220)
-                   .Emoji("🧶", {640, -220}, 120));
-    bundle.Add("picture_frame", Emoji("🖼️", 160));
+                   .Emoji("🎨", {-250, 220}, 100));
+    bundle.Add("picture_frame", Emoji("🖼️", 160)).Add("plant", Emoji("🪴", 220)).Add("yarn", Emoji("🧶", 120));
     Node& picture = AddLocation(bundle, "BRISAS_STUDIO", Json::Array({"Hotspot1", "Hotspot2"}));
     Upright(picture.Add(ui::Title("StudioSign", "Brisa's Studio", 56)).At(40, 220), {0, 220}, kUprightSignScale);
     // Near the middle, so that both are in sight held upright too, before the picture is dragged.
     picture.Add(Hotspot(1, "window", true, 190)).At(-125, 40);
     picture.Add(Hotspot(2, "door", false, 190)).At(125, -40);
-    // On the wall below the HUD's right-hand buttons and the prompt of Tasks, inside what a sideways tablet's cover fit
-    // keeps.
+    // On the wall below the HUD's right-hand buttons and the prompt of Tasks, and the plant and the yarn on the floor
+    // at either side: all inside the middle 1280 that every sideways screen shows before the picture is dragged.
     picture.Add(ui::Untouchable(ui::Icon("StudioFrame", "picture_frame", 160))).At(460, -60);
+    picture.Add(ui::Untouchable(ui::Icon("StudioPlant", "plant", 220))).At(-500, -170);
+    picture.Add(ui::Untouchable(ui::Icon("StudioYarn", "yarn", 120))).At(480, -230);
     picture.Add(ui::Group("Characters")).Add(ui::Icon("StudioBrisa", "character_brisa", 170)).At(0, -230);
 }
 

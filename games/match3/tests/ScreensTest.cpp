@@ -56,7 +56,8 @@ TEST_P(Screens, TheStudioAndTheBoardKeepTheirControlsWholeAndApart) {
     rig.RunUntilScene("BRISAS_STUDIO");
     rig.RunUntilShown("TaskListButton");
     rig::ExpectWholeAndApart(rig, {"BackButton", "SpellsCounter", "StudioSign", "Match3Button", "TaskListButton",
-                                   "Hotspot1", "Hotspot2", "StudioFrame", "TUTORIAL_TASK_LIST_BTN_PROMPT"});
+                                   "Hotspot1", "Hotspot2", "StudioFrame", "StudioPlant", "StudioYarn",
+                                   "TUTORIAL_TASK_LIST_BTN_PROMPT"});
     const std::string shape = fmt::format("{}x{}", GetParam().x, GetParam().y);
     rig.Screenshot("match3-studio-" + shape);
     rig.Tap("TaskListButton");

@@ -2156,14 +2156,14 @@ void AddGallery(Game& game, Bundle& permanent) {
 
     Node& canvas = scene.Add(ui::Canvas("GalleryCanvas", kScreen));
     canvas.Add(ui::Background(kSky, kCream));
-    canvas.Add(ui::Title("GalleryTitle", "My pictures", 64).At(0, 540));
     canvas.Add(ui::Button("Back", "Back", {}, kOrange)
                    .At(-200, -560)
                    .With(Kit("LoadSceneOnClick"), {{"m_sceneToLoad", ScenePath("Hub")}}));
     canvas.Add(VideoScrapbookButton());
 
     constexpr int kGeneral = 0, kFace = 3;
-    const auto collection = [&](const std::string& name, const std::string& slot, int count, int type) {
+    // Each collection names itself: "Make a face" opens the faces, whose empty spots each take a new face.
+    const auto collection = [&](const std::string& name, const std::string& slot, int count, int type, Node title) {
         std::vector<Node> slots;
         for (int i = 0; i < count; ++i) {
             Node button = ui::PictureButton(slot + std::to_string(i), "empty_slot", {}, 180);
@@ -2182,6 +2182,7 @@ void AddGallery(Game& game, Bundle& permanent) {
             slots.push_back(std::move(button));
         }
         Node& group = canvas.Add(ui::Group(name).Inactive());
+        group.Add(std::move(title));
         group.Add(ui::Grid(name + "Slots", 3, {180, 180}, std::move(slots), 24).At(0, 40));
         group.Add(ui::Row(name + "Pips", {}, 16).At(0, -420));
         group.Add(ui::RoundButton(name + "Left", "<", Call(name, "PageLeft")).At(-270, -420).Inactive());
@@ -2193,8 +2194,11 @@ void AddGallery(Game& game, Bundle& permanent) {
                     {"m_containerThumbnails", name + "Slots"},
                     {"m_containerPips", name + "Pips"}});
     };
-    collection("GeneralGallery", "Photo", 12, kGeneral);
-    collection("FaceGallery", "Face", 6, kFace);
+    collection("GeneralGallery", "Photo", 12, kGeneral, ui::Title("GalleryTitle", "My pictures", 64).At(0, 540));
+    collection("FaceGallery", "Face", 6, kFace,
+               ui::Group("FaceGalleryHeading")
+                   .Holding({ui::Title("FaceGalleryTitle", "My faces", 64).At(0, 540),
+                             ui::Label("FaceGalleryHint", "Tap a spot to make a face!", 40).At(0, 450)}));
 
     Node zoom = ui::Group("Zoom").Inactive();
     zoom.Add(ui::Shade("ZoomShade", kInk));

@@ -128,12 +128,16 @@ TEST_P(SelfieScreens, TheMicrogamesCardsAndCaptionsLieWhole) {
     }
 }
 
-// The face photo's long prompt clears the brand's badge and the way back.
-TEST_P(SelfieScreens, TheFacePhotoPromptClearsTheBadge) {
+// "Make a face" opens the faces under their own name and a word on what to do; the face photo's long prompt then
+// clears the brand's badge and the way back.
+TEST_P(SelfieScreens, MakeAFaceOpensTheFacesAndThePhotosPromptClearsTheBadge) {
     rig.Launch("selfie");
     rig.RunUntilShown("MakeAFace");
     rig.Tap("MakeAFace");
     rig.RunUntilShown("Face0");
+    EXPECT_FALSE(rig.IsShown("GalleryTitle")) << "the faces are not the pictures";
+    rig::ExpectWholeAndApart(rig, {"FaceGalleryTitle", "FaceGalleryHint", "FaceGallerySlots", "Back"});
+    rig.Screenshot("selfie-faces-" + Shape());
     rig.Tap("Face0");
     rig.RunUntilShown("Shutter");
     rig.RunFor(0.5f);
