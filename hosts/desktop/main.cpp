@@ -46,7 +46,11 @@ int Play(desktop::Options options, bool onlyList) {
 int main(int argc, char** argv) {
     desktop::Options options;
     bool onlyList = false;
-    CLI::App app("Plays Orvant's games on the desktop. The mouse is a finger; Escape leaves a game.", "play");
+    CLI::App app(
+        "Plays Orvant's games on the desktop. The mouse is a finger; Escape leaves a game. A drag begun with Alt held "
+        "brings a second finger that mirrors the first across the screen's middle, to pinch and twist; begun with "
+        "Ctrl, one that keeps beside the first, for a two-finger drag.",
+        "play");
     app.add_option("game", options.game, "A sample's name, or a game's URL; NAME?debug_enable opens the console");
     app.add_flag("--list", onlyList, "List the samples");
     app.add_flag("--headless", options.headless, "No window, sound or devices; runs at full speed, the same each time");

@@ -112,6 +112,8 @@ void Rig::LaunchUrl(const std::string& url, Line line) {
 }
 
 void Rig::Exit(Line line) {
+    // The exit and whatever launch follows are no play of the screen pictured last.
+    if (timings) timings->Finish();
     instance->SendMessage("ExitGame");
     if (!TryRunUntil([&] { return instance->IsIdle(); })) Fail("The game never exited", line);
     Step(kSettlingFrames);

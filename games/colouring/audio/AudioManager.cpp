@@ -134,11 +134,15 @@ std::vector<Ref<AudioSource>> AudioManager::Channels() const {
             source_SFX5,   source_SFX6,   source_VO1,  source_VO2,  source_VO3,  source_VO4};
 }
 
+void AudioManager::WarnOfMissingCue(std::string_view soundName) {
+    Debug::LogWarning("No such audio cue \"" + engine::Strings::Excerpt(soundName) + "\"");
+}
+
 void AudioManager::PlaySound(const std::string& soundName, const std::string& assetBundle) {
     Debug::Log("AudioManager PlaySound: " + engine::Strings::Excerpt(soundName));
     const auto found = audioCues.find(soundName);
     if (found == audioCues.end()) {
-        Debug::LogWarning("No such audio cue");
+        WarnOfMissingCue(soundName);
         return;
     }
     const AudioInfo cue = found->second;
@@ -167,7 +171,7 @@ void AudioManager::PlaySound(const std::string& soundName, const std::string& as
 void AudioManager::StopSound(const std::string& soundName) {
     const auto found = audioCues.find(soundName);
     if (found == audioCues.end()) {
-        Debug::LogWarning("No such audio cue");
+        WarnOfMissingCue(soundName);
         return;
     }
     for (const Ref<AudioSource>& source : Channels()) {

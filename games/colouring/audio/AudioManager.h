@@ -83,6 +83,7 @@ private:
     engine::Routine LoadCues();
     engine::Ref<engine::AudioSource> Channel(std::string_view name) const;
     std::vector<engine::Ref<engine::AudioSource>> Channels() const;
+    static void WarnOfMissingCue(std::string_view soundName);
 };
 
 /// The mute control of the scenes.

@@ -1,6 +1,7 @@
 #include "games/colouring/paint/PaintHistory.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace VelmoraColoring {
 
@@ -13,6 +14,9 @@ constexpr std::size_t kShortestRun = 3;
 
 Color32 AsItIs(Color32 pixel) { return pixel; }
 Color32 MaskBit(Color32 pixel) { return pixel.a ? Color32{255, 255, 255, 255} : Color32{0, 0, 0, 0}; }
+
+/// A pixel's four bytes as one number, to compare them at once.
+std::uint32_t Bytes(Color32 pixel) { return std::bit_cast<std::uint32_t>(pixel); }
 
 }  // namespace
 
@@ -29,7 +33,9 @@ PaintHistory::Packed PaintHistory::Packed::Of(std::span<const Color32> pixels, C
     for (std::size_t i = 0; i < pixels.size();) {
         const Color32 value = kept(pixels[i]);
         std::size_t end = i + 1;
-        while (end < pixels.size() && kept(pixels[end]) == value) ++end;
+        // A pixel of the same bytes as the one before keeps its value: most of a page is such runs.
+        while (end < pixels.size() && (Bytes(pixels[end]) == Bytes(pixels[end - 1]) || kept(pixels[end]) == value))
+            ++end;
         if (end - i >= kShortestRun) {
             endStretch(i);
             packed.counts.push_back(static_cast<std::int32_t>(end - i));

@@ -1,5 +1,6 @@
 #include "games/colouring/app/ABSceneLoader.h"
 #include "games/colouring/app/MainManager.h"
+#include "games/colouring/audio/AudioManager.h"
 #include "games/colouring/carousel/CarouselView.h"
 #include "games/colouring/files/FileManager.h"
 #include "games/colouring/gallery/GalleryScene.h"
@@ -259,6 +260,17 @@ TEST(ColouringAudio, MutingIsStoredAndGivesEachChannelBackItsVolume) {
     book.rig.Tap("MuteButton");
     EXPECT_EQ(engine::StoredSettings::GetInt("AudioMuted"), 0);
     EXPECT_EQ(book.rig.Find<engine::AudioSource>("ChannelMUSIC1").volume, volume);
+}
+
+// A cue that the table lacks, such as one asked for before the table is read, is named in its warning.
+TEST(ColouringAudio, ACueMissingFromTheTableIsNamedInItsWarning) {
+    Book book;
+    book.rig.Launch("colouring");
+    book.rig.RunUntilScene("PropertySelection");
+    AudioManager& audio = book.rig.Find<AudioManager>();
+    audio.PlaySound("Fanfare");
+    audio.StopSound("Fanfare");
+    EXPECT_EQ(book.rig.log.Count("No such audio cue \"Fanfare\""), 2);
 }
 
 TEST(ColouringStart, TheLessonsStartAgainOnlyOnceTheResetIsConfirmed) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "games/colouring/data/RegionTable.h"
@@ -112,6 +113,24 @@ TEST(Colors, PaletteTextsReadBackToTheSameColour) {
     EXPECT_EQ(ParsePaletteColor(PaletteColorText(colour)), colour);
     EXPECT_FALSE(ParsePaletteColor("1,2"));
     EXPECT_FALSE(ParsePaletteColor("a,b,c"));
+}
+
+// Each stroke keeps the page as it was, so packing it is a frame's work: it reads a pixel's value only where the bytes
+// change, a handful of times for a page of one colour with a line across it.
+TEST(PaintHistory, ReadsAPixelsValueOnlyWhereTheBytesChange) {
+    static int reads = 0;
+    constexpr int kSide = 256;
+    Bitmap page(kSide, kSide, {255, 255, 255, 255});
+    for (int x = 0; x < kSide; ++x) page.SetPixel(x, 100, {10, 20, 30, 255});
+    const PaintHistory::Packed packed = PaintHistory::Packed::Of(
+        page.pixels(), +[](Color32 c) {
+            ++reads;
+            return c;
+        });
+    EXPECT_LT(reads, 16);
+    Bitmap back(kSide, kSide, {0, 0, 0, 0});
+    packed.Unpack(back.pixels());
+    EXPECT_TRUE(std::ranges::equal(back.pixels(), page.pixels()));
 }
 
 // Each undo gives back the layers exactly as they were before a stroke, and the oldest beyond the depth are

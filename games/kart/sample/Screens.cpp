@@ -354,8 +354,10 @@ void AddTimeTrial(ScreenSet& screens) {
         .AtTopOrBottom();
 }
 
+/// The column of the upgrades' buy buttons: as far in from the right edge as the screens' Next.
+constexpr float kBuyButtonsX = 540;
 /// The buy button of the start ("mcGuiBtnBuy02"), which the first visit's hand tip points at.
-constexpr Vec2 kFirstUpgrade{570, 60};
+constexpr Vec2 kFirstUpgrade{kBuyButtonsX, 60};
 
 /// What a popup's shade is to the screen behind it, with a round window of `radius` pixels in it, soft at the rim.
 /// It is drawn at a sixth of its size and stretched: the shade has no detail to lose. It is one picture, whose edges
@@ -396,7 +398,7 @@ void AddUpgrades(ScreenSet& screens) {
         .Add("glow", Disc(170, {1, 0.9f, 0.3f, 0.7f}))
         .GlideTo(15, {.scale = {1.2f, 1.2f}})
         .GlideTo(29, {.scale = {1, 1}});
-    clips.Still("upgrade_price", Panel(150, 56, kYellow, 28));
+    clips.Still("upgrade_price", Panel(130, 56, kYellow, 28));
     clips.Still("upgrade_maxed", Panel(330, 50, {1, 0.85f, 0.2f, 0.6f}, 25));
     ScreenSketch& screen = screens.Add("mcGuiScreenUpgrades", {.stopFrame = 6, .finishFrame = 12});
     screen.Backdrop(kSky, kCream)
@@ -418,15 +420,15 @@ void AddUpgrades(ScreenSet& screens) {
                 {"Steering", "03", "mcGuiBarHandling", "mcGuiGlowBarHandling", "mcGuiTxtCostHandling"},
                 {"Weight", "04", "mcGuiBarWeight", "mcGuiGlowBarWeight", "mcGuiTxtCostWeight"}};
     // The glow of the first visit's tip lies behind the button that it lights.
-    screen.Panel({250, 10}, {760, 420}, kWhite).Clip("FxGlow", "upgrade_glow", kFirstUpgrade);
+    screen.Panel({235, 10}, {730, 420}, kWhite).Clip("FxGlow", "upgrade_glow", kFirstUpgrade);
     for (int i = 0; i < 4; ++i) {
         const float y = 155.f - 95 * static_cast<float>(i);
         screen.Text(fmt::format("mcStat{}", i), rows[i].label, {-40, y}, {.size = 28, .box = {150, 40}})
             .Clip(rows[i].glow, "upgrade_maxed", {190, y})
             .Content(rows[i].bar, {190, y}, {310, 40})
-            .Clip(fmt::format("mcGuiCost{}", rows[i].number), "upgrade_price", {440, y})
-            .Text(rows[i].cost, "STR_EMPTY", {440, y}, {.size = 30, .box = {140, 44}})
-            .Button(fmt::format("mcGuiBtnBuy{}", rows[i].number), ButtonFace("+", kGreen, {80, 80}), {570, y});
+            .Clip(fmt::format("mcGuiCost{}", rows[i].number), "upgrade_price", {415, y})
+            .Text(rows[i].cost, "STR_EMPTY", {415, y}, {.size = 30, .box = {120, 44}})
+            .Button(fmt::format("mcGuiBtnBuy{}", rows[i].number), ButtonFace("+", kGreen, {80, 80}), {kBuyButtonsX, y});
     }
     screen.Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {240, 100}), {460, -280})
         .AtTopOrBottom()

@@ -28,6 +28,9 @@ constexpr int kBendSteps = 8;        ///< Waypoints in each half turn.
 constexpr float kRoadWidth = 14;
 constexpr float kPushFactor = 3;      ///< Of every bend.
 constexpr float kPodiumMeadow = 400;  ///< The side of the podium's ground.
+// Width over height: on narrower screens, as on a phone held upright, the chase camera sees as wide as at this shape
+// and higher instead, so that a kart at the road's edge, or pushed out in a bend, stays in the picture.
+constexpr float kKeptAspect = 0.75f;
 constexpr auto kAsphalt = engine::Color::Hex(0x5B6470);
 
 struct Point {
@@ -339,6 +342,7 @@ void AddCameras(Scene& scene) {
     Node camera("VehicleCamera");
     camera
         .With("Camera", {{"fieldOfView", 60},
+                         {"keepsWidthBelowAspect", kKeptAspect},
                          {"depth", 0},
                          {"clearMode", 1},
                          {"cullingMask", 1 << kTrackLayer},

@@ -1923,6 +1923,55 @@ INSTANTIATE_TEST_SUITE_P(Shapes, KartMenus,
                          testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}),
                          rig::SizeName);
 
+/// The kart racer on a phone held upright.
+class KartUpright : public KartPlay {
+protected:
+    KartUpright() : KartPlay(rig::ScreenOf({1080, 2400})) { rig.host.landscape = false; }
+
+    /// The body of the child's kart is drawn whole, clear of the screen's sides. (The sparkles of what it picks up
+    /// fly wider.)
+    void ExpectTheKartWhole(const std::string& when) {
+        const engine::Ref<engine::SceneObject> body =
+            Below(*RailsGame::instance()->Player()->sceneObject, "CarNormalLOD0");
+        ASSERT_TRUE(body);
+        const engine::Rect kart = DrawnPlaceOf(*body);
+        EXPECT_GT(kart.width, 0) << "no kart in the picture " << when;
+        EXPECT_GT(kart.x, 0) << "the kart cut at the left " << when;
+        EXPECT_LT(kart.xMax(), engine::Screen::Size().x) << "the kart cut at the right " << when;
+    }
+};
+
+// The race camera kept its height of view on a narrow screen, which left it so little width that a kart steered to
+// the side of the road, or pushed out in a bend, stood cut by the screen's edge.
+TEST_F(KartUpright, KeepsTheChildsKartWholeInThePictureAtEitherSideOfTheRoad) {
+    constexpr float kAside = 4;  // of the road's half width of 7, from its middle
+    constexpr float kSteerPatience = 8;
+    ToTheRace();
+    rig.RunUntil([] { return RailsGame::instance()->RaceStarted(); }, 20);
+    const engine::Ref<Vehicle> player = RailsGame::instance()->Player();
+    for (const auto& [button, side] : {std::pair{"mcUIStickDirectionalL", -1.f}, {"mcUIStickDirectionalR", 1.f}}) {
+        rig.Press(button);
+        const bool aside = rig.TryRunUntil([&] { return side * player->horizontal > kAside; }, kSteerPatience);
+        rig.Screenshot(std::string("kart-upright-") + button);
+        EXPECT_TRUE(aside) << button << " steered only to " << player->horizontal;
+        ExpectTheKartWhole(std::string("held by ") + button);
+        rig.Release();
+    }
+}
+
+// Held upright, the upgrades' buy buttons ran to a few pixels of the screen's right edge, nearer than any other button.
+TEST_F(KartUpright, TheUpgradesBuyButtonsStandAsFarInFromTheEdgeAsNext) {
+    ToTheModes();
+    ToTheRacersOfAFreeRace();
+    rig.Tap("mcGuiBtnNext");
+    rig.RunUntilShown("mcGuiBtnBuy01", 30);
+    rig.RunFor(kAtRest);
+    rig.Screenshot("kart-upright-upgrades");
+    const float edge = rig::InkedArea(rig.Find("mcGuiBtnNext")).xMax();
+    for (const char* buy : {"mcGuiBtnBuy01", "mcGuiBtnBuy02", "mcGuiBtnBuy03", "mcGuiBtnBuy04"})
+        EXPECT_LE(rig::InkedArea(rig.Find(buy)).xMax(), edge + 1) << buy;
+}
+
 /// Whether the router's screen is the loader of bundles, as before every race.
 bool LoadingBundles() {
     const auto router = GuiManager::instance();

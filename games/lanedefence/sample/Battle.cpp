@@ -562,6 +562,9 @@ Node AttackLesson(Bundle& bundle) {
         .With(Our("AttackTutorial"), {{"_tutorialCode", "FirstAttack"},
                                       {"_overlayObject", "TutorialOverlay"},
                                       {"_tutorialAnimator", "TutorialHand"}});
+    // While it shows, its words stand in for the battle's standing hint, which says the same.
+    lesson.On(Our("AttackTutorial"), "EventTutorialStart", Call("SwipeHint", "SetActive", false));
+    lesson.On(Our("AttackTutorial"), "EventTutorialEnd", Call("SwipeHint", "SetActive", true));
     return lesson;
 }
 

@@ -554,6 +554,7 @@ TEST(LaneDefence, StopsTheFirstLevelToShowTheSwipeTowardsTheFirstMuffin) {
     rig.RunUntilShown("TutorialOverlay");
     EXPECT_NEAR(engine::Time::UnscaledNow() - thrown, 1.5f, 0.1f);
     rig.Screenshot("lanedefence-lesson");
+    EXPECT_FALSE(rig.IsShown("SwipeHint")) << "the lesson's words show twice";
     EXPECT_EQ(engine::Time::Scale(), GameTime::kStoppedScale);
     const engine::Ref<EnemyActor> muffin = *rig.Find<EnemySystem>().enemyList().front();
     const engine::Vec3 stood = muffin->transform().position();
@@ -577,6 +578,7 @@ TEST(LaneDefence, StopsTheFirstLevelToShowTheSwipeTowardsTheFirstMuffin) {
     EXPECT_FALSE(rig.IsShown("TutorialOverlay"));
     EXPECT_EQ(engine::Time::Scale(), 1);
     EXPECT_EQ(Stored("Tutorial.FirstAttack"), 1);
+    EXPECT_TRUE(rig.IsShown("SwipeHint"));
     SwipeUntilTheEnd(rig);
 
     rig.Relaunch();

@@ -55,9 +55,9 @@ TEST_P(Screens, TheStudioAndTheBoardKeepTheirControlsWholeAndApart) {
     rig.Tap("CardPicture");
     rig.RunUntilScene("BRISAS_STUDIO");
     rig.RunUntilShown("TaskListButton");
-    rig::ExpectWholeAndApart(rig, {"BackButton", "SpellsCounter", "StudioSign", "Match3Button", "TaskListButton",
-                                   "Hotspot1", "Hotspot2", "StudioFrame", "StudioPlant", "StudioYarn",
-                                   "TUTORIAL_TASK_LIST_BTN_PROMPT"});
+    rig::ExpectWholeAndApart(
+        rig, {"BackButton", "SpellsCounter", "StudioSign", "Match3Button", "TaskListButton", "Hotspot1", "Hotspot2",
+              "StudioFrame", "StudioPlant", "StudioYarn", "TUTORIAL_TASK_LIST_BTN_PROMPT"});
     const std::string shape = fmt::format("{}x{}", GetParam().x, GetParam().y);
     rig.Screenshot("match3-studio-" + shape);
     rig.Tap("TaskListButton");

@@ -538,53 +538,69 @@ void AddPlayerPanels(ScreenSet& screens) {
     clips.Flipbook("hud_items", {Emoji("✌️", 50), Emoji("🤟", 50), Emoji("🌀", 50), Emoji("💰", 50), Emoji("🧲", 50)});
     const Vec2 corners[] = {{-400, 285}, {400, 285}, {-400, -285}, {400, -285}};
     constexpr auto kRight = TextLook::Align::Right, kLeft = TextLook::Align::Left;
-    // The round stands at the foot of the screen: a walking piece, which the camera follows from behind, stands high on
-    // the screen, and the count of its steps above it. The roll button stands right of the middle, where the pieces at
-    // the start leave the board in sight, between the right-hand panels; on a screen taller than the HUD it keeps to
-    // the top, above the pieces, which the camera then shows larger.
+    // The panels keep to the top and bottom edges of a screen taller than the HUD, as a minigame's buttons do. The
+    // round stands at the foot of the screen: a walking piece, which the camera follows from behind, stands high on the
+    // screen, and the count of its steps above it. The roll button stands right of the middle, where the pieces at the
+    // start leave the board in sight, between the right-hand panels; on a screen taller than the HUD it keeps to the
+    // top, above the pieces, which the camera then shows larger.
     const Vec2 kRoundAt{-100, -332}, kRoundTotalAt{70, -332};
     const Vec2 kRollAt{330, 40};
     for (int layout = 1; layout <= 4; ++layout) {
         ScreenSketch& panels = screens.Add("mcGuiPartyModeHud" + std::to_string(layout) + "P", kPanel);
         for (int player = 0; player < 4; ++player) {
             const std::string k = std::to_string(player + 1);
-            const Vec2 at = kNested + corners[player];
+            const Vec2 at = corners[player];
             const float below = player < 2 ? -75.f : 75.f;
-            if (player + 1 == layout) panels.Panel(at, {256, 112}, kYellow);
+            if (player + 1 == layout) panels.Panel(at, {256, 112}, kYellow).AtTopOrBottom();
             panels.Panel(at, {240, 96}, Lerp(kSlotColors[player], kWhite, 0.4f))
+                .AtTopOrBottom()
                 .Image("mcGuiColor" + k, Disc(34, kSlotColors[player]), at + Vec2{-95, 0})
+                .AtTopOrBottom()
                 .Clip("mcGuiImageCharacterP" + k, "character_icons", at + Vec2{-45, 0})
                 .With("scale", 0.8f)
+                .AtTopOrBottom()
                 .Image("gem" + k, Emoji("💎", 32), at + Vec2{15, 0})
+                .AtTopOrBottom()
                 .Text("mcGuiScore" + k, "STR_EMPTY", at + Vec2{70, 0}, {.size = 40, .box = {90, 60}})
+                .AtTopOrBottom()
                 .Clip("mcGuiImageCrown" + k, "hud_crown", at + Vec2{-45, 42})
+                .AtTopOrBottom()
                 .Clip("mcGuiPowerupP" + k, "hud_items", at + Vec2{0, below})
-                .Content("FxContainerP" + k, at + Vec2{-95, 0});
+                .AtTopOrBottom()
+                .Content("FxContainerP" + k, at + Vec2{-95, 0})
+                .AtTopOrBottom();
         }
         // The round counter on a plate of its own, readable over the board: "Round 1" ends where "of 2" begins.
-        panels.Panel(kNested + Vec2{-10, kRoundAt.y}, {290, 48}, kCream)
-            .Text("mcGuiTextRound", "STR_EMPTY", kNested + kRoundAt, {.size = 34, .box = {200, 44}, .align = kRight})
-            .Text("mcGuiTextRoundTotal", "STR_EMPTY", kNested + kRoundTotalAt,
-                  {.size = 34, .box = {120, 44}, .align = kLeft});
+        panels.Panel(Vec2{-10, kRoundAt.y}, {290, 48}, kCream)
+            .AtTopOrBottom()
+            .Text("mcGuiTextRound", "STR_EMPTY", kRoundAt, {.size = 34, .box = {200, 44}, .align = kRight})
+            .AtTopOrBottom()
+            .Text("mcGuiTextRoundTotal", "STR_EMPTY", kRoundTotalAt, {.size = 34, .box = {120, 44}, .align = kLeft})
+            .AtTopOrBottom();
         if (layout > 2) continue;
         const std::string pl = std::to_string(layout);
-        const Vec2 at = kNested + corners[layout - 1];
+        const Vec2 at = corners[layout - 1];
         const Color color = kSlotColors[layout - 1];
         // The own-turn look lights the whole panel up in the player's colour.
         panels.Image("mcGuiColor" + pl + "_s", Panel(256, 112, color, 24), at)
+            .AtTopOrBottom()
             .Clip("mcGuiImageCharacterSelectP" + pl, "character_icons", at + Vec2{-50, 0})
             .With("scale", 1.2f)
+            .AtTopOrBottom()
             .Text("mcGuiTxtScore" + pl + "_s", "STR_EMPTY", at + Vec2{70, 0},
                   {.size = 52, .color = kWhite, .box = {100, 70}})
-            .Clip("mcGuiImageCrownSelectP" + pl, "hud_crown", at + Vec2{-40, 52})
-            .Text("mcGuiTxtRoundSelectP" + pl, "STR_EMPTY", kNested + kRoundAt,
-                  {.size = 38, .color = Lerp(color, kInk, 0.4f), .box = {200, 48}, .align = kRight})
-            .Text("mcGuiTxtRoundTotalSelectP" + pl, "STR_EMPTY", kNested + kRoundTotalAt,
-                  {.size = 38, .color = Lerp(color, kInk, 0.4f), .box = {120, 48}, .align = kLeft})
-            .Image("mcGuiSelectShadowP" + pl, Picture(260, 260).Disc({0, 0}, 120, Color{0, 0, 0, 0.25f}),
-                   kNested + kRollAt)
             .AtTopOrBottom()
-            .Button("mcGuiBtnSinglePlayer" + pl, IconFace("🎲", Lerp(color, kWhite, 0.25f), 170), kNested + kRollAt)
+            .Clip("mcGuiImageCrownSelectP" + pl, "hud_crown", at + Vec2{-40, 52})
+            .AtTopOrBottom()
+            .Text("mcGuiTxtRoundSelectP" + pl, "STR_EMPTY", kRoundAt,
+                  {.size = 38, .color = Lerp(color, kInk, 0.4f), .box = {200, 48}, .align = kRight})
+            .AtTopOrBottom()
+            .Text("mcGuiTxtRoundTotalSelectP" + pl, "STR_EMPTY", kRoundTotalAt,
+                  {.size = 38, .color = Lerp(color, kInk, 0.4f), .box = {120, 48}, .align = kLeft})
+            .AtTopOrBottom()
+            .Image("mcGuiSelectShadowP" + pl, Picture(260, 260).Disc({0, 0}, 120, Color{0, 0, 0, 0.25f}), kRollAt)
+            .AtTopOrBottom()
+            .Button("mcGuiBtnSinglePlayer" + pl, IconFace("🎲", Lerp(color, kWhite, 0.25f), 170), kRollAt)
             .AtTopOrBottom();
     }
 }
@@ -683,9 +699,11 @@ void AddHuds(ScreenSet& screens) {
     ScreenSketch& board = screens.Add("mcGuiPartyModeHud", kPanel);
     // The pieces' step counters lie under the player panels and the round counter, which stay readable.
     for (int player = 1; player <= 4; ++player) board.Content("mcGuiContStepsP" + std::to_string(player), {0, 0});
-    for (int layout = 1; layout <= 4; ++layout) board.Content("containerHudP" + std::to_string(layout), {0, 0});
+    // The player panels' holders stand at the top-left corner of the reference area, where a screen's origin is, so
+    // that the panels' own places read from its middle and each keeps to its nearer edge.
+    for (int layout = 1; layout <= 4; ++layout) board.Content("containerHudP" + std::to_string(layout), kNested);
     board.Content("containerFxTrail", {0, 0});
-    board.Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, 300});
+    board.Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, 300}).AtTopOrBottom();
     // The roll's number, which the board hides.
     board.Text("mcGuiTxtRoll", "STR_REP_NUMBER", {0, 120}, {.size = 60, .box = {160, 80}});
     AddPlayerPanels(screens);

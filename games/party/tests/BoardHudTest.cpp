@@ -630,6 +630,39 @@ TEST_P(RollAtTheStart, LeavesEveryPieceInSight) {
     }
 }
 
+/// The board's HUD keeps to the screen's edges, as a minigame's does: the players' panels in its top and bottom
+/// corners, the pause button at its top and the round at its foot, clear of the pieces at the start.
+TEST_P(RollAtTheStart, KeepsThePanelsThePauseAndTheRoundAtTheScreensEdges) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = GetParam().x > GetParam().y;
+    PlayToTheHumansRoll(rig);
+    const HudPlayer& own = *Hud::instance()->VisibleLayout();
+    const float height = GetParam().y;
+    const float edge = 0.1f * height;  // The most that a control may keep from its edge.
+    const auto area = [&](const std::string& control) { return engine::Locate::ScreenRect(rig.Find(control)).value(); };
+    const auto expectNearTop = [&](const std::string& control) {
+        EXPECT_LT(height - area(control).yMax(), edge)
+            << control << " lies " << height - area(control).yMax() << " pixels below the top";
+    };
+    const auto expectNearFoot = [&](const std::string& control) {
+        EXPECT_LT(area(control).y, edge) << control << " lies " << area(control).y << " pixels above the foot";
+    };
+    for (int player = 1; player <= 4; ++player) {
+        const std::string swatch = "mcGuiColor" + std::to_string(player);
+        const std::string shown = Shown(own, swatch) ? swatch : swatch + "_s";
+        player <= 2 ? expectNearTop(shown) : expectNearFoot(shown);
+    }
+    expectNearTop("mcGuiBtnPause");
+    for (const char* round : {"mcGuiTxtRoundSelectP1", "mcGuiTxtRoundTotalSelectP1"}) {
+        expectNearFoot(round);
+        for (int player = 1; player <= 4; ++player) {
+            const std::string piece = "PlayerAvatarP" + std::to_string(player);
+            for (const char* part : {"/AvatarPivot/body", "/PlayerRing"})
+                EXPECT_FALSE(area(round).Overlaps(area(piece + part))) << round << " over " << piece << part;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(PhoneUprightAndTablet, RollAtTheStart,
                          testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2400}, engine::Vec2{2048, 1536}),
                          rig::SizeName);

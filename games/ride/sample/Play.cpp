@@ -41,7 +41,7 @@ constexpr float kUprightSelectionButtonsIn = 280;
 constexpr float kSteerButtonsUp = 150;
 constexpr float kSteerButtonsApart = 170;
 constexpr float kSteerEasing = 6;  ///< The share of the way to a held direction eased each second.
-// World units to a metre of the room: the meadow lies on the floor as a toy of about 5 m, its car a hand and a half
+// World units to a metre of the room: the meadow lies on the floor as a toy of about 8 m, its car a hand and a half
 // long. A larger origin makes the world smaller, so the slider runs from right to left.
 constexpr float kArScale = 5;
 constexpr float kArScaleMin = 2;

@@ -766,10 +766,19 @@ void AddLevelScene(Bundle& bundle, const LevelPlan& plan) {
 }
 
 /// An end cutscene that holds its screen: the scene's own camera and a canvas for the popup.
+/// The camera of the end cutscenes, which look at a picture 10 units wide from 12 away. On a phone held upright it
+/// keeps that picture's width and shows more sky above and below, so that nothing at its sides is cut.
+Node AttackCamera(engine::Color sky) {
+    constexpr float kKeepsTheWholePictureBelow = 0.85f;
+    return Camera3D({0, 4, -12}, {0, 2, 0},
+                    {{"backgroundColor", sky}, {"keepsWidthBelowAspect", kKeepsTheWholePictureBelow}})
+        .Named("AttackCamera");
+}
+
 Node EndLoop(Bundle& bundle, const std::string& name, int screen, engine::Color sky, const char* emoji) {
     Node loop = Cutscene(bundle, name, 2);
     loop.At(kStage);
-    loop.Add(Camera3D({0, 4, -12}, {0, 2, 0}, {{"backgroundColor", sky}}).Named("AttackCamera"));
+    loop.Add(AttackCamera(sky));
     bundle.Add(name + "_art", Picture(512, 256).Emoji(emoji, {0, 0}, 200));
     loop.Add(WorldSprite("Scene", name + "_art")).At(0, 2, 0).Scaled(2);
     Node& canvas = loop.Add(ui::Canvas("EndCanvas", ui::kPortrait, 5));
@@ -839,7 +848,7 @@ void AddAttackScene(Bundle& bundle) {
     Node win("WinCutscene");
     Timeline("WinCutscene").Run(".", 0.2f, 0.3f, "@WinBah").Lasting(1).AttachTo(bundle, win.Add("Timeline"));
     win.At(kStage);
-    win.Add(Camera3D({0, 4, -12}, {0, 2, 0}, {{"backgroundColor", kYellow}}).Named("AttackCamera"));
+    win.Add(AttackCamera(kYellow));
     bundle.Add("win_art",
                Picture(512, 256).Emoji("🤖", {-150, 0}, 160).Emoji("🐑", {0, 0}, 160).Emoji("🎉", {150, 0}, 160));
     win.Add(WorldSprite("Scene", "win_art")).At(0, 2, 0).Scaled(2);
@@ -855,7 +864,7 @@ void AddAttackScene(Bundle& bundle) {
         .Lasting(1.5f)
         .AttachTo(bundle, lose.Add("Timeline"));
     lose.At(kStage);
-    lose.Add(Camera3D({0, 4, -12}, {0, 2, 0}, {{"backgroundColor", kPurple}}).Named("AttackCamera"));
+    lose.Add(AttackCamera(kPurple));
     bundle.Add("lose_art", Picture(512, 256).Emoji("🐑", {-60, 0}, 160).Emoji("💨", {110, 0}, 160));
     lose.Add(WorldSprite("Scene", "lose_art")).At(0, 2, 0).Scaled(2);
     Node& slots = lose.Add("Enemies");
@@ -869,7 +878,7 @@ void AddAttackScene(Bundle& bundle) {
     // whose loop shows the run's popup.
     Node endless = Cutscene(bundle, "EndlessLoseCutscene", 1);
     endless.At(kStage);
-    endless.Add(Camera3D({0, 4, -12}, {0, 2, 0}, {{"backgroundColor", kPurple}}).Named("AttackCamera"));
+    endless.Add(AttackCamera(kPurple));
     bundle.Add("endless_lose_art",
                Picture(512, 256).Emoji("🐛", {-150, 0}, 160).Emoji("🐑", {0, 0}, 160).Emoji("💨", {150, 0}, 160));
     endless.Add(WorldSprite("Scene", "endless_lose_art")).At(0, 2, 0).Scaled(2);

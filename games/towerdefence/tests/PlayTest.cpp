@@ -314,6 +314,11 @@ TEST_P(LevelOneOnPhones, PlaysFromTheMenuToTheEndOfLevelOne) {
     rig.Tap("mcGuiBtnPlay");
     rig.RunUntilHidden("mcGuiBtnPlay");
     EXPECT_FALSE(GameKZ9::instance()->Paused());
+    // The win's cutscene shows its robot, flock and party popper whole on the upright screen.
+    rig.RunUntil([&] { return rig.IsShown("WinCutscene/Scene"); }, kPatience);
+    rig.RunFor(0.5f);
+    rig.Screenshot("towerdefence-win-cutscene");
+    rig::ExpectWholeAndApart(rig, {"WinCutscene/Scene"});
     rig.RunUntilShown("mcGuiBtnTryagain", kPatience);
     // The first star lights with a burst, which goes once it has run; a third keeps its glow.
     const auto sparkle = [](const char* name) { return static_cast<bool>(engine::SceneObject::Find(name)); };

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/core/Strings.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/PointerEvent.h"
 #include "platform/ui/Text.h"
@@ -95,6 +97,31 @@ TEST(Rig, SaysWhyALaunchStopped) {
     EXPECT_THAT([&] { rig.Launch(CountingGame()); }, ThrowsMessage<rig::Failure>(HasSubstr("404")));
     rig.Relaunch();
     EXPECT_TRUE(rig.IsShown("Menu"));
+}
+
+TEST(Rig, TimesAScreensPlayUntilTheGameExitsAndNotTheExitOrTheNextLaunch) {
+    const std::string file = engine::Files::Join(testing::TempDir(), "timings.txt");
+    engine::Files::Delete(file);
+    setenv("ORVANT_TIMINGS", file.c_str(), 1);
+    {
+        rig::Rig rig(Counting::Register);
+        unsetenv("ORVANT_TIMINGS");
+        rig.Launch(CountingGame());
+        rig.Screenshot("counted");
+        rig.Step(5);
+        rig.Relaunch();
+        rig.Step(3);
+        rig.Screenshot("again");
+        rig.Step(2);
+    }
+    // "SAMPLE SCREEN WIDTHxHEIGHT DRAW FRAME FRAMES", a line a screen.
+    std::vector<std::string> screens;  // "SAMPLE SCREEN FRAMES"
+    for (const std::string& line : engine::Strings::Split(engine::Files::ReadText(file), '\n')) {
+        if (!line.empty())
+            screens.push_back(line.substr(0, line.find(' ', line.find(' ') + 1)) + " " +
+                              line.substr(line.rfind(' ') + 1));
+    }
+    EXPECT_THAT(screens, testing::ElementsAre("counting counted 5", "counting again 2"));
 }
 
 }  // namespace
