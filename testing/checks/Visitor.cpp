@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <sstream>
 #include <thread>
 
@@ -24,7 +25,9 @@
 #include "platform/storage/SaveFile.h"
 #include "platform/storage/StoredRecords.h"
 #include "platform/storage/StoredSettings.h"
+#include "platform/ui/Locate.h"
 #include "testing/checks/Monkey.h"
+#include "tools/content/Game.h"
 
 namespace checks {
 namespace {
@@ -213,10 +216,12 @@ std::vector<StoredRecord> StandingUnder(const StoredRecord& prefix, const std::s
     return standing;
 }
 
-/// The names of the data assets of a type in a sample's bundles, as the game would be served them.
+/// The names of the data assets of a type in a sample's bundles, as the game would be served them. Content made in
+/// code is no packed sample, and is served none.
 engine::ServedAssets AssetsOf(const std::string& sample) {
     return [folder = engine::Files::Join(Packed().FolderOf(sample), "Android")](std::string_view type) {
         std::vector<std::string> names;
+        if (!engine::Files::FolderExists(folder)) return names;
         for (const std::string& file : engine::Files::FilesIn(folder)) {
             const engine::ZipFile bundle(file);
             for (const std::string& path : bundle.paths()) {
@@ -274,12 +279,88 @@ std::vector<Planted> PlantUnderPrefixes(const std::string& dataFolder, Strangene
     return planted;
 }
 
-/// Whether a record that a game names as it goes is still somewhere: a game may set such a record aside out of the
-/// folder that it lists, under a name of its own.
-bool IsStillKept(const Planted& planted, const std::string& dataFolder) {
-    return std::ranges::any_of(NamesOfKind(planted.record.kind, dataFolder), [&](const std::string& name) {
-        return Read({.kind = planted.record.kind}, name) == planted.content;
-    });
+/// Where a record that a game names as it goes is now, if it is anywhere: a game may set such a record aside out of
+/// the folder that it lists, under a name of its own. Strange records are much alike, so the places of the others
+/// that were planted are no copy of it, and one that bears the record's own name is taken before any other.
+std::optional<std::string> WhereKept(const Planted& planted, const std::string& dataFolder,
+                                     const std::set<std::string>& plantedNames) {
+    const StoredRecord kind{.kind = planted.record.kind};
+    if (Read(kind, planted.record.name) == planted.content) return planted.record.name;
+    std::vector<std::string> names = NamesOfKind(planted.record.kind, dataFolder);
+    std::erase_if(names, [&](const std::string& name) { return plantedNames.contains(name); });
+    const std::string_view own = engine::Files::NameOf(planted.record.name);
+    std::ranges::stable_partition(names, [&](const std::string& name) { return name.find(own) != std::string::npos; });
+    const auto kept =
+        std::ranges::find_if(names, [&](const std::string& name) { return Read(kind, name) == planted.content; });
+    if (kept == names.end()) return std::nullopt;
+    return *kept;
+}
+
+/// Where a sample's game reads what it keeps only deep in its screens, which random touches seldom reach: the names of
+/// what a child touches on the way there from the first screen, whichever way the game's other records send it, the
+/// last being what makes the game read one. The DJ game reads a saved jam as its button in the gallery is touched,
+/// after the title, the first run and the first level's pause menu, or the title and the main menu.
+constexpr std::string_view kToASavedJam[] = {"Start",
+                                             "Play",
+                                             "SlideZellaNext",
+                                             "SlideFarloNext",
+                                             "SlideNameNext",
+                                             "SlideAvatarNext",
+                                             "SlideAllSetNext",
+                                             "HowToLoops1Next",
+                                             "HowToLoops2Next",
+                                             "IntroCard",
+                                             "PauseButton",
+                                             "Quit",
+                                             "Exit",
+                                             "Back",
+                                             "Gallery",
+                                             "Session 1"};
+struct WayIn {
+    std::string_view sample;
+    std::span<const std::string_view> names;
+};
+constexpr WayIn kWaysIn[] = {{"dj", kToASavedJam}};
+
+/// The way in of a sample's game, or none.
+std::span<const std::string_view> WayInto(std::string_view sample) {
+    const auto way = std::ranges::find(kWaysIn, sample, &WayIn::sample);
+    return way != std::end(kWaysIn) ? way->names : std::span<const std::string_view>();
+}
+
+/// How long a way in waits for one of its names to show, and how long a child waits for the game to answer a touch.
+constexpr int kFramesToShowTheWay = 5 * kFramesASecond;
+constexpr int kFramesAfterATouch = kFramesASecond / 2;
+constexpr int kMostTouchesOnTheWay = 60;
+
+/// Touches, of the names on a way in that a finger can reach, the one nearest its end, until it has touched the last,
+/// or none can be reached for a while. Returns whether it got there.
+bool FollowWayIn(rig::Rig& rig, std::span<const std::string_view> way) {
+    const auto placeOnTheWay = [&](const engine::Locate::Touchable& touchable) {
+        const auto name = std::ranges::find(way, touchable.object->name());
+        return name == way.end() ? -1 : static_cast<int>(name - way.begin());
+    };
+    for (int touches = 0, waited = 0; touches < kMostTouchesOnTheWay && waited < kFramesToShowTheWay;) {
+        int nearest = -1;
+        engine::Vec2 point;
+        for (const engine::Locate::Touchable& touchable : engine::Locate::Touchables()) {
+            if (const int place = touchable.object ? placeOnTheWay(touchable) : -1; place > nearest) {
+                nearest = place;
+                point = touchable.point;
+            }
+        }
+        if (nearest < 0) {
+            rig.Step();
+            ++waited;
+            continue;
+        }
+        ++touches;
+        rig.Tap(point);
+        if (nearest == static_cast<int>(way.size()) - 1) return true;
+        waited = 0;
+        rig.Step(kFramesAfterATouch);
+    }
+    return false;
 }
 
 /// A number holds no more than its value, which a game may bound by writing its own: it is lost only when its key is
@@ -376,11 +457,20 @@ Visitor::Visitor(std::vector<orvant::RegisterGame> games, std::uint32_t seed)
     clean = TakeFootprint(rig);
 }
 
-bool Visitor::Visit(const std::string& sample, int frames) {
+void Visitor::Serve(const content::Game& game) { madeContent[game.name()] = rig.Serve(game); }
+
+std::string Visitor::UrlOf(const std::string& sample) {
+    const auto made = madeContent.find(sample);
+    return made != madeContent.end() ? made->second : Prepare(rig, sample);
+}
+
+bool Visitor::Visit(const std::string& sample, int frames) { return Visit(sample, frames, nullptr); }
+
+bool Visitor::Visit(const std::string& sample, int frames, const std::function<void()>& first) {
     SCOPED_TRACE(fmt::format("{}, left after {} frames", sample, frames));
     const int notices = rig.host.Count("firstSceneLoaded");
     engine::Use<engine::Network>().virtualLatency = random.Range(0.f, kLongestLatency);
-    rig.module().SendMessage("StartGame", Prepare(rig, sample));
+    rig.module().SendMessage("StartGame", UrlOf(sample));
 
     // The child may leave the app before the game's first scene has come.
     int pausedFrames = 0;
@@ -390,6 +480,7 @@ bool Visitor::Visit(const std::string& sample, int frames) {
         rig.Step(pausedFrames);
         rig.module().Resume();
     }
+    if (first) first();
     Monkey monkey(rig, random.Next());
     const auto play = [&] { monkey.Play(frames - pausedFrames); };
     std::size_t heapGrowth = 0;
@@ -472,7 +563,13 @@ void Visitor::VisitWithStrangeRecords(const std::string& sample, int frames, Str
             if (before[i] == planted[i].content) planted[i].content = Read(planted[i].record, planted[i].record.name);
         }
     }
-    const double seconds = CpuSecondsOf([&] { Visit(sample, frames); });
+    // What the game reads deep in its screens is read only where the walk first takes the way there.
+    const std::span<const std::string_view> way =
+        strangeness == Strangeness::Damaged ? WayInto(sample) : std::span<const std::string_view>();
+    bool isReached = false;
+    std::function<void()> first;
+    if (!way.empty()) first = [&] { isReached = FollowWayIn(rig, way); };
+    const double seconds = CpuSecondsOf([&] { Visit(sample, frames, first); });
     if (strangeness == Strangeness::Oversized) {
         fmt::print("{}: the visit took {:.1f} s of the processor, and {:.1f} s with oversized records\n", sample,
                    plainSeconds, seconds);
@@ -480,16 +577,32 @@ void Visitor::VisitWithStrangeRecords(const std::string& sample, int frames, Str
         EXPECT_LE(seconds, kTimesThePlainVisit * plainSeconds + kSlackSeconds)
             << "the records that claim far more than the game holds slow the visit down";
     }
+    bool isAnySetAside = false;  // Of the records under a prefix, which the game read.
+    std::set<std::string> plantedNames;
+    for (const Planted& each : planted) plantedNames.insert(each.record.name);
     for (const auto& [record, content, isUnderAPrefix] : planted) {
         const auto isThere = [&](const std::string& place) { return Read(record, place) == content; };
+        const std::optional<std::string> kept =
+            isUnderAPrefix ? WhereKept({record, content}, rig.dataFolder(), plantedNames) : std::nullopt;
         const bool isKept = record.kind == StoredRecord::Kind::Number ? IsNumberKept(record)
-                            : isUnderAPrefix                          ? IsStillKept({record, content}, rig.dataFolder())
+                            : isUnderAPrefix                          ? kept.has_value()
                                                                       : std::ranges::any_of(PlacesOf(record), isThere);
         EXPECT_TRUE(isKept) << record.name << " is lost";
-        if (isUnderAPrefix) continue;
+        if (isUnderAPrefix) {
+            if (kept && *kept != record.name && record.kind == StoredRecord::Kind::File) {
+                fmt::print("{}: {} was set aside as {}\n", sample, record.name, *kept);
+                isAnySetAside = true;
+            }
+            continue;
+        }
         if (strangeness == Strangeness::Oversized)
             ExpectOversizedIsHandled(record, content, writtenInTheWalk.contains(record.name), rig.log);
         Forget(record);
+    }
+    if (!way.empty()) {
+        EXPECT_TRUE(isReached) << "the walk never came to " << way.back();
+        EXPECT_TRUE(isAnySetAside) << "the walk touched " << way.back()
+                                   << ", and the game set none of the damaged records that it keeps there aside";
     }
 }
 

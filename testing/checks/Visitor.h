@@ -1,10 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <map>
 
 #include "platform/core/FunctionRef.h"
 #include "platform/core/Random.h"
 #include "testing/checks/Footprint.h"
+
+namespace content {
+class Game;
+}
 
 namespace checks {
 
@@ -33,6 +38,9 @@ class Visitor {
 public:
     Visitor(std::vector<orvant::RegisterGame> games, std::uint32_t seed);
 
+    /// Serves content made in code, which the visits then launch by its name, as they do a packed sample.
+    void Serve(const content::Game& game);
+
     /// Asks for the launch, and exits that many frames later, whatever is going on then. Returns whether the game's
     /// first scene was reached.
     bool Visit(const std::string& sample, int frames);
@@ -57,10 +65,14 @@ public:
     engine::RandomStream random;
 
 private:
+    /// Runs `first` once the launch is asked for, before the monkey plays.
+    bool Visit(const std::string& sample, int frames, const std::function<void()>& first);
+    std::string UrlOf(const std::string& sample);
     std::string LeftBehind();
 
     Footprint clean;
     int longestVisit = 0;
+    std::map<std::string, std::string> madeContent;  ///< Its URL, by its name.
 };
 
 }  // namespace checks

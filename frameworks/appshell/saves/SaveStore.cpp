@@ -80,7 +80,9 @@ bool SaveStore::Parse(const std::string& text, const std::string& path, const st
         read(json);
         return true;
     } catch (const std::exception& failure) {
-        Report(severity, fmt::format("Failed to parse JSON: {}", failure.what()));
+        // The text of a file says which, as a game may read many of one kind (a gallery's saved jams).
+        Report(severity, path.empty() ? fmt::format("Failed to parse JSON: {}", failure.what())
+                                      : fmt::format("Failed to parse JSON: {} ({})", failure.what(), path));
         if (!path.empty() && Files::Exists(path)) KeepUnreadable(path, aside);
         return false;
     }

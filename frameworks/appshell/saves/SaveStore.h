@@ -42,7 +42,7 @@ struct SaveStore {
 
     /// Logs the warning "Failed to read JSON: {0}", also for a missing file.
     static bool TryReadJson(const std::string& path, std::string& text, Unreadable unreadable = Unreadable::KeepAside);
-    /// Logs "Failed to parse JSON: {0}"; when the text came from `path`, sets that file aside.
+    /// Logs "Failed to parse JSON: {0}"; when the text came from `path`, names it there and sets that file aside.
     template <class Record>
     static std::optional<Record> TryParseJson(const std::string& text, const std::string& path = {},
                                               Severity severity = Severity::Warning, Aside aside = Aside::BesideIt) {

@@ -51,6 +51,7 @@ TEST(DjSessions, NameTheirFilesSafelyAndReadThemBack) {
     Files::WriteText(broken, "{");
     test.log.ExpectError("Failed to parse JSON: ");
     EXPECT_FALSE(Sessions::LoadSession(broken));
+    EXPECT_TRUE(test.log.Has("Failed to parse JSON: ") && test.log.Has("(" + broken + ")")) << "the error names it";
     EXPECT_FALSE(Files::Exists(broken)) << "a session that was read and cannot be parsed is set aside";
     const std::string kept = Files::Join(Sessions::GetPathToSessionFolder() + "_damaged", "session_x.json.damaged");
     EXPECT_TRUE(test.log.Has("cannot be used (it cannot be read), and is kept as " + kept));

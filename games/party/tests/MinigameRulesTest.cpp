@@ -4,7 +4,12 @@
 #include <array>
 #include <vector>
 
+#include "frameworks/pavo/Profile.h"
 #include "frameworks/pavo/app/AppResources.h"
+#include "games/party/PavoProfile.h"
+#include "games/party/Register.h"
+#include "games/party/core/GameBundles.h"
+#include "games/party/core/Global.h"
 #include "games/party/minigames/bakery/BakeryDashParams.h"
 #include "games/party/minigames/bakery/BakeryRules.h"
 #include "games/party/minigames/balloon/BalloonBot.h"
@@ -15,6 +20,7 @@
 #include "games/party/minigames/countreact/CountReactRules.h"
 #include "games/party/minigames/dive/DiveRules.h"
 #include "games/party/minigames/fishing/FishingTaps.h"
+#include "games/party/minigames/gates/CloseGatesMinigame.h"
 #include "games/party/minigames/gates/GateCounts.h"
 #include "games/party/minigames/gemroulette/CannonAim.h"
 #include "games/party/minigames/gemroulette/CannonRing.h"
@@ -29,9 +35,12 @@
 #include "games/party/minigames/rollingballs/RollingBallsRules.h"
 #include "games/party/minigames/shell/ShellRules.h"
 #include "games/party/minigames/zpw/ZPWRules.h"
+#include "platform/assets/BundleLoad.h"
 #include "platform/scene/SceneObject.h"
 #include "testing/fixture/HeapGrowth.h"
 #include "testing/fixture/TestEngine.h"
+#include "tools/content/Bundle.h"
+#include "tools/content/Node.h"
 
 namespace QEL {
 namespace {
@@ -1127,13 +1136,44 @@ TEST(PartyGates, SpeedsUpOneStageAFrameOnceEachMomentHasPassed) {
     for (const auto& [current, elapsed, next] : cases) EXPECT_EQ(NextSpeedStage(moments, current, elapsed), next);
 }
 
+/// The minigame's assets, as its bundle brings them: the ball template "PositiveElement".
+void LoadBallTemplate(rig::TestEngine& test) {
+    Pavo::Profile profile = PavoProfile();
+    Global::Shared().minigameId = Global::MINIGAME_CLOSEGAP;
+    GameBundles::NameCurrent(profile.bundles);
+    Pavo::UseProfile(profile);
+    content::Bundle assets("gameplay_mg_closegates_assets");
+    content::Node element("PositiveElement");
+    element.Add(content::Node("Ball").With("QEL.Gates.CloseGatesElement"));
+    assets.AddTemplate(std::move(element));
+    const auto load = engine::BundleLoad::FromMemory(assets.Pack());
+    test.RunUntil([&] { return load->IsDone(); });
+    ASSERT_FALSE(load->Failed());
+}
+
 TEST(PartyGates, APoolOfMoreBallsThanAnArenaHoldsIsRefusedBeforeAnyIsMade) {
     EXPECT_EQ(BallPoolSize(6), 6);
     EXPECT_EQ(BallPoolSize(32), 32);
-    for (const int asked : {33, 2'000'000'000})
-        EXPECT_THAT([&] { BallPoolSize(asked); },
-                    ::testing::ThrowsMessage<engine::FormatError>(::testing::StrEq(
-                        fmt::format("CloseGatesParams: maxGemsOnScreen is {}, outside 0 to 32", asked))));
+    const auto refusal = [](int asked) {
+        return ::testing::ThrowsMessage<engine::FormatError>(
+            ::testing::StrEq(fmt::format("CloseGatesParams: maxGemsOnScreen is {}, outside 0 to 32", asked)));
+    };
+    for (const int asked : {33, 2'000'000'000, -1}) EXPECT_THAT([&] { BallPoolSize(asked); }, refusal(asked));
+
+    // The minigame whose scene asks for such a pool refuses it as it sets up, before a ball is made.
+    rig::TestEngine test({QEL::Register});
+    ASSERT_NO_FATAL_FAILURE(LoadBallTemplate(test));
+    for (const int asked : {33, -1}) {
+        const engine::Json params{{"type", "QEL.Gates.CloseGatesParams"}, {"maxGemsOnScreen", asked}};
+        const auto scene = test.Load(
+            {{"objects", engine::Json::Array({{{"name", "Params"}, {"components", engine::Json::Array({params})}}})}});
+        engine::Owned<CloseGatesMinigame> game = engine::MakeOwned<CloseGatesMinigame>(nullptr, nullptr, 1);
+        EXPECT_THAT([&] { game->Init(); }, refusal(asked));
+        EXPECT_TRUE(game->elements().empty()) << asked;
+        EXPECT_FALSE(engine::SceneObject::Find("PositiveElement(Clone)")) << asked;
+        game->Free();
+        for (const engine::Ref<engine::SceneObject>& object : scene) engine::DestroyNow(*object);
+    }
 }
 
 TEST(PartyGates, ADoorSlidesSmoothlyFromOneHalfOfTheGateToTheOther) {

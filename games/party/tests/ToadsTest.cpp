@@ -179,23 +179,6 @@ TEST(PartyToadCount, RefusesARoundOfMoreToadsThanAPondHolds) {
                     ::testing::StrEq("CountReactParams: totalToadsRound4 is 2000000000, outside 0 to 64")));
 }
 
-TEST(PartyToadCount, RefusesAWinOfMoreToadsThanAPondHoldsBeforeTheObjectiveShowsThem) {
-    ToadCountTuning tuning;
-    EXPECT_EQ(WinningRange(tuning).least, 2);
-    EXPECT_EQ(WinningRange(tuning).most, 5);
-    const struct {
-        int least, most;
-        const char* refusal;
-    } cases[] = {{2, 2'000'000'000, "CountReactParams: maxToadsToWin is 2000000000, outside 0 to 64"},
-                 {-1, 5, "CountReactParams: minToadsToWin is -1, outside 0 to 64"}};
-    for (const auto& [least, most, refusal] : cases) {
-        tuning.minToadsToWin = least;
-        tuning.maxToadsToWin = most;
-        EXPECT_THAT([&] { WinningRange(tuning); },
-                    ::testing::ThrowsMessage<engine::FormatError>(::testing::StrEq(refusal)));
-    }
-}
-
 TEST(PartyToadCount, BotsGuessMoreOftenTheCloserTheCount) {
     const struct {
         float ratio, draw;
@@ -208,9 +191,12 @@ TEST(PartyToadCount, BotsGuessMoreOftenTheCloserTheCount) {
         EXPECT_EQ(BotGuesses(ratio, draw), taps) << "ratio " << ratio << ", draw " << draw;
 }
 
-/// The arena: its tuning, the centre, a red toad template and the four players' holders.
-void BuildArena() {
-    engine::SceneObject::Create("Params").AddComponent<CountReactParams>();
+/// The arena: its tuning, as its scene sets it, the centre, a red toad template and the four players' holders.
+void BuildArena(rig::TestEngine& test, const std::vector<engine::Json::Member>& tuning = {}) {
+    engine::Json params{{"type", "QEL.CountReact.CountReactParams"}};
+    for (const auto& [field, value] : tuning) params.Set(field, value);
+    test.Load(
+        {{"objects", engine::Json::Array({{{"name", "Params"}, {"components", engine::Json::Array({params})}}})}});
     engine::SceneObject& ai = engine::SceneObject::Create("AI");
     engine::SceneObject::Create("Bots").transform().SetParent(ai.transform(), engine::Keep::Local);
     ai.transform().Child(0).object().AddComponent<CountReactAIParams>();
@@ -225,9 +211,36 @@ void BuildArena() {
     for (int slot = 1; slot <= 4; ++slot) engine::SceneObject::Create("PlayerAvatar" + std::to_string(slot));
 }
 
+TEST(PartyToadCount, RefusesAWinOfMoreToadsThanAPondHoldsBeforeTheObjectiveShowsThem) {
+    ToadCountTuning tuning;
+    EXPECT_EQ(WinningRange(tuning).least, 2);
+    EXPECT_EQ(WinningRange(tuning).most, 5);
+    const struct {
+        int least, most;
+        const char* refusal;
+    } cases[] = {{2, 2'000'000'000, "CountReactParams: maxToadsToWin is 2000000000, outside 0 to 64"},
+                 {-1, 5, "CountReactParams: minToadsToWin is -1, outside 0 to 64"}};
+    for (const auto& [least, most, refusal] : cases) {
+        tuning.minToadsToWin = least;
+        tuning.maxToadsToWin = most;
+        EXPECT_THAT([&] { WinningRange(tuning); },
+                    ::testing::ThrowsMessage<engine::FormatError>(::testing::StrEq(refusal)));
+
+        // The minigame whose scene asks for that refuses it as it sets up its first round, before a toad is made.
+        rig::TestEngine test({QEL::Register});
+        BuildArena(test, {{"minToadsToWin", least}, {"maxToadsToWin", most}});
+        test.RunFor(0.05f);
+        engine::Owned<CountReactMinigame> game = engine::MakeOwned<CountReactMinigame>(nullptr, nullptr, 1);
+        EXPECT_THAT([&] { game->Init(); }, ::testing::ThrowsMessage<engine::FormatError>(::testing::StrEq(refusal)));
+        EXPECT_TRUE(game->toads().empty()) << refusal;
+        EXPECT_FALSE(engine::SceneObject::Find("TToadRed(Clone)")) << refusal;
+        game->Free();
+    }
+}
+
 TEST(PartyToadCount, ARightTapScoresAndEndsTheRoundAWrongOneLocksOutAndThePointsToWinEndTheGame) {
     rig::TestEngine test({QEL::Register});
-    BuildArena();
+    BuildArena(test);
     test.RunFor(0.05f);
     engine::Owned<CountReactMinigame> game = engine::MakeOwned<CountReactMinigame>(nullptr, nullptr, 1);
     game->Init();
@@ -273,7 +286,7 @@ TEST(PartyToadCount, ARightTapScoresAndEndsTheRoundAWrongOneLocksOutAndThePoints
 
 TEST(PartyToadCount, TheToadsReallyGatherInTheCentreAndAreCounted) {
     rig::TestEngine test({QEL::Register});
-    BuildArena();
+    BuildArena(test);
     test.RunFor(0.05f);
     engine::Owned<CountReactMinigame> game = engine::MakeOwned<CountReactMinigame>(nullptr, nullptr, 4);
     game->Init();

@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 #include <spawn.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -16,9 +17,12 @@
 #include "module/games/AllGames.h"
 #include "module/samples/Samples.h"
 #include "platform/audio/codec/Ffmpeg.h"
+#include "platform/core/Log.h"
 #include "platform/core/Strings.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Shader.h"
+#include "platform/scene/Component.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/SaveFile.h"
 #include "platform/storage/StoredRecords.h"
@@ -27,6 +31,52 @@
 #include "testing/checks/ProcessState.h"
 #include "testing/checks/Visitor.h"
 #include "testing/fixture/HeapGrowth.h"
+#include "tools/content/Game.h"
+
+namespace Climb {
+
+using engine::StoredSettings;
+
+/// A game of three rungs that keeps, in a stored number, how many the child has climbed: it reads the number as it
+/// starts, and writes it back. One that claims more rungs than the game has is clamped, or set aside, as
+/// `onTooMany` says: "clamp", "setAside", or "setAsideSilently", which tells nobody where it went.
+struct Climber final : engine::Component {
+    static constexpr int kRungs = 3;
+
+    static void Describe(engine::Type<Climber>& type) {
+        type.Field("key", &Climber::key).Field("onTooMany", &Climber::onTooMany);
+    }
+
+    void OnStart() override {
+        int rungs = StoredSettings::GetInt(key);
+        if (rungs > kRungs) {
+            if (onTooMany == "clamp") {
+                rungs = kRungs;
+            } else {
+                const std::string aside = key + ".damaged";
+                StoredSettings::SetInt(aside, rungs);
+                if (onTooMany == "setAside")
+                    engine::Log::Warning("{} claims {} rungs, and the game has {}; it is kept as {}", key, rungs,
+                                         kRungs, aside);
+                rungs = 0;
+            }
+        }
+        StoredSettings::SetInt(key, rungs);
+    }
+
+    std::string key, onTooMany;
+};
+
+void Register(engine::TypeRegistry& types) { types.Add<Climber>(); }
+
+content::Game Game(const std::string& key, const std::string& onTooMany) {
+    content::Game game("climb");
+    game.MainScene().Add("Camera").With("Camera");
+    game.MainScene().Add("Climber").With("Climb.Climber", {{"key", key}, {"onTooMany", onTooMany}});
+    return game;
+}
+
+}  // namespace Climb
 
 namespace checks {
 namespace {
@@ -158,6 +208,46 @@ TEST(StoredRecords, UnderAPrefixAreTriedInTheirKindAndThoseOfTheirOwnAreLeftToTh
         visitor.VisitWithStrangeRecords("bricks", 60, strangeness);
         EXPECT_EQ(StoredSettings::GetInt("checks.level1"), level);
         EXPECT_EQ(StoredSettings::GetFloat("checks.speed"), speed);
+    }
+}
+
+// An oversized record that the game's own walk writes must be set aside, and the log must say where; a game whose
+// rules bound the amount may keep its own, no larger. Each case is its own record, as a declaration lasts the run.
+TEST(StoredRecords, AnOversizedRecordClampedInSilenceFailsTheChecksByItsName) {
+    using namespace engine;
+    const struct {
+        std::string onTooMany;
+        bool boundsOversized;
+        std::string failure;  ///< Empty where the checks pass.
+    } cases[] = {
+        {"clamp", false, "claims far more than the game holds, and was written over without being set aside"},
+        {"setAside", false, ""},
+        {"setAsideSilently", false, "was set aside as climb.setAsideSilently.damaged, and nothing says so"},
+        {"clamp", true, ""},
+    };
+    for (const auto& [onTooMany, boundsOversized, failure] : cases) {
+        const std::string key = "climb." + onTooMany + (boundsOversized ? "Bounded" : "");
+        SCOPED_TRACE(key);
+        StoredRecords::Declare({.kind = StoredRecord::Kind::Number,
+                                .name = key,
+                                .writeOversized = [key] { StoredSettings::SetInt(key, 1'000'000); },
+                                .boundsOversized = boundsOversized});
+        testing::TestPartResultArray failures;
+        {
+            const testing::ScopedFakeTestPartResultReporter reporter(
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+            Visitor visitor({Climb::Register}, 1);
+            visitor.Serve(Climb::Game(key, onTooMany));
+            visitor.VisitWithStrangeRecords("climb", 120, Strangeness::Oversized);
+        }
+        std::vector<std::string> said;
+        for (int i = 0; i < failures.size(); ++i) said.emplace_back(failures.GetTestPartResult(i).message());
+        if (failure.empty()) {
+            EXPECT_THAT(said, testing::IsEmpty());
+        } else {
+            EXPECT_THAT(
+                said, testing::ElementsAre(testing::AllOf(testing::HasSubstr(key + " "), testing::HasSubstr(failure))));
+        }
     }
 }
 
