@@ -321,8 +321,8 @@ void EnemyActor::EnterChangeLane() {
 }
 
 void EnemyActor::EnterAttack() {
-    attackFrom = transform().position();
-    attackTime = 0;
+    _originalVector = transform().position();
+    _currentAttackTime = 0;
     StrikeOrDie();
     if (_animator && _enemyData && !_enemyData->_isBoss)
         _animator->SetTrigger(EnemyAnimationParameterConstants::ATTACK);
@@ -331,9 +331,9 @@ void EnemyActor::EnterAttack() {
 // A boss hops where it strikes, squashed and stretched as it goes, until its flight off the board begins.
 void EnemyActor::ExecuteAttack() {
     if (!attackHop || !_enemyData || !_enemyData->_isBoss) return;
-    attackTime += engine::Time::Delta();
-    const float f = attackHop->_attackDuration > 0 ? attackTime / attackHop->_attackDuration : 1;
-    transform().SetPosition(attackFrom +
+    _currentAttackTime += engine::Time::Delta();
+    const float f = attackHop->_attackDuration > 0 ? _currentAttackTime / attackHop->_attackDuration : 1;
+    transform().SetPosition(_originalVector +
                             engine::Vec3{0, attackHop->_attackJumpAnimation.Evaluate(f) * attackHop->_jumpHeight, 0});
     const float depth = transform().localScale().z;
     transform().SetLocalScale(

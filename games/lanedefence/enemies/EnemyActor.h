@@ -166,8 +166,8 @@ private:
     int _tileMovementCounter = 0;
     float _idleTimer = 0;
     float deathTime = 0;
-    float attackTime = 0;
-    engine::Vec3 attackFrom;
+    float _currentAttackTime = 0;
+    engine::Vec3 _originalVector;
     engine::Vec3 deathFrom, deathTo;
     bool _isReady = false;
     bool _isAlive = false;
