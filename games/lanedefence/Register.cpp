@@ -20,6 +20,7 @@
 #include "games/lanedefence/effects/VFXPlayers.h"
 #include "games/lanedefence/enemies/EnemyActor.h"
 #include "games/lanedefence/enemies/EnemyData.h"
+#include "games/lanedefence/enemies/EnemyStates.h"
 #include "games/lanedefence/enemies/EnemyStatus.h"
 #include "games/lanedefence/enemies/EnemySystem.h"
 #include "games/lanedefence/enemies/EnemyThrower.h"
@@ -81,7 +82,7 @@ void Register(engine::TypeRegistry& types) {
         .Add<GameSession, GameSessionSetup, GameSessionTest, GameSessionController, Timer, TimedEvent>()
         .Add<CameraController, CameraResolution>()
         .Add<LevelData, LevelSet, LevelContainer, CharacterData, CharacterList, EnemyData, EnemyList>()
-        .Add<Lane, TileActor, LaneSystem, EnemyActor, EnemyThrower, EnemySystem>()
+        .Add<Lane, TileActor, LaneSystem, EnemyActor, EnemyKnockback, EnemyAttack, EnemyThrower, EnemySystem>()
         .Add<EnemyFrozen, EnemySlow, EnemyLassoed, EnemyShadow, EnemyPostGameKill>()
         .Add<TileEffectHandler, SlideTileEffect, TileShake, TileSetController, TileSet, LevelType, LevelTypeList,
              LevelDesignSystem, LaneEffects>()

@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "platform/core/Time.h"
+#include "platform/core/math/Quat.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Transform.h"
@@ -119,7 +120,7 @@ void TargetVFXPlayer::PlayVFX() {
     const ITarget* aim = Carried<ITarget>(&object());
     const engine::Ref<engine::Transform> target = aim ? aim->target() : engine::Ref<engine::Transform>();
     if (!target || !_vfxTemplate) return;
-    _vfxReference = engine::Clone(*_vfxTemplate, {.position = target->position()});
+    _vfxReference = engine::Clone(*_vfxTemplate, {.position = target->position(), .rotation = engine::Quat::Identity});
 }
 
 void TargetVFXPlayer::Pause() {

@@ -8,6 +8,7 @@
 #include "games/lanedefence/board/LaneSystem.h"
 #include "games/lanedefence/board/TileActor.h"
 #include "games/lanedefence/enemies/EnemyData.h"
+#include "games/lanedefence/enemies/EnemyStates.h"
 #include "games/lanedefence/enemies/EnemySystem.h"
 #include "games/lanedefence/powerups/PowerUps.h"
 #include "games/lanedefence/session/GameTime.h"
@@ -48,8 +49,6 @@ void EnemyActor::Describe(engine::Type<EnemyActor>& type) {
         .Field("_deathSeconds", &EnemyActor::_deathSeconds)
         .Field("_flyHeight", &EnemyActor::_flyHeight)
         .Field("_flyAnimation", &EnemyActor::_flyAnimation)
-        .Field("_knockbackXMovementCurve", &EnemyActor::_knockbackXMovementCurve)
-        .Field("_knockbackYMovementCurve", &EnemyActor::_knockbackYMovementCurve)
         .Field("EventOnHit", &EnemyActor::EventOnHit)
         .Field("EventMovementHalfway", &EnemyActor::EventMovementHalfway)
         .Method("Damage", &EnemyActor::Damage)
@@ -69,6 +68,8 @@ void EnemyActor::TakeUp(EnemyData& data, EnemySystem& system, Occupant id) {
     _id = id;
     _currentHealth = data._health;
     _animator = object().GetComponentInChildren<engine::Animator>(engine::Inactive::Include);
+    knockback = object().GetComponentInChildren<EnemyKnockback>(engine::Inactive::Include);
+    attackHop = object().GetComponentInChildren<EnemyAttack>(engine::Inactive::Include);
     _spriteRenderer = _spriteObject ? _spriteObject->GetComponentInChildren<engine::SpriteRenderer>()
                                     : object().GetComponentInChildren<engine::SpriteRenderer>();
     if (!_spriteRenderer) return;
@@ -197,12 +198,14 @@ void EnemyActor::OnDestroy() {
 // The state machine. The transitions from every state come first: a queued step forward, then leaving play.
 void EnemyActor::OnUpdate() {
     if (!_isReady || paused || !_isMovementEnabled) return;
+    const EnemyState executed = _state;
     Execute();
     if (_isAlive && !_commandQueue.empty() && _commandQueue.front() == EnemyCommands::MOVE_FORWARD && ForwardFree()) {
         _commandQueue.pop_front();
         ++_tileMovementCounter;
         ChangeState(EnemyState::MOVE);
-    } else if (std::exchange(_isDeadConditionTrue, false)) {
+    } else if (_state == executed && std::exchange(_isDeadConditionTrue, false)) {
+        // A state entered in this frame, such as the attack that leaves play, has a frame of its own first.
         ChangeState(EnemyState::DEATH);
     }
 }
@@ -228,9 +231,9 @@ void EnemyActor::Execute() {
         case EnemyState::IDLE: ExecuteIdle(); return;
         case EnemyState::MOVE: ExecuteMove(); return;
         case EnemyState::KNOCKBACK: ExecuteKnockback(); return;
+        case EnemyState::ATTACK: ExecuteAttack(); return;
         case EnemyState::DEATH: ExecuteDeath(); return;
-        case EnemyState::CHANGELANE:
-        case EnemyState::ATTACK: return;
+        case EnemyState::CHANGELANE: return;
     }
 }
 
@@ -318,9 +321,23 @@ void EnemyActor::EnterChangeLane() {
 }
 
 void EnemyActor::EnterAttack() {
+    _originalVector = transform().position();
+    _currentAttackTime = 0;
     StrikeOrDie();
     if (_animator && _enemyData && !_enemyData->_isBoss)
         _animator->SetTrigger(EnemyAnimationParameterConstants::ATTACK);
+}
+
+// A boss hops where it strikes, squashed and stretched as it goes, until its flight off the board begins.
+void EnemyActor::ExecuteAttack() {
+    if (!attackHop || !_enemyData || !_enemyData->_isBoss) return;
+    _currentAttackTime += engine::Time::Delta();
+    const float f = attackHop->_attackDuration > 0 ? _currentAttackTime / attackHop->_attackDuration : 1;
+    transform().SetPosition(_originalVector +
+                            engine::Vec3{0, attackHop->_attackJumpAnimation.Evaluate(f) * attackHop->_jumpHeight, 0});
+    const float depth = transform().localScale().z;
+    transform().SetLocalScale(
+        {attackHop->_XscaleAnimation.Evaluate(f), attackHop->_YscaleAnimation.Evaluate(f), depth});
 }
 
 void EnemyActor::EnterDeath() {
@@ -362,12 +379,14 @@ bool EnemyActor::AdvanceHop() {
     if (!motion.moving || GameTime::IsStopped()) return false;
     motion.elapsed += engine::Time::Delta();
     const float completion = motion.hop.seconds > 0 ? motion.elapsed / motion.hop.seconds : 1;
-    const auto along = [&](const engine::Curve& knockCurve, auto hopCurve, float unknown) {
-        if (motion.knock && !knockCurve.keys.empty()) return knockCurve.Evaluate(completion);
+    // A knock back follows its own curves where content gives them, else the enemy's hop.
+    const auto along = [&](engine::Curve EnemyKnockback::* knockCurve, auto hopCurve, float unknown) {
+        const engine::Curve* own = motion.knock && knockback ? &((*knockback).*knockCurve) : nullptr;
+        if (own && !own->keys.empty()) return own->Evaluate(completion);
         return _enemyData ? ((*_enemyData).*hopCurve)(completion) : unknown;
     };
-    const float ground = along(_knockbackXMovementCurve, &EnemyData::GroundAt, completion);
-    const float rise = along(_knockbackYMovementCurve, &EnemyData::HeightAt, 0.f);
+    const float ground = along(&EnemyKnockback::_xMovementCurve, &EnemyData::GroundAt, completion);
+    const float rise = along(&EnemyKnockback::_yMovementCurve, &EnemyData::HeightAt, 0.f);
     Place(motion.from + (motion.to - motion.from) * std::clamp(ground, 0.f, 1.f),
           rise * motion.hop.height + motion.baseHeight);
     const bool landed = completion >= 1;

@@ -20,7 +20,9 @@ class SpriteRenderer;
 
 namespace Wobbletons {
 
+class EnemyAttack;
 class EnemyData;
+class EnemyKnockback;
 class EnemySystem;
 class Lane;
 class LaneSystem;
@@ -99,8 +101,6 @@ public:
     float _deathSeconds = 0.8f;
     float _flyHeight = 2;
     engine::Curve _flyAnimation;  ///< The flight's rise over its way, times `_flyHeight`; empty: an even arc.
-    /// A knock back's way along the ground and its rise over its time; empty: those of the enemy's own hop.
-    engine::Curve _knockbackXMovementCurve, _knockbackYMovementCurve;
     engine::Event<int> EventOnHit;
     /// Raised in every frame of a step or a leap from three quarters of its way to its landing; not in a knock.
     engine::Event<> EventMovementHalfway;
@@ -124,6 +124,7 @@ private:
     void ExecuteIdle();
     void ExecuteMove();
     void ExecuteKnockback();
+    void ExecuteAttack();
     void ExecuteDeath();
     void EnterMove();
     void EnterKnockback();
@@ -156,6 +157,8 @@ private:
     engine::Ref<LaneSystem> _laneSystem;
     engine::Ref<engine::Animator> _animator;
     engine::Ref<engine::SpriteRenderer> _spriteRenderer;
+    engine::Ref<EnemyKnockback> knockback;
+    engine::Ref<EnemyAttack> attackHop;
     EnemyState _state = EnemyState::IDLE;
     HopMotion motion;
     std::deque<EnemyCommands> _commandQueue;
@@ -163,6 +166,8 @@ private:
     int _tileMovementCounter = 0;
     float _idleTimer = 0;
     float deathTime = 0;
+    float _currentAttackTime = 0;
+    engine::Vec3 _originalVector;
     engine::Vec3 deathFrom, deathTo;
     bool _isReady = false;
     bool _isAlive = false;

@@ -11,6 +11,7 @@
 #include "games/lanedefence/session/CameraController.h"
 #include "games/lanedefence/session/GameSession.h"
 #include "platform/core/Time.h"
+#include "platform/core/math/Quat.h"
 
 namespace Wobbletons {
 namespace {
@@ -180,7 +181,9 @@ void EnemySystem::RemoveEnemies() {
     const std::vector<engine::Ref<EnemyThrower>> throwers = std::exchange(_enemyThrowerList, {});
     for (const engine::Ref<EnemyThrower>& thrower : throwers) {
         if (!thrower) continue;
-        if (_effectRemoval) engine::Clone(*_effectRemoval, {.position = thrower->transform().position()});
+        if (_effectRemoval)
+            engine::Clone(*_effectRemoval,
+                          {.position = thrower->transform().position(), .rotation = engine::Quat::Identity});
         engine::Destroy(thrower->object());
     }
 }

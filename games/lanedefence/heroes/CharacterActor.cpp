@@ -16,6 +16,7 @@
 #include "platform/animation/AnimatorGraph.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/core/Time.h"
+#include "platform/core/math/Quat.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scenes.h"
 
@@ -73,7 +74,7 @@ void CharacterActor::ReplaceCharacter(engine::Ref<CharacterData> character, Char
     _system = system;
     // A change while the shown hero lies beaten shows no new hero.
     if (std::exchange(hasHero, true) && _character && !_character->isAlive) {
-        if (_hitEffect) engine::Clone(*_hitEffect, {.position = engine::Vec3{}});
+        if (_hitEffect) engine::Clone(*_hitEffect, {.position = engine::Vec3{}, .rotation = engine::Quat::Identity});
         ChangeState(CharacterState::DEATH);
         return;
     }

@@ -12,6 +12,7 @@
 #include "games/lanedefence/session/GameSession.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/math/Quat.h"
 #include "platform/input/Input.h"
 #include "platform/particles/ParticleSystem.h"
 
@@ -203,7 +204,8 @@ void CharacterSystem::ReceiveDamage() {
     if (!health.Hurt(1)) {
         if (health.Shielded()) {
             _eventDamageInvulnerable.Raise();
-            if (_vfxShieldHit) engine::Clone(*_vfxShieldHit, {.position = transform().position()});
+            if (_vfxShieldHit)
+                engine::Clone(*_vfxShieldHit, {.position = transform().position(), .rotation = engine::Quat::Identity});
             CameraController::instance().Shake(kShieldShake, kShieldShake);
         }
         return;

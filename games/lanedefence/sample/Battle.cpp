@@ -166,14 +166,23 @@ void AddTemplates(Bundle& bundle, Bundle& main) {
                   .At(0, -0.2f));
     // A knock back is a low, quick bounce rather than a hop; along the ground it keeps the hop's way.
     const Json knockRise = Json::Array({Json::Array({0, 0}), Json::Array({0.35f, 0.5f}), Json::Array({1, 0})});
+    // A boss springs up where it strikes, narrower and taller at the top.
+    const Json attackJump = Json::Array({Json::Array({0, 0}), Json::Array({0.5f, 1}), Json::Array({1, 0})});
+    const Json attackWidth = Json::Array({Json::Array({0, 1}), Json::Array({0.5f, 0.85f}), Json::Array({1, 1})});
+    const Json attackHeight = Json::Array({Json::Array({0, 1}), Json::Array({0.5f, 1.15f}), Json::Array({1, 1})});
     enemy
         .With(Our("EnemyActor"), {{"_spriteObject", "Sprite"},
                                   {"_shadowObject", "Shadow"},
                                   {"_starActivationParticles", "StarBurst"},
                                   {"_starSparkleParticles", "StarSparkles"},
                                   {"_starSprite", "Star"},
-                                  {"_vfxMovementComplete", "LandingDust"},
-                                  {"_knockbackYMovementCurve", knockRise}})
+                                  {"_vfxMovementComplete", "LandingDust"}})
+        .With(Our("EnemyKnockback"), {{"_yMovementCurve", knockRise}})
+        .With(Our("EnemyAttack"), {{"_attackJumpAnimation", attackJump},
+                                   {"_XscaleAnimation", attackWidth},
+                                   {"_YscaleAnimation", attackHeight},
+                                   {"_jumpHeight", 0.5f},
+                                   {"_attackDuration", 0.4f}})
         .With(Our("EnemyFrozen"))
         .With(Our("EnemyLassoed"), {{"_lassoObject", "Lasso"}, {"_rope", "Rope"}});
     TriggerRect(enemy, {0.7f, 0.8f}, {{"offset", Json::Array({0, 0.25f})}});

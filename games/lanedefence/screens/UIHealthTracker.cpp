@@ -4,6 +4,7 @@
 #include "games/lanedefence/heroes/CharacterSystem.h"
 #include "games/lanedefence/session/GameSession.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/math/Quat.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Image.h"
@@ -62,7 +63,8 @@ void UIHealthTracker::BuildIcons() {
     const engine::Vec2 size = rect().size();
     const engine::Vec2 pivot = rect().pivot();
     for (const float along : HealthIconPlaces(size.x, size.y, _maxHealth)) {
-        engine::SceneObject& icon = engine::Clone(*_iconTemplate, transform());
+        engine::SceneObject& icon =
+            engine::Clone(*_iconTemplate, {.parent = transform(), .rotation = engine::Quat::Identity});
         icon.rect().SetAnchoredPosition({along - size.x * pivot.x, size.y * (0.5f - pivot.y)});
         if (const engine::Ref<engine::Image> image = icon.GetComponent<engine::Image>(); image && _emptySprite)
             image->sprite = _emptySprite;

@@ -15,6 +15,7 @@
 #include "games/lanedefence/spawning/SpawnScheduleSystem.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/core/math/Quat.h"
 
 namespace Wobbletons {
 namespace {
@@ -202,7 +203,7 @@ void SkillPassiveHobbertNoodleCage::OnEnemyDeath(EnemyActor& enemy) {
 }
 
 void SkillPassiveHobbertNoodleCage::CreateEffect(engine::Vec3 position) {
-    if (_effect) engine::Clone(*_effect, {.position = position});
+    if (_effect) engine::Clone(*_effect, {.position = position, .rotation = engine::Quat::Identity});
 }
 
 void SkillPassiveRakkleDrumBeats::Describe(engine::Type<SkillPassiveRakkleDrumBeats>& type) {
@@ -267,7 +268,8 @@ void SkillEffectIceMine::Describe(engine::Type<SkillEffectIceMine>& type) {
 
 void SkillEffectIceMine::ApplyEffectOnEnter(engine::SceneObject& occupant) {
     StartOn<FreezeEffect>(occupant, ValueOf(_iceMineEffectDuration));
-    if (_activationEffect) engine::Clone(*_activationEffect, {.position = transform().position()});
+    if (_activationEffect)
+        engine::Clone(*_activationEffect, {.position = transform().position(), .rotation = engine::Quat::Identity});
 }
 
 void SkillPassiveFabulousFans::Describe(engine::Type<SkillPassiveFabulousFans>& type) {

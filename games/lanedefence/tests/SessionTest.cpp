@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include "games/lanedefence/Register.h"
@@ -20,8 +21,10 @@
 #include "games/lanedefence/effects/VFXPlayers.h"
 #include "games/lanedefence/enemies/EnemyActor.h"
 #include "games/lanedefence/enemies/EnemyData.h"
+#include "games/lanedefence/enemies/EnemyStates.h"
 #include "games/lanedefence/enemies/EnemyStatus.h"
 #include "games/lanedefence/enemies/EnemySystem.h"
+#include "games/lanedefence/enemies/EnemyThrower.h"
 #include "games/lanedefence/heroes/AttackSystem.h"
 #include "games/lanedefence/heroes/CharacterActor.h"
 #include "games/lanedefence/heroes/CharacterData.h"
@@ -37,6 +40,7 @@
 #include "games/lanedefence/score/FrenzySystem.h"
 #include "games/lanedefence/score/ScorePopOut.h"
 #include "games/lanedefence/score/ScoreSystem.h"
+#include "games/lanedefence/screens/UIHealthTracker.h"
 #include "games/lanedefence/session/CameraController.h"
 #include "games/lanedefence/session/GameSession.h"
 #include "games/lanedefence/session/GameSessionController.h"
@@ -51,6 +55,7 @@
 #include "games/lanedefence/skills/ThrowEffect.h"
 #include "games/lanedefence/skills/TimedEffects.h"
 #include "games/lanedefence/tutorials/Lessons.h"
+#include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorGraph.h"
 #include "platform/animation/Timeline.h"
 #include "platform/animation/TimelinePlayer.h"
@@ -58,6 +63,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeInfo.h"
+#include "platform/core/math/Quat.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
@@ -1366,6 +1372,151 @@ TEST_F(Session, PlaysATargetedEffectWhereTheSpecialAims) {
     EXPECT_TRUE(other.IsPlaying());
     player.Resume();
     EXPECT_TRUE(first.IsPlaying());
+}
+
+// The effects that the game copies unturned stand unturned, whatever the turn of their templates.
+TEST_F(Session, MakesItsUnturnedCopiesUnturnedWhateverTheirTemplates) {
+    const auto turned = [](const char* name) -> engine::SceneObject& {
+        engine::SceneObject& made = engine::SceneObject::Create(name);
+        made.transform().SetRotation(engine::Quat::AngleAxis(30, {0, 0, 1}));
+        return made;
+    };
+    LaneSystem& lanes = *session->object().GetComponent<LaneSystem>();
+    lanes._laneTemplate = engine::SceneObject::Create("LaneTemplate");
+    lanes._laneTemplate->AddComponent<Lane>();
+    lanes._tileTemplate = engine::SceneObject::Create("TileTemplate");
+    lanes._tileTemplate->AddComponent<TileActor>();
+    lanes.lengthLeft = 5;
+    level->_left = true;
+    EnemySystem& enemies = session->object().AddComponent<EnemySystem>();
+    enemies._enemyThrowerTemplate = engine::SceneObject::Create("Thrower");
+    enemies._enemyThrowerTemplate->AddComponent<EnemyThrower>();
+    enemies._enemyThrowerTemplate->AddComponent<engine::Animator>();
+    enemies._effectRemoval = turned("Removal");
+    enemies._bossData = engine::MakeAsset<EnemyData>();
+    UIHealthTracker& tracker = engine::SceneObject::Create("Tracker").AddComponent<UIHealthTracker>();
+    tracker._iconTemplate = turned("Icon");
+    CharacterData& first = engine::MakeAsset<CharacterData>();
+    CharacterSystem& heroes = StartTeam({first, engine::MakeAsset<CharacterData>()});
+    CharacterActor& actor = *heroes.actor();
+
+    engine::SceneObject& holder = engine::SceneObject::Create("Special");
+    holder.AddComponent<AimedAt>().aimed = engine::SceneObject::Create("Muffin").transform();
+    TargetVFXPlayer& aimed = holder.AddComponent<TargetVFXPlayer>();
+    aimed._vfxTemplate = turned("Aimed");
+    heroes._vfxShieldHit = turned("ShieldHit");
+    actor._hitEffect = turned("HeroHit");
+    SkillPassiveHobbertNoodleCage& cage =
+        engine::SceneObject::Create("Cage").AddComponent<SkillPassiveHobbertNoodleCage>();
+    cage._effect = turned("Noodles");
+    SkillEffectIceMine& mine = engine::SceneObject::Create("Mine").AddComponent<SkillEffectIceMine>();
+    mine._activationEffect = turned("Frost");
+
+    const struct {
+        const char* copy;
+        std::function<void()> make;
+    } cases[] = {
+        {"Aimed(Clone)", [&] { aimed.PlayVFX(); }},
+        {"ShieldHit(Clone)",
+         [&] {
+             heroes.SetShield(true);
+             heroes.ReceiveDamage();
+         }},
+        {"HeroHit(Clone)",
+         [&] {
+             first.isAlive = false;
+             actor.ReplaceCharacter(heroes._characterList[1], heroes);
+         }},
+        {"Noodles(Clone)", [&] { cage.CreateEffect({1, 0, 0}); }},
+        {"Frost(Clone)", [&] { mine.ApplyEffectOnEnter(engine::SceneObject::Create("Enemy")); }},
+        {"Removal(Clone)",
+         [&] {
+             enemies.PrepareSpawnBoss(*lanes.GetLane(Direction::Left));
+             enemies.RemoveEnemies();
+         }},
+        {"Tracker/Icon(Clone)", [&] { tracker.BuildIcons(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.copy);
+        c.make();
+        const engine::Ref<engine::SceneObject> made = engine::SceneObject::Find(c.copy);
+        ASSERT_TRUE(made);
+        EXPECT_EQ(made->transform().rotation(), engine::Quat::Identity);
+    }
+}
+
+/// A session with a five-tile left lane and an enemy system whose thrower, having no clips, throws at once.
+struct EnemyContent : Session {
+    EnemyContent() {
+        LaneSystem& lanes = *session->object().GetComponent<LaneSystem>();
+        lanes._laneTemplate = engine::SceneObject::Create("LaneTemplate");
+        lanes._laneTemplate->AddComponent<Lane>();
+        lanes._tileTemplate = engine::SceneObject::Create("TileTemplate");
+        lanes._tileTemplate->AddComponent<TileActor>();
+        lanes.lengthLeft = 5;
+        level->_left = true;
+        enemies = &session->object().AddComponent<EnemySystem>();
+        enemies->_enemyThrowerTemplate = engine::SceneObject::Create("Thrower");
+        enemies->_enemyThrowerTemplate->AddComponent<EnemyThrower>();
+        enemies->_actorEnemyTemplate = engine::SceneObject::Create("Boss");
+        engine::SceneObject& sprite = engine::SceneObject::Create("Sprite");
+        sprite.transform().SetParent(enemies->_actorEnemyTemplate->transform());
+        enemies->_actorEnemyTemplate->AddComponent<EnemyActor>()._spriteObject = sprite;
+        session->InitializeSession(Data());
+        session->StartSession();
+        Step();
+        engine::Time::SetScale(1);
+    }
+
+    /// A boss thrown onto the left lane, which waits `idle` seconds on every tile.
+    EnemyActor& ThrowBoss(float idle) {
+        EnemyData& boss = engine::MakeAsset<EnemyData>();
+        boss._isBoss = true;
+        boss._idleDuration = idle;
+        enemies->_bossData = boss;
+        enemies->PrepareSpawnBoss(*session->object().GetComponent<LaneSystem>()->GetLane(Direction::Left));
+        return *enemies->enemyList().back();
+    }
+
+    EnemySystem* enemies = nullptr;
+};
+
+// A knock back follows the curves that content gives its `EnemyKnockback`: here it rises a quarter of its height at
+// once and keeps its place along the ground.
+TEST_F(EnemyContent, AKnockBackFollowsItsOwnCurves) {
+    EnemyKnockback& knock = enemies->_actorEnemyTemplate->AddComponent<EnemyKnockback>();
+    knock._xMovementCurve = engine::Curve::Constant(0);
+    knock._yMovementCurve = engine::Curve::Constant(0.25f);
+    EnemyActor& boss = ThrowBoss(10);
+    Step();
+    const engine::Vec3 start = boss.transform().position();
+    boss.Knockback();
+    Step();
+    EXPECT_EQ(boss.state(), EnemyState::KNOCKBACK);
+    EXPECT_EQ(boss.footing().tile, 4);
+    EXPECT_NEAR(boss.transform().position().x, start.x, 1e-4f);
+    EXPECT_NEAR(boss._spriteObject->transform().localPosition().y, 0.25f, 1e-4f);
+}
+
+// A boss that strikes hops by its attack's curve and is scaled by its two others for the frame before its flight
+// off the board begins there.
+TEST_F(EnemyContent, ABossHopsAndSquashesWhereItStrikesBeforeItFlies) {
+    EnemyAttack& attack = enemies->_actorEnemyTemplate->AddComponent<EnemyAttack>();
+    attack._attackJumpAnimation = engine::Curve::Constant(1);
+    attack._XscaleAnimation = engine::Curve::Constant(1.25f);
+    attack._YscaleAnimation = engine::Curve::Constant(0.75f);
+    attack._jumpHeight = 2;
+    attack._attackDuration = 1;
+    const engine::Ref<EnemyActor> boss = ThrowBoss(0);
+    for (int frame = 0; frame < 600 && boss && boss->state() != EnemyState::ATTACK; ++frame) Step();
+    ASSERT_TRUE(boss);
+    ASSERT_EQ(boss->state(), EnemyState::ATTACK);
+    EXPECT_FALSE(boss->isAlive());
+    const engine::Vec3 struck = boss->transform().position();
+    Step();
+    EXPECT_EQ(boss->state(), EnemyState::DEATH);
+    EXPECT_NEAR(boss->transform().position().y, struck.y + 2, 1e-4f);
+    EXPECT_EQ(boss->transform().localScale(), (engine::Vec3{1.25f, 0.75f, 1}));
 }
 
 // Particles within reach of the attractor die in the frame, each told of once; the rest are drawn to it.
