@@ -226,7 +226,8 @@ void ZipFile::WriteStored(const std::string& file) const {
         const zip_int64_t index = zip_name_locate(archive.get(), path.c_str(), 0);
         zip_source_t* source = index < 0 ? nullptr : zip_source_zip(copy.get(), archive.get(), index, 0, 0, -1);
         if (!AddEntry(copy.get(), path, source, Compression::Stored)) {
-            throw BundleError(fmt::format("Cannot write {} into {}: {}", path, file, zip_strerror(copy.get())));
+            throw BundleError(
+                fmt::format("Cannot write {} into {}: {}", Strings::Excerpt(path), file, zip_strerror(copy.get())));
         }
     }
     if (zip_close(copy.get()) != 0)

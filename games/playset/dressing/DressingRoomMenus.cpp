@@ -220,7 +220,7 @@ engine::Ref<ObjectAttachPoint> WearableSelectUIManager::SelectDropTarget() {
     const engine::Ref<ObjectAttachPoint> target = TargetOn(*m_cachedTargetDressingCharacter);
     if (!target)
         engine::Log::Error(fmt::runtime(m_missingOnCopy), MenuName(), "ShowUI",
-                           m_cachedTargetDressingCharacter->GetName());
+                           engine::Strings::Excerpt(m_cachedTargetDressingCharacter->GetName()));
     return target;
 }
 
@@ -233,7 +233,7 @@ bool WearableSelectUIManager::GetTargetObjectAttachPointForPlaysetCharacter(engi
     if (!counterpart) return false;
     attachPoint = TargetOn(*counterpart);
     if (!attachPoint) {
-        engine::Log::Error(fmt::runtime(m_missingOnCounterpart), counterpart->GetName());
+        engine::Log::Error(fmt::runtime(m_missingOnCounterpart), engine::Strings::Excerpt(counterpart->GetName()));
         return false;
     }
     character = counterpart;

@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/render/gl/Program.h"
 #include "platform/render/internal/BuiltInShaders.h"
@@ -269,7 +270,7 @@ const gl::Program& Device::Compiled(const Shader& shader) {
     if (shader.program) return *shader.program;
     shader.program = std::make_unique<gl::Program>(context, shader.code);
     if (!shader.program->error().empty()) {
-        Log::Error("The shader \"{}\" {}", shader.name(), shader.program->error());
+        Log::Error("The shader \"{}\" {}", Strings::Excerpt(shader.name()), shader.program->error());
         shader.program = std::make_unique<gl::Program>(context, std::string(*BuiltInShaderSource(kErrorShader)));
     }
     return *shader.program;

@@ -539,6 +539,14 @@ TEST_F(Drawing, ReportsABrokenShaderOnceAndShowsMagenta) {
     EXPECT_THAT(At(100, 50), Shows(Color::Magenta));
     EXPECT_EQ(log.errors().size(), 1u);
     EXPECT_THROW(Shader::Create("Odd", "#pragma blend sideways"), FormatError);
+
+    // A bundle's shader names itself: the report quotes only the beginning of a long name.
+    log.ExpectError("\"nnnn");
+    const Ref<Shader> named = Shader::Create(std::string(900, 'n'), "nonsense");
+    Square({200, 50, 0}, 20, Color::White).SetSharedMaterial(Material::Create(*named));
+    Shoot();
+    ASSERT_EQ(log.errors().size(), 2u);
+    EXPECT_LT(log.errors().back().find("does not compile"), 120u);
 }
 
 TEST_F(Drawing, TintsAMeshOverItsOwnColourOrElseItsMaterials) {
