@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <set>
 
 #include "games/lanedefence/Register.h"
@@ -10,6 +11,7 @@
 #include "games/lanedefence/app/GameData.h"
 #include "games/lanedefence/attributes/AttributeSystem.h"
 #include "games/lanedefence/audio/GameAudio.h"
+#include "games/lanedefence/board/Direction.h"
 #include "games/lanedefence/board/Lane.h"
 #include "games/lanedefence/board/LaneSystem.h"
 #include "games/lanedefence/board/MovingTiles.h"
@@ -82,6 +84,8 @@ namespace {
 
 using testing::ElementsAre;
 
+constexpr int kLaneTiles = 5;  ///< The length of each lane that a session test lays.
+
 struct Session : testing::Test, rig::TestEngine {
     Session() : TestEngine({Register}) {
         engine::SceneObject& made = engine::SceneObject::Create("Session");
@@ -94,6 +98,40 @@ struct Session : testing::Test, rig::TestEngine {
     }
 
     GameSessionData Data() const { return {.levelData = *level}; }
+
+    /// The session's lane system with plain lane and tile templates, and a lane of `kLaneTiles` toward each of `open`,
+    /// which the level opens.
+    LaneSystem& WithLanes(std::initializer_list<Direction> open) {
+        LaneSystem& lanes = *session->object().GetComponent<LaneSystem>();
+        lanes._laneTemplate = engine::SceneObject::Create("LaneTemplate");
+        lanes._laneTemplate->AddComponent<Lane>();
+        lanes._tileTemplate = engine::SceneObject::Create("TileTemplate");
+        lanes._tileTemplate->AddComponent<TileActor>();
+        const struct {
+            Direction direction;
+            int LaneSystem::* length;
+            bool LevelData::* opened;
+        } fields[] = {{Direction::Up, &LaneSystem::lengthUp, &LevelData::_up},
+                      {Direction::Down, &LaneSystem::lengthDown, &LevelData::_down},
+                      {Direction::Left, &LaneSystem::lengthLeft, &LevelData::_left},
+                      {Direction::Right, &LaneSystem::lengthRight, &LevelData::_right}};
+        for (const Direction direction : open) {
+            for (const auto& field : fields) {
+                if (field.direction != direction) continue;
+                lanes.*field.length = kLaneTiles;
+                level->*field.opened = true;
+            }
+        }
+        return lanes;
+    }
+
+    /// An enemy system on the session whose enemies are plain actors.
+    EnemySystem& WithEnemies() {
+        EnemySystem& enemies = session->object().AddComponent<EnemySystem>();
+        enemies._actorEnemyTemplate = engine::SceneObject::Create("Muffin");
+        enemies._actorEnemyTemplate->AddComponent<EnemyActor>();
+        return enemies;
+    }
 
     /// A character system on the session with a plain actor, started with the first hero of `team` in play.
     CharacterSystem& StartTeam(const std::vector<engine::Ref<CharacterData>>& team) {
@@ -1037,13 +1075,7 @@ TEST_F(Session, LeavesTheProjectilesTrailBehindHalfATileBeforeItsRange) {
 // An ice mine lies through enemies hopping on and away, freezes the first that lands, and goes.
 // The hat flies as a child of the hero's special, which a hero change takes away: the lanes it kept shut open again.
 TEST_F(Session, OpensTheHatsLanesWhenAHeroChangeTakesTheHatAwayInMidFlight) {
-    LaneSystem& lanes = *session->object().GetComponent<LaneSystem>();
-    lanes._laneTemplate = engine::SceneObject::Create("LaneTemplate");
-    lanes._laneTemplate->AddComponent<Lane>();
-    lanes._tileTemplate = engine::SceneObject::Create("TileTemplate");
-    lanes._tileTemplate->AddComponent<TileActor>();
-    lanes.lengthLeft = lanes.lengthUp = lanes.lengthDown = 5;
-    level->_left = level->_up = level->_down = true;
+    LaneSystem& lanes = WithLanes({Direction::Left, Direction::Up, Direction::Down});
     session->InitializeSession(Data());
     session->StartSession();
     Step();
@@ -1070,13 +1102,7 @@ TEST_F(Session, OpensTheHatsLanesWhenAHeroChangeTakesTheHatAwayInMidFlight) {
 
 // The genius attack lays its lane's visual on every second tile, occupied or not, each unturned whatever its template.
 TEST_F(Session, LaysTheGeniusAttacksVisualsUnturnedOnEverySecondTile) {
-    LaneSystem& lanes = *session->object().GetComponent<LaneSystem>();
-    lanes._laneTemplate = engine::SceneObject::Create("LaneTemplate");
-    lanes._laneTemplate->AddComponent<Lane>();
-    lanes._tileTemplate = engine::SceneObject::Create("TileTemplate");
-    lanes._tileTemplate->AddComponent<TileActor>();
-    lanes.lengthLeft = 5;
-    level->_left = true;
+    LaneSystem& lanes = WithLanes({Direction::Left});
     session->InitializeSession(Data());
     session->StartSession();
     Step();
@@ -1135,17 +1161,9 @@ TEST_F(Session, DropsAPowerUpUnturnedAndCollectsItOrLetsItGoAfterItsTime) {
 // A star enemy's kill scores twice its points, with a pop-out that stands unturned where it fell, whatever its
 // template; reaching the target is told once.
 TEST_F(Session, ScoresAStarKillTwiceWithAnUnturnedPopOutWhereItFell) {
-    LaneSystem& lanes = *session->object().GetComponent<LaneSystem>();
-    lanes._laneTemplate = engine::SceneObject::Create("LaneTemplate");
-    lanes._laneTemplate->AddComponent<Lane>();
-    lanes._tileTemplate = engine::SceneObject::Create("TileTemplate");
-    lanes._tileTemplate->AddComponent<TileActor>();
-    lanes.lengthLeft = 5;
-    level->_left = true;
+    LaneSystem& lanes = WithLanes({Direction::Left});
     level->_targetScore = 40;
-    EnemySystem& enemies = session->object().AddComponent<EnemySystem>();
-    enemies._actorEnemyTemplate = engine::SceneObject::Create("Muffin");
-    enemies._actorEnemyTemplate->AddComponent<EnemyActor>();
+    EnemySystem& enemies = WithEnemies();
     ScoreSystem& score = session->object().AddComponent<ScoreSystem>();
     score._scoreObject = engine::SceneObject::Create("Pop");
     score._scoreObject->AddComponent<engine::TextMesh>();
@@ -1182,16 +1200,8 @@ TEST_F(Session, ScoresAStarKillTwiceWithAnUnturnedPopOutWhereItFell) {
 // A frenzy on three lanes needs four hits past its first, which fills the meter from 0; one that runs out of time ends
 // with hits missing, its clock held by a pause of the game and not by the stopped clock, and a late hit is ignored.
 TEST_F(Session, EndsAFrenzyByItsHitsOrItsTimeOnItsOwnClock) {
-    LaneSystem& lanes = *session->object().GetComponent<LaneSystem>();
-    lanes._laneTemplate = engine::SceneObject::Create("LaneTemplate");
-    lanes._laneTemplate->AddComponent<Lane>();
-    lanes._tileTemplate = engine::SceneObject::Create("TileTemplate");
-    lanes._tileTemplate->AddComponent<TileActor>();
-    lanes.lengthLeft = lanes.lengthUp = lanes.lengthDown = 5;
-    level->_left = level->_up = level->_down = true;
-    EnemySystem& enemies = session->object().AddComponent<EnemySystem>();
-    enemies._actorEnemyTemplate = engine::SceneObject::Create("Muffin");
-    enemies._actorEnemyTemplate->AddComponent<EnemyActor>();
+    LaneSystem& lanes = WithLanes({Direction::Left, Direction::Up, Direction::Down});
+    EnemySystem& enemies = WithEnemies();
     FrenzySystem& frenzy = session->object().AddComponent<FrenzySystem>();
     frenzy._duration = 8;
     FrenzyMeter& meter = engine::SceneObject::Create("Meter").AddComponent<FrenzyMeter>();
@@ -1381,13 +1391,7 @@ TEST_F(Session, MakesItsUnturnedCopiesUnturnedWhateverTheirTemplates) {
         made.transform().SetRotation(engine::Quat::AngleAxis(30, {0, 0, 1}));
         return made;
     };
-    LaneSystem& lanes = *session->object().GetComponent<LaneSystem>();
-    lanes._laneTemplate = engine::SceneObject::Create("LaneTemplate");
-    lanes._laneTemplate->AddComponent<Lane>();
-    lanes._tileTemplate = engine::SceneObject::Create("TileTemplate");
-    lanes._tileTemplate->AddComponent<TileActor>();
-    lanes.lengthLeft = 5;
-    level->_left = true;
+    LaneSystem& lanes = WithLanes({Direction::Left});
     EnemySystem& enemies = session->object().AddComponent<EnemySystem>();
     enemies._enemyThrowerTemplate = engine::SceneObject::Create("Thrower");
     enemies._enemyThrowerTemplate->AddComponent<EnemyThrower>();
@@ -1448,13 +1452,7 @@ TEST_F(Session, MakesItsUnturnedCopiesUnturnedWhateverTheirTemplates) {
 /// A session with a five-tile left lane and an enemy system whose thrower, having no clips, throws at once.
 struct EnemyContent : Session {
     EnemyContent() {
-        LaneSystem& lanes = *session->object().GetComponent<LaneSystem>();
-        lanes._laneTemplate = engine::SceneObject::Create("LaneTemplate");
-        lanes._laneTemplate->AddComponent<Lane>();
-        lanes._tileTemplate = engine::SceneObject::Create("TileTemplate");
-        lanes._tileTemplate->AddComponent<TileActor>();
-        lanes.lengthLeft = 5;
-        level->_left = true;
+        WithLanes({Direction::Left});
         enemies = &session->object().AddComponent<EnemySystem>();
         enemies->_enemyThrowerTemplate = engine::SceneObject::Create("Thrower");
         enemies->_enemyThrowerTemplate->AddComponent<EnemyThrower>();

@@ -98,14 +98,19 @@ int SkyAtTheEdges(rig::Rig& rig) {
     return count;
 }
 
-using EveryShape = Screens;
-
-TEST_P(EveryShape, ThePlazaAndTheStudioCoverTheScreen) {
+/// Launched afresh, from the home screen's play button into the plaza, until its opening dialogue shows.
+void StartTheStoryInThePlaza(rig::Rig& rig) {
     rig.Launch("match3");
     rig.RunUntilShown("Play");
     rig.Tap("Play");
     rig.RunUntilScene("QUENDRY_PLAZA");
     rig.RunUntilShown("DialogueText");
+}
+
+using EveryShape = Screens;
+
+TEST_P(EveryShape, ThePlazaAndTheStudioCoverTheScreen) {
+    StartTheStoryInThePlaza(rig);
     rig.Screenshot(fmt::format("match3-plaza-{}x{}", GetParam().x, GetParam().y));
     EXPECT_EQ(SkyAtTheEdges(rig), 0) << "the plaza";
     while (rig.IsShown("DialogueText")) {
@@ -238,11 +243,7 @@ TEST_P(EveryShape, ThePopupsAndTheTaskListKeepAFingersSize) {
 // a finger's size, where the sideways layout kept them small in a band.
 TEST_P(EveryShape, TheDialogueKeepsAFingersSize) {
     constexpr float kFingerPixels = 100;
-    rig.Launch("match3");
-    rig.RunUntilShown("Play");
-    rig.Tap("Play");
-    rig.RunUntilScene("QUENDRY_PLAZA");
-    rig.RunUntilShown("DialogueText");
+    StartTheStoryInThePlaza(rig);
     rig.RunFor(1);
     rig.Screenshot(fmt::format("match3-dialogue-{}x{}", GetParam().x, GetParam().y));
     const std::string speaker = rig.IsShown("LeftSpeaker") ? "LeftSpeaker" : "RightSpeaker";
@@ -259,11 +260,7 @@ TEST_P(EveryShape, TheDialogueKeepsAFingersSize) {
 
 // Each line, one that fills the box and one short enough for a single line alike, stands in the middle of the box.
 TEST_P(EveryShape, TheDialoguesLinesStandInTheMiddleOfTheBox) {
-    rig.Launch("match3");
-    rig.RunUntilShown("Play");
-    rig.Tap("Play");
-    rig.RunUntilScene("QUENDRY_PLAZA");
-    rig.RunUntilShown("DialogueText");
+    StartTheStoryInThePlaza(rig);
     rig.RunFor(1);
     engine::Text& text = *rig.Find("DialogueText").GetComponent<engine::Text>();
     const engine::Rect box = rig::InkedArea(rig.Find("DialogueBox"));
