@@ -122,9 +122,8 @@ void ProgressionSave::Reset() {
 }
 
 std::string ProgressionSave::Beyond() const {
-    // Without the game's data there is nothing to measure by; the game then plays no level either.
-    const std::size_t most = kTimesTheLevels * gameLevels->ids.size();
-    if (most == 0 || levels.size() <= most) return {};
+    // A game whose data holds no levels plays none, and a save that lists any was not written for it.
+    if (levels.size() <= kTimesTheLevels * gameLevels->ids.size()) return {};
     return fmt::format("{} levels, where the game has {}", levels.size(), gameLevels->ids.size());
 }
 
