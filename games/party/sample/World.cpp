@@ -93,9 +93,10 @@ void AddEffects(Pavo::sample::SampleGame& sample, content::Game& game) {
     }
     const std::pair<const char*, Color> bursts[] = {{"guiFxAchieveGlow", kYellow}, {"guiFxUnlockAchieve", kPink},
                                                     {"guiFxGlowSmall", kYellow},   {"guiFxGlowShell", kYellow},
-                                                    {"guiFxSelectGame", kPink},    {"guiFxGemGet", kBlue},
-                                                    {"FxWinPodium", kYellow}};
+                                                    {"guiFxSelectGame", kPink},    {"FxWinPodium", kYellow}};
     for (const auto& [name, color] : bursts) common.AddTemplate(InCanvas(ParticleBurst(common, name, color, 140)));
+    // Made with each results row and played once the row's gems have counted in, so it waits to be played.
+    common.AddTemplate(InCanvas(ParticleBurst(common, "guiFxGemGet", kBlue, 140, {{"playOnEnable", false}})));
     // The flashes of the board's player panels: items gained, used and stolen, gems lost.
     const std::pair<const char*, Color> panelFlashes[] = {
         {"guiFxPUGet", kYellow},      {"guiFxPUActivate", kWhite},  {"guiFxPUDouble", kOrange},
