@@ -21,7 +21,7 @@
 #include "games/kart/race/save/SaveManager.h"
 #include "games/kart/race/session/Global.h"
 #include "games/kart/race/session/SandboxManager.h"
-#include "games/kart/screens/ClickScreen.h"
+#include "games/kart/screens/UiSound.h"
 #include "games/kart/screens/GuiManager.h"
 #include "games/kart/world/presentation/MaterialSwapper.h"
 #include "platform/animation/Animator.h"

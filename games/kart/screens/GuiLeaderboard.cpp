@@ -14,7 +14,7 @@
 #include "games/kart/race/save/DBDataManager.h"
 #include "games/kart/race/save/SaveManager.h"
 #include "games/kart/race/session/Global.h"
-#include "games/kart/screens/ClickScreen.h"
+#include "games/kart/screens/UiSound.h"
 #include "games/kart/screens/GuiEndLevelTT.h"
 #include "games/kart/screens/GuiManager.h"
 #include "platform/core/Routine.h"

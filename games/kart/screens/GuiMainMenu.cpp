@@ -5,7 +5,7 @@
 #include "games/kart/BundleNames.h"
 #include "games/kart/race/data/Settings.h"
 #include "games/kart/race/session/Global.h"
-#include "games/kart/screens/ClickScreen.h"
+#include "games/kart/screens/UiSound.h"
 #include "games/kart/screens/GuiManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/SceneObject.h"

@@ -6,7 +6,7 @@
 #include "frameworks/pavo/gui/GuiClip.h"
 #include "games/kart/race/data/Settings.h"
 #include "games/kart/race/session/Global.h"
-#include "games/kart/screens/ClickScreen.h"
+#include "games/kart/screens/UiSound.h"
 #include "games/kart/screens/GuiManager.h"
 
 namespace Zipwick {

@@ -13,7 +13,7 @@
 #include "games/kart/race/data/Settings.h"
 #include "games/kart/race/save/SaveManager.h"
 #include "games/kart/race/session/Global.h"
-#include "games/kart/screens/ClickScreen.h"
+#include "games/kart/screens/UiSound.h"
 #include "games/kart/screens/GuiManager.h"
 #include "games/kart/screens/MessagePopups.h"
 #include "platform/core/Time.h"
