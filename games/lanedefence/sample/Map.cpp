@@ -434,14 +434,15 @@ void AddMap(Game& game) {
                                          {"_tutorialHand", "MapHand"},
                                          {"_levelMarkerController", "SagaMap"}});
     // Clouds hide each region of the map beyond the next level until the level before it is won: the boss's corner,
-    // then the town.
+    // then the town, whose smaller cloud keeps clear of the map's title.
     const struct {
         const char* name;
         int marker;
-    } regions[] = {{"BossClouds", 1}, {"TownClouds", 2}};
-    for (const auto& [name, marker] : regions) {
+        float scale;
+    } regions[] = {{"BossClouds", 1, 1}, {"TownClouds", 2, 0.8f}};
+    for (const auto& [name, marker, scale] : regions) {
         const engine::Vec2 at = kMarkerPlaces[marker];
-        scene.Add(WorldSprite(name, "@cloud", 5900).At(at.x + 0.1f, at.y + 0.25f))
+        scene.Add(WorldSprite(name, "@cloud", 5900).At(at.x + 0.1f, at.y + 0.25f).Scaled(scale))
             .With(Our("RegionLockSpriteOverlayEffect"), {{"_requiredProgress", marker}, {"_renderer", "."}});
     }
 
