@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "games/party/gui/ButtonScreen.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 #include "games/party/gui/GrowIn.h"
 #include "games/party/gui/HitArea.h"
 #include "games/party/utils/RingScrollUI.h"
@@ -111,9 +111,9 @@ void GoToCharacterSelection(Pavo::SScreen& setup);
 /// What the set-up screens of the modes share: the human toggles, Back and Check growing in, and a swipe across
 /// "mcGuiCollisionScroll" that turns the screen's ring. Back or Check closes the screen; once it has closed, Back
 /// returns to the mode choice and Check goes on as the screen says.
-class SetupScreen : public ButtonScreen {
+class SetupScreen : public Pavo::MenuScreen {
 public:
-    using ButtonScreen::ButtonScreen;
+    using MenuScreen::MenuScreen;
 
     void OnFinishScreen() final;
 
