@@ -30,8 +30,11 @@ public:
 
     /// The edition whose name the scene gave the manager's class.
     const Edition& edition() const { return EditionNamed(editionName); }
-    /// What the edition's content holds, by which its save record is judged: nothing without `contentData`.
-    ContentCounts Holds() const { return contentData ? contentData->Counts() : ContentCounts{}; }
+    /// What the edition's content holds, by which its save record is judged. Play never reads `contentData`, so an
+    /// edition's scene may leave it unset: such an edition is judged by `kUnnamedContent`, far beyond any edition's
+    /// things, rather than having every child's record set aside for what its scene left out.
+    ContentCounts Holds() const { return contentData ? contentData->Counts() : kUnnamedContent; }
+    static constexpr ContentCounts kUnnamedContent{.collectibles = 2048, .worlds = 2048};
 
     std::string editionName;  ///< Set by the name under which the scene made the manager.
     /// Every world of the edition. Play reads none of them through it; it bounds what the save record may list.

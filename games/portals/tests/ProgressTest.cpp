@@ -146,6 +146,32 @@ TEST_F(Progress, TheManagerSetsAsideARecordOfMoreFindsOrWorldsThanItsContentAllo
     }
 }
 
+TEST_F(Progress, AManagerWhoseSceneNamesNoContentKeepsTheChildsRecordButStillBoundsIt) {
+    const struct {
+        std::size_t found;
+        bool read;
+    } cases[] = {{3, true}, {2 * GameManager::kUnnamedContent.collectibles + 1, false}};
+    for (const auto& [found, read] : cases) {
+        SCOPED_TRACE(fmt::format("{} found", found));
+        Restart();
+        Json items = Json::Array();
+        for (std::size_t item = 0; item < found; ++item) items.Add(Json{{"itemName", fmt::format("i{}", item)}});
+        const Json record = {{"version", 1}, {"unlockedItems", items}, {"worldProgressData", Json::Array()}};
+        StoredSettings::SetString(kKey, record.Dump());
+
+        SceneObject& object = SceneObject::Create("GameManager");
+        object.SetActive(false);
+        object.AddComponent<PlayerProgress>().StoredPrefsIdString = "Portals_KLO";
+        GameManager& manager = object.AddComponent<GameManager>();
+        object.SetActive(true);
+        Step();
+
+        EXPECT_EQ(manager.playerProgress->data.unlockedItems.size(), read ? found : 0);
+        EXPECT_EQ(StoredSettings::Has("Portals_KLO_PlayerProgress.damaged"), !read);
+        StoredSettings::Delete("Portals_KLO_PlayerProgress.damaged");
+    }
+}
+
 TEST_F(Progress, DeletesOnlyItsOwnEditionsRecord) {
     StoredSettings::SetString("Portals_RPSN_PlayerProgress", "{}");
     StoredSettings::SetString("Launcher_PlayerProgress", "{}");
