@@ -168,10 +168,7 @@ void DeclareSaves() {
              }});
     }
     engine::StoredRecords::Declare({.name = selfie + ARSaveUtility::UNLOCKABLES_FILENAME, .isNeverRead = true});
-    // The DJ game's recorded sessions, named after their level and time.
-    engine::StoredRecords::Declare(
-        {.name = fmt::format("{}/{}/", AppProfile::Dronkle().gameId, DronkleConstants::SESSION_FOLDER),
-         .isPrefix = true});
+    // The DJ game's recorded sessions are its own record, which it declares.
 }
 
 }  // namespace

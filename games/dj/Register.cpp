@@ -30,6 +30,7 @@
 void Dj::Register(engine::TypeRegistry& types) {
     using Recorder = SessionRecorder;
     Quillstep::Register(types);  // the app's shell: its stub, splash, title, loading screen and save
+    Recorder::DeclareStoredRecords();
     types.Add<AudioLoop, SongData, AudienceRequestData, RequestScoreZone, LevelData, UnlockItem, Unlock,
               StoryProgression, Unlocks, LoopIconMap::LoopTypeIcon, LoopIconMap, CharacterIconMap::CharacterIcon,
               CharacterIconMap, DJAvatar, AvatarList, Scratcher, EndlessRequestSettings>();

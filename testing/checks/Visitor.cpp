@@ -538,12 +538,18 @@ void Visitor::VisitWithStrangeRecords(const std::string& sample, int frames, Str
         const std::string_view file = engine::Files::NameOf(record.name);
         if (!file.empty()) rig.log.AllowReportOf(std::string(file));
     }
+    // What the game reads deep in its screens is read only where the walk first takes the way there.
+    const std::span<const std::string_view> way =
+        strangeness != Strangeness::Foreign ? WayInto(sample) : std::span<const std::string_view>();
+    bool isReached = false;
+    std::function<void()> first;
+    if (!way.empty()) first = [&] { isReached = FollowWayIn(rig, way); };
     // An oversized record is measured against a plain visit, which the same touches repeat.
     const engine::RandomStream touches = random;
     double plainSeconds = 0;
     std::set<std::string> writtenInTheWalk;  // The game's own, by name.
     if (strangeness == Strangeness::Oversized) {
-        plainSeconds = CpuSecondsOf([&] { Visit(sample, frames); });
+        plainSeconds = CpuSecondsOf([&] { Visit(sample, frames, first); });
         random = touches;
         engine::StoredSettings::Flush();
         for (const StoredRecord& record : engine::StoredRecords::All()) {
@@ -563,12 +569,7 @@ void Visitor::VisitWithStrangeRecords(const std::string& sample, int frames, Str
             if (before[i] == planted[i].content) planted[i].content = Read(planted[i].record, planted[i].record.name);
         }
     }
-    // What the game reads deep in its screens is read only where the walk first takes the way there.
-    const std::span<const std::string_view> way =
-        strangeness == Strangeness::Damaged ? WayInto(sample) : std::span<const std::string_view>();
-    bool isReached = false;
-    std::function<void()> first;
-    if (!way.empty()) first = [&] { isReached = FollowWayIn(rig, way); };
+    isReached = false;
     const double seconds = CpuSecondsOf([&] { Visit(sample, frames, first); });
     if (strangeness == Strangeness::Oversized) {
         fmt::print("{}: the visit took {:.1f} s of the processor, and {:.1f} s with oversized records\n", sample,
@@ -602,7 +603,7 @@ void Visitor::VisitWithStrangeRecords(const std::string& sample, int frames, Str
     if (!way.empty()) {
         EXPECT_TRUE(isReached) << "the walk never came to " << way.back();
         EXPECT_TRUE(isAnySetAside) << "the walk touched " << way.back()
-                                   << ", and the game set none of the damaged records that it keeps there aside";
+                                   << ", and the game set none of the strange records that it keeps there aside";
     }
 }
 

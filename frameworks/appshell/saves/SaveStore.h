@@ -43,11 +43,18 @@ struct SaveStore {
     /// Logs the warning "Failed to read JSON: {0}", also for a missing file.
     static bool TryReadJson(const std::string& path, std::string& text, Unreadable unreadable = Unreadable::KeepAside);
     /// Logs "Failed to parse JSON: {0}"; when the text came from `path`, names it there and sets that file aside.
+    /// `beyond`, when given, says what a record that parses holds beyond what the app can use, or nothing: such a
+    /// record is refused in the same words and set aside in the same way.
     template <class Record>
     static std::optional<Record> TryParseJson(const std::string& text, const std::string& path = {},
-                                              Severity severity = Severity::Warning, Aside aside = Aside::BesideIt) {
+                                              Severity severity = Severity::Warning, Aside aside = Aside::BesideIt,
+                                              const std::function<std::string(const Record&)>& beyond = {}) {
         std::optional<Record> record;
-        const auto read = [&](const engine::Json& json) { record = engine::FromJson<Record>(json); };
+        const auto read = [&](const engine::Json& json) {
+            record = engine::FromJson<Record>(json);
+            if (!beyond) return;
+            if (std::string why = beyond(*record); !why.empty()) throw engine::FormatError(std::move(why));
+        };
         if (!Parse(text, path, read, severity, aside)) return {};
         if constexpr (requires { record->OnAfterDeserialize(); }) record->OnAfterDeserialize();
         return record;

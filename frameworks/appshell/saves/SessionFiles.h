@@ -14,7 +14,8 @@
 namespace Quillstep {
 
 /// The DJ app's recorded sessions, one JSON file each in the save folder's "sessions". `Session` is the DJ game's
-/// record: it has the texts `m_levelName`, `m_recordDate` and `m_recordTime`, and `FilePath`, which is not saved.
+/// record: it has the texts `m_levelName`, `m_recordDate` and `m_recordTime`, and `FilePath`, which is not saved; and
+/// `Beyond()`, which says what a session holds beyond what the game can have recorded, or nothing.
 ///
 ///     SessionFiles<SessionData>::SaveSession(session);
 ///     for (const std::string& file : SessionFiles<SessionData>::GetSessionFiles()) Show(LoadSession(file));
@@ -44,8 +45,8 @@ struct SessionFiles {
     }
 
     /// None, with the failure logged, for a file that cannot be read or parsed. A file that cannot be read just now
-    /// stays where the gallery found it; one that was read and cannot be parsed is set aside out of the folder, so
-    /// that the gallery neither shows nor counts it again.
+    /// stays where the gallery found it; one that was read and cannot be parsed, or holds more than any session, is
+    /// set aside out of the folder, so that the gallery neither shows nor counts it again.
     static std::optional<Session> LoadSession(const std::string& sessionFilePath) {
         std::string text;
         if (!SaveStore::TryReadJson(sessionFilePath, text, SaveStore::Unreadable::LeaveInPlace)) {
@@ -53,7 +54,8 @@ struct SessionFiles {
             return std::nullopt;
         }
         std::optional<Session> session = SaveStore::TryParseJson<Session>(
-            text, sessionFilePath, SaveStore::Severity::Error, SaveStore::Aside::OutOfItsFolder);
+            text, sessionFilePath, SaveStore::Severity::Error, SaveStore::Aside::OutOfItsFolder,
+            [](const Session& read) { return read.Beyond(); });
         if (!session) return std::nullopt;
         session->FilePath = sessionFilePath;
         return session;

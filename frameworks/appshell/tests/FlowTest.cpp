@@ -366,7 +366,9 @@ TEST(ShellSaves, KeepsASaveThatCannotBeParsedInsteadOfOverwritingIt) {
 // A newer build's save holds what this one would drop on the next write; one that holds more than any content would
 // cost what it claims. Both are kept aside, and the log says why and where.
 TEST(ShellSaves, KeepsANewerOrOversizedSaveAsideAndReadsAnOlderOne) {
-    FerritSaveData oversized;
+    FerritSaveData atTheBound, oversized;
+    for (std::size_t i = 0; i < kMostSavedEntries; ++i) atTheBound.SetNewFlag("flag" + std::to_string(i), false);
+    atTheBound.SetIsAudioMuted(true);
     for (std::size_t i = 0; i <= kMostSavedEntries; ++i) oversized.SetNewFlag("flag" + std::to_string(i), false);
     const struct {
         std::string text, why;
@@ -376,6 +378,7 @@ TEST(ShellSaves, KeepsANewerOrOversizedSaveAsideAndReadsAnOlderOne) {
         {R"({"m_version":"1.0.0-beta","m_isAudioMuted":true})", "its version 1.0.0-beta is newer"},
         {SaveStore::ToText(oversized), "it holds more than the app has: m_newFlagKeys holds 4097"},
         {R"({"m_version":"0.9.9","m_isAudioMuted":true})", ""},
+        {SaveStore::ToText(atTheBound), ""},
     };
     for (const auto& [text, why] : cases) {
         rig::Rig rig(RegisterShellSample);

@@ -17,6 +17,7 @@ struct Session {
             .Field("m_recordTime", &Session::m_recordTime)
             .Field("m_endTimeSeconds", &Session::m_endTimeSeconds);
     }
+    std::string Beyond() const { return m_endTimeSeconds > 100 ? "it lasts too long" : ""; }
     std::string m_levelName, m_recordDate, m_recordTime;
     float m_endTimeSeconds = 0;
     std::string FilePath;
@@ -47,18 +48,32 @@ TEST(DjSessions, NameTheirFilesSafelyAndReadThemBack) {
     EXPECT_EQ(Sessions::GetSessionRecordingCount(), 3);
     EXPECT_EQ(Sessions::GetSessionFiles().size(), 3u);
 
-    const std::string broken = Files::Join(Sessions::GetPathToSessionFolder(), "session_x.json");
-    Files::WriteText(broken, "{");
-    test.log.ExpectError("Failed to parse JSON: ");
-    EXPECT_FALSE(Sessions::LoadSession(broken));
-    EXPECT_TRUE(test.log.Has("Failed to parse JSON: ") && test.log.Has("(" + broken + ")")) << "the error names it";
-    EXPECT_FALSE(Files::Exists(broken)) << "a session that was read and cannot be parsed is set aside";
-    const std::string kept = Files::Join(Sessions::GetPathToSessionFolder() + "_damaged", "session_x.json.damaged");
-    EXPECT_TRUE(test.log.Has("cannot be used (it cannot be read), and is kept as " + kept));
-    EXPECT_EQ(Files::ReadText(kept), "{");
-    // The gallery neither shows nor counts it again.
-    EXPECT_EQ(Sessions::GetSessionRecordingCount(), 3);
-    EXPECT_EQ(Sessions::GetSessionFiles().size(), 3u);
+    // One that does not parse, and one that holds more than a session can, are refused alike.
+    const struct {
+        const char* name;
+        std::string text;
+        const char* why;
+    } unusable[] = {
+        {"session_x.json", "{", "Failed to parse JSON: "},
+        {"session_long.json", R"({"m_levelName": "Beach", "m_endTimeSeconds": 101})",
+         "Failed to parse JSON: it lasts too long"},
+    };
+    for (const auto& [name, text, why] : unusable) {
+        SCOPED_TRACE(name);
+        const std::string broken = Files::Join(Sessions::GetPathToSessionFolder(), name);
+        Files::WriteText(broken, text);
+        test.log.ExpectError("Failed to parse JSON: ");
+        EXPECT_FALSE(Sessions::LoadSession(broken));
+        EXPECT_TRUE(test.log.Has(why) && test.log.Has("(" + broken + ")")) << "the error names it";
+        EXPECT_FALSE(Files::Exists(broken)) << "a session that was read and cannot be used is set aside";
+        const std::string kept =
+            Files::Join(Sessions::GetPathToSessionFolder() + "_damaged", std::string(name) + ".damaged");
+        EXPECT_TRUE(test.log.Has("cannot be used (it cannot be read), and is kept as " + kept));
+        EXPECT_EQ(Files::ReadText(kept), text);
+        // The gallery neither shows nor counts it again.
+        EXPECT_EQ(Sessions::GetSessionRecordingCount(), 3);
+        EXPECT_EQ(Sessions::GetSessionFiles().size(), 3u);
+    }
 
     // A session whose file cannot be written is reported once, as an error.
     Session blocked{"Blocked", "d", "t", 1};

@@ -46,7 +46,9 @@ protected:
     /// player may still get back, and the live record stays as it was.
     bool LoadInto(const std::function<void(const engine::Json&)>& read);
     /// The most entries that a list of a record holds: each is a thing of the game's content (a collectible, a
-    /// world, a bought object), of which none has more than a few hundred.
+    /// world, a bought object), of which none has more than a few hundred. The bound is fixed, not the content's
+    /// count: the record is read as the game's manager starts, and this framework knows nothing of what the game's
+    /// shop or worlds hold.
     static constexpr std::size_t kMostListed = 4096;
     /// Throws `engine::FormatError`, which `LoadInto` takes for an unreadable record, for a list longer than that.
     static void CheckListed(std::string_view list, std::size_t entries);

@@ -3,13 +3,27 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
+#include "frameworks/appshell/app/AppProfile.h"
 #include "frameworks/appshell/saves/SessionFiles.h"
 #include "games/dj/music/LoopManager.h"
+#include "platform/core/Application.h"
+#include "platform/storage/StoredRecords.h"
 
 namespace Dj {
 namespace {
 
+using Sessions = Quillstep::SessionFiles<SessionRecorder::SessionData>;
+
 constexpr float kVolumeTolerance = 0.001f;
+/// Frames in a second of a jam's clock: the fastest screens draw 120, and the frames of the intro and of pauses,
+/// in which the clock stands still, may come on top of them.
+constexpr double kMostFramesASecond = 240;
+/// A child's two hands, each finger on a one-shot button of its own.
+constexpr double kMostFingers = 10;
+/// One-shots in the jam that the checks plant: a hundred times what a jam saved at its start can hold.
+constexpr int kOversizedOneshots = 1000;
 
 bool SameVolumes(const std::vector<float>& a, const std::vector<float>& b) {
     return std::ranges::equal(a, b, [](float x, float y) { return std::fabs(x - y) <= kVolumeTolerance; });
@@ -49,6 +63,39 @@ void SessionRecorder::SessionData::Describe(engine::Type<SessionData>& type) {
         .Field("m_songChangeRequests", &SessionData::m_songChangeRequests);
 }
 
+std::string SessionRecorder::SessionData::Beyond() const {
+    if (!(m_endTimeSeconds >= 0 && m_endTimeSeconds <= kLongestSeconds))
+        return fmt::format("it lasts {} seconds, and no jam lasts more than {}", m_endTimeSeconds, kLongestSeconds);
+    // The first frame records before the clock has moved.
+    const double frames = std::floor(m_endTimeSeconds * kMostFramesASecond) + 1;
+    const struct {
+        const char* list;
+        std::size_t entries;
+        double most;
+    } lists[] = {
+        {"m_samples", m_samples.size(), frames},
+        {"m_playOneshots", m_playOneshots.size(), frames * kMostFingers},
+        {"m_songChangeRequests", m_songChangeRequests.size(), frames},
+    };
+    for (const auto& [list, entries, most] : lists) {
+        if (static_cast<double>(entries) > most)
+            return fmt::format("{} holds {} entries, more than a jam of {} seconds records", list, entries,
+                               m_endTimeSeconds);
+    }
+    return {};
+}
+
+void SessionRecorder::DeclareStoredRecords() {
+    const std::string folder = fmt::format("{}/{}/", Quillstep::AppProfile::Dronkle().gameId, Sessions::SESSION_FOLDER);
+    engine::StoredRecords::Declare(
+        {.name = folder, .isPrefix = true, .writeOversizedAt = [](const std::string& name) {
+             SessionData jam;
+             jam.m_playOneshots.resize(kOversizedOneshots);
+             engine::Files::WriteText(engine::Files::Join(engine::Application::Settings().dataFolder.string(), name),
+                                      Quillstep::SaveStore::ToText(jam));
+         }});
+}
+
 void SessionRecorder::StartRecording(const LoopManager& manager, std::string levelName, std::string date,
                                      std::string time) {
     mode = RecordMode::Recording;
@@ -81,9 +128,7 @@ SessionRecorder::SessionData& SessionRecorder::SessionForSaving(const LoopManage
     return session;
 }
 
-bool SessionRecorder::Save(const LoopManager& manager) {
-    return Quillstep::SessionFiles<SessionData>::SaveSession(SessionForSaving(manager));
-}
+bool SessionRecorder::Save(const LoopManager& manager) { return Sessions::SaveSession(SessionForSaving(manager)); }
 
 void SessionRecorder::StartPlayback(SessionData recorded, std::vector<SongData> playable) {
     mode = RecordMode::Playback;

@@ -49,7 +49,19 @@ public:
         std::vector<PlayOneshot> m_playOneshots;
         std::vector<SongChangeRequest> m_songChangeRequests;
         std::string FilePath;  ///< Where it was read from; not stored.
+
+        /// What the record holds beyond what a jam of its length can record, or nothing: a jam lasts no longer than
+        /// `kLongestSeconds`, and a frame of it records at most one volume sample, one song change and a one-shot
+        /// for each finger on a one-shot button.
+        std::string Beyond() const;
+
+        /// No level bounds a jam's length: Endless counts up for as long as the child plays, Freestyle ends only
+        /// when the child quits, and the time at the results counts as well. A day stands for the longest.
+        static constexpr float kLongestSeconds = 24 * 60 * 60;
     };
+
+    /// Declares the saved jams to the checks, with one that holds far more than its length can.
+    static void DeclareStoredRecords();
 
     void StartRecording(const LoopManager& manager, std::string levelName, std::string date, std::string time);
     /// Stores the volumes when one has moved by more than 0.001, or the number of loops changed.

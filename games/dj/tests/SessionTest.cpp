@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
+#include "frameworks/appshell/saves/SessionFiles.h"
 #include "games/dj/Register.h"
 #include "games/dj/music/LoopManager.h"
 #include "games/dj/session/RecordingTest.h"
@@ -125,6 +128,53 @@ TEST_F(Sessions, AReplayPlaysTheSameSamplesAtTheSameBars) {
         sounding += live[at] != 0;
     }
     EXPECT_GE(sounding, 10) << "both songs were heard";
+}
+
+TEST_F(Sessions, AJamHoldingMoreThanItsLengthCanRecordIsSetAsideAsOneThatDoesNotParse) {
+    using Files = Quillstep::SessionFiles<SessionRecorder::SessionData>;
+    constexpr float kDay = SessionRecorder::SessionData::kLongestSeconds;
+    // A second of play is at most 240 frames after the first: a sample and a song change each, ten one-shots each.
+    const struct {
+        float seconds;
+        std::size_t samples, oneshots, changes;
+        const char* beyond;  ///< Empty for a jam that is read.
+    } cases[] = {
+        {0, 1, 10, 1, ""},
+        {1, 241, 2410, 241, ""},
+        {kDay, 1, 0, 0, ""},
+        {0, 2, 0, 0, "m_samples holds 2 entries, more than a jam of 0 seconds records"},
+        {1, 242, 0, 0, "m_samples holds 242 entries"},
+        {1, 1, 2411, 0, "m_playOneshots holds 2411 entries"},
+        {1, 1, 0, 242, "m_songChangeRequests holds 242 entries"},
+        {2 * kDay, 1, 0, 0, "it lasts 172800 seconds, and no jam lasts more than 86400"},
+        {-1, 1, 0, 0, "it lasts -1 seconds"},
+    };
+    log.ExpectError("Failed to parse JSON: ");
+    int number = 0;
+    for (const auto& [seconds, samples, oneshots, changes, beyond] : cases) {
+        SessionRecorder::SessionData jam{
+            .m_levelName = "L", .m_recordDate = "d", .m_recordTime = std::to_string(++number)};
+        jam.m_endTimeSeconds = seconds;
+        jam.m_samples.resize(samples);
+        jam.m_playOneshots.resize(oneshots);
+        jam.m_songChangeRequests.resize(changes);
+        ASSERT_TRUE(Files::SaveSession(jam));
+        const std::string path = Files::GetPathToSessionFile(jam);
+        const std::optional<SessionRecorder::SessionData> read = Files::LoadSession(path);
+        SCOPED_TRACE(fmt::format("{} s, {} samples, {} one-shots, {} changes", seconds, samples, oneshots, changes));
+        if (std::string_view(beyond).empty()) {
+            ASSERT_TRUE(read);
+            EXPECT_EQ(read->m_playOneshots.size(), oneshots);
+            continue;
+        }
+        EXPECT_FALSE(read);
+        EXPECT_TRUE(log.Has(fmt::format("Failed to parse JSON: {}", beyond)));
+        EXPECT_TRUE(log.Has(fmt::format("({})", path))) << "the error names the file";
+        EXPECT_FALSE(engine::Files::Exists(path)) << "the gallery shows it no more";
+        EXPECT_TRUE(engine::Files::Exists(
+            engine::Files::Join(Files::GetPathToSessionFolder() + "_damaged", engine::Files::NameOf(path)) +
+            ".damaged"));
+    }
 }
 
 TEST_F(Sessions, TheMicrophoneCheckPlaysBackOnceWhatItHeard) {

@@ -17,6 +17,7 @@ using AchievementName = ProgressionSave::AchievementName;
 struct Levels {
     std::vector<std::string> ids;
     std::vector<int> orders;
+    bool given = false;  ///< The game's data has been handed over, with however many levels it holds.
 };
 engine::PerLaunch<Levels> gameLevels;
 
@@ -108,6 +109,7 @@ void ProgressionSave::Describe(engine::Type<ProgressionSave>& type) {
 void ProgressionSave::UseGameData(const GameData& data) {
     gameLevels->ids.clear();
     gameLevels->orders.clear();
+    gameLevels->given = true;
     for (const GameData::Level& level : data.Levels()) {
         gameLevels->ids.push_back(level.id);
         gameLevels->orders.push_back(level.levelOrderIndex);
@@ -122,9 +124,9 @@ void ProgressionSave::Reset() {
 }
 
 std::string ProgressionSave::Beyond() const {
-    // Without the game's data there is nothing to measure by; the game then plays no level either.
-    const std::size_t most = kTimesTheLevels * gameLevels->ids.size();
-    if (most == 0 || levels.size() <= most) return {};
+    // Before the game's data is handed over there is nothing to measure by. A game whose data holds no levels plays
+    // none, and a save that lists any was not written for it.
+    if (!gameLevels->given || levels.size() <= kTimesTheLevels * gameLevels->ids.size()) return {};
     return fmt::format("{} levels, where the game has {}", levels.size(), gameLevels->ids.size());
 }
 

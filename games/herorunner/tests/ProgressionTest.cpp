@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include "frameworks/vyk/save/SaveGame.h"
 #include "games/herorunner/Register.h"
 #include "games/herorunner/app/Progression.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/SaveFile.h"
 #include "testing/fixture/TestEngine.h"
 
 namespace Kestro {
@@ -72,6 +75,37 @@ TEST_F(Progress, AStoredProgressionGainsTheLevelsAddedSinceLocked) {
     Manager().UnlockNextLevel("Boss");
     EXPECT_EQ(Manager().LastLevelUnlocked(), 3);
     EXPECT_THAT(File("ProgressionSave"), testing::HasSubstr(R"("levelName":"Boss")"));
+}
+
+TEST_F(Progress, ASaveOfMoreThanTwiceTheGamesLevelsIsSetAsideEvenWhenTheGameHasNone) {
+    const std::vector<std::string> two = {"Tutorial", "Level1"};
+    const struct {
+        std::vector<std::string> game;
+        int saved;
+        bool read;
+    } cases[] = {{{}, 0, true}, {{}, 1, false}, {two, 4, true}, {two, 5, false}};
+    log.ExpectError("it holds more than the game has: ");
+    for (const auto& [game, saved, read] : cases) {
+        SCOPED_TRACE(fmt::format("{} levels, {} saved", game.size(), saved));
+        CleanUp();
+        ProgressionSave written;
+        for (int level = 0; level < saved; ++level) written.levels.emplace_back(fmt::format("L{}", level), true);
+        const std::string file = fmt::format("{}/ProgressionSave", VYK::SaveGame::SAVE_FOLDER_NAME);
+        // The backup, which a save that cannot be used gives way to, holds the same.
+        for (const std::string& name : {file, file + std::string(VYK::SaveGame::BACKUP_SUFFIX)})
+            engine::SaveFile::WriteBytes(name, engine::AsBytes(engine::ToJson(written).Dump()));
+        const int setAside = log.Count("cannot be used, and is kept as");
+        ProgressionManager::DeclareRecords();
+        UseLevels(game);
+        const ProgressionSave& save = VYK::SaveGame::Get<ProgressionSave>();
+        EXPECT_EQ(log.Count("cannot be used, and is kept as") > setAside, !read);
+        EXPECT_EQ(log.Has(fmt::format("{} levels, where the game has {}", saved, game.size())), !read);
+        if (read && saved > 0) {
+            EXPECT_NE(
+                std::ranges::find(save.levels, fmt::format("L{}", saved - 1), &ProgressionSave::SavedLevel::levelName),
+                save.levels.end());
+        }
+    }
 }
 
 TEST_F(Progress, ObjectivesGiveTheirAchievementAndAlwaysSave) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
@@ -145,13 +146,15 @@ void SaveManager::LoadToDataManager() {
     DataManager::Progress& progress = DataManager::progress();
     for (const Stored& pair : kStored) {
         AppLog::Info(std::string("SaveManage::") + pair.label + " - Loading");
-        m_data.*pair.array = LoadIntArray(m_data.*pair.text);
-        // A list is written with one entry a place of the game's own, and a closing 0: a longer one is none it wrote.
+        // A list is written with one entry a place of the game's own, each ended by ";", and a closing 0: a longer
+        // one is none it wrote, and is refused before it is built.
+        const std::string& text = m_data.*pair.text;
         const std::size_t places = (progress.*pair.live).size();
-        if (places > 0 && (m_data.*pair.array).size() > places + 1) {
-            throw engine::FormatError(fmt::format("{} holds {} entries, where the game has {}", pair.label,
-                                                  (m_data.*pair.array).size() - 1, places));
+        if (const auto entries = static_cast<std::size_t>(std::ranges::count(text, ';')); entries > places) {
+            throw engine::FormatError(
+                fmt::format("{} holds {} entries, where the game has {}", pair.label, entries, places));
         }
+        m_data.*pair.array = LoadIntArray(text);
         EqualArrays(progress.*pair.live, m_data.*pair.array);
     }
     progress.showTutorial = m_data.showTutorial;

@@ -708,8 +708,17 @@ TEST_F(Level, OpensEveryCountrysJournalWithAPictureForEachOfItsThings) {
         rig.Screenshot("hiddenobject-journal-" + std::to_string(country));
         const engine::Ref<GuiChecklist> journal = GuiManager::instance()->currentScreen()->popup().As<GuiChecklist>();
         ASSERT_TRUE(journal);
-        EXPECT_EQ(journal->content()->items().size(),
-                  DataManager::FreshJournal(country).size() - DataManager::MAIN_CHARACTERS_INDEX);
+        const Journal things = DataManager::FreshJournal(country);
+        const auto& items = journal->content()->items();
+        ASSERT_EQ(items.size(), things.size() - DataManager::MAIN_CHARACTERS_INDEX);
+        // Each shows its own HUD clip, not the stand-in of a clip that the content lacks.
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const std::string hud = things.at(DataManager::MAIN_CHARACTERS_INDEX + i).name + "_hud";
+            const engine::Ref<Pavo::GuiControl> picture = items[i]->GetControl("mcGuiItem");
+            ASSERT_TRUE(picture) << hud;
+            const engine::Ref<Pavo::SAnimation> clip = picture->clip();
+            EXPECT_TRUE(clip && clip->name() == hud && clip->GetData()) << hud << " shows no picture of its own";
+        }
         rig.Tap(rig.ScreenPoint(0.03f, 0.5f));  // Beside the journal: it closes.
         rig.RunFor(1.5f);
         rig.Tap("mcGuiBtnScrollR");

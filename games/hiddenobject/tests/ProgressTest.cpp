@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "games/hiddenobject/Global.h"
 #include "games/hiddenobject/data/DataManager.h"
 #include "games/hiddenobject/data/SaveManager.h"
@@ -199,6 +203,31 @@ TEST_F(Saving, SetsAsideAFileWhoseListsCannotBeReadOrHoldMoreThanTheGame) {
         EXPECT_EQ(kept->levelProgress, list);
         save.Free();
         engine::SaveFile::Delete(std::string(SaveManager::SAVE_FILE_NAME) + ".damaged");
+    }
+}
+
+TEST_F(Saving, BoundsAListByThePlacesThatTheGameHoldsEvenWhenItHoldsNone) {
+    constexpr auto kSymbols = static_cast<std::size_t>(DataManager::kHiddenTobbinsSize);
+    const struct {
+        std::size_t places, saved;
+        bool read;
+    } cases[] = {{0, 0, true}, {0, 1, false}, {kSymbols, kSymbols, true}, {kSymbols, kSymbols + 1, false}};
+    const std::string damaged = std::string(SaveManager::SAVE_FILE_NAME) + ".damaged";
+    for (auto [places, saved, read] : cases) {
+        SCOPED_TRACE(fmt::format("{} places, {} saved", places, saved));
+        SaveObject record(SaveManager::DATA_VERSION);
+        record.hiddenTobbins = SaveManager::SaveIntArray(std::vector<int>(saved, 1));
+        SaveManager::Save(record, SaveManager::SAVE_FILE_NAME);
+        DataManager::Reset();
+        progress.hiddenTobbins.resize(places);
+        SaveManager save;
+        const std::string refusal =
+            fmt::format("Hidden Tobbins holds {} entries, where the game has {}", saved, places);
+        EXPECT_EQ(engine.log.Has(refusal), !read);
+        EXPECT_EQ(SaveManager::Load(damaged).has_value(), !read) << "a save that holds more is kept aside";
+        if (read) EXPECT_EQ(std::ranges::count(progress.hiddenTobbins, 1), static_cast<std::ptrdiff_t>(saved));
+        save.Free();
+        engine::SaveFile::Delete(damaged);
     }
 }
 
