@@ -2027,13 +2027,19 @@ TEST_F(KartUpright, KeepsTheChildsKartWholeInThePictureAtEitherSideOfTheRoad) {
 // kart it read as a wedge of sky through the road.
 TEST_F(KartUpright, TheIceOnTheRoadStandsApartFromTheSky) {
     constexpr float kNear = 0.15f, kFar = 0.4f;  // of the screen's height, where the ice lies big in the picture
+    constexpr float kIceSide = 2;                // of the road's half width of 7, right of its middle
     constexpr int kApart = 80;                   // red + green + blue
     ToTheRace();
+    rig.RunUntil([] { return RailsGame::instance()->RaceStarted(); }, 20);
+    // Into the right-hand lane, where the ice lies, so that the narrow picture holds it.
+    rig.Press("mcUIStickDirectionalR");
+    rig.RunUntil([] { return RailsGame::instance()->Player()->horizontal > kIceSide; }, 8);
+    rig.Release();
     engine::SceneObject& ice = rig.Find("Ice_patch");
     const engine::Camera& camera = rig.Find<engine::Camera>("VehicleCamera");
     DriveUntil(rig, [&](const RailsGame&) {
         const engine::Vec3 at = camera.WorldToViewportPoint(ice.transform().position());
-        return at.z > 0 && at.y > kNear && at.y < kFar && at.x > 0 && at.x < 1;
+        return at.z > 0 && at.y > kNear && at.y < kFar;
     });
     rig.Screenshot("kart-upright-ice");
     engine::Vec3 sum;
