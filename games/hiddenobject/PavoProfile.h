@@ -2,6 +2,7 @@
 
 #include "frameworks/pavo/Profile.h"
 #include "games/hiddenobject/BundleNames.h"
+#include "games/hiddenobject/data/Sounds.h"
 
 namespace TrvHidden {
 
@@ -47,6 +48,7 @@ inline Pavo::Profile PavoProfile() {
     screens.finishOnlySettles = true;
     screens.freesPopup = false;
     screens.routerCanvas = Pavo::ScreenTraits::RouterCanvas::ExpandingUiRoot;
+    screens.pressSound = Sounds::HANDLE_SND_INTERFACE_BUTTON;
 
     profile.utilities = {.musicBase = Pavo::UtilityTraits::MusicBase::EntryVolume, .effectsUseSharedVolume = true};
     return profile;

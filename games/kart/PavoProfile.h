@@ -1,10 +1,17 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "frameworks/pavo/Profile.h"
 #include "games/kart/BundleNames.h"
-#include "games/kart/race/session/Global.h"
 
 namespace Zipwick {
+
+// The race's `Global::LAYER_UI` and `Global::SND_UI_CLICK`, as the row names them without the race's vocabulary;
+// `Register` checks that the two agree.
+inline constexpr int kInterfaceLayer = 5;
+inline constexpr std::string_view kInterfaceClick = "SND_UI_CLICK";
 
 /// The framework's row for this game, without its hooks, which `Register` adds. The sample and the tests read it too.
 inline Pavo::Profile PavoProfile() {
@@ -49,7 +56,8 @@ inline Pavo::Profile PavoProfile() {
     screens.controls.hoversWhileDisabled = false;
     screens.stretchesRoot = true;
     screens.replacingDropsPopup = true;
-    screens.mainCanvas = {.layer = Global::LAYER_UI, .planeDistance = 100, .sortingOrder = 1};
+    screens.mainCanvas = {.layer = kInterfaceLayer, .planeDistance = 100, .sortingOrder = 1};
+    screens.pressSound = std::string(kInterfaceClick);
 
     profile.utilities = {.readsNumericText = true,
                          .emitterPauseHoldsUpkeep = true,

@@ -29,6 +29,9 @@
 
 namespace Zipwick {
 
+static_assert(kInterfaceLayer == Global::LAYER_UI && kInterfaceClick == Global::SND_UI_CLICK,
+              "the framework's row and the race name the same interface layer and click");
+
 void Register(engine::TypeRegistry& types) {
     Pavo::Profile profile = Zipwick::PavoProfile();
     profile.game.makeRouter = [] { return engine::MakeOwned<GuiManager>(); };

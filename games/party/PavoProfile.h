@@ -2,6 +2,7 @@
 
 #include "frameworks/pavo/Profile.h"
 #include "games/party/BundleNames.h"
+#include "games/party/core/SoundDemo.h"
 
 namespace QEL {
 
@@ -44,6 +45,7 @@ inline Pavo::Profile PavoProfile() {
     profile.screens.controls.extendPlainButtons = true;
     profile.screens.routerCanvas = Pavo::ScreenTraits::RouterCanvas::UiRoot;
     profile.screens.ticksTweens = true;
+    profile.screens.pressSound = SoundDemo::HANDLE_SND_INTERFACE_BUTTON;
     profile.utilities = {.floatWarningNamesKey = false, .stopSoundDropsClip = true};
     return profile;
 }

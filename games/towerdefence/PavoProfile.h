@@ -67,6 +67,7 @@ inline Pavo::Profile PavoProfile() {
     screens.detachesScreens = true;
     screens.keyboardFirst = true;
     screens.guardsFree = true;
+    screens.pressSound = std::string(Constants::SND_CLICK);
 
     profile.utilities = {
         .strictReaders = true, .musicBase = Pavo::UtilityTraits::MusicBase::CurrentVolume, .stopSoundDropsClip = true};

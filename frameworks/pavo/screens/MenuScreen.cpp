@@ -1,6 +1,7 @@
 #include "frameworks/pavo/screens/MenuScreen.h"
 
 #include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/screens/ScreenTraits.h"
 
 namespace Pavo {
 
@@ -26,6 +27,13 @@ bool MenuScreen::TakeClosingTap(const std::string& tapName) {
 void MenuScreen::BeginClosing(const std::string& cause) {
     closing = true;
     m_lastControlClicked = cause;
+}
+
+std::optional<int> MenuScreen::PressSound(const std::string&) const {
+    const auto& sound = ScreenTraits::Current().pressSound;
+    if (const int* handle = std::get_if<int>(&sound)) return *handle;
+    if (const std::string* id = std::get_if<std::string>(&sound)) return SApplication::GetSoundHandle(*id);
+    return std::nullopt;
 }
 
 void MenuScreen::PlayPressSound(const std::string& name) const {

@@ -8,11 +8,14 @@ namespace Pavo {
 
 /// A screen or popup whose buttons count only while it is at rest and holds no popup of its own: a press during a
 /// transition, or one meant for a popup above it, is let fall. A press that counts plays `PressSound`, if it gives
-/// one, becomes the control clicked last, and goes to `OnPress`.
+/// one, becomes the control clicked last, and goes to `OnPress`. Where a screen gives no `PressSound` of its own, a
+/// press plays its game's, if the game's row names one (`ScreenTraits::pressSound`).
 ///
 ///     class GuiPause final : public MenuScreen {
 ///         void OnPress(const std::string& name) override { if (name == "mcGuiBtnResume") OnResumeScreen(); }
-///         std::optional<int> PressSound(const std::string&) const override { return SND_BUTTON; }
+///         std::optional<int> PressSound(const std::string& name) const override {
+///             return name == "mcGuiBtnResume" ? SND_RESUME : MenuScreen::PressSound(name);
+///         }
 ///     };
 ///
 /// A press is a click, or, for a screen made with `PressOn::Down`, a finger coming down on a control, whose lifting
@@ -32,8 +35,9 @@ protected:
     virtual void OnPress(const std::string& controlName) = 0;
     /// The end of a press that counted, for a screen that takes presses as the finger comes down.
     virtual void OnPressEnd(const std::string& /*controlName*/) {}
-    /// The handle of the sound that a press plays; none by default.
-    virtual std::optional<int> PressSound(const std::string& /*controlName*/) const { return std::nullopt; }
+    /// The handle of the sound that a press plays: by default the game's `ScreenTraits::pressSound`, if it has one. A
+    /// screen whose presses are silent while its game's are not says `std::nullopt`.
+    virtual std::optional<int> PressSound(const std::string& controlName) const;
     /// Whether a press of `controlName` counts now.
     virtual bool TakesPress(const std::string& /*controlName*/) const { return IsAtRest(); }
     bool IsAtRest() const { return m_state == ST_MAINFRAME && !m_popup; }

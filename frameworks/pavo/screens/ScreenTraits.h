@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <variant>
 
 #include "platform/core/Owned.h"
 #include "platform/core/math/Vec.h"
@@ -111,6 +112,9 @@ struct ScreenTraits {
     bool replacingDropsPopup = false;  ///< `AddPopup` first calls the screen's own `DropPopup`.
     bool effectsTakePresses = false;   ///< See `GuiEffect::activePress`.
     bool detachesScreens = false;      ///< A screen leaves the canvas before it is freed.
+    /// What a press on a `MenuScreen` plays where the screen's `PressSound` names nothing of its own: a sound's
+    /// handle, or its id, looked up at each press. By default nothing.
+    std::variant<std::monostate, int, std::string> pressSound;
 
     /// What the router's constructor makes: nothing, for a game's router that makes its own canvases; the three
     /// containers of `SScreenManager::BuildUiRoot`; one camera canvas that expands the reference area to the screen;

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <map>
+
 #include "frameworks/pavo/screens/MenuScreen.h"
 #include "frameworks/pavo/tests/ScreenRig.h"
 #include "frameworks/pavo/tests/TestProfiles.h"
@@ -14,6 +17,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr float kOpeningSeconds = 2;  ///< Long enough for a whole tap, and a late click, inside it.
+constexpr int kGameSound = 1;         ///< The handle of "SND_GAME", the sample's second sound.
 
 /// A menu that tells what reached it, and plays a sound for each press that counts.
 class Menu final : public MenuScreen {
@@ -40,6 +44,17 @@ private:
     int sound;
 };
 
+/// A menu that names no sound of its own.
+class PlainMenu final : public MenuScreen {
+public:
+    PlainMenu() : MenuScreen("menu") {}
+
+    std::vector<std::string> heard;  ///< "press NAME".
+
+private:
+    void OnPress(const std::string& name) override { heard.push_back("press " + name); }
+};
+
 /// The loudest sample played since the last call.
 float Loudest(engine::AudioTap& tap) {
     float peak = 0;
@@ -51,10 +66,20 @@ class MenuPresses : public testing::Test {
 protected:
     /// Opens the menu, still in its opening transition, with a note above it that leaves its button free.
     Menu& OpenMenu(Profile profile, MenuScreen::PressOn pressOn) {
+        Open(std::move(profile), [=](int sound) { return MakeScreen<Menu>(pressOn, sound); });
+        return *rig->screen().As<Menu>();
+    }
+
+    /// Opens the menu that `makeMenu` makes, given the handle of "SND_PRESS". The sample also holds "SND_GAME", a
+    /// quarter as loud.
+    void Open(Profile profile, std::function<engine::Owned<SScreen>(int sound)> makeMenu) {
         tap.reset();
         rig.emplace(std::move(profile));
         tap.emplace();
         const int sound = rig->sample.AddSound("SND_PRESS", content::Tone(880));
+        content::Sound quieter = content::Tone(880);
+        for (float& sample : quieter.samples) sample /= 4;
+        EXPECT_EQ(rig->sample.AddSound("SND_GAME", quieter), kGameSound);
         rig->screens.Add("first").Backdrop();
         constexpr int kStop = static_cast<int>(kOpeningSeconds * 30);
         rig->screens.Add("menu", {.stopFrame = kStop, .finishFrame = kStop + 2})
@@ -62,13 +87,12 @@ protected:
             .Button("mcGo", "Go", {0, -200});
         rig->screens.Add("note").Panel({0, 150}, {300, 120});
         rig->makeScreen = [=](const std::string& id) -> engine::Owned<SScreen> {
-            if (id == "menu") return MakeScreen<Menu>(pressOn, sound);
+            if (id == "menu") return makeMenu(sound);
             return nullptr;
         };
         rig->Start();
         SApplication::guiManager()->GotoScreen("menu");
         rig->Step();
-        return *rig->screen().As<Menu>();
     }
 
     void TapGo() {
@@ -169,6 +193,45 @@ TEST_F(MenuPresses, APressFromElsewhereIsGuardedAndSoundsButIsNotRemembered) {
     EXPECT_TRUE(menu.TapToClose());
     EXPECT_FALSE(menu.PressFromElsewhere());
     EXPECT_EQ(menu.soundsAsked, 1);
+}
+
+TEST_F(MenuPresses, SoundTheGamesPressSoundWhereTheScreenNamesNoneOfItsOwn) {
+    enum class Heard { Nothing, Own, Games };
+    const struct {
+        const char* what;
+        decltype(ScreenTraits::pressSound) row;
+        bool ownSound;
+        Heard heard;
+    } cases[] = {
+        {"a row that names none", {}, false, Heard::Nothing},
+        {"the game's, by id", std::string("SND_GAME"), false, Heard::Games},
+        {"the game's, by handle", kGameSound, false, Heard::Games},
+        {"the screen's own, over the game's", kGameSound, true, Heard::Own},
+        {"the screen's own, in a game without one", {}, true, Heard::Own},
+    };
+    std::map<Heard, float> peaks;  ///< The first case's of each kind; the others must match it.
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Profile profile = test::Plinkett();
+        profile.screens.pressSound = c.row;
+        Open(profile, [&](int sound) -> engine::Owned<SScreen> {
+            if (c.ownSound) return MakeScreen<Menu>(MenuScreen::PressOn::Click, sound);
+            return MakeScreen<PlainMenu>();
+        });
+        rig->RunUntilAtRest("menu");
+        TapGo();
+        if (const auto plain = rig->screen().As<PlainMenu>()) EXPECT_THAT(plain->heard, ElementsAre("press mcGo"));
+        const float peak = Loudest(*tap);
+        if (c.heard == Heard::Nothing) {
+            EXPECT_EQ(peak, 0);
+        } else if (const auto [first, isFirst] = peaks.try_emplace(c.heard, peak); !isFirst) {
+            EXPECT_NEAR(peak, first->second, first->second / 20) << "one sound alone";
+        }
+        tap.reset();
+        rig.reset();
+    }
+    EXPECT_GT(peaks.at(Heard::Games), 0);
+    EXPECT_LT(peaks.at(Heard::Games), peaks.at(Heard::Own) / 2);
 }
 
 }  // namespace

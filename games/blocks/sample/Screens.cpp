@@ -10,6 +10,7 @@ using engine::Vec2;
 
 constexpr float kSideX = 298;
 constexpr float kBarHeight = 360;
+constexpr engine::Color kPromptShade{0, 0, 0, 0.35f};
 
 Picture PieceArt(const Piece& piece, float cell) {
     const std::vector<std::string> rows = engine::Strings::Split(piece.shape, '/');
@@ -109,7 +110,9 @@ void AddHud(ScreenSet& screens) {
     hud.Clip("mcGuiEnergyBar", "energy", {-kSideX, 150});
 
     hud.Content("mcGuiDialog", {-360, 640});
-    hud.Image("mcGuiBlackBg", Panel(440, 260, kShade), {0, 20});
+    // The lesson's prompt stands on the board, a little lower for its last step: its card backs both of its places
+    // and no more, and is light enough to show the pieces that the child drops meanwhile.
+    hud.Image("mcGuiBlackBg", Panel(440, 150, kPromptShade), {0, 50});
     hud.Text("mcGuiTxtTutorial", "STR_EMPTY", {}, {.size = 36, .color = kWhite, .box = {420, 100}});
 }
 

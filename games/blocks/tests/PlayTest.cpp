@@ -167,6 +167,39 @@ TEST_F(Blocks, IsPlayedByTouchFromTheTutorialToTheScoreCard) {
     EXPECT_FALSE(game().TutorialActive());
 }
 
+// The lesson's prompts wait for the child, but the Drop button works all the while: a child who presses it under the
+// first prompt stacks pieces up to the prompt's card, and sees them there through it.
+TEST_F(Blocks, ThePiecesDroppedUnderALessonsPromptShowThroughItsCard) {
+    constexpr float kLeastLight = 0.6f;  ///< Of what a cell shows with the card away.
+    rig.Launch("blocks");
+    Press("mcGuiBtnPlay");
+    WaitForPiece();
+    AwaitPrompt("Swipe sideways to move");
+    const engine::Rect card = rig::Sight::PicturesArea(rig.Find("mcGuiBlackBg")).value_or(engine::Rect{});
+    ASSERT_GT(card.width * card.height, 0) << "the prompt has no card";
+    std::vector<Vec2> covered;
+    for (int drop = 0; drop < 20 && covered.empty() && !game().isOver(); ++drop) {
+        Press("mcGuiBtnDrop");
+        WaitForPiece();
+        for (int row = 0; row <= kLastRow; ++row)
+            for (int col = 0; col <= kLastColumn; ++col)
+                if (game().map().GetCell(col, row) && card.Contains(PointOf(col, row)))
+                    covered.push_back(PointOf(col, row));
+    }
+    ASSERT_FALSE(covered.empty()) << "no piece reached the card";
+    EXPECT_EQ(rig.TextOf("mcGuiTxtTutorial"), "Swipe sideways to move");
+    rig.Screenshot("blocks-tutorial-stacked");
+    const engine::Bitmap shown = rig.Pixels();
+    rig.Find("mcGuiBlackBg").SetActive(false);
+    const engine::Bitmap away = rig.Pixels();
+    const auto light = [](engine::Color32 pixel) { return pixel.r + pixel.g + pixel.b; };
+    for (const Vec2 at : covered) {
+        const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
+        EXPECT_GE(light(shown.GetPixel(x, y)), kLeastLight * light(away.GetPixel(x, y)))
+            << "the card hides the piece at " << at.x << ", " << at.y;
+    }
+}
+
 class Screens : public Table, public testing::WithParamInterface<Vec2> {
 protected:
     Screens() : Table(GetParam()) {}

@@ -3,12 +3,9 @@
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/gui/GuiOnOffSwitch.h"
 #include "frameworks/pavo/gui/GuiText.h"
-#include "games/hiddenobject/data/Sounds.h"
 #include "platform/ui/GraphicEffect.h"
 
 namespace TrvHidden {
-
-std::optional<int> TravelScreen::PressSound(const std::string&) const { return Sounds::HANDLE_SND_INTERFACE_BUTTON; }
 
 void TravelScreen::SetOutlines(std::initializer_list<std::pair<const char*, engine::Vec2>> outlines) {
     for (const auto& [name, distance] : outlines) {

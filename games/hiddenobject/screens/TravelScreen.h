@@ -4,15 +4,12 @@
 
 namespace TrvHidden {
 
-/// A screen or popup of the travel game's menus. Each press that counts plays the button sound, unless `PressSound`
-/// says otherwise.
+/// A screen or popup of the travel game's menus, with the look that they share.
 class TravelScreen : public Pavo::MenuScreen {
 public:
     using MenuScreen::MenuScreen;
 
 protected:
-    std::optional<int> PressSound(const std::string& controlName) const override;
-
     /// Text outlines, by control: a missing control is skipped.
     void SetOutlines(std::initializer_list<std::pair<const char*, engine::Vec2>> outlines);
     /// The toggles "mcGuiBtnMusic" and "mcGuiBtnSound" show what is not muted.

@@ -15,9 +15,9 @@
 #include "games/kart/race/save/SaveManager.h"
 #include "games/kart/race/session/Global.h"
 #include "games/kart/race/trophies/TrophyManager.h"
-#include "games/kart/screens/ClickScreen.h"
 #include "games/kart/screens/GuiEndLevel.h"
 #include "games/kart/screens/GuiManager.h"
+#include "games/kart/screens/UiSound.h"
 #include "platform/ui/Canvas.h"
 
 namespace Zipwick {

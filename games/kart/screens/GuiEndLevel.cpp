@@ -18,11 +18,11 @@
 #include "games/kart/race/session/Global.h"
 #include "games/kart/race/session/RailsGame.h"
 #include "games/kart/race/trophies/TrophyManager.h"
-#include "games/kart/screens/ClickScreen.h"
 #include "games/kart/screens/GuiGame.h"
 #include "games/kart/screens/GuiManager.h"
 #include "games/kart/screens/GuiPopupQuit.h"
 #include "games/kart/screens/MessagePopups.h"
+#include "games/kart/screens/UiSound.h"
 #include "platform/core/PerLaunch.h"
 
 namespace Zipwick {

@@ -11,12 +11,12 @@
 #include "games/kart/race/save/SaveManager.h"
 #include "games/kart/race/session/Global.h"
 #include "games/kart/race/session/SandboxManager.h"
-#include "games/kart/screens/ClickScreen.h"
 #include "games/kart/screens/GuiEndLevel.h"
 #include "games/kart/screens/GuiGame.h"
 #include "games/kart/screens/GuiManager.h"
 #include "games/kart/screens/GuiPopupQuit.h"
 #include "games/kart/screens/GuiTextButton.h"
+#include "games/kart/screens/UiSound.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/core/math/Math.h"
 

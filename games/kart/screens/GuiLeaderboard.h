@@ -24,7 +24,8 @@ class GuiButton;
 
 namespace Zipwick {
 
-/// One row of the leaderboard: place, name, avatar, racer, time and coins; the child's own row stands out.
+/// One row of the leaderboard: place, name, avatar, racer, time and coins; the child's own row stands out. A press on
+/// it does nothing, silently.
 class GuiLeaderboardItem final : public Pavo::MenuScreen {
 public:
     explicit GuiLeaderboardItem(int idx) : MenuScreen("mcGuiLeaderboard"), idx(idx) {}
@@ -40,6 +41,7 @@ public:
 private:
     void OnCreate() override;
     void OnPress(const std::string&) override {}
+    std::optional<int> PressSound(const std::string&) const override { return std::nullopt; }
 
     int idx;
 };

@@ -5,8 +5,8 @@
 #include "games/kart/BundleNames.h"
 #include "games/kart/race/data/Settings.h"
 #include "games/kart/race/session/Global.h"
-#include "games/kart/screens/ClickScreen.h"
 #include "games/kart/screens/GuiManager.h"
+#include "games/kart/screens/UiSound.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/SceneObject.h"
 

@@ -2,16 +2,16 @@
 
 #include <vector>
 
-#include "games/kart/screens/ClickScreen.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 
 namespace Zipwick {
 
 class GuiTextButton;
 
 /// Easy, normal or hard, for a grand prix or a free race; then on to the racers.
-class GuiPopupDifficulty final : public ClickScreen {
+class GuiPopupDifficulty final : public Pavo::MenuScreen {
 public:
-    GuiPopupDifficulty() : ClickScreen("mcGuiPopupDifficulty") {}
+    GuiPopupDifficulty() : MenuScreen("mcGuiPopupDifficulty") {}
 
     void Update(float dt) override;
     void OnFinishScreen() override;

@@ -6,8 +6,8 @@
 #include "frameworks/pavo/gui/GuiClip.h"
 #include "games/kart/race/data/Settings.h"
 #include "games/kart/race/session/Global.h"
-#include "games/kart/screens/ClickScreen.h"
 #include "games/kart/screens/GuiManager.h"
+#include "games/kart/screens/UiSound.h"
 
 namespace Zipwick {
 

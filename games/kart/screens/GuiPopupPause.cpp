@@ -26,7 +26,7 @@ void SetPauseFactor(float value) {
 }  // namespace
 
 GuiPopupConfirm::GuiPopupConfirm(std::string clipName, std::string titleId, std::string infoId)
-    : ClickScreen(std::move(clipName)), titleId(std::move(titleId)), infoId(std::move(infoId)) {}
+    : MenuScreen(std::move(clipName)), titleId(std::move(titleId)), infoId(std::move(infoId)) {}
 
 void GuiPopupConfirm::OnCreate() {
     SetControlInteractive("mcGuiBg", true);

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "games/kart/screens/ClickScreen.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 
 namespace Zipwick {
 
 /// Asks yes or no; it tells its callbacks at the press and after it has closed.
-class GuiPopupConfirm final : public ClickScreen {
+class GuiPopupConfirm final : public Pavo::MenuScreen {
 public:
     using Answer = engine::Callback<bool>;
 
@@ -24,9 +24,9 @@ private:
 
 /// The race's pause: go on, help, the sound switch, or home after a confirmation. The race is paused while it is
 /// open, its music at half volume and its sound effects held.
-class GuiPopupPause final : public ClickScreen {
+class GuiPopupPause final : public Pavo::MenuScreen {
 public:
-    GuiPopupPause() : ClickScreen("mcGuiPopupPause") {}
+    GuiPopupPause() : MenuScreen("mcGuiPopupPause") {}
 
     void OnFinishScreen() override;
 

@@ -6,9 +6,9 @@
 #include "games/kart/race/data/Settings.h"
 #include "games/kart/race/save/SaveManager.h"
 #include "games/kart/race/session/Global.h"
-#include "games/kart/screens/ClickScreen.h"
 #include "games/kart/screens/GuiManager.h"
 #include "games/kart/screens/GuiPopupPause.h"
+#include "games/kart/screens/UiSound.h"
 #include "platform/ui/EventTrigger.h"
 
 namespace Zipwick {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "games/kart/screens/ClickScreen.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 #include "platform/scene/Single.h"
 
 namespace Pavo {
@@ -16,11 +16,11 @@ class GuiTextButton;
 
 /// The hub of the modes: grand prix and free race (each through the difficulty), time trial, the racers, the
 /// leaderboard and the settings. The game comes back here after a race.
-class GuiSelectMode final : public ClickScreen, public engine::Single<GuiSelectMode> {
+class GuiSelectMode final : public Pavo::MenuScreen, public engine::Single<GuiSelectMode> {
 public:
     static constexpr int NUM_BG_IMAGES = 3;
 
-    GuiSelectMode() : ClickScreen("mcGuiScreenSelectMode") {}
+    GuiSelectMode() : MenuScreen("mcGuiScreenSelectMode") {}
 
     void Update(float dt) override;
     void OnFinishScreen() override;

@@ -13,9 +13,9 @@
 #include "games/kart/race/data/Settings.h"
 #include "games/kart/race/save/SaveManager.h"
 #include "games/kart/race/session/Global.h"
-#include "games/kart/screens/ClickScreen.h"
 #include "games/kart/screens/GuiManager.h"
 #include "games/kart/screens/MessagePopups.h"
+#include "games/kart/screens/UiSound.h"
 #include "platform/core/Time.h"
 
 namespace Zipwick {

@@ -26,6 +26,8 @@ private:
     void OnCreate() override;
     bool TakesPress(const std::string& controlName) const override;
     void OnPress(const std::string& controlName) override;
+    /// Silent: the track select sounds the tap on the card in front.
+    std::optional<int> PressSound(const std::string&) const override { return std::nullopt; }
 
     TrackAction callback;
 };

@@ -12,8 +12,8 @@
 #include "frameworks/pavo/tween/TweenEasing.h"
 #include "games/kart/race/save/SaveManager.h"
 #include "games/kart/race/session/Global.h"
-#include "games/kart/screens/ClickScreen.h"
 #include "games/kart/screens/GuiManager.h"
+#include "games/kart/screens/UiSound.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Zipwick {

@@ -7,7 +7,7 @@ namespace Zipwick {
 
 /// A message that goes away on a touch, read straight from the engine's input: a finger on the screen, or the
 /// primary mouse button. A touch anywhere that closes it is a closing tap, taken at rest. When it has closed, its
-/// parent drops it.
+/// parent drops it. Its presses are silent.
 class MessagePopup : public Pavo::MenuScreen {
 public:
     using MenuScreen::MenuScreen;
@@ -18,6 +18,7 @@ protected:
     /// `held`: a button held down counts, not only one that has just gone down.
     static bool Touched(bool held);
     void OnPress(const std::string&) override {}
+    std::optional<int> PressSound(const std::string&) const override { return std::nullopt; }
 };
 
 /// A trophy won; it takes a touch after 1250 ms.

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "games/party/gui/ButtonScreen.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 #include "games/party/gui/GrowIn.h"
 #include "games/party/gui/GuiPartyRushMode.h"
 
@@ -20,9 +20,9 @@ private:
 };
 
 /// The set-up of free mode: one minigame, chosen on a ring of all of them, and one or two humans.
-class GuiFreeMode final : public ButtonScreen {
+class GuiFreeMode final : public Pavo::MenuScreen {
 public:
-    explicit GuiFreeMode(std::string clipName) : ButtonScreen(std::move(clipName)) {}
+    explicit GuiFreeMode(std::string clipName) : MenuScreen(std::move(clipName)) {}
 
     /// The ring's ids, the lowest `order` first; equal orders keep the game data's order.
     static std::vector<int> SortedMinigames();

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "games/party/gui/ButtonScreen.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 #include "games/party/gui/GrowIn.h"
 #include "games/party/utils/RingScrollUI.h"
 
@@ -109,9 +109,9 @@ void GoToCharacterSelection(Pavo::SScreen& setup);
 
 /// The set-up of a party or a rush: one or two humans, rounds or gems, and how many. The check leads to the character
 /// selection, through the time-to-share popup with two humans.
-class GuiPartyRushMode final : public ButtonScreen {
+class GuiPartyRushMode final : public Pavo::MenuScreen {
 public:
-    explicit GuiPartyRushMode(std::string clipName) : ButtonScreen(std::move(clipName)) {}
+    explicit GuiPartyRushMode(std::string clipName) : MenuScreen(std::move(clipName)) {}
 
     void OnChangeMode(int newMode);
     engine::Ref<GuiPartySwitchPlayer> Switch(int id) const;

@@ -70,7 +70,7 @@ void PanelPriceToBuy::Free() {
 // --- GuiPopupCharacterOffer ---
 
 GuiPopupCharacterOffer::GuiPopupCharacterOffer(std::string clip, int idChar, int currChar)
-    : ButtonScreen(std::move(clip)), m_idChar(idChar), m_idCurrChar(currChar) {}
+    : MenuScreen(std::move(clip)), m_idChar(idChar), m_idCurrChar(currChar) {}
 
 void GuiPopupCharacterOffer::OnCreate() {
     SScreen::OnCreate();

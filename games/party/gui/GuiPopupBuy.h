@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "frameworks/pavo/screens/MenuScreen.h"
 #include "frameworks/pavo/tween/Interpolate.h"
-#include "games/party/gui/ButtonScreen.h"
 
 namespace QEL::Gui {
 
@@ -37,7 +37,7 @@ private:
 
 /// What the purchase popup and the no-gems popup share: the character offered in the colour of the player who is
 /// choosing, the player's gems, and a tap outside the buttons that closes it 200 ms later.
-class GuiPopupCharacterOffer : public ButtonScreen {
+class GuiPopupCharacterOffer : public Pavo::MenuScreen {
 public:
     /// `idChar` is the character offered; `currChar` the player choosing, 1 or 2.
     GuiPopupCharacterOffer(std::string clip, int idChar, int currChar);

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "frameworks/pavo/screens/MenuScreen.h"
-#include "games/party/gui/ButtonScreen.h"
 
 namespace QEL::Gui {
 
 /// Names and explains the item that a player has just won. It ends by itself after five seconds, or just after any
 /// press; the board does not wait for it.
-class GuiPopupMsgPowerup final : public ButtonScreen {
+class GuiPopupMsgPowerup final : public Pavo::MenuScreen {
 public:
-    explicit GuiPopupMsgPowerup(int player) : ButtonScreen("mcGuiMessagePowerups"), m_player(player) {}
+    explicit GuiPopupMsgPowerup(int player) : MenuScreen("mcGuiMessagePowerups"), m_player(player) {}
 
     /// The picture and text number of an item kind: Double 1 to Thief 5; 1 for any other.
     static int ItemNumber(int itemType);
@@ -42,6 +41,8 @@ public:
 protected:
     bool TakesPress(const std::string& controlName) const override;
     void OnPress(const std::string& controlName) override;
+    /// Silent: `MarkReady` sounds a ready button.
+    std::optional<int> PressSound(const std::string& /*controlName*/) const override { return std::nullopt; }
 
 private:
     void OnCreate() override;

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "games/party/gui/ButtonScreen.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 #include "games/party/gui/Glide.h"
 #include "games/party/screens/Scoreboard.h"
 
@@ -92,9 +92,9 @@ private:
 /// The scorecard after a minigame of a match: places and gems (paid into a party or a rush), the rows counting in,
 /// then in a party or a rush the standings of the match with crowns; then replay or home in free mode, or a check
 /// that leads to the next round or to the end of the match.
-class GuiPopupMinigameEnd final : public ButtonScreen {
+class GuiPopupMinigameEnd final : public Pavo::MenuScreen {
 public:
-    GuiPopupMinigameEnd() : ButtonScreen("mcGuiScreenEndLevel02") {}
+    GuiPopupMinigameEnd() : MenuScreen("mcGuiScreenEndLevel02") {}
 
     const Scoreboard& scoreboard() const { return m_board; }
     int phase() const { return m_phase; }

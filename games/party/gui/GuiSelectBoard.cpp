@@ -77,7 +77,7 @@ void BoardsSwipeContainter::Free() {
 }
 
 GuiSelectBoard::GuiSelectBoard(GuiSelectCharacter& owner)
-    : ButtonScreen("mcGuiScreenSelectBoard"), m_screenSelectChar(owner) {}
+    : MenuScreen("mcGuiScreenSelectBoard"), m_screenSelectChar(owner) {}
 
 void GuiSelectBoard::OnCreate() {
     SScreen::OnCreate();

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "frameworks/pavo/screens/MenuScreen.h"
 #include "games/party/core/GameData.h"
-#include "games/party/gui/ButtonScreen.h"
 #include "games/party/gui/GrowIn.h"
 #include "games/party/utils/RingScrollUI.h"
 
@@ -47,7 +47,7 @@ private:
 };
 
 /// In a party, after the characters: the board, chosen by a tap on the one in front. Back returns to the characters.
-class GuiSelectBoard final : public ButtonScreen {
+class GuiSelectBoard final : public Pavo::MenuScreen {
 public:
     explicit GuiSelectBoard(GuiSelectCharacter& owner);
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "games/party/gui/ButtonScreen.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 #include "games/party/gui/Glide.h"
 #include "games/party/gui/GrowIn.h"
 
@@ -99,11 +99,11 @@ private:
 
 /// The party's trophies: a strip of their pictures and a panel with the one last tapped. Those earned since the last
 /// visit are revealed one by one as the screen opens, and counted as seen at once. Back returns to the mode selection.
-class GuiTrophies final : public ButtonScreen {
+class GuiTrophies final : public Pavo::MenuScreen {
 public:
     static constexpr int ST_UNLOCK_NONE = 0, ST_UNLOCK_WAITING = 1, ST_UNLOCK_FX = 2;
 
-    explicit GuiTrophies(std::string clipName) : ButtonScreen(std::move(clipName)) {}
+    explicit GuiTrophies(std::string clipName) : MenuScreen(std::move(clipName)) {}
 
     void RefreshInfo(int index, bool locked);
     /// Slides the strip to its start (`move`) or its end.
@@ -148,9 +148,9 @@ private:
 };
 
 /// The developers' launcher: any minigame or the board, straight away.
-class GuiMetamap final : public ButtonScreen {
+class GuiMetamap final : public Pavo::MenuScreen {
 public:
-    explicit GuiMetamap(std::string clipName) : ButtonScreen(std::move(clipName)) {}
+    explicit GuiMetamap(std::string clipName) : MenuScreen(std::move(clipName)) {}
     void OnFinishScreen() override;
 
 protected:

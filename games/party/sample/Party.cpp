@@ -9,14 +9,16 @@ namespace samples::party {
 using namespace content;
 using engine::Json;
 
+// A character's own colour is none of the players' four (orange, blue, green, red): off the board a figure stands on
+// its player's plate or ring, and a figure in another player's colour would be taken for that player's.
 const std::vector<Character> kCharacters = {
-    {"Darva", 0, kOrange, "🦊"},
-    {"Brisa", 0, kBlue, "🐼"},
-    {"Oriel", 0, kGreen, "🐸"},
-    {"Fussbert", 0, kRed, "🐯"},
+    {"Darva", 0, kPink, "🦊"},
+    {"Brisa", 0, kGrey, "🐼"},
+    {"Oriel", 0, kTeal, "🐸"},
+    {"Fussbert", 0, kYellow, "🐯"},
     {"Quenna", 250, kPurple, "🦄"},
-    {"Tumbo", 400, kGreen, "🐨"},
-    {"Pellow", 600, kBlue, "🐧"},
+    {"Tumbo", 400, kGrey, "🐨"},
+    {"Pellow", 600, kTeal, "🐧"},
     {"Ruskin", 800, kYellow, "🦁"},
     // Enough to fill the picker's four pages of six.
     {"Pipkin", 250, kPink, "🐰"},
@@ -27,13 +29,13 @@ const std::vector<Character> kCharacters = {
     {"Clucky", 600, kYellow, "🐔"},
     {"Octavo", 800, kPurple, "🐙"},
     {"Hootle", 800, kBrown, "🦉"},
-    {"Shelby", 1000, kGreen, "🐢"},
+    {"Shelby", 1000, kTeal, "🐢"},
     {"Longo", 1000, kYellow, "🦒"},
     {"Trunka", 1200, kGrey, "🐘"},
     {"Spiney", 1200, kBrown, "🦔"},
     {"Bluma", 1500, kTeal, "🐳"},
     {"Flitter", 1500, kTeal, "🦋"},
-    {"Dotty", 2000, kRed, "🐞"},
+    {"Dotty", 2000, kPink, "🐞"},
     {"Rosa", 2000, kPink, "🦩"},
 };
 

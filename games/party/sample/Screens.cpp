@@ -1131,8 +1131,8 @@ void AddGamePopups(ScreenSet& screens) {
     winner.Button("mcGuiBtnHome", IconFace("🏠"), {-440, -280});
     for (int place = 1; place <= 4; ++place) {
         for (const bool bot : {false, true}) {
-            // Tall enough at every place for its number to show below the figure's base.
-            const float height = 210.f - 30 * static_cast<float>(place);
+            // Tall enough at every place for its number to show whole below the ring that the figure stands on.
+            const float height = 240.f - 30 * static_cast<float>(place);
             ScreenSketch& podium =
                 screens.Add("mcGuiPodiumEGPlace" + std::to_string(place) + (bot ? "Bot" : ""), kPanel);
             podium.Panel(kNested + Vec2{0, -height / 2}, {180, height}, place == 1 ? kYellow : kWhite)

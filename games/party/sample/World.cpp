@@ -93,9 +93,10 @@ void AddEffects(Pavo::sample::SampleGame& sample, content::Game& game) {
     }
     const std::pair<const char*, Color> bursts[] = {{"guiFxAchieveGlow", kYellow}, {"guiFxUnlockAchieve", kPink},
                                                     {"guiFxGlowSmall", kYellow},   {"guiFxGlowShell", kYellow},
-                                                    {"guiFxSelectGame", kPink},    {"guiFxGemGet", kBlue},
-                                                    {"FxWinPodium", kYellow}};
+                                                    {"guiFxSelectGame", kPink},    {"FxWinPodium", kYellow}};
     for (const auto& [name, color] : bursts) common.AddTemplate(InCanvas(ParticleBurst(common, name, color, 140)));
+    // Made with each results row and played once the row's gems have counted in, so it waits to be played.
+    common.AddTemplate(InCanvas(ParticleBurst(common, "guiFxGemGet", kBlue, 140, {{"playOnEnable", false}})));
     // The flashes of the board's player panels: items gained, used and stolen, gems lost.
     const std::pair<const char*, Color> panelFlashes[] = {
         {"guiFxPUGet", kYellow},      {"guiFxPUActivate", kWhite},  {"guiFxPUDouble", kOrange},
@@ -211,7 +212,11 @@ void AddBoard(content::Game& game) {
     }
     scene.Add("Params").With("QEL.PartyBoard.PartyBoardParams",
                              {{"shortGameMinDist", 3}, {"startMaxDistBonus", 4}, {"roulette_initialDelay", 1.5f}});
-    scene.Add(Camera3D({0, 14, -13}, {0, 0, 0}).With("QEL.PartyBoard.BoardCamera"));
+    // Held upright, the camera sees as wide as a screen 0.85 as wide as it is tall: the pieces beside the one that it
+    // looks at stay in the picture, from the turn order on.
+    constexpr float kBoardKeptAspect = 0.85f;
+    scene.Add(Camera3D({0, 14, -13}, {0, 0, 0}, {{"keepsWidthBelowAspect", kBoardKeptAspect}})
+                  .With("QEL.PartyBoard.BoardCamera"));
     for (int p = 1; p <= 4; ++p) {
         // Each piece is its player's colour, the colour of its panel and badges, whatever the character's own: its
         // body, under the character's head, and the white-edged ring that it stands on. The body is as tall as every

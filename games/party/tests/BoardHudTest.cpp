@@ -221,6 +221,84 @@ float HueApart(float a, float b) {
     return std::min(apart, 360 - apart);
 }
 
+/// Whether a colour seen on the screen is, shaded or not, the hue of one of the players' colours.
+bool LooksLike(engine::Color32 seen, engine::Color player) {
+    constexpr float kSameHue = 10;       // degrees
+    constexpr float kColourful = 0.25f;  // of the span between the darkest and the brightest channel
+    const int high = std::max({seen.r, seen.g, seen.b}), low = std::min({seen.r, seen.g, seen.b});
+    if (high == 0 || static_cast<float>(high - low) / static_cast<float>(high) < kColourful) return false;
+    return HueApart(HueOf(seen), HueOf(engine::Color32::From(player))) < kSameHue;
+}
+
+/// The colour drawn in the lower middle of each figure's body under the shown objects of a name, below its head.
+std::vector<engine::Color32> FigureBodiesUnder(rig::Rig& rig, const std::string& holder) {
+    std::vector<engine::Color32> bodies;
+    const auto visit = [&](const auto& self, engine::SceneObject& object) -> void {
+        if (!object.IsActive()) return;
+        if (object.name() == "body") {
+            if (const std::optional<engine::Rect> area = rig::Sight::AreaOf(object); area && area->width > 0)
+                bodies.push_back(rig.PixelAt(engine::Vec2{area->center().x, area->y + 0.3f * area->height}));
+            return;
+        }
+        for (const engine::Ref<engine::Transform>& child : object.transform().Children()) self(self, child->object());
+    };
+    for (const engine::Ref<engine::SceneObject>& object : rig.FindAll(holder)) visit(visit, *object);
+    return bodies;
+}
+
+/// From the title to the board, where each computer player holds a character of the first four that is not its
+/// slot's: players 2, 3 and 4 take the fourth, second and third.
+void OpenTheBoardWithTheBotsOnOneAnothersCharacters(rig::Rig& rig) {
+    OpenPartySetUp(rig);
+    ChooseCharacterAndTapTheBoard(rig);
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.RunFor(1.5f);
+    constexpr int kOthersCharacters[] = {4, 2, 3};
+    std::copy(std::begin(kOthersCharacters), std::end(kOthersCharacters), Global::Shared().avatar.begin() + 1);
+    rig.Tap("mcGuiBtnReady1");
+    RunUntilScreen(rig, GuiManager::SC_PARTY_BOARD);
+}
+
+const engine::Color kPlayersColours[] = {content::kOrange, content::kBlue, content::kGreen, content::kRed};
+
+// Off the board a figure is its character, standing on its player's plate or under its player's colour: the sample's
+// first four characters wore the players' four colours, so player 2's blue plate held a red figure, player 4's.
+TEST(PartyOrder, ShowsNoFigureInAPlayersColourInTheTurnOrderOrTheRoll) {
+    rig::Rig rig(QEL::Register);
+    OpenTheBoardWithTheBotsOnOneAnothersCharacters(rig);
+    const auto expectNoPlayersColour = [&](const char* screen) {
+        const std::vector<engine::Color32> bodies = FigureBodiesUnder(rig, "mcGuiCharacter");
+        EXPECT_FALSE(bodies.empty()) << screen;
+        for (const engine::Color32 body : bodies)
+            for (int player = 0; player < 4; ++player)
+                EXPECT_FALSE(LooksLike(body, kPlayersColours[player]))
+                    << "on " << screen << " a figure is " << int(body.r) << "," << int(body.g) << "," << int(body.b)
+                    << ", player " << player + 1 << "'s colour";
+    };
+    rig.RunUntilShown("mcGuiBtnSinglePlayer1", kPatience);
+    rig.Screenshot("party-order-figures");
+    expectNoPlayersColour("the turn order");
+    ASSERT_EQ(FigureBodiesUnder(rig, "mcGuiCharacter").size(), 4U);
+
+    for (int step = 0; step < 900 && !HumansRollShown(); ++step) {
+        for (const char* button : {"mcGuiBtnReady1", "mcGuiBtnSinglePlayer1"}) {
+            if (rig.IsShown(button)) rig.Tap(button);
+        }
+        rig.RunFor(0.1f);
+    }
+    ASSERT_TRUE(HumansRollShown());
+    rig.Tap("mcGuiBtnSinglePlayer1");
+    const auto rollShown = [] {
+        const engine::Ref<GuiGame> game = GuiGame::instance();
+        return game && game->popup() && game->popup().As<GuiPopupDice>();
+    };
+    for (int step = 0; step < 100 && !rollShown(); ++step) rig.RunFor(0.05f);
+    ASSERT_TRUE(rollShown());
+    rig.RunFor(0.5f);
+    rig.Screenshot("party-roll-figure");
+    expectNoPlayersColour("the roll");
+}
+
 // Player 1's roll button was yellow and every other player's pink, whatever the colour of their panel.
 TEST(PartyPanels, DrawEachPlayersRollButtonInThePlayersColour) {
     rig::Rig rig(QEL::Register);
@@ -246,15 +324,7 @@ TEST(PartyPanels, DrawEachPlayersRollButtonInThePlayersColour) {
 // its player's colour, on a ring of it, as the player's badge on the panels shows it.
 TEST(PartyPanels, ShowEachPlayersPieceRingAndBadgeInThePlayersColour) {
     rig::Rig rig(QEL::Register);
-    OpenPartySetUp(rig);
-    ChooseCharacterAndTapTheBoard(rig);
-    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
-    rig.RunFor(1.5f);
-    // Each computer player takes a character whose own colour is another player's.
-    constexpr int kOthersColours[] = {4, 2, 3};
-    std::copy(std::begin(kOthersColours), std::end(kOthersColours), Global::Shared().avatar.begin() + 1);
-    rig.Tap("mcGuiBtnReady1");
-    RunUntilScreen(rig, GuiManager::SC_PARTY_BOARD);
+    OpenTheBoardWithTheBotsOnOneAnothersCharacters(rig);
     for (int step = 0; step < 900 && !HumansRollShown(); ++step) {
         for (const char* button : {"mcGuiBtnReady1", "mcGuiBtnSinglePlayer1"}) {
             if (rig.IsShown(button)) rig.Tap(button);
@@ -520,6 +590,36 @@ TEST(PartyAwards, GoStraightToTheWinnerWhenNobodyEarnedOne) {
             << "player " << player + 1;
 }
 
+// Each step of the winner's podium shows its number whole below the ring that its figure stands on: the fourth step
+// was too short, and its ring lay over the top of its "4".
+TEST(PartyWinner, ShowsEachStepsNumberClearOfTheFiguresAndTheirRings) {
+    rig::Rig rig(QEL::Register);
+    PlayToTheHumansRoll(rig);
+    GuiGame::instance()->AddPopup(Pavo::MakeScreen<GuiPopupWinner>());
+    for (int step = 0; step < 900 && !rig.IsShown("mcGuiBtnHome"); ++step) {
+        if (rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        rig.RunFor(0.1f);
+    }
+    ASSERT_TRUE(rig.IsShown("mcGuiBtnHome"));
+    rig.Screenshot("party-winner-podium");
+    std::vector<engine::Rect> numbers, rings;
+    const auto visit = [&](const auto& self, engine::SceneObject& object) -> void {
+        if (!object.IsActive()) return;
+        if (object.name() == "place") numbers.push_back(rig::InkedArea(object));
+        if (object.name() == "mcGuiBase")
+            if (const std::optional<engine::Rect> ring = PicturesArea(object)) rings.push_back(*ring);
+        for (const engine::Ref<engine::Transform>& child : object.transform().Children()) self(self, child->object());
+    };
+    visit(visit, *GuiGame::instance()->popup()->gameObject());
+    ASSERT_EQ(numbers.size(), 4U);
+    ASSERT_EQ(rings.size(), 4U);
+    ExpectLabelsClearOfEachOtherAndOfFigures(rig, {"place"}, {"mcGuiPodium"});
+    for (const engine::Rect& number : numbers)
+        for (const engine::Rect& ring : rings)
+            EXPECT_FALSE(number.Overlaps(ring))
+                << "the number at " << Describe(number) << " is under the ring at " << Describe(ring);
+}
+
 TEST(PartyWinner, BringsEachMedalForwardFromWhereItsClipStands) {
     rig::Rig rig(QEL::Register);
     const struct {
@@ -628,6 +728,36 @@ TEST_P(RollAtTheStart, LeavesEveryPieceInSight) {
             }
         }
     }
+}
+
+// Held upright, the board's opening and the camera that follows a piece cut off the pieces beside it at the screen's
+// edges.
+TEST_P(RollAtTheStart, ShowsEveryPieceWholeOnTheScreenFromTheTurnOrderToTheRoll) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = GetParam().x > GetParam().y;
+    const auto expectPiecesWhole = [&](const char* when) {
+        for (int player = 1; player <= 4; ++player) {
+            const std::string piece = "PlayerAvatarP" + std::to_string(player);
+            for (const char* part : {"/AvatarPivot/body", "/PlayerRing"}) {
+                const engine::Rect seen = engine::Locate::ScreenRect(rig.Find(piece + part)).value();
+                EXPECT_TRUE(seen.x >= 0 && seen.y >= 0 && seen.xMax() <= GetParam().x && seen.yMax() <= GetParam().y)
+                    << "at " << when << ", " << piece << part << " at " << Describe(seen)
+                    << " is cut off by the screen's edge";
+            }
+        }
+    };
+    OpenPartyBoard(rig);
+    rig.RunUntilShown("mcGuiBtnSinglePlayer1", kPatience);
+    rig.Screenshot(fmt::format("party-order-{}x{}", GetParam().x, GetParam().y));
+    expectPiecesWhole("the turn order");
+    for (int step = 0; step < 900 && !HumansRollShown(); ++step) {
+        for (const char* button : {"mcGuiBtnReady1", "mcGuiBtnSinglePlayer1"}) {
+            if (rig.IsShown(button)) rig.Tap(button);
+        }
+        rig.RunFor(0.1f);
+    }
+    ASSERT_TRUE(HumansRollShown());
+    expectPiecesWhole("the human's roll");
 }
 
 /// The board's HUD keeps to the screen's edges, as a minigame's does: the players' panels in its top and bottom

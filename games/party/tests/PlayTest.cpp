@@ -535,6 +535,7 @@ struct RowsFrame {
     std::array<bool, 4> badgePlaying, counting;
     std::array<float, 4> scale;
     bool checkShown;
+    std::array<bool, 4> sparkling{};  ///< The row's gem burst has particles out.
 };
 
 /// The first frame from `from` on in which `is` holds for a row, or -1.
@@ -574,6 +575,9 @@ TEST(PartyPlay, TheResultsRowsEnterCountAndLeaveOneByOneAndTheStandingsBounceThe
                 frame.counting.at(at) = badge->counting();
             }
             frame.scale.at(at) = row->canvas()->scaleX();
+            for (const engine::Ref<engine::ParticleSystem>& burst :
+                 row->canvas()->gameObject()->GetComponentsInChildren<engine::ParticleSystem>())
+                frame.sparkling.at(at) = frame.sparkling.at(at) || burst->particleCount() > 0;
         }
         frame.checkShown = rig.IsShown("mcGuiBtnCheck");
         if (frame.checkShown) ++afterCheck;
@@ -628,6 +632,13 @@ TEST(PartyPlay, TheResultsRowsEnterCountAndLeaveOneByOneAndTheStandingsBounceThe
     EXPECT_GT(badged[0], entered[3]);
     EXPECT_GT(counted[0], badged[3]);
     EXPECT_GE(frames.at(static_cast<std::size_t>(counted[0])).ms, 2000);
+    // A row's gem burst waits for the end of its count: it once went off as the row was made, over the gems.
+    for (std::size_t r = 0; r < 4; ++r) {
+        const int sparkled = FirstFrame(frames, 0, [r](const RowsFrame& f) { return f.sparkling[r]; });
+        const int countEnds = FirstFrame(frames, static_cast<std::size_t>(counted[r]),
+                                         [r](const RowsFrame& f) { return !f.counting[r]; });
+        EXPECT_GE(sparkled, countEnds) << "row " << r + 1 << " sparkled at frame " << sparkled;
+    }
     // The exits wait 1000 ms after the last count.
     const int countsDone = FirstFrame(frames, 0, [](const RowsFrame& f) { return f.phase == 2; });
     ASSERT_GE(countsDone, 0);

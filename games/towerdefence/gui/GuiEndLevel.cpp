@@ -40,7 +40,7 @@ void GoTo(const std::string& screen) {
 }  // namespace
 
 GuiEndLevel::GuiEndLevel(bool isChallenge)
-    : ClickScreen(isChallenge ? "mcGuiPopupEndlevelChallenge" : "mcGuiPopupEndlevel"), m_isChallenge(isChallenge) {}
+    : MenuScreen(isChallenge ? "mcGuiPopupEndlevelChallenge" : "mcGuiPopupEndlevel"), m_isChallenge(isChallenge) {}
 
 engine::Ref<GuiEndLevel> GuiEndLevel::instance() { return endLevel.Exists() ? *endLevel : nullptr; }
 
@@ -182,7 +182,7 @@ void GuiEndLevel::Free() {
     MenuScreen::Free();
 }
 
-GuiEndLevelEndless::GuiEndLevelEndless() : ClickScreen("mcGuiPopupEndlevelEndless") {}
+GuiEndLevelEndless::GuiEndLevelEndless() : MenuScreen("mcGuiPopupEndlevelEndless") {}
 
 engine::Ref<GuiEndLevelEndless> GuiEndLevelEndless::instance() { return endEndless.Exists() ? *endEndless : nullptr; }
 
@@ -232,7 +232,7 @@ void GuiEndLevelEndless::Free() {
 }
 
 GuiTryAgain::GuiTryAgain(bool isChallenge)
-    : ClickScreen(isChallenge ? "mcGuiPopupTryAgainChallenge" : "mcGuiPopupTryAgain") {}
+    : MenuScreen(isChallenge ? "mcGuiPopupTryAgainChallenge" : "mcGuiPopupTryAgain") {}
 
 engine::Ref<GuiTryAgain> GuiTryAgain::instance() { return tryAgain.Exists() ? *tryAgain : nullptr; }
 

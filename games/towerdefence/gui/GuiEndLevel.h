@@ -4,14 +4,14 @@
 
 #include "frameworks/pavo/actions/ActionManager.h"
 #include "frameworks/pavo/gui/GuiContainer.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 #include "frameworks/pavo/util/TimerComponent.h"
-#include "games/towerdefence/core/ClickScreen.h"
 
 namespace Kz9Tower {
 
 /// The win popup: it counts the sheep that were kept, one by one, and lights a star as the count passes each of the
 /// level's thresholds. A challenge shows its rule instead. It only shows what the level has stored.
-class GuiEndLevel final : public ClickScreen {
+class GuiEndLevel final : public Pavo::MenuScreen {
 public:
     static constexpr std::string_view TM_COUNT = "tm_count";
     static constexpr float kTickMs = 200;
@@ -56,7 +56,7 @@ private:
 
 /// The end of an endless run: the wave reached, and either the record it beat, which it stores at once, or the record
 /// that still stands.
-class GuiEndLevelEndless final : public ClickScreen {
+class GuiEndLevelEndless final : public Pavo::MenuScreen {
 public:
     GuiEndLevelEndless();
 
@@ -75,7 +75,7 @@ private:
 };
 
 /// The popup of a lost level: try again, or back to the menu.
-class GuiTryAgain final : public ClickScreen {
+class GuiTryAgain final : public Pavo::MenuScreen {
 public:
     explicit GuiTryAgain(bool isChallenge);
 

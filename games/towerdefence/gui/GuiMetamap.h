@@ -9,7 +9,7 @@
 
 #include "frameworks/pavo/actions/ActionManager.h"
 #include "frameworks/pavo/input/InputControl.h"
-#include "games/towerdefence/core/ClickScreen.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 #include "games/towerdefence/data/SaveManager.h"
 #include "games/towerdefence/gui/GuiEndlessButton.h"
 #include "games/towerdefence/gui/GuiMetamapInput.h"
@@ -43,11 +43,11 @@ private:
 /// opens with its camera's fly-in to the area of the level just played, or of the newest; after a win it then plays
 /// the progress that the save holds pending (a level takes its won look and its path lights up, the next one turns
 /// new, the map scrolls on to a new area, the robot walks on to it), saves, and only then takes taps.
-class GuiMetamap final : public ClickScreen {
+class GuiMetamap final : public Pavo::MenuScreen {
 public:
     static constexpr float kFlyInRunUp = 12.3f;  ///< World units along x before its area where the fly-in begins.
 
-    GuiMetamap() : ClickScreen("mcGuiHudMetamap") {}
+    GuiMetamap() : MenuScreen("mcGuiHudMetamap") {}
 
     static engine::Ref<GuiMetamap> instance();
 

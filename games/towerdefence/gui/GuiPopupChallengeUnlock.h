@@ -1,14 +1,14 @@
 #pragma once
 
-#include "games/towerdefence/core/ClickScreen.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 
 namespace Kz9Tower {
 
 /// The notice on the map after level 1 is won for the first time: the challenges are open now. Close ends it; the
 /// map steps it, and frees it once it has finished.
-class GuiPopupChallengeUnlock final : public ClickScreen {
+class GuiPopupChallengeUnlock final : public Pavo::MenuScreen {
 public:
-    GuiPopupChallengeUnlock() : ClickScreen("mcGuiPopupUnlockedChallenge") {}
+    GuiPopupChallengeUnlock() : MenuScreen("mcGuiPopupUnlockedChallenge") {}
 
 private:
     void OnCreate() override;
@@ -16,9 +16,9 @@ private:
 };
 
 /// The notice on the map when the endless level opens, which the stars earned in the story unlock.
-class GuiPopupEndlessUnlock final : public ClickScreen {
+class GuiPopupEndlessUnlock final : public Pavo::MenuScreen {
 public:
-    GuiPopupEndlessUnlock() : ClickScreen("mcGuiPopupUnlockedEndless") {}
+    GuiPopupEndlessUnlock() : MenuScreen("mcGuiPopupUnlockedEndless") {}
 
 private:
     void OnCreate() override;

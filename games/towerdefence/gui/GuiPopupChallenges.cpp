@@ -41,7 +41,7 @@ void ShowRule(Pavo::GuiClip& icon, int type, ChallengeState state) {
 }  // namespace
 
 GuiChallengeItem::GuiChallengeItem(int levelId, int challengeIdx, GuiPopupChallenges& parent)
-    : ClickScreen("mcGuiScreenChallengeBtn"), challengeIdx(challengeIdx), levelId(levelId), m_parent(parent) {}
+    : MenuScreen("mcGuiScreenChallengeBtn"), challengeIdx(challengeIdx), levelId(levelId), m_parent(parent) {}
 
 void GuiChallengeItem::OnCreate() {
     const engine::Ref<Pavo::GuiClip> card = GetControl<Pavo::GuiClip>("mcGuiBtnChallenge");

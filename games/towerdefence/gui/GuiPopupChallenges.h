@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/towerdefence/core/ClickScreen.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 #include "games/towerdefence/gui/GuiContentSlider.h"
 
 namespace Kz9Tower {
@@ -9,7 +9,7 @@ class GuiPopupChallenges;
 
 /// One card of the challenges popup: the regular level, or challenge 1 or 2, with its state. A tap on it plays it.
 /// Both it and the popup take every press, with a click.
-class GuiChallengeItem final : public ClickScreen {
+class GuiChallengeItem final : public Pavo::MenuScreen {
 public:
     GuiChallengeItem(int levelId, int challengeIdx, GuiPopupChallenges& parent);
 
@@ -26,9 +26,9 @@ private:
 
 /// What a won level offers on the map: a carousel of its regular level and its two challenges, with the rule of the
 /// selected card and Play. A challenge that is still locked cannot be played.
-class GuiPopupChallenges final : public ClickScreen {
+class GuiPopupChallenges final : public Pavo::MenuScreen {
 public:
-    explicit GuiPopupChallenges(int levelId) : ClickScreen("mcGuiScreenChallenge"), m_levelId(levelId) {}
+    explicit GuiPopupChallenges(int levelId) : MenuScreen("mcGuiScreenChallenge"), m_levelId(levelId) {}
 
     void Update(float dt) override;
     void OnPressPlay();

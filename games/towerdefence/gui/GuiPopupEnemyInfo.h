@@ -1,15 +1,15 @@
 #pragma once
 
-#include "games/towerdefence/core/ClickScreen.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 
 namespace Kz9Tower {
 
 /// The card of a new kind of enemy, opened from its alert over the paused level: its picture, name, toughness,
 /// speed and what hurts it most. Any tap lets the level run again; the close button closes the card. It takes every
 /// press.
-class GuiPopupEnemyInfo final : public ClickScreen {
+class GuiPopupEnemyInfo final : public Pavo::MenuScreen {
 public:
-    explicit GuiPopupEnemyInfo(int idEnemy) : ClickScreen("mcGuiPopupTutEnemy"), idEnemy(idEnemy) {}
+    explicit GuiPopupEnemyInfo(int idEnemy) : MenuScreen("mcGuiPopupTutEnemy"), idEnemy(idEnemy) {}
 
     void UpdateInfo(int enemyId);
 

@@ -41,7 +41,7 @@ void PlaceAtTheCentre(Pavo::SScreen& page) {
 
 }  // namespace
 
-GuiItemEnemyList::GuiItemEnemyList(GuiPopupHelp& book) : ClickScreen("mcGuiHudHelpEnemy"), m_book(book) {}
+GuiItemEnemyList::GuiItemEnemyList(GuiPopupHelp& book) : MenuScreen("mcGuiHudHelpEnemy"), m_book(book) {}
 
 void GuiItemEnemyList::OnCreate() {
     m_buttons = GetControls<Pavo::GuiControl>(R"(mcGuiBtnEnemy\d)", true);
@@ -57,7 +57,7 @@ void GuiItemEnemyList::OnPress(const std::string& name) {
     if (k < enemyOrder.size()) m_book->OpenDetail(true, enemyOrder[k]);
 }
 
-GuiItemTowerList::GuiItemTowerList(GuiPopupHelp& book) : ClickScreen("mcGuiHudHelpTowers"), m_book(book) {}
+GuiItemTowerList::GuiItemTowerList(GuiPopupHelp& book) : MenuScreen("mcGuiHudHelpTowers"), m_book(book) {}
 
 int GuiItemTowerList::TowerInfoOf(std::string_view button) {
     for (const TowerFamily& family : kFamilies) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "frameworks/pavo/gui/GuiContainer.h"
-#include "games/towerdefence/core/ClickScreen.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 
 namespace Kz9Tower {
 
@@ -12,7 +12,7 @@ class GuiPopupHelp;
 
 /// The help book's page of enemies: a button for each kind, in the order of their numbers, open once the kind has
 /// been met. A tap opens its page of the book. Each of the book's screens takes every press, with a click.
-class GuiItemEnemyList final : public ClickScreen {
+class GuiItemEnemyList final : public Pavo::MenuScreen {
 public:
     /// The enemy behind each button, by display numbers 1 to 14.
     static constexpr std::array<int, 14> enemyOrder = {0, 1, 2, 4, 11, 3, 5, 8, 6, 7, 10, 9, 14, 15};
@@ -30,7 +30,7 @@ private:
 
 /// The help book's page of towers: three families of five, each open once its help is unlocked; a family's fifth,
 /// its fusion, once both add-ons that make it are.
-class GuiItemTowerList final : public ClickScreen {
+class GuiItemTowerList final : public Pavo::MenuScreen {
 public:
     explicit GuiItemTowerList(GuiPopupHelp& book);
 
@@ -48,9 +48,9 @@ private:
 };
 
 /// The help book of the map: a tab of the enemies met and a tab of the towers unlocked; a tap on one opens its page.
-class GuiPopupHelp final : public ClickScreen {
+class GuiPopupHelp final : public Pavo::MenuScreen {
 public:
-    GuiPopupHelp() : ClickScreen("mcGuiHudHelp") {}
+    GuiPopupHelp() : MenuScreen("mcGuiHudHelp") {}
 
     /// 0 the enemies, 1 the towers.
     void SelectTab(int index);

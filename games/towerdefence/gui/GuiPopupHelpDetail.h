@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "games/towerdefence/core/ClickScreen.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 #include "games/towerdefence/gui/GuiContentSlider.h"
 
 namespace Kz9Tower {
@@ -32,14 +32,14 @@ private:
 
 /// The help book's pages of the enemies met, or of the towers unlocked, on a carousel that opens on the one tapped.
 /// It takes every press, with a click.
-class GuiPopupHelpDetail final : public ClickScreen {
+class GuiPopupHelpDetail final : public Pavo::MenuScreen {
 public:
     /// The towers' pages, in the book's order; a fusion's after its family's add-ons.
     static constexpr std::array<int, 15> kTowerOrder = {0, 1, 2, 3, 12, 4, 5, 6, 7, 13, 8, 9, 10, 11, 14};
 
     /// `initId` is an enemy id, or a tower help id.
     GuiPopupHelpDetail(bool isEnemy, int initId)
-        : ClickScreen("mcGuiScreenHelpItem"), isEnemy(isEnemy), m_initIndex(initId) {}
+        : MenuScreen("mcGuiScreenHelpItem"), isEnemy(isEnemy), m_initIndex(initId) {}
 
     void Update(float dt) override;
     int Index() const { return m_slider ? m_slider->GetIndex() : 0; }

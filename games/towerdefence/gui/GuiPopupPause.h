@@ -2,16 +2,16 @@
 
 #include <functional>
 
-#include "games/towerdefence/core/ClickScreen.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 
 namespace Kz9Tower {
 
 /// A yes or no, told to its callback once it has closed.
-class GuiPopupConfirm final : public ClickScreen {
+class GuiPopupConfirm final : public Pavo::MenuScreen {
 public:
     using CallbackConfirm = std::function<void(bool yes)>;
 
-    explicit GuiPopupConfirm(std::string screenName) : ClickScreen(std::move(screenName)) {}
+    explicit GuiPopupConfirm(std::string screenName) : MenuScreen(std::move(screenName)) {}
 
     CallbackConfirm OnCallback;
 
@@ -23,9 +23,9 @@ private:
 
 /// The pause of a level: play on, start again, leave for the title, or sound on and off. While it shows, the level
 /// stands still and its sounds are paused; the music is quieter.
-class GuiPopupPause final : public ClickScreen {
+class GuiPopupPause final : public Pavo::MenuScreen {
 public:
-    GuiPopupPause() : ClickScreen("mcGuiPopupPause") {}
+    GuiPopupPause() : MenuScreen("mcGuiPopupPause") {}
 
 private:
     void OnCreate() override;

@@ -81,7 +81,7 @@ std::optional<engine::Vec2> ScreenPointOf(engine::Vec3 worldPosition) {
 
 }  // namespace
 
-HudGame::HudGame() : ClickScreen("mcGuiHud") {}
+HudGame::HudGame() : MenuScreen("mcGuiHud") {}
 
 HudGame::~HudGame() = default;
 

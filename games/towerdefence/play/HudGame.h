@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "frameworks/pavo/screens/MenuScreen.h"
 #include "frameworks/pavo/util/TimerComponent.h"
-#include "games/towerdefence/core/ClickScreen.h"
 
 namespace Kz9Tower {
 
@@ -21,7 +21,7 @@ class TowerPreviewManager;
 /// bar, floating gains, and the glue between a tapped build point and the hero: it keeps the selection and opens the
 /// actions menu. The level makes one for each play; `Instance` finds it. It takes every press, with a click, and so
 /// do the protocol buttons it holds.
-class HudGame final : public ClickScreen {
+class HudGame final : public Pavo::MenuScreen {
 public:
     enum class AlertType { SHEEP = 0, TROUBLE = 1, DANGER = 2, TUT_ENEMY = 3, SPAWN = 4 };
     enum class HudState { NEUTRAL = 0, GROUND_SELECTION = 1 };

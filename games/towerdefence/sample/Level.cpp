@@ -65,6 +65,16 @@ Node Curve(std::string name, Vec3 from, Vec3 control, Vec3 to, Vec3 at = {}) {
     return curve;
 }
 
+/// A flat picture, of the scenery or of a sheep, which keeps facing the camera so that it never turns edge-on as the
+/// world view goes round the field or the sheep wanders. The picture is turned round in its holder, whose front faces
+/// away from what it looks at.
+Node FacingTheCamera(std::string name, std::string_view picture) {
+    Node holder(name);
+    holder.With("Kz9Tower.FrontPlane", {{"radius", 0}});
+    holder.Add(WorldSprite(std::move(name) + "Picture", picture)).Rotated(0, 180, 0);
+    return holder;
+}
+
 /// A cutscene container: its player of one short pass.
 Node Cutscene(Bundle& bundle, const std::string& name, float seconds) {
     Node container(name);
@@ -300,7 +310,7 @@ void AddTemplates(Bundle& common) {
 
     Node sheep("HpSheep");
     sheep.Add("Body").Add(Sphere("Wool", kWhite, 1.6f)).At(0, 0.8f, 0);
-    sheep.Add(WorldSprite("Face", "face_sheep")).At(0, 1.4f, -0.9f).Scaled(2);
+    sheep.Add(FacingTheCamera("Face", "face_sheep")).At(0, 1.4f, -0.9f).Scaled(2);
     common.AddTemplate(std::move(sheep));
 
     common.AddTemplate(Crawler(common, "Bug", "face_bug", "🐛", kRed, 3, kGroundPaths));
@@ -585,7 +595,7 @@ void AddBush(Bundle& bundle, Scene& scene, const char* name) {
     Node& bush = bushes.Add(name).At(17, kMiddle, 8);
     bush.With("Kz9Tower.Hotspot", {{"minFrame", 0}, {"maxFrame", kLastRailFrame}});
     SolidBox(bush, {5, 6, 5});
-    bush.Add(WorldSprite("Bush", "scenery_bush")).Scaled(6);
+    bush.Add(FacingTheCamera("Bush", "scenery_bush")).Scaled(6);
     bush.Add("Hotspot Ref").At(0, 7 - kMiddle, -4);
     bush.Add(Curve("OutCurve", {0, 7 - kMiddle, -4}, {0, 11 - kMiddle, -9}, {0, 9 - kMiddle, -16}));
 }
@@ -637,8 +647,8 @@ void AddLevelScene(Bundle& bundle, const LevelPlan& plan) {
     world.Add(Box("Portal", kPurple, {8, 6, 1})).At(0, 3, 34);
     bundle.Add("scenery_trees", Emoji("🌳", 256)).Add("scenery_hill", Emoji("⛰️", 256));
     for (const float x : {-30.f, -22.f, 24.f, 32.f})
-        world.Add(WorldSprite("Tree", "scenery_trees")).At(x, 4, 18).Scaled(8);
-    world.Add(WorldSprite("Hill", "scenery_hill")).At(0, 9, 44).Scaled(18);
+        world.Add(FacingTheCamera("Tree", "scenery_trees")).At(x, 4, 18).Scaled(8);
+    world.Add(FacingTheCamera("Hill", "scenery_hill")).At(0, 9, 44).Scaled(18);
     world.Add("EnemyContainer");
     world.Add("HpSheepContainer").At(0, 0, -28);
     world.Add("FxContainer");
@@ -659,7 +669,7 @@ void AddLevelScene(Bundle& bundle, const LevelPlan& plan) {
         GroundArea(ground.Add(Box("Shortcut", kPath, {4 * unit, 0.02f, 40 * unit})).At(-16 * unit, 0.03f, 2 * unit),
                    kShortcutArea);
         bundle.Add("scenery_web", Emoji("🕸️", 128));
-        world.Add(WorldSprite("WebSign", "scenery_web")).At(-16, 3, 22).Scaled(4);
+        world.Add(FacingTheCamera("WebSign", "scenery_web")).At(-16, 3, 22).Scaled(4);
     }
 
     Node& points = scene.Add("EnemyPoints");

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 #include "games/towerdefence/core/Constants.h"
 #include "games/towerdefence/gui/GuiSoundButton.h"
@@ -404,11 +405,16 @@ void AddTutorial(ScreenSet& screens) {
         .Image("mcGuiUpload", Emoji("📡", 80), {-200, -90})
         .Text("mcGuiTxtDescription", "STR_EMPTY", {80, 0}, {.size = 32, .color = kWhite, .box = {400, 280}});
     ClipFile& clips = screens.clips();
-    const std::pair<const char*, const char*> pointers[] = {{"mcTutorialTap", "👆"},
-                                                            {"mcTutorialSwipeLeft", "👈"},
-                                                            {"mcTutorialSwipeRight", "👉"},
-                                                            {"mcTutorialBottomArrow", "➡️"},
-                                                            {"mcTutorialSelectUpgrade", "👇"}};
+    // The swiping hands draw the swipe: each slides across the middle the way it points, rests, and starts again.
+    constexpr float kSwipeReach = 130;
+    constexpr int kSwipeFrames = 18, kRestFrames = 26;
+    for (const auto& [name, emoji, side] :
+         {std::tuple{"mcTutorialSwipeLeft", "👈", -1.f}, std::tuple{"mcTutorialSwipeRight", "👉", 1.f}}) {
+        const Pose from{.at = {-side * kSwipeReach, 0}}, to{.at = {side * kSwipeReach, 0}};
+        clips.AddClip(name).Add("art", Emoji(emoji, 110), from).GlideTo(kSwipeFrames, to).JumpTo(kRestFrames, to);
+    }
+    const std::pair<const char*, const char*> pointers[] = {
+        {"mcTutorialTap", "👆"}, {"mcTutorialBottomArrow", "➡️"}, {"mcTutorialSelectUpgrade", "👇"}};
     for (const auto& [name, emoji] : pointers) {
         // The finger that points down at a button stands above it and its word, which stays readable.
         if (std::string_view(name) == "mcTutorialSelectUpgrade") {
@@ -527,15 +533,21 @@ void AddHud(ScreenSet& screens) {
                 prefix + "B" + std::to_string(slot + 1),
                 around(direction.degrees + (static_cast<float>(slot) - 0.5f) * direction.step, direction.radius));
     }
-    // The cards of a chosen, unconfirmed tower: its name and ratings, or what a sale gives back. They sit below the
-    // lessons' hint strip, which asks for the confirming tap meanwhile, and clear of the ring.
+    // The cards of a chosen, unconfirmed tower: its name and ratings, or what a sale gives back. Every ring opens
+    // round its pad on the field, below the top of the screen, so the cards stand at the top, between the counters
+    // and the magnifier, where no choice of a ring reaches.
+    constexpr Vec2 kCardAt{0, 488}, kCardSize{460, 116};
+    constexpr float kRatingsRow = -30;
+    AddRating(screens.clips(), "tower_card_rating", 5, {90, 16}, kGreen);
+    const TextLook cardTitle{.size = 32, .color = kWhite, .box = {440, 44}},
+        rating{.size = 22, .color = kWhite, .box = {104, 30}};
     screens.Add("mcGuiMessagesSummary", {.stopFrame = 6, .finishFrame = 12})
-        .Panel({0, 45}, {460, 150}, engine::Color{0, 0, 0, 0.55f})
-        .Text("mcGuiTxtTitle", "STR_EMPTY", {0, 88}, {.size = 36, .color = kWhite, .box = {440, 50}})
-        .Text("mcGuiTxtRate", "STR_PREVIEW_RATE", {-110, 42}, {.size = 26, .color = kWhite, .box = {200, 36}})
-        .Clip("mcGuiSummaryIcon01", "tut_enemy_rating", {100, 42})
-        .Text("mcGuiTxtDamage", "STR_PREVIEW_DAMAGE", {-110, 2}, {.size = 26, .color = kWhite, .box = {200, 36}})
-        .Clip("mcGuiSummaryIcon02", "tut_enemy_rating", {100, 2});
+        .Panel(kCardAt, kCardSize, engine::Color{0, 0, 0, 0.55f})
+        .Text("mcGuiTxtTitle", "STR_EMPTY", kCardAt + Vec2{0, 24}, cardTitle)
+        .Text("mcGuiTxtRate", "STR_PREVIEW_RATE", kCardAt + Vec2{-170, kRatingsRow}, rating)
+        .Clip("mcGuiSummaryIcon01", "tower_card_rating", kCardAt + Vec2{-65, kRatingsRow})
+        .Text("mcGuiTxtDamage", "STR_PREVIEW_DAMAGE", kCardAt + Vec2{55, kRatingsRow}, rating)
+        .Clip("mcGuiSummaryIcon02", "tower_card_rating", kCardAt + Vec2{160, kRatingsRow});
     // A trophy's banner: its picture (a frame for each trophy) and its line. It plays in, holds, and goes.
     std::vector<Art> trophies;
     for (const char* emoji : {"🐞", "🏅", "🤖", "🚀", "⭐", "♾️"}) trophies.push_back(Emoji(emoji, 120));
@@ -546,9 +558,10 @@ void AddHud(ScreenSet& screens) {
         .Text("mcGuiTxtTitle", "STR_TROPHY_NEW", {60, -245}, {.size = 32, .color = kYellow, .box = {380, 46}})
         .Text("mcGuiTxtDescription", "STR_EMPTY", {60, -300}, {.size = 26, .color = kWhite, .box = {380, 70}});
     screens.Add("mcGuiMessagesSellTower", {.stopFrame = 6, .finishFrame = 12})
-        .Panel({0, 50}, {460, 140}, engine::Color{0, 0, 0, 0.55f})
-        .Text("mcGuiTxtTitle", "STR_EMPTY", {0, 85}, {.size = 36, .color = kWhite, .box = {440, 50}})
-        .Text("mcGuiTxtSale", "STR_EMPTY", {0, 25}, {.size = 32, .color = kYellow, .box = {440, 46}});
+        .Panel(kCardAt, kCardSize, engine::Color{0, 0, 0, 0.55f})
+        .Text("mcGuiTxtTitle", "STR_EMPTY", kCardAt + Vec2{0, 24}, cardTitle)
+        .Text("mcGuiTxtSale", "STR_EMPTY", kCardAt + Vec2{0, kRatingsRow},
+              {.size = 28, .color = kYellow, .box = {440, 40}});
     screens.Add("mcGuiTowerButton", kStill)
         .PlainButton("mcGuiBtn", Disc(kRingButton, kWhite), kNested + Vec2{0, 0})
         .Image("mcGuiTowerConfirm", Emoji("✅", 40), kNested + Vec2{36, 36})

@@ -53,6 +53,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Canvas.h"
@@ -1740,7 +1741,8 @@ std::optional<engine::Vec2> SlotOnScreen(const TowerPoint& point) {
 }
 
 // On every shape, each build point of each level is seen somewhere along the stretch of rail that its frames name, and
-// a tap on it there opens its tower choices whole on the screen; so do the pads that the whole-field view shows.
+// a tap on it there opens its tower choices whole on the screen, none of them under the card of the one first tapped;
+// so do the pads that the whole-field view shows.
 TEST_P(PadsOfEveryLevel, EachPadIsSeenOnItsStretchOfRailWithItsChoicesWhole) {
     const int level = std::get<0>(GetParam());
     Launch(rig, "?debug_enable");
@@ -1769,6 +1771,14 @@ TEST_P(PadsOfEveryLevel, EachPadIsSeenOnItsStretchOfRailWithItsChoicesWhole) {
         rig.RunFor(0.8f);
         ASSERT_TRUE(rig.IsShown(choices.front())) << "a tap opens no choices";
         rig::ExpectWholeAndApart(rig, choices);
+        // A first tap on a choice brings its card, which leaves every choice of the ring in sight for the next tap.
+        const char* card = built ? "KINETRA_mcGuiMessagesSellTower" : "KINETRA_mcGuiMessagesSummary";
+        for (std::size_t choice = 0; choice < choices.size() && !rig.IsShown(card); ++choice) {
+            rig.Tap(choices[choice]);
+            rig.RunFor(0.5f);
+        }
+        ASSERT_TRUE(rig.IsShown(card)) << "no choice brings its card";
+        for (const std::string& choice : choices) ExpectApart(rig, card, choice.c_str());
         if (pictured) rig.Screenshot(fmt::format("towerdefence-ring-level{}-{}", level, point.object().name()));
         HudGame::Instance()->HideActionsMenu();
         rig.RunFor(0.5f);
@@ -1838,6 +1848,66 @@ TEST(TowerDefence, TheLessonsFingerForAZoomPointsAtTheFieldAtEveryTurnOfTheWorld
                     angle.IsAtMostDistance(area->Degrees(), CircularFloat::Side::RIGHT, 30, true))
             << turn;
     }
+}
+
+// The lesson's hands for a look round slide across the screen the way that they point, as the swipes they ask for do.
+void ExpectSlidingTowards(rig::Rig& rig, const char* hand, float side) {
+    constexpr float kSlide = 150;  ///< Pixels, at the least, over a pass of the clip.
+    float least = engine::Math::kInfinity, most = -engine::Math::kInfinity;
+    int towards = 0, away = 0;
+    std::optional<float> last;
+    for (int frame = 0; frame < 60; ++frame) {
+        rig.Step();
+        const std::optional<engine::Rect> area = rig::Sight::AreaOf(rig.Find(hand));
+        ASSERT_TRUE(area) << hand << " is not shown";
+        const float x = area->center().x;
+        least = std::min(least, x);
+        most = std::max(most, x);
+        if (last && (x - *last) * side > 0) ++towards;
+        if (last && (x - *last) * side < 0) ++away;
+        last = x;
+    }
+    EXPECT_GT(most - least, kSlide) << hand << " stays in its place";
+    EXPECT_GT(towards, away) << hand << " slides against the way that it points";
+}
+
+TEST(TowerDefence, TheLessonsSwipingHandsSlideTheWayTheyPoint) {
+    rig::Rig rig = Upright();
+    EnterLevelOne(rig);
+    rig.RunFor(2.5f);
+    ExpectSlidingTowards(rig, "KINETRA_mcTutorialSwipeRight/art", 1);
+    SwipeUntilPast(rig, FirstTutorial::TUT_SWIPE, {-300, 0});
+    rig.RunFor(1.5f);
+    TapTheFieldToZoomIn(rig);
+    rig.RunUntil([] { return LevelCamera().CurrentMode() == CameraController::Mode::POINT; }, kPatience);
+    rig.RunFor(1.5f);
+    ASSERT_EQ(LevelTutorial().Index(), FirstTutorial::TUT_SWIPE_ZOOMED);
+    ExpectSlidingTowards(rig, "KINETRA_mcTutorialSwipeLeft/art", -1);
+}
+
+// The trees and the hill are flat pictures; wherever the world view stands round the field, each shows its face.
+TEST(TowerDefence, TheSceneryShowsItsFaceAllRoundTheField) {
+    constexpr float kLeastShare = 0.5f;  ///< Of its width to its height on the screen; edge-on, next to nothing.
+    rig::Rig rig = Upright();
+    LaunchPastTheLesson(rig);
+    EnterLevelOne(rig, false);
+    rig.RunFor(2);
+    int seen = 0;
+    for (float turn = 0; turn < 360; turn += 45) {
+        LevelCamera().SetImmediateAngle(turn);
+        rig.RunFor(0.1f);
+        for (const char* name : {"Tree", "Hill"}) {
+            for (const engine::Ref<engine::SceneObject>& holder : rig.FindAll(name)) {
+                const engine::Ref<engine::Renderer> picture = holder->GetComponentInChildren<engine::Renderer>();
+                ASSERT_TRUE(picture) << name;
+                const std::optional<engine::Rect> area = rig::Sight::AreaOf(picture->object());
+                if (!area || !area->Overlaps(engine::Rect::MinMax({}, engine::Screen::Size()))) continue;
+                ++seen;
+                EXPECT_GT(area->width, area->height * kLeastShare) << name << " edge-on, turned to " << turn;
+            }
+        }
+    }
+    EXPECT_GT(seen, 0) << "no scenery in sight";
 }
 
 }  // namespace
