@@ -713,7 +713,8 @@ Node PostGameScreen(Bundle& bundle) {
     // "Team" brings up the team that played, over the card until "Back": a portrait of each of its heroes, as the
     // heroes' system tells of them when the level starts.
     const std::string team = "PostGameScreen:" + Our("UIPostGameCharacterSelectionController");
-    card.Add(ui::RoundButton("PostGameTeamButton", "Team", Call(team, "Show"), kOrange).At(430, 190).Scaled(0.8f));
+    // As large as the ways on below it, and over Map.
+    card.Add(ui::Button("PostGameTeamButton", "Team", Call(team, "Show"), kPurple).At(-330, -45));
     // The panel stands beside the card rather than in it, so that its team bar hears of the team as the level starts.
     Node& teamPanel = screen.Add(Node("TeamPanel").Stretch()).With("CanvasGroup");
     screen.With(Our("UIPostGameCharacterSelectionController"), {{"_characterSelectionScreen", "TeamPanel"}});

@@ -243,13 +243,14 @@ Node HeroInfoScreen() {
 }
 
 /// The map's own controls, and its music, which the panel starts once it shows.
-/// Tells of each special that the saga opened, one after another, as the map comes back.
+/// Tells of each special that the saga opened, one after another, as the map comes back. It stands below the middle and
+/// right of it, where no marker comes however the map is scrolled, and clear of the hint and the Team button.
 Node SkillBanner() {
-    Node banner = ui::Panel("SkillBanner", 560, 190, kCream).Anchor(0.5f, 1).At(0, -230).With("CanvasGroup");
+    Node banner = ui::Panel("SkillBanner", 560, 160, kCream).At(190, -205).With("CanvasGroup");
     banner.Add(ui::Image("BannerHero", "", 128, 128).At(-190, 0));
     banner.Add(ui::Icon("BannerSkillIcon", "", 80).At(190, 0));
-    banner.Add(ui::Label("BannerSkillName", "", 40).At(0, 30));
-    banner.Add(ui::Label("BannerSkillMessage", "", 34, kOrange).At(0, -35));
+    banner.Add(ui::Label("BannerSkillName", "", 40).At(0, 28));
+    banner.Add(ui::Label("BannerSkillMessage", "", 34, kOrange).At(0, -32));
     PopsIn(banner, {{"autoPlay", false}});
     banner.With(Our("UISkillNotification"), {{"_canvasGroup", "SkillBanner"},
                                              {"_characterImage", "BannerHero"},
@@ -432,9 +433,18 @@ void AddMap(Game& game) {
                                          {"_overlayObject", "MapLessonDim"},
                                          {"_tutorialHand", "MapHand"},
                                          {"_levelMarkerController", "SagaMap"}});
-    // Clouds hide the boss's corner of the map until the first level is won.
-    scene.Add(WorldSprite("BossClouds", "@cloud", 5900).At(kMarkerPlaces[1].x + 0.1f, kMarkerPlaces[1].y + 0.25f))
-        .With(Our("RegionLockSpriteOverlayEffect"), {{"_requiredProgress", 1}, {"_renderer", "."}});
+    // Clouds hide each region of the map beyond the next level until the level before it is won: the boss's corner,
+    // then the town, whose smaller cloud keeps clear of the map's title.
+    const struct {
+        const char* name;
+        int marker;
+        float scale;
+    } regions[] = {{"BossClouds", 1, 1}, {"TownClouds", 2, 0.8f}};
+    for (const auto& [name, marker, scale] : regions) {
+        const engine::Vec2 at = kMarkerPlaces[marker];
+        scene.Add(WorldSprite(name, "@cloud", 5900).At(at.x + 0.1f, at.y + 0.25f).Scaled(scale))
+            .With(Our("RegionLockSpriteOverlayEffect"), {{"_requiredProgress", marker}, {"_renderer", "."}});
+    }
 
     AddMenus(bundle, scene);
 }

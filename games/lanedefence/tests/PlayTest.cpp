@@ -46,6 +46,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Time.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/render/Bitmap.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Asset.h"
@@ -58,6 +59,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "testing/rig/Rig.h"
+#include "testing/rig/ScreenSizes.h"
 #include "testing/rig/Sight.h"
 
 namespace Wobbletons {
@@ -456,6 +458,79 @@ TEST(LaneDefence, ShowsEveryMarkerAndTheWholeLanesOnEveryShape) {
             EXPECT_TRUE(OnTheScreen({outermost->transform().position(), {size, size, 0}}))
                 << "lane " << static_cast<int>(lane->direction());
         }
+    }
+}
+
+/// Whether a cloud hides the marker's body: what shows at its rim, beside its mask and its label, changes as the
+/// clouds that stand are taken away.
+bool UnderACloud(rig::Rig& rig, const std::string& marker) {
+    constexpr float kRim = 0.58f;  // world units from the middle: between the mask's edge and the body's
+    const engine::Vec3 middle = rig.Find(marker).transform().position();
+    const auto rim = [&] {
+        const engine::Bitmap screen = rig.Pixels();
+        std::vector<engine::Color32> pixels;
+        for (const float side : {-kRim, kRim}) {
+            const engine::Vec3 at = engine::Camera::Main()->WorldToScreenPoint(middle + engine::Vec3{side, 0, 0});
+            pixels.push_back(screen.GetPixel(static_cast<int>(at.x), static_cast<int>(at.y)));
+        }
+        return pixels;
+    };
+    const std::vector<engine::Color32> seen = rim();
+    std::vector<engine::Ref<engine::SceneObject>> clouds = rig.FindAll("BossClouds"), town = rig.FindAll("TownClouds");
+    clouds.insert(clouds.end(), town.begin(), town.end());
+    for (const engine::Ref<engine::SceneObject>& cloud : clouds) cloud->SetActive(false);
+    const std::vector<engine::Color32> bare = rim();
+    for (const engine::Ref<engine::SceneObject>& cloud : clouds) cloud->SetActive(true);
+    return seen != bare;
+}
+
+/// Clouds hide every level beyond the next one, and the next one and those before it show.
+void ExpectCloudsBeyondTheNextLevel(rig::Rig& rig, int levelsWon) {
+    SCOPED_TRACE(testing::Message() << "levels won: " << levelsWon);
+    rig.RunUntil([&] { return rig.Find<LevelMarker>("LevelMarker - " + std::to_string(levelsWon + 1)).isEnabled(); },
+                 kPatience);
+    rig.RunUntil([&] { return !rig.Find<ScrollHandler>("SagaMap").isMoving(); }, kPatience);
+    for (int level = 1; level <= 3; ++level) {
+        const std::string marker = "LevelMarker - " + std::to_string(level);
+        const bool beyond = level > levelsWon + 1;
+        EXPECT_EQ(UnderACloud(rig, marker), beyond)
+            << marker << (beyond ? " shows beyond the next level" : " is hidden");
+    }
+}
+
+// However far the saga has come, clouds hide every level beyond the next one and no other; the banner of the specials
+// that the first win opened stands clear of every marker and of the map's controls. On a phone held either way and on
+// a tablet.
+TEST(LaneDefence, HidesTheLevelsBeyondTheNextUnderCloudsAndTellsOfOpenedSpecialsClearOfTheMarkers) {
+    const struct {
+        int width, height;
+    } shapes[] = {{1280, 720}, {720, 1280}, {2048, 1536}};
+    for (auto [width, height] : shapes) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        rig::Rig rig(Register, {.width = width, .height = height});
+        rig.host.landscape = width > height;
+        rig.Launch("lanedefence");
+        OpenMap(rig);
+        ExpectCloudsBeyondTheNextLevel(rig, 0);
+
+        ChooseLevel(rig, "LevelMarker - 1");
+        PassTheLesson(rig);
+        SwipeUntilTheEnd(rig);
+        rig.RunUntilShown("MapButton", kPatience);
+        rig.Tap("MapButton");
+        rig.RunUntilScene("SagaMap", kPatience);
+        rig.RunUntilShown("SkillBanner", kPatience);
+        rig.RunFor(0.4f);  // popped in
+        rig.Screenshot("lanedefence-banner-" + std::to_string(width) + "x" + std::to_string(height));
+        rig::ExpectWholeAndApart(rig, {"SkillBanner", "LevelMarker - 1/Body", "LevelMarker - 2/Body",
+                                       "LevelMarker - 3/Body", "MapTitle", "SoundButton", "TeamButton", "MapHint"});
+        rig.RunUntilHidden("SkillBanner", kPatience);
+        ExpectCloudsBeyondTheNextLevel(rig, 1);
+
+        engine::StoredSettings::SetInt(StoredProgress::Key("LevelProgress"), 2);
+        rig.Relaunch();
+        OpenMap(rig);
+        ExpectCloudsBeyondTheNextLevel(rig, 2);
     }
 }
 
@@ -1683,6 +1758,7 @@ TEST(LaneDefence, OpensEveryLevelAfterFivePressesOnTheMapsTitle) {
     OpenMap(rig);
     EXPECT_TRUE(rig.Find<LevelMarker>("LevelMarker - 2").isEnabled());
     EXPECT_FALSE(rig.IsShown("BossClouds"));
+    EXPECT_FALSE(rig.IsShown("TownClouds"));
     for (const char* label : kTestersCorner) EXPECT_TRUE(rig.IsShown(label)) << label;
     EXPECT_EQ(rig.TextOf("CheatText"), "Cheat ON");
     EXPECT_EQ(rig.TextOf("Version"), "1.0");
@@ -1751,6 +1827,13 @@ TEST(LaneDefence, LosesLevelOneWhenTheMuffinsReachTheHeroThreeTimes) {
     EXPECT_TRUE(rig.IsShown("NextButton"));
     EXPECT_FALSE(rig.Find<engine::Button>("NextButton").interactable());  // a loss leads on to nothing
     rig.Screenshot("lanedefence-level1-lost");
+    // Its "Team" is a button as large as the ways on, and stands whole and apart from them and the card's counts.
+    rig::ExpectWholeAndApart(rig, {"MapButton", "AgainButton", "NextButton", "PostGameTeamButton", "ScoreLine",
+                                   "FinalScore", "KillsLine", "FinalKills", "StarPlace1", "StarPlace3"});
+    const engine::Rect teamButton = rig::InkedArea(rig.Find("PostGameTeamButton"));
+    const engine::Rect mapButton = rig::InkedArea(rig.Find("MapButton"));
+    EXPECT_GE(teamButton.width * teamButton.height, mapButton.width * mapButton.height)
+        << "the Team button is smaller than the card's other buttons";
     // The card's "Team" brings up the team that played, over it until "Back": a portrait of each of its heroes, whoever
     // was in play.
     const engine::CanvasGroup& team = rig.Find<engine::CanvasGroup>("TeamPanel");

@@ -13,6 +13,7 @@
 #include "games/portals/tests/PlayThrough.h"
 #include "games/portals/viewing/ItemToView.h"
 #include "platform/core/Json.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/devices/simulated/SimulatedDevices.h"
 #include "platform/input/Input.h"
@@ -297,6 +298,42 @@ TEST_F(Adventure, WalksThePhoneThroughTheDoorInTheRoomIntoTheWorld) {
     key(InputEvent::Kind::KeyDown);
     rig.RunUntil([&] { return rig.FindAll("World1(Clone)").empty(); }, 10);
     key(InputEvent::Kind::KeyUp);
+}
+
+// With AR, the child who walks through the door can find every hiding place and the surprise by turning the phone
+// towards it: the ring starts to fill on each.
+TEST_F(Adventure, StartsTheRingOnEveryHidingPlaceWithAR) {
+    constexpr float kNearTheFeet = 50;
+    PutTheDoorInTheRoom(kNearTheFeet);
+    phone().pitch = 0;
+    rig.RunFor(1);
+    Input::Post({.kind = InputEvent::Kind::KeyDown, .key = Key::W});
+    rig.RunUntil([&] { return Sent("glimmergatetrips_level_world1"); }, 8);
+    Input::Post({.kind = InputEvent::Kind::KeyUp, .key = Key::W});
+    rig.RunUntilShown("ArClose", 20);  // the help's first page, on the first visit
+    rig.Tap("ArClose");
+    rig.RunUntil([&] { return ReticleInUse(); }, 20);
+    std::vector<Ref<SceneObject>> places;
+    for (const char* name : {"BushLeft(Clone)", "BushRight(Clone)", "AppleSpot(Clone)", "Balloon(Clone)"})
+        for (const Ref<SceneObject>& place : rig.FindAll(name)) places.push_back(place);
+    ASSERT_GE(places.size(), 3u);
+    const ReticleFill& fill = rig.Find<ReticleFill>();
+    for (const Ref<SceneObject>& place : places) {
+        // Turns the phone until the place stands in the middle of the screen.
+        for (int look = 0; look < 20; ++look) {
+            const Vec3 at = Camera::Main()->WorldToScreenPoint(place->transform().position());
+            const Vec2 off = Vec2{at.x, at.y} - rig.ScreenPoint(0.5f, 0.5f);
+            const float degreesPerPixel = Camera::Main()->fieldOfView / static_cast<float>(Screen::Size().y);
+            phone().yaw += off.x * degreesPerPixel;
+            phone().pitch -= off.y * degreesPerPixel;
+            rig.Step();
+        }
+        rig.RunFor(0.3f);
+        EXPECT_TRUE(fill.isIncrementing) << "no fill on " << place->name();
+        // A find takes the ring away until it has flown to the counter.
+        rig.RunUntil([&] { return !fill.isIncrementing; }, 5);
+        rig.RunUntil([&] { return ReticleInUse(); }, 10);
+    }
 }
 
 /// How a child carries the phone to a door put in the room: how steeply it looked down when it put the door, how far
