@@ -67,8 +67,11 @@ void Register(engine::TypeRegistry& types) {
         .Alias<LoadSceneButton>("QBTrundleLine.LoadSceneButton");
     engine::StoredRecords::Declare(
         {.kind = engine::StoredRecord::Kind::Setting, .name = PlayerProgress::kDefaultKey, .writeOversized = [] {
+             constexpr int kOversizedItems = 10'000;
              SaveData claiming;
              claiming.cookies.joystickNum = 1'000'000;
+             for (int item = 0; item < kOversizedItems; ++item)
+                 claiming.unlockedItems.push_back({.itemName = "item" + std::to_string(item)});
              engine::StoredSettings::SetString(PlayerProgress::kDefaultKey, engine::ToJson(claiming).Dump());
          }});
 }

@@ -26,9 +26,10 @@ void CopyDictionaryToList(std::vector<Key>& keys, std::vector<Item>& values,
 
 /// The most entries that a keyed table of a save holds. Each is a thing of an app's content (a flag, an asset, a
 /// hotspot, a level, a tutorial), of which none has more than a few hundred. The bound is fixed, not the content's
-/// count: the save is read at the splash (`SplashScene`), before any bundle that declares those things has come, and
-/// match-3's content, which comes first, is read by the game behind the shell's `loadContent` hook, so no count of
-/// them is known where the save is read.
+/// count: the save is read at the splash (`SplashScene`), before any bundle that declares those things has come. Nor
+/// does the shell learn a count later: match-3's content, which comes first, is read by the game behind the shell's
+/// `loadContent` hook, which answers only whether it was content, and the other apps' things come with bundles that
+/// are fetched scene by scene while the save is in use.
 inline constexpr std::size_t kMostSavedEntries = 4096;
 
 /// Pairs up to the shorter list's length; a key repeated in the file keeps its first value.

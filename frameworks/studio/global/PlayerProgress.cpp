@@ -39,9 +39,10 @@ bool PlayerProgress::LoadInto(const std::function<void(const Json&)>& read) {
     return true;
 }
 
-void PlayerProgress::CheckListed(std::string_view list, std::size_t entries) {
-    if (entries > kMostListed)
-        throw FormatError(fmt::format("{} holds {} entries, more than any content has", list, entries));
+void PlayerProgress::CheckListed(std::string_view list, std::size_t entries, std::size_t contentHolds) {
+    if (entries > contentHolds * kTimesTheContent)
+        throw FormatError(
+            fmt::format("{} holds {} entries, where the game's content has {}", list, entries, contentHolds));
 }
 
 void PlayerProgress::Store(const Json& record) const {

@@ -45,13 +45,12 @@ protected:
     /// stored cannot be read: that text is then logged and set aside, so that the next save does not write over what a
     /// player may still get back, and the live record stays as it was.
     bool LoadInto(const std::function<void(const engine::Json&)>& read);
-    /// The most entries that a list of a record holds: each is a thing of the game's content (a collectible, a
-    /// world, a bought object), of which none has more than a few hundred. The bound is fixed, not the content's
-    /// count: the record is read as the game's manager starts, and this framework knows nothing of what the game's
-    /// shop or worlds hold.
-    static constexpr std::size_t kMostListed = 4096;
-    /// Throws `engine::FormatError`, which `LoadInto` takes for an unreadable record, for a list longer than that.
-    static void CheckListed(std::string_view list, std::size_t entries);
+    /// A list of a record names things of the game's content (a bought object, a found collectible, a world): at most
+    /// this many times what the content holds, for a record may still name things that an older content had.
+    static constexpr std::size_t kTimesTheContent = 2;
+    /// Throws `engine::FormatError`, which `LoadInto` takes for an unreadable record, for a list of more `entries`
+    /// than `kTimesTheContent` times the `contentHolds` things of its kind that the running game's content has.
+    static void CheckListed(std::string_view list, std::size_t entries, std::size_t contentHolds);
     void Store(const engine::Json& record) const;
     virtual int RecordVersion() const = 0;
 

@@ -70,11 +70,15 @@ void AddTutorialPages(ScreenSet& screens) {
     const char* lessons[] = {"Tap the hidden star!", "Drag to look around", "Pinch to zoom", "Slide the list",
                              "Tap a picture for a hint"};
     const char* hands[] = {"⭐", "👆", "🤏", "👇", "💡"};
+    // Each card keeps to the top edge: held upright, the street's middle shows what the lesson asks for.
     for (int page = 1; page <= 5; ++page) {
         screens.Add("mcGuiTutorials_page" + std::to_string(page), {.stopFrame = 10, .finishFrame = 20})
             .Panel({-300, 250}, {560, 130}, kCream)
+            .AtTopOrBottom()
             .Image("mcGuiIcon", Emoji(hands[page - 1], 90), {-500, 250})
-            .Text("mcGuiText", lessons[page - 1], {-250, 250}, {.size = 40, .box = {440, 110}});
+            .AtTopOrBottom()
+            .Text("mcGuiText", lessons[page - 1], {-250, 250}, {.size = 40, .box = {440, 110}})
+            .AtTopOrBottom();
     }
 }
 

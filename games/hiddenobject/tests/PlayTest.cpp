@@ -388,6 +388,26 @@ TEST_P(Shapes, TheStreetAndEachMiniGameFillTheScreen) {
     }
 }
 
+// The first lesson asks for the hidden star: its card keeps to the top of the screen, clear of the star, however the
+// phone is held.
+TEST_P(Shapes, TheFirstLessonLeavesTheHiddenStarInSight) {
+    rig.host.landscape = GetParam().x > GetParam().y;
+    rig.Launch("hiddenobject");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiTxtCount02");
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiButton", kPatience);
+    RunUntilTutorialState(rig, GameTutorial::ST_SHOW_HIDDEN_TOBBIN);
+    rig.RunFor(1);
+    rig.Screenshot("hiddenobject-first-lesson-" + rig::SizeName({GetParam(), 0}));
+    const std::optional<engine::Rect> lesson = PicturesArea("KINETRA_mcGuiTutorials_page1");
+    const std::optional<engine::Rect> star = PicturesArea("KINETRA_frqh21_stand");
+    ASSERT_TRUE(lesson && star);
+    EXPECT_FALSE(lesson->Overlaps(*star)) << "the lesson's card covers the star it asks for";
+    EXPECT_GT(lesson->yMax(), engine::Screen::Size().y * 0.8f) << "the lesson's card stands low, at " << lesson->yMax();
+}
+
 INSTANTIATE_TEST_SUITE_P(, Shapes,
                          testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}),
                          rig::SizeName);

@@ -405,7 +405,9 @@ void AddUpgrades(ScreenSet& screens) {
         .Text("mcTitle", "Upgrades", {0, 290}, {.size = 56, .box = {500, 80}})
         .AtTopOrBottom()
         .Image("mcGuiCoinsBase", Emoji("💰", 64), {380, 295})
+        .AtTopOrBottom()
         .Text("mcGuiTxtCoins", "STR_EMPTY", {500, 295}, kSmall)
+        .AtTopOrBottom()
         .Image("mcStage", Picture(420, 120).Ellipse({0, 0}, {400, 100}, {0.55f, 0.75f, 0.45f, 1}), {-330, -150})
         .Content("mcGuiVehicle", {-330, 0}, {420, 360})
         .Text("mcGuiTxtCharacterName", "STR_EMPTY", {-330, 200}, {.size = 44, .box = {400, 60}});

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <numbers>
+#include <span>
 
 #include <fmt/format.h>
 
@@ -28,8 +29,9 @@ constexpr int kBendSteps = 8;        ///< Waypoints in each half turn.
 constexpr float kRoadWidth = 14;
 constexpr float kPushFactor = 3;      ///< Of every bend.
 constexpr float kPodiumMeadow = 400;  ///< The side of the podium's ground.
-// Width over height: on narrower screens, as on a phone held upright, the chase camera sees as wide as at this shape
-// and higher instead, so that a kart at the road's edge, or pushed out in a bend, stays in the picture.
+// Width over height: on narrower screens, as on a phone held upright, the chase and cutscene cameras see as wide as at
+// this shape and higher instead, so that a kart at the road's edge, or pushed out in a bend, stays in the picture, and
+// a cutscene shows its karts whole rather than a close slice of them.
 constexpr float kKeptAspect = 0.75f;
 constexpr auto kAsphalt = engine::Color::Hex(0x5B6470);
 
@@ -238,20 +240,27 @@ void AddHazards(Bundle& bundle, Node& objects) {
     logMarker.Add(ModelNode(bundle, "log", log)).Layer(kTrackLayer);
 }
 
-/// A patch of mud across the left half of the back straight, and one of ice across its right half further on.
+/// A patch of mud across the left half of the back straight, and one of ice across its right half further on. The ice
+/// is a deep icy cyan with white glints: a pale blue one took the colour of the sky's horizon and of the fog, and read
+/// as a hole through the road.
 void AddFloors(Bundle& bundle, Node& objects) {
     constexpr float kHalfLength = 5, kHalfWidth = kRoadWidth / 4;
+    constexpr float kGlintTurn = 35;  // degrees, across the road
+    const Vec3 glints[] = {{-1.6f, 0, -2.8f}, {0.9f, 0, 0.2f}, {-0.4f, 0, 3.1f}};
     const float lap = 2 * kStraight + 2 * std::numbers::pi_v<float> * kRadius;
     const struct {
         const char* name;
         float at, side;
         int pathType;
         engine::Color color;
-    } floors[] = {{"Mud", 222, -kHalfWidth, 0, engine::Color::Hex(0x6B4A2B)},
-                  {"Ice", 245, kHalfWidth, 1, engine::Color::Hex(0xBFE9FF)}};
+        bool glints;
+    } floors[] = {{"Mud", 222, -kHalfWidth, 0, engine::Color::Hex(0x6B4A2B), false},
+                  {"Ice", 245, kHalfWidth, 1, engine::Color::Hex(0x4FC3D9), true}};
     for (const auto& floor : floors) {
         Model patch;
         patch.Add(Primitive::Box, floor.color, {}, {2 * kHalfWidth, 0.04f, 2 * kHalfLength});
+        for (const Vec3 glint : floor.glints ? std::span(glints) : std::span<const Vec3>())
+            patch.Add(Primitive::Box, kWhite, glint + Vec3{0, 0.025f, 0}, {0.35f, 0.01f, 2.6f}, {0, kGlintTurn, 0});
         Node& marker = objects.Add(floor.name);
         marker.With("Zipwick.EditorHazardFloor", {{"splinePos", floor.at / lap},
                                                   {"horizontal", floor.side},
@@ -362,8 +371,11 @@ void AddCameras(Scene& scene) {
 Node CutsceneCamera(std::string name, Vec3 at, Vec3 lookAt) {
     Node camera(std::move(name));
     Posed(camera, at, lookAt - at);
-    return camera.With("Camera",
-                       {{"fieldOfView", 50}, {"depth", -1}, {"clearMode", 1}, {"cullingMask", 1 << kTrackLayer}});
+    return camera.With("Camera", {{"fieldOfView", 50},
+                                  {"keepsWidthBelowAspect", kKeptAspect},
+                                  {"depth", -1},
+                                  {"clearMode", 1},
+                                  {"cullingMask", 1 << kTrackLayer}});
 }
 
 /// An arch of chequered flags over the finish line.
@@ -420,7 +432,8 @@ void AddPodium(Bundle& bundle, Scene& scene) {
 void AddCutscenes(Bundle& bundle, Scene& scene) {
     // Each cutscene's camera stays on from its start until the cutscene is put away.
     Node& intro = scene.Add("IntroCutscene").Add("intro").Inactive();
-    intro.Add(CutsceneCamera("IntroCam", {2.5f, 1.6f, 6}, {0, 0.6f, 0}));
+    // In front of the child's kart and high enough to look over the kart ahead of it on the grid.
+    intro.Add(CutsceneCamera("IntroCam", {2.5f, 3.2f, 6}, {0, 0.6f, 0}));
     intro.Add(Node("Wait"));
     Timeline("KartIntro").Show("Wait", 0, 1.6f).Show("IdleTrigger", 0.3f, 1.3f).AttachTo(bundle, intro);
     scene.Child("IntroCutscene").Add(Node("IdleTrigger").Inactive().With("Zipwick.IntroIdleTrigger"));  // the fidget

@@ -66,6 +66,8 @@
 #include "platform/net/Network.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Environment.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
@@ -2021,6 +2023,69 @@ TEST_F(KartUpright, KeepsTheChildsKartWholeInThePictureAtEitherSideOfTheRoad) {
     }
 }
 
+// The ice on the back straight was the pale blue of the sky's horizon, which is also the fog's colour: seen from the
+// kart it read as a wedge of sky through the road.
+TEST_F(KartUpright, TheIceOnTheRoadStandsApartFromTheSky) {
+    constexpr float kNear = 0.15f, kFar = 0.4f;  // of the screen's height, where the ice lies big in the picture
+    constexpr float kIceSide = 2;                // of the road's half width of 7, right of its middle
+    constexpr int kApart = 80;                   // red + green + blue
+    ToTheRace();
+    rig.RunUntil([] { return RailsGame::instance()->RaceStarted(); }, 20);
+    // Into the right-hand lane, where the ice lies, so that the narrow picture holds it.
+    rig.Press("mcUIStickDirectionalR");
+    rig.RunUntil([] { return RailsGame::instance()->Player()->horizontal > kIceSide; }, 8);
+    rig.Release();
+    engine::SceneObject& ice = rig.Find("Ice_patch");
+    const engine::Camera& camera = rig.Find<engine::Camera>("VehicleCamera");
+    DriveUntil(rig, [&](const RailsGame&) {
+        const engine::Vec3 at = camera.WorldToViewportPoint(ice.transform().position());
+        return at.z > 0 && at.y > kNear && at.y < kFar;
+    });
+    rig.Screenshot("kart-upright-ice");
+    engine::Vec3 sum;
+    int pixels = 0;
+    ForEachDrawnPixel(ice, [&](int, int, engine::Color32 c) {
+        sum += engine::Vec3{float(c.r), float(c.g), float(c.b)};
+        ++pixels;
+    });
+    ASSERT_GT(pixels, 0) << "no ice in the picture";
+    const engine::Color32 sky = engine::Color32::From(rig.Find<engine::Environment>("Environment").fogColor);
+    const engine::Vec3 mean = sum / float(pixels);
+    const float apart =
+        std::abs(mean.x - float(sky.r)) + std::abs(mean.y - float(sky.g)) + std::abs(mean.z - float(sky.b));
+    EXPECT_GT(apart, kApart) << "the ice's colour is the sky's";
+}
+
+// The intro's camera kept its height of view on a narrow screen, so that it showed only a close slice of the karts; and
+// from the back of the grid, where a free race starts the child, the kart in front stood between it and the child's.
+TEST_F(KartUpright, TheIntroShowsTheChildsKartWholeAndInSight) {
+    constexpr float kIntoTheIntro = 0.5f;  // of its 1.6 s
+    constexpr float kInSight = 0.9f;       // of the kart's pixels with no other kart on the track
+    ToTheTracks();
+    rig.Tap("mcGuiBtnNext");
+    rig.RunUntil([&] { return RailsGame::instance() && rig.IsShown("IntroCam"); }, 30);
+    rig.RunFor(kIntoTheIntro);
+    rig.Screenshot("kart-upright-intro");
+    ExpectTheKartWhole("in the intro");
+
+    const RailsGame& race = *RailsGame::instance();
+    engine::SceneObject& body = *Below(*race.Player()->sceneObject, "CarNormalLOD0");
+    const auto drawnPixels = [&] {
+        int count = 0;
+        ForEachDrawnPixel(body, [&](int, int, engine::Color32) { ++count; });
+        return count;
+    };
+    const auto showOthers = [&](bool shown) {
+        for (const engine::Owned<Vehicle>& kart : race.Vehicles())
+            if (!kart->isPlayer) kart->sceneObject->SetActive(shown);
+    };
+    const int seen = drawnPixels();
+    showOthers(false);
+    const int alone = drawnPixels();
+    showOthers(true);
+    EXPECT_GT(static_cast<float>(seen), kInSight * static_cast<float>(alone)) << "another kart hides the child's";
+}
+
 // Held upright, the upgrades' buy buttons ran to a few pixels of the screen's right edge, nearer than any other button.
 TEST_F(KartUpright, TheUpgradesBuyButtonsStandAsFarInFromTheEdgeAsNext) {
     ToTheModes();
@@ -2032,6 +2097,20 @@ TEST_F(KartUpright, TheUpgradesBuyButtonsStandAsFarInFromTheEdgeAsNext) {
     const float edge = rig::InkedArea(rig.Find("mcGuiBtnNext")).xMax();
     for (const char* buy : {"mcGuiBtnBuy01", "mcGuiBtnBuy02", "mcGuiBtnBuy03", "mcGuiBtnBuy04"})
         EXPECT_LE(rig::InkedArea(rig.Find(buy)).xMax(), edge + 1) << buy;
+}
+
+// Held upright, the upgrades' coins stayed in the middle while their title stood at the top, as no other screen's do.
+TEST_F(KartUpright, TheUpgradesCoinsStandLevelWithTheTitle) {
+    ToTheModes();
+    ToTheRacersOfAFreeRace();
+    rig.Tap("mcGuiBtnNext");
+    rig.RunUntilShown("mcGuiBtnBuy01", 30);
+    rig.RunFor(kAtRest);
+    const engine::Rect title = rig::InkedArea(rig.Find("mcTitle"));
+    for (const char* coins : {"mcGuiCoinsBase", "mcGuiTxtCoins"}) {
+        const engine::Rect area = rig::InkedArea(rig.Find(coins));
+        EXPECT_TRUE(area.y < title.yMax() && area.yMax() > title.y) << coins << " is not level with the title";
+    }
 }
 
 /// Whether the router's screen is the loader of bundles, as before every race.

@@ -308,11 +308,16 @@ void AddStudio(content::Game& game) {
     content::Bundle& bundle = game.AddBundle(BundleName("brisas_studio"));
     bundle.Add("picture",
                Backdrop(kStudioTop, kStudioBottom, static_cast<int>(kPictureWidth), static_cast<int>(kPictureHeight))
-                   .Box({0, -365}, {kPictureWidth, 250}, {0.7f, 0.52f, 0.4f, 1})
-                   .Emoji("🎨", {-250, 220}, 100));
-    bundle.Add("picture_frame", Emoji("🖼️", 160)).Add("plant", Emoji("🪴", 220)).Add("yarn", Emoji("🧶", 120));
+                   .Box({0, -365}, {kPictureWidth, 250}, {0.7f, 0.52f, 0.4f, 1}));
+    bundle.Add("picture_frame", Emoji("🖼️", 160))
+        .Add("plant", Emoji("🪴", 220))
+        .Add("yarn", Emoji("🧶", 120))
+        .Add("palette", Emoji("🎨", 100));
     Node& picture = AddLocation(bundle, "BRISAS_STUDIO", Json::Array({"Hotspot1", "Hotspot2"}));
     Upright(picture.Add(ui::Title("StudioSign", "Brisa's Studio", 56)).At(40, 220), {0, 220}, kUprightSignScale);
+    // Beside the sign; held upright the sign takes the width, so the palette hangs on the wall below the window.
+    Upright(picture.Add(ui::Untouchable(ui::Icon("StudioPalette", "palette", 100))).At(-250, 220), {-150, -170},
+            kUprightSignScale);
     // Near the middle, so that both are in sight held upright too, before the picture is dragged.
     picture.Add(Hotspot(1, "window", true, 190)).At(-125, 40);
     picture.Add(Hotspot(2, "door", false, 190)).At(125, -40);

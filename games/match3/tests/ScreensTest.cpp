@@ -56,8 +56,8 @@ TEST_P(Screens, TheStudioAndTheBoardKeepTheirControlsWholeAndApart) {
     rig.RunUntilScene("BRISAS_STUDIO");
     rig.RunUntilShown("TaskListButton");
     rig::ExpectWholeAndApart(
-        rig, {"BackButton", "SpellsCounter", "StudioSign", "Match3Button", "TaskListButton", "Hotspot1", "Hotspot2",
-              "StudioFrame", "StudioPlant", "StudioYarn", "TUTORIAL_TASK_LIST_BTN_PROMPT"});
+        rig, {"BackButton", "SpellsCounter", "StudioSign", "StudioPalette", "Match3Button", "TaskListButton",
+              "Hotspot1", "Hotspot2", "StudioFrame", "StudioPlant", "StudioYarn", "TUTORIAL_TASK_LIST_BTN_PROMPT"});
     const std::string shape = fmt::format("{}x{}", GetParam().x, GetParam().y);
     rig.Screenshot("match3-studio-" + shape);
     rig.Tap("TaskListButton");
@@ -182,13 +182,14 @@ TEST_P(EveryShape, TheHomeTheHubAndTheBoardSpreadOverTheScreen) {
 }
 
 // Held upright, the canvas keeps its sideways width over fewer pixels, so the location's HUD grows to stay a finger's
-// size, its prompts still clear of it; the place's sign, grown with its picture, still fits the width.
+// size, its prompts still clear of it; the place's sign, grown with its picture, still fits the width, and the palette
+// beside it, which held upright was cut by the screen's edge, stands whole, clear of the hotspots and of Brisa.
 TEST_P(EveryShape, TheLocationsHudKeepsAFingersSize) {
     constexpr float kFingerPixels = 100;
     EnterTheStudioBeforeTheBoardLesson(rig);
     const std::vector<std::string> hud{"BackButton", "SpellsCounter", "Match3Button", "TaskListButton"};
     std::vector<std::string> seen = hud;
-    seen.push_back("StudioSign");
+    seen.insert(seen.end(), {"StudioSign", "StudioPalette", "Hotspot1", "Hotspot2", "StudioBrisa"});
     rig::ExpectWholeAndApart(rig, seen);
     for (const std::string& part : hud) EXPECT_GT(rig::InkedArea(rig.Find(part)).height, kFingerPixels) << part;
     rig.Screenshot(fmt::format("match3-studio-hud-{}x{}", GetParam().x, GetParam().y));

@@ -124,6 +124,16 @@ void WorldData::Describe(Type<WorldData>& type) {
 
 void ContentData::Describe(Type<ContentData>& type) { type.Field("worldData", &ContentData::worldData); }
 
+ContentCounts ContentData::Counts() const {
+    ContentCounts counts{.worlds = worldData.size()};
+    for (const Ref<WorldData>& world : worldData) {
+        if (!world) continue;
+        for (const Rounds& round : world->worldRounds)
+            counts.collectibles += round.collectibleLst.size() + round.plainSightInteractableLst.size();
+    }
+    return counts;
+}
+
 void WorldData::RandomizeInteractables(int index, bool keepLittleDoorEmpty) {
     worldRounds.at(index).Init(emptyInteractablesLst, keepLittleDoorEmpty);
 }

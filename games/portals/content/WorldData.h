@@ -133,10 +133,18 @@ public:
     engine::Ref<CollectibleData> emptyCollectibleData;  ///< Authored with the world; read by nothing in play.
 };
 
+/// How many things that a save record names by name an edition's content holds.
+struct ContentCounts {
+    std::size_t collectibles = 0;  ///< Those that a round lays out, in spots or in plain sight, in every world.
+    std::size_t worlds = 0;
+};
+
 /// Every world of an edition, as its authors list them. The game manager holds it; play reads the worlds elsewhere.
 class ContentData final : public engine::DataAsset {
 public:
     static void Describe(engine::Type<ContentData>& type);
+
+    ContentCounts Counts() const;
 
     std::vector<engine::Ref<WorldData>> worldData;
 };

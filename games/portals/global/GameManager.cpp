@@ -32,7 +32,7 @@ void GameManager::OnStart() {
     SetProjectSettings();
     playerProgress = GetComponent<PlayerProgress>();
     if (!playerProgress) return;
-    if (playerProgress->Load() && playerProgress->IsOutdated()) {
+    if (playerProgress->Load(Holds()) && playerProgress->IsOutdated()) {
         ResetGameManager();
         return;
     }

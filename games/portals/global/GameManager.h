@@ -30,9 +30,15 @@ public:
 
     /// The edition whose name the scene gave the manager's class.
     const Edition& edition() const { return EditionNamed(editionName); }
+    /// What the edition's content holds, by which its save record is judged. Play never reads `contentData`, so an
+    /// edition's scene may leave it unset: such an edition is judged by `kUnnamedContent`, far beyond any edition's
+    /// things, rather than having every child's record set aside for what its scene left out.
+    ContentCounts Holds() const { return contentData ? contentData->Counts() : kUnnamedContent; }
+    static constexpr ContentCounts kUnnamedContent{.collectibles = 2048, .worlds = 2048};
 
-    std::string editionName;               ///< Set by the name under which the scene made the manager.
-    engine::Ref<ContentData> contentData;  ///< Every world of the edition; play reads none of them through it.
+    std::string editionName;  ///< Set by the name under which the scene made the manager.
+    /// Every world of the edition. Play reads none of them through it; it bounds what the save record may list.
+    engine::Ref<ContentData> contentData;
     engine::Ref<PlayerProgress> playerProgress;
     engine::Ref<PlayController> playController;
     engine::Ref<WorldData> currentWorld;  ///< The world whose door the hub shows first and whose pin AR shows.

@@ -81,11 +81,11 @@ void PlayerProgress::OnStart() {
     if (StoredPrefsIdString.empty()) Debug::LogError("Must have a custom value for string StoredPrefsIdString.");
 }
 
-std::optional<SaveData> PlayerProgress::Load() {
-    const auto read = [this](const Json& record) {
+std::optional<SaveData> PlayerProgress::Load(ContentCounts content) {
+    const auto read = [&](const Json& record) {
         SaveData stored = FromJson<SaveData>(record);
-        CheckListed("unlockedItems", stored.unlockedItems.size());
-        CheckListed("worldProgressData", stored.worldProgressData.size());
+        CheckListed("unlockedItems", stored.unlockedItems.size(), content.collectibles);
+        CheckListed("worldProgressData", stored.worldProgressData.size(), content.worlds);
         for (const WorldProgressData& world : stored.worldProgressData) {
             const bool inRange = world.roundProgress >= 0 && world.itemProgress >= 0 && world.portraitProgress >= 0 &&
                                  world.portraitProgress <= kPortraitStages && world.lastPortraitProgress >= 0 &&

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frameworks/studio/global/PlayerProgress.h"
+#include "games/portals/content/WorldData.h"
 #include "platform/scene/Component.h"
 
 namespace Portals {
@@ -78,8 +79,9 @@ public:
     PlayerProgress();
 
     /// Makes the stored record the live one. None when nothing is stored, or when what is stored cannot be read:
-    /// that text is logged and set aside, and the scene's record stays, as for a first start.
-    std::optional<SaveData> Load();
+    /// that text is logged and set aside, and the scene's record stays, as for a first start. A record that lists far
+    /// more collectibles or worlds than the edition's `content` holds cannot be read.
+    std::optional<SaveData> Load(ContentCounts content);
     void Save() const override;
     SaveData& GetData() { return data; }
 

@@ -141,7 +141,7 @@ void PauseController::OnStart() {
     if (pauseModal) pauseModalStartY = pauseModal->transform().localPosition().y;
     const Ref<GameManager> manager = GameManager::Instance();
     if (!manager || !manager->playerProgress) return;
-    manager->playerProgress->Load();
+    manager->playerProgress->Load(manager->Holds());
     isMuted = manager->playerProgress->data.cookies.isMuted;
     SetMute(isMuted);
 }

@@ -88,7 +88,7 @@ void PlayController::AddWorld() {
     if (!manager || !manager->currentWorld || !manager->currentWorld->prefab) return;
     SceneObject& world = Clone(*manager->currentWorld->prefab);
     worldController = world.GetComponent<WorldController>();
-    manager->playerProgress->Load();
+    manager->playerProgress->Load(manager->Holds());
     EnableUI();
     Cookies& cookies = Progress().cookies;
     if (cookies.justWorld1) {
@@ -118,7 +118,7 @@ void PlayController::EnableUI() {
 void PlayController::ShowHowToPlay() {
     const Ref<GameManager> manager = GameManager::Instance();
     if (!manager || !manager->isAR || !arHelpGO) return;
-    manager->playerProgress->Load();
+    manager->playerProgress->Load(manager->Holds());
     if (Progress().cookies.viewedARHelp) return;
     const Ref<NonArPanelHelper> help = arHelpGO->GetComponent<NonArPanelHelper>();
     if (arHelpGO->activeSelf()) {

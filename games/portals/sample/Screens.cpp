@@ -75,7 +75,7 @@ Node GameManager() {
     return Node("GameManager")
         .With(Our("Global.PlayerProgress"),
               {{"StoredPrefsIdString", Edition().name}, {"currentVersion", 1}, {"data", {{"version", 1}}}})
-        .With(Our("Global.GameManager"), {{"currentWorld", "@HubData"}});
+        .With(Our("Global.GameManager"), {{"contentData", "@Content"}, {"currentWorld", "@HubData"}});
 }
 
 Node AudioManager() {

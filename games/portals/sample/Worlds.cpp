@@ -589,9 +589,14 @@ void AddWorlds(Bundle& bundle) {
     if (Edition().fourDoors) AddFigureLooks(bundle);
     AddWorld1(bundle);
     AddTrophyRoom(bundle);
-    if (!Edition().fourDoors) return;
-    AddSceneryWorld(bundle, "Ocean", kBlue, "fish", "music-ocean", "vo-ocean-intro");
-    AddSceneryWorld(bundle, "Snow", kWhite, "snowman", "music-snow", "vo-snow-intro");
+    Json worlds = List({"@TrophyRoomData", "@World1Data"});
+    if (Edition().fourDoors) {
+        AddSceneryWorld(bundle, "Ocean", kBlue, "fish", "music-ocean", "vo-ocean-intro");
+        AddSceneryWorld(bundle, "Snow", kWhite, "snowman", "music-snow", "vo-snow-intro");
+        worlds.Add("@OceanData");
+        worlds.Add("@SnowData");
+    }
+    bundle.AddData("Content", Our("ScriptableObjects.ContentData"), {{"worldData", worlds}});
 }
 
 void AddHub(Bundle& bundle) {

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "games/portals/Register.h"
+#include "games/portals/global/GameManager.h"
 #include "games/portals/global/PlayerProgress.h"
 #include "games/portals/rounds/RoundTally.h"
 #include "platform/storage/StoredSettings.h"
@@ -13,6 +14,8 @@ namespace {
 using namespace engine;
 
 constexpr const char* kKey = "Portals_KLO_PlayerProgress";
+/// The edition that these records come from.
+constexpr ContentCounts kContent{.collectibles = 8, .worlds = 4};
 
 class Progress : public testing::Test, public rig::TestEngine {
 protected:
@@ -28,8 +31,8 @@ protected:
 
 TEST_F(Progress, StoresTheRecordInDeclarationOrderAndReadsItBackAfterARestart) {
     PlayerProgress& progress = Fresh();
-    EXPECT_FALSE(progress.Load());
-    EXPECT_FALSE(progress.Load());
+    EXPECT_FALSE(progress.Load(kContent));
+    EXPECT_FALSE(progress.Load(kContent));
     EXPECT_EQ(log.Count("There is no saved data to load."), 2) << "every load without a key warns again";
     EXPECT_FALSE(StoredSettings::Has(kKey)) << "a first start stores nothing until a change is saved";
 
@@ -50,7 +53,7 @@ TEST_F(Progress, StoresTheRecordInDeclarationOrderAndReadsItBackAfterARestart) {
     Restart();
     PlayerProgress& again = Fresh();
     again.currentVersion = 3;
-    ASSERT_TRUE(again.Load());
+    ASSERT_TRUE(again.Load(kContent));
     EXPECT_EQ(ToJson(again.data).Dump(), Stored());
     EXPECT_TRUE(again.data.HasPlayedWorld("World 1"));
     EXPECT_FALSE(again.data.HasPlayedWorld("Trophy Room"));
@@ -69,7 +72,7 @@ TEST_F(Progress, TellsARecordToWipeByItsVersion) {
         StoredSettings::SetString(kKey, text);
         PlayerProgress& progress = Fresh();
         progress.currentVersion = 2;
-        ASSERT_TRUE(progress.Load()) << text;
+        ASSERT_TRUE(progress.Load(kContent)) << text;
         EXPECT_EQ(progress.IsOutdated(), outdated) << text;
     }
     EXPECT_FALSE(Fresh().IsOutdated()) << "nothing loaded: the scene's record is used as it is";
@@ -90,13 +93,81 @@ TEST_F(Progress, TreatsAnUnreadableRecordAsNoneAndKeepsItAside) {
         StoredSettings::SetString(kKey, damaged);
         PlayerProgress& progress = Fresh();
         progress.data.cookies.viewedARHelp = true;
-        EXPECT_FALSE(progress.Load()) << damaged;
+        EXPECT_FALSE(progress.Load(kContent)) << damaged;
         EXPECT_TRUE(progress.data.cookies.viewedARHelp) << "the scene's record stays: " << damaged;
         EXPECT_FALSE(progress.IsOutdated()) << "nothing was read, so nothing is wiped: " << damaged;
         EXPECT_TRUE(log.Has("Portals_KLO_PlayerProgress cannot be read")) << damaged;
 
         progress.Save();
         EXPECT_EQ(StoredSettings::GetString("Portals_KLO_PlayerProgress.damaged"), damaged);
+        StoredSettings::Delete("Portals_KLO_PlayerProgress.damaged");
+    }
+}
+
+TEST_F(Progress, TheManagerSetsAsideARecordOfMoreFindsOrWorldsThanItsContentAllows) {
+    const struct {
+        std::vector<std::size_t> rounds;  ///< Each round's collectibles, of one world each; the last also in sight.
+        std::size_t found, played;
+        const char* past;  ///< The list past its bound, if any.
+    } cases[] = {{{}, 0, 0, nullptr},
+                 {{}, 1, 0, "unlockedItems holds 1 entries, where the game's content has 0"},
+                 {{}, 0, 1, "worldProgressData holds 1 entries, where the game's content has 0"},
+                 {{0, 2}, 6, 4, nullptr},
+                 {{0, 2}, 7, 4, "unlockedItems holds 7 entries, where the game's content has 3"},
+                 {{0, 2}, 6, 5, "worldProgressData holds 5 entries, where the game's content has 2"}};
+    for (const auto& [rounds, found, played, past] : cases) {
+        SCOPED_TRACE(fmt::format("{} found, {} played", found, played));
+        Restart();
+        Json items = Json::Array(), worlds = Json::Array();
+        for (std::size_t item = 0; item < found; ++item) items.Add(Json{{"itemName", fmt::format("i{}", item)}});
+        for (std::size_t world = 0; world < played; ++world) worlds.Add(Json{{"worldName", fmt::format("w{}", world)}});
+        const Json record = {{"version", 1}, {"unlockedItems", items}, {"worldProgressData", worlds}};
+        StoredSettings::SetString(kKey, record.Dump());
+
+        SceneObject& object = SceneObject::Create("GameManager");
+        object.SetActive(false);
+        object.AddComponent<PlayerProgress>().StoredPrefsIdString = "Portals_KLO";
+        GameManager& manager = object.AddComponent<GameManager>();
+        manager.contentData = MakeAsset<ContentData>();
+        for (std::size_t round = 0; round < rounds.size(); ++round) {
+            WorldData& world = MakeAsset<WorldData>();
+            Rounds& laid = world.worldRounds.emplace_back();
+            laid.collectibleLst.resize(rounds[round]);
+            if (round + 1 == rounds.size()) laid.plainSightInteractableLst.resize(1);
+            manager.contentData->worldData.emplace_back(world);
+        }
+        object.SetActive(true);
+        Step();
+
+        EXPECT_EQ(manager.playerProgress->data.unlockedItems.size(), past ? 0 : found);
+        EXPECT_EQ(StoredSettings::Has("Portals_KLO_PlayerProgress.damaged"), past != nullptr);
+        if (past) EXPECT_TRUE(log.Has(fmt::format("Portals_KLO_PlayerProgress cannot be read: {}", past)));
+        StoredSettings::Delete("Portals_KLO_PlayerProgress.damaged");
+    }
+}
+
+TEST_F(Progress, AManagerWhoseSceneNamesNoContentKeepsTheChildsRecordButStillBoundsIt) {
+    const struct {
+        std::size_t found;
+        bool read;
+    } cases[] = {{3, true}, {2 * GameManager::kUnnamedContent.collectibles + 1, false}};
+    for (const auto& [found, read] : cases) {
+        SCOPED_TRACE(fmt::format("{} found", found));
+        Restart();
+        Json items = Json::Array();
+        for (std::size_t item = 0; item < found; ++item) items.Add(Json{{"itemName", fmt::format("i{}", item)}});
+        const Json record = {{"version", 1}, {"unlockedItems", items}, {"worldProgressData", Json::Array()}};
+        StoredSettings::SetString(kKey, record.Dump());
+
+        SceneObject& object = SceneObject::Create("GameManager");
+        object.SetActive(false);
+        object.AddComponent<PlayerProgress>().StoredPrefsIdString = "Portals_KLO";
+        GameManager& manager = object.AddComponent<GameManager>();
+        object.SetActive(true);
+        Step();
+
+        EXPECT_EQ(manager.playerProgress->data.unlockedItems.size(), read ? found : 0);
+        EXPECT_EQ(StoredSettings::Has("Portals_KLO_PlayerProgress.damaged"), !read);
         StoredSettings::Delete("Portals_KLO_PlayerProgress.damaged");
     }
 }
@@ -130,7 +201,7 @@ TEST_F(Progress, AFindSavedAtActivationSurvivesAStopBeforeItsItemLands) {
 
     Restart();
     PlayerProgress& again = Fresh();
-    ASSERT_TRUE(again.Load());
+    ASSERT_TRUE(again.Load(kContent));
     ASSERT_TRUE(again.data.World("World 1"));
     EXPECT_EQ(again.data.World("World 1")->itemProgress, 1);
     EXPECT_TRUE(again.data.IsUnlocked("Shell"));

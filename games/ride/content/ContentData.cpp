@@ -33,4 +33,11 @@ void ContentData::Describe(Type<ContentData>& type) {
         .Field("picnicItemTemplates", &ContentData::picnicItemTemplates);
 }
 
+std::size_t ContentData::PlaceableObjectCount() const {
+    std::size_t count = 0;
+    for (const Ref<WorldData>& world : worldData)
+        if (world) count += world->placeableObjects.size();
+    return count;
+}
+
 }  // namespace QBTrundleLine

@@ -49,6 +49,9 @@ class ContentData final : public engine::DataAsset {
 public:
     static void Describe(engine::Type<ContentData>& type);
 
+    /// What the trays of every world offer to buy, counted once for each world that offers it.
+    std::size_t PlaceableObjectCount() const;
+
     std::vector<engine::Ref<WorldData>> worldData;
     std::vector<engine::Ref<VehicleData>> vehicleData;
     std::vector<engine::Ref<engine::SceneObject>> picnicItemTemplates;

@@ -44,7 +44,8 @@ void GameManager::ApplyProjectSettings() {
 void GameManager::CheckSavedProgress() {
     playerProgress = GetComponent<PlayerProgress>();
     if (!playerProgress) return;
-    if (playerProgress->Load() && playerProgress->IsOutdated()) {
+    const std::size_t itemsOnOffer = contentData ? contentData->PlaceableObjectCount() : 0;
+    if (playerProgress->Load(itemsOnOffer) && playerProgress->IsOutdated()) {
         ResetGameManager();
         return;
     }

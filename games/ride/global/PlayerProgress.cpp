@@ -43,10 +43,10 @@ PlayerProgress::PlayerProgress()
     : Studio::PlayerProgress(
           {.id = "QBTrundleLine", .versionAnywhere = false, .unreadableIsError = true, .logsDelete = false}) {}
 
-std::optional<SaveData> PlayerProgress::Load() {
-    const auto read = [this](const Json& record) {
+std::optional<SaveData> PlayerProgress::Load(std::size_t itemsOnOffer) {
+    const auto read = [&](const Json& record) {
         SaveData stored = FromJson<SaveData>(record);
-        CheckListed("unlockedItems", stored.unlockedItems.size());
+        CheckListed("unlockedItems", stored.unlockedItems.size(), itemsOnOffer);
         // The drive controls have two layouts.
         if (stored.cookies.joystickNum != 0 && stored.cookies.joystickNum != 1)
             throw FormatError(fmt::format("there is no drive layout {}", stored.cookies.joystickNum));

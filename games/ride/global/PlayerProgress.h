@@ -53,8 +53,9 @@ public:
     PlayerProgress();
 
     /// Makes the stored record the live one. None when nothing is stored, or what is stored cannot be read: that text
-    /// is set aside, so that the next save does not write over what a player may still get back.
-    std::optional<SaveData> Load();
+    /// is set aside, so that the next save does not write over what a player may still get back. A record that lists
+    /// far more bought items than the `itemsOnOffer` of the game's trays cannot be read.
+    std::optional<SaveData> Load(std::size_t itemsOnOffer);
     void Save() const override;
     SaveData& GetData() { return data; }
 

@@ -1,7 +1,11 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 #include "games/ride/Register.h"
+#include "games/ride/global/GameManager.h"
 #include "games/ride/global/PlayerProgress.h"
 #include "games/ride/ui/PurchasePanel.h"
 #include "platform/storage/StoredSettings.h"
@@ -16,13 +20,16 @@ class Progress : public testing::Test, public rig::TestEngine {
 protected:
     Progress() : TestEngine({Register}) {}
 
+    /// The trays of the game that these records come from.
+    static constexpr std::size_t kOnOffer = 6;
+
     PlayerProgress& Fresh() { return SceneObject::Create("Game Manager").AddComponent<PlayerProgress>(); }
     static std::string Stored() { return StoredSettings::GetString(PlayerProgress::kDefaultKey); }
 };
 
 TEST_F(Progress, StoresTheWholeRecordUnderTheGamesKeyAndReadsItBackAfterARestart) {
     PlayerProgress& progress = Fresh();
-    EXPECT_FALSE(progress.Load());
+    EXPECT_FALSE(progress.Load(kOnOffer));
     EXPECT_TRUE(log.Has("There is no saved data to load."));
     progress.data.highscore = 14;
     progress.data.points = 12;
@@ -36,7 +43,7 @@ TEST_F(Progress, StoresTheWholeRecordUnderTheGamesKeyAndReadsItBackAfterARestart
 
     Restart();
     PlayerProgress& again = Fresh();
-    ASSERT_TRUE(again.Load());
+    ASSERT_TRUE(again.Load(kOnOffer));
     EXPECT_EQ(ToJson(again.data).Dump(), Stored());
     EXPECT_TRUE(again.data.IsUnlocked("Bench"));
     EXPECT_FALSE(again.data.IsUnlocked("Swing"));
@@ -55,7 +62,7 @@ TEST_F(Progress, FillsMissingKeysWithDefaultsAndTellsAnOldRecord) {
         StoredSettings::SetString(PlayerProgress::kDefaultKey, text);
         PlayerProgress& progress = Fresh();
         progress.currentVersion = 2;
-        ASSERT_TRUE(progress.Load()) << text;
+        ASSERT_TRUE(progress.Load(kOnOffer)) << text;
         EXPECT_EQ(progress.data.cookies.joystickNum, joystickNum) << text;
         EXPECT_EQ(progress.IsOutdated(), outdated) << text;
     }
@@ -72,10 +79,49 @@ TEST_F(Progress, SetsADamagedRecordAsideRatherThanWritingOverIt) {
         StoredSettings::SetString(PlayerProgress::kDefaultKey, damaged);
         PlayerProgress& progress = Fresh();
         progress.data.points = 2;
-        EXPECT_FALSE(progress.Load());
+        EXPECT_FALSE(progress.Load(kOnOffer));
         EXPECT_EQ(progress.data.points, 2) << "the scene's record of a new player";
         progress.Save();
         EXPECT_EQ(StoredSettings::GetString("QBTrundleLine_PlayerProgress.damaged"), damaged);
+        StoredSettings::Delete("QBTrundleLine_PlayerProgress.damaged");
+    }
+}
+
+TEST_F(Progress, TheManagerSetsAsideARecordOfMoreBoughtItemsThanItsTraysAllow) {
+    const struct {
+        std::vector<std::size_t> trays;  ///< The objects that each world offers.
+        std::size_t bought;
+        bool past;
+    } cases[] = {{{}, 0, false},      {{}, 1, true},      {{0, 0}, 1, true},
+                 {{2, 3}, 10, false}, {{2, 3}, 11, true}, {{4}, 9, true}};
+    for (const auto& [trays, bought, past] : cases) {
+        SCOPED_TRACE(fmt::format("{} bought, trays of {}", bought, fmt::join(trays, " and ")));
+        Restart();
+        std::string record = R"({"version":1,"points":7,"unlockedItems":[)";
+        for (std::size_t item = 0; item < bought; ++item)
+            record += fmt::format(R"({}{{"itemName":"i{}"}})", item ? "," : "", item);
+        StoredSettings::SetString(PlayerProgress::kDefaultKey, record + "]}");
+        if (past) log.ExpectError("QBTrundleLine_PlayerProgress cannot be read");
+
+        SceneObject& object = SceneObject::Create("Game Manager");
+        object.SetActive(false);
+        object.AddComponent<PlayerProgress>();
+        GameManager& manager = object.AddComponent<GameManager>();
+        manager.contentData = MakeAsset<ContentData>();
+        for (const std::size_t offered : trays) {
+            WorldData& world = MakeAsset<WorldData>();
+            for (std::size_t item = 0; item < offered; ++item)
+                world.placeableObjects.emplace_back(MakeAsset<PlaceableObjectData>());
+            manager.contentData->worldData.emplace_back(world);
+        }
+        object.SetActive(true);
+
+        EXPECT_EQ(manager.playerProgress->data.points, past ? 0 : 7);
+        EXPECT_EQ(StoredSettings::Has("QBTrundleLine_PlayerProgress.damaged"), past);
+        const std::size_t offered = std::accumulate(trays.begin(), trays.end(), std::size_t{0});
+        EXPECT_EQ(
+            log.Has(fmt::format("unlockedItems holds {} entries, where the game's content has {}", bought, offered)),
+            past);
         StoredSettings::Delete("QBTrundleLine_PlayerProgress.damaged");
     }
 }
