@@ -85,6 +85,15 @@ void RunUntilTutorialState(rig::Rig& rig, int state) {
     rig.RunFor(0.5f);
 }
 
+/// From the title, Play and the first country's Play, to the first lesson's hidden star.
+void OpenTheFirstLesson(rig::Rig& rig) {
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiTxtCount02");
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiButton", kPatience);
+    RunUntilTutorialState(rig, GameTutorial::ST_SHOW_HIDDEN_TOBBIN);
+}
+
 /// The five lessons: the star, a drag, a pinch, a slide of the strip and a hint.
 void PlayTutorial(rig::Rig& rig) {
     RunUntilTutorialState(rig, GameTutorial::ST_SHOW_HIDDEN_TOBBIN);
@@ -180,11 +189,7 @@ std::optional<engine::Rect> PicturesArea(const std::string& name) {
 TEST(HiddenObject, ShowsTheFirstTrophysBannerClearOfTheLessonThatFollowsTheStar) {
     rig::Rig rig(Register);
     rig.Launch("hiddenobject");
-    rig.Tap("mcGuiBtnPlay");
-    rig.RunUntilShown("mcGuiTxtCount02");
-    rig.Tap("mcGuiBtnPlay");
-    rig.RunUntilShown("mcGuiButton", kPatience);
-    RunUntilTutorialState(rig, GameTutorial::ST_SHOW_HIDDEN_TOBBIN);
+    OpenTheFirstLesson(rig);
     rig.Tap("KINETRA_frqh21_stand");
     constexpr int kFrames = 6 * 60;
     int bannerFrames = 0, together = 0, overlaps = 0;
@@ -394,11 +399,7 @@ TEST_P(Shapes, TheFirstLessonLeavesTheHiddenStarInSight) {
     rig.host.landscape = GetParam().x > GetParam().y;
     rig.Launch("hiddenobject");
     rig.RunUntilShown("mcGuiBtnPlay");
-    rig.Tap("mcGuiBtnPlay");
-    rig.RunUntilShown("mcGuiTxtCount02");
-    rig.Tap("mcGuiBtnPlay");
-    rig.RunUntilShown("mcGuiButton", kPatience);
-    RunUntilTutorialState(rig, GameTutorial::ST_SHOW_HIDDEN_TOBBIN);
+    OpenTheFirstLesson(rig);
     rig.RunFor(1);
     rig.Screenshot("hiddenobject-first-lesson-" + rig::SizeName({GetParam(), 0}));
     const std::optional<engine::Rect> lesson = PicturesArea("KINETRA_mcGuiTutorials_page1");

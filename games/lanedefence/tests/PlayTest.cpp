@@ -432,9 +432,9 @@ bool OnTheScreen(const engine::Bounds& box, float margin = 0) {
            high.y <= static_cast<float>(camera->pixelHeight()) - margin;
 }
 
-// On a phone held either way and on a tablet, the map shows every level's marker whole, clear of the screen's top,
-// and the battle shows its lanes out to their outermost tiles.
-TEST(LaneDefence, ShowsEveryMarkerAndTheWholeLanesOnEveryShape) {
+/// Runs `play` on the map of a fresh launch on a phone held either way and on a tablet.
+template <typename Play>
+void OnTheMapOfEveryShape(Play play) {
     const struct {
         int width, height;
     } shapes[] = {{1280, 720}, {720, 1280}, {2048, 1536}};
@@ -444,6 +444,14 @@ TEST(LaneDefence, ShowsEveryMarkerAndTheWholeLanesOnEveryShape) {
         rig.host.landscape = width > height;
         rig.Launch("lanedefence");
         OpenMap(rig);
+        play(rig, width, height);
+    }
+}
+
+// On a phone held either way and on a tablet, the map shows every level's marker whole, clear of the screen's top,
+// and the battle shows its lanes out to their outermost tiles.
+TEST(LaneDefence, ShowsEveryMarkerAndTheWholeLanesOnEveryShape) {
+    OnTheMapOfEveryShape([](rig::Rig& rig, int width, int height) {
         for (const char* marker : {"LevelMarker - 1", "LevelMarker - 2", "LevelMarker - 3"}) {
             const engine::Bounds body =
                 rig.Find(marker).transform().Find("Body")->object().RequireComponent<engine::SpriteRenderer>().bounds();
@@ -458,7 +466,7 @@ TEST(LaneDefence, ShowsEveryMarkerAndTheWholeLanesOnEveryShape) {
             EXPECT_TRUE(OnTheScreen({outermost->transform().position(), {size, size, 0}}))
                 << "lane " << static_cast<int>(lane->direction());
         }
-    }
+    });
 }
 
 /// Whether a cloud hides the marker's body: what shows at its rim, beside its mask and its label, changes as the
@@ -502,15 +510,7 @@ void ExpectCloudsBeyondTheNextLevel(rig::Rig& rig, int levelsWon) {
 // that the first win opened stands clear of every marker and of the map's controls. On a phone held either way and on
 // a tablet.
 TEST(LaneDefence, HidesTheLevelsBeyondTheNextUnderCloudsAndTellsOfOpenedSpecialsClearOfTheMarkers) {
-    const struct {
-        int width, height;
-    } shapes[] = {{1280, 720}, {720, 1280}, {2048, 1536}};
-    for (auto [width, height] : shapes) {
-        SCOPED_TRACE(testing::Message() << width << "x" << height);
-        rig::Rig rig(Register, {.width = width, .height = height});
-        rig.host.landscape = width > height;
-        rig.Launch("lanedefence");
-        OpenMap(rig);
+    OnTheMapOfEveryShape([](rig::Rig& rig, int width, int height) {
         ExpectCloudsBeyondTheNextLevel(rig, 0);
 
         ChooseLevel(rig, "LevelMarker - 1");
@@ -531,7 +531,7 @@ TEST(LaneDefence, HidesTheLevelsBeyondTheNextUnderCloudsAndTellsOfOpenedSpecials
         rig.Relaunch();
         OpenMap(rig);
         ExpectCloudsBeyondTheNextLevel(rig, 2);
-    }
+    });
 }
 
 // A finger on the team bar presses a portrait or nothing: one that lands a little beside a portrait, between two of

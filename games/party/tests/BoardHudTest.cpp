@@ -60,16 +60,21 @@ bool HumansRollShown() {
            hud->VisibleLayout()->GetControl("mcGuiBtnSinglePlayer1")->visible();
 }
 
-/// The human's turn on the board, with its roll button showing: the order's throw and the ready buttons pressed.
-void PlayToTheHumansRoll(rig::Rig& rig) {
-    OpenPartyBoard(rig);
+/// Taps Ready, and the roll of the human's turn order, until the human's roll button shows: whether it did.
+bool ReadyUntilTheHumansRoll(rig::Rig& rig) {
     for (int step = 0; step < 900 && !HumansRollShown(); ++step) {
         for (const char* button : {"mcGuiBtnReady1", "mcGuiBtnSinglePlayer1"}) {
             if (rig.IsShown(button)) rig.Tap(button);
         }
         rig.RunFor(0.1f);
     }
-    ASSERT_TRUE(HumansRollShown());
+    return HumansRollShown();
+}
+
+/// The human's turn on the board, with its roll button showing: the order's throw and the ready buttons pressed.
+void PlayToTheHumansRoll(rig::Rig& rig) {
+    OpenPartyBoard(rig);
+    ASSERT_TRUE(ReadyUntilTheHumansRoll(rig));
 }
 
 TEST(PartyOrder, ThrowsDiceInTheBoardsGoldAndEachCharactersColourAndPutsTheUiLightOutAtTheEnd) {
@@ -280,13 +285,7 @@ TEST(PartyOrder, ShowsNoFigureInAPlayersColourInTheTurnOrderOrTheRoll) {
     expectNoPlayersColour("the turn order");
     ASSERT_EQ(FigureBodiesUnder(rig, "mcGuiCharacter").size(), 4U);
 
-    for (int step = 0; step < 900 && !HumansRollShown(); ++step) {
-        for (const char* button : {"mcGuiBtnReady1", "mcGuiBtnSinglePlayer1"}) {
-            if (rig.IsShown(button)) rig.Tap(button);
-        }
-        rig.RunFor(0.1f);
-    }
-    ASSERT_TRUE(HumansRollShown());
+    ASSERT_TRUE(ReadyUntilTheHumansRoll(rig));
     rig.Tap("mcGuiBtnSinglePlayer1");
     const auto rollShown = [] {
         const engine::Ref<GuiGame> game = GuiGame::instance();
@@ -325,13 +324,7 @@ TEST(PartyPanels, DrawEachPlayersRollButtonInThePlayersColour) {
 TEST(PartyPanels, ShowEachPlayersPieceRingAndBadgeInThePlayersColour) {
     rig::Rig rig(QEL::Register);
     OpenTheBoardWithTheBotsOnOneAnothersCharacters(rig);
-    for (int step = 0; step < 900 && !HumansRollShown(); ++step) {
-        for (const char* button : {"mcGuiBtnReady1", "mcGuiBtnSinglePlayer1"}) {
-            if (rig.IsShown(button)) rig.Tap(button);
-        }
-        rig.RunFor(0.1f);
-    }
-    ASSERT_TRUE(HumansRollShown());
+    ASSERT_TRUE(ReadyUntilTheHumansRoll(rig));
     rig.Screenshot("party-board-four-players");
 
     constexpr float kSameHue = 10;  // degrees
@@ -750,13 +743,7 @@ TEST_P(RollAtTheStart, ShowsEveryPieceWholeOnTheScreenFromTheTurnOrderToTheRoll)
     rig.RunUntilShown("mcGuiBtnSinglePlayer1", kPatience);
     rig.Screenshot(fmt::format("party-order-{}x{}", GetParam().x, GetParam().y));
     expectPiecesWhole("the turn order");
-    for (int step = 0; step < 900 && !HumansRollShown(); ++step) {
-        for (const char* button : {"mcGuiBtnReady1", "mcGuiBtnSinglePlayer1"}) {
-            if (rig.IsShown(button)) rig.Tap(button);
-        }
-        rig.RunFor(0.1f);
-    }
-    ASSERT_TRUE(HumansRollShown());
+    ASSERT_TRUE(ReadyUntilTheHumansRoll(rig));
     expectPiecesWhole("the human's roll");
 }
 
