@@ -69,7 +69,8 @@ TEST(HeroRunner, TheRoadShowsNoDarkBandAtTheStartOfARun) {
     constexpr float kPastTheFirstJoins = 45;
     constexpr int kDark = 110;   // Of 255: far below the lit road, the kerbs and the dashes.
     constexpr int kShots = 150;  // Every 0.2 s for half a minute, far longer than the hero takes.
-    for (int shots = 0; shots < kShots && HeroZ() < kPastTheFirstJoins; ++shots) {
+    bool banded = false;
+    for (int shots = 0; shots < kShots && !banded && HeroZ() < kPastTheFirstJoins; ++shots) {
         const engine::Bitmap shot = rig.Pixels();
         // Between the hero in the middle lane and the left kerb, over the picture's lower half (rows from the bottom).
         const int column = shot.width() * 2 / 5;
@@ -78,11 +79,11 @@ TEST(HeroRunner, TheRoadShowsNoDarkBandAtTheStartOfARun) {
             const engine::Color32 pixel = shot.GetPixel(column, y);
             if ((pixel.r * 3 + pixel.g * 6 + pixel.b) / 10 < kDark) ++dark;
         }
-        EXPECT_EQ(dark, 0) << "a dark band crosses the road with the hero at " << HeroZ();
-        if (dark) break;
+        banded = dark > 0;
+        EXPECT_FALSE(banded) << "a dark band of " << dark << " rows crosses the road with the hero at " << HeroZ();
         rig.RunFor(0.2f);
     }
-    EXPECT_GE(HeroZ(), kPastTheFirstJoins) << "the hero never ran past the first rooms";
+    if (!banded) EXPECT_GE(HeroZ(), kPastTheFirstJoins) << "the hero never ran past the first rooms";
     rig.Exit();
 }
 
