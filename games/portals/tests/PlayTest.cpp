@@ -192,7 +192,8 @@ TEST_F(Adventure, SetsAsideARecordOfMoreFindsThanItsRoundHoldsAndTheRoundEndsAga
 
     AimAtEveryHidingPlace();
     rig.RunUntil([&] { return rig.TextOf("ItemCounter") == "2 / 2"; }, 10);
-    const Json& world = Stored().At("worldProgressData").items().front();
+    const Json stored = Stored();
+    const Json& world = stored.At("worldProgressData").items().front();
     EXPECT_EQ(world.At("roundProgress").AsInt(), 1) << "the round was completed";
     EXPECT_EQ(world.At("itemProgress").AsInt(), 0);
 }
