@@ -174,4 +174,10 @@ void AppSounds::SetMuteBg(bool value) {
     if (std::exchange(state->m_muteBg, value) != value && soundManager()) soundManager()->SetMuteMusic(value);
 }
 
+void AppSounds::ToggleMuteAll() {
+    const bool mute = !GetMuteBg();
+    SetMuteBg(mute);
+    SetMuteFx(mute);
+}
+
 }  // namespace Pavo

@@ -48,6 +48,8 @@ public:
     static bool GetMuteBg();
     static void SetMuteBg(bool value);
     static void ToggleMuteBg() { SetMuteBg(!GetMuteBg()); }
+    /// The one switch for all sound: music and effects both fall silent if the music plays, else both come back.
+    static void ToggleMuteAll();
 
     // For the application object.
     static void StartSound();

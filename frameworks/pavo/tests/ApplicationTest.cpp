@@ -229,6 +229,22 @@ TEST(PavoApplication, PlaysTheSoundsOfItsTable) {
     }
 }
 
+TEST(PavoApplication, SwitchesAllSoundByTheMusicsState) {
+    const struct {
+        bool music, effects;  ///< Muted before the switch.
+        bool after;
+    } cases[] = {{false, false, true}, {true, true, false}, {true, false, false}, {false, true, true}};
+    AppRig rig(test::QEL());
+    rig.Start();
+    for (const auto& [music, effects, after] : cases) {
+        App::SetMuteBg(music);
+        App::SetMuteFx(effects);
+        App::ToggleMuteAll();
+        EXPECT_EQ(App::GetMuteBg(), after) << "music " << music << ", effects " << effects;
+        EXPECT_EQ(App::GetMuteFx(), after) << "music " << music << ", effects " << effects;
+    }
+}
+
 TEST(PavoPointerHandler, KeepsOneListenerForEachTypeOfEvent) {
     using enum engine::PointerEventType;
     for (const Profile& profile : {test::QEL(), test::Plinkett()}) {

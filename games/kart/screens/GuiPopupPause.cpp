@@ -17,7 +17,6 @@ namespace {
 using namespace Pavo;
 
 constexpr float kPausedMusic = 0.5f;
-constexpr const char* kSound = "mcGuiButtonSound";
 
 void SetPauseFactor(float value) {
     if (const auto race = RailsGame::instance()) race->SetMusicVolumeFactor(RailsGame::ID_PAUSE_FACTOR, value);
@@ -52,16 +51,22 @@ void GuiPopupConfirm::OnFinishScreen() {
 
 void GuiPopupPause::OnCreate() {
     SetControlInteractive("mcGuiBg", true);
-    ShowSoundState();
+    ShowSoundSwitch(*this);
     SApplication::soundManager()->PauseEffects();
     SetPauseFactor(kPausedMusic);
     SApplication::PlaySound(Global::SND_UI_CLICK);
 }
 
-void GuiPopupPause::ShowSoundState() {
-    if (const engine::Ref<GuiControl> control = ExistsControl(kSound) ? GetControl(kSound) : nullptr) {
-        if (const auto button = control.As<GuiOnOffSwitch>()) button->SetState(!SApplication::GetMuteBg());
-    }
+void ShowSoundSwitch(SScreen& screen) {
+    if (!screen.ExistsControl(kSoundSwitch)) return;
+    if (const auto button = screen.GetControl(kSoundSwitch).As<GuiOnOffSwitch>())
+        button->SetState(!SApplication::GetMuteBg());
+}
+
+void PressSoundSwitch(SScreen& screen) {
+    SApplication::ToggleMuteAll();
+    ShowSoundSwitch(screen);
+    SApplication::PlaySound(Global::SND_UI_CLICK);
 }
 
 void GuiPopupPause::OnPress(const std::string& controlName) {
@@ -76,12 +81,8 @@ void GuiPopupPause::OnPress(const std::string& controlName) {
         confirm->onCallback = {this, &GuiPopupPause::OnCallbackQuit};
         confirm->SetControlVisible("mcGuiBg", false);
         AddPopup(std::move(confirm));
-    } else if (controlName == kSound) {
-        const bool muted = SApplication::GetMuteBg();
-        SApplication::SetMuteBg(!muted);
-        SApplication::SetMuteFx(!muted);
-        ShowSoundState();
-        SApplication::PlaySound(Global::SND_UI_CLICK);
+    } else if (controlName == kSoundSwitch) {
+        PressSoundSwitch(*this);
     }
 }
 

@@ -35,7 +35,14 @@ private:
     void OnPress(const std::string& controlName) override;
     void OnPressQuit(bool yes);
     void OnCallbackQuit(bool yes);
-    void ShowSoundState();
 };
+
+/// The sound switch of the pause and of the settings, which turns music and effects on or off together.
+inline constexpr const char* kSoundSwitch = "mcGuiButtonSound";
+
+/// Shows `screen`'s sound switch on while the music plays.
+void ShowSoundSwitch(Pavo::SScreen& screen);
+/// Turns all sound on or off, shows it on `screen`'s switch, and clicks: heard only when sound has come on.
+void PressSoundSwitch(Pavo::SScreen& screen);
 
 }  // namespace Zipwick

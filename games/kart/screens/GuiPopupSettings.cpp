@@ -1,7 +1,6 @@
 #include "games/kart/screens/GuiPopupSettings.h"
 
 #include "frameworks/pavo/app/SApplication.h"
-#include "frameworks/pavo/gui/GuiOnOffSwitch.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "games/kart/race/data/Settings.h"
 #include "games/kart/race/save/SaveManager.h"
@@ -16,7 +15,6 @@ namespace {
 
 using namespace Pavo;
 
-constexpr const char* kSound = "mcGuiButtonSound";
 constexpr const char* kBackground = "mcGuiBg";
 constexpr const char* kLeaves[] = {"mcGuiButtonTutorial", "mcGuiButtonTrophies", "mcGuiButtonLeaderboard",
                                    "mcGuiButtonBack"};
@@ -24,7 +22,7 @@ constexpr const char* kLeaves[] = {"mcGuiButtonTutorial", "mcGuiButtonTrophies",
 }  // namespace
 
 void GuiPopupSettings::OnCreate() {
-    ShowSoundState();
+    ShowSoundSwitch(*this);
     // A tap on the background closes the popup without a press of its own.
     if (!ExistsControl(kBackground)) return;
     if (const auto background = GetControl(kBackground)->clip()) {
@@ -33,11 +31,6 @@ void GuiPopupSettings::OnCreate() {
                                             if (TakeClosingTap(kBackground)) OnResumeScreen();
                                         }});
     }
-}
-
-void GuiPopupSettings::ShowSoundState() {
-    if (!ExistsControl(kSound)) return;
-    if (const auto button = GetControl(kSound).As<GuiOnOffSwitch>()) button->SetState(!SApplication::GetMuteBg());
 }
 
 void GuiPopupSettings::ShowControls(bool show) {
@@ -61,12 +54,8 @@ void GuiPopupSettings::OnPress(const std::string& controlName) {
         confirm->SetControlVisible(kBackground, false);
         ShowControls(false);
         AddPopup(std::move(confirm));
-    } else if (controlName == kSound) {
-        const bool muted = SApplication::GetMuteBg();
-        SApplication::SetMuteBg(!muted);
-        SApplication::SetMuteFx(!muted);
-        ShowSoundState();
-        SApplication::PlaySound(Global::SND_UI_CLICK);
+    } else if (controlName == kSoundSwitch) {
+        PressSoundSwitch(*this);
     } else if (std::ranges::find(kLeaves, controlName) != std::end(kLeaves)) {
         OnResumeScreen();
     }

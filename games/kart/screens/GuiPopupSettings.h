@@ -19,7 +19,6 @@ private:
     void OnPressResetData(bool yes);
     void OnResetData(bool yes);
     void ShowControls(bool show);
-    void ShowSoundState();
 };
 
 }  // namespace Zipwick

@@ -93,18 +93,17 @@ void ContentSlotPlayer::ShowLock() {
 }
 
 void ContentSlotPlayer::OnPress(engine::Vec2 at) {
-    if (m_guiCharacter && m_guiCharacter->pressing()) return;
-    m_initPressX = at.x;
+    if (!m_guiCharacter || !m_guiCharacter->pressing()) m_swipeTest.Press(at);
 }
 
 void ContentSlotPlayer::OnRelease(engine::Vec2 at) {
+    const Stroke stroke = m_swipeTest.Release(at);
     if (!m_guiCharacter || m_guiCharacter->pressing()) return;
-    const float dx = at.x - m_initPressX;
-    if (std::abs(dx) > kSwipeDistance) {
-        if (m_grid) m_grid->OnSwipe(dx > 0);
+    if (stroke.IsSwipe()) {
+        if (m_grid) m_grid->OnSwipe(stroke.kind == Stroke::SwipeRight);
         return;
     }
-    if (isSelected || std::abs(dx) >= kSlotTapDistance || !m_isOver) return;
+    if (stroke.kind != Stroke::Tap || isSelected || std::abs(stroke.across) >= kSlotTapDistance || !m_isOver) return;
     if (isLocked) {
         OnReadyBuy();
     } else {

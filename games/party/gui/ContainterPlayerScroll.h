@@ -5,6 +5,7 @@
 
 #include "frameworks/pavo/screens/SScreen.h"
 #include "games/party/gui/Glide.h"
+#include "games/party/gui/HitArea.h"
 
 namespace QEL::Utils {
 class Shake;
@@ -78,7 +79,7 @@ private:
     float m_timeFx = 0;  ///< ms
     PressBounce m_tween;
     bool m_isOver = false;
-    float m_initPressX = 0;
+    SwipeTest m_swipeTest;
 };
 
 /// The dot of one page under the grid, lit while its page shows. A press scrolls to its page.

@@ -8,10 +8,8 @@
 #include "games/party/core/Global.h"
 #include "games/party/core/SoundDemo.h"
 #include "games/party/gui/ControlHolder.h"
-#include "games/party/gui/GuiManager.h"
 #include "games/party/gui/GuiPopupTransition.h"
 #include "games/party/gui/GuiSelectCharacter.h"
-#include "games/party/gui/HitArea.h"
 
 namespace QEL::Gui {
 namespace {
@@ -38,20 +36,7 @@ void GuiFreeMode::OnCreate() {
     BuildCarousel();
     SApplication::PlaySound(SoundDemo::HANDLE_MUS_TITLECARD);
     global.avatar.fill(0);
-    ListenToHitArea(
-        *this, "mcGuiCollisionScroll",
-        [this](engine::Vec2 at) {
-            if (displaceScroll || m_state != ST_MAINFRAME) return;
-            m_initPositionX = at.x;
-            m_readyDisplace = true;
-        },
-        [this](engine::Vec2 at) {
-            if (!std::exchange(m_readyDisplace, false)) return;
-            const float dx = at.x - m_initPositionX;
-            if (std::abs(dx) <= kSwipeDistance) return;
-            SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
-            Scroll(dx > 0);
-        });
+    ListenToSwipes();
     m_tweenButtons.Start(*this, {"mcGuiBtnBack", "mcGuiBtnCheck"}, {.delay = 300});
     m_listSwitch.Build(*this);
     if (std::exchange(global.viewTransition, false))
@@ -105,26 +90,14 @@ void GuiFreeMode::OnCompletedDisplace() {
     if (front >= 0) Select(listMinigames.at(static_cast<std::size_t>(front))->idItem);
 }
 
-bool GuiFreeMode::TakesPress(const std::string& /*controlName*/) const { return !m_readyDisplace && IsAtRest(); }
+bool GuiFreeMode::TakesPress(const std::string& /*controlName*/) const { return !m_swipeTest.held() && IsAtRest(); }
 
 void GuiFreeMode::OnPress(const std::string& name) {
-    if (name == "mcGuiBtnScrollLeft" || name == "mcGuiBtnScrollRight") {
-        Scroll(name == "mcGuiBtnScrollLeft");
-    } else if (name == "mcGuiBtnBack" || name == "mcGuiBtnCheck") {
-        m_listSwitch.FreeTweens();
-        m_tweenButtons.Free();
-        OnResumeScreen();
-    }
+    if (ClosesOn(name)) return;
+    if (name == "mcGuiBtnScrollLeft" || name == "mcGuiBtnScrollRight") Scroll(name == "mcGuiBtnScrollLeft");
 }
 
-void GuiFreeMode::OnFinishScreen() {
-    SScreen::OnFinishScreen();
-    SScreenManager& router = *SApplication::guiManager();
-    if (m_lastControlClicked == "mcGuiBtnBack") {
-        router.GotoScreen(GuiManager::SC_SELECT_MODE);
-        return;
-    }
-    if (m_lastControlClicked != "mcGuiBtnCheck") return;
+void GuiFreeMode::OnCheck() {
     GlobalState& global = Global::Shared();
     global.viewTutorial = true;
     global.isPractice = false;

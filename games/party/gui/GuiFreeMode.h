@@ -3,8 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "frameworks/pavo/screens/MenuScreen.h"
-#include "games/party/gui/GrowIn.h"
 #include "games/party/gui/GuiPartyRushMode.h"
 
 namespace QEL::Gui {
@@ -20,16 +18,15 @@ private:
 };
 
 /// The set-up of free mode: one minigame, chosen on a ring of all of them, and one or two humans.
-class GuiFreeMode final : public Pavo::MenuScreen {
+class GuiFreeMode final : public SetupScreen {
 public:
-    explicit GuiFreeMode(std::string clipName) : MenuScreen(std::move(clipName)) {}
+    explicit GuiFreeMode(std::string clipName) : SetupScreen(std::move(clipName)) {}
 
     /// The ring's ids, the lowest `order` first; equal orders keep the game data's order.
     static std::vector<int> SortedMinigames();
 
     int selected() const { return m_idSelected; }
     void Update(float dt) override;
-    void OnFinishScreen() override;
     void Free() override;
 
 protected:
@@ -39,19 +36,17 @@ protected:
 private:
     void OnCreate() override;
     void BuildCarousel();
-    void Scroll(bool left);
+    void Scroll(bool left) override;
+    bool Scrolling() const override { return displaceScroll; }
+    void OnCheck() override;
     void OnCompletedDisplace();
     void Select(int id);
 
     int m_idSelected = 1;
     std::vector<engine::Owned<SlotMinigameContainter>> listMinigames;
-    HumanToggles m_listSwitch;
     engine::Owned<Pavo::SScreen> m_minigameContainer;
     std::unique_ptr<Utils::RingScrollUI> m_swipe;
     bool displaceScroll = false;
-    GrowIn m_tweenButtons;
-    bool m_readyDisplace = false;
-    float m_initPositionX = 0;
 };
 
 }  // namespace QEL::Gui

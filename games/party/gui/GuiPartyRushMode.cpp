@@ -218,6 +218,37 @@ void GoToCharacterSelection(SScreen& setup) {
     SApplication::guiManager()->GotoScreen(GuiManager::SC_SELECT_CHAR);
 }
 
+void SetupScreen::ListenToSwipes() {
+    ListenToHitArea(
+        *this, "mcGuiCollisionScroll",
+        [this](engine::Vec2 at) {
+            if (!Scrolling() && m_state == ST_MAINFRAME) m_swipeTest.Press(at);
+        },
+        [this](engine::Vec2 at) {
+            const Stroke stroke = m_swipeTest.Release(at);
+            if (!stroke.IsSwipe()) return;
+            SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
+            Scroll(stroke.kind == Stroke::SwipeRight);
+        });
+}
+
+bool SetupScreen::ClosesOn(const std::string& name) {
+    if (name != "mcGuiBtnBack" && name != "mcGuiBtnCheck") return false;
+    m_listSwitch.FreeTweens();
+    m_tweenButtons.Free();
+    OnResumeScreen();
+    return true;
+}
+
+void SetupScreen::OnFinishScreen() {
+    SScreen::OnFinishScreen();
+    if (m_lastControlClicked == "mcGuiBtnBack") {
+        SApplication::guiManager()->GotoScreen(GuiManager::SC_SELECT_MODE);
+    } else if (m_lastControlClicked == "mcGuiBtnCheck") {
+        OnCheck();
+    }
+}
+
 void GuiPartyRushMode::OnCreate() {
     SScreen::OnCreate();
     AddOrvantElement("bg_ui", AssetType::INIT);
@@ -230,27 +261,14 @@ void GuiPartyRushMode::OnCreate() {
                                                                                        : "STR_REP_SETUP_PM_TITLE");
     GuiSelectCharacter::currPlayer() = 1;
     global.avatar.fill(0);
-    ListenToHitArea(
-        *this, "mcGuiCollisionScroll",
-        [this](engine::Vec2 at) {
-            if (m_contentCarousel->displaceScroll || m_state != ST_MAINFRAME) return;
-            m_initPositionX = at.x;
-            m_readyDisplace = true;
-        },
-        [this](engine::Vec2 at) { OnSwipeRelease(at); });
+    ListenToSwipes();
     m_listSwitch.Build(*this);
     m_tweenButtons.Start(*this, {"mcGuiBtnBack", "mcGuiBtnCheck"}, {.delay = 300});
 }
 
 engine::Ref<GuiPartySwitchPlayer> GuiPartyRushMode::Switch(int id) const { return m_listSwitch.Find(id); }
 
-void GuiPartyRushMode::OnSwipeRelease(engine::Vec2 at) {
-    if (!std::exchange(m_readyDisplace, false)) return;
-    const float dx = at.x - m_initPositionX;
-    if (std::abs(dx) <= kSwipeDistance) return;
-    SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
-    dx > 0 ? m_contentCarousel->ScrollLeft() : m_contentCarousel->ScrollRight();
-}
+void GuiPartyRushMode::Scroll(bool left) { left ? m_contentCarousel->ScrollLeft() : m_contentCarousel->ScrollRight(); }
 
 void GuiPartyRushMode::OnChangeMode(int newMode) {
     m_contentCarousel->OnChangeMode(newMode);
@@ -263,27 +281,15 @@ void GuiPartyRushMode::OnChangeMode(int newMode) {
 }
 
 void GuiPartyRushMode::OnPress(const std::string& name) {
-    if (name == "mcGuiBtnScrollLeft") {
-        m_contentCarousel->ScrollLeft();
-    } else if (name == "mcGuiBtnScrollRight") {
-        m_contentCarousel->ScrollRight();
+    if (ClosesOn(name)) return;
+    if (name == "mcGuiBtnScrollLeft" || name == "mcGuiBtnScrollRight") {
+        Scroll(name == "mcGuiBtnScrollLeft");
     } else if (name == "mcGuiCondition1" || name == "mcGuiCondition2") {
         OnChangeMode(name.back() - '0');
-    } else if (name == "mcGuiBtnBack" || name == "mcGuiBtnCheck") {
-        m_listSwitch.FreeTweens();
-        m_tweenButtons.Free();
-        OnResumeScreen();
     }
 }
 
-void GuiPartyRushMode::OnFinishScreen() {
-    SScreen::OnFinishScreen();
-    SScreenManager& router = *SApplication::guiManager();
-    if (m_lastControlClicked == "mcGuiBtnBack") {
-        router.GotoScreen(GuiManager::SC_SELECT_MODE);
-        return;
-    }
-    if (m_lastControlClicked != "mcGuiBtnCheck") return;
+void GuiPartyRushMode::OnCheck() {
     const GlobalState& global = Global::Shared();
     Global::OnAnalyticsEvent(Global::ANALYTICS_KEY_MODE,
                              global.numHumans == 1 ? Global::ANALYTICS_MODE_1PLAYER : Global::ANALYTICS_MODE_2PLAYER);

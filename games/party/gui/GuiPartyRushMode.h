@@ -7,6 +7,7 @@
 
 #include "frameworks/pavo/screens/MenuScreen.h"
 #include "games/party/gui/GrowIn.h"
+#include "games/party/gui/HitArea.h"
 #include "games/party/utils/RingScrollUI.h"
 
 namespace QEL::Gui {
@@ -107,18 +108,42 @@ private:
 /// `setup`, which goes on itself.
 void GoToCharacterSelection(Pavo::SScreen& setup);
 
+/// What the set-up screens of the modes share: the human toggles, Back and Check growing in, and a swipe across
+/// "mcGuiCollisionScroll" that turns the screen's ring. Back or Check closes the screen; once it has closed, Back
+/// returns to the mode choice and Check goes on as the screen says.
+class SetupScreen : public Pavo::MenuScreen {
+public:
+    using MenuScreen::MenuScreen;
+
+    void OnFinishScreen() final;
+
+protected:
+    /// Turns the ring one place; a swipe to the right turns it left.
+    virtual void Scroll(bool left) = 0;
+    virtual bool Scrolling() const = 0;
+    /// The screen has closed on Check.
+    virtual void OnCheck() = 0;
+    /// Swipes count while the screen is in its main frame and its ring stands still; each clicks.
+    void ListenToSwipes();
+    /// Closes the screen if `controlName` is Back or Check, and says whether it was.
+    bool ClosesOn(const std::string& controlName);
+
+    HumanToggles m_listSwitch;
+    GrowIn m_tweenButtons;
+    SwipeTest m_swipeTest;
+};
+
 /// The set-up of a party or a rush: one or two humans, rounds or gems, and how many. The check leads to the character
 /// selection, through the time-to-share popup with two humans.
-class GuiPartyRushMode final : public Pavo::MenuScreen {
+class GuiPartyRushMode final : public SetupScreen {
 public:
-    explicit GuiPartyRushMode(std::string clipName) : MenuScreen(std::move(clipName)) {}
+    explicit GuiPartyRushMode(std::string clipName) : SetupScreen(std::move(clipName)) {}
 
     void OnChangeMode(int newMode);
     engine::Ref<GuiPartySwitchPlayer> Switch(int id) const;
     engine::Ref<ContainterCarousel> carousel() const { return m_contentCarousel.ref(); }
 
     void Update(float dt) override;
-    void OnFinishScreen() override;
     void Free() override;
 
 protected:
@@ -126,13 +151,11 @@ protected:
 
 private:
     void OnCreate() override;
-    void OnSwipeRelease(engine::Vec2 at);
+    void Scroll(bool left) override;
+    bool Scrolling() const override { return m_contentCarousel->displaceScroll; }
+    void OnCheck() override;
 
-    HumanToggles m_listSwitch;
     engine::Owned<ContainterCarousel> m_contentCarousel;
-    GrowIn m_tweenButtons;
-    bool m_readyDisplace = false;
-    float m_initPositionX = 0;
 };
 
 }  // namespace QEL::Gui

@@ -13,6 +13,13 @@ namespace QEL::Gui {
 
 using namespace Pavo;
 
+namespace {
+
+/// What a tap on the board in front closes the screen as.
+constexpr char kChosen[] = "mcGuiBtnSelectBoard";
+
+}  // namespace
+
 std::vector<DataBoard> BoardsSwipeContainter::SortedBoards(std::vector<DataBoard> boards) {
     // Boards of equal order keep the game data's order.
     std::ranges::stable_sort(boards, {}, &DataBoard::order);
@@ -103,23 +110,21 @@ void GuiSelectBoard::OnSelectBoard(int id) {
 
 void GuiSelectBoard::OnPress(engine::Vec2 at) {
     if (m_boardContainer->displaceScroll || m_state != ST_MAINFRAME) return;
-    m_initPositionX = at.x;
-    m_readyDisplace = true;
+    m_swipeTest.Press(at);
 }
 
 void GuiSelectBoard::OnRelease(engine::Vec2 at, bool onBoard) {
-    if (!std::exchange(m_readyDisplace, false)) return;
-    const float dx = at.x - m_initPositionX;
-    if (std::abs(dx) > kSwipeDistance) {
+    const Stroke stroke = m_swipeTest.Release(at);
+    if (stroke.IsSwipe()) {
         SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_MODE);
-        m_boardContainer->Scroll(dx > 0);
+        m_boardContainer->Scroll(stroke.kind == Stroke::SwipeRight);
         return;
     }
-    if (!onBoard) return;
+    // The board in front, tapped, is chosen as a button would choose it.
+    if (stroke.kind != Stroke::Tap || !onBoard || !TakeClosingTap(kChosen)) return;
+    PlayPressSound(kChosen);
     m_tweenButtons.Free();
     OnResumeScreen();
-    m_lastControlClicked = "mcGuiBtnSelectBoard";
-    SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
 }
 
 bool GuiSelectBoard::TakesPress(const std::string&) const { return IsAtRest() && !m_boardContainer->displaceScroll; }
@@ -139,7 +144,7 @@ void GuiSelectBoard::OnFinishScreen() {
     if (!characters) return;
     if (m_lastControlClicked == "mcGuiBtnBack") {
         characters->OnReturnSelectPlayer();
-    } else if (m_lastControlClicked == "mcGuiBtnSelectBoard") {
+    } else if (m_lastControlClicked == kChosen) {
         const std::vector<DataBoard>& boards = Settings::gameData().boards();
         const auto index = static_cast<std::size_t>(Global::Shared().boardSelected - 1);
         if (index < boards.size()) Global::OnAnalyticsEvent(Global::ANALYTICS_KEY_LEVEL, boards[index].analyticsId);

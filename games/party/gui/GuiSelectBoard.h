@@ -6,6 +6,7 @@
 #include "frameworks/pavo/screens/MenuScreen.h"
 #include "games/party/core/GameData.h"
 #include "games/party/gui/GrowIn.h"
+#include "games/party/gui/HitArea.h"
 #include "games/party/utils/RingScrollUI.h"
 
 namespace QEL::Gui {
@@ -69,8 +70,7 @@ private:
     engine::Owned<BoardsSwipeContainter> m_boardContainer;
     int m_idBoardSelected = 1;
     GrowIn m_tweenButtons;
-    bool m_readyDisplace = false;
-    float m_initPositionX = 0;
+    SwipeTest m_swipeTest;
 };
 
 }  // namespace QEL::Gui

@@ -114,15 +114,15 @@ void GuiSelectCharacter::CreateFxAppearView() {
                                  *GetControl(stand)->gameObject(), {});
 }
 
+bool GuiSelectCharacter::TakesSwipe() const { return !m_displaceScroll && m_state == ST_MAINFRAME && !pressButton; }
+
 void GuiSelectCharacter::OnPressScroll(engine::Vec2 at) {
-    if (m_displaceScroll || m_state != ST_MAINFRAME || pressButton) return;
-    m_initPositionX = at.x;
+    if (TakesSwipe()) m_swipeTest.Press(at);
 }
 
 void GuiSelectCharacter::OnReleaseScroll(engine::Vec2 at) {
-    if (m_displaceScroll || m_state != ST_MAINFRAME || pressButton) return;
-    const float dx = at.x - m_initPositionX;
-    if (std::abs(dx) > kSwipeDistance) OnDisplaceScroll(dx > 0);
+    const Stroke stroke = m_swipeTest.Release(at);
+    if (stroke.IsSwipe() && TakesSwipe()) OnDisplaceScroll(stroke.kind == Stroke::SwipeRight);
 }
 
 void GuiSelectCharacter::OnDisplaceScroll(bool move, bool force, int forcePage) {

@@ -8,6 +8,7 @@
 #include "games/party/gui/Glide.h"
 #include "games/party/gui/GrowIn.h"
 #include "games/party/gui/GuiPopupBuy.h"
+#include "games/party/gui/HitArea.h"
 
 namespace QEL::Gui {
 
@@ -71,6 +72,8 @@ private:
     void CreateModelCharacterView(int charId);
     void OnDestroyModel();
     void CreateFxAppearView();
+    /// A swipe across the grid turns its page while the screen is at rest and nothing else moves.
+    bool TakesSwipe() const;
     void OnPressScroll(engine::Vec2 at);
     void OnReleaseScroll(engine::Vec2 at);
     void OnActiveIconStarBuy(int icon);
@@ -98,7 +101,7 @@ private:
     int m_viewCols = 3;  ///< Rows of slots on a page.
     int m_viewSlots = 6;
     Glide m_tweenScroll;
-    float m_initPositionX = 0;
+    SwipeTest m_swipeTest;
     bool m_displaceScroll = false;
     int m_char = 0;
     int m_pricePlayer = 0;

@@ -38,6 +38,9 @@ const std::array<Page, 3> kPages{{
 
 constexpr int kTrophiesScanned = 10;
 
+/// What a tap on the mode's logo closes the screen as.
+constexpr char kChosen[] = "mcGuiBtnSelected";
+
 const Page& PageOf(int mode) { return kPages.at(static_cast<std::size_t>(mode - 1)); }
 
 engine::PerLaunch<int> s_currentPage;
@@ -111,26 +114,25 @@ void GuiSelectMode::Step(int by) {
 
 void GuiSelectMode::OnPress(engine::Vec2 at) {
     if (m_state != ST_MAINFRAME) return;
-    m_initPositionX = at.x;
-    m_readyDisplace = true;
+    m_swipeTest.Press(at);
 }
 
 void GuiSelectMode::OnRelease(engine::Vec2 at, bool selects) {
-    if (!std::exchange(m_readyDisplace, false)) return;
-    const float dx = at.x - m_initPositionX;
-    if (std::abs(dx) > kSwipeDistance) {
-        Step(dx > 0 ? -1 : 1);
+    const Stroke stroke = m_swipeTest.Release(at);
+    if (stroke.IsSwipe()) {
+        Step(stroke.kind == Stroke::SwipeRight ? -1 : 1);
         return;
     }
-    if (!selects) return;
-    SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
-    m_lastControlClicked = "mcGuiBtnSelected";
+    // The logo, tapped, chooses its mode as a button would.
+    if (stroke.kind != Stroke::Tap || !selects || !TakeClosingTap(kChosen)) return;
+    PlayPressSound(kChosen);
     m_tweenButtons.Free();
     OnResumeScreen();
 }
 
 std::optional<int> GuiSelectMode::PressSound(const std::string& name) const {
-    if (name == "mcGuiBtnBack" || name == "mcGuiBtnAchievement") return SoundDemo::HANDLE_SND_INTERFACE_BUTTON;
+    if (name == "mcGuiBtnBack" || name == "mcGuiBtnAchievement" || name == kChosen)
+        return SoundDemo::HANDLE_SND_INTERFACE_BUTTON;
     if (name == "mcGuiBtnScrollLeft" || name == "mcGuiBtnScrollRight") return SoundDemo::HANDLE_SND_INTERFACE_MODE;
     return std::nullopt;
 }
@@ -151,7 +153,7 @@ void GuiSelectMode::OnFinishScreen() {
         router.GotoScreen(GuiManager::SC_MAIN_MENU);
     } else if (m_lastControlClicked == "mcGuiBtnAchievement") {
         router.GotoScreen(GuiManager::SC_TROPHIES);
-    } else if (m_lastControlClicked == "mcGuiBtnSelected") {
+    } else if (m_lastControlClicked == kChosen) {
         Global::OnAnalyticsEvent(Global::ANALYTICS_KEY_MODE, PageOf(m_mode).analytics);
         router.GotoScreen(PageOf(m_mode).next);
     }

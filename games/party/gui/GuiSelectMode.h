@@ -4,6 +4,7 @@
 
 #include "frameworks/pavo/screens/MenuScreen.h"
 #include "games/party/gui/GrowIn.h"
+#include "games/party/gui/HitArea.h"
 
 namespace QEL::Gui {
 
@@ -41,8 +42,7 @@ private:
     bool showAchievAlert = false;
     engine::Ref<engine::SceneObject> m_fxMode;
     GrowIn m_tweenButtons;
-    bool m_readyDisplace = false;
-    float m_initPositionX = 0;
+    SwipeTest m_swipeTest;
 };
 
 }  // namespace QEL::Gui

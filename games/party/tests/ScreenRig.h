@@ -107,13 +107,18 @@ inline void RunUntilScreen(rig::Rig& rig, const std::string& id) {
     ASSERT_EQ(ScreenName(), id);
 }
 
-/// From the title, once it is launched, to the set-up screen of a mode page: 1 party, 2 free, 3 rush.
-inline void OpenSetUpFromTitle(rig::Rig& rig, int page) {
+/// From the title, once it is launched, to the mode selection at rest.
+inline void OpenModesFromTitle(rig::Rig& rig) {
     rig.RunUntilShown("mcGuiBtnPlay", kPatience);
     rig.RunFor(2);
     rig.Tap("mcGuiBtnPlay");
     RunUntilScreen(rig, GuiManager::SC_SELECT_MODE);
     rig.RunFor(1);
+}
+
+/// From the title, once it is launched, to the set-up screen of a mode page: 1 party, 2 free, 3 rush.
+inline void OpenSetUpFromTitle(rig::Rig& rig, int page) {
+    OpenModesFromTitle(rig);
     for (int step = 1; step < page; ++step) {
         rig.Tap("mcGuiBtnScrollRight");
         rig.RunFor(0.5f);
@@ -132,9 +137,8 @@ inline void OpenPartySetUp(rig::Rig& rig) {
     OpenPartySetUpFromTitle(rig);
 }
 
-/// From a party's set-up with one human, through its first character, to the tap on the board, which brings the
-/// bots to their podiums.
-inline void ChooseCharacterAndTapTheBoard(rig::Rig& rig) {
+/// From a party's set-up with one human, through its first character, to the board selection at rest.
+inline void ChooseCharacterUpToTheBoards(rig::Rig& rig) {
     rig.Tap("mcGuiBtnCheck");
     RunUntilScreen(rig, GuiManager::SC_SELECT_CHAR);
     rig.RunFor(1);
@@ -143,6 +147,12 @@ inline void ChooseCharacterAndTapTheBoard(rig::Rig& rig) {
     rig.Tap("mcGuiBtnCheck1");
     rig.RunUntilShown("mcGuiCollisionBoard", kPatience);
     rig.RunFor(1);
+}
+
+/// From a party's set-up with one human, through its first character, to the tap on the board, which brings the
+/// bots to their podiums.
+inline void ChooseCharacterAndTapTheBoard(rig::Rig& rig) {
+    ChooseCharacterUpToTheBoards(rig);
     rig.Tap("mcGuiCollisionBoard");
 }
 

@@ -115,12 +115,12 @@ void GuiPopupDialogue::OnCreate() {
 }
 
 void GuiPopupDialogue::Update(float dt) {
-    SScreen::Update(dt);
-    if (GuiMessage::TappedThisFrame() && state() == ST_MAINFRAME) OnResumeScreen();
+    MenuScreen::Update(dt);
+    if (GuiMessage::TappedThisFrame() && TakeClosingTap({})) OnResumeScreen();
 }
 
 void GuiPopupDialogue::OnFinishScreen() {
-    SScreen::OnFinishScreen();
+    MenuScreen::OnFinishScreen();
     if (const engine::Ref<engine::SceneObject> listener = engine::SceneObject::Find("TimelineListener"))
         if (const engine::Ref<GameplayListener> gameplay = listener->GetComponent<GameplayListener>())
             gameplay->nextCutscene = true;

@@ -57,14 +57,16 @@ private:
 
 /// One line over a level's cutscene; a tap once it has played in closes it, and its close moves the level's
 /// cutscenes on.
-class GuiPopupDialogue final : public Pavo::SScreen {
+class GuiPopupDialogue final : public Pavo::MenuScreen {
 public:
-    GuiPopupDialogue(std::string screenName, bool sound) : SScreen(std::move(screenName)), sound(sound) {}
+    GuiPopupDialogue(std::string screenName, bool sound) : MenuScreen(std::move(screenName)), sound(sound) {}
 
     void Update(float dt) override;
 
 private:
     void OnCreate() override;
+    /// It has no buttons: a tap anywhere closes it.
+    void OnPress(const std::string& /*controlName*/) override {}
     void OnFinishScreen() override;
 
     bool sound;

@@ -5,13 +5,12 @@
 
 namespace Kz9Tower {
 
-void GuiHudDialogue::OnClickControl(Pavo::GuiControl& control) {
-    SScreen::OnClickControl(control);
-    if (control.name() == "mcGuiBtnSkip" && state() == ST_MAINFRAME) OnResumeScreen();
+void GuiHudDialogue::OnPress(const std::string& name) {
+    if (name == "mcGuiBtnSkip") OnResumeScreen();
 }
 
 void GuiHudDialogue::OnFinishScreen() {
-    SScreen::OnFinishScreen();
+    MenuScreen::OnFinishScreen();
     const engine::Ref<engine::SceneObject> holder = engine::SceneObject::Find("TimelineListener");
     // The level frees this overlay as it starts, so nothing of it is used after this call.
     if (const auto listener = holder ? holder->GetComponent<TimelineListener>() : nullptr) listener->SkipIntro();

@@ -1,17 +1,19 @@
 #pragma once
 
-#include "frameworks/pavo/screens/SScreen.h"
+#include "frameworks/pavo/screens/MenuScreen.h"
 
 namespace Kz9Tower {
 
 /// The overlay of a story level's entry cutscene. Its "mcGuiBtnSkip" plays it out, and its end skips the rest of the
 /// entry: the level starts.
-class GuiHudDialogue final : public Pavo::SScreen {
+class GuiHudDialogue final : public Pavo::MenuScreen {
 public:
-    GuiHudDialogue() : SScreen("mcGuiHudCutscene") {}
+    GuiHudDialogue() : MenuScreen("mcGuiHudCutscene") {}
 
 private:
-    void OnClickControl(Pavo::GuiControl& control) override;
+    /// The skip is silent, whatever the game's other presses play.
+    std::optional<int> PressSound(const std::string& /*controlName*/) const override { return std::nullopt; }
+    void OnPress(const std::string& controlName) override;
     void OnFinishScreen() override;
 };
 

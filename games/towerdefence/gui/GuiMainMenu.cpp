@@ -55,9 +55,7 @@ void GuiMainMenu::OnPress(const std::string& name) {
     if (name == "mcGuiBtnResume" || name == "mcGuiBtnTrophy") {
         OnResumeScreen();
     } else if (name == "mcGuiBtnSound") {
-        const bool mute = !Pavo::SApplication::GetMuteBg();
-        Pavo::SApplication::SetMuteBg(mute);
-        Pavo::SApplication::SetMuteFx(mute);
+        Pavo::SApplication::ToggleMuteAll();
     } else if (name == "mcGuiBtnReset") {
         AskToReset();
     }

@@ -101,9 +101,7 @@ void GuiPopupPause::OnPress(const std::string& name) {
     } else if (name == "mcGuiBtnMainmenu") {
         Confirm("mcGuiPopupQuit", "GuiMainMenu");
     } else if (name == "mcGuiBtnSound") {
-        const bool mute = !Pavo::SApplication::GetMuteBg();
-        Pavo::SApplication::SetMuteBg(mute);
-        Pavo::SApplication::SetMuteFx(mute);
+        Pavo::SApplication::ToggleMuteAll();
     }
 }
 

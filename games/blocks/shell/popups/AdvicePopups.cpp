@@ -42,11 +42,15 @@ void TimedPopup::OnCreate() {
 void TimedPopup::Update(float dt) {
     Popup::Update(dt);
     if (m_state == ST_MAINFRAME && m_timerToClose > 0) m_timerToClose -= dt;
-    if (MayClose() && engine::Input::KeyDown(engine::Key::Space)) OnResumeScreen();
+    if (engine::Input::KeyDown(engine::Key::Space)) CloseOnTap();
 }
 
 void TimedPopup::OnMouseDown(engine::Vec2) {
-    if (MayClose() && Application::IsMobile()) OnResumeScreen();
+    if (Application::IsMobile()) CloseOnTap();
+}
+
+void TimedPopup::CloseOnTap() {
+    if (m_timerToClose <= 0 && TakeClosingTap({})) OnResumeScreen();
 }
 
 void TimedPopup::OnPress(const std::string& controlName) {

@@ -18,7 +18,8 @@ protected:
 
 private:
     void OnPress(const std::string& controlName) override;
-    bool MayClose() const { return m_state == ST_MAINFRAME && m_timerToClose <= 0; }
+    /// A tap or the space key closes it once it has been up long enough.
+    void CloseOnTap();
 
     float m_timerToClose = 0;
 };
