@@ -21,6 +21,7 @@
 #include "games/hiddenobject/screens/GuiGame.h"
 #include "games/hiddenobject/screens/GuiManager.h"
 #include "games/hiddenobject/screens/HudGame.h"
+#include "games/hiddenobject/tests/Fixtures.h"
 #include "platform/core/Screen.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/SaveFile.h"
@@ -44,28 +45,13 @@ std::vector<std::string> ToFind(const HiddenWorld& world) {
     return names;
 }
 
-/// Pans the world, by touch, until the thing lies well inside the screen.
-void BringIntoView(rig::Rig& rig, const std::string& name) {
-    for (int tries = 0; tries < 6; ++tries) {
-        const engine::Vec2 at = rig.PositionOf(name);
-        const engine::Vec2 middle = rig.ScreenPoint(0.4f, 0.5f);
-        const engine::Vec2 way = middle - at;
-        if (std::abs(way.x) < 350 && std::abs(way.y) < 220) return;
-        rig.Drag(rig.ScreenPoint(0.4f, 0.5f),
-                 rig.ScreenPoint(0.4f, 0.5f) +
-                     engine::Vec2{std::clamp(way.x, -400.f, 400.f), std::clamp(way.y, -250.f, 250.f)},
-                 0.4f);
-        rig.RunFor(1.5f);
-    }
-}
-
 /// Taps the things to find in the running world until none is left, or a character asks for a mini-game.
 void FindThings(rig::Rig& rig, const std::function<engine::Ref<HiddenWorld>()>& world, bool inLevel) {
     for (int round = 0; round < 20; ++round) {
         const auto names = ToFind(*world());
         if (names.empty()) return;
         const std::string& name = names.front();
-        if (inLevel) BringIntoView(rig, name);
+        if (inLevel) testing::BringIntoView(rig, name);
         rig.Tap(name);
         rig.RunFor(0.5f);
         const bool miniGameAsked = GuiGame::Instance()->game()->intro()->state == GameScene::ST_MINIGAME;
@@ -270,7 +256,7 @@ TEST(HiddenObject, ATitleOrMapThatCannotBeFetchedLeadsBackOrOut) {
 }
 
 /// At a phone's, an upright phone's and a tablet's shape.
-struct Shapes : testing::TestWithParam<engine::Vec2> {
+struct Shapes : ::testing::TestWithParam<engine::Vec2> {
     rig::Rig rig{Register, rig::ScreenOf(GetParam())};
 };
 
@@ -410,7 +396,8 @@ TEST_P(Shapes, TheFirstLessonLeavesTheHiddenStarInSight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Shapes,
-                         testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}),
+                         ::testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2340},
+                                           engine::Vec2{2048, 1536}),
                          rig::SizeName);
 
 }  // namespace
