@@ -25,6 +25,7 @@
 #include "platform/core/Screen.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/SaveFile.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
@@ -137,6 +138,15 @@ TEST(HiddenObject, PlaysALevelByTouchFromAFreshSaveAndKeepsTheProgress) {
     }
     rig.RunUntilShown("mcGuiBtnNext", kPatience);
     rig.Screenshot("hiddenobject-results");
+    {
+        // The country's progress grows inside a track of its whole length: the bar's far end is not the card's cream.
+        const engine::Vec2 bar = rig.PositionOf("mcGuiBaseBar");
+        const float scale = engine::Canvas::Of(rig.Find("mcGuiBaseBar"))->scaleFactor();
+        const engine::Vec2 farEnd = bar + engine::Vec2{220, 0} * scale;
+        const engine::Color32 track = rig.PixelAt(farEnd), card = rig.PixelAt(farEnd - engine::Vec2{0, 45} * scale);
+        EXPECT_GT(std::abs(track.r - card.r) + std::abs(track.g - card.g) + std::abs(track.b - card.b), 30)
+            << "the bar's far end shows only the card";
+    }
     EXPECT_EQ(DataManager::GetLevelCountry(Global::COUNTRY_FRANCE), 2);
     rig.Tap("mcGuiBtnNext");
     rig.RunUntilShown("mcGuiTxtCount02", kPatience);
