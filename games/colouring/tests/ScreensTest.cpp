@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "games/colouring/tests/Book.h"
+#include "platform/core/Screen.h"
 #include "testing/rig/ScreenSizes.h"
 
 namespace VelmoraColoring {
@@ -34,6 +37,19 @@ TEST_P(ColouringScreens, ThePaintingsControlsAndAPaintingShownWholeLieApart) {
     book.rig.Screenshot(fmt::format("colouring-zoomed-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectWholeAndApart(book.rig,
                              {"Slot1", "EditButton", "DeleteButton", "SaveToPhotosButton", "GalleryBack", "CloseItem"});
+}
+
+// However the screen is held, the page is large enough to colour: its height (its shorter side) at least 0.55 of the
+// screen's narrower side, where a page as wide as an upright screen is 0.62 of it tall; and the controls keep off it.
+TEST_P(ColouringScreens, ThePageIsLargeAndTheControlsKeepOffIt) {
+    book.OpenPage("Page_abc2");
+    constexpr float kShareOfNarrowSide = 0.55f;
+    const engine::Rect page = rig::InkedArea(book.rig.Find("Page/Outline"));
+    const engine::Vec2 screen = engine::Screen::Size();
+    EXPECT_GT(std::min(page.width, page.height), std::min(screen.x, screen.y) * kShareOfNarrowSide)
+        << "the page is " << page.width << " x " << page.height;
+    rig::ExpectWholeAndApart(
+        book.rig, {"Page/Outline", "ColorButton", "Swatch", "BackButton", "DoneButton", "ToolButton", "ZoomToggle"});
 }
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, ColouringScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
