@@ -17,12 +17,7 @@ namespace {
 using Sessions = Quillstep::SessionFiles<SessionRecorder::SessionData>;
 
 constexpr float kVolumeTolerance = 0.001f;
-/// Frames in a second of a jam's clock: the fastest screens draw 120, and the frames of the intro and of pauses,
-/// in which the clock stands still, may come on top of them.
-constexpr double kMostFramesASecond = 240;
-/// A child's two hands, each finger on a one-shot button of its own.
-constexpr double kMostFingers = 10;
-/// One-shots in the jam that the checks plant: a hundred times what a jam saved at its start can hold.
+/// One-shots in the jam that the checks plant: ten times what a jam saved at its start can hold.
 constexpr int kOversizedOneshots = 1000;
 
 bool SameVolumes(const std::vector<float>& a, const std::vector<float>& b) {
@@ -66,16 +61,15 @@ void SessionRecorder::SessionData::Describe(engine::Type<SessionData>& type) {
 std::string SessionRecorder::SessionData::Beyond() const {
     if (!(m_endTimeSeconds >= 0 && m_endTimeSeconds <= kLongestSeconds))
         return fmt::format("it lasts {} seconds, and no jam lasts more than {}", m_endTimeSeconds, kLongestSeconds);
-    // The first frame records before the clock has moved.
-    const double frames = std::floor(m_endTimeSeconds * kMostFramesASecond) + 1;
+    const double taps = std::min(kFlurryTaps + std::floor(m_endTimeSeconds * kMostTapsASecond), kMostTaps);
     const struct {
         const char* list;
         std::size_t entries;
         double most;
     } lists[] = {
-        {"m_samples", m_samples.size(), frames},
-        {"m_playOneshots", m_playOneshots.size(), frames * kMostFingers},
-        {"m_songChangeRequests", m_songChangeRequests.size(), frames},
+        {"m_samples", m_samples.size(), taps + 1},  // The first is taken at the start.
+        {"m_playOneshots", m_playOneshots.size(), taps},
+        {"m_songChangeRequests", m_songChangeRequests.size(), taps},
     };
     for (const auto& [list, entries, most] : lists) {
         if (static_cast<double>(entries) > most)
@@ -106,7 +100,14 @@ void SessionRecorder::StartRecording(const LoopManager& manager, std::string lev
     UpdateRecording(manager);
 }
 
+bool SessionRecorder::IsFull() const {
+    constexpr auto kMostTaps = static_cast<std::size_t>(SessionData::kMostTaps);
+    return session.m_samples.size() > kMostTaps || session.m_playOneshots.size() >= kMostTaps ||
+           session.m_songChangeRequests.size() >= kMostTaps;
+}
+
 void SessionRecorder::UpdateRecording(const LoopManager& manager) {
+    if (IsFull()) return;
     SessionSample sample{*songIndex, manager.SampleTime(), {manager.Volumes()}};
     if (!session.m_samples.empty() &&
         SameVolumes(session.m_samples.back().m_loopVolumes.m_volumes, sample.m_loopVolumes.m_volumes))
@@ -115,11 +116,12 @@ void SessionRecorder::UpdateRecording(const LoopManager& manager) {
 }
 
 void SessionRecorder::RecordOneshotPlay(int sampleTime, int loopIndex) {
+    if (IsFull()) return;
     session.m_playOneshots.push_back({*songIndex, sampleTime, loopIndex});
 }
 
 void SessionRecorder::RecordSongChangeRequest(int sampleTime, const SongData& song) {
-    session.m_songChangeRequests.push_back({*songIndex, sampleTime, song.name});
+    if (!IsFull()) session.m_songChangeRequests.push_back({*songIndex, sampleTime, song.name});
     ++*songIndex;
 }
 
