@@ -83,7 +83,7 @@ void AssetBundleLoader::AssetBundleLoadingCompleted() {
 void AssetBundleLoader::DecompressAssetBundle() {
     if (!Files::Exists(AssetBundlePathInCache)) {
         return InvokeErrorCallback("Asset Bundle decompression failed. Can't find Asset Bundle file in Cache: " +
-                                   AssetBundlePathInCache);
+                                   engine::Strings::Excerpt(AssetBundleName));
     }
     // If rewriting fails the file stays as it was, and still loads.
     Await(BundleLoad::Recompress(AssetBundlePathInCache), &AssetBundleLoader::LoadAssetBundleFromCache);

@@ -50,6 +50,16 @@ int OurArea(unsigned char area) { return int(area) - 1; }
 const float* Raw(const Vec3& v) { return &v.x; }
 Vec3 FromRaw(const float* v) { return {v[0], v[1], v[2]}; }
 
+/// The surfaces a message names: a scene may hold any number, so only the first few are listed.
+std::string NamesOf(const std::vector<Ref<NavMeshSurface>>& surfaces) {
+    constexpr std::size_t kMostNamed = 5;
+    std::string names;
+    for (std::size_t i = 0; i < std::min(surfaces.size(), kMostNamed); ++i)
+        names += (i == 0 ? "" : ", ") + surfaces[i]->object().Path();
+    if (surfaces.size() > kMostNamed) names += " and " + std::to_string(surfaces.size() - kMostNamed) + " more";
+    return names;
+}
+
 bool IsNumber(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 /// The triangles of every active mesh at and below a surface, in world space, each with its area.
@@ -169,11 +179,9 @@ void Navigation::Bake() {
 
     const NavMeshSurface& settings = *surfaces.front();
     Geometry geometry;
-    std::string names;
-    for (const Ref<NavMeshSurface>& surface : surfaces) {
+    for (const Ref<NavMeshSurface>& surface : surfaces)
         geometry.Gather(surface->transform(), surface->defaultArea, std::cos(settings.maxSlope * Math::kDegToRad));
-        names += (names.empty() ? "" : ", ") + surface->object().Path();
-    }
+    const std::string names = NamesOf(surfaces);
     const auto noGround = [&] { Log::Error("The navigation surfaces {} have no walkable ground", names); };
     if (std::ranges::none_of(geometry.areas, [](unsigned char area) { return area != RC_NULL_AREA; }))
         return noGround();

@@ -1,4 +1,5 @@
 #include "frameworks/musicvideo/copies/Copy.h"
+#include "platform/core/Strings.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -156,7 +157,7 @@ std::span<const Copy> Copies() {
 
 const Copy& CopyNamed(std::string_view name) {
     const auto found = std::ranges::find(Copies(), name, &Copy::name);
-    if (found == Copies().end()) throw std::out_of_range("no music video is named " + std::string(name));
+    if (found == Copies().end()) throw std::out_of_range("no music video is named " + engine::Strings::Excerpt(name));
     return *found;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "frameworks/musicvideo/Register.h"
 #include "frameworks/musicvideo/tests/SongRig.h"
 #include "platform/core/Application.h"
@@ -165,6 +167,17 @@ TEST(Copies, OfferOnlyTheirOwnComponents) {
             return types.Find(fmt::format("{}.{}", copy.name, name)) != nullptr;
         };
         EXPECT_EQ(std::ranges::count_if(Copies(), hasIt), expected) << name;
+    }
+}
+
+// The copy's name comes from the content, at any length: the fault quotes its beginning.
+TEST(Copies, AnUnknownNameIsQuotedByItsBeginning) {
+    try {
+        CopyNamed(std::string(900'000, 'c'));
+        ADD_FAILURE() << "an unknown copy was found";
+    } catch (const std::out_of_range& error) {
+        EXPECT_LT(std::string_view(error.what()).size(), 200u);
+        EXPECT_NE(std::string_view(error.what()).find("no music video is named ccc"), std::string_view::npos);
     }
 }
 

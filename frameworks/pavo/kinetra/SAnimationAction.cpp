@@ -95,8 +95,8 @@ constexpr struct {
 };
 
 void ReportUnknown(const FrameAction& action, const DisplayTraits& traits) {
-    const std::string text =
-        fmt::format("SAnimationAction::ApplyAction: Action [{}] not defined in engine.", action.code);
+    const std::string text = fmt::format("SAnimationAction::ApplyAction: Action [{}] not defined in engine.",
+                                         engine::Strings::Excerpt(action.code));
     if (traits.prefixesUnknownActions) {
         SApplication::Log(text);
     } else {

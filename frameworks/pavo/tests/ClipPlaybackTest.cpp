@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "frameworks/pavo/tests/ClipStage.h"
@@ -107,6 +108,21 @@ TEST(FrameActions, MoveThePlayhead) {
             EXPECT_EQ(Trace(*stage.Play("acts"), 55, 4), expected.frames);
         });
     }
+}
+
+// An action's code comes from the clip file, at any length: the word that it is unknown quotes its beginning.
+TEST(FrameActions, ThatAreUnknownAreQuotedByTheirBeginning) {
+    ForProfiles(EveryProfile(), [](ClipStage& stage, rig::TestEngine& test) {
+        stage.AddClip("odd", 20, 20).On(1, std::string(900'000, 'z'));
+        const std::size_t before = test.log.entries.size();
+        Trace(*stage.Play("odd"), 55, 2);
+        const auto said =
+            std::find_if(test.log.entries.begin() + before, test.log.entries.end(),
+                         [](const auto& entry) { return entry.text.find("not defined") != std::string::npos; });
+        ASSERT_NE(said, test.log.entries.end());
+        EXPECT_LT(said->text.size(), 300u);
+        EXPECT_NE(said->text.find("[zzz"), std::string::npos);
+    });
 }
 
 TEST(FrameActions, DrawAmongTheListedFramesOrAll) {

@@ -19,10 +19,10 @@ using testing::IsEmpty;
 constexpr float kOpeningSeconds = 2;  ///< Long enough for a whole tap, and a late click, inside it.
 constexpr int kGameSound = 1;         ///< The handle of "SND_GAME", the sample's second sound.
 
-/// A menu that tells what reached it, and plays a sound for each press that counts.
+/// A menu that tells what reached it, and plays its sound, if it has one, for each press that counts.
 class Menu final : public MenuScreen {
 public:
-    Menu(PressOn pressOn, int sound) : MenuScreen("menu", pressOn), sound(sound) {}
+    Menu(PressOn pressOn, std::optional<int> sound) : MenuScreen("menu", pressOn), sound(sound) {}
 
     /// A tap on the menu's own area, which closes it.
     bool TapToClose() { return TakeClosingTap("mcTap"); }
@@ -41,7 +41,7 @@ private:
         return sound;
     }
 
-    int sound;
+    std::optional<int> sound;
 };
 
 /// A menu that names no sound of its own.
@@ -197,17 +197,19 @@ TEST_F(MenuPresses, APressFromElsewhereIsGuardedAndSoundsButIsNotRemembered) {
 
 TEST_F(MenuPresses, SoundTheGamesPressSoundWhereTheScreenNamesNoneOfItsOwn) {
     enum class Heard { Nothing, Own, Games };
+    enum class Says { Nothing, Silence, Own };  ///< What the screen's own `PressSound` says, if it has one.
     const struct {
         const char* what;
         decltype(ScreenTraits::pressSound) row;
-        bool ownSound;
+        Says says;
         Heard heard;
     } cases[] = {
-        {"a row that names none", {}, false, Heard::Nothing},
-        {"the game's, by id", std::string("SND_GAME"), false, Heard::Games},
-        {"the game's, by handle", kGameSound, false, Heard::Games},
-        {"the screen's own, over the game's", kGameSound, true, Heard::Own},
-        {"the screen's own, in a game without one", {}, true, Heard::Own},
+        {"a row that names none", {}, Says::Nothing, Heard::Nothing},
+        {"the game's, by id", std::string("SND_GAME"), Says::Nothing, Heard::Games},
+        {"the game's, by handle", kGameSound, Says::Nothing, Heard::Games},
+        {"the screen's own, over the game's", kGameSound, Says::Own, Heard::Own},
+        {"the screen's own, in a game without one", {}, Says::Own, Heard::Own},
+        {"the screen's silence, over the game's", std::string("SND_GAME"), Says::Silence, Heard::Nothing},
     };
     std::map<Heard, float> peaks;  ///< The first case's of each kind; the others must match it.
     for (const auto& c : cases) {
@@ -215,12 +217,14 @@ TEST_F(MenuPresses, SoundTheGamesPressSoundWhereTheScreenNamesNoneOfItsOwn) {
         Profile profile = test::Plinkett();
         profile.screens.pressSound = c.row;
         Open(profile, [&](int sound) -> engine::Owned<SScreen> {
-            if (c.ownSound) return MakeScreen<Menu>(MenuScreen::PressOn::Click, sound);
-            return MakeScreen<PlainMenu>();
+            if (c.says == Says::Nothing) return MakeScreen<PlainMenu>();
+            return MakeScreen<Menu>(MenuScreen::PressOn::Click,
+                                    c.says == Says::Own ? std::optional(sound) : std::nullopt);
         });
         rig->RunUntilAtRest("menu");
         TapGo();
         if (const auto plain = rig->screen().As<PlainMenu>()) EXPECT_THAT(plain->heard, ElementsAre("press mcGo"));
+        if (const auto menu = rig->screen().As<Menu>()) EXPECT_THAT(menu->heard, ElementsAre("press mcGo"));
         const float peak = Loudest(*tap);
         if (c.heard == Heard::Nothing) {
             EXPECT_EQ(peak, 0);

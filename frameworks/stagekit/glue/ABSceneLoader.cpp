@@ -43,7 +43,8 @@ void ABSceneLoader::LoadScene(const std::string& levelBundleName, const std::str
 
 void ABSceneLoader::OnBundleLoaded(const std::string& levelBundleName, const std::string& levelName) {
     if (!engine::Scenes::CanLoad(levelName)) {
-        return LoadingErrorCallback(levelBundleName, levelBundleName, "it has no scene " + levelName);
+        return LoadingErrorCallback(levelBundleName, levelBundleName,
+                                    "it has no scene " + engine::Strings::Excerpt(levelName));
     }
     currentlyLoadingAsset.clear();
     engine::Scenes::Load(levelName);

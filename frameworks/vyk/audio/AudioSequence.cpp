@@ -143,8 +143,8 @@ void AudioSequence::BuildPool() {
     if (std::exchange(poolBuilt, true)) return;
     m_SequencePool.push_back(std::make_unique<AudioSequenceInstance>(mEventList, *this));
     if (m_MaxSequence > kMostInstances) {
-        engine::Log::Error("The sequence {} keeps at most {} instances, not {}, so it has one", mName, kMostInstances,
-                           m_MaxSequence);
+        engine::Log::Error("The sequence {} keeps at most {} instances, not {}, so it has one",
+                           engine::Strings::Excerpt(mName), kMostInstances, m_MaxSequence);
         return;
     }
     for (int i = 1; i < m_MaxSequence; ++i) {

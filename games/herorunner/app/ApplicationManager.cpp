@@ -48,7 +48,11 @@ void ApplicationManager::OnCreate() {
     engine::Application::SetTargetFrameRate(kFrameRate);
     LoadNameTables();
     ProgressionManager::DeclareRecords();
-    if (gameData) ProgressionSave::UseGameData(*gameData);
+    // Without its data the game has no levels to play, and a save that lists some is measured by that.
+    if (gameData)
+        ProgressionSave::UseGameData(*gameData);
+    else
+        ProgressionSave::UseGameData(Kestro::GameData{});
 }
 
 void ApplicationManager::OnStart() {

@@ -7,6 +7,7 @@
 #include "games/herorunner/gameplay/KestroUtils.h"
 #include "games/herorunner/hero/KestroMovement.h"
 #include "platform/core/Random.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/input/Key.h"
 
@@ -42,7 +43,7 @@ Destructible::Type Destructible::DestructibleType() const {
     if (type == "crate") return Type::crate;
     if (type == "barrel") return Type::barrel;
     if (type == "orb") return Type::orb;
-    throw std::invalid_argument("There is no destructible kind " + type);
+    throw std::invalid_argument("There is no destructible kind " + engine::Strings::Excerpt(type));
 }
 
 void Destructible::OnCreate() {

@@ -18,6 +18,7 @@
 #include "container/Debug.h"
 #include "games/herorunner/level/GameplayManager.h"
 #include "platform/core/Random.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/core/math/Math.h"
 #include "platform/physics/Physics.h"
@@ -260,7 +261,7 @@ KestroTag::TagEnum KestroTag::Tag() const {
     if (tagType == "none") return TagEnum::none;
     if (tagType == "EndRoomEntered") return TagEnum::EndRoomEntered;
     if (tagType == "ZaptorProjectile") return TagEnum::ZaptorProjectile;
-    throw std::invalid_argument("There is no tag " + tagType);
+    throw std::invalid_argument("There is no tag " + engine::Strings::Excerpt(tagType));
 }
 
 KestroTag::TagEnum KestroTag::GetTag(const engine::SceneObject& object) {

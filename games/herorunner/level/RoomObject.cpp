@@ -4,6 +4,7 @@
 
 #include "frameworks/vyk/audio/AudioManager.h"
 #include "games/herorunner/level/LevelManager.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Kestro {
@@ -58,7 +59,7 @@ Collectible::Type Collectible::CollectibleType() const {
     if (type == "WebCanister") return Type::WebCanister;
     if (type == "ZaptorOrber") return Type::ZaptorOrber;
     if (type == "Coin") return Type::Coin;
-    throw std::invalid_argument("There is no collectible kind " + type);
+    throw std::invalid_argument("There is no collectible kind " + engine::Strings::Excerpt(type));
 }
 
 }  // namespace Kestro

@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
+#include <stdexcept>
 
 #include "games/herorunner/Register.h"
+#include "games/herorunner/gameplay/Breakables.h"
 #include "games/herorunner/gameplay/KestroUtils.h"
 #include "games/herorunner/gameplay/Ranges.h"
+#include "games/herorunner/level/RoomObject.h"
 #include "testing/fixture/TestEngine.h"
 
 namespace Kestro {
@@ -68,6 +72,41 @@ TEST_F(Utilities, AMissedRayAndTagsFromAbove) {
     ball.AddComponent<KestroTag>().tagType = "ZaptorProjectile";
     EXPECT_EQ(KestroTag::GetTag(ball.AddChild("Spark")), KestroTag::TagEnum::ZaptorProjectile);
     EXPECT_EQ(KestroTag::GetTag(engine::SceneObject::Create("Plain")), KestroTag::TagEnum::none);
+}
+
+// A kind's name comes from the level's content and may be of any length: the fault quotes its beginning.
+TEST_F(Utilities, AnUnknownKindIsQuotedByItsBeginning) {
+    const std::string name(900'000, 'k');
+    engine::SceneObject& thing = engine::SceneObject::Create("Thing");
+    const struct {
+        const char* kind;
+        std::function<void()> read;
+    } cases[] = {
+        {"a collectible",
+         [&] {
+             thing.AddComponent<Collectible>().type = name;
+             thing.GetComponent<Collectible>()->CollectibleType();
+         }},
+        {"a destructible",
+         [&] {
+             thing.AddComponent<Destructible>().type = name;
+             thing.GetComponent<Destructible>()->DestructibleType();
+         }},
+        {"a tag",
+         [&] {
+             thing.AddComponent<KestroTag>().tagType = name;
+             thing.GetComponent<KestroTag>()->Tag();
+         }},
+    };
+    for (const auto& [kind, read] : cases) {
+        try {
+            read();
+            ADD_FAILURE() << kind << " of an unknown name was read";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_LT(std::string_view(error.what()).size(), 200u) << kind;
+            EXPECT_THAT(error.what(), testing::HasSubstr("kkkk")) << kind;
+        }
+    }
 }
 
 TEST_F(Utilities, ASmoothedValueSnapsOnceItSettles) {

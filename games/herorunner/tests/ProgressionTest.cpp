@@ -4,6 +4,7 @@
 
 #include "frameworks/vyk/save/SaveGame.h"
 #include "games/herorunner/Register.h"
+#include "games/herorunner/app/ApplicationManager.h"
 #include "games/herorunner/app/Progression.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/SaveFile.h"
@@ -106,6 +107,20 @@ TEST_F(Progress, ASaveOfMoreThanTwiceTheGamesLevelsIsSetAsideEvenWhenTheGameHasN
                 save.levels.end());
         }
     }
+}
+
+// A scene whose manager names no game data plays no levels: a stored progression that lists any is set aside.
+TEST_F(Progress, AManagerWithoutItsGameDataBoundsTheSaveByNoLevels) {
+    log.ExpectError("it holds more than the game has: ");
+    CleanUp();
+    ProgressionSave written;
+    written.levels.emplace_back("Level1", true);
+    const std::string file = fmt::format("{}/ProgressionSave", VYK::SaveGame::SAVE_FOLDER_NAME);
+    for (const std::string& name : {file, file + std::string(VYK::SaveGame::BACKUP_SUFFIX)})
+        engine::SaveFile::WriteBytes(name, engine::AsBytes(engine::ToJson(written).Dump()));
+    engine::SceneObject::Create("App").AddComponent<ApplicationManager>();
+    EXPECT_TRUE(VYK::SaveGame::Get<ProgressionSave>().levels.empty());
+    EXPECT_TRUE(log.Has("1 levels, where the game has 0"));
 }
 
 TEST_F(Progress, ObjectivesGiveTheirAchievementAndAlwaysSave) {

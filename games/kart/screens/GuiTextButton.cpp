@@ -34,7 +34,7 @@ void GuiTextButton::Rearm() {
 }
 
 void GuiTextButton::OnUIPress(GuiControl& control, EventData eventData) {
-    if (m_state != ST_MAINFRAME) return;
+    if (!IsStopped()) return;
     control.SetName(controlId);
     pressCallback(control);
     SScreen::OnUIPress(control, eventData);

@@ -170,8 +170,20 @@ Level Level::Parse(std::string_view file, std::string_view text) {
     ReadLimit(reader, root, level);
     const Json& goals = root["goals"];
     if (!goals.IsArray() || goals.size() == 0) reader.Fail("goals", "expected a list of at least one goal");
-    for (std::size_t at = 0; at < goals.size(); ++at)
-        level.goals.push_back(ReadGoal(reader, goals[at], fmt::format("goals {}", at + 1)));
+    // Each goal is shown in the start popup, and a level holds at most one of each kind: one per colour, one of
+    // collectables and one of score.
+    constexpr std::size_t kMostGoals = kColourCount + 2;
+    if (goals.size() > kMostGoals)
+        reader.Fail("goals", fmt::format("{} goals, but a level has at most {}", goals.size(), kMostGoals));
+    for (std::size_t at = 0; at < goals.size(); ++at) {
+        const std::string place = fmt::format("goals {}", at + 1);
+        const Goal goal = ReadGoal(reader, goals[at], place);
+        if (std::ranges::any_of(level.goals, [&](const Goal& each) {
+                return each.kind == goal.kind && (goal.kind != Goal::Kind::Colour || each.colour == goal.colour);
+            }))
+            reader.Fail(place, "named twice");
+        level.goals.push_back(goal);
+    }
     const Json& colours = root["colours"];
     if (!colours.IsArray() || colours.size() < 3) reader.Fail("colours", "expected a list of at least three colours");
     for (std::size_t at = 0; at < colours.size(); ++at) {

@@ -319,6 +319,41 @@ TEST(Level, ReadsEveryField) {
     EXPECT_FALSE(level.Allows(Booster::Ember));
 }
 
+// Each goal takes a place in the start popup: a level names each kind once, so no file can ask for more.
+TEST(Level, HoldsAtMostOneGoalOfEachKindAndRefusesAFileOfMore) {
+    const auto fileWith = [](std::string_view goals) {
+        return fmt::format(R"({{"id": 4, "width": 3, "height": 3, "tiles": ["r g b", ". . .", "r g b"], "moves": 5,
+            "goals": [{}], "colours": ["red", "green", "blue"], "stars": [1, 2, 3]}})",
+                           goals);
+    };
+    const std::string everyKind = R"({"colour": "red", "amount": 1}, {"colour": "orange", "amount": 1},
+        {"colour": "yellow", "amount": 1}, {"colour": "green", "amount": 1}, {"colour": "blue", "amount": 1},
+        {"colour": "purple", "amount": 1}, {"collectables": 2}, {"score": 9})";
+    EXPECT_EQ(Level::Parse("Levels/4.json", fileWith(everyKind)).goals.size(), 8u);
+
+    std::string many = everyKind;
+    for (int goal = 0; goal < 100'000; ++goal) many += R"(, {"score": 9})";
+    const struct {
+        std::string goals, error;
+    } cases[] = {
+        {R"({"score": 9}, {"score": 10})", "Levels/4.json: goals 2: named twice"},
+        {R"({"collectables": 2}, {"colour": "red", "amount": 3}, {"collectables": 1})",
+         "Levels/4.json: goals 3: named twice"},
+        {R"({"colour": "red", "amount": 3}, {"colour": "blue", "amount": 3}, {"colour": "red", "amount": 1})",
+         "Levels/4.json: goals 3: named twice"},
+        {everyKind + R"(, {"score": 9})", "Levels/4.json: goals: 9 goals, but a level has at most 8"},
+        {many, "Levels/4.json: goals: 100008 goals, but a level has at most 8"},
+    };
+    for (const auto& [goals, error] : cases) {
+        try {
+            Level::Parse("Levels/4.json", fileWith(goals));
+            ADD_FAILURE() << "no error for " << error;
+        } catch (const engine::FormatError& failure) {
+            EXPECT_THAT(failure.what(), testing::StartsWith(error));
+        }
+    }
+}
+
 TEST(Level, NamesTheFileAndThePlaceOfAFault) {
     const auto fileWith = [](std::string_view tiles, std::string_view rest = R"("moves": 5)") {
         return fmt::format(R"({{"id": 4, "width": 3, "height": 3, "tiles": {}, {}, "goals": [{{"score": 9}}],

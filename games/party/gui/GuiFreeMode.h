@@ -3,7 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "games/party/gui/GuiPartyRushMode.h"
+#include "games/party/gui/SetupScreen.h"
+#include "games/party/utils/RingScrollUI.h"
 
 namespace QEL::Gui {
 

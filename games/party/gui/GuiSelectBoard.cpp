@@ -109,7 +109,7 @@ void GuiSelectBoard::OnSelectBoard(int id) {
 }
 
 void GuiSelectBoard::OnPress(engine::Vec2 at) {
-    if (m_boardContainer->displaceScroll || m_state != ST_MAINFRAME) return;
+    if (m_boardContainer->displaceScroll || !IsStopped()) return;
     m_swipeTest.Press(at);
 }
 

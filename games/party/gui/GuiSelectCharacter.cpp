@@ -114,7 +114,7 @@ void GuiSelectCharacter::CreateFxAppearView() {
                                  *GetControl(stand)->gameObject(), {});
 }
 
-bool GuiSelectCharacter::TakesSwipe() const { return !m_displaceScroll && m_state == ST_MAINFRAME && !pressButton; }
+bool GuiSelectCharacter::TakesSwipe() const { return !m_displaceScroll && IsStopped() && !pressButton; }
 
 void GuiSelectCharacter::OnPressScroll(engine::Vec2 at) {
     if (TakesSwipe()) m_swipeTest.Press(at);

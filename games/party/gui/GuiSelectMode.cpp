@@ -113,7 +113,7 @@ void GuiSelectMode::Step(int by) {
 }
 
 void GuiSelectMode::OnPress(engine::Vec2 at) {
-    if (m_state != ST_MAINFRAME) return;
+    if (!IsStopped()) return;
     m_swipeTest.Press(at);
 }
 

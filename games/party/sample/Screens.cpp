@@ -922,7 +922,8 @@ void AddBoardPopups(ScreenSet& screens) {
     screens.Add("mcGuiMessageRollingDice", kMenu)
         .Panel({0, 0}, {720, 170}, kCream)
         .Text("mcGuiText", "Roll for the turn order!", {0, 0}, {.size = 48, .box = {680, 120}});
-    ScreenSketch& order = screens.AddPopup("mcGuiPopupDiceTurn", {980, 600}, {.stopFrame = 16, .finishFrame = 22});
+    // As wide as the name plate of a human standing alone, at the far left, needs.
+    ScreenSketch& order = screens.AddPopup("mcGuiPopupDiceTurn", {1040, 600}, {.stopFrame = 16, .finishFrame = 22});
     order.Text("mcGuiTextTitle", "Who goes first?", {0, 250}, kTitle)
         .Content("mcContentCharacters", {0, -20})
         // Under the humans' podiums, and inside the panel's rounded corners.
@@ -931,6 +932,7 @@ void AddBoardPopups(ScreenSet& screens) {
     // The name plate sits below the figure, whose body reaches 120 below the podium's pivot. The die lands over the
     // figure's head, under the title, and never over its face.
     constexpr float kNameY = -160;
+    constexpr float kOwnerBelow = 46;  // the human's "P1" or "P2", clear below the plate
     for (const char* podium : {"mcGuiPodiumDicePlayer", "mcGuiPodiumDiceBot"}) {
         const bool bot = std::string(podium).ends_with("Bot");
         screens.Add(podium, kPanel)
@@ -939,8 +941,8 @@ void AddBoardPopups(ScreenSet& screens) {
             .Clip("mcGuiBaseName", "gui_common_support_title_p1", kNested + Vec2{0, kNameY})
             .Text("mcGuiTextName", "STR_EMPTY", kNested + Vec2{0, kNameY}, kSmall)
             .Text("mcGuiTextName_s", "STR_EMPTY", kNested + Vec2{0, kNameY}, kSmall)
-            .Text("mcGuiTextP1", "P1", kNested + Vec2{0, kNameY - 40}, kSmall)
-            .Text("mcGuiTextP2", "P2", kNested + Vec2{0, kNameY - 40}, kSmall)
+            .Text("mcGuiTextP1", "P1", kNested + Vec2{0, kNameY - kOwnerBelow}, kSmall)
+            .Text("mcGuiTextP2", "P2", kNested + Vec2{0, kNameY - kOwnerBelow}, kSmall)
             .Text("mcGuiTextPlace", "STR_EMPTY", kNested + Vec2{0, kNameY - 80}, kLabel)
             .Text("mcGuiTextPlace_s", "STR_EMPTY", kNested + Vec2{0, kNameY - 80}, kLabel)
             .Content("mcFxTurn", kNested + Vec2{0, kNameY - 80});
@@ -1126,9 +1128,14 @@ void AddGamePopups(ScreenSet& screens) {
         .Clip("mcGuiBgBoard", "board_badges", {400, 270})
         .Text("mcGuiTextTitle", "The winner!", {0, 320}, kTitle)
         .Content("FxContainer", {0, 300});
-    const Vec2 places[] = {{0, -20}, {-245, -60}, {245, -90}, {490, -120}};  // evenly apart, figures and all
+    // Evenly apart, figures and all, 2, 1, 3 and 4 from the left, about the middle of the stage: on a screen no wider
+    // than the stage, the outer steps stay on it.
+    constexpr float kStepApart = 245;
+    const Vec2 places[] = {
+        {-kStepApart / 2, -20}, {-kStepApart * 3 / 2, -60}, {kStepApart / 2, -90}, {kStepApart * 3 / 2, -120}};
     for (int place = 0; place < 4; ++place) winner.Content("mcGuiPlace" + std::to_string(place + 1), places[place]);
-    winner.Button("mcGuiBtnHome", IconFace("🏠"), {-440, -280});
+    // In the top corner: the second step's name and score reach the bottom one.
+    winner.Button("mcGuiBtnHome", IconFace("🏠"), {-470, 290});
     for (int place = 1; place <= 4; ++place) {
         for (const bool bot : {false, true}) {
             // Tall enough at every place for its number to show whole below the ring that the figure stands on.

@@ -41,6 +41,15 @@ Node Bots(std::string_view params, const Json& fields = {}) {
 
 /// A character as a figure: a body, a head and two eyes, facing forward (+z).
 /// A body of `size` across, standing on the ground.
+// Each minigame is laid out for a phone held sideways. On a narrower screen, upright or a tablet's, its camera sees as
+// wide as a 16:9 one and more above and below, so that no player stands off the screen's sides.
+constexpr float kMinigameKeptAspect = 16.f / 9;
+
+/// The camera that a minigame plays under, on "Main Camera", seeing as wide as `keptAspect` on narrower screens.
+Node MinigameView(Vec3 position, Vec3 lookAt, float keptAspect = kMinigameKeptAspect) {
+    return Camera3D(position, lookAt, {{"keepsWidthBelowAspect", keptAspect}}).With("Korvane.QEL.Game.MinigameCamera");
+}
+
 Node Body(Color color, float size = 0.8f) { return Sphere("body", color, size).At(0, size / 2, 0); }
 
 Node Head(Color color) {
@@ -95,8 +104,9 @@ void AddEffects(Pavo::sample::SampleGame& sample, content::Game& game) {
                                                     {"guiFxGlowSmall", kYellow},   {"guiFxGlowShell", kYellow},
                                                     {"guiFxSelectGame", kPink},    {"FxWinPodium", kYellow}};
     for (const auto& [name, color] : bursts) common.AddTemplate(InCanvas(ParticleBurst(common, name, color, 140)));
-    // Made with each results row and played once the row's gems have counted in, so it waits to be played.
-    common.AddTemplate(InCanvas(ParticleBurst(common, "guiFxGemGet", kBlue, 140, {{"playOnEnable", false}})));
+    // Made with each results row and played once the row's gems have counted in, so it waits to be played. It keeps
+    // to its own row, which stands 105 from the next.
+    common.AddTemplate(InCanvas(ParticleBurst(common, "guiFxGemGet", kBlue, 36, {{"playOnEnable", false}})));
     // The flashes of the board's player panels: items gained, used and stolen, gems lost.
     const std::pair<const char*, Color> panelFlashes[] = {
         {"guiFxPUGet", kYellow},      {"guiFxPUActivate", kWhite},  {"guiFxPUDouble", kOrange},
@@ -271,7 +281,7 @@ void AddTimeJump(content::Game& game) {
                       .At(at.x, 2.6f, at.z)
                       .Rotated(180, 0, 0));
     }
-    scene.Add(Camera3D({0, 9, -9}, {0, 0, 0}).With("Korvane.QEL.Game.MinigameCamera"));
+    scene.Add(MinigameView({0, 9, -9}, {0, 0, 0}));
 }
 
 /// The balloons: four machines of three stations, each with the balloon being pumped in front of its player.
@@ -328,9 +338,7 @@ void AddBalloons(content::Game& game) {
             .AttachTo(bundle, remote);
         scene.Add(std::move(remote));
     }
-    // The four machines stand in a row, which stays whole on narrower screens.
-    scene.Add(
-        Camera3D({0, 5, -9}, {0, 1, 0}, {{"keepsWidthBelowAspect", 16.f / 9}}).With("Korvane.QEL.Game.MinigameCamera"));
+    scene.Add(MinigameView({0, 5, -9}, {0, 1, 0}));
 }
 
 /// The shell game: a table of four shells in front of the players' stands, each stand with an arrow that steps along
@@ -379,7 +387,7 @@ void AddShell(content::Game& game) {
         stand.Add(ParticleBurst(bundle, "FxShellCharacter", color, 1.5f));
         scene.Add(std::move(stand));
     }
-    scene.Add(Camera3D({0, 6.5f, -9}, {0, 1.2f, 1}).With("Korvane.QEL.Game.MinigameCamera"));
+    scene.Add(MinigameView({0, 6.5f, -9}, {0, 1.2f, 1}));
 }
 
 /// A frog of count-and-react: it sits on the ring's edge, hops into the pond while "Inside" is set, and cheers when
@@ -433,7 +441,7 @@ void AddCountReact(content::Game& game) {
         holder.Add(ParticleBurst(bundle, "FxHit", kRed, 1.5f));
         scene.Add(std::move(holder));
     }
-    scene.Add(Camera3D({0, 9.5f, -9}, {0, 0, 0.2f}).With("Korvane.QEL.Game.MinigameCamera"));
+    scene.Add(MinigameView({0, 9.5f, -9}, {0, 0, 0.2f}));
 }
 
 /// Bumper cups: four cups in a walled round arena, and a big flower that glides from point to point.
@@ -500,7 +508,7 @@ void AddBumperCups(Pavo::sample::SampleGame& sample, content::Game& game) {
         scene.Add("FlowerPathPosition" + std::to_string(point))
             .At(2.6f * std::sin(radians), 0.05f, 2.6f * std::cos(radians));
     }
-    scene.Add(Camera3D({0, 11, -9}, {0, 0, 0.3f}).With("Korvane.QEL.Game.MinigameCamera"));
+    scene.Add(MinigameView({0, 11, -9}, {0, 0, 0.3f}));
 }
 
 /// The gem roulette: twelve cannons round a field of gems, the players standing behind their first cannons, and the
@@ -568,7 +576,7 @@ void AddGemRoulette(content::Game& game) {
             .At(1.45f * kRing * std::cos(theta), 0, -1.45f * kRing * std::sin(theta))
             .Rotated(0, 180, 0);
     }
-    scene.Add(Camera3D({0, 9.5f, -8}, {0, 0, -0.4f}).With("Korvane.QEL.Game.MinigameCamera"));
+    scene.Add(MinigameView({0, 9.5f, -8}, {0, 0, -0.4f}));
 }
 
 /// Close the gates: a square arena with a gate in each side, whose door slides from half to half, bumpers in the
@@ -640,7 +648,7 @@ void AddCloseGates(content::Game& game) {
             scene.Add(std::move(bumper));
         }
     }
-    scene.Add(Camera3D({0, 12, -9}, {0, 0, -0.3f}).With("Korvane.QEL.Game.MinigameCamera"));
+    scene.Add(MinigameView({0, 12, -9}, {0, 0, -0.3f}));
 }
 
 /// A fish that jumps out at the end of a round; a fake shows one of two other things.
@@ -720,7 +728,7 @@ void AddFishing(content::Game& game) {
     fx.Add(ParticleBurst(bundle, "FxFish", kSky, 2).At(0, 0.3f, 0.8f));
     fx.Add(ParticleBurst(bundle, "FxFake", kInk, 2).At(0, 0.3f, 0.8f));
     scene.Add(std::move(fx));
-    scene.Add(Camera3D({0, 7, -8.5f}, {0, 0, 0.2f}).With("Korvane.QEL.Game.MinigameCamera"));
+    scene.Add(MinigameView({0, 7, -8.5f}, {0, 0, 0.2f}));
 }
 
 /// The bakery dash: a wheel of ingredients in the middle of the table, a station at each quadrant with its baker and
@@ -821,7 +829,7 @@ void AddBakeryDash(Pavo::sample::SampleGame& sample, content::Game& game) {
     }
     book.Add(ParticleBurst(bundle, "FxRecipeDisappear", kWhite, 1.5f));
     scene.Add(std::move(book));
-    scene.Add(Camera3D({0, 9, -7}, {0, 0, 0.9f}).With("Korvane.QEL.Game.MinigameCamera"));
+    scene.Add(MinigameView({0, 9, -7}, {0, 0, 0.9f}));
 }
 
 /// A hazard of the dive, with the zone ahead of it that warns the bots.
@@ -905,7 +913,7 @@ void AddDive(content::Game& game) {
         bars.Add(std::move(bar));
     }
     scene.Add(std::move(bars));
-    scene.Add(Camera3D({1, 12, -8}, {1.5f, 0, 0.5f}).With("Korvane.QEL.Game.MinigameCamera"));
+    scene.Add(MinigameView({1, 12, -8}, {1.5f, 0, 0.5f}));
 }
 
 /// The kayak race: four kayaks on a long river, banks and tentacles along it, the camera's rig with the marks that
@@ -946,7 +954,7 @@ void AddKayakRace(content::Game& game) {
     Node rig("CameraRig");
     rig.With("QEL.Kayak.KayakCamera",
              {{"m_minOffset", Vec3{0, 7, -10}}, {"m_maxOffset", Vec3{0, 10, -14}}, {"m_outroOffset", Vec3{0, 2, -3}}});
-    rig.Add(Camera3D({0, 7, -10}, {3, 0, 0}).With("Korvane.QEL.Game.MinigameCamera"));
+    rig.Add(MinigameView({0, 7, -10}, {3, 0, 0}));
     // The marks that travel with the view: the rear edge, the recovery, the front.
     const std::pair<const char*, float> marks[] = {{"MinEnvPoint", -25},
                                                    {"OutOfBounds", -13},
@@ -1162,9 +1170,11 @@ void AddObstacleCourse(content::Game& game) {
         scene.Add(std::move(runner));
     }
     // High behind the runners, so that what comes shows over their heads, and looking down enough that the runners
-    // stand clear above the hold buttons in the lower corners.
-    scene.Add(Camera3D({-3.6f, 4.6f, 0}, {3, -0.6f, 0}).With("Korvane.QEL.Game.MinigameCamera"));
-    scene.Add(Camera3D({-3.6f, 4.6f, 40}, {3, -0.6f, 40}).Named("Secondary Camera"));
+    // stand clear above the hold buttons in the lower corners. Each camera has half the screen, side by side.
+    constexpr float kHalfKeptAspect = kMinigameKeptAspect / 2;
+    scene.Add(MinigameView({-3.6f, 4.6f, 0}, {3, -0.6f, 0}, kHalfKeptAspect));
+    scene.Add(Camera3D({-3.6f, 4.6f, 40}, {3, -0.6f, 40}, {{"keepsWidthBelowAspect", kHalfKeptAspect}})
+                  .Named("Secondary Camera"));
 }
 
 /// The lightning gems hop: a board of five by five platforms, the players on its corners, and the lightning, the gems
@@ -1254,7 +1264,7 @@ void AddLightingGemsHop(Pavo::sample::SampleGame& sample, content::Game& game) {
         player.Add(ParticleBurst(bundle, "FxLightningHit", kWhite, 1.5f).At(0, 0.8f, 0));
         scene.Add(std::move(player));
     }
-    scene.Add(Camera3D({0, 10, -8.5f}, {0, 0, 0.3f}).With("Korvane.QEL.Game.MinigameCamera"));
+    scene.Add(MinigameView({0, 10, -8.5f}, {0, 0, 0.3f}));
 }
 
 /// The pizza: it turns in front of the four players, each with a flag at its edge where that player's throws land,
@@ -1329,7 +1339,7 @@ void AddPizza(content::Game& game) {
         spot.Add(std::move(thrower));
         scene.Add(std::move(spot));
     }
-    scene.Add(Camera3D({0, 5.5f, -4.5f}, {0, 0, 1.2f}).With("Korvane.QEL.Game.MinigameCamera"));
+    scene.Add(MinigameView({0, 5.5f, -4.5f}, {0, 0, 1.2f}));
 }
 
 /// The racer: four oval rails round each other, one toy car on each, with a crash zone across the back straight, a
@@ -1424,7 +1434,7 @@ void AddZpwRace(content::Game& game) {
     TriggerBox(turbo, {1.6f * (kOuter - kInner) + 1, 1, 0.6f});
     turbo.Add(Box("mark", kSky, {1.6f * (kOuter - kInner) + 1, 0.02f, 0.6f}).At(0, -0.28f, 0));
     scene.Add(std::move(turbo));
-    scene.Add(Camera3D({0, 12, -9}, {0, 0, -0.8f}).With("Korvane.QEL.Game.MinigameCamera"));
+    scene.Add(MinigameView({0, 12, -9}, {0, 0, -0.8f}));
 }
 
 /// The rolling balls: four players in a row, seen from the side, and the balls that roll in from either edge of the
@@ -1528,7 +1538,7 @@ void AddRollingBalls(Pavo::sample::SampleGame& sample, content::Game& game) {
         warning.Add(Shape("sign", engine::Primitive::Cone, kRed, {0.5f, 0.5f, 0.5f}).Rotated(-90, yaw, 0));
         scene.Add(std::move(warning));
     }
-    scene.Add(Camera3D({0, 3.2f, -8.5f}, {0, 0.9f, 0}).With("Korvane.QEL.Game.MinigameCamera"));
+    scene.Add(MinigameView({0, 3.2f, -8.5f}, {0, 0.9f, 0}));
 }
 
 /// Moonstruck: four lanes that lead from the beams by the camera out to the moon stones and back, and the giant gem
@@ -1630,7 +1640,7 @@ void AddMoonstruck(Pavo::sample::SampleGame& sample, content::Game& game) {
     gem.Add(ParticleBurst(bundle, "FxPulseHazard", kRed, 9).At(0, 0.6f, 0));
     gem.Add(ParticleBurst(bundle, "FxFakePulse", kWhite, 2).At(0, 1, 0));
     scene.Add(std::move(gem));
-    scene.Add(Camera3D({0, 9, 10.5f}, {0, 0, -0.8f}).With("Korvane.QEL.Game.MinigameCamera"));
+    scene.Add(MinigameView({0, 9, 10.5f}, {0, 0, -0.8f}));
 }
 
 }  // namespace

@@ -104,6 +104,17 @@ TEST(PartyOrder, ThrowsDiceInTheBoardsGoldAndEachCharactersColourAndPutsTheUiLig
     // Each name reads whole: the plates stand apart, and no name lies under a figure or a die.
     ExpectApart(DrawnAreas(rig, {"mcGuiBaseName"}), "plate");
     ExpectLabelsClearOfEachOtherAndOfFigures(rig, {"mcGuiTextName", "mcGuiTextP1"}, {"mcGuiCharacter", "mcGuiDice"});
+    // Each plate lies on the panel, and the human's "P1" below it stays clear of it.
+    const std::vector<engine::Rect> owners = DrawnAreas(rig, {"mcGuiTextP1"});
+    ASSERT_FALSE(owners.empty());
+    for (const engine::Ref<engine::SceneObject>& shown : rig.FindAll("mcGuiBaseName")) {
+        const engine::Rect plate = PicturesArea(*shown).value_or(engine::Rect{});
+        EXPECT_TRUE(plate.width > 0 && plate.x >= panel->x && plate.xMax() <= panel->xMax())
+            << "the plate at " << Describe(plate) << " sticks out of the panel at " << Describe(*panel);
+        for (const engine::Rect& owner : owners)
+            EXPECT_FALSE(plate.Overlaps(owner))
+                << "the plate at " << Describe(plate) << " is over the \"P1\" at " << Describe(owner);
+    }
     const engine::Ref<engine::SceneObject> faces = engine::SceneObject::Find("special_dice/special_dice");
     ASSERT_TRUE(faces);
     const engine::Ref<engine::Renderer> renderer = faces->GetComponent<engine::Renderer>();
@@ -583,27 +594,38 @@ TEST(PartyAwards, GoStraightToTheWinnerWhenNobodyEarnedOne) {
             << "player " << player + 1;
 }
 
-// Each step of the winner's podium shows its number whole below the ring that its figure stands on: the fourth step
-// was too short, and its ring lay over the top of its "4".
-TEST(PartyWinner, ShowsEachStepsNumberClearOfTheFiguresAndTheirRings) {
-    rig::Rig rig(QEL::Register);
-    PlayToTheHumansRoll(rig);
+/// The winner's podium, from the human's roll, with the trophies that it brings closed: each step's number and the
+/// ring that its figure stands on.
+struct Podium {
+    std::vector<engine::Rect> numbers, rings;
+};
+
+Podium OpenTheWinnersPodium(rig::Rig& rig) {
     GuiGame::instance()->AddPopup(Pavo::MakeScreen<GuiPopupWinner>());
     for (int step = 0; step < 900 && !rig.IsShown("mcGuiBtnHome"); ++step) {
         if (rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
         rig.RunFor(0.1f);
     }
-    ASSERT_TRUE(rig.IsShown("mcGuiBtnHome"));
-    rig.Screenshot("party-winner-podium");
-    std::vector<engine::Rect> numbers, rings;
+    EXPECT_TRUE(rig.IsShown("mcGuiBtnHome"));
+    Podium podium;
     const auto visit = [&](const auto& self, engine::SceneObject& object) -> void {
         if (!object.IsActive()) return;
-        if (object.name() == "place") numbers.push_back(rig::InkedArea(object));
+        if (object.name() == "place") podium.numbers.push_back(rig::InkedArea(object));
         if (object.name() == "mcGuiBase")
-            if (const std::optional<engine::Rect> ring = PicturesArea(object)) rings.push_back(*ring);
+            if (const std::optional<engine::Rect> ring = PicturesArea(object)) podium.rings.push_back(*ring);
         for (const engine::Ref<engine::Transform>& child : object.transform().Children()) self(self, child->object());
     };
     visit(visit, *GuiGame::instance()->popup()->gameObject());
+    return podium;
+}
+
+// Each step of the winner's podium shows its number whole below the ring that its figure stands on: the fourth step
+// was too short, and its ring lay over the top of its "4".
+TEST(PartyWinner, ShowsEachStepsNumberClearOfTheFiguresAndTheirRings) {
+    rig::Rig rig(QEL::Register);
+    PlayToTheHumansRoll(rig);
+    const auto [numbers, rings] = OpenTheWinnersPodium(rig);
+    rig.Screenshot("party-winner-podium");
     ASSERT_EQ(numbers.size(), 4U);
     ASSERT_EQ(rings.size(), 4U);
     ExpectLabelsClearOfEachOtherAndOfFigures(rig, {"place"}, {"mcGuiPodium"});
@@ -612,6 +634,40 @@ TEST(PartyWinner, ShowsEachStepsNumberClearOfTheFiguresAndTheirRings) {
             EXPECT_FALSE(number.Overlaps(ring))
                 << "the number at " << Describe(number) << " is under the ring at " << Describe(ring);
 }
+
+/// However the screen is held, the podium stands whole on it and about its middle, with the home button clear of every
+/// figure, ring and label.
+struct WinnersPodium : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(WinnersPodium, StandsWholeOnTheScreenClearOfTheHomeButton) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = GetParam().x > GetParam().y;
+    PlayToTheHumansRoll(rig);
+    const auto [numbers, rings] = OpenTheWinnersPodium(rig);
+    rig.Screenshot(fmt::format("party-winner-{}x{}", GetParam().x, GetParam().y));
+    ASSERT_EQ(rings.size(), 4U);
+    std::vector<engine::Rect> parts = ModelAreas(rig, {"mcGuiPodium"});
+    ASSERT_FALSE(parts.empty());
+    for (const std::vector<engine::Rect>& more :
+         {numbers, rings, DrawnAreas(rig, {"mcGuiTextName", "mcGuiTextName_s", "mcGuiTextScore", "mcGuiTextScore_s"})})
+        parts.insert(parts.end(), more.begin(), more.end());
+    const engine::Rect home = engine::Locate::ScreenRect(rig.Find("mcGuiBtnHome")).value();
+    float left = GetParam().x, right = 0;
+    for (const engine::Rect& part : parts) {
+        EXPECT_TRUE(part.x >= 0 && part.y >= 0 && part.xMax() <= GetParam().x && part.yMax() <= GetParam().y)
+            << Describe(part) << " is cut off by the screen's edge";
+        EXPECT_FALSE(home.Overlaps(part)) << "the home button at " << Describe(home) << " is over " << Describe(part);
+        left = std::min(left, part.x);
+        right = std::max(right, part.xMax());
+    }
+    // The steps are not pushed to one side: their middle lies within a ring's width of the screen's.
+    EXPECT_LT(std::abs((left + right) / 2 - GetParam().x / 2), rings.front().width)
+        << "the podium runs from " << left << " to " << right;
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneUprightAndTablet, WinnersPodium,
+                         testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2400}, engine::Vec2{2048, 1536}),
+                         rig::SizeName);
 
 TEST(PartyWinner, BringsEachMedalForwardFromWhereItsClipStands) {
     rig::Rig rig(QEL::Register);

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
+#include <vector>
 
 #include "frameworks/pavo/Profile.h"
 #include "frameworks/pavo/app/SApplication.h"
@@ -247,10 +249,10 @@ void OpenSetUp(rig::Rig& rig, int page) {
     ScreenRig::OpenSetUpFromTitle(rig, page);
 }
 
-/// Set-up, character and the way into free mode's game; `turns` steps of the minigame ring first (to the left when
-/// negative).
-void ChooseFreeModeCharacter(rig::Rig& rig, int turns = 0) {
-    OpenSetUp(rig, 2);
+/// From the title, once it is launched: set-up, character and the way into free mode's game; `turns` steps of the
+/// minigame ring first (to the left when negative).
+void ChooseFreeModeCharacterFromTitle(rig::Rig& rig, int turns) {
+    ScreenRig::OpenSetUpFromTitle(rig, 2);
     for (int turn = 0; turn < std::abs(turns); ++turn) {
         rig.Tap(turns > 0 ? "mcGuiBtnScrollRight" : "mcGuiBtnScrollLeft");
         rig.RunFor(0.8f);
@@ -264,13 +266,26 @@ void ChooseFreeModeCharacter(rig::Rig& rig, int turns = 0) {
     rig.Tap("mcGuiBtnCheck1");
 }
 
-/// Free mode as far as its minigame's ready button, pressed: `turns` steps of the ring bring `minigameId`.
-void StartFreeGame(rig::Rig& rig, int turns, int minigameId) {
-    ChooseFreeModeCharacter(rig, turns);
+/// Set-up, character and the way into free mode's game; `turns` steps of the minigame ring first.
+void ChooseFreeModeCharacter(rig::Rig& rig, int turns = 0) {
+    rig.Launch("party");
+    ChooseFreeModeCharacterFromTitle(rig, turns);
+}
+
+/// From the title, once it is launched, free mode as far as its minigame's ready button, pressed: `turns` steps of
+/// the ring bring `minigameId`.
+void StartFreeGameFromTitle(rig::Rig& rig, int turns, int minigameId) {
+    ChooseFreeModeCharacterFromTitle(rig, turns);
     RunUntilScreen(rig, GuiManager::SC_GAME);
     ASSERT_EQ(Global::Shared().minigameId, minigameId);
     rig.RunUntilShown("mcGuiBtnReady1", kPatience);
     rig.Tap("mcGuiBtnReady1");
+}
+
+/// Free mode as far as its minigame's ready button, pressed: `turns` steps of the ring bring `minigameId`.
+void StartFreeGame(rig::Rig& rig, int turns, int minigameId) {
+    rig.Launch("party");
+    StartFreeGameFromTitle(rig, turns, minigameId);
 }
 
 /// The newest minigames, each drawn by a party's roulette: the bag that the roulette draws from holds it alone.
@@ -437,6 +452,75 @@ INSTANTIATE_TEST_SUITE_P(Shapes, BalloonMachines,
                                          engine::Vec2{1536, 2048}),
                          rig::SizeName);
 
+/// Once each minigame has started, its four players' characters stand whole on the screen, however it is held.
+struct MinigameFigures : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(MinigameFigures, StandWholeOnTheScreenOnceEachMinigameStarts) {
+    // The free-mode ring's steps to each minigame. The obstacle course splits the screen, and players 2 and 4 run
+    // under its second camera, which the rig does not measure through.
+    const struct {
+        int turns;
+        int id;
+        const char* name;
+        std::vector<int> slots = {0, 1, 2, 3};
+    } cases[] = {{0, Global::MINIGAME_TIME_JUMP, "timejump"},
+                 {1, Global::MINIGAME_BALLOONEXPLOSION, "balloons"},
+                 {2, Global::MINIGAME_SHELL, "shell"},
+                 {3, Global::MINIGAME_COUNTREACT, "countreact"},
+                 {4, Global::MINIGAME_BUMPERCUPS, "bumpercups"},
+                 {5, Global::MINIGAME_GEMROULETTE, "gemroulette"},
+                 {6, Global::MINIGAME_CLOSEGAP, "closegates"},
+                 {7, Global::MINIGAME_FISHING, "fishing"},
+                 {8, Global::MINIGAME_BAKERYDASH, "bakerydash"},
+                 {-8, Global::MINIGAME_DIVE, "dive"},
+                 {-7, Global::MINIGAME_KAYAKRACE, "kayakrace"},
+                 {-6, Global::MINIGAME_MOONSTRUCK, "moonstruck"},
+                 {-5, Global::MINIGAME_LIGHTINGGEMSHOP, "gemshop"},
+                 {-4, Global::MINIGAME_PIZZA, "pizza"},
+                 {-3, Global::MINIGAME_ZPW, "zpw"},
+                 {-2, Global::MINIGAME_ROLLINGBALLS, "rollingballs"},
+                 {-1, Global::MINIGAME_OBSTACLECOURSE, "obstaclecourse", {0, 2}}};
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = GetParam().x > GetParam().y;
+    bool first = true;
+    for (const auto& [turns, id, name, slots] : cases) {
+        SCOPED_TRACE(name);
+        if (std::exchange(first, false)) {
+            rig.Launch("party");
+        } else {
+            rig.Relaunch();
+        }
+        ASSERT_NO_FATAL_FAILURE(StartFreeGameFromTitle(rig, turns, id));
+        const auto started = [] { return BaseMinigame::instance() && BaseMinigame::instance()->Started(); };
+        for (int step = 0; step < 600 && !started(); ++step) rig.RunFor(0.1f);
+        ASSERT_TRUE(started());
+        rig.Screenshot(fmt::format("party-{}-{}x{}", name, GetParam().x, GetParam().y));
+        for (const int slot : slots) {
+            const engine::Ref<engine::SceneObject> figure = BaseMinigame::instance()->avatarOf(slot);
+            ASSERT_TRUE(figure) << "player " << slot + 1;
+            // Every part that the game shows, whether or not the camera sees it: a figure put away, as the shell
+            // game's over a token, has none.
+            const auto expectWhole = [&](const auto& self, engine::SceneObject& part) -> void {
+                if (!part.IsActive()) return;
+                const engine::Ref<engine::Renderer> renderer = part.GetComponent<engine::Renderer>();
+                if (const std::optional<engine::Rect> area = rig::Sight::AreaOf(part);
+                    renderer && renderer->enabled() && area)
+                    EXPECT_TRUE(area->x >= 0 && area->y >= 0 && area->xMax() <= GetParam().x &&
+                                area->yMax() <= GetParam().y)
+                        << "player " << slot + 1 << "'s " << part.name() << " at " << ScreenRig::Describe(*area)
+                        << " is cut off by the screen's edge";
+                for (const engine::Ref<engine::Transform>& child : part.transform().Children())
+                    self(self, child->object());
+            };
+            expectWhole(expectWhole, *figure);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MinigameFigures,
+                         testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2400}, engine::Vec2{2048, 1536}),
+                         rig::SizeName);
+
 /// At a phone's, an upright phone's and a tablet's shape.
 struct Menus : testing::TestWithParam<engine::Vec2> {};
 
@@ -536,6 +620,8 @@ struct RowsFrame {
     std::array<float, 4> scale;
     bool checkShown;
     std::array<bool, 4> sparkling{};  ///< The row's gem burst has particles out.
+    std::array<float, 4> burstHeight{},
+        rowY{};  ///< The screen pixels that the burst's particles span; the row's middle.
 };
 
 /// The first frame from `from` on in which `is` holds for a row, or -1.
@@ -575,9 +661,15 @@ TEST(PartyPlay, TheResultsRowsEnterCountAndLeaveOneByOneAndTheStandingsBounceThe
                 frame.counting.at(at) = badge->counting();
             }
             frame.scale.at(at) = row->canvas()->scaleX();
+            if (const std::optional<engine::Rect> area = rig::Sight::AreaOf(*row->canvas()->gameObject()))
+                frame.rowY.at(at) = area->center().y;
             for (const engine::Ref<engine::ParticleSystem>& burst :
-                 row->canvas()->gameObject()->GetComponentsInChildren<engine::ParticleSystem>())
-                frame.sparkling.at(at) = frame.sparkling.at(at) || burst->particleCount() > 0;
+                 row->canvas()->gameObject()->GetComponentsInChildren<engine::ParticleSystem>()) {
+                if (burst->particleCount() == 0) continue;
+                frame.sparkling.at(at) = true;
+                if (const std::optional<engine::Rect> area = rig::Sight::AreaOf(burst->object()))
+                    frame.burstHeight.at(at) = std::max(frame.burstHeight.at(at), area->height);
+            }
         }
         frame.checkShown = rig.IsShown("mcGuiBtnCheck");
         if (frame.checkShown) ++afterCheck;
@@ -638,6 +730,18 @@ TEST(PartyPlay, TheResultsRowsEnterCountAndLeaveOneByOneAndTheStandingsBounceThe
         const int countEnds = FirstFrame(frames, static_cast<std::size_t>(counted[r]),
                                          [r](const RowsFrame& f) { return !f.counting[r]; });
         EXPECT_GE(sparkled, countEnds) << "row " << r + 1 << " sparkled at frame " << sparkled;
+    }
+    // Each burst keeps to its own row, clear of the gems of the rows above and below it: its stars once spilled over
+    // them.
+    const RowsFrame& atRest = frames.at(static_cast<std::size_t>(counted[3]));
+    const float rowsApart = std::abs(atRest.rowY[0] - atRest.rowY[1]);
+    ASSERT_GT(rowsApart, 0);
+    for (std::size_t r = 0; r < 4; ++r) {
+        float widest = 0;
+        for (const RowsFrame& f : frames) widest = std::max(widest, f.burstHeight[r]);
+        EXPECT_GT(widest, 0) << "row " << r + 1 << " never sparkled";
+        EXPECT_LT(widest, rowsApart) << "row " << r + 1 << "'s burst spans " << widest << " pixels, and the rows stand "
+                                     << rowsApart << " apart";
     }
     // The exits wait 1000 ms after the last count.
     const int countsDone = FirstFrame(frames, 0, [](const RowsFrame& f) { return f.phase == 2; });

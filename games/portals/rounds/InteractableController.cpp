@@ -1,6 +1,8 @@
 #include "games/portals/rounds/InteractableController.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -69,6 +71,19 @@ Tween PopIn(SceneObject& panel) {
     panel.SetActive(true);
     return Tween::Scale(panel.transform(), 1.f, kPopSeconds).From(Value(Vec3::Zero)).SetEase(Ease::OutBack);
 }
+/// Why a world's record cannot be one that the game wrote: it names a round that the world does not have, or holds as
+/// many finds as its round or more, when the find that reaches the round's count completes it and starts the count
+/// again.
+std::optional<std::string> BeyondTheWorld(const WorldProgressData& entry, const WorldData& world) {
+    const std::string name = engine::Strings::Excerpt(world.name);
+    if (entry.roundProgress >= std::ssize(world.worldRounds))
+        return fmt::format("{} has no round {}", name, entry.roundProgress);
+    const int target = world.worldRounds[static_cast<std::size_t>(entry.roundProgress)].availabileCollectibles;
+    if (entry.itemProgress > 0 && entry.itemProgress >= target)
+        return fmt::format("{} holds {} finds in a round of {}", name, entry.itemProgress, target);
+    return std::nullopt;
+}
+
 }  // namespace
 
 void Interactable::Describe(Type<Interactable>& type) {
@@ -170,12 +185,11 @@ void InteractableController::BeginVisit(WorldData& world) {
     if (world.worldRounds.empty()) return;
 
     WorldProgressData& entry = *data.World(worldName);
-    if (entry.roundProgress >= std::ssize(world.worldRounds)) {
-        // A round that the world does not have is no progress that the game wrote: the record is kept aside, and
-        // this world starts over.
-        engine::StoredSettings::SetAside(GameManager::Instance()->playerProgress->Key(),
-                                         fmt::format("{} has no round {}", worldName, entry.roundProgress));
+    if (const std::optional<std::string> beyond = BeyondTheWorld(entry, world)) {
+        // This is no progress that the game wrote: the record is kept aside, and this world starts over.
+        engine::StoredSettings::SetAside(GameManager::Instance()->playerProgress->Key(), *beyond);
         entry = {.worldName = worldName};
+        currentItemCount = 0;
         SaveProgress();
     }
     const int round = entry.roundProgress;

@@ -181,6 +181,23 @@ TEST_F(Adventure, FindsTheTreasuresOfWorldOneAndSeesThemInTheTrophyRoom) {
     EXPECT_EQ(ToJson(rig.Find<PlayerProgress>().data).Dump(), stored.Dump());
 }
 
+// A record of more finds than the round holds is not one the game wrote, and would leave a round that never ends.
+TEST_F(Adventure, SetsAsideARecordOfMoreFindsThanItsRoundHoldsAndTheRoundEndsAgain) {
+    StoredSettings::SetString(kKey, R"({"version":1,"cookies":{"justWorld1":false,"onBoarding":false},)"
+                                    R"("worldProgressData":[{"worldName":"World 1","itemProgress":99}]})");
+    EnterWorldOne();
+    EXPECT_TRUE(rig.log.Has("World 1 holds 99 finds in a round of 2"));
+    EXPECT_THAT(StoredSettings::GetString(std::string(kKey) + ".damaged"), testing::HasSubstr(R"("itemProgress":99)"));
+    EXPECT_EQ(rig.TextOf("ItemCounter"), "0 / 2");
+
+    AimAtEveryHidingPlace();
+    rig.RunUntil([&] { return rig.TextOf("ItemCounter") == "2 / 2"; }, 10);
+    const Json stored = Stored();
+    const Json& world = stored.At("worldProgressData").items().front();
+    EXPECT_EQ(world.At("roundProgress").AsInt(), 1) << "the round was completed";
+    EXPECT_EQ(world.At("itemProgress").AsInt(), 0);
+}
+
 /// On a second visit the tray shows the round's finds, and the panel that closes the round stands clear of it and of
 /// the ring, on phones, held upright and on tablets; the pause panel waits out of sight.
 class AdventureOnScreens : public Adventure, public testing::WithParamInterface<Vec2> {

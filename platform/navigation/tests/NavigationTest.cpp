@@ -140,6 +140,19 @@ TEST_F(Navigating, QueriesFindTheGroundNearAPointAndItsEdge) {
     EXPECT_NEAR(edge->position.x, 9.5f, 0.3f) << "the floor's edge, less the agents' radius";
 }
 
+// A scene may hold any number of surfaces: a message names the first few and counts the rest.
+TEST_F(Navigating, AMessageAboutManySurfacesNamesTheFirstFew) {
+    for (int cliff = 0; cliff < 1000; ++cliff) {
+        SceneObject& floor = SceneObject::Create("Cliff " + std::to_string(cliff));
+        floor.AddComponent<NavMeshSurface>();
+        Piece(floor, Primitive::Box, {0, 0, 0}, {1, 1, 1}, NavArea::kNotWalkable);
+    }
+    log.ExpectError(
+        "The navigation surfaces Cliff 0, Cliff 1, Cliff 2, Cliff 3, Cliff 4 and 995 more have no "
+        "walkable ground");
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 0}, 5, kAllNavAreas));
+}
+
 TEST_F(Navigating, BadInputIsNamedAndLeavesNothingBehind) {
     SceneObject& floor = SceneObject::Create("Cliff");
     floor.AddComponent<NavMeshSurface>();

@@ -12,6 +12,9 @@
 namespace engine {
 namespace {
 
+// A driver's log of a failed compile may run to any length; its beginning names the first fault.
+constexpr std::size_t kMostLogBytes = 400;
+
 struct BlendFactors {
     GLenum source, target, sourceAlpha, targetAlpha;
 };
@@ -270,7 +273,8 @@ const gl::Program& Device::Compiled(const Shader& shader) {
     if (shader.program) return *shader.program;
     shader.program = std::make_unique<gl::Program>(context, shader.code);
     if (!shader.program->error().empty()) {
-        Log::Error("The shader \"{}\" {}", Strings::Excerpt(shader.name()), shader.program->error());
+        Log::Error("The shader \"{}\" {}", Strings::Excerpt(shader.name()),
+                   Strings::Excerpt(shader.program->error(), kMostLogBytes));
         shader.program = std::make_unique<gl::Program>(context, std::string(*BuiltInShaderSource(kErrorShader)));
     }
     return *shader.program;

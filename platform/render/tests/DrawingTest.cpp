@@ -547,6 +547,17 @@ TEST_F(Drawing, ReportsABrokenShaderOnceAndShowsMagenta) {
     Shoot();
     ASSERT_EQ(log.errors().size(), 2u);
     EXPECT_LT(log.errors().back().find("does not compile"), 120u);
+
+    // Nor the whole of a driver's log of every fault in a long source: its beginning names the first.
+    std::string faults = "vec4 Shade(Surface s) {\n";
+    for (int line = 0; line < 200; ++line) faults += fmt::format("    float a{0} = missing{0};\n", line);
+    faults += "    return vec4(1.0);\n}\n";
+    log.ExpectError("\"Faulty\" does not compile");
+    Square({150, 50, 0}, 20, Color::White).SetSharedMaterial(Material::Create(*Shader::Create("Faulty", faults)));
+    Shoot();
+    ASSERT_EQ(log.errors().size(), 3u);
+    EXPECT_LT(log.errors().back().size(), 600u);
+    EXPECT_THAT(log.errors().back(), testing::EndsWith("…"));
 }
 
 TEST_F(Drawing, TintsAMeshOverItsOwnColourOrElseItsMaterials) {

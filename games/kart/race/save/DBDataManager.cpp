@@ -141,14 +141,14 @@ VelmoraUserProfileInfo DBDataManager::GetUserInfo(const HostProfile& host) {
     VelmoraUserProfileInfo profile;
     if (!host.id.empty()) {
         s_backend->url = Setting(kProductionUrlSetting);
-        AppLog::Log("Using production server: " + *s_backend->url);
+        AppLog::Log("Using production server: " + engine::Strings::Excerpt(*s_backend->url));
         profile.id = host.id;
         profile.name = host.name;
         profile.avatar = host.avatar;
         return profile;
     }
     s_backend->url = Setting(kStageUrlSetting);
-    AppLog::Log("Using test server: " + *s_backend->url);
+    AppLog::Log("Using test server: " + engine::Strings::Excerpt(*s_backend->url));
     const int number = Pavo::Common::RandomInt(kMockNumberMin, kMockNumberMax);
     profile.id = fmt::format("{}{}", kMockIdPrefix, number);
     profile.name = fmt::format("{}{}", kMockNamePrefix, number);
