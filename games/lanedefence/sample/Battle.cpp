@@ -618,7 +618,7 @@ Node FrenzyLesson(Bundle& bundle) {
 
 // Held upright, the battle's controls and counts grow to keep a finger's size and stay readable on the narrow screen.
 constexpr float kUprightHudScale = 1.4f;
-constexpr engine::Vec2 kUprightHealthHero{-434, -206};  // From the top right corner, below the hearts' left end.
+constexpr engine::Vec2 kUprightHealthHero{-622, -300};  // From the top right corner, below the first heart.
 
 /// Stands a control of the battle `position` from the `anchor` corner or edge of the screen. Held upright, it keeps
 /// that place on the screen and grows, its distance from it too, so that the controls keep their order and gaps.
@@ -794,7 +794,7 @@ Node Hud(Bundle& bundle) {
         .With(Our("UIHealthTracker"),
               {{"_iconTemplate", "@Heart"}, {"_emptySprite", "@heart"}, {"_characterIcon", "HealthHero"}});
     // Sideways the hero's icon stands left of the hearts; upright, where the larger team bar reaches across, below
-    // their left end.
+    // the first of them.
     Upright(main.Add(ui::Icon("HealthHero", "", 60).Anchor(1, 1).At(-530, -108)), kUprightHealthHero, kUprightHudScale,
             {1, 1});
     main.Add(FrenzyMeter(bundle));
