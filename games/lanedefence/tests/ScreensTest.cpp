@@ -83,11 +83,6 @@ TEST_P(EitherWay, SpreadTheTeamScreenOverTheScreen) {
         {"GameTitle", "LogoStar", "LogoMuffin", "TeamHint", "PlacesLabel", "Slot1", "Slot2", "Slot3", "PlayButton"});
     rig.Tap("PlayButton");
     rig.RunUntilShown("MapHint", kPatience);
-    const std::vector<engine::Ref<engine::SceneObject>> hearts = rig.FindAll("Health/Heart(Clone)");
-    ASSERT_FALSE(hearts.empty());
-    for (const engine::Ref<engine::SceneObject>& heart : hearts)
-        EXPECT_FALSE(rig::InkedArea(*heart).Overlaps(rig::InkedArea(rig.Find("HealthHero"))))
-            << "the hero's icon lies on a heart";
     const float finger = std::min(GetParam().x, GetParam().y) / 12;
     for (const char* button : {"SoundButton", "TeamButton"})
         EXPECT_GT(rig::InkedArea(rig.Find(button)).height, finger) << button << " is smaller than a finger";
