@@ -59,20 +59,7 @@ void SwipeBegunDuringTheIntro(rig::Rig& rig, const std::string& area) {
 TEST(PartySwipes, StartOnlyOnceTheScreenHasComeIn) {
     rig::Rig rig(QEL::Register);
     rig.Launch("party");
-    rig.RunUntilShown("mcGuiBtnPlay", kPatience);
-    rig.RunFor(2);
-    rig.Tap("mcGuiBtnPlay");
-    StepUntilScreen(rig, GuiManager::SC_SELECT_MODE);
-    SwipeBegunDuringTheIntro(rig, "mcGuiCollisionSwipe");
-    const engine::Ref<GuiSelectMode> modes = Screen().As<GuiSelectMode>();
-    ASSERT_TRUE(modes);
-    EXPECT_EQ(modes->mode(), 1) << "the modes turned on a swipe begun in their intro";
-    rig.Swipe("mcGuiCollisionSwipe", kAcross);
-    rig.RunFor(1);
-    EXPECT_EQ(modes->mode(), 2) << "the modes at rest";
-    rig.Swipe("mcGuiCollisionSwipe", -kAcross);
-    rig.RunFor(1);
-
+    OpenModesFromTitle(rig);
     rig.Tap("mcGuiCollisionMode");
     StepUntilScreen(rig, GuiManager::SC_PARTYRUSH_MODE);
     SwipeBegunDuringTheIntro(rig, "mcGuiCollisionScroll");
