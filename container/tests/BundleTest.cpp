@@ -3,6 +3,7 @@
 #include "container/bundles/CacheManagement.h"
 #include "container/tests/TestGames.h"
 #include "platform/assets/TextAsset.h"
+#include "testing/fixture/FullDisk.h"
 
 namespace OrvantContainer::AssetBundles {
 namespace {
@@ -118,6 +119,34 @@ TEST_F(BundleService, KeepsABundleWithAVideoUncompressed) {
     rig.RunFor(0.5f);
     EXPECT_THAT(first.answers, ElementsAre("film"));
     EXPECT_GT(engine::BundleCache::SpaceOccupied(), 50'000);
+}
+
+// A bundle with a video is read from its cached file, which a full disk keeps from being written: the load then fails,
+// and names the bundle by its beginning, however long the name. The longest a server takes in its request line is
+// used here; a whole name never reaches the cache's folders, which take only the part before its first dot.
+TEST_F(BundleService, AVideoBundleThatTheCacheCouldNotKeepFailsAndIsNamedByItsBeginning) {
+    const std::string name = "film." + std::string(7'000, 'f');
+    content::Game site("site");
+    const engine::Bytes packed = site.AddBundle(name).AddFile({"clip.mp4", engine::Bytes(50'000, 0)}).Pack();
+    rig.server.Serve("/demo/Android/" + name, std::string(packed.begin(), packed.end()));
+    first.Load("base");
+    rig.RunFor(0.5f);
+    const std::size_t before = rig.log.entries.size();
+    {
+        const rig::FullDisk full;
+        first.Load(name);
+        rig.RunFor(0.5f);
+    }
+    ASSERT_THAT(first.answers, ElementsAre("base", StartsWith(name + " failed: ")));
+    const std::string error = first.answers[1].substr(name.size() + std::string_view(" failed: ").size());
+    EXPECT_THAT(error,
+                StartsWith("Asset Bundle decompression failed. Can't find Asset Bundle file in Cache: film.fff"));
+    EXPECT_LT(error.size(), 1000u) << error.substr(0, 1000);
+    EXPECT_FALSE(Bundles::IsAssetBundleLoaded(name));
+    for (std::size_t entry = before; entry < rig.log.entries.size(); ++entry) {
+        const std::string& text = rig.log.entries[entry].text;
+        EXPECT_LT(text.size(), 1000u) << text.substr(0, 1000);
+    }
 }
 
 TEST(CacheLimit, IsTheHostsMaximumOrWhatTheDiskCanSpare) {

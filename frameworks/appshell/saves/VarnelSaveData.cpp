@@ -1,5 +1,7 @@
 #include "frameworks/appshell/saves/VarnelSaveData.h"
 
+#include <fmt/format.h>
+
 #include "container/Debug.h"
 #include "frameworks/appshell/saves/KeyedTable.h"
 #include "frameworks/appshell/saves/SaveGame.h"
@@ -145,7 +147,7 @@ void VarnelSaveData::ClearData(bool writeSave) {
     Boosters.clear();
     TutorialCompletionStatus.clear();
     LocationCompletionStatus.clear();
-    m_match3Level = 1;
+    m_match3Level = kFirstLevel;
     LocationProgression = 0;
     Location = Location::NONE;
     BgmEnabled = SoundEnabled = true;
@@ -170,6 +172,8 @@ std::string VarnelSaveData::Beyond() const {
     if (Location < Location::NONE || Location >= Location::kCount) return "location " + std::to_string(Location);
     if (LocationProgression < 0 || LocationProgression > Location::kCount)
         return "location progression " + std::to_string(LocationProgression);
+    if (m_match3Level < kFirstLevel)
+        return fmt::format("match-3 level {}, and levels count from {}", m_match3Level, kFirstLevel);
     return LongerThanAnyContent(KeyedTables(*this));
 }
 

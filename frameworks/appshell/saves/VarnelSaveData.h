@@ -23,6 +23,7 @@ struct VarnelSaveData {
     static constexpr const char* kApp = "Varnel";
     static constexpr const char* kVersion = "0.1.0";
     static constexpr int STARTING_STARS = 5;
+    static constexpr int kFirstLevel = 1;    ///< Levels count from it: the game never stores one before it.
     static constexpr int kLastLevel = 90;    ///< A stored level beyond it
     static constexpr int kReplayLevel = 40;  ///< goes back to this one.
     static void Describe(engine::Type<VarnelSaveData>& type);
@@ -58,7 +59,8 @@ struct VarnelSaveData {
 
     /// Everything but the version back to its defaults.
     void ClearData(bool writeSave);
-    /// A table that holds more entries than any app's content has, or a location beyond the hub's; or nothing.
+    /// A table that holds more entries than any app's content has, a location beyond the hub's, or a match-3 level
+    /// before the first; or nothing.
     std::string Beyond() const;
     /// Writes, once the match-3 level is corrected.
     void CopyFrom(const VarnelSaveData& other);
@@ -86,7 +88,7 @@ struct VarnelSaveData {
     engine::OrderedMap<int, int> Boosters;
     engine::OrderedMap<std::string, bool> TutorialCompletionStatus;
     engine::OrderedMap<int, bool> LocationCompletionStatus;
-    int m_match3Level = 1;
+    int m_match3Level = kFirstLevel;
     int LocationProgression = 0;
     int Location = Location::NONE;
     std::string m_version = kVersion;

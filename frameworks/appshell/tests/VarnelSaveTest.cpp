@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <map>
 
 #include "frameworks/appshell/Register.h"
@@ -61,6 +62,35 @@ TEST_F(Match3Save, BringsALevelPastTheLastBackToTheReplayLevel) {
     VarnelSaveData save;
     save.SetMatch3Level(91);
     EXPECT_EQ(save.Match3Level(), 40);
+}
+
+// The game stores levels from the first on, so a save of an earlier one is none that it wrote: it is kept aside and
+// said, as a location beyond the hub's is, and the next write starts from the defaults.
+TEST_F(Match3Save, SetsAsideALevelBeforeTheFirst) {
+    const struct {
+        int stored;
+        bool read;
+    } cases[] = {{1, true}, {0, false}, {-1, false}, {std::numeric_limits<int>::min(), false}};
+    for (const auto [stored, read] : cases) {
+        Files::Delete(File() + ".damaged");
+        const std::string text = fmt::format(R"({{"m_match3Level":{},"m_coins":7}})", stored);
+        Files::WriteText(File(), text);
+        Saves::SaveData().ClearData(false);
+        EXPECT_EQ(Saves::Load(), read) << stored;
+        EXPECT_EQ(Files::Exists(File() + ".damaged"), !read) << stored;
+        if (read) {
+            EXPECT_EQ(Saves::SaveData().Match3Level(), stored);
+            continue;
+        }
+        EXPECT_EQ(Files::ReadText(File() + ".damaged"), text);
+        EXPECT_TRUE(
+            test.log.Has(fmt::format("cannot be used (it holds more than the app has: match-3 level {}, and "
+                                     "levels count from 1)",
+                                     stored)))
+            << stored;
+        EXPECT_EQ(Saves::SaveData().Match3Level(), 1);
+        EXPECT_EQ(Saves::SaveData().Coins(), 0);
+    }
 }
 
 TEST_F(Match3Save, ChoosingTheLastActiveHotspotFinishesTheCurrentLocation) {

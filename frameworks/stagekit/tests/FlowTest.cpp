@@ -103,6 +103,27 @@ TEST_F(Flow, AFailedLevelLeadsBackToAMenuThatWorks) {
     RunUntilShown("Play");
 }
 
+// A level's scene may be named at any length: a bundle without that scene is reported by the name's beginning.
+TEST_F(Flow, ALevelBundleWithoutItsSceneIsReportedByTheScenesBeginningAndLeadsBackToTheMenu) {
+    content::Game game = Content();
+    const std::vector<engine::Json> levels = {
+        {{"sceneName", "level1"}, {"bundleName", "picnic_level1"}},
+        {{"sceneName", std::string(900'000, 's')}, {"bundleName", "picnic_level2"}}};
+    game.MainScene().Child("GameManager").Set("StageKit.GameManager", {{"levels", levels}});
+    Launch(game);
+    RunUntilShown("Play");
+    WaitForWipe();
+    const std::size_t before = log.entries.size();
+    Tap("Play");
+    RunUntil([&] { return log.Has("Level abandoned"); });
+    EXPECT_TRUE(log.Has("Error while loading picnic_level2: it has no scene sss"));
+    for (std::size_t entry = before; entry < log.entries.size(); ++entry) {
+        const std::string& text = log.entries[entry].text;
+        EXPECT_LT(text.size(), 1000u) << text.substr(0, 1000);
+    }
+    RunUntilShown("Play");
+}
+
 TEST_F(Flow, AFailedMenuIsAskedForAgain) {
     server.Break("picnic_menu", rig::Fault::ServerError, 2);
     StartInMenu(Variant::Full);

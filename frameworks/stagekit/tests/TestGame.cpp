@@ -101,7 +101,9 @@ namespace StageKit {
 
 StageTest::StageTest() : Rig(Picnic::Register) {}
 
-void StageTest::Start(Variant variant) { Launch(Picnic::MakeContent(variant == Variant::Full)); }
+content::Game StageTest::Content(Variant variant) { return Picnic::MakeContent(variant == Variant::Full); }
+
+void StageTest::Start(Variant variant) { Launch(Content(variant)); }
 
 void StageTest::StartInMenu(Variant variant) {
     Start(variant);

@@ -4,6 +4,7 @@
 
 #include "frameworks/stagekit/Hub.h"
 #include "testing/rig/Rig.h"
+#include "tools/content/Game.h"
 
 namespace StageKit {
 
@@ -14,6 +15,8 @@ struct StageTest : testing::Test, rig::Rig {
 
     StageTest();
 
+    /// The game's content, for a test that changes it before it launches.
+    static content::Game Content(Variant variant = Variant::Plain);
     /// Serves the game, and runs its first scene.
     void Start(Variant variant = Variant::Plain);
     /// The same, and on until the menu is open and the wipe has gone.

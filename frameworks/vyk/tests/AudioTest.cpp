@@ -7,6 +7,7 @@
 #include "platform/core/Time.h"
 #include "testing/fixture/HeapGrowth.h"
 #include "testing/fixture/TestEngine.h"
+#include "tools/content/Node.h"
 
 namespace VYK {
 namespace {
@@ -143,6 +144,19 @@ TEST_F(Audio, APoolOfMoreInstancesThanEverPlayAtOnceKeepsOne) {
     EXPECT_LT(rig::HeapGrowthDuring([&] { Step(); }), 1u << 20);
     EXPECT_EQ(bank.transform().Child(0).ChildCount(), 1) << "no copies beside the one event";
     EXPECT_EQ(sequence.Play(), 0);
+}
+
+// A bank's scene may name its sequence at any length: the error about its pool quotes the name's beginning.
+TEST_F(Audio, TheErrorAboutAPoolFromASceneQuotesALongNameByItsBeginning) {
+    log.ExpectError("The sequence nnn");
+    content::Scene scene;
+    scene.Add("Bank").Add("Crowd").With("VYK.AudioSequence",
+                                        {{"mName", std::string(900'000, 'n')}, {"m_MaxSequence", 2'000'000'000}});
+    Load(scene.ToJson());
+    Step();
+    ASSERT_THAT(log.errors(), testing::SizeIs(1));
+    EXPECT_THAT(log.errors()[0], testing::HasSubstr("keeps at most 32 instances, not 2000000000"));
+    EXPECT_LT(log.errors()[0].size(), 1000u) << log.errors()[0].substr(0, 1000);
 }
 
 TEST_F(Audio, AFadeOutTakesTheStopOverAndAFadeInRises) {

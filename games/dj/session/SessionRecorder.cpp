@@ -17,12 +17,7 @@ namespace {
 using Sessions = Quillstep::SessionFiles<SessionRecorder::SessionData>;
 
 constexpr float kVolumeTolerance = 0.001f;
-/// Frames in a second of a jam's clock: the fastest screens draw 120, and the frames of the intro and of pauses,
-/// in which the clock stands still, may come on top of them.
-constexpr double kMostFramesASecond = 240;
-/// A child's two hands, each finger on a one-shot button of its own.
-constexpr double kMostFingers = 10;
-/// One-shots in the jam that the checks plant: a hundred times what a jam saved at its start can hold.
+/// One-shots in the jam that the checks plant: ten times what a jam saved at its start can hold.
 constexpr int kOversizedOneshots = 1000;
 
 bool SameVolumes(const std::vector<float>& a, const std::vector<float>& b) {
@@ -66,16 +61,15 @@ void SessionRecorder::SessionData::Describe(engine::Type<SessionData>& type) {
 std::string SessionRecorder::SessionData::Beyond() const {
     if (!(m_endTimeSeconds >= 0 && m_endTimeSeconds <= kLongestSeconds))
         return fmt::format("it lasts {} seconds, and no jam lasts more than {}", m_endTimeSeconds, kLongestSeconds);
-    // The first frame records before the clock has moved.
-    const double frames = std::floor(m_endTimeSeconds * kMostFramesASecond) + 1;
+    const double taps = std::min(kFlurryTaps + std::floor(m_endTimeSeconds * kMostTapsASecond), kMostTaps);
     const struct {
         const char* list;
         std::size_t entries;
         double most;
     } lists[] = {
-        {"m_samples", m_samples.size(), frames},
-        {"m_playOneshots", m_playOneshots.size(), frames * kMostFingers},
-        {"m_songChangeRequests", m_songChangeRequests.size(), frames},
+        {"m_samples", m_samples.size(), taps + 1},  // The first is taken at the start.
+        {"m_playOneshots", m_playOneshots.size(), taps},
+        {"m_songChangeRequests", m_songChangeRequests.size(), taps},
     };
     for (const auto& [list, entries, most] : lists) {
         if (static_cast<double>(entries) > most)

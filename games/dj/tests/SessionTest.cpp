@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <ctime>
 
 #include <fmt/format.h>
 
@@ -130,22 +131,24 @@ TEST_F(Sessions, AReplayPlaysTheSameSamplesAtTheSameBars) {
     EXPECT_GE(sounding, 10) << "both songs were heard";
 }
 
-TEST_F(Sessions, AJamHoldingMoreThanItsLengthCanRecordIsSetAsideAsOneThatDoesNotParse) {
+TEST_F(Sessions, AJamHoldingMoreThanItsTapsCanRecordIsSetAsideAsOneThatDoesNotParse) {
     using Files = Quillstep::SessionFiles<SessionRecorder::SessionData>;
     constexpr float kDay = SessionRecorder::SessionData::kLongestSeconds;
-    // A second of play is at most 240 frames after the first: a sample and a song change each, ten one-shots each.
+    // A jam saved at its start may hold a flurry of 100 taps, and ten more a second after it, up to 18,000 in all:
+    // a one-shot or a song change for each, and a sample for each beside the first.
     const struct {
         float seconds;
         std::size_t samples, oneshots, changes;
         const char* beyond;  ///< Empty for a jam that is read.
     } cases[] = {
-        {0, 1, 10, 1, ""},
-        {1, 241, 2410, 241, ""},
-        {kDay, 1, 0, 0, ""},
-        {0, 2, 0, 0, "m_samples holds 2 entries, more than a jam of 0 seconds records"},
-        {1, 242, 0, 0, "m_samples holds 242 entries"},
-        {1, 1, 2411, 0, "m_playOneshots holds 2411 entries"},
-        {1, 1, 0, 242, "m_songChangeRequests holds 242 entries"},
+        {0, 101, 100, 100, ""},
+        {1, 111, 110, 110, ""},
+        {kDay, 18'001, 18'000, 18'000, ""},
+        {0, 102, 0, 0, "m_samples holds 102 entries, more than a jam of 0 seconds records"},
+        {1, 112, 0, 0, "m_samples holds 112 entries"},
+        {1, 1, 111, 0, "m_playOneshots holds 111 entries"},
+        {1, 1, 0, 111, "m_songChangeRequests holds 111 entries"},
+        {kDay, 1, 18'001, 0, "m_playOneshots holds 18001 entries, more than a jam of 86400 seconds records"},
         {2 * kDay, 1, 0, 0, "it lasts 172800 seconds, and no jam lasts more than 86400"},
         {-1, 1, 0, 0, "it lasts -1 seconds"},
     };
@@ -175,6 +178,29 @@ TEST_F(Sessions, AJamHoldingMoreThanItsLengthCanRecordIsSetAsideAsOneThatDoesNot
             engine::Files::Join(Files::GetPathToSessionFolder() + "_damaged", engine::Files::NameOf(path)) +
             ".damaged"));
     }
+}
+
+// The largest jam that the bound lets through, with a volume for each of eight loops in every sample, is read in a
+// fraction of a second: a bound that lets through many more entries fails here by its time.
+TEST_F(Sessions, TheLargestJamThatIsReadCostsLittleTime) {
+    using Files = Quillstep::SessionFiles<SessionRecorder::SessionData>;
+    const auto taps = static_cast<std::size_t>(SessionRecorder::SessionData::kMostTaps);
+    SessionRecorder::SessionData jam{.m_levelName = "L", .m_recordDate = "d", .m_recordTime = "t"};
+    jam.m_endTimeSeconds = SessionRecorder::SessionData::kLongestSeconds;
+    for (std::size_t tap = 0; tap <= taps; ++tap) {
+        const int at = static_cast<int>(tap) * kHalfBeat;
+        jam.m_samples.push_back({0, at, {{0.25f, 0.5f, 0.75f, 1, 0.125f, 0.375f, 0.625f, 0.875f}}});
+        if (tap == taps) break;
+        jam.m_playOneshots.push_back({0, at, 3});
+        jam.m_songChangeRequests.push_back({static_cast<int>(tap), at, "Sunrise"});
+    }
+    ASSERT_TRUE(Files::SaveSession(jam));
+    const std::clock_t start = std::clock();
+    const std::optional<SessionRecorder::SessionData> read = Files::LoadSession(Files::GetPathToSessionFile(jam));
+    const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->m_samples.size(), taps + 1);
+    EXPECT_LT(seconds, 2) << "a jam of " << taps << " taps";
 }
 
 TEST_F(Sessions, TheMicrophoneCheckPlaysBackOnceWhatItHeard) {

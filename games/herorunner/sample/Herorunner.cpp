@@ -163,7 +163,8 @@ void AddMap(Bundle& bundle) {
         heroes.Add(std::move(card));
     }
     heroes.Add(KitButton("PlayHero", "Go!", "CharacterSelector", "OnClickPlay", {}, kGreen).At(0, -230));
-    heroes.Add(KitButton("HeroBack", "Back", "CharacterSelector", "OnClickBack", {}, kBlue).Anchor(0, 1).At(120, -80));
+    // Back in the lower left corner, below the cards and beside Go!, clear of the title across the top on every shape.
+    heroes.Add(KitButton("HeroBack", "Back", "CharacterSelector", "OnClickBack", {}, kBlue).Anchor(0, 0).At(120, 80));
     bundle.AddTemplate(std::move(heroes));
 }
 

@@ -270,7 +270,8 @@ void AddCoins(Node& room, const Node& coin, float x, float from, float to) {
 
 void AddRooms(Bundle& bundle, const Node& coin, const Node& canister, const Node& orber) {
     bundle.AddTemplate(Room(bundle, "StartRoom", 20, 0, kGrey));
-    bundle.AddTemplate(Room(bundle, "Spacer", 10, 1, kInk));
+    // Between two rooms, more of the same road: a floor of another colour would read as a hole in it.
+    bundle.AddTemplate(Room(bundle, "Spacer", 10, 1, kGrey));
 
     // Coins down the middle, a barrier to swipe past, and more coins to the right.
     Node coins = Room(bundle, "CoinRoom", 40, 0, kGrey);

@@ -60,6 +60,33 @@ bool GlowsOnScreen(const engine::SceneObject& shown) {
     return map->bitmap().GetPixel(engine::Math::ToInt(pixel.x), engine::Math::ToInt(pixel.y)).a > 0;
 }
 
+// From the first frames of a run until the hero is into the first room, the road beside the hero and ahead of it is
+// one road: no dark band crosses it where one room meets the next.
+TEST(HeroRunner, TheRoadShowsNoDarkBandAtTheStartOfARun) {
+    rig::Rig rig(Register);
+    StoreProgression(1);
+    PlayFromTheMap(rig, "Level1");
+    constexpr float kPastTheFirstJoins = 45;
+    constexpr int kDark = 110;   // Of 255: far below the lit road, the kerbs and the dashes.
+    constexpr int kShots = 150;  // Every 0.2 s for half a minute, far longer than the hero takes.
+    bool banded = false;
+    for (int shots = 0; shots < kShots && !banded && HeroZ() < kPastTheFirstJoins; ++shots) {
+        const engine::Bitmap shot = rig.Pixels();
+        // Between the hero in the middle lane and the left kerb, over the picture's lower half (rows from the bottom).
+        const int column = shot.width() * 2 / 5;
+        int dark = 0;
+        for (int y = 0; y < shot.height() / 2; ++y) {
+            const engine::Color32 pixel = shot.GetPixel(column, y);
+            if ((pixel.r * 3 + pixel.g * 6 + pixel.b) / 10 < kDark) ++dark;
+        }
+        banded = dark > 0;
+        EXPECT_FALSE(banded) << "a dark band of " << dark << " rows crosses the road with the hero at " << HeroZ();
+        rig.RunFor(0.2f);
+    }
+    if (!banded) EXPECT_GE(HeroZ(), kPastTheFirstJoins) << "the hero never ran past the first rooms";
+    rig.Exit();
+}
+
 TEST(HeroRunner, ALevelIsRunByTouchesThroughCoinsAndACrateToItsResult) {
     rig::Rig rig(Register);
     StoreProgression(1);

@@ -42,6 +42,17 @@ void ExpectFingerSized(rig::Rig& rig, const std::vector<std::string>& names) {
     }
 }
 
+/// Whether the two stand apart by at least a share of the screen's short side, across or up and down, so that neither
+/// looks stuck to the other.
+void ExpectWellApart(rig::Rig& rig, const char* one, const char* other) {
+    constexpr float kShareOfShortSide = 0.04f;
+    const engine::Vec2 screen = engine::Screen::Size();
+    const engine::Rect a = rig::InkedArea(rig.Find(one)), b = rig::InkedArea(rig.Find(other));
+    const float across = std::max(b.x - a.xMax(), a.x - b.xMax()), upAndDown = std::max(b.y - a.yMax(), a.y - b.yMax());
+    EXPECT_GE(std::max(across, upAndDown), kShareOfShortSide * std::min(screen.x, screen.y))
+        << one << " stands against " << other;
+}
+
 // The title, the map, the hero choice and the boss level's HUD, with its pause, its final-blow panel and the boss's
 // defeat, lie whole and apart on every phone and tablet, and the buttons keep their size whichever way it is held.
 TEST_P(HeroRunnerOnEveryScreen, LaysTheMapAndTheHudWholeAndApart) {
@@ -62,6 +73,7 @@ TEST_P(HeroRunnerOnEveryScreen, LaysTheMapAndTheHudWholeAndApart) {
     rig.RunFor(0.5f);
     Shot("heroes");
     rig::ExpectWholeAndApart(rig, {"HeroTitle", "Kestro", "Torvel", "Nimbra", "PlayHero", "HeroBack"});
+    ExpectWellApart(rig, "HeroBack", "HeroTitle");
     ExpectFingerSized(rig, {"Kestro", "Torvel", "Nimbra", "PlayHero"});
     // The chosen card wears its ring, and only that one.
     EXPECT_TRUE(rig.IsShown("CharacterSelector/Torvel/Ring"));

@@ -18,6 +18,9 @@ struct Thing {
 extern const std::vector<Thing> kThings;
 /// Every character that can stand in a character slot, leads and look-alikes, with its emoji.
 extern const std::vector<std::pair<std::string, const char*>> kCharacters;
+/// The colours of the street's house fronts, in turn from the left. Slots stand on some of them, so no thing and no
+/// colour that a thing takes may share them: a pink tulip on a pink front shows only its outline and its stem.
+extern const std::vector<engine::Color> kStreetFronts;
 
 engine::Json Config();
 void AddStrings(Pavo::sample::ScreenSet& screens);

@@ -25,6 +25,8 @@ const std::vector<std::pair<std::string, const char*>> kCharacters = {
     {"girl", "💃"},           {"guy1", "🕺"},           {"guy2", "🤵"},           {"guy3", "👷"},
 };
 
+const std::vector<engine::Color> kStreetFronts = {kYellow, engine::Color::Hex(0x7FCF9A)};
+
 namespace {
 
 Json ObjectEntry(const Thing& thing) {

@@ -123,7 +123,8 @@ void AddCountryMap(ClipFile& clips) {
     Picture street = Backdrop(kSky, kCream, 2000, 1100);
     street.Box({0, -380}, {2000, 340}, engine::Color::Hex(0xC9B79C));
     for (int i = 0; i < 5; ++i)
-        street.Box({-800.f + 400 * static_cast<float>(i), 80}, {300, 420}, i % 2 ? kPink : kYellow, 16);
+        street.Box({-800.f + 400 * static_cast<float>(i), 80}, {300, 420},
+                   kStreetFronts.at(static_cast<std::size_t>(i) % kStreetFronts.size()), 16);
     street.Emoji("🗼", {760, 180}, 420);
     world.Add("background", {street, {0, 0}});
     world.Add("shadow_1", {Picture(8, 8), {0, 0}});

@@ -9,6 +9,9 @@ using namespace Pavo::sample;
 using engine::Vec2;
 
 constexpr int kBarFrames = 101;  // A frame for each percent, and one for nothing.
+// A progress bar grows inside a track of its whole length, so that what is left to do shows too.
+constexpr engine::Vec2 kProgressTrack{1.03f, 1.3f};
+constexpr engine::Color kTrack = engine::Color::Hex(0xE2D6C0);
 constexpr Timing kMenuTiming{.stopFrame = 8, .finishFrame = 16};
 constexpr Timing kMessageTiming{.stopFrame = 0, .finishFrame = 40};
 constexpr Timing kTransitionTiming{.stopFrame = 0, .finishFrame = 10};
@@ -151,6 +154,7 @@ void AddMetamap(SampleGame& sample) {
     const TextLook note{.size = 22, .color = kInk, .box = {300, 30}};
     map.Panel({470, 50}, {320, 250}, kCream)
         .Text("mcGuiTxtStage", "Found here", {470, 145}, {.size = 34, .color = kWhite, .box = {300, 48}})
+        .Panel({470, 100}, kProgressTrack * Vec2{280, 26}, kTrack)
         .Clip("mcPanel", "metamap_progress", {470, 100})
         .Text("mcGuiTxtHereLabel", "Stars in this country", {470, 62}, note)
         .Text("mcGuiTxtCount02", "STR_EMPTY", {470, 32}, note)
@@ -302,6 +306,7 @@ void AddResults(ScreenSet& screens) {
         .Text("mcGuiTxtCharactersCount", "STR_EMPTY", {40, 40}, kLabel)
         .Image("mcIconObjects", Emoji("🔎", 56), {-200, -30})
         .Text("mcGuiTxtObjectsCount", "STR_EMPTY", {40, -30}, kLabel)
+        .Panel({0, -100}, kProgressTrack * Vec2{460, 34}, kTrack)
         .Clip("mcGuiBaseBar", "results_bar", {0, -100})
         .Content("mcGuiContentFx", {0, -100})
         .Content("mcGuiFxFireworks", {0, 150})

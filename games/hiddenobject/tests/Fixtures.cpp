@@ -2,6 +2,7 @@
 
 #include "games/hiddenobject/Global.h"
 #include "games/hiddenobject/data/DataManager.h"
+#include "testing/rig/Rig.h"
 
 namespace TrvHidden::testing {
 
@@ -44,6 +45,18 @@ void AddSlots(HiddenInfo& info, const std::vector<std::string>& layers) {
     float x = 0;
     for (const std::string& layer : layers) info.AddSlot(layer, {x += 100, 0});
     info.OnFillMapSlots();
+}
+
+void BringIntoView(rig::Rig& rig, const std::string& name) {
+    for (int tries = 0; tries < 6; ++tries) {
+        const engine::Vec2 at = rig.PositionOf(name);
+        const engine::Vec2 middle = rig.ScreenPoint(0.4f, 0.5f);
+        const engine::Vec2 way = middle - at;
+        if (std::abs(way.x) < 350 && std::abs(way.y) < 220) return;
+        rig.Drag(middle, middle + engine::Vec2{std::clamp(way.x, -400.f, 400.f), std::clamp(way.y, -250.f, 250.f)},
+                 0.4f);
+        rig.RunFor(1.5f);
+    }
 }
 
 }  // namespace TrvHidden::testing

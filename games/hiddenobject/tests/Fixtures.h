@@ -6,6 +6,10 @@
 #include "games/hiddenobject/level/HiddenInfo.h"
 #include "platform/core/Json.h"
 
+namespace rig {
+class Rig;
+}
+
 namespace TrvHidden::testing {
 
 /// An object entry of "config" that may stand in one zone, at one size class.
@@ -21,5 +25,8 @@ std::vector<std::string> FranceLayers(int large = 2, int medium = 3, int small =
 
 /// Registers the layers, far apart, and sorts the slots.
 void AddSlots(HiddenInfo& info, const std::vector<std::string>& layers);
+
+/// Pans the level's world, by touch, until the object of that name lies well inside the screen.
+void BringIntoView(rig::Rig& rig, const std::string& name);
 
 }  // namespace TrvHidden::testing

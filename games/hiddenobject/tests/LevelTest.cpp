@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "frameworks/pavo/app/AppScreen.h"
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/gui/GuiControl.h"
@@ -35,12 +36,14 @@
 #include "games/hiddenobject/screens/GuiTooltips.h"
 #include "games/hiddenobject/screens/GuiTrophy.h"
 #include "games/hiddenobject/screens/HudGame.h"
+#include "games/hiddenobject/tests/Fixtures.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputEvent.h"
 #include "platform/storage/SaveFile.h"
 #include "platform/ui/Image.h"
 #include "testing/rig/Rig.h"
+#include "testing/rig/ScreenSizes.h"
 #include "testing/rig/Sight.h"
 
 namespace TrvHidden {
@@ -68,6 +71,8 @@ void WriteSaveOfTheWholeWorld() {
 
 class Level : public ::testing::Test {
 protected:
+    explicit Level(rig::RigOptions options = {}) : rig(Register, std::move(options)) {}
+
     /// From the title to the map, with France at that level.
     void OpenMap(int franceLevel = 1) {
         WriteSave(franceLevel);
@@ -150,7 +155,13 @@ protected:
         ASSERT_TRUE(GuiMiniGame::Instance());
     }
 
-    rig::Rig rig{Register};
+    rig::Rig rig;
+};
+
+/// The same at a phone's, an upright phone's and a tablet's shape.
+class LevelShapes : public Level, public ::testing::WithParamInterface<engine::Vec2> {
+protected:
+    LevelShapes() : Level(rig::ScreenOf(GetParam())) { rig.host.landscape = GetParam().x > GetParam().y; }
 };
 
 TEST_F(Level, ResolvesATapOnTheRightThingAfterALongFrame) {
@@ -510,6 +521,92 @@ TEST_F(Level, SlidesTheStripToEitherEndByAFastMouseDrag) {
         EXPECT_EQ(panel->slider()->xOffset(), 0) << drag.way;
     }
 }
+
+/// The strip's cells whose pictures lie wholly inside its window.
+std::vector<engine::Ref<GuiContentHud>> CellsInView(const GuiContentPanel& panel) {
+    const engine::Rect window = rig::Sight::AreaOf(*panel.slider()->gameObject()).value();
+    constexpr float kHalfPixel = 0.5f;
+    std::vector<engine::Ref<GuiContentHud>> shown;
+    for (const auto& cell : panel.itemList()) {
+        const std::optional<engine::Rect> area = rig::Sight::AreaOf(*cell->GetControl("mcCharacter")->gameObject());
+        if (area && area->y > window.y - kHalfPixel && area->yMax() < window.yMax() + kHalfPixel)
+            shown.push_back(cell.ref());
+    }
+    return shown;
+}
+
+bool AllFound(const std::vector<engine::Ref<GuiContentHud>>& cells) {
+    return std::ranges::all_of(cells, [](const auto& cell) { return cell->isFound; });
+}
+
+/// Whether the cell lists a character, which asks for its mini-game rather than being found by a tap.
+bool ListsACharacter(const GuiContentHud& cell) {
+    const auto& actors = GuiGame::Instance()->game()->world()->actorList();
+    return std::ranges::any_of(actors, [&](const auto& actor) {
+        return actor->slot() && actor->slot()->isHidden && actor->name() == cell.nameObject && actor->isCharacter();
+    });
+}
+
+/// Finds, by touch, the thing that the cell lists.
+void FindByTouch(rig::Rig& rig, const GuiContentHud& cell) {
+    const std::string stand = "KINETRA_" + cell.nameObject + "_stand";
+    testing::BringIntoView(rig, stand);
+    rig.Tap(stand);
+    rig.RunFor(0.2f);
+}
+
+// A find moves the strip only to keep the found cell in view. So once the child has found every thing that the strip
+// shows, it shows ticks until the child slides it, or finds a thing whose cell is out of view.
+TEST_P(LevelShapes, AStripOfTicksSlidesByTouchToTheThingsLeftAndFollowsAFindOutOfView) {
+    OpenLevel();
+    const engine::Ref<HiddenGame> game = GuiGame::Instance()->game();
+    for (int step = 0; step < 100 && game->intro()->state != GameScene::ST_NONE; ++step) rig.RunFor(0.1f);
+    const engine::Ref<GuiContentPanel> panel = game->hudGame()->panel();
+    const std::vector<engine::Ref<GuiContentHud>> first = CellsInView(*panel);
+    ASSERT_EQ(first.size(), GuiContentPanel::kItemShownMax);
+    for (const auto& cell : first) {
+        if (!ListsACharacter(*cell)) FindByTouch(rig, *cell);
+    }
+    rig.RunFor(1);
+    for (const auto& cell : first) {
+        if (!ListsACharacter(*cell)) ASSERT_TRUE(cell->isFound) << cell->nameObject;
+    }
+    const auto unfoundInView = [&] { return !AllFound(CellsInView(*panel)); };
+
+    // A slide towards the first cells, where the pop-in left things to find, and one back to the last. A slide's
+    // pixels count in units of the reference height, whatever the canvas's scale.
+    const auto& cells = panel->itemList();
+    const float pixelsPerUnit = rig.ScreenPoint(0, 1).y / Pavo::AppScreen::relativeHeight();
+    const engine::Vec2 oneCell{0, pixelsPerUnit * GuiContentPanel::kItemDistance};
+    const engine::Vec2 strip = rig.PositionOf(*panel->slider()->gameObject());
+    const int last = static_cast<int>(cells.size()) - GuiContentPanel::kItemShownMax;
+    rig.Drag(strip, strip - 2.5f * oneCell, 0.4f);
+    rig.RunFor(1);
+    EXPECT_TRUE(unfoundInView()) << "the strip shows only ticks after a slide, at index "
+                                 << panel->slider()->GetIndex();
+    EXPECT_LT(panel->slider()->GetIndex(), last - 1) << "a slide of two and a half cells";
+    rig.Drag(strip, strip + 2.5f * oneCell, 0.4f);
+    rig.RunFor(1);
+    EXPECT_EQ(panel->slider()->GetIndex(), last) << "a slide of two and a half cells back";
+    rig.Drag(strip, strip - 2.5f * oneCell, 0.4f);
+    rig.RunFor(1);
+
+    // A thing found out of view brings its cell into the strip, at once.
+    const std::vector<engine::Ref<GuiContentHud>> shown = CellsInView(*panel);
+    const auto away = std::ranges::find_if(cells, [&](const auto& cell) {
+        return !cell->isFound && std::ranges::find(shown, cell.ref()) == shown.end() && !ListsACharacter(*cell);
+    });
+    ASSERT_NE(away, cells.end());
+    FindByTouch(rig, **away);
+    rig.RunFor(0.6f);
+    const std::vector<engine::Ref<GuiContentHud>> after = CellsInView(*panel);
+    EXPECT_NE(std::ranges::find(after, away->ref()), after.end()) << (*away)->nameObject << " found out of view";
+}
+
+INSTANTIATE_TEST_SUITE_P(, LevelShapes,
+                         ::testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2340},
+                                           engine::Vec2{2048, 1536}),
+                         rig::SizeName);
 
 TEST_F(Level, ShowsACellsLandmarkBubbleForTwoSecondsAndSendsItAwayWhenAnotherOpensOrTheStripSlides) {
     OpenLevel();

@@ -21,9 +21,11 @@
 #include "games/hiddenobject/screens/GuiGame.h"
 #include "games/hiddenobject/screens/GuiManager.h"
 #include "games/hiddenobject/screens/HudGame.h"
+#include "games/hiddenobject/tests/Fixtures.h"
 #include "platform/core/Screen.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/SaveFile.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
@@ -44,28 +46,13 @@ std::vector<std::string> ToFind(const HiddenWorld& world) {
     return names;
 }
 
-/// Pans the world, by touch, until the thing lies well inside the screen.
-void BringIntoView(rig::Rig& rig, const std::string& name) {
-    for (int tries = 0; tries < 6; ++tries) {
-        const engine::Vec2 at = rig.PositionOf(name);
-        const engine::Vec2 middle = rig.ScreenPoint(0.4f, 0.5f);
-        const engine::Vec2 way = middle - at;
-        if (std::abs(way.x) < 350 && std::abs(way.y) < 220) return;
-        rig.Drag(rig.ScreenPoint(0.4f, 0.5f),
-                 rig.ScreenPoint(0.4f, 0.5f) +
-                     engine::Vec2{std::clamp(way.x, -400.f, 400.f), std::clamp(way.y, -250.f, 250.f)},
-                 0.4f);
-        rig.RunFor(1.5f);
-    }
-}
-
 /// Taps the things to find in the running world until none is left, or a character asks for a mini-game.
 void FindThings(rig::Rig& rig, const std::function<engine::Ref<HiddenWorld>()>& world, bool inLevel) {
     for (int round = 0; round < 20; ++round) {
         const auto names = ToFind(*world());
         if (names.empty()) return;
         const std::string& name = names.front();
-        if (inLevel) BringIntoView(rig, name);
+        if (inLevel) testing::BringIntoView(rig, name);
         rig.Tap(name);
         rig.RunFor(0.5f);
         const bool miniGameAsked = GuiGame::Instance()->game()->intro()->state == GameScene::ST_MINIGAME;
@@ -151,6 +138,15 @@ TEST(HiddenObject, PlaysALevelByTouchFromAFreshSaveAndKeepsTheProgress) {
     }
     rig.RunUntilShown("mcGuiBtnNext", kPatience);
     rig.Screenshot("hiddenobject-results");
+    {
+        // The country's progress grows inside a track of its whole length: the bar's far end is not the card's cream.
+        const engine::Vec2 bar = rig.PositionOf("mcGuiBaseBar");
+        const float scale = engine::Canvas::Of(rig.Find("mcGuiBaseBar"))->scaleFactor();
+        const engine::Vec2 farEnd = bar + engine::Vec2{220, 0} * scale;
+        const engine::Color32 track = rig.PixelAt(farEnd), card = rig.PixelAt(farEnd - engine::Vec2{0, 45} * scale);
+        EXPECT_GT(std::abs(track.r - card.r) + std::abs(track.g - card.g) + std::abs(track.b - card.b), 30)
+            << "the bar's far end shows only the card";
+    }
     EXPECT_EQ(DataManager::GetLevelCountry(Global::COUNTRY_FRANCE), 2);
     rig.Tap("mcGuiBtnNext");
     rig.RunUntilShown("mcGuiTxtCount02", kPatience);
@@ -270,7 +266,7 @@ TEST(HiddenObject, ATitleOrMapThatCannotBeFetchedLeadsBackOrOut) {
 }
 
 /// At a phone's, an upright phone's and a tablet's shape.
-struct Shapes : testing::TestWithParam<engine::Vec2> {
+struct Shapes : ::testing::TestWithParam<engine::Vec2> {
     rig::Rig rig{Register, rig::ScreenOf(GetParam())};
 };
 
@@ -410,7 +406,8 @@ TEST_P(Shapes, TheFirstLessonLeavesTheHiddenStarInSight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Shapes,
-                         testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}),
+                         ::testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2340},
+                                           engine::Vec2{2048, 1536}),
                          rig::SizeName);
 
 }  // namespace

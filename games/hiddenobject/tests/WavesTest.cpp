@@ -9,11 +9,13 @@
 #include "games/hiddenobject/data/DataManager.h"
 #include "games/hiddenobject/data/Settings.h"
 #include "games/hiddenobject/data/Sounds.h"
+#include "games/hiddenobject/level/GameColor.h"
 #include "games/hiddenobject/level/GameSound.h"
 #include "games/hiddenobject/level/HiddenWaveManager.h"
 #include "games/hiddenobject/sample/Content.h"
 #include "games/hiddenobject/tests/Fixtures.h"
 #include "testing/fixture/TestEngine.h"
+#include "tools/content/Picture.h"
 
 namespace TrvHidden {
 namespace {
@@ -242,6 +244,39 @@ TEST(Sample, DrawsNoCharacterWithAFaceThatFrightensAChild) {
     const std::set<std::string> frightening = {"🧟", "🧛", "👹", "👺", "💀", "☠️", "👻", "🤡", "👿"};
     for (const auto& [name, face] : samples::hiddenobject::kCharacters)
         EXPECT_FALSE(frightening.contains(face)) << name << " is drawn as " << face;
+}
+
+/// How far apart two colours lie, in steps of 0 to 255 of red, green and blue.
+float ColourDistance(engine::Color a, engine::Color b) {
+    const engine::Vec3 difference{a.r - b.r, a.g - b.g, a.b - b.b};
+    return 255 * std::sqrt(difference.x * difference.x + difference.y * difference.y + difference.z * difference.z);
+}
+
+// Things stand in slots on the street's house fronts: a thing, or the colour mark of a tinted one, that shares a
+// front's colour shows there only as its outline.
+TEST(Sample, DrawsEveryThingAndEveryColourMarkApartFromTheHouseFronts) {
+    constexpr float kAlike = 40;
+    constexpr float kMostOfAThing = 0.25f;
+    using samples::hiddenobject::kStreetFronts;
+    for (const samples::hiddenobject::Thing& thing : samples::hiddenobject::kThings) {
+        const engine::Bytes pixels = content::Emoji(thing.emoji, 110).ToRgba();
+        for (const engine::Color front : kStreetFronts) {
+            int opaque = 0, alike = 0;
+            for (std::size_t at = 0; at + 3 < pixels.size(); at += 4) {
+                if (pixels[at + 3] < 128) continue;
+                ++opaque;
+                const engine::Color pixel{pixels[at] / 255.f, pixels[at + 1] / 255.f, pixels[at + 2] / 255.f};
+                alike += ColourDistance(pixel, front) < kAlike;
+            }
+            EXPECT_LT(static_cast<float>(alike), kMostOfAThing * static_cast<float>(opaque))
+                << thing.name << " is drawn in the colour of a house front, " << alike << " of " << opaque << " pixels";
+        }
+    }
+    for (int index = 0; index < 2; ++index) {
+        const engine::Color mark = GameColor::GetColor("Z04", index);
+        for (const engine::Color front : kStreetFronts)
+            EXPECT_GT(ColourDistance(mark, front), kAlike) << "the street's colour " << index << " marks on a front";
+    }
 }
 
 TEST_F(Waves, DressesWithoutRepeatsEvenWhenEveryNameOfASlotsListIsToBeFound) {

@@ -71,6 +71,31 @@ TEST_F(Leaderboard, MakesUpAPlayerWithNoHostProfileAndUsesTheTestServer) {
     EXPECT_FALSE(test.log.Has("Ada"));
 }
 
+// The servers' addresses are settings of the host, of any length: the line that names the one in use quotes its
+// beginning.
+TEST_F(Leaderboard, NamesALongServerAddressByItsBeginning) {
+    const struct {
+        std::string_view setting;
+        HostProfile host;
+        const char* line;
+    } cases[] = {
+        {DBDataManager::kProductionUrlSetting, {"child-7", "Ada", ""}, "Using production server: "},
+        {DBDataManager::kStageUrlSetting, {}, "Using test server: "},
+    };
+    const std::string url = "https://scores/" + std::string(900'000, 'u');
+    for (const auto& [setting, host, line] : cases) {
+        StoredSettings::SetString(setting, url);
+        const std::size_t before = test.log.entries.size();
+        DBDataManager::GetUserInfo(host);
+        EXPECT_EQ(DBDataManager::GetBackendUrl(), url);
+        EXPECT_TRUE(test.log.Has(line + url.substr(0, 50))) << line;
+        for (std::size_t entry = before; entry < test.log.entries.size(); ++entry) {
+            const std::string& text = test.log.entries[entry].text;
+            EXPECT_LT(text.size(), 1000u) << text.substr(0, 1000);
+        }
+    }
+}
+
 TEST_F(Leaderboard, PostsASignedScoreAndLogsNothingOfIt) {
     DBDataManager::GetUserInfo({"child-7", "Ada", ""});
     std::vector<std::pair<bool, int>> answers;

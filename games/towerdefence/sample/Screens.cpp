@@ -57,10 +57,15 @@ ScreenSketch& Popup(ScreenSet& screens, const std::string& name, Vec2 size, Timi
     return screens.Add(name, timing).Shade().Clip("mcGuiPanel", PanelClip(screens, size, kCream));
 }
 
-/// A rating of `steps` frames, the first of which shows one step.
+/// A rating of `steps` frames, the first of which shows one step, on a dim track of all the steps: a short bar reads as
+/// a low rating, not as a small picture.
 void AddRating(ClipFile& clips, const std::string& name, int steps, Vec2 size, engine::Color color) {
-    Layer& bar = clips.AddClip(name, steps)
-                     .Add("bar", {Panel(static_cast<int>(size.x), static_cast<int>(size.y), color, 10), {0, 0.5f}});
+    constexpr float kTrackShade = 0.6f;
+    const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
+    Pavo::sample::Clip& rating = clips.AddClip(name, steps);
+    rating.Add("track", {Panel(width, height, engine::Lerp(color, kInk, kTrackShade), 10), {0, 0.5f}},
+               {.at = {-size.x / 2, 0}});
+    Layer& bar = rating.Add("bar", {Panel(width, height, color, 10), {0, 0.5f}});
     for (int frame = 0; frame < steps; ++frame)
         bar.JumpTo(frame,
                    {.at = {-size.x / 2, 0}, .scale = {static_cast<float>(frame + 1) / static_cast<float>(steps), 1}});
@@ -536,18 +541,20 @@ void AddHud(ScreenSet& screens) {
     // The cards of a chosen, unconfirmed tower: its name and ratings, or what a sale gives back. Every ring opens
     // round its pad on the field, below the top of the screen, so the cards stand at the top, between the counters
     // and the magnifier, where no choice of a ring reaches.
+    // Under the title, each rating's name over its bar, a half of the card each, so that the five steps of a bar are
+    // as plain as the help book's.
     constexpr Vec2 kCardAt{0, 488}, kCardSize{460, 116};
-    constexpr float kRatingsRow = -30;
-    AddRating(screens.clips(), "tower_card_rating", 5, {90, 16}, kGreen);
+    constexpr float kRatingsRow = -30, kRatingNameRow = -12, kRatingBarRow = -40, kRatingHalf = 114;
+    AddRating(screens.clips(), "tower_card_rating", 5, {196, 16}, kGreen);
     const TextLook cardTitle{.size = 32, .color = kWhite, .box = {440, 44}},
-        rating{.size = 22, .color = kWhite, .box = {104, 30}};
+        rating{.size = 22, .color = kWhite, .box = {210, 28}};
     screens.Add("mcGuiMessagesSummary", {.stopFrame = 6, .finishFrame = 12})
         .Panel(kCardAt, kCardSize, engine::Color{0, 0, 0, 0.55f})
         .Text("mcGuiTxtTitle", "STR_EMPTY", kCardAt + Vec2{0, 24}, cardTitle)
-        .Text("mcGuiTxtRate", "STR_PREVIEW_RATE", kCardAt + Vec2{-170, kRatingsRow}, rating)
-        .Clip("mcGuiSummaryIcon01", "tower_card_rating", kCardAt + Vec2{-65, kRatingsRow})
-        .Text("mcGuiTxtDamage", "STR_PREVIEW_DAMAGE", kCardAt + Vec2{55, kRatingsRow}, rating)
-        .Clip("mcGuiSummaryIcon02", "tower_card_rating", kCardAt + Vec2{160, kRatingsRow});
+        .Text("mcGuiTxtRate", "STR_PREVIEW_RATE", kCardAt + Vec2{-kRatingHalf, kRatingNameRow}, rating)
+        .Clip("mcGuiSummaryIcon01", "tower_card_rating", kCardAt + Vec2{-kRatingHalf, kRatingBarRow})
+        .Text("mcGuiTxtDamage", "STR_PREVIEW_DAMAGE", kCardAt + Vec2{kRatingHalf, kRatingNameRow}, rating)
+        .Clip("mcGuiSummaryIcon02", "tower_card_rating", kCardAt + Vec2{kRatingHalf, kRatingBarRow});
     // A trophy's banner: its picture (a frame for each trophy) and its line. It plays in, holds, and goes.
     std::vector<Art> trophies;
     for (const char* emoji : {"🐞", "🏅", "🤖", "🚀", "⭐", "♾️"}) trophies.push_back(Emoji(emoji, 120));

@@ -34,6 +34,7 @@
 #include "games/towerdefence/core/World.h"
 #include "games/towerdefence/core/WorldMarkers.h"
 #include "games/towerdefence/data/SaveManager.h"
+#include "games/towerdefence/data/Settings.h"
 #include "games/towerdefence/gui/GuiActionsMenu.h"
 #include "games/towerdefence/gui/GuiGame.h"
 #include "games/towerdefence/gui/GuiProtocolManager.h"
@@ -171,6 +172,31 @@ void ExpectClearOf(rig::Rig& rig, const char* card, const char* label) {
     walk(rig.Find(card).transform());
 }
 
+/// What the tower card's two ratings show: the share of its track that each bar fills, and the least share of the
+/// card's width that a track spans.
+struct CardRatings {
+    float rate = 0, damage = 0, narrowestTrack = 0;
+};
+
+CardRatings ReadCardRatings(rig::Rig& rig) {
+    constexpr const char* kCard = "KINETRA_mcGuiMessagesSummary";
+    float cardWidth = 0;
+    for (const auto& [name, area] : ShownAreas(rig.Find(kCard))) cardWidth = std::max(cardWidth, area.width);
+    CardRatings ratings{.narrowestTrack = 1};
+    for (const auto& [icon, share] :
+         {std::pair{"mcGuiSummaryIcon01", &ratings.rate}, std::pair{"mcGuiSummaryIcon02", &ratings.damage}}) {
+        const std::string clip = fmt::format("{}/{}/", kCard, icon);
+        const engine::Rect track = rig::Sight::AreaOf(rig.Find(clip + "track")).value_or(engine::Rect{});
+        const engine::Rect bar = rig::Sight::AreaOf(rig.Find(clip + "bar")).value_or(engine::Rect{});
+        EXPECT_GT(track.width, 0) << icon << " shows no track of its scale";
+        if (track.width <= 0) continue;
+        EXPECT_NEAR(bar.x, track.x, 1) << icon << "'s bar does not start where its track does";
+        *share = bar.width / track.width;
+        ratings.narrowestTrack = std::min(ratings.narrowestTrack, track.width / cardWidth);
+    }
+    return ratings;
+}
+
 /// Swipes until the lesson moves past a step, a few times at most.
 void SwipeUntilPast(rig::Rig& rig, int step, engine::Vec2 swipe) {
     for (int tries = 0; tries < 8 && LevelTutorial().Index() <= step; ++tries) {
@@ -247,9 +273,18 @@ TEST_P(LevelOneOnPhones, PlaysFromTheMenuToTheEndOfLevelOne) {
     rig.Screenshot("towerdefence-lesson-confirm");
     ExpectClearOf(rig, "KINETRA_mcGuiMessagesSummary", "KINETRA_mcGuiMessagesHint02/mcGuiTxtTitle");
     ExpectClearOf(rig, "KINETRA_mcGuiMessagesHint02", "mcGuiBtnZoom");
+    // Its ratings are bars of five steps that fill as many as the tower's record gives, each on a track of the whole
+    // scale across a good part of the card.
+    const CardRatings ratings = ReadCardRatings(rig);
+    EXPECT_GT(ratings.narrowestTrack, 0.35f) << "the card's rating bars are short";
     rig.Tap("towerLaser");
     rig.RunUntil([&] { return static_cast<bool>(TowerOn("Tower_A_167_459")); }, kPatience);
     EXPECT_EQ(TowerOn("Tower_A_167_459")->Data().type, DataTower::TowerType::FOCUS_LASER);
+    const DataTowerInfo* info = Settings::data()->GetTowerInfo(TowerOn("Tower_A_167_459")->Data().idInfo);
+    ASSERT_TRUE(info);
+    constexpr float kSteps = 5;
+    EXPECT_NEAR(ratings.rate, static_cast<float>(info->idFrequency) / kSteps, 0.02f);
+    EXPECT_NEAR(ratings.damage, static_cast<float>(info->idDamage) / kSteps, 0.02f);
     rig.Screenshot("towerdefence-built");
     // The second pad: the bullet tower alone.
     rig.RunUntil([] { return LevelTutorial().Index() == FirstTutorial::TUT_BUILD_TAP2; }, kPatience);
