@@ -9,6 +9,7 @@
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
+#include "platform/render/UprightView.h"
 #include "platform/render/internal/Gltf.h"
 #include "platform/render/internal/RenderService.h"
 
@@ -64,9 +65,9 @@ void DecodeModel(AssetFile& file) {
 }  // namespace
 
 void RegisterRender(TypeRegistry& registry) {
-    registry
-        .Add<Camera, Light, Environment, SpriteRenderer, SpriteMask, MeshRenderer, SkinnedMeshRenderer, LineRenderer,
-             TrailRenderer, TextMesh, Highlighter, Projector, SortingGroup, Material, Sprite, RenderTarget>();
+    registry.Add<Camera, Light, Environment, SpriteRenderer, SpriteMask, MeshRenderer, SkinnedMeshRenderer,
+                 LineRenderer, TrailRenderer, TextMesh, Highlighter, Projector, SortingGroup, UprightView, Material,
+                 Sprite, RenderTarget>();
     RegisterDecoder(registry, {".png", ".jpg", ".jpeg"}, &DecodePicture, {&PictureBytes, &PreparePicture});
     RegisterDecoder(registry, {".ttf", ".otf"}, &DecodeFont);
     RegisterDecoder(registry, {".shader"}, &DecodeShader);

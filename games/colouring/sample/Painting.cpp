@@ -10,6 +10,19 @@ namespace content::colouring {
 namespace {
 
 constexpr const char* kScene = "PaintingScene";
+constexpr float kViewHalfHeight = 760;
+constexpr float kPhoneShape = 16.f / 9;
+// Held upright, the view keeps the page's width and a little room at each side, so that the page takes the width;
+// the controls beside it move above and below it, and grow to stay a finger's size.
+constexpr float kUprightSeenWidth = kPageWidth + 100;
+constexpr float kUprightControlsScale = 1.4f;
+constexpr float kUprightAbovePage = 560;
+constexpr float kUprightColourRow = -400;  ///< Under the page, which ends 308 below the middle of an upright screen.
+constexpr float kUprightToolRow = -580;
+constexpr float kUprightToolsApart = 210;
+// Held upright, the tutorial's hand and what it points at under the page (the colour button and the palette) stand
+// this much lower than sideways.
+constexpr float kUprightGuideDown = 115;
 constexpr engine::Vec2 kToolPanelPlace{60, 20};
 constexpr engine::Vec2 kTabRow{0, 160};  ///< In the tool panel.
 constexpr float kTabPlaces[] = {-250, -50, 150};
@@ -19,6 +32,20 @@ constexpr std::pair<const char*, const char*> kBrushSwatches[] = {
     {"Round", "🖌️"}, {"Crayon", "🖍️"}, {"Spread", "🌊"}, {"FingerPaint", "☝️"}, {"Plasma", "⚡"}};
 
 std::string At(std::string_view object, std::string_view type) { return std::string(object) + ":" + Our(type); }
+
+/// Where `node` stands on an upright screen, from the middle of its parent, and how much larger it is there.
+Node& Upright(Node& node, engine::Vec2 position, float scale = kUprightControlsScale) {
+    return node.With("UprightLayout", {{"position", position}, {"scale", scale}});
+}
+
+/// A holder that stands `node` at `place` sideways and lower upright by the tutorial hand's drop, leaving the node's
+/// own scale to its animations.
+Node Guided(std::string name, engine::Vec2 place, Node node, float uprightScale = 1) {
+    Node holder = Node(std::move(name)).Anchor(0.5f, 0.5f).At(place);
+    Upright(holder, {place.x, place.y - kUprightGuideDown}, uprightScale);
+    holder.Add(std::move(node).At(0, 0));
+    return holder;
+}
 
 /// A round colour button of the panel; its third child is the number shown on colour-by-number pages.
 Node ColourSwatch(std::string name, engine::Color colour, std::string_view group, std::string_view number = "") {
@@ -204,7 +231,7 @@ Node Emitting(Node control, std::vector<std::string> events) {
 
 Node ColourPanel() {
     // The franchise's palette lies where the tutorial's hand shows it, at (5, -200) from the middle of the screen.
-    Node panel = ui::Panel("ColorUI", 1100, 290).Anchor(0.5f, 0.5f).At(0, -190);
+    Node panel = ui::Panel("ColorUI", 1100, 290).Anchor(0.5f, 0.5f);
     // On a wide screen the scene shows the swatches half as large again: they still fit beside the water button.
     Node& swatches = panel.Add(Node("Swatches").At(-90, 90).Size(8 * 70, 70));
     for (int i = 0; i < 8; ++i)
@@ -321,7 +348,7 @@ Node ToolPanel() {
 }
 
 Node EraserSizes() {
-    Node panel = ui::Panel("EraserSizeUI", 520, 130).At(60, -200);
+    Node panel = ui::Panel("EraserSizeUI", 520, 130);
     panel.Add(SizeButton("EraseFill", "▣", "FloodFillEraserButtonPressed").At(-180, 0));
     panel.Add(SizeButton("EraseLarge", "L", "LargeEraserButtonPressed").At(-60, 0));
     panel.Add(SizeButton("EraseMedium", "M", "MediumEraserButtonPressed").At(60, 0));
@@ -329,8 +356,10 @@ Node EraserSizes() {
     return panel.Inactive();
 }
 
+/// The tool buttons: a column by the page's left side, and a row under the page held upright.
 Node SideBar() {
     Node bar = Node("SideBar").Anchor(0, 0.5f).At(80, 0).Size(140, 720);
+    bar.With("UprightLayout", {{"position", engine::Vec2{0, kUprightToolRow}}, {"size", engine::Vec2{1280, 160}}});
     bar.Add(Emitting(ui::PictureButton("ToolButton", "bucket_icon", Call(kScene, "ToolButtonPressed"), 96).At(0, 200),
                      {"FirstPage,choosepaint"}));
     Node undo = ui::PictureButton("UndoButton", "undo_icon", Call("Page", "Undo"), 86).At(0, 100);
@@ -348,12 +377,15 @@ Node SideBar() {
     Node zoom = ui::PictureButton("ZoomToggle", "zoom_icon", Call(kScene, "ScaleButtonToggle"), 76).At(0, -250);
     zoom.Add(Node("ZoomedOut"));
     bar.Add(std::move(zoom));
+    const char* row[] = {"ToolButton", "UndoButton", "WandButton", "EraserButton", "RegionToggle", "ZoomToggle"};
+    for (int i = 0; const char* button : row) Upright(bar.Child(button), {(i++ - 2.5f) * kUprightToolsApart, 0});
     return bar;
 }
 
 Node Swatch() {
     // Below the page's bottom edge.
     Node swatch = ui::Box("Swatch", 110, 110, kCream, 55).Anchor(0.5f, 0.5f).At(-410, -302);
+    Upright(swatch, {-480, kUprightColourRow});
     swatch.Add(ui::Box("SwatchColour", 80, 80, kRed, 40));
     for (const auto& [name, icon] :
          {std::pair{"pattern_dots", "dots"}, {"stamp_star", "star"}, {"stamp_heart", "heart"}}) {
@@ -416,8 +448,11 @@ void AddPainting(Game& game) {
     AddArt(bundle);
     Scene& scene = bundle.AddScene("Painting");
     // On screens narrower than a phone's, the view keeps a phone's width and shows more above and below: the whole
-    // page, with the tools in the margins beside it.
-    scene.Add(Camera2D(760, kCream, {{"keepsWidthBelowAspect", 16.f / 9}}).Named("CanvasCamera").At(0, -120, -10));
+    // page, with the tools in the margins beside it. Upright it keeps the page's own width.
+    scene.Add(Camera2D(kViewHalfHeight, kCream, {{"keepsWidthBelowAspect", kPhoneShape}})
+                  .With("UprightView", {{"keepsWidthBelowAspect", kUprightSeenWidth / (2 * kViewHalfHeight)}})
+                  .Named("CanvasCamera")
+                  .At(0, -120, -10));
     scene.Add(Page());
     scene.Add(Node("VisibleArea").Scaled(920, 600, 1));
     scene.Add(Node("OverLine").With(Our("LineConfig"), {{"color", kWhite}, {"scale", 0.1f}}));
@@ -428,33 +463,40 @@ void AddPainting(Game& game) {
 
     Node& canvas = scene.Add(ui::Canvas("PaintingUI"));
     // The page's controls keep their places by the page, which lies in the middle of any screen.
-    canvas.Add(ui::RoundButton("BackButton", "←", Call(kScene, "BackButtonPressed"), kOrange)
-                   .Anchor(0.5f, 0.5f)
-                   .At(-570, 300));
+    Upright(canvas.Add(ui::RoundButton("BackButton", "←", Call(kScene, "BackButtonPressed"), kOrange)
+                           .Anchor(0.5f, 0.5f)
+                           .At(-570, 300)),
+            {-520, kUprightAbovePage});
     // In the margin right of the page, which the centred view leaves 155 wide on a 16:9 screen.
-    canvas.Add(ui::Button("DoneButton", "Done", Call(kScene, "DoneButtonPressed"), kGreen)
-                   .Size(136, 80)
-                   .Anchor(0.5f, 0.5f)
-                   .At(564, 300));
+    Upright(canvas.Add(ui::Button("DoneButton", "Done", Call(kScene, "DoneButtonPressed"), kGreen)
+                           .Size(136, 80)
+                           .Anchor(0.5f, 0.5f)
+                           .At(564, 300)),
+            {510, kUprightAbovePage});
     canvas.Add(SideBar());
     // Under the page, where the tutorial's hand shows it, at (-55, -285) from the middle of the screen.
-    canvas.Add(
-        Emitting(ui::PictureButton("ColorButton", "colours_icon", Call(kScene, "ColorButtonPressed"), 86).At(-55, -285),
-                 {"FirstPage,pickcolor"}));
+    canvas.Add(Guided("ColorButtonPlace", {-55, -285},
+                      Emitting(ui::PictureButton("ColorButton", "colours_icon", Call(kScene, "ColorButtonPressed"), 86),
+                               {"FirstPage,pickcolor"}),
+                      kUprightControlsScale));
     canvas.Add(Swatch());
-    canvas.Add(Node("NumbersHolder").Anchor(0.5f, 0.5f).At(550, -270))
+    Upright(canvas.Add(Node("NumbersHolder").Anchor(0.5f, 0.5f).At(550, -270)), {480, kUprightColourRow})
         .Add(ui::RoundButton("NumbersToggle", "#", Call(kScene, "ToggleCBNButton"), kBlue));
-    canvas.Add(ui::Label("FreePainting", "Painting everywhere", 28, kInk).Anchor(0.5f, 0.5f).At(0, 320).Inactive());
+    Upright(canvas.Add(ui::Label("FreePainting", "Painting everywhere", 28, kInk).Anchor(0.5f, 0.5f).At(0, 320)),
+            {0, kUprightAbovePage})
+        .Inactive();
     canvas.Add(ToolPanel());
-    canvas.Add(ColourPanel());
-    canvas.Add(EraserSizes());
+    canvas.Add(Guided("ColourPanelPlace", {0, -190}, ColourPanel()));
+    // Sideways over the page's foot; upright under the row of tools.
+    Upright(canvas.Add(Node("EraserSizePlace").Anchor(0.5f, 0.5f).At(60, -200)), {0, kUprightToolRow - 180}, 1)
+        .Add(EraserSizes());
     canvas.Add(CameraPanel());
     // Where the tool panel's tabs stand once it is open: the hand heads there while the panel still springs open.
     const engine::Vec2 tabs = kToolPanelPlace + kTabRow;
     canvas.Add(Node("BrushTarget").At(tabs.x + kTabPlaces[0], tabs.y));
     canvas.Add(Node("BucketTarget").At(tabs.x + kTabPlaces[1], tabs.y));
     canvas.Add(Node("StampTarget").At(tabs.x + kTabPlaces[2], tabs.y));
-    canvas.Add(ui::Icon("TapHand", "hand", 200).Inactive());
+    canvas.Add(Guided("Guide", {}, ui::Icon("TapHand", "hand", 200).Inactive()));
     canvas.Add(ui::Icon("DrawHand", "draw_hand", 110).Inactive());
     canvas.Add(ui::Icon("PinchHand", "pinch", 130).Inactive());
     canvas.Add(ui::Label("PinchText", "Pinch to zoom!", 40).At(0, 200).Inactive());

@@ -1,4 +1,9 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "games/colouring/tests/Book.h"
+#include "platform/core/Screen.h"
 #include "testing/rig/ScreenSizes.h"
 
 namespace VelmoraColoring {
@@ -34,6 +39,22 @@ TEST_P(ColouringScreens, ThePaintingsControlsAndAPaintingShownWholeLieApart) {
     book.rig.Screenshot(fmt::format("colouring-zoomed-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectWholeAndApart(book.rig,
                              {"Slot1", "EditButton", "DeleteButton", "SaveToPhotosButton", "GalleryBack", "CloseItem"});
+}
+
+// However the screen is held, the page is large enough to colour: its height (its shorter side) at least 0.55 of the
+// screen's narrower side, where a page as wide as an upright screen is 0.62 of it tall; and the controls keep off it.
+// Sideways the colour button stands where the lesson's hand points, just under the centred page, its rectangle a
+// pixel or two over the page's border: the button's picture itself stays clear of it.
+TEST_P(ColouringScreens, ThePageIsLargeAndTheControlsKeepOffIt) {
+    book.OpenPage("Page_abc2");
+    constexpr float kShareOfNarrowSide = 0.55f;
+    const engine::Rect page = rig::InkedArea(book.rig.Find("Page/Outline"));
+    const engine::Vec2 screen = engine::Screen::Size();
+    EXPECT_GT(std::min(page.width, page.height), std::min(screen.x, screen.y) * kShareOfNarrowSide)
+        << "the page is " << page.width << " x " << page.height;
+    std::vector<std::string> apart = {"Page/Outline", "Swatch", "BackButton", "DoneButton", "ToolButton", "ZoomToggle"};
+    if (screen.y > screen.x) apart.push_back("ColorButton");
+    rig::ExpectWholeAndApart(book.rig, apart);
 }
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, ColouringScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);

@@ -11,6 +11,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Image.h"
+#include "testing/rig/ScreenSizes.h"
 
 namespace VelmoraColoring {
 namespace {
@@ -433,26 +434,30 @@ testing::AssertionResult HandOn(Book& book, const std::string& control) {
                                        << target.x << "," << target.y;
 }
 
+// Sideways and upright, where the controls under the page stand lower.
 TEST(ColouringTutorial, TheHandShowsEachControlAndTheToolsItPresses) {
-    Book book;
-    book.OpenPage("Page_abc2");
-    book.rig.RunUntilShown("TapHand");
-    EXPECT_TRUE(HandOn(book, "ColorButton"));
-    book.rig.Tap("ColorButton");
-    book.rig.RunFor(0.6f);
-    book.rig.Tap("CloseColours");
-    book.rig.RunUntilHidden("ColorUI");
-    book.TapPage(0.5f, 0.3f);
-    book.rig.RunFor(1.5f);  // The hand moves for a second.
-    EXPECT_EQ(book.rig.Find<TutorialManager>("TutorialManager").CurrentStep(), "choosepaint");
-    EXPECT_TRUE(HandOn(book, "ToolButton"));
+    for (const engine::Vec2 shape : {engine::Vec2{1280, 720}, engine::Vec2{1080, 2340}}) {
+        SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
+        Book book{rig::ScreenOf(shape)};
+        book.OpenPage("Page_abc2");
+        book.rig.RunUntilShown("TapHand");
+        EXPECT_TRUE(HandOn(book, "ColorButton"));
+        book.rig.Tap("ColorButton");
+        book.rig.RunFor(0.6f);
+        book.rig.Tap("CloseColours");
+        book.rig.RunUntilHidden("ColorUI");
+        book.TapPage(0.5f, 0.3f);
+        book.rig.RunFor(1.5f);  // The hand moves for a second.
+        EXPECT_EQ(book.rig.Find<TutorialManager>("TutorialManager").CurrentStep(), "choosepaint");
+        EXPECT_TRUE(HandOn(book, "ToolButton"));
 
-    book.rig.Tap("ToolButton");
-    book.rig.RunFor(1.1f);
-    EXPECT_TRUE(HandOn(book, "BucketTab"));
-    book.rig.RunFor(4.5f);  // Two more moves and taps, and the hand goes 1.3 s after the third.
-    EXPECT_TRUE(book.rig.IsShown("StampStyles")) << "bucket, brush, then stamp were pressed";
-    EXPECT_FALSE(book.rig.IsShown("TapHand"));
+        book.rig.Tap("ToolButton");
+        book.rig.RunFor(1.1f);
+        EXPECT_TRUE(HandOn(book, "BucketTab"));
+        book.rig.RunFor(4.5f);  // Two more moves and taps, and the hand goes 1.3 s after the third.
+        EXPECT_TRUE(book.rig.IsShown("StampStyles")) << "bucket, brush, then stamp were pressed";
+        EXPECT_FALSE(book.rig.IsShown("TapHand"));
+    }
 }
 
 }  // namespace

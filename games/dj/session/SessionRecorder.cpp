@@ -100,7 +100,14 @@ void SessionRecorder::StartRecording(const LoopManager& manager, std::string lev
     UpdateRecording(manager);
 }
 
+bool SessionRecorder::IsFull() const {
+    constexpr auto kMostTaps = static_cast<std::size_t>(SessionData::kMostTaps);
+    return session.m_samples.size() > kMostTaps || session.m_playOneshots.size() >= kMostTaps ||
+           session.m_songChangeRequests.size() >= kMostTaps;
+}
+
 void SessionRecorder::UpdateRecording(const LoopManager& manager) {
+    if (IsFull()) return;
     SessionSample sample{*songIndex, manager.SampleTime(), {manager.Volumes()}};
     if (!session.m_samples.empty() &&
         SameVolumes(session.m_samples.back().m_loopVolumes.m_volumes, sample.m_loopVolumes.m_volumes))
@@ -109,11 +116,12 @@ void SessionRecorder::UpdateRecording(const LoopManager& manager) {
 }
 
 void SessionRecorder::RecordOneshotPlay(int sampleTime, int loopIndex) {
+    if (IsFull()) return;
     session.m_playOneshots.push_back({*songIndex, sampleTime, loopIndex});
 }
 
 void SessionRecorder::RecordSongChangeRequest(int sampleTime, const SongData& song) {
-    session.m_songChangeRequests.push_back({*songIndex, sampleTime, song.name});
+    if (!IsFull()) session.m_songChangeRequests.push_back({*songIndex, sampleTime, song.name});
     ++*songIndex;
 }
 

@@ -94,6 +94,9 @@ public:
     int SongIndex() const { return *songIndex; }
 
 private:
+    /// A jam stops recording once any of its lists holds what `SessionData::Beyond` lets the longest jam hold:
+    /// the jam saved then is read back to that point, where one entry more would have it set aside whole.
+    bool IsFull() const;
     void ApplyDueSamples(LoopManager& manager, int now);
     void PlayDueOneshots(LoopManager& manager, int now);
     void ScheduleDueSongChanges(LoopManager& manager, int now);

@@ -180,6 +180,32 @@ TEST_F(Sessions, AJamHoldingMoreThanItsTapsCanRecordIsSetAsideAsOneThatDoesNotPa
     }
 }
 
+// A child who drums on past the most that a jam keeps loses only what came after it: the jam still reads back,
+// where one entry more would have had the whole of it set aside.
+TEST_F(Sessions, ARecordingStopsAtTheMostThatAJamKeepsAndIsReadBack) {
+    using Files = Quillstep::SessionFiles<SessionRecorder::SessionData>;
+    const auto most = static_cast<std::size_t>(SessionRecorder::SessionData::kMostTaps);
+    LoopManager& manager = NewManager();
+    manager.Setup(one);
+    SessionRecorder recorder;
+    recorder.StartRecording(manager, "L", "d", "t");
+    for (std::size_t tap = 0; tap < most + 5; ++tap) recorder.RecordOneshotPlay(static_cast<int>(tap) * kHalfBeat, 2);
+    manager.ApplyRecordingSample({0.5f, 0, 0});
+    recorder.UpdateRecording(manager);
+    recorder.RecordSongChangeRequest(0, two);
+    EXPECT_EQ(recorder.Session().m_playOneshots.size(), most);
+    EXPECT_EQ(recorder.Session().m_samples.size(), 1u) << "nothing is recorded past the most";
+    EXPECT_TRUE(recorder.Session().m_songChangeRequests.empty());
+    EXPECT_EQ(recorder.SongIndex(), 1) << "the song still changes";
+
+    SessionRecorder::SessionData jam = recorder.Session();
+    jam.m_endTimeSeconds = 2 * 60 * 60;
+    ASSERT_TRUE(Files::SaveSession(jam));
+    const std::optional<SessionRecorder::SessionData> read = Files::LoadSession(Files::GetPathToSessionFile(jam));
+    ASSERT_TRUE(read) << "a two-hour jam of the most taps is read back";
+    EXPECT_EQ(read->m_playOneshots.size(), most);
+}
+
 // The largest jam that the bound lets through, with a volume for each of eight loops in every sample, is read in a
 // fraction of a second: a bound that lets through many more entries fails here by its time.
 TEST_F(Sessions, TheLargestJamThatIsReadCostsLittleTime) {

@@ -104,6 +104,23 @@ constexpr float kPlaceX[] = {-400, -240, -80};
 constexpr float kPlaceY = -130;
 constexpr int kPlaceCount = static_cast<int>(std::size(kPlaceX));
 constexpr float kSlotReach = 150;  // Across a place of the team where a carried card may be let go, in pixels.
+constexpr float kTeamMiddle = (kCardX[0] + kCardX[kHeroCount - 1]) / 2;  // Of the cards and of the places.
+
+// Held upright, the title stands its parts in a column down the screen, each grown: the logo at the top, the
+// team, the hero's card below it and Play at the foot.
+constexpr float kUprightLogoScale = 1.3f, kUprightTeamScale = 1.6f, kUprightHeroCardScale = 1.3f;
+constexpr engine::Vec2 kUprightLogo{0, -190};      // From the top.
+constexpr float kUprightTeamHeight = 290;          // Above the screen's middle.
+constexpr engine::Vec2 kUprightHeroCard{0, -330};  // From the screen's middle.
+constexpr engine::Vec2 kUprightPlay{0, 140};       // From the foot.
+
+// Held upright, the map's controls grow to keep a finger's size on the narrow screen.
+constexpr float kUprightMapControlScale = 1.6f, kUprightMapLabelScale = 1.4f;
+
+/// Where the node stands while the screen is upright: `position` from `anchor` of its parent, scaled by `scale`.
+Node& Upright(Node& node, engine::Vec2 position, float scale, engine::Vec2 anchor = {0.5f, 0.5f}) {
+    return node.With("UprightLayout", {{"anchor", anchor}, {"position", position}, {"scale", scale}});
+}
 
 /// The title, whose Play leads to the map once a team is chosen.
 Node TitleScreen() {
@@ -114,13 +131,15 @@ Node TitleScreen() {
                                        {"_rumbolt", "TitleScreen/Logo/GameTitle"},
                                        {"_wobbletonSprigs", "TitleScreen/Logo/LogoMuffin"}});
     screen.Add(ui::Background(kSky, kCream));
-    Node& logo = screen.Add(Node("Logo").At(0, 275));
+    Node& logo = Upright(screen.Add(Node("Logo").At(0, 275)), kUprightLogo, kUprightLogoScale, {0.5f, 1});
     logo.Add(ui::Title("GameTitle", "Sprig Defence", 76));
     logo.Add(ui::Icon("LogoStar", "@sparkles", 90).At(-330, 0));
     logo.Add(ui::Icon("LogoMuffin", "@muffin", 90).At(330, 0));
-    screen.Add(ui::Button("PlayButton", "Play", Call("PlayButton:" + Our("UIMenuStateButton"), "OnClick"))
-                   .At(0, -280)
-                   .With(Our("UIMenuStateButton"), {{"_targetState", kSagaMap}, {"_menuController", "MapCanvas"}}));
+    Upright(
+        screen.Add(ui::Button("PlayButton", "Play", Call("PlayButton:" + Our("UIMenuStateButton"), "OnClick"))
+                       .At(0, -280)
+                       .With(Our("UIMenuStateButton"), {{"_targetState", kSagaMap}, {"_menuController", "MapCanvas"}})),
+        kUprightPlay, kUprightLogoScale, {0.5f, 0});
     screen.Add("TitleMusic").With("AudioSource", {{"clip", "@titleTheme"}, {"playOnAwake", false}, {"volume", 0.5f}});
     return screen;
 }
@@ -130,13 +149,16 @@ Node TitleScreen() {
 Node TeamScreen(Bundle& bundle) {
     Node screen = Node("TeamScreen").Stretch().With("CanvasGroup");
     Json cards = Json::Array(), slots = Json::Array(), heroes = Json::Array();
-    screen.Add(ui::Label("TeamHint", "Choose your team!", 40).At(-320, 150));
-    screen.Add(ui::Label("PlacesLabel", "Your team", 30).At(kPlaceX[1], kPlaceY + 50));
+    // The cards, the places, the carried card and the lesson's hand keep together as the screen turns.
+    Node& picker = Upright(screen.Add(Node("TeamPicker").Stretch()),
+                           {-kTeamMiddle * kUprightTeamScale, kUprightTeamHeight}, kUprightTeamScale);
+    picker.Add(ui::Label("TeamHint", "Choose your team!", 40).At(-320, 150));
+    picker.Add(ui::Label("PlacesLabel", "Your team", 30).At(kPlaceX[1], kPlaceY + 50));
     // The cards stand in a gentle fan, the first above the first place.
     constexpr float kCardSpacing = kCardX[1] - kCardX[0];
     constexpr float kFanCentre = kCardX[0] + kCardSpacing * static_cast<float>(kHeroCount - 1) / 2;
     Node& fan =
-        screen.Add(Node("TeamCards").Size(kCardSpacing * kHeroCount, 150).At(kFanCentre, 30))
+        picker.Add(Node("TeamCards").Size(kCardSpacing * kHeroCount, 150).At(kFanCentre, 30))
             .With(Our("UICardLayout"), {{"_offsetX", kCardSpacing}, {"_offsetAngle", -5}, {"_isCenterAngle", true}});
     for (const Hero& hero : kHeroes) {
         const std::string card = std::string("Card") + hero.name;
@@ -150,7 +172,7 @@ Node TeamScreen(Bundle& bundle) {
     }
     for (int place = 0; place < kPlaceCount; ++place) {
         const std::string slot = "Slot" + std::to_string(place + 1);
-        Node& bar = screen.Add(ui::Box(slot, 130, 40, kWhite, 16).At(kPlaceX[place], kPlaceY));
+        Node& bar = picker.Add(ui::Box(slot, 130, 40, kWhite, 16).At(kPlaceX[place], kPlaceY));
         bar.Add(ui::Box("Bar", 118, 28, kWhite, 12));
         bar.With(Our("UICharacterSelectProgress"), {{"_progressBar", slot + "/Bar"}});
         // A place is also where a carried card may be let go.
@@ -158,14 +180,15 @@ Node TeamScreen(Bundle& bundle) {
         slots.Add(slot);
     }
     // The drag ghost, out of sight until a finger carries a card off its place.
-    Node& ghost = screen.Add(Node("DragGhost").Size(116, 116).At(0, 0));
+    Node& ghost = picker.Add(Node("DragGhost").Size(116, 116).At(0, 0));
     ghost.Add(ui::Untouchable(ui::Image("GhostPortrait", "@hero", 116, 116)))
         .Set("Image", {{"color", engine::Color{0, 0, 0, 0}}});
     TriggerRect(ghost.With(Our("UICharacterCard"), {{"_characterPortrait", "DragGhost/GhostPortrait"}}), {60, 60});
     Body2D(ghost, {{"isKinematic", true}, {"gravityScale", 0}});
     ghost.With(Our("UICurrentSelectedCharacter"));
-    // The team's lesson: as the title shows, a hand points at the first hero until it is chosen.
-    Node& lesson = screen.Add(Node("ChooseLesson").Stretch());
+    // The team's lesson: as the title shows, a hand points at the first hero, and only that hero may be chosen until it
+    // is; the others follow.
+    Node& lesson = picker.Add(Node("ChooseLesson").Stretch());
     Node& hint = lesson.Add(Node("ChooseHint").Stretch().Inactive());
     Node& hand = hint.Add(ui::Untouchable(ui::Icon("ChooseHand", "@pointer", 90)).At(kCardX[0] + 40, -20));
     Graph("ChooseHintPulse")
@@ -186,6 +209,10 @@ Node TeamScreen(Bundle& bundle) {
               Call("ChooseLesson:" + Our("CharacterSelectTutorial"), "OnCharacterSelect"));
     screen.On(Our("UICharacterSelection"), "EventShow",
               Call("ChooseLesson:" + Our("CharacterSelectTutorial"), "StartDelayedTutorial"));
+    lesson.On(Our("CharacterSelectTutorial"), "EventTutorialStart",
+              Call("TeamScreen:" + Our("CharacterSelection"), "LockCharacterSelection"));
+    lesson.On(Our("CharacterSelectTutorial"), "EventTutorialEnd",
+              Call("TeamScreen:" + Our("CharacterSelection"), "UnlockCharacter"));
     return screen;
 }
 
@@ -193,7 +220,8 @@ Node TeamScreen(Bundle& bundle) {
 /// special.
 Node HeroInfoScreen() {
     Node screen = Node("HeroInfoScreen").Stretch().With("CanvasGroup");
-    Node& card = screen.Add(ui::Panel("HeroInfo", 460, 440).At(330, -10));
+    Node& card =
+        Upright(screen.Add(ui::Panel("HeroInfo", 460, 440).At(330, -10)), kUprightHeroCard, kUprightHeroCardScale);
     Json icons = Json::Array();
     for (int place = 0; place < kHeroCount; ++place) {
         const std::string hero = kHeroes[place].name, name = "HeroIcon" + hero;
@@ -267,7 +295,8 @@ Node SagaMapScreen() {
     Node screen = Node("SagaMapScreen").Stretch().With("CanvasGroup");
     screen.With(Our("UISagaMap"), {{"_stateID", kSagaMap}, {"_sagaMapProper", "SagaMap"}});
     // The title hides the testers' cheat: pressed five times, it opens every level.
-    screen.Add(ui::Title("MapTitle", "Sprig Saga", 64).Anchor(0.5f, 1).At(0, -70))
+    Upright(screen.Add(ui::Title("MapTitle", "Sprig Saga", 64).Anchor(0.5f, 1).At(0, -70)), {0, -90},
+            kUprightMapLabelScale, {0.5f, 1})
         .Set("Text", {{"raycastTarget", true}})
         .With("Button")
         .With(Our("UICheatButton"), {{"_counterToActivate", 4}, {"_cheatText", "CheatText"}})
@@ -278,17 +307,22 @@ Node SagaMapScreen() {
     testers.Add(ui::Label("CheatText", "", 18, kWhite.WithAlpha(0.6f)).Anchor(0, 0).At(170, 24));
     testers.Add(ui::Label("TestersOnly", "Every level open", 24, kWhite).Anchor(0, 1).At(170, -40));
     testers.Add(ui::Label("Version", "", 22, kWhite).Anchor(0, 0).At(60, 24)).With(Our("UIVersion"));
-    Node& sound = screen.Add(
-        ui::RoundButton("SoundButton", "Sound", Call("SoundButton", "Toggle"), kBlue).Anchor(1, 1).At(-110, -80));
+    Node& sound = Upright(
+        screen.Add(
+            ui::RoundButton("SoundButton", "Sound", Call("SoundButton", "Toggle"), kBlue).Anchor(1, 1).At(-110, -80)),
+        {-120, -110}, kUprightMapControlScale, {1, 1});
     sound.With(Our("UIAudioButton"), {{"_offImage", "SoundOff"}});
     sound.Add(ui::Icon("SoundOff", "@mute", 70).At(55, 40).Inactive());
     // The team is chosen on the title, which the map opens again; the title has music of its own.
-    screen.Add(ui::RoundButton("TeamButton", "Team", Call("TeamButton:" + Our("UIMenuStateButton"), "OnClick"), kOrange)
-                   .Anchor(1, 0)
-                   .At(-110, 80)
-                   .With(Our("UIMenuStateButton"), {{"_targetState", kTitle}, {"_menuController", "MapCanvas"}})
-                   .On("Button", "onClick", Call("Music:" + Our("SceneAudioPlayer"), "StopBGM")));
-    screen.Add(ui::Label("MapHint", "Tap a glowing level!", 36, kWhite).Anchor(0.5f, 0).At(0, 36));
+    Upright(screen.Add(ui::RoundButton("TeamButton", "Team", Call("TeamButton:" + Our("UIMenuStateButton"), "OnClick"),
+                                       kOrange)
+                           .Anchor(1, 0)
+                           .At(-110, 80)
+                           .With(Our("UIMenuStateButton"), {{"_targetState", kTitle}, {"_menuController", "MapCanvas"}})
+                           .On("Button", "onClick", Call("Music:" + Our("SceneAudioPlayer"), "StopBGM"))),
+            {-120, 110}, kUprightMapControlScale, {1, 0});
+    Upright(screen.Add(ui::Label("MapHint", "Tap a glowing level!", 36, kWhite).Anchor(0.5f, 0).At(0, 36)), {0, 50},
+            kUprightMapLabelScale, {0.5f, 0});
     screen.Add(SkillBanner());
     screen.Add("Music")
         .With("AudioSource", {{"clip", "@mapTheme"}, {"playOnAwake", false}, {"volume", 0.5f}})

@@ -89,6 +89,13 @@ void OpenTitle(rig::Rig& rig) {
     rig.RunUntilShown("TeamHint");
 }
 
+/// The title's lesson, passed: the first hero, the only one that it lets be chosen, is chosen and taken out again.
+void PassTheTeamLesson(rig::Rig& rig) {
+    rig.RunUntilShown("ChooseHand");
+    rig.Tap("CardTamsel");
+    rig.Tap("CardTamsel");
+}
+
 /// The map's scene, past its intro, and past the title when that shows: its Play shows once a team of three is
 /// chosen, and leads to the map.
 void OpenMap(rig::Rig& rig) {
@@ -345,20 +352,27 @@ bool Playing(rig::Rig& rig, const std::string& name) {
 
 std::string StoredTeam() { return engine::StoredSettings::GetString(StoredProgress::Key("Team"), "none"); }
 
-// The team is chosen by taps on the title: Play shows only while it is whole, a second tap takes a hero out and
-// frees its place for the next, and the team is kept after every change and brought back by the next run.
+// The team is chosen by taps on the title, the first hero first while the lesson's hand points at it: Play shows only
+// while the team is whole, a second tap takes a hero out and frees its place for the next, and the team is kept after
+// every change and brought back by the next run.
 TEST(LaneDefence, ChoosesATeamOfThreeOnTheTitleAndKeepsIt) {
     rig::Rig rig(Register);
     rig.Launch("lanedefence");
     OpenTitle(rig);
     const CharacterSelection& selection = rig.Find<CharacterSelection>("TeamScreen");
     EXPECT_FALSE(rig.IsShown("PlayButton"));
-    // A hand points at the first hero until that hero is chosen.
+    // A hand points at the first hero, and no other hero may be chosen, by a tap or carried, until that one is.
     rig.RunUntilShown("ChooseHand");
     rig.Screenshot("lanedefence-lesson-choose");
     rig.Tap("CardOrlaine");
+    rig.Press("CardRakkle");
+    rig.MoveTo("Slot1", 0.3f);
+    rig.Release();
+    rig.Step();
     EXPECT_TRUE(rig.IsShown("ChooseHand"));
-    rig.Tap("CardOrlaine");
+    EXPECT_EQ(selection.selectedCount(), 0);
+    for (const char* slot : {"Slot1/Bar", "Slot2/Bar"}) EXPECT_FALSE(rig.IsShown(slot)) << slot;
+    EXPECT_EQ(StoredTeam(), "none");
     rig.Tap("CardTamsel");
     EXPECT_FALSE(rig.IsShown("ChooseHand"));
     EXPECT_EQ(Stored("Tutorial.ChooseHero"), 1);
@@ -410,6 +424,7 @@ TEST(LaneDefence, PlaysTheTeamChosenOnTheTitle) {
     rig::Rig rig(Register);
     rig.Launch("lanedefence");
     OpenTitle(rig);
+    PassTheTeamLesson(rig);
     for (const char* card : {"CardRakkle", "CardOrlaine", "CardPimsy"}) rig.Tap(card);
     EXPECT_EQ(StoredTeam(), "756");
     ChooseLevel(rig, "LevelMarker - 1");
@@ -569,6 +584,7 @@ TEST(LaneDefence, PutsACarriedHeroInThePlaceItIsDroppedOn) {
             EXPECT_GT(std::abs(x - middle), half) << slot << " under " << card;
         }
     }
+    PassTheTeamLesson(rig);
     rig.Press("CardRakkle");
     rig.MoveTo("Slot2", 0.3f);
     rig.Release();

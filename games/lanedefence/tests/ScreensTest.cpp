@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "games/lanedefence/Register.h"
 #include "games/lanedefence/map/LevelMarker.h"
 #include "testing/rig/Rig.h"
@@ -41,6 +43,38 @@ TEST_P(Shapes, ShowTheBattlesControlsWholeAndApart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sideways, Shapes, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
+
+struct EitherWay : testing::TestWithParam<engine::Vec2> {
+    rig::Rig rig{Register, rig::ScreenOf(GetParam())};
+};
+
+// Held either way, the title's team screen spreads over the screen: the cards and the hero's card reach across it,
+// held upright the logo stands near the top and Play near the foot, every control lies whole and apart, and the
+// lesson's hand points at the first hero's card. The map's buttons that lead there keep a finger's size.
+TEST_P(EitherWay, SpreadTheTeamScreenOverTheScreen) {
+    rig.host.landscape = GetParam().x > GetParam().y;
+    rig.Launch("lanedefence");
+    rig.RunUntilShown("MapHint", kPatience);
+    rig.Tap("TeamButton");
+    rig.RunUntilShown("ChooseHand", kPatience);
+    EXPECT_TRUE(rig::InkedArea(rig.Find("CardTamsel")).Contains(rig.PositionOf("ChooseHand")))
+        << "the hand points beside the first hero's card";
+    for (const char* card : {"CardTamsel", "CardOrlaine", "CardPimsy"}) rig.Tap(card);
+    rig.Screenshot(fmt::format("lanedefence-team-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectMenuFillsTheScreen(
+        rig, {"CardTamsel", "CardOrlaine", "CardPimsy", "CardRakkle", "HeroInfo"},
+        {"GameTitle", "LogoStar", "LogoMuffin", "TeamHint", "PlacesLabel", "Slot1", "Slot2", "Slot3", "PlayButton"});
+    rig.Tap("PlayButton");
+    rig.RunUntilShown("MapHint", kPatience);
+    const float finger = std::min(GetParam().x, GetParam().y) / 12;
+    for (const char* button : {"SoundButton", "TeamButton"})
+        EXPECT_GT(rig::InkedArea(rig.Find(button)).height, finger) << button << " is smaller than a finger";
+}
+
+INSTANTIATE_TEST_SUITE_P(PhonesAndTablet, EitherWay,
+                         testing::Values(engine::Vec2{1280, 720}, engine::Vec2{720, 1280}, engine::Vec2{1080, 2340},
+                                         engine::Vec2{2048, 1536}),
+                         rig::SizeName);
 
 }  // namespace
 }  // namespace Wobbletons

@@ -204,8 +204,10 @@ void CharacterSelectTutorial::Describe(engine::Type<CharacterSelectTutorial>& ty
 }
 
 void CharacterSelectTutorial::OnStart() {
+    // Gone at once: the title that shows it may have asked for it in this very frame, and a lesson that started as it
+    // went would hold the selection to its hero for good.
     if (!_isTestMode && IsDone(StoredProgress::Key(_tutorialTitle))) {
-        engine::Destroy(object());
+        engine::DestroyNow(object());
         return;
     }
     Show(_tutorialObject, false);

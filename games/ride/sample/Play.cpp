@@ -40,6 +40,12 @@ constexpr float kUprightSelectionScale = 1.6f;
 constexpr float kUprightSelectionButtonsIn = 280;
 constexpr float kSteerButtonsUp = 150;
 constexpr float kSteerButtonsApart = 170;
+constexpr float kStickSize = 240;
+constexpr Vec2 kStickPlace{190, 190};  ///< Its middle, from the screen's bottom-left corner.
+// Held upright, the sticks and the arrows grow the same way as Keep and Delete, to stay a thumb's size.
+constexpr float kUprightControlsScale = 1.6f;
+constexpr Vec2 kUprightStickPlace{220, 260};
+constexpr float kUprightSteerButtonsUp = 240;
 constexpr float kSteerEasing = 6;  ///< The share of the way to a held direction eased each second.
 // World units to a metre of the room: the meadow lies on the floor as a toy of about 8 m, its car a hand and a half
 // long. A larger origin makes the world smaller, so the slider runs from right to left.
@@ -178,20 +184,30 @@ Node SteerButton(const std::string& name, std::string_view caption, int directio
         .Size(130, 130)
         .Anchor(1, 0)
         .At(x, kSteerButtonsUp)
+        .With("UprightLayout", {{"anchor", Vec2{1, 0}},
+                                {"position", Vec2{x * kUprightControlsScale, kUprightSteerButtonsUp}},
+                                {"scale", kUprightControlsScale}})
         .With("EventTrigger")
         .On("EventTrigger", "onPointerDown", Call("StickAndArrowsControls", "SetDirection", direction))
         .On("EventTrigger", "onPointerUp", Call("StickAndArrowsControls", "SetDirection", 0));
+}
+
+Node DriveStick(std::string name) {
+    return ui::Stick(std::move(name), kStickSize)
+        .Anchor(0, 0)
+        .At(kStickPlace)
+        .With("UprightLayout",
+              {{"anchor", Vec2{0, 0}}, {"position", kUprightStickPlace}, {"scale", kUprightControlsScale}});
 }
 
 /// The two layouts that the pause panel chooses between: one stick, or a stick to drive and arrows to steer. The one
 /// not chosen waits below the screen.
 Node DriveControls() {
     Node controls = ui::Group("DriveControls");
-    controls.Add(ui::Group("SingleStickControls")).Add(ui::Stick("SingleStick", 240).Anchor(0, 0).At(190, 190));
+    controls.Add(ui::Group("SingleStickControls")).Add(DriveStick("SingleStick"));
     controls.Add(ui::Group("StickAndArrowsControls"))
         .With(Our("DriveComboButtonController"), {{"turnspeed", kSteerEasing}})
-        .Holding({ui::Stick("ComboStick", 240).Anchor(0, 0).At(190, 190),
-                  SteerButton("SteerLeft", "<", -1, -kSteerButtonsApart * 1.5f),
+        .Holding({DriveStick("ComboStick"), SteerButton("SteerLeft", "<", -1, -kSteerButtonsApart * 1.5f),
                   SteerButton("SteerRight", ">", 1, -kSteerButtonsApart / 2)});
     return controls.With(Our("ToggleDriveControls"), {{"singleJoystick", "SingleStickControls"},
                                                       {"joystickAndDirButtons", "StickAndArrowsControls"},

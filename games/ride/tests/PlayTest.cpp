@@ -774,3 +774,61 @@ INSTANTIATE_TEST_SUITE_P(Shapes, RideMenus, testing::Values(Vec2{2400, 1080}, Ve
 
 }  // namespace
 }  // namespace QBTrundleLine
+
+namespace QBTrundleLine {
+namespace {
+
+/// The drive controls at a phone's, an upright phone's and a tablet's shape, without AR.
+class RideControls : public testing::TestWithParam<Vec2> {
+protected:
+    Rect ScreenRectOf(const std::string& name) { return Locate::ScreenRect(rig.Find(name)).value(); }
+
+    /// At least a quarter of the screen's narrower side across: a thumb's room, however the phone is held.
+    void ExpectThumbSized(const std::string& name) {
+        constexpr float kShareOfNarrowSide = 0.24f;
+        const float narrow = std::min(Screen::Width(), Screen::Height());
+        EXPECT_GT(ScreenRectOf(name).width, narrow * kShareOfNarrowSide) << name << " is small";
+    }
+
+    rig::Rig rig{Register, rig::ScreenOf(GetParam())};
+};
+
+TEST_P(RideControls, TheSticksAreThumbSizedAndTheControlsWholeOnTheScreen) {
+    Use<SimulatedDevices>().supportsAr = false;
+    rig.host.landscape = GetParam().x > GetParam().y;
+    rig.Launch("ride");
+    rig.Tap("Play");
+    rig.RunUntilScene("Menu");
+    rig.Step(2);
+    rig.Tap("Select");
+    rig.Step(2);
+    rig.Tap("Select");
+    rig.RunUntilScene("Play");
+    for (int page = 0; page < 4; ++page) {
+        rig.RunUntil([&] { return rig.IsShown("Hint"); });
+        rig.Tap("Hint");
+        rig.Step(2);
+    }
+    rig.RunUntilShown("SingleStick");
+    rig.RunFor(1);
+    rig.Screenshot(fmt::format("ride-stick-{}x{}", GetParam().x, GetParam().y));
+    ExpectThumbSized("SingleStick");
+    rig::ExpectWholeAndApart(rig, {"SingleStick", "Expand", "Pause"});
+
+    rig.Tap("Pause");
+    rig.RunUntilShown("StickAndArrows");
+    rig.RunFor(0.5f);
+    rig.Tap("StickAndArrows");
+    rig.Tap("Back");
+    rig.RunUntilHidden("Back");
+    rig.RunFor(1);
+    rig.Screenshot(fmt::format("ride-arrows-{}x{}", GetParam().x, GetParam().y));
+    ExpectThumbSized("ComboStick");
+    rig::ExpectWholeAndApart(rig, {"ComboStick", "SteerLeft", "SteerRight", "Expand", "Pause"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RideControls, testing::Values(Vec2{2400, 1080}, Vec2{1080, 2340}, Vec2{2048, 1536}),
+                         rig::SizeName);
+
+}  // namespace
+}  // namespace QBTrundleLine

@@ -15,6 +15,7 @@
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/TextLayout.h"
+#include "platform/render/UprightView.h"
 #include "platform/render/tests/Studio.h"
 #include "testing/fixture/HeapGrowth.h"
 #include "tools/content/Scenery.h"
@@ -294,7 +295,7 @@ TEST_F(Drawing, CutsWhatCrossesTheEdgeOfAViewportWhereTheEdgeLies) {
 }
 
 // Squares on the left and right edges of what it sees at 2:1, and one above it.
-TEST_F(Drawing, ACameraThatKeepsItsWidthSeesMoreHeightOnANarrowerScreen) {
+TEST_F(Drawing, ACameraThatKeepsItsWidthSeesMoreHeightOnANarrowerOrUprightScreen) {
     Camera& camera = Camera2D();
     camera.keepsWidthBelowAspect = 2;
     Square({5, 50, 0}, 10, Color::Red);
@@ -318,6 +319,20 @@ TEST_F(Drawing, ACameraThatKeepsItsWidthSeesMoreHeightOnANarrowerScreen) {
     Shoot();
     EXPECT_THAT(At(55, 50), Shows(Color::Red));
     EXPECT_THAT(At(150, 98), Shows(Color::Black));
+
+    // Held upright, an upright view can keep a square's width instead: from x = 50 to 150 and y = -50 to 150, a unit
+    // a pixel, with the edges of 2:1 out of sight; turned back, the camera keeps 2:1 again.
+    camera.object().AddComponent<UprightView>().keepsWidthBelowAspect = 1;
+    Screen::Resize(100, 200);
+    Shoot();
+    EXPECT_THAT(At(2, 100), Shows(Color::Black));
+    EXPECT_THAT(At(46, 175), Shows(Color::Blue));
+    EXPECT_THAT(At(56, 175), Shows(Color::Black));
+    EXPECT_NEAR(Distance(camera.ScreenToWorldPoint({50, 175, 10}), {100, 125, 0}), 0, 1);
+    Screen::Resize(100, 100);
+    Shoot();
+    EXPECT_THAT(At(2, 50), Shows(Color::Red));
+    EXPECT_THAT(At(97, 50), Shows(Color::Green));
 }
 
 TEST_F(Drawing, ShowsARenderTargetAndReadsItBack) {
