@@ -538,6 +538,24 @@ protected:
     rig::Rig rig;
 };
 
+// A first run to the title, as the host starts it with no leaderboard, warns only in the framework's and the game's
+// own words: the build stamp, the game address asked for by message and the tables' version. The leaderboard that
+// the host does not give is noted once, not warned of.
+TEST_F(KartPlay, AFirstRunWarnsOnlyOfTheBuildTheAddressAndTheTables) {
+    rig.Launch("kart");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.RunFor(kAtRest);
+    const std::string_view expected[] = {"PAVO_BUILD[", "You are trying to get GameURL via SendMessage",
+                                         "Asset Version: "};
+    for (const engine::LogEntry& entry : rig.log.entries) {
+        if (entry.level != engine::LogLevel::Warning) continue;
+        EXPECT_TRUE(std::ranges::any_of(expected, [&](std::string_view part) {
+            return entry.text.find(part) != std::string::npos;
+        })) << entry.text;
+    }
+    EXPECT_EQ(rig.log.Count("The leaderboard is not set up"), 1);
+}
+
 TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
     ToTheRace();
     rig.Screenshot("kart-grid");
