@@ -645,11 +645,12 @@ void AddBossLevel(Bundle& bundle, const std::string& scene) {
     ball.Add(ModelNode(bundle, "ElectricBallLook", Model().Add(Primitive::Sphere, kYellow, {}, {0.9f, 0.9f, 0.9f})));
     bundle.AddTemplate(TriggerSphere(ball, 0.5f).Inactive());
     bundle.AddTemplate(Canister(bundle).Named("BossCanister").Inactive());
+    // Four web balls beat the boss, one for each of its web wraps: a fight of a few canisters, not of one.
     bundle.AddData("ZaptorData", "Kestro.ZaptorData",
                    {{"attackPatterns", Json::Array({{{"actions", Json::Array({{{"lane", 0}, {"delay", 0.5f}}})}}})},
                     {"zaptorProjectilePrefab", "@ElectricBall"},
                     {"projectileSpeed", 20},
-                    {"damageReceivePerAttack", 100},
+                    {"damageReceivePerAttack", 25},
                     {"canisterPrefab", "@BossCanister"}});
 
     Node& boss = level.Add("Zaptor").At(0, 2, 20).Layer(kInteractable);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -27,6 +28,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "testing/rig/Rig.h"
+#include "testing/rig/Sight.h"
 
 namespace Kestro {
 namespace {
@@ -413,28 +415,32 @@ TEST(HeroRunner, NothingRunsWhileTheAppIsInTheBackground) {
     EXPECT_TRUE(engine::Application::RunsInBackground()) << "the clean-up turns it back on";
 }
 
-TEST(HeroRunner, TheBossIsBeatenByACanistersWebBallAndATapOnTheMeter) {
-    rig::Rig rig(Register);
-    StoreProgression(2);
-    PlayFromTheMap(rig, "Level2");
-    ASSERT_TRUE(LevelManager::Instance()->IsBossFightLevel());
-    const engine::Ref<Zaptor> boss = LevelManager::Instance()->Zaptor;
-    EXPECT_EQ(Hero().HealthModule->Bolts, 20);  // A boss fight starts with a full meter.
-    // The first electric ball comes down the middle lane.
-    rig.RunUntil([] { return Hero().HealthModule->IsHurt(); });
-    EXPECT_EQ(Hero().HealthModule->Bolts, 15);
-    rig.Screenshot("herorunner-boss");
-    // After the attack a web canister lies ahead in some lane: the hero goes there.
-    engine::Ref<engine::SceneObject> canister;
-    rig.RunUntil([&] {
-        canister = engine::SceneObject::Find("BossCanister(Clone)");
-        return static_cast<bool>(canister);
-    });
-    const float x = canister->transform().position().x;
-    if (x > 1) Swipe(rig, kRight);
-    if (x < -1) Swipe(rig, kLeft);
-    rig.RunUntil([&] { return boss->IsDead(); });
-    EXPECT_EQ(Hero().WebCanisters, 1);
+/// Fights the boss by touches until its final blow: into the lane of each web canister that it drops, and out of the
+/// middle lane, down which its balls come, once the canister is taken. Gives the boss's health after each hit.
+std::vector<float> FightTheBoss(rig::Rig& rig) {
+    const Zaptor& boss = *LevelManager::Instance()->Zaptor;
+    std::vector<float> healths;
+    while (!boss.IsDead()) {
+        const float before = boss.Health();
+        engine::Ref<engine::SceneObject> canister;
+        rig.RunUntil([&] {
+            for (const engine::Ref<engine::SceneObject>& dropped : rig.FindAll("BossCanister(Clone)")) {
+                if (dropped->IsActive() && dropped->transform().position().z > HeroZ()) canister = dropped;
+            }
+            return static_cast<bool>(canister);
+        });
+        const float x = canister->transform().position().x;
+        MoveToLane(rig, x > 1 ? Lane::right : x < -1 ? Lane::left : Lane::center);
+        const float z = canister->transform().position().z;
+        rig.RunUntil([&] { return HeroZ() > z + 1 && boss.Health() < before; });
+        healths.push_back(boss.Health());
+        if (Hero().MovementModule->CurrentLane() == Lane::center) MoveToLane(rig, Lane::left);
+    }
+    return healths;
+}
+
+/// Takes the final blow's meter with a finger over the picture, then runs until the boss's result.
+void TakeTheFinalBlow(rig::Rig& rig) {
     rig.RunUntilShown("HudWindow/MeterTap");
     rig.RunFor(0.3f);
     rig.Screenshot("herorunner-final-blow");
@@ -445,6 +451,51 @@ TEST(HeroRunner, TheBossIsBeatenByACanistersWebBallAndATapOnTheMeter) {
     rig.RunFor(0.5f);
     EXPECT_NEAR(rig.Find<engine::Slider>("HudWindow/BossPanel/Meter").value(), value, 0.1f);
     rig.RunUntilShown("ResultScreenWindow/WellDone");
+}
+
+/// From a boss level's first playing frame until its first ball: a whole boss, a hero in the picture and a full
+/// bolts meter, as a boss fight starts.
+void ExpectTheBossFightsStart(rig::Rig& rig, const char* run) {
+    SCOPED_TRACE(run);
+    const Zaptor& boss = *LevelManager::Instance()->Zaptor;
+    const Player::KestroHealth& health = *Hero().HealthModule;
+    EXPECT_EQ(boss.Health(), 100);
+    EXPECT_EQ(health.Bolts, 20);
+    EXPECT_EQ(Hero().WebCanisters, 0);
+    bool seenEveryFrame = true, full = false;
+    while (!health.IsHurt() && boss.CurrentState() != Zaptor::idle && !boss.IsDead()) {
+        engine::SceneObject& body = rig.Find("Kestro(Clone)/Pose/KestroLook/Body");
+        seenEveryFrame =
+            seenEveryFrame && rig::Sight::IsShown(body) && rig::Sight::AreaOf(body).value_or(engine::Rect{}).width > 0;
+        full = full || (rig.IsShown("HudWindow/Bolts") && MeterFill(rig, "Bolts") == 1);
+        rig.Step(1);
+    }
+    EXPECT_TRUE(seenEveryFrame) << "the hero is not drawn before the first ball";
+    EXPECT_TRUE(full) << "the bolts meter never shows full";
+    EXPECT_FALSE(boss.IsDead()) << "the boss fell before its first ball";
+    EXPECT_EQ(boss.Health(), 100);
+    EXPECT_NE(boss.CurrentState(), Zaptor::finalBlow);
+    EXPECT_FALSE(rig.IsShown("HudWindow/MeterTap"));
+}
+
+// The boss is beaten by the web balls of the canisters that it drops, several of them, and a tap on the final blow's
+// meter; Again fights it afresh, from a whole boss and a full meter, to the same result.
+TEST(HeroRunner, TheBossIsBeatenByCanistersWebBallsAndATapOnTheMeterAndAgainFightsItAfresh) {
+    rig::Rig rig(Register);
+    StoreProgression(2);
+    PlayFromTheMap(rig, "Level2");
+    ASSERT_TRUE(LevelManager::Instance()->IsBossFightLevel());
+    ExpectTheBossFightsStart(rig, "first run");
+    // The first electric ball comes down the middle lane.
+    rig.RunUntil([] { return Hero().HealthModule->IsHurt(); });
+    EXPECT_EQ(Hero().HealthModule->Bolts, 15);
+    rig.Screenshot("herorunner-boss");
+    const std::vector<float> healths = FightTheBoss(rig);
+    EXPECT_GT(healths.size(), 1u) << "one web ball ends the fight";
+    EXPECT_TRUE(std::ranges::is_sorted(healths, std::greater<>()));
+    EXPECT_EQ(Hero().WebCanisters, std::ssize(healths));
+    const engine::Ref<Zaptor> boss = LevelManager::Instance()->Zaptor;
+    TakeTheFinalBlow(rig);
     rig.RunFor(2);
     rig.Screenshot("herorunner-boss-result");
     EXPECT_FALSE(rig.IsShown("ResultScreenWindow/Energy")) << "no bolts to count after a boss fight";
@@ -453,6 +504,16 @@ TEST(HeroRunner, TheBossIsBeatenByACanistersWebBallAndATapOnTheMeter) {
     EXPECT_TRUE(GameplayManager::Instance()->HasWon());
     EXPECT_EQ(boss->CurrentState(), Zaptor::outro);
     EXPECT_THAT(rig.host.events, testing::Contains("KestroZaptorDash_LevelCompleted_Level2"));
+
+    rig.Tap("ResultScreenWindow/Again");
+    rig.RunUntil([&] {
+        return !boss && LevelManager::Exists() && LevelManager::Instance()->Zaptor &&
+               LevelManager::Instance()->Kestro && !WindowEnum::LoadingWindow.IsOpen();
+    });
+    ExpectTheBossFightsStart(rig, "after Again");
+    EXPECT_EQ(FightTheBoss(rig), healths);
+    TakeTheFinalBlow(rig);
+    EXPECT_EQ(VYK::WindowManager::Instance()->GetWindows(WindowEnum::ResultScreenWindow).size(), 1u);
     rig.Exit();
 }
 

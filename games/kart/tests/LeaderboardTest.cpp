@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include <gmock/gmock.h>
 
 #include "frameworks/pavo/Profile.h"
@@ -126,12 +128,17 @@ TEST_F(Leaderboard, SendsNothingWithoutItsKeyOrAddress) {
     const auto heard = engine::Callback<bool, int>::Unowned([&](bool success, int) { answers.push_back(success); });
     StoredSettings::Delete(DBDataManager::kSigningKeySetting);
     DBDataManager::GetUserInfo(HostProfile{});
+    const auto posted = static_cast<std::ptrdiff_t>(test.log.entries.size());
     Run(DBDataManager::PostHighScore(DBDataManager::GetBackendUrl(), "u", 1, 1, 10, 0, heard));
     Run(DBDataManager::PostUserUpdate(DBDataManager::GetBackendUrl(), "u", "n", "a"));
     StoredSettings::SetString(DBDataManager::kSigningKeySetting, kKey);
     Run(DBDataManager::PostHighScore("", "u", 1, 1, 10, 0, heard));
     EXPECT_THAT(answers, ElementsAre(false, false));
     EXPECT_EQ(server.requests().size(), before);
+    // A host that gives no leaderboard is an ordinary one: it is noted once, and never as a warning.
+    EXPECT_EQ(test.log.Count("The leaderboard is not set up"), 1);
+    for (const engine::LogEntry& entry : std::views::drop(test.log.entries, posted))
+        EXPECT_EQ(entry.level, engine::LogLevel::Info) << entry.text;
 }
 
 TEST_F(Leaderboard, PassesOnlyABoardWhoseListsHoldItsSize) {

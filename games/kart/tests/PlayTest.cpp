@@ -538,6 +538,24 @@ protected:
     rig::Rig rig;
 };
 
+// A first run to the title, as the host starts it with no leaderboard, warns only in the framework's and the game's
+// own words: the build stamp, the game address asked for by message and the tables' version. The leaderboard that
+// the host does not give is noted once, not warned of.
+TEST_F(KartPlay, AFirstRunWarnsOnlyOfTheBuildTheAddressAndTheTables) {
+    rig.Launch("kart");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.RunFor(kAtRest);
+    const std::string_view expected[] = {"PAVO_BUILD[", "You are trying to get GameURL via SendMessage",
+                                         "Asset Version: "};
+    for (const engine::LogEntry& entry : rig.log.entries) {
+        if (entry.level != engine::LogLevel::Warning) continue;
+        EXPECT_TRUE(std::ranges::any_of(expected, [&](std::string_view part) {
+            return entry.text.find(part) != std::string::npos;
+        })) << entry.text;
+    }
+    EXPECT_EQ(rig.log.Count("The leaderboard is not set up"), 1);
+}
+
 TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
     ToTheRace();
     rig.Screenshot("kart-grid");
@@ -1153,6 +1171,20 @@ TEST_F(KartPlay, AModeButtonOpensTheDifficultyAgainOnceItWasClosed) {
         rig.RunFor(kAtRest);
     }
     EXPECT_TRUE(rig.IsShown("mcGuiBtnFreeRace"));
+}
+
+// Once "How fast?" has gone, the mode's button comes in again, and takes no press until it stands still.
+TEST_F(KartPlay, AModeButtonTakesNoPressWhileItComesInAgain) {
+    ToTheModes();
+    ChooseMode("mcGuiBtnFreeRace");
+    rig.RunFor(kAtRest);
+    rig.Tap(Below(rig.Find("SScreen_GuiPopupDifficulty"), "mcGuiBtnBack"));
+    for (int frame = 0; frame < 60 * 10 && !rig.FindAll("SScreen_GuiPopupDifficulty").empty(); ++frame) rig.Step();
+    ASSERT_TRUE(rig.FindAll("SScreen_GuiPopupDifficulty").empty());
+    rig.Tap(Below(rig.Find("mcGuiBtnFreeRace"), "mcGuiBtnRace"));
+    rig.RunFor(kAtRest);
+    EXPECT_TRUE(rig.FindAll("SScreen_GuiPopupDifficulty").empty()) << "the button took a press in its intro";
+    ChooseMode("mcGuiBtnFreeRace");
 }
 
 // A picture that arrives for a board no longer shown goes nowhere: the row shows the new board's entry without it.

@@ -84,6 +84,17 @@ content::Picture CardFace(const char* emoji, engine::Color color) {
     return Picture(300, 380).Box({0, 0}, {300, 380}, color, 36).Emoji(emoji, {0, 0}, 200);
 }
 
+/// The title's three logos, which load with the files that the title waits for: the guarded sheep, the game's name,
+/// and the badge of its short film.
+void AddTitleLogos(FileGroup& files) {
+    files.AddTexture("mcGuiLogo", Picture(300, 260).Emoji("🛡️", {0, 0}, 240).Emoji("🐑", {0, -10}, 150));
+    files.AddTexture("mcGuiGamename", Picture(600, 110).Text("Sheep Guard", {0, 0}, 84, kInk));
+    files.AddTexture("mcGuiShortFilmLogo", Picture(280, 76)
+                                               .Box({0, 0}, {280, 76}, kCream, 38)
+                                               .Emoji("🎬", {-92, 0}, 48)
+                                               .Text("The film", {30, 0}, 40, kInk));
+}
+
 void AddLoaderAndMenu(SampleGame& sample) {
     ScreenSet& screens = sample.screens;
     AddGrowingBar(screens.clips(), "loader_bar", kBarFrames, {440, 30}, kGreen);
@@ -91,10 +102,12 @@ void AddLoaderAndMenu(SampleGame& sample) {
         .Backdrop(kSky, kCream)
         .Text("mcGuiLoading", "Loading", {0, 200}, kTitle)
         .Clip("mcGuiBar", "loader_bar", {0, 0});
+    AddTitleLogos(sample.Group("media_content"));
     screens.Add("mcGuiScreenMainMenu", kMenuTiming)
         .Backdrop(kSky, kGreen)
-        .Image("mcGuiTitleArt", Emoji("🐑", 260), {0, 280})
-        .Text("mcGuiTxtGameName", "Sheep Guard", {0, 60}, {.size = 80, .color = kInk, .box = {640, 110}})
+        .Content("mcGuiLogo", {0, 300})
+        .Content("mcGuiGamename", {0, 90})
+        .Content("mcGuiLogoShort", {0, -40})
         .Button("mcGuiBtnResume", ButtonFace("Play", kOrange, {320, 120}), {0, -200})
         .Button("mcGuiBtnTrophy", IconFace("🏆", kWhite, 96), {-260, -500})
         .Control("mcGuiBtnSound", SoundButton(screens, "mcGuiScreenMainMenu", 96), {260, -500}, {96, 96})

@@ -60,8 +60,8 @@ TEST_P(OnEveryScreen, LaysEachScreenWholeAndApart) {
     rig.RunUntilShown("mcGuiBtnResume", kPatience);
     rig.RunFor(1);
     Shot("title");
-    rig::ExpectWholeAndApart(
-        rig, {"mcGuiTxtGameName", "mcGuiBtnResume", "mcGuiBtnSound", "mcGuiBtnTrophy", "mcGuiBtnReset"});
+    rig::ExpectWholeAndApart(rig, {"Localized_mcGuiLogo", "Localized_mcGuiGamename", "Localized_mcGuiShortFilmLogo",
+                                   "mcGuiBtnResume", "mcGuiBtnSound", "mcGuiBtnTrophy", "mcGuiBtnReset"});
     rig.Tap("mcGuiBtnTrophy");
     rig.RunUntilShown("mcGuiTrophy1", kPatience);
     rig.RunFor(1);
@@ -106,13 +106,20 @@ TEST_P(OnEveryScreen, LaysEachScreenWholeAndApart) {
 
 INSTANTIATE_TEST_SUITE_P(Upright, OnEveryScreen, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 
-// The logos' places are optional on the title: the sample's layout has none of them, and each is only reported.
-TEST(TowerDefence, TheTitleReportsEachLogoPlaceThatItsLayoutLacks) {
+// A first run up to the title warns only in the framework's own words: its build stamp, and the game address asked
+// for by message. Each logo finds its place, and nothing else is missing.
+TEST(TowerDefence, AFirstRunToTheTitleWarnsOfNothingElse) {
     rig::Rig rig = play::Upright();
     play::Launch(rig);
     rig.RunUntilShown("mcGuiBtnResume", kPatience);
-    for (const char* place : {"mcGuiLogo", "mcGuiGamename", "mcGuiLogoShort"})
-        EXPECT_TRUE(rig.log.Has(std::string("SScreen::GetControl() - Control not found: ") + place)) << place;
+    rig.RunFor(2);
+    const std::string_view expected[] = {"PAVO_BUILD[", "You are trying to get GameURL via SendMessage"};
+    for (const engine::LogEntry& entry : rig.log.entries) {
+        if (entry.level != engine::LogLevel::Warning) continue;
+        EXPECT_TRUE(std::ranges::any_of(expected, [&](std::string_view part) {
+            return entry.text.find(part) != std::string::npos;
+        })) << entry.text;
+    }
 }
 
 // The title's reset asks first; a no keeps the save, a yes starts it again, and the title stays.

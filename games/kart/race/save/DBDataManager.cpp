@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "container/UserProfile.h"
 #include "frameworks/pavo/app/AppLog.h"
 #include "frameworks/pavo/util/Common.h"
@@ -43,6 +45,7 @@ constexpr int kMockNumberMin = 100000, kMockNumberMax = 999999;
 
 struct Backend {
     std::optional<std::string> url;  ///< None until a profile has chosen the server.
+    bool saidItIsUnset = false;      ///< A host that gives no leaderboard is told of it once a launch.
 };
 engine::PerLaunch<Backend> s_backend;
 
@@ -65,11 +68,13 @@ std::vector<engine::FormField> SignedForm(const std::string& json, const std::st
     return {{"d", d}, {"h", DBDataManager::Sign(d, key)}};
 }
 
-/// Sends a signed post and answers whether the server took it; with no key or no address nothing is sent.
+/// Sends a signed post and answers whether the server took it. With no key or no address nothing is sent: a host
+/// without a leaderboard is an ordinary one, and is only noted.
 engine::Routine PostSigned(std::string url, std::string json, std::string what, std::shared_ptr<bool> taken) {
     const std::string key = Setting(DBDataManager::kSigningKeySetting);
     if (key.empty() || url.empty()) {
-        AppLog::Warn(what + " not sent: the leaderboard is not set up");
+        if (!std::exchange(s_backend->saidItIsUnset, true))
+            AppLog::Info("The leaderboard is not set up: no score or user is sent");
         co_return;
     }
     const auto request = WebRequest::PostMultipart(url, SignedForm(json, key));
