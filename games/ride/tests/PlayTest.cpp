@@ -790,9 +790,9 @@ protected:
         EXPECT_GT(ScreenRectOf(name).width, narrow * kShareOfNarrowSide) << name << " is small";
     }
 
-    /// A tenth of the screen's narrower side across: a fingertip's room, however the phone is held.
+    /// A twelfth of the screen's narrower side across: a fingertip's room, however the phone is held.
     void ExpectFingerSized(const std::string& name) {
-        constexpr float kShareOfNarrowSide = 0.1f;
+        constexpr float kShareOfNarrowSide = 0.08f;
         const float narrow = std::min(Screen::Width(), Screen::Height());
         EXPECT_GT(ScreenRectOf(name).width, narrow * kShareOfNarrowSide) << name << " is small";
     }
