@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "frameworks/pavo/Profile.h"
@@ -138,6 +139,40 @@ TEST_F(Save, SetsARecordOfFarMoreEntriesThanTheGameHasAside) {
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->racerIds.size(), 100'000u);
     EXPECT_TRUE(test.log.Has("it holds 100000 racers, where the game has 3"));
+}
+
+// The game writes one state for each racer, in the racers' order (the repair step finds a racer's state by its
+// place), and 0 to 3 stars for a cup: a record of other states or stars is none the game wrote.
+TEST_F(Save, SetsAsideARecordThatTheGameCannotHaveWritten) {
+    const struct {
+        std::string_view what, said;
+        void (*spoil)(SaveObject&);
+    } cases[] = {
+        {"one short", "it holds 2 racer states for 3 racers", [](SaveObject& d) { d.racerStates.pop_back(); }},
+        {"none", "it holds 0 racer states for 3 racers", [](SaveObject& d) { d.racerStates.clear(); }},
+        {"one over", "it holds 4 racer states for 3 racers",
+         [](SaveObject& d) { d.racerStates.emplace_back("Stray", State::Unlocked); }},
+        {"out of order", "the state of racer Bofflin is that of Pip",
+         [](SaveObject& d) { std::swap(d.racerStates[0], d.racerStates[1]); }},
+        {"four stars", "a cup holds 4 stars, where a cup earns 0 to 3", [](SaveObject& d) { d.cupStars[1][0] = 4; }},
+        {"below none", "a cup holds -1 stars", [](SaveObject& d) { d.cupStars[2][0] = -1; }},
+    };
+    int keptBefore = 0;
+    for (const auto& [what, said, spoil] : cases) {
+        Open();
+        SaveObject spoilt = save->data();
+        spoilt.coins = 500;
+        spoil(spoilt);
+        SaveManager::Save(spoilt, kFile);
+        EXPECT_EQ(Open().Coins(), 40) << what;
+        EXPECT_TRUE(test.log.Has(said)) << what;
+        // Each one is kept beside the others, numbered from the second on.
+        const std::string suffix = keptBefore++ == 0 ? ".damaged" : fmt::format(".damaged{}", keptBefore);
+        const auto kept = SaveManager::Load(std::string(kFile) + suffix);
+        ASSERT_TRUE(kept) << what;
+        EXPECT_EQ(kept->coins, 500) << what;
+        EXPECT_EQ(save->data().racerStates.size(), save->data().racerIds.size()) << what;
+    }
 }
 
 TEST_F(Save, LeavesTheLastSaveWholeWhenTheDiskIsFull) {

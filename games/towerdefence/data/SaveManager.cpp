@@ -10,7 +10,8 @@
 namespace Korvane::Kz9Tower::Game::Data {
 namespace {
 
-constexpr int kStoryChallenges = 2;
+constexpr std::size_t kStoryChallenges = 2;
+constexpr int kMostStars = 3;
 /// A record that lists more than the game has is none that it wrote: each is listed once, when it is first met.
 constexpr std::size_t kEnemyKinds = 16;
 constexpr std::size_t kTowerKinds = 15;
@@ -68,7 +69,7 @@ void SaveObject::Describe(engine::Type<SaveObject>& type) {
 
 SaveObject SaveObject::Fresh() {
     SaveObject fresh;
-    fresh.levels.assign(NUM_LEVELS, Level(0, kStoryChallenges));
+    fresh.levels.assign(NUM_LEVELS, Level(0, static_cast<int>(kStoryChallenges)));
     fresh.endless = Level(0, 0);
     fresh.towersUnlocked = kFirstTowerHelp;
     fresh.trophies.assign(NUM_TROPHIES, -1);
@@ -104,11 +105,23 @@ void SaveObject::UnlockTower(int helpId) {
 }
 
 bool SaveObject::HoldsNoMoreThanTheGame() const {
-    const auto fewChallenges = [](const auto& level) {
-        return level.challenges.size() <= static_cast<std::size_t>(kStoryChallenges);
+    return enemiesUnlocked.size() <= kEnemyKinds && towersUnlocked.size() <= kTowerKinds;
+}
+
+std::string SaveObject::LevelTheGameNeverWrites() const {
+    // Every level is written whole from the first record on, with its challenges, and a clear earns 0 to 3 stars.
+    const auto never = [](const Level& level, std::string_view name, std::size_t challenges) -> std::string {
+        if (level.challenges.size() != challenges)
+            return fmt::format("{} holds {} challenges, where it has {}", name, level.challenges.size(), challenges);
+        if (level.numStars < 0 || level.numStars > kMostStars)
+            return fmt::format("{} holds {} stars, where a clear earns 0 to {}", name, level.numStars, kMostStars);
+        return {};
     };
-    return enemiesUnlocked.size() <= kEnemyKinds && towersUnlocked.size() <= kTowerKinds &&
-           std::ranges::all_of(levels, fewChallenges);
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        std::string said = never(levels[i], fmt::format("level {}", i + 1), kStoryChallenges);
+        if (!said.empty()) return said;
+    }
+    return never(endless, "the endless level", 0);
 }
 
 }  // namespace Korvane::Kz9Tower::Game::Data
@@ -130,8 +143,8 @@ std::string RefusesBrokenLists(const SaveObject& saved) {
     const bool whole =
         saved.levels.size() == SaveObject::NUM_LEVELS && saved.trophies.size() == SaveObject::NUM_TROPHIES;
     if (!whole) return "its levels or trophies are not whole";
-    if (!saved.HoldsNoMoreThanTheGame()) return "it lists more enemies, towers or challenges than the game has";
-    return {};
+    if (!saved.HoldsNoMoreThanTheGame()) return "it lists more enemies or towers than the game has";
+    return saved.LevelTheGameNeverWrites();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -55,8 +56,11 @@ struct SaveObject {
     int GetLastLevelUnlocked() const;
     Level& GetEndless() { return endless; }
     const Level& GetEndless() const { return endless; }
-    /// No more enemies, towers or challenges than the game has.
+    /// No more enemies or towers than the game has.
     bool HoldsNoMoreThanTheGame() const;
+    /// What makes the first level that the game could not have written so, said, or nothing: a story level of other
+    /// than two challenges, the endless level with any, or stars outside 0 to 3.
+    std::string LevelTheGameNeverWrites() const;
     const std::vector<int>& GetUnlockedEnemies() const { return enemiesUnlocked; }
     void UnlockEnemy(int kind);
     const std::vector<int>& GetUnlockedTowers() const { return towersUnlocked; }

@@ -134,6 +134,48 @@ TEST_F(Save, ADamagedOrForeignFileIsSetAsideAndTheGameStartsFresh) {
     }
 }
 
+// The game writes two challenges for each story level and none for the endless one, and stars from 0 to 3: the
+// challenges popup reads both challenges of a level, and the map sums every level's stars.
+TEST_F(Save, SetsAsideALevelThatTheGameCannotHaveWritten) {
+    const struct {
+        std::string_view said;
+        void (*spoil)(SaveObject&);
+    } cases[] = {
+        {"level 1 holds 0 challenges", [](SaveObject& d) { d.levels.at(0).challenges.clear(); }},
+        {"level 12 holds 1 challenges", [](SaveObject& d) { d.levels.at(11).challenges.pop_back(); }},
+        {"the endless level holds 1 challenges",
+         [](SaveObject& d) { d.endless.challenges.push_back(Level::ChallengeState::COMPLETE); }},
+        {"level 2 holds 4 stars", [](SaveObject& d) { d.levels.at(1).numStars = 4; }},
+        {"level 3 holds -1 stars", [](SaveObject& d) { d.levels.at(2).numStars = -1; }},
+        {"level 1 holds 2000000000 stars",
+         [](SaveObject& d) { d.levels.at(0).numStars = d.levels.at(1).numStars = 2'000'000'000; }},
+        {"the endless level holds 7 stars", [](SaveObject& d) { d.endless.numStars = 7; }},
+    };
+    for (const auto& [said, spoil] : cases) {
+        SaveObject spoilt = SaveObject::Fresh();
+        spoilt.tutorialLevel1 = true;
+        spoil(spoilt);
+        SaveManager::Save(spoilt, SaveManager::SAVE_FILE_NAME);
+        const std::size_t files = Files().size();
+        Open();
+        EXPECT_FALSE(save->GetTutorialLevel1()) << said;
+        EXPECT_EQ(Files().size(), files + 1) << said;
+        EXPECT_TRUE(test.log.Has(said)) << said;
+        EXPECT_EQ(save->GetChallengeState(1, 1), Level::ChallengeState::LOCKED) << said;
+        EXPECT_EQ(save->GetTotalStars(), 0) << said;
+    }
+
+    // Stars at either end of their range, and challenges in any state, are the game's own.
+    SaveObject won = SaveObject::Fresh();
+    won.tutorialLevel1 = true;
+    won.levels.at(0).numStars = 3;
+    won.levels.at(0).challenges = {Level::ChallengeState::COMPLETE, Level::ChallengeState::UNLOCKED};
+    SaveManager::Save(won, SaveManager::SAVE_FILE_NAME);
+    Open();
+    EXPECT_TRUE(save->GetTutorialLevel1());
+    EXPECT_EQ(save->GetTotalStars(), 4);
+}
+
 TEST_F(Save, AFirstClearOpensTheNextLevelAndAReplaySetsTheStarsOnly) {
     Open();
     for (int n = 1; n <= 3; ++n) {

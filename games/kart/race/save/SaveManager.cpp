@@ -7,6 +7,7 @@
 
 #include "frameworks/pavo/app/SaveRecord.h"
 #include "games/kart/race/data/ConfigZazuvIvadad.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/storage/SaveFile.h"
 
@@ -69,6 +70,7 @@ using State = DataVehicle::State;
 constexpr float kSamplingRate = 0.1f;
 constexpr int kLaps = 3;
 constexpr std::size_t kTimesTheConfiguration = 2;
+constexpr int kMostCupStars = 3;
 /// Far more racers than any configuration has, for the checks over every sample.
 constexpr std::size_t kOversizedRacers = 100'000;
 
@@ -152,6 +154,20 @@ std::string SaveManager::Beyond(const SaveObject& data) const {
           beyond("difficulties", data.cupStars.size(), std::size_t{kDifficulties}), beyond("cups", longestStars, cups),
           beyond("trophies", data.trophies.size(), std::size_t{kTrophyCount})}) {
         if (!text.empty()) return text;
+    }
+    // The game writes a racer's state with the racer, and the repair step takes it by the racer's place.
+    if (data.racerStates.size() != data.racerIds.size())
+        return fmt::format("it holds {} racer states for {} racers", data.racerStates.size(), data.racerIds.size());
+    for (std::size_t k = 0; k < data.racerIds.size(); ++k) {
+        if (data.racerStates[k].racerId != data.racerIds[k])
+            return fmt::format("the state of racer {} is that of {}", engine::Strings::Excerpt(data.racerIds[k]),
+                               engine::Strings::Excerpt(data.racerStates[k].racerId));
+    }
+    // A cup's end earns the player 0 to 3 stars, and the trophies add every cup's up.
+    for (const std::vector<int>& stars : data.cupStars) {
+        const auto odd = std::ranges::find_if(stars, [](int n) { return n < 0 || n > kMostCupStars; });
+        if (odd != stars.end())
+            return fmt::format("a cup holds {} stars, where a cup earns 0 to {}", *odd, kMostCupStars);
     }
     return {};
 }

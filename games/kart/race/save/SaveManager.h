@@ -172,7 +172,8 @@ public:
 
 private:
     SaveObject NewRecord() const;
-    /// What a record holds beyond twice the configuration's racers, tracks, cups and trophies, or nothing.
+    /// What a record holds beyond twice the configuration's racers, tracks, cups and trophies, racer states that are
+    /// not one for each racer in its place, or cup stars outside 0 to 3; or nothing.
     std::string Beyond(const SaveObject& data) const;
     void FixValues(SaveObject& data) const;
     GhostData GetDefaultGhostData(const std::string& trackId) const;
