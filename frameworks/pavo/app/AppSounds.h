@@ -48,6 +48,11 @@ public:
     static bool GetMuteBg();
     static void SetMuteBg(bool value);
     static void ToggleMuteBg() { SetMuteBg(!GetMuteBg()); }
+    /// Flips the effects' mute and the music's, each on its own: where one was muted and the other not, they swap.
+    static void ToggleMuteEach() {
+        ToggleMuteFx();
+        ToggleMuteBg();
+    }
     /// The one switch for all sound: music and effects both fall silent if the music plays, else both come back.
     static void ToggleMuteAll();
 

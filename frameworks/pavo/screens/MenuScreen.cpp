@@ -24,6 +24,13 @@ bool MenuScreen::TakeClosingTap(const std::string& tapName) {
     return true;
 }
 
+bool MenuScreen::CloseByTap(const std::string& tapName) {
+    if (!TakeClosingTap(tapName)) return false;
+    PlayPressSound(tapName);
+    OnResumeScreen();
+    return true;
+}
+
 void MenuScreen::BeginClosing(const std::string& cause) {
     closing = true;
     m_lastControlClicked = cause;

@@ -40,7 +40,7 @@ protected:
     virtual std::optional<int> PressSound(const std::string& controlName) const;
     /// Whether a press of `controlName` counts now.
     virtual bool TakesPress(const std::string& /*controlName*/) const { return IsAtRest(); }
-    bool IsAtRest() const { return m_state == ST_MAINFRAME && !m_popup; }
+    bool IsAtRest() const { return IsStopped() && !m_popup; }
     /// For a press that reaches the screen from elsewhere than its own controls, such as a button of a screen it
     /// holds (`name` empty if it is no control's): true if it counts now, and then its sound has played. It is not
     /// remembered as a control clicked.
@@ -51,6 +51,9 @@ protected:
     void BeginClosing(const std::string& cause);
     /// Plays what `PressSound` gives for `name`, if anything: for a closing tap that sounds like a press.
     void PlayPressSound(const std::string& name) const;
+    /// A closing tap that sounds like a press of `tapName`: if `TakeClosingTap` takes it, its sound plays and the
+    /// screen starts to leave. Says whether it did.
+    bool CloseByTap(const std::string& tapName);
     const std::string& LastPressed() const { return m_lastControlClicked; }
     void OnUIPress(GuiControl& control, EventData eventData) final;
     void OnUIStartPress(GuiControl& control, EventData eventData) final;

@@ -245,6 +245,21 @@ TEST(PavoApplication, SwitchesAllSoundByTheMusicsState) {
     }
 }
 
+TEST(PavoApplication, FlipsEachMuteOnItsOwn) {
+    const struct {
+        bool music, effects;  ///< Muted before the switch.
+    } cases[] = {{false, false}, {true, true}, {true, false}, {false, true}};
+    AppRig rig(test::QEL());
+    rig.Start();
+    for (const auto& [music, effects] : cases) {
+        App::SetMuteBg(music);
+        App::SetMuteFx(effects);
+        App::ToggleMuteEach();
+        EXPECT_EQ(App::GetMuteBg(), !music) << "music " << music << ", effects " << effects;
+        EXPECT_EQ(App::GetMuteFx(), !effects) << "music " << music << ", effects " << effects;
+    }
+}
+
 TEST(PavoPointerHandler, KeepsOneListenerForEachTypeOfEvent) {
     using enum engine::PointerEventType;
     for (const Profile& profile : {test::QEL(), test::Plinkett()}) {

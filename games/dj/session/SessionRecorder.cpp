@@ -17,8 +17,8 @@ namespace {
 using Sessions = Quillstep::SessionFiles<SessionRecorder::SessionData>;
 
 constexpr float kVolumeTolerance = 0.001f;
-/// One-shots in the jam that the checks plant: ten times what a jam saved at its start can hold.
-constexpr int kOversizedOneshots = 1000;
+/// One-shots in the jam that the checks plant: one more than any jam holds.
+constexpr std::size_t kOversizedOneshots = SessionRecorder::SessionData::kMostTaps + 1;
 
 bool SameVolumes(const std::vector<float>& a, const std::vector<float>& b) {
     return std::ranges::equal(a, b, [](float x, float y) { return std::fabs(x - y) <= kVolumeTolerance; });
@@ -61,20 +61,18 @@ void SessionRecorder::SessionData::Describe(engine::Type<SessionData>& type) {
 std::string SessionRecorder::SessionData::Beyond() const {
     if (!(m_endTimeSeconds >= 0 && m_endTimeSeconds <= kLongestSeconds))
         return fmt::format("it lasts {} seconds, and no jam lasts more than {}", m_endTimeSeconds, kLongestSeconds);
-    const double taps = std::min(kFlurryTaps + std::floor(m_endTimeSeconds * kMostTapsASecond), kMostTaps);
     const struct {
         const char* list;
         std::size_t entries;
-        double most;
+        std::size_t most;
     } lists[] = {
-        {"m_samples", m_samples.size(), taps + 1},  // The first is taken at the start.
-        {"m_playOneshots", m_playOneshots.size(), taps},
-        {"m_songChangeRequests", m_songChangeRequests.size(), taps},
+        {"m_samples", m_samples.size(), kMostTaps + 1},  // The first is taken at the start.
+        {"m_playOneshots", m_playOneshots.size(), kMostTaps},
+        {"m_songChangeRequests", m_songChangeRequests.size(), kMostTaps},
     };
     for (const auto& [list, entries, most] : lists) {
-        if (static_cast<double>(entries) > most)
-            return fmt::format("{} holds {} entries, more than a jam of {} seconds records", list, entries,
-                               m_endTimeSeconds);
+        if (entries > most)
+            return fmt::format("{} holds {} entries, more than the {} that a jam keeps", list, entries, most);
     }
     return {};
 }
@@ -101,7 +99,7 @@ void SessionRecorder::StartRecording(const LoopManager& manager, std::string lev
 }
 
 bool SessionRecorder::IsFull() const {
-    constexpr auto kMostTaps = static_cast<std::size_t>(SessionData::kMostTaps);
+    constexpr std::size_t kMostTaps = SessionData::kMostTaps;
     return session.m_samples.size() > kMostTaps || session.m_playOneshots.size() >= kMostTaps ||
            session.m_songChangeRequests.size() >= kMostTaps;
 }
@@ -126,7 +124,7 @@ void SessionRecorder::RecordSongChangeRequest(int sampleTime, const SongData& so
 }
 
 SessionRecorder::SessionData& SessionRecorder::SessionForSaving(const LoopManager& manager) {
-    session.m_endTimeSeconds = manager.SessionTime();
+    session.m_endTimeSeconds = std::min(manager.SessionTime(), SessionData::kLongestSeconds);
     return session;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,24 +51,22 @@ public:
         std::vector<SongChangeRequest> m_songChangeRequests;
         std::string FilePath;  ///< Where it was read from; not stored.
 
-        /// What the record holds beyond what a jam of its length can record, or nothing. A jam lasts no longer
-        /// than `kLongestSeconds`, and each entry after the first sample needs a tap: a one-shot or a song change
-        /// is one tap's, and a tap changes the loops' volumes once, so it adds one sample at most. Taps come no
-        /// faster than `kMostTapsASecond` after `kFlurryTaps`, and no more than `kMostTaps` in all.
+        /// What the record holds beyond what the recorder writes, or nothing. A jam lasts no longer than
+        /// `kLongestSeconds`, and each entry after the first sample needs a tap: a one-shot or a song change is one
+        /// tap's, and a tap changes the loops' volumes once, so it adds one sample at most. The recorder stops at
+        /// `kMostTaps` entries of a kind.
         std::string Beyond() const;
 
         /// No level bounds a jam's length: Endless counts up for as long as the child plays, Freestyle ends only
-        /// when the child quits, and the time at the results counts as well. A day stands for the longest. Idle
-        /// time records nothing, so a long jam costs no more to read than a short one of as many taps.
+        /// when the child quits, and the time at the results counts as well. A day stands for the longest, and a
+        /// jam saved later is saved as a day long. Idle time records nothing, so a long jam costs no more to read
+        /// than a short one of as many taps.
         static constexpr float kLongestSeconds = 24 * 60 * 60;
-        /// Two hands drumming on the buttons at a drummer's roll, kept up for the whole jam.
-        static constexpr double kMostTapsASecond = 10;
-        /// A jam may be saved moments after a flurry: ten fingers, ten taps each.
-        static constexpr double kFlurryTaps = 100;
-        /// Half an hour of drumming at that rate, more than a young child keeps up in one sitting. The largest jam
-        /// that it lets through reads in a fraction of a second, where one bounded by its length alone could
-        /// hold millions of entries and take minutes.
-        static constexpr double kMostTaps = kMostTapsASecond * 30 * 60;
+        /// Half an hour of two hands drumming at ten taps a second, more than a young child keeps up in one
+        /// sitting. Ten fingers tap faster than that in a flurry, so the bound is on the jam's taps, not their rate.
+        /// The largest jam that it lets through reads in about a second, where one bounded by its length alone
+        /// could hold millions of entries and take minutes.
+        static constexpr std::size_t kMostTaps = 18'000;
     };
 
     /// Declares the saved jams to the checks, with one that holds far more than its length can.

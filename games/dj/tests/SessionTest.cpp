@@ -131,24 +131,22 @@ TEST_F(Sessions, AReplayPlaysTheSameSamplesAtTheSameBars) {
     EXPECT_GE(sounding, 10) << "both songs were heard";
 }
 
-TEST_F(Sessions, AJamHoldingMoreThanItsTapsCanRecordIsSetAsideAsOneThatDoesNotParse) {
+TEST_F(Sessions, AJamHoldingMoreThanTheRecorderWritesIsSetAsideAsOneThatDoesNotParse) {
     using Files = Quillstep::SessionFiles<SessionRecorder::SessionData>;
     constexpr float kDay = SessionRecorder::SessionData::kLongestSeconds;
-    // A jam saved at its start may hold a flurry of 100 taps, and ten more a second after it, up to 18,000 in all:
-    // a one-shot or a song change for each, and a sample for each beside the first.
+    // The recorder keeps up to 18,000 one-shots and song changes, and a sample for each beside the first, however
+    // fast they came: ten fingers drum 300 taps in ten seconds.
     const struct {
         float seconds;
         std::size_t samples, oneshots, changes;
         const char* beyond;  ///< Empty for a jam that is read.
     } cases[] = {
-        {0, 101, 100, 100, ""},
-        {1, 111, 110, 110, ""},
+        {0, 1, 0, 0, ""},
+        {10, 301, 300, 300, ""},
         {kDay, 18'001, 18'000, 18'000, ""},
-        {0, 102, 0, 0, "m_samples holds 102 entries, more than a jam of 0 seconds records"},
-        {1, 112, 0, 0, "m_samples holds 112 entries"},
-        {1, 1, 111, 0, "m_playOneshots holds 111 entries"},
-        {1, 1, 0, 111, "m_songChangeRequests holds 111 entries"},
-        {kDay, 1, 18'001, 0, "m_playOneshots holds 18001 entries, more than a jam of 86400 seconds records"},
+        {0, 18'002, 0, 0, "m_samples holds 18002 entries, more than the 18001 that a jam keeps"},
+        {kDay, 1, 18'001, 0, "m_playOneshots holds 18001 entries, more than the 18000 that a jam keeps"},
+        {1, 1, 0, 18'001, "m_songChangeRequests holds 18001 entries"},
         {2 * kDay, 1, 0, 0, "it lasts 172800 seconds, and no jam lasts more than 86400"},
         {-1, 1, 0, 0, "it lasts -1 seconds"},
     };

@@ -384,11 +384,7 @@ void GuiChecklist::OnUpdateCount() {
     TravelScreen::OnUpdateCount();
 }
 
-void GuiChecklist::OnPressBackground(const engine::PointerEvent&) {
-    if (!TakeClosingTap("mcGuiBtnClose")) return;
-    PlayPressSound("mcGuiBtnClose");
-    OnResumeScreen();
-}
+void GuiChecklist::OnPressBackground(const engine::PointerEvent&) { CloseByTap("mcGuiBtnClose"); }
 
 void GuiChecklist::OnMouseMove(engine::Vec2 position) {
     TravelScreen::OnMouseMove(position);

@@ -88,7 +88,8 @@ void AddMenus(ScreenSet& screens) {
         .AtTopOrBottom()
         .Entering({0, -500});
 
-    screens.Add("mcGuiRaceButtons")
+    // A race's button comes in on its own as the mode select does, and again once "How fast?" has closed.
+    screens.Add("mcGuiRaceButtons", {.stopFrame = 6, .finishFrame = 12})
         .Button("mcGuiBtnRace", ButtonFace("", kOrange, {420, 150}), {})
         .Text("mcGuiTxtNameS", "STR_EMPTY", {3, -23}, {.size = 46, .color = kShade, .box = {380, 60}})
         .Text("mcGuiTxtName", "STR_EMPTY", {0, -20}, {.size = 46, .color = kWhite, .box = {380, 60}})

@@ -2,7 +2,6 @@
 
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/display/DisplayObject.h"
-#include "frameworks/pavo/gui/GuiContent.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
 
 namespace Zipwick {
@@ -10,21 +9,11 @@ namespace Zipwick {
 using namespace Pavo;
 
 GuiTextButton::GuiTextButton(std::string clipName, std::string textId, std::string controlId, BtnAction pressCallback)
-    : SScreen(std::move(clipName)),
-      textId(std::move(textId)),
-      controlId(std::move(controlId)),
-      pressCallback(std::move(pressCallback)) {}
+    : EmbeddedButton(std::move(clipName), std::move(controlId), std::move(pressCallback)), textId(std::move(textId)) {}
 
 void GuiTextButton::OnCreate() {
     SetControlText("mcGuiTxtName", textId, "");
     SetControlText("mcGuiTxtNameS", textId, "");
-}
-
-void GuiTextButton::PlaceIn(SScreen& owner) {
-    if (const engine::Ref<GuiContent> holder = owner.GetControl<GuiContent>(controlId)) {
-        holder->SetParentOf(gameObject());
-    }
-    SetPosition(0, 0);  // The middle of the holder.
 }
 
 void GuiTextButton::Rearm() {
@@ -35,8 +24,7 @@ void GuiTextButton::Rearm() {
 
 void GuiTextButton::OnUIPress(GuiControl& control, EventData eventData) {
     if (!IsStopped()) return;
-    control.SetName(controlId);
-    pressCallback(control);
+    Forward(control);
     SScreen::OnUIPress(control, eventData);
     OnResumeScreen();
 }

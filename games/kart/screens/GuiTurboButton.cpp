@@ -3,28 +3,17 @@
 #include <cmath>
 
 #include "frameworks/pavo/gui/GuiClip.h"
-#include "frameworks/pavo/gui/GuiContent.h"
 
 namespace Zipwick {
 
 using namespace Pavo;
 
 GuiTurboButton::GuiTurboButton(int numSections, std::string clipName, std::string controlId, BtnAction pressCallback)
-    : SScreen(std::move(clipName)),
-      numSections(numSections),
-      controlId(std::move(controlId)),
-      pressCallback(std::move(pressCallback)) {}
+    : EmbeddedButton(std::move(clipName), std::move(controlId), std::move(pressCallback)), numSections(numSections) {}
 
 void GuiTurboButton::OnCreate() {
     fillClip = GetControl<GuiClip>("mcGuiFillLines");
     if (fillClip) fillClip->GotoAndStop(1);
-}
-
-void GuiTurboButton::PlaceIn(SScreen& owner) {
-    if (const engine::Ref<GuiContent> holder = owner.GetControl<GuiContent>(controlId)) {
-        holder->SetParentOf(gameObject());
-    }
-    SetPosition(0, 0);  // The middle of the holder.
 }
 
 int GuiTurboButton::FrameFor(int numSections, float fraction) {
@@ -36,9 +25,6 @@ void GuiTurboButton::SetFill(float fraction) {
     if (fillClip) fillClip->GotoAndStop(fillFrame);
 }
 
-void GuiTurboButton::OnUIPress(GuiControl& control, EventData) {
-    control.SetName(controlId);
-    pressCallback(control);
-}
+void GuiTurboButton::OnUIPress(GuiControl& control, EventData) { Forward(control); }
 
 }  // namespace Zipwick

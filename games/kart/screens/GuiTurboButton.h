@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frameworks/pavo/screens/SScreen.h"
+#include "games/kart/screens/EmbeddedButton.h"
 
 namespace Pavo {
 class GuiClip;
@@ -8,20 +8,16 @@ class GuiClip;
 
 namespace Zipwick {
 
-/// The race's turbo button: a small screen whose fill shows the turbo meter in sections. Any press on it reaches
+/// The race's turbo button: an embedded button whose fill shows the turbo meter in sections. Any press on it reaches
 /// the owner as a press of a control named `controlId`, in every state.
 ///
 ///     auto turbo = Pavo::MakeScreen<GuiTurboButton>(10, "mcGuiButtonAction1", "mcGuiBtnTurbo", callback);
 ///     turbo->PlaceIn(hud);
 ///     turbo->SetFill(0.35f);  // the fourth of its eleven frames
-class GuiTurboButton final : public Pavo::SScreen {
+class GuiTurboButton final : public EmbeddedButton {
 public:
-    using BtnAction = engine::Callback<Pavo::GuiControl&>;
-
     GuiTurboButton(int numSections, std::string clipName, std::string controlId, BtnAction pressCallback);
 
-    /// Into the owner's content control of the button's id, centred there.
-    void PlaceIn(Pavo::SScreen& owner);
     /// `fraction` from 0 (frame 1) to 1 (the frame after the last section).
     void SetFill(float fraction);
     int FillFrame() const { return fillFrame; }
@@ -33,8 +29,6 @@ private:
     void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
 
     const int numSections;
-    const std::string controlId;
-    BtnAction pressCallback;
     engine::Ref<Pavo::GuiClip> fillClip;
     int fillFrame = 1;
 };

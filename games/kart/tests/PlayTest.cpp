@@ -1173,6 +1173,20 @@ TEST_F(KartPlay, AModeButtonOpensTheDifficultyAgainOnceItWasClosed) {
     EXPECT_TRUE(rig.IsShown("mcGuiBtnFreeRace"));
 }
 
+// Once "How fast?" has gone, the mode's button comes in again, and takes no press until it stands still.
+TEST_F(KartPlay, AModeButtonTakesNoPressWhileItComesInAgain) {
+    ToTheModes();
+    ChooseMode("mcGuiBtnFreeRace");
+    rig.RunFor(kAtRest);
+    rig.Tap(Below(rig.Find("SScreen_GuiPopupDifficulty"), "mcGuiBtnBack"));
+    for (int frame = 0; frame < 60 * 10 && !rig.FindAll("SScreen_GuiPopupDifficulty").empty(); ++frame) rig.Step();
+    ASSERT_TRUE(rig.FindAll("SScreen_GuiPopupDifficulty").empty());
+    rig.Tap(Below(rig.Find("mcGuiBtnFreeRace"), "mcGuiBtnRace"));
+    rig.RunFor(kAtRest);
+    EXPECT_TRUE(rig.FindAll("SScreen_GuiPopupDifficulty").empty()) << "the button took a press in its intro";
+    ChooseMode("mcGuiBtnFreeRace");
+}
+
 // A picture that arrives for a board no longer shown goes nowhere: the row shows the new board's entry without it.
 TEST_F(KartPlay, DropsTheAvatarsOfABoardNoLongerShown) {
     using engine::StoredSettings;

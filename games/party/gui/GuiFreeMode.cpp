@@ -92,11 +92,6 @@ void GuiFreeMode::OnCompletedDisplace() {
 
 bool GuiFreeMode::TakesPress(const std::string& /*controlName*/) const { return !m_swipeTest.held() && IsAtRest(); }
 
-void GuiFreeMode::OnPress(const std::string& name) {
-    if (ClosesOn(name)) return;
-    if (name == "mcGuiBtnScrollLeft" || name == "mcGuiBtnScrollRight") Scroll(name == "mcGuiBtnScrollLeft");
-}
-
 void GuiFreeMode::OnCheck() {
     GlobalState& global = Global::Shared();
     global.viewTutorial = true;
@@ -105,30 +100,23 @@ void GuiFreeMode::OnCheck() {
     global.minigameId = m_idSelected;
     if (const DataMinigame* minigame = Settings::gameData().GetMinigameData(m_idSelected))
         Global::OnAnalyticsEvent(Global::ANALYTICS_KEY_MINIGAME, minigame->analyticsId);
-    Global::OnAnalyticsEvent(Global::ANALYTICS_KEY_MODE,
-                             global.numHumans == 1 ? Global::ANALYTICS_MODE_1PLAYER : Global::ANALYTICS_MODE_2PLAYER);
+    SendPlayers();
     GuiSelectCharacter::currPlayer() = 1;
     global.avatar.fill(0);
-    GoToCharacterSelection(*this);
 }
 
-void GuiFreeMode::Update(float dt) {
-    SScreen::Update(dt);
+void GuiFreeMode::UpdateRing(float dt) {
     if (m_swipe) m_swipe->Update(dt);
-    m_tweenButtons.Update(dt);
-    m_listSwitch.Update(dt);
 }
 
 void GuiFreeMode::Free() {
     if (m_swipe) m_swipe->Free();
     m_swipe = nullptr;
-    m_listSwitch.Free();
     for (engine::Owned<SlotMinigameContainter>& slot : listMinigames) slot->Free();
     listMinigames.clear();
     if (m_minigameContainer) m_minigameContainer->Free();
     m_minigameContainer = nullptr;
-    m_tweenButtons.Free();
-    SScreen::Free();
+    SetupScreen::Free();
 }
 
 }  // namespace QEL::Gui

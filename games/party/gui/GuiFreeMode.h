@@ -27,18 +27,17 @@ public:
     static std::vector<int> SortedMinigames();
 
     int selected() const { return m_idSelected; }
-    void Update(float dt) override;
     void Free() override;
 
 protected:
     bool TakesPress(const std::string& controlName) const override;
-    void OnPress(const std::string& controlName) override;
 
 private:
     void OnCreate() override;
     void BuildCarousel();
     void Scroll(bool left) override;
     bool Scrolling() const override { return displaceScroll; }
+    void UpdateRing(float dt) override;
     void OnCheck() override;
     void OnCompletedDisplace();
     void Select(int id);

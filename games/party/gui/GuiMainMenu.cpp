@@ -121,8 +121,7 @@ std::optional<int> GuiMainMenu::PressSound(const std::string& name) const {
 
 void GuiMainMenu::OnPress(const std::string& name) {
     if (name == kSound) {
-        SApplication::ToggleMuteFx();
-        SApplication::ToggleMuteBg();
+        SApplication::ToggleMuteEach();
     } else if (name == "mcGuiBtnReset") {
         engine::Ref<SScreen> popup = AddPopup(MakeScreen<GuiPopupConfirm>("mcGuiPopupConfirm"));
         popup.As<GuiPopupConfirm>()->SetType(GuiPopupConfirm::TYPE_RESET);

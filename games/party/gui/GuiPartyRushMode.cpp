@@ -149,34 +149,23 @@ void GuiPartyRushMode::OnChangeMode(int newMode) {
 }
 
 void GuiPartyRushMode::OnPress(const std::string& name) {
-    if (ClosesOn(name)) return;
-    if (name == "mcGuiBtnScrollLeft" || name == "mcGuiBtnScrollRight") {
-        Scroll(name == "mcGuiBtnScrollLeft");
-    } else if (name == "mcGuiCondition1" || name == "mcGuiCondition2") {
-        OnChangeMode(name.back() - '0');
-    }
+    SetupScreen::OnPress(name);
+    if (name == "mcGuiCondition1" || name == "mcGuiCondition2") OnChangeMode(name.back() - '0');
 }
 
 void GuiPartyRushMode::OnCheck() {
     const GlobalState& global = Global::Shared();
-    Global::OnAnalyticsEvent(Global::ANALYTICS_KEY_MODE,
-                             global.numHumans == 1 ? Global::ANALYTICS_MODE_1PLAYER : Global::ANALYTICS_MODE_2PLAYER);
+    SendPlayers();
     if (global.modeSelected == Global::GAMEMODE_PARTY_MODE)
         Global::OnAnalyticsEvent(Global::ANALYTICS_KEY_ROUNDS, std::to_string(global.turnsSelected));
-    GoToCharacterSelection(*this);
 }
 
-void GuiPartyRushMode::Update(float dt) {
-    SScreen::Update(dt);
+void GuiPartyRushMode::UpdateRing(float dt) {
     if (m_contentCarousel) m_contentCarousel->Update(dt);
-    m_tweenButtons.Update(dt);
-    m_listSwitch.Update(dt);
 }
 
 void GuiPartyRushMode::Free() {
-    m_listSwitch.Free();
-    m_tweenButtons.Free();
-    SScreen::Free();
+    SetupScreen::Free();
     if (m_contentCarousel) m_contentCarousel->Free();
     m_contentCarousel = nullptr;
 }

@@ -69,7 +69,7 @@ public:
     engine::Ref<GuiPartySwitchPlayer> Switch(int id) const;
     engine::Ref<ContainterCarousel> carousel() const { return m_contentCarousel.ref(); }
 
-    void Update(float dt) override;
+    /// The set-up's own, then the carousel.
     void Free() override;
 
 protected:
@@ -79,6 +79,7 @@ private:
     void OnCreate() override;
     void Scroll(bool left) override;
     bool Scrolling() const override { return m_contentCarousel->displaceScroll; }
+    void UpdateRing(float dt) override;
     void OnCheck() override;
 
     engine::Owned<ContainterCarousel> m_contentCarousel;

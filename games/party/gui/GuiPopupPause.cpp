@@ -66,8 +66,7 @@ std::optional<int> GuiPopupPause::PressSound(const std::string& name) const {
 void GuiPopupPause::OnPress(const std::string& name) {
     if (name == "mcGuiBtnSound") {
         m_tween.Free();
-        SApplication::ToggleMuteFx();
-        SApplication::ToggleMuteBg();
+        SApplication::ToggleMuteEach();
     } else if (Leaves(name)) {
         m_tween.Free();
         OnResumeScreen();

@@ -93,12 +93,11 @@ void GuiSelectBoard::OnCreate() {
     if (ExistsControl("mcGuiContentSetup")) m_boardContainer->SetParent(GetControl("mcGuiContentSetup")->gameObject());
     m_boardContainer->onSelected = [this](int board) { OnSelectBoard(board); };
     if (const int front = m_boardContainer->FrontBoard(); front > 0) OnSelectBoard(front);
-    ListenToHitArea(
-        *this, "mcGuiCollisionScroll", [this](engine::Vec2 at) { OnPress(at); },
-        [this](engine::Vec2 at) { OnRelease(at, false); });
-    ListenToHitArea(
-        *this, "mcGuiCollisionBoard", [this](engine::Vec2 at) { OnPress(at); },
-        [this](engine::Vec2 at) { OnRelease(at, true); });
+    // A press counts only while the ring stands still.
+    const auto stands = [this] { return !m_boardContainer->displaceScroll; };
+    m_swipeTest.Listen(
+        *this, "mcGuiCollisionScroll", [this](const Stroke& stroke) { OnStroke(stroke, false); }, stands);
+    m_swipeTest.Listen(*this, "mcGuiCollisionBoard", [this](const Stroke& stroke) { OnStroke(stroke, true); }, stands);
     m_tweenButtons.Start(*this, {"mcGuiBtnBack"}, {.delay = 300});
 }
 
@@ -108,23 +107,14 @@ void GuiSelectBoard::OnSelectBoard(int id) {
         SetControlText(text, "STR_REP_BOARD_NAME_" + std::to_string(id));
 }
 
-void GuiSelectBoard::OnPress(engine::Vec2 at) {
-    if (m_boardContainer->displaceScroll || !IsStopped()) return;
-    m_swipeTest.Press(at);
-}
-
-void GuiSelectBoard::OnRelease(engine::Vec2 at, bool onBoard) {
-    const Stroke stroke = m_swipeTest.Release(at);
+void GuiSelectBoard::OnStroke(const Stroke& stroke, bool onBoard) {
     if (stroke.IsSwipe()) {
         SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_MODE);
         m_boardContainer->Scroll(stroke.kind == Stroke::SwipeRight);
         return;
     }
     // The board in front, tapped, is chosen as a button would choose it.
-    if (stroke.kind != Stroke::Tap || !onBoard || !TakeClosingTap(kChosen)) return;
-    PlayPressSound(kChosen);
-    m_tweenButtons.Free();
-    OnResumeScreen();
+    if (onBoard && CloseByTap(kChosen)) m_tweenButtons.Free();
 }
 
 bool GuiSelectBoard::TakesPress(const std::string&) const { return IsAtRest() && !m_boardContainer->displaceScroll; }

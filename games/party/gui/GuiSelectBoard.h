@@ -63,8 +63,8 @@ private:
     bool TakesPress(const std::string& controlName) const override;
     void OnPress(const std::string& controlName) override;
     void OnCreate() override;
-    void OnPress(engine::Vec2 at);
-    void OnRelease(engine::Vec2 at, bool onBoard);
+    /// A swipe on either hit area turns the ring; a tap on the board's chooses the board in front.
+    void OnStroke(const Stroke& stroke, bool onBoard);
 
     engine::Ref<GuiSelectCharacter> m_screenSelectChar;
     engine::Owned<BoardsSwipeContainter> m_boardContainer;

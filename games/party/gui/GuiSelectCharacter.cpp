@@ -101,9 +101,13 @@ void GuiSelectCharacter::OnCreate() {
                                                     if (banner) OpenChooseTime();
                                                 });
     }
-    ListenToHitArea(
-        *this, "mcGuiCollisionScroll", [this](engine::Vec2 at) { OnPressScroll(at); },
-        [this](engine::Vec2 at) { OnReleaseScroll(at); });
+    // The release of a swipe is held to the same guards as its press.
+    m_swipeTest.Listen(
+        *this, "mcGuiCollisionScroll",
+        [this](const Stroke& stroke) {
+            if (stroke.IsSwipe()) OnDisplaceScroll(stroke.kind == Stroke::SwipeRight);
+        },
+        [this] { return TakesSwipe(); }, SwipeTest::Guarded::PressAndRelease);
     if (!transition && banner) OpenChooseTime();
 }
 
@@ -114,16 +118,7 @@ void GuiSelectCharacter::CreateFxAppearView() {
                                  *GetControl(stand)->gameObject(), {});
 }
 
-bool GuiSelectCharacter::TakesSwipe() const { return !m_displaceScroll && IsStopped() && !pressButton; }
-
-void GuiSelectCharacter::OnPressScroll(engine::Vec2 at) {
-    if (TakesSwipe()) m_swipeTest.Press(at);
-}
-
-void GuiSelectCharacter::OnReleaseScroll(engine::Vec2 at) {
-    const Stroke stroke = m_swipeTest.Release(at);
-    if (stroke.IsSwipe() && TakesSwipe()) OnDisplaceScroll(stroke.kind == Stroke::SwipeRight);
-}
+bool GuiSelectCharacter::TakesSwipe() const { return !m_displaceScroll && !pressButton; }
 
 void GuiSelectCharacter::OnDisplaceScroll(bool move, bool force, int forcePage) {
     if (!m_contentPlayers) return;

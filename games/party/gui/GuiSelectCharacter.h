@@ -72,10 +72,9 @@ private:
     void CreateModelCharacterView(int charId);
     void OnDestroyModel();
     void CreateFxAppearView();
-    /// A swipe across the grid turns its page while the screen is at rest and nothing else moves.
+    /// A swipe across the grid turns its page while the screen is at rest (the swipe's own guard) and nothing else
+    /// moves.
     bool TakesSwipe() const;
-    void OnPressScroll(engine::Vec2 at);
-    void OnReleaseScroll(engine::Vec2 at);
     void OnActiveIconStarBuy(int icon);
     void OnShowBuyPlayer(bool show);
     void ShowPanelPriceToBuy();

@@ -55,12 +55,8 @@ void GuiSelectMode::OnCreate() {
     Global::Shared().modeSelected = Global::GAMEMODE_PARTY_MODE;
     if (ExistsControl("mcGuiLogo")) GetControl("mcGuiLogo")->SetClip(PageOf(1).logo);
     RecreateGlow();
-    ListenToHitArea(
-        *this, "mcGuiCollisionSwipe", [this](engine::Vec2 at) { OnPress(at); },
-        [this](engine::Vec2 at) { OnRelease(at, false); });
-    ListenToHitArea(
-        *this, "mcGuiCollisionMode", [this](engine::Vec2 at) { OnPress(at); },
-        [this](engine::Vec2 at) { OnRelease(at, true); });
+    m_swipeTest.Listen(*this, "mcGuiCollisionSwipe", [this](const Stroke& stroke) { OnStroke(stroke, false); });
+    m_swipeTest.Listen(*this, "mcGuiCollisionMode", [this](const Stroke& stroke) { OnStroke(stroke, true); });
     SetControlVisible("mcGuiBtnScrollLeft", false);
     showAchievAlert = HasNewTrophy();
     SetControlVisible("mcGuiAchievementAlert", false);
@@ -112,22 +108,13 @@ void GuiSelectMode::Step(int by) {
     if (page != m_oldMode) OnSelectPage(page, true);
 }
 
-void GuiSelectMode::OnPress(engine::Vec2 at) {
-    if (!IsStopped()) return;
-    m_swipeTest.Press(at);
-}
-
-void GuiSelectMode::OnRelease(engine::Vec2 at, bool selects) {
-    const Stroke stroke = m_swipeTest.Release(at);
+void GuiSelectMode::OnStroke(const Stroke& stroke, bool onLogo) {
     if (stroke.IsSwipe()) {
         Step(stroke.kind == Stroke::SwipeRight ? -1 : 1);
         return;
     }
     // The logo, tapped, chooses its mode as a button would.
-    if (stroke.kind != Stroke::Tap || !selects || !TakeClosingTap(kChosen)) return;
-    PlayPressSound(kChosen);
-    m_tweenButtons.Free();
-    OnResumeScreen();
+    if (onLogo && CloseByTap(kChosen)) m_tweenButtons.Free();
 }
 
 std::optional<int> GuiSelectMode::PressSound(const std::string& name) const {

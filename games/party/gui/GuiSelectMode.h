@@ -32,8 +32,8 @@ protected:
 private:
     void OnCreate() override;
     void Step(int by);
-    void OnPress(engine::Vec2 at);
-    void OnRelease(engine::Vec2 at, bool selects);
+    /// A swipe on either hit area turns the page; a tap on the logo's chooses its mode.
+    void OnStroke(const Stroke& stroke, bool onLogo);
     void RecreateGlow();
     bool HasNewTrophy() const;
 

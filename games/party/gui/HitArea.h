@@ -43,13 +43,37 @@ struct Stroke {
 };
 
 /// Remembers where a finger came down on a hit area, and reads its release against that as a tap or a swipe across.
-/// A screen presses it only when the press may count, so a release with no press held before it is nothing.
+/// It is pressed only when the press may count, so a release with no press held before it is nothing.
 ///
-///     void OnRelease(engine::Vec2 at) {
-///         if (const Stroke stroke = m_swipe.Release(at); stroke.IsSwipe()) Scroll(stroke.kind == Stroke::SwipeRight);
-///     }
+/// A screen's own strokes count only while it stands at rest in its main frame: a finger that comes down as the screen
+/// moves in, or once it has begun to leave, starts nothing. `Listen` holds that guard for the screen.
+///
+///     m_swipe.Listen(*this, "mcGuiCollisionScroll", [this](const Stroke& stroke) {
+///         if (stroke.IsSwipe()) Scroll(stroke.kind == Stroke::SwipeRight);
+///     });
 class SwipeTest {
 public:
+    /// Whether a stroke's release is held to the screen's guard too: one that fails it then reads as nothing.
+    enum class Guarded { Press, PressAndRelease };
+
+    /// Hears strokes on the screen's hit area `control`, which may be one of several that share this test. A press
+    /// there starts one while the screen is in its main frame and `mayStart`, if given, agrees; each release of a
+    /// press that started goes to `onStroke`.
+    void Listen(Pavo::SScreen& screen, std::string_view control, std::function<void(const Stroke&)> onStroke,
+                std::function<bool()> mayStart = {}, Guarded guarded = Guarded::Press) {
+        const auto takes = [&screen, mayStart] { return screen.IsStopped() && (!mayStart || mayStart()); };
+        ListenToHitArea(
+            screen, control,
+            [this, takes](engine::Vec2 at) {
+                if (takes()) Press(at);
+            },
+            [this, takes, guarded, onStroke = std::move(onStroke)](engine::Vec2 at) {
+                const Stroke stroke = Release(at);
+                if (stroke.kind == Stroke::None || (guarded == Guarded::PressAndRelease && !takes())) return;
+                onStroke(stroke);
+            });
+    }
+
     void Press(engine::Vec2 at) {
         m_pressX = at.x;
         m_held = true;

@@ -112,25 +112,43 @@ void GoToCharacterSelection(SScreen& setup) {
 }
 
 void SetupScreen::ListenToSwipes() {
-    ListenToHitArea(
+    m_swipeTest.Listen(
         *this, "mcGuiCollisionScroll",
-        [this](engine::Vec2 at) {
-            if (!Scrolling() && IsStopped()) m_swipeTest.Press(at);
-        },
-        [this](engine::Vec2 at) {
-            const Stroke stroke = m_swipeTest.Release(at);
+        [this](const Stroke& stroke) {
             if (!stroke.IsSwipe()) return;
             SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
             Scroll(stroke.kind == Stroke::SwipeRight);
-        });
+        },
+        [this] { return !Scrolling(); });
 }
 
-bool SetupScreen::ClosesOn(const std::string& name) {
-    if (name != "mcGuiBtnBack" && name != "mcGuiBtnCheck") return false;
-    m_listSwitch.FreeTweens();
+void SetupScreen::OnPress(const std::string& name) {
+    if (name == "mcGuiBtnBack" || name == "mcGuiBtnCheck") {
+        m_listSwitch.FreeTweens();
+        m_tweenButtons.Free();
+        OnResumeScreen();
+    } else if (name == "mcGuiBtnScrollLeft" || name == "mcGuiBtnScrollRight") {
+        Scroll(name == "mcGuiBtnScrollLeft");
+    }
+}
+
+void SetupScreen::SendPlayers() {
+    Global::OnAnalyticsEvent(Global::ANALYTICS_KEY_MODE, Global::Shared().numHumans == 1
+                                                             ? Global::ANALYTICS_MODE_1PLAYER
+                                                             : Global::ANALYTICS_MODE_2PLAYER);
+}
+
+void SetupScreen::Update(float dt) {
+    SScreen::Update(dt);
+    UpdateRing(dt);
+    m_tweenButtons.Update(dt);
+    m_listSwitch.Update(dt);
+}
+
+void SetupScreen::Free() {
+    m_listSwitch.Free();
     m_tweenButtons.Free();
-    OnResumeScreen();
-    return true;
+    SScreen::Free();
 }
 
 void SetupScreen::OnFinishScreen() {
@@ -139,6 +157,7 @@ void SetupScreen::OnFinishScreen() {
         SApplication::guiManager()->GotoScreen(GuiManager::SC_SELECT_MODE);
     } else if (m_lastControlClicked == "mcGuiBtnCheck") {
         OnCheck();
+        GoToCharacterSelection(*this);
     }
 }
 

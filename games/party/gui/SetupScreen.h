@@ -57,25 +57,32 @@ private:
 /// `setup`, which goes on itself.
 void GoToCharacterSelection(Pavo::SScreen& setup);
 
-/// What the set-up screens of the modes share: the human toggles, Back and Check growing in, and a swipe across
-/// "mcGuiCollisionScroll" that turns the screen's ring. Back or Check closes the screen; once it has closed, Back
-/// returns to the mode choice and Check goes on as the screen says.
+/// What the set-up screens of the modes share: the human toggles, Back and Check growing in, and a ring turned by the
+/// arrows or by a swipe across "mcGuiCollisionScroll". Back or Check closes the screen; once it has closed, Back
+/// returns to the mode choice, and Check sends the number of players and goes on to the characters.
 class SetupScreen : public Pavo::MenuScreen {
 public:
     using MenuScreen::MenuScreen;
 
+    /// The screen, its ring, Back and Check growing in, then the toggles.
+    void Update(float dt) override;
+    /// The toggles and the buttons' growth, then the screen.
+    void Free() override;
     void OnFinishScreen() final;
 
 protected:
+    /// Back and Check, and the arrows; an override hears every press after these.
+    void OnPress(const std::string& controlName) override;
     /// Turns the ring one place; a swipe to the right turns it left.
     virtual void Scroll(bool left) = 0;
     virtual bool Scrolling() const = 0;
-    /// The screen has closed on Check.
+    virtual void UpdateRing(float dt) = 0;
+    /// The screen has closed on Check: what its mode sets and sends before the players choose their characters. Each
+    /// sends the number of players with `SendPlayers`, where its mode's events have it.
     virtual void OnCheck() = 0;
+    static void SendPlayers();
     /// Swipes count while the screen is in its main frame and its ring stands still; each clicks.
     void ListenToSwipes();
-    /// Closes the screen if `controlName` is Back or Check, and says whether it was.
-    bool ClosesOn(const std::string& controlName);
 
     HumanToggles m_listSwitch;
     GrowIn m_tweenButtons;

@@ -13,9 +13,6 @@ void ShowMuteState(const SScreen& screen) {
     if (const auto button = screen.GetControl<GuiOnOffButtonState>(kSoundButton)) button->ToggleState();
 }
 
-void OnToggleSounds() {
-    AppSounds::ToggleMuteFx();
-    AppSounds::ToggleMuteBg();
-}
+void OnToggleSounds() { AppSounds::ToggleMuteEach(); }
 
 }  // namespace Plinkett
