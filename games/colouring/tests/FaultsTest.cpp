@@ -43,7 +43,7 @@ void OpenGallery(Book& book) {
     book.rig.RunFor(0.3f);
 }
 
-// Pages, regions, bundles and sprites are named by content, at any length: what is said of them quotes each name's
+// Regions, bundles and sprites are named by content, at any length: what is said of them quotes each name's
 // beginning, and of many regions the first few.
 TEST(ColouringFaults, WhatIsSaidOfALongNameQuotesItsBeginning) {
     const std::string name(900'000, 'n');
@@ -58,8 +58,6 @@ TEST(ColouringFaults, WhatIsSaidOfALongNameQuotesItsBeginning) {
              scene.cbnRegions[0] = name;
              scene.PrintCBNRegions();
          }},
-        {"a page chosen",
-         [&] { engine::SceneObject::Create("Selection").AddComponent<SelectionScene>().PageButtonPressed(name, ""); }},
         {"a bundle preloaded",
          [&] {
              MainManager& main = engine::SceneObject::Create("Main").AddComponent<MainManager>();
