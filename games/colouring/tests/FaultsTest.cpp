@@ -60,7 +60,9 @@ TEST(ColouringFaults, WhatIsSaidOfALongNameQuotesItsBeginning) {
          }},
         {"a bundle preloaded",
          [&] {
-             MainManager& main = engine::SceneObject::Create("Main").AddComponent<MainManager>();
+             engine::SceneObject& object = engine::SceneObject::Create("Main");
+             object.AddComponent<ABSceneLoader>();
+             MainManager& main = object.AddComponent<MainManager>();
              main.PreloadBundles = {name};
              main.PreloadAssets();
          }},
