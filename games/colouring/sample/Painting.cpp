@@ -23,6 +23,11 @@ constexpr float kUprightToolsApart = 210;
 // Held upright, the tutorial's hand and what it points at under the page (the colour button and the palette) stand
 // this much lower than sideways.
 constexpr float kUprightGuideDown = 115;
+// Held upright, the panels that open over the page grow as far as the screen's width allows: the tool panel and the
+// camera panel that covers it as wide as they can stand, the colour panel, which is wider, a little less.
+constexpr float kUprightToolPanelScale = 1.35f;
+constexpr float kUprightColourPanelScale = 1.1f;
+constexpr float kUprightQuestionScale = 1.6f;
 constexpr engine::Vec2 kToolPanelPlace{60, 20};
 constexpr engine::Vec2 kTabRow{0, 160};  ///< In the tool panel.
 constexpr float kTabPlaces[] = {-250, -50, 150};
@@ -288,7 +293,7 @@ Node ColourPanel() {
 }
 
 Node ToolPanel() {
-    Node panel = ui::Panel("BrushUI", 900, 420).At(kToolPanelPlace);
+    Node panel = ui::Panel("BrushUI", 900, 420);
     panel.Add(Tab("BrushTab", "Brush", "BrushButtonPressed").At(kTabPlaces[0], kTabRow.y));
     panel.Add(Tab("BucketTab", "Bucket", "BucketButtonPressed").At(kTabPlaces[1], kTabRow.y));
     panel.Add(Tab("StampTab", "Stamp", "StampButtonPressed").At(kTabPlaces[2], kTabRow.y));
@@ -405,7 +410,7 @@ Node Swatch() {
 
 Node CameraPanel() {
     // It opens from the tool panel, and covers it whole, so that one close button shows.
-    Node panel = ui::Panel("CameraUI", 940, 540).At(kToolPanelPlace);
+    Node panel = ui::Panel("CameraUI", 940, 540);
     panel.Add(ui::RawImage("LiveImage", 560, 315).At(0, 60).With("AspectRatioFitter", {{"aspectMode", 2}}));
     panel.Add(ui::Button("TakePhoto", "Take photo", Call("CameraUI", "CapturePhoto"), kGreen).At(-120, -180));
     panel.Add(
@@ -420,8 +425,11 @@ Node CameraPanel() {
     return panel.Inactive();
 }
 
+/// A question over the whole screen. Its shade springs open as a whole, so upright its panel alone grows.
 Node Confirmation(std::string name, std::string_view title, std::vector<Node> buttons) {
-    return ui::Dialog(std::move(name), title, std::move(buttons)).Inactive();
+    Node dialog = ui::Dialog(std::move(name), title, std::move(buttons));
+    Upright(dialog.Child("Panel"), {}, kUprightQuestionScale);
+    return dialog.Inactive();
 }
 
 /// The franchise's own pattern and stamp for the choosers.
@@ -485,17 +493,19 @@ void AddPainting(Game& game) {
     Upright(canvas.Add(ui::Label("FreePainting", "Painting everywhere", 28, kInk).Anchor(0.5f, 0.5f).At(0, 320)),
             {0, kUprightAbovePage})
         .Inactive();
-    canvas.Add(ToolPanel());
-    canvas.Add(Guided("ColourPanelPlace", {0, -190}, ColourPanel()));
+    // The tool panel springs open from its own scale; its holder grows it upright, with the camera panel that covers
+    // it and the places of its tabs, where the tutorial's hand heads while the panel still springs open.
+    Node& tools = canvas.Add(Node("ToolPanelPlace").Anchor(0.5f, 0.5f).At(kToolPanelPlace));
+    Upright(tools, {0, kToolPanelPlace.y}, kUprightToolPanelScale);
+    tools.Add(ToolPanel());
+    canvas.Add(Guided("ColourPanelPlace", {0, -190}, ColourPanel(), kUprightColourPanelScale));
     // Sideways over the page's foot; upright under the row of tools.
     Upright(canvas.Add(Node("EraserSizePlace").Anchor(0.5f, 0.5f).At(60, -200)), {0, kUprightToolRow - 180}, 1)
         .Add(EraserSizes());
-    canvas.Add(CameraPanel());
-    // Where the tool panel's tabs stand once it is open: the hand heads there while the panel still springs open.
-    const engine::Vec2 tabs = kToolPanelPlace + kTabRow;
-    canvas.Add(Node("BrushTarget").At(tabs.x + kTabPlaces[0], tabs.y));
-    canvas.Add(Node("BucketTarget").At(tabs.x + kTabPlaces[1], tabs.y));
-    canvas.Add(Node("StampTarget").At(tabs.x + kTabPlaces[2], tabs.y));
+    tools.Add(CameraPanel());
+    tools.Add(Node("BrushTarget").At(kTabPlaces[0], kTabRow.y));
+    tools.Add(Node("BucketTarget").At(kTabPlaces[1], kTabRow.y));
+    tools.Add(Node("StampTarget").At(kTabPlaces[2], kTabRow.y));
     canvas.Add(Guided("Guide", {}, ui::Icon("TapHand", "hand", 200).Inactive()));
     canvas.Add(ui::Icon("DrawHand", "draw_hand", 110).Inactive());
     canvas.Add(ui::Icon("PinchHand", "pinch", 130).Inactive());

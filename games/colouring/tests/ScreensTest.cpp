@@ -57,6 +57,40 @@ TEST_P(ColouringScreens, ThePageIsLargeAndTheControlsKeepOffIt) {
     rig::ExpectWholeAndApart(book.rig, apart);
 }
 
+// Each panel that opens over the page is large on any screen, measured against the screen's narrower side, which an
+// upright screen's width is: the canvas keeps its sideways width there, and a panel that kept its sideways size would
+// stand in its middle, small. Each is whole on the screen with its close button, and the page's Back and Done stay
+// clear of the two that leave them to be pressed.
+TEST_P(ColouringScreens, ThePanelsOverThePageAreLargeAndWhole) {
+    book.OpenPage("Page_abc2");
+    const struct {
+        const char* opener;
+        const char* panel;
+        float shareOfNarrowSide;
+        const char* closer;
+        bool keepsBackAndDone;
+    } kPanels[] = {
+        {"ToolButton", "BrushUI", 0.9f, "CloseTools", true},
+        {"ColorButton", "ColorUI", 0.9f, "CloseColours", true},
+        {"DoneButton", "DoneConfirmation/Panel", 0.4f, "DoneNo", false},
+    };
+    const float narrow = std::min(engine::Screen::Width(), engine::Screen::Height());
+    for (const auto& [opener, panel, share, closer, keepsBackAndDone] : kPanels) {
+        SCOPED_TRACE(panel);
+        book.rig.Tap(opener);
+        book.rig.RunFor(1);  // The panel springs open.
+        EXPECT_GT(rig::InkedArea(book.rig.Find(panel)).width, narrow * share);
+        if (keepsBackAndDone) {
+            rig::ExpectWholeAndApart(book.rig, {panel, "BackButton", "DoneButton"});
+        } else {
+            rig::ExpectWholeAndApart(book.rig, {panel});
+        }
+        rig::ExpectWholeAndApart(book.rig, {closer});
+        book.rig.Tap(closer);
+        book.rig.RunFor(0.5f);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, ColouringScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(HeldUpright, ColouringScreens, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 

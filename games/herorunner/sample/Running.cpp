@@ -658,7 +658,7 @@ void AddBossLevel(Bundle& bundle, const std::string& scene) {
                                 {"introCutscene", "ZaptorIntro"},
                                 {"winCutscene", "ZaptorBeaten"},
                                 {"superWinCutscene", "ZaptorBeaten"},
-                                {"failCutscene", "ZaptorBeaten"},
+                                {"failCutscene", "ZaptorEscapes"},
                                 {"projectileSpawnPosition", "Hands"}});
     boss.Add(ModelNode(bundle, "ZaptorLook",
                        Model()
@@ -677,6 +677,10 @@ void AddBossLevel(Bundle& bundle, const std::string& scene) {
     Node& beaten = level.Add("ZaptorBeaten").With("Kestro.GameCutscene", {{"director", "."}});
     captions.Add(ui::Title("ZaptorGone", "Zaptor is beaten!", 64).At(0, -60).Inactive());
     Timeline("ZaptorDefeat").Show("ZaptorGone", 0, 2).Lasting(2.5f).AttachTo(bundle, beaten, {{"wrap", kHoldAtEnd}});
+    // A lost fight has its own words: the boss is still standing when the hero falls.
+    Node& escapes = level.Add("ZaptorEscapes").With("Kestro.GameCutscene", {{"director", "."}});
+    captions.Add(ui::Title("ZaptorAway", "Zaptor got away!", 64).At(0, -60).Inactive());
+    Timeline("ZaptorEscape").Show("ZaptorAway", 0, 2).Lasting(2.5f).AttachTo(bundle, escapes, {{"wrap", kHoldAtEnd}});
 }
 
 }  // namespace samples::herorunner

@@ -517,5 +517,24 @@ TEST(HeroRunner, TheBossIsBeatenByCanistersWebBallsAndATapOnTheMeterAndAgainFigh
     rig.Exit();
 }
 
+// The hero falls to the boss's electric balls: the screen tells that the boss got away, never that it was beaten.
+TEST(HeroRunner, ALostBossFightSaysTheBossGotAwayAndNeverThatItWasBeaten) {
+    rig::Rig rig(Register);
+    StoreProgression(2);
+    PlayFromTheMap(rig, "Level2");
+    ExpectTheBossFightsStart(rig, "first run");
+    Hero().HealthModule->Bolts = 1;  // The next ball ends the fight.
+    bool saidBeaten = false, saidGotAway = false;
+    rig.RunUntil([&] {
+        saidBeaten = saidBeaten || rig.IsShown("BossCanvas/ZaptorGone");
+        saidGotAway = saidGotAway || rig.IsShown("BossCanvas/ZaptorAway");
+        return rig.IsShown("TryAgainPopup/Oops");
+    });
+    EXPECT_FALSE(GameplayManager::Instance()->HasWon());
+    EXPECT_FALSE(saidBeaten) << "Zaptor is beaten! over the fallen hero";
+    EXPECT_TRUE(saidGotAway);
+    rig.Exit();
+}
+
 }  // namespace
 }  // namespace Kestro

@@ -616,13 +616,25 @@ Node FrenzyLesson(Bundle& bundle) {
     return lesson;
 }
 
+// Held upright, the battle's controls and counts grow to keep a finger's size and stay readable on the narrow screen.
+constexpr float kUprightHudScale = 1.4f;
+constexpr engine::Vec2 kUprightHealthHero{-622, -300};  // From the top right corner, below the first heart.
+
+/// Stands a control of the battle `position` from the `anchor` corner or edge of the screen. Held upright, it keeps
+/// that place on the screen and grows, its distance from it too, so that the controls keep their order and gaps.
+Node& InTheCorner(Node& node, engine::Vec2 anchor, engine::Vec2 position, float scale = 1) {
+    node.Anchor(anchor.x, anchor.y).At(position);
+    return Upright(node, position * kUprightHudScale, scale * kUprightHudScale, anchor);
+}
+
 /// The special's icon, dimmed, with the same icon over it filling from the bottom as the cooldown runs. A tap on it
 /// charges the special; once ready it glows and a sparkle turns over it. A locked special shows its lock.
 Node SpecialButton(Bundle& bundle) {
     constexpr float kIconSize = 130;
     constexpr int kFillFromBottom = 1;
     bundle.Add("shine", Emoji("✨", 96)).Add("party", Emoji("🎉", 96)).Add("rain", Emoji("🌧️", 96));
-    Node special = Node("Special").Anchor(1, 0).Size(kIconSize, kIconSize).At(-120, 110);
+    Node special = Node("Special").Size(kIconSize, kIconSize);
+    InTheCorner(special, {1, 0}, {-120, 110});
     special.Add(ui::Icon("SpecialButton", "@blast", kIconSize)
                     .Set("Image", {{"raycastTarget", true}, {"color", engine::Color{0.45f, 0.45f, 0.5f, 1}}})
                     .With("Button")
@@ -742,7 +754,10 @@ Node PostGameScreen(Bundle& bundle) {
 Node FrenzyMeter(Bundle& bundle) {
     constexpr float kScale = 0.8f;
     bundle.Add("frenzyFrame", Panel(300, 400, kCream, 40)).Add("frenzyFrameFull", Panel(300, 400, kYellow, 40));
-    Node meter = ui::Image("FrenzyMeter", "@frenzyFrame", 150, 200).Anchor(1, 1).At(-100, -215).Scaled(kScale);
+    // The corner holds the place, so that the meter's pop, which ends at its own scale, keeps its upright size.
+    Node corner = Node("FrenzyCorner").Size(150 * kScale, 200 * kScale);
+    InTheCorner(corner, {1, 1}, {-100, -215});
+    Node& meter = corner.Add(ui::Image("FrenzyMeter", "@frenzyFrame", 150, 200).Scaled(kScale));
     meter.Add(ui::Label("FrenzyLabel", "Frenzy!", 30, kPurple).At(0, 60));
     meter.Add(Node("FrenzyTrack").Size(24, 65).At(kFrenzyMeterX, -57.5f))
         .With("Image", {{"color", kShade}})
@@ -760,7 +775,7 @@ Node FrenzyMeter(Bundle& bundle) {
                                     {"_borderActive", "@frenzyFrameFull"},
                                     {"_borderNormal", "@frenzyFrame"},
                                     {"_activationAnimation", "."}});
-    return meter;
+    return corner;
 }
 
 Node Hud(Bundle& bundle) {
@@ -770,15 +785,18 @@ Node Hud(Bundle& bundle) {
     Node& main = canvas.Add(Node("MainScreen").Stretch())
                      .With("CanvasGroup")
                      .With(Our("UIMainGameScreen"), {{"_stateID", kStarted | kPaused}});
-    main.Add(ui::Label("ScoreCaption", "Score", 36, kInk).Anchor(0, 1).At(110, -50));
-    main.Add(ui::Label("ScoreValue", "0", 48, kInk).Anchor(0, 1).At(230, -50));
-    main.Add(Node("LevelLabel").Anchor(0.5f, 1).At(0, -50).Holding({ui::Label("LevelText", "", 40, kInk)}))
+    InTheCorner(main.Add(ui::Label("ScoreCaption", "Score", 36, kInk)), {0, 1}, {110, -50});
+    InTheCorner(main.Add(ui::Label("ScoreValue", "0", 48, kInk)), {0, 1}, {230, -50});
+    InTheCorner(main.Add(Node("LevelLabel").Holding({ui::Label("LevelText", "", 40, kInk)})), {0.5f, 1}, {0, -50})
         .With(Our("UILevelLabel"));
-    main.Add(ui::Label("SwipeHint", "Swipe towards a muffin!", 32, kInk).Anchor(0.5f, 0).At(0, 40));
-    main.Add(Node("Health").Anchor(1, 1).Pivot(1, 1).Size(300, 90).At(-40, -20))
+    InTheCorner(main.Add(ui::Label("SwipeHint", "Swipe towards a muffin!", 32, kInk)), {0.5f, 0}, {0, 40});
+    InTheCorner(main.Add(Node("Health").Pivot(1, 1).Size(300, 90)), {1, 1}, {-40, -20})
         .With(Our("UIHealthTracker"),
               {{"_iconTemplate", "@Heart"}, {"_emptySprite", "@heart"}, {"_characterIcon", "HealthHero"}});
-    main.Add(ui::Icon("HealthHero", "", 60).Anchor(1, 1).At(-530, -108));
+    // Sideways the hero's icon stands left of the hearts; upright, where the larger team bar reaches across, below
+    // the first of them.
+    Upright(main.Add(ui::Icon("HealthHero", "", 60).Anchor(1, 1).At(-530, -108)), kUprightHealthHero, kUprightHudScale,
+            {1, 1});
     main.Add(FrenzyMeter(bundle));
 
     // The team: the bar makes a portrait of each hero that the heroes' system tells of as the level starts. A tap on
@@ -790,13 +808,11 @@ Node Hud(Bundle& bundle) {
     // misses a portrait a little attacks no lane.
     constexpr float kTeamWidth = kTeamSize * kPortraitSize + (kTeamSize - 1) * kPortraitSpacing;
     constexpr float kTeamMargin = 32;
-    main.Add(Node("TeamPad")
-                 .Anchor(0, 1)
-                 .Pivot(0, 0.5f)
-                 .Size(kTeamWidth + 2 * kTeamMargin, kPortraitSize + 2 * kTeamMargin)
-                 .At(52 - kTeamMargin, -150))
+    InTheCorner(
+        main.Add(Node("TeamPad").Pivot(0, 0.5f).Size(kTeamWidth + 2 * kTeamMargin, kPortraitSize + 2 * kTeamMargin)),
+        {0, 1}, {52 - kTeamMargin, -150})
         .With("Image", {{"color", engine::Color{1, 1, 1, 0}}, {"raycastTarget", true}});
-    main.Add(Node("Team").Anchor(0, 1).Pivot(0, 0.5f).Size(kTeamWidth, kPortraitSize).At(52, -150))
+    InTheCorner(main.Add(Node("Team").Pivot(0, 0.5f).Size(kTeamWidth, kPortraitSize)), {0, 1}, {52, -150})
         .With("HorizontalLayoutGroup", {{"spacing", kPortraitSpacing}, {"childAlignment", kMiddleLeft}})
         .With(Our("UICharacterLoadout"),
               {{"_characterListContainer", "Session"}, {"_characterPortraitTemplate", "TeamPortrait"}});
@@ -807,11 +823,11 @@ Node Hud(Bundle& bundle) {
         .With(Our("UICharacterPortrait"))
         .With("Button")
         .On("Button", "onClick", Call("Session:" + Our("CharacterSystem"), "SelectCharacter", RefTo(".")));
-    main.Add(ui::Label("HeroLabel", "", 20, kInk).Anchor(0, 1).At(215, -212)).With(Our("UICharacter"));
+    InTheCorner(main.Add(ui::Label("HeroLabel", "", 20, kInk)), {0, 1}, {215, -212}).With(Our("UICharacter"));
     main.Add(SpecialButton(bundle));
-    main.Add(ui::RoundButton("PauseButton", "II", Call("Session:" + Our("GameSession"), "PauseGame"), kBlue)
-                 .Anchor(0, 0)
-                 .At(90, 90));
+    InTheCorner(
+        main.Add(ui::RoundButton("PauseButton", "II", Call("Session:" + Our("GameSession"), "PauseGame"), kBlue)),
+        {0, 0}, {90, 90});
     canvas.Add(PostGameScreen(bundle));
     canvas.Add(AttackLesson(bundle));
     canvas.Add(BiteLesson(bundle));

@@ -23,7 +23,8 @@ constexpr engine::Vec2 kMarkerPlaces[] = {{-2.2f, -1.7f}, {1.6f, 1.2f}, {-3.2f, 
 constexpr float kMarkerSize = 1.3f;
 constexpr float kMapKeptAspect = 1.1f;  // Below it, the map's camera keeps the width that it sees at this shape.
 constexpr int kCinematic = 0, kTitle = 1, kSagaMap = 2;  // The menus' states.
-constexpr float kStorySeconds = 3;                       // Each scene of the intro and the ending.
+constexpr float kStorySeconds = 3;                       // Each scene of the intro.
+constexpr float kEndingSeconds = 7;  // The ending, the saga's one reward, holds long enough to be taken in.
 
 void AddMapArt(Bundle& bundle) {
     bundle.Add("markerNormal", Disc(130, kYellow), {{"pixelsPerUnit", 100}});
@@ -46,7 +47,7 @@ void AddMapArt(Bundle& bundle) {
     bundle.Add("town", Emoji("🏡", 256));
     bundle.Add("trophy", Emoji("🏆", 256));
     bundle.Add("introTheme", Music(2 * kStorySeconds, 4));
-    bundle.Add("endingTheme", Melody({0, 4, 7, 12, 7, 12, 16}, 0.3f));
+    bundle.Add("endingTheme", Melody({0, 4, 7, 12, 7, 12, 16}, kEndingSeconds / 7));
 }
 
 /// A marker's drawing, sorted in the markers' layer, so that the map's lesson can lift it above its dim.
@@ -116,11 +117,6 @@ constexpr engine::Vec2 kUprightPlay{0, 140};       // From the foot.
 
 // Held upright, the map's controls grow to keep a finger's size on the narrow screen.
 constexpr float kUprightMapControlScale = 1.6f, kUprightMapLabelScale = 1.4f;
-
-/// Where the node stands while the screen is upright: `position` from `anchor` of its parent, scaled by `scale`.
-Node& Upright(Node& node, engine::Vec2 position, float scale, engine::Vec2 anchor = {0.5f, 0.5f}) {
-    return node.With("UprightLayout", {{"anchor", anchor}, {"position", position}, {"scale", scale}});
-}
 
 /// The title, whose Play leads to the map once a team is chosen.
 Node TitleScreen() {
@@ -272,9 +268,10 @@ Node HeroInfoScreen() {
 
 /// The map's own controls, and its music, which the panel starts once it shows.
 /// Tells of each special that the saga opened, one after another, as the map comes back. It stands below the middle and
-/// right of it, where no marker comes however the map is scrolled, and clear of the hint and the Team button.
+/// right of it, where no marker comes however the map is scrolled, and clear of the hint and the Team button, also
+/// while its pop-in swells it past its size.
 Node SkillBanner() {
-    Node banner = ui::Panel("SkillBanner", 560, 160, kCream).At(190, -205).With("CanvasGroup");
+    Node banner = ui::Panel("SkillBanner", 560, 160, kCream).At(160, -205).With("CanvasGroup");
     banner.Add(ui::Image("BannerHero", "", 128, 128).At(-190, 0));
     banner.Add(ui::Icon("BannerSkillIcon", "", 80).At(190, 0));
     banner.Add(ui::Label("BannerSkillName", "", 40).At(0, 28));
@@ -332,7 +329,7 @@ Node SagaMapScreen() {
 
 /// One scene of a story: pictures in a row over a line of text, which swell in turn as its timeline plays.
 Node StoryScene(Bundle& bundle, const std::string& name, const std::vector<std::string>& pictures,
-                std::string_view words, bool backed = false) {
+                std::string_view words, float seconds = kStorySeconds, bool backed = false) {
     Node scene = Node(name).Stretch();
     if (backed) scene.Add(ui::Background(kPurple, kInk));
     constexpr float kGap = 260;
@@ -341,11 +338,11 @@ Node StoryScene(Bundle& bundle, const std::string& name, const std::vector<std::
     for (std::size_t at = 0; at < pictures.size(); ++at) {
         const std::string picture = "Picture" + std::to_string(at + 1);
         scene.Add(ui::Icon(picture, pictures[at], 200).At(first + kGap * static_cast<float>(at), 60));
-        const float start = kStorySeconds * static_cast<float>(at) / static_cast<float>(pictures.size() + 1);
+        const float start = seconds * static_cast<float>(at) / static_cast<float>(pictures.size() + 1);
         timeline.Animate(picture, start, Clip::Pulse(0.8f, 1.25f));
     }
     scene.Add(ui::Label("Words", words, 48, kWhite).At(0, -170));
-    timeline.Lasting(kStorySeconds).AttachTo(bundle, scene, {{"unscaled", true}});
+    timeline.Lasting(seconds).AttachTo(bundle, scene, {{"unscaled", true}});
     scene.With(Our("PlayableSequence"));
     return scene;
 }
@@ -381,8 +378,8 @@ Node CinematicScreen(Bundle& bundle) {
 
 /// The ending, made over the title once the last level is won; the title follows it.
 void AddEnding(Bundle& bundle, Node& canvas) {
-    Node ending =
-        StoryScene(bundle, "EndingStory", {"@hero", "@trophy", "@panda"}, "The town is safe. Well done!", true);
+    Node ending = StoryScene(bundle, "EndingStory", {"@hero", "@trophy", "@panda"}, "The town is safe. Well done!",
+                             kEndingSeconds, true);
     bundle.AddTemplate(ending.With("AudioSource", {{"clip", "@endingTheme"}, {"playOnAwake", true}}));
     canvas.Add(Node("Ending").Stretch())
         .With(Our("EndingCutsceneController"), {{"_templateEndingCutscene", "@EndingStory"}});

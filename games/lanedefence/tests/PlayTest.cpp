@@ -70,6 +70,7 @@ constexpr float kSwipePixels = 320;
 constexpr float kBetweenSwipes = 0.45f;
 constexpr float kFrame = 1.f / 60;
 constexpr float kHoldForTheMine = 4;  ///< Seconds without throws, at most, for a muffin to reach a mine.
+constexpr int kPopInFrames = 24;      ///< A pop-in takes 0.3 s; a few frames more see it settled.
 
 int Stored(std::string_view name) { return engine::StoredSettings::GetInt(StoredProgress::Key(name), -99); }
 
@@ -535,7 +536,14 @@ TEST(LaneDefence, HidesTheLevelsBeyondTheNextUnderCloudsAndTellsOfOpenedSpecials
         rig.Tap("MapButton");
         rig.RunUntilScene("SagaMap", kPatience);
         rig.RunUntilShown("SkillBanner", kPatience);
-        rig.RunFor(0.4f);  // popped in
+        // Its pop-in overshoots its size at rest, and stays clear of the map's controls throughout.
+        for (int frame = 1; frame <= kPopInFrames; ++frame) {
+            rig.Step();
+            const engine::Rect banner = rig::InkedArea(rig.Find("SkillBanner"));
+            for (const char* control : {"SoundButton", "TeamButton", "MapHint"})
+                EXPECT_FALSE(banner.Overlaps(rig::InkedArea(rig.Find(control))))
+                    << "the banner touches " << control << " at frame " << frame << " of its pop-in";
+        }
         rig.Screenshot("lanedefence-banner-" + std::to_string(width) + "x" + std::to_string(height));
         rig::ExpectWholeAndApart(rig, {"SkillBanner", "LevelMarker - 1/Body", "LevelMarker - 2/Body",
                                        "LevelMarker - 3/Body", "MapTitle", "SoundButton", "TeamButton", "MapHint"});
@@ -1024,7 +1032,14 @@ TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
     EXPECT_FALSE(Playing(rig, "TitleMusic"));
     rig.RunFor(1);
     rig.Screenshot("lanedefence-ending");
-    rig.RunUntil([&] { return rig.FindAll("Words").empty(); }, kPatience);
+    float endingSeconds = 1;
+    rig.RunUntil(
+        [&] {
+            endingSeconds += kFrame;
+            return rig.FindAll("Words").empty();
+        },
+        kPatience);
+    EXPECT_GT(endingSeconds, 5) << "the ending goes by before a child can take it in";
     EXPECT_TRUE(rig.IsShown("TeamHint"));
     rig.RunFor(1);
     EXPECT_TRUE(Playing(rig, "TitleMusic"));

@@ -17,8 +17,9 @@ struct Shapes : testing::TestWithParam<engine::Vec2> {
 };
 
 // The title's, the map's and the battle's controls and counts lie whole and apart on every phone and tablet held
-// sideways.
+// either way, and the battle's buttons keep a finger's size.
 TEST_P(Shapes, ShowTheBattlesControlsWholeAndApart) {
+    rig.host.landscape = GetParam().x > GetParam().y;
     rig.Launch("lanedefence");
     rig.RunUntilScene("SagaMap", kPatience);
     rig.Step();
@@ -38,11 +39,27 @@ TEST_P(Shapes, ShowTheBattlesControlsWholeAndApart) {
     rig.RunUntilScene("Game", kPatience);
     rig.RunUntilShown("PauseButton");
     // The team bar holds its portraits, which its layout keeps apart.
-    rig::ExpectWholeAndApart(
-        rig, {"ScoreValue", "LevelText", "Health", "Team", "HeroLabel", "SpecialButton", "PauseButton", "SwipeHint"});
+    rig.Screenshot(fmt::format("lanedefence-hud-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectWholeAndApart(rig, {"ScoreCaption", "ScoreValue", "LevelText", "Health", "HealthHero", "Team",
+                                   "HeroLabel", "SpecialButton", "PauseButton", "SwipeHint"});
+    const std::vector<engine::Ref<engine::SceneObject>> hearts = rig.FindAll("Health/Heart(Clone)");
+    ASSERT_FALSE(hearts.empty());
+    for (const engine::Ref<engine::SceneObject>& heart : hearts)
+        EXPECT_FALSE(rig::InkedArea(*heart).Overlaps(rig::InkedArea(rig.Find("HealthHero"))))
+            << "the hero's icon lies on a heart";
+    const float finger = std::min(GetParam().x, GetParam().y) / 12;
+    std::vector<engine::Ref<engine::SceneObject>> buttons = rig.FindAll("Team/TeamPortrait");
+    ASSERT_EQ(buttons.size(), 3u) << "a portrait for each hero of the team";
+    buttons.push_back(rig.Find("SpecialButton"));
+    buttons.push_back(rig.Find("PauseButton"));
+    for (const engine::Ref<engine::SceneObject>& button : buttons) {
+        const engine::Rect area = rig::InkedArea(*button);
+        EXPECT_GT(std::min(area.width, area.height), finger) << button->name() << " is smaller than a finger";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sideways, Shapes, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
+INSTANTIATE_TEST_SUITE_P(Upright, Shapes, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 
 struct EitherWay : testing::TestWithParam<engine::Vec2> {
     rig::Rig rig{Register, rig::ScreenOf(GetParam())};

@@ -39,6 +39,13 @@ constexpr const char* kFirstFiles = "screens";  ///< The screens' own file, whic
 void AddTrophyScreens(ScreenSet& screens);
 
 /// A clip that only takes touches: a clear box of that size, which costs next to nothing to load.
+/// The red that lights a banner's panel of `size` in the last rounds: rounded as a sketch's panel is, so that it
+/// tints the panel and leaves the board beside its corners as it was.
+Picture AlertTint(Vec2 size) {
+    return Panel(static_cast<int>(size.x), static_cast<int>(size.y), Color{1, 0.3f, 0.2f, 0.25f},
+                 std::min(32.f, size.y * 0.3f));
+}
+
 void HitClip(ClipFile& clips, const std::string& name, Vec2 size) {
     Pavo::sample::Clip& hit = clips.AddClip(name);
     hit.Fill("art", kClear, size);
@@ -338,7 +345,7 @@ void AddMenus(SampleGame& sample) {
         .Text("mcGuiTextRoundLeft", "Last one!", {0, -60}, kLabel)
         .Image("mcGuiAlertIcon", Emoji("⏰", 70), {300, 60})
         .clip()
-        .Fill("mcGuiAlertFades", Color{1, 0.3f, 0.2f, 0.25f}, {700, 200}, {540, 360});
+        .Add("mcGuiAlertFades", AlertTint({700, 200}), {.at = {540, 360}});
     screens.Add("mcGuiContentBase", kPanel).Content("mcGuiContent", kNested);
     screens.Add("mcGuiCarouselItem", kPanel)
         .Panel(kNested, {150, 150}, kYellow)
@@ -544,6 +551,9 @@ void AddPlayerPanels(ScreenSet& screens) {
     // start leave the board in sight, between the right-hand panels; on a screen taller than the HUD it keeps to the
     // top, above the pieces, which the camera then shows larger.
     const Vec2 kRoundAt{-100, -332}, kRoundTotalAt{70, -332};
+    // Both looks write the round on the same plate, so that it reads the same as the own-turn look comes and goes.
+    const TextLook kPlateRoundLook{.size = 34, .box = {200, 44}, .align = kRight};
+    const TextLook kPlateRoundTotalLook{.size = 34, .box = {120, 44}, .align = kLeft};
     const Vec2 kRollAt{330, 40};
     for (int layout = 1; layout <= 4; ++layout) {
         ScreenSketch& panels = screens.Add("mcGuiPartyModeHud" + std::to_string(layout) + "P", kPanel);
@@ -573,9 +583,9 @@ void AddPlayerPanels(ScreenSet& screens) {
         // The round counter on a plate of its own, readable over the board: "Round 1" ends where "of 2" begins.
         panels.Panel(Vec2{-10, kRoundAt.y}, {290, 48}, kCream)
             .AtTopOrBottom()
-            .Text("mcGuiTextRound", "STR_EMPTY", kRoundAt, {.size = 34, .box = {200, 44}, .align = kRight})
+            .Text("mcGuiTextRound", "STR_EMPTY", kRoundAt, kPlateRoundLook)
             .AtTopOrBottom()
-            .Text("mcGuiTextRoundTotal", "STR_EMPTY", kRoundTotalAt, {.size = 34, .box = {120, 44}, .align = kLeft})
+            .Text("mcGuiTextRoundTotal", "STR_EMPTY", kRoundTotalAt, kPlateRoundTotalLook)
             .AtTopOrBottom();
         if (layout > 2) continue;
         const std::string pl = std::to_string(layout);
@@ -592,11 +602,9 @@ void AddPlayerPanels(ScreenSet& screens) {
             .AtTopOrBottom()
             .Clip("mcGuiImageCrownSelectP" + pl, "hud_crown", at + Vec2{-40, 52})
             .AtTopOrBottom()
-            .Text("mcGuiTxtRoundSelectP" + pl, "STR_EMPTY", kRoundAt,
-                  {.size = 38, .color = Lerp(color, kInk, 0.4f), .box = {200, 48}, .align = kRight})
+            .Text("mcGuiTxtRoundSelectP" + pl, "STR_EMPTY", kRoundAt, kPlateRoundLook)
             .AtTopOrBottom()
-            .Text("mcGuiTxtRoundTotalSelectP" + pl, "STR_EMPTY", kRoundTotalAt,
-                  {.size = 38, .color = Lerp(color, kInk, 0.4f), .box = {120, 48}, .align = kLeft})
+            .Text("mcGuiTxtRoundTotalSelectP" + pl, "STR_EMPTY", kRoundTotalAt, kPlateRoundTotalLook)
             .AtTopOrBottom()
             .Image("mcGuiSelectShadowP" + pl, Picture(260, 260).Disc({0, 0}, 120, Color{0, 0, 0, 0.25f}), kRollAt)
             .AtTopOrBottom()
@@ -978,7 +986,7 @@ void AddBoardPopups(ScreenSet& screens) {
                 .Text("mcGuiTextRoundLeft", "STR_EMPTY", {60, -40}, kLabel)
                 .Image("mcGuiAlertIcon", Emoji("⏰", 70), {300, 80})
                 .clip()
-                .Fill("mcGuiAlertFades", Color{1, 0.3f, 0.2f, 0.25f}, {760, 260}, {540, 360});
+                .Add("mcGuiAlertFades", AlertTint({760, 260}), {.at = {540, 360}});
         }
     }
     screens.Add("mcGuiPopupDiceAnimation", {.stopFrame = 4, .finishFrame = 8})

@@ -41,8 +41,10 @@ Node Bots(std::string_view params, const Json& fields = {}) {
 
 /// A character as a figure: a body, a head and two eyes, facing forward (+z).
 /// A body of `size` across, standing on the ground.
-// Each minigame is laid out for a phone held sideways. On a narrower screen, upright or a tablet's, its camera sees as
-// wide as a 16:9 one and more above and below, so that no player stands off the screen's sides.
+// Each minigame is laid out for a phone held sideways. On a narrower screen, upright or a tablet's, its camera keeps a
+// width of its own and sees more above and below: the narrowest width, as a share of the view's height, that still
+// holds the minigame's play area and every player whole. The races that run across the screen, from players who start
+// one behind the other, keep a 16:9 width, and the others pass their own.
 constexpr float kMinigameKeptAspect = 16.f / 9;
 
 /// The camera that a minigame plays under, on "Main Camera", seeing as wide as `keptAspect` on narrower screens.
@@ -281,7 +283,7 @@ void AddTimeJump(content::Game& game) {
                       .At(at.x, 2.6f, at.z)
                       .Rotated(180, 0, 0));
     }
-    scene.Add(MinigameView({0, 9, -9}, {0, 0, 0}));
+    scene.Add(MinigameView({0, 9, -9}, {0, 0, 0}, 0.64f));
 }
 
 /// The balloons: four machines of three stations, each with the balloon being pumped in front of its player.
@@ -338,7 +340,7 @@ void AddBalloons(content::Game& game) {
             .AttachTo(bundle, remote);
         scene.Add(std::move(remote));
     }
-    scene.Add(MinigameView({0, 5, -9}, {0, 1, 0}));
+    scene.Add(MinigameView({0, 5, -9}, {0, 1, 0}, 1.3f));
 }
 
 /// The shell game: a table of four shells in front of the players' stands, each stand with an arrow that steps along
@@ -387,7 +389,7 @@ void AddShell(content::Game& game) {
         stand.Add(ParticleBurst(bundle, "FxShellCharacter", color, 1.5f));
         scene.Add(std::move(stand));
     }
-    scene.Add(MinigameView({0, 6.5f, -9}, {0, 1.2f, 1}));
+    scene.Add(MinigameView({0, 6.5f, -9}, {0, 1.2f, 1}, 0.75f));
 }
 
 /// A frog of count-and-react: it sits on the ring's edge, hops into the pond while "Inside" is set, and cheers when
@@ -441,7 +443,7 @@ void AddCountReact(content::Game& game) {
         holder.Add(ParticleBurst(bundle, "FxHit", kRed, 1.5f));
         scene.Add(std::move(holder));
     }
-    scene.Add(MinigameView({0, 9.5f, -9}, {0, 0, 0.2f}));
+    scene.Add(MinigameView({0, 9.5f, -9}, {0, 0, 0.2f}, 1.2f));
 }
 
 /// Bumper cups: four cups in a walled round arena, and a big flower that glides from point to point.
@@ -508,7 +510,7 @@ void AddBumperCups(Pavo::sample::SampleGame& sample, content::Game& game) {
         scene.Add("FlowerPathPosition" + std::to_string(point))
             .At(2.6f * std::sin(radians), 0.05f, 2.6f * std::cos(radians));
     }
-    scene.Add(MinigameView({0, 11, -9}, {0, 0, 0.3f}));
+    scene.Add(MinigameView({0, 11, -9}, {0, 0, 0.3f}, 0.7f));
 }
 
 /// The gem roulette: twelve cannons round a field of gems, the players standing behind their first cannons, and the
@@ -576,7 +578,7 @@ void AddGemRoulette(content::Game& game) {
             .At(1.45f * kRing * std::cos(theta), 0, -1.45f * kRing * std::sin(theta))
             .Rotated(0, 180, 0);
     }
-    scene.Add(MinigameView({0, 9.5f, -8}, {0, 0, -0.4f}));
+    scene.Add(MinigameView({0, 9.5f, -8}, {0, 0, -0.4f}, 1.0f));
 }
 
 /// Close the gates: a square arena with a gate in each side, whose door slides from half to half, bumpers in the
@@ -648,7 +650,7 @@ void AddCloseGates(content::Game& game) {
             scene.Add(std::move(bumper));
         }
     }
-    scene.Add(MinigameView({0, 12, -9}, {0, 0, -0.3f}));
+    scene.Add(MinigameView({0, 12, -9}, {0, 0, -0.3f}, 1.0f));
 }
 
 /// A fish that jumps out at the end of a round; a fake shows one of two other things.
@@ -728,7 +730,7 @@ void AddFishing(content::Game& game) {
     fx.Add(ParticleBurst(bundle, "FxFish", kSky, 2).At(0, 0.3f, 0.8f));
     fx.Add(ParticleBurst(bundle, "FxFake", kInk, 2).At(0, 0.3f, 0.8f));
     scene.Add(std::move(fx));
-    scene.Add(MinigameView({0, 7, -8.5f}, {0, 0, 0.2f}));
+    scene.Add(MinigameView({0, 7, -8.5f}, {0, 0, 0.2f}, 1.35f));
 }
 
 /// The bakery dash: a wheel of ingredients in the middle of the table, a station at each quadrant with its baker and
@@ -829,7 +831,7 @@ void AddBakeryDash(Pavo::sample::SampleGame& sample, content::Game& game) {
     }
     book.Add(ParticleBurst(bundle, "FxRecipeDisappear", kWhite, 1.5f));
     scene.Add(std::move(book));
-    scene.Add(MinigameView({0, 9, -7}, {0, 0, 0.9f}));
+    scene.Add(MinigameView({0, 9, -7}, {0, 0, 0.9f}, 1.05f));
 }
 
 /// A hazard of the dive, with the zone ahead of it that warns the bots.
@@ -1264,7 +1266,7 @@ void AddLightingGemsHop(Pavo::sample::SampleGame& sample, content::Game& game) {
         player.Add(ParticleBurst(bundle, "FxLightningHit", kWhite, 1.5f).At(0, 0.8f, 0));
         scene.Add(std::move(player));
     }
-    scene.Add(MinigameView({0, 10, -8.5f}, {0, 0, 0.3f}));
+    scene.Add(MinigameView({0, 10, -8.5f}, {0, 0, 0.3f}, 0.95f));
 }
 
 /// The pizza: it turns in front of the four players, each with a flag at its edge where that player's throws land,
@@ -1339,7 +1341,7 @@ void AddPizza(content::Game& game) {
         spot.Add(std::move(thrower));
         scene.Add(std::move(spot));
     }
-    scene.Add(MinigameView({0, 5.5f, -4.5f}, {0, 0, 1.2f}));
+    scene.Add(MinigameView({0, 5.5f, -4.5f}, {0, 0, 1.2f}, 0.8f));
 }
 
 /// The racer: four oval rails round each other, one toy car on each, with a crash zone across the back straight, a
@@ -1434,7 +1436,7 @@ void AddZpwRace(content::Game& game) {
     TriggerBox(turbo, {1.6f * (kOuter - kInner) + 1, 1, 0.6f});
     turbo.Add(Box("mark", kSky, {1.6f * (kOuter - kInner) + 1, 0.02f, 0.6f}).At(0, -0.28f, 0));
     scene.Add(std::move(turbo));
-    scene.Add(MinigameView({0, 12, -9}, {0, 0, -0.8f}));
+    scene.Add(MinigameView({0, 12, -9}, {0, 0, -0.8f}, 1.1f));
 }
 
 /// The rolling balls: four players in a row, seen from the side, and the balls that roll in from either edge of the
@@ -1538,7 +1540,7 @@ void AddRollingBalls(Pavo::sample::SampleGame& sample, content::Game& game) {
         warning.Add(Shape("sign", engine::Primitive::Cone, kRed, {0.5f, 0.5f, 0.5f}).Rotated(-90, yaw, 0));
         scene.Add(std::move(warning));
     }
-    scene.Add(MinigameView({0, 3.2f, -8.5f}, {0, 0.9f, 0}));
+    scene.Add(MinigameView({0, 3.2f, -8.5f}, {0, 0.9f, 0}, 1.05f));
 }
 
 /// Moonstruck: four lanes that lead from the beams by the camera out to the moon stones and back, and the giant gem
@@ -1640,7 +1642,7 @@ void AddMoonstruck(Pavo::sample::SampleGame& sample, content::Game& game) {
     gem.Add(ParticleBurst(bundle, "FxPulseHazard", kRed, 9).At(0, 0.6f, 0));
     gem.Add(ParticleBurst(bundle, "FxFakePulse", kWhite, 2).At(0, 1, 0));
     scene.Add(std::move(gem));
-    scene.Add(MinigameView({0, 9, 10.5f}, {0, 0, -0.8f}));
+    scene.Add(MinigameView({0, 9, 10.5f}, {0, 0, -0.8f}, 1.1f));
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "platform/ui/Locate.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
+#include "testing/rig/Sight.h"
 #include "tools/content/Palette.h"
 
 namespace QEL::Gui {
@@ -279,6 +280,33 @@ const engine::Color kPlayersColours[] = {content::kOrange, content::kBlue, conte
 
 // Off the board a figure is its character, standing on its player's plate or under its player's colour: the sample's
 // first four characters wore the players' four colours, so player 2's blue plate held a red figure, player 4's.
+/// The round on its plate reads the same whichever look the human's panel has: the own-turn look's round texts take
+/// the plate's ink, size and place, so that nothing changes there as the look changes.
+TEST(PartyPanels, DrawTheRoundOnItsPlateAlikeInTheOwnTurnLookAndTheNormalOne) {
+    rig::Rig rig(QEL::Register);
+    PlayToTheHumansRoll(rig);
+    HudPlayer& own = *Hud::instance()->VisibleLayout();
+    ASSERT_TRUE(Shown(own, "mcGuiTxtRoundSelectP1"));
+    // The end of "Round 1" and the start of "of 2", where both lie on the plate.
+    const engine::Rect number = engine::Locate::ScreenRect(rig.Find("mcGuiTextRound")).value();
+    const engine::Rect total = engine::Locate::ScreenRect(rig.Find("mcGuiTextRoundTotal")).value();
+    const int left = static_cast<int>(number.center().x), right = static_cast<int>(total.center().x);
+    const int foot = static_cast<int>(number.y), top = static_cast<int>(number.yMax());
+    const engine::Bitmap ownTurn = rig.Pixels();
+    own.ResetAfterRollDice();
+    rig.RunFor(0.05f);
+    ASSERT_TRUE(Shown(own, "mcGuiTextRound"));
+    const engine::Bitmap normal = rig.Pixels();
+    int differing = 0;
+    for (int y = foot; y < top; ++y) {
+        for (int x = left; x < right; ++x) {
+            const engine::Color32 a = ownTurn.GetPixel(x, y), b = normal.GetPixel(x, y);
+            if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 48) ++differing;
+        }
+    }
+    EXPECT_EQ(differing, 0) << "of the round's " << (right - left) * (top - foot) << " pixels on its plate";
+}
+
 TEST(PartyOrder, ShowsNoFigureInAPlayersColourInTheTurnOrderOrTheRoll) {
     rig::Rig rig(QEL::Register);
     OpenTheBoardWithTheBotsOnOneAnothersCharacters(rig);
@@ -739,6 +767,38 @@ TEST(PartyBoardOpening, NamesTheBoardThenReadsTheTurnsRoundAndTheRoundsAsOneLine
     EXPECT_LT(gap, round.height) << "\"" << rig.TextOf("mcGuiTextRound") << "\" and \""
                                  << rig.TextOf("mcGuiTextRoundTotal") << "\" lie " << gap << " pixels apart";
     EXPECT_NEAR(round.y, total.y, 2);
+}
+
+/// In the last rounds a turn's banner is tinted red within its panel's round corners, and the board shows untinted
+/// just inside the corners of the panel's box.
+TEST(PartyBoardOpening, TintsALastRoundsTurnBannerOnlyWithinItsPanel) {
+    rig::Rig rig(QEL::Register);
+    OpenPartyBoard(rig);
+    Global::Shared().currentGameTurns = 1;
+    engine::Ref<GuiPopupTurn> banner;
+    for (int step = 0; step < 900 && !banner; ++step) {
+        for (const char* button : {"mcGuiBtnReady1", "mcGuiBtnSinglePlayer1"}) {
+            if (rig.IsShown(button)) rig.Tap(button);
+        }
+        rig.RunFor(0.1f);
+        if (GuiGame::instance()->popup()) banner = GuiGame::instance()->popup().As<GuiPopupTurn>();
+    }
+    ASSERT_TRUE(banner) << "no turn banner";
+    rig.RunFor(0.5f);
+    const engine::Ref<Pavo::DisplayObject> tint = banner->clip()->GetLayer("mcGuiAlertFades");
+    ASSERT_TRUE(tint && tint->visible());
+    const engine::Rect box = rig::Sight::AreaOf(*tint->gameObject()).value();
+    const engine::Bitmap screen = rig.Pixels();
+    // Each corner of the box, two pixels in, against the board just outside it.
+    constexpr int kIn = 2, kOut = 6;
+    for (const auto [sx, sy] : {std::pair{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}) {
+        const int x = static_cast<int>(sx < 0 ? box.x : box.xMax() - 1),
+                  y = static_cast<int>(sy < 0 ? box.y : box.yMax() - 1);
+        const engine::Color32 inside = screen.GetPixel(x - sx * kIn, y - sy * kIn);
+        const engine::Color32 outside = screen.GetPixel(x + sx * kOut, y + sy * kOut);
+        EXPECT_LT(std::abs(inside.r - outside.r) + std::abs(inside.g - outside.g) + std::abs(inside.b - outside.b), 40)
+            << "the corner at " << x << "," << y;
+    }
 }
 
 TEST(PartyPanels, CrownTheLeaderAsSoonAsTheBoardComesBack) {

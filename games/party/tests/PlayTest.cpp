@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <vector>
@@ -453,7 +454,11 @@ INSTANTIATE_TEST_SUITE_P(Shapes, BalloonMachines,
                          rig::SizeName);
 
 /// Once each minigame has started, its four players' characters stand whole on the screen, however it is held.
+/// Held upright, its players also spread across most of their camera's width rather than stand small in its middle.
 struct MinigameFigures : testing::TestWithParam<engine::Vec2> {};
+
+// The least share of its camera's width that a minigame's players span between them, held upright.
+constexpr float kUprightPlayersShare = 0.5f;
 
 TEST_P(MinigameFigures, StandWholeOnTheScreenOnceEachMinigameStarts) {
     // The free-mode ring's steps to each minigame. The obstacle course splits the screen, and players 2 and 4 run
@@ -463,6 +468,7 @@ TEST_P(MinigameFigures, StandWholeOnTheScreenOnceEachMinigameStarts) {
         int id;
         const char* name;
         std::vector<int> slots = {0, 1, 2, 3};
+        bool spreadAcross = true;  ///< Racers who start one behind the other and race across the width are not.
     } cases[] = {{0, Global::MINIGAME_TIME_JUMP, "timejump"},
                  {1, Global::MINIGAME_BALLOONEXPLOSION, "balloons"},
                  {2, Global::MINIGAME_SHELL, "shell"},
@@ -472,8 +478,8 @@ TEST_P(MinigameFigures, StandWholeOnTheScreenOnceEachMinigameStarts) {
                  {6, Global::MINIGAME_CLOSEGAP, "closegates"},
                  {7, Global::MINIGAME_FISHING, "fishing"},
                  {8, Global::MINIGAME_BAKERYDASH, "bakerydash"},
-                 {-8, Global::MINIGAME_DIVE, "dive"},
-                 {-7, Global::MINIGAME_KAYAKRACE, "kayakrace"},
+                 {-8, Global::MINIGAME_DIVE, "dive", {0, 1, 2, 3}, false},
+                 {-7, Global::MINIGAME_KAYAKRACE, "kayakrace", {0, 1, 2, 3}, false},
                  {-6, Global::MINIGAME_MOONSTRUCK, "moonstruck"},
                  {-5, Global::MINIGAME_LIGHTINGGEMSHOP, "gemshop"},
                  {-4, Global::MINIGAME_PIZZA, "pizza"},
@@ -483,7 +489,7 @@ TEST_P(MinigameFigures, StandWholeOnTheScreenOnceEachMinigameStarts) {
     rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
     rig.host.landscape = GetParam().x > GetParam().y;
     bool first = true;
-    for (const auto& [turns, id, name, slots] : cases) {
+    for (const auto& [turns, id, name, slots, spreadAcross] : cases) {
         SCOPED_TRACE(name);
         if (std::exchange(first, false)) {
             rig.Launch("party");
@@ -495,6 +501,8 @@ TEST_P(MinigameFigures, StandWholeOnTheScreenOnceEachMinigameStarts) {
         for (int step = 0; step < 600 && !started(); ++step) rig.RunFor(0.1f);
         ASSERT_TRUE(started());
         rig.Screenshot(fmt::format("party-{}-{}x{}", name, GetParam().x, GetParam().y));
+        float left = GetParam().x;
+        float right = 0;
         for (const int slot : slots) {
             const engine::Ref<engine::SceneObject> figure = BaseMinigame::instance()->avatarOf(slot);
             ASSERT_TRUE(figure) << "player " << slot + 1;
@@ -504,21 +512,30 @@ TEST_P(MinigameFigures, StandWholeOnTheScreenOnceEachMinigameStarts) {
                 if (!part.IsActive()) return;
                 const engine::Ref<engine::Renderer> renderer = part.GetComponent<engine::Renderer>();
                 if (const std::optional<engine::Rect> area = rig::Sight::AreaOf(part);
-                    renderer && renderer->enabled() && area)
+                    renderer && renderer->enabled() && area) {
                     EXPECT_TRUE(area->x >= 0 && area->y >= 0 && area->xMax() <= GetParam().x &&
                                 area->yMax() <= GetParam().y)
                         << "player " << slot + 1 << "'s " << part.name() << " at " << ScreenRig::Describe(*area)
                         << " is cut off by the screen's edge";
+                    left = std::min(left, area->x);
+                    right = std::max(right, area->xMax());
+                }
                 for (const engine::Ref<engine::Transform>& child : part.transform().Children())
                     self(self, child->object());
             };
             expectWhole(expectWhole, *figure);
         }
+        if (spreadAcross && GetParam().y > GetParam().x) {
+            const float cameraWidth = engine::Camera::Main()->pixelRect().width;
+            EXPECT_GE(right - left, kUprightPlayersShare * cameraWidth)
+                << "the players span " << right - left << " of their camera's " << cameraWidth << " pixels";
+        }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MinigameFigures,
-                         testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2400}, engine::Vec2{2048, 1536}),
+                         testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2400}, engine::Vec2{1080, 2340},
+                                         engine::Vec2{2048, 1536}),
                          rig::SizeName);
 
 /// At a phone's, an upright phone's and a tablet's shape.

@@ -19,6 +19,8 @@ constexpr float kTimerAway = 120;  ///< Above the top of the screen.
 constexpr float kQuitButtonBeside = 170;
 constexpr float kHudButtonSpacing = 130;
 constexpr float kTrayButtonSpacing = 105;
+// Held upright, the open button grows the same way as the sticks, and stands higher, to stay whole above the foot.
+constexpr float kUprightTrayButtonAbove = 230;
 // From the rig, which stands over the car: the camera stands as far to the car's right as it aims, and so looks
 // straight ahead.
 constexpr Vec3 kGodViewFrom{kLineAside, 9, -8};
@@ -139,7 +141,10 @@ Node Tray() {
         button->Scaled(0);
     }
     // The open button goes with the tray: hidden with it during a race, so that it cannot open over the drive.
-    bar.Add(ui::RoundButton("Expand", "^", Call("Tray", "Expand"), kGreen).At(0, kTrayButtonAbove));
+    bar.Add(
+        ui::RoundButton("Expand", "^", Call("Tray", "Expand"), kGreen)
+            .At(0, kTrayButtonAbove)
+            .With("UprightLayout", {{"position", Vec2{0, kUprightTrayButtonAbove}}, {"scale", kUprightControlsScale}}));
 
     Node tray = ui::Group("Tray");
     // Grows in with the tray, and shrinks away with it.

@@ -790,6 +790,13 @@ protected:
         EXPECT_GT(ScreenRectOf(name).width, narrow * kShareOfNarrowSide) << name << " is small";
     }
 
+    /// A twelfth of the screen's narrower side across: a fingertip's room, however the phone is held.
+    void ExpectFingerSized(const std::string& name) {
+        constexpr float kShareOfNarrowSide = 0.08f;
+        const float narrow = std::min(Screen::Width(), Screen::Height());
+        EXPECT_GT(ScreenRectOf(name).width, narrow * kShareOfNarrowSide) << name << " is small";
+    }
+
     rig::Rig rig{Register, rig::ScreenOf(GetParam())};
 };
 
@@ -813,6 +820,7 @@ TEST_P(RideControls, TheSticksAreThumbSizedAndTheControlsWholeOnTheScreen) {
     rig.RunFor(1);
     rig.Screenshot(fmt::format("ride-stick-{}x{}", GetParam().x, GetParam().y));
     ExpectThumbSized("SingleStick");
+    ExpectFingerSized("Expand");
     rig::ExpectWholeAndApart(rig, {"SingleStick", "Expand", "Pause"});
 
     rig.Tap("Pause");
