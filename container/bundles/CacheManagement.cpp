@@ -43,7 +43,8 @@ std::vector<std::string> FoldersIn(const std::string& folder, const std::string&
     try {
         return Files::FoldersIn(folder);
     } catch (const engine::FileError& error) {
-        CacheManagement::Logs().Error("Error while getting directories at " + kind + " path: " + folder);
+        CacheManagement::Logs().Error("Error while getting directories at " + kind +
+                                      " path: " + engine::Strings::Excerpt(folder));
         CacheManagement::Logs().Error(std::string("Exception: ") + error.what());
         return {};
     }

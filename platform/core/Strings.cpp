@@ -101,6 +101,14 @@ std::string Excerpt(std::string_view text, std::size_t most) {
     return std::string(text.substr(0, most)) + "…";
 }
 
+std::string FirstFew(std::span<const std::string> names, std::string_view separator, std::size_t most) {
+    std::string few;
+    for (std::size_t i = 0; i < std::min(names.size(), most); ++i)
+        few += (i == 0 ? "" : std::string(separator)) + Excerpt(names[i]);
+    if (names.size() > most) few += " and " + std::to_string(names.size() - most) + " more";
+    return few;
+}
+
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string decoded;
     while (!text.empty()) decoded += TakeCodePoint(text);

@@ -28,6 +28,8 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
 
 /// The first characters of a text that may be long, for a message: "…" ends it where it was cut.
 std::string Excerpt(std::string_view text, std::size_t most = 100);
+/// The first few of any number of names, each an excerpt, for a message: "a, b, c and 7 more".
+std::string FirstFew(std::span<const std::string> names, std::string_view separator = ", ", std::size_t most = 5);
 
 /// Keeps empty pieces, so there is always at least one.
 std::vector<std::string> Split(std::string_view text, char separator);

@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/core/math/Math.h"
 #include "platform/core/math/Quat.h"
@@ -52,12 +53,9 @@ Vec3 FromRaw(const float* v) { return {v[0], v[1], v[2]}; }
 
 /// The surfaces a message names: a scene may hold any number, so only the first few are listed.
 std::string NamesOf(const std::vector<Ref<NavMeshSurface>>& surfaces) {
-    constexpr std::size_t kMostNamed = 5;
-    std::string names;
-    for (std::size_t i = 0; i < std::min(surfaces.size(), kMostNamed); ++i)
-        names += (i == 0 ? "" : ", ") + surfaces[i]->object().Path();
-    if (surfaces.size() > kMostNamed) names += " and " + std::to_string(surfaces.size() - kMostNamed) + " more";
-    return names;
+    std::vector<std::string> paths;
+    for (const Ref<NavMeshSurface>& surface : surfaces) paths.push_back(surface->object().Path());
+    return Strings::FirstFew(paths);
 }
 
 bool IsNumber(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "container/Debug.h"
+#include "platform/core/Strings.h"
 #include "platform/devices/CameraTexture.h"
 #include "platform/devices/Permissions.h"
 #include "platform/devices/ar/ArSession.h"
@@ -82,7 +83,8 @@ void CameraPermissionsController::GoToPlaySceneAnyway() {
 }
 
 void CameraPermissionsController::FindWebCams() {
-    for (const CameraInfo& camera : CameraTexture::Devices()) Debug::Log("Camera name: " + camera.name);
+    for (const CameraInfo& camera : CameraTexture::Devices())
+        Debug::Log("Camera name: " + engine::Strings::Excerpt(camera.name));
 }
 
 void CamPermissions::Describe(Type<CamPermissions>& type) {

@@ -99,6 +99,15 @@ TEST_F(CameraQuestion, EachGameGoesOnAsItsProfileSays) {
     }
 }
 
+// A camera is named by the device, at any length: the log quotes its beginning.
+TEST_F(CameraQuestion, ACameraIsNamedByItsBeginning) {
+    const std::string name(900'000, 'n');
+    phone.cameras = {{.name = name}};
+    Start<Question<false>>().FindWebCams();
+    EXPECT_TRUE(log.Has("Camera name: " + name.substr(0, 100) + "…"));
+    for (const LogEntry& entry : log.entries) EXPECT_LT(entry.text.size(), 400u) << entry.text.substr(0, 400);
+}
+
 TEST_F(CameraQuestion, APanelsButtonGoesOnWithoutTheCamera) {
     phone.refused = {engine::Permission::Camera};
     Question<false>& question = Start<Question<false>>();

@@ -17,7 +17,7 @@ bool DeleteFile(const std::string& fileName) {
         engine::Files::Delete(fileName);
         const std::string backup =
             engine::Files::Join(engine::Files::Join(Folder(), "backup"), engine::Files::NameOf(fileName));
-        engine::Log::Info(backup);
+        engine::Log::Info(engine::Strings::Excerpt(backup));
         engine::Files::Delete(backup);
         engine::Log::Info("delete " + engine::Strings::Excerpt(fileName));
         return true;

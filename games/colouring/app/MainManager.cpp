@@ -90,7 +90,7 @@ void MainManager::PreloadAssets() {
     for (const std::string& bundle : PreloadBundles) {
         if (bundle.empty()) continue;
         const auto loaded = [this, bundle](Bundle&) {
-            Debug::Log(bundle);
+            Debug::Log(Strings::Excerpt(bundle));
             ++preloadBundles_loadedCount;
         };
         AssetBundleManagement::LoadAssetBundle(bundle, {this, loaded}, {this, &MainManager::LoadingError});

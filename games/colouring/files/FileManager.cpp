@@ -90,7 +90,7 @@ Ref<FileManager> FileManager::Instance() { return *instance; }
 void FileManager::OnCreate() {
     *instance = this;
     datapath = Application::Settings().dataFolder.string();
-    Debug::Log(datapath);
+    Debug::Log(Strings::Excerpt(datapath));
     galleryDataPath = Files::Join(datapath, kGalleryFolder);
     Files::MakeFolder(galleryDataPath);
     Files::MakeFolder(SavesPath());

@@ -607,8 +607,8 @@ void PaintingScene::ToggleCBNButton() {
 }
 
 void PaintingScene::PrintCBNRegions() {
-    std::string text = PaletteColorText(currentColor) + "#";
-    for (std::size_t i = 0; i < cbnRegions.size(); ++i) text += cbnRegions[i] + (i + 1 < cbnRegions.size() ? "*" : "!");
+    std::string text = PaletteColorText(currentColor) + "#" + Strings::FirstFew(cbnRegions, "*");
+    if (!cbnRegions.empty()) text += "!";
     Debug::Log(text);
 }
 

@@ -150,7 +150,7 @@ void SelectionScene::PageButtonPressed(const std::string& pageName, const std::s
     if (loadingIcon) loadingIcon->SetActive(true);
     PlaySound("PictureSelect");
     std::string page = removeProjectPrefix ? Strings::Replace(pageName, kPrefix, "") : pageName;
-    Debug::Log(page);
+    Debug::Log(Strings::Excerpt(page));
     selectedPage = page;
     const Ref<MainManager> main = MainManager::Instance();
     if (main) {

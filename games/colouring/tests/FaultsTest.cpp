@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "games/colouring/app/ABSceneLoader.h"
 #include "games/colouring/app/MainManager.h"
 #include "games/colouring/audio/AudioManager.h"
@@ -8,9 +10,13 @@
 #include "games/colouring/selection/PropertyAnimator.h"
 #include "games/colouring/selection/SelectionScene.h"
 #include "games/colouring/tests/Book.h"
+#include "games/colouring/textures/Texture2DHelper.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "testing/fixture/FullDisk.h"
+#include "testing/fixture/TestEngine.h"
 
 namespace VelmoraColoring {
 namespace {
@@ -35,6 +41,48 @@ void OpenGallery(Book& book) {
     book.rig.Tap("GalleryButton");
     book.rig.RunUntilScene("Gallery");
     book.rig.RunFor(0.3f);
+}
+
+// Regions, bundles and sprites are named by content, at any length: what is said of them quotes each name's
+// beginning, and of many regions the first few.
+TEST(ColouringFaults, WhatIsSaidOfALongNameQuotesItsBeginning) {
+    const std::string name(900'000, 'n');
+    const struct {
+        const char* site;
+        std::function<void()> act;
+    } cases[] = {
+        {"the regions of a page",
+         [&] {
+             PaintingScene& scene = engine::SceneObject::Create("Painting").AddComponent<PaintingScene>();
+             scene.cbnRegions.assign(1000, "region");
+             scene.cbnRegions[0] = name;
+             scene.PrintCBNRegions();
+         }},
+        {"a bundle preloaded",
+         [&] {
+             engine::SceneObject& object = engine::SceneObject::Create("Main");
+             object.AddComponent<ABSceneLoader>();
+             MainManager& main = object.AddComponent<MainManager>();
+             main.PreloadBundles = {name};
+             main.PreloadAssets();
+         }},
+        {"a page's sprite",
+         [&] {
+             engine::SceneObject& page = engine::SceneObject::Create("Page");
+             engine::Sprite& sprite = engine::MakeAsset<engine::Sprite>();
+             sprite.SetName(name);
+             page.AddComponent<engine::Image>().sprite = &sprite;
+             page.AddComponent<FloodFill>().image = page.GetComponent<engine::Image>();
+         }},
+    };
+    for (const auto& [site, act] : cases) {
+        rig::TestEngine test({Register});
+        act();
+        test.RunFor(0.1f);
+        EXPECT_TRUE(test.log.Has(name.substr(0, 100) + "…")) << site;
+        for (const engine::LogEntry& entry : test.log.entries)
+            EXPECT_LT(entry.text.size(), 400u) << site << ": " << entry.text.substr(0, 400);
+    }
 }
 
 TEST(ColouringFaults, LeavingAFullGalleryDiscardsTheNewestWhicheverSlotWasLookedAtLast) {

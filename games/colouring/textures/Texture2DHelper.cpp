@@ -211,7 +211,7 @@ void FloodFill::Describe(Type<FloodFill>& type) {
 void FloodFill::OnStart() {
     if (!KeepIfFirst()) return;
     if (image && image->sprite) fileName = image->sprite->name();
-    Debug::Log(fileName);
+    Debug::Log(Strings::Excerpt(fileName));
 }
 
 void FloodFill::FillButtonPressed() {

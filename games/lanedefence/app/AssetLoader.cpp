@@ -41,8 +41,13 @@ void AssetLoader::LoadAssetList() {
 void AssetLoader::LoadingCompleted(engine::Ref<AssetList> assetList) {
     Debug::Log("Successful load of AssetList bundle: " + engine::Strings::Excerpt(_assetBundle));
     _loadedAssetList = assetList;
-    if (assetList)
-        for (const AssetReference& entry : assetList->list()) Debug::Log(entry.asset ? entry.asset->name() : "Null");
+    if (assetList) {
+        std::vector<std::string> names;
+        for (const AssetReference& entry : assetList->list())
+            names.push_back(entry.asset ? entry.asset->name() : "Null");
+        // A list may hold any number of assets: one line for each of the first few.
+        if (!names.empty()) Debug::Log(engine::Strings::FirstFew(names, "\n"));
+    }
     Debug::Log("Successful load of assets in AssetList: " + engine::Strings::Excerpt(_assetBundle));
 }
 

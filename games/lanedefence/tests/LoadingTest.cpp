@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "games/lanedefence/Register.h"
+#include "games/lanedefence/app/AssetLoader.h"
 #include "games/lanedefence/app/GameController.h"
 #include "games/lanedefence/app/GameData.h"
 #include "games/lanedefence/app/UILoadingBar.h"
@@ -41,6 +42,24 @@ struct Loading : testing::Test, rig::TestEngine {
 
     UILoadingBar* bar = nullptr;
 };
+
+// A loaded list may hold any number of assets of any name: what is said of it names the first few by their beginnings.
+TEST_F(Loading, WhatIsSaidOfALongAssetListNamesTheFirstFewByTheirBeginnings) {
+    AssetList& assets = engine::MakeAsset<AssetList>();
+    for (int i = 0; i < 1000; ++i) {
+        engine::Asset& asset = engine::MakeAsset<AssetList>();
+        asset.SetName(i == 0 ? std::string(900'000, 'n') : "Asset " + std::to_string(i));
+        assets._assetList.push_back({.asset = &asset, .assetPath = asset.name()});
+    }
+    AssetLoader& loader = engine::SceneObject::Create("Loader").AddComponent<AssetLoader>();
+    loader._assetBundle = "assets";
+    const std::size_t before = log.entries.size();
+    loader.LoadingCompleted(&assets);
+    EXPECT_TRUE(log.Has("\nAsset 4 and 995 more"));
+    for (std::size_t entry = before; entry < log.entries.size(); ++entry)
+        EXPECT_LT(log.entries[entry].text.size(), 400u) << log.entries[entry].text.substr(0, 400);
+    EXPECT_EQ(log.entries.size() - before, 3u);
+}
 
 // It eases from what it shows towards each new amount over its fill time, and then rests; amounts outside (0, 1]
 // change nothing. The edge effect rides the fill.

@@ -32,10 +32,13 @@
 #include "games/party/minigames/moonstruck/MoonstruckRules.h"
 #include "games/party/minigames/obstacle/ObstacleBot.h"
 #include "games/party/minigames/pizza/PizzaRules.h"
+#include "games/party/minigames/rollingballs/RollingBallsBall.h"
 #include "games/party/minigames/rollingballs/RollingBallsRules.h"
 #include "games/party/minigames/shell/ShellRules.h"
 #include "games/party/minigames/zpw/ZPWRules.h"
 #include "platform/assets/BundleLoad.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/scene/SceneObject.h"
 #include "testing/fixture/HeapGrowth.h"
 #include "testing/fixture/TestEngine.h"
@@ -1472,6 +1475,21 @@ TEST(PartyRollingBalls, ReadsASequenceAndJumpsAndStaysDizzyByItsTimes) {
         EXPECT_EQ(now.effectsOff, c.effectsOff) << c.elapsed;
         EXPECT_EQ(now.stands, c.stands) << c.elapsed;
     }
+}
+
+// Whatever a ball rolls into is named as the scene names it, which may be of any length: the log quotes its beginning.
+TEST(PartyRollingBalls, WhatABallTouchesIsNamedByItsBeginning) {
+    rig::TestEngine test({QEL::Register});
+    engine::SceneObject& ball = engine::SceneObject::Create("Ball");
+    ball.AddComponent<engine::Rigidbody>().useGravity = false;
+    ball.AddComponent<engine::SphereCollider>().isTrigger = true;
+    ball.AddComponent<RollingBallsBall>();
+    const std::string name(900'000, 'n');
+    engine::SceneObject::Create(name).AddComponent<engine::SphereCollider>();
+    test.RunFor(0.1f);
+    EXPECT_TRUE(test.log.Has("[LOG] " + name.substr(0, 100) + "…"));
+    for (const engine::LogEntry& entry : test.log.entries)
+        EXPECT_LT(entry.text.size(), 400u) << entry.text.substr(0, 400);
 }
 
 }  // namespace

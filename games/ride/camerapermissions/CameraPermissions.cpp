@@ -4,6 +4,7 @@
 
 #include "container/Debug.h"
 #include "games/ride/global/GameManager.h"
+#include "platform/core/Strings.h"
 
 namespace QBTrundleLine {
 
@@ -45,7 +46,7 @@ Routine CameraPermissionsController::UseCamera() {
     co_await NextFrame();
     const std::vector<CameraInfo> cameras = CameraTexture::Devices();
     if (cameras.empty()) Debug::Log("no cameras detected");
-    for (const CameraInfo& camera : cameras) Debug::Log("Camera name: " + camera.name);
+    for (const CameraInfo& camera : cameras) Debug::Log("Camera name: " + engine::Strings::Excerpt(camera.name));
     if (cameras.empty()) {
         Debug::Log("unable to find camera");
     } else {

@@ -6,6 +6,7 @@
 #include "container/Debug.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Strings.h"
 #include "platform/core/math/Math.h"
 #include "platform/devices/Handset.h"
 #include "platform/devices/Permissions.h"
@@ -28,7 +29,7 @@ engine::PerLaunch<CameraFacts> facts;
 constexpr const char* kRotationProperty = "_RotationDegrees";
 
 void LogChoice(const engine::CameraInfo& camera) {
-    Debug::Log("Front-facing camera found: " + camera.name);
+    Debug::Log("Front-facing camera found: " + engine::Strings::Excerpt(camera.name));
     Debug::Log(" available resolutions");
     Debug::LogFormat("  Screen {0} x {1}", engine::Screen::Width(), engine::Screen::Height());
     Debug::LogFormat("   {0}", static_cast<int>(camera.kind));
@@ -84,7 +85,7 @@ void DeviceCameraController::OnStart() {
         m_cameraImage->transform().SetLocalScale({-scale.x, scale.y, scale.z});
         m_cameraImage->texture = m_cameraTexture;
     }
-    Debug::Log("Attempting to start camera " + camera.name);
+    Debug::Log("Attempting to start camera " + engine::Strings::Excerpt(camera.name));
     m_cameraTexture->Play();
 }
 

@@ -129,5 +129,15 @@ TEST(Strings, NumbersAndCharactersSurviveTheRoundTrip) {
     EXPECT_EQ(Strings::EncodeUtf8(U"aé€🍎"), "aé€🍎");
 }
 
+// A message about many names stays short however many there are and however long each is.
+TEST(Strings, TheFirstFewOfManyNamesAreEachCutAndTheRestCounted) {
+    const std::vector<std::string> one{std::string(900'000, 'n')};
+    EXPECT_EQ(Strings::FirstFew(one), std::string(100, 'n') + "…");
+    const std::vector<std::string> many{"a", "b", "c", "d", "e", "f", "g"};
+    EXPECT_EQ(Strings::FirstFew(many), "a, b, c, d, e and 2 more");
+    EXPECT_EQ(Strings::FirstFew(std::span(many).first(5), "*"), "a*b*c*d*e");
+    EXPECT_EQ(Strings::FirstFew({}), "");
+}
+
 }  // namespace
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "games/party/core/SoundDemo.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Random.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/core/math/Math.h"
 #include "platform/core/math/Quat.h"
@@ -521,7 +522,7 @@ void BakeryDashMinigame::DisableBookIngredients(engine::Transform& parent) {
 
 engine::Ref<BakeryDashIngredient> BakeryDashMinigame::GetIngredient(const std::string& name,
                                                                     engine::Transform& parent) const {
-    Pavo::SApplication::Log(name);
+    Pavo::SApplication::Log(engine::Strings::Excerpt(name));
     const auto prefab = Pavo::AssetManager::Load<engine::SceneObject>(QEL::BundleKinds::GAME_ASSETS, name);
     if (!prefab) return nullptr;
     engine::SceneObject& made =

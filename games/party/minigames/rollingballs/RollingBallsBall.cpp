@@ -132,7 +132,7 @@ void RollingBallsBall::Release() {
 
 void RollingBallsBall::OnTriggerEnter(engine::Collider& other) {
     engine::SceneObject& touched = other.object();
-    Pavo::AppLog::Log(touched.name());
+    Pavo::AppLog::Log(engine::Strings::Excerpt(touched.name()));
     bool stunned = false;
     if (const auto stunner = touched.GetComponent<RollingBallsStunner>()) {
         stunner->Stun();
