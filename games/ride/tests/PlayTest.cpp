@@ -31,6 +31,17 @@ namespace {
 
 using namespace engine;
 
+/// From the home screen, the first car and the first world, as they stand chosen, to the drive.
+void DriveTheFirstCarInTheFirstWorld(rig::Rig& rig) {
+    rig.Tap("Play");
+    rig.RunUntilScene("Menu");
+    rig.Step(2);
+    rig.Tap("Select");
+    rig.Step(2);
+    rig.Tap("Select");
+    rig.RunUntilScene("Play");
+}
+
 /// A child with the sample on a phone without AR: fingers on the screen only.
 class Ride : public testing::Test {
 protected:
@@ -493,13 +504,7 @@ TEST_F(Ride, ThePausePanelHelpsAndChangesTheDriveControls) {
     EXPECT_LT(turned, 180);
 
     rig.Relaunch();
-    rig.Tap("Play");
-    rig.RunUntilScene("Menu");
-    rig.Step(2);
-    rig.Tap("Select");
-    rig.Step(2);
-    rig.Tap("Select");
-    rig.RunUntilScene("Play");
+    DriveTheFirstCarInTheFirstWorld(rig);
     rig.RunUntilShown("SteerRight");
     rig.RunFor(1);
     EXPECT_FALSE(rig.IsShown("SingleStick")) << "the layout chosen last time";
@@ -804,13 +809,7 @@ TEST_P(RideControls, TheSticksAreThumbSizedAndTheControlsWholeOnTheScreen) {
     Use<SimulatedDevices>().supportsAr = false;
     rig.host.landscape = GetParam().x > GetParam().y;
     rig.Launch("ride");
-    rig.Tap("Play");
-    rig.RunUntilScene("Menu");
-    rig.Step(2);
-    rig.Tap("Select");
-    rig.Step(2);
-    rig.Tap("Select");
-    rig.RunUntilScene("Play");
+    DriveTheFirstCarInTheFirstWorld(rig);
     for (int page = 0; page < 4; ++page) {
         rig.RunUntil([&] { return rig.IsShown("Hint"); });
         rig.Tap("Hint");
