@@ -61,9 +61,8 @@ TEST_P(Shapes, ShowTheBattlesControlsWholeAndApart) {
 INSTANTIATE_TEST_SUITE_P(Sideways, Shapes, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(Upright, Shapes, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 
-struct EitherWay : testing::TestWithParam<engine::Vec2> {
-    rig::Rig rig{Register, rig::ScreenOf(GetParam())};
-};
+/// The same rig at a screen's shape, over its own list of shapes.
+struct EitherWay : Shapes {};
 
 // Held either way, the title's team screen spreads over the screen: the cards and the hero's card reach across it,
 // held upright the logo stands near the top and Play near the foot, every control lies whole and apart, and the
