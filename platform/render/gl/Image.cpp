@@ -26,6 +26,20 @@ void Image::Upload(const Bitmap& picture, int first, int end) {
     mipmapsStale = true;
 }
 
+void Image::Fill(Color32 colour) {
+    constexpr int kRowsAtOnce = 16;
+    const Bitmap rows(extent.width, std::min(extent.height, kRowsAtOnce), colour);
+    if (rows.pixels().empty()) return;
+    glActiveTexture(kUploadUnit);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    for (int first = 0; first < extent.height; first += rows.height()) {
+        const int count = std::min(rows.height(), extent.height - first);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, extent.width, count, GL_RGBA, GL_UNSIGNED_BYTE,
+                        rows.pixels().data());
+    }
+    mipmapsStale = true;
+}
+
 Bitmap Image::Download(const Context& context, int x, int y, Size size) {
     Bitmap picture(size.width, size.height);
     const int left = std::max(x, 0);

@@ -16,6 +16,8 @@ public:
 
     /// Takes the rows from `first` up to `end` of a picture of its own size.
     void Upload(const Bitmap& picture, int first, int end);
+    /// Gives every pixel one colour, a few rows at a time: no picture of its size is made for it.
+    void Fill(Color32 colour);
     /// What lies outside the image is transparent.
     Bitmap Download(const Context& context, int x, int y, Size size);
 

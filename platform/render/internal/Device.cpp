@@ -281,6 +281,13 @@ const gl::Program& Device::Compiled(const Shader& shader) {
 }
 
 void Device::Aim(RenderTarget& target, const Rect& scissor, bool withDepth) {
+    // A target that has never been on the device is blank, and its pixels are let go as soon as it is drawn into: it
+    // gets there without a picture of its size in memory, which for the screen's target is 3.7 MB at the first frame.
+    if (!target.image && target.memory.pixels().empty()) {
+        target.image = std::make_unique<gl::Image>(context, gl::Size{target.width(), target.height()});
+        target.image->Fill(target.blank);
+        target.firstChangedRow = target.endChangedRow = 0;
+    }
     Uploaded(target).BindForDrawing(context, withDepth);
     target.memory = {};
     target.released = false;

@@ -746,6 +746,23 @@ TEST_F(Drawing, APictureOfOneColourFillsItsPixelsWhenTheyAreFirstNeeded) {
     EXPECT_THAT(At(100, 50), Shows(Color::Red)) << "drawn, it shows its colour";
 }
 
+// A target reaches the device blank without a picture of its size in memory, as the screen's own target does at the
+// first frame; what is not drawn into it stays clear. The driver keeps its own copy of the pixels in the same heap.
+TEST_F(Drawing, ATargetsFirstDrawingMakesNoPictureOfItsSize) {
+    constexpr int kSide = 2048;
+    constexpr std::size_t kPixelBytes = std::size_t{kSide} * kSide * sizeof(Color32);
+    RenderTarget& screenSized = *RenderTarget::Create(kSide, kSide);
+    const std::size_t growth = rig::HeapGrowthDuring([&] { Graphics::Clear(screenSized, Color::Green); });
+    EXPECT_LT(growth, kPixelBytes * 3 / 2) << "the driver's copy, and no other";
+    EXPECT_EQ(screenSized.GetPixel(kSide - 1, 0), Color::Green);
+
+    RenderTarget& card = *RenderTarget::Create(40, 40);
+    Graphics::DrawInto(card,
+                       [](Painter& painter) { painter.DrawRect({0, 0, 20, 20}, kWhole, {}, {.tint = Color::Red}); });
+    EXPECT_EQ(card.GetPixel(10, 10), Color::Red);
+    for (const auto& [x, y] : {std::pair{30, 10}, {39, 39}}) EXPECT_EQ(card.GetPixel(x, y), Color::Clear) << x << y;
+}
+
 // A scene change frees its photos at the end of a frame, and a worker gives their pixels back later. The game may exit
 // in that frame or the next, with the pixels still waiting, and the next launch must find the pool working again.
 TEST_F(Drawing, GivesBackThePicturesOfAFinishedSceneWhenTheGameExitsAtOnceAndInTheNextLaunch) {
