@@ -189,14 +189,18 @@ struct ScreenTiming {
 /// The bench's screen, either way up.
 bool IsBenchScreen(std::string_view pixels) { return pixels == "1280x720" || pixels == "720x1280"; }
 
-/// Runs the test programs of the games that the build has made, each in `jobs` shards side by side, with the rig
-/// timing every screen that a test takes a picture of, and gives each sample's costliest screen by its drawing.
+/// Runs the test programs of the games that the build has made, each in `ORVANT_JOBS` shards side by side (one unless
+/// it is set), with the rig timing every screen that a test takes a picture of, and gives each sample's costliest
+/// screen by its drawing.
 std::map<std::string, ScreenTiming> TimePlayThroughs() {
     const rig::TempFolder folder;
     const std::filesystem::path tests =
         std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "tests";
+    // The software renderer of each shard spreads its drawing over every core, so shards side by side time each
+    // other's drawing: a sample whose costliest screen read 31 ms in three shards read 7 ms in one, which took no
+    // longer.
     const char* jobs = std::getenv("ORVANT_JOBS");
-    const int shards = std::max(1, jobs ? std::atoi(jobs) : 3);
+    const int shards = std::max(1, jobs ? std::atoi(jobs) : 1);
     const std::string timings = folder / "timings.txt";
     for (const auto& program : std::filesystem::directory_iterator(tests)) {
         const std::string name = program.path().filename();
