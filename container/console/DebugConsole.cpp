@@ -45,7 +45,7 @@ void DebugConsole::FollowDebugFlag() {
 
 void DebugConsole::DebugEnable() {
     Debug::Log(Platform::Logs().LogPrefix + "Debug Enabled");
-    Debug::Log(DataFolder());
+    Debug::Log(engine::Strings::Excerpt(DataFolder()));
 
     std::vector<std::string> urls = owner->DebugGameUrls.value_or(std::vector<std::string>{});
     const std::string current = Platform::GameURL();

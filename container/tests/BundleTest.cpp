@@ -4,6 +4,7 @@
 #include "container/tests/TestGames.h"
 #include "platform/assets/TextAsset.h"
 #include "testing/fixture/FullDisk.h"
+#include "testing/fixture/TestEngine.h"
 
 namespace OrvantContainer::AssetBundles {
 namespace {
@@ -163,6 +164,26 @@ TEST(CacheLimit, IsTheHostsMaximumOrWhatTheDiskCanSpare) {
         CacheManagement::SetCacheSizeInMB(megabytes, freeBytes);
         EXPECT_EQ(engine::BundleCache::MaxSpace(), limit) << megabytes << " MB, " << freeBytes << " free";
     }
+}
+
+// The host names the cache folder, as long as the file system lets it be, and the phone may empty an app's cache at any
+// time: what the cache's manager says of a cache folder that is gone quotes its beginning.
+TEST(CacheFolder, OneThatCannotBeListedIsQuotedByItsBeginning) {
+    rig::TempFolder root;
+    std::string folder = root.path();
+    while (folder.size() < 3'800) folder += '/' + std::string(200, 'c');
+    rig::TestEngine test({}, {.cacheFolder = folder});
+    struct Reader final : engine::Object {
+        std::vector<std::string> errors;
+    } reader;
+    CacheManagement::Logs().ErrorLog.Add(&reader, [&](const std::string& error) { reader.errors.push_back(error); });
+
+    CacheManagement::SetCacheSizeInMB(0, 0);
+    CacheManagement::ClearBundles();
+    EXPECT_THAT(
+        reader.errors,
+        Contains("[Cache Management] Error while getting directories at Cache path: " + folder.substr(0, 100) + "…"));
+    for (const std::string& error : reader.errors) EXPECT_LT(error.size(), 400u) << error.substr(0, 400);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "container/console/Console.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
 #include "container/Debug.h"
 #include "container/console/DebugConsole.h"
 #include "container/tests/TestGames.h"
@@ -167,6 +171,43 @@ TEST_F(ConsoleTest, ButtonsChooseTheRelaysAndLaunchGames) {
     TapAt(360, 200);  // "Start Game (L)"
     rig.RunUntilScene("Main");
     EXPECT_THAT(CachedBundles(), ElementsAre("Android", "local"));
+}
+
+/// While it lasts, temporary folders, and so a new rig's folders, are made inside `folder`.
+class TemporaryFoldersIn {
+public:
+    explicit TemporaryFoldersIn(const std::string& folder) {
+        if (const char* set = std::getenv("TMPDIR")) before = set;
+        setenv("TMPDIR", folder.c_str(), 1);
+    }
+    ~TemporaryFoldersIn() {
+        if (before) {
+            setenv("TMPDIR", before->c_str(), 1);
+        } else {
+            unsetenv("TMPDIR");
+        }
+    }
+
+private:
+    std::optional<std::string> before;
+};
+
+// The host names the data folder, as long as the file system lets a path be and still leaves room for what a game
+// stores: turning the console on quotes the folder's beginning.
+TEST(DebugConsole, QuotesTheBeginningOfALongDataFolder) {
+    rig::TempFolder root;
+    std::string deep = root.path();
+    while (deep.size() < 3'600) deep += '/' + std::string(200, 'd');
+    std::filesystem::create_directories(deep);
+    std::optional<rig::Rig> rig;
+    {
+        const TemporaryFoldersIn within(deep);
+        rig.emplace();
+    }
+    rig->Launch(SplashGame(), "?debug_enable");
+    EXPECT_THAT(rig->log.entries, Contains(Field(&engine::LogEntry::text, rig->dataFolder().substr(0, 100) + "…")));
+    for (const engine::LogEntry& entry : rig->log.entries)
+        EXPECT_LT(entry.text.size(), 400u) << entry.text.substr(0, 400);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
+#include "frameworks/vyk/save/QuickSaveActions.h"
 #include "frameworks/vyk/save/SaveGame.h"
 #include "frameworks/vyk/save/SerializableDictionary.h"
 #include "platform/core/Application.h"
@@ -128,6 +131,24 @@ TEST_F(Store, RecordsByName) {
     EXPECT_EQ(&SaveGame::GetByName<Options>("first"), &first);
     EXPECT_NE(&SaveGame::GetByName<Options>("second"), &first);
     EXPECT_EQ(&SaveGame::Get<Options>(), &first);
+}
+
+// The host names the data folder, as long as the file system lets it be, and a saved file's name may be long: what the
+// clean-up of the saves says of each file and its backup quotes the beginning.
+TEST(QuickDeleteSaves, WhatItSaysOfALongPathQuotesItsBeginning) {
+    rig::TempFolder root;
+    std::string folder = root.path();
+    while (folder.size() < 3'500) folder += '/' + std::string(200, 'd');
+    rig::TestEngine test({}, {.dataFolder = folder});
+    const std::string name(200, 'n'), backup = folder + "/savegame/backup/" + name;
+    Files::WriteText(folder + "/savegame/" + name, "{}");
+    Files::WriteText(backup, "{}");
+
+    SaveGameTools::QuickDeleteSaves();
+    EXPECT_FALSE(Files::Exists(backup));
+    EXPECT_EQ(std::ranges::count(test.log.entries, backup.substr(0, 100) + "…", &engine::LogEntry::text), 1);
+    for (const engine::LogEntry& entry : test.log.entries)
+        EXPECT_LT(entry.text.size(), 400u) << entry.text.substr(0, 400);
 }
 
 TEST(SerializableDictionary, StoresItsMapAsTwoListsAndChecksThemWhenRead) {

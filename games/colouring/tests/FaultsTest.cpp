@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <functional>
 
 #include "games/colouring/app/ABSceneLoader.h"
@@ -83,6 +84,37 @@ TEST(ColouringFaults, WhatIsSaidOfALongNameQuotesItsBeginning) {
         for (const engine::LogEntry& entry : test.log.entries)
             EXPECT_LT(entry.text.size(), 400u) << site << ": " << entry.text.substr(0, 400);
     }
+}
+
+// A page's tile names its page, at any length: the book quotes the page's beginning when the tile is tapped, and when
+// the page that it asks for does not come.
+TEST(ColouringFaults, ATileOfALongPageNameQuotesItsBeginning) {
+    Book book;
+    book.ToThePages();
+    const std::string page(5'000, 'n');
+    book.rig.Find<PageSelectionItem>("Page_abc2").page = page;
+    const std::size_t before = book.rig.log.entries.size();
+    book.rig.Tap("Page_abc2");
+    book.rig.RunFor(1);
+    EXPECT_GT(book.rig.log.Count(page.substr(0, 100) + "…"), 0);
+    for (std::size_t entry = before; entry < book.rig.log.entries.size(); ++entry) {
+        const std::string& text = book.rig.log.entries[entry].text;
+        EXPECT_LT(text.size(), 400u) << text.substr(0, 400);
+    }
+}
+
+// The host names the data folder, as long as the file system lets it be: the book quotes its beginning.
+TEST(ColouringFaults, ALongDataFolderIsQuotedByItsBeginning) {
+    rig::TempFolder root;
+    std::string folder = root.path();
+    while (folder.size() < 3'800) folder += '/' + std::string(200, 'd');
+    std::filesystem::create_directories(folder);
+    rig::TestEngine test({Register}, {.dataFolder = folder});
+    engine::SceneObject::Create("Files").AddComponent<FileManager>();
+    EXPECT_THAT(test.log.entries,
+                testing::Contains(testing::Field(&engine::LogEntry::text, folder.substr(0, 100) + "…")));
+    for (const engine::LogEntry& entry : test.log.entries)
+        EXPECT_LT(entry.text.size(), 400u) << entry.text.substr(0, 400);
 }
 
 TEST(ColouringFaults, LeavingAFullGalleryDiscardsTheNewestWhicheverSlotWasLookedAtLast) {

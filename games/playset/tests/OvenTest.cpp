@@ -55,13 +55,20 @@ constexpr std::string_view kFood = R"([{"type": "SpriteRenderer"}, {"type": "Box
    {"type": "Rigidbody2D"}, {"type": "Playset.TransformMovable"}, {"type": "Playset.EdibleObject"},
    {"type": "Playset.FerritObject"}, {"type": "Playset.SimplePropData", "m_isEdible": true, "m_propName": "NAME"}])";
 
+/// A change to the bakery's scene: the first `from` in it becomes `to`.
+struct SceneEdit {
+    std::string_view from;
+    std::string to;
+};
+
 struct Bakery : testing::Test {
-    explicit Bakery(bool withSorter = true) {
+    explicit Bakery(bool withSorter = true, const std::vector<SceneEdit>& edits = {}) {
         engine::Screen::Resize(1000, 1000);
         engine::Input::SetTouchAsMouse(false);
         std::string scene(kBakery);
         if (!withSorter) scene.erase(scene.find(kSorter), kSorter.size());
         for (std::size_t at; (at = scene.find("FOOD")) != std::string::npos;) scene.replace(at, 4, kFood);
+        for (const auto& [from, to] : edits) scene.replace(scene.find(from), from.size(), to);
         test.Load(engine::Json::Parse(scene));
         test.Step();
     }
@@ -173,6 +180,36 @@ TEST_F(BakeryWithoutSorter, StillTakesFoodInAndBakes) {
     test.RunFor(2.2f);
     EXPECT_FALSE(engine::SceneObject::Find("Apple")) << "baked";
     EXPECT_TRUE(engine::SceneObject::Find("Pie(Clone)"));
+}
+
+/// Content names its ingredients and what the oven bakes, at any length. The dough is the recipe's base, so the
+/// apple is the ingredient that the recipe judges.
+struct LongNamedBakery : Bakery {
+    LongNamedBakery()
+        : Bakery(true, {{R"("m_propName": "NAME")", R"("m_propName": "dough")"},
+                        {R"("BakingTime": 2})", R"("BakingTime": 2, "BaseItems": ["dough"]})"},
+                        {R"(["Pie"])", R"([")" + pie + R"("])"},
+                        {R"("name": "Apple")", R"("name": ")" + apple + '"'},
+                        {R"("name": "Pie")", R"("name": ")" + pie + '"'}}) {}
+
+    static inline const std::string apple = std::string(5'000, 'a'), pie = std::string(5'000, 'p');
+};
+
+TEST_F(LongNamedBakery, WhatIsSaidOfAnIngredientAndOfTheBakeQuotesTheirBeginnings) {
+    Tap({3, 1});
+    Drag({-2, -3}, {0, 0.5f});
+    Drag({-4, -3}, {0, 0.5f});
+    ASSERT_EQ(oven().ItemCount(), 2u);
+    Tap({3, 1});
+    test.RunFor(2.2f);
+    ASSERT_TRUE(engine::SceneObject::Find(pie + "(Clone)")) << "baked";
+
+    const std::string applesBeginning = apple.substr(0, 100) + "…";
+    EXPECT_TRUE(test.log.Has("Accepted object " + applesBeginning));
+    EXPECT_TRUE(test.log.Has("Most Recent non base item: " + applesBeginning));
+    EXPECT_TRUE(test.log.Has("Bake result was: " + pie.substr(0, 100) + "…"));
+    for (const engine::LogEntry& entry : test.log.entries)
+        EXPECT_LT(entry.text.size(), 400u) << entry.text.substr(0, 400);
 }
 
 }  // namespace

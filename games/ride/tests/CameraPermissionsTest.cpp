@@ -56,6 +56,16 @@ TEST_F(CameraAsk, AGrantShowsTheCameraAMomentAndStopsItBeforePlayLoads) {
     EXPECT_FALSE(picture) << "the picture is not left running into Play";
 }
 
+// The device names its cameras, at any length: the log quotes each name's beginning.
+TEST_F(CameraAsk, ACameraIsNamedByItsBeginning) {
+    const std::string name(5'000, 'n');
+    phone().cameras = {{.name = name}};
+    CameraPermissionsController& controller = Ask();
+    RunUntil([&] { return static_cast<bool>(controller.camTexture); });
+    EXPECT_TRUE(log.Has("Camera name: " + name.substr(0, 100) + "…"));
+    for (const LogEntry& entry : log.entries) EXPECT_LT(entry.text.size(), 400u) << entry.text.substr(0, 400);
+}
+
 TEST_F(CameraAsk, ARefusalWaitsOnItsPanel) {
     phone().refused = {Permission::Camera};
     CameraPermissionsController& controller = Ask();

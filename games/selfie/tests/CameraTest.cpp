@@ -93,6 +93,17 @@ TEST_F(Camera, FitsItsFrameToThePictureStandingUpright) {
     }
 }
 
+// The device names its cameras, at any length: what is said of the one chosen and started quotes its beginning.
+TEST_F(Camera, TheChosenCameraIsNamedByItsBeginning) {
+    const std::string name(5'000, 'n');
+    phone.cameras = {{name, true, engine::CameraKind::WideAngle}};
+    ASSERT_TRUE(Start().cameraTexture());
+    for (const char* message : {"Front-facing camera found: ", "Attempting to start camera "})
+        EXPECT_TRUE(test.log.Has(message + name.substr(0, 100) + "…")) << message;
+    for (const engine::LogEntry& entry : test.log.entries)
+        EXPECT_LT(entry.text.size(), 400u) << entry.text.substr(0, 400);
+}
+
 TEST_F(Camera, WithoutAFrontCameraItLogsAndStaysInactive) {
     phone.cameras = {{"Back camera", false}};
     test.log.ExpectError("Failed to find a front-facing camera");
