@@ -64,10 +64,11 @@ void GameManager::OnStart() {
 }
 
 void GameManager::KeepAsideALevelThatTheGameLacks() {
-    // Such a level is no record that the game wrote, and the next level loaded would write over it.
+    // Such a level is no record that the game wrote, and the next level loaded would write over it. A game without
+    // levels stores the first, 0, as it starts, and no other.
     const int stored = engine::StoredSettings::GetInt(kCurrentLevelKey);
-    const int count = static_cast<int>(Levels().size());
-    if (count == 0 || (stored >= 0 && stored < count)) return;
+    const int count = std::max(static_cast<int>(Levels().size()), 1);
+    if (stored >= 0 && stored < count) return;
     engine::StoredSettings::SetAside(kCurrentLevelKey, fmt::format("the game has no level {}", stored));
 }
 

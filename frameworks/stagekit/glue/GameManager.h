@@ -64,7 +64,8 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    /// Sets a stored level aside, and play starts at the first, when the game has no such level.
+    /// Sets a stored level aside, and play starts at the first, when the game has no such level; a game without
+    /// levels has only the first.
     void KeepAsideALevelThatTheGameLacks();
 
     int totalLevels = 0;

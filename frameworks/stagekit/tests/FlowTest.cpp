@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "container/AssetBundleManagement.h"
 #include "frameworks/qzv/Cloud.h"
 #include "frameworks/qzv/sound/SoundManager.h"
@@ -55,6 +57,29 @@ TEST_F(Flow, AStoredLevelThatTheGameLacksIsKeptAsideAndPlayStartsAtTheFirst) {
     EXPECT_EQ(StoredSettings::GetInt("currentLevel.damaged"), 1'000'000);
     EXPECT_EQ(StoredSettings::GetInt("currentLevel"), 0);
     EXPECT_TRUE(log.Has("currentLevel cannot be used (the game has no level 1000000)"));
+}
+
+// A game without levels stores the first, 0, as it starts, and no other: any other level is kept aside.
+TEST_F(Flow, AGameWithoutLevelsKeepsAsideAnyStoredLevelButTheFirst) {
+    content::Game game = Content(Variant::Full);
+    game.MainScene().Child("GameManager").Set("StageKit.GameManager", {{"levels", engine::Json::Array()}});
+    const struct {
+        int stored;
+        bool isTheGames;
+    } cases[] = {{0, true}, {1, false}, {-3, false}, {1'000'000, false}};
+    for (const auto& [stored, isTheGames] : cases) {
+        StoredSettings::SetInt("currentLevel", stored);
+        Launch(game);
+        RunUntilShown("Play");
+        EXPECT_EQ(StoredSettings::GetInt("currentLevel", -1), 0) << stored;
+        EXPECT_EQ(StoredSettings::Has("currentLevel.damaged"), !isTheGames) << stored;
+        if (!isTheGames) {
+            EXPECT_EQ(StoredSettings::GetInt("currentLevel.damaged"), stored);
+            EXPECT_TRUE(log.Has(fmt::format("currentLevel cannot be used (the game has no level {})", stored)));
+        }
+        StoredSettings::Delete("currentLevel.damaged");
+        Exit();
+    }
 }
 
 TEST_F(Flow, RandomTouchesAndAnExitAtAnyFrameLeaveNothingBehind) {

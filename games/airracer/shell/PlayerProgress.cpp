@@ -24,7 +24,8 @@ void Pad(SaveData& stored, const SaveData& fresh) {
     }
 }
 
-/// What a stored record holds beyond the record of a new player, whose cups and races are the roster's, or nothing.
+/// What a stored record holds beyond the record of a new player, whose cups and races are the roster's, or beyond the
+/// ships' parts and skins; or nothing.
 std::string Beyond(const SaveData& stored, const SaveData& fresh) {
     if (stored.cups.size() > fresh.cups.size())
         return fmt::format("{} cups, where the game has {}", stored.cups.size(), fresh.cups.size());
@@ -34,6 +35,9 @@ std::string Beyond(const SaveData& stored, const SaveData& fresh) {
     }
     for (const int part : {stored.wing, stored.engine, stored.wings.unlockedAmount, stored.engines.unlockedAmount}) {
         if (part < 0 || part > kLastPart) return fmt::format("part {}, where the game has {}", part, kLastPart + 1);
+    }
+    for (const int skin : {stored.skinNum, stored.QFinSkinNum}) {
+        if (skin < 0 || skin >= kSkinCount) return fmt::format("skin {}, where a ship has {}", skin, kSkinCount);
     }
     return {};
 }

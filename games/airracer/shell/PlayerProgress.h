@@ -8,7 +8,8 @@
 
 namespace TQVarlowRacer {
 
-inline constexpr int kLastPart = 2;  ///< Wings and engines are numbered from 0.
+inline constexpr int kLastPart = 2;   ///< Wings and engines are numbered from 0.
+inline constexpr int kSkinCount = 6;  ///< Of either ship, numbered from 0.
 
 struct RaceProgressData {
     static void Describe(engine::Type<RaceProgressData>& type);
@@ -45,7 +46,8 @@ struct SaveData {
 
     int version = 0;
     std::string playAs;  ///< Empty until a pilot is chosen.
-    int skinNum = 0, wing = 0, engine = 0;
+    int skinNum = 0;     ///< Of the Cindrel.
+    int wing = 0, engine = 0;
     WingsProgressData wings;
     EnginesProgressData engines;
     bool QFinUnlocked = false, QFinSelected = false;

@@ -1,7 +1,10 @@
 #include "games/airracer/ships/Skins.h"
 
+#include <fmt/format.h>
+
 #include <array>
 
+#include "container/Debug.h"
 #include "games/airracer/shell/GameManager.h"
 #include "platform/animation/Animator.h"
 
@@ -11,9 +14,9 @@ using namespace engine;
 
 namespace {
 
-constexpr int kSkinCount = 6;
 constexpr float kShakeSeconds = 0.5f;
 
+/// A skin that a ship lacks wears the ship's own materials.
 int Known(int skin) { return skin >= 0 && skin < kSkinCount ? skin : 0; }
 
 void Paint(Renderer& renderer, std::size_t slot, int skin, const std::array<Ref<Material>, kSkinCount>& choices) {
@@ -84,7 +87,10 @@ void Skin_Toggle::SetMaterial(int matNum) {
 }
 
 void Skin_Toggle::MoveMarker(int skin) {
-    if (skinSelector) skinSelector->SetLocalPosition(buttons.at(Known(skin))->localPosition());
+    if (!skinSelector) return;
+    if (skin < 0 || skin >= std::ssize(buttons))
+        return Debug::LogWarning(fmt::format("There is no button of skin {}", skin));
+    skinSelector->SetLocalPosition(buttons[skin]->localPosition());
 }
 
 Routine Skin_Toggle::ShakeShip() {

@@ -33,7 +33,7 @@ public:
     engine::Ref<engine::Renderer> _renderer;
 };
 
-/// Marks the button of the chosen skin.
+/// Marks the button of the chosen skin. A skin that has no button is told, and leaves the marker where it is.
 class Skin_Toggle final : public engine::Component {
 public:
     static void Describe(engine::Type<Skin_Toggle>& type);

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "games/airracer/shell/Utils.h"
 #include "games/airracer/ships/CindrelModelController.h"
 #include "games/airracer/tests/Racer.h"
@@ -34,6 +36,35 @@ TEST_F(AirRacer, ADamagedOrOldRecordGivesAFreshPlayerAndIsKeptAside) {
         Exit();
     }
     EXPECT_EQ(log.Count("Sorry kid!"), 2);
+}
+
+// Either ship has six skins, and the customiser stores one of them. A record of any other skin is none that the game
+// wrote: it is kept aside, where wearing it as the first skin would write over it at the next save.
+TEST_F(AirRacer, SetsAsideARecordOfASkinThatTheShipsLack) {
+    log.ExpectError("PlayerProgress cannot be read");
+    const struct {
+        std::string_view skins;
+        bool isTheGames;
+    } cases[] = {
+        {R"("skinNum":0,"QFinSkinNum":0)", true},
+        {R"("skinNum":5,"QFinSkinNum":5)", true},
+        {R"("skinNum":3,"QFinSkinNum":1)", true},
+        {R"("skinNum":6)", false},
+        {R"("skinNum":-1)", false},
+        {R"("QFinSkinNum":6)", false},
+        {R"("QFinSkinNum":-1)", false},
+        {R"("skinNum":2000000000)", false},
+    };
+    for (const auto& [skins, isTheGames] : cases) {
+        const std::string record = fmt::format(R"({{"version":1,"playAs":"dorv",{}}})", skins);
+        LaunchWith(record);
+        EXPECT_EQ(Progress().playAs, isTheGames ? "dorv" : "") << skins;
+        EXPECT_EQ(engine::StoredSettings::GetString("PlayerProgress.damaged"), isTheGames ? "" : record) << skins;
+        engine::StoredSettings::Delete("PlayerProgress.damaged");
+        Exit();
+    }
+    EXPECT_TRUE(log.Has("skin 6, where a ship has 6"));
+    EXPECT_TRUE(log.Has("skin -1, where a ship has 6"));
 }
 
 TEST_F(AirRacer, PadsAShortRecordFromTheNewPlayers) {

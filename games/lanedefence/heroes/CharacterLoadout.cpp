@@ -1,8 +1,10 @@
 #include "games/lanedefence/heroes/CharacterLoadout.h"
 
 #include <fmt/format.h>
-#include "games/lanedefence/heroes/CharacterData.h"
 
+#include <algorithm>
+
+#include "games/lanedefence/heroes/CharacterData.h"
 #include "games/lanedefence/progress/StoredProgress.h"
 #include "platform/storage/StoredRecords.h"
 #include "platform/storage/StoredSettings.h"
@@ -13,7 +15,15 @@ namespace {
 constexpr std::string_view kTeamKey = "Team";
 constexpr std::string_view kDefaultTeam = "456";
 constexpr std::string_view kNoTeam = "a";        // What the store answers while no team has been kept.
-constexpr std::size_t kOversizedTeam = 100'000;  ///< Far more places than heroes, for the checks over every sample.
+constexpr std::size_t kOversizedTeam = 100'000;  ///< Far more places than a team, for the checks over every sample.
+
+/// What says that a hero stands twice in the team, or nothing.
+std::string Repeated(const CharacterTeam& team) {
+    for (auto hero = team.begin(); hero != team.end(); ++hero)
+        if (std::find(std::next(hero), team.end(), *hero) != team.end())
+            return fmt::format("hero {} twice in the team", (*hero)->_id);
+    return {};
+}
 
 }  // namespace
 
@@ -47,15 +57,24 @@ void CharacterLoadoutData::DeclareStoredTeam() {
 
 CharacterTeam CharacterLoadoutData::LoadTeam() const {
     const std::string key = StoredProgress::Key(kTeamKey);
-    std::string stored = engine::StoredSettings::GetString(key, kDefaultTeam);
-    // A team of more places than there are heroes is no record that the game wrote: it is kept aside.
-    if (stored.size() > _characterList.size()) {
-        engine::StoredSettings::SetAside(
-            key, fmt::format("a team of {} where the game has {} heroes", stored.size(), _characterList.size()));
-        stored = kDefaultTeam;
-    }
+    const std::string stored = engine::StoredSettings::GetString(key, kDefaultTeam);
+    // The selection stores at most a whole team, each hero once: anything else is no record that it wrote.
+    std::string why;
     CharacterTeam team;
-    for (const char letter : stored)
+    if (std::ssize(stored) > kTeamSize) {
+        why = fmt::format("a team of {} places, where a team has at most {}", stored.size(), kTeamSize);
+    } else {
+        team = TeamOf(stored);
+        why = Repeated(team);
+    }
+    if (why.empty()) return team;
+    engine::StoredSettings::SetAside(key, why);
+    return TeamOf(kDefaultTeam);
+}
+
+CharacterTeam CharacterLoadoutData::TeamOf(std::string_view letters) const {
+    CharacterTeam team;
+    for (const char letter : letters)
         for (const engine::Ref<CharacterData>& hero : _characterList)
             if (hero && hero->_id == std::string_view(&letter, 1)) team.push_back(hero);
     return team;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Callback.h"
@@ -10,6 +11,9 @@
 namespace Wobbletons {
 
 class CharacterData;
+
+/// A team is whole at three heroes, and never holds more.
+inline constexpr int kTeamSize = 3;
 
 /// A team of heroes by place; a place may be empty.
 using CharacterTeam = std::vector<engine::Ref<CharacterData>>;
@@ -72,8 +76,9 @@ public:
     /// Declares the stored team to the checks over every sample.
     static void DeclareStoredTeam();
     void Initialize(const CharacterTeam& characterList) { _characterList = characterList; }
-    /// The stored team's heroes in stored order; a letter that names no hero adds nothing. A team longer than the
-    /// heroes is set aside, and the first team is read instead.
+    /// The stored team's heroes in stored order; a letter that names no hero adds nothing. A team that the game cannot
+    /// have stored (of more than `kTeamSize` places, or with a hero twice) is set aside, and the first team is read
+    /// instead.
     CharacterTeam LoadTeam() const;
     /// Stores the ids of the team's heroes, skipping empty places, and writes the store at once.
     void SaveTeam(const CharacterTeam& team) const;
@@ -81,6 +86,10 @@ public:
     bool isFirstTime() const;
 
     CharacterTeam _characterList;  ///< The heroes among which a stored team is looked up.
+
+private:
+    /// The heroes that the letters name, in their order.
+    CharacterTeam TeamOf(std::string_view letters) const;
 };
 
 }  // namespace Wobbletons

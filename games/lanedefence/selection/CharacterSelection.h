@@ -31,8 +31,6 @@ class CharacterSelection final : public engine::Component,
                                  public ICharacterListContainer,
                                  public ICharacterListUpdateHandler {
 public:
-    static constexpr int kTeamSize = 3;
-
     static void Describe(engine::Type<CharacterSelection>& type);
 
     bool SelectCharacter(engine::Ref<CharacterData> character);

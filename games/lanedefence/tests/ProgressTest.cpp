@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <set>
 #include <tuple>
 
 #include "games/lanedefence/Register.h"
@@ -177,7 +178,7 @@ TEST_F(Progress, KeepsTheTeamAsItsHeroesLetters) {
         for (int place : places) expected.push_back(heroes[place]);
         EXPECT_EQ(loadout.LoadTeam(), expected) << stored;
     }
-    // More places than heroes is no team that the game stored: it is kept aside.
+    // More places than a team is no team that the game stored: it is kept aside.
     EXPECT_EQ(StoredSettings::GetString(StoredProgress::Key("Team.damaged")), "45645");
     StoredSettings::SetString(StoredProgress::Key("Team"), "");
     EXPECT_FALSE(loadout.isFirstTime());  // an empty team is still a stored one
@@ -185,6 +186,43 @@ TEST_F(Progress, KeepsTheTeamAsItsHeroesLetters) {
     loadout.SaveTeam({heroes[2], {}, heroes[0]});
     Restart();
     EXPECT_EQ(StoredSettings::GetString(StoredProgress::Key("Team")), "64");
+}
+
+// The selection stores up to three heroes, each once, in any order. Every such team reads as it was stored; any other
+// is no team that the game wrote, and is kept aside, with the first team read in its place.
+TEST_F(Progress, SetsAsideATeamThatTheGameCannotHaveWritten) {
+    CharacterLoadoutData& loadout = engine::SceneObject::Create("Selection").AddComponent<CharacterLoadoutData>();
+    constexpr std::string_view kLetters = "4567";
+    CharacterTeam heroes;
+    for (const char letter : kLetters) {
+        CharacterData& hero = engine::MakeAsset<CharacterData>();
+        hero._id = std::string(1, letter);
+        heroes.emplace_back(hero);
+    }
+    loadout.Initialize(heroes);
+    const CharacterTeam first = {heroes[0], heroes[1], heroes[2]};
+
+    // Every text of up to four of the heroes' letters: the whole roster fits in a text one place too long.
+    std::vector<std::string> texts = {""};
+    for (std::size_t text = 0; text < texts.size(); ++text) {
+        if (texts[text].size() == kLetters.size()) continue;
+        for (const char letter : kLetters) texts.push_back(texts[text] + letter);
+    }
+    const std::string key = StoredProgress::Key("Team");
+    for (const std::string& stored : texts) {
+        const bool isTheGames =
+            stored.size() <= 3 && std::set<char>(stored.begin(), stored.end()).size() == stored.size();
+        CharacterTeam team;
+        for (const char letter : stored) team.push_back(heroes.at(kLetters.find(letter)));
+        StoredSettings::SetString(key, stored);
+        EXPECT_EQ(loadout.LoadTeam(), isTheGames ? team : first) << stored;
+        EXPECT_EQ(StoredSettings::Has(key), isTheGames) << stored;
+        if (isTheGames) continue;
+        EXPECT_EQ(StoredSettings::GetString(key + ".damaged"), stored);
+        StoredSettings::Delete(key + ".damaged");
+    }
+    EXPECT_TRUE(log.Has("a team of 4 places, where a team has at most 3"));
+    EXPECT_TRUE(log.Has("hero 5 twice in the team"));
 }
 
 }  // namespace

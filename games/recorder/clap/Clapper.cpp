@@ -5,7 +5,6 @@
 
 #include "games/recorder/flow/Prefs.h"
 #include "platform/core/Time.h"
-#include "platform/storage/StoredSettings.h"
 
 namespace SigilIDCreator {
 
@@ -47,7 +46,7 @@ void Clapper::GroupingTimeout() {
 }
 
 void Clapper::UseStoredThreshold() {
-    clapVolumeThreshold = StoredSettings::GetFloat(Prefs::kClapperVolume, clapVolumeThreshold);
+    if (const std::optional<float> stored = Prefs::StoredClapThreshold()) clapVolumeThreshold = *stored;
 }
 
 }  // namespace SigilIDCreator

@@ -19,7 +19,7 @@ public:
     void AnalyzeAudio(std::span<const float> samples, int sampleRate);
     /// Closes the open group.
     void GroupingTimeout();
-    /// Takes the threshold that was last chosen in the settings, if one was.
+    /// Takes the threshold that was last chosen in the settings, if one was and it is a loudness.
     void UseStoredThreshold();
 
     engine::Event<int> OnClap;       ///< Always passes 1.

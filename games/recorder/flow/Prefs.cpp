@@ -1,11 +1,24 @@
 #include "games/recorder/flow/Prefs.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
+#include <limits>
+
 #include "platform/storage/StoredRecords.h"
 #include "platform/storage/StoredSettings.h"
 
 namespace SigilIDCreator {
 
 using namespace engine;
+
+namespace {
+
+/// The loudness of a sample, as the microphone gives it.
+constexpr float kQuietest = 0, kLoudest = 1;
+constexpr float kFarTooLoud = 1'000'000;  ///< For the checks over every sample.
+
+}  // namespace
 
 bool Prefs::IsClapperOn(bool byDefault) {
     if (!StoredSettings::Has(kClapperToggle)) return byDefault;
@@ -16,9 +29,24 @@ bool Prefs::IsClapperOn(bool byDefault) {
     return byDefault;
 }
 
+std::optional<float> Prefs::StoredClapThreshold() {
+    if (!StoredSettings::Has(kClapperVolume)) return std::nullopt;
+    // A key that holds no float reads as the fallback, and is no threshold either.
+    const float stored = StoredSettings::GetFloat(kClapperVolume, std::numeric_limits<float>::quiet_NaN());
+    if (stored >= kQuietest && stored <= kLoudest) return stored;
+    // The settings would write over it as soon as they open.
+    StoredSettings::SetAside(kClapperVolume, std::isnan(stored)
+                                                 ? std::string("it holds no loudness")
+                                                 : fmt::format("a loudness of {} is beyond 0 to 1", stored));
+    return std::nullopt;
+}
+
 void Prefs::DeclareStoredRecords() {
     StoredRecords::Declare({.kind = StoredRecord::Kind::Setting, .name = std::string(kClapperToggle)});
-    for (const auto key : {kStartingVolume, kClapperVolume, kFirstRehearsal, kFirstReminder})
+    StoredRecords::Declare({.kind = StoredRecord::Kind::Number,
+                            .name = std::string(kClapperVolume),
+                            .writeOversized = [] { StoredSettings::SetFloat(kClapperVolume, kFarTooLoud); }});
+    for (const auto key : {kStartingVolume, kFirstRehearsal, kFirstReminder})
         StoredRecords::Declare({.kind = StoredRecord::Kind::Number, .name = std::string(key)});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace SigilIDCreator {
@@ -15,6 +16,9 @@ inline constexpr std::string_view kFirstReminder = "FirstReminder";    ///< 1 af
 
 /// A toggle that is neither "true" nor "false" is set aside, and reads as `byDefault`.
 bool IsClapperOn(bool byDefault);
+/// The clap threshold last chosen in the settings, if one was. A sample's loudness runs from 0 to 1, so a stored
+/// threshold beyond that, or none at all, is no value that the slider wrote: it is set aside, and reads as none.
+std::optional<float> StoredClapThreshold();
 /// Each of them, to the checks over every sample.
 void DeclareStoredRecords();
 /// Sets a first-visit flag. True if it had not been set.

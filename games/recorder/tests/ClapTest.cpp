@@ -1,6 +1,8 @@
 #include "games/recorder/tests/Studio.h"
 #include "platform/devices/Microphone.h"
 
+#include <limits>
+
 namespace SigilIDCreator {
 namespace {
 
@@ -59,6 +61,42 @@ TEST_F(Studio, OnlyTwoClapsAboveTheStoredThresholdStartTheRehearsal) {
     }
     Clap(2, 0.51f);
     EXPECT_TRUE(rig.IsShown("RehearsalSequence"));
+}
+
+// The slider writes a loudness, which runs from 0 to 1. Any other stored threshold is kept aside, and the detector
+// keeps its own, so that the settings, once open, write over nothing.
+TEST_F(Studio, AStoredThresholdThatIsNoLoudnessIsKeptAside) {
+    constexpr float kOwn = 0.1f, kInfinity = std::numeric_limits<float>::infinity();
+    const struct {
+        float stored;
+        bool isTheGames;
+    } cases[] = {{0, true},
+                 {0.02f, true},
+                 {0.41f, true},
+                 {0.8f, true},
+                 {1, true},
+                 {-0.01f, false},
+                 {1.01f, false},
+                 {1e9f, false},
+                 {kInfinity, false},
+                 {-kInfinity, false},
+                 {std::numeric_limits<float>::quiet_NaN(), false}};
+    auto& clapper = SceneObject::Create("Clapper").AddComponent<Clapper>();
+    clapper.SetEnabled(false);  // It has no microphone to listen to.
+    for (const auto& [stored, isTheGames] : cases) {
+        clapper.clapVolumeThreshold = kOwn;
+        StoredSettings::SetFloat(Prefs::kClapperVolume, stored);
+        clapper.UseStoredThreshold();
+        EXPECT_EQ(clapper.clapVolumeThreshold, isTheGames ? stored : kOwn) << stored;
+        EXPECT_EQ(StoredSettings::Has("ClapperVolume.damaged"), !isTheGames) << stored;
+        StoredSettings::Delete("ClapperVolume.damaged");
+    }
+    EXPECT_TRUE(rig.log.Has("a loudness of 1.01 is beyond 0 to 1"));
+
+    StoredSettings::SetInt(Prefs::kClapperVolume, 1);
+    clapper.UseStoredThreshold();
+    EXPECT_EQ(clapper.clapVolumeThreshold, kOwn);
+    EXPECT_EQ(StoredSettings::GetInt("ClapperVolume.damaged"), 1) << "a whole number is none that the slider wrote";
 }
 
 TEST_F(Studio, TheSettingsTryTheClapperAndTurnItOff) {
