@@ -80,12 +80,19 @@ bool SaveStore::Parse(const std::string& text, const std::string& path, const st
         read(json);
         return true;
     } catch (const std::exception& failure) {
-        // The text of a file says which, as a game may read many of one kind (a gallery's saved jams).
-        Report(severity, path.empty() ? fmt::format("Failed to parse JSON: {}", failure.what())
-                                      : fmt::format("Failed to parse JSON: {} ({})", failure.what(), path));
-        if (!path.empty() && Files::Exists(path)) KeepUnreadable(path, aside);
+        if (!path.empty()) {
+            Refuse(path, failure.what(), severity, aside);
+        } else {
+            Report(severity, fmt::format("Failed to parse JSON: {}", failure.what()));
+        }
         return false;
     }
+}
+
+void SaveStore::Refuse(const std::string& path, const std::string& why, Severity severity, Aside aside) {
+    // The text of a file says which, as a game may read many of one kind (a gallery's saved jams).
+    Report(severity, fmt::format("Failed to parse JSON: {} ({})", why, path));
+    if (Files::Exists(path)) KeepUnreadable(path, aside);
 }
 
 bool SaveStore::WriteText(const std::string& path, const std::string& text, Severity severity) {

@@ -97,6 +97,10 @@ struct SaveStore {
     /// Keeps a readable file that the app cannot use (one of a newer version, say) under another name, so that the
     /// next write loses nothing, and logs why and where. Logs a failure, which leaves the file where it was.
     static void KeepAside(const std::string& path, const std::string& why, Aside aside = Aside::BesideIt);
+    /// Refuses the file at `path` as one that does not parse, in the same words ("Failed to parse JSON: WHY
+    /// (PATH)"), and keeps it aside in the same way: for a file that is refused before it is read, such as one
+    /// larger than any record of its kind.
+    static void Refuse(const std::string& path, const std::string& why, Severity severity, Aside aside);
     /// Whether a record's version, dotted numbers such as "0.1.1", is newer than `known`: a later build wrote it,
     /// and this one would drop what it does not know. A version that is no such numbers counts as newer; none, as
     /// older.

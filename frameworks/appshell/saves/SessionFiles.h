@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,8 +15,9 @@
 namespace Quillstep {
 
 /// The DJ app's recorded sessions, one JSON file each in the save folder's "sessions". `Session` is the DJ game's
-/// record: it has the texts `m_levelName`, `m_recordDate` and `m_recordTime`, and `FilePath`, which is not saved; and
-/// `Beyond()`, which says what a session holds beyond what the game can have recorded, or nothing.
+/// record: it has the texts `m_levelName`, `m_recordDate` and `m_recordTime`, and `FilePath`, which is not saved;
+/// `Beyond()`, which says what a session holds beyond what the game can have recorded, or nothing; and `kMostBytes`,
+/// the size of the largest file that the game can have written.
 ///
 ///     SessionFiles<SessionData>::SaveSession(session);
 ///     for (const std::string& file : SessionFiles<SessionData>::GetSessionFiles()) Show(LoadSession(file));
@@ -46,8 +48,17 @@ struct SessionFiles {
 
     /// None, with the failure logged, for a file that cannot be read or parsed. A file that cannot be read just now
     /// stays where the gallery found it; one that was read and cannot be parsed, or holds more than any session, is
-    /// set aside out of the folder, so that the gallery neither shows nor counts it again.
+    /// set aside out of the folder, so that the gallery neither shows nor counts it again. So is one larger than any
+    /// session, before it is read: parsing it would cost time and memory in proportion to its size.
     static std::optional<Session> LoadSession(const std::string& sessionFilePath) {
+        if (const std::int64_t bytes = engine::Files::SizeOf(sessionFilePath);
+            bytes > static_cast<std::int64_t>(Session::kMostBytes)) {
+            SaveStore::Refuse(
+                sessionFilePath,
+                fmt::format("it is {} bytes long, more than the {} of the largest jam", bytes, Session::kMostBytes),
+                SaveStore::Severity::Error, SaveStore::Aside::OutOfItsFolder);
+            return std::nullopt;
+        }
         std::string text;
         if (!SaveStore::TryReadJson(sessionFilePath, text, SaveStore::Unreadable::LeaveInPlace)) {
             Debug::LogError("Failed to read json " + engine::Strings::Excerpt(sessionFilePath));

@@ -1,5 +1,7 @@
 #include "frameworks/appshell/saves/VarnelSaveData.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "container/Debug.h"
@@ -174,7 +176,23 @@ std::string VarnelSaveData::Beyond() const {
         return "location progression " + std::to_string(LocationProgression);
     if (m_match3Level < kFirstLevel)
         return fmt::format("match-3 level {}, and levels count from {}", m_match3Level, kFirstLevel);
+    if (std::string boosters = OtherBoosters(); !boosters.empty()) return boosters;
     return LongerThanAnyContent(KeyedTables(*this));
+}
+
+std::string VarnelSaveData::OtherBoosters() const {
+    // The file's list is the keys of the booster table, so it names each kind once.
+    if (m_boosterTypes.size() > static_cast<std::size_t>(kBoosterKinds))
+        return fmt::format("m_boosterTypes holds {} kinds, where the board has {}", m_boosterTypes.size(),
+                           kBoosterKinds);
+    for (const int kind : m_boosterTypes) {
+        if (kind < 0 || kind >= kBoosterKinds)
+            return fmt::format("m_boosterTypes holds kind {}, where the board's run from 0 to {}", kind,
+                               kBoosterKinds - 1);
+        if (std::ranges::count(m_boosterTypes, kind) > 1)
+            return fmt::format("m_boosterTypes holds kind {} twice", kind);
+    }
+    return {};
 }
 
 void VarnelSaveData::CopyFrom(const VarnelSaveData& other) {

@@ -26,6 +26,8 @@ struct VarnelSaveData {
     static constexpr int kFirstLevel = 1;    ///< Levels count from it: the game never stores one before it.
     static constexpr int kLastLevel = 90;    ///< A stored level beyond it
     static constexpr int kReplayLevel = 40;  ///< goes back to this one.
+    /// The match-3 board's boosters, numbered from 0: the save keeps each one's count once.
+    static constexpr int kBoosterKinds = 4;
     static void Describe(engine::Type<VarnelSaveData>& type);
 
     VarnelSaveData() { ClearData(false); }
@@ -59,8 +61,9 @@ struct VarnelSaveData {
 
     /// Everything but the version back to its defaults.
     void ClearData(bool writeSave);
-    /// A table that holds more entries than any app's content has, a location beyond the hub's, or a match-3 level
-    /// before the first; or nothing.
+    /// A table that holds more entries than any app's content has, a location beyond the hub's, a match-3 level
+    /// before the first, or boosters other than the board's, each once; or nothing. A level past the content's last
+    /// is none of these: the game stores one itself on winning the last, and takes it back once it sees the content.
     std::string Beyond() const;
     /// Writes, once the match-3 level is corrected.
     void CopyFrom(const VarnelSaveData& other);
@@ -100,6 +103,9 @@ struct VarnelSaveData {
     int m_spells = STARTING_STARS;
 
 private:
+    /// A booster list of more kinds than the board's, of another kind, or of one kind twice, as "m_boosterTypes
+    /// holds ..."; or nothing.
+    std::string OtherBoosters() const;
     /// The location's hotspots that the content marks active.
     std::vector<std::string> ActiveHotspots(int location) const;
 };

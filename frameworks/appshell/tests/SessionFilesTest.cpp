@@ -18,6 +18,7 @@ struct Session {
             .Field("m_endTimeSeconds", &Session::m_endTimeSeconds);
     }
     std::string Beyond() const { return m_endTimeSeconds > 100 ? "it lasts too long" : ""; }
+    static constexpr std::size_t kMostBytes = 4096;
     std::string m_levelName, m_recordDate, m_recordTime;
     float m_endTimeSeconds = 0;
     std::string FilePath;
@@ -48,7 +49,8 @@ TEST(DjSessions, NameTheirFilesSafelyAndReadThemBack) {
     EXPECT_EQ(Sessions::GetSessionRecordingCount(), 3);
     EXPECT_EQ(Sessions::GetSessionFiles().size(), 3u);
 
-    // One that does not parse, and one that holds more than a session can, are refused alike.
+    // One that does not parse, one that holds more than a session can, and one larger than any session, which is
+    // not read, are refused alike.
     const struct {
         const char* name;
         std::string text;
@@ -57,6 +59,8 @@ TEST(DjSessions, NameTheirFilesSafelyAndReadThemBack) {
         {"session_x.json", "{", "Failed to parse JSON: "},
         {"session_long.json", R"({"m_levelName": "Beach", "m_endTimeSeconds": 101})",
          "Failed to parse JSON: it lasts too long"},
+        {"session_big.json", R"({"m_levelName": ")" + std::string(5000, 'a') + R"("})",
+         "Failed to parse JSON: it is 5019 bytes long, more than the 4096 of the largest jam"},
     };
     for (const auto& [name, text, why] : unusable) {
         SCOPED_TRACE(name);

@@ -93,6 +93,44 @@ TEST_F(Match3Save, SetsAsideALevelBeforeTheFirst) {
     }
 }
 
+// The board has four boosters, and the file lists the keys of the stock's table: a list of more kinds, of another
+// kind, or of one kind twice is none that the game wrote. It is kept aside and said, and the stock starts empty.
+TEST_F(Match3Save, SetsAsideABoosterStockOfKindsThatTheBoardLacks) {
+    const struct {
+        const char* types;
+        const char* amounts;
+        int staffs;        ///< The stock of the last kind, once read.
+        const char* said;  ///< Empty for a stock that is read.
+    } cases[] = {
+        {"[]", "[]", 0, ""},
+        {"[3,0,2,1]", "[1,2,3,4]", 1, ""},
+        {"[3]", "[0]", 0, ""},
+        {"[0,1,2,3,0]", "[1,1,1,1,1]", 0, "m_boosterTypes holds 5 kinds, where the board has 4"},
+        {"[2,1,2]", "[5,6,7]", 0, "m_boosterTypes holds kind 2 twice"},
+        {"[1,4]", "[3,3]", 0, "m_boosterTypes holds kind 4, where the board's run from 0 to 3"},
+        {"[-1]", "[3]", 0, "m_boosterTypes holds kind -1"},
+    };
+    for (const auto& [types, amounts, staffs, said] : cases) {
+        SCOPED_TRACE(types);
+        Files::Delete(File() + ".damaged");
+        const std::string text =
+            fmt::format(R"({{"m_boosterTypes":{},"m_boosterAmt":{},"m_coins":7}})", types, amounts);
+        Files::WriteText(File(), text);
+        Saves::SaveData().ClearData(false);
+        const bool read = std::string_view(said).empty();
+        EXPECT_EQ(Saves::Load(), read);
+        EXPECT_EQ(Saves::SaveData().GetBoosterAmount(3), staffs);
+        if (read) {
+            EXPECT_EQ(Saves::SaveData().Coins(), 7);
+            continue;
+        }
+        EXPECT_EQ(Files::ReadText(File() + ".damaged"), text);
+        EXPECT_TRUE(test.log.Has(fmt::format("cannot be used (it holds more than the app has: {}", said)));
+        EXPECT_TRUE(Saves::SaveData().Boosters.empty());
+        EXPECT_EQ(Saves::SaveData().Coins(), 0);
+    }
+}
+
 TEST_F(Match3Save, ChoosingTheLastActiveHotspotFinishesTheCurrentLocation) {
     VarnelSaveData& save = Saves::SaveData();
     save.Location = 0;

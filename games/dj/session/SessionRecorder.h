@@ -67,6 +67,19 @@ public:
         /// The largest jam that it lets through reads in about a second, where one bounded by its length alone
         /// could hold millions of entries and take minutes.
         static constexpr std::size_t kMostTaps = 18'000;
+        /// A song's loops and the bytes of its name, as a jam's file is allowed them: a sample holds a volume for
+        /// each loop, and a song change the name. The loops are buttons of the loop deck, three to a row, and the
+        /// name a button's label: four times the loops of the sample's fullest song, and a long title.
+        static constexpr std::size_t kLoopsAllowed = 16;
+        static constexpr std::size_t kSongNameBytes = 64;
+        /// The largest file of a jam that the recorder writes, with room to spare; a larger one is refused before
+        /// it is parsed, whose cost grows with the file. The file is compact JSON. Besides its numbers, of at most
+        /// 11 characters each, an entry takes under 60 bytes of keys and marks: so a sample takes at most 96 bytes
+        /// and 16 a volume (a float in its shortest form, 13 characters at most, and a comma), a one-shot 80, and a
+        /// song change 80 and its song's name. The level's name and the date and time of the start, which name the
+        /// file as well, take far less than the first 4 KB. About 10 MB.
+        static constexpr std::size_t kMostBytes =
+            4096 + (kMostTaps + 1) * (96 + 16 * kLoopsAllowed) + kMostTaps * 80 + kMostTaps * (80 + kSongNameBytes);
     };
 
     /// Declares the saved jams to the checks, with one that holds far more than its length can.

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <ctime>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -14,11 +16,13 @@
 #include "games/dj/session/SessionRecorder.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioTap.h"
+#include "platform/core/Time.h"
 #include "platform/core/Type.h"
 #include "platform/devices/Microphone.h"
 #include "platform/devices/Permissions.h"
 #include "platform/devices/simulated/SimulatedDevices.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/storage/Files.h"
 #include "testing/fixture/TestEngine.h"
 
 namespace Dj {
@@ -225,6 +229,87 @@ TEST_F(Sessions, TheLargestJamThatIsReadCostsLittleTime) {
     ASSERT_TRUE(read);
     EXPECT_EQ(read->m_samples.size(), taps + 1);
     EXPECT_LT(seconds, 2) << "a jam of " << taps << " taps";
+}
+
+// The largest jam that the recorder writes: the most taps, each a sample of as many loops as a song is allowed at the
+// longest volumes, a one-shot and a change to a song of the longest name, all at the latest sample time. Its file
+// stays within the bound on a jam's file, and is read.
+TEST_F(Sessions, TheLargestJamThatTheRecorderWritesIsWithinTheBoundOnItsFile) {
+    using Files = Quillstep::SessionFiles<SessionRecorder::SessionData>;
+    using Jam = SessionRecorder::SessionData;
+    constexpr int kLatest = std::numeric_limits<int>::max();
+    constexpr float kLongestVolume = 1.17549435e-38f;  // 13 characters in its shortest form
+    const std::vector<float> volumes(Jam::kLoopsAllowed, kLongestVolume);
+    const std::string title(Jam::kSongNameBytes, 'S');
+    const int lastLoop = static_cast<int>(Jam::kLoopsAllowed) - 1;
+    Jam jam{.m_levelName = "Level", .m_recordDate = "12/31/2026", .m_recordTime = "23:59"};
+    jam.m_endTimeSeconds = Jam::kLongestSeconds;
+    for (std::size_t tap = 0; tap <= Jam::kMostTaps; ++tap) {
+        const int song = static_cast<int>(tap);
+        jam.m_samples.push_back({song, kLatest, {volumes}});
+        if (tap == Jam::kMostTaps) break;
+        jam.m_playOneshots.push_back({song, kLatest, lastLoop});
+        jam.m_songChangeRequests.push_back({song, kLatest, title});
+    }
+    ASSERT_TRUE(Files::SaveSession(jam));
+    const std::string path = Files::GetPathToSessionFile(jam);
+    EXPECT_LE(engine::Files::SizeOf(path), static_cast<std::int64_t>(Jam::kMostBytes));
+    const std::optional<Jam> read = Files::LoadSession(path);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->m_songChangeRequests.size(), Jam::kMostTaps);
+}
+
+// A file larger than any jam is refused unread, in the words and to the place of the other jams that cannot be used,
+// however few entries it holds: here one sample with a volume for far more loops than any song has, which would
+// parse, and take seconds to.
+TEST_F(Sessions, AFileLargerThanAnyJamIsSetAsideBeforeItIsParsed) {
+    using Files = Quillstep::SessionFiles<SessionRecorder::SessionData>;
+    constexpr std::size_t kMost = SessionRecorder::SessionData::kMostBytes;
+    const SessionRecorder::SessionData named{.m_levelName = "L", .m_recordDate = "d", .m_recordTime = "big"};
+    const std::string path = Files::GetPathToSessionFile(named);
+    std::string volumes = "0.5";
+    for (std::size_t i = 0; i < kMost / 4; ++i) volumes += ",0.5";
+    Files::CreateSessionFolder();
+    engine::Files::WriteText(path, R"({"m_levelName":"L","m_recordDate":"d","m_recordTime":"big","m_endTimeSeconds":1,)"
+                                   R"("m_samples":[{"m_songIndex":0,"m_sampleTime":0,"m_loopVolumes":{"m_volumes":[)" +
+                                       volumes + R"(]}}],"m_playOneshots":[],"m_songChangeRequests":[]})");
+    const std::int64_t bytes = engine::Files::SizeOf(path);
+    ASSERT_GT(bytes, static_cast<std::int64_t>(kMost));
+
+    log.ExpectError("Failed to parse JSON: ");
+    const std::clock_t start = std::clock();
+    const std::optional<SessionRecorder::SessionData> read = Files::LoadSession(path);
+    const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    EXPECT_FALSE(read);
+    EXPECT_LT(seconds, 0.25) << "the file is not parsed";
+    EXPECT_TRUE(log.Has(fmt::format(
+        "Failed to parse JSON: it is {} bytes long, more than the {} of the largest jam ({})", bytes, kMost, path)));
+    EXPECT_FALSE(engine::Files::Exists(path)) << "the gallery shows it no more";
+    EXPECT_TRUE(engine::Files::Exists(
+        engine::Files::Join(Files::GetPathToSessionFolder() + "_damaged", engine::Files::NameOf(path)) + ".damaged"));
+}
+
+// The clock runs a hundred times faster, in frames of ten seconds: a day and an hour of play in under a hundred
+// frames. The jam saved then is saved as a day long, and is read back.
+TEST_F(Sessions, AJamSavedAfterADayIsSavedAsADayLong) {
+    using Files = Quillstep::SessionFiles<SessionRecorder::SessionData>;
+    constexpr float kDay = SessionRecorder::SessionData::kLongestSeconds;
+    constexpr float kFrameSeconds = 10;
+    LoopManager& manager = NewManager();
+    manager.Setup(one);
+    SessionRecorder recorder;
+    recorder.StartRecording(manager, "L", "d", "day");
+    engine::Time::SetMaxStep(kFrameSeconds);
+    engine::Time::SetFixedStep(kFrameSeconds);
+    engine::Time::SetScale(100);
+    for (int frame = 0; frame < 100 && manager.SessionTime() < kDay + 60 * 60; ++frame) running().Step(kFrameSeconds);
+    engine::Time::RestoreSettings();
+    ASSERT_GT(manager.SessionTime(), kDay);
+    ASSERT_TRUE(recorder.Save(manager));
+    const std::optional<SessionRecorder::SessionData> read =
+        Files::LoadSession(Files::GetPathToSessionFile(recorder.Session()));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->m_endTimeSeconds, kDay);
 }
 
 TEST_F(Sessions, TheMicrophoneCheckPlaysBackOnceWhatItHeard) {

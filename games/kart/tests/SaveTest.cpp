@@ -141,8 +141,9 @@ TEST_F(Save, SetsARecordOfFarMoreEntriesThanTheGameHasAside) {
     EXPECT_TRUE(test.log.Has("it holds 100000 racers, where the game has 3"));
 }
 
-// The game writes one state for each racer, in the racers' order (the repair step finds a racer's state by its
-// place), and 0 to 3 stars for a cup: a record of other states or stars is none the game wrote.
+// The game writes one state and one set of upgrades for each racer, in the racers' order (the repair step finds a
+// racer's entries by their place), a ghost and a leaderboard for each track, 0 to 3 stars for a cup, and every cup at
+// all three difficulties at once: a record of other entries or stars is none the game wrote.
 TEST_F(Save, SetsAsideARecordThatTheGameCannotHaveWritten) {
     const struct {
         std::string_view what, said;
@@ -156,6 +157,15 @@ TEST_F(Save, SetsAsideARecordThatTheGameCannotHaveWritten) {
          [](SaveObject& d) { std::swap(d.racerStates[0], d.racerStates[1]); }},
         {"four stars", "a cup holds 4 stars, where a cup earns 0 to 3", [](SaveObject& d) { d.cupStars[1][0] = 4; }},
         {"below none", "a cup holds -1 stars", [](SaveObject& d) { d.cupStars[2][0] = -1; }},
+        {"a cup short", "its cup star lists are 1, 0 and 1 long", [](SaveObject& d) { d.cupStars[1].clear(); }},
+        {"a cup over", "its cup star lists are 1, 1 and 2 long", [](SaveObject& d) { d.cupStars[2].push_back(3); }},
+        {"a difficulty short", "it holds cup stars of 2 difficulties, where the game has 3",
+         [](SaveObject& d) { d.cupStars.pop_back(); }},
+        {"no stars", "it holds cup stars of 0 difficulties", [](SaveObject& d) { d.cupStars.clear(); }},
+        {"upgrades short", "it holds 2 upgrades for 3 racers", [](SaveObject& d) { d.upgrades.pop_back(); }},
+        {"a ghost short", "it holds 2 ghosts for 3 tracks", [](SaveObject& d) { d.ghostRecords.pop_back(); }},
+        {"a leaderboard over", "it holds 4 leaderboards for 3 tracks",
+         [](SaveObject& d) { d.oldHighscores.emplace_back(); }},
     };
     int keptBefore = 0;
     for (const auto& [what, said, spoil] : cases) {

@@ -3,6 +3,7 @@
 #include "frameworks/appshell/flow/VarnelFlow.h"
 #include "games/match3/entry/Match3Manager.h"
 #include "games/match3/entry/VarnelSave.h"
+#include "games/match3/game/LevelFiles.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Text.h"
 
@@ -29,7 +30,7 @@ void ContinueMatch3::Describe(engine::Type<ContinueMatch3>& type) {
 }
 
 void ContinueMatch3::OnPlayButtonPressed() {
-    Match3Manager::instance().lastSelectedLevel = VarnelSave().Match3Level();
+    Match3Manager::instance().lastSelectedLevel = LevelToPlay();
     if (m_transition) m_transition->PerformTransition();
 }
 

@@ -1,15 +1,19 @@
 #include "games/match3/entry/LevelRules.h"
 
 #include <algorithm>
-#include "games/match3/entry/VarnelSave.h"
+#include <iterator>
 
 #include "games/match3/entry/Match3Manager.h"
+#include "games/match3/entry/VarnelSave.h"
 
 namespace Match3 {
 namespace {
 
 constexpr int kCheeredCombo = 2;  ///< Lines matched in one turn.
 constexpr int kCheeredLine = 4;   ///< Pieces in one line.
+
+static_assert(std::size(kBoosterNames) == static_cast<std::size_t>(Quillstep::VarnelSaveData::kBoosterKinds),
+              "the save keeps a stock of each of the board's boosters, and sets aside one of any other");
 
 }  // namespace
 

@@ -1,8 +1,11 @@
 #include "games/match3/game/LevelFiles.h"
 
+#include <algorithm>
+
 #include "container/Debug.h"
 #include "frameworks/appshell/bundles/VarnelBundleManager.h"
 #include "games/match3/entry/Match3Manager.h"
+#include "games/match3/entry/VarnelSave.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/core/Json.h"
 
@@ -19,6 +22,22 @@ engine::Ref<engine::TextAsset> FindFile(int level) {
 }  // namespace
 
 bool LevelExists(int level) { return static_cast<bool>(FindFile(level)); }
+
+int NearestLevel(int level) {
+    using Save = Quillstep::VarnelSaveData;
+    if (LevelExists(level)) return level;
+    // The save holds no level past its last, so no more are looked for than it counts.
+    for (int before = std::min(level - 1, Save::kLastLevel); before >= Save::kFirstLevel; --before) {
+        if (LevelExists(before)) return before;
+    }
+    return level;
+}
+
+int LevelToPlay() {
+    const int level = NearestLevel(VarnelSave().Match3Level());
+    VarnelSave().SetMatch3Level(level);
+    return level;
+}
 
 std::optional<Level> LoadLevel(int level) {
     const engine::Ref<engine::TextAsset> file = FindFile(level);

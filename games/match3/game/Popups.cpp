@@ -220,7 +220,7 @@ void GoToMatch3::Describe(engine::Type<GoToMatch3>& type) {
 }
 
 void GoToMatch3::OnButtonPressed() {
-    const int level = m_inputField ? ParseLevelNumber(m_inputField->text()) : VarnelSave().Match3Level();
+    const int level = m_inputField ? ParseLevelNumber(m_inputField->text()) : LevelToPlay();
     if (!LevelExists(level)) {
         Debug::Log("Level with ID " + std::to_string(level) + " does not exist.");
         return;
@@ -236,7 +236,7 @@ void GoToMatch3::PlayNextLevel() {
     m_baseScene->OpenPopup(GAME_POPUP_PATH, [](Popup& popup) {
         auto* start = dynamic_cast<StartGamePopup*>(&popup);
         if (!start) return;
-        start->LoadLevelData(VarnelSave().Match3Level());
+        start->LoadLevelData(LevelToPlay());
         start->OnPlayButtonPressed();
     });
 }

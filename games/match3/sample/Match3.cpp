@@ -82,11 +82,8 @@ constexpr const char* kContent = R"({
                   {"m_stringId": "STAFF_BOOSTER_HINT", "m_line": "Tap where they cross."}]
 })";
 
-// Three levels: a plain start, one with holes and ready specials, and a timed hunt for treasure.
-/// The levels, numbered from 1: each is one of three kinds, in turn, and asks a little more than the last of its kind.
-/// There are 90, as many as the save counts before it goes back to level 40.
-constexpr int kLevelCount = 90;
-
+/// A level of one of three kinds, in turn: a plain start, one with holes and ready specials, and a timed hunt for
+/// treasure. Each asks a little more than the last of its kind.
 std::string LevelFile(int id) {
     const int round = (id - 1) / 3;  // How many levels of its kind came before it.
     switch ((id - 1) % 3) {
@@ -184,7 +181,7 @@ Node StartPopup(content::Bundle& bundle) {
     return popup;
 }
 
-void AddPermanent(Game& game) {
+void AddPermanent(Game& game, int levels) {
     content::Bundle& permanent = game.AddBundle(BundleName("permanently_loaded"));
     permanent
         .AddData("SceneToBundle", Type("SceneToBundle"),
@@ -227,7 +224,7 @@ void AddPermanent(Game& game) {
         {ui::Button("ResetProgress", "Start again", Call("SettingsPopup", "OnResetProgressButtonPressed"), kOrange),
          ui::Button("SettingsClose", "OK", Call("SettingsPopup", "Close"))});
     permanent.AddTemplate(animated(settings.With("Varnel.Game.Popups.SettingsPopup")));
-    for (int level = 1; level <= kLevelCount; ++level)
+    for (int level = 1; level <= levels; ++level)
         permanent.AddText(fmt::format("Assets/Match3/Levels/{}.json", level), LevelFile(level));
 }
 
@@ -413,9 +410,11 @@ void AddGame(Game& game) {
 
 }  // namespace
 
-void samples::Match3(content::Game& game) {
+void samples::Match3(content::Game& game) { match3sample::Build(game); }
+
+void match3sample::Build(content::Game& game, int levels) {
     game.Listed("A match-3 game");
-    AddPermanent(game);
+    AddPermanent(game, levels);
     AddStub(game);
     AddHome(game);
     AddGame(game);

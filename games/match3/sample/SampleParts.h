@@ -50,4 +50,9 @@ void AddHub(content::Game& game);
 void AddStudio(content::Game& game);
 void AddOverlook(content::Game& game);
 
+/// The sample's puzzles, numbered from 1: as many as the save counts before it goes back to level 40.
+inline constexpr int kLevelCount = 90;
+/// The whole sample, with `levels` puzzles: content of fewer ends before the save's last level.
+void Build(content::Game& game, int levels = kLevelCount);
+
 }  // namespace match3sample

@@ -12,8 +12,10 @@
 #include "games/match3/hub/LocationSelectionUI.h"
 #include "games/match3/location/Draggable.h"
 #include "games/match3/location/FireworksManager.h"
+#include "games/match3/sample/SampleParts.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scenes.h"
+#include "platform/storage/Files.h"
 #include "testing/rig/Rig.h"
 
 namespace Match3 {
@@ -547,6 +549,49 @@ TEST(Match3, PuzzleOpensEveryLevelThatHomeNames) {
         rig.Tap("NotNow");
         rig.RunUntilHidden("StartPlay");
     }
+    rig.Exit();
+}
+
+/// From home into the studio, as a child who has seen the prologue; then the puzzle button's level.
+std::string TheStudiosPuzzle(rig::Rig& rig) {
+    rig.RunUntilShown("Play");
+    Save().SetTutorialComplete("HAS_SEEN_PROLOGUE");
+    Save().StoryBeatCompletion["BRISAS_STUDIO_INTRO_UNLOCKED"] = true;
+    rig.Tap("Play");
+    EnterTheStudio(rig);
+    rig.Tap("Match3Button");
+    RunUntilPopupShows(rig, "StartPlay");
+    return rig.TextOf("PopupLevelText");
+}
+
+// Content of twelve puzzles: winning the twelfth stores the thirteenth, which it lacks, and a save of far more comes
+// back to level 40 by the save's own rule, which it lacks too. Both are the game's own saves, and open its last level.
+TEST(Match3, APuzzlePastTheContentsLastOpensTheLastItHas) {
+    constexpr int kLevels = 12;
+    content::Game twelve("match3");
+    match3sample::Build(twelve, kLevels);
+    rig::Rig rig(Match3::Register);
+    rig.Launch(twelve);
+    rig.RunUntilShown("Play");
+    Save().SetMatch3Level(kLevels);
+    EXPECT_EQ(TheStudiosPuzzle(rig), "Level 12");
+    rig.Tap("StartPlay");
+    rig.RunUntilShown("Board");
+    if (rig.IsShown("TutorialQuit")) rig.Tap("TutorialQuit");
+    rig.Find<GameScene>("Game").AutoWin();
+    RunUntilPopupShows(rig, "WinText");
+    EXPECT_EQ(Save().Match3Level(), kLevels + 1) << "a win of the level stored stores the next";
+
+    rig.Relaunch();
+    EXPECT_EQ(TheStudiosPuzzle(rig), "Level 12");
+    EXPECT_EQ(Save().Match3Level(), kLevels);
+
+    Save().m_match3Level = 1'000'000;
+    Quillstep::VarnelWriteSaveDataToDisk::WriteData();
+    rig.Relaunch();
+    EXPECT_EQ(TheStudiosPuzzle(rig), "Level 12");
+    EXPECT_FALSE(
+        engine::Files::Exists(Quillstep::SaveGame<Quillstep::VarnelSaveData>::GetPathToSaveFile() + ".damaged"));
     rig.Exit();
 }
 

@@ -155,9 +155,24 @@ std::string SaveManager::Beyond(const SaveObject& data) const {
           beyond("trophies", data.trophies.size(), std::size_t{kTrophyCount})}) {
         if (!text.empty()) return text;
     }
-    // The game writes a racer's state with the racer, and the repair step takes it by the racer's place.
+    // The game writes a racer's state and upgrades with the racer, a track's ghost and leaderboard with the track, and
+    // a cup's stars at every difficulty at once; the repair step takes each entry by its place.
     if (data.racerStates.size() != data.racerIds.size())
         return fmt::format("it holds {} racer states for {} racers", data.racerStates.size(), data.racerIds.size());
+    if (data.upgrades.size() != data.racerIds.size())
+        return fmt::format("it holds {} upgrades for {} racers", data.upgrades.size(), data.racerIds.size());
+    if (data.ghostRecords.size() != data.trackIds.size())
+        return fmt::format("it holds {} ghosts for {} tracks", data.ghostRecords.size(), data.trackIds.size());
+    if (data.oldHighscores.size() != data.trackIds.size())
+        return fmt::format("it holds {} leaderboards for {} tracks", data.oldHighscores.size(), data.trackIds.size());
+    if (data.cupStars.size() != std::size_t{kDifficulties})
+        return fmt::format("it holds cup stars of {} difficulties, where the game has {}", data.cupStars.size(),
+                           kDifficulties);
+    for (const std::vector<int>& stars : data.cupStars) {
+        if (stars.size() != data.cupStars.front().size())
+            return fmt::format("its cup star lists are {}, {} and {} long", data.cupStars[0].size(),
+                               data.cupStars[1].size(), data.cupStars[2].size());
+    }
     for (std::size_t k = 0; k < data.racerIds.size(); ++k) {
         if (data.racerStates[k].racerId != data.racerIds[k])
             return fmt::format("the state of racer {} is that of {}", engine::Strings::Excerpt(data.racerIds[k]),
@@ -209,11 +224,6 @@ void SaveManager::FixValues(SaveObject& data) const {
         data.oldHighscores.emplace_back();
     }
 
-    // A record written by hand, or by an older layout, may lack lists: they are as long as their keys.
-    data.upgrades.resize(data.racerIds.size());
-    data.ghostRecords.resize(data.trackIds.size());
-    data.oldHighscores.resize(data.trackIds.size());
-    data.cupStars.resize(kDifficulties);
     data.trophies.resize(std::max<std::size_t>(data.trophies.size(), kTrophyCount));
     while (data.cupStars.front().size() < m_config.GetCups().size()) {
         for (std::vector<int>& stars : data.cupStars) stars.push_back(0);
