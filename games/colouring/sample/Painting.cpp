@@ -24,10 +24,24 @@ constexpr float kUprightToolsApart = 210;
 // this much lower than sideways.
 constexpr float kUprightGuideDown = 115;
 // Held upright, the panels that open over the page grow as far as the screen's width allows: the tool panel and the
-// camera panel that covers it as wide as they can stand, the colour panel, which is wider, a little less.
+// camera panel that covers it as wide as they can stand.
 constexpr float kUprightToolPanelScale = 1.35f;
-constexpr float kUprightColourPanelScale = 1.1f;
 constexpr float kUprightQuestionScale = 1.6f;
+// The colour panel, in a row sideways. Held upright its holder gives it a taller shape of the screen's width, and its
+// colours stand in two rows of a finger's size each above the palettes, which stay where the tutorial's hand shows
+// them: the holder's middle stays the screen's, and the panel springs open within it.
+constexpr engine::Vec2 kColourPanelPlace{0, -190};
+constexpr engine::Vec2 kColourPanelSize{1100, 290};
+constexpr engine::Vec2 kUprightColourPanelSize{1240, 868};
+constexpr float kSwatchesApart = 70;
+constexpr engine::Vec2 kUprightSwatchesPlace{0, 22};
+constexpr float kUprightSwatchScale = 3.2f;
+constexpr int kUprightSwatchesInTopRow = 5;
+constexpr engine::Vec2 kUprightPalettesPlace{-405, -315};  ///< Which stands the franchise's palette at (5, -315).
+constexpr float kUprightPaletteScale = 2;
+constexpr float kUprightRecentPlace = 405;  ///< From the palettes' middle, beside the franchise's palette.
+constexpr engine::Vec2 kUprightCloseColoursPlace{-75, -75};  ///< From the panel's top right corner.
+constexpr float kUprightCloseColoursScale = 1.6f;
 constexpr engine::Vec2 kToolPanelPlace{60, 20};
 constexpr engine::Vec2 kTabRow{0, 160};  ///< In the tool panel.
 constexpr float kTabPlaces[] = {-250, -50, 150};
@@ -234,21 +248,36 @@ Node Emitting(Node control, std::vector<std::string> events) {
     return control;
 }
 
+/// Held upright, where the `i`th colour button stands among the swatches: the first five in the upper row, the others
+/// and then the water button in the lower.
+engine::Vec2 UprightSwatchPlace(int i) {
+    const bool top = i < kUprightSwatchesInTopRow;
+    const float column = top ? static_cast<float>(i - (kUprightSwatchesInTopRow - 1) / 2)
+                             : static_cast<float>(i - kUprightSwatchesInTopRow) - 1.5f;
+    return {column * kSwatchesApart, (top ? 0.5f : -0.5f) * kSwatchesApart};
+}
+
+/// The colour panel, filling its holder.
 Node ColourPanel() {
     // The franchise's palette lies where the tutorial's hand shows it, at (5, -200) from the middle of the screen.
-    Node panel = ui::Panel("ColorUI", 1100, 290).Anchor(0.5f, 0.5f);
+    Node panel = ui::Panel("ColorUI", 0, 0).Stretch();
     // On a wide screen the scene shows the swatches half as large again: they still fit beside the water button.
-    Node& swatches = panel.Add(Node("Swatches").At(-90, 90).Size(8 * 70, 70));
-    for (int i = 0; i < 8; ++i)
-        swatches.Add(ColourSwatch(fmt::format("Colour{}", i), kPaletteColours[i], "Swatches", fmt::format("{}", i + 1))
-                         .At(-245 + 70 * i, 0));
+    Node& swatches = panel.Add(Node("Swatches").At(-90, 90).Size(8 * kSwatchesApart, kSwatchesApart));
+    Upright(swatches, kUprightSwatchesPlace, kUprightSwatchScale);
+    for (int i = 0; i < 8; ++i) {
+        Node swatch =
+            ColourSwatch(fmt::format("Colour{}", i), kPaletteColours[i], "Swatches", fmt::format("{}", i + 1));
+        swatches.Add(Upright(swatch.At(-245 + kSwatchesApart * i, 0), UprightSwatchPlace(i), 1));
+    }
     swatches.With(Our("ColorButtonGroup"),
                   {{"messageParent", kScene}, {"defaultColorButton", "Colour0"}, {"blushButton", "WaterButton"}});
     Node water = ColourSwatch("WaterButton", kSky, "Swatches").At(415, 90);
+    Upright(water, kUprightSwatchesPlace + UprightSwatchPlace(8) * kUprightSwatchScale, kUprightSwatchScale);
     water.Add(ui::Icon("Drop", "water_icon", 50));
     water.On("Button", "onClick", Call(kScene, "EnableAquaBlush"));
     panel.Add(std::move(water));
     Node& palettes = panel.Add(Node("Palettes").At(-200, -10).Size(600, 80));
+    Upright(palettes, kUprightPalettesPlace, kUprightPaletteScale);
     Node& content = palettes.Add(Node("PaletteContent"));
     Node franchise = ui::Box(std::string("Palette_") + kFranchise, 200, 70, kCream, 12).With("Button");
     // A frame round the palette, which every colour of it shows against.
@@ -264,6 +293,7 @@ Node ColourPanel() {
     content.Add(std::move(franchise).At(205, 0));
     Node recent =
         ui::Button("Recent", "Recent", Call("Recent", "SelectButtonPressed"), kOrange).Size(180, 64).At(455, 0);
+    Upright(recent, {kUprightRecentPlace, 0}, 1);
     recent.Add(ui::Box("Glow", 190, 8, kYellow, 4).Anchor(0.5f, 0).Inactive());
     recent.Child("Label").At(0, 9);  // Above the row of recent colours along the bottom.
     recent.With(Our("PaletteSelectButton"),
@@ -288,7 +318,10 @@ Node ColourPanel() {
     panel.With(Our("CBNScrollview"), {{"cbnButtons", cbnButtons}, {"contentView", "Swatches"}});
     panel.Add(ui::RoundButton("CloseColours", "✕", Call(kScene, "CloseColorButtonPressed"), kOrange)
                   .Anchor(1, 1)
-                  .At(-30, -30));
+                  .At(-30, -30)
+                  .With("UprightLayout", {{"anchor", engine::Vec2{1, 1}},
+                                          {"position", kUprightCloseColoursPlace},
+                                          {"scale", kUprightCloseColoursScale}}));
     return panel.Inactive();
 }
 
@@ -498,7 +531,13 @@ void AddPainting(Game& game) {
     Node& tools = canvas.Add(Node("ToolPanelPlace").Anchor(0.5f, 0.5f).At(kToolPanelPlace));
     Upright(tools, {0, kToolPanelPlace.y}, kUprightToolPanelScale);
     tools.Add(ToolPanel());
-    canvas.Add(Guided("ColourPanelPlace", {0, -190}, ColourPanel(), kUprightColourPanelScale));
+    canvas
+        .Add(Node("ColourPanelPlace")
+                 .Anchor(0.5f, 0.5f)
+                 .At(kColourPanelPlace)
+                 .Size(kColourPanelSize.x, kColourPanelSize.y)
+                 .With("UprightLayout", {{"size", kUprightColourPanelSize}}))
+        .Add(ColourPanel());
     // Sideways over the page's foot; upright under the row of tools.
     Upright(canvas.Add(Node("EraserSizePlace").Anchor(0.5f, 0.5f).At(60, -200)), {0, kUprightToolRow - 180}, 1)
         .Add(EraserSizes());

@@ -60,22 +60,37 @@ TEST_P(ColouringScreens, ThePageIsLargeAndTheControlsKeepOffIt) {
 // Each panel that opens over the page is large on any screen, measured against the screen's narrower side, which an
 // upright screen's width is: the canvas keeps its sideways width there, and a panel that kept its sideways size would
 // stand in its middle, small. Each is whole on the screen with its close button, and the page's Back and Done stay
-// clear of the two that leave them to be pressed.
+// clear of the two that leave them to be pressed. Held upright, the colour panel's colours are each a finger's size
+// (100 pixels: about 8 mm on the smallest of these phones, and more on the larger ones, whose canvas is as wide),
+// whole and apart from each other, the palettes and the close button.
 TEST_P(ColouringScreens, ThePanelsOverThePageAreLargeAndWhole) {
     book.OpenPage("Page_abc2");
+    constexpr float kFingerPixels = 100;
+    const std::vector<std::string> colours = {"Colour0", "Colour1", "Colour2", "Colour3",    "Colour4",
+                                              "Colour5", "Colour6", "Colour7", "WaterButton"};
+    std::vector<std::string> colourPanel = colours;
+    colourPanel.insert(colourPanel.end(), {"Palette_abc1", "Recent", "CloseColours"});
     const struct {
         const char* opener;
         const char* panel;
         float shareOfNarrowSide;
         const char* closer;
         bool keepsBackAndDone;
+        std::vector<std::string> fingerSizedUpright, wholeAndApart;
     } kPanels[] = {
-        {"ToolButton", "BrushUI", 0.9f, "CloseTools", true},
-        {"ColorButton", "ColorUI", 0.9f, "CloseColours", true},
-        {"DoneButton", "DoneConfirmation/Panel", 0.4f, "DoneNo", false},
+        {"ToolButton", "BrushUI", 0.9f, "CloseTools", true, {}, {"CloseTools"}},
+        {"ColorButton", "ColorUI", 0.9f, "CloseColours", true, colours, colourPanel},
+        {"DoneButton", "DoneConfirmation/Panel", 0.4f, "DoneNo", false, {}, {"DoneNo"}},
     };
     const float narrow = std::min(engine::Screen::Width(), engine::Screen::Height());
-    for (const auto& [opener, panel, share, closer, keepsBackAndDone] : kPanels) {
+    const bool upright = engine::Screen::Height() > engine::Screen::Width();
+    const auto expectFingerSized = [&](const std::vector<std::string>& controls) {
+        for (const std::string& control : controls) {
+            const engine::Rect area = rig::InkedArea(book.rig.Find(control));
+            EXPECT_GT(std::min(area.width, area.height), kFingerPixels) << control << " is smaller than a finger";
+        }
+    };
+    for (const auto& [opener, panel, share, closer, keepsBackAndDone, fingerSized, apart] : kPanels) {
         SCOPED_TRACE(panel);
         book.rig.Tap(opener);
         book.rig.RunFor(1);  // The panel springs open.
@@ -85,7 +100,8 @@ TEST_P(ColouringScreens, ThePanelsOverThePageAreLargeAndWhole) {
         } else {
             rig::ExpectWholeAndApart(book.rig, {panel});
         }
-        rig::ExpectWholeAndApart(book.rig, {closer});
+        rig::ExpectWholeAndApart(book.rig, apart);
+        if (upright) expectFingerSized(fingerSized);
         book.rig.Tap(closer);
         book.rig.RunFor(0.5f);
     }

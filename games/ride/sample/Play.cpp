@@ -19,7 +19,9 @@ constexpr float kTimerAway = 120;  ///< Above the top of the screen.
 constexpr float kQuitButtonBeside = 170;
 constexpr float kHudButtonSpacing = 130;
 constexpr float kTrayButtonSpacing = 105;
-// Held upright, the open button grows the same way as the sticks, and stands higher, to stay whole above the foot.
+constexpr float kTrayButtonSize = 84;  ///< A round button's.
+// Held upright, the tray's buttons grow the same way as the sticks, and the open button stands higher, to stay whole
+// above the foot.
 constexpr float kUprightTrayButtonAbove = 230;
 // From the rig, which stands over the car: the camera stands as far to the car's right as it aims, and so looks
 // straight ahead.
@@ -126,19 +128,25 @@ Node Tray() {
            {{"autoPlay", false}, {"autoKill", false}});
     bar.Add(ui::Group("StartSlot").Size(150, 150).Anchor(0, 0.5f).At(110, 0));
     bar.Add(ui::Row("Items").Size(520, 150).Anchor(0, 0.5f).At(480, 0));
-    // Side by side at the bar's right end, each well inside the bar whatever the screen's shape. Reset and trash grow
-    // in with the open tray.
-    Node& reset = bar.Add(ui::PictureButton("Reset", "ResetIcon", Call("Tray", "ResetAllButtonPress"), 84));
-    Node& trash = bar.Add(ui::RoundButton("Trash", "X", Call("Tray", "TrashAllButtonPress"), kRed));
-    Node& collapse = bar.Add(ui::RoundButton("Collapse", "v", Call("Tray", "Collapse"), kOrange));
-    float x = -kTrayButtonSpacing * 2.5f;
-    for (Node* button : {&reset, &trash, &collapse}) {
-        button->Anchor(1, 0.5f).At(x, 0);
-        x += kTrayButtonSpacing;
-    }
+    // Side by side at the bar's right end, each well inside the bar whatever the screen's shape, and held upright
+    // grown as the open button is. Reset and trash grow in with the open tray, each on a holder that gives it its
+    // place and its upright size.
+    Node reset = ui::PictureButton("Reset", "ResetIcon", Call("Tray", "ResetAllButtonPress"), kTrayButtonSize);
+    Node trash = ui::RoundButton("Trash", "X", Call("Tray", "TrashAllButtonPress"), kRed);
     for (Node* button : {&reset, &trash}) {
         Tweens(*button, TweenKind::Scale, 1, 0.2f, {{"autoPlay", false}, {"autoKill", false}});
         button->Scaled(0);
+    }
+    Node buttons[] = {Node("ResetPlace").Size(kTrayButtonSize, kTrayButtonSize).Holding({std::move(reset)}),
+                      Node("TrashPlace").Size(kTrayButtonSize, kTrayButtonSize).Holding({std::move(trash)}),
+                      ui::RoundButton("Collapse", "v", Call("Tray", "Collapse"), kOrange)};
+    float x = -kTrayButtonSpacing * 2.5f;
+    for (Node& button : buttons) {
+        bar.Add(std::move(button.Anchor(1, 0.5f).At(x, 0)))
+            .With("UprightLayout", {{"anchor", Vec2{1, 0.5f}},
+                                    {"position", Vec2{x * kUprightControlsScale, 0}},
+                                    {"scale", kUprightControlsScale}});
+        x += kTrayButtonSpacing;
     }
     // The open button goes with the tray: hidden with it during a race, so that it cannot open over the drive.
     bar.Add(

@@ -312,8 +312,10 @@ TEST_F(Ride, PutsTheWorldOnTheFloorAsAToy) {
     EXPECT_TRUE(rig.IsShown("Along")) << "the meadow's edge is marked on the floor";
 }
 
-// However the phone is held, the tray's buttons stand inside the open tray, side by side.
+// However the phone is held, the tray's buttons stand inside the open tray, side by side, each a fingertip's size (a
+// twelfth of the screen's narrower side, as the open button), whole and clear of the things to hold.
 TEST_F(Ride, TheTraysButtonsStandInsideTheTrayAtEveryShape) {
+    constexpr float kFingerShareOfNarrowSide = 0.08f;
     OpenPlay(false);
     TapThroughTutorial(4);
     rig.Tap("Expand");
@@ -325,10 +327,14 @@ TEST_F(Ride, TheTraysButtonsStandInsideTheTrayAtEveryShape) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
         Screen::Resize(width, height);
         rig.RunFor(0.5f);
+        rig::ExpectWholeAndApart(rig,
+                                 {"Reset", "Trash", "Collapse", "StartSlot/TrayItem(Clone)", "Items/TrayItem(Clone)"});
         const Rect bar = ScreenRectOf("TrayBar");
+        const float finger = static_cast<float>(std::min(width, height)) * kFingerShareOfNarrowSide;
         Rect left{};
         for (const char* name : {"Reset", "Trash", "Collapse"}) {
             const Rect button = ScreenRectOf(name);
+            EXPECT_GT(std::min(button.width, button.height), finger) << name << " is smaller than a finger";
             EXPECT_GE(button.x, bar.x) << name;
             EXPECT_LE(button.xMax(), bar.xMax()) << name;
             EXPECT_GE(button.y, bar.y) << name;
