@@ -151,7 +151,7 @@ void SScreen::OnMouseUp(Vec2 position) {
 }
 
 bool SScreen::HandleKeyboardEvents() {
-    if (m_state != ST_MAINFRAME) return true;
+    if (!IsStopped()) return true;
     if (!m_popup) return false;
     m_popup->HandleKeyboardEvents();
     return true;

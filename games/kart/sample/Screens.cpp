@@ -88,7 +88,8 @@ void AddMenus(ScreenSet& screens) {
         .AtTopOrBottom()
         .Entering({0, -500});
 
-    // A race's button comes in on its own as the mode select does, and again once "How fast?" has closed.
+    // A race's button has an intro of its own, six still frames, long enough for a tap to land in it: it plays as the
+    // mode select comes in, and again once "How fast?" has closed.
     screens.Add("mcGuiRaceButtons", {.stopFrame = 6, .finishFrame = 12})
         .Button("mcGuiBtnRace", ButtonFace("", kOrange, {420, 150}), {})
         .Text("mcGuiTxtNameS", "STR_EMPTY", {3, -23}, {.size = 46, .color = kShade, .box = {380, 60}})

@@ -204,7 +204,7 @@ void GuiEndLevel::ShowCoins(int extra) {
 void GuiEndLevel::BuildSequence() {
     const int coins = Results().coins;
     Pavo::Script script(*this);
-    script.WaitUntil([this] { return m_state == ST_MAINFRAME; }).Tween(kCoinCountMs, [this, coins](float t) {
+    script.WaitUntil([this] { return IsStopped(); }).Tween(kCoinCountMs, [this, coins](float t) {
         ShowCoins(static_cast<int>(std::ceil((1 - t) * static_cast<float>(coins))));
     });
     // A cup shows its trophies at its own end; a free race shows them here.

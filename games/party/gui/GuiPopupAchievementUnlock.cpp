@@ -61,19 +61,10 @@ void GuiPopupAchievementUnlock::OnPress(const std::string& name) {
     OnResumeScreen();
 }
 
-void GuiPopupAchievementUnlock::OnFinishScreen() {
-    SScreen::OnFinishScreen();
-    if (m_lastControlClicked != "mcGuiBtnCheck") return;
-    std::function<void()> callback = std::exchange(OnCallback, {});
-    if (parentScreen) parentScreen->DropPopup();
-    if (callback) callback();
-}
-
 void GuiPopupAchievementUnlock::Free() {
-    OnCallback = {};
     m_tween.Free();
     m_tweenTrophy.Free();
-    SScreen::Free();
+    CallbackPopup::Free();
 }
 
 }  // namespace QEL::Gui

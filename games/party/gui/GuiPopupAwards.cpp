@@ -44,26 +44,6 @@ PartyBoard::PartyModeManager* Party() { return PartyBoard::PartyModeManager::ins
 
 }  // namespace
 
-void GuiPopupAwardsTime::Update(float dt) {
-    SScreen::Update(dt);
-    if (m_state != ST_MAINFRAME || !RunsOut(m_timer, dt)) return;
-    m_lastControlClicked = "mcGuiClose";
-    OnResumeScreen();
-}
-
-void GuiPopupAwardsTime::OnFinishScreen() {
-    SScreen::OnFinishScreen();
-    if (m_lastControlClicked != "mcGuiClose") return;
-    std::function<void()> callback = std::exchange(OnCallback, {});
-    if (parentScreen) parentScreen->DropPopup();
-    if (callback) callback();
-}
-
-void GuiPopupAwardsTime::Free() {
-    OnCallback = {};
-    SScreen::Free();
-}
-
 void GuiPopupAwards::OnCreate() {
     SScreen::OnCreate();
     m_light = engine::SceneObject::Find("Light");

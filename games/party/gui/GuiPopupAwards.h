@@ -1,27 +1,19 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "frameworks/pavo/movement/ParametricParabolicMovement.h"
 #include "frameworks/pavo/screens/MenuScreen.h"
 #include "games/party/gui/GrowIn.h"
+#include "games/party/gui/TimedMessage.h"
 #include "games/party/screens/AwardsChoice.h"
 
 namespace QEL::Gui {
 
 /// "Awards time!": two seconds, then `OnCallback`.
-class GuiPopupAwardsTime final : public Pavo::SScreen {
+class GuiPopupAwardsTime final : public TimedMessage {
 public:
-    GuiPopupAwardsTime() : SScreen("mcGuiMessageAwardsTime") {}
-    void Update(float dt) override;
-    void OnFinishScreen() override;
-    void Free() override;
-
-    std::function<void()> OnCallback;
-
-private:
-    float m_timer = 2000;
+    GuiPopupAwardsTime() : TimedMessage("mcGuiMessageAwardsTime", 2000) {}
 };
 
 /// The end of a party: up to three awards, each revealed after a roulette of the characters and paid in extra gems;

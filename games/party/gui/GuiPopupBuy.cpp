@@ -120,20 +120,6 @@ bool GuiPopupConfirmBuy::TakesPress(const std::string& controlName) const {
            GuiPopupCharacterOffer::TakesPress(controlName);
 }
 
-void GuiPopupConfirmBuy::OnFinishScreen() {
-    SScreen::OnFinishScreen();
-    const bool bought = m_lastControlClicked == "mcGuiBtnYes";
-    // Dropping the popup frees it, and the callback with it.
-    std::function<void()> then = bought ? std::move(OnCallback) : nullptr;
-    if (const engine::Ref<SScreen> parent = parentScreen) parent->DropPopup();
-    if (then) then();
-}
-
-void GuiPopupConfirmBuy::Free() {
-    OnCallback = nullptr;
-    GuiPopupCharacterOffer::Free();
-}
-
 // --- GuiPopupNoGems ---
 
 bool GuiPopupNoGems::TakesPress(const std::string& controlName) const {
@@ -164,18 +150,6 @@ void GuiPopupChooseTime::Update(float dt) {
     if (!m_active || (m_time += dt) <= kShowMs) return;
     m_active = false;
     OnResumeScreen();
-}
-
-void GuiPopupChooseTime::OnFinishScreen() {
-    SScreen::OnFinishScreen();
-    std::function<void()> then = std::move(OnCallback);
-    if (const engine::Ref<SScreen> parent = parentScreen) parent->DropPopup();
-    if (then) then();
-}
-
-void GuiPopupChooseTime::Free() {
-    OnCallback = nullptr;
-    SScreen::Free();
 }
 
 }  // namespace QEL::Gui

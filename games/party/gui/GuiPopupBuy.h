@@ -6,6 +6,7 @@
 
 #include "frameworks/pavo/screens/MenuScreen.h"
 #include "frameworks/pavo/tween/Interpolate.h"
+#include "games/party/gui/CallbackPopup.h"
 
 namespace QEL::Gui {
 
@@ -61,17 +62,14 @@ private:
 };
 
 /// Asks whether to buy the character; yes calls `OnCallback` once the popup has gone.
-class GuiPopupConfirmBuy final : public GuiPopupCharacterOffer {
+class GuiPopupConfirmBuy final : public CallbackPopup<GuiPopupCharacterOffer> {
 public:
-    GuiPopupConfirmBuy(int idChar, int currChar) : GuiPopupCharacterOffer("mcGuiPopupConfirmBuy", idChar, currChar) {}
-
-    void OnFinishScreen() override;
-    void Free() override;
-
-    std::function<void()> OnCallback;
+    GuiPopupConfirmBuy(int idChar, int currChar) : CallbackPopup("mcGuiPopupConfirmBuy", idChar, currChar) {}
 
 protected:
     bool TakesPress(const std::string& controlName) const override;
+    /// Every exit leaves; only "yes" buys.
+    bool CallsBack() const override { return LastPressed() == "mcGuiBtnYes"; }
 };
 
 /// Says that the player has too few gems for the character; it only closes.
@@ -87,18 +85,14 @@ protected:
 
 /// The banner of the player whose turn it is to choose, when two share the phone. It goes by itself a second after
 /// it has come in, and then calls `OnCallback`.
-class GuiPopupChooseTime final : public Pavo::SScreen {
+class GuiPopupChooseTime final : public CallbackPopup<Pavo::SScreen> {
 public:
     static constexpr float kShowMs = 1000;
 
-    explicit GuiPopupChooseTime(std::string guiChosse) : SScreen(std::move(guiChosse)) {}
+    explicit GuiPopupChooseTime(std::string guiChosse) : CallbackPopup(std::move(guiChosse)) {}
 
     void OnStopScreen() override;
-    void OnFinishScreen() override;
     void Update(float dt) override;
-    void Free() override;
-
-    std::function<void()> OnCallback;
 
 private:
     void OnCreate() override;

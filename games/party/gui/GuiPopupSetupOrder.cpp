@@ -72,18 +72,6 @@ void GuiPopupRollingDice::Update(float dt) {
     OnResumeScreen();
 }
 
-void GuiPopupRollingDice::OnFinishScreen() {
-    SScreen::OnFinishScreen();
-    std::function<void()> callback = std::exchange(OnCallback, {});
-    if (parentScreen) parentScreen->DropPopup();
-    if (callback) callback();
-}
-
-void GuiPopupRollingDice::Free() {
-    OnCallback = {};
-    SScreen::Free();
-}
-
 void SetDiceLastRotation(engine::SceneObject& dice, int faceSlot) {
     const engine::Ref<engine::SceneObject> face = ChildNamed(dice, "special_dice");
     if (!face) return;

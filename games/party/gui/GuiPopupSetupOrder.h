@@ -1,10 +1,10 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <vector>
 
 #include "frameworks/pavo/screens/MenuScreen.h"
+#include "games/party/gui/CallbackPopup.h"
 
 namespace QEL::PartyBoard {
 class PartyBoardGame;
@@ -13,16 +13,12 @@ class PartyBoardGame;
 namespace QEL::Gui {
 
 /// "The dice are about to be rolled": shown for two seconds, then `OnCallback`.
-class GuiPopupRollingDice final : public Pavo::SScreen {
+class GuiPopupRollingDice final : public CallbackPopup<Pavo::SScreen> {
 public:
-    explicit GuiPopupRollingDice(std::string clipName) : SScreen(std::move(clipName)) {}
+    explicit GuiPopupRollingDice(std::string clipName) : CallbackPopup(std::move(clipName)) {}
 
     void OnStopScreen() override;
     void Update(float dt) override;
-    void OnFinishScreen() override;
-    void Free() override;
-
-    std::function<void()> OnCallback;
 
 private:
     void OnCreate() override;

@@ -14,16 +14,4 @@ void GuiPopupTransition::OnCreate() {
     if (ExistsControl("mcGuiBg")) GetControl("mcGuiBg")->SetClip(m_skin);
 }
 
-void GuiPopupTransition::OnFinishScreen() {
-    SScreen::OnFinishScreen();
-    std::function<void()> callback = std::exchange(OnCallback, {});
-    if (parentScreen) parentScreen->DropPopup();
-    if (callback) callback();
-}
-
-void GuiPopupTransition::Free() {
-    OnCallback = {};
-    SScreen::Free();
-}
-
 }  // namespace QEL::Gui

@@ -3,20 +3,15 @@
 #include <functional>
 #include <string_view>
 
-#include "frameworks/pavo/screens/SScreen.h"
+#include "games/party/gui/CallbackPopup.h"
 
 namespace QEL::Gui {
 
 /// A full-screen transition that a screen adds as its popup with a skin. It plays once, removes itself from its
 /// parent, and then calls `OnCallback`, which may change the screen or add another popup to the same parent.
-class GuiPopupTransition : public Pavo::SScreen {
+class GuiPopupTransition : public CallbackPopup<Pavo::SScreen> {
 public:
-    GuiPopupTransition(std::string clip, std::string_view skin) : SScreen(std::move(clip)), m_skin(skin) {}
-
-    void OnFinishScreen() override;
-    void Free() override;
-
-    std::function<void()> OnCallback;
+    GuiPopupTransition(std::string clip, std::string_view skin) : CallbackPopup(std::move(clip)), m_skin(skin) {}
 
 private:
     void OnCreate() override;

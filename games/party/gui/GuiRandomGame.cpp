@@ -4,7 +4,6 @@
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "games/party/core/Global.h"
 #include "games/party/gui/HitArea.h"
-#include "games/party/gui/Timers.h"
 
 namespace QEL::Gui {
 
@@ -22,25 +21,6 @@ void GuiPopupCountMinigame::OnCreate() {
     if (m_clip) {
         if (const engine::Ref<DisplayObject> fades = m_clip->GetLayer("mcGuiAlertFades")) fades->SetVisible(last);
     }
-}
-
-void GuiPopupCountMinigame::Update(float dt) {
-    SScreen::Update(dt);
-    if (m_state != ST_MAINFRAME || !RunsOut(m_timer, dt)) return;
-    m_lastControlClicked = "mcGuiClose";
-    OnResumeScreen();
-}
-
-void GuiPopupCountMinigame::OnFinishScreen() {
-    SScreen::OnFinishScreen();
-    std::function<void()> callback = std::exchange(OnCallback, {});
-    if (parentScreen) parentScreen->DropPopup();
-    if (callback) callback();
-}
-
-void GuiPopupCountMinigame::Free() {
-    OnCallback = {};
-    SScreen::Free();
 }
 
 void GuiRandomGame::OnCreate() {

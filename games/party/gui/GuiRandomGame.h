@@ -1,26 +1,20 @@
 #pragma once
 
-#include <functional>
-#include <memory>
+#include <string>
+#include <utility>
 
-#include "frameworks/pavo/screens/SScreen.h"
 #include "games/party/gui/RouletteScreen.h"
+#include "games/party/gui/TimedMessage.h"
 
 namespace QEL::Gui {
 
 /// "Minigame N!": the round of a rush, for three seconds, then `OnCallback`.
-class GuiPopupCountMinigame final : public Pavo::SScreen {
+class GuiPopupCountMinigame final : public TimedMessage {
 public:
-    GuiPopupCountMinigame() : SScreen("mcGuiMessageRushGames") {}
-    void Update(float dt) override;
-    void OnFinishScreen() override;
-    void Free() override;
-
-    std::function<void()> OnCallback;
+    GuiPopupCountMinigame() : TimedMessage("mcGuiMessageRushGames", 3000) {}
 
 private:
     void OnCreate() override;
-    float m_timer = 3000;
 };
 
 /// Every round of a rush: the names spin and land on the minigame drawn before the spin; then it starts.

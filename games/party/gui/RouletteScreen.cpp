@@ -70,7 +70,7 @@ void RouletteScreen::Update(float dt) {
             Show(false);
         }
     }
-    if (m_state != ST_MAINFRAME || !RunsOut(m_timer, dt)) return;
+    if (!RunsOutInMainFrame(*this, m_timer, dt)) return;
     BeginClosing(kTap);
     OnResumeScreen();
 }

@@ -210,5 +210,37 @@ TEST(PartyGrid, TheOtherHumansCharacterKeepsItsMarkerAndCannotBeTaken) {
     EXPECT_EQ(MarkerOf(rig, 1), 1) << "player 2's pick moved player 1's marker";
 }
 
+// A slot keeps no guard of the screen's own: it hears a tap while the selection still comes in and while the pages
+// glide, and only a confirm or back under way stills it. A locked slot marks itself as it hears a tap, before it asks
+// the screen, so its marker tells whether the slot heard.
+TEST(PartyGrid, ASlotHearsATapUntilAConfirmOrBackIsUnderWay) {
+    rig::Rig rig(QEL::Register);
+    OpenPartySetUp(rig);
+    rig.Tap("mcGuiBtnCheck");
+    for (int frame = 0; frame < 60 * 60 && ScreenName() != GuiManager::SC_SELECT_CHAR; ++frame) rig.Step();
+    ASSERT_EQ(ScreenName(), GuiManager::SC_SELECT_CHAR);
+    ASSERT_FALSE(Screen()->IsStopped());
+    rig.Tap(rig.PositionOf("mcGuiSlot5"));
+    ASSERT_FALSE(Screen()->IsStopped()) << "the selection came in before the tap was over";
+    rig.RunFor(1);
+    EXPECT_NE(MarkerOf(rig, 5), 0) << "the locked slot did not hear a tap in the selection's intro";
+
+    rig.Tap("mcGuiBtnScrollR");
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtnScrollL");
+    rig.RunFor(0.25f);
+    ASSERT_TRUE(Selection()->scrolling());
+    rig.Tap("mcGuiSlot3");
+    rig.RunFor(1);
+    ASSERT_EQ(Global::Shared().avatar[0], 3) << "a slot's tap while the pages glide picked nothing";
+
+    rig.Tap("mcGuiBtnCheck1");
+    rig.RunFor(0.1f);
+    ASSERT_TRUE(Selection()->pressing());
+    rig.Tap("mcGuiSlot6");
+    rig.RunFor(0.1f);
+    EXPECT_EQ(MarkerOf(rig, 6), 0) << "a slot heard a tap while the confirm was under way";
+}
+
 }  // namespace
 }  // namespace QEL::Gui

@@ -60,6 +60,7 @@ namespace {
 using ScreenRig::kPatience;
 using ScreenRig::RunUntilScreen;
 using ScreenRig::ScreenName;
+using ScreenRig::StartRush;
 using testing::Contains;
 
 /// The popup on the game screen, of a class, or none.
@@ -588,20 +589,6 @@ TEST(PartyPlay, NamesAndExplainsEveryMinigameOnOffer) {
     }
 }
 
-/// A rush's set-up with its defaults, the third character, and the players' ready, to its first roulette.
-void StartRush(rig::Rig& rig) {
-    OpenSetUp(rig, 3);
-    rig.Tap("mcGuiBtnCheck");
-    RunUntilScreen(rig, GuiManager::SC_SELECT_CHAR);
-    rig.RunFor(1);
-    rig.Tap("mcGuiSlot3");
-    rig.RunFor(0.5f);
-    rig.Tap("mcGuiBtnCheck1");
-    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
-    rig.RunFor(1.5f);
-    rig.Tap("mcGuiBtnReady1");
-}
-
 TEST(PartyPlay, PlaysARushOfTwoMinigamesThroughItsRouletteToTheWinner) {
     rig::Rig rig(QEL::Register);
     StartRush(rig);
@@ -801,15 +788,8 @@ TEST(PartyPlay, PlaysARushOfFiveRoundsThroughTheRouletteWithADifferentMinigameEa
         rig.RunFor(0.8f);
     }
     ASSERT_EQ(Global::Shared().turnsSelected, 5);
-    rig.Tap("mcGuiBtnCheck");
-    RunUntilScreen(rig, GuiManager::SC_SELECT_CHAR);
-    rig.RunFor(1);
-    rig.Tap("mcGuiSlot2");
-    rig.RunFor(0.5f);
-    rig.Tap("mcGuiBtnCheck1");
-    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
-    rig.RunFor(1.5f);
-    rig.Tap("mcGuiBtnReady1");
+    ScreenRig::ChooseCharacter(rig, 2);
+    ScreenRig::TapReady(rig);
     std::set<int> played;
     for (int round = 1; round <= 5; ++round) {
         RunUntilScreen(rig, GuiManager::SC_RANDOM_GAME);

@@ -137,14 +137,27 @@ inline void OpenPartySetUp(rig::Rig& rig) {
     OpenPartySetUpFromTitle(rig);
 }
 
-/// From a party's set-up with one human, through its first character, to the board selection at rest.
-inline void ChooseCharacterUpToTheBoards(rig::Rig& rig) {
+/// From a set-up with one human: its check, the character of the grid's slot `slot` (from 1), and the check that
+/// confirms it.
+inline void ChooseCharacter(rig::Rig& rig, int slot) {
     rig.Tap("mcGuiBtnCheck");
     RunUntilScreen(rig, GuiManager::SC_SELECT_CHAR);
     rig.RunFor(1);
-    rig.Tap("mcGuiSlot1");
+    rig.Tap("mcGuiSlot" + std::to_string(slot));
     rig.RunFor(0.5f);
     rig.Tap("mcGuiBtnCheck1");
+}
+
+/// The first player's ready, once the characters view shows it.
+inline void TapReady(rig::Rig& rig) {
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.RunFor(1.5f);
+    rig.Tap("mcGuiBtnReady1");
+}
+
+/// From a party's set-up with one human, through its first character, to the board selection at rest.
+inline void ChooseCharacterUpToTheBoards(rig::Rig& rig) {
+    ChooseCharacter(rig, 1);
     rig.RunUntilShown("mcGuiCollisionBoard", kPatience);
     rig.RunFor(1);
 }
@@ -159,9 +172,7 @@ inline void ChooseCharacterAndTapTheBoard(rig::Rig& rig) {
 /// From a party's set-up with one human, through its first character and the board, to the board.
 inline void ChooseCharacterAndBoard(rig::Rig& rig) {
     ChooseCharacterAndTapTheBoard(rig);
-    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
-    rig.RunFor(1.5f);
-    rig.Tap("mcGuiBtnReady1");
+    TapReady(rig);
     RunUntilScreen(rig, GuiManager::SC_PARTY_BOARD);
 }
 
@@ -169,6 +180,15 @@ inline void ChooseCharacterAndBoard(rig::Rig& rig) {
 inline void OpenPartyBoard(rig::Rig& rig) {
     OpenPartySetUp(rig);
     ChooseCharacterAndBoard(rig);
+}
+
+/// From the title through a rush's set-up with its defaults, the third character and the players' ready, to the tap
+/// that leads to its first roulette.
+inline void StartRush(rig::Rig& rig) {
+    rig.Launch("party");
+    OpenSetUpFromTitle(rig, 3);
+    ChooseCharacter(rig, 3);
+    TapReady(rig);
 }
 
 }  // namespace QEL::Gui::ScreenRig

@@ -41,7 +41,7 @@ void TimedPopup::OnCreate() {
 
 void TimedPopup::Update(float dt) {
     Popup::Update(dt);
-    if (m_state == ST_MAINFRAME && m_timerToClose > 0) m_timerToClose -= dt;
+    if (IsStopped() && m_timerToClose > 0) m_timerToClose -= dt;
     if (engine::Input::KeyDown(engine::Key::Space)) CloseOnTap();
 }
 
