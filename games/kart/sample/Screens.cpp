@@ -618,12 +618,13 @@ void AddHud(ScreenSet& screens) {
                    Edge::Corner);
     hud.Button("mcGuiBtnPowerup", ButtonFace("", kYellow, {130, 130}), {520, -40}).AtSide();
     hud.Clip("mcGuiPowerups", "powerup_icons", {520, -40}).AtSide();
-    hud.Content("mcGuiBtnTurbo", {490, -220}, {200, 200}).InCorner();
+    hud.Content("mcGuiBtnTurbo", {270, -230}, {200, 200}).InCorner();
     hud.Content("mcGuiWarning", {0, 170}, {1280, 140}).AtTopOrBottom();
     hud.Button("mcGuiBtnPause", ButtonFace("II", kBlue, {90, 90}), {570, 300}).InCorner();
-    // The steering buttons report their presses and releases: plain buttons, which steer while held.
-    hud.PlainButton("mcUIStickDirectionalL", ButtonFace("<", kTeal, {170, 170}), {-500, -230}).InCorner();
-    hud.PlainButton("mcUIStickDirectionalR", ButtonFace(">", kTeal, {170, 170}), {-290, -230}).InCorner();
+    // The steering buttons report their presses and releases: plain buttons, which steer while held. Each stands in
+    // its own lower corner, under the hand of the tutorial that asks to hold it.
+    hud.PlainButton("mcUIStickDirectionalL", ButtonFace("<", kTeal, {170, 170}), {-480, -230}).InCorner();
+    hud.PlainButton("mcUIStickDirectionalR", ButtonFace(">", kTeal, {170, 170}), {480, -230}).InCorner();
 }
 
 /// The warning of a power-up on its way: a red ring with the power-up's picture in it.

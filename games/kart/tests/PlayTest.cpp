@@ -2015,6 +2015,34 @@ TEST_P(KartMenus, TheUpgradeTipShadesTheScreenEvenlyFromTopToBottom) {
     EXPECT_THAT(seams, testing::IsEmpty()) << "rows where the shade changes at once";
 }
 
+// The tutorial's hand that asks to hold right stands by the right of the screen, and the button that steers right
+// stood at the left, beside the other: a child held the hand, or nothing.
+TEST_P(KartMenus, TheTutorialsSteeringHandsStandByTheButtonsTheyAskFor) {
+    rig.host.landscape = GetParam().x > GetParam().y;
+    rig.Launch("kart");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.RunFor(kAtRest);
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiBtnSkip", 30);
+    rig.RunFor(kAtRest);
+    rig.Tap("mcGuiBtnSkip");
+    using State = TutorialPhase::State;
+    const struct {
+        State state;
+        const char *hand, *button;
+    } prompts[] = {{State::SteerRight, "KINETRA_mcGuiTutorialsPressandholdRight/finger", "mcUIStickDirectionalR"},
+                   {State::SteerLeft, "KINETRA_mcGuiTutorialsPressandholdLeft/finger", "mcUIStickDirectionalL"}};
+    for (const auto& [state, hand, button] : prompts) {
+        rig.RunUntil([state] { return RailsGame::instance()->Tutorial()->Phase()->CurrentState() == state; });
+        rig.RunFor(0.5f);
+        rig.Screenshot(fmt::format("kart-tutorial-{}-{}x{}", button, GetParam().x, GetParam().y));
+        const engine::Rect finger = rig::InkedArea(rig.Find(hand)), target = rig::InkedArea(rig.Find(button));
+        ASSERT_GT(finger.width, 0) << hand << " is not drawn";
+        EXPECT_LT(std::abs(finger.center().x - target.center().x), target.width)
+            << hand << " stands far from " << button;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, KartMenus,
                          testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}),
                          rig::SizeName);
