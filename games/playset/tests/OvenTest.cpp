@@ -90,6 +90,15 @@ struct Bakery : testing::Test {
         test.RunFor(0.2f);
     }
     Oven& oven() { return test.Find<Oven>("Oven"); }
+    /// Opens the door, puts both foods in, shuts it, and waits out the bake.
+    void BakeBothFoods() {
+        Tap({3, 1});
+        Drag({-2, -3}, {0, 0.5f});
+        Drag({-4, -3}, {0, 0.5f});
+        ASSERT_EQ(oven().ItemCount(), 2u);
+        Tap({3, 1});
+        test.RunFor(2.2f);
+    }
 
     rig::TestEngine test{{engine::RegisterRender, engine::RegisterPhysics, engine::RegisterTween, engine::RegisterUi,
                           engine::RegisterAudio, engine::RegisterParticles, Register}};
@@ -171,13 +180,7 @@ struct BakeryWithoutSorter : Bakery {
 
 TEST_F(BakeryWithoutSorter, StillTakesFoodInAndBakes) {
     ASSERT_FALSE(engine::SceneObject::Find("Services")->GetComponent<LevelObjectSorter>());
-    Tap({3, 1});
-    Drag({-2, -3}, {0, 0.5f});
-    Drag({-4, -3}, {0, 0.5f});
-    ASSERT_EQ(oven().ItemCount(), 2u);
-
-    Tap({3, 1});
-    test.RunFor(2.2f);
+    ASSERT_NO_FATAL_FAILURE(BakeBothFoods());
     EXPECT_FALSE(engine::SceneObject::Find("Apple")) << "baked";
     EXPECT_TRUE(engine::SceneObject::Find("Pie(Clone)"));
 }
@@ -196,12 +199,7 @@ struct LongNamedBakery : Bakery {
 };
 
 TEST_F(LongNamedBakery, WhatIsSaidOfAnIngredientAndOfTheBakeQuotesTheirBeginnings) {
-    Tap({3, 1});
-    Drag({-2, -3}, {0, 0.5f});
-    Drag({-4, -3}, {0, 0.5f});
-    ASSERT_EQ(oven().ItemCount(), 2u);
-    Tap({3, 1});
-    test.RunFor(2.2f);
+    ASSERT_NO_FATAL_FAILURE(BakeBothFoods());
     ASSERT_TRUE(engine::SceneObject::Find(pie + "(Clone)")) << "baked";
 
     const std::string applesBeginning = apple.substr(0, 100) + "…";
