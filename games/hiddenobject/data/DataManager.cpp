@@ -133,7 +133,7 @@ int DataManager::GetLevelCountry(int country) { return state->levelProgress.at(s
 
 void DataManager::NextLevelCountry(int country) {
     int& level = state->levelProgress.at(static_cast<std::size_t>(country));
-    level = std::min(level + 1, MAX_LEVEL_PROGRESS);
+    level = std::min(level, MAX_LEVEL_PROGRESS - 1) + 1;
 }
 
 int DataManager::NumCharactersFounds(int country) {
@@ -207,7 +207,8 @@ void DataManager::RegisterInJornal(int country, std::string_view name) {
     if (index < 0) return;
     AppLog::Log("DataManager :: Register Jornal index[" + std::to_string(index) + "] name[" +
                 engine::Strings::Excerpt(name) + "] country[" + CountryText(country) + "]");
-    ++counts->at(static_cast<std::size_t>(index));
+    int& count = counts->at(static_cast<std::size_t>(index));
+    count = std::min(count, MOST_FOUND - 1) + 1;
 }
 
 int DataManager::QuantityItemByName(int country, std::string_view name) {

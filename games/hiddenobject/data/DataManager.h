@@ -27,6 +27,9 @@ class DataManager {
 public:
     static constexpr int MAIN_CHARACTERS_INDEX = 6;  ///< Character entries at the head of every journal.
     static constexpr int MAX_LEVEL_PROGRESS = 10;
+    /// The most finds that a journal entry counts. A find every second of ten years of play stays below a third of
+    /// it: a record beyond it is none that the game wrote, and a count that reaches it stays there.
+    static constexpr int MOST_FOUND = 1'000'000'000;
     static constexpr int kLevelProgressSize = 5;  ///< Entry 0 is the end-of-game state.
     static constexpr int kUnlockedLevelSize = 4;
     static constexpr int kHiddenTobbinsSize = 60;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <stdexcept>
 
 #include "frameworks/pavo/app/AppLog.h"
@@ -58,29 +59,35 @@ using Pavo::AppLog;
 
 engine::PerLaunch<engine::Ref<SaveManager>> current;
 
-/// One pair of the record and the data manager.
+/// One pair of the record and the data manager, with the values that the game writes from the entry `from` on.
 struct Stored {
     const char* label;
     std::vector<int> DataManager::Progress::* live;
     std::vector<int> SaveObject::* array;
     std::string SaveObject::* text;
+    std::size_t from = 0;
+    int least = std::numeric_limits<int>::min();
+    int most = std::numeric_limits<int>::max();
 };
+
+/// A country's level runs from its first to its last; entry 0 is the end-of-game state.
+constexpr int kFirstLevel = 1;
 
 constexpr Stored kStored[] = {
     {"Level Progress", &DataManager::Progress::levelProgress, &SaveObject::levelProgressArray,
-     &SaveObject::levelProgress},
+     &SaveObject::levelProgress, 1, kFirstLevel, DataManager::MAX_LEVEL_PROGRESS},
     {"Unlocked Level", &DataManager::Progress::unlockedLevel, &SaveObject::unlockedLevelArray,
      &SaveObject::unlockedLevel},
     {"Hidden Tobbins", &DataManager::Progress::hiddenTobbins, &SaveObject::hiddenTobbinsArray,
      &SaveObject::hiddenTobbins},
     {"Journal MX", &DataManager::Progress::journalIndexesMX, &SaveObject::journalIndexesMXArray,
-     &SaveObject::journalIndexesMX},
+     &SaveObject::journalIndexesMX, 0, 0, DataManager::MOST_FOUND},
     {"Journal FR", &DataManager::Progress::journalIndexesFR, &SaveObject::journalIndexesFRArray,
-     &SaveObject::journalIndexesFR},
+     &SaveObject::journalIndexesFR, 0, 0, DataManager::MOST_FOUND},
     {"Journal IN", &DataManager::Progress::journalIndexesIN, &SaveObject::journalIndexesINArray,
-     &SaveObject::journalIndexesIN},
+     &SaveObject::journalIndexesIN, 0, 0, DataManager::MOST_FOUND},
     {"Journal US", &DataManager::Progress::journalIndexesUS, &SaveObject::journalIndexesUSArray,
-     &SaveObject::journalIndexesUS},
+     &SaveObject::journalIndexesUS, 0, 0, DataManager::MOST_FOUND},
     {"Achivements", &DataManager::Progress::achievementData, &SaveObject::achievementDataArray,
      &SaveObject::achievementData},
 };
@@ -156,6 +163,15 @@ void SaveManager::LoadToDataManager() {
         }
         m_data.*pair.array = LoadIntArray(text);
         EqualArrays(progress.*pair.live, m_data.*pair.array);
+        // A value outside what the game writes is none of its records either: a country's level beyond its levels,
+        // or a found count below none or past the ceiling.
+        const std::vector<int>& values = progress.*pair.live;
+        for (std::size_t i = pair.from; i < values.size(); ++i) {
+            if (values[i] < pair.least || values[i] > pair.most) {
+                throw engine::FormatError(fmt::format("{} holds {} at {}, where the game writes {} to {}", pair.label,
+                                                      values[i], i, pair.least, pair.most));
+            }
+        }
     }
     progress.showTutorial = m_data.showTutorial;
 }

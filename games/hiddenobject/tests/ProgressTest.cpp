@@ -206,6 +206,77 @@ TEST_F(Saving, SetsAsideAFileWhoseListsCannotBeReadOrHoldMoreThanTheGame) {
     }
 }
 
+// A country's level runs from 1 to the last, and a find count from none to its ceiling, which a find never passes: any
+// other value is no record that the game wrote, and the file is kept aside before a win or a find can overflow it.
+TEST_F(Saving, SetsAsideALevelOrAFindCountThatTheGameCannotHaveWritten) {
+    constexpr int kMost = DataManager::MOST_FOUND;
+    const std::vector<int> kFreshLevels = {1, 1, 1, 1, 1};
+    const Journal india = DataManager::FreshJournal(kIndia);
+    const std::vector<int> kFreshFinds(india.size(), 0);
+    const auto truck =
+        static_cast<std::size_t>(std::ranges::find(india, std::string("truck"), &DataItem::name) - india.begin());
+    const auto levels = [&](int france) {
+        std::vector<int> values = kFreshLevels;
+        values.at(kFrance) = france;
+        return values;
+    };
+    const auto finds = [&](int trucks) {
+        std::vector<int> values = kFreshFinds;
+        values.at(truck) = trucks;
+        return values;
+    };
+    const std::string damaged = std::string(SaveManager::SAVE_FILE_NAME) + ".damaged";
+    const struct {
+        std::vector<int> levels, finds;
+        const char* said;  // nothing: the game's own
+    } cases[] = {
+        {levels(2'147'483'647), kFreshFinds, "Level Progress holds 2147483647 at 2, where the game writes 1 to 10"},
+        {levels(11), kFreshFinds, "Level Progress holds 11 at 2"},
+        {levels(0), kFreshFinds, "Level Progress holds 0 at 2"},
+        {levels(-1), kFreshFinds, "Level Progress holds -1 at 2"},
+        {kFreshLevels, finds(2'147'483'647), "Journal IN holds 2147483647 at"},
+        {kFreshLevels, finds(kMost + 1), "Journal IN holds 1000000001 at"},
+        {kFreshLevels, finds(-1), "Journal IN holds -1 at"},
+        {levels(10), finds(kMost), nullptr},
+        {levels(1), finds(0), nullptr},
+    };
+    for (const auto& [levelList, findList, said] : cases) {
+        SCOPED_TRACE(said ? said : "the game's own");
+        SaveObject record(SaveManager::DATA_VERSION);
+        record.levelProgress = SaveManager::SaveIntArray(levelList);
+        record.journalIndexesIN = SaveManager::SaveIntArray(findList);
+        record.showTutorial = false;
+        SaveManager::Save(record, SaveManager::SAVE_FILE_NAME);
+        DataManager::Reset();
+        SaveManager save;
+        EXPECT_EQ(SaveManager::Load(damaged).has_value(), said != nullptr);
+        if (said) {
+            EXPECT_TRUE(engine.log.Has(said));
+            EXPECT_TRUE(progress.showTutorial);
+            EXPECT_THAT(progress.levelProgress, ElementsAre(1, 1, 1, 1, 1));
+        } else {
+            EXPECT_EQ(progress.levelProgress, levelList);
+            EXPECT_EQ(progress.journalIndexesIN, findList);
+        }
+        // A win and a find stay within what the game reads back.
+        DataManager::NextLevelCountry(kFrance);
+        DataManager::RegisterInJornal(kIndia, "truck");
+        const int level = DataManager::GetLevelCountry(kFrance);
+        const int found = DataManager::QuantityItemByName(kIndia, "truck");
+        EXPECT_LE(level, DataManager::MAX_LEVEL_PROGRESS);
+        EXPECT_LE(found, kMost);
+        save.Save();
+        save.Free();
+        engine::SaveFile::Delete(damaged);
+        DataManager::Reset();
+        SaveManager again;
+        EXPECT_FALSE(SaveManager::Load(damaged).has_value());
+        EXPECT_EQ(DataManager::GetLevelCountry(kFrance), level);
+        EXPECT_EQ(DataManager::QuantityItemByName(kIndia, "truck"), found);
+        again.Free();
+    }
+}
+
 TEST_F(Saving, BoundsAListByThePlacesThatTheGameHoldsEvenWhenItHoldsNone) {
     constexpr auto kSymbols = static_cast<std::size_t>(DataManager::kHiddenTobbinsSize);
     const struct {

@@ -1,10 +1,13 @@
 #include "games/lanedefence/skills/SkillData.h"
 
+#include <fmt/format.h>
+
 #include "games/lanedefence/app/GameData.h"
 #include "games/lanedefence/attributes/AttributeSystem.h"
 #include "games/lanedefence/heroes/CharacterData.h"
 #include "games/lanedefence/progress/StoredProgress.h"
 #include "games/lanedefence/skills/SkillNotification.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/StoredSettings.h"
 
@@ -35,14 +38,22 @@ void SkillData::Describe(engine::Type<SkillData>& type) {
 std::string SkillData::StoredKey() const { return StoredProgress::Key(_skillName); }
 
 int SkillData::currentLevel() const {
-    return _isLevelForced ? _forcedLevel : engine::StoredSettings::GetInt(StoredKey(), kLocked);
+    if (_isLevelForced) return _forcedLevel;
+    const std::string key = StoredKey();
+    const int level = engine::StoredSettings::GetInt(key, kLocked);
+    if (level >= kLocked && level < std::ssize(_valuesPerLevel)) return level;
+    // The level checks store only the skill's own levels: anything else is no record that the game wrote, and is kept
+    // aside with the skill locked, to be opened again by the next check.
+    engine::StoredSettings::SetAside(
+        key, fmt::format("the skill {} has no level {}", engine::Strings::Excerpt(_skillName), level));
+    return kLocked;
 }
 
 const SkillLevel* SkillData::getCurrentValue() const {
     const int level = currentLevel();
-    // A stored level beyond the entries (an edited store) reads as the highest one.
-    if (level < 0 || _valuesPerLevel.empty()) return nullptr;
-    return &_valuesPerLevel[std::min<std::size_t>(level, _valuesPerLevel.size() - 1)];
+    // Only a forced level can lie beyond the entries; it has none.
+    if (level < 0 || level >= std::ssize(_valuesPerLevel)) return nullptr;
+    return &_valuesPerLevel[level];
 }
 
 void SkillLevelCheck::Describe(engine::Type<SkillLevelCheck>& type) {

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
 #include <tuple>
 
@@ -11,6 +12,7 @@
 #include "games/lanedefence/heroes/CharacterLoadout.h"
 #include "games/lanedefence/progress/StoredProgress.h"
 #include "games/lanedefence/screens/UIScreen.h"
+#include "games/lanedefence/skills/SkillData.h"
 #include "platform/core/Json.h"
 #include "platform/scene/Asset.h"
 #include "platform/scene/SceneObject.h"
@@ -223,6 +225,37 @@ TEST_F(Progress, SetsAsideATeamThatTheGameCannotHaveWritten) {
     }
     EXPECT_TRUE(log.Has("a team of 4 places, where a team has at most 3"));
     EXPECT_TRUE(log.Has("hero 5 twice in the team"));
+}
+
+// A skill of three levels is stored as locked (-1) or at 0, 1 or 2. Any other level is no record that the checks
+// wrote: it is kept aside, the skill reads as locked, and the next check opens it at its first level.
+TEST_F(Progress, SetsAsideASkillLevelBeyondTheSkillsLevels) {
+    SkillData& skill = engine::MakeAsset<SkillData>();
+    skill._skillName = "Sonic Blast";
+    CharacterData& hero = engine::MakeAsset<CharacterData>();
+    hero._skillAttack = skill;
+    SkillLevelCheck& check = engine::SceneObject::Create("Checks").AddComponent<SkillLevelCheck>();
+    check._characterList = {hero};
+    check._currentProgress = kLastLevel;
+    const std::string key = StoredProgress::Key("Sonic Blast");
+    const struct {
+        int stored;
+        int read;     // the level read before the check
+        int checked;  // the level stored after it
+    } cases[] = {{-1, -1, 0}, {0, 0, 1},        {1, 1, 2},   {2, 2, 2},
+                 {3, -1, 0},  {INT_MAX, -1, 0}, {-2, -1, 0}, {INT_MIN, -1, 0}};
+    for (const auto& [stored, read, checked] : cases) {
+        StoredSettings::SetInt(key, stored);
+        EXPECT_EQ(skill.currentLevel(), read) << stored;
+        EXPECT_EQ(StoredSettings::GetInt(key + ".damaged", 7), read == stored ? 7 : stored) << stored;
+        StoredSettings::SetInt(key, stored);
+        check.UpdateAllSkills();
+        EXPECT_EQ(StoredSettings::GetInt(key), checked) << stored;
+        ASSERT_NE(skill.getCurrentValue(), nullptr) << stored;
+        EXPECT_EQ(skill.getCurrentValue(), &skill._valuesPerLevel[checked]) << stored;
+        StoredSettings::DeleteAll();
+    }
+    EXPECT_TRUE(log.Has("the skill Sonic Blast has no level 2147483647"));
 }
 
 }  // namespace

@@ -124,6 +124,24 @@ std::string SaveObject::LevelTheGameNeverWrites() const {
     return never(endless, "the endless level", 0);
 }
 
+std::string SaveObject::TallyTheGameNeverWrites() const {
+    // An enemy is met only from the game's own list of kinds, each of which the book and the alerts can show.
+    for (const int kind : enemiesUnlocked)
+        if (kind < 0 || kind >= static_cast<int>(kEnemyKinds))
+            return fmt::format("it has met enemy {}, where the game has enemies 0 to {}", kind, kEnemyKinds - 1);
+    const auto never = [](int count, std::string_view name) -> std::string {
+        if (count >= 0 && count <= MOST_COUNTED) return {};
+        return fmt::format("it counts {} {}, where a count runs from 0 to {}", count, name, MOST_COUNTED);
+    };
+    std::string said = never(bugsDefeated, "bugs defeated");
+    return said.empty() ? never(protocolsUsed, "protocols used") : said;
+}
+
+int SaveObject::Count(int& count, int amount) {
+    count = static_cast<int>(std::clamp<long long>(static_cast<long long>(count) + amount, 0, MOST_COUNTED));
+    return count;
+}
+
 }  // namespace Korvane::Kz9Tower::Game::Data
 
 namespace Kz9Tower {
@@ -144,6 +162,7 @@ std::string RefusesBrokenLists(const SaveObject& saved) {
         saved.levels.size() == SaveObject::NUM_LEVELS && saved.trophies.size() == SaveObject::NUM_TROPHIES;
     if (!whole) return "its levels or trophies are not whole";
     if (!saved.HoldsNoMoreThanTheGame()) return "it lists more enemies or towers than the game has";
+    if (std::string said = saved.TallyTheGameNeverWrites(); !said.empty()) return said;
     return saved.LevelTheGameNeverWrites();
 }
 

@@ -44,6 +44,9 @@ struct SaveObject {
     static constexpr int NUM_LEVELS = 12;
     static constexpr int NUM_TROPHIES = 6;
     static constexpr int CURRENT_VERSION = 14;
+    /// The most that a running count holds. A bug defeated every second of ten years of play stays below a third of
+    /// it: a record beyond it is none that the game wrote, and a count that reaches it stays there.
+    static constexpr int MOST_COUNTED = 1'000'000'000;
 
     static void Describe(engine::Type<SaveObject>& type);
 
@@ -61,6 +64,11 @@ struct SaveObject {
     /// What makes the first level that the game could not have written so, said, or nothing: a story level of other
     /// than two challenges, the endless level with any, or stars outside 0 to 3.
     std::string LevelTheGameNeverWrites() const;
+    /// What makes the first met enemy or count that the game could not have written so, said, or nothing: an enemy
+    /// kind outside the game's enemies, or a count below 0 or beyond `MOST_COUNTED`.
+    std::string TallyTheGameNeverWrites() const;
+    /// Adds `amount` to `count`, up to `MOST_COUNTED`, and gives the new count.
+    static int Count(int& count, int amount);
     const std::vector<int>& GetUnlockedEnemies() const { return enemiesUnlocked; }
     void UnlockEnemy(int kind);
     const std::vector<int>& GetUnlockedTowers() const { return towersUnlocked; }
@@ -131,8 +139,8 @@ public:
     void RegisterChallengeClear(int number, int index);  ///< Saves.
     void UpdateEndlessState();
     void SetTrophyLevel(int trophy, int level) { m_data.SetTrophyLevel(trophy, level); }
-    int AddBugDefeated(int amount) { return m_data.bugsDefeated += amount; }
-    int AddProtocolUsed(int amount) { return m_data.protocolsUsed += amount; }
+    int AddBugDefeated(int amount) { return SaveObject::Count(m_data.bugsDefeated, amount); }
+    int AddProtocolUsed(int amount) { return SaveObject::Count(m_data.protocolsUsed, amount); }
     void PassedTutorialLevel1();  ///< Saves.
     void UnlockEnemy(int kind) { m_data.UnlockEnemy(kind); }
     void UnlockTower(int helpId) { m_data.UnlockTower(helpId); }

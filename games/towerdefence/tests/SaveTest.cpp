@@ -176,6 +176,56 @@ TEST_F(Save, SetsAsideALevelThatTheGameCannotHaveWritten) {
     EXPECT_EQ(save->GetTotalStars(), 4);
 }
 
+// Enemies are met only from the game's sixteen kinds, which the help book numbers; the running counts stop at their
+// ceiling, so that a count which reaches it is still written as one the game reads.
+TEST_F(Save, SetsAsideAnEnemyOrACountThatTheGameCannotHaveWritten) {
+    constexpr int kMost = SaveObject::MOST_COUNTED;
+    const struct {
+        std::string_view said;
+        void (*spoil)(SaveObject&);
+    } cases[] = {
+        {"it has met enemy 99, where the game has enemies 0 to 15", [](SaveObject& d) { d.enemiesUnlocked = {0, 99}; }},
+        {"it has met enemy 16,", [](SaveObject& d) { d.enemiesUnlocked = {16}; }},
+        {"it has met enemy -1,", [](SaveObject& d) { d.enemiesUnlocked = {-1}; }},
+        {"it counts 2147483647 bugs defeated", [](SaveObject& d) { d.bugsDefeated = 2'147'483'647; }},
+        {"it counts 1000000001 bugs defeated", [](SaveObject& d) { d.bugsDefeated = kMost + 1; }},
+        {"it counts -1 protocols used", [](SaveObject& d) { d.protocolsUsed = -1; }},
+        {"it counts 2147483647 protocols used", [](SaveObject& d) { d.protocolsUsed = 2'147'483'647; }},
+    };
+    for (const auto& [said, spoil] : cases) {
+        SaveObject spoilt = SaveObject::Fresh();
+        spoilt.tutorialLevel1 = true;
+        spoil(spoilt);
+        SaveManager::Save(spoilt, SaveManager::SAVE_FILE_NAME);
+        const std::size_t files = Files().size();
+        Open();
+        EXPECT_FALSE(save->GetTutorialLevel1()) << said;
+        EXPECT_EQ(Files().size(), files + 1) << said;
+        EXPECT_TRUE(test.log.Has(said)) << said;
+        EXPECT_TRUE(save->GetUnlockedEnemies().empty()) << said;
+        EXPECT_EQ(save->data().bugsDefeated, 0) << said;
+    }
+
+    // Every kind, and counts at either end, are the game's own; a gain stops at the ceiling and is read back.
+    SaveObject met = SaveObject::Fresh();
+    met.tutorialLevel1 = true;
+    for (int kind = 15; kind >= 0; --kind) met.enemiesUnlocked.push_back(kind);
+    met.bugsDefeated = kMost - 1;
+    SaveManager::Save(met, SaveManager::SAVE_FILE_NAME);
+    Open();
+    EXPECT_TRUE(save->GetTutorialLevel1());
+    EXPECT_EQ(save->GetUnlockedEnemies().size(), 16u);
+    EXPECT_EQ(save->AddBugDefeated(1), kMost);
+    EXPECT_EQ(save->AddBugDefeated(1), kMost);
+    EXPECT_EQ(save->AddProtocolUsed(kMost), kMost);
+    EXPECT_EQ(save->AddProtocolUsed(1), kMost);
+    save->Save();
+    Open();
+    EXPECT_TRUE(save->GetTutorialLevel1());
+    EXPECT_EQ(save->data().bugsDefeated, kMost);
+    EXPECT_EQ(save->data().protocolsUsed, kMost);
+}
+
 TEST_F(Save, AFirstClearOpensTheNextLevelAndAReplaySetsTheStarsOnly) {
     Open();
     for (int n = 1; n <= 3; ++n) {
