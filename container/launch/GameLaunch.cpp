@@ -34,16 +34,6 @@ ConfigJSON ReadConfigJSON(const engine::Json& json) {
     return config;
 }
 
-/// The bundles that a launch that ran out of time was fetching, the first few by name.
-std::string Listed(const std::vector<std::string>& names) {
-    constexpr std::size_t kNamed = 3;
-    std::vector<std::string> named;
-    for (std::size_t i = 0; i < names.size() && i < kNamed; ++i) named.push_back(engine::Strings::Excerpt(names[i]));
-    std::string list = engine::Strings::Join(named, ", ");
-    if (names.size() > kNamed) list += fmt::format(" and {} more", names.size() - kNamed);
-    return list;
-}
-
 /// Ends in fourteen random digits, so that no cache on the way serves an older file.
 std::string ConfigUrl() {
     const int first = engine::Random::Range(1'000'000, 9'999'999);
@@ -183,7 +173,7 @@ void GameLaunch::Expire() {
     std::string error =
         fmt::format("The launch took longer than {} seconds, waiting for {}", engine::Strings::Of(seconds), waitingFor);
     if (const auto fetching = AssetBundleManagement::GetLoadingAssetBundleNames(); !fetching.empty()) {
-        error += "; fetching " + Listed(fetching);
+        error += "; fetching " + engine::Strings::FirstFew(fetching);
     }
     if (request) std::exchange(request, nullptr)->Abort();
     AssetBundleManagement::StopLoading();

@@ -220,18 +220,19 @@ void ZipFile::WriteStored(const std::string& file) const {
     ZipError error;
     const Source target(zip_source_file_create(file.c_str(), 0, -1, &error), &zip_source_free);
     std::unique_ptr<zip, Discard> copy(Open(target, ZIP_CREATE | ZIP_TRUNCATE, error));
-    if (!copy) throw BundleError(fmt::format("Cannot write {}: {}", file, zip_error_strerror(&error)));
+    if (!copy)
+        throw BundleError(fmt::format("Cannot write {}: {}", Strings::Excerpt(file), zip_error_strerror(&error)));
 
     for (const std::string& path : entryPaths) {
         const zip_int64_t index = zip_name_locate(archive.get(), path.c_str(), 0);
         zip_source_t* source = index < 0 ? nullptr : zip_source_zip(copy.get(), archive.get(), index, 0, 0, -1);
         if (!AddEntry(copy.get(), path, source, Compression::Stored)) {
-            throw BundleError(
-                fmt::format("Cannot write {} into {}: {}", Strings::Excerpt(path), file, zip_strerror(copy.get())));
+            throw BundleError(fmt::format("Cannot write {} into {}: {}", Strings::Excerpt(path), Strings::Excerpt(file),
+                                          zip_strerror(copy.get())));
         }
     }
     if (zip_close(copy.get()) != 0)
-        throw BundleError(fmt::format("Cannot write {}: {}", file, zip_strerror(copy.get())));
+        throw BundleError(fmt::format("Cannot write {}: {}", Strings::Excerpt(file), zip_strerror(copy.get())));
     static_cast<void>(copy.release());  // Closing has freed it.
 }
 

@@ -46,15 +46,15 @@ std::string TextOf(const SlotValue& value) {
             if constexpr (std::is_same_v<Held, bool>) {
                 return held ? "True" : "False";
             } else if constexpr (std::is_same_v<Held, std::string>) {
-                return "\"" + held + "\"";
+                return "\"" + Strings::Excerpt(held) + "\"";
             } else if constexpr (std::is_same_v<Held, std::vector<std::string>>) {
-                return fmt::format("[{}]", fmt::join(held, ", "));
+                return "[" + Strings::FirstFew(held) + "]";
             } else if constexpr (std::is_same_v<Held, Ref<Object>>) {
                 return held ? held->Path() : "none";
             } else if constexpr (std::is_same_v<Held, ObjectList>) {
                 std::vector<std::string> paths;
                 for (const Ref<Object>& item : held) paths.push_back(item ? item->Path() : "none");
-                return fmt::format("[{}]", fmt::join(paths, ", "));
+                return "[" + Strings::FirstFew(paths) + "]";
             } else if constexpr (std::is_same_v<Held, Vec3>) {
                 return fmt::format("({}, {}, {})", held.x, held.y, held.z);
             } else if constexpr (std::is_same_v<Held, RecordList>) {

@@ -113,9 +113,11 @@ void FlowGraph::OnLoad() {
         }
     }
     for (const FlowNode& node : nodes) {
-        if (std::ranges::find(kKinds, node.kind) == std::end(kKinds)) fault(node, "no node kind \"" + node.kind + "\"");
+        if (std::ranges::find(kKinds, node.kind) == std::end(kKinds))
+            fault(node, "no node kind \"" + Strings::Excerpt(node.kind) + "\"");
         for (const std::string& link : {node.next, node.failure}) {
-            if (!link.empty() && IndexOf(link) < 0) fault(node, "it leads to no node \"" + link + "\"");
+            if (!link.empty() && IndexOf(link) < 0)
+                fault(node, "it leads to no node \"" + Strings::Excerpt(link) + "\"");
         }
         if (node.kind == "graph" && !node.graph) fault(node, "it names no graph");
         if (!NeedsAction(node) && !NeedsCondition(node)) continue;

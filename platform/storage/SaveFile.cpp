@@ -30,7 +30,7 @@ void SaveFile::Delete(std::string_view name) { Files::Delete(PathOf(name)); }
 std::string SaveFile::SetAside(std::string_view name, std::string_view why) {
     const std::string path = PathOf(name);
     const std::string kept = Files::SetAside(path);
-    Log::Notice("{} cannot be used ({}), and is kept as {}", path, why, kept);
+    Log::Notice("{} cannot be used ({}), and is kept as {}", Strings::Excerpt(path), why, Strings::Excerpt(kept));
     return kept;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/audio/mixing/Voice.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/storage/Files.h"
@@ -129,7 +130,7 @@ bool VideoRecorder::Conclude() {
 
     MakeAbsent();
     if (const std::optional<std::string> reason = worker->failure()) {
-        Log::Error("Cannot record {}: {}", path, *reason);
+        Log::Error("Cannot record {}: {}", Strings::Excerpt(path), *reason);
         onDone("");
     } else if (onDone) {
         Use<VideoSystem>().NoteRecording(path);

@@ -4,6 +4,7 @@
 #include "frameworks/appshell/saves/ARSaveData.h"
 #include "frameworks/appshell/saves/SaveGame.h"
 #include "frameworks/common/TextLabels.h"
+#include "platform/core/Strings.h"
 #include "platform/storage/Files.h"
 
 namespace Quillstep {
@@ -42,7 +43,7 @@ void Cheats::ClearSave() {
     ResetSeenAssets();
     const std::string folder = SaveGame<ARSaveData>::GetPathToSaveFolder();
     try {
-        if (!Files::FolderExists(folder)) throw FileError("no folder " + folder);
+        if (!Files::FolderExists(folder)) throw FileError("no folder " + engine::Strings::Excerpt(folder));
         Files::Delete(folder);
     } catch (const std::exception& failure) {
         Debug::LogError(fmt::format("Failed to delete save directory: {}", failure.what()));

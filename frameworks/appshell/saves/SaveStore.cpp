@@ -91,7 +91,7 @@ bool SaveStore::Parse(const std::string& text, const std::string& path, const st
 
 void SaveStore::Refuse(const std::string& path, const std::string& why, Severity severity, Aside aside) {
     // The text of a file says which, as a game may read many of one kind (a gallery's saved jams).
-    Report(severity, fmt::format("Failed to parse JSON: {} ({})", why, path));
+    Report(severity, fmt::format("Failed to parse JSON: {} ({})", why, engine::Strings::Excerpt(path)));
     if (Files::Exists(path)) KeepUnreadable(path, aside);
 }
 
@@ -136,7 +136,8 @@ bool SaveStore::BackgroundWrite::Finish(Severity severity) {
 void SaveStore::KeepAside(const std::string& path, const std::string& why, Aside aside) {
     try {
         const std::string kept = aside == Aside::BesideIt ? Files::SetAside(path) : KeepOutOfItsFolder(path);
-        Log::Notice("The save {} cannot be used ({}), and is kept as {}", path, why, kept);
+        Log::Notice("The save {} cannot be used ({}), and is kept as {}", engine::Strings::Excerpt(path), why,
+                    engine::Strings::Excerpt(kept));
     } catch (const std::exception& failure) {
         Debug::LogError(fmt::format("Failed to keep the save {} that cannot be used: {}",
                                     engine::Strings::Excerpt(path), failure.what()));

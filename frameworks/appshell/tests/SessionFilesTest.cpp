@@ -79,6 +79,18 @@ TEST(DjSessions, NameTheirFilesSafelyAndReadThemBack) {
         EXPECT_EQ(Sessions::GetSessionFiles().size(), 3u);
     }
 
+    // What is said of one with a long name quotes the beginning of its path, and of where it is kept.
+    const std::string longName = "session_" + std::string(200, 'n') + ".json";
+    const std::string broken = Files::Join(Sessions::GetPathToSessionFolder(), longName);
+    Files::WriteText(broken, "{");
+    const std::size_t before = test.log.entries.size();
+    EXPECT_FALSE(Sessions::LoadSession(broken));
+    EXPECT_TRUE(test.log.Has("(" + broken.substr(0, 100) + "…)"));
+    EXPECT_TRUE(test.log.Has("cannot be used (it cannot be read), and is kept as "));
+    for (std::size_t entry = before; entry < test.log.entries.size(); ++entry) {
+        EXPECT_LT(test.log.entries[entry].text.size(), 400u) << test.log.entries[entry].text;
+    }
+
     // A session whose file cannot be written is reported once, as an error.
     Session blocked{"Blocked", "d", "t", 1};
     Files::MakeFolder(Sessions::GetPathToSessionFile(blocked));

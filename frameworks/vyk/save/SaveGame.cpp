@@ -7,6 +7,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/PerLaunch.h"
+#include "platform/core/Strings.h"
 #include "platform/storage/Encoding.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/StoredSettings.h"
@@ -103,7 +104,8 @@ void SetAside(const std::string& path, std::string_view fileName) {
 std::shared_ptr<BaseSave> ReadBackup(const SaveGame::Kind& kind, const std::string& fileName) {
     const std::string path = PathOf(fileName) + std::string(kBackupSuffix);
     try {
-        if (!engine::Files::Exists(path)) throw engine::FileError("There is no backup " + path);
+        if (!engine::Files::Exists(path))
+            throw engine::FileError("There is no backup " + engine::Strings::Excerpt(path));
         if (std::shared_ptr<BaseSave> record = ReadRecord(kind, path)) return record;
         engine::Log::Error("Unable to load save " + fileName + std::string(kBackupSuffix) + " due to corrupted file.");
         engine::Log::Error("Unable to load backup save {} with type {} due to corrupted file.", fileName, kind.name);
@@ -161,7 +163,7 @@ void LoadAll() {
         }
     } catch (const std::exception& failure) {
         // The store goes on in memory: records are handed out fresh, and writes log why they fail.
-        engine::Log::Error("Unable to open the save folder {}: {}", folder, failure.what());
+        engine::Log::Error("Unable to open the save folder {}: {}", engine::Strings::Excerpt(folder), failure.what());
     }
 }
 

@@ -55,7 +55,8 @@ void SetAsideOutsideTheFolder(const std::string& record) {
         engine::Files::Move(found, engine::Files::Join(aside, engine::Files::NameOf(found)));
         Debug::LogWarning("An unreadable video record was set aside: " + engine::Strings::Excerpt(record));
     } catch (const std::exception& error) {
-        Debug::LogErrorFormat("Could not set aside the video record {0}: {1}", record, error.what());
+        Debug::LogErrorFormat("Could not set aside the video record {0}: {1}", engine::Strings::Excerpt(record),
+                              error.what());
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/assets/BundleCache.h"
 #include "platform/assets/BundleManifest.h"
+#include "platform/assets/ZipFile.h"
 #include "platform/assets/tests/BundleFixture.h"
 #include "platform/core/Application.h"
 #include "platform/net/Network.h"
@@ -189,6 +190,18 @@ TEST_F(BundleLoads, RecompressingHoldsNoWholeBundleAndLeavesAFileAsItWasWhenItFa
     Bundle& bundle = *Done(BundleLoad::FromFile(file))->bundle();
     EXPECT_TRUE(std::ranges::equal(bundle.Load<TextAsset>("clip")->bytes(), clip));
     bundle.Unload(true);
+}
+
+TEST_F(BundleLoads, AFileThatCannotBeWrittenIsQuotedByItsBeginning) {
+    const std::string file = folder / (std::string(200, 'd') + "/" + std::string(200, 'e') + "/clips");
+    const ZipFile zip(std::make_shared<const Bytes>(PackBundle({"clips", {{"clip.bytes", Noise(1000, 3)}}})), "clips");
+    try {
+        zip.WriteStored(file);
+        ADD_FAILURE() << "a file in no folder was written";
+    } catch (const BundleError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("Cannot write " + file.substr(0, 100) + "…"));
+        EXPECT_LT(std::string_view(error.what()).size(), 400u) << error.what();
+    }
 }
 
 TEST_F(BundleLoads, ADownloadGoesToTheCacheAsItArrivesAndIsNeverHeldWhole) {

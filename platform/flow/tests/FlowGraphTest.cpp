@@ -225,6 +225,10 @@ TEST_F(FlowGraphs, NamesTheGraphAndTheNodeOfEveryMistake) {
     test.log.ExpectError("The flow graph \"" + std::string(100, 'g') + "…\", node \"" + std::string(100, 'n') +
                          "…\": it leads to no node \"c\"");
     Graph(longName.c_str(), {{"nodes", Json::Array({Action(longId.c_str(), {{"type", "WaitSeconds"}}, "c")})}});
+    const std::string longKind(100'000, 'k'), longLink(100'000, 'l');
+    test.log.ExpectError("node \"odd\": no node kind \"" + std::string(100, 'k') + "…\"");
+    test.log.ExpectError("node \"odd\": it leads to no node \"" + std::string(100, 'l') + "…\"");
+    Graph("Odd", {{"nodes", Json::Array({{{"id", "odd"}, {"kind", longKind}, {"next", longLink}}})}});
     for (const std::string& error : test.log.errors()) EXPECT_LT(error.size(), 400u) << error.substr(0, 400);
 
     test.log.ExpectError("the flow graph \"Typed\", node \"put\": the slot \"step\" holds another kind of value");
@@ -299,6 +303,21 @@ TEST_F(FlowGraphs, ListsOfObjectsAndVectorsKeepTheirKindAndShowInTheDump) {
     EXPECT_THROW(board.Set("at", Ref<Object>(owner.object())), GraphError);
     EXPECT_THAT(owner.Dump(), testing::HasSubstr("at: (1, 2.5, -3)"));
     EXPECT_THAT(owner.Dump(), testing::HasSubstr("found: [Agent, none]"));
+}
+
+TEST_F(FlowGraphs, TheDumpQuotesOnlyTheBeginningOfLongValues) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 1000; ++i) names.emplace_back(1000, static_cast<char>('a' + i % 26));
+    FlowGraph& graph =
+        Graph("Long", {{"blackboard",
+                        {{"said", {{"kind", "text"}, {"value", std::string(100'000, 'w')}}},
+                         {"names", {{"kind", "texts"}, {"value", Json(names)}}}}},
+                       {"nodes", Json::Array({Action("count", {{"type", "flowtest.CountFrames"}, {"frames", 100}})})}});
+    const std::string dump = Run(graph).Dump();
+    EXPECT_THAT(dump, testing::HasSubstr("said: \"" + std::string(100, 'w') + "…\"\n"));
+    EXPECT_THAT(dump, testing::HasSubstr("names: [" + std::string(100, 'a') + "…, " + std::string(100, 'b') + "…, "));
+    EXPECT_THAT(dump, testing::HasSubstr(" and 995 more]\n"));
+    EXPECT_LT(dump.size(), 2000u) << dump.substr(0, 2000);
 }
 
 TEST_F(FlowGraphs, AListItemIsTakenByItsIndexAndAnIndexOutsideTheListGoesTheFailureWay) {

@@ -338,6 +338,12 @@ TEST_F(Storage, WhatIsSaidOfALongNameQuotesItsBeginning) {
          }},
         {"a save that leaves the data folder", [&] { SaveFile::PathOf("../" + name); }},
         {"a file that cannot be read", [&] { Files::ReadText(SaveFile::PathOf(name)); }},
+        {"a save set aside",
+         [&] {
+             const std::string kept(200, 's');  // As long as a file's name may be.
+             SaveFile::WriteJson(kept, Progress{.best = 3});
+             SaveFile::SetAside(kept, "no reason");
+         }},
     };
     for (const auto& [path, act] : cases) {
         const std::size_t before = log.entries.size();
