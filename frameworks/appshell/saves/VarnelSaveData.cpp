@@ -17,9 +17,11 @@ namespace {
 
 using Saves = SaveGame<VarnelSaveData>;
 
-/// `count` after `amount` more, kept within 0 to the most that the record holds.
+/// `count` after `amount` more, kept within the most that the record holds either way. Spending is not stopped at
+/// none: the callers check the count first.
 int CountAfter(int count, int amount) {
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{count} + amount, 0, VarnelSaveData::kMostCount));
+    constexpr std::int64_t kMost = VarnelSaveData::kMostCount;
+    return static_cast<int>(std::clamp(std::int64_t{count} + amount, -kMost, kMost));
 }
 
 template <class Table, class Key>
@@ -190,13 +192,15 @@ std::string VarnelSaveData::Beyond() const {
     if (m_match3Level < kFirstLevel)
         return fmt::format("match-3 level {}, and levels count from {}", m_match3Level, kFirstLevel);
     if (std::string boosters = OtherBoosters(); !boosters.empty()) return boosters;
-    const auto outside = [](int count) { return count < 0 || count > kMostCount; };
+    const auto outside = [](int count) { return count < -kMostCount || count > kMostCount; };
     for (const auto& [what, count] : {std::pair{"coins", m_coins}, {"spells", m_spells}}) {
-        if (outside(count)) return fmt::format("{} {}, where a count runs from 0 to {}", count, what, kMostCount);
+        if (outside(count))
+            return fmt::format("{} {}, where a count runs from -{} to {}", count, what, kMostCount, kMostCount);
     }
     for (const auto& [kind, stock] : Boosters) {
         if (outside(stock))
-            return fmt::format("a stock of {} of booster {}, where a count runs from 0 to {}", stock, kind, kMostCount);
+            return fmt::format("a stock of {} of booster {}, where a count runs from -{} to {}", stock, kind,
+                               kMostCount, kMostCount);
     }
     return LongerThanAnyContent(KeyedTables(*this));
 }

@@ -50,11 +50,11 @@ struct VarnelSaveData {
     bool IsTutorialComplete(const std::string& tutorial) const;
     void SetTutorialComplete(const std::string& tutorial) { TutorialCompletionStatus[tutorial] = true; }
     int GetBoosterAmount(int booster) const;
-    /// The stock of `booster` after `amount` more, kept within 0 to `kMostCount`.
+    /// The stock of `booster` after `amount` more, kept within -`kMostCount` to `kMostCount`.
     int AddBooster(int booster, int amount);
 
     int Coins() const { return m_coins; }
-    void SetCoins(int coins);   ///< Writes. Kept within 0 to `kMostCount`, as are all counts below.
+    void SetCoins(int coins);   ///< Writes. Kept within -`kMostCount` to `kMostCount`, as are those below.
     void AddCoins(int amount);  ///< Writes.
     int Spells() const { return m_spells; }
     void SetSpells(int spells);  ///< Writes.
@@ -69,8 +69,8 @@ struct VarnelSaveData {
     /// Everything but the version back to its defaults.
     void ClearData(bool writeSave);
     /// A table that holds more entries than any app's content has, a location beyond the hub's, a match-3 level
-    /// before the first, boosters other than the board's, each once, or coins, spells or a booster stock outside 0 to
-    /// `kMostCount`; or nothing. A level past the content's last
+    /// before the first, boosters other than the board's, each once, or coins, spells or a booster stock beyond
+    /// `kMostCount` either way; or nothing. A level past the content's last
     /// is none of these: the game stores one itself on winning the last, and takes it back once it sees the content.
     std::string Beyond() const;
     /// Writes, once the match-3 level is corrected.

@@ -93,7 +93,7 @@ TEST_F(Match3Save, SetsAsideALevelBeforeTheFirst) {
     }
 }
 
-// The game's gains stop at the most a record holds, so that the next one cannot overflow, and spending stops at none;
+// The game's gains and spending stop at the most a record holds either way, so that the next cannot overflow;
 // a record of counts outside those is none the game wrote, and is kept aside and said.
 TEST_F(Match3Save, KeepsCountsWithinWhatPlayGathersAndSetsAsideOthers) {
     constexpr int kTop = VarnelSaveData::kMostCount;
@@ -107,7 +107,7 @@ TEST_F(Match3Save, KeepsCountsWithinWhatPlayGathersAndSetsAsideOthers) {
     EXPECT_EQ(save.Coins(), kTop);
     EXPECT_EQ(save.Spells(), kTop);
     save.AddCoins(std::numeric_limits<int>::min());
-    EXPECT_EQ(save.Coins(), 0);
+    EXPECT_EQ(save.Coins(), -kTop);
     save.SetCoins(kTop);
     Saves::Save();
     save.ClearData(false);
@@ -119,8 +119,8 @@ TEST_F(Match3Save, KeepsCountsWithinWhatPlayGathersAndSetsAsideOthers) {
     const struct {
         const char* record;
         const char* said;
-    } cases[] = {{R"({"m_coins":2147483647})", "2147483647 coins, where a count runs from 0 to 1000000000"},
-                 {R"({"m_coins":-1})", "-1 coins"},
+    } cases[] = {{R"({"m_coins":2147483647})", "2147483647 coins, where a count runs from -1000000000 to 1000000000"},
+                 {R"({"m_coins":-1000000001})", "-1000000001 coins"},
                  {R"({"m_spells":1000000001})", "1000000001 spells"}};
     for (const auto& [record, said] : cases) {
         SCOPED_TRACE(record);
@@ -152,8 +152,9 @@ TEST_F(Match3Save, SetsAsideABoosterStockOfKindsThatTheBoardLacks) {
         {"[1,4]", "[3,3]", 0, "m_boosterTypes holds kind 4, where the board's run from 0 to 3"},
         {"[-1]", "[3]", 0, "m_boosterTypes holds kind -1"},
         {"[3]", "[1000000000]", 1'000'000'000, ""},
-        {"[1,3]", "[1,2147483647]", 0, "a stock of 2147483647 of booster 3, where a count runs from 0 to 1000000000"},
-        {"[0]", "[-1]", 0, "a stock of -1 of booster 0"},
+        {"[1,3]", "[1,2147483647]", 0,
+         "a stock of 2147483647 of booster 3, where a count runs from -1000000000 to 1000000000"},
+        {"[0]", "[-2147483648]", 0, "a stock of -2147483648 of booster 0"},
     };
     for (const auto& [types, amounts, staffs, said] : cases) {
         SCOPED_TRACE(types);
