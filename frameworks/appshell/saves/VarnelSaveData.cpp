@@ -1,6 +1,7 @@
 #include "frameworks/appshell/saves/VarnelSaveData.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <fmt/format.h>
 
@@ -15,6 +16,13 @@ namespace Quillstep {
 namespace {
 
 using Saves = SaveGame<VarnelSaveData>;
+
+/// `count` after `amount` more, kept within the most that the record holds either way. Spending is not stopped at
+/// none: the callers check the count first.
+int CountAfter(int count, int amount) {
+    constexpr std::int64_t kMost = VarnelSaveData::kMostCount;
+    return static_cast<int>(std::clamp(std::int64_t{count} + amount, -kMost, kMost));
+}
 
 template <class Table, class Key>
 auto ValueOr(const Table& table, const Key& key, typename Table::mapped_type fallback) {
@@ -96,17 +104,24 @@ bool VarnelSaveData::IsTutorialComplete(const std::string& tutorial) const {
 
 int VarnelSaveData::GetBoosterAmount(int booster) const { return ValueOr(Boosters, booster, 0); }
 
-int VarnelSaveData::AddBooster(int booster, int amount) { return Boosters[booster] += amount; }
+int VarnelSaveData::AddBooster(int booster, int amount) {
+    int& stock = Boosters[booster];
+    return stock = CountAfter(stock, amount);
+}
 
 void VarnelSaveData::SetCoins(int coins) {
-    m_coins = coins;
+    m_coins = CountAfter(coins, 0);
     VarnelWriteSaveDataToDisk::WriteData();
 }
 
+void VarnelSaveData::AddCoins(int amount) { SetCoins(CountAfter(m_coins, amount)); }
+
 void VarnelSaveData::SetSpells(int spells) {
-    m_spells = spells;
+    m_spells = CountAfter(spells, 0);
     VarnelWriteSaveDataToDisk::WriteData();
 }
+
+void VarnelSaveData::AddSpells(int amount) { SetSpells(CountAfter(m_spells, amount)); }
 
 void VarnelSaveData::SetMatch3Level(int level) { m_match3Level = level > kLastLevel ? kReplayLevel : level; }
 
@@ -177,6 +192,16 @@ std::string VarnelSaveData::Beyond() const {
     if (m_match3Level < kFirstLevel)
         return fmt::format("match-3 level {}, and levels count from {}", m_match3Level, kFirstLevel);
     if (std::string boosters = OtherBoosters(); !boosters.empty()) return boosters;
+    const auto outside = [](int count) { return count < -kMostCount || count > kMostCount; };
+    for (const auto& [what, count] : {std::pair{"coins", m_coins}, {"spells", m_spells}}) {
+        if (outside(count))
+            return fmt::format("{} {}, where a count runs from -{} to {}", count, what, kMostCount, kMostCount);
+    }
+    for (const auto& [kind, stock] : Boosters) {
+        if (outside(stock))
+            return fmt::format("a stock of {} of booster {}, where a count runs from -{} to {}", stock, kind,
+                               kMostCount, kMostCount);
+    }
     return LongerThanAnyContent(KeyedTables(*this));
 }
 

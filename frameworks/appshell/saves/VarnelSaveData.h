@@ -28,6 +28,10 @@ struct VarnelSaveData {
     static constexpr int kReplayLevel = 40;  ///< goes back to this one.
     /// The match-3 board's boosters, numbered from 0: the save keeps each one's count once.
     static constexpr int kBoosterKinds = 4;
+    /// Coins, spells and boosters have no bound in the content: a level pays a handful of each, and years of play
+    /// gather some thousands. A record beyond this is none the game wrote, and the game's gains stop here, so that a
+    /// record which reaches it still reads back.
+    static constexpr int kMostCount = 1'000'000'000;
     static void Describe(engine::Type<VarnelSaveData>& type);
 
     VarnelSaveData() { ClearData(false); }
@@ -46,12 +50,15 @@ struct VarnelSaveData {
     bool IsTutorialComplete(const std::string& tutorial) const;
     void SetTutorialComplete(const std::string& tutorial) { TutorialCompletionStatus[tutorial] = true; }
     int GetBoosterAmount(int booster) const;
+    /// The stock of `booster` after `amount` more, kept within -`kMostCount` to `kMostCount`.
     int AddBooster(int booster, int amount);
 
     int Coins() const { return m_coins; }
-    void SetCoins(int coins);  ///< Writes.
+    void SetCoins(int coins);   ///< Writes. Kept within -`kMostCount` to `kMostCount`, as are those below.
+    void AddCoins(int amount);  ///< Writes.
     int Spells() const { return m_spells; }
     void SetSpells(int spells);  ///< Writes.
+    void AddSpells(int amount);  ///< Writes.
     int Match3Level() const { return m_match3Level; }
     void SetMatch3Level(int level);
 
@@ -62,7 +69,8 @@ struct VarnelSaveData {
     /// Everything but the version back to its defaults.
     void ClearData(bool writeSave);
     /// A table that holds more entries than any app's content has, a location beyond the hub's, a match-3 level
-    /// before the first, or boosters other than the board's, each once; or nothing. A level past the content's last
+    /// before the first, boosters other than the board's, each once, or coins, spells or a booster stock beyond
+    /// `kMostCount` either way; or nothing. A level past the content's last
     /// is none of these: the game stores one itself on winning the last, and takes it back once it sees the content.
     std::string Beyond() const;
     /// Writes, once the match-3 level is corrected.

@@ -93,6 +93,48 @@ TEST_F(Match3Save, SetsAsideALevelBeforeTheFirst) {
     }
 }
 
+// The game's gains and spending stop at the most a record holds either way, so that the next cannot overflow;
+// a record of counts outside those is none the game wrote, and is kept aside and said.
+TEST_F(Match3Save, KeepsCountsWithinWhatPlayGathersAndSetsAsideOthers) {
+    constexpr int kTop = VarnelSaveData::kMostCount;
+    VarnelSaveData& save = Saves::SaveData();
+    save.SetCoins(kTop - 3);
+    save.AddCoins(10);
+    save.SetSpells(std::numeric_limits<int>::max());
+    save.AddSpells(1);
+    save.AddBooster(2, kTop);
+    EXPECT_EQ(save.AddBooster(2, 1), kTop);
+    EXPECT_EQ(save.Coins(), kTop);
+    EXPECT_EQ(save.Spells(), kTop);
+    save.AddCoins(std::numeric_limits<int>::min());
+    EXPECT_EQ(save.Coins(), -kTop);
+    save.SetCoins(kTop);
+    Saves::Save();
+    save.ClearData(false);
+    ASSERT_TRUE(Saves::Load());
+    EXPECT_EQ(Saves::SaveData().Coins(), kTop);
+    EXPECT_EQ(Saves::SaveData().Spells(), kTop);
+    EXPECT_EQ(Saves::SaveData().GetBoosterAmount(2), kTop);
+
+    const struct {
+        const char* record;
+        const char* said;
+    } cases[] = {{R"({"m_coins":2147483647})", "2147483647 coins, where a count runs from -1000000000 to 1000000000"},
+                 {R"({"m_coins":-1000000001})", "-1000000001 coins"},
+                 {R"({"m_spells":1000000001})", "1000000001 spells"}};
+    for (const auto& [record, said] : cases) {
+        SCOPED_TRACE(record);
+        Files::Delete(File() + ".damaged");
+        Files::WriteText(File(), record);
+        Saves::SaveData().ClearData(false);
+        EXPECT_FALSE(Saves::Load());
+        EXPECT_EQ(Files::ReadText(File() + ".damaged"), record);
+        EXPECT_TRUE(test.log.Has(fmt::format("cannot be used (it holds more than the app has: {}", said)));
+        EXPECT_EQ(Saves::SaveData().Coins(), 0);
+        EXPECT_EQ(Saves::SaveData().Spells(), VarnelSaveData::STARTING_STARS);
+    }
+}
+
 // The board has four boosters, and the file lists the keys of the stock's table: a list of more kinds, of another
 // kind, or of one kind twice is none that the game wrote. It is kept aside and said, and the stock starts empty.
 TEST_F(Match3Save, SetsAsideABoosterStockOfKindsThatTheBoardLacks) {
@@ -109,6 +151,10 @@ TEST_F(Match3Save, SetsAsideABoosterStockOfKindsThatTheBoardLacks) {
         {"[2,1,2]", "[5,6,7]", 0, "m_boosterTypes holds kind 2 twice"},
         {"[1,4]", "[3,3]", 0, "m_boosterTypes holds kind 4, where the board's run from 0 to 3"},
         {"[-1]", "[3]", 0, "m_boosterTypes holds kind -1"},
+        {"[3]", "[1000000000]", 1'000'000'000, ""},
+        {"[1,3]", "[1,2147483647]", 0,
+         "a stock of 2147483647 of booster 3, where a count runs from -1000000000 to 1000000000"},
+        {"[0]", "[-2147483648]", 0, "a stock of -2147483648 of booster 0"},
     };
     for (const auto& [types, amounts, staffs, said] : cases) {
         SCOPED_TRACE(types);

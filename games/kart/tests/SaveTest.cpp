@@ -1,3 +1,6 @@
+#include <climits>
+#include <limits>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -183,6 +186,64 @@ TEST_F(Save, SetsAsideARecordThatTheGameCannotHaveWritten) {
         EXPECT_EQ(kept->coins, 500) << what;
         EXPECT_EQ(save->data().racerStates.size(), save->data().racerIds.size()) << what;
     }
+}
+
+// Coins and counts only grow by play, and stop at the ceiling; a race's clock stops at its longest, and a ghost's
+// laps add up to that clock, so its score is always a number of milliseconds that fits.
+TEST_F(Save, SetsAsideCountsAndGhostsThatNoPlayReaches) {
+    constexpr int kOver = SaveManager::kMostCount + 1;
+    const struct {
+        std::string_view what, said;
+        void (*spoil)(SaveObject&);
+    } cases[] = {
+        {"coins near the top", "it holds 2147483647 coins, outside 0 to 1000000000",
+         [](SaveObject& d) { d.coins = INT_MAX; }},
+        {"coins below none", "it holds -1 coins", [](SaveObject& d) { d.coins = -1; }},
+        {"lifetime coins", "it holds 1000000001 lifetime coins", [](SaveObject& d) { d.totalCoins = kOver; }},
+        {"turbo uses", "it holds 2147483647 turbo uses", [](SaveObject& d) { d.turboUseCount = INT_MAX; }},
+        {"karts hit", "it holds -5 karts hit", [](SaveObject& d) { d.vehicleHitCount = -5; }},
+        {"a ghost's coins", "a ghost holds 1000000001 coins", [](SaveObject& d) { d.ghostRecords[1].coins = kOver; }},
+        {"a lap of weeks", "a ghost's lap takes 3000000 s, where a race lasts at most 3600 s",
+         [](SaveObject& d) { d.ghostRecords[0].lapTimes = {3'000'000}; }},
+        {"a lap of no time", "a ghost's lap takes nan s",
+         [](SaveObject& d) { d.ghostRecords[0].lapTimes = {1, std::numeric_limits<float>::quiet_NaN()}; }},
+        {"laps past the clock", "a ghost's laps take 4500 s, where a race lasts 0 to 3600 s",
+         [](SaveObject& d) { d.ghostRecords[2].lapTimes = {1500, 1500, 1500}; }},
+        {"laps before the start", "a ghost's laps take -20 s",
+         [](SaveObject& d) { d.ghostRecords[2].lapTimes = {-20}; }},
+    };
+    for (const auto& [what, said, spoil] : cases) {
+        Open().SetCoins(500);
+        SaveObject spoilt = save->data();
+        spoil(spoilt);
+        SaveManager::Save(spoilt, kFile);
+        EXPECT_EQ(Open().Coins(), 40) << what;
+        EXPECT_TRUE(test.log.Has(said)) << what;
+    }
+}
+
+// The game's own gains stop at the ceiling, and what they reach, like a ghost of the longest race, still reads back.
+TEST_F(Save, KeepsCoinsAndCountsAtTheCeilingThatTheGameReaches) {
+    constexpr int kTop = SaveManager::kMostCount;
+    Open().SetCoins(kTop - 10);
+    save->SetTotalCoins(kTop - 100);
+    save->AddCoins(40);
+    EXPECT_EQ(save->Coins(), kTop);
+    EXPECT_EQ(save->TotalCoins(), kTop - 60);
+    save->AddCoins(INT_MAX);
+    EXPECT_EQ(save->TotalCoins(), kTop);
+    save->SetTurboUseCount(SaveManager::Raised(kTop, 1));
+    GhostData longest(0.1f);
+    longest.racerId = "Bofflin";
+    longest.lapTimes = {1200, 1200, 1200};
+    longest.coins = kTop;
+    save->SetGhostData(save->data().trackIds[0], longest);
+    ASSERT_TRUE(save->Save());
+
+    EXPECT_EQ(Open().Coins(), kTop);
+    EXPECT_EQ(save->TotalCoins(), kTop);
+    EXPECT_EQ(save->TurboUseCount(), kTop);
+    EXPECT_EQ(save->GetGhostData(save->data().trackIds[0])->GetScore(), 3'600'000);
 }
 
 TEST_F(Save, LeavesTheLastSaveWholeWhenTheDiskIsFull) {

@@ -45,8 +45,8 @@ int LevelRules::PayWin() const {
     const GameConfiguration& configuration = Match3Manager::instance().configuration;
     const int coins =
         configuration.puzzlePointsPerCoin > 0 ? board.state().score / configuration.puzzlePointsPerCoin : 0;
-    VarnelSave().SetCoins(VarnelSave().Coins() + coins);
-    VarnelSave().SetSpells(VarnelSave().Spells() + configuration.spellsPerMatch);
+    VarnelSave().AddCoins(coins);
+    VarnelSave().AddSpells(configuration.spellsPerMatch);
     return coins;
 }
 

@@ -86,12 +86,12 @@ void Hud::ToggleHudVisible(bool visible) {
 }
 
 void Hud::UpdatePrimaryCurrency(int amount) {
-    VarnelSave().SetSpells(VarnelSave().Spells() + amount);
+    VarnelSave().AddSpells(amount);
     SetCount(m_spellsCounter, VarnelSave().Spells());
 }
 
 void Hud::UpdateSecondaryCurrency(int amount) {
-    VarnelSave().SetCoins(VarnelSave().Coins() + amount);
+    VarnelSave().AddCoins(amount);
     SetCount(m_coinsCounter, VarnelSave().Coins());
 }
 

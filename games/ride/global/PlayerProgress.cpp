@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace QBTrundleLine {
 
@@ -33,6 +34,10 @@ bool SaveData::IsUnlocked(std::string_view itemName) const {
     return std::ranges::any_of(unlockedItems, [&](const UnlockItemData& item) { return item.itemName == itemName; });
 }
 
+void SaveData::AddPoints(int gain) {
+    points = static_cast<int>(std::min<std::int64_t>(std::int64_t{points} + gain, kMostPoints));
+}
+
 void PlayerProgress::Describe(Type<PlayerProgress>& type) {
     type.Base<Studio::PlayerProgress>()
         .Field("data", &PlayerProgress::data)
@@ -50,6 +55,12 @@ std::optional<SaveData> PlayerProgress::Load(std::size_t itemsOnOffer) {
         // The drive controls have two layouts.
         if (stored.cookies.joystickNum != 0 && stored.cookies.joystickNum != 1)
             throw FormatError(fmt::format("there is no drive layout {}", stored.cookies.joystickNum));
+        // Points are spent only when there are enough, and a race's best is the points that it gathered.
+        for (const auto& [what, value] : {std::pair{"", stored.points}, {"a best race of ", stored.highscore}}) {
+            if (value < 0 || value > SaveData::kMostPoints)
+                throw FormatError(
+                    fmt::format("it holds {}{} points, outside 0 to {}", what, value, SaveData::kMostPoints));
+        }
         data = std::move(stored);
     };
     if (!LoadInto(read)) return std::nullopt;

@@ -32,7 +32,14 @@ struct UnlockItemData {
 struct SaveData {
     static void Describe(engine::Type<SaveData>& type);
 
+    /// Points come only from picnic items, a few at a time, and the tray spends them: years of play gather some
+    /// thousands. A record beyond this is none the game wrote, and gains stop here, so that a record which reaches it
+    /// still reads back.
+    static constexpr int kMostPoints = 1'000'000'000;
+
     bool IsUnlocked(std::string_view itemName) const;
+    /// Adds `gain` points, stopping at `kMostPoints`.
+    void AddPoints(int gain);
 
     int version = 0;
     std::string playAs;
@@ -54,7 +61,8 @@ public:
 
     /// Makes the stored record the live one. None when nothing is stored, or what is stored cannot be read: that text
     /// is set aside, so that the next save does not write over what a player may still get back. A record that lists
-    /// far more bought items than the `itemsOnOffer` of the game's trays cannot be read.
+    /// far more bought items than the `itemsOnOffer` of the game's trays, or points or a best race outside 0 to
+    /// `SaveData::kMostPoints`, cannot be read.
     std::optional<SaveData> Load(std::size_t itemsOnOffer);
     void Save() const override;
     SaveData& GetData() { return data; }

@@ -196,7 +196,7 @@ void PointCounterController::SubtractPoints(int diff) { AddIcon("-" + std::to_st
 void PointCounterController::AddPoints(int diff) { AddIcon("+" + std::to_string(std::abs(diff))); }
 
 void PointCounterController::AddCheatPoints() {
-    Progress().points += kCheatPoints;
+    Progress().AddPoints(kCheatPoints);
     SaveProgress();
 }
 

@@ -2,6 +2,7 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include <climits>
 #include <numeric>
 
 #include "games/ride/Register.h"
@@ -74,8 +75,11 @@ TEST_F(Progress, SetsADamagedRecordAsideRatherThanWritingOverIt) {
     std::string many = R"({"version":1,"unlockedItems":[)";
     for (int item = 0; item <= 4096; ++item) many += fmt::format(R"({}{{"itemName":"i{}"}})", item ? "," : "", item);
     many += "]}";
-    for (const std::string& damaged : {std::string(R"({"version":1,"points":"lots"})"),
-                                       std::string(R"({"version":1,"cookies":{"joystickNum":7}})"), many}) {
+    // Or points that no play gathers, which the next picnic item would take past the largest number.
+    for (const std::string& damaged :
+         {std::string(R"({"version":1,"points":"lots"})"), std::string(R"({"version":1,"cookies":{"joystickNum":7}})"),
+          many, std::string(R"({"version":1,"points":2147483647})"), std::string(R"({"version":1,"points":-1})"),
+          std::string(R"({"version":1,"highscore":1000000001})")}) {
         StoredSettings::SetString(PlayerProgress::kDefaultKey, damaged);
         PlayerProgress& progress = Fresh();
         progress.data.points = 2;
@@ -85,6 +89,36 @@ TEST_F(Progress, SetsADamagedRecordAsideRatherThanWritingOverIt) {
         EXPECT_EQ(StoredSettings::GetString("QBTrundleLine_PlayerProgress.damaged"), damaged);
         StoredSettings::Delete("QBTrundleLine_PlayerProgress.damaged");
     }
+}
+
+TEST_F(Progress, SaysWhichPointsItSetsAsideAndKeepsThoseThatPlayReaches) {
+    const struct {
+        const char* record;
+        const char* said;
+    } cases[] = {{R"({"version":1,"points":2147483647})", "it holds 2147483647 points, outside 0 to 1000000000"},
+                 {R"({"version":1,"points":-3})", "it holds -3 points"},
+                 {R"({"version":1,"highscore":-1})", "it holds a best race of -1 points"}};
+    log.ExpectError("QBTrundleLine_PlayerProgress cannot be read");
+    for (const auto& [record, said] : cases) {
+        StoredSettings::SetString(PlayerProgress::kDefaultKey, record);
+        EXPECT_FALSE(Fresh().Load(kOnOffer)) << record;
+        EXPECT_TRUE(log.Has(said)) << record;
+    }
+
+    // The gains stop at the ceiling, and a record there reads back.
+    PlayerProgress& progress = Fresh();
+    progress.data.points = SaveData::kMostPoints - 2;
+    progress.data.highscore = SaveData::kMostPoints;
+    progress.data.AddPoints(5);
+    EXPECT_EQ(progress.data.points, SaveData::kMostPoints);
+    progress.data.AddPoints(INT_MAX);
+    EXPECT_EQ(progress.data.points, SaveData::kMostPoints);
+    progress.Save();
+    Restart();
+    const std::optional<SaveData> again = Fresh().Load(kOnOffer);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->points, SaveData::kMostPoints);
+    EXPECT_EQ(again->highscore, SaveData::kMostPoints);
 }
 
 TEST_F(Progress, TheManagerSetsAsideARecordOfMoreBoughtItemsThanItsTraysAllow) {

@@ -129,7 +129,7 @@ void PicnicCollectableItem::Collect(SceneObject& by) {
     target = by;
     collected = true;
     if (const Ref<GameManager> manager = GameManager::Instance(); manager && manager->playerProgress) {
-        manager->playerProgress->data.points += manager->pointsPerPicnicItem;
+        manager->playerProgress->data.AddPoints(manager->pointsPerPicnicItem);
         manager->playerProgress->Save();
     }
     StartRoutine(Replace());

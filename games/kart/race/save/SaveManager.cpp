@@ -1,12 +1,15 @@
 #include "games/kart/race/save/SaveManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <numeric>
 
 #include <fmt/format.h>
 
 #include "frameworks/pavo/app/SaveRecord.h"
 #include "games/kart/race/data/ConfigZazuvIvadad.h"
+#include "games/kart/race/timetrial/TimeTrialManager.h"
 #include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/storage/SaveFile.h"
@@ -95,6 +98,24 @@ std::string Escaped(std::string_view id) {
     return name;
 }
 
+/// What is wrong with a stored ghost that no race can have run, or empty. The race's clock stops at its longest, and
+/// each lap takes the clock's advance since the last: the laps add up to that clock.
+std::string BeyondARace(const GhostData& ghost) {
+    constexpr float kLongest = TimeTrialManager::kLongestRace;
+    // The laps are added in single precision, as the race adds them.
+    constexpr float kRounding = 1;
+    if (ghost.coins < 0 || ghost.coins > SaveManager::kMostCount)
+        return fmt::format("a ghost holds {} coins, outside 0 to {}", ghost.coins, SaveManager::kMostCount);
+    for (const float lap : ghost.lapTimes) {
+        if (!(std::abs(lap) <= kLongest))
+            return fmt::format("a ghost's lap takes {} s, where a race lasts at most {} s", lap, kLongest);
+    }
+    const double total = std::accumulate(ghost.lapTimes.begin(), ghost.lapTimes.end(), 0.0);
+    if (!(total >= -kRounding && total <= kLongest + kRounding))
+        return fmt::format("a ghost's laps take {} s, where a race lasts 0 to {} s", total, kLongest);
+    return {};
+}
+
 }  // namespace
 
 SaveManager::SaveManager(const ConfigZazuvIvadad& config, std::string_view saveId)
@@ -116,6 +137,15 @@ std::string SaveManager::FileNameFor(std::string_view saveId) {
 }
 
 void SaveManager::ResetData() { m_data = m_saved.Reset(); }
+
+int SaveManager::Raised(int count, int gain) {
+    return static_cast<int>(std::min<std::int64_t>(std::int64_t{count} + gain, kMostCount));
+}
+
+void SaveManager::AddCoins(int gained) {
+    m_data.coins = Raised(m_data.coins, gained);
+    m_data.totalCoins = Raised(m_data.totalCoins, gained);
+}
 
 SaveObject SaveManager::NewRecord() const {
     SaveObject data{.dataVersion = DATA_VERSION,
@@ -177,6 +207,18 @@ std::string SaveManager::Beyond(const SaveObject& data) const {
         if (data.racerStates[k].racerId != data.racerIds[k])
             return fmt::format("the state of racer {} is that of {}", engine::Strings::Excerpt(data.racerIds[k]),
                                engine::Strings::Excerpt(data.racerStates[k].racerId));
+    }
+    // Coins and counts grow only by play, up to where the game's gains stop, and coins are spent only when there are
+    // enough.
+    for (const auto& [what, count] : {std::pair{"coins", data.coins},
+                                      {"lifetime coins", data.totalCoins},
+                                      {"turbo uses", data.turboUseCount},
+                                      {"karts hit", data.vehicleHitCount}}) {
+        if (count < 0 || count > kMostCount)
+            return fmt::format("it holds {} {}, outside 0 to {}", count, what, kMostCount);
+    }
+    for (const GhostData& ghost : data.ghostRecords) {
+        if (std::string odd = BeyondARace(ghost); !odd.empty()) return odd;
     }
     // A cup's end earns the player 0 to 3 stars, and the trophies add every cup's up.
     for (const std::vector<int>& stars : data.cupStars) {

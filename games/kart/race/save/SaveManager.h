@@ -99,7 +99,7 @@ inline constexpr Pavo::SaveWarnings kSaveWarnings{.damaged = "Saved data corrupt
 /// memory until `Save`. Callers get the record's own entries, which may be absent for an id it does not hold.
 ///
 ///     SaveManager save(config, profile.GetSaveId());
-///     save.SetCoins(save.Coins() + coinsOfTheRace);
+///     save.AddCoins(coinsOfTheRace);
 ///     save.Save();
 class SaveManager final : public engine::Object,
                           public engine::Single<SaveManager>,
@@ -108,6 +108,10 @@ public:
     static constexpr int DATA_VERSION = 18;
     static constexpr std::string_view SAVE_FILE_SUFFIX = "_zpw.sav";
     static constexpr int kStartingCoins = 40;
+    /// Coins and the trophies' counts have no bound in the game's data, and a race pays a few dozen coins: a lifetime
+    /// of daily play earns some hundred thousand. A record beyond this is none the game wrote, and the game's own gains
+    /// stop here, so that a record which reaches it still reads back.
+    static constexpr int kMostCount = 1'000'000'000;
 
     /// Loads the profile's file, or makes and writes a fresh record when it is missing, damaged (and then set aside)
     /// or of another version.
@@ -125,6 +129,10 @@ public:
     int Coins() const { return m_data.coins; }
     void SetCoins(int value) { m_data.coins = value; }
     int TotalCoins() const { return m_data.totalCoins; }
+    /// Adds a race's coins to the purse and to the lifetime coins, each stopping at `kMostCount`.
+    void AddCoins(int gained);
+    /// `count` raised by `gain`, stopping at `kMostCount`.
+    static int Raised(int count, int gain);
     void SetTotalCoins(int value) { m_data.totalCoins = value; }
     int VehicleHitCount() const { return m_data.vehicleHitCount; }
     void SetVehicleHitCount(int value) { m_data.vehicleHitCount = value; }

@@ -300,8 +300,7 @@ void RailsGame::OnRaceOver() {
     for (const engine::Owned<Vehicle>& vehicle : vehicles) {
         if (const auto sounds = vehicle->AudioSource()) sounds->StopAllSounds();
     }
-    save.SetCoins(save.Coins() + player->totalCoins);
-    save.SetTotalCoins(save.TotalCoins() + player->totalCoins);
+    save.AddCoins(player->totalCoins);
     GuiEndLevel::RaceResults& results = GuiEndLevel::Results();
     results.coins = player->totalCoins;
     if (const auto router = GuiManager::instance()) router->SetDebugText("");

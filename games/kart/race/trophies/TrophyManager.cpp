@@ -55,8 +55,8 @@ bool ConditionHolds(TrophyManager::Trophy trophy, SaveManager& save, const Confi
 
 int& TrophyManager::cupPoints() { return s_counts->cupPoints; }
 
-void TrophyManager::OnTurboBoost() { Save().SetTurboUseCount(Save().TurboUseCount() + 1); }
-void TrophyManager::OnVehicleHit() { Save().SetVehicleHitCount(Save().VehicleHitCount() + 1); }
+void TrophyManager::OnTurboBoost() { Save().SetTurboUseCount(SaveManager::Raised(Save().TurboUseCount(), 1)); }
+void TrophyManager::OnVehicleHit() { Save().SetVehicleHitCount(SaveManager::Raised(Save().VehicleHitCount(), 1)); }
 
 bool TrophyManager::CheckUnlock(Trophy trophy) {
     if (Index(trophy) < 0 || Index(trophy) >= kTrophies) return false;
