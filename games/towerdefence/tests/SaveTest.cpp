@@ -37,6 +37,19 @@ protected:
         if (level.NextState()) level.state = *level.NextState();
         level.SetNextState(std::nullopt);
     }
+    /// Stores a record of a game begun, spoilt as a case says, and opens it: the record must be set aside, and why
+    /// said.
+    void ExpectSetAside(void (*spoil)(SaveObject&), std::string_view said) {
+        SaveObject spoilt = SaveObject::Fresh();
+        spoilt.tutorialLevel1 = true;
+        spoil(spoilt);
+        SaveManager::Save(spoilt, SaveManager::SAVE_FILE_NAME);
+        const std::size_t files = Files().size();
+        Open();
+        EXPECT_FALSE(save->GetTutorialLevel1()) << said;
+        EXPECT_EQ(Files().size(), files + 1) << said;
+        EXPECT_TRUE(test.log.Has(said)) << said;
+    }
     void ClearAll(int stars, int challengesEach) {
         for (int n = 1; n <= SaveManager::NUM_LEVELS; ++n) {
             save->RegisterLevelClear(n, stars);
@@ -152,15 +165,7 @@ TEST_F(Save, SetsAsideALevelThatTheGameCannotHaveWritten) {
         {"the endless level holds 7 stars", [](SaveObject& d) { d.endless.numStars = 7; }},
     };
     for (const auto& [said, spoil] : cases) {
-        SaveObject spoilt = SaveObject::Fresh();
-        spoilt.tutorialLevel1 = true;
-        spoil(spoilt);
-        SaveManager::Save(spoilt, SaveManager::SAVE_FILE_NAME);
-        const std::size_t files = Files().size();
-        Open();
-        EXPECT_FALSE(save->GetTutorialLevel1()) << said;
-        EXPECT_EQ(Files().size(), files + 1) << said;
-        EXPECT_TRUE(test.log.Has(said)) << said;
+        ExpectSetAside(spoil, said);
         EXPECT_EQ(save->GetChallengeState(1, 1), Level::ChallengeState::LOCKED) << said;
         EXPECT_EQ(save->GetTotalStars(), 0) << said;
     }
@@ -193,15 +198,7 @@ TEST_F(Save, SetsAsideAnEnemyOrACountThatTheGameCannotHaveWritten) {
         {"it counts 2147483647 protocols used", [](SaveObject& d) { d.protocolsUsed = 2'147'483'647; }},
     };
     for (const auto& [said, spoil] : cases) {
-        SaveObject spoilt = SaveObject::Fresh();
-        spoilt.tutorialLevel1 = true;
-        spoil(spoilt);
-        SaveManager::Save(spoilt, SaveManager::SAVE_FILE_NAME);
-        const std::size_t files = Files().size();
-        Open();
-        EXPECT_FALSE(save->GetTutorialLevel1()) << said;
-        EXPECT_EQ(Files().size(), files + 1) << said;
-        EXPECT_TRUE(test.log.Has(said)) << said;
+        ExpectSetAside(spoil, said);
         EXPECT_TRUE(save->GetUnlockedEnemies().empty()) << said;
         EXPECT_EQ(save->data().bugsDefeated, 0) << said;
     }
