@@ -206,8 +206,7 @@ TEST(DebugConsole, QuotesTheBeginningOfALongDataFolder) {
     }
     rig->Launch(SplashGame(), "?debug_enable");
     EXPECT_THAT(rig->log.entries, Contains(Field(&engine::LogEntry::text, rig->dataFolder().substr(0, 100) + "…")));
-    for (const engine::LogEntry& entry : rig->log.entries)
-        EXPECT_LT(entry.text.size(), 400u) << entry.text.substr(0, 400);
+    EXPECT_EQ(rig->log.LineOfAtLeast(400), "");
 }
 
 }  // namespace

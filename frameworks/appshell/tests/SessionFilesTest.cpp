@@ -87,9 +87,7 @@ TEST(DjSessions, NameTheirFilesSafelyAndReadThemBack) {
     EXPECT_FALSE(Sessions::LoadSession(broken));
     EXPECT_TRUE(test.log.Has("(" + broken.substr(0, 100) + "…)"));
     EXPECT_TRUE(test.log.Has("cannot be used (it cannot be read), and is kept as "));
-    for (std::size_t entry = before; entry < test.log.entries.size(); ++entry) {
-        EXPECT_LT(test.log.entries[entry].text.size(), 400u) << test.log.entries[entry].text;
-    }
+    EXPECT_EQ(test.log.LineOfAtLeast(400, before), "");
 
     // A session whose file cannot be written is reported once, as an error.
     Session blocked{"Blocked", "d", "t", 1};

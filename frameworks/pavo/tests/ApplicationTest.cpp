@@ -196,10 +196,7 @@ TEST(PavoApplication, QuotesALongIdByItsBeginning) {
         const std::size_t before = rig.log.entries.size();
         run();
         EXPECT_GT(rig.log.entries.size(), before) << lookup << " says nothing";
-        for (std::size_t entry = before; entry < rig.log.entries.size(); ++entry) {
-            const std::string& text = rig.log.entries[entry].text;
-            EXPECT_LT(text.size(), 400u) << lookup << ": " << text.substr(0, 400);
-        }
+        EXPECT_EQ(rig.log.LineOfAtLeast(400, before), "") << lookup;
     }
 }
 

@@ -105,7 +105,7 @@ TEST_F(CameraQuestion, ACameraIsNamedByItsBeginning) {
     phone.cameras = {{.name = name}};
     Start<Question<false>>().FindWebCams();
     EXPECT_TRUE(log.Has("Camera name: " + name.substr(0, 100) + "…"));
-    for (const LogEntry& entry : log.entries) EXPECT_LT(entry.text.size(), 400u) << entry.text.substr(0, 400);
+    EXPECT_EQ(log.LineOfAtLeast(400), "");
 }
 
 TEST_F(CameraQuestion, APanelsButtonGoesOnWithoutTheCamera) {

@@ -147,8 +147,7 @@ TEST(QuickDeleteSaves, WhatItSaysOfALongPathQuotesItsBeginning) {
     SaveGameTools::QuickDeleteSaves();
     EXPECT_FALSE(Files::Exists(backup));
     EXPECT_EQ(std::ranges::count(test.log.entries, backup.substr(0, 100) + "…", &engine::LogEntry::text), 1);
-    for (const engine::LogEntry& entry : test.log.entries)
-        EXPECT_LT(entry.text.size(), 400u) << entry.text.substr(0, 400);
+    EXPECT_EQ(test.log.LineOfAtLeast(400), "");
 }
 
 TEST(SerializableDictionary, StoresItsMapAsTwoListsAndChecksThemWhenRead) {

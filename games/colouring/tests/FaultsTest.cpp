@@ -81,8 +81,7 @@ TEST(ColouringFaults, WhatIsSaidOfALongNameQuotesItsBeginning) {
         act();
         test.RunFor(0.1f);
         EXPECT_TRUE(test.log.Has(name.substr(0, 100) + "…")) << site;
-        for (const engine::LogEntry& entry : test.log.entries)
-            EXPECT_LT(entry.text.size(), 400u) << site << ": " << entry.text.substr(0, 400);
+        EXPECT_EQ(test.log.LineOfAtLeast(400), "") << site;
     }
 }
 
@@ -97,10 +96,7 @@ TEST(ColouringFaults, ATileOfALongPageNameQuotesItsBeginning) {
     book.rig.Tap("Page_abc2");
     book.rig.RunFor(1);
     EXPECT_GT(book.rig.log.Count(page.substr(0, 100) + "…"), 0);
-    for (std::size_t entry = before; entry < book.rig.log.entries.size(); ++entry) {
-        const std::string& text = book.rig.log.entries[entry].text;
-        EXPECT_LT(text.size(), 400u) << text.substr(0, 400);
-    }
+    EXPECT_EQ(book.rig.log.LineOfAtLeast(400, before), "");
 }
 
 // The host names the data folder, as long as the file system lets it be: the book quotes its beginning.
@@ -113,8 +109,7 @@ TEST(ColouringFaults, ALongDataFolderIsQuotedByItsBeginning) {
     engine::SceneObject::Create("Files").AddComponent<FileManager>();
     EXPECT_THAT(test.log.entries,
                 testing::Contains(testing::Field(&engine::LogEntry::text, folder.substr(0, 100) + "…")));
-    for (const engine::LogEntry& entry : test.log.entries)
-        EXPECT_LT(entry.text.size(), 400u) << entry.text.substr(0, 400);
+    EXPECT_EQ(test.log.LineOfAtLeast(400), "");
 }
 
 TEST(ColouringFaults, LeavingAFullGalleryDiscardsTheNewestWhicheverSlotWasLookedAtLast) {

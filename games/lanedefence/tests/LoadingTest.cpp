@@ -56,8 +56,7 @@ TEST_F(Loading, WhatIsSaidOfALongAssetListNamesTheFirstFewByTheirBeginnings) {
     const std::size_t before = log.entries.size();
     loader.LoadingCompleted(&assets);
     EXPECT_TRUE(log.Has("\nAsset 4 and 995 more"));
-    for (std::size_t entry = before; entry < log.entries.size(); ++entry)
-        EXPECT_LT(log.entries[entry].text.size(), 400u) << log.entries[entry].text.substr(0, 400);
+    EXPECT_EQ(log.LineOfAtLeast(400, before), "");
     EXPECT_EQ(log.entries.size() - before, 3u);
 }
 

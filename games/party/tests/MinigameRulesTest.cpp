@@ -1488,8 +1488,7 @@ TEST(PartyRollingBalls, WhatABallTouchesIsNamedByItsBeginning) {
     engine::SceneObject::Create(name).AddComponent<engine::SphereCollider>();
     test.RunFor(0.1f);
     EXPECT_TRUE(test.log.Has("[LOG] " + name.substr(0, 100) + "…"));
-    for (const engine::LogEntry& entry : test.log.entries)
-        EXPECT_LT(entry.text.size(), 400u) << entry.text.substr(0, 400);
+    EXPECT_EQ(test.log.LineOfAtLeast(400), "");
 }
 
 }  // namespace

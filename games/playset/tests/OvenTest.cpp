@@ -206,8 +206,7 @@ TEST_F(LongNamedBakery, WhatIsSaidOfAnIngredientAndOfTheBakeQuotesTheirBeginning
     EXPECT_TRUE(test.log.Has("Accepted object " + applesBeginning));
     EXPECT_TRUE(test.log.Has("Most Recent non base item: " + applesBeginning));
     EXPECT_TRUE(test.log.Has("Bake result was: " + pie.substr(0, 100) + "…"));
-    for (const engine::LogEntry& entry : test.log.entries)
-        EXPECT_LT(entry.text.size(), 400u) << entry.text.substr(0, 400);
+    EXPECT_EQ(test.log.LineOfAtLeast(400), "");
 }
 
 }  // namespace

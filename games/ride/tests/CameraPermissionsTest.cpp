@@ -63,7 +63,7 @@ TEST_F(CameraAsk, ACameraIsNamedByItsBeginning) {
     CameraPermissionsController& controller = Ask();
     RunUntil([&] { return static_cast<bool>(controller.camTexture); });
     EXPECT_TRUE(log.Has("Camera name: " + name.substr(0, 100) + "…"));
-    for (const LogEntry& entry : log.entries) EXPECT_LT(entry.text.size(), 400u) << entry.text.substr(0, 400);
+    EXPECT_EQ(log.LineOfAtLeast(400), "");
 }
 
 TEST_F(CameraAsk, ARefusalWaitsOnItsPanel) {

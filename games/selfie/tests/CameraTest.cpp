@@ -100,8 +100,7 @@ TEST_F(Camera, TheChosenCameraIsNamedByItsBeginning) {
     ASSERT_TRUE(Start().cameraTexture());
     for (const char* message : {"Front-facing camera found: ", "Attempting to start camera "})
         EXPECT_TRUE(test.log.Has(message + name.substr(0, 100) + "…")) << message;
-    for (const engine::LogEntry& entry : test.log.entries)
-        EXPECT_LT(entry.text.size(), 400u) << entry.text.substr(0, 400);
+    EXPECT_EQ(test.log.LineOfAtLeast(400), "");
 }
 
 TEST_F(Camera, WithoutAFrontCameraItLogsAndStaysInactive) {

@@ -355,9 +355,7 @@ TEST_F(Storage, WhatIsSaidOfALongNameQuotesItsBeginning) {
         }
         EXPECT_TRUE(log.entries.size() > before || !failure.empty()) << path << " says nothing";
         EXPECT_LT(failure.size(), 400u) << path << ": " << failure.substr(0, 400);
-        for (std::size_t entry = before; entry < log.entries.size(); ++entry) {
-            EXPECT_LT(log.entries[entry].text.size(), 400u) << path << ": " << log.entries[entry].text.substr(0, 400);
-        }
+        EXPECT_EQ(log.LineOfAtLeast(400, before), "") << path;
     }
 }
 
