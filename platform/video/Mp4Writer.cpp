@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/audio/codec/Ffmpeg.h"
+#include "platform/core/Strings.h"
 #include "platform/render/Bitmap.h"
 
 namespace engine {
@@ -69,7 +70,7 @@ AvPtr<AVFormatContext> CreateFile(const std::string& path) {
     AVFormatContext* created = nullptr;
     CheckAv(Av().avformat_alloc_output_context2(&created, nullptr, "mp4", nullptr), "make an MP4 file");
     AvPtr<AVFormatContext> file(created);
-    CheckAv(Av().avio_open(&file->pb, ("file:" + path).c_str(), AVIO_FLAG_WRITE), "create " + path);
+    CheckAv(Av().avio_open(&file->pb, ("file:" + path).c_str(), AVIO_FLAG_WRITE), "create " + Strings::Excerpt(path));
     return file;
 }
 

@@ -7,6 +7,7 @@
 
 #include "container/Debug.h"
 #include "frameworks/appshell/app/App.h"
+#include "frameworks/appshell/saves/ListBounds.h"
 #include "frameworks/appshell/saves/SaveStore.h"
 #include "frameworks/appshell/util/Utils.h"
 #include "platform/core/Strings.h"
@@ -16,8 +17,9 @@ namespace Quillstep {
 
 /// The DJ app's recorded sessions, one JSON file each in the save folder's "sessions". `Session` is the DJ game's
 /// record: it has the texts `m_levelName`, `m_recordDate` and `m_recordTime`, and `FilePath`, which is not saved;
-/// `Beyond()`, which says what a session holds beyond what the game can have recorded, or nothing; and `kMostBytes`,
-/// the size of the largest file that the game can have written.
+/// `Beyond()`, which says what a session holds beyond what the game can have recorded, or nothing; `kMostBytes`, the
+/// size of the largest file that the game can have written; and, if it has lists, `kLists`, the most
+/// entries of each.
 ///
 ///     SessionFiles<SessionData>::SaveSession(session);
 ///     for (const std::string& file : SessionFiles<SessionData>::GetSessionFiles()) Show(LoadSession(file));
@@ -49,7 +51,8 @@ struct SessionFiles {
     /// None, with the failure logged, for a file that cannot be read or parsed. A file that cannot be read just now
     /// stays where the gallery found it; one that was read and cannot be parsed, or holds more than any session, is
     /// set aside out of the folder, so that the gallery neither shows nor counts it again. So is one larger than any
-    /// session, before it is read: parsing it would cost time and memory in proportion to its size.
+    /// session, before it is read, and one whose list holds more entries than any session's, before it is parsed:
+    /// parsing it would cost time and memory in proportion to its size.
     static std::optional<Session> LoadSession(const std::string& sessionFilePath) {
         if (const std::int64_t bytes = engine::Files::SizeOf(sessionFilePath);
             bytes > static_cast<std::int64_t>(Session::kMostBytes)) {
@@ -62,6 +65,13 @@ struct SessionFiles {
         std::string text;
         if (!SaveStore::TryReadJson(sessionFilePath, text, SaveStore::Unreadable::LeaveInPlace)) {
             Debug::LogError("Failed to read json " + engine::Strings::Excerpt(sessionFilePath));
+            return std::nullopt;
+        }
+        if (const std::optional<ListBound> beyond = ListBeyondItsBound(text)) {
+            SaveStore::Refuse(
+                sessionFilePath,
+                fmt::format("{} holds more than the {} entries that a jam keeps", beyond->place, beyond->most),
+                SaveStore::Severity::Error, SaveStore::Aside::OutOfItsFolder);
             return std::nullopt;
         }
         std::optional<Session> session = SaveStore::TryParseJson<Session>(
@@ -79,6 +89,14 @@ struct SessionFiles {
 
 private:
     static constexpr const char* kApp = "Dronkle";
+
+    static std::optional<ListBound> ListBeyondItsBound(std::string_view text) {
+        if constexpr (requires { Session::kLists; }) {
+            return FirstListBeyondItsBound(text, Session::kLists);
+        } else {
+            return std::nullopt;
+        }
+    }
 
     static std::string Safe(std::string part) {
         for (char& c : part) {

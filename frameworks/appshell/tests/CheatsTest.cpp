@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "frameworks/appshell/Register.h"
 #include "frameworks/appshell/cheats/Cheats.h"
 #include "frameworks/appshell/saves/ARSaveData.h"
@@ -67,6 +69,19 @@ TEST_F(SelfieCheats, ClearingTheSaveResetsItEvenWithoutAFolder) {
     SaveGame<ARSaveData>::Save();
     Cheats::ClearSave();
     EXPECT_FALSE(Files::FolderExists(SaveGame<ARSaveData>::GetPathToSaveFolder()));
+}
+
+// The host names the data folder, as long as the file system lets it be: clearing a save that has no folder yet
+// quotes the folder's beginning.
+TEST(SelfieCheatsInALongDataFolder, ClearingQuotesTheBeginningOfTheSaveFolder) {
+    rig::TempFolder root;
+    std::string folder = root.path();
+    while (folder.size() < 3'800) folder += '/' + std::string(200, 'd');
+    std::filesystem::create_directories(folder);
+    rig::TestEngine test({Register}, {.dataFolder = folder});
+    test.log.ExpectError("Failed to delete save directory: no folder " + folder.substr(0, 100) + "…");
+    Cheats::ClearSave();
+    EXPECT_EQ(test.log.LineOfAtLeast(400), "");
 }
 
 TEST_F(SelfieCheats, TheSprigButtonFlipsTheModeAndSaysSo) {

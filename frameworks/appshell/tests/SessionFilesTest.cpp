@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "frameworks/appshell/Register.h"
+#include "frameworks/appshell/saves/ListBounds.h"
 #include "frameworks/appshell/saves/SessionFiles.h"
 #include "testing/fixture/TestEngine.h"
 
@@ -95,6 +96,37 @@ TEST(DjSessions, NameTheirFilesSafelyAndReadThemBack) {
     test.log.ExpectError("Failed to write JSON: ");
     Sessions::SaveSession(blocked);
     EXPECT_EQ(test.log.Count("Failed to write JSON: "), 1);
+}
+
+// A list is counted by its place, whatever its entries and the texts around it hold, up to the entry that passes.
+TEST(ListBounds, CountTheEntriesOfEachListByItsPlace) {
+    const struct {
+        const char* text;
+        ListBound bound;
+        bool isPassed;
+    } cases[] = {
+        {R"({"a":[1,2,3]})", {"a", 3}, false},
+        {R"({"a":[1,2,3]})", {"a", 2}, true},
+        {R"({"a":[ ]})", {"a", 0}, false},
+        {R"({"a":[{"b":1,"c":[1]},"x"]})", {"a", 2}, false},
+        {R"({"a":["x,]\"[y",2]})", {"a", 2}, false},
+        {R"({"a":["x,]\"[y",2]})", {"a", 1}, true},
+        {R"({"k":"a","b":[1,2]})", {"a", 1}, false},
+        {R"({"k":"a","a":[1,2]})", {"a", 1}, true},
+        {R"({"s":[{"v":[1,2]},{"v":[1,2,3]}]})", {"s[].v", 2}, true},
+        {R"({"s":[{"v":[1,2]},{"v":[1,2]}]})", {"s[].v", 2}, false},
+        {R"({"o":{"a":[1,2]}})", {"a", 1}, false},
+        {R"({"o":{"a":[1,2]}})", {"o.a", 1}, true},
+        {R"({"a":[[1,2],[3]]})", {"a[]", 1}, true},
+        {R"({"a":[1,2)", {"a", 1}, true},
+        {R"(]]}},,{"a":[1)", {"a", 0}, true},
+    };
+    for (const auto& [text, bound, isPassed] : cases) {
+        const std::optional<ListBound> passed = FirstListBeyondItsBound(text, std::span(&bound, 1));
+        EXPECT_EQ(passed.has_value(), isPassed) << text << " " << bound.place;
+    }
+    const std::string deep = std::string(100'000, '[') + "1";
+    EXPECT_FALSE(FirstListBeyondItsBound(deep, {}));
 }
 
 }  // namespace

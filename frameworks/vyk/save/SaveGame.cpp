@@ -93,8 +93,9 @@ void SetAside(const std::string& path, std::string_view fileName) {
             engine::Files::Join(engine::Files::Join(DataFolder(), SaveGame::DAMAGED_FOLDER_NAME), fileName);
         engine::Files::MakeFolder(std::filesystem::path(aside).parent_path().string());
         if (engine::Files::Exists(aside)) engine::Files::SetAside(aside);
-        std::filesystem::rename(path, aside);
-        engine::Log::Notice("The save {} cannot be used, and is kept as {}", fileName, engine::Files::SetAside(aside));
+        engine::Files::Move(path, aside);
+        engine::Log::Notice("The save {} cannot be used, and is kept as {}", fileName,
+                            engine::Strings::Excerpt(engine::Files::SetAside(aside)));
     } catch (const std::exception& failure) {
         engine::Log::Error("Unable to set the damaged save {} aside: {}", fileName, failure.what());
     }

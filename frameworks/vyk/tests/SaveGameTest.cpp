@@ -150,6 +150,29 @@ TEST(QuickDeleteSaves, WhatItSaysOfALongPathQuotesItsBeginning) {
     EXPECT_EQ(test.log.LineOfAtLeast(400), "");
 }
 
+// What the store says of a damaged save in a long data folder quotes the beginning of each path: of the backup that
+// it lacks and of where it keeps the save, and, in a later launch, of a save folder that it cannot open.
+TEST(SaveMessages, InALongDataFolderQuoteTheBeginningOfEachPath) {
+    rig::TempFolder root;
+    std::string folder = root.path();
+    while (folder.size() < 3'500) folder += '/' + std::string(200, 'd');
+    rig::TestEngine test({}, {.dataFolder = folder});
+    SaveGame::DeclareRecord<Options>("OptionSave");
+    const std::string quoted = folder.substr(0, 100) + "…";
+    Files::WriteText(Files::Join(SaveGame::FolderPath(), "OptionSave"), "{not json");
+    test.log.AllowError("Unable to load ");
+    EXPECT_EQ(SaveGame::Get<Options>().level, 1);
+    EXPECT_TRUE(test.log.Has("There is no backup " + quoted));
+    EXPECT_TRUE(test.log.Has("The save OptionSave cannot be used, and is kept as " + quoted));
+
+    test.CleanUp();
+    Files::Delete(SaveGame::FolderPath());
+    Files::WriteText(SaveGame::FolderPath(), "");  // Where the folder should be.
+    test.log.ExpectError("Unable to open the save folder " + quoted + ": Cannot make the folder " + quoted);
+    EXPECT_EQ(SaveGame::Get<Options>().level, 1);
+    EXPECT_EQ(test.log.LineOfAtLeast(400), "");
+}
+
 TEST(SerializableDictionary, StoresItsMapAsTwoListsAndChecksThemWhenRead) {
     DictionaryOfStringAndInt scores;
     scores["b"] = 2;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "frameworks/appshell/saves/ListBounds.h"
 #include "games/dj/music/AudioLoop.h"
 #include "platform/core/Type.h"
 
@@ -80,6 +81,10 @@ public:
         /// file as well, take far less than the first 4 KB. About 10 MB.
         static constexpr std::size_t kMostBytes =
             4096 + (kMostTaps + 1) * (96 + 16 * kLoopsAllowed) + kMostTaps * 80 + kMostTaps * (80 + kSongNameBytes);
+        /// The lists of a jam's file, each of at most what the recorder keeps: a file that holds more is refused as
+        /// soon as its list passes the bound, before the rest of it is parsed.
+        static constexpr Quillstep::ListBound kLists[] = {
+            {"m_samples", kMostTaps + 1}, {"m_playOneshots", kMostTaps}, {"m_songChangeRequests", kMostTaps}};
     };
 
     /// Declares the saved jams to the checks, with one that holds far more than its length can.

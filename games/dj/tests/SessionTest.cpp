@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <limits>
 
@@ -23,6 +24,7 @@
 #include "platform/devices/simulated/SimulatedDevices.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Files.h"
+#include "testing/fixture/HeapGrowth.h"
 #include "testing/fixture/TestEngine.h"
 
 namespace Dj {
@@ -148,9 +150,9 @@ TEST_F(Sessions, AJamHoldingMoreThanTheRecorderWritesIsSetAsideAsOneThatDoesNotP
         {0, 1, 0, 0, ""},
         {10, 301, 300, 300, ""},
         {kDay, 18'001, 18'000, 18'000, ""},
-        {0, 18'002, 0, 0, "m_samples holds 18002 entries, more than the 18001 that a jam keeps"},
-        {kDay, 1, 18'001, 0, "m_playOneshots holds 18001 entries, more than the 18000 that a jam keeps"},
-        {1, 1, 0, 18'001, "m_songChangeRequests holds 18001 entries"},
+        {0, 18'002, 0, 0, "m_samples holds more than the 18001 entries that a jam keeps"},
+        {kDay, 1, 18'001, 0, "m_playOneshots holds more than the 18000 entries that a jam keeps"},
+        {1, 1, 0, 18'001, "m_songChangeRequests holds more than the 18000 entries"},
         {2 * kDay, 1, 0, 0, "it lasts 172800 seconds, and no jam lasts more than 86400"},
         {-1, 1, 0, 0, "it lasts -1 seconds"},
     };
@@ -287,6 +289,52 @@ TEST_F(Sessions, AFileLargerThanAnyJamIsSetAsideBeforeItIsParsed) {
     EXPECT_FALSE(engine::Files::Exists(path)) << "the gallery shows it no more";
     EXPECT_TRUE(engine::Files::Exists(
         engine::Files::Join(Files::GetPathToSessionFolder() + "_damaged", engine::Files::NameOf(path)) + ".damaged"));
+}
+
+// A file within the bound on a jam's size, whose list holds far more entries than the recorder keeps, is refused as
+// soon as the list passes the bound, and set aside as the other jams that cannot be used: parsed whole, such a file
+// of short entries took seconds, and six times its size.
+TEST_F(Sessions, AJamOfMoreEntriesThanTheRecorderKeepsIsRefusedBeforeItIsParsed) {
+    using Files = Quillstep::SessionFiles<SessionRecorder::SessionData>;
+    constexpr std::size_t kMostBytes = SessionRecorder::SessionData::kMostBytes;
+    const struct {
+        const char* list;
+        const char* entry;
+        std::size_t most;
+    } cases[] = {
+        {"m_samples", R"({"m_songIndex":0,"m_sampleTime":0,"m_loopVolumes":{"m_volumes":[]}})",
+         SessionRecorder::SessionData::kMostTaps + 1},
+        {"m_playOneshots", R"({"m_songIndex":0,"m_sampleTime":0,"m_index":0})",
+         SessionRecorder::SessionData::kMostTaps},
+        {"m_songChangeRequests", R"({"m_songIndex":0,"m_sampleTime":0,"m_songName":"S"})",
+         SessionRecorder::SessionData::kMostTaps},
+    };
+    log.AllowError("Failed to parse JSON: ");
+    int number = 0;
+    for (const auto& [list, entry, most] : cases) {
+        const SessionRecorder::SessionData named{
+            .m_levelName = "L", .m_recordDate = "d", .m_recordTime = std::to_string(++number)};
+        const std::string path = Files::GetPathToSessionFile(named);
+        std::string text = fmt::format(R"({{"m_levelName":"L","m_recordDate":"d","m_recordTime":"{}",)"
+                                       R"("m_endTimeSeconds":1,"{}":[{})",
+                                       number, list, entry);
+        while (text.size() + std::strlen(entry) + 100 < kMostBytes) (text += ',') += entry;
+        text += "]}";
+        Files::CreateSessionFolder();
+        engine::Files::WriteText(path, text);
+
+        std::optional<SessionRecorder::SessionData> read;
+        const std::clock_t start = std::clock();
+        const std::size_t heap = rig::HeapGrowthDuring([&] { read = Files::LoadSession(path); });
+        const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+        EXPECT_FALSE(read) << list;
+        EXPECT_LT(heap, 3 * text.size()) << list << ": no more than the text it reads";
+        EXPECT_LT(seconds, 1) << list << ": about the time it takes to read it";
+        EXPECT_TRUE(log.Has(fmt::format("Failed to parse JSON: {} holds more than the {} entries that a jam keeps ({})",
+                                        list, most, path)))
+            << list;
+        EXPECT_FALSE(engine::Files::Exists(path)) << list << ": the gallery shows it no more";
+    }
 }
 
 // The clock runs a hundred times faster, in frames of ten seconds: a day and an hour of play in under a hundred

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/geometry/Spline.h"
 #include "platform/render/Material.h"
@@ -106,12 +108,13 @@ void CurvedLineRenderer::GetPoints() {
     if (count > 0) StartPoint = linePositions[0];
     const float straight = std::clamp(WebLineStraightAmount, 0.0f, 1.0f);
     const float out = std::clamp(WebLineOutAmount, 0.0f, 1.0f);
+    const bool drawsOut = WebLineOutAmount > 0 && HasGuidesFor(count);
     for (std::size_t j = 0; j < count; ++j) {
         // The straight reference stops one step short of the target.
         linePositionsStraight[j] = StartPoint + (EndPoint - StartPoint) * (float(j) / float(count));
         linePositions[j] = linePositions[j] + (linePositionsStraight[j] - linePositions[j]) * straight;
-        if (WebLineOutAmount > 0) {
-            const engine::Ref<engine::SceneObject>& guide = out_interpolation_points.at(j);
+        if (drawsOut) {
+            const engine::Ref<engine::SceneObject>& guide = out_interpolation_points[j];
             const engine::Vec3 toward = guide ? guide->transform().position() : linePositionsStraight[j];
             linePositions[j] = linePositionsStraight[j] + (toward - linePositionsStraight[j]) * out;
         }
@@ -120,6 +123,16 @@ void CurvedLineRenderer::GetPoints() {
     Initialized = true;
     linePositionsInitial.resize(count);
     for (std::size_t j = 0; j < count; ++j) linePositionsInitial[j] = linePoints[j]->transform().position();
+}
+
+bool CurvedLineRenderer::HasGuidesFor(std::size_t points) {
+    const std::size_t guides = out_interpolation_points.size();
+    if (points <= guides) return true;
+    if (!std::exchange(saidGuidesAreFew, true)) {
+        engine::Log::Error("{}: a web line of {} control points has only {} guide objects, and is not drawn out",
+                           object().Path(), points, guides);
+    }
+    return false;
 }
 
 bool CurvedLineRenderer::Unchanged(float wantedEnd) const {

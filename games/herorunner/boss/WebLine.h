@@ -66,6 +66,9 @@ private:
     void SetPointsToLine();
     void MaterialStep();
     bool Unchanged(float wantedEnd) const;
+    /// Each control point needs a guide to be drawn out towards. Content that gives fewer is not drawn out at all,
+    /// and the first time that is said.
+    bool HasGuidesFor(std::size_t points);
 
     std::vector<engine::Ref<CurvedLinePoint>> linePoints;
     std::vector<engine::Vec3> linePositions, linePositionsInitial, linePositionsOld, linePositionsStraight;
@@ -77,6 +80,7 @@ private:
     bool Initialized = false;
     bool isAttached = false;
     bool generateLightingData = false;
+    bool saidGuidesAreFew = false;
     int refreshes = 0;
     engine::Ref<engine::Animator> m_Animator;
 };

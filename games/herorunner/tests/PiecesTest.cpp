@@ -200,6 +200,39 @@ TEST_F(Pieces, AWebLineOfTinySegmentsIsDrawnInAThousandPiecesAtTheMost) {
     EXPECT_EQ(line.positions.size(), 1001u);
 }
 
+// Each control point is drawn out towards its own guide. A line whose content gives fewer guides than points is not
+// drawn out, and says so once; the guides that it has are left alone.
+TEST_F(Pieces, AWebLineOfFewerGuidesThanPointsIsNotDrawnOutAndSaysSo) {
+    engine::SceneObject& web = engine::SceneObject::Create("Web");
+    web.AddComponent<engine::LineRenderer>();
+    for (int i = 0; i < 4; ++i) {
+        engine::SceneObject& point = web.AddChild("Point" + std::to_string(i));
+        point.transform().SetPosition({float(i), 3, 0});
+        point.AddComponent<CurvedLinePoint>();
+    }
+    CurvedLineRenderer& curve = web.AddComponent<CurvedLineRenderer>();
+    engine::SceneObject& guide = engine::SceneObject::Create("Guide");
+    guide.transform().SetPosition({0, -50, 0});
+    curve.out_interpolation_points = {&guide, &guide};
+    curve.EndPoint = {0, 0, 8};
+    curve.WebLineStraightAmount = 1;
+    curve.WebLineOutAmount = 1;
+    log.ExpectError("Web: a web line of 4 control points has only 2 guide objects, and is not drawn out");
+    Step(3);
+    EXPECT_EQ(log.Count("guide objects"), 1);
+    ASSERT_EQ(curve.LinePositions().size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        const Vec3 straight = Vec3{0, 3, 0} + (Vec3{0, 0, 8} - Vec3{0, 3, 0}) * (float(i) / 4);
+        EXPECT_NEAR(engine::Distance(curve.LinePositions()[i], straight), 0, 1e-4f) << i;
+    }
+
+    curve.out_interpolation_points.push_back(&guide);
+    curve.out_interpolation_points.push_back(&guide);
+    Step();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(engine::Distance(curve.LinePositions()[i], guide.transform().position()), 0, 1e-4f) << i;
+}
+
 TEST_F(Pieces, APickUpIsOfANamedKindAndAnyOtherNameIsAnError) {
     Collectible& pickup = engine::SceneObject::Create("Pickup").AddComponent<Collectible>();
     const struct {

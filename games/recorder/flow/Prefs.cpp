@@ -16,7 +16,7 @@ namespace {
 
 /// The loudness of a sample, as the microphone gives it.
 constexpr float kQuietest = 0, kLoudest = 1;
-constexpr float kFarTooLoud = 1'000'000;  ///< For the checks over every sample.
+constexpr float kFarTooLoud = 1'000'000;  ///< For the checks over every sample, as a threshold and as a volume.
 
 }  // namespace
 
@@ -41,12 +41,27 @@ std::optional<float> Prefs::StoredClapThreshold() {
     return std::nullopt;
 }
 
+std::optional<float> Prefs::StoredStartingVolume(float lowest, float highest) {
+    if (!StoredSettings::Has(kStartingVolume)) return std::nullopt;
+    const float stored = StoredSettings::GetFloat(kStartingVolume, std::numeric_limits<float>::quiet_NaN());
+    if (stored >= lowest && stored <= highest) return stored;
+    // The screen writes the slider's value over it as soon as it opens.
+    const std::string why =
+        std::isnan(stored) ? std::string("it holds no volume")
+                           : fmt::format("a volume of {} is beyond the slider's {} to {}", stored, lowest, highest);
+    StoredSettings::SetAside(kStartingVolume, why);
+    return std::nullopt;
+}
+
 void Prefs::DeclareStoredRecords() {
     StoredRecords::Declare({.kind = StoredRecord::Kind::Setting, .name = std::string(kClapperToggle)});
     StoredRecords::Declare({.kind = StoredRecord::Kind::Number,
                             .name = std::string(kClapperVolume),
                             .writeOversized = [] { StoredSettings::SetFloat(kClapperVolume, kFarTooLoud); }});
-    for (const auto key : {kStartingVolume, kFirstRehearsal, kFirstReminder})
+    StoredRecords::Declare({.kind = StoredRecord::Kind::Number,
+                            .name = std::string(kStartingVolume),
+                            .writeOversized = [] { StoredSettings::SetFloat(kStartingVolume, kFarTooLoud); }});
+    for (const auto key : {kFirstRehearsal, kFirstReminder})
         StoredRecords::Declare({.kind = StoredRecord::Kind::Number, .name = std::string(key)});
 }
 

@@ -19,6 +19,9 @@ bool IsClapperOn(bool byDefault);
 /// The clap threshold last chosen in the settings, if one was. A sample's loudness runs from 0 to 1, so a stored
 /// threshold beyond that, or none at all, is no value that the slider wrote: it is set aside, and reads as none.
 std::optional<float> StoredClapThreshold();
+/// The music slider's value last chosen, if one was. The slider writes only values within its limits, so a stored
+/// one beyond them, or none at all, is set aside, and reads as none.
+std::optional<float> StoredStartingVolume(float lowest, float highest);
 /// Each of them, to the checks over every sample.
 void DeclareStoredRecords();
 /// Sets a first-visit flag. True if it had not been set.

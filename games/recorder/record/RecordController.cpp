@@ -116,7 +116,9 @@ void RecordController::SetUpMusic() {
     audioSource = GetComponent<AudioSource>();
     musicMaxVolume = audioSource->volume;
     volumeSlider->onValueChanged.Add(this, &RecordController::VolumeSliderValueChange);
-    volumeSlider->SetValueWithoutNotify(StoredSettings::GetFloat(Prefs::kStartingVolume, startingVolume));
+    Slider& slider = *volumeSlider;
+    slider.SetValueWithoutNotify(
+        Prefs::StoredStartingVolume(slider.minValue, slider.maxValue).value_or(startingVolume));
     VolumeSliderValueChange();
 }
 

@@ -7,6 +7,9 @@
 #include "games/recorder/widgets/Motions.h"
 #include "games/recorder/widgets/Utils.h"
 
+#include <limits>
+#include <optional>
+
 namespace SigilIDCreator {
 namespace {
 
@@ -70,6 +73,35 @@ TEST_F(Studio, AClapperToggleThatIsNeitherTrueNorFalseIsKeptAside) {
         EXPECT_EQ(Prefs::IsClapperOn(byDefault), on) << stored;
         EXPECT_EQ(StoredSettings::GetString("ClapperToggle.damaged"), keptAside ? stored : "") << stored;
     }
+}
+
+// The music slider writes a value within its limits. Any other stored volume is kept aside, and the screen starts at
+// its own starting volume, where the slider would have clamped it in silence and written the clamp over it.
+TEST_F(Studio, AStoredVolumeBeyondTheSlidersLimitsIsKeptAside) {
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    const struct {
+        float stored;
+        bool isTheSliders;
+    } cases[] = {{0, true},          {0.35f, true},       {1, true},
+                 {-0.01f, false},    {1.01f, false},      {1e6f, false},
+                 {kInfinity, false}, {-kInfinity, false}, {std::numeric_limits<float>::quiet_NaN(), false}};
+    for (const auto& [stored, isTheSliders] : cases) {
+        StoredSettings::SetFloat(Prefs::kStartingVolume, stored);
+        EXPECT_EQ(Prefs::StoredStartingVolume(0, 1), isTheSliders ? std::optional(stored) : std::nullopt) << stored;
+        EXPECT_EQ(StoredSettings::Has("startingVolume.damaged"), !isTheSliders) << stored;
+        StoredSettings::Delete("startingVolume.damaged");
+    }
+    StoredSettings::SetInt(Prefs::kStartingVolume, 1);
+    EXPECT_EQ(Prefs::StoredStartingVolume(0, 1), std::nullopt) << "a whole number is none that the slider wrote";
+    StoredSettings::Delete("startingVolume.damaged");
+
+    StoredSettings::SetFloat(Prefs::kStartingVolume, -0.5f);
+    OpenRecordScreen(false);
+    const auto& music = rig.Find<RecordController>();
+    EXPECT_EQ(rig.Find<Slider>("Music").value(), music.startingVolume);
+    EXPECT_FLOAT_EQ(rig.Find<AudioSource>("Record").volume, music.musicMaxVolume);
+    EXPECT_EQ(StoredSettings::GetFloat("startingVolume.damaged"), -0.5f);
+    EXPECT_TRUE(rig.log.Has("a volume of -0.5 is beyond the slider's 0 to 1"));
 }
 
 TEST_F(Studio, TheCountdownReportsItsMiddleAndItsEndOnce) {

@@ -429,6 +429,25 @@ TEST_F(Videos, ARecordingOfNothingReportsFailure) {
     EXPECT_THAT(Files::FilesIn(Application::Settings().temporaryFolder), testing::IsEmpty());
 }
 
+// The host names the temporary folder, as long as the file system lets it be: a recording that fails quotes the
+// beginning of its file's path.
+TEST(Recordings, AFailedOneInALongTemporaryFolderQuotesItsBeginning) {
+    rig::TempFolder root;
+    std::string folder = root.path();
+    while (folder.size() < 3'800) folder += '/' + std::string(200, 't');
+    std::filesystem::create_directories(folder);
+    rig::TestEngine test({RegisterAudio, RegisterVideo}, {.temporaryFolder = folder});
+    SceneObject& owner = SceneObject::Create("Owner");
+    test.log.ExpectError("Cannot record " + folder.substr(0, 100) + "…: no picture was recorded");
+    std::optional<std::string> file;
+    VideoRecorder::Start(owner, {.width = 16, .height = 16})->Finish({owner, [&](const std::string& path) {
+                                                                          file = path;
+                                                                      }});
+    test.RunUntil([&] { return file.has_value(); });
+    EXPECT_EQ(*file, "");
+    EXPECT_EQ(test.log.LineOfAtLeast(400), "");
+}
+
 TEST_F(Videos, TheCleanUpLeavesNoThreadSoundGraphicsOrFile) {
     using testing::Pair;
     const std::multiset<std::string> threads = ThreadsOnceDrawn();
