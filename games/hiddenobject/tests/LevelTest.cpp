@@ -324,16 +324,29 @@ TEST_F(Level, RefusesATrophyTableThatNamesATrophyTheGameDoesNotKeep) {
     rig.Launch("hiddenobject");
     rig.RunUntilShown("mcGuiBtnPlay");
     engine::Json config = Pavo::SApplication::GetJSONData("config");
-    for (const int trophy : {0, DataManager::kAchievementsSize + 1, 2'000'000'000}) {
-        const engine::Json row{{"type", Achievements::TYPE_OBJECTS}, {"idData", trophy}, {"objective", 1}};
-        config.Set("achievements", engine::Json::Array({row}));
+    const struct {
+        int trophy, objective;
         std::string said;
-        try {
-            engine::MakeOwned<Achievements>(config);
-        } catch (const engine::FormatError& refused) {
-            said = refused.what();
+    } cases[] = {
+        {0, 1, "achievements: idData is 0, outside 1 to 12"},
+        {DataManager::kAchievementsSize + 1, 1, "achievements: idData is 13, outside 1 to 12"},
+        {2'000'000'000, 1, "achievements: idData is 2000000000, outside 1 to 12"},
+        {1, -1, "achievements: objective is -1, outside 0 to 1000000000"},
+        {1, 2'000'000'000, "achievements: objective is 2000000000, outside 0 to 1000000000"},
+    };
+    for (const auto& [trophy, objective, refusal] : cases) {
+        const engine::Json row{{"type", Achievements::TYPE_OBJECTS}, {"idData", trophy}, {"objective", objective}};
+        config.Set("achievements", engine::Json::Array({row}));
+        for (const bool beforeTheSave : {false, true}) {
+            std::string said;
+            try {
+                if (beforeTheSave) Achievements::MostProgress(config);
+                if (!beforeTheSave) engine::MakeOwned<Achievements>(config);
+            } catch (const engine::FormatError& refused) {
+                said = refused.what();
+            }
+            EXPECT_EQ(said, refusal);
         }
-        EXPECT_EQ(said, fmt::format("achievements: idData is {}, outside 1 to 12", trophy));
     }
 }
 
