@@ -1,3 +1,9 @@
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "container/AssetBundleManagement.h"
 #include "container/Platform.h"
 #include "container/bundles/CacheManagement.h"
@@ -183,6 +189,52 @@ TEST(CacheFolder, OneThatCannotBeListedIsQuotedByItsBeginning) {
     EXPECT_THAT(
         reader.errors,
         Contains("[Cache Management] Error while getting directories at Cache path: " + folder.substr(0, 100) + "…"));
+    for (const std::string& error : reader.errors) EXPECT_LT(error.size(), 400u) << error.substr(0, 400);
+}
+
+/// While it lives, this thread is held to the permissions of files, as a phone's app is, even where the tests run with
+/// the power to read any folder.
+class AsAnApp {
+public:
+    AsAnApp() {
+        syscall(SYS_capget, &header, kept);
+        __user_cap_data_struct held[2] = {kept[0], kept[1]};
+        held[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        syscall(SYS_capset, &header, held);
+    }
+    AsAnApp(const AsAnApp&) = delete;
+    AsAnApp& operator=(const AsAnApp&) = delete;
+    ~AsAnApp() { syscall(SYS_capset, &header, kept); }
+
+private:
+    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    __user_cap_data_struct kept[2] = {};
+};
+
+// A bundle's folder that the app may not list is none that the engine made: another hand, or a disk's fault, made it
+// so. What the cache's manager says of it quotes its beginning, one folder below the cache's own.
+TEST(CacheFolder, ABundleFolderThatCannotBeListedIsQuotedByItsBeginning) {
+    rig::TempFolder root;
+    std::string folder = root.path();
+    while (folder.size() < 3'600) folder += '/' + std::string(200, 'c');
+    rig::TestEngine test({}, {.cacheFolder = folder});
+    const std::string bundle = engine::Files::Join(engine::BundleCache::Folder(), std::string(200, 'b'));
+    std::filesystem::create_directories(bundle);
+    std::filesystem::permissions(bundle, std::filesystem::perms::none);
+    struct Reader final : engine::Object {
+        std::vector<std::string> errors;
+    } reader;
+    CacheManagement::Logs().ErrorLog.Add(&reader, [&](const std::string& error) { reader.errors.push_back(error); });
+
+    CacheManagement::SetCacheSizeInMB(0, 0);
+    {
+        const AsAnApp app;
+        CacheManagement::ClearBundles();
+    }
+    std::filesystem::permissions(bundle, std::filesystem::perms::owner_all);
+    EXPECT_THAT(
+        reader.errors,
+        Contains("[Cache Management] Error while getting directories at Bundle path: " + bundle.substr(0, 100) + "…"));
     for (const std::string& error : reader.errors) EXPECT_LT(error.size(), 400u) << error.substr(0, 400);
 }
 
