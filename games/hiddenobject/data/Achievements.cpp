@@ -1,7 +1,5 @@
 #include "games/hiddenobject/data/Achievements.h"
 
-#include <algorithm>
-
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/gui/GuiText.h"
@@ -76,16 +74,6 @@ void Achievements::Initialize() {
         trophy.completed = trophy.progress == trophy.objective;
         m_data.push_back(std::move(trophy));
     }
-}
-
-std::vector<int> Achievements::MostProgress(const engine::Json& config) {
-    std::vector<int> most(DataManager::kAchievementsSize, 0);
-    for (const engine::Json& entry : config.At("achievements").items()) {
-        const TrophyData trophy = ReadTrophy(entry);
-        int& place = most.at(static_cast<std::size_t>(trophy.idData - 1));
-        place = std::max(place, trophy.objective);
-    }
-    return most;
 }
 
 void Achievements::OnCount(std::string_view key) {

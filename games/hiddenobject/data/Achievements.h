@@ -49,10 +49,6 @@ public:
     /// `config` is the "config" resource; its "achievements" is required.
     explicit Achievements(engine::Json config);
 
-    /// The most progress that each trophy of `config`'s table can store, trophy 1 first: its objective, the largest
-    /// where the table lists it twice, and none where the table lacks it.
-    static std::vector<int> MostProgress(const engine::Json& config);
-
     /// Counts one event on the router's trophies, when they exist.
     static void Count(std::string_view key);
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "frameworks/pavo/app/AppLog.h"
 #include "frameworks/pavo/app/SaveRecord.h"
@@ -64,7 +64,7 @@ enum class Written {
     Levels,    ///< Place 0 the end-of-game state, then each country's level from its first to its last.
     Flags,     ///< 0 or 1.
     Finds,     ///< A found count, from none to its ceiling.
-    Trophies,  ///< A trophy's progress, from none to the most that the trophies' table lets it reach.
+    Trophies,  ///< A trophy's progress, from none to the ceiling of any objective.
 };
 
 /// One pair of the record and the data manager, with what the game writes in it.
@@ -98,15 +98,18 @@ constexpr Stored kStored[] = {
 /// A country's level runs from its first to its last.
 constexpr int kFirstLevel = 1;
 
-/// The least and the most that the game writes at `place` of a list; `mostProgress` is by trophy, the first first.
-std::pair<int, int> WrittenAt(Written written, std::size_t place, const std::vector<int>& mostProgress) {
+/// The least and the most that the game writes at `place` of a list.
+std::pair<int, int> WrittenAt(Written written, std::size_t place) {
     switch (written) {
         case Written::Levels:
             if (place == 0) return {DataManager::kEndGameNotShown, DataManager::kEndGameShown};
             return {kFirstLevel, DataManager::MAX_LEVEL_PROGRESS};
         case Written::Flags: return {0, 1};
         case Written::Finds: return {0, DataManager::MOST_FOUND};
-        case Written::Trophies: return {0, place < mostProgress.size() ? mostProgress[place] : 0};
+        // Not the objective of today's table: a content update may lower one or drop a trophy, and what an older
+        // table let the child reach is still the child's. No objective passes this ceiling, so a counter that
+        // starts at it moves once for each of its trophies at most, far below the largest int.
+        case Written::Trophies: return {0, DataManager::MOST_FOUND};
     }
     return {0, 0};
 }
@@ -121,10 +124,8 @@ int ReadInt(std::string_view text) {
 
 }  // namespace
 
-SaveManager::SaveManager(std::vector<int> mostProgress)
-    : m_saved(
-          std::string(SAVE_FILE_NAME), DATA_VERSION, [] { return SaveObject(DATA_VERSION); }, kSaveWarnings),
-      m_mostProgress(std::move(mostProgress)) {
+SaveManager::SaveManager()
+    : m_saved(std::string(SAVE_FILE_NAME), DATA_VERSION, [] { return SaveObject(DATA_VERSION); }, kSaveWarnings) {
     *current = *this;
     if (!m_saved.Read([this](SaveObject& saved) { return TryLoad(saved); })) ResetData();
 }
@@ -185,10 +186,10 @@ void SaveManager::LoadToDataManager() {
         m_data.*pair.array = LoadIntArray(text);
         EqualArrays(progress.*pair.live, m_data.*pair.array);
         // A value outside what the game writes is none of its records either: a country's level beyond its levels,
-        // a flag other than 0 or 1, a found count below none or past the ceiling, a trophy past its objective.
+        // a flag other than 0 or 1, a count below none or past its ceiling.
         const std::vector<int>& values = progress.*pair.live;
         for (std::size_t i = 0; i < values.size(); ++i) {
-            const auto [least, most] = WrittenAt(pair.written, i, m_mostProgress);
+            const auto [least, most] = WrittenAt(pair.written, i);
             if (values[i] < least || values[i] > most) {
                 throw engine::FormatError(fmt::format("{} holds {} at {}, where the game writes {} to {}", pair.label,
                                                       values[i], i, least, most));

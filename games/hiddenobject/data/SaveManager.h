@@ -53,9 +53,8 @@ public:
     static constexpr std::string_view SAVE_FILE_NAME = "_save_tobbin_.dat";
     static constexpr int DATA_VERSION = 4;
 
-    /// Loads the file into the data manager, which must exist. `mostProgress` is the most progress that each trophy
-    /// can reach, the first first (`Achievements::MostProgress`): a trophy that it lacks has none.
-    explicit SaveManager(std::vector<int> mostProgress = {});
+    /// Loads the file into the data manager, which must exist.
+    SaveManager();
 
     /// Absent before the content has loaded, and after `Free`.
     static engine::Ref<SaveManager> instance();
@@ -85,7 +84,6 @@ private:
     void SaveFromDataManager();
 
     Pavo::SavedRecord<SaveObject> m_saved;
-    std::vector<int> m_mostProgress;
     SaveObject m_data;
 };
 

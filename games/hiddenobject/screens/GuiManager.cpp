@@ -98,8 +98,8 @@ void GuiManager::GotoScreen(const std::string& id) {
 
 void GuiManager::OnAssetsLoadComplete() {
     if (!m_settings) {
+        m_saveManager = engine::MakeOwned<SaveManager>();
         const engine::Json& config = SApplication::GetJSONData("config");
-        m_saveManager = engine::MakeOwned<SaveManager>(Achievements::MostProgress(config));
         m_settings = std::make_unique<Settings>(config);
         achievementGame = engine::MakeOwned<Achievements>(config);
     }

@@ -337,16 +337,13 @@ TEST_F(Level, RefusesATrophyTableThatNamesATrophyTheGameDoesNotKeep) {
     for (const auto& [trophy, objective, refusal] : cases) {
         const engine::Json row{{"type", Achievements::TYPE_OBJECTS}, {"idData", trophy}, {"objective", objective}};
         config.Set("achievements", engine::Json::Array({row}));
-        for (const bool beforeTheSave : {false, true}) {
-            std::string said;
-            try {
-                if (beforeTheSave) Achievements::MostProgress(config);
-                if (!beforeTheSave) engine::MakeOwned<Achievements>(config);
-            } catch (const engine::FormatError& refused) {
-                said = refused.what();
-            }
-            EXPECT_EQ(said, refusal);
+        std::string said;
+        try {
+            engine::MakeOwned<Achievements>(config);
+        } catch (const engine::FormatError& refused) {
+            said = refused.what();
         }
+        EXPECT_EQ(said, refusal);
     }
 }
 
