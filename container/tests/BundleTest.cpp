@@ -1,3 +1,11 @@
+#include <dirent.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
 #include "container/AssetBundleManagement.h"
 #include "container/Platform.h"
 #include "container/bundles/CacheManagement.h"
@@ -183,6 +191,75 @@ TEST(CacheFolder, OneThatCannotBeListedIsQuotedByItsBeginning) {
     EXPECT_THAT(
         reader.errors,
         Contains("[Cache Management] Error while getting directories at Cache path: " + folder.substr(0, 100) + "…"));
+    for (const std::string& error : reader.errors) EXPECT_LT(error.size(), 400u) << error.substr(0, 400);
+}
+
+/// While it lives, this thread is held to the permissions of files, as a phone's app is, even where the tests run with
+/// the power to read any folder.
+class AsAnApp {
+public:
+    AsAnApp() {
+        if (syscall(SYS_capget, &m_header, m_kept) != 0) return;
+        __user_cap_data_struct held[2] = {m_kept[0], m_kept[1]};
+        held[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        m_held = syscall(SYS_capset, &m_header, held) == 0;
+    }
+    AsAnApp(const AsAnApp&) = delete;
+    AsAnApp& operator=(const AsAnApp&) = delete;
+    ~AsAnApp() {
+        if (m_held && syscall(SYS_capset, &m_header, m_kept) != 0)
+            ADD_FAILURE() << "the thread did not get its permissions back";
+    }
+
+    /// False where the machine refuses to drop the thread's powers.
+    bool held() const { return m_held; }
+
+private:
+    __user_cap_header_struct m_header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    __user_cap_data_struct m_kept[2] = {};
+    bool m_held = false;
+};
+
+/// Whether opening `folder` to list it is refused for its permissions.
+bool ListingIsRefused(const std::string& folder) {
+    DIR* const listing = opendir(folder.c_str());
+    if (!listing) return errno == EACCES;
+    closedir(listing);
+    return false;
+}
+
+// A bundle's folder that the app may not list is none that the engine made: another hand, or a disk's fault, made it
+// so. What the cache's manager says of it quotes its beginning, one folder below the cache's own. A machine that lets
+// the test list it all the same has no such folder to show, and the test says so and stops.
+TEST(CacheFolder, ABundleFolderThatCannotBeListedIsQuotedByItsBeginning) {
+    rig::TempFolder root;
+    std::string folder = root.path();
+    while (folder.size() < 3'600) folder += '/' + std::string(200, 'c');
+    rig::TestEngine test({}, {.cacheFolder = folder});
+    const std::string bundle = engine::Files::Join(engine::BundleCache::Folder(), std::string(200, 'b'));
+    std::filesystem::create_directories(bundle);
+    std::filesystem::permissions(bundle, std::filesystem::perms::none);
+    struct Reader final : engine::Object {
+        std::vector<std::string> errors;
+    } reader;
+    CacheManagement::Logs().ErrorLog.Add(&reader, [&](const std::string& error) { reader.errors.push_back(error); });
+
+    CacheManagement::SetCacheSizeInMB(0, 0);
+    const char* unreached = nullptr;
+    {
+        const AsAnApp app;
+        if (!app.held())
+            unreached = "the machine refuses to drop the thread's power to read any folder";
+        else if (!ListingIsRefused(bundle))
+            unreached = "this machine does not refuse to list a folder of mode 000";
+        else
+            CacheManagement::ClearBundles();
+    }
+    std::filesystem::permissions(bundle, std::filesystem::perms::owner_all);
+    if (unreached) GTEST_SKIP() << unreached;
+    EXPECT_THAT(
+        reader.errors,
+        Contains("[Cache Management] Error while getting directories at Bundle path: " + bundle.substr(0, 100) + "…"));
     for (const std::string& error : reader.errors) EXPECT_LT(error.size(), 400u) << error.substr(0, 400);
 }
 

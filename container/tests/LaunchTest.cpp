@@ -11,6 +11,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/input/Input.h"
+#include "platform/net/Network.h"
 
 namespace OrvantContainer {
 namespace {
@@ -241,6 +242,47 @@ TEST(Launch, ThatOutlastsItsDeadlineFailsThenAndLeavesNothingBehind) {
     rig.server.Break("", Fault::Slow);
     rig.LaunchUrl(url);
     EXPECT_EQ(Scenes::Active().name(), "Main");
+}
+
+// A transfer ends on its own thread, by its own limits, and a frame may see the launch's time run out before that end
+// is delivered: the launch then names what it was still fetching, the first few of them.
+TEST(Launch, ThatRunsOutWhileItsBundlesAreOnTheirWayNamesTheFirstFew) {
+    constexpr int kParts = 8;
+    const std::string tail(150, 'z');
+    Rig rig;
+    content::Game game = PlainGame("many");
+    for (int i = 0; i < kParts; ++i) game.bundle().DependsOn(game.AddBundle(fmt::format("part{}{}", i, tail)));
+    const std::string url = rig.Serve(game);
+    engine::Network& network = engine::Use<engine::Network>();
+    network.Hold(tail);
+    GameLoader& loader = rig.Find<GameLoader>();
+    loader.launchSeconds = 1;
+
+    std::string errors;
+    const auto previous =
+        std::exchange(rig.module().onLaunchError, [&](const std::string& line) { errors += line + "\n"; });
+    rig.module().SendMessage("StartGame", url);
+    rig.Step();
+    // The held transfers keep no frame waiting, and the launch's second is the wall clock's.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (rig.module().IsLaunching() && std::chrono::steady_clock::now() < giveUp) {
+        rig.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    rig.module().onLaunchError = previous;
+    network.Release();
+    ASSERT_FALSE(rig.module().IsLaunching());
+
+    EXPECT_THAT(errors, HasSubstr("[Game Loader] The launch took longer than 1 seconds, waiting for the scene"));
+    EXPECT_THAT(errors, HasSubstr("from the bundle (many); fetching part0" + tail.substr(0, 95) + "…, part1"));
+    EXPECT_THAT(errors, HasSubstr("part4" + tail.substr(0, 95) + "… and 3 more. Stopping."));
+    for (const std::string& line : engine::Strings::Split(errors, '\n')) EXPECT_LT(line.size(), 1000u) << line;
+    rig.Step();
+    EXPECT_THAT(AssetBundleManagement::GetLoadingAssetBundleNames(), IsEmpty());
+    EXPECT_EQ(engine::Engine::TakeCensus()["requests"], 0);
+
+    loader.launchSeconds = GameLoader::kLaunchSeconds;
+    rig.Launch(PlainGame("next"));
 }
 
 TEST(Launch, DropsADamagedCacheFile) {

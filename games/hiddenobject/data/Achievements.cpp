@@ -38,6 +38,16 @@ int& StoredProgress(int trophy) {
     return DataManager::progress().achievementData.at(static_cast<std::size_t>(trophy - 1));
 }
 
+/// One trophy of the table, with no progress yet. A trophy counts taps and finds, which never pass a journal entry's
+/// ceiling of finds: an objective beyond it, or below none, is no trophy that the child can earn.
+TrophyData ReadTrophy(const engine::Json& entry) {
+    return {.type = Pavo::Common::GetString(entry, "type"),
+            .idData = engine::Bounded(Pavo::Common::GetInt(entry, "idData"), 1, DataManager::kAchievementsSize,
+                                      "achievements", "idData"),
+            .objective = engine::Bounded(Pavo::Common::GetInt(entry, "objective"), 0, DataManager::MOST_FOUND,
+                                         "achievements", "objective")};
+}
+
 void SetTitle(Pavo::SScreen& panel, std::string_view control, std::string_view textId) {
     if (!panel.ExistsControl(control)) return;
     panel.SetControlText(control, textId);
@@ -58,10 +68,7 @@ void Achievements::Initialize() {
     counters.clear();
     for (const char* key : kKeys) counters[key] = 0;
     for (const engine::Json& entry : m_config.At("achievements").items()) {
-        TrophyData trophy{.type = Pavo::Common::GetString(entry, "type"),
-                          .idData = engine::Bounded(Pavo::Common::GetInt(entry, "idData"), 1,
-                                                    DataManager::kAchievementsSize, "achievements", "idData"),
-                          .objective = Pavo::Common::GetInt(entry, "objective")};
+        TrophyData trophy = ReadTrophy(entry);
         trophy.progress = StoredProgress(trophy.idData);
         counters[trophy.type] = trophy.progress;
         trophy.completed = trophy.progress == trophy.objective;
@@ -73,9 +80,12 @@ void Achievements::OnCount(std::string_view key) {
     for (TrophyData& trophy : m_data) {
         if (trophy.completed || trophy.type != key) continue;
         trophy.progress = ++counters[trophy.type];
+        // Trophies that watch one counter each move it: a count may pass one's objective, and a trophy is read back
+        // as earned only at its objective.
+        const bool earned = trophy.progress >= trophy.objective;
+        if (earned) trophy.progress = trophy.objective;
         StoredProgress(trophy.idData) = trophy.progress;
-        if (trophy.progress >= trophy.objective) {
-            trophy.progress = trophy.objective;
+        if (earned) {
             trophy.completed = true;
             AddToList(trophy);
         }

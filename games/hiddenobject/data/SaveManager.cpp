@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "frameworks/pavo/app/AppLog.h"
 #include "frameworks/pavo/app/SaveRecord.h"
@@ -59,38 +59,60 @@ using Pavo::AppLog;
 
 engine::PerLaunch<engine::Ref<SaveManager>> current;
 
-/// One pair of the record and the data manager, with the values that the game writes from the entry `from` on.
+/// What the game writes at each place of a stored list.
+enum class Written {
+    Levels,    ///< Place 0 the end-of-game state, then each country's level from its first to its last.
+    Flags,     ///< 0 or 1.
+    Finds,     ///< A found count, from none to its ceiling.
+    Trophies,  ///< A trophy's progress, from none to the ceiling of any objective.
+};
+
+/// One pair of the record and the data manager, with what the game writes in it.
 struct Stored {
     const char* label;
     std::vector<int> DataManager::Progress::* live;
     std::vector<int> SaveObject::* array;
     std::string SaveObject::* text;
-    std::size_t from = 0;
-    int least = std::numeric_limits<int>::min();
-    int most = std::numeric_limits<int>::max();
+    Written written;
 };
-
-/// A country's level runs from its first to its last; entry 0 is the end-of-game state.
-constexpr int kFirstLevel = 1;
 
 constexpr Stored kStored[] = {
     {"Level Progress", &DataManager::Progress::levelProgress, &SaveObject::levelProgressArray,
-     &SaveObject::levelProgress, 1, kFirstLevel, DataManager::MAX_LEVEL_PROGRESS},
+     &SaveObject::levelProgress, Written::Levels},
     {"Unlocked Level", &DataManager::Progress::unlockedLevel, &SaveObject::unlockedLevelArray,
-     &SaveObject::unlockedLevel},
+     &SaveObject::unlockedLevel, Written::Flags},
     {"Hidden Tobbins", &DataManager::Progress::hiddenTobbins, &SaveObject::hiddenTobbinsArray,
-     &SaveObject::hiddenTobbins},
+     &SaveObject::hiddenTobbins, Written::Flags},
     {"Journal MX", &DataManager::Progress::journalIndexesMX, &SaveObject::journalIndexesMXArray,
-     &SaveObject::journalIndexesMX, 0, 0, DataManager::MOST_FOUND},
+     &SaveObject::journalIndexesMX, Written::Finds},
     {"Journal FR", &DataManager::Progress::journalIndexesFR, &SaveObject::journalIndexesFRArray,
-     &SaveObject::journalIndexesFR, 0, 0, DataManager::MOST_FOUND},
+     &SaveObject::journalIndexesFR, Written::Finds},
     {"Journal IN", &DataManager::Progress::journalIndexesIN, &SaveObject::journalIndexesINArray,
-     &SaveObject::journalIndexesIN, 0, 0, DataManager::MOST_FOUND},
+     &SaveObject::journalIndexesIN, Written::Finds},
     {"Journal US", &DataManager::Progress::journalIndexesUS, &SaveObject::journalIndexesUSArray,
-     &SaveObject::journalIndexesUS, 0, 0, DataManager::MOST_FOUND},
+     &SaveObject::journalIndexesUS, Written::Finds},
     {"Achivements", &DataManager::Progress::achievementData, &SaveObject::achievementDataArray,
-     &SaveObject::achievementData},
+     &SaveObject::achievementData, Written::Trophies},
 };
+
+/// A country's level runs from its first to its last.
+constexpr int kFirstLevel = 1;
+
+/// The least and the most that the game writes at `place` of a list.
+std::pair<int, int> WrittenAt(Written written, std::size_t place) {
+    switch (written) {
+        case Written::Levels:
+            if (place == 0) return {DataManager::kEndGameNotShown, DataManager::kEndGameShown};
+            return {kFirstLevel, DataManager::MAX_LEVEL_PROGRESS};
+        case Written::Flags: return {0, 1};
+        case Written::Finds: return {0, DataManager::MOST_FOUND};
+        // Not the objective of today's table: a content update may lower one or drop a trophy, and what an older
+        // table let the child reach is still the child's. No objective passes this ceiling, so a counter that
+        // starts at it moves once for each of its trophies at most, far below the largest int.
+        case Written::Trophies: return {0, DataManager::MOST_FOUND};
+    }
+    return {0, 0};
+}
 
 int ReadInt(std::string_view text) {
     int value = 0;
@@ -164,12 +186,13 @@ void SaveManager::LoadToDataManager() {
         m_data.*pair.array = LoadIntArray(text);
         EqualArrays(progress.*pair.live, m_data.*pair.array);
         // A value outside what the game writes is none of its records either: a country's level beyond its levels,
-        // or a found count below none or past the ceiling.
+        // a flag other than 0 or 1, a count below none or past its ceiling.
         const std::vector<int>& values = progress.*pair.live;
-        for (std::size_t i = pair.from; i < values.size(); ++i) {
-            if (values[i] < pair.least || values[i] > pair.most) {
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const auto [least, most] = WrittenAt(pair.written, i);
+            if (values[i] < least || values[i] > most) {
                 throw engine::FormatError(fmt::format("{} holds {} at {}, where the game writes {} to {}", pair.label,
-                                                      values[i], i, pair.least, pair.most));
+                                                      values[i], i, least, most));
             }
         }
     }

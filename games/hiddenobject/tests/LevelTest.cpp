@@ -324,8 +324,18 @@ TEST_F(Level, RefusesATrophyTableThatNamesATrophyTheGameDoesNotKeep) {
     rig.Launch("hiddenobject");
     rig.RunUntilShown("mcGuiBtnPlay");
     engine::Json config = Pavo::SApplication::GetJSONData("config");
-    for (const int trophy : {0, DataManager::kAchievementsSize + 1, 2'000'000'000}) {
-        const engine::Json row{{"type", Achievements::TYPE_OBJECTS}, {"idData", trophy}, {"objective", 1}};
+    const struct {
+        int trophy, objective;
+        std::string said;
+    } cases[] = {
+        {0, 1, "achievements: idData is 0, outside 1 to 12"},
+        {DataManager::kAchievementsSize + 1, 1, "achievements: idData is 13, outside 1 to 12"},
+        {2'000'000'000, 1, "achievements: idData is 2000000000, outside 1 to 12"},
+        {1, -1, "achievements: objective is -1, outside 0 to 1000000000"},
+        {1, 2'000'000'000, "achievements: objective is 2000000000, outside 0 to 1000000000"},
+    };
+    for (const auto& [trophy, objective, refusal] : cases) {
+        const engine::Json row{{"type", Achievements::TYPE_OBJECTS}, {"idData", trophy}, {"objective", objective}};
         config.Set("achievements", engine::Json::Array({row}));
         std::string said;
         try {
@@ -333,7 +343,7 @@ TEST_F(Level, RefusesATrophyTableThatNamesATrophyTheGameDoesNotKeep) {
         } catch (const engine::FormatError& refused) {
             said = refused.what();
         }
-        EXPECT_EQ(said, fmt::format("achievements: idData is {}, outside 1 to 12", trophy));
+        EXPECT_EQ(said, refusal);
     }
 }
 

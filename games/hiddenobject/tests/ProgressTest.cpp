@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "games/hiddenobject/Global.h"
+#include "games/hiddenobject/data/Achievements.h"
 #include "games/hiddenobject/data/DataManager.h"
 #include "games/hiddenobject/data/SaveManager.h"
 #include "platform/storage/SaveFile.h"
@@ -275,6 +276,121 @@ TEST_F(Saving, SetsAsideALevelOrAFindCountThatTheGameCannotHaveWritten) {
         EXPECT_EQ(DataManager::QuantityItemByName(kIndia, "truck"), found);
         again.Free();
     }
+}
+
+// A location's opening and a symbol's find are flags, the end-of-game state is shown or not, and a trophy's progress
+// runs from none to the ceiling of any objective. Today's table does not bound it: after a content update that lowers
+// an objective or drops a trophy, an older save still loads, and plays on.
+TEST_F(Saving, SetsAsideAFlagAnEndOrATrophyThatTheGameCannotHaveWritten) {
+    constexpr int kMost = DataManager::MOST_FOUND;
+    // Today's table keeps trophy 1 and lowers trophy 2 to 5 taps; the others are dropped.
+    engine::Json trophyTable = engine::Json::Array();
+    trophyTable.Add({{"type", Achievements::TYPE_FIRST_HIDDEN}, {"idData", 1}, {"objective", 1}});
+    trophyTable.Add({{"type", Achievements::TYPE_OBJECTS}, {"idData", 2}, {"objective", 5}});
+    engine::Json today = engine::Json::Object();
+    today.Set("achievements", trophyTable);
+    const auto with = [](std::vector<int> values, std::size_t place, int value) {
+        values.at(place) = value;
+        return values;
+    };
+    const std::vector<int> kLevels = {1, 1, 1, 1, 1}, kOpen = {1, 0, 0, 0};
+    const std::vector<int> kSymbols(static_cast<std::size_t>(DataManager::kHiddenTobbinsSize), 0);
+    const std::vector<int> kTrophies(static_cast<std::size_t>(DataManager::kAchievementsSize), 0);
+    const std::vector<int> kEarned = {1, 5, 3, 1, 1, 1, 1, 1, 1, 1, 1, kMost};
+    const std::vector<int> kOlderTable = with(with(kTrophies, 1, 9), 11, 7);
+    const std::string damaged = std::string(SaveManager::SAVE_FILE_NAME) + ".damaged";
+    const struct {
+        std::vector<int> levels, open, symbols, trophies;
+        const char* said;         // nothing: the game's own
+        std::vector<int> tapped;  // the trophies' progress after one more tap on an object
+        bool earns = false;       // that tap earns trophy 2
+    } cases[] = {
+        {with(kLevels, 0, 3), kOpen, kSymbols, kTrophies, "Level Progress holds 3 at 0, where the game writes 1 to 2"},
+        {with(kLevels, 0, 0), kOpen, kSymbols, kTrophies, "Level Progress holds 0 at 0"},
+        {kLevels, with(kOpen, 1, 2), kSymbols, kTrophies, "Unlocked Level holds 2 at 1, where the game writes 0 to 1"},
+        {kLevels, with(kOpen, 3, -1), kSymbols, kTrophies, "Unlocked Level holds -1 at 3"},
+        {kLevels, kOpen, with(kSymbols, 50, 2'147'483'647), kTrophies, "Hidden Tobbins holds 2147483647 at 50"},
+        {kLevels, kOpen, with(kSymbols, 7, 2), kTrophies, "Hidden Tobbins holds 2 at 7, where the game writes 0 to 1"},
+        {kLevels, kOpen, kSymbols, with(kTrophies, 0, -1),
+         "Achivements holds -1 at 0, where the game writes 0 to 1000000000"},
+        {kLevels, kOpen, kSymbols, with(kTrophies, 1, kMost + 1), "Achivements holds 1000000001 at 1"},
+        {kLevels, kOpen, kSymbols, with(kTrophies, 11, 2'147'483'647), "Achivements holds 2147483647 at 11"},
+        {with(kLevels, 0, 2),
+         {1, 1, 1, 1},
+         with(std::vector<int>(kSymbols.size(), 1), 0, 0),
+         kEarned,
+         nullptr,
+         kEarned},
+        {kLevels, kOpen, kSymbols, kTrophies, nullptr, with(kTrophies, 1, 1)},
+        // Trophy 2 was stored at 9 of an older objective, and trophy 12 is no longer in the table.
+        {kLevels, kOpen, kSymbols, kOlderTable, nullptr, with(kOlderTable, 1, 5), true},
+    };
+    for (const auto& [levels, open, symbols, trophies, said, tapped, earns] : cases) {
+        SCOPED_TRACE(said ? std::string(said) : "the game's own, trophies " + SaveManager::SaveIntArray(trophies));
+        SaveObject record(SaveManager::DATA_VERSION);
+        record.levelProgress = SaveManager::SaveIntArray(levels);
+        record.unlockedLevel = SaveManager::SaveIntArray(open);
+        record.hiddenTobbins = SaveManager::SaveIntArray(symbols);
+        record.achievementData = SaveManager::SaveIntArray(trophies);
+        record.showTutorial = false;
+        SaveManager::Save(record, SaveManager::SAVE_FILE_NAME);
+        DataManager::Reset();
+        {
+            SaveManager save;
+            EXPECT_EQ(SaveManager::Load(damaged).has_value(), said != nullptr);
+            if (said) {
+                EXPECT_TRUE(engine.log.Has(said));
+                EXPECT_TRUE(progress.showTutorial);
+                EXPECT_EQ(DataManager::NumHiddenTobbinsFounds(), 0);
+                EXPECT_EQ(progress.achievementData, kTrophies);
+                save.Free();
+                engine::SaveFile::Delete(damaged);
+                continue;
+            }
+            EXPECT_EQ(progress.levelProgress, levels);
+            EXPECT_EQ(progress.unlockedLevel, open);
+            EXPECT_EQ(progress.hiddenTobbins, symbols);
+            EXPECT_EQ(progress.achievementData, trophies);
+            const engine::Owned<Achievements> playing = engine::MakeOwned<Achievements>(today);
+            playing->OnCount(Achievements::TYPE_OBJECTS);
+            EXPECT_EQ(playing->queue(), earns ? std::vector<int>{2} : std::vector<int>{});
+            save.Free();
+        }
+        DataManager::Reset();
+        SaveManager again;
+        EXPECT_FALSE(SaveManager::Load(damaged).has_value());
+        EXPECT_EQ(progress.achievementData, tapped);
+        EXPECT_EQ(engine::MakeOwned<Achievements>(today)->data().at(1).completed, tapped.at(1) == 5);
+        again.Free();
+    }
+}
+
+// Two trophies may watch one counter, and each moves it: the first to reach its objective is stored at it, so that a
+// relaunch reads it back earned.
+TEST_F(Saving, KeepsATrophyEarnedWhenAnotherOnItsCounterPassedItsObjective) {
+    engine::Json trophies = engine::Json::Array();
+    trophies.Add({{"type", Achievements::TYPE_OBJECTS}, {"idData", 1}, {"objective", 2}});
+    trophies.Add({{"type", Achievements::TYPE_OBJECTS}, {"idData", 2}, {"objective", 5}});
+    engine::Json config = engine::Json::Object();
+    config.Set("achievements", trophies);
+    {
+        SaveManager save;
+        const engine::Owned<Achievements> counted = engine::MakeOwned<Achievements>(config);
+        counted->OnCount(Achievements::TYPE_OBJECTS);
+        counted->OnCount(Achievements::TYPE_OBJECTS);
+        EXPECT_TRUE(counted->data().at(0).completed);
+        EXPECT_THAT(counted->queue(), ElementsAre(1));
+        save.Free();
+    }
+    DataManager::Reset();
+    SaveManager again;
+    EXPECT_FALSE(SaveManager::Load(std::string(SaveManager::SAVE_FILE_NAME) + ".damaged").has_value());
+    EXPECT_EQ(progress.achievementData.at(0), 2);
+    EXPECT_EQ(progress.achievementData.at(1), 4);
+    const engine::Owned<Achievements> relaunched = engine::MakeOwned<Achievements>(config);
+    EXPECT_TRUE(relaunched->data().at(0).completed);
+    EXPECT_FALSE(relaunched->data().at(1).completed);
+    again.Free();
 }
 
 TEST_F(Saving, BoundsAListByThePlacesThatTheGameHoldsEvenWhenItHoldsNone) {

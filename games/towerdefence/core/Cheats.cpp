@@ -35,8 +35,7 @@ using engine::Key;
 constexpr int kEnergyGift = 500;
 constexpr int kEnemyKinds = 16;
 constexpr std::array kUnmetEnemies{12, 13};  ///< The lessons' bursting bug and flier stand in for others.
-constexpr int kTowerHelpIds = 15;
-constexpr int kGrantedTrophies = 5;  ///< The endless record's trophy is not granted.
+constexpr int kGrantedTrophies = 5;          ///< The endless record's trophy is not granted.
 constexpr int kCheatLevel = 2;
 constexpr int kCheatStars = 3;
 constexpr int kDummyEnemy = 0;
@@ -57,7 +56,7 @@ void ScaleTime(float factor) {
 void MeetEverything(SaveManager& save) {
     for (int id = 0; id < kEnemyKinds; ++id)
         if (std::ranges::find(kUnmetEnemies, id) == kUnmetEnemies.end()) save.UnlockEnemy(id);
-    for (int id = 0; id < kTowerHelpIds; ++id) save.UnlockTower(id);
+    for (int id = 0; id < SaveObject::TOWER_HELP_IDS; ++id) save.UnlockTower(id);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ constexpr std::size_t kStoryChallenges = 2;
 constexpr int kMostStars = 3;
 /// A record that lists more than the game has is none that it wrote: each is listed once, when it is first met.
 constexpr std::size_t kEnemyKinds = 16;
-constexpr std::size_t kTowerKinds = 15;
+constexpr std::size_t kTowerKinds = SaveObject::TOWER_HELP_IDS;
 constexpr int kEndlessLevel = 13;
 const std::vector<int> kFirstTowerHelp = {0, 8};
 
@@ -124,11 +124,29 @@ std::string SaveObject::LevelTheGameNeverWrites() const {
     return never(endless, "the endless level", 0);
 }
 
+namespace {
+
+/// What makes a list of ids that the game adds to once each, from its `kinds`, none that it wrote, or nothing.
+std::string IdsTheGameNeverWrites(const std::vector<int>& ids, std::string_view what, std::string_view has,
+                                  std::size_t kinds) {
+    for (auto id = ids.begin(); id != ids.end(); ++id) {
+        if (*id < 0 || *id >= static_cast<int>(kinds))
+            return fmt::format("it {} {}, where the game has {} 0 to {}", what, *id, has, kinds - 1);
+        if (std::find(ids.begin(), id, *id) != id) return fmt::format("it {} {} twice", what, *id);
+    }
+    return {};
+}
+
+}  // namespace
+
 std::string SaveObject::TallyTheGameNeverWrites() const {
-    // An enemy is met only from the game's own list of kinds, each of which the book and the alerts can show.
-    for (const int kind : enemiesUnlocked)
-        if (kind < 0 || kind >= static_cast<int>(kEnemyKinds))
-            return fmt::format("it has met enemy {}, where the game has enemies 0 to {}", kind, kEnemyKinds - 1);
+    // An enemy is met, and a tower's help unlocked, only from the game's own kinds, each of which the book shows.
+    if (std::string said = IdsTheGameNeverWrites(enemiesUnlocked, "has met enemy", "enemies", kEnemyKinds);
+        !said.empty())
+        return said;
+    if (std::string said = IdsTheGameNeverWrites(towersUnlocked, "unlocks tower help", "towers", kTowerKinds);
+        !said.empty())
+        return said;
     const auto never = [](int count, std::string_view name) -> std::string {
         if (count >= 0 && count <= MOST_COUNTED) return {};
         return fmt::format("it counts {} {}, where a count runs from 0 to {}", count, name, MOST_COUNTED);

@@ -43,6 +43,8 @@ private:
 struct SaveObject {
     static constexpr int NUM_LEVELS = 12;
     static constexpr int NUM_TROPHIES = 6;
+    /// The towers of the help book, by help id: the positions 0 to 14 of the "towerInfo" table.
+    static constexpr int TOWER_HELP_IDS = 15;
     static constexpr int CURRENT_VERSION = 14;
     /// The most that a running count holds. A bug defeated every second of ten years of play stays below a third of
     /// it: a record beyond it is none that the game wrote, and a count that reaches it stays there.
@@ -64,8 +66,9 @@ struct SaveObject {
     /// What makes the first level that the game could not have written so, said, or nothing: a story level of other
     /// than two challenges, the endless level with any, or stars outside 0 to 3.
     std::string LevelTheGameNeverWrites() const;
-    /// What makes the first met enemy or count that the game could not have written so, said, or nothing: an enemy
-    /// kind outside the game's enemies, or a count below 0 or beyond `MOST_COUNTED`.
+    /// What makes the first met enemy, tower help or count that the game could not have written so, said, or
+    /// nothing: an enemy kind or a tower help id outside the game's, one listed twice, or a count below 0 or beyond
+    /// `MOST_COUNTED`.
     std::string TallyTheGameNeverWrites() const;
     /// Adds `amount` to `count`, up to `MOST_COUNTED`, and gives the new count.
     static int Count(int& count, int amount);

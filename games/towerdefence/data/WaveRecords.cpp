@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "games/towerdefence/data/RowReader.h"
+#include "games/towerdefence/data/SaveManager.h"
 #include "platform/core/Bounds.h"
 
 namespace Kz9Tower {
@@ -17,6 +18,13 @@ constexpr int kMostWaveWeight = 1000;  ///< A wave is drawn as tier pools until 
 
 int Sheep(const RowReader& row, const char* key) { return engine::Bounded(row.Int(key), 0, kMostSheep, "levels", key); }
 
+/// The towers whose help a level introduces are unlocked in the save, which holds only the help book's.
+std::vector<int> TowerHelpIds(const RowReader& row, const char* key) {
+    std::vector<int> ids = row.Ints(key);
+    for (const int id : ids) engine::Bounded(id, 0, SaveObject::TOWER_HELP_IDS - 1, "levels", key);
+    return ids;
+}
+
 }  // namespace
 
 DataLevel::DataLevel(const engine::Json& json) {
@@ -29,7 +37,7 @@ DataLevel::DataLevel(const engine::Json& json) {
     challengeType = {0, row.Int("challengeType1"), row.Int("challengeType2")};
     towersAvailable = {row.Ints("towersAvailable"), row.Ints("towersAvailableC1"), row.Ints("towersAvailableC2")};
     modsAvailable = {row.Ints("modsAvailable"), row.Ints("modsAvailableC1"), row.Ints("modsAvailableC2")};
-    towerTutorialIds = row.Ints("towerTutorials");
+    towerTutorialIds = TowerHelpIds(row, "towerTutorials");
     const std::vector<int> protocols = row.Ints("protocolsAvailable");
     if (protocols.size() > protocolsAvailable.size()) throw std::runtime_error("More than four protocols");
     std::ranges::copy(protocols, protocolsAvailable.begin());

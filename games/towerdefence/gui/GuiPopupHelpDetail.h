@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "frameworks/pavo/screens/MenuScreen.h"
+#include "games/towerdefence/data/SaveManager.h"
 #include "games/towerdefence/gui/GuiContentSlider.h"
 
 namespace Kz9Tower {
@@ -35,7 +36,8 @@ private:
 class GuiPopupHelpDetail final : public Pavo::MenuScreen {
 public:
     /// The towers' pages, in the book's order; a fusion's after its family's add-ons.
-    static constexpr std::array<int, 15> kTowerOrder = {0, 1, 2, 3, 12, 4, 5, 6, 7, 13, 8, 9, 10, 11, 14};
+    static constexpr std::array<int, SaveObject::TOWER_HELP_IDS> kTowerOrder = {0, 1,  2, 3, 12, 4,  5, 6,
+                                                                                7, 13, 8, 9, 10, 11, 14};
 
     /// `initId` is an enemy id, or a tower help id.
     GuiPopupHelpDetail(bool isEnemy, int initId)

@@ -182,6 +182,10 @@ TEST(TableBounds, ACountBeyondWhatALevelHoldsRefusesTheTableByNameBeforeAnything
         const char* refusal;
     } cases[] = {
         {"levels", Json::Array({with(Level(1, Json::Array()), "hpC1", kClaim)}), "levels: hpC1 is 2000000000"},
+        {"levels", Json::Array({with(Level(1, Json::Array()), "towerTutorials", Json::Array({0, 15}))}),
+         "levels: towerTutorials is 15, outside 0 to 14"},
+        {"levels", Json::Array({with(Level(1, Json::Array()), "towerTutorials", Json::Array({-1}))}),
+         "levels: towerTutorials is -1"},
         {"enemies", Json::Array({with(EnemyRow(0, 0, 0), "childrenCount", kClaim)}), "enemies: childrenCount is"},
         {"waves5", Json::Array({with(Item(0, true), "amount", kClaim)}), "waves: amount is 2000000000"},
         {"waves5", Json::Array({with(Item(0, true), "sheep", kClaim)}), "waves: sheep is"},

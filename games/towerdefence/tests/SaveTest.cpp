@@ -223,6 +223,39 @@ TEST_F(Save, SetsAsideAnEnemyOrACountThatTheGameCannotHaveWritten) {
     EXPECT_EQ(save->data().protocolsUsed, kMost);
 }
 
+// The help book unlocks a tower's page once, by its help id, from the book's own towers; an enemy is met once too.
+TEST_F(Save, SetsAsideTowerHelpOrAnEnemyThatTheBookLacksOrListsTwice) {
+    const struct {
+        std::string_view said;
+        void (*spoil)(SaveObject&);
+    } cases[] = {
+        {"it unlocks tower help 15, where the game has towers 0 to 14",
+         [](SaveObject& d) { d.towersUnlocked = {0, 8, 15}; }},
+        {"it unlocks tower help -1,", [](SaveObject& d) { d.towersUnlocked = {-1}; }},
+        {"it unlocks tower help 2147483647,", [](SaveObject& d) { d.towersUnlocked = {2'147'483'647}; }},
+        {"it unlocks tower help 8 twice", [](SaveObject& d) { d.towersUnlocked = {0, 8, 3, 8}; }},
+        {"it has met enemy 3 twice", [](SaveObject& d) { d.enemiesUnlocked = {3, 5, 3}; }},
+    };
+    for (const auto& [said, spoil] : cases) {
+        ExpectSetAside(spoil, said);
+        EXPECT_THAT(save->GetUnlockedTowers(), ElementsAre(0, 8)) << said;
+        EXPECT_TRUE(save->GetUnlockedEnemies().empty()) << said;
+    }
+
+    // Every page of the book, unlocked in any order, is read back as it was written.
+    Open();
+    save->PassedTutorialLevel1();
+    std::vector<int> every;
+    for (int id = SaveObject::TOWER_HELP_IDS - 1; id >= 0; --id) every.push_back(id);
+    save->UnlockTowers(every);
+    const std::vector<int> written = save->GetUnlockedTowers();
+    EXPECT_EQ(written.size(), static_cast<std::size_t>(SaveObject::TOWER_HELP_IDS));
+    save->Save();
+    Open();
+    EXPECT_TRUE(save->GetTutorialLevel1());
+    EXPECT_EQ(save->GetUnlockedTowers(), written);
+}
+
 TEST_F(Save, AFirstClearOpensTheNextLevelAndAReplaySetsTheStarsOnly) {
     Open();
     for (int n = 1; n <= 3; ++n) {
