@@ -43,7 +43,9 @@ Node RequestSlot(int index) {
 
 constexpr float kLoopButtonSize = 116;
 constexpr int kLoopColumns = 3;
-constexpr float kLoopPanelWidth = kLoopColumns * (kLoopButtonSize + 16) - 16;
+/// Between two loop buttons, and between the loops' column's parts.
+constexpr float kLoopSpacing = 16, kDeckSpacing = 30;
+constexpr float kLoopPanelWidth = kLoopColumns * (kLoopButtonSize + kLoopSpacing) - kLoopSpacing;
 /// The header's band at the top of the screen, which the block over the loops leaves free.
 constexpr float kHeaderBand = 140;
 /// The loops' column hangs this far below the top edge, so on a taller screen the crowd at the bottom edge has more
@@ -57,7 +59,7 @@ constexpr float kFrontRowHeight = 40;
 /// under two grown rows of loops.
 constexpr float kUprightDeckScale = 1.6f;
 constexpr float kUprightFooterFromTop =
-    kUprightDeckFromTop + kUprightDeckScale * (2 * kLoopButtonSize + 16 + 30 + kFooterHeight / 2);
+    kUprightDeckFromTop + kUprightDeckScale * (2 * kLoopButtonSize + kLoopSpacing + kDeckSpacing + kFooterHeight / 2);
 /// Held upright, the header's parts grow by this and keep their corners, standing as much further from them.
 constexpr float kUprightHeaderScale = 1.5f;
 
@@ -350,7 +352,7 @@ void AddGame(Game& game, const Bundle& shared) {
     // The loop panel and the effects below it, in a column that hangs from its top edge: a song of more loops takes
     // more rows, and the effects move down to make room.
     const auto column = [](std::string name) {
-        return ui::Column(std::move(name), {}, 30)
+        return ui::Column(std::move(name), {}, kDeckSpacing)
             .Size(1280, 480)
             .Anchor(0.5f, 1)
             .Pivot(0.5f, 1)
@@ -358,7 +360,7 @@ void AddGame(Game& game, const Bundle& shared) {
             .Set("VerticalLayoutGroup", {{"childControlHeight", true}, {"childAlignment", 1}});
     };
     const auto loopPanel = [](std::string name) {
-        return ui::Grid(std::move(name), kLoopColumns, {kLoopButtonSize, kLoopButtonSize}, {}, 16)
+        return ui::Grid(std::move(name), kLoopColumns, {kLoopButtonSize, kLoopButtonSize}, {}, kLoopSpacing)
             .Size(kLoopPanelWidth, kLoopButtonSize)
             .Set("GridLayoutGroup", {{"childAlignment", 1}})
             .With("LayoutElement");
@@ -370,8 +372,8 @@ void AddGame(Game& game, const Bundle& shared) {
     deck.Add(Node("LoopPanelSpacer").Size(kLoopPanelWidth, 0).With("LayoutElement", {{"ignoreLayout", true}}));
     deck.Add(loopPanel("LoopPanel1"));
     // The effects stand on the screen's bottom edge between the crowd's two rows, whichever song plays: below the
-    // loops they would follow a song of one row up onto the back row's faces. Held upright, where the crowd has the
-    // height below them, they stand under the grown loops' two rows.
+    // loops they would follow a song of one row up onto the back row's faces. Held upright, far above the crowd, they
+    // stand under two rows of the grown loops.
     Upright(canvas.Add(ui::Row("Footer",
                                {EffectToggle("FilterToggle", "Filter", 0,
                                              {{"m_effectMixer", Asset("FilterMixer")},
