@@ -43,14 +43,23 @@ Node RequestSlot(int index) {
 
 constexpr float kLoopButtonSize = 116;
 constexpr int kLoopColumns = 3;
+/// Between two loop buttons, and between the loops' column's parts.
+constexpr float kLoopSpacing = 16, kDeckSpacing = 30;
+constexpr float kLoopPanelWidth = kLoopColumns * (kLoopButtonSize + kLoopSpacing) - kLoopSpacing;
 /// The header's band at the top of the screen, which the block over the loops leaves free.
 constexpr float kHeaderBand = 140;
 /// The loops' column hangs this far below the top edge, so on a taller screen the crowd at the bottom edge has more
 /// room below it. Held upright it hangs under the grown header, and grows.
 constexpr float kDeckFromTop = 290, kUprightDeckFromTop = 600;
-/// The crowd's front row stands below the card of the effects, which on a phone's 720 lies about 80 to 150 above the
-/// bottom edge, and the back row above it.
+/// The card of the effects, its middle this far above the bottom edge: 68 to 152 of it, between the crowd's front row,
+/// whose faces end at 62, and the back row, whose faces begin at 163 at the lowest of their bob.
+constexpr float kFooterHeight = 84, kFooterFromBottom = 110;
 constexpr float kFrontRowHeight = 40;
+/// Held upright, the loops and the effects grow by this, and the effects' middle stands this far below the top edge,
+/// under two grown rows of loops.
+constexpr float kUprightDeckScale = 1.6f;
+constexpr float kUprightFooterFromTop =
+    kUprightDeckFromTop + kUprightDeckScale * (2 * kLoopButtonSize + kLoopSpacing + kDeckSpacing + kFooterHeight / 2);
 /// Held upright, the header's parts grow by this and keep their corners, standing as much further from them.
 constexpr float kUprightHeaderScale = 1.5f;
 
@@ -343,7 +352,7 @@ void AddGame(Game& game, const Bundle& shared) {
     // The loop panel and the effects below it, in a column that hangs from its top edge: a song of more loops takes
     // more rows, and the effects move down to make room.
     const auto column = [](std::string name) {
-        return ui::Column(std::move(name), {}, 30)
+        return ui::Column(std::move(name), {}, kDeckSpacing)
             .Size(1280, 480)
             .Anchor(0.5f, 1)
             .Pivot(0.5f, 1)
@@ -351,28 +360,35 @@ void AddGame(Game& game, const Bundle& shared) {
             .Set("VerticalLayoutGroup", {{"childControlHeight", true}, {"childAlignment", 1}});
     };
     const auto loopPanel = [](std::string name) {
-        const float width = kLoopColumns * (kLoopButtonSize + 16) - 16;
-        return ui::Grid(std::move(name), kLoopColumns, {kLoopButtonSize, kLoopButtonSize}, {}, 16)
-            .Size(width, kLoopButtonSize)
+        return ui::Grid(std::move(name), kLoopColumns, {kLoopButtonSize, kLoopButtonSize}, {}, kLoopSpacing)
+            .Size(kLoopPanelWidth, kLoopButtonSize)
             .Set("GridLayoutGroup", {{"childAlignment", 1}})
             .With("LayoutElement");
     };
     // Held upright, the loops and the effects grow and hang from above the middle, and the effect panel over them.
-    Node& deck = Upright(canvas.Add(column("LoopDeck")), {0, -kUprightDeckFromTop}, 1.6f, {0.5f, 1});
-    deck.Add(Node("LoopPanelSpacer").Size(10, 0).With("LayoutElement", {{"ignoreLayout", true}}));
+    Node& deck = Upright(canvas.Add(column("LoopDeck")), {0, -kUprightDeckFromTop}, kUprightDeckScale, {0.5f, 1});
+    // The column is as wide as what it lays out: while the panels slide out of the layout, the spacer, as wide as a
+    // panel, keeps the column's width and with it the place that the panels slide home to.
+    deck.Add(Node("LoopPanelSpacer").Size(kLoopPanelWidth, 0).With("LayoutElement", {{"ignoreLayout", true}}));
     deck.Add(loopPanel("LoopPanel1"));
-    deck.Add(ui::Row("Footer",
-                     {EffectToggle("FilterToggle", "Filter", 0,
-                                   {{"m_effectMixer", Asset("FilterMixer")},
-                                    {"m_paramXName", "Cutoff"},
-                                    {"m_effectMinX", 30},
-                                    {"m_effectMaxX", 20'000}}),
-                      EffectToggle("LooperToggle", "Looper", 1, Json::Object()),
-                      EffectToggle("ScratchToggle", "Scratch", 2, Json::Object())},
-                     30)
-                 .Size(780, 84)
-                 // A card under the effects keeps their names clear of the crowd behind.
-                 .With("Image", {{"color", kCream.WithAlpha(0.85f).ToHex()}}));
+    // The effects stand on the screen's bottom edge between the crowd's two rows, whichever song plays: below the
+    // loops they would follow a song of one row up onto the back row's faces. Held upright, far above the crowd, they
+    // stand under two rows of the grown loops.
+    Upright(canvas.Add(ui::Row("Footer",
+                               {EffectToggle("FilterToggle", "Filter", 0,
+                                             {{"m_effectMixer", Asset("FilterMixer")},
+                                              {"m_paramXName", "Cutoff"},
+                                              {"m_effectMinX", 30},
+                                              {"m_effectMaxX", 20'000}}),
+                                EffectToggle("LooperToggle", "Looper", 1, Json::Object()),
+                                EffectToggle("ScratchToggle", "Scratch", 2, Json::Object())},
+                               30)
+                           .Size(780, kFooterHeight)
+                           .Anchor(0.5f, 0)
+                           .At(0, kFooterFromBottom)
+                           // A card under the effects keeps their names clear of the crowd behind.
+                           .With("Image", {{"color", kCream.WithAlpha(0.85f).ToHex()}})),
+            {0, -kUprightFooterFromTop}, kUprightDeckScale, {0.5f, 1});
     // A coming song's panel is filled and measured here, out of sight.
     canvas.Add(column("LoopDeckOffscreen").At(10'000, -kDeckFromTop)).Add(loopPanel("LoopPanel2")).Inactive();
     canvas.Add(LoopButtonTemplate());

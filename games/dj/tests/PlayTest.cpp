@@ -19,9 +19,11 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioTap.h"
 #include "platform/core/Json.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Locate.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
@@ -417,23 +419,27 @@ TEST(Dj, AFreestyleJamOnAnOpenedStageChangesSongOnTheBar) {
         return engine::Locate::ScreenRect(rig.Find<engine::RectTransform>(name).object()).value_or(engine::Rect{});
     };
     const engine::Rect sunrise = areaOf("LoopPanel1"), effectsBefore = areaOf("Footer");
-    const float gap = sunrise.y - effectsBefore.yMax();
+    // The spacer's height is in the canvas's units, the areas in pixels.
+    const engine::LayoutElement& spacer = rig.Find<engine::LayoutElement>("LoopPanelSpacer");
+    const float pixelsPerUnit = sunrise.height / rig.Find<engine::RectTransform>("LoopPanel1").rect().height;
+    const auto spacerHeight = [&] { return spacer.minHeight * pixelsPerUnit; };
     engine::AudioTap tap;
     const int start = loops.ClickTrack().timeSamples();
     rig.Tap("Song Moonlight");
     EXPECT_THAT(rig.host.events, Contains("Tunzel_Song_Moonlight"));
     rig.RunFor(0.1f);
-    EXPECT_EQ(areaOf("Footer"), effectsBefore)
-        << "the spacer holds the playing panel's place while the next is measured";
+    EXPECT_NEAR(spacerHeight(), sunrise.height, 1) << "the spacer holds the playing panel's place while the next is "
+                                                      "measured";
     rig.RunFor(3);
     ASSERT_EQ(rig.Find<LoopManager>().Song().name, "Moonlight");
-    // Four loops took two rows, three take one: the effects rise to stay just under the new panel.
-    const engine::Rect moonlight = areaOf("LoopPanel2"), effectsAfter = areaOf("Footer");
+    // Four loops took two rows, three take one: the spacer shrinks to the new panel, whose top edge stays, and the
+    // effects keep their place between the crowd's rows.
+    const engine::Rect moonlight = areaOf("LoopPanel2");
     EXPECT_LT(moonlight.height, sunrise.height * 0.6f);
     EXPECT_NEAR(moonlight.yMax(), sunrise.yMax(), 1) << "the panels' top edges line up";
     EXPECT_NEAR(moonlight.x, sunrise.x, 1) << "the new panel has slid home";
-    EXPECT_NEAR(effectsAfter.yMax(), moonlight.y - gap, 1);
-    EXPECT_GT(effectsAfter.y, effectsBefore.y + moonlight.height * 0.5f);
+    EXPECT_NEAR(spacerHeight(), moonlight.height, 1);
+    EXPECT_EQ(areaOf("Footer"), effectsBefore);
     // The old song's bass ends on the bar where the new song begins, silent until its loops are tapped in.
     const int nextBar = (start / kSongBar + 1) * kSongBar;
     const int changeBar = nextBar - start < kSongRate / 4 ? nextBar + kSongBar : nextBar;
@@ -571,6 +577,52 @@ int Overlaps(const std::vector<engine::Rect>& ones, const std::vector<engine::Re
     return overlaps;
 }
 
+/// Big Night's intro card, with the cutscene before it: its song has one row of loops, where the first level's has two.
+void ToBigNight(rig::Rig& rig) {
+    engine::Files::WriteText(SaveFile(rig), R"({"m_playerCompletedIntro":true,"m_djAvatarName":"avatar_fox",)"
+                                            R"("m_highScoresKeys":["Warm Up"],"m_highScoresValues":[3]})");
+    rig.Launch("dj");
+    rig.Tap("Start");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.Tap("Performance");
+    rig.Tap("Level2");
+    rig.Tap("Comic1Next");
+    rig.Tap("Comic2Next");
+    rig.RunUntilShown("TapToStart");
+}
+
+/// Over a whole bob of the crowd, which rises and falls twice a second, on each of the four stages in turn (they are
+/// shown one at a time, and each has its own crowd): how often the effects' card or the music's level dots lay on a
+/// face of either row, and the dots on a request. The stage that plays is shown again at the end.
+void ExpectTheCrowdsClearOfTheEffectsAndTheDots(rig::Rig& rig, const std::string& show) {
+    constexpr int kStages = 4;
+    std::vector<engine::Ref<engine::SceneObject>> stages;
+    for (int stage = 0; stage < kStages; ++stage) stages.push_back(&rig.Find(fmt::format("Stage{}", stage)));
+    const auto playing = std::ranges::find_if(stages, [](const auto& stage) { return stage->activeSelf(); });
+    ASSERT_NE(playing, stages.end()) << show;
+    for (int shown = 0; shown < kStages; ++shown) {
+        for (int stage = 0; stage < kStages; ++stage) stages[stage]->SetActive(stage == shown);
+        const std::string name = fmt::format("Stage{}", shown);
+        int onTheFront = 0, onTheBack = 0, onTheRequests = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            rig.Step();
+            const std::vector<engine::Rect> card{rig::Sight::AreaOf(rig.Find("Footer")).value_or(engine::Rect{})};
+            const std::vector<engine::Rect> dots = AreasUnder(rig, "LevelBars");
+            const std::vector<engine::Rect> front = AreasUnder(rig, name + "CrowdFront"),
+                                            back = AreasUnder(rig, name + "CrowdBack");
+            ASSERT_FALSE(dots.empty() || front.empty() || back.empty()) << show << ", " << name;
+            onTheFront += Overlaps(card, front) + Overlaps(dots, front);
+            onTheBack += Overlaps(card, back) + Overlaps(dots, back);
+            onTheRequests += Overlaps(dots, AreasUnder(rig, "Slots"));
+        }
+        EXPECT_EQ(onTheFront, 0) << show << ", " << name << ": the effects' card or the level dots over the front row";
+        EXPECT_EQ(onTheBack, 0) << show << ", " << name << ": the effects' card or the level dots over the back row";
+        EXPECT_EQ(onTheRequests, 0) << show << ", " << name << ": the level dots over the requests";
+    }
+    for (const auto& stage : stages) stage->SetActive(stage == *playing);
+}
+
 TEST_P(GameScreens, TheHudLoopsAndEffectsLieWholeAndApart) {
     ToTheFirstLevel(rig);
     // The intro card holds time, and with it the beat counter at the height of its swell.
@@ -583,23 +635,8 @@ TEST_P(GameScreens, TheHudLoopsAndEffectsLieWholeAndApart) {
         rig, {"TimeText", "BeatCounter", "ScoreCaption", "ScoreText", "RequestCaption", "RequestCount", "PauseButton",
               "Request1", "Loop Boom Button", "Loop Tick Button", "Loop Walk Button", "Horn Button", "FilterToggle",
               "LooperToggle", "ScratchToggle", "Stage0Avatar"});
-    // The crowd shows whole round the effects' card, and the music's level dots stand clear of both, over a whole bob
-    // of the crowd, which rises and falls twice a second.
-    int onTheFront = 0, onTheBack = 0, onTheRequests = 0;
-    for (int frame = 0; frame < 30; ++frame) {
-        rig.Step();
-        const std::vector<engine::Rect> card{rig::Sight::AreaOf(rig.Find("Footer")).value_or(engine::Rect{})};
-        const std::vector<engine::Rect> dots = AreasUnder(rig, "LevelBars");
-        const std::vector<engine::Rect> front = AreasUnder(rig, "Stage0CrowdFront"),
-                                        back = AreasUnder(rig, "Stage0CrowdBack");
-        ASSERT_FALSE(dots.empty() || front.empty() || back.empty());
-        onTheFront += Overlaps(card, front) + Overlaps(dots, front);
-        onTheBack += Overlaps(card, back) + Overlaps(dots, back);
-        onTheRequests += Overlaps(dots, AreasUnder(rig, "Slots"));
-    }
-    EXPECT_EQ(onTheFront, 0) << "the effects' card or the level dots over the crowd's front row";
-    EXPECT_EQ(onTheBack, 0) << "the effects' card or the level dots over the crowd's back row";
-    EXPECT_EQ(onTheRequests, 0) << "the level dots over the requests";
+    // The crowd shows whole round the effects' card, and the music's level dots stand clear of both.
+    ExpectTheCrowdsClearOfTheEffectsAndTheDots(rig, "Warm Up");
     // Held upright the header grows with the rest, to a finger's size.
     const engine::Vec2 screen = GetParam();
     if (screen.y > screen.x) {
@@ -610,6 +647,17 @@ TEST_P(GameScreens, TheHudLoopsAndEffectsLieWholeAndApart) {
     rig.Find("Request2").SetActive(true);
     rig::ExpectWholeAndApart(rig, {"BeatCounter", "Request1", "Request2", "ScoreCaption", "ScoreText", "RequestCaption",
                                    "RequestCount", "PauseButton"});
+
+    // Big Night's song has one row of loops, so the loops end higher: the effects and the crowds stay as they were.
+    rig.Exit();
+    ToBigNight(rig);
+    rig.Tap("IntroCard");
+    rig.RunFor(1.5f);
+    rig.Screenshot(fmt::format("dj-big-night-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectWholeAndApart(
+        rig, {"TimeText", "BeatCounter", "ScoreText", "RequestCount", "PauseButton", "Request1", "Loop Tick Button",
+              "Loop Hop Button", "Horn Button", "FilterToggle", "LooperToggle", "ScratchToggle", "Stage3Avatar"});
+    ExpectTheCrowdsClearOfTheEffectsAndTheDots(rig, "Big Night");
 }
 
 TEST_P(GameScreens, TheFirstTapOnPauseWithAnEffectOnOpensThePauseMenu) {

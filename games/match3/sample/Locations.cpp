@@ -30,9 +30,10 @@ Node& CanvasOf(Scene& scene, float planeDistance = 10, float halfHeight = 5) {
     return scene.Add(ui::CameraCanvas("Canvas", "Main Camera", ui::kLandscape, 0, planeDistance));
 }
 
-/// A prompt that any tap dismisses: it lets the tap through to what lies below.
+/// A prompt that the next tap anywhere dismisses. A tap on the prompt itself is the prompt's: it never reaches the
+/// picture below, where it would spend a spell on a firework.
 Node Prompt(std::string id, float width = 380) {
-    return ui::Untouchable(ui::Panel(std::move(id), width, 90, {1, 0.95f, 0.55f, 1}))
+    return ui::Panel(std::move(id), width, 90, {1, 0.95f, 0.55f, 1})
         .Holding({ui::Paragraph("Text", "", width - 30, 76, 28)})
         .Inactive();
 }
@@ -105,12 +106,13 @@ void AddHud(Node& canvas) {
     // Its own prompt goes with the button: hidden while a dialogue hides the HUD.
     tasks.Add(Prompt("TUTORIAL_TASK_LIST_BTN_PROMPT", 330)).At(-60, -95);
     tasks.With(Type("ShowHUDTutorial"), {{"m_tutorialPrompts", Json::Array({"TUTORIAL_TASK_LIST_BTN_PROMPT"})}});
-    Upright(hud.Add(ui::Untouchable(ui::Panel("HotspotTutorial", 520, 80, {1, 1, 1, 0.92f}))
+    // The banners, like the prompts, take the taps on them.
+    Upright(hud.Add(ui::Panel("HotspotTutorial", 520, 80, {1, 1, 1, 0.92f})
                         .Holding({ui::Paragraph("Text", "", 490, 66, 28)}))
                 .At(0, -300),
             {0, -700}, kUprightLocationHudScale)
         .Inactive();
-    Upright(hud.Add(ui::Untouchable(ui::Panel("QuestComplete", 460, 90, {1, 0.85f, 0.35f, 1}))
+    Upright(hud.Add(ui::Panel("QuestComplete", 460, 90, {1, 0.85f, 0.35f, 1})
                         .Holding({ui::Icon("Trophy", "icon_trophy", 64).At(-160, 0),
                                   ui::Label("Text", "Quest complete!", 40).At(30, 0)}))
                 .At(0, 130),

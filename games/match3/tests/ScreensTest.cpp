@@ -10,6 +10,7 @@
 #include "frameworks/appshell/saves/VarnelSaveData.h"
 #include "games/match3/Register.h"
 #include "games/match3/content/Ids.h"
+#include "games/match3/location/FireworksManager.h"
 #include "testing/rig/ScreenSizes.h"
 #include "tools/content/Palette.h"
 
@@ -138,6 +139,50 @@ TEST_P(EveryShape, TheTaskListsPromptsStandClearOfIt) {
         rig.Tap("CloseTasks");
         rig.RunUntilHidden("TaskListPopup");
     }
+    rig.Exit();
+}
+
+// Each bubble that points the way takes a tap on itself: the picture below it, where a tap spends a spell on a
+// firework, never hears it. The one that points at Tasks is part of that button, so a tap on it opens the list.
+TEST_P(EveryShape, ATapOnABubbleSpendsNoSpell) {
+    EnterTheStudioBeforeTheBoardLesson(rig);
+    auto& save = Quillstep::SaveGame<Quillstep::VarnelSaveData>::SaveData();
+    save.SetSpells(5);
+    rig.RunFor(FireworksManager::QUIET_SECONDS);
+    const auto tapTheBubble = [&](const char* bubble) {
+        rig.RunUntilShown(bubble);
+        rig.RunFor(0.6f);  // The task list slides in or out.
+        rig.Tap(bubble);
+        rig.RunFor(0.1f);
+        EXPECT_EQ(save.Spells(), 5) << bubble;
+        EXPECT_FALSE(rig.IsShown(bubble)) << bubble;
+    };
+    tapTheBubble("TUTORIAL_TASK_LIST_BTN_PROMPT");
+    EXPECT_TRUE(rig.IsShown("TaskListPopup")) << "the bubble of Tasks opens the tasks";
+    tapTheBubble("TUTORIAL_TASK_BTN_PROMPT");
+    rig.Tap("CloseTasks");
+    rig.RunUntilHidden("TaskListPopup");
+    // The second opening points at the spells, and the tap that dismisses that bubble brings the puzzle's.
+    rig.Tap("TaskListButton");
+    tapTheBubble("TUTORIAL_SPELLS_COUNTER");
+    tapTheBubble("TUTORIAL_PUZZLE_BTN_PROMPT");
+    rig.Tap("CloseTasks");
+    rig.RunUntilHidden("TaskListPopup");
+
+    // A task bought, its line read: the hint under the sparkles takes its tap too.
+    rig.Tap("TaskListButton");
+    rig.RunUntilShown("TaskItem(Clone)");
+    rig.RunFor(0.6f);
+    rig.Tap("TaskItem(Clone)");
+    rig.RunUntilShown("Continue");
+    rig.RunFor(1.5f);  // The box slides in.
+    rig.Tap("Continue");
+    rig.RunUntilShown("HotspotTutorial");
+    rig::ExpectWholeAndApart(rig, {"HotspotTutorial", "Hotspot1"});  // It takes taps, so it leaves the sparkles free.
+    rig.RunFor(FireworksManager::QUIET_SECONDS);
+    rig.Tap("HotspotTutorial");
+    rig.RunFor(0.1f);
+    EXPECT_EQ(save.Spells(), 4) << "the task took one, the hint none";
     rig.Exit();
 }
 
