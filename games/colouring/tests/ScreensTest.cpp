@@ -51,9 +51,10 @@ TEST_P(ColouringScreens, ThePaintingsControlsAndAPaintingShownWholeLieApart) {
     EXPECT_NEAR(back.height, listed.height, 1);
 }
 
-// The gallery's slots lie whole and apart under its title. Held upright, where the canvas keeps its sideways width,
-// they stand in columns down the screen, not in a band across its middle.
+// The gallery's slots lie whole and apart under its title, and so does the prompt of a full gallery. Held upright,
+// where the canvas keeps its sideways width, they stand in columns down the screen, not in a band across its middle.
 TEST_P(ColouringScreens, TheGallerysSlotsLieWholeAndApartAndHeldUprightSpreadDownTheScreen) {
+    StoreGallery(book, 7);
     book.rig.Launch("colouring");
     book.rig.RunUntilScene("PropertySelection");
     book.rig.Tap("GalleryButton");
@@ -63,7 +64,7 @@ TEST_P(ColouringScreens, TheGallerysSlotsLieWholeAndApartAndHeldUprightSpreadDow
     std::vector<std::string> slots;
     for (int slot = 1; slot <= 7; ++slot) slots.push_back(fmt::format("Slot{}", slot));
     std::vector<std::string> screen = slots;
-    screen.insert(screen.end(), {"Title", "GalleryBack"});
+    screen.insert(screen.end(), {"Title", "GalleryBack", "SpacePrompt"});
     rig::ExpectWholeAndApart(book.rig, screen);
     if (engine::Screen::Height() <= engine::Screen::Width()) return;
     constexpr float kShareOfHeight = 0.4f, kShareOfWidth = 0.75f;
