@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "games/colouring/sample/Screens.h"
 #include "tools/content/Scenery.h"
 #include "tools/content/Widgets.h"
@@ -18,6 +20,31 @@ engine::Vec2 SlotPlace(int slot) {
     return {(column - (inRow - 1) / 2.f) * 310, 110 - row * 220.f};
 }
 
+// Held upright the canvas keeps its sideways width, so the slots stand in two columns down the screen's height, each
+// larger in the frame's own shape, with the last alone in the middle of its row; the controls grow too.
+constexpr int kUprightColumns = 2;
+constexpr engine::Vec2 kUprightSlotSize{520, 323};
+constexpr engine::Vec2 kUprightSlotsApart{560, 360};
+constexpr float kUprightSlotsMiddle = -60;
+constexpr float kUprightControlsScale = 1.4f;
+constexpr float kUprightButtonRow = -390;  ///< Under a painting shown whole, which ends 270 below the middle.
+
+engine::Vec2 UprightSlotPlace(int slot) {
+    const int row = slot / kUprightColumns, column = slot % kUprightColumns;
+    const int rows = (kSlots + kUprightColumns - 1) / kUprightColumns;
+    const int inRow = std::min(kUprightColumns, kSlots - row * kUprightColumns);
+    return {(static_cast<float>(column) - static_cast<float>(inRow - 1) / 2) * kUprightSlotsApart.x,
+            kUprightSlotsMiddle + (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * kUprightSlotsApart.y};
+}
+
+/// Where a control stands upright, from its anchor (the middle of the screen unless given), and how much larger it is
+/// there.
+Node Upright(Node node, engine::Vec2 position, float scale = kUprightControlsScale,
+             engine::Vec2 anchor = {0.5f, 0.5f}) {
+    node.With("UprightLayout", {{"anchor", anchor}, {"position", position}, {"scale", scale}});
+    return node;
+}
+
 }  // namespace
 
 void AddGallery(Game& game) {
@@ -27,24 +54,29 @@ void AddGallery(Game& game) {
     scene.Add(Camera2D(5, kCream));
     Node& canvas = scene.Add(ui::Canvas("GalleryCanvas"));
     canvas.Add(ui::Background(kSky, kCream));
-    canvas.Add(ui::Title("Title", "My gallery", 60).Anchor(0.5f, 1).At(0, -60));
+    canvas.Add(Upright(ui::Title("Title", "My gallery", 60).Anchor(0.5f, 1).At(0, -60), {0, -90}, kUprightControlsScale,
+                       {0.5f, 1}));
     Node& items = canvas.Add(Node("GalleryItems").Stretch());
     // Behind a painting shown whole. It holds what acts on that painting alone, clear of it: the close button and
     // saving to the photos.
     Node& block = items.Add(ui::Shade("Block").Stretch().Inactive());
-    block.Add(ui::RoundButton("CloseItem", "✕", Call("CloseItem", "CloseButtonPressed"), kPurple)
-                  .Anchor(0.5f, 0.5f)
-                  .At(570, 300)
-                  .With("GalleryItemCloseButton", {{"galleryItems", "GalleryItems"}}));
-    block.Add(ui::Button("SaveToPhotosButton", "Save to photos", Call(kScene, "SaveToPhotosButtonPressed"), kGreen)
-                  .Size(300, 70)
-                  .Anchor(0.5f, 0.5f)
-                  .At(0, -315));
+    block.Add(Upright(ui::RoundButton("CloseItem", "✕", Call("CloseItem", "CloseButtonPressed"), kPurple)
+                          .Anchor(0.5f, 0.5f)
+                          .At(570, 300)
+                          .With("GalleryItemCloseButton", {{"galleryItems", "GalleryItems"}}),
+                      {540, 360}));
+    block.Add(
+        Upright(ui::Button("SaveToPhotosButton", "Save to photos", Call(kScene, "SaveToPhotosButtonPressed"), kGreen)
+                    .Size(300, 70)
+                    .Anchor(0.5f, 0.5f)
+                    .At(0, -315),
+                {0, kUprightButtonRow}));
     std::vector<Json> images;
     for (int slot = 0; slot < kSlots; ++slot) {
         const std::string name = fmt::format("Slot{}", slot + 1);
         Node item = ui::Image(name, "frame", kSlotSize.x, kSlotSize.y)
                         .At(SlotPlace(slot) + engine::Vec2{0, -30})
+                        .With("UprightLayout", {{"position", UprightSlotPlace(slot)}, {"size", kUprightSlotSize}})
                         .With("Button");
         item.With(Our("GalleryItemButton"), {{"block", "Block"}, {"parent", kScene}});
         item.On("Button", "onClick", Call(".", "ItemButtonPressed"));
@@ -52,24 +84,29 @@ void AddGallery(Game& game) {
         images.push_back(name);
     }
     // Beside and under a painting shown at its full 870 x 540, not over it, on a screen of any shape.
-    canvas.Add(ui::Button("EditButton", "Edit", Call(kScene, "EditButtonPressed"), kBlue)
-                   .Size(180, 80)
-                   .Anchor(0.5f, 0.5f)
-                   .At(540, -200)
-                   .Inactive());
+    // Upright, in a row with Save to photos under it.
+    canvas.Add(Upright(ui::Button("EditButton", "Edit", Call(kScene, "EditButtonPressed"), kBlue)
+                           .Size(180, 80)
+                           .Anchor(0.5f, 0.5f)
+                           .At(540, -200)
+                           .Inactive(),
+                       {-440, kUprightButtonRow}, 1.2f));
     // A painting is deleted once the child says so.
-    canvas.Add(ui::Button("DeleteButton", "Delete", Call("DeleteConfirmation", "SetActive", true), kOrange)
-                   .Size(180, 80)
-                   .Anchor(0.5f, 0.5f)
-                   .At(540, -300)
-                   .Inactive());
-    canvas.Add(
-        ui::RoundButton("GalleryBack", "←", Call(kScene, "BackButtonPressed"), kOrange).Anchor(0, 1).At(70, -60));
+    canvas.Add(Upright(ui::Button("DeleteButton", "Delete", Call("DeleteConfirmation", "SetActive", true), kOrange)
+                           .Size(180, 80)
+                           .Anchor(0.5f, 0.5f)
+                           .At(540, -300)
+                           .Inactive(),
+                       {440, kUprightButtonRow}, 1.2f));
+    canvas.Add(Upright(
+        ui::RoundButton("GalleryBack", "←", Call(kScene, "BackButtonPressed"), kOrange).Anchor(0, 1).At(70, -60),
+        {100, -90}, kUprightControlsScale, {0, 1}));
     // Between the title and the slots, clear of the buttons.
-    canvas.Add(ui::Label("SpacePrompt", "Your gallery is full: delete a painting to make room", 30)
-                   .Anchor(0.5f, 1)
-                   .At(0, -145)
-                   .Inactive());
+    canvas.Add(Upright(ui::Label("SpacePrompt", "Your gallery is full: delete a painting to make room", 30)
+                           .Anchor(0.5f, 1)
+                           .At(0, -145)
+                           .Inactive(),
+                       {0, -175}, 1, {0.5f, 1}));
     canvas.Add(ui::Dialog("DeleteConfirmation", "Delete this painting?",
                           {ui::Button("DeleteYes", "Delete", Call(kScene, "DeleteButtonPressed"), kOrange),
                            ui::Button("DeleteNo", "Keep it", Call("DeleteConfirmation", "SetActive", false))})

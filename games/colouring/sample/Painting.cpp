@@ -40,6 +40,9 @@ constexpr int kUprightSwatchesInTopRow = 5;
 constexpr engine::Vec2 kUprightPalettesPlace{-405, -315};  ///< Which stands the franchise's palette at (5, -315).
 constexpr float kUprightPaletteScale = 2;
 constexpr float kUprightRecentPlace = 405;  ///< From the palettes' middle, beside the franchise's palette.
+// Held upright the palette buttons are taller as well as larger, to a finger's height, and their pictures with them.
+constexpr float kUprightPaletteHeight = 100;
+constexpr float kUprightPaletteColourHeight = 64;
 constexpr engine::Vec2 kUprightCloseColoursPlace{-75, -75};  ///< From the panel's top right corner.
 constexpr float kUprightCloseColoursScale = 1.6f;
 constexpr engine::Vec2 kToolPanelPlace{60, 20};
@@ -55,6 +58,15 @@ std::string At(std::string_view object, std::string_view type) { return std::str
 /// Where `node` stands on an upright screen, from the middle of its parent, and how much larger it is there.
 Node& Upright(Node& node, engine::Vec2 position, float scale = kUprightControlsScale) {
     return node.With("UprightLayout", {{"position", position}, {"scale", scale}});
+}
+
+/// Where `node` stands on an upright screen, from the middle of its parent, and the size it takes there.
+Node& UprightSized(Node& node, engine::Vec2 position, engine::Vec2 size) {
+    return node.With("UprightLayout", {{"position", position}, {"size", size}});
+}
+Node UprightSized(Node&& node, engine::Vec2 position, engine::Vec2 size) {
+    UprightSized(node, position, size);
+    return std::move(node);
 }
 
 /// A holder that stands `node` at `place` sideways and lower upright by the tutorial hand's drop, leaving the node's
@@ -280,11 +292,14 @@ Node ColourPanel() {
     Upright(palettes, kUprightPalettesPlace, kUprightPaletteScale);
     Node& content = palettes.Add(Node("PaletteContent"));
     Node franchise = ui::Box(std::string("Palette_") + kFranchise, 200, 70, kCream, 12).With("Button");
+    UprightSized(franchise, {205, 0}, {200, kUprightPaletteHeight});
     // A frame round the palette, which every colour of it shows against.
-    franchise.Add(ui::Image("Glow", "palette_frame", 214, 84).Inactive());
+    franchise.Add(
+        UprightSized(ui::Image("Glow", "palette_frame", 214, 84).Inactive(), {}, {214, kUprightPaletteHeight + 14}));
     for (int i = 0; i < 8; ++i) {
-        franchise.Add(Node(fmt::format("Swatch{}", i)).At(-84 + 24 * i, 0))
-            .Add(ui::Box("Colour", 20, 40, kPaletteColours[i], 6));
+        const engine::Vec2 place{-84.f + 24 * static_cast<float>(i), 0};
+        franchise.Add(Node(fmt::format("Swatch{}", i)).At(place))
+            .Add(UprightSized(ui::Box("Colour", 20, 40, kPaletteColours[i], 6), {}, {20, kUprightPaletteColourHeight}));
     }
     franchise.With(Our("PaletteSelectButton"),
                    {{"paintingScene", kScene}, {"highlight", "Glow"}, {"buttonGroup", "Palettes"}});
@@ -293,7 +308,7 @@ Node ColourPanel() {
     content.Add(std::move(franchise).At(205, 0));
     Node recent =
         ui::Button("Recent", "Recent", Call("Recent", "SelectButtonPressed"), kOrange).Size(180, 64).At(455, 0);
-    Upright(recent, {kUprightRecentPlace, 0}, 1);
+    UprightSized(recent, {kUprightRecentPlace, 0}, {180, kUprightPaletteHeight});
     recent.Add(ui::Box("Glow", 190, 8, kYellow, 4).Anchor(0.5f, 0).Inactive());
     recent.Child("Label").At(0, 9);  // Above the row of recent colours along the bottom.
     recent.With(Our("PaletteSelectButton"),

@@ -2,11 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include <string>
+#include <vector>
+
 #include "games/colouring/Register.h"
 #include "games/colouring/data/AssetBundleColoringPageConfig.h"
 #include "games/colouring/paint/PaintCanvas.h"
 #include "games/colouring/sample/Pages.h"
 #include "platform/core/Strings.h"
+#include "platform/render/Bitmap.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/storage/Files.h"
@@ -117,6 +121,20 @@ inline std::vector<std::vector<std::string>> GalleryEntries() {
     for (const std::string& entry : engine::Strings::Split(record, ','))
         entries.push_back(engine::Strings::Split(entry, '#'));
     return entries;
+}
+
+/// A gallery of `count` paintings on the disk, oldest first, with `extra` entries put in front of them.
+inline std::vector<std::string> StoreGallery(Book& book, int count, std::vector<std::string> extra = {}) {
+    const std::string folder = book.rig.dataFolder() + "/Gallery/";
+    std::vector<std::string> record = std::move(extra);
+    for (int i = 0; i < count; ++i) {
+        const std::string png = fmt::format("2024-03-15_10-00-0{}.png", i), jpg = fmt::format("abc2_{}.jpg", i);
+        engine::Files::WriteBytes(folder + png, engine::Bitmap(8, 5, {10, 20, 30, 255}).EncodePng());
+        engine::Files::WriteBytes(folder + jpg, engine::Bitmap(8, 5).EncodePng());
+        record.push_back(png + "#" + jpg + "#abc2");
+    }
+    engine::StoredSettings::SetString("SavedGalleryItems", engine::Strings::Join(record, ","));
+    return record;
 }
 
 }  // namespace VelmoraColoring

@@ -22,20 +22,6 @@
 namespace VelmoraColoring {
 namespace {
 
-/// A gallery of `count` paintings on the disk, oldest first, with `extra` entries put in front of them.
-std::vector<std::string> StoreGallery(Book& book, int count, std::vector<std::string> extra = {}) {
-    const std::string folder = book.rig.dataFolder() + "/Gallery/";
-    std::vector<std::string> record = std::move(extra);
-    for (int i = 0; i < count; ++i) {
-        const std::string png = fmt::format("2024-03-15_10-00-0{}.png", i), jpg = fmt::format("abc2_{}.jpg", i);
-        engine::Files::WriteBytes(folder + png, engine::Bitmap(8, 5, {10, 20, 30, 255}).EncodePng());
-        engine::Files::WriteBytes(folder + jpg, engine::Bitmap(8, 5).EncodePng());
-        record.push_back(png + "#" + jpg + "#abc2");
-    }
-    engine::StoredSettings::SetString("SavedGalleryItems", engine::Strings::Join(record, ","));
-    return record;
-}
-
 void OpenGallery(Book& book) {
     book.rig.Launch("colouring");
     book.rig.RunUntilScene("PropertySelection");

@@ -34,11 +34,43 @@ TEST_P(ColouringScreens, ThePaintingsControlsAndAPaintingShownWholeLieApart) {
     book.rig.Tap("DoneYes");
     book.rig.RunUntilScene("Gallery");
     book.rig.RunUntilShown("Slot1");
+    book.rig.RunFor(0.5f);
+    const engine::Rect listed = rig::InkedArea(book.rig.Find("Slot1"));
     book.rig.Tap("Slot1");
     book.rig.RunUntilShown("EditButton");
     book.rig.Screenshot(fmt::format("colouring-zoomed-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectWholeAndApart(book.rig,
                              {"Slot1", "EditButton", "DeleteButton", "SaveToPhotosButton", "GalleryBack", "CloseItem"});
+    // Closed, the painting goes back to its place among the others.
+    book.rig.Tap("CloseItem");
+    book.rig.RunFor(0.5f);
+    const engine::Rect back = rig::InkedArea(book.rig.Find("Slot1"));
+    EXPECT_NEAR(back.x, listed.x, 1);
+    EXPECT_NEAR(back.y, listed.y, 1);
+    EXPECT_NEAR(back.width, listed.width, 1);
+    EXPECT_NEAR(back.height, listed.height, 1);
+}
+
+// The gallery's slots lie whole and apart under its title, and so does the prompt of a full gallery. Held upright,
+// where the canvas keeps its sideways width, they stand in columns down the screen, not in a band across its middle.
+TEST_P(ColouringScreens, TheGallerysSlotsLieWholeAndApartAndHeldUprightSpreadDownTheScreen) {
+    StoreGallery(book, 7);
+    book.rig.Launch("colouring");
+    book.rig.RunUntilScene("PropertySelection");
+    book.rig.Tap("GalleryButton");
+    book.rig.RunUntilScene("Gallery");
+    book.rig.RunFor(0.5f);
+    book.rig.Screenshot(fmt::format("colouring-gallery-{}x{}", GetParam().x, GetParam().y));
+    std::vector<std::string> slots;
+    for (int slot = 1; slot <= 7; ++slot) slots.push_back(fmt::format("Slot{}", slot));
+    std::vector<std::string> screen = slots;
+    screen.insert(screen.end(), {"Title", "GalleryBack", "SpacePrompt"});
+    rig::ExpectWholeAndApart(book.rig, screen);
+    if (engine::Screen::Height() <= engine::Screen::Width()) return;
+    constexpr float kShareOfHeight = 0.4f, kShareOfWidth = 0.75f;
+    const engine::Rect spread = rig::InkedArea(book.rig, slots);
+    EXPECT_GT(spread.height, kShareOfHeight * engine::Screen::Height()) << "the slots are a band across the screen";
+    EXPECT_GT(spread.width, kShareOfWidth * engine::Screen::Width());
 }
 
 // However the screen is held, the page is large enough to colour: its height (its shorter side) at least 0.55 of the
@@ -60,9 +92,9 @@ TEST_P(ColouringScreens, ThePageIsLargeAndTheControlsKeepOffIt) {
 // Each panel that opens over the page is large on any screen, measured against the screen's narrower side, which an
 // upright screen's width is: the canvas keeps its sideways width there, and a panel that kept its sideways size would
 // stand in its middle, small. Each is whole on the screen with its close button, and the page's Back and Done stay
-// clear of the two that leave them to be pressed. Held upright, the colour panel's colours are each a finger's size
-// (100 pixels: about 8 mm on the smallest of these phones, and more on the larger ones, whose canvas is as wide),
-// whole and apart from each other, the palettes and the close button.
+// clear of the two that leave them to be pressed. Held upright, the colour panel's colours and its palette buttons
+// are each a finger's size (100 pixels: about 8 mm on the smallest of these phones, and more on the larger ones, whose
+// canvas is as wide), whole and apart from each other and the close button.
 TEST_P(ColouringScreens, ThePanelsOverThePageAreLargeAndWhole) {
     book.OpenPage("Page_abc2");
     constexpr float kFingerPixels = 100;
@@ -70,6 +102,8 @@ TEST_P(ColouringScreens, ThePanelsOverThePageAreLargeAndWhole) {
                                               "Colour5", "Colour6", "Colour7", "WaterButton"};
     std::vector<std::string> colourPanel = colours;
     colourPanel.insert(colourPanel.end(), {"Palette_abc1", "Recent", "CloseColours"});
+    std::vector<std::string> colourButtons = colours;
+    colourButtons.insert(colourButtons.end(), {"Palette_abc1", "Recent"});
     const struct {
         const char* opener;
         const char* panel;
@@ -79,7 +113,7 @@ TEST_P(ColouringScreens, ThePanelsOverThePageAreLargeAndWhole) {
         std::vector<std::string> fingerSizedUpright, wholeAndApart;
     } kPanels[] = {
         {"ToolButton", "BrushUI", 0.9f, "CloseTools", true, {}, {"CloseTools"}},
-        {"ColorButton", "ColorUI", 0.9f, "CloseColours", true, colours, colourPanel},
+        {"ColorButton", "ColorUI", 0.9f, "CloseColours", true, colourButtons, colourPanel},
         {"DoneButton", "DoneConfirmation/Panel", 0.4f, "DoneNo", false, {}, {"DoneNo"}},
     };
     const float narrow = std::min(engine::Screen::Width(), engine::Screen::Height());

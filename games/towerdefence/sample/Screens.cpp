@@ -1,5 +1,6 @@
 #include <cmath>
 #include <numbers>
+#include <string_view>
 #include <tuple>
 
 #include "games/towerdefence/core/Constants.h"
@@ -20,6 +21,7 @@ constexpr Timing kStill{.stopFrame = 1, .finishFrame = 0};
 constexpr int kBarFrames = 101;     ///< A frame for each percent, and one for nothing.
 constexpr int kModBarFrames = 4;    ///< Nothing bought, then a frame for each of three levels.
 constexpr int kRingButton = 96;     ///< The actions menu's buttons: three in a row fit the middle band.
+constexpr int kRingEmoji = 56;      ///< The picture on a button of the ring.
 constexpr Vec2 kNested{-360, 640};  ///< Back from a container's corner to its own place.
 constexpr Vec2 kScreen{720, 1280};
 /// The groups of files that the router loads before the map (and the story), and before a level.
@@ -50,6 +52,19 @@ std::string PanelClip(ScreenSet& screens, Vec2 size, engine::Color color) {
     art.Box({0, -kLip / 4}, top, engine::Lerp(color, kInk, 0.35f), radius).Box({0, kLip / 4}, top, color, radius);
     screens.clips().AddClip(name).Add("art", art, {.scale = {kShrink, kShrink}});
     return name;
+}
+
+/// A choice of the ring that the level or its lesson does not offer: a grey button, its picture faded, with a padlock
+/// in its corner, so that it does not look as if a tap would take it.
+Picture LockedRingFace(std::string_view emoji) {
+    constexpr engine::Color kFaded{0.62f, 0.65f, 0.7f, 0.75f};
+    constexpr float kPadlock = 36, kPadlockAt = 30;
+    Picture faded = Emoji(emoji, kRingEmoji);
+    faded.Tint(kFaded);
+    return Picture(kRingButton, kRingButton)
+        .Disc({0, 0}, kRingButton / 2 - 2, engine::Lerp(kGrey, kWhite, 0.45f))
+        .Draw(faded)
+        .Emoji("🔒", {kPadlockAt, -kPadlockAt}, kPadlock);
 }
 
 /// A popup over a shade, on a panel of that size.
@@ -606,14 +621,16 @@ void AddHud(ScreenSet& screens) {
                                                          {"gui_hud_tower_up_switch", "⏫"},
                                                          {"gui_hud_tower_down_switch", "⏬"}};
     const std::pair<const char*, engine::Color> looks[] = {
-        {"_n", kWhite}, {"_i", engine::Color{0.6f, 0.6f, 0.6f, 1}}, {"_s", kYellow}, {"_lock", kInk}};
-    for (const auto& [base, emoji] : faces)
+        {"_n", kWhite}, {"_i", engine::Color{0.6f, 0.6f, 0.6f, 1}}, {"_s", kYellow}};
+    for (const auto& [base, emoji] : faces) {
         for (const auto& [suffix, color] : looks)
             clips
-                .Still(
-                    std::string(base) + suffix,
-                    Picture(kRingButton, kRingButton).Disc({0, 0}, kRingButton / 2 - 2, color).Emoji(emoji, {0, 0}, 56))
+                .Still(std::string(base) + suffix, Picture(kRingButton, kRingButton)
+                                                       .Disc({0, 0}, kRingButton / 2 - 2, color)
+                                                       .Emoji(emoji, {0, 0}, kRingEmoji))
                 .HitArea({kRingButton, kRingButton});
+        clips.Still(std::string(base) + "_lock", LockedRingFace(emoji)).HitArea({kRingButton, kRingButton});
+    }
     // An add-on's level bar, in each look: frame 2 for the first level bought, a third of the bar a level.
     const std::pair<const char*, engine::Color> barLooks[] = {
         {"_n", kGreen}, {"_i", engine::Color{0.5f, 0.5f, 0.5f, 1}}, {"_s", kOrange}, {"_lock", kInk}};
@@ -634,14 +651,20 @@ void AddEndScreens(ScreenSet& screens) {
     screens.Add("mcGuiContentSheepCounter", kStill)
         .Text("mcGuiTxtSubtitle", "STR_EMPTY", kNested + Vec2{0, 20}, kLabel)
         .Text("mcGuiTxtFraction", "STR_EMPTY", kNested + Vec2{0, -30}, {.size = 26, .color = kInk, .box = {300, 40}});
-    screens.Add("mcGuiStarLit", kStill).Image("mcGuiStarArt", Emoji("⭐", 110), kNested + Vec2{0, 0});
+    constexpr int kStarSize = 110;
+    screens.Add("mcGuiStarLit", kStill).Image("mcGuiStarArt", Emoji("⭐", kStarSize), kNested + Vec2{0, 0});
     ScreenSketch& win = Popup(screens, "mcGuiPopupEndlevel", {620, 760}, kPopupTiming);
     win.Text("mcGuiTxtTitle", "Well done!", {0, 300}, kTitle)
         .Image("mcGuiSheepArt", Emoji("🐑", 120), {0, 170})
         .Content("mcGuiTxtSubtitle", {0, 40}, {8, 8}, "mcGuiContentSheepCounter");
-    for (int star = 1; star <= 3; ++star)
-        win.Content("mcGuiStar" + std::to_string(star), {-170.f + 170 * static_cast<float>(star - 1), -100}, {8, 8},
-                    "mcGuiStarLit");
+    // Each star lights over its own dim place, so a card of fewer stars shows the ones that were missed.
+    Picture unlit = Emoji("⭐", kStarSize);
+    unlit.Tint(engine::Color{0.55f, 0.5f, 0.42f, 0.8f});
+    for (int star = 1; star <= 3; ++star) {
+        const Vec2 place{-170.f + 170 * static_cast<float>(star - 1), -100};
+        win.Image("mcGuiStarUnlit" + std::to_string(star), unlit, place)
+            .Content("mcGuiStar" + std::to_string(star), place, {8, 8}, "mcGuiStarLit");
+    }
     win.Button("mcGuiBtnResume", ButtonFace("Map", kGreen, {200, 90}), {-160, -280})
         .Button("mcGuiBtnTryagain", IconFace("🔁", kWhite, 90), {40, -280})
         .Button("mcGuiBtnMainmenu", IconFace("🏠", kWhite, 90), {190, -280});
@@ -777,8 +800,9 @@ void AddStrings(ScreenSet& screens) {
         {"STR_ENDLESS_UNLOCKED_INFO", "Earn % stars to open the endless field."},
         {"STR_HUD_WAVE_NUMBER", "# / %"},
         {"STR_HUD_ENERGY_PLUS", "+#"},
-        {"STR_ENDLEVEL_SUBTITLE", "Sheep kept: # / %"},
-        {"STR_SCORECARD_FRACTION", "of % sheep"},
+        // The count over the level's sheep, which the line under it gives once.
+        {"STR_ENDLEVEL_SUBTITLE", "# sheep kept"},
+        {"STR_SCORECARD_FRACTION", "out of %"},
         {"STR_METAMAP_COUNTER", "#"},
         {"STR_METAMAP_RESET", "Forget every level won, and start again?"},
         {"STR_HUD_TOWER_LABEL_01", "Sell"},

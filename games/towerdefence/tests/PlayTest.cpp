@@ -41,6 +41,7 @@
 #include "games/towerdefence/gui/PopupManager.h"
 #include "games/towerdefence/gui/TowerPreviewManager.h"
 #include "games/towerdefence/play/HealthBar.h"
+#include "games/towerdefence/play/HpManager.h"
 #include "games/towerdefence/play/HudGame.h"
 #include "games/towerdefence/play/InputManager.h"
 #include "games/towerdefence/play/TowerPoint.h"
@@ -225,6 +226,25 @@ void ZoomIn(rig::Rig& rig) {
     rig.RunFor(0.5f);
 }
 
+/// How much colour the middle of a ring's choice shows, where its picture lies: the mean spread between the strongest
+/// and the weakest channel of its pixels, 0 for greys.
+float ColourOfTheChoice(rig::Rig& rig, const char* choice) {
+    constexpr float kButton = 96, kMiddle = 0.2f * kButton;
+    const float scale = Pavo::SApplication::canvas()->transform().worldScale().x;
+    const engine::Vec2 middle = rig.PositionOf(choice);
+    const engine::Bitmap screen = rig.Pixels();
+    float sum = 0;
+    int count = 0;
+    for (float x = -kMiddle; x <= kMiddle; x += 2)
+        for (float y = -kMiddle; y <= kMiddle; y += 2) {
+            const engine::Color32 pixel =
+                screen.GetPixel(static_cast<int>(middle.x + x * scale), static_cast<int>(middle.y + y * scale));
+            sum += static_cast<float>(std::max({pixel.r, pixel.g, pixel.b}) - std::min({pixel.r, pixel.g, pixel.b}));
+            ++count;
+        }
+    return sum / static_cast<float>(count);
+}
+
 /// A play-through on a common phone and on a tall one, held upright.
 class OnPhones : public testing::TestWithParam<engine::Vec2> {
 protected:
@@ -262,7 +282,10 @@ TEST_P(LevelOneOnPhones, PlaysFromTheMenuToTheEndOfLevelOne) {
     rig.RunUntilShown("towerLaser");
     rig.RunFor(0.5f);
     rig::ExpectWholeAndApart(rig, {"towerLaser", "mcGuiBtnZoom", "mcGuiBtnPause"});
-    rig.Tap("towerBullet");  // Locked for now: nothing happens.
+    // The bullet tower is locked for now, and looks it: its picture is faded to grey, where the one that it shows
+    // when it can be built is in colour.
+    const float lockedBullet = ColourOfTheChoice(rig, "towerBullet");
+    rig.Tap("towerBullet");  // Nothing happens.
     rig.RunFor(0.3f);
     EXPECT_FALSE(rig.IsShown("KINETRA_mcGuiMessagesHint02/mcGuiTxtTitle"));
     rig.Tap("towerLaser");
@@ -298,6 +321,7 @@ TEST_P(LevelOneOnPhones, PlaysFromTheMenuToTheEndOfLevelOne) {
     rig.RunUntilShown("towerBullet");
     rig.RunFor(0.5f);
     rig::ExpectWholeAndApart(rig, {"towerBullet", "mcGuiBtnZoom", "mcGuiBtnPause"});
+    EXPECT_LT(lockedBullet, 0.5f * ColourOfTheChoice(rig, "towerBullet")) << "the locked choice is drawn in colour";
     rig.Tap("towerBullet");
     rig.Tap("towerBullet");
     rig.RunUntil([&] { return static_cast<bool>(TowerOn("Tower_B_263_549")); }, kPatience);
@@ -851,7 +875,7 @@ TEST_P(BossLevelOnPhones, TheBossComesAfterLevelElevensWavesAndEachMinionDefeate
     EXPECT_TRUE(SaveManager::instance()->IsLevelClear(11));
     // The popup counts up to the sheep kept, and no further.
     EXPECT_EQ(rig.TextOf("KINETRA_mcGuiContentSheepCounter/mcGuiTxtSubtitle"),
-              "Sheep kept: " + std::to_string(Global::Current().sheep) + " / 10");
+              std::to_string(Global::Current().sheep) + " sheep kept");
 }
 
 INSTANTIATE_TEST_SUITE_P(Upright, BossLevelOnPhones, testing::Values(engine::Vec2{720, 1280}, engine::Vec2{1080, 2640}),
@@ -1649,6 +1673,32 @@ TEST(TowerDefence, TheDevelopersKeysActOnlyWhileTheDebugConsoleIsOn) {
         rig.RunFor(3);
         EXPECT_EQ(rig.IsShown("mcGuiBtnRetry"), debug);
     }
+}
+
+// A card of two stars shows the third one's dim place, unlit, and gives the level's sheep once, under the count.
+TEST(TowerDefence, AWonLevelsCardShowsTheStarsMissedAndTheLevelsSheepOnce) {
+    rig::Rig rig = Upright();
+    LaunchPastTheLesson(rig, "?debug_enable");
+    EnterLevelOne(rig, false);
+    GameKZ9::instance()->world()->hpManager()->SetHp(7);
+    PressKey(rig, engine::Key::W);  // Wins the level.
+    rig.RunUntilShown("mcGuiBtnTryagain", kPatience);
+    rig.RunUntil([&] { return rig.TextOf("mcGuiTxtSubtitle").find('7') != std::string::npos; }, kPatience);
+    rig.RunFor(1);
+    rig.Screenshot("towerdefence-won-two-stars");
+    ASSERT_EQ(Global::Current().stars, 2);
+    const std::string said = rig.TextOf("mcGuiTxtSubtitle") + " / " + rig.TextOf("mcGuiTxtFraction");
+    const std::size_t levelsSheep = said.find("10");
+    EXPECT_TRUE(levelsSheep != std::string::npos && levelsSheep == said.rfind("10")) << "the card says " << said;
+    const engine::Vec2 second = rig.PositionOf("mcGuiStar2"), third = rig.PositionOf("mcGuiStar3");
+    const engine::Bitmap screen = rig.Pixels();
+    const auto pixel = [&](engine::Vec2 at) { return screen.GetPixel(static_cast<int>(at.x), static_cast<int>(at.y)); };
+    const auto apart = [](engine::Color32 one, engine::Color32 other) {
+        return std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b);
+    };
+    const engine::Color32 card = pixel((second + third) / 2), missed = pixel(third), lit = pixel(second);
+    EXPECT_GT(apart(missed, card), 60) << "the third star's place is bare card";
+    EXPECT_GT(apart(missed, lit), 60) << "the third star looks lit";
 }
 
 TEST(TowerDefence, ADefeatsEnergyFloatsWhereTheBugWasAndOnTheHudByItsCounter) {
