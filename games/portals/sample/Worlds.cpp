@@ -102,11 +102,14 @@ Node Figure(Vec3 at, bool behindTheDoor = false) {
 }
 
 /// The plane of the door, seen from the world. The fourth edition makes its world with the camera just past the
-/// plane, so there the camera must still stand in the portal's volume when the world appears.
+/// plane, so its portal reaches further past it: the camera must still stand in the portal's volume when the world
+/// appears, or come to it.
 Node Portal(const std::string& world) {
+    constexpr float kBeforeThePlane = 1.5f;
+    const float past = Edition().fourDoors ? 1 + kDollySpeed / 3 + 0.5f : kPortalReach;
     Node portal("Portal");
     portal.At(0, 0, 0.1f);
-    TriggerBox(portal, {4, 5, Edition().fourDoors ? 4.5f : 3}, {{"center", Vec3{0, 2, 0}}});
+    TriggerBox(portal, {4, 5, kBeforeThePlane + past}, {{"center", Vec3{0, 2, (past - kBeforeThePlane) / 2}}});
     return portal.With(Our("PortalController"), {{"InnerWorld", world}});
 }
 
@@ -445,7 +448,7 @@ Node HubGrounds(bool spawnVolume) {
     kill.With(Our("HubWorldKillTrigger"), {{"hubDoors", "Hub"}, {"portalFX", "PortalFX"}, {"lobbyGO", "Lawn"}});
     // Near enough past the door for a phone carried across a room. It waits for the world: a phone carried round
     // beside the door, into the room behind it, meets no world there to start.
-    Node& enter = hub.Add("WorldEnter").At(0, kEyeHeight, 3).Inactive();
+    Node& enter = hub.Add("WorldEnter").At(0, kEyeHeight, kPortalReach + 0.7f).Inactive();
     WalkInTrigger(enter);
     enter.With(Our("WorldEnterTrigger"), {{"hubDoors", "Hub"}});
     hub.Child("WorldSpawn").On(Our("HubWorldSpawnTrigger"), "OnWorldCreate", Call("WorldEnter", "SetActive", true));

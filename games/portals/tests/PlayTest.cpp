@@ -542,6 +542,30 @@ TEST_P(AdventureUnderLoad, ShowsTheWorldAllRoundAfterTheDollyHasGoneThroughTheDo
 
 INSTANTIATE_TEST_SUITE_P(FramePhases, AdventureUnderLoad, testing::Range(0, 7));
 
+// A phone that stalls draws a frame every 100 to 333 ms, the longest step the clock takes: the dolly then carries the
+// camera several units a frame, past the door and its portal between two frames.
+class AdventureStalling : public Adventure, public testing::WithParamInterface<int> {};
+
+TEST_P(AdventureStalling, ShowsTheWorldAllRoundAfterTheDollyHasGoneThroughTheDoor) {
+    constexpr float kFrameScales[] = {6, 20, 9, 14, 20, 7, 17};
+    KnockOnTheHubsDoor();
+    for (int frame = GetParam(); rig.Find<CameraDolly>().isMoving || frame == GetParam(); ++frame) {
+        Time::SetScale(kFrameScales[frame % std::size(kFrameScales)]);
+        rig.Step();
+    }
+    Time::SetScale(1);
+    rig.Step(3);
+
+    ASSERT_TRUE(rig.Find<HubDoors>().currentWorld);
+    EXPECT_TRUE(Sent("glimmergatetrips_level_world1")) << "the world's play starts past its portal";
+    const Camera& camera = *Camera::Main();
+    const Vec3 ahead = camera.transform().position() + camera.transform().forward() * 6;
+    const Vec3 screen = camera.WorldToScreenPoint({ahead.x + 3, 0.01f, ahead.z});
+    EXPECT_TRUE(IsMeadow(rig.PixelAt(Vec2{screen.x, screen.y}))) << "the meadow all round inside the world";
+}
+
+INSTANTIATE_TEST_SUITE_P(FramePhases, AdventureStalling, testing::Range(0, 7));
+
 // The same drag turns the view as far on a slow phone as on a quick one.
 TEST_F(Adventure, TurnsTheViewByTheDragWhateverTheFrameTimes) {
     EnterWorldOne();
