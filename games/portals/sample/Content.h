@@ -24,11 +24,12 @@ struct SampleEdition {
     float worldStopZ;  ///< Where the rig stops inside a world ...
     float roomStopZ;   ///< ... and inside the Trophy Room.
     bool fourDoors;    ///< The hub of four doors with a carousel of pucks, whose spawn trigger starts a world.
+    float viewingScale = 0.35f;  ///< The scale that the game gives a trophy's close look without AR.
 };
 
 inline constexpr SampleEdition kReference{.name = "Portals_KLO", .worldStopZ = 18.25f, .roomStopZ = 44.8f};
 inline constexpr SampleEdition kFourth{
-    .name = "Portals_Jinglebarn", .worldStopZ = 41.6599f, .roomStopZ = 41.6599f, .fourDoors = true};
+    .name = "Portals_Jinglebarn", .worldStopZ = 41.6599f, .roomStopZ = 41.6599f, .fourDoors = true, .viewingScale = 2};
 
 /// The edition whose content is being written; the reference edition outside `Writing`.
 const SampleEdition& Edition();

@@ -18,6 +18,8 @@
 #include "platform/devices/simulated/SimulatedDevices.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/storage/StoredSettings.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
@@ -181,6 +183,18 @@ TEST_F(Adventure, FindsTheTreasuresOfWorldOneAndSeesThemInTheTrophyRoom) {
     EXPECT_EQ(ToJson(rig.Find<PlayerProgress>().data).Dump(), stored.Dump());
 }
 
+// Inside a world the guide shows once: its picture slides in as it speaks, and its figure there stands unseen.
+TEST_F(Adventure, TheGuideShowsOnceInTheWorld) {
+    EnterWorldOne();
+    rig.Screenshot("portals-world-guide");
+    ASSERT_TRUE(rig.IsShown("Companion"));
+    for (const Ref<SpriteRenderer>& sprite : rig.Find("World1(Clone)").GetComponentsInChildren<SpriteRenderer>()) {
+        if (sprite->sprite && sprite->sprite->name() == "wendle" && sprite->color.a > 0 &&
+            rig::Sight::IsShown(sprite->object()))
+            ADD_FAILURE() << sprite->object().name() << " shows the guide beside its sliding picture";
+    }
+}
+
 // A record of more finds than the round holds is not one the game wrote, and would leave a round that never ends.
 TEST_F(Adventure, SetsAsideARecordOfMoreFindsThanItsRoundHoldsAndTheRoundEndsAgain) {
     StoredSettings::SetString(kKey, R"({"version":1,"cookies":{"justWorld1":false,"onBoarding":false},)"
@@ -225,6 +239,18 @@ TEST_P(AdventureOnScreens, TheLastFindsPanelStandsClearOfTheTrayAndTheRing) {
     rig.Screenshot(fmt::format("portals-found-them-all-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectWholeAndApart(rig, {"ObjectsFound", "ItemTray", "Reticle"});
     EXPECT_FALSE(rig.IsShown("PauseModal")) << "the pause panel waits wholly below the screen";
+}
+
+// A find flies up to the camera whole and sharp, on phones, held upright and on tablets.
+TEST_P(AdventureOnScreens, AFindComesUpCloseWholeAndSharp) {
+    EnterWorldOne();
+    for (int turn = 0; turn < 2 && rig.FindAll("CrownItem(Clone)").empty(); ++turn) {
+        Turn(kFindDegrees);
+        rig.RunUntil([&] { return !rig.FindAll("CrownItem(Clone)").empty(); }, 3);
+    }
+    rig.RunFor(0.5f);  // until it has flown up to the camera
+    rig.Screenshot(fmt::format("portals-find-up-close-{}x{}", GetParam().x, GetParam().y));
+    ExpectWholeAndSharp("CrownItem(Clone)");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, AdventureOnScreens,

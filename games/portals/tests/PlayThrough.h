@@ -7,7 +7,11 @@
 #include "games/portals/Register.h"
 #include "games/portals/aiming/Reticle.h"
 #include "games/portals/rig/CameraRig.h"
+#include "platform/core/Screen.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
 #include "testing/rig/Rig.h"
+#include "testing/rig/Sight.h"
 
 namespace Portals {
 
@@ -49,6 +53,23 @@ protected:
     void WaitForTheDolly() {
         rig.RunUntil([&] { return !rig.Find<CameraDolly>().isMoving; });
         rig.RunFor(0.6f);
+    }
+
+    /// What is held up to the camera stands whole on the screen, and no larger than three times its picture,
+    /// which would show it blurred.
+    void ExpectWholeAndSharp(const std::string& closeLook) {
+        constexpr float kMostMagnified = 3;
+        const engine::Ref<engine::SpriteRenderer> sprite =
+            rig.Find(closeLook).GetComponentInChildren<engine::SpriteRenderer>();
+        ASSERT_TRUE(sprite && sprite->sprite);
+        const std::optional<engine::Rect> area = rig::Sight::AreaOf(sprite->object());
+        ASSERT_TRUE(area) << closeLook << " shows nothing";
+        EXPECT_TRUE(area->x >= 0 && area->y >= 0 && area->xMax() <= static_cast<float>(engine::Screen::Width()) &&
+                    area->yMax() <= static_cast<float>(engine::Screen::Height()))
+            << closeLook << " is cut by the screen's edge: " << area->x << ", " << area->y << " to " << area->xMax()
+            << ", " << area->yMax();
+        EXPECT_LE(area->height, kMostMagnified * sprite->sprite->rect().height)
+            << closeLook << " is drawn far larger than its picture";
     }
 
     rig::Rig rig;
