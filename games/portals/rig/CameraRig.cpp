@@ -115,7 +115,11 @@ void FirstPersonController::OnUpdate() {
 void FirstPersonController::ReadLookFinger() {
     for (const Touch& touch : Input::Touches()) {
         if (touch.phase == TouchPhase::Began) {
-            if (rightFingerId == -1) rightFingerId = touch.fingerId;
+            // A finger that lands has not moved: the turn of the last drag's last frame is not made again.
+            if (rightFingerId == -1) {
+                rightFingerId = touch.fingerId;
+                lookInput = Vec2::Zero;
+            }
             continue;
         }
         if (touch.fingerId != rightFingerId) continue;

@@ -256,6 +256,25 @@ TEST_P(AdventureOnScreens, ADragAcrossTheSamePartOfTheScreenTurnsTheViewAsFar) {
     EXPECT_NEAR(heading() - before, kQuarterOfAPhonesHeight, 1);
 }
 
+// A finger that lands has not moved: it turns the view by nothing, whatever the drag before it last moved in a frame.
+TEST_F(Adventure, AFingerThatLandsAfterADragLeavesTheViewWhereItIs) {
+    EnterWorldOne();
+    const auto heading = [&] {
+        const Vec3 forward = rig.Find<FirstPersonController>().transform().forward();
+        return std::atan2(forward.x, forward.z) * Math::kRadToDeg;
+    };
+    const Vec2 from = rig.ScreenPoint(0.3f, 0.75f);
+    rig.Press(from);
+    rig.MoveTo(from + Vec2{100, 0});  // a quick drag, all in one frame, and the finger lifts in the next
+    rig.Release();
+    const float before = heading();
+    rig.Press(from);
+    rig.Step(2);
+    EXPECT_NEAR(heading(), before, 0.01f) << "the finger that landed turned the view";
+    rig.Release();
+    rig.Step();
+}
+
 // A find flies up to the camera whole and sharp, on phones, held upright and on tablets.
 TEST_P(AdventureOnScreens, AFindComesUpCloseWholeAndSharp) {
     EnterWorldOne();
