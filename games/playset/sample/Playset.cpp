@@ -403,9 +403,10 @@ constexpr float kSlotHeight = 1.2f;
 constexpr float kPedestalTouchHeight = 4.4f;
 constexpr float kPedestalTouchLift = 1.9f;
 constexpr int kPedestalSortingLayer = 1;
-/// Held upright, a room's camera sees as wide as a screen of this shape, so that the dressing room and the stations
-/// stand whole; it sees more height instead, which the rooms fill with their wall and floor.
-constexpr float kRoomKeepsWidthBelowAspect = 1.25f;
+/// Held upright, a room's camera sees as wide as a screen of this shape: the middle of the room, the oven beside its
+/// counter and Pim in the dressing room whole, and the room no thin band across the screen; a finger pans to the rest.
+/// It sees more height instead, which the rooms fill with their wall and floor.
+constexpr float kRoomKeepsWidthBelowAspect = 0.92f;
 constexpr float kLineupWidth = 12;
 constexpr int kEmptyPedestals = 5;  ///< Places for friends still to come: the lineup is wider than the screen.
 constexpr float kItemSize = 1.6f;
@@ -1124,7 +1125,7 @@ void AddBakery(Game& game, const Bundle& shared) {
     // The oven's body is drawn behind the playset, so that what it shows inside stands in front of it. It stands on the
     // counter, above the floor's front edge, so that what falls from it (a bake, or food dropped on its shut door)
     // lands in front of its door.
-    constexpr engine::Vec2 kOvenAt{-3.5f, -0.6f};
+    constexpr engine::Vec2 kOvenAt{-2.9f, -0.6f};
     scene.Add(WorldSprite("OvenBody", "oven", 0, {{"sortingLayer", kBackdropLayer + 2}})).At(kOvenAt.x, kOvenAt.y);
     scene.Add("Oven")
         .At(kOvenAt.x, kOvenAt.y)

@@ -569,6 +569,25 @@ TEST(PlayThroughAtEveryShape, TheBakeryOpensWithItsOvenWholeOnTheScreen) {
     });
 }
 
+// Held upright, the room is no thin band across the screen's middle: its wall takes at least half the screen's height,
+// with the oven whole beside the counter, on a short phone and a tall one.
+TEST(PlayThroughUpright, TheBakeryTakesMostOfTheScreen) {
+    for (const rig::RigOptions shape :
+         {rig::RigOptions{.width = 720, .height = 1280}, {.width = 1080, .height = 2340}}) {
+        SCOPED_TRACE(shape.height);
+        rig::Rig rig{Register, shape};
+        rig.host.landscape = false;
+        rig.Launch("playset");
+        EnterBakery(rig);
+        rig.Screenshot(fmt::format("playset-bakery-upright-{}x{}", shape.width, shape.height));
+        const engine::Rect wall = rig::Sight::AreaOf(rig.Find("Wall")).value_or(engine::Rect{});
+        EXPECT_GE(wall.height, 0.5f * static_cast<float>(shape.height)) << "the room is a band across the screen";
+        const engine::Rect oven = rig::Sight::AreaOf(rig.Find("OvenBody")).value_or(engine::Rect{});
+        EXPECT_TRUE(oven.width > 0 && oven.x >= 0 && oven.xMax() <= static_cast<float>(shape.width))
+            << "the oven is cut by the screen's side";
+    }
+}
+
 TEST_F(PlayThrough, PimDroppedOnTheOpenPanelGoesBackToIt) {
     rig.Launch("playset");
     EnterBakery(rig);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "games/portals/global/GameManager.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 
@@ -16,6 +17,13 @@ constexpr float kNoDirection = 0.00001f;
 // A finger's movement is already a distance, so a drag turns the view by the same angle however long the frames are:
 // as it does at sixty frames a second, which the sensitivity is set for.
 constexpr float kDragFrameSeconds = 1.f / 60;
+// The sensitivity is set for the pixels of a phone 1080 pixels high. A finger's movement counts in those, so that a
+// drag across the same part of any screen, of any size or density, turns the view as far.
+constexpr float kSensitivityScreenHeight = 1080;
+
+float SensitivityPixelsPerPixel() {
+    return kSensitivityScreenHeight / static_cast<float>(std::max(Screen::Height(), 1));
+}
 
 bool MayWalk() {
     const Ref<GameManager> manager = GameManager::Instance();
@@ -107,14 +115,18 @@ void FirstPersonController::OnUpdate() {
 void FirstPersonController::ReadLookFinger() {
     for (const Touch& touch : Input::Touches()) {
         if (touch.phase == TouchPhase::Began) {
-            if (rightFingerId == -1) rightFingerId = touch.fingerId;
+            // A finger that lands has not moved: the turn of the last drag's last frame is not made again.
+            if (rightFingerId == -1) {
+                rightFingerId = touch.fingerId;
+                lookInput = Vec2::Zero;
+            }
             continue;
         }
         if (touch.fingerId != rightFingerId) continue;
         if (touch.IsLifted()) {
             rightFingerId = -1;
         } else if (touch.phase == TouchPhase::Moved) {
-            lookInput = touch.delta * cameraSensitivityDevice * kDragFrameSeconds;
+            lookInput = touch.delta * SensitivityPixelsPerPixel() * cameraSensitivityDevice * kDragFrameSeconds;
         } else {
             lookInput = Vec2::Zero;
         }

@@ -24,11 +24,12 @@ struct SampleEdition {
     float worldStopZ;  ///< Where the rig stops inside a world ...
     float roomStopZ;   ///< ... and inside the Trophy Room.
     bool fourDoors;    ///< The hub of four doors with a carousel of pucks, whose spawn trigger starts a world.
+    float viewingScale = 0.35f;  ///< The scale that the game gives a trophy's close look without AR.
 };
 
 inline constexpr SampleEdition kReference{.name = "Portals_KLO", .worldStopZ = 18.25f, .roomStopZ = 44.8f};
 inline constexpr SampleEdition kFourth{
-    .name = "Portals_Jinglebarn", .worldStopZ = 41.6599f, .roomStopZ = 41.6599f, .fourDoors = true};
+    .name = "Portals_Jinglebarn", .worldStopZ = 41.6599f, .roomStopZ = 41.6599f, .fourDoors = true, .viewingScale = 2};
 
 /// The edition whose content is being written; the reference edition outside `Writing`.
 const SampleEdition& Edition();
@@ -60,6 +61,13 @@ inline constexpr int Bit(int layer) { return 1 << layer; }
 
 /// Where the rig stands in the lobby, and how high the camera is.
 inline constexpr float kLobbyZ = -22.53f;
+/// How fast the dolly carries the rig through a door, in units a second. A phone that stalls takes steps of up to a
+/// third of a second, and then the dolly carries the camera a third of this in one: as the world is made, at the
+/// camera's meeting with the door, the camera may be that far past the door's trigger, and a portal or a trigger that
+/// the world brings behind it is never met. A world's portal reaches that far past the door's plane, and the hub's
+/// trigger that starts play stands beyond it.
+inline constexpr float kDollySpeed = 10;
+inline constexpr float kPortalReach = 2.3f;
 inline constexpr float kEyeHeight = 1.6f;
 /// The row of things to find in World 1, this far ahead of where the rig stops.
 inline constexpr float kFindDistance = 11.75f;

@@ -54,7 +54,7 @@ Node Rig() {
     rig.At(0, 0, kLobbyZ);
     rig.With("CharacterController",
              {{"center", Vec3{0, 0.8f, 0}}, {"radius", 0.3f}, {"height", 1.6f}});  // feet at the rig
-    rig.With(Our("CameraDolly"), {{"moveSpeed", 16}, {"rotResetDuration", 0.5f}});
+    rig.With(Our("CameraDolly"), {{"moveSpeed", kDollySpeed}, {"rotResetDuration", 0.5f}});
     rig.With(Our("FirstPersonController"), {{"cameraTransform", "NoAR Camera"},
                                             {"characterController", ".:CharacterController"},
                                             {"moveJoystick", "MoveStick"},

@@ -64,6 +64,18 @@ vec4 Shade(Surface s) { return mix(_HorizonColor, _SkyColor, clamp(2.0 * ViewDir
 /// Above Wendle and the world's other sprites: a find or a trophy held up to the camera is drawn over whatever lies
 /// behind it.
 constexpr int kCloseLookOrder = 5;
+/// How tall a find or a trophy stands up close, in units, before the camera: whole on the screen, and drawn at no
+/// more than about three times its picture's pixels, held upright too, so that it stays sharp. The game sets the scale
+/// of what it brings up close, so the picture lies on a holder, scaled against that.
+constexpr float kCloseLookHeight = 0.38f;
+constexpr float kPictureUnits = 1.28f;  ///< A find's picture: 128 pixels, at 100 a unit.
+constexpr float kFoundItemScale = 2;    ///< The scale that the game gives a find brought up close without AR.
+
+Node CloseLook(std::string name, std::string_view picture, float scaleSet) {
+    Node holder(std::move(name));
+    holder.Add(WorldSprite("Look", picture, kCloseLookOrder)).Scaled(kCloseLookHeight / (kPictureUnits * scaleSet));
+    return holder;
+}
 
 /// The node's renderer draws behind the doorway: `renderer` is "MeshRenderer" or "SpriteRenderer".
 Node& BehindTheDoor(Node& node, std::string_view renderer = "MeshRenderer") {
@@ -87,26 +99,31 @@ Vec3 Turned(float degrees, float height = kEyeHeight) {
     return {kFindDistance * std::tan(radians), height, FindZ()};
 }
 
-/// A figure of Wendle. The reference edition makes its own sprite see-through, and the picture below it shows; the
-/// fourth fades the figure itself in and out.
-Node Figure(Vec3 at, bool behindTheDoor = false) {
+/// A figure of Wendle. The reference edition makes its own sprite see-through, and the picture below it shows, where
+/// `seen`: in a themed world it slides its picture in as it speaks, and the figure there stands unseen, so that the
+/// child never sees two guides at once. The fourth edition fades the figure itself in and out.
+Node Figure(Vec3 at, bool behindTheDoor = false, bool seen = true) {
     if (Edition().fourDoors) {
         Node figure = behindTheDoor ? SpriteBehindTheDoor("WendleSpr_Global", "wendle")
                                     : WorldSprite("WendleSpr_Global", "wendle");
         return figure.At(at).Scaled(1.4f);
     }
     Node figure = WorldSprite("WendleSpr_Global", "wendle").At(at);
+    if (!seen) return figure;
     figure.Add(behindTheDoor ? SpriteBehindTheDoor("Look", "wendle", 1) : WorldSprite("Look", "wendle", 1))
         .Scaled(1.4f);
     return figure;
 }
 
 /// The plane of the door, seen from the world. The fourth edition makes its world with the camera just past the
-/// plane, so there the camera must still stand in the portal's volume when the world appears.
+/// plane, so its portal reaches further past it: the camera must still stand in the portal's volume when the world
+/// appears, or come to it.
 Node Portal(const std::string& world) {
+    constexpr float kBeforeThePlane = 1.5f;
+    const float past = Edition().fourDoors ? 1 + kDollySpeed / 3 + 0.5f : kPortalReach;
     Node portal("Portal");
     portal.At(0, 0, 0.1f);
-    TriggerBox(portal, {4, 5, Edition().fourDoors ? 4.5f : 3}, {{"center", Vec3{0, 2, 0}}});
+    TriggerBox(portal, {4, 5, kBeforeThePlane + past}, {{"center", Vec3{0, 2, (past - kBeforeThePlane) / 2}}});
     return portal.With(Our("PortalController"), {{"InnerWorld", world}});
 }
 
@@ -121,7 +138,7 @@ Node Spot(const std::string& name, Vec3 at, Node look) {
 }
 
 void AddCollectible(Bundle& bundle, const std::string& name, const std::string& picture, bool plainSight) {
-    bundle.AddTemplate(WorldSprite(name + "Item", picture, kCloseLookOrder).Scaled(0.4f));
+    bundle.AddTemplate(CloseLook(name + "Item", picture, kFoundItemScale));
     bundle.AddData(name, Our("ScriptableObjects.CollectibleData"),
                    {{"prefab", "@" + name + "Item"},
                     {"images", {{"uncollected", picture + "-dim"}, {"collected", picture}}},
@@ -184,7 +201,7 @@ void AddWorld1(Bundle& bundle) {
     BehindTheDoor(world.Add(Ground("Meadow", kYellow, {kWorldWidth, meadowDepth})))
         .At(0, 0.01f, meadowStart + meadowDepth / 2);
     world.Add(Fence("Fence", kWorldWidth / 2 - kFenceInset, 0, meadowEnd - kFenceInset));
-    world.Add(Figure({-4.5f, 2.4f, FindZ() - 3}, true));
+    world.Add(Figure({-4.5f, 2.4f, FindZ() - 3}, true, false));
     for (const float x : {-9.f, 9.f}) world.Add(SpriteBehindTheDoor("Tree", "tree").At(x, 2.5f, FindZ() + 3).Scaled(4));
     world.Add(SkyBehindTheDoor(meadowStart + meadowDepth / 2));
     world.Add(Portal("World1"));
@@ -224,7 +241,7 @@ void AddTrophy(Bundle& bundle, const std::string& collectible, const std::string
     unlocked.With(Our("ObjectReference"), {{"target", "NewMark"}});
     bundle.AddTemplate(unlocked);
     bundle.AddTemplate(SpriteBehindTheDoor(name + "Off", "lock").Scaled(0.8f));
-    bundle.AddTemplate(WorldSprite(name + "View", picture, kCloseLookOrder));
+    bundle.AddTemplate(CloseLook(name + "View", picture, Edition().viewingScale));
     bundle.AddData(name + "Data", Our("ScriptableObjects.TrophyData"),
                    {{"unlockedPrefab", "@" + name + "On"},
                     {"lockedPrefab", "@" + name + "Off"},
@@ -445,7 +462,7 @@ Node HubGrounds(bool spawnVolume) {
     kill.With(Our("HubWorldKillTrigger"), {{"hubDoors", "Hub"}, {"portalFX", "PortalFX"}, {"lobbyGO", "Lawn"}});
     // Near enough past the door for a phone carried across a room. It waits for the world: a phone carried round
     // beside the door, into the room behind it, meets no world there to start.
-    Node& enter = hub.Add("WorldEnter").At(0, kEyeHeight, 3).Inactive();
+    Node& enter = hub.Add("WorldEnter").At(0, kEyeHeight, kPortalReach + 0.7f).Inactive();
     WalkInTrigger(enter);
     enter.With(Our("WorldEnterTrigger"), {{"hubDoors", "Hub"}});
     hub.Child("WorldSpawn").On(Our("HubWorldSpawnTrigger"), "OnWorldCreate", Call("WorldEnter", "SetActive", true));

@@ -18,6 +18,8 @@
 #include "platform/devices/simulated/SimulatedDevices.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/storage/StoredSettings.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
@@ -181,6 +183,18 @@ TEST_F(Adventure, FindsTheTreasuresOfWorldOneAndSeesThemInTheTrophyRoom) {
     EXPECT_EQ(ToJson(rig.Find<PlayerProgress>().data).Dump(), stored.Dump());
 }
 
+// Inside a world the guide shows once: its picture slides in as it speaks, and its figure there stands unseen.
+TEST_F(Adventure, TheGuideShowsOnceInTheWorld) {
+    EnterWorldOne();
+    rig.Screenshot("portals-world-guide");
+    ASSERT_TRUE(rig.IsShown("Companion"));
+    for (const Ref<SpriteRenderer>& sprite : rig.Find("World1(Clone)").GetComponentsInChildren<SpriteRenderer>()) {
+        if (sprite->sprite && sprite->sprite->name() == "wendle" && sprite->color.a > 0 &&
+            rig::Sight::IsShown(sprite->object()))
+            ADD_FAILURE() << sprite->object().name() << " shows the guide beside its sliding picture";
+    }
+}
+
 // A record of more finds than the round holds is not one the game wrote, and would leave a round that never ends.
 TEST_F(Adventure, SetsAsideARecordOfMoreFindsThanItsRoundHoldsAndTheRoundEndsAgain) {
     StoredSettings::SetString(kKey, R"({"version":1,"cookies":{"justWorld1":false,"onBoarding":false},)"
@@ -225,6 +239,52 @@ TEST_P(AdventureOnScreens, TheLastFindsPanelStandsClearOfTheTrayAndTheRing) {
     rig.Screenshot(fmt::format("portals-found-them-all-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectWholeAndApart(rig, {"ObjectsFound", "ItemTray", "Reticle"});
     EXPECT_FALSE(rig.IsShown("PauseModal")) << "the pause panel waits wholly below the screen";
+}
+
+// A drag across a quarter of the screen's height turns the view as far on every screen.
+TEST_P(AdventureOnScreens, ADragAcrossTheSamePartOfTheScreenTurnsTheViewAsFar) {
+    EnterWorldOne();
+    const auto heading = [&] {
+        const Vec3 forward = rig.Find<FirstPersonController>().transform().forward();
+        return std::atan2(forward.x, forward.z) * Math::kRadToDeg;
+    };
+    const float before = heading();
+    const Vec2 from = rig.ScreenPoint(0.3f, 0.75f);
+    rig.Drag(from, from + Vec2{0.25f * GetParam().y, 0}, 0.5f);
+    rig.Step(2);
+    constexpr float kQuarterOfAPhonesHeight = 0.25f * 1080 / 10;  // degrees, at a tenth of a degree a pixel
+    EXPECT_NEAR(heading() - before, kQuarterOfAPhonesHeight, 1);
+}
+
+// A finger that lands has not moved: it turns the view by nothing, whatever the drag before it last moved in a frame.
+TEST_F(Adventure, AFingerThatLandsAfterADragLeavesTheViewWhereItIs) {
+    EnterWorldOne();
+    const auto heading = [&] {
+        const Vec3 forward = rig.Find<FirstPersonController>().transform().forward();
+        return std::atan2(forward.x, forward.z) * Math::kRadToDeg;
+    };
+    const Vec2 from = rig.ScreenPoint(0.3f, 0.75f);
+    rig.Press(from);
+    rig.MoveTo(from + Vec2{100, 0});  // a quick drag, all in one frame, and the finger lifts in the next
+    rig.Release();
+    const float before = heading();
+    rig.Press(from);
+    rig.Step(2);
+    EXPECT_NEAR(heading(), before, 0.01f) << "the finger that landed turned the view";
+    rig.Release();
+    rig.Step();
+}
+
+// A find flies up to the camera whole and sharp, on phones, held upright and on tablets.
+TEST_P(AdventureOnScreens, AFindComesUpCloseWholeAndSharp) {
+    EnterWorldOne();
+    for (int turn = 0; turn < 2 && rig.FindAll("CrownItem(Clone)").empty(); ++turn) {
+        Turn(kFindDegrees);
+        rig.RunUntil([&] { return !rig.FindAll("CrownItem(Clone)").empty(); }, 3);
+    }
+    rig.RunFor(0.5f);  // until it has flown up to the camera
+    rig.Screenshot(fmt::format("portals-find-up-close-{}x{}", GetParam().x, GetParam().y));
+    ExpectWholeAndSharp("CrownItem(Clone)");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, AdventureOnScreens,
@@ -541,6 +601,30 @@ TEST_P(AdventureUnderLoad, ShowsTheWorldAllRoundAfterTheDollyHasGoneThroughTheDo
 }
 
 INSTANTIATE_TEST_SUITE_P(FramePhases, AdventureUnderLoad, testing::Range(0, 7));
+
+// A phone that stalls draws a frame every 100 to 333 ms, the longest step the clock takes: the dolly then carries the
+// camera several units a frame, past the door and its portal between two frames.
+class AdventureStalling : public Adventure, public testing::WithParamInterface<int> {};
+
+TEST_P(AdventureStalling, ShowsTheWorldAllRoundAfterTheDollyHasGoneThroughTheDoor) {
+    constexpr float kFrameScales[] = {6, 20, 9, 14, 20, 7, 17};
+    KnockOnTheHubsDoor();
+    for (int frame = GetParam(); rig.Find<CameraDolly>().isMoving || frame == GetParam(); ++frame) {
+        Time::SetScale(kFrameScales[frame % std::size(kFrameScales)]);
+        rig.Step();
+    }
+    Time::SetScale(1);
+    rig.Step(3);
+
+    ASSERT_TRUE(rig.Find<HubDoors>().currentWorld);
+    EXPECT_TRUE(Sent("glimmergatetrips_level_world1")) << "the world's play starts past its portal";
+    const Camera& camera = *Camera::Main();
+    const Vec3 ahead = camera.transform().position() + camera.transform().forward() * 6;
+    const Vec3 screen = camera.WorldToScreenPoint({ahead.x + 3, 0.01f, ahead.z});
+    EXPECT_TRUE(IsMeadow(rig.PixelAt(Vec2{screen.x, screen.y}))) << "the meadow all round inside the world";
+}
+
+INSTANTIATE_TEST_SUITE_P(FramePhases, AdventureStalling, testing::Range(0, 7));
 
 // The same drag turns the view as far on a slow phone as on a quick one.
 TEST_F(Adventure, TurnsTheViewByTheDragWhateverTheFrameTimes) {

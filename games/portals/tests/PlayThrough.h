@@ -7,7 +7,11 @@
 #include "games/portals/Register.h"
 #include "games/portals/aiming/Reticle.h"
 #include "games/portals/rig/CameraRig.h"
+#include "platform/core/Screen.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
 #include "testing/rig/Rig.h"
+#include "testing/rig/Sight.h"
 
 namespace Portals {
 
@@ -15,8 +19,9 @@ namespace Portals {
 /// and waits for the dolly, and aims with the reticle.
 class PlayThrough : public testing::Test {
 protected:
-    /// The samples turn the view by a tenth of a degree for each pixel that a finger drags.
-    static constexpr float kPixelsPerDegree = 10;
+    /// The samples turn the view by a tenth of a degree for each pixel that a finger drags on a screen 1080 pixels
+    /// high, and as far for the same part of any other screen.
+    static float PixelsPerDegree() { return 10 * static_cast<float>(engine::Screen::Height()) / 1080; }
     /// World 1's finds stand this far apart, as the view turns.
     static constexpr float kFindDegrees = 15;
 
@@ -30,7 +35,7 @@ protected:
     /// Turns the view by a finger's drag across empty sky.
     void Turn(float degrees) {
         const engine::Vec2 from = rig.ScreenPoint(degrees > 0 ? 0.2f : 0.8f, 0.75f);
-        rig.Drag(from, from + engine::Vec2{degrees * kPixelsPerDegree, 0}, 0.5f);
+        rig.Drag(from, from + engine::Vec2{degrees * PixelsPerDegree(), 0}, 0.5f);
         rig.Step(2);
     }
     /// Turns round by several drags, as far as the screen allows each.
@@ -49,6 +54,23 @@ protected:
     void WaitForTheDolly() {
         rig.RunUntil([&] { return !rig.Find<CameraDolly>().isMoving; });
         rig.RunFor(0.6f);
+    }
+
+    /// What is held up to the camera stands whole on the screen, and no larger than three times its picture,
+    /// which would show it blurred.
+    void ExpectWholeAndSharp(const std::string& closeLook) {
+        constexpr float kMostMagnified = 3;
+        const engine::Ref<engine::SpriteRenderer> sprite =
+            rig.Find(closeLook).GetComponentInChildren<engine::SpriteRenderer>();
+        ASSERT_TRUE(sprite && sprite->sprite);
+        const std::optional<engine::Rect> area = rig::Sight::AreaOf(sprite->object());
+        ASSERT_TRUE(area) << closeLook << " shows nothing";
+        EXPECT_TRUE(area->x >= 0 && area->y >= 0 && area->xMax() <= static_cast<float>(engine::Screen::Width()) &&
+                    area->yMax() <= static_cast<float>(engine::Screen::Height()))
+            << closeLook << " is cut by the screen's edge: " << area->x << ", " << area->y << " to " << area->xMax()
+            << ", " << area->yMax();
+        EXPECT_LE(area->height, kMostMagnified * sprite->sprite->rect().height)
+            << closeLook << " is drawn far larger than its picture";
     }
 
     rig::Rig rig;
