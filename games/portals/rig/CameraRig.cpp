@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "games/portals/global/GameManager.h"
-#include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 
@@ -17,13 +16,6 @@ constexpr float kNoDirection = 0.00001f;
 // A finger's movement is already a distance, so a drag turns the view by the same angle however long the frames are:
 // as it does at sixty frames a second, which the sensitivity is set for.
 constexpr float kDragFrameSeconds = 1.f / 60;
-// The sensitivity is set for the pixels of a phone 1080 pixels high. A finger's movement counts in those, so that a
-// drag across the same part of any screen, of any size or density, turns the view as far.
-constexpr float kSensitivityScreenHeight = 1080;
-
-float SensitivityPixelsPerPixel() {
-    return kSensitivityScreenHeight / static_cast<float>(std::max(Screen::Height(), 1));
-}
 
 bool MayWalk() {
     const Ref<GameManager> manager = GameManager::Instance();
@@ -126,7 +118,7 @@ void FirstPersonController::ReadLookFinger() {
         if (touch.IsLifted()) {
             rightFingerId = -1;
         } else if (touch.phase == TouchPhase::Moved) {
-            lookInput = touch.delta * SensitivityPixelsPerPixel() * cameraSensitivityDevice * kDragFrameSeconds;
+            lookInput = touch.delta * cameraSensitivityDevice * kDragFrameSeconds;
         } else {
             lookInput = Vec2::Zero;
         }

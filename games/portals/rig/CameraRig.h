@@ -46,10 +46,9 @@ public:
     engine::Ref<engine::OnScreenStick> lookJoystick;
     engine::Ref<engine::OnScreenStick> moveJoystick;
     float cameraSensitivityOrvant = 0;  ///< Degrees a second at full deflection of the look stick.
-    /// Degrees a pixel a second of a dragging finger, at sixty frames a second, in the pixels of a screen 1080 high.
-    float cameraSensitivityDevice = 0;
-    float moveSpeed = 0;          ///< Units a second.
-    float moveInputDeadZone = 0;  ///< Against the squared length of the move input.
+    float cameraSensitivityDevice = 0;  ///< Degrees a pixel a second of a dragging finger, at sixty frames a second.
+    float moveSpeed = 0;                ///< Units a second.
+    float moveInputDeadZone = 0;        ///< Against the squared length of the move input.
     int rightFingerId = -1;
     engine::Vec2 lookInput;
     float cameraPitch = 0;

@@ -241,21 +241,6 @@ TEST_P(AdventureOnScreens, TheLastFindsPanelStandsClearOfTheTrayAndTheRing) {
     EXPECT_FALSE(rig.IsShown("PauseModal")) << "the pause panel waits wholly below the screen";
 }
 
-// A drag across a quarter of the screen's height turns the view as far on every screen.
-TEST_P(AdventureOnScreens, ADragAcrossTheSamePartOfTheScreenTurnsTheViewAsFar) {
-    EnterWorldOne();
-    const auto heading = [&] {
-        const Vec3 forward = rig.Find<FirstPersonController>().transform().forward();
-        return std::atan2(forward.x, forward.z) * Math::kRadToDeg;
-    };
-    const float before = heading();
-    const Vec2 from = rig.ScreenPoint(0.3f, 0.75f);
-    rig.Drag(from, from + Vec2{0.25f * GetParam().y, 0}, 0.5f);
-    rig.Step(2);
-    constexpr float kQuarterOfAPhonesHeight = 0.25f * 1080 / 10;  // degrees, at a tenth of a degree a pixel
-    EXPECT_NEAR(heading() - before, kQuarterOfAPhonesHeight, 1);
-}
-
 // A finger that lands has not moved: it turns the view by nothing, whatever the drag before it last moved in a frame.
 TEST_F(Adventure, AFingerThatLandsAfterADragLeavesTheViewWhereItIs) {
     EnterWorldOne();

@@ -19,9 +19,8 @@ namespace Portals {
 /// and waits for the dolly, and aims with the reticle.
 class PlayThrough : public testing::Test {
 protected:
-    /// The samples turn the view by a tenth of a degree for each pixel that a finger drags on a screen 1080 pixels
-    /// high, and as far for the same part of any other screen.
-    static float PixelsPerDegree() { return 10 * static_cast<float>(engine::Screen::Height()) / 1080; }
+    /// The samples turn the view by a tenth of a degree for each pixel that a finger drags.
+    static constexpr float kPixelsPerDegree = 10;
     /// World 1's finds stand this far apart, as the view turns.
     static constexpr float kFindDegrees = 15;
 
@@ -35,7 +34,7 @@ protected:
     /// Turns the view by a finger's drag across empty sky.
     void Turn(float degrees) {
         const engine::Vec2 from = rig.ScreenPoint(degrees > 0 ? 0.2f : 0.8f, 0.75f);
-        rig.Drag(from, from + engine::Vec2{degrees * PixelsPerDegree(), 0}, 0.5f);
+        rig.Drag(from, from + engine::Vec2{degrees * kPixelsPerDegree, 0}, 0.5f);
         rig.Step(2);
     }
     /// Turns round by several drags, as far as the screen allows each.
