@@ -613,11 +613,13 @@ constexpr std::string_view kGlowOverPicture = R"(
 /// What every running level holds: the camera rig, light and sky, the referee, the hub and the input.
 void AddLevelBasics(Bundle& bundle, Scene& level, engine::Color sky) {
     // The camera follows the hero sideways as far as the outer lanes, so that a narrow picture, held upright, still
-    // shows it there.
+    // shows it there; and below the width over height of a tablet held upright it keeps that width and sees more
+    // height, so that the road ahead stays whole in view, with the boss over its middle lane.
+    constexpr float kKeptAspect = 0.75f;
     bundle.AddData("CameraData", "Kestro.KestroCameraData", {{"offset", Vec3{0, 4, -6}}, {"limitX", kLane}});
     const std::string glowOver =
         AddMaterial(bundle, "GlowOverPicture", AddShader(bundle, "Kestro/GlowOverPicture", kGlowOverPicture));
-    level.Add(Camera3D({0, 5, -1}, {0, 1, 12}, {{"farClipPlane", 200}}))
+    level.Add(Camera3D({0, 5, -1}, {0, 1, 12}, {{"farClipPlane", 200}, {"keepsWidthBelowAspect", kKeptAspect}}))
         .With("Kestro.KestroCamera", {{"data", "@CameraData"}})
         .With("Kestro.PostProcess", {{"material", glowOver}});
     level.Add("Camera").With("Kestro.KestroHudCamera");
