@@ -543,12 +543,13 @@ void AddTutorialData(Bundle& bundle, const std::string& level) {
                     {"musicBgm", "Music_Theme_01"},
                     {"bending", Json::Array({6, 10})}});
 
-    // Below the HUD's meters, over the road: the words, and a hand that makes the gesture.
+    // Below the HUD's meters, over the road: the words, and above them a hand that makes the gesture, clear of the
+    // hero's head. (The strokes up and down set the hand's height themselves.)
     Node window = Window("TutorialWindow", "Kestro.TutorialWindow", {{"animHand", "Hand"}});
     Node hand("Hand");
     hand.At(0, -60).Add(ui::Title("HandHint", "Swipe to the side!", 56).At(0, 70));
     bundle.Add("LessonHand", Emoji("👆", 128));
-    hand.Add(ui::Icon("HandPicture", "LessonHand", 120).At(0, -70));
+    hand.Add(ui::Icon("HandPicture", "LessonHand", 120).At(0, 190));
     Graph graph("Hand");
     graph.State("Hidden", Clip().Scale({{0, 0}}));
     constexpr float kStroke = 0.9f, kReach = 160;

@@ -112,14 +112,16 @@ TEST_P(HeroRunnerOnEveryScreen, LaysTheMapAndTheHudWholeAndApart) {
     rig.Exit();
 }
 
-// The tutorial's hint and its hand lie clear of the HUD, and the hero stays in the picture in a side lane.
+// The tutorial's hint and its hand lie clear of the HUD and of the hero, and the hero stays in the picture in a side
+// lane.
 TEST_P(HeroRunnerOnEveryScreen, ShowsTheLessonApartFromTheHudAndTheHeroInEveryLane) {
     rig.Launch("herorunner");
     rig.Tap("TitleWindow/Play");
     rig.RunUntilShown("TutorialWindow/HandHint");
     rig.RunFor(0.5f);
     Shot("lesson");
-    rig::ExpectWholeAndApart(rig, {"HandHint", "HandPicture", "BoltsCaption", "BoltsBar", "CanistersBar", "OrbersBar"});
+    rig::ExpectWholeAndApart(
+        rig, {"HandHint", "HandPicture", "BoltsCaption", "BoltsBar", "CanistersBar", "OrbersBar", kHeroBody});
     ExpectTheHeroInThePicture(rig, "in the middle lane");
     Swipe(rig, kLeft);
     rig.RunFor(1);
