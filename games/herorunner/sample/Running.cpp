@@ -543,12 +543,13 @@ void AddTutorialData(Bundle& bundle, const std::string& level) {
                     {"musicBgm", "Music_Theme_01"},
                     {"bending", Json::Array({6, 10})}});
 
-    // Below the HUD's meters, over the road: the words, and a hand that makes the gesture.
+    // Below the HUD's meters, over the road: the words, and above them a hand that makes the gesture, clear of the
+    // hero's head. (The strokes up and down set the hand's height themselves.)
     Node window = Window("TutorialWindow", "Kestro.TutorialWindow", {{"animHand", "Hand"}});
     Node hand("Hand");
     hand.At(0, -60).Add(ui::Title("HandHint", "Swipe to the side!", 56).At(0, 70));
     bundle.Add("LessonHand", Emoji("👆", 128));
-    hand.Add(ui::Icon("HandPicture", "LessonHand", 120).At(0, -70));
+    hand.Add(ui::Icon("HandPicture", "LessonHand", 120).At(0, 190));
     Graph graph("Hand");
     graph.State("Hidden", Clip().Scale({{0, 0}}));
     constexpr float kStroke = 0.9f, kReach = 160;
@@ -613,11 +614,13 @@ constexpr std::string_view kGlowOverPicture = R"(
 /// What every running level holds: the camera rig, light and sky, the referee, the hub and the input.
 void AddLevelBasics(Bundle& bundle, Scene& level, engine::Color sky) {
     // The camera follows the hero sideways as far as the outer lanes, so that a narrow picture, held upright, still
-    // shows it there.
+    // shows it there; and below the width over height of a tablet held upright it keeps that width and sees more
+    // height, so that the road ahead stays whole in view, with the boss over its middle lane.
+    constexpr float kKeptAspect = 0.75f;
     bundle.AddData("CameraData", "Kestro.KestroCameraData", {{"offset", Vec3{0, 4, -6}}, {"limitX", kLane}});
     const std::string glowOver =
         AddMaterial(bundle, "GlowOverPicture", AddShader(bundle, "Kestro/GlowOverPicture", kGlowOverPicture));
-    level.Add(Camera3D({0, 5, -1}, {0, 1, 12}, {{"farClipPlane", 200}}))
+    level.Add(Camera3D({0, 5, -1}, {0, 1, 12}, {{"farClipPlane", 200}, {"keepsWidthBelowAspect", kKeptAspect}}))
         .With("Kestro.KestroCamera", {{"data", "@CameraData"}})
         .With("Kestro.PostProcess", {{"material", glowOver}});
     level.Add("Camera").With("Kestro.KestroHudCamera");

@@ -22,13 +22,15 @@ struct HeroRunnerOnEveryScreen : testing::TestWithParam<engine::Vec2> {
 
 constexpr const char* kHeroBody = "Kestro(Clone)/Pose/KestroLook/Body";
 
-/// Whether the hero's body is drawn whole within the picture.
-void ExpectTheHeroInThePicture(rig::Rig& rig, const char* when) {
-    const engine::Rect body = rig::Sight::AreaOf(rig.Find(kHeroBody)).value_or(engine::Rect{});
+/// Whether the object at `path` is drawn whole within the picture.
+void ExpectInThePicture(rig::Rig& rig, const char* path, const std::string& when) {
+    const engine::Rect area = rig::Sight::AreaOf(rig.Find(path)).value_or(engine::Rect{});
     const engine::Vec2 screen = engine::Screen::Size();
-    EXPECT_TRUE(body.width > 0 && body.x >= 0 && body.xMax() <= screen.x && body.y >= 0 && body.yMax() <= screen.y)
-        << "the hero leaves the picture " << when;
+    EXPECT_TRUE(area.width > 0 && area.x >= 0 && area.xMax() <= screen.x && area.y >= 0 && area.yMax() <= screen.y)
+        << path << " leaves the picture " << when;
 }
+
+void ExpectTheHeroInThePicture(rig::Rig& rig, const char* when) { ExpectInThePicture(rig, kHeroBody, when); }
 
 /// Whether each button is drawn at least as wide as the share of the screen's short side that a finger needs: the
 /// windows are laid out along the short side, so a phone held upright shows them as large as one held sideways.
@@ -110,19 +112,41 @@ TEST_P(HeroRunnerOnEveryScreen, LaysTheMapAndTheHudWholeAndApart) {
     rig.Exit();
 }
 
-// The tutorial's hint and its hand lie clear of the HUD, and the hero stays in the picture in a side lane.
+// The tutorial's hint and its hand lie clear of the HUD and of the hero, and the hero stays in the picture in a side
+// lane.
 TEST_P(HeroRunnerOnEveryScreen, ShowsTheLessonApartFromTheHudAndTheHeroInEveryLane) {
     rig.Launch("herorunner");
     rig.Tap("TitleWindow/Play");
     rig.RunUntilShown("TutorialWindow/HandHint");
     rig.RunFor(0.5f);
     Shot("lesson");
-    rig::ExpectWholeAndApart(rig, {"HandHint", "HandPicture", "BoltsCaption", "BoltsBar", "CanistersBar", "OrbersBar"});
+    rig::ExpectWholeAndApart(
+        rig, {"HandHint", "HandPicture", "BoltsCaption", "BoltsBar", "CanistersBar", "OrbersBar", kHeroBody});
     ExpectTheHeroInThePicture(rig, "in the middle lane");
     Swipe(rig, kLeft);
     rig.RunFor(1);
     Shot("left-lane");
     ExpectTheHeroInThePicture(rig, "in the left lane");
+    rig.Exit();
+}
+
+// The boss hovers over the middle lane, and the camera follows the hero into an outer lane: a picture as narrow as a
+// phone's held upright showed only a slice of the road there, and cut the boss at the screen's edge.
+TEST_P(HeroRunnerOnEveryScreen, KeepsTheBossInThePictureWhicheverLaneTheHeroRuns) {
+    StoreProgression(2);
+    PlayFromTheMap(rig, "Level2");
+    rig.RunUntilShown("HudWindow/BossGauge");
+    const struct {
+        engine::Vec2 swipe;
+        const char* lane;
+    } moves[] = {{kLeft, "in the left lane"}, {kRight, "in the middle lane"}, {kRight, "in the right lane"}};
+    for (const auto& [swipe, lane] : moves) {
+        Swipe(rig, swipe);
+        rig.RunFor(1);
+        Shot(fmt::format("boss-{}", lane));
+        ExpectInThePicture(rig, "Zaptor/ZaptorLook", std::string("with the hero ") + lane);
+        ExpectTheHeroInThePicture(rig, lane);
+    }
     rig.Exit();
 }
 

@@ -480,8 +480,10 @@ Node GhostModel(Bundle& bundle, const Racer& racer) {
     Model body;
     body.Add(Primitive::Box, pale, {0, 0.45f, 0}, {1.5f, 0.5f, 2.3f})
         .Add(Primitive::Sphere, pale, {0, 1.25f, -0.3f}, {0.7f, 0.7f, 0.7f});
+    // The shapes' colours hold the body's see-through share; a blending material lets it show.
+    const std::string material = AddMaterial(bundle, name + "_Mat", "Lit/Transparent");
     Node ghost(name);
-    ghost.Add(ModelNode(bundle, name + "_body", body)).Layer(kTrackLayer);
+    ghost.Add(ModelNode(bundle, name + "_body", body, {{"materials", Json::Array({material})}})).Layer(kTrackLayer);
     return ghost;
 }
 

@@ -361,6 +361,24 @@ protected:
         }
     }
 
+    /// What lies behind `part` shows through it: where it is drawn, its pixels change when the road and the child's
+    /// kart behind it are hidden.
+    void ExpectSeeThrough(engine::SceneObject& part) {
+        std::vector<std::pair<int, int>> drawn;
+        ForEachDrawnPixel(part, [&](int x, int y, engine::Color32) { drawn.emplace_back(x, y); });
+        ASSERT_GT(drawn.size(), 100u) << part.name() << " is not in the picture";
+        const engine::Bitmap before = rig.Pixels();
+        const std::vector<engine::Ref<engine::SceneObject>> behind{&rig.Find("Road"),
+                                                                   RailsGame::instance()->Player()->sceneObject};
+        for (const auto& object : behind) object->SetActive(false);
+        const engine::Bitmap after = rig.Pixels();
+        for (const auto& object : behind) object->SetActive(true);
+        const auto through = std::ranges::count_if(drawn, [&](auto at) {
+            return before.GetPixel(at.first, at.second) != after.GetPixel(at.first, at.second);
+        });
+        EXPECT_GT(through, std::ssize(drawn) / 2) << part.name() << " hides what lies behind it";
+    }
+
     /// Where `part` is drawn on the screen.
     engine::Rect DrawnPlaceOf(engine::SceneObject& part) {
         engine::Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()}, high{};
@@ -932,6 +950,7 @@ TEST_F(KartPlay, RacesTheClockThenItsGhost) {
         EXPECT_EQ(static_cast<bool>(trial->Ghost()), std::string(race) == "mcGuiBtnRaceGhost");
         rig.RunFor(3);
         rig.Screenshot(std::string("kart-timetrial-race-") + race);
+        if (trial->Ghost()) ExpectSeeThrough(*trial->Ghost());
         DriveUntil(rig, [](const RailsGame&) { return false; });
         // The first run beats the track's par: the finish says so.
         if (std::string(race) == "mcGuiBtnSoloRace") {
