@@ -133,7 +133,7 @@ Size JpegSize(JpegReader& reader) {
 Bitmap DecodeJpeg(File file) {
     JpegReader reader(file);
     const Size size = JpegSize(reader);
-    Bitmap picture(int(size.width), int(size.height));
+    Bitmap picture = Bitmap::Unwritten(int(size.width), int(size.height));  // The rows below write every pixel.
     std::vector<std::uint8_t> cmykRow(reader.info.out_color_space == JCS_CMYK ? std::size_t(size.width) * 4 : 0);
     if (!ReadJpegRows(reader, picture.pixels().data(), cmykRow.empty() ? nullptr : cmykRow.data())) reader.Throw();
     return picture;
@@ -163,7 +163,8 @@ Bitmap DecodePng(File file) {
     if (!png_image_begin_read_from_memory(&image, file.data(), file.size()))
         throw std::runtime_error(fmt::format("the picture is damaged: {}", image.message));
     image.format = PNG_FORMAT_RGBA;
-    Bitmap picture(int(image.width), int(image.height));
+    // The reader writes every row, or fails and the picture is dropped.
+    Bitmap picture = Bitmap::Unwritten(int(image.width), int(image.height));
     // A negative stride has the file's top row written last, so that the buffer starts with the bottom row.
     const auto stride = -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image));
     const bool read = png_image_finish_read(&image, nullptr, picture.pixels().data(), stride, nullptr);
@@ -179,11 +180,28 @@ std::runtime_error SdlError(const char* what) {
 
 }  // namespace
 
-Bitmap::Bitmap(int width, int height, Color32 fill) : columns(width), rows(height) {
-    if (width < 0 || height < 0 || width > kMaxSide || height > kMaxSide) {
+namespace {
+
+void CheckSides(int width, int height) {
+    if (width < 0 || height < 0 || width > Bitmap::kMaxSide || height > Bitmap::kMaxSide) {
         throw std::invalid_argument(fmt::format("a picture cannot be {} by {} pixels", width, height));
     }
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, Color32 fill) : columns(width), rows(height) {
+    CheckSides(width, height);
     data.assign(std::size_t(width) * height, fill);
+}
+
+Bitmap Bitmap::Unwritten(int width, int height) {
+    CheckSides(width, height);
+    Bitmap picture;
+    picture.columns = width;
+    picture.rows = height;
+    picture.data.resize(std::size_t(width) * height);
+    return picture;
 }
 
 Bitmap::DecodingCost Bitmap::CostOf(File file) {
@@ -329,7 +347,7 @@ void Bitmap::SpreadEdgeColors() {
 }
 
 void Bitmap::FlipRows() {
-    std::vector<Color32> flipped;
+    Pixels flipped;
     flipped.reserve(data.size());
     for (int y = rows; y > 0; --y)
         flipped.insert(flipped.end(), data.begin() + (y - 1) * columns, data.begin() + y * columns);

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/core/math/Color.h"
@@ -16,6 +19,9 @@ public:
     Bitmap() = default;
     /// Throws std::invalid_argument for a side that is negative or above kMaxSide.
     Bitmap(int width, int height, Color32 fill = {0, 0, 0, 0});
+    /// A picture whose pixels are left as the memory held them, for a maker that writes every one before any is read,
+    /// as a decoder does: filling them first would cost as much again. Throws as the constructor does.
+    static Bitmap Unwritten(int width, int height);
 
     /// Reads a PNG or JPEG file. Throws std::runtime_error for anything else, and for a damaged or oversized one.
     static Bitmap Decode(std::span<const std::uint8_t> file);
@@ -53,9 +59,29 @@ public:
     void SpreadEdgeColors();
 
 private:
+    /// Leaves the pixels that a picture grows by unwritten; those it is given are copied as usual.
+    template <class T>
+    struct UnwrittenAllocator : std::allocator<T> {
+        template <class U>
+        struct rebind {
+            using other = UnwrittenAllocator<U>;
+        };
+
+        UnwrittenAllocator() = default;
+        template <class U>
+        UnwrittenAllocator(const UnwrittenAllocator<U>&) noexcept {}
+
+        template <class U, class... Arguments>
+        void construct(U* at, Arguments&&... arguments) {
+            if constexpr (sizeof...(Arguments) > 0)
+                ::new (static_cast<void*>(at)) U(std::forward<Arguments>(arguments)...);
+        }
+    };
+    using Pixels = std::vector<Color32, UnwrittenAllocator<Color32>>;
+
     int columns = 0;
     int rows = 0;
-    std::vector<Color32> data;
+    Pixels data;
 };
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #include "platform/ui/Locate.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <ranges>
+#include <unordered_map>
 
 #include "platform/core/Screen.h"
 #include "platform/physics/PhysicsShape.h"
@@ -56,23 +59,52 @@ bool TakesHits(const SceneObject& object) {
     return (graphic && graphic->raycastTarget) || object.GetComponent<PhysicsShape>();
 }
 
+/// One look at the screen as it stands: the rectangle of each part, and what a finger would touch at each point
+/// tried, each found once. Looking for every object that can be touched tries the parts below each responder, and
+/// the points of a part inside another responder are tried for that one too.
+class Look {
+public:
+    std::optional<Rect> ScreenRectOf(SceneObject& part) {
+        const auto [place, isNew] = rects.try_emplace(&part);
+        if (isNew) place->second = ScreenRect(part);
+        return place->second;
+    }
+
+    /// What a finger at the point presses, and the object that answers it; either may be absent.
+    std::pair<Ref<SceneObject>, Ref<SceneObject>> TouchAt(Vec2 point) {
+        const std::uint64_t key =
+            std::uint64_t(std::bit_cast<std::uint32_t>(point.x)) << 32 | std::bit_cast<std::uint32_t>(point.y);
+        const auto [place, isNew] = touches.try_emplace(key);
+        if (isNew) {
+            const Ref<SceneObject> hit = Pointers::ObjectAt(point);
+            place->second = {hit, hit ? ResponderFor(hit) : nullptr};
+        }
+        return place->second;
+    }
+
+private:
+    std::unordered_map<const SceneObject*, std::optional<Rect>> rects;
+    std::unordered_map<std::uint64_t, std::pair<Ref<SceneObject>, Ref<SceneObject>>> touches;
+};
+
 /// Tries points on everything at and below the object that takes hits.
-std::optional<Vec2> Probe(SceneObject& object, FunctionRef<bool(SceneObject& hit)> accepts) {
+std::optional<Vec2> Probe(SceneObject& object, Look& look,
+                          FunctionRef<bool(SceneObject& hit, const Ref<SceneObject>& responder)> accepts) {
     for (const Ref<SceneObject>& part : Descendants(object, Inactive::Skip)) {
-        const std::optional<Rect> whole = TakesHits(*part) ? ScreenRect(*part) : std::nullopt;
+        const std::optional<Rect> whole = TakesHits(*part) ? look.ScreenRectOf(*part) : std::nullopt;
         if (!whole || !whole->Overlaps(WholeScreen())) continue;
         for (const float y : kProbes) {
             for (const float x : kProbes) {
                 const Vec2 point = whole->Intersection(WholeScreen()).PointAt({x, y});
-                if (const Ref<SceneObject> hit = Pointers::ObjectAt(point); hit && accepts(*hit)) return point;
+                if (const auto [hit, responder] = look.TouchAt(point); hit && accepts(*hit, responder)) return point;
             }
         }
     }
     return std::nullopt;
 }
 
-std::optional<Vec2> PointReaching(SceneObject& responder) {
-    return Probe(responder, [&](SceneObject& hit) { return ResponderFor(hit) == &responder; });
+std::optional<Vec2> PointReaching(SceneObject& responder, Look& look) {
+    return Probe(responder, look, [&](SceneObject&, const Ref<SceneObject>& answers) { return answers == &responder; });
 }
 
 }  // namespace
@@ -106,21 +138,25 @@ bool IsShown(SceneObject& object) {
 
 std::optional<Vec2> TouchPoint(SceneObject& object) {
     if (!object.IsActive()) return std::nullopt;
+    Look look;
     // On an object with handlers, keep off the buttons inside it.
     if (ResponderFor(object) == &object) {
-        if (const std::optional<Vec2> point = PointReaching(object)) return point;
+        if (const std::optional<Vec2> point = PointReaching(object, look)) return point;
     }
-    return Probe(object, [&](SceneObject& hit) { return hit.transform().IsInside(object.transform()); });
+    return Probe(object, look, [&](SceneObject& hit, const Ref<SceneObject>&) {
+        return hit.transform().IsInside(object.transform());
+    });
 }
 
 std::vector<Touchable> Touchables() {
     std::vector<Touchable> found;
+    Look look;
     for (const Ref<SceneObject>& root : Scenes::AllRoots()) {
         if (!root->IsActive()) continue;
         for (const Ref<SceneObject>& object : Descendants(*root, Inactive::Skip)) {
             const Ref<Selectable> control = object->GetComponent<Selectable>();
             if (ResponderFor(object) != object || (control && !control->IsInteractable())) continue;
-            if (const std::optional<Vec2> point = PointReaching(*object)) found.push_back({object, *point});
+            if (const std::optional<Vec2> point = PointReaching(*object, look)) found.push_back({object, *point});
         }
     }
     return found;

@@ -1,7 +1,6 @@
 #include "testing/checks/Monkey.h"
 
 #include "platform/core/Screen.h"
-#include "platform/ui/Locate.h"
 
 namespace checks {
 
@@ -14,6 +13,7 @@ constexpr float kSwipeShareOfScreen = 0.35f;
 }  // namespace
 
 void Monkey::Play(int frames) {
+    targets.reset();  // Others may have played since.
     for (framesLeft = frames; framesLeft > 0;) {
         ActOnce();
         Wait(0, 25);
@@ -79,6 +79,7 @@ void Monkey::UseTwoFingers() {
 }
 
 void Monkey::LeaveTheApp() {
+    targets.reset();  // The game hears of the pause at once, and may change its screen.
     rig.module().Pause();
     Wait(0, 10);
     rig.module().Resume();
@@ -87,9 +88,9 @@ void Monkey::LeaveTheApp() {
 void Monkey::Watch() { Wait(60, 300); }
 
 Vec2 Monkey::Aim() {
-    const std::vector<engine::Locate::Touchable> targets = engine::Locate::Touchables();
-    if (targets.empty() || random.Unit() >= kShareOfAimedTouches) return Anywhere();
-    return targets[random.Range(0, static_cast<int>(targets.size()))].point;
+    if (!targets) targets = engine::Locate::Touchables();
+    if (targets->empty() || random.Unit() >= kShareOfAimedTouches) return Anywhere();
+    return (*targets)[random.Range(0, static_cast<int>(targets->size()))].point;
 }
 
 Vec2 Monkey::Anywhere() { return Vec2{random.Unit(), random.Unit()} * engine::Screen::Size(); }
@@ -113,6 +114,7 @@ void Monkey::Stroke(Vec2 from, Vec2 to, int frames) {
 void Monkey::Wait(int fewestFrames, int mostFrames) {
     const int frames = std::min(framesLeft, random.Range(fewestFrames, mostFrames + 1));
     framesLeft -= frames;
+    if (frames > 0) targets.reset();
     rig.Step(frames);
 }
 

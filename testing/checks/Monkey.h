@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Random.h"
+#include "platform/ui/Locate.h"
 #include "testing/rig/Rig.h"
 
 namespace checks {
@@ -37,6 +38,8 @@ private:
     engine::RandomStream random;
     int framesLeft = 0;
     std::array<std::optional<engine::Vec2>, kFingers> fingers;
+    /// What can be touched, found once until the game runs on: several aims in one frame see the same screen.
+    std::optional<std::vector<engine::Locate::Touchable>> targets;
 };
 
 }  // namespace checks

@@ -24,6 +24,7 @@ void Image::Upload(const Bitmap& picture, int first, int end) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, picture.width(), end - first, GL_RGBA, GL_UNSIGNED_BYTE,
                     &picture.pixels()[std::size_t(first) * picture.width()]);
     mipmapsStale = true;
+    flatColour.reset();
 }
 
 void Image::Fill(Color32 colour) {
@@ -38,6 +39,7 @@ void Image::Fill(Color32 colour) {
                         rows.pixels().data());
     }
     mipmapsStale = true;
+    flatColour = colour.ToColor();
 }
 
 Bitmap Image::Download(const Context& context, int x, int y, Size size) {
@@ -77,6 +79,7 @@ void Image::BindForSampling(int unit, TextureFilter filter, TextureWrap wrap) {
 void Image::BindForDrawing(const Context& context, bool withDepth) {
     BindFramebuffer(context, GL_DRAW_FRAMEBUFFER);
     mipmapsStale = true;
+    flatColour.reset();
     if (depthStencil || !withDepth) return;
 
     depthStencil.emplace(context, Kind::Renderbuffer);

@@ -27,6 +27,9 @@ public:
     void BindForReading(const Context& context);
 
     bool holdsDepth = false;  ///< Whether depth was written since all of it was last cleared.
+    /// The one colour of every pixel, when all of it was last filled or cleared to it and nothing has been drawn,
+    /// copied or uploaded into it since.
+    std::optional<Color> flatColour;
 
 private:
     void BindFramebuffer(const Context& context, GLenum target);

@@ -170,9 +170,11 @@ void Device::Clear(RenderTarget& target, const Rect& pixels, std::optional<Color
     Aim(target, pixels);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
-    if (pixels == Rect::MinMax({}, target.size())) Uploaded(target).holdsDepth = false;
+    const bool isWhole = pixels == Rect::MinMax({}, target.size());
+    if (isWhole) Uploaded(target).holdsDepth = false;
     if (color) glClearColor(color->r, color->g, color->b, color->a);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
+    if (isWhole && color) Uploaded(target).flatColour = *color;
 }
 
 void Device::CoverDepth(RenderTarget& target, const Rect& pixels) {
@@ -244,8 +246,19 @@ void Device::GiveBack(GatheredGeometry geometry) {
 
 void Device::Present(const Texture& picture) {
     const gl::Size window = context.windowSize();
-    Uploaded(picture).BindForReading(context);
+    gl::Image& image = Uploaded(picture);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    // A picture of one colour, as the screen is until something is drawn on it, is cleared onto the window: a copy
+    // would have the software renderer compile its copying code, a third of the start, for the same pixels.
+    if (const std::optional<Color> colour = image.flatColour) {
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glClearColor(colour->r, colour->g, colour->b, colour->a);
+        glClear(GL_COLOR_BUFFER_BIT);
+        context.SwapBuffers();
+        return;
+    }
+    image.BindForReading(context);
     const bool isScaled = window.width != picture.width() || window.height != picture.height();
     BlitFramebuffer(PixelBox(Rect::MinMax({}, picture.size())),
                     PixelBox({0, 0, float(window.width), float(window.height)}), isScaled ? GL_LINEAR : GL_NEAREST);

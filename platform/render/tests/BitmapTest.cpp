@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -100,6 +101,77 @@ TEST(Bitmap, SpreadsEdgeColoursIntoTheClearPixelsAroundThem) {
                     << "red at " << x << ", " << y << ": pixel " << column << ", " << row;
             }
         }
+    }
+}
+
+/// A file of one of the PNG kinds that the decoder turns into RGBA, made by the reference library itself.
+std::vector<std::uint8_t> PngOfKind(const Bitmap& picture, png_uint_32 format) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = png_uint_32(picture.width());
+    image.height = png_uint_32(picture.height());
+    image.format = format;
+    // One byte a pixel names an entry of the colour map, a picture's pixels in order, which the writer keeps.
+    std::vector<std::uint8_t> bytes, indices(picture.pixels().size());
+    std::vector<std::uint8_t> pixels;
+    const bool isMapped = format & PNG_FORMAT_FLAG_COLORMAP;
+    const int channels = int(PNG_IMAGE_SAMPLE_CHANNELS(format));
+    for (std::size_t i = 0; i < picture.pixels().size(); ++i) {
+        const Color32 pixel = picture.pixels()[i];
+        const std::uint8_t all[] = {pixel.r, pixel.g, pixel.b, pixel.a};
+        if (isMapped) indices[i] = std::uint8_t(i);
+        if (channels == 2) pixels.insert(pixels.end(), {pixel.r, pixel.a});
+        if (channels == 4) pixels.insert(pixels.end(), all, all + 4);
+    }
+    image.colormap_entries = isMapped ? png_uint_32(picture.pixels().size()) : 0;
+    png_alloc_size_t size = 0;
+    const void* rows = isMapped ? indices.data() : pixels.data();
+    const void* map = isMapped ? pixels.data() : nullptr;
+    // The picture's rows go bottom first; the file's top first.
+    const auto stride = -png_int_32(PNG_IMAGE_ROW_STRIDE(image));
+    png_image_write_to_memory(&image, nullptr, &size, 0, rows, stride, map);
+    bytes.resize(size);
+    EXPECT_TRUE(png_image_write_to_memory(&image, bytes.data(), &size, 0, rows, stride, map)) << image.message;
+    return bytes;
+}
+
+// The decoder makes no picture before it writes, so it must write every pixel of every kind of file: a pixel missed
+// would show whatever the memory held, which the sanitizers' allocator fills with a pattern.
+TEST(Bitmap, DecodesEveryPixelOfEachKindOfFile) {
+    constexpr int kWidth = 16, kHeight = 15;  // Fewer pixels than a colour map holds.
+    Bitmap grey(kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const auto level = std::uint8_t(x * 16 + y);
+            grey.SetPixel(x, y, {level, level, level, std::uint8_t(255 - y * 9)});
+        }
+    }
+    const struct {
+        const char* kind;
+        png_uint_32 format;
+    } kinds[] = {
+        {"RGBA", PNG_FORMAT_RGBA}, {"grey and alpha", PNG_FORMAT_GA}, {"a colour map", PNG_FORMAT_RGBA_COLORMAP}};
+    for (const auto& [kind, format] : kinds) {
+        const Bitmap back = Bitmap::Decode(PngOfKind(grey, format));
+        ASSERT_EQ(back.width(), kWidth) << kind;
+        ASSERT_EQ(back.height(), kHeight) << kind;
+        EXPECT_TRUE(std::ranges::equal(back.pixels(), grey.pixels())) << kind;
+    }
+
+    // A JPEG cut short within its scan still decodes to its full size, the rows after the cut made up by the decoder,
+    // all opaque.
+    const Bitmap photo = OddSized(97, 61);
+    const std::vector<std::uint8_t> whole = photo.EncodeJpeg(90);
+    constexpr std::uint8_t kScanStart[] = {0xFF, 0xDA};
+    const std::size_t scan = std::ranges::search(whole, kScanStart).begin() - whole.begin();
+    ASSERT_LT(scan, whole.size());
+    for (const std::size_t kept : {whole.size(), scan + (whole.size() - scan) / 2}) {
+        const Bitmap back = Bitmap::Decode(std::span(whole).first(kept));
+        ASSERT_EQ(back.width(), 97);
+        ASSERT_EQ(back.height(), 61);
+        EXPECT_TRUE(std::ranges::all_of(back.pixels(), [](Color32 pixel) { return pixel.a == 255; }))
+            << kept << " of " << whole.size() << " bytes";
+        EXPECT_TRUE(Near(back.GetPixel(0, 60), photo.GetPixel(0, 60))) << "the top row, before any cut";
     }
 }
 

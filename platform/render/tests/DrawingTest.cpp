@@ -1,3 +1,4 @@
+#include <GLES3/gl3.h>
 #include <fmt/format.h>
 #include <sanitizer/allocator_interface.h>
 #include <chrono>
@@ -974,6 +975,46 @@ TEST(Window, FollowsTheOrientationAndDrawsEveryFrame) {
     Screen::SetOrientation(Orientation::Portrait);
     test.Step(3);
     EXPECT_THAT(widths, testing::ElementsAre(200, 100, 100, 100));
+}
+
+/// What the window shows at a pixel, from its bottom-left corner.
+Color32 WindowPixel(int x, int y) {
+    Color32 pixel;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+    return pixel;
+}
+
+// A screen of one colour reaches the window by a clear, a drawn one by a copy: each frame shows what it holds.
+TEST(Window, ShowsTheScreenWhetherItHoldsOneColourOrADrawing) {
+    rig::TestEngine test({RegisterRender}, {.screenWidth = 200, .screenHeight = 100, .hasWindow = true});
+    Camera& camera = SceneObject::Create("Camera").AddComponent<Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = 50;
+    camera.clearMode = ClearMode::SolidColor;
+    camera.backgroundColor = Color::Blue;
+    camera.transform().SetPosition({100, 50, -10});
+    SpriteRenderer& square = SceneObject::Create("Square").AddComponent<SpriteRenderer>();
+    square.sprite = Sprite::Create(*Texture::Create(1, 1), {}, {0.5f, 0.5f}, 1);
+    square.color = Color::Red;
+    square.transform().SetPosition({100, 50, 0});
+    square.transform().SetLocalScale({20, 20, 0});
+    square.object().SetActive(false);
+
+    const struct {
+        const char* frame;
+        bool hasSquare;
+        Color background;
+    } frames[] = {
+        {"cleared", false, Color::Blue}, {"drawn", true, Color::Blue}, {"cleared again", false, Color::Green}};
+    for (const auto& [frame, hasSquare, background] : frames) {
+        square.object().SetActive(hasSquare);
+        camera.backgroundColor = background;
+        test.Step();
+        EXPECT_THAT(WindowPixel(100, 50), Shows(hasSquare ? Color::Red : background)) << frame;
+        EXPECT_THAT(WindowPixel(5, 95), Shows(background)) << frame;
+        EXPECT_THAT(WindowPixel(195, 5), Shows(background)) << frame;
+    }
 }
 
 }  // namespace
