@@ -57,9 +57,10 @@ Json Config() {
     limits.Add(Limits("map2", 0, 2000, 0, 1100));
     for (int type = 1; type <= 4; ++type) limits.Add(Limits("minigame2_" + std::to_string(type), 0, 1280, 0, 720));
     Json lists = Json::Array();
+    // The right ingredients are the stall's only foods, so that a child who cannot read the hint can still tell them.
     lists.Add({{"name", "minigame2_1"},
-               {"result", "omelette"},
-               {"ingredients", Json::Array({"milk", "croisant", "bag"})},
+               {"result", "pie"},
+               {"ingredients", Json::Array({"milk", "croisant", "omelette"})},
                {"sizes", Json::Array({"S", "S", "S"})}});
     Json trophies = Json::Array();
     const char* types[] = {"first_hidden",      "click_objects",           "click_characters", "interact_landmarks",

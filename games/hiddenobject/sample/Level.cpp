@@ -62,7 +62,7 @@ void AddJournalPictures(ClipFile& clips) {
         {"lantern", "📦"},
         {"bottle", "📦"},
         {"bucket", "📦"},
-        {"pie", "📦"},
+        {"pie", "🥧"},
         {"ball", "📦"},
         // Mexico
         {"luchador", "🤼"},

@@ -341,7 +341,7 @@ void AddStrings(ScreenSet& screens) {
         {"STR_REP_MESSAGE_MINIGAME_4", "Follow the shells!"},
         {"STR_REP_POPUP_RESET_TITLE", "Start all over again?"},
         {"STR_REP_POPUP_QUIT_TITLE", "Leave this place?"},
-        {"STR_REP_MINIGAME_1_HINT_2", "Pick three things for the omelette"},
+        {"STR_REP_MINIGAME_1_HINT_2", "Pick the three foods for the pie"},
         {"STR_REP_MINIGAME_4_FAILURE", "Not this one! Watch again"},
         {"STR_REP_CHECKLIST_COUNTRY", "Journal of #"},
         {"STR_REP_CHECKLIST_COUNT", "x99"},

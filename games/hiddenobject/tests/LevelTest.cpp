@@ -295,6 +295,23 @@ TEST_F(Level, SendsAWrongIngredientBackAndKeepsTheRightOnesFirst) {
     EXPECT_TRUE(GuiMiniGame::Instance());
 }
 
+// A child who cannot read the hint still tells the right ingredients by what they are: the foods, and no other
+// thing on the stall.
+TEST_F(Level, TheDishsIngredientsAreTheFoodsOnTheStall) {
+    const std::set<std::string> foods = {"milk", "croisant", "omelette", "pie"};
+    OpenLevel();
+    OpenMiniGame(MiniGame::TYPE_PREPARATION);
+    const engine::Ref<MiniGame> game = GuiMiniGame::Instance()->game();
+    const NameList& right = game->world()->info->minigameObjectList;
+    for (const auto& actor : game->world()->actorList()) {
+        if (actor->isCharacter() || !actor->slot()) continue;
+        const bool isRight = std::ranges::find(right, actor->name()) != right.end();
+        EXPECT_EQ(isRight, foods.contains(actor->name())) << actor->name();
+    }
+    ASSERT_TRUE(game->world()->info->minigameResultObject);
+    EXPECT_TRUE(foods.contains(*game->world()->info->minigameResultObject));
+}
+
 TEST_F(Level, ShowsTheNextTrophyPanelOnTheNewScreenWhenAScreenChangeTookTheFirst) {
     OpenMap();
     engine::Json config = Pavo::SApplication::GetJSONData("config");
