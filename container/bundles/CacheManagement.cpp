@@ -29,13 +29,13 @@ struct AssetInfo {
     double lastWriteDate = 0;  ///< Seconds since 1970.
 };
 
+/// The oldest few, each "date | name", however many the cache holds.
 std::string AssetInfoToString(const std::vector<AssetInfo>& list) {
-    std::string text;
-    for (const auto& [name, date] : list) {
-        text += fmt::format("{:%m/%d/%Y %H:%M:%S} | {}; \n", fmt::gmtime(std::time_t(date)),
-                            engine::Strings::Excerpt(name));
-    }
-    return text;
+    std::vector<std::string> rows;
+    rows.reserve(list.size());
+    for (const auto& [name, date] : list)
+        rows.push_back(fmt::format("{:%m/%d/%Y %H:%M:%S} | {}", fmt::gmtime(std::time_t(date)), name));
+    return engine::Strings::FirstFew(rows, "; \n") + "; \n";
 }
 
 /// None when the folder cannot be listed, which is reported.

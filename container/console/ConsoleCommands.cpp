@@ -47,7 +47,7 @@ void ShowConfig(const Call& call) {
 void ShowCache(const Call&) {
     const std::string folder = BundleCache::Folder();
     Heading("Cache data");
-    Debug::Log("Cache folder: " + folder);
+    Debug::Log("Cache folder: " + Strings::Excerpt(folder));
     Debug::Log(fmt::format("Cache maximum size: {} MB", Platform::CacheMaxSize()));
     if (!Files::FolderExists(folder)) return;
     const std::vector<std::string> bundles = Files::FoldersIn(folder);

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <filesystem>
 
+#include <fmt/format.h>
+
 #include "container/AssetBundleManagement.h"
 #include "container/Platform.h"
 #include "container/bundles/CacheManagement.h"
@@ -192,6 +194,31 @@ TEST(CacheFolder, OneThatCannotBeListedIsQuotedByItsBeginning) {
         reader.errors,
         Contains("[Cache Management] Error while getting directories at Cache path: " + folder.substr(0, 100) + "…"));
     for (const std::string& error : reader.errors) EXPECT_LT(error.size(), 400u) << error.substr(0, 400);
+}
+
+// A cache of many bundles, each small, reaches its limit like one of a few large ones: what the clean-up says of the
+// bundles that it holds names the oldest few and counts the rest.
+TEST(CacheFolder, ItsCleanUpNamesTheOldestFewOfManyBundles) {
+    constexpr int kBundles = 300;
+    rig::TestEngine test;
+    for (int i = 0; i < kBundles; ++i) {
+        std::filesystem::create_directories(
+            engine::Files::Join(engine::BundleCache::Folder(), fmt::format("bundle{:03}/{}", i, std::string(32, '0'))));
+    }
+    struct Reader final : engine::Object {
+        std::vector<std::string> lines;
+    } reader;
+    CacheManagement::Logs().InfoLog.Add(&reader, [&](const std::string& line) { reader.lines.push_back(line); });
+
+    CacheManagement::SetCacheSizeInMB(0, 0);
+    CacheManagement::ClearBundles();
+    const auto list = std::ranges::find_if(reader.lines, [](const std::string& line) {
+        return line.starts_with("[Cache Management] Saved bundles list: ");
+    });
+    ASSERT_NE(list, reader.lines.end());
+    EXPECT_THAT(*list, HasSubstr(fmt::format(" and {} more", kBundles - 5)));
+    for (const std::string& line : reader.lines) EXPECT_LT(line.size(), 400u) << line.substr(0, 400);
+    EXPECT_THAT(engine::Files::FoldersIn(engine::BundleCache::Folder()), IsEmpty());
 }
 
 /// While it lives, this thread is held to the permissions of files, as a phone's app is, even where the tests run with

@@ -207,6 +207,14 @@ TEST(DebugConsole, QuotesTheBeginningOfALongDataFolder) {
     rig->Launch(SplashGame(), "?debug_enable");
     EXPECT_THAT(rig->log.entries, Contains(Field(&engine::LogEntry::text, rig->dataFolder().substr(0, 100) + "…")));
     EXPECT_EQ(rig->log.LineOfAtLeast(400), "");
+
+    // The cache folder lies as deep, and the console's "cache" names it too.
+    const std::size_t since = rig->log.entries.size();
+    Platform::PlatformInstance()->console().commandLine().ConsoleInput = "cache";
+    Platform::PlatformInstance()->console().commandLine().Execute();
+    EXPECT_THAT(rig->log.entries,
+                Contains(Field(&engine::LogEntry::text, "Cache folder: " + rig->cacheFolder().substr(0, 100) + "…")));
+    EXPECT_EQ(rig->log.LineOfAtLeast(400, since), "");
 }
 
 }  // namespace

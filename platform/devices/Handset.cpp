@@ -4,6 +4,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/devices/sdl/SdlVibrator.h"
 #include "platform/devices/simulated/SimulatedDevices.h"
 #include "platform/storage/Files.h"
@@ -41,10 +42,10 @@ void Handset::Vibrate() {
 
 bool Handset::Share(const std::string& file) {
     if (!Files::Exists(file)) {
-        Log::Warning("Cannot share {}: there is no such file", file);
+        Log::Warning("Cannot share {}: there is no such file", Strings::Excerpt(file));
         return false;
     }
-    Log::Info("The share sheet offers {}", file);
+    Log::Info("The share sheet offers {}", Strings::Excerpt(file));
     Use<SimulatedDevices>().sharedFiles.push_back(file);
     return true;
 }

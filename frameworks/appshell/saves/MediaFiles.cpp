@@ -143,7 +143,7 @@ Ref<Texture> ARSaveUtility::LoadTextureFromFile(const std::string& texturePath) 
 bool ARSaveUtility::DoesTextureExistAtPath(const std::string& path) { return Files::Exists(path); }
 
 std::vector<std::string> ARSaveUtility::GetFilesFromDirectory(const std::string& directory) {
-    Debug::Log("Checking directory: '" + directory + "'");
+    Debug::Log("Checking directory: '" + engine::Strings::Excerpt(directory) + "'");
     return FilesNewestFirst(directory);
 }
 

@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "frameworks/appshell/Register.h"
 #include "frameworks/appshell/saves/MediaFiles.h"
 #include "frameworks/appshell/saves/SaveGame.h"
 #include "frameworks/appshell/saves/VarnelSaveData.h"
 #include "platform/core/Screen.h"
 #include "platform/storage/Files.h"
+#include "testing/fixture/TempFolder.h"
 #include "testing/fixture/TestEngine.h"
 
 namespace Quillstep {
@@ -36,6 +39,21 @@ TEST_F(SelfieMedia, KeepsPhotosWithThumbnailsInAFolderOfTheScreensSize) {
     EXPECT_EQ(thumbnail->width(), 16);
     EXPECT_EQ(thumbnail->height(), 12);
     EXPECT_FALSE(Utility::IsPhotoGalleryEmpty());
+}
+
+// The host names the data folder, as long as the file system lets a path be: what the gallery says of the folders
+// that it looks in quotes their beginning.
+TEST(SelfieMediaInALongDataFolder, QuotesTheBeginningOfTheFolderThatItLooksIn) {
+    rig::TempFolder root;
+    std::string deep = root.path();
+    while (deep.size() < 3'600) deep += '/' + std::string(200, 'd');
+    std::filesystem::create_directories(deep);
+    rig::TestEngine test({Register}, {.dataFolder = deep});
+    const std::string folder = Utility::GetPathToVideoMetadataFolder();
+    Files::WriteText(Files::Join(folder, "record"), "{}");
+    EXPECT_EQ(Utility::GetFilesFromDirectory(folder).size(), 1u);
+    EXPECT_TRUE(test.log.Has("Checking directory: '" + folder.substr(0, 100) + "…'"));
+    EXPECT_EQ(test.log.LineOfAtLeast(400), "");
 }
 
 TEST_F(SelfieMedia, AFailedWriteOrAnUnreadablePictureGivesNone) {

@@ -186,6 +186,9 @@ TEST_F(Config, RefusesADocumentThatIsWrong) {
     const auto vehicle = [](KartConfig& kart) -> engine::Json& {
         return const_cast<engine::Json&>((*kart.config.Find("vehicles"))[0]);
     };
+    const auto upgrades = [](KartConfig& kart) -> engine::Json& {
+        return const_cast<engine::Json&>((*kart.config.Find("upgrades"))[0]);
+    };
     const KartConfig cases[] = {
         wrong([](KartConfig& k) { k.config.Remove("tracks"); }),
         wrong([](KartConfig& k) { k.config.Set("cups", engine::Json::Object()); }),
@@ -196,6 +199,9 @@ TEST_F(Config, RefusesADocumentThatIsWrong) {
         wrong([&](KartConfig& k) { vehicle(k).Set("series", 14); }),
         wrong([&](KartConfig& k) { vehicle(k).Set("vehicleId", "stranger"); }),
         wrong([&](KartConfig& k) { vehicle(k).Set("id", "one"); }),
+        // Each stat has three upgrades to price, and none pays the player.
+        wrong([&](KartConfig& k) { upgrades(k).Set("accelCost", engine::Json::Array({"10", "20"})); }),
+        wrong([&](KartConfig& k) { upgrades(k).Set("durabilityCost", engine::Json::Array({"1", "-2", "3"})); }),
         wrong([](KartConfig& k) { k.ai.Find("skill")->Add(engine::Json::Parse(R"({"id": "rookie"})")); }),
         wrong([](KartConfig& k) {
             const_cast<engine::Json&>((*k.config.Find("carEffects"))[0]).Set("collisionType", 3);
@@ -203,6 +209,14 @@ TEST_F(Config, RefusesADocumentThatIsWrong) {
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_THROW(cases[i].Build(), engine::FormatError) << "case " << i;
+    }
+    KartConfig shortCosts;
+    upgrades(shortCosts).Set("speedCost", engine::Json::Array({"15"}));
+    try {
+        shortCosts.Build();
+        ADD_FAILURE() << "a racer of one speed cost was read";
+    } catch (const engine::FormatError& error) {
+        EXPECT_STREQ(error.what(), "\"speedCost\" of racer Bofflin holds 1 costs, where a stat has 3 upgrades");
     }
 }
 

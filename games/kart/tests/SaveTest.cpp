@@ -145,8 +145,9 @@ TEST_F(Save, SetsARecordOfFarMoreEntriesThanTheGameHasAside) {
 }
 
 // The game writes one state and one set of upgrades for each racer, in the racers' order (the repair step finds a
-// racer's entries by their place), a ghost and a leaderboard for each track, 0 to 3 stars for a cup, and every cup at
-// all three difficulties at once: a record of other entries or stars is none the game wrote.
+// racer's entries by their place), 0 to 3 upgrades of each stat, a ghost and a leaderboard for each track, 0 to 3
+// stars for a cup, and every cup at all three difficulties at once: a record of other entries or stars is none the game
+// wrote.
 TEST_F(Save, SetsAsideARecordThatTheGameCannotHaveWritten) {
     const struct {
         std::string_view what, said;
@@ -166,6 +167,12 @@ TEST_F(Save, SetsAsideARecordThatTheGameCannotHaveWritten) {
          [](SaveObject& d) { d.cupStars.pop_back(); }},
         {"no stars", "it holds cup stars of 0 difficulties", [](SaveObject& d) { d.cupStars.clear(); }},
         {"upgrades short", "it holds 2 upgrades for 3 racers", [](SaveObject& d) { d.upgrades.pop_back(); }},
+        {"an upgrade below none", "racer Bofflin holds -1 upgrades of a stat, where a stat has 0 to 3",
+         [](SaveObject& d) { d.upgrades[0].upgrades = {-1, 0, 0, 0}; }},
+        {"upgrades past the top", "racer Bofflin holds 2147483647 upgrades of a stat",
+         [](SaveObject& d) { d.upgrades[0].upgrades = {INT_MAX, INT_MAX, 0, 0}; }},
+        {"one upgrade past the top", "racer Zed holds 4 upgrades of a stat",
+         [](SaveObject& d) { d.upgrades[2].upgrades = {3, 3, 3, 4}; }},
         {"a ghost short", "it holds 2 ghosts for 3 tracks", [](SaveObject& d) { d.ghostRecords.pop_back(); }},
         {"a leaderboard over", "it holds 4 leaderboards for 3 tracks",
          [](SaveObject& d) { d.oldHighscores.emplace_back(); }},
@@ -222,7 +229,8 @@ TEST_F(Save, SetsAsideCountsAndGhostsThatNoPlayReaches) {
     }
 }
 
-// The game's own gains stop at the ceiling, and what they reach, like a ghost of the longest race, still reads back.
+// The game's own gains stop at the ceiling, and what they reach, like a ghost of the longest race or a racer bought
+// to the top, still reads back.
 TEST_F(Save, KeepsCoinsAndCountsAtTheCeilingThatTheGameReaches) {
     constexpr int kTop = SaveManager::kMostCount;
     Open().SetCoins(kTop - 10);
@@ -238,12 +246,15 @@ TEST_F(Save, KeepsCoinsAndCountsAtTheCeilingThatTheGameReaches) {
     longest.lapTimes = {1200, 1200, 1200};
     longest.coins = kTop;
     save->SetGhostData(save->data().trackIds[0], longest);
+    save->GetUpgradeData("Zed").upgrades = {3, 3, 3, 3};
     ASSERT_TRUE(save->Save());
 
     EXPECT_EQ(Open().Coins(), kTop);
     EXPECT_EQ(save->TotalCoins(), kTop);
     EXPECT_EQ(save->TurboUseCount(), kTop);
     EXPECT_EQ(save->GetGhostData(save->data().trackIds[0])->GetScore(), 3'600'000);
+    EXPECT_TRUE(save->GetUpgradeData("Zed").IsMaxed());
+    EXPECT_EQ(save->GetUpgradeData("Zed").Level(), 3);
 }
 
 TEST_F(Save, LeavesTheLastSaveWholeWhenTheDiskIsFull) {

@@ -7,6 +7,7 @@
 #include "games/lanedefence/heroes/CharacterData.h"
 #include "games/lanedefence/progress/StoredProgress.h"
 #include "games/lanedefence/skills/SkillNotification.h"
+#include "platform/core/Bounds.h"
 #include "platform/core/Strings.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/StoredSettings.h"
@@ -35,6 +36,19 @@ void SkillData::Describe(engine::Type<SkillData>& type) {
         .Field("_valuesPerLevel", &SkillData::_valuesPerLevel);
 }
 
+// A forced level is a level of the skill's own, or locked: beyond them the skill has no entry, and its check would
+// raise the level past what a number holds. Such a skill is gone from its hero, and the error says which it was.
+void SkillData::OnLoad() {
+    if (!_isLevelForced) return;
+    try {
+        engine::Bounded(_forcedLevel, kLocked, static_cast<int>(std::ssize(_valuesPerLevel)) - 1, Path(),
+                        "_forcedLevel");
+    } catch (const engine::FormatError&) {
+        Unload();
+        throw;
+    }
+}
+
 std::string SkillData::StoredKey() const { return StoredProgress::Key(_skillName); }
 
 int SkillData::currentLevel() const {
@@ -51,7 +65,6 @@ int SkillData::currentLevel() const {
 
 const SkillLevel* SkillData::getCurrentValue() const {
     const int level = currentLevel();
-    // Only a forced level can lie beyond the entries; it has none.
     if (level < 0 || level >= std::ssize(_valuesPerLevel)) return nullptr;
     return &_valuesPerLevel[level];
 }

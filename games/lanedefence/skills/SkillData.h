@@ -43,9 +43,12 @@ public:
     int _skillDamage = 1;
     engine::Ref<engine::SceneObject> _skillObject;  ///< The behaviour of a special or passive.
     bool _isLevelForced = false;
-    int _forcedLevel = 0;
+    int _forcedLevel = 0;  ///< Locked (-1) or one of the skill's levels; content that forces another is refused.
     int _maxLevel = 3;
     std::vector<SkillLevel> _valuesPerLevel = std::vector<SkillLevel>(3);
+
+private:
+    void OnLoad() override;
 };
 
 /// Opens skills and raises them one level a check as the saga progress grows; with no level won, locks them all.

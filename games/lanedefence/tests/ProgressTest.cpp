@@ -16,6 +16,7 @@
 #include "platform/core/Json.h"
 #include "platform/scene/Asset.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/SceneReader.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/SaveFile.h"
 #include "platform/storage/StoredSettings.h"
@@ -256,6 +257,34 @@ TEST_F(Progress, SetsAsideASkillLevelBeyondTheSkillsLevels) {
         StoredSettings::DeleteAll();
     }
     EXPECT_TRUE(log.Has("the skill Sonic Blast has no level 2147483647"));
+}
+
+// Content may force a skill of three levels to be locked (-1) or at 0, 1 or 2, and the check then raises the stored
+// level past it. A skill forced to another level is refused as it is read, and its hero goes on without it.
+TEST_F(Progress, RefusesASkillForcedBeyondItsLevels) {
+    const struct {
+        int forced;
+        bool kept;
+    } cases[] = {{-1, true}, {0, true}, {2, true}, {3, false}, {-2, false}, {INT_MAX, false}, {INT_MIN, false}};
+    log.AllowError("_forcedLevel is");
+    for (const auto& [forced, kept] : cases) {
+        SkillData& skill = engine::MakeAsset<SkillData>();
+        engine::ReadAsset(
+            skill,
+            engine::Json::Parse(
+                fmt::format(R"({{"_skillName": "Sonic Blast", "_isLevelForced": true, "_forcedLevel": {}}})", forced)),
+            {});
+        EXPECT_EQ(skill.IsPresent(), kept) << forced;
+        EXPECT_EQ(log.Has(fmt::format("_forcedLevel is {}, outside -1 to 2", forced)), !kept) << forced;
+        CharacterData& hero = engine::MakeAsset<CharacterData>();
+        hero._skillAttack = skill;
+        SkillLevelCheck& check = engine::SceneObject::Create("Checks").AddComponent<SkillLevelCheck>();
+        check._characterList = {hero};
+        check._currentProgress = kLastLevel;
+        check.UpdateAllSkills();
+        if (kept) EXPECT_EQ(skill.currentLevel(), forced);
+        StoredSettings::DeleteAll();
+    }
 }
 
 }  // namespace

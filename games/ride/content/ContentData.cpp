@@ -1,5 +1,8 @@
 #include "games/ride/content/ContentData.h"
 
+#include "games/ride/global/PlayerProgress.h"
+#include "platform/core/Bounds.h"
+
 namespace QBTrundleLine {
 
 using namespace engine;
@@ -9,6 +12,17 @@ void PlaceableObjectData::Describe(Type<PlaceableObjectData>& type) {
         .Field("price", &PlaceableObjectData::price)
         .Field("template", &PlaceableObjectData::template_)
         .Field("trayImage", &PlaceableObjectData::trayImage);
+}
+
+// A price below nothing would pay the player for the object, and points past their ceiling are none the game
+// keeps: such an object is gone from its world, and the error says which it was.
+void PlaceableObjectData::OnLoad() {
+    try {
+        engine::Bounded(price, 0, SaveData::kMostPoints, Path(), "price");
+    } catch (const engine::FormatError&) {
+        Unload();
+        throw;
+    }
 }
 
 void WorldData::Describe(Type<WorldData>& type) {

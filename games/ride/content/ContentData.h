@@ -15,9 +15,12 @@ public:
     static void Describe(engine::Type<PlaceableObjectData>& type);
 
     std::string name;  ///< The tray's label, and the key of the bought items.
-    int price = 0;
+    int price = 0;     ///< 0 to the points' ceiling; content that asks another is refused, and the tray offers none.
     engine::Ref<engine::SceneObject> template_;  ///< The object that is placed.
     engine::Ref<engine::Sprite> trayImage;
+
+private:
+    void OnLoad() override;
 };
 
 /// A world of the menu: its template carries a `WorldController`.

@@ -1,3 +1,6 @@
+#include <climits>
+
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "games/ride/Register.h"
@@ -8,6 +11,7 @@
 #include "games/ride/world/WorldObjects.h"
 #include "platform/audio/Register.h"
 #include "platform/physics/Register.h"
+#include "platform/scene/SceneReader.h"
 #include "platform/scene/Template.h"
 #include "platform/tween/Register.h"
 #include "platform/ui/GestureMovers.h"
@@ -65,6 +69,28 @@ protected:
     Ref<TrayController> tray;
     int collapsedEvents = 0;
 };
+
+// A purchase takes the price from the points, which run from 0 to their ceiling: a world's object that asks for
+// another price is refused as its content is read, and the tray goes on with the others.
+TEST_F(Tray, OffersNoObjectAtAPriceThatThePointsCannotPay) {
+    const struct {
+        int price;
+        bool offered;
+    } cases[] = {{0, true},        {SaveData::kMostPoints, true},      {-1, false},
+                 {INT_MIN, false}, {SaveData::kMostPoints + 1, false}, {INT_MAX, false}};
+    log.AllowError("price is");
+    std::size_t offered = 2;  // the bench and the tree
+    for (const auto& [price, isOffered] : cases) {
+        PlaceableObjectData& data = MakeAsset<PlaceableObjectData>();
+        ReadAsset(data, Json::Parse(fmt::format(R"({{"name": "Gift", "price": {}}})", price)), {});
+        EXPECT_EQ(data.IsPresent(), isOffered) << price;
+        EXPECT_EQ(log.Has(fmt::format("price is {}, outside 0 to 1000000000", price)), !isOffered) << price;
+        GameManager::Instance()->currentWorld->placeableObjects.emplace_back(data);
+        offered += isOffered;
+    }
+    tray->Expand();
+    EXPECT_EQ(ItemCount(), offered);
+}
 
 TEST_F(Tray, AnExpandWhileTheCollapseStillSlidesKeepsOneSetOfItems) {
     tray->Expand();

@@ -11,6 +11,7 @@
 #include "games/selfie/gallery/FacePrompt.h"
 #include "games/selfie/tutorials/TutorialControllers.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/Strings.h"
 #include "platform/devices/Gallery.h"
 #include "platform/render/Material.h"
 #include "platform/scene/RectTransform.h"
@@ -74,7 +75,7 @@ void DecoratePhoto::ConfirmPhoto() {
         *m_photoTexture, FaceCollectionManager::CurrentFacePageID(), FaceCollectionManager::CurrentFaceSlot());
     if (!path) return;  // Logged by the writer; the child can try again.
     m_savedPhoto = m_photoTexture;
-    Debug::Log("Face photo saved to " + *path);
+    Debug::Log("Face photo saved to " + engine::Strings::Excerpt(*path));
     LoadScene(m_galleryScene);
 }
 
@@ -121,7 +122,7 @@ void SaveFacePhotoVariable::SavePhoto() {
                                                 FaceCollectionManager::CurrentFaceSlot());
     if (!path) return;  // Logged by the writer; the child can try again.
     m_savedPhoto = m_photoVariable->Value();
-    Debug::Log("Face photo saved to " + *path);
+    Debug::Log("Face photo saved to " + engine::Strings::Excerpt(*path));
     LoadScene(m_galleryScene);
 }
 

@@ -2,13 +2,20 @@
 #include <gmock/gmock.h>
 
 #include <deque>
+#include <filesystem>
 #include <thread>
 
+#include "frameworks/variables/values/Types.h"
+#include "games/selfie/Register.h"
 #include "games/selfie/capture/GallerySaving.h"
 #include "games/selfie/gallery/GalleryManager.h"
 #include "games/selfie/gallery/GalleryPages.h"
 #include "games/selfie/gallery/TextureReads.h"
 #include "games/selfie/gallery/VideoListing.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/SceneObject.h"
+#include "testing/fixture/TempFolder.h"
+#include "testing/fixture/TestEngine.h"
 
 namespace Selfie {
 namespace {
@@ -201,6 +208,30 @@ TEST(TextureReads, WorkersOnOtherThreadsFinishIntoTheirOwnRun) {
     reads.Start({"a", "missing", "b"}, ReadName, onThread);
     for (std::thread& worker : workers) worker.join();
     EXPECT_EQ(reads.Finished(), (std::vector<Bytes>{B("a"), B("b")}));
+}
+
+// The host names the data folder, as long as the file system lets a path be: the face that either saver writes is
+// said to be saved by the beginning of its path.
+TEST(FaceSaving, InALongDataFolderQuotesTheBeginningOfTheFacesPath) {
+    rig::TempFolder root;
+    std::string deep = root.path();
+    while (deep.size() < 3'600) deep += '/' + std::string(200, 'd');
+    std::filesystem::create_directories(deep);
+    rig::TestEngine test({Register}, {.dataFolder = deep});
+    test.log.AllowError("No loading screen");  // the gallery that each opens next is no scene here
+    const std::string said = "Face photo saved to " + deep.substr(0, 100) + "…";
+
+    DecoratePhoto& decorator = engine::SceneObject::Create("Decorator").AddComponent<DecoratePhoto>();
+    decorator.Decorate(engine::Texture::Create(64, 48, engine::Color::Red));
+    decorator.ConfirmPhoto();
+    EXPECT_EQ(test.log.Count(said), 1);
+
+    SaveFacePhotoVariable& saver = engine::SceneObject::Create("Saver").AddComponent<SaveFacePhotoVariable>();
+    saver.m_photoVariable = engine::MakeAsset<Variables::Texture2DVariable>();
+    saver.m_photoVariable->SetValue(engine::Texture::Create(64, 48, engine::Color::Blue));
+    saver.SavePhoto();
+    EXPECT_EQ(test.log.Count(said), 2);
+    EXPECT_EQ(test.log.LineOfAtLeast(400), "");
 }
 
 }  // namespace

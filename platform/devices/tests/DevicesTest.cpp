@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "platform/audio/Audio.h"
 #include "platform/core/Screen.h"
 #include "platform/devices/FaceTracker.h"
@@ -17,6 +19,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Register.h"
 #include "platform/storage/Files.h"
+#include "testing/fixture/TempFolder.h"
 #include "testing/fixture/TestEngine.h"
 #include "tools/content/Devices.h"
 
@@ -306,6 +309,24 @@ TEST_F(Devices, TheGalleryReplacesNothingAndKeepsToItsFolder) {
     EXPECT_FALSE(Gallery::SaveCopy(folder / "none.mp4") || Handset::Share(folder / "none.mp4"));
     EXPECT_TRUE(Handset::Share(first));
     EXPECT_THAT(phone.sharedFiles, testing::ElementsAre(first));
+}
+
+// The host names the temporary folder, where a recording is kept, as long as the file system lets a path be: what the
+// share sheet says of a file quotes its beginning.
+TEST(ShareSheet, QuotesTheBeginningOfALongPath) {
+    rig::TempFolder root;
+    std::string deep = root.path();
+    while (deep.size() < 3'600) deep += '/' + std::string(200, 't');
+    std::filesystem::create_directories(deep);
+    rig::TestEngine test({RegisterDevices}, {.temporaryFolder = deep});
+    const std::string movie = Files::Join(deep, "take.mp4");
+    Files::WriteText(movie, "frames");
+    EXPECT_TRUE(Handset::Share(movie));
+    EXPECT_FALSE(Handset::Share(movie + ".gone"));
+    const std::string beginning = movie.substr(0, 100) + "…";
+    EXPECT_TRUE(test.log.Has("The share sheet offers " + beginning));
+    EXPECT_TRUE(test.log.Has("Cannot share " + beginning + ": there is no such file"));
+    EXPECT_EQ(test.log.LineOfAtLeast(400), "");
 }
 
 TEST_F(Devices, TheCleanUpStopsEveryDevice) {

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
+#include "platform/core/Strings.h"
+
 namespace Zipwick {
 namespace {
 
 using namespace ConfigReaders;
 
-constexpr int kTopLevel = 3;
+constexpr int kTopLevel = DataVehicle::kUpgradeLevels;
 constexpr std::string_view kDifficultySuffixes[] = {"Easy", "Medium", "Hard"};
 
 struct StatKeys {
@@ -20,6 +24,22 @@ constexpr StatKeys kStatKeys[] = {{"minAccel", "maxAccel", "accelCost"},
                                   {"minDurability", "maxDurability", "durabilityCost"}};
 
 std::size_t Index(DataVehicle::Stat stat) { return static_cast<std::size_t>(stat); }
+
+/// A price for each step up to the top, none below nothing: a shorter list would leave a step unpriced, and a
+/// negative price would pay the player for an upgrade.
+std::vector<int> Costs(const engine::Json& upgrades, std::string_view key, std::string_view racer) {
+    std::vector<int> costs = IntList(upgrades, key);
+    if (costs.size() < std::size_t{DataVehicle::kUpgradeLevels}) {
+        throw engine::FormatError(fmt::format("\"{}\" of racer {} holds {} costs, where a stat has {} upgrades", key,
+                                              engine::Strings::Excerpt(racer), costs.size(),
+                                              DataVehicle::kUpgradeLevels));
+    }
+    if (const auto odd = std::ranges::find_if(costs, [](int cost) { return cost < 0; }); odd != costs.end()) {
+        throw engine::FormatError(fmt::format("\"{}\" of racer {} holds a cost of {}, below nothing", key,
+                                              engine::Strings::Excerpt(racer), *odd));
+    }
+    return costs;
+}
 
 }  // namespace
 
@@ -89,7 +109,7 @@ DataVehicle::DataVehicle(const engine::Json& v, const engine::Json& upgrades) {
     for (std::size_t s = 0; s < kStats; ++s) {
         minStat[s] = FloatList(upgrades, kStatKeys[s].min);
         maxStat[s] = FloatList(upgrades, kStatKeys[s].max);
-        upgradeCosts[s] = IntList(upgrades, kStatKeys[s].cost);
+        upgradeCosts[s] = Costs(upgrades, kStatKeys[s].cost, vehicleId);
     }
 }
 

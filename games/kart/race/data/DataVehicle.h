@@ -40,6 +40,8 @@ struct DataVehicle {
     enum class Stat { Accel, MaxSpeed, Handling, Weight };
     enum class State { Unlocked, Locked, ComingSoon, Unavailable };
     static constexpr int kStats = 4;
+    /// How often each stat can be upgraded; a racer's cost list prices each of these steps.
+    static constexpr int kUpgradeLevels = 3;
 
     DataVehicle() = default;
     DataVehicle(const engine::Json& vehicle, const engine::Json& upgrades);

@@ -208,6 +208,14 @@ std::string SaveManager::Beyond(const SaveObject& data) const {
             return fmt::format("the state of racer {} is that of {}", engine::Strings::Excerpt(data.racerIds[k]),
                                engine::Strings::Excerpt(data.racerStates[k].racerId));
     }
+    // A stat is bought once a step, and its button is gone at the top step.
+    for (std::size_t k = 0; k < data.racerIds.size(); ++k) {
+        for (const int count : data.upgrades[k].upgrades) {
+            if (count < 0 || count > DataVehicle::kUpgradeLevels)
+                return fmt::format("racer {} holds {} upgrades of a stat, where a stat has 0 to {}",
+                                   engine::Strings::Excerpt(data.racerIds[k]), count, DataVehicle::kUpgradeLevels);
+        }
+    }
     // Coins and counts grow only by play, up to where the game's gains stop, and coins are spent only when there are
     // enough.
     for (const auto& [what, count] : {std::pair{"coins", data.coins},
