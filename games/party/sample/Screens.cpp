@@ -821,8 +821,9 @@ void AddHuds(ScreenSet& screens) {
             .Content("mcGuiContScoreP" + n, {x, 0});
     }
     // The bakery dash shares this HUD, so its buttons show a plain finger.
+    // The clock stands under the balloons' icons, which take the width of the two middle columns.
     PlayerButtons(balloon, "👆")
-        .Clip("mcGuiHudTimer", "timer", {0, 220})
+        .Clip("mcGuiHudTimer", "timer", {0, 180})
         .AtTopOrBottom()
         .Clip("mcGuiCountdown", "countdown", {0, 60});
     // Count-and-react's HUD: the scores along the top, and under them the colour and the number to count.

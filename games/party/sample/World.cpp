@@ -387,16 +387,16 @@ void AddShell(content::Game& game) {
         pivot.At(0, 0.55f, 0);
         // The arrows stand one above another, so that four of them over one shell are all seen.
         Node arrow("ArrowPivot");
-        arrow.At(0, 2.6f + 0.45f * static_cast<float>(p - 1), -3.5f).Rotated(-90, 0, 0);
+        arrow.At(0, 2.3f + 0.4f * static_cast<float>(p - 1), -3.5f).Rotated(-90, 0, 0);
         arrow.Add(ParticleBurst(bundle, "FxGood", color, 1.5f));
         pivot.Add(std::move(arrow));
         stand.Add(std::move(pivot));
         stand.Add(ParticleBurst(bundle, "FxShellCharacter", color, 1.5f));
         scene.Add(std::move(stand));
     }
-    // It looks down steeply enough that held upright, where it sees far above its middle, the shells lifted off the
-    // table stay out of the picture.
-    scene.Add(MinigameView({0, 6.5f, -9}, {0, -1.5f, 1}, 1.4f));
+    // Near the table and looking down steeply: held upright, where it sees far above its middle, the shells waiting
+    // above the table stay out of the picture, while sideways the arrows over them stay in it.
+    scene.Add(MinigameView({0, 6.5f, -7}, {0, -1.5f, 1}, 1.65f));
 }
 
 /// A frog of count-and-react: it sits on the ring's edge, hops into the pond while "Inside" is set, and cheers when

@@ -651,6 +651,16 @@ TEST_P(UprightMinigames, KeepTheHudOffThePlayAndTheGroundUnderIt) {
         const engine::Ref<engine::Renderer> soil = ground ? ground->GetComponent<engine::Renderer>() : nullptr;
         if (soil) soil->SetEnabled(false);
         const engine::Bitmap play = rig.Pixels();
+        // The clock reads clear of the players' colours, scores and balloons beside it.
+        for (const auto& [clock, at] : overPlay) {
+            if (clock != "mcGuiHudTimer") continue;
+            for (const auto& [name, area] : overPlay) {
+                const bool beside = name.starts_with("mcGuiColor") || name.starts_with("mcGuiScore") ||
+                                    name.starts_with("mcGuiContBallonP");
+                EXPECT_FALSE(beside && at.Overlaps(area)) << "the clock at " << ScreenRig::Describe(at) << " meets "
+                                                          << name << " at " << ScreenRig::Describe(area);
+            }
+        }
         for (const auto& [name, area] : overPlay) {
             const Tally behind = CountPixels(play, area, sky);
             EXPECT_EQ(behind.ofColour, behind.all)
@@ -664,8 +674,9 @@ TEST_P(UprightMinigames, KeepTheHudOffThePlayAndTheGroundUnderIt) {
 INSTANTIATE_TEST_SUITE_P(Tall, UprightMinigames, testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
                          rig::SizeName);
 
-/// The shell game's table shows plain, however the screen is held: its top clear of the ground that it stands on, and
-/// its shells and the players' arrows whole on the screen through a round's shuffling and picks.
+/// The shell game's table shows plain, however the screen is held: its top clear of the ground that it stands on, its
+/// shells out of the picture while they wait above it, and they and the players' arrows whole on the screen through a
+/// round's shuffling and picks.
 struct ShellTable : testing::TestWithParam<engine::Vec2> {};
 
 TEST_P(ShellTable, ShowsItsTopAndItsShellsAndArrowsWholeThroughARound) {
@@ -691,6 +702,11 @@ TEST_P(ShellTable, ShowsItsTopAndItsShellsAndArrowsWholeThroughARound) {
 
     const auto& shell = dynamic_cast<const Shell::ShellMinigame&>(*BaseMinigame::instance());
     const engine::Vec2 screen = engine::Screen::Size();
+    const std::vector<std::string> shells = {"ShellElement_0", "ShellElement_1", "ShellElement_2", "ShellElement_3"};
+    // The shells wait high above the table, out of the picture.
+    for (const engine::Rect& part : ScreenRig::ModelAreas(rig, shells))
+        EXPECT_FALSE(part.Overlaps(engine::Rect{0, 0, screen.x, screen.y}))
+            << "a shell waiting above the table shows at " << ScreenRig::Describe(part);
     int looks = 0, cuts = 0;
     bool shot = false;
     for (int step = 0; step < 900 && shell.round() == 0 && shell.phase() < Shell::ShellPhases::ShowResult; ++step) {
@@ -701,8 +717,9 @@ TEST_P(ShellTable, ShowsItsTopAndItsShellsAndArrowsWholeThroughARound) {
             rig.Screenshot(fmt::format("party-shell-picks-{}x{}", GetParam().x, GetParam().y));
             shot = true;
         }
-        const std::vector<engine::Rect> parts = ScreenRig::ModelAreas(
-            rig, {"ShellElement_0", "ShellElement_1", "ShellElement_2", "ShellElement_3", "ArrowPivot"});
+        std::vector<std::string> pieces = shells;
+        pieces.push_back("ArrowPivot");
+        const std::vector<engine::Rect> parts = ScreenRig::ModelAreas(rig, pieces);
         for (const engine::Rect& part : parts) {
             const bool whole = part.x >= 0 && part.y >= 0 && part.xMax() <= screen.x && part.yMax() <= screen.y;
             if (!whole && cuts++ == 0)
