@@ -723,20 +723,26 @@ void AddHuds(ScreenSet& screens) {
         const std::string n = std::to_string(player + 1);
         const float x = SlotX(player);
         dive.Image("mcGuiColor" + n, Disc(40, kSlotColors[player]), {x - 90, 300})
+            .AtTopOrBottom()
             .Clip("mcGuiHearts" + n, "hearts", {x + 20, 300})
+            .AtTopOrBottom()
             .Content("mcGuiContentTrackP" + n, {x, 0})
             .Content("mcGuiContentWinnerP" + n, {x, 180});
     }
     PlayerButtons(dive, "🤿")
         .Clip("mcGuiHudTimer", "timer", {-140, 220})
+        .AtTopOrBottom()
         .Clip("mcGuiMinimap1", "goal_way", {40, 220})
+        .AtTopOrBottom()
         .Clip("mcGuiCountdown", "countdown", {0, 60});
     // The kayak race's HUD: the way to the goal of each kayak, and a place over each human's kayak for its tap icon.
     ScreenSketch& kayak = screens.Add("mcGuiHudKayak", kPanel);
     for (int player = 0; player < 4; ++player) {
         const std::string n = std::to_string(player + 1);
         kayak.Image("mcGuiColor" + n, Disc(30, kSlotColors[player]), {-190, 320 - 44.f * static_cast<float>(player)})
+            .AtTopOrBottom()
             .Clip("mcGuiMinimapP" + n, "goal_way", {0, 320 - 44.f * static_cast<float>(player)})
+            .AtTopOrBottom()
             .Content("mcGuiContentWinnerP" + n, {SlotX(player), 120});
     }
     for (int player = 0; player < 2; ++player) {
@@ -755,11 +761,12 @@ void AddHuds(ScreenSet& screens) {
     ScreenSketch& obstacle = screens.Add("mcGuiHudObstacle", kPanel);
     // A line parts the two cameras' halves.
     obstacle.Image("mcGuiSplitLine", Panel(8, 720, kWhite, 4), {0, 0});
-    obstacle.Image("mcGuiMinimap1", Panel(340, 172, Color{0, 0, 0, 0.3f}, 24), {0, 250});
+    obstacle.Image("mcGuiMinimap1", Panel(340, 172, Color{0, 0, 0, 0.3f}, 24), {0, 250}).AtTopOrBottom();
     for (int player = 0; player < 4; ++player) {
         const std::string n = std::to_string(player + 1);
         const float y = 304 - 36.f * static_cast<float>(player);
         obstacle.Clip("mcGuiMinimapP" + n, "course_way_P" + n, {0, y})
+            .AtTopOrBottom()
             .Content("mcGuiContentWinnerP" + n, {player % 2 ? 270.f : -270.f, 120});
     }
     PlayerButtons(obstacle, "✋").Clip("mcGuiCountdown", "countdown", {0, 60});
@@ -807,12 +814,18 @@ void AddHuds(ScreenSet& screens) {
         const float x = SlotX(player);
         SlotScore(balloon, player)
             .Text("mcGuiScore" + n + "S", "STR_EMPTY", {x + 10, 300}, {.size = 44, .box = {140, 60}})
+            .AtTopOrBottom()
             .Content("mcGuiContBallonP" + n, {x, 240})
+            .AtTopOrBottom()
             .Content("mcGuiContentWinnerP" + n, {x, 180})
             .Content("mcGuiContScoreP" + n, {x, 0});
     }
     // The bakery dash shares this HUD, so its buttons show a plain finger.
-    PlayerButtons(balloon, "👆").Clip("mcGuiHudTimer", "timer", {0, 220}).Clip("mcGuiCountdown", "countdown", {0, 60});
+    // The clock stands under the balloons' icons, which take the width of the two middle columns.
+    PlayerButtons(balloon, "👆")
+        .Clip("mcGuiHudTimer", "timer", {0, 180})
+        .AtTopOrBottom()
+        .Clip("mcGuiCountdown", "countdown", {0, 60});
     // Count-and-react's HUD: the scores along the top, and under them the colour and the number to count.
     ScreenSketch& count = screens.Add("mcGuiHudCountReact", kPanel);
     for (int player = 0; player < 4; ++player) {
@@ -821,8 +834,11 @@ void AddHuds(ScreenSet& screens) {
         SlotScore(count, player).Content("mcGuiContentWinnerP" + n, {x, 180});
     }
     count.Image("mcGuiScreensBg1", Panel(240, 110, kCream, 30), {0, 200})
+        .AtTopOrBottom()
         .Clip("mcGuiColor11", "frog_colours", {-55, 200})
-        .Text("mcGuiTxtDescription1", "STR_EMPTY", {50, 200}, {.size = 72, .color = kInk, .box = {110, 90}});
+        .AtTopOrBottom()
+        .Text("mcGuiTxtDescription1", "STR_EMPTY", {50, 200}, {.size = 72, .color = kInk, .box = {110, 90}})
+        .AtTopOrBottom();
     PlayerButtons(count, "👆").Clip("mcGuiCountdown", "countdown", {0, 60});
     screens.Add("mcGuiMessageRound", kMessage)
         .Panel({0, 0}, {640, 260}, kYellow)
@@ -837,10 +853,13 @@ void AddHuds(ScreenSet& screens) {
             const float x = SlotX(player);
             // The count and its total meet at x + 15, so that they read as one: "1/6".
             pizza.Image("mcGuiColor" + n, Disc(40, kSlotColors[player]), {x - 70, 300})
+                .AtTopOrBottom()
                 .Text("mcGuiPlace" + n, "STR_EMPTY", {x - 20, 300},
                       {.size = 44, .box = {70, 60}, .align = TextLook::Align::Right})
+                .AtTopOrBottom()
                 .Text("mcGuiTextTh" + n, "STR_EMPTY", {x + 50, 300},
                       {.size = 36, .box = {70, 60}, .align = TextLook::Align::Left})
+                .AtTopOrBottom()
                 .Content("mcGuiContentWinnerP" + n, {x, 180});
         }
         PlayerButtons(pizza, icon).Clip("mcGuiCountdown", "countdown", {0, 60});
@@ -852,7 +871,10 @@ void AddHuds(ScreenSet& screens) {
         const float x = SlotX(player);
         SlotScore(fishing, player).Content("mcGuiContentWinnerP" + n, {x, 180}).Content("mcGuiContScoreP" + n, {x, 0});
     }
-    PlayerButtons(fishing, "🎣").Clip("mcGuiHudTimer", "timer", {0, 220}).Clip("mcGuiCountdown", "countdown", {0, 60});
+    PlayerButtons(fishing, "🎣")
+        .Clip("mcGuiHudTimer", "timer", {0, 220})
+        .AtTopOrBottom()
+        .Clip("mcGuiCountdown", "countdown", {0, 60});
     // The gems labels over a player ("mcGuiGemsWin", "mcGuiGemsLose") are the board's.
     // The plain HUD: a score a player along the top, the buttons in the corners. The gem roulette's,
     // close-the-gates' and the rolling balls' are the same.
@@ -870,6 +892,7 @@ void AddHuds(ScreenSet& screens) {
             plain.Clip("mcGuiTeam1", "goal_way", {-330, 150}).Clip("mcGuiTeam2", "goal_way", {330, 150});
         PlayerButtons(plain, "👆")
             .Clip("mcGuiHudTimer", "timer", {0, 220})
+            .AtTopOrBottom()
             .Clip("mcGuiCountdown", "countdown", {0, 60});
     }
     const TextLook nameLook{.size = 56, .box = {720, 120}};

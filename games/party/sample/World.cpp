@@ -367,11 +367,16 @@ void AddShell(content::Game& game) {
     scene.Add(Ground("Ground", Lerp(kGreen, kCream, 0.6f), {24, 24}));
     scene.Add("Params").With("QEL.Shell.ShellParams", {{"totalRounds", 3}, {"waitTimeBeforeNewRound", 1}});
     scene.Add(Bots("QEL.Shell.ShellAIParams"));
-    scene.Add(Box("Table", Lerp(kInk, kCream, 0.5f), {11, 0.1f, 2.6f}).At(0, -0.05f, 0));
-    scene.Add("Elements");
-    scene.Add("Tokens").At(0, 0.716f, 0.175f);
+    // The table stands on the ground, its top well clear of it, and deep enough for the shells' swings. The shells
+    // come down onto its top, and the tokens stand on it.
+    constexpr float kTableTop = 0.3f;
+    scene.Add(Box("Table", Lerp(kInk, kCream, 0.5f), {13, kTableTop, 5}).At(0, kTableTop / 2, 0));
+    scene.Add("Elements").At(0, kTableTop, 0);
+    scene.Add("Tokens").At(0, 0.716f + kTableTop, 0.175f);
     for (int p = 1; p <= 4; ++p) {
-        const float x = -3.75f + 2.5f * static_cast<float>(p - 1);
+        // The stands spread wider than the shells, so that held upright, where the camera holds every shell's swing,
+        // the players still span most of the picture.
+        const float x = -6.9f + 4.6f * static_cast<float>(p - 1);
         const Color color = kSlotColors[p - 1];
         Node stand("Player" + std::to_string(p));
         stand.At(x, 0, 3.5f);
@@ -382,14 +387,16 @@ void AddShell(content::Game& game) {
         pivot.At(0, 0.55f, 0);
         // The arrows stand one above another, so that four of them over one shell are all seen.
         Node arrow("ArrowPivot");
-        arrow.At(0, 2.6f + 0.45f * static_cast<float>(p - 1), -3.5f).Rotated(-90, 0, 0);
+        arrow.At(0, 2.3f + 0.4f * static_cast<float>(p - 1), -3.5f).Rotated(-90, 0, 0);
         arrow.Add(ParticleBurst(bundle, "FxGood", color, 1.5f));
         pivot.Add(std::move(arrow));
         stand.Add(std::move(pivot));
         stand.Add(ParticleBurst(bundle, "FxShellCharacter", color, 1.5f));
         scene.Add(std::move(stand));
     }
-    scene.Add(MinigameView({0, 6.5f, -9}, {0, 1.2f, 1}, 0.75f));
+    // Near the table and looking down steeply: held upright, where it sees far above its middle, the shells waiting
+    // above the table stay out of the picture, while sideways the arrows over them stay in it.
+    scene.Add(MinigameView({0, 6.5f, -7}, {0, -1.5f, 1}, 1.65f));
 }
 
 /// A frog of count-and-react: it sits on the ring's edge, hops into the pond while "Inside" is set, and cheers when
@@ -448,7 +455,8 @@ void AddCountReact(content::Game& game) {
 
 /// Bumper cups: four cups in a walled round arena, and a big flower that glides from point to point.
 void AddBumperCups(Pavo::sample::SampleGame& sample, content::Game& game) {
-    constexpr float kArena = 5.2f, kCupHeight = 0.7f;
+    // Small enough that held upright, where the camera holds the whole arena, its cups still span most of the picture.
+    constexpr float kArena = 4.6f, kCupHeight = 0.7f;
     constexpr int kWalls = 20;
     sample.Group("media_gameplay")
         .AddJson("config_bumperCups", {{"settings",
@@ -479,7 +487,7 @@ void AddBumperCups(Pavo::sample::SampleGame& sample, content::Game& game) {
     for (int k = 0; k < kWalls; ++k) {
         const float degrees = 360.f * static_cast<float>(k) / kWalls;
         const float radians = degrees * std::numbers::pi_v<float> / 180;
-        Node wall = Box("Wall" + std::to_string(k), k % 2 ? kPurple : kPink, {1.8f, 0.8f, 0.4f});
+        Node wall = Box("Wall", k % 2 ? kPurple : kPink, {1.8f, 0.8f, 0.4f});
         wall.At(kArena * std::sin(radians), 0.4f, kArena * std::cos(radians)).Rotated(0, degrees, 0);
         SolidBox(wall, {1, 3, 1});
         scene.Add(std::move(wall));
@@ -510,7 +518,7 @@ void AddBumperCups(Pavo::sample::SampleGame& sample, content::Game& game) {
         scene.Add("FlowerPathPosition" + std::to_string(point))
             .At(2.6f * std::sin(radians), 0.05f, 2.6f * std::cos(radians));
     }
-    scene.Add(MinigameView({0, 11, -9}, {0, 0, 0.3f}, 0.7f));
+    scene.Add(MinigameView({0, 11, -9}, {0, 0, 0.3f}, 0.76f));
 }
 
 /// The gem roulette: twelve cannons round a field of gems, the players standing behind their first cannons, and the
@@ -601,7 +609,8 @@ void AddCloseGates(content::Game& game) {
     bundle.DependsOn(assets);
     Scene& scene = bundle.AddScene("CloseGates");
     scene.Add(Sun().Named("Light"));
-    scene.Add(Ground("Ground", Lerp(kGreen, kCream, 0.7f), {24, 24}));
+    // Held upright, the camera looks down from high above and sees far behind itself at the foot of the screen.
+    scene.Add(Ground("Ground", Lerp(kGreen, kCream, 0.7f), {48, 48}));
     scene.Add(Box("Floor", Lerp(kSky, kCream, 0.5f), {2 * kHalf, 0.02f, 2 * kHalf}));
     scene.Add("Params").With("QEL.Gates.CloseGatesParams", {{"totalTimer", 25000}, {"initPlayerLives", 8}});
     scene.Add(Bots("QEL.Gates.CloseGatesAiParams"));
@@ -869,7 +878,8 @@ void AddDive(content::Game& game) {
     bundle.DependsOn(assets);
     Scene& scene = bundle.AddScene("Dive");
     scene.Add(Sun().Named("Light"));
-    scene.Add(Ground("Ground", Lerp(kSky, kBlue, 0.3f), {40, 24}));
+    // Deep enough that held upright, when the camera sees far below its middle, the water still runs off the foot.
+    scene.Add(Ground("Ground", Lerp(kSky, kBlue, 0.3f), {40, 48}));
     scene.Add("Params").With(
         "QEL.Dive.DiveParams",
         {{"totalTimer", 15}, {"maxPos", "MaxPos"}, {"minPos", "MinPos"}, {"m_outroOffset", Vec3{0, 2, -3}}});

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <set>
 #include <vector>
@@ -454,6 +455,85 @@ INSTANTIATE_TEST_SUITE_P(Shapes, BalloonMachines,
                                          engine::Vec2{1536, 2048}),
                          rig::SizeName);
 
+/// The bumper cups' arena stands whole, its walls all round, however the screen is held.
+struct BumperCupsArena : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(BumperCupsArena, KeepsEveryWallOnTheScreen) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = GetParam().x > GetParam().y;
+    StartFreeGame(rig, 4, Global::MINIGAME_BUMPERCUPS);
+    const auto started = [] { return BaseMinigame::instance() && BaseMinigame::instance()->Started(); };
+    for (int step = 0; step < 600 && !started(); ++step) rig.RunFor(0.1f);
+    ASSERT_TRUE(started());
+    rig.Screenshot(fmt::format("party-bumpercups-arena-{}x{}", GetParam().x, GetParam().y));
+    const engine::Vec2 screen = engine::Screen::Size();
+    int walls = 0;
+    for (const engine::Ref<engine::SceneObject>& wall : rig.FindAll("Wall")) {
+        const std::optional<engine::Rect> area = rig::Sight::AreaOf(*wall);
+        ASSERT_TRUE(area) << "a wall out of the camera's sight";
+        ++walls;
+        EXPECT_TRUE(area->x >= 0 && area->y >= 0 && area->xMax() <= screen.x && area->yMax() <= screen.y)
+            << "a wall at " << ScreenRig::Describe(*area) << " is cut off by the screen's edge";
+    }
+    EXPECT_GT(walls, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BumperCupsArena,
+                         testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536},
+                                         engine::Vec2{1536, 2048}),
+                         rig::SizeName);
+
+/// A minigame as free mode's ring brings it.
+struct FreeMinigame {
+    int turns;  ///< The ring's steps to it, to the left when negative.
+    int id;
+    const char* name;
+    std::vector<int> slots = {0, 1, 2, 3};
+    bool spreadAcross = true;  ///< Racers who start one behind the other and race across the width are not.
+};
+
+/// Every minigame of the ring. The obstacle course splits the screen, and players 2 and 4 run under its second camera,
+/// which the rig does not measure through.
+const std::vector<FreeMinigame>& FreeMinigames() {
+    static const std::vector<FreeMinigame> minigames = {
+        {0, Global::MINIGAME_TIME_JUMP, "timejump"},
+        {1, Global::MINIGAME_BALLOONEXPLOSION, "balloons"},
+        {2, Global::MINIGAME_SHELL, "shell"},
+        {3, Global::MINIGAME_COUNTREACT, "countreact"},
+        {4, Global::MINIGAME_BUMPERCUPS, "bumpercups"},
+        {5, Global::MINIGAME_GEMROULETTE, "gemroulette"},
+        {6, Global::MINIGAME_CLOSEGAP, "closegates"},
+        {7, Global::MINIGAME_FISHING, "fishing"},
+        {8, Global::MINIGAME_BAKERYDASH, "bakerydash"},
+        {-8, Global::MINIGAME_DIVE, "dive", {0, 1, 2, 3}, false},
+        {-7, Global::MINIGAME_KAYAKRACE, "kayakrace", {0, 1, 2, 3}, false},
+        {-6, Global::MINIGAME_MOONSTRUCK, "moonstruck"},
+        {-5, Global::MINIGAME_LIGHTINGGEMSHOP, "gemshop"},
+        {-4, Global::MINIGAME_PIZZA, "pizza"},
+        {-3, Global::MINIGAME_ZPW, "zpw"},
+        {-2, Global::MINIGAME_ROLLINGBALLS, "rollingballs"},
+        {-1, Global::MINIGAME_OBSTACLECOURSE, "obstaclecourse", {0, 2}}};
+    return minigames;
+}
+
+/// Plays free mode to the start of each minigame in turn, a launch each, and looks at it there.
+void LookAtEachMinigameOnceItStarts(rig::Rig& rig, const std::function<void(const FreeMinigame&)>& look) {
+    bool first = true;
+    for (const FreeMinigame& minigame : FreeMinigames()) {
+        SCOPED_TRACE(minigame.name);
+        if (std::exchange(first, false)) {
+            rig.Launch("party");
+        } else {
+            rig.Relaunch();
+        }
+        ASSERT_NO_FATAL_FAILURE(StartFreeGameFromTitle(rig, minigame.turns, minigame.id));
+        const auto started = [] { return BaseMinigame::instance() && BaseMinigame::instance()->Started(); };
+        for (int step = 0; step < 600 && !started(); ++step) rig.RunFor(0.1f);
+        ASSERT_TRUE(started());
+        look(minigame);
+    }
+}
+
 /// Once each minigame has started, its four players' characters stand whole on the screen, however it is held.
 /// Held upright, its players also spread across most of their camera's width rather than stand small in its middle.
 struct MinigameFigures : testing::TestWithParam<engine::Vec2> {};
@@ -462,49 +542,13 @@ struct MinigameFigures : testing::TestWithParam<engine::Vec2> {};
 constexpr float kUprightPlayersShare = 0.5f;
 
 TEST_P(MinigameFigures, StandWholeOnTheScreenOnceEachMinigameStarts) {
-    // The free-mode ring's steps to each minigame. The obstacle course splits the screen, and players 2 and 4 run
-    // under its second camera, which the rig does not measure through.
-    const struct {
-        int turns;
-        int id;
-        const char* name;
-        std::vector<int> slots = {0, 1, 2, 3};
-        bool spreadAcross = true;  ///< Racers who start one behind the other and race across the width are not.
-    } cases[] = {{0, Global::MINIGAME_TIME_JUMP, "timejump"},
-                 {1, Global::MINIGAME_BALLOONEXPLOSION, "balloons"},
-                 {2, Global::MINIGAME_SHELL, "shell"},
-                 {3, Global::MINIGAME_COUNTREACT, "countreact"},
-                 {4, Global::MINIGAME_BUMPERCUPS, "bumpercups"},
-                 {5, Global::MINIGAME_GEMROULETTE, "gemroulette"},
-                 {6, Global::MINIGAME_CLOSEGAP, "closegates"},
-                 {7, Global::MINIGAME_FISHING, "fishing"},
-                 {8, Global::MINIGAME_BAKERYDASH, "bakerydash"},
-                 {-8, Global::MINIGAME_DIVE, "dive", {0, 1, 2, 3}, false},
-                 {-7, Global::MINIGAME_KAYAKRACE, "kayakrace", {0, 1, 2, 3}, false},
-                 {-6, Global::MINIGAME_MOONSTRUCK, "moonstruck"},
-                 {-5, Global::MINIGAME_LIGHTINGGEMSHOP, "gemshop"},
-                 {-4, Global::MINIGAME_PIZZA, "pizza"},
-                 {-3, Global::MINIGAME_ZPW, "zpw"},
-                 {-2, Global::MINIGAME_ROLLINGBALLS, "rollingballs"},
-                 {-1, Global::MINIGAME_OBSTACLECOURSE, "obstaclecourse", {0, 2}}};
     rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
     rig.host.landscape = GetParam().x > GetParam().y;
-    bool first = true;
-    for (const auto& [turns, id, name, slots, spreadAcross] : cases) {
-        SCOPED_TRACE(name);
-        if (std::exchange(first, false)) {
-            rig.Launch("party");
-        } else {
-            rig.Relaunch();
-        }
-        ASSERT_NO_FATAL_FAILURE(StartFreeGameFromTitle(rig, turns, id));
-        const auto started = [] { return BaseMinigame::instance() && BaseMinigame::instance()->Started(); };
-        for (int step = 0; step < 600 && !started(); ++step) rig.RunFor(0.1f);
-        ASSERT_TRUE(started());
-        rig.Screenshot(fmt::format("party-{}-{}x{}", name, GetParam().x, GetParam().y));
+    LookAtEachMinigameOnceItStarts(rig, [&](const FreeMinigame& minigame) {
+        rig.Screenshot(fmt::format("party-{}-{}x{}", minigame.name, GetParam().x, GetParam().y));
         float left = GetParam().x;
         float right = 0;
-        for (const int slot : slots) {
+        for (const int slot : minigame.slots) {
             const engine::Ref<engine::SceneObject> figure = BaseMinigame::instance()->avatarOf(slot);
             ASSERT_TRUE(figure) << "player " << slot + 1;
             // Every part that the game shows, whether or not the camera sees it: a figure put away, as the shell
@@ -526,17 +570,170 @@ TEST_P(MinigameFigures, StandWholeOnTheScreenOnceEachMinigameStarts) {
             };
             expectWhole(expectWhole, *figure);
         }
-        if (spreadAcross && GetParam().y > GetParam().x) {
+        if (minigame.spreadAcross && GetParam().y > GetParam().x) {
             const float cameraWidth = engine::Camera::Main()->pixelRect().width;
             EXPECT_GE(right - left, kUprightPlayersShare * cameraWidth)
                 << "the players span " << right - left << " of their camera's " << cameraWidth << " pixels";
         }
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MinigameFigures,
                          testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2400}, engine::Vec2{1080, 2340},
                                          engine::Vec2{2048, 1536}),
+                         rig::SizeName);
+
+/// How many pixels of a picture lie within an area, and how many of them are of one colour.
+struct Tally {
+    int all = 0, ofColour = 0;
+};
+
+Tally CountPixels(const engine::Bitmap& picture, const engine::Rect& area, engine::Color32 colour) {
+    Tally tally;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.yMax()); ++y) {
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.xMax()); ++x) {
+            if (!picture.Contains(x, y)) continue;
+            ++tally.all;
+            tally.ofColour += picture.GetPixel(x, y) == colour;
+        }
+    }
+    return tally;
+}
+
+/// Held upright, the screen is taller than a minigame's play: the HUD's clock, the count to catch and each player's
+/// colour, score, hearts, balloons and way to the goal stand in the band above it or below it, where nothing of the
+/// play lies behind them, and the ground runs off the foot of the picture, with no sky under it.
+struct UprightMinigames : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(UprightMinigames, KeepTheHudOffThePlayAndTheGroundUnderIt) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = false;
+    LookAtEachMinigameOnceItStarts(rig, [&](const FreeMinigame& minigame) {
+        // The count to catch comes with the first round's banner, and stays once the banner has gone.
+        if (minigame.id == Global::MINIGAME_COUNTREACT) {
+            rig.RunUntilShown("mcGuiScreensBg1", kPatience);
+            rig.RunFor(3);
+        }
+        // Each balloon as large as it grows, just before it bursts.
+        if (minigame.id == Global::MINIGAME_BALLOONEXPLOSION) {
+            const float largest = engine::FindComponent<Balloon::BalloonExplosionParams>()->scaleMax;
+            for (const engine::Ref<engine::SceneObject>& balloon : rig.FindAll("BalloonContainer"))
+                balloon->transform().SetLocalScale(engine::Vec3::One * largest);
+        }
+        std::vector<std::string> aboveThePlay = {"mcGuiHudTimer", "mcGuiMinimap1", "mcGuiScreensBg1"};
+        for (int player = 1; player <= 4; ++player) {
+            const std::string n = std::to_string(player);
+            for (const char* kind : {"mcGuiColor", "mcGuiScore", "mcGuiHearts", "mcGuiMinimapP", "mcGuiContBallonP"})
+                aboveThePlay.push_back(kind + n);
+            aboveThePlay.push_back("mcGuiScore" + n + "S");
+        }
+        std::vector<std::pair<std::string, engine::Rect>> overPlay;
+        for (const std::string& name : aboveThePlay) {
+            for (const engine::Ref<engine::SceneObject>& control : rig.FindAll(name)) {
+                if (const std::optional<engine::Rect> area = ScreenRig::PicturesArea(*control))
+                    overPlay.emplace_back(name, *area);
+            }
+        }
+        rig.Screenshot(fmt::format("party-upright-{}-{}x{}", minigame.name, GetParam().x, GetParam().y));
+        engine::SceneObject& hud = *Hud::instance()->canvas()->gameObject();
+        hud.SetActive(false);
+        const engine::Camera& camera = *engine::Camera::Main();
+        const engine::Color32 sky = engine::Color32::From(camera.backgroundColor);
+        const engine::Rect picture = camera.pixelRect();
+        constexpr float kFootShare = 0.5f;
+        // Pictures read from the bottom up.
+        const engine::Rect foot{picture.x, picture.y, picture.width, picture.height * kFootShare};
+        const engine::Bitmap whole = rig.Pixels();
+        EXPECT_EQ(CountPixels(whole, foot, sky).ofColour, 0)
+            << "sky shows under the ground, in the lower half " << ScreenRig::Describe(foot);
+        // Without the ground, whatever shows is play.
+        const engine::Ref<engine::SceneObject> ground = engine::SceneObject::Find("Ground");
+        const engine::Ref<engine::Renderer> soil = ground ? ground->GetComponent<engine::Renderer>() : nullptr;
+        if (soil) soil->SetEnabled(false);
+        const engine::Bitmap play = rig.Pixels();
+        // The clock reads clear of the players' colours, scores and balloons beside it.
+        for (const auto& [clock, at] : overPlay) {
+            if (clock != "mcGuiHudTimer") continue;
+            for (const auto& [name, area] : overPlay) {
+                const bool beside = name.starts_with("mcGuiColor") || name.starts_with("mcGuiScore") ||
+                                    name.starts_with("mcGuiContBallonP");
+                EXPECT_FALSE(beside && at.Overlaps(area)) << "the clock at " << ScreenRig::Describe(at) << " meets "
+                                                          << name << " at " << ScreenRig::Describe(area);
+            }
+        }
+        for (const auto& [name, area] : overPlay) {
+            const Tally behind = CountPixels(play, area, sky);
+            EXPECT_EQ(behind.ofColour, behind.all)
+                << "the play shows behind " << name << " at " << ScreenRig::Describe(area);
+        }
+        if (soil) soil->SetEnabled(true);
+        hud.SetActive(true);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Tall, UprightMinigames, testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
+                         rig::SizeName);
+
+/// The shell game's table shows plain, however the screen is held: its top clear of the ground that it stands on, its
+/// shells out of the picture while they wait above it, and they and the players' arrows whole on the screen through a
+/// round's shuffling and picks.
+struct ShellTable : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(ShellTable, ShowsItsTopAndItsShellsAndArrowsWholeThroughARound) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = GetParam().x > GetParam().y;
+    StartFreeGame(rig, 2, Global::MINIGAME_SHELL);
+    const auto started = [] { return BaseMinigame::instance() && BaseMinigame::instance()->Started(); };
+    for (int step = 0; step < 600 && !started(); ++step) rig.RunFor(0.1f);
+    ASSERT_TRUE(started());
+    // Before the first token comes, the middle of the table's top shows none of the ground in front of the table.
+    engine::SceneObject& hud = *Hud::instance()->canvas()->gameObject();
+    hud.SetActive(false);
+    const engine::Bitmap picture = rig.Pixels();
+    hud.SetActive(true);
+    const engine::Vec3 front = engine::Camera::Main()->WorldToScreenPoint({0, 0, -4});
+    const engine::Color32 ground = picture.GetPixel(static_cast<int>(front.x), static_cast<int>(front.y));
+    const std::optional<engine::Rect> table = rig::Sight::AreaOf(rig.Find("Table"));
+    ASSERT_TRUE(table);
+    const engine::Rect middle{table->x + table->width / 4, table->y + table->height / 4, table->width / 2,
+                              table->height / 2};
+    EXPECT_EQ(CountPixels(picture, middle, ground).ofColour, 0)
+        << "the ground shows through the table's top at " << ScreenRig::Describe(middle);
+
+    const auto& shell = dynamic_cast<const Shell::ShellMinigame&>(*BaseMinigame::instance());
+    const engine::Vec2 screen = engine::Screen::Size();
+    const std::vector<std::string> shells = {"ShellElement_0", "ShellElement_1", "ShellElement_2", "ShellElement_3"};
+    // The shells wait high above the table, out of the picture.
+    for (const engine::Rect& part : ScreenRig::ModelAreas(rig, shells))
+        EXPECT_FALSE(part.Overlaps(engine::Rect{0, 0, screen.x, screen.y}))
+            << "a shell waiting above the table shows at " << ScreenRig::Describe(part);
+    int looks = 0, cuts = 0;
+    bool shot = false;
+    for (int step = 0; step < 900 && shell.round() == 0 && shell.phase() < Shell::ShellPhases::ShowResult; ++step) {
+        rig.RunFor(0.1f);
+        if (shell.phase() < Shell::ShellPhases::SetPositions) continue;
+        ++looks;
+        if (!shot && shell.phase() == Shell::ShellPhases::WaitingPick) {
+            rig.Screenshot(fmt::format("party-shell-picks-{}x{}", GetParam().x, GetParam().y));
+            shot = true;
+        }
+        std::vector<std::string> pieces = shells;
+        pieces.push_back("ArrowPivot");
+        const std::vector<engine::Rect> parts = ScreenRig::ModelAreas(rig, pieces);
+        for (const engine::Rect& part : parts) {
+            const bool whole = part.x >= 0 && part.y >= 0 && part.xMax() <= screen.x && part.yMax() <= screen.y;
+            if (!whole && cuts++ == 0)
+                ADD_FAILURE() << "a shell or an arrow at " << ScreenRig::Describe(part)
+                              << " is cut off by the screen's edge, in phase " << static_cast<int>(shell.phase());
+        }
+    }
+    EXPECT_GT(looks, 10);
+    EXPECT_EQ(cuts, 0) << "times that a shell or an arrow was cut off";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ShellTable,
+                         testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536},
+                                         engine::Vec2{1536, 2048}),
                          rig::SizeName);
 
 /// At a phone's, an upright phone's and a tablet's shape.
