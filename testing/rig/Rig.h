@@ -39,10 +39,9 @@ struct RigOptions {
 ///
 ///     rig::Rig rig(Orchard::Register);
 ///     rig.Launch("orchard");
-///     rig.Tap("PlayButton");
-///     rig.Drag("Basket", "FirstApple");
-///     rig.RunUntilShown("Results");
-///     EXPECT_THAT(rig.host.events, Contains("Orchard_Level_1"));
+///     rig.Tap("Play");
+///     rig.RunUntilShown("Result");
+///     EXPECT_THAT(rig.host.events, ElementsAre("Orchard_Played"));
 class Rig : public FrameRunner {
 public:
     /// Runs until the module is ready.
