@@ -448,7 +448,10 @@ Node Swatch() {
         swatch.Add(ui::Image(name, std::string(name) + "_swatch", 80, 80).Inactive())
             .Add(ui::Box("Tint", 80, 80, kClear, 40).Inactive());
     }
-    swatch.Add(Node("PhotoHolder").Inactive()).Add(ui::Image("Photo", "", 66, 66));
+    // Like every swatch, the photo's holder has its tint first, which showing a swatch hides, and the photo after it.
+    Node& photo = swatch.Add(Node("PhotoHolder").Inactive());
+    photo.Add(ui::Box("Tint", 66, 66, kClear, 0).Inactive());
+    photo.Add(ui::Image("Photo", "", 66, 66));
     swatch.Add(ui::Icon("Water", "water_icon", 60).Inactive());
     swatch.With(
         Our("SwatchManager"),

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "games/colouring/cbn/ColourByNumber.h"
+#include "games/colouring/painting/Colors.h"
 #include "games/colouring/painting/FranchiseAssets.h"
 #include "games/colouring/painting/PaintingScene.h"
 #include "games/colouring/painting/TutorialManager.h"
@@ -210,6 +211,9 @@ TEST(ColouringTools, APhotoFromTheCameraBecomesTheStamp) {
     book.rig.Tap(book.OnPage(0.15f, 0.6f));
     EXPECT_NE(book.PageAt(0.15f, 0.6f), kWhite);
     EXPECT_EQ(book.PageAt(0.15f, 0.95f), kWhite);
+    const SwatchManager& swatch = book.rig.Find<SwatchManager>("Swatch");
+    ASSERT_TRUE(swatch.photoSwatch);
+    EXPECT_TRUE(book.rig.IsShown(*swatch.photoSwatch)) << "the swatch shows the photo";
 }
 
 TEST(ColouringTools, TheEraserRubsOutAStrokeAndItsFillSizeClearsARegion) {
