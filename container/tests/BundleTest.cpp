@@ -272,7 +272,7 @@ TEST(CacheFolder, ABundleFolderThatCannotBeListedIsQuotedByItsBeginning) {
     CacheManagement::Logs().ErrorLog.Add(&reader, [&](const std::string& error) { reader.errors.push_back(error); });
 
     CacheManagement::SetCacheSizeInMB(0, 0);
-    const char* unreached = nullptr;
+    std::string unreached;
     {
         const AsAnApp app;
         if (!app.held())
@@ -283,7 +283,7 @@ TEST(CacheFolder, ABundleFolderThatCannotBeListedIsQuotedByItsBeginning) {
             CacheManagement::ClearBundles();
     }
     std::filesystem::permissions(bundle, std::filesystem::perms::owner_all);
-    if (unreached) GTEST_SKIP() << unreached;
+    ASSERT_EQ(unreached, "") << "the test cannot make a folder that the app may not list";
     EXPECT_THAT(
         reader.errors,
         Contains("[Cache Management] Error while getting directories at Bundle path: " + bundle.substr(0, 100) + "…"));

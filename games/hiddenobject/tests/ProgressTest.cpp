@@ -104,6 +104,20 @@ TEST_F(Progress, ReportsACountryOutsideTheFour) {
 
 class Saving : public Progress {
 protected:
+    /// Stores `record`, past the lesson, as a game's own file, and forgets what the game holds, as a relaunch does.
+    static void StoreForARelaunch(SaveObject record) {
+        record.showTutorial = false;
+        SaveManager::Save(record, SaveManager::SAVE_FILE_NAME);
+        DataManager::Reset();
+    }
+    /// Loads the stored file, and expects it set aside, saying `said` and with the lesson back, or, for nothing, kept.
+    void ExpectSetAsideSaying(const char* said) {
+        EXPECT_EQ(SaveManager::Load(std::string(SaveManager::SAVE_FILE_NAME) + ".damaged").has_value(),
+                  said != nullptr);
+        if (!said) return;
+        EXPECT_TRUE(engine.log.Has(said));
+        EXPECT_TRUE(progress.showTutorial);
+    }
     static SaveObject Stored() {
         return engine::SaveFile::ReadBinary<SaveObject>(SaveManager::SAVE_FILE_NAME).record.value();
     }
@@ -246,14 +260,10 @@ TEST_F(Saving, SetsAsideALevelOrAFindCountThatTheGameCannotHaveWritten) {
         SaveObject record(SaveManager::DATA_VERSION);
         record.levelProgress = SaveManager::SaveIntArray(levelList);
         record.journalIndexesIN = SaveManager::SaveIntArray(findList);
-        record.showTutorial = false;
-        SaveManager::Save(record, SaveManager::SAVE_FILE_NAME);
-        DataManager::Reset();
+        StoreForARelaunch(record);
         SaveManager save;
-        EXPECT_EQ(SaveManager::Load(damaged).has_value(), said != nullptr);
+        ExpectSetAsideSaying(said);
         if (said) {
-            EXPECT_TRUE(engine.log.Has(said));
-            EXPECT_TRUE(progress.showTutorial);
             EXPECT_THAT(progress.levelProgress, ElementsAre(1, 1, 1, 1, 1));
         } else {
             EXPECT_EQ(progress.levelProgress, levelList);
@@ -332,15 +342,11 @@ TEST_F(Saving, SetsAsideAFlagAnEndOrATrophyThatTheGameCannotHaveWritten) {
         record.unlockedLevel = SaveManager::SaveIntArray(open);
         record.hiddenTobbins = SaveManager::SaveIntArray(symbols);
         record.achievementData = SaveManager::SaveIntArray(trophies);
-        record.showTutorial = false;
-        SaveManager::Save(record, SaveManager::SAVE_FILE_NAME);
-        DataManager::Reset();
+        StoreForARelaunch(record);
         {
             SaveManager save;
-            EXPECT_EQ(SaveManager::Load(damaged).has_value(), said != nullptr);
+            ExpectSetAsideSaying(said);
             if (said) {
-                EXPECT_TRUE(engine.log.Has(said));
-                EXPECT_TRUE(progress.showTutorial);
                 EXPECT_EQ(DataManager::NumHiddenTobbinsFounds(), 0);
                 EXPECT_EQ(progress.achievementData, kTrophies);
                 save.Free();

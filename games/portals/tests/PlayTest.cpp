@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <span>
 
 #include "games/portals/aiming/Reticle.h"
 #include "games/portals/global/GameManager.h"
@@ -566,47 +567,49 @@ TEST_F(Adventure, ShowsTheWorldThroughItsDoorwayOnlyUntilTheCameraCrossesIt) {
 // A phone under load draws a frame every 30 to 60 ms, unevenly, so the dolly moves the camera most of a unit a frame
 // and the world is made with the camera already in its portal, at times already past the door's plane. Each case
 // starts the same uneven frames at another place, so the dolly meets the door at another phase.
-class AdventureUnderLoad : public Adventure, public testing::WithParamInterface<int> {};
+class AdventureInUnevenFrames : public Adventure, public testing::WithParamInterface<int> {
+protected:
+    /// Knocks on the hub's door and lets the dolly carry the camera through it in frames of these time scales in
+    /// turn, from the case's place among them.
+    void GoThroughTheDoorInFramesOf(std::span<const float> scales) {
+        KnockOnTheHubsDoor();
+        for (int frame = GetParam(); rig.Find<CameraDolly>().isMoving || frame == GetParam(); ++frame) {
+            Time::SetScale(scales[static_cast<std::size_t>(frame) % scales.size()]);
+            rig.Step();
+        }
+        Time::SetScale(1);
+        rig.Step(3);
+    }
+    /// Whether the ground a little ahead of the camera and to its right is the world's meadow.
+    bool MeadowAhead() {
+        const Camera& camera = *Camera::Main();
+        const Vec3 ahead = camera.transform().position() + camera.transform().forward() * 6;
+        const Vec3 screen = camera.WorldToScreenPoint({ahead.x + 3, 0.01f, ahead.z});
+        return IsMeadow(rig.PixelAt(Vec2{screen.x, screen.y}));
+    }
+};
+
+class AdventureUnderLoad : public AdventureInUnevenFrames {};
 
 TEST_P(AdventureUnderLoad, ShowsTheWorldAllRoundAfterTheDollyHasGoneThroughTheDoor) {
     constexpr float kFrameScales[] = {1.8f, 3.6f, 2.4f, 3.1f, 2.0f, 3.4f, 2.7f};
-    KnockOnTheHubsDoor();
-    for (int frame = GetParam(); rig.Find<CameraDolly>().isMoving || frame == GetParam(); ++frame) {
-        Time::SetScale(kFrameScales[frame % std::size(kFrameScales)]);
-        rig.Step();
-    }
-    Time::SetScale(1);
-    rig.Step(3);
-
+    GoThroughTheDoorInFramesOf(kFrameScales);
     ASSERT_TRUE(rig.Find<HubDoors>().currentWorld);
-    const Camera& camera = *Camera::Main();
-    const Vec3 ahead = camera.transform().position() + camera.transform().forward() * 6;
-    const Vec3 screen = camera.WorldToScreenPoint({ahead.x + 3, 0.01f, ahead.z});
-    EXPECT_TRUE(IsMeadow(rig.PixelAt(Vec2{screen.x, screen.y}))) << "the meadow all round inside the world";
+    EXPECT_TRUE(MeadowAhead()) << "the meadow all round inside the world";
 }
 
 INSTANTIATE_TEST_SUITE_P(FramePhases, AdventureUnderLoad, testing::Range(0, 7));
 
 // A phone that stalls draws a frame every 100 to 333 ms, the longest step the clock takes: the dolly then carries the
 // camera several units a frame, past the door and its portal between two frames.
-class AdventureStalling : public Adventure, public testing::WithParamInterface<int> {};
+class AdventureStalling : public AdventureInUnevenFrames {};
 
 TEST_P(AdventureStalling, ShowsTheWorldAllRoundAfterTheDollyHasGoneThroughTheDoor) {
     constexpr float kFrameScales[] = {6, 20, 9, 14, 20, 7, 17};
-    KnockOnTheHubsDoor();
-    for (int frame = GetParam(); rig.Find<CameraDolly>().isMoving || frame == GetParam(); ++frame) {
-        Time::SetScale(kFrameScales[frame % std::size(kFrameScales)]);
-        rig.Step();
-    }
-    Time::SetScale(1);
-    rig.Step(3);
-
+    GoThroughTheDoorInFramesOf(kFrameScales);
     ASSERT_TRUE(rig.Find<HubDoors>().currentWorld);
     EXPECT_TRUE(Sent("glimmergatetrips_level_world1")) << "the world's play starts past its portal";
-    const Camera& camera = *Camera::Main();
-    const Vec3 ahead = camera.transform().position() + camera.transform().forward() * 6;
-    const Vec3 screen = camera.WorldToScreenPoint({ahead.x + 3, 0.01f, ahead.z});
-    EXPECT_TRUE(IsMeadow(rig.PixelAt(Vec2{screen.x, screen.y}))) << "the meadow all round inside the world";
+    EXPECT_TRUE(MeadowAhead()) << "the meadow all round inside the world";
 }
 
 INSTANTIATE_TEST_SUITE_P(FramePhases, AdventureStalling, testing::Range(0, 7));
