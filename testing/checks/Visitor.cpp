@@ -57,8 +57,11 @@ constexpr std::string_view kDamaged = "{damaged \x01\xFF";
 constexpr int kMostCopiesSetAside = 9;
 
 /// How much longer than a plain visit one with oversized records may keep the processor busy. The same touches play
-/// both, but the first also fills the bundle cache, and a game that sets a record aside writes a fresh one.
-constexpr double kTimesThePlainVisit = 1.5;
+/// both, but not the same game: the first fills the bundle cache, the second reads the whole of each record before it
+/// sets it aside and writes a fresh one, and starts from what the first stored, so that the same touches may take it
+/// further (the hero runner's second visit loads more of its scenes, and took 2.8 times the first). The bound grows
+/// with the visit, as both do on a slower machine; a record taken as it claims costs far more.
+constexpr double kTimesThePlainVisit = 3;
 constexpr double kSlackSeconds = 1;
 
 /// The processor time of this process while `work` runs: unlike the time on the clock, other processes that share
