@@ -80,7 +80,13 @@ void GameIntro::OnEnableMiniGame(HiddenActor& actor) {
 }
 
 void GameIntro::OnFinishIntroMinigame(GuiEffect&) {
-    if (const auto screen = GuiGame::Instance(); screen && m_tapActor) screen->OnCreateMiniGame(m_tapActor.Get());
+    const engine::Ref<GuiGame> screen = GuiGame::Instance();
+    if (screen && m_tapActor && screen->OnCreateMiniGame(m_tapActor.Get())) return;
+    // The pause came up while the friend asked for help: the level plays on, and the friend can be tapped again,
+    // where waiting for a mini-game that never opens would leave every tap ignored.
+    m_tapActor = {};
+    state = ST_NONE;
+    PauseGestures(false);
 }
 
 void GameIntro::OnFinishMiniGame(bool win) {

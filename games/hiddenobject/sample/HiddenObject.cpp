@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "games/hiddenobject/PavoProfile.h"
 #include "games/hiddenobject/data/Sounds.h"
 #include "games/hiddenobject/sample/Content.h"
@@ -128,8 +130,12 @@ void samples::hiddenobject::Build(Game& game, const std::function<void(Pavo::sam
                                                             {"FxHint", kWhite},
                                                             {"guiFxGlowMinigameBig", kYellow},
                                                             {"guiFxGlowMinigameSmall", kYellow}};
+    // A star's sparkle flies to a counter, which counts the star when the sparkle arrives: it sparkles on until its
+    // flight frees it, however long a slow phone makes the flight.
+    const std::string_view trails[] = {"FxQHTrail", "FxQHTrail2"};
     for (const auto& [name, color] : bursts) {
-        init.AddTemplate(InCanvas(ParticleBurst(init, name, color, 60)));
+        const bool trail = std::ranges::find(trails, name) != std::end(trails);
+        init.AddTemplate(InCanvas(ParticleBurst(init, name, color, 60, trail ? Json{{"loop", true}} : Json{})));
         effects.Add({{"n", name}, {"f", ""}, {"s", 1}, {"ab", init.name()}});
     }
     sample.config.Set("effects", effects);

@@ -261,11 +261,12 @@ void GuiGame::Update(float dt) {
     ScreenGame::Update(dt);
 }
 
-void GuiGame::OnCreateMiniGame(HiddenActor* actor) {
-    if (m_popup || guiMiniGame) return;
+bool GuiGame::OnCreateMiniGame(HiddenActor* actor) {
+    if (m_popup || guiMiniGame) return false;
     m_miniGameSuccess = false;
     m_actorMinigame = actor;
     CreateGuiTransition(Global::SPECIAL_TRANSITION_IN, *m_canvasOver, {this, &GuiGame::OnCallMiniGame}, kSpecialClip);
+    return true;
 }
 
 void GuiGame::OnCallMiniGame(GuiEffect&) {

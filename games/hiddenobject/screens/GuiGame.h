@@ -66,8 +66,9 @@ public:
                                                    bool isTrail) override;
     void CreateTrailEffect(engine::Vec3 screenPoint);
     int TrailCount() const { return static_cast<int>(m_fxTrails.size()); }
-    /// `actor` may be absent: a mini-game started without a character.
-    void OnCreateMiniGame(HiddenActor* actor);
+    /// `actor` may be absent: a mini-game started without a character. Gives false, and starts nothing, while a popup
+    /// or a mini-game holds the screen.
+    bool OnCreateMiniGame(HiddenActor* actor);
     void OnDestroyMiniGame(bool success);
     void Free() override;
 

@@ -714,6 +714,29 @@ TEST_F(Level, PausesTheLevelForHelpAndLeavesItOnlyWhenTheChildSaysSo) {
     EXPECT_EQ(GuiManager::instance()->currentScreenName(), GuiManager::SC_MAIN_MENU);
 }
 
+// The pause can come up while a friend asks for help, before its mini-game opens: the level plays on once the child
+// goes back to it, and a tap on the friend asks again.
+TEST_F(Level, PlaysOnWhenThePauseCameUpWhileAFriendAskedForHelp) {
+    OpenLevel();
+    const auto intro = [] { return GuiGame::Instance()->game()->intro()->state; };
+    rig.RunUntil([&] { return intro() == GameScene::ST_NONE; }, kPatience);
+    const std::string friendClip = "KINETRA_" + TheCharacter().name() + "_stand";
+    testing::BringIntoView(rig, friendClip);
+    rig.Tap(friendClip);
+    rig.RunFor(0.2f);
+    ASSERT_EQ(intro(), GameScene::ST_MINIGAME);
+    rig.Tap("mcGuiBtnPause");
+    rig.RunFor(6);
+    ASSERT_FALSE(GuiMiniGame::Instance()) << "the mini-game opens only over the level";
+    rig.Tap("mcGuiBtnResume");
+    rig.RunFor(1);
+    EXPECT_EQ(intro(), GameScene::ST_NONE);
+    testing::BringIntoView(rig, friendClip);
+    rig.Tap(friendClip);
+    EXPECT_TRUE(rig.TryRunUntil([] { return static_cast<bool>(GuiMiniGame::Instance()); }, 10))
+        << "the friend's tap is ignored";
+}
+
 TEST_F(Level, LeavesAShellGameFromItsPauseWhileTheCoversAreUp) {
     OpenLevel();
     OpenMiniGame(MiniGame::TYPE_SHELLS);

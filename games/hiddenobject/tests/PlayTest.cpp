@@ -23,6 +23,7 @@
 #include "games/hiddenobject/screens/HudGame.h"
 #include "games/hiddenobject/tests/Fixtures.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Time.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/SaveFile.h"
 #include "platform/ui/Canvas.h"
@@ -201,6 +202,49 @@ TEST(HiddenObject, ShowsTheFirstTrophysBannerClearOfTheLessonThatFollowsTheStar)
     }
     EXPECT_GT(bannerFrames, 0) << "the star earns the first trophy";
     EXPECT_EQ(overlaps, 0) << "of " << bannerFrames << " frames with the banner";
+}
+
+/// Frames of a phone under load, 15 a second: the game's own clock steps at most 50 ms a frame, while the sparkles
+/// age by the whole frame.
+class SlowFrames {
+public:
+    static constexpr float kScale = 4;
+    SlowFrames() { engine::Time::SetScale(kScale); }
+    ~SlowFrames() { engine::Time::SetScale(1); }
+    SlowFrames(const SlowFrames&) = delete;
+    SlowFrames& operator=(const SlowFrames&) = delete;
+};
+
+// A found star's sparkle flies to its counter, which counts it when it arrives: on a phone that draws slowly the
+// flight takes longer than a burst of sparkles lives, and the sparkle must last the whole way, on the map and in the
+// street.
+TEST(HiddenObject, CountsAFoundStarWhenItsSparkleArrivesOnAPhoneThatDrawsSlowly) {
+    rig::Rig rig(Register, rig::ScreenOf({2340, 1080}));
+    rig.host.landscape = true;
+    rig.Launch("hiddenobject");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiTxtCount02");
+    rig.RunFor(1);
+    EXPECT_EQ(rig.TextOf("mcGuiTxtCount"), "Stars 0/52");
+    {
+        const SlowFrames slow;
+        rig.Tap("uiqh_50");
+        rig.RunFor(2);
+    }
+    EXPECT_EQ(rig.TextOf("mcGuiTxtCount"), "Stars 1/52") << "the map's star";
+
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiButton", kPatience);
+    RunUntilTutorialState(rig, GameTutorial::ST_SHOW_HIDDEN_TOBBIN);
+    EXPECT_EQ(rig.TextOf("mcGuiTextHidden"), "Stars 0/12");
+    {
+        const SlowFrames slow;
+        rig.Tap("KINETRA_frqh21_stand");
+        rig.RunFor(2);
+    }
+    EXPECT_EQ(GuiGame::Instance()->game()->hudGame()->panel()->countHidden, 1) << "the lesson's star";
+    EXPECT_EQ(rig.TextOf("mcGuiTextHidden"), "Stars 1/12");
 }
 
 // A level whose scene or content cannot be fetched leads back to the map, with what its loading brought in gone,
