@@ -261,6 +261,33 @@ TEST_F(Adventure, AFingerThatLandsAfterADragLeavesTheViewWhereItIs) {
     rig.Step();
 }
 
+// A quick flick lifts its finger in the frame of its last moves: the view turns by all of the drag, as it does when
+// the finger lifts a frame later.
+TEST_F(Adventure, ADragTurnsTheViewByAllOfItsMovesHoweverItsFingerLifts) {
+    EnterWorldOne();
+    const auto heading = [&] {
+        const Vec3 forward = rig.Find<FirstPersonController>().transform().forward();
+        return std::atan2(forward.x, forward.z) * Math::kRadToDeg;
+    };
+    constexpr float kStride = 100;  // pixels a frame
+    const Vec2 from = rig.ScreenPoint(0.3f, 0.75f), to = from + Vec2{2 * kStride, 0};
+    for (const bool liftsWithTheLastMove : {false, true}) {
+        const float before = heading();
+        rig.Press(from);
+        rig.MoveTo(from + Vec2{kStride, 0});
+        if (liftsWithTheLastMove) {
+            rig.module().Touch(0, orvant::TouchAction::Move, to.x, to.y);
+            rig.module().Touch(0, orvant::TouchAction::Up, to.x, to.y);
+            rig.Step(2);
+        } else {
+            rig.MoveTo(to);
+            rig.Release();
+        }
+        EXPECT_NEAR(heading() - before, 2 * kStride / kPixelsPerDegree, 0.01f)
+            << (liftsWithTheLastMove ? "the finger lifted with its last move" : "the finger lifted after it");
+    }
+}
+
 // A find flies up to the camera whole and sharp, on phones, held upright and on tablets.
 TEST_P(AdventureOnScreens, AFindComesUpCloseWholeAndSharp) {
     EnterWorldOne();
