@@ -373,14 +373,11 @@ Node HubCanvas() {
     canvas.With(Our("CheckDeviceMode"))
         .On(Our("CheckDeviceMode"), "OnIsAR", Call("DoubleTap", "SetActive", false))
         .On(Our("CheckDeviceMode"), "OnIsAR", Call("Lawn", "SetActive", false));
-    canvas.Add(ui::Group("DoubleTap"))
-        .With("CanvasGroup")
-        .With(Our("DoubleTapHandler"))
-        .Holding({ui::Panel("Hint", 460, 90)
-                      .Anchor(0.5f, 0)
-                      .At(0, 170)
-                      .Holding({ui::Icon("Hand", "hand", 60).At(-180, 0),
-                                ui::Label("Text", "Tap the door twice", 36).At(30, 0)})});
+    Node hint = ui::Panel("Hint", 460, 90).Anchor(0.5f, 0).At(0, 170);
+    constexpr float kUprightHintHeight = 720;  // above the grown stick and the tray's place
+    Upright(hint, {0.5f, 0}, {0, kUprightHintHeight})
+        .Holding({ui::Icon("Hand", "hand", 60).At(-180, 0), ui::Label("Text", "Tap the door twice", 36).At(30, 0)});
+    canvas.Add(ui::Group("DoubleTap")).With("CanvasGroup").With(Our("DoubleTapHandler")).Holding({std::move(hint)});
     return canvas;
 }
 

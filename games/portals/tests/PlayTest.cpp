@@ -304,6 +304,88 @@ INSTANTIATE_TEST_SUITE_P(Shapes, AdventureOnScreens,
                          testing::Values(Vec2{1280, 720}, Vec2{2400, 1080}, Vec2{1080, 2400}, Vec2{2048, 1536}),
                          rig::SizeName);
 
+/// The screen's pixels along the row at height `y`, from the first that `is` picks to the last: how far across the
+/// screen a picture of that colour is drawn there.
+float DrawnAcross(rig::Rig& rig, float y, bool (*is)(Color32)) {
+    const Bitmap screen = rig.Pixels();
+    int first = -1, last = -1;
+    for (int x = 0; x < screen.width(); ++x) {
+        if (!is(screen.GetPixel(x, static_cast<int>(y)))) continue;
+        if (first < 0) first = x;
+        last = x;
+    }
+    return first < 0 ? 0 : static_cast<float>(last - first + 1);
+}
+
+/// Held upright the canvases keep their sideways width across the screen's narrow side, so that a screen laid out
+/// sideways would stand in a band at about half the size it has sideways on the same phone. There the landing fills
+/// the height, and the help, the pause panel and the controls of play are as large as sideways, each whole.
+class AdventureHeldUpright : public AdventureOnScreens {
+protected:
+    /// Held sideways, a round button and the pause button are 11 to 12% of a phone's height.
+    static constexpr float kFingerShare = 0.09f;
+
+    static float Narrow() { return static_cast<float>(std::min(Screen::Width(), Screen::Height())); }
+    void ExpectFingerSized(const std::vector<std::string>& controls) {
+        for (const std::string& control : controls) {
+            const Rect area = rig::InkedArea(rig.Find(control));
+            EXPECT_GT(std::min(area.width, area.height), Narrow() * kFingerShare) << control << " is small";
+        }
+    }
+    std::string Shot(std::string_view screen) const {
+        return fmt::format("portals-{}-{}x{}", screen, GetParam().x, GetParam().y);
+    }
+};
+
+TEST_P(AdventureHeldUpright, TheLandingTheHelpAndTheControlsOfPlayFillTheScreen) {
+    const float width = static_cast<float>(Screen::Width());
+    phone().supportsAr = false;
+    rig.Launch("portals");
+    rig.Screenshot(Shot("landing"));
+    rig::ExpectMenuFillsTheScreen(rig, {"Title"}, {"Door", "Play"});
+    EXPECT_GT(DrawnAcross(rig, rig.PositionOf("Play").y, IsLawn), width * 0.35f) << "Play is a small button";
+
+    rig.Tap("Play");
+    rig.RunUntilShown("Close");
+    rig.RunFor(0.5f);
+    rig.Screenshot(Shot("help"));
+    const Rect card = rig::InkedArea(rig.Find("HelpModal"));
+    EXPECT_GT(DrawnAcross(rig, card.center().y, IsCream), width * 0.8f)
+        << "the help's card stands in the middle of the width";
+    rig::ExpectWholeAndApart(rig, {"HelpModal"});
+    rig::ExpectWholeAndApart(rig, {"Back", "Dots", "Next", "Close"});
+    ExpectFingerSized({"Back", "Next", "Close"});
+    rig.Tap("Close");
+    rig.RunFor(1);
+    EXPECT_FALSE(rig.IsShown("HelpModal")) << "the help's card slid wholly out of sight";
+
+    rig.Screenshot(Shot("hub"));
+    rig::ExpectWholeAndApart(rig, {"PauseBtn", "MoveStick", "Hint"});
+    ExpectFingerSized({"PauseBtn", "MoveStick"});
+    rig.Tap("PauseBtn");
+    rig.RunFor(1);
+    rig.Screenshot(Shot("pause"));
+    rig::ExpectWholeAndApart(rig, {"PauseModal"});
+    const Rect pause = rig::InkedArea(rig.Find("PauseModal"));
+    EXPECT_GT(DrawnAcross(rig, pause.center().y, IsCream), width * 0.75f)
+        << "the pause panel stands in the middle of the width";
+    ExpectFingerSized({"ResumeBtn", "MuteBtn", "ResetBtn"});
+    rig.Tap("ResumeBtn");
+    rig.RunFor(1);
+    EXPECT_FALSE(rig.IsShown("PauseModal")) << "the pause panel slid wholly out of sight";
+
+    DoubleTapDoor();
+    WaitForTheDolly();
+    rig.RunUntil([&] { return ReticleInUse(); }, 20);
+    rig.Screenshot(Shot("world"));
+    rig::ExpectWholeAndApart(rig, {"ItemCounter", "PauseBtn", "Reticle", "MoveStick"});
+    constexpr float kCounterShare = 0.06f;  // of the narrow side: 7% on a phone held sideways
+    EXPECT_GT(rig::InkedArea(rig.Find("ItemCounter")).height, Narrow() * kCounterShare) << "the counter is small";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, AdventureHeldUpright, testing::Values(Vec2{1080, 2340}, Vec2{1536, 2048}),
+                         rig::SizeName);
+
 TEST_F(Adventure, PutsTheDoorOnTheFloorOfTheRoomWithAR) {
     PutTheDoorInTheRoom();
     EXPECT_TRUE(Sent("glimmergatetrips_mode_ar"));
