@@ -288,6 +288,31 @@ TEST_F(Adventure, ADragTurnsTheViewByAllOfItsMovesHoweverItsFingerLifts) {
     }
 }
 
+// The ring fills on a hiding place once a visit, as the game has it: a searched bush fades, so that a child sees that
+// it has given what it held, rather than holding the ring on it in vain.
+TEST_F(Adventure, ASearchedBushFadesAndTheRingFillsOnItNoMore) {
+    EnterWorldOne();
+    rig.RunUntil([&] { return Sent("glimmergatetrips_delight_balloon"); }, 5);
+    const auto leaves = [&] {  // of the bush to the right of the balloon, in the upper half of its picture
+        const Rect picture = rig::Sight::AreaOf(rig.Find("BushLeft/Look")).value_or(Rect{});
+        return rig.Pixels().GetPixel(static_cast<int>(picture.center().x),
+                                     static_cast<int>(picture.y + picture.height * 0.75f));
+    };
+    ASSERT_TRUE(IsLawn(leaves())) << "the bush's leaves are green before it is searched";
+    Turn(kFindDegrees);
+    rig.RunUntil([&] { return rig.Find<ReticleFill>().isIncrementing; }, 2);
+    rig.RunFor(6);  // it is searched, and what it held has flown to the counter
+    Turn(-kFindDegrees);
+    rig.RunFor(1);
+    rig.Screenshot("portals-searched-bush");
+    const Color32 searched = leaves();
+    EXPECT_FALSE(IsLawn(searched)) << "the searched bush looks as it did: " << int(searched.r) << ", "
+                                   << int(searched.g) << ", " << int(searched.b);
+    Turn(kFindDegrees);
+    rig.RunFor(0.5f);
+    EXPECT_FALSE(rig.Find<ReticleFill>().isIncrementing) << "the ring fills again on the searched bush";
+}
+
 // A find flies up to the camera whole and sharp, on phones, held upright and on tablets.
 TEST_P(AdventureOnScreens, AFindComesUpCloseWholeAndSharp) {
     EnterWorldOne();
