@@ -97,14 +97,15 @@ void FirstPersonController::OnUpdate() {
     if (isEditor && lookJoystick) {
         lookInput = lookJoystick->direction() * cameraSensitivityOrvant * Time::Delta();
         LookAround();
-    } else {
-        ReadLookFinger();
-        if (rightFingerId != -1) LookAround();
+    } else if (ReadLookFinger()) {
+        LookAround();
     }
     Move();
 }
 
-void FirstPersonController::ReadLookFinger() {
+// A finger that lifts in the frame of its last moves still turns the view by them: a quick flick ends that way.
+bool FirstPersonController::ReadLookFinger() {
+    bool looks = false;
     for (const Touch& touch : Input::Touches()) {
         if (touch.phase == TouchPhase::Began) {
             // A finger that lands has not moved: the turn of the last drag's last frame is not made again.
@@ -115,14 +116,12 @@ void FirstPersonController::ReadLookFinger() {
             continue;
         }
         if (touch.fingerId != rightFingerId) continue;
-        if (touch.IsLifted()) {
-            rightFingerId = -1;
-        } else if (touch.phase == TouchPhase::Moved) {
-            lookInput = touch.delta * cameraSensitivityDevice * kDragFrameSeconds;
-        } else {
-            lookInput = Vec2::Zero;
-        }
+        const bool moved = touch.phase == TouchPhase::Moved || touch.phase == TouchPhase::Ended;
+        lookInput = moved ? touch.delta * cameraSensitivityDevice * kDragFrameSeconds : Vec2::Zero;
+        looks = true;
+        if (touch.IsLifted()) rightFingerId = -1;
     }
+    return looks || rightFingerId != -1;
 }
 
 void FirstPersonController::LookAround() {

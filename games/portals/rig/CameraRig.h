@@ -59,7 +59,8 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
-    void ReadLookFinger();
+    /// Whether a finger drives the look this frame.
+    bool ReadLookFinger();
     void LookAround();
     void Move();
 };

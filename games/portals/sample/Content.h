@@ -87,6 +87,24 @@ Node Fence(std::string name, float halfWidth, float fromZ, float toZ);
 /// How far inside the edge of what it walks on a fence stands, so that the ground fills the view at the fence.
 inline constexpr float kFenceInset = 4;
 
+/// Held upright, a canvas keeps its sideways width of 1,280 units across the screen's narrow side, so that what was
+/// laid out sideways would stand at about half its sideways size on the same phone, in a band across the middle. There
+/// the parts of the screens grow by these, and stand where the height leaves them room.
+inline constexpr float kUprightGrowth = 1.6f;  ///< Controls, counters and the panels of play.
+/// The help's card, 760 units wide sideways: grown, it still leaves a margin each side.
+inline constexpr float kUprightHelpGrowth = 1.5f;
+
+/// Where the node stands while the screen is upright: `position` from `anchor` of its parent, grown by `scale`.
+Node& Upright(Node& node, Vec2 anchor, Vec2 position, float scale = kUprightGrowth);
+/// The same for a node anchored at a corner or an edge, `sidewaysPosition` from it: upright its place grows with it.
+Node& UprightFromEdge(Node& node, Vec2 anchor, Vec2 sidewaysPosition, float scale = kUprightGrowth);
+/// A point at `anchor` of its parent, and at `uprightAnchor` while the screen is upright, that grows there: for parts
+/// that the game itself moves, slides or scales, which keep their places and scales on it.
+Node UprightHolder(std::string name, Vec2 anchor, Vec2 uprightAnchor, float scale = kUprightGrowth);
+inline Node UprightHolder(std::string name, Vec2 anchor, float scale = kUprightGrowth) {
+    return UprightHolder(std::move(name), anchor, anchor, scale);
+}
+
 void AddSounds(Bundle& bundle);
 void AddPictures(Bundle& bundle);
 void AddWorlds(Bundle& bundle);

@@ -13,6 +13,10 @@ constexpr float kCompanionAway = 690;
 constexpr float kPanelAway = 2000;  ///< Below the screen held either way, on the tallest phones too.
 constexpr float kLawnWidth = 40;
 constexpr float kExplanationGoesSeconds = 0.3f;
+/// Upright, the guide's picture slides in at this share of the height, over the ground.
+constexpr float kUprightCompanionHeight = 0.3f;
+/// Upright, the middle of the tray of finds stands this far above the bottom edge, clear of the grown stick.
+constexpr float kUprightTrayHeight = 520;
 
 /// A row of empty picture slots, for code to fill in.
 Node Slots(const std::string& name, const std::string& prefix, int count, float size, bool named = false) {
@@ -195,7 +199,9 @@ Node HelpPanel(bool ar) {
     const std::string root = ar ? "ArHelp" : "NonArHelp";
     Node help = ui::Group(root);
     help.Add(ui::Shade(named("Dim")));
-    Node& modal = help.Add(ui::Panel(modalName, 760, 420));
+    // The card slides on a holder that grows upright, so that it slides as far out of sight there too.
+    Node& modal = help.Add(UprightHolder(named("HelpHolder"), {0.5f, 0.5f}, kUprightHelpGrowth))
+                      .Add(ui::Panel(modalName, 760, 420));
     const std::pair<const char*, const char*> pages[] = {
         {ar ? "wendle" : "door",
          ar ? "Walk through the door, then turn round slowly." : "Tap the door twice to walk through it."},
@@ -233,6 +239,7 @@ Node HelpPanel(bool ar) {
 /// over it.
 Node PausePanel() {
     Node pause = ui::Group("Pause");
+    Upright(pause, {0.5f, 0.5f}, {});
     pause.With(Our("PauseController"), {{"pauseModal", "PauseModal"},
                                         {"pauseBtn", "PauseBtn"},
                                         {"resetModal", "ResetModal"},
@@ -254,22 +261,31 @@ Node PausePanel() {
 
 Node Canvas() {
     Node canvas = ui::Canvas("Canvas", ui::kLandscape, 1);
-    canvas.Add(Aim());
-    canvas.Add(ui::Title("ItemCounter", "", 56).Anchor(0, 1).At(110, -60));
+    Upright(canvas.Add(Aim()), {0.5f, 0.5f}, {});
+    UprightFromEdge(canvas.Add(ui::Title("ItemCounter", "", 56).Anchor(0, 1).At(110, -60)), {0, 1}, {110, -60});
     // The banners grow about a point far below them: at their resting scale of 2 they stand above the screen.
-    canvas.Add(ui::Panel("ItemBanner", 300, 60).Anchor(0.5f, 1).Pivot(0.5f, -3).At(0, -300).Scaled(0))
+    Node& banners = canvas.Add(UprightHolder("Banners", {0.5f, 1}));
+    banners.Add(ui::Panel("ItemBanner", 300, 60).Anchor(0.5f, 1).Pivot(0.5f, -3).At(0, -300).Scaled(0))
         .Holding({ui::Label("ItemName", "", 36)});
-    canvas.Add(ui::Panel("ItemTray", 420, 130).Anchor(0.5f, 0).At(0, 90).Inactive())
+    // Held upright the grown stick takes the bottom's left, so the grown tray stands above it.
+    Upright(canvas.Add(ui::Panel("ItemTray", 420, 130).Anchor(0.5f, 0).At(0, 90).Inactive()), {0.5f, 0},
+            {0, kUprightTrayHeight})
         .Holding({Slots("TraySlots", "TraySlot", kTraySlots, 100, true)});
-    canvas.Add(RoundPanels());
-    canvas.Add(ui::Icon("DoorsIcon", "door", 90).Anchor(1, 0).At(-80, 80).Inactive());
-    canvas.Add(ui::Panel("BannerHolder", 560, 80).Anchor(0.5f, 1).Pivot(0.5f, -2).At(0, -300).Scaled(0))
+    Upright(canvas.Add(RoundPanels()), {0.5f, 0.5f}, {});
+    UprightFromEdge(canvas.Add(ui::Icon("DoorsIcon", "door", 90).Anchor(1, 0).At(-80, 80).Inactive()), {1, 0},
+                    {-80, 80});
+    banners.Add(ui::Panel("BannerHolder", 560, 80).Anchor(0.5f, 1).Pivot(0.5f, -2).At(0, -300).Scaled(0))
         .Holding({ui::Group("Banner").Holding({ui::Label("Text", "", 36)})});
     if (!Edition().fourDoors) {
-        canvas.Add(ui::Icon("Companion", "wendle", 150).Anchor(1, 0.5f).Pivot(1, 0.5f).At(kCompanionAway, 120));
+        // Held upright it slides in below the horizon, clear of the things to find.
+        canvas.Add(UprightHolder("CompanionHolder", {1, 0.5f}, {1, kUprightCompanionHeight}))
+            .Add(ui::Icon("Companion", "wendle", 150).Anchor(1, 0.5f).Pivot(1, 0.5f).At(kCompanionAway, 120));
     }
-    canvas.Add(ui::PictureButton("PauseBtn", "pause", Call("Pause", "Pause"), 90).Anchor(1, 1).At(-70, -70).Inactive());
-    canvas.Add(ui::Stick("MoveStick", 200).Anchor(0, 0).At(150, 150).Inactive());
+    UprightFromEdge(
+        canvas.Add(ui::PictureButton("PauseBtn", "pause", Call("Pause", "Pause"), 90).Anchor(1, 1).At(-70, -70)),
+        {1, 1}, {-70, -70})
+        .Inactive();
+    UprightFromEdge(canvas.Add(ui::Stick("MoveStick", 200).Anchor(0, 0).At(150, 150).Inactive()), {0, 0}, {150, 150});
     canvas.Add(HelpPanel(false));
     canvas.Add(HelpPanel(true));
     canvas.Add(PausePanel());
@@ -278,7 +294,9 @@ Node Canvas() {
 
 /// A line over the room's floor, on a card of its own so that it reads on any floor, and lets taps through to it.
 Node FloorMessage(std::string name, std::string_view text) {
-    return ui::Untouchable(ui::Panel(std::move(name), 760, 80).At(0, -150)).Holding({ui::Label("Text", text, 40)});
+    Node message = ui::Untouchable(ui::Panel(std::move(name), 760, 80).At(0, -150));
+    UprightFromEdge(message, {0.5f, 0.5f}, {0, -150}, kUprightHelpGrowth);
+    return message.Holding({ui::Label("Text", text, 40)});
 }
 
 Node ArPlay() {
@@ -292,7 +310,8 @@ Node ArPlay() {
     ar.Add(WorldSprite("Pin", "door").Rotated(90, 0, 0).Scaled(0.4f)).With(Our("AR.ARPinSpriteSetter"));
     Node& canvas = ar.Add(ui::Canvas("ARCanvas", ui::kLandscape, 5));
     // The explanation shrinks away as the search begins, leaving the floor's own message alone on the screen.
-    Node& explanation = canvas.Add(ui::Panel("ARMessage", 700, 110).At(0, 160).Inactive());
+    Node& explanation = canvas.Add(UprightHolder("ARMessageHolder", {0.5f, 0.5f}, kUprightHelpGrowth))
+                            .Add(ui::Panel("ARMessage", 700, 110).At(0, 160).Inactive());
     explanation.Add(ui::Label("Text", "Look for a big open floor", 40));
     Tweens(explanation, TweenKind::Scale, 0, kExplanationGoesSeconds,
            {{"autoPlay", false}, {"ease", engine::Ease::InBack}});
@@ -301,13 +320,16 @@ Node ArPlay() {
         .With(Our("UI.AR.PlaceMessageUIController"), {{"OnMessage", "TapOn"}, {"OffMessage", "TapOff"}})
         .Holding({FloorMessage("TapOn", "Tap to put the door here"),
                   FloorMessage("TapOff", "Move the phone to find the floor")});
-    canvas.Add(ui::Button("SkipAR", "No camera", Call("Play", "CancelARMode"), kOrange).Anchor(1, 0).At(-190, 70));
+    UprightFromEdge(
+        canvas.Add(ui::Button("SkipAR", "No camera", Call("Play", "CancelARMode"), kOrange).Anchor(1, 0).At(-190, 70)),
+        {1, 0}, {-190, 70});
+    Node board = ui::Panel("Board", 700, 300);
+    Upright(board, {0.5f, 0.5f}, {}, kUprightHelpGrowth)
+        .Holding({ui::Paragraph("Text", "Your door can stand on a real floor.", 620, 120, 40).At(0, 50),
+                  ui::Button("Ok", "OK", Call("ARIntro", "Continue")).At(0, -90)});
     canvas.Add(ui::Group("ARIntro"))
         .With(Our("UI.AR.ARPlacingModalController"))
-        .Holding({ui::Shade("Dim"),
-                  ui::Panel("Board", 700, 300)
-                      .Holding({ui::Paragraph("Text", "Your door can stand on a real floor.", 620, 120, 40).At(0, 50),
-                                ui::Button("Ok", "OK", Call("ARIntro", "Continue")).At(0, -90)})});
+        .Holding({ui::Shade("Dim"), std::move(board)});
     ar.Add("ARPlacement")
         .With(Our("AR.ARTapToPlaceObject"), {{"placementIndicator", "Pin"},
                                              {"tapToPlaceMessage", "TapToPlace"},

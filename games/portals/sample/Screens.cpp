@@ -100,6 +100,11 @@ Scene& ScreenScene(Bundle& bundle, const std::string& name) {
     return scene;
 }
 
+// Held upright, the landing stands in a column over the whole height, its Play low, where a thumb reaches.
+constexpr float kUprightTitleGrowth = 1.3f;  // as wide as the card of the help, upright
+constexpr float kUprightDoorGrowth = 2.2f;
+constexpr float kUprightButtonGrowth = 1.8f;
+
 void AddLanding(Bundle& bundle) {
     Scene& scene = ScreenScene(bundle, "Landing");
     if (!Edition().fourDoors) {
@@ -107,9 +112,10 @@ void AddLanding(Bundle& bundle) {
         scene.Add(AudioManager());
     }
     Node& canvas = scene.Child("Canvas");
-    canvas.Add(ui::Title("Title", "Glimmer Gate Trips", 88).At(0, 220));
-    canvas.Add(ui::Icon("Door", "door", 220).At(0, 20));
-    canvas.Add(ui::Button("Play", "Play").At(0, -210))
+    Upright(canvas.Add(ui::Title("Title", "Glimmer Gate Trips", 88).At(0, 220)), {0.5f, 0.86f}, {},
+            kUprightTitleGrowth);
+    Upright(canvas.Add(ui::Icon("Door", "door", 220).At(0, 20)), {0.5f, 0.52f}, {}, kUprightDoorGrowth);
+    Upright(canvas.Add(ui::Button("Play", "Play").At(0, -210)), {0.5f, 0.14f}, {}, kUprightButtonGrowth)
         .With(Our("Global.LoadSceneButton"), {{"sceneNameToLoad", kHome}});
 }
 
@@ -121,14 +127,14 @@ void AddHome(Bundle& bundle) {
         scene.Add(AudioManager());
     }
     scene.Add("Home").With(Our("UI.HomeController"), {{"playScene", 2}});
-    scene.Child("Canvas").Add(ui::Icon("Door", "door", 220));
+    Upright(scene.Child("Canvas").Add(ui::Icon("Door", "door", 220)), {0.5f, 0.52f}, {}, kUprightDoorGrowth);
 }
 
 void AddCameraPermissions(Bundle& bundle) {
     Scene& scene = ScreenScene(bundle, "CameraPermissions");
     Node& canvas = scene.Child("Canvas");
-    canvas.Add(ui::Icon("Camera", "camera", 200).At(0, 120));
-    canvas.Add(ui::Panel("MessagePanel", 760, 300).At(0, -140))
+    Upright(canvas.Add(ui::Icon("Camera", "camera", 200).At(0, 120)), {0.5f, 0.64f}, {}, kUprightDoorGrowth);
+    Upright(canvas.Add(ui::Panel("MessagePanel", 760, 300).At(0, -140)), {0.5f, 0.36f}, {}, kUprightHelpGrowth)
         .Holding({ui::Paragraph("Text", "The camera lets your door stand in your room.", 680, 110, 38).At(0, 60),
                   ui::Button("Anyway", "Play without it", Call("Permissions", "GoToPlaySceneAnyway"), kOrange)
                       .Size(360, 84)
@@ -139,6 +145,20 @@ void AddCameraPermissions(Bundle& bundle) {
 }
 
 }  // namespace
+
+Node& Upright(Node& node, Vec2 anchor, Vec2 position, float scale) {
+    return node.With("UprightLayout", {{"anchor", anchor}, {"position", position}, {"scale", scale}});
+}
+
+Node& UprightFromEdge(Node& node, Vec2 anchor, Vec2 sidewaysPosition, float scale) {
+    return Upright(node, anchor, sidewaysPosition * scale, scale);
+}
+
+Node UprightHolder(std::string name, Vec2 anchor, Vec2 uprightAnchor, float scale) {
+    Node holder = Node(std::move(name)).Anchor(anchor.x, anchor.y).Size(0, 0);
+    Upright(holder, uprightAnchor, {}, scale);
+    return holder;
+}
 
 void AddSounds(Bundle& bundle) {
     bundle.Add("creak", Sweep(200, 120, 0.4f)).Add("fanfare", Melody({0, 4, 7, 12}, 0.12f));

@@ -137,6 +137,27 @@ Node Spot(const std::string& name, Vec3 at, Node look) {
     return spot;
 }
 
+/// A searched hiding place fades to a ghost of itself, as the game sets its animators' "interact": the ring fills on
+/// it only once a visit, and the child sees which places are done.
+constexpr Color kSearched{1, 1, 1, 0.3f};
+constexpr float kFadeSeconds = 0.5f;
+constexpr std::string_view kSearchedLook = "searched-look";
+
+void AddSearchedLook(Bundle& bundle) {
+    Graph(std::string(kSearchedLook))
+        .State("Hiding")
+        .State("Searched", Clip().On("Look").Keys("color", {{0, kWhite}, {kFadeSeconds, kSearched}}))
+        .While("interact")
+        .AddTo(bundle);
+}
+
+/// A bush where a find may hide, or nothing but coins.
+Node Bush(const std::string& name, float degrees) {
+    Node bush = Spot(name, Turned(degrees), SpriteBehindTheDoor("Look", "bush").Scaled(1.6f));
+    bush.With("Animator", {{"graph", "@" + std::string(kSearchedLook)}});
+    return bush.Set(Our("Interactable"), {{"animators", List({".:Animator"})}});
+}
+
 void AddCollectible(Bundle& bundle, const std::string& name, const std::string& picture, bool plainSight) {
     bundle.AddTemplate(CloseLook(name + "Item", picture, kFoundItemScale));
     bundle.AddData(name, Our("ScriptableObjects.CollectibleData"),
@@ -154,8 +175,9 @@ void AddWorld1(Bundle& bundle) {
     AddCollectible(bundle, "Shell", "shell", false);
     AddCollectible(bundle, "Pear", "pear", true);
 
-    bundle.AddTemplate(Spot("BushLeft", Turned(kTurnDegrees), SpriteBehindTheDoor("Bush", "bush").Scaled(1.6f)));
-    bundle.AddTemplate(Spot("BushRight", Turned(2 * kTurnDegrees), SpriteBehindTheDoor("Bush", "bush").Scaled(1.6f)));
+    AddSearchedLook(bundle);
+    bundle.AddTemplate(Bush("BushLeft", kTurnDegrees));
+    bundle.AddTemplate(Bush("BushRight", 2 * kTurnDegrees));
     bundle.AddTemplate(Spot("AppleSpot", Turned(-kTurnDegrees), SpriteBehindTheDoor("Apple", "apple").Scaled(1.2f)));
     bundle.AddTemplate(Spot("PearSpot", Turned(-kTurnDegrees), SpriteBehindTheDoor("Pear", "pear").Scaled(1.2f)));
     for (const char* bush : {"BushLeft", "BushRight"}) {
@@ -373,14 +395,11 @@ Node HubCanvas() {
     canvas.With(Our("CheckDeviceMode"))
         .On(Our("CheckDeviceMode"), "OnIsAR", Call("DoubleTap", "SetActive", false))
         .On(Our("CheckDeviceMode"), "OnIsAR", Call("Lawn", "SetActive", false));
-    canvas.Add(ui::Group("DoubleTap"))
-        .With("CanvasGroup")
-        .With(Our("DoubleTapHandler"))
-        .Holding({ui::Panel("Hint", 460, 90)
-                      .Anchor(0.5f, 0)
-                      .At(0, 170)
-                      .Holding({ui::Icon("Hand", "hand", 60).At(-180, 0),
-                                ui::Label("Text", "Tap the door twice", 36).At(30, 0)})});
+    Node hint = ui::Panel("Hint", 460, 90).Anchor(0.5f, 0).At(0, 170);
+    constexpr float kUprightHintHeight = 720;  // above the grown stick and the tray's place
+    Upright(hint, {0.5f, 0}, {0, kUprightHintHeight})
+        .Holding({ui::Icon("Hand", "hand", 60).At(-180, 0), ui::Label("Text", "Tap the door twice", 36).At(30, 0)});
+    canvas.Add(ui::Group("DoubleTap")).With("CanvasGroup").With(Our("DoubleTapHandler")).Holding({std::move(hint)});
     return canvas;
 }
 

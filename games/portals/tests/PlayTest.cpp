@@ -261,6 +261,58 @@ TEST_F(Adventure, AFingerThatLandsAfterADragLeavesTheViewWhereItIs) {
     rig.Step();
 }
 
+// A quick flick lifts its finger in the frame of its last moves: the view turns by all of the drag, as it does when
+// the finger lifts a frame later.
+TEST_F(Adventure, ADragTurnsTheViewByAllOfItsMovesHoweverItsFingerLifts) {
+    EnterWorldOne();
+    const auto heading = [&] {
+        const Vec3 forward = rig.Find<FirstPersonController>().transform().forward();
+        return std::atan2(forward.x, forward.z) * Math::kRadToDeg;
+    };
+    constexpr float kStride = 100;  // pixels a frame
+    const Vec2 from = rig.ScreenPoint(0.3f, 0.75f), to = from + Vec2{2 * kStride, 0};
+    for (const bool liftsWithTheLastMove : {false, true}) {
+        const float before = heading();
+        rig.Press(from);
+        rig.MoveTo(from + Vec2{kStride, 0});
+        if (liftsWithTheLastMove) {
+            rig.module().Touch(0, orvant::TouchAction::Move, to.x, to.y);
+            rig.module().Touch(0, orvant::TouchAction::Up, to.x, to.y);
+            rig.Step(2);
+        } else {
+            rig.MoveTo(to);
+            rig.Release();
+        }
+        EXPECT_NEAR(heading() - before, 2 * kStride / kPixelsPerDegree, 0.01f)
+            << (liftsWithTheLastMove ? "the finger lifted with its last move" : "the finger lifted after it");
+    }
+}
+
+// The ring fills on a hiding place once a visit, as the game has it: a searched bush fades, so that a child sees that
+// it has given what it held, rather than holding the ring on it in vain.
+TEST_F(Adventure, ASearchedBushFadesAndTheRingFillsOnItNoMore) {
+    EnterWorldOne();
+    rig.RunUntil([&] { return Sent("glimmergatetrips_delight_balloon"); }, 5);
+    const auto leaves = [&] {  // of the bush to the right of the balloon, in the upper half of its picture
+        const Rect picture = rig::Sight::AreaOf(rig.Find("BushLeft/Look")).value_or(Rect{});
+        return rig.Pixels().GetPixel(static_cast<int>(picture.center().x),
+                                     static_cast<int>(picture.y + picture.height * 0.75f));
+    };
+    ASSERT_TRUE(IsLawn(leaves())) << "the bush's leaves are green before it is searched";
+    Turn(kFindDegrees);
+    rig.RunUntil([&] { return rig.Find<ReticleFill>().isIncrementing; }, 2);
+    rig.RunFor(6);  // it is searched, and what it held has flown to the counter
+    Turn(-kFindDegrees);
+    rig.RunFor(1);
+    rig.Screenshot("portals-searched-bush");
+    const Color32 searched = leaves();
+    EXPECT_FALSE(IsLawn(searched)) << "the searched bush looks as it did: " << int(searched.r) << ", "
+                                   << int(searched.g) << ", " << int(searched.b);
+    Turn(kFindDegrees);
+    rig.RunFor(0.5f);
+    EXPECT_FALSE(rig.Find<ReticleFill>().isIncrementing) << "the ring fills again on the searched bush";
+}
+
 // A find flies up to the camera whole and sharp, on phones, held upright and on tablets.
 TEST_P(AdventureOnScreens, AFindComesUpCloseWholeAndSharp) {
     EnterWorldOne();
@@ -275,6 +327,88 @@ TEST_P(AdventureOnScreens, AFindComesUpCloseWholeAndSharp) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, AdventureOnScreens,
                          testing::Values(Vec2{1280, 720}, Vec2{2400, 1080}, Vec2{1080, 2400}, Vec2{2048, 1536}),
+                         rig::SizeName);
+
+/// The screen's pixels along the row at height `y`, from the first that `is` picks to the last: how far across the
+/// screen a picture of that colour is drawn there.
+float DrawnAcross(rig::Rig& rig, float y, bool (*is)(Color32)) {
+    const Bitmap screen = rig.Pixels();
+    int first = -1, last = -1;
+    for (int x = 0; x < screen.width(); ++x) {
+        if (!is(screen.GetPixel(x, static_cast<int>(y)))) continue;
+        if (first < 0) first = x;
+        last = x;
+    }
+    return first < 0 ? 0 : static_cast<float>(last - first + 1);
+}
+
+/// Held upright the canvases keep their sideways width across the screen's narrow side, so that a screen laid out
+/// sideways would stand in a band at about half the size it has sideways on the same phone. There the landing fills
+/// the height, and the help, the pause panel and the controls of play are as large as sideways, each whole.
+class AdventureHeldUpright : public AdventureOnScreens {
+protected:
+    /// Held sideways, a round button and the pause button are 11 to 12% of a phone's height.
+    static constexpr float kFingerShare = 0.09f;
+
+    static float Narrow() { return static_cast<float>(std::min(Screen::Width(), Screen::Height())); }
+    void ExpectFingerSized(const std::vector<std::string>& controls) {
+        for (const std::string& control : controls) {
+            const Rect area = rig::InkedArea(rig.Find(control));
+            EXPECT_GT(std::min(area.width, area.height), Narrow() * kFingerShare) << control << " is small";
+        }
+    }
+    std::string Shot(std::string_view screen) const {
+        return fmt::format("portals-{}-{}x{}", screen, GetParam().x, GetParam().y);
+    }
+};
+
+TEST_P(AdventureHeldUpright, TheLandingTheHelpAndTheControlsOfPlayFillTheScreen) {
+    const float width = static_cast<float>(Screen::Width());
+    phone().supportsAr = false;
+    rig.Launch("portals");
+    rig.Screenshot(Shot("landing"));
+    rig::ExpectMenuFillsTheScreen(rig, {"Title"}, {"Door", "Play"});
+    EXPECT_GT(DrawnAcross(rig, rig.PositionOf("Play").y, IsLawn), width * 0.35f) << "Play is a small button";
+
+    rig.Tap("Play");
+    rig.RunUntilShown("Close");
+    rig.RunFor(0.5f);
+    rig.Screenshot(Shot("help"));
+    const Rect card = rig::InkedArea(rig.Find("HelpModal"));
+    EXPECT_GT(DrawnAcross(rig, card.center().y, IsCream), width * 0.8f)
+        << "the help's card stands in the middle of the width";
+    rig::ExpectWholeAndApart(rig, {"HelpModal"});
+    rig::ExpectWholeAndApart(rig, {"Back", "Dots", "Next", "Close"});
+    ExpectFingerSized({"Back", "Next", "Close"});
+    rig.Tap("Close");
+    rig.RunFor(1);
+    EXPECT_FALSE(rig.IsShown("HelpModal")) << "the help's card slid wholly out of sight";
+
+    rig.Screenshot(Shot("hub"));
+    rig::ExpectWholeAndApart(rig, {"PauseBtn", "MoveStick", "Hint"});
+    ExpectFingerSized({"PauseBtn", "MoveStick"});
+    rig.Tap("PauseBtn");
+    rig.RunFor(1);
+    rig.Screenshot(Shot("pause"));
+    rig::ExpectWholeAndApart(rig, {"PauseModal"});
+    const Rect pause = rig::InkedArea(rig.Find("PauseModal"));
+    EXPECT_GT(DrawnAcross(rig, pause.center().y, IsCream), width * 0.75f)
+        << "the pause panel stands in the middle of the width";
+    ExpectFingerSized({"ResumeBtn", "MuteBtn", "ResetBtn"});
+    rig.Tap("ResumeBtn");
+    rig.RunFor(1);
+    EXPECT_FALSE(rig.IsShown("PauseModal")) << "the pause panel slid wholly out of sight";
+
+    DoubleTapDoor();
+    WaitForTheDolly();
+    rig.RunUntil([&] { return ReticleInUse(); }, 20);
+    rig.Screenshot(Shot("world"));
+    rig::ExpectWholeAndApart(rig, {"ItemCounter", "PauseBtn", "Reticle", "MoveStick"});
+    constexpr float kCounterShare = 0.06f;  // of the narrow side: 7% on a phone held sideways
+    EXPECT_GT(rig::InkedArea(rig.Find("ItemCounter")).height, Narrow() * kCounterShare) << "the counter is small";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, AdventureHeldUpright, testing::Values(Vec2{1080, 2340}, Vec2{1536, 2048}),
                          rig::SizeName);
 
 TEST_F(Adventure, PutsTheDoorOnTheFloorOfTheRoomWithAR) {
