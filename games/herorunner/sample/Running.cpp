@@ -76,10 +76,15 @@ Node& AnimateHero(Bundle& bundle, Node& hero) {
         .State("Hurt", Clip::Wiggle(0.3f, 30, "Pose"))
         .OnTrigger("Hurt")
         .Then("Run")
-        .State("Down", Clip().On("Pose").Keys("localEulerAngles.x", {{0, 0}, {0.4f, -90}}))
+        // Face down along the road, away from the camera: fallen back towards it, the hero lay out of the picture.
+        .State("Down", Clip().On("Pose").Keys("localEulerAngles.x", {{0, 0}, {0.4f, 90}}))
         .OnTrigger("Death")
         .State("Cheer", Clip::Pulse(0.6f, 1.2f, "Pose").Loop())
         .OnTrigger("Finish")
+        // A web canister's ball leaves with a lunge, so that the child sees the hero throw it.
+        .State("Throw", Clip().On("Pose").Keys("localEulerAngles.x", {{0, 0}, {0.12f, 25}, {0.35f, 0}}))
+        .OnTrigger("Attack")
+        .Then("Run")
         .State("Swing", Clip::Wiggle(0.6f, 12, "Pose")
                             .Cue(0.05f, "ThrowWebSlingRT")
                             .Cue(0.1f, "WebSwingGoUp")
@@ -89,7 +94,6 @@ Node& AnimateHero(Bundle& bundle, Node& hero) {
         .While("WebSwing")
         .Bool("Fall")
         .Trigger("Run")
-        .Trigger("Attack")
         .Trigger("DashLT")
         .Trigger("DashRT")
         .AttachTo(bundle, hero);
@@ -473,10 +477,12 @@ void AddLevelWindows(Bundle& bundle) {
 
     Node tryAgain = Window("TryAgainPopup", "Kestro.TryAgainPopup", {{"m_Layer", {{"m_Group", 2}}}});
     tryAgain.Add(ui::Shade("TryAgainShade"));
-    tryAgain.Add(ui::Panel("TryAgainPanel", 600, 380, kCream));
-    tryAgain.Add(ui::Title("Oops", "Oh no!", 72).At(0, 110));
-    tryAgain.Add(KitButton("Retry", "Again", "TryAgainPopup", "OnClickReplay", {}, kGreen).At(-130, -60));
-    tryAgain.Add(KitButton("Leave", "Map", "TryAgainPopup", "OnClickQuit", {}, kOrange).At(130, -60));
+    // Above the middle, so that the fallen hero shows under it.
+    constexpr float kRaised = 130;
+    tryAgain.Add(ui::Panel("TryAgainPanel", 600, 380, kCream).At(0, kRaised));
+    tryAgain.Add(ui::Title("Oops", "Oh no!", 72).At(0, kRaised + 110));
+    tryAgain.Add(KitButton("Retry", "Again", "TryAgainPopup", "OnClickReplay", {}, kGreen).At(-130, kRaised - 60));
+    tryAgain.Add(KitButton("Leave", "Map", "TryAgainPopup", "OnClickQuit", {}, kOrange).At(130, kRaised - 60));
     bundle.AddTemplate(std::move(tryAgain));
 }
 
@@ -634,6 +640,40 @@ void AddLevelBasics(Bundle& bundle, Scene& level, engine::Color sky) {
 
 }  // namespace
 
+/// The webs wrapped round the boss, one at each of its hurts: the sample's boss is hurt three times, and its fourth
+/// blow starts the final blow.
+constexpr int kWebWraps = 3;
+
+/// What the boss's looks do, so that a child sees every web ball land: each hurt makes it reel and leaves one more web
+/// wrapped round it; it swells as it throws.
+void AnimateBoss(Bundle& bundle, Node& boss) {
+    const Vec3 turns[kWebWraps] = {{90, 0, 35}, {90, 0, -35}, {90, 0, 90}};
+    for (int web = 0; web < kWebWraps; ++web) {
+        // Just round the boss's body, whose radius is 1.2.
+        const Model look = Model().Add(engine::MeshData::Torus(1.3f, 0.12f), kWhite, {}, Vec3::One, turns[web]);
+        boss.Add(ModelNode(bundle, fmt::format("ZaptorWeb{}", web + 1), look)).Inactive();
+    }
+    Graph graph("Zaptor");
+    graph.State("Bare");
+    for (int wraps = 1; wraps <= kWebWraps; ++wraps) {
+        Clip wrapped;
+        for (int web = 1; web <= wraps; ++web) wrapped.On(fmt::format("ZaptorWeb{}", web)).Set("active", true);
+        graph.State(fmt::format("Wrapped{}", wraps), wrapped).OnTrigger(fmt::format("Wrap{}", wraps));
+    }
+    graph.Layer("Moves")
+        .State("Hover")
+        .State("Reel", Clip::Wiggle(0.5f, 25, "ZaptorLook"))
+        .OnTrigger("Hurt")
+        .Then("Hover")
+        .State("Throw", Clip::Pulse(0.3f, 1.15f, "ZaptorLook"))
+        .OnTrigger("Attack")
+        .Then("Hover");
+    for (const char* trigger :
+         {"Wrap4", "Lose", "FX_Intro", "FX_Idle", "FX_Hurt_Kestro", "FX_Hurt_Torvel", "FX_Hurt_Nimbra"})
+        graph.Trigger(trigger);
+    graph.AttachTo(bundle, boss);
+}
+
 void AddRunLevel(Bundle& bundle, const std::string& scene) { AddLevelBasics(bundle, bundle.AddScene(scene), kSky); }
 
 void AddBossLevel(Bundle& bundle, const std::string& scene) {
@@ -648,7 +688,8 @@ void AddBossLevel(Bundle& bundle, const std::string& scene) {
     ball.Add(ModelNode(bundle, "ElectricBallLook", Model().Add(Primitive::Sphere, kYellow, {}, {0.9f, 0.9f, 0.9f})));
     bundle.AddTemplate(TriggerSphere(ball, 0.5f).Inactive());
     bundle.AddTemplate(Canister(bundle).Named("BossCanister").Inactive());
-    // Four web balls beat the boss, one for each of its web wraps: a fight of a few canisters, not of one.
+    // Four web balls beat the boss: three wrap it in webs, and the fourth starts the final blow. A fight of a few
+    // canisters, not of one.
     bundle.AddData("ZaptorData", "Kestro.ZaptorData",
                    {{"attackPatterns", Json::Array({{{"actions", Json::Array({{{"lane", 0}, {"delay", 0.5f}}})}}})},
                     {"zaptorProjectilePrefab", "@ElectricBall"},
@@ -662,7 +703,8 @@ void AddBossLevel(Bundle& bundle, const std::string& scene) {
                                 {"winCutscene", "ZaptorBeaten"},
                                 {"superWinCutscene", "ZaptorBeaten"},
                                 {"failCutscene", "ZaptorEscapes"},
-                                {"projectileSpawnPosition", "Hands"}});
+                                {"projectileSpawnPosition", "Hands"},
+                                {"animator", "."}});
     boss.Add(ModelNode(bundle, "ZaptorLook",
                        Model()
                            .Add(Primitive::Sphere, kPurple, {}, {2.4f, 2.4f, 2.4f})
@@ -670,6 +712,7 @@ void AddBossLevel(Bundle& bundle, const std::string& scene) {
                            .Add(Primitive::Sphere, kWhite, {-0.5f, 0.3f, -1}, {0.5f, 0.5f, 0.3f})
                            .Add(Primitive::Sphere, kWhite, {0.5f, 0.3f, -1}, {0.5f, 0.5f, 0.3f})));
     boss.Add("Hands").At(0, -0.5f, -1.5f);
+    AnimateBoss(bundle, boss);
     TriggerSphere(boss, 1.4f);
 
     Node& captions = level.Add(ui::Canvas("BossCanvas", kShortSide, 5));

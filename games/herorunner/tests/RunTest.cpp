@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <functional>
 
+#include <fmt/format.h>
+
 #include "frameworks/vyk/windows/WindowManager.h"
 #include "games/herorunner/Register.h"
 #include "games/herorunner/app/ApplicationManager.h"
@@ -417,7 +419,7 @@ TEST(HeroRunner, NothingRunsWhileTheAppIsInTheBackground) {
 
 /// Fights the boss by touches until its final blow: into the lane of each web canister that it drops, and out of the
 /// middle lane, down which its balls come, once the canister is taken. Gives the boss's health after each hit.
-std::vector<float> FightTheBoss(rig::Rig& rig) {
+std::vector<float> FightTheBoss(rig::Rig& rig, const std::function<void(int hits)>& afterEachHit = {}) {
     const Zaptor& boss = *LevelManager::Instance()->Zaptor;
     std::vector<float> healths;
     while (!boss.IsDead()) {
@@ -434,6 +436,7 @@ std::vector<float> FightTheBoss(rig::Rig& rig) {
         const float z = canister->transform().position().z;
         rig.RunUntil([&] { return HeroZ() > z + 1 && boss.Health() < before; });
         healths.push_back(boss.Health());
+        if (afterEachHit) afterEachHit(std::ssize(healths));
         if (Hero().MovementModule->CurrentLane() == Lane::center) MoveToLane(rig, Lane::left);
     }
     return healths;
@@ -515,6 +518,43 @@ TEST(HeroRunner, TheBossIsBeatenByCanistersWebBallsAndATapOnTheMeterAndAgainFigh
     TakeTheFinalBlow(rig);
     EXPECT_EQ(VYK::WindowManager::Instance()->GetWindows(WindowEnum::ResultScreenWindow).size(), 1u);
     rig.Exit();
+}
+
+/// How many pixels of the boss's picture change when the part is taken away.
+int PixelsOfTheBossThatChangeWithout(rig::Rig& rig, engine::SceneObject& part) {
+    const engine::Rect look = rig::Sight::AreaOf(rig.Find("Zaptor/ZaptorLook")).value_or(engine::Rect{});
+    const engine::Bitmap with = rig.Pixels();
+    part.SetActive(false);
+    const engine::Bitmap without = rig.Pixels();
+    part.SetActive(true);
+    int changed = 0;
+    for (int y = int(look.y); y < int(look.yMax()); ++y) {
+        for (int x = int(look.x); x < int(look.xMax()); ++x) changed += with.GetPixel(x, y) != without.GetPixel(x, y);
+    }
+    return changed;
+}
+
+// A child sees each web ball reach the boss: it reels, and each hurt before the last blow wraps it in one more web,
+// so that the boss falls to blows that were seen, never as if by itself.
+TEST(HeroRunner, EachWebBallThatHurtsTheBossWrapsItInOneMoreWeb) {
+    constexpr int kWebs = 3;  // The fourth blow starts the final blow.
+    rig::Rig rig(Register);
+    StoreProgression(2);
+    PlayFromTheMap(rig, "Level2");
+    const std::vector<float> healths = FightTheBoss(rig, [&](int hits) {
+        rig.RunFor(0.6f);
+        rig.Screenshot(fmt::format("herorunner-boss-wrapped-{}", hits));
+        const int wraps = std::min(hits, kWebs);
+        for (int web = 1; web <= kWebs; ++web) {
+            EXPECT_EQ(rig.IsShown(fmt::format("Zaptor/ZaptorWeb{}", web)), web <= wraps)
+                << "web " << web << " after " << hits << " hits";
+        }
+        const engine::Rect look = rig::Sight::AreaOf(rig.Find("Zaptor/ZaptorLook")).value_or(engine::Rect{});
+        engine::SceneObject& newest = rig.Find(fmt::format("Zaptor/ZaptorWeb{}", wraps));
+        EXPECT_GT(PixelsOfTheBossThatChangeWithout(rig, newest), 0.02f * look.width * look.height)
+            << "web " << wraps << " hardly shows on the boss";
+    });
+    EXPECT_EQ(std::ssize(healths), kWebs + 1);
 }
 
 // The hero falls to the boss's electric balls: the screen tells that the boss got away, never that it was beaten.

@@ -2,6 +2,7 @@
 
 #include "games/herorunner/Register.h"
 #include "games/herorunner/boss/Zaptor.h"
+#include "games/herorunner/hero/KestroHealth.h"
 #include "games/herorunner/tests/Levels.h"
 #include "testing/rig/ScreenSizes.h"
 
@@ -147,6 +148,19 @@ TEST_P(HeroRunnerOnEveryScreen, KeepsTheBossInThePictureWhicheverLaneTheHeroRuns
         ExpectInThePicture(rig, "Zaptor/ZaptorLook", std::string("with the hero ") + lane);
         ExpectTheHeroInThePicture(rig, lane);
     }
+    rig.Exit();
+}
+
+// A hero that falls to the boss's electric balls lies whole in the picture, clear of "Oh no!" and its buttons.
+TEST_P(HeroRunnerOnEveryScreen, ShowsTheFallenHeroWholeUnderTheTryAgainPopup) {
+    StoreProgression(2);
+    PlayFromTheMap(rig, "Level2");
+    Hero().HealthModule->Bolts = 1;  // The first ball, down the middle lane, ends the fight.
+    rig.RunUntilShown("TryAgainPopup/Oops");
+    rig.RunFor(0.5f);
+    Shot("fallen");
+    ExpectTheHeroInThePicture(rig, "fallen, under the try-again popup");
+    rig::ExpectWholeAndApart(rig, {"TryAgainPanel", kHeroBody});
     rig.Exit();
 }
 
