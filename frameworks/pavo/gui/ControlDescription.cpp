@@ -1,5 +1,7 @@
 #include "frameworks/pavo/gui/ControlDescription.h"
 
+#include <fmt/format.h>
+
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/display/DisplayTraits.h"
@@ -43,6 +45,18 @@ std::string ControlDescription::Required(std::string_view key) const {
 
 int ControlDescription::Number(std::string_view key, int defaultValue) const {
     return Common::ParseInt(Optional(key), defaultValue);
+}
+
+float ControlDescription::Decimal(std::string_view key, float defaultValue, float lowest, float highest) const {
+    const std::string text = Optional(key);
+    if (text.empty()) return defaultValue;
+    const float value = Common::ParseFloat(text);
+    // Written as a negation, so that "nan" is refused too.
+    if (!(value >= lowest && value <= highest)) {
+        throw FormatError(
+            fmt::format("{} is {}, where it must lie between {} and {}", key, Strings::Excerpt(text), lowest, highest));
+    }
+    return value;
 }
 
 const std::string& ControlDescription::AniData(std::size_t index) const {
@@ -117,12 +131,24 @@ void ControlDescription::BindToEdges(GuiControl& control) const {
     const LayoutTraits& layout = ScreenTraits::Current().layout;
     control.hRelative = Flag("hRelative");
     control.vRelative = Flag("vRelative");
+    ReadUprightPlace(control);
     if (!control.isRelative() || layout.safeAreaKey.empty()) return;
     if (layout.usesSideInsets) {
         control.ignoreSafeArea = Number(layout.safeAreaKey, 0);
     } else {
         control.SetIgnoreVertSafeArea(Flag(layout.safeAreaKey));
     }
+}
+
+void ControlDescription::ReadUprightPlace(GuiControl& control) const {
+    constexpr float kFar = 100000;  // canvas units, far beyond any screen
+    constexpr float kLargest = 10;
+    const bool isPlaced = !Optional("uprightX").empty() || !Optional("uprightY").empty();
+    if (!isPlaced && Optional("uprightScale").empty()) return;
+    UprightPlace& place = control.upright.emplace();
+    if (isPlaced) place.at = Vec2{Decimal("uprightX", 0, -kFar, kFar), Decimal("uprightY", 0, -kFar, kFar)};
+    place.anchor = Decimal("uprightAnchor", place.anchor, 0, 1);
+    place.scale = Decimal("uprightScale", place.scale, 1 / kLargest, kLargest);
 }
 
 void ClearLayerForControl(DisplayObject& layer) {

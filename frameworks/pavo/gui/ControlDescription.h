@@ -19,10 +19,12 @@ public:
     std::string Required(std::string_view key) const;
     int Number(std::string_view key, int defaultValue) const;
     bool Flag(std::string_view key) const { return Number(key, 0) == 1; }
+    /// A number from `lowest` to `highest`, or `defaultValue` where the key is missing or empty.
+    float Decimal(std::string_view key, float defaultValue, float lowest, float highest) const;
 
     /// The control of a kind that the game's screens know, with its clips. Empty for any other kind.
     engine::Owned<GuiControl> MakeControl(DisplayObject& layer, const std::string& name) const;
-    /// Reads which edges the control follows.
+    /// Reads which edges the control follows, and where it stands on an upright screen.
     void BindToEdges(GuiControl& control) const;
 
 private:
@@ -30,6 +32,7 @@ private:
     engine::Owned<GuiControl> MakeButton(DisplayObject& layer, const std::string& name) const;
     engine::Owned<GuiControl> MakeOnOff(DisplayObject& layer, const std::string& name) const;
     const std::string& AniData(std::size_t index) const;
+    void ReadUprightPlace(GuiControl& control) const;
 
     const engine::Json& data;
 };

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/core/Callback.h"
 #include "platform/core/Owned.h"
+#include "platform/core/math/Vec.h"
 
 namespace engine {
 class CanvasGroup;
@@ -29,6 +31,15 @@ struct Replacement {
     Replacement(const char* text) : text(text) {}
 
     std::string text;
+};
+
+/// Where a control of a screen laid out sideways stands on a screen held upright, which is taller than it is wide.
+struct UprightPlace {
+    /// From the middle of the screen's width, and from the height `anchor` (0 the bottom edge, 1 the top), in canvas
+    /// units with y up. Absent: the control keeps its place, and the edges it follows.
+    std::optional<engine::Vec2> at;
+    float anchor = 0.5f;
+    float scale = 1;  ///< Grows it evenly, round its own place.
 };
 
 /// One named layer of a screen's clip. It may show a clip of its own there, and reports pointer events to its screen.
@@ -104,6 +115,8 @@ public:
     float GetY() const;
 
     bool isRelative() const { return hRelative || vRelative; }
+    /// Whether the screen's shape may move or grow it.
+    bool isLaidOut() const { return isRelative() || upright.has_value(); }
     bool ignoreHorzSafeArea() const { return ignoreSafeArea & H_RELATIVE; }
     bool ignoreVertSafeArea() const { return ignoreSafeArea & V_RELATIVE; }
     void SetIgnoreHorzSafeArea(bool ignore);
@@ -114,6 +127,8 @@ public:
     bool hRelative = false;  ///< Follows the nearer of the left and right edges.
     bool vRelative = false;  ///< Follows the nearer of the top and bottom edges.
     int ignoreSafeArea = 0;
+    std::optional<UprightPlace> upright;
+    engine::Vec2 layoutOffset;  ///< How far the screen's layout moved it last, y up.
 
     PointerCallback OnPointerClick;
     PointerCallback OnPointerPress;

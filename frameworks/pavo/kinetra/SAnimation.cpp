@@ -150,9 +150,15 @@ std::vector<Ref<SceneObject>> SAnimation::GetLayers() const {
     return objects;
 }
 
-void SAnimation::SetOffsetLayer(std::string_view layerName, float offsetX, float offsetY) {
+bool SAnimation::SetOffsetLayer(std::string_view layerName, float offsetX, float offsetY, float growth) {
     const int index = IndexOfLayer(layerName, Glides());
-    if (index >= 0 && data) poser->Shift(layers[index], PlayheadAt(frameShown), {offsetX, -offsetY});
+    if (index < 0 || !data) return false;
+    DrawLayerInfo& layer = layers[index];
+    const bool regrows = std::exchange(layer.growth, growth) != growth;
+    const Vec2 offset{offsetX, -offsetY};
+    poser->Shift(layer, PlayheadAt(frameShown), offset);
+    if (regrows) poser->Regrow(layer, PlayheadAt(frameShown));
+    return layer.offset == offset;
 }
 
 void SAnimation::SetTint(Color color) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "platform/core/Strings.h"
 
 namespace Pavo::sample {
@@ -60,6 +62,15 @@ ScreenSketch& ScreenSketch::With(std::string_view key, Json value) {
     entries.back().description.Set(key, std::move(value));
     return *this;
 }
+
+ScreenSketch& ScreenSketch::Upright(Vec2 at, float scale, float anchor) {
+    return Upright(scale)
+        .With("uprightX", fmt::format("{}", at.x))
+        .With("uprightY", fmt::format("{}", at.y))
+        .With("uprightAnchor", fmt::format("{}", anchor));
+}
+
+ScreenSketch& ScreenSketch::Upright(float scale) { return With("uprightScale", fmt::format("{}", scale)); }
 
 ScreenSketch& ScreenSketch::AsStyle() {
     entries.back().isStyle = set.profile().screens.description.hasStyles;

@@ -87,6 +87,11 @@ public:
     ScreenSketch& AtSide() { return With("hRelative", "1"); }
     ScreenSketch& AtTopOrBottom() { return With("vRelative", "1"); }
     ScreenSketch& InCorner() { return AtSide().AtTopOrBottom(); }
+    /// On a screen held upright, stands at `at` (from the middle of the width and from the height `anchor`, 0 the
+    /// bottom edge and 1 the top) and grows by `scale`.
+    ScreenSketch& Upright(engine::Vec2 at, float scale = 1, float anchor = 0.5f);
+    /// On a screen held upright, grows by `scale` where it stands.
+    ScreenSketch& Upright(float scale);
     /// Describes it in "styles" in place of "gui", if the game has styles.
     ScreenSketch& AsStyle();
     /// Glides in from that far away, to arrive as the screen stops. Give the screen a later `stopFrame` for it.

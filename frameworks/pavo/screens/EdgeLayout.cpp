@@ -1,5 +1,7 @@
 #include "frameworks/pavo/screens/EdgeLayout.h"
 
+#include <cmath>
+
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/screens/SScreenManager.h"
 #include "platform/core/Screen.h"
@@ -17,6 +19,7 @@ EdgeLayout EdgeLayout::Measure() {
     if (canvas) canvas->Fit();  // The screen may have changed in this very frame.
 
     EdgeLayout layout;
+    layout.upright = Screen::Size().y > Screen::Size().x;
     if (container)
         layout.room = (container->rect().size() - Vec2{SApplication::width(), SApplication::height()}) * 0.5f;
 
@@ -34,22 +37,40 @@ EdgeLayout EdgeLayout::Measure() {
 
 Vec2 EdgeLayout::OffsetFor(const GuiControl& control, Midline midline) const {
     const bool centred = ScreenTraits::Current().layout.centred;
-    const Vec2 fromMiddle =
-        centred ? Vec2{control.GetX(), control.GetY()}
-                : Vec2{control.x() - SApplication::halftWidth(), SApplication::halfHeight() - control.y()};
+    const Vec2 shown = centred
+                           ? Vec2{control.GetX(), control.GetY()}
+                           : Vec2{control.x() - SApplication::halftWidth(), SApplication::halfHeight() - control.y()};
+    const Vec2 home = shown - control.layoutOffset;
+    const std::optional<Vec2> place = UprightPlaceOf(control);
+    const Vec2 fromMiddle = place.value_or(home);
     const bool isLeft = fromMiddle.x < 0;
     const bool isUpper = fromMiddle.y > 0 || (fromMiddle.y == 0 && !centred && midline == Midline::Upper);
 
-    Vec2 offset;
+    Vec2 offset = fromMiddle - home;
     if (control.hRelative) {
         const float outwards = room.x - (control.ignoreHorzSafeArea() ? 0 : isLeft ? left : right);
-        offset.x = isLeft ? -outwards : outwards;
+        offset.x += isLeft ? -outwards : outwards;
     }
-    if (control.vRelative) {
+    if (place) {
+        // The insets of the edge that it is anchored nearer to, as far as it is anchored towards it.
+        const float anchor = control.upright->anchor;
+        const float inset = control.ignoreVertSafeArea() ? 0 : anchor > 0.5f ? top : bottom;
+        offset.y -= (anchor > 0.5f ? 1 : -1) * inset * std::abs(anchor - 0.5f) * 2;
+    } else if (control.vRelative) {
         const float outwards = room.y - (control.ignoreVertSafeArea() ? 0 : isUpper ? top : bottom);
-        offset.y = isUpper ? outwards : -outwards;
+        offset.y += isUpper ? outwards : -outwards;
     }
     return offset;
+}
+
+std::optional<Vec2> EdgeLayout::UprightPlaceOf(const GuiControl& control) const {
+    if (!upright || !control.upright || !control.upright->at) return std::nullopt;
+    const float height = SApplication::height() + 2 * room.y;
+    return *control.upright->at + Vec2{0, (control.upright->anchor - 0.5f) * height};
+}
+
+float EdgeLayout::GrowthFor(const GuiControl& control) const {
+    return upright && control.upright ? control.upright->scale : 1;
 }
 
 }  // namespace Pavo

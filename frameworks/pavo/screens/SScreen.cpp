@@ -162,9 +162,7 @@ void SScreen::OnChangeResolution(int width, int height) {
     if (!m_clip) return;
     const EdgeLayout layout = EdgeLayout::Measure();
     for (const auto& [name, control] : m_controls) {
-        if (!control->isRelative()) continue;
-        const Vec2 offset = layout.OffsetFor(*control, EdgeLayout::Midline::Upper);
-        m_clip->SetOffsetLayer(control->name(), offset.x, offset.y);
+        if (control->isLaidOut()) LayOut(*control, layout, EdgeLayout::Midline::Upper);
     }
 }
 

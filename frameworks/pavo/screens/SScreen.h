@@ -8,6 +8,7 @@
 #include "frameworks/pavo/bundles/BundleTraits.h"
 #include "frameworks/pavo/gui/GuiControl.h"
 #include "frameworks/pavo/kinetra/ClipScreen.h"
+#include "frameworks/pavo/screens/EdgeLayout.h"
 #include "platform/core/Json.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/scene/SceneObject.h"
@@ -224,6 +225,8 @@ private:
     void CreateClip();
     void ListenTo(GuiControl& control);
     void AddControl(const std::string& name, const engine::Json& data, DisplayObject& layer, engine::Vec2 at);
+    /// Moves and grows a control as the screen's shape asks.
+    void LayOut(GuiControl& control, const EdgeLayout& layout, EdgeLayout::Midline midline);
     void ReleasePopup();
     void LetPopupsGo();
     void UpdateEffects(float dt);

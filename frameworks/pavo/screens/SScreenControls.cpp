@@ -105,9 +105,15 @@ void SScreen::AddControl(const std::string& name, const Json& data, DisplayObjec
     m_controls[name] = std::move(made);
 
     description.BindToEdges(*control);
-    if (!control->isRelative() || !m_clip) return;
-    const Vec2 offset = EdgeLayout::Measure().OffsetFor(*control, EdgeLayout::Midline::Lower);
-    m_clip->SetOffsetLayer(name, offset.x, offset.y);
+    if (control->isLaidOut()) LayOut(*control, EdgeLayout::Measure(), EdgeLayout::Midline::Lower);
+}
+
+void SScreen::LayOut(GuiControl& control, const EdgeLayout& layout, EdgeLayout::Midline midline) {
+    if (!m_clip) return;
+    const Vec2 offset = layout.OffsetFor(control, midline);
+    if (m_clip->SetOffsetLayer(control.name(), offset.x, offset.y, layout.GrowthFor(control))) {
+        control.layoutOffset = offset;
+    }
 }
 
 void SScreen::ListenTo(GuiControl& control) {

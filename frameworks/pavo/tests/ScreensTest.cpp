@@ -19,6 +19,7 @@
 #include "platform/core/Time.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Text.h"
+#include "testing/rig/Sight.h"
 #include "tools/content/Particles.h"
 
 namespace Pavo::test {
@@ -286,6 +287,48 @@ TEST_P(InEveryGame, EachEdgeKeepsClearOfItsOwnInset) {
         expectAt("mcBottomLeft", {50 + 10 * side, 50 + 20});
         expectAt("mcBold", size - Vec2{50, canIgnore ? 50.f : 90.f});
         expectAt("mcFixed", size / 2 + corner);
+    }
+}
+
+// A screen laid out sideways stands its parts in a column on a screen held upright: there a control with an upright
+// place stands in it, grown, and one with a growth alone grows where it stands; sideways, each keeps its own place.
+TEST_P(InEveryGame, AControlTakesItsUprightPlaceOnlyWhileTheScreenIsUpright) {
+    constexpr float kGrowth = 1.5f, kBelowTheTop = 90;  // canvas units
+    constexpr float kNear = 1;                          // pixels
+    const Vec2 home{-GetParam().profile().app.referenceSize.x / 4, 0};
+    rig.screens.Add("first")
+        .Image("mcPlain", Emoji("⭐"), home)
+        .Image("mcPlaced", Emoji("⭐"), home)
+        .Upright({0, -kBelowTheTop}, kGrowth, 1)
+        .Image("mcGrown", Emoji("⭐"), -home)
+        .Upright(kGrowth);
+    rig.Start();
+
+    const auto area = [&](const char* name) { return rig::Sight::AreaOf(rig.Find(name)).value_or(engine::Rect{}); };
+    const auto expectNear = [&](Vec2 seen, Vec2 expected, const std::string& what) {
+        EXPECT_NEAR(seen.x, expected.x, kNear) << what;
+        EXPECT_NEAR(seen.y, expected.y, kNear) << what;
+    };
+    // Sideways, upright, and back, so that nothing is left of the upright places.
+    for (const Vec2 size : {Vec2{1200, 540}, Vec2{540, 1200}, Vec2{1200, 540}}) {
+        engine::Screen::Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+        SApplication::guiManager()->OnScreenResolutionChanged(engine::Screen::Width(), engine::Screen::Height());
+        rig.Step(5);
+        const std::string shape = fmt::format(" at {}x{}", size.x, size.y);
+        const engine::Rect plain = area("mcPlain"), placed = area("mcPlaced"), grown = area("mcGrown");
+        ASSERT_GT(plain.width, 0) << shape;
+        const Vec2 mirrored{size.x - plain.center().x, plain.center().y};
+        expectNear(grown.center(), mirrored, "mcGrown stands apart from its place" + shape);
+        if (size.y > size.x) {
+            const Vec2 underTheTop{size.x / 2, size.y - kBelowTheTop * rig.CanvasScale()};
+            expectNear(placed.center(), underTheTop, "mcPlaced stands apart from its upright place" + shape);
+            EXPECT_NEAR(placed.width, plain.width * kGrowth, kNear) << "mcPlaced" << shape;
+            EXPECT_NEAR(grown.width, plain.width * kGrowth, kNear) << "mcGrown" << shape;
+        } else {
+            expectNear(placed.center(), plain.center(), "mcPlaced stands apart from its own place" + shape);
+            EXPECT_NEAR(placed.width, plain.width, kNear) << "mcPlaced" << shape;
+            EXPECT_NEAR(grown.width, plain.width, kNear) << "mcGrown" << shape;
+        }
     }
 }
 

@@ -59,6 +59,22 @@ ScreenSketch& TextWithShadow(ScreenSketch& screen, const std::string& name, cons
     return screen;
 }
 
+/// Parts of a screen that stand together elsewhere on a screen held upright, grown evenly round their middle.
+struct UprightGroup {
+    Vec2 middle;  ///< Sideways, from the middle of the screen.
+    Vec2 at;      ///< Upright, from the middle of the width and from the height `anchor`.
+    float anchor = 0.5f;
+    float scale = 1;
+
+    /// Gives the control added last, which stands at `sideways`, its place in the group upright.
+    ScreenSketch& Add(ScreenSketch& screen, Vec2 sideways) const {
+        return screen.Upright(at + (sideways - middle) * scale, scale, anchor);
+    }
+};
+
+/// How much a screen's buttons at the top and bottom edges grow upright, where the width leaves them room.
+constexpr float kUprightButtons = 1.3f;
+
 void AddLoader(ScreenSet& screens) {
     Layer& bar = screens.clips().AddClip("loader_bar", 101).Add("bar", {Panel(480, 28, kGreen, 14), {0, 0.5f}});
     for (int frame = 0; frame <= 100; ++frame) {
@@ -296,34 +312,43 @@ void AddCharSelect(ScreenSet& screens) {
         .Clip("mcGuiFillUpgrade", "stat_upgrade", {-150, 0})
         .Clip("mcGuiFillDefault", "stat_default", {-150, 0})
         .Clip("mcGuiFillMax", "stat_max", {-150, 0});
+    // Held upright, the stats stand above the carousel's picture, which fills the width, and the name with its arrows
+    // under it; each grows to a finger's size.
+    constexpr UprightGroup kStats{.middle = {300, 20}, .anchor = 0.79f, .scale = 1.3f};
+    constexpr UprightGroup kName{.middle = {-300, -170}, .at = {-230, 0}, .anchor = 0.25f, .scale = 1.3f};
     ScreenSketch& screen = screens.Add("mcGuiScreenSelectCharacter", {.stopFrame = 6, .finishFrame = 12});
     screen.Backdrop(kSky, kCream)
         .Content("mcGuiVehicle", {0, 0}, {1280, 720})
         .Text("mcTitle", "Choose a racer", {0, 290}, {.size = 56, .box = {700, 80}})
         .AtTopOrBottom()
         .Text("mcGuiTxtCoins", "STR_EMPTY", {440, 300}, kSmall)
-        .AtTopOrBottom()
-        .Clip("guiFxSelectBar", "gui_fx_select_bar", {-300, -170})
-        .Text("mcGuiTxtCharacterName", "STR_EMPTY", {-300, -170}, {.size = 44, .box = {400, 60}})
-        .Image("mcGuiNewBase", Panel(140, 50, kYellow, 25), {-180, 190})
-        .Text("mcGuiTxtNew", "New!", {-180, 190}, kSmall)
-        .Panel({300, 20}, {500, 340}, kWhite)
-        .Image("mcGuiStatsBaseLock", Panel(500, 340, {0.4f, 0.4f, 0.45f, 0.5f}, 20), {300, 20});
+        .AtTopOrBottom();
+    kName.Add(screen.Clip("guiFxSelectBar", "gui_fx_select_bar", {-300, -170}), {-300, -170});
+    kName.Add(screen.Text("mcGuiTxtCharacterName", "STR_EMPTY", {-300, -170}, {.size = 44, .box = {400, 60}}),
+              {-300, -170});
+    screen.Image("mcGuiNewBase", Panel(140, 50, kYellow, 25), {-180, 190})
+        .Text("mcGuiTxtNew", "New!", {-180, 190}, kSmall);
+    kStats.Add(screen.Panel({300, 20}, {500, 340}, kWhite), {300, 20});
+    kStats.Add(screen.Image("mcGuiStatsBaseLock", Panel(500, 340, {0.4f, 0.4f, 0.45f, 0.5f}, 20), {300, 20}),
+               {300, 20});
     const std::pair<const char*, const char*> stats[] = {{"mcGuiBarAcceleration", "Start"},
                                                          {"mcGuiBarSpeed", "Speed"},
                                                          {"mcGuiBarHandling", "Steering"},
                                                          {"mcGuiBarWeight", "Weight"}};
     for (int i = 0; i < 4; ++i) {
         const float y = 140.f - 75 * static_cast<float>(i);
-        screen.Text(fmt::format("mcStat{}", i), stats[i].second, {150, y}, {.size = 28, .box = {170, 40}})
-            .Content(stats[i].first, {385, y}, {310, 40});
+        kStats.Add(screen.Text(fmt::format("mcStat{}", i), stats[i].second, {150, y}, {.size = 28, .box = {170, 40}}),
+                   {150, y});
+        kStats.Add(screen.Content(stats[i].first, {385, y}, {310, 40}), {385, y});
     }
-    screen.Button("mcGuiButtonScrollL", ButtonFace("<", kBlue, {100, 100}), {-540, -170})
-        .Button("mcGuiButtonScrollR", ButtonFace(">", kBlue, {100, 100}), {-60, -170})
-        .Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {240, 100}), {460, -280})
+    kName.Add(screen.Button("mcGuiButtonScrollL", ButtonFace("<", kBlue, {100, 100}), {-540, -170}), {-540, -170});
+    kName.Add(screen.Button("mcGuiButtonScrollR", ButtonFace(">", kBlue, {100, 100}), {-60, -170}), {-60, -170});
+    screen.Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {240, 100}), {460, -280})
         .AtTopOrBottom()
+        .Upright(kUprightButtons)
         .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280})
-        .AtTopOrBottom();
+        .AtTopOrBottom()
+        .Upright(kUprightButtons);
 }
 
 /// The time trial's menu: the track, its record, and the two races.
@@ -360,6 +385,8 @@ void AddTimeTrial(ScreenSet& screens) {
 constexpr float kBuyButtonsX = 540;
 /// The buy button of the start ("mcGuiBtnBuy02"), which the first visit's hand tip points at.
 constexpr Vec2 kFirstUpgrade{kBuyButtonsX, 60};
+/// The upgrades' rows on their panel, which held upright stand across the lower half of the screen, grown.
+constexpr UprightGroup kUpgradeRows{.middle = {235, 10}, .anchor = 0.3f, .scale = 1.45f};
 
 /// What a popup's shade is to the screen behind it, with a round window of `radius` pixels in it, soft at the rim.
 /// It is drawn at a sixth of its size and stretched: the shade has no detail to lose. It is one picture, whose edges
@@ -409,10 +436,21 @@ void AddUpgrades(ScreenSet& screens) {
         .Image("mcGuiCoinsBase", Emoji("💰", 64), {380, 295})
         .AtTopOrBottom()
         .Text("mcGuiTxtCoins", "STR_EMPTY", {500, 295}, kSmall)
-        .AtTopOrBottom()
-        .Image("mcStage", Picture(420, 120).Ellipse({0, 0}, {400, 100}, {0.55f, 0.75f, 0.45f, 1}), {-330, -150})
-        .Content("mcGuiVehicle", {-330, 0}, {420, 360})
-        .Text("mcGuiTxtCharacterName", "STR_EMPTY", {-330, 200}, {.size = 44, .box = {400, 60}});
+        .AtTopOrBottom();
+    // Held upright, the racer stands on its stage in the upper half and its name over it, the rows in the lower half.
+    // The model keeps its marker's distance under the middle of "mcGuiVehicle" as that grows, so the stage and the
+    // name stand as far from that point as they did, grown.
+    constexpr Vec2 kVehicle{-330, 0}, kModelBelow{0, 130};
+    constexpr float kRacerScale = 1.3f, kRacerAnchor = 0.7f;
+    const Vec2 model = kVehicle - kModelBelow;
+    const Vec2 modelUpright = Vec2{0, -180};  // under the middle of the racer's half
+    const auto racerUpright = [&](Vec2 sideways) { return modelUpright + (sideways - model) * kRacerScale; };
+    screen.Image("mcStage", Picture(420, 120).Ellipse({0, 0}, {400, 100}, {0.55f, 0.75f, 0.45f, 1}), {-330, -150})
+        .Upright(racerUpright({-330, -150}), kRacerScale, kRacerAnchor)
+        .Content("mcGuiVehicle", kVehicle, {420, 360})
+        .Upright(modelUpright + kModelBelow, kRacerScale, kRacerAnchor)
+        .Text("mcGuiTxtCharacterName", "STR_EMPTY", {-330, 200}, {.size = 44, .box = {400, 60}})
+        .Upright(racerUpright({-330, 200}), kRacerScale, kRacerAnchor);
     const struct {
         const char* label;
         const char* number;
@@ -424,36 +462,47 @@ void AddUpgrades(ScreenSet& screens) {
                 {"Steering", "03", "mcGuiBarHandling", "mcGuiGlowBarHandling", "mcGuiTxtCostHandling"},
                 {"Weight", "04", "mcGuiBarWeight", "mcGuiGlowBarWeight", "mcGuiTxtCostWeight"}};
     // The glow of the first visit's tip lies behind the button that it lights.
-    screen.Panel({235, 10}, {730, 420}, kWhite).Clip("FxGlow", "upgrade_glow", kFirstUpgrade);
+    kUpgradeRows.Add(screen.Panel(kUpgradeRows.middle, {730, 420}, kWhite), kUpgradeRows.middle);
+    kUpgradeRows.Add(screen.Clip("FxGlow", "upgrade_glow", kFirstUpgrade), kFirstUpgrade);
     for (int i = 0; i < 4; ++i) {
         const float y = 155.f - 95 * static_cast<float>(i);
-        screen.Text(fmt::format("mcStat{}", i), rows[i].label, {-40, y}, {.size = 28, .box = {150, 40}})
-            .Clip(rows[i].glow, "upgrade_maxed", {190, y})
-            .Content(rows[i].bar, {190, y}, {310, 40})
-            .Clip(fmt::format("mcGuiCost{}", rows[i].number), "upgrade_price", {415, y})
-            .Text(rows[i].cost, "STR_EMPTY", {415, y}, {.size = 30, .box = {120, 44}})
-            .Button(fmt::format("mcGuiBtnBuy{}", rows[i].number), ButtonFace("+", kGreen, {80, 80}), {kBuyButtonsX, y});
+        const auto row = [&](float x) { return Vec2{x, y}; };
+        kUpgradeRows.Add(
+            screen.Text(fmt::format("mcStat{}", i), rows[i].label, row(-40), {.size = 28, .box = {150, 40}}), row(-40));
+        kUpgradeRows.Add(screen.Clip(rows[i].glow, "upgrade_maxed", row(190)), row(190));
+        kUpgradeRows.Add(screen.Content(rows[i].bar, row(190), {310, 40}), row(190));
+        kUpgradeRows.Add(screen.Clip(fmt::format("mcGuiCost{}", rows[i].number), "upgrade_price", row(415)), row(415));
+        kUpgradeRows.Add(screen.Text(rows[i].cost, "STR_EMPTY", row(415), {.size = 30, .box = {120, 44}}), row(415));
+        kUpgradeRows.Add(screen.Button(fmt::format("mcGuiBtnBuy{}", rows[i].number), ButtonFace("+", kGreen, {80, 80}),
+                                       row(kBuyButtonsX)),
+                         row(kBuyButtonsX));
     }
     screen.Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {240, 100}), {460, -280})
         .AtTopOrBottom()
+        .Upright(kUprightButtons)
         .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280})
-        .AtTopOrBottom();
+        .AtTopOrBottom()
+        .Upright(kUprightButtons);
 
     screens.AddPopup("mcGuiPopupUpgrades", {640, 300})
         .Fill("mcGuiBg", {0, 0, 0, 0.01f}, {6400, 6400})
         .Image("mcCoins", Emoji("💰", 90), {0, 70})
         .Text("mcGuiTextInfo", "STR_EMPTY", {0, -50}, {.size = 34, .box = {580, 120}});
     // The hand points at the button of the first upgrade, which alone stays bright, with its glow, under the shade.
-    // It points up from under the button, clear of the price beside it and of the screen's edge.
+    // It points up from under the button, clear of the price beside it and of the screen's edge; held upright, both
+    // follow the button.
     constexpr float kWindow = 70;  // round the button, short of the rows above and below
     constexpr int kHand = 130;
     constexpr float kHandBelow = 125;
     AddSpotlight(clips, "upgrade_spotlight", kWindow);
-    screens.Add("mcGuiPopupUpgradesHands", {.stopFrame = 6, .finishFrame = 12})
-        .Fill("mcGuiBg", {0, 0, 0, 0.01f}, {6400, 6400})
-        .Clip("mcSpotlight", "upgrade_spotlight", kFirstUpgrade)
-        .Image("mcHand", Picture(kHand, kHand).Disc({0, 0}, kHand / 2.f - 3, {1, 1, 1, 0.7f}).Emoji("👆", {0, 0}, 84),
-               kFirstUpgrade - Vec2{0, kHandBelow});
+    ScreenSketch& hands = screens.Add("mcGuiPopupUpgradesHands", {.stopFrame = 6, .finishFrame = 12});
+    hands.Fill("mcGuiBg", {0, 0, 0, 0.01f}, {6400, 6400});
+    kUpgradeRows.Add(hands.Clip("mcSpotlight", "upgrade_spotlight", kFirstUpgrade), kFirstUpgrade);
+    const Vec2 hand = kFirstUpgrade - Vec2{0, kHandBelow};
+    kUpgradeRows.Add(
+        hands.Image("mcHand",
+                    Picture(kHand, kHand).Disc({0, 0}, kHand / 2.f - 3, {1, 1, 1, 0.7f}).Emoji("👆", {0, 0}, 84), hand),
+        hand);
 }
 
 /// The trophies: six icons, earned or locked, and the chosen one large with what it asks for.

@@ -2066,6 +2066,59 @@ INSTANTIATE_TEST_SUITE_P(Shapes, KartMenus,
                          testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}),
                          rig::SizeName);
 
+/// The menus laid out sideways at the shapes of a phone and a tablet held upright.
+using KartUprightMenus = KartHud;
+
+/// A screen laid out for the upright shape: its parts whole and apart, its buttons of a finger's size, and the parts
+/// between its top and bottom edges, `middle`, standing over the height rather than in a band across its middle.
+void ExpectUprightLayout(rig::Rig& rig, const std::vector<std::string>& middle, const std::vector<std::string>& buttons,
+                         const std::vector<std::string>& others) {
+    constexpr float kFinger = 0.085f;  // of the screen's width, the least side of a button
+    constexpr float kReach = 1 / 3.f;  // of the height, from the top and from the bottom
+    std::vector<std::string> names = middle;
+    names.insert(names.end(), buttons.begin(), buttons.end());
+    names.insert(names.end(), others.begin(), others.end());
+    rig::ExpectWholeAndApart(rig, names);
+    const engine::Vec2 screen = engine::Screen::Size();
+    for (const std::string& button : buttons) {
+        const engine::Rect area = rig::InkedArea(rig.Find(button));
+        EXPECT_GT(std::min(area.width, area.height), screen.x * kFinger) << button << " is too small for a finger";
+    }
+    const engine::Rect spread = rig::InkedArea(rig, middle);
+    EXPECT_GT(spread.yMax(), screen.y * (1 - kReach)) << "the parts begin far below the top";
+    EXPECT_LT(spread.y, screen.y * kReach) << "the parts end far above the bottom";
+}
+
+// Held upright, "Choose a racer" and the upgrades kept their sideways layout: a band across the middle of the screen,
+// with buttons of 65 to 90 pixels on a phone 1080 wide.
+TEST_P(KartUprightMenus, ChooseARacerAndTheUpgradesStandOverTheHeight) {
+    rig.host.landscape = false;
+    const std::string shape = fmt::format("{}x{}", GetParam().x, GetParam().y);
+    ToTheModes();
+    ToTheRacersOfAFreeRace();
+    rig.Screenshot("kart-upright-characters-" + shape);
+    ExpectUprightLayout(rig, {"mcStat0", "mcGuiBarWeight", "mcGuiTxtCharacterName"},
+                        {"mcGuiButtonScrollL", "mcGuiButtonScrollR", "mcGuiBtnNext", "mcGuiBtnBack"},
+                        {"mcTitle", "mcStat3", "mcGuiBarAcceleration"});
+    // The racers in the carousel's picture stand clear of the stats above them and of the name under them.
+    const engine::Rect racers = DrawnPlaceOf(rig.Find("CarouselRender"));
+    ASSERT_GT(racers.width, 0);
+    for (const char* part : {"mcStat0", "mcGuiBarAcceleration", "mcGuiTxtCharacterName", "mcGuiButtonScrollL"})
+        EXPECT_FALSE(racers.Overlaps(rig::InkedArea(rig.Find(part)))) << "the racers stand over " << part;
+
+    rig.Tap("mcGuiBtnNext");
+    rig.RunUntilShown("mcGuiBtnBuy01", 30);
+    rig.RunFor(kAtRest);
+    rig.Screenshot("kart-upright-upgrades-" + shape);
+    ExpectUprightLayout(
+        rig, {"mcGuiTxtCharacterName", "mcStage", "mcStat0", "mcStat3"},
+        {"mcGuiBtnBuy01", "mcGuiBtnBuy02", "mcGuiBtnBuy03", "mcGuiBtnBuy04", "mcGuiBtnNext", "mcGuiBtnBack"},
+        {"mcTitle", "mcGuiTxtCoins", "mcGuiTxtCostSpeed", "mcGuiTxtCostWeight"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, KartUprightMenus, testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
+                         rig::SizeName);
+
 /// The kart racer on a phone held upright.
 class KartUpright : public KartPlay {
 protected:
