@@ -106,7 +106,10 @@ void AddBoardEffects(Bundle& bundle, Node& stage) {
     stage.Add(Strip(bundle, "aniFxPowerupB", kOrange, 4, once)).At(0, -8);
     stage.Add(Strip(bundle, "aniFxFrameLevel", kGreen, 3, once)).At(0, -8);
     stage.Add(Strip(bundle, "aniFxLosing", kRed, 1.5f)).At(0, 8.5f);
-    stage.Add(Strip(bundle, "aniFxBarShineTutorial", kYellow, 1.5f)).At(0, -10.5f);
+    // Sparkles pour down from the foot of the strip under the board, clear of its words.
+    stage.Add(Strip(bundle, "aniFxBarShineTutorial", kYellow, 0.9f, {{"boxSize", engine::Vec3{9, 0.2f, 0}}}))
+        .At(0, -11.05f)
+        .Rotated(0, 0, 180);
     for (const char* name : {"aniFxPowerupAChara", "aniFxPowerupBChara", "aniFxPowerupCChara", "aniFxLevel"}) {
         stage.Add(ParticleBurst(bundle, name, kYellow, 5, Idle()));
     }

@@ -200,6 +200,39 @@ TEST_F(Blocks, ThePiecesDroppedUnderALessonsPromptShowThroughItsCard) {
     }
 }
 
+// At the lesson's drop step the strip under the board shines, and its words "Touch here to drop" stay readable: no
+// sparkle of the shine passes over them.
+TEST_F(Blocks, TheDropLessonsShineLeavesTheWordsUnderTheBoardReadable) {
+    rig.Launch("blocks");
+    Press("mcGuiBtnPlay");
+    WaitForPiece();
+    AwaitPrompt("Swipe sideways to move");
+    Slide({-102, 0});
+    AwaitPrompt("Tap to turn");
+    Turn();
+    AwaitPrompt("Swipe down to hurry");
+    Slide({0, -76});
+    AwaitPrompt("Touch under the board to drop");
+    engine::ParticleSystem& shine = rig.Find<engine::ParticleSystem>("aniFxBarShineTutorial");
+    ASSERT_GT(shine.particleCount(), 0) << "the strip does not shine";
+    rig.Screenshot("blocks-tutorial-drop-shine");
+
+    // The words lie in the middle of the strip, painted on the board's frame.
+    constexpr engine::Vec3 kWordsLow{-2.6f, -10.25f, 17}, kWordsHigh{2.6f, -9.75f, 17};
+    const engine::Camera& camera = *engine::Camera::Main();
+    const engine::Rect words =
+        engine::Rect::MinMax(camera.WorldToScreenPoint(kWordsLow).xy(), camera.WorldToScreenPoint(kWordsHigh).xy());
+    const engine::Bitmap shining = rig.Pixels();
+    shine.object().SetActive(false);
+    const engine::Bitmap plain = rig.Pixels();
+    int changed = 0;
+    for (int y = int(words.y); y < int(words.yMax()); ++y) {
+        for (int x = int(words.x); x < int(words.xMax()); ++x)
+            changed += shining.GetPixel(x, y) != plain.GetPixel(x, y);
+    }
+    EXPECT_EQ(changed, 0) << "the shine's sparkles pass over the words under the board";
+}
+
 class Screens : public Table, public testing::WithParamInterface<Vec2> {
 protected:
     Screens() : Table(GetParam()) {}

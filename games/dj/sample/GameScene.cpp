@@ -49,17 +49,41 @@ constexpr float kLoopPanelWidth = kLoopColumns * (kLoopButtonSize + kLoopSpacing
 /// The header's band at the top of the screen, which the block over the loops leaves free.
 constexpr float kHeaderBand = 140;
 /// The loops' column hangs this far below the top edge, so on a taller screen the crowd at the bottom edge has more
-/// room below it. Held upright it hangs under the grown header, and grows.
-constexpr float kDeckFromTop = 290, kUprightDeckFromTop = 600;
+/// room below it.
+constexpr float kDeckFromTop = 290;
 /// The card of the effects, its middle this far above the bottom edge: 68 to 152 of it, between the crowd's front row,
 /// whose faces end at 62, and the back row, whose faces begin at 163 at the lowest of their bob.
 constexpr float kFooterHeight = 84, kFooterFromBottom = 110;
 constexpr float kFrontRowHeight = 40;
-/// Held upright, the loops and the effects grow by this, and the effects' middle stands this far below the top edge,
-/// under two grown rows of loops.
-constexpr float kUprightDeckScale = 1.6f;
-constexpr float kUprightFooterFromTop =
-    kUprightDeckFromTop + kUprightDeckScale * (2 * kLoopButtonSize + kLoopSpacing + kDeckSpacing + kFooterHeight / 2);
+constexpr float kAvatarSize = 120;
+
+/// Held upright the screen is far taller than this layout. From the crowd up, the effects, the DJ and the loops stand
+/// at shares of the screen's height, so that the four bands between the crowd, them and the grown header are even
+/// whatever the height: each a quarter of what the parts leave free, from about 20 units on a tablet to 300 on the
+/// tallest phones. The loops grow by more than the effects, whose row keeps inside the crowd's two meters.
+constexpr float kUprightDeckScale = 2, kUprightEffectsScale = 1.4f, kUprightAvatarScale = 1.6f;
+/// The grown header at the top, and the crowd at the bottom with the back row at the top of its bob.
+constexpr float kUprightHeaderHeight = 520, kCrowdHeight = 270;
+constexpr float kUprightDeckHeight = kUprightDeckScale * (2 * kLoopButtonSize + kLoopSpacing);  // Two rows of loops.
+constexpr float kUprightEffectsHeight = kUprightEffectsScale * kFooterHeight;
+constexpr float kUprightAvatarHeight = kUprightAvatarScale * kAvatarSize;
+/// Each band is a quarter of the screen's height, less this.
+constexpr float kBandShortfall =
+    (kUprightHeaderHeight + kUprightDeckHeight + kUprightAvatarHeight + kUprightEffectsHeight + kCrowdHeight) / 4;
+
+/// Where a part stands upright: anchored at a share of the screen's height, and this far above it.
+struct UprightPlace {
+    float share, offset;
+};
+/// The middle of the effects, above the crowd and a band.
+constexpr UprightPlace kUprightEffects{0.25f, kCrowdHeight + kUprightEffectsHeight / 2 - kBandShortfall};
+/// The middle of the DJ, a band above the effects.
+constexpr UprightPlace kUprightAvatar{
+    0.5f, kCrowdHeight + kUprightEffectsHeight + kUprightAvatarHeight / 2 - 2 * kBandShortfall};
+/// The top of the loops, whose two rows end a band above the DJ.
+constexpr UprightPlace kUprightDeck{
+    0.75f, kCrowdHeight + kUprightEffectsHeight + kUprightAvatarHeight + kUprightDeckHeight - 3 * kBandShortfall};
+
 /// Held upright, the header's parts grow by this and keep their corners, standing as much further from them.
 constexpr float kUprightHeaderScale = 1.5f;
 
@@ -144,9 +168,9 @@ Node Stage(int index, std::string_view backdrop) {
     Node stage = ui::Group(name);
     stage.Add(ui::Background(backdrop).Named(name + "Backdrop"));
     // A DJ stands here until the child picks a look.
-    // Held upright, beside the loops.
-    Upright(stage.Add(ui::Icon(name + "Avatar", "dj", 120).At(520, 40)), {470, -kUprightDeckFromTop - 120}, 1.4f,
-            {0.5f, 1});
+    // Held upright, between the loops and the effects.
+    Upright(stage.Add(ui::Icon(name + "Avatar", "dj", kAvatarSize).At(520, 40)), {0, kUprightAvatar.offset},
+            kUprightAvatarScale, {0.5f, kUprightAvatar.share});
     // The crowd's two meters stand upright at the sides of the stage.
     // They and the crowd stand on the screen's bottom edge, however tall the screen is.
     stage.Add(ui::Bar(name + "HypeLeft", 0, kPink).Size(200, 24).Rotated(90).Anchor(0.5f, 0).At(-590, 300));
@@ -365,15 +389,16 @@ void AddGame(Game& game, const Bundle& shared) {
             .Set("GridLayoutGroup", {{"childAlignment", 1}})
             .With("LayoutElement");
     };
-    // Held upright, the loops and the effects grow and hang from above the middle, and the effect panel over them.
-    Node& deck = Upright(canvas.Add(column("LoopDeck")), {0, -kUprightDeckFromTop}, kUprightDeckScale, {0.5f, 1});
+    // Held upright, the loops and the effects grow and stand down the screen, and the effect panel over them.
+    Node& deck = Upright(canvas.Add(column("LoopDeck")), {0, kUprightDeck.offset}, kUprightDeckScale,
+                         {0.5f, kUprightDeck.share});
     // The column is as wide as what it lays out: while the panels slide out of the layout, the spacer, as wide as a
     // panel, keeps the column's width and with it the place that the panels slide home to.
     deck.Add(Node("LoopPanelSpacer").Size(kLoopPanelWidth, 0).With("LayoutElement", {{"ignoreLayout", true}}));
     deck.Add(loopPanel("LoopPanel1"));
     // The effects stand on the screen's bottom edge between the crowd's two rows, whichever song plays: below the
-    // loops they would follow a song of one row up onto the back row's faces. Held upright, far above the crowd, they
-    // stand under two rows of the grown loops.
+    // loops they would follow a song of one row up onto the back row's faces. Held upright, they stand a band above the
+    // crowd.
     Upright(canvas.Add(ui::Row("Footer",
                                {EffectToggle("FilterToggle", "Filter", 0,
                                              {{"m_effectMixer", Asset("FilterMixer")},
@@ -388,7 +413,7 @@ void AddGame(Game& game, const Bundle& shared) {
                            .At(0, kFooterFromBottom)
                            // A card under the effects keeps their names clear of the crowd behind.
                            .With("Image", {{"color", kCream.WithAlpha(0.85f).ToHex()}})),
-            {0, -kUprightFooterFromTop}, kUprightDeckScale, {0.5f, 1});
+            {0, kUprightEffects.offset}, kUprightEffectsScale, {0.5f, kUprightEffects.share});
     // A coming song's panel is filled and measured here, out of sight.
     canvas.Add(column("LoopDeckOffscreen").At(10'000, -kDeckFromTop)).Add(loopPanel("LoopPanel2")).Inactive();
     canvas.Add(LoopButtonTemplate());
@@ -399,7 +424,7 @@ void AddGame(Game& game, const Bundle& shared) {
                            .Anchor(0.5f, 1)
                            .Pivot(0.5f, 1)
                            .At(0, -kHeaderBand)),
-            {0, -kUprightDeckFromTop}, 1, {0.5f, 1})
+            {0, -kUprightHeaderHeight}, 1, {0.5f, 1})
         .Inactive();
     canvas.Add(Node("ScreenRect").Stretch());
     canvas.Add(EffectPanel());

@@ -6,7 +6,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <optional>
+#include <ranges>
 
 #include "frameworks/appshell/audio/UiAudio.h"
 #include "games/dj/Register.h"
@@ -623,6 +625,45 @@ void ExpectTheCrowdsClearOfTheEffectsAndTheDots(rig::Rig& rig, const std::string
     for (const auto& stage : stages) stage->SetActive(stage == *playing);
 }
 
+/// The highest and the lowest edge of the areas.
+float TopOf(const std::vector<engine::Rect>& areas) {
+    return std::ranges::max(areas | std::views::transform([](const engine::Rect& area) { return area.yMax(); }));
+}
+float BottomOf(const std::vector<engine::Rect>& areas) {
+    return std::ranges::min(areas | std::views::transform([](const engine::Rect& area) { return area.y; }));
+}
+
+/// Held upright, the screen is far taller than the layout: up from the crowd, the effects, the DJ and the loops stand
+/// down the screen, with no wide empty band between any two of them, the crowd and the header.
+void ExpectTheGameSpreadDownTheScreen(rig::Rig& rig) {
+    constexpr float kWidestBand = 0.15f;  ///< Of the screen's height.
+    const auto area = [&](const std::string& name) {
+        return std::vector{rig::Sight::AreaOf(rig.Find(name)).value_or(engine::Rect{})};
+    };
+    std::vector<engine::Rect> crowd = AreasUnder(rig, "Stage0CrowdBack"), header = AreasUnder(rig, "LevelBars");
+    std::ranges::copy(AreasUnder(rig, "Stage0CrowdFront"), std::back_inserter(crowd));
+    std::ranges::copy(area("Request1"), std::back_inserter(header));
+    std::vector<engine::Rect> loops;
+    for (const char* loop : {"Loop Boom Button", "Loop Tick Button", "Loop Walk Button", "Horn Button"})
+        std::ranges::copy(area(loop), std::back_inserter(loops));
+    const struct {
+        const char* below;
+        std::vector<engine::Rect> lower;
+        const char* above;
+        std::vector<engine::Rect> upper;
+    } bands[] = {{"the crowd", crowd, "the effects", area("Footer")},
+                 {"the effects", area("Footer"), "the DJ", area("Stage0Avatar")},
+                 {"the DJ", area("Stage0Avatar"), "the loops", loops},
+                 {"the loops", loops, "the header", header}};
+    const float height = engine::Screen::Size().y;
+    for (const auto& band : bands) {
+        EXPECT_LT(BottomOf(band.upper) - TopOf(band.lower), kWidestBand * height)
+            << "an empty band between " << band.below << " and " << band.above;
+        EXPECT_GT(BottomOf(band.upper), TopOf(band.lower))
+            << band.above << " and " << band.below << " are out of order";
+    }
+}
+
 TEST_P(GameScreens, TheHudLoopsAndEffectsLieWholeAndApart) {
     ToTheFirstLevel(rig);
     // The intro card holds time, and with it the beat counter at the height of its swell.
@@ -640,6 +681,7 @@ TEST_P(GameScreens, TheHudLoopsAndEffectsLieWholeAndApart) {
     // Held upright the header grows with the rest, to a finger's size.
     const engine::Vec2 screen = GetParam();
     if (screen.y > screen.x) {
+        ExpectTheGameSpreadDownTheScreen(rig);
         EXPECT_GT(rig::InkedArea(rig.Find("PauseButton")).height, 0.08f * screen.x) << "the pause button";
         EXPECT_GT(rig::InkedArea(rig.Find("Request1")).height, 0.12f * screen.x) << "a request's card";
     }
