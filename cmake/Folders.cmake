@@ -88,6 +88,7 @@ function(_orvant_read_game_list)
         endif()
         string(REPLACE / _ target ${folder})
         set_property(GLOBAL PROPERTY ORVANT_REGISTER_OF_${target} ${namespace})
+        set_property(GLOBAL PROPERTY ORVANT_LIST_LINE_OF_${target} ${line})
         list(APPEND folders ${folder})
     endforeach()
     set_property(GLOBAL PROPERTY ORVANT_LISTED_GAMES ${folders})
@@ -156,6 +157,7 @@ function(orvant_library)
 
     get_property(register GLOBAL PROPERTY ORVANT_REGISTER_OF_${target})
     if(register)
+        _orvant_check_register(${register} "${sources}")
         _orvant_registration_test(${register} test_sources)
     endif()
     if(test_sources)
@@ -163,6 +165,9 @@ function(orvant_library)
             list(APPEND arg_TEST_USES testing/rig)
         endif()
         _orvant_add_tests("${test_sources}" ${folder} ${arg_PRIVATE} ${arg_TEST_USES})
+    endif()
+    if(register)
+        add_dependencies(${target}_tests ${target}_register)
     endif()
     foreach(name IN LISTS arg_TEST_SAMPLES)
         if(name STREQUAL "ALL")
@@ -197,6 +202,24 @@ function(_orvant_note_frameworks)
     endforeach()
     list(REMOVE_DUPLICATES frameworks)
     set_property(GLOBAL PROPERTY ORVANT_FRAMEWORKS_OF_${target} ${frameworks})
+endfunction()
+
+# Makes the target `target`_register, which the module's list and the folder's tests wait for. It fails, naming the
+# folder's line in module/games/games.txt, unless the folder's library defines the function that the line names,
+# `register`::Register(engine::TypeRegistry&): without it a line of a wrong namespace ends in a link error.
+function(_orvant_check_register register sources)
+    get_property(line GLOBAL PROPERTY ORVANT_LIST_LINE_OF_${target})
+    if(NOT sources)
+        message(FATAL_ERROR "module/games/games.txt: \"${line}\" names ${folder}, which has no sources to define "
+                            "${register}::Register(engine::TypeRegistry&)")
+    endif()
+    set(script ${PROJECT_SOURCE_DIR}/scripts/check-register)
+    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/register.checked)
+    add_custom_command(OUTPUT ${stamp}
+                       COMMAND ${script} ${CMAKE_NM} $<TARGET_FILE:${target}> ${register} ${folder} ${line} ${stamp}
+                       DEPENDS ${target} ${script} VERBATIM
+                       COMMENT "Checking that ${folder} defines the Register of its line in the module's list")
+    add_custom_target(${target}_register DEPENDS ${stamp})
 endfunction()
 
 # Adds to `sources_var` a test, written from the headers at build time, that `register` adds every described class of

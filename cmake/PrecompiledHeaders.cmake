@@ -1,13 +1,15 @@
 # One precompiled header for each kind of code: engine, game and test.
 #
 # CMake's own support writes the checkout's path into the header, which would keep checkouts from sharing the
-# compiler cache. Here the cache reads a .sum file, which holds what the header was made from, in its place.
+# compiler cache. Here the cache reads a .sum file, which holds what the header was made from, in its place: the
+# flags without the checkout's path, which only maps the checkout's files to paths from its top.
 
 function(orvant_precompile kind header)
     set(source ${PROJECT_SOURCE_DIR}/cmake/pch/${header})
     set(output ${PROJECT_BINARY_DIR}/pch/${kind}.pch)
     set(flags ${ORVANT_FLAGS} ${ORVANT_FLAGS_${kind}})
-    file(CONFIGURE OUTPUT ${output}.sum CONTENT "${CMAKE_CXX_COMPILER_VERSION} ${header} ${flags}\n")
+    string(REPLACE "${PROJECT_SOURCE_DIR}/" "" made_from "${flags}")
+    file(CONFIGURE OUTPUT ${output}.sum CONTENT "${CMAKE_CXX_COMPILER_VERSION} ${header} ${made_from}\n")
     add_custom_command(
         OUTPUT ${output}
         COMMAND ${CMAKE_CXX_COMPILER} ${flags} -fpch-instantiate-templates -Xclang -fno-pch-timestamp

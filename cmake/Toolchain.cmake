@@ -42,10 +42,17 @@ set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcsT <TARGET> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qsT <TARGET> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_FINISH "")
 
-# With these settings every checkout on a machine shares one cache, precompiled headers notwithstanding.
+# With these settings every checkout on a machine shares one cache, precompiled headers notwithstanding. The
+# sanitizers' objects are kept apart for each checkout's folder: their reports name a file by the path that the
+# compiler was given (an undefined-behaviour check's file, a global variable's module), which no prefix map reaches,
+# and an object that another checkout compiled would name that checkout's file.
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+    set(base_dir ${PROJECT_SOURCE_DIR})  # Paths below it are hashed from there, as any checkout has them.
+    if(NOT ORVANT_BUILD STREQUAL "play")
+        set(base_dir "")  # Paths are hashed whole.
+    endif()
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${base_dir} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
         CCACHE_PCH_EXTSUM=1 CCACHE_MAXSIZE=15G
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()

@@ -23,6 +23,7 @@
 #include "platform/storage/Files.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Register.h"
+#include "testing/fixture/TempFolder.h"
 #include "testing/fixture/TestEngine.h"
 #include "tools/content/Flow.h"
 
@@ -32,7 +33,10 @@ namespace {
 using engine::Json;
 
 struct GalleryTasks : testing::Test {
-    rig::TestEngine test{{engine::RegisterRender, engine::RegisterUi, engine::RegisterFlow, Register}};
+    explicit GalleryTasks(engine::EngineSettings settings = {})
+        : test({engine::RegisterRender, engine::RegisterUi, engine::RegisterFlow, Register}, std::move(settings)) {}
+
+    rig::TestEngine test;
     engine::Owned<engine::Asset> graph;
 
     /// Steps until the workers' results have come back, however long the machine takes to read the files.
@@ -52,6 +56,19 @@ struct GalleryTasks : testing::Test {
         auto& made = dynamic_cast<engine::FlowGraph&>(*graph);
         return engine::SceneObject::Create("Agent").AddComponent<engine::FlowGraphOwner>(
             [&](engine::FlowGraphOwner& owner) { owner.graph = made; });
+    }
+    /// Lists the saved videos into the slots "records", "thumbs", "videos" and "max".
+    engine::FlowGraphOwner& ListVideos() {
+        return Run(content::Flow("List")
+                       .Slot("max", "int", 7)
+                       .Slot("records", "texts")
+                       .Slot("thumbs", "texts")
+                       .Slot("videos", "texts")
+                       .Action("list", "Selfie.GetVideoMetadataFilenames",
+                               {{"maxIndex", content::Flow::Bound("max")},
+                                {"metadataFilenames", content::Flow::Bound("records")},
+                                {"photoFilenames", content::Flow::Bound("thumbs")},
+                                {"videoFilenames", content::Flow::Bound("videos")}}));
     }
     std::string Picture(const std::string& name, engine::Color32 color) const {
         const std::string path = test.folder.path() + "/" + name;
@@ -116,16 +133,7 @@ TEST_F(GalleryTasks, AnUnreadableVideoRecordIsLeftOutAndSetAside) {
     engine::Files::WriteText(folder + "/good", R"({"m_videoPath": "v.mp4", "m_thumbnailPath": "v_thumb"})");
     engine::Files::WriteText(folder + "/bad", "{not json");
     test.log.AllowError("bad");
-    engine::FlowGraphOwner& owner = Run(content::Flow("List")
-                                            .Slot("max", "int", 7)
-                                            .Slot("records", "texts")
-                                            .Slot("thumbs", "texts")
-                                            .Slot("videos", "texts")
-                                            .Action("list", "Selfie.GetVideoMetadataFilenames",
-                                                    {{"maxIndex", content::Flow::Bound("max")},
-                                                     {"metadataFilenames", content::Flow::Bound("records")},
-                                                     {"photoFilenames", content::Flow::Bound("thumbs")},
-                                                     {"videoFilenames", content::Flow::Bound("videos")}}));
+    engine::FlowGraphOwner& owner = ListVideos();
     test.Step(2);
     const auto& board = owner.blackboard();
     EXPECT_EQ(board.Get<std::vector<std::string>>("records"), std::vector<std::string>{folder + "/good"});
@@ -134,6 +142,36 @@ TEST_F(GalleryTasks, AnUnreadableVideoRecordIsLeftOutAndSetAside) {
     EXPECT_EQ(board.Get<int>("max"), 0);
     EXPECT_FALSE(engine::Files::Exists(folder + "/bad"));
     EXPECT_EQ(Quillstep::ARSaveUtility::GetFileCount(folder), 1) << "it no longer counts towards the limit";
+}
+
+/// The host names the data folder, as long as the file system lets a path be.
+struct LongDataFolder {
+    rig::TempFolder root;
+    std::string path = [this] {
+        std::string deep = root.path();
+        while (deep.size() < 3'600) deep += '/' + std::string(200, 'd');
+        std::filesystem::create_directories(deep);
+        return deep;
+    }();
+};
+
+struct GalleryTasksInALongDataFolder : LongDataFolder, GalleryTasks {
+    GalleryTasksInALongDataFolder() : GalleryTasks({.dataFolder = LongDataFolder::path}) {}
+};
+
+// A plain file stands where the damaged records' folder would be made: the record that could not be set aside is
+// quoted by its beginning.
+TEST_F(GalleryTasksInALongDataFolder, AVideoRecordThatCannotBeSetAsideIsQuotedByItsBeginning) {
+    const std::string folder = Quillstep::ARSaveUtility::GetPathToVideoMetadataFolder();
+    std::filesystem::create_directories(folder);
+    engine::Files::WriteText(folder + "/bad", "{not json");
+    engine::Files::WriteText(folder + "_damaged", "");
+    test.log.AllowError("Failed to keep the save " + folder.substr(0, 100) + "…");
+    test.log.ExpectError("Could not set aside the video record " + folder.substr(0, 100) +
+                         "…: Cannot make the folder " + folder.substr(0, 100) + "…: ");
+    ListVideos();
+    test.Step(2);
+    EXPECT_EQ(test.log.LineOfAtLeast(400), "");
 }
 
 // The first items show the first photos, each in its own copy of the variables, with its video and record; the rest

@@ -22,6 +22,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/storage/Files.h"
+#include "platform/video/Mp4Writer.h"
 #include "platform/video/Register.h"
 #include "platform/video/VideoPlayer.h"
 #include "platform/video/VideoRecorder.h"
@@ -446,6 +447,21 @@ TEST(Recordings, AFailedOneInALongTemporaryFolderQuotesItsBeginning) {
     test.RunUntil([&] { return file.has_value(); });
     EXPECT_EQ(*file, "");
     EXPECT_EQ(test.log.LineOfAtLeast(400), "");
+}
+
+// A plain file stands where the file's folder would be: the file that cannot be created is quoted by its beginning.
+TEST(Recordings, AFileThatCannotBeCreatedInALongFolderIsQuotedByItsBeginning) {
+    rig::TempFolder root;
+    std::string folder = root.path();
+    while (folder.size() < 3'800) folder += '/' + std::string(200, 't');
+    std::filesystem::create_directories(folder);
+    Files::WriteBytes(folder + "/plain", {});
+    try {
+        Mp4Writer writer(folder + "/plain/recording.mp4", {.width = 16, .height = 16});
+        ADD_FAILURE() << "a file under a plain file was created";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(std::string(error.what()), "cannot create " + folder.substr(0, 100) + "…: Not a directory");
+    }
 }
 
 TEST_F(Videos, TheCleanUpLeavesNoThreadSoundGraphicsOrFile) {
