@@ -45,8 +45,8 @@ float ContrastBehind(rig::Rig& rig, const char* label) {
             behind.push_back(Luminance(screen.GetPixel(x, y).ToColor()));
     if (behind.empty()) throw std::runtime_error(std::string(label) + " takes no pixels");
     std::ranges::nth_element(behind, behind.begin() + std::ssize(behind) / 2);
-    const auto [darker, lighter] = std::minmax(behind[behind.size() / 2], Luminance(text->color));
-    return (lighter + 0.05f) / (darker + 0.05f);
+    const float ground = behind[behind.size() / 2], ink = Luminance(text->color);
+    return (std::max(ground, ink) + 0.05f) / (std::min(ground, ink) + 0.05f);
 }
 
 /// A save that has won the story, with the endless level opening at this visit of the map.
