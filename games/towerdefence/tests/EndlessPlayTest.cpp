@@ -1,16 +1,53 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "games/towerdefence/actors/GorvikMetamap.h"
 #include "games/towerdefence/actors/LandEnemy.h"
 #include "games/towerdefence/core/Global.h"
 #include "games/towerdefence/tests/Play.h"
 #include "games/towerdefence/waves/EndlessWaveManager.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Text.h"
+#include "testing/rig/ScreenSizes.h"
 
 namespace Kz9Tower {
 namespace {
 
 using namespace play;
+
+/// Large words stand out enough from their ground at this ratio of light.
+constexpr float kReadableContrast = 3;
+
+/// The light that a colour gives off, from 0 for black to 1 for white, as the eye weighs its channels.
+float Luminance(engine::Color color) {
+    const auto linear = [](float channel) {
+        return channel <= 0.03928f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+}
+
+/// How far a label's colour stands out from what lies behind its lines, as a ratio from 1 (the same) to 21 (black on
+/// white): behind is the middle light of the pixels that the lines take, most of which lie between the letters.
+float ContrastBehind(rig::Rig& rig, const char* label) {
+    engine::SceneObject& object = rig.Find(label);
+    const engine::Ref<engine::Text> text = object.GetComponentInChildren<engine::Text>();
+    if (!text) throw std::runtime_error(std::string(label) + " has no text");
+    const engine::Rect lines = rig::InkedArea(text->object());
+    const engine::Bitmap screen = rig.Pixels();
+    std::vector<float> behind;
+    for (int x = static_cast<int>(lines.x); x < lines.xMax(); ++x)
+        for (int y = static_cast<int>(lines.y); y < lines.yMax(); ++y)
+            behind.push_back(Luminance(screen.GetPixel(x, y).ToColor()));
+    if (behind.empty()) throw std::runtime_error(std::string(label) + " takes no pixels");
+    std::ranges::nth_element(behind, behind.begin() + std::ssize(behind) / 2);
+    const float ground = behind[behind.size() / 2], ink = Luminance(text->color);
+    return (std::max(ground, ink) + 0.05f) / (std::min(ground, ink) + 0.05f);
+}
 
 /// A save that has won the story, with the endless level opening at this visit of the map.
 void LaunchWithTheStoryWon(rig::Rig& rig) {
@@ -91,6 +128,12 @@ TEST(Endless, TheMapOpensTheEndlessLevelWhoseWavesWaitForTheButtonAndItsRunEndsI
     rig.Tap("mcGuiBtnResume");
     rig.RunUntilShown("Node13/mcGuiTxtWave", kPatience);
     EXPECT_EQ(rig.TextOf("Node13/mcGuiTxtWave"), "Wave " + std::to_string(reached));
+    // It reads against the dark foot of the endless area's sky, and over the path that runs behind it.
+    rig.RunUntilShown("mcGuiBtnBack", kPatience);
+    rig.RunFor(1);
+    rig.Screenshot("towerdefence-map-endless-record");
+    for (const char* line : {"Node13/mcGuiTxtTitle", "Node13/mcGuiTxtWave"})
+        EXPECT_GE(ContrastBehind(rig, line), kReadableContrast) << line << " is hard to read on the map";
     rig.Relaunch();
     rig.RunUntilShown("mcGuiBtnResume", kPatience);
     EXPECT_EQ(SaveManager::instance()->EndlessRecord(), reached);
