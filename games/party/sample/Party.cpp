@@ -73,8 +73,14 @@ Json Config() {
     Json characters = Json::Array();
     for (std::size_t i = 0; i < kCharacters.size(); ++i)
         characters.Add(CharacterEntry(kCharacters[i], static_cast<int>(i) + 1));
+    // Each trophy's goal, in the trophies' order: most are earned once, "Party friends" by a party of two, and "All
+    // stars" by a party won with each of the characters.
+    constexpr int kPartyFriends = 4, kAllStars = 9;
     Json achievements = Json::Array();
-    for (int i = 0; i < 10; ++i) achievements.Add(Json{{"v", i == 4 ? 2 : 1}, {"version", ""}});
+    for (int i = 0; i < 10; ++i) {
+        const int goal = i == kPartyFriends ? 2 : i == kAllStars ? static_cast<int>(kCharacters.size()) : 1;
+        achievements.Add(Json{{"v", goal}, {"version", ""}});
+    }
     return {
         {"settings", {{"MAX_DELTA_TIME", 50}, {"ZUVI_ID", "qel"}}},
         {"minigames",

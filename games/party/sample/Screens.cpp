@@ -759,8 +759,9 @@ void AddHuds(ScreenSet& screens) {
     }
     // The obstacle course's HUD: the course, with each runner's way along it, at the top across the two halves.
     ScreenSketch& obstacle = screens.Add("mcGuiHudObstacle", kPanel);
-    // A line parts the two cameras' halves.
-    obstacle.Image("mcGuiSplitLine", Panel(8, 720, kWhite, 4), {0, 0});
+    // A line parts the two cameras' halves, from the top of the screen to its foot however tall it stands.
+    constexpr float kLineLength = 720 * 5;
+    obstacle.Fill("mcGuiSplitLine", kWhite, {8, kLineLength}, {0, 0});
     obstacle.Image("mcGuiMinimap1", Panel(340, 172, Color{0, 0, 0, 0.3f}, 24), {0, 250}).AtTopOrBottom();
     for (int player = 0; player < 4; ++player) {
         const std::string n = std::to_string(player + 1);

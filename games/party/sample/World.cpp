@@ -963,14 +963,18 @@ void AddKayakRace(content::Game& game) {
                                                        {"initialTentaclePoint", "InitialTentaclePoint"},
                                                        {"recoveryPoint", "RecoveryPoint"}});
     scene.Add(Bots("QEL.Kayak.KayakRaceAIParams"));
+    // The rig follows the leader, which runs up to a third of the way from the recovery mark to the front mark ahead
+    // of it, while a kayak left behind is held at the rear mark. The camera looks straight across the river, centred
+    // between the two, so that at a tablet's width both show whole on the nearest lane.
+    constexpr Vec3 kNearView{-1.5f, 7.5f, -11}, kFarView{-1.5f, 10.5f, -15};
     Node rig("CameraRig");
     rig.With("QEL.Kayak.KayakCamera",
-             {{"m_minOffset", Vec3{0, 7, -10}}, {"m_maxOffset", Vec3{0, 10, -14}}, {"m_outroOffset", Vec3{0, 2, -3}}});
-    rig.Add(MinigameView({0, 7, -10}, {3, 0, 0}));
+             {{"m_minOffset", kNearView}, {"m_maxOffset", kFarView}, {"m_outroOffset", Vec3{0, 2, -3}}});
+    rig.Add(MinigameView(kNearView, {kNearView.x, 0, 0}));
     // The marks that travel with the view: the rear edge, the recovery, the front.
     const std::pair<const char*, float> marks[] = {{"MinEnvPoint", -25},
-                                                   {"OutOfBounds", -13},
-                                                   {"MinPlayerPoint", -9},
+                                                   {"OutOfBounds", -10},
+                                                   {"MinPlayerPoint", -8},
                                                    {"RecoveryPoint", -3},
                                                    {"MaxPlayerPoint", 12}};
     for (const auto& [name, x] : marks) rig.Add(Node(name).At(x, 0, std::string(name) == "MinEnvPoint" ? 6.f : 0.f));

@@ -483,6 +483,71 @@ INSTANTIATE_TEST_SUITE_P(Shapes, BumperCupsArena,
                                          engine::Vec2{1536, 2048}),
                          rig::SizeName);
 
+/// The kayak race's camera follows the leader. A kayak that falls behind, as a child's does while it misses its stars,
+/// drops to the rear of the river and is boosted there: it still shows whole on the screen, and so does the leader,
+/// however the screen is held.
+struct KayakRaceView : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(KayakRaceView, ShowsAKayakThatFallsBehindWholeAtTheRear) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = GetParam().x > GetParam().y;
+    StartFreeGame(rig, -7, Global::MINIGAME_KAYAKRACE);
+    const auto started = [] { return BaseMinigame::instance() && BaseMinigame::instance()->Started(); };
+    for (int step = 0; step < 600 && !started(); ++step) rig.RunFor(0.1f);
+    ASSERT_TRUE(started());
+    const auto& race = dynamic_cast<const Kayak::KayakRaceMinigame&>(*BaseMinigame::instance());
+    const engine::Vec2 screen = engine::Screen::Size();
+    // The child taps nothing: each star passes, a miss, until the kayak is boosted at the rear.
+    bool boosted = false, shot = false;
+    int cuts = 0;
+    for (int step = 0; step < 250 && started(); ++step) {
+        rig.RunFor(0.1f);
+        boosted = boosted || race.GetPlayer(0)->InRecovery();
+        if (boosted && !shot) {
+            rig.Screenshot(fmt::format("party-kayak-behind-{}x{}", GetParam().x, GetParam().y));
+            shot = true;
+        }
+        for (const engine::Rect& part : ScreenRig::ModelAreas(rig, {"hull", "Char"})) {
+            const bool whole = part.x >= 0 && part.y >= 0 && part.xMax() <= screen.x && part.yMax() <= screen.y;
+            if (!whole && cuts++ == 0)
+                ADD_FAILURE() << "a kayak's part at " << ScreenRig::Describe(part)
+                              << " is cut off by the screen's edge, " << static_cast<float>(step + 1) / 10
+                              << " s into the race, the child's kayak "
+                              << race.GetPlayer(0)->transform().position().x - race.MaxPoint() << " behind the leader";
+        }
+    }
+    EXPECT_TRUE(boosted) << "the child's kayak never fell behind far enough to be boosted";
+    EXPECT_EQ(cuts, 0) << "times that a kayak's part was cut off";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, KayakRaceView,
+                         testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}),
+                         rig::SizeName);
+
+/// The obstacle course's two cameras stand side by side, and a line parts them from the top of the screen to its foot,
+/// however the screen is held.
+struct ObstacleCourseHalves : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(ObstacleCourseHalves, ArePartedByALineTheScreensWholeHeight) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = GetParam().x > GetParam().y;
+    StartFreeGame(rig, -1, Global::MINIGAME_OBSTACLECOURSE);
+    const auto started = [] { return BaseMinigame::instance() && BaseMinigame::instance()->Started(); };
+    for (int step = 0; step < 600 && !started(); ++step) rig.RunFor(0.1f);
+    ASSERT_TRUE(started());
+    rig.Screenshot(fmt::format("party-obstacle-halves-{}x{}", GetParam().x, GetParam().y));
+    const std::optional<engine::Rect> line = ScreenRig::PicturesArea(rig.Find("mcGuiSplitLine"));
+    ASSERT_TRUE(line) << "no line between the halves";
+    const engine::Vec2 screen = engine::Screen::Size();
+    EXPECT_TRUE(line->y <= 0 && line->yMax() >= screen.y)
+        << "the line runs over " << ScreenRig::Describe(*line) << " of a screen " << screen.y << " pixels high";
+    EXPECT_NEAR(line->x + line->width / 2, screen.x / 2, 1) << "the line is off the cameras' seam";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ObstacleCourseHalves,
+                         testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}),
+                         rig::SizeName);
+
 /// A minigame as free mode's ring brings it.
 struct FreeMinigame {
     int turns;  ///< The ring's steps to it, to the left when negative.

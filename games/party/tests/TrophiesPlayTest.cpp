@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "games/party/Register.h"
+#include "games/party/core/Achievements.h"
+#include "games/party/core/Global.h"
 #include "games/party/core/SaveManager.h"
 #include "games/party/gui/GuiManager.h"
 #include "games/party/gui/GuiTrophies.h"
@@ -148,6 +151,24 @@ TEST(PartyTrophies, ShowTheGlowWhereItsTemplateStandsUnderItsControl) {
     ASSERT_TRUE(shown);
     const engine::Vec3 at = shown->transform().localPosition();
     EXPECT_EQ(at, offOrigin) << at.x << "," << at.y << "," << at.z;
+}
+
+/// "All stars" reads "Win with every character": parties won again and again with one character, or with all but one,
+/// leave it to be earned by the last.
+TEST(PartyTrophies, AllStarsComesOnlyOnceAPartyIsWonWithEveryCharacter) {
+    rig::Rig rig(QEL::Register);
+    rig.Launch("party");
+    rig.RunUntilShown("mcGuiBtnPlay", kPatience);
+    Achievements& trophies = *Achievements::instance();
+    const int characters = Global::Shared().TOTAL_CHARACTERS;
+    ASSERT_GT(characters, 1);
+    for (int win = 0; win < 3; ++win)
+        EXPECT_TRUE(trophies.RegisterEvent(Achievements::WIN_GENERIC_MATCH, 1).empty()) << "a win with the first";
+    for (int character = 2; character < characters; ++character)
+        EXPECT_TRUE(trophies.RegisterEvent(Achievements::WIN_GENERIC_MATCH, character).empty())
+            << "a win with character " << character;
+    EXPECT_EQ(trophies.RegisterEvent(Achievements::WIN_GENERIC_MATCH, characters),
+              std::vector<int>{Achievements::WIN_MATCH_ALL_CHARACTERS});
 }
 
 }  // namespace
