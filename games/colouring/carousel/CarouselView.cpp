@@ -21,6 +21,7 @@ constexpr float kSnapSeconds = 0.1f;
 constexpr float kSnapCoolingSeconds = 1;
 constexpr int kWidthTries = 10;
 constexpr float kRightWindowExtra = 200;
+constexpr float kOnTileDistance = 0.5f;  ///< Of the content from its centred tile's place, in its parent's units.
 
 Ref<RectTransform> UiCanvasRect() {
     const Ref<SceneObject> canvas = SceneObject::Find("UICanvas");
@@ -85,13 +86,22 @@ void CarouselView::ScrollChanged(Vec2) {
     if (isPressed || !scrollT || !contentT) return;
     const float v = scrollT->velocity.x;
     if (v != 0 && std::abs(v) < kSnapBelowSpeed) {
-        if (isSnapping) return;
-        scrollT->StopMovement();
-        snapper = StartRoutine(Tween(&contentT->transform(), -Spacing() * selectedIndex,
-                                     contentT->transform().localPosition().y, kSnapSeconds));
+        if (!isSnapping) SnapToSelected();
         return;
     }
     scrolling = v != 0;
+}
+
+void CarouselView::SnapToSelected() {
+    scrollT->StopMovement();
+    snapper = StartRoutine(Tween(&contentT->transform(), -Spacing() * selectedIndex,
+                                 contentT->transform().localPosition().y, kSnapSeconds));
+}
+
+bool CarouselView::RestsBetweenTiles() const {
+    if (isPressed || isSnapping || !scrollT || !contentT || selectedIndex < 0) return false;
+    const float offTile = contentT->transform().localPosition().x + Spacing() * selectedIndex;
+    return scrollT->velocity.x == 0 && std::abs(offTile) > kOnTileDistance;
 }
 
 Routine CarouselView::Tween(Ref<Transform> item, float x, float y, float duration) {
@@ -174,6 +184,8 @@ void CarouselView::OnUpdate() {
         isSnapping = false;
     }
     isPressed = dragging;
+    // A drag let go at rest, or begun and let go within one frame, leaves no coast whose slowing would snap it.
+    if (RestsBetweenTiles()) SnapToSelected();
 }
 
 void CarouselView::OnGui() {

@@ -41,6 +41,9 @@ private:
     void OnUpdate() override;
     void OnGui() override;
     void ScrollChanged(engine::Vec2 position);
+    /// A short move of the content to the centred tile.
+    void SnapToSelected();
+    bool RestsBetweenTiles() const;
     void Move();
     void SetPosition();
     engine::Routine Tween(engine::Ref<engine::Transform> item, float x, float y, float duration);

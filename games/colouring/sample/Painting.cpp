@@ -460,12 +460,13 @@ Node Swatch() {
 }
 
 Node CameraPanel() {
-    // It opens from the tool panel, and covers it whole, so that one close button shows.
-    Node panel = ui::Panel("CameraUI", 940, 540);
-    panel.Add(ui::RawImage("LiveImage", 560, 315).At(0, 60).With("AspectRatioFitter", {{"aspectMode", 2}}));
-    panel.Add(ui::Button("TakePhoto", "Take photo", Call("CameraUI", "CapturePhoto"), kGreen).At(-120, -180));
+    // It opens from the tool panel, and covers it whole, so that one close button shows; sideways its top stays under
+    // the page's Done, which stands over the tool panel's corner.
+    Node panel = ui::Panel("CameraUI", 940, 460).At(0, -10);
+    panel.Add(ui::RawImage("LiveImage", 533, 300).At(0, 50).With("AspectRatioFitter", {{"aspectMode", 2}}));
+    panel.Add(ui::Button("TakePhoto", "Take photo", Call("CameraUI", "CapturePhoto"), kGreen).At(-120, -160));
     panel.Add(
-        ui::Button("SwitchCamera", "Switch", Call("CameraUI", "ChangeCamera"), kBlue).Size(200, 84).At(200, -180));
+        ui::Button("SwitchCamera", "Switch", Call("CameraUI", "ChangeCamera"), kBlue).Size(200, 84).At(200, -160));
     panel.Add(ui::RoundButton("FlipCamera", "↻", Call("CameraUI", "ToggleCamFlip"), kPurple).Anchor(0, 1).At(50, -50));
     panel.Add(
         ui::RoundButton("CloseCamera", "✕", Call("CameraUI", "CloseButtonPressed"), kOrange).Anchor(1, 1).At(-50, -50));

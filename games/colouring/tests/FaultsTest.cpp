@@ -1,3 +1,4 @@
+#include <cmath>
 #include <filesystem>
 #include <functional>
 
@@ -381,6 +382,22 @@ TEST(ColouringCarousel, MovesInWholeFramesAndRefusesATileItLacks) {
     book.rig.log.ExpectError("Index Out of Bound!");
     pages.SelectIndex(3, false);
     EXPECT_FLOAT_EQ(content.localPosition().x, -1280);
+}
+
+// A drag held still before it is let go leaves no coast whose slowing would snap the carousel: it still settles with
+// a page in the middle, not between two.
+TEST(ColouringCarousel, SettlesOnAPageWhenADragIsLetGoAtRest) {
+    Book book;
+    book.ToThePages();
+    const Vexlo::CarouselView& pages = book.rig.Find<Vexlo::CarouselView>("abc1(Clone)");
+    const engine::Transform& content = book.rig.Find("abc1(Clone)/Viewport/Content").transform();
+    book.rig.Press(book.rig.ScreenPoint(0.7f, 0.5f));
+    book.rig.MoveTo(book.rig.ScreenPoint(0.4f, 0.5f), 0.5f);
+    book.rig.RunFor(1.5f);  // Held still.
+    book.rig.Release();
+    book.rig.RunFor(1.5f);
+    const float along = -content.localPosition().x / pages.Spacing();
+    EXPECT_NEAR(along, std::round(along), 0.01f) << "the carousel rests between two pages";
 }
 
 // The page carousel reports its centred page to the selection scene as the franchise carousel does: the pages are

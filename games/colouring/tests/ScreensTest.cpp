@@ -141,6 +141,26 @@ TEST_P(ColouringScreens, ThePanelsOverThePageAreLargeAndWhole) {
     }
 }
 
+// The camera panel opens from the tool panel and covers it whole, so that one close button shows; it lies whole on the
+// screen with its controls, clear of the page's Back and Done.
+TEST_P(ColouringScreens, TheCameraPanelCoversTheToolsClearOfBackAndDone) {
+    book.OpenPage("Page_abc2");
+    book.rig.Tap("ToolButton");
+    book.rig.RunFor(1);  // The panel springs open.
+    const engine::Rect tools = rig::InkedArea(book.rig.Find("BrushUI"));
+    book.rig.Tap("PhotoButton");
+    book.rig.RunUntilShown("CameraUI");
+    book.rig.RunFor(0.5f);
+    book.rig.Screenshot(fmt::format("colouring-camera-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectWholeAndApart(book.rig, {"CameraUI", "BackButton", "DoneButton"});
+    std::vector<std::string> controls = {"LiveImage", "TakePhoto", "FlipCamera", "CloseCamera"};
+    if (book.rig.IsShown("SwitchCamera")) controls.push_back("SwitchCamera");
+    rig::ExpectWholeAndApart(book.rig, controls);
+    const engine::Rect camera = rig::InkedArea(book.rig.Find("CameraUI"));
+    EXPECT_TRUE(camera.Contains(tools.min()) && camera.Contains(tools.max() - engine::Vec2{1, 1}))
+        << "the tool panel shows round the camera panel";
+}
+
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, ColouringScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(HeldUpright, ColouringScreens, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 

@@ -395,13 +395,16 @@ void AddTrayMicrogameChoice(Bundle& bundle, Scene& scene) {
     scene.Add("TrayMicrogames").With("FlowGraphOwner", {{"graph", choice.AddTo(bundle)}, {"blackboard", objects}});
 }
 
+/// Where a microgame's time bar starts, its left end, from the middle of the screen.
+constexpr engine::Vec2 kTimeBarAt{-300, 600};
+
 /// The time bar of a microgame's interface, shrinking towards its left end; it ticks, and warns for the last fifth.
 /// Even at its widest it ends short of the exit button at the top right.
 Node TimeBar(const std::string& name) {
-    constexpr float kLeftEnd = -300, kWidest = 520, kWarnShare = 0.2f;
+    constexpr float kWidest = 520, kWarnShare = 0.2f;
     return ui::Box(name, kWidest, 28, kYellow, 14)
         .Pivot(0, 0.5f)
-        .At(kLeftEnd, 600)
+        .At(kTimeBarAt)
         .With("AudioSource", {{"playOnAwake", false}})
         .With(Own("UITimer"), {{"m_bar", name},
                                {"m_barMin", 0},
@@ -576,21 +579,23 @@ void AddFlightGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
 }
 
 /// The fly-catching microgame, in the world before the photo camera: each opening of the mouth shoots the frog's
-/// tongue up to where the flies hover, each fly coming in from the side and going again.
+/// tongue up to where the flies hover, each fly coming in from the side and going again at that height. The view
+/// keeps its height, so on a taller phone the world stands larger behind the interface, whose time, score and way
+/// out keep to the screen's top, above the flies.
 void AddFrogGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
-    const engine::Vec3 target{0, 3.6f, -1};  ///< Over the head, in the world.
+    const engine::Vec3 target{0, 3.2f, -1};  ///< Over the head, in the world.
     bundle.Add("frog_game", Emoji("🐸")).Add("fly", Emoji("🪰")).Add("tongue", Emoji("👅"));
     bundle.Add("fly_caught", Melody({12, 19}, 0.1f));
     Clip flight;
     flight
-        .Keys("localPosition", {{0, engine::Vec3{-3, target.y + 1.5f, target.z}},
+        .Keys("localPosition", {{0, engine::Vec3{-3, target.y, target.z}},
                                 {1.2f, target, engine::Ease::OutQuad},
                                 {3.5f, target},
-                                {4.5f, engine::Vec3{3, target.y + 1.5f, target.z}, engine::Ease::InQuad}})
+                                {4.5f, engine::Vec3{3, target.y, target.z}, engine::Ease::InQuad}})
         .Cue(4.5f, "AnimationEnd");
     Graph("FlyFlights").Int("Animation").State("FlyIn", flight).AddTo(bundle);
     bundle.AddTemplate(WorldSprite("Fly", "fly", 6)
-                           .At(-3, target.y + 1.5f, target.z)
+                           .At(-3, target.y, target.z)
                            .With("SphereCollider", {{"radius", 0.4f}})
                            .With("Animator", {{"graph", "@FlyFlights"}})
                            .With(Own("FlyCatchingMicrogame_Fly"), {{"m_animatior", "Fly"}, {"m_numAnimations", 0}}));
@@ -601,13 +606,18 @@ void AddFrogGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                                    {"m_finalScorePanel", "FrogFinalScore"},
                                                    {"m_countdownPanel", "FrogCountdown"}})
                   .With(Own("UIGameobjectRefs"), {{"gameObjects", Json::Array({"FrogGetCloser"})}});
-    ui.Add(TimeBar("FrogTimer"));
-    ui.Add(
-        ui::Title("FrogLiveScore", "0", 96).At(0, 470).With(Own("UIScorePanel"), {{"m_scoreText", "FrogLiveScore"}}));
+    // From the screen's top, as far as the other games' stand on the sample's own screen.
+    constexpr float kTop = kScreen.y / 2;
+    ui.Add(TimeBar("FrogTimer").Anchor(0.5f, 1).At(kTimeBarAt.x, kTimeBarAt.y - kTop));
+    ui.Add(ui::Title("FrogLiveScore", "0", 96)
+               .Anchor(0.5f, 1)
+               .At(0, 470 - kTop)
+               .With(Own("UIScorePanel"), {{"m_scoreText", "FrogLiveScore"}}));
     ui.Add(ui::Label("FrogGetCloser", "Come a little closer", 44).At(0, 300).Inactive());
     ui.Add(Countdown("FrogCountdown"));
     ui.Add(FinalScore("Frog"));
-    ui.Add(ui::RoundButton("ExitFrogGame", "X", Call("FrogGameUI", "OnMiniGameExit")).At(280, 560));
+    ui.Add(
+        ui::RoundButton("ExitFrogGame", "X", Call("FrogGameUI", "OnMiniGameExit")).Anchor(0.5f, 1).At(280, 560 - kTop));
     bundle.AddTemplate(std::move(ui));
 
     // The tongue shows on the mouth: only while the game's screen is open.

@@ -152,13 +152,15 @@ Node MemePicture(Bundle& brand, const std::string& name, const std::string& pict
 }
 
 /// A place wider than the screen, which the child drags sideways only, since it is as tall as the screen: the camera's
-/// picture behind it never shows. Its sun shows once it is chosen.
+/// picture behind it never shows. Among the places to choose from it shows whole, smaller; chosen, it is fitted to
+/// the screen's height. Its sun shows once it is chosen.
 Node ScenePlace(const std::string& name, const std::string& backdrop) {
+    constexpr float kWholeAmongTheChoices = 0.6f;  ///< With the choices' own scale, 648 of the narrowest screen's 720.
     Node place = ui::Box(name, 720, 1280, kClear);
     place.With(
         Own("BackgroundScene"),
         {{"m_background", "Backdrop"}, {"m_objsToHideOnSelectScreen", Json::Array({"Sun"})}, {"m_dragLimitY", 0}});
-    place.Add(ui::Image("Backdrop", backdrop, 1440, 1280));
+    place.Add(ui::Image("Backdrop", backdrop, 1440, 1280).Scaled(kWholeAmongTheChoices));
     place.Add(ui::Icon("Sun", "scene_sun", 200).At(220, 480).Inactive());
     // The sky holds one decoration at a time, a little aside from the sun.
     Node& sky = place.Add(ui::Group("SkySpot").Size(1400, 440).At(0, 380));

@@ -64,15 +64,16 @@ TEST_P(SelfieScreens, LieWholeAndApart) {
     rig.RunUntilShown("Playback");
 }
 
-// The scene mode's prompt lies above the places to choose from, and its tabs and tray keep clear of its camera and back
-// buttons once a place is chosen.
+// The scene mode's prompt lies above the place to choose, which shows whole, and its tabs and tray keep clear of its
+// camera and back buttons once a place is chosen.
 TEST_P(SelfieScreens, TheSceneModesTraysLieWholeAndApart) {
     OpenTheHubsModes();
     rig.RunUntilShown("MakeAScene");
     rig.Tap("MakeAScene");
     rig.RunUntilShown("UsePicture");
     rig.RunFor(0.5f);
-    rig::ExpectWholeAndApart(rig, {"PicturePrompt", "UsePicture"});
+    // The place to choose shows whole, its picture clear of the prompt and the button that takes it.
+    rig::ExpectWholeAndApart(rig, {"PicturePrompt", "UsePicture", "ScenePark/Backdrop"});
     EXPECT_FALSE(rig::InkedArea(rig.Find("PicturePrompt")).Overlaps(rig::InkedArea(rig.Find("ScenePark(Clone)"))))
         << "the place covers the prompt";
     rig.Tap("UsePicture");
@@ -126,6 +127,25 @@ TEST_P(SelfieScreens, TheMicrogamesCardsAndCaptionsLieWhole) {
         rig.RunUntilShown(game + "PlayMicrogame");
         rig.Tap(game + "CloseMicrogame");
     }
+}
+
+// The frog's fly comes in from the side, hovers where the tongue reaches and flies off again, all clear of the live
+// score: the view keeps its height, so on a taller phone the world behind the interface stands larger.
+TEST_P(SelfieScreens, TheFrogsFliesKeepClearOfItsScore) {
+    constexpr float kFlightSeconds = 4.5f, kStepSeconds = 0.1f;
+    OpenTheHubsModes();
+    rig.RunUntilShown("TakeASelfie");
+    rig.Tap("TakeASelfie");
+    rig.RunUntilShown("Shutter");
+    rig.Tap("FrogWearMicrogame");
+    rig.Tap("FrogPlayMicrogame");
+    rig.RunUntilShown("Fly(Clone)", 15);
+    for (float t = 0; t < kFlightSeconds && rig.IsShown("Fly(Clone)"); t += kStepSeconds) {
+        ExpectClearOf("Fly(Clone)", "FrogLiveScore");
+        if (HasFailure()) break;
+        rig.RunFor(kStepSeconds);
+    }
+    rig.Screenshot("selfie-frog-flight-" + Shape());
 }
 
 // "Make a face" opens the faces under their own name and a word on what to do; the face photo's long prompt then
