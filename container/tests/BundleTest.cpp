@@ -176,24 +176,28 @@ TEST(CacheLimit, IsTheHostsMaximumOrWhatTheDiskCanSpare) {
     }
 }
 
+/// Every line that one of the cache manager's logs says while it lives.
+struct LinesOf final : engine::Object {
+    explicit LinesOf(auto& log) {
+        log.Add(this, [this](const std::string& line) { lines.push_back(line); });
+    }
+    std::vector<std::string> lines;
+};
+
 // The host names the cache folder, as long as the file system lets it be, and the phone may empty an app's cache at any
 // time: what the cache's manager says of a cache folder that is gone quotes its beginning.
 TEST(CacheFolder, OneThatCannotBeListedIsQuotedByItsBeginning) {
     rig::TempFolder root;
-    std::string folder = root.path();
-    while (folder.size() < 3'800) folder += '/' + std::string(200, 'c');
+    std::string folder = root.Deep(3'800, 'c');
     rig::TestEngine test({}, {.cacheFolder = folder});
-    struct Reader final : engine::Object {
-        std::vector<std::string> errors;
-    } reader;
-    CacheManagement::Logs().ErrorLog.Add(&reader, [&](const std::string& error) { reader.errors.push_back(error); });
+    const LinesOf reader(CacheManagement::Logs().ErrorLog);
 
     CacheManagement::SetCacheSizeInMB(0, 0);
     CacheManagement::ClearBundles();
     EXPECT_THAT(
-        reader.errors,
+        reader.lines,
         Contains("[Cache Management] Error while getting directories at Cache path: " + folder.substr(0, 100) + "…"));
-    for (const std::string& error : reader.errors) EXPECT_LT(error.size(), 400u) << error.substr(0, 400);
+    for (const std::string& error : reader.lines) EXPECT_LT(error.size(), 400u) << error.substr(0, 400);
 }
 
 // A cache of many bundles, each small, reaches its limit like one of a few large ones: what the clean-up says of the
@@ -205,10 +209,7 @@ TEST(CacheFolder, ItsCleanUpNamesTheOldestFewOfManyBundles) {
         std::filesystem::create_directories(
             engine::Files::Join(engine::BundleCache::Folder(), fmt::format("bundle{:03}/{}", i, std::string(32, '0'))));
     }
-    struct Reader final : engine::Object {
-        std::vector<std::string> lines;
-    } reader;
-    CacheManagement::Logs().InfoLog.Add(&reader, [&](const std::string& line) { reader.lines.push_back(line); });
+    const LinesOf reader(CacheManagement::Logs().InfoLog);
 
     CacheManagement::SetCacheSizeInMB(0, 0);
     CacheManagement::ClearBundles();
@@ -260,16 +261,12 @@ bool ListingIsRefused(const std::string& folder) {
 // the test list it all the same has no such folder to show, and the test says so and stops.
 TEST(CacheFolder, ABundleFolderThatCannotBeListedIsQuotedByItsBeginning) {
     rig::TempFolder root;
-    std::string folder = root.path();
-    while (folder.size() < 3'600) folder += '/' + std::string(200, 'c');
+    std::string folder = root.Deep(3'600, 'c');
     rig::TestEngine test({}, {.cacheFolder = folder});
     const std::string bundle = engine::Files::Join(engine::BundleCache::Folder(), std::string(200, 'b'));
     std::filesystem::create_directories(bundle);
     std::filesystem::permissions(bundle, std::filesystem::perms::none);
-    struct Reader final : engine::Object {
-        std::vector<std::string> errors;
-    } reader;
-    CacheManagement::Logs().ErrorLog.Add(&reader, [&](const std::string& error) { reader.errors.push_back(error); });
+    const LinesOf reader(CacheManagement::Logs().ErrorLog);
 
     CacheManagement::SetCacheSizeInMB(0, 0);
     std::string unreached;
@@ -285,9 +282,9 @@ TEST(CacheFolder, ABundleFolderThatCannotBeListedIsQuotedByItsBeginning) {
     std::filesystem::permissions(bundle, std::filesystem::perms::owner_all);
     ASSERT_EQ(unreached, "") << "the test cannot make a folder that the app may not list";
     EXPECT_THAT(
-        reader.errors,
+        reader.lines,
         Contains("[Cache Management] Error while getting directories at Bundle path: " + bundle.substr(0, 100) + "…"));
-    for (const std::string& error : reader.errors) EXPECT_LT(error.size(), 400u) << error.substr(0, 400);
+    for (const std::string& error : reader.lines) EXPECT_LT(error.size(), 400u) << error.substr(0, 400);
 }
 
 }  // namespace

@@ -196,8 +196,7 @@ private:
 // stores: turning the console on quotes the folder's beginning.
 TEST(DebugConsole, QuotesTheBeginningOfALongDataFolder) {
     rig::TempFolder root;
-    std::string deep = root.path();
-    while (deep.size() < 3'600) deep += '/' + std::string(200, 'd');
+    std::string deep = root.Deep(3'600, 'd');
     std::filesystem::create_directories(deep);
     std::optional<rig::Rig> rig;
     {

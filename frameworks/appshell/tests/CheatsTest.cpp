@@ -75,8 +75,7 @@ TEST_F(SelfieCheats, ClearingTheSaveResetsItEvenWithoutAFolder) {
 // quotes the folder's beginning.
 TEST(SelfieCheatsInALongDataFolder, ClearingQuotesTheBeginningOfTheSaveFolder) {
     rig::TempFolder root;
-    std::string folder = root.path();
-    while (folder.size() < 3'800) folder += '/' + std::string(200, 'd');
+    std::string folder = root.Deep(3'800, 'd');
     std::filesystem::create_directories(folder);
     rig::TestEngine test({Register}, {.dataFolder = folder});
     test.log.ExpectError("Failed to delete save directory: no folder " + folder.substr(0, 100) + "…");

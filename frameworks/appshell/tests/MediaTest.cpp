@@ -45,8 +45,7 @@ TEST_F(SelfieMedia, KeepsPhotosWithThumbnailsInAFolderOfTheScreensSize) {
 // that it looks in quotes their beginning.
 TEST(SelfieMediaInALongDataFolder, QuotesTheBeginningOfTheFolderThatItLooksIn) {
     rig::TempFolder root;
-    std::string deep = root.path();
-    while (deep.size() < 3'600) deep += '/' + std::string(200, 'd');
+    std::string deep = root.Deep(3'600, 'd');
     std::filesystem::create_directories(deep);
     rig::TestEngine test({Register}, {.dataFolder = deep});
     const std::string folder = Utility::GetPathToVideoMetadataFolder();

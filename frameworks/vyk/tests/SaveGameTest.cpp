@@ -137,8 +137,7 @@ TEST_F(Store, RecordsByName) {
 // clean-up of the saves says of each file and its backup quotes the beginning.
 TEST(QuickDeleteSaves, WhatItSaysOfALongPathQuotesItsBeginning) {
     rig::TempFolder root;
-    std::string folder = root.path();
-    while (folder.size() < 3'500) folder += '/' + std::string(200, 'd');
+    std::string folder = root.Deep(3'500, 'd');
     rig::TestEngine test({}, {.dataFolder = folder});
     const std::string name(200, 'n'), backup = folder + "/savegame/backup/" + name;
     Files::WriteText(folder + "/savegame/" + name, "{}");
@@ -154,8 +153,7 @@ TEST(QuickDeleteSaves, WhatItSaysOfALongPathQuotesItsBeginning) {
 // it lacks and of where it keeps the save, and, in a later launch, of a save folder that it cannot open.
 TEST(SaveMessages, InALongDataFolderQuoteTheBeginningOfEachPath) {
     rig::TempFolder root;
-    std::string folder = root.path();
-    while (folder.size() < 3'500) folder += '/' + std::string(200, 'd');
+    std::string folder = root.Deep(3'500, 'd');
     rig::TestEngine test({}, {.dataFolder = folder});
     SaveGame::DeclareRecord<Options>("OptionSave");
     const std::string quoted = folder.substr(0, 100) + "…";

@@ -89,8 +89,7 @@ TEST(ColouringFaults, ATileOfALongPageNameQuotesItsBeginning) {
 // The host names the data folder, as long as the file system lets it be: the book quotes its beginning.
 TEST(ColouringFaults, ALongDataFolderIsQuotedByItsBeginning) {
     rig::TempFolder root;
-    std::string folder = root.path();
-    while (folder.size() < 3'800) folder += '/' + std::string(200, 'd');
+    std::string folder = root.Deep(3'800, 'd');
     std::filesystem::create_directories(folder);
     rig::TestEngine test({Register}, {.dataFolder = folder});
     engine::SceneObject::Create("Files").AddComponent<FileManager>();

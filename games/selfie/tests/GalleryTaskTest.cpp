@@ -148,8 +148,7 @@ TEST_F(GalleryTasks, AnUnreadableVideoRecordIsLeftOutAndSetAside) {
 struct LongDataFolder {
     rig::TempFolder root;
     std::string path = [this] {
-        std::string deep = root.path();
-        while (deep.size() < 3'600) deep += '/' + std::string(200, 'd');
+        std::string deep = root.Deep(3'600, 'd');
         std::filesystem::create_directories(deep);
         return deep;
     }();

@@ -214,8 +214,7 @@ TEST(TextureReads, WorkersOnOtherThreadsFinishIntoTheirOwnRun) {
 // said to be saved by the beginning of its path.
 TEST(FaceSaving, InALongDataFolderQuotesTheBeginningOfTheFacesPath) {
     rig::TempFolder root;
-    std::string deep = root.path();
-    while (deep.size() < 3'600) deep += '/' + std::string(200, 'd');
+    std::string deep = root.Deep(3'600, 'd');
     std::filesystem::create_directories(deep);
     rig::TestEngine test({Register}, {.dataFolder = deep});
     test.log.AllowError("No loading screen");  // the gallery that each opens next is no scene here

@@ -315,8 +315,7 @@ TEST_F(Devices, TheGalleryReplacesNothingAndKeepsToItsFolder) {
 // share sheet says of a file quotes its beginning.
 TEST(ShareSheet, QuotesTheBeginningOfALongPath) {
     rig::TempFolder root;
-    std::string deep = root.path();
-    while (deep.size() < 3'600) deep += '/' + std::string(200, 't');
+    std::string deep = root.Deep(3'600, 't');
     std::filesystem::create_directories(deep);
     rig::TestEngine test({RegisterDevices}, {.temporaryFolder = deep});
     const std::string movie = Files::Join(deep, "take.mp4");

@@ -434,8 +434,7 @@ TEST_F(Videos, ARecordingOfNothingReportsFailure) {
 // beginning of its file's path.
 TEST(Recordings, AFailedOneInALongTemporaryFolderQuotesItsBeginning) {
     rig::TempFolder root;
-    std::string folder = root.path();
-    while (folder.size() < 3'800) folder += '/' + std::string(200, 't');
+    std::string folder = root.Deep(3'800, 't');
     std::filesystem::create_directories(folder);
     rig::TestEngine test({RegisterAudio, RegisterVideo}, {.temporaryFolder = folder});
     SceneObject& owner = SceneObject::Create("Owner");
@@ -452,8 +451,7 @@ TEST(Recordings, AFailedOneInALongTemporaryFolderQuotesItsBeginning) {
 // A plain file stands where the file's folder would be: the file that cannot be created is quoted by its beginning.
 TEST(Recordings, AFileThatCannotBeCreatedInALongFolderIsQuotedByItsBeginning) {
     rig::TempFolder root;
-    std::string folder = root.path();
-    while (folder.size() < 3'800) folder += '/' + std::string(200, 't');
+    std::string folder = root.Deep(3'800, 't');
     std::filesystem::create_directories(folder);
     Files::WriteBytes(folder + "/plain", {});
     try {
