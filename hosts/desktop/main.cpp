@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "hosts/desktop/DesktopHost.h"
+#include "hosts/desktop/Usage.h"
 
 namespace {
 
@@ -46,29 +47,22 @@ int Play(desktop::Options options, bool onlyList) {
 int main(int argc, char** argv) {
     desktop::Options options;
     bool onlyList = false;
-    CLI::App app(
-        "Plays Orvant's games on the desktop. The mouse is a finger; Escape leaves a game. A drag begun with Alt held "
-        "brings a second finger that mirrors the first across the screen's middle, to pinch and twist; begun with "
-        "Ctrl, one that keeps beside the first, for a two-finger drag.",
-        "play");
-    app.add_option("game", options.game, "A sample's name, or a game's URL; NAME?debug_enable opens the console");
-    app.add_flag("--list", onlyList, "List the samples");
-    app.add_flag("--headless", options.headless, "No window, sound or devices; runs at full speed, the same each time");
-    app.add_flag("--portrait", options.portrait, "Hold the screen upright");
-    app.add_option_function<std::string>(
-           "--size",
-           [&](const std::string& text) {
-               if (!ReadSize(text, options.width, options.height))
-                   throw CLI::ValidationError("--size", "give the screen's pixels as WIDTHxHEIGHT, such as 2340x1080");
-           },
-           "The phone's screen, such as 2340x1080 (default 1280x720)")
-        ->type_name("WxH");
-    app.add_option("--frames", options.frames, "Stop this many frames after the launch (headless: 120)")
-        ->check(CLI::NonNegativeNumber);
-    app.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file");
-    app.add_option("--picture", options.picture,
-                   "Write the last frame to this PNG file, at the size of a picker's card");
-    app.add_option("--data-dir", options.dataDir, "Keep saves, cache and gallery here, not in the user's XDG folders");
+    // What each option does is said once, in the usage.
+    CLI::App app("", "play");
+    app.formatter_fn(
+        [](const CLI::App*, const std::string&, CLI::AppFormatMode) { return std::string(desktop::Usage()); });
+    app.add_option("game", options.game);
+    app.add_flag("--list", onlyList);
+    app.add_flag("--headless", options.headless);
+    app.add_flag("--portrait", options.portrait);
+    app.add_option_function<std::string>("--size", [&](const std::string& text) {
+        if (!ReadSize(text, options.width, options.height))
+            throw CLI::ValidationError("--size", "give the screen's pixels as WIDTHxHEIGHT, such as 2340x1080");
+    });
+    app.add_option("--frames", options.frames)->check(CLI::NonNegativeNumber);
+    app.add_option("--screenshot", options.screenshot);
+    app.add_option("--picture", options.picture);
+    app.add_option("--data-dir", options.dataDir);
     CLI11_PARSE(app, argc, argv);
 
     try {

@@ -37,12 +37,18 @@ void WorkerPool::Serve(std::stop_token stop) {
         lock.lock();
         --running;
         finished.push_back(std::move(done));
+        if (running == 0 && waiting.empty()) settled.notify_all();
     }
 }
 
 std::size_t WorkerPool::pending() const {
     const std::scoped_lock lock(mutex);
     return waiting.size() + running + finished.size();
+}
+
+void WorkerPool::WaitForJobs() {
+    std::unique_lock lock(mutex);
+    settled.wait(lock, [&] { return running == 0 && waiting.empty(); });
 }
 
 void WorkerPool::OnPhase(Phase phase) {

@@ -37,6 +37,9 @@ public:
 
     /// Jobs that wait or run, and results that wait for the main thread.
     std::size_t pending() const;
+    /// Blocks until no job waits or runs. Their results come back in the next frame, as ever. A virtual clock runs
+    /// ahead of the workers: a test waits here, not for a while of real time.
+    void WaitForJobs();
 
     void OnPhase(Phase phase) override;
     void CleanUp() override;
@@ -66,6 +69,7 @@ private:
 
     mutable std::mutex mutex;  ///< Guards what follows.
     std::condition_variable_any posted;
+    std::condition_variable_any settled;  ///< No job waits or runs.
     std::deque<Job> waiting;
     std::vector<Finished> finished;
     std::size_t running = 0;

@@ -10,7 +10,7 @@ namespace {
 constexpr float kRestSpeed = 1;
 constexpr float kMovingSpeed = 60;  // About a unit a frame: slower, a list looks at rest.
 constexpr float kRestDistance = 0.01f;
-constexpr float kVelocityFollowRate = 10;
+constexpr float kVelocityFollowRate = 10;  // Per second: a drag's speed is that of its last tenth of a second.
 constexpr float kRubberStiffness = 0.55f;
 
 /// How far content follows a pull beyond its edge: ever less, and never the whole view.
@@ -115,7 +115,9 @@ void ScrollView::Advance(float seconds) {
         Coast(seconds);
     } else if (inertia && lastPosition) {
         const Vec2 step = content->anchoredPosition() - *lastPosition;
-        velocity = Lerp(velocity, step / seconds, seconds * kVelocityFollowRate);
+        // Each frame weighs by its length, so a long still frame slows the fling as much as the same time of short
+        // ones, and no single frame decides it.
+        velocity = Lerp(velocity, step / seconds, 1 - std::exp(-seconds * kVelocityFollowRate));
     }
     const Vec2 position = content->anchoredPosition();
     if (std::exchange(lastPosition, position) != position) onValueChanged.Raise(normalizedPosition());

@@ -102,6 +102,8 @@ void NanoEffect::Update(float) {
 }
 
 void NanoEffect::Free() {
+    // A freed effect is over: its screen drops it at its next update, and whoever asks is told so.
+    isAlive = false;
     particles = nullptr;
     onEndEmitter = nullptr;
     if (canvas && detachesWhenFreed) canvas->transform().SetParent(nullptr);

@@ -42,6 +42,7 @@ public:
     void StopEmitt();
     bool IsPlaying() const;
 
+    /// False once the particles have died out, once `SetDeath` or `Free` was called, or if it could not be made.
     bool IsAlive() const { return isAlive; }
     /// Asks the owner to free the effect; `onEndEmitter` is not called.
     void SetDeath() { isAlive = false; }

@@ -581,6 +581,32 @@ TEST(Screens, ParticlesAndTrailsGoWhenTheyAreOver) {
     EXPECT_FALSE(screen.GetControl("mcSpot")->visible());
 }
 
+// An effect that its maker frees while it still sparkles is over at once: the screen lets it go at its next update,
+// so many of them never pile up in the screen.
+TEST(Screens, LetGoOfTheParticlesThatTheirMakersFree) {
+    ScreenRig rig(test::TrvHidden());
+    Bundle& bundle = rig.sample.initBundle();
+    bundle.AddTemplate(ParticleBurst(bundle, "Sparks", kYellow, 2));
+    rig.sample.config.Set("effects", Json::Array({{{"n", "Sparks"}, {"f", ""}, {"s", 1}, {"ab", bundle.name()}}}));
+    rig.screens.Add("first").Content("mcSpot");
+    SScreen& screen = rig.Start();
+
+    constexpr int kEffects = 50;
+    std::vector<Ref<NanoEffect>> freed;
+    for (int i = 0; i < kEffects; ++i) freed.push_back(screen.CreateNanoEffectIn(screen.gameObject(), "Sparks", 0, 0));
+    const Ref<NanoEffect> kept = screen.CreateNanoEffectIn(screen.gameObject(), "Sparks", 0, 0);
+    rig.Step();
+    for (const Ref<NanoEffect>& effect : freed) {
+        ASSERT_TRUE(effect && effect->IsAlive());
+        effect->Free();
+        EXPECT_FALSE(effect->IsAlive());
+    }
+    rig.Step(2);
+    EXPECT_EQ(std::ranges::count_if(freed, [](const Ref<NanoEffect>& effect) { return bool(effect); }), 0)
+        << "freed effects still held by the screen";
+    EXPECT_TRUE(kept && kept->IsAlive()) << "one that still sparkles stays";
+}
+
 TEST(Screens, KeepClonedEffectsByIdWhileTheyLast) {
     struct Effect final : engine::Component {};
     ScreenRig rig(test::Zipwick());

@@ -1,6 +1,4 @@
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +10,7 @@
 #include "games/selfie/gallery/FacePrompt.h"
 #include "games/selfie/gallery/GalleryTasks.h"
 #include "platform/core/FunctionRef.h"
+#include "platform/core/WorkerPool.h"
 #include "platform/flow/FlowGraph.h"
 #include "platform/flow/FlowGraphOwner.h"
 #include "platform/flow/Register.h"
@@ -39,12 +38,12 @@ struct GalleryTasks : testing::Test {
     rig::TestEngine test;
     engine::Owned<engine::Asset> graph;
 
-    /// Steps until the workers' results have come back, however long the machine takes to read the files.
+    /// Steps until the workers' results have come back: each frame first waits for the files under way, however long
+    /// the machine takes to read them, and a few frames hand the results on.
     void StepUntil(engine::FunctionRef<bool()> condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!condition() && std::chrono::steady_clock::now() < deadline) {
+        for (int frame = 0; frame < 10 && !condition(); ++frame) {
+            engine::Use<engine::WorkerPool>().WaitForJobs();
             test.Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         ASSERT_TRUE(condition());
     }

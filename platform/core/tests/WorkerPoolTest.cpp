@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
-#include <chrono>
 #include <thread>
 
 #include "platform/core/Owned.h"
@@ -24,12 +23,11 @@ struct Gallery : Object {
 };
 
 struct Workers : testing::Test, rig::TestEngine {
-    /// Workers take real time, which the virtual clock does not wait for.
+    /// Workers take real time, which the virtual clock does not wait for: each frame waits for them first.
     void StepUntil(FunctionRef<bool()> condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!condition() && std::chrono::steady_clock::now() < deadline) {
+        for (int frame = 0; frame < 10 && !condition(); ++frame) {
+            Use<WorkerPool>().WaitForJobs();
             Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         ASSERT_TRUE(condition());
     }
@@ -65,24 +63,32 @@ TEST_F(Workers, HandResultsBackOnTheMainThreadToOwnersThatRemain) {
 }
 
 TEST_F(Workers, TheCleanUpDropsWaitingJobsWaitsForRunningOnesAndJoinsTheThreads) {
+    WorkerPool& pool = Use<WorkerPool>();
+    constexpr int kJobs = 12, kWorkers = static_cast<int>(WorkerPool::kMostWorkers);
     std::atomic<int> started = 0, ended = 0;
-    for (int i = 0; i < 12; ++i) {
+    std::atomic<bool> letGo = false;
+    for (int i = 0; i < kJobs; ++i) {
         WorkerPool::Run<std::string>(
             [&] {
                 ++started;
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                while (!letGo) std::this_thread::yield();
                 ++ended;
                 return std::string("late");
             },
             {gallery.Get(), &Gallery::Show});
     }
-    EXPECT_EQ(Engine::TakeCensus()["worker threads"], 4);
-    EXPECT_EQ(Engine::TakeCensus()["worker jobs"], 12);
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(Engine::TakeCensus()["worker threads"], kWorkers);
+    EXPECT_EQ(Engine::TakeCensus()["worker jobs"], kJobs);
+    while (started < kWorkers) std::this_thread::yield();
+    // The jobs under way end only once the clean-up has dropped those that wait, and is waiting for them.
+    const std::jthread opener([&] {
+        while (pool.pending() != WorkerPool::kMostWorkers) std::this_thread::yield();
+        letGo = true;
+    });
     CleanUp();
-    EXPECT_EQ(started.load(), ended.load()) << "no job runs on after the clean-up";
-    EXPECT_LT(started.load(), 12);
-    EXPECT_EQ(Use<WorkerPool>().pending(), 0);
+    EXPECT_EQ(started.load(), kWorkers) << "no waiting job began";
+    EXPECT_EQ(ended.load(), started.load()) << "no job runs on after the clean-up";
+    EXPECT_EQ(pool.pending(), 0);
     EXPECT_EQ(Engine::TakeCensus()["worker threads"], 0);
     EXPECT_EQ(Engine::TakeCensus()["worker jobs"], 0);
     Step(3);

@@ -1,8 +1,6 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 #include <sanitizer/allocator_interface.h>
-#include <chrono>
-#include <thread>
 
 #include "platform/assets/BundleLoad.h"
 #include "platform/assets/ContentMemory.h"
@@ -797,10 +795,8 @@ TEST_F(Drawing, GivesBackThePicturesOfAFinishedSceneWhenTheGameExitsAtOnceAndInT
     // In play, the pixels go back without a clean-up, within a few frames.
     freeSomePhotos();
     Step(2);  // The frame after the change hands the pixels to a worker.
-    for (int frame = 0; frame < 1000 && Use<WorkerPool>().pending() > 0; ++frame) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        Step();
-    }
+    Use<WorkerPool>().WaitForJobs();
+    Step();
     EXPECT_EQ(Use<WorkerPool>().pending(), 0u);
     EXPECT_LT(__sanitizer_get_current_allocated_bytes(), heapBefore + kPhotoBytes) << "pixels were kept in play";
 }

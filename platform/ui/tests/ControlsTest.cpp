@@ -168,6 +168,40 @@ TEST_F(Controls, AListTakesADragFromItsButtonCoastsAndSpringsBack) {
     EXPECT_EQ(clicks, 2);
 }
 
+// A finger that rests slows the drag's speed by how long it rests, however the time comes in frames: a hitch of a
+// tenth of a second keeps as much of a fling as six frames at 60 a second do.
+TEST_F(Controls, AListsFlingLosesToAStillFingerByHowLongItRests) {
+    canvas.Add(ui::ScrollView("List", 340, 400, std::vector(12, ui::Button("Item", "Item"))));
+    Show();
+    ScrollView& list = Find<ScrollView>("List");
+    const Vec2 first = Where("Item").center();
+    const auto speedAfterResting = [&](std::initializer_list<double> stillFrames) {
+        list.SetNormalizedPosition({0, 1});
+        Press(first);
+        for (int frame = 1; frame <= 10; ++frame) Move(first + Vec2{0, 10.f * float(frame)});
+        const float dragged = list.velocity.y;
+        for (double seconds : stillFrames) running().Step(seconds);
+        const float kept = list.velocity.y / dragged;
+        Lift(first + Vec2{0, 100});
+        RunFor(1);
+        return kept;
+    };
+    const float afterSixFrames = speedAfterResting({1.0 / 60, 1.0 / 60, 1.0 / 60, 1.0 / 60, 1.0 / 60, 1.0 / 60});
+    const float afterAHitch = speedAfterResting({0.1});
+    EXPECT_GT(afterSixFrames, 0.2f);
+    EXPECT_NEAR(afterAHitch, afterSixFrames, 0.01f);
+
+    // And the fling goes on after the hitch.
+    list.SetNormalizedPosition({0, 1});
+    Press(first);
+    for (int frame = 1; frame <= 10; ++frame) Move(first + Vec2{0, 10.f * float(frame)});
+    running().Step(0.1);
+    Lift(first + Vec2{0, 100});
+    const float released = list.normalizedPosition().y;
+    RunFor(0.5f);
+    EXPECT_LT(list.normalizedPosition().y, released - 0.05f);
+}
+
 TEST_F(Controls, PagesSettleByDistanceSpeedOrArrow) {
     canvas.Add(ui::PagedView("Pages", 600, 400, {ui::Group("0"), ui::Group("1"), ui::Group("2")}));
     Show();
