@@ -152,8 +152,7 @@ void ScreenCameraController::BeginBrush(Vec3 point) {
         savedScale = lineConfig->scale;
     } else if (name == kSpread) {
         savedScale = lineConfig->scale;
-        if (!aquaBlush || (!aquaBlush->patternBlush && !aquaBlush->shaderBlush))
-            StartRoutine(SampleTexture({point.x, point.y}));
+        if (!aquaBlush || (!aquaBlush->patternBlush && !aquaBlush->shaderBlush)) SampleTexture({point.x, point.y});
         sourcePour = point;
     }
 }
@@ -180,12 +179,13 @@ void ScreenCameraController::EndBrush() {
     if (lineConfig && (name == kFingerPaint || name == kSpread)) lineConfig->scale = savedScale;
 }
 
-Routine ScreenCameraController::SampleTexture(Vec2 point) {
-    co_await EndOfFrame();
-    if (!canvas || !canvas->IsOpen() || !lineConfig) co_return;
+// The stroke's first point is painted as soon as it begins, on the processor: the colour is read before it, so that
+// what the brush takes up is the painting under its start and not its own first dab.
+void ScreenCameraController::SampleTexture(Vec2 point) {
+    if (!canvas || !canvas->IsOpen() || !lineConfig) return;
     const Bitmap& painting = canvas->backLayer();
     const Vec2 pixel = canvas->ToPixel(point);
-    if (!painting.Contains(static_cast<int>(pixel.x), static_cast<int>(pixel.y))) co_return;
+    if (!painting.Contains(static_cast<int>(pixel.x), static_cast<int>(pixel.y))) return;
     const Color32 under = painting.GetPixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
     lineConfig->color = {under.r / 255.f, under.g / 255.f, under.b / 255.f, under.a / 255.f};
 }

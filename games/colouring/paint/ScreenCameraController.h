@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "games/colouring/paint/Brush.h"
-#include "platform/core/Routine.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Component.h"
 
@@ -53,7 +52,7 @@ private:
     void BeginBrush(engine::Vec3 point);
     void ContinueBrush(engine::Vec3 point);
     void EndBrush();
-    engine::Routine SampleTexture(engine::Vec2 point);
+    void SampleTexture(engine::Vec2 point);
 
     bool following = false;
     engine::Vec3 sourcePour;

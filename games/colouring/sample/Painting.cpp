@@ -29,20 +29,27 @@ constexpr float kUprightToolPanelScale = 1.35f;
 constexpr float kUprightQuestionScale = 1.6f;
 // The colour panel, in a row sideways. Held upright its holder gives it a taller shape of the screen's width, and its
 // colours stand in two rows of a finger's size each above the palettes, which stay where the tutorial's hand shows
-// them: the holder's middle stays the screen's, and the panel springs open within it.
+// them, and under the palettes there is room for a page's numbered palette, which comes below the last of them. The
+// panel springs open within its holder.
 constexpr engine::Vec2 kColourPanelPlace{0, -190};
 constexpr engine::Vec2 kColourPanelSize{1100, 290};
-constexpr engine::Vec2 kUprightColourPanelSize{1240, 868};
+constexpr engine::Vec2 kUprightColourPanelPlace{0, -78};
+constexpr engine::Vec2 kUprightColourPanelSize{1240, 1024};
 constexpr float kSwatchesApart = 70;
-constexpr engine::Vec2 kUprightSwatchesPlace{0, 22};
+constexpr engine::Vec2 kUprightSwatchesPlace{0, 100};
 constexpr float kUprightSwatchScale = 3.2f;
 constexpr int kUprightSwatchesInTopRow = 5;
-constexpr engine::Vec2 kUprightPalettesPlace{-405, -315};  ///< Which stands the franchise's palette at (5, -315).
+/// Which stands the franchise's palette at (5, -315) from the middle of the screen.
+constexpr engine::Vec2 kUprightPalettesPlace{-405, -237};
 constexpr float kUprightPaletteScale = 2;
-constexpr float kUprightRecentPlace = 405;  ///< From the palettes' middle, beside the franchise's palette.
-// Held upright the palette buttons are taller as well as larger, to a finger's height, and their pictures with them.
-constexpr float kUprightPaletteHeight = 100;
-constexpr float kUprightPaletteColourHeight = 64;
+// The recent colours' button stands beside the franchise's palette in the same place however the screen is held: the
+// numbered palette takes its place from it when the page opens, while the colour panel is still closed.
+constexpr engine::Vec2 kRecentPlace{405, 0};
+constexpr engine::Vec2 kRecentSize{160, 64};
+// Held upright the palette buttons are taller as well as larger, to a finger's height, and their pictures with them;
+// the numbered palette, 83 below the recent colours, stays clear of them.
+constexpr float kUprightPaletteHeight = 90;
+constexpr float kUprightPaletteColourHeight = 58;
 constexpr engine::Vec2 kUprightCloseColoursPlace{-75, -75};  ///< From the panel's top right corner.
 constexpr float kUprightCloseColoursScale = 1.6f;
 constexpr engine::Vec2 kToolPanelPlace{60, 20};
@@ -306,10 +313,11 @@ Node ColourPanel() {
     franchise.On("Button", "onClick", Call(".", "SelectButtonPressed"));
     franchise = Emitting(std::move(franchise), {"FirstPage,openpalette"});
     content.Add(std::move(franchise).At(205, 0));
-    Node recent =
-        ui::Button("Recent", "Recent", Call("Recent", "SelectButtonPressed"), kOrange).Size(180, 64).At(455, 0);
-    UprightSized(recent, {kUprightRecentPlace, 0}, {180, kUprightPaletteHeight});
-    recent.Add(ui::Box("Glow", 190, 8, kYellow, 4).Anchor(0.5f, 0).Inactive());
+    Node recent = ui::Button("Recent", "Recent", Call("Recent", "SelectButtonPressed"), kOrange)
+                      .Size(kRecentSize.x, kRecentSize.y)
+                      .At(kRecentPlace);
+    UprightSized(recent, kRecentPlace, {kRecentSize.x, kUprightPaletteHeight});
+    recent.Add(ui::Box("Glow", kRecentSize.x + 10, 8, kYellow, 4).Anchor(0.5f, 0).Inactive());
     recent.Child("Label").At(0, 9);  // Above the row of recent colours along the bottom.
     recent.With(Our("PaletteSelectButton"),
                 {{"paintingScene", kScene}, {"highlight", "Glow"}, {"buttonGroup", "Palettes"}});
@@ -555,7 +563,7 @@ void AddPainting(Game& game) {
                  .Anchor(0.5f, 0.5f)
                  .At(kColourPanelPlace)
                  .Size(kColourPanelSize.x, kColourPanelSize.y)
-                 .With("UprightLayout", {{"size", kUprightColourPanelSize}}))
+                 .With("UprightLayout", {{"position", kUprightColourPanelPlace}, {"size", kUprightColourPanelSize}}))
         .Add(ColourPanel());
     // Sideways over the page's foot; upright under the row of tools.
     Upright(canvas.Add(Node("EraserSizePlace").Anchor(0.5f, 0.5f).At(60, -200)), {0, kUprightToolRow - 180}, 1)

@@ -141,6 +141,21 @@ TEST_P(ColouringScreens, ThePanelsOverThePageAreLargeAndWhole) {
     }
 }
 
+// On a colour-by-number page its numbered palette comes below the last palette button, inside the colour panel, whole
+// and clear of the others, however the screen is held.
+TEST_P(ColouringScreens, TheNumberedPaletteLiesInsideTheColourPanel) {
+    book.OpenPage("Page_abc4", 2);
+    book.rig.Tap("ColorButton");
+    book.rig.RunFor(1);  // The panel springs open.
+    book.rig.Screenshot(fmt::format("colouring-numbered-palette-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectWholeAndApart(book.rig,
+                             {"PaletteCBN_abc4", "Palette_abc1", "Recent", "CloseColours", "Colour0", "WaterButton"});
+    const engine::Rect panel = rig::InkedArea(book.rig.Find("ColorUI"));
+    const engine::Rect palette = rig::InkedArea(book.rig.Find("PaletteCBN_abc4"));
+    EXPECT_TRUE(panel.Contains(palette.min()) && panel.Contains(palette.max() - engine::Vec2{1, 1}))
+        << "the numbered palette hangs out of the colour panel";
+}
+
 // The camera panel opens from the tool panel and covers it whole, so that one close button shows; it lies whole on the
 // screen with its controls, clear of the page's Back and Done.
 TEST_P(ColouringScreens, TheCameraPanelCoversTheToolsClearOfBackAndDone) {

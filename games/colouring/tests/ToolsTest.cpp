@@ -52,6 +52,29 @@ TEST(ColouringTools, TheSwatchShowsEachBrushInTheColourChosen) {
     book.rig.Screenshot("colouring-swatch-crayon");
 }
 
+// The spread brush takes up the colour already on the page where it starts, not the colour chosen last.
+TEST(ColouringTools, TheSpreadBrushSpreadsTheColourUnderItsStart) {
+    Book book;
+    book.OpenPage("Page_abc2");
+    constexpr Color32 kBlue{66, 149, 232, 255};
+    const auto stroke = [&](std::pair<float, float> from, std::pair<float, float> to) {
+        book.rig.Press(book.OnPage(from.first, from.second));
+        book.rig.RunFor(0.3f);  // A finger at rest begins a stroke.
+        book.rig.MoveTo(book.OnPage(to.first, to.second), 0.5f);
+        book.rig.Release();
+        book.rig.RunFor(0.5f);
+    };
+    book.ChooseColour("Colour4");
+    book.ChooseStyle("BrushTab", "Round");
+    stroke({0.1f, 0.1f}, {0.45f, 0.1f});  // A blue line across the grass.
+    ASSERT_EQ(book.PageAt(0.25f, 0.1f), kBlue);
+    book.ChooseColour("Colour0");  // Red.
+    book.ChooseStyle("BrushTab", "Spread");
+    stroke({0.25f, 0.1f}, {0.25f, 0.25f});  // From the blue line up the white grass.
+    EXPECT_EQ(book.PageAt(0.25f, 0.18f), kBlue);
+    book.rig.Screenshot("colouring-spread");
+}
+
 TEST(ColouringTools, TheCrayonVariesItsBrightnessAtEveryPointAndKeepsItsHue) {
     Book book;
     book.OpenPage("Page_abc2");
