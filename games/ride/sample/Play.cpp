@@ -23,7 +23,7 @@ constexpr float kHudButtonSpacing = 130;
 constexpr Vec2 kHudButtonsPlace{-200, -70};  ///< From the top-right corner.
 // Held upright, the HUD's buttons grow as the sticks do, and stand below the race clock's row, which then has no room
 // beside the clock for them.
-constexpr Vec2 kUprightHudButtonsPlace{-320, -230};
+constexpr Vec2 kUprightHudButtonsPlace{-320, -240};
 constexpr float kTrayButtonSpacing = 105;
 constexpr float kTrayButtonSize = 84;  ///< A round button's.
 // Held upright, the tray's buttons grow the same way as the sticks, and the open button stands higher, to stay whole
@@ -71,7 +71,9 @@ constexpr float kSideSliderUp = 40;    ///< Above the middle, between the HUD's 
 constexpr float kArMessageDown = 100;  ///< From the top of the screen, beside the pause button.
 constexpr float kTapMessageUp = 190;   ///< From its foot, above the skip button.
 // The size card hangs from the top: the world stands in the middle, where it was put, and its car nearer the foot.
+// Held upright it hangs below the pause button, which grows there.
 constexpr float kSizeCardDown = 170;
+constexpr float kUprightSizeCardDown = 480;
 constexpr float kPinPictureAbove = 0.3f;  ///< Metres over the pin.
 constexpr float kPinPictureScale = 0.3f;
 constexpr Vec3 kMarkerPad{2, 0.05f, 2};  ///< Under a selected object: it can be kept there, or not.
@@ -329,6 +331,7 @@ Node ArPlay() {
         .Holding({ui::Panel("Board", 700, 280)
                       .Anchor(0.5f, 1)
                       .At(0, -kSizeCardDown)
+                      .With("UprightLayout", {{"anchor", Vec2{0.5f, 1}}, {"position", Vec2{0, -kUprightSizeCardDown}}})
                       .Holding({ui::Label("Hint", "Slide to make it bigger or smaller", 34).At(0, 90),
                                 ui::Slider("Size", kArScale)
                                     .Set("Slider", {{"minValue", kArScaleMin},

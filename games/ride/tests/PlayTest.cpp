@@ -348,6 +348,25 @@ TEST_F(Ride, TheMarkerUnderAThingBeingPlacedLiesFlatOnTheFloor) {
     EXPECT_LT(marker.height, marker.width * kFlatShare) << marker.width << " wide, " << marker.height << " high";
 }
 
+// Held any way, the card that asks to start the race leaves the car at its line in sight.
+TEST_F(Ride, TheStartCardLeavesTheCarAtItsLineInSightAtEveryShape) {
+    OpenPlay(false);
+    TapThroughTutorial(4);
+    PlaceStartingLine(2);
+    rig.RunUntilShown("Go");
+    const struct {
+        int width, height;
+    } shapes[] = {{2340, 1080}, {2048, 1536}, {1080, 2340}};
+    for (const auto [width, height] : shapes) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        Screen::Resize(width, height);
+        rig.RunFor(1);  // the chasing camera settles behind the car
+        const Rect card = ScreenRectOf("StartRaceModal(Clone)/Board");
+        for (const char* part : {"Body", "Cabin", "Stripe"}) EXPECT_FALSE(card.Overlaps(ScreenRectOf(part))) << part;
+    }
+    rig.Screenshot("ride-start-card");
+}
+
 // Held any way, the size card leaves the car whole in sight, so that the child sees the world grow and shrink round
 // it.
 TEST_F(Ride, TheSizeCardLeavesTheCarInSightAtEveryShape) {
@@ -365,7 +384,7 @@ TEST_F(Ride, TheSizeCardLeavesTheCarInSightAtEveryShape) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
         Screen::Resize(width, height);
         rig.RunFor(0.3f);
-        rig::ExpectWholeAndApart(rig, {"ARScale/Board", "Body"});
+        rig::ExpectWholeAndApart(rig, {"ARScale/Board", "Body", "Pause"});
         EXPECT_FALSE(ScreenRectOf("ARScale/Board").Overlaps(ScreenRectOf("Cabin")));
     }
     rig.Screenshot("ride-ar-size-card");
