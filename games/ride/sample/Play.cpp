@@ -76,7 +76,8 @@ constexpr float kSizeCardDown = 170;
 constexpr float kUprightSizeCardDown = 480;
 constexpr float kPinPictureAbove = 0.3f;  ///< Metres over the pin.
 constexpr float kPinPictureScale = 0.3f;
-constexpr Vec3 kMarkerPad{2, 0.05f, 2};  ///< Under a selected object: it can be kept there, or not.
+constexpr Vec3 kMarkerPad{2, 0.05f, 2};           ///< Under a selected object: it can be kept there, or not.
+constexpr Color kKeepPad = Color::Hex(0xB2EB8C);  ///< A pale green, apart from the meadow's grass and a room's floor.
 
 Node HudButton(const std::string& name, Json call) {
     return ui::PictureButton(name, name + "Icon", std::move(call), 96);
@@ -392,7 +393,7 @@ void AddPlay(Bundle& bundle) {
         .With(Our("CameraFollowController"));
     scene.Add(ArPlay());
     // Selection sets each marker's scale to the object's own, so the flat pad lies under a holder of unit scale.
-    for (const auto& [name, colour] : {std::pair{"KeepMarker", kGreen}, std::pair{"BlockMarker", kRed}}) {
+    for (const auto& [name, colour] : {std::pair{"KeepMarker", kKeepPad}, std::pair{"BlockMarker", kRed}}) {
         scene.Add(Node(name).Holding({Box("Pad", colour, kMarkerPad)})).Inactive();
     }
     AddCanvas(bundle, scene);

@@ -348,6 +348,23 @@ TEST_F(Ride, TheMarkerUnderAThingBeingPlacedLiesFlatOnTheFloor) {
     EXPECT_LT(marker.height, marker.width * kFlatShare) << marker.width << " wide, " << marker.height << " high";
 }
 
+// On the meadow the marker under a line being placed shows apart from the grass, so that the child sees where the line
+// will lie.
+TEST_F(Ride, TheMarkerUnderALineBeingPlacedShowsOnTheGrass) {
+    constexpr int kApart = 60;  ///< Of the summed red, green and blue: less reads as more grass.
+    OpenPlay(false);
+    TapThroughTutorial(4);
+    rig.Tap("Expand");
+    TapThroughTutorial(2);
+    rig.Hold("StartSlot", 1.6f);
+    rig.RunUntilShown("Keep");
+    rig.Step(2);
+    const Rect marker = ScreenRectOf("KeepMarker/Pad");
+    const Color32 pad = rig.PixelAt(marker.center());
+    const Color32 grass = rig.PixelAt(Vec2{marker.x - marker.width / 2, marker.center().y});
+    EXPECT_GT(std::abs(pad.r - grass.r) + std::abs(pad.g - grass.g) + std::abs(pad.b - grass.b), kApart);
+}
+
 // Held any way, the card that asks to start the race leaves the car at its line in sight.
 TEST_F(Ride, TheStartCardLeavesTheCarAtItsLineInSightAtEveryShape) {
     OpenPlay(false);
