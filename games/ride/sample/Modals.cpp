@@ -5,6 +5,9 @@
 namespace samples::ride {
 namespace {
 
+constexpr engine::Vec2 kStartCard{920, 150};
+constexpr float kStartCardUp = 120;  ///< From the foot of the screen to the card's middle.
+
 /// A dimmed screen with a panel in the middle, which takes every touch.
 Node Modal(const std::string& name, float width, float height, std::vector<Node> parts) {
     return ui::Group(name).Holding({ui::Shade("Dim"), ui::Panel("Board", width, height).Holding(std::move(parts))});
@@ -67,10 +70,17 @@ Node ScorePanel() {
 }
 
 void AddRaceModals(Bundle& bundle) {
-    bundle.AddTemplate(Modal("StartRaceModal", 640, 300,
-                             {ui::Title("Ready", "Ready to race?", 56).At(0, 60),
-                              ui::Button("Go", "Go!", Call("StartRaceModal", "Continue")).At(0, -70)})
-                           .With(Our("StartRaceModalController")));
+    // A low, wide card on the screen's foot, where the drive controls wait: above it the chasing camera shows the car
+    // at its line.
+    bundle.AddTemplate(
+        ui::Group("StartRaceModal")
+            .Holding({ui::Shade("Dim"),
+                      ui::Panel("Board", kStartCard.x, kStartCard.y)
+                          .Anchor(0.5f, 0)
+                          .At(0, kStartCardUp)
+                          .Holding({ui::Title("Ready", "Ready to race?", 56).At(-140, 0),
+                                    ui::Button("Go", "Go!", Call("StartRaceModal", "Continue")).At(300, 0)})})
+            .With(Our("StartRaceModalController")));
     bundle.Add("star", Emoji("⭐")).Add("sparkles", Emoji("✨"));
     bundle.AddTemplate(ScorePanel());
 }

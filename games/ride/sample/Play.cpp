@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "games/ride/sample/Content.h"
 #include "tools/content/Clip.h"
 #include "tools/content/Devices.h"
@@ -18,6 +20,10 @@ constexpr float kTimerShownY = -60;
 constexpr float kTimerAway = 120;  ///< Above the top of the screen.
 constexpr float kQuitButtonBeside = 170;
 constexpr float kHudButtonSpacing = 130;
+constexpr Vec2 kHudButtonsPlace{-200, -70};  ///< From the top-right corner.
+// Held upright, the HUD's buttons grow as the sticks do, and stand below the race clock's row, which then has no room
+// beside the clock for them.
+constexpr Vec2 kUprightHudButtonsPlace{-320, -240};
 constexpr float kTrayButtonSpacing = 105;
 constexpr float kTrayButtonSize = 84;  ///< A round button's.
 // Held upright, the tray's buttons grow the same way as the sticks, and the open button stands higher, to stay whole
@@ -51,20 +57,27 @@ constexpr float kUprightControlsScale = 1.6f;
 constexpr Vec2 kUprightStickPlace{220, 260};
 constexpr float kUprightSteerButtonsUp = 240;
 constexpr float kSteerEasing = 6;  ///< The share of the way to a held direction eased each second.
-// World units to a metre of the room: the meadow lies on the floor as a toy of about 8 m, its car a hand and a half
-// long. A larger origin makes the world smaller, so the slider runs from right to left.
-constexpr float kArScale = 5;
+// World units to a metre of the room: the meadow lies on the floor as a toy of 5 m, its car a hand long, which starts
+// near enough the spot where the world was put to stand in the picture however the phone is held. A larger origin
+// makes the world smaller, so the slider runs from right to left.
+constexpr float kArScale = 8;
 constexpr float kArScaleMin = 2;
 constexpr float kArScaleMax = 12;
 constexpr int kRightToLeft = 1;
 constexpr int kTopToBottom = 3;
 constexpr float kSideSliderAway = 120;  ///< Beyond the right edge of the screen.
 constexpr float kSideSliderIn = 90;
-constexpr float kSideSliderUp = 40;       ///< Above the middle, between the HUD's buttons and the open tray.
-constexpr float kArMessageDown = 100;     ///< From the top of the screen, beside the pause button.
-constexpr float kTapMessageUp = 190;      ///< From its foot, above the skip button.
+constexpr float kSideSliderUp = 40;    ///< Above the middle, between the HUD's buttons and the open tray.
+constexpr float kArMessageDown = 100;  ///< From the top of the screen, beside the pause button.
+constexpr float kTapMessageUp = 190;   ///< From its foot, above the skip button.
+// The size card hangs from the top: the world stands in the middle, where it was put, and its car nearer the foot.
+// Held upright it hangs below the pause button, which grows there.
+constexpr float kSizeCardDown = 170;
+constexpr float kUprightSizeCardDown = 480;
 constexpr float kPinPictureAbove = 0.3f;  ///< Metres over the pin.
 constexpr float kPinPictureScale = 0.3f;
+constexpr Vec3 kMarkerPad{2, 0.05f, 2};           ///< Under a selected object: it can be kept there, or not.
+constexpr Color kKeepPad = Color::Hex(0xB2EB8C);  ///< A pale green, apart from the meadow's grass and a room's floor.
 
 Node HudButton(const std::string& name, Json call) {
     return ui::PictureButton(name, name + "Icon", std::move(call), 96);
@@ -178,7 +191,13 @@ Node Tray() {
 Node Hud() {
     Node hud = ui::Group("Hud");
     // Each button keeps its place when the others hide.
-    Node& buttons = hud.Add(Node("NavButtons").Anchor(1, 1).Size(380, 110).At(-200, -70));
+    Node& buttons = hud.Add(
+        Node("NavButtons")
+            .Anchor(1, 1)
+            .Size(380, 110)
+            .At(kHudButtonsPlace)
+            .With("UprightLayout",
+                  {{"anchor", Vec2{1, 1}}, {"position", kUprightHudButtonsPlace}, {"scale", kUprightControlsScale}}));
     buttons.Add(HudButton("Swap", Call("Play", "SwapCamera"))).At(-kHudButtonSpacing, 0);
     buttons.Add(HudButton("Pause", Call("Play", "ShowPauseModal"))).At(0, 0);
     buttons.Add(HudButton("Recenter", Call("Play", "ResetVehicle"))).At(kHudButtonSpacing, 0);
@@ -311,7 +330,9 @@ Node ArPlay() {
     canvas.Add(ui::Group("ARScale"))
         .With(Our("ARScaleModal"), {{"xrOriginToScale", "ArOrigin"}, {"slider", "Size"}, {"cta", "Hint"}})
         .Holding({ui::Panel("Board", 700, 280)
-                      .At(0, -200)
+                      .Anchor(0.5f, 1)
+                      .At(0, -kSizeCardDown)
+                      .With("UprightLayout", {{"anchor", Vec2{0.5f, 1}}, {"position", Vec2{0, -kUprightSizeCardDown}}})
                       .Holding({ui::Label("Hint", "Slide to make it bigger or smaller", 34).At(0, 90),
                                 ui::Slider("Size", kArScale)
                                     .Set("Slider", {{"minValue", kArScaleMin},
@@ -371,8 +392,10 @@ void AddPlay(Bundle& bundle) {
         .With("Camera", {{"backgroundColor", kSky}, {"depth", 1}, {"enabled", false}})
         .With(Our("CameraFollowController"));
     scene.Add(ArPlay());
-    scene.Add(Box("KeepMarker", kGreen, {2, 0.05f, 2})).Inactive();
-    scene.Add(Box("BlockMarker", kRed, {2, 0.05f, 2})).Inactive();
+    // Selection sets each marker's scale to the object's own, so the flat pad lies under a holder of unit scale.
+    for (const auto& [name, colour] : {std::pair{"KeepMarker", kKeepPad}, std::pair{"BlockMarker", kRed}}) {
+        scene.Add(Node(name).Holding({Box("Pad", colour, kMarkerPad)})).Inactive();
+    }
     AddCanvas(bundle, scene);
     scene.Add("Selection")
         .With(

@@ -133,6 +133,24 @@ protected:
         return red;
     }
 
+    /// The screen pixels, within the object's rectangle, that show its green: the box from the lowest to the highest
+    /// and the leftmost to the rightmost.
+    Rect GreenInkOn(SceneObject& object) {
+        const Bitmap shot = rig.Pixels();
+        const Rect area = Locate::ScreenRect(object).value().Intersection(Rect::MinMax({}, Screen::Size()));
+        Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+        for (int y = Math::ToInt(area.y); y < Math::ToInt(area.yMax()); ++y) {
+            for (int x = Math::ToInt(area.x); x < Math::ToInt(area.xMax()); ++x) {
+                const Color32 pixel = shot.GetPixel(x, y);
+                if (pixel.g <= pixel.r + 40 || pixel.g <= pixel.b + 40) continue;
+                const Vec2 at{static_cast<float>(x), static_cast<float>(y)};
+                low = Min(low, at);
+                high = Max(high, at);
+            }
+        }
+        return high.x < low.x ? Rect{} : Rect::MinMax(low, high + Vec2{1, 1});
+    }
+
     /// The tallest band of rows, between the panel's first and last row that show something, in which the panel shows
     /// only itself.
     int TallestEmptyBandOn(const std::string& name) {
@@ -310,6 +328,83 @@ TEST_F(Ride, PutsTheWorldOnTheFloorAsAToy) {
     EXPECT_LT(car.height, Screen::Height() * 0.25f);
     EXPECT_FALSE(rig.Find<MeshRenderer>("Ground").enabled()) << "the room's floor shows in the god view";
     EXPECT_TRUE(rig.IsShown("Along")) << "the meadow's edge is marked on the floor";
+}
+
+// The marker under a thing being placed lies flat on the floor, as a pad round its foot, and does not stand up from
+// the floor like a box.
+TEST_F(Ride, TheMarkerUnderAThingBeingPlacedLiesFlatOnTheFloor) {
+    constexpr float kFlatShare = 0.9f;  ///< Of its width: a box seen from above the floor stands taller than wide.
+    OpenPlay(true);
+    PlaceWorldOnTheFloor();
+    TapThroughTutorial(4);
+    rig.Tap("Expand");
+    TapThroughTutorial(1);
+    rig.Hold("StartSlot", 1.6f);
+    rig.RunUntilShown("Keep");
+    rig.Step(2);
+    rig.Screenshot("ride-ar-marker");
+    const Rect marker = GreenInkOn(rig.Find("KeepMarker").GetComponentInChildren<MeshRenderer>()->object());
+    ASSERT_GT(marker.width, 0) << "the marker does not show";
+    EXPECT_LT(marker.height, marker.width * kFlatShare) << marker.width << " wide, " << marker.height << " high";
+}
+
+// On the meadow the marker under a line being placed shows apart from the grass, so that the child sees where the line
+// will lie.
+TEST_F(Ride, TheMarkerUnderALineBeingPlacedShowsOnTheGrass) {
+    constexpr int kApart = 60;  ///< Of the summed red, green and blue: less reads as more grass.
+    OpenPlay(false);
+    TapThroughTutorial(4);
+    rig.Tap("Expand");
+    TapThroughTutorial(2);
+    rig.Hold("StartSlot", 1.6f);
+    rig.RunUntilShown("Keep");
+    rig.Step(2);
+    const Rect marker = ScreenRectOf("KeepMarker/Pad");
+    const Color32 pad = rig.PixelAt(marker.center());
+    const Color32 grass = rig.PixelAt(Vec2{marker.x - marker.width / 2, marker.center().y});
+    EXPECT_GT(std::abs(pad.r - grass.r) + std::abs(pad.g - grass.g) + std::abs(pad.b - grass.b), kApart);
+}
+
+// Held any way, the card that asks to start the race leaves the car at its line in sight.
+TEST_F(Ride, TheStartCardLeavesTheCarAtItsLineInSightAtEveryShape) {
+    OpenPlay(false);
+    TapThroughTutorial(4);
+    PlaceStartingLine(2);
+    rig.RunUntilShown("Go");
+    const struct {
+        int width, height;
+    } shapes[] = {{2340, 1080}, {2048, 1536}, {1080, 2340}};
+    for (const auto [width, height] : shapes) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        Screen::Resize(width, height);
+        rig.RunFor(1);  // the chasing camera settles behind the car
+        const Rect card = ScreenRectOf("StartRaceModal(Clone)/Board");
+        for (const char* part : {"Body", "Cabin", "Stripe"}) EXPECT_FALSE(card.Overlaps(ScreenRectOf(part))) << part;
+    }
+    rig.Screenshot("ride-start-card");
+}
+
+// Held any way, the size card leaves the car whole in sight, so that the child sees the world grow and shrink round
+// it.
+TEST_F(Ride, TheSizeCardLeavesTheCarInSightAtEveryShape) {
+    OpenPlay(true);
+    phone().pitch = 40;
+    rig.RunUntilShown("Ok");
+    rig.Tap("Ok");
+    rig.RunUntilShown("TapOn");
+    rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
+    rig.RunUntilShown("Done");
+    const struct {
+        int width, height;
+    } shapes[] = {{1280, 720}, {2340, 1080}, {2048, 1536}, {1080, 2340}};
+    for (const auto [width, height] : shapes) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        Screen::Resize(width, height);
+        rig.RunFor(0.3f);
+        rig::ExpectWholeAndApart(rig, {"ARScale/Board", "Body", "Pause"});
+        EXPECT_FALSE(ScreenRectOf("ARScale/Board").Overlaps(ScreenRectOf("Cabin")));
+    }
+    rig.Screenshot("ride-ar-size-card");
 }
 
 // However the phone is held, the tray's buttons stand inside the open tray, side by side, each a fingertip's size (a
@@ -825,8 +920,8 @@ TEST_P(RideControls, TheSticksAreThumbSizedAndTheControlsWholeOnTheScreen) {
     rig.RunFor(1);
     rig.Screenshot(fmt::format("ride-stick-{}x{}", GetParam().x, GetParam().y));
     ExpectThumbSized("SingleStick");
-    ExpectFingerSized("Expand");
-    rig::ExpectWholeAndApart(rig, {"SingleStick", "Expand", "Pause"});
+    for (const char* button : {"Expand", "Swap", "Pause", "Recenter"}) ExpectFingerSized(button);
+    rig::ExpectWholeAndApart(rig, {"SingleStick", "Expand", "Swap", "Pause", "Recenter"});
 
     rig.Tap("Pause");
     rig.RunUntilShown("StickAndArrows");
