@@ -15,6 +15,8 @@ namespace {
 // Held upright, the picture grows to cover the height, and its sign with it: the sign stands in the middle, smaller, to
 // fit the width.
 constexpr float kUprightSignScale = 0.8f;
+/// Held upright, the choice of decorations grows as the location's HUD does, as far as the canvas's width allows.
+constexpr float kUprightChoiceMenuScale = 1.6f;
 
 using namespace content;
 
@@ -112,11 +114,13 @@ void AddHud(Node& canvas) {
                 .At(0, -300),
             {0, -700}, kUprightLocationHudScale)
         .Inactive();
+    // In the top band between the corners' controls, above the sign and clear of the hotspots, which a finished place
+    // may still decorate anew; held upright, between the HUD and the sign.
     Upright(hud.Add(ui::Panel("QuestComplete", 460, 90, {1, 0.85f, 0.35f, 1})
                         .Holding({ui::Icon("Trophy", "icon_trophy", 64).At(-160, 0),
                                   ui::Label("Text", "Quest complete!", 40).At(30, 0)}))
-                .At(0, 130),
-            {0, 300}, kUprightLocationHudScale)
+                .At(0, 305),
+            {0, 850}, kUprightLocationHudScale)
         .Inactive();
     // Upright, below the task list, which grows over the middle of the screen.
     Upright(hud.Add(Prompt("TUTORIAL_TASK_BTN_PROMPT", 360)).At(20, 120), {0, -760}, kUprightLocationHudScale);
@@ -160,7 +164,10 @@ void AddTaskList(content::Bundle& bundle, Node& canvas) {
 }
 
 void AddChoiceMenu(Node& canvas, Scene& scene) {
-    Node& menu = canvas.Add(ui::Panel("ChoiceMenu", 760, 210)).At(0, -240).Inactive();
+    // Held upright it grows to a finger's size on the floor, below the hotspots, as it stands below them sideways.
+    Node& menu =
+        Upright(canvas.Add(ui::Panel("ChoiceMenu", 760, 210)).At(0, -240), {0, 260}, kUprightChoiceMenuScale, {0.5f, 0})
+            .Inactive();
     Json options = Json::Array();
     for (int option = 1; option <= 3; ++option) {
         const std::string name = fmt::format("Option{}", option);
@@ -336,15 +343,21 @@ void AddOverlook(content::Game& game) {
     content::Bundle& bundle = game.AddBundle(BundleName("overlook"));
     bundle.Add("picture", Backdrop({0.55f, 0.6f, 0.9f, 1}, {0.95f, 0.75f, 0.85f, 1}, static_cast<int>(kPictureWidth),
                                    static_cast<int>(kPictureHeight))
-                              .Box({0, -380}, {kPictureWidth, 220}, {0.55f, 0.75f, 0.5f, 1})
-                              .Emoji("🔭", {-420, -150}, 220)
-                              .Emoji("🏘️", {300, -120}, 260)
-                              .Emoji("🎆", {520, 250}, 180));
+                              .Box({0, -380}, {kPictureWidth, 220}, {0.55f, 0.75f, 0.5f, 1}));
+    bundle.Add("telescope", Emoji("🔭", 220)).Add("town", Emoji("🏘️", 260)).Add("fireworks", Emoji("🎆", 180));
     Node& picture = AddLocation(bundle, "OVERLOOK", Json::Array());
     Upright(picture.Add(ui::Title("OverlookSign", "The Overlook", 56)).At(40, 220), {0, 220}, kUprightSignScale);
+    // The sights are pictures of their own, which take no touches, inside the middle 1280 that every sideways screen
+    // shows before the picture is dragged, and clear of the HUD's corners. Held upright the picture grows to cover the
+    // height and shows only its middle, so they gather there, smaller, with the two friends.
+    Upright(picture.Add(ui::Untouchable(ui::Icon("OverlookTelescope", "telescope", 220))).At(-420, -150), {-130, 60},
+            0.6f);
+    Upright(picture.Add(ui::Untouchable(ui::Icon("OverlookTown", "town", 260))).At(300, -120), {110, 60}, 0.55f);
+    Upright(picture.Add(ui::Untouchable(ui::Icon("OverlookFireworks", "fireworks", 180))).At(-540, 90), {-120, 330},
+            0.5f);
     Node& characters = picture.Add(ui::Group("Characters"));
-    characters.Add(ui::Icon("OverlookVeska", "character_veska", 170)).At(-150, -200);
-    characters.Add(ui::Icon("OverlookBrisa", "character_brisa", 170)).At(60, -200);
+    Upright(characters.Add(ui::Icon("OverlookVeska", "character_veska", 170)).At(-150, -200), {-120, -200}, 0.8f);
+    Upright(characters.Add(ui::Icon("OverlookBrisa", "character_brisa", 170)).At(60, -200), {90, -200}, 0.8f);
 }
 
 }  // namespace match3sample

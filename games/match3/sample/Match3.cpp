@@ -133,7 +133,7 @@ constexpr struct {
                {"piece_blue", "💧", {0.5f, 0.7f, 1, 1}},      {"piece_purple", "🍇", {0.75f, 0.55f, 0.95f, 1}}};
 
 /// Before a level: its number, a picture and an amount for each goal of pieces or treasure, the score to reach, and
-/// the play button, which stands lower when there is a score to show.
+/// the play button, which stands in the row of buttons beside Not now whether there is a score to show or not.
 Node StartPopup(content::Bundle& bundle) {
     Json pictures = Json::Array();
     for (const auto& piece : kPieces) {
@@ -160,7 +160,7 @@ Node StartPopup(content::Bundle& bundle) {
                   ui::Label("ScoreGoalOnlyText", "0", 48).At(40, 0)})
         .Inactive();
     panel.Add(Node("PlaceWithScore").Size(10, 10).At(-120, -170));
-    panel.Add(Node("PlaceWithoutScore").Size(10, 10).At(-120, -110));
+    panel.Add(Node("PlaceWithoutScore").Size(10, 10).At(-120, -170));
     panel.Add(ui::Button("StartPlay", "Play", Call("StartGamePopup", "OnPlayButtonPressed")).Size(230, 84))
         .At(-120, -170)
         .With("Varnel.Core.SceneTransition", {{"scene", "GameScene"}});

@@ -546,6 +546,8 @@ TEST(Match3, PuzzleOpensEveryLevelThatHomeNames) {
         rig.Tap("Match3Button");
         RunUntilPopupShows(rig, "StartPlay");
         EXPECT_EQ(rig.TextOf("PopupLevelText"), fmt::format("Level {}", level));
+        // With a score to show or without, Play stands beside Not now.
+        EXPECT_NEAR(rig.PositionOf("StartPlay").y, rig.PositionOf("NotNow").y, 1) << "level " << level;
         rig.Tap("NotNow");
         rig.RunUntilHidden("StartPlay");
     }

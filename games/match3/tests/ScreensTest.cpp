@@ -10,6 +10,7 @@
 #include "frameworks/appshell/saves/VarnelSaveData.h"
 #include "games/match3/Register.h"
 #include "games/match3/content/Ids.h"
+#include "games/match3/hub/LocationSelectionUI.h"
 #include "games/match3/location/FireworksManager.h"
 #include "testing/rig/ScreenSizes.h"
 #include "tools/content/Palette.h"
@@ -282,6 +283,87 @@ TEST_P(EveryShape, ThePopupsAndTheTaskListKeepAFingersSize) {
     rig.RunFor(0.4f);
     rig::ExpectWholeAndApart(rig, {"ResetProgress", "SettingsClose"});
     expectFingerSized({"ResetProgress", "SettingsClose"});
+    rig.Exit();
+}
+
+// Held upright, the choice of a decoration kept its sideways size over fewer pixels, and lay over the hotspots; it
+// grows to a finger's size below them, as it stands sideways.
+TEST_P(EveryShape, TheChoiceMenuKeepsAFingersSizeClearOfTheHotspots) {
+    constexpr float kFingerPixels = 100;
+    EnterTheStudioBeforeTheBoardLesson(rig);
+    rig.Tap("TaskListButton");
+    rig.RunUntilShown("TaskItem(Clone)");
+    rig.RunFor(0.6f);  // The list slides in.
+    rig.Tap("TaskItem(Clone)");
+    rig.RunUntilShown("Continue");
+    rig.RunFor(1.5f);  // The box slides in.
+    rig.Tap("Continue");
+    rig.RunUntilShown("HotspotTutorial");
+    rig.Tap("Hotspot1");
+    rig.RunUntilShown("ChoiceMenu");
+    rig.Screenshot(fmt::format("match3-choice-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectWholeAndApart(rig, {"ChoiceMenu", "Hotspot1", "Hotspot2"});
+    for (const char* button : {"Option1", "Option2", "Option3", "ConfirmChoice"})
+        EXPECT_GT(rig::InkedArea(rig.Find(button)).height, kFingerPixels) << button;
+    rig.Exit();
+}
+
+// Once the studio is finished its banner stays in sight, clear of the hotspots, which may still be decorated anew, of
+// the place's sign and of the HUD.
+TEST_P(EveryShape, TheQuestCompleteBannerLeavesTheHotspotsFree) {
+    LaunchWithTheStudioOpen(rig);
+    auto& save = Quillstep::SaveGame<Quillstep::VarnelSaveData>::SaveData();
+    save.SetHotspotChoice("BRISAS_STUDIO_HS1", 2);
+    for (const char* beat :
+         {"BRISAS_STUDIO_HS1_ACTIVATED", "BRISAS_STUDIO_HS1_COMPLETED", "BRISAS_STUDIO_HS2_UNLOCKED"})
+        save.StoryBeatCompletion[beat] = true;
+    for (const char* prompt : {"TUTORIAL_TASK_LIST_BTN_PROMPT", "TUTORIAL_TASK_BTN_PROMPT", "TUTORIAL_SPELLS_COUNTER",
+                               "TUTORIAL_PUZZLE_BTN_PROMPT", "HOTSPOT_TAP_TUTORIAL"})
+        save.SetTutorialComplete(prompt);
+    save.SetSpells(1);
+    rig.Tap("Play");
+    rig.RunUntilScene("LocationHub");
+    rig.RunFor(0.5f);
+    rig.Tap("CardPicture");
+    rig.RunUntilScene("BRISAS_STUDIO");
+    rig.RunUntilShown("TaskListButton");
+    // The door's task, the last: bought, it sparkles, and a tap hangs its sign.
+    rig.Tap("TaskListButton");
+    rig.RunUntilShown("TaskItem(Clone)");
+    rig.RunFor(0.6f);  // The list slides in.
+    rig.Tap("TaskItem(Clone)");
+    rig.RunUntilShown("Hotspot2Sparkles");
+    rig.Tap("Hotspot2");
+    rig.RunUntilShown("DialogueText");
+    rig.RunFor(1.5f);  // The box slides in.
+    while (rig.IsShown("DialogueText")) {
+        rig.Tap("Continue");
+        rig.RunFor(0.2f);
+    }
+    rig.RunUntilShown("QuestComplete");
+    rig.Screenshot(fmt::format("match3-quest-complete-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectWholeAndApart(
+        rig, {"QuestComplete", "Hotspot1", "Hotspot2", "StudioSign", "BackButton", "SpellsCounter", "Match3Button"});
+    rig.Exit();
+}
+
+// The last place, open once the studio is finished: its sights stand whole on the picture, clear of its controls, and
+// held upright in the middle that the screen shows.
+TEST_P(EveryShape, TheOverlooksSightsStandClearOfItsControls) {
+    LaunchWithTheStudioOpen(rig);
+    auto& save = Quillstep::SaveGame<Quillstep::VarnelSaveData>::SaveData();
+    save.SetLocationComplete(static_cast<int>(LocationId::BRISAS_STUDIO), true);
+    save.StoryBeatCompletion["OVERLOOK_INTRO_UNLOCKED"] = true;
+    rig.Tap("Play");
+    rig.RunUntilScene("LocationHub");
+    rig.RunFor(0.5f);
+    rig.Tap(*rig.Find<LocationSelectionUI>("Strip").Cards().at(1)->LocationButton);
+    rig.RunUntilScene("OVERLOOK");
+    rig.RunUntilShown("TaskListButton");
+    rig::ExpectWholeAndApart(
+        rig, {"BackButton", "SpellsCounter", "Match3Button", "TaskListButton", "OverlookSign", "OverlookTelescope",
+              "OverlookTown", "OverlookFireworks", "OverlookVeska", "OverlookBrisa"});
+    rig.Screenshot(fmt::format("match3-overlook-{}x{}", GetParam().x, GetParam().y));
     rig.Exit();
 }
 
