@@ -21,6 +21,7 @@ constexpr double kHalfTurn = std::numbers::pi;
 constexpr const char* kTextFont = "Quicksand";
 constexpr const char* kEmojiFont = "Noto Color Emoji";
 constexpr std::string_view kEmojiSelector = "\uFE0F";
+constexpr std::string_view kRainbow = "🌈";
 constexpr int kHardestPacking = 9;  ///< zlib's level
 
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
@@ -155,6 +156,9 @@ Picture& Picture::Line(const std::vector<Vec2>& points, Color color, float thick
 }
 
 Picture& Picture::Emoji(std::string_view emoji, Vec2 centre, float size) {
+    const std::string single = SingleEmoji(emoji);
+    // The font's rainbow is the corner of one, which runs to the right edge of its square and stops there, straight.
+    if (single == kRainbow) return RainbowArch(centre, size);
     // The font has one size of bitmap. Drawn at that size and then scaled as a picture, it stays smooth.
     constexpr int kBitmapSize = 136;
     constexpr double kBitmapFontSize = 109;
@@ -163,9 +167,30 @@ Picture& Picture::Emoji(std::string_view emoji, Vec2 centre, float size) {
         const Brush brush(bitmap, {});
         cairo_select_font_face(brush, kEmojiFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
         cairo_set_font_size(brush, kBitmapFontSize);
-        ShowCentred(brush, SingleEmoji(emoji));
+        ShowCentred(brush, single);
     }
     return Draw(bitmap, centre, {size / kBitmapSize, size / kBitmapSize});
+}
+
+Picture& Picture::RainbowArch(Vec2 centre, float size) {
+    const Color bands[] = {kRed, kOrange, kYellow, kGreen, kBlue, kPurple};
+    constexpr float kReach = 0.47f;     ///< The outer radius, as a share of the square's side.
+    constexpr float kBandsAcross = 11;  ///< The outer radius in bands: the six and the open sky under them.
+    const float outer = size * kReach, band = outer / kBandsAcross;
+    // The arch is as high as its outer radius, and stands on its feet in the middle of the square.
+    const Brush brush(*this, {centre.x, centre.y - outer / 2});
+    cairo_rectangle(brush, -outer, -outer, 2 * outer, outer);
+    cairo_clip(brush);
+    cairo_set_line_width(brush, band + 1);  // Each band overlaps the next by a pixel, so that no sky shows between.
+    float radius = outer - band / 2;
+    for (const Color& colour : bands) {
+        cairo_set_source_rgba(brush, colour.r, colour.g, colour.b, colour.a);
+        cairo_new_sub_path(brush);
+        cairo_arc(brush, 0, 0, radius, 0, 2 * kHalfTurn);
+        cairo_stroke(brush);
+        radius -= band;
+    }
+    return *this;
 }
 
 Picture& Picture::Text(std::string_view text, Vec2 centre, float size, Color color) {

@@ -33,7 +33,8 @@ public:
     Picture& Polygon(const std::vector<engine::Vec2>& corners, engine::Color color);
     Picture& Star(engine::Vec2 centre, float radius, engine::Color color);
     Picture& Line(const std::vector<engine::Vec2>& points, engine::Color color, float thickness);
-    /// One emoji that fits a square of `size`. Joined sequences (families, flags, skin tones) are refused.
+    /// One emoji that fits a square of `size`. Joined sequences (families, flags, skin tones) are refused. The rainbow
+    /// is painted as a whole arch: the font's is the corner of one.
     Picture& Emoji(std::string_view emoji, engine::Vec2 centre, float size);
     /// One line, centred.
     Picture& Text(std::string_view text, engine::Vec2 centre, float size, engine::Color color = kInk);
@@ -48,6 +49,9 @@ public:
 
 private:
     class Brush;
+
+    /// A whole rainbow arch, red outside, as wide as a square of `size`.
+    Picture& RainbowArch(engine::Vec2 centre, float size);
 
     int columns;
     int rows;

@@ -334,14 +334,15 @@ void AddMap(ScreenSet& screens) {
         .Panel(kNested + Vec2{0, -70}, {200, 50}, engine::Color{0, 0, 0, 0.5f})
         .Image("mcGuiLock", Emoji("🔒", 70), kNested + Vec2{0, 0})
         .Text("mcGuiTxtCounter", "STR_EMPTY", kNested + Vec2{0, -70}, {.size = 26, .color = kWhite, .box = {190, 44}});
-    // The record is written in white on a dark plate, as the stars still needed are: the endless area's sky is dark
-    // at the node's foot, and the path runs behind the words.
+    // The record is written in white on the endless area's dark sky, beside the node, where no path runs behind the
+    // words and the robot does not stand. It has no plate: the words are hidden until there is a record, and a plate
+    // would stand empty.
+    const Vec2 record = kNested + Vec2{-165, 0};
     screens.Add("mcGuiHudMetamapRecord", kStill)
         .Button("mcGuiBtn", IconFace("♾️", kYellow, 96), kNested + Vec2{0, 0})
-        .Panel(kNested + Vec2{0, -80}, {200, 66}, engine::Color{0, 0, 0, 0.5f})
-        .Text("mcGuiTxtTitle", "STR_METAMAP_RECORD", kNested + Vec2{0, -66},
-              {.size = 22, .color = kWhite, .box = {190, 30}})
-        .Text("mcGuiTxtWave", "STR_EMPTY", kNested + Vec2{0, -92}, {.size = 26, .color = kWhite, .box = {190, 34}});
+        .Text("mcGuiTxtTitle", "STR_METAMAP_RECORD", record + Vec2{0, 16},
+              {.size = 24, .color = kWhite, .box = {190, 32}})
+        .Text("mcGuiTxtWave", "STR_EMPTY", record + Vec2{0, -16}, {.size = 28, .color = kWhite, .box = {190, 36}});
     Popup(screens, "mcGuiPopupUnlockedChallenge", {600, 520}, kPopupTiming)
         .Text("mcGuiTxtTitle", "STR_CHALLENGES_UNLOCKED", {0, 170}, kTitle)
         .Image("mcGuiChallengeArt", Emoji("🎯", 130), {0, 30})

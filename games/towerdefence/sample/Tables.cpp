@@ -1,3 +1,5 @@
+#include <string>
+
 #include "games/towerdefence/core/Constants.h"
 #include "games/towerdefence/sample/Content.h"
 
@@ -7,6 +9,7 @@ namespace {
 using engine::Json;
 
 constexpr int kBossLevel = 11;
+constexpr int kSampledLevels[] = {1, 2, 3, 5, 7, 8, kBossLevel};  ///< The story levels that the sample has scenes of.
 constexpr int kFlier = 1;
 constexpr int kWeaver = 2;
 constexpr int kRunner = 3;
@@ -280,6 +283,16 @@ Json LessonWaves() {
     return Json::Array({Item(0, 1000, 1000, true), Item(3, kLessonCountdown, 1500, true), Item(5, 6000, 1000, true)});
 }
 
+/// The boss's level: bugs, a flier, a weaver that opens the shortcut, and the runners that take it.
+Json BossLevelWaves() {
+    return Json::Array({Item(3, 4000, 1500, true), Item(1, 3000, 1000, false, -1, kFlier),
+                        Item(1, 500, 1000, false, -1, kWeaver), Item(5, 1000, 1000, true),
+                        Item(2, 6000, 1500, true, -1, kRunner)});
+}
+
+/// A challenge's bugs come on their own, a little after it opens: it has no lesson to wait for.
+Json ChallengeWaves() { return Json::Array({Item(3, 4000, 1500, true), Item(6, 6000, 1000, true)}); }
+
 Json Game() {
     Json game = Json::Object();
     for (const char* key : {"cooldownBombard", "bombardDamage", "cooldownFirewall", "firewallDamage",
@@ -319,7 +332,7 @@ Json Config() {
     towers.Add(Tower("bomb", "TowerBomb1", 0, 1, 150, 12, 1, 1, Json::Array(), Json::Array({6, 5})));
     towers.Add(Tower("bomb2", "TowerBomb1", 0, 1, 200, 16, 1, 1));
     towers.Add(Tower("laser", "TowerLaser1", 1, 2, 120, 14, 2, 2, Json::Array(), Json::Array({3, 4})));
-    return {
+    Json config{
         {"game", Game()},
         {"physics", physics},
         {"bullets", Bullets()},
@@ -352,16 +365,18 @@ Json Config() {
         {"waves5", LessonWaves()},
         {"waves7", LessonWaves()},
         {"waves8", LessonWaves()},
-        {"waves1C1", Json::Array({Item(3, 4000, 1500, true), Item(6, 6000, 1000, true)})},
-        {"waves1C2", Json::Array({Item(3, 4000, 1500, true), Item(6, 6000, 1000, true)})},
-        {"waves11", Json::Array({Item(3, 4000, 1500, true), Item(1, 3000, 1000, false, -1, kFlier),
-                                 Item(1, 500, 1000, false, -1, kWeaver), Item(5, 1000, 1000, true),
-                                 Item(2, 6000, 1500, true, -1, kRunner)})},
+        {"waves11", BossLevelWaves()},
         // The boss's one wave: a bug, then its minion.
         {"wavesQMV11", Json::Array({Item(1, 500, 800, false), Item(1, 1000, 800, true, -1, kMinion)})},
         // The endless level's bosses summon these: the one that leaves towers alone, and the one that attacks them.
         {"wavesQMV13", Json::Array({Item(1, 500, 800, false), Item(1, 1000, 800, true, -1, kMinion)})},
         {"wavesQMV14", Json::Array({Item(1, 500, 800, false), Item(1, 1000, 800, true, -1, kMinion)})}};
+    // Every won level offers its two challenges, so each level of the sample has waves for both.
+    for (const int level : kSampledLevels)
+        for (const int challenge : {1, 2})
+            config.Set("waves" + std::to_string(level) + "C" + std::to_string(challenge),
+                       level == kBossLevel ? BossLevelWaves() : ChallengeWaves());
+    return config;
 }
 
 /// Tier n sends n bugs, in one of two waves: quick, or slow with a pause. The table's first waves are light; past it,

@@ -14,6 +14,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Text.h"
 #include "testing/rig/ScreenSizes.h"
+#include "testing/rig/Sight.h"
 
 namespace Kz9Tower {
 namespace {
@@ -82,6 +83,14 @@ TEST(Endless, TheMapOpensTheEndlessLevelWhoseWavesWaitForTheButtonAndItsRunEndsI
     rig.Screenshot("towerdefence-map-endless");
     EXPECT_TRUE(SaveManager::instance()->EndlessUnlocked());
     EXPECT_FALSE(rig.IsShown("Node13/mcGuiTxtWave"));
+    // With no record to show, the node's button stands alone: nothing empty waits beside it for the words.
+    const auto pictures = [&](const char* name) {
+        return rig::Sight::PicturesArea(rig.Find(name)).value_or(engine::Rect{});
+    };
+    const engine::Rect button = pictures("Node13/mcGuiBtn"), shown = pictures("Node13/Holder");
+    EXPECT_LE(shown.width * shown.height, button.width * button.height + 1)
+        << "the endless node shows " << shown.width << "x" << shown.height << " px about its " << button.width << "x"
+        << button.height << " px button";
     // The robot already stood on the endless node, the last: it has no path on, and stays there.
     const engine::Ref<GorvikMetamap> robot = engine::FindComponent<GorvikMetamap>();
     ASSERT_TRUE(robot);
@@ -128,12 +137,13 @@ TEST(Endless, TheMapOpensTheEndlessLevelWhoseWavesWaitForTheButtonAndItsRunEndsI
     rig.Tap("mcGuiBtnResume");
     rig.RunUntilShown("Node13/mcGuiTxtWave", kPatience);
     EXPECT_EQ(rig.TextOf("Node13/mcGuiTxtWave"), "Wave " + std::to_string(reached));
-    // It reads against the dark foot of the endless area's sky, and over the path that runs behind it.
+    // It reads against the endless area's sky beside the node, clear of the path that leads up to it.
     rig.RunUntilShown("mcGuiBtnBack", kPatience);
     rig.RunFor(1);
     rig.Screenshot("towerdefence-map-endless-record");
     for (const char* line : {"Node13/mcGuiTxtTitle", "Node13/mcGuiTxtWave"})
         EXPECT_GE(ContrastBehind(rig, line), kReadableContrast) << line << " is hard to read on the map";
+    rig::ExpectWholeAndApart(rig, {"Node13/mcGuiBtn", "Node13/mcGuiTxtTitle", "Node13/mcGuiTxtWave", "GorvikMetamap"});
     rig.Relaunch();
     rig.RunUntilShown("mcGuiBtnResume", kPatience);
     EXPECT_EQ(SaveManager::instance()->EndlessRecord(), reached);

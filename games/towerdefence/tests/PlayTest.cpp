@@ -1995,5 +1995,48 @@ TEST(TowerDefence, TheSceneryShowsItsFaceAllRoundTheField) {
     EXPECT_GT(seen, 0) << "no scenery in sight";
 }
 
+class ChallengeOfEveryLevel : public testing::TestWithParam<int> {};
+
+// A won level offers its challenges on the map, and the first plays by touches to its end: its bugs come on their own
+// and, with no tower to stop them, take the sheep. A challenge without waves of its own sent no bug and no button, and
+// never ended.
+TEST_P(ChallengeOfEveryLevel, SendsItsBugsOnTheirOwnAndEnds) {
+    const int level = GetParam();
+    rig::Rig rig = Upright();
+    Launch(rig);
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    SaveManager& save = *SaveManager::instance();
+    save.PassedTutorialLevel1();
+    for (int won = 1; won <= level; ++won) {
+        save.RegisterLevelClear(won, 3);
+        save.GetLevelData(won)->state = LevelState::UNLOCKED;
+        save.GetLevelData(won)->SetNextState(std::nullopt);
+    }
+    save.GetEndlessData().SetNextState(std::nullopt);
+    save.Save();
+    rig.Relaunch();
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    rig.RunFor(1);
+    Global::Current().level = level;  // The map opens on the area of the level played last.
+    rig.Tap("mcGuiBtnResume");
+    const std::string node = "Node" + std::to_string(level) + "/mcGuiBtn";
+    rig.RunUntilShown(node, kPatience);
+    rig.RunFor(3);
+    rig.Tap(node);
+    rig.RunUntilShown("mcGuiBtnPlay", kPatience);
+    rig.RunFor(1);
+    rig.Tap("mcGuiScrollR");
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiBtnPause", kPatience);
+    EXPECT_EQ(Global::Current().level, level);
+    EXPECT_EQ(Global::Current().challenge, 1);
+    rig.RunUntil([] { return static_cast<bool>(engine::FindComponent<LandEnemy>()); }, kPatience);
+    rig.RunUntilShown("mcGuiBtnRetry", kPatience * 3);
+    EXPECT_EQ(SaveManager::instance()->GetChallengeState(level, 0), ChallengeState::UNLOCKED);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sampled, ChallengeOfEveryLevel, testing::Values(1, 2, 3, 5, 7, 8));
+
 }  // namespace
 }  // namespace Kz9Tower

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 
@@ -220,6 +221,27 @@ TEST(Picture, PaintsFromItsCentreWithYUp) {
     EXPECT_EQ(pixel(16, 48)[3], 0);
     EXPECT_GT(pixel(48, 50)[0], pixel(48, 50)[2] + 100) << "the apple is red";
     EXPECT_THROW(Emoji("👩‍🚀"), std::invalid_argument);
+}
+
+// The emoji font's rainbow is the corner of one, cut off straight where it meets the right edge of its square. The
+// picture's rainbow is a whole arch across its square: its own mirror image, red outside.
+TEST(Picture, PaintsTheRainbowAsAWholeArch) {
+    constexpr int kSide = 128;
+    const engine::Bytes rgba = Emoji("🌈", kSide).ToRgba();
+    const auto pixel = [&](int column, int row) { return std::span(rgba).subspan((row * kSide + column) * 4, 4); };
+    const auto inked = [&](int column, int row) { return pixel(column, row)[3] > 128; };
+    int ink = 0, mirrored = 0, left = kSide, right = -1, top = kSide;
+    for (int row = 0; row < kSide; ++row)
+        for (int column = 0; column < kSide; ++column) {
+            if (!inked(column, row)) continue;
+            ++ink;
+            mirrored += inked(kSide - 1 - column, row);
+            left = std::min(left, column), right = std::max(right, column), top = std::min(top, row);
+        }
+    ASSERT_GT(ink, kSide * kSide / 5);
+    EXPECT_GT(mirrored, ink * 0.95) << "of " << ink << " inked pixels, only these have an inked mirror image";
+    EXPECT_GT(right - left, kSide * 0.85) << "the arch is narrower than its square";
+    EXPECT_GT(pixel(kSide / 2, top + 2)[0], pixel(kSide / 2, top + 2)[2] + 100) << "the arch is red outside";
 }
 
 }  // namespace
