@@ -391,15 +391,8 @@ Node HubCanvas() {
         .With(Our("LobbyController"), {{Edition().fourDoors ? "puckController" : "puckHandler", "Pucks"},
                                        {"uiTapArea", "."},
                                        {"lobbyLayerMask", Bit(kLobbyLayer) | Bit(kPuckLayer)}});
-    // The hint is for play on the screen, and so is the lawn: in the room it would show all round from inside a world.
-    canvas.With(Our("CheckDeviceMode"))
-        .On(Our("CheckDeviceMode"), "OnIsAR", Call("DoubleTap", "SetActive", false))
-        .On(Our("CheckDeviceMode"), "OnIsAR", Call("Lawn", "SetActive", false));
-    Node hint = ui::Panel("Hint", 460, 90).Anchor(0.5f, 0).At(0, 170);
-    constexpr float kUprightHintHeight = 720;  // above the grown stick and the tray's place
-    Upright(hint, {0.5f, 0}, {0, kUprightHintHeight})
-        .Holding({ui::Icon("Hand", "hand", 60).At(-180, 0), ui::Label("Text", "Tap the door twice", 36).At(30, 0)});
-    canvas.Add(ui::Group("DoubleTap")).With("CanvasGroup").With(Our("DoubleTapHandler")).Holding({std::move(hint)});
+    // The lawn is for play on the screen: in the room it would show all round from inside a world.
+    canvas.With(Our("CheckDeviceMode")).On(Our("CheckDeviceMode"), "OnIsAR", Call("Lawn", "SetActive", false));
     return canvas;
 }
 
