@@ -149,10 +149,17 @@ TEST_F(Adventure, FindsTheTreasuresOfWorldOneAndSeesThemInTheTrophyRoom) {
     EXPECT_FALSE(IsLawn(rig.PixelAt(rig.ScreenPoint(0.5f, 0.1f)))) << "the room's own floor";
     EXPECT_FALSE(IsLawn(rig.PixelAt(rig.ScreenPoint(0.02f, 0.5f)))) << "its wall";
 
-    // The crown's close look stays in front of Wendle, even where Wendle flies behind it.
+    // Taken off its shelf, the crown comes up close: larger than it stands there, whole and sharp.
+    const float onTheShelf = rig::Sight::AreaOf(rig.Find("TrophyCrownOn/Look")).value_or(Rect{}).height;
+    ASSERT_GT(onTheShelf, 0);
     Turn(-std::atan2(3.f, 7.f) * Math::kRadToDeg);  // the crown, on the left of the shelf
     rig.RunUntil([&] { return rig.Find<ItemToViewController>().isViewing; }, 5);
     rig.RunFor(1);
+    rig.Screenshot("portals-trophy-up-close");
+    EXPECT_GT(rig::Sight::AreaOf(rig.Find("TrophyCrownView/Look")).value_or(Rect{}).height, 1.5f * onTheShelf)
+        << "the crown's close look is no larger than the crown on its shelf";
+    ExpectWholeAndSharp("TrophyCrownView(Clone)");
+    // The crown's close look stays in front of Wendle, even where Wendle flies behind it.
     const Vec2 closeLook = rig.PositionOf("TrophyCrownView(Clone)");
     const Color32 alone = rig.PixelAt(closeLook);
     const Transform& camera = rig.Find("NoAR Camera").transform();
