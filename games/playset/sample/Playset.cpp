@@ -411,6 +411,13 @@ constexpr float kLineupWidth = 12;
 constexpr int kEmptyPedestals = 5;  ///< Places for friends still to come: the lineup is wider than the screen.
 constexpr float kItemSize = 1.6f;
 constexpr float kItemRowWidth = 5;
+constexpr float kItemRowX = -3.3f;
+/// Held upright, the dressing room's camera sees 9.2 units across (the width that `kRoomKeepsWidthBelowAspect` keeps):
+/// its rows begin inside it, so that the first pedestal and its friend, and a menu's first item, stand whole. A prop
+/// menu's row there still ends short of the character on show.
+constexpr float kUprightRoomEdge = 4.4f;
+constexpr float kUprightLineupWidth = 2 * kUprightRoomEdge;
+constexpr float kUprightItemRowWidth = 4.6f;
 /// What only the dressing room's camera draws: its pedestal and menu items.
 constexpr int kRoomLayer = 8;
 constexpr int kPaintLayer = 9;  ///< What only the drawing board's camera draws: the brush.
@@ -446,12 +453,20 @@ Node Tab(const std::string& name, std::string_view caption, const std::string& h
     return tab;
 }
 
+/// Where a row stands held upright: `width` units wide, its middle `shift` units right of the middle of its canvas.
+struct UprightRow {
+    float width, shift = 0;
+};
+
 /// A row of room objects that a finger, or the scrollbar under it, scrolls sideways when it is wider than `width`
-/// units. The objects are placed in `<name>View/Viewport/<row>`; the bar is `<name>Bar`.
-Node RoomRow(const std::string& name, const std::string& row, float width, float height) {
+/// units, or than the upright width while the screen is upright. The objects are placed in
+/// `<name>View/Viewport/<row>`; the bar is `<name>Bar`.
+Node RoomRow(const std::string& name, const std::string& row, float width, float height, UprightRow upright) {
     constexpr float kSpacing = 0.5f;
     constexpr float kBarGap = 0.35f;
-    constexpr float kPixel = 0.01f;  // The bar is drawn at the overlay's size.
+    constexpr float kBarShare = 0.6f;    // of the row's width
+    constexpr float kPixel = 0.01f;      // The bar is drawn at the overlay's size.
+    constexpr float kBarThickness = 28;  // in the overlay's pixels, as the widget draws it
     // Not registered with the playset's input: a tap on a pedestal or an item still reaches it.
     Node canvas =
         ui::WorldCanvas(name, {width, height + 1}, 1).Set("Canvas", {{"worldCamera", "DressingRoomCamera:Camera"}});
@@ -467,18 +482,26 @@ Node RoomRow(const std::string& name, const std::string& row, float width, float
         .With("ContentSizeFitter", {{"fitsWidth", true}});
     view.With("ScrollView",
               {{"viewport", "Viewport"}, {"content", "Viewport/" + row}, {"horizontal", true}, {"vertical", false}});
+    view.With("UprightLayout", {{"anchor", engine::Vec2{0.5f, 1}},
+                                {"position", engine::Vec2{upright.shift, 0}},
+                                {"size", engine::Vec2{upright.width, height}}});
     canvas.Add(std::move(view));
-    canvas.Add(ui::Scrollbar(name + "Bar", width / kPixel * 0.6f, name + "View"))
-        .Scaled(kPixel)
-        .Anchor(0.5f, 0)
-        .Pivot(0.5f, 0)
-        .At(0, kBarGap);
+    Node& bar = canvas.Add(ui::Scrollbar(name + "Bar", width / kPixel * kBarShare, name + "View"))
+                    .Scaled(kPixel)
+                    .Anchor(0.5f, 0)
+                    .Pivot(0.5f, 0)
+                    .At(0, kBarGap);
+    bar.With("UprightLayout", {{"anchor", engine::Vec2{0.5f, 0}},
+                               {"position", engine::Vec2{upright.shift, kBarGap}},
+                               {"size", engine::Vec2{upright.width / kPixel * kBarShare, kBarThickness}},
+                               {"scale", kPixel}});
     return canvas;
 }
 
 /// A prop menu's row of items, left of the character on show.
 Node ItemRow(const std::string& name, const std::string& row) {
-    return RoomRow(name, row, kItemRowWidth, kItemSize + 0.2f).At(-3.3f, 1);
+    const UprightRow upright{kUprightItemRowWidth, kUprightItemRowWidth / 2 - kUprightRoomEdge - kItemRowX};
+    return RoomRow(name, row, kItemRowWidth, kItemSize + 0.2f, upright).At(kItemRowX, 1);
 }
 
 /// The dressing room, loaded beside the bakery: Pim on a pedestal, then its costumes and hats to choose from.
@@ -554,7 +577,8 @@ void AddDressingRoom(Game& game, const Bundle& shared, const Bundle& props, cons
                 Json::Array({"CostumeMenu:CostumeSelectUIManager", "HatMenu:HatSelectUIManager",
                              "FaceMenu:FaceItemSelectUIManager", "LeftHandMenu:HoldablesSelectUIManager",
                              "RightHandMenu:HoldablesSelectUIManager"})}});
-    scene.Add(RoomRow("LineupRow", "Lineup", kLineupWidth, kSlotHeight + 0.2f)).At(kRoomX, -3.3f);
+    scene.Add(RoomRow("LineupRow", "Lineup", kLineupWidth, kSlotHeight + 0.2f, {kUprightLineupWidth}))
+        .At(kRoomX, -3.3f);
     scene.Add("ShowPoint").At(kRoomX + 2.5f, -3);
     scene.Add("CostumeMenu")
         .At(kRoomX, 0)

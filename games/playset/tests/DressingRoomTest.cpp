@@ -10,6 +10,7 @@
 #include "games/playset/targets/WearablePropDropTarget.h"
 #include "games/playset/tests/BakerySteps.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/rig2d/SpriteLibrary.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Files.h"
@@ -338,6 +339,68 @@ TEST(DressingRoomAtEveryShape, ItsTabsStandWholeAndClearOfTheSides) {
         const std::optional<engine::Rect> character = rig::Sight::AreaOf(rig.Find("pim_chef(Clone)"));
         ASSERT_TRUE(character);
         EXPECT_GT(character->y, tabsTop) << "the character stands on the tabs";
+    }
+}
+
+/// The screen pixels that the pictures of an object and of everything under it cover, seen by the dressing room's
+/// camera.
+engine::Rect DrawnArea(engine::SceneObject& object) {
+    const engine::Camera& camera = *engine::SceneObject::Find("DressingRoomCamera")->GetComponent<engine::Camera>();
+    engine::Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+    const auto take = [&](const auto& self, engine::SceneObject& part) -> void {
+        if (!part.IsActive()) return;
+        const engine::Ref<engine::Renderer> picture = part.GetComponent<engine::Renderer>();
+        if (picture && picture->enabled()) {
+            const engine::Bounds bounds = picture->bounds();
+            for (const engine::Vec3 corner : {bounds.min(), bounds.max()}) {
+                const engine::Vec2 at = camera.WorldToScreenPoint(corner).xy();
+                low = engine::Min(low, at);
+                high = engine::Max(high, at);
+            }
+        }
+        for (const engine::Ref<engine::Transform>& child : part.transform().Children()) self(self, child->object());
+    };
+    take(take, object);
+    return low.x > high.x ? engine::Rect{} : engine::Rect::MinMax(low, high);
+}
+
+// The lineup's first pedestal with its friend, and each menu's items, stand whole on the screen held either way, and
+// the items clear of the friend on show beside them.
+TEST(DressingRoomAtEveryShape, ThePedestalsFriendAndTheMenusItemsStandWhole) {
+    for (const engine::Vec2 shape : {engine::Vec2{1280, 720}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+        rig::Rig rig{Register, rig::ScreenOf(shape)};
+        rig.host.landscape = shape.x > shape.y;
+        rig.Launch("playset");
+        EnterBakery(rig);
+        BringPim(rig);
+        rig.Tap("CharacterSelect");
+        rig.Tap("Wardrobe");
+        rig.RunUntilShown("Pedestal");
+        rig.RunFor(0.3f);
+        const auto expectWhole = [&](const std::string& what, const engine::Rect& area) {
+            EXPECT_TRUE(area.width > 0 && area.x >= 0 && area.xMax() <= shape.x && area.y >= 0 &&
+                        area.yMax() <= shape.y)
+                << what << " is cut by the screen's edge: " << area.x << " to " << area.xMax();
+        };
+        const engine::Ref<Character> copy = DressingRoomSceneManager::Instance()->Copies().front();
+        expectWhole("the first pedestal", DrawnArea(rig.Find("Pedestal")));
+        expectWhole("its friend", DrawnArea(copy->object()));
+        expectWhole("the lineup's bar", rig::Sight::AreaOf(rig.Find("LineupRowBar")).value_or(engine::Rect{}));
+
+        rig.Tap("Pedestal");
+        rig.RunUntilShown("pim_chef(Clone)");
+        rig.Tap("HatTab");
+        rig.RunUntilShown("CrownItem(Clone)");
+        rig.RunFor(0.3f);
+        rig.Screenshot(fmt::format("playset-dressing-room-hats-{}x{}", shape.x, shape.y));
+        const engine::Rect friendOnShow = DrawnArea(copy->object());
+        for (const std::string item : {"RemoveItem(Clone)", "CrownItem(Clone)"}) {
+            const engine::Rect area = DrawnArea(rig.Find(item));
+            expectWhole(item, area);
+            EXPECT_LT(area.xMax(), friendOnShow.x) << item << " stands on the friend on show";
+        }
+        expectWhole("the hats' bar", rig::Sight::AreaOf(rig.Find("HatMenuRowBar")).value_or(engine::Rect{}));
     }
 }
 

@@ -112,6 +112,7 @@ Node Managers() {
     Node managers("Managers");
     managers.Add("WendleController")
         .With(Our("WendleController"), Companion())
+        .On(Our("WendleController"), "NonArInitialFinished", Call("DoubleTap", "ShowDoubleTap"))
         .On(Our("WendleController"), "StartGame", Call("Play", "AllowReticleFromWendle"))
         // In AR the reticle comes once the child has read how to find things.
         .On(Our("WendleController"), "StartGame", Call("Play", "ShowHowToPlay"));
@@ -191,6 +192,19 @@ Node RoundPanels() {
     return panels;
 }
 
+/// The hint to tap the door twice. It waits unseen under the help, and comes once the help is closed or the guide has
+/// said the same in the hub; in the room, where the door is walked through, it never comes.
+Node DoubleTapHint() {
+    Node hint = ui::Panel("Hint", 460, 90).Anchor(0.5f, 0).At(0, 170);
+    constexpr float kUprightHintHeight = 720;  // above the grown stick and the tray's place
+    Upright(hint, {0.5f, 0}, {0, kUprightHintHeight})
+        .Holding({ui::Icon("Hand", "hand", 60).At(-180, 0), ui::Label("Text", "Tap the door twice", 36).At(30, 0)});
+    return ui::Group("DoubleTap")
+        .With("CanvasGroup", {{"alpha", 0}})
+        .With(Our("DoubleTapHandler"))
+        .Holding({std::move(hint)});
+}
+
 /// A help panel of two pages. `ar` names its parts apart from the other's: one is shown in AR play, one without.
 Node HelpPanel(bool ar) {
     const std::string prefix = ar ? "Ar" : "";
@@ -226,7 +240,8 @@ Node HelpPanel(bool ar) {
                                        {"rightNavBtn", named("Next")},
                                        {"helpImageGOLst", pageList},
                                        {"paginationController", named("Dots")}});
-    modal.Add(ui::RoundButton(named("Close"), "X", Call(root, "Return"), kRed).Anchor(1, 1).At(-40, -40));
+    Node& close = modal.Add(ui::RoundButton(named("Close"), "X", Call(root, "Return"), kRed).Anchor(1, 1).At(-40, -40));
+    if (!ar) close.On("Button", "onClick", Call("DoubleTap", "ShowDoubleTap"));
     help.With(Our("NonArPanelHelper"), {{"helpNavigation", modalName},
                                         {"panelModal", modalName},
                                         {"returnBtn", named("Close")},
@@ -286,6 +301,7 @@ Node Canvas() {
         {1, 1}, {-70, -70})
         .Inactive();
     UprightFromEdge(canvas.Add(ui::Stick("MoveStick", 200).Anchor(0, 0).At(150, 150).Inactive()), {0, 0}, {150, 150});
+    canvas.Add(DoubleTapHint());
     canvas.Add(HelpPanel(false));
     canvas.Add(HelpPanel(true));
     canvas.Add(PausePanel());

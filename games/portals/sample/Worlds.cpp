@@ -64,16 +64,23 @@ vec4 Shade(Surface s) { return mix(_HorizonColor, _SkyColor, clamp(2.0 * ViewDir
 /// Above Wendle and the world's other sprites: a find or a trophy held up to the camera is drawn over whatever lies
 /// behind it.
 constexpr int kCloseLookOrder = 5;
-/// How tall a find or a trophy stands up close, in units, before the camera: whole on the screen, and drawn at no
-/// more than about three times its picture's pixels, held upright too, so that it stays sharp. The game sets the scale
-/// of what it brings up close, so the picture lies on a holder, scaled against that.
+/// How tall a find stands up close, in units, before the camera: whole on the screen, and drawn at no more than about
+/// three times its picture's pixels, held upright too, so that it stays sharp. The game sets the scale of what it
+/// brings up close, so the picture lies on a holder, scaled against that.
 constexpr float kCloseLookHeight = 0.38f;
 constexpr float kPictureUnits = 1.28f;  ///< A find's picture: 128 pixels, at 100 a unit.
 constexpr float kFoundItemScale = 2;    ///< The scale that the game gives a find brought up close without AR.
+/// A trophy taken off its shelf to be looked at comes up larger than it stands there, on a picture of its own twice as
+/// fine, so that it stays as sharp.
+constexpr float kTrophyCloseLookHeight = 2 * kCloseLookHeight;
+constexpr int kTrophyCloseLookPixels = 256;
+constexpr float kPixelsPerUnit = 100;
+constexpr std::string_view kTrophyCloseLookPicture = "-close";
 
-Node CloseLook(std::string name, std::string_view picture, float scaleSet) {
+Node CloseLook(std::string name, std::string_view picture, float scaleSet, float height = kCloseLookHeight,
+               float pictureUnits = kPictureUnits) {
     Node holder(std::move(name));
-    holder.Add(WorldSprite("Look", picture, kCloseLookOrder)).Scaled(kCloseLookHeight / (kPictureUnits * scaleSet));
+    holder.Add(WorldSprite("Look", picture, kCloseLookOrder)).Scaled(height / (pictureUnits * scaleSet));
     return holder;
 }
 
@@ -263,7 +270,8 @@ void AddTrophy(Bundle& bundle, const std::string& collectible, const std::string
     unlocked.With(Our("ObjectReference"), {{"target", "NewMark"}});
     bundle.AddTemplate(unlocked);
     bundle.AddTemplate(SpriteBehindTheDoor(name + "Off", "lock").Scaled(0.8f));
-    bundle.AddTemplate(CloseLook(name + "View", picture, Edition().viewingScale));
+    bundle.AddTemplate(CloseLook(name + "View", picture + std::string(kTrophyCloseLookPicture), Edition().viewingScale,
+                                 kTrophyCloseLookHeight, kTrophyCloseLookPixels / kPixelsPerUnit));
     bundle.AddData(name + "Data", Our("ScriptableObjects.TrophyData"),
                    {{"unlockedPrefab", "@" + name + "On"},
                     {"lockedPrefab", "@" + name + "Off"},
@@ -391,15 +399,8 @@ Node HubCanvas() {
         .With(Our("LobbyController"), {{Edition().fourDoors ? "puckController" : "puckHandler", "Pucks"},
                                        {"uiTapArea", "."},
                                        {"lobbyLayerMask", Bit(kLobbyLayer) | Bit(kPuckLayer)}});
-    // The hint is for play on the screen, and so is the lawn: in the room it would show all round from inside a world.
-    canvas.With(Our("CheckDeviceMode"))
-        .On(Our("CheckDeviceMode"), "OnIsAR", Call("DoubleTap", "SetActive", false))
-        .On(Our("CheckDeviceMode"), "OnIsAR", Call("Lawn", "SetActive", false));
-    Node hint = ui::Panel("Hint", 460, 90).Anchor(0.5f, 0).At(0, 170);
-    constexpr float kUprightHintHeight = 720;  // above the grown stick and the tray's place
-    Upright(hint, {0.5f, 0}, {0, kUprightHintHeight})
-        .Holding({ui::Icon("Hand", "hand", 60).At(-180, 0), ui::Label("Text", "Tap the door twice", 36).At(30, 0)});
-    canvas.Add(ui::Group("DoubleTap")).With("CanvasGroup").With(Our("DoubleTapHandler")).Holding({std::move(hint)});
+    // The lawn is for play on the screen: in the room it would show all round from inside a world.
+    canvas.With(Our("CheckDeviceMode")).On(Our("CheckDeviceMode"), "OnIsAR", Call("Lawn", "SetActive", false));
     return canvas;
 }
 
@@ -600,6 +601,7 @@ void AddPictures(Bundle& bundle) {
         {"crown", "👑"}, {"apple", "🍎"}, {"shell", "🐚"}, {"pear", "🍐"}};
     for (const auto& [name, glyph] : finds) {
         bundle.Add(name, Emoji(glyph));
+        bundle.Add(name + std::string(kTrophyCloseLookPicture), Emoji(glyph, kTrophyCloseLookPixels));
         Picture dim = Emoji(glyph);
         dim.Tint({0.25f, 0.25f, 0.35f, 0.7f});
         bundle.Add(std::string(name) + "-dim", dim);

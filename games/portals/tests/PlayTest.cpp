@@ -22,6 +22,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/storage/StoredSettings.h"
+#include "platform/ui/CanvasGroup.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
 #include "testing/rig/Sight.h"
@@ -148,10 +149,17 @@ TEST_F(Adventure, FindsTheTreasuresOfWorldOneAndSeesThemInTheTrophyRoom) {
     EXPECT_FALSE(IsLawn(rig.PixelAt(rig.ScreenPoint(0.5f, 0.1f)))) << "the room's own floor";
     EXPECT_FALSE(IsLawn(rig.PixelAt(rig.ScreenPoint(0.02f, 0.5f)))) << "its wall";
 
-    // The crown's close look stays in front of Wendle, even where Wendle flies behind it.
+    // Taken off its shelf, the crown comes up close: larger than it stands there, whole and sharp.
+    const float onTheShelf = rig::Sight::AreaOf(rig.Find("TrophyCrownOn/Look")).value_or(Rect{}).height;
+    ASSERT_GT(onTheShelf, 0);
     Turn(-std::atan2(3.f, 7.f) * Math::kRadToDeg);  // the crown, on the left of the shelf
     rig.RunUntil([&] { return rig.Find<ItemToViewController>().isViewing; }, 5);
     rig.RunFor(1);
+    rig.Screenshot("portals-trophy-up-close");
+    EXPECT_GT(rig::Sight::AreaOf(rig.Find("TrophyCrownView/Look")).value_or(Rect{}).height, 1.5f * onTheShelf)
+        << "the crown's close look is no larger than the crown on its shelf";
+    ExpectWholeAndSharp("TrophyCrownView(Clone)");
+    // The crown's close look stays in front of Wendle, even where Wendle flies behind it.
     const Vec2 closeLook = rig.PositionOf("TrophyCrownView(Clone)");
     const Color32 alone = rig.PixelAt(closeLook);
     const Transform& camera = rig.Find("NoAR Camera").transform();
@@ -605,6 +613,40 @@ TEST_F(Adventure, ShowsTheRingOnItsHelpPageAndNoEmptyPuckSlotsInTheHub) {
     rig.RunFor(1);
     expectNoEmptyDisc("LEFT_SLOT");
     expectNoEmptyDisc("RIGHT_SLOT");
+}
+
+// The hint to tap the door twice waits while the help tells the same: under the help's shade the lawn shows where the
+// hint stands. Once the help is closed the hint comes, and on a later visit it comes after the guide's welcome.
+TEST_F(Adventure, TheDoorsHintWaitsUntilTheHelpIsClosedAndComesWithTheGuidesWelcome) {
+    const auto alike = [](Color32 a, Color32 b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 12;
+    };
+    phone().supportsAr = false;
+    rig.Launch("portals");
+    rig.Tap("Play");
+    rig.RunUntilShown("Close");
+    rig.RunFor(1);
+    rig.Screenshot("portals-help-over-the-hub");
+    const Rect hint = rig::Sight::AreaOf(rig.Find("Hint")).value_or(Rect{});
+    ASSERT_GT(hint.width, 0);
+    // Low on the card, below its words and below the help's card.
+    const Vec2 onTheHint{hint.center().x, hint.y + 0.15f * hint.height};
+    const Vec2 beside{hint.x - 0.3f * hint.width, onTheHint.y};
+    EXPECT_TRUE(alike(rig.PixelAt(onTheHint), rig.PixelAt(beside))) << "the hint shows under the help's shade";
+
+    rig.Tap("Close");
+    rig.RunFor(1);
+    EXPECT_TRUE(IsCream(rig.PixelAt(onTheHint))) << "the hint has not come with the help closed";
+
+    rig.Relaunch();
+    rig.Tap("Play");
+    rig.RunUntilScene("Lobby");
+    rig.RunUntil([&] { return rig.log.Has("AR is not supported"); });
+    rig.RunFor(0.5f);
+    EXPECT_FALSE(rig.IsShown("Close")) << "the help shows once";
+    EXPECT_FALSE(IsCream(rig.PixelAt(onTheHint))) << "the hint comes before the guide has spoken";
+    rig.RunUntil([&] { return rig.Find<CanvasGroup>("DoubleTap").alpha == 1; }, 10);
+    EXPECT_TRUE(IsCream(rig.PixelAt(onTheHint))) << "the hint has not come with the guide's welcome";
 }
 
 bool IsMeadow(Color32 pixel) { return pixel.r > 180 && pixel.g > 150 && pixel.b < 140; }
