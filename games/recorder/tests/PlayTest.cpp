@@ -145,8 +145,9 @@ TEST_F(Studio, AnExitAtAnyStageOfARecordingLeavesNothingBehind) {
         rig.Step(std::max(framesAfterStop, 0));
         rig.Exit();
         rig.Step(2);
-        // A thread that has been joined stays listed for a moment.
-        for (int look = 0; look < 30 && !leftBehind().empty(); ++look) {
+        // A thread that has been joined stays listed for a moment, which a busy machine stretches: a thread that is
+        // left behind is still listed after five seconds.
+        for (int look = 0; look < 500 && !leftBehind().empty(); ++look) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         EXPECT_EQ(leftBehind(), "") << framesAfterStop;
