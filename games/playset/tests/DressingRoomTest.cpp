@@ -325,13 +325,15 @@ TEST(DressingRoomAtEveryShape, ItsTabsStandWholeAndClearOfTheSides) {
         }
         // Each caption reads within its tab: nothing is drawn in the gaps between the tabs of a row.
         const engine::Color32 backdrop = rig.PixelAt(rig.PositionOf("LineupTab") + engine::Vec2{0, 0.05f * shape.y});
+        const engine::Bitmap screen = rig.Pixels();
         for (std::size_t tab = 1; tab < tabs.size(); ++tab) {
             const engine::Rect left = *rig::Sight::AreaOf(rig.Find(tabs[tab - 1]));
             const engine::Rect right = *rig::Sight::AreaOf(rig.Find(tabs[tab]));
             if (right.y != left.y) continue;
-            const float gap = (left.xMax() + right.x) / 2;
+            const int gap = static_cast<int>((left.xMax() + right.x) / 2);
             for (float y = left.y + 2; y < left.yMax() - 2; ++y) {
-                EXPECT_EQ(rig.PixelAt(engine::Vec2{gap, y}), backdrop) << tabs[tab - 1] << " runs into " << tabs[tab];
+                EXPECT_EQ(screen.GetPixel(gap, static_cast<int>(y)), backdrop)
+                    << tabs[tab - 1] << " runs into " << tabs[tab];
             }
         }
         float tabsTop = 0;
