@@ -128,6 +128,19 @@ engine::Routine GameBoard::PlayBooster(Turn turn) {
     Settled(turn);
 }
 
+void GameBoard::PlayThen(Turn turn, std::function<void()> then) {
+    StartRoutine(PlayTurnThen(std::move(turn), std::move(then)));
+}
+
+engine::Routine GameBoard::PlayTurnThen(Turn turn, std::function<void()> then) {
+    playing = true;
+    co_await PlayWaves(turn);
+    PlaceAtHome();
+    playing = false;
+    Refresh();
+    if (then) then();
+}
+
 engine::Routine GameBoard::PlayWaves(Turn turn) {
     const Board* shown = Current();
     if (!shown) co_return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -35,6 +36,9 @@ public:
     bool busy() const { return playing; }
 
     void Show(GameScene& scene);
+    /// Plays a turn that no touch made, such as a won level's moves set off, then calls `then`: a turn that ends
+    /// the level is not handed back to the scene.
+    void PlayThen(Turn turn, std::function<void()> then);
     /// Bound to each cell's button with the cell's index.
     void OnCellTapped(int index);
     /// A finger slid from the cell by `towards`, in screen pixels (up is positive): it swaps the cell with its
@@ -62,6 +66,7 @@ private:
 
     engine::Routine PlaySwap(Cell from, Cell to, std::vector<Piece> before, std::optional<Turn> turn);
     engine::Routine PlayBooster(Turn turn);
+    engine::Routine PlayTurnThen(Turn turn, std::function<void()> then);
     engine::Routine PlayWaves(Turn turn);
     void Settled(const Turn& turn);
 

@@ -166,14 +166,25 @@ void GameScene::CheckEndGame() {
 
 void GameScene::Win() {
     rules->RecordWin();
-    if (rules->ConvertsMovesFirst()) played->ConvertRemainingMoves();
+    const Turn converted = rules->ConvertsMovesFirst() ? played->ConvertRemainingMoves() : Turn{};
     const int coins = rules->PayWin();
+    // The moves left go off on the board first; the score, the counters and the popup follow once they have settled.
+    if (gameBoard && !converted.waves.empty()) {
+        gameBoard->PlayThen(converted, [scene = engine::Ref<GameScene>(*this), coins] {
+            if (scene) scene->ShowWin(coins);
+        });
+    } else {
+        if (gameBoard) gameBoard->Refresh();
+        ShowWin(coins);
+    }
+}
+
+void GameScene::ShowWin(int coins) {
     if (const engine::Ref<Hud> hud = SceneUi::Hud()) {  // The counters beside the board show the new totals.
         hud->UpdatePrimaryCurrency(0);
         hud->UpdateSecondaryCurrency(0);
     }
     const int spells = Match3Manager::instance().configuration.spellsPerMatch;
-    if (gameBoard) gameBoard->Refresh();
     ShowState();
     if (!m_baseScene) return;
     m_baseScene->OpenPopup(WIN_POPUP, [id = level->id, goals = GoalsTextOf(*level, ", "), score = played->state().score,

@@ -61,6 +61,8 @@ private:
     void OnUpdate() override;
     void ShowState();
     void Win();
+    /// The new totals and the win popup, with the coins that the win paid.
+    void ShowWin(int coins);
     void ShowBoosters();
 
     std::optional<Level> level;

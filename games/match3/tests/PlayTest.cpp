@@ -538,6 +538,30 @@ TEST(Match3, TheBoardsPiecesTradePlacesClearAndFallOverFramesAndARefusedSwapGoes
     rig.Exit();
 }
 
+// A win with moves left turns them into row and column pieces at once; the board sets them off, wave by wave, before
+// the popup comes.
+TEST(Match3, AWinWithMovesLeftSetsItsSpecialsOffBeforeItsPopup) {
+    rig::Rig rig(Match3::Register);
+    EnterTheStudioWith(rig, 0);
+    GameBoard& view = EnterTheFirstLevel(rig);
+    Board& board = *rig.Find<GameScene>("Game").board();
+    for (int swaps = 0; board.LimitLeft() > 0; ++swaps) {
+        ASSERT_LT(swaps, 20) << "level 1 is won by real swaps";
+        const auto move = board.FindMove();
+        ASSERT_TRUE(move);
+        rig.Tap(CellName(move->first));
+        rig.Tap(CellName(move->second));
+        ASSERT_TRUE(rig.TryRunUntil([&] { return !view.busy() || board.LimitLeft() == 0; }));
+    }
+    EXPECT_TRUE(view.busy()) << "the specials go off before the popup";
+    EXPECT_FALSE(rig.IsShown("WinText"));
+    RunUntilPopupShows(rig, "WinText");
+    EXPECT_FALSE(view.busy());
+    EXPECT_EQ(rig.TextOf("LimitText"), "0 moves");
+    EXPECT_THAT(rig.TextOf("WinText"), testing::HasSubstr("Score " + rig.TextOf("ScoreText")));
+    rig.Exit();
+}
+
 TEST(Match3, PuzzleOpensEveryLevelThatHomeNames) {
     rig::Rig rig(Match3::Register);
     EnterTheStudioWith(rig, 0);
