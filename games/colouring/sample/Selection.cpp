@@ -116,7 +116,7 @@ void AddSelection(Game& game) {
                                               {"propertyScrollPosition", -1}});
 
     Bundle& pagesBundle = game.AddBundle(std::string("qrtnx_") + kFranchiseShort + "_pageselection").DependsOn(bundle);
-    pagesBundle.Add("page_house", Tile("🏠", kSky, 256)).Add("page_garden", Tile("🌷", kPink, 256));
+    pagesBundle.Add("page_house", Tile("🏠", kSky, 256)).Add("page_garden", Tile("🌷", kOrange, 256));
     pagesBundle.Add("page_numbers", Tile("🔢", kGreen, 256));
     std::vector<Node> tiles;
     const std::pair<const char*, const char*> choices[] = {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,36 @@ TEST_P(ColouringScreens, TheFirstScreensRainbowAndButtonsLieWholeAndApart) {
     book.rig.RunUntilScene("PropertySelection");
     book.rig.RunFor(1);
     rig::ExpectWholeAndApart(book.rig, {"Rainbow", "Title", "GalleryButton", "ResetButton", "MuteButton", "Version"});
+}
+
+// Each page's tile shows its picture clearly against the tile's own colour: a fair share of the tile's middle differs
+// plainly from the colour round it.
+TEST_P(ColouringScreens, EachPagesPictureStandsOutFromItsTile) {
+    constexpr float kMiddle = 0.7f, kPlainlyApart = 80, kShareThatStandsOut = 0.2f;
+    book.ToThePages();
+    for (const char* tile : {"Page_abc2", "Page_abc3", "Page_abc4"}) {
+        if (std::string(tile) != "Page_abc2") {
+            book.rig.Drag(book.rig.ScreenPoint(0.75f, 0.5f), book.rig.ScreenPoint(0.25f, 0.5f), 1.5f);
+            book.rig.RunFor(1.5f);
+        }
+        const engine::Rect area = rig::InkedArea(book.rig.Find(tile));
+        const engine::Bitmap frame = book.rig.Pixels();
+        const auto at = [&](float fx, float fy) {
+            return frame.GetPixel(static_cast<int>(area.x + fx * area.width),
+                                  static_cast<int>(area.y + fy * area.height));
+        };
+        const engine::Color32 ground = at(0.5f, 0.04f);  // Under the picture, inside the tile's rounded edge.
+        int standsOut = 0, all = 0;
+        for (float fy = (1 - kMiddle) / 2; fy < (1 + kMiddle) / 2; fy += 0.01f) {
+            for (float fx = (1 - kMiddle) / 2; fx < (1 + kMiddle) / 2; fx += 0.01f) {
+                const engine::Color32 c = at(fx, fy);
+                const float dr = c.r - ground.r, dg = c.g - ground.g, db = c.b - ground.b;
+                standsOut += std::sqrt(dr * dr + dg * dg + db * db) > kPlainlyApart;
+                ++all;
+            }
+        }
+        EXPECT_GT(standsOut, kShareThatStandsOut * all) << tile << "'s picture hardly shows on its tile";
+    }
 }
 
 TEST_P(ColouringScreens, ThePaintingsControlsAndAPaintingShownWholeLieApart) {
