@@ -88,6 +88,11 @@ void AddLoader(ScreenSet& screens) {
         .Clip("mcGuiBar", "loader_bar", {-240, -90});
 }
 
+/// How much the mode select's races grow upright, and how far apart they stand there.
+constexpr float kUprightRaces = 1.5f, kUprightRaceSpacing = 400;
+/// The mode select's row of buttons along the bottom edge, from that edge.
+constexpr float kUprightButtonsRow = 80;
+
 void AddMenus(ScreenSet& screens) {
     screens.Add("mcGuiScreenMainMenu", {.stopFrame = 8, .finishFrame = 16})
         .Backdrop(kSky, kGreen)
@@ -117,19 +122,28 @@ void AddMenus(ScreenSet& screens) {
         .Backdrop(kSky, kCream)
         .Text("mcTitle", "Choose a race", {0, 250}, kTitle)
         .AtTopOrBottom()
+        // Upright, the three races stand in a column down the middle of the screen.
         .Content("mcGuiBtnGrandPrix", {-240, 70}, {420, 150})
+        .Upright({0, kUprightRaceSpacing}, kUprightRaces)
         .Content("mcGuiBtnFreeRace", {240, 70}, {420, 150})
+        .Upright({0, 0}, kUprightRaces)
         .Content("mcGuiBtnTimeTrial", {0, -110}, {420, 150})
+        .Upright({0, -kUprightRaceSpacing}, kUprightRaces)
         .Text("mcGuiTxtCoins", "STR_EMPTY", {440, 300}, kSmall)
         .AtTopOrBottom()
         .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280})
         .AtTopOrBottom()
+        .Upright(kUprightButtons)
+        // Grown, the two inner buttons stand a little further in, clear of their neighbours.
         .Button("mcGuiBtnCharacter", IconFace("🐻", kOrange, 90), {-300, -280})
         .AtTopOrBottom()
+        .Upright({-270, kUprightButtonsRow}, kUprightButtons, 0)
         .Button("mcGuiBtnLeaderboard", IconFace("📋", kTeal, 90), {420, -280})
         .AtTopOrBottom()
+        .Upright({400, kUprightButtonsRow}, kUprightButtons, 0)
         .Button("mcGuiBtnSettings", IconFace("⚙", kWhite, 90), {540, -280})
-        .AtTopOrBottom();
+        .AtTopOrBottom()
+        .Upright(kUprightButtons);
     screens.AddPopup("mcGuiPopupSettings", {520, 440})
         .Fill("mcGuiBg", {0, 0, 0, 0.01f}, {6400, 6400})
         .Text("mcTitle", "Settings", {0, 150}, {.size = 56, .box = {460, 80}})

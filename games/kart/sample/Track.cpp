@@ -368,10 +368,10 @@ void AddCameras(Scene& scene) {
 }
 
 /// The camera of a cutscene, at `at` looking at `lookAt`. It draws before the interface's camera.
-Node CutsceneCamera(std::string name, Vec3 at, Vec3 lookAt) {
+Node CutsceneCamera(std::string name, Vec3 at, Vec3 lookAt, float fieldOfView = 50) {
     Node camera(std::move(name));
     Posed(camera, at, lookAt - at);
-    return camera.With("Camera", {{"fieldOfView", 50},
+    return camera.With("Camera", {{"fieldOfView", fieldOfView},
                                   {"keepsWidthBelowAspect", kKeptAspect},
                                   {"depth", -1},
                                   {"clearMode", 1},
@@ -432,8 +432,9 @@ void AddPodium(Bundle& bundle, Scene& scene) {
 void AddCutscenes(Bundle& bundle, Scene& scene) {
     // Each cutscene's camera stays on from its start until the cutscene is put away.
     Node& intro = scene.Add("IntroCutscene").Add("intro").Inactive();
-    // In front of the child's kart and high enough to look over the kart ahead of it on the grid.
-    intro.Add(CutsceneCamera("IntroCam", {2.5f, 3.2f, 6}, {0, 0.6f, 0}));
+    // High over the front of the child's kart, looking down on it with a narrow view: from any place on the grid the
+    // karts beside it stand about as far from the camera as it does, and the row ahead passes under the camera.
+    intro.Add(CutsceneCamera("IntroCam", {0.75f, 5.5f, 5}, {0, 0.6f, 0}, 30));
     intro.Add(Node("Wait"));
     Timeline("KartIntro").Show("Wait", 0, 1.6f).Show("IdleTrigger", 0.3f, 1.3f).AttachTo(bundle, intro);
     scene.Child("IntroCutscene").Add(Node("IdleTrigger").Inactive().With("Zipwick.IntroIdleTrigger"));  // the fidget

@@ -2089,12 +2089,16 @@ void ExpectUprightLayout(rig::Rig& rig, const std::vector<std::string>& middle, 
     EXPECT_LT(spread.y, screen.y * kReach) << "the parts end far above the bottom";
 }
 
-// Held upright, "Choose a racer" and the upgrades kept their sideways layout: a band across the middle of the screen,
-// with buttons of 65 to 90 pixels on a phone 1080 wide.
-TEST_P(KartUprightMenus, ChooseARacerAndTheUpgradesStandOverTheHeight) {
+// Held upright, "Choose a race", "Choose a racer" and the upgrades kept their sideways layout: a band across the
+// middle of the screen, with buttons of 65 to 90 pixels on a phone 1080 wide.
+TEST_P(KartUprightMenus, TheRacesTheRacersAndTheUpgradesStandOverTheHeight) {
     rig.host.landscape = false;
     const std::string shape = fmt::format("{}x{}", GetParam().x, GetParam().y);
     ToTheModes();
+    rig.Screenshot("kart-upright-modes-" + shape);
+    ExpectUprightLayout(rig, {"mcGuiBtnGrandPrix", "mcGuiBtnFreeRace", "mcGuiBtnTimeTrial"},
+                        {"mcGuiBtnBack", "mcGuiBtnCharacter", "mcGuiBtnLeaderboard", "mcGuiBtnSettings"},
+                        {"mcTitle", "mcGuiTxtCoins"});
     ToTheRacersOfAFreeRace();
     rig.Screenshot("kart-upright-characters-" + shape);
     ExpectUprightLayout(rig, {"mcStat0", "mcGuiBarWeight", "mcGuiTxtCharacterName"},
@@ -2217,6 +2221,79 @@ TEST_F(KartUpright, TheIntroShowsTheChildsKartWholeAndInSight) {
     showOthers(true);
     EXPECT_GT(static_cast<float>(seen), kInSight * static_cast<float>(alone)) << "another kart hides the child's";
 }
+
+/// The intro at the shapes of a phone held upright and held sideways.
+using KartIntro = KartHud;
+
+// The intro's camera stood in front of the child's kart, above the row ahead: from the back of the grid a kart of the
+// front row stood just under it, and a close slice of that kart filled the foot of the picture. Whatever its place on
+// the grid, the child's kart is the one the intro shows: whole, and bigger than any other kart in the picture.
+TEST_P(KartIntro, ShowsNoKartBiggerThanTheChildsFromAnyPlaceOnTheGrid) {
+    constexpr float kIntoTheIntro = 0.5f;  // of its 1.6 s
+    rig.host.landscape = GetParam().x > GetParam().y;
+    ToTheTracks();
+    rig.Tap("mcGuiBtnNext");
+    rig.RunUntil([&] { return RailsGame::instance() && rig.IsShown("IntroCam"); }, 30);
+    rig.RunFor(kIntoTheIntro);
+
+    const RailsGame& race = *RailsGame::instance();
+    Vehicle& child = *race.Player();
+    // Its body, wheels and driver, whatever meshes its distance chooses, without what the intro hangs on it.
+    const auto body = [](const Vehicle& kart) { return Below(*kart.sceneObject, "Car"); };
+    // Where each kart is drawn: the pixels that change when it alone is hidden.
+    const auto drawnBodies = [&] {
+        const engine::Bitmap shown = rig.Pixels();
+        std::map<const Vehicle*, engine::Rect> places;
+        for (const engine::Owned<Vehicle>& kart : race.Vehicles()) {
+            engine::SceneObject& part = *body(*kart);
+            part.SetActive(false);
+            const engine::Bitmap hidden = rig.Pixels();
+            part.SetActive(true);
+            engine::Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()}, high{};
+            for (int y = 0; y < shown.height(); ++y) {
+                for (int x = 0; x < shown.width(); ++x) {
+                    if (shown.GetPixel(x, y) == hidden.GetPixel(x, y)) continue;
+                    low = engine::Min(low, engine::Vec2{float(x), float(y)});
+                    high = engine::Max(high, engine::Vec2{float(x + 1), float(y + 1)});
+                }
+            }
+            places[kart.Get()] = high.x > low.x ? engine::Rect::MinMax(low, high) : engine::Rect{};
+        }
+        return places;
+    };
+    const auto swapPlaces = [](Vehicle& a, Vehicle& b) {
+        const float horizontal = a.horizontal, distance = a.Distance();
+        a.horizontal = b.horizontal;
+        a.Distance(b.Distance());
+        b.horizontal = horizontal;
+        b.Distance(distance);
+        a.RefreshVisuals(0);
+        b.RefreshVisuals(0);
+    };
+    // The child's kart takes each kart's place on the grid in turn, and that kart the child's; the intro's camera goes
+    // with the child's kart.
+    const engine::Vec2 screen = engine::Screen::Size();
+    for (const engine::Owned<Vehicle>& slot : race.Vehicles()) {
+        ASSERT_TRUE(body(*slot));
+        if (!slot->isPlayer) swapPlaces(child, *slot);
+        const std::string place = slot->sceneObject->name();
+        rig.Screenshot(fmt::format("kart-intro-{}-{}x{}", place, GetParam().x, GetParam().y));
+        const std::map<const Vehicle*, engine::Rect> drawn = drawnBodies();
+        const engine::Rect own = drawn.at(&child);
+        ASSERT_GT(own.width, 0) << "no kart of the child's in the picture from the place of " << place;
+        EXPECT_TRUE(own.x > 0 && own.y > 0 && own.xMax() < screen.x && own.yMax() < screen.y)
+            << "the child's kart is cut from the place of " << place;
+        for (const auto& [kart, area] : drawn) {
+            EXPECT_LE(area.height, own.height) << kart->sceneObject->name() << " stands bigger than the child's kart ("
+                                               << area.height << " against " << own.height << " pixels) from the "
+                                               << "place of " << place;
+        }
+        if (!slot->isPlayer) swapPlaces(child, *slot);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, KartIntro, testing::Values(engine::Vec2{1080, 2400}, engine::Vec2{2400, 1080}),
+                         rig::SizeName);
 
 // Held upright, the upgrades' buy buttons ran to a few pixels of the screen's right edge, nearer than any other button.
 TEST_F(KartUpright, TheUpgradesBuyButtonsStandAsFarInFromTheEdgeAsNext) {
