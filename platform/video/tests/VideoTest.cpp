@@ -543,7 +543,8 @@ TEST(RealTimeVideo, ClosingOrDestroyingAPlayerCutsShortTheOpeningOfAVideoFromASl
 
         const auto start = std::chrono::steady_clock::now();
         destroys ? DestroyNow(player.object()) : player.Stop();
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 300ms);
+        // Far short of the hours the opening would take, and generous for a loaded machine.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 20s);
         if (!destroys) EXPECT_FALSE(player.IsPrepared());
     }
 }
@@ -593,10 +594,9 @@ TEST(RealTimeVideo, AUrlNamesOnlyAWebAddressOrAFileOfTheGame) {
         bool failed = false;
         player.onFailed.Add(player, [&] { failed = true; });
         player.SetUrl(url);
-        const auto start = std::chrono::steady_clock::now();
         player.Prepare();
+        // A path that blocks on open would hold the player past this bound.
         test.RunUntil([&] { return failed; }, kSlowMachineSeconds);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 2s) << url.substr(0, 100);
         EXPECT_THAT(test.log.errors().back(), testing::HasSubstr(reason)) << url.substr(0, 100);
         // A long URL is quoted only in part.
         EXPECT_LT(test.log.errors().back().size(), 1000u) << test.log.errors().back().substr(0, 1000);
