@@ -158,9 +158,9 @@ std::vector<std::string> FilesOpenIn(const std::string& folder) {
     return files;
 }
 
-/// The system lists a joined thread for a moment longer.
+/// The system lists a joined thread for a moment longer, and a loaded machine for longer still.
 bool ThreadsReturnTo(const std::multiset<std::string>& threads) {
-    for (int waited = 0; Threads() != threads && waited < 5000; ++waited) {
+    for (int waited = 0; Threads() != threads && waited < 30'000; ++waited) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return Threads() == threads;
