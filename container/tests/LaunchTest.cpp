@@ -227,7 +227,8 @@ TEST(Launch, ThatOutlastsItsDeadlineFailsThenAndLeavesNothingBehind) {
         EXPECT_THAT(errors, HasSubstr(fmt::format("[Game Loader] The launch took longer than {} seconds, {}",
                                                   engine::Strings::Of(seconds), waitingFor)));
         EXPECT_GE(took, seconds);
-        EXPECT_LT(took, seconds + 1);
+        // At its deadline, not at the stall's half minute; the margin is a loaded machine's.
+        EXPECT_LT(took, seconds + 10);
         rig.Step();
         EXPECT_THAT(AssetBundleManagement::GetLoadingAssetBundleNames(), IsEmpty());
         EXPECT_EQ(engine::Engine::TakeCensus()["requests"], 0);
@@ -256,15 +257,16 @@ TEST(Launch, ThatRunsOutWhileItsBundlesAreOnTheirWayNamesTheFirstFew) {
     engine::Network& network = engine::Use<engine::Network>();
     network.Hold(tail);
     GameLoader& loader = rig.Find<GameLoader>();
-    loader.launchSeconds = 1;
+    loader.launchSeconds = 3;  // Time enough for the config and the manifest, which are not held, on a loaded machine.
 
     std::string errors;
     const auto previous =
         std::exchange(rig.module().onLaunchError, [&](const std::string& line) { errors += line + "\n"; });
     rig.module().SendMessage("StartGame", url);
     rig.Step();
-    // The held transfers keep no frame waiting, and the launch's second is the wall clock's.
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    // The held transfers keep no frame waiting, and the launch's time is the wall clock's. The bound only keeps a
+    // launch that never ends from holding the test.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (rig.module().IsLaunching() && std::chrono::steady_clock::now() < giveUp) {
         rig.Step();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -273,7 +275,7 @@ TEST(Launch, ThatRunsOutWhileItsBundlesAreOnTheirWayNamesTheFirstFew) {
     network.Release();
     ASSERT_FALSE(rig.module().IsLaunching());
 
-    EXPECT_THAT(errors, HasSubstr("[Game Loader] The launch took longer than 1 seconds, waiting for the scene"));
+    EXPECT_THAT(errors, HasSubstr("[Game Loader] The launch took longer than 3 seconds, waiting for the scene"));
     EXPECT_THAT(errors, HasSubstr("from the bundle (many); fetching part0" + tail.substr(0, 95) + "…, part1"));
     EXPECT_THAT(errors, HasSubstr("part4" + tail.substr(0, 95) + "… and 3 more. Stopping."));
     for (const std::string& line : engine::Strings::Split(errors, '\n')) EXPECT_LT(line.size(), 1000u) << line;

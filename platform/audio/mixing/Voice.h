@@ -53,6 +53,8 @@ public:
     std::int64_t position() const { return requestedPosition; }
     void Seek(std::int64_t frame);
     bool HasEnded() const { return reportedEnd; }
+    /// Waits until a sound that is decoded as it plays has been decoded as far ahead as the last exchange asked.
+    void WaitUntilDecodedAhead() const { reader->WaitUntilCaughtUp(); }
 
 private:
     friend class Mixer;

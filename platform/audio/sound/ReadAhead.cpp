@@ -67,8 +67,18 @@ void ReadAhead::ReadSoon(std::int64_t first) {
 }
 
 void ReadAhead::StartThread() {
-    if (!thread.joinable()) thread = std::thread(&ReadAhead::Run, this);
+    if (thread.joinable()) return;
+    const std::scoped_lock lock(mutex);  // So that a wait on another thread sees it start; `Run` takes it first.
+    thread = std::thread(&ReadAhead::Run, this);
 }
+
+void ReadAhead::WaitUntilCaughtUp() const {
+    std::unique_lock lock(mutex);
+    changed.wait(lock,
+                 [&] { return !thread.joinable() || hasStopped || stopping || !failure.empty() || IsCaughtUp(); });
+}
+
+bool ReadAhead::IsCaughtUp() const { return !NextForWindow() && headFilled() >= headFrames; }
 
 ReadAhead::Span ReadAhead::SpanOf(std::int64_t first, std::span<const float> samples) const {
     const std::int64_t frames = sound.format.frames;
@@ -118,6 +128,7 @@ void ReadAhead::Run() {
     headReader.reset();
     lock.lock();
     hasStopped = true;
+    changed.notify_all();
 }
 
 void ReadAhead::DecodeUntilStopped(std::unique_lock<std::mutex>& lock) {

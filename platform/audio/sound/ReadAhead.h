@@ -29,6 +29,7 @@ public:
     void ReadSoon(std::int64_t first) override;
     void StopSoon() override;
     bool HasStopped() const override;
+    void WaitUntilCaughtUp() const override;
 
 private:
     struct Span {
@@ -44,6 +45,7 @@ private:
     // Under the lock.
     void Ask(Span span);
     bool IsReady(Span span) const;
+    bool IsCaughtUp() const;
     void CopyReady(std::int64_t first, std::span<float> samples) const;
     /// The next frames that the thread should decode into the window, if any.
     std::optional<Span> NextForWindow() const;
@@ -63,7 +65,7 @@ private:
     std::vector<float> decoded;               ///< The thread's.
 
     mutable std::mutex mutex;  ///< Guards what follows, and is never held while decoding.
-    std::condition_variable changed;
+    mutable std::condition_variable changed;
     Span asked;                 ///< The last read, which the window keeps, then some more ahead.
     std::vector<float> head;    ///< From frame 0.
     std::vector<float> window;  ///< From frame `windowStart`.

@@ -38,6 +38,9 @@ public:
     virtual void StopSoon() {}
     /// Whether nothing decodes for it any more, so that destroying it waits for nothing.
     virtual bool HasStopped() const { return true; }
+    /// Waits until a reader that decodes ahead has all that its last read or `ReadSoon` asked for, and the start of the
+    /// sound for loops, or has failed or stopped. Safe on any thread.
+    virtual void WaitUntilCaughtUp() const {}
 };
 
 /// The samples behind a clip or a video's sound track. Shared with the audio thread, which may outlast the asset.

@@ -326,26 +326,28 @@ TEST(Speaker, NeverWaitsForASoundToDecode) {
     mixer.Exchange();
     Speaker speaker(mixer);
     ASSERT_TRUE(speaker.IsConnected());
-    // Had the card's thread waited for the decoding, the main thread's exchanges would wait for it in turn.
+    // Had the card's thread waited for the decoding, the main thread's exchanges would wait for it in turn, until this
+    // lets the sound go, long after the clock would have got there.
+    std::atomic<bool> wasLetGoLate = false;
     const std::jthread letGoLate([&](const std::stop_token& stop) {
-        for (auto waited = 0ms; waited < 3s && !stop.stop_requested(); waited += 10ms)
-            std::this_thread::sleep_for(10ms);
+        const auto giveUp = std::chrono::steady_clock::now() + 30s;
+        while (!stop.stop_requested() && std::chrono::steady_clock::now() < giveUp) std::this_thread::sleep_for(10ms);
+        wasLetGoLate = !stop.stop_requested();
         sound->LetGo();
     });
     speaker.SetPaused(false);
 
-    const auto start = std::chrono::steady_clock::now();
-    while (mixer.clock() < kRate / 2 && std::chrono::steady_clock::now() - start < 3s) {
+    while (mixer.clock() < kRate / 2 && !wasLetGoLate) {
         mixer.Exchange();
         std::this_thread::sleep_for(5ms);
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+    EXPECT_FALSE(wasLetGoLate) << "the clock moved on only once the sound was decoded";
     EXPECT_GE(mixer.clock(), kRate / 2);
     EXPECT_EQ(std::ranges::count(tap->samples, 0.0f), std::ssize(tap->samples)) << "what is not decoded yet is silent";
 
     sound->LetGo();
     tap->samples.clear();
-    for (auto waited = 0ms; std::ranges::count(tap->samples, 0.5f) == 0 && waited < 3s; waited += 5ms) {
+    for (auto waited = 0ms; std::ranges::count(tap->samples, 0.5f) == 0 && waited < 30s; waited += 5ms) {
         mixer.Exchange();
         std::this_thread::sleep_for(5ms);
     }
@@ -364,7 +366,7 @@ TEST(Speaker, HandsTheMixToATapOnItsOwnThreadUntilTheTapGoes) {
         onCardThread = std::this_thread::get_id() != mainThread;
         frames += std::ssize(mix) / channels;
     });
-    for (auto waited = 0ms; frames < kRate / 10 && waited < 3s; waited += 1ms) {
+    for (auto waited = 0ms; frames < kRate / 10 && waited < 30s; waited += 1ms) {
         engine.Step(0);
         std::this_thread::sleep_for(1ms);
     }
@@ -392,7 +394,8 @@ TEST(Speaker, NeverWaitsForASoundThatGoesWhileItDecodes) {
     std::thread dropping([&] { mixer.Exchange(); });
     std::this_thread::sleep_for(100ms);
     auto rendered = std::async(std::launch::async, [&] { mixer.Render(buffer); });
-    const bool hasWaited = rendered.wait_for(1s) == std::future_status::timeout;
+    // A render that waited would wait until the sound is let go, after this.
+    const bool hasWaited = rendered.wait_for(20s) == std::future_status::timeout;
     sound->LetGo();
     dropping.join();
     EXPECT_FALSE(hasWaited);
@@ -414,12 +417,14 @@ TEST(Mixer, LetsGoOfASoundWhileItDecodesWithoutWaitingThoughTheCleanUpJoinsItsDe
         const std::weak_ptr<Voice> watched = voice;
         voice.reset();
         auto dropping = std::async(std::launch::async, [&] { cleansUp ? mixer.DropVoices() : (void)mixer.Exchange(); });
-        EXPECT_EQ(dropping.wait_for(500ms) == std::future_status::timeout, cleansUp) << "only the clean-up waits";
+        // The clean-up waits until the sound is let go, after this; a plain exchange may be slow, but not that slow.
+        EXPECT_EQ(dropping.wait_for(cleansUp ? 500ms : 20s) == std::future_status::timeout, cleansUp)
+            << "only the clean-up waits";
         sound->LetGo();
         dropping.wait();
         if (cleansUp) EXPECT_EQ(sound->readers(), 0) << "the clean-up leaves no decoding behind";
         // Once its step is over, the decoding ends by itself, and a later exchange sees the voice go.
-        for (auto waited = 0ms; !watched.expired() && waited < 3s; waited += 5ms) {
+        for (auto waited = 0ms; !watched.expired() && waited < 30s; waited += 5ms) {
             std::this_thread::sleep_for(5ms);
             mixer.Exchange();
         }

@@ -163,8 +163,7 @@ TEST(Decoding, ReadsAheadExactlyForTheSoundCardAndRoundALoop) {
     }
     // A loop goes round with no gap: once the decoding has reached the end, the start is already there.
     ahead.Read(std::ssize(whole) - 1024, read);
-    // The start takes a few milliseconds to decode; a busy machine may keep the thread waiting much longer.
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    ahead.WaitUntilCaughtUp();
     ahead.ReadWithoutWaiting(0, read);
     EXPECT_EQ(read, expected(0));
 }
@@ -183,8 +182,8 @@ TEST(Decoding, ASoundThatStartsOrJumpsIsReadyForTheSoundCardsNextBuffer) {
     for (std::int64_t place : {0L, 200'000L}) {
         if (place > 0) voice->Seek(place);
         mixer.Exchange();
-        // Long after it would take to decode, but the card has not asked meanwhile.
-        std::this_thread::sleep_for(300ms);
+        // The decoding is done before the card asks, however long the card takes to.
+        voice->WaitUntilDecodedAhead();
         mixer.Render(buffer);
         std::vector<float> left(1024);
         for (std::size_t i = 0; i < left.size(); ++i) left[i] = buffer[i * kOutputChannels];

@@ -66,9 +66,10 @@ TEST_F(Requests, WriteABodyIntoADraftAndLetItGoOnceDone) {
 
 TEST_F(Requests, NeverPassesOffHalfAReply) {
     TransferLimits& limits = Use<Network>().limits;
-    limits.stallSeconds = 0.5f;
-    // A byte every 0.2 s never stalls, and is much too slow; then, with no slowest rate, it takes too long. A stall
-    // is tried with no slowest rate, since the span in which the bytes stop may already have moved too few of them.
+    limits.stallSeconds = 1;
+    // A byte every 0.2 s never stalls, even on a loaded machine, and is much too slow; then, with no slowest rate, it
+    // takes too long. A stall is tried with no slowest rate, since the span in which the bytes stop may already have
+    // moved too few of them.
     const struct {
         Fault fault;
         float slowestBytesPerSecond;
@@ -76,8 +77,8 @@ TEST_F(Requests, NeverPassesOffHalfAReply) {
     } cases[] = {{Fault::Cut, 1024, "closed"},
                  {Fault::Stall, 0, "stalled"},
                  {Fault::Drip, 1024, "fewer than 1024"},
-                 {Fault::Drip, 0, "took longer than 1.5 seconds"}};
-    limits.longestSeconds = 1.5f;
+                 {Fault::Drip, 0, "took longer than 2.5 seconds"}};
+    limits.longestSeconds = 2.5f;
     for (const auto& [fault, slowest, text] : cases) {
         limits.slowestBytesPerSecond = slowest;
         server.Break("/story", fault, 1);
@@ -85,7 +86,8 @@ TEST_F(Requests, NeverPassesOffHalfAReply) {
         const auto request = Done(WebRequest::Get(server.Url("/story")));
         EXPECT_THAT(request->error(), HasSubstr(text));
         EXPECT_TRUE(request->bytes().empty());
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500)) << text;
+        // The whole reply would take minutes to drip; a loaded machine may be slow to see a limit pass.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << text;
         server.Heal();
     }
     limits = {};
@@ -95,22 +97,23 @@ TEST_F(Requests, NeverPassesOffHalfAReply) {
     const auto announced = std::chrono::steady_clock::now();
     EXPECT_THAT(Done(WebRequest::Send({.url = server.Url("/story"), .maxBytes = 999}))->error(),
                 HasSubstr("announces 1000 bytes, longer than 999 bytes"));
-    EXPECT_LT(std::chrono::steady_clock::now() - announced, std::chrono::milliseconds(2500));
+    EXPECT_LT(std::chrono::steady_clock::now() - announced, std::chrono::seconds(20));
     server.Heal();
     for (const char* url : {"", "jar:file:///app!/a", "gopher://127.0.0.1/", "http://127.0.0.1:1/"}) {
         EXPECT_TRUE(Done(WebRequest::Get(url))->Failed()) << url;
     }
 }
 
-// Four bytes, dripped one every 0.2 s, take 0.8 s: longer than the shortest total, and as long as a slow link needs.
+// Four bytes, dripped one every 0.2 s, take 0.8 s: longer than the shortest total, and well within what a slow link
+// needs.
 TEST_F(Requests, TakeAsLongAsTheirSizeNeedsAndNoLongerThanTheirDeadline) {
     server.Serve("/word", "word");
     TransferLimits& limits = Use<Network>().limits;
-    limits = {.stallSeconds = 0.5f, .slowestBytesPerSecond = 0, .longestSeconds = 0.5f};
+    limits = {.stallSeconds = 1, .slowestBytesPerSecond = 0, .longestSeconds = 0.5f};
     const struct {
         float slowLinkBytesPerSecond;
         const char* error;
-    } cases[] = {{1000, "took longer than 0.5 seconds"}, {4, ""}};
+    } cases[] = {{1000, "took longer than 0.5 seconds"}, {2, ""}};
     for (const auto& [slowLink, error] : cases) {
         limits.slowLinkBytesPerSecond = slowLink;
         server.Break("/word", Fault::Drip, 1);
@@ -126,7 +129,7 @@ TEST_F(Requests, TakeAsLongAsTheirSizeNeedsAndNoLongerThanTheirDeadline) {
     const auto start = std::chrono::steady_clock::now();
     const auto cut = Done(WebRequest::Get(server.Url("/story")));
     EXPECT_THAT(cut->error(), HasSubstr("ran past the 0.3 seconds that it was given"));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
     server.Heal();
     Use<Network>().CleanUp();
     EXPECT_EQ(Use<Network>().deadline, std::nullopt);

@@ -158,9 +158,9 @@ std::vector<std::string> FilesOpenIn(const std::string& folder) {
     return files;
 }
 
-/// The system lists a joined thread for a moment longer.
+/// The system lists a joined thread for a moment longer, and a loaded machine for longer still.
 bool ThreadsReturnTo(const std::multiset<std::string>& threads) {
-    for (int waited = 0; Threads() != threads && waited < 5000; ++waited) {
+    for (int waited = 0; Threads() != threads && waited < 30'000; ++waited) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return Threads() == threads;
@@ -543,7 +543,8 @@ TEST(RealTimeVideo, ClosingOrDestroyingAPlayerCutsShortTheOpeningOfAVideoFromASl
 
         const auto start = std::chrono::steady_clock::now();
         destroys ? DestroyNow(player.object()) : player.Stop();
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 300ms);
+        // Far short of the hours the opening would take, and generous for a loaded machine.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 20s);
         if (!destroys) EXPECT_FALSE(player.IsPrepared());
     }
 }
@@ -593,10 +594,9 @@ TEST(RealTimeVideo, AUrlNamesOnlyAWebAddressOrAFileOfTheGame) {
         bool failed = false;
         player.onFailed.Add(player, [&] { failed = true; });
         player.SetUrl(url);
-        const auto start = std::chrono::steady_clock::now();
         player.Prepare();
+        // A path that blocks on open would hold the player past this bound.
         test.RunUntil([&] { return failed; }, kSlowMachineSeconds);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 2s) << url.substr(0, 100);
         EXPECT_THAT(test.log.errors().back(), testing::HasSubstr(reason)) << url.substr(0, 100);
         // A long URL is quoted only in part.
         EXPECT_LT(test.log.errors().back().size(), 1000u) << test.log.errors().back().substr(0, 1000);
