@@ -30,16 +30,20 @@ void LaunchWithTheStudioOpen(rig::Rig& rig, bool boardLessonSeen = true) {
     save.SetLocation(static_cast<int>(LocationId::BRISAS_STUDIO));
 }
 
-/// Launched with the studio open and the board's lesson still to come, from the home screen through the hub into the
-/// studio, until its HUD shows.
-void EnterTheStudioBeforeTheBoardLesson(rig::Rig& rig) {
-    LaunchWithTheStudioOpen(rig, false);
+/// From the home screen through the hub into the studio, until its HUD shows.
+void WalkFromHomeIntoTheStudio(rig::Rig& rig) {
     rig.Tap("Play");
     rig.RunUntilScene("LocationHub");
     rig.RunFor(0.5f);
     rig.Tap("CardPicture");
     rig.RunUntilScene("BRISAS_STUDIO");
     rig.RunUntilShown("TaskListButton");
+}
+
+/// Launched with the studio open and the board's lesson still to come, walked into the studio.
+void EnterTheStudioBeforeTheBoardLesson(rig::Rig& rig) {
+    LaunchWithTheStudioOpen(rig, false);
+    WalkFromHomeIntoTheStudio(rig);
 }
 
 struct Screens : testing::TestWithParam<engine::Vec2> {
@@ -321,12 +325,7 @@ TEST_P(EveryShape, TheQuestCompleteBannerLeavesTheHotspotsFree) {
                                "TUTORIAL_PUZZLE_BTN_PROMPT", "HOTSPOT_TAP_TUTORIAL"})
         save.SetTutorialComplete(prompt);
     save.SetSpells(1);
-    rig.Tap("Play");
-    rig.RunUntilScene("LocationHub");
-    rig.RunFor(0.5f);
-    rig.Tap("CardPicture");
-    rig.RunUntilScene("BRISAS_STUDIO");
-    rig.RunUntilShown("TaskListButton");
+    WalkFromHomeIntoTheStudio(rig);
     // The door's task, the last: bought, it sparkles, and a tap hangs its sign.
     rig.Tap("TaskListButton");
     rig.RunUntilShown("TaskItem(Clone)");

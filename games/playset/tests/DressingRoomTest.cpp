@@ -299,19 +299,24 @@ TEST(DressingRoomLineup, AddsTheEmptySlotsItIsAskedForUpToSixteenAndNoneBeyond) 
     }
 }
 
+/// Held the way its shape says, the bakery with Pim brought in and the dressing room open beside it.
+void OpenTheDressingRoomAt(rig::Rig& rig, engine::Vec2 shape) {
+    rig.host.landscape = shape.x > shape.y;
+    rig.Launch("playset");
+    EnterBakery(rig);
+    BringPim(rig);
+    rig.Tap("CharacterSelect");
+    rig.Tap("Wardrobe");
+    rig.RunUntilShown("Pedestal");
+    rig.RunFor(0.3f);
+}
+
 TEST(DressingRoomAtEveryShape, ItsTabsStandWholeAndClearOfTheSides) {
     const std::vector<std::string> tabs = {"LineupTab", "CostumeTab", "HatTab", "FaceTab", "LeftTab", "RightTab"};
     for (const engine::Vec2 shape : {engine::Vec2{1280, 720}, engine::Vec2{720, 1280}, engine::Vec2{2048, 1536}}) {
         SCOPED_TRACE(shape.x);
         rig::Rig rig{Register, rig::ScreenOf(shape)};
-        rig.host.landscape = shape.x > shape.y;
-        rig.Launch("playset");
-        EnterBakery(rig);
-        BringPim(rig);
-        rig.Tap("CharacterSelect");
-        rig.Tap("Wardrobe");
-        rig.RunUntilShown("Pedestal");
-        rig.RunFor(0.3f);
+        OpenTheDressingRoomAt(rig, shape);
         rig.Screenshot(fmt::format("playset-dressing-room-lineup-{}x{}", shape.x, shape.y));
         rig.Tap("Pedestal");
         rig.RunUntilShown("pim_chef(Clone)");
@@ -372,14 +377,7 @@ TEST(DressingRoomAtEveryShape, ThePedestalsFriendAndTheMenusItemsStandWhole) {
     for (const engine::Vec2 shape : {engine::Vec2{1280, 720}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}}) {
         SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
         rig::Rig rig{Register, rig::ScreenOf(shape)};
-        rig.host.landscape = shape.x > shape.y;
-        rig.Launch("playset");
-        EnterBakery(rig);
-        BringPim(rig);
-        rig.Tap("CharacterSelect");
-        rig.Tap("Wardrobe");
-        rig.RunUntilShown("Pedestal");
-        rig.RunFor(0.3f);
+        OpenTheDressingRoomAt(rig, shape);
         const auto expectWhole = [&](const std::string& what, const engine::Rect& area) {
             EXPECT_TRUE(area.width > 0 && area.x >= 0 && area.xMax() <= shape.x && area.y >= 0 &&
                         area.yMax() <= shape.y)

@@ -97,6 +97,15 @@ protected:
         rig.Screenshot("ride-line");
         rig.Tap("Keep");
     }
+    /// From the lesson of a world placed without the camera: opens the tray and holds its starting line until Keep
+    /// shows.
+    void HoldTheLineFromTheTray() {
+        TapThroughTutorial(4);
+        rig.Tap("Expand");
+        TapThroughTutorial(2);
+        rig.Hold("StartSlot", 1.6f);
+        rig.RunUntilShown("Keep");
+    }
     /// Races from the start modal to the score. The tray cannot be opened over the countdown or the drive, and the
     /// pause button stays where it was.
     void DriveTheRace() {
@@ -353,11 +362,7 @@ TEST_F(Ride, TheMarkerUnderAThingBeingPlacedLiesFlatOnTheFloor) {
 TEST_F(Ride, TheMarkerUnderALineBeingPlacedShowsOnTheGrass) {
     constexpr int kApart = 60;  ///< Of the summed red, green and blue: less reads as more grass.
     OpenPlay(false);
-    TapThroughTutorial(4);
-    rig.Tap("Expand");
-    TapThroughTutorial(2);
-    rig.Hold("StartSlot", 1.6f);
-    rig.RunUntilShown("Keep");
+    HoldTheLineFromTheTray();
     rig.Step(2);
     const Rect marker = ScreenRectOf("KeepMarker/Pad");
     const Color32 pad = rig.PixelAt(marker.center());
@@ -458,11 +463,7 @@ TEST_F(Ride, OnATabletTheMenuAndTheKeepButtonsStandClearOfTheCar) {
         rig, {"Back", "Prompt", "ChosenVehicle", "Nav_Left", "WorldImage", "Name", "Nav_Right", "Select"});
     rig.Tap("Select");  // the meadow
     rig.RunUntilScene("Play");
-    TapThroughTutorial(4);
-    rig.Tap("Expand");
-    TapThroughTutorial(2);
-    rig.Hold("StartSlot", 1.6f);
-    rig.RunUntilShown("Keep");
+    HoldTheLineFromTheTray();
     rig.Step(2);
     rig.Screenshot("ride-keep-tablet");
     for (const char* button : {"Keep", "Delete"}) {
@@ -477,11 +478,7 @@ TEST_F(Ride, OnATabletTheMenuAndTheKeepButtonsStandClearOfTheCar) {
 TEST_F(Ride, KeepAndDeleteStayAFingersSizeAndClearOfTheCarAtEveryShape) {
     constexpr float kFingerPixels = 100;
     OpenPlay(false);
-    TapThroughTutorial(4);
-    rig.Tap("Expand");
-    TapThroughTutorial(2);
-    rig.Hold("StartSlot", 1.6f);
-    rig.RunUntilShown("Keep");
+    HoldTheLineFromTheTray();
     for (const Vec2 shape : {Vec2{2400, 1080}, Vec2{2048, 1536}, Vec2{1080, 2400}, Vec2{1080, 2340}}) {
         SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
         Screen::Resize(static_cast<int>(shape.x), static_cast<int>(shape.y));
