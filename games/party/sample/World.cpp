@@ -222,11 +222,16 @@ void AddBoard(content::Game& game) {
                                   {"m_nextSquares", Json::Array({"S" + std::to_string((i + 1) % kSquares)})}});
         square.Add(SquareModel(type));
     }
-    scene.Add("Params").With("QEL.PartyBoard.PartyBoardParams",
-                             {{"shortGameMinDist", 3}, {"startMaxDistBonus", 4}, {"roulette_initialDelay", 1.5f}});
-    // Held upright, the camera sees as wide as a screen 0.85 as wide as it is tall: the pieces beside the one that it
-    // looks at stay in the picture, from the turn order on.
-    constexpr float kBoardKeptAspect = 0.85f;
+    // The camera that follows a piece stands high and far enough behind it that the pieces on its square and the next
+    // stand whole in the picture, the nearest at its foot too, even while it zooms in on a walk.
+    const Vec3 cameraOffsets{3.6f, 6, -4.8f};
+    scene.Add("Params").With("QEL.PartyBoard.PartyBoardParams", {{"shortGameMinDist", 3},
+                                                                 {"startMaxDistBonus", 4},
+                                                                 {"roulette_initialDelay", 1.5f},
+                                                                 {"cameraOffsets", cameraOffsets}});
+    // Held upright, the camera sees as wide as a square screen: the pieces beside the one that it looks at stay in the
+    // picture, from the turn order on.
+    constexpr float kBoardKeptAspect = 1;
     scene.Add(Camera3D({0, 14, -13}, {0, 0, 0}, {{"keepsWidthBelowAspect", kBoardKeptAspect}})
                   .With("QEL.PartyBoard.BoardCamera"));
     for (int p = 1; p <= 4; ++p) {
