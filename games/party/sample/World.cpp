@@ -826,10 +826,12 @@ void AddBakeryDash(Pavo::sample::SampleGame& sample, content::Game& game) {
         scene.Add(ParticleBurst(bundle, "FxFoodCompletedP" + std::to_string(p), kYellow, 1.5f)
                       .At(out * 4.2f + side * 1.1f + Vec3{0, 0.5f, 0}));
     }
+    // The book lies at the back edge of the table, between the back stations, low enough on the screen that the HUD's
+    // clock above it leaves its ingredients clear.
     Node book("RecipeBook");
-    book.At(0, 0.2f, 5.2f);
+    book.At(0, 0.2f, 3.8f);
     Node cover("RecipeBookQEL");
-    cover.Add(Box("page", kCream, {3.4f, 0.1f, 1.2f}));
+    cover.Add(Box("page", kCream, {2.8f, 0.1f, 1.1f}));
     Graph("RecipeBook")
         .State("Shut", Clip::Still())
         .State("Open", Clip::Grow(0.4f))
@@ -840,7 +842,7 @@ void AddBakeryDash(Pavo::sample::SampleGame& sample, content::Game& game) {
         Node page(std::to_string(k) + "Ingredients");
         page.At(0, 0.15f, 0);
         for (int j = 0; j < k; ++j)
-            page.Add(Node("Place" + std::to_string(j)).At(0.8f * (static_cast<float>(j) - (k - 1) / 2.f), 0, 0));
+            page.Add(Node("Place" + std::to_string(j)).At(0.7f * (static_cast<float>(j) - (k - 1) / 2.f), 0, 0));
         book.Add(std::move(page));
     }
     book.Add(ParticleBurst(bundle, "FxRecipeDisappear", kWhite, 1.5f));
@@ -1477,10 +1479,11 @@ void AddRollingBalls(Pavo::sample::SampleGame& sample, content::Game& game) {
                     {"DISABLE_WARNINGS", false},
                     {"TIME_TO_ENABLE_WARNING", 0.5f},
                     {"TIME_TO_DISABLE_WARNING", 0.5f},
-                    {"BASEBALL_VELOCITY", 3},
-                    {"SOCCER_VELOCITY", 3.5f},
-                    {"BASKETBALL_VELOCITY", 2.5f},
-                    {"SPECIALBALL_VELOCITY", 2.5f},
+                    // The camera stands close: slow balls cross the screen as quickly as a child can follow.
+                    {"BASEBALL_VELOCITY", 2},
+                    {"SOCCER_VELOCITY", 2.3f},
+                    {"BASKETBALL_VELOCITY", 1.6f},
+                    {"SPECIALBALL_VELOCITY", 1.6f},
                     {"SPECIALBALL_AMPLITUDE", 0.4f},
                     {"SPECIALBALL_FREQUENCY", 4},
                     {"AI_CHANCE_TO_PUSH", 30},
@@ -1559,7 +1562,9 @@ void AddRollingBalls(Pavo::sample::SampleGame& sample, content::Game& game) {
         warning.Add(Shape("sign", engine::Primitive::Cone, kRed, {0.5f, 0.5f, 0.5f}).Rotated(-90, yaw, 0));
         scene.Add(std::move(warning));
     }
-    scene.Add(MinigameView({0, 3.2f, -8.5f}, {0, 0.9f, 0}, 1.05f));
+    // Close enough that held sideways the row spans most of the screen and a figure a fifth of its height, with room
+    // above for a jump.
+    scene.Add(MinigameView({0, 2.2f, -4.8f}, {0, 1.4f, 0}, 1.7f));
 }
 
 /// Moonstruck: four lanes that lead from the beams by the camera out to the moon stones and back, and the giant gem
