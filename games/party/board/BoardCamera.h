@@ -72,6 +72,8 @@ public:
     bool ZoomedIn() const { return m_inZoomIn; }
     bool ZoomedOut() const { return m_inZoomOut; }
     IntroPhase introPhase() const { return m_introPhase; }
+    /// What the camera follows; absent while it follows nothing.
+    engine::Ref<engine::SceneObject> target() const { return m_targetToFollow; }
     float fieldOfView() const;
 
 private:

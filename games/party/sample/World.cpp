@@ -222,11 +222,16 @@ void AddBoard(content::Game& game) {
                                   {"m_nextSquares", Json::Array({"S" + std::to_string((i + 1) % kSquares)})}});
         square.Add(SquareModel(type));
     }
-    scene.Add("Params").With("QEL.PartyBoard.PartyBoardParams",
-                             {{"shortGameMinDist", 3}, {"startMaxDistBonus", 4}, {"roulette_initialDelay", 1.5f}});
-    // Held upright, the camera sees as wide as a screen 0.85 as wide as it is tall: the pieces beside the one that it
-    // looks at stay in the picture, from the turn order on.
-    constexpr float kBoardKeptAspect = 0.85f;
+    // The camera that follows a piece stands high and far enough behind it that the pieces on its square and the next
+    // stand whole in the picture, the nearest at its foot too, even while it zooms in on a walk.
+    const Vec3 cameraOffsets{3.6f, 6, -4.8f};
+    scene.Add("Params").With("QEL.PartyBoard.PartyBoardParams", {{"shortGameMinDist", 3},
+                                                                 {"startMaxDistBonus", 4},
+                                                                 {"roulette_initialDelay", 1.5f},
+                                                                 {"cameraOffsets", cameraOffsets}});
+    // Held upright, the camera sees as wide as a square screen: the pieces beside the one that it looks at stay in the
+    // picture, from the turn order on.
+    constexpr float kBoardKeptAspect = 1;
     scene.Add(Camera3D({0, 14, -13}, {0, 0, 0}, {{"keepsWidthBelowAspect", kBoardKeptAspect}})
                   .With("QEL.PartyBoard.BoardCamera"));
     for (int p = 1; p <= 4; ++p) {
@@ -821,10 +826,12 @@ void AddBakeryDash(Pavo::sample::SampleGame& sample, content::Game& game) {
         scene.Add(ParticleBurst(bundle, "FxFoodCompletedP" + std::to_string(p), kYellow, 1.5f)
                       .At(out * 4.2f + side * 1.1f + Vec3{0, 0.5f, 0}));
     }
+    // The book lies at the back edge of the table, between the back stations, low enough on the screen that the HUD's
+    // clock above it leaves its ingredients clear.
     Node book("RecipeBook");
-    book.At(0, 0.2f, 5.2f);
+    book.At(0, 0.2f, 3.8f);
     Node cover("RecipeBookQEL");
-    cover.Add(Box("page", kCream, {3.4f, 0.1f, 1.2f}));
+    cover.Add(Box("page", kCream, {2.8f, 0.1f, 1.1f}));
     Graph("RecipeBook")
         .State("Shut", Clip::Still())
         .State("Open", Clip::Grow(0.4f))
@@ -835,7 +842,7 @@ void AddBakeryDash(Pavo::sample::SampleGame& sample, content::Game& game) {
         Node page(std::to_string(k) + "Ingredients");
         page.At(0, 0.15f, 0);
         for (int j = 0; j < k; ++j)
-            page.Add(Node("Place" + std::to_string(j)).At(0.8f * (static_cast<float>(j) - (k - 1) / 2.f), 0, 0));
+            page.Add(Node("Place" + std::to_string(j)).At(0.7f * (static_cast<float>(j) - (k - 1) / 2.f), 0, 0));
         book.Add(std::move(page));
     }
     book.Add(ParticleBurst(bundle, "FxRecipeDisappear", kWhite, 1.5f));
@@ -1472,10 +1479,11 @@ void AddRollingBalls(Pavo::sample::SampleGame& sample, content::Game& game) {
                     {"DISABLE_WARNINGS", false},
                     {"TIME_TO_ENABLE_WARNING", 0.5f},
                     {"TIME_TO_DISABLE_WARNING", 0.5f},
-                    {"BASEBALL_VELOCITY", 3},
-                    {"SOCCER_VELOCITY", 3.5f},
-                    {"BASKETBALL_VELOCITY", 2.5f},
-                    {"SPECIALBALL_VELOCITY", 2.5f},
+                    // The camera stands close: slow balls cross the screen as quickly as a child can follow.
+                    {"BASEBALL_VELOCITY", 2},
+                    {"SOCCER_VELOCITY", 2.3f},
+                    {"BASKETBALL_VELOCITY", 1.6f},
+                    {"SPECIALBALL_VELOCITY", 1.6f},
                     {"SPECIALBALL_AMPLITUDE", 0.4f},
                     {"SPECIALBALL_FREQUENCY", 4},
                     {"AI_CHANCE_TO_PUSH", 30},
@@ -1554,7 +1562,9 @@ void AddRollingBalls(Pavo::sample::SampleGame& sample, content::Game& game) {
         warning.Add(Shape("sign", engine::Primitive::Cone, kRed, {0.5f, 0.5f, 0.5f}).Rotated(-90, yaw, 0));
         scene.Add(std::move(warning));
     }
-    scene.Add(MinigameView({0, 3.2f, -8.5f}, {0, 0.9f, 0}, 1.05f));
+    // Close enough that held sideways the row spans most of the screen and a figure a fifth of its height, with room
+    // above for a jump.
+    scene.Add(MinigameView({0, 2.2f, -4.8f}, {0, 1.4f, 0}, 1.7f));
 }
 
 /// Moonstruck: four lanes that lead from the beams by the camera out to the moon stones and back, and the giant gem

@@ -900,5 +900,83 @@ INSTANTIATE_TEST_SUITE_P(PhoneUprightAndTablet, RollAtTheStart,
                          testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2400}, engine::Vec2{2048, 1536}),
                          rig::SizeName);
 
+/// The screen pixels that a piece's figure, body and ring cover together, on the screen or off it; none when no part
+/// of it is drawn.
+std::optional<engine::Rect> PieceArea(rig::Rig& rig, const std::string& piece) {
+    std::optional<engine::Rect> whole;
+    const auto add = [&](const auto& self, engine::SceneObject& part) -> void {
+        if (!part.IsActive()) return;
+        const engine::Ref<engine::Renderer> renderer = part.GetComponent<engine::Renderer>();
+        if (const std::optional<engine::Rect> area = rig::Sight::AreaOf(part);
+            renderer && renderer->enabled() && area && area->width > 0) {
+            const engine::Rect both = whole ? *whole : *area;
+            const float left = std::min(both.x, area->x), foot = std::min(both.y, area->y);
+            whole = engine::Rect{left, foot, std::max(both.xMax(), area->xMax()) - left,
+                                 std::max(both.yMax(), area->yMax()) - foot};
+        }
+        for (const engine::Ref<engine::Transform>& child : part.transform().Children()) self(self, child->object());
+    };
+    for (const char* part : {"/AvatarPivot", "/PlayerRing", "/PlayerRingEdge"}) add(add, rig.Find(piece + part));
+    return whole;
+}
+
+/// Through a round on the board, from the turn order to the minigame's roulette, the camera that follows the piece
+/// whose turn it is shows whole every piece that stands near it, on its square or the next: none is cut off at the
+/// foot of the screen, where the pieces nearest the camera stand, nor at its sides, however the screen is held.
+struct BoardCameraView : testing::TestWithParam<engine::Vec2> {};
+
+// How far from the followed piece, across the board, a piece counts as near it: about a square and a half.
+constexpr float kNearPiece = 3;
+
+TEST_P(BoardCameraView, ShowsThePiecesNearTheOneItFollowsWholeThroughARound) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = GetParam().x > GetParam().y;
+    OpenPartyBoard(rig);
+    const engine::Vec2 screen = GetParam();
+    int looks = 0, cuts = 0, turns = 0;
+    bool shot = false;
+    for (int step = 0; step < 3000 && ScreenName() == GuiManager::SC_PARTY_BOARD; ++step) {
+        for (const char* button : {"mcGuiBtnReady1", "mcGuiBtnSinglePlayer1"}) {
+            if (rig.IsShown(button)) rig.Tap(button);
+        }
+        rig.RunFor(0.1f);
+        PartyBoard::PartyBoardGame* board = PartyBoard::PartyBoardGame::game();
+        if (!board || !board->Camera()) continue;
+        if (board->flow().showingRoulette()) break;
+        turns = std::max(turns, board->flow().playerTurn() + 1);
+        const engine::Ref<engine::SceneObject> followed = board->Camera()->target();
+        if (!followed) continue;
+        ++looks;
+        const engine::Vec3 at = followed->transform().position();
+        for (int player = 1; player <= 4; ++player) {
+            const std::string piece = "PlayerAvatarP" + std::to_string(player);
+            const engine::Vec3 stands = rig.Find(piece).transform().position();
+            const float apart = std::hypot(stands.x - at.x, stands.z - at.z);
+            if (apart > kNearPiece) continue;
+            const std::optional<engine::Rect> area = PieceArea(rig, piece);
+            const bool whole =
+                area && area->x >= 0 && area->y >= 0 && area->xMax() <= screen.x && area->yMax() <= screen.y;
+            if (whole) continue;
+            if (!shot) {
+                rig.Screenshot(fmt::format("party-board-cut-{}x{}", screen.x, screen.y));
+                shot = true;
+            }
+            if (cuts++ == 0)
+                ADD_FAILURE() << piece << ", " << apart << " from the piece that the camera follows, is cut off at "
+                              << (area ? Describe(*area) : std::string("no place")) << ", "
+                              << static_cast<float>(step + 1) / 10 << " s into the board, in turn "
+                              << board->flow().playerTurn() + 1 << "'s phase "
+                              << static_cast<int>(board->flow().phase());
+        }
+    }
+    EXPECT_EQ(turns, 4) << "the round did not reach its last turn";
+    EXPECT_GT(looks, 100);
+    EXPECT_EQ(cuts, 0) << "times that a piece near the followed one was cut off";
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneUprightAndTablet, BoardCameraView,
+                         testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}),
+                         rig::SizeName);
+
 }  // namespace
 }  // namespace QEL::Gui

@@ -648,6 +648,140 @@ INSTANTIATE_TEST_SUITE_P(Shapes, MinigameFigures,
                                          engine::Vec2{2048, 1536}),
                          rig::SizeName);
 
+/// The screen pixels that the shown parts of a figure cover together; none when nothing of it shows.
+std::optional<engine::Rect> FigureArea(engine::SceneObject& figure) {
+    std::optional<engine::Rect> whole;
+    const auto add = [&](const auto& self, engine::SceneObject& part) -> void {
+        if (!part.IsActive()) return;
+        const engine::Ref<engine::Renderer> renderer = part.GetComponent<engine::Renderer>();
+        if (const std::optional<engine::Rect> area = rig::Sight::AreaOf(part);
+            renderer && renderer->enabled() && area) {
+            if (!whole) {
+                whole = area;
+            } else {
+                const float left = std::min(whole->x, area->x), foot = std::min(whole->y, area->y);
+                whole = engine::Rect{left, foot, std::max(whole->xMax(), area->xMax()) - left,
+                                     std::max(whole->yMax(), area->yMax()) - foot};
+            }
+        }
+        for (const engine::Ref<engine::Transform>& child : part.transform().Children()) self(self, child->object());
+    };
+    add(add, figure);
+    return whole;
+}
+
+/// Held sideways, the rolling balls' players stand large enough for a child to follow their own: the row spans most
+/// of the screen's width and each figure a good share of its height, and at a jump's peak each figure still stands
+/// whole on the screen, however it is held.
+struct RollingBallsRow : testing::TestWithParam<engine::Vec2> {};
+
+// The least shares of the screen that the row spans across and that a figure stands tall, held sideways.
+constexpr float kRowWidthShare = 0.5f, kFigureHeightShare = 0.2f;
+
+TEST_P(RollingBallsRow, SpansTheScreenAndKeepsEachJumpsPeakInSight) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = GetParam().x > GetParam().y;
+    StartFreeGame(rig, -2, Global::MINIGAME_ROLLINGBALLS);
+    const auto started = [] { return BaseMinigame::instance() && BaseMinigame::instance()->Started(); };
+    for (int step = 0; step < 600 && !started(); ++step) rig.RunFor(0.1f);
+    ASSERT_TRUE(started());
+    const auto& game = dynamic_cast<const RollingBalls::RollingBallsMinigame&>(*BaseMinigame::instance());
+    const engine::Vec2 screen = engine::Screen::Size();
+    const auto expectWhole = [&](const engine::Rect& area, int slot, const char* when) {
+        EXPECT_TRUE(area.x >= 0 && area.y >= 0 && area.xMax() <= screen.x && area.yMax() <= screen.y)
+            << "player " << slot + 1 << " at " << ScreenRig::Describe(area) << " is cut off by the screen's edge "
+            << when;
+    };
+    rig.Screenshot(fmt::format("party-rollingballs-{}x{}", GetParam().x, GetParam().y));
+    float left = screen.x, right = 0;
+    for (int slot = 0; slot < 4; ++slot) {
+        const std::optional<engine::Rect> area = FigureArea(*BaseMinigame::instance()->avatarOf(slot));
+        ASSERT_TRUE(area) << "player " << slot + 1 << " is not shown";
+        expectWhole(*area, slot, "standing");
+        left = std::min(left, area->x);
+        right = std::max(right, area->xMax());
+        if (screen.x > screen.y)
+            EXPECT_GE(area->height, kFigureHeightShare * screen.y)
+                << "player " << slot + 1 << " stands " << area->height << " pixels tall on a screen " << screen.y
+                << " high";
+    }
+    if (screen.x > screen.y)
+        EXPECT_GE(right - left, kRowWidthShare * screen.x)
+            << "the players span " << right - left << " of the screen's " << screen.x << " pixels";
+    // Each figure at the top of its jump.
+    for (int slot = 0; slot < 4; ++slot) {
+        engine::Transform& skin = rig.Find("PlayerAvatarP" + std::to_string(slot + 1) + "/Skin").transform();
+        const engine::Vec3 at = skin.position();
+        skin.SetPosition({at.x, game.Params().jumpHeight, at.z});
+        const std::optional<engine::Rect> area = FigureArea(*BaseMinigame::instance()->avatarOf(slot));
+        ASSERT_TRUE(area) << "player " << slot + 1 << " is not shown at the top of a jump";
+        expectWhole(*area, slot, "at the top of a jump");
+        skin.SetPosition(at);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RollingBallsRow,
+                         testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1280, 720}, engine::Vec2{1080, 2340},
+                                         engine::Vec2{2048, 1536}),
+                         rig::SizeName);
+
+/// The bakery dash's recipe shows whole through every round, clear of the HUD's clock, colours and scores at the top
+/// of the screen, however the screen is held.
+struct BakeryDashRecipe : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(BakeryDashRecipe, ShowsEachRoundsIngredientsClearOfTheHud) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = GetParam().x > GetParam().y;
+    StartFreeGame(rig, 8, Global::MINIGAME_BAKERYDASH);
+    const auto started = [] { return BaseMinigame::instance() && BaseMinigame::instance()->Started(); };
+    for (int step = 0; step < 600 && !started(); ++step) rig.RunFor(0.1f);
+    ASSERT_TRUE(started());
+    const auto& bakery = dynamic_cast<const Bakery::BakeryDashMinigame&>(*BaseMinigame::instance());
+    const engine::Vec2 screen = engine::Screen::Size();
+    // The ingredients that the recipe book shows.
+    const auto recipe = [&] {
+        std::vector<engine::Rect> shown;
+        for (const engine::Ref<engine::SceneObject>& model : rig.FindAll("Model")) {
+            const engine::Ref<engine::Renderer> renderer = model->GetComponent<engine::Renderer>();
+            const bool inBook = model->transform().IsInside(rig.Find("RecipeBook").transform());
+            if (const std::optional<engine::Rect> area = rig::Sight::AreaOf(*model);
+                inBook && model->IsActive() && renderer && renderer->enabled() && area)
+                shown.push_back(*area);
+        }
+        return shown;
+    };
+    std::vector<std::string> hudNames = {"mcGuiHudTimer"};
+    for (int player = 1; player <= 4; ++player) {
+        for (const char* kind : {"mcGuiColor", "mcGuiScore"}) hudNames.push_back(kind + std::to_string(player));
+    }
+    std::set<int> seen;
+    for (int step = 0; step < 1200 && started(); ++step) {
+        rig.RunFor(0.1f);
+        const std::vector<engine::Rect> ingredients = recipe();
+        if (ingredients.size() < 2 || !seen.insert(bakery.round()).second) continue;
+        rig.Screenshot(fmt::format("party-bakery-recipe-{}-{}x{}", bakery.round() + 1, GetParam().x, GetParam().y));
+        for (const engine::Rect& ingredient : ingredients) {
+            EXPECT_TRUE(ingredient.x >= 0 && ingredient.y >= 0 && ingredient.xMax() <= screen.x &&
+                        ingredient.yMax() <= screen.y)
+                << "round " << bakery.round() + 1 << "'s ingredient at " << ScreenRig::Describe(ingredient)
+                << " is cut off by the screen's edge";
+            for (const std::string& name : hudNames) {
+                for (const engine::Ref<engine::SceneObject>& control : rig.FindAll(name)) {
+                    const std::optional<engine::Rect> hud = ScreenRig::PicturesArea(*control);
+                    EXPECT_FALSE(hud && hud->Overlaps(ingredient))
+                        << "round " << bakery.round() + 1 << "'s ingredient at " << ScreenRig::Describe(ingredient)
+                        << " lies under " << name << " at " << ScreenRig::Describe(*hud);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(seen.size(), 5U) << "rounds whose recipe showed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BakeryDashRecipe,
+                         testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}),
+                         rig::SizeName);
+
 /// How many pixels of a picture lie within an area, and how many of them are of one colour.
 struct Tally {
     int all = 0, ofColour = 0;
