@@ -510,7 +510,12 @@ void AddHud(ScreenSet& screens) {
         .AtTopOrBottom()
         .Button("mcGuiAlertWarningSpawn", IconFace("🕸️", kWhite, 90), {-160, -420})
         .AtTopOrBottom()
-        // The protocols stand in a column from the top left corner, above the rings of the pads on the left.
+        // The protocols stand in a column from the top left corner, above the rings of the pads on the left, each pair
+        // on a frame: the aimed pair's shows only while the field is zoomed in, where they can be aimed.
+        .Image("mcGuiFrameBottom01", Panel(130, 225, engine::Color{0, 0, 0, 0.35f}, 30), {-290, 427.5f})
+        .AtTopOrBottom()
+        .Image("mcGuiFrameBottom02", Panel(130, 225, engine::Color{0, 0, 0, 0.35f}, 30), {-290, 197.5f})
+        .AtTopOrBottom()
         .Content("mcGuiBtnProtocol1", {-290, 485}, {8, 8}, "mcGuiProtocolButton1")
         .AtTopOrBottom()
         .Content("mcGuiBtnProtocol2", {-290, 370}, {8, 8}, "mcGuiProtocolButton2")
