@@ -795,6 +795,10 @@ TEST_P(BossLevelOnPhones, TheBossComesAfterLevelElevensWavesAndEachMinionDefeate
     ZoomIn(rig);
     rig::ExpectWholeAndApart(rig, {"mcGuiBtnProtocol1", "mcGuiBtnProtocol2", "mcGuiBtnProtocol3", "mcGuiBtnProtocol4",
                                    "mcGuiBtnZoom", "mcGuiBtnPause"});
+    // Each pair of them stands on its frame, the aimed pair's shown while the field is zoomed in.
+    EXPECT_TRUE(rig.IsShown("mcGuiFrameBottom01"));
+    EXPECT_TRUE(rig.IsShown("mcGuiFrameBottom02"));
+    EXPECT_FALSE(rig.log.Has("Control not found"));
     rig.Tap("mcGuiBtnProtocol1");
     ASSERT_TRUE(HudGame::Instance()->IsAwaitingSelection());
     rig.RunFor(0.5f);
