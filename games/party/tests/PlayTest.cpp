@@ -291,6 +291,17 @@ void StartFreeGame(rig::Rig& rig, int turns, int minigameId) {
     StartFreeGameFromTitle(rig, turns, minigameId);
 }
 
+/// Whether a minigame is being played: made, and past its start.
+bool MinigamePlays() { return BaseMinigame::instance() && BaseMinigame::instance()->Started(); }
+
+/// Held the way `shape` says, free mode with its minigame begun: whether it began within a minute of play.
+[[nodiscard]] bool StartedFreeGameAt(rig::Rig& rig, engine::Vec2 shape, int turns, int minigameId) {
+    rig.host.landscape = shape.x > shape.y;
+    StartFreeGame(rig, turns, minigameId);
+    for (int step = 0; step < 600 && !MinigamePlays(); ++step) rig.RunFor(0.1f);
+    return MinigamePlays();
+}
+
 /// The newest minigames, each drawn by a party's roulette: the bag that the roulette draws from holds it alone.
 TEST(PartyPlay, PlaysEachOfTheNewestMinigamesThroughAPartysRoulette) {
     using Made = bool (*)(BaseMinigame*);
@@ -432,11 +443,7 @@ struct BalloonMachines : testing::TestWithParam<engine::Vec2> {};
 
 TEST_P(BalloonMachines, AllStandWithinTheScreen) {
     rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
-    rig.host.landscape = GetParam().x > GetParam().y;
-    StartFreeGame(rig, 1, Global::MINIGAME_BALLOONEXPLOSION);
-    const auto started = [] { return BaseMinigame::instance() && BaseMinigame::instance()->Started(); };
-    for (int step = 0; step < 600 && !started(); ++step) rig.RunFor(0.1f);
-    ASSERT_TRUE(started());
+    ASSERT_TRUE(StartedFreeGameAt(rig, GetParam(), 1, Global::MINIGAME_BALLOONEXPLOSION));
     rig.Screenshot(fmt::format("party-balloons-{}x{}", GetParam().x, GetParam().y));
     const engine::Vec2 screen = engine::Screen::Size();
     for (int player = 1; player <= 4; ++player) {
@@ -460,11 +467,7 @@ struct BumperCupsArena : testing::TestWithParam<engine::Vec2> {};
 
 TEST_P(BumperCupsArena, KeepsEveryWallOnTheScreen) {
     rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
-    rig.host.landscape = GetParam().x > GetParam().y;
-    StartFreeGame(rig, 4, Global::MINIGAME_BUMPERCUPS);
-    const auto started = [] { return BaseMinigame::instance() && BaseMinigame::instance()->Started(); };
-    for (int step = 0; step < 600 && !started(); ++step) rig.RunFor(0.1f);
-    ASSERT_TRUE(started());
+    ASSERT_TRUE(StartedFreeGameAt(rig, GetParam(), 4, Global::MINIGAME_BUMPERCUPS));
     rig.Screenshot(fmt::format("party-bumpercups-arena-{}x{}", GetParam().x, GetParam().y));
     const engine::Vec2 screen = engine::Screen::Size();
     int walls = 0;
@@ -490,17 +493,13 @@ struct KayakRaceView : testing::TestWithParam<engine::Vec2> {};
 
 TEST_P(KayakRaceView, ShowsAKayakThatFallsBehindWholeAtTheRear) {
     rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
-    rig.host.landscape = GetParam().x > GetParam().y;
-    StartFreeGame(rig, -7, Global::MINIGAME_KAYAKRACE);
-    const auto started = [] { return BaseMinigame::instance() && BaseMinigame::instance()->Started(); };
-    for (int step = 0; step < 600 && !started(); ++step) rig.RunFor(0.1f);
-    ASSERT_TRUE(started());
+    ASSERT_TRUE(StartedFreeGameAt(rig, GetParam(), -7, Global::MINIGAME_KAYAKRACE));
     const auto& race = dynamic_cast<const Kayak::KayakRaceMinigame&>(*BaseMinigame::instance());
     const engine::Vec2 screen = engine::Screen::Size();
     // The child taps nothing: each star passes, a miss, until the kayak is boosted at the rear.
     bool boosted = false, shot = false;
     int cuts = 0;
-    for (int step = 0; step < 250 && started(); ++step) {
+    for (int step = 0; step < 250 && MinigamePlays(); ++step) {
         rig.RunFor(0.1f);
         boosted = boosted || race.GetPlayer(0)->InRecovery();
         if (boosted && !shot) {
@@ -530,11 +529,7 @@ struct ObstacleCourseHalves : testing::TestWithParam<engine::Vec2> {};
 
 TEST_P(ObstacleCourseHalves, ArePartedByALineTheScreensWholeHeight) {
     rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
-    rig.host.landscape = GetParam().x > GetParam().y;
-    StartFreeGame(rig, -1, Global::MINIGAME_OBSTACLECOURSE);
-    const auto started = [] { return BaseMinigame::instance() && BaseMinigame::instance()->Started(); };
-    for (int step = 0; step < 600 && !started(); ++step) rig.RunFor(0.1f);
-    ASSERT_TRUE(started());
+    ASSERT_TRUE(StartedFreeGameAt(rig, GetParam(), -1, Global::MINIGAME_OBSTACLECOURSE));
     rig.Screenshot(fmt::format("party-obstacle-halves-{}x{}", GetParam().x, GetParam().y));
     const std::optional<engine::Rect> line = ScreenRig::PicturesArea(rig.Find("mcGuiSplitLine"));
     ASSERT_TRUE(line) << "no line between the halves";
@@ -592,9 +587,8 @@ void LookAtEachMinigameOnceItStarts(rig::Rig& rig, const std::function<void(cons
             rig.Relaunch();
         }
         ASSERT_NO_FATAL_FAILURE(StartFreeGameFromTitle(rig, minigame.turns, minigame.id));
-        const auto started = [] { return BaseMinigame::instance() && BaseMinigame::instance()->Started(); };
-        for (int step = 0; step < 600 && !started(); ++step) rig.RunFor(0.1f);
-        ASSERT_TRUE(started());
+        for (int step = 0; step < 600 && !MinigamePlays(); ++step) rig.RunFor(0.1f);
+        ASSERT_TRUE(MinigamePlays());
         look(minigame);
     }
 }
@@ -680,11 +674,7 @@ constexpr float kRowWidthShare = 0.5f, kFigureHeightShare = 0.2f;
 
 TEST_P(RollingBallsRow, SpansTheScreenAndKeepsEachJumpsPeakInSight) {
     rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
-    rig.host.landscape = GetParam().x > GetParam().y;
-    StartFreeGame(rig, -2, Global::MINIGAME_ROLLINGBALLS);
-    const auto started = [] { return BaseMinigame::instance() && BaseMinigame::instance()->Started(); };
-    for (int step = 0; step < 600 && !started(); ++step) rig.RunFor(0.1f);
-    ASSERT_TRUE(started());
+    ASSERT_TRUE(StartedFreeGameAt(rig, GetParam(), -2, Global::MINIGAME_ROLLINGBALLS));
     const auto& game = dynamic_cast<const RollingBalls::RollingBallsMinigame&>(*BaseMinigame::instance());
     const engine::Vec2 screen = engine::Screen::Size();
     const auto expectWhole = [&](const engine::Rect& area, int slot, const char* when) {
@@ -731,11 +721,7 @@ struct BakeryDashRecipe : testing::TestWithParam<engine::Vec2> {};
 
 TEST_P(BakeryDashRecipe, ShowsEachRoundsIngredientsClearOfTheHud) {
     rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
-    rig.host.landscape = GetParam().x > GetParam().y;
-    StartFreeGame(rig, 8, Global::MINIGAME_BAKERYDASH);
-    const auto started = [] { return BaseMinigame::instance() && BaseMinigame::instance()->Started(); };
-    for (int step = 0; step < 600 && !started(); ++step) rig.RunFor(0.1f);
-    ASSERT_TRUE(started());
+    ASSERT_TRUE(StartedFreeGameAt(rig, GetParam(), 8, Global::MINIGAME_BAKERYDASH));
     const auto& bakery = dynamic_cast<const Bakery::BakeryDashMinigame&>(*BaseMinigame::instance());
     const engine::Vec2 screen = engine::Screen::Size();
     // The ingredients that the recipe book shows.
@@ -755,7 +741,7 @@ TEST_P(BakeryDashRecipe, ShowsEachRoundsIngredientsClearOfTheHud) {
         for (const char* kind : {"mcGuiColor", "mcGuiScore"}) hudNames.push_back(kind + std::to_string(player));
     }
     std::set<int> seen;
-    for (int step = 0; step < 1200 && started(); ++step) {
+    for (int step = 0; step < 1200 && MinigamePlays(); ++step) {
         rig.RunFor(0.1f);
         const std::vector<engine::Rect> ingredients = recipe();
         if (ingredients.size() < 2 || !seen.insert(bakery.round()).second) continue;
@@ -880,11 +866,7 @@ struct ShellTable : testing::TestWithParam<engine::Vec2> {};
 
 TEST_P(ShellTable, ShowsItsTopAndItsShellsAndArrowsWholeThroughARound) {
     rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
-    rig.host.landscape = GetParam().x > GetParam().y;
-    StartFreeGame(rig, 2, Global::MINIGAME_SHELL);
-    const auto started = [] { return BaseMinigame::instance() && BaseMinigame::instance()->Started(); };
-    for (int step = 0; step < 600 && !started(); ++step) rig.RunFor(0.1f);
-    ASSERT_TRUE(started());
+    ASSERT_TRUE(StartedFreeGameAt(rig, GetParam(), 2, Global::MINIGAME_SHELL));
     // Before the first token comes, the middle of the table's top shows none of the ground in front of the table.
     engine::SceneObject& hud = *Hud::instance()->canvas()->gameObject();
     hud.SetActive(false);

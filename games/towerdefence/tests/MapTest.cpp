@@ -17,25 +17,6 @@ namespace {
 
 using namespace play;
 
-/// A save whose levels up to `lastWon` are won and shown so; the next one is new.
-void LaunchWithLevelsWon(rig::Rig& rig, int lastWon) {
-    Launch(rig);
-    rig.RunUntilShown("mcGuiBtnResume", kPatience);
-    SaveManager& save = *SaveManager::instance();
-    save.PassedTutorialLevel1();
-    for (int level = 1; level <= lastWon; ++level) {
-        save.RegisterLevelClear(level, 3);
-        save.GetLevelData(level)->state = LevelState::UNLOCKED;
-    }
-    for (int level = 1; level <= SaveManager::NUM_LEVELS; ++level) save.GetLevelData(level)->SetNextState(std::nullopt);
-    if (lastWon < SaveManager::NUM_LEVELS) save.GetLevelData(lastWon + 1)->state = LevelState::NEW_UNLOCK;
-    save.GetEndlessData().SetNextState(std::nullopt);
-    save.Save();
-    rig.Relaunch();
-    rig.RunUntilShown("mcGuiBtnResume", kPatience);
-    rig.RunFor(1);
-}
-
 /// Also when it is inactive; `path` is from the map's canvas.
 engine::SceneObject& MapObject(const std::string& path) {
     const engine::Ref<engine::SceneObject> canvas = engine::SceneObject::Find("MapCanvas");

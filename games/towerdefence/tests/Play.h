@@ -27,6 +27,25 @@ inline void Launch(rig::Rig& rig, const std::string& query = "") {
     rig.Launch("towerdefence", query);
 }
 
+/// A save whose levels up to `lastWon` are won and shown so; the next one is new.
+inline void LaunchWithLevelsWon(rig::Rig& rig, int lastWon) {
+    Launch(rig);
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    SaveManager& save = *SaveManager::instance();
+    save.PassedTutorialLevel1();
+    for (int level = 1; level <= lastWon; ++level) {
+        save.RegisterLevelClear(level, 3);
+        save.GetLevelData(level)->state = LevelState::UNLOCKED;
+    }
+    for (int level = 1; level <= SaveManager::NUM_LEVELS; ++level) save.GetLevelData(level)->SetNextState(std::nullopt);
+    if (lastWon < SaveManager::NUM_LEVELS) save.GetLevelData(lastWon + 1)->state = LevelState::NEW_UNLOCK;
+    save.GetEndlessData().SetNextState(std::nullopt);
+    save.Save();
+    rig.Relaunch();
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    rig.RunFor(1);
+}
+
 /// Where a build point lies on the screen, through the level's camera; `offset` is in the world.
 inline engine::Vec2 OnScreen(const char* point, engine::Vec3 offset = {}) {
     const engine::Ref<GameKZ9> game = GameKZ9::instance();

@@ -2007,20 +2007,7 @@ class ChallengeOfEveryLevel : public testing::TestWithParam<int> {};
 TEST_P(ChallengeOfEveryLevel, SendsItsBugsOnTheirOwnAndEnds) {
     const int level = GetParam();
     rig::Rig rig = Upright();
-    Launch(rig);
-    rig.RunUntilShown("mcGuiBtnResume", kPatience);
-    SaveManager& save = *SaveManager::instance();
-    save.PassedTutorialLevel1();
-    for (int won = 1; won <= level; ++won) {
-        save.RegisterLevelClear(won, 3);
-        save.GetLevelData(won)->state = LevelState::UNLOCKED;
-        save.GetLevelData(won)->SetNextState(std::nullopt);
-    }
-    save.GetEndlessData().SetNextState(std::nullopt);
-    save.Save();
-    rig.Relaunch();
-    rig.RunUntilShown("mcGuiBtnResume", kPatience);
-    rig.RunFor(1);
+    LaunchWithLevelsWon(rig, level);
     Global::Current().level = level;  // The map opens on the area of the level played last.
     rig.Tap("mcGuiBtnResume");
     const std::string node = "Node" + std::to_string(level) + "/mcGuiBtn";
