@@ -13,7 +13,7 @@ struct Piece {
     engine::Color color;
     const char* icon;
     const char* shape;  ///< Rows from the top, for the preview.
-    const char* tiles;  ///< Each tile's suffix, followed by the sides on which its outline is open.
+    const char* tiles;  ///< Each tile's suffix, the sides on which its outline is open, and "+" where it fills a 2 x 2.
 };
 
 /// In the order of the game's piece types.
@@ -21,7 +21,7 @@ inline constexpr Piece kPieces[] = {
     {"I2", content::kYellow, "🍋", "##", "1R 2L A"},
     {"I3", content::kTeal, "🐟", "###", "1R 2LR 3L A"},
     {"I4", content::kBlue, "🐳", "####", "1R 2LR 3L A"},
-    {"O", content::kOrange, "🍊", "##/##", "1UL 2LD 3DR 4UR A BUR CUL DDR ELD FL GR HU ID"},
+    {"O", content::kOrange, "🍊", "##/##", "1UL+ 2LD+ 3DR+ 4UR+ A BUR CUL DDR ELD FL GR HU ID"},
     {"T", content::kPurple, "🍇", ".#./###", "1ULR 2L 3R 4D A BLR CUR DUL EU"},
     {"L", content::kGreen, "🐸", "#./##", "1UR 2D 3L A BR CU"},
     {"C", content::kPink, "🌸", "#.#/###", "1LU 2D 3RU 4LR A BR CL DU"},

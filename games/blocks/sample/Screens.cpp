@@ -54,9 +54,10 @@ void AddMenu(SampleGame& sample, FileGroup& group) {
 }
 
 void AddHudClips(ClipFile& clips) {
+    // Held on its empty first picture until the game names the next piece.
     std::vector<Art> previews{Picture(8, 8)};
     for (const Piece& piece : kPieces) previews.push_back(PieceArt(piece, 24));
-    clips.Flipbook("pieces", previews);
+    clips.Flipbook("pieces", previews).On(0, "s");
 
     Pavo::sample::Clip& bar = clips.AddClip("energy", 100);
     Layer& fill = bar.Add("fill", {Picture(28, static_cast<int>(kBarHeight), kYellow), {0.5f, 1}});
@@ -73,7 +74,8 @@ void AddHudClips(ClipFile& clips) {
     hint("gui_hud_tutorial_swipe_left", {.at = {110, 0}}, {.at = {-110, 0}});
     hint("gui_hud_tutorial_swipe_down", {.at = {0, -80}}, {.at = {0, 100}});
     hint("gui_hud_tutorial_tap", {}, {.scale = {0.7f, 0.7f}});
-    hint("gui_hud_tutorial_tap_hold", {.at = {150, 20}}, {.at = {150, 20}, .scale = {0.7f, 0.7f}});
+    // Under the strip's words, pointing up at them.
+    hint("gui_hud_tutorial_tap_hold", {.at = {0, 72}}, {.at = {0, 72}, .scale = {0.7f, 0.7f}});
 
     const auto bubble = [](float side) {
         Picture art(440, 84);

@@ -16,18 +16,29 @@ constexpr int kBlockTurns = 3;
 
 const Json kIdle = {{"playOnEnable", false}, {"sortingOrder", int{kEffects}}};
 
-/// A white square that reaches its neighbours on the open sides. Gives the sprite's name.
-std::string AddSquare(Bundle& bundle, const std::string& openSides) {
+Vec2 WayOf(char side) {
+    return side == 'U' ? Vec2::Up : side == 'D' ? Vec2::Down : side == 'L' ? Vec2::Left : Vec2::Right;
+}
+
+/// A white square that reaches its neighbours on the open sides, and with a "+" also into the corner between two
+/// open sides, where a fourth tile meets them. Gives the sprite's name.
+std::string AddSquare(Bundle& bundle, const std::string& sides) {
+    const bool fillsCorners = sides.ends_with('+');
+    const std::string_view openSides = std::string_view(sides).substr(0, sides.size() - fillsCorners);
     Picture square(kTilePixels, kTilePixels);
     for (const auto& [side, color] : {std::pair{94.f, Color::Hex(0xBBBBBB)}, {80.f, kWhite}}) {
         square.Box({}, {side, side}, color, side / 5);
-        for (const char open : openSides) {
-            const Vec2 way = open == 'U' ? Vec2::Up : open == 'D' ? Vec2::Down : open == 'L' ? Vec2::Left : Vec2::Right;
-            square.Box(way * (side / 2), {side, side}, color);
+        for (const char open : openSides) square.Box(WayOf(open) * (side / 2), {side, side}, color);
+        if (!fillsCorners) continue;
+        for (const char upright : openSides) {
+            for (const char across : openSides) {
+                const Vec2 corner = WayOf(upright) + WayOf(across);
+                if (corner.x != 0 && corner.y != 0) square.Box(corner * (side / 2), {side, side}, color);
+            }
         }
     }
-    bundle.Add("square" + openSides, square);
-    return "square" + openSides;
+    bundle.Add("square" + sides, square);
+    return "square" + sides;
 }
 
 Node Square(Bundle& bundle, std::string name, Color color, const std::string& openSides = "") {

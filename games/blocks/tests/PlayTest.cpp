@@ -39,6 +39,15 @@ Move BestMove(const Game& game, BoardTetromino piece) {
     return best;
 }
 
+/// Of those within `area`.
+int ChangedPixels(const engine::Bitmap& before, const engine::Bitmap& after, engine::Rect area) {
+    int changed = 0;
+    for (int y = int(area.y); y < int(area.yMax()); ++y) {
+        for (int x = int(area.x); x < int(area.xMax()); ++x) changed += after.GetPixel(x, y) != before.GetPixel(x, y);
+    }
+    return changed;
+}
+
 class Blocks : public Table {
 protected:
     /// As long as the finger is down, the offset from where it landed counts.
@@ -200,9 +209,9 @@ TEST_F(Blocks, ThePiecesDroppedUnderALessonsPromptShowThroughItsCard) {
     }
 }
 
-// At the lesson's drop step the strip under the board shines, and its words "Touch here to drop" stay readable: no
-// sparkle of the shine passes over them.
-TEST_F(Blocks, TheDropLessonsShineLeavesTheWordsUnderTheBoardReadable) {
+// At the lesson's drop step the strip under the board shines and a hand points at it, and its words "Touch here to
+// drop" stay readable: no sparkle of the shine and no finger of the hand passes over them, and the hand is whole.
+TEST_F(Blocks, TheDropLessonsShineAndHandLeaveTheWordsUnderTheBoardReadable) {
     rig.Launch("blocks");
     Press("mcGuiBtnPlay");
     WaitForPiece();
@@ -215,22 +224,43 @@ TEST_F(Blocks, TheDropLessonsShineLeavesTheWordsUnderTheBoardReadable) {
     AwaitPrompt("Touch under the board to drop");
     engine::ParticleSystem& shine = rig.Find<engine::ParticleSystem>("aniFxBarShineTutorial");
     ASSERT_GT(shine.particleCount(), 0) << "the strip does not shine";
+    engine::SceneObject& hand = rig.Find("KINETRA_gui_hud_tutorial_tap_hold/hand");
     rig.Screenshot("blocks-tutorial-drop-shine");
+    const engine::Rect screen{0, 0, kReferenceScreen.x, kReferenceScreen.y};
+    const engine::Rect handArea = rig::Sight::AreaOf(hand).value_or(engine::Rect{});
+    EXPECT_EQ(handArea.Intersection(screen), handArea) << "the hand is cut off by the screen's edge";
 
     // The words lie in the middle of the strip, painted on the board's frame.
-    constexpr engine::Vec3 kWordsLow{-2.6f, -10.25f, 17}, kWordsHigh{2.6f, -9.75f, 17};
+    constexpr engine::Vec3 kWordsLow{-2.8f, -10.3f, 17}, kWordsHigh{2.8f, -9.7f, 17};
     const engine::Camera& camera = *engine::Camera::Main();
     const engine::Rect words =
         engine::Rect::MinMax(camera.WorldToScreenPoint(kWordsLow).xy(), camera.WorldToScreenPoint(kWordsHigh).xy());
-    const engine::Bitmap shining = rig.Pixels();
-    shine.object().SetActive(false);
-    const engine::Bitmap plain = rig.Pixels();
-    int changed = 0;
-    for (int y = int(words.y); y < int(words.yMax()); ++y) {
-        for (int x = int(words.x); x < int(words.xMax()); ++x)
-            changed += shining.GetPixel(x, y) != plain.GetPixel(x, y);
+    for (engine::SceneObject* over : {&shine.object(), &hand}) {
+        const engine::Bitmap shown = rig.Pixels();
+        over->SetActive(false);
+        EXPECT_EQ(ChangedPixels(shown, rig.Pixels(), words), 0)
+            << over->name() << " passes over the words under the board";
     }
-    EXPECT_EQ(changed, 0) << "the shine's sparkles pass over the words under the board";
+}
+
+// Until the game starts, the next piece's box shows one picture: it does not run through the pieces meanwhile.
+TEST_F(Blocks, TheNextPiecesBoxStaysStillUntilTheGameStarts) {
+    Launch();
+    Press("mcGuiBtnPlay");
+    rig.RunUntil([] { return Plinkett::HudGame::instance() != nullptr; });
+    engine::SceneObject& preview = rig.Find("mcGuiPieces");
+    const engine::Rect box = rig::Sight::AreaOf(preview).value_or(engine::Rect{});
+    const engine::Bitmap first = rig.Pixels();
+    const auto isInPlay = [] { return Game::instance() && game().IsInPlay(); };
+    int frames = 0, changed = 0;
+    for (rig.Step(); !isInPlay() && changed == 0; rig.Step(), ++frames)
+        changed = ChangedPixels(first, rig.Pixels(), box);
+    ASSERT_EQ(changed, 0) << "the next piece's box changes " << frames << " frames after the game screen opens";
+    EXPECT_GT(frames, 60) << "the game starts at once";
+
+    rig.RunFor(0.1f);
+    EXPECT_GT(ChangedPixels(first, rig.Pixels(), box), 0)
+        << "the box does not show the next piece once the game has started";
 }
 
 class Screens : public Table, public testing::WithParamInterface<Vec2> {
@@ -284,13 +314,8 @@ TEST_P(Screens, PowerUpStarsLeaveTheHudReadable) {
             rig.RunFor(seconds);
             const engine::Bitmap during = rig.Pixels();
             for (const char* label : {"mcGuiTxtLevelNumber", "mcGuiTxtScoreNumber", "mcGuiTxtLinesNumber"}) {
-                const engine::Rect area = rig::InkedArea(rig.Find(label));
-                int changed = 0;
-                for (int y = int(area.y); y < int(area.yMax()); ++y) {
-                    for (int x = int(area.x); x < int(area.xMax()); ++x)
-                        changed += during.GetPixel(x, y) != before.GetPixel(x, y);
-                }
-                EXPECT_EQ(changed, 0) << "burst " << burst << " covers " << label;
+                EXPECT_EQ(ChangedPixels(before, during, rig::InkedArea(rig.Find(label))), 0)
+                    << "burst " << burst << " covers " << label;
             }
         }
         rig.Screenshot(fmt::format("blocks-burst-{}-{}", burst, GetParam().y));

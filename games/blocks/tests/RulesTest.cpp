@@ -102,6 +102,22 @@ TEST_F(Rules, RowsEarnScoreEnergyAndLevels) {
     EXPECT_FALSE(rig.IsShown("Duck_01/Body"));
 }
 
+// Where the four tiles of a landed square meet, the square shows its own colour: no dot of the board's ink.
+TEST_F(Rules, TheSquareShowsNoHoleInItsMiddle) {
+    Begin();
+    Land(O, 0);
+    WaitForPiece();
+    const engine::Vec2 middle = (PointOf(0, kLastRow - 1) + PointOf(1, kLastRow)) / 2;
+    const float cell = PointOf(1, kLastRow).x - PointOf(0, kLastRow).x;
+    const engine::Bitmap shown = rig.Pixels();
+    const engine::Color32 face = shown.GetPixel(int(middle.x + cell * 0.35f), int(middle.y));
+    int unlike = 0;
+    for (int dy = -2; dy <= 2; ++dy) {
+        for (int dx = -2; dx <= 2; ++dx) unlike += shown.GetPixel(int(middle.x) + dx, int(middle.y) + dy) != face;
+    }
+    EXPECT_EQ(unlike, 0) << "pixels of the 25 in the square's middle differ from its face";
+}
+
 TEST_F(Rules, TheCrabPushesInRowsWithHoles) {
     Begin();
     Strike(MOAR_BLOCKS);
