@@ -51,7 +51,7 @@ TEST(Launch, EvictsTheLeastRecentlyUsedBundleWhenTheCacheIsFull) {
         rig.Launch(PlainGame(name, 400));
         rig.Exit();
         EXPECT_EQ(BundleCache::SpaceOccupied(), engine::Files::SizeOf(BundleCache::Folder())) << "after " << name;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // File times follow the real clock.
+        rig.folder.WaitUntilFileTimesMoveOn();  // The cache tells the last use by the files' times.
     };
     for (const char* name : {"a", "b", "a"}) play(name);
     EXPECT_THAT(CachedBundles(), ElementsAre("a", "b"));

@@ -45,10 +45,17 @@ Picture Planks() {
     return planks;
 }
 
+// Every room's wall and floor run 24 units across, as far as the widest phone held sideways sees (22.2 units at
+// 2400x1080), though its things stand within the middle 18: no screen shows the room's side, and a thing dropped at
+// a screen's edge lands on the floor. A narrower screen pans across the whole.
+constexpr float kRoomWidth = 24;
+constexpr float kRoomPixelsPerUnit = 100;
+constexpr int kRoomPixels = static_cast<int>(kRoomWidth * kRoomPixelsPerUnit);
+
 void AddArt(Bundle& shared) {
     shell::AddShellArt(shared);
-    shared.Add("bakery_wall", Backdrop(kCream, kPink, 1800, 1000).Box({0, -330}, {1800, 340}, kBrown));
-    shared.Add("floor", Picture(1800, 200).Box({}, {1800, 200}, engine::Color::Hex(0xC99B73)));
+    shared.Add("bakery_wall", Backdrop(kCream, kPink, kRoomPixels, 1000).Box({0, -330}, {kRoomPixels, 340}, kBrown));
+    shared.Add("floor", Picture(kRoomPixels, 200).Box({}, {kRoomPixels, 200}, engine::Color::Hex(0xC99B73)));
     shared.Add("oven", Picture(300, 300)
                            .Box({}, {300, 300}, kGrey, 24)
                            .Box({0, -20}, {230, 200}, kInk, 16)
@@ -89,7 +96,7 @@ void AddArt(Bundle& shared) {
     }
     shared.Add("balloon_rail", Picture(180, 30).Box({}, {180, 22}, kGreen, 10));
     shared.Add("pop", Noise(0.15f));
-    shared.Add("clinic_wall", Backdrop(kWhite, kSky, 1800, 1000).Box({0, -330}, {1800, 340}, kTeal));
+    shared.Add("clinic_wall", Backdrop(kWhite, kSky, kRoomPixels, 1000).Box({0, -330}, {kRoomPixels, 340}, kTeal));
     shared.Add("doctor_table", Picture(340, 120)
                                    .Box({0, 30}, {340, 40}, kWhite, 12)
                                    .Box({-140, -30}, {20, 90}, kGrey)
@@ -111,7 +118,7 @@ void AddArt(Bundle& shared) {
     shared.Add("med_cup", Picture(60, 70).Box({}, {60, 70}, engine::Color{0.9f, 0.9f, 0.95f, 1}, 10));
     shared.Add("med_cup_full", Picture(60, 70).Box({0, -6}, {48, 46}, kPink, 8));
     shared.Add("tool_hum", Tone(520, 0.6f)).Add("tool_done", Melody({0, 7}, 0.1f));
-    shared.Add("park_wall", Backdrop(kSky, kWhite, 1800, 1000).Box({0, -330}, {1800, 340}, kGreen));
+    shared.Add("park_wall", Backdrop(kSky, kWhite, kRoomPixels, 1000).Box({0, -330}, {kRoomPixels, 340}, kGreen));
     shared.Add("slide_big", Picture(400, 300)
                                 .Line({{-170, -150}, {-170, 140}}, kGrey, 10)
                                 .Line({{-110, -150}, {-110, 140}}, kGrey, 10)
@@ -703,15 +710,14 @@ void AddRoom(Scene& scene, const Wall& wall) {
                                        {"m_yBoundMin", "BottomEdge"},
                                        {"m_yBoundMax", "TopEdge"}});
     // The room's edges: a screen narrower than the room pans across it.
-    scene.Add("LeftEdge").At(-9, 0);
-    scene.Add("RightEdge").At(9, 0);
+    scene.Add("LeftEdge").At(-kRoomWidth / 2, 0);
+    scene.Add("RightEdge").At(kRoomWidth / 2, 0);
     scene.Add("BottomEdge").At(0, -5);
     scene.Add("TopEdge").At(0, 5);
     scene.Add(WorldSprite("Wall", wall.picture, 0, {{"sortingLayer", kBackdropLayer}}));
     // Held upright, the camera sees above and below the wall: more of its top colour there, and boards of its foot's
     // colour below.
-    constexpr float kRoomHalfHeight = 5, kBeyond = 11, kRoomWidth = 18;
-    constexpr float kPixelsPerUnit = 100;
+    constexpr float kRoomHalfHeight = 5, kBeyond = 11;
     const struct {
         const char* name;
         const char* sprite;
@@ -723,12 +729,12 @@ void AddRoom(Scene& scene, const Wall& wall) {
     for (const auto& [name, sprite, pixels, colour, y] : beyond) {
         scene.Add(WorldSprite(name, sprite, 0, {{"sortingLayer", kBackdropLayer}, {"color", colour}}))
             .At(0, y)
-            .Scaled(kRoomWidth * kPixelsPerUnit / pixels.x, kBeyond * kPixelsPerUnit / pixels.y);
+            .Scaled(kRoomWidth * kRoomPixelsPerUnit / pixels.x, kBeyond * kRoomPixelsPerUnit / pixels.y);
     }
     scene.Add("Floor")
         .At(0, -3.8f)
         .With("SpriteRenderer", {{"sprite", "floor"}, {"sortingLayer", kBackdropLayer + 1}})
-        .With("BoxCollider2D", {{"size", engine::Vec2{18, 2}}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{kRoomWidth, 2}}})
         .With(TypeOf("StandableArea"));
 }
 

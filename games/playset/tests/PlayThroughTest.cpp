@@ -684,8 +684,37 @@ TEST(PlayThroughOnATablet, ADragAcrossTheWallPansToTheBasketAndStopsAtTheRoomsEd
     rig.RunFor(0.3f);
     EXPECT_TRUE(basketOnScreen());
     EXPECT_GE(ScreenOf(rig.Find("Basket").transform().position().xy()).x, whole) << "whole";
-    EXPECT_NEAR(engine::Camera::Main()->transform().position().x, -9 + 10 * 2048.f / 1536 / 2, 0.01f)
+    EXPECT_NEAR(engine::Camera::Main()->transform().position().x, -12 + 10 * 2048.f / 1536 / 2, 0.01f)
         << "the room's left edge at the screen's";
+}
+
+// On the widest phones held sideways the room reaches both sides of the screen, floor and all, and a thing set down at
+// the screen's very edge stands there on the floor, in sight.
+TEST(PlayThroughOnAWidePhone, TheRoomsFloorReachesTheScreensSidesAndHoldsWhatIsDroppedThere) {
+    for (const int width : {2340, 2400}) {
+        SCOPED_TRACE(width);
+        rig::Rig rig{Register, {.width = width, .height = 1080}};
+        rig.Launch("playset");
+        EnterBakery(rig);
+        const engine::Vec2 floor = ScreenOf({0, -3.8f});
+        for (const float x : {2.f, static_cast<float>(width) - 3}) {
+            EXPECT_EQ(rig.PixelAt(engine::Vec2{x, floor.y}), rig.PixelAt(floor)) << "the room's side at x " << x;
+        }
+        for (const float side : {-1.f, 1.f}) {
+            SCOPED_TRACE(side);
+            const engine::Vec2 edge{side < 0 ? 30 : static_cast<float>(width) - 30, 540};
+            rig.Press("Cupcake");
+            rig.MoveTo(edge);
+            rig.RunFor(0.1f);
+            rig.Release();
+            rig.RunFor(2);
+            const engine::Vec2 at = rig.PositionOf("Cupcake");
+            EXPECT_NEAR(at.x, edge.x, 40) << "set down where the finger let go";
+            EXPECT_GT(at.y, 0) << "fallen out of sight";
+            EXPECT_LT(at.y, 540) << "it stands on the floor";
+        }
+        rig.Screenshot(fmt::format("playset-bakery-wide-{}x1080", width));
+    }
 }
 
 // Held upright the camera sees more height: the stage's lowered pieces wait out of sight below, and the room's wall

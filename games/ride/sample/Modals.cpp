@@ -49,7 +49,7 @@ Node ScorePanel() {
     PopsIn(board, {{"autoKill", false}});
     board.Holding(
         {ui::Label("ScoreCaption", "Picnic points", 36).At(0, 150), ui::Title("Score", "0", 96).At(0, 75),
-         GrowsIn(ui::Title("RecordLabel", "New best!", 40).At(200, 80).Rotated(12)),
+         GrowsIn(ui::Title("RecordLabel", "New best!", 40).At(180, 85).Rotated(12)),
          ui::Label("BestCaption", "Best:", 36).At(-50, -20), ui::Label("Best", "0", 40, kPurple).At(50, -20),
          GrowsIn(ui::Icon("BestStar", "star", 56).At(120, -20)),
          GrowsIn(ui::Button("Continue", "Continue", Call("ScorePanel", "Kill")).At(-160, -130).Size(280, 84))

@@ -625,6 +625,12 @@ TEST_F(Ride, ANewBestIsCelebratedAndAnotherScoreIsNot) {
     EXPECT_TRUE(rig.IsShown("BestStar")) << "the star has flown to the best";
     EXPECT_TRUE(rig.IsShown("RecordLabel"));
     EXPECT_FALSE(rig.IsShown("NewRecord"));
+    // The sticker lies on the board, well in from its side, and clear of the score.
+    rig.Screenshot("ride-new-best");
+    const engine::Rect sticker = rig::Sight::AreaOf(rig.Find("RecordLabel")).value_or(engine::Rect{});
+    const engine::Rect board = rig::Sight::AreaOf(rig.Find("ScorePanel/Board")).value_or(engine::Rect{});
+    EXPECT_LT(sticker.xMax(), board.xMax() - 0.04f * board.width) << "New best! touches the board's side";
+    EXPECT_FALSE(sticker.Overlaps(rig::InkedArea(rig.Find("Score"))));
 
     rig.Tap("RaceAgain");
     rig.RunUntilShown("Go");

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -60,13 +61,13 @@ TEST(Files, TellsWhenAFileWasMadeAndNotWhenItWasLastWritten) {
     const rig::TempFolder folder;
     const std::string older = folder / "older", newer = folder / "newer";
     Files::WriteText(older, "a");
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    folder.WaitUntilFileTimesMoveOn();
     Files::WriteText(newer, "b");
     EXPECT_LT(Files::CreationTime(older), Files::CreationTime(newer));
     EXPECT_EQ(Files::CreationTime(folder / "none"), 0);
 
     // A rewrite renames a new file into place, so the older name now holds the newest file.
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    folder.WaitUntilFileTimesMoveOn();
     Files::WriteText(older, "c");
     EXPECT_GT(Files::CreationTime(older), Files::CreationTime(newer));
 }
@@ -95,17 +96,22 @@ pid_t Fork() {
     return id;
 }
 
-/// Kills processes that write `file` over and over, until one dies with its draft beside the file.
+/// Kills processes that write `file` over and over, until one dies with its draft beside the file. Each is killed
+/// once its draft is seen there, however slowly it started; one that has renamed its draft by then is tried again.
 void KillAWriterHalfway(const rig::TempFolder& folder, const std::string& file) {
+    using Clock = std::chrono::steady_clock;
     const Bytes big(8 << 20, 'x');
     const std::size_t before = Files::FilesIn(folder.path()).size();
-    for (int attempt = 0; Files::FilesIn(folder.path()).size() == before; ++attempt) {
+    const auto hasADraft = [&] { return Files::FilesIn(folder.path()).size() > before; };
+    for (int attempt = 0; !hasADraft(); ++attempt) {
         ASSERT_LT(attempt, 100) << "no writer was ever caught halfway";
         const pid_t writer = Fork();
         if (writer == 0) {
             while (true) Files::WriteBytes(file, big);
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20 + attempt));
+        for (const auto giveUp = Clock::now() + std::chrono::seconds(10); !hasADraft() && Clock::now() < giveUp;) {
+            std::this_thread::yield();
+        }
         ::kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
     }
