@@ -550,15 +550,17 @@ void AddTutorialData(Bundle& bundle, const std::string& level) {
                     {"bending", Json::Array({6, 10})}});
 
     // Below the HUD's meters, over the road: the words, and above them a hand that makes the gesture, clear of the
-    // hero's head. (The strokes up and down set the hand's height themselves.)
+    // hero's head. A tablet's screen is the least tall for its width: held upright its meters come down to the hand's
+    // height, and held sideways they reach as far in as the hand's stroke to the side, which stays short of them. (The
+    // strokes up and down set the hand's height themselves.)
     Node window = Window("TutorialWindow", "Kestro.TutorialWindow", {{"animHand", "Hand"}});
     Node hand("Hand");
-    hand.At(0, -60).Add(ui::Title("HandHint", "Swipe to the side!", 56).At(0, 70));
+    hand.At(0, -90).Add(ui::Title("HandHint", "Swipe to the side!", 56).At(0, 70));
     bundle.Add("LessonHand", Emoji("👆", 128));
     hand.Add(ui::Icon("HandPicture", "LessonHand", 120).At(0, 190));
     Graph graph("Hand");
     graph.State("Hidden", Clip().Scale({{0, 0}}));
-    constexpr float kStroke = 0.9f, kReach = 160;
+    constexpr float kStroke = 0.9f, kReach = 160, kSideReach = 90;
     const auto stroke = [&](std::string_view axis, float from, float to) {
         return Clip()
             .On("HandPicture")
@@ -573,12 +575,12 @@ void AddTutorialData(Bundle& bundle, const std::string& level) {
         {"Duck", stroke("y", -30, -30 - kReach).Loop()},
         {"Avoid", Clip()
                       .On("HandPicture")
-                      .Keys("localPosition.x", {{0, -kReach},
-                                                {kStroke, kReach, engine::Ease::InOutQuad},
-                                                {2 * kStroke, -kReach, engine::Ease::InOutQuad}})
+                      .Keys("localPosition.x", {{0, -kSideReach},
+                                                {kStroke, kSideReach, engine::Ease::InOutQuad},
+                                                {2 * kStroke, -kSideReach, engine::Ease::InOutQuad}})
                       .Loop()},
-        {"AvoidLeft", stroke("x", kReach / 2, -kReach).Loop()},
-        {"AvoidRight", stroke("x", -kReach / 2, kReach).Loop()},
+        {"AvoidLeft", stroke("x", kSideReach / 2, -kSideReach).Loop()},
+        {"AvoidRight", stroke("x", -kSideReach / 2, kSideReach).Loop()},
         {"Tap", Clip::Pulse(0.6f, 1.15f, "HandPicture").Loop()},
     };
     for (const auto& [lesson, motion] : lessons) graph.State(std::string("Show") + lesson, motion).While(lesson);

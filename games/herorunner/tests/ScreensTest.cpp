@@ -113,8 +113,8 @@ TEST_P(HeroRunnerOnEveryScreen, LaysTheMapAndTheHudWholeAndApart) {
     rig.Exit();
 }
 
-// The tutorial's hint and its hand lie clear of the HUD and of the hero, and the hero stays in the picture in a side
-// lane.
+// The tutorial's hint and its hand lie clear of the HUD and of the hero, the hand all along its stroke, and the hero
+// stays in the picture in a side lane.
 TEST_P(HeroRunnerOnEveryScreen, ShowsTheLessonApartFromTheHudAndTheHeroInEveryLane) {
     rig.Launch("herorunner");
     rig.Tap("TitleWindow/Play");
@@ -123,6 +123,16 @@ TEST_P(HeroRunnerOnEveryScreen, ShowsTheLessonApartFromTheHudAndTheHeroInEveryLa
     Shot("lesson");
     rig::ExpectWholeAndApart(
         rig, {"HandHint", "HandPicture", "BoltsCaption", "BoltsBar", "CanistersBar", "OrbersBar", kHeroBody});
+    // The hand's stroke to and fro takes less than two seconds.
+    constexpr float kStroke = 2, kStep = 0.05f;
+    for (float t = 0; t < kStroke; t += kStep) {
+        const engine::Rect hand = rig::InkedArea(rig.Find("HandPicture"));
+        for (const char* card : {"BoltsCard", "CanistersCard", "OrbersCard"}) {
+            ASSERT_FALSE(hand.Overlaps(rig::InkedArea(rig.Find(card))))
+                << "the hand passes over " << card << ", " << t << " s into its stroke";
+        }
+        rig.RunFor(kStep);
+    }
     ExpectTheHeroInThePicture(rig, "in the middle lane");
     Swipe(rig, kLeft);
     rig.RunFor(1);
