@@ -439,15 +439,19 @@ void AddLevelWindows(Bundle& bundle) {
     Node gauge = MeterBar("BossGauge", "Zaptor", kRed, 1, -kMeterX, -220);
     gauge.Child("BossGaugeBar").Named("BossBar");
     hud.Add(std::move(gauge));
-    // The final blow's meter over the road ahead, clear of the hero below; a finger anywhere over the picture stops
-    // its cursor.
+    // The final blow's meter in a low strip over the road between the hero and the boss, clear of both: the boss
+    // hovers less than 40 units above the screen's middle, the hero's head more than 70 below it. The words stand
+    // beside the cursor's bar. A finger anywhere over the picture stops the cursor.
     Node panel("BossPanel");
     panel.Stretch();
-    // Narrow enough to stand between the HUD's two columns on a screen of 720 units across.
-    panel.Add(ui::Panel("MeterBack", 300, 140, kNight).At(0, 20));
-    panel.Add(ui::Label("MeterCaption", "Tap in the middle!", 30, engine::Color::White).At(0, 58));
-    panel.Add(ui::Slider("Meter", 0.75f, {}, kOrange).Size(260, 48).At(0, 0).Set("Slider", {{"interactable", false}}));
-    panel.Add(ui::Box("Middle", 36, 56, kGreen, 8).At(0, 0));
+    constexpr float kMeterY = -20, kMeterSide = 135;
+    panel.Add(ui::Panel("MeterBack", 560, 76, kNight).At(0, kMeterY));
+    panel.Add(ui::Label("MeterCaption", "Tap in the middle!", 26, engine::Color::White).At(-kMeterSide, kMeterY));
+    panel.Add(ui::Slider("Meter", 0.75f, {}, kOrange)
+                  .Size(240, 40)
+                  .At(kMeterSide, kMeterY)
+                  .Set("Slider", {{"interactable", false}}));
+    panel.Add(ui::Box("Middle", 32, 52, kGreen, 8).At(kMeterSide, kMeterY));
     panel.Add(ui::Shade("MeterTap", kClear).With("Kestro.FinalBlowMeter", {{"slider", "Meter"}}));
     hud.Add(std::move(panel));
     bundle.AddTemplate(std::move(hud));

@@ -56,8 +56,9 @@ void ExpectWellApart(rig::Rig& rig, const char* one, const char* other) {
         << one << " stands against " << other;
 }
 
-// The title, the map, the hero choice and the boss level's HUD, with its pause, its final-blow panel and the boss's
-// defeat, lie whole and apart on every phone and tablet, and the buttons keep their size whichever way it is held.
+// The title, the map, the hero choice and the boss level's HUD, with its pause, its final-blow panel under the boss
+// and the boss's defeat, lie whole and apart on every phone and tablet, and the buttons keep their size whichever way
+// it is held.
 TEST_P(HeroRunnerOnEveryScreen, LaysTheMapAndTheHudWholeAndApart) {
     StoreProgression(2);
     rig.Launch("herorunner");
@@ -104,7 +105,9 @@ TEST_P(HeroRunnerOnEveryScreen, LaysTheMapAndTheHudWholeAndApart) {
     rig.RunFor(0.3f);
     Shot("final-blow");
     rig::ExpectWholeAndApart(rig, {"MeterCaption", "Meter"});
-    rig::ExpectWholeAndApart(rig, {"MeterBack", "Pause", "BossBar", "CanistersBar", "OrbersBar", kHeroBody});
+    // The boss that the blow is for shows whole, between the meter and the HUD above it.
+    rig::ExpectWholeAndApart(
+        rig, {"MeterBack", "Pause", "BossBar", "CanistersBar", "OrbersBar", kHeroBody, "Zaptor/ZaptorLook"});
     rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
     rig.RunUntilShown("ZaptorGone");
     rig.RunFor(0.3f);
