@@ -1,6 +1,7 @@
 #include "games/herorunner/boss/Zaptor.h"
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "frameworks/vyk/audio/AudioManager.h"
@@ -258,6 +259,11 @@ void Zaptor::EnterIdle() { SetTrigger(FX_IDLE_TRIGGER); }
 
 void Zaptor::UpdateIdle() {
     if (restartAttackingAt > 0 && KestroPosition().z > restartAttackingAt) sm.SetState(attack);
+}
+
+float Zaptor::HitsToBeat() const {
+    const float damage = data ? data->damageReceivePerAttack : 0.0f;
+    return damage > 0 ? std::max(1.0f, std::ceil(kFullHealth / damage)) : 0.0f;
 }
 
 void Zaptor::Hit(const std::string&, bool) {

@@ -75,6 +75,8 @@ public:
     bool FinalBlowSucceed() const { return finalBlowSucceed; }
     int CurrentState() const { return sm.CurrentState(); }
     float Health() const { return health; }
+    /// The hits that take a whole boss to its final blow; 0 when a hit takes nothing.
+    float HitsToBeat() const;
 
     void Spawn();
     /// Ends the fight at once; nothing at no health.

@@ -439,15 +439,19 @@ void AddLevelWindows(Bundle& bundle) {
     Node gauge = MeterBar("BossGauge", "Zaptor", kRed, 1, -kMeterX, -220);
     gauge.Child("BossGaugeBar").Named("BossBar");
     hud.Add(std::move(gauge));
-    // The final blow's meter over the road ahead, clear of the hero below; a finger anywhere over the picture stops
-    // its cursor.
+    // The final blow's meter in a low strip over the road between the hero and the boss, clear of both: the boss
+    // hovers less than 40 units above the screen's middle, the hero's head more than 70 below it. The words stand
+    // beside the cursor's bar. A finger anywhere over the picture stops the cursor.
     Node panel("BossPanel");
     panel.Stretch();
-    // Narrow enough to stand between the HUD's two columns on a screen of 720 units across.
-    panel.Add(ui::Panel("MeterBack", 300, 140, kNight).At(0, 20));
-    panel.Add(ui::Label("MeterCaption", "Tap in the middle!", 30, engine::Color::White).At(0, 58));
-    panel.Add(ui::Slider("Meter", 0.75f, {}, kOrange).Size(260, 48).At(0, 0).Set("Slider", {{"interactable", false}}));
-    panel.Add(ui::Box("Middle", 36, 56, kGreen, 8).At(0, 0));
+    constexpr float kMeterY = -20, kMeterSide = 135;
+    panel.Add(ui::Panel("MeterBack", 560, 76, kNight).At(0, kMeterY));
+    panel.Add(ui::Label("MeterCaption", "Tap in the middle!", 26, engine::Color::White).At(-kMeterSide, kMeterY));
+    panel.Add(ui::Slider("Meter", 0.75f, {}, kOrange)
+                  .Size(240, 40)
+                  .At(kMeterSide, kMeterY)
+                  .Set("Slider", {{"interactable", false}}));
+    panel.Add(ui::Box("Middle", 32, 52, kGreen, 8).At(kMeterSide, kMeterY));
     panel.Add(ui::Shade("MeterTap", kClear).With("Kestro.FinalBlowMeter", {{"slider", "Meter"}}));
     hud.Add(std::move(panel));
     bundle.AddTemplate(std::move(hud));
@@ -550,15 +554,17 @@ void AddTutorialData(Bundle& bundle, const std::string& level) {
                     {"bending", Json::Array({6, 10})}});
 
     // Below the HUD's meters, over the road: the words, and above them a hand that makes the gesture, clear of the
-    // hero's head. (The strokes up and down set the hand's height themselves.)
+    // hero's head. A tablet's screen is the least tall for its width: held upright its meters come down to the hand's
+    // height, and held sideways they reach as far in as the hand's stroke to the side, which stays short of them. (The
+    // strokes up and down set the hand's height themselves.)
     Node window = Window("TutorialWindow", "Kestro.TutorialWindow", {{"animHand", "Hand"}});
     Node hand("Hand");
-    hand.At(0, -60).Add(ui::Title("HandHint", "Swipe to the side!", 56).At(0, 70));
+    hand.At(0, -90).Add(ui::Title("HandHint", "Swipe to the side!", 56).At(0, 70));
     bundle.Add("LessonHand", Emoji("👆", 128));
     hand.Add(ui::Icon("HandPicture", "LessonHand", 120).At(0, 190));
     Graph graph("Hand");
     graph.State("Hidden", Clip().Scale({{0, 0}}));
-    constexpr float kStroke = 0.9f, kReach = 160;
+    constexpr float kStroke = 0.9f, kReach = 160, kSideReach = 90;
     const auto stroke = [&](std::string_view axis, float from, float to) {
         return Clip()
             .On("HandPicture")
@@ -573,12 +579,12 @@ void AddTutorialData(Bundle& bundle, const std::string& level) {
         {"Duck", stroke("y", -30, -30 - kReach).Loop()},
         {"Avoid", Clip()
                       .On("HandPicture")
-                      .Keys("localPosition.x", {{0, -kReach},
-                                                {kStroke, kReach, engine::Ease::InOutQuad},
-                                                {2 * kStroke, -kReach, engine::Ease::InOutQuad}})
+                      .Keys("localPosition.x", {{0, -kSideReach},
+                                                {kStroke, kSideReach, engine::Ease::InOutQuad},
+                                                {2 * kStroke, -kSideReach, engine::Ease::InOutQuad}})
                       .Loop()},
-        {"AvoidLeft", stroke("x", kReach / 2, -kReach).Loop()},
-        {"AvoidRight", stroke("x", -kReach / 2, kReach).Loop()},
+        {"AvoidLeft", stroke("x", kSideReach / 2, -kSideReach).Loop()},
+        {"AvoidRight", stroke("x", -kSideReach / 2, kSideReach).Loop()},
         {"Tap", Clip::Pulse(0.6f, 1.15f, "HandPicture").Loop()},
     };
     for (const auto& [lesson, motion] : lessons) graph.State(std::string("Show") + lesson, motion).While(lesson);

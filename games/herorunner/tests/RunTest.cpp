@@ -481,8 +481,9 @@ void ExpectTheBossFightsStart(rig::Rig& rig, const char* run) {
     EXPECT_FALSE(rig.IsShown("HudWindow/MeterTap"));
 }
 
-// The boss is beaten by the web balls of the canisters that it drops, several of them, and a tap on the final blow's
-// meter; Again fights it afresh, from a whole boss and a full meter, to the same result.
+// The boss is beaten by the web balls of the canisters that it drops, several of them, each filling the canister
+// meter, and a tap on the final blow's meter; Again fights it afresh, from a whole boss, a full bolts meter and an
+// empty canister meter, to the same result.
 TEST(HeroRunner, TheBossIsBeatenByCanistersWebBallsAndATapOnTheMeterAndAgainFightsItAfresh) {
     rig::Rig rig(Register);
     StoreProgression(2);
@@ -493,7 +494,13 @@ TEST(HeroRunner, TheBossIsBeatenByCanistersWebBallsAndATapOnTheMeterAndAgainFigh
     rig.RunUntil([] { return Hero().HealthModule->IsHurt(); });
     EXPECT_EQ(Hero().HealthModule->Bolts, 15);
     rig.Screenshot("herorunner-boss");
-    const std::vector<float> healths = FightTheBoss(rig);
+    // The boss's rooms hold no canisters: each one that it drops is a web ball of the four that beat it, and the
+    // canister meter fills with them.
+    constexpr float kBlowsThatBeatIt = 4;
+    const std::vector<float> healths = FightTheBoss(rig, [&](int hits) {
+        rig.RunFor(0.6f);
+        EXPECT_NEAR(MeterFill(rig, "Canisters"), hits / kBlowsThatBeatIt, 0.02f) << "after " << hits << " hits";
+    });
     EXPECT_GT(healths.size(), 1u) << "one web ball ends the fight";
     EXPECT_TRUE(std::ranges::is_sorted(healths, std::greater<>()));
     EXPECT_EQ(Hero().WebCanisters, std::ssize(healths));
@@ -514,6 +521,7 @@ TEST(HeroRunner, TheBossIsBeatenByCanistersWebBallsAndATapOnTheMeterAndAgainFigh
                LevelManager::Instance()->Kestro && !WindowEnum::LoadingWindow.IsOpen();
     });
     ExpectTheBossFightsStart(rig, "after Again");
+    EXPECT_EQ(MeterFill(rig, "Canisters"), 0) << "after Again";
     EXPECT_EQ(FightTheBoss(rig), healths);
     TakeTheFinalBlow(rig);
     EXPECT_EQ(VYK::WindowManager::Instance()->GetWindows(WindowEnum::ResultScreenWindow).size(), 1u);

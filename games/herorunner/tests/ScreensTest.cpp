@@ -56,8 +56,9 @@ void ExpectWellApart(rig::Rig& rig, const char* one, const char* other) {
         << one << " stands against " << other;
 }
 
-// The title, the map, the hero choice and the boss level's HUD, with its pause, its final-blow panel and the boss's
-// defeat, lie whole and apart on every phone and tablet, and the buttons keep their size whichever way it is held.
+// The title, the map, the hero choice and the boss level's HUD, with its pause, its final-blow panel under the boss
+// and the boss's defeat, lie whole and apart on every phone and tablet, and the buttons keep their size whichever way
+// it is held.
 TEST_P(HeroRunnerOnEveryScreen, LaysTheMapAndTheHudWholeAndApart) {
     StoreProgression(2);
     rig.Launch("herorunner");
@@ -104,7 +105,9 @@ TEST_P(HeroRunnerOnEveryScreen, LaysTheMapAndTheHudWholeAndApart) {
     rig.RunFor(0.3f);
     Shot("final-blow");
     rig::ExpectWholeAndApart(rig, {"MeterCaption", "Meter"});
-    rig::ExpectWholeAndApart(rig, {"MeterBack", "Pause", "BossBar", "CanistersBar", "OrbersBar", kHeroBody});
+    // The boss that the blow is for shows whole, between the meter and the HUD above it.
+    rig::ExpectWholeAndApart(
+        rig, {"MeterBack", "Pause", "BossBar", "CanistersBar", "OrbersBar", kHeroBody, "Zaptor/ZaptorLook"});
     rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
     rig.RunUntilShown("ZaptorGone");
     rig.RunFor(0.3f);
@@ -113,8 +116,8 @@ TEST_P(HeroRunnerOnEveryScreen, LaysTheMapAndTheHudWholeAndApart) {
     rig.Exit();
 }
 
-// The tutorial's hint and its hand lie clear of the HUD and of the hero, and the hero stays in the picture in a side
-// lane.
+// The tutorial's hint and its hand lie clear of the HUD and of the hero, the hand all along its stroke, and the hero
+// stays in the picture in a side lane.
 TEST_P(HeroRunnerOnEveryScreen, ShowsTheLessonApartFromTheHudAndTheHeroInEveryLane) {
     rig.Launch("herorunner");
     rig.Tap("TitleWindow/Play");
@@ -123,6 +126,16 @@ TEST_P(HeroRunnerOnEveryScreen, ShowsTheLessonApartFromTheHudAndTheHeroInEveryLa
     Shot("lesson");
     rig::ExpectWholeAndApart(
         rig, {"HandHint", "HandPicture", "BoltsCaption", "BoltsBar", "CanistersBar", "OrbersBar", kHeroBody});
+    // The hand's stroke to and fro takes less than two seconds.
+    constexpr float kStroke = 2, kStep = 0.05f;
+    for (float t = 0; t < kStroke; t += kStep) {
+        const engine::Rect hand = rig::InkedArea(rig.Find("HandPicture"));
+        for (const char* card : {"BoltsCard", "CanistersCard", "OrbersCard"}) {
+            ASSERT_FALSE(hand.Overlaps(rig::InkedArea(rig.Find(card))))
+                << "the hand passes over " << card << ", " << t << " s into its stroke";
+        }
+        rig.RunFor(kStep);
+    }
     ExpectTheHeroInThePicture(rig, "in the middle lane");
     Swipe(rig, kLeft);
     rig.RunFor(1);

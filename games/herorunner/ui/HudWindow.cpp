@@ -85,6 +85,12 @@ engine::Ref<Player::Kestro> HudWindow::KestroInstance() {
 
 float HudWindow::Fill(float value, float count) { return count == 0 ? 0.0f : value / count; }
 
+float HudWindow::CanisterMeterCount(const LevelManager& level) {
+    const int inRooms = level.NumberOfCanisters();
+    if (inRooms > 0 || !level.Zaptor) return static_cast<float>(inRooms);
+    return level.Zaptor->HitsToBeat();
+}
+
 float HudWindow::CapScale(float fill) { return std::clamp(fill / kFullCapFill, 0.0f, 1.0f); }
 
 void HudWindow::OnStart() {
@@ -131,8 +137,8 @@ void HudWindow::OnUpdate() {
         boltsMeterCap->transform().SetLocalScale({CapScale(bolts), 1, 1});
     }
     SetFill(boltsGlowMeter, bolts);
-    SetFill(webCanistersMeter, Fill(smoothWebCanister.Smooth(wantedWebCanisterValue, kMeterSmoothing),
-                                    static_cast<float>(level->NumberOfCanisters())));
+    SetFill(webCanistersMeter,
+            Fill(smoothWebCanister.Smooth(wantedWebCanisterValue, kMeterSmoothing), CanisterMeterCount(*level)));
     SetFill(zaptorSorbersMeter, Fill(smoothZaptorSorber.Smooth(wantedZaptorSorberValue, kMeterSmoothing),
                                      static_cast<float>(level->NumberOfZaptorZorbers())));
     SetFill(zaptorBossMeter, smoothZaptorBoss.Smooth(wantedZaptorBossValue, kMeterSmoothing) / kBossHealth);

@@ -13,6 +13,7 @@ namespace Kestro {
 
 class FinalBlowMeter;
 class LevelData;
+class LevelManager;
 namespace Player {
 class Kestro;
 }
@@ -59,6 +60,9 @@ public:
     void HidePauseButton();
     /// A share of a count; 0 for a count of 0.
     static float Fill(float value, float count);
+    /// What the web-canister meter fills towards: the canisters in the level's rooms; in a boss fight whose rooms
+    /// hold none, the web balls that beat the boss, since each canister that it drops is one of them.
+    static float CanisterMeterCount(const LevelManager& level);
     /// The cap's width for a fill: whole from 1 %, nothing at 0.
     static float CapScale(float fill);
 
