@@ -25,11 +25,14 @@ enum class CameraStage {
 class Drawable;
 class RenderCommands;
 enum class CameraShare;
+struct CoveredArea;
 
 /// A component beside a camera that implements this gets each finished picture of it while it is enabled.
 class ImageEffect {
 public:
-    /// Must fill `destination`, usually by Graphics::Blit(source, destination, material).
+    /// Must fill `destination`, usually by Graphics::Blit(source, destination, material). Where the screen is
+    /// painted over, opaque, after the last effect, that effect's drawing into it leaves those pixels as they were,
+    /// so an effect never reads back what it drew into `destination`.
     virtual void OnRenderImage(Texture& source, RenderTarget& destination) = 0;
 
 protected:
@@ -133,7 +136,7 @@ private:
     float HeightGainedByKeepingWidth() const;
 
     friend void DrawCamera(Camera& camera, std::span<const Ref<Drawable>> drawables, CameraShare share,
-                           std::optional<Rect> hidden);
+                           const CoveredArea& hidden);
 
     float fixedAspect = 0;
     std::optional<Mat4> cullingProjection;

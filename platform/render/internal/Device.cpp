@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cmath>
 
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
@@ -214,9 +215,14 @@ DrawCall Device::CallFor(const DrawSetup& setup) {
 }
 
 void Device::Draw(const DrawSetup& setup, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices) {
-    Prepare(CallFor(setup), Compiled(setup.shader));
+    DrawCall call = CallFor(setup);
+    const gl::Program& program = Compiled(setup.shader);
     batch.Upload(vertices, indices);
-    batch.Draw(0, std::span(&setup.toWorld, 1));
+    for (const Rect& band : BandsOf(call)) {
+        call.scissor = band;
+        Prepare(call, program);
+        batch.Draw(0, std::span(&setup.toWorld, 1));
+    }
 }
 
 void Device::Draw(const MeshDraws& draws) {
@@ -227,8 +233,38 @@ void Device::Draw(const MeshDraws& draws) {
         mesh->uploaded = std::make_unique<gl::Geometry>(context);
         mesh->uploaded->Upload(mesh->data());
     }
-    Prepare(draws.call, Compiled(*shader));
-    mesh->uploaded->Draw(draws.submesh, draws.objects);
+    DrawCall call = draws.call;
+    for (const Rect& band : BandsOf(draws.call)) {
+        call.scissor = band;
+        Prepare(call, Compiled(*shader));
+        mesh->uploaded->Draw(draws.submesh, draws.objects);
+    }
+}
+
+void Device::KeepOut(const RenderTarget* target, std::optional<Rect> pixels) {
+    // Only pixels that lie wholly inside it are left alone.
+    const Rect whole = pixels ? Rect::MinMax({std::ceil(pixels->x), std::ceil(pixels->y)},
+                                             {std::floor(pixels->xMax()), std::floor(pixels->yMax())})
+                              : Rect{};
+    const bool keepsAny = target && whole.width > 0 && whole.height > 0;
+    keptOutOf = keepsAny ? target : nullptr;
+    keptOut = keepsAny ? whole : Rect{};
+}
+
+std::vector<Rect> Device::BandsOf(const DrawCall& call) const {
+    const Rect& scissor = call.scissor;
+    const Rect out = keptOutOf == &call.view->target ? keptOut.Intersection(scissor) : Rect{};
+    if (!(out.width > 0 && out.height > 0)) return {scissor};
+    // Below, above, then left and right of it.
+    const Rect bands[] = {Rect::MinMax(scissor.min(), {scissor.xMax(), out.y}),
+                          Rect::MinMax({scissor.x, out.yMax()}, scissor.max()),
+                          Rect::MinMax({scissor.x, out.y}, {out.x, out.yMax()}),
+                          Rect::MinMax({out.xMax(), out.y}, {scissor.xMax(), out.yMax()})};
+    std::vector<Rect> kept;
+    for (const Rect& band : bands) {
+        if (band.width > 0 && band.height > 0) kept.push_back(band);
+    }
+    return kept;
 }
 
 GatheredGeometry Device::BorrowGeometry() {

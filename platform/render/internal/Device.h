@@ -69,6 +69,9 @@ public:
     /// Sets the depth of the pixels to that of the near plane, so that what is drawn there with a depth test is not.
     void CoverDepth(RenderTarget& target, const Rect& pixels);
     void Copy(const Texture& source, const Rect& from, RenderTarget& destination, const Rect& to);
+    /// Until it is called again, draws into the target leave the whole pixels of the rectangle as they are: what is
+    /// painted over them later, opaque, is all that shows there. None, or another target, lets every draw through.
+    void KeepOut(const RenderTarget* target, std::optional<Rect> pixels = std::nullopt);
     /// What a draw of the setup reads, as it stands now.
     DrawCall CallFor(const DrawSetup& setup);
     void Draw(const DrawSetup& setup, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
@@ -93,12 +96,17 @@ private:
     void Prepare(const DrawCall& call, const gl::Program& program);
     void SetValues(const gl::Program& program, const DrawCall& call);
     void BindTexture(int unit, const Texture* texture, const RenderTarget& target);
+    /// The parts of a draw call's scissor that lie outside what is kept out of its target: the scissor itself if
+    /// nothing is.
+    std::vector<Rect> BandsOf(const DrawCall& call) const;
 
     gl::Context& context;
     gl::Geometry batch;
     gl::Image white;
     std::vector<GatheredGeometry> spareGeometry;
     gl::Size largestViewport;
+    const RenderTarget* keptOutOf = nullptr;
+    Rect keptOut;
 };
 
 }  // namespace engine

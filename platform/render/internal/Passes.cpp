@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "platform/core/FunctionRef.h"
 #include "platform/core/Guard.h"
 #include "platform/render/RenderCommands.h"
 #include "platform/render/SortingGroup.h"
@@ -185,8 +186,10 @@ EffectChain ChainOf(const Camera& camera, const Rect& viewport, const RenderTarg
     return chain;
 }
 
-/// Each effect makes the next picture from the last one; the last one's goes into the camera's viewport of `target`.
-void RunImageEffects(const EffectChain& chain, RenderTarget& target, const Rect& viewport) {
+/// Each effect makes the next picture from the last one; the last one's goes into the camera's viewport of `target`,
+/// but for what is painted over there later.
+void RunImageEffects(const EffectChain& chain, RenderTarget& target, const Rect& viewport,
+                     const std::optional<Rect>& paintedOver) {
     RenderService& service = Use<RenderService>();
     Device& device = service.device();
     const int width = Math::ToInt(viewport.width);
@@ -199,8 +202,12 @@ void RunImageEffects(const EffectChain& chain, RenderTarget& target, const Rect&
     for (const Ref<ImageEffect>& effect : chain.effects) {
         RenderTarget& destination = &effect == &chain.effects.back() && chain.endsInTarget ? target : *spare;
         device.Clear(destination, whole, Color::Clear);
-        if (!Guard(effect.handle().Get(), [&] { effect->OnRenderImage(*source, destination); })) continue;
-        if (&destination == &target) return;
+        const bool isLast = &destination == &target;
+        if (isLast) device.KeepOut(&target, paintedOver);
+        const bool ran = Guard(effect.handle().Get(), [&] { effect->OnRenderImage(*source, destination); });
+        if (isLast) device.KeepOut(nullptr);
+        if (!ran) continue;
+        if (isLast) return;
         std::swap(source, spare);
     }
     // A failed effect leaves the picture as the one before it made it.
@@ -252,7 +259,7 @@ View ViewOf(const Camera& camera, RenderTarget& target, const Rect& viewport) {
 }  // namespace
 
 void DrawCamera(Camera& camera, std::span<const Ref<Drawable>> drawables, CameraShare share,
-                std::optional<Rect> hidden) {
+                const CoveredArea& hidden) {
     RenderService& service = Use<RenderService>();
     const Rect viewport = camera.pixelRect();
     if (!(viewport.width >= 1 && viewport.height >= 1)) return;
@@ -268,7 +275,7 @@ void DrawCamera(Camera& camera, std::span<const Ref<Drawable>> drawables, Camera
         service.device().Clear(view.target, viewport,
                                keepsColor ? std::nullopt : std::optional(camera.backgroundColor));
     }
-    if (hidden) service.device().CoverDepth(view.target, hidden->Intersection(viewport));
+    if (hidden.beneath) service.device().CoverDepth(view.target, hidden.beneath->Intersection(viewport));
     RunCommands(camera, CameraStage::BeforeOpaque);
     std::vector<Item> items = share == CameraShare::All ? SeenBy(camera, drawables) : SeenBy(camera, drawables, false);
     Sort(items);
@@ -289,7 +296,7 @@ void DrawCamera(Camera& camera, std::span<const Ref<Drawable>> drawables, Camera
     if (skyComesLater) DrawSky(camera, *sky, view, true);
     DrawItems(std::span<const Item>(transparent, items.end()), view);
     if (camera.rendersDepthTexture && AnyShaderReadsCameraDepth()) DrawDepth(camera, camera.depthPicture, opaque, view);
-    if (!chain.effects.empty()) RunImageEffects(chain, target, viewport);
+    if (!chain.effects.empty()) RunImageEffects(chain, target, viewport, hidden.effectsResult);
 }
 
 void DrawCamera(Camera& camera) { DrawCamera(camera, Use<RenderService>().drawables.Enabled(), CameraShare::All); }
@@ -351,11 +358,25 @@ std::vector<Hider> HidersAmong(std::span<const Ref<Camera>> cameras, std::span<c
     return hiders;
 }
 
+/// The largest rectangle of the camera's viewport that a hider drawn after it paints.
+std::optional<Rect> LargestAfter(std::span<const Hider> hiders, std::size_t index, const Camera& camera,
+                                 FunctionRef<bool(const Hider&)> counts) {
+    std::optional<Rect> largest;
+    for (const Hider& hider : hiders) {
+        if (hider.drawnBy <= index || !counts(hider)) continue;
+        const Rect area = hider.area.Intersection(camera.pixelRect());
+        if (area.width > 0 && area.height > 0 &&
+            (!largest || area.width * area.height > largest->width * largest->height))
+            largest = area;
+    }
+    return largest;
+}
+
 }  // namespace
 
-std::vector<std::optional<Rect>> HiddenScreenAreas(std::span<const Ref<Camera>> cameras,
-                                                   std::span<const Ref<Drawable>> drawables) {
-    std::vector<std::optional<Rect>> hidden(cameras.size());
+std::vector<CoveredArea> HiddenScreenAreas(std::span<const Ref<Camera>> cameras,
+                                           std::span<const Ref<Drawable>> drawables) {
+    std::vector<CoveredArea> hidden(cameras.size());
     // A screen camera's image effects read the screen's picture as the earlier cameras left it.
     const auto readsTheScreen = [](const Ref<Camera>& camera) {
         return DrawsOnTheScreen(camera) && !ImageEffectsOf(*camera).empty();
@@ -365,26 +386,29 @@ std::vector<std::optional<Rect>> HiddenScreenAreas(std::span<const Ref<Camera>> 
     // Only a later camera or an overlay can hide what a camera draws.
     const bool anyOverlay = std::ranges::any_of(
         drawables, [](const Ref<Drawable>& drawable) { return IsStillShown(drawable) && drawable->IsOverlay(); });
-    if (firstFree + 1 >= cameras.size() && !anyOverlay) return hidden;
+    const std::size_t firstHidden = firstFree == 0 ? 0 : firstFree - 1;
+    if (firstHidden + 1 >= cameras.size() && !anyOverlay) return hidden;
 
     const std::vector<Hider> hiders = HidersAmong(cameras, drawables);
+    const auto drawsUnderOverlays = [](const Camera& camera) {
+        return camera.overOverlaysFromLayer == Camera::kNoLayerOverOverlays;
+    };
+    // What the last reader's effects make there is painted over, though what they read there is not. Leaving it out
+    // marks nothing in the target, so whatever comes after the hider does not matter.
+    if (firstFree > 0 && drawsUnderOverlays(*cameras[firstFree - 1])) {
+        hidden[firstFree - 1].effectsResult =
+            LargestAfter(hiders, firstFree - 1, *cameras[firstFree - 1], [](const Hider&) { return true; });
+    }
     for (std::size_t index = firstFree; index < cameras.size(); ++index) {
         const Camera* camera = cameras[index].Get();
-        if (!DrawsOnTheScreen(cameras[index]) || camera->overOverlaysFromLayer != Camera::kNoLayerOverOverlays)
-            continue;
+        if (!DrawsOnTheScreen(cameras[index]) || !drawsUnderOverlays(*camera)) continue;
         // The depth that marks the rectangle must be gone before anything else is drawn there with a depth test:
         // cleared by the next screen camera, or by the overlays if none follows.
         const auto next = std::find_if(cameras.begin() + std::ptrdiff_t(index) + 1, cameras.end(), DrawsOnTheScreen);
-        for (const Hider& hider : hiders) {
-            if (hider.drawnBy <= index || !(hider.area.width > 0 && hider.area.height > 0)) continue;
-            if (next != cameras.end() && ((*next)->clearMode == ClearMode::Nothing ||
-                                          (*next)->pixelRect().Intersection(hider.area) != hider.area))
-                continue;
-            const Rect area = hider.area.Intersection(camera->pixelRect());
-            const Rect* kept = hidden[index] ? &*hidden[index] : nullptr;
-            if (area.width > 0 && area.height > 0 && (!kept || area.width * area.height > kept->width * kept->height))
-                hidden[index] = area;
-        }
+        hidden[index].beneath = LargestAfter(hiders, index, *camera, [&](const Hider& hider) {
+            return next == cameras.end() || ((*next)->clearMode != ClearMode::Nothing &&
+                                             (*next)->pixelRect().Intersection(hider.area) == hider.area);
+        });
     }
     return hidden;
 }

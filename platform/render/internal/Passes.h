@@ -19,17 +19,26 @@ enum class CameraShare { All, UnderOverlays };
 
 /// Clears, then draws the sky and all that the camera sees, then runs its image effects.
 void DrawCamera(Camera& camera);
+/// What of the screen a camera need not shade, as one drawable drawn after it paints that rectangle opaque
+/// (Drawable::HiddenScreenArea).
+struct CoveredArea {
+    /// Marked as covered at the near plane before the camera draws, so that what it draws there with a depth test is
+    /// not shaded. None for a camera whose picture is read before it is painted over, by its own image effects or a
+    /// later screen camera's, or whose depth there a later camera keeps.
+    std::optional<Rect> beneath;
+    /// Left out of the pass in which the last of the camera's image effects writes into the screen: the effects read
+    /// the picture there, but nothing reads what they make of it. Only for the last camera whose effects read the
+    /// screen.
+    std::optional<Rect> effectsResult;
+};
+
 /// The same, of the drawables that were enabled when the frame's drawing began: a frame takes them once for all its
 /// cameras and its overlays, as drawing changes none of them. One that has gone or been disabled since is left out.
-/// With `hidden`, a rectangle of its target that is painted over, opaque, before anything reads the picture: it is
-/// marked as covered at the near plane first, so that what the camera draws there with a depth test is not shaded.
 void DrawCamera(Camera& camera, std::span<const Ref<Drawable>> drawables, CameraShare share,
-                std::optional<Rect> hidden = std::nullopt);
-/// For each of a frame's cameras, in their order, what of the screen it need not shade: the largest rectangle that one
-/// drawable drawn after it paints opaque (Drawable::HiddenScreenArea). None for a camera whose picture is read before
-/// that, by its own image effects or a later screen camera's, or whose depth there a later camera keeps.
-std::vector<std::optional<Rect>> HiddenScreenAreas(std::span<const Ref<Camera>> cameras,
-                                                   std::span<const Ref<Drawable>> drawables);
+                const CoveredArea& hidden = {});
+/// For each of a frame's cameras, in their order, what of the screen it need not shade.
+std::vector<CoveredArea> HiddenScreenAreas(std::span<const Ref<Camera>> cameras,
+                                           std::span<const Ref<Drawable>> drawables);
 
 /// From the last one that hides the screen, if any.
 void DrawOverlays(RenderTarget& screen, std::span<const Ref<Drawable>> drawables);

@@ -73,8 +73,8 @@ void RenderService::DrawScenes() {
     const bool isHidden = IsScreenHiddenByAnOverlay(shown);
     if (!isHidden && !IsClearedByFirstCamera(all, screen()))
         device().Clear(screen(), Rect::MinMax({}, screen().size()), Color::Black);
-    const std::vector<std::optional<Rect>> hidden =
-        isHidden ? std::vector<std::optional<Rect>>(all.size()) : HiddenScreenAreas(all, shown);
+    const std::vector<CoveredArea> hidden =
+        isHidden ? std::vector<CoveredArea>(all.size()) : HiddenScreenAreas(all, shown);
     for (std::size_t index = 0; index < all.size(); ++index) {
         const Ref<Camera>& camera = all[index];
         if (camera && (camera->targetTexture || !isHidden))

@@ -70,12 +70,20 @@ CanvasGroup::Effect GroupsAbove(const Canvas& canvas) {
     return parent ? CanvasGroup::EffectOn(*parent) : CanvasGroup::Effect{};
 }
 
-/// Whether it is a plain box of the engine's own, opaque all over: of a colour, or of two that blend downwards.
-bool IsOpaqueBox(const Graphic& graphic, float groupsAlpha) {
+/// The engine's own plain box, square or rounded, opaque but at any rounded corners: of a colour, or of two that blend
+/// downwards.
+const Image* OpaquePlainBox(const Graphic& graphic, float groupsAlpha) {
     const Image* box = CastObject<const Image>(&graphic);
-    return box && typeid(*box) == typeid(Image) && !box->activeSprite() && !box->material &&
-           box->imageType == ImageType::Simple && box->cornerRadius <= 0 &&
-           (!box->bottomColor || box->bottomColor->a == 1) && box->color.a * box->stateTint.a * groupsAlpha == 1;
+    const bool isOpaque = box && typeid(*box) == typeid(Image) && !box->activeSprite() && !box->material &&
+                          box->imageType == ImageType::Simple && (!box->bottomColor || box->bottomColor->a == 1) &&
+                          box->color.a * box->stateTint.a * groupsAlpha == 1;
+    return isOpaque ? box : nullptr;
+}
+
+/// Whether it is a plain box of the engine's own, opaque all over.
+bool IsOpaqueBox(const Graphic& graphic, float groupsAlpha) {
+    const Image* box = OpaquePlainBox(graphic, groupsAlpha);
+    return box && box->cornerRadius <= 0;
 }
 
 /// Whether its rectangle, on a canvas whose units are the screen's pixels, lies square on the screen and covers it.
@@ -112,10 +120,23 @@ void VisitUncutGraphics(const Canvas& canvas, FunctionRef<void(const Graphic&, f
     VisitUncutGraphics(canvas, canvas.transform(), GroupsAbove(canvas), false, see);
 }
 
-/// The part of a graphic that paints opaque, in its own units: all of a plain box, or the opaque middle of a simple
-/// picture; with the size of a texel there, in the same units.
+/// A box with rounded corners paints opaque within the rectangle whose corners lie half way round its corners' arcs,
+/// where its outline has a point. Its soft edge lies within the pixel that a box's edge leaves out.
+std::optional<Rect> OpaqueMiddleOfRoundedBox(const Graphic& graphic, float groupsAlpha) {
+    const Image* box = OpaquePlainBox(graphic, groupsAlpha);
+    if (!box || box->cornerRadius <= 0) return std::nullopt;
+    const Rect area = graphic.area();
+    const float radius = std::min({box->cornerRadius, area.width / 2, area.height / 2});
+    const float inset = radius * (1 - std::sqrt(0.5f));
+    return Rect::MinMax(area.min() + Vec2::One * inset, area.max() - Vec2::One * inset);
+}
+
+/// The part of a graphic that paints opaque, in its own units: all of a plain box, the middle of a rounded one, or the
+/// opaque middle of a simple picture; with the size of a texel there, in the same units.
 std::optional<std::pair<Rect, Vec2>> OpaqueAreaOf(const Graphic& graphic, float groupsAlpha) {
     if (IsOpaqueBox(graphic, groupsAlpha)) return std::pair{graphic.area(), Vec2{}};
+    if (const std::optional<Rect> middle = OpaqueMiddleOfRoundedBox(graphic, groupsAlpha))
+        return std::pair{*middle, Vec2{}};
     const Image* image = CastObject<const Image>(&graphic);
     const Ref<Sprite> sprite = image ? image->activeSprite() : nullptr;
     if (!sprite || typeid(*image) != typeid(Image) || image->material || image->imageType != ImageType::Simple ||

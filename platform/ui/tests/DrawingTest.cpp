@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -193,6 +194,27 @@ TEST_F(UiPanelOverTheWorld, AnOpaquePictureHidesTheScreenWithinItsOpaqueMiddleLe
     EXPECT_TRUE(HiddenArea("Canvas"));
 }
 
+TEST_F(UiPanelOverTheWorld, ARoundedBoxHidesTheScreenWithinTheMiddlesOfItsCornersArcs) {
+    Show();
+    constexpr float kRadius = 60;
+    Find<Image>("Panel").cornerRadius = kRadius;
+    Step();
+    const std::optional<Rect> area = HiddenArea("Canvas");
+    ASSERT_TRUE(area);
+    const Vec2 inset = Vec2::One * (kRadius * (1 - std::sqrt(0.5f)));
+    EXPECT_EQ(area->Intersection(Rect::MinMax(kPanel.min() + inset, kPanel.max() - inset)), *area)
+        << "reaches past the arcs";
+    EXPECT_GT(area->width, kPanel.width - 2 * inset.x - 4);
+    EXPECT_GT(area->height, kPanel.height - 2 * inset.y - 4);
+    const Bitmap screen = Graphics::ReadScreen();
+    for (const Vec2 corner :
+         {area->min(), area->max() - Vec2::One, Vec2{area->x, area->yMax() - 1}, Vec2{area->xMax() - 1, area->y}}) {
+        EXPECT_EQ(screen.GetPixel(int(corner.x), int(corner.y)).ToColor(), Color::Blue)
+            << "at " << corner.x << ", " << corner.y;
+    }
+    EXPECT_NE(screen.GetPixel(int(kPanel.x + 2), int(kPanel.y + 2)).ToColor(), Color::Blue) << "the corner's arc";
+}
+
 TEST_F(UiPanelOverTheWorld, TheWorldStillShowsAroundAPanelThatHidesItAndThePanelOverIt) {
     ShowWith(RoundedPicture());
     Camera& front = Find<Camera>("Front");
@@ -217,6 +239,46 @@ TEST_F(UiPanelOverTheWorld, TheWorldStillShowsAroundAPanelThatHidesItAndThePanel
             }
         }
     }
+}
+
+/// Paints the camera's picture magenta, and notes what its drawing left at two places of the screen.
+class Painting final : public Component, public ImageEffect {
+public:
+    std::array<Vec2, 2> places;
+    std::array<Color, 2> seen;
+
+private:
+    void OnRenderImage(Texture& source, RenderTarget& destination) override {
+        Graphics::Blit(source, destination, *Material::Create("Magenta"));
+        for (std::size_t i = 0; i < places.size(); ++i)
+            seen[i] = destination.GetPixel(int(places[i].x), int(places[i].y));
+    }
+};
+
+TEST_F(UiPanelOverTheWorld, TheLastImageEffectLeavesOutWhatAPanelDrawnAfterItHides) {
+    Shader::Create("Magenta", "vec4 Shade(Surface s) { return vec4(1.0, 0.0, 1.0, 1.0); }");
+    Show();
+    Painting& effect = Find<Camera>("Main Camera").object().AddComponent<Painting>();
+    const Vec2 beside = kPanel.min() - Vec2{20, 20};
+    effect.places = {kMiddle, beside};
+    SceneObject& overlayPanel = Find("Panel");
+    SceneObject& frontPanel = Find("FrontPanel");
+    for (const bool isOverlay : {true, false}) {
+        overlayPanel.SetActive(isOverlay);
+        frontPanel.SetActive(!isOverlay);
+        Step(2);
+        const Bitmap screen = Graphics::ReadScreen();
+        const std::string kind = isOverlay ? "under an overlay" : "under a later camera's canvas";
+        EXPECT_EQ(effect.seen[0], Color::Clear) << kind << ": the effect shaded what the panel hides";
+        EXPECT_EQ(effect.seen[1], Color::Magenta) << kind;
+        EXPECT_EQ(screen.GetPixel(int(kMiddle.x), int(kMiddle.y)).ToColor(), isOverlay ? Color::Blue : Color::Green)
+            << kind;
+        EXPECT_EQ(screen.GetPixel(int(beside.x), int(beside.y)).ToColor(), Color::Magenta) << kind;
+    }
+    frontPanel.SetActive(false);
+    Step();
+    EXPECT_EQ(Graphics::ReadScreen().GetPixel(int(kMiddle.x), int(kMiddle.y)).ToColor(), Color::Magenta);
+    EXPECT_EQ(effect.seen[0], Color::Magenta) << "with no panel over it";
 }
 
 TEST_F(UiDrawing, ASoftMaskFadesByTheAlphaOfItsPictureOnOverlaysAndThroughCameras) {
