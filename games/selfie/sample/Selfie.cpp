@@ -178,11 +178,13 @@ Node ScenePlace(const std::string& name, const std::string& backdrop) {
 
 void AddPictureOptions(Bundle& brand) {
     brand.Add("meme_dog", Emoji("🐶"));
+    // The grass reaches above the scene trays' tabs, so that a character put down over them stands on it; the tree
+    // and the house stand on its far edge.
     brand.Add("scene_park", Picture(1440, 1280)
                                 .Box({0, 0}, {1440, 1280}, kSky)
-                                .Box({0, -440}, {1440, 400}, kGreen)
-                                .Emoji("🌳", {-480, -200}, 320)
-                                .Emoji("🏡", {380, -220}, 300));
+                                .Box({0, -340}, {1440, 600}, kGreen)
+                                .Emoji("🌳", {-480, 110}, 320)
+                                .Emoji("🏡", {380, 100}, 300));
     brand.Add("scene_sun", Emoji("🌞"));
     brand.AddTemplate(MemePicture(brand, "MemeCat", "meme_cat", {0, 60}, "Cat me!"));
     brand.AddTemplate(MemePicture(brand, "MemeDog", "meme_dog", {0, 60}, "Woof!"));

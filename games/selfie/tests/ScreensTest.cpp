@@ -1,6 +1,7 @@
 #include "frameworks/variables/screen/ScreenComponents.h"
 #include "games/selfie/Register.h"
 #include "games/selfie/tests/SelfieRig.h"
+#include "platform/render/Graphics.h"
 #include "testing/rig/ScreenSizes.h"
 
 namespace Selfie {
@@ -82,6 +83,19 @@ TEST_P(SelfieScreens, TheSceneModesTraysLieWholeAndApart) {
     rig.Screenshot("selfie-scene-trays-" + Shape());
     rig::ExpectWholeAndApart(rig, {"BrandBadge", "CharactersToggle", "FeaturesToggle", "DecorationsToggle",
                                    "CharactersTray", "PictureDone", "PictureBack"});
+    // The place's ground reaches above the tabs, so that a character put down just above them stands on it rather
+    // than in the sky.
+    {
+        rig.RunFor(2.5f);  // The puff that greets the place has gone.
+        const engine::Bitmap screen = engine::Graphics::ReadScreen();
+        const engine::Rect tabs = rig::InkedArea(rig.Find("SceneTabsBack"));
+        const int above = int(tabs.yMax() + 0.03f * screen.height());
+        for (const float across : {0.25f, 0.5f, 0.75f}) {
+            const engine::Color32 p = screen.GetPixel(int(across * screen.width()), above);
+            EXPECT_TRUE(p.g > p.r + 30 && p.g > p.b + 30)
+                << "sky, not grass, just above the tabs at " << across << " of the width on " << Shape();
+        }
+    }
     // Each decoration in the place's sky keeps clear of the brand's badge.
     rig.Tap("DecorationsToggle");
     rig.RunUntilShown("DecorationsTray");
