@@ -132,8 +132,11 @@ void AddPermanent(Bundle& permanent) {
 Node MemePicture(Bundle& brand, const std::string& name, const std::string& picture, engine::Vec2 face,
                  const std::string& caption) {
     Node meme = ui::Group(name).Size(600, 760);
-    meme.With(Own("MemeScene"),
-              {{"m_faceSpots", Json::Array({"Spot"})}, {"m_objsToHideOnSelectScreen", Json::Array({"Caption"})}});
+    meme.With(Own("MemeScene"), {{"m_faceSpots", Json::Array({"Spot"})},
+                                 {"m_objsToHideOnSelectScreen", Json::Array({"MemeBackdrop", "Caption"})}});
+    // Chosen, the picture fills the tallest screen, so that the camera's picture shows neither round it nor in the
+    // photo.
+    meme.Add(ui::Box("MemeBackdrop", 1600, 3200, kSky).Inactive());
     meme.Add(ui::Box("Card", 600, 760, kCream, 40));
     meme.Add(ui::Icon("Picture", picture, 560).At(0, 40));
     // The face photo fills the round spot, cut to it.

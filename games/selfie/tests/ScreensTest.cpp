@@ -109,6 +109,29 @@ TEST_P(SelfieScreens, TheSceneModesTraysLieWholeAndApart) {
     rig.Screenshot("selfie-sky-decoration-" + Shape());
 }
 
+// A chosen meme picture fills the screen, so that none of the camera's picture shows round it, nor in the photo.
+TEST_P(SelfieScreens, AChosenMemeHidesTheCamerasPicture) {
+    OpenTheHubsModes();
+    rig.RunUntilShown("MakeAMeme");
+    rig.Tap("MakeAMeme");
+    rig.RunUntilShown("UsePicture");
+    rig.Tap("UsePicture");
+    rig.RunUntilShown("Caption");
+    rig.RunFor(0.5f);
+    rig.Screenshot("selfie-meme-chosen-" + Shape());
+    // Whatever changes as the camera's picture goes is where it showed: along the top and the foot of the screen.
+    const engine::Bitmap with = engine::Graphics::ReadScreen();
+    rig.Find("Feed").SetActive(false);
+    const engine::Bitmap without = engine::Graphics::ReadScreen();
+    int seen = 0;
+    for (const float along : {0.02f, 0.1f, 0.9f, 0.98f}) {
+        const int y = int(along * float(with.height()));
+        for (int x = 0; x < with.width(); x += 4)
+            if (with.GetPixel(x, y) != without.GetPixel(x, y)) ++seen;
+    }
+    EXPECT_EQ(seen, 0) << "pixels of the camera's picture round the meme on " << Shape();
+}
+
 // Each tray game's start card keeps its texts within it, and the hat games' tutorial captions wrap within the
 // screen, clear of the live score.
 TEST_P(SelfieScreens, TheMicrogamesCardsAndCaptionsLieWhole) {
