@@ -131,7 +131,10 @@ void AddPermanent(Bundle& permanent) {
 /// A meme picture whose face spot lies over the animal's face; its caption shows once it is chosen.
 Node MemePicture(Bundle& brand, const std::string& name, const std::string& picture, engine::Vec2 face,
                  const std::string& caption) {
-    Node meme = ui::Group(name).Size(600, 760);
+    // The photo's world is as tall as the screen, so the tallest phone shows 524 of its units across: the card stays
+    // within that, and clear of the camera button below it.
+    constexpr float kCardScale = 0.8f;
+    Node meme = ui::Group(name).Size(600, 760).Scaled(kCardScale);
     meme.With(Own("MemeScene"), {{"m_faceSpots", Json::Array({"Spot"})},
                                  {"m_objsToHideOnSelectScreen", Json::Array({"MemeBackdrop", "Caption"})}});
     // Chosen, the picture fills the tallest screen, so that the camera's picture shows neither round it nor in the

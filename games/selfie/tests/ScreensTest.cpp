@@ -109,7 +109,8 @@ TEST_P(SelfieScreens, TheSceneModesTraysLieWholeAndApart) {
     rig.Screenshot("selfie-sky-decoration-" + Shape());
 }
 
-// A chosen meme picture fills the screen, so that none of the camera's picture shows round it, nor in the photo.
+// A chosen meme picture fills the screen, so that none of the camera's picture shows round it, nor in the photo, and
+// its card shows whole, clear of the buttons.
 TEST_P(SelfieScreens, AChosenMemeHidesTheCamerasPicture) {
     OpenTheHubsModes();
     rig.RunUntilShown("MakeAMeme");
@@ -119,6 +120,7 @@ TEST_P(SelfieScreens, AChosenMemeHidesTheCamerasPicture) {
     rig.RunUntilShown("Caption");
     rig.RunFor(0.5f);
     rig.Screenshot("selfie-meme-chosen-" + Shape());
+    rig::ExpectWholeAndApart(rig, {"Card", "PictureDone", "PictureBack", "BrandBadge"});
     // Whatever changes as the camera's picture goes is where it showed: along the top and the foot of the screen.
     const engine::Bitmap with = engine::Graphics::ReadScreen();
     rig.Find("Feed").SetActive(false);
