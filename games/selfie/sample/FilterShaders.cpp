@@ -199,11 +199,13 @@ vec4 Shade(Surface s) { vec2 uv = fract(s.uv * 2.0); return vec4(Pick(uv) * (0.8
     {"Vistaglow_TV_Vignetting", R"(uniform float _Vignetting = 1.0; uniform vec4 _VignettingColor;
 vec4 Shade(Surface s) { float v = smoothstep(0.25, 0.72, length((s.uv - 0.5) * vec2(1.0, 0.8))) * _Vignetting;
   return vec4(mix(Pick(s.uv), _VignettingColor.rgb, v), 1.0); })"},
+    // The aura swirls and tints only round the child, whose face in the middle it leaves as it is.
     {"Vistaglow_Vision_AuraDistortion",
-     R"(uniform vec4 _Value2; uniform float _Value3 = 0.5; uniform float _Value4 = 0.5;
-vec4 Shade(Surface s) { vec2 d = s.uv - vec2(_Value3, _Value4); float a = length(d) * 6.0;
-  vec2 uv = vec2(_Value3, _Value4) + mat2(cos(a), sin(a), -sin(a), cos(a)) * d * 0.9;
-  return vec4(mix(Pick(uv), _Value2.rgb, 0.3), 1.0); })"},
+     R"(uniform vec4 _Value2; uniform float _Value = 1.0; uniform float _Value3 = 0.5; uniform float _Value4 = 0.5;
+vec4 Shade(Surface s) { vec2 d = s.uv - vec2(_Value3, _Value4); vec2 px = Pixels();
+  float around = smoothstep(0.4, 0.9, length(d * vec2(1.0, px.y / px.x))); float a = around * _Value * (1.2 + 0.4 * sin(_TimeX * 2.0));
+  vec2 uv = vec2(_Value3, _Value4) + mat2(cos(a), sin(a), -sin(a), cos(a)) * d;
+  return vec4(mix(Pick(uv), _Value2.rgb, 0.35 * around), 1.0); })"},
     {"Vistaglow_Vision_Aura", R"(uniform vec4 _Value2;
 vec4 Shade(Surface s) { vec2 px = 3.0 / Pixels(); float edge = length(Pick(s.uv + px) - Pick(s.uv - px)) * 3.0;
   return vec4(Pick(s.uv) + _Value2.rgb * clamp(edge, 0.0, 1.0) * (1.5 + 0.5 * sin(_TimeX * 3.0)), 1.0); })"},

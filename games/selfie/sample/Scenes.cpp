@@ -2016,7 +2016,6 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
                     .At(-120, -520)
                     .With(Own("SavePhotoToGalleryOnClick"),
                           {{"m_photo", "@Photo"}, {"m_galleryFullImage", "@full"}, {"m_hubScene", ScenePath("Hub")}}));
-            AddSavedToPhoneNote(bundle, keep, "KeptOnPhone", 0);  // Over the photo.
             keep.Add(SaysSavedToPhone(ui::PictureButton("SaveToPhone", "phone", {}, 150), "KeptOnPhone")
                          .At(120, -520)
                          .With(Own("SaveTextureToCameraRollOnClick"), {{"m_textureToSave", "@Photo"}}));
@@ -2028,6 +2027,7 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
                          .Set("Image", {{"preserveAspect", true}})
                          .With(Kit("SetImageFromTexture"), {{"m_texture", {{"m_variable", "@Photo"}}}}));
             AddWaysBack(tools, "SelfieBack", "Hub", keep, true);
+            AddSavedToPhoneNote(bundle, keep, "KeptOnPhone", 0);  // Last, so that it shows over the photo.
         }
     }
 }

@@ -131,9 +131,15 @@ void AddPermanent(Bundle& permanent) {
 /// A meme picture whose face spot lies over the animal's face; its caption shows once it is chosen.
 Node MemePicture(Bundle& brand, const std::string& name, const std::string& picture, engine::Vec2 face,
                  const std::string& caption) {
-    Node meme = ui::Group(name).Size(600, 760);
-    meme.With(Own("MemeScene"),
-              {{"m_faceSpots", Json::Array({"Spot"})}, {"m_objsToHideOnSelectScreen", Json::Array({"Caption"})}});
+    // The photo's world is as tall as the screen, so the tallest phone shows 524 of its units across: the card stays
+    // within that, and clear of the camera button below it.
+    constexpr float kCardScale = 0.8f;
+    Node meme = ui::Group(name).Size(600, 760).Scaled(kCardScale);
+    meme.With(Own("MemeScene"), {{"m_faceSpots", Json::Array({"Spot"})},
+                                 {"m_objsToHideOnSelectScreen", Json::Array({"MemeBackdrop", "Caption"})}});
+    // Chosen, the picture fills the tallest screen, so that the camera's picture shows neither round it nor in the
+    // photo.
+    meme.Add(ui::Box("MemeBackdrop", 1600, 3200, kSky).Inactive());
     meme.Add(ui::Box("Card", 600, 760, kCream, 40));
     meme.Add(ui::Icon("Picture", picture, 560).At(0, 40));
     // The face photo fills the round spot, cut to it.
@@ -178,11 +184,13 @@ Node ScenePlace(const std::string& name, const std::string& backdrop) {
 
 void AddPictureOptions(Bundle& brand) {
     brand.Add("meme_dog", Emoji("🐶"));
+    // The grass reaches above the scene trays' tabs, so that a character put down over them stands on it; the tree
+    // and the house stand on its far edge.
     brand.Add("scene_park", Picture(1440, 1280)
                                 .Box({0, 0}, {1440, 1280}, kSky)
-                                .Box({0, -440}, {1440, 400}, kGreen)
-                                .Emoji("🌳", {-480, -200}, 320)
-                                .Emoji("🏡", {380, -220}, 300));
+                                .Box({0, -340}, {1440, 600}, kGreen)
+                                .Emoji("🌳", {-480, 110}, 320)
+                                .Emoji("🏡", {380, 100}, 300));
     brand.Add("scene_sun", Emoji("🌞"));
     brand.AddTemplate(MemePicture(brand, "MemeCat", "meme_cat", {0, 60}, "Cat me!"));
     brand.AddTemplate(MemePicture(brand, "MemeDog", "meme_dog", {0, 60}, "Woof!"));

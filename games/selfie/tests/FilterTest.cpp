@@ -204,6 +204,19 @@ float Unlike(const engine::Bitmap& a, const engine::Bitmap& b) {
     return static_cast<float>(sum / count);
 }
 
+// The aura swirls the picture round the child and tints it there, and leaves the face in the middle as it is: a face
+// twisted out of shape frightens a young child.
+TEST_F(SelfieRig, TheAuraSwirlsRoundTheFaceAndLeavesItWhole) {
+    OpenSelfieMode();
+    const engine::Bitmap plain = engine::Graphics::ReadScreen();
+    for (const auto& filter : rig.Find("PhotoCamera").GetComponents<CameraFilter>())
+        if (filter->m_filter == "Vistaglow_Vision_AuraDistortion") filter->SetEnabled(true);
+    rig.RunFor(0.5f);
+    const engine::Bitmap aura = engine::Graphics::ReadScreen();
+    EXPECT_FALSE(Same(aura, plain)) << "the aura shows";
+    EXPECT_LT(Unlike(plain, aura), 6) << "the face is twisted or tinted";
+}
+
 // The kept photo shows the picture through the filter that the camera shows it through, and leaving the screen with
 // the filter on is quiet.
 TEST_F(SelfieRig, KeepsThePhotoThroughTheLiveFilter) {

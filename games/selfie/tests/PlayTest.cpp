@@ -728,12 +728,23 @@ TEST_F(Play, AGalleryPhotoKeepsItsShapeAndSavingItSaysSo) {
     EXPECT_FALSE(rig.IsShown("SavedToPhoneNote"));
 }
 
-// Saving a selfie just taken to the phone says so, as its button goes.
+// Saving a selfie just taken to the phone says so over the photo, as its button goes.
 TEST_F(Play, SavingASelfieToThePhoneSaysSo) {
     TakeASelfie();
+    rig.RunFor(0.5f);
+    const engine::Bitmap before = engine::Graphics::ReadScreen();
     rig.Tap("SaveToPhone");
     rig.RunFor(0.3f);
-    EXPECT_TRUE(rig.IsShown("KeptOnPhoneNote"));
+    ASSERT_TRUE(rig.IsShown("KeptOnPhoneNote"));
+    // The photo is a still, so whatever changed where the note lies is the note.
+    const engine::Bitmap after = engine::Graphics::ReadScreen();
+    const engine::Rect note = rig::InkedArea(rig.Find("KeptOnPhoneNote"));
+    int changed = 0, all = 0;
+    for (int y = int(note.y); y < int(note.yMax()); y += 2) {
+        for (int x = int(note.x); x < int(note.xMax()); x += 2, ++all)
+            if (before.GetPixel(x, y) != after.GetPixel(x, y)) ++changed;
+    }
+    EXPECT_GT(float(changed), 0.9f * float(all)) << "the note is hidden behind the photo";
     EXPECT_FALSE(rig.IsShown("SaveToPhone"));
     EXPECT_EQ(FilesUnder(rig.galleryFolder()).size(), 1u);
     rig.RunFor(2);

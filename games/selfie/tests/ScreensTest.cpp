@@ -1,6 +1,7 @@
 #include "frameworks/variables/screen/ScreenComponents.h"
 #include "games/selfie/Register.h"
 #include "games/selfie/tests/SelfieRig.h"
+#include "platform/render/Graphics.h"
 #include "testing/rig/ScreenSizes.h"
 
 namespace Selfie {
@@ -82,6 +83,19 @@ TEST_P(SelfieScreens, TheSceneModesTraysLieWholeAndApart) {
     rig.Screenshot("selfie-scene-trays-" + Shape());
     rig::ExpectWholeAndApart(rig, {"BrandBadge", "CharactersToggle", "FeaturesToggle", "DecorationsToggle",
                                    "CharactersTray", "PictureDone", "PictureBack"});
+    // The place's ground reaches above the tabs, so that a character put down just above them stands on it rather
+    // than in the sky.
+    {
+        rig.RunFor(2.5f);  // The puff that greets the place has gone.
+        const engine::Bitmap screen = engine::Graphics::ReadScreen();
+        const engine::Rect tabs = rig::InkedArea(rig.Find("SceneTabsBack"));
+        const int above = int(tabs.yMax() + 0.03f * screen.height());
+        for (const float across : {0.25f, 0.5f, 0.75f}) {
+            const engine::Color32 p = screen.GetPixel(int(across * screen.width()), above);
+            EXPECT_TRUE(p.g > p.r + 30 && p.g > p.b + 30)
+                << "sky, not grass, just above the tabs at " << across << " of the width on " << Shape();
+        }
+    }
     // Each decoration in the place's sky keeps clear of the brand's badge.
     rig.Tap("DecorationsToggle");
     rig.RunUntilShown("DecorationsTray");
@@ -93,6 +107,31 @@ TEST_P(SelfieScreens, TheSceneModesTraysLieWholeAndApart) {
         rig::ExpectWholeAndApart(rig, {"BrandBadge", std::string(inTrayOrder[i]) + "(Clone)"});
     }
     rig.Screenshot("selfie-sky-decoration-" + Shape());
+}
+
+// A chosen meme picture fills the screen, so that none of the camera's picture shows round it, nor in the photo, and
+// its card shows whole, clear of the buttons.
+TEST_P(SelfieScreens, AChosenMemeHidesTheCamerasPicture) {
+    OpenTheHubsModes();
+    rig.RunUntilShown("MakeAMeme");
+    rig.Tap("MakeAMeme");
+    rig.RunUntilShown("UsePicture");
+    rig.Tap("UsePicture");
+    rig.RunUntilShown("Caption");
+    rig.RunFor(0.5f);
+    rig.Screenshot("selfie-meme-chosen-" + Shape());
+    rig::ExpectWholeAndApart(rig, {"Card", "PictureDone", "PictureBack", "BrandBadge"});
+    // Whatever changes as the camera's picture goes is where it showed: along the top and the foot of the screen.
+    const engine::Bitmap with = engine::Graphics::ReadScreen();
+    rig.Find("Feed").SetActive(false);
+    const engine::Bitmap without = engine::Graphics::ReadScreen();
+    int seen = 0;
+    for (const float along : {0.02f, 0.1f, 0.9f, 0.98f}) {
+        const int y = int(along * float(with.height()));
+        for (int x = 0; x < with.width(); x += 4)
+            if (with.GetPixel(x, y) != without.GetPixel(x, y)) ++seen;
+    }
+    EXPECT_EQ(seen, 0) << "pixels of the camera's picture round the meme on " << Shape();
 }
 
 // Each tray game's start card keeps its texts within it, and the hat games' tutorial captions wrap within the
