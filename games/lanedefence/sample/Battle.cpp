@@ -473,6 +473,17 @@ void PointAlongTheLanes(Bundle& bundle, Node& hint, const std::string& graph) {
         .AttachTo(bundle, hint, {{"unscaled", true}});
 }
 
+// Held upright, the battle's controls and counts grow to keep a finger's size and stay readable on the narrow screen.
+constexpr float kUprightHudScale = 1.4f;
+constexpr engine::Vec2 kUprightHealthHero{-622, -300};  // From the top right corner, below the first heart.
+
+/// Stands a control of the battle `position` from the `anchor` corner or edge of the screen. Held upright, it keeps
+/// that place on the screen and grows, its distance from it too, so that the controls keep their order and gaps.
+Node& InTheCorner(Node& node, engine::Vec2 anchor, engine::Vec2 position, float scale = 1) {
+    node.Anchor(anchor.x, anchor.y).At(position);
+    return Upright(node, position * kUprightHudScale, scale * kUprightHudScale, anchor);
+}
+
 /// A hint that swells and settles while its lesson shows.
 void Pulsing(Bundle& bundle, Node& hint, const std::string& graph) {
     Graph(graph)
@@ -507,8 +518,12 @@ Node SkillLessons(Bundle& bundle) {
     Node& canvas = skill.Add(Node("SkillLessonCanvas").Stretch().Inactive());
     canvas.Add(ui::Untouchable(ui::Box("SkillDim", 4000, 4000, kShade)));
     canvas.Add(ui::Title("SkillText", "Your special is ready: tap it!", 52).At(0, 110));
-    // The hand points down at the button from over its caption, which stays readable.
-    Node& hand = canvas.Add(ui::Icon("SkillHand", "@pointDown", 110).Anchor(1, 0).At(-110, 290));
+    // The hand points down at the button from over its caption, which stays readable. Its place grows with the
+    // button held upright, while the hand itself swells as it pulses.
+    constexpr float kSkillHandSize = 110;
+    Node& handPlace =
+        InTheCorner(canvas.Add(Node("SkillHandPlace").Size(kSkillHandSize, kSkillHandSize)), {1, 0}, {-110, 290});
+    Node& hand = handPlace.Add(ui::Icon("SkillHand", "@pointDown", kSkillHandSize));
     Pulsing(bundle, hand, "SkillHint");
     skill.With(Our("SkillTutorial"), {{"_isTimeFrozen", true},
                                       {"_timeDelayedActivation", 0.5f},
@@ -538,7 +553,12 @@ Node ChangeLesson(Bundle& bundle) {
     overlay.Add(ui::Untouchable(ui::Box("ChangeDim", 4000, 4000, kShade)));
     Node& hint = lesson.Add(Node("ChangeHint").Stretch().Inactive());
     hint.Add(ui::Title("ChangeText", "Tap a friend to swap heroes!", 52).At(0, -160));
-    Node& hand = hint.Add(ui::Icon("ChangeHand", "@pointUp", 100).Anchor(0, 1).At(215, -290));
+    // The hand points up at the second portrait of the team bar, a friend of the hero in play, and stands where that
+    // portrait goes held upright.
+    constexpr float kChangeHandSize = 100;
+    Node& handPlace =
+        InTheCorner(hint.Add(Node("ChangeHandPlace").Size(kChangeHandSize, kChangeHandSize)), {0, 1}, {215, -290});
+    Node& hand = handPlace.Add(ui::Icon("ChangeHand", "@pointUp", kChangeHandSize));
     Pulsing(bundle, hand, "ChangeHintPulse");
     lesson.With("AudioSource", {{"clip", "@lessonChime"}, {"playOnAwake", false}})
         .With(Our("CharacterChangeTutorial"), {{"_tutorialTitle", "Tutorial.ChangeHero"},
@@ -614,17 +634,6 @@ Node FrenzyLesson(Bundle& bundle) {
     hand.With(Our("TutorialHandController"), {{"_handObject", "FrenzyHand"}});
     lesson.With(Our("FrenzyTutorial"), {{"_tutorialCode", "Frenzy"}, {"_tutorialHand", "FrenzyHand"}});
     return lesson;
-}
-
-// Held upright, the battle's controls and counts grow to keep a finger's size and stay readable on the narrow screen.
-constexpr float kUprightHudScale = 1.4f;
-constexpr engine::Vec2 kUprightHealthHero{-622, -300};  // From the top right corner, below the first heart.
-
-/// Stands a control of the battle `position` from the `anchor` corner or edge of the screen. Held upright, it keeps
-/// that place on the screen and grows, its distance from it too, so that the controls keep their order and gaps.
-Node& InTheCorner(Node& node, engine::Vec2 anchor, engine::Vec2 position, float scale = 1) {
-    node.Anchor(anchor.x, anchor.y).At(position);
-    return Upright(node, position * kUprightHudScale, scale * kUprightHudScale, anchor);
 }
 
 /// The special's icon, dimmed, with the same icon over it filling from the bottom as the cooldown runs. A tap on it

@@ -576,6 +576,49 @@ TEST(LaneDefence, FiresNoShotAtAPressOnTheTeamBar) {
     rig.RunUntil([&] { return told > 0; }, 2);
 }
 
+/// Whether the hand stands across the middle of `target`, above it or below it, within the target's own height, over
+/// a whole pulse of the hand.
+void ExpectPointingAt(rig::Rig& rig, const std::string& hand, engine::SceneObject& target, bool fromAbove) {
+    constexpr int kPulseFrames = 40;
+    for (int frame = 0; frame < kPulseFrames; ++frame) {
+        const engine::Rect pointer = rig::InkedArea(rig.Find(hand)), aim = rig::InkedArea(target);
+        const float middle = aim.x + aim.width / 2;
+        EXPECT_TRUE(pointer.x < middle && middle < pointer.xMax())
+            << hand << " stands beside " << target.name() << " at frame " << frame;
+        const float gap = fromAbove ? pointer.y - aim.yMax() : aim.y - pointer.yMax();
+        EXPECT_TRUE(gap >= 0 && gap < aim.height)
+            << hand << " stands " << gap << " pixels from " << target.name() << " at frame " << frame;
+        if (testing::Test::HasFailure()) return;
+        rig.Step();
+    }
+}
+
+// On a phone held either way and on a tablet, the lessons' hands point at what they ask for: the special's down at
+// its button from over its caption, and the hero change's up at the friend beside the hero in play, clear of the
+// hero's name.
+TEST(LaneDefence, PointsTheLessonsHandsAtTheSpecialAndAtAFriendOnEveryShape) {
+    const struct {
+        int width, height;
+    } shapes[] = {{2340, 1080}, {1080, 2340}, {2048, 1536}};
+    for (auto [width, height] : shapes) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        rig::Rig rig(Register, {.width = width, .height = height});
+        rig.host.landscape = width > height;
+        PlayOnToLevelTwo(rig);
+        SwipeAtTheMuffinsUntil(rig, [&] { return rig.IsShown("SkillLessonCanvas"); });
+        rig.Screenshot(fmt::format("lanedefence-lesson-skill-{}x{}", width, height));
+        ExpectPointingAt(rig, "SkillHand", rig.Find("SpecialButton"), true);
+        rig::ExpectWholeAndApart(rig, {"SkillHand", "SpecialCaption", "SpecialButton"});
+        SwipeAtTheMuffinsUntil(rig, [&] { return rig.IsShown("ChangeHint"); });
+        rig.Screenshot(fmt::format("lanedefence-lesson-change-{}x{}", width, height));
+        const std::vector<engine::Ref<engine::SceneObject>> portraits = rig.FindAll("Team/TeamPortrait");
+        ASSERT_EQ(portraits.size(), 3u);
+        ASSERT_EQ(&Portrait(rig, rig.Find<CharacterSystem>().activeCharacter()->_wobbletonName), &*portraits[0]);
+        ExpectPointingAt(rig, "ChangeHand", *portraits[1], false);
+        rig::ExpectWholeAndApart(rig, {"ChangeHand", "HeroLabel", "ChangeText"});
+    }
+}
+
 // The team's places stand in a row of their own, none under a hero's picture, and a card carried onto one puts its
 // hero there, in the hero's colour.
 TEST(LaneDefence, PutsACarriedHeroInThePlaceItIsDroppedOn) {
