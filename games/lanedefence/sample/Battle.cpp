@@ -669,6 +669,10 @@ Node SpecialButton(Bundle& bundle) {
     return special;
 }
 
+// Held upright, the result card, the team that played and the pause grow, so that their buttons keep a finger's size.
+constexpr float kUprightCardScale = 1.3f, kUprightMenuScale = 1.4f;
+constexpr engine::Vec2 kUprightCardSize{1000, 1200};
+
 /// The end of a level: its headline, the stars won, the score and the muffins, and the ways on. Its widgets fill
 /// themselves in as it shows; "Team" brings up the team that played.
 Node PostGameScreen(Bundle& bundle) {
@@ -678,10 +682,14 @@ Node PostGameScreen(Bundle& bundle) {
         .With(Our("UIGameSceneChangerButton"));
     Node& panel = screen.Add(Node("PostGame").Stretch().Inactive());
     panel.Add(ui::Shade("Dim"));
-    // Wide enough to cover the lanes out to their outermost tiles, also on a tablet.
-    Node& card = panel.Add(ui::Panel("Card", 1200, 560));
+    // Wide enough to cover the lanes out to their outermost tiles, also on a tablet. Held upright, it stands taller
+    // and narrower, its parts grow, and the ways on stand in a column below the counts.
+    Node& card = Upright(panel.Add(ui::Panel("Card", 1200, 560)), {}, 1, {0.5f, 0.5f}, kUprightCardSize);
+    const auto upright = [](Node& part, engine::Vec2 position) -> Node& {
+        return Upright(part, position, kUprightCardScale);
+    };
     // The headline bobs gently, with a party or a rain cloud beside it by how the level went.
-    Node& headline = card.Add(Node("Headline").At(0, 200));
+    Node& headline = upright(card.Add(Node("HeadlinePlace")), {0, 210}).Add(Node("Headline").At(0, 200));
     headline
         .With(Our("UIPostGameLabelController"),
               {{"_gameOver", "GameOver"}, {"_goodJob", "GoodJob"}, {"_greatJob", "GreatJob"}})
@@ -707,7 +715,7 @@ Node PostGameScreen(Bundle& bundle) {
                      RefTo(Clip::Pulse(0.6f, 1.6f).AddTo(bundle, "PartyPop"))));
     headline.On(Our("UIPostGameLabelController"), "EventRevealGameOver",
                 Call("ShowRain:" + Our("ActivateTarget"), "Trigger"));
-    Node& stars = card.Add(Node("Stars").At(0, 90));
+    Node& stars = upright(card.Add(Node("Stars").At(0, 90)), {0, 320});
     stars.With(Our("UIStarsController"), {{"_starLeft", "Star1"}, {"_starCenter", "Star2"}, {"_starRight", "Star3"}});
     // Each star stands over a faint place of its own, so that the stars not won still show how many there were.
     constexpr engine::Color kStarPlace{0, 0, 0, 0.12f};
@@ -717,30 +725,32 @@ Node PostGameScreen(Bundle& bundle) {
         stars.Add(ui::Icon("StarPlace" + number, "@star", 110).At(x, 0).Set("Image", {{"color", kStarPlace}}));
         stars.Add(ui::Icon("Star" + number, "@star", 110).At(x, 0));
     }
-    card.Add(ui::Label("ScoreLine", "Score", 36).At(-90, -20));
-    card.Add(ui::Label("FinalScore", "0", 36).At(60, -20))
+    upright(card.Add(ui::Label("ScoreLine", "Score", 36).At(-90, -20)), {-117, 180});
+    upright(card.Add(ui::Label("FinalScore", "0", 36).At(60, -20)), {78, 180})
         .With(Our("UILabelNumber"), {{"_textValue", "."}})
         .With(Our("PostGameScore"));
-    card.Add(ui::Label("KillsLine", "Muffins", 36).At(-90, -70));
-    card.Add(ui::Label("FinalKills", "0", 36).At(60, -70))
+    upright(card.Add(ui::Label("KillsLine", "Muffins", 36).At(-90, -70)), {-117, 115});
+    upright(card.Add(ui::Label("FinalKills", "0", 36).At(60, -70)), {78, 115})
         .With(Our("UILabelNumber"), {{"_textValue", "."}})
         .With(Our("PostGameEnemyKillCount"));
     const std::string changer = "PostGameScreen:" + Our("UIGameSceneChangerButton");
-    card.Add(ui::Button("MapButton", "Map", Call(changer, "HomeButton"), kBlue).At(-330, -190));
-    card.Add(ui::Button("AgainButton", "Again", Call(changer, "RestartButton"), kOrange).At(0, -190));
-    card.Add(
-            ui::Button("NextButton", "Next", Call("NextButton:" + Our("UINextLevelButton"), "NextLevel")).At(330, -190))
+    upright(card.Add(ui::Button("MapButton", "Map", Call(changer, "HomeButton"), kBlue).At(-330, -190)), {0, -160});
+    upright(card.Add(ui::Button("AgainButton", "Again", Call(changer, "RestartButton"), kOrange).At(0, -190)),
+            {0, -300});
+    upright(card.Add(ui::Button("NextButton", "Next", Call("NextButton:" + Our("UINextLevelButton"), "NextLevel"))
+                         .At(330, -190)),
+            {0, -440})
         .With(Our("UINextLevelButton"));
     // "Team" brings up the team that played, over the card until "Back": a portrait of each of its heroes, as the
     // heroes' system tells of them when the level starts.
     const std::string team = "PostGameScreen:" + Our("UIPostGameCharacterSelectionController");
     // As large as the ways on below it, and over Map.
-    card.Add(ui::Button("PostGameTeamButton", "Team", Call(team, "Show"), kPurple).At(-330, -45));
+    upright(card.Add(ui::Button("PostGameTeamButton", "Team", Call(team, "Show"), kPurple).At(-330, -45)), {0, -20});
     // The panel stands beside the card rather than in it, so that its team bar hears of the team as the level starts.
     Node& teamPanel = screen.Add(Node("TeamPanel").Stretch()).With("CanvasGroup");
     screen.With(Our("UIPostGameCharacterSelectionController"), {{"_characterSelectionScreen", "TeamPanel"}});
     teamPanel.Add(ui::Shade("TeamDim"));
-    Node& teamCard = teamPanel.Add(ui::Panel("TeamCard", 760, 440));
+    Node& teamCard = Upright(teamPanel.Add(ui::Panel("TeamCard", 760, 440)), {}, kUprightMenuScale);
     teamCard.Add(ui::Title("TeamTitle", "Your team", 56).At(0, 150));
     constexpr int kPlaces = 4;
     constexpr float kTeamPortrait = 140;
@@ -849,10 +859,12 @@ Node Hud(Bundle& bundle) {
         .With(Our("UIGameSceneChangerButton"));
     Node& paused = pause.Add(Node("PausePanel").Stretch());
     paused.Add(ui::Shade("PauseDim"));
-    paused.Add(ui::Menu("PauseMenu", "Paused",
-                        {ui::Button("ResumeButton", "Play on", Call("Session:" + Our("GameSession"), "ResumeGame")),
-                         ui::Button("LeaveButton", "Map",
-                                    Call("PauseScreen:" + Our("UIGameSceneChangerButton"), "HomeButton"), kOrange)}));
+    Upright(paused.Add(
+                ui::Menu("PauseMenu", "Paused",
+                         {ui::Button("ResumeButton", "Play on", Call("Session:" + Our("GameSession"), "ResumeGame")),
+                          ui::Button("LeaveButton", "Map",
+                                     Call("PauseScreen:" + Our("UIGameSceneChangerButton"), "HomeButton"), kOrange)})),
+            {}, kUprightMenuScale);
     return canvas;
 }
 

@@ -619,6 +619,47 @@ TEST(LaneDefence, PointsTheLessonsHandsAtTheSpecialAndAtAFriendOnEveryShape) {
     }
 }
 
+/// Each of the buttons is whole and apart from the others, and at least a finger high.
+void ExpectFingerSized(rig::Rig& rig, const std::vector<std::string>& buttons) {
+    rig::ExpectWholeAndApart(rig, buttons);
+    const float finger = std::min(engine::Screen::Size().x, engine::Screen::Size().y) / 12;
+    for (const std::string& button : buttons)
+        EXPECT_GT(rig::InkedArea(rig.Find(button)).height, finger) << button << " is smaller than a finger";
+}
+
+// On a phone held either way and on a tablet, the result card's counts and buttons, the team that played and the
+// pause's buttons lie whole and apart, each button a finger's size.
+TEST(LaneDefence, ShowsTheResultTheTeamAndThePauseAtAFingersSizeOnEveryShape) {
+    const struct {
+        int width, height;
+    } shapes[] = {{2340, 1080}, {1080, 2340}, {2048, 1536}};
+    for (auto [width, height] : shapes) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        rig::Rig rig(Register, {.width = width, .height = height});
+        rig.host.landscape = width > height;
+        rig.Launch("lanedefence");
+        ChooseLevel(rig, "LevelMarker - 1");
+        SwipeUntilTheEnd(rig);
+        rig.RunFor(1);
+        rig.Screenshot(fmt::format("lanedefence-result-{}x{}", width, height));
+        rig::ExpectWholeAndApart(rig, {"StarPlace1", "StarPlace3", "ScoreLine", "FinalScore", "KillsLine", "FinalKills",
+                                       "PostGameTeamButton"});
+        ExpectFingerSized(rig, {"PostGameTeamButton", "MapButton", "AgainButton", "NextButton"});
+        rig.Tap("PostGameTeamButton");
+        rig.Step();
+        rig.Screenshot(fmt::format("lanedefence-result-team-{}x{}", width, height));
+        rig::ExpectWholeAndApart(rig, {"TeamTitle", "TeamPortraits", "TeamBackButton"});
+        ExpectFingerSized(rig, {"TeamBackButton"});
+        rig.Tap("TeamBackButton");
+        rig.Tap("AgainButton");
+        rig.RunUntilScene("Game", kPatience);
+        rig.RunUntilShown("PauseButton", kPatience);
+        rig.Tap("PauseButton");
+        rig.Screenshot(fmt::format("lanedefence-pause-{}x{}", width, height));
+        ExpectFingerSized(rig, {"ResumeButton", "LeaveButton"});
+    }
+}
+
 // The team's places stand in a row of their own, none under a hero's picture, and a card carried onto one puts its
 // hero there, in the hero's colour.
 TEST(LaneDefence, PutsACarriedHeroInThePlaceItIsDroppedOn) {
