@@ -688,6 +688,33 @@ TEST(LaneDefence, PutsACarriedHeroInThePlaceItIsDroppedOn) {
     EXPECT_EQ(rig.Find<engine::Image>("Slot2/Bar").color, placed->_characterColor);
 }
 
+// A card carried quickly onto a place and let go a moment after it gets there puts its hero in that place, and in
+// none that it passed over on its way: the place is the one under the carried card as it is let go.
+TEST(LaneDefence, PutsAQuicklyCarriedHeroInThePlaceItIsLetGoOver) {
+    const struct {
+        int width, height;
+    } shapes[] = {{1280, 720}, {2048, 1536}};
+    for (auto [width, height] : shapes)
+        for (const float seconds : {0.05f, 0.1f, 0.3f}) {
+            SCOPED_TRACE(testing::Message() << width << "x" << height << ", carried for " << seconds * 1000 << " ms");
+            rig::Rig rig(Register, {.width = width, .height = height});
+            rig.host.landscape = true;
+            rig.Launch("lanedefence");
+            OpenTitle(rig);
+            PassTheTeamLesson(rig);
+            rig.Press("CardRakkle");
+            rig.MoveTo("Slot1", seconds);
+            rig.Release();
+            rig.Step();
+            std::vector<std::string> places;
+            for (const char* slot : {"Slot1", "Slot2", "Slot3"}) {
+                const engine::Ref<CharacterData> placed = rig.Find<UICharacterSelectProgress>(slot).selectedCharacter;
+                places.push_back(placed ? placed->_wobbletonName : "");
+            }
+            EXPECT_THAT(places, testing::ElementsAre("Rakkle", "", ""));
+        }
+}
+
 // The hero card tells of the hero whose icon was tapped, and of its attack or its special, locked until a level is
 // won.
 TEST(LaneDefence, TellsOfEachHerosSkillsOnItsCard) {
