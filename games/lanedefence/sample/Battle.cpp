@@ -511,6 +511,12 @@ Node BiteLesson(Bundle& bundle) {
     return lesson;
 }
 
+/// Hides the battle's standing swipe hint from the lesson's start to its end.
+void HideTheSwipeHintWhileShown(Node& lesson, const std::string& type, const char* start, const char* end) {
+    lesson.On(type, start, Call("SwipeHint", "SetActive", false));
+    lesson.On(type, end, Call("SwipeHint", "SetActive", true));
+}
+
 /// The special charged: the game stops while a hand points at its button, and the aim's lesson follows the press.
 Node SkillLessons(Bundle& bundle) {
     Node lessons = Node("SkillLessons").Stretch();
@@ -543,6 +549,10 @@ Node SkillLessons(Bundle& bundle) {
                                          {"_isPlayerChangeStop", "@HoldHeroChange"}});
     aim.On(Our("SkillPart2Tutorial"), "TutorialEnd",
            Call("ChangeLesson:" + Our("CharacterChangeTutorial"), "StartDelayedTutorial"));
+    // While they show, the battle's standing hint, which a swipe cannot answer then or which the aim's words repeat,
+    // gives way.
+    HideTheSwipeHintWhileShown(skill, Our("SkillTutorial"), "TutorialStart", "TutorialEnd");
+    HideTheSwipeHintWhileShown(aim, Our("SkillPart2Tutorial"), "TutorialStart", "TutorialEnd");
     return lessons;
 }
 
@@ -569,6 +579,7 @@ Node ChangeLesson(Bundle& bundle) {
                                                {"_overlay", "ChangeOverlay"},
                                                {"_tutorialObject", "ChangeHint"},
                                                {"_isStopAttack", "@HoldAttack"}});
+    HideTheSwipeHintWhileShown(lesson, Our("CharacterChangeTutorial"), "EventTutorialStart", "EventTutorialEnd");
     return lesson;
 }
 
@@ -592,8 +603,7 @@ Node AttackLesson(Bundle& bundle) {
                                       {"_overlayObject", "TutorialOverlay"},
                                       {"_tutorialAnimator", "TutorialHand"}});
     // While it shows, its words stand in for the battle's standing hint, which says the same.
-    lesson.On(Our("AttackTutorial"), "EventTutorialStart", Call("SwipeHint", "SetActive", false));
-    lesson.On(Our("AttackTutorial"), "EventTutorialEnd", Call("SwipeHint", "SetActive", true));
+    HideTheSwipeHintWhileShown(lesson, Our("AttackTutorial"), "EventTutorialStart", "EventTutorialEnd");
     return lesson;
 }
 

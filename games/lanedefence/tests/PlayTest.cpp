@@ -595,7 +595,8 @@ void ExpectPointingAt(rig::Rig& rig, const std::string& hand, engine::SceneObjec
 
 // On a phone held either way and on a tablet, the lessons' hands point at what they ask for: the special's down at
 // its button from over its caption, and the hero change's up at the friend beside the hero in play, clear of the
-// hero's name.
+// hero's name. While a lesson that takes no swipe, or says itself what to swipe, shows, the battle's standing
+// "Swipe towards a muffin!" does not.
 TEST(LaneDefence, PointsTheLessonsHandsAtTheSpecialAndAtAFriendOnEveryShape) {
     const struct {
         int width, height;
@@ -609,6 +610,10 @@ TEST(LaneDefence, PointsTheLessonsHandsAtTheSpecialAndAtAFriendOnEveryShape) {
         rig.Screenshot(fmt::format("lanedefence-lesson-skill-{}x{}", width, height));
         ExpectPointingAt(rig, "SkillHand", rig.Find("SpecialButton"), true);
         rig::ExpectWholeAndApart(rig, {"SkillHand", "SpecialCaption", "SpecialButton"});
+        EXPECT_FALSE(rig.IsShown("SwipeHint")) << "over the special's lesson";
+        rig.Tap("SpecialButton");
+        ASSERT_TRUE(rig.IsShown("AimLessonCanvas"));
+        EXPECT_FALSE(rig.IsShown("SwipeHint")) << "over the aim's lesson";
         SwipeAtTheMuffinsUntil(rig, [&] { return rig.IsShown("ChangeHint"); });
         rig.Screenshot(fmt::format("lanedefence-lesson-change-{}x{}", width, height));
         const std::vector<engine::Ref<engine::SceneObject>> portraits = rig.FindAll("Team/TeamPortrait");
@@ -616,6 +621,10 @@ TEST(LaneDefence, PointsTheLessonsHandsAtTheSpecialAndAtAFriendOnEveryShape) {
         ASSERT_EQ(&Portrait(rig, rig.Find<CharacterSystem>().activeCharacter()->_wobbletonName), &*portraits[0]);
         ExpectPointingAt(rig, "ChangeHand", *portraits[1], false);
         rig::ExpectWholeAndApart(rig, {"ChangeHand", "HeroLabel", "ChangeText"});
+        EXPECT_FALSE(rig.IsShown("SwipeHint")) << "over the hero change's lesson";
+        rig.Tap(*portraits[1]);
+        rig.RunUntilHidden("ChangeHint");
+        EXPECT_TRUE(rig.IsShown("SwipeHint"));
     }
 }
 
