@@ -562,7 +562,8 @@ Node ChangeLesson(Bundle& bundle) {
     Node& overlay = lesson.Add(Node("ChangeOverlay").Stretch().Inactive());
     overlay.Add(ui::Untouchable(ui::Box("ChangeDim", 4000, 4000, kShade)));
     Node& hint = lesson.Add(Node("ChangeHint").Stretch().Inactive());
-    hint.Add(ui::Title("ChangeText", "Tap a friend to swap heroes!", 52).At(0, -160));
+    // Over the board, where the words of a prize's lesson below it, which may show at the same time, leave them clear.
+    hint.Add(ui::Title("ChangeText", "Tap a friend to swap heroes!", 52).At(0, 110));
     // The hand points up at the second portrait of the team bar, a friend of the hero in play, and stands where that
     // portrait goes held upright.
     constexpr float kChangeHandSize = 100;

@@ -1412,6 +1412,8 @@ TEST(LaneDefence, KeepsTheBoardStillForTheChangeLessonWhenThePrizeUnderItIsCaugh
     PowerupTutorial& prizeLesson = rig.Find<PowerupTutorial>();
     if (!rig.IsShown("PowerHint")) prizeLesson.OnPowerUpSpawn(rig.Find("HeroVoice"));
     ASSERT_TRUE(rig.IsShown("PowerHint"));
+    // Their words stand apart.
+    rig::ExpectWholeAndApart(rig, {"ChangeText", "PowerHint"});
     // The catch, as the power-ups' system tells it.
     prizeLesson.OnPowerUpActivation();
     rig.RunUntilHidden("PowerHint");
