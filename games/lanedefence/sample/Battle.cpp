@@ -473,6 +473,17 @@ void PointAlongTheLanes(Bundle& bundle, Node& hint, const std::string& graph) {
         .AttachTo(bundle, hint, {{"unscaled", true}});
 }
 
+// Held upright, the battle's controls and counts grow to keep a finger's size and stay readable on the narrow screen.
+constexpr float kUprightHudScale = 1.4f;
+constexpr engine::Vec2 kUprightHealthHero{-622, -300};  // From the top right corner, below the first heart.
+
+/// Stands a control of the battle `position` from the `anchor` corner or edge of the screen. Held upright, it keeps
+/// that place on the screen and grows, its distance from it too, so that the controls keep their order and gaps.
+Node& InTheCorner(Node& node, engine::Vec2 anchor, engine::Vec2 position, float scale = 1) {
+    node.Anchor(anchor.x, anchor.y).At(position);
+    return Upright(node, position * kUprightHudScale, scale * kUprightHudScale, anchor);
+}
+
 /// A hint that swells and settles while its lesson shows.
 void Pulsing(Bundle& bundle, Node& hint, const std::string& graph) {
     Graph(graph)
@@ -500,6 +511,12 @@ Node BiteLesson(Bundle& bundle) {
     return lesson;
 }
 
+/// Hides the battle's standing swipe hint from the lesson's start to its end.
+void HideTheSwipeHintWhileShown(Node& lesson, const std::string& type, const char* start, const char* end) {
+    lesson.On(type, start, Call("SwipeHint", "SetActive", false));
+    lesson.On(type, end, Call("SwipeHint", "SetActive", true));
+}
+
 /// The special charged: the game stops while a hand points at its button, and the aim's lesson follows the press.
 Node SkillLessons(Bundle& bundle) {
     Node lessons = Node("SkillLessons").Stretch();
@@ -507,8 +524,12 @@ Node SkillLessons(Bundle& bundle) {
     Node& canvas = skill.Add(Node("SkillLessonCanvas").Stretch().Inactive());
     canvas.Add(ui::Untouchable(ui::Box("SkillDim", 4000, 4000, kShade)));
     canvas.Add(ui::Title("SkillText", "Your special is ready: tap it!", 52).At(0, 110));
-    // The hand points down at the button from over its caption, which stays readable.
-    Node& hand = canvas.Add(ui::Icon("SkillHand", "@pointDown", 110).Anchor(1, 0).At(-110, 290));
+    // The hand points down at the button from over its caption, which stays readable. Its place grows with the
+    // button held upright, while the hand itself swells as it pulses.
+    constexpr float kSkillHandSize = 110;
+    Node& handPlace =
+        InTheCorner(canvas.Add(Node("SkillHandPlace").Size(kSkillHandSize, kSkillHandSize)), {1, 0}, {-110, 290});
+    Node& hand = handPlace.Add(ui::Icon("SkillHand", "@pointDown", kSkillHandSize));
     Pulsing(bundle, hand, "SkillHint");
     skill.With(Our("SkillTutorial"), {{"_isTimeFrozen", true},
                                       {"_timeDelayedActivation", 0.5f},
@@ -528,6 +549,10 @@ Node SkillLessons(Bundle& bundle) {
                                          {"_isPlayerChangeStop", "@HoldHeroChange"}});
     aim.On(Our("SkillPart2Tutorial"), "TutorialEnd",
            Call("ChangeLesson:" + Our("CharacterChangeTutorial"), "StartDelayedTutorial"));
+    // While they show, the battle's standing hint, which a swipe cannot answer then or which the aim's words repeat,
+    // gives way.
+    HideTheSwipeHintWhileShown(skill, Our("SkillTutorial"), "TutorialStart", "TutorialEnd");
+    HideTheSwipeHintWhileShown(aim, Our("SkillPart2Tutorial"), "TutorialStart", "TutorialEnd");
     return lessons;
 }
 
@@ -537,8 +562,14 @@ Node ChangeLesson(Bundle& bundle) {
     Node& overlay = lesson.Add(Node("ChangeOverlay").Stretch().Inactive());
     overlay.Add(ui::Untouchable(ui::Box("ChangeDim", 4000, 4000, kShade)));
     Node& hint = lesson.Add(Node("ChangeHint").Stretch().Inactive());
-    hint.Add(ui::Title("ChangeText", "Tap a friend to swap heroes!", 52).At(0, -160));
-    Node& hand = hint.Add(ui::Icon("ChangeHand", "@pointUp", 100).Anchor(0, 1).At(215, -290));
+    // Over the board, where the words of a prize's lesson below it, which may show at the same time, leave them clear.
+    hint.Add(ui::Title("ChangeText", "Tap a friend to swap heroes!", 52).At(0, 110));
+    // The hand points up at the second portrait of the team bar, a friend of the hero in play, and stands where that
+    // portrait goes held upright.
+    constexpr float kChangeHandSize = 100;
+    Node& handPlace =
+        InTheCorner(hint.Add(Node("ChangeHandPlace").Size(kChangeHandSize, kChangeHandSize)), {0, 1}, {215, -290});
+    Node& hand = handPlace.Add(ui::Icon("ChangeHand", "@pointUp", kChangeHandSize));
     Pulsing(bundle, hand, "ChangeHintPulse");
     lesson.With("AudioSource", {{"clip", "@lessonChime"}, {"playOnAwake", false}})
         .With(Our("CharacterChangeTutorial"), {{"_tutorialTitle", "Tutorial.ChangeHero"},
@@ -549,6 +580,7 @@ Node ChangeLesson(Bundle& bundle) {
                                                {"_overlay", "ChangeOverlay"},
                                                {"_tutorialObject", "ChangeHint"},
                                                {"_isStopAttack", "@HoldAttack"}});
+    HideTheSwipeHintWhileShown(lesson, Our("CharacterChangeTutorial"), "EventTutorialStart", "EventTutorialEnd");
     return lesson;
 }
 
@@ -572,8 +604,7 @@ Node AttackLesson(Bundle& bundle) {
                                       {"_overlayObject", "TutorialOverlay"},
                                       {"_tutorialAnimator", "TutorialHand"}});
     // While it shows, its words stand in for the battle's standing hint, which says the same.
-    lesson.On(Our("AttackTutorial"), "EventTutorialStart", Call("SwipeHint", "SetActive", false));
-    lesson.On(Our("AttackTutorial"), "EventTutorialEnd", Call("SwipeHint", "SetActive", true));
+    HideTheSwipeHintWhileShown(lesson, Our("AttackTutorial"), "EventTutorialStart", "EventTutorialEnd");
     return lesson;
 }
 
@@ -616,17 +647,6 @@ Node FrenzyLesson(Bundle& bundle) {
     return lesson;
 }
 
-// Held upright, the battle's controls and counts grow to keep a finger's size and stay readable on the narrow screen.
-constexpr float kUprightHudScale = 1.4f;
-constexpr engine::Vec2 kUprightHealthHero{-622, -300};  // From the top right corner, below the first heart.
-
-/// Stands a control of the battle `position` from the `anchor` corner or edge of the screen. Held upright, it keeps
-/// that place on the screen and grows, its distance from it too, so that the controls keep their order and gaps.
-Node& InTheCorner(Node& node, engine::Vec2 anchor, engine::Vec2 position, float scale = 1) {
-    node.Anchor(anchor.x, anchor.y).At(position);
-    return Upright(node, position * kUprightHudScale, scale * kUprightHudScale, anchor);
-}
-
 /// The special's icon, dimmed, with the same icon over it filling from the bottom as the cooldown runs. A tap on it
 /// charges the special; once ready it glows and a sparkle turns over it. A locked special shows its lock.
 Node SpecialButton(Bundle& bundle) {
@@ -660,6 +680,10 @@ Node SpecialButton(Bundle& bundle) {
     return special;
 }
 
+// Held upright, the result card, the team that played and the pause grow, so that their buttons keep a finger's size.
+constexpr float kUprightCardScale = 1.3f, kUprightMenuScale = 1.4f;
+constexpr engine::Vec2 kUprightCardSize{1000, 1200};
+
 /// The end of a level: its headline, the stars won, the score and the muffins, and the ways on. Its widgets fill
 /// themselves in as it shows; "Team" brings up the team that played.
 Node PostGameScreen(Bundle& bundle) {
@@ -669,10 +693,14 @@ Node PostGameScreen(Bundle& bundle) {
         .With(Our("UIGameSceneChangerButton"));
     Node& panel = screen.Add(Node("PostGame").Stretch().Inactive());
     panel.Add(ui::Shade("Dim"));
-    // Wide enough to cover the lanes out to their outermost tiles, also on a tablet.
-    Node& card = panel.Add(ui::Panel("Card", 1200, 560));
+    // Wide enough to cover the lanes out to their outermost tiles, also on a tablet. Held upright, it stands taller
+    // and narrower, its parts grow, and the ways on stand in a column below the counts.
+    Node& card = Upright(panel.Add(ui::Panel("Card", 1200, 560)), {}, 1, {0.5f, 0.5f}, kUprightCardSize);
+    const auto upright = [](Node& part, engine::Vec2 position) -> Node& {
+        return Upright(part, position, kUprightCardScale);
+    };
     // The headline bobs gently, with a party or a rain cloud beside it by how the level went.
-    Node& headline = card.Add(Node("Headline").At(0, 200));
+    Node& headline = upright(card.Add(Node("HeadlinePlace")), {0, 210}).Add(Node("Headline").At(0, 200));
     headline
         .With(Our("UIPostGameLabelController"),
               {{"_gameOver", "GameOver"}, {"_goodJob", "GoodJob"}, {"_greatJob", "GreatJob"}})
@@ -698,7 +726,7 @@ Node PostGameScreen(Bundle& bundle) {
                      RefTo(Clip::Pulse(0.6f, 1.6f).AddTo(bundle, "PartyPop"))));
     headline.On(Our("UIPostGameLabelController"), "EventRevealGameOver",
                 Call("ShowRain:" + Our("ActivateTarget"), "Trigger"));
-    Node& stars = card.Add(Node("Stars").At(0, 90));
+    Node& stars = upright(card.Add(Node("Stars").At(0, 90)), {0, 320});
     stars.With(Our("UIStarsController"), {{"_starLeft", "Star1"}, {"_starCenter", "Star2"}, {"_starRight", "Star3"}});
     // Each star stands over a faint place of its own, so that the stars not won still show how many there were.
     constexpr engine::Color kStarPlace{0, 0, 0, 0.12f};
@@ -708,30 +736,32 @@ Node PostGameScreen(Bundle& bundle) {
         stars.Add(ui::Icon("StarPlace" + number, "@star", 110).At(x, 0).Set("Image", {{"color", kStarPlace}}));
         stars.Add(ui::Icon("Star" + number, "@star", 110).At(x, 0));
     }
-    card.Add(ui::Label("ScoreLine", "Score", 36).At(-90, -20));
-    card.Add(ui::Label("FinalScore", "0", 36).At(60, -20))
+    upright(card.Add(ui::Label("ScoreLine", "Score", 36).At(-90, -20)), {-117, 180});
+    upright(card.Add(ui::Label("FinalScore", "0", 36).At(60, -20)), {78, 180})
         .With(Our("UILabelNumber"), {{"_textValue", "."}})
         .With(Our("PostGameScore"));
-    card.Add(ui::Label("KillsLine", "Muffins", 36).At(-90, -70));
-    card.Add(ui::Label("FinalKills", "0", 36).At(60, -70))
+    upright(card.Add(ui::Label("KillsLine", "Muffins", 36).At(-90, -70)), {-117, 115});
+    upright(card.Add(ui::Label("FinalKills", "0", 36).At(60, -70)), {78, 115})
         .With(Our("UILabelNumber"), {{"_textValue", "."}})
         .With(Our("PostGameEnemyKillCount"));
     const std::string changer = "PostGameScreen:" + Our("UIGameSceneChangerButton");
-    card.Add(ui::Button("MapButton", "Map", Call(changer, "HomeButton"), kBlue).At(-330, -190));
-    card.Add(ui::Button("AgainButton", "Again", Call(changer, "RestartButton"), kOrange).At(0, -190));
-    card.Add(
-            ui::Button("NextButton", "Next", Call("NextButton:" + Our("UINextLevelButton"), "NextLevel")).At(330, -190))
+    upright(card.Add(ui::Button("MapButton", "Map", Call(changer, "HomeButton"), kBlue).At(-330, -190)), {0, -160});
+    upright(card.Add(ui::Button("AgainButton", "Again", Call(changer, "RestartButton"), kOrange).At(0, -190)),
+            {0, -300});
+    upright(card.Add(ui::Button("NextButton", "Next", Call("NextButton:" + Our("UINextLevelButton"), "NextLevel"))
+                         .At(330, -190)),
+            {0, -440})
         .With(Our("UINextLevelButton"));
     // "Team" brings up the team that played, over the card until "Back": a portrait of each of its heroes, as the
     // heroes' system tells of them when the level starts.
     const std::string team = "PostGameScreen:" + Our("UIPostGameCharacterSelectionController");
     // As large as the ways on below it, and over Map.
-    card.Add(ui::Button("PostGameTeamButton", "Team", Call(team, "Show"), kPurple).At(-330, -45));
+    upright(card.Add(ui::Button("PostGameTeamButton", "Team", Call(team, "Show"), kPurple).At(-330, -45)), {0, -20});
     // The panel stands beside the card rather than in it, so that its team bar hears of the team as the level starts.
     Node& teamPanel = screen.Add(Node("TeamPanel").Stretch()).With("CanvasGroup");
     screen.With(Our("UIPostGameCharacterSelectionController"), {{"_characterSelectionScreen", "TeamPanel"}});
     teamPanel.Add(ui::Shade("TeamDim"));
-    Node& teamCard = teamPanel.Add(ui::Panel("TeamCard", 760, 440));
+    Node& teamCard = Upright(teamPanel.Add(ui::Panel("TeamCard", 760, 440)), {}, kUprightMenuScale);
     teamCard.Add(ui::Title("TeamTitle", "Your team", 56).At(0, 150));
     constexpr int kPlaces = 4;
     constexpr float kTeamPortrait = 140;
@@ -840,10 +870,12 @@ Node Hud(Bundle& bundle) {
         .With(Our("UIGameSceneChangerButton"));
     Node& paused = pause.Add(Node("PausePanel").Stretch());
     paused.Add(ui::Shade("PauseDim"));
-    paused.Add(ui::Menu("PauseMenu", "Paused",
-                        {ui::Button("ResumeButton", "Play on", Call("Session:" + Our("GameSession"), "ResumeGame")),
-                         ui::Button("LeaveButton", "Map",
-                                    Call("PauseScreen:" + Our("UIGameSceneChangerButton"), "HomeButton"), kOrange)}));
+    Upright(paused.Add(
+                ui::Menu("PauseMenu", "Paused",
+                         {ui::Button("ResumeButton", "Play on", Call("Session:" + Our("GameSession"), "ResumeGame")),
+                          ui::Button("LeaveButton", "Map",
+                                     Call("PauseScreen:" + Our("UIGameSceneChangerButton"), "HomeButton"), kOrange)})),
+            {}, kUprightMenuScale);
     return canvas;
 }
 

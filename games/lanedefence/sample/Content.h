@@ -10,9 +10,11 @@ namespace content::lanedefence {
 
 inline std::string Our(std::string_view type) { return "Wobbletons." + std::string(type); }
 
-/// Where the node stands while the screen is upright: `position` from `anchor` of its parent, scaled by `scale`.
-inline Node& Upright(Node& node, engine::Vec2 position, float scale, engine::Vec2 anchor = {0.5f, 0.5f}) {
-    return node.With("UprightLayout", {{"anchor", anchor}, {"position", position}, {"scale", scale}});
+/// Where the node stands while the screen is upright: `position` from `anchor` of its parent, scaled by `scale`, and
+/// of `size` where that is not zero.
+inline Node& Upright(Node& node, engine::Vec2 position, float scale, engine::Vec2 anchor = {0.5f, 0.5f},
+                     engine::Vec2 size = {}) {
+    return node.With("UprightLayout", {{"anchor", anchor}, {"position", position}, {"scale", scale}, {"size", size}});
 }
 
 inline constexpr const char* kMainBundle = "lanedefence";

@@ -7,6 +7,7 @@
 #include "platform/input/Input.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/CanvasGroup.h"
@@ -248,8 +249,9 @@ void UICharacterCard::OnPointerClick(const engine::PointerEvent&) {
 }
 
 // Only a card of a hero may be carried; the places it may be dropped on stay where they are.
-void UICharacterCard::OnBeginDrag(const engine::PointerEvent&) {
+void UICharacterCard::OnBeginDrag(const engine::PointerEvent& event) {
     if (_isDropArea || !_character) return;
+    _pressPosition = event.pressPosition;
     if (const engine::Ref<CharacterSelection> selection = engine::FindComponent<CharacterSelection>())
         selection->EventCharacterCardDragged.Raise(*this);
 }
@@ -286,6 +288,7 @@ void UICurrentSelectedCharacter::OnCharacterCardDragged(UICharacterCard& card) {
     _selectedCard = card;
     if (_vfxActive) _vfxActive->Play();
     _isInitialTouch = true;
+    _pickedUpAt = card.pressPosition();
     if (const engine::Ref<UICharacterCard> ghost = GetComponent<UICharacterCard>()) {
         ghost->SetCharacter(card.character());
         // The ghost wears the carried card's picture.
@@ -315,14 +318,16 @@ void UICurrentSelectedCharacter::OnUpdate() {
     _isTouchActive = false;
 }
 
-// The card stays under the finger where it was picked up.
+// The card stays under the finger where it was picked up: where it was pressed, however far the finger has gone
+// by the first frame of the carry.
 void UICurrentSelectedCharacter::Follow(engine::Vec2 screen) {
     constexpr float kDepth = 10;
-    const engine::Vec3 pointer =
-        _camera ? _camera->ScreenToWorldPoint({screen.x, screen.y, kDepth}) : engine::Vec3{screen.x, screen.y, 0};
+    const auto world = [&](engine::Vec2 point) {
+        return _camera ? _camera->ScreenToWorldPoint({point.x, point.y, kDepth}) : engine::Vec3{point.x, point.y, 0};
+    };
     if (std::exchange(_isInitialTouch, false) && _selectedCard)
-        _touchDistance = _selectedCard->transform().position() - pointer;
-    transform().SetPosition(pointer + _touchDistance);
+        _touchDistance = _selectedCard->transform().position() - world(std::exchange(_pickedUpAt, {}).value_or(screen));
+    transform().SetPosition(world(screen) + _touchDistance);
 }
 
 void UICurrentSelectedCharacter::OnTriggerEnter2D(engine::Collider2D& other) { OnTriggerStay2D(other); }
@@ -336,8 +341,29 @@ void UICurrentSelectedCharacter::OnTriggerStay2D(engine::Collider2D& other) {
 
 void UICurrentSelectedCharacter::OnTriggerExit2D(engine::Collider2D&) { _isDropReady = false; }
 
+// The trigger hears of what it overlaps only with the physics steps, which a quick carry's last moves may outrun,
+// so the drop asks what lies under the ghost where it is let go, the nearest drop area if it spans two.
+void UICurrentSelectedCharacter::LookForTheDropAreaUnderneath() {
+    const engine::Ref<engine::Collider2D> own = GetComponent<engine::Collider2D>();
+    if (!own) return;
+    const engine::Bounds box = own->bounds();
+    const engine::Vec2 middle = box.center.xy();
+    float nearest = engine::Math::kInfinity;
+    _isDropReady = false;
+    for (const engine::Ref<engine::Collider2D>& other : engine::Physics2D::OverlapBox(middle, box.size.xy())) {
+        if (!other || other == own) continue;
+        const engine::Ref<UICharacterCard> card = other->object().GetComponent<UICharacterCard>();
+        const float distance = engine::Distance(other->bounds().center.xy(), middle);
+        if (!card || !card->_isDropArea || distance >= nearest) continue;
+        nearest = distance;
+        _isDropReady = true;
+        _lastCardOnTop = card;
+    }
+}
+
 void UICurrentSelectedCharacter::SelectCharacter() {
     _isDragging = false;
+    LookForTheDropAreaUnderneath();
     const engine::Ref<UICharacterCard> ghost = GetComponent<UICharacterCard>();
     const engine::Ref<CharacterData> carried = ghost ? ghost->character() : engine::Ref<CharacterData>();
     const engine::Ref<UICharacterSelectProgress> place =

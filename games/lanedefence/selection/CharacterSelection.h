@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "games/lanedefence/heroes/CharacterLoadout.h"
@@ -95,6 +96,8 @@ public:
     void SetSelected(bool value);
     bool isSelected() const { return _isSelected; }
     const engine::Ref<CharacterData>& character() const { return _character; }
+    /// Where, in screen pixels, the finger that carries the card off pressed it.
+    engine::Vec2 pressPosition() const { return _pressPosition; }
     void Hide();
     void Show();
 
@@ -111,6 +114,7 @@ private:
     void OnDrag(const engine::PointerEvent&) override {}
 
     bool _isSelected = false;
+    engine::Vec2 _pressPosition;
     CharacterCallback _onCharacterDeselectedCallback;
     CharacterCallback _onCharacterSelectedCallback;
 };
@@ -156,6 +160,7 @@ private:
     void OnTriggerStay2D(engine::Collider2D& other) override;
     void OnTriggerExit2D(engine::Collider2D& other) override;
     void Follow(engine::Vec2 screen);
+    void LookForTheDropAreaUnderneath();
     void SetGhostPortrait(engine::Color color);
 
     bool _isTouchActive = false;
@@ -166,6 +171,8 @@ private:
     engine::Ref<UICharacterCard> _selectedCard;
     bool _isInitialTouch = true;
     engine::Vec3 _touchDistance;
+    /// Where the carried card was pressed: a drag is known only once the finger has moved off that point.
+    std::optional<engine::Vec2> _pickedUpAt;
 };
 
 }  // namespace Wobbletons

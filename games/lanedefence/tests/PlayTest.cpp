@@ -576,6 +576,99 @@ TEST(LaneDefence, FiresNoShotAtAPressOnTheTeamBar) {
     rig.RunUntil([&] { return told > 0; }, 2);
 }
 
+/// Whether the hand stands across the middle of `target`, above it or below it, within the target's own height, over
+/// a whole pulse of the hand.
+void ExpectPointingAt(rig::Rig& rig, const std::string& hand, engine::SceneObject& target, bool fromAbove) {
+    constexpr int kPulseFrames = 40;
+    for (int frame = 0; frame < kPulseFrames; ++frame) {
+        const engine::Rect pointer = rig::InkedArea(rig.Find(hand)), aim = rig::InkedArea(target);
+        const float middle = aim.x + aim.width / 2;
+        EXPECT_TRUE(pointer.x < middle && middle < pointer.xMax())
+            << hand << " stands beside " << target.name() << " at frame " << frame;
+        const float gap = fromAbove ? pointer.y - aim.yMax() : aim.y - pointer.yMax();
+        EXPECT_TRUE(gap >= 0 && gap < aim.height)
+            << hand << " stands " << gap << " pixels from " << target.name() << " at frame " << frame;
+        if (testing::Test::HasFailure()) return;
+        rig.Step();
+    }
+}
+
+// On a phone held either way and on a tablet, the lessons' hands point at what they ask for: the special's down at
+// its button from over its caption, and the hero change's up at the friend beside the hero in play, clear of the
+// hero's name. While a lesson that takes no swipe, or says itself what to swipe, shows, the battle's standing
+// "Swipe towards a muffin!" does not.
+TEST(LaneDefence, PointsTheLessonsHandsAtTheSpecialAndAtAFriendOnEveryShape) {
+    const struct {
+        int width, height;
+    } shapes[] = {{2340, 1080}, {1080, 2340}, {2048, 1536}};
+    for (auto [width, height] : shapes) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        rig::Rig rig(Register, {.width = width, .height = height});
+        rig.host.landscape = width > height;
+        PlayOnToLevelTwo(rig);
+        SwipeAtTheMuffinsUntil(rig, [&] { return rig.IsShown("SkillLessonCanvas"); });
+        rig.Screenshot(fmt::format("lanedefence-lesson-skill-{}x{}", width, height));
+        ExpectPointingAt(rig, "SkillHand", rig.Find("SpecialButton"), true);
+        rig::ExpectWholeAndApart(rig, {"SkillHand", "SpecialCaption", "SpecialButton"});
+        EXPECT_FALSE(rig.IsShown("SwipeHint")) << "over the special's lesson";
+        rig.Tap("SpecialButton");
+        ASSERT_TRUE(rig.IsShown("AimLessonCanvas"));
+        EXPECT_FALSE(rig.IsShown("SwipeHint")) << "over the aim's lesson";
+        SwipeAtTheMuffinsUntil(rig, [&] { return rig.IsShown("ChangeHint"); });
+        rig.Screenshot(fmt::format("lanedefence-lesson-change-{}x{}", width, height));
+        const std::vector<engine::Ref<engine::SceneObject>> portraits = rig.FindAll("Team/TeamPortrait");
+        ASSERT_EQ(portraits.size(), 3u);
+        ASSERT_EQ(&Portrait(rig, rig.Find<CharacterSystem>().activeCharacter()->_wobbletonName), &*portraits[0]);
+        ExpectPointingAt(rig, "ChangeHand", *portraits[1], false);
+        rig::ExpectWholeAndApart(rig, {"ChangeHand", "HeroLabel", "ChangeText"});
+        EXPECT_FALSE(rig.IsShown("SwipeHint")) << "over the hero change's lesson";
+        rig.Tap(*portraits[1]);
+        rig.RunUntilHidden("ChangeHint");
+        EXPECT_TRUE(rig.IsShown("SwipeHint"));
+    }
+}
+
+/// Each of the buttons is whole and apart from the others, and at least a finger high.
+void ExpectFingerSized(rig::Rig& rig, const std::vector<std::string>& buttons) {
+    rig::ExpectWholeAndApart(rig, buttons);
+    const float finger = std::min(engine::Screen::Size().x, engine::Screen::Size().y) / 12;
+    for (const std::string& button : buttons)
+        EXPECT_GT(rig::InkedArea(rig.Find(button)).height, finger) << button << " is smaller than a finger";
+}
+
+// On a phone held either way and on a tablet, the result card's counts and buttons, the team that played and the
+// pause's buttons lie whole and apart, each button a finger's size.
+TEST(LaneDefence, ShowsTheResultTheTeamAndThePauseAtAFingersSizeOnEveryShape) {
+    const struct {
+        int width, height;
+    } shapes[] = {{2340, 1080}, {1080, 2340}, {2048, 1536}};
+    for (auto [width, height] : shapes) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        rig::Rig rig(Register, {.width = width, .height = height});
+        rig.host.landscape = width > height;
+        rig.Launch("lanedefence");
+        ChooseLevel(rig, "LevelMarker - 1");
+        SwipeUntilTheEnd(rig);
+        rig.RunFor(1);
+        rig.Screenshot(fmt::format("lanedefence-result-{}x{}", width, height));
+        rig::ExpectWholeAndApart(rig, {"StarPlace1", "StarPlace3", "ScoreLine", "FinalScore", "KillsLine", "FinalKills",
+                                       "PostGameTeamButton"});
+        ExpectFingerSized(rig, {"PostGameTeamButton", "MapButton", "AgainButton", "NextButton"});
+        rig.Tap("PostGameTeamButton");
+        rig.Step();
+        rig.Screenshot(fmt::format("lanedefence-result-team-{}x{}", width, height));
+        rig::ExpectWholeAndApart(rig, {"TeamTitle", "TeamPortraits", "TeamBackButton"});
+        ExpectFingerSized(rig, {"TeamBackButton"});
+        rig.Tap("TeamBackButton");
+        rig.Tap("AgainButton");
+        rig.RunUntilScene("Game", kPatience);
+        rig.RunUntilShown("PauseButton", kPatience);
+        rig.Tap("PauseButton");
+        rig.Screenshot(fmt::format("lanedefence-pause-{}x{}", width, height));
+        ExpectFingerSized(rig, {"ResumeButton", "LeaveButton"});
+    }
+}
+
 // The team's places stand in a row of their own, none under a hero's picture, and a card carried onto one puts its
 // hero there, in the hero's colour.
 TEST(LaneDefence, PutsACarriedHeroInThePlaceItIsDroppedOn) {
@@ -602,6 +695,33 @@ TEST(LaneDefence, PutsACarriedHeroInThePlaceItIsDroppedOn) {
     EXPECT_EQ(placed->_wobbletonName, "Rakkle");
     EXPECT_TRUE(rig.IsShown("Slot2/Bar"));
     EXPECT_EQ(rig.Find<engine::Image>("Slot2/Bar").color, placed->_characterColor);
+}
+
+// A card carried quickly onto a place and let go a moment after it gets there puts its hero in that place, and in
+// none that it passed over on its way: the place is the one under the carried card as it is let go.
+TEST(LaneDefence, PutsAQuicklyCarriedHeroInThePlaceItIsLetGoOver) {
+    const struct {
+        int width, height;
+    } shapes[] = {{1280, 720}, {2048, 1536}};
+    for (auto [width, height] : shapes)
+        for (const float seconds : {0.05f, 0.1f, 0.3f}) {
+            SCOPED_TRACE(testing::Message() << width << "x" << height << ", carried for " << seconds * 1000 << " ms");
+            rig::Rig rig(Register, {.width = width, .height = height});
+            rig.host.landscape = true;
+            rig.Launch("lanedefence");
+            OpenTitle(rig);
+            PassTheTeamLesson(rig);
+            rig.Press("CardRakkle");
+            rig.MoveTo("Slot1", seconds);
+            rig.Release();
+            rig.Step();
+            std::vector<std::string> places;
+            for (const char* slot : {"Slot1", "Slot2", "Slot3"}) {
+                const engine::Ref<CharacterData> placed = rig.Find<UICharacterSelectProgress>(slot).selectedCharacter;
+                places.push_back(placed ? placed->_wobbletonName : "");
+            }
+            EXPECT_THAT(places, testing::ElementsAre("Rakkle", "", ""));
+        }
 }
 
 // The hero card tells of the hero whose icon was tapped, and of its attack or its special, locked until a level is
@@ -1292,6 +1412,8 @@ TEST(LaneDefence, KeepsTheBoardStillForTheChangeLessonWhenThePrizeUnderItIsCaugh
     PowerupTutorial& prizeLesson = rig.Find<PowerupTutorial>();
     if (!rig.IsShown("PowerHint")) prizeLesson.OnPowerUpSpawn(rig.Find("HeroVoice"));
     ASSERT_TRUE(rig.IsShown("PowerHint"));
+    // Their words stand apart.
+    rig::ExpectWholeAndApart(rig, {"ChangeText", "PowerHint"});
     // The catch, as the power-ups' system tells it.
     prizeLesson.OnPowerUpActivation();
     rig.RunUntilHidden("PowerHint");
