@@ -810,7 +810,7 @@ TEST_F(Level, OpensTheCountrysJournalWithItsFindsAndItsHiddenStar) {
     EXPECT_FLOAT_EQ(GuiContentChecklist::ScrollMin(13), -104);
     EXPECT_EQ(page->items()[1]->count(), 1);  // The armour, found once.
 
-    // A finger on the grid drags it a tenth of the way it moves.
+    // A finger on the grid drags it along: the content, in the mask's units, moves a tenth of the way.
     const engine::Vec2 grid = rig.PositionOf("mcCollisionScroll");
     rig.Press(grid);
     rig.RunFor(0.1f);
@@ -839,6 +839,36 @@ TEST_F(Level, OpensTheCountrysJournalWithItsFindsAndItsHiddenStar) {
     rig.Tap(rig.ScreenPoint(0.03f, 0.5f));  // Beside the journal: it closes.
     rig.RunFor(1.5f);
     EXPECT_FALSE(GuiManager::instance()->currentScreen()->popup());
+}
+
+// France's journal has more things than its window shows: the handle, slid to the end of its line, brings the last of
+// them into the window, and the first go out of it.
+TEST_F(Level, SlidesTheJournalToItsLastThingsByItsHandle) {
+    OpenMap();
+    rig.Tap("mcGuiBtnChecklist");
+    WaitFor("uiqh_52");
+    const engine::Ref<GuiChecklist> journal = GuiManager::instance()->currentScreen()->popup().As<GuiChecklist>();
+    ASSERT_TRUE(journal);
+    const auto& items = journal->content()->items();
+    ASSERT_FALSE(items.empty());
+    // The window of things is as wide as the handle's line under it.
+    const engine::Rect window =
+        rig::Sight::PicturesArea(*journal->content()->GetControl("mcGuiLine")->gameObject()).value();
+    const auto placeOf = [&](const GuiContentItems& cell) {
+        return rig.PositionOf(*cell.GetControl("mcGuiItem")->gameObject()).x;
+    };
+    const auto inWindow = [&](const GuiContentItems& cell) {
+        return placeOf(cell) > window.x && placeOf(cell) < window.xMax();
+    };
+    EXPECT_TRUE(inWindow(*items.front()));
+    EXPECT_FALSE(inWindow(*items.back()));
+
+    const engine::Vec2 handle = rig.PositionOf("mcButtonScroll");
+    rig.Drag(handle, engine::Vec2{window.xMax() + 50, handle.y}, 0.4f);
+    rig.RunFor(0.2f);
+    EXPECT_TRUE(inWindow(*items.back())) << "the last thing stands at x " << placeOf(*items.back())
+                                         << ", beyond the window's " << window.x << " to " << window.xMax();
+    EXPECT_FALSE(inWindow(*items.front())) << "the first thing stands at x " << placeOf(*items.front());
 }
 
 // The globe turns to every country once its neighbour's level is won, and each journal shows its own things: the
