@@ -1,4 +1,6 @@
+#include <map>
 #include <set>
+#include <tuple>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -40,6 +42,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputEvent.h"
+#include "platform/render/Sprite.h"
 #include "platform/storage/SaveFile.h"
 #include "platform/ui/Image.h"
 #include "testing/rig/Rig.h"
@@ -888,13 +891,22 @@ TEST_F(Level, OpensEveryCountrysJournalWithAPictureForEachOfItsThings) {
         const Journal things = DataManager::FreshJournal(country);
         const auto& items = journal->content()->items();
         ASSERT_EQ(items.size(), things.size() - DataManager::MAIN_CHARACTERS_INDEX);
-        // Each shows its own HUD clip, not the stand-in of a clip that the content lacks.
+        // Each shows its own HUD clip, not the stand-in of a clip that the content lacks, and a picture that no other
+        // thing of the journal shares: a thing never found is a silhouette, which only its own shape tells apart.
+        std::map<std::tuple<const engine::Texture*, float, float>, std::string> pictures;
         for (std::size_t i = 0; i < items.size(); ++i) {
             const std::string hud = things.at(DataManager::MAIN_CHARACTERS_INDEX + i).name + "_hud";
             const engine::Ref<Pavo::GuiControl> picture = items[i]->GetControl("mcGuiItem");
             ASSERT_TRUE(picture) << hud;
             const engine::Ref<Pavo::SAnimation> clip = picture->clip();
-            EXPECT_TRUE(clip && clip->name() == hud && clip->GetData()) << hud << " shows no picture of its own";
+            ASSERT_TRUE(clip && clip->name() == hud && clip->GetData()) << hud << " shows no picture of its own";
+            const engine::Ref<Pavo::DisplayObject> art = clip->GetLayer("art");
+            ASSERT_TRUE(art) << hud;
+            const engine::Ref<engine::Sprite> sprite = art->gameObject()->GetComponent<engine::Image>()->activeSprite();
+            ASSERT_TRUE(sprite) << hud;
+            const auto [shared, isNew] =
+                pictures.emplace(std::tuple{sprite->texture.Get(), sprite->rect().x, sprite->rect().y}, hud);
+            EXPECT_TRUE(isNew) << hud << " shows the picture of " << shared->second;
         }
         rig.Tap(rig.ScreenPoint(0.03f, 0.5f));  // Beside the journal: it closes.
         rig.RunFor(1.5f);
