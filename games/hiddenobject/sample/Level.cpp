@@ -35,35 +35,25 @@ void AddThingClips(ClipFile& clips, ClipFile& pictures, const Thing& thing) {
 }
 
 /// The journals' pictures of the objects that the sample's street does not hold: France's, and those of the other
-/// countries, whose journals the map opens once the globe turns there. A name without a picture of its own shows a box.
+/// countries, whose journals the map opens once the globe turns there. Each thing of a journal has a picture of its
+/// own, since a thing never found shows as a silhouette that only its shape tells apart.
 void AddJournalPictures(ClipFile& clips) {
     const std::pair<const char*, const char*> journals[] = {
         // France
-        {"policecar", "📦"},
-        {"armor", "📦"},
-        {"foodcart", "📦"},
-        {"phonebooth", "📦"},
-        {"tobbinbike", "📦"},
-        {"milk", "📦"},
-        {"stroller", "📦"},
-        {"cart", "📦"},
-        {"motorcycle", "📦"},
-        {"bicycle", "📦"},
-        {"bench", "📦"},
-        {"trash", "📦"},
-        {"croisant", "📦"},
-        {"omelette", "📦"},
-        {"flowerjar", "📦"},
-        {"guitar", "📦"},
-        {"bag", "📦"},
-        {"sign01", "📦"},
-        {"pot", "📦"},
-        {"vase", "📦"},
-        {"lantern", "📦"},
-        {"bottle", "📦"},
-        {"bucket", "📦"},
+        {"stroller", "🛴"},
+        {"cart", "🧺"},
+        {"motorcycle", "🏍️"},
+        {"bicycle", "🚴"},
+        {"bench", "🪑"},
+        {"trash", "🗑️"},
+        {"flowerjar", "🪴"},
+        {"guitar", "🎸"},
+        {"sign01", "🚏"},
+        {"lantern", "🏮"},
+        {"bottle", "🍾"},
+        {"bucket", "🪣"},
         {"pie", "🥧"},
-        {"ball", "📦"},
+        {"ball", "⚽"},
         // Mexico
         {"luchador", "🤼"},
         {"chicken", "🐔"},
@@ -93,7 +83,7 @@ void AddJournalPictures(ClipFile& clips) {
         {"tomatocart", "🍅"},
         {"record", "💿"},
         {"wheel", "🎡"},
-        {"orlaine", "📦"},
+        {"orlaine", "🎁"},
     };
     for (const auto& [name, emoji] : journals) {
         const std::string clip = std::string(name) + "_hud";

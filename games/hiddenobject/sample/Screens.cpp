@@ -73,9 +73,15 @@ void AddTutorialPages(ScreenSet& screens) {
     const char* lessons[] = {"Tap the hidden star!", "Drag to look around", "Pinch to zoom", "Slide the list",
                              "Tap a picture for a hint"};
     const char* hands[] = {"⭐", "👆", "🤏", "👇", "💡"};
+    // Each card waits on its stop frame for what it asks, but the zoom's: a child who cannot pinch yet would wait
+    // there for ever, and the rest of the lesson needs no zoom, so that card shows for a while and goes by itself.
+    constexpr int kZoomPage = 3;
+    constexpr Timing kWaitsForTheChild{.stopFrame = 10, .finishFrame = 20};
+    constexpr int kZoomCardFrames = 6 * 30;  // Six seconds of a screen clip's thirty frames.
+    constexpr Timing kGoesByItself{.stopFrame = 0, .finishFrame = kZoomCardFrames};
     // Each card keeps to the top edge: held upright, the street's middle shows what the lesson asks for.
     for (int page = 1; page <= 5; ++page) {
-        screens.Add("mcGuiTutorials_page" + std::to_string(page), {.stopFrame = 10, .finishFrame = 20})
+        screens.Add("mcGuiTutorials_page" + std::to_string(page), page == kZoomPage ? kGoesByItself : kWaitsForTheChild)
             .Panel({-300, 250}, {560, 130}, kCream)
             .AtTopOrBottom()
             .Image("mcGuiIcon", Emoji(hands[page - 1], 90), {-500, 250})

@@ -242,7 +242,7 @@ float GuiContentChecklist::PointerX(engine::Vec2 screen) const {
 
 float GuiContentChecklist::contentX() const {
     const auto clip = ClipOf(*this, "mcGuiScroll");
-    return clip ? clip->x() : 0;
+    return clip ? clip->x() / kMaskScaleX : 0;
 }
 
 float GuiContentChecklist::handleX() const {
@@ -251,7 +251,7 @@ float GuiContentChecklist::handleX() const {
 }
 
 void GuiContentChecklist::SetContentX(float x) {
-    if (const auto clip = ClipOf(*this, "mcGuiScroll")) clip->SetX(x);
+    if (const auto clip = ClipOf(*this, "mcGuiScroll")) clip->SetX(x * kMaskScaleX);
 }
 
 void GuiContentChecklist::SetHandleX(float x) {

@@ -98,6 +98,9 @@ public:
     void OnMouseMove(engine::Vec2 position) override;
     void Free() override;
 
+    /// Where the grid has scrolled to, in the mask's units: ten of the grid's own to one (`kMaskScaleX`), so that
+    /// the scroll's range of a tenth of the hidden columns' width carries the last column into the window, and a
+    /// finger dragging the grid at a tenth of its speed (`SPEED_DISPLACE`) takes the grid along under it.
     float contentX() const;
     float handleX() const;
     int idList() const { return m_idList; }

@@ -1,4 +1,6 @@
+#include <map>
 #include <set>
+#include <tuple>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -40,6 +42,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputEvent.h"
+#include "platform/render/Sprite.h"
 #include "platform/storage/SaveFile.h"
 #include "platform/ui/Image.h"
 #include "testing/rig/Rig.h"
@@ -810,7 +813,7 @@ TEST_F(Level, OpensTheCountrysJournalWithItsFindsAndItsHiddenStar) {
     EXPECT_FLOAT_EQ(GuiContentChecklist::ScrollMin(13), -104);
     EXPECT_EQ(page->items()[1]->count(), 1);  // The armour, found once.
 
-    // A finger on the grid drags it a tenth of the way it moves.
+    // A finger on the grid drags it along: the content, in the mask's units, moves a tenth of the way.
     const engine::Vec2 grid = rig.PositionOf("mcCollisionScroll");
     rig.Press(grid);
     rig.RunFor(0.1f);
@@ -841,6 +844,36 @@ TEST_F(Level, OpensTheCountrysJournalWithItsFindsAndItsHiddenStar) {
     EXPECT_FALSE(GuiManager::instance()->currentScreen()->popup());
 }
 
+// France's journal has more things than its window shows: the handle, slid to the end of its line, brings the last of
+// them into the window, and the first go out of it.
+TEST_F(Level, SlidesTheJournalToItsLastThingsByItsHandle) {
+    OpenMap();
+    rig.Tap("mcGuiBtnChecklist");
+    WaitFor("uiqh_52");
+    const engine::Ref<GuiChecklist> journal = GuiManager::instance()->currentScreen()->popup().As<GuiChecklist>();
+    ASSERT_TRUE(journal);
+    const auto& items = journal->content()->items();
+    ASSERT_FALSE(items.empty());
+    // The window of things is as wide as the handle's line under it.
+    const engine::Rect window =
+        rig::Sight::PicturesArea(*journal->content()->GetControl("mcGuiLine")->gameObject()).value();
+    const auto placeOf = [&](const GuiContentItems& cell) {
+        return rig.PositionOf(*cell.GetControl("mcGuiItem")->gameObject()).x;
+    };
+    const auto inWindow = [&](const GuiContentItems& cell) {
+        return placeOf(cell) > window.x && placeOf(cell) < window.xMax();
+    };
+    EXPECT_TRUE(inWindow(*items.front()));
+    EXPECT_FALSE(inWindow(*items.back()));
+
+    const engine::Vec2 handle = rig.PositionOf("mcButtonScroll");
+    rig.Drag(handle, engine::Vec2{window.xMax() + 50, handle.y}, 0.4f);
+    rig.RunFor(0.2f);
+    EXPECT_TRUE(inWindow(*items.back())) << "the last thing stands at x " << placeOf(*items.back())
+                                         << ", beyond the window's " << window.x << " to " << window.xMax();
+    EXPECT_FALSE(inWindow(*items.front())) << "the first thing stands at x " << placeOf(*items.front());
+}
+
 // The globe turns to every country once its neighbour's level is won, and each journal shows its own things: the
 // sample gives each of them the picture that the strip would show.
 TEST_F(Level, OpensEveryCountrysJournalWithAPictureForEachOfItsThings) {
@@ -858,13 +891,22 @@ TEST_F(Level, OpensEveryCountrysJournalWithAPictureForEachOfItsThings) {
         const Journal things = DataManager::FreshJournal(country);
         const auto& items = journal->content()->items();
         ASSERT_EQ(items.size(), things.size() - DataManager::MAIN_CHARACTERS_INDEX);
-        // Each shows its own HUD clip, not the stand-in of a clip that the content lacks.
+        // Each shows its own HUD clip, not the stand-in of a clip that the content lacks, and a picture that no other
+        // thing of the journal shares: a thing never found is a silhouette, which only its own shape tells apart.
+        std::map<std::tuple<const engine::Texture*, float, float>, std::string> pictures;
         for (std::size_t i = 0; i < items.size(); ++i) {
             const std::string hud = things.at(DataManager::MAIN_CHARACTERS_INDEX + i).name + "_hud";
             const engine::Ref<Pavo::GuiControl> picture = items[i]->GetControl("mcGuiItem");
             ASSERT_TRUE(picture) << hud;
             const engine::Ref<Pavo::SAnimation> clip = picture->clip();
-            EXPECT_TRUE(clip && clip->name() == hud && clip->GetData()) << hud << " shows no picture of its own";
+            ASSERT_TRUE(clip && clip->name() == hud && clip->GetData()) << hud << " shows no picture of its own";
+            const engine::Ref<Pavo::DisplayObject> art = clip->GetLayer("art");
+            ASSERT_TRUE(art) << hud;
+            const engine::Ref<engine::Sprite> sprite = art->gameObject()->GetComponent<engine::Image>()->activeSprite();
+            ASSERT_TRUE(sprite) << hud;
+            const auto [shared, isNew] =
+                pictures.emplace(std::tuple{sprite->texture.Get(), sprite->rect().x, sprite->rect().y}, hud);
+            EXPECT_TRUE(isNew) << hud << " shows the picture of " << shared->second;
         }
         rig.Tap(rig.ScreenPoint(0.03f, 0.5f));  // Beside the journal: it closes.
         rig.RunFor(1.5f);

@@ -204,6 +204,24 @@ TEST(HiddenObject, ShowsTheFirstTrophysBannerClearOfTheLessonThatFollowsTheStar)
     EXPECT_EQ(overlaps, 0) << "of " << bannerFrames << " frames with the banner";
 }
 
+// The zoom lesson asks for a pinch, which a small child may not manage yet: with one finger, a tap and a drag, the
+// lesson still goes on to the strip once its card has shown long enough to try.
+TEST(HiddenObject, TheZoomLessonGoesOnForAChildWhoCannotPinch) {
+    rig::Rig rig(Register);
+    rig.Launch("hiddenobject");
+    OpenTheFirstLesson(rig);
+    rig.Tap("KINETRA_frqh21_stand");
+    RunUntilTutorialState(rig, GameTutorial::ST_DRAG_SCREEN);
+    rig.Drag(rig.ScreenPoint(0.5f, 0.5f), rig.ScreenPoint(0.3f, 0.6f), 0.4f);
+    RunUntilTutorialState(rig, GameTutorial::ST_PINCH_ZOOM);
+    rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
+    rig.Drag(rig.ScreenPoint(0.4f, 0.5f), rig.ScreenPoint(0.6f, 0.5f), 0.4f);
+    rig.RunFor(2);
+    EXPECT_EQ(TutorialState(), GameTutorial::ST_PINCH_ZOOM) << "the card goes before the child could try";
+    rig.RunFor(6);
+    EXPECT_EQ(TutorialState(), GameTutorial::ST_SCROLL_ITEMS) << "the lesson waits for a pinch";
+}
+
 /// Frames of a phone under load, 15 a second: the game's own clock steps at most 50 ms a frame, while the sparkles
 /// age by the whole frame.
 class SlowFrames {
