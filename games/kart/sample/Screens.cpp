@@ -74,6 +74,8 @@ struct UprightGroup {
 
 /// How much a screen's buttons at the top and bottom edges grow upright, where the width leaves them room.
 constexpr float kUprightButtons = 1.3f;
+/// Held upright, a slider's arrows stand side by side under what they turn, grown, rather than at its sides.
+constexpr float kUprightArrows = 1.4f, kUprightArrowsApart = 520, kUprightArrowsAnchor = 0.33f;
 
 void AddLoader(ScreenSet& screens) {
     Layer& bar = screens.clips().AddClip("loader_bar", 101).Add("bar", {Panel(480, 28, kGreen, 14), {0, 0.5f}});
@@ -241,8 +243,10 @@ void AddTrackSelect(ScreenSet& screens) {
         .Clip("mcGuiTrack", "track_pictures", {0, 20})
         .Text("mcGuiTxtTrackName", "STR_EMPTY", {0, -190}, {.size = 40, .box = {520, 60}})
         .Image("mcGuiNewFx", Emoji("✨", 80), {230, 150});
-    screens.Add("mcGuiScreenSelectTrack", {.stopFrame = 6, .finishFrame = 12})
-        .Backdrop(kSky, kCream)
+    // Held upright, the card in front stands large in the upper half, and its arrows under it.
+    constexpr UprightGroup kTrackCard{.middle = {0, 20}, .anchor = 0.6f, .scale = 1.4f};
+    ScreenSketch& screen = screens.Add("mcGuiScreenSelectTrack", {.stopFrame = 6, .finishFrame = 12});
+    screen.Backdrop(kSky, kCream)
         .Text("mcGuiTxtCupName", "STR_EMPTY", {0, 280}, kTitle)
         .AtTopOrBottom()
         .Image("mcGuiBaseDifficulty", Panel(260, 56, kTeal, 28), {-440, 300})
@@ -251,15 +255,20 @@ void AddTrackSelect(ScreenSet& screens) {
         .AtTopOrBottom()
         .Text("mcGuiTxtCoins", "STR_EMPTY", {440, 300}, kSmall)
         .AtTopOrBottom()
-        .Image("mcGuiNewBase", Panel(160, 56, kYellow, 28), {230, 200})
-        .Text("mcGuiTxtNew", "New!", {230, 200}, kSmall)
-        .Content("mcGuiTrack02", {0, 20}, {520, 400})
-        .Button("mcGuiButtonScrollL", ButtonFace("<", kBlue, {100, 100}), {-400, 20})
+        .Image("mcGuiNewBase", Panel(160, 56, kYellow, 28), {230, 200});
+    kTrackCard.Add(screen, {230, 200});
+    kTrackCard.Add(screen.Text("mcGuiTxtNew", "New!", {230, 200}, kSmall), {230, 200});
+    kTrackCard.Add(screen.Content("mcGuiTrack02", {0, 20}, {520, 400}), {0, 20});
+    screen.Button("mcGuiButtonScrollL", ButtonFace("<", kBlue, {100, 100}), {-400, 20})
+        .Upright({-kUprightArrowsApart / 2, 0}, kUprightArrows, kUprightArrowsAnchor)
         .Button("mcGuiButtonScrollR", ButtonFace(">", kBlue, {100, 100}), {400, 20})
+        .Upright({kUprightArrowsApart / 2, 0}, kUprightArrows, kUprightArrowsAnchor)
         .Button("mcGuiBtnNext", ButtonFace("Race!", kGreen, {260, 100}), {460, -280})
         .AtTopOrBottom()
+        .Upright(kUprightButtons)
         .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280})
-        .AtTopOrBottom();
+        .AtTopOrBottom()
+        .Upright(kUprightButtons);
 }
 
 /// The turbo button: its meter fills one section a coin, and glows when full.
@@ -372,27 +381,40 @@ void AddTimeTrial(ScreenSet& screens) {
         .Button("mcGuiBtnRace", ButtonFace("", kOrange, {360, 110}), {})
         .Text("mcGuiTxtNameS", "STR_EMPTY", {3, -3}, {.size = 38, .color = kShade, .box = {330, 56}})
         .Text("mcGuiTxtName", "STR_EMPTY", {0, 0}, {.size = 38, .color = kWhite, .box = {330, 56}});
+    // Held upright, the track, its record and the two races stand one under the other, grown.
+    constexpr UprightGroup kRecord{.middle = {230, 70}, .anchor = 0.52f, .scale = 1.4f};
+    // The two races stand one over the other, so that the solo race stands in the middle also alone, before a record
+    // with a ghost brings the other.
+    constexpr float kRaces = 1.3f, kSoloAnchor = 0.3f, kGhostAnchor = 0.21f;
     ScreenSketch& menu = screens.Add("mcGuiScreenTimeTrial", {.stopFrame = 6, .finishFrame = 12});
     menu.Backdrop(kSky, kCream)
         .Text("mcGuiTrackName", "STR_EMPTY", {0, 280}, kTitle)
         .AtTopOrBottom()
         .Clip("mcGuiTrack", "track_thumbs", {-330, 130})
-        .Panel({230, 70}, {520, 320}, kWhite)
-        .Text("mcTitle", "Record", {230, 195}, {.size = 40, .box = {400, 56}})
-        .Clip("mcGuiCharacter", "record_faces", {60, 40})
-        .Text("mcGuiTxtName", "STR_EMPTY", {60, -20}, {.size = 26, .box = {160, 40}})
-        .Text("mcGuiTxtGemsRecord", "STR_EMPTY", {60, -60}, {.size = 26, .box = {200, 40}});
+        .Upright({0, 0}, 1.6f, 0.76f);
+    kRecord.Add(menu.Panel({230, 70}, {520, 320}, kWhite), {230, 70});
+    kRecord.Add(menu.Text("mcTitle", "Record", {230, 195}, {.size = 40, .box = {400, 56}}), {230, 195});
+    kRecord.Add(menu.Clip("mcGuiCharacter", "record_faces", {60, 40}), {60, 40});
+    kRecord.Add(menu.Text("mcGuiTxtName", "STR_EMPTY", {60, -20}, {.size = 26, .box = {160, 40}}), {60, -20});
+    kRecord.Add(menu.Text("mcGuiTxtGemsRecord", "STR_EMPTY", {60, -60}, {.size = 26, .box = {200, 40}}), {60, -60});
     for (int lap = 1; lap <= 3; ++lap) {
-        menu.Text(fmt::format("mcGuiTextLapTime{:02}", lap), "STR_EMPTY", {320, 170.f - 45 * static_cast<float>(lap)},
-                  {.size = 30, .box = {260, 44}});
+        const Vec2 at{320, 170.f - 45 * static_cast<float>(lap)};
+        kRecord.Add(
+            menu.Text(fmt::format("mcGuiTextLapTime{:02}", lap), "STR_EMPTY", at, {.size = 30, .box = {260, 44}}), at);
     }
-    menu.Text("mcGuiTxtTimeRecord", "STR_EMPTY", {320, -40}, {.size = 36, .color = kOrange, .box = {260, 50}})
-        .Content("mcGuiBtnSoloRace", {-220, -170}, {360, 110})
+    kRecord.Add(
+        menu.Text("mcGuiTxtTimeRecord", "STR_EMPTY", {320, -40}, {.size = 36, .color = kOrange, .box = {260, 50}}),
+        {320, -40});
+    menu.Content("mcGuiBtnSoloRace", {-220, -170}, {360, 110})
+        .Upright({0, 0}, kRaces, kSoloAnchor)
         .Content("mcGuiBtnRaceGhost", {220, -170}, {360, 110})
+        .Upright({0, 0}, kRaces, kGhostAnchor)
         .Button("mcGuiBtnLeaderboard", IconFace("📋", kTeal, 100), {520, -280})
         .AtTopOrBottom()
+        .Upright(kUprightButtons)
         .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280})
-        .AtTopOrBottom();
+        .AtTopOrBottom()
+        .Upright(kUprightButtons);
 }
 
 /// The column of the upgrades' buy buttons: as far in from the right edge as the screens' Next.
@@ -574,25 +596,43 @@ void AddLeaderboard(ScreenSet& screens) {
         .Text("mcGuiRecord01", "STR_EMPTY", {150, 0}, {.size = 30, .box = {170, 44}})
         .Text("mcGuiGems01S", "STR_EMPTY", {332, -2}, {.size = 28, .color = kShade, .box = {170, 44}})
         .Text("mcGuiGems01", "STR_EMPTY", {330, 0}, {.size = 28, .color = kOrange, .box = {170, 44}});
-    screens.Add("mcGuiScreenLeaderboard", {.stopFrame = 6, .finishFrame = 12})
-        .Backdrop(kSky, kCream)
-        .Button("mcGuiButtonScrollL", ButtonFace("<", kBlue, {70, 70}), {-590, 260})
-        .Clip("mcGuiTrack", "track_thumbs", {-430, 260})
-        .Button("mcGuiButtonScrollR", ButtonFace(">", kBlue, {70, 70}), {-270, 260})
-        .Text("mcGuiTrackName", "STR_EMPTY", {-430, 170}, {.size = 30, .box = {300, 44}})
-        .Panel({190, 245}, {780, 150}, kWhite)
-        .Content("mcGuiAvatar", {-130, 245}, {96, 96})
-        .Clip("mcGuiCharacterPlayer", "record_faces", {-20, 245})
-        .Text("mcGuiUsernamePlayer", "STR_EMPTY", {260, 285}, {.size = 36, .box = {520, 50}})
-        .Text("mcGuiRecordPlayerS", "STR_EMPTY", {182, 217}, {.size = 40, .color = kShade, .box = {220, 56}})
-        .Text("mcGuiRecordPlayer", "STR_EMPTY", {180, 220}, {.size = 40, .box = {220, 56}})
-        .Text("mcGuiGemsPlayerS", "STR_EMPTY", {432, 217}, {.size = 32, .color = kShade, .box = {220, 50}})
-        .Text("mcGuiGemsPlayer", "STR_EMPTY", {430, 220}, {.size = 32, .color = kOrange, .box = {220, 50}})
-        .Panel({0, -60}, {900, 435}, {1, 1, 1, 0.5f})
-        .Content("mcGuiLeaderboard", {0, -60}, {1280, 435})
-        .Image("mcGuiScrollBar", Panel(24, 330, kShade, 12), {520, -60})
-        .Button("mcGuiButtonScroll", ButtonFace("", kOrange, {60, 70}), {520, 95})
-        .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {160, 70}), {-540, -310});
+    // Held upright, the track with its arrows, the child's record and the rows stand one under the other, grown; the
+    // scroll bar stays right of the grown rows.
+    constexpr UprightGroup kTrack{.middle = {-430, 230}, .anchor = 0.85f, .scale = 1.6f};
+    constexpr UprightGroup kHeader{.middle = {190, 245}, .anchor = 0.66f, .scale = 1.3f};
+    constexpr UprightGroup kList{.middle = {0, -60}, .anchor = 0.36f, .scale = 1.15f};
+    constexpr float kUprightScrollBarX = 578;
+    constexpr UprightGroup kScrollBar{
+        .middle = {520, -60}, .at = {kUprightScrollBarX, 0}, .anchor = kList.anchor, .scale = kList.scale};
+    ScreenSketch& screen = screens.Add("mcGuiScreenLeaderboard", {.stopFrame = 6, .finishFrame = 12});
+    screen.Backdrop(kSky, kCream);
+    kTrack.Add(screen.Button("mcGuiButtonScrollL", ButtonFace("<", kBlue, {70, 70}), {-590, 260}), {-590, 260});
+    kTrack.Add(screen.Clip("mcGuiTrack", "track_thumbs", {-430, 260}), {-430, 260});
+    kTrack.Add(screen.Button("mcGuiButtonScrollR", ButtonFace(">", kBlue, {70, 70}), {-270, 260}), {-270, 260});
+    kTrack.Add(screen.Text("mcGuiTrackName", "STR_EMPTY", {-430, 170}, {.size = 30, .box = {300, 44}}), {-430, 170});
+    const struct {
+        const char* name;
+        Vec2 at;
+        TextLook look;
+    } header[] = {
+        {"mcGuiUsernamePlayer", {260, 285}, {.size = 36, .box = {520, 50}}},
+        {"mcGuiRecordPlayerS", {182, 217}, {.size = 40, .color = kShade, .box = {220, 56}}},
+        {"mcGuiRecordPlayer", {180, 220}, {.size = 40, .box = {220, 56}}},
+        {"mcGuiGemsPlayerS", {432, 217}, {.size = 32, .color = kShade, .box = {220, 50}}},
+        {"mcGuiGemsPlayer", {430, 220}, {.size = 32, .color = kOrange, .box = {220, 50}}},
+    };
+    kHeader.Add(screen.Panel({190, 245}, {780, 150}, kWhite), {190, 245});
+    kHeader.Add(screen.Content("mcGuiAvatar", {-130, 245}, {96, 96}), {-130, 245});
+    kHeader.Add(screen.Clip("mcGuiCharacterPlayer", "record_faces", {-20, 245}), {-20, 245});
+    for (const auto& [name, at, look] : header) kHeader.Add(screen.Text(name, "STR_EMPTY", at, look), at);
+    kList.Add(screen.Panel({0, -60}, {900, 435}, {1, 1, 1, 0.5f}), {0, -60});
+    kList.Add(screen.Content("mcGuiLeaderboard", {0, -60}, {1280, 435}), {0, -60});
+    kScrollBar.Add(screen.Image("mcGuiScrollBar", Panel(24, 330, kShade, 12), {520, -60}), {520, -60});
+    kScrollBar.Add(screen.Button("mcGuiButtonScroll", ButtonFace("", kOrange, {60, 70}), {520, 95}), {520, 95});
+    // Smaller than the other screens' Back, it grows more to a finger's size, and stands where theirs do.
+    screen.Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {160, 70}), {-540, -310})
+        .AtTopOrBottom()
+        .Upright({-480, kUprightButtonsRow}, kTrack.scale, 0);
 }
 
 /// The cup select: the cup in front, its tracks as small cards, its stars.
@@ -617,8 +657,12 @@ void AddCupSelect(ScreenSet& screens) {
     screens.Add("mcGuiTrackGP")
         .Clip("mcGuiTrack", "track_thumbs", {0, 10})
         .Text("mcGuiTxtTrackName", "STR_EMPTY", {0, -80}, {.size = 26, .box = {260, 40}});
-    screens.Add("mcGuiScreenSelectCup", {.stopFrame = 6, .finishFrame = 12})
-        .Backdrop(kSky, kCream)
+    // Held upright, the cup with its arrows, its stars and its tracks stand one under the other, grown.
+    constexpr UprightGroup kCup{.middle = {0, 90}, .anchor = 0.66f, .scale = 1.4f};
+    constexpr UprightGroup kTracks{.middle = {0, -180}, .anchor = 0.3f, .scale = 1.4f};
+    constexpr float kArrowsBesideTheCup = 420;
+    ScreenSketch& screen = screens.Add("mcGuiScreenSelectCup", {.stopFrame = 6, .finishFrame = 12});
+    screen.Backdrop(kSky, kCream)
         .Text("mcGuiTxtCupName", "STR_EMPTY", {0, 280}, kTitle)
         .AtTopOrBottom()
         .Image("mcGuiBaseDifficulty", Panel(260, 56, kTeal, 28), {-440, 300})
@@ -626,18 +670,22 @@ void AddCupSelect(ScreenSet& screens) {
         .Text("mcGuiTxtDifficulty", "STR_EMPTY", {-440, 300}, {.size = 30, .color = kWhite, .box = {240, 44}})
         .AtTopOrBottom()
         .Text("mcGuiTxtCoins", "STR_EMPTY", {440, 300}, kSmall)
-        .AtTopOrBottom()
-        .Clip("guiFxCupGlow", "cup_glow", {0, 90})
-        .Content("mcGuiCup02", {0, 90}, {280, 280})
-        .Clip("mcGuiStars", "gui_selectcup_star_03", {0, -80})
-        .Content("mcGuiTrack01", {-150, -180}, {280, 200})
-        .Content("mcGuiTrack02", {150, -180}, {280, 200})
-        .Button("mcGuiButtonScrollL", ButtonFace("<", kBlue, {100, 100}), {-400, 90})
+        .AtTopOrBottom();
+    kCup.Add(screen.Clip("guiFxCupGlow", "cup_glow", {0, 90}), {0, 90});
+    kCup.Add(screen.Content("mcGuiCup02", {0, 90}, {280, 280}), {0, 90});
+    screen.Clip("mcGuiStars", "gui_selectcup_star_03", {0, -80}).Upright({0, 0}, 1.5f, 0.47f);
+    kTracks.Add(screen.Content("mcGuiTrack01", {-150, -180}, {280, 200}), {-150, -180});
+    kTracks.Add(screen.Content("mcGuiTrack02", {150, -180}, {280, 200}), {150, -180});
+    screen.Button("mcGuiButtonScrollL", ButtonFace("<", kBlue, {100, 100}), {-400, 90})
+        .Upright({-kArrowsBesideTheCup, 0}, kUprightArrows, kCup.anchor)
         .Button("mcGuiButtonScrollR", ButtonFace(">", kBlue, {100, 100}), {400, 90})
+        .Upright({kArrowsBesideTheCup, 0}, kUprightArrows, kCup.anchor)
         .Button("mcGuiBtnNext", ButtonFace("Race!", kGreen, {260, 100}), {460, -280})
         .AtTopOrBottom()
+        .Upright(kUprightButtons)
         .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280})
-        .AtTopOrBottom();
+        .AtTopOrBottom()
+        .Upright(kUprightButtons);
 }
 
 void AddHud(ScreenSet& screens) {

@@ -198,6 +198,17 @@ protected:
         rig.RunFor(kAtRest);
     }
 
+    /// From the first screen to the mode select, as a child who has raced the tutorial before.
+    void ToTheModesOnceTheTutorialIsRaced() {
+        rig.Launch("kart");
+        rig.RunUntilShown("mcGuiBtnPlay");
+        SaveManager::instance()->SetTutorialSeen(true);
+        rig.RunFor(kAtRest);
+        rig.Tap("mcGuiBtnPlay");
+        rig.RunUntilShown("mcGuiBtnFreeRace", 30);
+        rig.RunFor(kAtRest);
+    }
+
     /// On the mode select, to the difficulty of the mode whose button that is.
     void ChooseMode(const std::string& mode) {
         rig.Tap(Below(rig.Find(mode), "mcGuiBtnRace"));
@@ -2076,15 +2087,23 @@ void ExpectUprightLayout(rig::Rig& rig, const std::vector<std::string>& middle, 
     constexpr float kFinger = 0.085f;  // of the screen's width, the least side of a button
     constexpr float kReach = 1 / 3.f;  // of the height, from the top and from the bottom
     std::vector<std::string> names = middle;
-    names.insert(names.end(), buttons.begin(), buttons.end());
-    names.insert(names.end(), others.begin(), others.end());
+    for (const std::vector<std::string>* list : {&buttons, &others}) {
+        for (const std::string& name : *list)
+            if (std::ranges::find(names, name) == names.end()) names.push_back(name);
+    }
     rig::ExpectWholeAndApart(rig, names);
     const engine::Vec2 screen = engine::Screen::Size();
     for (const std::string& button : buttons) {
         const engine::Rect area = rig::InkedArea(rig.Find(button));
         EXPECT_GT(std::min(area.width, area.height), screen.x * kFinger) << button << " is too small for a finger";
     }
-    const engine::Rect spread = rig::InkedArea(rig, middle);
+    // Where the parts are drawn: the control of a picture stands at a point of it.
+    engine::Rect spread = rig::InkedArea(rig, middle);
+    for (const std::string& name : middle) {
+        if (const std::optional<engine::Rect> drawn = rig::Sight::PicturesArea(rig.Find(name)))
+            spread =
+                engine::Rect::MinMax(engine::Min(spread.min(), drawn->min()), engine::Max(spread.max(), drawn->max()));
+    }
     EXPECT_GT(spread.yMax(), screen.y * (1 - kReach)) << "the parts begin far below the top";
     EXPECT_LT(spread.y, screen.y * kReach) << "the parts end far above the bottom";
 }
@@ -2118,6 +2137,56 @@ TEST_P(KartUprightMenus, TheRacesTheRacersAndTheUpgradesStandOverTheHeight) {
         rig, {"mcGuiTxtCharacterName", "mcStage", "mcStat0", "mcStat3"},
         {"mcGuiBtnBuy01", "mcGuiBtnBuy02", "mcGuiBtnBuy03", "mcGuiBtnBuy04", "mcGuiBtnNext", "mcGuiBtnBack"},
         {"mcTitle", "mcGuiTxtCoins", "mcGuiTxtCostSpeed", "mcGuiTxtCostWeight"});
+}
+
+// Held upright, the track select, the time trial's menu and its leaderboard kept their sideways layout too: a band
+// across the middle of the screen, with buttons of 60 to 85 pixels on a phone 1080 wide, and the leaderboard's Back
+// off the foot of the band.
+TEST_P(KartUprightMenus, TheTracksTheTimeTrialAndItsBoardStandOverTheHeight) {
+    rig.host.landscape = false;
+    const std::string shape = fmt::format("{}x{}", GetParam().x, GetParam().y);
+    ToTheModesOnceTheTutorialIsRaced();
+    rig.Tap(Below(rig.Find("mcGuiBtnTimeTrial"), "mcGuiBtnRace"));
+    PickTheRacer();
+    RestOnAndPassTheNews("mcGuiTrack02");
+    rig.Screenshot("kart-upright-tracks-" + shape);
+    SCOPED_TRACE("the track select");
+    ExpectUprightLayout(rig, {"mcGuiTrack02", "mcGuiButtonScrollL"},
+                        {"mcGuiButtonScrollL", "mcGuiButtonScrollR", "mcGuiBtnNext", "mcGuiBtnBack"},
+                        {"mcGuiTxtCupName", "mcGuiTxtCoins"});
+
+    rig.Tap("mcGuiBtnNext");
+    rig.RunUntilShown("mcGuiTxtTimeRecord", 30);
+    rig.RunFor(kAtRest);
+    rig.Screenshot("kart-upright-timetrial-" + shape);
+    SCOPED_TRACE("the time trial's menu");
+    ExpectUprightLayout(rig, {"mcGuiTrack", "mcGuiTxtTimeRecord", "mcGuiBtnSoloRace"},
+                        {"mcGuiBtnSoloRace", "mcGuiBtnLeaderboard", "mcGuiBtnBack"},
+                        {"mcGuiTrackName", "mcGuiTextLapTime01", "mcGuiTxtName", "mcGuiTxtGemsRecord"});
+
+    rig.Tap("mcGuiBtnLeaderboard");
+    rig.RunUntilShown("mcGuiScrollBar", 30);
+    rig.RunFor(kAtRest);
+    rig.Screenshot("kart-upright-leaderboard-" + shape);
+    SCOPED_TRACE("the leaderboard");
+    ExpectUprightLayout(rig, {"mcGuiTrack", "mcGuiUsernamePlayer", "mcGuiScrollBar"},
+                        {"mcGuiButtonScrollL", "mcGuiButtonScrollR", "mcGuiBtnBack"}, {"mcGuiTrackName"});
+}
+
+// Held upright, the cup select kept its sideways layout: a band across the middle of the screen.
+TEST_P(KartUprightMenus, TheCupsStandOverTheHeight) {
+    rig.host.landscape = false;
+    ToTheModesOnceTheTutorialIsRaced();
+    ChooseMode("mcGuiBtnGrandPrix");
+    rig.RunFor(kAtRest);
+    rig.Tap(Below(rig.Find("mcGuiBtnNormal"), "mcGuiBtnDiff"));
+    PickTheRacer();
+    rig.RunUntilShown("mcGuiCup02", 30);
+    rig.RunFor(kAtRest);
+    rig.Screenshot(fmt::format("kart-upright-cups-{}x{}", GetParam().x, GetParam().y));
+    ExpectUprightLayout(rig, {"mcGuiCup02", "mcGuiTrack01", "mcGuiTrack02"},
+                        {"mcGuiButtonScrollL", "mcGuiButtonScrollR", "mcGuiBtnNext", "mcGuiBtnBack"},
+                        {"mcGuiTxtCupName", "mcGuiTxtDifficulty", "mcGuiTxtCoins"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, KartUprightMenus, testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
