@@ -764,25 +764,43 @@ void AddMessages(ScreenSet& screens) {
     // phone plays every clip slower than its time.
     constexpr int kFps = 30;
     const auto face = [](const char* number) {
-        return Picture(240, 240).Disc({0, 0}, 110, kOrange).Text(number, {0, 0}, 170, kWhite);
+        return Picture(180, 180).Disc({0, 0}, 80, kOrange).Text(number, {0, 0}, 124, kWhite);
     };
     clips.AddClip("countdown_numbers", 3 * kFps, kFps)
         .Add("art", face("3"))
         .Show(kFps, face("2"))
         .Show(2 * kFps, face("1"));
+    // The countdown and its "Go!" stand over the road ahead, under the race bar and above the karts on the grid. Held
+    // upright, the karts stand in the middle of a tall picture: the countdown and the race's messages stand in the sky
+    // above them, grown.
+    constexpr float kUprightCount = 0.78f, kUprightMessage = 0.72f, kUprightGrowth = 1.3f;
     screens.Add("mcGuiCountdown", {.stopFrame = 0, .finishFrame = 3 * kFps})
-        .Clip("mcCount", "countdown_numbers", {0, 40});
+        .Clip("mcCount", "countdown_numbers", {0, 200})
+        .AtTopOrBottom()
+        .Upright({0, 0}, kUprightGrowth, kUprightCount);
     const Timing brief{.stopFrame = 0, .finishFrame = 40};
     const TextLook big{.size = 120, .color = kYellow, .box = {900, 160}};
-    screens.Add("mcGuiMessageGo", brief).Image("mcGo", OutlinedWord("Go!", big), {0, 60});
-    screens.Add("mcGuiMessageSecondLap", {.stopFrame = 0, .finishFrame = 60}).Text("mcLap", "Lap 2", {0, 120}, big);
-    screens.Add("mcGuiMessageThirdLap", {.stopFrame = 0, .finishFrame = 60}).Text("mcLap", "Last lap!", {0, 120}, big);
-    screens.Add("mcGuiMessageFinish", {.stopFrame = 10}).Text("mcFinish", "Finish!", {0, 120}, big);
+    screens.Add("mcGuiMessageGo", brief)
+        .Image("mcGo", OutlinedWord("Go!", big), {0, 190})
+        .AtTopOrBottom()
+        .Upright({0, 0}, kUprightGrowth, kUprightCount);
+    const std::pair<const char*, const char*> laps[] = {{"mcGuiMessageSecondLap", "Lap 2"},
+                                                        {"mcGuiMessageThirdLap", "Last lap!"}};
+    for (const auto& [message, words] : laps) {
+        screens.Add(message, {.stopFrame = 0, .finishFrame = 60})
+            .Text("mcLap", words, {0, 120}, big)
+            .Upright({0, 0}, kUprightGrowth, kUprightMessage);
+    }
+    screens.Add("mcGuiMessageFinish", {.stopFrame = 10})
+        .Text("mcFinish", "Finish!", {0, 120}, big)
+        .Upright({0, 0}, kUprightGrowth, kUprightMessage);
     screens.Add("mcGuiMessageMagicalSecrets", {.stopFrame = 0, .finishFrame = 60})
-        .Text("mcSecret", "A magical secret!", {0, 200}, {.size = 70, .color = kYellow, .box = {900, 100}});
-    screens.Add("mcGuiMessageNewBestTime", {.stopFrame = 10})
-        .Text("mcNewRecord", "New record!", {0, 120}, big)
-        .Content("fx", {0, -20});
+        .Text("mcSecret", "A magical secret!", {0, 200}, {.size = 70, .color = kYellow, .box = {900, 100}})
+        .Upright({0, 0}, kUprightGrowth, kUprightMessage);
+    const UprightGroup newRecord{.middle = {0, 120}, .anchor = kUprightMessage, .scale = kUprightGrowth};
+    ScreenSketch& best = screens.Add("mcGuiMessageNewBestTime", {.stopFrame = 10});
+    newRecord.Add(best.Text("mcNewRecord", "New record!", {0, 120}, big), {0, 120});
+    newRecord.Add(best.Content("fx", {0, -20}), {0, -20});
 }
 
 /// The tutorial's prompts: a finger that presses and holds, or taps, and the curtains that open and close it.

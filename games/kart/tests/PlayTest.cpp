@@ -2364,6 +2364,34 @@ TEST_P(KartIntro, ShowsNoKartBiggerThanTheChildsFromAnyPlaceOnTheGrid) {
 INSTANTIATE_TEST_SUITE_P(Shapes, KartIntro, testing::Values(engine::Vec2{1080, 2400}, engine::Vec2{2400, 1080}),
                          rig::SizeName);
 
+/// The start of a race at the shapes of a phone held upright and held sideways.
+using KartCountdown = KartHud;
+
+// Held upright, the countdown's numbers stood in the middle of the picture, over the karts on the grid.
+TEST_P(KartCountdown, TheNumbersStandClearOfTheKarts) {
+    rig.host.landscape = GetParam().x > GetParam().y;
+    ToTheModesOnceTheTutorialIsRaced();
+    ChooseMode("mcGuiBtnFreeRace");
+    rig.RunFor(kAtRest);
+    rig.Tap(Below(rig.Find("mcGuiBtnNormal"), "mcGuiBtnDiff"));
+    PickTheRacer();
+    RestOnAndPassTheNews("mcGuiBtnNext");
+    rig.Tap("mcGuiBtnNext");
+    rig.RunUntilShown("mcCount", 30);
+    rig.RunFor(0.5f);
+    rig.Screenshot(fmt::format("kart-countdown-{}x{}", GetParam().x, GetParam().y));
+    const engine::Rect count = DrawnPlaceOf(rig.Find("mcCount"));
+    ASSERT_GT(count.width, 0);
+    for (const engine::Owned<Vehicle>& kart : RailsGame::instance()->Vehicles()) {
+        const engine::Rect drawn = DrawnPlaceOf(*Below(*kart->sceneObject, "Car"));
+        EXPECT_FALSE(count.Overlaps(drawn)) << "the countdown stands over " << kart->sceneObject->name()
+                                            << (kart->isPlayer ? ", the child's kart" : "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, KartCountdown, testing::Values(engine::Vec2{1080, 2400}, engine::Vec2{2400, 1080}),
+                         rig::SizeName);
+
 // Held upright, the upgrades' buy buttons ran to a few pixels of the screen's right edge, nearer than any other button.
 TEST_F(KartUpright, TheUpgradesBuyButtonsStandAsFarInFromTheEdgeAsNext) {
     ToTheModes();
