@@ -877,16 +877,22 @@ void AddPopups(ScreenSet& screens) {
             .Text("mcGuiTextPointsTotal", "STR_EMPTY", {225, 0}, {.size = 30, .box = {110, 44}});
         if (track) row.Clip("mcGuiPosition", "place_moves", {-335, 0});
     }
+    // Held upright, the card of the cup's end stands grown in the lower half, under the racer on the podium, which the
+    // podium's camera shows above the middle of a tall picture.
+    constexpr UprightGroup kCupEnd{.anchor = 0.29f, .scale = 1.2f};
     ScreenSketch& cupEnd = screens.AddPopup("mcGuiEndlevelGrandPrix", {720, 700}, {.stopFrame = 6, .finishFrame = 12});
-    cupEnd.Text("mcGuiTextMessage", "STR_EMPTY", {0, 310}, {.size = 52, .box = {640, 70}})
-        .Text("mcGuiTextDifficult", "STR_EMPTY", {-200, 235}, {.size = 30, .color = kTeal, .box = {240, 44}})
-        .Clip("mcGuiStars", "gui_endcup_star_03", {170, 235});
+    kCupEnd.Add(cupEnd, {});  // the card
+    kCupEnd.Add(cupEnd.Text("mcGuiTextMessage", "STR_EMPTY", {0, 310}, {.size = 52, .box = {640, 70}}), {0, 310});
+    kCupEnd.Add(
+        cupEnd.Text("mcGuiTextDifficult", "STR_EMPTY", {-200, 235}, {.size = 30, .color = kTeal, .box = {240, 44}}),
+        {-200, 235});
+    kCupEnd.Add(cupEnd.Clip("mcGuiStars", "gui_endcup_star_03", {170, 235}), {170, 235});
     for (int row = 1; row <= 6; ++row) {
-        cupEnd.Content(fmt::format("mcGuiBaseCharacter{:02}", row), {0, 222.f - 68 * static_cast<float>(row)},
-                       {600, 56});
+        const Vec2 at{0, 222.f - 68 * static_cast<float>(row)};
+        kCupEnd.Add(cupEnd.Content(fmt::format("mcGuiBaseCharacter{:02}", row), at, {600, 56}), at);
     }
-    cupEnd.Image("mcGuiLight", Emoji("✨", 90), {200, -290})
-        .Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {220, 90}), {200, -290});
+    kCupEnd.Add(cupEnd.Image("mcGuiLight", Emoji("✨", 90), {200, -290}), {200, -290});
+    kCupEnd.Add(cupEnd.Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {220, 90}), {200, -290}), {200, -290});
 
     // The end of a time trial: a row for the run, and one for the ghost it raced.
     ScreenSketch& trial = screens.AddPopup("mcGuiEndlevelTimeTrial", {760, 560}, {.stopFrame = 6, .finishFrame = 12});

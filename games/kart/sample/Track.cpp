@@ -395,7 +395,9 @@ void AddPodium(Bundle& bundle, Scene& scene) {
     Node& root = scene.Add("PodiumCutscene").At(podium.x, podium.y, podium.z);
     for (const auto& [name, seconds] : {std::pair{"podium", 2.5f}, {"podium1st", 3.5f}}) {
         Node& cutscene = root.Add(name).Inactive();
-        cutscene.Add(CutsceneCamera(std::string(name) + "Cam", {0, 4, 11}, {0, 2.5f, 0}));
+        // It looks at the foot of the stand, so that the racer stands above the middle of the picture, clear of
+        // the card of the cup's end under it on a screen held upright.
+        cutscene.Add(CutsceneCamera(std::string(name) + "Cam", {0, 4, 11}, {0, 1.2f, 0}));
         cutscene.Add(Node("Wait"));
         Timeline(name == std::string("podium") ? "KartPodium" : "KartPodium1st")
             .Show("Wait", 0, seconds)

@@ -2392,6 +2392,54 @@ TEST_P(KartCountdown, TheNumbersStandClearOfTheKarts) {
 INSTANTIATE_TEST_SUITE_P(Shapes, KartCountdown, testing::Values(engine::Vec2{1080, 2400}, engine::Vec2{2400, 1080}),
                          rig::SizeName);
 
+/// The end of a cup at the shapes of a phone and a tablet held upright.
+using KartUprightCupEnd = KartHud;
+
+// Held upright, the end of the cup's card, which shows once the podium has played, lay over the racer on the podium.
+TEST_P(KartUprightCupEnd, TheCardLeavesTheRacerOnThePodiumInSight) {
+    constexpr float kInSight = 0.9f;  // of the racer's pixels without the card
+    rig.host.landscape = false;
+    ToTheModesOnceTheTutorialIsRaced();
+    ChooseMode("mcGuiBtnGrandPrix");
+    rig.RunFor(kAtRest);
+    rig.Tap(Below(rig.Find("mcGuiBtnNormal"), "mcGuiBtnDiff"));
+    PickTheRacer();
+    rig.RunUntilShown("mcGuiCup02", 30);
+    rig.RunFor(kAtRest);
+    rig.Tap("mcGuiBtnNext");
+    rig.RunUntilShown("mcGuiBtnPause", 30);
+    // The cup's first race is its last: its end leads to the podium.
+    CupManager& cup = *Global::Race().cupMan;
+    cup.currentTrack = static_cast<int>(cup.trackIds.size()) - 1;
+    rig.RunUntil([] { return RailsGame::instance()->RaceStarted(); }, 20);
+    DriveUntil(rig, [](const RailsGame&) { return false; });
+    rig.RunUntilShown("mcGuiTextPointsTotal", 30);
+    rig.RunFor(6);  // the points count up
+    rig.Tap("mcGuiBtnNext");
+    rig.RunUntilShown("mcGuiTextMessage", 40);
+    PassTheAnnouncements();
+    rig.RunFor(kAtRest);
+    rig.Screenshot(fmt::format("kart-upright-cup-end-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectWholeAndApart(rig, {"mcGuiTextMessage", "mcGuiBaseCharacter01", "mcGuiBaseCharacter06", "mcGuiBtnNext"});
+
+    engine::SceneObject& racer = *Below(rig.Find("CharacterPositions"), SaveManager::instance()->RacerId());
+    engine::SceneObject& card = rig.Find("mcGuiTextMessage").transform().parent()->object();
+    const auto drawnPixels = [&] {
+        int count = 0;
+        ForEachDrawnPixel(racer, [&](int, int, engine::Color32) { ++count; });
+        return count;
+    };
+    const int seen = drawnPixels();
+    card.SetActive(false);
+    const int alone = drawnPixels();
+    card.SetActive(true);
+    ASSERT_GT(alone, 100) << "the racer is not on the podium";
+    EXPECT_GT(static_cast<float>(seen), kInSight * static_cast<float>(alone)) << "the card hides the racer";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, KartUprightCupEnd, testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
+                         rig::SizeName);
+
 // Held upright, the upgrades' buy buttons ran to a few pixels of the screen's right edge, nearer than any other button.
 TEST_F(KartUpright, TheUpgradesBuyButtonsStandAsFarInFromTheEdgeAsNext) {
     ToTheModes();
