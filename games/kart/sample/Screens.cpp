@@ -191,11 +191,12 @@ void AddHelp(ScreenSet& screens) {
     screens.clips().Flipbook("gui_help_tutorials_powerups", pictures);
     screens.AddPopup("mcGuiHelp", {760, 620})
         .Text("mcTitle", "How to race", {0, 250}, {.size = 52, .box = {600, 70}})
-        .Clip("mcGuiTutorials", "gui_help_tutorials", {0, 70})
-        .Text("mcGuiTextPUTitle", "STR_EMPTY", {0, 200}, {.size = 36, .color = kOrange, .box = {600, 50}})
+        // A power-up's name stands between the title and the picture.
+        .Clip("mcGuiTutorials", "gui_help_tutorials", {0, 58})
+        .Text("mcGuiTextPUTitle", "STR_EMPTY", {0, 206}, {.size = 36, .color = kOrange, .box = {600, 50}})
         .Text("mcGuiTextInfo", "STR_EMPTY", {0, -110}, {.size = 32, .box = {640, 90}})
-        .Button("mcGuiBtnScrollL", ButtonFace("<", kBlue, {90, 90}), {-300, 70})
-        .Button("mcGuiBtnScrollR", ButtonFace(">", kBlue, {90, 90}), {300, 70})
+        .Button("mcGuiBtnScrollL", ButtonFace("<", kBlue, {90, 90}), {-300, 58})
+        .Button("mcGuiBtnScrollR", ButtonFace(">", kBlue, {90, 90}), {300, 58})
         .Button("mcGuiBtnInstructions", ButtonFace("Racing", kTeal, {220, 80}), {-130, -230})
         .Button("mcGuiBtnPowerups", ButtonFace("Power-ups", kTeal, {220, 80}), {130, -230})
         .Button("mcGuiBtnBack", ButtonFace("X", kRed, {80, 80}), {340, 270});
@@ -1008,7 +1009,7 @@ void AddStrings(ScreenSet& screens) {
     const std::pair<const char*, const char*> trophies[] = {
         {"First cup", "Win 300 points in one cup."},         {"Wickedly fast", "Set time-trial records on the tracks."},
         {"Hit hard", "Hit the other karts with power-ups."}, {"Booster", "Fire the turbo again and again."},
-        {"All racers", "Bring every racer to the race."},    {"Legend", "Win three stars in every cup on hard."}};
+        {"All racers", "Bring every racer to the race."},    {"Legend", "Win three stars in every cup."}};
     for (int i = 0; i < static_cast<int>(std::size(trophies)); ++i) {
         screens.String(fmt::format("STR_REP_SCREEN_TROPHIES_TITLE_{:02}", i + 1), trophies[i].first);
         screens.String(fmt::format("STR_REP_SCREEN_TROPHIES_INFO_{:02}", i + 1), trophies[i].second);

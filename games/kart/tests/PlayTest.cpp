@@ -1875,6 +1875,9 @@ TEST_F(KartPlay, PausesAndGoesOnByTouch) {
     rig.Tap("mcGuiBtnPowerups");  // opens on the power-ups' first page
     rig.RunFor(0.5f);
     EXPECT_TRUE(rig.IsShown("mcGuiTextPUTitle"));
+    // The power-up's name stands over its picture, clear of it.
+    EXPECT_FALSE(rig::InkedArea(rig.Find("mcGuiTextPUTitle")).Overlaps(DrawnPlaceOf(rig.Find("mcGuiTutorials"))))
+        << "the power-up's name runs into its picture";
     EXPECT_EQ(rig.TextOf("mcGuiTextInfo"), "Drive through a box to get a power-up.");
     rig.Tap("mcGuiBtnInstructions");
     rig.RunFor(0.5f);
