@@ -241,8 +241,9 @@ void AddHazards(Bundle& bundle, Node& objects) {
 }
 
 /// A patch of mud across the left half of the back straight, and one of ice across its right half further on. The ice
-/// is a deep icy cyan with white glints: a pale blue one took the colour of the sky's horizon and of the fog, and read
-/// as a hole through the road.
+/// is a deep sea-green cyan with white glints, a colour that the sky has nowhere: a pale blue one took the colour of
+/// the sky's horizon and of the fog, and a lighter cyan that of the sky higher up, and each read as a hole through the
+/// road.
 void AddFloors(Bundle& bundle, Node& objects) {
     constexpr float kHalfLength = 5, kHalfWidth = kRoadWidth / 4;
     constexpr float kGlintTurn = 35;  // degrees, across the road
@@ -255,7 +256,7 @@ void AddFloors(Bundle& bundle, Node& objects) {
         engine::Color color;
         bool glints;
     } floors[] = {{"Mud", 222, -kHalfWidth, 0, engine::Color::Hex(0x6B4A2B), false},
-                  {"Ice", 245, kHalfWidth, 1, engine::Color::Hex(0x4FC3D9), true}};
+                  {"Ice", 245, kHalfWidth, 1, engine::Color::Hex(0x00ACC1), true}};
     for (const auto& floor : floors) {
         Model patch;
         patch.Add(Primitive::Box, floor.color, {}, {2 * kHalfWidth, 0.04f, 2 * kHalfLength});

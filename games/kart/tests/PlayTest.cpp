@@ -2232,7 +2232,7 @@ TEST_F(KartUpright, KeepsTheChildsKartWholeInThePictureAtEitherSideOfTheRoad) {
 }
 
 // The ice on the back straight was the pale blue of the sky's horizon, which is also the fog's colour: seen from the
-// kart it read as a wedge of sky through the road.
+// kart it read as a wedge of sky through the road. A deeper cyan was the blue of the sky higher up, and still did.
 TEST_F(KartUpright, TheIceOnTheRoadStandsApartFromTheSky) {
     constexpr float kNear = 0.15f, kFar = 0.4f;  // of the screen's height, where the ice lies big in the picture
     constexpr float kIceSide = 2;                // of the road's half width of 7, right of its middle
@@ -2257,11 +2257,21 @@ TEST_F(KartUpright, TheIceOnTheRoadStandsApartFromTheSky) {
         ++pixels;
     });
     ASSERT_GT(pixels, 0) << "no ice in the picture";
-    const engine::Color32 sky = engine::Color32::From(rig.Find<engine::Environment>("Environment").fogColor);
+    // The sky's colours run from its horizon's, which is also the fog's, to its top's.
+    const engine::Environment& environment = rig.Find<engine::Environment>("Environment");
+    ASSERT_TRUE(environment.skybox);
+    const engine::Color horizon = environment.skybox->GetColor("_HorizonColor");
+    const engine::Color top = environment.skybox->GetColor("_SkyColor");
+    EXPECT_EQ(horizon, environment.fogColor);
     const engine::Vec3 mean = sum / float(pixels);
-    const float apart =
-        std::abs(mean.x - float(sky.r)) + std::abs(mean.y - float(sky.g)) + std::abs(mean.z - float(sky.b));
-    EXPECT_GT(apart, kApart) << "the ice's colour is the sky's";
+    constexpr int kSkySteps = 32;
+    for (int step = 0; step <= kSkySteps; ++step) {
+        const float t = static_cast<float>(step) / kSkySteps;
+        const engine::Color32 sky = engine::Color32::From(engine::Lerp(horizon, top, t));
+        const float apart =
+            std::abs(mean.x - float(sky.r)) + std::abs(mean.y - float(sky.g)) + std::abs(mean.z - float(sky.b));
+        EXPECT_GT(apart, kApart) << "the ice's colour is the sky's " << t << " of the way from its horizon to its top";
+    }
 }
 
 // The intro's camera kept its height of view on a narrow screen, so that it showed only a close slice of the karts; and
