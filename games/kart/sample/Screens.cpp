@@ -74,6 +74,8 @@ struct UprightGroup {
 
 /// How much a screen's buttons at the top and bottom edges grow upright, where the width leaves them room.
 constexpr float kUprightButtons = 1.3f;
+/// Held upright, a slider's arrows stand side by side under what they turn, grown, rather than at its sides.
+constexpr float kUprightArrows = 1.4f, kUprightArrowsApart = 520, kUprightArrowsAnchor = 0.33f;
 
 void AddLoader(ScreenSet& screens) {
     Layer& bar = screens.clips().AddClip("loader_bar", 101).Add("bar", {Panel(480, 28, kGreen, 14), {0, 0.5f}});
@@ -189,11 +191,12 @@ void AddHelp(ScreenSet& screens) {
     screens.clips().Flipbook("gui_help_tutorials_powerups", pictures);
     screens.AddPopup("mcGuiHelp", {760, 620})
         .Text("mcTitle", "How to race", {0, 250}, {.size = 52, .box = {600, 70}})
-        .Clip("mcGuiTutorials", "gui_help_tutorials", {0, 70})
-        .Text("mcGuiTextPUTitle", "STR_EMPTY", {0, 200}, {.size = 36, .color = kOrange, .box = {600, 50}})
+        // A power-up's name stands between the title and the picture.
+        .Clip("mcGuiTutorials", "gui_help_tutorials", {0, 58})
+        .Text("mcGuiTextPUTitle", "STR_EMPTY", {0, 206}, {.size = 36, .color = kOrange, .box = {600, 50}})
         .Text("mcGuiTextInfo", "STR_EMPTY", {0, -110}, {.size = 32, .box = {640, 90}})
-        .Button("mcGuiBtnScrollL", ButtonFace("<", kBlue, {90, 90}), {-300, 70})
-        .Button("mcGuiBtnScrollR", ButtonFace(">", kBlue, {90, 90}), {300, 70})
+        .Button("mcGuiBtnScrollL", ButtonFace("<", kBlue, {90, 90}), {-300, 58})
+        .Button("mcGuiBtnScrollR", ButtonFace(">", kBlue, {90, 90}), {300, 58})
         .Button("mcGuiBtnInstructions", ButtonFace("Racing", kTeal, {220, 80}), {-130, -230})
         .Button("mcGuiBtnPowerups", ButtonFace("Power-ups", kTeal, {220, 80}), {130, -230})
         .Button("mcGuiBtnBack", ButtonFace("X", kRed, {80, 80}), {340, 270});
@@ -241,8 +244,10 @@ void AddTrackSelect(ScreenSet& screens) {
         .Clip("mcGuiTrack", "track_pictures", {0, 20})
         .Text("mcGuiTxtTrackName", "STR_EMPTY", {0, -190}, {.size = 40, .box = {520, 60}})
         .Image("mcGuiNewFx", Emoji("✨", 80), {230, 150});
-    screens.Add("mcGuiScreenSelectTrack", {.stopFrame = 6, .finishFrame = 12})
-        .Backdrop(kSky, kCream)
+    // Held upright, the card in front stands large in the upper half, and its arrows under it.
+    constexpr UprightGroup kTrackCard{.middle = {0, 20}, .anchor = 0.6f, .scale = 1.4f};
+    ScreenSketch& screen = screens.Add("mcGuiScreenSelectTrack", {.stopFrame = 6, .finishFrame = 12});
+    screen.Backdrop(kSky, kCream)
         .Text("mcGuiTxtCupName", "STR_EMPTY", {0, 280}, kTitle)
         .AtTopOrBottom()
         .Image("mcGuiBaseDifficulty", Panel(260, 56, kTeal, 28), {-440, 300})
@@ -251,15 +256,20 @@ void AddTrackSelect(ScreenSet& screens) {
         .AtTopOrBottom()
         .Text("mcGuiTxtCoins", "STR_EMPTY", {440, 300}, kSmall)
         .AtTopOrBottom()
-        .Image("mcGuiNewBase", Panel(160, 56, kYellow, 28), {230, 200})
-        .Text("mcGuiTxtNew", "New!", {230, 200}, kSmall)
-        .Content("mcGuiTrack02", {0, 20}, {520, 400})
-        .Button("mcGuiButtonScrollL", ButtonFace("<", kBlue, {100, 100}), {-400, 20})
+        .Image("mcGuiNewBase", Panel(160, 56, kYellow, 28), {230, 200});
+    kTrackCard.Add(screen, {230, 200});
+    kTrackCard.Add(screen.Text("mcGuiTxtNew", "New!", {230, 200}, kSmall), {230, 200});
+    kTrackCard.Add(screen.Content("mcGuiTrack02", {0, 20}, {520, 400}), {0, 20});
+    screen.Button("mcGuiButtonScrollL", ButtonFace("<", kBlue, {100, 100}), {-400, 20})
+        .Upright({-kUprightArrowsApart / 2, 0}, kUprightArrows, kUprightArrowsAnchor)
         .Button("mcGuiButtonScrollR", ButtonFace(">", kBlue, {100, 100}), {400, 20})
+        .Upright({kUprightArrowsApart / 2, 0}, kUprightArrows, kUprightArrowsAnchor)
         .Button("mcGuiBtnNext", ButtonFace("Race!", kGreen, {260, 100}), {460, -280})
         .AtTopOrBottom()
+        .Upright(kUprightButtons)
         .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280})
-        .AtTopOrBottom();
+        .AtTopOrBottom()
+        .Upright(kUprightButtons);
 }
 
 /// The turbo button: its meter fills one section a coin, and glows when full.
@@ -372,27 +382,40 @@ void AddTimeTrial(ScreenSet& screens) {
         .Button("mcGuiBtnRace", ButtonFace("", kOrange, {360, 110}), {})
         .Text("mcGuiTxtNameS", "STR_EMPTY", {3, -3}, {.size = 38, .color = kShade, .box = {330, 56}})
         .Text("mcGuiTxtName", "STR_EMPTY", {0, 0}, {.size = 38, .color = kWhite, .box = {330, 56}});
+    // Held upright, the track, its record and the two races stand one under the other, grown.
+    constexpr UprightGroup kRecord{.middle = {230, 70}, .anchor = 0.52f, .scale = 1.4f};
+    // The two races stand one over the other, so that the solo race stands in the middle also alone, before a record
+    // with a ghost brings the other.
+    constexpr float kRaces = 1.3f, kSoloAnchor = 0.3f, kGhostAnchor = 0.21f;
     ScreenSketch& menu = screens.Add("mcGuiScreenTimeTrial", {.stopFrame = 6, .finishFrame = 12});
     menu.Backdrop(kSky, kCream)
         .Text("mcGuiTrackName", "STR_EMPTY", {0, 280}, kTitle)
         .AtTopOrBottom()
         .Clip("mcGuiTrack", "track_thumbs", {-330, 130})
-        .Panel({230, 70}, {520, 320}, kWhite)
-        .Text("mcTitle", "Record", {230, 195}, {.size = 40, .box = {400, 56}})
-        .Clip("mcGuiCharacter", "record_faces", {60, 40})
-        .Text("mcGuiTxtName", "STR_EMPTY", {60, -20}, {.size = 26, .box = {160, 40}})
-        .Text("mcGuiTxtGemsRecord", "STR_EMPTY", {60, -60}, {.size = 26, .box = {200, 40}});
+        .Upright({0, 0}, 1.6f, 0.76f);
+    kRecord.Add(menu.Panel({230, 70}, {520, 320}, kWhite), {230, 70});
+    kRecord.Add(menu.Text("mcTitle", "Record", {230, 195}, {.size = 40, .box = {400, 56}}), {230, 195});
+    kRecord.Add(menu.Clip("mcGuiCharacter", "record_faces", {60, 40}), {60, 40});
+    kRecord.Add(menu.Text("mcGuiTxtName", "STR_EMPTY", {60, -20}, {.size = 26, .box = {160, 40}}), {60, -20});
+    kRecord.Add(menu.Text("mcGuiTxtGemsRecord", "STR_EMPTY", {60, -60}, {.size = 26, .box = {200, 40}}), {60, -60});
     for (int lap = 1; lap <= 3; ++lap) {
-        menu.Text(fmt::format("mcGuiTextLapTime{:02}", lap), "STR_EMPTY", {320, 170.f - 45 * static_cast<float>(lap)},
-                  {.size = 30, .box = {260, 44}});
+        const Vec2 at{320, 170.f - 45 * static_cast<float>(lap)};
+        kRecord.Add(
+            menu.Text(fmt::format("mcGuiTextLapTime{:02}", lap), "STR_EMPTY", at, {.size = 30, .box = {260, 44}}), at);
     }
-    menu.Text("mcGuiTxtTimeRecord", "STR_EMPTY", {320, -40}, {.size = 36, .color = kOrange, .box = {260, 50}})
-        .Content("mcGuiBtnSoloRace", {-220, -170}, {360, 110})
+    kRecord.Add(
+        menu.Text("mcGuiTxtTimeRecord", "STR_EMPTY", {320, -40}, {.size = 36, .color = kOrange, .box = {260, 50}}),
+        {320, -40});
+    menu.Content("mcGuiBtnSoloRace", {-220, -170}, {360, 110})
+        .Upright({0, 0}, kRaces, kSoloAnchor)
         .Content("mcGuiBtnRaceGhost", {220, -170}, {360, 110})
+        .Upright({0, 0}, kRaces, kGhostAnchor)
         .Button("mcGuiBtnLeaderboard", IconFace("📋", kTeal, 100), {520, -280})
         .AtTopOrBottom()
+        .Upright(kUprightButtons)
         .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280})
-        .AtTopOrBottom();
+        .AtTopOrBottom()
+        .Upright(kUprightButtons);
 }
 
 /// The column of the upgrades' buy buttons: as far in from the right edge as the screens' Next.
@@ -574,25 +597,43 @@ void AddLeaderboard(ScreenSet& screens) {
         .Text("mcGuiRecord01", "STR_EMPTY", {150, 0}, {.size = 30, .box = {170, 44}})
         .Text("mcGuiGems01S", "STR_EMPTY", {332, -2}, {.size = 28, .color = kShade, .box = {170, 44}})
         .Text("mcGuiGems01", "STR_EMPTY", {330, 0}, {.size = 28, .color = kOrange, .box = {170, 44}});
-    screens.Add("mcGuiScreenLeaderboard", {.stopFrame = 6, .finishFrame = 12})
-        .Backdrop(kSky, kCream)
-        .Button("mcGuiButtonScrollL", ButtonFace("<", kBlue, {70, 70}), {-590, 260})
-        .Clip("mcGuiTrack", "track_thumbs", {-430, 260})
-        .Button("mcGuiButtonScrollR", ButtonFace(">", kBlue, {70, 70}), {-270, 260})
-        .Text("mcGuiTrackName", "STR_EMPTY", {-430, 170}, {.size = 30, .box = {300, 44}})
-        .Panel({190, 245}, {780, 150}, kWhite)
-        .Content("mcGuiAvatar", {-130, 245}, {96, 96})
-        .Clip("mcGuiCharacterPlayer", "record_faces", {-20, 245})
-        .Text("mcGuiUsernamePlayer", "STR_EMPTY", {260, 285}, {.size = 36, .box = {520, 50}})
-        .Text("mcGuiRecordPlayerS", "STR_EMPTY", {182, 217}, {.size = 40, .color = kShade, .box = {220, 56}})
-        .Text("mcGuiRecordPlayer", "STR_EMPTY", {180, 220}, {.size = 40, .box = {220, 56}})
-        .Text("mcGuiGemsPlayerS", "STR_EMPTY", {432, 217}, {.size = 32, .color = kShade, .box = {220, 50}})
-        .Text("mcGuiGemsPlayer", "STR_EMPTY", {430, 220}, {.size = 32, .color = kOrange, .box = {220, 50}})
-        .Panel({0, -60}, {900, 435}, {1, 1, 1, 0.5f})
-        .Content("mcGuiLeaderboard", {0, -60}, {1280, 435})
-        .Image("mcGuiScrollBar", Panel(24, 330, kShade, 12), {520, -60})
-        .Button("mcGuiButtonScroll", ButtonFace("", kOrange, {60, 70}), {520, 95})
-        .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {160, 70}), {-540, -310});
+    // Held upright, the track with its arrows, the child's record and the rows stand one under the other, grown; the
+    // scroll bar stays right of the grown rows.
+    constexpr UprightGroup kTrack{.middle = {-430, 230}, .anchor = 0.85f, .scale = 1.6f};
+    constexpr UprightGroup kHeader{.middle = {190, 245}, .anchor = 0.66f, .scale = 1.3f};
+    constexpr UprightGroup kList{.middle = {0, -60}, .anchor = 0.36f, .scale = 1.15f};
+    constexpr float kUprightScrollBarX = 578;
+    constexpr UprightGroup kScrollBar{
+        .middle = {520, -60}, .at = {kUprightScrollBarX, 0}, .anchor = kList.anchor, .scale = kList.scale};
+    ScreenSketch& screen = screens.Add("mcGuiScreenLeaderboard", {.stopFrame = 6, .finishFrame = 12});
+    screen.Backdrop(kSky, kCream);
+    kTrack.Add(screen.Button("mcGuiButtonScrollL", ButtonFace("<", kBlue, {70, 70}), {-590, 260}), {-590, 260});
+    kTrack.Add(screen.Clip("mcGuiTrack", "track_thumbs", {-430, 260}), {-430, 260});
+    kTrack.Add(screen.Button("mcGuiButtonScrollR", ButtonFace(">", kBlue, {70, 70}), {-270, 260}), {-270, 260});
+    kTrack.Add(screen.Text("mcGuiTrackName", "STR_EMPTY", {-430, 170}, {.size = 30, .box = {300, 44}}), {-430, 170});
+    const struct {
+        const char* name;
+        Vec2 at;
+        TextLook look;
+    } header[] = {
+        {"mcGuiUsernamePlayer", {260, 285}, {.size = 36, .box = {520, 50}}},
+        {"mcGuiRecordPlayerS", {182, 217}, {.size = 40, .color = kShade, .box = {220, 56}}},
+        {"mcGuiRecordPlayer", {180, 220}, {.size = 40, .box = {220, 56}}},
+        {"mcGuiGemsPlayerS", {432, 217}, {.size = 32, .color = kShade, .box = {220, 50}}},
+        {"mcGuiGemsPlayer", {430, 220}, {.size = 32, .color = kOrange, .box = {220, 50}}},
+    };
+    kHeader.Add(screen.Panel({190, 245}, {780, 150}, kWhite), {190, 245});
+    kHeader.Add(screen.Content("mcGuiAvatar", {-130, 245}, {96, 96}), {-130, 245});
+    kHeader.Add(screen.Clip("mcGuiCharacterPlayer", "record_faces", {-20, 245}), {-20, 245});
+    for (const auto& [name, at, look] : header) kHeader.Add(screen.Text(name, "STR_EMPTY", at, look), at);
+    kList.Add(screen.Panel({0, -60}, {900, 435}, {1, 1, 1, 0.5f}), {0, -60});
+    kList.Add(screen.Content("mcGuiLeaderboard", {0, -60}, {1280, 435}), {0, -60});
+    kScrollBar.Add(screen.Image("mcGuiScrollBar", Panel(24, 330, kShade, 12), {520, -60}), {520, -60});
+    kScrollBar.Add(screen.Button("mcGuiButtonScroll", ButtonFace("", kOrange, {60, 70}), {520, 95}), {520, 95});
+    // Smaller than the other screens' Back, it grows more to a finger's size, and stands where theirs do.
+    screen.Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {160, 70}), {-540, -310})
+        .AtTopOrBottom()
+        .Upright({-480, kUprightButtonsRow}, kTrack.scale, 0);
 }
 
 /// The cup select: the cup in front, its tracks as small cards, its stars.
@@ -617,8 +658,12 @@ void AddCupSelect(ScreenSet& screens) {
     screens.Add("mcGuiTrackGP")
         .Clip("mcGuiTrack", "track_thumbs", {0, 10})
         .Text("mcGuiTxtTrackName", "STR_EMPTY", {0, -80}, {.size = 26, .box = {260, 40}});
-    screens.Add("mcGuiScreenSelectCup", {.stopFrame = 6, .finishFrame = 12})
-        .Backdrop(kSky, kCream)
+    // Held upright, the cup with its arrows, its stars and its tracks stand one under the other, grown.
+    constexpr UprightGroup kCup{.middle = {0, 90}, .anchor = 0.66f, .scale = 1.4f};
+    constexpr UprightGroup kTracks{.middle = {0, -180}, .anchor = 0.3f, .scale = 1.4f};
+    constexpr float kArrowsBesideTheCup = 420;
+    ScreenSketch& screen = screens.Add("mcGuiScreenSelectCup", {.stopFrame = 6, .finishFrame = 12});
+    screen.Backdrop(kSky, kCream)
         .Text("mcGuiTxtCupName", "STR_EMPTY", {0, 280}, kTitle)
         .AtTopOrBottom()
         .Image("mcGuiBaseDifficulty", Panel(260, 56, kTeal, 28), {-440, 300})
@@ -626,18 +671,22 @@ void AddCupSelect(ScreenSet& screens) {
         .Text("mcGuiTxtDifficulty", "STR_EMPTY", {-440, 300}, {.size = 30, .color = kWhite, .box = {240, 44}})
         .AtTopOrBottom()
         .Text("mcGuiTxtCoins", "STR_EMPTY", {440, 300}, kSmall)
-        .AtTopOrBottom()
-        .Clip("guiFxCupGlow", "cup_glow", {0, 90})
-        .Content("mcGuiCup02", {0, 90}, {280, 280})
-        .Clip("mcGuiStars", "gui_selectcup_star_03", {0, -80})
-        .Content("mcGuiTrack01", {-150, -180}, {280, 200})
-        .Content("mcGuiTrack02", {150, -180}, {280, 200})
-        .Button("mcGuiButtonScrollL", ButtonFace("<", kBlue, {100, 100}), {-400, 90})
+        .AtTopOrBottom();
+    kCup.Add(screen.Clip("guiFxCupGlow", "cup_glow", {0, 90}), {0, 90});
+    kCup.Add(screen.Content("mcGuiCup02", {0, 90}, {280, 280}), {0, 90});
+    screen.Clip("mcGuiStars", "gui_selectcup_star_03", {0, -80}).Upright({0, 0}, 1.5f, 0.47f);
+    kTracks.Add(screen.Content("mcGuiTrack01", {-150, -180}, {280, 200}), {-150, -180});
+    kTracks.Add(screen.Content("mcGuiTrack02", {150, -180}, {280, 200}), {150, -180});
+    screen.Button("mcGuiButtonScrollL", ButtonFace("<", kBlue, {100, 100}), {-400, 90})
+        .Upright({-kArrowsBesideTheCup, 0}, kUprightArrows, kCup.anchor)
         .Button("mcGuiButtonScrollR", ButtonFace(">", kBlue, {100, 100}), {400, 90})
+        .Upright({kArrowsBesideTheCup, 0}, kUprightArrows, kCup.anchor)
         .Button("mcGuiBtnNext", ButtonFace("Race!", kGreen, {260, 100}), {460, -280})
         .AtTopOrBottom()
+        .Upright(kUprightButtons)
         .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280})
-        .AtTopOrBottom();
+        .AtTopOrBottom()
+        .Upright(kUprightButtons);
 }
 
 void AddHud(ScreenSet& screens) {
@@ -716,25 +765,43 @@ void AddMessages(ScreenSet& screens) {
     // phone plays every clip slower than its time.
     constexpr int kFps = 30;
     const auto face = [](const char* number) {
-        return Picture(240, 240).Disc({0, 0}, 110, kOrange).Text(number, {0, 0}, 170, kWhite);
+        return Picture(180, 180).Disc({0, 0}, 80, kOrange).Text(number, {0, 0}, 124, kWhite);
     };
     clips.AddClip("countdown_numbers", 3 * kFps, kFps)
         .Add("art", face("3"))
         .Show(kFps, face("2"))
         .Show(2 * kFps, face("1"));
+    // The countdown and its "Go!" stand over the road ahead, under the race bar and above the karts on the grid. Held
+    // upright, the karts stand in the middle of a tall picture: the countdown and the race's messages stand in the sky
+    // above them, grown.
+    constexpr float kUprightCount = 0.78f, kUprightMessage = 0.72f, kUprightGrowth = 1.3f;
     screens.Add("mcGuiCountdown", {.stopFrame = 0, .finishFrame = 3 * kFps})
-        .Clip("mcCount", "countdown_numbers", {0, 40});
+        .Clip("mcCount", "countdown_numbers", {0, 200})
+        .AtTopOrBottom()
+        .Upright({0, 0}, kUprightGrowth, kUprightCount);
     const Timing brief{.stopFrame = 0, .finishFrame = 40};
     const TextLook big{.size = 120, .color = kYellow, .box = {900, 160}};
-    screens.Add("mcGuiMessageGo", brief).Image("mcGo", OutlinedWord("Go!", big), {0, 60});
-    screens.Add("mcGuiMessageSecondLap", {.stopFrame = 0, .finishFrame = 60}).Text("mcLap", "Lap 2", {0, 120}, big);
-    screens.Add("mcGuiMessageThirdLap", {.stopFrame = 0, .finishFrame = 60}).Text("mcLap", "Last lap!", {0, 120}, big);
-    screens.Add("mcGuiMessageFinish", {.stopFrame = 10}).Text("mcFinish", "Finish!", {0, 120}, big);
+    screens.Add("mcGuiMessageGo", brief)
+        .Image("mcGo", OutlinedWord("Go!", big), {0, 190})
+        .AtTopOrBottom()
+        .Upright({0, 0}, kUprightGrowth, kUprightCount);
+    const std::pair<const char*, const char*> laps[] = {{"mcGuiMessageSecondLap", "Lap 2"},
+                                                        {"mcGuiMessageThirdLap", "Last lap!"}};
+    for (const auto& [message, words] : laps) {
+        screens.Add(message, {.stopFrame = 0, .finishFrame = 60})
+            .Text("mcLap", words, {0, 120}, big)
+            .Upright({0, 0}, kUprightGrowth, kUprightMessage);
+    }
+    screens.Add("mcGuiMessageFinish", {.stopFrame = 10})
+        .Text("mcFinish", "Finish!", {0, 120}, big)
+        .Upright({0, 0}, kUprightGrowth, kUprightMessage);
     screens.Add("mcGuiMessageMagicalSecrets", {.stopFrame = 0, .finishFrame = 60})
-        .Text("mcSecret", "A magical secret!", {0, 200}, {.size = 70, .color = kYellow, .box = {900, 100}});
-    screens.Add("mcGuiMessageNewBestTime", {.stopFrame = 10})
-        .Text("mcNewRecord", "New record!", {0, 120}, big)
-        .Content("fx", {0, -20});
+        .Text("mcSecret", "A magical secret!", {0, 200}, {.size = 70, .color = kYellow, .box = {900, 100}})
+        .Upright({0, 0}, kUprightGrowth, kUprightMessage);
+    const UprightGroup newRecord{.middle = {0, 120}, .anchor = kUprightMessage, .scale = kUprightGrowth};
+    ScreenSketch& best = screens.Add("mcGuiMessageNewBestTime", {.stopFrame = 10});
+    newRecord.Add(best.Text("mcNewRecord", "New record!", {0, 120}, big), {0, 120});
+    newRecord.Add(best.Content("fx", {0, -20}), {0, -20});
 }
 
 /// The tutorial's prompts: a finger that presses and holds, or taps, and the curtains that open and close it.
@@ -811,16 +878,22 @@ void AddPopups(ScreenSet& screens) {
             .Text("mcGuiTextPointsTotal", "STR_EMPTY", {225, 0}, {.size = 30, .box = {110, 44}});
         if (track) row.Clip("mcGuiPosition", "place_moves", {-335, 0});
     }
+    // Held upright, the card of the cup's end stands grown in the lower half, under the racer on the podium, which the
+    // podium's camera shows above the middle of a tall picture.
+    constexpr UprightGroup kCupEnd{.anchor = 0.29f, .scale = 1.2f};
     ScreenSketch& cupEnd = screens.AddPopup("mcGuiEndlevelGrandPrix", {720, 700}, {.stopFrame = 6, .finishFrame = 12});
-    cupEnd.Text("mcGuiTextMessage", "STR_EMPTY", {0, 310}, {.size = 52, .box = {640, 70}})
-        .Text("mcGuiTextDifficult", "STR_EMPTY", {-200, 235}, {.size = 30, .color = kTeal, .box = {240, 44}})
-        .Clip("mcGuiStars", "gui_endcup_star_03", {170, 235});
+    kCupEnd.Add(cupEnd, {});  // the card
+    kCupEnd.Add(cupEnd.Text("mcGuiTextMessage", "STR_EMPTY", {0, 310}, {.size = 52, .box = {640, 70}}), {0, 310});
+    kCupEnd.Add(
+        cupEnd.Text("mcGuiTextDifficult", "STR_EMPTY", {-200, 235}, {.size = 30, .color = kTeal, .box = {240, 44}}),
+        {-200, 235});
+    kCupEnd.Add(cupEnd.Clip("mcGuiStars", "gui_endcup_star_03", {170, 235}), {170, 235});
     for (int row = 1; row <= 6; ++row) {
-        cupEnd.Content(fmt::format("mcGuiBaseCharacter{:02}", row), {0, 222.f - 68 * static_cast<float>(row)},
-                       {600, 56});
+        const Vec2 at{0, 222.f - 68 * static_cast<float>(row)};
+        kCupEnd.Add(cupEnd.Content(fmt::format("mcGuiBaseCharacter{:02}", row), at, {600, 56}), at);
     }
-    cupEnd.Image("mcGuiLight", Emoji("✨", 90), {200, -290})
-        .Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {220, 90}), {200, -290});
+    kCupEnd.Add(cupEnd.Image("mcGuiLight", Emoji("✨", 90), {200, -290}), {200, -290});
+    kCupEnd.Add(cupEnd.Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {220, 90}), {200, -290}), {200, -290});
 
     // The end of a time trial: a row for the run, and one for the ghost it raced.
     ScreenSketch& trial = screens.AddPopup("mcGuiEndlevelTimeTrial", {760, 560}, {.stopFrame = 6, .finishFrame = 12});
@@ -936,7 +1009,7 @@ void AddStrings(ScreenSet& screens) {
     const std::pair<const char*, const char*> trophies[] = {
         {"First cup", "Win 300 points in one cup."},         {"Wickedly fast", "Set time-trial records on the tracks."},
         {"Hit hard", "Hit the other karts with power-ups."}, {"Booster", "Fire the turbo again and again."},
-        {"All racers", "Bring every racer to the race."},    {"Legend", "Win three stars in every cup on hard."}};
+        {"All racers", "Bring every racer to the race."},    {"Legend", "Win three stars in every cup."}};
     for (int i = 0; i < static_cast<int>(std::size(trophies)); ++i) {
         screens.String(fmt::format("STR_REP_SCREEN_TROPHIES_TITLE_{:02}", i + 1), trophies[i].first);
         screens.String(fmt::format("STR_REP_SCREEN_TROPHIES_INFO_{:02}", i + 1), trophies[i].second);

@@ -241,8 +241,9 @@ void AddHazards(Bundle& bundle, Node& objects) {
 }
 
 /// A patch of mud across the left half of the back straight, and one of ice across its right half further on. The ice
-/// is a deep icy cyan with white glints: a pale blue one took the colour of the sky's horizon and of the fog, and read
-/// as a hole through the road.
+/// is a deep sea-green cyan with white glints, a colour that the sky has nowhere: a pale blue one took the colour of
+/// the sky's horizon and of the fog, and a lighter cyan that of the sky higher up, and each read as a hole through the
+/// road.
 void AddFloors(Bundle& bundle, Node& objects) {
     constexpr float kHalfLength = 5, kHalfWidth = kRoadWidth / 4;
     constexpr float kGlintTurn = 35;  // degrees, across the road
@@ -255,7 +256,7 @@ void AddFloors(Bundle& bundle, Node& objects) {
         engine::Color color;
         bool glints;
     } floors[] = {{"Mud", 222, -kHalfWidth, 0, engine::Color::Hex(0x6B4A2B), false},
-                  {"Ice", 245, kHalfWidth, 1, engine::Color::Hex(0x4FC3D9), true}};
+                  {"Ice", 245, kHalfWidth, 1, engine::Color::Hex(0x00ACC1), true}};
     for (const auto& floor : floors) {
         Model patch;
         patch.Add(Primitive::Box, floor.color, {}, {2 * kHalfWidth, 0.04f, 2 * kHalfLength});
@@ -395,7 +396,9 @@ void AddPodium(Bundle& bundle, Scene& scene) {
     Node& root = scene.Add("PodiumCutscene").At(podium.x, podium.y, podium.z);
     for (const auto& [name, seconds] : {std::pair{"podium", 2.5f}, {"podium1st", 3.5f}}) {
         Node& cutscene = root.Add(name).Inactive();
-        cutscene.Add(CutsceneCamera(std::string(name) + "Cam", {0, 4, 11}, {0, 2.5f, 0}));
+        // It looks at the foot of the stand, so that the racer stands above the middle of the picture, clear of
+        // the card of the cup's end under it on a screen held upright.
+        cutscene.Add(CutsceneCamera(std::string(name) + "Cam", {0, 4, 11}, {0, 1.2f, 0}));
         cutscene.Add(Node("Wait"));
         Timeline(name == std::string("podium") ? "KartPodium" : "KartPodium1st")
             .Show("Wait", 0, seconds)

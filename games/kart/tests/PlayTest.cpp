@@ -198,6 +198,17 @@ protected:
         rig.RunFor(kAtRest);
     }
 
+    /// From the first screen to the mode select, as a child who has raced the tutorial before.
+    void ToTheModesOnceTheTutorialIsRaced() {
+        rig.Launch("kart");
+        rig.RunUntilShown("mcGuiBtnPlay");
+        SaveManager::instance()->SetTutorialSeen(true);
+        rig.RunFor(kAtRest);
+        rig.Tap("mcGuiBtnPlay");
+        rig.RunUntilShown("mcGuiBtnFreeRace", 30);
+        rig.RunFor(kAtRest);
+    }
+
     /// On the mode select, to the difficulty of the mode whose button that is.
     void ChooseMode(const std::string& mode) {
         rig.Tap(Below(rig.Find(mode), "mcGuiBtnRace"));
@@ -1864,6 +1875,9 @@ TEST_F(KartPlay, PausesAndGoesOnByTouch) {
     rig.Tap("mcGuiBtnPowerups");  // opens on the power-ups' first page
     rig.RunFor(0.5f);
     EXPECT_TRUE(rig.IsShown("mcGuiTextPUTitle"));
+    // The power-up's name stands over its picture, clear of it.
+    EXPECT_FALSE(rig::InkedArea(rig.Find("mcGuiTextPUTitle")).Overlaps(DrawnPlaceOf(rig.Find("mcGuiTutorials"))))
+        << "the power-up's name runs into its picture";
     EXPECT_EQ(rig.TextOf("mcGuiTextInfo"), "Drive through a box to get a power-up.");
     rig.Tap("mcGuiBtnInstructions");
     rig.RunFor(0.5f);
@@ -2076,15 +2090,23 @@ void ExpectUprightLayout(rig::Rig& rig, const std::vector<std::string>& middle, 
     constexpr float kFinger = 0.085f;  // of the screen's width, the least side of a button
     constexpr float kReach = 1 / 3.f;  // of the height, from the top and from the bottom
     std::vector<std::string> names = middle;
-    names.insert(names.end(), buttons.begin(), buttons.end());
-    names.insert(names.end(), others.begin(), others.end());
+    for (const std::vector<std::string>* list : {&buttons, &others}) {
+        for (const std::string& name : *list)
+            if (std::ranges::find(names, name) == names.end()) names.push_back(name);
+    }
     rig::ExpectWholeAndApart(rig, names);
     const engine::Vec2 screen = engine::Screen::Size();
     for (const std::string& button : buttons) {
         const engine::Rect area = rig::InkedArea(rig.Find(button));
         EXPECT_GT(std::min(area.width, area.height), screen.x * kFinger) << button << " is too small for a finger";
     }
-    const engine::Rect spread = rig::InkedArea(rig, middle);
+    // Where the parts are drawn: the control of a picture stands at a point of it.
+    engine::Rect spread = rig::InkedArea(rig, middle);
+    for (const std::string& name : middle) {
+        if (const std::optional<engine::Rect> drawn = rig::Sight::PicturesArea(rig.Find(name)))
+            spread =
+                engine::Rect::MinMax(engine::Min(spread.min(), drawn->min()), engine::Max(spread.max(), drawn->max()));
+    }
     EXPECT_GT(spread.yMax(), screen.y * (1 - kReach)) << "the parts begin far below the top";
     EXPECT_LT(spread.y, screen.y * kReach) << "the parts end far above the bottom";
 }
@@ -2118,6 +2140,56 @@ TEST_P(KartUprightMenus, TheRacesTheRacersAndTheUpgradesStandOverTheHeight) {
         rig, {"mcGuiTxtCharacterName", "mcStage", "mcStat0", "mcStat3"},
         {"mcGuiBtnBuy01", "mcGuiBtnBuy02", "mcGuiBtnBuy03", "mcGuiBtnBuy04", "mcGuiBtnNext", "mcGuiBtnBack"},
         {"mcTitle", "mcGuiTxtCoins", "mcGuiTxtCostSpeed", "mcGuiTxtCostWeight"});
+}
+
+// Held upright, the track select, the time trial's menu and its leaderboard kept their sideways layout too: a band
+// across the middle of the screen, with buttons of 60 to 85 pixels on a phone 1080 wide, and the leaderboard's Back
+// off the foot of the band.
+TEST_P(KartUprightMenus, TheTracksTheTimeTrialAndItsBoardStandOverTheHeight) {
+    rig.host.landscape = false;
+    const std::string shape = fmt::format("{}x{}", GetParam().x, GetParam().y);
+    ToTheModesOnceTheTutorialIsRaced();
+    rig.Tap(Below(rig.Find("mcGuiBtnTimeTrial"), "mcGuiBtnRace"));
+    PickTheRacer();
+    RestOnAndPassTheNews("mcGuiTrack02");
+    rig.Screenshot("kart-upright-tracks-" + shape);
+    SCOPED_TRACE("the track select");
+    ExpectUprightLayout(rig, {"mcGuiTrack02", "mcGuiButtonScrollL"},
+                        {"mcGuiButtonScrollL", "mcGuiButtonScrollR", "mcGuiBtnNext", "mcGuiBtnBack"},
+                        {"mcGuiTxtCupName", "mcGuiTxtCoins"});
+
+    rig.Tap("mcGuiBtnNext");
+    rig.RunUntilShown("mcGuiTxtTimeRecord", 30);
+    rig.RunFor(kAtRest);
+    rig.Screenshot("kart-upright-timetrial-" + shape);
+    SCOPED_TRACE("the time trial's menu");
+    ExpectUprightLayout(rig, {"mcGuiTrack", "mcGuiTxtTimeRecord", "mcGuiBtnSoloRace"},
+                        {"mcGuiBtnSoloRace", "mcGuiBtnLeaderboard", "mcGuiBtnBack"},
+                        {"mcGuiTrackName", "mcGuiTextLapTime01", "mcGuiTxtName", "mcGuiTxtGemsRecord"});
+
+    rig.Tap("mcGuiBtnLeaderboard");
+    rig.RunUntilShown("mcGuiScrollBar", 30);
+    rig.RunFor(kAtRest);
+    rig.Screenshot("kart-upright-leaderboard-" + shape);
+    SCOPED_TRACE("the leaderboard");
+    ExpectUprightLayout(rig, {"mcGuiTrack", "mcGuiUsernamePlayer", "mcGuiScrollBar"},
+                        {"mcGuiButtonScrollL", "mcGuiButtonScrollR", "mcGuiBtnBack"}, {"mcGuiTrackName"});
+}
+
+// Held upright, the cup select kept its sideways layout: a band across the middle of the screen.
+TEST_P(KartUprightMenus, TheCupsStandOverTheHeight) {
+    rig.host.landscape = false;
+    ToTheModesOnceTheTutorialIsRaced();
+    ChooseMode("mcGuiBtnGrandPrix");
+    rig.RunFor(kAtRest);
+    rig.Tap(Below(rig.Find("mcGuiBtnNormal"), "mcGuiBtnDiff"));
+    PickTheRacer();
+    rig.RunUntilShown("mcGuiCup02", 30);
+    rig.RunFor(kAtRest);
+    rig.Screenshot(fmt::format("kart-upright-cups-{}x{}", GetParam().x, GetParam().y));
+    ExpectUprightLayout(rig, {"mcGuiCup02", "mcGuiTrack01", "mcGuiTrack02"},
+                        {"mcGuiButtonScrollL", "mcGuiButtonScrollR", "mcGuiBtnNext", "mcGuiBtnBack"},
+                        {"mcGuiTxtCupName", "mcGuiTxtDifficulty", "mcGuiTxtCoins"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, KartUprightMenus, testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
@@ -2160,7 +2232,7 @@ TEST_F(KartUpright, KeepsTheChildsKartWholeInThePictureAtEitherSideOfTheRoad) {
 }
 
 // The ice on the back straight was the pale blue of the sky's horizon, which is also the fog's colour: seen from the
-// kart it read as a wedge of sky through the road.
+// kart it read as a wedge of sky through the road. A deeper cyan was the blue of the sky higher up, and still did.
 TEST_F(KartUpright, TheIceOnTheRoadStandsApartFromTheSky) {
     constexpr float kNear = 0.15f, kFar = 0.4f;  // of the screen's height, where the ice lies big in the picture
     constexpr float kIceSide = 2;                // of the road's half width of 7, right of its middle
@@ -2185,11 +2257,21 @@ TEST_F(KartUpright, TheIceOnTheRoadStandsApartFromTheSky) {
         ++pixels;
     });
     ASSERT_GT(pixels, 0) << "no ice in the picture";
-    const engine::Color32 sky = engine::Color32::From(rig.Find<engine::Environment>("Environment").fogColor);
+    // The sky's colours run from its horizon's, which is also the fog's, to its top's.
+    const engine::Environment& environment = rig.Find<engine::Environment>("Environment");
+    ASSERT_TRUE(environment.skybox);
+    const engine::Color horizon = environment.skybox->GetColor("_HorizonColor");
+    const engine::Color top = environment.skybox->GetColor("_SkyColor");
+    EXPECT_EQ(horizon, environment.fogColor);
     const engine::Vec3 mean = sum / float(pixels);
-    const float apart =
-        std::abs(mean.x - float(sky.r)) + std::abs(mean.y - float(sky.g)) + std::abs(mean.z - float(sky.b));
-    EXPECT_GT(apart, kApart) << "the ice's colour is the sky's";
+    constexpr int kSkySteps = 32;
+    for (int step = 0; step <= kSkySteps; ++step) {
+        const float t = static_cast<float>(step) / kSkySteps;
+        const engine::Color32 sky = engine::Color32::From(engine::Lerp(horizon, top, t));
+        const float apart =
+            std::abs(mean.x - float(sky.r)) + std::abs(mean.y - float(sky.g)) + std::abs(mean.z - float(sky.b));
+        EXPECT_GT(apart, kApart) << "the ice's colour is the sky's " << t << " of the way from its horizon to its top";
+    }
 }
 
 // The intro's camera kept its height of view on a narrow screen, so that it showed only a close slice of the karts; and
@@ -2293,6 +2375,82 @@ TEST_P(KartIntro, ShowsNoKartBiggerThanTheChildsFromAnyPlaceOnTheGrid) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, KartIntro, testing::Values(engine::Vec2{1080, 2400}, engine::Vec2{2400, 1080}),
+                         rig::SizeName);
+
+/// The start of a race at the shapes of a phone held upright and held sideways.
+using KartCountdown = KartHud;
+
+// Held upright, the countdown's numbers stood in the middle of the picture, over the karts on the grid.
+TEST_P(KartCountdown, TheNumbersStandClearOfTheKarts) {
+    rig.host.landscape = GetParam().x > GetParam().y;
+    ToTheModesOnceTheTutorialIsRaced();
+    ChooseMode("mcGuiBtnFreeRace");
+    rig.RunFor(kAtRest);
+    rig.Tap(Below(rig.Find("mcGuiBtnNormal"), "mcGuiBtnDiff"));
+    PickTheRacer();
+    RestOnAndPassTheNews("mcGuiBtnNext");
+    rig.Tap("mcGuiBtnNext");
+    rig.RunUntilShown("mcCount", 30);
+    rig.RunFor(0.5f);
+    rig.Screenshot(fmt::format("kart-countdown-{}x{}", GetParam().x, GetParam().y));
+    const engine::Rect count = DrawnPlaceOf(rig.Find("mcCount"));
+    ASSERT_GT(count.width, 0);
+    for (const engine::Owned<Vehicle>& kart : RailsGame::instance()->Vehicles()) {
+        const engine::Rect drawn = DrawnPlaceOf(*Below(*kart->sceneObject, "Car"));
+        EXPECT_FALSE(count.Overlaps(drawn)) << "the countdown stands over " << kart->sceneObject->name()
+                                            << (kart->isPlayer ? ", the child's kart" : "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, KartCountdown, testing::Values(engine::Vec2{1080, 2400}, engine::Vec2{2400, 1080}),
+                         rig::SizeName);
+
+/// The end of a cup at the shapes of a phone and a tablet held upright.
+using KartUprightCupEnd = KartHud;
+
+// Held upright, the end of the cup's card, which shows once the podium has played, lay over the racer on the podium.
+TEST_P(KartUprightCupEnd, TheCardLeavesTheRacerOnThePodiumInSight) {
+    constexpr float kInSight = 0.9f;  // of the racer's pixels without the card
+    rig.host.landscape = false;
+    ToTheModesOnceTheTutorialIsRaced();
+    ChooseMode("mcGuiBtnGrandPrix");
+    rig.RunFor(kAtRest);
+    rig.Tap(Below(rig.Find("mcGuiBtnNormal"), "mcGuiBtnDiff"));
+    PickTheRacer();
+    rig.RunUntilShown("mcGuiCup02", 30);
+    rig.RunFor(kAtRest);
+    rig.Tap("mcGuiBtnNext");
+    rig.RunUntilShown("mcGuiBtnPause", 30);
+    // The cup's first race is its last: its end leads to the podium.
+    CupManager& cup = *Global::Race().cupMan;
+    cup.currentTrack = static_cast<int>(cup.trackIds.size()) - 1;
+    rig.RunUntil([] { return RailsGame::instance()->RaceStarted(); }, 20);
+    DriveUntil(rig, [](const RailsGame&) { return false; });
+    rig.RunUntilShown("mcGuiTextPointsTotal", 30);
+    rig.RunFor(6);  // the points count up
+    rig.Tap("mcGuiBtnNext");
+    rig.RunUntilShown("mcGuiTextMessage", 40);
+    PassTheAnnouncements();
+    rig.RunFor(kAtRest);
+    rig.Screenshot(fmt::format("kart-upright-cup-end-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectWholeAndApart(rig, {"mcGuiTextMessage", "mcGuiBaseCharacter01", "mcGuiBaseCharacter06", "mcGuiBtnNext"});
+
+    engine::SceneObject& racer = *Below(rig.Find("CharacterPositions"), SaveManager::instance()->RacerId());
+    engine::SceneObject& card = rig.Find("mcGuiTextMessage").transform().parent()->object();
+    const auto drawnPixels = [&] {
+        int count = 0;
+        ForEachDrawnPixel(racer, [&](int, int, engine::Color32) { ++count; });
+        return count;
+    };
+    const int seen = drawnPixels();
+    card.SetActive(false);
+    const int alone = drawnPixels();
+    card.SetActive(true);
+    ASSERT_GT(alone, 100) << "the racer is not on the podium";
+    EXPECT_GT(static_cast<float>(seen), kInSight * static_cast<float>(alone)) << "the card hides the racer";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, KartUprightCupEnd, testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
                          rig::SizeName);
 
 // Held upright, the upgrades' buy buttons ran to a few pixels of the screen's right edge, nearer than any other button.
