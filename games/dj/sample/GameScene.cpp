@@ -481,6 +481,8 @@ void AddGame(Game& game, const Bundle& shared) {
          {"m_scoreZones", Json::Array({{{"m_start", 0}, {"m_color", kGreen.ToHex()}, {"m_score", 300}},
                                        {{"m_start", 0.5}, {"m_color", kOrange.ToHex()}, {"m_score", 200}}})},
          {"m_songs", Json::Array({Sunrise(), Moonlight()})},
+         // Each song has two types of loop that wait for the bar (the horn plays at once), so a cue asks for two.
+         {"m_endlessRequests", {{"m_maxCueLoops", 3}}},
          {"m_debugLevelData", Level("Endless", Sunrise(), 0, "level_warmup", Json::Array())},
          {"m_pauseMenu", "PauseMenu"},
          {"m_introPanel", "IntroCard"},

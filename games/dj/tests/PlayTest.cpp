@@ -526,10 +526,8 @@ public:
     LongFrames& operator=(const LongFrames&) = delete;
 };
 
-// A request's card comes white even when its arrival passes within one long frame, rather than in the red of the
-// request that ran out before it in the same place.
-TEST(Dj, ARequestThatComesInALongFrameComesOnAWhiteCard) {
-    rig::Rig rig(Register);
+/// Through the main menu to an endless game on Holi, past its intro card.
+void ToAnEndlessGame(rig::Rig& rig) {
     engine::Files::WriteText(SaveFile(rig), R"({"m_highScoresKeys":["Warm Up","Big Night"],"m_highScoresValues":[1,1],)"
                                             R"("m_playerCompletedIntro":true})");
     rig.Launch("dj");
@@ -541,6 +539,13 @@ TEST(Dj, ARequestThatComesInALongFrameComesOnAWhiteCard) {
     rig.Tap("Holi");
     rig.RunUntilShown("TapToStart");
     rig.Tap("IntroCard");
+}
+
+// A request's card comes white even when its arrival passes within one long frame, rather than in the red of the
+// request that ran out before it in the same place.
+TEST(Dj, ARequestThatComesInALongFrameComesOnAWhiteCard) {
+    rig::Rig rig(Register);
+    ToAnEndlessGame(rig);
     const RequestSlot& first = rig.Find<GameManager>().Requests().Slots().front();
     rig.RunUntil([&] { return first.state == RequestSlot::State::FEEDBACK; }, 15);
     ASSERT_FALSE(first.success) << "the first request runs out untouched";
@@ -557,6 +562,27 @@ TEST(Dj, ARequestThatComesInALongFrameComesOnAWhiteCard) {
                                                         static_cast<int>(card.y + 0.5f * card.height));
     EXPECT_GT(pixel.g, 160) << "the card keeps the red of the request before it: " << int{pixel.r} << ", "
                             << int{pixel.g} << ", " << int{pixel.b};
+}
+
+// An endless cue request asks for no more loops waiting for the bar than the song has types of loop that wait: the
+// horn plays at once, so each of the sample's songs can cue two.
+TEST(Dj, AnEndlessCueRequestAsksForNoMoreLoopsThanTheSongCanCue) {
+    rig::Rig rig(Register);
+    ToAnEndlessGame(rig);
+    const LoopManager& loops = rig.Find<LoopManager>();
+    const auto cueable = std::ranges::count_if(loops.LoopSets(), [&](const LoopManager::LoopTypeSet& set) {
+        return std::ranges::any_of(set.loops, [&](int loop) { return !loops.Loops().at(loop).data.oneShot; });
+    });
+    std::vector<std::shared_ptr<IAudienceRequest>> cues;
+    for (int frame = 0; frame < 60 * 240; ++frame) {
+        rig.Step();
+        for (const RequestSlot& slot : rig.Find<GameManager>().Requests().Slots())
+            if (slot.Busy() && slot.request->RequestData().requestType == RequestTypeEnum::CueLoops &&
+                std::ranges::find(cues, slot.request) == cues.end())
+                cues.push_back(slot.request);
+    }
+    ASSERT_GE(cues.size(), 3u) << "the crowd asks for cues now and then";
+    for (const auto& cue : cues) EXPECT_LE(cue->Goal(), cueable) << "a cue that no play can meet";
 }
 
 TEST(Dj, TheCarouselSwipesToALevelAndATapOnTheMiddlePicturePlaysIt) {
