@@ -981,6 +981,11 @@ TEST_P(MenuScreens, TheCarouselSpreadsOverTheScreen) {
     rig.Swipe(rig.PositionOf("CentreSlot"), {-0.3f * screen.x, 0});
     rig.RunFor(0.8f);
     EXPECT_EQ(rig.Find<ImageSelectionUI>().ImageIndex(), 1) << "a drag to the left pulls in the next picture";
+    // The picture pulled in stands in the middle slot.
+    const engine::Rect slot = rig::Sight::AreaOf(rig.Find("CentreSlot")).value_or(engine::Rect{});
+    const engine::Rect pulledIn = rig::Sight::AreaOf(rig.Find("Picture Big Night")).value_or(engine::Rect{});
+    EXPECT_NEAR(pulledIn.center().x, slot.center().x, 0.05f * slot.width) << "Big Night's picture beside the slot";
+    rig.Screenshot(fmt::format("dj-carousel-next-{}x{}", screen.x, screen.y));
     rig.Tap(rig.PositionOf("CentreSlot"));
     rig.RunUntilShown("TapToStart");
     EXPECT_EQ(rig.TextOf("IntroLevel"), "Big Night");
