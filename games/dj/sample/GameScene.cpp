@@ -426,7 +426,10 @@ void AddGame(Game& game, const Bundle& shared) {
     // A coming song's panel is filled and measured here, out of sight.
     canvas.Add(column("LoopDeckOffscreen").At(10'000, -kDeckFromTop)).Add(loopPanel("LoopPanel2")).Inactive();
     canvas.Add(LoopButtonTemplate());
-    canvas.Add(ui::Title("ReplayBanner", "Replaying your jam", 56).At(0, -20)).Inactive();
+    // A replay takes no taps, and its loops stand out of sight: held upright, the banner grows where they would stand.
+    Upright(canvas.Add(ui::Title("ReplayBanner", "Replaying your jam", 56).At(0, -20)),
+            {0, kUprightDeck.offset - kUprightDeckHeight / 2}, kUprightSlideScale, {0.5f, kUprightDeck.share})
+        .Inactive();
     // Over the loops and the effects while an effect is on; the header, with its pause button, stays free.
     constexpr float kBeyondTheScreen = 4000;
     Upright(canvas.Add(ui::Box("FooterBlock", kBeyondTheScreen, kBeyondTheScreen, {0, 0, 0, 0})

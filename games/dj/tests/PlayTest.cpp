@@ -944,7 +944,9 @@ TEST_P(MenuScreens, TheStageChoiceSpreadsOverTheScreen) {
 // Held upright, the gallery stands its jams in a column grown to the width, and a jam's panel grows with it.
 TEST_P(MenuScreens, TheGalleryAndAJamsPanelSpreadOverTheScreen) {
     const engine::Vec2 screen = GetParam();
-    engine::Files::WriteText(SaveFile(rig), R"({"m_playerCompletedIntro":true})");
+    // The first level's page was seen when the jams were played.
+    engine::Files::WriteText(SaveFile(rig), R"({"m_playerCompletedIntro":true,"m_newFlagKeys":["HTP-Loops"],)"
+                                            R"("m_newFlagValues":[false]})");
     const std::filesystem::path sessions = std::filesystem::path(rig.dataFolder()) / "vlmo_dronkle/sessions";
     std::filesystem::create_directories(sessions);
     for (const char* time : {"10:00", "10:05"})
@@ -965,6 +967,15 @@ TEST_P(MenuScreens, TheGalleryAndAJamsPanelSpreadOverTheScreen) {
         rig, {"SessionLevel", "SessionDate", "SessionTime", "PlaySession", "DeleteSession", "CloseSession"});
     EXPECT_GT(rig::InkedArea(rig.Find("SessionPanel/Panel")).height, 0.3f * screen.y) << "a jam's panel";
     rig.Screenshot(fmt::format("dj-gallery-panel-{}x{}", screen.x, screen.y));
+
+    // The replay's banner stands whole, and held upright it grows with the rest where the loops would stand.
+    rig.Tap("PlaySession");
+    rig.RunUntilShown("TapToStart");
+    rig.Tap("IntroCard");
+    rig.RunFor(0.5f);
+    rig::ExpectWholeAndApart(rig, {"ReplayBanner", "Stage0Avatar", "TimeText", "PauseButton"});
+    if (screen.y > screen.x) EXPECT_GT(rig::InkedArea(rig.Find("ReplayBanner")).width, 0.5f * screen.x) << "the banner";
+    rig.Screenshot(fmt::format("dj-replay-{}x{}", screen.x, screen.y));
     rig.Exit();
 }
 
