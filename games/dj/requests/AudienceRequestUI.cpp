@@ -106,6 +106,12 @@ void AudienceRequestUI::Show(const RequestSlot& slot, const std::vector<RequestS
         shown = slot.request.get();
         ShowRequest(*slot.request);
         ShowProgress(0, 0);
+        // Every request arrives, also one whose arrival the slot ran through within one long frame: the panel must
+        // lose the tint of the request before it.
+        engine::Tween::KillAll(transform(), true);
+        if (m_panel) engine::Tween::KillAll(*m_panel, true);
+        Arrive();
+        animated = RequestSlot::State::INTRO;
     }
     const bool waited = animated == RequestSlot::State::WAITING;
     Animate(slot);
@@ -126,21 +132,22 @@ void AudienceRequestUI::ShowProgress(int count, float effectShare) {
     Common::SetText(m_loopCounterText, std::to_string(count));
 }
 
+void AudienceRequestUI::Arrive() {
+    if (m_panel) m_panel->color = engine::Color::White;
+    engine::Tween::Scale(transform(), kArrivalScale, kArrivalStepSeconds)
+        .SetEase(engine::Ease::InQuad)
+        .OnComplete({this, [this] {
+                         engine::Tween::Scale(transform(), 1.0f, kArrivalStepSeconds).SetEase(engine::Ease::OutQuad);
+                     }});
+}
+
 void AudienceRequestUI::Animate(const RequestSlot& slot) {
     if (std::exchange(animated, slot.state) == slot.state) return;
     engine::Tween::KillAll(transform(), true);
     if (m_panel) engine::Tween::KillAll(*m_panel, true);
     constexpr float kSeconds = RequestSlot::REQUEST_FEEDBACK_SECONDS;
     switch (slot.state) {
-        case RequestSlot::State::INTRO:
-            if (m_panel) m_panel->color = engine::Color::White;
-            engine::Tween::Scale(transform(), kArrivalScale, kArrivalStepSeconds)
-                .SetEase(engine::Ease::InQuad)
-                .OnComplete(
-                    {this, [this] {
-                         engine::Tween::Scale(transform(), 1.0f, kArrivalStepSeconds).SetEase(engine::Ease::OutQuad);
-                     }});
-            break;
+        case RequestSlot::State::INTRO: Arrive(); break;
         case RequestSlot::State::FEEDBACK:
             if (m_panel) engine::Tween::Tint(*m_panel, slot.success ? kSuccessTint : kFailureTint, kTintSeconds);
             if (slot.success) {

@@ -60,6 +60,8 @@ public:
 private:
     void ShowRequest(const IAudienceRequest& request);
     void ShowProgress(int count, float effectShare);
+    /// The white panel and its pop, as a request comes.
+    void Arrive();
     /// The arrival, the success and the failure, each played once as the slot enters its state.
     void Animate(const RequestSlot& slot);
 

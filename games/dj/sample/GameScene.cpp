@@ -62,8 +62,9 @@ constexpr float kAvatarSize = 120;
 /// whatever the height: each a quarter of what the parts leave free, from about 20 units on a tablet to 300 on the
 /// tallest phones. The loops grow by more than the effects, whose row keeps inside the crowd's two meters.
 constexpr float kUprightDeckScale = 2, kUprightEffectsScale = 1.4f, kUprightAvatarScale = 1.6f;
-/// The grown header at the top, and the crowd at the bottom with the back row at the top of its bob.
-constexpr float kUprightHeaderHeight = 520, kCrowdHeight = 270;
+/// The grown header at the top, down to the foot of its Songs button below the request cards, and the crowd at the
+/// bottom with the back row at the top of its bob.
+constexpr float kUprightHeaderHeight = 450, kCrowdHeight = 270;
 constexpr float kUprightDeckHeight = kUprightDeckScale * (2 * kLoopButtonSize + kLoopSpacing);  // Two rows of loops.
 constexpr float kUprightEffectsHeight = kUprightEffectsScale * kFooterHeight;
 constexpr float kUprightAvatarHeight = kUprightAvatarScale * kAvatarSize;
@@ -83,6 +84,10 @@ constexpr UprightPlace kUprightAvatar{
 /// The top of the loops, whose two rows end a band above the DJ.
 constexpr UprightPlace kUprightDeck{
     0.75f, kCrowdHeight + kUprightEffectsHeight + kUprightAvatarHeight + kUprightDeckHeight - 3 * kBandShortfall};
+
+/// The middle of the music's level dots, from the middle of the screen: the row is 280 wide, and its dots leap up to
+/// 64 either way, between the header's Songs button above and the crowd's back row below.
+constexpr engine::Vec2 kLevelDots{-390, -15};
 
 /// Held upright, the header's parts grow by this and keep their corners, standing as much further from them.
 constexpr float kUprightHeaderScale = 1.5f;
@@ -328,7 +333,8 @@ void AddGame(Game& game, const Bundle& shared) {
     // The crowd murmurs all through the show, under the music.
     scene.Add("Crowd").With("AudioSource", {{"clip", Asset("crowd")}, {"loop", true}, {"volume", 0.08}});
     scene.Add("Cheer").With("AudioSource", {{"playOnAwake", false}, {"clip", Asset("cheer")}, {"volume", 0.4}});
-    scene.Add("Output").With(DjType("AudioOut"), {{"m_hypePins1", "LevelBars"}});
+    // The one row of level dots leaps the least, as the fourth row would.
+    scene.Add("Output").With(DjType("AudioOut"), {{"m_hypePins4", "LevelBars"}});
     scene.Add("Hype").With(DjType("HypeFeedback"));
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(Stage(0, "stage_room"));
@@ -365,8 +371,11 @@ void AddGame(Game& game, const Bundle& shared) {
                                        {"m_beat3", "Beat3"},
                                        {"m_barProgress", "BarProgress/Fill"},
                                        {"m_loopManager", "Loops"}});
-    // The music's level dots, between the request cards and the loops, clear of the crowd; upright, under the cards.
-    Node& pins = Upright(header.Add(ui::Group("LevelBars").Anchor(0.5f, 1).At(0, -235)), {0, -490}, 1, kTop);
+    // The music's level dots leap with the mix by up to the smallest of the four rows' scales, so they stand where a
+    // band that tall is free whatever the shape: left of the loops and clear of the crowd, across the stage from the
+    // DJ, and upright beside the DJ, between the loops and the effects.
+    Node& pins = Upright(header.Add(ui::Group("LevelBars").Anchor(0.5f, 0.5f).At(kLevelDots.x, kLevelDots.y)),
+                         {kLevelDots.x, kUprightAvatar.offset}, 1, {0.5f, kUprightAvatar.share});
     pins.Add(ui::Untouchable(ui::Box("Pin", 16, 16, kCream, 8)));
     pins.With(DjType("AudioPins"), {{"m_pinTemplate", "Pin"}, {"m_pinSpacing", 28}});
     HeaderPart(header.Add(ui::Button("SongButton", "Songs", Call("Game", "ShowSongSelection"), kTeal).Size(200, 70)),
@@ -417,7 +426,10 @@ void AddGame(Game& game, const Bundle& shared) {
     // A coming song's panel is filled and measured here, out of sight.
     canvas.Add(column("LoopDeckOffscreen").At(10'000, -kDeckFromTop)).Add(loopPanel("LoopPanel2")).Inactive();
     canvas.Add(LoopButtonTemplate());
-    canvas.Add(ui::Title("ReplayBanner", "Replaying your jam", 56).At(0, -20)).Inactive();
+    // A replay takes no taps, and its loops stand out of sight: held upright, the banner grows where they would stand.
+    Upright(canvas.Add(ui::Title("ReplayBanner", "Replaying your jam", 56).At(0, -20)),
+            {0, kUprightDeck.offset - kUprightDeckHeight / 2}, kUprightSlideScale, {0.5f, kUprightDeck.share})
+        .Inactive();
     // Over the loops and the effects while an effect is on; the header, with its pause button, stays free.
     constexpr float kBeyondTheScreen = 4000;
     Upright(canvas.Add(ui::Box("FooterBlock", kBeyondTheScreen, kBeyondTheScreen, {0, 0, 0, 0})
@@ -472,6 +484,8 @@ void AddGame(Game& game, const Bundle& shared) {
          {"m_scoreZones", Json::Array({{{"m_start", 0}, {"m_color", kGreen.ToHex()}, {"m_score", 300}},
                                        {{"m_start", 0.5}, {"m_color", kOrange.ToHex()}, {"m_score", 200}}})},
          {"m_songs", Json::Array({Sunrise(), Moonlight()})},
+         // Each song has two types of loop that wait for the bar (the horn plays at once), so a cue asks for two.
+         {"m_endlessRequests", {{"m_maxCueLoops", 3}}},
          {"m_debugLevelData", Level("Endless", Sunrise(), 0, "level_warmup", Json::Array())},
          {"m_pauseMenu", "PauseMenu"},
          {"m_introPanel", "IntroCard"},

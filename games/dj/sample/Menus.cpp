@@ -264,7 +264,8 @@ void AddCarousel(Game& game, const Bundle& shared) {
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(kPurple, kPink));
     Upright(canvas.Add(ui::Title("Heading", "Swipe to a show", 64).At(0, 300)), {0, 850}, 1.6f);
-    // The middle picture and the strip that slides through it grow together, so that the picture stays in its slot.
+    // The middle slot and the strip that slides through it grow together, so that each picture comes to the slot: the
+    // strip slides in the units of its holder, which grows, as its pictures stand apart in their own.
     constexpr engine::Vec2 kUprightPicture{0, 50};
     constexpr float kUprightPictureScale = 2.2f;
     Upright(canvas.Add(ui::Untouchable(ui::Box("CentreSlot", 320, 320, {1, 1, 1, 0.15f}, 24))).With("Button"),
@@ -289,7 +290,8 @@ void AddCarousel(Game& game, const Bundle& shared) {
                                      {"m_levelLocked", "PictureLock"},
                                      {"m_levelNew", "PictureNew"}})
         .With(DjType("SelectableImageAnimation"));
-    Node& strip = Upright(canvas.Add(ui::Group("Strip").Size(320, 320)), kUprightPicture, kUprightPictureScale);
+    Node& holder = Upright(canvas.Add(Node("StripHolder").Size(320, 320)), kUprightPicture, kUprightPictureScale);
+    Node& strip = holder.Add(ui::Group("Strip").Size(320, 320));
     strip.Add(std::move(picture));
     strip.With(DjType("ImageSelectionUI"), {{"m_levelProgression", Asset("Progression")},
                                             {"m_imageSetup", "Pictures"},

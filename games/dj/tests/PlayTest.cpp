@@ -21,6 +21,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioTap.h"
 #include "platform/core/Json.h"
+#include "platform/core/Time.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Button.h"
@@ -516,6 +517,74 @@ TEST(Dj, AnEndlessGameCountsItsTimeUpAndTheCrowdAsksOnItsOwn) {
     rig.RunUntilShown("Performance");  // an endless game goes back to the main menu
 }
 
+/// For as long as it lasts, each frame is a quarter of a second long, as on a phone that draws slowly.
+class LongFrames {
+public:
+    LongFrames() { engine::Time::SetScale(15); }
+    ~LongFrames() { engine::Time::SetScale(1); }
+    LongFrames(const LongFrames&) = delete;
+    LongFrames& operator=(const LongFrames&) = delete;
+};
+
+/// Through the main menu to an endless game on Holi, past its intro card.
+void ToAnEndlessGame(rig::Rig& rig) {
+    engine::Files::WriteText(SaveFile(rig), R"({"m_highScoresKeys":["Warm Up","Big Night"],"m_highScoresValues":[1,1],)"
+                                            R"("m_playerCompletedIntro":true})");
+    rig.Launch("dj");
+    rig.Tap("Start");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.RunUntilShown("Endless");
+    rig.Tap("Endless");
+    rig.Tap("Holi");
+    rig.RunUntilShown("TapToStart");
+    rig.Tap("IntroCard");
+}
+
+// A request's card comes white even when its arrival passes within one long frame, rather than in the red of the
+// request that ran out before it in the same place.
+TEST(Dj, ARequestThatComesInALongFrameComesOnAWhiteCard) {
+    rig::Rig rig(Register);
+    ToAnEndlessGame(rig);
+    const RequestSlot& first = rig.Find<GameManager>().Requests().Slots().front();
+    rig.RunUntil([&] { return first.state == RequestSlot::State::FEEDBACK; }, 15);
+    ASSERT_FALSE(first.success) << "the first request runs out untouched";
+    rig.RunUntil([&] { return !first.Busy(); }, 1);
+    {
+        const LongFrames slow;
+        rig.RunUntil([&] { return first.Busy(); }, 15);
+    }
+    ASSERT_EQ(first.state, RequestSlot::State::WAITING) << "the arrival passed within the frame";
+    rig.Step();
+    // Between the face and what is asked for, the card itself shows.
+    const engine::Rect card = rig::Sight::AreaOf(rig.Find("Request1")).value_or(engine::Rect{});
+    const engine::Color32 pixel = rig.Pixels().GetPixel(static_cast<int>(card.x + 0.45f * card.width),
+                                                        static_cast<int>(card.y + 0.5f * card.height));
+    EXPECT_GT(pixel.g, 160) << "the card keeps the red of the request before it: " << int{pixel.r} << ", "
+                            << int{pixel.g} << ", " << int{pixel.b};
+}
+
+// An endless cue request asks for no more loops waiting for the bar than the song has types of loop that wait: the
+// horn plays at once, so each of the sample's songs can cue two.
+TEST(Dj, AnEndlessCueRequestAsksForNoMoreLoopsThanTheSongCanCue) {
+    rig::Rig rig(Register);
+    ToAnEndlessGame(rig);
+    const LoopManager& loops = rig.Find<LoopManager>();
+    const auto cueable = std::ranges::count_if(loops.LoopSets(), [&](const LoopManager::LoopTypeSet& set) {
+        return std::ranges::any_of(set.loops, [&](int loop) { return !loops.Loops().at(loop).data.oneShot; });
+    });
+    std::vector<std::shared_ptr<IAudienceRequest>> cues;
+    for (int frame = 0; frame < 60 * 240; ++frame) {
+        rig.Step();
+        for (const RequestSlot& slot : rig.Find<GameManager>().Requests().Slots())
+            if (slot.Busy() && slot.request->RequestData().requestType == RequestTypeEnum::CueLoops &&
+                std::ranges::find(cues, slot.request) == cues.end())
+                cues.push_back(slot.request);
+    }
+    ASSERT_GE(cues.size(), 3u) << "the crowd asks for cues now and then";
+    for (const auto& cue : cues) EXPECT_LE(cue->Goal(), cueable) << "a cue that no play can meet";
+}
+
 TEST(Dj, TheCarouselSwipesToALevelAndATapOnTheMiddlePicturePlaysIt) {
     rig::Rig rig(Register);
     ToTheCarousel(rig);
@@ -640,9 +709,9 @@ void ExpectTheGameSpreadDownTheScreen(rig::Rig& rig) {
     const auto area = [&](const std::string& name) {
         return std::vector{rig::Sight::AreaOf(rig.Find(name)).value_or(engine::Rect{})};
     };
-    std::vector<engine::Rect> crowd = AreasUnder(rig, "Stage0CrowdBack"), header = AreasUnder(rig, "LevelBars");
+    std::vector<engine::Rect> crowd = AreasUnder(rig, "Stage0CrowdBack"), header = area("Request1");
     std::ranges::copy(AreasUnder(rig, "Stage0CrowdFront"), std::back_inserter(crowd));
-    std::ranges::copy(area("Request1"), std::back_inserter(header));
+    std::ranges::copy(area("BarProgress"), std::back_inserter(header));
     std::vector<engine::Rect> loops;
     for (const char* loop : {"Loop Boom Button", "Loop Tick Button", "Loop Walk Button", "Horn Button"})
         std::ranges::copy(area(loop), std::back_inserter(loops));
@@ -700,6 +769,40 @@ TEST_P(GameScreens, TheHudLoopsAndEffectsLieWholeAndApart) {
         rig, {"TimeText", "BeatCounter", "ScoreText", "RequestCount", "PauseButton", "Request1", "Loop Tick Button",
               "Loop Hop Button", "Horn Button", "FilterToggle", "LooperToggle", "ScratchToggle", "Stage3Avatar"});
     ExpectTheCrowdsClearOfTheEffectsAndTheDots(rig, "Big Night");
+}
+
+// The music's level dots leap with the loudness of the mix: with the drums, the bass and the horn playing they keep
+// on the screen, clear of the request cards, the loops, the DJ and the crowd.
+TEST_P(GameScreens, TheLevelDotsKeepClearOfTheRequestsAndTheLoopsWhileTheMusicPlays) {
+    ToTheFirstLevel(rig);
+    rig.Tap("IntroCard");
+    rig.RunUntilShown("Request1");
+    rig.Tap("Loop Boom Button");
+    rig.Tap("Loop Walk Button");
+    rig.RunFor(2.5f);  // both are heard from the next bar
+    std::vector<engine::Rect> dots;
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        if (frame % 30 == 0) rig.Tap("Horn Button");
+        rig.Step();
+        std::ranges::copy(AreasUnder(rig, "LevelBars"), std::back_inserter(dots));
+    }
+    ASSERT_GT(TopOf(dots) - BottomOf(dots), 20.0f) << "the dots hardly moved: is the music heard?";
+    std::vector<engine::Rect> loops;
+    for (const char* loop : {"Loop Boom Button", "Loop Tick Button", "Loop Walk Button", "Horn Button"})
+        loops.push_back(rig::Sight::AreaOf(rig.Find(loop)).value_or(engine::Rect{}));
+    for (const char* card : {"Request1", "Request2"}) rig.Find(card).SetActive(true);
+    const std::vector<engine::Rect> cards = AreasUnder(rig, "Slots");
+    EXPECT_EQ(Overlaps(dots, cards), 0) << "the dots leap onto the request cards, up to " << TopOf(dots)
+                                        << " against the cards' foot at " << BottomOf(cards);
+    EXPECT_EQ(Overlaps(dots, loops), 0) << "the dots fall onto the loops, down to " << BottomOf(dots)
+                                        << " against the loops' top at " << TopOf(loops);
+    EXPECT_EQ(Overlaps(dots, {rig::Sight::AreaOf(rig.Find("Stage0Avatar")).value_or(engine::Rect{})}), 0)
+        << "the dots over the DJ";
+    EXPECT_EQ(Overlaps(dots, AreasUnder(rig, "Stage0CrowdBack")), 0) << "the dots over the crowd";
+    const engine::Vec2 screen = GetParam();
+    EXPECT_TRUE(std::ranges::all_of(dots, [&](const engine::Rect& dot) {
+        return dot.x >= 0 && dot.y >= 0 && dot.xMax() <= screen.x && dot.yMax() <= screen.y;
+    })) << "the dots leave the screen";
 }
 
 TEST_P(GameScreens, TheFirstTapOnPauseWithAnEffectOnOpensThePauseMenu) {
@@ -841,7 +944,9 @@ TEST_P(MenuScreens, TheStageChoiceSpreadsOverTheScreen) {
 // Held upright, the gallery stands its jams in a column grown to the width, and a jam's panel grows with it.
 TEST_P(MenuScreens, TheGalleryAndAJamsPanelSpreadOverTheScreen) {
     const engine::Vec2 screen = GetParam();
-    engine::Files::WriteText(SaveFile(rig), R"({"m_playerCompletedIntro":true})");
+    // The first level's page was seen when the jams were played.
+    engine::Files::WriteText(SaveFile(rig), R"({"m_playerCompletedIntro":true,"m_newFlagKeys":["HTP-Loops"],)"
+                                            R"("m_newFlagValues":[false]})");
     const std::filesystem::path sessions = std::filesystem::path(rig.dataFolder()) / "vlmo_dronkle/sessions";
     std::filesystem::create_directories(sessions);
     for (const char* time : {"10:00", "10:05"})
@@ -862,6 +967,15 @@ TEST_P(MenuScreens, TheGalleryAndAJamsPanelSpreadOverTheScreen) {
         rig, {"SessionLevel", "SessionDate", "SessionTime", "PlaySession", "DeleteSession", "CloseSession"});
     EXPECT_GT(rig::InkedArea(rig.Find("SessionPanel/Panel")).height, 0.3f * screen.y) << "a jam's panel";
     rig.Screenshot(fmt::format("dj-gallery-panel-{}x{}", screen.x, screen.y));
+
+    // The replay's banner stands whole, and held upright it grows with the rest where the loops would stand.
+    rig.Tap("PlaySession");
+    rig.RunUntilShown("TapToStart");
+    rig.Tap("IntroCard");
+    rig.RunFor(0.5f);
+    rig::ExpectWholeAndApart(rig, {"ReplayBanner", "Stage0Avatar", "TimeText", "PauseButton"});
+    if (screen.y > screen.x) EXPECT_GT(rig::InkedArea(rig.Find("ReplayBanner")).width, 0.5f * screen.x) << "the banner";
+    rig.Screenshot(fmt::format("dj-replay-{}x{}", screen.x, screen.y));
     rig.Exit();
 }
 
@@ -878,6 +992,11 @@ TEST_P(MenuScreens, TheCarouselSpreadsOverTheScreen) {
     rig.Swipe(rig.PositionOf("CentreSlot"), {-0.3f * screen.x, 0});
     rig.RunFor(0.8f);
     EXPECT_EQ(rig.Find<ImageSelectionUI>().ImageIndex(), 1) << "a drag to the left pulls in the next picture";
+    // The picture pulled in stands in the middle slot.
+    const engine::Rect slot = rig::Sight::AreaOf(rig.Find("CentreSlot")).value_or(engine::Rect{});
+    const engine::Rect pulledIn = rig::Sight::AreaOf(rig.Find("Picture Big Night")).value_or(engine::Rect{});
+    EXPECT_NEAR(pulledIn.center().x, slot.center().x, 0.05f * slot.width) << "Big Night's picture beside the slot";
+    rig.Screenshot(fmt::format("dj-carousel-next-{}x{}", screen.x, screen.y));
     rig.Tap(rig.PositionOf("CentreSlot"));
     rig.RunUntilShown("TapToStart");
     EXPECT_EQ(rig.TextOf("IntroLevel"), "Big Night");
