@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <span>
 #include <stdexcept>
 
 #include "games/lanedefence/Register.h"
@@ -448,20 +449,32 @@ bool OnTheScreen(const engine::Bounds& box, float margin = 0) {
            high.y <= static_cast<float>(camera->pixelHeight()) - margin;
 }
 
-/// Runs `play` on the map of a fresh launch on a phone held either way and on a tablet.
+struct Shape {
+    int width, height;
+};
+/// A phone held sideways and upright, and a tablet.
+constexpr Shape kPhonesAndTablet[] = {{2340, 1080}, {1080, 2340}, {2048, 1536}};
+
+/// Runs `play` on a new rig at each of `shapes`, held as its shape says.
 template <typename Play>
-void OnTheMapOfEveryShape(Play play) {
-    const struct {
-        int width, height;
-    } shapes[] = {{1280, 720}, {720, 1280}, {2048, 1536}};
-    for (auto [width, height] : shapes) {
+void AtEachShape(std::span<const Shape> shapes, Play play) {
+    for (const auto [width, height] : shapes) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
         rig::Rig rig(Register, {.width = width, .height = height});
         rig.host.landscape = width > height;
+        play(rig, width, height);
+    }
+}
+
+/// Runs `play` on the map of a fresh launch on a phone held either way and on a tablet.
+template <typename Play>
+void OnTheMapOfEveryShape(Play play) {
+    constexpr Shape kShapes[] = {{1280, 720}, {720, 1280}, {2048, 1536}};
+    AtEachShape(kShapes, [&](rig::Rig& rig, int width, int height) {
         rig.Launch("lanedefence");
         OpenMap(rig);
         play(rig, width, height);
-    }
+    });
 }
 
 // On a phone held either way and on a tablet, the map shows every level's marker whole, clear of the screen's top,
@@ -598,13 +611,7 @@ void ExpectPointingAt(rig::Rig& rig, const std::string& hand, engine::SceneObjec
 // hero's name. While a lesson that takes no swipe, or says itself what to swipe, shows, the battle's standing
 // "Swipe towards a muffin!" does not.
 TEST(LaneDefence, PointsTheLessonsHandsAtTheSpecialAndAtAFriendOnEveryShape) {
-    const struct {
-        int width, height;
-    } shapes[] = {{2340, 1080}, {1080, 2340}, {2048, 1536}};
-    for (auto [width, height] : shapes) {
-        SCOPED_TRACE(testing::Message() << width << "x" << height);
-        rig::Rig rig(Register, {.width = width, .height = height});
-        rig.host.landscape = width > height;
+    AtEachShape(kPhonesAndTablet, [](rig::Rig& rig, int width, int height) {
         PlayOnToLevelTwo(rig);
         SwipeAtTheMuffinsUntil(rig, [&] { return rig.IsShown("SkillLessonCanvas"); });
         rig.Screenshot(fmt::format("lanedefence-lesson-skill-{}x{}", width, height));
@@ -625,7 +632,7 @@ TEST(LaneDefence, PointsTheLessonsHandsAtTheSpecialAndAtAFriendOnEveryShape) {
         rig.Tap(*portraits[1]);
         rig.RunUntilHidden("ChangeHint");
         EXPECT_TRUE(rig.IsShown("SwipeHint"));
-    }
+    });
 }
 
 /// Each of the buttons is whole and apart from the others, and at least a finger high.
@@ -639,13 +646,7 @@ void ExpectFingerSized(rig::Rig& rig, const std::vector<std::string>& buttons) {
 // On a phone held either way and on a tablet, the result card's counts and buttons, the team that played and the
 // pause's buttons lie whole and apart, each button a finger's size.
 TEST(LaneDefence, ShowsTheResultTheTeamAndThePauseAtAFingersSizeOnEveryShape) {
-    const struct {
-        int width, height;
-    } shapes[] = {{2340, 1080}, {1080, 2340}, {2048, 1536}};
-    for (auto [width, height] : shapes) {
-        SCOPED_TRACE(testing::Message() << width << "x" << height);
-        rig::Rig rig(Register, {.width = width, .height = height});
-        rig.host.landscape = width > height;
+    AtEachShape(kPhonesAndTablet, [](rig::Rig& rig, int width, int height) {
         rig.Launch("lanedefence");
         ChooseLevel(rig, "LevelMarker - 1");
         SwipeUntilTheEnd(rig);
@@ -666,7 +667,7 @@ TEST(LaneDefence, ShowsTheResultTheTeamAndThePauseAtAFingersSizeOnEveryShape) {
         rig.Tap("PauseButton");
         rig.Screenshot(fmt::format("lanedefence-pause-{}x{}", width, height));
         ExpectFingerSized(rig, {"ResumeButton", "LeaveButton"});
-    }
+    });
 }
 
 // The team's places stand in a row of their own, none under a hero's picture, and a card carried onto one puts its
