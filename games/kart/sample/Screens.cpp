@@ -167,13 +167,16 @@ void AddMenus(ScreenSet& screens) {
         .Button("mcGuiBtnDiff", ButtonFace("", kTeal, {320, 100}), {})
         .Text("mcGuiTxtNameS", "STR_EMPTY", {3, -3}, {.size = 42, .color = kShade, .box = {300, 56}})
         .Text("mcGuiTxtName", "STR_EMPTY", {0, 0}, {.size = 42, .color = kWhite, .box = {300, 56}});
-    screens.AddPopup("mcGuiPopupDifficulty", {560, 560})
-        .Fill("mcGuiBg", {0, 0, 0, 0.01f}, {6400, 6400})
-        .Text("mcTitle", "How fast?", {0, 210}, {.size = 56, .box = {500, 80}})
-        .Content("mcGuiBtnEasy", {0, 90}, {320, 100})
-        .Content("mcGuiBtnNormal", {0, -30}, {320, 100})
-        .Content("mcGuiBtnHard", {0, -150}, {320, 100})
-        .Button("mcGuiBtnBack", ButtonFace("X", kRed, {80, 80}), {250, 250});
+    // Held upright, "How fast?" grows round the middle of the screen, its buttons to a finger's size.
+    constexpr UprightGroup kHowFast{.scale = 1.4f};
+    ScreenSketch& howFast = screens.AddPopup("mcGuiPopupDifficulty", {560, 560});
+    kHowFast.Add(howFast, {});  // the card
+    howFast.Fill("mcGuiBg", {0, 0, 0, 0.01f}, {6400, 6400});
+    kHowFast.Add(howFast.Text("mcTitle", "How fast?", {0, 210}, {.size = 56, .box = {500, 80}}), {0, 210});
+    const std::pair<const char*, float> speeds[] = {
+        {"mcGuiBtnEasy", 90}, {"mcGuiBtnNormal", -30}, {"mcGuiBtnHard", -150}};
+    for (const auto& [speed, y] : speeds) kHowFast.Add(howFast.Content(speed, {0, y}, {320, 100}), {0, y});
+    kHowFast.Add(howFast.Button("mcGuiBtnBack", ButtonFace("X", kRed, {80, 80}), {250, 250}), {250, 250});
 }
 
 /// The help's pages: how to steer and race, then the power-up of the configuration.
@@ -925,15 +928,22 @@ void AddPopups(ScreenSet& screens) {
         .Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {220, 90}), {200, -215});
 
     // Wide enough for a cup row's mark of its place, which stands left of the row.
+    // Held upright, the results grow round the middle of the screen, their Next to a finger's size.
+    constexpr UprightGroup kResults{.scale = 1.3f};
     ScreenSketch& results = screens.AddPopup("mcGuiEndlevel", {800, 680}, {.stopFrame = 6, .finishFrame = 12});
-    results.Text("mcTitle", "Results", {0, 290}, {.size = 60, .box = {600, 80}});
+    kResults.Add(results, {});  // the card
+    kResults.Add(results.Text("mcTitle", "Results", {0, 290}, {.size = 60, .box = {600, 80}}), {0, 290});
     for (int row = 1; row <= 6; ++row) {
-        results.Content(fmt::format("mcGuiBaseCharacter{:02}", row), {0, 225.f - 68 * row}, {600, 56});
+        const Vec2 at{0, 225.f - 68 * static_cast<float>(row)};
+        kResults.Add(results.Content(fmt::format("mcGuiBaseCharacter{:02}", row), at, {600, 56}), at);
     }
-    results.Text("mcGuiTxtCoins", "STR_EMPTY", {-150, -270}, {.size = 36, .box = {260, 50}})
-        .Text("mcGuiTxtExtraCoins", "STR_EMPTY", {-150, -225}, {.size = 30, .color = kGreen, .box = {260, 44}})
-        .Image("mcGuiLight", Emoji("✨", 90), {200, -275})
-        .Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {220, 90}), {200, -275});
+    kResults.Add(results.Text("mcGuiTxtCoins", "STR_EMPTY", {-150, -270}, {.size = 36, .box = {260, 50}}),
+                 {-150, -270});
+    kResults.Add(
+        results.Text("mcGuiTxtExtraCoins", "STR_EMPTY", {-150, -225}, {.size = 30, .color = kGreen, .box = {260, 44}}),
+        {-150, -225});
+    kResults.Add(results.Image("mcGuiLight", Emoji("✨", 90), {200, -275}), {200, -275});
+    kResults.Add(results.Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {220, 90}), {200, -275}), {200, -275});
     screens.clips().Flipbook("trophies", {Emoji("🏆", 150), Emoji("⚡", 150), Emoji("💥", 150), Emoji("🚀", 150),
                                           Emoji("👑", 150), Emoji("🌟", 150)});
     screens.AddPopup("mcGuiPopupAchievementUnlock", {560, 460})

@@ -2083,11 +2083,20 @@ INSTANTIATE_TEST_SUITE_P(Shapes, KartMenus,
 /// The menus laid out sideways at the shapes of a phone and a tablet held upright.
 using KartUprightMenus = KartHud;
 
+/// Each of the buttons is of a finger's size on a screen held upright.
+void ExpectFingerSized(rig::Rig& rig, const std::vector<std::string>& buttons) {
+    constexpr float kFinger = 0.085f;  // of the screen's width, the least side of a button
+    const engine::Vec2 screen = engine::Screen::Size();
+    for (const std::string& button : buttons) {
+        const engine::Rect area = rig::InkedArea(rig.Find(button));
+        EXPECT_GT(std::min(area.width, area.height), screen.x * kFinger) << button << " is too small for a finger";
+    }
+}
+
 /// A screen laid out for the upright shape: its parts whole and apart, its buttons of a finger's size, and the parts
 /// between its top and bottom edges, `middle`, standing over the height rather than in a band across its middle.
 void ExpectUprightLayout(rig::Rig& rig, const std::vector<std::string>& middle, const std::vector<std::string>& buttons,
                          const std::vector<std::string>& others) {
-    constexpr float kFinger = 0.085f;  // of the screen's width, the least side of a button
     constexpr float kReach = 1 / 3.f;  // of the height, from the top and from the bottom
     std::vector<std::string> names = middle;
     for (const std::vector<std::string>* list : {&buttons, &others}) {
@@ -2095,11 +2104,8 @@ void ExpectUprightLayout(rig::Rig& rig, const std::vector<std::string>& middle, 
             if (std::ranges::find(names, name) == names.end()) names.push_back(name);
     }
     rig::ExpectWholeAndApart(rig, names);
+    ExpectFingerSized(rig, buttons);
     const engine::Vec2 screen = engine::Screen::Size();
-    for (const std::string& button : buttons) {
-        const engine::Rect area = rig::InkedArea(rig.Find(button));
-        EXPECT_GT(std::min(area.width, area.height), screen.x * kFinger) << button << " is too small for a finger";
-    }
     // Where the parts are drawn: the control of a picture stands at a point of it.
     engine::Rect spread = rig::InkedArea(rig, middle);
     for (const std::string& name : middle) {
@@ -2176,12 +2182,17 @@ TEST_P(KartUprightMenus, TheTracksTheTimeTrialAndItsBoardStandOverTheHeight) {
                         {"mcGuiButtonScrollL", "mcGuiButtonScrollR", "mcGuiBtnBack"}, {"mcGuiTrackName"});
 }
 
-// Held upright, the cup select kept its sideways layout: a band across the middle of the screen.
-TEST_P(KartUprightMenus, TheCupsStandOverTheHeight) {
+// Held upright, "How fast?" and the cup select kept their sideways layout: a small card, and a band across the middle
+// of the screen.
+TEST_P(KartUprightMenus, HowFastAndTheCupsStandOverTheHeight) {
     rig.host.landscape = false;
     ToTheModesOnceTheTutorialIsRaced();
     ChooseMode("mcGuiBtnGrandPrix");
     rig.RunFor(kAtRest);
+    rig.Screenshot(fmt::format("kart-upright-difficulty-{}x{}", GetParam().x, GetParam().y));
+    const std::vector<std::string> speeds{"mcGuiBtnEasy", "mcGuiBtnNormal", "mcGuiBtnHard"};
+    rig::ExpectWholeAndApart(rig, speeds);
+    ExpectFingerSized(rig, speeds);
     rig.Tap(Below(rig.Find("mcGuiBtnNormal"), "mcGuiBtnDiff"));
     PickTheRacer();
     rig.RunUntilShown("mcGuiCup02", 30);
@@ -2428,6 +2439,8 @@ TEST_P(KartUprightCupEnd, TheCardLeavesTheRacerOnThePodiumInSight) {
     DriveUntil(rig, [](const RailsGame&) { return false; });
     rig.RunUntilShown("mcGuiTextPointsTotal", 30);
     rig.RunFor(6);  // the points count up
+    // On the way, the race's results are grown to a finger's size, as held sideways.
+    ExpectFingerSized(rig, {"mcGuiBtnNext"});
     rig.Tap("mcGuiBtnNext");
     rig.RunUntilShown("mcGuiTextMessage", 40);
     PassTheAnnouncements();
