@@ -156,6 +156,9 @@ std::vector<Figure> MeasureSample(const std::string& sample) {
     };
 
     launch();
+    // The app's window has the graphics driver loaded from its first frame; a play that draws none would load it
+    // in the first frame that draws into a picture of its own, and time that load as a frame of play.
+    engine::Graphics::ReadScreen({0, 0, 1, 1});
     play(kFramesOfPlay);
     const double frame = Percentile(rig.frames, 0.99);
     rig.Exit();
