@@ -45,9 +45,11 @@ constexpr float kSelectionButtonsIn = 220;  ///< From the right edge to the midd
 constexpr float kSelectionButtonsApart = 40;
 constexpr Vec2 kSelectionButtons{300, 220};  ///< The kit's two buttons, one above the other.
 // Held upright the canvas keeps its sideways width over fewer pixels: the two grow to stay a finger's size, and stand
-// nearer the edge, with the room they take.
+// nearer the edge, with the room they take. Near the middle they would lie over the pad under the thing: they stand
+// lower, nearer the thumb, to the right of the car.
 constexpr float kUprightSelectionScale = 1.6f;
 constexpr float kUprightSelectionButtonsIn = 280;
+constexpr float kUprightSelectionButtonsHigh = 0.3f;  ///< Of the screen's height, from its foot to their middle.
 constexpr float kSteerButtonsUp = 150;
 constexpr float kSteerButtonsApart = 170;
 constexpr float kStickSize = 240;
@@ -263,7 +265,7 @@ void AddCanvas(Bundle& bundle, Scene& scene) {
                  .Anchor(1, 0.5f)
                  .Size(kSelectionButtons.x, kSelectionButtons.y)
                  .At(-kSelectionButtonsIn, 0)
-                 .With("UprightLayout", {{"anchor", Vec2{1, 0.5f}},
+                 .With("UprightLayout", {{"anchor", Vec2{1, kUprightSelectionButtonsHigh}},
                                          {"position", Vec2{-kUprightSelectionButtonsIn, 0}},
                                          {"scale", kUprightSelectionScale}}))
         .With(Our("SelectionCanvasController"), {{"submitButton", "Keep"}, {"cancelButton", "Delete"}});

@@ -494,6 +494,29 @@ TEST_F(Ride, KeepAndDeleteStayAFingersSizeAndClearOfTheCarAtEveryShape) {
     rig.Screenshot("ride-keep-upright");
 }
 
+// On the floor of the room the world's things are larger than on the meadow, and so is the pad under a thing being
+// placed: however the phone is held, Keep and Delete leave the whole pad and the line in sight.
+TEST_F(Ride, InTheRoomKeepAndDeleteLeaveThePadUnderALineInSightAtEveryShape) {
+    OpenPlay(true);
+    PlaceWorldOnTheFloor();
+    TapThroughTutorial(4);
+    rig.Tap("Expand");
+    TapThroughTutorial(1);
+    rig.Hold("StartSlot", 1.6f);
+    rig.RunUntilShown("Keep");
+    for (const Vec2 shape : {Vec2{2340, 1080}, Vec2{2048, 1536}, Vec2{1080, 2340}, Vec2{1080, 2400}}) {
+        SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
+        Screen::Resize(static_cast<int>(shape.x), static_cast<int>(shape.y));
+        rig.RunFor(0.5f);
+        rig::ExpectWholeAndApart(rig, {"Keep", "Delete"});
+        for (const char* button : {"Keep", "Delete"}) {
+            for (const char* part : {"KeepMarker/Pad", "Checks"})
+                EXPECT_FALSE(ScreenRectOf(button).Overlaps(ScreenRectOf(part))) << button << " over the " << part;
+        }
+    }
+    rig.Screenshot("ride-ar-keep-upright");
+}
+
 // A tray opened in the second before the driving tutorial is due shows the tray's tutorial alone; the driving one
 // follows once it is done.
 TEST_F(Ride, ShowsOneTutorialAtATime) {
