@@ -808,6 +808,42 @@ TEST_F(Adventure, TurnsTheViewByTheDragWhateverTheFrameTimes) {
     }
 }
 
+// The window for the door's second tap opens with the first tap and lasts half a second, however long the frames: a
+// phone that draws five frames a second hears a quick double tap's press, lift, gone finger and second press in four.
+TEST_F(Adventure, TakesAQuickDoubleTapOnTheDoorInLongFramesAndNoSlowOne) {
+    phone().supportsAr = false;
+    rig.Launch("portals");
+    rig.Tap("Play");
+    rig.RunUntilShown("Close");
+    rig.Tap("Close");
+    rig.RunFor(1);
+    LobbyController& lobby = rig.Find<LobbyController>();
+    ASSERT_TRUE(lobby.inLobby);
+
+    const struct {
+        const char* taps;
+        float frameScale;
+        float pause;
+        bool goesThrough;
+    } cases[] = {
+        {"two taps 0.6 s apart", 1, 0.6f, false},
+        {"a quick double tap in frames of 0.2 s", 12, 0, true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.taps);
+        const Vec2 door = rig.PositionOf("DOOR");
+        Time::SetScale(each.frameScale);
+        rig.Press(door);
+        rig.Release();
+        rig.RunFor(each.pause);
+        rig.Press(door);
+        rig.Release();
+        Time::SetScale(1);
+        EXPECT_EQ(!lobby.inLobby, each.goesThrough);
+        rig.RunFor(1);
+    }
+}
+
 // The find is written at once: the item's flight to the counter only shows it.
 TEST_F(Adventure, KeepsAFindForItsWorldWhenTheAppStopsWhileTheItemFlies) {
     EnterWorldOne();
