@@ -333,6 +333,28 @@ TEST_P(AdventureOnScreens, AFindComesUpCloseWholeAndSharp) {
     ExpectWholeAndSharp("CrownItem(Clone)");
 }
 
+// The Trophy Room is closed all round at every shape: no sky of the hub shows above its walls, where a tablet's taller
+// view reaches.
+TEST_P(AdventureOnScreens, TheTrophyRoomShowsNoSkyAboveItsWalls) {
+    EnterWorldOne();
+    AimAtEveryHidingPlace();
+    rig.RunUntilShown("OK");
+    rig.Tap("OK");
+    rig.RunFor(1);
+    TurnRound(180 + kFindDegrees);
+    DoubleTapDoor();
+    WaitForTheDolly();
+    rig.Tap(rig.PositionOf("RIGHT_SLOT"));
+    rig.RunFor(0.5f);
+    DoubleTapDoor();
+    WaitForTheDolly();
+    rig.RunFor(2);
+    rig.Screenshot(fmt::format("portals-trophy-room-{}x{}", GetParam().x, GetParam().y));
+    const auto isSky = [](Color32 pixel) { return pixel.b > 180 && pixel.g > pixel.r + 30; };
+    for (const float x : {0.02f, 0.5f, 0.98f})
+        EXPECT_FALSE(isSky(rig.PixelAt(rig.ScreenPoint(x, 0.98f)))) << "the hub's sky above the room at " << x;
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, AdventureOnScreens,
                          testing::Values(Vec2{1280, 720}, Vec2{2400, 1080}, Vec2{1080, 2400}, Vec2{2048, 1536}),
                          rig::SizeName);
