@@ -394,8 +394,8 @@ void LobbyController::RaycastFromUIToWorld(float x, float y) {
     }
     const Ref<GameManager> manager = GameManager::Instance();
     if ((manager && manager->isAR) || name != kDoor) return;
-    if (++doorTaps != 2) return;
-    DoubleTapDoor();
+    if (++doorTaps == 1) windowOpenedFrame = Time::Frame();
+    if (doorTaps == 2) DoubleTapDoor();
 }
 
 void LobbyController::DoubleTapDoor() {
@@ -420,8 +420,11 @@ void LobbyController::DoubleTapDoor() {
     }
 }
 
+// A tap is heard in the frame after it happened, so the length of the frame that hears the first tap passed before it:
+// the window opens with the tap and counts the frames after it. The engine sees each lift and press of a finger in a
+// frame of its own, so on a phone that draws slowly a quick second tap comes several frames after the first.
 void LobbyController::OnUpdate() {
-    if (doorTaps < 1) return;
+    if (doorTaps < 1 || Time::Frame() == windowOpenedFrame) return;
     if ((doorTapCooldown -= Time::Delta()) > 0) return;
     doorTaps = 0;
     doorTapCooldown = kDoubleTapWindow;

@@ -144,6 +144,7 @@ private:
 
     engine::Ref<engine::Camera> cam;
     engine::Ref<DoubleTapHandler> doubleTapHandler;
+    int windowOpenedFrame = -1;  ///< The frame that heard the window's first tap.
 };
 
 }  // namespace Portals

@@ -294,6 +294,9 @@ void AddTrophyRoom(Bundle& bundle) {
     BehindTheDoor(
         room.Add(Box("BackWall", kPink, {kRoomWidth + 2 * kRoomWallThickness, kRoomHeight, kRoomWallThickness})))
         .At(0, kRoomHeight / 2, depth + kRoomWallThickness / 2);
+    // Its ceiling, so that a view that reaches above the walls, as a tablet's does, shows no sky of the hub.
+    BehindTheDoor(room.Add(Box("Ceiling", kPink, {kRoomWidth + 2 * kRoomWallThickness, kRoomWallThickness, depth})))
+        .At(0, kRoomHeight + kRoomWallThickness / 2, depth / 2);
     // Its front wall round the doorway, just past the door's plane, closes the room from inside.
     const float beside = (kRoomWidth - kDoorway) / 2;
     for (const float side : {-1.f, 1.f}) {

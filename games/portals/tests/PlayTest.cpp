@@ -333,6 +333,28 @@ TEST_P(AdventureOnScreens, AFindComesUpCloseWholeAndSharp) {
     ExpectWholeAndSharp("CrownItem(Clone)");
 }
 
+// The Trophy Room is closed all round at every shape: no sky of the hub shows above its walls, where a tablet's taller
+// view reaches.
+TEST_P(AdventureOnScreens, TheTrophyRoomShowsNoSkyAboveItsWalls) {
+    EnterWorldOne();
+    AimAtEveryHidingPlace();
+    rig.RunUntilShown("OK");
+    rig.Tap("OK");
+    rig.RunFor(1);
+    TurnRound(180 + kFindDegrees);
+    DoubleTapDoor();
+    WaitForTheDolly();
+    rig.Tap(rig.PositionOf("RIGHT_SLOT"));
+    rig.RunFor(0.5f);
+    DoubleTapDoor();
+    WaitForTheDolly();
+    rig.RunFor(2);
+    rig.Screenshot(fmt::format("portals-trophy-room-{}x{}", GetParam().x, GetParam().y));
+    const auto isSky = [](Color32 pixel) { return pixel.b > 180 && pixel.g > pixel.r + 30; };
+    for (const float x : {0.02f, 0.5f, 0.98f})
+        EXPECT_FALSE(isSky(rig.PixelAt(rig.ScreenPoint(x, 0.98f)))) << "the hub's sky above the room at " << x;
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, AdventureOnScreens,
                          testing::Values(Vec2{1280, 720}, Vec2{2400, 1080}, Vec2{1080, 2400}, Vec2{2048, 1536}),
                          rig::SizeName);
@@ -805,6 +827,42 @@ TEST_F(Adventure, TurnsTheViewByTheDragWhateverTheFrameTimes) {
         Time::SetScale(1);
         EXPECT_NEAR(heading() - before, kFindDegrees, 1);
         Turn(-kFindDegrees);
+    }
+}
+
+// The window for the door's second tap opens with the first tap and lasts half a second, however long the frames: a
+// phone that draws five frames a second hears a quick double tap's press, lift, gone finger and second press in four.
+TEST_F(Adventure, TakesAQuickDoubleTapOnTheDoorInLongFramesAndNoSlowOne) {
+    phone().supportsAr = false;
+    rig.Launch("portals");
+    rig.Tap("Play");
+    rig.RunUntilShown("Close");
+    rig.Tap("Close");
+    rig.RunFor(1);
+    LobbyController& lobby = rig.Find<LobbyController>();
+    ASSERT_TRUE(lobby.inLobby);
+
+    const struct {
+        const char* taps;
+        float frameScale;
+        float pause;
+        bool goesThrough;
+    } cases[] = {
+        {"two taps 0.6 s apart", 1, 0.6f, false},
+        {"a quick double tap in frames of 0.2 s", 12, 0, true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.taps);
+        const Vec2 door = rig.PositionOf("DOOR");
+        Time::SetScale(each.frameScale);
+        rig.Press(door);
+        rig.Release();
+        rig.RunFor(each.pause);
+        rig.Press(door);
+        rig.Release();
+        Time::SetScale(1);
+        EXPECT_EQ(!lobby.inLobby, each.goesThrough);
+        rig.RunFor(1);
     }
 }
 
