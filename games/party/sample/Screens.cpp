@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "games/party/sample/Content.h"
 #include "tools/content/Samples.h"
 
@@ -29,6 +31,34 @@ const TextLook kLabel{.size = 30, .color = kInk, .box = {420, 44}};
 const TextLook kSmall{.size = 24, .color = kInk, .box = {260, 36}};
 const TextLook kWhiteTitle{.size = 52, .color = kWhite, .box = {900, 70}};
 const Color kClear{1, 1, 1, 0.01f};
+
+/// Parts of a menu that stand together elsewhere on a screen held upright, grown evenly round their middle.
+struct UprightGroup {
+    Vec2 middle;  ///< Sideways, the point of the group that stands at `at` upright.
+    Vec2 at;      ///< Upright, from the middle of the width and from the height `anchor`.
+    float anchor = 0.5f;
+    float scale = 1;
+
+    /// Where a part of the group that stands at `sideways` stands upright.
+    [[nodiscard]] constexpr Vec2 Of(Vec2 sideways) const { return at + (sideways - middle) * scale; }
+};
+
+/// How much the menus' buttons at the screen's edges grow upright, where the width leaves them room.
+constexpr float kUprightButtons = 1.3f;
+/// Upright, the mode's card fills most of the width with its arrows beside it, and its words stand below it.
+constexpr UprightGroup kUprightMode{.middle = {0, 40}, .anchor = 0.6f, .scale = 1.5f};
+constexpr UprightGroup kUprightModeWords{.middle = {0, -190}, .anchor = 0.3f, .scale = 1.3f};
+constexpr float kUprightModeArrows = 1.2f, kUprightModeArrowX = 455;
+/// Upright, the strip that takes swipes between the modes grows over the whole height of the tallest phone.
+constexpr float kUprightSwipe = 3.3f;
+/// Upright, a set-up stands in a column: the players, then the choice of goal or the minigame's name, then the strip
+/// of rounds or minigames with its arrows under it.
+constexpr UprightGroup kUprightPlayers{.middle = {-300, 170}, .anchor = 0.72f, .scale = 1.3f};
+constexpr UprightGroup kUprightGoal{.middle = {270, 170}, .anchor = 0.55f, .scale = 1.3f};
+constexpr UprightGroup kUprightStrip{.middle = {0, -20}, .anchor = 0.38f, .scale = 1.3f};
+/// The strip's arrows upright, from the group's place: under the strip, whose middle stands 78 units below that place
+/// and which ends 130 units lower, with room between.
+constexpr Vec2 kUprightStripArrow{200, -290};
 
 const Color kSlotColors[] = {kOrange, kBlue, kGreen, kRed};
 /// The groups of files that the router loads before the set-up screens and before the play.
@@ -214,6 +244,39 @@ void AddSharedClips(ClipFile& clips) {
     }
 }
 
+/// A set-up's players, "Players" added last: the switches of one and of two humans.
+ScreenSketch& UprightPlayers(ScreenSketch& setup) {
+    setup.Upright(kUprightPlayers.Of({-300, 225}), kUprightPlayers.scale, kUprightPlayers.anchor);
+    for (const auto& [name, at] :
+         {std::pair{"mcGuiContSwitch1", Vec2{-380, 110}}, {"mcGuiContSwitch2", Vec2{-220, 110}}})
+        setup.Content(name, at).Upright(kUprightPlayers.Of(at), kUprightPlayers.scale, kUprightPlayers.anchor);
+    return setup;
+}
+
+/// A set-up's strip of choices, its panel added last, with its arrows `arrowX` from its middle sideways and under it
+/// upright, and the buttons in the lower corners.
+ScreenSketch& UprightStrip(ScreenSketch& setup, float arrowX) {
+    constexpr Vec2 kStrip{0, -80};
+    const Vec2 upright = kUprightStrip.Of(kStrip);
+    const auto strip = [&] { setup.Upright(upright, kUprightStrip.scale, kUprightStrip.anchor); };
+    strip();
+    setup.Content("mcGuiContentSetup", kStrip);
+    strip();
+    setup.Clip("mcGuiCollisionScroll", "hit_strip", kStrip);
+    strip();
+    for (const auto& [name, emoji, side] :
+         {std::tuple{"mcGuiBtnScrollLeft", "⬅️", -1.f}, {"mcGuiBtnScrollRight", "➡️", 1.f}})
+        setup.Button(name, IconFace(emoji, kWhite, 90), kStrip + Vec2{side * arrowX, 0})
+            .Upright(kUprightStrip.at + Vec2{side * kUprightStripArrow.x, kUprightStripArrow.y}, kUprightStrip.scale,
+                     kUprightStrip.anchor);
+    return setup.Button("mcGuiBtnBack", IconFace("⬅️"), {-440, -280})
+        .InCorner()
+        .Upright(kUprightButtons)
+        .Button("mcGuiBtnCheck", ButtonFace("OK", kGreen, {200, 100}), {400, -280})
+        .InCorner()
+        .Upright(kUprightButtons);
+}
+
 void AddTransitions(ScreenSet& screens) {
     ClipFile& clips = screens.clips();
     const std::pair<std::string, Color> skins[] = {{"gui_special", kPurple},
@@ -280,54 +343,51 @@ void AddMenus(SampleGame& sample) {
         .Text("mcGuiTextTitle", "Choose a game", {0, 290}, kWhiteTitle)
         .AtTopOrBottom()
         .Clip("mcGuiCollisionSwipe", "hit_full")
+        .Upright(kUprightSwipe)
         .Clip("mcGuiLogo", "gui_screens_selectmode_party", {0, 40})
+        .Upright(kUprightMode.Of({0, 40}), kUprightMode.scale, kUprightMode.anchor)
         .Clip("mcGuiCollisionMode", "hit_logo", {0, 40})
+        .Upright(kUprightMode.Of({0, 40}), kUprightMode.scale, kUprightMode.anchor)
         .Text("mcGuiTextDesc", "STR_REP_SELECTMODE_DESC_1", {0, -190}, {.size = 34, .color = kWhite, .box = {760, 90}})
+        .Upright(kUprightModeWords.Of({0, -190}), kUprightModeWords.scale, kUprightModeWords.anchor)
         .Button("mcGuiBtnScrollLeft", IconFace("⬅️", kWhite, 110), {-380, 40})
+        .Upright({-kUprightModeArrowX, 0}, kUprightModeArrows, kUprightMode.anchor)
         .Button("mcGuiBtnScrollRight", IconFace("➡️", kWhite, 110), {380, 40})
+        .Upright({kUprightModeArrowX, 0}, kUprightModeArrows, kUprightMode.anchor)
         .Button("mcGuiBtnBack", IconFace("🏠"), {-440, 280})
         .InCorner()
+        .Upright(kUprightButtons)
         .Button("mcGuiBtnAchievement", IconFace("🏆"), {440, 280})
         .InCorner()
+        .Upright(kUprightButtons)
         .Image("mcGuiAchievementAlert", Emoji("❗", 50), {480, 320})
-        .InCorner();
+        .InCorner()
+        .Upright(kUprightButtons);
     ScreenSketch& setup = screens.Add("mcGuiScreenSetUpPartyMode", kMenu);
     setup.Backdrop(kGreen, kCream)
         .Text("mcGuiTextTitle", "STR_REP_SETUP_PM_TITLE", {0, 300}, kTitle)
         .AtTopOrBottom()
-        .Text("mcGuiTextSubTitle1", "Players", {-300, 225}, kLabel)
-        .Content("mcGuiContSwitch1", {-380, 110})
-        .Content("mcGuiContSwitch2", {-220, 110})
+        .Text("mcGuiTextSubTitle1", "Players", {-300, 225}, kLabel);
+    UprightPlayers(setup)
         .Button("mcGuiCondition1", ButtonFace("Rounds", kBlue, {200, 80}), {160, 170})
+        .Upright(kUprightGoal.Of({160, 170}), kUprightGoal.scale, kUprightGoal.anchor)
         .Button("mcGuiCondition2", ButtonFace("Gems", kPink, {200, 80}), {380, 170})
+        .Upright(kUprightGoal.Of({380, 170}), kUprightGoal.scale, kUprightGoal.anchor)
         .Text("mcGuiTextSubTitle2", "STR_REP_ROUNDS_TITLE", {0, 40}, kLabel)
-        .Panel({0, -80}, {700, 180}, Color{1, 1, 1, 0.6f})
-        .Content("mcGuiContentSetup", {0, -80})
-        .Clip("mcGuiCollisionScroll", "hit_strip", {0, -80})
-        .Button("mcGuiBtnScrollLeft", IconFace("⬅️", kWhite, 90), {-400, -80})
-        .Button("mcGuiBtnScrollRight", IconFace("➡️", kWhite, 90), {400, -80})
-        .Button("mcGuiBtnBack", IconFace("⬅️"), {-440, -280})
-        .InCorner()
-        .Button("mcGuiBtnCheck", ButtonFace("OK", kGreen, {200, 100}), {400, -280})
-        .InCorner();
+        .Upright(kUprightStrip.Of({0, 40}), kUprightStrip.scale, kUprightStrip.anchor)
+        .Panel({0, -80}, {700, 180}, Color{1, 1, 1, 0.6f});
+    UprightStrip(setup, 90);
     ScreenSketch& free = screens.Add("mcGuiScreenSetUpMinigamesMode", kMenu);
     free.Backdrop(kPink, kCream)
         .Text("mcGuiTextTitle", "Free play", {0, 300}, kTitle)
         .AtTopOrBottom()
-        .Text("mcGuiTextSubTitle1", "Players", {-300, 225}, kLabel)
-        .Content("mcGuiContSwitch1", {-380, 110})
-        .Content("mcGuiContSwitch2", {-220, 110})
+        .Text("mcGuiTextSubTitle1", "Players", {-300, 225}, kLabel);
+    UprightPlayers(free)
         .Text("mcGuiTextSubTitle2", "STR_EMPTY", {200, 150}, {.size = 40, .box = {500, 60}})
-        .Panel({0, -80}, {700, 200}, Color{1, 1, 1, 0.6f})
-        .Content("mcGuiContentSetup", {0, -80})
-        .Clip("mcGuiCollisionScroll", "hit_strip", {0, -80})
-        // Between the tiles beside the front one and the next ones out.
-        .Button("mcGuiBtnScrollLeft", IconFace("⬅️", kWhite, 90), {-494, -80})
-        .Button("mcGuiBtnScrollRight", IconFace("➡️", kWhite, 90), {494, -80})
-        .Button("mcGuiBtnBack", IconFace("⬅️"), {-440, -280})
-        .InCorner()
-        .Button("mcGuiBtnCheck", ButtonFace("OK", kGreen, {200, 100}), {400, -280})
-        .InCorner();
+        .Upright(kUprightGoal.Of({270, 170}), kUprightGoal.scale, kUprightGoal.anchor)
+        .Panel({0, -80}, {700, 200}, Color{1, 1, 1, 0.6f});
+    // Sideways, the arrows stand between the tiles beside the front one and the next ones out.
+    UprightStrip(free, 494);
     screens.Add("mcGuiCarouselMinigames", kPanel).Clip("mcGuiBase", "minigame_icons", kNested);
     AddTrophyScreens(screens);
     ScreenSketch& system = screens.Add("mcGuiScreenSystem", kMenu);
@@ -462,33 +522,60 @@ void AddCharacterScreens(ScreenSet& screens) {
     for (int player = 1; player <= 2; ++player) {
         const std::string n = std::to_string(player);
         ScreenSketch& select = screens.Add("mcGuiScreenSelectCharacterP" + n, kMenu);
+        // Upright, the character stands in the upper half with its name, and the grid in the lower half.
+        constexpr UprightGroup kCharacter{.middle = {300, 0}, .anchor = 0.71f, .scale = 1.3f};
+        constexpr UprightGroup kSlots{.middle = kGrid, .anchor = 0.3f, .scale = 1.1f};
+        constexpr float kUprightArrows = 1.5f;
+        const auto character = [&](Vec2 at) { select.Upright(kCharacter.Of(at), kCharacter.scale, kCharacter.anchor); };
+        const auto grid = [&](Vec2 at, float scale = kSlots.scale) {
+            select.Upright(kSlots.Of(at), scale, kSlots.anchor);
+        };
         select.Backdrop(player == 1 ? kOrange : kBlue, kCream)
             .Text("mcGuiTextTitle", "STR_REP_SELECTCHARACTER_P" + n, {0, 322}, kTitle)  // Clear of the grid.
             .AtTopOrBottom()
             .Image("mcGuiBgPlayer", Picture(8, 8), {0, 0})
-            .Panel(kGrid, {360, 540}, Color{1, 1, 1, 0.45f})
-            .Clip("mcGuiCollisionScroll", "hit_grid", kGrid)
-            .Content("mcGuiContentScroll", kGrid)
-            .Content("mcGuiContentIcon", kGrid + Vec2{0, -200})
-            .Image("mcGuiPlayerBase" + n, Picture(300, 70).Ellipse({0, 0}, {300, 70}, kSlotColors[player - 1]),
-                   {300, -90})
-            .Clip("mcGuiCharacter" + n, "placeholder", {300, 20})
-            .Image("mcGuiCharacterQuestion", Emoji("❓", 150), {300, 40})
-            .Text("mcGuiTextP" + n + "Name", "STR_EMPTY", {300, -150}, kLabel)
-            .Text("mcGuiTextP" + n + "Name_s", "STR_EMPTY", {300, -150}, kLabel)
-            .Text("mcGuiTextId", "STR_EMPTY", {300, 200}, kSmall)
-            .Clip("mcGuiStar", "owned_mark", {420, 120})
-            .Text("mcGuiGemPricePlayer", "STR_EMPTY", {300, -200}, kSmall)
-            .Content("mcGuiContFx", {300, 0})
-            .Content("mcGuiContentGem", {-250, -200})
-            .Button("mcGuiBtnBack", IconFace("⬅️"), {-440, -280})
-            .InCorner()
-            .Button("mcGuiBtnScrollL", IconFace("⬅️", kWhite, 70), kGrid + Vec2{-230, 0})
-            .Button("mcGuiBtnScrollR", IconFace("➡️", kWhite, 70), kGrid + Vec2{230, 0})
-            .Button("mcGuiBtnCheck", ButtonFace("OK", kGreen, {200, 100}), {300, -280})
-            .Button("mcGuiBtnCheck1", ButtonFace("OK", kGreen, {200, 100}), {300, -280})
-            .Button("mcGuiBtnShop", ButtonFace("Buy", kYellow, {200, 100}), {300, -280})
-            .Button("mcGuiBtnShop1", ButtonFace("Buy", kYellow, {200, 100}), {300, -280});
+            .Panel(kGrid, {360, 540}, Color{1, 1, 1, 0.45f});
+        grid(kGrid);
+        select.Clip("mcGuiCollisionScroll", "hit_grid", kGrid);
+        grid(kGrid);
+        select.Content("mcGuiContentScroll", kGrid);
+        grid(kGrid);
+        select.Content("mcGuiContentIcon", kGrid + Vec2{0, -200});
+        grid(kGrid + Vec2{0, -200});
+        select.Image("mcGuiPlayerBase" + n, Picture(300, 70).Ellipse({0, 0}, {300, 70}, kSlotColors[player - 1]),
+                     {300, -90});
+        character({300, -90});
+        const std::pair<std::string, Vec2> labels[] = {{"mcGuiTextP" + n + "Name", {300, -150}},
+                                                       {"mcGuiTextP" + n + "Name_s", {300, -150}},
+                                                       {"mcGuiTextId", {300, 200}},
+                                                       {"mcGuiGemPricePlayer", {300, -200}}};
+        select.Clip("mcGuiCharacter" + n, "placeholder", {300, 20});
+        character({300, 20});
+        select.Image("mcGuiCharacterQuestion", Emoji("❓", 150), {300, 40});
+        character({300, 40});
+        for (const auto& [name, at] : labels) {
+            select.Text(name, "STR_EMPTY", at,
+                        name == "mcGuiTextId" || name == "mcGuiGemPricePlayer" ? kSmall : kLabel);
+            character(at);
+        }
+        select.Clip("mcGuiStar", "owned_mark", {420, 120});
+        character({420, 120});
+        select.Content("mcGuiContFx", {300, 0});
+        character({300, 0});
+        select.Content("mcGuiContentGem", {-250, -200});
+        grid({-250, -200});
+        select.Button("mcGuiBtnBack", IconFace("⬅️"), {-440, -280}).InCorner().Upright(kUprightButtons);
+        for (const auto& [name, emoji, side] :
+             {std::tuple{"mcGuiBtnScrollL", "⬅️", -1.f}, std::tuple{"mcGuiBtnScrollR", "➡️", 1.f}}) {
+            select.Button(name, IconFace(emoji, kWhite, 70), kGrid + Vec2{side * 230, 0});
+            grid(kGrid + Vec2{side * 230, 0}, kUprightArrows);
+        }
+        // Upright, the choice's buttons stand at the foot of the screen, clear of the grid.
+        for (const auto& [name, face] : {std::pair{"mcGuiBtnCheck", ButtonFace("OK", kGreen, {200, 100})},
+                                         std::pair{"mcGuiBtnCheck1", ButtonFace("OK", kGreen, {200, 100})},
+                                         std::pair{"mcGuiBtnShop", ButtonFace("Buy", kYellow, {200, 100})},
+                                         std::pair{"mcGuiBtnShop1", ButtonFace("Buy", kYellow, {200, 100})}})
+            select.Button(name, face, {300, -280}).Upright({330, 80}, kUprightButtons, 0);
     }
     screens.Add("mcGuiContentSlotPlayer", kPanel)
         .Clip("mcGuiPlayerSelection", "slot_markers", kNested)

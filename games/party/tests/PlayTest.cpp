@@ -438,6 +438,70 @@ INSTANTIATE_TEST_SUITE_P(Tall, UprightHud,
                          testing::Values(engine::Vec2{720, 1280}, engine::Vec2{1080, 2400}, engine::Vec2{1536, 2048}),
                          rig::SizeName);
 
+/// The menus before the board, on a phone and a tablet held upright.
+struct UprightMenus : testing::TestWithParam<engine::Vec2> {};
+
+/// A menu laid out for the upright screen: its parts whole and apart, its buttons of a finger's size, and the parts
+/// between its top and bottom edges, `middle`, standing over the height rather than in a band across its middle.
+void ExpectUprightLayout(rig::Rig& rig, const std::vector<std::string>& middle, const std::vector<std::string>& buttons,
+                         const std::vector<std::string>& others) {
+    constexpr float kFinger = 0.085f;  // of the screen's width, the least side of a button
+    constexpr float kReach = 1 / 3.f;  // of the height, from the top and from the bottom
+    std::vector<std::string> names = middle;
+    names.insert(names.end(), buttons.begin(), buttons.end());
+    names.insert(names.end(), others.begin(), others.end());
+    rig::ExpectWholeAndApart(rig, names);
+    const engine::Vec2 screen = engine::Screen::Size();
+    for (const std::string& button : buttons) {
+        const engine::Rect area = rig::InkedArea(rig.Find(button));
+        EXPECT_GT(std::min(area.width, area.height), screen.x * kFinger) << button << " is too small for a finger";
+    }
+    const engine::Rect spread = rig::InkedArea(rig, middle);
+    EXPECT_GT(spread.yMax(), screen.y * (1 - kReach)) << "the parts begin far below the top";
+    EXPECT_LT(spread.y, screen.y * kReach) << "the parts end far above the bottom";
+}
+
+// Held upright, the modes, the party's set-up and the character choice kept their sideways layout: a band across the
+// middle of the screen, readable but small, with buttons of 70 to 90 pixels on a phone 1080 wide.
+TEST_P(UprightMenus, TheModesTheSetUpAndTheCharactersStandOverTheHeight) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = false;
+    const std::string shape = fmt::format("{}x{}", GetParam().x, GetParam().y);
+    rig.Launch("party");
+    ScreenRig::OpenModesFromTitle(rig);
+    rig.Screenshot("party-upright-modes-" + shape);
+    {
+        SCOPED_TRACE("the modes");
+        ExpectUprightLayout(rig, {"mcGuiLogo/Bg", "mcGuiTextDesc"},
+                            {"mcGuiBtnScrollRight", "mcGuiBtnBack", "mcGuiBtnAchievement"}, {"mcGuiTextTitle"});
+    }
+    rig.Tap("mcGuiCollisionMode");
+    RunUntilScreen(rig, GuiManager::SC_PARTYRUSH_MODE);
+    rig.RunFor(1.5f);
+    rig.Screenshot("party-upright-setup-" + shape);
+    {
+        SCOPED_TRACE("the party's set-up");
+        ExpectUprightLayout(
+            rig, {"mcGuiTextSubTitle1", "mcGuiTextSubTitle2", "mcGuiBtnScrollLeft"},
+            {"mcGuiCondition1", "mcGuiCondition2", "mcGuiBtnScrollRight", "mcGuiBtnBack", "mcGuiBtnCheck"},
+            {"mcGuiTextTitle"});
+    }
+    rig.Tap("mcGuiBtnCheck");
+    RunUntilScreen(rig, GuiManager::SC_SELECT_CHAR);
+    rig.RunFor(1);
+    rig.Tap("mcGuiSlot2");
+    rig.RunFor(0.5f);
+    rig.Screenshot("party-upright-characters-" + shape);
+    {
+        SCOPED_TRACE("the characters");
+        ExpectUprightLayout(rig, {"mcGuiTextId", "mcGuiTextP1Name", "mcGuiPlayerBase1", "mcGuiSlot2", "mcGuiSlot5"},
+                            {"mcGuiBtnScrollR", "mcGuiBtnBack", "mcGuiBtnCheck1"}, {"mcGuiTextTitle"});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, UprightMenus, testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
+                         rig::SizeName);
+
 /// The balloons' four machines stand side by side in view, however the screen is held.
 struct BalloonMachines : testing::TestWithParam<engine::Vec2> {};
 
