@@ -691,7 +691,10 @@ void AddEndScreens(ScreenSet& screens) {
         .Text("mcGuiTxtDefense", "STR_EMPTY", {130, -90}, {.size = 36, .color = kInk, .box = {240, 60}})
         .Text("mcGuiTxtDescription", "STR_TUT_ENEMY_DESCRIPTION_01", {0, -190}, kLabel)
         .Button("mcGuiBtnClose", ButtonFace("OK", kGreen, {200, 90}), {0, -300});
+    // A card for each tower that a level introduces, by its help id: the bullet tower, and the laser of level 1's
+    // lesson.
     screens.clips().Still("gui_popups_instructions_tower_0", Emoji("🔫", 160));
+    screens.clips().Still("gui_popups_instructions_tower_8", Emoji("🔦", 160));
     Popup(screens, "mcGuiPopupTutTower", {600, 640}, kPopupTiming)
         .Text("mcGuiTxtName", "STR_TITLE_TOWER_0", {0, 230}, kTitle)
         .Clip("mcGuiTowerImg", "gui_popups_instructions_tower_0", {0, 90})
@@ -826,9 +829,6 @@ void AddStrings(ScreenSet& screens) {
         {"STR_HUD_TOWER_LABEL_10", "Lava"},
         {"STR_HUD_TOWER_LABEL_11", "Stun"},
         {"STR_TUT_TITLE_ENEMY1", "A bug!"},
-        {"STR_TITLE_TOWER_0", "The bullet tower"},
-        {"STR_TITLE_TOWER_1", "The bomb tower"},
-        {"STR_TITLE_TOWER_2", "The laser tower"},
         {"STR_PREVIEW_RATE", "Fire rate"},
         {"STR_PREVIEW_DAMAGE", "Damage"},
         {"STR_SELLTOWER_INFO_01", "Gives back # energy"},
@@ -857,6 +857,7 @@ void AddStrings(ScreenSet& screens) {
         {"STR_TROPHIES_DESC_5", "The last level, all stars"},
         {"STR_TROPHIES_DESC_6", "A new endless record"},
         {"STR_DESC_TOWER_0", "Tap a pad by the path to build it. It shoots the bugs that come near."},
+        {"STR_DESC_TOWER_8", "Tap a pad by the path to build it. Its beam zaps the bugs that come near."},
         {"STR_TUT_ENEMY_DESCRIPTION_01", "Bugs walk to the sheep. Build towers by the path!"},
         {"STR_TUT_ENEMY_RESIST_VALUE_1", "Bullets"},
     };
@@ -879,6 +880,23 @@ void AddStrings(ScreenSet& screens) {
         screens.String("STR_HELP_TOWER_TITLE" + number, towers[n - 1]);
         screens.String("STR_HELP_TOWER_DESCRIPTION" + number, "The robot builds it on a pad by the path.");
     }
+    // The names on the towers' cards, by help id.
+    const char* cards[] = {"The bullet tower",
+                           "The strong bullet tower",
+                           "Two barrels",
+                           "Bounce",
+                           "The bomb tower",
+                           "The strong bomb tower",
+                           "Shock wave",
+                           "Drone",
+                           "The laser tower",
+                           "The strong laser tower",
+                           "Lava",
+                           "Stun",
+                           "Bouncing burst",
+                           "Drone bombs",
+                           "Freezing lava"};
+    for (int id = 0; id < 15; ++id) screens.String("STR_TITLE_TOWER_" + std::to_string(id), cards[id]);
     const char* areas[] = {"The meadow", "The hills", "The mountain", "Endless field"};
     for (int area = 1; area <= 4; ++area) screens.String("STR_METAMAP_TITLE_" + std::to_string(area), areas[area - 1]);
 }

@@ -37,6 +37,7 @@
 #include "games/towerdefence/data/Settings.h"
 #include "games/towerdefence/gui/GuiActionsMenu.h"
 #include "games/towerdefence/gui/GuiGame.h"
+#include "games/towerdefence/gui/GuiPopupHelp.h"
 #include "games/towerdefence/gui/GuiProtocolManager.h"
 #include "games/towerdefence/gui/PopupManager.h"
 #include "games/towerdefence/gui/TowerPreviewManager.h"
@@ -86,7 +87,8 @@ void CallTheFirstBugs(rig::Rig& rig) {
 }
 
 /// From the title to level 1 playing, by touches.
-void EnterLevelOne(rig::Rig& rig, bool launch = true) {
+/// Enters level 1 and closes the card of the tower that it introduces; answers the card's title.
+std::string EnterLevelOne(rig::Rig& rig, bool launch = true) {
     if (launch) Launch(rig);
     rig.RunUntilShown("mcGuiBtnResume", kPatience);
     rig.RunFor(1);
@@ -100,15 +102,17 @@ void EnterLevelOne(rig::Rig& rig, bool launch = true) {
     rig.RunFor(1);
     rig.Screenshot("towerdefence-intro");
     rig.Tap("mcGuiBtnSkip");
-    // Until level 1 is cleared, its start brings the bullet tower's card over the paused level.
+    // Until level 1 is cleared, its start brings a tower's card over the paused level.
     rig.RunUntilShown("mcGuiBtnOk", kPatience);
     rig.RunFor(1);
     rig.Screenshot("towerdefence-tower-card");
     EXPECT_TRUE(GameKZ9::instance()->Paused());
+    std::string title = rig.TextOf("KINETRA_mcGuiPopupTutTower/mcGuiTxtName");
     rig.Tap("mcGuiBtnOk");
     rig.RunUntilHidden("mcGuiBtnOk");
     EXPECT_FALSE(GameKZ9::instance()->Paused());
     rig.RunFor(1);
+    return title;
 }
 
 /// A zoom sphere of the level that the world view shows, on the screen.
@@ -254,7 +258,8 @@ class LevelOneOnPhones : public OnPhones {};
 class BossLevelOnPhones : public OnPhones {};
 
 TEST_P(LevelOneOnPhones, PlaysFromTheMenuToTheEndOfLevelOne) {
-    EnterLevelOne(rig);
+    // The card before the lesson brings the tower that the lesson builds first.
+    EXPECT_EQ(EnterLevelOne(rig), "The laser tower");
     // A first visit brings the lesson. It asks for a look round: swipes turn the world view, and coast on.
     EXPECT_FALSE(LevelTutorial().IsFinished());
     rig.RunFor(2.5f);
@@ -305,6 +310,10 @@ TEST_P(LevelOneOnPhones, PlaysFromTheMenuToTheEndOfLevelOne) {
     EXPECT_EQ(TowerOn("Tower_A_167_459")->Data().type, DataTower::TowerType::FOCUS_LASER);
     const DataTowerInfo* info = Settings::data()->GetTowerInfo(TowerOn("Tower_A_167_459")->Data().idInfo);
     ASSERT_TRUE(info);
+    // Its help is the help book's laser page, which the save has open from the start.
+    const int laserPage = GuiItemTowerList::TowerInfoOf("mcGuiBtnTLaser1");
+    EXPECT_EQ(TowerOn("Tower_A_167_459")->Data().idInfo, laserPage) << "the laser's help is another tower's page";
+    EXPECT_THAT(SaveManager::instance()->GetUnlockedTowers(), testing::Contains(laserPage));
     constexpr float kSteps = 5;
     EXPECT_NEAR(ratings.rate, static_cast<float>(info->idFrequency) / kSteps, 0.02f);
     EXPECT_NEAR(ratings.damage, static_cast<float>(info->idDamage) / kSteps, 0.02f);
