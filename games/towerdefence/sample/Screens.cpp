@@ -466,6 +466,17 @@ void AddTutorial(ScreenSet& screens) {
             clips.Flipbook(name, {Art(Emoji(emoji, 110), kTipOnTheEdge), Art(Emoji(emoji, 96), kTipOnTheEdge)}, 3);
             continue;
         }
+        // The tapping finger's tip stands 60 units above the clip's place, where the lessons put the clip under what
+        // it points at: on a pad seen from low down, its tip then lies on the middle of the pad, not before it.
+        if (std::string_view(name) == "mcTutorialTap") {
+            constexpr float kTipAbove = 60;
+            constexpr Vec2 kTip{-0.108f, 0.473f};  ///< The fingertip in the emoji's square, from its middle, per size.
+            const auto finger = [&](float size) {
+                return Picture(140, 140).Emoji(emoji, Vec2{-kTip.x * size, kTipAbove - kTip.y * size}, size);
+            };
+            clips.Flipbook(name, {finger(110), finger(96)}, 3);
+            continue;
+        }
         clips.Flipbook(name, {Emoji(emoji, 110), Emoji(emoji, 96)}, 3);
     }
 }

@@ -141,6 +141,36 @@ void ExpectPointingAt(rig::Rig& rig, const char* control) {
     EXPECT_TRUE(finger.Overlaps(target)) << "the finger is apart from " << control;
 }
 
+/// Where the lesson's finger touches: the middle of its topmost row of skin, the finger's own yellow.
+std::optional<engine::Vec2> FingerTip(rig::Rig& rig) {
+    const std::optional<engine::Rect> finger = rig::Sight::AreaOf(rig.Find("KINETRA_mcTutorialTap/art"));
+    if (!finger) return std::nullopt;
+    const engine::Bitmap screen = rig.Pixels();
+    const auto skin = [&](int x, int y) {
+        const engine::Color32 pixel = screen.GetPixel(x, y);
+        return pixel.r > 200 && pixel.r > pixel.g && pixel.b < 120;
+    };
+    for (int y = static_cast<int>(finger->yMax()); y >= static_cast<int>(finger->y); --y) {
+        int first = -1, last = -1;
+        for (int x = static_cast<int>(finger->x); x <= static_cast<int>(finger->xMax()); ++x)
+            if (skin(x, y)) (first < 0 ? first : last) = x, last = x;
+        if (first >= 0) return engine::Vec2{0.5f * static_cast<float>(first + last), static_cast<float>(y)};
+    }
+    return std::nullopt;
+}
+
+/// The lesson's finger touches the middle of a pad: on a pad seen from low down, a tip at its front edge points at the
+/// grass or the path before it.
+void ExpectTouching(rig::Rig& rig, const char* pad) {
+    const std::optional<engine::Vec2> tip = FingerTip(rig);
+    ASSERT_TRUE(tip) << "no finger is shown";
+    const float size = rig::Sight::AreaOf(rig.Find("KINETRA_mcTutorialTap/art")).value_or(engine::Rect{}).height;
+    const engine::Vec2 middle = OnScreen(pad);
+    const float apart = std::hypot(tip->x - middle.x, tip->y - middle.y);
+    EXPECT_LT(apart, 0.08f * size) << "the finger's tip is " << apart << " px from the middle of " << pad << ", at "
+                                   << tip->x << "," << tip->y << " for " << middle.x << "," << middle.y;
+}
+
 // The screen areas of what the object and its children draw.
 std::vector<std::pair<std::string, engine::Rect>> ShownAreas(engine::SceneObject& object) {
     std::vector<std::pair<std::string, engine::Rect>> areas;
@@ -283,6 +313,7 @@ TEST_P(LevelOneOnPhones, PlaysFromTheMenuToTheEndOfLevelOne) {
     rig.RunFor(1.5f);
     rig.Screenshot("towerdefence-lesson-pad");
     EXPECT_TRUE(LevelTutorial().ActiveStep() && LevelTutorial().ActiveStep()->Pointer());
+    ExpectTouching(rig, "Tower_A_167_459");
     rig.Tap(OnScreen("Tower_A_167_459"));
     rig.RunUntilShown("towerLaser");
     rig.RunFor(0.5f);
@@ -321,6 +352,8 @@ TEST_P(LevelOneOnPhones, PlaysFromTheMenuToTheEndOfLevelOne) {
     // The second pad: the bullet tower alone.
     rig.RunUntil([] { return LevelTutorial().Index() == FirstTutorial::TUT_BUILD_TAP2; }, kPatience);
     rig.RunFor(1.5f);
+    rig.Screenshot("towerdefence-lesson-pad2");
+    ExpectTouching(rig, "Tower_B_263_549");
     // Meanwhile the laser tower's ring leaves out the sale, which the lesson does not offer yet.
     rig.Tap(OnScreen("Tower_A_167_459", {1.8f, 0, -1.8f}));
     rig.RunUntilShown("towerMod1", kPatience);
