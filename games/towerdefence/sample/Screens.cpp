@@ -284,8 +284,11 @@ void AddTrophyCabinet(ScreenSet& screens) {
 
 void AddMap(ScreenSet& screens) {
     // The title row keeps to the top of the screen and the buttons below to its foot, clear of the nodes, which the
-    // map's camera frames alike on every screen.
+    // map's camera frames alike on every screen. Its white words stand on a dark plate: the sky above every area is
+    // pale.
     screens.Add("mcGuiHudMetamap", kMenuTiming)
+        .Panel({50, 540}, {520, 86}, engine::Color{0, 0, 0, 0.5f})
+        .AtTopOrBottom()
         .Text("mcGuiTxtTitle", "STR_METAMAP_TITLE_1", {-50, 540}, {.size = 44, .color = kWhite, .box = {300, 80}})
         .AtTopOrBottom()
         .Text("mcGuiTxtCounter", "STR_EMPTY", {245, 540}, {.size = 40, .color = kWhite, .box = {110, 60}})
