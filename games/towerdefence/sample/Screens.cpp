@@ -284,8 +284,11 @@ void AddTrophyCabinet(ScreenSet& screens) {
 
 void AddMap(ScreenSet& screens) {
     // The title row keeps to the top of the screen and the buttons below to its foot, clear of the nodes, which the
-    // map's camera frames alike on every screen.
+    // map's camera frames alike on every screen. Its white words stand on a dark plate: the sky above every area is
+    // pale.
     screens.Add("mcGuiHudMetamap", kMenuTiming)
+        .Panel({50, 540}, {520, 86}, engine::Color{0, 0, 0, 0.5f})
+        .AtTopOrBottom()
         .Text("mcGuiTxtTitle", "STR_METAMAP_TITLE_1", {-50, 540}, {.size = 44, .color = kWhite, .box = {300, 80}})
         .AtTopOrBottom()
         .Text("mcGuiTxtCounter", "STR_EMPTY", {245, 540}, {.size = 40, .color = kWhite, .box = {110, 60}})
@@ -464,6 +467,17 @@ void AddTutorial(ScreenSet& screens) {
         if (std::string_view(name) == "mcTutorialBottomArrow") {
             constexpr Vec2 kTipOnTheEdge{1.1f, 0.5f};
             clips.Flipbook(name, {Art(Emoji(emoji, 110), kTipOnTheEdge), Art(Emoji(emoji, 96), kTipOnTheEdge)}, 3);
+            continue;
+        }
+        // The tapping finger's tip stands 60 units above the clip's place, where the lessons put the clip under what
+        // it points at: on a pad seen from low down, its tip then lies on the middle of the pad, not before it.
+        if (std::string_view(name) == "mcTutorialTap") {
+            constexpr float kTipAbove = 60;
+            constexpr Vec2 kTip{-0.108f, 0.473f};  ///< The fingertip in the emoji's square, from its middle, per size.
+            const auto finger = [&](float size) {
+                return Picture(140, 140).Emoji(emoji, Vec2{-kTip.x * size, kTipAbove - kTip.y * size}, size);
+            };
+            clips.Flipbook(name, {finger(110), finger(96)}, 3);
             continue;
         }
         clips.Flipbook(name, {Emoji(emoji, 110), Emoji(emoji, 96)}, 3);
@@ -691,7 +705,10 @@ void AddEndScreens(ScreenSet& screens) {
         .Text("mcGuiTxtDefense", "STR_EMPTY", {130, -90}, {.size = 36, .color = kInk, .box = {240, 60}})
         .Text("mcGuiTxtDescription", "STR_TUT_ENEMY_DESCRIPTION_01", {0, -190}, kLabel)
         .Button("mcGuiBtnClose", ButtonFace("OK", kGreen, {200, 90}), {0, -300});
+    // A card for each tower that a level introduces, by its help id: the bullet tower, and the laser of level 1's
+    // lesson.
     screens.clips().Still("gui_popups_instructions_tower_0", Emoji("🔫", 160));
+    screens.clips().Still("gui_popups_instructions_tower_8", Emoji("🔦", 160));
     Popup(screens, "mcGuiPopupTutTower", {600, 640}, kPopupTiming)
         .Text("mcGuiTxtName", "STR_TITLE_TOWER_0", {0, 230}, kTitle)
         .Clip("mcGuiTowerImg", "gui_popups_instructions_tower_0", {0, 90})
@@ -826,9 +843,6 @@ void AddStrings(ScreenSet& screens) {
         {"STR_HUD_TOWER_LABEL_10", "Lava"},
         {"STR_HUD_TOWER_LABEL_11", "Stun"},
         {"STR_TUT_TITLE_ENEMY1", "A bug!"},
-        {"STR_TITLE_TOWER_0", "The bullet tower"},
-        {"STR_TITLE_TOWER_1", "The bomb tower"},
-        {"STR_TITLE_TOWER_2", "The laser tower"},
         {"STR_PREVIEW_RATE", "Fire rate"},
         {"STR_PREVIEW_DAMAGE", "Damage"},
         {"STR_SELLTOWER_INFO_01", "Gives back # energy"},
@@ -857,6 +871,7 @@ void AddStrings(ScreenSet& screens) {
         {"STR_TROPHIES_DESC_5", "The last level, all stars"},
         {"STR_TROPHIES_DESC_6", "A new endless record"},
         {"STR_DESC_TOWER_0", "Tap a pad by the path to build it. It shoots the bugs that come near."},
+        {"STR_DESC_TOWER_8", "Tap a pad by the path to build it. Its beam zaps the bugs that come near."},
         {"STR_TUT_ENEMY_DESCRIPTION_01", "Bugs walk to the sheep. Build towers by the path!"},
         {"STR_TUT_ENEMY_RESIST_VALUE_1", "Bullets"},
     };
@@ -879,6 +894,23 @@ void AddStrings(ScreenSet& screens) {
         screens.String("STR_HELP_TOWER_TITLE" + number, towers[n - 1]);
         screens.String("STR_HELP_TOWER_DESCRIPTION" + number, "The robot builds it on a pad by the path.");
     }
+    // The names on the towers' cards, by help id.
+    const char* cards[] = {"The bullet tower",
+                           "The strong bullet tower",
+                           "Two barrels",
+                           "Bounce",
+                           "The bomb tower",
+                           "The strong bomb tower",
+                           "Shock wave",
+                           "Drone",
+                           "The laser tower",
+                           "The strong laser tower",
+                           "Lava",
+                           "Stun",
+                           "Bouncing burst",
+                           "Drone bombs",
+                           "Freezing lava"};
+    for (int id = 0; id < 15; ++id) screens.String("STR_TITLE_TOWER_" + std::to_string(id), cards[id]);
     const char* areas[] = {"The meadow", "The hills", "The mountain", "Endless field"};
     for (int area = 1; area <= 4; ++area) screens.String("STR_METAMAP_TITLE_" + std::to_string(area), areas[area - 1]);
 }

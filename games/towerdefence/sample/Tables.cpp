@@ -16,6 +16,12 @@ constexpr int kRunner = 3;
 constexpr int kBoomer = 12;          ///< The enemy id of the bug that bursts, which level 3's lesson sends.
 constexpr int kMinion = 14;          ///< The enemy id of the boss's minion.
 constexpr int kSpeedProjector = 22;  ///< A flier's drop that speeds walkers up.
+// The help book keeps four pages for each family of towers, in the order bullets, bombs, lasers: a family's tower,
+// its upgrade and its two add-ons; the three fusions come after them.
+constexpr int kBulletHelp = 0;
+constexpr int kBombHelp = 4;
+constexpr int kLaserHelp = 8;
+constexpr int kTowerHelpRows = 15;
 
 Json Bullet(const char* prefab, int type) {
     return {{"name", "bullet"},
@@ -171,19 +177,21 @@ Json AddOn(int modId, const char* model, int cost, std::initializer_list<std::pa
 /// fuse into bouncing shots that may burst; lava and a stunning beam on the laser, which fuse into a freezing lava; a
 /// shock wave on the bomb tower.
 Json AddOns() {
-    return Json::Array({AddOn(1, "TowerBulletDouble", 20, {{"damageMult", 1.25}}),
-                        AddOn(1, "TowerBulletDouble", 30, {{"damageMult", 1.5}}),
-                        AddOn(2, "", 20, {{"overrideBullet", kBounceShot}, {"numBounces", 3}}),
-                        AddOn(3, "", 40, {{"lavaDuration", 3}, {"lavaDps", 4}}),
-                        AddOn(4, "", 40, {{"idBuff", "buff_stun"}}),
-                        AddOn(6, "", 60, {{"idBuff", "buff_stun"}, {"rangeMult", 0.75}}),
-                        AddOn(5, "TowerBombDrone", 60,
-                              {{"overrideBullet", kDroneBomb},
-                               {"droneCharges", 2},
-                               {"droneDmg", 40},
-                               {"droneRange", 20},
-                               {"droneSpeed", 14},
-                               {"droneWait", 1}})});
+    return Json::Array(
+        {AddOn(1, "TowerBulletDouble", 20, {{"damageMult", 1.25}, {"idInfo", kBulletHelp + 2}}),
+         AddOn(1, "TowerBulletDouble", 30, {{"damageMult", 1.5}, {"idInfo", kBulletHelp + 2}}),
+         AddOn(2, "", 20, {{"overrideBullet", kBounceShot}, {"numBounces", 3}, {"idInfo", kBulletHelp + 3}}),
+         AddOn(3, "", 40, {{"lavaDuration", 3}, {"lavaDps", 4}, {"idInfo", kLaserHelp + 2}}),
+         AddOn(4, "", 40, {{"idBuff", "buff_stun"}, {"idInfo", kLaserHelp + 3}}),
+         AddOn(6, "", 60, {{"idBuff", "buff_stun"}, {"rangeMult", 0.75}, {"idInfo", kBombHelp + 2}}),
+         AddOn(5, "TowerBombDrone", 60,
+               {{"overrideBullet", kDroneBomb},
+                {"droneCharges", 2},
+                {"droneDmg", 40},
+                {"droneRange", 20},
+                {"droneSpeed", 14},
+                {"droneWait", 1},
+                {"idInfo", kBombHelp + 3}})});
 }
 
 Json Fusions() {
@@ -254,13 +262,19 @@ Json Enemies() {
     return rows;
 }
 
-/// The ratings of every tower help, the first three the towers' own.
+/// The ratings of every tower help, the towers' own at their help ids.
 Json TowerHelp() {
-    Json rows = Json::Array({Json{{"idDamage", 2}, {"idFrequency", 4}, {"idRange", 3}},
-                             Json{{"idDamage", 5}, {"idFrequency", 2}, {"idRange", 2}},
-                             Json{{"idDamage", 3}, {"idFrequency", 5}, {"idRange", 3}}});
-    for (int id = 3; id < 15; ++id)
-        rows.Add(Json{{"idDamage", 1 + id % 5}, {"idFrequency", 1 + (id + 2) % 5}, {"idRange", 1 + (id + 4) % 5}});
+    Json rows = Json::Array();
+    for (int id = 0; id < kTowerHelpRows; ++id) {
+        if (id == kBulletHelp || id == kBulletHelp + 1)
+            rows.Add(Json{{"idDamage", 2 + id - kBulletHelp}, {"idFrequency", 4}, {"idRange", 3}});
+        else if (id == kBombHelp || id == kBombHelp + 1)
+            rows.Add(Json{{"idDamage", 5}, {"idFrequency", 2}, {"idRange", 2 + id - kBombHelp}});
+        else if (id == kLaserHelp || id == kLaserHelp + 1)
+            rows.Add(Json{{"idDamage", 3 + id - kLaserHelp}, {"idFrequency", 5}, {"idRange", 3}});
+        else
+            rows.Add(Json{{"idDamage", 1 + id % 5}, {"idFrequency", 1 + (id + 2) % 5}, {"idRange", 1 + (id + 4) % 5}});
+    }
     return rows;
 }
 
@@ -327,11 +341,11 @@ Json Config() {
     apart.Set(std::to_string(LAYER_GAME_ACTORS), 0);
     for (int layer = 0; layer < 16; ++layer) physics.Add(layer == LAYER_ZOOM_SPHERE ? apart : Json::Object());
     Json towers = Json::Array();
-    towers.Add(Tower("bullet", "TowerBullet1", 0, 0, 100, 14, 0, 0, Json::Array({1})));
-    towers.Add(Tower("bullet2", "TowerBullet1", 0, 0, 50, 20, 0, 0, Json::Array(), Json::Array({1, 2})));
-    towers.Add(Tower("bomb", "TowerBomb1", 0, 1, 150, 12, 1, 1, Json::Array(), Json::Array({6, 5})));
-    towers.Add(Tower("bomb2", "TowerBomb1", 0, 1, 200, 16, 1, 1));
-    towers.Add(Tower("laser", "TowerLaser1", 1, 2, 120, 14, 2, 2, Json::Array(), Json::Array({3, 4})));
+    towers.Add(Tower("bullet", "TowerBullet1", 0, 0, 100, 14, 0, kBulletHelp, Json::Array({1})));
+    towers.Add(Tower("bullet2", "TowerBullet1", 0, 0, 50, 20, 0, kBulletHelp + 1, Json::Array(), Json::Array({1, 2})));
+    towers.Add(Tower("bomb", "TowerBomb1", 0, 1, 150, 12, 1, kBombHelp, Json::Array(), Json::Array({6, 5})));
+    towers.Add(Tower("bomb2", "TowerBomb1", 0, 1, 200, 16, 1, kBombHelp + 1));
+    towers.Add(Tower("laser", "TowerLaser1", 1, 2, 120, 14, 2, kLaserHelp, Json::Array(), Json::Array({3, 4})));
     Json config{
         {"game", Game()},
         {"physics", physics},
@@ -346,7 +360,7 @@ Json Config() {
                                Buff("buff_freeze", 26, 2, 2000),
                                // The boss's disable lasts until its minion falls or it moves on.
                                Buff(Kz9Tower::Constants::BUFF_BOSS_DISABLE, 11, 1, 60000)})},
-        {"levels", Json::Array({Level(1, Json::Array({0})), LessonLevel(2), LessonLevel(3), LessonLevel(5),
+        {"levels", Json::Array({Level(1, Json::Array({kLaserHelp})), LessonLevel(2), LessonLevel(3), LessonLevel(5),
                                 LessonLevel(7), LessonLevel(8), BossLevel(), EndlessLevel()})},
         {"camera", Json::Array({CameraKey(1), CameraKey(2), CameraKey(3), CameraKey(5), CameraKey(7), CameraKey(8),
                                 CameraKey(kBossLevel), CameraKey(Kz9Tower::Constants::ENDLESS_LEVEL)})},

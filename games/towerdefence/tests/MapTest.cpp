@@ -1,5 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 #include "games/towerdefence/actors/GorvikMetamap.h"
 #include "games/towerdefence/core/Global.h"
 #include "games/towerdefence/core/Motion.h"
@@ -9,6 +15,7 @@
 #include "platform/animation/ParentConstraint.h"
 #include "platform/animation/TimelinePlayer.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Text.h"
 #include "testing/fixture/TestEngine.h"
 #include "testing/rig/ScreenSizes.h"
 
@@ -81,6 +88,55 @@ TEST(MapScroll, EasesFromTheOldSnapPointToTheNewWithACubicEaseOutAndIgnoresPoint
     run(0.9f);
     EXPECT_EQ(follow.transform().position().x, 0);
     EXPECT_THAT(heard, testing::ElementsAre(1, 2, 0));
+}
+
+/// How well a line of text stands out where it is drawn: the contrast ratio of its lightest or darkest pixel, whichever
+/// is farther, to the middle of the pixels round it, most of which are its backing.
+float ContrastOfText(rig::Rig& rig, const char* text) {
+    const std::function<engine::Ref<engine::SceneObject>(engine::SceneObject&)> label =
+        [&](engine::SceneObject& object) -> engine::Ref<engine::SceneObject> {
+        if (object.GetComponent<engine::Text>()) return object;
+        for (int child = 0; child < object.transform().ChildCount(); ++child)
+            if (const engine::Ref<engine::SceneObject> found = label(object.transform().Child(child).object()))
+                return found;
+        return nullptr;
+    };
+    const engine::Ref<engine::SceneObject> lines = label(rig.Find(text));
+    if (!lines) return 0;
+    const engine::Rect area = rig::InkedArea(*lines);
+    if (area.width <= 0) return 0;
+    const engine::Bitmap screen = rig.Pixels();
+    const auto linear = [](std::uint8_t channel) {
+        const float c = static_cast<float>(channel) / 255;
+        return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+    };
+    std::vector<float> lights;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.yMax()); ++y)
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.xMax()); ++x) {
+            const engine::Color32 pixel = screen.GetPixel(x, y);
+            lights.push_back(0.2126f * linear(pixel.r) + 0.7152f * linear(pixel.g) + 0.0722f * linear(pixel.b));
+        }
+    std::ranges::sort(lights);
+    const float backing = lights[lights.size() / 2] + 0.05f;
+    return std::max((lights.back() + 0.05f) / backing, backing / (lights.front() + 0.05f));
+}
+
+// The map's title row, white words over the pale sky at the top, was hard to read at every shape.
+TEST(Map, TheAreasTitleAndItsStarsReadClearlyOverTheSky) {
+    for (const engine::Vec2 size : {engine::Vec2{720, 1280}, engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}})
+        for (const int won : {0, 4}) {
+            rig::Rig rig{Register, rig::ScreenOf(size)};
+            LaunchWithLevelsWon(rig, won);
+            ToTheMap(rig);
+            rig.RunUntilShown("mcGuiBtnBack", kPatience);
+            rig.RunFor(1);
+            rig.Screenshot(fmt::format("towerdefence-map-title-{}x{}-{}", size.x, size.y, won));
+            constexpr float kReadable = 3;
+            for (const char* text :
+                 {"KINETRA_mcGuiHudMetamap/mcGuiTxtTitle", "KINETRA_mcGuiHudMetamap/mcGuiTxtCounter"})
+                EXPECT_GT(ContrastOfText(rig, text), kReadable)
+                    << text << " at " << size.x << "x" << size.y << " with " << won << " levels won";
+        }
 }
 
 TEST(Map, OpensWithAFlyInToTheNewestLevelsAreaAndADragScrollsOnlyToTheAreasThatAreOpen) {

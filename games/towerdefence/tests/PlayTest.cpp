@@ -37,6 +37,7 @@
 #include "games/towerdefence/data/Settings.h"
 #include "games/towerdefence/gui/GuiActionsMenu.h"
 #include "games/towerdefence/gui/GuiGame.h"
+#include "games/towerdefence/gui/GuiPopupHelp.h"
 #include "games/towerdefence/gui/GuiProtocolManager.h"
 #include "games/towerdefence/gui/PopupManager.h"
 #include "games/towerdefence/gui/TowerPreviewManager.h"
@@ -86,7 +87,8 @@ void CallTheFirstBugs(rig::Rig& rig) {
 }
 
 /// From the title to level 1 playing, by touches.
-void EnterLevelOne(rig::Rig& rig, bool launch = true) {
+/// Enters level 1 and closes the card of the tower that it introduces; answers the card's title.
+std::string EnterLevelOne(rig::Rig& rig, bool launch = true) {
     if (launch) Launch(rig);
     rig.RunUntilShown("mcGuiBtnResume", kPatience);
     rig.RunFor(1);
@@ -100,15 +102,17 @@ void EnterLevelOne(rig::Rig& rig, bool launch = true) {
     rig.RunFor(1);
     rig.Screenshot("towerdefence-intro");
     rig.Tap("mcGuiBtnSkip");
-    // Until level 1 is cleared, its start brings the bullet tower's card over the paused level.
+    // Until level 1 is cleared, its start brings a tower's card over the paused level.
     rig.RunUntilShown("mcGuiBtnOk", kPatience);
     rig.RunFor(1);
     rig.Screenshot("towerdefence-tower-card");
     EXPECT_TRUE(GameKZ9::instance()->Paused());
+    std::string title = rig.TextOf("KINETRA_mcGuiPopupTutTower/mcGuiTxtName");
     rig.Tap("mcGuiBtnOk");
     rig.RunUntilHidden("mcGuiBtnOk");
     EXPECT_FALSE(GameKZ9::instance()->Paused());
     rig.RunFor(1);
+    return title;
 }
 
 /// A zoom sphere of the level that the world view shows, on the screen.
@@ -135,6 +139,36 @@ void ExpectPointingAt(rig::Rig& rig, const char* control) {
     const float tipX = finger.x + finger.width / 2;
     EXPECT_TRUE(tipX > target.x && tipX < target.xMax()) << "the finger is beside " << control;
     EXPECT_TRUE(finger.Overlaps(target)) << "the finger is apart from " << control;
+}
+
+/// Where the lesson's finger touches: the middle of its topmost row of skin, the finger's own yellow.
+std::optional<engine::Vec2> FingerTip(rig::Rig& rig) {
+    const std::optional<engine::Rect> finger = rig::Sight::AreaOf(rig.Find("KINETRA_mcTutorialTap/art"));
+    if (!finger) return std::nullopt;
+    const engine::Bitmap screen = rig.Pixels();
+    const auto skin = [&](int x, int y) {
+        const engine::Color32 pixel = screen.GetPixel(x, y);
+        return pixel.r > 200 && pixel.r > pixel.g && pixel.b < 120;
+    };
+    for (int y = static_cast<int>(finger->yMax()); y >= static_cast<int>(finger->y); --y) {
+        int first = -1, last = -1;
+        for (int x = static_cast<int>(finger->x); x <= static_cast<int>(finger->xMax()); ++x)
+            if (skin(x, y)) (first < 0 ? first : last) = x, last = x;
+        if (first >= 0) return engine::Vec2{0.5f * static_cast<float>(first + last), static_cast<float>(y)};
+    }
+    return std::nullopt;
+}
+
+/// The lesson's finger touches the middle of a pad: on a pad seen from low down, a tip at its front edge points at the
+/// grass or the path before it.
+void ExpectTouching(rig::Rig& rig, const char* pad) {
+    const std::optional<engine::Vec2> tip = FingerTip(rig);
+    ASSERT_TRUE(tip) << "no finger is shown";
+    const float size = rig::Sight::AreaOf(rig.Find("KINETRA_mcTutorialTap/art")).value_or(engine::Rect{}).height;
+    const engine::Vec2 middle = OnScreen(pad);
+    const float apart = std::hypot(tip->x - middle.x, tip->y - middle.y);
+    EXPECT_LT(apart, 0.08f * size) << "the finger's tip is " << apart << " px from the middle of " << pad << ", at "
+                                   << tip->x << "," << tip->y << " for " << middle.x << "," << middle.y;
 }
 
 // The screen areas of what the object and its children draw.
@@ -254,7 +288,8 @@ class LevelOneOnPhones : public OnPhones {};
 class BossLevelOnPhones : public OnPhones {};
 
 TEST_P(LevelOneOnPhones, PlaysFromTheMenuToTheEndOfLevelOne) {
-    EnterLevelOne(rig);
+    // The card before the lesson brings the tower that the lesson builds first.
+    EXPECT_EQ(EnterLevelOne(rig), "The laser tower");
     // A first visit brings the lesson. It asks for a look round: swipes turn the world view, and coast on.
     EXPECT_FALSE(LevelTutorial().IsFinished());
     rig.RunFor(2.5f);
@@ -278,6 +313,7 @@ TEST_P(LevelOneOnPhones, PlaysFromTheMenuToTheEndOfLevelOne) {
     rig.RunFor(1.5f);
     rig.Screenshot("towerdefence-lesson-pad");
     EXPECT_TRUE(LevelTutorial().ActiveStep() && LevelTutorial().ActiveStep()->Pointer());
+    ExpectTouching(rig, "Tower_A_167_459");
     rig.Tap(OnScreen("Tower_A_167_459"));
     rig.RunUntilShown("towerLaser");
     rig.RunFor(0.5f);
@@ -305,6 +341,10 @@ TEST_P(LevelOneOnPhones, PlaysFromTheMenuToTheEndOfLevelOne) {
     EXPECT_EQ(TowerOn("Tower_A_167_459")->Data().type, DataTower::TowerType::FOCUS_LASER);
     const DataTowerInfo* info = Settings::data()->GetTowerInfo(TowerOn("Tower_A_167_459")->Data().idInfo);
     ASSERT_TRUE(info);
+    // Its help is the help book's laser page, which the save has open from the start.
+    const int laserPage = GuiItemTowerList::TowerInfoOf("mcGuiBtnTLaser1");
+    EXPECT_EQ(TowerOn("Tower_A_167_459")->Data().idInfo, laserPage) << "the laser's help is another tower's page";
+    EXPECT_THAT(SaveManager::instance()->GetUnlockedTowers(), testing::Contains(laserPage));
     constexpr float kSteps = 5;
     EXPECT_NEAR(ratings.rate, static_cast<float>(info->idFrequency) / kSteps, 0.02f);
     EXPECT_NEAR(ratings.damage, static_cast<float>(info->idDamage) / kSteps, 0.02f);
@@ -312,6 +352,8 @@ TEST_P(LevelOneOnPhones, PlaysFromTheMenuToTheEndOfLevelOne) {
     // The second pad: the bullet tower alone.
     rig.RunUntil([] { return LevelTutorial().Index() == FirstTutorial::TUT_BUILD_TAP2; }, kPatience);
     rig.RunFor(1.5f);
+    rig.Screenshot("towerdefence-lesson-pad2");
+    ExpectTouching(rig, "Tower_B_263_549");
     // Meanwhile the laser tower's ring leaves out the sale, which the lesson does not offer yet.
     rig.Tap(OnScreen("Tower_A_167_459", {1.8f, 0, -1.8f}));
     rig.RunUntilShown("towerMod1", kPatience);
