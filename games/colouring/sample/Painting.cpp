@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "games/colouring/sample/Pages.h"
 #include "games/colouring/sample/Screens.h"
 #include "tools/content/Scenery.h"
@@ -63,6 +65,31 @@ constexpr std::pair<const char*, const char*> kBrushSwatches[] = {
 std::string At(std::string_view object, std::string_view type) { return std::string(object) + ":" + Our(type); }
 
 /// Where `node` stands on an upright screen, from the middle of its parent, and how much larger it is there.
+constexpr engine::Color kPatternInk{0.6f, 0.6f, 0.6f, 1};
+constexpr engine::Color kPatternTintInk{0.3f, 0.3f, 0.3f, 1};
+
+enum class Repeat { Dots, Stripes };
+
+/// A pattern's swatch: a white disc with several of the pattern's 32-pixel repeats, so that the swatch shows the
+/// pattern a region takes, where one repeat stretched over the swatch showed a single blot on a white square.
+Picture PatternSwatch(Repeat repeat, engine::Color ink) {
+    constexpr float kRadius = 64, kRepeat = 32, kDot = 9, kStripe = 12;
+    constexpr int kSide = static_cast<int>(2 * kRadius);
+    Picture swatch = Picture(kSide, kSide).Disc({}, kRadius, kWhite);
+    if (repeat == Repeat::Dots) {
+        for (float y = -kRepeat; y <= kRepeat; y += kRepeat) {
+            for (float x = -kRepeat; x <= kRepeat; x += kRepeat) swatch.Disc({x, y}, kDot, ink);
+        }
+        return swatch;
+    }
+    // Each stripe ends where its farther edge meets the disc's rim.
+    for (float y = -kRepeat - kStripe / 2 - 2; y + kStripe / 2 < kRadius; y += kRepeat) {
+        const float edge = std::abs(y) + kStripe / 2;
+        swatch.Box({0, y}, {2 * std::sqrt(kRadius * kRadius - edge * edge), kStripe}, ink);
+    }
+    return swatch;
+}
+
 Node& Upright(Node& node, engine::Vec2 position, float scale = kUprightControlsScale) {
     return node.With("UprightLayout", {{"position", position}, {"scale", scale}});
 }
@@ -142,8 +169,10 @@ void AddArt(Bundle& bundle) {
     bundle.Add("swatch_ring", Picture(76, 76).Ring({}, 38, kInk, 6));
     bundle.Add("hand", Picture(256, 256).Emoji("👆", {22, -60}, 136));
     bundle.Add("star", Emoji("⭐", 256)).Add("heart", Emoji("💖", 256));
-    bundle.Add("dots", Picture(32, 32, kWhite).Disc({0, 0}, 9, {0.6f, 0.6f, 0.6f, 1}), {{"wrap", 0}});
-    bundle.Add("dots_tint", Picture(32, 32, kWhite).Disc({0, 0}, 9, {0.3f, 0.3f, 0.3f, 1}), {{"wrap", 0}});
+    bundle.Add("dots", Picture(32, 32, kWhite).Disc({0, 0}, 9, kPatternInk), {{"wrap", 0}});
+    bundle.Add("dots_tint", Picture(32, 32, kWhite).Disc({0, 0}, 9, kPatternTintInk), {{"wrap", 0}});
+    bundle.Add("dots_swatch", PatternSwatch(Repeat::Dots, kPatternInk));
+    bundle.Add("dots_swatch_tint", PatternSwatch(Repeat::Dots, kPatternTintInk));
     bundle.Add("logo", Picture(360, 80).Text("qrtnx colouring", {0, 0}, 40, kInk), {{"pixelsPerUnit", 1}});
     const std::pair<const char*, Json> brushes[] = {{"Fill", {{"kind", 1}}},
                                                     {"Pattern Fill", {{"kind", 1}}},
@@ -381,7 +410,7 @@ Node ToolPanel() {
     panel
         .Add(list("BucketStyles", "ChangeBucketStyle",
                   {Style("color", "bucket_icon", "BucketStyles", {{"brushStyle", "@Fill"}}),
-                   Style("pattern_dots", "dots", "BucketStyles",
+                   Style("pattern_dots", "dots_swatch", "BucketStyles",
                          {{"brushStyle", "@Pattern Fill"},
                           {"tintableBrushStyle", "@Pattern Fill"},
                           {"texture", "@dots"},
@@ -448,8 +477,10 @@ Node Swatch() {
     Node swatch = ui::Box("Swatch", 110, 110, kCream, 55).Anchor(0.5f, 0.5f).At(-410, -302);
     Upright(swatch, {-480, kUprightColourRow});
     swatch.Add(ui::Box("SwatchColour", 80, 80, kRed, 40));
-    for (const auto& [name, icon] :
-         {std::pair{"pattern_dots", "dots"}, {"stamp_star", "star"}, {"stamp_heart", "heart"}}) {
+    // The pattern's tint is its own picture, which takes the chosen colour where the pattern's white is.
+    swatch.Add(ui::Image("pattern_dots", "dots_swatch", 80, 80).Inactive())
+        .Add(ui::Image("Tint", "dots_swatch_tint", 80, 80).Inactive());
+    for (const auto& [name, icon] : {std::pair{"stamp_star", "star"}, {"stamp_heart", "heart"}}) {
         swatch.Add(ui::Image(name, icon, 80, 80).Inactive()).Add(ui::Box("Tint", 80, 80, kClear, 40).Inactive());
     }
     for (const auto& [name, emoji] : kBrushSwatches) {
@@ -495,16 +526,18 @@ Node Confirmation(std::string name, std::string_view title, std::vector<Node> bu
 /// The franchise's own pattern and stamp for the choosers.
 void AddFranchisePainting(Game& game, Bundle& painting) {
     Bundle& bundle = game.AddBundle(std::string("qrtnx_") + kFranchiseShort + "_painting").DependsOn(painting);
-    bundle.Add("stripes", Picture(32, 32, kWhite).Box({0, 8}, {32, 12}, {0.6f, 0.6f, 0.6f, 1}), {{"wrap", 0}});
-    bundle.Add("stripes_tint", Picture(32, 32, kWhite).Box({0, 8}, {32, 12}, {0.3f, 0.3f, 0.3f, 1}), {{"wrap", 0}});
+    bundle.Add("stripes", Picture(32, 32, kWhite).Box({0, 8}, {32, 12}, kPatternInk), {{"wrap", 0}});
+    bundle.Add("stripes_tint", Picture(32, 32, kWhite).Box({0, 8}, {32, 12}, kPatternTintInk), {{"wrap", 0}});
+    bundle.Add("stripes_swatch", PatternSwatch(Repeat::Stripes, kPatternInk));
+    bundle.Add("stripes_swatch_tint", PatternSwatch(Repeat::Stripes, kPatternTintInk));
     bundle.Add("rocket", Emoji("🚀", 256));
-    Node pattern = Style("pattern_stripes", "stripes", "",
+    Node pattern = Style("pattern_stripes", "stripes_swatch", "",
                          {{"brushStyle", "@Pattern Fill"},
                           {"tintableBrushStyle", "@Pattern Fill"},
                           {"texture", "@stripes"},
                           {"tinatableTexture", "@stripes_tint"},
-                          {"icon", "@stripes"},
-                          {"tintableIcon", "@stripes_tint"}});
+                          {"icon", "@stripes_swatch"},
+                          {"tintableIcon", "@stripes_swatch_tint"}});
     bundle.AddTemplate(std::move(pattern));
     bundle.AddTemplate(Style("stamp_rocket", "rocket", "", {{"texture", "@rocket"}, {"icon", "@rocket"}}));
 }

@@ -12,6 +12,11 @@ constexpr float kTileSize = 300;
 constexpr float kRainbowRadius = 220;
 constexpr float kRainbowBand = 20;
 constexpr float kRainbowFeet = 100;
+// Held upright, where the canvas keeps its sideways width, the tiles, the rainbow and the title grow, as the painting's
+// controls do, the title standing over the rainbow rather than at the screen's foot.
+constexpr float kUprightScale = 1.6f;
+constexpr float kUprightTileSize = kTileSize * kUprightScale;
+constexpr float kUprightTitleHeight = 660;
 
 /// A horizontal carousel whose content starts at the view's left edge, as the carousel lays its tiles out.
 Node Carousel(std::string name, std::vector<Node> tiles) {
@@ -45,6 +50,9 @@ Picture Rainbow(float outerRadius, float band) {
 
 Node CarouselTile(std::string name, std::string_view sprite, Json extra = {}) {
     Node tile = ui::Image(std::move(name), sprite, kTileSize, kTileSize).With("Button").With("Vexlo.CarouselItem");
+    // The carousel places and scales its tiles itself, so upright a tile only takes a larger size.
+    tile.With("UprightLayout",
+              {{"anchor", engine::Vec2{0, 0.5f}}, {"size", engine::Vec2{kUprightTileSize, kUprightTileSize}}});
     for (const auto& [type, fields] : extra.members()) tile.With(type, fields);
     return tile;
 }
@@ -64,8 +72,15 @@ void AddSelection(Game& game) {
     canvas.Add(Node("Backgrounds").Stretch())
         .Add(ui::Image(kFranchise, "abc_background", 0, 0).Stretch())
         .Add(ui::Image("Rainbow", "abc_rainbow", 2 * kRainbowRadius, kRainbowRadius)
-                 .At(0, kRainbowFeet + kRainbowRadius / 2));
-    canvas.Add(ui::Title("Title", "Colour me in!", 64).Anchor(0.5f, 0).At(0, 80));
+                 .At(0, kRainbowFeet + kRainbowRadius / 2)
+                 .With("UprightLayout",
+                       {{"position", engine::Vec2{0, (kRainbowFeet + kRainbowRadius / 2) * kUprightScale}},
+                        {"scale", kUprightScale}}));
+    canvas.Add(
+        ui::Title("Title", "Colour me in!", 64)
+            .Anchor(0.5f, 0)
+            .At(0, 80)
+            .With("UprightLayout", {{"position", engine::Vec2{0, kUprightTitleHeight}}, {"scale", kUprightScale}}));
     Node& franchises = canvas.Add(Node("PropertyContainer").Stretch());
     Node& scroll = franchises.Add(Carousel("PropertyScrollView", {}));
     scroll.Child("Viewport/Content")

@@ -14,11 +14,30 @@ struct ColouringScreens : testing::TestWithParam<engine::Vec2> {
     Book book{rig::ScreenOf(GetParam())};
 };
 
+// The first screen's and the pages' tile, rainbow and buttons lie whole and apart. Held upright, where the canvas
+// keeps its sideways width, the tile, the rainbow and the title are grown, not left small in the screen's middle.
 TEST_P(ColouringScreens, TheFirstScreensRainbowAndButtonsLieWholeAndApart) {
     book.rig.Launch("colouring");
     book.rig.RunUntilScene("PropertySelection");
     book.rig.RunFor(1);
+    book.rig.Screenshot(fmt::format("colouring-title-{}x{}", GetParam().x, GetParam().y));
+    // The rainbow's feet stand behind the tile's upper half.
     rig::ExpectWholeAndApart(book.rig, {"Rainbow", "Title", "GalleryButton", "ResetButton", "MuteButton", "Version"});
+    rig::ExpectWholeAndApart(book.rig, {"Content/abc1", "Title", "GalleryButton", "ResetButton", "MuteButton"});
+    const bool upright = engine::Screen::Height() > engine::Screen::Width();
+    const auto expectShareOfWidth = [&](const std::string& name, float share) {
+        if (!upright) return;
+        EXPECT_GT(rig::InkedArea(book.rig.Find(name)).width, share * engine::Screen::Width()) << name << " is small";
+    };
+    expectShareOfWidth("Content/abc1", 0.33f);
+    expectShareOfWidth("Rainbow", 0.5f);
+    expectShareOfWidth("Title", 0.45f);
+
+    book.rig.Tap("Content/abc1");
+    book.rig.RunUntilShown("Page_abc2");
+    book.rig.RunFor(1);
+    rig::ExpectWholeAndApart(book.rig, {"Page_abc2", "Title", "Home Button", "GalleryButton", "ResetButton"});
+    expectShareOfWidth("Page_abc2", 0.33f);
 }
 
 // Each page's tile shows its picture clearly against the tile's own colour: a fair share of the tile's middle differs

@@ -1,5 +1,8 @@
 #include <cmath>
+#include <cstdlib>
 #include <set>
+#include <string>
+#include <utility>
 
 #include "games/colouring/cbn/ColourByNumber.h"
 #include "games/colouring/painting/Colors.h"
@@ -207,6 +210,45 @@ TEST(ColouringTools, TheFranchisesOwnPatternFillsARegionInTheChosenColour) {
     }
     EXPECT_GE(colours.size(), 2u) << "stripes, not one colour";
     book.rig.Screenshot("colouring-pattern");
+}
+
+// A pattern's swatch shows several of the pattern's repeats across its middle, in the cream disc of the swatch with
+// no white square round it, before a colour and in the colour chosen after it.
+TEST(ColouringTools, APatternsSwatchShowsThePatternInItsDisc) {
+    constexpr int kApart = 60, kRepeatsAcross = 2;
+    const auto expectPattern = [](Book& book, const std::string& pattern, bool across, const char* when) {
+        const engine::Bitmap frame = book.rig.Pixels();
+        const engine::Rect holder = rig::InkedArea(book.rig.Find("Swatch"));
+        const engine::Rect shown = rig::InkedArea(book.rig.Find("Swatch/" + pattern));
+        const auto at = [&](const engine::Rect& area, float fx, float fy) {
+            return frame.GetPixel(static_cast<int>(area.x + fx * area.width),
+                                  static_cast<int>(area.y + fy * area.height));
+        };
+        const auto brightness = [](Color32 c) { return c.r + c.g + c.b; };
+        const Color32 rim = at(holder, 0.5f, 0.04f), corner = at(shown, 0.04f, 0.04f);
+        EXPECT_LT(std::abs(brightness(corner) - brightness(rim)), 12) << pattern << " " << when << ": a square corner";
+        int changes = 0;
+        bool dark = false;
+        const auto along = [&](float f) { return brightness(across ? at(shown, f, 0.5f) : at(shown, 0.5f, f)); };
+        const int first = along(0.1f);
+        for (float f = 0.1f; f < 0.9f; f += 0.01f) {
+            if ((std::abs(along(f) - first) > kApart) != dark) {
+                dark = !dark;
+                ++changes;
+            }
+        }
+        EXPECT_GE(changes, 2 * kRepeatsAcross) << pattern << " " << when << ": the swatch shows no repeats";
+    };
+    for (const auto& [pattern, across] : {std::pair{"pattern_dots", true}, {"pattern_stripes", false}}) {
+        SCOPED_TRACE(pattern);
+        Book book;
+        book.OpenPage("Page_abc2");
+        book.ChooseStyle("BucketTab", pattern);
+        expectPattern(book, pattern, across, "alone");
+        book.ChooseColour("Colour4");
+        expectPattern(book, pattern, across, "in blue");
+        book.rig.Screenshot(fmt::format("colouring-swatch-{}", pattern));
+    }
 }
 
 TEST(ColouringTools, APhotoFromTheCameraBecomesTheStamp) {

@@ -18,6 +18,10 @@ constexpr int kColumns = 7;
 constexpr float kCellSize = 84;
 constexpr float kUprightBoardScale = 2;  // 1,208 of the upright canvas's 1,280 units
 constexpr float kUprightHudScale = 1.6f;
+// Sideways the counters and buttons stand in a column left of the board, clear of the screen's side: a 4:3 canvas is
+// only 1,280 units wide.
+constexpr float kSideColumn = -556;
+constexpr float kBoardMiddle = -184;
 
 // A prologue in the plaza, and the studio's story: two tasks, the second unlocked by the first.
 constexpr const char* kContent = R"({
@@ -311,7 +315,7 @@ void AddGame(Game& game) {
     // Held upright the board spans the width, with the HUD above it and the counters in a row below.
     Node& grid =
         Upright(canvas.Add(ui::Box("Board", kColumns * kCellSize + 16, kColumns * kCellSize + 16, {1, 1, 1, 0.35f}, 16))
-                    .At(-200, 0),
+                    .At(kBoardMiddle, 0),
                 {0, 0}, kUprightBoardScale);
     Json cells = Json::Array(), marks = Json::Array();
     for (int index = 0; index < kColumns * kColumns; ++index) {
@@ -342,23 +346,25 @@ void AddGame(Game& game) {
     Upright(
         side.Add(ui::Panel("CoinsCounter", 124, 64)
                      .Holding({ui::Label("Count", "0", 30).At(18, 0), ui::Icon("Icon", "icon_coin", 40).At(-34, 0)}))
-            .At(-572, 250),
+            .At(kSideColumn, 250),
         {-480, 250}, kUprightHudScale, kBottom);
     Upright(
         side.Add(ui::Panel("SpellsCounter", 124, 64)
                      .Holding({ui::Label("Count", "0", 30).At(18, 0), ui::Icon("Icon", "icon_spell", 40).At(-34, 0)}))
-            .At(-572, 175),
+            .At(kSideColumn, 175),
         {-480, 140}, kUprightHudScale, kBottom);
-    Upright(side.Add(ui::RoundButton("HelpButton", "?", Call("Match3Tutorial", "ShowTutorial"))).At(-572, 90),
+    Upright(side.Add(ui::RoundButton("HelpButton", "?", Call("Match3Tutorial", "ShowTutorial"))).At(kSideColumn, 90),
             {-250, 195}, kUprightHudScale, kBottom);
-    Upright(side.Add(ui::RoundButton("SettingsButton", "=", Call("Game", "OpenSettingsPopup"), kPurple)).At(-572, 5),
-            {-100, 195}, kUprightHudScale, kBottom);
-    Node& cheer = Upright(side.Add(Node("Cheer").Size(130, 130).At(-572, -120)), {150, 195}, kUprightHudScale, kBottom);
+    Upright(
+        side.Add(ui::RoundButton("SettingsButton", "=", Call("Game", "OpenSettingsPopup"), kPurple)).At(kSideColumn, 5),
+        {-100, 195}, kUprightHudScale, kBottom);
+    Node& cheer =
+        Upright(side.Add(Node("Cheer").Size(130, 130).At(kSideColumn, -120)), {150, 195}, kUprightHudScale, kBottom);
     cheer.Add(Character(bundle, "CheerVeska", "character_veska", 0, 130));
     cheer.Add(Character(bundle, "CheerBrisa", "character_brisa", 1, 130));
     cheer.With(Type("Match3CharacterController"), {{"m_characters", Json::Array({"CheerVeska", "CheerBrisa"})}});
     // The way back to the location, giving the level up.
-    Upright(side.Add(ui::RoundButton("BoardBack", "<", Call("BoardBack", "GoToCurrentLocation"))).At(-572, -265),
+    Upright(side.Add(ui::RoundButton("BoardBack", "<", Call("BoardBack", "GoToCurrentLocation"))).At(kSideColumn, -265),
             {420, 195}, kUprightHudScale, kBottom)
         .With("Varnel.Core.SceneTransition")
         .With(Type("GoToLocation"), {{"Transition", "."}});
@@ -374,14 +380,21 @@ void AddGame(Game& game) {
     Upright(hud.Add(ui::Label("LimitText", "", 38)).At(0, 215), {-330, 85}, 1.5f);
     Upright(hud.Add(ui::Label("ScoreText", "0", 38)).At(0, 160), {-330, 8}, 1.5f);
     Upright(hud.Add(ui::Paragraph("GoalsText", "", 340, 110, 30)).At(0, 70), {-330, -115}, 1.3f);
+    // The boosters that a level offers fill the grid's places in order, so that a level without the first two shows
+    // its own in the first row.
     constexpr const char* kBoosters[] = {"Ember", "Switch", "Wand", "Staff"};
+    constexpr engine::Vec2 kBoosterSize{165, 64};
+    constexpr float kBoostersApart = 11;
+    // The grid fits its rows and keeps its top: the first row's place.
+    Node& boosters = Upright(
+        hud.Add(
+            ui::Grid("Boosters", 2, kBoosterSize, {}, kBoostersApart).Pivot(0.5f, 1).At(0, -50 + kBoosterSize.y / 2)),
+        {285, 110 + 1.5f * kBoosterSize.y / 2}, 1.5f);
     Json boosterButtons = Json::Array(), boosterTexts = Json::Array(), boosterPriceIcons = Json::Array();
     for (int booster = 0; booster < 4; ++booster) {
         const std::string name = std::string(kBoosters[booster]) + "Booster";
-        Node& button = Upright(hud.Add(ui::Button(name, kBoosters[booster], Call("Game", "ArmBooster", booster), kBlue)
-                                           .Size(165, 64)
-                                           .At(booster % 2 == 0 ? -88 : 88, -50 - 76 * (booster / 2))),
-                               {booster % 2 == 0 ? 150.f : 420.f, 110 - 100.f * (booster / 2)}, 1.5f);
+        Node& button = boosters.Add(ui::Button(name, kBoosters[booster], Call("Game", "ArmBooster", booster), kBlue)
+                                        .Size(kBoosterSize.x, kBoosterSize.y));
         // A coin on the corner: the number is a price.
         button.Add(ui::Untouchable(ui::Icon(name + "Price", "icon_coin", 34))).At(72, 26).Inactive();
         boosterButtons.Add(name);

@@ -82,6 +82,14 @@ TEST_P(Screens, TheStudioAndTheBoardKeepTheirControlsWholeAndApart) {
     rig.RunUntilShown("Board");
     rig::ExpectWholeAndApart(rig, {"CoinsCounter", "SpellsCounter", "HelpButton", "SettingsButton", "Cheer", "Board",
                                    "LevelText", "LimitText", "EmberBooster", "SwitchBooster", "BoardBack"});
+    // The column of counters and buttons beside the board, and the HUD's panel, keep clear of the screen's sides.
+    constexpr float kShareOfWidthFromTheSide = 0.012f;
+    const float width = GetParam().x, margin = kShareOfWidthFromTheSide * width;
+    for (const char* control : {"CoinsCounter", "SpellsCounter", "HelpButton", "SettingsButton", "BoardBack", "Hud"}) {
+        const engine::Rect area = rig::InkedArea(rig.Find(control));
+        EXPECT_GT(area.x, margin) << control << " stands at the screen's left side";
+        EXPECT_LT(area.x + area.width, width - margin) << control << " stands at the screen's right side";
+    }
     rig.Screenshot("match3-board-" + shape);
     rig.Exit();
 }
@@ -228,6 +236,40 @@ TEST_P(EveryShape, TheHomeTheHubAndTheBoardSpreadOverTheScreen) {
     EXPECT_GT(rig::InkedArea(rig, board).height, 0.6f * screen.y) << "the board's screen";
     EXPECT_GT(rig::InkedArea(rig.Find("Board")).width, 0.6f * shortSide) << "the board";
     rig.Screenshot("match3-board-upright-" + shape);
+    rig.Exit();
+}
+
+// A level that offers fewer boosters shows them in the places of the first: level 3's Wand and Staff stand where level
+// 1's Ember and Switch do, with no empty row above them.
+TEST_P(EveryShape, ALevelsBoostersTakeTheFirstPlaces) {
+    auto& save = Quillstep::SaveGame<Quillstep::VarnelSaveData>::SaveData();
+    LaunchWithTheStudioOpen(rig);
+    WalkFromHomeIntoTheStudio(rig);
+    const auto openTheBoard = [&](int level) {
+        save.SetMatch3Level(level);
+        rig.Tap("Match3Button");
+        rig.RunUntilShown("StartPlay");
+        rig.RunFor(0.3f);
+        rig.Tap("StartPlay");
+        rig.RunUntilScene("GameScene");
+        rig.RunUntilShown("Board");
+        rig.RunFor(0.5f);
+    };
+    openTheBoard(1);
+    const engine::Rect first = rig::InkedArea(rig.Find("EmberBooster")),
+                       second = rig::InkedArea(rig.Find("SwitchBooster"));
+    rig.Tap("BoardBack");
+    rig.RunUntilScene("BRISAS_STUDIO");
+    rig.RunUntilShown("Match3Button");
+    openTheBoard(3);
+    EXPECT_FALSE(rig.IsShown("EmberBooster"));
+    const engine::Rect wand = rig::InkedArea(rig.Find("WandBooster")), staff = rig::InkedArea(rig.Find("StaffBooster"));
+    EXPECT_NEAR(wand.x, first.x, 1);
+    EXPECT_NEAR(wand.y, first.y, 1) << "the Wand stands below an empty row";
+    EXPECT_NEAR(staff.x, second.x, 1);
+    EXPECT_NEAR(staff.y, second.y, 1) << "the Staff stands below an empty row";
+    rig::ExpectWholeAndApart(rig, {"LevelText", "LimitText", "WandBooster", "StaffBooster"});
+    rig.Screenshot(fmt::format("match3-level3-{}x{}", GetParam().x, GetParam().y));
     rig.Exit();
 }
 
