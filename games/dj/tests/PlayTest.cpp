@@ -490,9 +490,9 @@ TEST(Dj, AFreestyleJamOnAnOpenedStageChangesSongOnTheBar) {
     rig.RunUntilShown("Gallery");
 }
 
-TEST(Dj, AnEndlessGameCountsItsTimeUpAndTheCrowdAsksOnItsOwn) {
-    rig::Rig rig(Register);
-    // Stars on the last level open the endless mode.
+/// Through the main menu, on a save whose stars on the last level opened the endless mode, to an endless game's intro
+/// card on Holi.
+void ToTheEndlessIntro(rig::Rig& rig) {
     engine::Files::WriteText(SaveFile(rig), R"({"m_highScoresKeys":["Warm Up","Big Night"],"m_highScoresValues":[1,1],)"
                                             R"("m_playerCompletedIntro":true})");
     rig.Launch("dj");
@@ -500,11 +500,16 @@ TEST(Dj, AnEndlessGameCountsItsTimeUpAndTheCrowdAsksOnItsOwn) {
     rig.RunUntilShown("Play");
     rig.Tap("Play");
     rig.RunUntilShown("Endless");
-    ASSERT_TRUE(rig.Find<engine::Button>("Endless").interactable());
+    EXPECT_TRUE(rig.Find<engine::Button>("Endless").interactable());
     rig.Tap("Endless");
-    EXPECT_THAT(rig.host.events, Contains("Tunzel_Mode_Endless"));
     rig.Tap("Holi");
     rig.RunUntilShown("TapToStart");
+}
+
+TEST(Dj, AnEndlessGameCountsItsTimeUpAndTheCrowdAsksOnItsOwn) {
+    rig::Rig rig(Register);
+    ToTheEndlessIntro(rig);
+    EXPECT_THAT(rig.host.events, Contains("Tunzel_Mode_Endless"));
     EXPECT_EQ(rig.TextOf("GoalInfoText"), "Just keep jamming\nand taking requests");
     rig.Tap("IntroCard");
     rig.RunUntilShown("Request1", 3);  // the first request comes after a second of play
@@ -528,16 +533,7 @@ public:
 
 /// Through the main menu to an endless game on Holi, past its intro card.
 void ToAnEndlessGame(rig::Rig& rig) {
-    engine::Files::WriteText(SaveFile(rig), R"({"m_highScoresKeys":["Warm Up","Big Night"],"m_highScoresValues":[1,1],)"
-                                            R"("m_playerCompletedIntro":true})");
-    rig.Launch("dj");
-    rig.Tap("Start");
-    rig.RunUntilShown("Play");
-    rig.Tap("Play");
-    rig.RunUntilShown("Endless");
-    rig.Tap("Endless");
-    rig.Tap("Holi");
-    rig.RunUntilShown("TapToStart");
+    ToTheEndlessIntro(rig);
     rig.Tap("IntroCard");
 }
 

@@ -40,6 +40,16 @@ void WalkFromHomeIntoTheStudio(rig::Rig& rig) {
     rig.RunUntilShown("TaskListButton");
 }
 
+/// From the studio, by its puzzle button and the start popup's Play, until the board shows.
+void OpenTheBoardFromTheStudio(rig::Rig& rig) {
+    rig.Tap("Match3Button");
+    rig.RunUntilShown("StartPlay");
+    rig.RunFor(0.3f);
+    rig.Tap("StartPlay");
+    rig.RunUntilScene("GameScene");
+    rig.RunUntilShown("Board");
+}
+
 /// Launched with the studio open and the board's lesson still to come, walked into the studio.
 void EnterTheStudioBeforeTheBoardLesson(rig::Rig& rig) {
     LaunchWithTheStudioOpen(rig, false);
@@ -223,12 +233,7 @@ TEST_P(EveryShape, TheHomeTheHubAndTheBoardSpreadOverTheScreen) {
     rig.Tap("CardPicture");
     rig.RunUntilScene("BRISAS_STUDIO");
     rig.RunUntilShown("Match3Button");
-    rig.Tap("Match3Button");
-    rig.RunUntilShown("StartPlay");
-    rig.RunFor(0.3f);
-    rig.Tap("StartPlay");
-    rig.RunUntilScene("GameScene");
-    rig.RunUntilShown("Board");
+    OpenTheBoardFromTheStudio(rig);
     const std::vector<std::string> board{"CoinsCounter", "SpellsCounter", "HelpButton",   "SettingsButton",
                                          "Cheer",        "BoardBack",     "Board",        "LevelText",
                                          "LimitText",    "ScoreText",     "EmberBooster", "SwitchBooster"};
@@ -247,12 +252,7 @@ TEST_P(EveryShape, ALevelsBoostersTakeTheFirstPlaces) {
     WalkFromHomeIntoTheStudio(rig);
     const auto openTheBoard = [&](int level) {
         save.SetMatch3Level(level);
-        rig.Tap("Match3Button");
-        rig.RunUntilShown("StartPlay");
-        rig.RunFor(0.3f);
-        rig.Tap("StartPlay");
-        rig.RunUntilScene("GameScene");
-        rig.RunUntilShown("Board");
+        OpenTheBoardFromTheStudio(rig);
         rig.RunFor(0.5f);
     };
     openTheBoard(1);

@@ -97,12 +97,12 @@ protected:
         rig.Screenshot("ride-line");
         rig.Tap("Keep");
     }
-    /// From the lesson of a world placed without the camera: opens the tray and holds its starting line until Keep
-    /// shows.
-    void HoldTheLineFromTheTray() {
+    /// From the lesson of a placed world: opens the tray, passes the `trayPages` of its lesson (two without the
+    /// camera, one with it) and holds its starting line until Keep shows.
+    void HoldTheLineFromTheTray(int trayPages = 2) {
         TapThroughTutorial(4);
         rig.Tap("Expand");
-        TapThroughTutorial(2);
+        TapThroughTutorial(trayPages);
         rig.Hold("StartSlot", 1.6f);
         rig.RunUntilShown("Keep");
     }
@@ -345,11 +345,7 @@ TEST_F(Ride, TheMarkerUnderAThingBeingPlacedLiesFlatOnTheFloor) {
     constexpr float kFlatShare = 0.9f;  ///< Of its width: a box seen from above the floor stands taller than wide.
     OpenPlay(true);
     PlaceWorldOnTheFloor();
-    TapThroughTutorial(4);
-    rig.Tap("Expand");
-    TapThroughTutorial(1);
-    rig.Hold("StartSlot", 1.6f);
-    rig.RunUntilShown("Keep");
+    HoldTheLineFromTheTray(1);
     rig.Step(2);
     rig.Screenshot("ride-ar-marker");
     const Rect marker = GreenInkOn(rig.Find("KeepMarker").GetComponentInChildren<MeshRenderer>()->object());
@@ -499,11 +495,7 @@ TEST_F(Ride, KeepAndDeleteStayAFingersSizeAndClearOfTheCarAtEveryShape) {
 TEST_F(Ride, InTheRoomKeepAndDeleteLeaveThePadUnderALineInSightAtEveryShape) {
     OpenPlay(true);
     PlaceWorldOnTheFloor();
-    TapThroughTutorial(4);
-    rig.Tap("Expand");
-    TapThroughTutorial(1);
-    rig.Hold("StartSlot", 1.6f);
-    rig.RunUntilShown("Keep");
+    HoldTheLineFromTheTray(1);
     for (const Vec2 shape : {Vec2{2340, 1080}, Vec2{2048, 1536}, Vec2{1080, 2340}, Vec2{1080, 2400}}) {
         SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
         Screen::Resize(static_cast<int>(shape.x), static_cast<int>(shape.y));
