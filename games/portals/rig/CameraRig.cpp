@@ -40,11 +40,21 @@ void CameraDolly::SetCameraTargetZ(float val, bool lobby) {
 
 Ref<FirstPersonController> CameraDolly::Walker() const { return GetComponent<FirstPersonController>(); }
 
+// The rig stands in line with the doorway in the lobby, where the scene puts it.
+void CameraDolly::OnCreate() { doorwayX = transform().position().x; }
+
 void CameraDolly::OnUpdate() {
     if (!isMoving) return;
     const Vec3 at = transform().position();
+    const float step = moveSpeed * Time::Delta();
+    // A rig walked aside first comes back in line with the doorway, so that it passes through the door and not
+    // through the wall beside it, where the portal would never see the camera cross.
+    if (at.x != doorwayX) {
+        transform().SetPosition(MoveTowards(at, {doorwayX, at.y, at.z}, step));
+        return;
+    }
     if (at.z != targetZ) {
-        transform().SetPosition(MoveTowards(at, {at.x, at.y, targetZ}, moveSpeed * Time::Delta()));
+        transform().SetPosition(MoveTowards(at, {at.x, at.y, targetZ}, step));
         return;
     }
     isMoving = false;

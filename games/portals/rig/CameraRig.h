@@ -29,8 +29,11 @@ public:
     bool isLobby = false;  ///< The move ends in the lobby, and the rotation is reset there.
 
 private:
+    void OnCreate() override;
     void OnUpdate() override;
     engine::Ref<FirstPersonController> Walker() const;
+
+    float doorwayX = 0;  ///< The rig's x in the lobby, straight in front of the doorway.
 };
 
 /// Looking round by dragging a finger, and walking with the move stick, once the door has been double-tapped.

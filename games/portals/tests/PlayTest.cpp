@@ -697,6 +697,33 @@ TEST_F(Adventure, WalksOnTheMeadowAndStopsInsideItsEdges) {
     rig.Screenshot("portals-world-edge");
 }
 
+// A child who has walked aside in a world for a while, beside the doorway, and then double-taps the door is carried
+// back through the doorway, not through the wall beside it: the hub comes back round the rig, and the world after it.
+TEST_F(Adventure, TheDollyCarriesAChildWhoWalkedAsideThroughTheDoorway) {
+    constexpr float kBesideTheDoorway = 2.5f;
+    EnterWorldOne();
+    const Transform& walker = rig.Find("NoAR Camera Rig").transform();
+    const Vec2 stick = rig.PositionOf("MoveStick");
+    rig.Press(stick);
+    rig.MoveTo(stick + Vec2{90, 0}, 0.2f);
+    rig.RunFor(2);
+    rig.Release();
+    rig.Step(2);
+    ASSERT_GT(walker.position().x, kBesideTheDoorway) << "walked aside, beside the doorway";
+    TurnRound(180);
+    DoubleTapDoor();
+    WaitForTheDolly();
+    rig.Screenshot("portals-hub-after-walking-aside");
+    EXPECT_LT(walker.position().z, 0);
+    EXPECT_TRUE(IsLawn(rig.PixelAt(rig.ScreenPoint(0.5f, 0.1f)))) << "the hub's lawn underfoot";
+    EXPECT_TRUE(rig.IsShown("Lawn")) << "the world has gone";
+
+    DoubleTapDoor();
+    WaitForTheDolly();
+    rig.RunUntil([&] { return ReticleInUse(); }, 20);
+    EXPECT_TRUE(IsMeadow(rig.PixelAt(rig.ScreenPoint(0.5f, 0.1f)))) << "the world's meadow underfoot";
+}
+
 // The pause button opens its panel over the hub and over the world; Play slides it away and lets the pause button
 // work again, and the mute is kept.
 TEST_F(Adventure, ThePauseButtonOpensItsPanelInTheHubAndInTheWorld) {
