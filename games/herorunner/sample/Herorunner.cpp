@@ -108,7 +108,7 @@ namespace {
 
 void AddMap(Bundle& bundle) {
     Node map = Window("LevelSelector", "Kestro.LevelSelectorWindow",
-                      {{"levelNodes", Json::Array({"Node0", "Node1", "Node2"})}});
+                      {{"levelNodes", Json::Array({"Node0", "Node1", "Node2"})}, {"eventToggle", "Music"}});
     map.Add(ui::Background(kSky, kCream));
     map.Add(ui::Title("MapTitle", "Choose a level", 56).At(0, 260));
     const struct {
@@ -125,6 +125,10 @@ void AddMap(Bundle& bundle) {
                                     : kPurple));
         map.Add(std::move(node));
     }
+    // Back to the title in the lower left corner, as on the hero choice; the music switch in the lower right, as on
+    // the title.
+    map.Add(KitButton("MapBack", "Back", "LevelSelector", "OnClickBack", {}, kBlue).Anchor(0, 0).At(120, 80));
+    map.Add(MusicToggle("LevelSelector").Anchor(1, 0).At(-100, 100));
     bundle.AddTemplate(std::move(map));
 
     // Each hero a card with its picture and name; the chosen one grows and wears a ring.

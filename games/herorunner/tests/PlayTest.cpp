@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "frameworks/vyk/audio/AudioManager.h"
+#include "frameworks/vyk/windows/WindowManager.h"
 #include "games/herorunner/Register.h"
 #include "games/herorunner/app/ApplicationManager.h"
 #include "games/herorunner/app/Names.h"
@@ -13,6 +14,7 @@
 #include "games/herorunner/level/LevelManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/storage/Files.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/Sight.h"
@@ -151,6 +153,87 @@ TEST(HeroRunner, TheMusicSettingShowsAndHoldsOverARelaunch) {
     rig.RunFor(0.2f);
     EXPECT_TRUE(VYK::AudioManager::Instance()->IsMasterMuted());
     EXPECT_EQ(ColoursOver(rig, "TitleWindow/Music"), off);
+    rig.Exit();
+}
+
+/// A progression with the first level open and already shown on the map, so that the title leads to the map.
+void StoreFirstLevelOpen() {
+    const std::string saves = engine::Files::Join(engine::Application::Settings().dataFolder.string(), "vyksavegame");
+    engine::Files::WriteText(
+        engine::Files::Join(saves, "ProgressionSave"),
+        R"({"lastLevelUnlocked":1,"levels":[{"levelName":"Tutorial","newStateShownInSelector":true},)"
+        R"({"levelName":"Level1","newStateShownInSelector":true}]})");
+}
+
+int TitlesOpen() {
+    return static_cast<int>(VYK::WindowManager::Instance()->GetWindows(WindowEnum::TitleWindow).size());
+}
+
+void PressBackKey(rig::Rig& rig) {
+    engine::Input::Post({.kind = engine::InputEvent::Kind::KeyDown, .key = engine::Key::Escape});
+    rig.Step();
+    engine::Input::Post({.kind = engine::InputEvent::Kind::KeyUp, .key = engine::Key::Escape});
+    rig.Step();
+}
+
+TEST(HeroRunner, TheMapsBackAndTheBackKeyLeadToTheTitleAndItsPlayBackToTheMap) {
+    rig::Rig rig(Register);
+    StoreFirstLevelOpen();
+    rig.Launch("herorunner");
+    rig.RunUntilShown("TitleWindow/Play");
+    rig.Tap("TitleWindow/Play");
+    rig.RunUntilShown("LevelSelector/MapBack");
+    rig.Tap("LevelSelector/MapBack");
+    rig.RunUntilShown("TitleWindow/Play");
+    rig.RunUntilHidden("LevelSelector/Level1");
+    EXPECT_EQ(TitlesOpen(), 1);
+    EXPECT_FALSE(rig.IsShown("LevelSelector/MapBack"));
+
+    // The title that Back opened plays again, and the back key on the map leaves it as Back does.
+    rig.Tap("TitleWindow/Play");
+    rig.RunUntilShown("LevelSelector/Level1");
+    rig.RunUntilHidden("TitleWindow/Play");
+    PressBackKey(rig);
+    rig.RunUntilShown("TitleWindow/Play");
+    rig.RunUntilHidden("LevelSelector/Level1");
+    EXPECT_EQ(TitlesOpen(), 1);
+    rig.Exit();
+}
+
+TEST(HeroRunner, TheMapsMusicSwitchShowsTheSettingTurnsTheMusicOffAndOnAndIsStored) {
+    rig::Rig rig(Register);
+    StoreFirstLevelOpen();
+    rig.Launch("herorunner");
+    rig.RunUntilShown("TitleWindow/Music");
+    rig.Tap("TitleWindow/Music");
+    rig.Tap("TitleWindow/Play");
+    rig.RunUntilShown("LevelSelector/Music");
+    rig.RunFor(0.2f);
+    // The map's switch shows the setting that the title left.
+    const std::vector<engine::Color32> off = ColoursOver(rig, "LevelSelector/Music");
+    EXPECT_TRUE(VYK::AudioManager::Instance()->IsMasterMuted());
+
+    rig.Tap("LevelSelector/Music");
+    rig.RunFor(0.2f);
+    EXPECT_TRUE(ApplicationManager::Instance()->MusicVolumeOn());
+    EXPECT_FALSE(VYK::AudioManager::Instance()->IsMasterMuted());
+    const std::vector<engine::Color32> on = ColoursOver(rig, "LevelSelector/Music");
+    EXPECT_NE(on, off) << "the map's switch looks the same on and off";
+    EXPECT_TRUE(rig.IsShown("LevelSelector/Level1"));  // The switch leaves the map open.
+
+    rig.Tap("LevelSelector/Music");
+    rig.RunFor(0.2f);
+    EXPECT_FALSE(ApplicationManager::Instance()->MusicVolumeOn());
+    EXPECT_TRUE(VYK::AudioManager::Instance()->IsMasterMuted());
+    EXPECT_EQ(ColoursOver(rig, "LevelSelector/Music"), off);
+
+    // Turned back on on the map, the music is on at the next launch.
+    rig.Tap("LevelSelector/Music");
+    rig.Relaunch();
+    rig.RunUntilShown("TitleWindow/Play");
+    EXPECT_TRUE(ApplicationManager::Instance()->MusicVolumeOn());
+    rig.RunFor(0.2f);
+    EXPECT_FALSE(VYK::AudioManager::Instance()->IsMasterMuted());
     rig.Exit();
 }
 

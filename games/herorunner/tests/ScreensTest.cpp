@@ -70,8 +70,8 @@ TEST_P(HeroRunnerOnEveryScreen, LaysTheMapAndTheHudWholeAndApart) {
     rig.RunUntilShown("LevelSelector/Level2");
     rig.RunFor(1.5f);
     Shot("map");
-    rig::ExpectWholeAndApart(rig, {"MapTitle", "Level0", "Level1", "Level2"});
-    ExpectFingerSized(rig, {"Level0", "Level1", "Level2"});
+    rig::ExpectWholeAndApart(rig, {"MapTitle", "Level0", "Level1", "Level2", "MapBack", "LevelSelector/Music"});
+    ExpectFingerSized(rig, {"Level0", "Level1", "Level2", "MapBack"});
     rig.Tap("LevelSelector/Level2");
     rig.Tap("CharacterSelector/Torvel");
     rig.RunFor(0.5f);
