@@ -72,6 +72,19 @@ protected:
         }
     }
 
+    /// From World 1's first sight: finds both of its things, closes "You found them all!", turns to the door and goes
+    /// back through it to the hub.
+    void FindAllOfWorldOneAndGoBackToTheHub() {
+        EnterWorldOne();
+        AimAtEveryHidingPlace();
+        rig.RunUntilShown("OK");
+        rig.Tap("OK");
+        rig.RunFor(1);
+        TurnRound(180 + kFindDegrees);
+        DoubleTapDoor();
+        WaitForTheDolly();
+    }
+
     /// With AR, past the room's message, to the door pinned on the floor in front of the phone.
     /// `lookDown` is the phone's tilt, in degrees, when the door is put: the more it looks down, the nearer the door.
     void PutTheDoorInTheRoom(float lookDown = 40) {
@@ -229,14 +242,7 @@ protected:
 };
 
 TEST_P(AdventureOnScreens, TheLastFindsPanelStandsClearOfTheTrayAndTheRing) {
-    EnterWorldOne();
-    AimAtEveryHidingPlace();
-    rig.RunUntilShown("OK");
-    rig.Tap("OK");
-    rig.RunFor(1);
-    TurnRound(180 + kFindDegrees);
-    DoubleTapDoor();
-    WaitForTheDolly();
+    FindAllOfWorldOneAndGoBackToTheHub();
     DoubleTapDoor();
     WaitForTheDolly();
     rig.RunUntil([&] { return ReticleInUse(); }, 20);
@@ -336,14 +342,7 @@ TEST_P(AdventureOnScreens, AFindComesUpCloseWholeAndSharp) {
 // The Trophy Room is closed all round at every shape: no sky of the hub shows above its walls, where a tablet's taller
 // view reaches.
 TEST_P(AdventureOnScreens, TheTrophyRoomShowsNoSkyAboveItsWalls) {
-    EnterWorldOne();
-    AimAtEveryHidingPlace();
-    rig.RunUntilShown("OK");
-    rig.Tap("OK");
-    rig.RunFor(1);
-    TurnRound(180 + kFindDegrees);
-    DoubleTapDoor();
-    WaitForTheDolly();
+    FindAllOfWorldOneAndGoBackToTheHub();
     rig.Tap(rig.PositionOf("RIGHT_SLOT"));
     rig.RunFor(0.5f);
     DoubleTapDoor();
