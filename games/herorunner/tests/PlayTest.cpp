@@ -132,6 +132,17 @@ std::vector<engine::Color32> ColoursOver(rig::Rig& rig, const std::string& name)
     return colours;
 }
 
+/// After a tap on the music `toggle`, a relaunch comes to the title with the music as the tap left it, stored and
+/// heard.
+void ExpectTheMusicOverARelaunch(rig::Rig& rig, const std::string& toggle, bool on) {
+    rig.Tap(toggle);
+    rig.Relaunch();
+    rig.RunUntilShown("TitleWindow/Play");
+    EXPECT_EQ(ApplicationManager::Instance()->MusicVolumeOn(), on);
+    rig.RunFor(0.2f);
+    EXPECT_EQ(VYK::AudioManager::Instance()->IsMasterMuted(), !on);
+}
+
 TEST(HeroRunner, TheMusicSettingShowsAndHoldsOverARelaunch) {
     rig::Rig rig(Register);
     rig.Launch("herorunner");
@@ -146,12 +157,7 @@ TEST(HeroRunner, TheMusicSettingShowsAndHoldsOverARelaunch) {
     rig.Tap("TitleWindow/Music");
     rig.RunFor(0.2f);
     EXPECT_EQ(ColoursOver(rig, "TitleWindow/Music"), on);
-    rig.Tap("TitleWindow/Music");
-    rig.Relaunch();
-    rig.RunUntilShown("TitleWindow/Play");
-    EXPECT_FALSE(ApplicationManager::Instance()->MusicVolumeOn());
-    rig.RunFor(0.2f);
-    EXPECT_TRUE(VYK::AudioManager::Instance()->IsMasterMuted());
+    ExpectTheMusicOverARelaunch(rig, "TitleWindow/Music", false);
     EXPECT_EQ(ColoursOver(rig, "TitleWindow/Music"), off);
     rig.Exit();
 }
@@ -228,12 +234,7 @@ TEST(HeroRunner, TheMapsMusicSwitchShowsTheSettingTurnsTheMusicOffAndOnAndIsStor
     EXPECT_EQ(ColoursOver(rig, "LevelSelector/Music"), off);
 
     // Turned back on on the map, the music is on at the next launch.
-    rig.Tap("LevelSelector/Music");
-    rig.Relaunch();
-    rig.RunUntilShown("TitleWindow/Play");
-    EXPECT_TRUE(ApplicationManager::Instance()->MusicVolumeOn());
-    rig.RunFor(0.2f);
-    EXPECT_FALSE(VYK::AudioManager::Instance()->IsMasterMuted());
+    ExpectTheMusicOverARelaunch(rig, "LevelSelector/Music", true);
     rig.Exit();
 }
 

@@ -2164,19 +2164,20 @@ TEST_P(KartUprightMenus, TheTracksTheTimeTrialAndItsBoardStandOverTheHeight) {
                         {"mcGuiButtonScrollL", "mcGuiButtonScrollR", "mcGuiBtnNext", "mcGuiBtnBack"},
                         {"mcGuiTxtCupName", "mcGuiTxtCoins"});
 
-    rig.Tap("mcGuiBtnNext");
-    rig.RunUntilShown("mcGuiTxtTimeRecord", 30);
-    rig.RunFor(kAtRest);
-    rig.Screenshot("kart-upright-timetrial-" + shape);
+    // A tap opens the next screen; once it is at rest, its picture is taken and its layout looked at.
+    const auto openAndLookAt = [&](const char* button, const char* shows, const std::string& screen) {
+        rig.Tap(button);
+        rig.RunUntilShown(shows, 30);
+        rig.RunFor(kAtRest);
+        rig.Screenshot("kart-upright-" + screen + "-" + shape);
+    };
+    openAndLookAt("mcGuiBtnNext", "mcGuiTxtTimeRecord", "timetrial");
     SCOPED_TRACE("the time trial's menu");
     ExpectUprightLayout(rig, {"mcGuiTrack", "mcGuiTxtTimeRecord", "mcGuiBtnSoloRace"},
                         {"mcGuiBtnSoloRace", "mcGuiBtnLeaderboard", "mcGuiBtnBack"},
                         {"mcGuiTrackName", "mcGuiTextLapTime01", "mcGuiTxtName", "mcGuiTxtGemsRecord"});
 
-    rig.Tap("mcGuiBtnLeaderboard");
-    rig.RunUntilShown("mcGuiScrollBar", 30);
-    rig.RunFor(kAtRest);
-    rig.Screenshot("kart-upright-leaderboard-" + shape);
+    openAndLookAt("mcGuiBtnLeaderboard", "mcGuiScrollBar", "leaderboard");
     SCOPED_TRACE("the leaderboard");
     ExpectUprightLayout(rig, {"mcGuiTrack", "mcGuiUsernamePlayer", "mcGuiScrollBar"},
                         {"mcGuiButtonScrollL", "mcGuiButtonScrollR", "mcGuiBtnBack"}, {"mcGuiTrackName"});

@@ -113,14 +113,18 @@ protected:
         rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
         rig.Step(2);
     }
-    /// From the landing screen, without AR, past the help to the hub's door, which a double tap opens.
-    void KnockOnTheHubsDoor() {
+    /// From the landing screen, without AR, past the help to the hub's door.
+    void ComeToTheHubsDoor() {
         phone().supportsAr = false;
         rig.Launch("portals");
         rig.Tap("Play");
         rig.RunUntilShown("Close");
         rig.Tap("Close");
         rig.RunFor(1);
+    }
+    /// The same, and a double tap that opens the door.
+    void KnockOnTheHubsDoor() {
+        ComeToTheHubsDoor();
         DoubleTapDoor();
     }
 };
@@ -859,12 +863,7 @@ TEST_F(Adventure, TurnsTheViewByTheDragWhateverTheFrameTimes) {
 // The window for the door's second tap opens with the first tap and lasts half a second, however long the frames: a
 // phone that draws five frames a second hears a quick double tap's press, lift, gone finger and second press in four.
 TEST_F(Adventure, TakesAQuickDoubleTapOnTheDoorInLongFramesAndNoSlowOne) {
-    phone().supportsAr = false;
-    rig.Launch("portals");
-    rig.Tap("Play");
-    rig.RunUntilShown("Close");
-    rig.Tap("Close");
-    rig.RunFor(1);
+    ComeToTheHubsDoor();
     LobbyController& lobby = rig.Find<LobbyController>();
     ASSERT_TRUE(lobby.inLobby);
 

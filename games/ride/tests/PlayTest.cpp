@@ -106,6 +106,19 @@ protected:
         rig.Hold("StartSlot", 1.6f);
         rig.RunUntilShown("Keep");
     }
+    /// With a thing being placed, held sideways, upright and on a tablet: Keep and Delete whole and apart, and `check`
+    /// of each with the place it takes on the screen.
+    template <typename Check>
+    void AtEveryShapeKeepAndDelete(const Check& check) {
+        for (const Vec2 shape :
+             {Vec2{2340, 1080}, Vec2{2400, 1080}, Vec2{2048, 1536}, Vec2{1080, 2340}, Vec2{1080, 2400}}) {
+            SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
+            Screen::Resize(static_cast<int>(shape.x), static_cast<int>(shape.y));
+            rig.RunFor(0.5f);
+            rig::ExpectWholeAndApart(rig, {"Keep", "Delete"});
+            for (const char* button : {"Keep", "Delete"}) check(button, ScreenRectOf(button));
+        }
+    }
     /// Races from the start modal to the score. The tray cannot be opened over the countdown or the drive, and the
     /// pause button stays where it was.
     void DriveTheRace() {
@@ -475,18 +488,11 @@ TEST_F(Ride, KeepAndDeleteStayAFingersSizeAndClearOfTheCarAtEveryShape) {
     constexpr float kFingerPixels = 100;
     OpenPlay(false);
     HoldTheLineFromTheTray();
-    for (const Vec2 shape : {Vec2{2400, 1080}, Vec2{2048, 1536}, Vec2{1080, 2400}, Vec2{1080, 2340}}) {
-        SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
-        Screen::Resize(static_cast<int>(shape.x), static_cast<int>(shape.y));
-        rig.RunFor(0.5f);
-        rig::ExpectWholeAndApart(rig, {"Keep", "Delete"});
-        for (const char* button : {"Keep", "Delete"}) {
-            const Rect area = ScreenRectOf(button);
-            EXPECT_GT(area.height, kFingerPixels) << button;
-            for (const char* part : {"Body", "Cabin", "Stripe", "Checks"})
-                EXPECT_FALSE(area.Overlaps(ScreenRectOf(part))) << button << " over the " << part;
-        }
-    }
+    AtEveryShapeKeepAndDelete([&](const char* button, const Rect area) {
+        EXPECT_GT(area.height, kFingerPixels) << button;
+        for (const char* part : {"Body", "Cabin", "Stripe", "Checks"})
+            EXPECT_FALSE(area.Overlaps(ScreenRectOf(part))) << button << " over the " << part;
+    });
     rig.Screenshot("ride-keep-upright");
 }
 
@@ -496,16 +502,10 @@ TEST_F(Ride, InTheRoomKeepAndDeleteLeaveThePadUnderALineInSightAtEveryShape) {
     OpenPlay(true);
     PlaceWorldOnTheFloor();
     HoldTheLineFromTheTray(1);
-    for (const Vec2 shape : {Vec2{2340, 1080}, Vec2{2048, 1536}, Vec2{1080, 2340}, Vec2{1080, 2400}}) {
-        SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
-        Screen::Resize(static_cast<int>(shape.x), static_cast<int>(shape.y));
-        rig.RunFor(0.5f);
-        rig::ExpectWholeAndApart(rig, {"Keep", "Delete"});
-        for (const char* button : {"Keep", "Delete"}) {
-            for (const char* part : {"KeepMarker/Pad", "Checks"})
-                EXPECT_FALSE(ScreenRectOf(button).Overlaps(ScreenRectOf(part))) << button << " over the " << part;
-        }
-    }
+    AtEveryShapeKeepAndDelete([&](const char* button, const Rect area) {
+        for (const char* part : {"KeepMarker/Pad", "Checks"})
+            EXPECT_FALSE(area.Overlaps(ScreenRectOf(part))) << button << " over the " << part;
+    });
     rig.Screenshot("ride-ar-keep-upright");
 }
 
