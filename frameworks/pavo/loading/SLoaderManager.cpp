@@ -19,7 +19,7 @@ constexpr std::string_view kPageSuffix = ".png";
 constexpr float kGroupPhaseShare = 0.3f;
 constexpr float kPagePhaseShare = 0.7f;
 /// Pages that workers decode while the loader waits for the one in hand. Each holds its pixels until it is loaded.
-constexpr int kPagesAhead = 2;
+constexpr int kPagesAhead = 4;
 
 const LoaderTraits& Traits() { return CurrentProfile().loader; }
 
