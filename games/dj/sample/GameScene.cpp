@@ -48,9 +48,10 @@ constexpr float kLoopSpacing = 16, kDeckSpacing = 30;
 constexpr float kLoopPanelWidth = kLoopColumns * (kLoopButtonSize + kLoopSpacing) - kLoopSpacing;
 /// The header's band at the top of the screen, which the block over the loops leaves free.
 constexpr float kHeaderBand = 140;
-/// The loops' column hangs this far below the top edge, so on a taller screen the crowd at the bottom edge has more
-/// room below it.
-constexpr float kDeckFromTop = 290;
+/// The loops' column hangs this far below the top edge: 20 under the request cards' foot, so that on a screen 720
+/// high its two rows end above the crowd's back row at the top of its highest bob, whose faces reach up to 260 from
+/// the bottom edge. On a taller screen the crowd has more room below them.
+constexpr float kDeckFromTop = 200;
 /// The card of the effects, its middle this far above the bottom edge: 68 to 152 of it, between the crowd's front row,
 /// whose faces end at 62, and the back row, whose faces begin at 163 at the lowest of their bob.
 constexpr float kFooterHeight = 84, kFooterFromBottom = 110;

@@ -16,6 +16,7 @@
 #include "games/dj/effects/TrailLine.h"
 #include "games/dj/flow/GameManager.h"
 #include "games/dj/hud/GameplayHUD.h"
+#include "games/dj/hud/HypeFeedback.h"
 #include "games/dj/menus/LevelCarousel.h"
 #include "games/dj/music/LoopManager.h"
 #include "platform/audio/Audio.h"
@@ -659,11 +660,12 @@ void ToBigNight(rig::Rig& rig) {
     rig.RunUntilShown("TapToStart");
 }
 
-/// Over a whole bob of the crowd, which rises and falls twice a second, on each of the four stages in turn (they are
+/// Over a whole bob of the crowd, which rises and falls once a second, on each of the four stages in turn (they are
 /// shown one at a time, and each has its own crowd): how often the effects' card or the music's level dots lay on a
-/// face of either row, and the dots on a request. The stage that plays is shown again at the end.
+/// face of either row, the loops on a face of the back row, and the dots on a request. Then the back row at the top of
+/// the highest bob that the hype gives it, under the loops. The stage that plays is shown again at the end.
 void ExpectTheCrowdsClearOfTheEffectsAndTheDots(rig::Rig& rig, const std::string& show) {
-    constexpr int kStages = 4;
+    constexpr int kStages = 4, kBobFrames = 60;
     std::vector<engine::Ref<engine::SceneObject>> stages;
     for (int stage = 0; stage < kStages; ++stage) stages.push_back(&rig.Find(fmt::format("Stage{}", stage)));
     const auto playing = std::ranges::find_if(stages, [](const auto& stage) { return stage->activeSelf(); });
@@ -671,21 +673,31 @@ void ExpectTheCrowdsClearOfTheEffectsAndTheDots(rig::Rig& rig, const std::string
     for (int shown = 0; shown < kStages; ++shown) {
         for (int stage = 0; stage < kStages; ++stage) stages[stage]->SetActive(stage == shown);
         const std::string name = fmt::format("Stage{}", shown);
-        int onTheFront = 0, onTheBack = 0, onTheRequests = 0;
-        for (int frame = 0; frame < 30; ++frame) {
+        engine::Transform& backRow = rig.Find(name + "CrowdBack").transform();
+        float rest = backRow.localPosition().y;
+        int onTheFront = 0, onTheBack = 0, loopsOnTheBack = 0, onTheRequests = 0;
+        for (int frame = 0; frame < kBobFrames; ++frame) {
             rig.Step();
             const std::vector<engine::Rect> card{rig::Sight::AreaOf(rig.Find("Footer")).value_or(engine::Rect{})};
-            const std::vector<engine::Rect> dots = AreasUnder(rig, "LevelBars");
+            const std::vector<engine::Rect> dots = AreasUnder(rig, "LevelBars"), loops = AreasUnder(rig, "LoopPanel1");
             const std::vector<engine::Rect> front = AreasUnder(rig, name + "CrowdFront"),
                                             back = AreasUnder(rig, name + "CrowdBack");
-            ASSERT_FALSE(dots.empty() || front.empty() || back.empty()) << show << ", " << name;
+            ASSERT_FALSE(dots.empty() || loops.empty() || front.empty() || back.empty()) << show << ", " << name;
             onTheFront += Overlaps(card, front) + Overlaps(dots, front);
             onTheBack += Overlaps(card, back) + Overlaps(dots, back);
+            loopsOnTheBack += Overlaps(loops, back);
             onTheRequests += Overlaps(dots, AreasUnder(rig, "Slots"));
+            rest = std::min(rest, backRow.localPosition().y);
         }
         EXPECT_EQ(onTheFront, 0) << show << ", " << name << ": the effects' card or the level dots over the front row";
         EXPECT_EQ(onTheBack, 0) << show << ", " << name << ": the effects' card or the level dots over the back row";
+        EXPECT_EQ(loopsOnTheBack, 0) << show << ", " << name << ": a loop over a face of the back row as it bobs";
         EXPECT_EQ(onTheRequests, 0) << show << ", " << name << ": the level dots over the requests";
+        const engine::Vec3 bobbing = backRow.localPosition();
+        backRow.SetLocalPosition({bobbing.x, rest + HypeFeedback::BackEndFor(HypeFeedback::kHypeMax).y, bobbing.z});
+        EXPECT_EQ(Overlaps(AreasUnder(rig, "LoopPanel1"), AreasUnder(rig, name + "CrowdBack")), 0)
+            << show << ", " << name << ": a loop over a face of the back row at the top of its highest bob";
+        backRow.SetLocalPosition(bobbing);
     }
     for (const auto& stage : stages) stage->SetActive(stage == *playing);
 }

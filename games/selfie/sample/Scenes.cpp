@@ -261,10 +261,12 @@ void AddMicrogameGreeting(Bundle& bundle, Node& start, Node& card, const std::st
     constexpr float kPointSeconds = 3;
     const auto N = [&](const std::string& name) { return prefix + name; };
     Node& tip = card.Add(ui::Group(N("MicrogameTip")));
-    // Beside the button, pointing at it: below it the card ends over the shutter.
-    tip.Add(ui::Untouchable(ui::Icon(N("PlayHintHand"), "tutorial_hand", 100).Pivot(0.5f, 1).At(kPlayHandX, kPlayRowY))
-                .Rotated(90)
-                .Inactive());
+    // Beside the button, its fingertip pointing at it: below it the card ends over the shutter. A hand drawn pointing
+    // left, with its thumb over the finger, rather than one pointing up turned on its side, whose thumb then hangs
+    // under the finger as in a thumbs-down.
+    tip.Add(
+        ui::Untouchable(ui::Icon(N("PlayHintHand"), "tutorial_hand_left", 100).Pivot(0, 0.5f).At(kPlayHandX, kPlayRowY))
+            .Inactive());
     Timeline(N("PlayTip"))
         .Show(N("PlayHintHand"), 0, kPointSeconds)
         .Animate(N("PlayHintHand"), 0, Clip::Pulse(0.6f, 1.1f).Loop(), kPointSeconds)
@@ -300,6 +302,7 @@ constexpr TrayGame kTrayGames[] = {{"Song", "SongGame", false},
                                    {"Sorting", "SortingGame", true, true}};
 
 constexpr const char* kWornMicrogameHolder = "WornMicrogame";  ///< Holds the screen of the microgame worn on the face.
+constexpr const char* kSelfieHints = "SelfieHints";  ///< Holds the selfie buddy's hints, among the editing tutorials.
 
 /// While a hat game's screen is open, what the head wears waits out of sight under the game's hat; it shows again as
 /// that screen closes or another tray game is chosen. A microgame worn at the mouth stays in play.
@@ -367,6 +370,11 @@ void AddStartScreen(Bundle& bundle, Node& hud, Node* tray, const std::string& pr
             .At(x, kGamesRowY)
             .On("Button", "onClick", Call(N("MicrogameStart"), "Init")));
     if (showsGameWithScreen) wear.On("Button", "onClick", Call(game, "SetActive", true));
+    // The child does what the tray's hint asks: it goes, and the buddy's hints wait out of sight while the card is
+    // open, so that the card's hand points alone.
+    wear.On("Button", "onClick", Call("TrayTutorial", "StopPlayback"))
+        .On("Button", "onClick", Call(kSelfieHints, "SetActive", false));
+    close.On("Button", "onClick", Call(kSelfieHints, "SetActive", true));
     SetWornAccessoriesAside(prefix, wear, close);
     // One card shows at a time: the worn microgame's waits behind this one until it closes.
     wear.On("Button", "onClick", Call(kWornMicrogameHolder, "SetActive", false));
@@ -1001,10 +1009,12 @@ void AddSortingGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
     AddStartScreen(bundle, hud, &tray, "Sorting", "SortingGame", "sorting_game", true);
 }
 
-/// The first time the selfie mode opens, a finger over the tray says what its buttons are for.
+/// The first time the selfie mode opens, a finger over the tray says what its buttons are for, for this long.
+constexpr float kTrayTipSeconds = 3;
+
 void AddTrayTutorial(Bundle& bundle, Node& hud) {
-    constexpr float kSeconds = 3;
-    bundle.Add("tutorial_hand", Emoji("👆"));
+    constexpr float kSeconds = kTrayTipSeconds;
+    bundle.Add("tutorial_hand", Emoji("👆")).Add("tutorial_hand_left", Emoji("👈"));
     Node& player = hud.Add(ui::Group("TrayTutorial"));
     Node& hint = player.Add(ui::Group("TrayHint").Inactive());
     // Pointing down at the microgames' row of the tray, clear of it and of the text, taking no touches.
@@ -1272,18 +1282,23 @@ Node SelfieBuddy(Bundle& bundle, const std::string& name, const std::vector<std:
 void AddSelfieBuddyHints(Bundle& bundle, Node& tutorials) {
     constexpr float kPointSeconds = 3, kHidden = 0.2f;
     constexpr engine::Vec2 kBuddy{240, -60}, kBuddyButton{280, 410};  ///< On the screen, from its middle.
-    const auto hint = [&](const std::string& name, engine::Vec2 at, float turn, const Clip& motion) {
-        tutorials.Add(ui::Untouchable(ui::Icon(name, "tutorial_hand", 100).At(at.x, at.y).Rotated(turn)).Inactive());
+    Node& hints = tutorials.Add(ui::Group(kSelfieHints));
+    const auto hint = [&](const std::string& name, engine::Vec2 at, float turn, const Clip& motion, float lead = 0) {
+        hints.Add(ui::Untouchable(ui::Icon(name, "tutorial_hand", 100).At(at.x, at.y).Rotated(turn)).Inactive());
+        const std::string hand = std::string(kSelfieHints) + "/" + name;
         Timeline(name)
-            .Show(name, 0, kPointSeconds)
-            .Animate(name, 0, motion, kPointSeconds)
-            .Lasting(kPointSeconds + kHidden)
+            .Show(hand, lead, kPointSeconds)
+            .Animate(hand, lead, motion, kPointSeconds)
+            .Lasting(lead + kPointSeconds + kHidden)
             .AttachTo(bundle, tutorials, {{"playOnEnable", false}});
         return Asset(name);
     };
+    // The first visit's queue starts the button's hint 1.5 s after the camera button's turn, which has no clip: its
+    // hand waits until the tray's "Tap to play!" has gone, so that one hand shows at a time.
+    constexpr float kTimeBetweenTutorials = 1.5f, kAfterTheTraysTip = kTrayTipSeconds + 0.5f - kTimeBetweenTutorials;
     constexpr float kPointingRight = -90, kBesideTheButton = 120, kBelowTheBuddy = 150, kPush = 100;
     const std::string button = hint("BuddyButtonHint", kBuddyButton - engine::Vec2{kBesideTheButton, 0}, kPointingRight,
-                                    Clip::Pulse(0.8f, 1.1f).Loop());
+                                    Clip::Pulse(0.8f, 1.1f).Loop(), kAfterTheTraysTip);
     const engine::Vec2 under = kBuddy - engine::Vec2{0, kBelowTheBuddy};
     const std::string pose = hint("BuddyPoseHint", under, 0, Clip::Pulse(0.8f, 1.1f).Loop());
     const std::string zoom =
@@ -1410,17 +1425,19 @@ void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& feed, 
 /// A character of the scene mode: a body, and a face spot whose drawn face the child's face photos replace, cut to
 /// its round mask. Its touches come through the photo camera's 2D ray caster, on a layer of their own.
 Node SceneCharacterTemplate(Bundle& bundle, const std::string& name, const std::string& body) {
+    // It stands on the point that the finger holds, so that one let go just above the trays stands whole above them.
+    constexpr float kMiddle = 2.1f;       ///< Units above the character's feet: half its picture's height.
     constexpr float kHeadHeight = 1.05f;  ///< Units above the character's middle.
     Node character =
         Node(name).With(Own("StickerPrefab"), {{"Thumbnail", Asset(body + "_icon")}}).Layer(kCharacterLayer);
     // The body takes the finger that moves the whole character again, through the sticker that holds it: it lies
     // just before the place, as the face spot does, to be touched first.
     character.Add(Node("Body")
-                      .At(0, 0, -0.005f)
+                      .At(0, kMiddle, -0.005f)
                       .With("SpriteRenderer", {{"sprite", Asset(body)}})
                       .With("BoxCollider2D", {{"size", engine::Vec2{2, 2.7f}}, {"offset", engine::Vec2{0, -0.65f}}})
                       .Layer(kCharacterLayer));
-    Node& spot = character.Add(Node("FaceSpot").At(0, kHeadHeight, -0.01f).Layer(kCharacterLayer));
+    Node& spot = character.Add(Node("FaceSpot").At(0, kMiddle + kHeadHeight, -0.01f).Layer(kCharacterLayer));
     // A face photo is the camera's whole picture, shrunk to the spot's width; so the drag's limit, which the photo's
     // scale divides, is small: about a third of a unit on the screen.
     constexpr float kDragLimit = 0.06f;
@@ -1435,6 +1452,9 @@ Node SceneCharacterTemplate(Bundle& bundle, const std::string& name, const std::
     spot.Add(ParticleBurst(bundle, "CharacterHint", kYellow, 1.2f, {{"playOnEnable", false}}));
     return character;
 }
+
+/// The scene mode's trays, and above them their tabs, from the middle of the screen.
+constexpr float kSceneTrayY = -340, kSceneTrayHeight = 160, kSceneTabsY = -210, kSceneTabsHeight = 84;
 
 /// A tray of the scene mode: a row of buttons that its graph makes from a list of stickers, each of which selects
 /// its picture and template as a finger lands on it; a finger that leaves the row still pressed pulls the sticker
@@ -1454,11 +1474,17 @@ Node SceneTray(Bundle& bundle, const std::string& name, const std::vector<std::s
                                            {"unselected", "@TrayItemUnselected"},
                                            {"unselectedAndNew", "@TrayItemNew"}})
                                   .AddTo(bundle);
-    Node tray = ui::Panel(name, 700, 160, {1, 1, 1, 0.8f}).At(0, -340).Inactive();
-    tray.Add(ui::Box(row, 660, 150, kClear)
-                 .With("HorizontalLayoutGroup", {{"spacing", 24}, {"childAlignment", 4}})
-                 .With(Own("SpawnStickerPrefab"), StickerSpawner("@SceneSticker", "SceneStickers", subMode))
-                 .With("FlowGraphOwner", {{"graph", graph}, {"blackboard", {{"row", TransformHere()}}}}));
+    Node tray = ui::Panel(name, 700, kSceneTrayHeight, {1, 1, 1, 0.8f}).At(0, kSceneTrayY).Inactive();
+    // What the row's stickers take for the tray reaches up over the tabs, to their top: a sticker pulled out rests
+    // above the tabs, and one let go over them goes back.
+    constexpr float kReachTop = kSceneTabsY + kSceneTabsHeight / 2, kReachBottom = kSceneTrayY - kSceneTrayHeight / 2;
+    constexpr float kReachOffset = (kReachTop + kReachBottom) / 2 - kSceneTrayY;
+    Node& reach = tray.Add(Node(name + "Reach").Size(700, kReachTop - kReachBottom).At(0, kReachOffset));
+    reach.Add(ui::Box(row, 660, 150, kClear)
+                  .At(0, -kReachOffset)
+                  .With("HorizontalLayoutGroup", {{"spacing", 24}, {"childAlignment", 4}})
+                  .With(Own("SpawnStickerPrefab"), StickerSpawner("@SceneSticker", "SceneStickers", subMode))
+                  .With("FlowGraphOwner", {{"graph", graph}, {"blackboard", {{"row", TransformHere()}}}}));
     return tray;
 }
 
@@ -1516,7 +1542,7 @@ Node DecorationTray(Bundle& bundle) {
                                            {"unselected", "@TrayItemUnselected"},
                                            {"unselectedAndNew", "@TrayItemNew"}})
                                   .AddTo(bundle);
-    Node tray = ui::Panel("DecorationsTray", 700, 160, {1, 1, 1, 0.8f}).At(0, -340).Inactive();
+    Node tray = ui::Panel("DecorationsTray", 700, kSceneTrayHeight, {1, 1, 1, 0.8f}).At(0, kSceneTrayY).Inactive();
     tray.Add(ui::Box("DecorationsTrayButtons", 660, 150, kClear)
                  .With("HorizontalLayoutGroup", {{"spacing", 24}, {"childAlignment", 4}})
                  .With(Own("SpawnDecorationPrefab"), {{"m_decorationPrefab", {{"m_variable", "@SelectedDecoration"}}},
@@ -1622,22 +1648,22 @@ void AddSceneTrays(Bundle& bundle, Scene& scene, Node& tools) {
     trays.Add(SceneTray(bundle, "StickersTray", {"sticker-star", "sticker-heart"}, kStickers));
     trays.Add(DecorationTray(bundle));
     Node& tabs = trays.Add(ui::Group("SceneTabs").With("ToggleGroup"));
-    tabs.Add(ui::Untouchable(ui::Panel("SceneTabsBack", 700, 84, {1, 1, 1, 0.8f}).At(0, -210)));
+    tabs.Add(ui::Untouchable(ui::Panel("SceneTabsBack", 700, kSceneTabsHeight, {1, 1, 1, 0.8f}).At(0, kSceneTabsY)));
     constexpr float kTabScale = 0.75f, kTabApart = 225;  ///< Three tabs side by side fill the tray's width.
     tabs.Add(ui::Toggle("CharactersToggle", "Characters")
-                 .At(-kTabApart, -210)
+                 .At(-kTabApart, kSceneTabsY)
                  .Scaled(kTabScale)
                  .Set("Toggle", {{"group", "SceneTabs"}})
                  .On("Toggle", "onValueChanged", Call("SceneTrays", "SetActive", true))
                  .On("Toggle", "onValueChanged", Call("ColourPuffs", "SetActive", true))
                  .On("Toggle", "onValueChanged", Call("CharactersTray", "SetActive")));
     tabs.Add(ui::Toggle("FeaturesToggle", "Stickers")
-                 .At(0, -210)
+                 .At(0, kSceneTabsY)
                  .Scaled(kTabScale)
                  .Set("Toggle", {{"group", "SceneTabs"}})
                  .On("Toggle", "onValueChanged", Call("StickersTray", "SetActive")));
     tabs.Add(ui::Toggle("DecorationsToggle", "Sky")
-                 .At(kTabApart, -210)
+                 .At(kTabApart, kSceneTabsY)
                  .Scaled(kTabScale)
                  .Set("Toggle", {{"group", "SceneTabs"}})
                  .On("Toggle", "onValueChanged", Call("DecorationsTray", "SetActive")));

@@ -1,3 +1,7 @@
+#include <set>
+
+#include <fmt/ranges.h>
+
 #include "games/selfie/meme/FrameSelection.h"
 #include "games/selfie/microgames/BalancingMinigame.h"
 #include "games/selfie/microgames/FlyCatchingMicrogame.h"
@@ -505,6 +509,43 @@ TEST_F(Microgame, TheTraysTutorialShowsOnTheFirstVisitOnly) {
     OpenSelfieMode();
     rig.RunFor(0.5f);
     EXPECT_FALSE(rig.IsShown("TrayHint"));
+}
+
+/// The hands that a first visit to the selfie mode can show: the tray's, the buddy button's and the frog card's.
+constexpr const char* kFirstVisitHands[] = {"TrayHintHand", "BuddyButtonHint", "FrogPlayHintHand"};
+
+/// Runs for a while, failing at the first moment that more than one hint's hand shows; gives the hands seen.
+std::set<std::string> ExpectOneHandAtATime(rig::Rig& rig, float seconds) {
+    constexpr float kStep = 1 / 30.f;
+    std::set<std::string> seen;
+    for (float t = 0; t < seconds; t += kStep) {
+        rig.RunFor(kStep);
+        std::vector<std::string> shown;
+        for (const char* hand : kFirstVisitHands)
+            if (rig.IsShown(hand)) shown.push_back(hand);
+        seen.insert(shown.begin(), shown.end());
+        if (shown.size() > 1) {
+            ADD_FAILURE() << fmt::format("{} show at once, {:.2f} s in", fmt::join(shown, " and "), t);
+            break;
+        }
+    }
+    return seen;
+}
+
+// A first visit's hints come one at a time: the tray's "Tap to play!", then the hand at the buddy button.
+TEST_F(Microgame, AFirstVisitsHintsShowOneAtATime) {
+    OpenSelfieMode();
+    EXPECT_TRUE(rig.IsShown("TrayHintHand"));
+    EXPECT_THAT(ExpectOneHandAtATime(rig, 8), testing::IsSupersetOf({"TrayHintHand", "BuddyButtonHint"}));
+}
+
+// A tray game tapped while the tray's hint shows, as that hint asks, puts it away, and the buddy's hint waits out of
+// sight while the game's card points at its Play button alone.
+TEST_F(Microgame, ATrayGameTappedDuringTheTraysHintOpensItsCardWithTheOnlyHand) {
+    OpenSelfieMode();
+    ASSERT_TRUE(rig.IsShown("TrayHintHand"));
+    rig.Tap("FrogWearMicrogame");
+    EXPECT_THAT(ExpectOneHandAtATime(rig, 8), testing::ElementsAre("FrogPlayHintHand"));
 }
 
 }  // namespace

@@ -459,12 +459,12 @@ TEST_F(Play, PutsTheFaceInAMemeAndMakesAScene) {
         return engine::Vec2(
             rig.Find<engine::Camera>("PhotoCamera").WorldToScreenPoint(placed.Child(0).position()).xy());
     };
-    // Taken below its middle, it stays under the finger where it was taken, and never jumps to put its middle there.
-    const engine::Vec2 belowItsMiddle{-40, -60};
+    // Taken by its legs, it stays under the finger where it was taken, and never jumps to put its feet there.
+    const engine::Vec2 byItsLegs{-40, 60};
     for (const engine::Vec2 to : {engine::Vec2{0.99f, 0.5f}, engine::Vec2{0.5f, 0.5f}}) {
-        rig.Drag(onScreen() + belowItsMiddle, rig.ScreenPoint(to.x, to.y));
+        rig.Drag(onScreen() + byItsLegs, rig.ScreenPoint(to.x, to.y));
         rig.RunFor(0.3f);
-        const engine::Vec2 held = rig.ScreenPoint(to.x, to.y) - belowItsMiddle;
+        const engine::Vec2 held = rig.ScreenPoint(to.x, to.y) - byItsLegs;
         EXPECT_NEAR(onScreen().x, held.x, 2) << "the character is where the finger let it go";
         EXPECT_NEAR(onScreen().y, held.y, 2);
         EXPECT_EQ(rig.Find("Backdrop").rect().anchoredPosition(), place) << "and the place stays";

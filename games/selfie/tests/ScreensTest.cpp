@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "frameworks/variables/screen/ScreenComponents.h"
 #include "games/selfie/Register.h"
 #include "games/selfie/tests/SelfieRig.h"
@@ -107,6 +109,35 @@ TEST_P(SelfieScreens, TheSceneModesTraysLieWholeAndApart) {
         rig::ExpectWholeAndApart(rig, {"BrandBadge", std::string(inTrayOrder[i]) + "(Clone)"});
     }
     rig.Screenshot("selfie-sky-decoration-" + Shape());
+}
+
+// A character pulled out of its tray and let go just above the tabs stands there whole, rather than half behind the
+// tabs and the tray.
+TEST_P(SelfieScreens, ACharacterLetGoJustAboveTheTabsStandsWholeAboveThem) {
+    OpenTheHubsModes();
+    rig.RunUntilShown("MakeAScene");
+    rig.Tap("MakeAScene");
+    rig.RunUntilShown("UsePicture");
+    rig.Tap("UsePicture");
+    rig.RunUntilShown("CharactersTray");
+    rig.RunFor(0.5f);
+    const float tabsTop = rig::InkedArea(rig.Find("SceneTabsBack")).yMax();
+    const engine::Transform& characters = rig.Find("CharactersTrayButtons").transform();
+    const engine::Transform& placed = rig.Find("SceneStickers").transform();
+    for (int i = 0; i < characters.ChildCount(); ++i) {
+        const engine::Vec2 justAbove{rig.ScreenPoint(0.3f + 0.4f * static_cast<float>(i), 0).x,
+                                     tabsTop + 0.02f * engine::Screen::Size().y};
+        rig.Drag(characters.Child(i), justAbove);
+        rig.RunFor(0.3f);
+        ASSERT_EQ(placed.ChildCount(), i + 1) << "the character was taken away on " << Shape();
+        const std::vector<engine::Ref<engine::SceneObject>> bodies = rig.FindAll("Body");
+        const auto its =
+            std::ranges::find_if(bodies, [&](const auto& body) { return body->transform().IsInside(placed.Child(i)); });
+        ASSERT_NE(its, bodies.end());
+        const engine::Rect body = rig::Sight::AreaOf(**its).value_or(engine::Rect{});
+        EXPECT_GE(body.y, tabsTop - 1) << "character " << i << "'s lower part behind the tabs on " << Shape();
+    }
+    rig.Screenshot("selfie-scene-characters-above-the-tabs-" + Shape());
 }
 
 // A chosen meme picture fills the screen, so that none of the camera's picture shows round it, nor in the photo, and
@@ -257,6 +288,9 @@ INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, SelfieScreens, testing::ValuesIn(rig:
 /// The same on phones and tablets held sideways.
 struct SelfieSidewaysScreens : SelfieScreens {
     static constexpr float kPulseSeconds = 1.5f, kFrameSeconds = 1 / 30.f;
+    /// Of the hand's width, from its end nearest the button; and of its height, how far below its top a pointing
+    /// finger comes out at most.
+    static constexpr float kFingertipShare = 0.1f, kFingerBelowTheTop = 0.5f;
 };
 
 // The hand that points at a start card's Play button on the first card of a save stays in the card, clear of the
@@ -276,6 +310,34 @@ TEST_P(SelfieSidewaysScreens, TheStartCardsHandPointsAtPlayClearOfTheShutter) {
         ExpectClearOf("FrogPlayHintHand", "FrogPlayMicrogame");
     }
     rig.Screenshot("selfie-frog-tip-" + Shape());
+    // It reads as a hand that points, and not as a thumb turned down: the fingertip, at the end nearest the button,
+    // comes out of the hand's upper half, the fist under it, where a thumb turned down hangs under the finger.
+    engine::SceneObject& hand = rig.Find("FrogPlayHintHand");
+    const engine::Rect area = rig::Sight::AreaOf(hand).value_or(engine::Rect{});
+    const engine::Bitmap with = engine::Graphics::ReadScreen();
+    hand.SetActive(false);
+    const engine::Bitmap without = engine::Graphics::ReadScreen();
+    hand.SetActive(true);
+    std::vector<engine::Vec2> ink;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.yMax()); ++y)
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.xMax()); ++x)
+            if (with.GetPixel(x, y) != without.GetPixel(x, y))
+                ink.push_back({static_cast<float>(x), static_cast<float>(y)});
+    ASSERT_FALSE(ink.empty()) << "no hand drawn on " << Shape();
+    engine::Vec2 low = ink.front(), high = ink.front();
+    for (const engine::Vec2 pixel : ink) {
+        low = engine::Min(low, pixel);
+        high = engine::Max(high, pixel);
+    }
+    float tip = 0;
+    int tipPixels = 0;
+    for (const engine::Vec2 pixel : ink)
+        if (pixel.x < low.x + kFingertipShare * (high.x - low.x)) {
+            tip += pixel.y;
+            ++tipPixels;
+        }
+    const float belowTheTop = (high.y - tip / static_cast<float>(tipPixels)) / (high.y - low.y);
+    EXPECT_LT(belowTheTop, kFingerBelowTheTop) << "a thumb hangs under the finger, as in a thumbs-down, on " << Shape();
 }
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, SelfieSidewaysScreens, testing::ValuesIn(rig::kLandscapeScreens),
