@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "games/playset/Register.h"
 #include "games/playset/brands/IPSelect.h"
 #include "games/playset/characters/Character.h"
@@ -626,6 +629,38 @@ TEST_F(PlayThrough, PimCarriedOverTheOpenPanelIsDrawnInFrontOfIt) {
     rig.Release();
     rig.RunFor(0.3f);
     EXPECT_FALSE(engine::SceneObject::Find("Pim(Clone)")) << "the panel still takes Pim";
+}
+
+// A paw reaches for food held out at Pim's mouth; once it is eaten, both paws are back at Pim's sides.
+TEST_F(PlayThrough, PimsPawsReachForFoodAtTheMouthAndComeBackOnceItIsEaten) {
+    constexpr float kReached = 0.3f;  ///< World units from rest: the paw has moved towards the finger.
+    constexpr float kAtRest = 0.05f;
+    rig.Launch("playset");
+    EnterBakery(rig);
+    BringPim(rig);
+    rig.Tap("CharacterSelect");
+    const engine::SceneObject& pim = rig.Find("Pim(Clone)");
+    const char* const paws[] = {"RightHand", "LeftHand"};
+    const auto fromPim = [&](const char* paw) {
+        return rig.Find(paw).transform().position().xy() - pim.transform().position().xy();
+    };
+    std::vector<engine::Vec2> rest;
+    for (const char* paw : paws) rest.push_back(fromPim(paw));
+
+    rig.Press("Apple");
+    rig.MoveTo(rig.PositionOf("Apple") + engine::Vec2{0, 60});
+    rig.MoveTo(ScreenOf(rig.Find("Mouth").transform().position().xy() - engine::Vec2{0, 0.2f}), 0.3f);
+    rig.RunFor(0.3f);
+    float reached = 0;
+    for (int i = 0; i < 2; ++i) reached = std::max(reached, engine::Distance(fromPim(paws[i]), rest[i]));
+    EXPECT_GT(reached, kReached) << "no paw reaches for the apple";
+    rig.Screenshot("playset-reaching");
+    rig.Release();
+    rig.RunFor(1.5f);
+    ASSERT_FALSE(engine::SceneObject::Find("Apple")) << "eaten";
+    rig.Screenshot("playset-after-the-apple");
+    for (int i = 0; i < 2; ++i)
+        EXPECT_LT(engine::Distance(fromPim(paws[i]), rest[i]), kAtRest) << paws[i] << " stays where the apple was";
 }
 
 // A child drags food at an easy pace, not in one jump: it comes up with the finger's first strokes.

@@ -63,7 +63,9 @@ constexpr float kSteerEasing = 6;  ///< The share of the way to a held direction
 // near enough the spot where the world was put to stand in the picture however the phone is held. A larger origin
 // makes the world smaller, so the slider runs from right to left.
 constexpr float kArScale = 8;
-constexpr float kArScaleMin = 2;
+// The largest world is twice the first, 10 m, as large as a room holds. A thing being placed is lifted 2 world units:
+// here at most half a metre, well below the phone, so that it is still drawn near the pad it will be kept on.
+constexpr float kArScaleMin = 4;
 constexpr float kArScaleMax = 12;
 constexpr int kRightToLeft = 1;
 constexpr int kTopToBottom = 3;

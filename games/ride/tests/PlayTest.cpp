@@ -23,6 +23,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Locate.h"
 #include "platform/ui/PagedScrollView.h"
+#include "platform/ui/Slider.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
 
@@ -364,6 +365,35 @@ TEST_F(Ride, TheMarkerUnderAThingBeingPlacedLiesFlatOnTheFloor) {
     const Rect marker = GreenInkOn(rig.Find("KeepMarker").GetComponentInChildren<MeshRenderer>()->object());
     ASSERT_GT(marker.width, 0) << "the marker does not show";
     EXPECT_LT(marker.height, marker.width * kFlatShare) << marker.width << " wide, " << marker.height << " high";
+}
+
+// On a tablet in the room, with the world made as large as its size card goes, a line being placed hovers near its pad
+// and below the HUD, as it does in a world of the first size: the child sees where it will lie.
+TEST_F(Ride, InTheLargestWorldOnATabletALineBeingPlacedHoversNearItsPad) {
+    constexpr float kNearShare = 0.2f;  ///< Of the screen's height, from the middle of the line to that of its pad.
+    Screen::Resize(2048, 1536);
+    OpenPlay(true);
+    phone().pitch = 40;
+    rig.RunUntilShown("Ok");
+    rig.Tap("Ok");
+    rig.RunUntilShown("TapOn");
+    rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
+    rig.RunUntilShown("Done");
+    const Rect track = ScreenRectOf("Size");
+    rig.Drag("Size/Range/Handle", Vec2{track.xMax() + 100, track.center().y});
+    rig.Step(2);
+    const Slider& size = rig.Find<Slider>("Size");
+    ASSERT_EQ(size.value(), size.minValue) << "the world is as large as the card makes it";
+    rig.Tap("Done");
+    phone().pitch = 33;
+    HoldTheLineFromTheTray(1);
+    rig.RunFor(0.5f);
+    rig.Screenshot("ride-ar-largest-line");
+    const Rect line = ScreenRectOf("StartLine(Clone)/Stripe");
+    const Rect pad = ScreenRectOf("KeepMarker/Pad");
+    EXPECT_LT(line.center().y - pad.center().y, Screen::Height() * kNearShare)
+        << "the line at " << line.center().y << ", its pad at " << pad.center().y;
+    EXPECT_FALSE(line.Overlaps(ScreenRectOf("Pause"))) << "the line under the HUD";
 }
 
 // On the meadow the marker under a line being placed shows apart from the grass, so that the child sees where the line
