@@ -691,6 +691,11 @@ struct Wall {
     engine::Color top, foot;
 };
 
+/// The band along each side of the screen, as a share of its width, where a carried prop scrolls the room; and how
+/// fast, in units a second: across the middle of a room, from its table to a tool beside it, in about a second.
+constexpr float kScrollBand = 0.06f;
+constexpr float kScrollSpeed = 6;
+
 void AddRoom(Scene& scene, const Wall& wall) {
     // What a finger carries, on the playset's foreground layer, is drawn over the room's buttons and panel.
     constexpr int kForegroundLayer = 1;
@@ -714,8 +719,11 @@ void AddRoom(Scene& scene, const Wall& wall) {
         .With("AudioSource")
         .With(TypeOf("SceneObjectQuerier"))
         .With(TypeOf("LevelObjectSorter"))
-        // A finger that strokes a prop at a child's pace, a few pixels a frame, picks it up at once.
+        // A finger that strokes a prop at a child's pace, a few pixels a frame, picks it up at once. One that carries a
+        // prop to a side of the screen scrolls the room that way, where a room is wider than the screen.
         .With(TypeOf("InputHandler"), {{"m_mousePositionMaxDelta", 0.04f},
+                                       {"m_edgePercentageX", kScrollBand},
+                                       {"m_panningSpeed", kScrollSpeed},
                                        {"m_xBoundMin", "LeftEdge"},
                                        {"m_xBoundMax", "RightEdge"},
                                        {"m_yBoundMin", "BottomEdge"},

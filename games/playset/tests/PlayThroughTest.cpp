@@ -754,6 +754,54 @@ TEST(PlayThroughOnAWidePhone, TheRoomsFloorReachesTheScreensSidesAndHoldsWhatIsD
 
 // Held upright the camera sees more height: the stage's lowered pieces wait out of sight below, and the room's wall
 // and floor reach past the screen's top and foot.
+// Held upright the clinic is wider than the screen, and its tools lie beyond the sides: a tool carried to the screen's
+// edge scrolls the room that way, so that the child brings it to the pup on the table in one carry.
+TEST(PlayThroughUpright, AToolCarriedToTheScreensEdgeScrollsTheClinicToThePup) {
+    constexpr float kAtTheEdge = 20;  ///< Pixels in from the side: within the band.
+    rig::Rig rig{Register, {.width = 1080, .height = 2340}};
+    rig.host.landscape = false;
+    rig.Launch("playset");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.RunUntilShown("Enter");
+    rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {300, 0});
+    rig.RunFor(0.6f);
+    rig.Tap("Enter");
+    rig.RunUntilShown("Pup");
+    rig.RunFor(0.5f);
+    auto& table = rig.Find<MedicalTable>("DoctorTable");
+    rig.Press("Pup");
+    rig.MoveTo(rig.PositionOf("DoctorTable") + engine::Vec2{0, 40});
+    rig.RunFor(0.1f);
+    rig.Release();
+    rig.RunFor(0.8f);
+    ASSERT_TRUE(table.RequiredTool()) << rig.DescribeScreen();
+    const std::string tool = table.RequiredTool()->name();
+
+    // The wall dragged aside brings the tool into sight, away from the table.
+    const float side = ScreenOf(rig.Find(tool).transform().position().xy()).x > 540 ? 1.f : -1.f;
+    rig.Swipe(rig.ScreenPoint(side > 0 ? 0.95f : 0.05f, 0.6f), {-side * 900, 0}, 0.5f);
+    rig.RunFor(0.5f);
+    ASSERT_TRUE(rig.IsShown(tool));
+    ASSERT_FALSE(rig.IsShown("Pup")) << "the pup is out of sight";
+
+    rig.Press(tool);
+    rig.MoveTo(rig.PositionOf(tool) + engine::Vec2{0, 60});
+    rig.MoveTo(engine::Vec2{side > 0 ? kAtTheEdge : 1080 - kAtTheEdge, rig.PositionOf(tool).y}, 0.3f);
+    // The child holds it there until the pup comes into sight, then brings it over.
+    const auto pupInSight = [&] {
+        const float x = ScreenOf(rig.Find("Pup").transform().position().xy()).x;
+        return x > 200 && x < 880;
+    };
+    const bool scrolled = rig.TryRunUntil(pupInSight, 3);
+    rig.Screenshot("playset-clinic-scrolled-upright");
+    ASSERT_TRUE(scrolled) << "the room stays where it was";
+    rig.MoveTo(rig.PositionOf("Pup"), 0.3f);
+    rig.RunFor(0.7f);
+    EXPECT_TRUE(table.Healed());
+    rig.Release();
+}
+
 TEST(PlayThroughUpright, TheParkShowsOnlyTheStagePieceThatIsUp) {
     rig::Rig rig{Register, {.width = 720, .height = 1280}};
     rig.host.landscape = false;
