@@ -72,6 +72,8 @@ constexpr int kTopToBottom = 3;
 constexpr float kSideSliderAway = 120;  ///< Beyond the right edge of the screen.
 constexpr float kSideSliderIn = 90;
 constexpr float kSideSliderUp = 40;    ///< Above the middle, between the HUD's buttons and the open tray.
+constexpr float kArrowSize = 90;       ///< The arrow to a car out of sight, and the car's picture behind it.
+constexpr float kArrowTipIn = 12;      ///< From the screen's edge to the arrow's tip, and from the arrow to the car.
 constexpr float kArMessageDown = 100;  ///< From the top of the screen, beside the pause button.
 constexpr float kTapMessageUp = 190;   ///< From its foot, above the skip button.
 // The size card hangs from the top: the world stands in the middle, where it was put, and its car nearer the foot.
@@ -285,9 +287,12 @@ void AddCanvas(Bundle& bundle, Scene& scene) {
            {{"autoPlay", false}, {"autoKill", false}});
     size.With(Our("ARScaleModalVerticle"),
               {{"arSessionToScale", "ArOrigin"}, {"slider", "SideSize"}, {"slideTween", "SideSize"}});
-    // Over the tray and its button, which stand at the foot of the screen where the arrow often points.
-    canvas.Add(ui::Icon("Arrow", "arrow", 90).With("CanvasGroup"))
-        .With(Our("OffScreenDirectionIndicator"), {{"icon", "Arrow"}});
+    // Over the tray and its button, which stand at the foot of the screen where the arrow often points. The arrow turns
+    // about its tip, which the game sets at the screen's edge, so that it lies whole inside, pointing out at the car;
+    // the car's picture behind it stays upright.
+    canvas.Add(ui::Icon("Arrow", "arrow", kArrowSize).Pivot(1 + kArrowTipIn / kArrowSize, 0.5f).With("CanvasGroup"))
+        .With(Our("OffScreenDirectionIndicator"), {{"icon", "Car"}})
+        .Add(ui::Icon("Car", "car", kArrowSize).At(-kArrowSize - kArrowTipIn, 0));
     canvas.Add(ui::Group("TutorialUI"))
         .With(Our("TutorialUIController"), {{"joyStick", "@PageJoystick"},
                                             {"tray", "@PageTray"},
@@ -361,7 +366,7 @@ Node ArPlay() {
 void AddPlay(Bundle& bundle) {
     bundle.Add("SwapIcon", Emoji("📷")).Add("PauseIcon", Emoji("⏸️")).Add("RecenterIcon", Emoji("🚩"));
     bundle.Add("ResetIcon", Emoji("🔄"));
-    bundle.Add("arrow", Emoji("⬆️")).Add("cross", Emoji("➕"));
+    bundle.Add("arrow", Emoji("➡️")).Add("cross", Emoji("➕"));  // pointing along the arrow's x axis
     Scene& scene = bundle.AddScene("Play");
     scene.Add(Sky(bundle, kBlue, kSky));
     scene.Add(Sun());

@@ -298,6 +298,37 @@ TEST_F(Ride, TheArrowToTheCarShowsOverTheTraysButton) {
     EXPECT_FALSE(pixel.g > pixel.r + 40 && pixel.g > pixel.b + 40) << "the button's green over the arrow";
 }
 
+// The arrow to a car out of sight, below, beside or above the screen, stands whole at that edge and points at the car,
+// with the car's picture upright beside it.
+TEST_F(Ride, TheArrowToACarOutOfSightPointsAtItWholeOnTheScreen) {
+    constexpr float kBeyond = 400;     ///< Pixels past the screen's edge.
+    constexpr float kAhead = 10;       ///< World units from the camera.
+    constexpr float kPointing = 0.9f;  ///< Of the cosine between the arrow's heading and the way to the car.
+    OpenPlay(false);
+    TapThroughTutorial(4);
+    const Camera& camera = *rig.Find<PlayController>().currentCamera;
+    const Vec2 middle = Screen::Size() / 2;
+    const struct {
+        const char* where;
+        Vec2 at;
+    } cases[] = {{"below", {middle.x, -kBeyond}},
+                 {"to the right", {Screen::Size().x + kBeyond, middle.y}},
+                 {"to the left", {-kBeyond, middle.y}}};
+    for (const auto& [where, at] : cases) {
+        SCOPED_TRACE(where);
+        rig.Find<VehicleController>().transform().SetPosition(camera.ScreenToWorldPoint({at.x, at.y, kAhead}));
+        rig.Step(2);
+        rig.Screenshot(std::string("ride-arrow-") + where);
+        rig::ExpectWholeAndApart(rig, {"Arrow"});
+        const Vec3 heading = rig.Find("Arrow").transform().right();
+        EXPECT_GT(Dot(Vec2{heading.x, heading.y}.Normalized(), (at - middle).Normalized()), kPointing)
+            << "the arrow heads " << heading.x << ", " << heading.y;
+        ASSERT_EQ(rig.FindAll("Arrow/Car").size(), 1u) << "no picture of the car by the arrow";
+        rig::ExpectWholeAndApart(rig, {"Arrow", "Arrow/Car"});
+        EXPECT_NEAR(rig.Find("Arrow/Car").transform().up().y, 1, 0.001f) << "the car's picture upright";
+    }
+}
+
 // Driven straight on in any direction for longer than it takes to cross the meadow, the car stops at its edge, on the
 // grass.
 TEST_F(Ride, KeepsTheCarOnTheMeadowWhereverItIsDriven) {
