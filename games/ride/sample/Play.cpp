@@ -79,7 +79,7 @@ constexpr float kTapMessageUp = 190;   ///< From its foot, above the skip button
 // The size card hangs from the top: the world stands in the middle, where it was put, and its car nearer the foot.
 // Held upright it hangs below the pause button, which grows there.
 constexpr float kSizeCardDown = 170;
-constexpr float kUprightSizeCardDown = 480;
+constexpr float kUprightSizeCardDown = 540;
 constexpr float kPinPictureAbove = 0.3f;  ///< Metres over the pin.
 constexpr float kPinPictureScale = 0.3f;
 constexpr Vec3 kMarkerPad{2, 0.05f, 2};           ///< Under a selected object: it can be kept there, or not.
@@ -333,6 +333,7 @@ Node ArPlay() {
         .Holding(
             {ui::Shade("Dim"),
              ui::Panel("Board", 700, 300)
+                 .With("UprightLayout", {{"scale", kUprightCardScale}})
                  .Holding(
                      {ui::Paragraph("Text", "Your world can sit on a real floor or table.", 620, 120, 40).At(0, 50),
                       ui::Button("Ok", "OK", Call("ARIntro", "Continue")).At(0, -90)})});
@@ -341,7 +342,9 @@ Node ArPlay() {
         .Holding({ui::Panel("Board", 700, 280)
                       .Anchor(0.5f, 1)
                       .At(0, -kSizeCardDown)
-                      .With("UprightLayout", {{"anchor", Vec2{0.5f, 1}}, {"position", Vec2{0, -kUprightSizeCardDown}}})
+                      .With("UprightLayout", {{"anchor", Vec2{0.5f, 1}},
+                                              {"position", Vec2{0, -kUprightSizeCardDown}},
+                                              {"scale", kUprightCardScale}})
                       .Holding({ui::Label("Hint", "Slide to make it bigger or smaller", 34).At(0, 90),
                                 ui::Slider("Size", kArScale)
                                     .Set("Slider", {{"minValue", kArScaleMin},

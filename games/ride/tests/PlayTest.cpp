@@ -298,6 +298,41 @@ TEST_F(Ride, TheArrowToTheCarShowsOverTheTraysButton) {
     EXPECT_FALSE(pixel.g > pixel.r + 40 && pixel.g > pixel.b + 40) << "the button's green over the arrow";
 }
 
+// Held upright, the cards in the middle of the screen keep their buttons a finger's size, from the room's introduction
+// and the size card to the start card and the score.
+TEST_F(Ride, HeldUprightTheCardsButtonsStayAFingersSize) {
+    constexpr float kFingerPixels = 90;
+    const auto expectFingerSized = [&](std::vector<std::string> buttons) {
+        rig::ExpectWholeAndApart(rig, buttons);
+        for (const std::string& button : buttons)
+            EXPECT_GT(rig::InkedArea(rig.Find(button)).height, kFingerPixels) << button << " is smaller than a finger";
+    };
+    OpenPlay(true);
+    Screen::Resize(1080, 2340);
+    phone().pitch = 40;
+    rig.RunUntilShown("Ok");
+    expectFingerSized({"Ok"});
+    rig.Tap("Ok");
+    rig.RunUntilShown("TapOn");
+    rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
+    rig.RunUntilShown("Done");
+    expectFingerSized({"Done"});
+    rig.Tap("Done");
+    phone().pitch = 33;
+    HoldTheLineFromTheTray(1);
+    rig.Step(2);
+    rig.Tap("Keep");
+    rig.RunUntilShown("Go");
+    rig.RunFor(0.5f);
+    expectFingerSized({"Go"});
+    rig.Screenshot("ride-start-card-upright");
+    rig.Tap("Go");
+    rig.RunUntilShown("Continue", 20);
+    rig.RunFor(1);
+    rig.Screenshot("ride-score-upright");
+    expectFingerSized({"Continue", "RaceAgain"});
+}
+
 // The arrow to a car out of sight, below, beside or above the screen, stands whole at that edge and points at the car,
 // with the car's picture upright beside it.
 TEST_F(Ride, TheArrowToACarOutOfSightPointsAtItWholeOnTheScreen) {
