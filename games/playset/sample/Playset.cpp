@@ -320,11 +320,22 @@ void AddPimArt(Bundle& bundle) {
                      {{"Body", "pim body default", "pim_body"}, {"Body", "pim body chef", "pim_body_chef"}});
 }
 
+/// Where each paw's reach target rests, from Pim's feet: out to the side and a little below the shoulder.
+/// `side` is -1 for the right arm, which is on the viewer's left.
+engine::Vec3 HandRest(float side) { return {1.15f * side, 1.15f, 0}; }
+
+/// The body's poses hold both paws' reach targets at rest. A paw blends from there to a finger that brings it
+/// something, and back again when the finger goes, as after food it held out is eaten.
+Clip WithHandsAtRest(Clip pose) {
+    return pose.On("RightTarget").Set("localPosition", HandRest(-1)).On("LeftTarget").Set("localPosition", HandRest(1));
+}
+
 /// Pim's reactions: the body's pose on the first layer, one-off reactions on the second, the mouth on the third.
 std::string PimGraph(Bundle& bundle) {
     Graph graph("PimReactions");
     graph.Fade(0.1f);
-    graph.State("Pim idle", Clip::Pulse(2.4f, 1.03f, "Body").Loop()).State("Pim sit", Clip::Still());
+    graph.State("Pim idle", WithHandsAtRest(Clip::Pulse(2.4f, 1.03f, "Body").Loop()))
+        .State("Pim sit", WithHandsAtRest(Clip::Still()));
     graph.Layer("Reactions");
     graph.State("Pim calm", Clip::Still());
     graph.State("Pim laugh", Clip::Wiggle(0.8f, 12, "Head")).Then("Pim calm");
@@ -345,7 +356,7 @@ void AddArm(Node& pim, const std::string& name, float side) {
     elbow.Add(WorldSprite(name + "Hand", "pim_paw", 4))
         .At(0.3f * side, -0.2f)
         .With(TypeOf("ObjectAttachPoint"), {{"m_filter", Json{{"m_acceptHoldable", true}}}, {"m_snappingPoint", hand}});
-    pim.Add(name + "Target").At(1.15f * side, 1.15f);
+    pim.Add(name + "Target").At(HandRest(side));
     Limb(shoulder, "Pim/" + name + "Arm", "Pim/" + name + "Arm/" + name + "Forearm", hand, "Pim/" + name + "Target",
          side > 0);
 }
@@ -680,6 +691,11 @@ struct Wall {
     engine::Color top, foot;
 };
 
+/// The band along each side of the screen, as a share of its width, where a carried prop scrolls the room; and how
+/// fast, in units a second: across the middle of a room, from its table to a tool beside it, in about a second.
+constexpr float kScrollBand = 0.06f;
+constexpr float kScrollSpeed = 6;
+
 void AddRoom(Scene& scene, const Wall& wall) {
     // What a finger carries, on the playset's foreground layer, is drawn over the room's buttons and panel.
     constexpr int kForegroundLayer = 1;
@@ -703,8 +719,11 @@ void AddRoom(Scene& scene, const Wall& wall) {
         .With("AudioSource")
         .With(TypeOf("SceneObjectQuerier"))
         .With(TypeOf("LevelObjectSorter"))
-        // A finger that strokes a prop at a child's pace, a few pixels a frame, picks it up at once.
+        // A finger that strokes a prop at a child's pace, a few pixels a frame, picks it up at once. One that carries a
+        // prop to a side of the screen scrolls the room that way, where a room is wider than the screen.
         .With(TypeOf("InputHandler"), {{"m_mousePositionMaxDelta", 0.04f},
+                                       {"m_edgePercentageX", kScrollBand},
+                                       {"m_panningSpeed", kScrollSpeed},
                                        {"m_xBoundMin", "LeftEdge"},
                                        {"m_xBoundMax", "RightEdge"},
                                        {"m_yBoundMin", "BottomEdge"},

@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "games/playset/Register.h"
 #include "games/playset/brands/IPSelect.h"
 #include "games/playset/characters/Character.h"
@@ -628,6 +631,38 @@ TEST_F(PlayThrough, PimCarriedOverTheOpenPanelIsDrawnInFrontOfIt) {
     EXPECT_FALSE(engine::SceneObject::Find("Pim(Clone)")) << "the panel still takes Pim";
 }
 
+// A paw reaches for food held out at Pim's mouth; once it is eaten, both paws are back at Pim's sides.
+TEST_F(PlayThrough, PimsPawsReachForFoodAtTheMouthAndComeBackOnceItIsEaten) {
+    constexpr float kReached = 0.3f;  ///< World units from rest: the paw has moved towards the finger.
+    constexpr float kAtRest = 0.05f;
+    rig.Launch("playset");
+    EnterBakery(rig);
+    BringPim(rig);
+    rig.Tap("CharacterSelect");
+    const engine::SceneObject& pim = rig.Find("Pim(Clone)");
+    const char* const paws[] = {"RightHand", "LeftHand"};
+    const auto fromPim = [&](const char* paw) {
+        return rig.Find(paw).transform().position().xy() - pim.transform().position().xy();
+    };
+    std::vector<engine::Vec2> rest;
+    for (const char* paw : paws) rest.push_back(fromPim(paw));
+
+    rig.Press("Apple");
+    rig.MoveTo(rig.PositionOf("Apple") + engine::Vec2{0, 60});
+    rig.MoveTo(ScreenOf(rig.Find("Mouth").transform().position().xy() - engine::Vec2{0, 0.2f}), 0.3f);
+    rig.RunFor(0.3f);
+    float reached = 0;
+    for (int i = 0; i < 2; ++i) reached = std::max(reached, engine::Distance(fromPim(paws[i]), rest[i]));
+    EXPECT_GT(reached, kReached) << "no paw reaches for the apple";
+    rig.Screenshot("playset-reaching");
+    rig.Release();
+    rig.RunFor(1.5f);
+    ASSERT_FALSE(engine::SceneObject::Find("Apple")) << "eaten";
+    rig.Screenshot("playset-after-the-apple");
+    for (int i = 0; i < 2; ++i)
+        EXPECT_LT(engine::Distance(fromPim(paws[i]), rest[i]), kAtRest) << paws[i] << " stays where the apple was";
+}
+
 // A child drags food at an easy pace, not in one jump: it comes up with the finger's first strokes.
 TEST_F(PlayThrough, FoodDraggedAtAChildsPaceComesUpAtOnce) {
     rig.Launch("playset");
@@ -719,6 +754,54 @@ TEST(PlayThroughOnAWidePhone, TheRoomsFloorReachesTheScreensSidesAndHoldsWhatIsD
 
 // Held upright the camera sees more height: the stage's lowered pieces wait out of sight below, and the room's wall
 // and floor reach past the screen's top and foot.
+// Held upright the clinic is wider than the screen, and its tools lie beyond the sides: a tool carried to the screen's
+// edge scrolls the room that way, so that the child brings it to the pup on the table in one carry.
+TEST(PlayThroughUpright, AToolCarriedToTheScreensEdgeScrollsTheClinicToThePup) {
+    constexpr float kAtTheEdge = 20;  ///< Pixels in from the side: within the band.
+    rig::Rig rig{Register, {.width = 1080, .height = 2340}};
+    rig.host.landscape = false;
+    rig.Launch("playset");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.RunUntilShown("Enter");
+    rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {300, 0});
+    rig.RunFor(0.6f);
+    rig.Tap("Enter");
+    rig.RunUntilShown("Pup");
+    rig.RunFor(0.5f);
+    auto& table = rig.Find<MedicalTable>("DoctorTable");
+    rig.Press("Pup");
+    rig.MoveTo(rig.PositionOf("DoctorTable") + engine::Vec2{0, 40});
+    rig.RunFor(0.1f);
+    rig.Release();
+    rig.RunFor(0.8f);
+    ASSERT_TRUE(table.RequiredTool()) << rig.DescribeScreen();
+    const std::string tool = table.RequiredTool()->name();
+
+    // The wall dragged aside brings the tool into sight, away from the table.
+    const float side = ScreenOf(rig.Find(tool).transform().position().xy()).x > 540 ? 1.f : -1.f;
+    rig.Swipe(rig.ScreenPoint(side > 0 ? 0.95f : 0.05f, 0.6f), {-side * 900, 0}, 0.5f);
+    rig.RunFor(0.5f);
+    ASSERT_TRUE(rig.IsShown(tool));
+    ASSERT_FALSE(rig.IsShown("Pup")) << "the pup is out of sight";
+
+    rig.Press(tool);
+    rig.MoveTo(rig.PositionOf(tool) + engine::Vec2{0, 60});
+    rig.MoveTo(engine::Vec2{side > 0 ? kAtTheEdge : 1080 - kAtTheEdge, rig.PositionOf(tool).y}, 0.3f);
+    // The child holds it there until the pup comes into sight, then brings it over.
+    const auto pupInSight = [&] {
+        const float x = ScreenOf(rig.Find("Pup").transform().position().xy()).x;
+        return x > 200 && x < 880;
+    };
+    const bool scrolled = rig.TryRunUntil(pupInSight, 3);
+    rig.Screenshot("playset-clinic-scrolled-upright");
+    ASSERT_TRUE(scrolled) << "the room stays where it was";
+    rig.MoveTo(rig.PositionOf("Pup"), 0.3f);
+    rig.RunFor(0.7f);
+    EXPECT_TRUE(table.Healed());
+    rig.Release();
+}
+
 TEST(PlayThroughUpright, TheParkShowsOnlyTheStagePieceThatIsUp) {
     rig::Rig rig{Register, {.width = 720, .height = 1280}};
     rig.host.landscape = false;

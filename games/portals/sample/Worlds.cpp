@@ -231,7 +231,10 @@ void AddWorld1(Bundle& bundle) {
         .At(0, 0.01f, meadowStart + meadowDepth / 2);
     world.Add(Fence("Fence", kWorldWidth / 2 - kFenceInset, 0, meadowEnd - kFenceInset));
     world.Add(Figure({-4.5f, 2.4f, FindZ() - 3}, true, false));
-    for (const float x : {-9.f, 9.f}) world.Add(SpriteBehindTheDoor("Tree", "tree").At(x, 2.5f, FindZ() + 3).Scaled(4));
+    // The pines stand wide of the hiding places, whose greens they would hide seen behind them.
+    constexpr float kTreesAside = 14;
+    for (const float x : {-kTreesAside, kTreesAside})
+        world.Add(SpriteBehindTheDoor("Tree", "tree").At(x, 2.5f, FindZ() + 3).Scaled(4));
     world.Add(SkyBehindTheDoor(meadowStart + meadowDepth / 2));
     world.Add(Portal("World1"));
     bundle.AddTemplate(world);

@@ -2,7 +2,11 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <span>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "games/portals/aiming/Reticle.h"
 #include "games/portals/global/GameManager.h"
@@ -11,6 +15,7 @@
 #include "games/portals/hub/HubDoors.h"
 #include "games/portals/lobby/Pucks.h"
 #include "games/portals/rig/CameraRig.h"
+#include "games/portals/rounds/InteractableController.h"
 #include "games/portals/tests/PlayThrough.h"
 #include "games/portals/viewing/ItemToView.h"
 #include "platform/core/Json.h"
@@ -329,6 +334,32 @@ TEST_F(Adventure, ASearchedBushFadesAndTheRingFillsOnItNoMore) {
     Turn(kFindDegrees);
     rig.RunFor(0.5f);
     EXPECT_FALSE(rig.Find<ReticleFill>().isIncrementing) << "the ring fills again on the searched bush";
+}
+
+// A child who turns to each hiding place of World 1 sees it whole, clear of the trees: no bush stands against a pine,
+// whose green would hide it.
+TEST_F(Adventure, EveryHidingPlaceStandsClearOfTheTrees) {
+    EnterWorldOne();
+    const auto pictures = [&](bool hiding) {
+        std::vector<std::pair<std::string, Rect>> found;
+        for (const Ref<SpriteRenderer>& sprite : rig.Find("World1(Clone)").GetComponentsInChildren<SpriteRenderer>()) {
+            const bool isTree = sprite->object().name() == "Tree";
+            const bool isHiding = static_cast<bool>(sprite->object().GetComponentInParent<Interactable>());
+            if ((hiding ? !isHiding : !isTree) || !rig::Sight::IsShown(sprite->object())) continue;
+            const std::optional<Rect> area = rig::Sight::AreaOf(sprite->object());
+            if (area) found.emplace_back(sprite->object().transform().parent()->object().name(), *area);
+        }
+        return found;
+    };
+    for (const float turn : {0.f, kFindDegrees, kFindDegrees, -3 * kFindDegrees}) {
+        if (turn != 0) Turn(turn);
+        rig.RunFor(0.5f);
+        rig.Screenshot(fmt::format("portals-hiding-places-{}", turn));
+        for (const auto& [place, area] : pictures(true)) {
+            for (const auto& [tree, treeArea] : pictures(false))
+                EXPECT_FALSE(area.Overlaps(treeArea)) << place << " stands against a tree, turned by " << turn;
+        }
+    }
 }
 
 // A find flies up to the camera whole and sharp, on phones, held upright and on tablets.

@@ -24,6 +24,10 @@ inline Json List(std::initializer_list<Json> items) { return Json::Array(items);
 /// goes. Aside as well as ahead, it stays off a car that stops anywhere along the far fence.
 inline constexpr float kLineAhead = 4;
 inline constexpr float kLineAside = 2;
+/// Held upright the canvas keeps its sideways width over fewer pixels: the cards in the middle of the screen (the
+/// room's introduction and size card, the start card and the score) grow by this much, so that their buttons stay a
+/// finger's size and the widest card still fits across.
+inline constexpr float kUprightCardScale = 1.3f;
 
 // The world, the car, the picnic items, the placeable objects and the content records.
 void AddWorld(Bundle& bundle);

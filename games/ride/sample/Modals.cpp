@@ -43,9 +43,12 @@ Node ScorePanel() {
     Node panel = ui::Group("ScorePanel");
     Node& dim = panel.Add(ui::Shade("Dim"));
     FadesIn(dim, {{"autoKill", false}});
-    // The glow stands behind the board, the star before it.
-    panel.Add(GrowsIn(ui::Untouchable(ui::Icon("Aura", "sparkles", 220)).At(0, 250)));
-    Node& board = panel.Add(ui::Panel("Board", 640, 400));
+    // The glow stands behind the board, the star before it. The board pops in, and held upright its holder grows.
+    constexpr engine::Vec2 kBoard{640, 400};
+    Node& holder =
+        panel.Add(Node("BoardHolder").Size(kBoard.x, kBoard.y)).With("UprightLayout", {{"scale", kUprightCardScale}});
+    holder.Add(GrowsIn(ui::Untouchable(ui::Icon("Aura", "sparkles", 220)).At(0, 250)));
+    Node& board = holder.Add(ui::Panel("Board", kBoard.x, kBoard.y));
     PopsIn(board, {{"autoKill", false}});
     board.Holding(
         {ui::Label("ScoreCaption", "Picnic points", 36).At(0, 150), ui::Title("Score", "0", 96).At(0, 75),
@@ -56,7 +59,7 @@ Node ScorePanel() {
              .Inactive(),
          GrowsIn(ui::Button("RaceAgain", "Again", Call("ScorePanel", "RaceAgain"), kBlue).At(160, -130).Size(280, 84))
              .Inactive()});
-    panel.Add(GrowsIn(ui::Untouchable(ui::Icon("NewRecord", "star", 150)).At(0, 250)));
+    holder.Add(GrowsIn(ui::Untouchable(ui::Icon("NewRecord", "star", 150)).At(0, 250)));
     return panel.With(Our("ScoreController"), {{"largeScoreText", "Score"},
                                                {"highScoreText", "Best"},
                                                {"newRecordLogo", "NewRecord"},
@@ -78,6 +81,9 @@ void AddRaceModals(Bundle& bundle) {
                       ui::Panel("Board", kStartCard.x, kStartCard.y)
                           .Anchor(0.5f, 0)
                           .At(0, kStartCardUp)
+                          .With("UprightLayout", {{"anchor", engine::Vec2{0.5f, 0}},
+                                                  {"position", engine::Vec2{0, kStartCardUp}},
+                                                  {"scale", kUprightCardScale}})
                           .Holding({ui::Title("Ready", "Ready to race?", 56).At(-140, 0),
                                     ui::Button("Go", "Go!", Call("StartRaceModal", "Continue")).At(300, 0)})})
             .With(Our("StartRaceModalController")));

@@ -63,19 +63,23 @@ constexpr float kSteerEasing = 6;  ///< The share of the way to a held direction
 // near enough the spot where the world was put to stand in the picture however the phone is held. A larger origin
 // makes the world smaller, so the slider runs from right to left.
 constexpr float kArScale = 8;
-constexpr float kArScaleMin = 2;
+// The largest world is twice the first, 10 m, as large as a room holds. A thing being placed is lifted 2 world units:
+// here at most half a metre, well below the phone, so that it is still drawn near the pad it will be kept on.
+constexpr float kArScaleMin = 4;
 constexpr float kArScaleMax = 12;
 constexpr int kRightToLeft = 1;
 constexpr int kTopToBottom = 3;
 constexpr float kSideSliderAway = 120;  ///< Beyond the right edge of the screen.
 constexpr float kSideSliderIn = 90;
 constexpr float kSideSliderUp = 40;    ///< Above the middle, between the HUD's buttons and the open tray.
+constexpr float kArrowSize = 90;       ///< The arrow to a car out of sight, and the car's picture behind it.
+constexpr float kArrowTipIn = 12;      ///< From the screen's edge to the arrow's tip, and from the arrow to the car.
 constexpr float kArMessageDown = 100;  ///< From the top of the screen, beside the pause button.
 constexpr float kTapMessageUp = 190;   ///< From its foot, above the skip button.
 // The size card hangs from the top: the world stands in the middle, where it was put, and its car nearer the foot.
 // Held upright it hangs below the pause button, which grows there.
 constexpr float kSizeCardDown = 170;
-constexpr float kUprightSizeCardDown = 480;
+constexpr float kUprightSizeCardDown = 540;
 constexpr float kPinPictureAbove = 0.3f;  ///< Metres over the pin.
 constexpr float kPinPictureScale = 0.3f;
 constexpr Vec3 kMarkerPad{2, 0.05f, 2};           ///< Under a selected object: it can be kept there, or not.
@@ -283,9 +287,12 @@ void AddCanvas(Bundle& bundle, Scene& scene) {
            {{"autoPlay", false}, {"autoKill", false}});
     size.With(Our("ARScaleModalVerticle"),
               {{"arSessionToScale", "ArOrigin"}, {"slider", "SideSize"}, {"slideTween", "SideSize"}});
-    // Over the tray and its button, which stand at the foot of the screen where the arrow often points.
-    canvas.Add(ui::Icon("Arrow", "arrow", 90).With("CanvasGroup"))
-        .With(Our("OffScreenDirectionIndicator"), {{"icon", "Arrow"}});
+    // Over the tray and its button, which stand at the foot of the screen where the arrow often points. The arrow turns
+    // about its tip, which the game sets at the screen's edge, so that it lies whole inside, pointing out at the car;
+    // the car's picture behind it stays upright.
+    canvas.Add(ui::Icon("Arrow", "arrow", kArrowSize).Pivot(1 + kArrowTipIn / kArrowSize, 0.5f).With("CanvasGroup"))
+        .With(Our("OffScreenDirectionIndicator"), {{"icon", "Car"}})
+        .Add(ui::Icon("Car", "car", kArrowSize).At(-kArrowSize - kArrowTipIn, 0));
     canvas.Add(ui::Group("TutorialUI"))
         .With(Our("TutorialUIController"), {{"joyStick", "@PageJoystick"},
                                             {"tray", "@PageTray"},
@@ -326,6 +333,7 @@ Node ArPlay() {
         .Holding(
             {ui::Shade("Dim"),
              ui::Panel("Board", 700, 300)
+                 .With("UprightLayout", {{"scale", kUprightCardScale}})
                  .Holding(
                      {ui::Paragraph("Text", "Your world can sit on a real floor or table.", 620, 120, 40).At(0, 50),
                       ui::Button("Ok", "OK", Call("ARIntro", "Continue")).At(0, -90)})});
@@ -334,7 +342,9 @@ Node ArPlay() {
         .Holding({ui::Panel("Board", 700, 280)
                       .Anchor(0.5f, 1)
                       .At(0, -kSizeCardDown)
-                      .With("UprightLayout", {{"anchor", Vec2{0.5f, 1}}, {"position", Vec2{0, -kUprightSizeCardDown}}})
+                      .With("UprightLayout", {{"anchor", Vec2{0.5f, 1}},
+                                              {"position", Vec2{0, -kUprightSizeCardDown}},
+                                              {"scale", kUprightCardScale}})
                       .Holding({ui::Label("Hint", "Slide to make it bigger or smaller", 34).At(0, 90),
                                 ui::Slider("Size", kArScale)
                                     .Set("Slider", {{"minValue", kArScaleMin},
@@ -359,7 +369,7 @@ Node ArPlay() {
 void AddPlay(Bundle& bundle) {
     bundle.Add("SwapIcon", Emoji("📷")).Add("PauseIcon", Emoji("⏸️")).Add("RecenterIcon", Emoji("🚩"));
     bundle.Add("ResetIcon", Emoji("🔄"));
-    bundle.Add("arrow", Emoji("⬆️")).Add("cross", Emoji("➕"));
+    bundle.Add("arrow", Emoji("➡️")).Add("cross", Emoji("➕"));  // pointing along the arrow's x axis
     Scene& scene = bundle.AddScene("Play");
     scene.Add(Sky(bundle, kBlue, kSky));
     scene.Add(Sun());

@@ -23,6 +23,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Locate.h"
 #include "platform/ui/PagedScrollView.h"
+#include "platform/ui/Slider.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
 
@@ -297,6 +298,72 @@ TEST_F(Ride, TheArrowToTheCarShowsOverTheTraysButton) {
     EXPECT_FALSE(pixel.g > pixel.r + 40 && pixel.g > pixel.b + 40) << "the button's green over the arrow";
 }
 
+// Held upright, the cards in the middle of the screen keep their buttons a finger's size, from the room's introduction
+// and the size card to the start card and the score.
+TEST_F(Ride, HeldUprightTheCardsButtonsStayAFingersSize) {
+    constexpr float kFingerPixels = 90;
+    const auto expectFingerSized = [&](std::vector<std::string> buttons) {
+        rig::ExpectWholeAndApart(rig, buttons);
+        for (const std::string& button : buttons)
+            EXPECT_GT(rig::InkedArea(rig.Find(button)).height, kFingerPixels) << button << " is smaller than a finger";
+    };
+    OpenPlay(true);
+    Screen::Resize(1080, 2340);
+    phone().pitch = 40;
+    rig.RunUntilShown("Ok");
+    expectFingerSized({"Ok"});
+    rig.Tap("Ok");
+    rig.RunUntilShown("TapOn");
+    rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
+    rig.RunUntilShown("Done");
+    expectFingerSized({"Done"});
+    rig.Tap("Done");
+    phone().pitch = 33;
+    HoldTheLineFromTheTray(1);
+    rig.Step(2);
+    rig.Tap("Keep");
+    rig.RunUntilShown("Go");
+    rig.RunFor(0.5f);
+    expectFingerSized({"Go"});
+    rig.Screenshot("ride-start-card-upright");
+    rig.Tap("Go");
+    rig.RunUntilShown("Continue", 20);
+    rig.RunFor(1);
+    rig.Screenshot("ride-score-upright");
+    expectFingerSized({"Continue", "RaceAgain"});
+}
+
+// The arrow to a car out of sight, below, beside or above the screen, stands whole at that edge and points at the car,
+// with the car's picture upright beside it.
+TEST_F(Ride, TheArrowToACarOutOfSightPointsAtItWholeOnTheScreen) {
+    constexpr float kBeyond = 400;     ///< Pixels past the screen's edge.
+    constexpr float kAhead = 10;       ///< World units from the camera.
+    constexpr float kPointing = 0.9f;  ///< Of the cosine between the arrow's heading and the way to the car.
+    OpenPlay(false);
+    TapThroughTutorial(4);
+    const Camera& camera = *rig.Find<PlayController>().currentCamera;
+    const Vec2 middle = Screen::Size() / 2;
+    const struct {
+        const char* where;
+        Vec2 at;
+    } cases[] = {{"below", {middle.x, -kBeyond}},
+                 {"to the right", {Screen::Size().x + kBeyond, middle.y}},
+                 {"to the left", {-kBeyond, middle.y}}};
+    for (const auto& [where, at] : cases) {
+        SCOPED_TRACE(where);
+        rig.Find<VehicleController>().transform().SetPosition(camera.ScreenToWorldPoint({at.x, at.y, kAhead}));
+        rig.Step(2);
+        rig.Screenshot(std::string("ride-arrow-") + where);
+        rig::ExpectWholeAndApart(rig, {"Arrow"});
+        const Vec3 heading = rig.Find("Arrow").transform().right();
+        EXPECT_GT(Dot(Vec2{heading.x, heading.y}.Normalized(), (at - middle).Normalized()), kPointing)
+            << "the arrow heads " << heading.x << ", " << heading.y;
+        ASSERT_EQ(rig.FindAll("Arrow/Car").size(), 1u) << "no picture of the car by the arrow";
+        rig::ExpectWholeAndApart(rig, {"Arrow", "Arrow/Car"});
+        EXPECT_NEAR(rig.Find("Arrow/Car").transform().up().y, 1, 0.001f) << "the car's picture upright";
+    }
+}
+
 // Driven straight on in any direction for longer than it takes to cross the meadow, the car stops at its edge, on the
 // grass.
 TEST_F(Ride, KeepsTheCarOnTheMeadowWhereverItIsDriven) {
@@ -364,6 +431,35 @@ TEST_F(Ride, TheMarkerUnderAThingBeingPlacedLiesFlatOnTheFloor) {
     const Rect marker = GreenInkOn(rig.Find("KeepMarker").GetComponentInChildren<MeshRenderer>()->object());
     ASSERT_GT(marker.width, 0) << "the marker does not show";
     EXPECT_LT(marker.height, marker.width * kFlatShare) << marker.width << " wide, " << marker.height << " high";
+}
+
+// On a tablet in the room, with the world made as large as its size card goes, a line being placed hovers near its pad
+// and below the HUD, as it does in a world of the first size: the child sees where it will lie.
+TEST_F(Ride, InTheLargestWorldOnATabletALineBeingPlacedHoversNearItsPad) {
+    constexpr float kNearShare = 0.2f;  ///< Of the screen's height, from the middle of the line to that of its pad.
+    Screen::Resize(2048, 1536);
+    OpenPlay(true);
+    phone().pitch = 40;
+    rig.RunUntilShown("Ok");
+    rig.Tap("Ok");
+    rig.RunUntilShown("TapOn");
+    rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
+    rig.RunUntilShown("Done");
+    const Rect track = ScreenRectOf("Size");
+    rig.Drag("Size/Range/Handle", Vec2{track.xMax() + 100, track.center().y});
+    rig.Step(2);
+    const Slider& size = rig.Find<Slider>("Size");
+    ASSERT_EQ(size.value(), size.minValue) << "the world is as large as the card makes it";
+    rig.Tap("Done");
+    phone().pitch = 33;
+    HoldTheLineFromTheTray(1);
+    rig.RunFor(0.5f);
+    rig.Screenshot("ride-ar-largest-line");
+    const Rect line = ScreenRectOf("StartLine(Clone)/Stripe");
+    const Rect pad = ScreenRectOf("KeepMarker/Pad");
+    EXPECT_LT(line.center().y - pad.center().y, Screen::Height() * kNearShare)
+        << "the line at " << line.center().y << ", its pad at " << pad.center().y;
+    EXPECT_FALSE(line.Overlaps(ScreenRectOf("Pause"))) << "the line under the HUD";
 }
 
 // On the meadow the marker under a line being placed shows apart from the grass, so that the child sees where the line
