@@ -560,6 +560,10 @@ TEST(LaneDefence, HidesTheLevelsBeyondTheNextUnderCloudsAndTellsOfOpenedSpecials
         rig.Screenshot("lanedefence-banner-" + std::to_string(width) + "x" + std::to_string(height));
         rig::ExpectWholeAndApart(rig, {"SkillBanner", "LevelMarker - 1/Body", "LevelMarker - 2/Body",
                                        "LevelMarker - 3/Body", "MapTitle", "SoundButton", "TeamButton", "MapHint"});
+        // Sideways it takes 0.44 of the width; held upright, it grows with the map's controls.
+        if (height > width)
+            EXPECT_GT(rig::InkedArea(rig.Find("SkillBanner")).width, 0.6f * static_cast<float>(width))
+                << "the banner keeps its sideways size upright";
         rig.RunUntilHidden("SkillBanner", kPatience);
         ExpectCloudsBeyondTheNextLevel(rig, 1);
 
