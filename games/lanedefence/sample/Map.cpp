@@ -484,15 +484,17 @@ void AddMap(Game& game) {
                                          {"_tutorialHand", "MapHand"},
                                          {"_levelMarkerController", "SagaMap"}});
     // Clouds hide each region of the map beyond the next level until the level before it is won: the boss's corner,
-    // then the town, whose smaller cloud keeps clear of the map's title.
+    // then the town, whose smaller cloud keeps clear of the map's title and, a little in from its level, of the
+    // screen's edges: the left one held upright, the top one where the view sees least above the town.
     const struct {
         const char* name;
         int marker;
         float scale;
-    } regions[] = {{"BossClouds", 1, 1}, {"TownClouds", 2, 0.8f}};
-    for (const auto& [name, marker, scale] : regions) {
-        const engine::Vec2 at = kMarkerPlaces[marker];
-        scene.Add(WorldSprite(name, "@cloud", 5900).At(at.x + 0.1f, at.y + 0.25f).Scaled(scale))
+        engine::Vec2 offset;  ///< From the level's marker.
+    } regions[] = {{"BossClouds", 1, 1, {0.1f, 0.25f}}, {"TownClouds", 2, 0.72f, {0.3f, 0.05f}}};
+    for (const auto& [name, marker, scale, offset] : regions) {
+        const engine::Vec2 at = kMarkerPlaces[marker] + offset;
+        scene.Add(WorldSprite(name, "@cloud", 5900).At(at).Scaled(scale))
             .With(Our("RegionLockSpriteOverlayEffect"), {{"_requiredProgress", marker}, {"_renderer", "."}});
     }
 
