@@ -109,6 +109,8 @@ void AddTutorialPages(ScreenSet& screens) {
 
 void AddMenu(SampleGame& sample) {
     ScreenSet& screens = sample.screens;
+    // Held upright the corners' buttons grow, and the inner one of each pair keeps beside the grown outer one.
+    constexpr float kUprightCornerSecond = 400, kUprightCornerHeight = 70;
     Picture logo(720, 300);
     logo.Emoji("🌍", {-250, 20}, 180).Emoji("🔎", {250, 20}, 150).Text("Travel Finders", {0, -100}, 84, kInk);
     sample.Group("ui_images").AddTexture("gui_screens_mainmenu_logo", logo);
@@ -117,15 +119,20 @@ void AddMenu(SampleGame& sample) {
         .Content("mcGuiLogo", {0, 150})
         .AtTopOrBottom()
         .Button("mcGuiBtnPlay", ButtonFace("Play", kGreen, {360, 130}), {0, -130})
+        .Upright(kUprightButtons)
         .Content("mcFxPlay", {0, -130})
         .Switch("mcGuiBtnMusic", IconFace("🎵"), IconFace("🔕"), {-560, -290})
         .InCorner()
+        .Upright(kUprightButtons)
         .Switch("mcGuiBtnSound", IconFace("🔊"), IconFace("🔇"), {-440, -290})
         .InCorner()
+        .Upright({-kUprightCornerSecond, kUprightCornerHeight}, kUprightButtons, 0)
         .Button("mcGuiBtnDelete", IconFace("🗑️", kWhite, 96), {560, -290})
         .InCorner()
+        .Upright(kUprightButtons)
         .Button("mcGuiBtnTrophies", IconFace("🏆", kWhite, 96), {440, -290})
-        .InCorner();
+        .InCorner()
+        .Upright({kUprightCornerSecond, kUprightCornerHeight}, kUprightButtons, 0);
     std::vector<Art> medals;
     for (const char* medal : {"🏆", "🥇", "🥈", "🥉", "🎖️", "🏅", "👑", "💎", "🌟", "🎯", "🗺️", "⭐", "🔒"})
         medals.push_back(Emoji(medal, 150));

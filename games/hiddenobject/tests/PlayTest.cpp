@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "frameworks/pavo/display/DisplayObject.h"
@@ -477,7 +478,8 @@ void ExpectStandsOverTheHeight(rig::Rig& rig, const std::vector<std::string>& mi
     constexpr float kReach = 1 / 3.f;  // of the height, from the top and from the bottom
     constexpr float kFinger = 0.085f;  // of the screen's width, the least side of a button
     std::vector<std::string> names = middle;
-    names.insert(names.end(), buttons.begin(), buttons.end());
+    for (const std::string& button : buttons)
+        if (std::ranges::find(names, button) == names.end()) names.push_back(button);
     rig::ExpectWholeAndApart(rig, names);
     const engine::Vec2 screen = engine::Screen::Size();
     for (const std::string& button : buttons) {
@@ -490,13 +492,16 @@ void ExpectStandsOverTheHeight(rig::Rig& rig, const std::vector<std::string>& mi
 }
 
 // Held upright, the trophy room, the map and the journal kept their sideways layout, a band across the screen's
-// middle: they stand over the height, grown, and the journal reaches across the width.
+// middle: they stand over the height, grown, and the journal reaches across the width; the title's buttons keep a
+// finger's size.
 TEST_P(UprightShapes, TheTrophiesTheMapAndTheJournalStandOverTheHeight) {
     rig.host.landscape = false;
     const std::string size = rig::SizeName({GetParam(), 0});
     rig.Launch("hiddenobject");
     rig.RunUntilShown("mcGuiBtnTrophies");
     rig.RunFor(1);
+    ExpectStandsOverTheHeight(rig, {"mcGuiLogo", "mcGuiBtnPlay", "mcGuiBtnMusic"},
+                              {"mcGuiBtnPlay", "mcGuiBtnMusic", "mcGuiBtnSound", "mcGuiBtnTrophies", "mcGuiBtnDelete"});
     rig.Tap("mcGuiBtnTrophies");
     rig.RunUntilShown("mcGuiTextName");
     rig.RunFor(1);
