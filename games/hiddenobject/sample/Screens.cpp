@@ -21,6 +21,22 @@ const TextLook kTitle{.size = 56, .color = kInk, .box = {900, 80}};
 constexpr Vec2 kNested{-640, 360};
 const TextLook kLabel{.size = 30, .color = kInk, .box = {420, 48}};
 
+/// Parts of a menu that stand together elsewhere on a screen held upright, grown evenly round their middle: the
+/// menus are laid out sideways, and held upright they would otherwise keep to a band across the screen's middle.
+struct UprightGroup {
+    Vec2 middle;  ///< Sideways, from the middle of the screen.
+    Vec2 at;      ///< Upright, from the middle of the width and from the height `anchor`.
+    float anchor = 0.5f;
+    float scale = 1;
+
+    /// Gives the control added last, which stands at `sideways`, its place in the group upright.
+    ScreenSketch& Add(ScreenSketch& screen, Vec2 sideways) const {
+        return screen.Upright(at + (sideways - middle) * scale, scale, anchor);
+    }
+};
+/// How much the menus' buttons at the edges grow upright.
+constexpr float kUprightButtons = 1.3f;
+
 void AddTransitions(ScreenSet& screens) {
     ClipFile& clips = screens.clips();
     const std::pair<const char*, bool> fades[] = {
@@ -93,6 +109,8 @@ void AddTutorialPages(ScreenSet& screens) {
 
 void AddMenu(SampleGame& sample) {
     ScreenSet& screens = sample.screens;
+    // Held upright the corners' buttons grow, and the inner one of each pair keeps beside the grown outer one.
+    constexpr float kUprightCornerSecond = 400, kUprightCornerHeight = 70;
     Picture logo(720, 300);
     logo.Emoji("🌍", {-250, 20}, 180).Emoji("🔎", {250, 20}, 150).Text("Travel Finders", {0, -100}, 84, kInk);
     sample.Group("ui_images").AddTexture("gui_screens_mainmenu_logo", logo);
@@ -101,37 +119,48 @@ void AddMenu(SampleGame& sample) {
         .Content("mcGuiLogo", {0, 150})
         .AtTopOrBottom()
         .Button("mcGuiBtnPlay", ButtonFace("Play", kGreen, {360, 130}), {0, -130})
+        .Upright(kUprightButtons)
         .Content("mcFxPlay", {0, -130})
         .Switch("mcGuiBtnMusic", IconFace("🎵"), IconFace("🔕"), {-560, -290})
         .InCorner()
+        .Upright(kUprightButtons)
         .Switch("mcGuiBtnSound", IconFace("🔊"), IconFace("🔇"), {-440, -290})
         .InCorner()
+        .Upright({-kUprightCornerSecond, kUprightCornerHeight}, kUprightButtons, 0)
         .Button("mcGuiBtnDelete", IconFace("🗑️", kWhite, 96), {560, -290})
         .InCorner()
+        .Upright(kUprightButtons)
         .Button("mcGuiBtnTrophies", IconFace("🏆", kWhite, 96), {440, -290})
-        .InCorner();
+        .InCorner()
+        .Upright({kUprightCornerSecond, kUprightCornerHeight}, kUprightButtons, 0);
     std::vector<Art> medals;
     for (const char* medal : {"🏆", "🥇", "🥈", "🥉", "🎖️", "🏅", "👑", "💎", "🌟", "🎯", "🗺️", "⭐", "🔒"})
         medals.push_back(Emoji(medal, 150));
     screens.clips().Flipbook("trophy_pictures", medals);
+    // Held upright, the trophies stand grown in the upper half and the chosen one's card in the lower.
+    const UprightGroup shelf{.middle = {-295, 10}, .at = {0, 330}, .scale = 1.4f};
+    const UprightGroup card{.middle = {330, 0}, .at = {0, -420}, .scale = 1.3f};
     ScreenSketch& room = screens.Add("mcGuiScreenTrophies", kMenuTiming);
     room.Backdrop(kPurple, kPink)
         .Text("mcGuiTxtTitle", "Trophies", {0, 300}, {.size = 60, .color = kWhite, .box = {600, 80}})
         .AtTopOrBottom()
-        .Panel({330, 0}, {440, 460}, kCream)
-        .Clip("mcPicture", "trophy_pictures", {330, 90})
-        .Text("mcGuiTextName", "STR_EMPTY", {330, -40}, {.size = 36, .color = kWhite, .box = {400, 60}})
-        .Text("mcGuiTextInfo", "STR_EMPTY", {330, -110}, {.size = 26, .box = {400, 70}})
-        .Button("mcGuiBtnBack", IconFace("⬅️", kWhite, 96), {-560, 290})
+        .Upright(kUprightButtons);
+    card.Add(room.Panel({330, 0}, {440, 460}, kCream), {330, 0});
+    card.Add(room.Clip("mcPicture", "trophy_pictures", {330, 90}), {330, 90});
+    card.Add(room.Text("mcGuiTextName", "STR_EMPTY", {330, -40}, {.size = 36, .color = kWhite, .box = {400, 60}}),
+             {330, -40});
+    card.Add(room.Text("mcGuiTextInfo", "STR_EMPTY", {330, -110}, {.size = 26, .box = {400, 70}}), {330, -110});
+    room.Button("mcGuiBtnBack", IconFace("⬅️", kWhite, 96), {-560, 290}).InCorner().Upright(kUprightButtons);
+    card.Add(room.Text("mcGuiTxtCount", "STR_EMPTY", {330, -200}, kLabel), {330, -200});
+    room.Button("uiqh_49", Emoji("⭐", 72), {560, 290})
         .InCorner()
-        .Text("mcGuiTxtCount", "STR_EMPTY", {330, -200}, kLabel)
-        .Button("uiqh_49", Emoji("⭐", 72), {560, 290})
-        .InCorner()
-        .Content("mcFxClick", {560, 290})
-        .Content("mcFxPanel", {330, -200});
+        .Upright(kUprightButtons)
+        .Content("mcFxClick", {560, 290});
+    card.Add(room.Content("mcFxPanel", {330, -200}), {330, -200});
     for (int trophy = 1; trophy <= 12; ++trophy) {
         const int column = (trophy - 1) % 4, row = (trophy - 1) / 4;
-        room.Content("mcGuiTrophy_" + std::to_string(trophy), {-520.f + 150 * column, 170.f - 160 * row});
+        const Vec2 at{-520.f + 150 * column, 170.f - 160 * row};
+        shelf.Add(room.Content("mcGuiTrophy_" + std::to_string(trophy), at), at);
     }
     screens.Add("mcGuiContentTrophy", {.stopFrame = 1, .finishFrame = 0})
         .Clip("mcGuiTrophy", "checklist_grid", kNested + Vec2{0, 0})
@@ -147,36 +176,51 @@ void AddMenu(SampleGame& sample) {
 void AddMetamap(SampleGame& sample) {
     ScreenSet& screens = sample.screens;
     AddGrowingBar(screens.clips(), "metamap_progress", kBarFrames, {280, 26}, kGreen);
+    // Held upright, the parts stand in a column, grown: under the title the country's picture, the globe between its
+    // arrows in the middle, and below it the country's counts over Play and the journal at the foot. The title keeps
+    // its size: a travel scales it from nothing back to its own.
+    constexpr float kUprightGlobe = 1.4f, kUprightGlobeHeight = 60, kUprightArrowsApart = 900;
+    const UprightGroup counts{.middle = {470, 50}, .at = {0, 420}, .anchor = 0, .scale = 1.25f};
     ScreenSketch& map = screens.Add("mcGuiMetamap", kMenuTiming);
     map.Backdrop(kInk, kBlue, "mcGuiBg")
         .Image("mcContentWorld", Picture(400, 440).Ellipse({0, -200}, {380, 50}, engine::Color{0, 0, 0, 0.25f}),
                {0, 20})
+        .Upright({0, kUprightGlobeHeight}, kUprightGlobe)
         .Text("mcGuiTxtTitle", "STR_EMPTY", {0, 290}, {.size = 60, .color = kWhite, .box = {800, 90}})
         .AtTopOrBottom();
     const std::pair<int, const char*> countries[] = {{1, "🌵"}, {2, "🥖"}, {3, "🐘"}, {4, "🗽"}};
     for (const auto& [country, emoji] : countries)
-        map.Image("mcContent0" + std::to_string(country), Emoji(emoji, 200), {-420, 40});
+        map.Image("mcContent0" + std::to_string(country), Emoji(emoji, 200), {-420, 40})
+            .Upright({0, -330}, kUprightButtons, 1);
     // Beside the globe, clear of its arrows: the country's completion and its two star counts, each named.
     const TextLook note{.size = 22, .color = kInk, .box = {300, 30}};
-    map.Panel({470, 50}, {320, 250}, kCream)
-        .Text("mcGuiTxtStage", "Found here", {470, 145}, {.size = 34, .color = kWhite, .box = {300, 48}})
-        .Panel({470, 100}, kProgressTrack * Vec2{280, 26}, kTrack)
-        .Clip("mcPanel", "metamap_progress", {470, 100})
-        .Text("mcGuiTxtHereLabel", "Stars in this country", {470, 62}, note)
-        .Text("mcGuiTxtCount02", "STR_EMPTY", {470, 32}, note)
-        .Text("mcGuiTxtWorldLabel", "Stars in the whole world", {470, -8}, note)
-        .Text("mcGuiTxtCount", "STR_EMPTY", {470, -38}, note)
-        .Button("mcGuiBtnScrollL", IconFace("⬅️", kWhite, 100), {-250, 20})
+    const auto counted = [&](ScreenSketch& part, Vec2 at) { counts.Add(part, at); };
+    counted(map.Panel({470, 50}, {320, 250}, kCream), {470, 50});
+    counted(map.Text("mcGuiTxtStage", "Found here", {470, 145}, {.size = 34, .color = kWhite, .box = {300, 48}}),
+            {470, 145});
+    counted(map.Panel({470, 100}, kProgressTrack * Vec2{280, 26}, kTrack), {470, 100});
+    counted(map.Clip("mcPanel", "metamap_progress", {470, 100}), {470, 100});
+    counted(map.Text("mcGuiTxtHereLabel", "Stars in this country", {470, 62}, note), {470, 62});
+    counted(map.Text("mcGuiTxtCount02", "STR_EMPTY", {470, 32}, note), {470, 32});
+    counted(map.Text("mcGuiTxtWorldLabel", "Stars in the whole world", {470, -8}, note), {470, -8});
+    counted(map.Text("mcGuiTxtCount", "STR_EMPTY", {470, -38}, note), {470, -38});
+    map.Button("mcGuiBtnScrollL", IconFace("⬅️", kWhite, 100), {-250, 20})
+        .Upright({-kUprightArrowsApart / 2, kUprightGlobeHeight}, kUprightButtons)
         .Button("mcGuiBtnScrollR", IconFace("➡️", kWhite, 100), {250, 20})
+        .Upright({kUprightArrowsApart / 2, kUprightGlobeHeight}, kUprightButtons)
         .Button("mcGuiBtnPlay", ButtonFace("Play", kGreen, {300, 110}), {0, -300})
         .AtTopOrBottom()
+        .Upright({0, 130}, kUprightButtons, 0)
         .Button("mcGuiBtnMainmenu", IconFace("🏠", kWhite, 96), {-560, 290})
         .InCorner()
+        .Upright(kUprightButtons)
         .Button("mcGuiBtnChecklist", IconFace("📖", kWhite, 96), {470, -160})
+        .Upright({330, 130}, kUprightButtons, 0)
         .Button("uiqh_50", Emoji("⭐", 72), {560, 290})
         .InCorner()
-        .Content("mcFxClick_50", {560, 290})
-        .Content("mcFxPanel", {470, -38});
+        .Upright(kUprightButtons)
+        .Content("mcFxClick_50", {560, 290});
+    counted(map.Content("mcFxPanel", {470, -38}), {470, -38});
 }
 
 void AddHud(SampleGame& sample) {
@@ -272,15 +316,17 @@ void AddChecklist(ScreenSet& screens) {
     std::vector<Art> leads;
     for (int i = 0; i < 6; ++i) leads.push_back(Emoji(kCharacters[static_cast<std::size_t>(i)].second, 110));
     clips.Flipbook("gui_characters_country_2", leads);
-    screens.Add("mcGuiPopupChecklist", kMenuTiming)
-        .Clip("mcGuiBg", "checklist_bg")
-        .Panel({0, 0}, {900, 620}, kCream)
-        .Text("mcGuiTxtTitle", "STR_EMPTY", {0, 260}, kTitle)
-        .Content("mcGuiContent", {0, -10})
-        .Content("mcGuiContentQH", {300, -420})
-        .Button("uiqh_52", Emoji("⭐", 72), {-390, -240})
-        .Content("mcFxClick", {-390, -240})
-        .Content("mcFxPanel", {300, -250});
+    // Held upright, the journal grows to the screen's width.
+    const UprightGroup book{.scale = 1.35f};
+    ScreenSketch& journal = screens.Add("mcGuiPopupChecklist", kMenuTiming);
+    journal.Clip("mcGuiBg", "checklist_bg");
+    book.Add(journal.Panel({0, 0}, {900, 620}, kCream), {0, 0});
+    book.Add(journal.Text("mcGuiTxtTitle", "STR_EMPTY", {0, 260}, kTitle), {0, 260});
+    book.Add(journal.Content("mcGuiContent", {0, -10}), {0, -10});
+    book.Add(journal.Content("mcGuiContentQH", {300, -420}), {300, -420});
+    book.Add(journal.Button("uiqh_52", Emoji("⭐", 72), {-390, -240}), {-390, -240});
+    book.Add(journal.Content("mcFxClick", {-390, -240}), {-390, -240});
+    book.Add(journal.Content("mcFxPanel", {300, -250}), {300, -250});
     screens.Add("mcGuiContentChecklist_1", {.stopFrame = 1, .finishFrame = 0})
         .Clip("mcGuiScroll", "checklist_grid", kNested + Vec2{-60, 60})
         .Clip("mcCollisionScroll", "checklist_drag", kNested + Vec2{0, 30})

@@ -237,7 +237,21 @@ void GuiContentChecklist::BuildCharacters() {
 
 float GuiContentChecklist::PointerX(engine::Vec2 screen) const {
     const auto router = GuiManager::instance();
-    return router ? router->FixPointerPosition(screen.x, screen.y).x : screen.x;
+    if (!router) return screen.x;
+    const float x = router->FixPointerPosition(screen.x, screen.y).x;
+    // Held upright, the popup may stand the page elsewhere and grown: the finger is measured as if the page stood at
+    // its own place and size, where the scroll's numbers hold, so that the handle keeps under it.
+    const engine::Ref<GuiControl> holder =
+        m_check && m_check->ExistsControl("mcGuiContent") ? m_check->GetControl("mcGuiContent") : nullptr;
+    const engine::Ref<engine::SceneObject> frame = holder ? holder->gameObject() : nullptr;
+    if (!frame) return x;
+    const auto canvasX = [&](engine::Vec3 local) {
+        const engine::Vec3 shown = router->CanvasToScreenPosition(local, *frame);
+        return router->FixPointerPosition(shown.x, shown.y).x;
+    };
+    const float origin = canvasX({}), growth = canvasX({1, 0, 0}) - origin;
+    if (growth <= 0) return x;
+    return origin - holder->layoutOffset.x + (x - origin) / growth;
 }
 
 float GuiContentChecklist::contentX() const {

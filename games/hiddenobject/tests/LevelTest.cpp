@@ -844,9 +844,10 @@ TEST_F(Level, OpensTheCountrysJournalWithItsFindsAndItsHiddenStar) {
     EXPECT_FALSE(GuiManager::instance()->currentScreen()->popup());
 }
 
-// France's journal has more things than its window shows: the handle, slid to the end of its line, brings the last of
-// them into the window, and the first go out of it.
-TEST_F(Level, SlidesTheJournalToItsLastThingsByItsHandle) {
+// France's journal has more things than its window shows: the handle keeps under the finger that slides it, and slid
+// to the end of its line, brings the last of them into the window, and the first go out of it. However the phone is
+// held, the journal grown upright among them.
+TEST_P(LevelShapes, SlidesTheJournalToItsLastThingsByItsHandle) {
     OpenMap();
     rig.Tap("mcGuiBtnChecklist");
     WaitFor("uiqh_52");
@@ -866,8 +867,21 @@ TEST_F(Level, SlidesTheJournalToItsLastThingsByItsHandle) {
     EXPECT_TRUE(inWindow(*items.front()));
     EXPECT_FALSE(inWindow(*items.back()));
 
+    // The control stays where it is; its clip, the handle, slides.
+    const auto handleX = [&] {
+        return rig::Sight::PicturesArea(*journal->content()->GetControl("mcButtonScroll")->gameObject())
+            .value()
+            .center()
+            .x;
+    };
     const engine::Vec2 handle = rig.PositionOf("mcButtonScroll");
-    rig.Drag(handle, engine::Vec2{window.xMax() + 50, handle.y}, 0.4f);
+    const engine::Vec2 partWay{handle.x + window.width / 3, handle.y};
+    const float before = handleX();
+    rig.Drag(handle, partWay, 0.4f);
+    rig.RunFor(0.2f);
+    EXPECT_NEAR(handleX() - before, partWay.x - handle.x, window.width / 50)
+        << "the handle leaves the finger that slides it";
+    rig.Drag(partWay, engine::Vec2{window.xMax() + 50, handle.y}, 0.4f);
     rig.RunFor(0.2f);
     EXPECT_TRUE(inWindow(*items.back())) << "the last thing stands at x " << placeOf(*items.back())
                                          << ", beyond the window's " << window.x << " to " << window.xMax();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "frameworks/pavo/display/DisplayObject.h"
@@ -466,6 +467,74 @@ TEST_P(Shapes, TheFirstLessonLeavesTheHiddenStarInSight) {
     EXPECT_FALSE(lesson->Overlaps(*star)) << "the lesson's card covers the star it asks for";
     EXPECT_GT(lesson->yMax(), engine::Screen::Size().y * 0.8f) << "the lesson's card stands low, at " << lesson->yMax();
 }
+
+/// Held upright: a phone's shape and a tablet's.
+using UprightShapes = Shapes;
+
+/// A menu laid out for a screen held upright: its parts whole and apart, its buttons of a finger's size, and its
+/// parts between the top and bottom edges, `middle`, standing over the height rather than in a band across it.
+void ExpectStandsOverTheHeight(rig::Rig& rig, const std::vector<std::string>& middle,
+                               const std::vector<std::string>& buttons) {
+    constexpr float kReach = 1 / 3.f;  // of the height, from the top and from the bottom
+    constexpr float kFinger = 0.085f;  // of the screen's width, the least side of a button
+    std::vector<std::string> names = middle;
+    for (const std::string& button : buttons)
+        if (std::ranges::find(names, button) == names.end()) names.push_back(button);
+    rig::ExpectWholeAndApart(rig, names);
+    const engine::Vec2 screen = engine::Screen::Size();
+    for (const std::string& button : buttons) {
+        const engine::Rect area = rig::InkedArea(rig.Find(button));
+        EXPECT_GT(std::min(area.width, area.height), screen.x * kFinger) << button << " is too small for a finger";
+    }
+    const engine::Rect spread = rig::InkedArea(rig, middle);
+    EXPECT_GT(spread.yMax(), screen.y * (1 - kReach)) << "the parts begin far below the top";
+    EXPECT_LT(spread.y, screen.y * kReach) << "the parts end far above the bottom";
+}
+
+// Held upright, the trophy room, the map and the journal kept their sideways layout, a band across the screen's
+// middle: they stand over the height, grown, and the journal reaches across the width; the title's buttons keep a
+// finger's size.
+TEST_P(UprightShapes, TheTrophiesTheMapAndTheJournalStandOverTheHeight) {
+    rig.host.landscape = false;
+    const std::string size = rig::SizeName({GetParam(), 0});
+    rig.Launch("hiddenobject");
+    rig.RunUntilShown("mcGuiBtnTrophies");
+    rig.RunFor(1);
+    ExpectStandsOverTheHeight(rig, {"mcGuiLogo", "mcGuiBtnPlay", "mcGuiBtnMusic"},
+                              {"mcGuiBtnPlay", "mcGuiBtnMusic", "mcGuiBtnSound", "mcGuiBtnTrophies", "mcGuiBtnDelete"});
+    rig.Tap("mcGuiBtnTrophies");
+    rig.RunUntilShown("mcGuiTextName");
+    rig.RunFor(1);
+    rig.Screenshot("hiddenobject-upright-trophies-" + size);
+    ExpectStandsOverTheHeight(rig, {"mcGuiTrophy_1", "mcGuiTrophy_4", "mcGuiTrophy_12", "mcPicture", "mcGuiTxtCount"},
+                              {"mcGuiBtnBack"});
+    // The hidden star in the corner is small: it is to be found.
+    rig::ExpectWholeAndApart(rig, {"mcGuiTxtTitle", "mcGuiTrophy_1", "mcGuiTextName", "mcGuiTextInfo", "uiqh_49"});
+    rig.Tap("mcGuiBtnBack");
+    rig.RunUntilHidden("mcGuiTextName");
+    rig.RunFor(1);
+
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiTxtCount02");
+    rig.RunFor(1);
+    rig.Screenshot("hiddenobject-upright-map-" + size);
+    ExpectStandsOverTheHeight(rig, {"mcContent02", "mcContentWorld", "mcGuiTxtStage", "mcGuiTxtCount"},
+                              {"mcGuiBtnPlay", "mcGuiBtnChecklist", "mcGuiBtnMainmenu"});
+    rig::ExpectWholeAndApart(rig, {"mcGuiTxtTitle", "mcContent02", "mcGuiTxtHereLabel", "mcGuiTxtCount02",
+                                   "mcGuiTxtWorldLabel", "mcGuiTxtCount", "uiqh_50"});
+
+    rig.Tap("mcGuiBtnChecklist");
+    rig.RunUntilShown("mcGuiButtonNext");
+    rig.RunFor(0.5f);
+    rig.Screenshot("hiddenobject-upright-journal-" + size);
+    rig::ExpectWholeAndApart(rig, {"mcCollisionScroll", "mcButtonScroll", "mcGuiButtonNext", "uiqh_52"});
+    // Sideways the line under the journal's things takes 0.53 of the width.
+    const engine::Rect line = rig::Sight::PicturesArea(rig.Find("mcGuiLine")).value();
+    EXPECT_GT(line.width, engine::Screen::Size().x * 0.65f) << "the journal's things keep to a band in the middle";
+}
+
+INSTANTIATE_TEST_SUITE_P(, UprightShapes, ::testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
+                         rig::SizeName);
 
 INSTANTIATE_TEST_SUITE_P(, Shapes,
                          ::testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2340},

@@ -270,8 +270,13 @@ Node HeroInfoScreen() {
 /// Tells of each special that the saga opened, one after another, as the map comes back. It stands below the middle and
 /// right of it, where no marker comes however the map is scrolled, and clear of the hint and the Team button, also
 /// while its pop-in swells it past its size.
+///
+/// Held upright, it grows and stands low in the middle, over the hint and the Team button and below every marker.
 Node SkillBanner() {
+    constexpr float kUprightScale = 1.5f;
+    constexpr engine::Vec2 kUprightPlace{0, 480};  // From the foot.
     Node banner = ui::Panel("SkillBanner", 560, 160, kCream).At(160, -205).With("CanvasGroup");
+    Upright(banner, kUprightPlace, kUprightScale, {0.5f, 0});
     banner.Add(ui::Image("BannerHero", "", 128, 128).At(-190, 0));
     banner.Add(ui::Icon("BannerSkillIcon", "", 80).At(190, 0));
     banner.Add(ui::Label("BannerSkillName", "", 40).At(0, 28));
@@ -327,6 +332,12 @@ Node SagaMapScreen() {
     return screen;
 }
 
+// Held upright, a story's pictures stand in a column down the screen, grown, and its words under them; the column
+// fits the squarest screen held upright, a tablet's, with each picture's swell clear of its neighbours.
+constexpr float kUprightStoryScale = 1.6f, kUprightStoryGap = 380, kUprightStoryTop = 540;
+constexpr float kUprightWordsScale = 1.3f;
+constexpr engine::Vec2 kUprightWords{0, -500};
+
 /// One scene of a story: pictures in a row over a line of text, which swell in turn as its timeline plays.
 Node StoryScene(Bundle& bundle, const std::string& name, const std::vector<std::string>& pictures,
                 std::string_view words, float seconds = kStorySeconds, bool backed = false) {
@@ -336,16 +347,23 @@ Node StoryScene(Bundle& bundle, const std::string& name, const std::vector<std::
     const float first = -kGap * static_cast<float>(pictures.size() - 1) / 2;
     Timeline timeline(name);
     for (std::size_t at = 0; at < pictures.size(); ++at) {
-        const std::string picture = "Picture" + std::to_string(at + 1);
-        scene.Add(ui::Icon(picture, pictures[at], 200).At(first + kGap * static_cast<float>(at), 60));
+        const std::string number = std::to_string(at + 1), picture = "Picture" + number;
+        // The swell scales the picture, so its place upright is its holder's.
+        Node& place = Upright(scene.Add(Node("Place" + number).At(first + kGap * static_cast<float>(at), 60)),
+                              {0, kUprightStoryTop - kUprightStoryGap * static_cast<float>(at)}, kUprightStoryScale);
+        place.Add(ui::Icon(picture, pictures[at], 200));
         const float start = seconds * static_cast<float>(at) / static_cast<float>(pictures.size() + 1);
-        timeline.Animate(picture, start, Clip::Pulse(0.8f, 1.25f));
+        timeline.Animate("Place" + number + "/" + picture, start, Clip::Pulse(0.8f, 1.25f));
     }
-    scene.Add(ui::Label("Words", words, 48, kWhite).At(0, -170));
+    Upright(scene.Add(ui::Label("Words", words, 48, kWhite).At(0, -170)), kUprightWords, kUprightWordsScale);
     timeline.Lasting(seconds).AttachTo(bundle, scene, {{"unscaled", true}});
     scene.With(Our("PlayableSequence"));
     return scene;
 }
+
+// Held upright, the skip keeps a finger's size in its corner.
+constexpr float kUprightSkipScale = 1.4f;
+constexpr engine::Vec2 kUprightSkip{-250, 100};  // From the lower right corner.
 
 /// The intro, as the cinematic panel: two scenes, then the map. A skip goes straight there too.
 Node CinematicScreen(Bundle& bundle) {
@@ -369,10 +387,11 @@ Node CinematicScreen(Bundle& bundle) {
         .With(Our("IntroCutscene"), {{"_introCutscene", "IntroStory"}, {"_levelSelectController", "SagaMap"}})
         .On(Our("CutsceneController"), "EventCutsceneComplete",
             Call("MapCanvas:" + Our("UIMenuScreenController"), "ChangeScreen", kSagaMap));
-    screen.Add(ui::Button("SkipButton", "Skip", Call("SkipButton", "ChangeScene", 1), kOrange)
-                   .Anchor(1, 0)
-                   .At(-190, 72)
-                   .With(Our("UIGameSceneChangerButton")));
+    Upright(screen.Add(ui::Button("SkipButton", "Skip", Call("SkipButton", "ChangeScene", 1), kOrange)
+                           .Anchor(1, 0)
+                           .At(-190, 72)
+                           .With(Our("UIGameSceneChangerButton"))),
+            kUprightSkip, kUprightSkipScale, {1, 0});
     return screen;
 }
 
@@ -465,15 +484,17 @@ void AddMap(Game& game) {
                                          {"_tutorialHand", "MapHand"},
                                          {"_levelMarkerController", "SagaMap"}});
     // Clouds hide each region of the map beyond the next level until the level before it is won: the boss's corner,
-    // then the town, whose smaller cloud keeps clear of the map's title.
+    // then the town, whose smaller cloud keeps clear of the map's title and, a little in from its level, of the
+    // screen's edges: the left one held upright, the top one where the view sees least above the town.
     const struct {
         const char* name;
         int marker;
         float scale;
-    } regions[] = {{"BossClouds", 1, 1}, {"TownClouds", 2, 0.8f}};
-    for (const auto& [name, marker, scale] : regions) {
-        const engine::Vec2 at = kMarkerPlaces[marker];
-        scene.Add(WorldSprite(name, "@cloud", 5900).At(at.x + 0.1f, at.y + 0.25f).Scaled(scale))
+        engine::Vec2 offset;  ///< From the level's marker.
+    } regions[] = {{"BossClouds", 1, 1, {0.1f, 0.25f}}, {"TownClouds", 2, 0.72f, {0.3f, 0.05f}}};
+    for (const auto& [name, marker, scale, offset] : regions) {
+        const engine::Vec2 at = kMarkerPlaces[marker] + offset;
+        scene.Add(WorldSprite(name, "@cloud", 5900).At(at).Scaled(scale))
             .With(Our("RegionLockSpriteOverlayEffect"), {{"_requiredProgress", marker}, {"_renderer", "."}});
     }
 

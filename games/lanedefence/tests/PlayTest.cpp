@@ -498,6 +498,13 @@ TEST(LaneDefence, ShowsEveryMarkerAndTheWholeLanesOnEveryShape) {
     });
 }
 
+/// The clouds, which a test takes away and brings back to see what they cover.
+std::vector<engine::Ref<engine::SceneObject>> Clouds(rig::Rig& rig) {
+    std::vector<engine::Ref<engine::SceneObject>> clouds = rig.FindAll("BossClouds"), town = rig.FindAll("TownClouds");
+    clouds.insert(clouds.end(), town.begin(), town.end());
+    return clouds;
+}
+
 /// Whether a cloud hides the marker's body: what shows at its rim, beside its mask and its label, changes as the
 /// clouds that stand are taken away.
 bool UnderACloud(rig::Rig& rig, const std::string& marker) {
@@ -513,15 +520,34 @@ bool UnderACloud(rig::Rig& rig, const std::string& marker) {
         return pixels;
     };
     const std::vector<engine::Color32> seen = rim();
-    std::vector<engine::Ref<engine::SceneObject>> clouds = rig.FindAll("BossClouds"), town = rig.FindAll("TownClouds");
-    clouds.insert(clouds.end(), town.begin(), town.end());
+    const std::vector<engine::Ref<engine::SceneObject>> clouds = Clouds(rig);
     for (const engine::Ref<engine::SceneObject>& cloud : clouds) cloud->SetActive(false);
     const std::vector<engine::Color32> bare = rim();
     for (const engine::Ref<engine::SceneObject>& cloud : clouds) cloud->SetActive(true);
     return seen != bare;
 }
 
-/// Clouds hide every level beyond the next one, and the next one and those before it show.
+/// Whether a cloud reaches an edge of the screen, which cuts it: the outermost rows and columns change as the clouds
+/// are taken away.
+bool ACloudIsCutByTheScreensEdge(rig::Rig& rig) {
+    const auto edges = [&] {
+        const engine::Bitmap screen = rig.Pixels();
+        std::vector<engine::Color32> pixels;
+        for (int x = 0; x < screen.width(); ++x)
+            for (const int y : {0, screen.height() - 1}) pixels.push_back(screen.GetPixel(x, y));
+        for (int y = 0; y < screen.height(); ++y)
+            for (const int x : {0, screen.width() - 1}) pixels.push_back(screen.GetPixel(x, y));
+        return pixels;
+    };
+    const std::vector<engine::Color32> seen = edges();
+    const std::vector<engine::Ref<engine::SceneObject>> clouds = Clouds(rig);
+    for (const engine::Ref<engine::SceneObject>& cloud : clouds) cloud->SetActive(false);
+    const std::vector<engine::Color32> bare = edges();
+    for (const engine::Ref<engine::SceneObject>& cloud : clouds) cloud->SetActive(true);
+    return seen != bare;
+}
+
+/// Clouds hide every level beyond the next one, and the next one and those before it show, each cloud whole.
 void ExpectCloudsBeyondTheNextLevel(rig::Rig& rig, int levelsWon) {
     SCOPED_TRACE(testing::Message() << "levels won: " << levelsWon);
     rig.RunUntil([&] { return rig.Find<LevelMarker>("LevelMarker - " + std::to_string(levelsWon + 1)).isEnabled(); },
@@ -533,6 +559,7 @@ void ExpectCloudsBeyondTheNextLevel(rig::Rig& rig, int levelsWon) {
         EXPECT_EQ(UnderACloud(rig, marker), beyond)
             << marker << (beyond ? " shows beyond the next level" : " is hidden");
     }
+    EXPECT_FALSE(ACloudIsCutByTheScreensEdge(rig));
 }
 
 // However far the saga has come, clouds hide every level beyond the next one and no other; the banner of the specials
@@ -560,6 +587,10 @@ TEST(LaneDefence, HidesTheLevelsBeyondTheNextUnderCloudsAndTellsOfOpenedSpecials
         rig.Screenshot("lanedefence-banner-" + std::to_string(width) + "x" + std::to_string(height));
         rig::ExpectWholeAndApart(rig, {"SkillBanner", "LevelMarker - 1/Body", "LevelMarker - 2/Body",
                                        "LevelMarker - 3/Body", "MapTitle", "SoundButton", "TeamButton", "MapHint"});
+        // Sideways it takes 0.44 of the width; held upright, it grows with the map's controls.
+        if (height > width)
+            EXPECT_GT(rig::InkedArea(rig.Find("SkillBanner")).width, 0.6f * static_cast<float>(width))
+                << "the banner keeps its sideways size upright";
         rig.RunUntilHidden("SkillBanner", kPatience);
         ExpectCloudsBeyondTheNextLevel(rig, 1);
 

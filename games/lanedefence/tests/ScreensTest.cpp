@@ -4,6 +4,8 @@
 
 #include "games/lanedefence/Register.h"
 #include "games/lanedefence/map/LevelMarker.h"
+#include "games/lanedefence/progress/StoredProgress.h"
+#include "platform/storage/StoredSettings.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
 
@@ -60,6 +62,49 @@ TEST_P(Shapes, ShowTheBattlesControlsWholeAndApart) {
 
 INSTANTIATE_TEST_SUITE_P(Sideways, Shapes, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(Upright, Shapes, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
+
+/// Held upright.
+struct UprightStory : Shapes {};
+
+/// A scene of a story, held upright: its pictures and its words whole and apart, standing over the height rather than
+/// in a band across its middle.
+void ExpectStoryOverTheHeight(rig::Rig& rig, const std::string& scene) {
+    SCOPED_TRACE(scene);
+    constexpr float kReach = 1 / 3.f;  // of the height, from the top and from the bottom
+    std::vector<std::string> parts;
+    for (const char* part : {"Picture1", "Picture2", "Picture3", "Words"}) parts.push_back(scene + "/" + part);
+    rig::ExpectWholeAndApart(rig, parts);
+    const engine::Rect spread = rig::InkedArea(rig, parts);
+    const float height = engine::Screen::Size().y;
+    EXPECT_GT(spread.yMax(), height * (1 - kReach)) << "the story begins far below the top";
+    EXPECT_LT(spread.y, height * kReach) << "the story ends far above the bottom";
+}
+
+// Held upright, the intro's scenes and the ending kept their sideways size, a band across the screen's middle: their
+// pictures stand in a column down the screen, grown, over their words, and the intro's skip keeps a finger's size.
+TEST_P(UprightStory, TellsTheIntroAndTheEndingOverTheHeight) {
+    rig.host.landscape = false;
+    rig.Launch("lanedefence");
+    rig.RunUntilScene("SagaMap", kPatience);
+    rig.Step();
+    rig.Screenshot(fmt::format("lanedefence-upright-intro-{}x{}", GetParam().x, GetParam().y));
+    ExpectStoryOverTheHeight(rig, "IntroMuffins");
+    rig::ExpectWholeAndApart(rig, {"IntroMuffins/Words", "SkipButton"});
+    EXPECT_GT(rig::InkedArea(rig.Find("SkipButton")).height, GetParam().x / 12) << "the skip is smaller than a finger";
+    rig.RunUntilShown("IntroHeroes/Words", kPatience);
+    ExpectStoryOverTheHeight(rig, "IntroHeroes");
+
+    engine::StoredSettings::SetInt(StoredProgress::Key("LevelProgress"), 3);  // The saga is complete.
+    rig.Relaunch();
+    rig.RunUntilShown("EndingStory(Clone)/Words", kPatience);
+    rig.RunFor(1);
+    rig.Screenshot(fmt::format("lanedefence-upright-ending-{}x{}", GetParam().x, GetParam().y));
+    ExpectStoryOverTheHeight(rig, "EndingStory(Clone)");
+}
+
+INSTANTIATE_TEST_SUITE_P(, UprightStory,
+                         testing::Values(engine::Vec2{720, 1280}, engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
+                         rig::SizeName);
 
 /// The same rig at a screen's shape, over its own list of shapes.
 struct EitherWay : Shapes {};
