@@ -224,6 +224,28 @@ protected:
         rig.RunFor(kAtRest);
     }
 
+    /// On the mode select, through a grand prix's normal difficulty and the saved racer, to the cup select at rest.
+    void ToTheCups() {
+        ChooseMode("mcGuiBtnGrandPrix");
+        rig.RunFor(kAtRest);
+        rig.Tap(Below(rig.Find("mcGuiBtnNormal"), "mcGuiBtnDiff"));
+        PickTheRacer();
+        rig.RunUntilShown("mcGuiCup02", 30);
+        rig.RunFor(kAtRest);
+    }
+
+    /// On the cup select, the stars won in the cup in front are drawn whole on the screen, under the cup's middle and
+    /// over its tracks'.
+    void ExpectTheStarsDrawn() {
+        const engine::Rect stars = DrawnPlaceOf(rig.Find("mcGuiStars"));
+        ASSERT_GT(stars.width * stars.height, 0) << "no stars are drawn";
+        const engine::Rect cup = DrawnPlaceOf(rig.Find("mcGuiCup02")), track = DrawnPlaceOf(rig.Find("mcGuiTrack01"));
+        EXPECT_GT(stars.width, cup.width / 2) << "the row of stars is cut";  // three stars, as wide as the cup
+        EXPECT_LT(stars.center().y, cup.center().y) << "the stars stand above the cup";
+        EXPECT_GT(stars.center().y, track.center().y) << "the stars stand below the tracks";
+        EXPECT_NEAR(stars.center().x, cup.center().x, stars.width / 2) << "the stars stand aside from the cup";
+    }
+
     /// On the first visit of the mode select, through the racers to the upgrades, past their first tip, until the
     /// hand of the second can be touched.
     void ToTheUpgradesHand() {
@@ -910,6 +932,13 @@ TEST_F(KartPlay, RacesAGrandPrixToItsStandings) {
     rig.RunUntilShown("mcGuiBtnFreeRace", 30);
     EXPECT_THAT(rig.host.events, Contains("ZPW_Mode_GrandPrix"));
     EXPECT_THAT(rig.host.events, Contains("ZPW_Cup_Acorn"));
+
+    // Back on the cup select, the cup shows the stars that it won.
+    rig.RunFor(kAtRest);
+    ASSERT_GT(SaveManager::instance()->GetCupStars(Settings::data().GetCups().at(0).id, 1), 0);
+    ToTheCups();
+    rig.Screenshot("kart-cups-stars");
+    ExpectTheStarsDrawn();
 }
 
 // After a cup's first race a row's mark tells how its racer's place moved in the standings: up, kept or down. After
@@ -2420,17 +2449,13 @@ INSTANTIATE_TEST_SUITE_P(Shapes, KartCountdown, testing::Values(engine::Vec2{108
 /// The end of a cup at the shapes of a phone and a tablet held upright.
 using KartUprightCupEnd = KartHud;
 
-// Held upright, the end of the cup's card, which shows once the podium has played, lay over the racer on the podium.
-TEST_P(KartUprightCupEnd, TheCardLeavesTheRacerOnThePodiumInSight) {
+// Held upright, the end of the cup's card, which shows once the podium has played, lay over the racer on the podium;
+// and back on the cup select, the stars that the cup won stood cut at the screen's corner.
+TEST_P(KartUprightCupEnd, TheCardLeavesTheRacerOnThePodiumInSightAndTheCupShowsItsStarsAfter) {
     constexpr float kInSight = 0.9f;  // of the racer's pixels without the card
     rig.host.landscape = false;
     ToTheModesOnceTheTutorialIsRaced();
-    ChooseMode("mcGuiBtnGrandPrix");
-    rig.RunFor(kAtRest);
-    rig.Tap(Below(rig.Find("mcGuiBtnNormal"), "mcGuiBtnDiff"));
-    PickTheRacer();
-    rig.RunUntilShown("mcGuiCup02", 30);
-    rig.RunFor(kAtRest);
+    ToTheCups();
     rig.Tap("mcGuiBtnNext");
     rig.RunUntilShown("mcGuiBtnPause", 30);
     // The cup's first race is its last: its end leads to the podium.
@@ -2462,6 +2487,15 @@ TEST_P(KartUprightCupEnd, TheCardLeavesTheRacerOnThePodiumInSight) {
     card.SetActive(true);
     ASSERT_GT(alone, 100) << "the racer is not on the podium";
     EXPECT_GT(static_cast<float>(seen), kInSight * static_cast<float>(alone)) << "the card hides the racer";
+
+    // Back on the cup select, the cup shows the stars that it won.
+    rig.Tap("mcGuiBtnNext");
+    rig.RunUntilShown("mcGuiBtnFreeRace", 30);
+    rig.RunFor(kAtRest);
+    ASSERT_GT(SaveManager::instance()->GetCupStars(Settings::data().GetCups().at(0).id, 1), 0);
+    ToTheCups();
+    rig.Screenshot(fmt::format("kart-upright-cups-stars-{}x{}", GetParam().x, GetParam().y));
+    ExpectTheStarsDrawn();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, KartUprightCupEnd, testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
