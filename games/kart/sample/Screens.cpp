@@ -617,16 +617,26 @@ void AddTrophies(ScreenSet& screens) {
     clips.Still("gui_trophies_selector", Picture(170, 170).Ring({0, 0}, 80, kOrange, 8));
     ScreenSketch& screen = screens.Add("mcGuiScreenTrophies", {.stopFrame = 6, .finishFrame = 12});
     screen.Backdrop(kSky, kCream).Text("mcTitle", "Trophies", {0, 290}, kTitle).AtTopOrBottom();
+    // Held upright, the icons stand in two rows of three, at their size, which the selector's ring keeps; the chosen
+    // trophy's card grows under them, and Back stands at the foot.
+    constexpr float kIconsApart = 300, kFirstRow = 0.68f, kSecondRow = 0.56f;
     for (int i = 0; i < 6; ++i) {
         const Vec2 at{-450.f + 180 * static_cast<float>(i), 150};
+        const Vec2 upright{kIconsApart * static_cast<float>(i % 3 - 1), 0};
+        const float row = i < 3 ? kFirstRow : kSecondRow;
         screen.Clip(fmt::format("mcGuiTrophy{:02}", i + 1), fmt::format("mcGuiTrophy{:02}_i_out", i + 1), at)
-            .Button(fmt::format("mcGuiTCollision{:02}", i + 1), Panel(150, 150, {1, 1, 1, 0}, 75), at);
+            .Upright(upright, 1, row)
+            .Button(fmt::format("mcGuiTCollision{:02}", i + 1), Panel(150, 150, {1, 1, 1, 0}, 75), at)
+            .Upright(upright, 1, row);
     }
-    screen.Panel({60, -115}, {880, 300}, kWhite)
-        .Clip("mcGuiTrophy", "mcGuiAchievements_Lock", {-200, -115})
-        .Text("mcGuiTxtTrophyName", "STR_EMPTY", {230, -40}, {.size = 48, .box = {460, 70}})
-        .Text("mcGuiTxtInfo", "STR_EMPTY", {230, -150}, {.size = 30, .box = {460, 120}})
-        .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-520, -300});
+    constexpr UprightGroup kCard{.middle = {60, -115}, .anchor = 0.34f, .scale = 1.25f};
+    kCard.Add(screen.Panel({60, -115}, {880, 300}, kWhite), {60, -115});
+    kCard.Add(screen.Clip("mcGuiTrophy", "mcGuiAchievements_Lock", {-200, -115}), {-200, -115});
+    kCard.Add(screen.Text("mcGuiTxtTrophyName", "STR_EMPTY", {230, -40}, {.size = 48, .box = {460, 70}}), {230, -40});
+    kCard.Add(screen.Text("mcGuiTxtInfo", "STR_EMPTY", {230, -150}, {.size = 30, .box = {460, 120}}), {230, -150});
+    screen.Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-520, -300})
+        .AtTopOrBottom()
+        .Upright({-480, kUprightButtonsRow}, kUprightButtons, 0);
 }
 
 /// The leaderboard: the track and the child's record on top, twenty rows under it that a finger scrolls.

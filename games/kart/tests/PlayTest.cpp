@@ -2236,6 +2236,26 @@ TEST_P(KartUprightMenus, HowFastAndTheCupsStandOverTheHeight) {
                         {"mcGuiTxtCupName", "mcGuiTxtDifficulty", "mcGuiTxtCoins"});
 }
 
+// Held upright, the trophies kept their sideways layout too: their row and the chosen one's card in a band across the
+// middle, and a Back of 76 pixels beside it on a phone 1080 wide.
+TEST_P(KartUprightMenus, TheTrophiesStandOverTheHeight) {
+    rig.host.landscape = false;
+    rig.Launch("kart");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.RunFor(kAtRest);
+    rig.Tap("mcGuiBtnAchievements");
+    rig.RunUntilShown("mcGuiTxtTrophyName", 30);
+    rig.RunFor(kAtRest);
+    rig.Screenshot(fmt::format("kart-upright-trophies-{}x{}", GetParam().x, GetParam().y));
+    ExpectUprightLayout(rig, {"mcGuiTrophy01", "mcGuiTrophy06", "mcGuiTxtTrophyName", "mcGuiTxtInfo"}, {"mcGuiBtnBack"},
+                        {"mcTitle", "mcGuiTrophy03", "mcGuiTrophy04"});
+    ExpectFingerSized(rig, {"mcGuiTCollision01", "mcGuiTCollision06"});
+    // A trophy of the second row is chosen by a tap.
+    rig.Tap("mcGuiTCollision05");
+    rig.RunFor(kAtRest);
+    EXPECT_EQ(rig.TextOf("mcGuiTxtTrophyName"), "All racers");
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, KartUprightMenus, testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
                          rig::SizeName);
 
